@@ -66,6 +66,7 @@
 #include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/centros_costo_venta.h"
 #include "sales/escritura/grabacion_cpte.h"
+#include "sales/escritura/pendientes_fiscales.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
 #include "sales/formulario/ficha_ventas_ui.h"
@@ -207,6 +208,18 @@ public:
     }
     Moneda ImporteMaximoFiscal(const QString &TC) override { return ::Rt_PrnFiscal::ImporteMaximoFiscal(TC); }
     void MuestraUtilidadesFiscal() override { ::Rt_PrnFiscal::MuestraUtilidadesFiscal(); }
+    Ventas::CierreFiscalVentas UltimoCierreFiscal() override
+    {
+        const ::Rt_PrnFiscal::CierreImpresionFiscal c = ::Rt_PrnFiscal::UltimoCierreFiscal();
+        return {c.sinConfirmar, c.numero};
+    }
+    std::optional<qint64> UltimoNumeroFiscal(const QString &TC, const QString &Letra) override
+    {
+        const std::optional<::Rt_PrnFiscal::SerieFiscal> serie = ::Rt_PrnFiscal::ConsultaSerieFiscal(TC, Letra);
+        if (!serie)
+            return std::nullopt;
+        return serie->ultimo;
+    }
 };
 
 // The sales form's quick customer entry from the taxpayer register: the customers' dialog.
@@ -587,6 +600,10 @@ void instalarGanchosDelPrograma()
     Rt_PrnFiscal::fijarAbridorLinea(Rt_PrnFiscal::LineaDeLaEstacion);
     // Each new document of the sales form first clears a document left open on the printer.
     Ventas::Fiscal().CancelaComprobanteAbierto = [] { Rt_PrnFiscal::CancelaComprobanteAbierto(); };
+    // Once the port is open (the load, each new document) the fiscal documents this workstation
+    // stored and did not settle with its printer are settled: a crash before the print, a close the
+    // printer never confirmed.
+    Ventas::Fiscal().RegularizaPendientesFiscales = Ventas::RegularizaPendientesFiscales;
     // A saved fiscal document is printed by the fiscal print driver.
     Ventas::fijarRtPrnFiscal(std::make_unique<ImpresoraFiscalDelPrograma>());
     // The entries of a document, or one entry, print through the entry reports.

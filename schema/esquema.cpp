@@ -265,6 +265,8 @@ QList<Migracion> delPrograma()
          Sql::grabacionDeRecepciones()},
         {318, QStringLiteral("Notas de los artículos como líneas de los comprobantes"),
          Sql::notasComoLineas()},
+        {325, QStringLiteral("Comprobantes fiscales de cada puesto esperando su impresión"),
+         Sql::pendientesFiscales()},
     };
 }
 

@@ -153,6 +153,8 @@ QString saldosYDepositosDeUnidades();
 QString correoDeComprobantes();
 // migraciones_totales_fiscal.cpp
 QString totalesFiscales();
+// migraciones_pendientes_fiscales.cpp
+QString pendientesFiscales();
 // migraciones_talonario_electronico.cpp
 QString talonariosElectronicos();
 // migraciones_carga_pendiente.cpp

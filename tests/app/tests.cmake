@@ -19,3 +19,4 @@ target_include_directories(kd_hijo_empresa PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kd_hijo_empresa PRIVATE gestion_ganchos)
 add_dependencies(app_tests kd_hijo_empresa)
 target_sources(app_tests PRIVATE app/cliente_eventual_programa_test.cpp) # the quick customer entry window and the sales command that shows it
+target_sources(app_tests PRIVATE app/pendientes_fiscales_programa_test.cpp) # fiscal sales waiting for their print, settled with the printer

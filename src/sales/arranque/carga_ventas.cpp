@@ -31,6 +31,8 @@ void CancelaYAbrePuertoFiscal()
         Fiscal().CancelaComprobanteAbierto();
     if (Fiscal().AbrePuertoFiscal)
         Fiscal().AbrePuertoFiscal();
+    if (Fiscal().RegularizaPendientesFiscales)
+        Fiscal().RegularizaPendientesFiscales();
 }
 
 bool UsuarioModificaListaPrecios(const QString &nombre)
@@ -72,6 +74,8 @@ EntornoCarga EntornoCarga::Programa(const QString &linea)
     e.AbrePuertoFiscal = [] {
         if (Fiscal().AbrePuertoFiscal)
             Fiscal().AbrePuertoFiscal();
+        if (Fiscal().RegularizaPendientesFiscales)
+            Fiscal().RegularizaPendientesFiscales();
     };
     e.UsuarioModificaListaPrecios = Ventas::UsuarioModificaListaPrecios;
     // The operating-date window of a point of sale is not built yet: the operator is told so and

@@ -55,11 +55,15 @@ struct SeamFiscal {
     std::function<bool()> LeeImpresoraFiscal;
     std::function<void()> AbrePuertoFiscal;
     std::function<void()> CancelaComprobanteAbierto;
+    // The fiscal documents of this workstation stored and not settled with its printer, settled
+    // once the port is open: at the load and before each new document.
+    std::function<void()> RegularizaPendientesFiscales;
 };
 SeamFiscal &Fiscal();
 
 // The blank document's fiscal step (fiscal workstations only): a document left open on the printer
-// is cleared, then the port is opened again, in that order.
+// is cleared, then the port is opened again and the documents waiting for their print are settled,
+// in that order.
 void CancelaYAbrePuertoFiscal();
 
 // FrmMvVadoza.UsuarioModificaListaPrecios: the user's TA_USUARIOS row has ModificaListaPrecios set;

@@ -514,6 +514,7 @@ void ControladorFiscalFalso::IMPRIMIRCPTEFISCAL(bool &HayError, const ImpresionF
     case Impresion::Imprime:
         return;
     case Impresion::Falla:
+    case Impresion::SinConfirmar:
         HayError = true;
         return;
     case Impresion::Apagada:

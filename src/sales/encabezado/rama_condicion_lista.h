@@ -28,6 +28,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -64,6 +65,14 @@ struct ImpresionFiscal {
 // The answer of a print whose total the printer changed.
 inline const QString AjustarImportes = QStringLiteral("AJUSTARIMPORTES");
 
+// What the last print knows of its document's close: the printer's number of it when the printer
+// told it; sinConfirmar when the close got no answer and the printer could not tell afterwards
+// whether it printed it (the print also reports a failure then, but the document may be printed).
+struct CierreFiscalVentas {
+    bool sinConfirmar = false;
+    std::optional<qint64> numero;
+};
+
 class Rt_PrnFiscal {
 public:
     virtual ~Rt_PrnFiscal() = default;
@@ -92,6 +101,11 @@ public:
     // "Opcion no Implementada!" and HayError.
     virtual void IMPRIMIRCPTEFISCAL(bool &HayError, const ImpresionFiscal &d, clsTotales &Totales,
                                     bool &ImpresoraApagada, QString &Ajuste);
+    // The close of the document of the last IMPRIMIRCPTEFISCAL. Default: confirmed, no number.
+    virtual CierreFiscalVentas UltimoCierreFiscal() { return {}; }
+    // The last number the printer issued in the series of a type and letter; nullopt when it does
+    // not answer, refuses or answers garbage. Default (no printer layer): nullopt.
+    virtual std::optional<qint64> UltimoNumeroFiscal(const QString &, const QString &) { return std::nullopt; }
 };
 Rt_PrnFiscal &rtPrnFiscal();
 // Installs a printer layer; the previous one comes back (an empty one puts the default back).
@@ -119,13 +133,25 @@ public:
     void MuestraUtilidadesFiscal() override { ++utilidadesMostradas; }
 
     // How the next prints go: printed; refused (not printed); the printer off; printed with the
-    // printer's own total, net and VAT (totalImpreso, netoImpreso, ivaImpreso).
-    enum class Impresion { Imprime, Falla, Apagada, OtrosImportes };
+    // printer's own total, net and VAT (totalImpreso, netoImpreso, ivaImpreso); the close sent and
+    // not confirmed either way.
+    enum class Impresion { Imprime, Falla, Apagada, OtrosImportes, SinConfirmar };
     Impresion impresion = Impresion::Imprime;
     Moneda totalImpreso, netoImpreso, ivaImpreso;
     std::vector<ImpresionFiscal> impresos; // every document handed to it
     void IMPRIMIRCPTEFISCAL(bool &HayError, const ImpresionFiscal &d, clsTotales &Totales,
                             bool &ImpresoraApagada, QString &Ajuste) override;
+    CierreFiscalVentas UltimoCierreFiscal() override
+    {
+        return {impresion == Impresion::SinConfirmar, std::nullopt};
+    }
+    // The last number of `ultimos` ("TK|B"; 0 when none); nullopt when it cannot be reached.
+    std::optional<qint64> UltimoNumeroFiscal(const QString &TC, const QString &Letra) override
+    {
+        if (!alcanzable)
+            return std::nullopt;
+        return ultimos.value(TC.trimmed().toUpper() + u'|' + Letra.trimmed().toUpper());
+    }
 };
 
 // ModGlobal.VerificaImpresoraFiscalCpte: reads the workstation's record and, when there is one,

@@ -8,6 +8,8 @@
 #include "sales/escritura/eliminacion_cpte.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/origen_cpte.h"
+#include "sales/escritura/pendientes_fiscales.h"
+#include "sales/escritura/tras_grabar.h"
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
@@ -19,6 +21,7 @@
 #include "platform/dialogos.h"
 #include "platform/regional.h"
 #include "startup/carga_configuracion.h"
+#include "util/globales.h"
 #include "util/scripts.h"
 
 #include <memory>
@@ -280,6 +283,12 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
         ActualizaAcumulador(f, *g.totales, lista, TC);
     if (s.EstadoRecepcion)
         s.EstadoRecepcion(lista, TC, SucNroLetra);
+
+    // A document for this workstation's fiscal printer waits for its print until the printer
+    // answers for it.
+    if (g.tras && g.tras->mEnControladorFiscal && !gEsCpteElectronico && !ModGlobal::gModoPruebaFiscal)
+        for (const QString &sentencia : ScriptPendienteFiscal(TC, SucNroLetra))
+            agrega(lista, sentencia);
 
     // A modification deletes the stored document first.
     QString borrado;

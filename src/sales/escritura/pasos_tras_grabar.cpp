@@ -7,6 +7,7 @@
 #include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/datos_cpte.h"
 #include "sales/escritura/grabacion_cpte.h"
+#include "sales/escritura/pendientes_fiscales.h"
 #include "sales/escritura/reservas_cpte.h"
 #include "sales/escritura/tras_grabar.h"
 
@@ -109,21 +110,6 @@ void impresionFiscal(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGrabar &t, c
     d.Cheques = t.recibo.TotalCheques;
     d.Tarjetas = t.recibo.TotalTarjetas;
     d.NombreTarjeta = t.recibo.NombreTarjeta;
-    f.mHayError = false;
-    t.LblMsj = QStringLiteral("Imprimiendo en fiscal...");
-    const Moneda totalAntes = tot.mTotal;
-    bool apagada = false;
-    QString respuesta;
-    rtPrnFiscal().IMPRIMIRCPTEFISCAL(f.mHayError, d, tot, apagada, respuesta);
-    t.LblMsj = QStringLiteral("Actualizando Servidor..");
-    if (t.venta)
-        t.venta->RehaciendoAsiento = false;
-    if (respuesta == AjustarImportes && !f.mHayError)
-        AjustaImportesFiscales(f, g, t, TC, SucNroLetra, totalAntes);
-    if (s.PunteroOcupado)
-        s.PunteroOcupado(false);
-    if (!f.mHayError)
-        return;
     DocumentoAnulado a;
     a.TC = TC;
     a.IdComprobante = SucNroLetra;
@@ -139,7 +125,43 @@ void impresionFiscal(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGrabar &t, c
     a.TotalCobrado = tot.mTotalCobrado;
     a.TipoRecibo = t.recibo.TC;
     a.ClaveRecibo = g.AstSuc + g.AstNro + g.AstLetra;
-    AnulaPorErrorFiscal(a);
+    // What printing it again or annulling it needs, kept with the waiting document.
+    GuardaPedidoFiscal(TC, SucNroLetra, d, a);
+
+    f.mHayError = false;
+    t.LblMsj = QStringLiteral("Imprimiendo en fiscal...");
+    const Moneda totalAntes = tot.mTotal;
+    bool apagada = false;
+    QString respuesta;
+    Rt_PrnFiscal &impresora = rtPrnFiscal();
+    impresora.IMPRIMIRCPTEFISCAL(f.mHayError, d, tot, apagada, respuesta);
+    const CierreFiscalVentas cierre = impresora.UltimoCierreFiscal();
+    t.LblMsj = QStringLiteral("Actualizando Servidor..");
+    if (t.venta)
+        t.venta->RehaciendoAsiento = false;
+    if (respuesta == AjustarImportes && !f.mHayError)
+        AjustaImportesFiscales(f, g, t, TC, SucNroLetra, totalAntes);
+    if (s.PunteroOcupado)
+        s.PunteroOcupado(false);
+    if (!f.mHayError) {
+        MarcaImpresoFiscal(TC, SucNroLetra, cierre.numero);
+        return;
+    }
+    if (cierre.sinConfirmar) {
+        // Maybe printed: neither annulled nor printed again here; it waits for the printer.
+        f.mHayError = false;
+        Dialogos::MsgBox(QStringLiteral("La impresora fiscal no confirmó la impresión del comprobante ") + TC.trimmed() +
+                             u' ' + SucNroLetra + QStringLiteral(".") + AyudasVentas::CRLF + AyudasVentas::CRLF +
+                             QStringLiteral("El comprobante queda grabado y pendiente: se verificará con la "
+                                            "impresora antes del próximo comprobante fiscal."),
+                         vbExclamation, QStringLiteral("AVISO AL OPERADOR"));
+        return;
+    }
+    a.Total = tot.mTotal;
+    a.TienePagos = tot.mTienePagos;
+    a.TotalCobrado = tot.mTotalCobrado;
+    if (AnulaPorErrorFiscal(a))
+        MarcaAnuladoFiscal(TC, SucNroLetra);
 }
 
 } // namespace
