@@ -503,3 +503,53 @@ TEST_F(TotalesFiscalPrueba, UnCierreSinRespuestaSePreguntaALaImpresora)
     }
     impresora.enmudecida = false;
 }
+
+// Bad input on a serial line: the answer to the ticket's close comes back cut, with a wrong
+// checksum or as garbage, once or on every try. The close is done once (a frame sent again gets
+// the printer's last answer, it is not closed twice) and the ticket counts as printed, with its
+// number, once the printer is asked; nothing is left open.
+TEST_F(TotalesFiscalPrueba, UnaRespuestaEstropeadaAlCierreNoImprimeDosVeces)
+{
+    Pseudoterminal pty;
+    ASSERT_GE(pty.maestro, 0);
+    ServidorSerieFiscal servidor(impresora, pty.maestro);
+    const QString esclavo = pty.esclavo;
+    Rt_PrnFiscal::fijarAbridorLinea([esclavo](const QString &) { return std::make_unique<LineaSerie>(esclavo, 1000); });
+    const struct {
+        const char *caso;
+        PerdidaFiscal forma;
+        int veces;
+    } casos[] = {
+        {"cortada", PerdidaFiscal::Cortada, 1},
+        {"suma errónea", PerdidaFiscal::SumaErronea, 1},
+        {"basura", PerdidaFiscal::Basura, 1},
+        {"suma errónea en cada intento", PerdidaFiscal::SumaErronea, 2},
+        {"basura en cada intento", PerdidaFiscal::Basura, 2},
+    };
+    for (const QString &m : {ModeloControl, Rt_PrnFiscal::ModeloBiblioteca}) {
+        modelo(m);
+        for (const auto &c : casos) {
+            SCOPED_TRACE(m.toStdString() + " " + c.caso);
+            documentoDe("TK", "B", "121", "121");
+            impresora.contadores[QStringLiteral("TK|")] = numero - 1;
+            const std::size_t cerrados = impresora.cerrados().size();
+            impresora.perderRespuesta =
+                SimuladorFiscal::PerdidaRespuesta{QStringLiteral("CERRAR"), true, c.forma, c.veces, false};
+            DialogosDePrueba dialogos;
+            const auto s = imprimir(Moneda(121));
+            EXPECT_FALSE(s.error);
+            EXPECT_EQ(impresora.cerrados().size(), cerrados + 1);
+            EXPECT_FALSE(impresora.documentoAbierto());
+            // The control's close answers the number; the library's tells it when it was asked.
+            const std::optional<qint64> impreso = Rt_PrnFiscal::UltimoCierreFiscal().numero;
+            if (m == ModeloControl)
+                EXPECT_EQ(impreso, std::optional<qint64>(numero));
+            else
+                EXPECT_EQ(impreso.value_or(numero), numero);
+            EXPECT_FALSE(impresora.perderRespuesta.has_value());
+        }
+        // One road open at a time on the port: the next back-end opens its own.
+        Rt_PrnFiscal::biblioteca().Desconectar();
+        Rt_PrnFiscal::control().PortNumber(1);
+    }
+}

@@ -11,12 +11,15 @@
 #include "document/grilla/grilla_flex.h"
 #include "document/numeracion_prueba.h"
 #include "document/totales/clstotales.h"
+#include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/escritura/sentencias_cabecera.h"
+#include "sales/escritura/tras_grabar.h"
 #include "sales/grabacion/politicas.h"
 #include "sales/totales/modelo_totales.h"
 #include "startup/carga_configuracion.h"
 
 #include "sales/formulario_grabacion_prueba.h"
+#include "support/dialogos_prueba.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -338,6 +341,45 @@ TEST_F(ArmadoScript, RemitoDeTransporteYDevolucionEnComodato)
         n(QStringLiteral("SELECT FINALIZADA AS N FROM V_MV_CPTE WHERE IDCOMPROBANTE = '000900000001A'")), 0);
     EXPECT_TRUE(g.Lote.contains(QStringLiteral(
         "UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = 'RM' AND IDCOMPROBANTE = '000900000001A' ")));
+}
+
+// A document for the fiscal printer is stored waiting for its print, in the save's batch; the print
+// settles it: printed, or still waiting when the printer did not confirm it. Any other document
+// leaves no row.
+TEST_F(ArmadoScript, ElComprobanteFiscalQuedaEsperandoSuImpresion)
+{
+    auto falso = std::make_unique<Ventas::ControladorFiscalFalso>();
+    Ventas::ControladorFiscalFalso &impresora = *falso;
+    auto anterior = Ventas::fijarRtPrnFiscal(std::move(falso));
+    Ventas::EstadoTrasGrabar t;
+    g.tras = &t;
+    tipo("FC", "Factura");
+    const struct {
+        bool fiscal;
+        Ventas::ControladorFiscalFalso::Impresion impresion;
+        const char *estado;
+    } casos[] = {
+        {true, Ventas::ControladorFiscalFalso::Impresion::Imprime, "I"},
+        {true, Ventas::ControladorFiscalFalso::Impresion::SinConfirmar, "P"},
+        {false, Ventas::ControladorFiscalFalso::Impresion::Imprime, "<ninguna>"},
+    };
+    for (const auto &caso : casos) {
+        SCOPED_TRACE(caso.estado);
+        t.mEnControladorFiscal = caso.fiscal;
+        impresora.impresion = caso.impresion;
+        campo("NUMERO").clear();
+        DialogosDePrueba dialogos;
+        if (caso.impresion == Ventas::ControladorFiscalFalso::Impresion::SinConfirmar)
+            dialogos->responder(vbOK);
+        ActualizarDatos(f, g);
+        ASSERT_FALSE(f.mHayError);
+        EXPECT_EQ(g.Lote.contains(QStringLiteral("INSERT INTO MV_CPTE_FISCAL")), caso.fiscal) << g.Lote.toStdString();
+        EXPECT_EQ(valor(QStringLiteral("SELECT ESTADO FROM MV_CPTE_FISCAL WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'")
+                            .arg(g.SucNroLetra)),
+                  QString::fromLatin1(caso.estado));
+    }
+    g.tras = nullptr;
+    Ventas::fijarRtPrnFiscal(std::move(anterior));
 }
 
 // ---- A debit note reconciles the pending supplier credit note it applies to ------------------------
