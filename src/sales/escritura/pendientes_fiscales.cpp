@@ -177,7 +177,8 @@ void MarcaAnuladoFiscal(const QString &TC, const QString &IdComprobante)
 
 void RegularizaPendientesFiscales()
 {
-    if (ModGlobal::gModoPruebaFiscal)
+    // Nothing to settle in test mode, nor before the company's database is open.
+    if (ModGlobal::gModoPruebaFiscal || gDB_Dll().gCnn().State() != ADODB::adStateOpen)
         return;
     std::vector<Pendiente> lista;
     try {
