@@ -1,18 +1,12 @@
 // The program on a fiscal workstation (its record of Printers.Fis, the printer simulator in the
 // program) that stored a ticket and died before printing it: when the sales form starts, the
 // operator is asked what to do with it, and "Sí" prints it once on the printer.
-#include "document/servicios/impresora_comprobante.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/simulador_fiscal.h"
-#include "output/reports/impresora_fiscal.h"
 #include "platform/ini.h"
-#include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/escritura/pendientes_fiscales.h"
-#include "startup/configuracion.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -42,21 +36,7 @@ protected:
 TEST_F(RecorridoFiscalPendiente, AlAbrirLasVentasSeImprimeElTicketQueQuedoSinImprimir)
 {
     QTemporaryDir carpeta;
-    Ini::fijarCarpetaPrograma(carpeta.path());
-    QByteArray registro(ModGlobal::RegistroImpresoraFiscal::Largo, ' ');
-    const QByteArray estacion = ModGlobal::ClaveEstacionImpresion().toLatin1();
-    registro.replace(0, estacion.size(), estacion);
-    registro.replace(254, 15, "Epson TM-U220AF");
-    registro.replace(554, 4, "COM1");
-    {
-        QFile archivo(QDir(carpeta.path()).filePath(ModGlobal::ArchivoImpresoraFiscal));
-        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
-        archivo.write(registro);
-    }
-    const QString seccion =
-        (ToziJix2::NombreMaquina().toUpper() + u'|' + ToziJix2::UsuarioWindows().toUpper()).left(50);
-    gDLL_Inis().GuardarIni(QStringLiteral("HB316lk.INI"), seccion + Rt_PrnFiscal::SeccionEstacion,
-                           QStringLiteral("Simulador"), QStringLiteral("S"));
+    puestoFiscal(carpeta.path());
     SimuladorFiscal &impresora = Rt_PrnFiscal::SimuladorDeLaEstacion();
 
     operador.espera(QStringLiteral("el ticket pendiente"), mensajeCon(QStringLiteral("quedó grabado sin imprimirse")),

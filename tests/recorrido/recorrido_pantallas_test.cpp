@@ -327,21 +327,7 @@ TEST_F(RecorridoPantallas, ElVisor)
 TEST_F(RecorridoPantallas, LasUtilidadesFiscales)
 {
     QTemporaryDir carpeta;
-    Ini::fijarCarpetaPrograma(carpeta.path());
-    QByteArray registro(ModGlobal::RegistroImpresoraFiscal::Largo, ' ');
-    const QByteArray estacion = ModGlobal::ClaveEstacionImpresion().toLatin1();
-    registro.replace(0, estacion.size(), estacion);
-    registro.replace(254, 15, "Epson TM-U220AF");
-    registro.replace(554, 4, "COM1");
-    {
-        QFile archivo(QDir(carpeta.path()).filePath(ModGlobal::ArchivoImpresoraFiscal));
-        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
-        archivo.write(registro);
-    }
-    const QString seccion =
-        (ToziJix2::NombreMaquina().toUpper() + u'|' + ToziJix2::UsuarioWindows().toUpper()).left(50);
-    gDLL_Inis().GuardarIni(QStringLiteral("HB316lk.INI"), seccion + Rt_PrnFiscal::SeccionEstacion,
-                           QStringLiteral("Simulador"), QStringLiteral("S"));
+    puestoFiscal(carpeta.path());
     // A ticket under way on the printer.
     SimuladorFiscal &impresora = Rt_PrnFiscal::SimuladorDeLaEstacion();
     ASSERT_TRUE(
