@@ -215,7 +215,8 @@ public:
     }
     std::optional<qint64> UltimoNumeroFiscal(const QString &TC, const QString &Letra) override
     {
-        const std::optional<::Rt_PrnFiscal::SerieFiscal> serie = ::Rt_PrnFiscal::ConsultaSerieFiscal(TC, Letra);
+        const std::optional<::Rt_PrnFiscal::SerieFiscal> serie =
+            ::Rt_PrnFiscal::ConsultaSerieFiscal(TC, Letra);
         if (!serie)
             return std::nullopt;
         return serie->ultimo;

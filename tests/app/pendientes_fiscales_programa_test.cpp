@@ -61,8 +61,9 @@ protected:
     QString ticketGrabado()
     {
         const QString id = QStringLiteral("0001%1B").arg(++numero, 8, 10, QChar(u'0'));
-        sql(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, NOMBRE, CUENTA, CONDICIONIVA, "
-                           "IMPORTE) VALUES ('TK', ?, 0, 'Juan Pérez', '  123', '1', 121)"),
+        sql(QStringLiteral(
+                "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, NOMBRE, CUENTA, CONDICIONIVA, "
+                "IMPORTE) VALUES ('TK', ?, 0, 'Juan Pérez', '  123', '1', 121)"),
             {Valor(id)});
         sql(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
                            "DESCRIPCION, CANTIDAD, IMPORTE, IMPORTE_S_IVA, EXENTO, ALICIVA) "
@@ -101,21 +102,23 @@ protected:
     }
     QString estado(const QString &id)
     {
-        const auto f = filas(QStringLiteral("SELECT ESTADO FROM MV_CPTE_FISCAL WHERE TC = 'TK' AND IDCOMPROBANTE = '") +
-                             id + u'\'');
+        const auto f =
+            filas(QStringLiteral("SELECT ESTADO FROM MV_CPTE_FISCAL WHERE TC = 'TK' AND IDCOMPROBANTE = '") +
+                  id + u'\'');
         return f.isEmpty() ? QString() : f.first().constBegin().value().textoNoNulo();
     }
     qint64 numeroFiscal(const QString &id)
     {
         const auto f = filas(
-            QStringLiteral("SELECT NUMEROFISCAL FROM MV_CPTE_FISCAL WHERE TC = 'TK' AND IDCOMPROBANTE = '") + id +
-            u'\'');
+            QStringLiteral("SELECT NUMEROFISCAL FROM MV_CPTE_FISCAL WHERE TC = 'TK' AND IDCOMPROBANTE = '") +
+            id + u'\'');
         return f.isEmpty() ? -1 : qint64(f.first().constBegin().value().CLng());
     }
     bool anulada(const QString &id)
     {
         const auto f =
-            filas(QStringLiteral("SELECT ANULADA FROM V_MV_CPTE WHERE TC = 'TK' AND IDCOMPROBANTE = '") + id + u'\'');
+            filas(QStringLiteral("SELECT ANULADA FROM V_MV_CPTE WHERE TC = 'TK' AND IDCOMPROBANTE = '") + id +
+                  u'\'');
         if (f.isEmpty() || f.first().constBegin().value().esNull())
             return false;
         return f.first().constBegin().value().CLng() != 0;
@@ -135,8 +138,8 @@ TEST_F(PendientesFiscales, UnCierreSinRespuestaNoAnulaUnTicketImpreso)
             SCOPED_TRACE(m.toStdString() + (hecho ? " cerrado" : " sin cerrar"));
             const QString id = ticketGrabado();
             impresora().contadores[QStringLiteral("TK|")] = numero - 1;
-            impresora().perderRespuesta =
-                SimuladorFiscal::PerdidaRespuesta{QStringLiteral("CERRAR"), hecho, PerdidaFiscal::Silencio, 1, false};
+            impresora().perderRespuesta = SimuladorFiscal::PerdidaRespuesta{
+                QStringLiteral("CERRAR"), hecho, PerdidaFiscal::Silencio, 1, false};
             const std::size_t cerrados = impresora().cerrados().size();
             DialogosDePrueba dialogos;
             if (!hecho)
@@ -202,7 +205,8 @@ TEST_F(PendientesFiscales, UnaVentaGrabadaSinImprimirSeRegulariza)
         if (c.respuesta) {
             ASSERT_FALSE(dialogos->vistos().isEmpty());
             EXPECT_EQ(dialogos->vistos().first().titulo, QStringLiteral("Comprobante fiscal pendiente"));
-            EXPECT_TRUE(dialogos->vistos().first().texto.contains(QStringLiteral("TK 0001-%1 B").arg(numero, 8, 10, QChar(u'0'))));
+            EXPECT_TRUE(dialogos->vistos().first().texto.contains(
+                QStringLiteral("TK 0001-%1 B").arg(numero, 8, 10, QChar(u'0'))));
         }
         EXPECT_EQ(estado(id), QString::fromLatin1(c.estado));
         EXPECT_EQ(anulada(id), c.anulada);

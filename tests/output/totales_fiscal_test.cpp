@@ -477,9 +477,8 @@ TEST_F(TotalesFiscalPrueba, UnCierreSinRespuestaSePreguntaALaImpresora)
             documentoDe("TK", "B", "121", "121");
             impresora.contadores[QStringLiteral("TK|")] = numero - 1;
             const std::size_t cerrados = impresora.cerrados().size();
-            impresora.perderRespuesta =
-                SimuladorFiscal::PerdidaRespuesta{QStringLiteral("CERRAR"), c.hecho, PerdidaFiscal::Silencio, 1,
-                                                  c.enmudece};
+            impresora.perderRespuesta = SimuladorFiscal::PerdidaRespuesta{
+                QStringLiteral("CERRAR"), c.hecho, PerdidaFiscal::Silencio, 1, c.enmudece};
             DialogosDePrueba dialogos;
             if (c.fin == NoImpreso) {
                 dialogos->responder(vbOK); // the Cierre Z notice of a ticket that did not close
@@ -514,7 +513,8 @@ TEST_F(TotalesFiscalPrueba, UnaRespuestaEstropeadaAlCierreNoImprimeDosVeces)
     ASSERT_GE(pty.maestro, 0);
     ServidorSerieFiscal servidor(impresora, pty.maestro);
     const QString esclavo = pty.esclavo;
-    Rt_PrnFiscal::fijarAbridorLinea([esclavo](const QString &) { return std::make_unique<LineaSerie>(esclavo, 1000); });
+    Rt_PrnFiscal::fijarAbridorLinea(
+        [esclavo](const QString &) { return std::make_unique<LineaSerie>(esclavo, 1000); });
     const struct {
         const char *caso;
         PerdidaFiscal forma;

@@ -6,13 +6,13 @@
 #include "document/servicios/impresora_comprobante.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/reports/impresora_fiscal.h"
+#include "platform/estado_global.h"
 #include "platform/ini.h"
 #include "platform/tozijix2.h"
-#include "startup/configuracion.h"
-#include "platform/estado_global.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "schema/demo.h"
 #include "schema/esquema.h"
+#include "startup/configuracion.h"
 
 #include <QAction>
 #include <QApplication>

@@ -21,13 +21,15 @@ protected:
     {
         ProgramaEnDemo::llenarBase(cn);
         // The save's rows of the ticket, and nothing of its print.
-        cn.Execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, NOMBRE, CUENTA, "
-                                  "CONDICIONIVA, IMPORTE) VALUES ('TK', ?, 0, 'Consumidor Final', 'C005', '5', 121)"),
+        cn.Execute(QStringLiteral(
+                       "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, NOMBRE, CUENTA, "
+                       "CONDICIONIVA, IMPORTE) VALUES ('TK', ?, 0, 'Consumidor Final', 'C005', '5', 121)"),
                    {Valor(Ticket)});
-        cn.Execute(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
-                                  "DESCRIPCION, CANTIDAD, IMPORTE, IMPORTE_S_IVA, EXENTO, ALICIVA) "
-                                  "VALUES ('TK', ?, 0, 'A100', 'Tornillo', 1, 121, 100, 0, 21)"),
-                   {Valor(Ticket)});
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                           "DESCRIPCION, CANTIDAD, IMPORTE, IMPORTE_S_IVA, EXENTO, ALICIVA) "
+                           "VALUES ('TK', ?, 0, 'A100', 'Tornillo', 1, 121, 100, 0, 21)"),
+            {Valor(Ticket)});
         for (const QString &s : Ventas::ScriptPendienteFiscal(QStringLiteral("TK"), Ticket))
             cn.Execute(s);
     }
@@ -39,8 +41,8 @@ TEST_F(RecorridoFiscalPendiente, AlAbrirLasVentasSeImprimeElTicketQueQuedoSinImp
     puestoFiscal(carpeta.path());
     SimuladorFiscal &impresora = Rt_PrnFiscal::SimuladorDeLaEstacion();
 
-    operador.espera(QStringLiteral("el ticket pendiente"), mensajeCon(QStringLiteral("quedó grabado sin imprimirse")),
-                    boton(QStringLiteral("Sí")));
+    operador.espera(QStringLiteral("el ticket pendiente"),
+                    mensajeCon(QStringLiteral("quedó grabado sin imprimirse")), boton(QStringLiteral("Sí")));
     operador.ejecuta([&] { abrirVentas(); });
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u'|').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();

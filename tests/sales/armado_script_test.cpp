@@ -373,10 +373,12 @@ TEST_F(ArmadoScript, ElComprobanteFiscalQuedaEsperandoSuImpresion)
             dialogos->responder(vbOK);
         ActualizarDatos(f, g);
         ASSERT_FALSE(f.mHayError);
-        EXPECT_EQ(g.Lote.contains(QStringLiteral("INSERT INTO MV_CPTE_FISCAL")), caso.fiscal) << g.Lote.toStdString();
-        EXPECT_EQ(valor(QStringLiteral("SELECT ESTADO FROM MV_CPTE_FISCAL WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'")
-                            .arg(g.SucNroLetra)),
-                  QString::fromLatin1(caso.estado));
+        EXPECT_EQ(g.Lote.contains(QStringLiteral("INSERT INTO MV_CPTE_FISCAL")), caso.fiscal)
+            << g.Lote.toStdString();
+        EXPECT_EQ(
+            valor(QStringLiteral("SELECT ESTADO FROM MV_CPTE_FISCAL WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'")
+                      .arg(g.SucNroLetra)),
+            QString::fromLatin1(caso.estado));
     }
     g.tras = nullptr;
     Ventas::fijarRtPrnFiscal(std::move(anterior));

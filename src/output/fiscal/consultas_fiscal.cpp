@@ -227,17 +227,20 @@ QString ObtieneFechaFiscal()
     return Respuesta(3);
 }
 
+std::optional<qint64> NumeroComprobanteFiscal(QString texto)
+{
+    texto = sinNulos(texto).trimmed();
+    if (texto.isEmpty() || texto.size() > 8 ||
+        !std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    return texto.toLongLong();
+}
+
 std::optional<SerieFiscal> ConsultaSerieFiscal(const QString &TC, const QString &Letra)
 {
     if (ModGlobal::gModoPruebaFiscal)
         return std::nullopt;
-    const auto numero = [](QString texto) -> std::optional<qint64> {
-        texto = sinNulos(texto).trimmed();
-        if (texto.isEmpty() || texto.size() > 8 ||
-            !std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            return std::nullopt;
-        return texto.toLongLong();
-    };
+    const auto numero = NumeroComprobanteFiscal;
     const QString tipo = TC.trimmed().toUpper();
     SerieFiscal serie;
     try {

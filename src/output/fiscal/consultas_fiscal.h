@@ -61,6 +61,9 @@ Moneda ImporteMaximoFiscal(const QString &TC);
 // whether a document is open on it (fiscal status "B220"). Control: the status "A"; library: its
 // last-number query. Nothing is shown: a printer that does not answer, refuses or answers garbage
 // gives nullopt. Not in test mode (nullopt).
+// A document number as the printer answers it: digits only, at most eight (NULs dropped, blanks
+// trimmed); nullopt for anything else.
+std::optional<qint64> NumeroComprobanteFiscal(QString texto);
 struct SerieFiscal {
     qint64 ultimo = 0;
     bool abierto = false;

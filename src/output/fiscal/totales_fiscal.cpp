@@ -51,15 +51,6 @@ Moneda importeFilaTotal(const QHash<QString, Valor> &fila, const char *columna)
     return v.esTexto() ? ToziJix2::TextoAImporte(v.texto()) : v.CCur();
 }
 
-// A document number as digits, at most eight; nullopt for anything else.
-std::optional<qint64> numeroDe(const QString &texto)
-{
-    const QString t = texto.trimmed();
-    if (t.isEmpty() || t.size() > 8 || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    return t.toLongLong();
-}
-
 // The steps of one road: each printer operation is a step of the driver's trap, sent only while
 // every step before it went well.
 class PasosCierre {
@@ -115,11 +106,11 @@ public:
         });
         if (!perdida) {
             if (m_r.ok && !UsaDllFiscal())
-                m_r.NumeroImpreso = numeroDe(control().Respuesta(3));
+                m_r.NumeroImpreso = NumeroComprobanteFiscal(control().Respuesta(3));
             return;
         }
         const QString tc = m_r.ValoresFiltro.value(0).textoNoNulo();
-        const std::optional<qint64> numero = numeroDe(m_r.Numero);
+        const std::optional<qint64> numero = NumeroComprobanteFiscal(m_r.Numero);
         const std::optional<SerieFiscal> serie = ConsultaSerieFiscal(tc, m_r.Letra);
         if (!serie || !numero) {
             m_r.CierreSinConfirmar = true;

@@ -105,7 +105,10 @@ public:
     virtual CierreFiscalVentas UltimoCierreFiscal() { return {}; }
     // The last number the printer issued in the series of a type and letter; nullopt when it does
     // not answer, refuses or answers garbage. Default (no printer layer): nullopt.
-    virtual std::optional<qint64> UltimoNumeroFiscal(const QString &, const QString &) { return std::nullopt; }
+    virtual std::optional<qint64> UltimoNumeroFiscal(const QString &, const QString &)
+    {
+        return std::nullopt;
+    }
 };
 Rt_PrnFiscal &rtPrnFiscal();
 // Installs a printer layer; the previous one comes back (an empty one puts the default back).

@@ -150,8 +150,9 @@ void impresionFiscal(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGrabar &t, c
     if (cierre.sinConfirmar) {
         // Maybe printed: neither annulled nor printed again here; it waits for the printer.
         f.mHayError = false;
-        Dialogos::MsgBox(QStringLiteral("La impresora fiscal no confirmó la impresión del comprobante ") + TC.trimmed() +
-                             u' ' + SucNroLetra + QStringLiteral(".") + AyudasVentas::CRLF + AyudasVentas::CRLF +
+        Dialogos::MsgBox(QStringLiteral("La impresora fiscal no confirmó la impresión del comprobante ") +
+                             TC.trimmed() + u' ' + SucNroLetra + QStringLiteral(".") + AyudasVentas::CRLF +
+                             AyudasVentas::CRLF +
                              QStringLiteral("El comprobante queda grabado y pendiente: se verificará con la "
                                             "impresora antes del próximo comprobante fiscal."),
                          vbExclamation, QStringLiteral("AVISO AL OPERADOR"));

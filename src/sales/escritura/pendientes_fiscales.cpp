@@ -139,10 +139,10 @@ QString EquipoFiscal()
 QStringList ScriptPendienteFiscal(const QString &TC, const QString &IdComprobante)
 {
     const QString tc = textoSql(tipo(TC)), id = textoSql(IdComprobante);
-    return {QStringLiteral("DELETE FROM MV_CPTE_FISCAL WHERE TC = ") + tc + QStringLiteral(" AND IDCOMPROBANTE = ") +
-                id,
-            QStringLiteral("INSERT INTO MV_CPTE_FISCAL (TC, IDCOMPROBANTE, EQUIPO, ESTADO, FECHA) VALUES (") + tc +
-                QStringLiteral(", ") + id + QStringLiteral(", ") + textoSql(EquipoFiscal()) +
+    return {QStringLiteral("DELETE FROM MV_CPTE_FISCAL WHERE TC = ") + tc +
+                QStringLiteral(" AND IDCOMPROBANTE = ") + id,
+            QStringLiteral("INSERT INTO MV_CPTE_FISCAL (TC, IDCOMPROBANTE, EQUIPO, ESTADO, FECHA) VALUES (") +
+                tc + QStringLiteral(", ") + id + QStringLiteral(", ") + textoSql(EquipoFiscal()) +
                 QStringLiteral(", 'P', ") + DB_Dll::SQLValue(Valor(ModGlobal::FechaServidor())) +
                 QStringLiteral(")")};
 }
@@ -150,15 +150,16 @@ QStringList ScriptPendienteFiscal(const QString &TC, const QString &IdComprobant
 void GuardaPedidoFiscal(const QString &TC, const QString &IdComprobante, const ImpresionFiscal &d,
                         const DocumentoAnulado &a)
 {
-    ejecutar(QStringLiteral("UPDATE MV_CPTE_FISCAL SET EFECTIVO = ?, CHEQUES = ?, TARJETAS = ?, DESCUENTO = ?, "
-                            "NOMBRETARJETA = ?, FACTURAAPLICADA = ?, TIENEPAGOS = ?, CLAVERECIBO = ?, "
-                            "TOTALCOBRADO = ?, AP_TC = ?, AP_IDCOMPROBANTE = ? WHERE TC = ? AND "
-                            "IDCOMPROBANTE = ? AND ESTADO = 'P'"),
-             {Valor(d.Efectivo), Valor(d.Cheques), Valor(d.Tarjetas), Valor(d.Descuento),
-              Valor(d.NombreTarjeta.left(50)), Valor(d.FacturaAplicada.left(20)),
-              Valor(qint64(a.TienePagos ? 1 : 0)), Valor(a.ClaveRecibo.left(13)), Valor(a.TotalCobrado),
-              Valor(a.AP_TC.trimmed().left(4)), Valor(a.AP_SucNroLetra.left(13)), Valor(tipo(TC)),
-              Valor(IdComprobante)});
+    ejecutar(
+        QStringLiteral("UPDATE MV_CPTE_FISCAL SET EFECTIVO = ?, CHEQUES = ?, TARJETAS = ?, DESCUENTO = ?, "
+                       "NOMBRETARJETA = ?, FACTURAAPLICADA = ?, TIENEPAGOS = ?, CLAVERECIBO = ?, "
+                       "TOTALCOBRADO = ?, AP_TC = ?, AP_IDCOMPROBANTE = ? WHERE TC = ? AND "
+                       "IDCOMPROBANTE = ? AND ESTADO = 'P'"),
+        {Valor(d.Efectivo), Valor(d.Cheques), Valor(d.Tarjetas), Valor(d.Descuento),
+         Valor(d.NombreTarjeta.left(50)), Valor(d.FacturaAplicada.left(20)),
+         Valor(qint64(a.TienePagos ? 1 : 0)), Valor(a.ClaveRecibo.left(13)), Valor(a.TotalCobrado),
+         Valor(a.AP_TC.trimmed().left(4)), Valor(a.AP_SucNroLetra.left(13)), Valor(tipo(TC)),
+         Valor(IdComprobante)});
 }
 
 void MarcaImpresoFiscal(const QString &TC, const QString &IdComprobante, std::optional<qint64> numero)
@@ -185,7 +186,8 @@ void RegularizaPendientesFiscales()
         lista = pendientes();
     } catch (const ErrorVB &e) {
         gDB_Dll().gCnn().Errors().Clear();
-        Dialogos::MsgBox(QStringLiteral("No se pudieron leer los comprobantes fiscales pendientes: ") + e.Description,
+        Dialogos::MsgBox(QStringLiteral("No se pudieron leer los comprobantes fiscales pendientes: ") +
+                             e.Description,
                          vbExclamation, Titulo);
         return;
     }
@@ -206,12 +208,12 @@ void RegularizaPendientesFiscales()
             MarcaImpresoFiscal(p.TC, p.Id, qint64(Valor::Val(p.Id.mid(4, 8))));
             continue;
         }
-        const int respuesta =
-            Dialogos::MsgBox(QStringLiteral("El comprobante ") + descripcion(p) +
-                                 QStringLiteral(" quedó grabado sin imprimirse en la impresora fiscal.") + CRLF +
-                                 CRLF + QStringLiteral("¿Desea imprimirlo ahora?") + CRLF + CRLF +
-                                 QStringLiteral("Sí: lo imprime.  No: lo anula.  Cancelar: decide más tarde."),
-                             vbYesNoCancel + vbQuestion, Titulo);
+        const int respuesta = Dialogos::MsgBox(
+            QStringLiteral("El comprobante ") + descripcion(p) +
+                QStringLiteral(" quedó grabado sin imprimirse en la impresora fiscal.") + CRLF + CRLF +
+                QStringLiteral("¿Desea imprimirlo ahora?") + CRLF + CRLF +
+                QStringLiteral("Sí: lo imprime.  No: lo anula.  Cancelar: decide más tarde."),
+            vbYesNoCancel + vbQuestion, Titulo);
         if (respuesta == vbYes)
             reimprimir(p);
         else if (respuesta == vbNo)
