@@ -222,6 +222,7 @@ protected:
                                                                           {"PROVINCIA", "CORDOBA"},
                                                                           {"TELEFONO", "4231234"},
                                                                           {"cuit", "30-71234567-8"},
+                                                                          {"NROINGRESOSBRUTOS", "901-1"},
                                                                           {"CONDIVAEMPRESA", "1"}})
             ajuste(QString::fromUtf8(clave), QString::fromUtf8(valor));
         sql(QStringLiteral(
@@ -337,8 +338,8 @@ TEST_F(Impresion, FacturaBDeDosCopiasEnLaImpresora)
         EXPECT_TRUE(t[i].texto.contains(QStringLiteral("L'Amour SA")));
         EXPECT_TRUE(
             t[i].texto.contains(QStringLiteral("San Martin 123 (5000) Cordoba - CORDOBA Tel:4231234")));
-        EXPECT_TRUE(t[i].texto.contains(QStringLiteral("IVA:Responsable Inscripto")));
-        EXPECT_TRUE(t[i].texto.contains(QStringLiteral("CUIT:30-71234567-8")));
+        EXPECT_TRUE(t[i].texto.contains(QStringLiteral("Condición frente al IVA: Responsable Inscripto")));
+        EXPECT_TRUE(t[i].texto.contains(QStringLiteral("CUIT: 30-71234567-8")));
         EXPECT_TRUE(t[i].texto.contains(QStringLiteral("Tornillo")));
         EXPECT_TRUE(t[i].texto.contains(QStringLiteral("Tuerca")));
         EXPECT_TRUE(t[i].texto.contains(QStringLiteral("Juan Perez")));
