@@ -157,6 +157,56 @@ TEST(Maquetado, LasFilasPasanDePaginaYElPieCierraElDocumento)
     EXPECT_THROW(Reportes::PlantillaDesdeJson("{no", QStringLiteral("x")), ErrorVB);
 }
 
+TEST(Maquetado, TransporteEntrePaginasYCondicionesDeLosElementos)
+{
+    // Two rows a page between a 10 mm heading and the 12 mm kept at the foot: the carry-over band
+    // closes each page with the running total and opens the next under the heading; the footing
+    // (totals) prints on the last page only.
+    Reportes::PlantillaReporte p = Reportes::PlantillaDesdeJson(R"({
+        "pagina": {"ancho": 100, "alto": 54, "margen": 5},
+        "encabezado": {"alto": 10, "elementos": [
+            {"ancho": 10, "alto": 8, "campo": "AUX_MV_CPTE.LETRA", "recuadro": true},
+            {"x": 20, "ancho": 30, "texto": "discrimina", "si": "AUX_MV_CPTE.LETRA=A|M"},
+            {"x": 50, "ancho": 30, "texto": "incluido", "si": "AUX_MV_CPTE.LETRA!=A|M"}]},
+        "detalle": {"IN": {"alto": 8, "elementos": [
+            {"ancho": 40, "campo": "AUX_MV_CPTE.Columna6"},
+            {"x": 50, "ancho": 40, "campo": "AUX_MV_CPTE.Columna8", "prefijo": "Lote: ", "siValor": true}]}},
+        "transporte": {"alto": 6, "elementos": [
+            {"ancho": 30, "texto": "Transporte"},
+            {"x": 40, "ancho": 40, "acumulado": "AUX_MV_CPTE.Columna6", "si": "AUX_MV_CPTE.TIPO=IN",
+             "formato": "importe"}]},
+        "pie": {"alto": 12, "elementos": [
+            {"ancho": 40, "suma": "AUX_MV_CPTE.Columna6", "prefijo": "Total ", "formato": "importe"},
+            {"x": 50, "ancho": 40, "texto": "", "prefijo": "Nota: ", "formula": "Nota", "siValor": true}]}})",
+                                                                 QStringLiteral("t"));
+    for (const char *letra : {"A", "B"}) {
+        SCOPED_TRACE(letra);
+        Reportes::DatosReporte d;
+        for (int i = 1; i <= 5; ++i)
+            d.filas << Reportes::FilaReporte{{QStringLiteral("AUX_MV_CPTE.TIPO"), Valor("IN")},
+                                             {QStringLiteral("AUX_MV_CPTE.LETRA"), Valor(letra)},
+                                             {QStringLiteral("AUX_MV_CPTE.COLUMNA6"), Valor(QString::number(i * 100))},
+                                             {QStringLiteral("AUX_MV_CPTE.COLUMNA8"),
+                                              Valor(i == 2 ? QStringLiteral("L7") : QString())}};
+        const Reportes::DocumentoReporte doc = Reportes::MaquetaReporte(p, d, Reportes::medidorFijoReporte());
+        const QString marca = *letra == 'A' ? QStringLiteral("discrimina") : QStringLiteral("incluido");
+        const QStringList cabeza{QString::fromLatin1(letra), marca};
+        ASSERT_EQ(doc.paginas.size(), 3);
+        QStringList esperados = cabeza + QStringList{QStringLiteral("100"), QStringLiteral("200"),
+                                                      QStringLiteral("Lote: L7"), QStringLiteral("Transporte"),
+                                                      QStringLiteral("300,00")};
+        esperados += cabeza + QStringList{QStringLiteral("Transporte"), QStringLiteral("300,00"),
+                                          QStringLiteral("300"), QStringLiteral("400"),
+                                          QStringLiteral("Transporte"), QStringLiteral("1.000,00")};
+        esperados += cabeza + QStringList{QStringLiteral("Transporte"), QStringLiteral("1.000,00"),
+                                          QStringLiteral("500"), QStringLiteral("Total 1.500,00")};
+        EXPECT_EQ(doc.textos(), esperados);
+        // The letter's box is drawn; a value left empty with "siValor" leaves out its prefix.
+        EXPECT_TRUE(doc.paginas[0].elementos[0].recuadro);
+        EXPECT_FALSE(doc.textos().contains(QStringLiteral("Nota: ")));
+    }
+}
+
 // ---- The driver over the database -----------------------------------------------------------------
 
 const QString IdFactura = QStringLiteral("000100000042B");
@@ -661,6 +711,87 @@ TEST_F(Impresion, EntradasHostiles)
     }
     EXPECT_EQ(Reportes::gComponenteReporte().NombreImpresora, QStringLiteral("Solo Nombre"));
     EXPECT_EQ(Reportes::gComponenteReporte().PuertoImpresora, QString());
+}
+
+struct CasoFamiliaNoFiscal {
+    const char *tc, *archivo, *plantilla;
+    std::vector<const char *> esperados;
+};
+
+TEST_F(Impresion, OrdenDeTrabajoYNotaDePedidoConSusDatos)
+{
+    // The work order's equipment, technician and estimated dates; the order note's validity.
+    const QString id = QStringLiteral("000100000077X");
+    const std::vector<CasoFamiliaNoFiscal> casos = {
+        {"OT",
+         "OT.RPT",
+         "orden_trabajo.json",
+         {"X", "ORDEN DE TRABAJO", "DOCUMENTO NO VALIDO COMO FACTURA", "Equipo: Heladera Patrick",
+          "Técnico:", "Inicio estimado: 02/03/2025", "Entrega estimada: 12/03/2025", "Tornillo",
+          "Conformidad del cliente", "L'Amour SA"}},
+        {"NP",
+         "NP.RPT",
+         "presupuesto.json",
+         {"X", "NOTA DE PEDIDO", "DOCUMENTO NO VALIDO COMO FACTURA", "Validez de la oferta (días): 10",
+          "Válido hasta: 12/03/2025", "Tornillo", "TOTAL: $ 1.234,00"}},
+    };
+    for (const CasoFamiliaNoFiscal &c : casos) {
+        SCOPED_TRACE(c.tc);
+        const QString tc = QString::fromLatin1(c.tc);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/%1").arg(QLatin1String(c.plantilla)),
+                                enInformes(QString::fromLatin1(c.archivo))));
+        tipo(tc, QStringLiteral("X"), QStringLiteral("Impresora"), 1);
+        sql(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
+                           "NOMBRE, IMPORTE, FECHA, FechaEstInicio, FechaEstFin, COMENTARIOS, IdTecnico) "
+                           "VALUES (?, ?, 0, '0001', '00000077', 'X', 'Juan Perez', ?, ?, ?, ?, "
+                           "'Heladera Patrick', '   2')"),
+            {Valor(tc), Valor(id), Valor(Moneda(1234)), Valor(QDateTime(QDate(2025, 3, 2), QTime(0, 0))),
+             Valor(QDateTime(QDate(2025, 3, 2), QTime(0, 0))), Valor(QDateTime(QDate(2025, 3, 12), QTime(0, 0)))});
+        sql(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                           "DESCRIPCION, IdUnidad, Cantidad, Importe, Importe_S_IVA, Total, AlicIVA) "
+                           "VALUES (?, ?, 0, 'A1', 'Tornillo', 'UN', 2, 100, 100, 200, 21)"),
+            {Valor(tc), Valor(id)});
+        Reportes::PreparaDocumento(tc, id.left(4), id.mid(4, 8), id.mid(12, 1), QStringLiteral("0"), 1);
+        m_rutas.clear();
+        m_pedidos.clear();
+        imprimir(tc, id);
+        const QList<Trabajo> t = trabajos();
+        ASSERT_EQ(t.size(), 1);
+        SCOPED_TRACE(t[0].texto.toStdString());
+        for (const char *e : c.esperados)
+            EXPECT_TRUE(t[0].texto.contains(QString::fromUtf8(e))) << e;
+        EXPECT_FALSE(t[0].texto.contains(QStringLiteral("COD.")));
+    }
+}
+
+TEST_F(Impresion, EmpresaSinCuitNiIngresosBrutosYTextosConMarcas)
+{
+    // The company lacks its CUIT and gross-income number: the voucher prints with the fields empty
+    // and the operator is told once, naming both, however many times it prints.
+    sql(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE IN ('cuit', 'NROINGRESOSBRUTOS')"));
+    tipo(QStringLiteral("FC"), QStringLiteral("B"), QStringLiteral("Impresora"), 1);
+    // A customer typed with markup characters prints as typed.
+    const QString nombre = QStringLiteral("<b>O'Hara & Hijos</b> {\\b negrita} &amp; <br>");
+    documento(QStringLiteral("FC"), IdFactura);
+    sql(QStringLiteral("UPDATE V_MV_CPTE SET NOMBRE = ? WHERE IDCOMPROBANTE = ?"), {Valor(nombre), Valor(IdFactura)});
+    Reportes::PreparaDocumento(QStringLiteral("FC"), IdFactura.left(4), IdFactura.mid(4, 8), IdFactura.mid(12, 1),
+                               QStringLiteral("0"), 1);
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        imprimir(QStringLiteral("FC"), IdFactura);
+        imprimir(QStringLiteral("FC"), IdFactura);
+        ASSERT_EQ(dialogos->vistos().size(), 1);
+        EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("CUIT, Ingresos Brutos")))
+            << dialogos->ultimo().texto.toStdString();
+    }
+    const QList<Trabajo> t = trabajos();
+    ASSERT_EQ(t.size(), 2);
+    SCOPED_TRACE(t[0].texto.toStdString());
+    EXPECT_TRUE(t[0].texto.contains(QStringLiteral("Señor(es): ") + nombre));
+    EXPECT_TRUE(t[0].texto.contains(QStringLiteral("L'Amour SA")));
+    EXPECT_FALSE(t[0].texto.contains(QStringLiteral("30-71234567-8")));
+    EXPECT_TRUE(t[0].texto.contains(QStringLiteral("Ingresos Brutos:")));
 }
 
 // A ticket printer port that keeps what it is sent.

@@ -11,9 +11,12 @@
 #include "util/formato.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QJsonObject>
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,10 +60,14 @@ protected:
         for (const auto &[origen, nombre] : Formularios)
             ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/%1.json").arg(QLatin1String(origen)),
                                     QDir(informes.path()).filePath(QLatin1String(nombre) + QStringLiteral(".RPT"))));
+        // The agency's logos beside the templates, as the program installs them.
+        for (const char *logo : {"AFIP.PNG", "ARCA.PNG"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/%1").arg(QLatin1String(logo)),
+                                    QDir(informes.path()).filePath(QLatin1String(logo))));
         m_fabrica = Reportes::fijarFabricaImpresora([this](const QString &) {
             auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
             p->setOutputFormat(QPrinter::PdfFormat);
-            trabajos << QDir(salida.path()).filePath(QStringLiteral("trabajo%1.pdf").arg(trabajos.size()));
+            trabajos << QDir(salida.path()).filePath(QStringLiteral("trabajo%1.pdf").arg(m_numero++));
             p->setOutputFileName(trabajos.last());
             return p;
         });
@@ -104,6 +111,7 @@ protected:
 
 private:
     Reportes::FabricaImpresora m_fabrica;
+    int m_numero = 0;
 };
 
 TEST_F(RecorridoImpresos, FacturaADiscriminaElIvaDeCadaTasa)
@@ -147,6 +155,134 @@ TEST_F(RecorridoImpresos, FacturaADiscriminaElIvaDeCadaTasa)
     EXPECT_FALSE(t.contains(QStringLiteral("IVA Contenido")));
     EXPECT_FALSE(t.contains(QStringLiteral("CAE")));
     EXPECT_TRUE(PdfPrueba::imagenes(trabajos[0]).isEmpty());
+}
+
+struct CasoFamilia {
+    const char *tipo, *cliente;
+    bool pagar;
+    std::vector<const char *> esperados, ausentes;
+};
+
+TEST_F(RecorridoImpresos, CadaFamiliaConSusDatos)
+{
+    // One line of 2 x 4.500 at 21 % on each document.
+    const std::vector<CasoFamilia> casos = {
+        {"Factura",
+         "C005",
+         true,
+         {"B", "COD. 06", "FACTURA", "ORIGINAL", "Señor(es): LOPEZ MARIA", "DNI: 28765432",
+          "Condición frente al IVA: CONSUMIDOR FINAL", "5.445,00", "10.890,00",
+          "Régimen de Transparencia Fiscal al Consumidor (Ley 27.743)", "IVA Contenido: $ 1.890,00",
+          "TOTAL: $ 10.890,00", "Son:"},
+         {"Importe Neto Gravado", "IVA 21 %", "CAE", "DOCUMENTO NO VALIDO"}},
+        {"Remito",
+         "C001",
+         false,
+         {"R", "REMITO", "DOCUMENTO NO VALIDO COMO FACTURA", "Señor(es): TALLER EL RAYO", "CINTA METRICA 5 M",
+          "Recibí conforme", "EMPRESA DEMO S.A.", "CUIT: 30-71234567-1"},
+         {"COD.", "TOTAL", "4.500,00", "IVA Contenido"}},
+        {"Presupuestos",
+         "C001",
+         false,
+         {"X", "PRESUPUESTO", "DOCUMENTO NO VALIDO COMO FACTURA", "Señor(es): TALLER EL RAYO", "4.500,00",
+          "TOTAL: $ "},
+         {"COD.", "CAE"}},
+    };
+    for (const CasoFamilia &c : casos) {
+        SCOPED_TRACE(c.tipo);
+        trabajos.clear();
+        grabarImpreso(QString::fromUtf8(c.tipo), QString::fromLatin1(c.cliente), {{"1006", 2}}, c.pagar);
+        EXPECT_TRUE(operador.inesperadas().isEmpty());
+        ASSERT_EQ(trabajos.size(), 1);
+        const QString t = PdfPrueba::texto(trabajos[0]);
+        SCOPED_TRACE(t.toStdString());
+        for (const char *e : c.esperados)
+            EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e;
+        for (const char *e : c.ausentes)
+            EXPECT_FALSE(t.contains(QString::fromUtf8(e))) << e;
+        EXPECT_TRUE(PdfPrueba::imagenes(trabajos[0]).isEmpty());
+    }
+}
+
+TEST_F(RecorridoImpresos, FacturaElectronicaConSuCaeYElQrDeLaAgencia)
+{
+    const QString id = grabarImpreso(QStringLiteral("Factura"), ClienteConsumidorFinal, {{"1006", 2}});
+    // The authorisation the agency granted, then the reprint of the saved document.
+    {
+        gDB_Dll().gCnn().Execute(QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IdComprobante, CAE, VtoCAE, "
+                                   "Fecha_CPTE) VALUES ('FC', ?, '75123456789012', ?, ?)"),
+                    {Valor(id), Valor(QDateTime(QDate::currentDate().addDays(10), QTime(0, 0))),
+                     Valor(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))});
+    }
+    trabajos.clear();
+    Reportes::PreparaDocumento(QStringLiteral("FC"), id.left(4), id.mid(4, 8), id.mid(12, 1), QStringLiteral("0"), 1);
+    QStringList parametros{QString()};
+    Reportes::ImprimeDocumentoEn(QStringLiteral("FC"), id, QStringLiteral("0"), QString(),
+                                 Reportes::ComponenteReporte::CodigoImpresora, parametros, true);
+    ASSERT_EQ(trabajos.size(), 1);
+    const QString t = PdfPrueba::texto(trabajos[0]);
+    SCOPED_TRACE(t.toStdString());
+    EXPECT_TRUE(t.contains(QStringLiteral("CAE N°: 75123456789012")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Fecha de Vto. de CAE: ") +
+                           QDate::currentDate().addDays(10).toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_TRUE(t.contains(QStringLiteral("ORIGINAL")));
+    EXPECT_TRUE(t.contains(QStringLiteral("AV. CORRIENTES 1234")));
+    // The agency's QR names this very voucher, with its authorisation.
+    QJsonObject qr;
+    for (const QByteArray &png : PdfPrueba::imagenes(trabajos[0]))
+        if (qr.isEmpty())
+            qr = PdfPrueba::jsonQR(PdfPrueba::leeQR(png));
+    ASSERT_FALSE(qr.isEmpty());
+    EXPECT_EQ(PdfPrueba::imagenes(trabajos[0]).size(), 2); // the QR and the agency's logo
+    EXPECT_EQ(qr.value(QLatin1String("cuit")).toInteger(), 30712345671);
+    EXPECT_EQ(qr.value(QLatin1String("ptoVta")).toInteger(), 1);
+    EXPECT_EQ(qr.value(QLatin1String("tipoCmp")).toInteger(), 6);
+    EXPECT_EQ(qr.value(QLatin1String("nroCmp")).toInteger(), id.mid(4, 8).toInt());
+    EXPECT_DOUBLE_EQ(qr.value(QLatin1String("importe")).toDouble(), 10890);
+    EXPECT_EQ(qr.value(QLatin1String("tipoCodAut")).toString(), QStringLiteral("E"));
+    EXPECT_EQ(qr.value(QLatin1String("codAut")).toInteger(), 75123456789012);
+}
+
+TEST_F(RecorridoImpresos, CientoVeinteRenglonesPasanDePaginaConTransporte)
+{
+    QList<std::pair<const char *, int>> lineas;
+    for (int i = 0; i < 120; ++i)
+        lineas << std::pair{i % 2 == 0 ? "1003" : "1008", 1};
+    const QString id = grabarImpreso(QStringLiteral("Factura"), ClienteConsumidorFinal, lineas);
+    ASSERT_EQ(trabajos.size(), 1);
+    const int paginas = PdfPrueba::paginas(trabajos[0]);
+    ASSERT_GE(paginas, 3);
+    // Lines of 1.815,00 and 943,80 with VAT: the running total of a page's lines.
+    double acumulado = 0;
+    int renglones = 0;
+    for (int p = 1; p <= paginas; ++p) {
+        SCOPED_TRACE(p);
+        const QString t = PdfPrueba::texto(trabajos[0], p);
+        SCOPED_TRACE(t.toStdString());
+        // The heading on every page, the carry-over under it after the first.
+        EXPECT_TRUE(t.contains(QStringLiteral("EMPRESA DEMO S.A.")));
+        EXPECT_TRUE(t.contains(QStringLiteral("Punto de Venta - Comp. Nro: 0001-") + id.mid(4, 8)));
+        const auto transporte = [&t](double monto) {
+            return t.contains(QRegularExpression(QStringLiteral("Transporte\\s+") +
+                                                 QRegularExpression::escape(montoTexto(monto))));
+        };
+        if (p > 1) {
+            EXPECT_TRUE(transporte(acumulado)) << acumulado;
+        }
+        const int aqui = int(t.count(QStringLiteral("DISCO DE CORTE")) + t.count(QStringLiteral("CABLE UNIPOLAR")));
+        for (int k = 0; k < aqui; ++k)
+            acumulado += (renglones + k) % 2 == 0 ? 1815 : 943.8;
+        renglones += aqui;
+        // The carry-over closes every page but the last; the totals print on the last one only.
+        EXPECT_EQ(t.contains(QStringLiteral("TOTAL: $")), p == paginas);
+        EXPECT_EQ(t.contains(QStringLiteral("Son:")), p == paginas);
+        if (p < paginas) {
+            EXPECT_EQ(t.count(QStringLiteral("Transporte")), p == 1 ? 1 : 2);
+            EXPECT_TRUE(transporte(acumulado)) << acumulado;
+        }
+    }
+    EXPECT_EQ(renglones, 120);
+    EXPECT_TRUE(PdfPrueba::texto(trabajos[0], paginas).contains(QStringLiteral("TOTAL: $ ") + montoTexto(acumulado)));
 }
 
 } // namespace
