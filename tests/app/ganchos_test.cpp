@@ -1104,9 +1104,10 @@ TEST_F(GanchoImpresion, ElProgramaImprimeElComprobanteGrabado)
                        "DESCRIPCION, Cantidad, Importe, Total) VALUES ('FC', '000100000001B', 0, "
                        "'A1', 'Tornillo', 1, 10, 10)"));
     for (const char *clave : {"CONDIVAEMPRESA", "cuit", "NROINGRESOSBRUTOS"})
-        db->gCnn().Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', ?, "
-                                          "'1')"),
-                           {Valor(QString::fromLatin1(clave))});
+        db->gCnn().Execute(
+            QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', ?, "
+                           "'1')"),
+            {Valor(QString::fromLatin1(clave))});
     instalarGanchosDelPrograma();
     ToziJix2::FijarCarpetaInformes(informes.path());
     DialogosDePrueba dialogos;

@@ -178,25 +178,25 @@ TEST(Maquetado, TransporteEntrePaginasYCondicionesDeLosElementos)
         "pie": {"alto": 12, "elementos": [
             {"ancho": 40, "suma": "AUX_MV_CPTE.Columna6", "prefijo": "Total ", "formato": "importe"},
             {"x": 50, "ancho": 40, "texto": "", "prefijo": "Nota: ", "formula": "Nota", "siValor": true}]}})",
-                                                                 QStringLiteral("t"));
+                                                                QStringLiteral("t"));
     for (const char *letra : {"A", "B"}) {
         SCOPED_TRACE(letra);
         Reportes::DatosReporte d;
         for (int i = 1; i <= 5; ++i)
-            d.filas << Reportes::FilaReporte{{QStringLiteral("AUX_MV_CPTE.TIPO"), Valor("IN")},
-                                             {QStringLiteral("AUX_MV_CPTE.LETRA"), Valor(letra)},
-                                             {QStringLiteral("AUX_MV_CPTE.COLUMNA6"), Valor(QString::number(i * 100))},
-                                             {QStringLiteral("AUX_MV_CPTE.COLUMNA8"),
-                                              Valor(i == 2 ? QStringLiteral("L7") : QString())}};
+            d.filas << Reportes::FilaReporte{
+                {QStringLiteral("AUX_MV_CPTE.TIPO"), Valor("IN")},
+                {QStringLiteral("AUX_MV_CPTE.LETRA"), Valor(letra)},
+                {QStringLiteral("AUX_MV_CPTE.COLUMNA6"), Valor(QString::number(i * 100))},
+                {QStringLiteral("AUX_MV_CPTE.COLUMNA8"), Valor(i == 2 ? QStringLiteral("L7") : QString())}};
         const Reportes::DocumentoReporte doc = Reportes::MaquetaReporte(p, d, Reportes::medidorFijoReporte());
         const QString marca = *letra == 'A' ? QStringLiteral("discrimina") : QStringLiteral("incluido");
         const QStringList cabeza{QString::fromLatin1(letra), marca};
         ASSERT_EQ(doc.paginas.size(), 3);
-        QStringList esperados = cabeza + QStringList{QStringLiteral("100"), QStringLiteral("200"),
-                                                      QStringLiteral("Lote: L7"), QStringLiteral("Transporte"),
-                                                      QStringLiteral("300,00")};
+        QStringList esperados =
+            cabeza + QStringList{QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("Lote: L7"),
+                                 QStringLiteral("Transporte"), QStringLiteral("300,00")};
         esperados += cabeza + QStringList{QStringLiteral("Transporte"), QStringLiteral("300,00"),
-                                          QStringLiteral("300"), QStringLiteral("400"),
+                                          QStringLiteral("300"),        QStringLiteral("400"),
                                           QStringLiteral("Transporte"), QStringLiteral("1.000,00")};
         esperados += cabeza + QStringList{QStringLiteral("Transporte"), QStringLiteral("1.000,00"),
                                           QStringLiteral("500"), QStringLiteral("Total 1.500,00")};
@@ -741,12 +741,14 @@ TEST_F(Impresion, OrdenDeTrabajoYNotaDePedidoConSusDatos)
         ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/%1").arg(QLatin1String(c.plantilla)),
                                 enInformes(QString::fromLatin1(c.archivo))));
         tipo(tc, QStringLiteral("X"), QStringLiteral("Impresora"), 1);
-        sql(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
-                           "NOMBRE, IMPORTE, FECHA, FechaEstInicio, FechaEstFin, COMENTARIOS, IdTecnico) "
-                           "VALUES (?, ?, 0, '0001', '00000077', 'X', 'Juan Perez', ?, ?, ?, ?, "
-                           "'Heladera Patrick', '   2')"),
+        sql(QStringLiteral(
+                "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
+                "NOMBRE, IMPORTE, FECHA, FechaEstInicio, FechaEstFin, COMENTARIOS, IdTecnico) "
+                "VALUES (?, ?, 0, '0001', '00000077', 'X', 'Juan Perez', ?, ?, ?, ?, "
+                "'Heladera Patrick', '   2')"),
             {Valor(tc), Valor(id), Valor(Moneda(1234)), Valor(QDateTime(QDate(2025, 3, 2), QTime(0, 0))),
-             Valor(QDateTime(QDate(2025, 3, 2), QTime(0, 0))), Valor(QDateTime(QDate(2025, 3, 12), QTime(0, 0)))});
+             Valor(QDateTime(QDate(2025, 3, 2), QTime(0, 0))),
+             Valor(QDateTime(QDate(2025, 3, 12), QTime(0, 0)))});
         sql(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
                            "DESCRIPCION, IdUnidad, Cantidad, Importe, Importe_S_IVA, Total, AlicIVA) "
                            "VALUES (?, ?, 0, 'A1', 'Tornillo', 'UN', 2, 100, 100, 200, 21)"),
@@ -773,9 +775,10 @@ TEST_F(Impresion, EmpresaSinCuitNiIngresosBrutosYTextosConMarcas)
     // A customer typed with markup characters prints as typed.
     const QString nombre = QStringLiteral("<b>O'Hara & Hijos</b> {\\b negrita} &amp; <br>");
     documento(QStringLiteral("FC"), IdFactura);
-    sql(QStringLiteral("UPDATE V_MV_CPTE SET NOMBRE = ? WHERE IDCOMPROBANTE = ?"), {Valor(nombre), Valor(IdFactura)});
-    Reportes::PreparaDocumento(QStringLiteral("FC"), IdFactura.left(4), IdFactura.mid(4, 8), IdFactura.mid(12, 1),
-                               QStringLiteral("0"), 1);
+    sql(QStringLiteral("UPDATE V_MV_CPTE SET NOMBRE = ? WHERE IDCOMPROBANTE = ?"),
+        {Valor(nombre), Valor(IdFactura)});
+    Reportes::PreparaDocumento(QStringLiteral("FC"), IdFactura.left(4), IdFactura.mid(4, 8),
+                               IdFactura.mid(12, 1), QStringLiteral("0"), 1);
     {
         DialogosDePrueba dialogos;
         dialogos->responder(vbOK);

@@ -12,9 +12,9 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QJsonObject>
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -29,9 +29,9 @@ const QString ClienteInscripto = QStringLiteral("C001");
 
 // The templates and the report names they are copied under, as the program installs them.
 const std::pair<const char *, const char *> Formularios[] = {
-    {"factura", "FC"},         {"factura", "NC"},         {"factura", "ND"},     {"factura", "TK"},
-    {"factura", "TKFC"},       {"remito", "RM"},          {"presupuesto", "PR"}, {"presupuesto", "NP"},
-    {"presupuesto", "FP"},     {"orden_trabajo", "OT"},   {"orden_trabajo", "REC"},
+    {"factura", "FC"},     {"factura", "NC"},       {"factura", "ND"},        {"factura", "TK"},
+    {"factura", "TKFC"},   {"remito", "RM"},        {"presupuesto", "PR"},    {"presupuesto", "NP"},
+    {"presupuesto", "FP"}, {"orden_trabajo", "OT"}, {"orden_trabajo", "REC"},
 };
 
 QString montoTexto(double m)
@@ -58,8 +58,9 @@ protected:
         ASSERT_TRUE(informes.isValid() && salida.isValid());
         salida.setAutoRemove(qEnvironmentVariableIsEmpty("KD_GUARDAR_PDF"));
         for (const auto &[origen, nombre] : Formularios)
-            ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/%1.json").arg(QLatin1String(origen)),
-                                    QDir(informes.path()).filePath(QLatin1String(nombre) + QStringLiteral(".RPT"))));
+            ASSERT_TRUE(
+                QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/%1.json").arg(QLatin1String(origen)),
+                            QDir(informes.path()).filePath(QLatin1String(nombre) + QStringLiteral(".RPT"))));
         // The agency's logos beside the templates, as the program installs them.
         for (const char *logo : {"AFIP.PNG", "ARCA.PNG"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/%1").arg(QLatin1String(logo)),
@@ -127,26 +128,40 @@ TEST_F(RecorridoImpresos, FacturaADiscriminaElIvaDeCadaTasa)
     EXPECT_EQ(cabecera("IMPORTE", QStringLiteral("FC"), id), Moneda::desdeDouble(149000 + 1890 + 14700));
     const QStringList esperados{
         // The letter, the agency's code of an invoice A, the copy, the numbers.
-        QStringLiteral("A"), QStringLiteral("COD. 01"), QStringLiteral("FACTURA"), QStringLiteral("ORIGINAL"),
+        QStringLiteral("A"),
+        QStringLiteral("COD. 01"),
+        QStringLiteral("FACTURA"),
+        QStringLiteral("ORIGINAL"),
         QStringLiteral("Punto de Venta - Comp. Nro: ") + id.left(4) + u'-' + id.mid(4, 8),
         QStringLiteral("Fecha de Emisión: ") + QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")),
         // The issuer.
         QStringLiteral("EMPRESA DEMO S.A."),
         QStringLiteral("AV. CORRIENTES 1234 (1043) CIUDAD DE BUENOS AIRES - CABA"),
         QStringLiteral("Tel:011-4328-1100"),
-        QStringLiteral("CUIT: 30-71234567-1"), QStringLiteral("Ingresos Brutos: 901-123456-7"),
+        QStringLiteral("CUIT: 30-71234567-1"),
+        QStringLiteral("Ingresos Brutos: 901-123456-7"),
         QStringLiteral("Inicio de Actividades: 01/01/2020"),
         QStringLiteral("Condición frente al IVA: RESPONSABLE INSCRIPTO"),
         // The receiver and the sale condition.
-        QStringLiteral("Señor(es): TALLER EL RAYO"), QStringLiteral("BV. OROÑO 1450"),
-        QStringLiteral("CUIT: 30-70123456-8"), QStringLiteral("Condición de venta: CONTADO"),
+        QStringLiteral("Señor(es): TALLER EL RAYO"),
+        QStringLiteral("BV. OROÑO 1450"),
+        QStringLiteral("CUIT: 30-70123456-8"),
+        QStringLiteral("Condición de venta: CONTADO"),
         // The lines without VAT, with their rates.
-        QStringLiteral("CINTA METRICA 5 M"), QStringLiteral("PLACA MADRE NOTEBOOK 15"), QStringLiteral("10,5"),
-        montoTexto(4500), montoTexto(9000), montoTexto(140000),
+        QStringLiteral("CINTA METRICA 5 M"),
+        QStringLiteral("PLACA MADRE NOTEBOOK 15"),
+        QStringLiteral("10,5"),
+        montoTexto(4500),
+        montoTexto(9000),
+        montoTexto(140000),
         // The totals.
-        QStringLiteral("Importe Neto Gravado: $ ") + montoTexto(149000), QStringLiteral("IVA 21 %"),
-        montoTexto(1890), QStringLiteral("IVA 10,5 %"), montoTexto(14700),
-        QStringLiteral("TOTAL: $ ") + montoTexto(165590), QStringLiteral("Son:"),
+        QStringLiteral("Importe Neto Gravado: $ ") + montoTexto(149000),
+        QStringLiteral("IVA 21 %"),
+        montoTexto(1890),
+        QStringLiteral("IVA 10,5 %"),
+        montoTexto(14700),
+        QStringLiteral("TOTAL: $ ") + montoTexto(165590),
+        QStringLiteral("Son:"),
     };
     for (const QString &e : esperados)
         EXPECT_TRUE(t.contains(e)) << e.toStdString();
@@ -209,13 +224,15 @@ TEST_F(RecorridoImpresos, FacturaElectronicaConSuCaeYElQrDeLaAgencia)
     const QString id = grabarImpreso(QStringLiteral("Factura"), ClienteConsumidorFinal, {{"1006", 2}});
     // The authorisation the agency granted, then the reprint of the saved document.
     {
-        gDB_Dll().gCnn().Execute(QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IdComprobante, CAE, VtoCAE, "
-                                   "Fecha_CPTE) VALUES ('FC', ?, '75123456789012', ?, ?)"),
-                    {Valor(id), Valor(QDateTime(QDate::currentDate().addDays(10), QTime(0, 0))),
-                     Valor(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))});
+        gDB_Dll().gCnn().Execute(
+            QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IdComprobante, CAE, VtoCAE, "
+                           "Fecha_CPTE) VALUES ('FC', ?, '75123456789012', ?, ?)"),
+            {Valor(id), Valor(QDateTime(QDate::currentDate().addDays(10), QTime(0, 0))),
+             Valor(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))});
     }
     trabajos.clear();
-    Reportes::PreparaDocumento(QStringLiteral("FC"), id.left(4), id.mid(4, 8), id.mid(12, 1), QStringLiteral("0"), 1);
+    Reportes::PreparaDocumento(QStringLiteral("FC"), id.left(4), id.mid(4, 8), id.mid(12, 1),
+                               QStringLiteral("0"), 1);
     QStringList parametros{QString()};
     Reportes::ImprimeDocumentoEn(QStringLiteral("FC"), id, QStringLiteral("0"), QString(),
                                  Reportes::ComponenteReporte::CodigoImpresora, parametros, true);
@@ -269,7 +286,8 @@ TEST_F(RecorridoImpresos, CientoVeinteRenglonesPasanDePaginaConTransporte)
         if (p > 1) {
             EXPECT_TRUE(transporte(acumulado)) << acumulado;
         }
-        const int aqui = int(t.count(QStringLiteral("DISCO DE CORTE")) + t.count(QStringLiteral("CABLE UNIPOLAR")));
+        const int aqui =
+            int(t.count(QStringLiteral("DISCO DE CORTE")) + t.count(QStringLiteral("CABLE UNIPOLAR")));
         for (int k = 0; k < aqui; ++k)
             acumulado += (renglones + k) % 2 == 0 ? 1815 : 943.8;
         renglones += aqui;
@@ -282,7 +300,8 @@ TEST_F(RecorridoImpresos, CientoVeinteRenglonesPasanDePaginaConTransporte)
         }
     }
     EXPECT_EQ(renglones, 120);
-    EXPECT_TRUE(PdfPrueba::texto(trabajos[0], paginas).contains(QStringLiteral("TOTAL: $ ") + montoTexto(acumulado)));
+    EXPECT_TRUE(
+        PdfPrueba::texto(trabajos[0], paginas).contains(QStringLiteral("TOTAL: $ ") + montoTexto(acumulado)));
 }
 
 } // namespace

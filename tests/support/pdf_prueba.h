@@ -28,7 +28,8 @@ inline QString texto(const QString &ruta, int pagina = 0)
 {
     QStringList args{QStringLiteral("-layout")};
     if (pagina > 0)
-        args << QStringLiteral("-f") << QString::number(pagina) << QStringLiteral("-l") << QString::number(pagina);
+        args << QStringLiteral("-f") << QString::number(pagina) << QStringLiteral("-l")
+             << QString::number(pagina);
     args << ruta << QStringLiteral("-");
     QProcess p;
     p.start(QStringLiteral("pdftotext"), args);
@@ -53,11 +54,13 @@ inline QList<QByteArray> imagenes(const QString &ruta)
 {
     QTemporaryDir carpeta;
     QProcess p;
-    p.start(QStringLiteral("pdfimages"), {QStringLiteral("-png"), ruta, carpeta.filePath(QStringLiteral("img"))});
+    p.start(QStringLiteral("pdfimages"),
+            {QStringLiteral("-png"), ruta, carpeta.filePath(QStringLiteral("img"))});
     QList<QByteArray> r;
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return r;
-    const QStringList archivos = QDir(carpeta.path()).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    const QStringList archivos =
+        QDir(carpeta.path()).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
     for (const QString &a : archivos) {
         QFile f(QDir(carpeta.path()).filePath(a));
         if (f.open(QIODevice::ReadOnly))

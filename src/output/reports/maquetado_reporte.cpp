@@ -1,8 +1,8 @@
 #include "output/reports/maquetado_reporte.h"
 #include "util/rtf.h"
 
-#include "util/formato.h"
 #include "platform/tozijix2.h"
+#include "util/formato.h"
 
 #include <algorithm>
 #include <QRegularExpression>

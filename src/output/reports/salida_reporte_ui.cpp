@@ -9,8 +9,8 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPen>
 #include <QPdfWriter>
+#include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPrintPreviewDialog>

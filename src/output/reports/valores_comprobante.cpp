@@ -190,10 +190,10 @@ QStringList FormulasDelComprobante(const QString &TC, const QString &IdComproban
     poner("CondicionVenta", descripcion("V_TA_Cpra_Vta", "IDCOND_CPRA_VTA", texto(c, "IDCOND_CPRA_VTA")));
     QString asociado;
     const QString origen = texto(c, "COMPROBANTEORIGEN");
-    if (origen.size() >= 13 && (tc.compare(u"NC", Qt::CaseInsensitive) == 0 ||
-                                tc.compare(u"ND", Qt::CaseInsensitive) == 0))
-        asociado = texto(c, "TCORIGEN") + u' ' + origen.mid(12, 1) + u' ' + origen.left(4) + u'-' +
-                   origen.mid(4, 8);
+    if (origen.size() >= 13 &&
+        (tc.compare(u"NC", Qt::CaseInsensitive) == 0 || tc.compare(u"ND", Qt::CaseInsensitive) == 0))
+        asociado =
+            texto(c, "TCORIGEN") + u' ' + origen.mid(12, 1) + u' ' + origen.left(4) + u'-' + origen.mid(4, 8);
     poner("CpteAsociado", asociado);
 
     // Totals.
@@ -213,7 +213,8 @@ QStringList FormulasDelComprobante(const QString &TC, const QString &IdComproban
             ivaTotal += iva.value(tasas[i]);
         r << asignacion(QStringLiteral("IvaTitulo%1").arg(i + 1),
                         hay ? QStringLiteral("IVA %1 %").arg(tasa(tasas[i])) : QString());
-        r << asignacion(QStringLiteral("IvaImporte%1").arg(i + 1), hay ? monto(iva.value(tasas[i])) : QString());
+        r << asignacion(QStringLiteral("IvaImporte%1").arg(i + 1),
+                        hay ? monto(iva.value(tasas[i])) : QString());
     }
     if (const Moneda rec = importe(c, "ImporteIVARec"); rec != Moneda())
         ivaTotal += rec;
@@ -287,7 +288,8 @@ void AvisaDatosFaltantes(const EmisorComprobante &emisor)
         }
     if (faltan.isEmpty())
         return;
-    Dialogos::MsgBox(QStringLiteral("Falta en los datos de la empresa: ") + faltan.join(QStringLiteral(", ")) +
+    Dialogos::MsgBox(QStringLiteral("Falta en los datos de la empresa: ") +
+                         faltan.join(QStringLiteral(", ")) +
                          QStringLiteral(".\r\nEl comprobante se imprime con ese dato vacío; complételo en la "
                                         "configuración (grupo DATOS: «cuit», «NROINGRESOSBRUTOS»)."),
                      vbExclamation, QStringLiteral("Aviso al Operador"));

@@ -12,7 +12,8 @@
 //   // "CodigoCpte = 'COD. 01'", "NumeroCpte = '0001-00000123'", "IvaTitulo1 = 'IVA 21 %'", ...
 //
 // Names the templates read (with DireccionEmpresa, the company's address line, and RotuloCopia, the
-// copy's label, which the print driver adds) (all texts; amounts with two decimals and the regional separators):
+// copy's label, which the print driver adds) (all texts; amounts with two decimals and the regional
+// separators):
 //   LetraCpte, CodigoCpte, NumeroCpte, CuitEmpresa, IngresosBrutos, InicioActividades,
 //   CondicionIvaEmpresa, CondicionIvaCliente, DocumentoCliente, CondicionVenta, CpteAsociado,
 //   NetoGravado, NoGravado, Exento, IvaTitulo1..5 / IvaImporte1..5 (the rates with VAT, highest
