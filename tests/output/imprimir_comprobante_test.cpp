@@ -159,9 +159,10 @@ TEST(Maquetado, LasFilasPasanDePaginaYElPieCierraElDocumento)
 
 TEST(Maquetado, TransporteEntrePaginasYCondicionesDeLosElementos)
 {
-    // Two rows a page between a 10 mm heading and the 12 mm kept at the foot: the carry-over band
-    // closes each page with the running total and opens the next under the heading; the footing
-    // (totals) prints on the last page only.
+    // Rows of 8 mm under a 10 mm heading on a page of 34 mm: the first page, which the detail goes
+    // on from, keeps room for the 6 mm carry-over only (three rows); the carry-over closes it with
+    // the running total and opens the next page under the heading, and the last page keeps room for
+    // the 12 mm footing (totals), which prints there only.
     Reportes::PlantillaReporte p = Reportes::PlantillaDesdeJson(R"({
         "pagina": {"ancho": 100, "alto": 54, "margen": 5},
         "encabezado": {"alto": 10, "elementos": [
@@ -191,15 +192,13 @@ TEST(Maquetado, TransporteEntrePaginasYCondicionesDeLosElementos)
         const Reportes::DocumentoReporte doc = Reportes::MaquetaReporte(p, d, Reportes::medidorFijoReporte());
         const QString marca = *letra == 'A' ? QStringLiteral("discrimina") : QStringLiteral("incluido");
         const QStringList cabeza{QString::fromLatin1(letra), marca};
-        ASSERT_EQ(doc.paginas.size(), 3);
-        QStringList esperados =
-            cabeza + QStringList{QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("Lote: L7"),
-                                 QStringLiteral("Transporte"), QStringLiteral("300,00")};
-        esperados += cabeza + QStringList{QStringLiteral("Transporte"), QStringLiteral("300,00"),
-                                          QStringLiteral("300"),        QStringLiteral("400"),
-                                          QStringLiteral("Transporte"), QStringLiteral("1.000,00")};
-        esperados += cabeza + QStringList{QStringLiteral("Transporte"), QStringLiteral("1.000,00"),
-                                          QStringLiteral("500"), QStringLiteral("Total 1.500,00")};
+        ASSERT_EQ(doc.paginas.size(), 2);
+        QStringList esperados = cabeza + QStringList{QStringLiteral("100"),        QStringLiteral("200"),
+                                                     QStringLiteral("Lote: L7"),   QStringLiteral("300"),
+                                                     QStringLiteral("Transporte"), QStringLiteral("600,00")};
+        esperados += cabeza + QStringList{QStringLiteral("Transporte"), QStringLiteral("600,00"),
+                                          QStringLiteral("400"), QStringLiteral("500"),
+                                          QStringLiteral("Total 1.500,00")};
         EXPECT_EQ(doc.textos(), esperados);
         // The letter's box is drawn; a value left empty with "siValor" leaves out its prefix.
         EXPECT_TRUE(doc.paginas[0].elementos[0].recuadro);
@@ -711,6 +710,69 @@ TEST_F(Impresion, EntradasHostiles)
     }
     EXPECT_EQ(Reportes::gComponenteReporte().NombreImpresora, QStringLiteral("Solo Nombre"));
     EXPECT_EQ(Reportes::gComponenteReporte().PuertoImpresora, QString());
+}
+
+struct CasoLetra {
+    const char *tc, *id, *cabecera; // the header columns set, "COLUMN = value, ..."
+    std::vector<const char *> esperados, ausentes;
+};
+
+TEST_F(Impresion, CadaLetraConSuCodigoYSusTotales)
+{
+    sql(QStringLiteral("INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('   2', 'DOLAR')"));
+    for (const char *tc : {"NC", "ND"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KD_FORMULARIO_COMPROBANTE),
+                                enInformes(QString::fromLatin1(tc) + QStringLiteral(".RPT"))));
+    // Two lines of 2 x 100 at 21 % each.
+    const std::vector<CasoLetra> casos = {
+        {"FC",
+         "000100000050C",
+         "",
+         {"C", "COD. 11", "FACTURA", "TOTAL: $ 1.234,00"},
+         {"IVA Contenido", "Importe Neto Gravado", "IVA %", "IVA 21 %"}},
+        {"NC",
+         "000100000051A",
+         "NetoGravado = 400, AlicIva = 21, ImporteIVA = 84, RETIBR_Importe = 12.5, TCORIGEN = 'FC', "
+         "COMPROBANTEORIGEN = '000100000042A'",
+         {"A", "COD. 03", "NOTA DE CRÉDITO", "Comprobante asociado: FC A 0001-00000042",
+          "Importe Neto Gravado: $ 400,00", "IVA 21 %", "84,00", "Percepción Ingresos Brutos", "12,50",
+          "IVA %"},
+         {"IVA Contenido"}},
+        {"ND",
+         "000100000052B",
+         "AlicIva = 21, ImporteIVA = 84, importeImpuestosInternos = 3",
+         {"B", "COD. 07", "NOTA DE DÉBITO", "IVA Contenido: $ 84,00",
+          "Otros Impuestos Nacionales Indirectos: $ 3,00"},
+         {"Importe Neto Gravado", "IVA 21 %"}},
+        {"FC",
+         "000100000053E",
+         "Moneda = '   2', Cotizacion = 1050.25",
+         {"E", "FACTURA", "Moneda: DOLAR", "Tipo de cambio: 1.050,2500"},
+         {"IVA Contenido", "Importe Neto Gravado"}},
+        {"FC", "000100000054M", "NetoGravado = 400", {"M", "Importe Neto Gravado: $ 400,00", "IVA 21 %"}, {}},
+    };
+    for (const CasoLetra &c : casos) {
+        SCOPED_TRACE(c.id);
+        const QString tc = QString::fromLatin1(c.tc), id = QString::fromLatin1(c.id);
+        tipo(tc, id.right(1), QStringLiteral("Impresora"), 1);
+        documento(tc, id,
+                  {{id + u'1', QStringLiteral("Tornillo"), QStringLiteral("1")},
+                   {id + u'2', QStringLiteral("Tuerca"), QStringLiteral("1")}});
+        if (*c.cabecera)
+            sql(QStringLiteral("UPDATE V_MV_CPTE SET %1 WHERE TC = ? AND IDCOMPROBANTE = ?")
+                    .arg(QString::fromUtf8(c.cabecera)),
+                {Valor(tc), Valor(id)});
+        m_rutas.clear();
+        m_pedidos.clear();
+        imprimir(tc, id);
+        const QList<Trabajo> t = trabajos();
+        ASSERT_EQ(t.size(), 1);
+        SCOPED_TRACE(t[0].texto.toStdString());
+        for (const char *e : c.esperados)
+            EXPECT_TRUE(t[0].texto.contains(QString::fromUtf8(e))) << e;
+        for (const char *e : c.ausentes)
+            EXPECT_FALSE(t[0].texto.contains(QString::fromUtf8(e))) << e;
+    }
 }
 
 struct CasoFamiliaNoFiscal {

@@ -112,8 +112,15 @@ private:
         const FilaReporte primera = filas.isEmpty() ? FilaReporte{} : filas.first();
         m_filasDocumento = &filas;
         m_hechas = 0;
+        // What the detail rows still to come take, from each row on.
+        QList<double> resto(filas.size() + 1, 0);
+        for (qsizetype k = filas.size() - 1; k >= 0; --k) {
+            const BandaPlantilla *b = bandaDe(m_p.detalle, filas[k]);
+            resto[k] = resto[k + 1] + (b ? altoDe(*b, filas[k]) : 0);
+        }
         nuevaPagina(primera);
         for (qsizetype k = desde; k < hasta; ++k) {
+            m_restante = resto[k - desde];
             fila(m_p.detalle, m_d.filas[k], primera);
             ++m_hechas;
             // The sub-reports with rows of their own, under the row.
@@ -169,17 +176,29 @@ private:
             poner(m_p.transporte, primera);
     }
 
-    void fila(const GrupoBandas &g, const FilaReporte &f, const FilaReporte &primera)
+    // The band of a row's kind (or the fallback "*"); null when the group prints nothing for it.
+    const BandaPlantilla *bandaDe(const GrupoBandas &g, const FilaReporte &f) const
     {
         const QString tipo = f.value(m_columnaTipo).textoNoNulo().trimmed().toUpper();
         auto b = g.constFind(tipo);
         if (b == g.cend())
             b = g.constFind(QStringLiteral("*"));
-        if (b == g.cend())
+        return b == g.cend() ? nullptr : &*b;
+    }
+
+    void fila(const GrupoBandas &g, const FilaReporte &f, const FilaReporte &primera)
+    {
+        const BandaPlantilla *b = bandaDe(g, f);
+        if (!b)
             return;
         const double alto = altoDe(*b, f);
         const double arriba = m_p.margen + m_p.encabezado.alto + (hayTransporte() ? m_p.transporte.alto : 0);
-        if (m_y + alto > abajo() - reserva() + 0.001 && m_y > arriba + 0.001)
+        // A page the detail goes on from keeps room for the carry-over only; the one where the
+        // rest of the detail ends keeps room for the footing.
+        double limite = abajo() - reserva();
+        if (hayTransporte() && m_y + m_restante + m_p.pie.alto > abajo() + 0.001)
+            limite = abajo() - m_p.transporte.alto;
+        if (m_y + alto > limite + 0.001 && m_y > arriba + 0.001)
             saltoDePagina(primera);
         poner(*b, f);
     }
@@ -301,6 +320,7 @@ private:
     QString m_columnaTipo, m_columnaTC, m_columnaId;
     const QList<FilaReporte> *m_filasDocumento = nullptr; // the rows of the document being laid out
     qsizetype m_hechas = 0;                               // how many of them are on the pages
+    double m_restante = 0; // the height of the detail rows from the current one on
     double m_y = 0;
 };
 

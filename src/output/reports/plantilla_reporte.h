@@ -32,9 +32,9 @@
 // box with it, when its value is empty.
 //
 // A document whose detail does not fit one page carries over: the band "transporte" prints at the
-// foot of each page the detail leaves (in the room the footing keeps) and again under the heading
-// of the next page, so its "acumulado" elements show the running totals; the footing prints on the
-// last page only.
+// foot of each page the detail leaves and again under the heading of the next page, so its
+// "acumulado" elements show the running totals; the footing prints on the last page only, which
+// keeps room for it (the pages before keep room for the carry-over alone).
 //
 // A union may be "izquierda" (rows without a match keep their place) and join a main column on a
 // column of another name ("CUENTA=CODIGO"). "orden" may name several columns ("PERIODO, ID").
