@@ -364,6 +364,22 @@ protected:
             r[i].texto = textoPdf(m_rutas[i]);
         return r;
     }
+    // Prints the document on its type's printer (one copy expected) and checks the texts it must
+    // and must not show.
+    void imprimeConTextos(const QString &tc, const QString &id, const std::vector<const char *> &esperados,
+                          const std::vector<const char *> &ausentes)
+    {
+        m_rutas.clear();
+        m_pedidos.clear();
+        imprimir(tc, id);
+        const QList<Trabajo> t = trabajos();
+        ASSERT_EQ(t.size(), 1);
+        SCOPED_TRACE(t[0].texto.toStdString());
+        for (const char *e : esperados)
+            EXPECT_TRUE(t[0].texto.contains(QString::fromUtf8(e))) << e;
+        for (const char *e : ausentes)
+            EXPECT_FALSE(t[0].texto.contains(QString::fromUtf8(e))) << e;
+    }
     QString pdf(const QString &nombre) const { return QDir(salida.path()).filePath(nombre); }
 
     QTemporaryDir informes, salida;
@@ -762,16 +778,7 @@ TEST_F(Impresion, CadaLetraConSuCodigoYSusTotales)
             sql(QStringLiteral("UPDATE V_MV_CPTE SET %1 WHERE TC = ? AND IDCOMPROBANTE = ?")
                     .arg(QString::fromUtf8(c.cabecera)),
                 {Valor(tc), Valor(id)});
-        m_rutas.clear();
-        m_pedidos.clear();
-        imprimir(tc, id);
-        const QList<Trabajo> t = trabajos();
-        ASSERT_EQ(t.size(), 1);
-        SCOPED_TRACE(t[0].texto.toStdString());
-        for (const char *e : c.esperados)
-            EXPECT_TRUE(t[0].texto.contains(QString::fromUtf8(e))) << e;
-        for (const char *e : c.ausentes)
-            EXPECT_FALSE(t[0].texto.contains(QString::fromUtf8(e))) << e;
+        imprimeConTextos(tc, id, c.esperados, c.ausentes);
     }
 }
 
@@ -816,15 +823,7 @@ TEST_F(Impresion, OrdenDeTrabajoYNotaDePedidoConSusDatos)
                            "VALUES (?, ?, 0, 'A1', 'Tornillo', 'UN', 2, 100, 100, 200, 21)"),
             {Valor(tc), Valor(id)});
         Reportes::PreparaDocumento(tc, id.left(4), id.mid(4, 8), id.mid(12, 1), QStringLiteral("0"), 1);
-        m_rutas.clear();
-        m_pedidos.clear();
-        imprimir(tc, id);
-        const QList<Trabajo> t = trabajos();
-        ASSERT_EQ(t.size(), 1);
-        SCOPED_TRACE(t[0].texto.toStdString());
-        for (const char *e : c.esperados)
-            EXPECT_TRUE(t[0].texto.contains(QString::fromUtf8(e))) << e;
-        EXPECT_FALSE(t[0].texto.contains(QStringLiteral("COD.")));
+        imprimeConTextos(tc, id, c.esperados, {"COD."});
     }
 }
 

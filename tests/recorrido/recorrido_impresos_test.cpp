@@ -56,6 +56,7 @@ protected:
     {
         VentasEnDemo::SetUp();
         ASSERT_TRUE(informes.isValid() && salida.isValid());
+        // KD_GUARDAR_PDF=1 keeps the printed PDFs in the temporary folder, to look at them.
         salida.setAutoRemove(qEnvironmentVariableIsEmpty("KD_GUARDAR_PDF"));
         for (const auto &[origen, nombre] : Formularios)
             ASSERT_TRUE(

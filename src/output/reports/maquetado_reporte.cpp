@@ -37,9 +37,9 @@ QStringList partir(const QString &texto, double ancho, const ElementoPlantilla &
     return lineas;
 }
 
-// A number as it prints: the regional decimal comma, no thousands separator, no trailing zeros
-// ("10.5" and "10,50" give "10,5"); a text that is not a number stays as it is.
-QString numeroImpreso(const QString &texto)
+} // namespace
+
+QString NumeroImpreso(const QString &texto)
 {
     QString t = texto.trimmed();
     if (t.isEmpty())
@@ -58,6 +58,8 @@ QString numeroImpreso(const QString &texto)
     }
     return r;
 }
+
+namespace {
 
 class Maquetador {
 public:
@@ -237,7 +239,7 @@ private:
         } else if (!e.campo.isEmpty()) {
             const Valor dato = f.value(e.campo);
             v = e.importe && !dato.esNull() && !dato.esEmpty() ? ModGlobal::FmtMoneda(dato, 2, true)
-                : e.numero                                     ? numeroImpreso(textoFila(f, e.campo))
+                : e.numero                                     ? NumeroImpreso(textoFila(f, e.campo))
                                                                : textoFila(f, e.campo);
         } else {
             v = e.texto;

@@ -80,6 +80,10 @@ QString TextoDeRtf(const QString &rtf);
 // The key of a document's image in DatosReporte::imagenes.
 QString ClaveImagen(const QString &tc, const QString &idComprobante, const QString &columna);
 
+// A number as it prints: the regional decimal comma, no thousands separator, no trailing zeros
+// ("10.5" and "10,50" give "10,5"); a text that is not a number stays as it is.
+QString NumeroImpreso(const QString &texto);
+
 // The line height of a text of that size, in millimetres.
 double AltoLinea(double tamano);
 

@@ -2,6 +2,7 @@
 
 #include "db/db_dll.h"
 #include "output/printwork/codigos_afip.h"
+#include "output/reports/maquetado_reporte.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/moneda.h"
@@ -69,12 +70,7 @@ QString monto(Moneda m)
 // "21", "10,5", "2,5": a rate as it prints.
 QString tasa(double t)
 {
-    QString s = QString::number(t, 'f', 2);
-    while (s.endsWith(u'0'))
-        s.chop(1);
-    if (s.endsWith(u'.'))
-        s.chop(1);
-    return s.replace(u'.', u',');
+    return NumeroImpreso(QString::number(t, 'f', 4));
 }
 
 QString descripcion(const char *tabla, const char *clave, const QString &codigo)
