@@ -789,8 +789,14 @@ struct CasoFamiliaNoFiscal {
 
 TEST_F(Impresion, OrdenDeTrabajoYNotaDePedidoConSusDatos)
 {
-    // The work order's equipment, technician and estimated dates; the order note's validity.
+    // The work order's equipment, technician and estimated dates; the order note's validity. Both
+    // show what the fill run writes: the line's lot and delivered mark, the payment form of the
+    // business unit and the footer note.
     const QString id = QStringLiteral("000100000077X");
+    ajuste(QStringLiteral("entregado_mostrador"), QStringLiteral("SI"));
+    ajuste(QStringLiteral("FormaDePago_UN_1"), QStringLiteral("x"), QStringLiteral("Transferencia bancaria"));
+    const std::vector<const char *> comunes{"Lote: L77", "*** ENTREGADO : 2 ***",
+                                            "Forma de pago: Transferencia bancaria", "Retirar en el local"};
     const std::vector<CasoFamiliaNoFiscal> casos = {
         {"OT",
          "OT.RPT",
@@ -812,18 +818,25 @@ TEST_F(Impresion, OrdenDeTrabajoYNotaDePedidoConSusDatos)
         tipo(tc, QStringLiteral("X"), QStringLiteral("Impresora"), 1);
         sql(QStringLiteral(
                 "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
-                "NOMBRE, IMPORTE, FECHA, FechaEstInicio, FechaEstFin, COMENTARIOS, IdTecnico) "
+                "NOMBRE, IMPORTE, FECHA, FechaEstInicio, FechaEstFin, COMENTARIOS, IdTecnico, UNEGOCIO) "
                 "VALUES (?, ?, 0, '0001', '00000077', 'X', 'Juan Perez', ?, ?, ?, ?, "
-                "'Heladera Patrick', '   2')"),
+                "'Heladera Patrick', '   2', '   1')"),
             {Valor(tc), Valor(id), Valor(Moneda(1234)), Valor(QDateTime(QDate(2025, 3, 2), QTime(0, 0))),
              Valor(QDateTime(QDate(2025, 3, 2), QTime(0, 0))),
              Valor(QDateTime(QDate(2025, 3, 12), QTime(0, 0)))});
-        sql(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
-                           "DESCRIPCION, IdUnidad, Cantidad, Importe, Importe_S_IVA, Total, AlicIVA) "
-                           "VALUES (?, ?, 0, 'A1', 'Tornillo', 'UN', 2, 100, 100, 200, 21)"),
+        sql(QStringLiteral(
+                "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                "DESCRIPCION, IdUnidad, Cantidad, Importe, Importe_S_IVA, Total, AlicIVA, Nro_Lote, "
+                "EntregadoMOstrador) VALUES (?, ?, 0, 'A1', 'Tornillo', 'UN', 2, 100, 100, 200, 21, "
+                "'L77', 2)"),
+            {Valor(tc), Valor(id)});
+        sql(QStringLiteral("INSERT INTO V_MV_CPTE_OBSERV (TC, IDCOMPROBANTE, IDCOMPLEMENTO, OBSERVACION, "
+                           "TIPO_OBS) VALUES (?, ?, 0, 'Retirar en el local', 'PP')"),
             {Valor(tc), Valor(id)});
         Reportes::PreparaDocumento(tc, id.left(4), id.mid(4, 8), id.mid(12, 1), QStringLiteral("0"), 1);
-        imprimeConTextos(tc, id, c.esperados, {"COD."});
+        std::vector<const char *> esperados = c.esperados;
+        esperados.insert(esperados.end(), comunes.begin(), comunes.end());
+        imprimeConTextos(tc, id, esperados, {"COD."});
     }
 }
 
