@@ -48,6 +48,10 @@ constexpr Ajuste AjustesDeInicio[] = {
     {"NROINGRESOSBRUTOS", "901-123456-7"},
     {"CALLE", "AV. CORRIENTES"},
     {"NUMERO", "1234"},
+    {"CPOSTAL", "1043"},
+    {"LOCALIDAD", "CIUDAD DE BUENOS AIRES"},
+    {"PROVINCIA", "CABA"},
+    {"TELEFONO", "011-4328-1100"},
     // Captions, amounts and lookups.
     {"TITULOCLIENTES", "Clientes"},
     {"TITULOPROVEEDORES", "Proveedores"},

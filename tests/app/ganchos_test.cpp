@@ -1103,8 +1103,11 @@ TEST_F(GanchoImpresion, ElProgramaImprimeElComprobanteGrabado)
         QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
                        "DESCRIPCION, Cantidad, Importe, Total) VALUES ('FC', '000100000001B', 0, "
                        "'A1', 'Tornillo', 1, 10, 10)"));
-    db->gCnn().Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', "
-                                      "'CONDIVAEMPRESA', '1')"));
+    for (const char *clave : {"CONDIVAEMPRESA", "cuit", "NROINGRESOSBRUTOS"})
+        db->gCnn().Execute(
+            QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', ?, "
+                           "'1')"),
+            {Valor(QString::fromLatin1(clave))});
     instalarGanchosDelPrograma();
     ToziJix2::FijarCarpetaInformes(informes.path());
     DialogosDePrueba dialogos;

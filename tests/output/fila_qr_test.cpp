@@ -14,6 +14,8 @@
 #include "support/esquema_prueba.h"
 #include "util/ajustes.h"
 
+#include "support/pdf_prueba.h"
+
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -21,7 +23,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <zbar.h>
 
 namespace {
 
@@ -32,34 +33,8 @@ using Fila = QHash<QString, Valor>;
 const QString Clave = QStringLiteral("PUESTO1|CAJERO");
 const QByteArray BytesAfip("logo afip"), BytesArca("logo arca"), BytesLogo("logo de la empresa");
 
-// The text a QR image holds; empty when zbar finds no code.
-QString leeQR(const QByteArray &png)
-{
-    QImage imagen;
-    if (!imagen.loadFromData(png, "PNG"))
-        return {};
-    imagen = imagen.convertToFormat(QImage::Format_Grayscale8);
-    QByteArray gris;
-    for (int y = 0; y < imagen.height(); ++y)
-        gris.append(reinterpret_cast<const char *>(imagen.constScanLine(y)), imagen.width());
-    zbar::ImageScanner lector;
-    lector.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
-    lector.set_config(zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
-    zbar::Image z(unsigned(imagen.width()), unsigned(imagen.height()), "Y800", gris.constData(),
-                  static_cast<unsigned long>(gris.size()));
-    if (lector.scan(z) <= 0)
-        return {};
-    return QString::fromStdString(z.symbol_begin()->get_data());
-}
-
-// The JSON object of the agency's QR text.
-QJsonObject jsonDe(const QString &contenido)
-{
-    const QString prefijo = QStringLiteral("https://www.afip.gob.ar/fe/qr/?p=");
-    if (!contenido.startsWith(prefijo))
-        return {};
-    return QJsonDocument::fromJson(QByteArray::fromBase64(contenido.mid(prefijo.size()).toLatin1())).object();
-}
+using PdfPrueba::leeQR;
+const auto jsonDe = PdfPrueba::jsonQR;
 
 // A component that draws nothing, as one that fails.
 class QRFallido : public PrintWork::ComponenteQR {
@@ -254,7 +229,8 @@ TEST_F(FilaQR, LaCotizacionEsLaDelUltimoRegistroDelDiaSoloParaElDolar)
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.id);
-        documento(QStringLiteral("FC"), QString::fromLatin1(c.id), c.fecha, QString::fromLatin1(c.moneda));
+        documento(QStringLiteral("FC"), QString::fromLatin1(c.id), c.fecha, QString::fromLatin1(c.moneda),
+                  QStringLiteral("75123456789012"));
         correr(QStringLiteral("FC"), QString::fromLatin1(c.id));
         const QJsonObject j = jsonDeFila(QString::fromLatin1(c.id));
         EXPECT_EQ(j.value(QLatin1String("moneda")).toString(), QString::fromLatin1(c.esperada));
@@ -262,16 +238,24 @@ TEST_F(FilaQR, LaCotizacionEsLaDelUltimoRegistroDelDiaSoloParaElDolar)
     }
 }
 
-TEST_F(FilaQR, LaOrdenDeTrabajoSinCAETieneSuFila)
+TEST_F(FilaQR, SinCAENoHayCodigoNiLogoDeLaAgencia)
 {
-    documento(QStringLiteral("OT"), QStringLiteral("000100000077X"), QDate(2024, 11, 30));
-    EXPECT_TRUE(correr(QStringLiteral("OT"), QStringLiteral("000100000077X")));
-    const QJsonObject j = jsonDeFila(QStringLiteral("000100000077X"));
-    EXPECT_EQ(j.value(QLatin1String("codAut")).toString(), QString());
-    EXPECT_TRUE(j.value(QLatin1String("codAut")).isString());
-    EXPECT_EQ(j.value(QLatin1String("tipoCmp")).toInteger(), 0);
+    // A work order, and an invoice whose authorisation never came: their rows hold no agency QR nor
+    // logo (a code read from them would name a voucher the agency never authorised).
+    for (const auto &[tc, id] : {std::pair{"OT", "000100000077X"}, std::pair{"FC", "000100000078B"}}) {
+        SCOPED_TRACE(id);
+        documento(QString::fromLatin1(tc), QString::fromLatin1(id), QDate(2024, 11, 30));
+        EXPECT_TRUE(correr(QString::fromLatin1(tc), QString::fromLatin1(id)));
+        const QList<Fila> filas = filasQR(QString::fromLatin1(id));
+        ASSERT_EQ(filas.size(), 1);
+        EXPECT_TRUE(bytes(filas[0], "QR_AFIP").isEmpty());
+        EXPECT_TRUE(bytes(filas[0], "IMG_AFIP").isEmpty());
+    }
     // Before the day the setting names, AFIP's logo; the missing setting is stored with its default.
-    EXPECT_EQ(bytes(filasQR(QStringLiteral("000100000077X")).first(), "IMG_AFIP"), BytesAfip);
+    documento(QStringLiteral("FC"), QStringLiteral("000100000079B"), QDate(2024, 11, 30), QString(),
+              QStringLiteral("75123456789012"));
+    EXPECT_TRUE(correr(QStringLiteral("FC"), QStringLiteral("000100000079B")));
+    EXPECT_EQ(bytes(filasQR(QStringLiteral("000100000079B")).first(), "IMG_AFIP"), BytesAfip);
     EXPECT_EQ(ModGlobal::Cfg(QStringLiteral("cfgFechaInicioeFacARCA")), QStringLiteral("01/12/2024"));
 }
 

@@ -157,6 +157,55 @@ TEST(Maquetado, LasFilasPasanDePaginaYElPieCierraElDocumento)
     EXPECT_THROW(Reportes::PlantillaDesdeJson("{no", QStringLiteral("x")), ErrorVB);
 }
 
+TEST(Maquetado, TransporteEntrePaginasYCondicionesDeLosElementos)
+{
+    // Rows of 8 mm under a 10 mm heading on a page of 34 mm: the first page, which the detail goes
+    // on from, keeps room for the 6 mm carry-over only (three rows); the carry-over closes it with
+    // the running total and opens the next page under the heading, and the last page keeps room for
+    // the 12 mm footing (totals), which prints there only.
+    Reportes::PlantillaReporte p = Reportes::PlantillaDesdeJson(R"({
+        "pagina": {"ancho": 100, "alto": 54, "margen": 5},
+        "encabezado": {"alto": 10, "elementos": [
+            {"ancho": 10, "alto": 8, "campo": "AUX_MV_CPTE.LETRA", "recuadro": true},
+            {"x": 20, "ancho": 30, "texto": "discrimina", "si": "AUX_MV_CPTE.LETRA=A|M"},
+            {"x": 50, "ancho": 30, "texto": "incluido", "si": "AUX_MV_CPTE.LETRA!=A|M"}]},
+        "detalle": {"IN": {"alto": 8, "elementos": [
+            {"ancho": 40, "campo": "AUX_MV_CPTE.Columna6"},
+            {"x": 50, "ancho": 40, "campo": "AUX_MV_CPTE.Columna8", "prefijo": "Lote: ", "siValor": true}]}},
+        "transporte": {"alto": 6, "elementos": [
+            {"ancho": 30, "texto": "Transporte"},
+            {"x": 40, "ancho": 40, "acumulado": "AUX_MV_CPTE.Columna6", "si": "AUX_MV_CPTE.TIPO=IN",
+             "formato": "importe"}]},
+        "pie": {"alto": 12, "elementos": [
+            {"ancho": 40, "suma": "AUX_MV_CPTE.Columna6", "prefijo": "Total ", "formato": "importe"},
+            {"x": 50, "ancho": 40, "texto": "", "prefijo": "Nota: ", "formula": "Nota", "siValor": true}]}})",
+                                                                QStringLiteral("t"));
+    for (const char *letra : {"A", "B"}) {
+        SCOPED_TRACE(letra);
+        Reportes::DatosReporte d;
+        for (int i = 1; i <= 5; ++i)
+            d.filas << Reportes::FilaReporte{
+                {QStringLiteral("AUX_MV_CPTE.TIPO"), Valor("IN")},
+                {QStringLiteral("AUX_MV_CPTE.LETRA"), Valor(letra)},
+                {QStringLiteral("AUX_MV_CPTE.COLUMNA6"), Valor(QString::number(i * 100))},
+                {QStringLiteral("AUX_MV_CPTE.COLUMNA8"), Valor(i == 2 ? QStringLiteral("L7") : QString())}};
+        const Reportes::DocumentoReporte doc = Reportes::MaquetaReporte(p, d, Reportes::medidorFijoReporte());
+        const QString marca = *letra == 'A' ? QStringLiteral("discrimina") : QStringLiteral("incluido");
+        const QStringList cabeza{QString::fromLatin1(letra), marca};
+        ASSERT_EQ(doc.paginas.size(), 2);
+        QStringList esperados = cabeza + QStringList{QStringLiteral("100"),        QStringLiteral("200"),
+                                                     QStringLiteral("Lote: L7"),   QStringLiteral("300"),
+                                                     QStringLiteral("Transporte"), QStringLiteral("600,00")};
+        esperados += cabeza + QStringList{QStringLiteral("Transporte"), QStringLiteral("600,00"),
+                                          QStringLiteral("400"), QStringLiteral("500"),
+                                          QStringLiteral("Total 1.500,00")};
+        EXPECT_EQ(doc.textos(), esperados);
+        // The letter's box is drawn; a value left empty with "siValor" leaves out its prefix.
+        EXPECT_TRUE(doc.paginas[0].elementos[0].recuadro);
+        EXPECT_FALSE(doc.textos().contains(QStringLiteral("Nota: ")));
+    }
+}
+
 // ---- The driver over the database -----------------------------------------------------------------
 
 const QString IdFactura = QStringLiteral("000100000042B");
@@ -222,6 +271,7 @@ protected:
                                                                           {"PROVINCIA", "CORDOBA"},
                                                                           {"TELEFONO", "4231234"},
                                                                           {"cuit", "30-71234567-8"},
+                                                                          {"NROINGRESOSBRUTOS", "901-1"},
                                                                           {"CONDIVAEMPRESA", "1"}})
             ajuste(QString::fromUtf8(clave), QString::fromUtf8(valor));
         sql(QStringLiteral(
@@ -314,6 +364,22 @@ protected:
             r[i].texto = textoPdf(m_rutas[i]);
         return r;
     }
+    // Prints the document on its type's printer (one copy expected) and checks the texts it must
+    // and must not show.
+    void imprimeConTextos(const QString &tc, const QString &id, const std::vector<const char *> &esperados,
+                          const std::vector<const char *> &ausentes)
+    {
+        m_rutas.clear();
+        m_pedidos.clear();
+        imprimir(tc, id);
+        const QList<Trabajo> t = trabajos();
+        ASSERT_EQ(t.size(), 1);
+        SCOPED_TRACE(t[0].texto.toStdString());
+        for (const char *e : esperados)
+            EXPECT_TRUE(t[0].texto.contains(QString::fromUtf8(e))) << e;
+        for (const char *e : ausentes)
+            EXPECT_FALSE(t[0].texto.contains(QString::fromUtf8(e))) << e;
+    }
     QString pdf(const QString &nombre) const { return QDir(salida.path()).filePath(nombre); }
 
     QTemporaryDir informes, salida;
@@ -337,8 +403,8 @@ TEST_F(Impresion, FacturaBDeDosCopiasEnLaImpresora)
         EXPECT_TRUE(t[i].texto.contains(QStringLiteral("L'Amour SA")));
         EXPECT_TRUE(
             t[i].texto.contains(QStringLiteral("San Martin 123 (5000) Cordoba - CORDOBA Tel:4231234")));
-        EXPECT_TRUE(t[i].texto.contains(QStringLiteral("IVA:Responsable Inscripto")));
-        EXPECT_TRUE(t[i].texto.contains(QStringLiteral("CUIT:30-71234567-8")));
+        EXPECT_TRUE(t[i].texto.contains(QStringLiteral("Condición frente al IVA: Responsable Inscripto")));
+        EXPECT_TRUE(t[i].texto.contains(QStringLiteral("CUIT: 30-71234567-8")));
         EXPECT_TRUE(t[i].texto.contains(QStringLiteral("Tornillo")));
         EXPECT_TRUE(t[i].texto.contains(QStringLiteral("Tuerca")));
         EXPECT_TRUE(t[i].texto.contains(QStringLiteral("Juan Perez")));
@@ -660,6 +726,149 @@ TEST_F(Impresion, EntradasHostiles)
     }
     EXPECT_EQ(Reportes::gComponenteReporte().NombreImpresora, QStringLiteral("Solo Nombre"));
     EXPECT_EQ(Reportes::gComponenteReporte().PuertoImpresora, QString());
+}
+
+struct CasoLetra {
+    const char *tc, *id, *cabecera; // the header columns set, "COLUMN = value, ..."
+    std::vector<const char *> esperados, ausentes;
+};
+
+TEST_F(Impresion, CadaLetraConSuCodigoYSusTotales)
+{
+    sql(QStringLiteral("INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('   2', 'DOLAR')"));
+    for (const char *tc : {"NC", "ND"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KD_FORMULARIO_COMPROBANTE),
+                                enInformes(QString::fromLatin1(tc) + QStringLiteral(".RPT"))));
+    // Two lines of 2 x 100 at 21 % each.
+    const std::vector<CasoLetra> casos = {
+        {"FC",
+         "000100000050C",
+         "",
+         {"C", "COD. 11", "FACTURA", "TOTAL: $ 1.234,00"},
+         {"IVA Contenido", "Importe Neto Gravado", "IVA %", "IVA 21 %"}},
+        {"NC",
+         "000100000051A",
+         "NetoGravado = 400, AlicIva = 21, ImporteIVA = 84, RETIBR_Importe = 12.5, TCORIGEN = 'FC', "
+         "COMPROBANTEORIGEN = '000100000042A'",
+         {"A", "COD. 03", "NOTA DE CRÉDITO", "Comprobante asociado: FC A 0001-00000042",
+          "Importe Neto Gravado: $ 400,00", "IVA 21 %", "84,00", "Percepción Ingresos Brutos", "12,50",
+          "IVA %"},
+         {"IVA Contenido"}},
+        {"ND",
+         "000100000052B",
+         "AlicIva = 21, ImporteIVA = 84, importeImpuestosInternos = 3",
+         {"B", "COD. 07", "NOTA DE DÉBITO", "IVA Contenido: $ 84,00",
+          "Otros Impuestos Nacionales Indirectos: $ 3,00"},
+         {"Importe Neto Gravado", "IVA 21 %"}},
+        {"FC",
+         "000100000053E",
+         "Moneda = '   2', Cotizacion = 1050.25",
+         {"E", "FACTURA", "Moneda: DOLAR", "Tipo de cambio: 1.050,2500"},
+         {"IVA Contenido", "Importe Neto Gravado"}},
+        {"FC", "000100000054M", "NetoGravado = 400", {"M", "Importe Neto Gravado: $ 400,00", "IVA 21 %"}, {}},
+    };
+    for (const CasoLetra &c : casos) {
+        SCOPED_TRACE(c.id);
+        const QString tc = QString::fromLatin1(c.tc), id = QString::fromLatin1(c.id);
+        tipo(tc, id.right(1), QStringLiteral("Impresora"), 1);
+        documento(tc, id,
+                  {{id + u'1', QStringLiteral("Tornillo"), QStringLiteral("1")},
+                   {id + u'2', QStringLiteral("Tuerca"), QStringLiteral("1")}});
+        if (*c.cabecera)
+            sql(QStringLiteral("UPDATE V_MV_CPTE SET %1 WHERE TC = ? AND IDCOMPROBANTE = ?")
+                    .arg(QString::fromUtf8(c.cabecera)),
+                {Valor(tc), Valor(id)});
+        imprimeConTextos(tc, id, c.esperados, c.ausentes);
+    }
+}
+
+struct CasoFamiliaNoFiscal {
+    const char *tc, *archivo, *plantilla;
+    std::vector<const char *> esperados;
+};
+
+TEST_F(Impresion, OrdenDeTrabajoYNotaDePedidoConSusDatos)
+{
+    // The work order's equipment, technician and estimated dates; the order note's validity. Both
+    // show what the fill run writes: the line's lot and delivered mark, the payment form of the
+    // business unit and the footer note.
+    const QString id = QStringLiteral("000100000077X");
+    ajuste(QStringLiteral("entregado_mostrador"), QStringLiteral("SI"));
+    ajuste(QStringLiteral("FormaDePago_UN_1"), QStringLiteral("x"), QStringLiteral("Transferencia bancaria"));
+    const std::vector<const char *> comunes{"Lote: L77", "*** ENTREGADO : 2 ***",
+                                            "Forma de pago: Transferencia bancaria", "Retirar en el local"};
+    const std::vector<CasoFamiliaNoFiscal> casos = {
+        {"OT",
+         "OT.RPT",
+         "orden_trabajo.json",
+         {"X", "ORDEN DE TRABAJO", "DOCUMENTO NO VALIDO COMO FACTURA", "Equipo: Heladera Patrick",
+          "Técnico:", "Inicio estimado: 02/03/2025", "Entrega estimada: 12/03/2025", "Tornillo",
+          "Conformidad del cliente", "L'Amour SA"}},
+        {"NP",
+         "NP.RPT",
+         "presupuesto.json",
+         {"X", "NOTA DE PEDIDO", "DOCUMENTO NO VALIDO COMO FACTURA", "Validez de la oferta (días): 10",
+          "Válido hasta: 12/03/2025", "Tornillo", "TOTAL: $ 1.234,00"}},
+    };
+    for (const CasoFamiliaNoFiscal &c : casos) {
+        SCOPED_TRACE(c.tc);
+        const QString tc = QString::fromLatin1(c.tc);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/%1").arg(QLatin1String(c.plantilla)),
+                                enInformes(QString::fromLatin1(c.archivo))));
+        tipo(tc, QStringLiteral("X"), QStringLiteral("Impresora"), 1);
+        sql(QStringLiteral(
+                "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
+                "NOMBRE, IMPORTE, FECHA, FechaEstInicio, FechaEstFin, COMENTARIOS, IdTecnico, UNEGOCIO) "
+                "VALUES (?, ?, 0, '0001', '00000077', 'X', 'Juan Perez', ?, ?, ?, ?, "
+                "'Heladera Patrick', '   2', '   1')"),
+            {Valor(tc), Valor(id), Valor(Moneda(1234)), Valor(QDateTime(QDate(2025, 3, 2), QTime(0, 0))),
+             Valor(QDateTime(QDate(2025, 3, 2), QTime(0, 0))),
+             Valor(QDateTime(QDate(2025, 3, 12), QTime(0, 0)))});
+        sql(QStringLiteral(
+                "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                "DESCRIPCION, IdUnidad, Cantidad, Importe, Importe_S_IVA, Total, AlicIVA, Nro_Lote, "
+                "EntregadoMOstrador) VALUES (?, ?, 0, 'A1', 'Tornillo', 'UN', 2, 100, 100, 200, 21, "
+                "'L77', 2)"),
+            {Valor(tc), Valor(id)});
+        sql(QStringLiteral("INSERT INTO V_MV_CPTE_OBSERV (TC, IDCOMPROBANTE, IDCOMPLEMENTO, OBSERVACION, "
+                           "TIPO_OBS) VALUES (?, ?, 0, 'Retirar en el local', 'PP')"),
+            {Valor(tc), Valor(id)});
+        Reportes::PreparaDocumento(tc, id.left(4), id.mid(4, 8), id.mid(12, 1), QStringLiteral("0"), 1);
+        std::vector<const char *> esperados = c.esperados;
+        esperados.insert(esperados.end(), comunes.begin(), comunes.end());
+        imprimeConTextos(tc, id, esperados, {"COD."});
+    }
+}
+
+TEST_F(Impresion, EmpresaSinCuitNiIngresosBrutosYTextosConMarcas)
+{
+    // The company lacks its CUIT and gross-income number: the voucher prints with the fields empty
+    // and the operator is told once, naming both, however many times it prints.
+    sql(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE IN ('cuit', 'NROINGRESOSBRUTOS')"));
+    tipo(QStringLiteral("FC"), QStringLiteral("B"), QStringLiteral("Impresora"), 1);
+    // A customer typed with markup characters prints as typed.
+    const QString nombre = QStringLiteral("<b>O'Hara & Hijos</b> {\\b negrita} &amp; <br>");
+    documento(QStringLiteral("FC"), IdFactura);
+    sql(QStringLiteral("UPDATE V_MV_CPTE SET NOMBRE = ? WHERE IDCOMPROBANTE = ?"),
+        {Valor(nombre), Valor(IdFactura)});
+    Reportes::PreparaDocumento(QStringLiteral("FC"), IdFactura.left(4), IdFactura.mid(4, 8),
+                               IdFactura.mid(12, 1), QStringLiteral("0"), 1);
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        imprimir(QStringLiteral("FC"), IdFactura);
+        imprimir(QStringLiteral("FC"), IdFactura);
+        ASSERT_EQ(dialogos->vistos().size(), 1);
+        EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("CUIT, Ingresos Brutos")))
+            << dialogos->ultimo().texto.toStdString();
+    }
+    const QList<Trabajo> t = trabajos();
+    ASSERT_EQ(t.size(), 2);
+    SCOPED_TRACE(t[0].texto.toStdString());
+    EXPECT_TRUE(t[0].texto.contains(QStringLiteral("Señor(es): ") + nombre));
+    EXPECT_TRUE(t[0].texto.contains(QStringLiteral("L'Amour SA")));
+    EXPECT_FALSE(t[0].texto.contains(QStringLiteral("30-71234567-8")));
+    EXPECT_TRUE(t[0].texto.contains(QStringLiteral("Ingresos Brutos:")));
 }
 
 // A ticket printer port that keeps what it is sent.

@@ -18,6 +18,7 @@ pkg_check_modules(ZBAR REQUIRED IMPORTED_TARGET zbar)
 target_link_libraries(output_tests PRIVATE PkgConfig::ZBAR)
 # The document template the program ships, which the print driver's tests print.
 target_compile_definitions(output_tests PRIVATE
-  KD_FORMULARIO_COMPROBANTE="${CMAKE_SOURCE_DIR}/app/informes/comprobante.json")
+  KD_FORMULARIO_COMPROBANTE="${CMAKE_SOURCE_DIR}/app/informes/factura.json"
+  KD_CARPETA_FORMULARIOS="${CMAKE_SOURCE_DIR}/app/informes")
 target_compile_definitions(output_tests PRIVATE
   KD_SERVIDOR_SMTP="${CMAKE_SOURCE_DIR}/tests/support/servidor_smtp_prueba.py")

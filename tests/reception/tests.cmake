@@ -8,7 +8,7 @@ kd_test(reception_tests SOURCES reception/inicializa_recepcion_test.cpp receptio
   reception/grabar_recepcion_test.cpp
   DEPS reception schema)
 target_compile_definitions(reception_tests PRIVATE
-  KD_FORMULARIO_COMPROBANTE="${CMAKE_SOURCE_DIR}/app/informes/comprobante.json")
+  KD_FORMULARIO_COMPROBANTE="${CMAKE_SOURCE_DIR}/app/informes/presupuesto.json")
 target_sources(reception_tests PRIVATE reception/celdas_recepcion_test.cpp) # the task, supplies and other-concept cells
 kd_test(reception_ui_tests SOURCES reception/frmmvrec_test.cpp DEPS reception_ui schema)
 target_sources(reception_ui_tests PRIVATE reception/celdas_ventana_recepcion_test.cpp) # the task data dialog of the window

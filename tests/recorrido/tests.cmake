@@ -12,8 +12,12 @@ kd_test(recorrido_tests SHARDS 2 SOURCES recorrido/operador.cpp recorrido/progra
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_bonos_test.cpp) # voucher books into the sales form
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_borrador_test.cpp) # the article picker's loading sheet into the sales form
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_recepcion_test.cpp) # the equipment reception as the first window
+target_sources(recorrido_tests PRIVATE recorrido/recorrido_impresos_test.cpp) # the printed documents of each family, read back
+pkg_check_modules(ZBAR_RECORRIDO REQUIRED IMPORTED_TARGET zbar)
+target_link_libraries(recorrido_tests PRIVATE PkgConfig::ZBAR_RECORRIDO)
 # The templates the program ships, which the printed sale's road prints.
 target_compile_definitions(recorrido_tests PRIVATE
-  KD_FORMULARIO_COMPROBANTE="${CMAKE_SOURCE_DIR}/app/informes/comprobante.json"
-  KD_FORMULARIO_RECIBO="${CMAKE_SOURCE_DIR}/app/informes/recibo.json")
+  KD_FORMULARIO_COMPROBANTE="${CMAKE_SOURCE_DIR}/app/informes/factura.json"
+  KD_FORMULARIO_RECIBO="${CMAKE_SOURCE_DIR}/app/informes/recibo.json"
+  KD_CARPETA_FORMULARIOS="${CMAKE_SOURCE_DIR}/app/informes")
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_fiscal_pendiente_test.cpp) # a fiscal ticket left unprinted, settled when the sales form starts

@@ -100,9 +100,11 @@ void GeneracionAuxiliar::GeneraFilaQR()
     d.nroDocRec = soloCifras(doc.Campo("documentonumero").textoNoNulo());
     d.tipoCodAut = QStringLiteral("E");
     d.codAut = doc.CAE;
+    // A document without an authorisation code has no agency QR: a code read from it would name a
+    // voucher the agency never authorised.
     QString resultado;
     Sentencia([&] {
-        if (componente && !archivo.isEmpty())
+        if (componente && !archivo.isEmpty() && !d.codAut.trimmed().isEmpty())
             resultado = componente->GenerarImagen(d);
     });
     // 6. The agency's logo: ARCA's from the day the setting names, AFIP's before.

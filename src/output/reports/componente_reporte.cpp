@@ -211,7 +211,8 @@ QString ExportaHtml(const DocumentoReporte &d)
                                  : e.alineacion == Alineacion::Derecha ? "right"
                                                                        : "left";
             h += QStringLiteral("<span style=\"%1;font-size:%2pt;font-weight:%3;text-align:%4\">%5</span>\n")
-                     .arg(caja)
+                     .arg(e.recuadro ? caja + QStringLiteral(";border:0.3mm solid #000;box-sizing:border-box")
+                                     : caja)
                      .arg(e.tamano)
                      .arg(e.negrita ? QStringLiteral("bold") : QStringLiteral("normal"))
                      .arg(QLatin1String(alinea))

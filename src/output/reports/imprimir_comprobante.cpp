@@ -9,6 +9,7 @@
 #include "output/reports/nombre_reporte.h"
 #include "output/reports/programa_informes_diferidos.h"
 #include "output/reports/seleccion_reporte.h"
+#include "output/reports/valores_comprobante.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "startup/configuracion.h"
@@ -298,6 +299,18 @@ void ImprimirComprobante(const QString &TC, const QString &IdComprobante, const 
         agrega(QStringLiteral("Condicion IVA= 'IVA:") + descripcion + u'\'');
         agrega(QStringLiteral("CUIT= 'CUIT:") + cuit + u'\'');
     });
+    // The document's own values for the templates (voucher code, numbers, tax data, totals,
+    // authorisation); a fiscal voucher tells the operator the company data it lacks.
+    t.paso([&] {
+        if (unoDeImpresion(TC, {"T3", "IR", "LQ"}) || esStock)
+            return;
+        const Reportes::EmisorComprobante emisor{cuit, ingresosBrutos, inicio, condicionIva};
+        agrega(QStringLiteral("DireccionEmpresa = '") + direccion + u'\'');
+        for (const QString &f : Reportes::FormulasDelComprobante(TC, IdComprobante, emisor))
+            agrega(f);
+        if (Reportes::EsComprobanteFiscal(TC))
+            Reportes::AvisaDatosFaltantes(emisor);
+    });
     t.paso([&] {
         if (esStock)
             return;
@@ -443,6 +456,11 @@ void ImprimirComprobante(const QString &TC, const QString &IdComprobante, const 
                         rotulo = copia == 1   ? QStringLiteral("ORIGINAL")
                                  : copia == 2 ? QStringLiteral("DUPLICADO")
                                               : QStringLiteral("TRIPLICADO");
+                        // The copy's label under a name of its own, whatever the road below does
+                        // with the five values.
+                        c.Formulas = formulas;
+                        c.Formulas.insert(c.Formulas.size() - 1,
+                                          QStringLiteral("RotuloCopia = '") + rotulo + u'\'');
                         if (unoDeImpresion(
                                 TC, {"RMC", "OC", "FCC", "NCCP", "NCC", "LNCC", "NDC", "LNDC", "FPC"})) {
                             c.Ejecutar(

@@ -1,9 +1,11 @@
 #include "output/reports/maquetado_reporte.h"
 #include "util/rtf.h"
 
+#include "platform/tozijix2.h"
 #include "util/formato.h"
 
 #include <algorithm>
+#include <QRegularExpression>
 
 namespace Reportes {
 
@@ -34,6 +36,30 @@ QStringList partir(const QString &texto, double ancho, const ElementoPlantilla &
     }
     return lineas;
 }
+
+} // namespace
+
+QString NumeroImpreso(const QString &texto)
+{
+    QString t = texto.trimmed();
+    if (t.isEmpty())
+        return t;
+    if (!t.contains(u','))
+        t.replace(u'.', u',');
+    static const QRegularExpression esNumero(QStringLiteral("^-?[0-9.]*,?[0-9]*$"));
+    if (!esNumero.match(t).hasMatch())
+        return texto;
+    QString r = ModGlobal::FmtMoneda(Valor(ToziJix2::TextoAImporte(t)), 4, false);
+    if (r.contains(u',')) {
+        while (r.endsWith(u'0'))
+            r.chop(1);
+        if (r.endsWith(u','))
+            r.chop(1);
+    }
+    return r;
+}
+
+namespace {
 
 class Maquetador {
 public:
@@ -87,9 +113,18 @@ private:
         const QList<FilaReporte> filas = m_d.filas.mid(desde, hasta - desde);
         const FilaReporte primera = filas.isEmpty() ? FilaReporte{} : filas.first();
         m_filasDocumento = &filas;
+        m_hechas = 0;
+        // What the detail rows still to come take, from each row on.
+        QList<double> resto(filas.size() + 1, 0);
+        for (qsizetype k = filas.size() - 1; k >= 0; --k) {
+            const BandaPlantilla *b = bandaDe(m_p.detalle, filas[k]);
+            resto[k] = resto[k + 1] + (b ? altoDe(*b, filas[k]) : 0);
+        }
         nuevaPagina(primera);
         for (qsizetype k = desde; k < hasta; ++k) {
+            m_restante = resto[k - desde];
             fila(m_p.detalle, m_d.filas[k], primera);
+            ++m_hechas;
             // The sub-reports with rows of their own, under the row.
             for (const QString &nombre : m_d.subinformes) {
                 const auto g = m_p.subinformes.constFind(nombre);
@@ -110,7 +145,7 @@ private:
         if (!m_p.pie.elementos.isEmpty() || m_p.pie.alto > 0) {
             const double alto = altoDe(m_p.pie, primera);
             if (m_y + alto > abajo() + 0.001)
-                nuevaPagina(primera);
+                saltoDePagina(primera);
             m_y = std::max(m_y, abajo() - alto);
             poner(m_p.pie, primera);
         }
@@ -119,27 +154,79 @@ private:
 
     static bool cumple(const ElementoPlantilla &e, const FilaReporte &f)
     {
-        return e.siCampo.isEmpty() ||
-               f.value(e.siCampo).textoNoNulo().trimmed().compare(e.siValor, Qt::CaseInsensitive) == 0;
+        if (e.siCampo.isEmpty())
+            return true;
+        const bool esta = e.siValores.contains(f.value(e.siCampo).textoNoNulo().trimmed().toUpper());
+        return esta != e.siNegado;
     }
 
-    void fila(const GrupoBandas &g, const FilaReporte &f, const FilaReporte &primera)
+    bool hayTransporte() const { return !m_p.transporte.elementos.isEmpty(); }
+
+    // The room kept at the foot of every page: the footing's, or the carry-over's when it is taller.
+    double reserva() const
+    {
+        return hayTransporte() ? std::max(m_p.pie.alto, m_p.transporte.alto) : m_p.pie.alto;
+    }
+
+    // The document goes on to a new page: the carry-over closes this one and opens the next.
+    void saltoDePagina(const FilaReporte &primera)
+    {
+        if (hayTransporte())
+            poner(m_p.transporte, primera);
+        nuevaPagina(primera);
+        if (hayTransporte())
+            poner(m_p.transporte, primera);
+    }
+
+    // The band of a row's kind (or the fallback "*"); null when the group prints nothing for it.
+    const BandaPlantilla *bandaDe(const GrupoBandas &g, const FilaReporte &f) const
     {
         const QString tipo = f.value(m_columnaTipo).textoNoNulo().trimmed().toUpper();
         auto b = g.constFind(tipo);
         if (b == g.cend())
             b = g.constFind(QStringLiteral("*"));
-        if (b == g.cend())
+        return b == g.cend() ? nullptr : &*b;
+    }
+
+    void fila(const GrupoBandas &g, const FilaReporte &f, const FilaReporte &primera)
+    {
+        const BandaPlantilla *b = bandaDe(g, f);
+        if (!b)
             return;
         const double alto = altoDe(*b, f);
-        if (m_y + alto > abajo() - m_p.pie.alto + 0.001 && m_y > m_p.margen + m_p.encabezado.alto + 0.001)
-            nuevaPagina(primera);
+        const double arriba = m_p.margen + m_p.encabezado.alto + (hayTransporte() ? m_p.transporte.alto : 0);
+        // A page the detail goes on from keeps room for the carry-over only; the one where the
+        // rest of the detail ends keeps room for the footing.
+        double limite = abajo() - reserva();
+        if (hayTransporte() && m_y + m_restante + m_p.pie.alto > abajo() + 0.001)
+            limite = abajo() - m_p.transporte.alto;
+        if (m_y + alto > limite + 0.001 && m_y > arriba + 0.001)
+            saltoDePagina(primera);
         poner(*b, f);
     }
 
     QString valor(const ElementoPlantilla &e, const FilaReporte &f) const
     {
+        const QString v = valorSolo(e, f);
+        if (e.siValor && v.trimmed().isEmpty())
+            return {};
+        return e.prefijo + v;
+    }
+
+    // The element's value without its prefix.
+    QString valorSolo(const ElementoPlantilla &e, const FilaReporte &f) const
+    {
         QString v;
+        if (!e.acumulado.isEmpty()) {
+            Moneda total;
+            if (m_filasDocumento)
+                for (qsizetype i = 0; i < m_hechas && i < m_filasDocumento->size(); ++i) {
+                    const FilaReporte &r = m_filasDocumento->at(i);
+                    if (cumple(e, r) && !r.value(e.acumulado).esNull() && !r.value(e.acumulado).esEmpty())
+                        total += r.value(e.acumulado).CCur();
+                }
+            return e.importe ? ModGlobal::FmtMoneda(Valor(total), 2, true) : Valor(total).textoNoNulo();
+        }
         if (!e.formula.isEmpty()) {
             v = m_d.formulas.value(e.formula.trimmed().toUpper());
         } else if (!e.suma.isEmpty()) {
@@ -148,16 +235,16 @@ private:
                 for (const FilaReporte &r : *m_filasDocumento)
                     if (cumple(e, r) && !r.value(e.suma).esNull() && !r.value(e.suma).esEmpty())
                         total += r.value(e.suma).CCur();
-            v = e.importe ? ModGlobal::FmtMoneda(Valor(total), 2, true) : Valor(total).textoNoNulo();
-            return e.prefijo + v;
+            return e.importe ? ModGlobal::FmtMoneda(Valor(total), 2, true) : Valor(total).textoNoNulo();
         } else if (!e.campo.isEmpty()) {
             const Valor dato = f.value(e.campo);
             v = e.importe && !dato.esNull() && !dato.esEmpty() ? ModGlobal::FmtMoneda(dato, 2, true)
+                : e.numero                                     ? NumeroImpreso(textoFila(f, e.campo))
                                                                : textoFila(f, e.campo);
         } else {
             v = e.texto;
         }
-        return e.prefijo + v;
+        return v;
     }
 
     QStringList lineasDe(const ElementoPlantilla &e, const QString &texto) const
@@ -173,7 +260,10 @@ private:
         for (const ElementoPlantilla &e : b.elementos) {
             if (!e.imagen.isEmpty() || !e.multilinea)
                 continue;
-            const qsizetype n = lineasDe(e, valor(e, f)).size();
+            const QString v = valor(e, f);
+            if (e.siValor && v.isEmpty())
+                continue;
+            const qsizetype n = lineasDe(e, v).size();
             alto = std::max(alto, e.y + std::max(e.alto, double(n) * AltoLinea(e.tamano)));
         }
         return alto;
@@ -197,9 +287,18 @@ private:
                 pagina.elementos << el;
                 continue;
             }
-            if (e.suma.isEmpty() && !cumple(e, f))
+            if (e.suma.isEmpty() && e.acumulado.isEmpty() && !cumple(e, f))
                 continue;
             const QString texto = valor(e, f);
+            if (e.recuadro && !(e.siValor && texto.isEmpty())) {
+                ElementoPagina caja = el;
+                caja.recuadro = true;
+                caja.caja = QRectF(x0 + e.x, m_y + e.y, e.ancho, e.alto);
+                caja.texto = e.multilinea ? QString() : texto;
+                pagina.elementos << caja;
+                if (!e.multilinea)
+                    continue;
+            }
             if (texto.trimmed().isEmpty())
                 continue;
             const QStringList lineas = lineasDe(e, texto);
@@ -222,6 +321,8 @@ private:
     DocumentoReporte m_doc;
     QString m_columnaTipo, m_columnaTC, m_columnaId;
     const QList<FilaReporte> *m_filasDocumento = nullptr; // the rows of the document being laid out
+    qsizetype m_hechas = 0;                               // how many of them are on the pages
+    double m_restante = 0; // the height of the detail rows from the current one on
     double m_y = 0;
 };
 
@@ -237,7 +338,7 @@ QStringList DocumentoReporte::textos() const
     QStringList r;
     for (const PaginaReporte &p : paginas)
         for (const ElementoPagina &e : p.elementos)
-            if (e.imagen.isEmpty())
+            if (e.imagen.isEmpty() && !(e.recuadro && e.texto.isEmpty()))
                 r << e.texto;
     return r;
 }

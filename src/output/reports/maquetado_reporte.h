@@ -11,8 +11,9 @@
 //   Reportes::medidorFijoReporte()); d.paginas[0].elementos[0].texto                      // "L'Amour SA"
 //
 // A new document (TC and IdComprobante of the main table) starts a new page; each page repeats the
-// heading of its document, and the footing closes the document's last page. Rich-text values print
-// as their text.
+// heading of its document, and the footing closes the document's last page. A detail that goes on
+// to another page closes the page with the template's carry-over band and opens the next one with
+// it, under the heading. Rich-text values print as their text.
 
 #include "output/reports/plantilla_reporte.h"
 #include "platform/valor.h"
@@ -38,6 +39,7 @@ struct ElementoPagina {
     QByteArray imagen; // an image file's bytes (PNG, JPEG) instead of a text
     double tamano = 9;
     bool negrita = false;
+    bool recuadro = false; // the box is drawn around (or without) the text
     Alineacion alineacion = Alineacion::Izquierda;
 };
 
@@ -77,6 +79,10 @@ QString TextoDeRtf(const QString &rtf);
 
 // The key of a document's image in DatosReporte::imagenes.
 QString ClaveImagen(const QString &tc, const QString &idComprobante, const QString &columna);
+
+// A number as it prints: the regional decimal comma, no thousands separator, no trailing zeros
+// ("10.5" and "10,50" give "10,5"); a text that is not a number stays as it is.
+QString NumeroImpreso(const QString &texto);
 
 // The line height of a text of that size, in millimetres.
 double AltoLinea(double tamano);

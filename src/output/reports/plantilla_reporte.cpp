@@ -32,10 +32,16 @@ ElementoPlantilla elemento(const QJsonObject &o)
     const QString si = o.value(u"si").toString();
     const qsizetype igual = si.indexOf(u'=');
     if (igual > 0) {
-        e.siCampo = si.left(igual).trimmed().toUpper();
-        e.siValor = si.mid(igual + 1).trimmed().toUpper();
+        e.siNegado = si.at(igual - 1) == u'!';
+        e.siCampo = si.left(e.siNegado ? igual - 1 : igual).trimmed().toUpper();
+        for (const QString &v : si.mid(igual + 1).split(u'|'))
+            e.siValores << v.trimmed().toUpper();
     }
+    e.acumulado = o.value(u"acumulado").toString().trimmed().toUpper();
+    e.recuadro = o.value(u"recuadro").toBool();
+    e.siValor = o.value(u"siValor").toBool();
     e.importe = o.value(u"formato").toString().compare(u"importe", Qt::CaseInsensitive) == 0;
+    e.numero = o.value(u"formato").toString().compare(u"numero", Qt::CaseInsensitive) == 0;
     e.imagen = o.value(u"imagen").toString().trimmed().toUpper();
     e.prefijo = o.value(u"prefijo").toString();
     e.tamano = o.value(u"tamano").toDouble(9);
@@ -78,7 +84,7 @@ GrupoBandas grupo(const QJsonValue &v, const QString &nombre, const QString &don
 void campos(const BandaPlantilla &b, QStringList &r, QSet<QString> &vistos)
 {
     for (const ElementoPlantilla &e : b.elementos)
-        for (const QString &c : {e.campo, e.suma, e.siCampo})
+        for (const QString &c : {e.campo, e.suma, e.siCampo, e.acumulado})
             if (!c.isEmpty() && !vistos.contains(c)) {
                 vistos.insert(c);
                 r << c;
@@ -93,6 +99,7 @@ QStringList PlantillaReporte::camposUsados() const
     QSet<QString> vistos;
     campos(encabezado, r, vistos);
     campos(pie, r, vistos);
+    campos(transporte, r, vistos);
     for (const BandaPlantilla &b : detalle)
         campos(b, r, vistos);
     for (auto g = subinformes.cbegin(); g != subinformes.cend(); ++g)
@@ -175,6 +182,7 @@ PlantillaReporte PlantillaDesdeJson(const QByteArray &json, const QString &nombr
         p.equivalencias.insert(it.key().trimmed().toUpper(), it.value().toString().trimmed().toUpper());
     p.encabezado = banda(o.value(u"encabezado"), nombre, QStringLiteral("encabezado"));
     p.pie = banda(o.value(u"pie"), nombre, QStringLiteral("pie"));
+    p.transporte = banda(o.value(u"transporte"), nombre, QStringLiteral("transporte"));
     p.detalle = grupo(o.value(u"detalle"), nombre, QStringLiteral("detalle"));
     const QJsonObject sub = o.value(u"subinformes").toObject();
     for (auto it = sub.begin(); it != sub.end(); ++it)

@@ -24,7 +24,17 @@
 // (points, 9), "negrita", "alineacion" ("izquierda", "centro", "derecha"), "multilinea" (the text
 // wraps at the element's width and the band grows), "si" ("TABLE.COLUMN=value": the element prints
 // only on rows whose column holds that value, trimmed and in any case; a "suma" counts only those
-// rows) and "formato": "importe" (an amount with two decimals and the regional separators).
+// rows; "COLUMN=A|M" holds one of several values, "COLUMN!=A|M" none of them) and "formato":
+// "importe" (an amount with two decimals and the regional separators) or "numero" (a number, such as
+// a rate, with the regional decimal comma and no trailing zeros: "10,5"). "acumulado" ("TABLE.COLUMN")
+// prints the total of the column over the document's rows laid out so far; "recuadro": true draws
+// the element's box (with or without a text); "siValor": true leaves the element out, prefix and
+// box with it, when its value is empty.
+//
+// A document whose detail does not fit one page carries over: the band "transporte" prints at the
+// foot of each page the detail leaves and again under the heading of the next page, so its
+// "acumulado" elements show the running totals; the footing prints on the last page only, which
+// keeps room for it (the pages before keep room for the carry-over alone).
 //
 // A union may be "izquierda" (rows without a match keep their place) and join a main column on a
 // column of another name ("CUENTA=CODIGO"). "orden" may name several columns ("PERIODO, ID").
@@ -49,8 +59,14 @@ enum class Alineacion { Izquierda, Centro, Derecha };
 struct ElementoPlantilla {
     double x = 0, y = 0, ancho = 0, alto = 5;    // millimetres inside the band
     QString texto, formula, campo, suma, imagen; // one of them
-    QString siCampo, siValor;                    // the condition on the row ("si"), upper case
+    QString siCampo;                             // the condition on the row ("si"), upper case
+    QStringList siValores;                       // the values it accepts (or refuses)
+    bool siNegado = false;                       // "!=": the row's value is none of them
+    QString acumulado;                           // "TABLE.COLUMN": the running total
     bool importe = false;                        // "formato": "importe"
+    bool numero = false;                         // "formato": "numero"
+    bool recuadro = false;                       // draws the element's box
+    bool siValor = false;                        // nothing at all when the value is empty
     QString prefijo;
     double tamano = 9; // points
     bool negrita = false;
@@ -91,6 +107,7 @@ struct PlantillaReporte {
     // case), as the article code of a work row, {AUX_MV_CPTE.IDARTICULO}, is its Columna1.
     QHash<QString, QString> equivalencias;
     BandaPlantilla encabezado, pie;
+    BandaPlantilla transporte; // the carry-over at the foot of a page and the head of the next
     GrupoBandas detalle;
     QHash<QString, GrupoBandas> subinformes;   // by upper-case name
     QHash<QString, OrigenSubinforme> origenes; // the sub-reports with rows of their own, by name

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPrintPreviewDialog>
@@ -85,6 +86,15 @@ void DibujaPagina(QPainter &p, const PaginaReporte &pagina, double puntosPorMm)
             if (!imagen.isNull())
                 p.drawImage(caja, imagen);
             continue;
+        }
+        if (e.recuadro) {
+            p.save();
+            p.setPen(QPen(Qt::black, 0.3 * puntosPorMm));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(caja);
+            p.restore();
+            if (e.texto.isEmpty())
+                continue;
         }
         p.setFont(fuente(e.tamano, e.negrita));
         const Qt::Alignment alineacion = e.alineacion == Alineacion::Centro    ? Qt::AlignHCenter

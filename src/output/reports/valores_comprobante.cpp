@@ -1,0 +1,294 @@
+#include "output/reports/valores_comprobante.h"
+
+#include "db/db_dll.h"
+#include "output/printwork/codigos_afip.h"
+#include "output/reports/maquetado_reporte.h"
+#include "platform/dialogos.h"
+#include "platform/estado_global.h"
+#include "platform/moneda.h"
+#include "util/formato.h"
+
+#include <algorithm>
+#include <QDateTime>
+#include <QHash>
+#include <QMap>
+#include <QSet>
+
+namespace Reportes {
+
+namespace {
+
+// The settings already told missing while the program runs.
+KD_GLOBAL(QSet<QString>, g_faltantesAvisados);
+
+using Fila = QHash<QString, Valor>;
+
+// The first row of a query with its values bound, columns by upper-case name; empty when none.
+Fila primeraFila(const QString &sql, const QList<Valor> &valores)
+{
+    Fila f;
+    auto rs = gDB_Dll().gCnn().Execute(sql, valores);
+    if (rs && !rs->Eof())
+        for (int i = 0; i < rs->FieldCount(); ++i)
+            f.insert(rs->Fields(i).Name().toUpper(), rs->Fields(i).Value());
+    return f;
+}
+
+QString texto(const Fila &f, const char *campo)
+{
+    return f.value(QString::fromLatin1(campo).toUpper()).textoNoNulo().trimmed();
+}
+
+Moneda importe(const Fila &f, const char *campo)
+{
+    const Valor v = f.value(QString::fromLatin1(campo).toUpper());
+    if (v.esNull() || v.esEmpty())
+        return {};
+    try {
+        return v.CCur();
+    } catch (const ErrorVB &) {
+        return {};
+    }
+}
+
+double numero(const Valor &v)
+{
+    if (v.esNull() || v.esEmpty())
+        return 0;
+    try {
+        return v.CDbl();
+    } catch (const ErrorVB &) {
+        return 0;
+    }
+}
+
+QString monto(Moneda m)
+{
+    return ModGlobal::FmtMoneda(Valor(m), 2, true);
+}
+
+// "21", "10,5", "2,5": a rate as it prints.
+QString tasa(double t)
+{
+    return NumeroImpreso(QString::number(t, 'f', 4));
+}
+
+QString descripcion(const char *tabla, const char *clave, const QString &codigo)
+{
+    if (codigo.trimmed().isEmpty())
+        return {};
+    const Fila f = primeraFila(QStringLiteral("SELECT DESCRIPCION FROM %1 WHERE LTRIM(RTRIM(%2)) = ?")
+                                   .arg(QLatin1String(tabla), QLatin1String(clave)),
+                               {Valor(codigo.trimmed())});
+    return texto(f, "DESCRIPCION");
+}
+
+QString fechaTexto(const Valor &v)
+{
+    if (v.esNull() || v.esEmpty() || !v.esFecha())
+        return {};
+    return v.CDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString asignacion(const QString &nombre, const QString &valor)
+{
+    return nombre + QStringLiteral(" = '") + valor + u'\'';
+}
+
+// The VAT of each rate: the header's two rates, and a rate only the lines hold from the lines' nets.
+QMap<double, Moneda> ivaPorTasa(const Fila &cabecera, const QString &TC, const QString &id)
+{
+    QMap<double, Moneda> r;
+    const auto agrega = [&r](double t, Moneda m) {
+        if (t > 0 && m != Moneda())
+            r[t] += m;
+    };
+    agrega(numero(cabecera.value(QStringLiteral("ALICIVA"))), importe(cabecera, "ImporteIVA"));
+    agrega(numero(cabecera.value(QStringLiteral("ALICIVA2"))), importe(cabecera, "ImporteIVA2"));
+    QMap<double, double> netos;
+    auto rs = gDB_Dll().gCnn().Execute(
+        QStringLiteral("SELECT AlicIVA, Importe_S_IVA, Cantidad, PorcDto, Exento FROM V_MV_CPTEINSUMOS "
+                       "WHERE TC = ? AND IDCOMPROBANTE = ? AND IDCOMPLEMENTO = 0"),
+        {Valor(TC), Valor(id)});
+    for (; rs && !rs->Eof(); rs->MoveNext()) {
+        const double t = numero(rs->Fields(0).Value());
+        if (t <= 0 || numero(rs->Fields(4).Value()) != 0)
+            continue;
+        netos[t] += numero(rs->Fields(1).Value()) * numero(rs->Fields(2).Value()) *
+                    (1 - numero(rs->Fields(3).Value()) / 100);
+    }
+    for (auto it = netos.cbegin(); it != netos.cend(); ++it)
+        if (!r.contains(it.key()))
+            agrega(it.key(), Moneda::desdeDouble(it.value() * it.key() / 100));
+    return r;
+}
+
+// The exempt lines' net.
+Moneda netoExento(const QString &TC, const QString &id)
+{
+    double total = 0;
+    auto rs = gDB_Dll().gCnn().Execute(
+        QStringLiteral("SELECT Importe_S_IVA, Cantidad, PorcDto, Exento FROM V_MV_CPTEINSUMOS "
+                       "WHERE TC = ? AND IDCOMPROBANTE = ? AND IDCOMPLEMENTO = 0"),
+        {Valor(TC), Valor(id)});
+    for (; rs && !rs->Eof(); rs->MoveNext())
+        if (numero(rs->Fields(3).Value()) != 0)
+            total += numero(rs->Fields(0).Value()) * numero(rs->Fields(1).Value()) *
+                     (1 - numero(rs->Fields(2).Value()) / 100);
+    return Moneda::desdeDouble(total);
+}
+
+} // namespace
+
+bool EsComprobanteFiscal(const QString &TC)
+{
+    for (const char *t : {"FC", "NC", "ND", "FCE", "TKFC"})
+        if (TC.trimmed().compare(QLatin1String(t), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QStringList FormulasDelComprobante(const QString &TC, const QString &IdComprobante,
+                                   const EmisorComprobante &emisor)
+{
+    const QString tc = TC.trimmed();
+    const QString id = IdComprobante.trimmed();
+    const QString letra = id.mid(12, 1).toUpper();
+    QStringList r;
+    const auto poner = [&r](const char *nombre, const QString &valor) {
+        r << asignacion(QString::fromLatin1(nombre), valor);
+    };
+    const Fila c = primeraFila(
+        QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = ? AND IDCOMPROBANTE = ? AND IDCOMPLEMENTO = 0"),
+        {Valor(tc), Valor(id)});
+
+    poner("LetraCpte", letra);
+    QString codigo;
+    if (EsComprobanteFiscal(tc)) {
+        bool credito = false;
+        const int n = PrintWork::CodigoTipoCpteAFIP(tc == QLatin1String("TKFC") ? QStringLiteral("FC") : tc,
+                                                    letra, credito);
+        if (n > 0)
+            codigo = QStringLiteral("COD. %1").arg(n, 2, 10, QLatin1Char('0'));
+    }
+    poner("CodigoCpte", codigo);
+    poner("NumeroCpte", id.size() >= 12 ? id.left(4) + u'-' + id.mid(4, 8) : id);
+    poner("CuitEmpresa", emisor.cuit.trimmed());
+    poner("IngresosBrutos", emisor.ingresosBrutos.trimmed());
+    poner("InicioActividades", emisor.inicioActividades.trimmed());
+    poner("CondicionIvaEmpresa", descripcion("TA_CONDIVA", "Codigo", emisor.condicionIva));
+    poner("CondicionIvaCliente", descripcion("TA_CONDIVA", "Codigo", texto(c, "CondicionIva")));
+    const QString numeroDoc = texto(c, "DOCUMENTONUMERO");
+    QString tipoDoc = descripcion("TA_TIPODOCUMENTO", "CODIGO", texto(c, "DOCUMENTOTIPO"));
+    poner("DocumentoCliente", numeroDoc.isEmpty() ? QString()
+                              : tipoDoc.isEmpty() ? numeroDoc
+                                                  : tipoDoc + QStringLiteral(": ") + numeroDoc);
+    poner("CondicionVenta", descripcion("V_TA_Cpra_Vta", "IDCOND_CPRA_VTA", texto(c, "IDCOND_CPRA_VTA")));
+    QString asociado;
+    const QString origen = texto(c, "COMPROBANTEORIGEN");
+    if (origen.size() >= 13 &&
+        (tc.compare(u"NC", Qt::CaseInsensitive) == 0 || tc.compare(u"ND", Qt::CaseInsensitive) == 0))
+        asociado =
+            texto(c, "TCORIGEN") + u' ' + origen.mid(12, 1) + u' ' + origen.left(4) + u'-' + origen.mid(4, 8);
+    poner("CpteAsociado", asociado);
+
+    // Totals.
+    const Moneda neto = importe(c, "NetoGravado");
+    const Moneda noGravado = importe(c, "NetoNoGravado");
+    const Moneda exento = netoExento(tc, id);
+    poner("NetoGravado", monto(neto));
+    poner("NoGravado", noGravado != Moneda() ? monto(noGravado) : QString());
+    poner("Exento", exento != Moneda() ? monto(exento) : QString());
+    const QMap<double, Moneda> iva = ivaPorTasa(c, tc, id);
+    Moneda ivaTotal;
+    QList<double> tasas = iva.keys();
+    std::sort(tasas.begin(), tasas.end(), std::greater<>());
+    for (int i = 0; i < 5; ++i) {
+        const bool hay = i < tasas.size();
+        if (hay)
+            ivaTotal += iva.value(tasas[i]);
+        r << asignacion(QStringLiteral("IvaTitulo%1").arg(i + 1),
+                        hay ? QStringLiteral("IVA %1 %").arg(tasa(tasas[i])) : QString());
+        r << asignacion(QStringLiteral("IvaImporte%1").arg(i + 1),
+                        hay ? monto(iva.value(tasas[i])) : QString());
+    }
+    if (const Moneda rec = importe(c, "ImporteIVARec"); rec != Moneda())
+        ivaTotal += rec;
+    const Moneda internos = importe(c, "importeImpuestosInternos");
+    const Moneda itc = importe(c, "ITC");
+    const QList<std::pair<QString, Moneda>> tributos{
+        {QStringLiteral("Impuestos internos"), internos},
+        {QStringLiteral("Impuesto a los combustibles"), itc},
+        {QStringLiteral("Percepción IVA"), importe(c, "RETIVA_Importe")},
+        {QStringLiteral("Percepción Ingresos Brutos"), importe(c, "RETIBR_Importe")},
+        {QStringLiteral("IVA Responsable no Inscripto"), importe(c, "ImporteIVARec")},
+    };
+    int k = 0;
+    for (const auto &[titulo, valor] : tributos) {
+        if (valor == Moneda() || k >= 4)
+            continue;
+        ++k;
+        r << asignacion(QStringLiteral("TributoTitulo%1").arg(k), titulo);
+        r << asignacion(QStringLiteral("TributoImporte%1").arg(k), monto(valor));
+    }
+    for (++k; k <= 4; ++k) {
+        r << asignacion(QStringLiteral("TributoTitulo%1").arg(k), QString());
+        r << asignacion(QStringLiteral("TributoImporte%1").arg(k), QString());
+    }
+    poner("IvaContenido", monto(ivaTotal));
+    poner("OtrosImpuestos", internos + itc != Moneda() ? monto(internos + itc) : QString());
+
+    // Currency: named when it is not the peso.
+    const QString moneda = texto(c, "Moneda");
+    const bool extranjera = !moneda.isEmpty() && moneda != QLatin1String("1") && moneda != QLatin1String("0");
+    poner("MonedaCpte", extranjera ? descripcion("TA_MONEDAS", "CODIGO", moneda) : QStringLiteral("PESOS"));
+    const double cotizacion = numero(c.value(QStringLiteral("COTIZACION")));
+    poner("CotizacionCpte", extranjera && cotizacion > 0
+                                ? ModGlobal::FmtMoneda(Valor(Moneda::desdeDouble(cotizacion)), 4, true)
+                                : QString());
+
+    // The authorisation: the granted code of the document, the newest when there are several.
+    const Fila e = primeraFila(
+        QStringLiteral("SELECT CAE, VtoCAE FROM V_MV_CPTE_ELECTRONICOS WHERE TC = ? AND IdComprobante = ? "
+                       "AND CAE IS NOT NULL AND LTRIM(RTRIM(CAE)) <> '' ORDER BY ID DESC"),
+        {Valor(tc), Valor(id)});
+    poner("CAE", texto(e, "CAE"));
+    poner("VtoCAE", fechaTexto(e.value(QStringLiteral("VTOCAE"))));
+
+    // A quote's validity: the days from its date to its estimated end.
+    QString validez;
+    const Valor desde = c.value(QStringLiteral("FECHA")), hasta = c.value(QStringLiteral("FECHAESTFIN"));
+    if (desde.esFecha() && hasta.esFecha()) {
+        const qint64 dias = desde.CDate().date().daysTo(hasta.CDate().date());
+        if (dias > 0)
+            validez = QString::number(dias);
+    }
+    poner("ValidezDias", validez);
+    poner("FechaCpte", fechaTexto(desde));
+    poner("FechaEstInicio", fechaTexto(c.value(QStringLiteral("FECHAESTINICIO"))));
+    poner("FechaEstFin", fechaTexto(hasta));
+    return r;
+}
+
+void AvisaDatosFaltantes(const EmisorComprobante &emisor)
+{
+    const QList<std::pair<QString, QString>> datos{
+        {QStringLiteral("CUIT"), emisor.cuit},
+        {QStringLiteral("Ingresos Brutos"), emisor.ingresosBrutos},
+    };
+    QStringList faltan;
+    for (const auto &[nombre, valor] : datos)
+        if (valor.trimmed().isEmpty() && !g_faltantesAvisados.contains(nombre)) {
+            g_faltantesAvisados.insert(nombre);
+            faltan << nombre;
+        }
+    if (faltan.isEmpty())
+        return;
+    Dialogos::MsgBox(QStringLiteral("Falta en los datos de la empresa: ") +
+                         faltan.join(QStringLiteral(", ")) +
+                         QStringLiteral(".\r\nEl comprobante se imprime con ese dato vacío; complételo en la "
+                                        "configuración (grupo DATOS: «cuit», «NROINGRESOSBRUTOS»)."),
+                     vbExclamation, QStringLiteral("Aviso al Operador"));
+}
+
+} // namespace Reportes

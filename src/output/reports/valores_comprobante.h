@@ -1,0 +1,45 @@
+#pragma once
+// The values a printed document shows beside its rows, as formula assignments for the report
+// component: what a voucher must carry for the customer and the accountant (the voucher code of
+// the tax agency, point of sale and number, the issuer's and the receiver's tax data, the sale
+// condition, the document a note applies to, the taxed net, the VAT of each rate, other taxes and
+// perceptions, the VAT contained in a consumer's total, the currency, the authorisation code and
+// its due date). Every value reaches the database bound; an empty value is an empty assignment.
+//
+//   Reportes::EmisorComprobante emisor{cuit, ingresosBrutos, inicio, condicionIva};
+//   QStringList f = Reportes::FormulasDelComprobante(QStringLiteral("FC"),
+//                                                    QStringLiteral("000100000123A"), emisor);
+//   // "CodigoCpte = 'COD. 01'", "NumeroCpte = '0001-00000123'", "IvaTitulo1 = 'IVA 21 %'", ...
+//
+// Names the templates read (with DireccionEmpresa, the company's address line, and RotuloCopia, the
+// copy's label, which the print driver adds) (all texts; amounts with two decimals and the regional
+// separators):
+//   LetraCpte, CodigoCpte, NumeroCpte, CuitEmpresa, IngresosBrutos, InicioActividades,
+//   CondicionIvaEmpresa, CondicionIvaCliente, DocumentoCliente, CondicionVenta, CpteAsociado,
+//   NetoGravado, NoGravado, Exento, IvaTitulo1..5 / IvaImporte1..5 (the rates with VAT, highest
+//   first), TributoTitulo1..4 / TributoImporte1..4 (internal taxes, fuel tax, perceptions),
+//   IvaContenido, OtrosImpuestos, MonedaCpte, CotizacionCpte, CAE, VtoCAE, ValidezDias, FechaCpte,
+//   FechaEstInicio, FechaEstFin.
+
+#include <QString>
+#include <QStringList>
+
+namespace Reportes {
+
+// The issuer's tax data (ModGlobal::DatosEmpresa of the document's business unit).
+struct EmisorComprobante {
+    QString cuit, ingresosBrutos, inicioActividades, condicionIva;
+};
+
+// The document types whose printed form is a fiscal voucher (FC, NC, ND, FCE, TKFC, any case).
+bool EsComprobanteFiscal(const QString &TC);
+
+// The assignments of the document's values (see the header comment).
+QStringList FormulasDelComprobante(const QString &TC, const QString &IdComprobante,
+                                   const EmisorComprobante &emisor);
+
+// The company settings a fiscal voucher needs that are empty ("CUIT", "Ingresos Brutos"), each told
+// to the operator once while the program runs; the voucher prints with the field empty.
+void AvisaDatosFaltantes(const EmisorComprobante &emisor);
+
+} // namespace Reportes
