@@ -43,8 +43,11 @@ protected:
         ajuste("RUTA_CRT", c.firmante);
         ajuste("RUTA_ARCHIVOPRIVADA", c.firmanteKey);
     }
+    // The server stops first: its handlers read the fixture's members (a derived fixture's too),
+    // and a request the client gave up on may still be answered.
     void TearDown() override
     {
+        srv.detener();
         Reloj::usarReal();
         ModGlobal::FijarCarpetaPrograma(QString());
         Secretos::fijarArchivoClaveInstalacion(QString());

@@ -505,7 +505,8 @@ TEST_F(SolicitudCAE, UnErrorDeEjecucionFueraDeLaTransaccionOfreceElDialogo)
     EXPECT_TRUE(l.contains(QStringLiteral("* Verifique el CUIT 20-12345678-6")));
     EXPECT_TRUE(l.contains(QStringLiteral("* CIERRE ESTA PANTALLA Y VUELVA A INTENTARLO         *")));
     EXPECT_TRUE(VentanaMensajes().CerrarVisible());
-    EXPECT_EQ(tickets(), 0);
+    EXPECT_EQ(tickets(), 1); // a valid ticket is kept whatever failed
+
     EXPECT_FALSE(enviado());
 
     // Ignore goes on with the next step: the number stays 0, so the agency's 41 is a mismatch.

@@ -10,6 +10,7 @@
 #include "document/pendientes/mutuales.h"
 #include "document/totales/clstotales.h"
 #include "einvoice/preparacion_fc.h"
+#include "einvoice/solicitud_cae.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/servicios.h"
@@ -222,6 +223,15 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
                                                         std::chrono::milliseconds Limite) {
             PreparaFCElectronica(SqleFC, Mensaje, Otorgada, Limite, g.w.gCpteAsociado);
         };
+    // The ticket of the service this document goes to (the export one for letter "E").
+    if (!s.electronica.AseguraTicketAcceso)
+        s.electronica.AseguraTicketAcceso = [this] {
+            clsCpteElect cpte;
+            cpte.TC = estado.FNTC().trimmed();
+            cpte.Letra = texto(estado, "letra");
+            cpte.pEsMiPyMEsFCE = Ventas::gEsCpteMiPyme;
+            ModFacturacionElectronica::AseguraTicketAcceso(cpte, ModGlobal::gUnidadNegocio);
+        };
 
     Servicios::exigir("ServiciosGrabacion", sinLlenar(s));
     Servicios::exigir("ServiciosAsientoVenta", sinLlenar(venta.servicios));
@@ -342,7 +352,9 @@ void FrmMvVadoza::PreparaFCElectronica(QString &SqleFC, QString &Mensaje,
         doc.mMoneda = fe.MonedaCpte;
         doc.mCotizacion = fe.CotizacionCpte.aDouble();
     }
-    Otorgada = {otorgada.TC, otorgada.IdComprobante, otorgada.Cae, otorgada.VtoCae};
+    Otorgada = {otorgada.TC,    otorgada.IdComprobante, otorgada.Cae,      otorgada.VtoCae,
+                otorgada.Cuit,  otorgada.TipoCbte,      otorgada.Sucursal, otorgada.Numero,
+                otorgada.Fecha, otorgada.Total,         otorgada.Moneda,   otorgada.Receptor};
 }
 
 void FrmMvVadoza::DatosDevolucionProveedores()

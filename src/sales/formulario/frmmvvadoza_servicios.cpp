@@ -12,6 +12,7 @@
 #include "document/totales/modglobal_monedas.h"
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/solicitud_cae.h"
+#include "einvoice/ticket_acceso.h"
 #include "einvoice/ventana_mensajes.h"
 #include "platform/moneda.h"
 #include "sales/encabezado/chequeos_pedidos.h"
@@ -299,7 +300,17 @@ void FrmMvVadoza::llenarServicios()
         };
     if (!fe.RegistraAutorizacionOtorgada)
         fe.RegistraAutorizacionOtorgada = [](const Ventas::AutorizacionElectronica &a) {
-            ModFacturacionElectronica::RegistraAutorizacionOtorgada({a.TC, a.IdComprobante, a.CAE, a.VtoCAE});
+            ModFacturacionElectronica::RegistraAutorizacionOtorgada({a.TC, a.IdComprobante, a.CAE, a.VtoCAE,
+                                                                     a.Cuit, a.TipoCbte, a.Sucursal, a.Numero,
+                                                                     a.Fecha, a.Total, a.Moneda, a.Receptor});
+        };
+    // An access ticket obtained inside the save's transaction (SQLite) is written once it ended.
+    if (!fe.FinTransaccion)
+        fe.FinTransaccion = [] { ModFacturacionElectronica::GuardaTicketsPendientes(gDB_Dll().gCnn()); };
+    // At the form's load: the codes the agency granted to sales that were not stored, once per start.
+    if (!serviciosCarga.AvisaAutorizacionesPendientes)
+        serviciosCarga.AvisaAutorizacionesPendientes = [] {
+            ModFacturacionElectronica::AvisaAutorizacionesPendientes();
         };
     sinSubsistema(serviciosCarga.PctPercepcionesVisible);
     if (!serviciosLanzamiento.AsignaPreciosViaje)
