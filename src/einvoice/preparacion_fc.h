@@ -22,8 +22,9 @@
 // inside a field becomes a blank):
 //   CUIT  TC  IdComprobante  type code  point of sale  number  date  total  currency  receiver  CAE
 //   due date  time written
-//   20123456786	FC	000200000042A	1	0002	00000042	20250420	121.00	PES	80 30712345671
-//   75123456789012	20250430	2025-04-20 10:00:00
+// for instance (tabs shown as "|"):
+//   20123456786|FC|000200000042A|1|0002|00000042|20250420|121.00|PES|80 30712345671|
+//   75123456789012|20250430|2025-04-20 10:00:00
 
 #include "einvoice/registros_cpte.h"
 #include "platform/moneda.h"
