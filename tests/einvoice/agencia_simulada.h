@@ -61,6 +61,17 @@ public:
     void demorarProxima(std::chrono::milliseconds demora);
     // The next authorisation is granted and its answer cut short (not XML).
     void cortarProxima();
+    // How an answer is lost after the agency granted: too late for a limit of a second, or cut.
+    enum class Perdida { Tarde, Cortada };
+    static constexpr Perdida Perdidas[] = {Perdida::Tarde, Perdida::Cortada};
+    static const char *nombre(Perdida p) { return p == Perdida::Tarde ? "tarde" : "cortada"; }
+    void perderProxima(Perdida p)
+    {
+        if (p == Perdida::Tarde)
+            demorarProxima(std::chrono::milliseconds(2500));
+        else
+            cortarProxima();
+    }
     // The tickets given are forgotten: their tokens are refused with error 600, a new login is taken.
     void olvidarTickets();
 

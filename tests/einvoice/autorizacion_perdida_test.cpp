@@ -31,21 +31,7 @@ protected:
         db->gCnn().Execute(QStringLiteral("INSERT INTO TA_TIPODOCUMENTO (CODIGO, DESCRIPCION) VALUES "
                                           "('1', 'C.U.I.T.'), ('5', 'ID EXTRANJERO')"));
         agencia.fijarUltimo(Cuit, 1, 2, 41);
-        cpte.TC = QStringLiteral("FC");
-        cpte.Sucursal = QStringLiteral("0002");
-        cpte.Numero = QStringLiteral("00000042");
-        cpte.Letra = QStringLiteral("A");
-        cpte.concepto = 1;
-        cpte.idMonedaAFIP = QStringLiteral("PES");
-        cpte.cotizacionMonedaAFIP = QStringLiteral("1.000");
-        cpte.tipoDocCliente = QStringLiteral("1");
-        cpte.nroDocCliente = QStringLiteral("30-71234567-1");
-        cpte.fechaComprobante = QStringLiteral("20250420");
-        cpte.importeNetoGravado = Moneda(100);
-        cpte.importeNetoGravadoBI1 = Moneda(100);
-        cpte.importeIva1 = Moneda(21);
-        cpte.AlicIva1 = Moneda(21);
-        cpte.importeTotal = Moneda(121);
+        cpte = prueba::facturaDePrueba();
     }
     void TearDown() override
     {
@@ -70,23 +56,16 @@ protected:
 
 TEST_F(AutorizacionPerdida, LaRespuestaPerdidaSeRecuperaSinUnSegundoComprobante)
 {
-    const struct {
-        const char *caso;
-        std::function<void(AgenciaSimulada &)> perder;
-    } casos[] = {
-        {"tarde", [](AgenciaSimulada &a) { a.demorarProxima(std::chrono::milliseconds(2500)); }},
-        {"cortada", [](AgenciaSimulada &a) { a.cortarProxima(); }},
-    };
     int numero = 42;
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.caso);
+    for (const AgenciaSimulada::Perdida perdida : AgenciaSimulada::Perdidas) {
+        SCOPED_TRACE(AgenciaSimulada::nombre(perdida));
         cpte.Numero = QStringLiteral("%1").arg(numero, 8, 10, QChar(u'0'));
-        c.perder(agencia);
+        agencia.perderProxima(perdida);
         db->gCnn().BeginTrans(); // as the save asks: no dialog waits
-        const ResCpteEleC perdida = solicitar(std::chrono::seconds(1));
+        const ResCpteEleC sinRespuesta = solicitar(std::chrono::seconds(1));
         db->gCnn().RollbackTrans();
-        EXPECT_FALSE(perdida.success);
-        EXPECT_TRUE(perdida.Cae.isEmpty());
+        EXPECT_FALSE(sinRespuesta.success);
+        EXPECT_TRUE(sinRespuesta.Cae.isEmpty());
         ASSERT_EQ(agencia.comprobantes(Cuit, 1, 2).size(), numero - 41);
 
         // The same sale again: the agency's last is its number, so its voucher is asked for.

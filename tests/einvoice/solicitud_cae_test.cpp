@@ -56,21 +56,7 @@ protected:
         };
         db->gCnn().Execute(QStringLiteral("INSERT INTO TA_TIPODOCUMENTO (CODIGO, DESCRIPCION) VALUES "
                                           "('1', 'C.U.I.T.'), ('3', 'DNI')"));
-        cpte.TC = QStringLiteral("FC");
-        cpte.Sucursal = QStringLiteral("0002");
-        cpte.Numero = QStringLiteral("00000042");
-        cpte.Letra = QStringLiteral("A");
-        cpte.concepto = 1;
-        cpte.idMonedaAFIP = QStringLiteral("PES");
-        cpte.cotizacionMonedaAFIP = QStringLiteral("1.000");
-        cpte.tipoDocCliente = QStringLiteral("1");
-        cpte.nroDocCliente = QStringLiteral("30-71234567-1");
-        cpte.fechaComprobante = QStringLiteral("20250420");
-        cpte.importeNetoGravado = Moneda(100);
-        cpte.importeNetoGravadoBI1 = Moneda(100);
-        cpte.importeIva1 = Moneda(21);
-        cpte.AlicIva1 = Moneda(21);
-        cpte.importeTotal = Moneda(121);
+        cpte = prueba::facturaDePrueba();
     }
     void TearDown() override
     {

@@ -97,18 +97,11 @@ protected:
 
 TEST_F(GrabacionElectronica, UnaRespuestaPerdidaTerminaGuardadaConElCaeOtorgado)
 {
-    const struct {
-        const char *caso;
-        std::function<void(AgenciaSimulada &)> perder;
-    } casos[] = {
-        {"tarde", [](AgenciaSimulada &a) { a.demorarProxima(std::chrono::milliseconds(2500)); }},
-        {"cortada", [](AgenciaSimulada &a) { a.cortarProxima(); }},
-    };
     int numero = 41;
-    for (const auto &c : casos) {
-        SCOPED_TRACE(c.caso);
+    for (const AgenciaSimulada::Perdida perdida : AgenciaSimulada::Perdidas) {
+        SCOPED_TRACE(AgenciaSimulada::nombre(perdida));
         limite(std::chrono::seconds(1));
-        c.perder(agencia);
+        agencia.perderProxima(perdida);
         EXPECT_FALSE(venta->grabar().isEmpty());
         EXPECT_EQ(documentos(), numero - 41);
         EXPECT_EQ(contador(), numero);

@@ -18,6 +18,7 @@
 #include "sales/arranque/tipos_comprobante.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/escritura/sentencias_cabecera.h"
+#include "sales/formulario/autorizacion_electronica.h"
 #include "sales/formulario_grabacion_prueba.h"
 #include "startup/carga_configuracion.h"
 
@@ -67,12 +68,10 @@ public:
             fe.UnidadNegocio = ModGlobal::gUnidadNegocio;
             FE::AutorizacionFE a;
             FE::PreparaFCElectronica(fe, *totales, sql, mensaje, a, limite);
-            o = {a.TC,       a.IdComprobante, a.Cae,   a.VtoCae, a.Cuit,   a.TipoCbte,
-                 a.Sucursal, a.Numero,        a.Fecha, a.Total,  a.Moneda, a.Receptor};
+            o = Ventas::comoAutorizacionVentas(a);
         };
         e.RegistraAutorizacionOtorgada = [](const Ventas::AutorizacionElectronica &a) {
-            FE::RegistraAutorizacionOtorgada({a.TC, a.IdComprobante, a.CAE, a.VtoCAE, a.Cuit, a.TipoCbte,
-                                              a.Sucursal, a.Numero, a.Fecha, a.Total, a.Moneda, a.Receptor});
+            FE::RegistraAutorizacionOtorgada(Ventas::comoAutorizacionFE(a));
         };
         e.AseguraTicketAcceso = [this] {
             clsCpteElect cpte;

@@ -21,6 +21,7 @@
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/recibo_contado.h"
 #include "sales/escritura/solicitud_credito.h"
+#include "sales/formulario/autorizacion_electronica.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/lineas/bonos_recepcionados.h"
@@ -352,9 +353,7 @@ void FrmMvVadoza::PreparaFCElectronica(QString &SqleFC, QString &Mensaje,
         doc.mMoneda = fe.MonedaCpte;
         doc.mCotizacion = fe.CotizacionCpte.aDouble();
     }
-    Otorgada = {otorgada.TC,    otorgada.IdComprobante, otorgada.Cae,      otorgada.VtoCae,
-                otorgada.Cuit,  otorgada.TipoCbte,      otorgada.Sucursal, otorgada.Numero,
-                otorgada.Fecha, otorgada.Total,         otorgada.Moneda,   otorgada.Receptor};
+    Otorgada = Ventas::comoAutorizacionVentas(otorgada);
 }
 
 void FrmMvVadoza::DatosDevolucionProveedores()

@@ -17,6 +17,7 @@
 #include "platform/moneda.h"
 #include "sales/encabezado/chequeos_pedidos.h"
 #include "sales/encabezado/servicios_encabezado.h"
+#include "sales/formulario/autorizacion_electronica.h"
 #include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/ficha_ventas_ui.h"
 #include "startup/barra_estado.h"
@@ -300,9 +301,7 @@ void FrmMvVadoza::llenarServicios()
         };
     if (!fe.RegistraAutorizacionOtorgada)
         fe.RegistraAutorizacionOtorgada = [](const Ventas::AutorizacionElectronica &a) {
-            ModFacturacionElectronica::RegistraAutorizacionOtorgada({a.TC, a.IdComprobante, a.CAE, a.VtoCAE,
-                                                                     a.Cuit, a.TipoCbte, a.Sucursal, a.Numero,
-                                                                     a.Fecha, a.Total, a.Moneda, a.Receptor});
+            ModFacturacionElectronica::RegistraAutorizacionOtorgada(Ventas::comoAutorizacionFE(a));
         };
     // An access ticket obtained inside the save's transaction (SQLite) is written once it ended.
     if (!fe.FinTransaccion)
