@@ -513,9 +513,12 @@ std::optional<AutorizacionFE> BuscaAutorizacionOtorgada(const AutorizacionFE &d)
 QList<AutorizacionFE> AutorizacionesSinComprobante()
 {
     QList<AutorizacionFE> pendientes;
+    const QList<AutorizacionFE> registro = leeRegistro();
+    if (registro.isEmpty())
+        return pendientes;
     const QString propio = CuitEmisor(ModGlobal::gUnidadNegocio);
     const QString ajustes = CuitEmisor(QString());
-    for (const AutorizacionFE &a : leeRegistro()) {
+    for (const AutorizacionFE &a : registro) {
         if (a.Cuit.isEmpty() || (a.Cuit != propio && a.Cuit != ajustes))
             continue;
         auto rs = gDB_Dll().gCnn().Execute(

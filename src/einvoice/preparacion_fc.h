@@ -11,7 +11,8 @@
 //   QString sql, mensaje;
 //   ModFacturacionElectronica::AutorizacionFE otorgada;
 //   ModFacturacionElectronica::PreparaFCElectronica(form, totales, sql, mensaje, otorgada, limite);
-//   if (!sql.isEmpty()) ... commit, then run sql ... else ... roll back, mensaje says why
+//   if (!sql.isEmpty()) ... RegistraAutorizacionOtorgada(otorgada), run sql, commit
+//   else ... roll back, mensaje says why
 //
 // Beside it, the record of granted answers: an append-only file in the user's private data folder,
 // readable by its owner only, one line per code the agency granted, written straight to disk (and

@@ -207,6 +207,8 @@ private:
     std::int32_t ultimoExportacion(std::int16_t tipo, const QString &sucursal)
     {
         std::optional<std::int32_t> n = wsfex().GetLastCMP(tipo, sucursal);
+        if (!n && wsfex().ErrCode.trimmed() == u"600" && reingreso())
+            n = wsfex().GetLastCMP(tipo, sucursal);
         if (n)
             n = wsfex().GetLastCMP(tipo, sucursal);
         return n.value_or(0);

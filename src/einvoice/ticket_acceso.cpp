@@ -205,10 +205,4 @@ void GuardaTicketsPendientes(ADODB::Connection &cn)
     }
 }
 
-void BorraTicket(ADODB::Connection &cn, const ClaveTicket &clave)
-{
-    cn.Execute(QStringLiteral("DELETE FROM TA_TICKETS_ACCESO_FE WHERE NOMBRE = ? AND HUELLA = ?"),
-               {Valor(clave.nombre), Valor(clave.huella)});
-}
-
 } // namespace ModFacturacionElectronica

@@ -57,7 +57,5 @@ QString TicketVigente(ADODB::Connection &cn, const ClaveTicket &clave,
 // Writes the tickets kept in memory during a transaction (SQLite) on cn, each committed at once;
 // nothing when cn still has a transaction open. A failure to write leaves them in memory.
 void GuardaTicketsPendientes(ADODB::Connection &cn);
-// Deletes the stored ticket.
-void BorraTicket(ADODB::Connection &cn, const ClaveTicket &clave);
 
 } // namespace ModFacturacionElectronica

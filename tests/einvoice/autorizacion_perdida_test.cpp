@@ -191,8 +191,12 @@ TEST_F(AutorizacionPerdida, UnaExportacionPerdidaSeRecuperaConSuConsulta)
     db->gCnn().RollbackTrans();
     ASSERT_EQ(agencia.comprobantes(Cuit, 19, 5).size(), 1);
 
+    // Its token refused meanwhile too: one new login.
+    ASSERT_EQ(agencia.ingresos(), 1);
+    agencia.olvidarTickets();
     const ResCpteEleC r = solicitar();
     ASSERT_TRUE(r.success) << r.Mensaje.toStdString();
+    EXPECT_EQ(agencia.ingresos(), 2);
     EXPECT_EQ(r.Cae, agencia.comprobantes(Cuit, 19, 5).first().cae);
     EXPECT_EQ(agencia.comprobantes(Cuit, 19, 5).size(), 1);
 
