@@ -17,7 +17,6 @@
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/regional.h"
-#include "platform/reloj.h"
 #include "platform/trampa.h"
 #include "sales/arranque/anchos_grilla.h"
 #include "sales/encabezado/soporte_ventas.h"
