@@ -378,7 +378,18 @@ bool mismoComprobante(const SoapAFIP::Elemento &enviado, const QString &tipoCbte
            numero(r->texto_de(QStringLiteral("CbteDesde"))) ==
                numero(enviado.texto_de(QStringLiteral("CbteDesde"))) &&
            igual("CbteFch") && total && monto(r->texto_de(QStringLiteral("ImpTotal"))) == total &&
-           igual("DocTipo") && nroDoc && numero(r->texto_de(QStringLiteral("DocNro"))) == nroDoc;
+           igual("MonId") && igual("DocTipo") && nroDoc &&
+           numero(r->texto_de(QStringLiteral("DocNro"))) == nroDoc;
+}
+
+// An amount of an answer compared by value with one sent; a text that is no amount matches nothing.
+bool mismoMonto(const QString &a, const QString &b)
+{
+    try {
+        return Moneda::desdeInvariante(a.trimmed()) == Moneda::desdeInvariante(b.trimmed());
+    } catch (const ErrorVB &) {
+        return false;
+    }
 }
 
 } // namespace
@@ -534,14 +545,7 @@ QString WSFEv1::CAESolicitar()
         // Already authorised: the service's record of it.
         if (Reprocesar && cae.isEmpty() &&
             !ERRORES.filter(QRegularExpression(QStringLiteral("^10016:"))).isEmpty()) {
-            SoapAFIP::Elemento consulta{QStringLiteral("FECompConsultar"), {}, {}};
-            consulta.hijos.append(autenticacion("Token", "Sign", "Cuit"));
-            SoapAFIP::Elemento &c = consulta.agregar(QStringLiteral("FeCompConsReq"));
-            c.agregar(QStringLiteral("CbteTipo"), f.tipoCbte);
-            c.agregar(QStringLiteral("CbteNro"), f.numero);
-            c.agregar(QStringLiteral("PtoVta"), f.puntoVta);
-            const SoapAFIP::Elemento g =
-                invocar(EspacioWSFE, EspacioWSFE + QStringLiteral("FECompConsultar"), consulta);
+            const SoapAFIP::Elemento g = consultar(f);
             const QString autorizado = g.texto_de(QStringLiteral("CodAutorizacion"));
             if (!autorizado.isEmpty() && mismoComprobante(f.detalle, f.tipoCbte, g)) {
                 cae = autorizado;
@@ -552,6 +556,46 @@ QString WSFEv1::CAESolicitar()
         }
     });
     return cae;
+}
+
+SoapAFIP::Elemento WSFEv1::consultar(const Factura &f)
+{
+    SoapAFIP::Elemento consulta{QStringLiteral("FECompConsultar"), {}, {}};
+    consulta.hijos.append(autenticacion("Token", "Sign", "Cuit"));
+    SoapAFIP::Elemento &c = consulta.agregar(QStringLiteral("FeCompConsReq"));
+    c.agregar(QStringLiteral("CbteTipo"), f.tipoCbte);
+    c.agregar(QStringLiteral("CbteNro"), f.numero);
+    c.agregar(QStringLiteral("PtoVta"), f.puntoVta);
+    return invocar(EspacioWSFE, EspacioWSFE + QStringLiteral("FECompConsultar"), consulta);
+}
+
+ComprobanteAFIP WSFEv1::ConsultarFactura()
+{
+    ComprobanteAFIP a;
+    ERRORES.clear();
+    correr("ConsultarFactura", [&] {
+        if (!m_factura)
+            fallaComponente(QStringLiteral("No hay un comprobante iniciado (CrearFactura)"));
+        const SoapAFIP::Elemento g = consultar(*m_factura);
+        ERRORES = mensajesDe(g, "Errors", "Err");
+        if (!ERRORES.isEmpty())
+            fallaComponente(ERRORES.join(QStringLiteral("; ")));
+        const SoapAFIP::Elemento *r = g.buscar(QStringLiteral("ResultGet"));
+        if (!r || r->texto_de(QStringLiteral("CbteDesde")).trimmed().isEmpty())
+            return;
+        a.hallado = true;
+        a.tipo = r->texto_de(QStringLiteral("CbteTipo"));
+        a.puntoVta = r->texto_de(QStringLiteral("PtoVta"));
+        a.numero = r->texto_de(QStringLiteral("CbteDesde"));
+        a.fecha = r->texto_de(QStringLiteral("CbteFch"));
+        a.total = r->texto_de(QStringLiteral("ImpTotal"));
+        a.moneda = r->texto_de(QStringLiteral("MonId"));
+        a.receptor = r->texto_de(QStringLiteral("DocTipo")) + u' ' + r->texto_de(QStringLiteral("DocNro"));
+        a.cae = r->texto_de(QStringLiteral("CodAutorizacion"));
+        a.vencimiento = r->texto_de(QStringLiteral("FchVto"));
+        a.coincide = !a.cae.isEmpty() && mismoComprobante(m_factura->detalle, m_factura->tipoCbte, g);
+    });
+    return a;
 }
 
 // ---- Export vouchers: the CAE request -----------------------------------------------------------
@@ -693,6 +737,52 @@ QString WSFEXv1::Authorize(std::int64_t id)
         Obs = r.texto_de(QStringLiteral("Motivos_Obs"));
     });
     return cae;
+}
+
+ComprobanteAFIP WSFEXv1::ConsultarFactura()
+{
+    ComprobanteAFIP a;
+    ErrCode.clear();
+    errMsg.clear();
+    correr("ConsultarFactura", [&] {
+        if (!m_factura)
+            fallaComponente(QStringLiteral("No hay un comprobante iniciado (CrearFactura)"));
+        const SoapAFIP::Elemento &enviado = m_factura->cmp;
+        SoapAFIP::Elemento op{QStringLiteral("FEXGetCMP"), {}, {}};
+        op.hijos.append(autenticacion("Token", "Sign", "Cuit"));
+        SoapAFIP::Elemento &c = op.agregar(QStringLiteral("Cmp"));
+        c.agregar(QStringLiteral("Cbte_tipo"), enviado.texto_de(QStringLiteral("Cbte_Tipo")));
+        c.agregar(QStringLiteral("Punto_vta"), enviado.texto_de(QStringLiteral("Punto_vta")));
+        c.agregar(QStringLiteral("Cbte_nro"), enviado.texto_de(QStringLiteral("Cbte_nro")));
+        const SoapAFIP::Elemento r = invocar(EspacioWSFEX, EspacioWSFEX + QStringLiteral("FEXGetCMP"), op);
+        ErrCode = r.texto_de(QStringLiteral("ErrCode"));
+        errMsg = r.texto_de(QStringLiteral("ErrMsg"));
+        if (!ErrCode.isEmpty() && ErrCode != u"0")
+            fallaComponente(ErrCode + QStringLiteral(": ") + errMsg);
+        const SoapAFIP::Elemento *g = r.buscar(QStringLiteral("FEXResultGet"));
+        if (!g || g->texto_de(QStringLiteral("Cbte_nro")).trimmed().isEmpty())
+            return;
+        a.hallado = true;
+        a.tipo = g->texto_de(QStringLiteral("Cbte_tipo"));
+        a.puntoVta = g->texto_de(QStringLiteral("Punto_vta"));
+        a.numero = g->texto_de(QStringLiteral("Cbte_nro"));
+        a.fecha = g->texto_de(QStringLiteral("Fecha_cbte"));
+        a.total = g->texto_de(QStringLiteral("Imp_total"));
+        a.moneda = g->texto_de(QStringLiteral("Moneda_Id"));
+        a.receptor = g->texto_de(QStringLiteral("Id_impositivo"));
+        a.cae = g->texto_de(QStringLiteral("Cae"));
+        a.vencimiento = g->texto_de(QStringLiteral("Fch_venc_Cae"));
+        auto igual = [&](const char *enEnvio, const char *enRegistro) {
+            return enviado.texto_de(QString::fromLatin1(enEnvio)).trimmed() ==
+                   g->texto_de(QString::fromLatin1(enRegistro)).trimmed();
+        };
+        a.coincide = !a.cae.isEmpty() && igual("Cbte_Tipo", "Cbte_tipo") &&
+                     igual("Fecha_cbte", "Fecha_cbte") &&
+                     mismoMonto(enviado.texto_de(QStringLiteral("Imp_total")), a.total) &&
+                     igual("Moneda_Id", "Moneda_Id") && igual("Id_impositivo", "Id_impositivo") &&
+                     igual("Cuit_pais_cliente", "Cuit_pais_cliente");
+    });
+    return a;
 }
 
 bool WSFEXv1::AnalizarXml(const QString &cual)

@@ -104,6 +104,14 @@ protected:
     bool estadoServicio(const QString &espacio, const QString &operacion);
 };
 
+// A voucher as the service holds it (the voucher query), and whether it is the voucher started
+// with CrearFactura: same type, date, total (by value), currency and receiver.
+struct ComprobanteAFIP {
+    bool hallado = false;  // the service holds a voucher of that type, point of sale and number
+    bool coincide = false; // and it is the one started
+    QString tipo, puntoVta, numero, fecha, total, moneda, receptor, cae, vencimiento;
+};
+
 class WSFEv1 : public ClienteComprobantes {
 public:
     // A voucher the service says it already holds (error 10016) is read back instead of refused: its
@@ -141,6 +149,10 @@ public:
     bool EstablecerCampoFactura(const QString &campo, const QString &valor);
     // Sends the voucher; the CAE, "" when none was granted.
     QString CAESolicitar();
+    // The service's record of the voucher started (FECompConsultar of its type, point of sale and
+    // number), compared with it; ERRORES and Excepcion tell a failure (hallado false). A record
+    // that does not say the number is not found.
+    ComprobanteAFIP ConsultarFactura();
 
 private:
     struct Factura {
@@ -149,6 +161,7 @@ private:
         QString canMisMonExt, condicionIva;
         QList<SoapAFIP::Elemento> asociados, tributos, ivas, opcionales;
     };
+    SoapAFIP::Elemento consultar(const Factura &f);
     std::optional<Factura> m_factura;
 };
 
@@ -190,6 +203,10 @@ public:
     bool EstablecerCampoFactura(const QString &campo, const QString &valor);
     // Sends the voucher under the request identifier; the CAE, "" when none was granted.
     QString Authorize(std::int64_t id);
+    // The service's record of the voucher started (FEXGetCMP of its type, point of sale and
+    // number), compared with it (the receiver: its tax id and country id); ErrCode, errMsg and
+    // Excepcion tell a failure (hallado false).
+    ComprobanteAFIP ConsultarFactura();
     // Reads again the last answer ("XmlResponse") or request ("XmlRequest"); false when it is not XML.
     bool AnalizarXml(const QString &cual);
 

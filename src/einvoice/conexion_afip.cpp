@@ -147,47 +147,58 @@ void conectar(InicioSolicitud &r, const Datos &d, const Firmante &f, const std::
                 QStringLiteral("La ruta informada del certificado de la autoridad certificante(.crt) es "
                                "incorrecta, verifiquelo y vuelva a intentarlo"));
     });
-    // 11. to 14. The ticket: the one kept while it lasts, else a login.
-    QString token, sign;
+    // 11. to 14. The ticket: the one kept while it lasts, else a login; kept for a second run when
+    // the agency refuses its token.
     paso([&] {
         r.ticket = {NombreTicket(r.cuit, r.homologacion, d.exportacion), HuellaCertificado(f.crt)};
-        WSAA &wsaa = cliente(r.wsaa);
         mensaje(QStringLiteral("Obteniendo Token y Firma"));
-        bool login = false;
-        auto ingresar = [&]() -> QString {
-            login = true;
-            const QString tra = d.exportacion ? wsaa.CreateTRA(QStringLiteral("wsfex"))
-                                              : wsaa.CreateTRA(QStringLiteral("wsfe"), VidaTicketWSFE);
-            const QString cms = wsaa.SignTRA(tra, f.crt, f.key);
-            if (cms.isEmpty())
-                return {};
-            wsaa.Conectar(QString(), d.wsaaUrl, QString(), QString(), autoridad);
-            return wsaa.LoginCMS(cms);
+        r.ingreso = [d, f, autoridad](InicioSolicitud &s, const QString &rechazado) {
+            WSAA &wsaa = cliente(s.wsaa);
+            bool login = false;
+            auto ingresar = [&]() -> QString {
+                login = true;
+                const QString tra = d.exportacion ? wsaa.CreateTRA(QStringLiteral("wsfex"))
+                                                  : wsaa.CreateTRA(QStringLiteral("wsfe"), VidaTicketWSFE);
+                const QString cms = wsaa.SignTRA(tra, f.crt, f.key);
+                if (cms.isEmpty())
+                    return {};
+                wsaa.Conectar(QString(), d.wsaaUrl, QString(), QString(), autoridad);
+                return wsaa.LoginCMS(cms);
+            };
+            const bool reutilizar = ModGlobal::Cfg(QStringLiteral("NoReutilizarTicketAcceso"))
+                                        .trimmed()
+                                        .compare(u"SI", Qt::CaseInsensitive) != 0;
+            QString ticket;
+            if (reutilizar && !s.ticket.huella.isEmpty()) {
+                ticket = TicketVigente(
+                    gDB_Dll().gCnn(), s.ticket,
+                    [&](const QString &guardado) { return wsaa.AnalizarXml(guardado) && !wsaa.Expirado(); },
+                    ingresar, rechazado);
+            } else {
+                ticket = ingresar();
+            }
+            s.ticketTexto = ticket;
+            s.token.clear();
+            s.sign.clear();
+            if (!ticket.isEmpty() && wsaa.AnalizarXml(ticket)) {
+                s.token = wsaa.ObtenerTagXml(QStringLiteral("token"));
+                s.sign = wsaa.ObtenerTagXml(QStringLiteral("sign"));
+            }
+            if (login && !wsaa.Excepcion.isEmpty()) {
+                s.termina(wsaa.Excepcion);
+                return false;
+            }
+            return true;
         };
-        const bool reutilizar = ModGlobal::Cfg(QStringLiteral("NoReutilizarTicketAcceso"))
-                                    .trimmed()
-                                    .compare(u"SI", Qt::CaseInsensitive) != 0;
-        QString ticket;
-        if (reutilizar && !r.ticket.huella.isEmpty()) {
-            ticket = TicketVigente(
-                gDB_Dll().gCnn(), r.ticket,
-                [&](const QString &guardado) { return wsaa.AnalizarXml(guardado) && !wsaa.Expirado(); },
-                ingresar);
-        } else {
-            ticket = ingresar();
-        }
-        if (!ticket.isEmpty() && wsaa.AnalizarXml(ticket)) {
-            token = wsaa.ObtenerTagXml(QStringLiteral("token"));
-            sign = wsaa.ObtenerTagXml(QStringLiteral("sign"));
-        }
-        if (login && !wsaa.Excepcion.isEmpty())
-            r.termina(wsaa.Excepcion);
+        r.ingreso(r, QString());
     });
+    if (r.soloTicket)
+        return;
     // 15. The voucher client.
     paso([&] {
         Cliente &c = cliente(voucher);
-        c.token = token;
-        c.sign = sign;
+        c.token = r.token;
+        c.sign = r.sign;
         c.Cuit = r.cuit;
         if (!d.exportacion)
             c.LanzarExcepciones = false;
@@ -234,15 +245,27 @@ void cierre(InicioSolicitud &r, const ModGlobal::TrampaErrores &t)
 
 } // namespace
 
-void BorraTicketSolicitud(const InicioSolicitud &r)
+QString CuitEmisor(const QString &UnidadNegocio)
 {
-    if (r.ticket.nombre.isEmpty())
-        return;
-    try {
-        BorraTicket(gDB_Dll().gCnn(), r.ticket);
-    } catch (const ErrorVB &) {
-        // A ticket that stays is found expired or refused.
-    }
+    return sinSeparadores(firmante(UnidadNegocio).cuit, u"- /");
+}
+
+bool ReingresaTicket(InicioSolicitud &r)
+{
+    if (!r.ingreso)
+        return false;
+    mensaje(QStringLiteral("AFIP rechazó el token del ticket de acceso: se solicita uno nuevo"));
+    if (!r.ingreso(r, r.ticketTexto))
+        return false;
+    auto dar = [&](ClienteComprobantes *c) {
+        if (c) {
+            c->token = r.token;
+            c->sign = r.sign;
+        }
+    };
+    dar(r.wsfe.get());
+    dar(r.wsfex.get());
+    return true;
 }
 
 void IniciaSolicitudCAE(InicioSolicitud &r, clsCpteElect &cpte, const QString &UnidadNegocio,
@@ -254,10 +277,11 @@ void IniciaSolicitudCAE(InicioSolicitud &r, clsCpteElect &cpte, const QString &U
         if (!r.terminado)
             t.paso(accion);
     };
-    paso([&] {
-        AbreVentanaMensajes(true);
-        ceder();
-    });
+    if (!r.soloTicket)
+        paso([&] {
+            AbreVentanaMensajes(true);
+            ceder();
+        });
     paso([&] {
         mensaje(QStringLiteral("Creando Objecto WSAA"));
         r.wsaa = CreaWSAA();
@@ -301,10 +325,11 @@ void IniciaSolicitudCAEExportacion(InicioSolicitud &r, clsCpteElect &, const QSt
         if (!r.terminado)
             t.paso(accion);
     };
-    paso([&] {
-        AbreVentanaMensajes(false);
-        ceder();
-    });
+    if (!r.soloTicket)
+        paso([&] {
+            AbreVentanaMensajes(false);
+            ceder();
+        });
     paso([&] {
         mensaje(QStringLiteral("Creando Objecto WSAA"));
         r.wsaa = CreaWSAAExportacion();
@@ -358,7 +383,6 @@ InicioSolicitud IniciaSolicitudCAE(clsCpteElect &cpte, const QString &UnidadNego
                                [&](const ErrorVB &e, const std::optional<QString> &) {
                                    r.respuesta.success = false;
                                    r.respuesta.Mensaje = e.Description;
-                                   BorraTicketSolicitud(r);
                                    return vbAbort;
                                });
     IniciaSolicitudCAE(r, cpte, UnidadNegocio, SoloConsulta, t);

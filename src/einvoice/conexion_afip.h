@@ -20,6 +20,7 @@
 #include "platform/trampa.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -41,7 +42,14 @@ struct InicioSolicitud {
     QString certificado, clave;     // the certificate and key files
     bool homologacion = false;      // the test environment
     ClaveTicket ticket;             // where the access ticket is kept
-    QString archivoLog;             // the export road's log file
+    QString ticketTexto;            // the ticket in use, and its token and sign
+    QString token, sign;
+    bool soloTicket = false; // set by the caller: the steps end once the ticket is obtained
+    // The ticket step as the request ran it, to run again when the agency refuses the token (the
+    // refused ticket given): it sets ticketTexto, token and sign; false when the login failed (the
+    // request ended with its text).
+    std::function<bool(InicioSolicitud &, const QString &rechazado)> ingreso;
+    QString archivoLog; // the export road's log file
     // Set by the caller: every call to the services is done by then (the clients' Plazo).
     std::optional<std::chrono::steady_clock::time_point> plazo;
 
@@ -61,12 +69,19 @@ void IniciaSolicitudCAE(InicioSolicitud &r, clsCpteElect &cpte, const QString &U
                         bool SoloConsulta, ModGlobal::TrampaErrores &trampa);
 void IniciaSolicitudCAEExportacion(InicioSolicitud &r, clsCpteElect &cpte, const QString &UnidadNegocio,
                                    bool SoloConsulta, ModGlobal::TrampaErrores &trampa);
-// The same steps alone: a run-time error ends them with its text, and the kept ticket is deleted.
+// The same steps alone: a run-time error ends them with its text. The kept ticket stays: a ticket
+// is given up only when the agency refuses its token (ReingresaTicket).
 InicioSolicitud IniciaSolicitudCAE(clsCpteElect &cpte, const QString &UnidadNegocio, bool SoloConsulta);
 
-// The kept ticket of the request deleted (a request interrupted by an error); an error deleting it
-// is passed over: a ticket that stays is found expired or refused.
-void BorraTicketSolicitud(const InicioSolicitud &r);
+// The issuer's CUIT digits a request of that business unit signs with (the unit's, else the
+// settings' WSFE_CUIT, else CUIT).
+QString CuitEmisor(const QString &UnidadNegocio);
+
+// The agency refused the token of the request's ticket (error 600, a ticket it no longer takes,
+// for instance after the clocks drifted apart): the ticket is given up, a new login made (unless
+// another workstation stored a new ticket meanwhile) and the voucher client given its token and
+// sign. False when no new ticket came (the request then ended with the login's failure).
+bool ReingresaTicket(InicioSolicitud &r);
 
 // The export voucher service's built-in addresses (production and test), where the setting
 // WSFEX_URL names none.

@@ -4,14 +4,19 @@
 #include "document/totales/clstotales.h"
 #include "document/totales/modglobal_cotizacion.h"
 #include "einvoice/codigos_afip.h"
+#include "einvoice/conexion_afip.h"
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/ventana_mensajes.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "platform/estado_global.h"
 #include "platform/regional.h"
 #include "platform/reloj.h"
 #include "platform/secretos.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
+#include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "util/errores.h"
 #include "util/formato.h"
@@ -148,6 +153,73 @@ QString sentenciasFE(const clsCpteElect &c, const QString &IdComprobante, const 
         textoSql(c.Sucursal + c.Numero + c.Letra) + u' ';
     return insert + FinLineaFE + asientos + FinLineaFE + cabecera;
 }
+
+// The fields of the record of granted answers that tell a document apart.
+AutorizacionFE datosRegistro(const clsCpteElect &c, const QString &UnidadNegocio)
+{
+    AutorizacionFE a;
+    a.Cuit = CuitEmisor(UnidadNegocio);
+    a.TipoCbte = QString::number(CodigoTipoCpteAFIP(c.TC, c.Letra, c.pEsMiPyMEsFCE));
+    a.Sucursal = c.Sucursal;
+    a.Numero = c.Numero;
+    a.Fecha = c.fechaComprobante;
+    a.Total = ModGlobal::FmtMonedaPunto(Valor(c.importeTotal), 2);
+    a.Moneda = c.idMonedaAFIP;
+    QString numero = c.nroDocCliente;
+    for (const QChar q : {u'-', u' ', u'/', u'.'})
+        numero.remove(q);
+    a.Receptor = QString::number(CodigoTipoDocAFIP(c.tipoDocCliente)) + u' ' + numero;
+    return a;
+}
+
+// A field of the record: trimmed, and a tab or line break (which would split the line) a blank.
+QString campoRegistro(QString texto)
+{
+    for (QChar &q : texto)
+        if (q == u'\t' || q == u'\r' || q == u'\n')
+            q = u' ';
+    return texto.trimmed();
+}
+
+constexpr int CamposRegistro = 13;
+
+QStringList camposDe(const AutorizacionFE &a)
+{
+    return {a.Cuit,  a.TC,    a.IdComprobante, a.TipoCbte, a.Sucursal, a.Numero,
+            a.Fecha, a.Total, a.Moneda,        a.Receptor, a.Cae,      a.VtoCae};
+}
+
+// The record's lines that can be read, oldest first.
+QList<AutorizacionFE> leeRegistro()
+{
+    QList<AutorizacionFE> lista;
+    QFile archivo(ArchivoAutorizacionesOtorgadas());
+    if (!archivo.open(QIODevice::ReadOnly))
+        return lista;
+    while (!archivo.atEnd()) {
+        const QStringList f = QString::fromUtf8(archivo.readLine()).trimmed().split(u'\t');
+        if (f.size() != CamposRegistro)
+            continue;
+        AutorizacionFE a;
+        a.Cuit = f[0];
+        a.TC = f[1];
+        a.IdComprobante = f[2];
+        a.TipoCbte = f[3];
+        a.Sucursal = f[4];
+        a.Numero = f[5];
+        a.Fecha = f[6];
+        a.Total = f[7];
+        a.Moneda = f[8];
+        a.Receptor = f[9];
+        a.Cae = f[10];
+        a.VtoCae = f[11];
+        if (!a.Cae.isEmpty())
+            lista.append(a);
+    }
+    return lista;
+}
+
+KD_GLOBAL(bool, g_pendientesAvisadas, false);
 
 // A header that cannot make a request: refused before any call, its reason in the message window.
 void rechazoPrevio(const QString &motivo, QString &Mensaje)
@@ -315,18 +387,35 @@ void PreparaFCElectronica(FormularioFE &form, clsTotales &t, QString &SqleFC, QS
     if (!ArmaSolicitudFE(form, t, c, Mensaje))
         return;
 
-    // 16. The request.
-    const ResCpteEleC r = SolicitaCAE(c, form.UnidadNegocio, false, Limite);
+    // The document as the record of granted answers tells it apart.
+    AutorizacionFE documento = datosRegistro(c, EsComprobanteExportacion(c) ? QString() : form.UnidadNegocio);
+    documento.TC = c.TC;
+    documento.IdComprobante = IdComprobante;
+
+    // 16. The request, unless the agency already granted this document a code that the record kept.
+    QString cae, vencimiento;
+    if (const std::optional<AutorizacionFE> guardada = BuscaAutorizacionOtorgada(documento)) {
+        cae = guardada->Cae;
+        vencimiento = guardada->VtoCae;
+        VentanaMensajes().AgregaMensaje(QStringLiteral("Se toma el CAE ") + cae +
+                                        QStringLiteral(" que AFIP ya había otorgado a este comprobante"));
+    } else {
+        const ResCpteEleC r = SolicitaCAE(c, form.UnidadNegocio, false, Limite);
+        if (!r.success) {
+            Mensaje = r.Mensaje;
+            return;
+        }
+        cae = r.Cae;
+        vencimiento = r.vtoCae;
+    }
 
     // 17-18. Granted: the statements that record it.
-    if (!r.success) {
-        Mensaje = r.Mensaje;
-        return;
-    }
-    const QString barra = GeneraCodigoBarraCAE(c.TC, IdComprobante.mid(0, 4), IdComprobante.mid(12, 1), r.Cae,
-                                               r.vtoCae, c.pEsMiPyMEsFCE);
-    Otorgada = {c.TC, IdComprobante, r.Cae, r.vtoCae};
-    SqleFC = sentenciasFE(c, IdComprobante, r.Cae, r.vtoCae, barra, form.CpteMiPyME);
+    const QString barra = GeneraCodigoBarraCAE(c.TC, IdComprobante.mid(0, 4), IdComprobante.mid(12, 1), cae,
+                                               vencimiento, c.pEsMiPyMEsFCE);
+    Otorgada = documento;
+    Otorgada.Cae = cae;
+    Otorgada.VtoCae = vencimiento;
+    SqleFC = sentenciasFE(c, IdComprobante, cae, vencimiento, barra, form.CpteMiPyME);
 }
 
 QString ItemsFactura(const QList<RenglonFE> &renglones)
@@ -393,15 +482,80 @@ void RegistraAutorizacionOtorgada(const AutorizacionFE &a)
                               QStringLiteral(": ") + archivo.errorString());
     if (nuevo)
         archivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QString linea = a.TC.trimmed() + u'\t' + a.IdComprobante.trimmed() + u'\t' + a.Cae.trimmed() +
-                          u'\t' + a.VtoCae.trimmed() + u'\t' +
-                          Reloj::ahora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u'\n';
+    QStringList campos;
+    for (const QString &c : camposDe(a))
+        campos << campoRegistro(c);
+    campos << Reloj::ahora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString linea = campos.join(u'\t') + u'\n';
     const QByteArray datos = linea.toUtf8();
     const bool escrito =
         archivo.write(datos) == datos.size() && archivo.flush() && ::fsync(archivo.handle()) == 0;
     if (!escrito)
         throw ErrorVB(75, QStringLiteral("No se pudo escribir el registro de autorizaciones otorgadas ") +
                               ruta + QStringLiteral(": ") + archivo.errorString());
+}
+
+std::optional<AutorizacionFE> BuscaAutorizacionOtorgada(const AutorizacionFE &d)
+{
+    QStringList buscado = camposDe(d);
+    for (QString &c : buscado)
+        c = campoRegistro(c);
+    std::optional<AutorizacionFE> hallada;
+    for (const AutorizacionFE &a : leeRegistro()) {
+        const QStringList campos = camposDe(a);
+        // Every field but the code and its due date (the last two).
+        if (campos.mid(0, campos.size() - 2) == buscado.mid(0, buscado.size() - 2))
+            hallada = a;
+    }
+    return hallada;
+}
+
+QList<AutorizacionFE> AutorizacionesSinComprobante()
+{
+    QList<AutorizacionFE> pendientes;
+    const QList<AutorizacionFE> registro = leeRegistro();
+    if (registro.isEmpty())
+        return pendientes;
+    const QString propio = CuitEmisor(ModGlobal::gUnidadNegocio);
+    const QString ajustes = CuitEmisor(QString());
+    for (const AutorizacionFE &a : registro) {
+        if (a.Cuit.isEmpty() || (a.Cuit != propio && a.Cuit != ajustes))
+            continue;
+        auto rs = gDB_Dll().gCnn().Execute(
+            QStringLiteral(
+                "SELECT TC FROM V_MV_CPTE_ELECTRONICOS WHERE TC = ? AND IDCOMPROBANTE = ? AND CAE = ?"),
+            {Valor(a.TC), Valor(a.IdComprobante), Valor(a.Cae)});
+        if (rs && !rs->Eof())
+            continue;
+        bool repetida = false;
+        for (const AutorizacionFE &p : pendientes)
+            repetida = repetida || (p.TC == a.TC && p.IdComprobante == a.IdComprobante && p.Cae == a.Cae);
+        if (!repetida)
+            pendientes.append(a);
+    }
+    return pendientes;
+}
+
+void AvisaAutorizacionesPendientes()
+{
+    if (g_pendientesAvisadas)
+        return;
+    g_pendientesAvisadas = true;
+    const QList<AutorizacionFE> pendientes = AutorizacionesSinComprobante();
+    if (pendientes.isEmpty())
+        return;
+    QString texto =
+        QStringLiteral("AFIP otorgó el CAE de estos comprobantes, que no quedaron grabados. Vuelva a "
+                       "ingresar cada venta con su fecha, su cliente y su total: al grabarla "
+                       "tomará el CAE otorgado.");
+    for (const AutorizacionFE &a : pendientes) {
+        const QDate fecha = QDate::fromString(a.Fecha, QStringLiteral("yyyyMMdd"));
+        texto += QStringLiteral("\r\n%1 %2-%3 %4 del %5 por %6 %7, CAE %8")
+                     .arg(a.TC, a.IdComprobante.mid(0, 4), a.IdComprobante.mid(4, 8), a.IdComprobante.mid(12),
+                          fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : a.Fecha, a.Moneda,
+                          a.Total, a.Cae);
+    }
+    Dialogos::MsgBox(texto, vbExclamation, QStringLiteral("Autorizaciones de AFIP pendientes"));
 }
 
 } // namespace ModFacturacionElectronica

@@ -11,16 +11,27 @@
 //   QString sql, mensaje;
 //   ModFacturacionElectronica::AutorizacionFE otorgada;
 //   ModFacturacionElectronica::PreparaFCElectronica(form, totales, sql, mensaje, otorgada, limite);
-//   if (!sql.isEmpty()) ... commit, then run sql ... else ... roll back, mensaje says why
+//   if (!sql.isEmpty()) ... RegistraAutorizacionOtorgada(otorgada), run sql, commit
+//   else ... roll back, mensaje says why
 //
 // Beside it, the record of granted answers: an append-only file in the user's private data folder,
-// one line per code the agency granted, written straight to disk and never through the database, so
-// that it holds whatever happens to the save's transaction.
+// readable by its owner only, one line per code the agency granted, written straight to disk (and
+// synced) and never through the database, so that it holds whatever happens to the save's
+// transaction. The save writes it before its commit; a later save of the same document (same
+// issuer CUIT, voucher type, point of sale, number, date, total, currency and receiver) takes the
+// code from it without asking the agency. One line, fields separated by tabs (a tab or line break
+// inside a field becomes a blank):
+//   CUIT  TC  IdComprobante  type code  point of sale  number  date  total  currency  receiver  CAE
+//   due date  time written
+// for instance (tabs shown as "|"):
+//   20123456786|FC|000200000042A|1|0002|00000042|20250420|121.00|PES|80 30712345671|
+//   75123456789012|20250430|2025-04-20 10:00:00
 
 #include "einvoice/registros_cpte.h"
 #include "platform/moneda.h"
 
 #include <chrono>
+#include <optional>
 #include <QList>
 #include <QString>
 
@@ -57,14 +68,20 @@ struct FormularioFE {
     Moneda CotizacionCpte;
 };
 
-// The answer granted: the document's type and key, its CAE and the CAE's due date ("YYYYMMDD").
+// The answer granted: the document's type and key, its CAE and the CAE's due date ("YYYYMMDD"),
+// and what tells the document apart in the record of granted answers: the issuer's CUIT digits,
+// the agency's voucher type code, point of sale and number as the document holds them, the date
+// ("YYYYMMDD"), the total (two decimals, a point), the agency's currency code and the receiver
+// (the agency's document type code, a blank and the number's digits).
 struct AutorizacionFE {
     QString TC, IdComprobante, Cae, VtoCae;
+    QString Cuit, TipoCbte, Sucursal, Numero, Fecha, Total, Moneda, Receptor;
 };
 
 // FrmMvVadoza.PreparaFCElectronica. SqleFC: the three statements separated by CR LF when a CAE was
 // granted, else empty; Mensaje: the reason of a refusal (left alone otherwise); Otorgada: the
-// answer granted. A document that is neither electronic nor MiPyME asks nothing (SqleFC and Mensaje
+// answer granted. A document the record of granted answers already holds takes its code from there
+// and asks nothing. A document that is neither electronic nor MiPyME asks nothing (SqleFC and Mensaje
 // empty). A header whose date is not a date, or whose point of sale or number is not made of
 // digits, is refused before any call, the reason added to the message window. The road may take at
 // most Limite. The totals' first discounted base is corrected when the bases do not add up.
@@ -89,10 +106,18 @@ bool ArmaSolicitudFE(FormularioFE &form, clsTotales &totales, clsCpteElect &cpte
 QString ObtieneFechaComprobanteYYYYMMDD(const QString &TC, const QString &Sucursal, const QString &Numero,
                                         const QString &Letra);
 
-// The record of granted answers: its file, and one line appended for a granted code (type, key,
-// CAE, due date and the time it was written, separated by tabs), on disk before it returns. A
-// failure to write raises ErrorVB.
+// The record of granted answers: its file, and one line appended for a granted code, on disk before
+// it returns. A failure to write raises ErrorVB.
 QString ArchivoAutorizacionesOtorgadas();
 void RegistraAutorizacionOtorgada(const AutorizacionFE &Otorgada);
+// The last answer the record holds for that document (every field but the code, its due date and
+// the time written equal), when there is one. Lines that cannot be read are passed over.
+std::optional<AutorizacionFE> BuscaAutorizacionOtorgada(const AutorizacionFE &Documento);
+// The answers of the record granted to this company (the issuer CUIT of the logged-in user's
+// business unit or of the settings) whose document is not stored with that code.
+QList<AutorizacionFE> AutorizacionesSinComprobante();
+// Those answers told to the operator, naming each voucher, so that the sale is entered again (its
+// save then takes the recorded code); once per program start, nothing when there is none.
+void AvisaAutorizacionesPendientes();
 
 } // namespace ModFacturacionElectronica

@@ -69,6 +69,29 @@ bool transaccionAbiertaCae()
     return cn.State() == ADODB::adStateOpen && (cn.nivelTransaccion() > 0 || cn.transaccionPerdida());
 }
 
+// The service refused the request's token (its error 600).
+bool tokenRechazado(const QStringList &errores)
+{
+    for (const QString &e : errores)
+        if (e.startsWith(QLatin1String("600:")))
+            return true;
+    return false;
+}
+
+// The voucher the agency holds under the number this document asks for, when it is another one.
+QString comprobanteAjeno(const ComprobanteAFIP &a)
+{
+    const QDate fecha = QDate::fromString(a.fecha.trimmed(), QStringLiteral("yyyyMMdd"));
+    return QStringLiteral("AFIP ya tiene autorizado el comprobante tipo %1 %2-%3 del %4 por %5 %6 "
+                          "(receptor %7, CAE %8), que no coincide con el que se está grabando. No se pidió "
+                          "un nuevo CAE: verifique ese comprobante antes de volver a intentarlo.")
+        .arg(a.tipo.trimmed())
+        .arg(a.puntoVta.trimmed().toInt(), 4, 10, QChar(u'0'))
+        .arg(a.numero.trimmed().toLongLong(), 8, 10, QChar(u'0'))
+        .arg(fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : a.fecha.trimmed(),
+             a.moneda.trimmed(), a.total.trimmed(), a.receptor.trimmed(), a.cae.trimmed());
+}
+
 // One run of the road: its first steps' state, its answer and its error trap.
 class Ruta {
 public:
@@ -135,23 +158,57 @@ private:
 
     // The voucher's number must follow the agency's last: otherwise the last goes back in the
     // answer, the next is stored as the branch's last (for the deferred-report program too) and the
-    // road ends.
-    void verificaSiguiente(std::int32_t numero, std::int32_t ultimo)
+    // road ends. The agency's last being this very number means that an earlier request for this
+    // document was granted and its answer lost (it came too late, or the save ended before its
+    // commit): true, the road asks the agency for that voucher instead of a new one, and the book
+    // stays as it is.
+    bool verificaSiguiente(std::int32_t numero, std::int32_t ultimo)
     {
         if (numero == ultimo + 1)
-            return;
+            return false;
+        if (numero > 0 && numero == ultimo) {
+            lineaCae(QStringLiteral("AFIP ya autorizó el número ") + QString::number(numero) +
+                     QStringLiteral(": se consulta ese comprobante"));
+            return true;
+        }
         const clsCpteElect &c = m_cpte;
         res().UltimoNumero = QString::number(ultimo);
         QString letra = c.Letra, script, aviso;
         ast::ActualizaUltimoNumero(c.TC, QStringLiteral("VADOZA"), c.Sucursal, QString::number(ultimo + 1),
                                    letra, false, script, false, false, &aviso);
         m_r.termina(QStringLiteral("ERROR EN LA NUMERACION, Vuelva a intentarlo..."));
+        return false;
+    }
+
+    // The voucher the agency already authorised under this number: its CAE and due date when it is
+    // this document, else the road ends naming the one it holds.
+    template <class Cliente> QString recuperado(Cliente &w)
+    {
+        const ComprobanteAFIP a = w.ConsultarFactura();
+        if (!w.Excepcion.isEmpty()) {
+            m_r.termina(w.Excepcion);
+            return {};
+        }
+        if (!a.hallado) {
+            m_r.termina(QStringLiteral("AFIP informa como último autorizado el número de este comprobante, "
+                                       "pero no lo devuelve en la consulta. Vuelva a intentarlo."));
+            return {};
+        }
+        if (!a.coincide) {
+            m_r.termina(comprobanteAjeno(a));
+            return {};
+        }
+        lineaCae(QStringLiteral("Se toma el CAE que AFIP ya había otorgado: ") + a.cae);
+        w.vencimiento = a.vencimiento;
+        return a.cae;
     }
 
     // The last authorised number of the export service, asked twice when it gives one; none is 0.
     std::int32_t ultimoExportacion(std::int16_t tipo, const QString &sucursal)
     {
         std::optional<std::int32_t> n = wsfex().GetLastCMP(tipo, sucursal);
+        if (!n && wsfex().ErrCode.trimmed() == u"600" && reingreso())
+            n = wsfex().GetLastCMP(tipo, sucursal);
         if (n)
             n = wsfex().GetLastCMP(tipo, sucursal);
         return n.value_or(0);
@@ -194,7 +251,8 @@ private:
         });
         // 23. The number: the one after the agency's last, also in the deferred-report program.
         paso([&] { numero = Valor(c.Numero).CLng(); });
-        paso([&] { verificaSiguiente(numero, ultimo); });
+        bool recuperar = false;
+        paso([&] { recuperar = verificaSiguiente(numero, ultimo); });
         // 24. to 26. The voucher's header.
         paso([&] {
             total = montoCae(c.importeTotal);
@@ -254,6 +312,8 @@ private:
         });
         // 30. and 31. The request under the next identifier.
         paso([&] {
+            if (recuperar)
+                return;
             const std::optional<std::int64_t> ultimoId = wsfex().GetLastID();
             if (!ultimoId && !wsfex().Excepcion.isEmpty()) {
                 anota(wsfex().Excepcion);
@@ -263,6 +323,12 @@ private:
             id = QString::number(ultimoId.value_or(0) + 1);
         });
         paso([&] {
+            if (recuperar) {
+                cae = recuperado(wsfex());
+                if (!cae.isEmpty())
+                    wsfex().Resultado = QStringLiteral("A");
+                return;
+            }
             lineaCae(QStringLiteral("Solicitando Cae"));
             cae = wsfex().Authorize(id.toLongLong());
             lineaCae(QStringLiteral("Verificando"));
@@ -381,7 +447,10 @@ private:
         QString documento;
         paso([&] { tipo = CodigoTipoCpteAFIP(c.TC, c.Letra, c.pEsMiPyMEsFCE); });
         paso([&] {
-            ultimo = wsfe().CompUltimoAutorizado(tipo, c.Sucursal).value_or(0);
+            std::optional<std::int32_t> n = wsfe().CompUltimoAutorizado(tipo, c.Sucursal);
+            if (!n && tokenRechazado(wsfe().ERRORES) && reingreso())
+                n = wsfe().CompUltimoAutorizado(tipo, c.Sucursal);
+            ultimo = n.value_or(0);
             lineaCae(QStringLiteral("Ult. Comprobante: ") + QString::number(ultimo));
         });
         paso([&] {
@@ -407,7 +476,8 @@ private:
         });
         // 25. The number: the one after the agency's last, also in the deferred-report program.
         paso([&] { numero = Valor(c.Numero).CLng(); });
-        paso([&] { verificaSiguiente(numero, ultimo); });
+        bool recuperar = false;
+        paso([&] { recuperar = verificaSiguiente(numero, ultimo); });
         // 26. and 27. The voucher.
         paso([&] {
             const bool letraC = igualesCae(c.Letra, "C");
@@ -445,7 +515,15 @@ private:
             wsfe().Reprocesar = true;
             lineaCae(QStringLiteral("Solicitando Cae"));
         });
-        paso([&] { cae = wsfe().CAESolicitar(); });
+        paso([&] {
+            if (recuperar) {
+                cae = recuperado(wsfe());
+                return;
+            }
+            cae = wsfe().CAESolicitar();
+            if (cae.isEmpty() && tokenRechazado(wsfe().ERRORES) && reingreso())
+                cae = wsfe().CAESolicitar();
+        });
         paso([&] {
             lineaCae(QStringLiteral("Verificando"));
             for (const QString &e : wsfe().ERRORES)
@@ -512,6 +590,15 @@ private:
                                                   cero, cero, cero, cero, true);
                 });
         }
+    }
+
+    // A token the agency refused: one new login per request.
+    bool reingreso()
+    {
+        if (m_reingresado)
+            return false;
+        m_reingresado = true;
+        return ReingresaTicket(m_r);
     }
 
     // Steps 22 and 35.1: the service's errors, each a line; any ends the road.
@@ -708,7 +795,6 @@ private:
         }
         res().success = false;
         res().DetalleError = v.Texto();
-        BorraTicketSolicitud(m_r);
         if (enTransaccion) {
             // No dialog waits while the save holds its locks: the road ends with this answer.
             m_sinDialogo = true;
@@ -721,6 +807,7 @@ private:
     InicioSolicitud m_r;
     ModGlobal::TrampaErrores m_trampa;
     bool m_sinDialogo = false;
+    bool m_reingresado = false;
 };
 
 } // namespace
@@ -743,6 +830,25 @@ ResCpteEleC SolicitaCAE(clsCpteElect &cpte, const QString &UnidadNegocio, bool S
         gExportacion = true;
     Ruta ruta(cpte, Limite);
     return ruta.correr(UnidadNegocio, SoloConsulta);
+}
+
+void AseguraTicketAcceso(clsCpteElect &cpte, const QString &UnidadNegocio)
+{
+    struct Interruptor {
+        bool antes = gExportacion;
+        ~Interruptor() { gExportacion = antes; }
+    } interruptor;
+    if (EsComprobanteExportacion(cpte))
+        gExportacion = true;
+    const bool habiaVentana = HayVentanaMensajes();
+    InicioSolicitud r;
+    r.soloTicket = true;
+    r.plazo = std::chrono::steady_clock::now() + LimiteSolicitud;
+    ModGlobal::TrampaErrores t(QStringLiteral("AseguraTicketAcceso"),
+                               [](const ErrorVB &, const std::optional<QString> &) { return vbAbort; });
+    IniciaSolicitudCAE(r, cpte, UnidadNegocio, false, t);
+    if (!habiaVentana)
+        DescargaVentanaMensajes();
 }
 
 void GrabaLog(const QString &Archivo, const QString &Texto, bool Nuevo)

@@ -17,12 +17,19 @@
 // Every way out goes through one end: a success hides and drops the message window; a failure adds
 // "* ERROR: " and the reason to it, shows its close button and leaves it open, and the answer's
 // DetalleError holds the window's whole text. The request and answer texts it shows carry no token
-// or sign. A run-time error anywhere on the road adds the checks to make to the window and deletes
-// the kept ticket; outside a transaction the operator then answers the error dialog (Retry runs the
-// step again, Ignore goes on with the next, Abort ends the road with an empty answer); with the
-// save's transaction open no dialog waits: the road ends with a failed answer carrying the error's
-// text. Every call to the services is done within Limite; past it the road fails saying the service
+// or sign. A run-time error anywhere on the road adds the checks to make to the window (the kept
+// ticket stays: it is given up only when the agency refuses its token, error 600, and then the
+// road logs in once more and repeats the request once); outside a transaction the operator then answers the
+// error dialog (Retry runs the step again, Ignore goes on with the next, Abort ends the road with an empty
+// answer); with the save's transaction open no dialog waits: the road ends with a failed answer carrying the
+// error's text. Every call to the services is done within Limite; past it the road fails saying the service
 // did not answer in time.
+//
+// A granted code whose answer was lost (too late, or the save ended before its commit) is never
+// asked for again: when the agency's last authorised number is the one this document asks for, the
+// road asks the agency for that voucher (FECompConsultar, for export FEXGetCMP) and, when its type,
+// date, total, currency and receiver are this document's, takes its CAE and due date; otherwise it
+// ends naming the voucher the agency holds, and the book stays as it is.
 //
 //   clsCpteElect cpte = ...;                          // TC "FC", Letra "A", Numero "00000042" ...
 //   const ResCpteEleC r = ModFacturacionElectronica::SolicitaCAE(cpte, gUnidadNegocio, false, limite);
@@ -43,6 +50,11 @@ inline constexpr std::chrono::milliseconds LimiteSolicitud{std::chrono::seconds(
 // then the numbering check instead of the voucher).
 ResCpteEleC SolicitaCAE(clsCpteElect &cpte, const QString &UnidadNegocio, bool SoloConsulta,
                         std::chrono::milliseconds Limite = LimiteSolicitud);
+
+// The first steps alone, up to the access ticket: a valid ticket stored (a login when the stored one
+// expired, committed at once), so that the request that follows finds it. Run with no transaction
+// open, before the sales save opens its own; any failure is passed over (the request reports it).
+void AseguraTicketAcceso(clsCpteElect &cpte, const QString &UnidadNegocio);
 
 // An export voucher: letter "E" of an invoice, debit or credit note (the tax agency's types 19 to
 // 21). Its request goes to the export service: the export switch is on for it.

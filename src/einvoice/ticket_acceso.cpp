@@ -1,6 +1,8 @@
 #include "einvoice/ticket_acceso.h"
 
 #include "platform/ado.h"
+#include "platform/estado_global.h"
+#include "platform/motor.h"
 #include "platform/reloj.h"
 #include "platform/secretos.h"
 
@@ -12,6 +14,27 @@
 namespace ModFacturacionElectronica {
 
 namespace {
+
+// Tickets of logins made while a transaction held the SQLite database's write lock, waiting for
+// their write once it ends: ticket name and fingerprint, and the ticket.
+struct TicketPendiente {
+    ClaveTicket clave;
+    QString ticket;
+};
+KD_GLOBAL(QList<TicketPendiente>, g_ticketsPendientes);
+
+TicketPendiente *pendiente(const ClaveTicket &clave)
+{
+    for (TicketPendiente &p : g_ticketsPendientes)
+        if (p.clave.nombre == clave.nombre && p.clave.huella == clave.huella)
+            return &p;
+    return nullptr;
+}
+
+bool enTransaccion(ADODB::Connection &cn)
+{
+    return cn.State() == ADODB::adStateOpen && (cn.nivelTransaccion() > 0 || cn.transaccionPerdida());
+}
 
 const QString LecturaTicket =
     QStringLiteral("SELECT TICKET FROM TA_TICKETS_ACCESO_FE WHERE NOMBRE = ? AND HUELLA = ?");
@@ -79,7 +102,9 @@ QString HuellaCertificado(const QString &crt)
     return QString::fromLatin1(huella);
 }
 
-QString LeeTicket(ADODB::Connection &cn, const ClaveTicket &clave)
+namespace {
+
+QString leeGuardado(ADODB::Connection &cn, const ClaveTicket &clave)
 {
     auto rs = cn.Execute(LecturaTicket, {Valor(clave.nombre), Valor(clave.huella)});
     if (!rs || rs->Eof())
@@ -87,38 +112,97 @@ QString LeeTicket(ADODB::Connection &cn, const ClaveTicket &clave)
     return descifrado(rs->Fields(QStringLiteral("TICKET")).Value());
 }
 
-QString TicketVigente(ADODB::Connection &cn, const ClaveTicket &clave,
-                      const std::function<bool(const QString &)> &vigente,
-                      const std::function<QString()> &login)
+void escribe(ADODB::Connection &cn, const ClaveTicket &clave, const QString &ticket)
 {
-    const QString guardado = LeeTicket(cn, clave);
-    if (!guardado.isEmpty() && vigente(guardado))
-        return guardado;
+    cn.Execute(
+        QStringLiteral(
+            "UPDATE TA_TICKETS_ACCESO_FE SET TICKET = ?, FECHA_HORA = ? WHERE NOMBRE = ? AND HUELLA = ?"),
+        {Valor(Secretos::cifrar(ticket + QStringLiteral("\r\n"), Secretos::Ambito::Instalacion)),
+         Valor(Reloj::ahora()), Valor(clave.nombre), Valor(clave.huella)});
+}
+
+// A stored ticket that serves: not the refused one, and still valid.
+bool sirve(const QString &ticket, const std::function<bool(const QString &)> &vigente,
+           const QString &rechazado)
+{
+    return !ticket.isEmpty() && ticket != rechazado && vigente(ticket);
+}
+
+// The locked read, the login and the update as one transaction of cn, committed at once (cn has
+// no transaction open).
+QString ingresoBloqueado(ADODB::Connection &cn, const ClaveTicket &clave,
+                         const std::function<bool(const QString &)> &vigente,
+                         const std::function<QString()> &login, const QString &rechazado)
+{
     asegurarFila(cn, clave);
     ADODB::Transaccion tx(cn);
     auto rs = cn.Execute(LecturaBloqueada, {Valor(clave.nombre), Valor(clave.huella)});
     const QString otro =
         rs && !rs->Eof() ? descifrado(rs->Fields(QStringLiteral("TICKET")).Value()) : QString();
     rs.reset();
-    if (!otro.isEmpty() && vigente(otro)) {
+    if (sirve(otro, vigente, rechazado)) {
         tx.commit();
         return otro;
     }
     const QString nuevo = login();
     if (!nuevo.isEmpty())
-        cn.Execute(
-            QStringLiteral(
-                "UPDATE TA_TICKETS_ACCESO_FE SET TICKET = ?, FECHA_HORA = ? WHERE NOMBRE = ? AND HUELLA = ?"),
-            {Valor(Secretos::cifrar(nuevo + QStringLiteral("\r\n"), Secretos::Ambito::Instalacion)),
-             Valor(Reloj::ahora()), Valor(clave.nombre), Valor(clave.huella)});
+        escribe(cn, clave, nuevo);
     tx.commit();
     return nuevo;
 }
 
-void BorraTicket(ADODB::Connection &cn, const ClaveTicket &clave)
+} // namespace
+
+QString LeeTicket(ADODB::Connection &cn, const ClaveTicket &clave)
 {
-    cn.Execute(QStringLiteral("DELETE FROM TA_TICKETS_ACCESO_FE WHERE NOMBRE = ? AND HUELLA = ?"),
-               {Valor(clave.nombre), Valor(clave.huella)});
+    if (const TicketPendiente *p = pendiente(clave))
+        return p->ticket;
+    return leeGuardado(cn, clave);
+}
+
+QString TicketVigente(ADODB::Connection &cn, const ClaveTicket &clave,
+                      const std::function<bool(const QString &)> &vigente,
+                      const std::function<QString()> &login, const QString &rechazado)
+{
+    GuardaTicketsPendientes(cn);
+    const QString guardado = LeeTicket(cn, clave);
+    if (sirve(guardado, vigente, rechazado))
+        return guardado;
+    if (!enTransaccion(cn))
+        return ingresoBloqueado(cn, clave, vigente, login, rechazado);
+    if (cn.motor() == SqlDialecto::Motor::SQLite) {
+        // The transaction holds the database's write lock: no other workstation is logging in.
+        const QString nuevo = login();
+        if (!nuevo.isEmpty()) {
+            if (TicketPendiente *p = pendiente(clave))
+                p->ticket = nuevo;
+            else
+                g_ticketsPendientes.append({clave, nuevo});
+        }
+        return nuevo;
+    }
+    ADODB::Connection propia;
+    propia.ConnectionTimeout = cn.ConnectionTimeout;
+    propia.setCommandTimeout(cn.CommandTimeout());
+    propia.Open(cn.ConnectionString);
+    const QString nuevo = ingresoBloqueado(propia, clave, vigente, login, rechazado);
+    propia.Close();
+    return nuevo;
+}
+
+void GuardaTicketsPendientes(ADODB::Connection &cn)
+{
+    if (g_ticketsPendientes.isEmpty() || cn.State() != ADODB::adStateOpen || enTransaccion(cn))
+        return;
+    while (!g_ticketsPendientes.isEmpty()) {
+        const TicketPendiente p = g_ticketsPendientes.first();
+        asegurarFila(cn, p.clave);
+        ADODB::Transaccion tx(cn);
+        cn.Execute(LecturaBloqueada, {Valor(p.clave.nombre), Valor(p.clave.huella)});
+        escribe(cn, p.clave, p.ticket);
+        tx.commit();
+        g_ticketsPendientes.removeFirst();
+    }
 }
 
 } // namespace ModFacturacionElectronica

@@ -6,8 +6,22 @@
 // row, so two workstations never log in at once for one certificate (the agency refuses a second
 // login while a ticket is valid): the second waits, then finds the first one's ticket.
 //
+// A new ticket is committed at once, whatever becomes of the transaction the request runs in: a
+// save rolled back after the login must not take the ticket with it (the agency would refuse every
+// login until that ticket expired). With no transaction open on the connection, the locked read, the
+// login and the update are a transaction of their own on it. With one open (a login in the middle of
+// a save), on PostgreSQL they run on a second connection made with the same connection string, which
+// commits at once; on SQLite a second connection could not write while the save holds the
+// database's write lock, and that lock already keeps every other workstation out of the login, so
+// the ticket is kept in memory (and used from there) and written by GuardaTicketsPendientes once
+// the save's transaction has ended, committed or rolled back. The sales save makes sure of a valid
+// ticket before its transaction opens, so a login inside it is rare (a ticket that expired in
+// between, or one the agency refused).
+//
 //   const ClaveTicket clave{NombreTicket(cuit, homologacion, false), HuellaCertificado(crt)};
 //   const QString ticket = TicketVigente(cn, clave, vigente, [&] { return wsaa->LoginCMS(cms); });
+//   // the agency refused its token (error 600): log in again unless another one stored a new one
+//   const QString otro = TicketVigente(cn, clave, vigente, login, ticket);
 
 #include <functional>
 #include <QString>
@@ -30,15 +44,18 @@ QString NombreTicket(const QString &cuitDigitos, bool homologacion, bool exporta
 QString HuellaCertificado(const QString &crt);
 
 // The stored ticket (its first line), deciphered; "" when there is none or it cannot be deciphered.
+// A ticket still waiting in memory for its write (SQLite, see above) is the one given.
 QString LeeTicket(ADODB::Connection &cn, const ClaveTicket &clave);
-// The ticket to use: the stored one when vigente says it still serves; otherwise, under the row's
-// lock, the stored one again (another workstation may have logged in meanwhile) and, when that does
-// not serve either, login()'s ticket, stored when it is not empty. The login's failures pass to the
-// caller (nothing is stored).
+// The ticket to use: the stored one when vigente says it still serves and it is not `rechazado`
+// (a ticket whose token the agency refused); otherwise, under the row's lock, the stored one again
+// (another workstation may have logged in meanwhile) and, when that does not serve either,
+// login()'s ticket, committed at once when it is not empty. The login's failures pass to the caller
+// (nothing is stored).
 QString TicketVigente(ADODB::Connection &cn, const ClaveTicket &clave,
                       const std::function<bool(const QString &)> &vigente,
-                      const std::function<QString()> &login);
-// Deletes the stored ticket (a request interrupted by an error).
-void BorraTicket(ADODB::Connection &cn, const ClaveTicket &clave);
+                      const std::function<QString()> &login, const QString &rechazado = QString());
+// Writes the tickets kept in memory during a transaction (SQLite) on cn, each committed at once;
+// nothing when cn still has a transaction open. A failure to write leaves them in memory.
+void GuardaTicketsPendientes(ADODB::Connection &cn);
 
 } // namespace ModFacturacionElectronica

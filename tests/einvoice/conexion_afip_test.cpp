@@ -353,7 +353,8 @@ TEST_F(ConexionAFIP, ElPedidoDeCAEDeUnComprobante)
                    "<DocTipo>80</DocTipo><DocNro>30712345678</DocNro><CbteDesde>42</CbteDesde>"
                    "<CbteHasta>42</CbteHasta><CbteFch>20250420</CbteFch><ImpTotal>" +
                    totalRegistrado +
-                   "</ImpTotal><CodAutorizacion>70000000000001</CodAutorizacion><FchVto>20250510</FchVto>"
+                   "</ImpTotal><MonId>PES</MonId><CodAutorizacion>70000000000001</CodAutorizacion>"
+                   "<FchVto>20250510</FchVto>"
                    "<Resultado>A</Resultado><CbteTipo>1</CbteTipo><PtoVta>2</PtoVta></ResultGet>"
                    "</FECompConsultarResult></FECompConsultarResponse>";
         if (!errores.empty())

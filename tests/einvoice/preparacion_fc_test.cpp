@@ -1,13 +1,14 @@
 // The electronic document of a sales save, on the engine of this run and against the loopback tax
 // agency server: the request built from the form's values and totals (goods or services, currency,
 // customer document, VAT bases, associated voucher), the statements that record a granted CAE run
-// after the commit, refusals with nothing stored, and the record of granted answers.
+// in the save's transaction, refusals with nothing stored, and the record of granted answers.
 #include "db/db_dll.h"
 #include "document/totales/clstotales.h"
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/servicio_afip_prueba.h"
 #include "einvoice/ventana_mensajes.h"
 #include "platform/ado.h"
+#include "support/dialogos_prueba.h"
 #include "util/soporte.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +114,7 @@ protected:
                                               "VALUES ('FC', '0002', '00000042', 'A', ?)"),
                                {Valor(QString::fromLatin1(cuenta))});
     }
-    // The save's road: the request with the transaction open, the commit, the statements after it.
+    // The save's road: the request with the transaction open, the statements in it, the commit.
     void grabar(QString &sql, QString &mensaje, AutorizacionFE &otorgada,
                 std::chrono::milliseconds limite = std::chrono::seconds(30))
     {
@@ -122,12 +123,12 @@ protected:
         PreparaFCElectronica(form, t, sql, mensaje, otorgada, limite);
         if (sql.isEmpty())
             return; // rolled back
-        tx.commit();
         long n = 0;
         QString lote = sql;
         db->EjecutaConsultaSQL(lote, n);
         EXPECT_EQ(db->gCnn().Errors().Count(), 0)
             << (db->gCnn().Errors().Count() ? db->gCnn().Errors().Item(0).Description.toStdString() : "");
+        tx.commit();
     }
 
     FormularioFE form;
@@ -136,7 +137,7 @@ protected:
     std::chrono::milliseconds demora{0};
 };
 
-TEST_F(PreparacionFC, FacturaAOtorgadaQuedaRegistradaTrasElCommit)
+TEST_F(PreparacionFC, FacturaAOtorgadaQuedaRegistradaEnLaTransaccion)
 {
     QString sql, mensaje;
     AutorizacionFE otorgada;
@@ -398,24 +399,95 @@ TEST_F(PreparacionFC, RegistroDeAutorizacionesOtorgadasSoloCrece)
 {
     const QString ruta = ArchivoAutorizacionesOtorgadas();
     EXPECT_TRUE(ruta.startsWith(m_carpeta.filePath(QStringLiteral("datos"))));
-    RegistraAutorizacionOtorgada({QStringLiteral("FC"), QStringLiteral("000200000042A"),
-                                  QStringLiteral("75123456789012"), QStringLiteral("20250430")});
-    RegistraAutorizacionOtorgada({QStringLiteral("NC"), QStringLiteral("000200000003B"),
-                                  QStringLiteral("75123456789099"), QStringLiteral("20250501")});
+    AutorizacionFE a{
+        QStringLiteral("FC"),       QStringLiteral("000200000042A"), QStringLiteral("75123456789012"),
+        QStringLiteral("20250430"), QStringLiteral("20123456786"),   QStringLiteral("1"),
+        QStringLiteral("0002"),     QStringLiteral("00000042"),      QStringLiteral("20250420"),
+        QStringLiteral("121.00"),   QStringLiteral("PES"),           QStringLiteral("80 30712345671")};
+    RegistraAutorizacionOtorgada(a);
+    // A field that would split the line (an agency's answer is not trusted) becomes blanks.
+    AutorizacionFE b = a;
+    b.TC = QStringLiteral("NC");
+    b.Cae = QStringLiteral("7512\t3456\r\n789099");
+    RegistraAutorizacionOtorgada(b);
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList lineas = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lineas.size(), 2);
-    EXPECT_TRUE(lineas[0].startsWith(QStringLiteral("FC\t000200000042A\t75123456789012\t20250430\t")));
-    EXPECT_TRUE(lineas[1].startsWith(QStringLiteral("NC\t000200000003B\t75123456789099\t20250501\t")));
-    EXPECT_EQ(f.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+    EXPECT_TRUE(
+        lineas[0].startsWith(QStringLiteral("20123456786\tFC\t000200000042A\t1\t0002\t00000042\t20250420\t"
+                                            "121.00\tPES\t80 30712345671\t75123456789012\t20250430\t")));
+    EXPECT_EQ(lineas[1].split(u'\t').value(10), QStringLiteral("7512 3456  789099"));
+    EXPECT_EQ(f.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup | QFileDevice::WriteOther |
+                                 QFileDevice::WriteGroup),
               QFileDevice::Permissions());
+
+    // Found by every field but the code; any other field that differs is another document.
+    AutorizacionFE buscado = a;
+    buscado.Cae.clear();
+    buscado.VtoCae.clear();
+    const auto hallada = BuscaAutorizacionOtorgada(buscado);
+    ASSERT_TRUE(hallada);
+    EXPECT_EQ(hallada->Cae, a.Cae);
+    EXPECT_EQ(hallada->VtoCae, a.VtoCae);
+    for (QString AutorizacionFE::*campo :
+         {&AutorizacionFE::Cuit, &AutorizacionFE::TipoCbte, &AutorizacionFE::Sucursal,
+          &AutorizacionFE::Numero, &AutorizacionFE::Fecha, &AutorizacionFE::Total, &AutorizacionFE::Moneda,
+          &AutorizacionFE::Receptor}) {
+        AutorizacionFE otro = buscado;
+        otro.*campo += u'9';
+        EXPECT_FALSE(BuscaAutorizacionOtorgada(otro)) << (otro.*campo).toStdString();
+    }
 
     // A folder that cannot hold the file: the failure is raised, never passed over.
     ToziJix2::FijarCarpetaTrabajo(m_carpeta.filePath(QStringLiteral("no/existe")));
-    EXPECT_THROW(RegistraAutorizacionOtorgada(
-                     {QStringLiteral("FC"), QStringLiteral("x"), QStringLiteral("1"), QStringLiteral("2")}),
-                 ErrorVB);
+    EXPECT_THROW(RegistraAutorizacionOtorgada(a), ErrorVB);
+}
+
+TEST_F(PreparacionFC, UnaAutorizacionRegistradaSeTomaSinPreguntarYSeAvisaSiFalta)
+{
+    // The agency granted 42 to this very sale and the save did not end (the record kept it).
+    QString sql, mensaje;
+    AutorizacionFE otorgada;
+    {
+        ADODB::Transaccion tx(db->gCnn());
+        PreparaFCElectronica(form, t, sql, mensaje, otorgada, std::chrono::seconds(30));
+        ASSERT_FALSE(sql.isEmpty()) << mensaje.toStdString();
+        RegistraAutorizacionOtorgada(otorgada);
+    }
+    EXPECT_EQ(otorgada.Cuit, u"20123456786");
+    EXPECT_EQ(otorgada.Receptor, u"80 30712345671");
+    EXPECT_EQ(otorgada.Total, u"121.00");
+    const QList<AutorizacionFE> pendientes = AutorizacionesSinComprobante();
+    ASSERT_EQ(pendientes.size(), 1);
+    EXPECT_EQ(pendientes[0].IdComprobante, u"000200000042A");
+
+    // Told once per start, naming the voucher.
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        AvisaAutorizacionesPendientes();
+        AvisaAutorizacionesPendientes();
+        ASSERT_EQ(dialogos->vistos().size(), 1);
+        EXPECT_TRUE(
+            dialogos->vistos()[0].texto.contains(QStringLiteral("FC 0002-00000042 A del 20/04/2025")));
+        EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("75123456789012")));
+    }
+
+    // The sale entered again takes the recorded code: the agency is not asked.
+    respuestaCae = RechazoPreparacion;
+    const int antes = pedidosCae();
+    grabar(sql, mensaje, otorgada);
+    ASSERT_FALSE(sql.isEmpty()) << mensaje.toStdString();
+    EXPECT_EQ(pedidosCae(), antes);
+    EXPECT_EQ(otorgada.Cae, u"75123456789012");
+    EXPECT_TRUE(AutorizacionesSinComprobante().isEmpty());
+
+    // The same key with another total is another sale: asked for.
+    t.mTotal = Moneda(122);
+    form.Numero = QStringLiteral("00000042");
+    PreparaFCElectronica(form, t, sql, mensaje, otorgada, std::chrono::seconds(30));
+    EXPECT_EQ(pedidosCae(), antes + 1);
 }
 
 } // namespace

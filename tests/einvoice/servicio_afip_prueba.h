@@ -1,9 +1,17 @@
 #pragma once
-// A company schema with the e-invoice settings pointing at the loopback tax agency server `srv`:
-// the installation key and program folder in a temporary folder, the server's authority file beside
+// A company schema with the e-invoice settings pointing at a loopback tax agency server: the
+// installation key and program folder in a temporary folder, the server's authority file beside
 // the program, a fixed clock, no deferred-report program and no automatic mode, and the signer's
-// CUIT, certificate and key in the settings. A test sets `srv.wsfe` to the answers it needs (and
-// `ajuste` for any other setting) after calling SetUp.
+// CUIT, certificate and key in the settings. EntornoAFIP does this for any database fixture (the
+// program's database object open); ConServicioAFIP is the fixture with a plain server `srv`, whose
+// `srv.wsfe` a test sets to the answers it needs (and `ajuste` for any other setting) after SetUp.
+//
+//   prueba::EntornoAFIP afip;                        // in a fixture of its own
+//   afip.instalar(agencia.url("/homo/ws/services/LoginCms"), agencia.url("/homo/wsfev1/service.asmx"));
+//   ...
+//   afip.quitar();
+#include "db/db_dll.h"
+#include "einvoice/registros_cpte.h"
 #include "einvoice/servidor_afip_prueba.h"
 #include "einvoice/ventana_mensajes.h"
 #include "output/reports/programa_informes_diferidos.h"
@@ -20,50 +28,96 @@
 
 namespace prueba {
 
-class ConServicioAFIP : public ConEsquema {
-protected:
-    void SetUp() override
+class EntornoAFIP {
+public:
+    void instalar(const QString &wsaaUrl, const QString &wsfeUrl)
     {
-        ConEsquema::SetUp();
         m_lector = Ajustes::instalar({});
         ModGlobal::InstalaLectorAjustes();
         ProgramasSuite::fijarProgramaInformesDiferidos(QString());
         ProgramasSuite::fijarProgramaBrenvo(QString());
         ModFacturacionElectronica::fijarModoAutomatico([] { return false; });
-        m_entorno.fijar("TEMP", m_carpeta.path().toUtf8());
-        Secretos::fijarArchivoClaveInstalacion(m_carpeta.filePath(QStringLiteral("instalacion.key")));
+        m_entorno.fijar("TEMP", carpeta.path().toUtf8());
+        Secretos::fijarArchivoClaveInstalacion(archivoClave());
         Secretos::crearClaveInstalacion();
-        ModGlobal::FijarCarpetaPrograma(m_carpeta.path());
+        ModGlobal::FijarCarpetaPrograma(carpeta.path());
         const CertificadosPrueba &c = CertificadosPrueba::get();
-        QFile::copy(c.ca, m_carpeta.filePath(QStringLiteral("afip_ca_info_homo.crt")));
+        QFile::copy(c.ca, carpeta.filePath(QStringLiteral("afip_ca_info_homo.crt")));
         Reloj::usarFalso(QDateTime::currentDateTime());
-        ajuste("WSAA_URL", srv.url("/homo/ws/services/LoginCms"));
-        ajuste("WSFE_URL", srv.url("/homo/wsfev1/service.asmx?WSDL"));
+        ajuste("WSAA_URL", wsaaUrl);
+        ajuste("WSFE_URL", wsfeUrl);
         ajuste("CUIT", QStringLiteral("20-12345678-6"));
         ajuste("RUTA_CRT", c.firmante);
         ajuste("RUTA_ARCHIVOPRIVADA", c.firmanteKey);
     }
-    void TearDown() override
+    void quitar()
     {
         Reloj::usarReal();
         ModGlobal::FijarCarpetaPrograma(QString());
         Secretos::fijarArchivoClaveInstalacion(QString());
         Ajustes::instalar(std::move(m_lector));
-        ConEsquema::TearDown();
     }
     // Sets the company setting `clave` (group "DATOS") to `valor`.
-    void ajuste(const char *clave, const QString &valor)
+    static void ajuste(const char *clave, const QString &valor)
     {
-        db->gCnn().Execute(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = ?"),
-                           {Valor(QString::fromLatin1(clave))});
-        db->gCnn().Execute(
+        ADODB::Connection &cn = gDB_Dll().gCnn();
+        cn.Execute(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = ?"),
+                   {Valor(QString::fromLatin1(clave))});
+        cn.Execute(
             QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', ?, ?)"),
             {Valor(QString::fromLatin1(clave)), Valor(valor)});
     }
+    QString archivoClave() const { return carpeta.filePath(QStringLiteral("instalacion.key")); }
 
-    QTemporaryDir m_carpeta;
+    QTemporaryDir carpeta; // the program folder (the authority file, the installation key)
+
+private:
     EntornoFijado m_entorno;
     Ajustes::Lector m_lector;
+};
+
+// The domestic invoice A the request tests send: 0002-00000042 of 20/04/2025 in pesos to a customer
+// with a CUIT (document type "1"), 100 taxed at 21 %.
+inline clsCpteElect facturaDePrueba()
+{
+    clsCpteElect c;
+    c.TC = QStringLiteral("FC");
+    c.Sucursal = QStringLiteral("0002");
+    c.Numero = QStringLiteral("00000042");
+    c.Letra = QStringLiteral("A");
+    c.concepto = 1;
+    c.idMonedaAFIP = QStringLiteral("PES");
+    c.cotizacionMonedaAFIP = QStringLiteral("1.000");
+    c.tipoDocCliente = QStringLiteral("1");
+    c.nroDocCliente = QStringLiteral("30-71234567-1");
+    c.fechaComprobante = QStringLiteral("20250420");
+    c.importeNetoGravado = Moneda(100);
+    c.importeNetoGravadoBI1 = Moneda(100);
+    c.importeIva1 = Moneda(21);
+    c.AlicIva1 = Moneda(21);
+    c.importeTotal = Moneda(121);
+    return c;
+}
+
+class ConServicioAFIP : public ConEsquema {
+protected:
+    void SetUp() override
+    {
+        ConEsquema::SetUp();
+        afip.instalar(srv.url("/homo/ws/services/LoginCms"), srv.url("/homo/wsfev1/service.asmx?WSDL"));
+    }
+    // The server stops first: its handlers read the fixture's members (a derived fixture's too),
+    // and a request the client gave up on may still be answered.
+    void TearDown() override
+    {
+        srv.detener();
+        afip.quitar();
+        ConEsquema::TearDown();
+    }
+    void ajuste(const char *clave, const QString &valor) { EntornoAFIP::ajuste(clave, valor); }
+
+    EntornoAFIP afip;
+    QTemporaryDir &m_carpeta = afip.carpeta;
     ServidorAFIP srv;
 };
 

@@ -120,6 +120,11 @@ ServidorAFIP::ServidorAFIP(bool certificadoAjeno)
 
 ServidorAFIP::~ServidorAFIP()
 {
+    detener();
+}
+
+void ServidorAFIP::detener()
+{
     m_srv.stop();
     if (m_hilo.joinable())
         m_hilo.join();
@@ -134,6 +139,19 @@ std::string ServidorAFIP::sobre(const std::string &cuerpo)
 {
     return R"(<?xml version="1.0" encoding="utf-8"?><soap:Envelope xmlns:soap="http://schemas.xmlsoap.org/soap/envelope/"><soap:Body>)" +
            cuerpo + "</soap:Body></soap:Envelope>";
+}
+
+std::string ServidorAFIP::respuestaIngreso(const LoginRecibido &l, const QString &token, const QString &sign)
+{
+    const QString ticket =
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><loginTicketResponse version=\"1.0\"><header>"
+            "<generationTime>%1</generationTime><expirationTime>%2</expirationTime></header>"
+            "<credentials><token>%3</token><sign>%4</sign></credentials>"
+            "</loginTicketResponse>")
+            .arg(l.generacion, l.expiracion, token.toHtmlEscaped(), sign.toHtmlEscaped());
+    return "<loginCmsResponse><loginCmsReturn>" + xmlEscapado(ticket) +
+           "</loginCmsReturn></loginCmsResponse>";
 }
 
 std::string ServidorAFIP::falla(const std::string &texto)
@@ -182,13 +200,12 @@ void ServidorAFIP::atender(const httplib::Request &req, httplib::Response &res, 
             X509_STORE_free(almacen);
             CMS_ContentInfo_free(cms);
         }
-        QString generacion;
         try {
             const SoapAFIP::Elemento t = SoapAFIP::leer(tra);
             l.servicio = t.texto_de(QStringLiteral("service"));
-            generacion = t.texto_de(QStringLiteral("generationTime"));
+            l.generacion = t.texto_de(QStringLiteral("generationTime"));
             l.expiracion = t.texto_de(QStringLiteral("expirationTime"));
-            l.segundos = QDateTime::fromString(generacion, Qt::ISODate)
+            l.segundos = QDateTime::fromString(l.generacion, Qt::ISODate)
                              .secsTo(QDateTime::fromString(l.expiracion, Qt::ISODate));
         } catch (...) {
         }
@@ -198,20 +215,14 @@ void ServidorAFIP::atender(const httplib::Request &req, httplib::Response &res, 
         }
         if (alIngresar)
             alIngresar();
-        if (wsaa) {
+        if (ingreso) {
+            respuesta = ingreso(l);
+        } else if (wsaa) {
             respuesta = wsaa(operacion);
         } else {
             const int n = ++m_tickets;
-            const QString ticket =
-                QStringLiteral(
-                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><loginTicketResponse version=\"1.0\"><header>"
-                    "<generationTime>%1</generationTime><expirationTime>%2</expirationTime></header>"
-                    "<credentials><token>TOKEN-%3</token><sign>SIGN-%3</sign></credentials>"
-                    "</loginTicketResponse>")
-                    .arg(generacion, l.expiracion)
-                    .arg(n);
-            respuesta = "<loginCmsResponse><loginCmsReturn>" + xmlEscapado(ticket) +
-                        "</loginCmsReturn></loginCmsResponse>";
+            respuesta =
+                respuestaIngreso(l, QStringLiteral("TOKEN-%1").arg(n), QStringLiteral("SIGN-%1").arg(n));
         }
     } else {
         {
@@ -225,6 +236,9 @@ void ServidorAFIP::atender(const httplib::Request &req, httplib::Response &res, 
     if (respuesta.rfind("FAULT:", 0) == 0) {
         res.status = 500;
         res.set_content(falla(respuesta.substr(6)), "text/xml");
+    } else if (respuesta.rfind("CORTE:", 0) == 0) {
+        const std::string entera = sobre(respuesta.substr(6));
+        res.set_content(entera.substr(0, entera.size() / 2), "text/xml");
     } else {
         res.set_content(sobre(respuesta), "text/xml");
     }

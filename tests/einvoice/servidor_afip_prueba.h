@@ -35,17 +35,22 @@ struct LoginRecibido {
     bool firmaValida = false;
     QString servicio;
     qint64 segundos = 0; // expiration - generation
-    QString expiracion;
+    QString generacion, expiracion;
 };
 
 class ServidorAFIP {
 public:
     // The body's operation element and the answer's body XML (what goes inside soap:Body); an
-    // answer beginning with "<" is wrapped in an envelope; "FAULT:" text gives a SOAP fault.
+    // answer beginning with "<" is wrapped in an envelope; "FAULT:" text gives a SOAP fault;
+    // "CORTE:" and a body: the first half of its envelope alone (an answer cut short).
     using Manejador = std::function<std::string(const SoapAFIP::Elemento &operacion)>;
 
     explicit ServidorAFIP(bool certificadoAjeno = false);
     ~ServidorAFIP();
+
+    // Stops listening and waits for the requests being answered: after it no handler runs, so what
+    // the handlers read may go. A fixture calls it before it frees anything they read.
+    void detener();
 
     QString url(const char *ruta) const;
 
@@ -54,6 +59,8 @@ public:
     Manejador wsfe;
     Manejador wsfex;
     Manejador padron; // the taxpayer register (personaServiceA5)
+    // A login's answer from what the login said, in place of wsaa (a ticket: respuestaIngreso).
+    std::function<std::string(const LoginRecibido &)> ingreso;
     // Raw handling of a path (garbage, HTTP errors, cut answers, silence), in place of the above.
     std::function<void(const httplib::Request &, httplib::Response &)> crudo;
     // The same for the register's path alone.
@@ -65,6 +72,8 @@ public:
     std::function<void()> alIngresar;      // runs inside a login, before it answers
 
     static std::string sobre(const std::string &cuerpo);
+    // The login answer (its body) with a ticket for that login's times, token and sign.
+    static std::string respuestaIngreso(const LoginRecibido &l, const QString &token, const QString &sign);
     static std::string falla(const std::string &texto);
 
 private:

@@ -56,21 +56,7 @@ protected:
         };
         db->gCnn().Execute(QStringLiteral("INSERT INTO TA_TIPODOCUMENTO (CODIGO, DESCRIPCION) VALUES "
                                           "('1', 'C.U.I.T.'), ('3', 'DNI')"));
-        cpte.TC = QStringLiteral("FC");
-        cpte.Sucursal = QStringLiteral("0002");
-        cpte.Numero = QStringLiteral("00000042");
-        cpte.Letra = QStringLiteral("A");
-        cpte.concepto = 1;
-        cpte.idMonedaAFIP = QStringLiteral("PES");
-        cpte.cotizacionMonedaAFIP = QStringLiteral("1.000");
-        cpte.tipoDocCliente = QStringLiteral("1");
-        cpte.nroDocCliente = QStringLiteral("30-71234567-1");
-        cpte.fechaComprobante = QStringLiteral("20250420");
-        cpte.importeNetoGravado = Moneda(100);
-        cpte.importeNetoGravadoBI1 = Moneda(100);
-        cpte.importeIva1 = Moneda(21);
-        cpte.AlicIva1 = Moneda(21);
-        cpte.importeTotal = Moneda(121);
+        cpte = prueba::facturaDePrueba();
     }
     void TearDown() override
     {
@@ -505,7 +491,8 @@ TEST_F(SolicitudCAE, UnErrorDeEjecucionFueraDeLaTransaccionOfreceElDialogo)
     EXPECT_TRUE(l.contains(QStringLiteral("* Verifique el CUIT 20-12345678-6")));
     EXPECT_TRUE(l.contains(QStringLiteral("* CIERRE ESTA PANTALLA Y VUELVA A INTENTARLO         *")));
     EXPECT_TRUE(VentanaMensajes().CerrarVisible());
-    EXPECT_EQ(tickets(), 0);
+    EXPECT_EQ(tickets(), 1); // a valid ticket is kept whatever failed
+
     EXPECT_FALSE(enviado());
 
     // Ignore goes on with the next step: the number stays 0, so the agency's 41 is a mismatch.

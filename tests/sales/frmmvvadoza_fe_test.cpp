@@ -125,17 +125,23 @@ TEST_F(FormularioFacturaElectronica, VentanaYRegistroDeOtorgadasDelPrograma)
     Ventas::ServiciosFacturaElectronica &e = f.serviciosGrabacion.electronica;
     ASSERT_TRUE(e.FrmDisplayFacturacionElectronica);
     ASSERT_TRUE(e.RegistraAutorizacionOtorgada);
+    ASSERT_TRUE(e.FinTransaccion);
+    ASSERT_TRUE(f.serviciosCarga.AvisaAutorizacionesPendientes);
     ModFacturacionElectronica::VentanaMensajes().AgregaMensaje(QStringLiteral("* ERROR: rechazado"));
     e.FrmDisplayFacturacionElectronica(true);
     EXPECT_TRUE(ModFacturacionElectronica::VentanaMensajes().Visible());
     e.FrmDisplayFacturacionElectronica(false);
     EXPECT_FALSE(ModFacturacionElectronica::VentanaMensajes().Visible());
 
-    e.RegistraAutorizacionOtorgada({QStringLiteral("FC"), QStringLiteral("000200000042A"),
-                                    QStringLiteral("75123456789012"), QStringLiteral("20250430")});
+    e.RegistraAutorizacionOtorgada(
+        {QStringLiteral("FC"), QStringLiteral("000200000042A"), QStringLiteral("75123456789012"),
+         QStringLiteral("20250430"), QStringLiteral("20123456786"), QStringLiteral("1"),
+         QStringLiteral("0002"), QStringLiteral("00000042"), QStringLiteral("20250420"),
+         QStringLiteral("121.00"), QStringLiteral("PES"), QStringLiteral("80 30712345671")});
     QFile archivo(ModFacturacionElectronica::ArchivoAutorizacionesOtorgadas());
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(archivo.readAll().startsWith("FC\t000200000042A\t75123456789012\t20250430\t"));
+    EXPECT_TRUE(archivo.readAll().startsWith("20123456786\tFC\t000200000042A\t1\t0002\t00000042\t20250420\t"
+                                             "121.00\tPES\t80 30712345671\t75123456789012\t20250430\t"));
 }
 
 } // namespace

@@ -1180,12 +1180,18 @@ protected:
         e.FrmDisplayFacturacionElectronica = [this](bool mostrar) { ventana << mostrar; };
         e.RegistraAutorizacionOtorgada = [this](const AutorizacionElectronica &a) {
             otorgadas << a.TC + u' ' + a.IdComprobante + u' ' + a.CAE + u' ' + a.VtoCAE;
+            nivelAlRegistrar = db->gCnn().nivelTransaccion();
+            electronicosAlRegistrar = filasDe("V_MV_CPTE_ELECTRONICOS");
         };
+        e.AseguraTicketAcceso = [this] { nivelAlAsegurar = db->gCnn().nivelTransaccion(); };
+        e.FinTransaccion = [this] { finesDeTransaccion << db->gCnn().nivelTransaccion(); };
     }
 
     bool electronico = false, automatico = false;
     InstalacionGrabacion instalacion;
     int pedidos = 0, nivelAlPedir = -1, cabecerasAlPedir = -1;
+    int nivelAlRegistrar = -1, electronicosAlRegistrar = -1, nivelAlAsegurar = -1;
+    QList<int> finesDeTransaccion;
     QStringList verificadas, otorgadas;
     QList<bool> ventana;
 };
@@ -1353,7 +1359,13 @@ TEST_F(LoteDeGrabacion, ElectronicaOtorgada)
     const auto fe = filas(QStringLiteral("SELECT TC, IdComprobante, CAE FROM V_MV_CPTE_ELECTRONICOS"));
     ASSERT_EQ(fe.size(), 1);
     EXPECT_EQ(fe[0][QStringLiteral("IDCOMPROBANTE")].textoNoNulo(), QStringLiteral("000300000041A"));
-    EXPECT_TRUE(otorgadas.isEmpty());
+    // The code went to the record of granted answers before its statements and the commit; the
+    // ticket was made sure of before the transaction, and the end of the transaction was told.
+    EXPECT_EQ(otorgadas, QStringList{QStringLiteral("FC 000300000041A 74123456789012 20/03/2026")});
+    EXPECT_EQ(nivelAlRegistrar, 1);
+    EXPECT_EQ(electronicosAlRegistrar, 0);
+    EXPECT_EQ(nivelAlAsegurar, 0);
+    EXPECT_EQ(finesDeTransaccion, QList<int>{0});
     EXPECT_TRUE(ventana.isEmpty());
     EXPECT_TRUE(impresos.isEmpty()); // the save command prints electronic documents
 }
@@ -1424,7 +1436,7 @@ TEST_F(LoteDeGrabacion, ErrorEnLaNumeracionDeAfipRenumera)
     EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) AS N FROM V_MV_CPTEACCIONES")), 1);
 }
 
-TEST_F(LoteDeGrabacion, ElectronicaFueraDeTiempoCuentaComoRechazada)
+TEST_F(LoteDeGrabacion, ElectronicaOtorgadaFueraDeTiempoSeGuardaIgual)
 {
     Reloj::usarFalso(QDateTime(QDate(2026, 3, 10), QTime(10, 0)));
     InstalacionGrabacion valores;
@@ -1432,10 +1444,13 @@ TEST_F(LoteDeGrabacion, ElectronicaFueraDeTiempoCuentaComoRechazada)
     fijarInstalacionGrabacion(valores);
     electronica(Afip::Tarde);
     ActualizarDatos(f, g);
-    nadaGuardado();
+    // A code granted is never thrown away: the document commits with it.
+    ASSERT_FALSE(f.mHayError);
     EXPECT_FALSE(g.mRenumerar);
-    EXPECT_EQ(ventana, QList<bool>{true});
-    // A code granted too late is kept all the same.
+    EXPECT_TRUE(ventana.isEmpty());
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+    EXPECT_EQ(filasDe("V_MV_CPTE_ELECTRONICOS"), 1);
+    EXPECT_EQ(contador("FC"), 42);
     EXPECT_EQ(otorgadas, QStringList{QStringLiteral("FC 000300000041A 74123456789012 20/03/2026")});
 }
 
@@ -1454,21 +1469,35 @@ TEST_F(LoteDeGrabacion, OtorgadaYElCommitFallaSeConservaLaRespuesta)
     EXPECT_TRUE(dialogos->vistos()[2].texto.contains(QStringLiteral("000300000041A")));
 }
 
-TEST_F(LoteDeGrabacion, RegistroDeLaAutorizacionQueFallaNoDeshaceElComprobante)
+TEST_F(LoteDeGrabacion, LaAutorizacionQueNoSePuedeGrabarDeshaceTodoYQuedaEnElRegistro)
 {
+    // The code's statements run in the save's transaction: one that fails rolls everything back, and
+    // the code, already in the record of granted answers, is named to the operator.
     electronica(Afip::Otorga, QStringLiteral("INSERT INTO NO_EXISTE (CAE) VALUES ('74123456789012')"));
     dialogos->responder(vbOK);
     dialogos->responder(vbOK);
     ActualizarDatos(f, g);
-    EXPECT_FALSE(f.mHayError);
-    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
-    EXPECT_EQ(contador("FC"), 42);
-    EXPECT_EQ(filasDe("V_MV_CPTE_ELECTRONICOS"), 0);
+    nadaGuardado();
     EXPECT_EQ(otorgadas, QStringList{QStringLiteral("FC 000300000041A 74123456789012 20/03/2026")});
     ASSERT_EQ(dialogos->vistos().size(), 2);
     EXPECT_TRUE(dialogos->vistos()[1].texto.contains(QStringLiteral("74123456789012")));
+    EXPECT_TRUE(dialogos->vistos()[1].texto.contains(QStringLiteral("registro de autorizaciones otorgadas")));
     EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) AS N FROM AUX_ERR WHERE sql LIKE 'INSERT INTO NO_EXISTE%'")),
               1);
+}
+
+TEST_F(LoteDeGrabacion, ElRegistroQueNoSeEscribeNoImpideGuardarYSeAvisaDespues)
+{
+    electronica(Afip::Otorga);
+    g.servicios.electronica.RegistraAutorizacionOtorgada = [](const AutorizacionElectronica &) {
+        throw ErrorVB(75, QStringLiteral("disco lleno"));
+    };
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_EQ(filasDe("V_MV_CPTE_ELECTRONICOS"), 1);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("disco lleno")));
 }
 
 } // namespace

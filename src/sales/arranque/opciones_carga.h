@@ -50,8 +50,12 @@ struct ServiciosCarga {
     std::function<void()> VerificaTPVenta;
     std::function<bool(QString &sucursal)> CargarDescUnegocio;
     std::function<void(QString &tipo)> VerificaNumeracionAFIP;
+    // The codes the tax agency granted to sales whose document was not stored, told to the operator
+    // (once per program start).
+    std::function<void()> AvisaAutorizacionesPendientes;
 };
-KD_SERVICIOS(ServiciosCarga, PctPercepcionesVisible, CargarDescUnegocio, VerificaNumeracionAFIP)
+KD_SERVICIOS(ServiciosCarga, PctPercepcionesVisible, CargarDescUnegocio, VerificaNumeracionAFIP,
+             AvisaAutorizacionesPendientes)
 
 // The options of the load the form keeps for its commands (each read at its own step).
 struct OpcionesCarga {

@@ -17,7 +17,6 @@
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/regional.h"
-#include "platform/reloj.h"
 #include "platform/trampa.h"
 #include "sales/arranque/anchos_grilla.h"
 #include "sales/encabezado/soporte_ventas.h"
@@ -150,7 +149,13 @@ private:
         // The questions of the script's writers (the pending supplier note's reconciliation).
         if (!PreparaScriptGrabacion(f, g, w))
             return false;
-        return preparaAsiento();
+        if (!preparaAsiento())
+            return false;
+        // The access ticket of an electronic document made sure of before the transaction: a login
+        // then is stored and committed at once, and takes no time inside the locked section.
+        if (electronico() && s.electronica.AseguraTicketAcceso)
+            s.electronica.AseguraTicketAcceso();
+        return true;
     }
 
     // The entry stage runs for a type that makes a sales entry, and also for a type without one when
@@ -206,7 +211,6 @@ private:
             trampa(ModGlobal::errorDeExcepcion(std::current_exception()));
             return false;
         }
-        registraAutorizacion();
         return true;
     }
 
@@ -358,30 +362,25 @@ private:
     }
 
     // Step 38: an electronic document asks for its code with everything written and the
-    // transaction open; only a granted code lets it commit. A late answer counts as refused.
+    // transaction open; only a granted code lets it commit. A granted code is never thrown away,
+    // also when its answer came after the time limit: it goes to the record of granted answers
+    // (durably, before the commit is attempted) and its statements run in this transaction.
     bool autoriza()
     {
         w.SqleFC.clear();
         w.Mensaje.clear();
         w.Otorgada = AutorizacionElectronica();
+        w.RegistroFallido.clear();
         if (!electronico())
             return true;
         const ServiciosFacturaElectronica &e = s.electronica;
         const auto limite = instalacion().LimiteAutorizacion;
-        if (e.PreparaFCElectronica) {
-            const QDateTime desde = Reloj::ahora();
+        if (e.PreparaFCElectronica)
             e.PreparaFCElectronica(w.SqleFC, w.Mensaje, w.Otorgada, limite);
-            if (desde.msecsTo(Reloj::ahora()) > limite.count()) {
-                if (!w.SqleFC.trimmed().isEmpty())
-                    guardaOtorgada();
-                w.SqleFC.clear();
-                w.Mensaje = QStringLiteral("No se obtuvo la respuesta de AFIP en el tiempo límite");
-            }
-        } else {
+        else
             w.Mensaje = QStringLiteral("No está instalado el pedido de CAE (PreparaFCElectronica)");
-        }
         if (!w.SqleFC.trimmed().isEmpty())
-            return true;
+            return registraAutorizacion();
 
         deshacer();
         f.mHayError = true;
@@ -396,6 +395,30 @@ private:
                                              QStringLiteral("ERROR: ") + w.Mensaje, caja(f, "CUENTA"), true);
         if (e.FrmDisplayFacturacionElectronica)
             e.FrmDisplayFacturacionElectronica(!gModoAutomatico);
+        return false;
+    }
+
+    // The granted code: first in the record of granted answers, then its statements in the save's
+    // transaction. A record that cannot be written does not stop the save (the commit keeps the
+    // code); the operator is told once no lock is held. A statement that fails rolls everything back,
+    // and the operator is told the code, which the record keeps for the next save of this document.
+    bool registraAutorizacion()
+    {
+        if (s.electronica.RegistraAutorizacionOtorgada) {
+            try {
+                s.electronica.RegistraAutorizacionOtorgada(w.Otorgada);
+            } catch (const ErrorVB &e) {
+                w.RegistroFallido = e.Description;
+            }
+        }
+        const Falla falla = correr(db, {w.SqleFC}, {});
+        if (!falla.hubo)
+            return true;
+        deshacer();
+        f.mHayError = true;
+        registrar(w.SqleFC, falla.nativo, falla.descripcion);
+        Dialogos::MsgBox(falla.descripcion, vbCritical, AvisoOperador);
+        avisaOtorgada();
         return false;
     }
 
@@ -419,6 +442,12 @@ private:
         if (!falla.hubo) {
             w.TransaccionAbierta = false;
             tx.reset();
+            transaccionTerminada();
+            if (!w.RegistroFallido.isEmpty())
+                Dialogos::MsgBox(
+                    QStringLiteral("No se pudo escribir el registro de autorizaciones otorgadas: ") +
+                        w.RegistroFallido,
+                    vbExclamation, AvisoOperador);
             return true;
         }
         deshacer();
@@ -433,52 +462,28 @@ private:
         return false;
     }
 
-    // A granted code kept in the e-invoicing record of granted answers, and named to the operator.
-    void guardaOtorgada()
-    {
-        if (s.electronica.RegistraAutorizacionOtorgada) {
-            try {
-                s.electronica.RegistraAutorizacionOtorgada(w.Otorgada);
-            } catch (const ErrorVB &e) {
-                ModGlobal::ManejaError(e, vbOKOnly + vbCritical, QStringLiteral("ActualizarDatos"));
-            }
-        }
-    }
+    // A granted code that the document could not keep, named to the operator.
     void avisaOtorgada()
     {
-        guardaOtorgada();
         const AutorizacionElectronica &a = w.Otorgada;
-        Dialogos::MsgBox(
-            QStringLiteral("AFIP otorgó el CAE ") + a.CAE + QStringLiteral(" (vencimiento ") + a.VtoCAE +
-                QStringLiteral(") al comprobante ") + a.TC + u' ' + a.IdComprobante +
-                QStringLiteral(" y no se pudo registrar.\r\nLa autorización quedó guardada en el "
-                               "registro de autorizaciones otorgadas."),
-            vbCritical, AvisoOperador);
+        const QString registro =
+            w.RegistroFallido.isEmpty()
+                ? QStringLiteral("La autorización quedó guardada en el registro de autorizaciones otorgadas: "
+                                 "al grabar otra vez esta venta se tomará ese CAE.")
+                : QStringLiteral("Tampoco se pudo guardar en el registro de autorizaciones otorgadas (") +
+                      w.RegistroFallido + QStringLiteral("): anote el CAE.");
+        Dialogos::MsgBox(QStringLiteral("AFIP otorgó el CAE ") + a.CAE + QStringLiteral(" (vencimiento ") +
+                             a.VtoCAE + QStringLiteral(") al comprobante ") + a.TC + u' ' + a.IdComprobante +
+                             QStringLiteral(" y no se pudo registrar.\r\n") + registro,
+                         vbCritical, AvisoOperador);
     }
 
-    // The statements that record the code, after the commit, in a transaction of their own.
-    void registraAutorizacion()
+    // The save's transaction ended (committed or rolled back): what waits for it, such as an access
+    // ticket obtained inside it.
+    void transaccionTerminada()
     {
-        if (w.SqleFC.trimmed().isEmpty())
-            return;
-        ADODB::Connection &cn = db.gCnn();
-        Falla falla;
-        try {
-            ADODB::Transaccion propia(cn);
-            falla = correr(db, {w.SqleFC}, {});
-            if (!falla.hubo)
-                propia.commit();
-        } catch (const ErrorVB &e) {
-            falla.hubo = true;
-            falla.nativo = e.Number;
-            falla.descripcion = e.Description;
-        }
-        if (falla.hubo) {
-            registrar(w.SqleFC, falla.nativo, falla.descripcion);
-            Dialogos::MsgBox(falla.descripcion, vbCritical, AvisoOperador);
-            avisaOtorgada();
-        }
-        w.SqleFC.clear();
+        if (s.electronica.FinTransaccion)
+            sinError([&] { s.electronica.FinTransaccion(); });
     }
 
     // Rolls back with errors ignored: a failing rollback does not raise.
@@ -495,6 +500,7 @@ private:
             }
         }
         tx.reset();
+        transaccionTerminada();
     }
 
     // The trap of a run-time failure with the transaction open: everything rolled back, then the

@@ -7,10 +7,10 @@
 // lines, reservations, the entry, the proforma's retirement, the account balance, the origin
 // document's finalisation, the credit row, a reception's status row; in a modification mode the
 // deletes of the stored document first), the script runs statement after statement, the number is
-// recorded, an electronic document gets its authorisation code, and everything commits together.
-// The first failure rolls all of it back before the operator is told. After the commit: the
-// authorisation recorded, the prepared order finished, the replay on the point-of-sale server, the
-// central copy and the printing (tras_grabar.h).
+// recorded, an electronic document gets its authorisation code (kept in the record of granted
+// answers, and its statements run), and everything commits together. The first failure rolls all
+// of it back before the operator is told. After the commit: the prepared order finished, the replay on the
+// point-of-sale server, the central copy and the printing (tras_grabar.h).
 //
 //   Ventas::GrabacionVentas g;
 //   g.cabecera = &estadoCabecera; g.totales = totales.get(); g.renglones = &estadoRenglones;
@@ -46,9 +46,12 @@ class clsTotales;
 namespace Ventas {
 
 // The answer the tax agency gave an electronic document: its type, key, authorisation code (CAE)
-// and the code's due date.
+// and the code's due date; and what the record of granted answers tells the document by: the
+// issuer's CUIT, the agency's voucher type code, point of sale, number, date, total, currency and
+// receiver (einvoice/preparacion_fc.h).
 struct AutorizacionElectronica {
     QString TC, IdComprobante, CAE, VtoCAE;
+    QString Cuit, TipoCbte, Sucursal, Numero, Fecha, Total, Moneda, Receptor;
 };
 
 // The electronic invoicing routines the save calls.
@@ -66,9 +69,16 @@ struct ServiciosFacturaElectronica {
     std::function<void(const QString &Tipo)> VerificaNumeracionAFIP;
     // FrmDisplayFacturacionElectronica shown (not modal) with the agency's messages, or hidden.
     std::function<void(bool Mostrar)> FrmDisplayFacturacionElectronica;
-    // The record of granted answers, kept outside the save's transaction: a code the agency granted
-    // to a document that then was not stored (or whose code could not be recorded) is never lost.
+    // The record of granted answers, kept outside the save's transaction and written (durably)
+    // before its commit: a code the agency granted to a document that then was not stored is never
+    // lost, and the next save of that document takes it. A failure to write raises ErrorVB.
     std::function<void(const AutorizacionElectronica &Otorgada)> RegistraAutorizacionOtorgada;
+    // Before the transaction of an electronic document: a valid access ticket stored, so that the
+    // request inside the transaction needs no login. Failures are passed over.
+    std::function<void()> AseguraTicketAcceso;
+    // Right after the save's transaction ended, committed or rolled back: what the e-invoice
+    // routines kept for it (an access ticket obtained inside it, on SQLite). Failures are passed over.
+    std::function<void()> FinTransaccion;
 };
 
 // Installation values of the save: whether this is the fiscal-sales edition of the program (where a
@@ -101,10 +111,11 @@ struct EstadoGrabacion {
     bool DescargaStock = true, GeneraAsientoVadoza = false, AfectaLibroDeIVA = true, EsDebito = false;
     bool FacturacionRemitos = false, FacturacionPedidos = false, FacturacionOTS = false;
     // The storing pass: the transaction is open; the electronic authorisation's statements, its
-    // refusal reason and the answer granted.
+    // refusal reason, the answer granted and why the record of granted answers could not be written.
     bool TransaccionAbierta = false;
     QString SqleFC, Mensaje;
     AutorizacionElectronica Otorgada;
+    QString RegistroFallido;
 };
 
 // The checks of the sales form and the writers of subsystems built apart, as the save calls them.

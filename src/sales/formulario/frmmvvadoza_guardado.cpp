@@ -10,6 +10,7 @@
 #include "document/pendientes/mutuales.h"
 #include "document/totales/clstotales.h"
 #include "einvoice/preparacion_fc.h"
+#include "einvoice/solicitud_cae.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/servicios.h"
@@ -20,6 +21,7 @@
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/recibo_contado.h"
 #include "sales/escritura/solicitud_credito.h"
+#include "sales/formulario/autorizacion_electronica.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/lineas/bonos_recepcionados.h"
@@ -222,6 +224,15 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
                                                         std::chrono::milliseconds Limite) {
             PreparaFCElectronica(SqleFC, Mensaje, Otorgada, Limite, g.w.gCpteAsociado);
         };
+    // The ticket of the service this document goes to (the export one for letter "E").
+    if (!s.electronica.AseguraTicketAcceso)
+        s.electronica.AseguraTicketAcceso = [this] {
+            clsCpteElect cpte;
+            cpte.TC = estado.FNTC().trimmed();
+            cpte.Letra = texto(estado, "letra");
+            cpte.pEsMiPyMEsFCE = Ventas::gEsCpteMiPyme;
+            ModFacturacionElectronica::AseguraTicketAcceso(cpte, ModGlobal::gUnidadNegocio);
+        };
 
     Servicios::exigir("ServiciosGrabacion", sinLlenar(s));
     Servicios::exigir("ServiciosAsientoVenta", sinLlenar(venta.servicios));
@@ -342,7 +353,7 @@ void FrmMvVadoza::PreparaFCElectronica(QString &SqleFC, QString &Mensaje,
         doc.mMoneda = fe.MonedaCpte;
         doc.mCotizacion = fe.CotizacionCpte.aDouble();
     }
-    Otorgada = {otorgada.TC, otorgada.IdComprobante, otorgada.Cae, otorgada.VtoCae};
+    Otorgada = Ventas::comoAutorizacionVentas(otorgada);
 }
 
 void FrmMvVadoza::DatosDevolucionProveedores()

@@ -338,6 +338,10 @@ void FrmMvVadoza::CargaOpciones(const Ventas::ResultadoCarga &r, ModGlobal::Tram
         if (s.VerificaNumeracionAFIP)
             s.VerificaNumeracionAFIP(tipo);
     });
+    t.paso([&] {
+        if (s.AvisaAutorizacionesPendientes && gDB_Dll().gOpenFlag)
+            s.AvisaAutorizacionesPendientes();
+    });
     // 34 to 36.
     t.paso([&] { opciones.mCodPidePrecio = Ventas::CodPidePrecio(cfg(QStringLiteral("CodPidePrecio"))); });
     t.paso([&] { l.DescuentoFinanciero(r.cpte); });

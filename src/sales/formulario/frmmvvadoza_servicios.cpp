@@ -12,10 +12,12 @@
 #include "document/totales/modglobal_monedas.h"
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/solicitud_cae.h"
+#include "einvoice/ticket_acceso.h"
 #include "einvoice/ventana_mensajes.h"
 #include "platform/moneda.h"
 #include "sales/encabezado/chequeos_pedidos.h"
 #include "sales/encabezado/servicios_encabezado.h"
+#include "sales/formulario/autorizacion_electronica.h"
 #include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/ficha_ventas_ui.h"
 #include "startup/barra_estado.h"
@@ -299,7 +301,15 @@ void FrmMvVadoza::llenarServicios()
         };
     if (!fe.RegistraAutorizacionOtorgada)
         fe.RegistraAutorizacionOtorgada = [](const Ventas::AutorizacionElectronica &a) {
-            ModFacturacionElectronica::RegistraAutorizacionOtorgada({a.TC, a.IdComprobante, a.CAE, a.VtoCAE});
+            ModFacturacionElectronica::RegistraAutorizacionOtorgada(Ventas::comoAutorizacionFE(a));
+        };
+    // An access ticket obtained inside the save's transaction (SQLite) is written once it ended.
+    if (!fe.FinTransaccion)
+        fe.FinTransaccion = [] { ModFacturacionElectronica::GuardaTicketsPendientes(gDB_Dll().gCnn()); };
+    // At the form's load: the codes the agency granted to sales that were not stored, once per start.
+    if (!serviciosCarga.AvisaAutorizacionesPendientes)
+        serviciosCarga.AvisaAutorizacionesPendientes = [] {
+            ModFacturacionElectronica::AvisaAutorizacionesPendientes();
         };
     sinSubsistema(serviciosCarga.PctPercepcionesVisible);
     if (!serviciosLanzamiento.AsignaPreciosViaje)

@@ -1,0 +1,290 @@
+#include "einvoice/agencia_simulada.h"
+
+#include "platform/reloj.h"
+
+#include <thread>
+
+namespace prueba {
+
+namespace {
+
+std::string xml(const QString &texto)
+{
+    return texto.toHtmlEscaped().toStdString();
+}
+
+std::string elemento(const char *nombre, const QString &texto)
+{
+    return std::string("<") + nombre + ">" + xml(texto) + "</" + nombre + ">";
+}
+
+std::string elemento(const char *nombre, const char *texto)
+{
+    return elemento(nombre, QString::fromLatin1(texto));
+}
+
+std::string errores(int codigo, const QString &mensaje)
+{
+    return "<Errors><Err><Code>" + std::to_string(codigo) + "</Code><Msg>" + xml(mensaje) +
+           "</Msg></Err></Errors>";
+}
+
+int entero(const SoapAFIP::Elemento &op, const char *nombre)
+{
+    return op.texto_de(QString::fromLatin1(nombre)).trimmed().toInt();
+}
+
+const QString TextoToken =
+    QStringLiteral("ValidacionDeToken: No aparecio CUIT en lista de relaciones o el token "
+                   "no es valido");
+
+} // namespace
+
+AgenciaSimulada::AgenciaSimulada()
+{
+    m_srv.ingreso = [this](const LoginRecibido &l) { return login(l); };
+    m_srv.wsfe = [this](const SoapAFIP::Elemento &op) { return domestico(op); };
+    m_srv.wsfex = [this](const SoapAFIP::Elemento &op) { return exportacion(op); };
+}
+
+AgenciaSimulada::~AgenciaSimulada()
+{
+    m_srv.detener();
+}
+
+void AgenciaSimulada::fijarUltimo(const QString &cuit, int tipo, int puntoVta, int ultimo)
+{
+    std::lock_guard<std::mutex> g(m_m);
+    m_puntos[{cuit, tipo, puntoVta}].ultimo = ultimo;
+}
+
+void AgenciaSimulada::agregar(const QString &cuit, int tipo, int puntoVta, const Comprobante &c)
+{
+    std::lock_guard<std::mutex> g(m_m);
+    Punto &p = m_puntos[{cuit, tipo, puntoVta}];
+    p.comprobantes.append(c);
+    p.ultimo = c.numero;
+}
+
+QList<AgenciaSimulada::Comprobante> AgenciaSimulada::comprobantes(const QString &cuit, int tipo,
+                                                                  int puntoVta) const
+{
+    std::lock_guard<std::mutex> g(m_m);
+    const auto i = m_puntos.find({cuit, tipo, puntoVta});
+    return i == m_puntos.end() ? QList<Comprobante>() : i->second.comprobantes;
+}
+
+void AgenciaSimulada::demorarProxima(std::chrono::milliseconds demora)
+{
+    std::lock_guard<std::mutex> g(m_m);
+    m_demora = demora;
+}
+
+void AgenciaSimulada::cortarProxima()
+{
+    std::lock_guard<std::mutex> g(m_m);
+    m_cortar = true;
+}
+
+void AgenciaSimulada::olvidarTickets()
+{
+    std::lock_guard<std::mutex> g(m_m);
+    m_tickets.clear();
+}
+
+int AgenciaSimulada::ingresos() const
+{
+    std::lock_guard<std::mutex> g(m_m);
+    return m_ingresos;
+}
+
+int AgenciaSimulada::ingresosRechazados() const
+{
+    std::lock_guard<std::mutex> g(m_m);
+    return m_rechazados;
+}
+
+int AgenciaSimulada::tokensRechazados() const
+{
+    std::lock_guard<std::mutex> g(m_m);
+    return m_tokens600;
+}
+
+std::string AgenciaSimulada::login(const LoginRecibido &l)
+{
+    std::lock_guard<std::mutex> g(m_m);
+    if (!l.firmaValida)
+        return "FAULT:cms.sign.invalid: Firma inválida o algoritmo no soportado";
+    const auto vigente = m_tickets.find(l.servicio);
+    if (vigente != m_tickets.end() && vigente->second.vence > Reloj::ahora()) {
+        ++m_rechazados;
+        return "FAULT:coe.alreadyAuthenticated: El CEE ya posee un TA valido para el acceso al WSN "
+               "solicitado";
+    }
+    ++m_ingresos;
+    Ticket t;
+    t.token = QStringLiteral("TOKEN-%1-%2").arg(l.servicio).arg(m_ingresos);
+    t.vence = QDateTime::fromString(l.expiracion, Qt::ISODate);
+    m_tickets[l.servicio] = t;
+    return ServidorAFIP::respuestaIngreso(l, t.token, QStringLiteral("SIGN-%1").arg(m_ingresos));
+}
+
+bool AgenciaSimulada::tokenValido(const SoapAFIP::Elemento &op, const QString &servicio)
+{
+    const auto t = m_tickets.find(servicio);
+    if (t != m_tickets.end() && t->second.vence > Reloj::ahora() &&
+        op.texto_de(QStringLiteral("Token")) == t->second.token)
+        return true;
+    ++m_tokens600;
+    return false;
+}
+
+std::string AgenciaSimulada::entregar(std::unique_lock<std::mutex> &g, std::string respuesta)
+{
+    const auto demora = m_demora;
+    const bool cortar = m_cortar;
+    m_demora = std::chrono::milliseconds(0);
+    m_cortar = false;
+    g.unlock();
+    if (demora.count() > 0)
+        std::this_thread::sleep_for(demora);
+    return cortar ? "CORTE:" + respuesta : respuesta;
+}
+
+std::string AgenciaSimulada::domestico(const SoapAFIP::Elemento &op)
+{
+    std::unique_lock<std::mutex> g(m_m);
+    const QString &nombre = op.nombre;
+    if (nombre == u"FEDummy")
+        return "<FEDummyResponse><FEDummyResult><AppServer>OK</AppServer><DbServer>OK</DbServer>"
+               "<AuthServer>OK</AuthServer></FEDummyResult></FEDummyResponse>";
+    const std::string fin = "Response>";
+    const std::string resultado = nombre.toStdString() + "Result";
+    auto envolver = [&](const std::string &cuerpo) {
+        return "<" + nombre.toStdString() + fin + "<" + resultado + ">" + cuerpo + "</" + resultado + "></" +
+               nombre.toStdString() + fin;
+    };
+    if (!tokenValido(op, QStringLiteral("wsfe")))
+        return envolver(errores(600, TextoToken));
+    const QString cuit = op.texto_de(QStringLiteral("Cuit")).trimmed();
+    if (nombre == u"FECompUltimoAutorizado") {
+        const Punto &p = m_puntos[{cuit, entero(op, "CbteTipo"), entero(op, "PtoVta")}];
+        return envolver(elemento("PtoVta", op.texto_de(QStringLiteral("PtoVta"))) +
+                        elemento("CbteTipo", op.texto_de(QStringLiteral("CbteTipo"))) +
+                        elemento("CbteNro", QString::number(p.ultimo)));
+    }
+    if (nombre == u"FECompConsultar") {
+        const int tipo = entero(op, "CbteTipo"), punto = entero(op, "PtoVta"), numero = entero(op, "CbteNro");
+        for (const Comprobante &c : m_puntos[{cuit, tipo, punto}].comprobantes)
+            if (c.numero == numero)
+                return envolver(
+                    "<ResultGet>" + elemento("Concepto", QStringLiteral("1")) +
+                    elemento("DocTipo", c.docTipo) + elemento("DocNro", c.docNro) +
+                    elemento("CbteDesde", QString::number(numero)) +
+                    elemento("CbteHasta", QString::number(numero)) + elemento("CbteFch", c.fecha) +
+                    elemento("ImpTotal", c.total) + elemento("MonId", c.moneda) + elemento("Resultado", "A") +
+                    elemento("CodAutorizacion", c.cae) + elemento("EmisionTipo", "CAE") +
+                    elemento("FchVto", c.vencimiento) + elemento("PtoVta", QString::number(punto)) +
+                    elemento("CbteTipo", QString::number(tipo)) + "</ResultGet>");
+        return envolver(
+            errores(602, QStringLiteral("No existen datos en nuestros registros para los parametros "
+                                        "ingresados.")));
+    }
+    if (nombre == u"FECAESolicitar") {
+        const int tipo = entero(op, "CbteTipo"), punto = entero(op, "PtoVta");
+        Punto &p = m_puntos[{cuit, tipo, punto}];
+        Comprobante c;
+        c.numero = entero(op, "CbteDesde");
+        if (c.numero != p.ultimo + 1)
+            return envolver(
+                "<FeCabResp><Resultado>R</Resultado></FeCabResp><FeDetResp><FECAEDetResponse>"
+                "<Resultado>R</Resultado></FECAEDetResponse></FeDetResp>" +
+                errores(10016, QStringLiteral("El numero o fecha del comprobante no se corresponde con "
+                                              "el proximo a autorizar. Consultar metodo "
+                                              "FECompUltimoAutorizado.")));
+        c.fecha = op.texto_de(QStringLiteral("CbteFch"));
+        c.total = op.texto_de(QStringLiteral("ImpTotal"));
+        c.moneda = op.texto_de(QStringLiteral("MonId"));
+        c.docTipo = op.texto_de(QStringLiteral("DocTipo"));
+        c.docNro = op.texto_de(QStringLiteral("DocNro"));
+        c.cae = QStringLiteral("7%1").arg(++m_cae, 13, 10, QChar(u'0'));
+        c.vencimiento = QDate::fromString(c.fecha, QStringLiteral("yyyyMMdd"))
+                            .addDays(10)
+                            .toString(QStringLiteral("yyyyMMdd"));
+        p.comprobantes.append(c);
+        p.ultimo = c.numero;
+        return entregar(
+            g, envolver("<FeCabResp><Resultado>A</Resultado></FeCabResp><FeDetResp><FECAEDetResponse>" +
+                        elemento("CbteDesde", QString::number(c.numero)) + elemento("Resultado", "A") +
+                        elemento("CAE", c.cae) + elemento("CAEFchVto", c.vencimiento) +
+                        "</FECAEDetResponse></FeDetResp>"));
+    }
+    return "FAULT:operacion desconocida";
+}
+
+std::string AgenciaSimulada::exportacion(const SoapAFIP::Elemento &op)
+{
+    std::unique_lock<std::mutex> g(m_m);
+    const QString &nombre = op.nombre;
+    if (nombre == u"FEXDummy")
+        return "<FEXDummyResponse><FEXDummyResult><AppServer>OK</AppServer><DbServer>OK</DbServer>"
+               "<AuthServer>OK</AuthServer></FEXDummyResult></FEXDummyResponse>";
+    const std::string n = nombre.toStdString();
+    auto envolver = [&](const std::string &cuerpo, int codigo = 0,
+                        const QString &mensaje = QStringLiteral("OK")) {
+        return "<" + n + "Response><" + n + "Result>" + cuerpo + "<FEXErr><ErrCode>" +
+               std::to_string(codigo) + "</ErrCode><ErrMsg>" + xml(mensaje) + "</ErrMsg></FEXErr></" + n +
+               "Result></" + n + "Response>";
+    };
+    if (!tokenValido(op, QStringLiteral("wsfex")))
+        return envolver(std::string(), 600, TextoToken);
+    const QString cuit = op.texto_de(QStringLiteral("Cuit")).trimmed();
+    const int tipo = op.texto_de(QStringLiteral("Cbte_Tipo")).trimmed().toInt();
+    const QString pv = op.texto_de(QStringLiteral("Punto_vta"));
+    const int punto = (pv.isEmpty() ? op.texto_de(QStringLiteral("Pto_venta")) : pv).trimmed().toInt();
+    if (nombre == u"FEXGetLast_CMP")
+        return envolver("<FEXResult_LastCMP>" +
+                        elemento("Cbte_nro", QString::number(m_puntos[{cuit, tipo, punto}].ultimo)) +
+                        "</FEXResult_LastCMP>");
+    if (nombre == u"FEXGetLast_ID")
+        return envolver("<FEXResultGet>" + elemento("Id", QString::number(m_cae)) + "</FEXResultGet>");
+    if (nombre == u"FEXGetCMP") {
+        const int numero = op.texto_de(QStringLiteral("Cbte_nro")).trimmed().toInt();
+        for (const Comprobante &c : m_puntos[{cuit, tipo, punto}].comprobantes)
+            if (c.numero == numero)
+                return envolver(
+                    "<FEXResultGet>" + elemento("Fecha_cbte", c.fecha) +
+                    elemento("Cbte_tipo", QString::number(tipo)) +
+                    elemento("Punto_vta", QString::number(punto)) +
+                    elemento("Cbte_nro", QString::number(numero)) + elemento("Id_impositivo", c.docNro) +
+                    elemento("Cuit_pais_cliente", c.docTipo) + elemento("Moneda_Id", c.moneda) +
+                    elemento("Imp_total", c.total) + elemento("Resultado", "A") + elemento("Cae", c.cae) +
+                    elemento("Fch_venc_Cae", c.vencimiento) + "</FEXResultGet>");
+        return envolver(std::string(), 1020, QStringLiteral("No existe el comprobante"));
+    }
+    if (nombre == u"FEXAuthorize") {
+        Punto &p = m_puntos[{cuit, tipo, punto}];
+        Comprobante c;
+        c.numero = op.texto_de(QStringLiteral("Cbte_nro")).trimmed().toInt();
+        if (c.numero != p.ultimo + 1)
+            return envolver("<FEXResultAuth><Resultado>R</Resultado></FEXResultAuth>", 1017,
+                            QStringLiteral("El numero de comprobante no es el proximo a autorizar"));
+        c.fecha = op.texto_de(QStringLiteral("Fecha_cbte"));
+        c.total = op.texto_de(QStringLiteral("Imp_total"));
+        c.moneda = op.texto_de(QStringLiteral("Moneda_Id"));
+        c.docTipo = op.texto_de(QStringLiteral("Cuit_pais_cliente"));
+        c.docNro = op.texto_de(QStringLiteral("Id_impositivo"));
+        c.cae = QStringLiteral("8%1").arg(++m_cae, 13, 10, QChar(u'0'));
+        c.vencimiento = QDate::fromString(c.fecha, QStringLiteral("yyyyMMdd"))
+                            .addDays(10)
+                            .toString(QStringLiteral("yyyyMMdd"));
+        p.comprobantes.append(c);
+        p.ultimo = c.numero;
+        return entregar(g, envolver("<FEXResultAuth>" + elemento("Cae", c.cae) +
+                                    elemento("Fch_venc_Cae", c.vencimiento) + elemento("Resultado", "A") +
+                                    elemento("Motivos_Obs", QString()) + "</FEXResultAuth>"));
+    }
+    return "FAULT:operacion desconocida";
+}
+
+} // namespace prueba

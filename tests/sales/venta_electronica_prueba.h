@@ -1,0 +1,103 @@
+#pragma once
+// An electronic invoice A saved the way the program saves it (Ventas::ActualizarDatos) with the
+// program's e-invoice routines at its seams (the request built from the header and totals, the
+// record of granted answers, the access ticket before the transaction and after it), for the tests
+// of a save against a loopback agency and for the second-workstation program that saves them too.
+// The database holds the "FC" book of letter A at point of sale 3 and the document type "1"
+// (C.U.I.T.); the e-invoice settings point at the agency (einvoice/servicio_afip_prueba.h).
+//
+//   prueba::VentaElectronica venta;
+//   const QString error = venta.grabar();        // "" when stored
+//   venta.g.AntesDeConfirmar = [] { ... };         // the save's hooks stay at hand
+
+#include "db/modglobal_sesion.h"
+#include "document/totales/clstotales.h"
+#include "einvoice/preparacion_fc.h"
+#include "einvoice/solicitud_cae.h"
+#include "einvoice/ticket_acceso.h"
+#include "sales/arranque/tipos_comprobante.h"
+#include "sales/encabezado/rama_cuenta.h"
+#include "sales/escritura/sentencias_cabecera.h"
+#include "sales/formulario/autorizacion_electronica.h"
+#include "sales/formulario_grabacion_prueba.h"
+#include "startup/carga_configuracion.h"
+
+namespace prueba {
+
+class VentaElectronica : public FormularioDeGrabacion {
+public:
+    VentaElectronica()
+    {
+        ModGlobal::gMaderera = false;
+        ModGlobal::gCaja = QStringLiteral("1");
+        ModGlobal::gAlicPercepcionIIBB.clear();
+        Ventas::gLenDescripcion = 100;
+        Ventas::FijarProgramaFacturacionAutomatica(QString());
+        unirGrabacion();
+        f.CmbTC = {Ventas::ItemTC(QStringLiteral("E-Factura"), QStringLiteral("EFC"))};
+        f.ListIndex = 0;
+        f.FNTC();
+        campo("FECHA") = QStringLiteral("10/03/2026");
+        campo("CUENTA") = QStringLiteral("1001");
+        campo("NOMBRE") = QStringLiteral("Panadería D'Angelo; -- /* */");
+        campo("CONDICIONIVA") = QStringLiteral("1");
+        campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
+        campo("LETRA") = QStringLiteral("A");
+        linea(1, "A1", "Harina 0000", "10");
+        totales->mRepuestosSinIVA = Moneda(100);
+        totales->mNetoGravado = Moneda(100);
+        totales->mNetoGravado1CDto = Moneda(100);
+        totales->mImporteIVA = Moneda(21);
+        totales->mAlicIVA = QStringLiteral("21,00");
+        totales->mTotal = Moneda(121);
+
+        namespace FE = ModFacturacionElectronica;
+        Ventas::ServiciosFacturaElectronica &e = g.servicios.electronica;
+        e.PreparaFCElectronica = [this](QString &sql, QString &mensaje, Ventas::AutorizacionElectronica &o,
+                                        std::chrono::milliseconds limite) {
+            FE::FormularioFE fe;
+            fe.Sucursal = campo("SUCURSAL");
+            fe.Numero = campo("NUMERO");
+            fe.Letra = campo("LETRA");
+            fe.Fecha = campo("FECHA");
+            fe.DocumentoTipo = QStringLiteral("1");
+            fe.DocumentoNumero = QStringLiteral("30-71234567-1");
+            fe.ListIndexMoneda = 0;
+            fe.FNTC = f.FNTC();
+            fe.CpteElectronico = Ventas::gEsCpteElectronico;
+            fe.UnidadNegocio = ModGlobal::gUnidadNegocio;
+            FE::AutorizacionFE a;
+            FE::PreparaFCElectronica(fe, *totales, sql, mensaje, a, limite);
+            o = Ventas::comoAutorizacionVentas(a);
+        };
+        e.RegistraAutorizacionOtorgada = [](const Ventas::AutorizacionElectronica &a) {
+            FE::RegistraAutorizacionOtorgada(Ventas::comoAutorizacionFE(a));
+        };
+        e.AseguraTicketAcceso = [this] {
+            clsCpteElect cpte;
+            cpte.TC = f.FNTC().trimmed();
+            cpte.Letra = campo("LETRA");
+            FE::AseguraTicketAcceso(cpte, ModGlobal::gUnidadNegocio);
+        };
+        e.FinTransaccion = [] { FE::GuardaTicketsPendientes(gDB_Dll().gCnn()); };
+        e.VerificaNumeracionAFIP = [](const QString &) {
+            QString tipo;
+            FE::VerificaNumeracionAFIP(tipo);
+        };
+    }
+
+    // Saves the sale under the book's next number; "" when it was stored, else what went wrong.
+    QString grabar()
+    {
+        campo("NUMERO").clear();
+        Ventas::ActualizarDatos(f, g);
+        if (!f.mHayError)
+            return QString();
+        return g.w.Mensaje.isEmpty() ? QStringLiteral("no se grabó") : g.w.Mensaje;
+    }
+
+    using FormularioDeGrabacion::campo;
+    using FormularioDeGrabacion::g;
+};
+
+} // namespace prueba
