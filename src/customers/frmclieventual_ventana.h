@@ -80,6 +80,7 @@ private:
 
     bool m_cargado = false;
     bool m_mostrando = false;
+
 public:
     // Context and parent of what reaches this form from outside; it goes first, ending those
     // handlers before the other members go. The last member (platform/vida_formulario.h).

@@ -40,8 +40,7 @@
 class VidaFormulario : public QObject {
 public:
     // `formulario` is the form that declares this member (`this` in its default member initialiser).
-    template <class Formulario>
-    explicit VidaFormulario(const Formulario *formulario)
+    template <class Formulario> explicit VidaFormulario(const Formulario *formulario)
     {
         compruebaUltimo(reinterpret_cast<quintptr>(formulario) + sizeof(Formulario), alignof(Formulario),
                         typeid(Formulario).name());

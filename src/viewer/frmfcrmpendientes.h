@@ -272,6 +272,7 @@ private:
     // The window was closed while a load ran (its events run meanwhile): the load ends at its next
     // refresh and the window closes after it.
     bool m_cerrarAlTerminar = false;
+
 public:
     // Context and parent of what reaches this form from outside; it goes first, ending those
     // handlers before the other members go. The last member (platform/vida_formulario.h).

@@ -58,6 +58,7 @@ private:
     void mostrar(QTreeWidget *lista, const QList<Ventas::ColumnaDetalleSaldo> &columnas,
                  const QList<Ventas::ItemDetalleSaldo> &items);
     bool m_cargado = false;
+
 public:
     // Context and parent of what reaches this form from outside; it goes first, ending those
     // handlers before the other members go. The last member (platform/vida_formulario.h).

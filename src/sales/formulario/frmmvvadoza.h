@@ -15,6 +15,7 @@
 
 #include "document/grilla/area_lineas.h"
 #include "document/servicios/clscmncptes.h"
+#include "platform/vida_formulario.h"
 #include "sales/arranque/anchos_grilla.h"
 #include "sales/arranque/barra_ventas.h"
 #include "sales/arranque/carga_ventas.h"
@@ -44,7 +45,6 @@
 #include "sales/lineas/info_linea.h"
 #include "sales/lineas/recargo_tarjeta.h"
 #include "sales/lineas/registro_articulo.h"
-#include "platform/vida_formulario.h"
 
 #include <array>
 #include <cstdint>
@@ -726,6 +726,7 @@ private:
     std::unique_ptr<AnfitrionPendientesVentas> m_pendientes;
     friend class AnfitrionPedidosVentas;
     std::unique_ptr<AnfitrionPedidosVentas> m_pedidos;
+
 public:
     // Context and parent of what reaches this form from outside; it goes first, ending those
     // handlers before the other members go. The last member (platform/vida_formulario.h).
