@@ -151,7 +151,7 @@ FrmCliEventual::FrmCliEventual(QWidget *parent) : QDialog(parent)
     connect(BusquedaCodigo1, &BusquedaCodigo::CodigoElegido, this,
             [this] { BusquedaCodigo1_CodigoElegido(); });
     // The box hides when the focus goes to another control of this window.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *actual) {
+    connect(qApp, &QApplication::focusChanged, &vida, [this](QWidget *, QWidget *actual) {
         if (actual && actual->window() == this && BusquedaCodigo1->isVisible() && actual != BusquedaCodigo1 &&
             !BusquedaCodigo1->isAncestorOf(actual))
             BusquedaCodigo1->hide();

@@ -16,6 +16,7 @@
 // a code chosen there comes into the field as if typed and Enter pressed.
 
 #include "customers/frmclieventual.h"
+#include "platform/vida_formulario.h"
 
 #include <array>
 #include <QDialog>
@@ -79,4 +80,9 @@ private:
 
     bool m_cargado = false;
     bool m_mostrando = false;
+
+public:
+    // Context and parent of what reaches this form from outside; it goes first, ending those
+    // handlers before the other members go. The last member (platform/vida_formulario.h).
+    VidaFormulario vida{this};
 };

@@ -50,7 +50,7 @@ KD_GLOBAL(FrmFCRmPendientes::FinDelPrograma, g_finDelPrograma);
 // that has the focus.
 class VistaPreviaTeclas : public QObject {
 public:
-    explicit VistaPreviaTeclas(FrmFCRmPendientes *form) : QObject(form), m_form(form) {}
+    VistaPreviaTeclas(FrmFCRmPendientes *form, QObject *vida) : QObject(vida), m_form(form) {}
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override
@@ -161,8 +161,9 @@ FrmFCRmPendientes::FrmFCRmPendientes(QWidget *parent) : QWidget(parent)
     resize(Controles::aPixeles(15960), Controles::aPixeles(9165));
     crearControles();
     encajarTextos();
-    qApp->installEventFilter(new VistaPreviaTeclas(this));
-    connect(qApp, &QApplication::focusChanged, this, &FrmFCRmPendientes::focoCambiado);
+    qApp->installEventFilter(new VistaPreviaTeclas(this, &vida));
+    connect(qApp, &QApplication::focusChanged, &vida,
+            [this](QWidget *anterior, QWidget *actual) { focoCambiado(anterior, actual); });
     conectarAcciones();
 }
 

@@ -18,6 +18,7 @@
 // Places and sizes are in twips (15 per pixel), as the layout rules compute them.
 
 #include "platform/valor.h"
+#include "platform/vida_formulario.h"
 #include "viewer/clslistfile.h"
 #include "viewer/visor_carga.h"
 #include "viewer/visor_filtros.h"
@@ -271,4 +272,9 @@ private:
     // The window was closed while a load ran (its events run meanwhile): the load ends at its next
     // refresh and the window closes after it.
     bool m_cerrarAlTerminar = false;
+
+public:
+    // Context and parent of what reaches this form from outside; it goes first, ending those
+    // handlers before the other members go. The last member (platform/vida_formulario.h).
+    VidaFormulario vida{this};
 };

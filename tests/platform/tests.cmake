@@ -11,7 +11,7 @@ kd_test(platform_tests
     platform/ado_test.cpp
     platform/moneda_test.cpp
     platform/regional_test.cpp
-    platform/dialogos_test.cpp platform/estado_global_test.cpp platform/tozijix2_test.cpp platform/tozijix2_ui_test.cpp platform/secretos_test.cpp platform/reloj_test.cpp
+    platform/dialogos_test.cpp platform/estado_global_test.cpp platform/tozijix2_test.cpp platform/tozijix2_ui_test.cpp platform/vida_formulario_test.cpp platform/secretos_test.cpp platform/reloj_test.cpp
     platform/sqldialecto_test.cpp platform/sqldialecto_traduccion_test.cpp
     platform/sqldialecto_motores_test.cpp
     ${PLATFORM_TESTS_INI} ${PLATFORM_TESTS_DECIMAL}

@@ -11,6 +11,7 @@
 #include "support/esquema_prueba.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -200,7 +201,7 @@ protected:
         otrosConceptosEnBlanco(g);
         e.MSFlexGrid3 = &g;
         e.Cuenta = QStringLiteral("C15");
-        e.SSTab1 = [this](int tab) { tabs << tab; };
+        e.SSTab1 = [this](int tab) { tabs.push_back(tab); };
     }
     QStringList claves() const
     {
@@ -217,7 +218,9 @@ protected:
     }
     GrillaFlex g;
     EntornoTareasOT e;
-    QList<int> tabs;
+    // The tabs shown, in order. A standard vector: Qt 6.4 compares an emptied QList of ints with an
+    // empty one through memcmp on a null pointer.
+    std::vector<int> tabs;
 };
 
 TEST_F(TareasEnBase, TareasPendientesDelCliente)
@@ -227,7 +230,7 @@ TEST_F(TareasEnBase, TareasPendientesDelCliente)
     EXPECT_EQ(claves(), (QStringList{QStringLiteral("  T1000100000001X 1200 Revision"),
                                      QStringLiteral("  T2000100000001X 1500 Pintura"),
                                      QStringLiteral("  T4000100000004X 500 Armado")}));
-    EXPECT_EQ(tabs, QList<int>{2});
+    EXPECT_EQ(tabs, std::vector<int>{2});
     // Again: nothing more.
     VerAutoFacturaAdicionales(e);
     EXPECT_EQ(g.Rows(), 5);
@@ -265,7 +268,7 @@ TEST_F(TareasEnBase, OrdenesPendientesDelRango)
         e.ConceptoFijo = QLatin1String(c.fijo);
         VerAutoFacturaAdicionales(e);
         EXPECT_EQ(claves(), c.lineas);
-        EXPECT_EQ(tabs, c.lineas.isEmpty() ? QList<int>{} : QList<int>{2});
+        EXPECT_EQ(tabs, c.lineas.isEmpty() ? std::vector<int>{} : std::vector<int>{2});
     }
 }
 

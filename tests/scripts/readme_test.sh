@@ -49,9 +49,19 @@ ventanas=$(awk '/^  --ventana/ {en = 1} en && /^  -/ && !/^  --ventana/ {en = 0}
   tr '\n' ' ' | sed -n 's/.*programa: *\(.*\) *(por omisión.*/\1/p' | tr -d ' ' | tr ',' ' ')
 [ -n "$ventanas" ] || falla "la ayuda del programa no lista las ventanas de --ventana"
 
+# Options a script takes for itself ("bash scripts/test.sh --sanitizar"): the script's own options
+# parser names them as a case ("--sanitizar)"). Others (run.sh passes them on) are the program's.
+propias=" "
+while read -r script opcion; do
+  if [ -f "$raiz/$script" ] && grep -qE -- "(^|[ (|])$opcion\)" "$raiz/$script"; then
+    propias+="$opcion "
+  fi
+done < <(grep -ohE 'bash scripts/[A-Za-z0-9_.-]+\.sh +--[a-z][a-z-]*' "${leeme[@]}" | sed -E 's/^bash //; s/ +/ /' |
+  sort -u)
 # Every "--option" in the READMEs' text (list markers and table rules are not options).
 while read -r opcion; do
-  [[ "$declaradas" == *" $opcion "* ]] || falla "la opción $opcion no está en $programa --help"
+  [[ "$declaradas" == *" $opcion "* || "$propias" == *" $opcion "* ]] ||
+    falla "la opción $opcion no está en $programa --help"
 done < <(grep -ohE -- '(^|[ `(])--[a-z][a-z-]*' "${leeme[@]}" | sed 's/^[ `(]//' | sort -u)
 while read -r ventana; do
   [[ " $ventanas " == *" $ventana "* ]] || falla "la ventana «$ventana» (--ventana) no está entre: $ventanas"

@@ -331,25 +331,25 @@ TEST_F(VentanaVisor, F5RunsItsLookupOnceWhateverTheFocusAfterIt)
     f.ListView1->setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
     auto guion = std::make_unique<prueba::DialogosConAccion>();
-    prueba::DialogosConAccion &dialogos = *guion;
+    prueba::DialogosConAccion &conAccion = *guion;
     auto anterior = Dialogos::instalar(std::move(guion));
     // The date choice of the hidden date box is given up: its check tells the date is missing, and
     // that message leaves the focus nowhere, as a closing dialog may.
-    dialogos.responderTexto(QString(), true);
-    dialogos.responderTexto(QString(), true);
-    dialogos.antesDeCaja(1, [] {
+    conAccion.responderTexto(QString(), true);
+    conAccion.responderTexto(QString(), true);
+    conAccion.antesDeCaja(1, [] {
         if (QWidget *w = QApplication::focusWidget())
             w->clearFocus();
     });
-    dialogos.responder(vbOK);
-    dialogos.responder(vbOK);
+    conAccion.responder(vbOK);
+    conAccion.responder(vbOK);
     QTest::keyClick(f.ListView1, Qt::Key_F5);
     QApplication::processEvents();
     int fechas = 0;
-    for (const DialogoVisto &d : dialogos.vistos())
+    for (const DialogoVisto &d : conAccion.vistos())
         fechas += d.clase == DialogoVisto::Fecha ? 1 : 0;
-    const int cajas = dialogos.cajas();
-    dialogos.limpiar();
+    const int cajas = conAccion.cajas();
+    conAccion.limpiar();
     Dialogos::instalar(std::move(anterior));
     EXPECT_EQ(fechas, 1);
     EXPECT_EQ(cajas, 1);

@@ -62,7 +62,7 @@ void AccionesVisorVentas::abrirVentas(FrmFCRmPendientes &visor, const QString &l
     m_formulario = f;
     f->Load(entorno());
     f->show();
-    QObject::connect(f, &QObject::destroyed, &visor, [&visor] {
+    QObject::connect(f, &QObject::destroyed, &visor.vida, [&visor] {
         if (visor.ListView1)
             visor.ListView1->setFocus();
     });

@@ -25,7 +25,8 @@ constexpr int RolClaveDetalle = Qt::UserRole + 1;
 // Right clicks on a list reach the form's mouse-down handler.
 class MouseDownDetalle : public QObject {
 public:
-    MouseDownDetalle(FrmDetalleSaldoAnterior *f, QTreeWidget *lista) : QObject(lista), m_f(f), m_lista(lista)
+    MouseDownDetalle(FrmDetalleSaldoAnterior *f, QTreeWidget *lista)
+        : QObject(&f->vida), m_f(f), m_lista(lista)
     {
     }
     bool eventFilter(QObject *, QEvent *e) override

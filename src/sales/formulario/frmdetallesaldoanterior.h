@@ -11,6 +11,7 @@
 
 // moc cannot read the standard library's concepts that the amounts bring in: it reads the class only.
 #ifndef Q_MOC_RUN
+#include "platform/vida_formulario.h"
 #include "sales/encabezado/detalle_saldo_anterior.h"
 #endif
 
@@ -57,4 +58,9 @@ private:
     void mostrar(QTreeWidget *lista, const QList<Ventas::ColumnaDetalleSaldo> &columnas,
                  const QList<Ventas::ItemDetalleSaldo> &items);
     bool m_cargado = false;
+
+public:
+    // Context and parent of what reaches this form from outside; it goes first, ending those
+    // handlers before the other members go. The last member (platform/vida_formulario.h).
+    VidaFormulario vida{this};
 };

@@ -283,15 +283,9 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     resize(1100, 700);
 }
 
-// The key filter and the line area's views read the form's members: they go before the members do,
-// so that the events the widgets send while they are torn down reach nothing of a form already gone.
-FrmMvVadoza::~FrmMvVadoza()
-{
-    delete filtroTeclas;
-    delete vistaRapida;
-    delete vistaBultos;
-    delete vistaLineas;
-}
+// The key filter and the line area's views read the form's members: they are children of `vida`,
+// which goes before the other members do.
+FrmMvVadoza::~FrmMvVadoza() = default;
 
 void FrmMvVadoza::crearMenus()
 {
@@ -458,6 +452,7 @@ void FrmMvVadoza::crearDetalle(QWidget *cuerpo)
     }
     area.StatB = nullptr;
     vistaLineas = new AreaLineasVista(area, FrmDetalle);
+    vistaLineas->setParent(&vida); // its handlers use the line area
     for (int i = 0; i < 3; ++i) {
         vistaLineas->vista(i)->setParent(paginas[i]);
         vistaLineas->caja(i)->setParent(paginas[i]);

@@ -15,6 +15,7 @@
 
 #include "document/grilla/area_lineas.h"
 #include "document/servicios/clscmncptes.h"
+#include "platform/vida_formulario.h"
 #include "sales/arranque/anchos_grilla.h"
 #include "sales/arranque/barra_ventas.h"
 #include "sales/arranque/carga_ventas.h"
@@ -50,6 +51,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <QPointer>
 #include <QWidget>
 #include <vector>
 
@@ -208,7 +210,6 @@ public:
     QFrame *FrmDetalle = nullptr;
     QTabWidget *SSTab1 = nullptr; // 0 "&Servicios", 1 "&Articulos", 2 " &Otros Conceptos", 3 "&Totalizador"
     AreaLineasVista *vistaLineas = nullptr;
-    QObject *filtroTeclas = nullptr; // the header and editor keys (frmmvvadoza_teclas.cpp)
     GrillaFlexVista *vistaTotalizador = nullptr;
     std::array<QLabel *, 5> lblStockInfo{};
     QCheckBox *ChkMarca = nullptr;
@@ -317,7 +318,7 @@ public:
     // The point-of-sale number into the header and the central connection.
     void VerificaTPVenta();
     // ---- Brand strip, search-box results, F5 lookup and header help (frmmvvadoza_consulta.cpp) ----
-    FrmMarcaVista *vistaMarca = nullptr; // the strip inside FrmMarca
+    QPointer<FrmMarcaVista> vistaMarca; // the strip inside FrmMarca
     std::unique_ptr<ResultadosBusquedaVista> resultadosBusqueda;
     QFrame *PicHelp = nullptr; // the header field's help, under the field
     QLabel *LblHelp = nullptr;
@@ -404,7 +405,7 @@ public:
     bool CancelNDAuto = false;             // stops the supplier-debit batch after its current record
     Ventas::OpcionesCarga opciones;        // the options the load keeps
     Ventas::EstadoLoteDebitos loteDebitos; // mDebitosPendientes, mDebitoTC, mDebitoCpte
-    FrmCpteXLote *progresoLote = nullptr;  // the batch's progress window, while it lives
+    QPointer<FrmCpteXLote> progresoLote;   // the batch's progress window, while it lives
     QLabel *LblUneg = nullptr;             // the business unit of the load
     // Routines of other subsystems the load calls; unset ones take the program's.
     Ventas::ServiciosCarga serviciosCarga;
@@ -725,4 +726,9 @@ private:
     std::unique_ptr<AnfitrionPendientesVentas> m_pendientes;
     friend class AnfitrionPedidosVentas;
     std::unique_ptr<AnfitrionPedidosVentas> m_pedidos;
+
+public:
+    // Context and parent of what reaches this form from outside; it goes first, ending those
+    // handlers before the other members go. The last member (platform/vida_formulario.h).
+    VidaFormulario vida{this};
 };

@@ -44,11 +44,8 @@ AnfitrionConsultasVentas::AnfitrionConsultasVentas(FrmMvVadoza &form) : m_form(f
 
 AnfitrionConsultasVentas::~AnfitrionConsultasVentas()
 {
-    // The strip's handlers use the line area, which goes before the form's widgets do.
     for (QLineEdit *t : m_form.txtfields)
         t->removeEventFilter(this);
-    delete m_form.vistaMarca;
-    m_form.vistaMarca = nullptr;
 }
 
 Ventas::ModoConsultaF5 AnfitrionConsultasVentas::modo() const
@@ -286,6 +283,9 @@ void FrmMvVadoza::conectarConsultas()
     // The brand strip, at the end of the tab order (tab indexes 131 to 134).
     GeometriaTwips::setGeometria(FrmMarca, 840, 2520, 8655, 855);
     vistaMarca = new FrmMarcaVista(FrmMarca, SSTab1->widget(1), area, cmn);
+    // Its handlers use the line area and its filter sees the strip's boxes lose the focus as they
+    // go: it goes first, with the form's other handlers.
+    vistaMarca->setParent(&vida);
     vistaMarca->campoValida = [this](EditorCelda &c) { CampoValida(c); };
     vistaMarca->consultaHabilitada = [this](bool b) { ConsultaHabilitada(b); };
     vistaMarca->limpiaTxtAux = [this] { TxtAux1->clear(); };

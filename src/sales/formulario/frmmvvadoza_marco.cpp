@@ -38,7 +38,7 @@ using Ventas::sinError;
 // on a status-bar panel, the tab control getting the focus.
 class FiltroMarco : public QObject {
 public:
-    explicit FiltroMarco(FrmMvVadoza &f) : QObject(&f), m_f(f) {}
+    explicit FiltroMarco(FrmMvVadoza &f) : QObject(&f.vida), m_f(f) {}
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override

@@ -40,7 +40,6 @@ Ventas::FinLote FrmMvVadoza::DebitosAutomaticos(ModGlobal::TrampaErrores &t)
     if (!progresoLote) {
         progresoLote = new FrmCpteXLote(this);
         progresoLote->setAttribute(Qt::WA_DeleteOnClose);
-        connect(progresoLote, &QObject::destroyed, this, [this] { progresoLote = nullptr; });
     }
     progresoLote->Carga(parametro);
     progresoLote->show();

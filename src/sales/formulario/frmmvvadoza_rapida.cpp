@@ -23,6 +23,7 @@
 void FrmMvVadoza::conectarEntradaRapida()
 {
     vistaRapida = new EntradaRapidaVista(FrmCB, TxtAux1, area, cmn);
+    vistaRapida->setParent(&vida); // its handlers use the line area
     Ventas::EntradaRapida &r = vistaRapida->rapida;
     CmdCerrarAux->move(vistaRapida->TxtAux3->geometry().right() + 8, CmdCerrarAux->y() + 16);
     // The code box: a quantity the code itself carries (a scale label) comes back into the quantity
@@ -89,6 +90,7 @@ void FrmMvVadoza::conectarEntradaRapida()
 
     // The packages frame over the articles grid.
     vistaBultos = new BultosVista(FrmDetalle, *this, area, cmn);
+    vistaBultos->setParent(&vida); // its handlers use the line area
     vistaBultos->despues = [this] {
         vistaLineas->sincronizar();
         StatB->refrescar();

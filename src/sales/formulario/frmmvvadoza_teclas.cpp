@@ -153,7 +153,7 @@ void pintaColorEstado(QComboBox *c)
 // The form's key and focus events of the boxes this file serves.
 class FiltroTeclasVentas : public QObject {
 public:
-    explicit FiltroTeclasVentas(FrmMvVadoza &f) : QObject(&f), m_f(f) {}
+    explicit FiltroTeclasVentas(FrmMvVadoza &f) : QObject(&f.vida), m_f(f) {}
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
@@ -490,8 +490,8 @@ void FrmMvVadoza::conectarTeclas()
         CmdSaldoBoton->setText(CmdSaldo);
     };
 
+    // The header and editor keys; the filter goes with `vida`.
     auto *filtro = new FiltroTeclasVentas(*this);
-    filtroTeclas = filtro;
     for (QLineEdit *t : txtfields)
         t->installEventFilter(filtro);
     txtReparto->installEventFilter(filtro);
