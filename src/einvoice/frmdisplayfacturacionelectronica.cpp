@@ -110,6 +110,8 @@ VentanaMensajesQt::VentanaMensajesQt() : m_form(new FrmDisplayFacturacionElectro
 VentanaMensajesQt::~VentanaMensajesQt()
 {
     if (m_form) {
+        // The window goes later: nothing it signals meanwhile reaches this object.
+        QObject::disconnect(m_form, nullptr, nullptr, nullptr);
         m_form->hide();
         m_form->deleteLater();
     }
