@@ -453,4 +453,19 @@ std::uint64_t hashesCalculados()
     return g_hashes.load();
 }
 
+QString motivoClavePrivadaExpuesta(const QString &ruta)
+{
+#ifdef Q_OS_UNIX
+    const auto ajenos = QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                        QFileDevice::WriteOther;
+    if (QFileInfo(ruta).permissions() & ajenos)
+        return QStringLiteral("La clave privada %1 puede ser leída por otros usuarios del equipo y no se "
+                              "usa. Deje el acceso sólo a su dueño (por ejemplo, con \"chmod 600 %1\").")
+            .arg(ruta);
+#else
+    Q_UNUSED(ruta);
+#endif
+    return QString();
+}
+
 } // namespace Secretos

@@ -84,6 +84,10 @@ inline constexpr const char *ArchivoAjusteClave = "HB316lk.INI";
 inline constexpr const char *SeccionAjusteClave = "Instalacion";
 inline constexpr const char *ClaveAjusteClave = "ArchivoClave";
 
+// Why a private key file (a certificate's key) is not used: users other than its owner may read or
+// write it (its group included). The text names the file and the fix; empty when only its owner may.
+QString motivoClavePrivadaExpuesta(const QString &ruta);
+
 // Creates the folder and its missing parents, each one it creates accessible to its owner only.
 // Folders that exist are left as they are. False when the folder does not exist afterwards.
 bool crearCarpetaPrivada(const QString &carpeta);

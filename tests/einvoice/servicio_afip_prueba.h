@@ -1,12 +1,13 @@
 #pragma once
 // A company schema with the e-invoice settings pointing at the loopback tax agency server `srv`:
-// the installation key and program folder in a temporary folder, the server's authority file beside
-// the program, a fixed clock, no deferred-report program and no automatic mode, and the signer's
+// the installation key and program folder in a temporary folder, the server's authority file in the
+// settings folder (which is also the program's), a fixed clock, no deferred-report program and no automatic mode, and the signer's
 // CUIT, certificate and key in the settings. A test sets `srv.wsfe` to the answers it needs (and
 // `ajuste` for any other setting) after calling SetUp.
 #include "einvoice/servidor_afip_prueba.h"
 #include "einvoice/ventana_mensajes.h"
 #include "output/reports/programa_informes_diferidos.h"
+#include "platform/ini.h"
 #include "platform/reloj.h"
 #include "platform/secretos.h"
 #include "startup/configuracion.h"
@@ -34,6 +35,7 @@ protected:
         Secretos::fijarArchivoClaveInstalacion(m_carpeta.filePath(QStringLiteral("instalacion.key")));
         Secretos::crearClaveInstalacion();
         ModGlobal::FijarCarpetaPrograma(m_carpeta.path());
+        Ini::fijarCarpetaPrograma(m_carpeta.path());
         const CertificadosPrueba &c = CertificadosPrueba::get();
         QFile::copy(c.ca, m_carpeta.filePath(QStringLiteral("afip_ca_info_homo.crt")));
         Reloj::usarFalso(QDateTime::currentDateTime());
@@ -47,6 +49,7 @@ protected:
     {
         Reloj::usarReal();
         ModGlobal::FijarCarpetaPrograma(QString());
+        Ini::fijarCarpetaPrograma(QString());
         Secretos::fijarArchivoClaveInstalacion(QString());
         Ajustes::instalar(std::move(m_lector));
         ConEsquema::TearDown();
