@@ -411,6 +411,9 @@ void fijarIteracionesHash(int iteraciones)
 
 QString hashClave(const QString &clave)
 {
+    if (clave.contains(QChar(0)))
+        throw ErrorVB(ErroresVB::InvalidProcedureCall, QStringLiteral("La clave no puede contener caracteres nulos"),
+                      QStringLiteral("Secretos"));
     const QByteArray sal = aleatorio(LargoSal);
     const int iteraciones = g_iteraciones;
     const QByteArray hash = derivar(clave.toUtf8(), sal, iteraciones, LargoHash);
@@ -425,6 +428,9 @@ QString hashClave(const QString &clave)
 
 bool verificarClave(const QString &clave, const QString &hash)
 {
+    // HMAC pads a short key with zeros: "secreta" followed by NUL characters would hash as "secreta".
+    if (clave.contains(QChar(0)))
+        return verificarClaveFicticia(clave);
     const QStringList partes = hash.split(u'$');
     if (partes.size() != 4 || partes[0] != EsquemaHash)
         return false;

@@ -18,6 +18,7 @@
 #include "lookup/formularios_consulta.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/impresion_fiscal.h"
+#include "platform/bitacora.h"
 #include "output/fiscal/rt_prnfiscal.h"
 #include "output/fiscal/simulador_fiscal.h"
 #include "output/kitchen/puerto_ticket.h"
@@ -1129,8 +1130,7 @@ TEST_F(GanchoImpresion, ElVisorExportaElAdjuntoDelCorreo)
 {
     QTemporaryDir informes, temporal;
     ASSERT_TRUE(informes.isValid() && temporal.isValid());
-    prueba::EntornoFijado entorno;
-    entorno.fijar("TEMP", temporal.path().toUtf8());
+    Bitacora::fijarCarpeta(temporal.path());
     QFile f(QDir(informes.path()).filePath(QStringLiteral("OT.RPT")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(R"({"origen": {"uniones": [{"tabla": "V_MV_CPTE", "campos": ["TC", "IDCOMPROBANTE"]}]},

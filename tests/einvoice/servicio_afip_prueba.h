@@ -7,6 +7,7 @@
 #include "einvoice/servidor_afip_prueba.h"
 #include "einvoice/ventana_mensajes.h"
 #include "output/reports/programa_informes_diferidos.h"
+#include "platform/bitacora.h"
 #include "platform/ini.h"
 #include "platform/reloj.h"
 #include "platform/secretos.h"
@@ -31,7 +32,7 @@ protected:
         ProgramasSuite::fijarProgramaInformesDiferidos(QString());
         ProgramasSuite::fijarProgramaBrenvo(QString());
         ModFacturacionElectronica::fijarModoAutomatico([] { return false; });
-        m_entorno.fijar("TEMP", m_carpeta.path().toUtf8());
+        Bitacora::fijarCarpeta(m_carpeta.path());
         Secretos::fijarArchivoClaveInstalacion(m_carpeta.filePath(QStringLiteral("instalacion.key")));
         Secretos::crearClaveInstalacion();
         ModGlobal::FijarCarpetaPrograma(m_carpeta.path());
