@@ -546,9 +546,9 @@ TEST_F(PoliticasConBase, UnPinGastadoNoAceptaUnaCuartaRespuesta)
     ASSERT_EQ(acciones.size(), DialogoClaveAutorizacion::RespuestasPorPIN + 1);
     for (qsizetype i = 0; i < acciones.size(); ++i) {
         const auto &a = acciones[i];
-        EXPECT_EQ(a.value(QStringLiteral("Tipo_accion")).texto().trimmed(), QStringLiteral("ER"));
-        EXPECT_EQ(a.value(QStringLiteral("IdComprobante")).texto().trimmed(), d.IdComprobante);
-        EXPECT_EQ(a.value(QStringLiteral("Usuario")).texto().trimmed(), QStringLiteral("CAJERO1"));
+        EXPECT_EQ(a.value(QStringLiteral("TIPO_ACCION")).texto().trimmed(), QStringLiteral("ER"));
+        EXPECT_EQ(a.value(QStringLiteral("IDCOMPROBANTE")).texto().trimmed(), d.IdComprobante);
+        EXPECT_EQ(a.value(QStringLiteral("USUARIO")).texto().trimmed(), QStringLiteral("CAJERO1"));
         EXPECT_EQ(a.value(QStringLiteral("PC")).texto().trimmed(), ToziJix2::NombreMaquina());
         EXPECT_TRUE(a.value(QStringLiteral("SYSTEMUSER")).texto().contains(i < 3 ? pin.mid(5) : d.PIN().mid(5)));
     }

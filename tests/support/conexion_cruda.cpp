@@ -18,6 +18,16 @@ QHash<QString, QString> conninfoPostgres()
     return r;
 }
 
+QString opcionesTlsPostgres()
+{
+    const auto ci = conninfoPostgres();
+    QStringList r;
+    for (const char *clave : {"sslmode", "sslrootcert"})
+        if (const QString v = ci.value(QString::fromLatin1(clave)); !v.isEmpty())
+            r << QString::fromLatin1(clave) + u'=' + v;
+    return r.join(u';');
+}
+
 bool abrirPostgres(const QString &nombre, QString *error, const QString &baseDatos)
 {
     const auto ci = conninfoPostgres();
@@ -27,6 +37,7 @@ bool abrirPostgres(const QString &nombre, QString *error, const QString &baseDat
     db.setDatabaseName(baseDatos.isEmpty() ? ci.value(QStringLiteral("dbname")) : baseDatos);
     db.setUserName(ci.value(QStringLiteral("user")));
     db.setPassword(ci.value(QStringLiteral("password")));
+    db.setConnectOptions(opcionesTlsPostgres());
     if (db.open())
         return true;
     if (error)
