@@ -78,9 +78,9 @@ Destino destino(Motor m)
     const auto ci = conninfoKdPg();
     return {m,
             QStringLiteral("PROVIDER=SQLOLEDB;Server=%1,%2;Database =%3;UId=%4;Pwd=%5;Schema=kdbench;")
-                .arg(ci.value(QStringLiteral("host")), ci.value(QStringLiteral("port")),
-                     ci.value(QStringLiteral("dbname")), ci.value(QStringLiteral("user")),
-                     ci.value(QStringLiteral("password"))) +
+                    .arg(ci.value(QStringLiteral("host")), ci.value(QStringLiteral("port")),
+                         ci.value(QStringLiteral("dbname")), ci.value(QStringLiteral("user")),
+                         ci.value(QStringLiteral("password"))) +
                 clavesTlsKdPg(),
             QStringLiteral("bench_pg")};
 }

@@ -55,7 +55,9 @@ QString ajusteDeDireccion(const QString &url)
 // and the address's host is one that an agency setting names. No other host ever gets it.
 bool admiteSeguridadBaja(const QString &url)
 {
-    if (ModGlobal::Cfg(QString::fromLatin1(AjusteSeguridadBaja)).trimmed().compare(u"SI", Qt::CaseInsensitive) != 0)
+    if (ModGlobal::Cfg(QString::fromLatin1(AjusteSeguridadBaja))
+            .trimmed()
+            .compare(u"SI", Qt::CaseInsensitive) != 0)
         return false;
     const QString host = QUrl(url).host();
     if (host.isEmpty())

@@ -56,9 +56,9 @@ inline constexpr const char *AjusteSeguridadBaja = "AFIP_TLS_SEGURIDAD_BAJA";
 
 // Posts the envelope to the address (a "?WSDL" query left out) with the SOAPAction, verifying the
 // peer against the authority file. Only an https address is used: any other is refused before
-// anything is sent, with a text that names the setting holding it. Raises ErrorVB 440 when the transfer fails, when the answer is
-// not XML, when it is a SOAP fault (its faultstring) or an HTTP error without a fault. `recibido`
-// receives the answer's text (also when the call fails after an answer came).
+// anything is sent, with a text that names the setting holding it. Raises ErrorVB 440 when the transfer
+// fails, when the answer is not XML, when it is a SOAP fault (its faultstring) or an HTTP error without a
+// fault. `recibido` receives the answer's text (also when the call fails after an answer came).
 Respuesta llamar(const QString &url, const QString &autoridad, const QString &accion, const QString &envelope,
                  std::chrono::milliseconds limite, QString *recibido);
 

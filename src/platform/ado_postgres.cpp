@@ -86,9 +86,10 @@ void avisarSiSinCifrar(const QSqlDatabase &db, const DatosConexion &d)
         return;
     g_avisoSinCifrar = true;
     Dialogos::MsgBox(
-        QStringLiteral("La conexión con el servidor PostgreSQL %1 no está cifrada: la clave y los datos viajan "
-                       "en claro por la red. Configure el servidor con TLS y agregue a la cadena de conexión "
-                       "\"SslMode=verify-full;SslRootCert=<archivo de la autoridad>;\" (vea el README).")
+        QStringLiteral(
+            "La conexión con el servidor PostgreSQL %1 no está cifrada: la clave y los datos viajan "
+            "en claro por la red. Configure el servidor con TLS y agregue a la cadena de conexión "
+            "\"SslMode=verify-full;SslRootCert=<archivo de la autoridad>;\" (vea el README).")
             .arg(d.servidor),
         vbExclamation, QStringLiteral("Conexión sin cifrar"));
 }
@@ -462,10 +463,11 @@ private:
         } else if (t.contains(u"certificate", Qt::CaseInsensitive) || t.contains(u"SSL")) {
             e.Number = Errores::Inespecificado;
             e.NativeError = 17;
-            e.Description = QStringLiteral("No se pudo establecer la conexión cifrada con el servidor \"%1\": su "
-                                           "certificado no se verificó con la autoridad indicada (SslRootCert) o "
-                                           "no corresponde a su nombre, y no se conectó.")
-                                .arg(d.servidor);
+            e.Description =
+                QStringLiteral("No se pudo establecer la conexión cifrada con el servidor \"%1\": su "
+                               "certificado no se verificó con la autoridad indicada (SslRootCert) o "
+                               "no corresponde a su nombre, y no se conectó.")
+                    .arg(d.servidor);
         } else {
             e.Number = Errores::Inespecificado;
             e.NativeError = 17;

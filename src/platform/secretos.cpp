@@ -412,7 +412,8 @@ void fijarIteracionesHash(int iteraciones)
 QString hashClave(const QString &clave)
 {
     if (clave.contains(QChar(0)))
-        throw ErrorVB(ErroresVB::InvalidProcedureCall, QStringLiteral("La clave no puede contener caracteres nulos"),
+        throw ErrorVB(ErroresVB::InvalidProcedureCall,
+                      QStringLiteral("La clave no puede contener caracteres nulos"),
                       QStringLiteral("Secretos"));
     const QByteArray sal = aleatorio(LargoSal);
     const int iteraciones = g_iteraciones;
@@ -462,8 +463,8 @@ std::uint64_t hashesCalculados()
 QString motivoClavePrivadaExpuesta(const QString &ruta)
 {
 #ifdef Q_OS_UNIX
-    const auto ajenos = QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
-                        QFileDevice::WriteOther;
+    const auto ajenos =
+        QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (QFileInfo(ruta).permissions() & ajenos)
         return QStringLiteral("La clave privada %1 puede ser leída por otros usuarios del equipo y no se "
                               "usa. Deje el acceso sólo a su dueño (por ejemplo, con \"chmod 600 %1\").")

@@ -85,8 +85,8 @@ QString NombreServidor(const QString &Servidor);
 
 // The database logins of the installation: the main database's login, and the statistics
 // database's. Extendido is added to the connection strings the main object builds (for instance
-// "Schema=name;" and the TLS keys "SslMode=verify-full;SslRootCert=file;" on a PostgreSQL server). Kept by the program's start from its own configuration;
-// empty until then.
+// "Schema=name;" and the TLS keys "SslMode=verify-full;SslRootCert=file;" on a PostgreSQL server). Kept by
+// the program's start from its own configuration; empty until then.
 struct LoginInstalacion {
     QString usuario;
     QString clave; // never logged or shown

@@ -50,7 +50,8 @@ void GrabaDfg(const QString &Clave, const Valor &Valor, const QString &ValorAux 
 // when it cannot be); one written by hand in clear is used as it is, and replaced in the setting by
 // its enciphered form on this first reading, where this workstation holds the installation key.
 // Empty when the setting is blank or missing. Never logged.
-//   m.clave = ModGlobal::SecretoDeAjuste(QStringLiteral("email_password"), QStringLiteral("la clave del correo"));
+//   m.clave = ModGlobal::SecretoDeAjuste(QStringLiteral("email_password"), QStringLiteral("la clave del
+//   correo"));
 QString SecretoDeAjuste(const QString &Clave, const QString &Que);
 
 // The same reader and writer on the settings table of the statistics database

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -29,35 +30,51 @@ const std::string RespuestaDummy =
     "<FEDummyResponse><FEDummyResult><AppServer>OK</AppServer><DbServer>OK</DbServer>"
     "<AuthServer>OK</AuthServer></FEDummyResult></FEDummyResponse>";
 
-// A plain HTTP server on loopback that counts what reaches it.
-class ServidorEnClaro {
+// A loopback server (plain or TLS) that answers every POST with the dummy answer and counts what
+// reaches it. Started by escuchar(), after the caller has set its server up; stopped when it goes.
+template <class Servidor> class EnLoopback {
 public:
-    ServidorEnClaro()
+    template <class... Argumentos>
+    explicit EnLoopback(Argumentos &&...a) : srv(std::forward<Argumentos>(a)...)
     {
-        m_srv.Post(R"(/.*)", [this](const httplib::Request &, httplib::Response &res) {
+    }
+    ~EnLoopback()
+    {
+        srv.stop();
+        if (m_hilo.joinable())
+            m_hilo.join();
+    }
+    void escuchar()
+    {
+        srv.Post(R"(/.*)", [this](const httplib::Request &, httplib::Response &res) {
             ++pedidos;
             res.set_content(prueba::ServidorAFIP::sobre(RespuestaDummy), "text/xml");
         });
-        m_puerto = m_srv.bind_to_any_port("127.0.0.1");
-        m_hilo = std::thread([this] { m_srv.listen_after_bind(); });
-        while (!m_srv.is_running())
+        m_puerto = srv.bind_to_any_port("127.0.0.1");
+        m_hilo = std::thread([this] { srv.listen_after_bind(); });
+        while (!srv.is_running())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ~ServidorEnClaro()
+    QString url(const char *esquema, const char *host, const char *ruta) const
     {
-        m_srv.stop();
-        m_hilo.join();
-    }
-    QString url(const char *ruta) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_puerto).arg(QLatin1String(ruta));
+        return QStringLiteral("%1://%2:%3%4")
+            .arg(QLatin1String(esquema), QLatin1String(host))
+            .arg(m_puerto)
+            .arg(QLatin1String(ruta));
     }
     std::atomic<int> pedidos{0};
+    Servidor srv;
 
 private:
-    httplib::Server m_srv;
     int m_puerto = 0;
     std::thread m_hilo;
+};
+
+// Plain HTTP.
+class ServidorEnClaro : public EnLoopback<httplib::Server> {
+public:
+    ServidorEnClaro() { escuchar(); }
+    QString url(const char *ruta) const { return EnLoopback::url("http", "127.0.0.1", ruta); }
 };
 
 void openssl(const QStringList &argumentos, const QString &carpeta)
@@ -85,11 +102,12 @@ struct ArchivosDH {
                      QStringLiteral("/CN=dh")},
                     d);
             QFile ext(QDir(d).filePath(QStringLiteral("dh.ext")));
-            if (!ext.open(QIODevice::WriteOnly) || ext.write("subjectAltName=IP:127.0.0.1,DNS:localhost\n") < 0)
+            if (!ext.open(QIODevice::WriteOnly) ||
+                ext.write("subjectAltName=IP:127.0.0.1,DNS:localhost\n") < 0)
                 throw std::runtime_error("no se pudo escribir dh.ext");
             ext.close();
-            openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), QStringLiteral("dh.csr"),
-                     QStringLiteral("-CA"), c.ca, QStringLiteral("-CAkey"), c.caKey,
+            openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+                     QStringLiteral("dh.csr"), QStringLiteral("-CA"), c.ca, QStringLiteral("-CAkey"), c.caKey,
                      QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), QStringLiteral("dh.crt"),
                      QStringLiteral("-days"), QStringLiteral("3"), QStringLiteral("-extfile"),
                      QStringLiteral("dh.ext")},
@@ -98,7 +116,8 @@ struct ArchivosDH {
             openssl({QStringLiteral("dhparam"), QStringLiteral("-dsaparam"), QStringLiteral("-out"),
                      QStringLiteral("dh1024.pem"), QStringLiteral("1024")},
                     d);
-            return ArchivosDH{QDir(d).filePath(QStringLiteral("dh.crt")), QDir(d).filePath(QStringLiteral("dh.key")),
+            return ArchivosDH{QDir(d).filePath(QStringLiteral("dh.crt")),
+                              QDir(d).filePath(QStringLiteral("dh.key")),
                               QDir(d).filePath(QStringLiteral("dh1024.pem"))};
         }();
         return a;
@@ -107,13 +126,13 @@ struct ArchivosDH {
 
 // A loopback HTTPS server as the agency's old hosts were: TLS 1.2 only, Diffie-Hellman key exchange
 // only, with 1024-bit parameters.
-class ServidorDHCorto {
+class ServidorDHCorto : public EnLoopback<httplib::SSLServer> {
 public:
     ServidorDHCorto()
-        : m_srv(QFile::encodeName(ArchivosDH::get().crt).constData(),
-                QFile::encodeName(ArchivosDH::get().key).constData())
+        : EnLoopback(QFile::encodeName(ArchivosDH::get().crt).constData(),
+                     QFile::encodeName(ArchivosDH::get().key).constData())
     {
-        SSL_CTX *ctx = m_srv.ssl_context();
+        SSL_CTX *ctx = srv.ssl_context();
         SSL_CTX_set_security_level(ctx, 0);
         SSL_CTX_set_max_proto_version(ctx, TLS1_2_VERSION);
         if (SSL_CTX_set_cipher_list(ctx, "DHE-RSA-AES128-GCM-SHA256") != 1)
@@ -124,30 +143,9 @@ public:
         BIO_free(bio);
         if (!dh || SSL_CTX_set0_tmp_dh_pkey(ctx, dh) != 1)
             throw std::runtime_error("no se pudieron fijar los parámetros DH");
-        m_srv.Post(R"(/.*)", [this](const httplib::Request &, httplib::Response &res) {
-            ++pedidos;
-            res.set_content(prueba::ServidorAFIP::sobre(RespuestaDummy), "text/xml");
-        });
-        m_puerto = m_srv.bind_to_any_port("127.0.0.1");
-        m_hilo = std::thread([this] { m_srv.listen_after_bind(); });
-        while (!m_srv.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        escuchar();
     }
-    ~ServidorDHCorto()
-    {
-        m_srv.stop();
-        m_hilo.join();
-    }
-    QString url(const char *host, const char *ruta) const
-    {
-        return QStringLiteral("https://%1:%2%3").arg(QLatin1String(host)).arg(m_puerto).arg(QLatin1String(ruta));
-    }
-    std::atomic<int> pedidos{0};
-
-private:
-    httplib::SSLServer m_srv;
-    int m_puerto = 0;
-    std::thread m_hilo;
+    QString url(const char *host, const char *ruta) const { return EnLoopback::url("https", host, ruta); }
 };
 
 // Whether this machine's OpenSSL still has the Diffie-Hellman (DHE) suites of TLS 1.2: some builds
@@ -211,7 +209,8 @@ TEST_F(EnlaceAFIP, UnaDireccionEnClaroSeRechazaSinEnviarNada)
         ajuste(k.ajuste, claro.url(k.ruta));
         const InicioSolicitud r = solicitar();
         EXPECT_FALSE(r.conectado);
-        EXPECT_TRUE(r.respuesta.Mensaje.contains(QLatin1String(k.ajuste))) << r.respuesta.Mensaje.toStdString();
+        EXPECT_TRUE(r.respuesta.Mensaje.contains(QLatin1String(k.ajuste)))
+            << r.respuesta.Mensaje.toStdString();
         EXPECT_TRUE(r.respuesta.Mensaje.contains(QLatin1String("no es https")));
         EXPECT_EQ(logins(), 0);
     }

@@ -1,9 +1,9 @@
 #pragma once
 // A company schema with the e-invoice settings pointing at the loopback tax agency server `srv`:
 // the installation key and program folder in a temporary folder, the server's authority file in the
-// settings folder (which is also the program's), a fixed clock, no deferred-report program and no automatic mode, and the signer's
-// CUIT, certificate and key in the settings. A test sets `srv.wsfe` to the answers it needs (and
-// `ajuste` for any other setting) after calling SetUp.
+// settings folder (which is also the program's), a fixed clock, no deferred-report program and no automatic
+// mode, and the signer's CUIT, certificate and key in the settings. A test sets `srv.wsfe` to the answers it
+// needs (and `ajuste` for any other setting) after calling SetUp.
 #include "einvoice/servidor_afip_prueba.h"
 #include "einvoice/ventana_mensajes.h"
 #include "output/reports/programa_informes_diferidos.h"

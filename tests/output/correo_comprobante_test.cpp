@@ -303,7 +303,8 @@ TEST_F(CorreoComprobante, LaClaveEscritaAManoQuedaCifradaYSigueValiendo)
         {Valor(ServidorSmtpPrueba::Clave)});
     plantilla(7, QStringLiteral("PRA,OTA"));
     const auto guardada = [this] {
-        return filas(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE UPPER(CLAVE) = 'EMAIL_PASSWORD'"))
+        return filas(
+                   QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE UPPER(CLAVE) = 'EMAIL_PASSWORD'"))
             .value(0)
             .value(QStringLiteral("VALOR"))
             .texto();
@@ -317,8 +318,10 @@ TEST_F(CorreoComprobante, LaClaveEscritaAManoQuedaCifradaYSigueValiendo)
         EXPECT_FALSE(guardada().contains(ServidorSmtpPrueba::Clave));
         EXPECT_EQ(Secretos::descifrar(guardada()), std::optional<QString>(ServidorSmtpPrueba::Clave));
     }
-    EXPECT_EQ(filas(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE UPPER(CLAVE) = 'EMAIL_PASSWORD'")).size(),
-              1);
+    EXPECT_EQ(
+        filas(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE UPPER(CLAVE) = 'EMAIL_PASSWORD'"))
+            .size(),
+        1);
 }
 
 TEST_F(CorreoComprobante, UnEnvioQueNoSaleSeDiceYLaExportacionQueda)

@@ -19,9 +19,18 @@ TEST(ServidorLocal, LasDireccionesDeEsteEquipo)
         const char *servidor;
         bool local;
     } casos[] = {
-        {"", true},           {"/var/run/postgresql", true}, {"localhost", true},   {"LOCALHOST", true},
-        {"127.0.0.1", true},  {"127.8.9.10", true},          {"::1", true},         {"[::1]", true},
-        {"db1", false},       {"10.0.0.5", false},           {"192.168.1.2", false}, {"localhost.ejemplo.com", false},
+        {"", true},
+        {"/var/run/postgresql", true},
+        {"localhost", true},
+        {"LOCALHOST", true},
+        {"127.0.0.1", true},
+        {"127.8.9.10", true},
+        {"::1", true},
+        {"[::1]", true},
+        {"db1", false},
+        {"10.0.0.5", false},
+        {"192.168.1.2", false},
+        {"localhost.ejemplo.com", false},
     };
     for (const auto &c : casos)
         EXPECT_EQ(ADODB::servidorLocal(QString::fromLatin1(c.servidor)), c.local) << c.servidor;
@@ -70,13 +79,15 @@ TEST_F(EnlaceTls, ElServidorVerificadoSeUsaCifradoYUnoDeOtraAutoridadSeRechaza)
     QProcess openssl;
     openssl.setWorkingDirectory(dir.path());
     openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
-                   QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                   QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
                    QStringLiteral("-keyout"), QStringLiteral("otra.key"), QStringLiteral("-out"),
-                   QStringLiteral("otra.crt"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                   QStringLiteral("/CN=otra")});
+                   QStringLiteral("otra.crt"), QStringLiteral("-days"), QStringLiteral("2"),
+                   QStringLiteral("-subj"), QStringLiteral("/CN=otra")});
     ASSERT_TRUE(openssl.waitForFinished(60000) && openssl.exitCode() == 0);
-    const QString ajena = QString(cadena).replace(autoridad, QDir(dir.path()).filePath(QStringLiteral("otra.crt")));
+    const QString ajena =
+        QString(cadena).replace(autoridad, QDir(dir.path()).filePath(QStringLiteral("otra.crt")));
     ASSERT_NE(ajena, cadena);
     ADODB::Connection cn;
     try {

@@ -463,10 +463,18 @@ TEST_F(PoliticasConBase, RespuestaManualDelAdministradorNombrado)
          [](const QStringList &c) {
              return QStringList{QString::number((c[0].toInt() + 1) % 10000).rightJustified(4, u'0'), c[1]};
          }},
-        {"short code", id("Jefa O'Neil"), [](const QStringList &c) { return QStringList{c[0].left(3), c[1]}; }},
+        {"short code", id("Jefa O'Neil"),
+         [](const QStringList &c) {
+             return QStringList{c[0].left(3), c[1]};
+         }},
         {"code with a letter", id("Jefa O'Neil"),
-         [](const QStringList &c) { return QStringList{c[0], c[1].left(3) + u'x'}; }},
-        {"code in the wrong order", id("Jefa O'Neil"), [](const QStringList &c) { return QStringList{c[1], c[0]}; }},
+         [](const QStringList &c) {
+             return QStringList{c[0], c[1].left(3) + u'x'};
+         }},
+        {"code in the wrong order", id("Jefa O'Neil"),
+         [](const QStringList &c) {
+             return QStringList{c[1], c[0]};
+         }},
         {"user who may not authorise", id("Cajero"), tal},
         {"no such user", QStringLiteral("9999"), tal},
         {"no user typed", QString(), tal},
@@ -550,7 +558,8 @@ TEST_F(PoliticasConBase, UnPinGastadoNoAceptaUnaCuartaRespuesta)
         EXPECT_EQ(a.value(QStringLiteral("IDCOMPROBANTE")).texto().trimmed(), d.IdComprobante);
         EXPECT_EQ(a.value(QStringLiteral("USUARIO")).texto().trimmed(), QStringLiteral("CAJERO1"));
         EXPECT_EQ(a.value(QStringLiteral("PC")).texto().trimmed(), ToziJix2::NombreMaquina());
-        EXPECT_TRUE(a.value(QStringLiteral("SYSTEMUSER")).texto().contains(i < 3 ? pin.mid(5) : d.PIN().mid(5)));
+        EXPECT_TRUE(
+            a.value(QStringLiteral("SYSTEMUSER")).texto().contains(i < 3 ? pin.mid(5) : d.PIN().mid(5)));
     }
 
     // The new PIN's code is taken.

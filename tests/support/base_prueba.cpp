@@ -183,14 +183,12 @@ SqlDialecto::Motor motorDePrueba()
 QString cadenaServidorPostgres()
 {
     const auto ci = conninfoPostgres();
-    ADODB::DatosConexion tls;
-    tls.modoTls = ci.value(QStringLiteral("sslmode"));
-    tls.autoridadTls = ci.value(QStringLiteral("sslrootcert"));
     return QStringLiteral("PROVIDER=SQLOLEDB;Server=%1,%2;Database =%3;UId=%4;Pwd=%5;")
                .arg(ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")),
-                    ci.value(QStringLiteral("port"), QStringLiteral("5432")), ci.value(QStringLiteral("dbname")),
-                    ci.value(QStringLiteral("user")), ci.value(QStringLiteral("password"))) +
-           ADODB::clavesTls(tls);
+                    ci.value(QStringLiteral("port"), QStringLiteral("5432")),
+                    ci.value(QStringLiteral("dbname")), ci.value(QStringLiteral("user")),
+                    ci.value(QStringLiteral("password"))) +
+           clavesTlsPostgres();
 }
 
 BaseDePrueba::BaseDePrueba() : m_motor(motorDePrueba())

@@ -1,5 +1,7 @@
 #include "support/conexion_cruda.h"
 
+#include "platform/ado.h"
+
 #include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -26,6 +28,15 @@ QString opcionesTlsPostgres()
         if (const QString v = ci.value(QString::fromLatin1(clave)); !v.isEmpty())
             r << QString::fromLatin1(clave) + u'=' + v;
     return r.join(u';');
+}
+
+QString clavesTlsPostgres()
+{
+    const auto ci = conninfoPostgres();
+    ADODB::DatosConexion tls;
+    tls.modoTls = ci.value(QStringLiteral("sslmode"));
+    tls.autoridadTls = ci.value(QStringLiteral("sslrootcert"));
+    return ADODB::clavesTls(tls);
 }
 
 bool abrirPostgres(const QString &nombre, QString *error, const QString &baseDatos)

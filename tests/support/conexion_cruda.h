@@ -14,6 +14,9 @@ namespace prueba {
 
 // The TLS options of KD_PG (sslmode, sslrootcert) as the Qt driver's connect options.
 QString opcionesTlsPostgres();
+// The same as the keys of a connection string of the data access objects ("SslMode=...;SslRootCert=...;"),
+// for every connection string and gExtended the tests build for the server.
+QString clavesTlsPostgres();
 // The settings of the PostgreSQL test server: the libpq connection string in KD_PG, by key.
 QHash<QString, QString> conninfoPostgres();
 // Adds and opens a QPSQL connection named `nombre` to that server (to its database `baseDatos`, or
