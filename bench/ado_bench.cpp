@@ -55,7 +55,7 @@ QSqlDatabase directa(const Destino &d)
     db.setUserName(ci.value(QStringLiteral("user")));
     db.setPassword(ci.value(QStringLiteral("password")));
     db.setDatabaseName(ci.value(QStringLiteral("dbname")));
-    db.setConnectOptions(opcionesTlsKdPg());
+    db.setConnectOptions(ADODB::opcionesTlsPostgres(tlsKdPg()));
     db.open();
     QSqlQuery q(db);
     q.exec(QStringLiteral("SET search_path TO %1")

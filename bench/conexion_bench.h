@@ -31,25 +31,19 @@ inline QHash<QString, QString> conninfoKdPg()
     return r;
 }
 
-// The TLS options of KD_PG (sslmode, sslrootcert) as the Qt driver's connect options.
-inline QString opcionesTlsKdPg()
-{
-    const auto ci = conninfoKdPg();
-    QStringList r;
-    for (const char *clave : {"sslmode", "sslrootcert"})
-        if (const QString v = ci.value(QString::fromLatin1(clave)); !v.isEmpty())
-            r << QString::fromLatin1(clave) + u'=' + v;
-    return r.join(u';');
-}
-
-// The same TLS settings as the keys of a connection string of the data access objects.
-inline QString clavesTlsKdPg()
+// The TLS settings of KD_PG (sslmode, sslrootcert).
+inline ADODB::DatosConexion tlsKdPg()
 {
     const auto ci = conninfoKdPg();
     ADODB::DatosConexion tls;
     tls.modoTls = ci.value(QStringLiteral("sslmode"));
     tls.autoridadTls = ci.value(QStringLiteral("sslrootcert"));
-    return ADODB::clavesTls(tls);
+    return tls;
+}
+// The same as the keys of a connection string of the data access objects.
+inline QString clavesTlsKdPg()
+{
+    return ADODB::clavesTls(tlsKdPg());
 }
 
 // Runs `ajustes` on a connection just opened.
@@ -92,7 +86,7 @@ inline QSqlDatabase postgresDirecta(const QString &nombre, const QString &esquem
     db.setUserName(ci.value(QStringLiteral("user")));
     db.setPassword(ci.value(QStringLiteral("password")));
     db.setDatabaseName(ci.value(QStringLiteral("dbname")));
-    db.setConnectOptions(opcionesTlsKdPg());
+    db.setConnectOptions(ADODB::opcionesTlsPostgres(tlsKdPg()));
     db.open();
     QSqlQuery(db).exec(QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(esquema)));
     ajustar(db, ajustes);

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QStandardPaths>
+#include <QStringList>
 
 using SqlDialecto::Instruccion;
 
@@ -112,6 +113,21 @@ QString clavesTls(const DatosConexion &datos)
     if (!datos.autoridadTls.isEmpty())
         r += QStringLiteral("SslRootCert=%1;").arg(datos.autoridadTls);
     return r;
+}
+
+QString opcionesTlsPostgres(const DatosConexion &datos)
+{
+    const auto valor = [](QString v) {
+        v.replace(u'\\', QStringLiteral("\\\\"));
+        v.replace(u'\'', QStringLiteral("\\'"));
+        return u'\'' + v + u'\'';
+    };
+    QStringList r;
+    if (!datos.modoTls.isEmpty())
+        r << QStringLiteral("sslmode=") + valor(datos.modoTls);
+    if (!datos.autoridadTls.isEmpty())
+        r << QStringLiteral("sslrootcert=") + valor(datos.autoridadTls);
+    return r.join(u';');
 }
 
 bool servidorLocal(const QString &servidor)

@@ -182,6 +182,10 @@ DatosConexion leerCadenaConexion(const QString &cadena);
 // The TLS keys of a connection string for those settings ("SslMode=verify-full;SslRootCert=/etc/kd/ca.crt;"),
 // each only when set: what a connection string built from the installation's values carries on.
 QString clavesTls(const DatosConexion &datos);
+// The same settings as connect options of Qt's PostgreSQL driver
+// ("sslmode='verify-full';sslrootcert='/etc/kd/ca.crt'"), each value quoted for libpq (blanks, apostrophes
+// and backslashes stay in it); empty when none is set.
+QString opcionesTlsPostgres(const DatosConexion &datos);
 // Whether a PostgreSQL server name is this machine: empty or a socket folder ("/..."), "localhost",
 // or a loopback address (127.0.0.0/8, ::1).
 bool servidorLocal(const QString &servidor);

@@ -63,14 +63,6 @@ QString numerarMarcadores(const QString &sql, qsizetype *marcas)
     return r;
 }
 
-// A value of a libpq connection string, quoted: blanks, apostrophes and backslashes stay in it.
-QString valorConninfo(QString valor)
-{
-    valor.replace(u'\\', QStringLiteral("\\\\"));
-    valor.replace(u'\'', QStringLiteral("\\'"));
-    return u'\'' + valor + u'\'';
-}
-
 // Told once per start: a link to a server on another machine that is not encrypted.
 KD_GLOBAL(bool, g_avisoSinCifrar, false);
 
@@ -115,10 +107,8 @@ public:
         QString opciones = QStringLiteral("connect_timeout=%1;options='-c standard_conforming_strings=on'")
                                .arg(qMax(1, timeout));
         // TLS as the installation's connection settings say (libpq's sslmode and sslrootcert).
-        if (!d.modoTls.isEmpty())
-            opciones += QStringLiteral(";sslmode=") + valorConninfo(d.modoTls);
-        if (!d.autoridadTls.isEmpty())
-            opciones += QStringLiteral(";sslrootcert=") + valorConninfo(d.autoridadTls);
+        if (const QString tls = opcionesTlsPostgres(d); !tls.isEmpty())
+            opciones += u';' + tls;
         db.setConnectOptions(opciones);
         // A failure leaves the Qt connection registered: the connection removes it once every
         // handle on it is gone.

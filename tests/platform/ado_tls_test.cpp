@@ -46,6 +46,15 @@ TEST(ClavesTls, SoloLasQueEstan)
     EXPECT_EQ(ADODB::clavesTls(d),
               QStringLiteral("SslMode=verify-full;SslRootCert=/etc/kd/autoridad del servidor.crt;"));
     EXPECT_EQ(ADODB::clavesTls(ADODB::DatosConexion{}), QString());
+    // The driver's options: each value quoted for libpq, so a blank, an apostrophe or a backslash
+    // stays inside it and adds no option.
+    EXPECT_EQ(ADODB::opcionesTlsPostgres(d),
+              QStringLiteral("sslmode='verify-full';sslrootcert='/etc/kd/autoridad del servidor.crt'"));
+    ADODB::DatosConexion raro;
+    raro.autoridadTls = QStringLiteral("/srv/o'brien\\ca.crt' sslmode='disable");
+    EXPECT_EQ(ADODB::opcionesTlsPostgres(raro),
+              QStringLiteral("sslrootcert='/srv/o\\'brien\\\\ca.crt\\' sslmode=\\'disable'"));
+    EXPECT_EQ(ADODB::opcionesTlsPostgres(ADODB::DatosConexion{}), QString());
 }
 
 class EnlaceTls : public ::testing::Test {

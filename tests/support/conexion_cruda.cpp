@@ -20,23 +20,18 @@ QHash<QString, QString> conninfoPostgres()
     return r;
 }
 
-QString opcionesTlsPostgres()
-{
-    const auto ci = conninfoPostgres();
-    QStringList r;
-    for (const char *clave : {"sslmode", "sslrootcert"})
-        if (const QString v = ci.value(QString::fromLatin1(clave)); !v.isEmpty())
-            r << QString::fromLatin1(clave) + u'=' + v;
-    return r.join(u';');
-}
-
-QString clavesTlsPostgres()
+ADODB::DatosConexion tlsPostgres()
 {
     const auto ci = conninfoPostgres();
     ADODB::DatosConexion tls;
     tls.modoTls = ci.value(QStringLiteral("sslmode"));
     tls.autoridadTls = ci.value(QStringLiteral("sslrootcert"));
-    return ADODB::clavesTls(tls);
+    return tls;
+}
+
+QString clavesTlsPostgres()
+{
+    return ADODB::clavesTls(tlsPostgres());
 }
 
 bool abrirPostgres(const QString &nombre, QString *error, const QString &baseDatos)
@@ -48,7 +43,7 @@ bool abrirPostgres(const QString &nombre, QString *error, const QString &baseDat
     db.setDatabaseName(baseDatos.isEmpty() ? ci.value(QStringLiteral("dbname")) : baseDatos);
     db.setUserName(ci.value(QStringLiteral("user")));
     db.setPassword(ci.value(QStringLiteral("password")));
-    db.setConnectOptions(opcionesTlsPostgres());
+    db.setConnectOptions(ADODB::opcionesTlsPostgres(tlsPostgres()));
     if (db.open())
         return true;
     if (error)
