@@ -131,6 +131,8 @@ QString clavesDeConexion(const QString &cadena, const QString &clave)
     login.clave = login.claveEstadisticas = clave;
     if (!datos.esquema.isEmpty())
         login.extendido = QStringLiteral("Schema=%1;").arg(datos.esquema);
+    // The link's TLS mode and authority go with every connection the program builds from these values.
+    login.extendido += ADODB::clavesTls(datos);
     ModGlobal::fijarLoginInstalacion(login);
     return QStringLiteral("@Server=%1,%2;@DbName=%3;")
         .arg(datos.servidor)

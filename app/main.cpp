@@ -15,6 +15,7 @@
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "startup/conexion_programa.h"
+#include "util/menuexes.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -77,6 +78,8 @@ int main(int argc, char **argv)
     if (!eleccion.ventana)
         return fallo(eleccion.error);
 
+    // Taken out of the environment at once, so that no program started later inherits it.
+    const QString cadenaEntorno = ModGlobal::TomaConexionDelEntorno();
     QString cadena = opciones.value(QStringLiteral("conexion"));
     QString error;
     try {
@@ -88,7 +91,7 @@ int main(int argc, char **argv)
     if (!error.isEmpty())
         return fallo(error);
     if (cadena.isEmpty())
-        cadena = qEnvironmentVariable("KD_CONEXION");
+        cadena = cadenaEntorno;
     const Inicio::Preparacion p = Inicio::prepararLinea(opciones.positionalArguments().join(u' '), cadena);
     if (!p.error.isEmpty())
         return fallo(p.error);

@@ -55,6 +55,7 @@ QSqlDatabase directa(const Destino &d)
     db.setUserName(ci.value(QStringLiteral("user")));
     db.setPassword(ci.value(QStringLiteral("password")));
     db.setDatabaseName(ci.value(QStringLiteral("dbname")));
+    db.setConnectOptions(ADODB::opcionesTlsPostgres(tlsKdPg()));
     db.open();
     QSqlQuery q(db);
     q.exec(QStringLiteral("SET search_path TO %1")
@@ -77,9 +78,10 @@ Destino destino(Motor m)
     const auto ci = conninfoKdPg();
     return {m,
             QStringLiteral("PROVIDER=SQLOLEDB;Server=%1,%2;Database =%3;UId=%4;Pwd=%5;Schema=kdbench;")
-                .arg(ci.value(QStringLiteral("host")), ci.value(QStringLiteral("port")),
-                     ci.value(QStringLiteral("dbname")), ci.value(QStringLiteral("user")),
-                     ci.value(QStringLiteral("password"))),
+                    .arg(ci.value(QStringLiteral("host")), ci.value(QStringLiteral("port")),
+                         ci.value(QStringLiteral("dbname")), ci.value(QStringLiteral("user")),
+                         ci.value(QStringLiteral("password"))) +
+                clavesTlsKdPg(),
             QStringLiteral("bench_pg")};
 }
 

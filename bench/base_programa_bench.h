@@ -42,7 +42,7 @@ inline bool abrirBaseDelPrograma(bool sqlite, const QString &archivoSqlite, cons
         db.gDBName = ci.value(QStringLiteral("dbname"));
         db.gUsuario = ci.value(QStringLiteral("user"));
         db.gUserPassWord = ci.value(QStringLiteral("password"));
-        db.gExtended = QStringLiteral("Schema=%1;").arg(esquemaPg);
+        db.gExtended = QStringLiteral("Schema=%1;").arg(esquemaPg) + clavesTlsKdPg();
     }
     db.OpenServerADODB(false, ADODB::adUseClient, QString(), false, false);
     if (!db.gOpenFlag)

@@ -6,6 +6,7 @@
 //   QSqlDatabase db = m == Motor::SQLite ? sqliteDirecta("directa_sqlite", archivo)
 //                                        : postgresDirecta("directa_pg", "kdbench_x");
 
+#include "platform/ado.h"
 #include "platform/sqldialecto.h"
 
 #include <benchmark/benchmark.h>
@@ -28,6 +29,21 @@ inline QHash<QString, QString> conninfoKdPg()
             r.insert(p.left(i), p.mid(i + 1));
     }
     return r;
+}
+
+// The TLS settings of KD_PG (sslmode, sslrootcert).
+inline ADODB::DatosConexion tlsKdPg()
+{
+    const auto ci = conninfoKdPg();
+    ADODB::DatosConexion tls;
+    tls.modoTls = ci.value(QStringLiteral("sslmode"));
+    tls.autoridadTls = ci.value(QStringLiteral("sslrootcert"));
+    return tls;
+}
+// The same as the keys of a connection string of the data access objects.
+inline QString clavesTlsKdPg()
+{
+    return ADODB::clavesTls(tlsKdPg());
 }
 
 // Runs `ajustes` on a connection just opened.
@@ -70,6 +86,7 @@ inline QSqlDatabase postgresDirecta(const QString &nombre, const QString &esquem
     db.setUserName(ci.value(QStringLiteral("user")));
     db.setPassword(ci.value(QStringLiteral("password")));
     db.setDatabaseName(ci.value(QStringLiteral("dbname")));
+    db.setConnectOptions(ADODB::opcionesTlsPostgres(tlsKdPg()));
     db.open();
     QSqlQuery(db).exec(QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(esquema)));
     ajustar(db, ajustes);

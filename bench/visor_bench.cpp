@@ -191,7 +191,7 @@ bool preparar(Motor m, benchmark::State &state)
         nueva.gDBName = ci.value(QStringLiteral("dbname"));
         nueva.gUsuario = ci.value(QStringLiteral("user"));
         nueva.gUserPassWord = ci.value(QStringLiteral("password"));
-        nueva.gExtended = QStringLiteral("Schema=%1;").arg(QLatin1String(EsquemaPg));
+        nueva.gExtended = QStringLiteral("Schema=%1;").arg(QLatin1String(EsquemaPg)) + clavesTlsKdPg();
     }
     nueva.OpenServerADODB(false, ADODB::adUseClient, QString(), false, false);
     if (!nueva.gOpenFlag) {

@@ -10,6 +10,7 @@
 #include "platform/errorvb.h"
 #include "platform/estado_global.h"
 #include "platform/ini.h"
+#include "platform/secretos.h"
 #include "platform/transferencia.h"
 #include "startup/configuracion.h"
 #include "util/archivos_base.h"
@@ -56,18 +57,6 @@ QString sinSeparadores(QString texto)
 QString enCarpetaIni(const QString &nombre)
 {
     return QDir(Ini::carpetaPrograma()).filePath(nombre);
-}
-
-// A key file that users other than its owner may read is not used.
-bool claveExpuesta(const QString &ruta)
-{
-#ifdef Q_OS_UNIX
-    return (QFileInfo(ruta).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
-                                             QFileDevice::WriteGroup | QFileDevice::WriteOther)) != 0;
-#else
-    Q_UNUSED(ruta);
-    return false;
-#endif
 }
 
 bool listaImpuesto(const SoapAFIP::Elemento *grupo, int id)
@@ -252,12 +241,8 @@ void consultaPadronContribuyentesAFIP(const QString &Cuit, QString &Denominacion
         return aviso(QStringLiteral("La ruta informada del certificado de la autoridad certificante(.crt) es "
                                     "incorrecta, verifiquelo y vuelva a intentarlo"),
                      vbInformation, atencion);
-    if (claveExpuesta(key))
-        return aviso(
-            QStringLiteral("La clave privada %1 puede ser leída por otros usuarios del equipo y no se "
-                           "usa. Deje el acceso sólo a su dueño (por ejemplo, con \"chmod 600 %1\").")
-                .arg(key),
-            vbExclamation, atencion);
+    if (const QString expuesta = Secretos::motivoClavePrivadaExpuesta(key); !expuesta.isEmpty())
+        return aviso(expuesta, vbExclamation, atencion);
 
     ModGlobal::Trampa t(RutinaPadron);
     bool completa = true; // every step ran to its end (at once or after Retry)

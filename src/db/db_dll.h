@@ -46,7 +46,7 @@ public:
     QString gUserPassWord;                   // database login password: never logged or shown
     QString gConnString;                     // the connection string last given or built
     QString gExtended;                       // appended to every connection string the object builds
-    QString gLogErr;                         // the error log file; empty: KDERR.LOG in the temporary folder
+    QString gLogErr;                         // the error log file; empty: KDERR.LOG in the user's log folder
     bool ParametrosSQL = false;              // kept for callers
     std::int16_t gKDTimeOut = 0;             // kept for callers
 

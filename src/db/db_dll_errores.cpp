@@ -6,6 +6,7 @@
 #include "db/db_dll_comun.h"
 #include "db/pasos.h"
 #include "db/programa.h"
+#include "platform/bitacora.h"
 #include "platform/dialogos.h"
 #include "platform/reloj.h"
 
@@ -29,7 +30,7 @@ QString DB_Dll::archivoLog() const
 {
     if (!gLogErr.isEmpty())
         return gLogErr;
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("KDERR.LOG"));
+    return Bitacora::carpeta() + QStringLiteral("KDERR.LOG");
 }
 
 QString DB_Dll::descripcionDe(const ErrorVB &e) const
@@ -41,14 +42,11 @@ QString DB_Dll::descripcionDe(const ErrorVB &e) const
 void DB_Dll::anotarEnLog(const QString &mensaje, const QString &parteRutina, int boton) const
 {
     // A log that cannot be written leaves no line and no message.
-    QFile log(archivoLog());
-    if (log.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        const QString linea = Reloj::ahora().toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) +
-                              QStringLiteral(" Rutina: ") + parteRutina.trimmed() +
-                              QStringLiteral(" Mensaje ") + mensaje.trimmed() +
-                              QStringLiteral(" Respondió : ") + Dialogos::palabraRespuesta(boton) + CRLF;
-        log.write(linea.toUtf8());
-    }
+    const QString linea = Reloj::ahora().toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) +
+                          QStringLiteral(" Rutina: ") + parteRutina.trimmed() + QStringLiteral(" Mensaje ") +
+                          mensaje.trimmed() + QStringLiteral(" Respondió : ") +
+                          Dialogos::palabraRespuesta(boton) + CRLF;
+    Bitacora::agregar(archivoLog(), linea.toUtf8());
 }
 
 bool DB_Dll::enTransaccion(const ADODB::Connection &cn)

@@ -6,6 +6,7 @@ namespace ModGlobal {
 
 KD_GLOBAL(QString, gUsuarioLogeado);
 KD_GLOBAL(QString, gClaveUsuario);
+KD_GLOBAL(QString, gConexionEntorno);
 KD_GLOBAL(QString, gCaja);
 KD_GLOBAL(bool, gConfidencialidad, false);
 

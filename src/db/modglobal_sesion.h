@@ -14,6 +14,12 @@ extern QString gClaveUsuario;
 // The environment variable in which a program of the suite hands that password to the program it
 // starts (never on the command line, where every local user sees it in the process list).
 inline constexpr char VariableClave[] = "KD_CLAVE";
+// The connection string the program was started with in the environment variable KD_CONEXION (it may
+// carry the database password): taken out of the environment once read, so that no program started
+// later inherits it, and handed again only to the suite's own programs. Never written to a log or
+// shown.
+inline constexpr char VariableConexion[] = "KD_CONEXION";
+extern QString gConexionEntorno;
 // Cash desk of this run: the "@Caja" value; "1" when the command line has none.
 extern QString gCaja;
 // True when the setting SS_CONFIDENCIALIDAD of group "DATOS" read "SI" at start: the accounting

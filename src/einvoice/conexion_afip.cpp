@@ -5,13 +5,17 @@
 #include "einvoice/ventana_mensajes.h"
 #include "platform/botones_vb.h"
 #include "platform/estado_global.h"
+#include "platform/ini.h"
+#include "platform/secretos.h"
 #include "platform/tozijix2.h"
+#include "platform/transferencia.h"
 #include "startup/configuracion.h"
 #include "util/archivos_base.h"
 #include "util/errores.h"
 #include "util/scripts.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 namespace ModFacturacionElectronica {
 
@@ -116,19 +120,30 @@ void conectar(InicioSolicitud &r, const Datos &d, const Firmante &f, const std::
             t.paso(accion);
     };
     QString autoridad;
-    // 9. The environment and the authority of its servers.
+    // 9. The environment and the authority of its servers. The authority files live in the folder of
+    // the installation's settings, never in one that any user could write to. The addresses are
+    // https, else nothing is sent.
     paso([&] {
         r.homologacion = d.wsaaUrl.contains(QLatin1String("homo"), Qt::CaseInsensitive);
-        QString carpeta = ToziJix2::CarpetaConBarra(ModGlobal::CarpetaPrograma());
-        if (!carpeta.endsWith(u'/'))
-            carpeta += u'/';
+        const QDir carpeta(Ini::carpetaPrograma());
         if (r.homologacion) {
-            autoridad = carpeta + QStringLiteral("afip_ca_info_homo.crt");
+            autoridad = carpeta.filePath(QStringLiteral("afip_ca_info_homo.crt"));
         } else {
             autoridad = ModGlobal::Cfg(QStringLiteral("rutaCertificadoAutCertificanteFE"));
             if (autoridad.trimmed().isEmpty())
-                autoridad = carpeta + QStringLiteral("afip_ca_info.crt");
+                autoridad = carpeta.filePath(QStringLiteral("afip_ca_info.crt"));
         }
+        try {
+            Transferencia::exigirHttps(d.wsaaUrl, QStringLiteral("WSAA_URL"));
+            Transferencia::exigirHttps(d.servicioUrl, d.exportacion ? QStringLiteral("WSFEX_URL")
+                                                                    : QStringLiteral("WSFE_URL"));
+        } catch (const ErrorVB &e) {
+            return r.termina(e.Description);
+        }
+        // A key that other users of the machine may read is not used.
+        const QString expuesta = Secretos::motivoClavePrivadaExpuesta(f.key);
+        if (!expuesta.isEmpty())
+            r.termina(expuesta);
     });
     // 10. The files.
     paso([&] {

@@ -2,7 +2,9 @@
 
 #include "platform/errorvb.h"
 #include "platform/transferencia.h"
+#include "startup/configuracion.h"
 
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -30,6 +32,42 @@ void buscarTodos(const Elemento &e, const QString &n, QList<const Elemento *> &r
             r.append(&h);
         buscarTodos(h, n, r);
     }
+}
+
+// The settings that hold the agency's addresses.
+constexpr const char *AjustesDireccion[] = {"WSAA_URL", "WSFE_URL", "WSFEX_URL", "WSSRPADRON_A5_URL"};
+
+// The agency setting that holds the address (compared without its "?WSDL" query), to name it when
+// the address is refused; empty for a built-in address.
+QString ajusteDeDireccion(const QString &url)
+{
+    const QString buscada = sinWsdl(url);
+    for (const char *clave : AjustesDireccion) {
+        const QString nombre = QString::fromLatin1(clave);
+        const QString valor = ModGlobal::Cfg(nombre).trimmed();
+        if (!valor.isEmpty() && sinWsdl(valor).compare(buscada, Qt::CaseInsensitive) == 0)
+            return nombre;
+    }
+    return QString();
+}
+
+// Whether the installation allows the lower TLS security level for this address: the setting is on
+// and the address's host is one that an agency setting names. No other host ever gets it.
+bool admiteSeguridadBaja(const QString &url)
+{
+    if (ModGlobal::Cfg(QString::fromLatin1(AjusteSeguridadBaja))
+            .trimmed()
+            .compare(u"SI", Qt::CaseInsensitive) != 0)
+        return false;
+    const QString host = QUrl(url).host();
+    if (host.isEmpty())
+        return false;
+    for (const char *clave : AjustesDireccion) {
+        const QString valor = ModGlobal::Cfg(QString::fromLatin1(clave)).trimmed();
+        if (!valor.isEmpty() && QUrl(valor).host().compare(host, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -121,7 +159,23 @@ Respuesta llamar(const QString &url, const QString &autoridad, const QString &ac
                    {"SOAPAction", "\"" + accion.toUtf8() + "\""}};
     p.autoridad = autoridad;
     p.limite = limite;
-    const Transferencia::Respuesta t = Transferencia::enviar(p);
+    // The agency is reached over https only: the login's signature and the vouchers never go in clear.
+    p.soloHttps = true;
+    if (!p.url.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive))
+        p.ajuste = ajusteDeDireccion(url);
+    p.seguridadBaja = admiteSeguridadBaja(p.url);
+    Transferencia::Respuesta t;
+    try {
+        t = Transferencia::enviar(p);
+    } catch (const Transferencia::ErrorSeguridadDebil &) {
+        throw ErrorVB(
+            ErrorSoap,
+            QStringLiteral("El servidor de AFIP %1 usa un cifrado más débil que el que este equipo acepta "
+                           "(claves Diffie-Hellman cortas), y la conexión no se hizo. Si AFIP todavía no lo "
+                           "corrigió, el administrador puede permitir ese nivel de seguridad menor sólo "
+                           "para los servidores de AFIP configurados, con el ajuste %2 = SI.")
+                .arg(QUrl(p.url).host(), QString::fromLatin1(AjusteSeguridadBaja)));
+    }
     Respuesta r;
     r.xml = QString::fromUtf8(t.cuerpo);
     if (recibido)

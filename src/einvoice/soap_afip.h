@@ -48,10 +48,17 @@ QString sobre(const QString &espacio, const Elemento &operacion);
 // Reads an XML text into its tree (the document element). ErrorVB 440 when it is not well formed.
 Elemento leer(const QString &xml);
 
+// The installation setting that lets the agency's configured hosts (those the address settings
+// WSAA_URL, WSFE_URL, WSFEX_URL and WSSRPADRON_A5_URL name) be reached at OpenSSL's lower security
+// level 1, for servers that still offer 1024-bit Diffie-Hellman parameters: "SI" allows it; off
+// by default. Only those transfers use it, never another host.
+inline constexpr const char *AjusteSeguridadBaja = "AFIP_TLS_SEGURIDAD_BAJA";
+
 // Posts the envelope to the address (a "?WSDL" query left out) with the SOAPAction, verifying the
-// peer against the authority file. Raises ErrorVB 440 when the transfer fails, when the answer is
-// not XML, when it is a SOAP fault (its faultstring) or an HTTP error without a fault. `recibido`
-// receives the answer's text (also when the call fails after an answer came).
+// peer against the authority file. Only an https address is used: any other is refused before
+// anything is sent, with a text that names the setting holding it. Raises ErrorVB 440 when the transfer
+// fails, when the answer is not XML, when it is a SOAP fault (its faultstring) or an HTTP error without a
+// fault. `recibido` receives the answer's text (also when the call fails after an answer came).
 Respuesta llamar(const QString &url, const QString &autoridad, const QString &accion, const QString &envelope,
                  std::chrono::milliseconds limite, QString *recibido);
 

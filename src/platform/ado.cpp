@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <QAtomicInteger>
 #include <QHash>
+#include <QHostAddress>
 #include <QStandardPaths>
+#include <QStringList>
 
 using SqlDialecto::Instruccion;
 
@@ -80,6 +82,8 @@ DatosConexion leerCadenaConexion(const QString &cadena)
     d.usuario = primero({"uid", "userid", "user"});
     d.clave = primero({"pwd", "password"});
     d.esquema = primero({"schema"});
+    d.modoTls = primero({"sslmode"});
+    d.autoridadTls = primero({"sslrootcert"});
     const QString timeout = primero({"connecttimeout", "timeout"});
     if (!timeout.isEmpty())
         d.timeoutConexion = timeout.toInt();
@@ -99,6 +103,40 @@ DatosConexion leerCadenaConexion(const QString &cadena)
     else
         datosConexionPostgres(d, fuenteDatos);
     return d;
+}
+
+QString clavesTls(const DatosConexion &datos)
+{
+    QString r;
+    if (!datos.modoTls.isEmpty())
+        r += QStringLiteral("SslMode=%1;").arg(datos.modoTls);
+    if (!datos.autoridadTls.isEmpty())
+        r += QStringLiteral("SslRootCert=%1;").arg(datos.autoridadTls);
+    return r;
+}
+
+QString opcionesTlsPostgres(const DatosConexion &datos)
+{
+    const auto valor = [](QString v) {
+        v.replace(u'\\', QStringLiteral("\\\\"));
+        v.replace(u'\'', QStringLiteral("\\'"));
+        return u'\'' + v + u'\'';
+    };
+    QStringList r;
+    if (!datos.modoTls.isEmpty())
+        r << QStringLiteral("sslmode=") + valor(datos.modoTls);
+    if (!datos.autoridadTls.isEmpty())
+        r << QStringLiteral("sslrootcert=") + valor(datos.autoridadTls);
+    return r.join(u';');
+}
+
+bool servidorLocal(const QString &servidor)
+{
+    const QString s = servidor.trimmed();
+    if (s.isEmpty() || s.startsWith(u'/') || s.compare(u"localhost", Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress direccion(s.startsWith(u'[') && s.endsWith(u']') ? s.mid(1, s.size() - 2) : s);
+    return !direccion.isNull() && direccion.isLoopback();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -170,10 +170,25 @@ struct DatosConexion {
     QString clave;
     QString esquema;
     int timeoutConexion = -1;
+    // PostgreSQL's TLS: the mode (key "SslMode": libpq's sslmode, "verify-full" verifies the server's
+    // certificate and name) and the authority file that issued the server's certificate (key
+    // "SslRootCert", PEM). Empty: libpq's defaults.
+    QString modoTls;
+    QString autoridadTls;
 };
 // Reads a connection string (keys without regard to case, blanks around keys and values removed).
 // Raises ErrorVB 3706 for a provider that has no engine here.
 DatosConexion leerCadenaConexion(const QString &cadena);
+// The TLS keys of a connection string for those settings ("SslMode=verify-full;SslRootCert=/etc/kd/ca.crt;"),
+// each only when set: what a connection string built from the installation's values carries on.
+QString clavesTls(const DatosConexion &datos);
+// The same settings as connect options of Qt's PostgreSQL driver
+// ("sslmode='verify-full';sslrootcert='/etc/kd/ca.crt'"), each value quoted for libpq (blanks, apostrophes
+// and backslashes stay in it); empty when none is set.
+QString opcionesTlsPostgres(const DatosConexion &datos);
+// Whether a PostgreSQL server name is this machine: empty or a socket folder ("/..."), "localhost",
+// or a loopback address (127.0.0.0/8, ::1).
+bool servidorLocal(const QString &servidor);
 // Where a relative SQLite database file name is placed: the user's data folder.
 QString carpetaBasesLocales();
 

@@ -1,6 +1,10 @@
 // The PostgreSQL driver of the data access objects: the server for several workstations.
 #include "platform/ado_motor.h"
 
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/estado_global.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QHash>
@@ -59,6 +63,29 @@ QString numerarMarcadores(const QString &sql, qsizetype *marcas)
     return r;
 }
 
+// Told once per start: a link to a server on another machine that is not encrypted.
+KD_GLOBAL(bool, g_avisoSinCifrar, false);
+
+void avisarSiSinCifrar(const QSqlDatabase &db, const DatosConexion &d)
+{
+    if (g_avisoSinCifrar || servidorLocal(d.servidor))
+        return;
+    const QVariant h = db.driver()->handle();
+    if (qstrcmp(h.typeName(), "PGconn*") != 0)
+        return;
+    PGconn *conexion = *static_cast<PGconn *const *>(h.constData());
+    if (!conexion || PQsslInUse(conexion))
+        return;
+    g_avisoSinCifrar = true;
+    Dialogos::MsgBox(
+        QStringLiteral(
+            "La conexión con el servidor PostgreSQL %1 no está cifrada: la clave y los datos viajan "
+            "en claro por la red. Configure el servidor con TLS y agregue a la cadena de conexión "
+            "\"SslMode=verify-full;SslRootCert=<archivo de la autoridad>;\" (vea el README).")
+            .arg(d.servidor),
+        vbExclamation, QStringLiteral("Conexión sin cifrar"));
+}
+
 class ControladorPostgres final : public Controlador {
 public:
     explicit ControladorPostgres(const QString &nombre)
@@ -77,12 +104,17 @@ public:
         // The session starts with standard strings (a backslash an ordinary character), whatever the
         // server's, the database's or the login's defaults say: the driver reads the mode once, when
         // it connects, to decide how it writes texts, and a SET after that would come too late.
-        db.setConnectOptions(QStringLiteral("connect_timeout=%1;options='-c standard_conforming_strings=on'")
-                                 .arg(qMax(1, timeout)));
+        QString opciones = QStringLiteral("connect_timeout=%1;options='-c standard_conforming_strings=on'")
+                               .arg(qMax(1, timeout));
+        // TLS as the installation's connection settings say (libpq's sslmode and sslrootcert).
+        if (const QString tls = opcionesTlsPostgres(d); !tls.isEmpty())
+            opciones += u';' + tls;
+        db.setConnectOptions(opciones);
         // A failure leaves the Qt connection registered: the connection removes it once every
         // handle on it is gone.
         if (!db.open())
             lanzarError(errores, errorAlConectar(d, db.lastError().text()));
+        avisarSiSinCifrar(db, d);
         try {
             QSqlQuery q(db);
             auto correr = [&](const QString &sql) {
@@ -418,6 +450,14 @@ private:
                 QStringLiteral(
                     "No se puede abrir la base de datos \"%1\" solicitada por el inicio de sesión.")
                     .arg(d.baseDatos);
+        } else if (t.contains(u"certificate", Qt::CaseInsensitive) || t.contains(u"SSL")) {
+            e.Number = Errores::Inespecificado;
+            e.NativeError = 17;
+            e.Description =
+                QStringLiteral("No se pudo establecer la conexión cifrada con el servidor \"%1\": su "
+                               "certificado no se verificó con la autoridad indicada (SslRootCert) o "
+                               "no corresponde a su nombre, y no se conectó.")
+                    .arg(d.servidor);
         } else {
             e.Number = Errores::Inespecificado;
             e.NativeError = 17;

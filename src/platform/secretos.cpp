@@ -411,6 +411,10 @@ void fijarIteracionesHash(int iteraciones)
 
 QString hashClave(const QString &clave)
 {
+    if (clave.contains(QChar(0)))
+        throw ErrorVB(ErroresVB::InvalidProcedureCall,
+                      QStringLiteral("La clave no puede contener caracteres nulos"),
+                      QStringLiteral("Secretos"));
     const QByteArray sal = aleatorio(LargoSal);
     const int iteraciones = g_iteraciones;
     const QByteArray hash = derivar(clave.toUtf8(), sal, iteraciones, LargoHash);
@@ -425,6 +429,9 @@ QString hashClave(const QString &clave)
 
 bool verificarClave(const QString &clave, const QString &hash)
 {
+    // HMAC pads a short key with zeros: "secreta" followed by NUL characters would hash as "secreta".
+    if (clave.contains(QChar(0)))
+        return verificarClaveFicticia(clave);
     const QStringList partes = hash.split(u'$');
     if (partes.size() != 4 || partes[0] != EsquemaHash)
         return false;
@@ -451,6 +458,21 @@ bool verificarClaveFicticia(const QString &clave)
 std::uint64_t hashesCalculados()
 {
     return g_hashes.load();
+}
+
+QString motivoClavePrivadaExpuesta(const QString &ruta)
+{
+#ifdef Q_OS_UNIX
+    const auto ajenos =
+        QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (QFileInfo(ruta).permissions() & ajenos)
+        return QStringLiteral("La clave privada %1 puede ser leída por otros usuarios del equipo y no se "
+                              "usa. Deje el acceso sólo a su dueño (por ejemplo, con \"chmod 600 %1\").")
+            .arg(ruta);
+#else
+    Q_UNUSED(ruta);
+#endif
+    return QString();
 }
 
 } // namespace Secretos

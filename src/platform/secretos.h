@@ -84,6 +84,10 @@ inline constexpr const char *ArchivoAjusteClave = "HB316lk.INI";
 inline constexpr const char *SeccionAjusteClave = "Instalacion";
 inline constexpr const char *ClaveAjusteClave = "ArchivoClave";
 
+// Why a private key file (a certificate's key) is not used: users other than its owner may read or
+// write it (its group included). The text names the file and the fix; empty when only its owner may.
+QString motivoClavePrivadaExpuesta(const QString &ruta);
+
 // Creates the folder and its missing parents, each one it creates accessible to its owner only.
 // Folders that exist are left as they are. False when the folder does not exist afterwards.
 bool crearCarpetaPrivada(const QString &carpeta);
@@ -93,7 +97,8 @@ QString hashClave(const QString &clave);
 // The iterations of the hashes hashClave makes from now on: the program keeps its default
 // (600,000); test fixtures lower it, since every stored hash records its own count.
 void fijarIteracionesHash(int iteraciones);
-// True when clave matches a hash made by hashClave; false for any malformed hash.
+// True when clave matches a hash made by hashClave; false for any malformed hash and for a password
+// holding a NUL character (which hashClave refuses: HMAC would take "x" and "x\0" for one key).
 bool verificarClave(const QString &clave, const QString &hash);
 // The work of checking a password against a hash of the current iterations, with no hash to match:
 // a check that has no stored hash (an unknown user) takes the time a real one takes. Always false.

@@ -57,6 +57,13 @@ size_t recibir(char *datos, size_t tam, size_t n, void *destino)
 {
     if (codigo == CURLE_WRITE_ERROR && destino.excedido)
         fallar(url, QStringLiteral("la respuesta supera los %1 bytes admitidos").arg(destino.maximo));
+    if (codigo == CURLE_SSL_CONNECT_ERROR &&
+        QString::fromUtf8(detalle).contains(QLatin1String("dh key too small"), Qt::CaseInsensitive))
+        throw ErrorSeguridadDebil(
+            ErrorTransferencia,
+            QStringLiteral("Falló la comunicación con %1: el servidor ofrece claves de intercambio "
+                           "(Diffie-Hellman) más cortas que las que este equipo acepta (%2)")
+                .arg(url, QString::fromUtf8(detalle)));
     if (codigo == CURLE_COULDNT_CONNECT || codigo == CURLE_COULDNT_RESOLVE_HOST)
         throw ErrorSinConexion(
             ErrorTransferencia,
@@ -256,15 +263,25 @@ void enviarCorreo(const Correo &correo)
     fallarCorreo(servidor, motivo);
 }
 
+void exigirHttps(const QString &url, const QString &ajuste)
+{
+    if (url.trimmed().startsWith(QStringLiteral("https://"), Qt::CaseInsensitive))
+        return;
+    if (ajuste.isEmpty())
+        fallar(url, QStringLiteral("la dirección no es https: no se envía nada"));
+    fallar(url, QStringLiteral("la dirección del ajuste %1 no es https: no se envía nada. Escriba en %1 "
+                               "la dirección https del servicio.")
+                    .arg(ajuste));
+}
+
 namespace {
 
 // An address the request may go to: any when the caller allows plain HTTP, otherwise only https,
 // so that nothing it carries leaves in clear.
 void revisarEsquema(const Peticion &peticion)
 {
-    if (peticion.soloHttps &&
-        !peticion.url.trimmed().startsWith(QStringLiteral("https://"), Qt::CaseInsensitive))
-        fallar(peticion.url, QStringLiteral("la dirección no es https: no se envía nada"));
+    if (peticion.soloHttps)
+        exigirHttps(peticion.url, peticion.ajuste);
 }
 
 // The options of one request on its handle. The handle keeps copies of the texts it is given; the
@@ -284,6 +301,8 @@ void prepararPeticion(CURL *c, const Peticion &peticion, curl_slist *cabeceras, 
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!autoridad.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, autoridad.constData());
+    if (peticion.seguridadBaja)
+        curl_easy_setopt(c, CURLOPT_SSL_CIPHER_LIST, "DEFAULT@SECLEVEL=1");
     if (!peticion.cuerpo.isNull()) {
         curl_easy_setopt(c, CURLOPT_POST, 1L);
         curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(peticion.cuerpo.size()));

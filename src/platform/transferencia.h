@@ -52,12 +52,22 @@ struct Peticion {
     QString autoridad;                              // authority file (PEM); empty: the system's
     std::chrono::milliseconds limite{60000};        // the whole transfer's time limit
     bool soloHttps = false;                         // refuse any other scheme, before connecting
+    QString ajuste;                                 // the setting the address comes from, named when refused
     qint64 maximo = 0;                              // the greatest answer body taken; 0: any
+    // This transfer alone accepts the lower TLS security level (OpenSSL's level 1: 1024-bit
+    // Diffie-Hellman keys), for a peer the installation has allowed it for; never the default.
+    bool seguridadBaja = false;
 };
 
 // The failure of a request whose server refused the connection, or could not be reached at its
 // address (ErrorVB 440 as every other failure, for callers that tell this one apart).
 struct ErrorSinConexion : ErrorVB {
+    using ErrorVB::ErrorVB;
+};
+
+// The failure of a handshake that the peer's key exchange was too weak for (Diffie-Hellman parameters
+// shorter than this machine's OpenSSL accepts at its security level: DH_KEY_TOO_SMALL).
+struct ErrorSeguridadDebil : ErrorVB {
     using ErrorVB::ErrorVB;
 };
 
@@ -67,6 +77,10 @@ struct Respuesta {
 };
 
 Respuesta enviar(const Peticion &peticion);
+
+// Refuses, before anything is sent, an address that is not https: ErrorVB 440 whose text names the
+// setting the address comes from (when `ajuste` is not empty) so that the operator knows what to mend.
+void exigirHttps(const QString &url, const QString &ajuste = QString());
 
 // The same request carried out without blocking: each call of avanzar() moves it on as far as it
 // goes without waiting, for a caller that polls while its window keeps running. A failure raises

@@ -113,6 +113,20 @@ QString lineaDesdeIni()
            QStringLiteral(";@ParametroAdicional=;@Caja=1;");
 }
 
+// The TLS keys of the connection section of "HB316lk.INI" for this machine and user (SslMode,
+// SslRootCert), as keys of a connection string; empty when the section has none. A ";" would end the
+// value inside the string: it is left out.
+QString tlsDesdeIni()
+{
+    const QString seccion = maquinaYUsuario() + QStringLiteral("BaseDeDatos");
+    ADODB::DatosConexion d;
+    d.modoTls =
+        ToziJix2::QuitaCaracteres(leerIni(seccion, QStringLiteral("SslMode"), QString()), u';').trimmed();
+    d.autoridadTls =
+        ToziJix2::QuitaCaracteres(leerIni(seccion, QStringLiteral("SslRootCert"), QString()), u';').trimmed();
+    return ADODB::clavesTls(d);
+}
+
 // The user's password that the program that started this one left in the environment (never on the
 // command line, where every local user sees it). Taken once: it is removed from the environment, so
 // that no program started later inherits it.
@@ -284,7 +298,8 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
         t.paso([&] {
             db.gUsuario = oracle ? usuario : login().usuario;
             db.gUserPassWord = oracle ? clave : login().clave;
-            db.gExtended = login().extendido;
+            // The TLS keys the installation's connection string gave come first; the INI's follow.
+            db.gExtended = login().extendido + tlsDesdeIni();
             db.gServidor = NombreServidor(servidor);
         });
     }

@@ -85,8 +85,8 @@ QString NombreServidor(const QString &Servidor);
 
 // The database logins of the installation: the main database's login, and the statistics
 // database's. Extendido is added to the connection strings the main object builds (for instance
-// "Schema=name;" on a PostgreSQL server). Kept by the program's start from its own configuration;
-// empty until then.
+// "Schema=name;" and the TLS keys "SslMode=verify-full;SslRootCert=file;" on a PostgreSQL server). Kept by
+// the program's start from its own configuration; empty until then.
 struct LoginInstalacion {
     QString usuario;
     QString clave; // never logged or shown
@@ -104,7 +104,9 @@ const LoginInstalacion &loginInstalacion();
 // takes the process's own. A line without "@Password" takes the user's password from the
 // environment variable KD_CLAVE when it is set (the launcher of the suite hands it there). ConnString: a
 // connection string to use as it is; empty lets the database object build it (set here for Oracle). lCursor:
-// the cursor location of the main connection.
+// the cursor location of the main connection. The keys SslMode and SslRootCert of the same INI section
+// (whatever LeeIni says) are added to the connection strings the main object builds, after those of
+// the installation's login (which win).
 void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnString, long lCursor);
 
 // Failed logins. Each failed attempt is written to the document action log (RegistraIntentoFallido).

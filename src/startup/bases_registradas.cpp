@@ -129,7 +129,8 @@ ServidorPuerto separarPuerto(const QString &servidor)
 }
 
 bool ExisteBaseDeDatos(const QString &Servidor, const QString &Base, const QString &Usuario,
-                       const QString &Clave, const QString &Proveedor, QString *Motivo)
+                       const QString &Clave, const QString &Proveedor, QString *Motivo,
+                       const QString &ClavesTls)
 {
     // A connection of its own: the main object's connection, and the session on it, stay as they are.
     ADODB::Connection prueba;
@@ -137,7 +138,7 @@ bool ExisteBaseDeDatos(const QString &Servidor, const QString &Base, const QStri
         const QString cadena = QStringLiteral("PROVIDER=") + Proveedor + u';' + QStringLiteral("Server=") +
                                Servidor + u';' + QStringLiteral("Database =") + Base + u';' +
                                QStringLiteral("UId=") + Usuario + u';' + QStringLiteral("Pwd=") + Clave +
-                               u';' + QStringLiteral("Connect Timeout=5;");
+                               u';' + QStringLiteral("Connect Timeout=5;") + ClavesTls;
         prueba.Open(cadena, QString(), QString(), -1);
         prueba.Close();
         return true;

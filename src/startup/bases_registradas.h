@@ -72,8 +72,10 @@ ServidorPuerto separarPuerto(const QString &servidor);
 // Tests a connection on a connection of its own (the main database object's connection is not
 // touched): "PROVIDER=...;Server=...;Database =...;UId=...;Pwd=...;". Any failure gives false, with
 // the engine's description in Motivo when given (it never holds the password); nothing is shown.
+// ClavesTls (the installation's "SslMode=...;SslRootCert=...;") go on the test's connection string.
 bool ExisteBaseDeDatos(const QString &Servidor, const QString &Base, const QString &Usuario,
-                       const QString &Clave, const QString &Proveedor, QString *Motivo = nullptr);
+                       const QString &Clave, const QString &Proveedor, QString *Motivo = nullptr,
+                       const QString &ClavesTls = QString());
 
 // Starts "ODBC.exe" of the program folder, when it is there, with "Server=<server>;DB=<db>;" as its one
 // argument, without a shell and without waiting. False when it is not there or did not start.

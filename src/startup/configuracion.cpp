@@ -3,6 +3,7 @@
 
 #include "db/db_dll.h"
 #include "platform/ini.h"
+#include "platform/secretos.h"
 #include "platform/tozijix2.h"
 #include "util/ajustes.h"
 #include "util/errores.h"
@@ -264,6 +265,17 @@ void InstalaLectorAjustes()
             return std::nullopt;
         return valor;
     });
+}
+
+QString SecretoDeAjuste(const QString &Clave, const QString &Que)
+{
+    const QString guardada = Cfg(Clave).trimmed();
+    if (Secretos::pareceCifrado(guardada))
+        return Secretos::descifrarOFallar(guardada, Que);
+    // Written by hand: enciphered in its place on this first reading, where this workstation can.
+    if (!guardada.isEmpty() && Secretos::tieneClaveInstalacion())
+        GrabaDfg(Clave, Valor(Secretos::cifrar(guardada, Secretos::Ambito::Instalacion)));
+    return guardada;
 }
 
 } // namespace ModGlobal

@@ -45,6 +45,15 @@ void GrabaDfg(const QString &Clave, const Valor &Valor, const QString &ValorAux 
               bool PoliticaNegocio = false, const QString &Grupo = QStringLiteral("DATOS"),
               bool Recortar = true, bool Eliminar = false);
 
+// A secret kept in a setting of the main database (a service's password or key): one enciphered under
+// the installation key is deciphered (ErrorVB Secretos::ErrorSecreto, "No se pudo descifrar <Que>: ..."
+// when it cannot be); one written by hand in clear is used as it is, and replaced in the setting by
+// its enciphered form on this first reading, where this workstation holds the installation key.
+// Empty when the setting is blank or missing. Never logged.
+//   m.clave = ModGlobal::SecretoDeAjuste(QStringLiteral("email_password"), QStringLiteral("la clave del
+//   correo"));
+QString SecretoDeAjuste(const QString &Clave, const QString &Que);
+
 // The same reader and writer on the settings table of the statistics database
 // (gDB_DllEstadisticas): no open-connection test (a closed connection ends in the error handler,
 // label "CfgKD", where Retry runs the failed step again), the row looked up by key alone, no

@@ -508,7 +508,8 @@ void frmAcceso::registrar(bool avisar)
     const QString usuario = db.gUsuario;
     const QString clave = db.gUserPassWord;
     QString motivo;
-    if (!BasesRegistradas::ExisteBaseDeDatos(servidor, base, usuario, clave, DB_Dll::pSQLOLEDB(), &motivo)) {
+    if (!BasesRegistradas::ExisteBaseDeDatos(servidor, base, usuario, clave, DB_Dll::pSQLOLEDB(), &motivo,
+                                             ADODB::clavesTls(ADODB::leerCadenaConexion(db.gExtended)))) {
         QString texto = QStringLiteral("NO SE PUDO CONECTAR AL SERVIDOR ") + TxtServidor->text() +
                         QStringLiteral(" VERIFIQUE EL NOMBRE DE USUARIO Y PASSWORD INGRESADO");
         if (!motivo.trimmed().isEmpty())

@@ -1,6 +1,7 @@
 #include "util/errores.h"
 
 #include "platform/ado.h"
+#include "platform/bitacora.h"
 #include "platform/reloj.h"
 #include "util/soporte.h"
 
@@ -46,18 +47,7 @@ QString LineaLogErrores(const QDateTime &momento, const std::optional<QString> &
 
 QString CarpetaLogErrores()
 {
-    QString carpeta;
-    for (const char *variable : {"TEMP", "TMP", "TMPDIR"}) {
-        carpeta = qEnvironmentVariable(variable).trimmed();
-        if (!carpeta.isEmpty())
-            break;
-    }
-    if (carpeta.isEmpty())
-        carpeta = ToziJix2::CarpetaTrabajo();
-    carpeta = ToziJix2::CarpetaConBarra(carpeta);
-    if (!carpeta.endsWith(u'/'))
-        carpeta += u'/';
-    return carpeta;
+    return Bitacora::carpeta();
 }
 
 QString ArchivoLogErrores()
@@ -67,13 +57,7 @@ QString ArchivoLogErrores()
 
 bool AgregaLineaLog(const QString &archivo, const QString &linea)
 {
-    QFile f(archivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    if (linea.isEmpty())
-        return true;
-    const QByteArray datos = linea.toUtf8() + "\r\n";
-    return f.write(datos) == datos.size();
+    return Bitacora::agregar(archivo, linea.isEmpty() ? QByteArray() : linea.toUtf8() + "\r\n");
 }
 
 void RegistraErrorEnLog(const ErrorVB &e, const std::optional<QString> &rutina)

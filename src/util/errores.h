@@ -45,7 +45,7 @@ namespace ModGlobal {
 // The style of the error box when a caller gives none: Abort, Retry and Ignore, critical icon (18).
 inline constexpr int BotonesError = vbAbortRetryIgnore + vbCritical;
 
-// Shows the error to the operator and appends one line to KDERR.LOG in the temporary folder;
+// Shows the error to the operator and appends one line to KDERR.LOG in the user's log folder;
 // returns the button pressed (vbOK ... vbNo). Error number 0: nothing shown or written, 0 returned.
 // Rutina is the label of the failing routine; when given (even empty) the title and the log line
 // carry " - " and the label. Never raises; a log that cannot be written only loses its line.
@@ -70,13 +70,14 @@ QString PalabraRespuesta(int boton);
 QString LineaLogErrores(const QDateTime &momento, const std::optional<QString> &rutina,
                         const QString &mensaje, const QString &palabra);
 
-// The folder of the error log, with a trailing separator: the first of the environment variables
-// TEMP, TMP and TMPDIR that is not blank; else the working folder of the support library.
+// The folder of the error log and the program's other logs, with a trailing separator: the user's
+// own log folder (Bitacora::carpeta), never a temporary folder other users share.
 QString CarpetaLogErrores();
 // The error log: that folder followed by "KDERR.LOG".
 QString ArchivoLogErrores();
-// Appends a line and CR LF to a file in UTF-8 (created when missing; an empty line only creates
-// the file). False when the file could not be written. Never raises.
+// Appends a line and CR LF to a file in UTF-8 (created 0600 when missing, never through a symbolic
+// link: Bitacora::agregar; an empty line only creates the file). False when the file could not be
+// written. Never raises.
 bool AgregaLineaLog(const QString &archivo, const QString &linea);
 
 // Writes the line of an error that a routine handled without asking the operator (recording

@@ -174,7 +174,19 @@ QString LineaComandoConexion(const QString &parametro)
 
 EntornoPrograma EntornoConexion()
 {
-    return {{QString::fromLatin1(VariableClave), gClaveUsuario}};
+    EntornoPrograma e{{QString::fromLatin1(VariableClave), gClaveUsuario}};
+    if (!gConexionEntorno.isEmpty())
+        e.insert(QString::fromLatin1(VariableConexion), gConexionEntorno);
+    return e;
+}
+
+QString TomaConexionDelEntorno()
+{
+    if (qEnvironmentVariableIsSet(VariableConexion)) {
+        gConexionEntorno = qEnvironmentVariable(VariableConexion);
+        qunsetenv(VariableConexion);
+    }
+    return gConexionEntorno;
 }
 
 void MenuExes(QString &Programa, QString &Parametro, std::int32_t &Tarea)

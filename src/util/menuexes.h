@@ -32,8 +32,13 @@ QString LineaComandoConexion(const QString &parametro);
 // Variables set in a started program's environment, on top of this program's own.
 using EntornoPrograma = QMap<QString, QString>;
 // The environment handed to a started program with the connection command line: KD_CLAVE, the
-// logged-in user's password (empty when there is none, so that no other value is inherited).
+// logged-in user's password (empty when there is none, so that no other value is inherited), and
+// KD_CONEXION when this program was started with it.
 EntornoPrograma EntornoConexion();
+// The connection string of the environment variable KD_CONEXION (empty when unset), kept for the
+// suite's programs and removed from the environment: no program started later (a browser, a
+// viewer) inherits it.
+QString TomaConexionDelEntorno();
 
 // Starts a program detached, without a shell, with the given variables added to its environment;
 // gives its process number, 0 when it could not start. Tests put a double in its place; an empty

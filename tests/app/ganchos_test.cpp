@@ -29,6 +29,7 @@
 #include "output/reports/impresora_fiscal.h"
 #include "output/reports/imprimir_comprobante.h"
 #include "output/reports/programa_informes_diferidos.h"
+#include "platform/bitacora.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/estado_global.h"
@@ -1132,8 +1133,7 @@ TEST_F(GanchoImpresion, ElVisorExportaElAdjuntoDelCorreo)
 {
     QTemporaryDir informes, temporal;
     ASSERT_TRUE(informes.isValid() && temporal.isValid());
-    prueba::EntornoFijado entorno;
-    entorno.fijar("TEMP", temporal.path().toUtf8());
+    Bitacora::fijarCarpeta(temporal.path());
     QFile f(QDir(informes.path()).filePath(QStringLiteral("OT.RPT")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(R"({"origen": {"uniones": [{"tabla": "V_MV_CPTE", "campos": ["TC", "IDCOMPROBANTE"]}]},

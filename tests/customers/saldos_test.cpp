@@ -117,7 +117,7 @@ TEST_F(SaldoCuenta, ServidorDePuntoDeVentaConectadoNoLeeLaBasePrincipal)
         tpv.gDBName = servidor->baseDatos();
         tpv.gUsuario = ci.value(QStringLiteral("user"));
         tpv.gUserPassWord = ci.value(QStringLiteral("password"));
-        tpv.gExtended = QStringLiteral("Schema=%1;").arg(servidor->nombre());
+        tpv.gExtended = QStringLiteral("Schema=%1;").arg(servidor->nombre()) + prueba::clavesTlsPostgres();
     }
     tpv.OpenServerADODB(false, ADODB::adUseClient, QString(), false, false);
     ASSERT_TRUE(tpv.gOpenFlag);

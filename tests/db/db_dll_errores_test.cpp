@@ -4,6 +4,7 @@
 #include "db/db_dll.h"
 #include "db/frmreconectar.h"
 #include "db_prueba.h"
+#include "platform/bitacora.h"
 #include "support/dialogos_prueba.h"
 #include "support/reloj_prueba.h"
 
@@ -57,11 +58,11 @@ TEST_F(Errores, TratamientoErroresMuestraYRegistra)
                              "03-05-2024 09:07:03 Rutina:  Mensaje Ha ocurrido el Siguiente Error (-5) falló "
                              "Pwd=****; con **** Respondió : \r\n"));
 
-    // The property, and the default log in the temporary folder.
+    // The property, and the default log in the user's log folder.
     db.setArchivoErrores(Valor(QStringLiteral("/otro/KD.LOG")));
     EXPECT_EQ(db.ArchivoErrores().texto(), QStringLiteral("/otro/KD.LOG"));
     db.setArchivoErrores(Valor());
-    EXPECT_EQ(db.archivoLog(), QDir(QDir::tempPath()).filePath(QStringLiteral("KDERR.LOG")));
+    EXPECT_EQ(db.archivoLog(), Bitacora::carpeta() + QStringLiteral("KDERR.LOG"));
 }
 
 TEST_F(Errores, ReintentaConectar)

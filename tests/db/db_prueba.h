@@ -56,7 +56,7 @@ protected:
         db.gDBName = base->baseDatos();
         db.gUsuario = ci.value(QStringLiteral("user"));
         db.gUserPassWord = ci.value(QStringLiteral("password"));
-        db.gExtended = QStringLiteral("Schema=%1;").arg(base->nombre());
+        db.gExtended = QStringLiteral("Schema=%1;").arg(base->nombre()) + clavesTlsPostgres();
     }
 
     // gDB_Dll() opened on the database of this run (no administrator check).

@@ -485,7 +485,7 @@ TEST_F(ConexionAFIP, LaClavePuedeGuardarseCifradaYUnaAjenaNoFirma)
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     const QString cifrada = m_carpeta.filePath(QStringLiteral("firmante.key.cifrada"));
     QFile destino(cifrada);
-    ASSERT_TRUE(destino.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(destino.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     destino.write(Secretos::cifrar(QString::fromLatin1(original.readAll())).toLatin1());
     destino.close();
     ajuste("RUTA_ARCHIVOPRIVADA", cifrada);

@@ -1,6 +1,6 @@
 // The exception log of the tax agency's components, in the user's log folder beside KDERR.LOG.
 #include "einvoice/registro_excepcion.h"
-#include "support/entorno_prueba.h"
+#include "platform/bitacora.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_carpeta.isValid());
-        m_entorno.fijar("TEMP", m_carpeta.path().toUtf8());
+        Bitacora::fijarCarpeta(m_carpeta.path());
     }
     QString archivo() const { return QDir(m_carpeta.path()).filePath(QStringLiteral("excepcion.txt")); }
     QByteArray contenido() const
@@ -26,7 +26,6 @@ protected:
     }
 
     QTemporaryDir m_carpeta;
-    prueba::EntornoFijado m_entorno;
 };
 
 TEST_F(RegistroExcepcion, CuatroLineasPorLlamadaFallidaSinLasCredenciales)

@@ -1,10 +1,11 @@
 #pragma once
 // A company schema with the e-invoice settings pointing at a loopback tax agency server: the
-// installation key and program folder in a temporary folder, the server's authority file beside
-// the program, a fixed clock, no deferred-report program and no automatic mode, and the signer's
-// CUIT, certificate and key in the settings. EntornoAFIP does this for any database fixture (the
-// program's database object open); ConServicioAFIP is the fixture with a plain server `srv`, whose
-// `srv.wsfe` a test sets to the answers it needs (and `ajuste` for any other setting) after SetUp.
+// installation key and program folder in a temporary folder, the server's authority file in
+// the settings folder (which is also the program's), a fixed clock, no deferred-report program and no
+// automatic mode, and the signer's CUIT, certificate and key in the settings. EntornoAFIP does this for any
+// database fixture (the program's database object open); ConServicioAFIP is the fixture with a plain server
+// `srv`, whose `srv.wsfe` a test sets to the answers it needs (and `ajuste` for any other setting) after
+// SetUp.
 //
 //   prueba::EntornoAFIP afip;                        // in a fixture of its own
 //   afip.instalar(agencia.url("/homo/ws/services/LoginCms"), agencia.url("/homo/wsfev1/service.asmx"));
@@ -15,6 +16,8 @@
 #include "einvoice/servidor_afip_prueba.h"
 #include "einvoice/ventana_mensajes.h"
 #include "output/reports/programa_informes_diferidos.h"
+#include "platform/bitacora.h"
+#include "platform/ini.h"
 #include "platform/reloj.h"
 #include "platform/secretos.h"
 #include "startup/configuracion.h"
@@ -38,9 +41,11 @@ public:
         ProgramasSuite::fijarProgramaBrenvo(QString());
         ModFacturacionElectronica::fijarModoAutomatico([] { return false; });
         m_entorno.fijar("TEMP", carpeta.path().toUtf8());
+        Bitacora::fijarCarpeta(carpeta.path());
         Secretos::fijarArchivoClaveInstalacion(archivoClave());
         Secretos::crearClaveInstalacion();
         ModGlobal::FijarCarpetaPrograma(carpeta.path());
+        Ini::fijarCarpetaPrograma(carpeta.path());
         const CertificadosPrueba &c = CertificadosPrueba::get();
         QFile::copy(c.ca, carpeta.filePath(QStringLiteral("afip_ca_info_homo.crt")));
         Reloj::usarFalso(QDateTime::currentDateTime());
@@ -54,6 +59,7 @@ public:
     {
         Reloj::usarReal();
         ModGlobal::FijarCarpetaPrograma(QString());
+        Ini::fijarCarpetaPrograma(QString());
         Secretos::fijarArchivoClaveInstalacion(QString());
         Ajustes::instalar(std::move(m_lector));
     }

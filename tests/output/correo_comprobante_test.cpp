@@ -293,6 +293,37 @@ TEST_F(CorreoComprobante, ElServidorRecibeElMensajeDeLaPlantillaConLaOrdenAdjunt
     EXPECT_FALSE(QFile::exists(exportado()));
 }
 
+// A password written by hand in the settings is taken as it is once, and enciphered in its place on
+// that first reading: the next mail logs in with the enciphered one.
+TEST_F(CorreoComprobante, LaClaveEscritaAManoQuedaCifradaYSigueValiendo)
+{
+    ServidorSmtpPrueba smtp;
+    cuentaCorreo(smtp);
+    sql(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = ? WHERE CLAVE = 'email_password'"),
+        {Valor(ServidorSmtpPrueba::Clave)});
+    plantilla(7, QStringLiteral("PRA,OTA"));
+    const auto guardada = [this] {
+        return filas(
+                   QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE UPPER(CLAVE) = 'EMAIL_PASSWORD'"))
+            .value(0)
+            .value(QStringLiteral("VALOR"))
+            .texto();
+    };
+    for (int envio = 1; envio <= 2; ++envio) {
+        SCOPED_TRACE(envio);
+        ModGlobal::DisparaEventoMail(QStringLiteral("OTA"), CuentaOrden, QStringLiteral("OT"), IdOrdenCorreo);
+        ASSERT_EQ(smtp.mensajes().size(), envio);
+        EXPECT_TRUE(smtp.mensajes().last()[u"autenticado"].toBool());
+        EXPECT_TRUE(Secretos::pareceCifrado(guardada())) << guardada().toStdString();
+        EXPECT_FALSE(guardada().contains(ServidorSmtpPrueba::Clave));
+        EXPECT_EQ(Secretos::descifrar(guardada()), std::optional<QString>(ServidorSmtpPrueba::Clave));
+    }
+    EXPECT_EQ(
+        filas(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE UPPER(CLAVE) = 'EMAIL_PASSWORD'"))
+            .size(),
+        1);
+}
+
 TEST_F(CorreoComprobante, UnEnvioQueNoSaleSeDiceYLaExportacionQueda)
 {
     ServidorSmtpPrueba smtp;

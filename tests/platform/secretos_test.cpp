@@ -165,6 +165,16 @@ TEST_F(SecretosTest, PasswordHashVerifiesOnlyTheSamePassword)
     EXPECT_TRUE(Secretos::verificarClave(QStringLiteral("Supervisor1"), hash));
     EXPECT_FALSE(Secretos::verificarClave(QStringLiteral("supervisor1"), hash));
     EXPECT_FALSE(Secretos::verificarClave(QString(), hash));
+    // NUL characters after the password (HMAC pads short keys with zeros) are no match either, and no
+    // password holding one is hashed.
+    for (const QString &conNulo :
+         {QStringLiteral("Supervisor1") + QChar(0), QStringLiteral("Supervisor1") + QChar(0) + QChar(0),
+          QString(QChar(0)) + QStringLiteral("Supervisor1")})
+        EXPECT_FALSE(Secretos::verificarClave(conNulo, hash));
+    const QString secreta = Secretos::hashClave(QStringLiteral("secreta"));
+    EXPECT_FALSE(Secretos::verificarClave(QStringLiteral("secreta") + QChar(0), secreta));
+    EXPECT_TRUE(Secretos::verificarClave(QStringLiteral("secreta"), secreta));
+    EXPECT_THROW(Secretos::hashClave(QStringLiteral("secreta") + QChar(0)), ErrorVB);
 
     // A fresh salt each time: the same password never gives the same hash.
     const QString otro = Secretos::hashClave(QStringLiteral("Supervisor1"));

@@ -14,6 +14,7 @@ kd_test(platform_tests
     platform/dialogos_test.cpp platform/estado_global_test.cpp platform/tozijix2_test.cpp platform/tozijix2_ui_test.cpp platform/vida_formulario_test.cpp platform/secretos_test.cpp platform/reloj_test.cpp
     platform/sqldialecto_test.cpp platform/sqldialecto_traduccion_test.cpp
     platform/sqldialecto_motores_test.cpp
+    platform/ado_tls_test.cpp # the PostgreSQL link under TLS: verified, or refused
     ${PLATFORM_TESTS_INI} ${PLATFORM_TESTS_DECIMAL}
   DEPS platform platform_ui)
 # The SMTP transfer against a loopback aiosmtpd server.

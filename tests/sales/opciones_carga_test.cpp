@@ -151,7 +151,7 @@ protected:
             tpv.gDBName = central->baseDatos();
             tpv.gUsuario = ci.value(QStringLiteral("user"));
             tpv.gUserPassWord = ci.value(QStringLiteral("password"));
-            tpv.gExtended = QStringLiteral("Schema=%1;").arg(central->nombre());
+            tpv.gExtended = QStringLiteral("Schema=%1;").arg(central->nombre()) + prueba::clavesTlsPostgres();
         }
         tpv.OpenServerADODB(false, ADODB::adUseClient, QString(), false, false);
         EXPECT_TRUE(tpv.gOpenFlag);

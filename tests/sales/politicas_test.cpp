@@ -7,8 +7,10 @@
 #include "sales/arranque/asignar_datos.h"
 
 #include "db/kd_comprobantesvencidos.h"
+#include "db/modglobal_sesion.h"
 #include "document/grilla/columnas_grilla.h"
 #include "platform/errorvb.h"
+#include "platform/tozijix2.h"
 #include "sales/arranque/frmmvvadoza_estado.h"
 #include "sales/estado_ventas_prueba.h"
 #include "startup/autorizacion.h"
@@ -16,6 +18,7 @@
 #include "support/esquema_prueba.h"
 #include "util/soporte.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QHash>
@@ -441,34 +444,53 @@ TEST_F(PoliticasConBase, RespuestaManualDelAdministradorNombrado)
             .texto()
             .trimmed();
     };
-    DialogoClaveAutorizacion d = dialogoDePoliticas();
     // A request of an earlier attempt of the same document, no longer in the list.
     ejecutar(QStringLiteral("INSERT INTO MA_CLAVEPIN (TC, IDCOMPROBANTE, IDARTICULO, MOTIVO, Autorizado) "
                             "VALUES ('FC', '0001''00000012A', 'VIEJO', '01', 0)"));
-    const QString pin = d.PIN();
-    const QStringList codigo = ModGlobal::CalculaClaveAutorizacion(d.Grupo1(), d.Grupo2()).split(u'-');
-    ASSERT_EQ(codigo.size(), 2);
-    const QString otroCodigo = QString::number((codigo[0].toInt() + 1) % 10000).rightJustified(4, u'0');
+    const auto codigoDe = [](const DialogoClaveAutorizacion &dialogo) {
+        return ModGlobal::CalculaClaveAutorizacion(dialogo.Grupo1(), dialogo.Grupo2()).split(u'-');
+    };
+    // Each wrong answer to a dialog of its own: a PIN takes only a few.
+    using Respuesta = std::function<QStringList(const QStringList &codigo)>;
+    const Respuesta tal = [](const QStringList &c) { return c; };
     struct CasoManual {
         const char *caso;
-        QString p1, p2, p3;
+        QString p1;
+        Respuesta respuesta;
     };
     const CasoManual rechazos[] = {
-        {"wrong code", id("Jefa O'Neil"), otroCodigo, codigo[1]},
-        {"short code", id("Jefa O'Neil"), codigo[0].left(3), codigo[1]},
-        {"code with a letter", id("Jefa O'Neil"), codigo[0], codigo[1].left(3) + u'x'},
-        {"code in the wrong order", id("Jefa O'Neil"), codigo[1], codigo[0]},
-        {"user who may not authorise", id("Cajero"), codigo[0], codigo[1]},
-        {"no such user", QStringLiteral("9999"), codigo[0], codigo[1]},
-        {"no user typed", QString(), codigo[0], codigo[1]},
-        {"user ID not digits", id("Central") + QStringLiteral("' OR '1'='1"), codigo[0], codigo[1]},
-        {"user name for ID", QStringLiteral("Central"), codigo[0], codigo[1]},
+        {"wrong code", id("Jefa O'Neil"),
+         [](const QStringList &c) {
+             return QStringList{QString::number((c[0].toInt() + 1) % 10000).rightJustified(4, u'0'), c[1]};
+         }},
+        {"short code", id("Jefa O'Neil"),
+         [](const QStringList &c) {
+             return QStringList{c[0].left(3), c[1]};
+         }},
+        {"code with a letter", id("Jefa O'Neil"),
+         [](const QStringList &c) {
+             return QStringList{c[0], c[1].left(3) + u'x'};
+         }},
+        {"code in the wrong order", id("Jefa O'Neil"),
+         [](const QStringList &c) {
+             return QStringList{c[1], c[0]};
+         }},
+        {"user who may not authorise", id("Cajero"), tal},
+        {"no such user", QStringLiteral("9999"), tal},
+        {"no user typed", QString(), tal},
+        {"user ID not digits", id("Central") + QStringLiteral("' OR '1'='1"), tal},
+        {"user name for ID", QStringLiteral("Central"), tal},
     };
     for (const CasoManual &c : rechazos) {
         SCOPED_TRACE(c.caso);
+        DialogoClaveAutorizacion d = dialogoDePoliticas();
+        const QString pin = d.PIN();
+        const QStringList codigo = codigoDe(d);
+        ASSERT_EQ(codigo.size(), 2);
+        const QStringList r = c.respuesta(codigo);
         DialogosDePrueba dialogos;
         dialogos->responder(vbOK);
-        EXPECT_FALSE(d.Aceptar(*db, c.p1, c.p2, c.p3, Momento));
+        EXPECT_FALSE(d.Aceptar(*db, c.p1, r[0], r[1], Momento));
         EXPECT_FALSE(d.OK);
         EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Error en la Clave o faltan autorizaciones"));
         EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Atencion"));
@@ -476,6 +498,8 @@ TEST_F(PoliticasConBase, RespuestaManualDelAdministradorNombrado)
         EXPECT_EQ(d.PIN(), pin);
     }
 
+    DialogoClaveAutorizacion d = dialogoDePoliticas();
+    const QStringList codigo = codigoDe(d);
     // The central administrator's right answer: every request of the document, the earlier one too.
     EXPECT_TRUE(d.Aceptar(*db, QStringLiteral(" ") + id("Central"), codigo[0], codigo[1], Momento));
     EXPECT_TRUE(d.OK);
@@ -492,6 +516,56 @@ TEST_F(PoliticasConBase, RespuestaManualDelAdministradorNombrado)
     const QStringList c2 = ModGlobal::CalculaClaveAutorizacion(otro.Grupo1(), otro.Grupo2()).split(u'-');
     EXPECT_TRUE(otro.Aceptar(*db, id("Jefa O'Neil"), c2[0], c2[1], Momento));
     EXPECT_EQ(otro.ListItems[1].SubItems[SubClave::Responsable], QStringLiteral("Jefa O'Neil"));
+}
+
+// A PIN takes three wrong answers: then it is spent, a new one is drawn, and even the right code of
+// the old one is refused. Each refusal is in the action log with the workstation and the user.
+TEST_F(PoliticasConBase, UnPinGastadoNoAceptaUnaCuartaRespuesta)
+{
+    ejecutar(QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, Administrador, ADMINCENTRAL) VALUES "
+                            "('Jefa', 'HB316LK', 1, 0)"));
+    const QString jefa = filas(QStringLiteral("SELECT ID FROM TA_USUARIOS WHERE NOMBRE = 'Jefa'"))
+                             .value(0)
+                             .value(QStringLiteral("ID"))
+                             .texto()
+                             .trimmed();
+    ModGlobal::gUsuarioLogeado = QStringLiteral("CAJERO1");
+    DialogoClaveAutorizacion d = dialogoDePoliticas();
+    const QString pin = d.PIN();
+    const QStringList codigo = ModGlobal::CalculaClaveAutorizacion(d.Grupo1(), d.Grupo2()).split(u'-');
+    ASSERT_EQ(codigo.size(), 2);
+    const QString errado = QString::number((codigo[0].toInt() + 1) % 10000).rightJustified(4, u'0');
+    DialogosDePrueba dialogos;
+    for (int i = 1; i <= DialogoClaveAutorizacion::RespuestasPorPIN; ++i) {
+        dialogos->responder(vbOK);
+        EXPECT_FALSE(d.Aceptar(*db, jefa, errado, codigo[1], Momento));
+    }
+    EXPECT_NE(d.PIN(), pin);
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(d.PIN())) << dialogos->ultimo().texto.toStdString();
+
+    // The fourth answer, the right code of the spent PIN: refused, nothing authorised.
+    dialogos->responder(vbOK);
+    EXPECT_FALSE(d.Aceptar(*db, jefa, codigo[0], codigo[1], Momento));
+    EXPECT_FALSE(d.OK);
+    EXPECT_TRUE(solicitudes(d.TC, d.IdComprobante).isEmpty());
+
+    const auto acciones = filas(QStringLiteral(
+        "SELECT Tipo_accion, IdComprobante, Usuario, PC, SYSTEMUSER FROM V_MV_CPTEACCIONES ORDER BY ID"));
+    ASSERT_EQ(acciones.size(), DialogoClaveAutorizacion::RespuestasPorPIN + 1);
+    for (qsizetype i = 0; i < acciones.size(); ++i) {
+        const auto &a = acciones[i];
+        EXPECT_EQ(a.value(QStringLiteral("TIPO_ACCION")).texto().trimmed(), QStringLiteral("ER"));
+        EXPECT_EQ(a.value(QStringLiteral("IDCOMPROBANTE")).texto().trimmed(), d.IdComprobante);
+        EXPECT_EQ(a.value(QStringLiteral("USUARIO")).texto().trimmed(), QStringLiteral("CAJERO1"));
+        EXPECT_EQ(a.value(QStringLiteral("PC")).texto().trimmed(), ToziJix2::NombreMaquina());
+        EXPECT_TRUE(
+            a.value(QStringLiteral("SYSTEMUSER")).texto().contains(i < 3 ? pin.mid(5) : d.PIN().mid(5)));
+    }
+
+    // The new PIN's code is taken.
+    const QStringList nuevo = ModGlobal::CalculaClaveAutorizacion(d.Grupo1(), d.Grupo2()).split(u'-');
+    EXPECT_TRUE(d.Aceptar(*db, jefa, nuevo[0], nuevo[1], Momento));
+    EXPECT_TRUE(d.OK);
 }
 
 TEST_F(PoliticasConBase, LaFilaDeCreditoSeGuardaAutorizadaYSinArticulo)

@@ -37,7 +37,8 @@ protected:
             m[QStringLiteral("TPV_DBNAME")] = central->baseDatos();
             m[QStringLiteral("TPV_USUARIO")] = ci.value(QStringLiteral("user"));
             m[QStringLiteral("TPV_PASSWORD")] = ci.value(QStringLiteral("password"));
-            gDB_DllServidorTPV().gExtended = QStringLiteral("Schema=%1;").arg(central->nombre());
+            gDB_DllServidorTPV().gExtended =
+                QStringLiteral("Schema=%1;").arg(central->nombre()) + prueba::clavesTlsPostgres();
         }
         e.cfg = [this](const QString &k) { return m.value(k, QStringLiteral(" ")); };
         e.GrabaDfg = [this](const QString &k, const QString &v) { m[k] = v; };

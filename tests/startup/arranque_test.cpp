@@ -204,6 +204,23 @@ TEST_F(Arranque, ConnectionSectionOfTheIniFileWhenTheLineIsBlank)
     EXPECT_EQ(accesos().size(), 1);
 }
 
+// The TLS keys of the INI's connection section go on every connection string the main object builds.
+TEST_F(Arranque, LasClavesTlsDelIniVanEnLaConexion)
+{
+    DialogosDePrueba dialogos;
+    const QString linea = lineaBase();
+    const QString seccion = ToziJix2::NombreMaquina().toUpper() + u'|' +
+                            ToziJix2::UsuarioWindows().toUpper() + QStringLiteral("BaseDeDatos");
+    const QString ini = QStringLiteral("HB316lk.INI");
+    gDLL_Inis().GuardarIni(ini, seccion, QStringLiteral("SslMode"), QStringLiteral("prefer"));
+    gDLL_Inis().GuardarIni(ini, seccion, QStringLiteral("SslRootCert"), QStringLiteral("/etc/kd/ca;.crt"));
+    iniciar(linea + QStringLiteral("@Usuario=ADMIN;@Password=clave=1;"));
+    EXPECT_EQ(terminaciones, 0);
+    EXPECT_TRUE(gDB_Dll().gOpenFlag);
+    EXPECT_TRUE(gDB_Dll().gExtended.endsWith(QStringLiteral("SslMode=prefer;SslRootCert=/etc/kd/ca.crt;")))
+        << gDB_Dll().gExtended.toStdString();
+}
+
 TEST_F(Arranque, CancellingTheConnectionDialogEndsTheProgramWithoutAnError)
 {
     DialogosDePrueba dialogos;

@@ -183,12 +183,13 @@ TEST_F(PruebaConexion, LaPruebaUsaUnaConexionPropiaYNoTocaLaPrincipal)
     DB_Dll datos;
     configurar(datos);
     // The database name as given: a path or a server's database name may hold lower case.
+    const QString tls = prueba::clavesTlsPostgres();
     EXPECT_TRUE(ExisteBaseDeDatos(datos.gServidor, datos.gDBName, datos.gUsuario, datos.gUserPassWord,
-                                  DB_Dll::pSQLOLEDB()));
+                                  DB_Dll::pSQLOLEDB(), nullptr, tls));
     EXPECT_EQ(db.gCnn().State(), ADODB::adStateOpen) << "the main connection stays open";
     QString motivo;
     EXPECT_FALSE(ExisteBaseDeDatos(datos.gServidor, datos.gDBName + QStringLiteral("_no_existe"),
-                                   datos.gUsuario, datos.gUserPassWord, DB_Dll::pSQLOLEDB(), &motivo));
+                                   datos.gUsuario, datos.gUserPassWord, DB_Dll::pSQLOLEDB(), &motivo, tls));
     EXPECT_FALSE(motivo.isEmpty());
     if (!datos.gUserPassWord.isEmpty()) {
         EXPECT_FALSE(motivo.contains(datos.gUserPassWord));

@@ -1,6 +1,8 @@
 #include "support/base_prueba.h"
 #include "support/conexion_cruda.h"
 
+#include "platform/ado.h"
+
 #include <map>
 #include <QAtomicInteger>
 #include <QCoreApplication>
@@ -182,9 +184,11 @@ QString cadenaServidorPostgres()
 {
     const auto ci = conninfoPostgres();
     return QStringLiteral("PROVIDER=SQLOLEDB;Server=%1,%2;Database =%3;UId=%4;Pwd=%5;")
-        .arg(ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")),
-             ci.value(QStringLiteral("port"), QStringLiteral("5432")), ci.value(QStringLiteral("dbname")),
-             ci.value(QStringLiteral("user")), ci.value(QStringLiteral("password")));
+               .arg(ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")),
+                    ci.value(QStringLiteral("port"), QStringLiteral("5432")),
+                    ci.value(QStringLiteral("dbname")), ci.value(QStringLiteral("user")),
+                    ci.value(QStringLiteral("password"))) +
+           clavesTlsPostgres();
 }
 
 BaseDePrueba::BaseDePrueba() : m_motor(motorDePrueba())

@@ -1,5 +1,7 @@
 #include "support/conexion_cruda.h"
 
+#include "platform/ado.h"
+
 #include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -18,6 +20,20 @@ QHash<QString, QString> conninfoPostgres()
     return r;
 }
 
+ADODB::DatosConexion tlsPostgres()
+{
+    const auto ci = conninfoPostgres();
+    ADODB::DatosConexion tls;
+    tls.modoTls = ci.value(QStringLiteral("sslmode"));
+    tls.autoridadTls = ci.value(QStringLiteral("sslrootcert"));
+    return tls;
+}
+
+QString clavesTlsPostgres()
+{
+    return ADODB::clavesTls(tlsPostgres());
+}
+
 bool abrirPostgres(const QString &nombre, QString *error, const QString &baseDatos)
 {
     const auto ci = conninfoPostgres();
@@ -27,6 +43,7 @@ bool abrirPostgres(const QString &nombre, QString *error, const QString &baseDat
     db.setDatabaseName(baseDatos.isEmpty() ? ci.value(QStringLiteral("dbname")) : baseDatos);
     db.setUserName(ci.value(QStringLiteral("user")));
     db.setPassword(ci.value(QStringLiteral("password")));
+    db.setConnectOptions(ADODB::opcionesTlsPostgres(tlsPostgres()));
     if (db.open())
         return true;
     if (error)

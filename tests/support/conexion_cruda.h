@@ -3,6 +3,7 @@
 // its own: a SQLite file with the functions and collations registered, or a fresh schema of the
 // PostgreSQL test server (KD_PG) after the server's preparation, dropped at the end.
 
+#include "platform/ado.h"
 #include "platform/sqldialecto.h"
 
 #include <QHash>
@@ -12,6 +13,11 @@
 
 namespace prueba {
 
+// The TLS settings of KD_PG (sslmode, sslrootcert), and the same as the keys of a connection string
+// of the data access objects ("SslMode=...;SslRootCert=...;"), for every connection string and
+// gExtended the tests build for the server.
+ADODB::DatosConexion tlsPostgres();
+QString clavesTlsPostgres();
 // The settings of the PostgreSQL test server: the libpq connection string in KD_PG, by key.
 QHash<QString, QString> conninfoPostgres();
 // Adds and opens a QPSQL connection named `nombre` to that server (to its database `baseDatos`, or

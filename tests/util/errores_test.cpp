@@ -2,12 +2,17 @@
 #include "log_prueba.h"
 #include "platform/ado.h"
 #include "support/dialogos_prueba.h"
+#include "support/entorno_prueba.h"
 #include "support/reloj_prueba.h"
 #include "util/errores.h"
 #include "util/soporte.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <stdexcept>
 
 using namespace ModGlobal;
@@ -113,29 +118,70 @@ TEST(ManejaError, ErrorZeroShowsNothingButCreatesTheLog)
     EXPECT_TRUE(log.contenido().isEmpty());
 }
 
+QFileDevice::Permissions modo(const QString &ruta)
+{
+    return QFileInfo(ruta).permissions() &
+           (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+}
+
+constexpr QFileDevice::Permissions SoloDueno = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions CarpetaDueno = SoloDueno | QFileDevice::ExeOwner;
+
 TEST(ManejaError, LogFolder)
+{
+    DialogosDePrueba dialogos;
+    prueba::EntornoFijado entorno;
+    QTemporaryDir compartida;
+    entorno.fijar("TEMP", compartida.path().toUtf8());
+    entorno.fijar("TMPDIR", compartida.path().toUtf8());
+
+    // The user's own folder, created 0700, whatever the temporary folders of the environment say; the
+    // log in it is created 0600.
+    const QString carpeta = CarpetaLogErrores();
+    EXPECT_FALSE(carpeta.startsWith(compartida.path())) << carpeta.toStdString();
+    EXPECT_TRUE(carpeta.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)))
+        << carpeta.toStdString();
+    EXPECT_EQ(ArchivoLogErrores(), carpeta + QStringLiteral("KDERR.LOG"));
+    dialogos->responder(vbAbort);
+    ManejaError(error53(), QStringLiteral("R"));
+    EXPECT_EQ(modo(carpeta), CarpetaDueno);
+    EXPECT_EQ(modo(ArchivoLogErrores()), SoloDueno);
+    EXPECT_TRUE(QDir(compartida.path()).isEmpty());
+
+    // A folder and a log found open to others are tightened before the line is written.
+    QFile::setPermissions(carpeta, CarpetaDueno | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QFile::setPermissions(ArchivoLogErrores(), SoloDueno | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    RegistraErrorEnLog(error53(), QStringLiteral("R"));
+    EXPECT_EQ(modo(carpeta), CarpetaDueno);
+    EXPECT_EQ(modo(ArchivoLogErrores()), SoloDueno);
+    QFile f(ArchivoLogErrores());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count("\r\n"), 2);
+}
+
+TEST(ManejaError, ElLogNoSigueUnEnlacePlantado)
 {
     CarpetaLogTemporal log;
     DialogosDePrueba dialogos;
+    QTemporaryDir otra;
+    const QString victima = QDir(otra.path()).filePath(QStringLiteral("ajeno.txt"));
+    {
+        QFile f(victima);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("intacto");
+    }
+    ASSERT_TRUE(QFile::link(victima, log.archivo()));
+    dialogos->responder(vbIgnore);
+    EXPECT_EQ(ManejaError(error53(), QStringLiteral("R")), vbIgnore);
+    EXPECT_FALSE(AgregaLineaLog(log.archivo(), QStringLiteral("linea")));
+    QFile f(victima);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("intacto"));
 
-    // No temporary folder in the environment: the working folder of the support library.
-    QTemporaryDir trabajo;
-    ToziJix2::FijarCarpetaTrabajo(trabajo.path());
-    qputenv("TEMP", "   ");
-    EXPECT_EQ(ArchivoLogErrores(), trabajo.filePath(QStringLiteral("KDERR.LOG")));
-    dialogos->responder(vbAbort);
-    ManejaError(error53(), QStringLiteral("R"));
-    EXPECT_TRUE(QFileInfo::exists(trabajo.filePath(QStringLiteral("KDERR.LOG"))));
-    ToziJix2::FijarCarpetaTrabajo(QString());
-
-    // TMP when TEMP is blank; TEMP first otherwise.
-    qputenv("TMP", log.carpeta().toUtf8());
-    EXPECT_EQ(ArchivoLogErrores(), log.archivo());
-    qputenv("TEMP", "/otra/carpeta/");
-    EXPECT_EQ(CarpetaLogErrores(), QStringLiteral("/otra/carpeta/"));
-
-    // A folder that cannot be written: the box and the answer as usual, no line, no further box.
-    qputenv("TEMP", log.carpeta().toUtf8() + "/no/existe");
+    // A folder that cannot be made: the box and the answer as usual, no line, no further box.
+    Bitacora::fijarCarpeta(victima + QStringLiteral("/no/existe"));
     dialogos->responder(vbRetry);
     EXPECT_EQ(ManejaError(error53(), QStringLiteral("R")), vbRetry);
     EXPECT_EQ(dialogos->vistos().size(), 2);

@@ -1,8 +1,8 @@
 #pragma once
-// CarpetaLogTemporal: for the life of the object the error log goes to a fresh temporary folder
-// (TEMP points there, TMP and TMPDIR are cleared); the environment is put back afterwards.
+// CarpetaLogTemporal: for the life of the object the logs go to a fresh temporary folder; the
+// default folder comes back afterwards.
 
-#include "support/entorno_prueba.h"
+#include "platform/bitacora.h"
 #include "util/errores.h"
 
 #include <QByteArray>
@@ -12,12 +12,8 @@
 
 class CarpetaLogTemporal {
 public:
-    CarpetaLogTemporal()
-    {
-        m_entorno.fijar("TMP", QByteArray());
-        m_entorno.fijar("TMPDIR", QByteArray());
-        m_entorno.fijar("TEMP", m_dir.path().toUtf8());
-    }
+    CarpetaLogTemporal() { Bitacora::fijarCarpeta(m_dir.path()); }
+    ~CarpetaLogTemporal() { Bitacora::fijarCarpeta(QString()); }
     CarpetaLogTemporal(const CarpetaLogTemporal &) = delete;
     CarpetaLogTemporal &operator=(const CarpetaLogTemporal &) = delete;
 
@@ -40,5 +36,4 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    prueba::EntornoFijado m_entorno;
 };

@@ -5,6 +5,7 @@
 #include "log_prueba.h"
 #include "platform/tozijix2.h"
 #include "support/dialogos_prueba.h"
+#include "support/entorno_prueba.h"
 #include "util/archivos.h"
 #include "util/menuexes.h"
 
@@ -291,6 +292,45 @@ TEST(LanzadorReal, ProgramaAusenteNoSeIniciaYProgramaPresenteSi)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral("1|") + linea + QStringLiteral("|c l;ave"));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x"))));
+}
+
+// The connection string of KD_CONEXION (it may carry the database password) leaves the environment
+// once read: a program started later (a viewer, a browser) does not inherit it; the suite's programs
+// get it in the environment the launcher hands them.
+TEST(LanzadorReal, LaConexionDelEntornoSoloLlegaALosProgramasDeLaSuite)
+{
+    prueba::EntornoFijado entorno;
+    const QString cadena = QStringLiteral("Provider=PostgreSQL;Server=db1;Uid=kd;Pwd=s3creta;");
+    entorno.fijar(VariableConexion, cadena.toUtf8());
+    EXPECT_EQ(TomaConexionDelEntorno(), cadena);
+    EXPECT_FALSE(qEnvironmentVariableIsSet(VariableConexion));
+    EXPECT_EQ(TomaConexionDelEntorno(), cadena) << "kept for the suite's programs";
+
+    QTemporaryDir dir;
+    const QString visto = dir.filePath(QStringLiteral("visto.txt"));
+    QString mensaje;
+    ASSERT_TRUE(ast::EjecutaYEspera(
+        QStringLiteral("sh -c \"printf %s ${KD_CONEXION-ausente} > $0\" \"%1\"").arg(visto), mensaje))
+        << mensaje.toStdString();
+    QFile hijo(visto);
+    ASSERT_TRUE(hijo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(hijo.readAll(), QByteArray("ausente"));
+
+    const QString script = dir.filePath(QStringLiteral("suite.sh"));
+    const QString salida = dir.filePath(QStringLiteral("suite.txt"));
+    {
+        QFile f(script);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nprintf '%s' \"$KD_CONEXION\" > \"$(dirname \"$0\")/suite.tmp\"\n"
+                "mv \"$(dirname \"$0\")/suite.tmp\" \"$(dirname \"$0\")/suite.txt\"\n");
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    EXPECT_GT(IniciaPrograma(script, {QStringLiteral(" ; @server=db1;")}, EntornoConexion()), 0);
+    for (int i = 0; i < 200 && !QFile::exists(salida); ++i)
+        QThread::msleep(25);
+    QFile suite(salida);
+    ASSERT_TRUE(suite.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(suite.readAll()), cadena);
 }
 
 } // namespace

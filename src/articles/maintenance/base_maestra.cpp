@@ -217,15 +217,7 @@ ClienteProductInfo ClienteConfigurado()
 {
     ClienteProductInfo c;
     c.URL_SERVICE = ajuste("WS_PRODUCTINFO_URL");
-    const QString guardada = ajuste("WS_PRODUCTINFO_API_KEY");
-    if (Secretos::pareceCifrado(guardada)) {
-        c.API_KEY = Secretos::descifrarOFallar(guardada, QueClave);
-    } else if (!guardada.isEmpty()) {
-        // Written by hand: enciphered in its place on this first reading, where this workstation can.
-        c.API_KEY = guardada;
-        if (Secretos::tieneClaveInstalacion())
-            GuardaClaveProductInfo(guardada);
-    }
+    c.API_KEY = ModGlobal::SecretoDeAjuste(QStringLiteral("WS_PRODUCTINFO_API_KEY"), QueClave);
     c.autoridad = ajuste("WS_PRODUCTINFO_AUTORIDAD");
     c.limite = TiempoLimite();
     return c;

@@ -5,7 +5,6 @@
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/regional.h"
-#include "platform/secretos.h"
 #include "platform/tozijix2.h"
 #include "platform/transferencia.h"
 #include "startup/configuracion.h"
@@ -80,10 +79,7 @@ bool enviarPorSmtp(const QString &autoridad, const QString &parametro)
     m.adjuntos = {envio->Adjunto};
     m.autoridad = autoridad;
     try {
-        const QString guardada = ajusteCuentaCorreo("email_password");
-        m.clave = Secretos::pareceCifrado(guardada)
-                      ? Secretos::descifrarOFallar(guardada, QStringLiteral("la clave del correo"))
-                      : guardada;
+        m.clave = SecretoDeAjuste(QStringLiteral("email_password"), QStringLiteral("la clave del correo"));
         Transferencia::enviarCorreo(m);
     } catch (const ErrorVB &e) {
         avisarEnvio(e.Description + queda);

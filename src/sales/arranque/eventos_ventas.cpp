@@ -7,7 +7,6 @@
 #include "util/formato.h"
 #include "util/soporte.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,11 +14,6 @@ namespace Ventas {
 
 QString CarpetaEventosVsC()
 {
-    if (QCoreApplication::instance()) {
-        const QString programa = QCoreApplication::applicationDirPath();
-        if (QFileInfo(programa).isWritable())
-            return programa;
-    }
     return ModGlobal::CarpetaLogErrores();
 }
 

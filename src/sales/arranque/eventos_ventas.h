@@ -17,7 +17,7 @@
 
 namespace Ventas {
 
-// The folder of the log: the program's folder when it can be written, else the error log's.
+// The folder of the log: the error log's, the user's own log folder.
 QString CarpetaEventosVsC();
 // The line of one event, without its end.
 QString LineaEventoVsC(const QDateTime &momento, const QString &programa, const QString &mTC,

@@ -13,6 +13,7 @@
 #include "sales/encabezado/soporte_ventas.h"
 #include "startup/arranque.h"
 #include "startup/autorizacion.h"
+#include "util/acciones.h"
 #include "util/constructores.h"
 #include "util/scripts.h"
 #include "util/soporte.h"
@@ -215,9 +216,15 @@ std::optional<QString> autorizanteDe(DB_Dll &db, const QString &id)
 } // namespace
 
 DialogoClaveAutorizacion::DialogoClaveAutorizacion()
-    : m_grupo1(QString::number(QRandomGenerator::system()->bounded(1000, 10000))),
-      m_grupo2(QString::number(QRandomGenerator::system()->bounded(1000, 10000)))
 {
+    sortearPIN();
+}
+
+void DialogoClaveAutorizacion::sortearPIN()
+{
+    m_grupo1 = QString::number(QRandomGenerator::system()->bounded(1000, 10000));
+    m_grupo2 = QString::number(QRandomGenerator::system()->bounded(1000, 10000));
+    m_errados = 0;
 }
 
 QString DialogoClaveAutorizacion::PIN() const
@@ -237,8 +244,28 @@ bool DialogoClaveAutorizacion::Aceptar(DB_Dll &db, const QString &ClaveP1, const
     const bool codigoBien = esperada.compare(ClaveP2 + u'-' + ClaveP3, Qt::CaseInsensitive) == 0;
     if (!autorizante || !codigoBien) {
         OK = false;
-        Dialogos::MsgBox(QStringLiteral("Error en la Clave o faltan autorizaciones"), vbInformation,
-                         QStringLiteral("Atencion"));
+        // Each refusal goes to the action log (with the workstation and the user); the answer's code
+        // never does. A PIN that took its last wrong answer is spent: a new one is drawn.
+        ++m_errados;
+        const QString pinRechazado = m_grupo1 + u'-' + m_grupo2;
+        ModGlobal::RegistraAccionComprobante(
+            TC, IdComprobante, QString(), false, false, false,
+            QStringLiteral("AUTORIZACION RECHAZADA: PIN %1, respuesta %2 de %3, autorizante '%4'")
+                .arg(pinRechazado)
+                .arg(m_errados)
+                .arg(RespuestasPorPIN)
+                .arg(ClaveP1.trimmed().left(20)),
+            QString(), true);
+        QString texto = QStringLiteral("Error en la Clave o faltan autorizaciones");
+        if (m_errados >= RespuestasPorPIN) {
+            sortearPIN();
+            texto += QStringLiteral("\r\nEl PIN %1 ya no se acepta: recibió %2 respuestas erradas. Lea al "
+                                    "supervisor el nuevo %3")
+                         .arg(pinRechazado)
+                         .arg(RespuestasPorPIN)
+                         .arg(PIN());
+        }
+        Dialogos::MsgBox(texto, vbInformation, QStringLiteral("Atencion"));
         return false;
     }
     {

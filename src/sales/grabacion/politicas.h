@@ -71,13 +71,17 @@ inline constexpr int FechaHora = 1, Motivo = 2, Mensaje = 3, TC = 4, Comprobante
 
 // The authorisation dialog frmClaveAutorizacion without its window: the members the sales form sets
 // and reads, and what its buttons do. The window (sales_ui) shows the list and runs these. Each
-// request builds a new dialog, and with it a new PIN that stays while the dialog lives.
+// request builds a new dialog, and with it a new PIN that stays while the dialog lives and takes at
+// most RespuestasPorPIN wrong answers: then it is spent and a new one is drawn.
 class DialogoClaveAutorizacion {
 public:
     using Mostrar = std::function<void(DialogoClaveAutorizacion &dialogo)>;
 
     // Draws the PIN: two groups of four digits (1000 to 9999) from the system's secure random source.
     DialogoClaveAutorizacion();
+
+    // The wrong answers one PIN takes before it is spent.
+    static constexpr int RespuestasPorPIN = 3;
 
     QString TC;            // set before it is shown
     QString IdComprobante; // set before it is shown
@@ -107,7 +111,10 @@ public:
     // ModGlobal::CalculaClaveAutorizacion gives for the PIN (letter case aside). A right answer stores
     // the requests not sent yet and marks every request row of the document authorised by hand under
     // the authoriser's name (one transaction), reads the answers again and sets OK. Any fault in the
-    // answer writes nothing, sets OK false and tells "Error en la Clave o faltan autorizaciones".
+    // answer writes nothing to the requests, sets OK false and tells "Error en la Clave o faltan
+    // autorizaciones"; it is written to the action log (action ER, with the PIN, the count and the
+    // authoriser's ID typed, never the code). The third wrong answer to one PIN spends it: a new PIN is
+    // drawn and the message reads it, so that no PIN can be tried without end.
     // True when OK: the window closes.
     bool Aceptar(DB_Dll &db, const QString &ClaveP1, const QString &ClaveP2, const QString &ClaveP3,
                  const QDateTime &ahora);
@@ -120,7 +127,10 @@ public:
     static QString MensajeDe(const ItemClave &item);
 
 private:
+    void sortearPIN();
+
     QString m_grupo1, m_grupo2;
+    int m_errados = 0; // wrong answers to the current PIN
     bool m_todosAutorizados = false;
 };
 

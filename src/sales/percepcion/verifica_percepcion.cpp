@@ -60,11 +60,8 @@ Credenciales CredencialesRentas()
 {
     Credenciales c;
     c.usuario = ModGlobal::Cfg(QStringLiteral("UserRentas")).trimmed();
-    const QString guardada = ModGlobal::Cfg(QStringLiteral("PasswordRentas")).trimmed();
-    // A password stored before it was kept enciphered is taken as it is until it is stored again.
-    c.clave = Secretos::pareceCifrado(guardada)
-                  ? Secretos::descifrarOFallar(guardada, QStringLiteral("la clave del servicio de Rentas"))
-                  : guardada;
+    c.clave = ModGlobal::SecretoDeAjuste(QStringLiteral("PasswordRentas"),
+                                         QStringLiteral("la clave del servicio de Rentas"));
     return c;
 }
 
