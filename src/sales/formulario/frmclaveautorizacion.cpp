@@ -145,6 +145,8 @@ FrmClaveAutorizacion::FrmClaveAutorizacion(Ventas::DialogoClaveAutorizacion &d, 
 
 void FrmClaveAutorizacion::MostrarLista()
 {
+    // A PIN spent by its wrong answers gives way to the new one drawn.
+    lblPIN->setText(datos.PIN());
     Lvw->clear();
     QStringList titulos;
     for (const Ventas::ColumnaClave &c : datos.ColumnHeaders)
