@@ -1,6 +1,6 @@
 // A second workstation that saves electronic invoices against the test's loopback agency: it opens
 // the program's database object on the connection string in KD_HIJO_CADENA, takes the installation
-// key, the program folder (the agency's authority file) and the data folder (the record of granted
+// key, the program and settings folder (the agency's authority file) and the data folder (the record of granted
 // answers) from KD_HIJO_CLAVE, KD_HIJO_PROGRAMA and KD_HIJO_DATOS, and saves each invoice as the
 // program does (prueba::VentaElectronica), telling the test one line at a time:
 //   fallo <text>                a save that failed
@@ -12,6 +12,8 @@
 //   kd_hijo_factura_electronica muere
 #include "einvoice/ventana_mensajes.h"
 #include "output/reports/programa_informes_diferidos.h"
+#include "platform/bitacora.h"
+#include "platform/ini.h"
 #include "platform/secretos.h"
 #include "sales/arranque/anchos_grilla.h"
 #include "startup/configuracion.h"
@@ -35,6 +37,8 @@ int main(int argc, char **argv)
     ModGlobal::InstalaLectorAjustes();
     Secretos::fijarArchivoClaveInstalacion(qEnvironmentVariable("KD_HIJO_CLAVE"));
     ModGlobal::FijarCarpetaPrograma(qEnvironmentVariable("KD_HIJO_PROGRAMA"));
+    Ini::fijarCarpetaPrograma(qEnvironmentVariable("KD_HIJO_PROGRAMA"));
+    Bitacora::fijarCarpeta(qEnvironmentVariable("KD_HIJO_DATOS"));
     ToziJix2::FijarCarpetaTrabajo(qEnvironmentVariable("KD_HIJO_DATOS"));
     ProgramasSuite::fijarProgramaInformesDiferidos(QString());
     ProgramasSuite::fijarProgramaBrenvo(QString());
