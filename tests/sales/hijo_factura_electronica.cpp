@@ -1,7 +1,7 @@
 // A second workstation that saves electronic invoices against the test's loopback agency: it opens
 // the program's database object on the connection string in KD_HIJO_CADENA, takes the installation
-// key, the program and settings folder (the agency's authority file) and the data folder (the record of granted
-// answers) from KD_HIJO_CLAVE, KD_HIJO_PROGRAMA and KD_HIJO_DATOS, and saves each invoice as the
+// key, the program and settings folder (the agency's authority file) and the data folder (the record of
+// granted answers) from KD_HIJO_CLAVE, KD_HIJO_PROGRAMA and KD_HIJO_DATOS, and saves each invoice as the
 // program does (prueba::VentaElectronica), telling the test one line at a time:
 //   fallo <text>                a save that failed
 //   listo <saved> <failed>      the end
