@@ -60,16 +60,6 @@ protected:
         escribirCampo("AP_SUCURSAL", QStringLiteral("1"));
         escribirCampo("AP_NUMERO", numero);
     }
-    // Delete on a row of the articles grid, the row clicked first.
-    void borrarRenglon(int fila)
-    {
-        f->SSTab1->setCurrentIndex(1);
-        GrillaFlexVista *vista = f->vistaLineas->vista(1);
-        const QRect celda = vista->visualRect(vista->model()->index(fila, ColArticulo::Codigo));
-        QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
-        ASSERT_EQ(f->area.MSFlexGrid2.Row(), fila);
-        operador.ejecuta([&] { QTest::keyClick(vista, Qt::Key_Delete); });
-    }
     QString articulo(int fila) const
     {
         return f->area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed();

@@ -16,3 +16,4 @@ target_sources(recorrido_tests PRIVATE recorrido/recorrido_recepcion_test.cpp) #
 target_compile_definitions(recorrido_tests PRIVATE
   KD_FORMULARIO_COMPROBANTE="${CMAKE_SOURCE_DIR}/app/informes/comprobante.json"
   KD_FORMULARIO_RECIBO="${CMAKE_SOURCE_DIR}/app/informes/recibo.json")
+target_sources(recorrido_tests PRIVATE recorrido/recorrido_cuenta_corriente_test.cpp) # an invoice on account, its balance detail and the credit notes applied to it
