@@ -30,15 +30,23 @@ namespace {
 
 using SqlDialecto::Motor;
 
-// The sign a document type gives its balance (SIGNO: +1 debit "D", -1 credit "H", 0 none) and its
-// daily sales (VENTA: +1 a debit that takes stock out, -1 a credit that brings it in, 0 none),
-// from the first book that says.
-const char *const VistaTipos =
-    "CREATE VIEW KD_TIPOS_SALDO AS SELECT CODIGO, "
-    "CASE MIN(UPPER(RTRIM(DEBEHABER))) WHEN 'D' THEN 1 WHEN 'H' THEN -1 ELSE 0 END AS SIGNO, "
-    "CASE WHEN MIN(UPPER(RTRIM(DEBEHABER))) = 'D' AND MIN(UPPER(RTRIM(ES))) = 'S' THEN 1 "
-    "WHEN MIN(UPPER(RTRIM(DEBEHABER))) = 'H' AND MIN(UPPER(RTRIM(ES))) = 'E' THEN -1 ELSE 0 END AS VENTA "
-    "FROM V_TA_CPTE GROUP BY CODIGO";
+// The sign a document type gives its balance (+1 debit "D", -1 credit "H", 0 none) and its daily
+// sales (+1 a debit that takes stock out, -1 a credit that brings it in, 0 none), from its books; a
+// type the company lacks gives 0. A subquery, not a view: the rules depend on no object of their own.
+QString signo(const QString &tc)
+{
+    return QStringLiteral("(SELECT CASE MIN(UPPER(RTRIM(DEBEHABER))) WHEN 'D' THEN 1 WHEN 'H' THEN -1 ELSE 0 END "
+                          "FROM V_TA_CPTE WHERE CODIGO = %1)")
+        .arg(tc);
+}
+
+QString venta(const QString &tc)
+{
+    return QStringLiteral("(SELECT CASE WHEN MIN(UPPER(RTRIM(DEBEHABER))) = 'D' AND MIN(UPPER(RTRIM(ES))) = 'S' THEN 1 "
+                          "WHEN MIN(UPPER(RTRIM(DEBEHABER))) = 'H' AND MIN(UPPER(RTRIM(ES))) = 'E' THEN -1 ELSE 0 END "
+                          "FROM V_TA_CPTE WHERE CODIGO = %1)")
+        .arg(tc);
+}
 
 // A stock row that moves the balances: not annulled, with an article and a warehouse.
 QString filaDeStock(const QString &x)
@@ -96,18 +104,18 @@ QString seleccionSaldos(const QString &filtro = QString())
     // What is applied to the document (its key in the origin's columns of the application) or what
     // it applies (its key in the application's own), between documents that carry a balance.
     const auto aplicado = [](const char *tcPropio, const char *sufijo, const char *tcOtro) {
-        return QStringLiteral("COALESCE((SELECT SUM(a.IMPORTE) FROM MV_APLICACION a, KD_TIPOS_SALDO ta WHERE "
-                              "a.%1 = c.TC AND a.SUCURSAL%2 = c.SUCURSAL AND a.NUMERO%2 = c.NUMERO AND "
-                              "a.LETRA%2 = c.LETRA AND ta.CODIGO = a.%3 AND ta.SIGNO <> 0), 0)")
-            .arg(QLatin1String(tcPropio), QLatin1String(sufijo), QLatin1String(tcOtro));
+        return QStringLiteral("COALESCE((SELECT SUM(a.IMPORTE) FROM MV_APLICACION a WHERE a.%1 = c.TC AND "
+                              "a.SUCURSAL%2 = c.SUCURSAL AND a.NUMERO%2 = c.NUMERO AND a.LETRA%2 = c.LETRA AND "
+                              "%3 <> 0), 0)")
+            .arg(QLatin1String(tcPropio), QLatin1String(sufijo),
+                 signo(QStringLiteral("a.") + QLatin1String(tcOtro)));
     };
     return QStringLiteral("SELECT c.CUENTA AS CUENTA, c.TC AS TC, c.SUCURSAL AS SUCURSAL, c.NUMERO AS NUMERO, "
-                          "c.LETRA AS LETRA, c.UNEGOCIO AS UNEGOCIO, t.SIGNO * (COALESCE(c.IMPORTE, 0) - %1 - %2) "
-                          "AS SALDO FROM V_MV_CPTE c, KD_TIPOS_SALDO t WHERE t.CODIGO = c.TC AND t.SIGNO <> 0 "
-                          "AND c.IDCOMPLEMENTO = 0 AND COALESCE(c.ANULADA, 0) = 0 AND c.CUENTA IS NOT NULL AND "
+                          "c.LETRA AS LETRA, c.UNEGOCIO AS UNEGOCIO, %3 * (COALESCE(c.IMPORTE, 0) - %1 - %2) "
+                          "AS SALDO FROM V_MV_CPTE c WHERE %3 <> 0 AND c.IDCOMPLEMENTO = 0 AND COALESCE(c.ANULADA, 0) = 0 AND c.CUENTA IS NOT NULL AND "
                           "RTRIM(c.CUENTA) <> '' AND c.SUCURSAL IS NOT NULL AND c.NUMERO IS NOT NULL AND "
                           "c.LETRA IS NOT NULL")
-               .arg(aplicado("TCO_ORIGEN", "_ORIGEN", "TC"), aplicado("TC", "", "TCO_ORIGEN")) +
+               .arg(aplicado("TCO_ORIGEN", "_ORIGEN", "TC"), aplicado("TC", "", "TCO_ORIGEN"), signo(QStringLiteral("c.TC"))) +
            filtro;
 }
 
@@ -147,26 +155,26 @@ QString conflictoVentas(Motor motor)
 // What the article line `x` adds (1) or takes away (-1) from the daily sales, by its stored header.
 QString moverVentasDeRenglon(Motor motor, const QString &x, int factor)
 {
-    return QStringLiteral("INSERT INTO %1 %2 SELECT COALESCE(c.UNEGOCIO, ''), %3, %4.IDARTICULO, %5 * t.VENTA * "
-                          "COALESCE(%4.Cantidad, 0), %5 * t.VENTA * COALESCE(%4.Importe, 0) FROM V_MV_CPTE c, "
-                          "KD_TIPOS_SALDO t WHERE c.TC = %4.TC AND c.IDCOMPROBANTE = %4.IDCOMPROBANTE AND "
-                          "c.IDCOMPLEMENTO = %4.IDCOMPLEMENTO AND t.CODIGO = c.TC AND t.VENTA <> 0 AND c.FECHA IS "
-                          "NOT NULL AND COALESCE(c.ANULADA, 0) = 0")
+    return QStringLiteral("INSERT INTO %1 %2 SELECT COALESCE(c.UNEGOCIO, ''), %3, %4.IDARTICULO, %5 * %6 * "
+                          "COALESCE(%4.Cantidad, 0), %5 * %6 * COALESCE(%4.Importe, 0) FROM V_MV_CPTE c WHERE "
+                          "c.TC = %4.TC AND c.IDCOMPROBANTE = %4.IDCOMPROBANTE AND c.IDCOMPLEMENTO = "
+                          "%4.IDCOMPLEMENTO AND %6 <> 0 AND c.FECHA IS NOT NULL AND COALESCE(c.ANULADA, 0) = 0")
                .arg(tablaConAlias(motor, QStringLiteral("AC_VADOZADIARIA"), QStringLiteral("d")), ColumnasVentas,
-                    dia(motor, QStringLiteral("c.FECHA")), x, QString::number(factor)) +
+                    dia(motor, QStringLiteral("c.FECHA")), x, QString::number(factor), venta(QStringLiteral("c.TC"))) +
            conflictoVentas(motor);
 }
 
 // What the header `x` adds or takes away with the article lines stored under it.
 QString moverVentasDeCabecera(Motor motor, const QString &x, int factor)
 {
-    return QStringLiteral("INSERT INTO %1 %2 SELECT COALESCE(%3.UNEGOCIO, ''), %4, i.IDARTICULO, %5 * "
-                          "SUM(t.VENTA * COALESCE(i.Cantidad, 0)), %5 * SUM(t.VENTA * COALESCE(i.Importe, 0)) "
-                          "FROM V_MV_CPTEINSUMOS i, KD_TIPOS_SALDO t WHERE i.TC = %3.TC AND i.IDCOMPROBANTE = "
-                          "%3.IDCOMPROBANTE AND i.IDCOMPLEMENTO = %3.IDCOMPLEMENTO AND i.IDARTICULO IS NOT NULL "
-                          "AND t.CODIGO = %3.TC AND t.VENTA <> 0 GROUP BY i.IDARTICULO")
+    return QStringLiteral("INSERT INTO %1 %2 SELECT COALESCE(%3.UNEGOCIO, ''), %4, i.IDARTICULO, %5 * %6 * "
+                          "SUM(COALESCE(i.Cantidad, 0)), %5 * %6 * SUM(COALESCE(i.Importe, 0)) FROM "
+                          "V_MV_CPTEINSUMOS i WHERE i.TC = %3.TC AND i.IDCOMPROBANTE = %3.IDCOMPROBANTE AND "
+                          "i.IDCOMPLEMENTO = %3.IDCOMPLEMENTO AND i.IDARTICULO IS NOT NULL AND %6 <> 0 GROUP BY "
+                          "i.IDARTICULO")
                .arg(tablaConAlias(motor, QStringLiteral("AC_VADOZADIARIA"), QStringLiteral("d")), ColumnasVentas, x,
-                    dia(motor, x + QStringLiteral(".FECHA")), QString::number(factor)) +
+                    dia(motor, x + QStringLiteral(".FECHA")), QString::number(factor),
+                    venta(x + QStringLiteral(".TC"))) +
            conflictoVentas(motor);
 }
 
@@ -175,26 +183,26 @@ QString cabeceraConVentas(const QString &x)
     return QStringLiteral("%1.FECHA IS NOT NULL AND COALESCE(%1.ANULADA, 0) = 0").arg(x);
 }
 
-// The recomputed balances, as views (the check reads them, the computation copies them).
-QStringList vistas(Motor motor)
+// The recomputed balances, each a query in the engine's dialect; the computation copies them, the
+// check reads them through temporary views of the names in balances().
+QStringList calculos(Motor motor)
 {
     return {
-        QStringLiteral("CREATE VIEW KD_STOCK_CALCULADO AS SELECT m.IDARTICULO AS IDARTICULO, %1 AS EQUIVALENCIA, "
-                       "m.IDDEPOSITO AS IDDEPOSITO, SUM(COALESCE(m.CANTIDAD, 0)) AS STOCK FROM V_MV_STOCK m WHERE "
-                       "%2 AND %1 IS NOT NULL GROUP BY m.IDARTICULO, %1, m.IDDEPOSITO")
+        QStringLiteral("SELECT m.IDARTICULO AS IDARTICULO, %1 AS EQUIVALENCIA, m.IDDEPOSITO AS IDDEPOSITO, "
+                       "SUM(COALESCE(m.CANTIDAD, 0)) AS STOCK FROM V_MV_STOCK m WHERE %2 AND %1 IS NOT NULL "
+                       "GROUP BY m.IDARTICULO, %1, m.IDDEPOSITO")
             .arg(unidadDe(QStringLiteral("m")), filaDeStock(QStringLiteral("m"))),
-        QStringLiteral("CREATE VIEW KD_STOCK_UDKG_CALCULADO AS SELECT m.IDARTICULO AS IDARTICULO, m.IDDEPOSITO AS "
-                       "IDDEPOSITO, SUM(COALESCE(m.CANTIDADUD, 0)) AS CantidadUd FROM V_MV_STOCK m WHERE %1 "
-                       "GROUP BY m.IDARTICULO, m.IDDEPOSITO")
+        QStringLiteral("SELECT m.IDARTICULO AS IDARTICULO, m.IDDEPOSITO AS IDDEPOSITO, SUM(COALESCE(m.CANTIDADUD, "
+                       "0)) AS CantidadUd FROM V_MV_STOCK m WHERE %1 GROUP BY m.IDARTICULO, m.IDDEPOSITO")
             .arg(filaDeStock(QStringLiteral("m"))),
-        QStringLiteral("CREATE VIEW KD_SALDOS_CALCULADOS AS ") + seleccionSaldos(),
-        QStringLiteral("CREATE VIEW KD_VENTAS_DIARIAS_CALCULADAS AS SELECT COALESCE(c.UNEGOCIO, '') AS UNEGOCIO, "
-                       "%1 AS FECHA, i.IDARTICULO AS IDARTICULO, SUM(t.VENTA * COALESCE(i.Cantidad, 0)) AS "
-                       "Consumo, SUM(t.VENTA * COALESCE(i.Importe, 0)) AS ValorVenta FROM V_MV_CPTEINSUMOS i, "
-                       "V_MV_CPTE c, KD_TIPOS_SALDO t WHERE c.TC = i.TC AND c.IDCOMPROBANTE = i.IDCOMPROBANTE AND "
-                       "c.IDCOMPLEMENTO = i.IDCOMPLEMENTO AND t.CODIGO = c.TC AND t.VENTA <> 0 AND %2 AND "
+        seleccionSaldos(),
+        QStringLiteral("SELECT COALESCE(c.UNEGOCIO, '') AS UNEGOCIO, %1 AS FECHA, i.IDARTICULO AS IDARTICULO, "
+                       "SUM(%3 * COALESCE(i.Cantidad, 0)) AS Consumo, SUM(%3 * COALESCE(i.Importe, 0)) AS "
+                       "ValorVenta FROM V_MV_CPTEINSUMOS i, V_MV_CPTE c WHERE c.TC = i.TC AND c.IDCOMPROBANTE = "
+                       "i.IDCOMPROBANTE AND c.IDCOMPLEMENTO = i.IDCOMPLEMENTO AND %3 <> 0 AND %2 AND "
                        "i.IDARTICULO IS NOT NULL GROUP BY COALESCE(c.UNEGOCIO, ''), %1, i.IDARTICULO")
-            .arg(dia(motor, QStringLiteral("c.FECHA")), cabeceraConVentas(QStringLiteral("c"))),
+            .arg(dia(motor, QStringLiteral("c.FECHA")), cabeceraConVentas(QStringLiteral("c")),
+                 venta(QStringLiteral("c.TC"))),
     };
 }
 
@@ -235,18 +243,24 @@ const QList<Balance> &balances()
     return b;
 }
 
-// Every balance computed from its rows: the same statements in both engines and in the stand-in.
-QStringList computacion()
+QString columnasDe(const Balance &b)
+{
+    QStringList columnas = b.clave + b.valores;
+    if (QLatin1String(b.tabla) == QLatin1String("V_MV_CPTE_SALDOS"))
+        columnas.insert(5, QStringLiteral("UNEGOCIO"));
+    return columnas.join(QStringLiteral(", "));
+}
+
+// Every balance computed from its rows, in the engine's dialect.
+QStringList computacion(Motor motor)
 {
     QStringList r;
-    for (const Balance &b : balances()) {
-        QStringList columnas = b.clave + b.valores;
-        if (QLatin1String(b.tabla) == QLatin1String("V_MV_CPTE_SALDOS"))
-            columnas.insert(5, QStringLiteral("UNEGOCIO"));
-        const QString lista = columnas.join(QStringLiteral(", "));
+    const QStringList c = calculos(motor);
+    for (qsizetype i = 0; i < balances().size(); ++i) {
+        const Balance &b = balances()[i];
         r << QStringLiteral("DELETE FROM ") + QLatin1String(b.tabla)
-          << QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3")
-                 .arg(QLatin1String(b.tabla), lista, QLatin1String(b.vista));
+          << QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM (%3) x")
+                 .arg(QLatin1String(b.tabla), columnasDe(b), c[i]);
     }
     return r;
 }
@@ -457,14 +471,34 @@ QStringList reglas(SqlDialecto::Motor motor)
     // stand-in's indexes are on the columns' comparison form).
     r << QStringLiteral("CREATE UNIQUE INDEX UX_AC_VADOZADIARIA_CLAVE ON AC_VADOZADIARIA (UNEGOCIO, FECHA, "
                         "IDARTICULO)");
-    r << QString::fromLatin1(VistaTipos) << vistas(motor);
     r << (motor == Motor::SQLite ? reglasSqlite() : reglasPostgres());
-    r << computacion();
+    r << computacion(motor);
     return r;
 }
 
 QStringList comprobar(ADODB::Connection &cn)
 {
+    // The recomputations as temporary views of this connection, dropped at the end.
+    const QStringList consultas = calculos(cn.motor());
+    QStringList crear, borrar;
+    for (qsizetype i = 0; i < balances().size(); ++i) {
+        const QString vista = QLatin1String(balances()[i].vista);
+        crear << QStringLiteral("DROP VIEW IF EXISTS ") + vista
+              << QStringLiteral("CREATE TEMP VIEW %1 AS %2").arg(vista, consultas[i]);
+        borrar << QStringLiteral("DROP VIEW IF EXISTS ") + vista;
+    }
+    cn.ejecutarDelMotor(crear);
+    struct Borrar {
+        ADODB::Connection &cn;
+        const QStringList &sentencias;
+        ~Borrar()
+        {
+            try {
+                cn.ejecutarDelMotor(sentencias);
+            } catch (const ErrorVB &) {
+            }
+        }
+    } alSalir{cn, borrar};
     QStringList diferencias;
     for (const Balance &b : balances()) {
         const QHash<QString, Lectura> guardado = leer(cn, b, QLatin1String(b.tabla));
@@ -500,8 +534,7 @@ QStringList comprobar(ADODB::Connection &cn)
 void reconstruir(ADODB::Connection &cn)
 {
     ADODB::Transaccion t(cn);
-    for (const QString &s : computacion())
-        cn.Execute(s);
+    cn.ejecutarDelMotor(computacion(cn.motor()));
     t.commit();
 }
 
