@@ -1,12 +1,11 @@
 // The rules of the kept balances (saldos.h): one text per rule, written once and put into the
-// triggers of each engine, the views of the recomputed balances and the computation from the rows.
+// triggers of each engine, the recomputations the check reads and the computation from the rows.
 #include "schema/saldos.h"
 
 #include "schema/migraciones.h"
 
 #include <cmath>
 #include <QHash>
-#include <QMap>
 
 namespace Esquema::Sql {
 
