@@ -43,10 +43,11 @@ void datosDetalle(ADODB::Connection &cn)
         const int documentos = c == 0 ? DocumentosDetalle : 200;
         const int creditos = c == 0 ? CreditosDetalle : 50;
         const QString recibo = QStringLiteral("%1").arg(900000 + c, 8, 10, QLatin1Char('0'));
-        cn.Execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, CUENTA, "
-                                  "IMPORTE, FECHA) VALUES ('CBCT', ?, '0001', ?, 'A', ?, ?, '2026-03-10')"),
-                   {Valor(QStringLiteral("0001") + recibo + u'A'), Valor(recibo), Valor(cuenta),
-                    Valor(50.0 * (documentos / 5))});
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, CUENTA, "
+                           "IMPORTE, FECHA) VALUES ('CBCT', ?, '0001', ?, 'A', ?, ?, '2026-03-10')"),
+            {Valor(QStringLiteral("0001") + recibo + u'A'), Valor(recibo), Valor(cuenta),
+             Valor(50.0 * (documentos / 5))});
         for (int i = 0; i < documentos + creditos; ++i, ++n) {
             const bool credito = i >= documentos;
             const QString tc = credito ? QStringLiteral("NC") : QStringLiteral("FC");
@@ -57,12 +58,13 @@ void datosDetalle(ADODB::Connection &cn)
                        {Valor(tc), Valor(QStringLiteral("0001") + numero + u'A'), Valor(numero),
                         Valor(cuenta), Valor(i % 10 == 3 ? QStringLiteral("   2") : QStringLiteral("   1"))});
             if (!credito && i % 5 == 0)
-                cn.Execute(QStringLiteral("INSERT INTO MV_APLICACION (CUENTA, TC, IdComprobante, SUCURSAL, NUMERO, "
-                                          "LETRA, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN, SUCURSAL_ORIGEN, NUMERO_ORIGEN, "
-                                          "LETRA_ORIGEN, IMPORTE) VALUES (?, 'CBCT', ?, '0001', ?, 'A', 'FC', ?, "
-                                          "'0001', ?, 'A', 50)"),
-                           {Valor(cuenta), Valor(QStringLiteral("0001") + recibo + u'A'), Valor(recibo),
-                            Valor(QStringLiteral("0001") + numero + u'A'), Valor(numero)});
+                cn.Execute(
+                    QStringLiteral("INSERT INTO MV_APLICACION (CUENTA, TC, IdComprobante, SUCURSAL, NUMERO, "
+                                   "LETRA, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN, SUCURSAL_ORIGEN, NUMERO_ORIGEN, "
+                                   "LETRA_ORIGEN, IMPORTE) VALUES (?, 'CBCT', ?, '0001', ?, 'A', 'FC', ?, "
+                                   "'0001', ?, 'A', 50)"),
+                    {Valor(cuenta), Valor(QStringLiteral("0001") + recibo + u'A'), Valor(recibo),
+                     Valor(QStringLiteral("0001") + numero + u'A'), Valor(numero)});
         }
     }
     cn.CommitTrans();

@@ -56,7 +56,8 @@ bool abrir(Motor m)
         QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, SISTEMA) VALUES ('FC', 1, 'VADOZA')"));
     ModGlobal::gUnidadNegocio = QStringLiteral("   1");
     ModGlobal::gCaja = QStringLiteral("1");
-    QSqlQuery(directa(m)).exec(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM V_MV_STOCK WHERE 1 = 0").arg(TablaSinSaldos));
+    QSqlQuery(directa(m))
+        .exec(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM V_MV_STOCK WHERE 1 = 0").arg(TablaSinSaldos));
     abierto = int(m);
     return true;
 }
@@ -281,8 +282,9 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::string titulo = "\nCociente contra las mismas filas insertadas directamente, con sus saldos (tiempo "
-                             "real, menor es mejor; meta <= 2x):\n";
+        std::string titulo =
+            "\nCociente contra las mismas filas insertadas directamente, con sus saldos (tiempo "
+            "real, menor es mejor; meta <= 2x):\n";
         imprimirCocientes(titulo, "Stock", "Directo", 2);
         // What the balances' rules cost, told apart: no goal.
         titulo = "\nCociente contra las mismas filas insertadas en una tabla sin saldos (tiempo real, menor "

@@ -266,8 +266,11 @@ QList<Migracion> delPrograma()
          Sql::grabacionDeRecepciones()},
         {318, QStringLiteral("Notas de los artículos como líneas de los comprobantes"),
          Sql::notasComoLineas()},
-        {330, QStringLiteral("Saldos de stock, de comprobantes y ventas diarias llevados por la base"),
-         Sql::saldosPorMovimientos(), {}, Saldos::reglas(SqlDialecto::Motor::SQLite),
+        {330,
+         QStringLiteral("Saldos de stock, de comprobantes y ventas diarias llevados por la base"),
+         Sql::saldosPorMovimientos(),
+         {},
+         Saldos::reglas(SqlDialecto::Motor::SQLite),
          Saldos::reglas(SqlDialecto::Motor::PostgreSQL)},
     };
 }

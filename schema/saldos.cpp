@@ -34,24 +34,27 @@ using SqlDialecto::Motor;
 // type the company lacks gives 0. A subquery, not a view: the rules depend on no object of their own.
 QString signo(const QString &tc)
 {
-    return QStringLiteral("(SELECT CASE MIN(UPPER(RTRIM(DEBEHABER))) WHEN 'D' THEN 1 WHEN 'H' THEN -1 ELSE 0 END "
-                          "FROM V_TA_CPTE WHERE CODIGO = %1)")
+    return QStringLiteral(
+               "(SELECT CASE MIN(UPPER(RTRIM(DEBEHABER))) WHEN 'D' THEN 1 WHEN 'H' THEN -1 ELSE 0 END "
+               "FROM V_TA_CPTE WHERE CODIGO = %1)")
         .arg(tc);
 }
 
 QString venta(const QString &tc)
 {
-    return QStringLiteral("(SELECT CASE WHEN MIN(UPPER(RTRIM(DEBEHABER))) = 'D' AND MIN(UPPER(RTRIM(ES))) = 'S' THEN 1 "
-                          "WHEN MIN(UPPER(RTRIM(DEBEHABER))) = 'H' AND MIN(UPPER(RTRIM(ES))) = 'E' THEN -1 ELSE 0 END "
-                          "FROM V_TA_CPTE WHERE CODIGO = %1)")
+    return QStringLiteral(
+               "(SELECT CASE WHEN MIN(UPPER(RTRIM(DEBEHABER))) = 'D' AND MIN(UPPER(RTRIM(ES))) = 'S' THEN 1 "
+               "WHEN MIN(UPPER(RTRIM(DEBEHABER))) = 'H' AND MIN(UPPER(RTRIM(ES))) = 'E' THEN -1 ELSE 0 END "
+               "FROM V_TA_CPTE WHERE CODIGO = %1)")
         .arg(tc);
 }
 
 // A stock row that moves the balances: not annulled, with an article and a warehouse.
 QString filaDeStock(const QString &x)
 {
-    return QStringLiteral("COALESCE(%1.ANULADO, 0) = 0 AND %1.IDARTICULO IS NOT NULL AND %1.IDDEPOSITO IS NOT "
-                          "NULL")
+    return QStringLiteral(
+               "COALESCE(%1.ANULADO, 0) = 0 AND %1.IDARTICULO IS NOT NULL AND %1.IDDEPOSITO IS NOT "
+               "NULL")
         .arg(x);
 }
 
@@ -84,13 +87,15 @@ QStringList moverStock(Motor motor, const QString &x, int factor)
 {
     const QString f = QString::number(factor);
     return {
-        QStringLiteral("INSERT INTO %1 (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) SELECT %2.IDARTICULO, %3, "
-                       "%2.IDDEPOSITO, %4 * COALESCE(%2.CANTIDAD, 0) WHERE %3 IS NOT NULL "
-                       "ON CONFLICT (IDARTICULO, EQUIVALENCIA, IDDEPOSITO) DO UPDATE SET %5")
+        QStringLiteral(
+            "INSERT INTO %1 (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) SELECT %2.IDARTICULO, %3, "
+            "%2.IDDEPOSITO, %4 * COALESCE(%2.CANTIDAD, 0) WHERE %3 IS NOT NULL "
+            "ON CONFLICT (IDARTICULO, EQUIVALENCIA, IDDEPOSITO) DO UPDATE SET %5")
             .arg(tablaConAlias(motor, QStringLiteral("STK_SALDOS_UNIDADES"), QStringLiteral("s")), x,
                  unidadDe(x), f, suma(motor, QStringLiteral("s"), QStringLiteral("STOCK"))),
-        QStringLiteral("INSERT INTO %1 (IDARTICULO, IDDEPOSITO, CantidadUd) VALUES (%2.IDARTICULO, %2.IDDEPOSITO, "
-                       "%3 * COALESCE(%2.CANTIDADUD, 0)) ON CONFLICT (IDARTICULO, IDDEPOSITO) DO UPDATE SET %4")
+        QStringLiteral(
+            "INSERT INTO %1 (IDARTICULO, IDDEPOSITO, CantidadUd) VALUES (%2.IDARTICULO, %2.IDDEPOSITO, "
+            "%3 * COALESCE(%2.CANTIDADUD, 0)) ON CONFLICT (IDARTICULO, IDDEPOSITO) DO UPDATE SET %4")
             .arg(tablaConAlias(motor, QStringLiteral("STK_STOCK_UDKG"), QStringLiteral("s")), x, f,
                  suma(motor, QStringLiteral("s"), QStringLiteral("CantidadUd"))),
     };
@@ -103,18 +108,22 @@ QString seleccionSaldos(const QString &filtro = QString())
     // What is applied to the document (its key in the origin's columns of the application) or what
     // it applies (its key in the application's own), between documents that carry a balance.
     const auto aplicado = [](const char *tcPropio, const char *sufijo, const char *tcOtro) {
-        return QStringLiteral("COALESCE((SELECT SUM(a.IMPORTE) FROM MV_APLICACION a WHERE a.%1 = c.TC AND "
-                              "a.SUCURSAL%2 = c.SUCURSAL AND a.NUMERO%2 = c.NUMERO AND a.LETRA%2 = c.LETRA AND "
-                              "%3 <> 0), 0)")
+        return QStringLiteral(
+                   "COALESCE((SELECT SUM(a.IMPORTE) FROM MV_APLICACION a WHERE a.%1 = c.TC AND "
+                   "a.SUCURSAL%2 = c.SUCURSAL AND a.NUMERO%2 = c.NUMERO AND a.LETRA%2 = c.LETRA AND "
+                   "%3 <> 0), 0)")
             .arg(QLatin1String(tcPropio), QLatin1String(sufijo),
                  signo(QStringLiteral("a.") + QLatin1String(tcOtro)));
     };
-    return QStringLiteral("SELECT c.CUENTA AS CUENTA, c.TC AS TC, c.SUCURSAL AS SUCURSAL, c.NUMERO AS NUMERO, "
-                          "c.LETRA AS LETRA, c.UNEGOCIO AS UNEGOCIO, %3 * (COALESCE(c.IMPORTE, 0) - %1 - %2) "
-                          "AS SALDO FROM V_MV_CPTE c WHERE %3 <> 0 AND c.IDCOMPLEMENTO = 0 AND COALESCE(c.ANULADA, 0) = 0 AND c.CUENTA IS NOT NULL AND "
-                          "RTRIM(c.CUENTA) <> '' AND c.SUCURSAL IS NOT NULL AND c.NUMERO IS NOT NULL AND "
-                          "c.LETRA IS NOT NULL")
-               .arg(aplicado("TCO_ORIGEN", "_ORIGEN", "TC"), aplicado("TC", "", "TCO_ORIGEN"), signo(QStringLiteral("c.TC"))) +
+    return QStringLiteral(
+               "SELECT c.CUENTA AS CUENTA, c.TC AS TC, c.SUCURSAL AS SUCURSAL, c.NUMERO AS NUMERO, "
+               "c.LETRA AS LETRA, c.UNEGOCIO AS UNEGOCIO, %3 * (COALESCE(c.IMPORTE, 0) - %1 - %2) "
+               "AS SALDO FROM V_MV_CPTE c WHERE %3 <> 0 AND c.IDCOMPLEMENTO = 0 AND COALESCE(c.ANULADA, 0) = "
+               "0 AND c.CUENTA IS NOT NULL AND "
+               "RTRIM(c.CUENTA) <> '' AND c.SUCURSAL IS NOT NULL AND c.NUMERO IS NOT NULL AND "
+               "c.LETRA IS NOT NULL")
+               .arg(aplicado("TCO_ORIGEN", "_ORIGEN", "TC"), aplicado("TC", "", "TCO_ORIGEN"),
+                    signo(QStringLiteral("c.TC"))) +
            filtro;
 }
 
@@ -130,7 +139,8 @@ QString porDocumento(const QString &prefijo, const QStringList &x)
 QStringList recalcularSaldo(const QStringList &x)
 {
     return {QStringLiteral("DELETE FROM V_MV_CPTE_SALDOS WHERE ") + porDocumento(QString(), x),
-            QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, UNEGOCIO, SALDO) ") +
+            QStringLiteral(
+                "INSERT INTO V_MV_CPTE_SALDOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, UNEGOCIO, SALDO) ") +
                 seleccionSaldos(QStringLiteral(" AND ") + porDocumento(QStringLiteral("c."), x))};
 }
 
@@ -154,25 +164,28 @@ QString conflictoVentas(Motor motor)
 // What the article line `x` adds (1) or takes away (-1) from the daily sales, by its stored header.
 QString moverVentasDeRenglon(Motor motor, const QString &x, int factor)
 {
-    return QStringLiteral("INSERT INTO %1 %2 SELECT COALESCE(c.UNEGOCIO, ''), %3, %4.IDARTICULO, %5 * %6 * "
-                          "COALESCE(%4.Cantidad, 0), %5 * %6 * COALESCE(%4.Importe, 0) FROM V_MV_CPTE c WHERE "
-                          "c.TC = %4.TC AND c.IDCOMPROBANTE = %4.IDCOMPROBANTE AND c.IDCOMPLEMENTO = "
-                          "%4.IDCOMPLEMENTO AND %6 <> 0 AND c.FECHA IS NOT NULL AND COALESCE(c.ANULADA, 0) = 0")
-               .arg(tablaConAlias(motor, QStringLiteral("AC_VADOZADIARIA"), QStringLiteral("d")), ColumnasVentas,
-                    dia(motor, QStringLiteral("c.FECHA")), x, QString::number(factor), venta(QStringLiteral("c.TC"))) +
+    return QStringLiteral(
+               "INSERT INTO %1 %2 SELECT COALESCE(c.UNEGOCIO, ''), %3, %4.IDARTICULO, %5 * %6 * "
+               "COALESCE(%4.Cantidad, 0), %5 * %6 * COALESCE(%4.Importe, 0) FROM V_MV_CPTE c WHERE "
+               "c.TC = %4.TC AND c.IDCOMPROBANTE = %4.IDCOMPROBANTE AND c.IDCOMPLEMENTO = "
+               "%4.IDCOMPLEMENTO AND %6 <> 0 AND c.FECHA IS NOT NULL AND COALESCE(c.ANULADA, 0) = 0")
+               .arg(tablaConAlias(motor, QStringLiteral("AC_VADOZADIARIA"), QStringLiteral("d")),
+                    ColumnasVentas, dia(motor, QStringLiteral("c.FECHA")), x, QString::number(factor),
+                    venta(QStringLiteral("c.TC"))) +
            conflictoVentas(motor);
 }
 
 // What the header `x` adds or takes away with the article lines stored under it.
 QString moverVentasDeCabecera(Motor motor, const QString &x, int factor)
 {
-    return QStringLiteral("INSERT INTO %1 %2 SELECT COALESCE(%3.UNEGOCIO, ''), %4, i.IDARTICULO, %5 * %6 * "
-                          "SUM(COALESCE(i.Cantidad, 0)), %5 * %6 * SUM(COALESCE(i.Importe, 0)) FROM "
-                          "V_MV_CPTEINSUMOS i WHERE i.TC = %3.TC AND i.IDCOMPROBANTE = %3.IDCOMPROBANTE AND "
-                          "i.IDCOMPLEMENTO = %3.IDCOMPLEMENTO AND i.IDARTICULO IS NOT NULL AND %6 <> 0 GROUP BY "
-                          "i.IDARTICULO")
-               .arg(tablaConAlias(motor, QStringLiteral("AC_VADOZADIARIA"), QStringLiteral("d")), ColumnasVentas, x,
-                    dia(motor, x + QStringLiteral(".FECHA")), QString::number(factor),
+    return QStringLiteral(
+               "INSERT INTO %1 %2 SELECT COALESCE(%3.UNEGOCIO, ''), %4, i.IDARTICULO, %5 * %6 * "
+               "SUM(COALESCE(i.Cantidad, 0)), %5 * %6 * SUM(COALESCE(i.Importe, 0)) FROM "
+               "V_MV_CPTEINSUMOS i WHERE i.TC = %3.TC AND i.IDCOMPROBANTE = %3.IDCOMPROBANTE AND "
+               "i.IDCOMPLEMENTO = %3.IDCOMPLEMENTO AND i.IDARTICULO IS NOT NULL AND %6 <> 0 GROUP BY "
+               "i.IDARTICULO")
+               .arg(tablaConAlias(motor, QStringLiteral("AC_VADOZADIARIA"), QStringLiteral("d")),
+                    ColumnasVentas, x, dia(motor, x + QStringLiteral(".FECHA")), QString::number(factor),
                     venta(x + QStringLiteral(".TC"))) +
            conflictoVentas(motor);
 }
@@ -191,15 +204,17 @@ QStringList calculos(Motor motor)
                        "SUM(COALESCE(m.CANTIDAD, 0)) AS STOCK FROM V_MV_STOCK m WHERE %2 AND %1 IS NOT NULL "
                        "GROUP BY m.IDARTICULO, %1, m.IDDEPOSITO")
             .arg(unidadDe(QStringLiteral("m")), filaDeStock(QStringLiteral("m"))),
-        QStringLiteral("SELECT m.IDARTICULO AS IDARTICULO, m.IDDEPOSITO AS IDDEPOSITO, SUM(COALESCE(m.CANTIDADUD, "
-                       "0)) AS CantidadUd FROM V_MV_STOCK m WHERE %1 GROUP BY m.IDARTICULO, m.IDDEPOSITO")
+        QStringLiteral(
+            "SELECT m.IDARTICULO AS IDARTICULO, m.IDDEPOSITO AS IDDEPOSITO, SUM(COALESCE(m.CANTIDADUD, "
+            "0)) AS CantidadUd FROM V_MV_STOCK m WHERE %1 GROUP BY m.IDARTICULO, m.IDDEPOSITO")
             .arg(filaDeStock(QStringLiteral("m"))),
         seleccionSaldos(),
-        QStringLiteral("SELECT COALESCE(c.UNEGOCIO, '') AS UNEGOCIO, %1 AS FECHA, i.IDARTICULO AS IDARTICULO, "
-                       "SUM(%3 * COALESCE(i.Cantidad, 0)) AS Consumo, SUM(%3 * COALESCE(i.Importe, 0)) AS "
-                       "ValorVenta FROM V_MV_CPTEINSUMOS i, V_MV_CPTE c WHERE c.TC = i.TC AND c.IDCOMPROBANTE = "
-                       "i.IDCOMPROBANTE AND c.IDCOMPLEMENTO = i.IDCOMPLEMENTO AND %3 <> 0 AND %2 AND "
-                       "i.IDARTICULO IS NOT NULL GROUP BY COALESCE(c.UNEGOCIO, ''), %1, i.IDARTICULO")
+        QStringLiteral(
+            "SELECT COALESCE(c.UNEGOCIO, '') AS UNEGOCIO, %1 AS FECHA, i.IDARTICULO AS IDARTICULO, "
+            "SUM(%3 * COALESCE(i.Cantidad, 0)) AS Consumo, SUM(%3 * COALESCE(i.Importe, 0)) AS "
+            "ValorVenta FROM V_MV_CPTEINSUMOS i, V_MV_CPTE c WHERE c.TC = i.TC AND c.IDCOMPROBANTE = "
+            "i.IDCOMPROBANTE AND c.IDCOMPLEMENTO = i.IDCOMPLEMENTO AND %3 <> 0 AND %2 AND "
+            "i.IDARTICULO IS NOT NULL GROUP BY COALESCE(c.UNEGOCIO, ''), %1, i.IDARTICULO")
             .arg(dia(motor, QStringLiteral("c.FECHA")), cabeceraConVentas(QStringLiteral("c")),
                  venta(QStringLiteral("c.TC"))),
     };
@@ -229,8 +244,8 @@ const QList<Balance> &balances()
          false},
         {"V_MV_CPTE_SALDOS",
          "KD_SALDOS_CALCULADOS",
-         {QStringLiteral("CUENTA"), QStringLiteral("TC"), QStringLiteral("SUCURSAL"), QStringLiteral("NUMERO"),
-          QStringLiteral("LETRA")},
+         {QStringLiteral("CUENTA"), QStringLiteral("TC"), QStringLiteral("SUCURSAL"),
+          QStringLiteral("NUMERO"), QStringLiteral("LETRA")},
          {QStringLiteral("SALDO")},
          true},
         {"AC_VADOZADIARIA",
@@ -277,16 +292,18 @@ QStringList reglasSqlite()
     const QString nuevo = QStringLiteral("NEW"), viejo = QStringLiteral("OLD");
     const QString cambioStock = QStringLiteral(
         "UPDATE OF IDARTICULO, IDUNIDAD, IDUNIDADBASE, IDDEPOSITO, CANTIDAD, CANTIDADUD, ANULADO");
-    const QString cambioSaldo =
-        QStringLiteral("UPDATE OF TC, SUCURSAL, NUMERO, LETRA, CUENTA, IMPORTE, ANULADA, UNEGOCIO, IDCOMPLEMENTO");
-    const QString cambioVentas = QStringLiteral("UPDATE OF TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, UNEGOCIO, ANULADA");
+    const QString cambioSaldo = QStringLiteral(
+        "UPDATE OF TC, SUCURSAL, NUMERO, LETRA, CUENTA, IMPORTE, ANULADA, UNEGOCIO, IDCOMPLEMENTO");
+    const QString cambioVentas =
+        QStringLiteral("UPDATE OF TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, UNEGOCIO, ANULADA");
     const QString cambioAplicacion = QStringLiteral("UPDATE OF TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, "
                                                     "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, IMPORTE");
     const QString cambioRenglon =
         QStringLiteral("UPDATE OF TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, Cantidad, Importe");
     const QString renglon = QStringLiteral("%1.IDARTICULO IS NOT NULL");
     const QString tablaStock = QStringLiteral("V_MV_STOCK"), cpte = QStringLiteral("V_MV_CPTE"),
-                  aplicacion = QStringLiteral("MV_APLICACION"), renglones = QStringLiteral("V_MV_CPTEINSUMOS");
+                  aplicacion = QStringLiteral("MV_APLICACION"),
+                  renglones = QStringLiteral("V_MV_CPTEINSUMOS");
     QStringList r;
     r << disparador(QStringLiteral("KD_STOCK_ALTA"), QStringLiteral("INSERT"), tablaStock, filaDeStock(nuevo),
                     moverStock(m, nuevo, 1))
@@ -302,29 +319,31 @@ QStringList reglasSqlite()
                     recalcularSaldo(claveDe(viejo)))
       << disparador(QStringLiteral("KD_SALDO_CPTE_CAMBIO"), cambioSaldo, cpte, QString(),
                     recalcularSaldo(claveDe(viejo)) + recalcularSaldo(claveDe(nuevo)));
-    const auto ambos = [](const QString &x) { return recalcularSaldo(claveDe(x)) + recalcularSaldo(claveDe(x, "_ORIGEN")); };
-    r << disparador(QStringLiteral("KD_SALDO_APLICACION_ALTA"), QStringLiteral("INSERT"), aplicacion, QString(),
-                    ambos(nuevo))
-      << disparador(QStringLiteral("KD_SALDO_APLICACION_BAJA"), QStringLiteral("DELETE"), aplicacion, QString(),
-                    ambos(viejo))
+    const auto ambos = [](const QString &x) {
+        return recalcularSaldo(claveDe(x)) + recalcularSaldo(claveDe(x, "_ORIGEN"));
+    };
+    r << disparador(QStringLiteral("KD_SALDO_APLICACION_ALTA"), QStringLiteral("INSERT"), aplicacion,
+                    QString(), ambos(nuevo))
+      << disparador(QStringLiteral("KD_SALDO_APLICACION_BAJA"), QStringLiteral("DELETE"), aplicacion,
+                    QString(), ambos(viejo))
       << disparador(QStringLiteral("KD_SALDO_APLICACION_CAMBIO"), cambioAplicacion, aplicacion, QString(),
                     ambos(viejo) + ambos(nuevo));
-    r << disparador(QStringLiteral("KD_VENTAS_RENGLON_ALTA"), QStringLiteral("INSERT"), renglones, renglon.arg(nuevo),
-                    {moverVentasDeRenglon(m, nuevo, 1)})
-      << disparador(QStringLiteral("KD_VENTAS_RENGLON_BAJA"), QStringLiteral("DELETE"), renglones, renglon.arg(viejo),
-                    {moverVentasDeRenglon(m, viejo, -1)})
-      << disparador(QStringLiteral("KD_VENTAS_RENGLON_CAMBIO_SALE"), cambioRenglon, renglones, renglon.arg(viejo),
-                    {moverVentasDeRenglon(m, viejo, -1)})
-      << disparador(QStringLiteral("KD_VENTAS_RENGLON_CAMBIO_ENTRA"), cambioRenglon, renglones, renglon.arg(nuevo),
-                    {moverVentasDeRenglon(m, nuevo, 1)});
-    r << disparador(QStringLiteral("KD_VENTAS_CPTE_ALTA"), QStringLiteral("INSERT"), cpte, cabeceraConVentas(nuevo),
-                    {moverVentasDeCabecera(m, nuevo, 1)})
-      << disparador(QStringLiteral("KD_VENTAS_CPTE_BAJA"), QStringLiteral("DELETE"), cpte, cabeceraConVentas(viejo),
-                    {moverVentasDeCabecera(m, viejo, -1)})
-      << disparador(QStringLiteral("KD_VENTAS_CPTE_CAMBIO_SALE"), cambioVentas, cpte, cabeceraConVentas(viejo),
-                    {moverVentasDeCabecera(m, viejo, -1)})
-      << disparador(QStringLiteral("KD_VENTAS_CPTE_CAMBIO_ENTRA"), cambioVentas, cpte, cabeceraConVentas(nuevo),
-                    {moverVentasDeCabecera(m, nuevo, 1)});
+    r << disparador(QStringLiteral("KD_VENTAS_RENGLON_ALTA"), QStringLiteral("INSERT"), renglones,
+                    renglon.arg(nuevo), {moverVentasDeRenglon(m, nuevo, 1)})
+      << disparador(QStringLiteral("KD_VENTAS_RENGLON_BAJA"), QStringLiteral("DELETE"), renglones,
+                    renglon.arg(viejo), {moverVentasDeRenglon(m, viejo, -1)})
+      << disparador(QStringLiteral("KD_VENTAS_RENGLON_CAMBIO_SALE"), cambioRenglon, renglones,
+                    renglon.arg(viejo), {moverVentasDeRenglon(m, viejo, -1)})
+      << disparador(QStringLiteral("KD_VENTAS_RENGLON_CAMBIO_ENTRA"), cambioRenglon, renglones,
+                    renglon.arg(nuevo), {moverVentasDeRenglon(m, nuevo, 1)});
+    r << disparador(QStringLiteral("KD_VENTAS_CPTE_ALTA"), QStringLiteral("INSERT"), cpte,
+                    cabeceraConVentas(nuevo), {moverVentasDeCabecera(m, nuevo, 1)})
+      << disparador(QStringLiteral("KD_VENTAS_CPTE_BAJA"), QStringLiteral("DELETE"), cpte,
+                    cabeceraConVentas(viejo), {moverVentasDeCabecera(m, viejo, -1)})
+      << disparador(QStringLiteral("KD_VENTAS_CPTE_CAMBIO_SALE"), cambioVentas, cpte,
+                    cabeceraConVentas(viejo), {moverVentasDeCabecera(m, viejo, -1)})
+      << disparador(QStringLiteral("KD_VENTAS_CPTE_CAMBIO_ENTRA"), cambioVentas, cpte,
+                    cabeceraConVentas(nuevo), {moverVentasDeCabecera(m, nuevo, 1)});
     return r;
 }
 
@@ -333,7 +352,8 @@ QStringList reglasPostgres()
     const Motor m = Motor::PostgreSQL;
     const auto funcion = [](const QString &nombre, const QString &argumentos, const QString &devuelve,
                             const QString &cuerpo) {
-        return QStringLiteral("CREATE OR REPLACE FUNCTION %1(%2) RETURNS %3 LANGUAGE plpgsql AS $f$\nBEGIN\n%4\nEND\n$f$")
+        return QStringLiteral("CREATE OR REPLACE FUNCTION %1(%2) RETURNS %3 LANGUAGE plpgsql AS "
+                              "$f$\nBEGIN\n%4\nEND\n$f$")
             .arg(nombre, argumentos, devuelve, cuerpo);
     };
     const auto si = [](const QString &condicion, const QStringList &cuerpo) {
@@ -343,8 +363,9 @@ QStringList reglasPostgres()
         return QStringLiteral("IF %1 THEN\n%2END IF;").arg(condicion, texto);
     };
     const auto disparador = [](const QString &nombre, const QString &columnas, const QString &tabla) {
-        return QStringLiteral("CREATE TRIGGER %1 AFTER INSERT OR DELETE OR UPDATE OF %2 ON %3 FOR EACH ROW EXECUTE "
-                              "PROCEDURE %1()")
+        return QStringLiteral(
+                   "CREATE TRIGGER %1 AFTER INSERT OR DELETE OR UPDATE OF %2 ON %3 FOR EACH ROW EXECUTE "
+                   "PROCEDURE %1()")
             .arg(nombre, columnas, tabla);
     };
     const QString nuevo = QStringLiteral("NEW"), viejo = QStringLiteral("OLD");
@@ -355,29 +376,33 @@ QStringList reglasPostgres()
     r << funcion(QStringLiteral("kd_saldos_stock"), QString(), QStringLiteral("trigger"),
                  si(noAlta, {si(filaDeStock(viejo), moverStock(m, viejo, -1))}) + u'\n' +
                      si(noBaja, {si(filaDeStock(nuevo), moverStock(m, nuevo, 1))}) + fin)
-      << disparador(QStringLiteral("kd_saldos_stock"),
-                    QStringLiteral("IDARTICULO, IDUNIDAD, IDUNIDADBASE, IDDEPOSITO, CANTIDAD, CANTIDADUD, ANULADO"),
-                    QStringLiteral("V_MV_STOCK"));
+      << disparador(
+             QStringLiteral("kd_saldos_stock"),
+             QStringLiteral("IDARTICULO, IDUNIDAD, IDUNIDADBASE, IDDEPOSITO, CANTIDAD, CANTIDADUD, ANULADO"),
+             QStringLiteral("V_MV_STOCK"));
 
     // One document's balance at a time: the lock makes a second writer of the same document wait for
     // the first one's commit and then see its rows.
     const QStringList p = {QStringLiteral("p_tc"), QStringLiteral("p_suc"), QStringLiteral("p_nro"),
                            QStringLiteral("p_letra")};
-    r << funcion(QStringLiteral("kd_saldo_documento"),
-                 QStringLiteral("p_tc text, p_suc text, p_nro text, p_letra text"), QStringLiteral("void"),
-                 QStringLiteral("IF p_tc IS NULL OR p_suc IS NULL OR p_nro IS NULL OR p_letra IS NULL THEN\n"
-                                "RETURN;\nEND IF;\nPERFORM pg_advisory_xact_lock(hashtext('kd_saldo|' || "
-                                "lower(rtrim(p_tc)) || '|' || lower(rtrim(p_suc)) || '|' || lower(rtrim(p_nro)) "
-                                "|| '|' || lower(rtrim(p_letra))));\n") +
-                     recalcularSaldo(p).join(QStringLiteral(";\n")) + u';');
+    r << funcion(
+        QStringLiteral("kd_saldo_documento"),
+        QStringLiteral("p_tc text, p_suc text, p_nro text, p_letra text"), QStringLiteral("void"),
+        QStringLiteral("IF p_tc IS NULL OR p_suc IS NULL OR p_nro IS NULL OR p_letra IS NULL THEN\n"
+                       "RETURN;\nEND IF;\nPERFORM pg_advisory_xact_lock(hashtext('kd_saldo|' || "
+                       "lower(rtrim(p_tc)) || '|' || lower(rtrim(p_suc)) || '|' || lower(rtrim(p_nro)) "
+                       "|| '|' || lower(rtrim(p_letra))));\n") +
+            recalcularSaldo(p).join(QStringLiteral(";\n")) + u';');
     const auto recalcular = [](const QStringList &x) {
         return QStringLiteral("PERFORM kd_saldo_documento(%1, %2, %3, %4)").arg(x[0], x[1], x[2], x[3]);
     };
     r << funcion(QStringLiteral("kd_saldos_cpte"), QString(), QStringLiteral("trigger"),
-                 si(noAlta, {recalcular(claveDe(viejo))}) + u'\n' + si(noBaja, {recalcular(claveDe(nuevo))}) + fin)
-      << disparador(QStringLiteral("kd_saldos_cpte"),
-                    QStringLiteral("TC, SUCURSAL, NUMERO, LETRA, CUENTA, IMPORTE, ANULADA, UNEGOCIO, IDCOMPLEMENTO"),
-                    QStringLiteral("V_MV_CPTE"));
+                 si(noAlta, {recalcular(claveDe(viejo))}) + u'\n' + si(noBaja, {recalcular(claveDe(nuevo))}) +
+                     fin)
+      << disparador(
+             QStringLiteral("kd_saldos_cpte"),
+             QStringLiteral("TC, SUCURSAL, NUMERO, LETRA, CUENTA, IMPORTE, ANULADA, UNEGOCIO, IDCOMPLEMENTO"),
+             QStringLiteral("V_MV_CPTE"));
     r << funcion(QStringLiteral("kd_saldos_aplicacion"), QString(), QStringLiteral("trigger"),
                  si(noAlta, {recalcular(claveDe(viejo)), recalcular(claveDe(viejo, "_ORIGEN"))}) + u'\n' +
                      si(noBaja, {recalcular(claveDe(nuevo)), recalcular(claveDe(nuevo, "_ORIGEN"))}) + fin)
@@ -427,8 +452,8 @@ struct Lectura {
 QHash<QString, Lectura> leer(ADODB::Connection &cn, const Balance &b, const QString &origen)
 {
     QHash<QString, Lectura> r;
-    const QString sql = QStringLiteral("SELECT %1 FROM %2")
-                            .arg((b.clave + b.valores).join(QStringLiteral(", ")), origen);
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2").arg((b.clave + b.valores).join(QStringLiteral(", ")), origen);
     auto rs = cn.Execute(sql);
     while (rs && !rs->Eof()) {
         QStringList partes, muestra;

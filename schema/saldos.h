@@ -8,9 +8,9 @@
 //     of the kilogram mode). Rows without article, warehouse or unit move nothing.
 //   - open balances: V_MV_CPTE_SALDOS, one row per document (V_MV_CPTE, complement 0, not annulled,
 //     with an account) whose type carries a balance (by its books' side in V_TA_CPTE: +1 for a
-//     debit type "D", -1 for a credit type "H"): sign * (IMPORTE - what is applied to it - what it applies), the
-//     applications (MV_APLICACION, by the parts of their keys) counting only between two
-//     documents whose types carry a balance; so a link to a delivery note or an order moves nothing.
+//     debit type "D", -1 for a credit type "H"): sign * (IMPORTE - what is applied to it - what it applies),
+//     the applications (MV_APLICACION, by the parts of their keys) counting only between two documents whose
+//     types carry a balance; so a link to a delivery note or an order moves nothing.
 //   - daily sales: AC_VADOZADIARIA per business unit (blank when none), day and article, the
 //     quantity (Consumo) and amount (ValorVenta) of the article lines (V_MV_CPTEINSUMOS) of the
 //     documents not annulled whose type counts as a sale (+1 for a debit type that takes stock out

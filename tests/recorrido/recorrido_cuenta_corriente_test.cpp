@@ -65,20 +65,21 @@ protected:
     Detalle detalle()
     {
         Detalle d;
-        operador.espera(QStringLiteral("detalle de saldos"), ventanaDe("FrmDetalleSaldoAnterior"), [&d](QWidget *w) {
-            auto *lista = w->findChild<QTreeWidget *>(QStringLiteral("LvwPendientes"));
-            ASSERT_NE(lista, nullptr);
-            for (int i = 0; i < lista->topLevelItemCount(); ++i) {
-                QStringList celdas;
-                for (int c = 0; c < lista->columnCount(); ++c)
-                    celdas << lista->topLevelItem(i)->text(c).trimmed();
-                d.pendientes << celdas.join(u'|');
-            }
-            for (const QLabel *l : w->findChildren<QLabel *>())
-                if (l->text().contains(QStringLiteral("Saldo"), Qt::CaseInsensitive))
-                    d.saldo = l->text();
-            QTest::keyClick(w, Qt::Key_Escape);
-        });
+        operador.espera(QStringLiteral("detalle de saldos"), ventanaDe("FrmDetalleSaldoAnterior"),
+                        [&d](QWidget *w) {
+                            auto *lista = w->findChild<QTreeWidget *>(QStringLiteral("LvwPendientes"));
+                            ASSERT_NE(lista, nullptr);
+                            for (int i = 0; i < lista->topLevelItemCount(); ++i) {
+                                QStringList celdas;
+                                for (int c = 0; c < lista->columnCount(); ++c)
+                                    celdas << lista->topLevelItem(i)->text(c).trimmed();
+                                d.pendientes << celdas.join(u'|');
+                            }
+                            for (const QLabel *l : w->findChildren<QLabel *>())
+                                if (l->text().contains(QStringLiteral("Saldo"), Qt::CaseInsensitive))
+                                    d.saldo = l->text();
+                            QTest::keyClick(w, Qt::Key_Escape);
+                        });
         operador.ejecuta([&] { f->findChild<QAction *>(QStringLiteral("MnuDetalleDeuda"))->trigger(); });
         EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
         return d;

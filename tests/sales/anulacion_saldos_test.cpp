@@ -22,8 +22,9 @@ protected:
     }
     void documento(const char *tc, const char *nro, double importe)
     {
-        sql(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, "
-                           "IMPORTE) VALUES (?, ?, '0001', ?, 'A', '2026-03-05 10:00:00', 'C1', ?)"),
+        sql(QStringLiteral(
+                "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, FECHA, CUENTA, "
+                "IMPORTE) VALUES (?, ?, '0001', ?, 'A', '2026-03-05 10:00:00', 'C1', ?)"),
             {Valor(QString::fromLatin1(tc)), Valor(QStringLiteral("0001%1A").arg(QLatin1String(nro))),
              Valor(QString::fromLatin1(nro)), Valor(importe)});
     }
@@ -52,10 +53,12 @@ TEST_F(AnulacionYSaldos, LaFacturaAnuladaNoDejaSaldoNiStockNiVentas)
         sql(QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DEBEHABER, ES) VALUES ") +
             QLatin1String(tipo));
     documento("FC", "00000001", 1000);
-    sql(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDARTICULO, Cantidad, Importe) VALUES "
-                       "('FC', '000100000001A', 'A1', 3, 1000)"));
-    sql(QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDARTICULO, IDUNIDAD, IDDEPOSITO, CANTIDAD) "
-                       "VALUES ('FC', '000100000001A', 'A1', '  UN', '   1', -3)"));
+    sql(QStringLiteral(
+        "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDARTICULO, Cantidad, Importe) VALUES "
+        "('FC', '000100000001A', 'A1', 3, 1000)"));
+    sql(QStringLiteral(
+        "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDARTICULO, IDUNIDAD, IDDEPOSITO, CANTIDAD) "
+        "VALUES ('FC', '000100000001A', 'A1', '  UN', '   1', -3)"));
     documento("NC", "00000002", 300);
     aplica("NC", "00000002", 300);
     documento("CBCT", "00000003", 500);
@@ -71,8 +74,10 @@ TEST_F(AnulacionYSaldos, LaFacturaAnuladaNoDejaSaldoNiStockNiVentas)
     db->gCnn().Execute(Ventas::SentenciasAnulacion(d));
 
     EXPECT_EQ(saldos(), (QStringList{QStringLiteral("CBCT -500.00"), QStringLiteral("NC -300.00")}));
-    EXPECT_EQ(filas(QStringLiteral("SELECT STOCK FROM STK_SALDOS_UNIDADES"))[0][QStringLiteral("STOCK")].CDbl(), 0);
-    EXPECT_EQ(filas(QStringLiteral("SELECT Consumo FROM AC_VADOZADIARIA"))[0][QStringLiteral("CONSUMO")].CDbl(), 0);
+    EXPECT_EQ(
+        filas(QStringLiteral("SELECT STOCK FROM STK_SALDOS_UNIDADES"))[0][QStringLiteral("STOCK")].CDbl(), 0);
+    EXPECT_EQ(
+        filas(QStringLiteral("SELECT Consumo FROM AC_VADOZADIARIA"))[0][QStringLiteral("CONSUMO")].CDbl(), 0);
     const QStringList diferencias = Saldos::comprobar(db->gCnn());
     EXPECT_TRUE(diferencias.isEmpty()) << diferencias.join(u'\n').toStdString();
 }

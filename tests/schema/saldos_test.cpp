@@ -58,10 +58,12 @@ protected:
     }
     // A document header of account `cuenta` (none when empty) dated `fecha`.
     void cabecera(const QString &tc, const QString &nro, const QString &cuenta, double importe,
-                  const QString &fecha = QStringLiteral("2026-03-05 10:30:00"), const QString &unegocio = QString())
+                  const QString &fecha = QStringLiteral("2026-03-05 10:30:00"),
+                  const QString &unegocio = QString())
     {
-        sql(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, FECHA, "
-                           "CUENTA, IMPORTE, UNEGOCIO) VALUES (?, ?, 0, '0001', ?, 'A', ?, ?, ?, ?)"),
+        sql(QStringLiteral(
+                "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, FECHA, "
+                "CUENTA, IMPORTE, UNEGOCIO) VALUES (?, ?, 0, '0001', ?, 'A', ?, ?, ?, ?)"),
             {Valor(tc), Valor(QStringLiteral("0001") + nro + u'A'), Valor(nro), Valor(fecha),
              cuenta.isEmpty() ? Valor::Null() : Valor(cuenta), Valor(importe),
              unegocio.isEmpty() ? Valor::Null() : Valor(unegocio)});
@@ -70,17 +72,20 @@ protected:
     void aplicacion(const QString &tc, const QString &nro, const QString &tcOrigen, const QString &nroOrigen,
                     double importe)
     {
-        sql(QStringLiteral("INSERT INTO MV_APLICACION (CUENTA, TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, "
-                           "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, IMPORTE, IDCOMPROBANTE, "
-                           "IDCOMPROBANTE_ORIGEN, IDCOMPLEMENTO_ORIGEN) VALUES ('C1', ?, '0001', ?, 'A', ?, '0001', "
-                           "?, 'A', ?, ?, ?, 0)"),
+        sql(QStringLiteral(
+                "INSERT INTO MV_APLICACION (CUENTA, TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, "
+                "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, IMPORTE, IDCOMPROBANTE, "
+                "IDCOMPROBANTE_ORIGEN, IDCOMPLEMENTO_ORIGEN) VALUES ('C1', ?, '0001', ?, 'A', ?, '0001', "
+                "?, 'A', ?, ?, ?, 0)"),
             {Valor(tc), Valor(nro), Valor(tcOrigen), Valor(nroOrigen), Valor(importe),
              Valor(QStringLiteral("0001") + nro + u'A'), Valor(QStringLiteral("0001") + nroOrigen + u'A')});
     }
-    void renglon(const QString &tc, const QString &nro, const QString &articulo, double cantidad, double importe)
+    void renglon(const QString &tc, const QString &nro, const QString &articulo, double cantidad,
+                 double importe)
     {
-        sql(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, Cantidad, "
-                           "Importe) VALUES (?, ?, 0, ?, ?, ?)"),
+        sql(QStringLiteral(
+                "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, Cantidad, "
+                "Importe) VALUES (?, ?, 0, ?, ?, ?)"),
             {Valor(tc), Valor(QStringLiteral("0001") + nro + u'A'), Valor(articulo), Valor(cantidad),
              Valor(importe)});
     }
@@ -90,21 +95,25 @@ protected:
     {
         sql(QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, IDUNIDAD, "
                            "IDDEPOSITO, CANTIDAD, CANTIDADUD, NROLOTE) VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?)"),
-            {Valor(tc), Valor(QStringLiteral("0001") + nro + u'A'), Valor(articulo), Valor(unidad), Valor(deposito),
-             Valor(cantidad), Valor(cantidad * 2), lote.isEmpty() ? Valor::Null() : Valor(lote)});
+            {Valor(tc), Valor(QStringLiteral("0001") + nro + u'A'), Valor(articulo), Valor(unidad),
+             Valor(deposito), Valor(cantidad), Valor(cantidad * 2),
+             lote.isEmpty() ? Valor::Null() : Valor(lote)});
     }
     // The annulment's statements of a sales document (header, applications both ways, stock rows).
     void anular(const QString &tc, const QString &nro)
     {
         const Valor id(QStringLiteral("0001") + nro + u'A');
-        sql(QStringLiteral("UPDATE V_MV_CPTE SET ANULADA = 1 WHERE TC = ? AND IDCOMPROBANTE = ?"), {Valor(tc), id});
-        sql(QStringLiteral("DELETE FROM MV_APLICACION WHERE TC = ? AND SUCURSAL = '0001' AND NUMERO = ? AND LETRA = "
-                           "'A'"),
+        sql(QStringLiteral("UPDATE V_MV_CPTE SET ANULADA = 1 WHERE TC = ? AND IDCOMPROBANTE = ?"),
+            {Valor(tc), id});
+        sql(QStringLiteral(
+                "DELETE FROM MV_APLICACION WHERE TC = ? AND SUCURSAL = '0001' AND NUMERO = ? AND LETRA = "
+                "'A'"),
             {Valor(tc), Valor(nro)});
         sql(QStringLiteral("DELETE FROM MV_APLICACION WHERE TCO_ORIGEN = ? AND SUCURSAL_ORIGEN = '0001' AND "
                            "NUMERO_ORIGEN = ? AND LETRA_ORIGEN = 'A'"),
             {Valor(tc), Valor(nro)});
-        sql(QStringLiteral("UPDATE V_MV_STOCK SET ANULADO = 1 WHERE TC = ? AND IDCOMPROBANTE = ?"), {Valor(tc), id});
+        sql(QStringLiteral("UPDATE V_MV_STOCK SET ANULADO = 1 WHERE TC = ? AND IDCOMPROBANTE = ?"),
+            {Valor(tc), id});
     }
     // The deletion's statements of a saved document.
     void eliminar(const QString &tc, const QString &nro)
@@ -115,7 +124,8 @@ protected:
         sql(QStringLiteral("DELETE FROM MV_APLICACION WHERE TCO_ORIGEN = ? AND IDCOMPROBANTE_ORIGEN = ?"),
             {Valor(tc), id});
         sql(QStringLiteral("DELETE FROM V_MV_CPTE WHERE TC = ? AND IDCOMPROBANTE = ?"), {Valor(tc), id});
-        sql(QStringLiteral("DELETE FROM V_MV_CPTEINSUMOS WHERE TC = ? AND IDCOMPROBANTE = ?"), {Valor(tc), id});
+        sql(QStringLiteral("DELETE FROM V_MV_CPTEINSUMOS WHERE TC = ? AND IDCOMPROBANTE = ?"),
+            {Valor(tc), id});
     }
     double saldo(const QString &tc, const QString &nro)
     {
@@ -124,9 +134,10 @@ protected:
     }
     double existencia(const QString &articulo, const QString &unidad, const QString &deposito)
     {
-        return numero(QStringLiteral("SELECT STOCK FROM STK_SALDOS_UNIDADES WHERE IDARTICULO = ? AND EQUIVALENCIA "
-                                     "= ? AND IDDEPOSITO = ?"),
-                      {Valor(articulo), Valor(unidad), Valor(deposito)});
+        return numero(
+            QStringLiteral("SELECT STOCK FROM STK_SALDOS_UNIDADES WHERE IDARTICULO = ? AND EQUIVALENCIA "
+                           "= ? AND IDDEPOSITO = ?"),
+            {Valor(articulo), Valor(unidad), Valor(deposito)});
     }
     void sinDiferencias(const char *momento)
     {
@@ -159,20 +170,21 @@ TEST_F(SaldosMantenidos, CadaSaldoSigueASusFilas)
     renglon(QStringLiteral("NC"), QStringLiteral("00000002"), QStringLiteral("A1"), 1, 300);
     stock(QStringLiteral("NC"), QStringLiteral("00000002"), QStringLiteral("A1"), QStringLiteral("  UN"),
           QStringLiteral("   1"), 1);
-    aplicacion(QStringLiteral("NC"), QStringLiteral("00000002"), QStringLiteral("FC"), QStringLiteral("00000001"),
-               300);
+    aplicacion(QStringLiteral("NC"), QStringLiteral("00000002"), QStringLiteral("FC"),
+               QStringLiteral("00000001"), 300);
     EXPECT_DOUBLE_EQ(saldo(QStringLiteral("FC"), QStringLiteral("00000001")), 700.25);
     EXPECT_DOUBLE_EQ(saldo(QStringLiteral("NC"), QStringLiteral("00000002")), 0);
     EXPECT_DOUBLE_EQ(existencia(QStringLiteral("A1"), QStringLiteral("  UN"), QStringLiteral("   1")), -4);
-    EXPECT_DOUBLE_EQ(numero(QStringLiteral("SELECT SUM(Consumo) FROM AC_VADOZADIARIA WHERE IDARTICULO = 'A1'")), 4);
+    EXPECT_DOUBLE_EQ(
+        numero(QStringLiteral("SELECT SUM(Consumo) FROM AC_VADOZADIARIA WHERE IDARTICULO = 'A1'")), 4);
 
     // A receipt of 1000 takes the rest and leaves an advance of 299.75; a link of the invoice to a
     // delivery note moves nothing.
     cabecera(QStringLiteral("CBCT"), QStringLiteral("00000003"), QStringLiteral("C1"), 1000);
-    aplicacion(QStringLiteral("CBCT"), QStringLiteral("00000003"), QStringLiteral("FC"), QStringLiteral("00000001"),
-               700.25);
-    aplicacion(QStringLiteral("FC"), QStringLiteral("00000001"), QStringLiteral("RM"), QStringLiteral("00000009"),
-               1000.25);
+    aplicacion(QStringLiteral("CBCT"), QStringLiteral("00000003"), QStringLiteral("FC"),
+               QStringLiteral("00000001"), 700.25);
+    aplicacion(QStringLiteral("FC"), QStringLiteral("00000001"), QStringLiteral("RM"),
+               QStringLiteral("00000009"), 1000.25);
     EXPECT_DOUBLE_EQ(saldo(QStringLiteral("FC"), QStringLiteral("00000001")), 0);
     EXPECT_DOUBLE_EQ(saldo(QStringLiteral("CBCT"), QStringLiteral("00000003")), -299.75);
     EXPECT_EQ(filas(QStringLiteral("V_MV_CPTE_SALDOS")), 3);
@@ -189,7 +201,8 @@ TEST_F(SaldosMantenidos, CadaSaldoSigueASusFilas)
     EXPECT_EQ(filas(QStringLiteral("V_MV_CPTE_SALDOS WHERE TC = 'FC'")), 0);
     EXPECT_DOUBLE_EQ(saldo(QStringLiteral("NC"), QStringLiteral("00000002")), -300);
     EXPECT_DOUBLE_EQ(existencia(QStringLiteral("A1"), QStringLiteral("  UN"), QStringLiteral("   1")), 1);
-    EXPECT_DOUBLE_EQ(numero(QStringLiteral("SELECT SUM(Consumo) FROM AC_VADOZADIARIA WHERE IDARTICULO = 'A1'")), -1);
+    EXPECT_DOUBLE_EQ(
+        numero(QStringLiteral("SELECT SUM(Consumo) FROM AC_VADOZADIARIA WHERE IDARTICULO = 'A1'")), -1);
     sinDiferencias("al final");
 }
 
@@ -265,8 +278,8 @@ TEST_F(SaldosMantenidos, TrescientasOperacionesAlAzar)
             Doc rc{QStringLiteral("CBCT"), nuevoNro(), 0, 0};
             QList<std::pair<int, double>> cobros;
             for (int i = 0; i < std::min<int>(3, int(fcs.size())); ++i) {
-                const double monto = azar.bounded(2) ? vivos[fcs[i]].abierto
-                                                     : std::floor(vivos[fcs[i]].abierto * 30) / 100;
+                const double monto =
+                    azar.bounded(2) ? vivos[fcs[i]].abierto : std::floor(vivos[fcs[i]].abierto * 30) / 100;
                 cobros << std::pair{fcs[i], monto};
                 rc.importe += monto;
             }
@@ -291,14 +304,16 @@ TEST_F(SaldosMantenidos, TrescientasOperacionesAlAzar)
             lineas(QStringLiteral("IR"), nro, 1);
             lineas(QStringLiteral("IR"), nro, 1);
         } else if (op == 7) { // a stock row moved to the other warehouse, or its quantity changed
-            sql(azar.bounded(2) ? QStringLiteral("UPDATE V_MV_STOCK SET IDDEPOSITO = '   2' WHERE ID = (SELECT "
-                                                 "MAX(ID) FROM V_MV_STOCK)")
-                                : QStringLiteral("UPDATE V_MV_STOCK SET CANTIDAD = CANTIDAD * 2, CANTIDADUD = 1 "
-                                                 "WHERE ID = (SELECT MIN(ID) FROM V_MV_STOCK WHERE ANULADO = 0)"));
+            sql(azar.bounded(2)
+                    ? QStringLiteral("UPDATE V_MV_STOCK SET IDDEPOSITO = '   2' WHERE ID = (SELECT "
+                                     "MAX(ID) FROM V_MV_STOCK)")
+                    : QStringLiteral("UPDATE V_MV_STOCK SET CANTIDAD = CANTIDAD * 2, CANTIDADUD = 1 "
+                                     "WHERE ID = (SELECT MIN(ID) FROM V_MV_STOCK WHERE ANULADO = 0)"));
         } else { // columns of other writers, and a receipt's application grown as the save does
             sql(QStringLiteral("UPDATE V_MV_CPTE SET COMENTARIOS = 'x', IMPORTE_S_IVA = 1 WHERE TC = 'FC'"));
-            sql(QStringLiteral("UPDATE MV_APLICACION SET IMPORTE = IMPORTE + 0.01 WHERE ID = (SELECT MAX(ID) FROM "
-                               "MV_APLICACION)"));
+            sql(QStringLiteral(
+                "UPDATE MV_APLICACION SET IMPORTE = IMPORTE + 0.01 WHERE ID = (SELECT MAX(ID) FROM "
+                "MV_APLICACION)"));
         }
         sinDiferencias(QStringLiteral("paso %1 (operación %2)").arg(paso).arg(op).toUtf8().constData());
     }
@@ -313,11 +328,13 @@ TEST_F(SaldosMantenidos, LaComprobacionVeUnSaldoTocadoYLaReconstruccionLoArregla
     stock(QStringLiteral("FC"), QStringLiteral("00000001"), QStringLiteral("A1"), QStringLiteral("  UN"),
           QStringLiteral("   1"), -2);
     sql(QStringLiteral("UPDATE STK_SALDOS_UNIDADES SET STOCK = 7"));
-    sql(QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SALDO) VALUES ('C1', "
-                       "'FC', '0001', '00000001', 'A', 100)"));
+    sql(QStringLiteral(
+        "INSERT INTO V_MV_CPTE_SALDOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SALDO) VALUES ('C1', "
+        "'FC', '0001', '00000001', 'A', 100)"));
     const QStringList d = Saldos::comprobar(cn);
     ASSERT_EQ(d.size(), 2) << d.join(u'\n').toStdString();
-    EXPECT_TRUE(d[0].startsWith(QStringLiteral("STK_SALDOS_UNIDADES A1|  UN|   1: 7.0000 en la tabla, -2.0000")))
+    EXPECT_TRUE(
+        d[0].startsWith(QStringLiteral("STK_SALDOS_UNIDADES A1|  UN|   1: 7.0000 en la tabla, -2.0000")))
         << d[0].toStdString();
     EXPECT_TRUE(d[1].contains(QStringLiteral("2 filas en la tabla"))) << d[1].toStdString();
     Saldos::reconstruir(cn);
@@ -339,23 +356,28 @@ TEST(SaldosAlMigrar, UnaEmpresaAnteriorRecibeSusSaldos)
     ASSERT_TRUE(Esquema::aplicarMigraciones(cn, antes).ok);
     Demo::crearEmpresaDemo(cn, QStringLiteral("admin"), QStringLiteral("clave-de-prueba"));
     // A sale on account of the earlier version, with its stock row.
-    cn.Execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
-                              "FECHA, CUENTA, IMPORTE) VALUES ('FC', '000100000077A', 0, '0001', '00000077', 'A', "
-                              "'2026-02-01 10:00:00', 'C001', 1210)"));
-    ASSERT_EQ(int(cn.Execute(QStringLiteral("SELECT COUNT(*) FROM STK_SALDOS_UNIDADES"))->Fields(0).Value().CDbl()),
-              0);
-    const double movido = cn.Execute(QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_STOCK"))->Fields(0).Value().CDbl();
+    cn.Execute(
+        QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
+                       "FECHA, CUENTA, IMPORTE) VALUES ('FC', '000100000077A', 0, '0001', '00000077', 'A', "
+                       "'2026-02-01 10:00:00', 'C001', 1210)"));
+    ASSERT_EQ(
+        int(cn.Execute(QStringLiteral("SELECT COUNT(*) FROM STK_SALDOS_UNIDADES"))->Fields(0).Value().CDbl()),
+        0);
+    const double movido =
+        cn.Execute(QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_STOCK"))->Fields(0).Value().CDbl();
     ASSERT_GT(movido, 0);
 
     const Esquema::Resultado r = Esquema::aplicar(cn);
     ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
-    EXPECT_DOUBLE_EQ(cn.Execute(QStringLiteral("SELECT SUM(STOCK) FROM STK_SALDOS_UNIDADES"))->Fields(0).Value().CDbl(),
-                     movido);
-    EXPECT_DOUBLE_EQ(cn.Execute(QStringLiteral("SELECT SALDO FROM V_MV_CPTE_SALDOS WHERE NUMERO = '00000077'"))
-                         ->Fields(0)
-                         .Value()
-                         .CDbl(),
-                     1210);
+    EXPECT_DOUBLE_EQ(
+        cn.Execute(QStringLiteral("SELECT SUM(STOCK) FROM STK_SALDOS_UNIDADES"))->Fields(0).Value().CDbl(),
+        movido);
+    EXPECT_DOUBLE_EQ(
+        cn.Execute(QStringLiteral("SELECT SALDO FROM V_MV_CPTE_SALDOS WHERE NUMERO = '00000077'"))
+            ->Fields(0)
+            .Value()
+            .CDbl(),
+        1210);
     const QStringList d = Saldos::comprobar(cn);
     EXPECT_TRUE(d.isEmpty()) << d.join(u'\n').toStdString();
 }
@@ -364,8 +386,10 @@ TEST(SaldosAlMigrar, UnaEmpresaAnteriorRecibeSusSaldos)
 // the stock balance is the sum of every movement, none lost.
 TEST_F(SaldosMantenidos, DosPuestosVendiendoALaVezNoPierdenMovimientos)
 {
-    prueba::HijoConcurrente uno(base->cadena(), {QStringLiteral("ventas"), QStringLiteral("50"), QStringLiteral("1")});
-    prueba::HijoConcurrente dos(base->cadena(), {QStringLiteral("ventas"), QStringLiteral("50"), QStringLiteral("2")});
+    prueba::HijoConcurrente uno(base->cadena(),
+                                {QStringLiteral("ventas"), QStringLiteral("50"), QStringLiteral("1")});
+    prueba::HijoConcurrente dos(base->cadena(),
+                                {QStringLiteral("ventas"), QStringLiteral("50"), QStringLiteral("2")});
     const QStringList a = uno.terminar(), b = dos.terminar();
     EXPECT_TRUE(a.contains(QStringLiteral("ventas 50"))) << a.join(u'\n').toStdString();
     EXPECT_TRUE(b.contains(QStringLiteral("ventas 50"))) << b.join(u'\n').toStdString();

@@ -72,16 +72,20 @@ int main(int argc, char **argv)
                 const QString nro = (args[2] + QString::number(i).rightJustified(7, u'0')).right(8);
                 const Valor id(QStringLiteral("0001") + nro + u'A');
                 ADODB::Transaccion t(cn);
-                cn.Execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, "
-                                          "LETRA, FECHA, CUENTA, IMPORTE) VALUES ('FC', ?, 0, '0001', ?, 'A', "
-                                          "'2026-03-05 10:00:00', 'C1', 100)"),
+                cn.Execute(QStringLiteral(
+                               "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, "
+                               "LETRA, FECHA, CUENTA, IMPORTE) VALUES ('FC', ?, 0, '0001', ?, 'A', "
+                               "'2026-03-05 10:00:00', 'C1', 100)"),
                            {id, Valor(nro)});
-                cn.Execute(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
-                                          "Cantidad, Importe) VALUES ('FC', ?, 0, 'A1', 1, 100)"),
+                cn.Execute(QStringLiteral(
+                               "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                               "Cantidad, Importe) VALUES ('FC', ?, 0, 'A1', 1, 100)"),
                            {id});
-                cn.Execute(QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
-                                          "IDUNIDAD, IDDEPOSITO, CANTIDAD) VALUES ('FC', ?, 0, 'A1', '  UN', '   1', -1)"),
-                           {id});
+                cn.Execute(
+                    QStringLiteral(
+                        "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                        "IDUNIDAD, IDDEPOSITO, CANTIDAD) VALUES ('FC', ?, 0, 'A1', '  UN', '   1', -1)"),
+                    {id});
                 t.commit();
                 ++grabadas;
             }
@@ -90,7 +94,8 @@ int main(int argc, char **argv)
         }
         decir(QStringLiteral("ventas %1").arg(grabadas));
     } else {
-        decir(QStringLiteral("uso: kd_hijo_concurrente alta <tabla> <texto> | esquema | ventas <n> <puesto>"));
+        decir(
+            QStringLiteral("uso: kd_hijo_concurrente alta <tabla> <texto> | esquema | ventas <n> <puesto>"));
         return 2;
     }
     liberarDB_Dll();
