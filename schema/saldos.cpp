@@ -350,10 +350,14 @@ QStringList reglasSqlite()
 QStringList reglasPostgres()
 {
     const Motor m = Motor::PostgreSQL;
+    // Each statement of a function planned for its values when it runs: a plan kept from when the
+    // tables were small (a script of thousands of documents in one transaction, before any ANALYZE)
+    // would read them whole.
     const auto funcion = [](const QString &nombre, const QString &argumentos, const QString &devuelve,
                             const QString &cuerpo) {
-        return QStringLiteral("CREATE OR REPLACE FUNCTION %1(%2) RETURNS %3 LANGUAGE plpgsql AS "
-                              "$f$\nBEGIN\n%4\nEND\n$f$")
+        return QStringLiteral(
+                   "CREATE OR REPLACE FUNCTION %1(%2) RETURNS %3 LANGUAGE plpgsql SET plan_cache_mode "
+                   "= force_custom_plan AS $f$\nBEGIN\n%4\nEND\n$f$")
             .arg(nombre, argumentos, devuelve, cuerpo);
     };
     const auto si = [](const QString &condicion, const QStringList &cuerpo) {
@@ -381,18 +385,18 @@ QStringList reglasPostgres()
              QStringLiteral("IDARTICULO, IDUNIDAD, IDUNIDADBASE, IDDEPOSITO, CANTIDAD, CANTIDADUD, ANULADO"),
              QStringLiteral("V_MV_STOCK"));
 
-    // One document's balance at a time: the lock makes a second writer of the same document wait for
-    // the first one's commit and then see its rows.
+    // One document's balance at a time: the lock on its header row makes a second writer of the same
+    // document wait for the first one's commit and then see its rows. A row lock, kept in the row, so
+    // a script of any number of documents takes no room in the server's lock table. A document no
+    // other transaction sees yet (its header not stored, or stored by this one) needs none.
     const QStringList p = {QStringLiteral("p_tc"), QStringLiteral("p_suc"), QStringLiteral("p_nro"),
                            QStringLiteral("p_letra")};
-    r << funcion(
-        QStringLiteral("kd_saldo_documento"),
-        QStringLiteral("p_tc text, p_suc text, p_nro text, p_letra text"), QStringLiteral("void"),
-        QStringLiteral("IF p_tc IS NULL OR p_suc IS NULL OR p_nro IS NULL OR p_letra IS NULL THEN\n"
-                       "RETURN;\nEND IF;\nPERFORM pg_advisory_xact_lock(hashtext('kd_saldo|' || "
-                       "lower(rtrim(p_tc)) || '|' || lower(rtrim(p_suc)) || '|' || lower(rtrim(p_nro)) "
-                       "|| '|' || lower(rtrim(p_letra))));\n") +
-            recalcularSaldo(p).join(QStringLiteral(";\n")) + u';');
+    r << funcion(QStringLiteral("kd_saldo_documento"),
+                 QStringLiteral("p_tc text, p_suc text, p_nro text, p_letra text"), QStringLiteral("void"),
+                 QStringLiteral("IF p_tc IS NULL OR p_suc IS NULL OR p_nro IS NULL OR p_letra IS NULL THEN\n"
+                                "RETURN;\nEND IF;\nPERFORM 1 FROM V_MV_CPTE WHERE ") +
+                     porDocumento(QString(), p) + QStringLiteral(" FOR UPDATE;\n") +
+                     recalcularSaldo(p).join(QStringLiteral(";\n")) + u';');
     const auto recalcular = [](const QStringList &x) {
         return QStringLiteral("PERFORM kd_saldo_documento(%1, %2, %3, %4)").arg(x[0], x[1], x[2], x[3]);
     };

@@ -321,6 +321,21 @@ TEST_F(SaldosMantenidos, TrescientasOperacionesAlAzar)
     EXPECT_GT(filas(QStringLiteral("STK_SALDOS_UNIDADES")), 4);
 }
 
+// A script of thousands of documents in one transaction (a company's documents replayed at once):
+// every one gets its balance, and the server's lock table does not run out.
+TEST_F(SaldosMantenidos, MilesDeComprobantesEnUnaTransaccion)
+{
+    constexpr int Documentos = 7000;
+    {
+        ADODB::Transaccion t(cn);
+        for (int i = 1; i <= Documentos; ++i)
+            cabecera(QStringLiteral("FC"), QString::number(i).rightJustified(8, u'0'), QStringLiteral("C1"),
+                     10);
+        t.commit();
+    }
+    EXPECT_EQ(filas(QStringLiteral("V_MV_CPTE_SALDOS WHERE SALDO = 10")), Documentos);
+}
+
 // The check finds a balance someone wrote by hand, and the computation puts it right.
 TEST_F(SaldosMantenidos, LaComprobacionVeUnSaldoTocadoYLaReconstruccionLoArregla)
 {
