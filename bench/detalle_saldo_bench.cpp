@@ -1,7 +1,8 @@
-// The balance detail of one account (Ventas::DetalleSaldoAnterior::Cargar) with 5,000 unpaid rows
-// (2,500 documents of two rows each, one in ten in a foreign currency) and 1,000 pending credits,
-// among the rows of 20 other accounts, on SQLite and (with KD_PG set to a libpq connection string) on
-// PostgreSQL, against the same two views read raw on a bare connection into two plain item models
+// The balance detail of one account (Ventas::DetalleSaldoAnterior::Cargar) with 5,000 open documents
+// (invoices, one in ten in a foreign currency, one in five partly paid by a receipt) and 1,000 pending
+// credits, among the documents of 20 other accounts, their open balances kept by the database as the
+// documents and applications are stored, on SQLite and (with KD_PG set to a libpq connection string)
+// on PostgreSQL, against the same two views read raw on a bare connection into two plain item models
 // (one item per row). The report ends with the ratio (goal: 2x or less).
 #include "db/db_dll.h"
 #include "sales/encabezado/detalle_saldo_anterior.h"
@@ -20,7 +21,7 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int DocumentosDetalle = 2500;
+constexpr int DocumentosDetalle = 5000;
 constexpr int CreditosDetalle = 1000;
 constexpr int OtrasCuentasDetalle = 20;
 const QString EsquemaDetalle = QStringLiteral("kdbench_detalle_saldo");
@@ -32,11 +33,21 @@ void datosDetalle(ADODB::Connection &cn)
     cn.BeginTrans();
     cn.Execute(QStringLiteral("INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('   2', 'Dolar')"));
     cn.Execute(QStringLiteral("INSERT INTO TA_COTIZACION (FECHA_HORA, Moneda2) VALUES ('2020-01-01', 1000)"));
+    // The sides of the types, which give the documents their balances.
+    cn.Execute(QStringLiteral("DELETE FROM V_TA_CPTE WHERE CODIGO IN ('FC', 'NC', 'CBCT')"));
+    for (const char *tipo : {"('FC', 'D')", "('NC', 'H')", "('CBCT', 'H')"})
+        cn.Execute(QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, DEBEHABER) VALUES ") + QLatin1String(tipo));
     int n = 0;
     for (int c = 0; c <= OtrasCuentasDetalle; ++c) {
         const QString cuenta = QStringLiteral("C%1").arg(c, 5, 10, QLatin1Char('0'));
         const int documentos = c == 0 ? DocumentosDetalle : 200;
         const int creditos = c == 0 ? CreditosDetalle : 50;
+        const QString recibo = QStringLiteral("%1").arg(900000 + c, 8, 10, QLatin1Char('0'));
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, CUENTA, "
+                           "IMPORTE, FECHA) VALUES ('CBCT', ?, '0001', ?, 'A', ?, ?, '2026-03-10')"),
+            {Valor(QStringLiteral("0001") + recibo + u'A'), Valor(recibo), Valor(cuenta),
+             Valor(50.0 * (documentos / 5))});
         for (int i = 0; i < documentos + creditos; ++i, ++n) {
             const bool credito = i >= documentos;
             const QString tc = credito ? QStringLiteral("NC") : QStringLiteral("FC");
@@ -46,16 +57,19 @@ void datosDetalle(ADODB::Connection &cn)
                            "IMPORTE, FECHA, Moneda) VALUES (?, ?, '0001', ?, 'A', ?, 200, '2026-03-10', ?)"),
                        {Valor(tc), Valor(QStringLiteral("0001") + numero + u'A'), Valor(numero),
                         Valor(cuenta), Valor(i % 10 == 3 ? QStringLiteral("   2") : QStringLiteral("   1"))});
-            for (int parte = 0; parte < (credito ? 1 : 2); ++parte)
-                cn.Execute(QStringLiteral(
-                               "INSERT INTO V_MV_CPTE_SALDOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SALDO) "
-                               "VALUES (?, ?, '0001', ?, 'A', ?)"),
-                           {Valor(cuenta), Valor(tc), Valor(numero), Valor(credito ? -40.0 : 75.5)});
+            if (!credito && i % 5 == 0)
+                cn.Execute(
+                    QStringLiteral("INSERT INTO MV_APLICACION (CUENTA, TC, IdComprobante, SUCURSAL, NUMERO, "
+                                   "LETRA, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN, SUCURSAL_ORIGEN, NUMERO_ORIGEN, "
+                                   "LETRA_ORIGEN, IMPORTE) VALUES (?, 'CBCT', ?, '0001', ?, 'A', 'FC', ?, "
+                                   "'0001', ?, 'A', 50)"),
+                    {Valor(cuenta), Valor(QStringLiteral("0001") + recibo + u'A'), Valor(recibo),
+                     Valor(QStringLiteral("0001") + numero + u'A'), Valor(numero)});
         }
     }
     cn.CommitTrans();
     if (cn.motor() == Motor::PostgreSQL)
-        for (const char *t : {"V_MV_CPTE", "V_MV_CPTE_SALDOS"})
+        for (const char *t : {"V_MV_CPTE", "V_MV_CPTE_SALDOS", "MV_APLICACION"})
             QSqlQuery(directaEn(Motor::PostgreSQL, ArchivoDetalle, EsquemaDetalle))
                 .exec(QStringLiteral("ANALYZE %1").arg(QLatin1String(t)));
 }

@@ -3,8 +3,10 @@
 //  - Stock: ClsCmnCptes::ActualizaStock builds the text and the main database object runs it in one
 //    transaction;
 //  - Directo: the same 400 rows inserted through one prepared Qt SQL statement in one transaction on
-//    a bare connection to the same database.
-// The report ends with the ratio of Stock to Directo on each engine (goal: 2x or less).
+//    a bare connection to the same database (the database moves the stock balances for them too);
+//  - SinSaldos: the same inserts into a copy of the table that keeps no balances.
+// The report ends with the ratios of Stock to Directo and to SinSaldos on each engine (goal: 2x or
+// less for the first; the others tell what the balances' rules cost).
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "document/grilla/columnas_grilla.h"
@@ -19,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <limits>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
@@ -32,6 +35,8 @@ namespace C = ColArticulo;
 
 constexpr int Lineas = 200;
 const QString Esquema_ = QStringLiteral("kdbench_stock");
+// The copy of the stock rows' table without the balances' rules.
+const QString TablaSinSaldos = QStringLiteral("KD_BENCH_STOCK_SIN_SALDOS");
 
 QSqlDatabase directa(Motor m)
 {
@@ -51,6 +56,8 @@ bool abrir(Motor m)
         QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, SISTEMA) VALUES ('FC', 1, 'VADOZA')"));
     ModGlobal::gUnidadNegocio = QStringLiteral("   1");
     ModGlobal::gCaja = QStringLiteral("1");
+    QSqlQuery(directa(m))
+        .exec(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM V_MV_STOCK WHERE 1 = 0").arg(TablaSinSaldos));
     abierto = int(m);
     return true;
 }
@@ -83,6 +90,8 @@ void llenar(GrillaFlex &g)
 void borrar()
 {
     gDB_Dll().gCnn().Execute(QStringLiteral("DELETE FROM V_MV_STOCK"));
+    gDB_Dll().gCnn().Execute(QStringLiteral("DELETE FROM STK_SALDOS_UNIDADES"));
+    gDB_Dll().gCnn().Execute(QStringLiteral("DELETE FROM STK_STOCK_UDKG"));
 }
 
 // The update of an invoice over the grid, as a script.
@@ -138,7 +147,7 @@ void Texto(benchmark::State &state, Motor m)
     }
 }
 
-void Directo(benchmark::State &state, Motor m)
+void insertar(benchmark::State &state, Motor m, const QString &tabla)
 {
     if (!disponible(m, state))
         return;
@@ -188,8 +197,8 @@ void Directo(benchmark::State &state, Motor m)
                                   QStringLiteral("CANT_KG"),
                                   QStringLiteral("CANT_M3")};
     const QString texto =
-        QStringLiteral("INSERT INTO V_MV_STOCK (%1) VALUES (%2)")
-            .arg(columnas.join(u','), QStringList(columnas.size(), QStringLiteral("?")).join(u','));
+        QStringLiteral("INSERT INTO %3 (%1) VALUES (%2)")
+            .arg(columnas.join(u','), QStringList(columnas.size(), QStringLiteral("?")).join(u','), tabla);
     for (auto _ : state) {
         db.transaction();
         QSqlQuery q(db);
@@ -252,24 +261,54 @@ void Directo(benchmark::State &state, Motor m)
         db.commit();
         state.PauseTiming();
         borrar();
+        QSqlQuery(db).exec(QStringLiteral("DELETE FROM ") + TablaSinSaldos);
         state.ResumeTiming();
     }
 }
+
+void Directo(benchmark::State &state, Motor m)
+{
+    insertar(state, m, QStringLiteral("V_MV_STOCK"));
+}
+
+void SinSaldos(benchmark::State &state, Motor m)
+{
+    insertar(state, m, TablaSinSaldos);
+}
+
+// The console report, followed by the ratios of the stock update to each set of bare inserts.
+class ReporteStock : public ReporteConTiempos {
+public:
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::string titulo =
+            "\nCociente contra las mismas filas insertadas directamente, con sus saldos (tiempo "
+            "real, menor es mejor; meta <= 2x):\n";
+        imprimirCocientes(titulo, "Stock", "Directo", 2);
+        // What the balances' rules cost, told apart: no goal.
+        titulo = "\nCociente contra las mismas filas insertadas en una tabla sin saldos (tiempo real, menor "
+                 "es mejor; sin meta):\n";
+        imprimirCocientes(titulo, "Stock", "SinSaldos", std::numeric_limits<double>::infinity());
+        titulo = "\nCociente de las filas directas con sus saldos contra las mismas sin saldos (tiempo real, "
+                 "menor es mejor; sin meta):\n";
+        imprimirCocientes(titulo, "Directo", "SinSaldos", std::numeric_limits<double>::infinity());
+    }
+};
 
 } // namespace
 
 BENCHMARK_CAPTURE(Stock, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK_CAPTURE(Texto, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK_CAPTURE(Directo, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(SinSaldos, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK_CAPTURE(Stock, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK_CAPTURE(Texto, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK_CAPTURE(Directo, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(SinSaldos, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// The console report, followed by the ratio of the stock update to the bare inserts on each engine.
 int main(int argc, char **argv)
 {
-    return correrConCocientes(argc, argv,
-                              "\nCociente contra las mismas filas insertadas directamente (tiempo real, "
-                              "menor es mejor; meta <= 2x):\n",
-                              "Stock", "Directo", 2);
+    ReporteStock reporte;
+    return correrBenchmarks(argc, argv, reporte);
 }

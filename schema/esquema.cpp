@@ -1,6 +1,7 @@
 #include "schema/esquema.h"
 
 #include "schema/migraciones.h"
+#include "schema/saldos.h"
 
 #include <QStringList>
 
@@ -267,6 +268,12 @@ QList<Migracion> delPrograma()
          Sql::notasComoLineas()},
         {325, QStringLiteral("Comprobantes fiscales de cada puesto esperando su impresión"),
          Sql::pendientesFiscales()},
+        {330,
+         QStringLiteral("Saldos de stock, de comprobantes y ventas diarias llevados por la base"),
+         Sql::saldosPorMovimientos(),
+         {},
+         Saldos::reglas(SqlDialecto::Motor::SQLite),
+         Saldos::reglas(SqlDialecto::Motor::PostgreSQL)},
     };
 }
 
@@ -312,6 +319,10 @@ bool aplicarPasos(ADODB::Connection &cn, const QList<Migracion> &lista, const QS
                 cn.ejecutarDelMotor(m.sqlite);
             else
                 cn.Execute(m.sql);
+            const QStringList &tras =
+                cn.motor() == SqlDialecto::Motor::SQLite ? m.trasSqlite : m.trasPostgres;
+            if (!tras.isEmpty())
+                cn.ejecutarDelMotor(tras);
             cn.Execute(QStringLiteral("DELETE FROM ") + tabla);
             cn.Execute(
                 QStringLiteral("INSERT INTO %1 (VERSION, FECHA, DESCRIPCION) VALUES (%2, GETDATE(), %3)")

@@ -29,7 +29,11 @@ struct Migracion {
     QString sql; // one or more statements; batches may be split on GO lines
     // On SQLite, statements in its own dialect that run instead of `sql`, for what T-SQL cannot say
     // there (a trigger); empty: `sql` runs on both engines.
-    QStringList sqlite;
+    QStringList sqlite = {};
+    // Statements in each engine's own dialect that run after the ones above, in the same step: the
+    // triggers and functions that keep the balances (schema/saldos.h).
+    QStringList trasSqlite = {};
+    QStringList trasPostgres = {};
 };
 
 // Every migration of this program, in version order.

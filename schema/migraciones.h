@@ -234,4 +234,6 @@ QString grabacionDeRecepciones();
 
 // migraciones_notas_articulo.cpp
 QString notasComoLineas();
+// saldos.cpp (with the engines' own statements of Saldos::reglas)
+QString saldosPorMovimientos();
 } // namespace Esquema::Sql

@@ -201,9 +201,11 @@ TEST_F(Recibos, FechaEImporteDelDocumentoSegunQuienConduce)
 TEST_F(Recibos, GruposPorCuentaSaldosYFiltroDeCuenta)
 {
     cabecera("V_MV_CPTE", QStringLiteral("FC"), F1, QDate(2026, 1, 5), 1000, QStringLiteral("1101"));
-    saldo(QStringLiteral("FC"), F1, QStringLiteral("1101"), 250);
     aplicacion(QStringLiteral("1101"), QStringLiteral("FC"), F1, 100);
     aplicacion(QStringLiteral("1101"), QStringLiteral("FC"), F1, 150);
+    // The database recomputes a document's balance when one of its applications changes: the
+    // balance written by hand goes in after them.
+    saldo(QStringLiteral("FC"), F1, QStringLiteral("1101"), 250);
     QList<FilaRecibo> r = correr();
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(col(r[0], "COLUMNA3"), QStringLiteral("250,00"));
@@ -214,6 +216,7 @@ TEST_F(Recibos, GruposPorCuentaSaldosYFiltroDeCuenta)
 
     // Under a second account: two rows; the one without a balance row reads "0".
     aplicacion(QStringLiteral("2202"), QStringLiteral("FC"), F1, 30);
+    saldo(QStringLiteral("FC"), F1, QStringLiteral("1101"), 250);
     struct CasoFiltro {
         const char *filtro;
         QStringList saldos;

@@ -204,6 +204,9 @@ void VentasEnDemo::elegirTipo(const QString &caption)
 {
     f->CmbTC->setFocus();
     QTest::keyClick(f->CmbTC, Qt::Key_Home);
+    // Home may be taken by the form after a save: up to the first type then.
+    for (int i = 0; i < f->CmbTC->count() && f->CmbTC->currentIndex() > 0; ++i)
+        QTest::keyClick(f->CmbTC, Qt::Key_Up);
     for (int i = 0; i < f->CmbTC->count() && !f->CmbTC->currentText().startsWith(caption + u' '); ++i)
         QTest::keyClick(f->CmbTC, Qt::Key_Down);
     ASSERT_TRUE(f->CmbTC->currentText().startsWith(caption + u' ')) << caption.toStdString();
@@ -254,6 +257,16 @@ void VentasEnDemo::grabar(const Accion &enTotales)
 {
     operador.espera(QStringLiteral("totales y pagos"), ventanaDe("FrmMvVadozaTotales"), enTotales);
     operador.ejecuta([&] { f->MnuGrabar->trigger(); });
+}
+
+void VentasEnDemo::borrarRenglon(int fila)
+{
+    f->SSTab1->setCurrentIndex(1);
+    GrillaFlexVista *vista = f->vistaLineas->vista(1);
+    const QRect celda = vista->visualRect(vista->model()->index(fila, ColArticulo::Codigo));
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
+    ASSERT_EQ(f->area.MSFlexGrid2.Row(), fila);
+    operador.ejecuta([&] { QTest::keyClick(vista, Qt::Key_Delete); });
 }
 
 void VentasEnDemo::pagarEnEfectivo(QWidget *w)

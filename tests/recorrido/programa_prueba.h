@@ -95,6 +95,8 @@ protected:
     // F5 on the articles grid: the lookup opens, the operator types part of the name, goes down to
     // the list and takes the highlighted row with Enter.
     void consultarArticulo(const QString &texto);
+    // Delete on a row of the articles grid, the row clicked first.
+    void borrarRenglon(int fila);
     // «Grabar» from the menu; the totals dialog answered by `enTotales`.
     void grabar(const Accion &enTotales);
     // The cash payment the totals dialog proposes, taken with Enter on the means and on the amount,

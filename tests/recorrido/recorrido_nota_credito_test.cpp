@@ -11,6 +11,7 @@
 #include "platform/moneda.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
+#include "schema/saldos.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -59,16 +60,6 @@ protected:
         escribirCampo("AP_SUCURSAL", QStringLiteral("1"));
         escribirCampo("AP_NUMERO", numero);
     }
-    // Delete on a row of the articles grid, the row clicked first.
-    void borrarRenglon(int fila)
-    {
-        f->SSTab1->setCurrentIndex(1);
-        GrillaFlexVista *vista = f->vistaLineas->vista(1);
-        const QRect celda = vista->visualRect(vista->model()->index(fila, ColArticulo::Codigo));
-        QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
-        ASSERT_EQ(f->area.MSFlexGrid2.Row(), fila);
-        operador.ejecuta([&] { QTest::keyClick(vista, Qt::Key_Delete); });
-    }
     QString articulo(int fila) const
     {
         return f->area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed();
@@ -112,7 +103,15 @@ protected:
 TEST_F(RecorridoNotaCredito, DevolucionDeUnaUnidadDeLaFacturaDeContado)
 {
     f = &abrirVentas();
+    // The stock the sales form reads for a line: the balance by article, unit and warehouse that the
+    // database keeps from the stock rows.
+    const QString stockDe1003 = QStringLiteral("SELECT SUM(STOCK) FROM STK_SALDOS_UNIDADES WHERE "
+                                               "LTRIM(IDARTICULO) = '1003' AND LTRIM(IDDEPOSITO) = '1'");
+    const double stockInicial = valor(stockDe1003).CDbl();
     facturaDeContado();
+    EXPECT_EQ(valor(stockDe1003).CDbl(), stockInicial - 3);
+    // Paid on the spot: the invoice and its receipt leave nothing open.
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE_SALDOS WHERE SALDO <> 0")).CLng(), 0);
 
     // The applied invoice's letter finds it and brings its lines in.
     notaDeCredito(QStringLiteral("1"));
@@ -194,6 +193,11 @@ TEST_F(RecorridoNotaCredito, DevolucionDeUnaUnidadDeLaFacturaDeContado)
         EXPECT_EQ(r[QStringLiteral("PERIODO")].CLng(), QDate::currentDate().year());
     // Invoice, its receipt, the note and its refund: the customer owes nothing.
     EXPECT_EQ(saldo(QStringLiteral("CUENTA = '%1'").arg(ClienteConsumidorFinal)), Moneda());
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE_SALDOS WHERE SALDO <> 0")).CLng(), 0);
+    // The unit back in the balance, and every kept balance as its rows say.
+    EXPECT_EQ(valor(stockDe1003).CDbl(), stockInicial - 2);
+    const QStringList diferencias = Saldos::comprobar(gDB_Dll().gCnn());
+    EXPECT_TRUE(diferencias.isEmpty()) << diferencias.join(u'\n').toStdString();
 }
 
 // F5 on the applied-document boxes opens the document picker on the customer's invoices; the

@@ -79,6 +79,7 @@ list(APPEND SALES_PRUEBAS sales/rama_numero_test.cpp) # document key fields: poi
 list(APPEND SALES_PRUEBAS sales/unidad_negocio_test.cpp) # the change of business unit, desk and point of sale on both engines
 list(APPEND SALES_PRUEBAS sales/detalle_saldo_anterior_test.cpp) # an account's balance detail and the reprint of its documents, on both engines
 list(APPEND SALES_PRUEBAS sales/solicitud_credito_test.cpp) # the credit application's vouchers in one transaction, on both engines
+list(APPEND SALES_PRUEBAS sales/anulacion_saldos_test.cpp) # the annulment's statements and the balances the database keeps, on both engines
 kd_test(sales_tests SOURCES ${SALES_PRUEBAS} DEPS sales schema)
 set(SALES_UI_PRUEBAS sales/frmmvvadoza_test.cpp) # the sales form offscreen
 list(APPEND SALES_UI_PRUEBAS sales/frmmvvadoza_aplicacion_test.cpp) # the associated-document panel on the form: password, title, delivery-run box

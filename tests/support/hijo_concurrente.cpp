@@ -9,6 +9,8 @@
 //
 //   kd_hijo_concurrente alta <table> <text>     the quick add of the code search box
 //   kd_hijo_concurrente esquema                  the schema steps the database lacks
+//   kd_hijo_concurrente ventas <n> <puesto>      n sales on account of article A1 from warehouse 1,
+//                                                each its own transaction: "ventas <n saved>"
 //
 // On PostgreSQL the test sees the wait in the server's lock table (the program's connection
 // carries the application name the test gives it in PGAPPNAME).
@@ -61,8 +63,39 @@ int main(int argc, char **argv)
     } else if (args.value(0) == u"esquema") {
         const Esquema::Resultado r = Esquema::aplicar(db.gCnn());
         decir(QStringLiteral("esquema %1 %2 %3").arg(int(r.ok)).arg(r.version).arg(r.mensaje));
+    } else if (args.value(0) == u"ventas" && args.size() == 3) {
+        ADODB::Connection &cn = db.gCnn();
+        const int n = args[1].toInt();
+        int grabadas = 0;
+        try {
+            for (int i = 1; i <= n; ++i) {
+                const QString nro = (args[2] + QString::number(i).rightJustified(7, u'0')).right(8);
+                const Valor id(QStringLiteral("0001") + nro + u'A');
+                ADODB::Transaccion t(cn);
+                cn.Execute(QStringLiteral(
+                               "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, "
+                               "LETRA, FECHA, CUENTA, IMPORTE) VALUES ('FC', ?, 0, '0001', ?, 'A', "
+                               "'2026-03-05 10:00:00', 'C1', 100)"),
+                           {id, Valor(nro)});
+                cn.Execute(QStringLiteral(
+                               "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                               "Cantidad, Importe) VALUES ('FC', ?, 0, 'A1', 1, 100)"),
+                           {id});
+                cn.Execute(
+                    QStringLiteral(
+                        "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                        "IDUNIDAD, IDDEPOSITO, CANTIDAD) VALUES ('FC', ?, 0, 'A1', '  UN', '   1', -1)"),
+                    {id});
+                t.commit();
+                ++grabadas;
+            }
+        } catch (const ErrorVB &e) {
+            decir(QStringLiteral("error ") + e.Description);
+        }
+        decir(QStringLiteral("ventas %1").arg(grabadas));
     } else {
-        decir(QStringLiteral("uso: kd_hijo_concurrente alta <tabla> <texto> | esquema"));
+        decir(
+            QStringLiteral("uso: kd_hijo_concurrente alta <tabla> <texto> | esquema | ventas <n> <puesto>"));
         return 2;
     }
     liberarDB_Dll();

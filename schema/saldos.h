@@ -1,0 +1,49 @@
+#pragma once
+// The balances the program reads, kept by the database itself from the rows they add up, so that
+// every writer (a save, its annulment or deletion, a receipt, a reception, a script replayed on
+// another company) moves them in its own statement's transaction:
+//   - stock: STK_SALDOS_UNIDADES per article, unit and warehouse, the sum of the signed CANTIDAD of
+//     the stock rows (V_MV_STOCK) not annulled, the row's unit being IDUNIDAD (IDUNIDADBASE when
+//     it has none); STK_STOCK_UDKG per article and warehouse, the sum of their CANTIDADUD (the units
+//     of the kilogram mode). Rows without article, warehouse or unit move nothing.
+//   - open balances: V_MV_CPTE_SALDOS, one row per document (V_MV_CPTE, complement 0, not annulled,
+//     with an account) whose type carries a balance (by its books' side in V_TA_CPTE: +1 for a
+//     debit type "D", -1 for a credit type "H"): sign * (IMPORTE - what is applied to it - what it applies),
+//     the applications (MV_APLICACION, by the parts of their keys) counting only between two documents whose
+//     types carry a balance; so a link to a delivery note or an order moves nothing.
+//   - daily sales: AC_VADOZADIARIA per business unit (blank when none), day and article, the
+//     quantity (Consumo) and amount (ValorVenta) of the article lines (V_MV_CPTEINSUMOS) of the
+//     documents not annulled whose type counts as a sale (+1 for a debit type that takes stock out
+//     (ES "S"), -1 for a credit type that brings it in (ES "E"), as a credit note).
+// The rules are triggers written per engine by the schema migration, which also computes every
+// balance from the rows already stored. The routines below recompute them from their rows.
+//
+//   const QStringList diferencias = Saldos::comprobar(cn);  // empty: every balance as its rows say
+//   // e.g. "STK_SALDOS_UNIDADES A1|  UN|   1: 7 en la tabla, 5 por los movimientos"
+//   Saldos::reconstruir(cn);                                  // every balance from its rows, one step
+
+#include "platform/ado.h"
+#include "platform/motor.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace Saldos {
+
+// The engine's own statements of the rules: the key of the daily sales, the triggers (and on
+// PostgreSQL their functions) and the computation of every balance from the stored rows. The rules
+// make no view: a table they read can be dropped and made again.
+// They follow Sql::saldosPorMovimientos() in the same migration.
+QStringList reglas(SqlDialecto::Motor motor);
+
+// Each difference between a kept balance and its recomputation from its rows, one text per key
+// ("<table> <key>: <kept> en la tabla, <recomputed> por los movimientos"); a stock or daily-sales
+// row of 0 stands for a missing one; an open balance must exist once per document that carries
+// one. Amounts compare to four decimals. The recomputations are read through temporary views of the
+// connection, dropped afterwards. Raises ErrorVB when a read fails.
+QStringList comprobar(ADODB::Connection &cn);
+
+// Every balance computed again from its rows, in one transaction (joined when one is open).
+void reconstruir(ADODB::Connection &cn);
+
+} // namespace Saldos

@@ -1,0 +1,416 @@
+// The balances kept by the database (stock by article, unit and warehouse; the open balance of each
+// document; the daily sales) follow every writer of their rows, on the engine of this run, and a
+// company upgraded from an earlier version gets them computed at the migration.
+#include "schema/demo.h"
+#include "schema/esquema.h"
+#include "schema/saldos.h"
+#include "support/base_prueba.h"
+#include "support/hijo_prueba.h"
+
+#include <gtest/gtest.h>
+#include <QRandomGenerator>
+#include <QStringList>
+
+namespace {
+
+using prueba::BaseDePrueba;
+
+// A company with every migration and the reference data (the document types and their sides).
+std::unique_ptr<BaseDePrueba> baseConTipos()
+{
+    return BaseDePrueba::copiaDe(QStringLiteral("saldos"), [](ADODB::Connection &cn) {
+        const Esquema::Resultado r = Esquema::aplicar(cn);
+        if (!r.ok)
+            throw std::runtime_error(r.mensaje.toStdString());
+        cn.Execute(QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, ES) VALUES "
+                                  "('IR', 1, 'Ingreso', 'E')"));
+    });
+}
+
+class SaldosMantenidos : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        base = baseConTipos();
+        cn.Open(base->cadena());
+    }
+    void sql(const QString &texto, const QList<Valor> &valores = {})
+    {
+        try {
+            if (valores.isEmpty())
+                cn.Execute(texto);
+            else
+                cn.Execute(texto, valores);
+        } catch (const ErrorVB &e) {
+            ADD_FAILURE() << texto.toStdString() << "\n" << e.Description.toStdString();
+        }
+    }
+    double numero(const QString &texto, const QList<Valor> &valores = {})
+    {
+        auto rs = cn.Execute(texto, valores);
+        if (!rs || rs->Eof() || rs->Fields(0).Value().esNull())
+            return 0;
+        return rs->Fields(0).Value().CDbl();
+    }
+    int filas(const QString &texto, const QList<Valor> &valores = {})
+    {
+        return int(numero(QStringLiteral("SELECT COUNT(*) FROM ") + texto, valores));
+    }
+    // A document header of account `cuenta` (none when empty) dated `fecha`.
+    void cabecera(const QString &tc, const QString &nro, const QString &cuenta, double importe,
+                  const QString &fecha = QStringLiteral("2026-03-05 10:30:00"),
+                  const QString &unegocio = QString())
+    {
+        sql(QStringLiteral(
+                "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, FECHA, "
+                "CUENTA, IMPORTE, UNEGOCIO) VALUES (?, ?, 0, '0001', ?, 'A', ?, ?, ?, ?)"),
+            {Valor(tc), Valor(QStringLiteral("0001") + nro + u'A'), Valor(nro), Valor(fecha),
+             cuenta.isEmpty() ? Valor::Null() : Valor(cuenta), Valor(importe),
+             unegocio.isEmpty() ? Valor::Null() : Valor(unegocio)});
+    }
+    // `tc` `nro` applies `importe` to `tcOrigen` `nroOrigen`, as the save writes it.
+    void aplicacion(const QString &tc, const QString &nro, const QString &tcOrigen, const QString &nroOrigen,
+                    double importe)
+    {
+        sql(QStringLiteral(
+                "INSERT INTO MV_APLICACION (CUENTA, TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, "
+                "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, IMPORTE, IDCOMPROBANTE, "
+                "IDCOMPROBANTE_ORIGEN, IDCOMPLEMENTO_ORIGEN) VALUES ('C1', ?, '0001', ?, 'A', ?, '0001', "
+                "?, 'A', ?, ?, ?, 0)"),
+            {Valor(tc), Valor(nro), Valor(tcOrigen), Valor(nroOrigen), Valor(importe),
+             Valor(QStringLiteral("0001") + nro + u'A'), Valor(QStringLiteral("0001") + nroOrigen + u'A')});
+    }
+    void renglon(const QString &tc, const QString &nro, const QString &articulo, double cantidad,
+                 double importe)
+    {
+        sql(QStringLiteral(
+                "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, Cantidad, "
+                "Importe) VALUES (?, ?, 0, ?, ?, ?)"),
+            {Valor(tc), Valor(QStringLiteral("0001") + nro + u'A'), Valor(articulo), Valor(cantidad),
+             Valor(importe)});
+    }
+    // A stock row of the document, its quantity signed, with its units of the kilogram mode.
+    void stock(const QString &tc, const QString &nro, const QString &articulo, const QString &unidad,
+               const QString &deposito, double cantidad, const QString &lote = QString())
+    {
+        sql(QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, IDUNIDAD, "
+                           "IDDEPOSITO, CANTIDAD, CANTIDADUD, NROLOTE) VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?)"),
+            {Valor(tc), Valor(QStringLiteral("0001") + nro + u'A'), Valor(articulo), Valor(unidad),
+             Valor(deposito), Valor(cantidad), Valor(cantidad * 2),
+             lote.isEmpty() ? Valor::Null() : Valor(lote)});
+    }
+    // The annulment's statements of a sales document (header, applications both ways, stock rows).
+    void anular(const QString &tc, const QString &nro)
+    {
+        const Valor id(QStringLiteral("0001") + nro + u'A');
+        sql(QStringLiteral("UPDATE V_MV_CPTE SET ANULADA = 1 WHERE TC = ? AND IDCOMPROBANTE = ?"),
+            {Valor(tc), id});
+        sql(QStringLiteral(
+                "DELETE FROM MV_APLICACION WHERE TC = ? AND SUCURSAL = '0001' AND NUMERO = ? AND LETRA = "
+                "'A'"),
+            {Valor(tc), Valor(nro)});
+        sql(QStringLiteral("DELETE FROM MV_APLICACION WHERE TCO_ORIGEN = ? AND SUCURSAL_ORIGEN = '0001' AND "
+                           "NUMERO_ORIGEN = ? AND LETRA_ORIGEN = 'A'"),
+            {Valor(tc), Valor(nro)});
+        sql(QStringLiteral("UPDATE V_MV_STOCK SET ANULADO = 1 WHERE TC = ? AND IDCOMPROBANTE = ?"),
+            {Valor(tc), id});
+    }
+    // The deletion's statements of a saved document.
+    void eliminar(const QString &tc, const QString &nro)
+    {
+        const Valor id(QStringLiteral("0001") + nro + u'A');
+        sql(QStringLiteral("DELETE FROM V_MV_STOCK WHERE TC = ? AND IDCOMPROBANTE = ?"), {Valor(tc), id});
+        sql(QStringLiteral("DELETE FROM MV_APLICACION WHERE TC = ? AND IDCOMPROBANTE = ?"), {Valor(tc), id});
+        sql(QStringLiteral("DELETE FROM MV_APLICACION WHERE TCO_ORIGEN = ? AND IDCOMPROBANTE_ORIGEN = ?"),
+            {Valor(tc), id});
+        sql(QStringLiteral("DELETE FROM V_MV_CPTE WHERE TC = ? AND IDCOMPROBANTE = ?"), {Valor(tc), id});
+        sql(QStringLiteral("DELETE FROM V_MV_CPTEINSUMOS WHERE TC = ? AND IDCOMPROBANTE = ?"),
+            {Valor(tc), id});
+    }
+    double saldo(const QString &tc, const QString &nro)
+    {
+        return numero(QStringLiteral("SELECT SUM(SALDO) FROM V_MV_CPTE_SALDOS WHERE TC = ? AND NUMERO = ?"),
+                      {Valor(tc), Valor(nro)});
+    }
+    double existencia(const QString &articulo, const QString &unidad, const QString &deposito)
+    {
+        return numero(
+            QStringLiteral("SELECT STOCK FROM STK_SALDOS_UNIDADES WHERE IDARTICULO = ? AND EQUIVALENCIA "
+                           "= ? AND IDDEPOSITO = ?"),
+            {Valor(articulo), Valor(unidad), Valor(deposito)});
+    }
+    void sinDiferencias(const char *momento)
+    {
+        const QStringList d = Saldos::comprobar(cn);
+        EXPECT_TRUE(d.isEmpty()) << momento << ":\n" << d.join(u'\n').toStdString();
+    }
+
+    std::unique_ptr<BaseDePrueba> base;
+    ADODB::Connection cn;
+};
+
+// The rules themselves, by what an operator sees: an invoice on account, a credit note and a receipt
+// taking it down, a link to a delivery note that moves no balance, the annulment and the stock.
+TEST_F(SaldosMantenidos, CadaSaldoSigueASusFilas)
+{
+    cabecera(QStringLiteral("FC"), QStringLiteral("00000001"), QStringLiteral("C1"), 1000.25,
+             QStringLiteral("2026-03-05 10:30:00"), QStringLiteral("   1"));
+    renglon(QStringLiteral("FC"), QStringLiteral("00000001"), QStringLiteral("A1"), 4, 800);
+    renglon(QStringLiteral("FC"), QStringLiteral("00000001"), QStringLiteral("A1"), 1, 200.25);
+    stock(QStringLiteral("FC"), QStringLiteral("00000001"), QStringLiteral("A1"), QStringLiteral("  UN"),
+          QStringLiteral("   1"), -5);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("FC"), QStringLiteral("00000001")), 1000.25);
+    EXPECT_DOUBLE_EQ(existencia(QStringLiteral("A1"), QStringLiteral("  UN"), QStringLiteral("   1")), -5);
+    EXPECT_DOUBLE_EQ(numero(QStringLiteral("SELECT Consumo FROM AC_VADOZADIARIA WHERE IDARTICULO = 'A1' AND "
+                                           "UNEGOCIO = '   1'")),
+                     5);
+
+    // A credit note of 300 applied to it, with the article coming back.
+    cabecera(QStringLiteral("NC"), QStringLiteral("00000002"), QStringLiteral("C1"), 300);
+    renglon(QStringLiteral("NC"), QStringLiteral("00000002"), QStringLiteral("A1"), 1, 300);
+    stock(QStringLiteral("NC"), QStringLiteral("00000002"), QStringLiteral("A1"), QStringLiteral("  UN"),
+          QStringLiteral("   1"), 1);
+    aplicacion(QStringLiteral("NC"), QStringLiteral("00000002"), QStringLiteral("FC"),
+               QStringLiteral("00000001"), 300);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("FC"), QStringLiteral("00000001")), 700.25);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("NC"), QStringLiteral("00000002")), 0);
+    EXPECT_DOUBLE_EQ(existencia(QStringLiteral("A1"), QStringLiteral("  UN"), QStringLiteral("   1")), -4);
+    EXPECT_DOUBLE_EQ(
+        numero(QStringLiteral("SELECT SUM(Consumo) FROM AC_VADOZADIARIA WHERE IDARTICULO = 'A1'")), 4);
+
+    // A receipt of 1000 takes the rest and leaves an advance of 299.75; a link of the invoice to a
+    // delivery note moves nothing.
+    cabecera(QStringLiteral("CBCT"), QStringLiteral("00000003"), QStringLiteral("C1"), 1000);
+    aplicacion(QStringLiteral("CBCT"), QStringLiteral("00000003"), QStringLiteral("FC"),
+               QStringLiteral("00000001"), 700.25);
+    aplicacion(QStringLiteral("FC"), QStringLiteral("00000001"), QStringLiteral("RM"),
+               QStringLiteral("00000009"), 1000.25);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("FC"), QStringLiteral("00000001")), 0);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("CBCT"), QStringLiteral("00000003")), -299.75);
+    EXPECT_EQ(filas(QStringLiteral("V_MV_CPTE_SALDOS")), 3);
+
+    // A change of another column of the header leaves every balance as it was.
+    sql(QStringLiteral("UPDATE V_MV_CPTE SET COMENTARIOS = 'impreso'"));
+    // The receipt annulled: the invoice is open again for what the receipt took; the receipt leaves
+    // no balance.
+    anular(QStringLiteral("CBCT"), QStringLiteral("00000003"));
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("FC"), QStringLiteral("00000001")), 700.25);
+    EXPECT_EQ(filas(QStringLiteral("V_MV_CPTE_SALDOS WHERE TC = 'CBCT'")), 0);
+    // The invoice deleted: its balance, its stock and its sales go.
+    eliminar(QStringLiteral("FC"), QStringLiteral("00000001"));
+    EXPECT_EQ(filas(QStringLiteral("V_MV_CPTE_SALDOS WHERE TC = 'FC'")), 0);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("NC"), QStringLiteral("00000002")), -300);
+    EXPECT_DOUBLE_EQ(existencia(QStringLiteral("A1"), QStringLiteral("  UN"), QStringLiteral("   1")), 1);
+    EXPECT_DOUBLE_EQ(
+        numero(QStringLiteral("SELECT SUM(Consumo) FROM AC_VADOZADIARIA WHERE IDARTICULO = 'A1'")), -1);
+    sinDiferencias("al final");
+}
+
+// A documented model of a company at work: 300 seeded random steps of invoices on account and cash,
+// credit notes applied to invoices, receipts of several documents, annulments, deletions, stock
+// movements with lots in two warehouses and two units, and changes of other columns; after each one
+// every kept balance equals its recomputation from the rows.
+TEST_F(SaldosMantenidos, TrescientasOperacionesAlAzar)
+{
+    struct Doc {
+        QString tc, nro;
+        double importe = 0;
+        double abierto = 0; // what is left to apply, as far as the model knows
+    };
+    QList<Doc> vivos;
+    QRandomGenerator azar(20261229);
+    int numero = 0;
+    const auto nuevoNro = [&] { return QString::number(++numero).rightJustified(8, u'0'); };
+    const auto importe = [&] { return double(azar.bounded(1000, 200000)) / 100.0; };
+    const QString articulos[] = {QStringLiteral("A1"), QStringLiteral("B2")};
+    const QString unidades[] = {QStringLiteral("  UN"), QStringLiteral("  CJ")};
+    const QString depositos[] = {QStringLiteral("   1"), QStringLiteral("   2")};
+    const auto lineas = [&](const QString &tc, const QString &nro, int signo) {
+        const int n = 1 + int(azar.bounded(2));
+        for (int i = 0; i < n; ++i) {
+            const QString a = articulos[azar.bounded(2)];
+            const double q = double(azar.bounded(1, 20));
+            renglon(tc, nro, a, q, q * 10.5);
+            stock(tc, nro, a, unidades[azar.bounded(2)], depositos[azar.bounded(2)], signo * q,
+                  azar.bounded(2) ? QStringLiteral("L%1").arg(azar.bounded(3)) : QString());
+        }
+    };
+    const auto abiertos = [&](const QString &tc) {
+        QList<int> r;
+        for (int i = 0; i < vivos.size(); ++i)
+            if (vivos[i].tc == tc && vivos[i].abierto > 0.01)
+                r << i;
+        return r;
+    };
+    for (int paso = 0; paso < 300 && !HasFailure(); ++paso) {
+        const int op = int(azar.bounded(9));
+        if (op <= 1) { // an invoice on account, or one paid on the spot with its receipt
+            Doc fc{QStringLiteral("FC"), nuevoNro(), importe(), 0};
+            fc.abierto = fc.importe;
+            cabecera(fc.tc, fc.nro, QStringLiteral("C1"), fc.importe,
+                     QStringLiteral("2026-03-0%1 09:00:00").arg(1 + azar.bounded(3)));
+            lineas(fc.tc, fc.nro, -1);
+            if (op == 1) {
+                const Doc rc{QStringLiteral("CBCT"), nuevoNro(), fc.importe, 0};
+                cabecera(rc.tc, rc.nro, QStringLiteral("C1"), rc.importe);
+                aplicacion(rc.tc, rc.nro, fc.tc, fc.nro, fc.importe);
+                fc.abierto = 0;
+                vivos << rc;
+            }
+            vivos << fc;
+        } else if (op == 2) { // a credit note applied to an open invoice
+            const QList<int> fcs = abiertos(QStringLiteral("FC"));
+            if (fcs.isEmpty())
+                continue;
+            Doc &fc = vivos[fcs[azar.bounded(int(fcs.size()))]];
+            const double monto = std::floor(fc.abierto * (azar.bounded(2) ? 1.0 : 0.5) * 100) / 100;
+            const Doc nc{QStringLiteral("NC"), nuevoNro(), monto, 0};
+            cabecera(nc.tc, nc.nro, QStringLiteral("C1"), nc.importe);
+            lineas(nc.tc, nc.nro, 1);
+            aplicacion(nc.tc, nc.nro, fc.tc, fc.nro, monto);
+            fc.abierto -= monto;
+            const Doc copia = nc;
+            vivos << copia;
+        } else if (op == 3) { // a receipt collecting part or all of several documents
+            const QList<int> fcs = abiertos(QStringLiteral("FC"));
+            if (fcs.isEmpty())
+                continue;
+            Doc rc{QStringLiteral("CBCT"), nuevoNro(), 0, 0};
+            QList<std::pair<int, double>> cobros;
+            for (int i = 0; i < std::min<int>(3, int(fcs.size())); ++i) {
+                const double monto =
+                    azar.bounded(2) ? vivos[fcs[i]].abierto : std::floor(vivos[fcs[i]].abierto * 30) / 100;
+                cobros << std::pair{fcs[i], monto};
+                rc.importe += monto;
+            }
+            rc.importe += azar.bounded(2) ? 50 : 0; // an advance on top
+            cabecera(rc.tc, rc.nro, QStringLiteral("C1"), rc.importe);
+            for (const auto &[i, monto] : cobros) {
+                aplicacion(rc.tc, rc.nro, vivos[i].tc, vivos[i].nro, monto);
+                vivos[i].abierto -= monto;
+            }
+            vivos << rc;
+        } else if (op == 4 || op == 5) { // an annulment, or the deletion of a saved document
+            if (vivos.isEmpty())
+                continue;
+            const Doc d = vivos.takeAt(azar.bounded(int(vivos.size())));
+            if (op == 4)
+                anular(d.tc, d.nro);
+            else
+                eliminar(d.tc, d.nro);
+        } else if (op == 6) { // a stock entry of another origin, both warehouses
+            const QString nro = nuevoNro();
+            cabecera(QStringLiteral("IR"), nro, QString(), 0);
+            lineas(QStringLiteral("IR"), nro, 1);
+            lineas(QStringLiteral("IR"), nro, 1);
+        } else if (op == 7) { // a stock row moved to the other warehouse, or its quantity changed
+            sql(azar.bounded(2)
+                    ? QStringLiteral("UPDATE V_MV_STOCK SET IDDEPOSITO = '   2' WHERE ID = (SELECT "
+                                     "MAX(ID) FROM V_MV_STOCK)")
+                    : QStringLiteral("UPDATE V_MV_STOCK SET CANTIDAD = CANTIDAD * 2, CANTIDADUD = 1 "
+                                     "WHERE ID = (SELECT MIN(ID) FROM V_MV_STOCK WHERE ANULADO = 0)"));
+        } else { // columns of other writers, and a receipt's application grown as the save does
+            sql(QStringLiteral("UPDATE V_MV_CPTE SET COMENTARIOS = 'x', IMPORTE_S_IVA = 1 WHERE TC = 'FC'"));
+            sql(QStringLiteral(
+                "UPDATE MV_APLICACION SET IMPORTE = IMPORTE + 0.01 WHERE ID = (SELECT MAX(ID) FROM "
+                "MV_APLICACION)"));
+        }
+        sinDiferencias(QStringLiteral("paso %1 (operación %2)").arg(paso).arg(op).toUtf8().constData());
+    }
+    EXPECT_GT(filas(QStringLiteral("V_MV_CPTE_SALDOS WHERE SALDO > 0")), 0);
+    EXPECT_GT(filas(QStringLiteral("STK_SALDOS_UNIDADES")), 4);
+}
+
+// A script of thousands of documents in one transaction (a company's documents replayed at once):
+// every one gets its balance, and the server's lock table does not run out.
+TEST_F(SaldosMantenidos, MilesDeComprobantesEnUnaTransaccion)
+{
+    constexpr int Documentos = 7000;
+    {
+        ADODB::Transaccion t(cn);
+        for (int i = 1; i <= Documentos; ++i)
+            cabecera(QStringLiteral("FC"), QString::number(i).rightJustified(8, u'0'), QStringLiteral("C1"),
+                     10);
+        t.commit();
+    }
+    EXPECT_EQ(filas(QStringLiteral("V_MV_CPTE_SALDOS WHERE SALDO = 10")), Documentos);
+}
+
+// The check finds a balance someone wrote by hand, and the computation puts it right.
+TEST_F(SaldosMantenidos, LaComprobacionVeUnSaldoTocadoYLaReconstruccionLoArregla)
+{
+    cabecera(QStringLiteral("FC"), QStringLiteral("00000001"), QStringLiteral("C1"), 100);
+    stock(QStringLiteral("FC"), QStringLiteral("00000001"), QStringLiteral("A1"), QStringLiteral("  UN"),
+          QStringLiteral("   1"), -2);
+    sql(QStringLiteral("UPDATE STK_SALDOS_UNIDADES SET STOCK = 7"));
+    sql(QStringLiteral(
+        "INSERT INTO V_MV_CPTE_SALDOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SALDO) VALUES ('C1', "
+        "'FC', '0001', '00000001', 'A', 100)"));
+    const QStringList d = Saldos::comprobar(cn);
+    ASSERT_EQ(d.size(), 2) << d.join(u'\n').toStdString();
+    EXPECT_TRUE(
+        d[0].startsWith(QStringLiteral("STK_SALDOS_UNIDADES A1|  UN|   1: 7.0000 en la tabla, -2.0000")))
+        << d[0].toStdString();
+    EXPECT_TRUE(d[1].contains(QStringLiteral("2 filas en la tabla"))) << d[1].toStdString();
+    Saldos::reconstruir(cn);
+    sinDiferencias("tras reconstruir");
+    EXPECT_DOUBLE_EQ(existencia(QStringLiteral("A1"), QStringLiteral("  UN"), QStringLiteral("   1")), -2);
+}
+
+// A demo company of the version before the rules (its documents and opening stock, no balances)
+// gets every balance at the migration.
+TEST(SaldosAlMigrar, UnaEmpresaAnteriorRecibeSusSaldos)
+{
+    auto base = std::make_unique<BaseDePrueba>();
+    ADODB::Connection cn;
+    cn.Open(base->cadena());
+    QList<Esquema::Migracion> antes;
+    for (const Esquema::Migracion &m : Esquema::migraciones())
+        if (m.version < 330)
+            antes << m;
+    ASSERT_TRUE(Esquema::aplicarMigraciones(cn, antes).ok);
+    Demo::crearEmpresaDemo(cn, QStringLiteral("admin"), QStringLiteral("clave-de-prueba"));
+    // A sale on account of the earlier version, with its stock row.
+    cn.Execute(
+        QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
+                       "FECHA, CUENTA, IMPORTE) VALUES ('FC', '000100000077A', 0, '0001', '00000077', 'A', "
+                       "'2026-02-01 10:00:00', 'C001', 1210)"));
+    ASSERT_EQ(
+        int(cn.Execute(QStringLiteral("SELECT COUNT(*) FROM STK_SALDOS_UNIDADES"))->Fields(0).Value().CDbl()),
+        0);
+    const double movido =
+        cn.Execute(QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_STOCK"))->Fields(0).Value().CDbl();
+    ASSERT_GT(movido, 0);
+
+    const Esquema::Resultado r = Esquema::aplicar(cn);
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    EXPECT_DOUBLE_EQ(
+        cn.Execute(QStringLiteral("SELECT SUM(STOCK) FROM STK_SALDOS_UNIDADES"))->Fields(0).Value().CDbl(),
+        movido);
+    EXPECT_DOUBLE_EQ(
+        cn.Execute(QStringLiteral("SELECT SALDO FROM V_MV_CPTE_SALDOS WHERE NUMERO = '00000077'"))
+            ->Fields(0)
+            .Value()
+            .CDbl(),
+        1210);
+    const QStringList d = Saldos::comprobar(cn);
+    EXPECT_TRUE(d.isEmpty()) << d.join(u'\n').toStdString();
+}
+
+// Two workstations (two processes) saving 50 sales each of one article from one warehouse at once:
+// the stock balance is the sum of every movement, none lost.
+TEST_F(SaldosMantenidos, DosPuestosVendiendoALaVezNoPierdenMovimientos)
+{
+    prueba::HijoConcurrente uno(base->cadena(),
+                                {QStringLiteral("ventas"), QStringLiteral("50"), QStringLiteral("1")});
+    prueba::HijoConcurrente dos(base->cadena(),
+                                {QStringLiteral("ventas"), QStringLiteral("50"), QStringLiteral("2")});
+    const QStringList a = uno.terminar(), b = dos.terminar();
+    EXPECT_TRUE(a.contains(QStringLiteral("ventas 50"))) << a.join(u'\n').toStdString();
+    EXPECT_TRUE(b.contains(QStringLiteral("ventas 50"))) << b.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(existencia(QStringLiteral("A1"), QStringLiteral("  UN"), QStringLiteral("   1")), -100);
+    EXPECT_EQ(filas(QStringLiteral("V_MV_CPTE_SALDOS")), 100);
+    sinDiferencias("tras las dos ventas");
+}
+
+} // namespace
