@@ -17,3 +17,4 @@ target_compile_definitions(recorrido_tests PRIVATE
   KD_FORMULARIO_COMPROBANTE="${CMAKE_SOURCE_DIR}/app/informes/comprobante.json"
   KD_FORMULARIO_RECIBO="${CMAKE_SOURCE_DIR}/app/informes/recibo.json")
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_fiscal_pendiente_test.cpp) # a fiscal ticket left unprinted, settled when the sales form starts
+target_sources(recorrido_tests PRIVATE recorrido/recorrido_fiscal_test.cpp) # tickets printed on the demo workstation, then its daily closes

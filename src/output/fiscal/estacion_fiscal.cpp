@@ -1,8 +1,14 @@
 #include "output/fiscal/estacion_fiscal.h"
 
+#include "document/servicios/impresora_comprobante.h"
+#include "output/reports/impresora_fiscal.h"
 #include "platform/estado_global.h"
+#include "platform/ini.h"
 #include "startup/arranque.h"
 #include "startup/configuracion.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace Rt_PrnFiscal {
 
@@ -19,8 +25,11 @@ QString clave(const QString &nombre)
 
 SimuladorFiscal &SimuladorDeLaEstacion()
 {
-    if (!g_simulador)
+    if (!g_simulador) {
         g_simulador = std::make_unique<SimuladorFiscal>();
+        // The shop's sales of the demo, a notebook among them, fit within the document maximum.
+        g_simulador->maximo = QStringLiteral("9999999");
+    }
     return *g_simulador;
 }
 
@@ -33,6 +42,47 @@ std::unique_ptr<LineaFiscal> LineaDeLaEstacion(const QString &puerto)
     if (dispositivo.isEmpty())
         return nullptr;
     return std::make_unique<LineaSerie>(dispositivo);
+}
+
+QString AyudaPuertoDeLaEstacion(const QString &puerto)
+{
+    const QString p = puerto.trimmed().isEmpty() ? QStringLiteral("COM1") : puerto.trimmed().toUpper();
+    return QStringLiteral("En HB316lk.INI, sección [%1%2], indique el dispositivo serie del puerto (por "
+                          "ejemplo %3=/dev/ttyUSB0) o Simulador=S para usar el simulador de impresora fiscal.")
+        .arg(ModGlobal::SeccionIniDelPuesto(), SeccionEstacion, p);
+}
+
+QString PreparaPuestoDemostracion()
+{
+    bool hallado = false;
+    ModGlobal::LeeImpresoraFiscal(hallado);
+    if (hallado)
+        return {};
+    using RegistroFiscal = ModGlobal::RegistroImpresoraFiscal;
+    QByteArray registro(RegistroFiscal::Largo, ' ');
+    const auto poner = [&](int desde, int ancho, const QString &texto) {
+        registro.replace(desde, ancho, Ini::aAnsi(texto).left(ancho).leftJustified(ancho, ' '));
+    };
+    poner(0, 254, ModGlobal::ClaveEstacionImpresion());
+    poner(254, 150, ModeloDemostracion);
+    poner(554, 5, QStringLiteral("COM1"));
+    const QString ruta = Ini::rutaLocal(QDir(Ini::carpetaPrograma()).filePath(ModGlobal::ArchivoImpresoraFiscal));
+    QFile archivo(ruta);
+    // A trailing part shorter than a record is no record: the new one takes its place.
+    const qint64 enteros = archivo.exists() ? archivo.size() / RegistroFiscal::Largo * RegistroFiscal::Largo : 0;
+    const bool escrito = archivo.open(QIODevice::ReadWrite) && archivo.resize(enteros) &&
+                         archivo.seek(enteros) && archivo.write(registro) == registro.size() && archivo.flush();
+    archivo.close();
+    if (!escrito)
+        return QStringLiteral("No se pudo escribir la impresora fiscal del puesto de demostración en %1: %2")
+            .arg(ruta, archivo.errorString());
+    const QString ini = Ini::rutaLocal(QDir(Ini::carpetaPrograma()).filePath(QStringLiteral("HB316lk.INI")));
+    if (!Ini::escribir(ini, ModGlobal::SeccionIniDelPuesto() + SeccionEstacion, QStringLiteral("Simulador"),
+                       QStringLiteral("S")))
+        return QStringLiteral("No se pudo escribir el simulador de la impresora fiscal del puesto de "
+                              "demostración en %1.")
+            .arg(ini);
+    return {};
 }
 
 } // namespace Rt_PrnFiscal

@@ -19,7 +19,21 @@ inline const QString SeccionEstacion = QStringLiteral("ImpresoraFiscal");
 
 // The road of a port text, as the workstation's INI gives it; nullptr when it gives none.
 std::unique_ptr<LineaFiscal> LineaDeLaEstacion(const QString &puerto);
-// The simulator that the in-process road answers with, one for the program.
+// What the operator is told to do when the port has no road: the settings of the section above.
+QString AyudaPuertoDeLaEstacion(const QString &puerto);
+// The simulator that the in-process road answers with, one for the program; its document maximum
+// 9.999.999.
 SimuladorFiscal &SimuladorDeLaEstacion();
+
+// The model of the demo workstation's printer (one the control serves).
+inline const QString ModeloDemostracion = QStringLiteral("Epson TM-U220AF");
+
+// Makes this workstation the demo's fiscal one, in the INI folder: its record of Printers.Fis
+// (ModeloDemostracion on COM1, appended to the file's whole records) and "Simulador=S" in its
+// section. A workstation that already has a record of its own keeps it and its section untouched.
+// The operator's message when a file could not be written; empty otherwise.
+//
+//   const QString error = Rt_PrnFiscal::PreparaPuestoDemostracion();
+QString PreparaPuestoDemostracion();
 
 } // namespace Rt_PrnFiscal

@@ -286,10 +286,24 @@ RespuestaFiscal SimuladorFiscal::ejecutar(const QString &comando, const QStringL
             return responder(CampoInvalido);
         if (m_abierto)
             return responder(DocumentoYaAbierto);
-        if (tipo == u"X")
-            return responder(Ok, {QString::number(++m_cierresX)});
-        m_diaSinCierre.reset();
-        return responder(Ok, {QString::number(++m_cierresZ)});
+        // Both report the fiscal documents since the last Z: a credit note takes its amounts back.
+        int documentos = 0;
+        double total = 0, iva = 0;
+        for (std::size_t i = m_desdeZ; i < m_cerrados.size(); ++i) {
+            const Documento &d = m_cerrados[i];
+            if (d.circuito == u"N")
+                continue;
+            const double signo = d.tipo == u"NC" ? -1 : 1;
+            ++documentos;
+            total += signo * d.total();
+            iva += signo * d.iva();
+        }
+        const QString numero = QString::number(tipo == u"X" ? ++m_cierresX : ++m_cierresZ);
+        if (tipo == u"Z") {
+            m_diaSinCierre.reset();
+            m_desdeZ = m_cerrados.size();
+        }
+        return responder(Ok, {numero, QString::number(documentos), digitos(total), digitos(iva)});
     }
     if (comando == u"ABRIR" || comando == u"TEXTO") {
         const bool texto = comando == u"TEXTO";

@@ -31,7 +31,9 @@
 //                            that status word and the printer's message
 //   CANCELAR                 cancels the open document (none open: accepted)
 //   TEXTO line / CERRARNF    a non-fiscal document's lines and its close
-//   CIERRE "X"|"Z"           a daily close; its number
+//   CIERRE "X"|"Z"           a daily close: its number, and what it reports, the fiscal documents
+//                            since the last Z: their count, total and VAT (two implied decimals;
+//                            a credit note's amounts taken back); the Z starts a new day
 //
 // Status words: the printer's "C080"; the fiscal "B220" while a document is open, "8A20" when a
 // Cierre Z is due (a day with documents is over), "0600" otherwise. A refused command answers its
@@ -168,6 +170,7 @@ private:
     int m_cancelados = 0;
     int m_cierresX = 0;
     int m_cierresZ = 0;
+    std::size_t m_desdeZ = 0; // the first of m_cerrados after the last Z
     std::optional<QDate> m_diaSinCierre; // the day of the first document after the last Z
     QStringList m_comandos;
 };
