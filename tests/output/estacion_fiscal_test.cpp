@@ -83,6 +83,17 @@ TEST_F(PuestoDemostracion, SinArchivosQuedaEnElSimulador)
     EXPECT_EQ(simulador(), QStringLiteral("S"));
     const auto linea = Rt_PrnFiscal::LineaDeLaEstacion(QStringLiteral("COM1"));
     EXPECT_NE(dynamic_cast<LineaEnProceso *>(linea.get()), nullptr);
+    // The simulator's fiscal memory is the workstation's file: what another program of the
+    // workstation left there numbers the next ticket, and the ticket's number goes back to it.
+    SimuladorFiscal otroPrograma;
+    otroPrograma.contadores[QStringLiteral("TK|")] = 41;
+    escribir("SimuladorFiscal.json", otroPrograma.memoriaFiscal());
+    ASSERT_TRUE(linea->enviar(QStringLiteral("ABRIR"), {QStringLiteral("T"), QStringLiteral("TK"), {}}).ok());
+    EXPECT_EQ(linea->enviar(QStringLiteral("CERRAR"), {}).campos, QStringList{QStringLiteral("42")});
+    SimuladorFiscal siguiente;
+    ASSERT_TRUE(siguiente.restaurarMemoria(leer("SimuladorFiscal.json")));
+    EXPECT_EQ(siguiente.contador(QStringLiteral("TK"), QString()), 42);
+
     // Done once: a second start finds the record and writes nothing more.
     EXPECT_EQ(Rt_PrnFiscal::PreparaPuestoDemostracion(), QString());
     EXPECT_EQ(leer("Printers.Fis").size(), RegistroImpresoraFiscal::Largo);

@@ -9,11 +9,47 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
+#include <utility>
 
 namespace Rt_PrnFiscal {
 
 namespace {
 KD_GLOBAL(std::unique_ptr<SimuladorFiscal>, g_simulador);
+
+// What this program last wrote of the simulator's fiscal memory.
+KD_GLOBAL(QByteArray, g_memoriaEscrita);
+
+// The simulator of the workstation, whose fiscal memory (its counters and closes) is the file's: a
+// file another program of the workstation (the sales form, the fiscal utilities, an earlier start)
+// wrote is read before the call, and the memory is written after it, so that they share one
+// printer.
+class LineaDelPuesto : public LineaEnProceso {
+public:
+    LineaDelPuesto(SimuladorFiscal &simulador, QString archivo)
+        : LineaEnProceso(simulador), m_simulador(simulador), m_archivo(std::move(archivo))
+    {
+    }
+    RespuestaFiscal enviar(const QString &comando, const QStringList &campos) override
+    {
+        QFile leido(m_archivo);
+        if (leido.open(QIODevice::ReadOnly)) {
+            const QByteArray memoria = leido.readAll();
+            if (memoria != g_memoriaEscrita)
+                m_simulador.restaurarMemoria(memoria);
+        }
+        RespuestaFiscal r = LineaEnProceso::enviar(comando, campos);
+        const QByteArray memoria = m_simulador.memoriaFiscal();
+        QSaveFile escrito(m_archivo);
+        if (escrito.open(QIODevice::WriteOnly) && escrito.write(memoria) == memoria.size() && escrito.commit())
+            g_memoriaEscrita = memoria;
+        return r;
+    }
+
+private:
+    SimuladorFiscal &m_simulador;
+    QString m_archivo;
+};
 
 QString clave(const QString &nombre)
 {
@@ -37,7 +73,8 @@ std::unique_ptr<LineaFiscal> LineaDeLaEstacion(const QString &puerto)
 {
     const QString simulador = clave(QStringLiteral("Simulador")).toUpper();
     if (simulador == u"S" || simulador == u"SI")
-        return std::make_unique<LineaEnProceso>(SimuladorDeLaEstacion());
+        return std::make_unique<LineaDelPuesto>(
+            SimuladorDeLaEstacion(), Ini::rutaLocal(QDir(Ini::carpetaPrograma()).filePath(ArchivoSimulador)));
     const QString dispositivo = puerto.trimmed().isEmpty() ? QString() : clave(puerto.trimmed().toUpper());
     if (dispositivo.isEmpty())
         return nullptr;

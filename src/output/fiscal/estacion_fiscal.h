@@ -3,7 +3,8 @@
 // machine and user (ModGlobal::gSeccionIni) followed by "ImpresoraFiscal":
 //
 //   [EQUIPO|USUARIOImpresoraFiscal]
-//   Simulador=S          ; the printer simulator in this process (the demo workstation)
+//   Simulador=S          ; the printer simulator in this process (the demo workstation), its
+//                        ; fiscal memory kept in SimuladorFiscal.json beside the INI
 //   COM3=/dev/ttyUSB0    ; otherwise: the serial device of each port text of Printers.Fis
 //   USB=/dev/ttyACM0
 //
@@ -16,6 +17,9 @@
 namespace Rt_PrnFiscal {
 
 inline const QString SeccionEstacion = QStringLiteral("ImpresoraFiscal");
+// In the INI folder, the simulator's fiscal memory (its counters, closes and the day's documents),
+// which the workstation's programs share and its next starts find.
+inline const QString ArchivoSimulador = QStringLiteral("SimuladorFiscal.json");
 
 // The road of a port text, as the workstation's INI gives it; nullptr when it gives none.
 std::unique_ptr<LineaFiscal> LineaDeLaEstacion(const QString &puerto);

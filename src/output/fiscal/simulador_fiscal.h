@@ -45,6 +45,7 @@
 
 #include <map>
 #include <optional>
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -125,6 +126,13 @@ public:
     int contador(const QString &tipo, const QString &letra) const;
     QStringList comandos() const { return m_comandos; } // every command received, in order
 
+    // The printer's fiscal memory, what outlives the program: the counters, the closes, the day's
+    // documents and the day they began, as compact JSON. Restoring replaces them (false, and nothing
+    // changed, for a text that is not such an object); the open document and the closed ones kept for
+    // the tests stay as they are.
+    QByteArray memoriaFiscal() const;
+    bool restaurarMemoria(const QByteArray &memoria);
+
     // The printer as installed: its point of sale, what it may issue, the ticket maximum (Respuesta7
     // of "C"), its counters.
     QString puntoVenta = QStringLiteral("0001");
@@ -170,7 +178,12 @@ private:
     int m_cancelados = 0;
     int m_cierresX = 0;
     int m_cierresZ = 0;
-    std::size_t m_desdeZ = 0; // the first of m_cerrados after the last Z
+    // The fiscal documents since the last Z (a credit note's amounts taken back).
+    struct Jornada {
+        int documentos = 0;
+        double total = 0;
+        double iva = 0;
+    } m_jornada;
     std::optional<QDate> m_diaSinCierre; // the day of the first document after the last Z
     QStringList m_comandos;
 };
