@@ -43,7 +43,10 @@ protected:
         ModGlobal::gSeccionIni = seccionAntes;
         Ini::fijarCarpetaPrograma({});
     }
-    QString ruta(const char *nombre) const { return QDir(carpeta.path()).filePath(QString::fromLatin1(nombre)); }
+    QString ruta(const char *nombre) const
+    {
+        return QDir(carpeta.path()).filePath(QString::fromLatin1(nombre));
+    }
     QByteArray leer(const char *nombre) const
     {
         QFile f(ruta(nombre));
@@ -57,7 +60,8 @@ protected:
     }
     QString simulador() const
     {
-        return Ini::leer(ruta("HB316lk.INI"), ModGlobal::SeccionIniDelPuesto() + Rt_PrnFiscal::SeccionEstacion,
+        return Ini::leer(ruta("HB316lk.INI"),
+                         ModGlobal::SeccionIniDelPuesto() + Rt_PrnFiscal::SeccionEstacion,
                          QStringLiteral("Simulador"), QString(), 255);
     }
     static bool hallado()
@@ -77,7 +81,8 @@ TEST_F(PuestoDemostracion, SinArchivosQuedaEnElSimulador)
     EXPECT_FALSE(hallado());
     EXPECT_EQ(Rt_PrnFiscal::LineaDeLaEstacion(QStringLiteral("COM1")), nullptr);
     EXPECT_EQ(Rt_PrnFiscal::PreparaPuestoDemostracion(), QString());
-    EXPECT_EQ(leer("Printers.Fis"), registro(estacion, Rt_PrnFiscal::ModeloDemostracion, QStringLiteral("COM1")));
+    EXPECT_EQ(leer("Printers.Fis"),
+              registro(estacion, Rt_PrnFiscal::ModeloDemostracion, QStringLiteral("COM1")));
     ASSERT_TRUE(hallado());
     EXPECT_EQ(ModGlobal::gImpresoraFiscal.PuertoFiscal(), QStringLiteral("COM1"));
     EXPECT_EQ(simulador(), QStringLiteral("S"));
@@ -101,8 +106,8 @@ TEST_F(PuestoDemostracion, SinArchivosQuedaEnElSimulador)
 
 TEST_F(PuestoDemostracion, ElRegistroSeAgregaAlosDeOtrosPuestos)
 {
-    const QByteArray otro = registro(QStringLiteral("OTRA|CAJERA"), QStringLiteral("Epson TM - T900FA"),
-                                     QStringLiteral("COM3"));
+    const QByteArray otro =
+        registro(QStringLiteral("OTRA|CAJERA"), QStringLiteral("Epson TM - T900FA"), QStringLiteral("COM3"));
     // This workstation's record without a model is none; the trailing part is no record.
     const QByteArray sinModelo = registro(estacion, QString(), QStringLiteral("COM2"));
     escribir("Printers.Fis", otro + sinModelo + QByteArray(40, 'x'));
@@ -111,7 +116,8 @@ TEST_F(PuestoDemostracion, ElRegistroSeAgregaAlosDeOtrosPuestos)
     ASSERT_EQ(archivo.size(), 3 * RegistroImpresoraFiscal::Largo);
     EXPECT_EQ(archivo.left(2 * RegistroImpresoraFiscal::Largo), otro + sinModelo);
     ASSERT_TRUE(hallado());
-    EXPECT_EQ(ModGlobal::LimpiaTextoFijo(ModGlobal::gImpresoraFiscal.Modelo), Rt_PrnFiscal::ModeloDemostracion);
+    EXPECT_EQ(ModGlobal::LimpiaTextoFijo(ModGlobal::gImpresoraFiscal.Modelo),
+              Rt_PrnFiscal::ModeloDemostracion);
 }
 
 TEST_F(PuestoDemostracion, ElPuestoConSuImpresoraQuedaComoEstaba)
@@ -119,7 +125,8 @@ TEST_F(PuestoDemostracion, ElPuestoConSuImpresoraQuedaComoEstaba)
     const QByteArray propio = registro(estacion, QStringLiteral("Epson TM - T900FA"), QStringLiteral("COM3"));
     escribir("Printers.Fis", propio);
     const QString seccion = ModGlobal::SeccionIniDelPuesto() + Rt_PrnFiscal::SeccionEstacion;
-    ASSERT_TRUE(Ini::escribir(ruta("HB316lk.INI"), seccion, QStringLiteral("COM3"), QStringLiteral("/dev/ttyUSB0")));
+    ASSERT_TRUE(
+        Ini::escribir(ruta("HB316lk.INI"), seccion, QStringLiteral("COM3"), QStringLiteral("/dev/ttyUSB0")));
     const QByteArray ini = leer("HB316lk.INI");
     EXPECT_EQ(Rt_PrnFiscal::PreparaPuestoDemostracion(), QString());
     EXPECT_EQ(leer("Printers.Fis"), propio);
@@ -130,7 +137,8 @@ TEST_F(PuestoDemostracion, UnaCarpetaQueNoSePuedeEscribirLoDice)
 {
     Ini::fijarCarpetaPrograma(QDir(carpeta.path()).filePath(QStringLiteral("no/existe")));
     const QString error = Rt_PrnFiscal::PreparaPuestoDemostracion();
-    EXPECT_TRUE(error.startsWith(QStringLiteral("No se pudo escribir la impresora fiscal del puesto de demostración")))
+    EXPECT_TRUE(error.startsWith(
+        QStringLiteral("No se pudo escribir la impresora fiscal del puesto de demostración")))
         << error.toStdString();
     EXPECT_TRUE(error.contains(QStringLiteral("no/existe/Printers.Fis"))) << error.toStdString();
 }

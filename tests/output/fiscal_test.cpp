@@ -487,7 +487,9 @@ TEST(SimuladorFiscal, LaMemoriaFiscalSigueEnOtroPrograma)
     Reloj::usarFalso(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
     SimuladorFiscal antes;
     for (const char *tipo : {"TK", "TK"}) {
-        ASSERT_TRUE(antes.atender(QStringLiteral("ABRIR"), {QStringLiteral("T"), QString::fromLatin1(tipo), {}}).ok());
+        ASSERT_TRUE(
+            antes.atender(QStringLiteral("ABRIR"), {QStringLiteral("T"), QString::fromLatin1(tipo), {}})
+                .ok());
         ASSERT_TRUE(antes
                         .atender(QStringLiteral("ITEM"), {QStringLiteral("PAN"), QStringLiteral("1"),
                                                           QStringLiteral("121"), QStringLiteral("21")})
@@ -510,7 +512,8 @@ TEST(SimuladorFiscal, LaMemoriaFiscalSigueEnOtroPrograma)
     const RespuestaFiscal z = despues.atender(QStringLiteral("CIERRE"), {QStringLiteral("Z")});
     EXPECT_EQ(z.campos, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("000000024200"),
                                      QStringLiteral("000000004200")}));
-    ASSERT_TRUE(despues.atender(QStringLiteral("ABRIR"), {QStringLiteral("T"), QStringLiteral("TK"), {}}).ok());
+    ASSERT_TRUE(
+        despues.atender(QStringLiteral("ABRIR"), {QStringLiteral("T"), QStringLiteral("TK"), {}}).ok());
     EXPECT_EQ(despues.atender(QStringLiteral("CERRAR"), {}).campos, QStringList{QStringLiteral("3")});
     Reloj::usarReal();
 }

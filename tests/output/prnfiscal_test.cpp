@@ -146,13 +146,13 @@ TEST_F(VentanaUtilidadesFiscal, LosCierresLleganAlControlador)
     // A ticket of 121,00 and a credit note of 24,20 (their prices hold their VAT).
     for (const char *tipo : {"TK", "NC"}) {
         ASSERT_TRUE(impresora
-                        .atender(QStringLiteral("ABRIR"), {QStringLiteral("T"), QString::fromLatin1(tipo),
-                                                           QStringLiteral("B")})
+                        .atender(QStringLiteral("ABRIR"),
+                                 {QStringLiteral("T"), QString::fromLatin1(tipo), QStringLiteral("B")})
                         .ok());
         const QString precio = qstrcmp(tipo, "TK") == 0 ? QStringLiteral("121") : QStringLiteral("24.2");
         ASSERT_TRUE(impresora
-                        .atender(QStringLiteral("ITEM"), {QStringLiteral("PAN"), QStringLiteral("1"), precio,
-                                                          QStringLiteral("21")})
+                        .atender(QStringLiteral("ITEM"),
+                                 {QStringLiteral("PAN"), QStringLiteral("1"), precio, QStringLiteral("21")})
                         .ok());
         ASSERT_TRUE(impresora.atender(QStringLiteral("CERRAR"), {}).ok());
     }
@@ -200,7 +200,8 @@ TEST_F(VentanaUtilidadesFiscal, LosCierresLleganAlControlador)
     f.Command2_Click(1);
     EXPECT_EQ(impresora.cierresZ(), 1);
     EXPECT_EQ(dialogos->ultimo().icono, vbExclamation);
-    EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("no hizo el Cierre Z: tiene un comprobante abierto")))
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(
+        QStringLiteral("no hizo el Cierre Z: tiene un comprobante abierto")))
         << dialogos->ultimo().texto.toStdString();
     EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("«Cancela Tickets Abierto»")));
 }

@@ -3,22 +3,16 @@
 #include "db/modglobal_sesion.h"
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/columnas_grilla.h"
-#include "document/servicios/impresora_comprobante.h"
 #include "output/fiscal/estacion_fiscal.h"
-#include "output/reports/impresora_fiscal.h"
 #include "platform/estado_global.h"
 #include "platform/ini.h"
-#include "platform/tozijix2.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "schema/demo.h"
 #include "schema/esquema.h"
-#include "startup/configuracion.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QTabWidget>
 #include <QTest>
 

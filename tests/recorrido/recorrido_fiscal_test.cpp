@@ -44,7 +44,8 @@ protected:
     }
     QString estadoFiscal(const QString &tc, const QString &id)
     {
-        return valor(QStringLiteral("SELECT ESTADO FROM MV_CPTE_FISCAL WHERE TC = '%1' AND IDCOMPROBANTE = '%2'")
+        return valor(QStringLiteral(
+                         "SELECT ESTADO FROM MV_CPTE_FISCAL WHERE TC = '%1' AND IDCOMPROBANTE = '%2'")
                          .arg(tc, id))
             .textoNoNulo()
             .trimmed();
@@ -93,7 +94,8 @@ TEST_F(RecorridoFiscal, TicketYTicketFacturaImpresosYLosCierresXYZ)
         const SimuladorFiscal::Documento &d = impresora.cerrados().back();
         EXPECT_EQ(d.letra, QStringLiteral("A"));
         // The customer goes to the printer with its CUIT.
-        EXPECT_TRUE(d.cliente.join(u'|').contains(QStringLiteral("30701234568"))) << d.cliente.join(u'|').toStdString();
+        EXPECT_TRUE(d.cliente.join(u'|').contains(QStringLiteral("30701234568")))
+            << d.cliente.join(u'|').toStdString();
         ASSERT_EQ(d.items.size(), 1u);
         EXPECT_DOUBLE_EQ(d.items[0].cantidad, 2);
         EXPECT_EQ(Moneda::desdeDouble(d.total()), totalFactura);
@@ -110,8 +112,8 @@ TEST_F(RecorridoFiscal, TicketYTicketFacturaImpresosYLosCierresXYZ)
     esperar(50);
     // 5.445,00 and 6.050,00, of 945,00 and 1.050,00 VAT.
     ASSERT_EQ(totalTicket + totalFactura, Moneda::desdeDouble(11495));
-    const QString cubierto =
-        QStringLiteral("Comprobantes fiscales desde el último cierre Z: 2\r\nTotal: 11.495,00 (IVA: 1.995,00)");
+    const QString cubierto = QStringLiteral(
+        "Comprobantes fiscales desde el último cierre Z: 2\r\nTotal: 11.495,00 (IVA: 1.995,00)");
     for (const int boton : {0, 1}) {
         const QString cierre = boton == 0 ? QStringLiteral("Cierre X") : QStringLiteral("Cierre Z");
         QString visto;

@@ -41,7 +41,8 @@ public:
         RespuestaFiscal r = LineaEnProceso::enviar(comando, campos);
         const QByteArray memoria = m_simulador.memoriaFiscal();
         QSaveFile escrito(m_archivo);
-        if (escrito.open(QIODevice::WriteOnly) && escrito.write(memoria) == memoria.size() && escrito.commit())
+        if (escrito.open(QIODevice::WriteOnly) && escrito.write(memoria) == memoria.size() &&
+            escrito.commit())
             g_memoriaEscrita = memoria;
         return r;
     }
@@ -84,8 +85,9 @@ std::unique_ptr<LineaFiscal> LineaDeLaEstacion(const QString &puerto)
 QString AyudaPuertoDeLaEstacion(const QString &puerto)
 {
     const QString p = puerto.trimmed().isEmpty() ? QStringLiteral("COM1") : puerto.trimmed().toUpper();
-    return QStringLiteral("En HB316lk.INI, sección [%1%2], indique el dispositivo serie del puerto (por "
-                          "ejemplo %3=/dev/ttyUSB0) o Simulador=S para usar el simulador de impresora fiscal.")
+    return QStringLiteral(
+               "En HB316lk.INI, sección [%1%2], indique el dispositivo serie del puerto (por "
+               "ejemplo %3=/dev/ttyUSB0) o Simulador=S para usar el simulador de impresora fiscal.")
         .arg(ModGlobal::SeccionIniDelPuesto(), SeccionEstacion, p);
 }
 
@@ -103,12 +105,15 @@ QString PreparaPuestoDemostracion()
     poner(0, 254, ModGlobal::ClaveEstacionImpresion());
     poner(254, 150, ModeloDemostracion);
     poner(554, 5, QStringLiteral("COM1"));
-    const QString ruta = Ini::rutaLocal(QDir(Ini::carpetaPrograma()).filePath(ModGlobal::ArchivoImpresoraFiscal));
+    const QString ruta =
+        Ini::rutaLocal(QDir(Ini::carpetaPrograma()).filePath(ModGlobal::ArchivoImpresoraFiscal));
     QFile archivo(ruta);
     // A trailing part shorter than a record is no record: the new one takes its place.
-    const qint64 enteros = archivo.exists() ? archivo.size() / RegistroFiscal::Largo * RegistroFiscal::Largo : 0;
+    const qint64 enteros =
+        archivo.exists() ? archivo.size() / RegistroFiscal::Largo * RegistroFiscal::Largo : 0;
     const bool escrito = archivo.open(QIODevice::ReadWrite) && archivo.resize(enteros) &&
-                         archivo.seek(enteros) && archivo.write(registro) == registro.size() && archivo.flush();
+                         archivo.seek(enteros) && archivo.write(registro) == registro.size() &&
+                         archivo.flush();
     archivo.close();
     if (!escrito)
         return QStringLiteral("No se pudo escribir la impresora fiscal del puesto de demostración en %1: %2")

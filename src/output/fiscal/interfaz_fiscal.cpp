@@ -283,10 +283,11 @@ bool ControlEpson::llamar(const QString &comando, const QStringList &campos)
         const QString puerto = QStringLiteral("COM") + QString::number(m_puerto);
         m_linea = abrirLinea(puerto);
         if (!m_linea)
-            throw ErrorVB(PuertoNoDisponible,
-                          QStringLiteral("%1 (%2).\r\n%3")
-                              .arg(CodigosFiscales::Texto(PuertoNoDisponible), puerto, AyudaPuertoDeLaEstacion(puerto)),
-                          fuente);
+            throw ErrorVB(
+                PuertoNoDisponible,
+                QStringLiteral("%1 (%2).\r\n%3")
+                    .arg(CodigosFiscales::Texto(PuertoNoDisponible), puerto, AyudaPuertoDeLaEstacion(puerto)),
+                fuente);
     }
     const RespuestaFiscal r = m_linea->enviar(comando, campos);
     if (r.resultado == SinRespuesta) {

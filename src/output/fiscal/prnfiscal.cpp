@@ -167,8 +167,8 @@ void PRNFiscal::Command2_Click(int Index)
     }
     // A printer that could not be reached was told by the error handler.
     if (llego)
-        Dialogos::MsgBox(Rt_PrnFiscal::ResultadoCierreJornada(tipo, hecho), hecho ? vbInformation : vbExclamation,
-                         QStringLiteral("Cierre ") + tipo);
+        Dialogos::MsgBox(Rt_PrnFiscal::ResultadoCierreJornada(tipo, hecho),
+                         hecho ? vbInformation : vbExclamation, QStringLiteral("Cierre ") + tipo);
     CargarCampos();
 }
 

@@ -215,12 +215,10 @@ QByteArray SimuladorFiscal::memoriaFiscal() const
     QJsonObject c;
     for (const auto &[clave, valor] : contadores)
         c.insert(clave, valor);
-    QJsonObject o{{QStringLiteral("contadores"), c},
-                  {QStringLiteral("cierresX"), m_cierresX},
-                  {QStringLiteral("cierresZ"), m_cierresZ},
-                  {QStringLiteral("documentos"), m_jornada.documentos},
-                  {QStringLiteral("total"), m_jornada.total},
-                  {QStringLiteral("iva"), m_jornada.iva}};
+    QJsonObject o{
+        {QStringLiteral("contadores"), c},          {QStringLiteral("cierresX"), m_cierresX},
+        {QStringLiteral("cierresZ"), m_cierresZ},   {QStringLiteral("documentos"), m_jornada.documentos},
+        {QStringLiteral("total"), m_jornada.total}, {QStringLiteral("iva"), m_jornada.iva}};
     if (m_diaSinCierre)
         o.insert(QStringLiteral("diaSinCierre"), m_diaSinCierre->toString(Qt::ISODate));
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
@@ -332,8 +330,8 @@ RespuestaFiscal SimuladorFiscal::ejecutar(const QString &comando, const QStringL
             m_diaSinCierre.reset();
             m_jornada = {};
         }
-        return responder(Ok, {numero, QString::number(jornada.documentos), digitos(jornada.total),
-                              digitos(jornada.iva)});
+        return responder(
+            Ok, {numero, QString::number(jornada.documentos), digitos(jornada.total), digitos(jornada.iva)});
     }
     if (comando == u"ABRIR" || comando == u"TEXTO") {
         const bool texto = comando == u"TEXTO";
