@@ -18,7 +18,7 @@ namespace {
 using namespace recorrido;
 
 // The demo's customer registered in VAT, with its CUIT (letter A).
-const QString ClienteInscripto = QStringLiteral("C001");
+const QString ClienteConCuit = QStringLiteral("C001");
 
 class RecorridoFiscal : public VentasEnDemo {
 protected:
@@ -83,7 +83,7 @@ TEST_F(RecorridoFiscal, TicketYTicketFacturaImpresosYLosCierresXYZ)
         EXPECT_EQ(Moneda::desdeDouble(d.total()), totalTicket);
     }
 
-    const QString factura = venta(QStringLiteral("Ticket Factura"), ClienteInscripto, "1007", 2);
+    const QString factura = venta(QStringLiteral("Ticket Factura"), ClienteConCuit, "1007", 2);
     ASSERT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
     ASSERT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u'|').toStdString();
     EXPECT_TRUE(factura.endsWith(u'A')) << factura.toStdString();
