@@ -2,6 +2,7 @@
 
 #include "app/ganchos_programa.h"
 #include "articles/picker/frmconsarticulos.h"
+#include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/prnfiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
 #include "output/reports/impresora_fiscal.h"
@@ -117,6 +118,16 @@ QString prepararBase(const QString &cadena, const QString &clave, bool &cancelad
                 .arg(base),
             vbInformation, QStringLiteral("Nueva empresa"));
     return QString();
+}
+
+// The workstation that creates the demo company is its fiscal one, on the printer simulator; the
+// company works without it when its files cannot be written.
+void prepararPuestoDemostracion()
+{
+    const QString error = Rt_PrnFiscal::PreparaPuestoDemostracion();
+    if (!error.isEmpty())
+        Dialogos::MsgBox(error + QStringLiteral("\r\nLos tickets no se podrán imprimir en este puesto."),
+                         vbExclamation, QStringLiteral("Empresa de demostración"));
 }
 
 // The server and database keys of the road for a connection string, and the installation's login
@@ -259,6 +270,7 @@ Preparacion prepararLinea(const QString &linea, QString cadena)
             p.error = Demo::crearBaseDemo(archivo, QStringLiteral("ADMIN"), clave);
             if (!p.error.isEmpty())
                 return p;
+            prepararPuestoDemostracion();
         }
         cadena = QStringLiteral("Provider=SQLite;Data Source=%1;").arg(archivo);
     }

@@ -72,7 +72,8 @@ constexpr Tipo TiposDeVenta[] = {
     {"FC", "Factura", "D", "S", "ABC"},
     {"NC", "Nota de Crédito", "H", "E", "ABC"},
     {"ND", "Nota de Débito", "D", nullptr, "ABC"},
-    {"TK", "Ticket", "D", "S", "ABC"},
+    // The fiscal printer issues a ticket of letter A under X: both books.
+    {"TK", "Ticket", "D", "S", "ABCX"},
     {"TKFC", "Ticket Factura", "D", "S", "ABC"},
     {"RM", "Remito", nullptr, "S", "X"},
     {"NP", "Nota de Pedido", nullptr, nullptr, "X"},

@@ -3,6 +3,7 @@
 #include "platform/errorvb.h"
 #include "platform/reloj.h"
 #include "platform/secretos.h"
+#include "platform/valor.h"
 #include "schema/esquema.h"
 
 #include <QDir>
@@ -353,6 +354,20 @@ void insertarEjercicios(ADODB::Connection &cn, int anio)
                        .arg(a));
 }
 
+// The tickets and ticket-invoices go to the fiscal printer of a workstation that has one (the
+// demo's, on the printer simulator): the general row of each letter, for every workstation. A
+// ticket of letter A is numbered by the printer under X.
+void insertarDestinosFiscales(ADODB::Connection &cn)
+{
+    const std::pair<const char *, const char *> destinos[] = {{"TK", "ABCX"}, {"TKFC", "ABC"}};
+    for (const auto &[tipo, letras] : destinos)
+        for (const QChar letra : QString::fromLatin1(letras))
+            cn.Execute(QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, USUARIO, DestinoDefault) "
+                                      "VALUES (?, ?, NULL, ?)"),
+                       {Valor(QString::fromLatin1(tipo)), Valor(QString(letra)),
+                        Valor(QStringLiteral("Controlador Fiscal:"))});
+}
+
 } // namespace
 
 void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QString &clave)
@@ -390,6 +405,7 @@ void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStri
     insertarArticulos(cn, anio);
     cn.Execute(QString::fromUtf8(ContabilidadDemo));
     insertarEjercicios(cn, anio);
+    insertarDestinosFiscales(cn);
     tx.commit();
 }
 

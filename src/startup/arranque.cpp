@@ -212,6 +212,12 @@ SalidaLogin bucleLogin()
 
 } // namespace
 
+QString SeccionIniDelPuesto()
+{
+    const QString seccion = maquinaYUsuario();
+    return seccion.trimmed().size() > 50 ? seccion.left(50) : seccion;
+}
+
 void fijarLoginInstalacion(const LoginInstalacion &l)
 {
     login() = l;
@@ -254,11 +260,7 @@ void IniciarAplicacion(bool LeeIni, const QString &LineaComando, QString &ConnSt
         if (LeeIni && linea.trimmed().isEmpty())
             linea = lineaDesdeIni();
     });
-    t.paso([&] {
-        gSeccionIni = maquinaYUsuario();
-        if (gSeccionIni.trimmed().size() > 50)
-            gSeccionIni = gSeccionIni.left(50);
-    });
+    t.paso([&] { gSeccionIni = SeccionIniDelPuesto(); });
     t.paso([&] {
         gEstiloBarra =
             int(Valor::Val(leerIni(gSeccionIni, QStringLiteral("FlatToolbars"), QStringLiteral("1"))));

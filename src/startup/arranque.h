@@ -31,6 +31,8 @@ namespace ModGlobal {
 
 // INI section of this machine and operating-system user: "MACHINE|USER", at most 50 characters.
 extern QString gSeccionIni;
+// That section's name as the road computes it, before or without a login.
+QString SeccionIniDelPuesto();
 // "FlatToolbars" of that section (default 1): the style of each form's command bars.
 extern int gEstiloBarra;
 // The Administrador flag of the logged-in user's row (copied to DB_Dll::gEsAdmin).

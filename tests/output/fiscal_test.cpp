@@ -480,4 +480,42 @@ TEST(SimuladorFiscal, GuardaElDocumentoYPideElCierreZDelDiaAnterior)
     Reloj::usarReal();
 }
 
+// The fiscal memory outlives the program: a printer restored from it goes on with its numbers, its
+// closes and the day's documents, and still asks for the Z of a day gone by.
+TEST(SimuladorFiscal, LaMemoriaFiscalSigueEnOtroPrograma)
+{
+    Reloj::usarFalso(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
+    SimuladorFiscal antes;
+    for (const char *tipo : {"TK", "TK"}) {
+        ASSERT_TRUE(
+            antes.atender(QStringLiteral("ABRIR"), {QStringLiteral("T"), QString::fromLatin1(tipo), {}})
+                .ok());
+        ASSERT_TRUE(antes
+                        .atender(QStringLiteral("ITEM"), {QStringLiteral("PAN"), QStringLiteral("1"),
+                                                          QStringLiteral("121"), QStringLiteral("21")})
+                        .ok());
+        ASSERT_TRUE(antes.atender(QStringLiteral("CERRAR"), {}).ok());
+    }
+    ASSERT_TRUE(antes.atender(QStringLiteral("CIERRE"), {QStringLiteral("X")}).ok());
+
+    SimuladorFiscal despues;
+    for (const char *roto : {"", "[1, 2]", "{\"contadores\": "}) {
+        EXPECT_FALSE(despues.restaurarMemoria(roto)) << roto;
+        EXPECT_EQ(despues.contador(QStringLiteral("TK"), QString()), 0);
+    }
+    ASSERT_TRUE(despues.restaurarMemoria(antes.memoriaFiscal()));
+    EXPECT_EQ(despues.contador(QStringLiteral("TK"), QString()), 2);
+    EXPECT_EQ(despues.cierresX(), 1);
+    EXPECT_TRUE(despues.cerrados().empty());
+    Reloj::avanzar(24LL * 3600 * 1000);
+    EXPECT_EQ(despues.estadoFiscal(), QStringLiteral("8A20"));
+    const RespuestaFiscal z = despues.atender(QStringLiteral("CIERRE"), {QStringLiteral("Z")});
+    EXPECT_EQ(z.campos, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("000000024200"),
+                                     QStringLiteral("000000004200")}));
+    ASSERT_TRUE(
+        despues.atender(QStringLiteral("ABRIR"), {QStringLiteral("T"), QStringLiteral("TK"), {}}).ok());
+    EXPECT_EQ(despues.atender(QStringLiteral("CERRAR"), {}).campos, QStringList{QStringLiteral("3")});
+    Reloj::usarReal();
+}
+
 } // namespace

@@ -143,9 +143,19 @@ TEST_F(VentanaUtilidadesFiscal, EmpiezaVaciaYMuestraLaRespuestaDelComando)
 TEST_F(VentanaUtilidadesFiscal, LosCierresLleganAlControlador)
 {
     RelojFalso reloj(QDateTime(QDate(2026, 12, 18), QTime(18, 0)));
-    ASSERT_TRUE(
-        impresora.atender(QStringLiteral("ABRIR"), {QStringLiteral("T"), QStringLiteral("TK"), {}}).ok());
-    ASSERT_TRUE(impresora.atender(QStringLiteral("CERRAR"), {}).ok());
+    // A ticket of 121,00 and a credit note of 24,20 (their prices hold their VAT).
+    for (const char *tipo : {"TK", "NC"}) {
+        ASSERT_TRUE(impresora
+                        .atender(QStringLiteral("ABRIR"),
+                                 {QStringLiteral("T"), QString::fromLatin1(tipo), QStringLiteral("B")})
+                        .ok());
+        const QString precio = qstrcmp(tipo, "TK") == 0 ? QStringLiteral("121") : QStringLiteral("24.2");
+        ASSERT_TRUE(impresora
+                        .atender(QStringLiteral("ITEM"),
+                                 {QStringLiteral("PAN"), QStringLiteral("1"), precio, QStringLiteral("21")})
+                        .ok());
+        ASSERT_TRUE(impresora.atender(QStringLiteral("CERRAR"), {}).ok());
+    }
     reloj.avanzar(24 * 3600 * 1000);
     ASSERT_EQ(impresora.estadoFiscal(), QStringLiteral("8A20")); // a Cierre Z is due
 
@@ -153,12 +163,21 @@ TEST_F(VentanaUtilidadesFiscal, LosCierresLleganAlControlador)
     f.Form_Load();
     f.CmdComando_Click(); // "N": the record the closes leave on the grid
     const QStringList antes = valores(f);
+    DialogosDePrueba dialogos;
+    for (int i = 0; i < 4; ++i)
+        dialogos->responder(vbOK);
     enviados.clear();
     ASSERT_EQ(f.Command2[0]->text(), QStringLiteral("REALIZAR UN CIERRE X"));
     f.Command2[0]->click();
     EXPECT_EQ(enviados, QStringList{QStringLiteral("CIERRE|X")});
     EXPECT_EQ(impresora.cierresX(), 1);
     EXPECT_EQ(valores(f), antes);
+    const QString cubierto =
+        QStringLiteral("Comprobantes fiscales desde el último cierre Z: 2\r\nTotal: 96,80 (IVA: 16,80)");
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Cierre X"));
+    EXPECT_EQ(dialogos->ultimo().icono, vbInformation);
+    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Cierre X Nº 1 realizado.\r\n") + cubierto);
 
     enviados.clear();
     ASSERT_EQ(f.Command2[1]->text(), QStringLiteral("REALIZAR UN CIERRE Z"));
@@ -169,6 +188,22 @@ TEST_F(VentanaUtilidadesFiscal, LosCierresLleganAlControlador)
     EXPECT_FALSE(impresora.cierreZPendiente());
     EXPECT_EQ(impresora.estadoFiscal(), QStringLiteral("0600"));
     EXPECT_EQ(valores(f), antes);
+    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Cierre Z Nº 1 realizado.\r\n") + cubierto);
+
+    // The next day starts empty; a close with a document open is refused, and the operator is told
+    // how to clear it.
+    f.Command2_Click(0);
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("cierre Z: 0\r\nTotal: 0,00 (IVA: 0,00)")))
+        << dialogos->ultimo().texto.toStdString();
+    ASSERT_TRUE(
+        impresora.atender(QStringLiteral("ABRIR"), {QStringLiteral("T"), QStringLiteral("TK"), {}}).ok());
+    f.Command2_Click(1);
+    EXPECT_EQ(impresora.cierresZ(), 1);
+    EXPECT_EQ(dialogos->ultimo().icono, vbExclamation);
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(
+        QStringLiteral("no hizo el Cierre Z: tiene un comprobante abierto")))
+        << dialogos->ultimo().texto.toStdString();
+    EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("«Cancela Tickets Abierto»")));
 }
 
 TEST_F(VentanaUtilidadesFiscal, LosBotonesDeCancelarLimpianElComprobanteAbierto)
@@ -220,7 +255,12 @@ TEST_F(VentanaUtilidadesFiscal, UnControladorQueFallaLlegaUnaVezAlOperadorYLaVen
     basura = false;
     f.CmdComando_Click();
     EXPECT_EQ(f.Labels[4]->text(), QStringLiteral("0001"));
-    f.Command2_Click(1);
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        f.Command2_Click(1);
+        EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Cierre Z Nº 1 realizado.")));
+    }
     EXPECT_EQ(impresora.cierresZ(), 1);
 }
 

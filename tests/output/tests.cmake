@@ -13,6 +13,7 @@ list(APPEND OUTPUT_PRUEBAS output/items_fiscal_test.cpp) # the fiscal item lines
 list(APPEND OUTPUT_PRUEBAS output/impresion_fiscal_test.cpp) # the fiscal print driver and a document's header on both engines
 list(APPEND OUTPUT_PRUEBAS output/correo_comprobante_test.cpp) # recipients, e-mail triggers, the HTML export sent to a loopback SMTP server, the footer
 list(APPEND OUTPUT_PRUEBAS output/consultas_fiscal_test.cpp output/prnfiscal_test.cpp) # the printer queries on both engines; the utilities window
+list(APPEND OUTPUT_PRUEBAS output/estacion_fiscal_test.cpp) # the demo workstation's fiscal printer settings, and the port without a road
 kd_test(output_tests SHARDS 2 SOURCES ${OUTPUT_PRUEBAS} DEPS output output_ui schema)
 pkg_check_modules(ZBAR REQUIRED IMPORTED_TARGET zbar)
 target_link_libraries(output_tests PRIVATE PkgConfig::ZBAR)

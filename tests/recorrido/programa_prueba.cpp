@@ -3,22 +3,16 @@
 #include "db/modglobal_sesion.h"
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/columnas_grilla.h"
-#include "document/servicios/impresora_comprobante.h"
 #include "output/fiscal/estacion_fiscal.h"
-#include "output/reports/impresora_fiscal.h"
 #include "platform/estado_global.h"
 #include "platform/ini.h"
-#include "platform/tozijix2.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "schema/demo.h"
 #include "schema/esquema.h"
-#include "startup/configuracion.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QTabWidget>
 #include <QTest>
 
@@ -75,19 +69,9 @@ void ProgramaEnDemo::TearDown()
 void ProgramaEnDemo::puestoFiscal(const QString &carpeta)
 {
     Ini::fijarCarpetaPrograma(carpeta);
-    QByteArray registro(ModGlobal::RegistroImpresoraFiscal::Largo, ' ');
-    const QByteArray estacion = ModGlobal::ClaveEstacionImpresion().toLatin1();
-    registro.replace(0, estacion.size(), estacion);
-    registro.replace(254, 15, "Epson TM-U220AF");
-    registro.replace(554, 4, "COM1");
-    QFile archivo(QDir(carpeta).filePath(ModGlobal::ArchivoImpresoraFiscal));
-    if (!archivo.open(QIODevice::WriteOnly) || archivo.write(registro) != registro.size())
-        throw std::runtime_error("no se escribió Printers.Fis");
-    archivo.close();
-    const QString seccion =
-        (ToziJix2::NombreMaquina().toUpper() + u'|' + ToziJix2::UsuarioWindows().toUpper()).left(50);
-    gDLL_Inis().GuardarIni(QStringLiteral("HB316lk.INI"), seccion + Rt_PrnFiscal::SeccionEstacion,
-                           QStringLiteral("Simulador"), QStringLiteral("S"));
+    const QString error = Rt_PrnFiscal::PreparaPuestoDemostracion();
+    if (!error.isEmpty())
+        throw std::runtime_error(error.toStdString());
 }
 
 FrmMvVadoza &ProgramaEnDemo::abrirVentas()

@@ -50,8 +50,9 @@ protected:
     // receptions (Recepcion, as --ventana recepcion) or the one that changes, consults and annuls
     // stored ones (RecepcionModificacion).
     FrmMvRec &abrirRecepcion(Inicio::Ventana cual = Inicio::Ventana::Recepcion);
-    // This workstation as a fiscal one, with the program folder `carpeta`: its record of
-    // Printers.Fis (a control model on COM1) and the printer simulator in the program.
+    // This workstation as a fiscal one, with the program folder `carpeta`, as the program makes the
+    // demo's: its record of Printers.Fis (a control model on COM1) and the printer simulator in the
+    // program.
     static void puestoFiscal(const QString &carpeta);
     // The rows of a query on a connection of its own to the company database.
     QList<Fila> filas(const QString &sql);

@@ -363,7 +363,10 @@ TEST_F(RecorridoPantallas, LasUtilidadesFiscales)
     // The ticket cleared, then the Cierre Z.
     QTest::mouseClick(u->CmdCancelaTickets, Qt::LeftButton);
     EXPECT_FALSE(impresora.documentoAbierto());
-    QTest::mouseClick(u->Command2[1], Qt::LeftButton);
+    operador.espera(QStringLiteral("el cierre Z"), mensajeCon(QStringLiteral("Cierre Z Nº 1 realizado")),
+                    pulsar(Qt::Key_Return));
+    operador.ejecuta([&] { QTest::mouseClick(u->Command2[1], Qt::LeftButton); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u'|').toStdString();
     EXPECT_EQ(impresora.cierresZ(), 1);
     EXPECT_EQ(impresora.estadoFiscal(), QStringLiteral("0600"));
 

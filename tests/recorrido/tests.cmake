@@ -22,3 +22,4 @@ target_compile_definitions(recorrido_tests PRIVATE
   KD_CARPETA_FORMULARIOS="${CMAKE_SOURCE_DIR}/app/informes")
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_fiscal_pendiente_test.cpp) # a fiscal ticket left unprinted, settled when the sales form starts
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_cuenta_corriente_test.cpp) # an invoice on account, its balance detail and the credit notes applied to it
+target_sources(recorrido_tests PRIVATE recorrido/recorrido_fiscal_test.cpp) # tickets printed on the demo workstation, then its daily closes

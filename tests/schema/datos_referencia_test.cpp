@@ -79,7 +79,7 @@ TEST_F(DatosDeReferencia, UnaEmpresaNuevaRecibeLoQueNecesitaParaFacturar)
     // Sales types with their letters and a book in point of sale 1 that starts at number 1.
     struct Tipo {
         const char *codigo, *letras, *debeHaber;
-    } tipos[] = {{"FC", "ABC", "D"},   {"NC", "ABC", "H"},   {"ND", "ABC", "D"},    {"TK", "ABC", "D"},
+    } tipos[] = {{"FC", "ABC", "D"},   {"NC", "ABC", "H"},   {"ND", "ABC", "D"},    {"TK", "ABCX", "D"},
                  {"TKFC", "ABC", "D"}, {"CBCT", "ABC", "H"}, {"CBFP", "ABCX", "H"}, {"RM", "X", ""},
                  {"NP", "X", ""},      {"PR", "X", ""},      {"REC", "X", ""},      {"OT", "X", ""}};
     for (const Tipo &t : tipos) {

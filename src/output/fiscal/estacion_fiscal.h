@@ -3,7 +3,8 @@
 // machine and user (ModGlobal::gSeccionIni) followed by "ImpresoraFiscal":
 //
 //   [EQUIPO|USUARIOImpresoraFiscal]
-//   Simulador=S          ; the printer simulator in this process (the demo workstation)
+//   Simulador=S          ; the printer simulator in this process (the demo workstation), its
+//                        ; fiscal memory kept in SimuladorFiscal.json beside the INI
 //   COM3=/dev/ttyUSB0    ; otherwise: the serial device of each port text of Printers.Fis
 //   USB=/dev/ttyACM0
 //
@@ -16,10 +17,27 @@
 namespace Rt_PrnFiscal {
 
 inline const QString SeccionEstacion = QStringLiteral("ImpresoraFiscal");
+// In the INI folder, the simulator's fiscal memory (its counters, closes and the day's documents),
+// which the workstation's programs share and its next starts find.
+inline const QString ArchivoSimulador = QStringLiteral("SimuladorFiscal.json");
 
 // The road of a port text, as the workstation's INI gives it; nullptr when it gives none.
 std::unique_ptr<LineaFiscal> LineaDeLaEstacion(const QString &puerto);
-// The simulator that the in-process road answers with, one for the program.
+// What the operator is told to do when the port has no road: the settings of the section above.
+QString AyudaPuertoDeLaEstacion(const QString &puerto);
+// The simulator that the in-process road answers with, one for the program; its document maximum
+// 9.999.999.
 SimuladorFiscal &SimuladorDeLaEstacion();
+
+// The model of the demo workstation's printer (one the control serves).
+inline const QString ModeloDemostracion = QStringLiteral("Epson TM-U220AF");
+
+// Makes this workstation the demo's fiscal one, in the INI folder: its record of Printers.Fis
+// (ModeloDemostracion on COM1, appended to the file's whole records) and "Simulador=S" in its
+// section. A workstation that already has a record of its own keeps it and its section untouched.
+// The operator's message when a file could not be written; empty otherwise.
+//
+//   const QString error = Rt_PrnFiscal::PreparaPuestoDemostracion();
+QString PreparaPuestoDemostracion();
 
 } // namespace Rt_PrnFiscal

@@ -1,5 +1,6 @@
 #include "output/fiscal/interfaz_fiscal.h"
 
+#include "output/fiscal/estacion_fiscal.h"
 #include "platform/errorvb.h"
 #include "platform/estado_global.h"
 
@@ -279,9 +280,14 @@ bool ControlEpson::llamar(const QString &comando, const QStringList &campos)
 {
     const QString fuente = QStringLiteral("EPSON_Impresora_Fiscal.PrinterFiscal");
     if (!m_linea) {
-        m_linea = abrirLinea(QStringLiteral("COM") + QString::number(m_puerto));
+        const QString puerto = QStringLiteral("COM") + QString::number(m_puerto);
+        m_linea = abrirLinea(puerto);
         if (!m_linea)
-            throw ErrorVB(PuertoNoDisponible, CodigosFiscales::Texto(PuertoNoDisponible), fuente);
+            throw ErrorVB(
+                PuertoNoDisponible,
+                QStringLiteral("%1 (%2).\r\n%3")
+                    .arg(CodigosFiscales::Texto(PuertoNoDisponible), puerto, AyudaPuertoDeLaEstacion(puerto)),
+                fuente);
     }
     const RespuestaFiscal r = m_linea->enviar(comando, campos);
     if (r.resultado == SinRespuesta) {
@@ -365,6 +371,14 @@ bool ControlEpson::OpenInvoice(const QStringList &textos)
         {QStringLiteral("E"), QStringLiteral("FE")}};
     const QString clase = campo(textos, 0).trimmed().toUpper();
     const auto it = tipos.find(clase);
+    // The customer of the document, from the texts of the opening: its name lines, address lines,
+    // identity document (the printer's code 3 for a CUIT) and VAT letter. The opening's answer
+    // decides: a customer the printer does not take leaves the document without one.
+    const QString documento = campo(textos, 10).trimmed();
+    llamar(QStringLiteral("CLIENTE"),
+           {campo(textos, 8), campo(textos, 9), campo(textos, 13), campo(textos, 14), campo(textos, 15),
+            documento.compare(u"CUIT", Qt::CaseInsensitive) == 0 ? QStringLiteral("3") : documento,
+            campo(textos, 11), campo(textos, 7)});
     return llamar(QStringLiteral("ABRIR"),
                   {QStringLiteral("F"), it == tipos.end() ? clase : it->second, campo(textos, 2)});
 }

@@ -5,6 +5,7 @@
 #include "platform/dialogos.h"
 #include "platform/trampa.h"
 #include "platform/valor.h"
+#include "util/formato.h"
 
 #include <map>
 
@@ -323,6 +324,33 @@ bool CierreJornadaFiscal(const QString &tipo, const QString &opcion)
     if (igual(tipo, "Z"))
         return biblioteca().ImprimirCierreZ() == 0;
     return false;
+}
+
+QString ResultadoCierreJornada(const QString &tipo, bool hecho)
+{
+    const QString cierre = QStringLiteral("Cierre ") + tipo.trimmed().toUpper();
+    const bool conControl = !UsaDllFiscal();
+    if (!hecho) {
+        if (conControl && igual(control().Respuesta(2), "B220"))
+            return QStringLiteral("El controlador fiscal no hizo el %1: tiene un comprobante abierto.\r\n"
+                                  "Cancélelo con «Cancela (FC o TKFC) Abierto» o «Cancela Tickets "
+                                  "Abierto» y repita el cierre.")
+                .arg(cierre);
+        return QStringLiteral("El controlador fiscal no hizo el %1.\r\nVea su estado con «N (Información "
+                              "Normal)» y «Ejecutar Comando >>>», y repita el cierre.")
+            .arg(cierre);
+    }
+    const QString numero = conControl ? control().Respuesta(3).trimmed() : QString();
+    if (numero.isEmpty())
+        return cierre + QStringLiteral(" realizado.");
+    // Two implied decimals.
+    const auto importe = [](const QString &digitos) {
+        return ModGlobal::FmtMoneda(Valor(digitos.trimmed().toLongLong() / 100.0), 2, true);
+    };
+    return QStringLiteral("%1 Nº %2 realizado.\r\nComprobantes fiscales desde el último cierre Z: %3\r\n"
+                          "Total: %4 (IVA: %5)")
+        .arg(cierre, numero, control().Respuesta(4).trimmed(), importe(control().Respuesta(5)),
+             importe(control().Respuesta(6)));
 }
 
 } // namespace Rt_PrnFiscal

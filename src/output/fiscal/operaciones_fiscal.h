@@ -118,6 +118,14 @@ bool CierraNoFiscal();
 // The daily close: "X" and "P" a Cierre X, "Z" and "" a Cierre Z. Control: its daily-close
 // operation; library: its Cierre X or Cierre Z call (any other type is refused). True when done.
 bool CierreJornadaFiscal(const QString &tipo, const QString &opcion);
+// What the operator is told after a daily close of that type ("X" or "Z") that reached the printer,
+// `hecho` as CierreJornadaFiscal answered. Done: its number and what it reports (the fiscal documents
+// since the last Z, their total and VAT), from the control's answer (the library answers none).
+// Refused: why, in the printer's status, and what to do.
+//
+//   "Cierre Z Nº 3 realizado.\r\nComprobantes fiscales desde el último cierre Z: 2\r\n
+//    Total: 11.979,00 (IVA: 2.079,00)"
+QString ResultadoCierreJornada(const QString &tipo, bool hecho);
 
 // The library's codes (compared without regard to case, trimmed).
 std::int32_t CodigoIvaBiblioteca(const QString &tasa);         // "2100" 5, "1050" 4, "0000" 1, else 0

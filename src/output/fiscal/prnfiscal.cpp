@@ -156,15 +156,19 @@ void PRNFiscal::CmdComando_Click()
 
 void PRNFiscal::Command2_Click(int Index)
 {
+    const QString tipo = Index == 0 ? QStringLiteral("X") : QStringLiteral("Z");
+    bool hecho = false;
+    bool llego = false;
     {
         ModGlobal::Trampa t(QStringLiteral("Command2_Click"));
-        t.paso([&] {
-            if (Index == 0)
-                Rt_PrnFiscal::CierreJornadaFiscal(QStringLiteral("X"), QStringLiteral("P"));
-            else
-                Rt_PrnFiscal::CierreJornadaFiscal(QStringLiteral("Z"), QString());
+        llego = t.paso([&] {
+            hecho = Rt_PrnFiscal::CierreJornadaFiscal(tipo, Index == 0 ? QStringLiteral("P") : QString());
         });
     }
+    // A printer that could not be reached was told by the error handler.
+    if (llego)
+        Dialogos::MsgBox(Rt_PrnFiscal::ResultadoCierreJornada(tipo, hecho),
+                         hecho ? vbInformation : vbExclamation, QStringLiteral("Cierre ") + tipo);
     CargarCampos();
 }
 

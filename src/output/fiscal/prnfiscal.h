@@ -47,8 +47,9 @@ public:
     void CargarCampos();
     // The first chosen status option's command letter to the printer, then the grid.
     void CmdComando_Click();
-    // 0: the Cierre X ("X", "P"); 1: the Cierre Z ("Z", ""); then the grid (the close does not
-    // refresh the response record).
+    // 0: the Cierre X ("X", "P"); 1: the Cierre Z ("Z", ""); the close's result shown to the operator
+    // (Rt_PrnFiscal::ResultadoCierreJornada), then the grid (the close does not refresh the response
+    // record).
     void Command2_Click(int Index);
     // The layer's clearing of a document left open on the printer (both buttons).
     void CmdCancela_Click();

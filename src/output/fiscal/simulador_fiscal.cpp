@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <QDateTime>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <utility>
 
 namespace CodigosFiscales {
@@ -208,6 +210,41 @@ QStringList SimuladorFiscal::estado(const QString &letra) const
     return f;
 }
 
+QByteArray SimuladorFiscal::memoriaFiscal() const
+{
+    QJsonObject c;
+    for (const auto &[clave, valor] : contadores)
+        c.insert(clave, valor);
+    QJsonObject o{
+        {QStringLiteral("contadores"), c},          {QStringLiteral("cierresX"), m_cierresX},
+        {QStringLiteral("cierresZ"), m_cierresZ},   {QStringLiteral("documentos"), m_jornada.documentos},
+        {QStringLiteral("total"), m_jornada.total}, {QStringLiteral("iva"), m_jornada.iva}};
+    if (m_diaSinCierre)
+        o.insert(QStringLiteral("diaSinCierre"), m_diaSinCierre->toString(Qt::ISODate));
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+bool SimuladorFiscal::restaurarMemoria(const QByteArray &memoria)
+{
+    QJsonParseError error{};
+    const QJsonDocument documento = QJsonDocument::fromJson(memoria, &error);
+    if (error.error != QJsonParseError::NoError || !documento.isObject())
+        return false;
+    const QJsonObject o = documento.object();
+    const QJsonObject c = o.value(QStringLiteral("contadores")).toObject();
+    const auto entero = [](const QJsonValue &v) { return std::max(0, v.toInt()); };
+    contadores.clear();
+    for (auto it = c.begin(); it != c.end(); ++it)
+        contadores[it.key()] = entero(it.value());
+    m_cierresX = entero(o.value(QStringLiteral("cierresX")));
+    m_cierresZ = entero(o.value(QStringLiteral("cierresZ")));
+    m_jornada = {entero(o.value(QStringLiteral("documentos"))), o.value(QStringLiteral("total")).toDouble(),
+                 o.value(QStringLiteral("iva")).toDouble()};
+    const QDate dia = QDate::fromString(o.value(QStringLiteral("diaSinCierre")).toString(), Qt::ISODate);
+    m_diaSinCierre = dia.isValid() ? std::optional<QDate>(dia) : std::nullopt;
+    return true;
+}
+
 std::optional<PerdidaFiscal> SimuladorFiscal::perdidaAlRepetir(const QString &comando)
 {
     if (enmudecida)
@@ -286,10 +323,15 @@ RespuestaFiscal SimuladorFiscal::ejecutar(const QString &comando, const QStringL
             return responder(CampoInvalido);
         if (m_abierto)
             return responder(DocumentoYaAbierto);
-        if (tipo == u"X")
-            return responder(Ok, {QString::number(++m_cierresX)});
-        m_diaSinCierre.reset();
-        return responder(Ok, {QString::number(++m_cierresZ)});
+        // Both report the fiscal documents since the last Z.
+        const QString numero = QString::number(tipo == u"X" ? ++m_cierresX : ++m_cierresZ);
+        const Jornada jornada = m_jornada;
+        if (tipo == u"Z") {
+            m_diaSinCierre.reset();
+            m_jornada = {};
+        }
+        return responder(
+            Ok, {numero, QString::number(jornada.documentos), digitos(jornada.total), digitos(jornada.iva)});
     }
     if (comando == u"ABRIR" || comando == u"TEXTO") {
         const bool texto = comando == u"TEXTO";
@@ -373,6 +415,11 @@ RespuestaFiscal SimuladorFiscal::ejecutar(const QString &comando, const QStringL
             return r;
         }
         const int n = ++contadores[claveContador(d.tipo, d.letra)];
+        // A credit note takes its amounts back from the day's.
+        const double signo = d.tipo == u"NC" ? -1 : 1;
+        ++m_jornada.documentos;
+        m_jornada.total += signo * d.total();
+        m_jornada.iva += signo * d.iva();
         m_cerrados.push_back(std::move(d));
         m_abierto.reset();
         return responder(Ok, {QString::number(n)});

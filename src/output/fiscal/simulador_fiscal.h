@@ -31,7 +31,9 @@
 //                            that status word and the printer's message
 //   CANCELAR                 cancels the open document (none open: accepted)
 //   TEXTO line / CERRARNF    a non-fiscal document's lines and its close
-//   CIERRE "X"|"Z"           a daily close; its number
+//   CIERRE "X"|"Z"           a daily close: its number, and what it reports, the fiscal documents
+//                            since the last Z: their count, total and VAT (two implied decimals;
+//                            a credit note's amounts taken back); the Z starts a new day
 //
 // Status words: the printer's "C080"; the fiscal "B220" while a document is open, "8A20" when a
 // Cierre Z is due (a day with documents is over), "0600" otherwise. A refused command answers its
@@ -43,6 +45,7 @@
 
 #include <map>
 #include <optional>
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -123,6 +126,13 @@ public:
     int contador(const QString &tipo, const QString &letra) const;
     QStringList comandos() const { return m_comandos; } // every command received, in order
 
+    // The printer's fiscal memory, what outlives the program: the counters, the closes, the day's
+    // documents and the day they began, as compact JSON. Restoring replaces them (false, and nothing
+    // changed, for a text that is not such an object); the open document and the closed ones kept for
+    // the tests stay as they are.
+    QByteArray memoriaFiscal() const;
+    bool restaurarMemoria(const QByteArray &memoria);
+
     // The printer as installed: its point of sale, what it may issue, the ticket maximum (Respuesta7
     // of "C"), its counters.
     QString puntoVenta = QStringLiteral("0001");
@@ -168,6 +178,12 @@ private:
     int m_cancelados = 0;
     int m_cierresX = 0;
     int m_cierresZ = 0;
+    // The fiscal documents since the last Z (a credit note's amounts taken back).
+    struct Jornada {
+        int documentos = 0;
+        double total = 0;
+        double iva = 0;
+    } m_jornada;
     std::optional<QDate> m_diaSinCierre; // the day of the first document after the last Z
     QStringList m_comandos;
 };

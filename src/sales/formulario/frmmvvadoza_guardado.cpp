@@ -16,6 +16,7 @@
 #include "platform/servicios.h"
 #include "sales/arranque/ayudas_ventas.h"
 #include "sales/arranque/barra_ventas.h"
+#include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/etapa_asiento.h"
@@ -110,6 +111,8 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     t.TbarImp1 = c.TbarImp1;
     t.TbarImp5 = pulsado(TbarImpBotones[4]);
     t.mImprimirRecibo = totales->mImprimirRecibo;
+    // The check of the sale condition decided whether the document goes to the fiscal printer.
+    t.mEnControladorFiscal = ramasCondicion && ramasCondicion->estado.mEnControladorFiscal;
     if (!t.cfg)
         t.cfg = cfg;
 
@@ -121,6 +124,7 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     // The entry of a document in another currency is converted by the payment means' subsystem.
     venta.servicios.ConvierteAsientoMoneda = ConvierteAsientoMonedaDelPrograma();
     venta.mModificacionFacturas = estado.mModificacionFacturas;
+    venta.mEnControladorFiscal = t.mEnControladorFiscal;
     venta.mEsCuentaYOrden =
         estado.TextoTC().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive);
     EtapaAsiento etapa(venta);

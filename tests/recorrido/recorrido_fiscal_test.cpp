@@ -1,0 +1,133 @@
+// The fiscal road of the demo workstation through the program's real windows, on the demo company of
+// the run's engine: a ticket to the consumer-final customer and a ticket-invoice to a customer with
+// CUIT, each chosen in the sales form's type list, saved and printed on the printer simulator; then
+// the fiscal utilities' Cierre X and Cierre Z, each telling the operator what it covered.
+#include "document/grilla/area_lineas_vista.h"
+#include "output/fiscal/estacion_fiscal.h"
+#include "output/fiscal/prnfiscal.h"
+#include "output/fiscal/simulador_fiscal.h"
+#include "platform/ini.h"
+#include "recorrido/programa_prueba.h"
+
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using namespace recorrido;
+
+// The demo's customer registered in VAT, with its CUIT (letter A).
+const QString ClienteConCuit = QStringLiteral("C001");
+
+class RecorridoFiscal : public VentasEnDemo {
+protected:
+    void SetUp() override
+    {
+        VentasEnDemo::SetUp();
+        puestoFiscal(carpeta.path());
+    }
+    void TearDown() override
+    {
+        VentasEnDemo::TearDown();
+        Ini::fijarCarpetaPrograma({});
+    }
+    // A document of that type to that customer, of one article line, paid in cash; its key.
+    QString venta(const QString &tipo, const QString &cliente, const char *articulo, int cantidad)
+    {
+        elegirTipo(tipo);
+        elegirCliente(cliente);
+        const QString id = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
+        lineaArticulo(1, articulo, cantidad);
+        grabar(pagarEnEfectivo);
+        return id;
+    }
+    QString estadoFiscal(const QString &tc, const QString &id)
+    {
+        return valor(QStringLiteral(
+                         "SELECT ESTADO FROM MV_CPTE_FISCAL WHERE TC = '%1' AND IDCOMPROBANTE = '%2'")
+                         .arg(tc, id))
+            .textoNoNulo()
+            .trimmed();
+    }
+
+    QTemporaryDir carpeta;
+};
+
+TEST_F(RecorridoFiscal, TicketYTicketFacturaImpresosYLosCierresXYZ)
+{
+    SimuladorFiscal &impresora = Rt_PrnFiscal::SimuladorDeLaEstacion();
+    f = &abrirVentas();
+    QStringList tipos;
+    for (int i = 0; i < f->CmbTC->count(); ++i)
+        tipos << f->CmbTC->itemText(i).simplified();
+    EXPECT_TRUE(tipos.contains(QStringLiteral("Ticket TK"))) << tipos.join(u'|').toStdString();
+    EXPECT_TRUE(tipos.contains(QStringLiteral("Ticket Factura TKFC"))) << tipos.join(u'|').toStdString();
+
+    const QString ticket = venta(QStringLiteral("Ticket"), ClienteConsumidorFinal, "1003", 3);
+    ASSERT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    ASSERT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u'|').toStdString();
+    const Moneda totalTicket = totalAl21({{3, 1500}});
+    EXPECT_EQ(importe(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'TK' AND IDCOMPROBANTE = '%1'")
+                          .arg(ticket)),
+              totalTicket);
+    EXPECT_EQ(estadoFiscal(QStringLiteral("TK"), ticket), QStringLiteral("I"));
+    ASSERT_EQ(impresora.cerrados().size(), 1u);
+    {
+        const SimuladorFiscal::Documento &d = impresora.cerrados().back();
+        EXPECT_EQ(d.tipo, QStringLiteral("TK"));
+        ASSERT_EQ(d.items.size(), 1u);
+        EXPECT_TRUE(d.items[0].descripcion.contains(QStringLiteral("DISCO DE CORTE")))
+            << d.items[0].descripcion.toStdString();
+        EXPECT_DOUBLE_EQ(d.items[0].cantidad, 3);
+        EXPECT_EQ(Moneda::desdeDouble(d.total()), totalTicket);
+    }
+
+    const QString factura = venta(QStringLiteral("Ticket Factura"), ClienteConCuit, "1007", 2);
+    ASSERT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    ASSERT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u'|').toStdString();
+    EXPECT_TRUE(factura.endsWith(u'A')) << factura.toStdString();
+    const Moneda totalFactura = totalAl21({{2, 2500}});
+    EXPECT_EQ(estadoFiscal(QStringLiteral("TKFC"), factura), QStringLiteral("I"));
+    ASSERT_EQ(impresora.cerrados().size(), 2u);
+    {
+        const SimuladorFiscal::Documento &d = impresora.cerrados().back();
+        EXPECT_EQ(d.letra, QStringLiteral("A"));
+        // The customer goes to the printer with its CUIT.
+        EXPECT_TRUE(d.cliente.join(u'|').contains(QStringLiteral("30701234568")))
+            << d.cliente.join(u'|').toStdString();
+        ASSERT_EQ(d.items.size(), 1u);
+        EXPECT_DOUBLE_EQ(d.items[0].cantidad, 2);
+        EXPECT_EQ(Moneda::desdeDouble(d.total()), totalFactura);
+    }
+    EXPECT_FALSE(impresora.documentoAbierto());
+
+    // The fiscal utilities: the Cierre X, then the Cierre Z, each over both documents.
+    ventana.reset();
+    const Inicio::Preparacion p = Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena());
+    ASSERT_TRUE(p.error.isEmpty() && !p.cancelado) << p.error.toStdString();
+    ventana = Inicio::abrirVentana(Inicio::Ventana::UtilidadesFiscal, p.linea);
+    auto *u = dynamic_cast<PRNFiscal *>(ventana.get());
+    ASSERT_NE(u, nullptr);
+    esperar(50);
+    // 5.445,00 and 6.050,00, of 945,00 and 1.050,00 VAT.
+    ASSERT_EQ(totalTicket + totalFactura, Moneda::desdeDouble(11495));
+    const QString cubierto = QStringLiteral(
+        "Comprobantes fiscales desde el último cierre Z: 2\r\nTotal: 11.495,00 (IVA: 1.995,00)");
+    for (const int boton : {0, 1}) {
+        const QString cierre = boton == 0 ? QStringLiteral("Cierre X") : QStringLiteral("Cierre Z");
+        QString visto;
+        operador.espera(cierre, mensajeCon(cierre + QStringLiteral(" Nº 1 realizado")), [&](QWidget *w) {
+            visto = textoDe(w);
+            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+        });
+        operador.ejecuta([&] { QTest::mouseClick(u->Command2[std::size_t(boton)], Qt::LeftButton); });
+        EXPECT_TRUE(visto.contains(cubierto)) << visto.toStdString();
+    }
+    EXPECT_EQ(impresora.cierresX(), 1);
+    EXPECT_EQ(impresora.cierresZ(), 1);
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u'|').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+}
+
+} // namespace
