@@ -17,3 +17,5 @@ target_compile_definitions(recorrido_tests PRIVATE
   KD_FORMULARIO_COMPROBANTE="${CMAKE_SOURCE_DIR}/app/informes/comprobante.json"
   KD_FORMULARIO_RECIBO="${CMAKE_SOURCE_DIR}/app/informes/recibo.json")
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_fiscal_pendiente_test.cpp) # a fiscal ticket left unprinted, settled when the sales form starts
+target_sources(recorrido_tests PRIVATE recorrido/recorrido_cuenta_corriente_test.cpp) # a sale on account and its credit note
+target_sources(recorrido_tests PRIVATE recorrido/recorrido_alta_cliente_test.cpp) # a new customer from the account box, invoiced
