@@ -19,3 +19,4 @@ target_compile_definitions(recorrido_tests PRIVATE
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_fiscal_pendiente_test.cpp) # a fiscal ticket left unprinted, settled when the sales form starts
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_cuenta_corriente_test.cpp) # a sale on account and its credit note
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_alta_cliente_test.cpp) # a new customer from the account box, invoiced
+target_sources(recorrido_tests PRIVATE recorrido/recorrido_alta_articulo_test.cpp) # a new article from the article search, invoiced
