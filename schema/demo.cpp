@@ -199,6 +199,11 @@ INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DAT
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'DIGITOS_RUBRO', '2', 0);
 )";
 
+// The sales list a new article's price goes to (the general one), and a new customer's list.
+const char *const ListaDeAltasDemo = R"(
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'CUVX_LISTAPR', '1', 0);
+)";
+
 // The administrator user of a company: of this program, not a group, with business unit and cash
 // desk 1, and every price class (0 to 8) among the ones he may use.
 void insertarAdministrador(ADODB::Connection &cn, const QString &usuario, const QString &clave)
@@ -400,6 +405,7 @@ void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStri
     insertarArticulos(cn, anio);
     cn.Execute(QString::fromUtf8(ContabilidadDemo));
     cn.Execute(QString::fromUtf8(CuentaCorrienteDemo));
+    cn.Execute(QString::fromUtf8(ListaDeAltasDemo));
     insertarEjercicios(cn, anio);
     tx.commit();
 }

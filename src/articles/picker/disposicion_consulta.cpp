@@ -32,6 +32,7 @@ ControlesConsulta ControlesDisenados()
         {"MSFlexGrid3", 6000, 480, 375, 1455, true},
         {"CmdFichaStock", 6480, 120, 975, 855, true},
         {"CmdMaestroart", 6480, 1080, 975, 855, true},
+        {"CmdNuevoArticulo", 6480, 1980, 975, 855, true},
         {"cmdDescargar", 6000, 0, 975, 855, true},
         {"CmdAceptaCierra", 6945, 0, 975, 855, true},
         {"CmdConsultar", 7920, 0, 975, 855, true},
@@ -137,6 +138,7 @@ void Form_Resize(ControlesConsulta &c, double Wv, double Hv, bool S, bool catalo
     p.alto("MSFlexGrid3", p.H("TxtNotas"));
     p.izquierda("CmdFichaStock", p.L("MSFlexGrid3") + p.W("MSFlexGrid3") + 100);
     p.izquierda("CmdMaestroart", p.L("CmdFichaStock"));
+    p.izquierda("CmdNuevoArticulo", p.L("CmdFichaStock"));
     p.arriba("FrmFiltros", p.T("SSTab1") + p.H("SSTab1") + 100);
     if (catalogo) {
         p.visible("frmImgCatalogo", true);
