@@ -344,7 +344,8 @@ void conectarVentanasArticulo(FrmMvVadoza &formulario)
     // The article form from the code check: the code into its bar-code box, the header's list.
     if (formulario.ramasArticulo)
         formulario.ramasArticulo->servicios.FrmArtAlta = [](const QString &codigo, const QString &idLista) {
-            const FrmArtAlta::Alta alta = FrmArtAlta::AbrirAlta(QApplication::activeWindow(), codigo, idLista);
+            const FrmArtAlta::Alta alta =
+                FrmArtAlta::AbrirAlta(QApplication::activeWindow(), codigo, idLista);
             return Ventas::AltaArticulo{alta.aceptado, alta.codigo};
         };
     fabricas[QStringLiteral("FrmMuestraUltimosPrecios")] = [](QWidget *padre) -> QWidget * {

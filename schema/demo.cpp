@@ -199,9 +199,11 @@ INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DAT
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'DIGITOS_RUBRO', '2', 0);
 )";
 
-// The sales list a new article's price goes to (the general one), and a new customer's list.
+// The sales list a new article's price goes to (the general one), and a new customer's list; the
+// article form of a shop, which shows the sale price and margin boxes.
 const char *const ListaDeAltasDemo = R"(
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'CUVX_LISTAPR', '1', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'RETAIL', 'SI', 0);
 )";
 
 // The administrator user of a company: of this program, not a group, with business unit and cash

@@ -180,4 +180,3 @@ private:
 //   fijarAltaArticuloConsulta([](QWidget *padre) { FrmArtAlta f(padre); ...; return f.CodArtNuevo; });
 using AltaArticuloConsulta = std::function<QString(QWidget *padre)>;
 AltaArticuloConsulta fijarAltaArticuloConsulta(AltaArticuloConsulta alta);
-

@@ -213,8 +213,8 @@ void Lib_FrmCons3::ElegirArticuloNuevo(const QString &codigo)
     auto t = ModGlobal::Trampa::silenciosa(QStringLiteral("ElegirArticuloNuevo"));
     t.paso([&] { CmdNueva_Click(); });
     t.paso([&] {
-        const int columna = IndiceColumna(CampoDevuelto.trimmed().isEmpty() ? QStringLiteral("idarticulo")
-                                                                             : CampoDevuelto);
+        const int columna =
+            IndiceColumna(CampoDevuelto.trimmed().isEmpty() ? QStringLiteral("idarticulo") : CampoDevuelto);
         const long fila = columna > 0 ? Busqueda(columna - 1, codigo) : 0;
         QTreeWidgetItem *item = fila > 0 ? ListView1->topLevelItem(int(fila - 1)) : nullptr;
         // Busqueda matches the beginning: the row must hold the code itself.

@@ -69,8 +69,9 @@ TEST_F(RecorridoAltaArticulo, ArticuloNuevoDesdeLaBusquedaYFacturado)
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
 
-    const auto articulo = filas(QStringLiteral("SELECT IDARTICULO, PRECIO1 FROM V_MA_ARTICULOS WHERE DESCRIPCION = "
-                                               "'ESCALERA DE ALUMINIO 6 ESCALONES'"));
+    const auto articulo =
+        filas(QStringLiteral("SELECT IDARTICULO, PRECIO1 FROM V_MA_ARTICULOS WHERE DESCRIPCION = "
+                             "'ESCALERA DE ALUMINIO 6 ESCALONES'"));
     ASSERT_EQ(articulo.size(), 1);
     const QString codigo = articulo[0][QStringLiteral("IDARTICULO")].textoNoNulo().trimmed();
     EXPECT_EQ(guardado.trimmed(), codigo);
@@ -88,11 +89,12 @@ TEST_F(RecorridoAltaArticulo, ArticuloNuevoDesdeLaBusquedaYFacturado)
         [&] { EXPECT_TRUE(f->area.IngresaCeldaArticulo(1, ColArticulo::Cantidad, QStringLiteral("1"))); });
     grabar(pagarEnEfectivo);
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
-    EXPECT_EQ(valor(QStringLiteral("SELECT CANTIDAD FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = "
-                                   "'000100000001B' AND LTRIM(IDARTICULO) = '%1'")
-                        .arg(codigo))
-                  .CLng(),
-              1);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT CANTIDAD FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = "
+                             "'000100000001B' AND LTRIM(IDARTICULO) = '%1'")
+                  .arg(codigo))
+            .CLng(),
+        1);
     EXPECT_EQ(importe(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = "
                                      "'000100000001B'")),
               totalAl21({{1, 45000}}));

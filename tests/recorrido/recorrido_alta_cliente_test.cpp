@@ -60,7 +60,8 @@ TEST_F(RecorridoAltaCliente, ClienteNuevoDesdeLaCuentaYFacturado)
     ASSERT_EQ(cuenta.size(), 1);
     const QString codigo = cuenta[0][QStringLiteral("CODIGO")].textoNoNulo().trimmed();
     EXPECT_EQ(codigo, QStringLiteral("C006"));
-    EXPECT_EQ(cuenta[0][QStringLiteral("DESCRIPCION")].textoNoNulo().trimmed(), QStringLiteral("HERRERIA LOS ANDES"));
+    EXPECT_EQ(cuenta[0][QStringLiteral("DESCRIPCION")].textoNoNulo().trimmed(),
+              QStringLiteral("HERRERIA LOS ANDES"));
     EXPECT_EQ(campo("CUENTA")->text().trimmed(), codigo);
 
     // Invoiced: a registered taxpayer gets letter A.
@@ -68,8 +69,10 @@ TEST_F(RecorridoAltaCliente, ClienteNuevoDesdeLaCuentaYFacturado)
     lineaArticulo(1, "1006", 1);
     grabar(pagarEnEfectivo);
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
-    EXPECT_EQ(importe(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND CUENTA = '%1'").arg(codigo)),
-              Moneda::desdeDouble(4500 * 1.21));
+    EXPECT_EQ(
+        importe(
+            QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND CUENTA = '%1'").arg(codigo)),
+        Moneda::desdeDouble(4500 * 1.21));
     // The register was never asked, and said so once.
     int avisos = 0;
     for (const QString &m : operador.mensajes())

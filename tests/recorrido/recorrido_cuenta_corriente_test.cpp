@@ -60,9 +60,10 @@ TEST_F(RecorridoCuentaCorriente, FacturaACuentaYSuNotaDeCredito)
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
 
     // The invoice under its condition, with no receipt: the customer owes its total.
-    const auto factura = filas(QStringLiteral("SELECT IMPORTE, IDCOND_CPRA_VTA FROM V_MV_CPTE WHERE TC = 'FC' "
-                                              "AND IDCOMPROBANTE = '%1' AND CUENTA = '%2'")
-                                   .arg(FacturaACuenta, ClienteACuenta));
+    const auto factura =
+        filas(QStringLiteral("SELECT IMPORTE, IDCOND_CPRA_VTA FROM V_MV_CPTE WHERE TC = 'FC' "
+                             "AND IDCOMPROBANTE = '%1' AND CUENTA = '%2'")
+                  .arg(FacturaACuenta, ClienteACuenta));
     ASSERT_EQ(factura.size(), 1);
     EXPECT_EQ(factura[0][QStringLiteral("IDCOND_CPRA_VTA")].textoNoNulo().trimmed(), QStringLiteral("2"));
     EXPECT_EQ(Moneda::desdeDouble(factura[0][QStringLiteral("IMPORTE")].CDbl()), TotalFacturaACuenta);
@@ -88,7 +89,8 @@ TEST_F(RecorridoCuentaCorriente, FacturaACuentaYSuNotaDeCredito)
                           .arg(nota)),
               TotalNotaACuenta);
     const auto origen = filas(
-        QStringLiteral("SELECT TCORIGEN, COMPROBANTEORIGEN FROM V_MV_CPTE WHERE TC = 'NC' AND IDCOMPROBANTE = '%1'")
+        QStringLiteral(
+            "SELECT TCORIGEN, COMPROBANTEORIGEN FROM V_MV_CPTE WHERE TC = 'NC' AND IDCOMPROBANTE = '%1'")
             .arg(nota));
     ASSERT_EQ(origen.size(), 1);
     EXPECT_EQ(origen[0][QStringLiteral("TCORIGEN")].textoNoNulo().trimmed(), QStringLiteral("FC"));
@@ -113,7 +115,8 @@ TEST_F(RecorridoCuentaCorriente, FacturaDeContadoSinPagosDiceQueFalta)
     // The totals dialog, then the notice its F2 shows; the operator leaves with Escape.
     operador.espera(QStringLiteral("totales y pagos"), ventanaDe("FrmMvVadozaTotales"), [](QWidget *w) {
         sinPagos(w);
-        QTimer::singleShot(0, w, [w] { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape); });
+        QTimer::singleShot(0, w,
+                           [w] { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape); });
     });
     operador.espera(QStringLiteral("aviso sin pagos"), mensajeCon(QStringLiteral("CTA.CTE. 30 DIAS")),
                     pulsar(Qt::Key_Return));

@@ -476,7 +476,8 @@ TEST_F(PagosTotales, EnLosPagosSinCobrosDiceQueFalta)
         f.pEsFacturaContado = contado;
         const QStringList esperados =
             contado ? QStringList{QStringLiteral("CTA.CTE. 30 DIAS"), QStringLiteral("CTA.CTE. 30 DIAS")}
-                    : QStringList{QStringLiteral("pulse [F2] 2 veces más"), QStringLiteral("pulse [F2] una vez más")};
+                    : QStringList{QStringLiteral("pulse [F2] 2 veces más"),
+                                  QStringLiteral("pulse [F2] una vez más")};
         for (int vez = 1; vez <= 3; ++vez) {
             f.SSTab1Tab = 1;
             const qsizetype antes = dialogos->vistos().size();
@@ -485,7 +486,8 @@ TEST_F(PagosTotales, EnLosPagosSinCobrosDiceQueFalta)
             f.CmdAceptar_Click();
             if (vez < 3) {
                 ASSERT_EQ(dialogos->vistos().size(), antes + 1) << vez;
-                EXPECT_TRUE(dialogos->ultimo().texto.contains(esperados[vez - 1])) << dialogos->ultimo().texto.toStdString();
+                EXPECT_TRUE(dialogos->ultimo().texto.contains(esperados[vez - 1]))
+                    << dialogos->ultimo().texto.toStdString();
                 EXPECT_EQ(f.ocultado, 0) << vez;
             } else {
                 EXPECT_EQ(dialogos->vistos().size(), antes);
