@@ -826,7 +826,6 @@ void EstadoCliEventual::CmdValidaCuit_Click()
         if (falta.isEmpty())
             return;
         // What the number tells without the register: a CUIT's document type.
-        txtfields[iNumeroDocumento].Text = limpio;
         if (tipo == u"1") {
             txtfields[iDocumentoTipo].Text = ModGlobal::CodigoTipoDocumentoCuit().trimmed();
             CampoValida(iDocumentoTipo);

@@ -180,3 +180,5 @@ private:
 //   fijarAltaArticuloConsulta([](QWidget *padre) { FrmArtAlta f(padre); ...; return f.CodArtNuevo; });
 using AltaArticuloConsulta = std::function<QString(QWidget *padre)>;
 AltaArticuloConsulta fijarAltaArticuloConsulta(AltaArticuloConsulta alta);
+// Runs the installed article form; without one (tests), no article: an empty text.
+QString altaArticuloConsulta(QWidget *padre);

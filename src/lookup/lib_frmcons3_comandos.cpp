@@ -50,6 +50,15 @@ AltaArticuloConsulta fijarAltaArticuloConsulta(AltaArticuloConsulta alta)
     return std::exchange(g_altaArticulo, std::move(alta));
 }
 
+QString altaArticuloConsulta(QWidget *padre)
+{
+    if (!g_altaArticulo) {
+        EstadoGlobal::faltaGancho(GanchoAltaArticulo);
+        return {};
+    }
+    return g_altaArticulo(padre).trimmed();
+}
+
 // ---- Narrowing the query on the server ---------------------------------------------------------
 
 void Lib_FrmCons3::NarrowSearch(int Index)
@@ -189,11 +198,7 @@ void Lib_FrmCons3::CmdNuevo_Click()
             programa = programaMantenimiento("ProgramaVendedores", "KDVENDEDORES");
         } else if (igual(tabla, "V_MA_ARTICULOS") || igual(tabla, "VT_MA_ARTICULOS")) {
             // The article form of this program, whose new article the lookup returns.
-            if (!g_altaArticulo) {
-                EstadoGlobal::faltaGancho(GanchoAltaArticulo);
-                return;
-            }
-            const QString codigo = g_altaArticulo(this).trimmed();
+            const QString codigo = altaArticuloConsulta(this);
             if (!codigo.isEmpty())
                 ElegirArticuloNuevo(codigo);
             return;
