@@ -26,6 +26,7 @@
 #include "einvoice/instalar_ui.h"
 #include "einvoice/ventana_mensajes.h"
 #include "lookup/instalar_ui.h"
+#include "lookup/lib_frmcons3.h"
 #include "output/fiscal/consultas_fiscal.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/impresion_fiscal.h"
@@ -343,12 +344,9 @@ void conectarVentanasArticulo(FrmMvVadoza &formulario)
     // The article form from the code check: the code into its bar-code box, the header's list.
     if (formulario.ramasArticulo)
         formulario.ramasArticulo->servicios.FrmArtAlta = [](const QString &codigo, const QString &idLista) {
-            FrmArtAlta alta(QApplication::activeWindow());
-            alta.setProperty("DesdeConsulta", false);
-            alta.setProperty("pIdLista", idLista);
-            alta.setProperty("txtfields8", codigo);
-            Dialogos::MostrarModal(&alta);
-            return Ventas::AltaArticulo{alta.pAceptar, alta.CodArtNuevo};
+            const FrmArtAlta::Alta alta =
+                FrmArtAlta::AbrirAlta(QApplication::activeWindow(), codigo, idLista);
+            return Ventas::AltaArticulo{alta.aceptado, alta.codigo};
         };
     fabricas[QStringLiteral("FrmMuestraUltimosPrecios")] = [](QWidget *padre) -> QWidget * {
         return new FrmMuestraUltimosPrecios(padre);
@@ -498,6 +496,11 @@ void instalarGanchosDelPrograma()
         d.Despacho = dialogo.Despacho;
         d.origen = dialogo.origen;
         d.Aduana = dialogo.Aduana;
+    });
+    // «Nuevo» in an article lookup: the article form, whose saved article the lookup returns.
+    fijarAltaArticuloConsulta([](QWidget *padre) {
+        const FrmArtAlta::Alta alta = FrmArtAlta::AbrirAlta(padre, QString(), QString());
+        return alta.aceptado ? alta.codigo : QString();
     });
     Ventas::fijarMuestraEquivalencia([](Ventas::PedidoEquivalencia &p) {
         Stock::PideEquivalencia dialogo;

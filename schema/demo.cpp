@@ -54,7 +54,8 @@ constexpr Ajuste AjustesDeInicio[] = {
     {"PROVINCIA", "CABA"},
     {"TELEFONO", "011-4328-1100"},
     // Captions, amounts and lookups.
-    {"TITULOCLIENTES", "Clientes"},
+    // The code that heads the customers' accounts (C001, C002...), which a new customer's code takes.
+    {"TITULOCLIENTES", "C"},
     {"TITULOPROVEEDORES", "Proveedores"},
     {"CANTIDADDECIMALES", "2"},
     {"CANTIDADDECIMALESVADOZA", "2"},
@@ -188,6 +189,26 @@ INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.2.01', 'DEUDORES POR VEN
 INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.3.01', 'MERCADERIAS');
 INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, DFI_IVARI, V_DFI_DESCUENTO,
   COSTO_MERCADERIA) VALUES ('   1', '   4', '4.1.04', '4.1.04', '4.1.04', '2.1.01', '5.1.01', '5.1.02');
+)";
+
+// The sale conditions on account beside the cash one of the reference data, for sales and
+// purchases, and the digits of the levels of the chart of accounts a new account's code is made
+// with: a one-letter heading and three digits, as the customers' codes (C001) are.
+const char *const CuentaCorrienteDemo = R"(
+INSERT INTO V_TA_Cpra_Vta (IDCOND_CPRA_VTA, DESCRIPCION, CantidadDias, HabilitadoPara)
+  VALUES ('   2', 'CTA.CTE. 30 DIAS', 30, 'VC');
+INSERT INTO V_TA_Cpra_Vta (IDCOND_CPRA_VTA, DESCRIPCION, CantidadDias, HabilitadoPara)
+  VALUES ('   3', 'CTA.CTE. 60 DIAS', 60, 'VC');
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'DIGITOS_CAPITULO', '1', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'DIGITOS_SUBCAPITULO', '1', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'DIGITOS_RUBRO', '2', 0);
+)";
+
+// The sales list a new article's price goes to (the general one), and a new customer's list; the
+// article form of a shop, which shows the sale price and margin boxes.
+const char *const ListaDeAltasDemo = R"(
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'CUVX_LISTAPR', '1', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'RETAIL', 'SI', 0);
 )";
 
 // The administrator user of a company: of this program, not a group, with business unit and cash
@@ -404,6 +425,8 @@ void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStri
     const int anio = Reloj::hoy().year();
     insertarArticulos(cn, anio);
     cn.Execute(QString::fromUtf8(ContabilidadDemo));
+    cn.Execute(QString::fromUtf8(CuentaCorrienteDemo));
+    cn.Execute(QString::fromUtf8(ListaDeAltasDemo));
     insertarEjercicios(cn, anio);
     insertarDestinosFiscales(cn);
     tx.commit();

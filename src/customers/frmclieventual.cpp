@@ -822,6 +822,25 @@ void EstadoCliEventual::CmdValidaCuit_Click()
     paso([&] {
         if (proveedor)
             return;
+        const QString falta = ModCuitAFIP::faltaParaConsultarPadron();
+        if (falta.isEmpty())
+            return;
+        // What the number tells without the register: a CUIT's document type.
+        if (tipo == u"1") {
+            txtfields[iDocumentoTipo].Text = ModGlobal::CodigoTipoDocumentoCuit().trimmed();
+            CampoValida(iDocumentoTipo);
+        }
+        LblProceso = QString::fromUtf8("Padrón de AFIP no disponible: escriba los datos del cliente");
+        LblProcesoFondoBlanco = true;
+        if (!mPadronNoDisponibleAvisado) {
+            mPadronNoDisponibleAvisado = true;
+            Dialogos::MsgBox(falta, vbInformation, QStringLiteral("Atencion"));
+        }
+        fin = true;
+    });
+    paso([&] {
+        if (proveedor)
+            return;
         bool error = false;
         ModCuitAFIP::consultaPadronContribuyentesAFIP(limpio, nombre, tipoDoc, nroDoc, direccion, localidad,
                                                       cp, provincia, iva, error, texto, tipo == u"3");

@@ -190,6 +190,22 @@ const InstalacionPadron &instalacionPadron()
     return g_instalacionPadron;
 }
 
+QString faltaParaConsultarPadron()
+{
+    const QString carpeta = QDir::toNativeSeparators(Ini::carpetaPrograma());
+    QStringList faltan;
+    for (const char *archivo : {"Certificado.crt", "CPrivada.key"})
+        if (!ModGlobal::ExisteArchivo(enCarpetaIni(QString::fromLatin1(archivo))))
+            faltan << QString::fromLatin1(archivo);
+    if (faltan.isEmpty())
+        return {};
+    return QString::fromUtf8("No se puede consultar el padrón de AFIP: la empresa no tiene configurado su "
+                             "certificado digital (falta %1 en la carpeta %2).\n\nEscriba los datos del "
+                             "cliente a mano; para consultar el padrón, copie allí el certificado y la clave "
+                             "privada que AFIP le otorgó a la empresa.")
+        .arg(faltan.join(QStringLiteral(" y ")), carpeta);
+}
+
 // ---- The lookup --------------------------------------------------------------------------------------
 
 void consultaPadronContribuyentesAFIP(const QString &Cuit, QString &Denominacion, QString &, QString &,

@@ -96,6 +96,12 @@ const InstalacionPadron &instalacionPadron();
 // "consultaPadronContribuyentesAFIP" (Retry runs the step again, Ignore goes on). Whenever the
 // lookup ends early or a step failed, HayError is set and Mensaje says why (cleared otherwise);
 // then no result is filled. Runs on the calling thread.
+// What the workstation lacks to consult the register, in the operator's words (which file, in which
+// folder, and that the customer's data can be typed instead); empty when the company's certificate
+// and private key are in the INI folder. Example: "No se puede consultar el padrón de AFIP: falta el
+// certificado de la empresa (Certificado.crt en /opt/gestion) ...".
+QString faltaParaConsultarPadron();
+
 void consultaPadronContribuyentesAFIP(const QString &Cuit, QString &Denominacion, QString &TipoDocumento,
                                       QString &NumeroDocumento, QString &Direccion, QString &Localidad,
                                       QString &CodigoPostal, QString &Provincia, QString &CondicionIva,

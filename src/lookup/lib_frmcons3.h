@@ -16,6 +16,7 @@
 #include "lookup/formularios_consulta.h"
 #include "platform/ado.h"
 
+#include <functional>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -37,7 +38,7 @@ public:
     bool GrabarCfg = false;
 
     // ---- Controls ------------------------------------------------------------------------------
-    QPushButton *CmdNuevo = nullptr;  // "N&uevo": the maintenance program of the lookup's table
+    QPushButton *CmdNuevo = nullptr;  // "N&uevo": the maintenance of the lookup's table (articles here)
     QLabel *Label1 = nullptr;         // "CONSULTA" title strip
     QPushButton *CmdTodos = nullptr;  // "&Marcar": inverts every check mark
     QWidget *picFields = nullptr;     // holds the search fields and the list; the scroll bar moves it
@@ -82,6 +83,9 @@ public:
     void CmdNueva_Click();
     void CmdNuevo_Click();
     void CmdTodos_Click();
+    // The article just saved by «Nuevo» chosen as OK chooses a row: the list reloaded with the
+    // window's first query and the article's row selected (its code alone when no row shows it).
+    void ElegirArticuloNuevo(const QString &codigo);
     void ListView1_ColumnClick(int columna); // columna from 1
     void HScroll1_Change();
     // F5 in search field Index: the query narrowed on the server by the field's text.
@@ -167,3 +171,14 @@ private:
     double m_anchoArreglado = -1; // the size the controls were last arranged for
     double m_altoArreglado = -1;
 };
+
+// The article form that «Nuevo» opens in an article lookup: shown modally over `padre`, it answers
+// the code of the article the operator saved, or an empty text when he left without saving. The
+// program installs it (the articles library is above the lookups); the lookup then returns the new
+// article as if the operator had picked its row.
+//
+//   fijarAltaArticuloConsulta([](QWidget *padre) { FrmArtAlta f(padre); ...; return f.CodArtNuevo; });
+using AltaArticuloConsulta = std::function<QString(QWidget *padre)>;
+AltaArticuloConsulta fijarAltaArticuloConsulta(AltaArticuloConsulta alta);
+// Runs the installed article form; without one (tests), no article: an empty text.
+QString altaArticuloConsulta(QWidget *padre);

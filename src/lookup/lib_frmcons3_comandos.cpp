@@ -6,6 +6,7 @@
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "platform/dialogos.h"
+#include "platform/estado_global.h"
 #include "platform/reloj.h"
 #include "platform/sqldialecto.h"
 #include "platform/tozijix2.h"
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -37,7 +39,25 @@ QString programaMantenimiento(const char *clave, const char *porDefecto)
                            : QFileInfo(QString(valor).replace(u'\\', u'/')).fileName();
 }
 
+KD_GLOBAL(AltaArticuloConsulta, g_altaArticulo);
+constexpr const char *GanchoAltaArticulo = "Lib_FrmCons3::altaArticulo";
+KD_GANCHO(GanchoAltaArticulo, [] { return bool(g_altaArticulo); });
+
 } // namespace
+
+AltaArticuloConsulta fijarAltaArticuloConsulta(AltaArticuloConsulta alta)
+{
+    return std::exchange(g_altaArticulo, std::move(alta));
+}
+
+QString altaArticuloConsulta(QWidget *padre)
+{
+    if (!g_altaArticulo) {
+        EstadoGlobal::faltaGancho(GanchoAltaArticulo);
+        return {};
+    }
+    return g_altaArticulo(padre).trimmed();
+}
 
 // ---- Narrowing the query on the server ---------------------------------------------------------
 
@@ -177,7 +197,11 @@ void Lib_FrmCons3::CmdNuevo_Click()
         } else if (igual(tabla, "V_TA_VENDEDORES")) {
             programa = programaMantenimiento("ProgramaVendedores", "KDVENDEDORES");
         } else if (igual(tabla, "V_MA_ARTICULOS") || igual(tabla, "VT_MA_ARTICULOS")) {
-            programa = programaMantenimiento("ProgramaArticulos", "KDARTICULOS");
+            // The article form of this program, whose new article the lookup returns.
+            const QString codigo = altaArticuloConsulta(this);
+            if (!codigo.isEmpty())
+                ElegirArticuloNuevo(codigo);
+            return;
         } else {
             // "V_TA_RUBROS", "V_TA_UNIDAD" and every other table: the general tables program.
             programa = programaMantenimiento("ProgramaTablas", "KDTABLAS");
@@ -186,6 +210,29 @@ void Lib_FrmCons3::CmdNuevo_Click()
         QString texto = QStringLiteral("SHELL:") + programa;
         std::int32_t tarea = 0;
         ModGlobal::MenuExes(texto, parametro, tarea);
+    });
+}
+
+void Lib_FrmCons3::ElegirArticuloNuevo(const QString &codigo)
+{
+    auto t = ModGlobal::Trampa::silenciosa(QStringLiteral("ElegirArticuloNuevo"));
+    t.paso([&] { CmdNueva_Click(); });
+    t.paso([&] {
+        const int columna =
+            IndiceColumna(CampoDevuelto.trimmed().isEmpty() ? QStringLiteral("idarticulo") : CampoDevuelto);
+        const long fila = columna > 0 ? Busqueda(columna - 1, codigo) : 0;
+        QTreeWidgetItem *item = fila > 0 ? ListView1->topLevelItem(int(fila - 1)) : nullptr;
+        // Busqueda matches the beginning: the row must hold the code itself.
+        if (item && item->text(columna - 1).trimmed().compare(codigo, Qt::CaseInsensitive) == 0) {
+            ListView1->setCurrentItem(item);
+            item->setSelected(true);
+            CmdAceptar_Click();
+            return;
+        }
+        if (!Valores)
+            Valores = nuevaColeccion();
+        ValorDevuelto = codigo;
+        hide();
     });
 }
 

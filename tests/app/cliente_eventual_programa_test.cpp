@@ -60,8 +60,7 @@ TEST_F(ClienteEventualDelPrograma, ElComandoDeVentasLlenaLaCargaYTomaSusDatos)
     encabezado(f, "Nombre") = QStringLiteral("Ana Pérez");
     encabezado(f, "DOMICILIO") = QStringLiteral("Mitre 1");
     encabezado(f, "DOCUMENTONUMERO") = QStringLiteral("30-71234567-1");
-    guion.responder(vbOK); // the register lookup: no certificate
-    guion.responder(vbOK); // its message repeated, "Atencion"
+    guion.responder(vbOK); // the register cannot be consulted without a certificate: told once
     guion.responder(vbOK); // the header's VAT check afterwards: this company has no condition of its own
     QString contacto, numero;
     guion.alMostrar([&](QWidget *w) {
@@ -84,7 +83,7 @@ TEST_F(ClienteEventualDelPrograma, ElComandoDeVentasLlenaLaCargaYTomaSusDatos)
     bool vistaAtencion = false;
     for (const DialogoVisto &v : guion.vistos())
         vistaAtencion =
-            vistaAtencion || (v.titulo == u"Atencion" && v.texto.contains(QLatin1String("(.crt)")));
+            vistaAtencion || (v.titulo == u"Atencion" && v.texto.contains(QLatin1String("Certificado.crt")));
     EXPECT_TRUE(vistaAtencion);
 }
 

@@ -16,6 +16,7 @@
 #include "document/totales/clstotales_precios.h"
 #include "einvoice/ventana_mensajes.h"
 #include "lookup/formularios_consulta.h"
+#include "lookup/lib_frmcons3.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/impresion_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
@@ -975,6 +976,8 @@ const std::vector<CasoGancho> &casos()
                                                                           : QStringLiteral("cancelado");
          },
          QStringLiteral("cancelado")},
+        {"Lib_FrmCons3::altaArticulo", "altaArticuloConsulta",
+         [] { return QStringLiteral("[%1]").arg(altaArticuloConsulta(nullptr)); }, QStringLiteral("[]")},
         {"Ventas::ConvierteAsientoMoneda", "ConvierteAsientoMonedaDelPrograma",
          [] {
              return QStringLiteral("[%1]").arg(Ventas::ConvierteAsientoMonedaDelPrograma()(

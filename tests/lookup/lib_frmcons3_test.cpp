@@ -706,9 +706,6 @@ TEST_F(VentanaLista, NewRecordStartsTheTablesMaintenanceProgram)
         {"SELECT DESCRIPCION, CODIGO FROM MA_CUENTAS", "KDTABLAS|@ParametroAdicional=MA_CUENTAS"},
         {"SELECT NOMBRE, IdTecnico FROM V_TA_Tecnicos", "KDTECNICOS|@ParametroAdicional="},
         {"SELECT NOMBRE, idvendedor FROM V_TA_VENDEDORES", "VENDE2|@ParametroAdicional="},
-        {"SELECT DESCRIPCION FROM V_MA_ARTICULOS", "KDARTICULOS|@ParametroAdicional="},
-        // The stock view's lookups are article lookups once the width file is there.
-        {"SELECT DESCRIPCION FROM Stk_ma_articulos", "KDARTICULOS|@ParametroAdicional="},
     };
     for (const auto &c : casos) {
         iniciados.clear();
@@ -718,6 +715,40 @@ TEST_F(VentanaLista, NewRecordStartsTheTablesMaintenanceProgram)
     }
     ModGlobal::fijarIniciadorProgramas(std::move(anterior));
     ModGlobal::FijarCarpetaPrograma({});
+}
+
+// In an article lookup (the stock view's too) «Nuevo» starts no program: the article form the
+// program installs opens, and the article saved there becomes the lookup's choice; leaving the form
+// without saving leaves the lookup as it was.
+TEST_F(VentanaLista, NewRecordOfArticlesOpensTheArticleForm)
+{
+    articulosConStock();
+    anchosGuardados(QString());
+    QStringList iniciados;
+    auto anterior = ModGlobal::fijarIniciadorProgramas(
+        [&](const QString &p, const QStringList &, const ModGlobal::EntornoPrograma &) -> std::int64_t {
+            iniciados << p;
+            return 77;
+        });
+    for (const char *sql :
+         {"SELECT DESCRIPCION FROM V_MA_ARTICULOS", "SELECT DESCRIPCION FROM Stk_ma_articulos"}) {
+        SCOPED_TRACE(sql);
+        for (const QString &guardado : {QString(), QStringLiteral("A-NUEVO")}) {
+            int abiertas = 0;
+            auto alta = fijarAltaArticuloConsulta([&](QWidget *) {
+                ++abiertas;
+                return guardado;
+            });
+            auto f = listaCargada(QString::fromLatin1(sql));
+            f->ValorDevuelto = QStringLiteral("antes");
+            f->CmdNuevo->click();
+            EXPECT_EQ(abiertas, 1);
+            EXPECT_TRUE(iniciados.isEmpty());
+            EXPECT_EQ(f->ValorDevuelto.texto(), guardado.isEmpty() ? QStringLiteral("antes") : guardado);
+            fijarAltaArticuloConsulta(std::move(alta));
+        }
+    }
+    ModGlobal::fijarIniciadorProgramas(std::move(anterior));
 }
 
 TEST_F(VentanaLista, TheLookupClassShowsTheWindowAndTakesTheChosenRow)

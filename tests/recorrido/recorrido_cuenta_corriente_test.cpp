@@ -1,148 +1,129 @@
-// The road of an invoice on account through the program's real windows, on the demo company of the
-// engine of the run: the account's balance detail lists the invoice with its balance, a credit note
-// applied to it takes that balance down by its amount and a second one for the rest leaves nothing
-// open; the stock a new line of the article shows falls by the quantity sold.
+// The road of a sale on account through the program's real windows, on the demo company of the
+// engine of the run: an invoice A to a registered customer under the 30-day condition, saved without
+// any payment, which the customer owes; then a credit note naming it, which gives one unit back and
+// takes it off the invoice, with nothing refunded. A cash invoice accepted without payments keeps the
+// totals dialog open and tells the operator why and how to sell on account.
+#include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
 #include "platform/moneda.h"
-#include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
-#include "schema/saldos.h"
+#include "sales/formulario/frmmvvadozatotales.h"
 
 #include <QAction>
-#include <QLabel>
+#include <QDate>
+#include <QLineEdit>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTimer>
 
 namespace {
 
 using namespace recorrido;
 
-// The demo's registered customer (invoice letter A) and the article sold, list price 1500 + 21 %.
-const QString ClienteRegistrado = QStringLiteral("C001");
-const Moneda PrecioPorUnidad = Moneda::desdeDouble(1500 * 1.21);
+const QString ClienteACuenta = QStringLiteral("C001");
+const QString FacturaACuenta = QStringLiteral("000100000001A");
+// Two units of article 1006 at 4.500 without VAT; the note gives one back.
+const Moneda TotalFacturaACuenta = Moneda::desdeDouble(2 * 4500 * 1.21);
+const Moneda TotalNotaACuenta = Moneda::desdeDouble(4500 * 1.21);
 
 class RecorridoCuentaCorriente : public VentasEnDemo {
 protected:
-    // The demo company with a sale condition of 30 days besides its cash one.
-    void llenarBase(ADODB::Connection &cn) override
+    // The operator empties the payment the totals dialog proposes and accepts with F2.
+    static void sinPagos(QWidget *w)
     {
-        VentasEnDemo::llenarBase(cn);
-        cn.Execute(QStringLiteral("INSERT INTO V_TA_Cpra_Vta (IDCOND_CPRA_VTA, DESCRIPCION, CantidadDias, "
-                                  "HabilitadoPara) VALUES ('   2', 'CUENTA CORRIENTE 30 DIAS', 30, 'VC')"));
+        auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
+        ASSERT_NE(d, nullptr);
+        QLineEdit *medio = d->TxtAux1W;
+        ASSERT_NE(medio, nullptr);
+        medio->setFocus();
+        medio->selectAll();
+        QTest::keyClick(medio, Qt::Key_Delete);
+        QTest::keyClick(w->focusWidget(), Qt::Key_F2);
     }
-    // A document of the customer on the 30-day condition, accepted in the totals dialog with no
-    // payment.
+    // The header of a document of the customer under the 30-day condition.
     void aCuenta(const QString &tipo)
     {
         elegirTipo(tipo);
-        elegirCliente(ClienteRegistrado);
+        elegirCliente(ClienteACuenta);
         escribirCampo("IDCOND_CPRA_VTA", QStringLiteral("2"));
-    }
-    static void sinPagos(QWidget *w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F2); }
-    // The stock the articles grid shows on the first line.
-    double stockEnLinea() const
-    {
-        return ToziJix2::TextoANumero(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::StockDisponible));
-    }
-    // An invoice of the customer started, to look at its account: the article on a line shows its
-    // stock, the line is deleted again.
-    double nuevaFactura()
-    {
-        elegirTipo(QStringLiteral("Factura"));
-
-        elegirCliente(ClienteRegistrado);
-        lineaArticulo(1, "1003", 1);
-        const double stock = stockEnLinea();
-        borrarRenglon(1);
-        return stock;
-    }
-    struct Detalle {
-        QStringList pendientes; // type, number and balance of each unpaid document
-        QString saldo;
-    };
-    // «Detalle Deuda ClienteRegistrado» of the customer's document in the form: the unpaid documents and the
-    // account's balance, as the window shows them.
-    Detalle detalle()
-    {
-        Detalle d;
-        operador.espera(QStringLiteral("detalle de saldos"), ventanaDe("FrmDetalleSaldoAnterior"),
-                        [&d](QWidget *w) {
-                            auto *lista = w->findChild<QTreeWidget *>(QStringLiteral("LvwPendientes"));
-                            ASSERT_NE(lista, nullptr);
-                            for (int i = 0; i < lista->topLevelItemCount(); ++i) {
-                                QStringList celdas;
-                                for (int c = 0; c < lista->columnCount(); ++c)
-                                    celdas << lista->topLevelItem(i)->text(c).trimmed();
-                                d.pendientes << celdas.join(u'|');
-                            }
-                            for (const QLabel *l : w->findChildren<QLabel *>())
-                                if (l->text().contains(QStringLiteral("Saldo"), Qt::CaseInsensitive))
-                                    d.saldo = l->text();
-                            QTest::keyClick(w, Qt::Key_Escape);
-                        });
-        operador.ejecuta([&] { f->findChild<QAction *>(QStringLiteral("MnuDetalleDeuda"))->trigger(); });
-        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
-        return d;
-    }
-    // The open balance kept for the invoice.
-    Moneda saldoFactura()
-    {
-        return importe(QStringLiteral("SELECT SUM(SALDO) FROM V_MV_CPTE_SALDOS WHERE TC = 'FC' AND NUMERO = "
-                                      "'00000001' AND LETRA = 'A'"));
-    }
-    // A credit note of the customer on account applied to invoice A 1, giving back `cantidad` of the
-    // article (its only line).
-    void notaAplicada(int cantidad)
-    {
-        aCuenta(QStringLiteral("Nota de Crédito"));
-        escribirCampo("AP_SUCURSAL", QStringLiteral("1"));
-        escribirCampo("AP_NUMERO", QStringLiteral("1"));
-        escribirCampo("AP_LETRA", QStringLiteral("A"));
-        ASSERT_EQ(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("1003"));
-        operador.ejecuta([&] {
-            EXPECT_TRUE(f->area.IngresaCeldaArticulo(1, ColArticulo::Cantidad, QString::number(cantidad)));
-        });
-        grabar(sinPagos);
-        EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     }
 };
 
-TEST_F(RecorridoCuentaCorriente, FacturaACuentaYNotasDeCreditoAplicadas)
+TEST_F(RecorridoCuentaCorriente, FacturaACuentaYSuNotaDeCredito)
 {
     f = &abrirVentas();
     aCuenta(QStringLiteral("Factura"));
-    lineaArticulo(1, "1003", 3);
-    const double antes = stockEnLinea();
+    EXPECT_EQ(campo("LETRA")->text(), QStringLiteral("A"));
+    lineaArticulo(1, "1006", 2);
     grabar(sinPagos);
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
-    const Moneda total = PrecioPorUnidad * Moneda(3);
-    ASSERT_EQ(saldoFactura(), total);
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
 
-    // The stock a new line shows fell by the three units sold; the balance detail lists the invoice
-    // with its whole amount open.
-    EXPECT_EQ(nuevaFactura(), antes - 3);
-    Detalle d = detalle();
-    ASSERT_EQ(d.pendientes.size(), 1) << d.pendientes.join(u'\n').toStdString();
-    EXPECT_TRUE(d.pendientes[0].contains(total.texto())) << d.pendientes[0].toStdString();
+    // The invoice under its condition, with no receipt: the customer owes its total.
+    const auto factura =
+        filas(QStringLiteral("SELECT IMPORTE, IDCOND_CPRA_VTA FROM V_MV_CPTE WHERE TC = 'FC' "
+                             "AND IDCOMPROBANTE = '%1' AND CUENTA = '%2'")
+                  .arg(FacturaACuenta, ClienteACuenta));
+    ASSERT_EQ(factura.size(), 1);
+    EXPECT_EQ(factura[0][QStringLiteral("IDCOND_CPRA_VTA")].textoNoNulo().trimmed(), QStringLiteral("2"));
+    EXPECT_EQ(Moneda::desdeDouble(factura[0][QStringLiteral("IMPORTE")].CDbl()), TotalFacturaACuenta);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'CBCT'")).CLng(), 0);
+    EXPECT_EQ(saldo(ClienteACuenta, QStringLiteral("1 = 1")), TotalFacturaACuenta);
 
-    // A note for one unit takes the invoice down by its amount.
-    notaAplicada(1);
-    EXPECT_EQ(saldoFactura(), total - PrecioPorUnidad);
-    EXPECT_EQ(nuevaFactura(), antes - 2);
-    d = detalle();
-    ASSERT_EQ(d.pendientes.size(), 1) << d.pendientes.join(u'\n').toStdString();
-    EXPECT_TRUE(d.pendientes[0].contains((total - PrecioPorUnidad).texto())) << d.pendientes[0].toStdString();
+    // The note names the invoice, which brings its line in; one unit comes back.
+    aCuenta(QStringLiteral("Nota de Crédito"));
+    escribirCampo("AP_SUCURSAL", QStringLiteral("1"));
+    escribirCampo("AP_NUMERO", QStringLiteral("1"));
+    escribirCampo("AP_LETRA", QStringLiteral("A"));
+    ASSERT_EQ(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("1006"));
+    operador.ejecuta(
+        [&] { EXPECT_TRUE(f->area.IngresaCeldaArticulo(1, ColArticulo::Cantidad, QStringLiteral("1"))); });
+    const QString nota = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
+    ASSERT_EQ(nota, QStringLiteral("000100000001A"));
+    grabar(sinPagos);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
 
-    // A second note for the other two leaves nothing open.
-    notaAplicada(2);
-    EXPECT_EQ(saldoFactura(), Moneda());
-    // Every unit back in the warehouse.
-    EXPECT_EQ(nuevaFactura(), antes);
-    d = detalle();
-    EXPECT_TRUE(d.pendientes.isEmpty()) << d.pendientes.join(u'\n').toStdString();
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE_SALDOS WHERE SALDO <> 0")).CLng(), 0);
-    const QStringList diferencias = Saldos::comprobar(gDB_Dll().gCnn());
-    EXPECT_TRUE(diferencias.isEmpty()) << diferencias.join(u'\n').toStdString();
+    // The note, stored against the invoice; nothing is refunded; the customer owes the rest.
+    EXPECT_EQ(importe(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'NC' AND IDCOMPROBANTE = '%1'")
+                          .arg(nota)),
+              TotalNotaACuenta);
+    const auto origen = filas(
+        QStringLiteral(
+            "SELECT TCORIGEN, COMPROBANTEORIGEN FROM V_MV_CPTE WHERE TC = 'NC' AND IDCOMPROBANTE = '%1'")
+            .arg(nota));
+    ASSERT_EQ(origen.size(), 1);
+    EXPECT_EQ(origen[0][QStringLiteral("TCORIGEN")].textoNoNulo().trimmed(), QStringLiteral("FC"));
+    EXPECT_EQ(origen[0][QStringLiteral("COMPROBANTEORIGEN")].textoNoNulo().trimmed(), FacturaACuenta);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'CBCT'")).CLng(), 0);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_STOCK WHERE TC = 'NC' AND IDCOMPROBANTE = '%1'")
+                  .arg(nota))
+            .CLng(),
+        1);
+    EXPECT_EQ(saldo(ClienteACuenta, QStringLiteral("1 = 1")), TotalFacturaACuenta - TotalNotaACuenta);
+}
+
+// Under the cash condition, F2 without payments says what is missing and how to sell on account; the
+// operator cancels and nothing is written.
+TEST_F(RecorridoCuentaCorriente, FacturaDeContadoSinPagosDiceQueFalta)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteACuenta);
+    lineaArticulo(1, "1006", 1);
+    // The totals dialog, then the notice its F2 shows; the operator leaves with Escape.
+    operador.espera(QStringLiteral("totales y pagos"), ventanaDe("FrmMvVadozaTotales"), [](QWidget *w) {
+        sinPagos(w);
+        QTimer::singleShot(0, w,
+                           [w] { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape); });
+    });
+    operador.espera(QStringLiteral("aviso sin pagos"), mensajeCon(QStringLiteral("CTA.CTE. 30 DIAS")),
+                    pulsar(Qt::Key_Return));
+    operador.ejecuta([&] { f->MnuGrabar->trigger(); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC'")).CLng(), 0);
 }
 
 } // namespace

@@ -21,5 +21,8 @@ target_compile_definitions(recorrido_tests PRIVATE
   KD_FORMULARIO_RECIBO="${CMAKE_SOURCE_DIR}/app/informes/recibo.json"
   KD_CARPETA_FORMULARIOS="${CMAKE_SOURCE_DIR}/app/informes")
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_fiscal_pendiente_test.cpp) # a fiscal ticket left unprinted, settled when the sales form starts
-target_sources(recorrido_tests PRIVATE recorrido/recorrido_cuenta_corriente_test.cpp) # an invoice on account, its balance detail and the credit notes applied to it
+target_sources(recorrido_tests PRIVATE recorrido/recorrido_saldo_cuenta_test.cpp) # an invoice on account, its balance detail and the credit notes applied to it
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_fiscal_test.cpp) # tickets printed on the demo workstation, then its daily closes
+target_sources(recorrido_tests PRIVATE recorrido/recorrido_cuenta_corriente_test.cpp) # a sale on account and its credit note
+target_sources(recorrido_tests PRIVATE recorrido/recorrido_alta_cliente_test.cpp) # a new customer from the account box, invoiced
+target_sources(recorrido_tests PRIVATE recorrido/recorrido_alta_articulo_test.cpp) # a new article from the article search, invoiced

@@ -465,6 +465,38 @@ TEST_F(PagosTotales, DesdeLaSolapaDeTotalesPasaDosVecesALosPagos)
     EXPECT_EQ(otro.ocultado, 1);
 }
 
+// On the payments tab without any payment, F2 keeps the dialog open twice and each time says what is
+// missing and what to do: the presses left, or, on a cash invoice, how to sell on account instead.
+TEST_F(PagosTotales, EnLosPagosSinCobrosDiceQueFalta)
+{
+    for (const bool contado : {false, true}) {
+        SCOPED_TRACE(contado);
+        ModeloPagos f;
+        InicializaGridsMP(f.MSFlexGrid2, medidorFijo(100));
+        f.pEsFacturaContado = contado;
+        const QStringList esperados =
+            contado ? QStringList{QStringLiteral("CTA.CTE. 30 DIAS"), QStringLiteral("CTA.CTE. 30 DIAS")}
+                    : QStringList{QStringLiteral("pulse [F2] 2 veces más"),
+                                  QStringLiteral("pulse [F2] una vez más")};
+        for (int vez = 1; vez <= 3; ++vez) {
+            f.SSTab1Tab = 1;
+            const qsizetype antes = dialogos->vistos().size();
+            if (vez < 3)
+                dialogos->responder(vbOK);
+            f.CmdAceptar_Click();
+            if (vez < 3) {
+                ASSERT_EQ(dialogos->vistos().size(), antes + 1) << vez;
+                EXPECT_TRUE(dialogos->ultimo().texto.contains(esperados[vez - 1]))
+                    << dialogos->ultimo().texto.toStdString();
+                EXPECT_EQ(f.ocultado, 0) << vez;
+            } else {
+                EXPECT_EQ(dialogos->vistos().size(), antes);
+                EXPECT_EQ(f.ocultado, 1);
+            }
+        }
+    }
+}
+
 TEST_F(PagosTotales, RecargoDeTarjetaCobrado)
 {
     lineas({{"02", "1050", "@50", "TJ"}});

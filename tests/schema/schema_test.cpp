@@ -359,7 +359,7 @@ TEST(EmpresaDemoSobreTablas, RecibeLosDatosDeReferenciaYSigueLosLibrosX)
         {"SELECT COUNT(*) FROM TA_CONDIVA", 4},
         {"SELECT COUNT(*) FROM TA_ESTADOS", 24},
         {"SELECT COUNT(*) FROM TA_MONEDAS", 2},
-        {"SELECT COUNT(*) FROM V_TA_Cpra_Vta", 1},
+        {"SELECT COUNT(*) FROM V_TA_Cpra_Vta", 3}, // cash and the two on account
         {"SELECT COUNT(*) FROM V_TA_CPTE WHERE CODIGO = 'FC'", 1},
         {"SELECT COUNT(*) FROM MA_CUENTAS WHERE CodigoOpcional = 'EF'", 1},
         {"SELECT COUNT(*) FROM (SELECT CLAVE FROM TA_CONFIGURACION GROUP BY CLAVE HAVING COUNT(*) > 1) d", 0},

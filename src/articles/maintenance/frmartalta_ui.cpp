@@ -377,6 +377,19 @@ QString FrmArtAlta::txtfields8() const
     return txtFields[Codigo]->text();
 }
 
+FrmArtAlta::Alta FrmArtAlta::AbrirAlta(QWidget *padre, const QString &codigo, const QString &idLista)
+{
+    FrmArtAlta alta(padre);
+    alta.DesdeConsulta = false;
+    alta.pIdLista = idLista;
+    alta.setTxtfields8(codigo);
+    // An article asked for without a code is not one the sales form failed to find.
+    if (codigo.trimmed().isEmpty())
+        alta.Label1->hide();
+    Dialogos::MostrarModal(&alta);
+    return {alta.pAceptar, alta.CodArtNuevo.trimmed()};
+}
+
 void FrmArtAlta::setTxtfields8(const QString &codigo)
 {
     if (!m_cargado)

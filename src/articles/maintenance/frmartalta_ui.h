@@ -190,6 +190,15 @@ public:
     void AsignarFoto(const QString &ruta);
     // Fetches the bar code's picture from the image server and shows it.
     void DescargarImagen();
+    // The form opened modally over `padre` for a new article, as the sales form and the lookups
+    // open it: `codigo` in its bar-code box, `idLista` its caller's price list (its blank form then
+    // takes the installation's), and the form closing once the article is saved. Whether the operator saved,
+    // and the code of the article saved (empty when none).
+    struct Alta {
+        bool aceptado = false;
+        QString codigo;
+    };
+    static Alta AbrirAlta(QWidget *padre, const QString &codigo, const QString &idLista);
     static void Escalar_Imagen(const QImage &imagen, CajaImagenAjustada &destino);
 
     // The entry boxes' events, by index.

@@ -62,6 +62,15 @@ QString CondicionCodigoBarra(const QString &texto)
                                                      texto.trimmed(), ToziJix2::AnchoCodigoArticulo)));
 }
 
+QString CondicionArticulo(const QString &codigo, bool pListasCompras)
+{
+    const QString columna = pListasCompras ? QStringLiteral("V_ConsDeRubroTipoProvArt.IdArticulo")
+                                           : QString::fromLatin1(CajasFiltro[0].columna);
+    return u' ' + columna + QStringLiteral(" = ") +
+           DB_Dll::SQLValue(
+               Valor(ToziJix2::CodigoFormateado(codigo.trimmed(), ToziJix2::AnchoCodigoArticulo)));
+}
+
 QString ClaseDeFiltro(const QString &texto, double &numero)
 {
     numero = Valor::Val(texto);

@@ -44,6 +44,9 @@ QString TextoFiltro(const std::function<QString(const QString &dataField)> &caja
 QString CondicionBusquedaRapida(const QString &texto, bool contiene);
 // The bar-code box's condition: "   codigobarra = '" + the trimmed text right-aligned in 25 + "'".
 QString CondicionCodigoBarra(const QString &texto);
+// One article by its code: the column of the code filter box (the purchase lists' own when
+// pListasCompras) equal to the code right-aligned in 25.
+QString CondicionArticulo(const QString &codigo, bool pListasCompras);
 
 // The price class as the filter command reads it: blanks skipped wherever they stand, "." the
 // decimal point, reading up to the first character that cannot go on with the number (0 without

@@ -301,6 +301,7 @@ void FrmConsArticulos::crearControles()
     nombrar(MSFlexGrid3, "MSFlexGrid3");
     CmdFichaStock = boton(FrmDetalle, "CmdFichaStock", QStringLiteral("&Ficha Stock"));
     CmdMaestroart = boton(FrmDetalle, "CmdMaestroart", QStringLiteral("&Maestro"));
+    CmdNuevoArticulo = boton(FrmDetalle, "CmdNuevoArticulo", QString::fromUtf8("&Nuevo\nartículo"));
     lblDatos = new QLabel(FrmDetalle);
     lblMasDatos = new QLabel(FrmDetalle);
     lblMasdatos2 = new QLabel(FrmDetalle);

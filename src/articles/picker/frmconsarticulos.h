@@ -160,6 +160,7 @@ public:
     QLabel *lblMasdatos2 = nullptr;
     GrillaFlexVista *MSFlexGrid3 = nullptr;
     QPushButton *CmdFichaStock = nullptr;
+    QPushButton *CmdNuevoArticulo = nullptr; // "&Nuevo artículo": the article form
     QPushButton *CmdMaestroart = nullptr;
     // The picture tools' box (2655 x 2535 twips, hidden but while a tool runs) and the picture loaded.
     CajaImagenAjustada *PicLogo = nullptr;
@@ -310,6 +311,8 @@ public:
     // the list's selected one.
     void CmdFichaStock_Click();
     void CmdMaestroart_Click();
+    // "&Nuevo artículo": the article form; the article saved there is then the list's only row.
+    void CmdNuevoArticulo_Click();
     // Paints a picture into a box, fitted and centred by the store's rule; an empty picture leaves
     // the box as it is.
     static void Escalar_Imagen(const QImage &Img1, CajaImagenAjustada &destino);

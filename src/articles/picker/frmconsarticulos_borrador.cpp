@@ -85,6 +85,7 @@ void FrmConsArticulos::conectarEventos()
     connect(CmdExpExcel, &QPushButton::clicked, this, [this] { CmdExpExcel_Click(); });
     connect(CmdFichaStock, &QPushButton::clicked, this, [this] { CmdFichaStock_Click(); });
     connect(CmdMaestroart, &QPushButton::clicked, this, [this] { CmdMaestroart_Click(); });
+    connect(CmdNuevoArticulo, &QPushButton::clicked, this, [this] { CmdNuevoArticulo_Click(); });
     connect(CmdBuscar, &QPushButton::clicked, this, [this] { CmdBuscar_Click(); });
     connect(CmdAceptarBusqueda, &QPushButton::clicked, this, [this] { CmdAceptarBusqueda_Click(); });
     connect(CmdCerrarBusqueda, &QPushButton::clicked, this, [this] { CmdCerrarBusqueda_Click(); });

@@ -2,6 +2,8 @@
 // the detail pane's stock-card and article-master commands.
 #include "articles/maintenance/articulo_alta.h"
 #include "articles/picker/frmconsarticulos.h"
+
+#include "articles/maintenance/frmartalta_ui.h"
 #include "articles/picker/herramientas_imagenes.h"
 #include "articles/pictures/frmimgnew.h"
 #include "articles/pictures/miniaturas_ui.h"
@@ -258,6 +260,15 @@ void FrmConsArticulos::CmdFichaStock_Click()
         const ConsArticulos::Lanzamiento l = ConsArticulos::LanzamientoFichaStock(*codigo);
         iniciaProgramaDetalle(l.programa, l.parametro);
     }
+}
+
+void FrmConsArticulos::CmdNuevoArticulo_Click()
+{
+    const FrmArtAlta::Alta alta = FrmArtAlta::AbrirAlta(this, QString(), QString());
+    if (!alta.aceptado || alta.codigo.isEmpty())
+        return;
+    QString condicion = ConsArticulos::CondicionArticulo(alta.codigo, consulta.pListasCompras);
+    consulta.cargarArticulos(QString(), QString(), QString(), QString(), condicion, true, false);
 }
 
 void FrmConsArticulos::CmdMaestroart_Click()

@@ -248,6 +248,8 @@ public:
     virtual void CampoValida(const RefControl &Texto);
     virtual void RecalculaPercepcion(bool ForzarRecalcular);
     virtual bool DatosValidos();
+    // Tells the operator an acceptance without payments keeps the dialog open, and what to do.
+    void avisoSinPagos();
     virtual void Aceptar();
     virtual void CargarValores();
     virtual void AsignarNumeroComprobante();

@@ -398,11 +398,35 @@ void ModeloTotales::Aceptar()
             if (anterior != 1)
                 SSTab1_Click(anterior);
             ++mIntentosAceptar;
-            if (mIntentosAceptar < 3)
+            if (mIntentosAceptar < 3) {
+                // Moved to the payments tab, the operator sees why; already on it without payments,
+                // he is told.
+                if (anterior == 1 && !CargoMediosDePago())
+                    avisoSinPagos();
                 return;
+            }
         }
     }
     Hide();
+}
+
+void ModeloTotales::avisoSinPagos()
+{
+    // The dialog stays open: the operator is told why and what to do, never left with a key that
+    // seems to do nothing.
+    const int faltan = 3 - mIntentosAceptar;
+    const QString seguir = faltan == 1 ? QStringLiteral("pulse [F2] una vez más")
+                                       : QStringLiteral("pulse [F2] %1 veces más").arg(faltan);
+    const QString texto =
+        pEsFacturaContado
+            ? QString::fromUtf8("El comprobante es de contado y no tiene medios de pago: cárguelos en la "
+                                "solapa «Medios de Pago» (medio y importe, con Enter).\n\nPara venderlo a "
+                                "cuenta corriente, cancele con [ESC] y elija en la cabecera una condición de "
+                                "venta con días (por ejemplo «CTA.CTE. 30 DIAS»).")
+            : QString::fromUtf8("El comprobante no tiene medios de pago: cárguelos en la solapa «Medios de "
+                                "Pago» (medio y importe, con Enter), o %1 para aceptarlo sin pagos.")
+                  .arg(seguir);
+    Dialogos::MsgBox(texto, vbInformation, QStringLiteral("Aviso al Usuario"));
 }
 
 bool ModeloTotales::DatosValidos()

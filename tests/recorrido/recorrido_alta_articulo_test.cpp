@@ -1,0 +1,136 @@
+// The road of a new article through the program's real windows, on the demo company of the engine of
+// the run: F5 on the sales form's article cell opens the article search; «Nuevo» there opens the
+// article form; the operator types the article and saves it with F2; the search returns it to the
+// cell as if its row had been picked, and the invoice is saved with it. The article query's own
+// «Nuevo artículo» reaches the same form.
+#include "app/arranque_programa.h"
+#include "articles/maintenance/frmartalta_ui.h"
+#include "articles/picker/frmconsarticulos.h"
+#include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
+#include "lookup/lib_frmcons3.h"
+#include "platform/moneda.h"
+#include "recorrido/programa_prueba.h"
+#include "util/listview_reporte.h"
+#include "util/modelo_listview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using namespace recorrido;
+
+class RecorridoAltaArticulo : public VentasEnDemo {
+protected:
+    // The operator types the article's description, cost and price in the article form and saves
+    // with F2; the code the form saved.
+    static void fichaNueva(QWidget *w, const QString &descripcion, QString &guardado)
+    {
+        auto *ficha = dynamic_cast<FrmArtAlta *>(w);
+        ASSERT_NE(ficha, nullptr);
+        const auto escribir = [&](FrmArtAlta::Campo c, const QString &texto) {
+            QLineEdit *caja = ficha->txtFields.at(std::size_t(c));
+            caja->setFocus();
+            caja->selectAll();
+            teclear(caja, texto);
+            QTest::keyClick(caja, Qt::Key_Tab);
+        };
+        escribir(FrmArtAlta::Descripcion, descripcion);
+        escribir(FrmArtAlta::Costo, QStringLiteral("30000"));
+        escribir(FrmArtAlta::Precio, QStringLiteral("45000"));
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F2);
+        guardado = ficha->CodArtNuevo;
+    }
+};
+
+TEST_F(RecorridoAltaArticulo, ArticuloNuevoDesdeLaBusquedaYFacturado)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    f->SSTab1->setCurrentIndex(1);
+    f->vistaLineas->vista(1)->setFocus();
+
+    QString guardado;
+    operador.espera(QStringLiteral("búsqueda de artículos"), ventanaDe("Lib_FrmCons3"), [](QWidget *w) {
+        auto *busqueda = dynamic_cast<Lib_FrmCons3 *>(w);
+        ASSERT_NE(busqueda, nullptr);
+        QTest::mouseClick(busqueda->CmdNuevo, Qt::LeftButton);
+    });
+    operador.espera(QStringLiteral("ficha del artículo"), ventanaDe("FrmArtAlta"), [&guardado](QWidget *w) {
+        fichaNueva(w, QStringLiteral("ESCALERA DE ALUMINIO 6 ESCALONES"), guardado);
+    });
+    operador.ejecuta([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+
+    const auto articulo =
+        filas(QStringLiteral("SELECT IDARTICULO, PRECIO1 FROM V_MA_ARTICULOS WHERE DESCRIPCION = "
+                             "'ESCALERA DE ALUMINIO 6 ESCALONES'"));
+    ASSERT_EQ(articulo.size(), 1);
+    const QString codigo = articulo[0][QStringLiteral("IDARTICULO")].textoNoNulo().trimmed();
+    EXPECT_EQ(guardado.trimmed(), codigo);
+    EXPECT_EQ(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed(), codigo);
+    EXPECT_EQ(articulo[0][QStringLiteral("PRECIO1")].CDbl(), 45000);
+    // Its row of the general sales list, which the sales form and the article query price from.
+    EXPECT_EQ(valor(QStringLiteral("SELECT PRECIO1 FROM V_MA_PRECIOS WHERE LTRIM(IDLISTA) = '1' AND "
+                                   "LTRIM(IDARTICULO) = '%1'")
+                        .arg(codigo))
+                  .CDbl(),
+              45000);
+
+    // Invoiced: one unit at the new article's price.
+    operador.ejecuta(
+        [&] { EXPECT_TRUE(f->area.IngresaCeldaArticulo(1, ColArticulo::Cantidad, QStringLiteral("1"))); });
+    grabar(pagarEnEfectivo);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT CANTIDAD FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = "
+                             "'000100000001B' AND LTRIM(IDARTICULO) = '%1'")
+                  .arg(codigo))
+            .CLng(),
+        1);
+    EXPECT_EQ(importe(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = "
+                                     "'000100000001B'")),
+              totalAl21({{1, 45000}}));
+}
+
+// The article query as the program's first window: «Nuevo artículo» opens the article form, and the
+// article saved there is what the list then shows.
+TEST_F(RecorridoAltaArticulo, ArticuloNuevoDesdeLaConsultaDeArticulos)
+{
+    const Inicio::Preparacion prep = Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena());
+    ASSERT_TRUE(prep.error.isEmpty()) << prep.error.toStdString();
+    ventana = Inicio::abrirVentana(Inicio::Ventana::Articulos, prep.linea);
+    auto *consulta = dynamic_cast<FrmConsArticulos *>(ventana.get());
+    ASSERT_NE(consulta, nullptr);
+    esperar(50);
+    ASSERT_NE(consulta->CmdNuevoArticulo, nullptr);
+    QString guardado;
+    operador.espera(QStringLiteral("ficha del artículo"), ventanaDe("FrmArtAlta"), [&guardado](QWidget *w) {
+        fichaNueva(w, QStringLiteral("CARRETILLA 90 LITROS"), guardado);
+    });
+    operador.ejecuta([&] { QTest::mouseClick(consulta->CmdNuevoArticulo, Qt::LeftButton); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    ASSERT_FALSE(guardado.trimmed().isEmpty());
+    EXPECT_EQ(valor(QStringLiteral("SELECT DESCRIPCION FROM V_MA_ARTICULOS WHERE LTRIM(IDARTICULO) = '%1'")
+                        .arg(guardado.trimmed()))
+                  .textoNoNulo()
+                  .trimmed(),
+              QStringLiteral("CARRETILLA 90 LITROS"));
+    const ModeloListView *lista = consulta->ListView1->modelo();
+    ASSERT_NE(lista, nullptr);
+    bool listada = false;
+    for (int r = 0; r < lista->rowCount(); ++r)
+        for (int c = 0; c < lista->columnCount(); ++c)
+            listada = listada || lista->texto(r, c).contains(QStringLiteral("CARRETILLA 90 LITROS"));
+    EXPECT_TRUE(listada) << "filas: " << lista->rowCount();
+}
+
+} // namespace
