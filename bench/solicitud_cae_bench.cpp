@@ -16,6 +16,7 @@
 
 #include "base_programa_bench.h"
 #include "conexion_bench.h"
+#include "einvoice/factura_prueba.h"
 #include "einvoice/servidor_afip_prueba.h"
 #include "principal_bench.h"
 
@@ -102,23 +103,7 @@ bool abrir()
 
 clsCpteElect factura()
 {
-    clsCpteElect c;
-    c.TC = QStringLiteral("FC");
-    c.Sucursal = QStringLiteral("0002");
-    c.Numero = QStringLiteral("00000042");
-    c.Letra = QStringLiteral("A");
-    c.concepto = 1;
-    c.idMonedaAFIP = QStringLiteral("PES");
-    c.cotizacionMonedaAFIP = QStringLiteral("1.000");
-    c.tipoDocCliente = QStringLiteral("1");
-    c.nroDocCliente = QStringLiteral("30-71234567-1");
-    c.fechaComprobante = QStringLiteral("20250420");
-    c.importeNetoGravado = Moneda(100);
-    c.importeNetoGravadoBI1 = Moneda(100);
-    c.importeIva1 = Moneda(21);
-    c.AlicIva1 = Moneda(21);
-    c.importeTotal = Moneda(121);
-    return c;
+    return prueba::facturaDePrueba();
 }
 
 void Solicitud(benchmark::State &state)

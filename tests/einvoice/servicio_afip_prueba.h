@@ -12,6 +12,7 @@
 //   ...
 //   afip.quitar();
 #include "db/db_dll.h"
+#include "einvoice/factura_prueba.h"
 #include "einvoice/registros_cpte.h"
 #include "einvoice/servidor_afip_prueba.h"
 #include "einvoice/ventana_mensajes.h"
@@ -81,29 +82,6 @@ private:
     EntornoFijado m_entorno;
     Ajustes::Lector m_lector;
 };
-
-// The domestic invoice A the request tests send: 0002-00000042 of 20/04/2025 in pesos to a customer
-// with a CUIT (document type "1"), 100 taxed at 21 %.
-inline clsCpteElect facturaDePrueba()
-{
-    clsCpteElect c;
-    c.TC = QStringLiteral("FC");
-    c.Sucursal = QStringLiteral("0002");
-    c.Numero = QStringLiteral("00000042");
-    c.Letra = QStringLiteral("A");
-    c.concepto = 1;
-    c.idMonedaAFIP = QStringLiteral("PES");
-    c.cotizacionMonedaAFIP = QStringLiteral("1.000");
-    c.tipoDocCliente = QStringLiteral("1");
-    c.nroDocCliente = QStringLiteral("30-71234567-1");
-    c.fechaComprobante = QStringLiteral("20250420");
-    c.importeNetoGravado = Moneda(100);
-    c.importeNetoGravadoBI1 = Moneda(100);
-    c.importeIva1 = Moneda(21);
-    c.AlicIva1 = Moneda(21);
-    c.importeTotal = Moneda(121);
-    return c;
-}
 
 class ConServicioAFIP : public ConEsquema {
 protected:
