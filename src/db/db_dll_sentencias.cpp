@@ -306,9 +306,13 @@ void DB_Dll::abrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, const
                                 callarEnTransaccion(e, QStringLiteral(" - AbrirRecordset"));
                                 return Reaccion::Terminar;
                             }
-                            return PasosDB::segunBoton(ToziJix2::DialogoError(
+                            const int boton = ToziJix2::DialogoError(
                                 ErrorVB(e.Number, descripcionDe(e), e.Source),
-                                vbAbortRetryIgnore + vbCritical, QStringLiteral("AbrirRecordset")));
+                                vbAbortRetryIgnore + vbCritical, QStringLiteral("AbrirRecordset"));
+                            anotarEnLog(QStringLiteral("Ha ocurrido el Siguiente Error (") +
+                                            QString::number(e.Number) + QStringLiteral(") ") + descripcionDe(e),
+                                        QStringLiteral(" - AbrirRecordset"), boton);
+                            return PasosDB::segunBoton(boton);
                         }
                         default:
                             return Reaccion::Terminar;
