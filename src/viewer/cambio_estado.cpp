@@ -66,9 +66,10 @@ bool CambiaEstadoDocumento(const EstadoElegido &e, const QString &Cuenta, const 
             ordenes << id;
         } else {
             for (auto ot = gDB_Dll().gCnn().Execute(
-                     QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = 'OT' AND TCORIGEN = ? AND "
-                                    "COMPROBANTEORIGEN = ? AND (ANULADA IS NULL OR ANULADA = 0) "
-                                    "ORDER BY IDCOMPROBANTE"),
+                     QStringLiteral(
+                         "SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = 'OT' AND TCORIGEN = ? AND "
+                         "COMPROBANTEORIGEN = ? AND (ANULADA IS NULL OR ANULADA = 0) "
+                         "ORDER BY IDCOMPROBANTE"),
                      {Valor(tc), Valor(id)});
                  ot && !ot->Eof(); ot->MoveNext())
                 ordenes << ot->Fields(0).Value().textoNoNulo().trimmed();
@@ -82,8 +83,8 @@ bool CambiaEstadoDocumento(const EstadoElegido &e, const QString &Cuenta, const 
         bool todas = true;
         for (const QString &ot : std::as_const(ordenes)) {
             QString mensaje, cierre;
-            if (!ABM_Varios::OtFinalizaTareas(QStringLiteral("OT"), ot, QStringLiteral("0"), mensaje, QString(),
-                                              QString(), cierre, true)) {
+            if (!ABM_Varios::OtFinalizaTareas(QStringLiteral("OT"), ot, QStringLiteral("0"), mensaje,
+                                              QString(), QString(), cierre, true)) {
                 Rechazo += (Rechazo.isEmpty() ? QString() : QStringLiteral("\r\n")) + mensaje +
                            QStringLiteral(" OT ") + ot;
                 todas = false;

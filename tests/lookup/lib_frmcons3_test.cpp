@@ -3,6 +3,7 @@
 // new search, mark, new record, stock shortage).
 #include "ventanas_prueba.h"
 
+#include "../util/log_prueba.h"
 #include "db/modglobal_sesion.h"
 #include "lookup/geometria_twips.h"
 #include "platform/reloj.h"
@@ -10,7 +11,6 @@
 #include "util/archivos.h"
 #include "util/controles.h"
 #include "util/menuexes.h"
-#include "../util/log_prueba.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -811,10 +811,12 @@ TEST_F(VentanaLista, AListTheDatabaseRefusesIsLoggedToldAndNotShown)
     ASSERT_GE(textos.size(), 2) << textos.join(u'|').toStdString();
     EXPECT_TRUE(textos.constFirst().contains(QLatin1String("NoEsColumna"), Qt::CaseInsensitive))
         << textos.constFirst().toStdString();
-    EXPECT_TRUE(textos.constLast().contains(QLatin1String("vuelva a iniciarlo"))) << textos.constLast().toStdString();
+    EXPECT_TRUE(textos.constLast().contains(QLatin1String("vuelva a iniciarlo")))
+        << textos.constLast().toStdString();
     const QStringList lineas = log.lineas();
     ASSERT_EQ(lineas.size(), 1);
-    EXPECT_TRUE(lineas[0].contains(QLatin1String("NoEsColumna"), Qt::CaseInsensitive)) << lineas[0].toStdString();
+    EXPECT_TRUE(lineas[0].contains(QLatin1String("NoEsColumna"), Qt::CaseInsensitive))
+        << lineas[0].toStdString();
     dialogos->limpiar();
 }
 
