@@ -328,6 +328,15 @@ UPDATE V_MV_CPTEINSUMOS SET IdUnidad = 'UN', Cantidad = 1, Importe = 24200, Impo
 UPDATE V_MV_CPTETAREAS SET Horas = 2, ValorHora = 12100, valorHora_S_Iva = 10000 WHERE TC = 'OT';
 )";
 
+// The workshop: every task is offered to receptions (R), work orders (O) and sales (V), and the
+// customer C001 owns two pieces of equipment that the equipment lookup of its documents lists.
+const char *const TallerDemo = R"(
+UPDATE V_TA_TAREAS SET HABILITARPARA = 'VRO';
+UPDATE V_MA_MANTENIMIENTOS SET CUENTA = 'C001' WHERE CODIGO = 'EQ-0001';
+INSERT INTO V_MA_MANTENIMIENTOS (CODIGO, DESCRIPCION, CUENTA, serie, modelo, idtipo)
+  VALUES ('EQ-0002', 'Impresora laser', 'C001', 'VNB3K00123', 'LaserJet M15', '   1');
+)";
+
 // The articles with their master prices (class 1) and their row of the general list, and the stock
 // each starts with in the central warehouse: one opening stock entry ("IR") of movement rows, in
 // the stored form of the codes (the article right-aligned in 25 characters, warehouse and unit in
@@ -418,6 +427,7 @@ void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStri
                         literal(QString::fromLatin1(CuitEmpresa)),
                         literal(QString::fromLatin1(PuntoVentaUno))));
     cn.Execute(QString::fromUtf8(DocumentosDemo));
+    cn.Execute(QString::fromUtf8(TallerDemo));
     cn.Execute(QString::fromUtf8(ClientesDemo));
     cn.Execute(QString::fromUtf8(StockDemo));
     cn.Execute(QString::fromUtf8(TiposDeComprobanteDemo));

@@ -274,6 +274,7 @@ QList<Migracion> delPrograma()
          {},
          Saldos::reglas(SqlDialecto::Motor::SQLite),
          Saldos::reglas(SqlDialecto::Motor::PostgreSQL)},
+        {356, QStringLiteral("Matrícula de los equipos"), Sql::matriculaDeEquipos()},
     };
 }
 

@@ -189,6 +189,7 @@ QString ordenesPendientesSelectivas();
 QString anulacionCompleta();
 // migraciones_cierre_ot.cpp
 QString cierreDeOrdenes();
+QString matriculaDeEquipos();
 // migraciones_articulos_lado.cpp
 QString articulosRelacionados();
 // migraciones_cupones.cpp

@@ -47,4 +47,11 @@ SELECT CODIGO, DESCRIPCION, Idmantenimiento, HsActuales, FhUltimoMantenimiento, 
 )"});
 }
 
+// The plate (or registration) of each piece of equipment, shown beside its code, description and
+// model by the equipment lookup of a document.
+QString Sql::matriculaDeEquipos()
+{
+    return QStringLiteral("ALTER TABLE V_MA_MANTENIMIENTOS ADD Matricula varchar(20) NULL");
+}
+
 } // namespace Esquema

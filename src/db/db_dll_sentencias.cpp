@@ -262,58 +262,62 @@ void DB_Dll::abrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, const
                             bool ConvOracle)
 {
     QString texto;
-    PasosDB::correr({
-                        [&] {
-                            CierraRecordset(LRCS);
-                            return true;
-                        },
-                        [&] {
-                            SentenciaSQL = SS_TSinonimos(SentenciaSQL);
-                            return true;
-                        },
-                        [&] {
-                            if (!AsegurarConexion())
-                                throw ErrorVB(-2147221503,
-                                              QStringLiteral("No hay conexión con la base de datos."),
-                                              QStringLiteral("DB_Dll"));
-                            return true;
-                        },
-                        [&] {
-                            texto = conexionOracle() && ConvOracle ? ORACLE_Dicc(SentenciaSQL) : SentenciaSQL;
-                            LRCS.Open(texto, Conexionactiva ? *Conexionactiva : gCnn(), Parametros,
-                                      CursorType, LockType, Options);
-                            return true;
-                        },
-                        [&] {
-                            atenderEventosSinEntrada();
-                            return true;
-                        },
-                    },
-                    [&](const ErrorVB &e, std::size_t) {
-                        switch (ErrorPerdidaConexion(e.Number, m_contadorAbrirRecordset,
-                                                     QStringLiteral("AbrirRecordset"))) {
-                        case 1:
-                            return Reaccion::Repetir;
-                        case 2:
-                            Programa::terminarYa();
-                        case 0: {
-                            // Inside a transaction the read is not offered again (the transaction
-                            // may be gone with it) and no dialog waits on its locks: the recordset
-                            // stays closed, the failure in the connection's collection, for the
-                            // owner of the transaction to roll back and tell.
-                            const ADODB::Connection &cn = Conexionactiva ? *Conexionactiva : gCnn();
-                            if (enTransaccion(cn)) {
-                                callarEnTransaccion(e, QStringLiteral(" - AbrirRecordset"));
-                                return Reaccion::Terminar;
-                            }
-                            return PasosDB::segunBoton(ToziJix2::DialogoError(
-                                ErrorVB(e.Number, descripcionDe(e), e.Source),
-                                vbAbortRetryIgnore + vbCritical, QStringLiteral("AbrirRecordset")));
-                        }
-                        default:
-                            return Reaccion::Terminar;
-                        }
-                    });
+    PasosDB::correr(
+        {
+            [&] {
+                CierraRecordset(LRCS);
+                return true;
+            },
+            [&] {
+                SentenciaSQL = SS_TSinonimos(SentenciaSQL);
+                return true;
+            },
+            [&] {
+                if (!AsegurarConexion())
+                    throw ErrorVB(-2147221503, QStringLiteral("No hay conexión con la base de datos."),
+                                  QStringLiteral("DB_Dll"));
+                return true;
+            },
+            [&] {
+                texto = conexionOracle() && ConvOracle ? ORACLE_Dicc(SentenciaSQL) : SentenciaSQL;
+                LRCS.Open(texto, Conexionactiva ? *Conexionactiva : gCnn(), Parametros, CursorType, LockType,
+                          Options);
+                return true;
+            },
+            [&] {
+                atenderEventosSinEntrada();
+                return true;
+            },
+        },
+        [&](const ErrorVB &e, std::size_t) {
+            switch (
+                ErrorPerdidaConexion(e.Number, m_contadorAbrirRecordset, QStringLiteral("AbrirRecordset"))) {
+            case 1:
+                return Reaccion::Repetir;
+            case 2:
+                Programa::terminarYa();
+            case 0: {
+                // Inside a transaction the read is not offered again (the transaction
+                // may be gone with it) and no dialog waits on its locks: the recordset
+                // stays closed, the failure in the connection's collection, for the
+                // owner of the transaction to roll back and tell.
+                const ADODB::Connection &cn = Conexionactiva ? *Conexionactiva : gCnn();
+                if (enTransaccion(cn)) {
+                    callarEnTransaccion(e, QStringLiteral(" - AbrirRecordset"));
+                    return Reaccion::Terminar;
+                }
+                const int boton =
+                    ToziJix2::DialogoError(ErrorVB(e.Number, descripcionDe(e), e.Source),
+                                           vbAbortRetryIgnore + vbCritical, QStringLiteral("AbrirRecordset"));
+                anotarEnLog(QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(e.Number) +
+                                QStringLiteral(") ") + descripcionDe(e),
+                            QStringLiteral(" - AbrirRecordset"), boton);
+                return PasosDB::segunBoton(boton);
+            }
+            default:
+                return Reaccion::Terminar;
+            }
+        });
 }
 
 void DB_Dll::CierraRecordset(ADODB::Recordset &LrcsTemp)

@@ -230,6 +230,9 @@ void Lib_FrmCons3::DesmarcarTodos()
 void Lib_FrmCons3::MostrarModal()
 {
     cargarSiHaceFalta();
+    // A list that could not be read was told at the load: an empty window offers nothing to choose.
+    if (m_lecturaFallida)
+        return;
     Dialogos::MostrarModal(this);
 }
 
@@ -285,6 +288,17 @@ void Lib_FrmCons3::Form_Load()
         gDB_Dll().AbrirRecordset(texto, m_rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1,
                                  true);
     });
+    m_lecturaFallida = m_rs.State() != ADODB::adStateOpen;
+    if (m_lecturaFallida) {
+        // The data layer showed and logged the database's own words; the operator is told what it
+        // means for this lookup and what to do.
+        Dialogos::MsgBox(QStringLiteral("La lista de esta consulta no se pudo leer de la base de datos, y no "
+                                        "hay nada para elegir. Cierre el programa y vuelva a iniciarlo para "
+                                        "que actualice la base; si el problema sigue, avise al responsable "
+                                        "del sistema (el detalle quedó en el registro de errores)."),
+                         vbExclamation, QStringLiteral("Consulta"));
+        return;
+    }
     t.paso([&] { m_casillas = CheckBoxes; });
     t.paso([&] { Encolumnar(); });
     t.paso([&] { Leer(1, 0); });

@@ -155,6 +155,7 @@ private:
 
     ADODB::Recordset m_rs;
     bool m_cargada = false;
+    bool m_lecturaFallida = false; // the list's query could not be read at the last load
     bool m_articulos = false;
     bool m_casillas = false; // the list shows check boxes
     QString m_tabla;

@@ -59,12 +59,38 @@ bool CambiaEstadoDocumento(const EstadoElegido &e, const QString &Cuenta, const 
             {Valor(tc), Valor(id)});
         if (!rs || rs->Eof())
             return false;
-        QString mensaje, cierre;
-        if (ABM_Varios::OtFinalizaTareas(tc, id, QStringLiteral("0"), mensaje, QString(), QString(), cierre,
-                                         true))
-            return true;
-        Rechazo = mensaje + u' ' + tc + u' ' + id;
-        return false;
+        // What a closing status finishes is a work order: the row's own, or the orders generated
+        // from the row's document (a reception); the document itself stays as it is.
+        QStringList ordenes;
+        if (tc.compare(QLatin1String("OT"), Qt::CaseInsensitive) == 0) {
+            ordenes << id;
+        } else {
+            for (auto ot = gDB_Dll().gCnn().Execute(
+                     QStringLiteral(
+                         "SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = 'OT' AND TCORIGEN = ? AND "
+                         "COMPROBANTEORIGEN = ? AND (ANULADA IS NULL OR ANULADA = 0) "
+                         "ORDER BY IDCOMPROBANTE"),
+                     {Valor(tc), Valor(id)});
+                 ot && !ot->Eof(); ot->MoveNext())
+                ordenes << ot->Fields(0).Value().textoNoNulo().trimmed();
+            if (ordenes.isEmpty()) {
+                Rechazo = QStringLiteral("El comprobante %1 %2 no tiene una orden de trabajo que finalizar: "
+                                         "genere antes su orden de trabajo, o elija la fila de la orden.")
+                              .arg(tc, id);
+                return false;
+            }
+        }
+        bool todas = true;
+        for (const QString &ot : std::as_const(ordenes)) {
+            QString mensaje, cierre;
+            if (!ABM_Varios::OtFinalizaTareas(QStringLiteral("OT"), ot, QStringLiteral("0"), mensaje,
+                                              QString(), QString(), cierre, true)) {
+                Rechazo += (Rechazo.isEmpty() ? QString() : QStringLiteral("\r\n")) + mensaje +
+                           QStringLiteral(" OT ") + ot;
+                todas = false;
+            }
+        }
+        return todas;
     }
     Moneda nro;
     QString notas, fecha;

@@ -3,6 +3,7 @@
 // new search, mark, new record, stock shortage).
 #include "ventanas_prueba.h"
 
+#include "../util/log_prueba.h"
 #include "db/modglobal_sesion.h"
 #include "lookup/geometria_twips.h"
 #include "platform/reloj.h"
@@ -784,6 +785,39 @@ TEST_F(VentanaLista, TheLookupClassShowsTheWindowAndTakesTheChosenRow)
     c.ConsultaSearch(QStringLiteral("VT_CLIENTES"), c.CmpsDevueltos, QString(), campo, where);
     EXPECT_EQ(c.ValorDevuelto.textoNoNulo(), QString());
     EXPECT_EQ(c.Valores, nullptr);
+}
+
+// A list whose query the database refuses (a column the table lacks): the database's words are
+// shown and logged, the operator is told in plain words what to do, no empty window is shown and
+// nothing is chosen.
+TEST_F(VentanaLista, AListTheDatabaseRefusesIsLoggedToldAndNotShown)
+{
+    const CarpetaLogTemporal log;
+    gDB_Dll().gLogErr.clear();
+    Lib_ClsCons3 &c = consulta();
+    c.CampoDevuelto = QStringLiteral("Codigo");
+    bool mostrada = false;
+    alMostrarForma<Lib_FrmCons3>([&mostrada](Lib_FrmCons3 &) { mostrada = true; });
+    dialogos->responder(vbIgnore); // the database's error
+    dialogos->responder(vbOK);     // the plain words
+    QString campo, where;
+    c.ConsultaSearch(QStringLiteral("SELECT Codigo, NoEsColumna FROM V_MA_MANTENIMIENTOS"), c.CmpsDevueltos,
+                     QString(), campo, where);
+    EXPECT_FALSE(mostrada);
+    EXPECT_EQ(c.ValorDevuelto.textoNoNulo(), QString());
+    QStringList textos;
+    for (const DialogoVisto &d : dialogos->vistos())
+        textos << d.texto;
+    ASSERT_GE(textos.size(), 2) << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.constFirst().contains(QLatin1String("NoEsColumna"), Qt::CaseInsensitive))
+        << textos.constFirst().toStdString();
+    EXPECT_TRUE(textos.constLast().contains(QLatin1String("vuelva a iniciarlo")))
+        << textos.constLast().toStdString();
+    const QStringList lineas = log.lineas();
+    ASSERT_EQ(lineas.size(), 1);
+    EXPECT_TRUE(lineas[0].contains(QLatin1String("NoEsColumna"), Qt::CaseInsensitive))
+        << lineas[0].toStdString();
+    dialogos->limpiar();
 }
 
 } // namespace

@@ -183,7 +183,7 @@ TEST(Migraciones, ListaDelProgramaValidaYVersionesYaUsadas)
         192, 193, 197, 198, 199, 203, 204, 207, 209, 210, 211, 212, 214, 215, 216, 217, 218, 221, 223, 228,
         230, 232, 233, 234, 237, 240, 241, 243, 246, 247, 248, 249, 250, 251, 253, 254, 256, 259, 260, 262,
         264, 265, 266, 268, 269, 270, 272, 274, 275, 276, 277, 281, 283, 284, 285, 286, 287, 289, 291, 293,
-        294, 295, 296, 298, 301, 302, 303, 306, 307, 308, 310, 316, 318, 325, 330};
+        294, 295, 296, 298, 301, 302, 303, 306, 307, 308, 310, 316, 318, 325, 330, 356};
     ASSERT_GE(todas.size(), usadas.size());
     for (qsizetype i = 0; i < usadas.size(); ++i)
         EXPECT_EQ(todas[i].version, usadas[i]) << todas[i].descripcion.toStdString();
@@ -432,6 +432,27 @@ TEST_F(EmpresaDemoCompleta, ClientesDeCadaCondicionConLoQuePideElEncabezado)
         valor(*cn, QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'ClaseDePrecioDefault'"))
             .textoNoNulo(),
         QStringLiteral("1"));
+}
+
+// The workshop road of a new user: the demo's tasks pass the task check of a sales document (the
+// condition its task cell and its F5 list read), and the equipment lookup of a document of C001
+// reads its columns and lists the customer's two pieces of equipment.
+TEST_F(EmpresaDemoCompleta, TareasParaVentasYEquiposDelCliente)
+{
+    for (const char *tarea : {"DIAG", "CAMB", "SERV"}) {
+        SCOPED_TRACE(tarea);
+        EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) FROM V_TA_TAREAS WHERE IDTAREA = '%1' AND "
+                                   "(UPPER(HABILITARPARA) LIKE '%V%' OR HABILITARPARA = '')")
+                        .arg(QLatin1String(tarea))),
+                  1);
+        EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) FROM V_TA_TAREAS WHERE IDTAREA = '%1' AND "
+                                   "CHARINDEX('V',HABILITARPARA)>0")
+                        .arg(QLatin1String(tarea))),
+                  1);
+    }
+    EXPECT_EQ(filas(*cn, QStringLiteral("SELECT Codigo, Descripcion, Matricula, Modelo FROM "
+                                        "V_MA_MANTENIMIENTOS WHERE CUENTA = 'C001'")),
+              2);
 }
 
 // Every article has a price in the general sales list and in its master, a unit of the units table,

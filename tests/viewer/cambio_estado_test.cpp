@@ -235,6 +235,36 @@ TEST_F(CambioEstadoVisor, UnEstadoDeCierreCierraLaOrdenYLaAnuladaLoDice)
     EXPECT_EQ(form->modeloLista->texto(3, ColEstado), QStringLiteral("   9 - CERRADO"));
 }
 
+// A closing status chosen on a reception finishes the work order generated from it, never the
+// reception; a reception without an order says so and what to do.
+TEST_F(CambioEstadoVisor, UnEstadoDeCierreSobreLaRecepcionFinalizaSuOrden)
+{
+    ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA) VALUES "
+                            "('REC', '000100000009X', 0, 'C009')"));
+    const auto finalizada = [&](const char *tc, const char *id) {
+        return prueba::ConEsquema::filas(
+                   QStringLiteral("SELECT FINALIZADA FROM V_MV_CPTE WHERE TC = '%1' AND "
+                                  "IDCOMPROBANTE = '%2'")
+                       .arg(QLatin1String(tc), QLatin1String(id)))
+            .value(0)
+            .value(QStringLiteral("FINALIZADA"))
+            .CBool();
+    };
+    const QStringList sinOrden = cambiar(QStringLiteral("5"));
+    ASSERT_EQ(sinOrden.size(), 2);
+    EXPECT_TRUE(sinOrden[0].contains(QLatin1String("no tiene una orden de trabajo")))
+        << sinOrden[0].toStdString();
+    EXPECT_FALSE(finalizada("REC", "000100000009X"));
+
+    ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET TCORIGEN = 'REC', COMPROBANTEORIGEN = '000100000009X' "
+                            "WHERE TC = 'OT' AND IDCOMPROBANTE = '000100000002X'"));
+    EXPECT_EQ(cambiar(QStringLiteral("5")),
+              QStringList{QStringLiteral("Aviso al operador|Proceso Finalizado, 1 Tareas actualizadas")});
+    EXPECT_TRUE(finalizada("OT", "000100000002X"));
+    EXPECT_FALSE(finalizada("OT", "000100000001X"));
+    EXPECT_FALSE(finalizada("REC", "000100000009X"));
+}
+
 TEST_F(CambioEstadoVisor, UnErrorVaAlDialogoDeListView1YReintentarCorreElPasoDeNuevo)
 {
     tildar(1);
