@@ -489,15 +489,17 @@ TEST_F(TotalesFiscalPrueba, UnCierreSinRespuestaSePreguntaALaImpresora)
             EXPECT_EQ(s.error, c.fin != Impreso);
             EXPECT_EQ(cierre.sinConfirmar, c.fin == SinConfirmar);
             EXPECT_EQ(impresora.cerrados().size(), cerrados + (c.hecho ? 1 : 0));
-            if (c.fin == Impreso)
+            if (c.fin == Impreso) {
                 EXPECT_EQ(cierre.numero, std::optional<qint64>(numero));
+            }
             if (c.fin == NoImpreso) {
                 EXPECT_FALSE(impresora.documentoAbierto());
                 EXPECT_GE(impresora.cancelados(), 1);
             }
-            if (c.fin == SinConfirmar)
+            if (c.fin == SinConfirmar) {
                 for (const DialogoVisto &v : dialogos->vistos())
                     EXPECT_NE(v.titulo, QStringLiteral("Aviso al operador")) << v.texto.toStdString();
+            }
         }
     }
     impresora.enmudecida = false;

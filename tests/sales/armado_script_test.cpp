@@ -368,9 +368,9 @@ TEST_F(ArmadoScript, ElComprobanteFiscalQuedaEsperandoSuImpresion)
         t.mEnControladorFiscal = caso.fiscal;
         impresora.impresion = caso.impresion;
         campo("NUMERO").clear();
-        DialogosDePrueba dialogos;
+        DialogosDePrueba avisos;
         if (caso.impresion == Ventas::ControladorFiscalFalso::Impresion::SinConfirmar)
-            dialogos->responder(vbOK);
+            avisos->responder(vbOK);
         ActualizarDatos(f, g);
         ASSERT_FALSE(f.mHayError);
         EXPECT_EQ(g.Lote.contains(QStringLiteral("INSERT INTO MV_CPTE_FISCAL")), caso.fiscal)

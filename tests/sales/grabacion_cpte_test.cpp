@@ -1169,8 +1169,11 @@ protected:
             }
             if (respuesta == Afip::Tarde)
                 Reloj::avanzar(limite.count() + 1);
-            o = {QStringLiteral("FC"), clave(), QStringLiteral("74123456789012"),
-                 QStringLiteral("20/03/2026")};
+            o = AutorizacionElectronica();
+            o.TC = QStringLiteral("FC");
+            o.IdComprobante = clave();
+            o.CAE = QStringLiteral("74123456789012");
+            o.VtoCAE = QStringLiteral("20/03/2026");
             sql = mensaje.isEmpty()
                       ? QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IdComprobante, CAE) "
                                        "VALUES ('FC', '%1', '74123456789012')")
