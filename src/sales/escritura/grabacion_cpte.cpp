@@ -128,6 +128,12 @@ public:
         db.tomarFallaEnTransaccion(); // none kept from an earlier transaction
         g.SucNroLetra.clear();
         g.Lote.clear();
+        // The entry and receipt of an earlier save lived on that save's stack: this one names its
+        // own, or none when it makes no entry.
+        if (g.tras) {
+            g.tras->venta = nullptr;
+            g.tras->recibo = ReciboTrasGrabar();
+        }
         if (!prepara())
             return;
         if (guarda())

@@ -105,10 +105,6 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     descarga.RepartoPorRemito = [this] { return doc.mRepartoPorRemito; };
 
     EstadoTrasGrabar &t = trasGrabar;
-    // The entry and receipt of an earlier save lived on that save's stack: this one names its own,
-    // or none when it makes no entry.
-    t.venta = nullptr;
-    t.recibo = ReciboTrasGrabar();
     t.FNTC = estado.FNTC();
     t.mModoFacturaElectronica = lanzamiento.mModoFacturaElectronica;
     t.mSoloNotasPedidoCD = estado.mSoloNotasPedidoCD;
