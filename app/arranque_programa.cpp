@@ -77,6 +77,34 @@ QString claveAdministrador(const QString &aviso, const QString &titulo)
         aviso + QStringLiteral("\r\nIngrese la clave del usuario ADMIN:"), titulo);
 }
 
+// The workstation that creates the demo company is its fiscal one, on the printer simulator; the
+// company works without it when its files cannot be written.
+void prepararPuestoDemostracion()
+{
+    const QString error = Rt_PrnFiscal::PreparaPuestoDemostracion();
+    if (!error.isEmpty())
+        Dialogos::MsgBox(error + QStringLiteral("\r\nLos tickets no se podrán imprimir en este puesto."),
+                         vbExclamation, QStringLiteral("Empresa de demostración"));
+}
+
+// A company whose VAT condition is not entered issues every invoice with letter C, that of a company
+// which is not a registered taxpayer: each start says so until the setting is entered.
+void avisarCondicionIvaFaltante(ADODB::Connection &cn)
+{
+    const auto rs = cn.Execute(QStringLiteral("SELECT 1 FROM TA_CONFIGURACION WHERE CLAVE = 'CONDIVAEMPRESA' "
+                                              "AND LTRIM(RTRIM(VALOR)) <> ''"));
+    if (rs && !rs->Eof())
+        return;
+    Dialogos::MsgBox(
+        QStringLiteral("La empresa todavía no tiene cargada su condición de IVA (el ajuste "
+                       "«CONDIVAEMPRESA»): mientras falte, sus facturas y notas llevan la letra C, la de una "
+                       "empresa que no es responsable inscripta.\r\nEste programa aún no tiene la ventana "
+                       "de los datos de la empresa: cargue «CONDIVAEMPRESA» (1 responsable inscripto, "
+                       "5 responsable monotributo, 7 exento) con los otros programas de la suite o en la "
+                       "tabla TA_CONFIGURACION de la base (grupo DATOS)."),
+        vbExclamation, QStringLiteral("Datos de la empresa"));
+}
+
 // Opens the company database once to bring its schema up to date and, when it has no user yet,
 // to create its administrator. The message when it fails; `cancelado` when the operator gave no
 // password for the administrator.
@@ -91,18 +119,41 @@ QString prepararBase(const QString &cadena, const QString &clave, bool &cancelad
     const Esquema::Resultado esquema = Esquema::aplicar(cn);
     if (!esquema.ok)
         return esquema.mensaje;
-    const QString base = ADODB::leerCadenaConexion(cadena).baseDatos;
-    const Demo::Administrador administrador = Demo::asegurarAdministrador(cn, QStringLiteral("ADMIN"), [&] {
-        return claveAdministrador(
-            QStringLiteral("La base %1 no tiene usuarios: se creará el usuario ADMIN, administrador.")
-                .arg(base),
-            QStringLiteral("Nueva empresa"));
-    });
+    const ADODB::DatosConexion datos = ADODB::leerCadenaConexion(cadena);
+    const QString &base = datos.baseDatos;
+    // "Demo=S;" in the string: a database without a company becomes the demo company.
+    bool demo = datos.empresaDemo;
+    const Demo::Administrador administrador = Demo::asegurarAdministrador(
+        cn, QStringLiteral("ADMIN"),
+        [&] {
+            if (demo && Demo::tieneDatosPropios(cn)) {
+                demo = false;
+                Dialogos::MsgBox(
+                    QStringLiteral("La base %1 ya tiene datos de una empresa (su nombre, clientes, "
+                                   "artículos o comprobantes): la empresa de demostración se crea sólo "
+                                   "en una base nueva.\r\nSe creará únicamente el usuario ADMIN.")
+                        .arg(base),
+                    vbExclamation, QStringLiteral("Empresa de demostración"));
+            }
+            if (demo)
+                return claveAdministrador(
+                    QStringLiteral("La base %1 es nueva: se creará en ella la empresa de demostración, "
+                                   "con el usuario ADMIN, administrador.")
+                        .arg(base),
+                    QStringLiteral("Empresa de demostración"));
+            return claveAdministrador(
+                QStringLiteral("La base %1 no tiene usuarios: se creará el usuario ADMIN, administrador.")
+                    .arg(base),
+                QStringLiteral("Nueva empresa"));
+        },
+        demo ? Demo::Alta::EmpresaDemo : Demo::Alta::Administrador);
     cancelado = administrador == Demo::Administrador::Cancelado;
+    if (administrador == Demo::Administrador::CreadaDemo)
+        prepararPuestoDemostracion();
     // The workstation that creates a company is its first: it makes the installation key the shared
     // secrets are kept under (one this workstation already holds stays), and the administrator copies
     // it to the others.
-    if (administrador == Demo::Administrador::Creado) {
+    if (administrador == Demo::Administrador::Creado || administrador == Demo::Administrador::CreadaDemo) {
         try {
             Secretos::crearClaveInstalacion();
         } catch (const ErrorVB &e) {
@@ -117,17 +168,9 @@ QString prepararBase(const QString &cadena, const QString &clave, bool &cancelad
                            "del usuario ADMIN que se dio en ese puesto.")
                 .arg(base),
             vbInformation, QStringLiteral("Nueva empresa"));
+    if (!cancelado)
+        avisarCondicionIvaFaltante(cn);
     return QString();
-}
-
-// The workstation that creates the demo company is its fiscal one, on the printer simulator; the
-// company works without it when its files cannot be written.
-void prepararPuestoDemostracion()
-{
-    const QString error = Rt_PrnFiscal::PreparaPuestoDemostracion();
-    if (!error.isEmpty())
-        Dialogos::MsgBox(error + QStringLiteral("\r\nLos tickets no se podrán imprimir en este puesto."),
-                         vbExclamation, QStringLiteral("Empresa de demostración"));
 }
 
 // The server and database keys of the road for a connection string, and the installation's login

@@ -43,8 +43,9 @@ bool instalarGanchos();
 // The command line of the connect-and-login road. A line with "@Server" is taken as it is. Otherwise
 // the company database is `cadena` (a connection string; empty: the demo database, created on first
 // start): its schema is brought up to date, a database without users gets its administrator ADMIN
-// (the workstation that creates it makes the installation key when it has none), and the server and
-// database keys are put before the line. `error` says why the database could not
+// (the workstation that creates it makes the installation key when it has none; with "Demo=S;" in
+// `cadena`, a database without data of its own becomes the demo company, and this workstation its
+// fiscal one on the printer simulator), and the server and database keys are put before the line. `error` says why the database could not
 // be prepared; `cancelado` when the operator gave no password where one was asked.
 struct Preparacion {
     QString linea;

@@ -10,7 +10,7 @@
 // off the command line, where every local user sees them: the user's goes in KD_CLAVE, the server's
 // in KD_CONEXION or is asked. A company database without users (a new one on a server) gets its
 // administrator ADMIN, whose password is asked as for the demo company, and that workstation makes the
-// installation key. --crear-clave-instalacion makes that key on this workstation and ends.
+// installation key; "Demo=S;" in the connection string makes such a database the demo company. --crear-clave-instalacion makes that key on this workstation and ends.
 #include "app/arranque_programa.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
@@ -52,7 +52,8 @@ int main(int argc, char **argv)
         {QStringLiteral("conexion"),
          QStringLiteral("Cadena de conexión a la base de la empresa, sin la clave del servidor (por omisión, "
                         "la base de demostración). La cadena con la clave va en la variable KD_CONEXION; "
-                        "sin ella, el programa la pide."),
+                        "sin ella, el programa la pide. Con \"Demo=S;\", una base nueva se crea como la "
+                        "empresa de demostración."),
          QStringLiteral("cadena")});
     opciones.addOption({QStringLiteral("ventana"),
                         QStringLiteral("La ventana con que se inicia el programa: %1 (por omisión, visor).")

@@ -398,17 +398,12 @@ void insertarDestinosFiscales(ADODB::Connection &cn)
                         Valor(QStringLiteral("Controlador Fiscal:"))});
 }
 
-} // namespace
-
-void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QString &clave)
+// The demo's rows on a database that has the reference data, the administrator among them. All or
+// nothing: a failing statement leaves the database as it was (inside a caller's transaction, the
+// caller's rollback undoes them).
+void llenarEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QString &clave)
 {
-    // What every company has comes first (a database of tables only gets it here); the demo's rows
-    // go on top of it.
-    const Esquema::Resultado referencia = Esquema::aplicarDatosDeReferencia(cn);
-    if (!referencia.ok)
-        throw ErrorVB(5, referencia.mensaje, QStringLiteral("crearEmpresaDemo"));
     const QString uno = QString::fromLatin1(CodigoUno);
-    // All or nothing: a failing statement leaves the database as it was.
     ADODB::Transaccion tx(cn);
     for (const Ajuste &a : AjustesDeInicio)
         cn.Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) "
@@ -442,8 +437,43 @@ void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStri
     tx.commit();
 }
 
+bool hayFilas(ADODB::Connection &cn, const QString &sql)
+{
+    const auto rs = cn.Execute(sql);
+    return rs && !rs->Eof();
+}
+
+} // namespace
+
+void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QString &clave)
+{
+    // What every company has comes first (a database of tables only gets it here); the demo's rows
+    // go on top of it.
+    const Esquema::Resultado referencia = Esquema::aplicarDatosDeReferencia(cn);
+    if (!referencia.ok)
+        throw ErrorVB(5, referencia.mensaje, QStringLiteral("crearEmpresaDemo"));
+    llenarEmpresaDemo(cn, usuario, clave);
+}
+
+bool tieneDatosPropios(ADODB::Connection &cn)
+{
+    // The rows the demo writes under fixed keys, and what a company enters before its first sale.
+    const char *const consultas[] = {
+        "SELECT 1 FROM TA_CONFIGURACION WHERE CLAVE IN ('NOMBRE', 'CUIT', 'CONDIVAEMPRESA')",
+        "SELECT 1 FROM MA_CUENTAS WHERE TIPOVISTA = 'CL'",
+        "SELECT 1 FROM V_MA_ARTICULOS",
+        "SELECT 1 FROM V_MV_CPTE",
+        "SELECT 1 FROM V_TA_Cajas",
+        "SELECT 1 FROM V_TA_UnidadNegocio",
+    };
+    for (const char *sql : consultas)
+        if (hayFilas(cn, QString::fromLatin1(sql)))
+            return true;
+    return false;
+}
+
 Administrador asegurarAdministrador(ADODB::Connection &cn, const QString &usuario,
-                                    const std::function<QString()> &pedirClave)
+                                    const std::function<QString()> &pedirClave, Alta alta)
 {
     auto hayUsuarios = [&] {
         const auto rs = cn.Execute(QStringLiteral("SELECT COUNT(*) FROM TA_USUARIOS"));
@@ -463,6 +493,13 @@ Administrador asegurarAdministrador(ADODB::Connection &cn, const QString &usuari
     if (hayUsuarios()) {
         tx.commit();
         return Administrador::CreadoPorOtro;
+    }
+    // The demo goes only where the company has entered nothing of its own (seen again under the
+    // lock: rows written meanwhile keep it out).
+    if (alta == Alta::EmpresaDemo && !tieneDatosPropios(cn)) {
+        llenarEmpresaDemo(cn, usuario, clave);
+        tx.commit();
+        return Administrador::CreadaDemo;
     }
     insertarAdministrador(cn, usuario, clave);
     tx.commit();

@@ -24,6 +24,7 @@ void crearEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStri
 enum class Administrador {
     Existente,     // the database had a user: nothing was asked
     Creado,        // the administrator was created with the password given
+    CreadaDemo,    // the demo company was created, its administrator with the password given
     CreadoPorOtro, // another program created a user while the password was asked: the password given
                    // is not kept, and the operator logs in with the one given there
     Cancelado,     // no password was given (the operator cancelled): nothing was created
@@ -35,9 +36,18 @@ enum class Administrador {
 // demo company's (salted hash, administrator, cash desk 1). The creation runs in a transaction under
 // the lock of the users' table, taken after the password is given: programs starting at once on a
 // new company all may ask, one creates the user, and the others wait for it and then find it.
-// Raises ErrorVB when a statement fails.
+// With Alta::EmpresaDemo the new company is the demo company (the same rows crearEmpresaDemo writes,
+// in that transaction), unless the database already holds data of its own (tieneDatosPropios): then
+// only the administrator is created. Raises ErrorVB when a statement fails (nothing stays).
+enum class Alta { Administrador, EmpresaDemo };
 Administrador asegurarAdministrador(ADODB::Connection &cn, const QString &usuario,
-                                    const std::function<QString()> &pedirClave);
+                                    const std::function<QString()> &pedirClave,
+                                    Alta alta = Alta::Administrador);
+
+// Whether the company database holds data of a company beyond the reference data: its name, CUIT or
+// VAT condition, customers, articles, documents, a cash desk or a business unit. Such a database is
+// never filled with the demo company.
+bool tieneDatosPropios(ADODB::Connection &cn);
 
 // Creates the SQLite file `archivo` (its folder too), applies the schema and fills the demo
 // company. The file is readable and writable by its owner only, and a folder created for it only its

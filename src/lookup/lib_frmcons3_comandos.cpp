@@ -39,6 +39,22 @@ QString programaMantenimiento(const char *clave, const char *porDefecto)
                            : QFileInfo(QString(valor).replace(u'\\', u'/')).fileName();
 }
 
+// What the operator is told when the maintenance program of the lookup's table is not installed
+// beside this one: for the sale conditions, where they are created instead; for other tables, the
+// general notice (empty).
+QString avisoSinMantenimiento(const QString &tabla, const QString &programa)
+{
+    if (!igual(tabla, "V_TA_CPRA_VTA"))
+        return {};
+    return QStringLiteral(
+               "Las condiciones de venta se crean en el programa de tablas generales de la suite («%1», "
+               "o el que indique el ajuste «ProgramaTablas»), que no está instalado en la carpeta de este "
+               "programa.\r\nMientras tanto, una condición nueva se carga en la tabla V_TA_Cpra_Vta "
+               "de la base: su código, su descripción, sus días (CantidadDias; 0 es contado) y para qué "
+               "se usa (HabilitadoPara: V ventas, C compras).")
+        .arg(programa);
+}
+
 KD_GLOBAL(AltaArticuloConsulta, g_altaArticulo);
 constexpr const char *GanchoAltaArticulo = "Lib_FrmCons3::altaArticulo";
 KD_GANCHO(GanchoAltaArticulo, [] { return bool(g_altaArticulo); });
@@ -209,7 +225,7 @@ void Lib_FrmCons3::CmdNuevo_Click()
         }
         QString texto = QStringLiteral("SHELL:") + programa;
         std::int32_t tarea = 0;
-        ModGlobal::MenuExes(texto, parametro, tarea);
+        ModGlobal::MenuExes(texto, parametro, tarea, avisoSinMantenimiento(tabla, programa));
     });
 }
 

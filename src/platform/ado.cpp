@@ -84,6 +84,8 @@ DatosConexion leerCadenaConexion(const QString &cadena)
     d.esquema = primero({"schema"});
     d.modoTls = primero({"sslmode"});
     d.autoridadTls = primero({"sslrootcert"});
+    const QString demo = primero({"demo"});
+    d.empresaDemo = demo.compare(u"S", Qt::CaseInsensitive) == 0 || demo.compare(u"SI", Qt::CaseInsensitive) == 0;
     const QString timeout = primero({"connecttimeout", "timeout"});
     if (!timeout.isEmpty())
         d.timeoutConexion = timeout.toInt();

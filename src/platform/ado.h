@@ -175,6 +175,9 @@ struct DatosConexion {
     // "SslRootCert", PEM). Empty: libpq's defaults.
     QString modoTls;
     QString autoridadTls;
+    // Key "Demo" = "S" (or "SI"): a database that has no company yet is filled as the demo company
+    // when the program first prepares it. It says nothing to the engine.
+    bool empresaDemo = false;
 };
 // Reads a connection string (keys without regard to case, blanks around keys and values removed).
 // Raises ErrorVB 3706 for a provider that has no engine here.

@@ -133,7 +133,8 @@ void avisoNoImplementada()
                      vbCritical, QStringLiteral("Atención"));
 }
 
-void lanzar(QString &Programa, QString &Parametro, std::int32_t &Tarea, bool simple)
+void lanzar(QString &Programa, QString &Parametro, std::int32_t &Tarea, bool simple,
+            const QString &avisoSinPrograma = QString())
 {
     Trampa t(QStringLiteral("MenuExes"));
     QString linea;
@@ -158,6 +159,10 @@ void lanzar(QString &Programa, QString &Parametro, std::int32_t &Tarea, bool sim
         return;
     if (Tarea != 0)
         return;
+    if (!avisoSinPrograma.isEmpty()) {
+        Dialogos::MsgBox(avisoSinPrograma, vbExclamation, QStringLiteral("Atención"));
+        return;
+    }
     avisoNoImplementada();
 }
 
@@ -192,6 +197,11 @@ QString TomaConexionDelEntorno()
 void MenuExes(QString &Programa, QString &Parametro, std::int32_t &Tarea)
 {
     lanzar(Programa, Parametro, Tarea, false);
+}
+
+void MenuExes(QString &Programa, QString &Parametro, std::int32_t &Tarea, const QString &AvisoSinPrograma)
+{
+    lanzar(Programa, Parametro, Tarea, false, AvisoSinPrograma);
 }
 
 void MenuExesSimple(QString &Programa, QString &Parametro, std::int32_t &Tarea)

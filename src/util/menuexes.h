@@ -22,6 +22,9 @@ namespace ModGlobal {
 // process number, 1 for a page of the local web service; it stays as the caller set it when nothing
 // started, and then "Opcion no Implementada!" is shown.
 void MenuExes(QString &Programa, QString &Parametro, std::int32_t &Tarea);
+// The same; when nothing started, `AvisoSinPrograma` (what the program was for and where else it is
+// done) is shown in place of "Opcion no Implementada!".
+void MenuExes(QString &Programa, QString &Parametro, std::int32_t &Tarea, const QString &AvisoSinPrograma);
 // The same, with the parameter used whole and without the web page form.
 void MenuExesSimple(QString &Programa, QString &Parametro, std::int32_t &Tarea);
 

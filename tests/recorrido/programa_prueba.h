@@ -70,6 +70,8 @@ protected:
     static Moneda totalAl21(std::initializer_list<std::pair<int, int>> lineas);
 
     std::unique_ptr<prueba::BaseDePrueba> base;
+    // Keys the program's connection string carries after the test database's own ("Demo=S;").
+    QString clavesConexion;
     std::unique_ptr<QWidget> ventana;
     Operador operador;
     int terminaciones = 0;

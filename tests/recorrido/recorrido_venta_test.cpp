@@ -209,7 +209,8 @@ TEST_F(RecorridoVenta, FacturaContadoAConSuRecibo)
 }
 
 // A new company database: the program gives it the schema, the reference data every company needs
-// and its administrator, and the sales form opens on it with the sales types and their books.
+// and its administrator, says that the company's VAT condition is still to be entered (its invoices
+// would take letter C meanwhile), and the sales form opens on it with the sales types and their books.
 class EmpresaNueva : public VentasEnDemo {
 protected:
     void llenarBase(ADODB::Connection &) override {}
@@ -217,8 +218,11 @@ protected:
 
 TEST_F(EmpresaNueva, ElFormularioDeVentasOfreceLosTiposDeVenta)
 {
-    f = &abrirVentas();
+    operador.espera(QStringLiteral("condición de IVA"), mensajeCon(QStringLiteral("«CONDIVAEMPRESA»")),
+                    pulsar(Qt::Key_Return));
+    operador.ejecuta([&] { f = &abrirVentas(); });
     EXPECT_TRUE(operador.inesperadas().isEmpty());
+    EXPECT_TRUE(operador.pendientes().isEmpty());
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM TA_USUARIOS WHERE NOMBRE = 'ADMIN'")).CLng(), 1);
     QStringList tipos;
     for (int i = 0; i < f->CmbTC->count(); ++i)

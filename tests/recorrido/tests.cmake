@@ -26,3 +26,4 @@ target_sources(recorrido_tests PRIVATE recorrido/recorrido_fiscal_test.cpp) # ti
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_cuenta_corriente_test.cpp) # a sale on account and its credit note
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_alta_cliente_test.cpp) # a new customer from the account box, invoiced
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_alta_articulo_test.cpp) # a new article from the article search, invoiced
+target_sources(recorrido_tests PRIVATE recorrido/recorrido_empresa_demo_test.cpp) # a new database the program makes the demo company, and «Nuevo» of the sale conditions

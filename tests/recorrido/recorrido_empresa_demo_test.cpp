@@ -1,0 +1,151 @@
+// A company database the program itself makes the demo company: a new database named by a connection
+// string with "Demo=S;" (the way a company on a server is created as the demo), on the engine of the
+// run. The program brings the schema, creates the demo company with its administrator and makes this
+// workstation its fiscal one; the first invoice of the demo road (cash invoice B to the final
+// consumer) saves with its receipt, its stock movement and its entries, and a registered taxpayer
+// gets letter A. A database that already holds a company of its own is never filled with the demo:
+// the operator is told, only the administrator is created, and the start says that the company's VAT
+// condition is missing rather than issue letter C in silence.
+#include "document/grilla/columnas_grilla.h"
+#include "platform/ini.h"
+#include "platform/moneda.h"
+#include "recorrido/programa_prueba.h"
+#include "schema/esquema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using namespace recorrido;
+
+class EmpresaDemoCreada : public VentasEnDemo {
+protected:
+    void SetUp() override
+    {
+        // The workstation's settings files go to a program folder of the test.
+        Ini::fijarCarpetaPrograma(carpeta.path());
+        VentasEnDemo::SetUp();
+        clavesConexion = QStringLiteral(";Demo=S;");
+    }
+    void TearDown() override
+    {
+        VentasEnDemo::TearDown();
+        Ini::fijarCarpetaPrograma({});
+    }
+    // A new database: nothing in it, the program prepares it all.
+    void llenarBase(ADODB::Connection &) override {}
+
+    QTemporaryDir carpeta;
+};
+
+TEST_F(EmpresaDemoCreada, LaPrimeraFacturaBDeContado)
+{
+    f = &abrirVentas();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u',').toStdString();
+    // The demo company, made by the program: its name, one administrator, this workstation's fiscal
+    // printer on the simulator.
+    EXPECT_EQ(valor(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'NOMBRE'")).textoNoNulo(),
+              QStringLiteral("EMPRESA DEMO S.A."));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM TA_USUARIOS")).CLng(), 1);
+    QFile ini(QDir(carpeta.path()).filePath(QStringLiteral("HB316lk.INI")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ini.readAll().contains("Simulador=S"));
+
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    EXPECT_EQ(campo("LETRA")->text(), QStringLiteral("B"));
+    const QString id = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
+    lineaArticulo(1, "1003", 3);
+    lineaArticulo(2, "1007", 2);
+    grabar(pagarEnEfectivo);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u',').toStdString();
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    ASSERT_EQ(id, QStringLiteral("000100000001B"));
+
+    const Moneda total = totalAl21({{3, 1500}, {2, 2500}});
+    EXPECT_EQ(importe(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' "
+                                     "AND CUENTA = '%2'")
+                          .arg(id, ClienteConsumidorFinal)),
+              total);
+    EXPECT_EQ(valor(QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = "
+                                   "'%1' AND LTRIM(IDARTICULO) = '1003'")
+                        .arg(id))
+                  .CLng(),
+              -3);
+    const QString venta =
+        QStringLiteral("TC = 'FC' AND SUCURSAL = '0001' AND NUMERO = '00000001' AND LETRA = 'B'");
+    EXPECT_EQ(saldo(venta), Moneda());
+    EXPECT_EQ(saldo(ClienteConsumidorFinal, venta), total);
+    esperaReciboAplicado(id, total);
+    EXPECT_EQ(saldo(ClienteConsumidorFinal, QStringLiteral("1 = 1")), Moneda());
+
+    // The next document, to the registered taxpayer: letter A.
+    elegirCliente(QStringLiteral("C001"));
+    EXPECT_EQ(campo("LETRA")->text(), QStringLiteral("A"));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u',').toStdString();
+}
+
+class EmpresaPropiaConDemo : public EmpresaDemoCreada {
+protected:
+    // A company that entered a customer of its own before its first start.
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        const Esquema::Resultado r = Esquema::aplicar(cn);
+        ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+        cn.Execute(QStringLiteral(
+            "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('C100', 'GARCIA ROBERTO', 'CL')"));
+    }
+};
+
+TEST_F(EmpresaPropiaConDemo, NoSeLlenaConLaDemoYAvisaLaCondicionDeIvaQueFalta)
+{
+    operador.espera(QStringLiteral("sin demostración"), mensajeCon(QStringLiteral("ya tiene datos de una empresa")),
+                    pulsar(Qt::Key_Return));
+    operador.espera(QStringLiteral("condición de IVA"), mensajeCon(QStringLiteral("«CONDIVAEMPRESA»")),
+                    pulsar(Qt::Key_Return));
+    operador.ejecuta([&] { f = &abrirVentas(); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u',').toStdString();
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM TA_USUARIOS")).CLng(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTAS WHERE TIPOVISTA = 'CL'")).CLng(), 1);
+    EXPECT_TRUE(valor(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'NOMBRE'")).esNull());
+}
+
+// «Nuevo» in the sale-condition lookup of the sales form's header (F5 in «Cond.Venta:») starts the
+// suite's tables program; where it is not installed, the operator reads where sale conditions are
+// created, and the lookup stays open for a choice.
+class NuevaCondicionDeVenta : public VentasEnDemo {};
+
+TEST_F(NuevaCondicionDeVenta, SinElProgramaDeTablasDiceDondeSeCrean)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C001"));
+    bool abierta = false;
+    operador.espera(QStringLiteral("consulta de condiciones"), ventanaDe("Lib_FrmCons3"), [&](QWidget *w) {
+        auto *nuevo = w->findChild<QPushButton *>(QStringLiteral("CmdNuevo"));
+        ASSERT_NE(nuevo, nullptr);
+        nuevo->click();
+        abierta = w->isVisible();
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+    });
+    operador.espera(QStringLiteral("dónde se crean"),
+                    mensajeCon(QStringLiteral("Las condiciones de venta se crean en el programa de tablas")),
+                    pulsar(Qt::Key_Return));
+    QLineEdit *condicion = campo("IDCOND_CPRA_VTA");
+    ASSERT_NE(condicion, nullptr);
+    QTest::mouseClick(condicion, Qt::LeftButton);
+    operador.ejecuta([&] { QTest::keyClick(condicion, Qt::Key_F5); });
+    EXPECT_TRUE(abierta);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u',').toStdString();
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    for (const QString &m : operador.mensajes())
+        EXPECT_FALSE(m.contains(QStringLiteral("Opcion no Implementada"))) << m.toStdString();
+}
+
+} // namespace
