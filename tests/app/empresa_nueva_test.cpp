@@ -7,6 +7,7 @@
 #include "support/base_prueba.h"
 #include "support/hijo_prueba.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
@@ -55,6 +56,46 @@ TEST(EmpresaNueva, TresProgramasQueArrancanALaVezCreanUnSoloAdministrador)
     EXPECT_TRUE(Secretos::verificarClave(claveCreada[0].toUpper(),
                                          rs.Fields(QStringLiteral("PassWord")).Value().textoNoNulo()));
     rs.Close();
+    cn.Close();
+}
+
+// Two workstations start at once on a new database with "Demo=S;": one fills it with the demo company,
+// the other waits for it, finds its administrator and fills nothing more.
+TEST(EmpresaNueva, DosProgramasQueArrancanALaVezCreanUnaSolaEmpresaDeDemostracion)
+{
+    QTemporaryDir carpeta;
+    qputenv("KD_HIJO_CARPETA", carpeta.path().toUtf8());
+    prueba::BaseDePrueba base;
+    std::array<std::unique_ptr<prueba::HijoConcurrente>, 2> programas;
+    for (auto &p : programas)
+        p = std::make_unique<prueba::HijoConcurrente>(base.cadena() + QStringLiteral(";Demo=S;"), QStringList(),
+                                                      QStringLiteral("kd_hijo_empresa"));
+    for (auto &p : programas)
+        ASSERT_TRUE(p->esperarLinea(QStringLiteral("clave")));
+    for (std::size_t i = 0; i < programas.size(); ++i)
+        programas[i]->escribir(QStringLiteral("clave-%1").arg(i + 1));
+    int avisados = 0;
+    for (auto &p : programas) {
+        const QStringList lineas = p->terminar();
+        SCOPED_TRACE(lineas.join(u'\n').toStdString());
+        EXPECT_EQ(lineas.constLast().toStdString(), "preparada 0");
+        avisados += std::count_if(lineas.cbegin(), lineas.cend(), [](const QString &l) {
+            return l.startsWith(QStringLiteral("mensaje Otro puesto creó el usuario ADMIN"));
+        });
+    }
+    qunsetenv("KD_HIJO_CARPETA");
+    EXPECT_EQ(avisados, 1);
+
+    ADODB::Connection cn;
+    cn.Open(base.cadena());
+    const auto contar = [&](const char *sql) {
+        const auto rs = cn.Execute(QString::fromLatin1(sql));
+        return rs->Fields(0).Value().CLng();
+    };
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TA_USUARIOS"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM TA_CONFIGURACION WHERE CLAVE = 'NOMBRE'"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM MA_CUENTAS WHERE CODIGO = 'C005'"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM V_MA_ARTICULOS"), 12);
     cn.Close();
 }
 

@@ -7,8 +7,10 @@
 //                            program answers
 //   mensaje <text>           a message box the start showed (line breaks as "|")
 //   preparada <cancelled> <error>
+// The workstation's settings files go to the folder in KD_HIJO_CARPETA, when the test gives one.
 #include "app/arranque_programa.h"
 #include "platform/dialogos.h"
+#include "platform/ini.h"
 
 #include "support/hijo_comun.h"
 
@@ -44,6 +46,8 @@ int main(int argc, char **argv)
     // The password comes from the test, through the question.
     qunsetenv("KD_DEMO_CLAVE");
     Dialogos::instalar(std::make_unique<DialogosDelHijo>());
+    if (qEnvironmentVariableIsSet("KD_HIJO_CARPETA"))
+        Ini::fijarCarpetaPrograma(qEnvironmentVariable("KD_HIJO_CARPETA"));
     const Inicio::Preparacion p =
         Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), qEnvironmentVariable("KD_HIJO_CADENA"));
     decir(QStringLiteral("preparada %1 %2").arg(int(p.cancelado)).arg(p.error));
