@@ -45,8 +45,9 @@ bool instalarGanchos();
 // start): its schema is brought up to date, a database without users gets its administrator ADMIN
 // (the workstation that creates it makes the installation key when it has none; with "Demo=S;" in
 // `cadena`, a database without data of its own becomes the demo company, and this workstation its
-// fiscal one on the printer simulator), and the server and database keys are put before the line. `error` says why the database could not
-// be prepared; `cancelado` when the operator gave no password where one was asked.
+// fiscal one on the printer simulator), and the server and database keys are put before the line. `error`
+// says why the database could not be prepared; `cancelado` when the operator gave no password where one was
+// asked.
 struct Preparacion {
     QString linea;
     QString error;

@@ -10,7 +10,8 @@
 // off the command line, where every local user sees them: the user's goes in KD_CLAVE, the server's
 // in KD_CONEXION or is asked. A company database without users (a new one on a server) gets its
 // administrator ADMIN, whose password is asked as for the demo company, and that workstation makes the
-// installation key; "Demo=S;" in the connection string makes such a database the demo company. --crear-clave-instalacion makes that key on this workstation and ends.
+// installation key; "Demo=S;" in the connection string makes such a database the demo company.
+// --crear-clave-instalacion makes that key on this workstation and ends.
 #include "app/arranque_programa.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"

@@ -85,7 +85,8 @@ DatosConexion leerCadenaConexion(const QString &cadena)
     d.modoTls = primero({"sslmode"});
     d.autoridadTls = primero({"sslrootcert"});
     const QString demo = primero({"demo"});
-    d.empresaDemo = demo.compare(u"S", Qt::CaseInsensitive) == 0 || demo.compare(u"SI", Qt::CaseInsensitive) == 0;
+    d.empresaDemo =
+        demo.compare(u"S", Qt::CaseInsensitive) == 0 || demo.compare(u"SI", Qt::CaseInsensitive) == 0;
     const QString timeout = primero({"connecttimeout", "timeout"});
     if (!timeout.isEmpty())
         d.timeoutConexion = timeout.toInt();

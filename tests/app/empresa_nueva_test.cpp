@@ -68,8 +68,8 @@ TEST(EmpresaNueva, DosProgramasQueArrancanALaVezCreanUnaSolaEmpresaDeDemostracio
     prueba::BaseDePrueba base;
     std::array<std::unique_ptr<prueba::HijoConcurrente>, 2> programas;
     for (auto &p : programas)
-        p = std::make_unique<prueba::HijoConcurrente>(base.cadena() + QStringLiteral(";Demo=S;"), QStringList(),
-                                                      QStringLiteral("kd_hijo_empresa"));
+        p = std::make_unique<prueba::HijoConcurrente>(base.cadena() + QStringLiteral(";Demo=S;"),
+                                                      QStringList(), QStringLiteral("kd_hijo_empresa"));
     for (auto &p : programas)
         ASSERT_TRUE(p->esperarLinea(QStringLiteral("clave")));
     for (std::size_t i = 0; i < programas.size(); ++i)

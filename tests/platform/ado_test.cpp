@@ -615,4 +615,23 @@ TEST(CadenaConexion, LeeMotorServidorYDatos)
     EXPECT_THROW(leerCadenaConexion(QStringLiteral("PROVIDER=SQLOLEDB;Server=#ora;Database =x;")), ErrorVB);
 }
 
+// The demo switch of a new company: "S" or "SI" in any letter case; anything else, or none, is off.
+TEST(CadenaConexion, LaEmpresaDeDemostracion)
+{
+    const struct {
+        const char *cadena;
+        bool demo;
+    } casos[] = {
+        {"PROVIDER=SQLOLEDB;Server=srv,5432;Database =e;Demo=S;", true},
+        {"PROVIDER=SQLOLEDB;Server=srv,5432;Database =e; demo = si ;", true},
+        {"Provider=SQLite;Data Source=/tmp/e.db;DEMO=s", true},
+        {"PROVIDER=SQLOLEDB;Server=srv,5432;Database =e;Demo=N;", false},
+        {"PROVIDER=SQLOLEDB;Server=srv,5432;Database =e;Demo=;", false},
+        {"PROVIDER=SQLOLEDB;Server=srv,5432;Database =e;Demo=SIEMPRE;", false},
+        {"PROVIDER=SQLOLEDB;Server=srv,5432;Database =e;", false},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(leerCadenaConexion(QString::fromLatin1(c.cadena)).empresaDemo, c.demo) << c.cadena;
+}
+
 } // namespace

@@ -76,7 +76,8 @@ void ProgramaEnDemo::puestoFiscal(const QString &carpeta)
 
 FrmMvVadoza &ProgramaEnDemo::abrirVentas()
 {
-    const Inicio::Preparacion p = Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena() + clavesConexion);
+    const Inicio::Preparacion p =
+        Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena() + clavesConexion);
     if (!p.error.isEmpty() || p.cancelado)
         throw std::runtime_error("no se preparó la base: " + p.error.toStdString());
     ventana = Inicio::abrirVentana(Inicio::Ventana::Ventas, p.linea);
@@ -89,7 +90,8 @@ FrmMvVadoza &ProgramaEnDemo::abrirVentas()
 
 QWidget &ProgramaEnDemo::abrirVisor()
 {
-    const Inicio::Preparacion p = Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena() + clavesConexion);
+    const Inicio::Preparacion p =
+        Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena() + clavesConexion);
     if (!p.error.isEmpty() || p.cancelado)
         throw std::runtime_error("no se preparó la base: " + p.error.toStdString());
     ventana = Inicio::abrirVentana(Inicio::Ventana::Visor, p.linea);
@@ -103,7 +105,8 @@ FrmMvRec &ProgramaEnDemo::abrirRecepcion(Inicio::Ventana cual)
 {
     if (cual != Inicio::Ventana::Recepcion && cual != Inicio::Ventana::RecepcionModificacion)
         throw std::invalid_argument("no es una ventana de recepción");
-    const Inicio::Preparacion p = Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena() + clavesConexion);
+    const Inicio::Preparacion p =
+        Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena() + clavesConexion);
     if (!p.error.isEmpty() || p.cancelado)
         throw std::runtime_error("no se preparó la base: " + p.error.toStdString());
     ventana = Inicio::abrirVentana(cual, p.linea);

@@ -49,8 +49,9 @@ TEST_F(EmpresaDemoCreada, LaPrimeraFacturaBDeContado)
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u',').toStdString();
     // The demo company, made by the program: its name, one administrator, this workstation's fiscal
     // printer on the simulator.
-    EXPECT_EQ(valor(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'NOMBRE'")).textoNoNulo(),
-              QStringLiteral("EMPRESA DEMO S.A."));
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'NOMBRE'")).textoNoNulo(),
+        QStringLiteral("EMPRESA DEMO S.A."));
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM TA_USUARIOS")).CLng(), 1);
     QFile ini(QDir(carpeta.path()).filePath(QStringLiteral("HB316lk.INI")));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
@@ -97,15 +98,15 @@ protected:
     {
         const Esquema::Resultado r = Esquema::aplicar(cn);
         ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
-        cn.Execute(QStringLiteral(
-            "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('C100', 'GARCIA ROBERTO', 'CL')"));
+        cn.Execute(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('C100', "
+                                  "'GARCIA ROBERTO', 'CL')"));
     }
 };
 
 TEST_F(EmpresaPropiaConDemo, NoSeLlenaConLaDemoYAvisaLaCondicionDeIvaQueFalta)
 {
-    operador.espera(QStringLiteral("sin demostración"), mensajeCon(QStringLiteral("ya tiene datos de una empresa")),
-                    pulsar(Qt::Key_Return));
+    operador.espera(QStringLiteral("sin demostración"),
+                    mensajeCon(QStringLiteral("ya tiene datos de una empresa")), pulsar(Qt::Key_Return));
     operador.espera(QStringLiteral("condición de IVA"), mensajeCon(QStringLiteral("«CONDIVAEMPRESA»")),
                     pulsar(Qt::Key_Return));
     operador.ejecuta([&] { f = &abrirVentas(); });
