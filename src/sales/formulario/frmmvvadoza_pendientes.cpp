@@ -33,6 +33,7 @@
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/lineas/consulta_bonos.h"
+#include "sales/formulario/barra_documento_ventana.h"
 #include "sales/lineas/totales_grillas.h"
 #include "startup/carga_configuracion.h"
 
@@ -390,6 +391,14 @@ void AnfitrionPendientesVentas::DeshabilitaInsercion()
 void AnfitrionPendientesVentas::Quenda_TrasRecogida()
 {
     m_f.Quenda_TrasRecogida();
+}
+
+void AnfitrionPendientesVentas::MuestraTotal()
+{
+    if (m_f.totalesGrillas)
+        m_f.totalesGrillas->MuestraTotal();
+    if (m_f.StatB)
+        m_f.StatB->refrescar();
 }
 
 // The sales form as the price check reaches it.
