@@ -285,8 +285,11 @@ void Lib_FrmCons3::Form_Load()
     });
     t.paso([&] {
         QString texto = sql;
-        gDB_Dll().AbrirRecordset(texto, m_rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1,
-                                 true);
+        if (Parametros.isEmpty())
+            gDB_Dll().AbrirRecordset(texto, m_rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1,
+                                     true);
+        else
+            gDB_Dll().AbrirRecordsetConParametros(texto, m_rs, Parametros);
     });
     m_lecturaFallida = m_rs.State() != ADODB::adStateOpen;
     if (m_lecturaFallida) {
