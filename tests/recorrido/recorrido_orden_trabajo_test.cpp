@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -92,7 +93,23 @@ TEST_F(RecorridoOrdenTrabajo, LaRecepcionDaSuOrdenDeTrabajoQueCerradaSeFactura)
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->CmbTC->currentText().endsWith(QStringLiteral("REC")));
     elegirCliente(Taller);
-    escribirCampo("CODIGOMANT", QStringLiteral("EQ-0001"));
+    // The equipment picked in its lookup: F5 on the box, Down to the first row, Enter.
+    QLineEdit *equipo = campo("CODIGOMANT");
+    ASSERT_NE(equipo, nullptr);
+    QTest::mouseClick(equipo, Qt::LeftButton);
+    QStringList equipos;
+    operador.espera(QStringLiteral("equipos"), ventanaDe("Lib_FrmCons3"), [&equipos](QWidget *w) {
+        auto *lista = w->findChild<QAbstractItemView *>(QStringLiteral("ListView1"));
+        if (lista)
+            for (int r = 0; r < lista->model()->rowCount(); ++r)
+                equipos << lista->model()->index(r, 0).data().toString().trimmed();
+        QTest::keyClick(w->focusWidget(), Qt::Key_Down);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    });
+    operador.ejecuta([&] { QTest::keyClick(equipo, Qt::Key_F5); });
+    sinSorpresas();
+    EXPECT_EQ(equipos, (QStringList{QStringLiteral("EQ-0001"), QStringLiteral("EQ-0002")}));
+    EXPECT_EQ(equipo->text().trimmed(), QStringLiteral("EQ-0001"));
     lineaTarea(QStringLiteral("DIAG"));
     const GrillaFlex &tareas = f->area.MSFlexGrid1;
     EXPECT_EQ(tareas.TextMatrix(1, ColTarea::Descripcion), QStringLiteral("DIAGNOSTICO DE PLACA"));
