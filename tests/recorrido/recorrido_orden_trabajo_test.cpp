@@ -115,6 +115,7 @@ TEST_F(RecorridoOrdenTrabajo, LaRecepcionDaSuOrdenDeTrabajoQueCerradaSeFactura)
     EXPECT_EQ(tareas.TextMatrix(1, ColTarea::Descripcion), QStringLiteral("DIAGNOSTICO DE PLACA"));
     EXPECT_EQ(tareas.TextMatrix(1, ColTarea::Cantidad), QStringLiteral("01:00"));
     EXPECT_EQ(ToziJix2::TextoAImporte(tareas.TextMatrix(1, ColTarea::Total)), Moneda(20000));
+    EXPECT_EQ(ToziJix2::TextoAImporte(f->LblTotal->text()), totalAl21({{1, 20000}}));
     lineaArticulo(1, "1006", 1);
     sinSorpresas();
     operador.espera(QStringLiteral("totales"), ventanaDe("FrmMvVadozaTotales"), pulsar(Qt::Key_F2));
