@@ -286,8 +286,8 @@ void Lib_FrmCons3::Form_Load()
     t.paso([&] {
         QString texto = sql;
         if (Parametros.isEmpty())
-            gDB_Dll().AbrirRecordset(texto, m_rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1,
-                                     true);
+            gDB_Dll().AbrirRecordset(texto, m_rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly,
+                                     -1, true);
         else
             gDB_Dll().AbrirRecordsetConParametros(texto, m_rs, Parametros);
     });

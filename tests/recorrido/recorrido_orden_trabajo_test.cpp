@@ -122,7 +122,8 @@ TEST_F(RecorridoOrdenTrabajo, LaRecepcionDaSuOrdenDeTrabajoQueCerradaSeFactura)
     operador.ejecuta([&] { f->MnuGrabar->trigger(); });
     sinSorpresas();
     const QString rec = QStringLiteral("TC = 'REC' AND IDCOMPROBANTE = '%1'").arg(id);
-    EXPECT_EQ(valor(QStringLiteral("SELECT CUENTA FROM V_MV_CPTE WHERE ") + rec).textoNoNulo().trimmed(), Taller);
+    EXPECT_EQ(valor(QStringLiteral("SELECT CUENTA FROM V_MV_CPTE WHERE ") + rec).textoNoNulo().trimmed(),
+              Taller);
     EXPECT_EQ(importe(QStringLiteral("SELECT TOTAL FROM V_MV_CPTETAREAS WHERE ") + rec), Moneda(20000));
     f->close();
     esperar(50);
@@ -145,7 +146,8 @@ TEST_F(RecorridoOrdenTrabajo, LaRecepcionDaSuOrdenDeTrabajoQueCerradaSeFactura)
     // The finishing status closes it.
     elegirEnVisor(2, QStringLiteral("OT"), id);
     QTest::mouseClick(visor->cmdInsertarEstado, Qt::LeftButton);
-    visor->cboEstados->setCurrentIndex(visor->cboEstados->findText(QStringLiteral("FINALIZADO"), Qt::MatchContains));
+    visor->cboEstados->setCurrentIndex(
+        visor->cboEstados->findText(QStringLiteral("FINALIZADO"), Qt::MatchContains));
     // The status notice, a window that closes on its own or with Enter.
     QStringList aviso;
     operador.espera(
@@ -158,7 +160,8 @@ TEST_F(RecorridoOrdenTrabajo, LaRecepcionDaSuOrdenDeTrabajoQueCerradaSeFactura)
         });
     operador.ejecuta([&] { QTest::mouseClick(visor->cmdGrabar, Qt::LeftButton); });
     sinSorpresas();
-    EXPECT_TRUE(aviso.contains(QStringLiteral("Estado grabado con éxito!!!"))) << aviso.join(u'|').toStdString();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("Estado grabado con éxito!!!")))
+        << aviso.join(u'|').toStdString();
     EXPECT_TRUE(valor(QStringLiteral("SELECT FINALIZADA FROM V_MV_CPTE WHERE ") + ot).CBool());
 
     // The invoice, in the sales form as a program of its own: the closed work order taken whole.
@@ -215,9 +218,8 @@ TEST_F(RecorridoOrdenTrabajo, LaRecepcionDaSuOrdenDeTrabajoQueCerradaSeFactura)
                                     r[QStringLiteral("IDCOMPROBANTE_ORIGEN")].textoNoNulo().trimmed(),
                                     Moneda::desdeDouble(r[QStringLiteral("IMPORTE")].CDbl()).texto()}
                             .join(u' ');
-    EXPECT_EQ(aplicaciones,
-              (QStringList{QStringLiteral("FC OT %1 %2").arg(id, Moneda(24500).texto()),
-                           QStringLiteral("CBCT FC 000100000001A %1").arg(total.texto())}));
+    EXPECT_EQ(aplicaciones, (QStringList{QStringLiteral("FC OT %1 %2").arg(id, Moneda(24500).texto()),
+                                         QStringLiteral("CBCT FC 000100000001A %1").arg(total.texto())}));
 }
 
 // The demo's closed work order of C002 (two hours of service at 12.100 the hour), taken by an invoice:

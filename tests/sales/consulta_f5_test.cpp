@@ -268,7 +268,8 @@ TEST_F(F5, EquiposDelClienteConLaCuentaLigada)
         enCampo("CodigoMant");
         f5();
         ASSERT_FALSE(vistas.isEmpty());
-        EXPECT_FALSE(vistas.last().sql.contains(QString::fromLatin1(k.cuenta))) << vistas.last().sql.toStdString();
+        EXPECT_FALSE(vistas.last().sql.contains(QString::fromLatin1(k.cuenta)))
+            << vistas.last().sql.toStdString();
         EXPECT_EQ(vistas.last().Parametros, QList<Valor>{Valor(QString::fromLatin1(k.cuenta))});
         EXPECT_EQ(listados, *k.equipo ? QStringList{QString::fromLatin1(k.equipo)} : QStringList{});
     }

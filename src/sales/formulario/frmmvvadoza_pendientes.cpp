@@ -29,11 +29,11 @@
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/encabezado_ventas.h"
 #include "sales/encabezado/rama_cuenta.h"
+#include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/encabezado_ventas_ui.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/lineas/consulta_bonos.h"
-#include "sales/formulario/barra_documento_ventana.h"
 #include "sales/lineas/totales_grillas.h"
 #include "startup/carga_configuracion.h"
 
