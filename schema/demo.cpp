@@ -325,7 +325,16 @@ UPDATE V_MV_CPTEINSUMOS SET IdUnidad = 'UN', Cantidad = 1, Importe = 121000, Imp
   IdDeposito = '   1' WHERE TC IN ('PR', 'OT') AND IDCOMPROBANTE = '000100000001X';
 UPDATE V_MV_CPTEINSUMOS SET IdUnidad = 'UN', Cantidad = 1, Importe = 24200, Importe_S_IVA = 20000, IdDeposito = '   1'
   WHERE TC = 'RM' AND IDCOMPROBANTE = '000100000001X';
-UPDATE V_MV_CPTETAREAS SET Horas = 2, ValorHora = 12100, valorHora_S_Iva = 10000 WHERE TC = 'OT';
+-- Two hours (stored in minutes) at the task's hourly value, and the line's total.
+UPDATE V_MV_CPTETAREAS SET Horas = 120, ValorHora = 12100, valorHora_S_Iva = 10000, Total = 24200 WHERE TC = 'OT';
+-- Each document carries its customer's address, VAT condition, identity document and price class, as a
+-- document saved by the program does, and no seller (the demo has none).
+UPDATE V_MV_CPTE SET Domicilio = 'BV. OROÑO 1450', Localidad = 'ROSARIO', CODIGOPOSTAL = '2000',
+  idProvincia = '  21', Telefono = '0341-4251234', CondicionIva = '   1', documentotipo = '  80',
+  documentonumero = '30-70123456-8', ClasePrecio = 1, IdVendedor = NULL WHERE CUENTA = 'C001';
+UPDATE V_MV_CPTE SET Domicilio = 'SAN MARTIN 820', Localidad = 'LA PLATA', CODIGOPOSTAL = '1900',
+  idProvincia = '   1', Telefono = '0221-4223344', CondicionIva = '   5', documentotipo = '  80',
+  documentonumero = '20-33444555-1', ClasePrecio = 1, IdVendedor = NULL WHERE CUENTA = 'C002';
 )";
 
 // The workshop: every task is offered to receptions (R), work orders (O) and sales (V), and the

@@ -39,6 +39,8 @@ public:
     QString FiltroInicial;           // text put into the first search field after loading
     QString CampoBusqueda;
     QString sql; // the query the form runs through the main database object
+    // Values bound, in order, to the "?" markers of sql; a narrowing adds only literals after them.
+    QList<Valor> Parametros;
     QString gConnString;
     QString CampoDevuelto;      // caption of the column whose value is returned
     bool CheckBoxes = false;    // rows carry check boxes; OK returns every checked row

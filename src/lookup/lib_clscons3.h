@@ -44,6 +44,9 @@ public:
     bool gUsarMascarasConsultas = false; // a bare table name is looked up in the mask file
     bool UsaCantidades = false;          // the list form lets the operator enter quantities; kept
     QString CampoDevuelto;               // the column returned in ValorDevuelto; cleared after each lookup
+    // Values bound, in order, to the "?" markers of the next lookup's SELECT (list form only), so
+    // that a value never becomes part of the statement's text; cleared after each lookup.
+    QList<Valor> Parametros;
 
     // ---- Operations ----------------------------------------------------------------------------
     // One lookup. sql: a complete SELECT or a table or view name. CmpsDevueltos (usually the member

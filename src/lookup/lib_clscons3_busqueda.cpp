@@ -63,6 +63,7 @@ void Lib_ClsCons3::ConsultaSearch(const QString &sql, RefColeccion &CmpsDevuelto
         Valores.reset();
         Checks = false;
         CampoDevuelto.clear();
+        Parametros.clear();
         if (CmpsDevueltosArg)
             CmpsDevueltosArg->clear();
         if (!esElMiembro)
@@ -117,6 +118,7 @@ void Lib_ClsCons3::ConsultaSearch(const QString &sql, RefColeccion &CmpsDevuelto
         });
         t.paso([&] {
             L().sql = sentencia;
+            L().Parametros = Parametros;
             L().gConnString = gConnString;
             L().CampoDevuelto = CampoDevuelto;
             L().CheckBoxes = Checks;
@@ -145,7 +147,10 @@ void Lib_ClsCons3::ConsultaSearch(const QString &sql, RefColeccion &CmpsDevuelto
     }
 
     // Clean-up, after either form.
-    t.paso([&] { CampoDevuelto.clear(); });
+    t.paso([&] {
+        CampoDevuelto.clear();
+        Parametros.clear();
+    });
     t.paso([&] {
         if (CmpsDevueltosArg)
             CmpsDevueltosArg->clear();

@@ -285,8 +285,11 @@ void Lib_FrmCons3::Form_Load()
     });
     t.paso([&] {
         QString texto = sql;
-        gDB_Dll().AbrirRecordset(texto, m_rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1,
-                                 true);
+        if (Parametros.isEmpty())
+            gDB_Dll().AbrirRecordset(texto, m_rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly,
+                                     -1, true);
+        else
+            gDB_Dll().AbrirRecordsetConParametros(texto, m_rs, Parametros);
     });
     m_lecturaFallida = m_rs.State() != ADODB::adStateOpen;
     if (m_lecturaFallida) {
@@ -553,7 +556,15 @@ bool Lib_FrmCons3::CmbSearch_KeyDown(int Index, int tecla, Qt::KeyboardModifiers
     if (sinMayusculas && (tecla == Qt::Key_Down || tecla == Qt::Key_Up || tecla == Qt::Key_PageDown ||
                           tecla == Qt::Key_PageUp)) {
         auto t = ModGlobal::Trampa::silenciosa(QStringLiteral("CmbSearch_KeyDown"));
-        t.paso([&] { ListView1->setFocus(); });
+        t.paso([&] {
+            // The list takes the focus on its chosen row; with none chosen yet (nothing typed), on
+            // its first, so that Enter takes the row the operator sees highlighted.
+            if (!FilaSeleccionada() && ListView1->topLevelItemCount() > 0) {
+                ListView1->setCurrentItem(ListView1->topLevelItem(0));
+                ListView1->topLevelItem(0)->setSelected(true);
+            }
+            ListView1->setFocus();
+        });
         return true;
     }
     return false;

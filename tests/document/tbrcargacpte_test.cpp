@@ -121,9 +121,10 @@ public:
     }
     void DeshabilitaInsercion() override { ++insercionDeshabilitada; }
     void Quenda_TrasRecogida() override { ++finPedidos; }
+    void MuestraTotal() override { ++totales; }
     FinCarga fin = FinCarga::Completa;
     std::function<void()> alCargar;
-    int insercionDeshabilitada = 0, finPedidos = 0;
+    int insercionDeshabilitada = 0, finPedidos = 0, totales = 0;
     bool grabarAlFinal() const { return !grabar.isEmpty() && grabar.last(); }
 };
 
@@ -528,7 +529,8 @@ TEST_F(TbrCargaCpteTest, ButtonsOfOtherRoutinesAndTheRefusalExit)
 // ---- The end of a pick -------------------------------------------------------------------------------
 
 // A load that reaches the end gives the save item back, locks the insertion menus when the loaded
-// lines may not grow and runs the order split's last step; a refused load ends before them.
+// lines may not grow, runs the order split's last step and shows the total of the lines loaded; a
+// refused load ends before them.
 TEST_F(TbrCargaCpteTest, ALoadThatReachesTheEndRunsTheFinishingSteps)
 {
     struct CasoFinCarga {
@@ -559,6 +561,7 @@ TEST_F(TbrCargaCpteTest, ALoadThatReachesTheEndRunsTheFinishingSteps)
         ASSERT_EQ(h.cargas.size(), 1u);
         EXPECT_EQ(h.insercionDeshabilitada, k.deshabilitada);
         EXPECT_EQ(h.finPedidos, k.finaliza ? 1 : 0);
+        EXPECT_EQ(h.totales, k.finaliza ? 1 : 0);
         EXPECT_EQ(h.grabar, k.finaliza ? (QList<bool>{false, true}) : QList<bool>{false});
     }
 }

@@ -26,6 +26,7 @@ namespace prueba {
 // What the class had set on a form when it showed it.
 struct FormaVista {
     QString sql;
+    QList<Valor> Parametros;
     QString CampoDevuelto;
     QString CampoBusqueda;
     QString FiltroInicial;
@@ -63,6 +64,7 @@ public:
         cargar();
         FormaVista v;
         v.sql = sql;
+        v.Parametros = Parametros;
         v.CampoDevuelto = CampoDevuelto;
         v.CampoBusqueda = CampoBusqueda;
         v.FiltroInicial = FiltroInicial;
@@ -95,7 +97,10 @@ public:
         QList<QHash<QString, Valor>> r;
         ADODB::Recordset rs;
         QString texto = sql;
-        gDB_Dll().AbrirRecordset(texto, rs);
+        if (Parametros.isEmpty())
+            gDB_Dll().AbrirRecordset(texto, rs);
+        else
+            gDB_Dll().AbrirRecordsetConParametros(texto, rs, Parametros);
         if (rs.State() == ADODB::adStateClosed)
             return r;
         for (; !rs.Eof(); rs.MoveNext()) {

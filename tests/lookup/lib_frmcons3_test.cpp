@@ -195,6 +195,26 @@ TEST_F(VentanaLista, TypingSelectsTheFirstRowThatBeginsWithTheText)
     f.hide();
 }
 
+// Nothing typed: Down takes the list on its first row and Enter returns that row.
+TEST_F(VentanaLista, DownThenEnterWithNothingTypedTakesTheFirstRow)
+{
+    ejecutar(QStringLiteral("CREATE TABLE T_EQUIPOS (CODIGO varchar(10) NULL, NOMBRE varchar(20) NULL)"));
+    ejecutar(QStringLiteral("INSERT INTO T_EQUIPOS VALUES ('EQ-1', 'Notebook'), ('EQ-2', 'Impresora')"));
+    Lib_FrmCons3 f;
+    f.sql = QStringLiteral("SELECT CODIGO, NOMBRE FROM T_EQUIPOS ORDER BY CODIGO");
+    f.OrdenarPorLwv = false;
+    f.CampoDevuelto = QStringLiteral("CODIGO");
+    f.Form_Load();
+    activar(&f);
+    f.CmbSearch[0]->setFocus();
+    QTest::keyClick(f.CmbSearch[0]->lineEdit(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), f.ListView1);
+    ASSERT_NE(f.FilaSeleccionada(), nullptr);
+    EXPECT_EQ(f.FilaSeleccionada()->text(0), QStringLiteral("EQ-1"));
+    QTest::keyClick(f.ListView1, Qt::Key_Return);
+    EXPECT_EQ(f.ValorDevuelto.textoNoNulo(), QStringLiteral("EQ-1"));
+}
+
 TEST_F(VentanaLista, OkReturnsTheChosenColumnsAndCancelNothing)
 {
     articulos();

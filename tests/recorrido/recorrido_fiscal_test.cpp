@@ -10,6 +10,7 @@
 #include "recorrido/programa_prueba.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 

@@ -33,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolBar>
 
 namespace {
 
@@ -59,14 +60,14 @@ QString nombre(const QWidget *w)
 }
 
 // A caption or a box the operator reads or types in (a label with no text is no caption), a grid,
-// a list or the date range control included.
+// a list, a toolbar or the date range control included.
 bool esPieza(const QWidget *w)
 {
     if (const auto *l = qobject_cast<const QLabel *>(w))
         return !l->text().trimmed().isEmpty();
     return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
            qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractScrollArea *>(w) ||
-           w->inherits("FhOcx");
+           qobject_cast<const QToolBar *>(w) || w->inherits("FhOcx");
 }
 
 // A text box laid wholly over a grid is the editor of the grid's cell, there by design.

@@ -12,6 +12,7 @@ kd_test(recorrido_tests SHARDS 2 SOURCES recorrido/operador.cpp recorrido/progra
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_bonos_test.cpp) # voucher books into the sales form
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_borrador_test.cpp) # the article picker's loading sheet into the sales form
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_recepcion_test.cpp) # the equipment reception as the first window
+target_sources(recorrido_tests PRIVATE recorrido/recorrido_orden_trabajo_test.cpp) # a reception, its work order closed and invoiced
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_impresos_test.cpp) # the printed documents of each family, read back
 pkg_check_modules(ZBAR_RECORRIDO REQUIRED IMPORTED_TARGET zbar)
 target_link_libraries(recorrido_tests PRIVATE PkgConfig::ZBAR_RECORRIDO)

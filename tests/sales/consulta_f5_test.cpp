@@ -240,6 +240,41 @@ TEST_F(F5, ClientesDelVendedor)
     EXPECT_TRUE(vistas.last().sql.contains(QStringLiteral("'%o''h%'"))) << vistas.last().sql.toStdString();
 }
 
+// The equipment lookup lists the customer's equipment alone, whatever the account's text holds: the
+// account is bound to the query, never part of its text.
+TEST_F(F5, EquiposDelClienteConLaCuentaLigada)
+{
+    struct CasoEquipos {
+        const char *cuenta;
+        const char *equipo; // the one listed, "" none
+    };
+    const CasoEquipos casos[] = {
+        {"C001", "EQ-1"},
+        {"O'BRIEN", "EQ-2"},
+        {"X' OR '1'='1", ""},
+        {"C001' --", ""},
+    };
+    ejecutar(QStringLiteral("INSERT INTO V_MA_MANTENIMIENTOS (CODIGO, DESCRIPCION, CUENTA) VALUES "
+                            "('EQ-1', 'Notebook', 'C001'), ('EQ-2', 'Impresora', 'O''BRIEN')"));
+    for (const CasoEquipos &k : casos) {
+        SCOPED_TRACE(k.cuenta);
+        QStringList listados;
+        alMostrar([&](FormaGuionada &f) {
+            for (const auto &fila : f.filas())
+                listados << fila.value(QStringLiteral("CODIGO")).textoNoNulo().trimmed();
+            f.cancelar();
+        });
+        texto("CUENTA") = QString::fromLatin1(k.cuenta);
+        enCampo("CodigoMant");
+        f5();
+        ASSERT_FALSE(vistas.isEmpty());
+        EXPECT_FALSE(vistas.last().sql.contains(QString::fromLatin1(k.cuenta)))
+            << vistas.last().sql.toStdString();
+        EXPECT_EQ(vistas.last().Parametros, QList<Valor>{Valor(QString::fromLatin1(k.cuenta))});
+        EXPECT_EQ(listados, *k.equipo ? QStringList{QString::fromLatin1(k.equipo)} : QStringList{});
+    }
+}
+
 // Distribution-centre mode on an order note: the unit, the caption, the centre's account, no Enter.
 TEST_F(F5, CentroDeDistribucion)
 {

@@ -135,6 +135,7 @@ void TbrCargaCpte::finaliza(Corrida &c, ModGlobal::TrampaErrores &t)
             m_anfitrion.DeshabilitaInsercion();
     });
     t.paso([&] { m_anfitrion.Quenda_TrasRecogida(); });
+    t.paso([&] { m_anfitrion.MuestraTotal(); });
 }
 
 void TbrCargaCpte::trabajo(Corrida &c, int Index)
@@ -291,8 +292,10 @@ void TbrCargaCpte::trabajo(Corrida &c, int Index)
 bool TbrCargaCpte::consultaSelectiva(Corrida &c, const QString &tc)
 {
     c.terminada = true;
-    if (m_anfitrion.ConsultaSelectiva(UnirCondiciones(c.condiciones), tc))
+    if (m_anfitrion.ConsultaSelectiva(UnirCondiciones(c.condiciones), tc)) {
+        m_anfitrion.MuestraTotal();
         return true;
+    }
     noDisponible();
     return false;
 }

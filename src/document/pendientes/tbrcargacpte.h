@@ -121,6 +121,9 @@ public:
     // The pick's last step of the customer-specific order split (FrmMvVadoza.Quenda_TrasRecogida:
     // nothing unless "FacturacionPedidosQuenda" is on).
     virtual void Quenda_TrasRecogida() = 0;
+    // The document total of the lines just loaded, shown in the form's total label and status bar
+    // (the copy itself computes none).
+    virtual void MuestraTotal() {}
 };
 
 class TbrCargaCpte {

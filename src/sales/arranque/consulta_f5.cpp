@@ -131,11 +131,10 @@ QString ConsultaF5::SqlCondicionVenta()
         "WHERE CHARINDEX('V',HABILITADOPARA,1)>0 ORDER BY DESCRIPCION ");
 }
 
-QString ConsultaF5::SqlMantenimientos(const QString &cuenta)
+QString ConsultaF5::SqlMantenimientos()
 {
     return QStringLiteral(
-               "SELECT Codigo, Descripcion, Matricula, Modelo FROM V_MA_MANTENIMIENTOS WHERE CUENTA = ") +
-           comillas(cuenta);
+        "SELECT Codigo, Descripcion, Matricula, Modelo FROM V_MA_MANTENIMIENTOS WHERE CUENTA = ?");
 }
 
 QString ConsultaF5::SqlSucursales(const QString &cuenta)
@@ -256,10 +255,11 @@ void ConsultaF5::CmdConsultar()
 
 ConsultaF5::Resultado ConsultaF5::consultaSearch(const QString &sql, const QString &campo,
                                                  const QString &where, const QStringList &devueltos,
-                                                 QStringList *valores)
+                                                 QStringList *valores, const QList<Valor> &parametros)
 {
     Lib_ClsCons3 &c = gLib_ClsCons3();
     c.CampoDevuelto = campo;
+    c.Parametros = parametros;
     if (!c.CmpsDevueltos)
         c.CmpsDevueltos = nuevaColeccion();
     c.CmpsDevueltos->clear();
@@ -303,7 +303,8 @@ ConsultaF5::Resultado ConsultaF5::despacho(const QString &clave, ControlF5 &cont
         return {};
     }
     if (igual(clave, QStringLiteral("V_MA_MANTENIMIENTOS")))
-        return consultaSearch(SqlMantenimientos(cuenta), QStringLiteral("Codigo"));
+        return consultaSearch(SqlMantenimientos(), QStringLiteral("Codigo"), QString(), {}, nullptr,
+                              {Valor(cuenta)});
     if (igual(clave, QStringLiteral("VT_CLIENTES")))
         return clientes(control);
     if (igual(clave, QStringLiteral("ma_cuentassuc")))

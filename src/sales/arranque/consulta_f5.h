@@ -159,7 +159,8 @@ public:
     // The SQL texts of the dispatch, for the lookups and the tests.
     static QString SqlClasePrecios();
     static QString SqlCondicionVenta();
-    static QString SqlMantenimientos(const QString &cuenta);
+    // The customer's equipment; the account is bound to its "?".
+    static QString SqlMantenimientos();
     static QString SqlSucursales(const QString &cuenta);
     static QString SqlImputacion(const QStringList &cuentasEspeciales);
     static QString SqlListasPrecios(const QString &tipoLista);
@@ -176,8 +177,10 @@ private:
         bool seguir = false;
     };
     Resultado despacho(const QString &clave, ControlF5 &control, const QString &cuenta);
+    // parametros: the values bound to the "?" markers of sql.
     Resultado consultaSearch(const QString &sql, const QString &campo, const QString &where = QString(),
-                             const QStringList &devueltos = {}, QStringList *valores = nullptr);
+                             const QStringList &devueltos = {}, QStringList *valores = nullptr,
+                             const QList<Valor> &parametros = {});
     Resultado clientes(ControlF5 &control);
     Resultado articulos(ControlF5 &control);
     void seleccionMultiple(ControlF5 &control, const QString &tabla, QString &elegido);

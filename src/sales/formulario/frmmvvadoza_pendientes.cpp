@@ -29,6 +29,7 @@
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/encabezado_ventas.h"
 #include "sales/encabezado/rama_cuenta.h"
+#include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/encabezado_ventas_ui.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
@@ -390,6 +391,14 @@ void AnfitrionPendientesVentas::DeshabilitaInsercion()
 void AnfitrionPendientesVentas::Quenda_TrasRecogida()
 {
     m_f.Quenda_TrasRecogida();
+}
+
+void AnfitrionPendientesVentas::MuestraTotal()
+{
+    if (m_f.totalesGrillas)
+        m_f.totalesGrillas->MuestraTotal();
+    if (m_f.StatB)
+        m_f.StatB->refrescar();
 }
 
 // The sales form as the price check reaches it.

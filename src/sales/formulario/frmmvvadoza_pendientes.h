@@ -31,6 +31,7 @@ public:
     void CargaNCPE(const QString &TC, const QString &IdComprobante) override;
     void DeshabilitaInsercion() override;
     void Quenda_TrasRecogida() override;
+    void MuestraTotal() override;
 
 private:
     FrmMvVadoza &m_f;

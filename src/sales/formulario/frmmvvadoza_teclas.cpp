@@ -594,12 +594,13 @@ void FrmMvVadoza::conectarTeclas()
     CmdSaldoBoton = new QPushButton(FrmEnc);
     CmdSaldoBoton->setObjectName(QStringLiteral("CmdSaldo"));
     CmdSaldoBoton->setFocusPolicy(Qt::NoFocus);
-    GeometriaTwips::setGeometria(CmdSaldoBoton, 9480, 3400, 1500, 285);
+    // Under the third column of boxes, clear of the orders toolbar beside it.
+    GeometriaTwips::setGeometria(CmdSaldoBoton, 7710, 3400, 1650, 285);
     connect(CmdSaldoBoton, &QAbstractButton::clicked, this, [this] { CmdSaldo_Click(); });
     cmdRecalComision = new QPushButton(QStringLiteral("Recalcular"), FrmEnc);
     cmdRecalComision->setObjectName(QStringLiteral("cmdRecalComision"));
     cmdRecalComision->setFocusPolicy(Qt::NoFocus);
-    GeometriaTwips::setGeometria(cmdRecalComision, 11000, 3400, 1500, 285);
+    GeometriaTwips::setGeometria(cmdRecalComision, 6360, 3400, 1290, 285);
     cmdRecalComision->hide();
     connect(cmdRecalComision, &QAbstractButton::clicked, this, [this] {
         if (CalculaComisionConsignacion)

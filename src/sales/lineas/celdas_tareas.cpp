@@ -162,6 +162,10 @@ void ramaIdTarea(LlamadaCampo &c, const LineasValidacion &l)
         !v.f.mValidacionFinal && l.DatosAdic)
         l.DatosAdic(codigo, tarea);
     recalculaTarea(v, l, codigo);
+    // The document total counts the line being accepted: its code cell holds the code the editor
+    // is about to leave there.
+    if (g.TextMatrix(fila, ColTarea::Codigo).trimmed().isEmpty())
+        g.setTextMatrix(fila, ColTarea::Codigo, codigo);
     totalDocumento(v, l);
 }
 
