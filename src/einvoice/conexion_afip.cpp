@@ -150,10 +150,11 @@ void conectar(InicioSolicitud &r, const Datos &d, const Firmante &f, const std::
             for (const auto &[ajusteUrl, url] : direcciones)
                 if (AgenciaLocal::esLocal(url))
                     return r.termina(
-                        QStringLiteral("El ajuste %1 (%2) apunta a este equipo, donde sólo puede estar la agencia "
-                                       "simulada, y el modo de operación es de producción: no se envía nada. En "
-                                       "producción, escriba en %1 la dirección de AFIP; para probar con la "
-                                       "agencia simulada, use sus direcciones de homologación (con \"homo\").")
+                        QStringLiteral(
+                            "El ajuste %1 (%2) apunta a este equipo, donde sólo puede estar la agencia "
+                            "simulada, y el modo de operación es de producción: no se envía nada. En "
+                            "producción, escriba en %1 la dirección de AFIP; para probar con la "
+                            "agencia simulada, use sus direcciones de homologación (con \"homo\").")
                             .arg(ajusteUrl, url));
         }
         // A key that other users of the machine may read is not used.

@@ -1,8 +1,8 @@
 // The simulated agency's files: its state survives a restart (and a state it cannot read stops it,
 // rather than numbering again from zero), and its authority becomes the program's homologation
 // authority only where no other authority is installed.
-#include "einvoice/servidor_afip_prueba.h"
 #include "agencia/agencia_simulada.h"
+#include "einvoice/servidor_afip_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -65,10 +65,10 @@ TEST(AgenciaArchivos, LaAutoridadDeHomologacionSoloReemplazaLaDeUnaAgencia)
     p.setWorkingDirectory(d.path());
     p.start(QStringLiteral("openssl"),
             {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
-             QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-             QStringLiteral("-keyout"), QStringLiteral("afip.key"), QStringLiteral("-out"),
-             QStringLiteral("afip.crt"), QStringLiteral("-days"), QStringLiteral("3"), QStringLiteral("-subj"),
-             QStringLiteral("/CN=Computadores Test")});
+             QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
+             QStringLiteral("-nodes"), QStringLiteral("-keyout"), QStringLiteral("afip.key"),
+             QStringLiteral("-out"), QStringLiteral("afip.crt"), QStringLiteral("-days"), QStringLiteral("3"),
+             QStringLiteral("-subj"), QStringLiteral("/CN=Computadores Test")});
     ASSERT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0);
     const struct {
         const char *caso;
@@ -85,9 +85,8 @@ TEST(AgenciaArchivos, LaAutoridadDeHomologacionSoloReemplazaLaDeUnaAgencia)
         QTemporaryDir programa;
         const QString destino = programa.filePath(QStringLiteral("afip_ca_info_homo.crt"));
         if (k.previa) {
-            ASSERT_TRUE(QFile::copy(QLatin1String(k.previa) == u"ca" ? nueva
-                                                                      : d.filePath(QLatin1String(k.previa)),
-                                    destino));
+            ASSERT_TRUE(QFile::copy(
+                QLatin1String(k.previa) == u"ca" ? nueva : d.filePath(QLatin1String(k.previa)), destino));
         }
         const QByteArray antes = contenidoDe(destino);
         const QString error = agencia::instalarAutoridadHomologacion(nueva, programa.path());

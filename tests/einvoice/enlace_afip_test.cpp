@@ -233,8 +233,8 @@ TEST_F(EnlaceAFIP, EnProduccionNingunaDireccionDeEsteEquipoSeUsa)
         const char *nombrado;
     } casos[] = {
         {srv.url("/ws/services/LoginCms"), srv.url("/wsfev1/service.asmx"), "WSAA_URL"},
-        {QStringLiteral("https://localhost:%1/ws/services/LoginCms").arg(puerto), srv.url("/wsfev1/service.asmx"),
-         "WSAA_URL"},
+        {QStringLiteral("https://localhost:%1/ws/services/LoginCms").arg(puerto),
+         srv.url("/wsfev1/service.asmx"), "WSAA_URL"},
         {QStringLiteral("https://[::1]:%1/ws/services/LoginCms").arg(puerto), srv.url("/wsfev1/service.asmx"),
          "WSAA_URL"},
         {QStringLiteral("https://wsaa.afip.gov.ar/ws/services/LoginCms"), srv.url("/wsfev1/service.asmx"),

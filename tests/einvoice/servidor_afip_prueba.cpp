@@ -14,8 +14,8 @@ const CertificadosPrueba &CertificadosPrueba::get()
             agencia::asegurarCertificados(carpeta.path(), 3, QStringLiteral("/CN=firmante"));
         const QString d = carpeta.path();
         agencia::crearAutoridad(d, QStringLiteral("otra"), 3, false);
-        agencia::emitirCertificado(d, QStringLiteral("ajeno"), QStringLiteral("/CN=ajeno"), QStringLiteral("otra"),
-                                   3, true);
+        agencia::emitirCertificado(d, QStringLiteral("ajeno"), QStringLiteral("/CN=ajeno"),
+                                   QStringLiteral("otra"), 3, true);
         r.ajeno = QDir(d).filePath(QStringLiteral("ajeno.crt"));
         r.ajenoKey = QDir(d).filePath(QStringLiteral("ajeno.key"));
         return r;
@@ -24,10 +24,10 @@ const CertificadosPrueba &CertificadosPrueba::get()
 }
 
 ServidorAFIP::ServidorAFIP(bool certificadoAjeno)
-    : agencia::ServidorAFIP(certificadoAjeno ? CertificadosPrueba::get().ajeno : CertificadosPrueba::get().servidor,
-                            certificadoAjeno ? CertificadosPrueba::get().ajenoKey
-                                             : CertificadosPrueba::get().servidorKey,
-                            CertificadosPrueba::get().ca)
+    : agencia::ServidorAFIP(
+          certificadoAjeno ? CertificadosPrueba::get().ajeno : CertificadosPrueba::get().servidor,
+          certificadoAjeno ? CertificadosPrueba::get().ajenoKey : CertificadosPrueba::get().servidorKey,
+          CertificadosPrueba::get().ca)
 {
 }
 

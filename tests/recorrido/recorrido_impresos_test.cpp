@@ -11,16 +11,16 @@
 #include "platform/ini.h"
 #include "platform/secretos.h"
 #include "platform/tozijix2.h"
-#include "util/soporte.h"
 #include "recorrido/programa_prueba.h"
 #include "support/pdf_prueba.h"
 #include "util/formato.h"
+#include "util/soporte.h"
 
+#include <QAction>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QAction>
 #include <QJsonObject>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -383,12 +383,14 @@ TEST_F(RecorridoFacturaElectronica, FacturasBYAAutorizadasPorLaAgenciaEImpresasC
         EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
         const QList<agencia::AgenciaSimulada::Comprobante> a = autorizados(c.tipoAfip);
         ASSERT_EQ(a.size(), 1);
-        const QString id = QStringLiteral("0002%1%2").arg(a[0].numero, 8, 10, QChar(u'0')).arg(QLatin1String(c.letra));
+        const QString id =
+            QStringLiteral("0002%1%2").arg(a[0].numero, 8, 10, QChar(u'0')).arg(QLatin1String(c.letra));
         // The document stored under the number the agency authorised, with its CAE.
-        EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'")
-                            .arg(id))
-                      .CLng(),
-                  1);
+        EXPECT_EQ(
+            valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'")
+                      .arg(id))
+                .CLng(),
+            1);
         EXPECT_EQ(valor(QStringLiteral("SELECT CAE FROM V_MV_CPTE_ELECTRONICOS WHERE TC = 'FC' AND "
                                        "IDCOMPROBANTE = '%1'")
                             .arg(id))
@@ -401,9 +403,9 @@ TEST_F(RecorridoFacturaElectronica, FacturasBYAAutorizadasPorLaAgenciaEImpresasC
         const QString t = PdfPrueba::texto(trabajos[0]);
         SCOPED_TRACE(t.toStdString());
         EXPECT_TRUE(t.contains(QStringLiteral("CAE N°: ") + a[0].cae));
-        EXPECT_TRUE(t.contains(
-            QStringLiteral("Fecha de Vto. de CAE: ") +
-            QDate::fromString(a[0].vencimiento, QStringLiteral("yyyyMMdd")).toString(QStringLiteral("dd/MM/yyyy"))));
+        EXPECT_TRUE(t.contains(QStringLiteral("Fecha de Vto. de CAE: ") +
+                               QDate::fromString(a[0].vencimiento, QStringLiteral("yyyyMMdd"))
+                                   .toString(QStringLiteral("dd/MM/yyyy"))));
         EXPECT_TRUE(t.contains(QStringLiteral("Punto de Venta - Comp. Nro: 0002-") + id.mid(4, 8)));
         QJsonObject qr;
         for (const QByteArray &png : PdfPrueba::imagenes(trabajos[0]))
@@ -424,12 +426,14 @@ TEST_F(RecorridoFacturaElectronica, LaVerificacionDeNumeracionTraeLaDeLaAgencia)
     simulada.fijarUltimo(CuitDemo, 6, 2, 41);
     simulada.fijarUltimo(CuitDemo, 1, 2, 7);
     f = &abrirVentas();
-    operador.ejecuta([&] { f->findChild<QAction *>(QStringLiteral("Mnu_VerificarNumeracioneFC"))->trigger(); });
+    operador.ejecuta(
+        [&] { f->findChild<QAction *>(QStringLiteral("Mnu_VerificarNumeracioneFC"))->trigger(); });
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     EXPECT_FALSE(ModFacturacionElectronica::VentanaMensajes().Texto().contains(QStringLiteral("ERROR")))
         << ModFacturacionElectronica::VentanaMensajes().Texto().toStdString();
-    const auto libro = filas(QStringLiteral("SELECT A_ULTIMO_NRO, B_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' "
-                                            "AND B_SUC_DEFAULT = 2"));
+    const auto libro =
+        filas(QStringLiteral("SELECT A_ULTIMO_NRO, B_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' "
+                             "AND B_SUC_DEFAULT = 2"));
     ASSERT_EQ(libro.size(), 1);
     EXPECT_EQ(libro[0][QStringLiteral("B_ULTIMO_NRO")].CLng(), 42);
     EXPECT_EQ(libro[0][QStringLiteral("A_ULTIMO_NRO")].CLng(), 8);

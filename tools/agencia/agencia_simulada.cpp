@@ -48,7 +48,8 @@ const QString TextoToken =
 } // namespace
 
 AgenciaSimulada::AgenciaSimulada(const Certificados &certificados, int puerto, const QString &archivoEstado)
-    : m_archivo(archivoEstado), m_srv(certificados.servidor, certificados.servidorKey, certificados.ca, puerto)
+    : m_archivo(archivoEstado),
+      m_srv(certificados.servidor, certificados.servidorKey, certificados.ca, puerto)
 {
     {
         std::lock_guard<std::mutex> g(m_m);
@@ -108,7 +109,8 @@ void AgenciaSimulada::olvidarTickets()
 
 namespace {
 
-const char *const CamposComprobante[] = {"fecha", "total", "moneda", "docTipo", "docNro", "cae", "vencimiento"};
+const char *const CamposComprobante[] = {"fecha",  "total", "moneda",     "docTipo",
+                                         "docNro", "cae",   "vencimiento"};
 
 QString *campo(AgenciaSimulada::Comprobante &c, int i)
 {
@@ -132,8 +134,9 @@ void AgenciaSimulada::cargar()
     m_cae = raiz.value(QLatin1String("ultimoCae")).toInt();
     for (const QJsonValue &v : raiz.value(QLatin1String("puntos")).toArray()) {
         const QJsonObject o = v.toObject();
-        Punto &p = m_puntos[{o.value(QLatin1String("cuit")).toString(), o.value(QLatin1String("tipo")).toInt(),
-                             o.value(QLatin1String("puntoVta")).toInt()}];
+        Punto &p =
+            m_puntos[{o.value(QLatin1String("cuit")).toString(), o.value(QLatin1String("tipo")).toInt(),
+                      o.value(QLatin1String("puntoVta")).toInt()}];
         p.ultimo = o.value(QLatin1String("ultimo")).toInt();
         for (const QJsonValue &cv : o.value(QLatin1String("comprobantes")).toArray()) {
             const QJsonObject co = cv.toObject();

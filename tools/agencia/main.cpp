@@ -14,10 +14,10 @@
 
 #include <csignal>
 #include <cstdio>
+#include <pthread.h>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
-#include <pthread.h>
 #include <stdexcept>
 
 namespace {
@@ -47,9 +47,10 @@ int main(int argc, char **argv)
         QStringLiteral("Agencia simulada: los servicios de acceso y de comprobantes de AFIP imitados en este "
                        "equipo para la empresa de demostración. Sus CAE no tienen validez fiscal."));
     opciones.addHelpOption();
-    opciones.addOption({QStringLiteral("puerto"), QStringLiteral("Puerto de 127.0.0.1 (por omisión, %1).")
-                                                      .arg(AgenciaLocal::PuertoPredeterminado),
-                        QStringLiteral("n"), QString::number(AgenciaLocal::PuertoPredeterminado)});
+    opciones.addOption(
+        {QStringLiteral("puerto"),
+         QStringLiteral("Puerto de 127.0.0.1 (por omisión, %1).").arg(AgenciaLocal::PuertoPredeterminado),
+         QStringLiteral("n"), QString::number(AgenciaLocal::PuertoPredeterminado)});
     opciones.addOption({QStringLiteral("carpeta"),
                         QStringLiteral("Carpeta de sus certificados y su estado (por omisión, %1).")
                             .arg(AgenciaLocal::carpeta()),
@@ -78,8 +79,9 @@ int main(int argc, char **argv)
         const QString autoridad =
             agencia::instalarAutoridadHomologacion(c.ca, opciones.value(QStringLiteral("carpeta-programa")));
         if (!autoridad.isEmpty())
-            fallar(autoridad + QStringLiteral(" Inicie la agencia con --carpeta-programa en la carpeta de una "
-                                              "instalación que no use la homologación de AFIP."));
+            fallar(autoridad +
+                   QStringLiteral(" Inicie la agencia con --carpeta-programa en la carpeta de una "
+                                  "instalación que no use la homologación de AFIP."));
         agencia::AgenciaSimulada agencia(c, puerto, QDir(carpeta).filePath(QStringLiteral("estado.json")));
         decir(QStringLiteral(
                   "AGENCIA SIMULADA: una simulación local de los servicios de AFIP, sin validez fiscal.\n"

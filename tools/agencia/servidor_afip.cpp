@@ -57,35 +57,38 @@ std::string xmlEscapado(const QString &texto)
 void crearAutoridad(const QString &carpeta, const QString &nombre, int dias, bool soloLoopback)
 {
     QStringList extensiones{QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
-                            QStringLiteral("-addext"), QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")};
+                            QStringLiteral("-addext"),
+                            QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")};
     if (soloLoopback)
         extensiones << QStringLiteral("-addext")
                     << QStringLiteral("nameConstraints=critical,permitted;IP:127.0.0.0/255.0.0.0,"
                                       "permitted;DNS:localhost");
     openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ClaveEC +
-                QStringList{QStringLiteral("-keyout"), nombre + QStringLiteral(".key"), QStringLiteral("-out"),
-                            nombre + QStringLiteral(".crt"), QStringLiteral("-days"), QString::number(dias),
-                            QStringLiteral("-subj"),
+                QStringList{QStringLiteral("-keyout"), nombre + QStringLiteral(".key"),
+                            QStringLiteral("-out"), nombre + QStringLiteral(".crt"), QStringLiteral("-days"),
+                            QString::number(dias), QStringLiteral("-subj"),
                             QStringLiteral("/CN=") + QLatin1String(MarcaAutoridad) + u' ' + nombre} +
                 extensiones,
             carpeta);
     privado(QDir(carpeta).filePath(nombre + QStringLiteral(".key")));
 }
 
-void emitirCertificado(const QString &carpeta, const QString &nombre, const QString &sujeto, const QString &ca,
-                       int dias, bool servidor)
+void emitirCertificado(const QString &carpeta, const QString &nombre, const QString &sujeto,
+                       const QString &ca, int dias, bool servidor)
 {
     openssl(QStringList{QStringLiteral("req")} + ClaveEC +
-                QStringList{QStringLiteral("-keyout"), nombre + QStringLiteral(".key"), QStringLiteral("-out"),
-                            nombre + QStringLiteral(".csr"), QStringLiteral("-subj"), sujeto},
+                QStringList{QStringLiteral("-keyout"), nombre + QStringLiteral(".key"),
+                            QStringLiteral("-out"), nombre + QStringLiteral(".csr"), QStringLiteral("-subj"),
+                            sujeto},
             carpeta);
     privado(QDir(carpeta).filePath(nombre + QStringLiteral(".key")));
     escribir(QDir(carpeta).filePath(nombre + QStringLiteral(".ext")),
              servidor ? "subjectAltName=IP:127.0.0.1,DNS:localhost\n" : "keyUsage=digitalSignature\n");
-    openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), nombre + QStringLiteral(".csr"),
-             QStringLiteral("-CA"), ca + QStringLiteral(".crt"), QStringLiteral("-CAkey"), ca + QStringLiteral(".key"),
-             QStringLiteral("-CAcreateserial"), QStringLiteral("-out"), nombre + QStringLiteral(".crt"),
-             QStringLiteral("-days"), QString::number(dias), QStringLiteral("-extfile"), nombre + QStringLiteral(".ext")},
+    openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+             nombre + QStringLiteral(".csr"), QStringLiteral("-CA"), ca + QStringLiteral(".crt"),
+             QStringLiteral("-CAkey"), ca + QStringLiteral(".key"), QStringLiteral("-CAcreateserial"),
+             QStringLiteral("-out"), nombre + QStringLiteral(".crt"), QStringLiteral("-days"),
+             QString::number(dias), QStringLiteral("-extfile"), nombre + QStringLiteral(".ext")},
             carpeta);
     QFile::remove(QDir(carpeta).filePath(nombre + QStringLiteral(".csr")));
     QFile::remove(QDir(carpeta).filePath(nombre + QStringLiteral(".ext")));
@@ -105,7 +108,9 @@ Certificados asegurarCertificados(const QString &carpeta, int dias, const QStrin
     c.servidorKey = ruta("servidor.key");
     c.firmante = ruta("firmante.crt");
     c.firmanteKey = ruta("firmante.key");
-    auto hay = [](const QString &crt, const QString &key) { return QFile::exists(crt) && QFile::exists(key); };
+    auto hay = [](const QString &crt, const QString &key) {
+        return QFile::exists(crt) && QFile::exists(key);
+    };
     // A new authority issues everything again: what an earlier one issued would not verify.
     const bool nueva = !hay(c.ca, c.caKey);
     if (nueva)
@@ -114,7 +119,8 @@ Certificados asegurarCertificados(const QString &carpeta, int dias, const QStrin
         emitirCertificado(carpeta, QStringLiteral("servidor"), QStringLiteral("/CN=127.0.0.1"),
                           QStringLiteral("ca"), dias, true);
     if (nueva || !hay(c.firmante, c.firmanteKey))
-        emitirCertificado(carpeta, QStringLiteral("firmante"), sujetoFirmante, QStringLiteral("ca"), dias, false);
+        emitirCertificado(carpeta, QStringLiteral("firmante"), sujetoFirmante, QStringLiteral("ca"), dias,
+                          false);
     return c;
 }
 
@@ -143,9 +149,10 @@ QString instalarAutoridadHomologacion(const QString &autoridad, const QString &c
         const bool simulada = p.waitForFinished(30000) && p.exitCode() == 0 &&
                               p.readAllStandardOutput().contains(MarcaAutoridad);
         if (!simulada)
-            return QStringLiteral("%1 tiene una autoridad de homologación que no es la de una agencia simulada (la "
-                                  "de AFIP, seguramente): no se reemplaza, y el programa de esa carpeta no "
-                                  "confiará en esta agencia.")
+            return QStringLiteral(
+                       "%1 tiene una autoridad de homologación que no es la de una agencia simulada (la "
+                       "de AFIP, seguramente): no se reemplaza, y el programa de esa carpeta no "
+                       "confiará en esta agencia.")
                 .arg(destino);
         if (!QFile::remove(destino))
             return QStringLiteral("no se pudo reemplazar %1").arg(destino);
@@ -157,8 +164,8 @@ QString instalarAutoridadHomologacion(const QString &autoridad, const QString &c
 
 ServidorAFIP::ServidorAFIP(const QString &certificado, const QString &clave, const QString &autoridadFirmas,
                            int puerto)
-    : m_autoridadFirmas(autoridadFirmas), m_srv(QFile::encodeName(certificado).constData(),
-                                                QFile::encodeName(clave).constData())
+    : m_autoridadFirmas(autoridadFirmas),
+      m_srv(QFile::encodeName(certificado).constData(), QFile::encodeName(clave).constData())
 {
     if (!m_srv.is_valid())
         throw std::runtime_error("no se pudo leer el certificado del servidor " + certificado.toStdString());

@@ -39,8 +39,8 @@ struct Certificados {
 void crearAutoridad(const QString &carpeta, const QString &nombre, int dias, bool soloLoopback = true);
 // A certificate "<nombre>.crt" / "<nombre>.key" in `carpeta` issued by the authority "<ca>.crt": a
 // server's (127.0.0.1 and localhost) or a signer's. `sujeto` is its subject ("/CN=...").
-void emitirCertificado(const QString &carpeta, const QString &nombre, const QString &sujeto, const QString &ca,
-                       int dias, bool servidor);
+void emitirCertificado(const QString &carpeta, const QString &nombre, const QString &sujeto,
+                       const QString &ca, int dias, bool servidor);
 
 // The certificates of `carpeta` (created private when missing), made with the openssl tool where
 // they are missing; the keys readable by their owner only. Raises std::runtime_error when a file
