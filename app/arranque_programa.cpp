@@ -105,6 +105,19 @@ void avisarCondicionIvaFaltante(ADODB::Connection &cn)
         vbExclamation, QStringLiteral("Datos de la empresa"));
 }
 
+// The workstation that creates a company is its first: it makes the installation key the shared
+// secrets are kept under (one this workstation already holds stays), and the administrator copies it
+// to the others.
+void crearClavePrimerPuesto(const QString &titulo)
+{
+    try {
+        Secretos::crearClaveInstalacion();
+    } catch (const ErrorVB &e) {
+        // The company works without it until a secret must be kept in it.
+        Dialogos::MsgBox(e.Description, vbExclamation, titulo);
+    }
+}
+
 // Opens the company database once to bring its schema up to date and, when it has no user yet,
 // to create its administrator. The message when it fails; `cancelado` when the operator gave no
 // password for the administrator.
@@ -150,17 +163,8 @@ QString prepararBase(const QString &cadena, const QString &clave, bool &cancelad
     cancelado = administrador == Demo::Administrador::Cancelado;
     if (administrador == Demo::Administrador::CreadaDemo)
         prepararPuestoDemostracion();
-    // The workstation that creates a company is its first: it makes the installation key the shared
-    // secrets are kept under (one this workstation already holds stays), and the administrator copies
-    // it to the others.
-    if (administrador == Demo::Administrador::Creado || administrador == Demo::Administrador::CreadaDemo) {
-        try {
-            Secretos::crearClaveInstalacion();
-        } catch (const ErrorVB &e) {
-            // The company works without it until a secret must be kept in it.
-            Dialogos::MsgBox(e.Description, vbExclamation, QStringLiteral("Nueva empresa"));
-        }
-    }
+    if (administrador == Demo::Administrador::Creado || administrador == Demo::Administrador::CreadaDemo)
+        crearClavePrimerPuesto(QStringLiteral("Nueva empresa"));
     if (administrador == Demo::Administrador::CreadoPorOtro)
         Dialogos::MsgBox(
             QStringLiteral("Otro puesto creó el usuario ADMIN de la base %1 mientras se ingresaba "
@@ -313,6 +317,8 @@ Preparacion prepararLinea(const QString &linea, QString cadena)
             p.error = Demo::crearBaseDemo(archivo, QStringLiteral("ADMIN"), clave);
             if (!p.error.isEmpty())
                 return p;
+            // Its electronic invoices keep the agency's access ticket under that key.
+            crearClavePrimerPuesto(QStringLiteral("Empresa de demostración"));
             prepararPuestoDemostracion();
         }
         cadena = QStringLiteral("Provider=SQLite;Data Source=%1;").arg(archivo);

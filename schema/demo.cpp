@@ -1,5 +1,6 @@
 #include "schema/demo.h"
 
+#include "platform/agencia_local.h"
 #include "platform/errorvb.h"
 #include "platform/reloj.h"
 #include "platform/secretos.h"
@@ -32,6 +33,8 @@ constexpr const char *NombreEmpresa = "EMPRESA DEMO S.A.";
 constexpr const char *CuitEmpresa = "30-71234567-1";
 // The point of sale the documents of business unit 1 are numbered under.
 constexpr const char *PuntoVentaUno = "0001";
+// The point of sale of its electronic documents, authorised by the local simulated agency.
+constexpr const char *PuntoVentaElectronico = "0002";
 
 struct Ajuste {
     const char *clave;
@@ -79,6 +82,11 @@ constexpr Ajuste AjustesDeInicio[] = {
     {"CondicionVentaDefault", "1"},
     // The reduced VAT rate of computers and their parts, beside the general one.
     {"PIVADIF", "10,5"},
+    // Electronic invoicing, in the test environment of the local simulated agency (the addresses, the
+    // signing certificate and key: insertarFacturacionElectronica): the e-documents of point of sale
+    // 0002, the paper ones stay on 0001.
+    {"USAFCELECTRONICA", "SI"},
+    {"PV_EFACTURA", PuntoVentaElectronico},
 };
 
 // The customers of each VAT condition, with what the sales header takes from them (address,
@@ -407,6 +415,23 @@ void insertarDestinosFiscales(ADODB::Connection &cn)
                         Valor(QStringLiteral("Controlador Fiscal:"))});
 }
 
+// The company invoices electronically with the local simulated agency (the program
+// "agencia-simulada", no fiscal value) in its test environment: its addresses say so, and the signing
+// certificate and key are the ones the agency makes in its folder at its first start.
+void insertarFacturacionElectronica(ADODB::Connection &cn)
+{
+    const std::pair<const char *, QString> ajustes[] = {
+        {"WSAA_URL", AgenciaLocal::urlLogin(AgenciaLocal::PuertoPredeterminado)},
+        {"WSFE_URL", AgenciaLocal::urlFacturas(AgenciaLocal::PuertoPredeterminado)},
+        {"RUTA_CRT", AgenciaLocal::certificadoFirmante()},
+        {"RUTA_ARCHIVOPRIVADA", AgenciaLocal::clavePrivadaFirmante()},
+    };
+    for (const auto &[clave, valor] : ajustes)
+        cn.Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) "
+                                  "VALUES ('DATOS', ?, ?, 0)"),
+                   {Valor(QString::fromLatin1(clave)), Valor(valor)});
+}
+
 // The demo's rows on a database that has the reference data, the administrator among them. All or
 // nothing: a failing statement leaves the database as it was (inside a caller's transaction, the
 // caller's rollback undoes them).
@@ -443,6 +468,7 @@ void llenarEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStr
     cn.Execute(QString::fromUtf8(ListaDeAltasDemo));
     insertarEjercicios(cn, anio);
     insertarDestinosFiscales(cn);
+    insertarFacturacionElectronica(cn);
     tx.commit();
 }
 

@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config git ccache clang-format mold
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsqlite3-dev libpq-dev libssl-dev libboost-dev libcurl4-openssl-dev
+  libsqlite3-dev libpq-dev libssl-dev openssl libboost-dev libcurl4-openssl-dev
   libqrencode-dev libxlsxwriter-dev libcpp-httplib-dev unzip libzbar-dev libzip-dev
   libhunspell-dev hunspell-es
   python3 python3-aiosmtpd python3-pyftpdlib

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks that every C++ file under src/ tests/ app/ bench/ schema/ cmake/ is formatted as
+# Checks that every C++ file under src/ tests/ app/ tools/ bench/ schema/ cmake/ is formatted as
 # .clang-format says, and names the files that are not. With --fix it formats them in place.
 # One clang-format run over the whole list, split across the processors.
 set -euo pipefail
@@ -21,7 +21,7 @@ if [ -z "$formateador" ]; then
   exit 1
 fi
 
-mapfile -d '' archivos < <(find src tests app bench schema cmake -type f \
+mapfile -d '' archivos < <(find src tests app tools bench schema cmake -type f \
   \( -name '*.cpp' -o -name '*.h' -o -name '*.hpp' -o -name '*.cc' -o -name '*.cxx' \) -print0 | sort -z)
 [ ${#archivos[@]} -eq 0 ] && exit 0
 procesos=$(nproc)

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds the program and starts it. Without arguments it opens the embedded demo database, which it
 # creates on first start in the user's data folder. Installs what it needs (Debian packages).
+# On the demo company it also starts the local simulated tax agency (agencia-simulada, a simulation
+# with no fiscal value that the demo's electronic invoices are authorised by) in the background, and
+# stops it when the program ends. KD_SIN_AGENCIA=1 leaves it out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-bash scripts/build.sh gestion
+bash scripts/build.sh gestion agencia-simulada
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != "offscreen" ]; then
   cat >&2 <<'MSG'
 No hay una pantalla disponible (DISPLAY vacío). Para iniciar el programa en una pantalla virtual:
@@ -13,4 +16,39 @@ No hay una pantalla disponible (DISPLAY vacío). Para iniciar el programa en una
 MSG
   exit 1
 fi
-exec build/app/gestion "$@"
+
+# The demo company: no other database named on the command line or in KD_CONEXION.
+demo=1
+[ -n "${KD_CONEXION:-}" ] && demo=0
+for a in "$@"; do
+  case "$a" in
+    --conexion|--conexion=*|*@Server=*|*@server=*|*@SERVER=*) demo=0 ;;
+  esac
+done
+
+agencia=
+if [ "$demo" -eq 1 ] && [ -z "${KD_SIN_AGENCIA:-}" ]; then
+  puerto=44380
+  if (exec 3<>"/dev/tcp/127.0.0.1/$puerto") 2>/dev/null; then
+    echo "La agencia simulada ya escucha en 127.0.0.1:$puerto (otra sesión la inició)." >&2
+  else
+    registro=$(mktemp "${TMPDIR:-/tmp}/agencia-simulada.XXXXXX")
+    build/app/agencia-simulada --puerto "$puerto" >"$registro" 2>&1 &
+    agencia=$!
+    trap 'kill "$agencia" 2>/dev/null || true; wait "$agencia" 2>/dev/null || true; rm -f "$registro"' EXIT
+    # Until it listens (its certificates are made at its first start), or it ends.
+    for _ in $(seq 1 300); do
+      grep -q "^Escuchando" "$registro" && break
+      kill -0 "$agencia" 2>/dev/null || break
+      sleep 0.1
+    done
+    cat "$registro" >&2
+    if ! kill -0 "$agencia" 2>/dev/null; then
+      echo "La agencia simulada no se inició: las facturas electrónicas de la demostración no se podrán autorizar." >&2
+      agencia=
+    fi
+  fi
+fi
+status=0
+build/app/gestion "$@" || status=$?
+exit "$status"

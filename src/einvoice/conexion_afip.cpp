@@ -3,6 +3,7 @@
 #include "db/db_dll.h"
 #include "einvoice/registro_excepcion.h"
 #include "einvoice/ventana_mensajes.h"
+#include "platform/agencia_local.h"
 #include "platform/botones_vb.h"
 #include "platform/estado_global.h"
 #include "platform/ini.h"
@@ -139,6 +140,22 @@ void conectar(InicioSolicitud &r, const Datos &d, const Firmante &f, const std::
                                                                     : QStringLiteral("WSFE_URL"));
         } catch (const ErrorVB &e) {
             return r.termina(e.Description);
+        }
+        // This machine is the local simulated agency's, never the tax agency's: production vouchers
+        // never go to it.
+        if (!r.homologacion) {
+            const std::pair<QString, QString> direcciones[] = {
+                {QStringLiteral("WSAA_URL"), d.wsaaUrl},
+                {d.exportacion ? QStringLiteral("WSFEX_URL") : QStringLiteral("WSFE_URL"), d.servicioUrl}};
+            for (const auto &[ajusteUrl, url] : direcciones)
+                if (AgenciaLocal::esLocal(url))
+                    return r.termina(
+                        QStringLiteral(
+                            "El ajuste %1 (%2) apunta a este equipo, donde sólo puede estar la agencia "
+                            "simulada, y el modo de operación es de producción: no se envía nada. En "
+                            "producción, escriba en %1 la dirección de AFIP; para probar con la "
+                            "agencia simulada, use sus direcciones de homologación (con \"homo\").")
+                            .arg(ajusteUrl, url));
         }
         // A key that other users of the machine may read is not used.
         const QString expuesta = Secretos::motivoClavePrivadaExpuesta(f.key);

@@ -3,6 +3,7 @@
 // administrator with its password; the others wait for it, find it, say so and go on to the login.
 #include "app/arranque_programa.h"
 #include "platform/ado.h"
+#include "platform/ini.h"
 #include "platform/secretos.h"
 #include "support/base_prueba.h"
 #include "support/hijo_prueba.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -138,6 +140,28 @@ TEST(EmpresaNueva, ElPuestoQueCreaLaEmpresaHaceLaClaveDeLaInstalacion)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), clave);
     f.close();
+    Secretos::fijarArchivoClaveInstalacion(QString());
+}
+
+// The demo company, which the program creates at its first start, is a company of this workstation
+// too: the workstation makes the installation key its e-invoicing keeps the agency's ticket under.
+TEST(EmpresaNueva, LaEmpresaDeDemostracionHaceLaClaveDeLaInstalacion)
+{
+    QTemporaryDir dir;
+    const QString clave = dir.filePath(QStringLiteral("puesto/instalacion.key"));
+    Secretos::fijarArchivoClaveInstalacion(clave);
+    Ini::fijarCarpetaPrograma(dir.path());
+    const QString demo = QDir(ADODB::carpetaBasesLocales()).filePath(QStringLiteral("empresa-demo.db"));
+    ASSERT_FALSE(QFileInfo::exists(demo));
+    qputenv("KD_DEMO_CLAVE", "clave-nueva");
+    const Inicio::Preparacion p = Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), QString());
+    qunsetenv("KD_DEMO_CLAVE");
+    EXPECT_EQ(p.error.toStdString(), "");
+    EXPECT_TRUE(QFileInfo::exists(demo));
+    EXPECT_TRUE(QFileInfo::exists(clave));
+    for (const char *sufijo : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(demo + QLatin1String(sufijo));
+    Ini::fijarCarpetaPrograma(QString());
     Secretos::fijarArchivoClaveInstalacion(QString());
 }
 

@@ -4,4 +4,4 @@ list(APPEND CUSTOMERS_PRUEBAS einvoice/servidor_afip_prueba.cpp customers/padron
 list(APPEND CUSTOMERS_PRUEBAS customers/frmclieventual_test.cpp) # the quick customer and supplier entry without its window, with the register on the loopback server, on both engines
 kd_test(customers_tests SOURCES ${CUSTOMERS_PRUEBAS} DEPS customers schema)
 pkg_check_modules(HTTPLIB_CUSTOMERS REQUIRED IMPORTED_TARGET cpp-httplib)
-target_link_libraries(customers_tests PRIVATE PkgConfig::HTTPLIB_CUSTOMERS OpenSSL::SSL OpenSSL::Crypto)
+target_link_libraries(customers_tests PRIVATE agencia_simulada PkgConfig::HTTPLIB_CUSTOMERS OpenSSL::SSL OpenSSL::Crypto)

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -220,6 +221,42 @@ TEST_F(EnlaceAFIP, UnaDireccionEnClaroSeRechazaSinEnviarNada)
     EXPECT_TRUE(texto.contains(QLatin1String("WSSRPADRON_A5_URL"))) << texto.toStdString();
     EXPECT_FALSE(llamar(claro.url("/otro")).isEmpty());
     EXPECT_EQ(claro.pedidos, 0);
+}
+
+TEST_F(EnlaceAFIP, EnProduccionNingunaDireccionDeEsteEquipoSeUsa)
+{
+    // The production authority would let every one of these through: the address alone refuses them.
+    ajuste("rutaCertificadoAutCertificanteFE", CertificadosPrueba::get().ca);
+    const QString puerto = QString::number(QUrl(srv.url("/")).port());
+    const struct {
+        QString wsaa, wsfe;
+        const char *nombrado;
+    } casos[] = {
+        {srv.url("/ws/services/LoginCms"), srv.url("/wsfev1/service.asmx"), "WSAA_URL"},
+        {QStringLiteral("https://localhost:%1/ws/services/LoginCms").arg(puerto),
+         srv.url("/wsfev1/service.asmx"), "WSAA_URL"},
+        {QStringLiteral("https://[::1]:%1/ws/services/LoginCms").arg(puerto), srv.url("/wsfev1/service.asmx"),
+         "WSAA_URL"},
+        {QStringLiteral("https://wsaa.afip.gov.ar/ws/services/LoginCms"), srv.url("/wsfev1/service.asmx"),
+         "WSFE_URL"},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.wsaa.toStdString());
+        ajuste("WSAA_URL", k.wsaa);
+        ajuste("WSFE_URL", k.wsfe);
+        const InicioSolicitud r = solicitar();
+        EXPECT_FALSE(r.conectado);
+        EXPECT_FALSE(r.homologacion);
+        EXPECT_TRUE(r.respuesta.Mensaje.startsWith(QStringLiteral("El ajuste ") + QLatin1String(k.nombrado)))
+            << r.respuesta.Mensaje.toStdString();
+        EXPECT_TRUE(r.respuesta.Mensaje.contains(QStringLiteral("producción")));
+    }
+    EXPECT_EQ(logins(), 0);
+    // The same server in the test environment is the simulated agency's.
+    ajuste("WSAA_URL", srv.url("/homo/ws/services/LoginCms"));
+    ajuste("WSFE_URL", srv.url("/homo/wsfev1/service.asmx"));
+    const InicioSolicitud r = solicitar();
+    EXPECT_TRUE(r.conectado) << r.respuesta.Mensaje.toStdString();
 }
 
 TEST_F(EnlaceAFIP, UnaClaveQueOtrosPuedenLeerNoSeUsa)

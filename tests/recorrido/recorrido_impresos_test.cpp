@@ -2,14 +2,21 @@
 // of the bar pressed print, after the save, on the printer of their type with the templates the
 // program ships (copied into the report folder under the names the report tables fall back to). The
 // printer is captured as one PDF file per job, read back with poppler and, for the agency's QR, zbar.
+#include "agencia/agencia_simulada.h"
+#include "einvoice/ventana_mensajes.h"
 #include "output/reports/componente_reporte.h"
 #include "output/reports/imprimir_comprobante.h"
 #include "output/reports/salida_reporte_ui.h"
+#include "platform/agencia_local.h"
+#include "platform/ini.h"
+#include "platform/secretos.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
 #include "support/pdf_prueba.h"
 #include "util/formato.h"
+#include "util/soporte.h"
 
+#include <QAction>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -303,6 +310,138 @@ TEST_F(RecorridoImpresos, CientoVeinteRenglonesPasanDePaginaConTransporte)
     EXPECT_EQ(renglones, 120);
     EXPECT_TRUE(
         PdfPrueba::texto(trabajos[0], paginas).contains(QStringLiteral("TOTAL: $ ") + montoTexto(acumulado)));
+}
+
+// The demo company's electronic invoices against the simulated agency, started in this process as
+// the program agencia-simulada starts it: its certificates made in its folder, its authority installed
+// as the program's homologation authority and its state in its file; the demo's settings point at it
+// (its port and folder here are the test's).
+class RecorridoFacturaElectronica : public RecorridoImpresos {
+protected:
+    RecorridoFacturaElectronica()
+        : certificados(agencia::asegurarCertificados(carpetaAgencia.filePath(QStringLiteral("agencia")))),
+          simulada(certificados, 0, carpetaAgencia.filePath(QStringLiteral("agencia/estado.json")))
+    {
+    }
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        RecorridoImpresos::llenarBase(cn);
+        const std::pair<const char *, QString> ajustes[] = {
+            {"WSAA_URL", AgenciaLocal::urlLogin(simulada.puerto())},
+            {"WSFE_URL", AgenciaLocal::urlFacturas(simulada.puerto())},
+            {"RUTA_CRT", certificados.firmante},
+            {"RUTA_ARCHIVOPRIVADA", certificados.firmanteKey},
+        };
+        for (const auto &[clave, valor] : ajustes)
+            cn.Execute(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = ? WHERE CLAVE = ?"),
+                       {Valor(valor), Valor(QString::fromLatin1(clave))});
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(programa.isValid());
+        // The workstation that created the company keeps its installation key.
+        Secretos::fijarArchivoClaveInstalacion(programa.filePath(QStringLiteral("instalacion.key")));
+        Secretos::crearClaveInstalacion();
+        Ini::fijarCarpetaPrograma(programa.path());
+        // The record of the authorisations granted, in this test's data folder.
+        QDir().mkpath(programa.filePath(QStringLiteral("datos")));
+        ToziJix2::FijarCarpetaTrabajo(programa.filePath(QStringLiteral("datos")));
+        ASSERT_EQ(agencia::instalarAutoridadHomologacion(certificados.ca, programa.path()), QString());
+        RecorridoImpresos::SetUp();
+    }
+    void TearDown() override
+    {
+        simulada.detener();
+        ModFacturacionElectronica::DescargaVentanaMensajes();
+        RecorridoImpresos::TearDown();
+        ToziJix2::FijarCarpetaTrabajo(QString());
+        Ini::fijarCarpetaPrograma(QString());
+        Secretos::fijarArchivoClaveInstalacion(QString());
+    }
+    QList<agencia::AgenciaSimulada::Comprobante> autorizados(int tipoAfip)
+    {
+        return simulada.comprobantes(CuitDemo, tipoAfip, 2);
+    }
+
+    const QString CuitDemo = QStringLiteral("30712345671");
+    QTemporaryDir carpetaAgencia, programa;
+    agencia::Certificados certificados;
+    agencia::AgenciaSimulada simulada;
+};
+
+TEST_F(RecorridoFacturaElectronica, FacturasBYAAutorizadasPorLaAgenciaEImpresasConSuCae)
+{
+    struct Caso {
+        const char *cliente, *letra;
+        int tipoAfip;
+    };
+    // The consumer's invoice B, and the registered customer's A.
+    for (const Caso &c : {Caso{"C005", "B", 6}, Caso{"C001", "A", 1}}) {
+        SCOPED_TRACE(c.letra);
+        trabajos.clear();
+        grabarImpreso(QStringLiteral("E-Factura"), QString::fromLatin1(c.cliente), {{"1006", 2}});
+        EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+        const QList<agencia::AgenciaSimulada::Comprobante> a = autorizados(c.tipoAfip);
+        ASSERT_EQ(a.size(), 1);
+        const QString id =
+            QStringLiteral("0002%1%2").arg(a[0].numero, 8, 10, QChar(u'0')).arg(QLatin1String(c.letra));
+        // The document stored under the number the agency authorised, with its CAE.
+        EXPECT_EQ(
+            valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'")
+                      .arg(id))
+                .CLng(),
+            1);
+        EXPECT_EQ(valor(QStringLiteral("SELECT CAE FROM V_MV_CPTE_ELECTRONICOS WHERE TC = 'FC' AND "
+                                       "IDCOMPROBANTE = '%1'")
+                            .arg(id))
+                      .textoNoNulo()
+                      .trimmed(),
+                  a[0].cae);
+        EXPECT_EQ(a[0].total, QStringLiteral("10890.00"));
+        // Printed with the CAE, its due date and the agency's QR of this voucher.
+        ASSERT_FALSE(trabajos.isEmpty());
+        const QString t = PdfPrueba::texto(trabajos[0]);
+        SCOPED_TRACE(t.toStdString());
+        EXPECT_TRUE(t.contains(QStringLiteral("CAE N°: ") + a[0].cae));
+        EXPECT_TRUE(t.contains(QStringLiteral("Fecha de Vto. de CAE: ") +
+                               QDate::fromString(a[0].vencimiento, QStringLiteral("yyyyMMdd"))
+                                   .toString(QStringLiteral("dd/MM/yyyy"))));
+        EXPECT_TRUE(t.contains(QStringLiteral("Punto de Venta - Comp. Nro: 0002-") + id.mid(4, 8)));
+        QJsonObject qr;
+        for (const QByteArray &png : PdfPrueba::imagenes(trabajos[0]))
+            if (qr.isEmpty())
+                qr = PdfPrueba::jsonQR(PdfPrueba::leeQR(png));
+        EXPECT_EQ(qr.value(QLatin1String("tipoCmp")).toInteger(), c.tipoAfip);
+        EXPECT_EQ(qr.value(QLatin1String("ptoVta")).toInteger(), 2);
+        EXPECT_EQ(QString::number(qr.value(QLatin1String("codAut")).toInteger()), a[0].cae);
+    }
+    // What the agency authorised stays in its state file.
+    QFile estado(carpetaAgencia.filePath(QStringLiteral("agencia/estado.json")));
+    ASSERT_TRUE(estado.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(estado.readAll().contains(autorizados(1).value(0).cae.toUtf8()));
+}
+
+TEST_F(RecorridoFacturaElectronica, LaVerificacionDeNumeracionTraeLaDeLaAgencia)
+{
+    simulada.fijarUltimo(CuitDemo, 6, 2, 41);
+    simulada.fijarUltimo(CuitDemo, 1, 2, 7);
+    f = &abrirVentas();
+    operador.ejecuta(
+        [&] { f->findChild<QAction *>(QStringLiteral("Mnu_VerificarNumeracioneFC"))->trigger(); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_FALSE(ModFacturacionElectronica::VentanaMensajes().Texto().contains(QStringLiteral("ERROR")))
+        << ModFacturacionElectronica::VentanaMensajes().Texto().toStdString();
+    const auto libro =
+        filas(QStringLiteral("SELECT A_ULTIMO_NRO, B_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' "
+                             "AND B_SUC_DEFAULT = 2"));
+    ASSERT_EQ(libro.size(), 1);
+    EXPECT_EQ(libro[0][QStringLiteral("B_ULTIMO_NRO")].CLng(), 42);
+    EXPECT_EQ(libro[0][QStringLiteral("A_ULTIMO_NRO")].CLng(), 8);
+    // The next e-invoice B is the agency's next number.
+    elegirTipo(QStringLiteral("E-Factura"));
+    elegirCliente(QStringLiteral("C005"));
+    EXPECT_EQ(campo("SUCURSAL")->text(), QStringLiteral("0002"));
+    EXPECT_EQ(campo("NUMERO")->text(), QStringLiteral("00000042"));
 }
 
 } // namespace

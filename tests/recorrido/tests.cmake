@@ -15,6 +15,7 @@ target_sources(recorrido_tests PRIVATE recorrido/recorrido_recepcion_test.cpp) #
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_orden_trabajo_test.cpp) # a reception, its work order closed and invoiced
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_impresos_test.cpp) # the printed documents of each family, read back
 pkg_check_modules(ZBAR_RECORRIDO REQUIRED IMPORTED_TARGET zbar)
+target_link_libraries(recorrido_tests PRIVATE agencia_simulada) # the electronic invoices against the simulated agency
 target_link_libraries(recorrido_tests PRIVATE PkgConfig::ZBAR_RECORRIDO)
 # The templates the program ships, which the printed sale's road prints.
 target_compile_definitions(recorrido_tests PRIVATE

@@ -157,11 +157,11 @@ target_link_libraries(kd_hijo_mutuales PRIVATE sales)
 add_dependencies(sales_tests kd_hijo_mutuales)
 # The sales form's electronic document against the loopback tax agency server.
 kd_test(sales_fe_tests SOURCES sales/frmmvvadoza_fe_test.cpp sales/errores_con_guion.cpp einvoice/servidor_afip_prueba.cpp DEPS sales_ui einvoice_ui schema)
-target_link_libraries(sales_fe_tests PRIVATE PkgConfig::HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
+target_link_libraries(sales_fe_tests PRIVATE agencia_simulada PkgConfig::HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
 target_sources(sales_fe_tests PRIVATE sales/consulta_rentas_test.cpp) # the rate query against a loopback HTTPS peer, and its waiting window
 # The save of electronic invoices against the simulated agency: lost answers, a save killed before its
 # commit, the access ticket, two workstations at once (the second-workstation program below).
-target_sources(sales_fe_tests PRIVATE sales/grabacion_fe_test.cpp einvoice/agencia_simulada.cpp)
+target_sources(sales_fe_tests PRIVATE sales/grabacion_fe_test.cpp)
 add_executable(kd_hijo_factura_electronica sales/hijo_factura_electronica.cpp)
 target_compile_options(kd_hijo_factura_electronica PRIVATE ${KD_WARNINGS})
 target_include_directories(kd_hijo_factura_electronica PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

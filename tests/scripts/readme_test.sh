@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The instructions of README.md (and of bench/README.md, which it links) still match the repository
 # and the program: every script they run with "bash scripts/..." exists, is executable and parses;
-# every option they give starting with "--" is one the program's --help declares (the window names
-# after --ventana among the ones it lists); every repository path they name exists.
-# Usage: readme_test.sh SOURCE_FOLDER PROGRAM
+# every option they give starting with "--" is one the program's --help declares, or the --help of
+# another program they name (the window names after --ventana among the ones the program lists); every
+# repository path they name exists.
+# Usage: readme_test.sh SOURCE_FOLDER PROGRAM [OTHER_PROGRAM...]
 set -euo pipefail
 raiz="${1:?source folder}"
 programa="${2:?program}"
@@ -44,6 +45,13 @@ if ! HOME="$tmp/casa" XDG_CONFIG_HOME="$tmp/casa/config" XDG_DATA_HOME="$tmp/cas
   falla "$programa --help terminó con error: $(cat "$tmp/ayuda.err")"
 fi
 declaradas=" $(grep -oE -- '--[a-z][a-z-]*' "$tmp/ayuda" | sort -u | tr '\n' ' ') "
+for otro in "${@:3}"; do
+  if ! HOME="$tmp/casa" XDG_CONFIG_HOME="$tmp/casa/config" XDG_DATA_HOME="$tmp/casa/datos" \
+    QT_QPA_PLATFORM=offscreen "$otro" --help >"$tmp/ayuda-otro" 2>"$tmp/ayuda.err"; then
+    falla "$otro --help terminó con error: $(cat "$tmp/ayuda.err")"
+  fi
+  declaradas+="$(grep -oE -- '--[a-z][a-z-]*' "$tmp/ayuda-otro" | sort -u | tr '\n' ' ') "
+done
 # The window names: the --ventana entry of the help, up to the next option, its lines joined.
 ventanas=$(awk '/^  --ventana/ {en = 1} en && /^  -/ && !/^  --ventana/ {en = 0} en' "$tmp/ayuda" |
   tr '\n' ' ' | sed -n 's/.*programa: *\(.*\) *(por omisión.*/\1/p' | tr -d ' ' | tr ',' ' ')

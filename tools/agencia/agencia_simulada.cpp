@@ -1,10 +1,17 @@
-#include "einvoice/agencia_simulada.h"
+#include "agencia/agencia_simulada.h"
 
 #include "platform/reloj.h"
 
+#include <cstdio>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <stdexcept>
 #include <thread>
 
-namespace prueba {
+namespace agencia {
 
 namespace {
 
@@ -40,8 +47,14 @@ const QString TextoToken =
 
 } // namespace
 
-AgenciaSimulada::AgenciaSimulada()
+AgenciaSimulada::AgenciaSimulada(const Certificados &certificados, int puerto, const QString &archivoEstado)
+    : m_archivo(archivoEstado),
+      m_srv(certificados.servidor, certificados.servidorKey, certificados.ca, puerto)
 {
+    {
+        std::lock_guard<std::mutex> g(m_m);
+        cargar();
+    }
     m_srv.ingreso = [this](const LoginRecibido &l) { return login(l); };
     m_srv.wsfe = [this](const SoapAFIP::Elemento &op) { return domestico(op); };
     m_srv.wsfex = [this](const SoapAFIP::Elemento &op) { return exportacion(op); };
@@ -56,6 +69,7 @@ void AgenciaSimulada::fijarUltimo(const QString &cuit, int tipo, int puntoVta, i
 {
     std::lock_guard<std::mutex> g(m_m);
     m_puntos[{cuit, tipo, puntoVta}].ultimo = ultimo;
+    guardar();
 }
 
 void AgenciaSimulada::agregar(const QString &cuit, int tipo, int puntoVta, const Comprobante &c)
@@ -64,6 +78,7 @@ void AgenciaSimulada::agregar(const QString &cuit, int tipo, int puntoVta, const
     Punto &p = m_puntos[{cuit, tipo, puntoVta}];
     p.comprobantes.append(c);
     p.ultimo = c.numero;
+    guardar();
 }
 
 QList<AgenciaSimulada::Comprobante> AgenciaSimulada::comprobantes(const QString &cuit, int tipo,
@@ -90,6 +105,79 @@ void AgenciaSimulada::olvidarTickets()
 {
     std::lock_guard<std::mutex> g(m_m);
     m_tickets.clear();
+}
+
+namespace {
+
+const char *const CamposComprobante[] = {"fecha",  "total", "moneda",     "docTipo",
+                                         "docNro", "cae",   "vencimiento"};
+
+QString *campo(AgenciaSimulada::Comprobante &c, int i)
+{
+    QString *const campos[] = {&c.fecha, &c.total, &c.moneda, &c.docTipo, &c.docNro, &c.cae, &c.vencimiento};
+    return campos[i];
+}
+
+} // namespace
+
+void AgenciaSimulada::cargar()
+{
+    if (m_archivo.isEmpty() || !QFile::exists(m_archivo))
+        return;
+    QFile f(m_archivo);
+    QJsonParseError error;
+    const QJsonDocument doc =
+        f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll(), &error) : QJsonDocument();
+    if (!doc.isObject())
+        throw std::runtime_error("no se pudo leer el estado de la agencia en " + m_archivo.toStdString());
+    const QJsonObject raiz = doc.object();
+    m_cae = raiz.value(QLatin1String("ultimoCae")).toInt();
+    for (const QJsonValue &v : raiz.value(QLatin1String("puntos")).toArray()) {
+        const QJsonObject o = v.toObject();
+        Punto &p =
+            m_puntos[{o.value(QLatin1String("cuit")).toString(), o.value(QLatin1String("tipo")).toInt(),
+                      o.value(QLatin1String("puntoVta")).toInt()}];
+        p.ultimo = o.value(QLatin1String("ultimo")).toInt();
+        for (const QJsonValue &cv : o.value(QLatin1String("comprobantes")).toArray()) {
+            const QJsonObject co = cv.toObject();
+            Comprobante c;
+            c.numero = co.value(QLatin1String("numero")).toInt();
+            for (int i = 0; i < int(std::size(CamposComprobante)); ++i)
+                *campo(c, i) = co.value(QLatin1String(CamposComprobante[i])).toString();
+            p.comprobantes.append(c);
+        }
+    }
+}
+
+void AgenciaSimulada::guardar()
+{
+    if (m_archivo.isEmpty())
+        return;
+    QJsonArray puntos;
+    for (const auto &[clave, p] : m_puntos) {
+        QJsonArray comprobantes;
+        for (Comprobante c : p.comprobantes) {
+            QJsonObject co{{QStringLiteral("numero"), c.numero}};
+            for (int i = 0; i < int(std::size(CamposComprobante)); ++i)
+                co.insert(QLatin1String(CamposComprobante[i]), *campo(c, i));
+            comprobantes.append(co);
+        }
+        puntos.append(QJsonObject{{QStringLiteral("cuit"), std::get<0>(clave)},
+                                  {QStringLiteral("tipo"), std::get<1>(clave)},
+                                  {QStringLiteral("puntoVta"), std::get<2>(clave)},
+                                  {QStringLiteral("ultimo"), p.ultimo},
+                                  {QStringLiteral("comprobantes"), comprobantes}});
+    }
+    const QByteArray texto =
+        QJsonDocument(QJsonObject{{QStringLiteral("ultimoCae"), m_cae}, {QStringLiteral("puntos"), puntos}})
+            .toJson();
+    QSaveFile f(m_archivo);
+    // What it authorised stays even if the agency stops at once; a failure to write is said where it
+    // runs, and the answer still goes (the voucher is authorised).
+    if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() ||
+        !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !f.commit())
+        std::fprintf(stderr, "No se pudo guardar el estado de la agencia simulada en %s\n",
+                     QFile::encodeName(m_archivo).constData());
 }
 
 int AgenciaSimulada::ingresos() const
@@ -213,6 +301,7 @@ std::string AgenciaSimulada::domestico(const SoapAFIP::Elemento &op)
                             .toString(QStringLiteral("yyyyMMdd"));
         p.comprobantes.append(c);
         p.ultimo = c.numero;
+        guardar();
         return entregar(
             g, envolver("<FeCabResp><Resultado>A</Resultado></FeCabResp><FeDetResp><FECAEDetResponse>" +
                         elemento("CbteDesde", QString::number(c.numero)) + elemento("Resultado", "A") +
@@ -280,6 +369,7 @@ std::string AgenciaSimulada::exportacion(const SoapAFIP::Elemento &op)
                             .toString(QStringLiteral("yyyyMMdd"));
         p.comprobantes.append(c);
         p.ultimo = c.numero;
+        guardar();
         return entregar(g, envolver("<FEXResultAuth>" + elemento("Cae", c.cae) +
                                     elemento("Fch_venc_Cae", c.vencimiento) + elemento("Resultado", "A") +
                                     elemento("Motivos_Obs", QString()) + "</FEXResultAuth>"));
@@ -287,4 +377,4 @@ std::string AgenciaSimulada::exportacion(const SoapAFIP::Elemento &op)
     return "FAULT:operacion desconocida";
 }
 
-} // namespace prueba
+} // namespace agencia

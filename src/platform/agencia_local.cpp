@@ -1,0 +1,47 @@
+#include "platform/agencia_local.h"
+
+#include "platform/ado.h"
+
+#include <QDir>
+#include <QHostAddress>
+#include <QUrl>
+
+namespace AgenciaLocal {
+
+QString carpeta()
+{
+    return QDir(ADODB::carpetaBasesLocales()).filePath(QStringLiteral("agencia-simulada"));
+}
+
+QString certificadoFirmante()
+{
+    return QDir(carpeta()).filePath(QStringLiteral("firmante.crt"));
+}
+
+QString clavePrivadaFirmante()
+{
+    return QDir(carpeta()).filePath(QStringLiteral("firmante.key"));
+}
+
+QString urlLogin(int puerto)
+{
+    return QStringLiteral("https://127.0.0.1:%1/agencia-simulada/homo/ws/services/LoginCms").arg(puerto);
+}
+
+QString urlFacturas(int puerto)
+{
+    return QStringLiteral("https://127.0.0.1:%1/agencia-simulada/homo/wsfev1/service.asmx").arg(puerto);
+}
+
+bool esLocal(const QString &url)
+{
+    const QString host = QUrl(url.trimmed()).host().toLower();
+    if (host.isEmpty())
+        return false;
+    if (host == u"localhost" || host.endsWith(QLatin1String(".localhost")))
+        return true;
+    const QHostAddress ip(host);
+    return !ip.isNull() && ip.isLoopback();
+}
+
+} // namespace AgenciaLocal
