@@ -79,8 +79,8 @@ const char16_t *const NotasDelCpte =
 
 QString existe(const char16_t *subconsulta, const QString &condicion)
 {
-    return QStringLiteral("EXISTS (") + QString::fromUtf16(subconsulta) + QStringLiteral(" AND ") + condicion +
-           u')';
+    return QStringLiteral("EXISTS (") + QString::fromUtf16(subconsulta) + QStringLiteral(" AND ") +
+           condicion + u')';
 }
 
 const char16_t *const SoloComprobantes = u" AND dbo.V_MV_Cpte.IDCOMPLEMENTO=0 ";
@@ -176,10 +176,9 @@ QString CondicionFiltros(const FiltrosVisor &f, bool soloCabecera)
         // note of a document that has it.
         const QString articulo = f.idArticulo.trimmed();
         const QString condArticulo =
-            articulo.isEmpty()
-                ? QString()
-                : QStringLiteral("V_MV_CPTEINSUMOS.IDARTICULO = ") +
-                      literal(ToziJix2::CortaTexto(articulo, ToziJix2::AnchoCodigoArticulo));
+            articulo.isEmpty() ? QString()
+                               : QStringLiteral("V_MV_CPTEINSUMOS.IDARTICULO = ") +
+                                     literal(ToziJix2::CortaTexto(articulo, ToziJix2::AnchoCodigoArticulo));
         const QString descripcion = f.descripcion.trimmed();
         if (descripcion.isEmpty()) {
             if (!condArticulo.isEmpty())
@@ -189,11 +188,10 @@ QString CondicionFiltros(const FiltrosVisor &f, bool soloCabecera)
             QString enLinea = QStringLiteral("V_MV_CPTEINSUMOS.DESCRIPCION LIKE ") + patron;
             if (!condArticulo.isEmpty())
                 enLinea = condArticulo + QStringLiteral(" AND ") + enLinea;
-            const QString enTareaONota = existe(TareasDelCpte, QStringLiteral("V_MV_CPTETAREAS.DESCRIPCION LIKE ") +
-                                                                   patron) +
-                                         QStringLiteral(" OR ") +
-                                         existe(NotasDelCpte, QStringLiteral("V_MV_CPTE_OBSERV.OBSERVACION LIKE ") +
-                                                                  patron);
+            const QString enTareaONota =
+                existe(TareasDelCpte, QStringLiteral("V_MV_CPTETAREAS.DESCRIPCION LIKE ") + patron) +
+                QStringLiteral(" OR ") +
+                existe(NotasDelCpte, QStringLiteral("V_MV_CPTE_OBSERV.OBSERVACION LIKE ") + patron);
             if (condArticulo.isEmpty())
                 c << u'(' + existe(LineasDelCpte, enLinea) + QStringLiteral(" OR ") + enTareaONota + u')';
             else

@@ -151,7 +151,8 @@ TEST_F(ListaVisor, ArticleAndTextTogether)
     f.descripcion = QStringLiteral("acero");
     QStringList claves = cargarClaves(f);
     claves.sort();
-    EXPECT_THAT(claves, ElementsAre(QStringLiteral("OT ") + enLinea, QStringLiteral("OT ") + enTarea, QStringLiteral("OT ") + enNota));
+    EXPECT_THAT(claves, ElementsAre(QStringLiteral("OT ") + enLinea, QStringLiteral("OT ") + enTarea,
+                                    QStringLiteral("OT ") + enNota));
     f.idArticulo = QStringLiteral("TOR-2");
     EXPECT_THAT(cargarClaves(f), ElementsAre(QStringLiteral("OT ") + enOtraLinea));
     f.descripcion = QStringLiteral("Tornillo");

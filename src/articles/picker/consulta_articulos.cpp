@@ -72,7 +72,8 @@ QString sentenciaStock(int codigos)
     QString marcas = QStringLiteral("?");
     for (int i = 1; i < codigos; ++i)
         marcas += QStringLiteral(",?");
-    return QStringLiteral("SELECT IDARTICULO, sum(STOCK) as stock FROM STK_MA_ARTICULOS WHERE IDARTICULO IN (") +
+    return QStringLiteral(
+               "SELECT IDARTICULO, sum(STOCK) as stock FROM STK_MA_ARTICULOS WHERE IDARTICULO IN (") +
            marcas + QStringLiteral(") group by idarticulo");
 }
 
@@ -473,7 +474,8 @@ void ConsultaArticulos::llenarStock(std::vector<ModeloListView::Fila> &filas, co
     DB_Dll &db = gDB_Dll();
     ModGlobal::Trampa trampa(QStringLiteral("CargarArticulos"));
     QHash<QString, QString> stockPorCodigo;
-    for (qsizetype desde = 0; desde < codigos.size() && !trampa.abandonada(); desde += CodigosPorSentenciaStock) {
+    for (qsizetype desde = 0; desde < codigos.size() && !trampa.abandonada();
+         desde += CodigosPorSentenciaStock) {
         const QStringList parte = codigos.mid(desde, CodigosPorSentenciaStock);
         ADODB::Recordset stock;
         trampa.paso([&] {
@@ -486,8 +488,8 @@ void ConsultaArticulos::llenarStock(std::vector<ModeloListView::Fila> &filas, co
             for (; stock.State() == ADODB::adStateOpen && !stock.Eof(); stock.MoveNext()) {
                 const QString clave = claveStock(stock.Fields(0).Value().textoNoNulo());
                 if (!stockPorCodigo.contains(clave))
-                    stockPorCodigo.insert(clave,
-                                          ToziJix2::TextoAImporte(stock.Fields(1).Value().textoNoNulo()).texto());
+                    stockPorCodigo.insert(
+                        clave, ToziJix2::TextoAImporte(stock.Fields(1).Value().textoNoNulo()).texto());
             }
         });
         db.CierraRecordset(stock);
