@@ -22,6 +22,7 @@
 #include "platform/ado.h"
 #include "platform/sqldialecto.h"
 #include "schema/esquema.h"
+#include "schema/saldos.h"
 #include "startup/carga_configuracion.h"
 #include "util/globales.h"
 #include "util/modelo_listview.h"
@@ -154,6 +155,12 @@ void llenar(Motor m, QSqlDatabase &db)
                  m == Motor::SQLite ? "SQLite" : "PostgreSQL");
     if (!db.transaction())
         throw ErrorVB(5, db.lastError().text());
+    // On PostgreSQL the rules that keep the balances run row by row: the bulk fill goes without them
+    // and the balances are computed from the rows once, at the end.
+    const QStringList conReglas = {QStringLiteral("V_MV_CPTE"), QStringLiteral("V_MV_CPTEINSUMOS")};
+    if (m == Motor::PostgreSQL)
+        for (const QString &t : conReglas)
+            ejecutar(db, QStringLiteral("ALTER TABLE %1 DISABLE TRIGGER USER").arg(t));
     auto paso = [&](const char *que, const QString &sql) {
         ejecutar(db, sql);
         std::fprintf(stderr, "  %s: %.1f s\n", que, double(reloj.elapsed()) / 1000);
@@ -241,10 +248,15 @@ void llenar(Motor m, QSqlDatabase &db)
              QStringLiteral("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, Mes_Operativo) "
                             "SELECT 'FC', '0001', %1, 'X', '1.1.01', i % 12 + 1 FROM n")
                  .arg(d.relleno(QStringLiteral("(i + 1) / 2"), 8)));
+    if (m == Motor::PostgreSQL)
+        for (const QString &t : conReglas)
+            ejecutar(db, QStringLiteral("ALTER TABLE %1 ENABLE TRIGGER USER").arg(t));
     if (!db.commit())
         throw ErrorVB(5, db.lastError().text());
-    if (m == Motor::PostgreSQL)
+    if (m == Motor::PostgreSQL) {
+        Saldos::reconstruir(gDB_Dll().gCnn());
         ejecutar(db, QStringLiteral("ANALYZE"));
+    }
     std::fprintf(stderr, "  listo en %.1f s\n", double(reloj.elapsed()) / 1000);
 }
 

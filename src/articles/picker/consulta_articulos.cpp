@@ -65,16 +65,16 @@ bool verdadero(const Valor &v)
 }
 
 // The stock of a page of articles, one statement for up to this many codes.
-constexpr int CodigosPorSentenciaStock = 500;
+constexpr int CodigosPorSentenciaStock = 200;
 
 QString sentenciaStock(int codigos)
 {
-    QString marcas = QStringLiteral("?");
+    // One equality per code (an IN list is not served by the key's index on every engine).
+    QString condicion = QStringLiteral("IDARTICULO = ?");
     for (int i = 1; i < codigos; ++i)
-        marcas += QStringLiteral(",?");
-    return QStringLiteral(
-               "SELECT IDARTICULO, sum(STOCK) as stock FROM STK_MA_ARTICULOS WHERE IDARTICULO IN (") +
-           marcas + QStringLiteral(") group by idarticulo");
+        condicion += QStringLiteral(" OR IDARTICULO = ?");
+    return QStringLiteral("SELECT IDARTICULO, sum(STOCK) as stock FROM STK_MA_ARTICULOS WHERE ") + condicion +
+           QStringLiteral(" group by idarticulo");
 }
 
 // A code as the stock statement compares it: trailing blanks and letter case aside.
