@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -118,6 +119,7 @@ BusquedaCodigo::BusquedaCodigo(QWidget *parent, DB_Dll *db) : QWidget(parent), m
     connect(LstBusqueda, &QListWidget::itemClicked, this, [this] { alElegirLinea(); });
     connect(LstBusqueda, &QListWidget::itemDoubleClicked, this, [this] { ObtieneCodigo(false); });
     connect(IMGOK, &QToolButton::clicked, this, [this] {
+        completarBusqueda();
         const auto *item = LstBusqueda->currentItem();
         if (item && !item->text().trimmed().isEmpty())
             ObtieneCodigo(false);
@@ -131,6 +133,19 @@ BusquedaCodigo::BusquedaCodigo(QWidget *parent, DB_Dll *db) : QWidget(parent), m
     connect(imgMas, &QToolButton::clicked, this, [this] { AltaDirecta(); });
     connect(CmbMes, &QComboBox::activated, this, [this] { alCambiarMesAnio(); });
     connect(CmbAnio, &QComboBox::activated, this, [this] { alCambiarMesAnio(); });
+
+    m_relojBusqueda = new QTimer(this);
+    m_relojBusqueda->setSingleShot(true);
+    m_relojBusqueda->setInterval(0);
+    connect(m_relojBusqueda, &QTimer::timeout, this, [this] {
+        // A box closed meanwhile has nothing to show.
+        if (isHidden()) {
+            m_busquedaPendiente = false;
+            m_textoPendiente.clear();
+            return;
+        }
+        completarBusqueda();
+    });
 
     resize(px(3930), px(3780));
 }
@@ -224,12 +239,28 @@ void BusquedaCodigo::Busqueda()
         m_omitirBusqueda = false;
         return;
     }
-    LstBusqueda->clear();
     TextoIngresado = TxtBusqueda->text();
+    // The statement runs once the keys already typed have been taken: a text the operator has
+    // typed past is never searched. Whatever reads the list first completes the search due.
+    m_textoPendiente = Buscar;
+    m_busquedaPendiente = true;
+    m_relojBusqueda->start();
+    Buscar.clear();
+}
+
+void BusquedaCodigo::completarBusqueda()
+{
+    if (!m_busquedaPendiente)
+        return;
+    m_busquedaPendiente = false;
+    m_relojBusqueda->stop();
+    const QString buscar = m_textoPendiente;
+    m_textoPendiente.clear();
+    LstBusqueda->clear();
     if (Tabla().compare(QLatin1String("FECHA"), Qt::CaseInsensitive) == 0)
         return;
-    if (!Buscar.isEmpty() && !Tabla().isEmpty()) {
-        const auto filas = m_datos.Busqueda(Buscar);
+    if (!buscar.isEmpty() && !Tabla().isEmpty()) {
+        const auto filas = m_datos.Busqueda(buscar);
         if (!filas.isEmpty())
             LstBusqueda->show();
         const QSignalBlocker bloqueo(LstBusqueda);
@@ -240,7 +271,11 @@ void BusquedaCodigo::Busqueda()
             item->setData(RolDescripcion, f.descripcion);
         }
     }
-    Buscar.clear();
+}
+
+bool BusquedaCodigo::busquedaPendiente() const
+{
+    return m_busquedaPendiente;
 }
 
 void BusquedaCodigo::alElegirLinea()
@@ -257,6 +292,8 @@ void BusquedaCodigo::alElegirLinea()
 
 void BusquedaCodigo::ObtieneCodigo(bool DesdeTxt)
 {
+    if (!DesdeTxt)
+        completarBusqueda();
     if (DesdeTxt) {
         Codigo = TxtBusqueda->text().trimmed();
     } else if (enModoFecha()) {
@@ -279,8 +316,9 @@ const QListWidgetItem *BusquedaCodigo::lineaMostrada() const
     return item;
 }
 
-QString BusquedaCodigo::CodigoDelTexto() const
+QString BusquedaCodigo::CodigoDelTexto()
 {
+    completarBusqueda();
     if (const QListWidgetItem *item = lineaMostrada())
         return item->data(RolCodigo).toString().trimmed();
     return TxtBusqueda->text().trimmed();
@@ -288,6 +326,7 @@ QString BusquedaCodigo::CodigoDelTexto() const
 
 void BusquedaCodigo::EnterEnTexto()
 {
+    completarBusqueda();
     const QString texto = TxtBusqueda->text().trimmed();
     // The text box showing the highlighted line holds that line's description, never a code:
     // Enter takes the line.
@@ -498,6 +537,8 @@ bool BusquedaCodigo::eventFilter(QObject *objeto, QEvent *evento)
             ObtieneCodigo(true);
             return true;
         }
+        if (objeto == TxtBusqueda || objeto == LstBusqueda)
+            completarBusqueda();
         if (objeto == TxtBusqueda) {
             if (k->key() == Qt::Key_Down && !enModoFecha()) {
                 LstBusqueda->setFocus();

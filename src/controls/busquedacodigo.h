@@ -21,6 +21,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QTimer;
 class QToolButton;
 
 class BusquedaCodigo : public QWidget {
@@ -82,7 +83,11 @@ public:
     void EnterEnTexto();
     // The code the box's entry stands for: the highlighted line's when the text box shows that
     // line (the operator went down to it and typed nothing since), otherwise the text typed.
-    QString CodigoDelTexto() const;
+    QString CodigoDelTexto();
+    // The search asked by the last text (Busqueda), run now if it has not run yet; a search runs by
+    // itself once the keys already typed have been taken.
+    void completarBusqueda();
+    bool busquedaPendiente() const;
 
     // ---- Calendar ------------------------------------------------------------------------------
     void CargarCalendario();
@@ -122,6 +127,9 @@ private:
     void estiloDia(int i, int color);
 
     bool m_omitirBusqueda = false;
+    bool m_busquedaPendiente = false;
+    QString m_textoPendiente;
+    QTimer *m_relojBusqueda = nullptr;
     bool m_clickDiaHabilitado = true;
     bool m_cargandoCalendario = false;
     bool m_enDisposicion = false;

@@ -44,7 +44,8 @@ QDate fechaObligatoria(const QString &texto, const char *campo)
     return *d;
 }
 
-// The select list, joins and grouping of the list query, as they are written.
+// The select list and joins of the list query: the header, its authorisation and its account's zone,
+// one row per document.
 const char16_t *const Seleccion =
     u"SELECT dbo.V_MV_Cpte.TC, dbo.V_MV_Cpte.IDCOMPROBANTE,dbo.V_MV_Cpte.IDCOMPLEMENTO, "
     u"dbo.V_MV_Cpte.NOMBRE, "
@@ -58,30 +59,29 @@ const char16_t *const Uniones[] = {
     u" FROM dbo.V_MV_Cpte LEFT OUTER JOIN",
     u" dbo.V_MV_CPTE_ELECTRONICOS ON dbo.V_MV_Cpte.IDCOMPROBANTE = dbo.V_MV_CPTE_ELECTRONICOS.IdComprobante "
     u"AND",
-    u" dbo.V_MV_Cpte.TC = dbo.V_MV_CPTE_ELECTRONICOS.TC LEFT OUTER JOIN",
-    u" dbo.V_MV_CpteInsumos ON dbo.V_MV_Cpte.TC = dbo.V_MV_CpteInsumos.TC AND",
-    u" dbo.V_MV_Cpte.IDCOMPROBANTE = dbo.V_MV_CpteInsumos.IDCOMPROBANTE AND",
-    u" dbo.V_MV_Cpte.IdComplemento = dbo.V_MV_CpteInsumos.IdComplemento",
-    u" LEFT OUTER JOIN",
-    u" dbo.V_MV_CpteTAREAS ON dbo.V_MV_Cpte.TC = dbo.V_MV_CpteTAREAS.TC AND",
-    u" dbo.V_MV_Cpte.IDCOMPROBANTE = dbo.V_MV_CpteTAREAS.IDCOMPROBANTE AND",
-    u" dbo.V_MV_Cpte.IdComplemento = dbo.V_MV_CpteTAREAS.IdComplemento",
-    u" LEFT OUTER JOIN",
-    u" dbo.V_MV_Cpte_OBSERV ON dbo.V_MV_Cpte.TC = dbo.V_MV_Cpte_OBSERV.TC AND",
-    u" dbo.V_MV_Cpte.IDCOMPROBANTE = dbo.V_MV_Cpte_OBSERV.IDCOMPROBANTE AND",
-    u" dbo.V_MV_Cpte.IdComplemento = dbo.V_MV_Cpte_OBSERV.IdComplemento",
+    u" dbo.V_MV_Cpte.TC = dbo.V_MV_CPTE_ELECTRONICOS.TC",
     u" LEFT OUTER JOIN MA_CUENTASADIC ON V_MV_Cpte.CUENTA = MA_CUENTASADIC.CODIGO",
 };
 
-const char16_t *const Agrupacion =
-    u" GROUP BY dbo.V_MV_Cpte.IDCOMPROBANTE, dbo.V_MV_Cpte.TC,dbo.V_MV_Cpte.IDCOMPLEMENTO, "
-    u"dbo.V_MV_Cpte.CUENTA, "
-    u"dbo.V_MV_Cpte.NOMBRE, dbo.V_MV_Cpte.FECHA, dbo.V_MV_Cpte.IdVendedor,dbo.V_MV_Cpte.comentarios,"
-    u"dbo.V_MV_Cpte.NroOrdenDeTrabajo,dbo.V_MV_Cpte.PrVenta, "
-    u" dbo.V_MV_Cpte.Importe , dbo.V_MV_Cpte.IMPORTE_S_IVA, dbo.V_MV_Cpte.ANULADA, dbo.V_MV_Cpte.Bloqueada, "
-    u"dbo.V_MV_Cpte.FINALIZADA,dbo.V_MV_Cpte.APROBADO, dbo.MA_CUENTASADIC.zona, "
-    u"dbo.V_MV_CPTE_ELECTRONICOS.CAE, "
-    u"dbo.V_MV_CPTE_ELECTRONICOS.VtoCAE , tcorigen,comprobanteorigen ";
+// The lines, tasks and notes of the document the filters look into, each by the document's key.
+const char16_t *const LineasDelCpte =
+    u"SELECT 1 FROM V_MV_CPTEINSUMOS WHERE V_MV_CPTEINSUMOS.TC = V_MV_CPTE.TC AND "
+    u"V_MV_CPTEINSUMOS.IDCOMPROBANTE = V_MV_CPTE.IDCOMPROBANTE AND "
+    u"V_MV_CPTEINSUMOS.IDCOMPLEMENTO = V_MV_CPTE.IDCOMPLEMENTO";
+const char16_t *const TareasDelCpte =
+    u"SELECT 1 FROM V_MV_CPTETAREAS WHERE V_MV_CPTETAREAS.TC = V_MV_CPTE.TC AND "
+    u"V_MV_CPTETAREAS.IDCOMPROBANTE = V_MV_CPTE.IDCOMPROBANTE AND "
+    u"V_MV_CPTETAREAS.IDCOMPLEMENTO = V_MV_CPTE.IDCOMPLEMENTO";
+const char16_t *const NotasDelCpte =
+    u"SELECT 1 FROM V_MV_CPTE_OBSERV WHERE V_MV_CPTE_OBSERV.TC = V_MV_CPTE.TC AND "
+    u"V_MV_CPTE_OBSERV.IDCOMPROBANTE = V_MV_CPTE.IDCOMPROBANTE AND "
+    u"V_MV_CPTE_OBSERV.IDCOMPLEMENTO = V_MV_CPTE.IDCOMPLEMENTO";
+
+QString existe(const char16_t *subconsulta, const QString &condicion)
+{
+    return QStringLiteral("EXISTS (") + QString::fromUtf16(subconsulta) + QStringLiteral(" AND ") +
+           condicion + u')';
+}
 
 const char16_t *const SoloComprobantes = u" AND dbo.V_MV_Cpte.IDCOMPLEMENTO=0 ";
 
@@ -171,19 +171,33 @@ QString CondicionFiltros(const FiltrosVisor &f, bool soloCabecera)
     if (!clienteHasta.isEmpty())
         c << QStringLiteral("V_MV_CPTE.CUENTA <= ") + literal(clienteHasta);
     if (!soloCabecera) {
-        // 5: the article of a line, at most the width of an article code.
+        // 5 and 6: the article of a line (at most the width of an article code) and the text in a
+        // line, a task or a note. With both, the text is in the line of that article or in a task or
+        // note of a document that has it.
         const QString articulo = f.idArticulo.trimmed();
-        if (!articulo.isEmpty())
-            c << QStringLiteral("V_MV_CPTEINSUMOS.IDARTICULO = ") +
-                     literal(ToziJix2::CortaTexto(articulo, ToziJix2::AnchoCodigoArticulo));
-        // 6: the text in a line, a task or a note.
+        const QString condArticulo =
+            articulo.isEmpty() ? QString()
+                               : QStringLiteral("V_MV_CPTEINSUMOS.IDARTICULO = ") +
+                                     literal(ToziJix2::CortaTexto(articulo, ToziJix2::AnchoCodigoArticulo));
         const QString descripcion = f.descripcion.trimmed();
-        if (!descripcion.isEmpty()) {
-            const QString patron = literal(patronContiene(descripcion));
-            c << QStringLiteral(
-                     "(V_MV_CPTEINSUMOS.DESCRIPCION LIKE %1%2 OR V_MV_CPTETAREAS.DESCRIPCION LIKE %1%2 OR "
-                     "V_MV_CPTE_OBSERV.OBSERVACION LIKE %1%2)")
-                     .arg(patron, DB_Dll::EscapeLike);
+        if (descripcion.isEmpty()) {
+            if (!condArticulo.isEmpty())
+                c << existe(LineasDelCpte, condArticulo);
+        } else {
+            const QString patron = literal(patronContiene(descripcion)) + DB_Dll::EscapeLike;
+            QString enLinea = QStringLiteral("V_MV_CPTEINSUMOS.DESCRIPCION LIKE ") + patron;
+            if (!condArticulo.isEmpty())
+                enLinea = condArticulo + QStringLiteral(" AND ") + enLinea;
+            const QString enTareaONota =
+                existe(TareasDelCpte, QStringLiteral("V_MV_CPTETAREAS.DESCRIPCION LIKE ") + patron) +
+                QStringLiteral(" OR ") +
+                existe(NotasDelCpte, QStringLiteral("V_MV_CPTE_OBSERV.OBSERVACION LIKE ") + patron);
+            if (condArticulo.isEmpty())
+                c << u'(' + existe(LineasDelCpte, enLinea) + QStringLiteral(" OR ") + enTareaONota + u')';
+            else
+                c << u'(' + existe(LineasDelCpte, enLinea) + QStringLiteral(" OR (") +
+                         existe(LineasDelCpte, condArticulo) + QStringLiteral(" AND (") + enTareaONota +
+                         QStringLiteral(")))");
         }
     }
     // 7 to 10: point of sale, number, letter, name.
@@ -232,7 +246,6 @@ QString SentenciaComprobantes(const FiltrosVisor &f)
     for (const char16_t *u : Uniones)
         sql += QString::fromUtf16(u);
     sql += QStringLiteral(" WHERE ") + CondicionFiltros(f, false) + QString::fromUtf16(SoloComprobantes);
-    sql += QString::fromUtf16(Agrupacion);
     return sql;
 }
 

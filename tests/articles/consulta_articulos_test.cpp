@@ -385,6 +385,32 @@ TEST_F(ConsultaArticulosBase, MarcasDelBorradorYStock)
     EXPECT_EQ(c.ListView1.texto(b2, Col::Stock), QString());
 }
 
+// A page larger than one stock statement takes: every row gets its own article's stock, the
+// rows on either side of the split included.
+TEST_F(ConsultaArticulosBase, StockDeUnaPaginaGrande)
+{
+    c.EsVadoza = true;
+    constexpr int Articulos = 520;
+    std::vector<QByteArray> cods;
+    for (int i = 0; i < Articulos; ++i)
+        cods.push_back(QStringLiteral("S%1").arg(i, 3, 10, QChar(u'0')).toLatin1());
+    db->gCnn().BeginTrans();
+    for (int i = 0; i < Articulos; ++i) {
+        articulo({cods[size_t(i)].constData(), "1"});
+        if (i % 7 == 0 || i == 199 || i == 200 || i == 399 || i == 400)
+            stock(cods[size_t(i)].constData(), "   1", i + 1);
+    }
+    db->gCnn().CommitTrans();
+    buscar(QStringLiteral("1"));
+    ASSERT_EQ(c.ListView1.CantidadFilas(), Articulos);
+    for (int i = 0; i < Articulos; ++i) {
+        const int f = fila(cods[size_t(i)].constData());
+        ASSERT_GE(f, 0) << i;
+        const bool conStock = i % 7 == 0 || i == 199 || i == 200 || i == 399 || i == 400;
+        EXPECT_EQ(c.ListView1.texto(f, Col::Stock), conStock ? QString::number(i + 1) : QString()) << i;
+    }
+}
+
 TEST_F(ConsultaArticulosBase, RepeticionDesdeLasCajasPresentes)
 {
     c.EsVadoza = true;

@@ -39,11 +39,14 @@ protected:
         caja->Buscar = campo->text();
         Rt_BusquedaCodigo::MuestraBusquedaCodigo(*caja, *campo, tecla, QStringLiteral("0"));
     }
+    // The operator pauses: the keys typed are taken and the search due runs.
+    void pausa() { QCoreApplication::processEvents(); }
     void escribir(const QString &tag, const QString &texto)
     {
         campo->setProperty("Tag", tag);
         campo->setText(texto);
         teclaArriba(texto.isEmpty() ? 116 : int(texto.back().toUpper().unicode()));
+        pausa();
     }
     QStringList lineas() const
     {
@@ -75,6 +78,32 @@ TEST_F(CajaBusqueda, PlacedOverTheFieldInsideItsFrame)
     // Typing on while the box is open refreshes the list.
     campo->setText(QStringLiteral("banco"));
     teclaArriba('O');
+    pausa();
+    EXPECT_EQ(lineas(),
+              (QStringList{QStringLiteral("banco y caja 99"), QStringLiteral("caja de bancos 12")}));
+}
+
+// Keys typed faster than the searches run: only the text the operator stopped at is searched, and a
+// key that reads the list (Down, Enter) finds the list of the text typed.
+TEST_F(CajaBusqueda, KeysTypedAheadSearchOnlyTheLastText)
+{
+    escribir(QStringLiteral("V_TA_Rubros"), QStringLiteral("caja ban"));
+    ASSERT_EQ(lineas(), QStringList{QStringLiteral("caja de bancos 12")});
+    for (const char *texto : {"b", "banco", "banco y"}) {
+        campo->setText(QLatin1String(texto));
+        teclaArriba(int(QChar::fromLatin1(texto[qstrlen(texto) - 1]).toUpper().unicode()));
+    }
+    EXPECT_TRUE(caja->busquedaPendiente());
+    EXPECT_EQ(lineas(), QStringList{QStringLiteral("caja de bancos 12")}); // nothing searched yet
+    pausa();
+    EXPECT_FALSE(caja->busquedaPendiente());
+    EXPECT_EQ(lineas(), QStringList{QStringLiteral("banco y caja 99")});
+
+    campo->setText(QStringLiteral("caja"));
+    teclaArriba('A');
+    QTest::keyClick(caja->TxtBusqueda, Qt::Key_Down);
+    ASSERT_EQ(caja->LstBusqueda->currentRow(), 0);
+    EXPECT_EQ(caja->LstBusqueda->currentItem()->text().simplified(), QStringLiteral("banco y caja 99"));
     EXPECT_EQ(lineas(),
               (QStringList{QStringLiteral("banco y caja 99"), QStringLiteral("caja de bancos 12")}));
 }

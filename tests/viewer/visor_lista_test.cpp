@@ -127,6 +127,38 @@ TEST_F(ListaVisor, LinesTasksAndNotesListADocumentOnce)
     EXPECT_THAT(cargarClaves(f), ElementsAre(u"OT 000100000001X"));
 }
 
+// Article and text together: the text in the line of that article, or in a task or a note of a
+// document that holds the article; never in another line of it.
+TEST_F(ListaVisor, ArticleAndTextTogether)
+{
+    const QString tc = QStringLiteral("OT");
+    const QString enLinea = QStringLiteral("000100000001X");
+    const QString enTarea = QStringLiteral("000100000002X");
+    const QString enNota = QStringLiteral("000100000003X");
+    const QString enOtraLinea = QStringLiteral("000100000004X");
+    for (const QString &id : {enLinea, enTarea, enNota, enOtraLinea})
+        alta(doc(tc, id));
+    linea(tc, enLinea, QStringLiteral("TOR-1"), QStringLiteral("Tornillo de acero"));
+    linea(tc, enTarea, QStringLiteral("TOR-1"), QStringLiteral("Tornillo"));
+    tarea(tc, enTarea, QStringLiteral("Ajuste de acero"));
+    linea(tc, enNota, QStringLiteral("TOR-1"), QStringLiteral("Tornillo"));
+    nota(tc, enNota, QStringLiteral("Piezas de acero"));
+    linea(tc, enOtraLinea, QStringLiteral("TOR-1"), QStringLiteral("Tornillo"));
+    linea(tc, enOtraLinea, QStringLiteral("TOR-2"), QStringLiteral("Perno de acero"));
+
+    FiltrosVisor f = todos();
+    f.idArticulo = QStringLiteral("TOR-1");
+    f.descripcion = QStringLiteral("acero");
+    QStringList claves = cargarClaves(f);
+    claves.sort();
+    EXPECT_THAT(claves, ElementsAre(QStringLiteral("OT ") + enLinea, QStringLiteral("OT ") + enTarea,
+                                    QStringLiteral("OT ") + enNota));
+    f.idArticulo = QStringLiteral("TOR-2");
+    EXPECT_THAT(cargarClaves(f), ElementsAre(QStringLiteral("OT ") + enOtraLinea));
+    f.descripcion = QStringLiteral("Tornillo");
+    EXPECT_TRUE(cargarClaves(f).isEmpty());
+}
+
 TEST_F(ListaVisor, NumberDateAndCustomerFilters)
 {
     Documento a = doc(QStringLiteral("RM"), QStringLiteral("000100000012A"));

@@ -64,8 +64,27 @@ bool verdadero(const Valor &v)
     return v.CBool();
 }
 
-const QString SentenciaStock = QStringLiteral(
-    "SELECT sum(STOCK) as stock FROM STK_MA_ARTICULOS WHERE IDARTICULO = ? group by idarticulo");
+// The stock of a page of articles, one statement for up to this many codes.
+constexpr int CodigosPorSentenciaStock = 200;
+
+QString sentenciaStock(int codigos)
+{
+    // One equality per code (an IN list is not served by the key's index on every engine).
+    QString condicion = QStringLiteral("IDARTICULO = ?");
+    for (int i = 1; i < codigos; ++i)
+        condicion += QStringLiteral(" OR IDARTICULO = ?");
+    return QStringLiteral("SELECT IDARTICULO, sum(STOCK) as stock FROM STK_MA_ARTICULOS WHERE ") + condicion +
+           QStringLiteral(" group by idarticulo");
+}
+
+// A code as the stock statement compares it: trailing blanks and letter case aside.
+QString claveStock(const QString &codigo)
+{
+    QString c = codigo;
+    while (!c.isEmpty() && c.back() == u' ')
+        c.chop(1);
+    return c.toCaseFolded();
+}
 
 } // namespace
 
@@ -323,17 +342,11 @@ bool ConsultaArticulos::listar(const Sentencia &s, bool &cancelado)
 {
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    ADODB::Recordset stock;
     struct Cierre {
         DB_Dll &db;
         ADODB::Recordset &a;
-        ADODB::Recordset &b;
-        ~Cierre()
-        {
-            db.CierraRecordset(a);
-            db.CierraRecordset(b);
-        }
-    } cierre{db, rs, stock};
+        ~Cierre() { db.CierraRecordset(a); }
+    } cierre{db, rs};
     auto cerrarAviso = [] { AvisosProgreso::actual().CartelCerrar(); };
     // An error closes the notice before the handler asks.
     ModGlobal::Trampa trampa(QStringLiteral("CargarArticulos"),
@@ -358,18 +371,29 @@ bool ConsultaArticulos::listar(const Sentencia &s, bool &cancelado)
     jPrecio = Valor(precio);
     const int nivel = s.nivel;
     const bool conLista = s.conLista;
-    // The stock statement of every row: one text, which the connection keeps prepared, with the code
-    // bound.
-    QString sqlStock;
-    trampa.paso([&] { sqlStock = db.SS_TSinonimos(SentenciaStock); });
     const bool catalogo = m_catalogo && ImageArticulos;
     std::optional<CamposFila> campos;
     trampa.paso([&] { campos.emplace(rs); });
     if (trampa.abandonada())
         return false;
+    // The rows are gathered and handed to the list once, with the stock of all their articles read
+    // in one statement: also the rows gathered before a cancel or a failure.
+    std::vector<ModeloListView::Fila> filas;
+    QStringList codigos;
+    struct Entrega {
+        ConsultaArticulos &c;
+        std::vector<ModeloListView::Fila> &filas;
+        QStringList &codigos;
+        ~Entrega()
+        {
+            c.llenarStock(filas, codigos);
+            c.ListView1.AgregarFilas(std::move(filas));
+        }
+    } entrega{*this, filas, codigos};
     AvisoProgreso &aviso = AvisosProgreso::actual();
     while (!rs.Eof()) {
         ModeloListView::Fila f(ListView1.CantidadColumnas());
+        QString codigoStock;
         trampa.paso([&] {
             const QString codigo = campos->texto("IdArticulo").trimmed();
             const bool enBorrador = ExisteEnBorrador(MSFlexGrid2, codigo);
@@ -420,19 +444,13 @@ bool ConsultaArticulos::listar(const Sentencia &s, bool &cancelado)
                 celda(ColLista::Seleccionada, CantidadEnBorrador(MSFlexGrid2, codigo));
             }
             celda(ColLista::FhCosto, campos->texto("fhultimocosto"));
-            if (stock.State() == ADODB::adStateOpen)
-                stock.Close();
-            stock.Open(sqlStock, db.gCnn(),
-                       {Valor(ToziJix2::CodigoFormateado(campos->texto("IdArticulo"),
-                                                         ToziJix2::AnchoCodigoArticulo))},
-                       ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
-            if (stock.State() == ADODB::adStateOpen && !stock.Eof())
-                celda(ColLista::Stock,
-                      ToziJix2::TextoAImporte(stock.Fields(0).Value().textoNoNulo()).texto());
+            codigoStock =
+                ToziJix2::CodigoFormateado(campos->texto("IdArticulo"), ToziJix2::AnchoCodigoArticulo);
         });
         if (trampa.abandonada())
             return false;
-        ListView1.AgregarFilas({std::move(f)});
+        filas.push_back(std::move(f));
+        codigos << codigoStock;
         trampa.paso([&] { rs.MoveNext(); });
         if (trampa.abandonada())
             return false;
@@ -445,6 +463,42 @@ bool ConsultaArticulos::listar(const Sentencia &s, bool &cancelado)
         }
     }
     return true;
+}
+
+// The stock cell of each row: the sum of its article's stock rows, read for all the rows in as few
+// statements as the codes need. A failure is told as the search's own and leaves the cells empty.
+void ConsultaArticulos::llenarStock(std::vector<ModeloListView::Fila> &filas, const QStringList &codigos)
+{
+    if (filas.empty())
+        return;
+    DB_Dll &db = gDB_Dll();
+    ModGlobal::Trampa trampa(QStringLiteral("CargarArticulos"));
+    QHash<QString, QString> stockPorCodigo;
+    for (qsizetype desde = 0; desde < codigos.size() && !trampa.abandonada();
+         desde += CodigosPorSentenciaStock) {
+        const QStringList parte = codigos.mid(desde, CodigosPorSentenciaStock);
+        ADODB::Recordset stock;
+        trampa.paso([&] {
+            QList<Valor> valores;
+            valores.reserve(parte.size());
+            for (const QString &c : parte)
+                valores << Valor(c);
+            stock.Open(db.SS_TSinonimos(sentenciaStock(int(parte.size()))), db.gCnn(), valores,
+                       ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
+            for (; stock.State() == ADODB::adStateOpen && !stock.Eof(); stock.MoveNext()) {
+                const QString clave = claveStock(stock.Fields(0).Value().textoNoNulo());
+                if (!stockPorCodigo.contains(clave))
+                    stockPorCodigo.insert(
+                        clave, ToziJix2::TextoAImporte(stock.Fields(1).Value().textoNoNulo()).texto());
+            }
+        });
+        db.CierraRecordset(stock);
+    }
+    for (size_t i = 0; i < filas.size() && qsizetype(i) < codigos.size(); ++i) {
+        const auto it = stockPorCodigo.constFind(claveStock(codigos[qsizetype(i)]));
+        if (it != stockPorCodigo.cend())
+            filas[i].celdas[size_t(ColLista::Stock)].texto = *it;
+    }
 }
 
 // ---- Trees and selection grid ----------------------------------------------------------------------

@@ -250,6 +250,7 @@ public:
 private:
     QString caja(const char *campo) const;
     bool listar(const ConsArticulos::Sentencia &s, bool &cancelado);
+    void llenarStock(std::vector<ModeloListView::Fila> &filas, const QStringList &codigos);
     void ordenarLista();
     QString validarArticulo(QString &texto);
     void escribirEditor();
