@@ -2,7 +2,7 @@
 // the quote books' lock, its rows, its action row and the book's counter), or a stored reception
 // annulled, also in one transaction. The checks and questions come before the transaction opens;
 // a failure inside it rolls everything back before the operator is told.
-#include "reception/frmmvrec_estado.h"
+#include "reception/formulario/estado_recepcion.h"
 
 #include "db/db_dll.h"
 #include "db/fila_sql.h"
