@@ -11,7 +11,7 @@
 #include "platform/estado_global.h"
 #include "platform/secretos.h"
 #include "platform/trampa.h"
-#include "reception/frmmvrec.h"
+#include "reception/formulario/frmmvrec.h"
 #include "sales/arranque/carga_ventas.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "schema/demo.h"

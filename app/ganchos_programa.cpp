@@ -55,7 +55,7 @@
 #include "platform/instalar_ui.h"
 #include "platform/secretos.h"
 #include "platform/servicios.h"
-#include "reception/frmmvrec.h"
+#include "reception/formulario/frmmvrec.h"
 #include "sales/arranque/anchos_grilla.h"
 #include "sales/arranque/carga_ventas.h"
 #include "sales/encabezado/alertas_cliente.h"

@@ -1,6 +1,7 @@
 #include "viewer/requerimiento.h"
 
 #include "db/db_dll.h"
+#include "db/fila_sql.h"
 #include "db/modglobal_sesion.h"
 #include "db/sp_creacpte_desdeotro.h"
 #include "platform/botones_vb.h"
@@ -100,8 +101,7 @@ bool copiarComprobante(ADODB::Connection &cn, const QString &TC, const QString &
                          rs.Fields(columnas.front().nombre).Value());
     const QDateTime ahora = ModGlobal::FechaServidor();
     const QDateTime dia(ahora.date(), QTime(0, 0));
-    QStringList nombres, marcas;
-    QList<Valor> valores;
+    FilaSql fila;
     for (const ColumnaCopiable &c : columnas) {
         Valor v;
         if (es(c.nombre, "IDCOMPLEMENTO"))
@@ -114,14 +114,11 @@ bool copiarComprobante(ADODB::Connection &cn, const QString &TC, const QString &
             v = Valor(ModGlobal::gUsuarioLogeado);
         else
             v = porClase(rs.Fields(c.nombre).Value(), c.tipo);
-        nombres << c.nombre;
-        marcas << QStringLiteral("?");
-        valores << v;
+        fila.valor(c.nombre, v);
     }
     rs.Close();
-    cn.Execute(QStringLiteral("INSERT INTO V_MV_CPTE (%1) VALUES (%2)")
-                   .arg(nombres.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-               valores);
+    const ADODB::Sentencia s = fila.insercion(QStringLiteral("V_MV_CPTE"));
+    cn.Execute(s.texto, s.valores);
     return true;
 }
 

@@ -3,7 +3,7 @@
 #include "app/ganchos_programa.h"
 #include "db/modglobal_sesion.h"
 #include "platform/botones_vb.h"
-#include "reception/frmmvrec.h"
+#include "reception/formulario/frmmvrec.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 

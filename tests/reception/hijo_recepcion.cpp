@@ -12,7 +12,7 @@
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "platform/dialogos.h"
-#include "reception/frmmvrec_estado.h"
+#include "reception/formulario/estado_recepcion.h"
 #include "startup/carga_configuracion.h"
 
 #include "support/hijo_comun.h"

@@ -7,7 +7,7 @@
 #include "controls/barrautiljix.h"
 #include "db/modglobal_sesion.h"
 #include "platform/ini.h"
-#include "reception/frmmvrec_estado.h"
+#include "reception/formulario/estado_recepcion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 

@@ -12,7 +12,7 @@
 #include "platform/ado.h"
 #include "platform/moneda.h"
 #include "platform/valor.h"
-#include "reception/frmmvrec.h"
+#include "reception/formulario/frmmvrec.h"
 #include "recorrido/operador.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "support/base_prueba.h"

@@ -4,6 +4,7 @@
 
 #include "articles/maintenance/articulo_alta.h"
 #include "db/db_dll.h"
+#include "db/fila_sql.h"
 #include "document/totales/clstotales.h"
 #include "platform/ado.h"
 #include "platform/regional.h"
@@ -103,37 +104,18 @@ bool esDuplicadoGrab(ADODB::Connection &cn)
     return ADODB::Errores::EsClaveDuplicada(nativo);
 }
 
-// The statement of a list of columns and values, bound.
-struct Columnas {
-    QStringList nombres;
-    QList<Valor> valores;
-    void operator()(const QString &nombre, const Valor &valor)
-    {
-        nombres << nombre;
-        valores << valor;
-    }
-};
-
-void insertar(ADODB::Connection &cn, const QString &tabla, const Columnas &c)
+// A row of the card, bound.
+void insertar(ADODB::Connection &cn, const QString &tabla, const FilaSql &c)
 {
-    QStringList marcas;
-    for (qsizetype i = 0; i < c.nombres.size(); ++i)
-        marcas << QStringLiteral("?");
-    cn.Execute(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") +
-                   c.nombres.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                   marcas.join(QStringLiteral(", ")) + u')',
-               c.valores);
+    const ADODB::Sentencia s = c.insercion(tabla);
+    cn.Execute(s.texto, s.valores);
 }
 
-void actualizar(ADODB::Connection &cn, const QString &tabla, const Columnas &c, const QString &donde,
+void actualizar(ADODB::Connection &cn, const QString &tabla, const FilaSql &c, const QString &donde,
                 const QList<Valor> &clave)
 {
-    QStringList partes;
-    for (const QString &n : c.nombres)
-        partes << n + QStringLiteral(" = ?");
-    cn.Execute(QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") +
-                   partes.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + donde,
-               c.valores + clave);
+    const ADODB::Sentencia s = c.actualizacion(tabla, donde, clave);
+    cn.Execute(s.texto, s.valores);
 }
 
 QString nombreLista(const QString &lista4)
@@ -243,24 +225,24 @@ private:
         if (f.Pesable && f.txtFields[cCodigo].trimmed().isEmpty())
             f.txtFields[cCodigo] = codigoBalanza(f.txtFields[cIdArticulo], f.LargoCodigoBalanza);
 
-        Columnas a;
-        a(QStringLiteral("IdArticulo"), textoGrab(codigo));
-        a(QStringLiteral("Descripcion"), textoGrab(f.txtFields[cDescripcion].trimmed()));
-        a(colVenta, Valor(m.precio));
-        a(QStringLiteral("IdUnidad"), textoGrab(a4(f.txtFields[cIdUnidad])));
-        a(QStringLiteral("IdRubro"), textoGrab(a4(f.txtFields[cIdRubro])));
-        a(QStringLiteral("IdTipo"), textoGrab(a4(f.txtFields[cIdTipo])));
-        a(QStringLiteral("IdFamilia"), textoGrab(f.txtFields[cIdFamilia].trimmed()));
+        FilaSql a;
+        a.valor(QStringLiteral("IdArticulo"), textoGrab(codigo));
+        a.valor(QStringLiteral("Descripcion"), textoGrab(f.txtFields[cDescripcion].trimmed()));
+        a.valor(colVenta, Valor(m.precio));
+        a.valor(QStringLiteral("IdUnidad"), textoGrab(a4(f.txtFields[cIdUnidad])));
+        a.valor(QStringLiteral("IdRubro"), textoGrab(a4(f.txtFields[cIdRubro])));
+        a.valor(QStringLiteral("IdTipo"), textoGrab(a4(f.txtFields[cIdTipo])));
+        a.valor(QStringLiteral("IdFamilia"), textoGrab(f.txtFields[cIdFamilia].trimmed()));
         if (!colLista.isEmpty())
-            a(colLista, Valor(m.costo));
-        a(QStringLiteral("Costo"), Valor(m.costo));
-        a(QStringLiteral("CodigoBarra"), textoGrab(a25(f.txtFields[cCodigo])));
-        a(QStringLiteral("TasaIVA"), Valor(m.tasa.aDouble()));
-        a(QStringLiteral("CodigoArtProveedor"), textoGrab(a25(f.txtFields[cCodigoArtProveedor])));
-        a(QStringLiteral("CuentaProveedor"), textoGrab(f.txtFields[cCuentaProveedor].trimmed()));
-        a(QStringLiteral("Exento"), Valor(f.Exento));
-        a(QStringLiteral("Pesable"), Valor(f.Pesable));
-        a(QStringLiteral("DESDETRIGGER"), Valor(false));
+            a.valor(colLista, Valor(m.costo));
+        a.valor(QStringLiteral("Costo"), Valor(m.costo));
+        a.valor(QStringLiteral("CodigoBarra"), textoGrab(a25(f.txtFields[cCodigo])));
+        a.valor(QStringLiteral("TasaIVA"), Valor(m.tasa.aDouble()));
+        a.valor(QStringLiteral("CodigoArtProveedor"), textoGrab(a25(f.txtFields[cCodigoArtProveedor])));
+        a.valor(QStringLiteral("CuentaProveedor"), textoGrab(f.txtFields[cCuentaProveedor].trimmed()));
+        a.valor(QStringLiteral("Exento"), Valor(f.Exento));
+        a.valor(QStringLiteral("Pesable"), Valor(f.Pesable));
+        a.valor(QStringLiteral("DESDETRIGGER"), Valor(false));
         actualizar(cn, QStringLiteral("v_ma_articulos"), a, QStringLiteral("IdArticulo = ?"),
                    {textoGrab(codigo)});
 
@@ -277,37 +259,37 @@ private:
         }
         const bool hayFila = !rs.Eof();
         rs.Close();
-        Columnas p;
+        FilaSql p;
         if (hayFila) {
-            p(QStringLiteral("NOMBRE"), textoGrab(nombreLista(lista)));
-            p(colVenta.toUpper(), Valor(m.precio));
-            p(QStringLiteral("IDMONEDA"), textoGrab(MonedaLista));
-            p(QStringLiteral("Costo"), Valor(m.costo));
+            p.valor(QStringLiteral("NOMBRE"), textoGrab(nombreLista(lista)));
+            p.valor(colVenta.toUpper(), Valor(m.precio));
+            p.valor(QStringLiteral("IDMONEDA"), textoGrab(MonedaLista));
+            p.valor(QStringLiteral("Costo"), Valor(m.costo));
             if (!colLista.isEmpty())
-                p(colLista, Valor(m.costo));
-            p(QStringLiteral("DESDETRIGGER"), Valor(false));
-            p(QStringLiteral("TIPOLISTA"), textoGrab(QStringLiteral("V")));
-            p(QStringLiteral("UTILIDAD"), Valor(m.utilidad));
-            p(QStringLiteral("DESCRIPCIONARTICULO"), textoGrab(f.txtFields[cDescripcion]));
-            p(QStringLiteral("RUBRO"), textoGrab(a4(f.txtFields[cIdRubro])));
-            p(QStringLiteral("Idunidad"), textoGrab(a4(f.txtFields[cIdUnidad])));
+                p.valor(colLista, Valor(m.costo));
+            p.valor(QStringLiteral("DESDETRIGGER"), Valor(false));
+            p.valor(QStringLiteral("TIPOLISTA"), textoGrab(QStringLiteral("V")));
+            p.valor(QStringLiteral("UTILIDAD"), Valor(m.utilidad));
+            p.valor(QStringLiteral("DESCRIPCIONARTICULO"), textoGrab(f.txtFields[cDescripcion]));
+            p.valor(QStringLiteral("RUBRO"), textoGrab(a4(f.txtFields[cIdRubro])));
+            p.valor(QStringLiteral("Idunidad"), textoGrab(a4(f.txtFields[cIdUnidad])));
             actualizar(cn, QStringLiteral("V_MA_PRECIOS"), p,
                        QStringLiteral("IdArticulo = ? AND IDLISTA = ?"),
                        {textoGrab(codigo), textoGrab(lista)});
             return;
         }
-        p(QStringLiteral("IDLISTA"), textoGrab(lista));
-        p(QStringLiteral("NOMBRE"), textoGrab(nombreLista(lista)));
-        p(QStringLiteral("IDARTICULO"), textoGrab(codigo));
-        p(QStringLiteral("COSTO"), Valor(m.costo));
-        p(colVenta.toUpper(), Valor(m.precio));
-        p(QStringLiteral("UTILIDAD"), Valor(m.utilidad));
-        p(QStringLiteral("IDMONEDA"), textoGrab(MonedaLista));
-        p(QStringLiteral("DESDETRIGGER"), Valor(false));
-        p(QStringLiteral("TIPOLISTA"), textoGrab(QStringLiteral("V")));
-        p(QStringLiteral("DESCRIPCIONARTICULO"), textoGrab(f.txtFields[cDescripcion]));
-        p(QStringLiteral("RUBRO"), textoGrab(a4(f.txtFields[cIdRubro])));
-        p(QStringLiteral("Idunidad"), textoGrab(a4(f.txtFields[cIdUnidad])));
+        p.valor(QStringLiteral("IDLISTA"), textoGrab(lista));
+        p.valor(QStringLiteral("NOMBRE"), textoGrab(nombreLista(lista)));
+        p.valor(QStringLiteral("IDARTICULO"), textoGrab(codigo));
+        p.valor(QStringLiteral("COSTO"), Valor(m.costo));
+        p.valor(colVenta.toUpper(), Valor(m.precio));
+        p.valor(QStringLiteral("UTILIDAD"), Valor(m.utilidad));
+        p.valor(QStringLiteral("IDMONEDA"), textoGrab(MonedaLista));
+        p.valor(QStringLiteral("DESDETRIGGER"), Valor(false));
+        p.valor(QStringLiteral("TIPOLISTA"), textoGrab(QStringLiteral("V")));
+        p.valor(QStringLiteral("DESCRIPCIONARTICULO"), textoGrab(f.txtFields[cDescripcion]));
+        p.valor(QStringLiteral("RUBRO"), textoGrab(a4(f.txtFields[cIdRubro])));
+        p.valor(QStringLiteral("Idunidad"), textoGrab(a4(f.txtFields[cIdUnidad])));
         insertar(cn, QStringLiteral("V_MA_PRECIOS"), p);
     }
 
@@ -330,28 +312,28 @@ private:
         const QDateTime ultimoCosto = ModGlobal::FechaServidor();
         const QDateTime alta = ModGlobal::FechaServidor();
         for (int intento = 1;; ++intento) {
-            Columnas a;
-            a(QStringLiteral("IdArticulo"), textoGrab(nuevo.codigo));
-            a(QStringLiteral("DesdeTrigger"), Valor(false));
-            a(QStringLiteral("CodigoBarra"), textoGrab(a25(f.txtFields[cCodigo])));
-            a(QStringLiteral("Descripcion"), textoGrab(f.txtFields[cDescripcion].trimmed()));
-            a(QStringLiteral("IdUnidad"), textoGrab(a4(cod.Unidad)));
-            a(QStringLiteral("UsaSerie"), Valor(false));
-            a(QStringLiteral("UsaLote"), Valor(false));
-            a(QStringLiteral("Exento"), Valor(f.Exento));
-            a(QStringLiteral("Suspendido"), Valor(false));
-            a(QStringLiteral("Pesable"), Valor(f.Pesable));
-            a(QStringLiteral("idTipo"), textoGrab(a4(cod.Tipo)));
-            a(QStringLiteral("idRubro"), textoGrab(a4(cod.Rubro)));
-            a(QStringLiteral("fhultimocosto"), Valor(ultimoCosto));
-            a(QStringLiteral("fhalta"), Valor(alta));
-            a(QStringLiteral("Costo"), Valor(m.costo));
-            a(colVenta, Valor(m.precio));
+            FilaSql a;
+            a.valor(QStringLiteral("IdArticulo"), textoGrab(nuevo.codigo));
+            a.valor(QStringLiteral("DesdeTrigger"), Valor(false));
+            a.valor(QStringLiteral("CodigoBarra"), textoGrab(a25(f.txtFields[cCodigo])));
+            a.valor(QStringLiteral("Descripcion"), textoGrab(f.txtFields[cDescripcion].trimmed()));
+            a.valor(QStringLiteral("IdUnidad"), textoGrab(a4(cod.Unidad)));
+            a.valor(QStringLiteral("UsaSerie"), Valor(false));
+            a.valor(QStringLiteral("UsaLote"), Valor(false));
+            a.valor(QStringLiteral("Exento"), Valor(f.Exento));
+            a.valor(QStringLiteral("Suspendido"), Valor(false));
+            a.valor(QStringLiteral("Pesable"), Valor(f.Pesable));
+            a.valor(QStringLiteral("idTipo"), textoGrab(a4(cod.Tipo)));
+            a.valor(QStringLiteral("idRubro"), textoGrab(a4(cod.Rubro)));
+            a.valor(QStringLiteral("fhultimocosto"), Valor(ultimoCosto));
+            a.valor(QStringLiteral("fhalta"), Valor(alta));
+            a.valor(QStringLiteral("Costo"), Valor(m.costo));
+            a.valor(colVenta, Valor(m.precio));
             if (!colLista.isEmpty())
-                a(colLista, Valor(m.costo));
-            a(QStringLiteral("CuentaProveedor"), textoGrab(f.txtFields[cCuentaProveedor].trimmed()));
-            a(QStringLiteral("CodigoArtProveedor"), textoGrab(a25(f.txtFields[cCodigoArtProveedor])));
-            a(QStringLiteral("RutaImagen"), textoGrab(f.txtFields[cRutaImagen].trimmed()));
+                a.valor(colLista, Valor(m.costo));
+            a.valor(QStringLiteral("CuentaProveedor"), textoGrab(f.txtFields[cCuentaProveedor].trimmed()));
+            a.valor(QStringLiteral("CodigoArtProveedor"), textoGrab(a25(f.txtFields[cCodigoArtProveedor])));
+            a.valor(QStringLiteral("RutaImagen"), textoGrab(f.txtFields[cRutaImagen].trimmed()));
             try {
                 cn.Errors().Clear();
                 insertar(cn, QStringLiteral("V_MA_ARTICULOS"), a);
@@ -379,19 +361,19 @@ private:
         if (r.pIdLista.isEmpty())
             return;
         const QString lista = a4(r.pIdLista);
-        Columnas p;
-        p(QStringLiteral("IDLISTA"), textoGrab(lista));
-        p(QStringLiteral("DESDETRIGGER"), Valor(false));
-        p(QStringLiteral("descripcionarticulo"), textoGrab(f.txtFields[cDescripcion].trimmed()));
-        p(QStringLiteral("IdArticulo"), textoGrab(nuevo.codigo));
-        p(QStringLiteral("ConIVA"), Valor(true));
-        p(QStringLiteral("TipoLista"), textoGrab(QStringLiteral("V")));
-        p(QStringLiteral("Nombre"), textoGrab(nombreLista(lista)));
-        p(QStringLiteral("Costo"), Valor(m.costo));
-        p(QStringLiteral("Utilidad"), Valor(m.utilidad));
+        FilaSql p;
+        p.valor(QStringLiteral("IDLISTA"), textoGrab(lista));
+        p.valor(QStringLiteral("DESDETRIGGER"), Valor(false));
+        p.valor(QStringLiteral("descripcionarticulo"), textoGrab(f.txtFields[cDescripcion].trimmed()));
+        p.valor(QStringLiteral("IdArticulo"), textoGrab(nuevo.codigo));
+        p.valor(QStringLiteral("ConIVA"), Valor(true));
+        p.valor(QStringLiteral("TipoLista"), textoGrab(QStringLiteral("V")));
+        p.valor(QStringLiteral("Nombre"), textoGrab(nombreLista(lista)));
+        p.valor(QStringLiteral("Costo"), Valor(m.costo));
+        p.valor(QStringLiteral("Utilidad"), Valor(m.utilidad));
         if (!colLista.isEmpty())
-            p(colLista, Valor(m.costo));
-        p(colVenta.toUpper(), Valor(m.precio));
+            p.valor(colLista, Valor(m.costo));
+        p.valor(colVenta.toUpper(), Valor(m.precio));
         insertar(cn, QStringLiteral("V_MA_PRECIOS"), p);
         cn.Execute(QStringLiteral("UPDATE V_MA_PRECIOS SET DESDETRIGGER = 0, ") + colVenta.toUpper() +
                        QStringLiteral(" = ? WHERE IDARTICULO = ? AND IDLISTA = ? and tipolista = 'V'"),

@@ -1,5 +1,7 @@
 #include "output/printwork/aux_mv_cpte.h"
 
+#include "db/fila_sql.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -98,17 +100,12 @@ void BorraAuxiliarUsuario(ADODB::Connection &cn, const QString &Usuario)
 
 void InsertaFila(ADODB::Connection &cn, const Columnas &columnas)
 {
-    QStringList nombres{QStringLiteral("Instancia")};
-    QStringList marcas{QStringLiteral("?")};
-    QList<Valor> valores{Valor(InstanciaPrograma())};
-    for (const auto &[columna, valor] : columnas) {
-        nombres << columna;
-        marcas << QStringLiteral("?");
-        valores << valor;
-    }
-    cn.Execute(
-        QStringLiteral("INSERT INTO AUX_MV_CPTE (%1) VALUES (%2)").arg(nombres.join(u','), marcas.join(u',')),
-        valores);
+    FilaSql fila;
+    fila.valor("Instancia", Valor(InstanciaPrograma()));
+    for (const auto &[columna, valor] : columnas)
+        fila.valor(columna, valor);
+    const ADODB::Sentencia s = fila.insercion(QStringLiteral("AUX_MV_CPTE"));
+    cn.Execute(s.texto, s.valores);
 }
 
 } // namespace PrintWork

@@ -2,7 +2,7 @@
 // other concepts and applied charges, and its recipient, with what follows a stored reception. A
 // reception that holds any of them is not saved without them: the operator is told that the option
 // is not there, and nothing is written.
-#include "reception/frmmvrec_estado.h"
+#include "reception/formulario/estado_recepcion.h"
 
 #include "platform/servicios.h"
 

@@ -1,4 +1,4 @@
-#include "reception/frmmvrec.h"
+#include "reception/formulario/frmmvrec.h"
 
 #include "controls/frmplanilladatos.h"
 #include "controls/utiljix.h"

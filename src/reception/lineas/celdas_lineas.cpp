@@ -3,7 +3,7 @@
 // the description and amount of an other concept; the article code of a supplies line (the line
 // filled from the article master, its price, notes and stock), its quantity and its discount. Every
 // typed code reaches the database bound.
-#include "reception/frmmvrec_estado.h"
+#include "reception/formulario/estado_recepcion.h"
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"

@@ -1,6 +1,6 @@
 // The reception window opens the task data dialog of the program's factory: the line's values go in
 // as its properties and come back from them once it closes.
-#include "reception/frmmvrec.h"
+#include "reception/formulario/frmmvrec.h"
 #include "reception/recepcion_prueba.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,10 @@
 // the quote books' lock, its rows, its action row and the book's counter), or a stored reception
 // annulled, also in one transaction. The checks and questions come before the transaction opens;
 // a failure inside it rolls everything back before the operator is told.
-#include "reception/frmmvrec_estado.h"
+#include "reception/formulario/estado_recepcion.h"
 
 #include "db/db_dll.h"
+#include "db/fila_sql.h"
 #include "document/numeracion/ast.h"
 #include "document/totales/modglobal_cotizacion.h"
 #include "platform/botones_vb.h"
@@ -67,34 +68,6 @@ template <std::size_t N> bool en(const char *const (&lista)[N], const QString &n
             return true;
     return false;
 }
-
-// A row under construction: its columns and bound values, in order.
-class Fila {
-public:
-    void valor(const QString &columna, const Valor &v)
-    {
-        m_columnas << columna;
-        m_valores << v;
-    }
-    void valor(const char *columna, const Valor &v) { valor(QString::fromLatin1(columna), v); }
-    void textoONulo(const QString &columna, const QString &texto)
-    {
-        valor(columna, texto.isEmpty() ? Valor::Null() : Valor(texto));
-    }
-    ADODB::Sentencia insercion(const QString &tabla) const
-    {
-        QStringList marcas;
-        for (qsizetype i = 0; i < m_columnas.size(); ++i)
-            marcas << QStringLiteral("?");
-        return {QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + m_columnas.join(u',') +
-                    QStringLiteral(") VALUES (") + marcas.join(u',') + u')',
-                m_valores};
-    }
-
-private:
-    QStringList m_columnas;
-    QList<Valor> m_valores;
-};
 
 // The complement as a whole number (an empty box is 0); none when the box holds anything else.
 std::optional<qint64> complementoEntero(const QString &texto)
@@ -203,7 +176,7 @@ void EstadoRecepcion::ArmaSentenciasBorrado()
 void EstadoRecepcion::ArmaSentenciaEncabezado()
 {
     const ClaveGrabacion &k = mClaveGrabacion;
-    Fila f;
+    FilaSql f;
     f.valor("TC", Valor(k.TC));
     f.valor("IdComprobante", Valor(k.IdComprobante));
     f.valor("IdComplemento", Valor(*complementoEntero(k.IdComplemento)));

@@ -1,4 +1,4 @@
-#include "reception/campos_recepcion.h"
+#include "reception/encabezado/campos_encabezado.h"
 
 #include "platform/estado_global.h"
 #include "platform/tozijix2_campos.h"

@@ -2,14 +2,14 @@
 // surcharge, the seller and the coded-table check) and its defaults and permissions: the warehouse
 // default, the price classes the user may use and the number of a reception on the 9900 series.
 // Every code reaches the database bound.
-#include "reception/frmmvrec_estado.h"
+#include "reception/formulario/estado_recepcion.h"
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
-#include "reception/campos_recepcion.h"
+#include "reception/encabezado/campos_encabezado.h"
 #include "startup/configuracion.h"
 #include "stock/depositos_usuario.h"
 

@@ -3,7 +3,7 @@
 // ones, an annulled one), and the load of a stored reception into the form (header boxes, currency,
 // check boxes, discounts, notes, lines, attachments and totals). The key and every value read by it
 // reach the database bound; the form's recordset is opened read-only.
-#include "reception/frmmvrec_estado.h"
+#include "reception/formulario/estado_recepcion.h"
 
 #include "db/db_dll.h"
 #include "document/numeracion/ast.h"

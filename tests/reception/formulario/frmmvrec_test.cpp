@@ -1,7 +1,7 @@
 // The reception window offscreen on both engines: keys pressed in it reach the form's key preview
 // (F2 saves once, Esc in header entry closes the window and ends the program), and it shows what the
 // set-up prepared.
-#include "reception/frmmvrec.h"
+#include "reception/formulario/frmmvrec.h"
 #include "reception/recepcion_prueba.h"
 
 #include "controls/utiljix.h"

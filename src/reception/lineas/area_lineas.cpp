@@ -1,4 +1,4 @@
-#include "reception/lineas_recepcion.h"
+#include "reception/lineas/area_lineas.h"
 
 #include "db/db_dll.h"
 #include "document/grilla/editor_celda.h"
@@ -7,7 +7,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
-#include "reception/frmmvrec_estado.h"
+#include "reception/formulario/estado_recepcion.h"
 #include "startup/configuracion.h"
 #include "util/errores.h"
 #include "util/formato.h"

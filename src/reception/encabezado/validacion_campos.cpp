@@ -1,6 +1,6 @@
 // The field validation frame of the reception form: the common rules, the dispatch by DataField and
 // the one exit point.
-#include "reception/frmmvrec_estado.h"
+#include "reception/formulario/estado_recepcion.h"
 
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"

@@ -7,7 +7,7 @@
 // branch row) together with the account's own data (MA_CUENTAS and its MA_CUENTASADIC row), which
 // gives the columns that row does not carry: address, VAT condition, price list and class, VAT
 // exemptions, blocking, view type. Every code reaches the database bound.
-#include "reception/frmmvrec_estado.h"
+#include "reception/formulario/estado_recepcion.h"
 
 #include "db/db_dll.h"
 #include "document/cargador/modglobal_cuentas.h"

@@ -1,7 +1,7 @@
 // The reception's date rule and its whole-reception check before saving: the header boxes validated
 // again, an empty detail confirmed, the printable-lines limit and the price floor of every supplies
 // line.
-#include "reception/frmmvrec_estado.h"
+#include "reception/formulario/estado_recepcion.h"
 
 #include "document/numeracion/ast.h"
 #include "platform/botones_vb.h"

@@ -1,6 +1,6 @@
 // The reception's totals: the sum without VAT on every tab, the document total of the status bar and
 // the three tab totallers.
-#include "reception/frmmvrec_estado.h"
+#include "reception/formulario/estado_recepcion.h"
 
 #include "document/numeracion/ast.h"
 #include "platform/tozijix2.h"

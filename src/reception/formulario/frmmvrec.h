@@ -10,7 +10,7 @@
 //   f->Form_Load();
 //   f->show();
 
-#include "reception/frmmvrec_estado.h"
+#include "reception/formulario/estado_recepcion.h"
 
 #include <functional>
 #include <map>

@@ -1,4 +1,4 @@
-#include "reception/frmmvrec_estado.h"
+#include "reception/formulario/estado_recepcion.h"
 
 #include "controls/barrautiljix.h"
 #include "db/db_dll.h"

@@ -2,7 +2,7 @@
 // back and confirmed, the reception picker of the fill from an earlier reception, and the real
 // charges of the customer. Codes taken from the boxes enter a condition only as quoted literals; a
 // Tag or a condition is never built from operator text.
-#include "reception/frmmvrec_estado.h"
+#include "reception/formulario/estado_recepcion.h"
 
 #include "db/db_dll.h"
 #include "lookup/def_qconsulta.h"

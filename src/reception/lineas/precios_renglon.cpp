@@ -2,7 +2,7 @@
 // condition, the line recalculation they share and the price floor of a line. A refused unit, price
 // or list puts the line back as it was before the cell was confirmed. Every code typed reaches the
 // database bound.
-#include "reception/frmmvrec_estado.h"
+#include "reception/formulario/estado_recepcion.h"
 
 #include "db/db_dll.h"
 #include "document/numeracion/ast.h"

@@ -14,7 +14,7 @@
 //   f.Texto("CUENTA");                  // the customer prefix or the final-consumer account
 //
 // Settings are read with ModGlobal::Cfg in group "DATOS"; a flag is on when its value is "SI" (any
-// case). Only the save (ActualizarDatos, frmmvrec_grabar.cpp) writes to the database.
+// case). Only the save (ActualizarDatos, grabacion/grabar_recepcion.cpp) writes to the database.
 
 #include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
@@ -23,8 +23,8 @@
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
 #include "platform/ado.h"
-#include "reception/campos_recepcion.h"
-#include "reception/lineas_recepcion.h"
+#include "reception/encabezado/campos_encabezado.h"
+#include "reception/lineas/area_lineas.h"
 #include "startup/barra_estado.h"
 
 #include <functional>
@@ -254,13 +254,13 @@ public:
     void CmbMoneda_KeyDown(int KeyCode);
     void CargaMonedaCotizacion();
 
-    // ---- Routines the later parts of the form fill --------------------------------------------
+    // ---- Whole-reception check, save and load ---------------------------------------------------
     // The whole-reception check before saving: every header box validated again, an empty detail
     // confirmed, the printable-lines limit and the supplies' price floors (DatosValidos2). True when
     // the save may go on; a refusal leaves mError set.
     virtual bool DatosValidos();
     // Saves (mAlta), rewrites (mModificacion) or annuls (mBaja) the reception in one transaction
-    // (frmmvrec_grabar.cpp); mError when it was not stored, mNumeroOcupado when the operator asked
+    // (grabacion/grabar_recepcion.cpp); mError when it was not stored, mNumeroOcupado when the operator asked
     // for a new number. No mode set: nothing.
     virtual void ActualizarDatos();
     // Loads the stored document of mRecordset's row (none: only the grids are emptied): the header
@@ -318,8 +318,9 @@ public:
         EditorCelda *editor = nullptr; // the cell editor validated, null for a header box
         CampoRecepcion *caja = nullptr;
     };
-    // The field rules, by the dispatch order; each refuses by setting mError and the message. Empty
-    // until their rules are built.
+    // The field rules, by the dispatch order; each refuses by setting mError and the message.
+    // ValidaSinRegla takes the DataFields that have no rule of their own (NROCOMPROBANTEASOCIADO,
+    // NROORDENDETRABAJO, PRCOSTO) and accepts them as typed.
     virtual void ValidaSinRegla(Validacion &v);
     virtual void ValidaFecha(Validacion &v);
     virtual void ValidaCuenta(Validacion &v);
@@ -362,8 +363,8 @@ public:
     void BlanqueaLinea(Validacion &v);
     void RechazaYBlanqueaLinea(Validacion &v, const QString &mensaje);
 
-    // ---- Customer account, document number and the stored reception (frmmvrec_cuenta.cpp,
-    // frmmvrec_carga.cpp) ----------------------------------------------------------------------
+    // ---- Customer account, document number and the stored reception (encabezado/cuenta_cliente.cpp,
+    // encabezado/clave_documento.cpp) -----------------------------------------------------------
     // The entered text of the last validation of the LETRA box: empty when the form is made, kept
     // for the life of the form (a new reception does not clear it).
     QString mUltimaLetra;
@@ -430,7 +431,7 @@ public:
     // The number of save runs the last GRABAR made.
     int intentosGrabar() const { return m_intentosGrabar; }
 
-    // ---- The save (frmmvrec_grabar*.cpp) ----------------------------------------------------------
+    // ---- The save (grabacion/) ---------------------------------------------------------------------
     // The key a save works on, read once at its start: the type ("REC"), the point of sale, number
     // and letter joined (13 characters) and the complement as typed.
     struct ClaveGrabacion {
