@@ -313,11 +313,20 @@ bool abrir(Motor m)
 }
 
 // Reads every row and column of a statement, as a raw baseline.
-long leerCruda(QSqlDatabase &db, const QString &sql, benchmark::State &state)
+long leerCruda(QSqlDatabase &db, const QString &sql, const QList<Valor> &valores, benchmark::State &state)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(sql)) {
+    bool ok = true;
+    if (valores.isEmpty()) {
+        ok = q.exec(sql);
+    } else {
+        ok = q.prepare(sql);
+        for (const Valor &v : valores)
+            q.addBindValue(v.textoNoNulo());
+        ok = ok && q.exec();
+    }
+    if (!ok) {
         state.SkipWithError(q.lastError().text().toStdString().c_str());
         return -1;
     }
@@ -370,7 +379,7 @@ void VisorTodosCruda(benchmark::State &state, Motor m)
     const QString sql = sqlCrudo(m, Visor::SentenciaComprobantes(todos()));
     long filas = 0;
     for (auto _ : state)
-        filas = leerCruda(db, sql, state);
+        filas = leerCruda(db, sql, {}, state);
     state.counters["filas"] = double(filas);
 }
 
@@ -386,12 +395,14 @@ QString dosPalabrasUno()
     return descripcionArticulo(47113).section(u' ', 0, 0).toLower() + QStringLiteral(" n047113");
 }
 
-ConsArticulos::Sentencia sentenciaArticulos(const QString &palabras)
+ConsArticulos::Sentencia sentenciaArticulos(Motor m, const QString &palabras)
 {
     ConsArticulos::Pedido p;
     p.Where = ConsArticulos::CondicionBusquedaRapida(palabras, true);
     p.Busqueda = true;
+    p.patronDescripcion = ConsArticulos::PatronBusquedaRapida(palabras, true);
     ConsArticulos::Modo modo;
+    modo.motor = m;
     modo.EsVadoza = true;
     modo.limite = ConsArticulos::LimiteFilas(ModGlobal::gTopDefault);
     return ConsArticulos::ArmarSentencia(p, modo);
@@ -411,7 +422,8 @@ void BusquedaArticulos(benchmark::State &state, Motor m, QString (*palabras)())
     c.MSFlexGrid2.setRows(1);
     for (auto _ : state) {
         QString where = ConsArticulos::CondicionBusquedaRapida(palabras(), true);
-        c.cargarArticulos(QString(), QString(), QString(), QString(), where, true, false);
+        c.cargarArticulos(QString(), QString(), QString(), QString(), where, true, false,
+                          ConsArticulos::PatronBusquedaRapida(palabras(), true));
         benchmark::DoNotOptimize(c.ListView1.CantidadFilas());
     }
     state.counters["filas"] = c.ListView1.CantidadFilas();
@@ -423,11 +435,11 @@ void BusquedaArticulosCruda(benchmark::State &state, Motor m, QString (*palabras
         return;
     ModGlobal::gTopDefault = QStringLiteral("1000");
     QSqlDatabase db = directa(m);
-    const ConsArticulos::Sentencia s = sentenciaArticulos(palabras());
+    const ConsArticulos::Sentencia s = sentenciaArticulos(m, palabras());
     const QString sql = sqlCrudo(m, s.sql);
     long filas = 0;
     for (auto _ : state)
-        filas = leerCruda(db, sql, state);
+        filas = leerCruda(db, sql, s.parametros, state);
     state.counters["filas"] = double(filas);
 }
 
@@ -461,14 +473,18 @@ void CodigoClienteCruda(benchmark::State &state, Motor m)
     datos.AbrirConexion();
     datos.BusquedaDisponible(tabla);
     QSqlDatabase db = directa(m);
-    QStringList sentencias;
-    for (const char *t : Teclas)
-        sentencias << sqlCrudo(m,
-                               BusquedaReglas::SentenciaBusqueda(datos.regla, QLatin1String(t), QString()));
+    // The statements the box runs, with the index condition it adds.
+    QList<std::pair<QString, QList<Valor>>> sentencias;
+    for (const char *t : Teclas) {
+        const auto acotar = BusquedaReglas::AcotarBusqueda(m, datos.regla, QLatin1String(t), QString());
+        sentencias.append({sqlCrudo(m, BusquedaReglas::SentenciaBusqueda(datos.regla, QLatin1String(t),
+                                                                         QString(), acotar.sql)),
+                           acotar.parametros});
+    }
     long filas = 0;
     for (auto _ : state)
-        for (const QString &sql : sentencias)
-            filas = leerCruda(db, sql, state);
+        for (const auto &[sql, valores] : sentencias)
+            filas = leerCruda(db, sql, valores, state);
     state.counters["filas"] = double(filas);
 }
 

@@ -275,6 +275,12 @@ QList<Migracion> delPrograma()
          Saldos::reglas(SqlDialecto::Motor::SQLite),
          Saldos::reglas(SqlDialecto::Motor::PostgreSQL)},
         {356, QStringLiteral("Matrícula de los equipos"), Sql::matriculaDeEquipos()},
+        {357,
+         QStringLiteral("Índices de las búsquedas por texto contenido en artículos y cuentas"),
+         QString(),
+         {},
+         Sql::indicesDeContieneSQLite(),
+         Sql::indicesDeContienePostgres()},
     };
 }
 
@@ -318,7 +324,7 @@ bool aplicarPasos(ADODB::Connection &cn, const QList<Migracion> &lista, const QS
                 cn.Execute(QString::fromUtf8(crear));
             if (!m.sqlite.isEmpty() && cn.motor() == SqlDialecto::Motor::SQLite)
                 cn.ejecutarDelMotor(m.sqlite);
-            else
+            else if (!m.sql.isEmpty())
                 cn.Execute(m.sql);
             const QStringList &tras =
                 cn.motor() == SqlDialecto::Motor::SQLite ? m.trasSqlite : m.trasPostgres;

@@ -190,6 +190,9 @@ QString anulacionCompleta();
 // migraciones_cierre_ot.cpp
 QString cierreDeOrdenes();
 QString matriculaDeEquipos();
+// migraciones_contiene.cpp
+QStringList indicesDeContieneSQLite();
+QStringList indicesDeContienePostgres();
 // migraciones_articulos_lado.cpp
 QString articulosRelacionados();
 // migraciones_cupones.cpp

@@ -114,7 +114,9 @@ QList<BusquedaCodigoDatos::Fila> BusquedaCodigoDatos::Busqueda(const QString &bu
         return filas;
     try {
         ADODB::Recordset rs;
-        rs.Open(m_db->SS_TSinonimos(SentenciaBusqueda(regla, buscar, idLista)), m_db->gCnn());
+        const Contiene::Filtro acotar = AcotarBusqueda(m_db->gCnn().motor(), regla, buscar, idLista);
+        rs.Open(m_db->SS_TSinonimos(SentenciaBusqueda(regla, buscar, idLista, acotar.sql)), m_db->gCnn(),
+                acotar.parametros);
         for (; !rs.Eof(); rs.MoveNext())
             filas.append({textoCampo(rs, 0), textoCampo(rs, 1)});
     } catch (const ErrorVB &) {

@@ -250,7 +250,8 @@ QString AgregaCondicion(const QString &filtro, const QString &condicion)
     return filtro + QStringLiteral(" and ") + condicion;
 }
 
-QString SentenciaBusqueda(const ReglaTabla &r, const QString &buscar, const QString &idLista)
+QString SentenciaBusqueda(const ReglaTabla &r, const QString &buscar, const QString &idLista,
+                          const QString &acotar)
 {
     const QString patron = PatronBusqueda(buscar);
     QString sql;
@@ -262,6 +263,8 @@ QString SentenciaBusqueda(const ReglaTabla &r, const QString &buscar, const QStr
                 .arg(literal(FmtLeerCodigo(idLista, 4)),
                      CondicionLike(QStringLiteral("A.IDARTICULO"), patron),
                      CondicionLike(QStringLiteral("A.DESCRIPCION"), patron));
+        if (!acotar.isEmpty())
+            sql += QStringLiteral(" AND ") + acotar;
         if (!r.FiltroAdicional.isEmpty())
             sql += QStringLiteral(" and ") + r.FiltroAdicional;
         return sql + QStringLiteral(" ORDER BY A.DESCRIPCION");
@@ -273,9 +276,45 @@ QString SentenciaBusqueda(const ReglaTabla &r, const QString &buscar, const QStr
     sql = QStringLiteral("SELECT TOP 100 %1, %2 FROM %3 WHERE (%4 OR %5)")
               .arg(r.CampoDescripcion, r.CampoCodigo, r.Tabla, CondicionLike(r.CampoDescripcion, patron),
                    CondicionLike(r.CampoCodigo, patron));
+    if (!acotar.isEmpty())
+        sql += QStringLiteral(" AND ") + acotar;
     if (!r.FiltroAdicional.isEmpty())
         sql += QStringLiteral(" and ") + r.FiltroAdicional;
     return sql + QStringLiteral(" ORDER BY ") + r.CampoDescripcion + QStringLiteral(" ASC");
+}
+
+Contiene::Filtro AcotarBusqueda(SqlDialecto::Motor motor, const ReglaTabla &r, const QString &buscar,
+                                const QString &idLista)
+{
+    const QString patron = PatronBusqueda(buscar);
+    const QChar escape = u'!';
+    if (!idLista.trimmed().isEmpty())
+        return Contiene::Acotar(motor, Contiene::Indice::Articulos, QStringLiteral("A.IDARTICULO"), patron,
+                                escape, {QStringLiteral("IDARTICULO"), QStringLiteral("DESCRIPCION")});
+    if (igual(r.Tabla, QStringLiteral("MA_MODELOS")))
+        return {};
+    // The tables whose description and code columns are the indexed ones.
+    static const struct {
+        const char *tabla, *descripcion, *codigo;
+        Contiene::Indice indice;
+    } servidas[] = {
+        {"V_MA_ARTICULOS", "DESCRIPCION", "IDARTICULO", Contiene::Indice::Articulos},
+        {"VT_MA_ARTICULOS", "DESCRIPCION", "IDARTICULO", Contiene::Indice::Articulos},
+        {"VT_CLIENTES", "RAZON_SOCIAL", "CODIGO", Contiene::Indice::Cuentas},
+        {"VT_PROVEEDORES", "RAZON_SOCIAL", "CODIGO", Contiene::Indice::Cuentas},
+        {"MA_CUENTAS", "DESCRIPCION", "CODIGO", Contiene::Indice::Cuentas},
+    };
+    for (const auto &t : servidas) {
+        if (!igual(r.Tabla.trimmed(), QLatin1String(t.tabla)) ||
+            !igual(r.CampoDescripcion.trimmed(), QLatin1String(t.descripcion)) ||
+            !igual(r.CampoCodigo.trimmed(), QLatin1String(t.codigo)))
+            continue;
+        const QString clave =
+            t.indice == Contiene::Indice::Articulos ? QStringLiteral("IDARTICULO") : QStringLiteral("CODIGO");
+        return Contiene::Acotar(motor, t.indice, r.CampoCodigo, patron, escape,
+                                {clave, QStringLiteral("DESCRIPCION")});
+    }
+    return {};
 }
 
 QString CondicionVendedor(const QString &idVendedor)

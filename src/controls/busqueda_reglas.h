@@ -4,6 +4,8 @@
 // all, the quick-add right of each table, and the SQL texts of the search. Widget-free, so the
 // rules are tested without a window.
 
+#include "db/contiene.h"
+
 #include <optional>
 #include <QList>
 #include <QPoint>
@@ -44,7 +46,15 @@ QString CondicionLike(const QString &columna, const QString &patron);
 // The statement of a search of `buscar` under the table's rule: at most 100 rows, the description
 // first and the code second, ordered by description. A price list (idLista not blank) searches the
 // articles of that list whatever the table.
-QString SentenciaBusqueda(const ReglaTabla &r, const QString &buscar, const QString &idLista);
+// `acotar`, when given, narrows the rows further ("... AND <acotar>"): the condition of
+// AcotarBusqueda, whose values go bound with the statement.
+QString SentenciaBusqueda(const ReglaTabla &r, const QString &buscar, const QString &idLista,
+                          const QString &acotar = QString());
+// The condition that lets the index of the "contains" searches serve SentenciaBusqueda on `motor`
+// (db/contiene.h): for the articles of a price list and for the tables of articles and accounts;
+// empty for any other table, a text with no run to look up, or where the LIKE needs no help.
+Contiene::Filtro AcotarBusqueda(SqlDialecto::Motor motor, const ReglaTabla &r, const QString &buscar,
+                                const QString &idLista);
 
 // The salesman restriction's extra condition: "IDVENDEDOR = '<code>'".
 QString CondicionVendedor(const QString &idVendedor);

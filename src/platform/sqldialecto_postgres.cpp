@@ -105,6 +105,22 @@ QStringList comparacion()
                    .arg(QLatin1String(o.simbolo), QLatin1String(o.nombre), QLatin1String(o.negador),
                         QLatin1String(o.restringe), QLatin1String(o.une));
     }
+    // LIKE and NOT LIKE of a text column: ILIKE between the texts (what citext's own do), written as
+    // an expression the planner puts in place of the operator, so that a trigram index on the
+    // column (gin_trgm_ops) serves "col LIKE '%...%'".
+    for (const auto &o : semejanzas) {
+        for (const QString &derecho : {ci, tx}) {
+            r << funcion(
+                QStringLiteral("kd.citext_%1(a %2, b %3)").arg(QLatin1String(o.nombre), ci, derecho),
+                QStringLiteral("boolean"), QStringLiteral("sql"), kInmutable,
+                QStringLiteral("SELECT a::text OPERATOR(pg_catalog.%1) b::text").arg(QLatin1String(o.ilike)));
+            operadores << QStringLiteral("CREATE OPERATOR kd.%1 (LEFTARG = %2, RIGHTARG = %3, FUNCTION = "
+                                         "kd.citext_%4, NEGATOR = OPERATOR(kd.%5), RESTRICT = %6, JOIN = %7)")
+                              .arg(QLatin1String(o.simbolo), ci, derecho, QLatin1String(o.nombre),
+                                   QLatin1String(o.negador), QLatin1String(o.restringe),
+                                   QLatin1String(o.une));
+        }
+    }
     r << siNoExiste(operadores);
     return r;
 }
@@ -248,12 +264,15 @@ QString indices()
             "      EXECUTE format('DROP INDEX %I.%I', esquema, i.relname);\n"
             "    END IF;\n"
             "  END LOOP;\n"
-            "  -- indexes on plain columns where some is text (the ones made here are on expressions)\n"
+            "  -- b-tree indexes on plain columns where some is text (the ones made here are on "
+            "expressions;\n"
+            "  -- a trigram index serves LIKE on the column itself)\n"
             "  FOR i IN SELECT c.relname, x.indisunique, x.indnkeyatts, x.indkey, x.indoption,\n"
             "                  EXISTS (SELECT 1 FROM pg_constraint r WHERE r.conindid = x.indexrelid\n"
             "                           AND r.conrelid = tabla AND r.contype IN ('p', 'u')) AS restriccion\n"
             "             FROM pg_index x JOIN pg_class c ON c.oid = x.indexrelid\n"
             "            WHERE x.indrelid = tabla AND x.indexprs IS NULL AND x.indpred IS NULL\n"
+            "              AND c.relam = (SELECT oid FROM pg_am WHERE amname = 'btree')\n"
             "              AND NOT EXISTS (SELECT 1 FROM pg_description d WHERE d.objoid = c.oid\n"
             "                               AND d.classoid = 'pg_class'::regclass AND d.description LIKE "
             "'kd:%')\n"

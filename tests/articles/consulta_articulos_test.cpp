@@ -3,6 +3,7 @@
 // articles in the selection grid, the stock column, the repeat, the refusal of a search inside a
 // running one, cancelling, apostrophes in codes and a statement the database refuses.
 #include "articles/picker/consulta_articulos.h"
+#include "articles/picker/filtros_consulta.h"
 
 #include "document/grilla/columnas_grilla.h"
 #include "platform/tozijix2.h"
@@ -90,32 +91,32 @@ TEST(ConsultaArticulosReglas, SentenciasYNiveles)
          "SELECT TOP 1000 * FROM VT_RubroTipoArtDesc  where  suspendidov = 0 and suspendido = 0 ",
          5,
          {}},
-        {{QStringLiteral("1"), {}, {}, {}, {}, false},
+        {{QStringLiteral("1"), {}, {}, {}, {}, false, {}},
          vadoza,
          "SELECT TOP 1000 * FROM VT_RubroTipoArtDesc  WHERE IdRubro = ? and  suspendidov = 0 and suspendido "
          "= 0 ",
          5,
          {Valor(QStringLiteral("   1"))}},
-        {{QStringLiteral("1"), QStringLiteral("NULL"), {}, {}, {}, false},
+        {{QStringLiteral("1"), QStringLiteral("NULL"), {}, {}, {}, false, {}},
          Modo{},
          "SELECT TOP 1000 * FROM VT_RubroTipoArtDesc  WHERE IdRubro = ? AND  IdTipo IS NULL and  suspendido "
          "= 0 ",
          3,
          {Valor(QStringLiteral("   1"))}},
-        {{{}, {}, QStringLiteral("0'1"), {}, {}, false},
+        {{{}, {}, QStringLiteral("0'1"), {}, {}, false, {}},
          vadoza,
          "SELECT TOP 1000 * FROM VT_RubroTipoArtDesc  WHERE IdFamilia LIKE ? ESCAPE '!' and  suspendidov = 0 "
          "and "
          "suspendido = 0 ",
          5,
          {Valor(QStringLiteral("0'1%"))}},
-        {{{}, {}, {}, QStringLiteral("P1"), QStringLiteral("x = 1"), false},
+        {{{}, {}, {}, QStringLiteral("P1"), QStringLiteral("x = 1"), false, {}},
          compras,
          "SELECT TOP 250 * FROM V_ConsDeRubroTipoProvArt  WHERE Proveedor = ? and  suspendidoc = 0 and "
          "suspendido = 0 ",
          2,
          {Valor(QStringLiteral("P1"))}},
-        {{QStringLiteral("1"), QStringLiteral("2"), {}, {}, QStringLiteral("codigobarra = '1'"), true},
+        {{QStringLiteral("1"), QStringLiteral("2"), {}, {}, QStringLiteral("codigobarra = '1'"), true, {}},
          conLista,
          "SELECT TOP 1000 *, V_MA_Precios.IdLista AS IDLISTA, V_MA_Precios.ConIVA AS ConIVA, "
          "V_MA_Precios.Precio1 AS "
@@ -498,6 +499,53 @@ TEST_F(ConsultaArticulosBase, ApostrofesLimiteYSentenciaRechazada)
     EXPECT_EQ(c.UltimaConsulta, antes);
     EXPECT_GE(aviso->cierres, aviso->aperturas);
     EXPECT_FALSE(c.listando());
+}
+
+// The quick search of words inside the description lists, with the index narrowing it, what the
+// plain LIKE lists: brackets, "_" and "%" typed as our LIKE reads them, case, accents, short words,
+// in the plain list, in a price list and after the descriptions change.
+TEST_F(ConsultaArticulosBase, BusquedaContenidaIgualALaSentenciaLlana)
+{
+    c.EsVadoza = true;
+    const char *const descripciones[] = {"TORNILLO ACERO GRANDE", "tornillo inox grande", "Caño 1/2 ACERO",
+                                         "CAÑO 3/4 PVC",          "Tuerca bcd 50% off",   "arandela a_b",
+                                         "Clavo Pérez",           "Mecha acero inox"};
+    for (int i = 0; i < int(std::size(descripciones)); ++i) {
+        const QString codigo = QStringLiteral("B%1").arg(i);
+        articulo({codigo.toLatin1().constData()});
+        sql("UPDATE V_MA_ARTICULOS SET DESCRIPCION = ? WHERE IDARTICULO = ?",
+            {Valor(QString::fromUtf8(descripciones[i])), Valor(codArt(codigo))});
+    }
+    const char *const textos[] = {"tornillo grande", "TORNILLO", "caño acero", "CAÑO", "pérez", "PEREZ",
+                                  "[a-c]cd 50",      "bcd 50",   "a_b",        "50%",  "ac",    "ce inox",
+                                  "[^t]uerca",       "acero",    "zzz",        "o 1/2"};
+    auto listar = [&](const QString &texto, bool conIndice) {
+        QString w = ConsArticulos::CondicionBusquedaRapida(texto, true);
+        c.cargarArticulos(QString(), QString(), QString(), QString(), w, true, false,
+                          conIndice ? ConsArticulos::PatronBusquedaRapida(texto, true) : QString());
+        return codigos();
+    };
+    auto comparar = [&] {
+        for (const char *t : textos) {
+            SCOPED_TRACE(t);
+            const QString texto = QString::fromUtf8(t);
+            EXPECT_EQ(listar(texto, true), listar(texto, false));
+        }
+    };
+    comparar();
+    EXPECT_EQ(listar(QStringLiteral("tornillo grande"), true), cods("B0 B1"));
+    sql("UPDATE V_MA_ARTICULOS SET DESCRIPCION = 'TORNILLO BRONCE CHICO' WHERE IDARTICULO = ?",
+        {Valor(codArt(QStringLiteral("B0")))});
+    sql("DELETE FROM V_MA_ARTICULOS WHERE IDARTICULO = ?", {Valor(codArt(QStringLiteral("B1")))});
+    EXPECT_TRUE(listar(QStringLiteral("tornillo grande"), true).isEmpty());
+    EXPECT_EQ(listar(QStringLiteral("bronce"), true), cods("B0"));
+    comparar();
+    for (const char *codigo : {"B0", "B2", "B4", "B6"})
+        sql("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO) VALUES ('   1', ?)",
+            {Valor(codArt(QString::fromLatin1(codigo)))});
+    cajas[QStringLiteral("LISTA")] = QStringLiteral("1");
+    comparar();
+    EXPECT_EQ(listar(QStringLiteral("acero"), true), cods("B2"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "articles/picker/arboles_consulta.h"
 #include "articles/pictures/rt_imgthumbs.h"
+#include "db/contiene.h"
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "platform/tozijix2.h"
@@ -127,6 +128,17 @@ Sentencia ArmarSentencia(const Pedido &p, const Modo &m)
             where += QStringLiteral(" AND ");
         where += condicion;
     };
+    if (p.Busqueda && !p.patronDescripcion.isEmpty()) {
+        const QString vista = m.pListasCompras ? QStringLiteral("V_ConsDeRubroTipoProvArt")
+                                               : QStringLiteral("VT_RubroTipoArtDesc");
+        const Contiene::Filtro f =
+            Contiene::Acotar(m.motor, Contiene::Indice::Articulos, vista + QStringLiteral(".IdArticulo"),
+                             p.patronDescripcion, QChar(), {QStringLiteral("DESCRIPCION")});
+        if (!f.vacio()) {
+            agregar(f.sql);
+            s.parametros << f.parametros;
+        }
+    }
     if (!enBlanco(p.rubro)) {
         if (esNulo(p.rubro)) {
             agregar(QStringLiteral(" IdRubro IS NULL"));
@@ -272,7 +284,7 @@ void ConsultaArticulos::Encolumnar(int Nivel)
 
 void ConsultaArticulos::cargarArticulos(const QString &rubro, const QString &Tipo, const QString &Familia,
                                         const QString &Proveedor, QString &Where, bool Busqueda,
-                                        bool RepetirUltimaConsulta)
+                                        bool RepetirUltimaConsulta, const QString &patronDescripcion)
 {
     // The listing lets window events run: a search asked meanwhile is refused.
     if (m_listando)
@@ -295,8 +307,8 @@ void ConsultaArticulos::cargarArticulos(const QString &rubro, const QString &Tip
         return;
     // A repeat builds the statement again from the remembered arguments, with the boxes and the
     // mode as they stand now.
-    Pedido p =
-        RepetirUltimaConsulta ? m_ultimoPedido : Pedido{rubro, Tipo, Familia, Proveedor, Where, Busqueda};
+    Pedido p = RepetirUltimaConsulta ? m_ultimoPedido : Pedido{rubro, Tipo,     Familia,          Proveedor,
+                                                               Where, Busqueda, patronDescripcion};
     Sentencia s;
     t.paso([&] {
         Modo m;
@@ -305,6 +317,7 @@ void ConsultaArticulos::cargarArticulos(const QString &rubro, const QString &Tip
         m.pListasCompras = pListasCompras;
         m.lista = caja("LISTA");
         m.limite = LimiteFilas(ModGlobal::gTopDefault);
+        m.motor = gDB_Dll().gCnn().motor();
         s = ArmarSentencia(p, m);
         if (RepetirUltimaConsulta)
             s.nivel = 5; // the level of the present call: four empty codes and a text search

@@ -20,6 +20,7 @@
 #include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
 #include "platform/moneda.h"
+#include "platform/sqldialecto.h"
 #include "platform/valor.h"
 #include "util/modelo_listview.h"
 
@@ -74,6 +75,9 @@ struct Pedido {
     QString Proveedor;
     QString Where; // the caller's condition (kept only when Busqueda)
     bool Busqueda = false;
+    // The pattern of Where's "Descripcion LIKE" of the quick search, when it has one: the index of
+    // the "contains" searches narrows the rows to those it can match (db/contiene.h).
+    QString patronDescripcion;
 };
 // The window's mode and boxes the statement follows.
 struct Modo {
@@ -82,6 +86,7 @@ struct Modo {
     bool pListasCompras = false;
     QString lista; // the price-list box as it stands (blanks count as filled)
     QString limite = QStringLiteral("1000");
+    SqlDialecto::Motor motor = SqlDialecto::Motor::SQLite; // the engine the statement runs on
 };
 // A statement with its values bound to its "?" markers, in order, and the column level it fills.
 struct Sentencia {
@@ -175,8 +180,10 @@ public:
     bool listaCatalogo() const { return m_catalogo; }
 
     // The search. Where is in and out: on return it holds the completed condition.
+    // `patronDescripcion`: the pattern of the quick search in Where (PatronBusquedaRapida), if any.
     void cargarArticulos(const QString &rubro, const QString &Tipo, const QString &Familia,
-                         const QString &Proveedor, QString &Where, bool Busqueda, bool RepetirUltimaConsulta);
+                         const QString &Proveedor, QString &Where, bool Busqueda, bool RepetirUltimaConsulta,
+                         const QString &patronDescripcion = QString());
     // Rebuilds the list's columns at that level (errors go to the handler as "Encolumnar").
     void Encolumnar(int Nivel);
     // A search is listing its rows now.

@@ -42,7 +42,7 @@ QString TextoFiltro(const std::function<QString(const QString &dataField)> &caja
     return filtro;
 }
 
-QString CondicionBusquedaRapida(const QString &texto, bool contiene)
+QString PatronBusquedaRapida(const QString &texto, bool contiene)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty())
@@ -53,6 +53,14 @@ QString CondicionBusquedaRapida(const QString &texto, bool contiene)
         palabras.replace(u' ', u'%');
         patron = u'%' + palabras + u'%';
     }
+    return patron;
+}
+
+QString CondicionBusquedaRapida(const QString &texto, bool contiene)
+{
+    const QString patron = PatronBusquedaRapida(texto, contiene);
+    if (patron.isEmpty())
+        return QString();
     return condicionLike(QStringLiteral("Descripcion"), patron);
 }
 

@@ -42,6 +42,9 @@ QString TextoFiltro(const std::function<QString(const QString &dataField)> &caja
 // The quick search's condition on Descripcion: contains mode "%" + the trimmed text with each blank
 // made "%" + "%"; starts-with mode the trimmed text + "%". Empty for a blank text.
 QString CondicionBusquedaRapida(const QString &texto, bool contiene);
+// The LIKE pattern of that condition (empty for a blank text): what the index of the "contains"
+// searches narrows (cargarArticulos' last argument).
+QString PatronBusquedaRapida(const QString &texto, bool contiene);
 // The bar-code box's condition: "   codigobarra = '" + the trimmed text right-aligned in 25 + "'".
 QString CondicionCodigoBarra(const QString &texto);
 // One article by its code: the column of the code filter box (the purchase lists' own when

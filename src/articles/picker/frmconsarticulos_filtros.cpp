@@ -143,7 +143,9 @@ void FrmConsArticulos::CmdAceptarBusqueda_Click()
         QString condicion =
             ConsArticulos::CondicionBusquedaRapida(TxtBusqueda->text(), OptSearch[1]->isChecked());
         if (!condicion.isEmpty())
-            consulta.cargarArticulos(QString(), QString(), QString(), QString(), condicion, true, false);
+            consulta.cargarArticulos(
+                QString(), QString(), QString(), QString(), condicion, true, false,
+                ConsArticulos::PatronBusquedaRapida(TxtBusqueda->text(), OptSearch[1]->isChecked()));
     });
     t.paso([&] { TxtBusqueda->clear(); });
     t.paso([&] { ListView1->setFocus(); });

@@ -1,0 +1,98 @@
+#include "db/contiene.h"
+
+namespace Contiene {
+
+namespace {
+
+// Characters whose case folding FTS5's trigram tokenizer shares with ours (QChar::toCaseFolded):
+// ASCII and the letters of Latin-1, which are all the operator types here. Any other breaks a run.
+bool plegadoComun(char32_t c)
+{
+    if (c >= 0x20 && c < 0x7f)
+        return true;
+    return c >= 0xc0 && c <= 0xfe && c != 0xd7 && c != 0xf7;
+}
+
+QString comillas(const QString &s)
+{
+    return u'"' + QString(s).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+} // namespace
+
+QStringList Tramos(const QString &patron, QChar escape)
+{
+    QStringList tramos;
+    std::u32string actual;
+    auto cerrar = [&] {
+        if (actual.size() >= 3)
+            tramos << QString::fromUcs4(actual.data(), qsizetype(actual.size()));
+        actual.clear();
+    };
+    const QList<uint> p = patron.toUcs4();
+    const char32_t esc = escape.isNull() ? 0 : char32_t(escape.unicode());
+    for (qsizetype i = 0; i < p.size(); ++i) {
+        char32_t c = p[i];
+        if (esc && c == esc && i + 1 < p.size()) {
+            c = p[++i];
+        } else if (c == U'%' || c == U'_') {
+            cerrar();
+            continue;
+        } else if (c == U'[') {
+            // A set "[...]" (as our LIKE reads it: the first "]" two or more characters on); an
+            // unclosed "[" is itself.
+            qsizetype fin = -1;
+            for (qsizetype j = i + 2; j < p.size(); ++j)
+                if (p[j] == U']') {
+                    fin = j;
+                    break;
+                }
+            if (fin >= 0) {
+                cerrar();
+                i = fin;
+                continue;
+            }
+        }
+        if (!plegadoComun(c)) {
+            cerrar();
+            continue;
+        }
+        actual.push_back(c);
+    }
+    cerrar();
+    return tramos;
+}
+
+QString ConsultaFts(const QStringList &tramos, const QStringList &columnas)
+{
+    if (tramos.isEmpty() || columnas.isEmpty())
+        return QString();
+    QStringList frases;
+    for (const QString &t : tramos)
+        frases << comillas(t);
+    const QString todas = frases.join(QStringLiteral(" AND "));
+    QStringList partes;
+    for (const QString &c : columnas)
+        partes << QStringLiteral("{%1} : (%2)").arg(c, todas);
+    return partes.join(QStringLiteral(" OR "));
+}
+
+Filtro Acotar(SqlDialecto::Motor motor, Indice indice, const QString &claveSql, const QString &patron,
+              QChar escape, const QStringList &columnas)
+{
+    Filtro f;
+    if (motor != SqlDialecto::Motor::SQLite)
+        return f;
+    const QString consulta = ConsultaFts(Tramos(patron, escape), columnas);
+    if (consulta.isEmpty())
+        return f;
+    const bool articulos = indice == Indice::Articulos;
+    const QString tabla =
+        articulos ? QStringLiteral("KD_CONTIENE_ARTICULOS") : QStringLiteral("KD_CONTIENE_CUENTAS");
+    const QString clave = articulos ? QStringLiteral("IDARTICULO") : QStringLiteral("CODIGO");
+    f.sql = QStringLiteral("%1 IN (SELECT %2 FROM %3 WHERE %3 MATCH ?)").arg(claveSql, clave, tabla);
+    f.parametros << Valor(consulta);
+    return f;
+}
+
+} // namespace Contiene

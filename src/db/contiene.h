@@ -1,0 +1,42 @@
+#pragma once
+// "Contains" searches (col LIKE '%...%') served by an index on SQLite. The schema keeps, beside the
+// articles and the accounts, an FTS5 table with the trigram tokenizer (KD_CONTIENE_ARTICULOS,
+// KD_CONTIENE_CUENTAS), in step by triggers. FTS5 knows neither the bracket sets of our LIKE nor
+// its case folding, so the index only narrows: the condition built here keeps the rows whose
+// columns hold every literal run of three or more characters of the pattern, and the statement's
+// own LIKE still decides. A pattern with no such run gets no condition (the plain statement).
+// On PostgreSQL the LIKE itself uses the trigram indexes and no condition is added.
+
+#include "platform/sqldialecto.h"
+#include "platform/valor.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace Contiene {
+
+// The runs of three or more characters that every text the T-SQL LIKE pattern matches holds (in
+// the pattern's case): "%" "_" and "[...]" sets break a run, and so does a character whose case
+// folding the index may not share with ours; after `escape` a character is itself.
+QStringList Tramos(const QString &patron, QChar escape = QChar());
+
+// The FTS5 query that matches a row when one of `columnas` holds every run: empty without runs.
+QString ConsultaFts(const QStringList &tramos, const QStringList &columnas);
+
+// The indexes the schema keeps, and the key each one gives back.
+enum class Indice { Articulos, Cuentas };
+
+struct Filtro {
+    QString sql; // "<clave> IN (SELECT ... MATCH ?)", empty: no condition
+    QList<Valor> parametros;
+    bool vacio() const { return sql.isEmpty(); }
+};
+
+// The condition that narrows "(c1 LIKE patron OR c2 LIKE patron ...)" over the columns of
+// `indice` named in `columnas` (IDARTICULO / DESCRIPCION of the articles, CODIGO / DESCRIPCION of
+// the accounts) to the rows whose key `claveSql` the index returns. Empty on PostgreSQL.
+Filtro Acotar(SqlDialecto::Motor motor, Indice indice, const QString &claveSql, const QString &patron,
+              QChar escape, const QStringList &columnas);
+
+} // namespace Contiene

@@ -1,0 +1,262 @@
+// The "contains" searches of the code search box served by the trigram indexes: the same rows as
+// the plain LIKE for a table of search texts, the index in step after the rows change, the
+// literal runs a pattern gives the index, and on PostgreSQL a plan that reads the index.
+#include "busqueda_prueba.h"
+#include "controls/busqueda_datos.h"
+#include "controls/busqueda_reglas.h"
+#include "db/contiene.h"
+
+#include <gtest/gtest.h>
+#include <QSet>
+
+namespace {
+
+TEST(TramosDelPatron, OnlyLiteralRunsOfThreeOrMoreNarrow)
+{
+    const struct {
+        const char *patron;
+        char escape;
+        QStringList tramos;
+    } casos[] = {
+        {"%tornillo%grande%", 0, {QStringLiteral("tornillo"), QStringLiteral("grande")}},
+        {"%ab%cde%", 0, {QStringLiteral("cde")}}, // a word of two gives nothing
+        {"%ab%", 0, {}},                          // short words: the plain statement
+        {"%tor_illo%", 0, {QStringLiteral("tor"), QStringLiteral("illo")}}, // "_" breaks the run
+        {"%[a-c]bcd%", 0, {QStringLiteral("bcd")}},                         // a set breaks it
+        {"%x[^ab]yz%", 0, {}},                                              // and a negated one
+        {"%ab[cd%", 0, {QStringLiteral("ab[cd")}},                          // an unclosed "[" is itself
+        {"%50!%off%", '!', {QStringLiteral("50%off")}}, // escaped wildcards are characters
+        {"%a!_b%", '!', {QStringLiteral("a_b")}},
+        {"%a!_b%", 0, {}},                       // without ESCAPE "!" is a letter, "_" a wildcard
+        {"%CañO%", 0, {QStringLiteral("CañO")}}, // Latin-1 letters stay in the run
+        {"%abcΣdef%", 0, {QStringLiteral("abc"), QStringLiteral("def")}}, // other letters break it
+        {"%O'Neil%", 0, {QStringLiteral("O'Neil")}},
+        {"%", 0, {}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.patron);
+        EXPECT_EQ(
+            Contiene::Tramos(QString::fromUtf8(c.patron), c.escape ? QChar(char16_t(c.escape)) : QChar()),
+            c.tramos);
+    }
+    EXPECT_EQ(
+        Contiene::ConsultaFts({QStringLiteral("a\"bc"), QStringLiteral("def")},
+                              {QStringLiteral("CODIGO"), QStringLiteral("DESCRIPCION")}),
+        QStringLiteral("{CODIGO} : (\"a\"\"bc\" AND \"def\") OR {DESCRIPCION} : (\"a\"\"bc\" AND \"def\")"));
+    EXPECT_TRUE(Contiene::ConsultaFts({}, {QStringLiteral("CODIGO")}).isEmpty());
+}
+
+class BusquedaContiene : public prueba::ConBusqueda {
+protected:
+    void SetUp() override
+    {
+        ConBusqueda::SetUp();
+        d = BusquedaCodigoDatos();
+    }
+
+    // What the search box lists for each text, against the plain statement (no index condition).
+    void mismasFilas(const QString &tabla, const QString &idLista, const QStringList &textos)
+    {
+        QString tb = tabla;
+        d.idLista = idLista;
+        ASSERT_TRUE(d.BusquedaDisponible(tb)) << tabla.toStdString();
+        for (const QString &t : textos) {
+            SCOPED_TRACE(t.toStdString());
+            QStringList conIndice;
+            for (const auto &f : d.Busqueda(t))
+                conIndice << f.codigo.trimmed();
+            QStringList llana;
+            auto rs =
+                db->gCnn().Execute(db->SS_TSinonimos(BusquedaReglas::SentenciaBusqueda(d.regla, t, idLista)));
+            for (; rs && !rs->Eof(); rs->MoveNext())
+                llana << rs->Fields(1).Value().textoNoNulo().trimmed();
+            EXPECT_EQ(conIndice, llana);
+        }
+    }
+    void cuenta(const QString &codigo, const QString &nombre)
+    {
+        ejecutar(
+            QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES (%1, %2, 'CL')")
+                .arg(DB_Dll::SQLValue(Valor(codigo)), DB_Dll::SQLValue(Valor(nombre))));
+    }
+    void articulo(const QString &codigo, const QString &descripcion)
+    {
+        ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION) VALUES (%1, %2)")
+                     .arg(DB_Dll::SQLValue(Valor(codigo)), DB_Dll::SQLValue(Valor(descripcion))));
+        ejecutar(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO) VALUES ('   1', %1)")
+                     .arg(DB_Dll::SQLValue(Valor(codigo))));
+    }
+    BusquedaCodigoDatos d;
+};
+
+// Accents, case, brackets, "%", "_", apostrophes, short words and words across the three-letter
+// rule, in the customer box and in the article cell of a price list.
+const QStringList Textos = {
+    QStringLiteral("perez"),      QStringLiteral("PÉREZ"),      QStringLiteral("pérez"),
+    QStringLiteral("Ñandú"),      QStringLiteral("ñandu"),      QStringLiteral("gomez sa"),
+    QStringLiteral("go sa"),      QStringLiteral("c0"),         QStringLiteral("C005"),
+    QStringLiteral("c00"),        QStringLiteral("[a-c]"),      QStringLiteral("[ab"),
+    QStringLiteral("50%"),        QStringLiteral("a_b"),        QStringLiteral("o'neil"),
+    QStringLiteral("acero inox"), QStringLiteral("ero in"),     QStringLiteral("tornillo grande"),
+    QStringLiteral("zzz"),        QStringLiteral("a"),          QStringLiteral("!!!"),
+    QStringLiteral("\"x\""),      QStringLiteral("caño 1/2\""), QStringLiteral("Straße"),
+};
+
+TEST_F(BusquedaContiene, CustomersAndArticleCellListWhatThePlainLikeLists)
+{
+    const QStringList nombres = {
+        QStringLiteral("Pérez Juan"),     QStringLiteral("PEREZ HNOS"),
+        QStringLiteral("perez y cía"),    QStringLiteral("El Ñandú SRL"),
+        QStringLiteral("Gomez SA"),       QStringLiteral("GOMEZ Y GOMEZ SA"),
+        QStringLiteral("Bar O'Neil"),     QStringLiteral("Ofertas 50% off"),
+        QStringLiteral("a_b servicios"),  QStringLiteral("axb servicios"),
+        QStringLiteral("[abc] diseño"),   QStringLiteral("b diseño"),
+        QStringLiteral("Straße GmbH"),    QStringLiteral("STRASSE SA"),
+        QStringLiteral("Dice \"x\" !!!"),
+    };
+    for (int i = 0; i < nombres.size(); ++i)
+        cuenta(QStringLiteral("C%1").arg(i, 3, 10, QChar(u'0')), nombres[i]);
+    cuenta(QStringLiteral("C1005"), QStringLiteral("Otro C005"));
+    mismasFilas(QStringLiteral("VT_CLIENTES"), QString(), Textos);
+
+    const QStringList descripciones = {
+        QStringLiteral("TORNILLO ACERO GRANDE"), QStringLiteral("tornillo inox grande"),
+        QStringLiteral("Caño 1/2\" acero"),      QStringLiteral("CAÑO 3/4 PVC"),
+        QStringLiteral("Tuerca [a-c] 50%"),      QStringLiteral("arandela a_b"),
+        QStringLiteral("Clavo pérez"),           QStringLiteral("Mecha ACERO INOX"),
+    };
+    for (int i = 0; i < descripciones.size(); ++i)
+        articulo(QStringLiteral("A%1").arg(i, 4, 10, QChar(u'0')), descripciones[i]);
+    mismasFilas(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("1"), Textos);
+}
+
+TEST_F(BusquedaContiene, TheIndexFollowsInsertsUpdatesAndDeletes)
+{
+    cuenta(QStringLiteral("C001"), QStringLiteral("Ferretería Central"));
+    articulo(QStringLiteral("A1"), QStringLiteral("TORNILLO ACERO"));
+    QString tb = QStringLiteral("VT_CLIENTES");
+    ASSERT_TRUE(d.BusquedaDisponible(tb));
+    auto codigos = [&](const QString &t) {
+        QStringList r;
+        for (const auto &f : d.Busqueda(t))
+            r << f.codigo.trimmed();
+        return r;
+    };
+    EXPECT_EQ(codigos(QStringLiteral("central")), QStringList{QStringLiteral("C001")});
+    // SQLite narrows by its index (PostgreSQL's LIKE reads its own).
+    EXPECT_EQ(
+        BusquedaReglas::AcotarBusqueda(db->gCnn().motor(), d.regla, QStringLiteral("central"), QString())
+            .vacio(),
+        prueba::pruebaEnPostgres());
+    ejecutar(
+        QStringLiteral("UPDATE MA_CUENTAS SET DESCRIPCION = 'Ferretería del Norte' WHERE CODIGO = 'C001'"));
+    EXPECT_TRUE(codigos(QStringLiteral("central")).isEmpty());
+    EXPECT_EQ(codigos(QStringLiteral("norte")), QStringList{QStringLiteral("C001")});
+    // A new code: found by it, not by the old one.
+    ejecutar(QStringLiteral("UPDATE MA_CUENTAS SET CODIGO = 'C777' WHERE CODIGO = 'C001'"));
+    EXPECT_EQ(codigos(QStringLiteral("C777")), QStringList{QStringLiteral("C777")});
+    EXPECT_TRUE(codigos(QStringLiteral("C001")).isEmpty());
+    ejecutar(QStringLiteral("DELETE FROM MA_CUENTAS WHERE CODIGO = 'C777'"));
+    EXPECT_TRUE(codigos(QStringLiteral("norte")).isEmpty());
+    cuenta(QStringLiteral("C002"), QStringLiteral("Norte Dos"));
+    EXPECT_EQ(codigos(QStringLiteral("norte")), QStringList{QStringLiteral("C002")});
+
+    BusquedaCodigoDatos celda;
+    celda.idLista = QStringLiteral("1");
+    QString art = QStringLiteral("V_MA_ARTICULOS");
+    ASSERT_TRUE(celda.BusquedaDisponible(art));
+    auto articulos = [&](const QString &t) {
+        QStringList r;
+        for (const auto &f : celda.Busqueda(t))
+            r << f.codigo.trimmed();
+        return r;
+    };
+    EXPECT_EQ(articulos(QStringLiteral("acero")), QStringList{QStringLiteral("A1")});
+    ejecutar(
+        QStringLiteral("UPDATE V_MA_ARTICULOS SET DESCRIPCION = 'TORNILLO BRONCE' WHERE IDARTICULO = 'A1'"));
+    EXPECT_TRUE(articulos(QStringLiteral("acero")).isEmpty());
+    EXPECT_EQ(articulos(QStringLiteral("bronce")), QStringList{QStringLiteral("A1")});
+    // A price change leaves the article found; a price removed drops it from the list's cell.
+    ejecutar(QStringLiteral("DELETE FROM V_MA_PRECIOS WHERE IDARTICULO = 'A1'"));
+    EXPECT_TRUE(articulos(QStringLiteral("bronce")).isEmpty());
+    ejecutar(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO) VALUES ('   1', 'A1')"));
+    EXPECT_EQ(articulos(QStringLiteral("bronce")), QStringList{QStringLiteral("A1")});
+    ejecutar(QStringLiteral("DELETE FROM V_MA_ARTICULOS WHERE IDARTICULO = 'A1'"));
+    EXPECT_TRUE(articulos(QStringLiteral("bronce")).isEmpty());
+}
+
+// Every character that our LIKE folds to a letter the index is trusted with is found by the index
+// under that letter and under each of its other forms.
+TEST_F(BusquedaContiene, TheIndexFoldsTheTrustedLettersAsOurLikeDoes)
+{
+    if (prueba::pruebaEnPostgres())
+        GTEST_SKIP() << "the FTS5 index is SQLite's";
+    auto &cn = db->gCnn();
+    cn.ejecutarDelMotor(
+        {QStringLiteral("CREATE VIRTUAL TABLE KD_PLIEGUE USING fts5(T, tokenize = 'trigram')")});
+    QHash<char32_t, QList<char32_t>> clases; // our folded form -> the characters that fold to it
+    QStringList filas;
+    for (char32_t c = 0x20; c < 0x10000; ++c) {
+        if (c >= 0xd800 && c < 0xe000)
+            continue;
+        const char32_t plegado = QChar::toCaseFolded(c);
+        const QString tramo = QString(3, QChar(plegado));
+        if (Contiene::Tramos(tramo).isEmpty())
+            continue;
+        clases[plegado] << c;
+        filas << QStringLiteral("INSERT INTO KD_PLIEGUE (rowid, T) VALUES (%1, '%2')")
+                     .arg(qulonglong(c))
+                     .arg(QString::fromUcs4(&c, 1).repeated(3).replace(u'\'', QStringLiteral("''")));
+    }
+    cn.ejecutarDelMotor(filas);
+    for (auto it = clases.constBegin(); it != clases.constEnd(); ++it) {
+        QSet<qulonglong> esperadas;
+        for (char32_t c : it.value())
+            esperadas << qulonglong(c);
+        for (char32_t forma : it.value()) {
+            const QString tramo = QString::fromUcs4(&forma, 1).repeated(3);
+            if (Contiene::Tramos(tramo).isEmpty())
+                continue; // never given to the index
+            auto rs = cn.Execute(QStringLiteral("SELECT rowid FROM KD_PLIEGUE WHERE KD_PLIEGUE MATCH ?"),
+                                 {Valor(Contiene::ConsultaFts({tramo}, {QStringLiteral("T")}))});
+            QSet<qulonglong> halladas;
+            for (; rs && !rs->Eof(); rs->MoveNext())
+                halladas << qulonglong(rs->Fields(0).Value().CDbl());
+            EXPECT_TRUE(halladas.contains(esperadas)) << "U+" << std::hex << unsigned(forma);
+        }
+    }
+}
+
+TEST_F(BusquedaContiene, PostgresPlansTheCustomerSearchOnTheTrigramIndex)
+{
+    if (!prueba::pruebaEnPostgres())
+        GTEST_SKIP() << "PostgreSQL's plan";
+    cuenta(QStringLiteral("C001"), QStringLiteral("Ferretería Central"));
+    QString tb = QStringLiteral("VT_CLIENTES");
+    ASSERT_TRUE(d.BusquedaDisponible(tb));
+    auto &cn = db->gCnn();
+    const QString sql = SqlDialecto::reescribir(db->SS_TSinonimos(BusquedaReglas::SentenciaBusqueda(
+                                                    d.regla, QStringLiteral("central"), QString())),
+                                                SqlDialecto::Motor::PostgreSQL)
+                            .value(0)
+                            .sql;
+    // The plan among many accounts, read into a table the data layer lists.
+    cn.ejecutarDelMotor(
+        {QStringLiteral("INSERT INTO ma_cuentas (codigo, descripcion, tipovista) SELECT 'X' || i, "
+                        "'Cuenta ' || md5(i::text), 'CL' FROM generate_series(1, 20000) i"),
+         QStringLiteral("ANALYZE ma_cuentas"), QStringLiteral("CREATE TEMP TABLE kd_plan (linea text)"),
+         QStringLiteral("DO $do$ DECLARE l text; BEGIN FOR l IN EXECUTE $s$EXPLAIN %1$s$ LOOP "
+                        "INSERT INTO kd_plan VALUES (l); END LOOP; END $do$")
+             .arg(sql)});
+    QStringList plan;
+    auto rs = cn.Execute(QStringLiteral("SELECT linea FROM kd_plan"));
+    for (; rs && !rs->Eof(); rs->MoveNext())
+        plan << rs->Fields(0).Value().textoNoNulo();
+    const QString texto = plan.join(u'\n');
+    EXPECT_TRUE(texto.contains(QStringLiteral("kd_contiene_cuentas_descripcion"), Qt::CaseInsensitive))
+        << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("kd_contiene_cuentas_codigo"), Qt::CaseInsensitive))
+        << texto.toStdString();
+}
+
+} // namespace
