@@ -275,6 +275,12 @@ QList<Migracion> delPrograma()
          Saldos::reglas(SqlDialecto::Motor::SQLite),
          Saldos::reglas(SqlDialecto::Motor::PostgreSQL)},
         {356, QStringLiteral("Matrícula de los equipos"), Sql::matriculaDeEquipos()},
+        {358,
+         QStringLiteral("El último número de asiento de cada serie leído por su índice"),
+         QString(),
+         {},
+         {},
+         Sql::ultimoAsientoPostgres()},
     };
 }
 

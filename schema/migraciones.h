@@ -190,6 +190,10 @@ QString anulacionCompleta();
 // migraciones_cierre_ot.cpp
 QString cierreDeOrdenes();
 QString matriculaDeEquipos();
+// PostgreSQL: an index of the entries whose number is the column itself, after the series' key
+// parts compared as text is compared (see SqlDialecto::interno::indicesTextoPg), so the highest
+// number of a series is read from it instead of from every entry of the series.
+QStringList ultimoAsientoPostgres();
 // migraciones_articulos_lado.cpp
 QString articulosRelacionados();
 // migraciones_cupones.cpp

@@ -26,3 +26,4 @@ target_sources(recorrido_tests PRIVATE recorrido/recorrido_fiscal_test.cpp) # ti
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_cuenta_corriente_test.cpp) # a sale on account and its credit note
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_alta_cliente_test.cpp) # a new customer from the account box, invoiced
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_alta_articulo_test.cpp) # a new article from the article search, invoiced
+target_sources(recorrido_tests PRIVATE recorrido/recorrido_planes_test.cpp) # the plans of a sale's statements on a company with years of documents
