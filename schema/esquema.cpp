@@ -276,11 +276,11 @@ QList<Migracion> delPrograma()
          Saldos::reglas(SqlDialecto::Motor::PostgreSQL)},
         {356, QStringLiteral("Matrícula de los equipos"), Sql::matriculaDeEquipos()},
         {358,
-         QStringLiteral("El último número de asiento de cada serie leído por su índice"),
+         QStringLiteral("Índices de las búsquedas por código"),
          QString(),
+         Sql::busquedasPorCodigoSqlite(),
          {},
-         {},
-         Sql::ultimoAsientoPostgres()},
+         Sql::busquedasPorCodigoPostgres()},
     };
 }
 

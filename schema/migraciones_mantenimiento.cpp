@@ -54,12 +54,4 @@ QString Sql::matriculaDeEquipos()
     return QStringLiteral("ALTER TABLE V_MA_MANTENIMIENTOS ADD Matricula varchar(20) NULL");
 }
 
-QStringList Sql::ultimoAsientoPostgres()
-{
-    return {QStringLiteral(
-        "CREATE INDEX ix_mv_asientos_ultimo ON mv_asientos ((pg_catalog.rtrim(tc::text)::kdext.citext), "
-        "(pg_catalog.rtrim(sucursal::text)::kdext.citext), (pg_catalog.rtrim(letra::text)::kdext.citext), "
-        "numero)")};
-}
-
 } // namespace Esquema

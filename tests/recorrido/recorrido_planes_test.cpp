@@ -1,6 +1,7 @@
 // The plans of what a sale asks the database on a company with years of documents: the demo company
 // after one cash invoice, whose documents, lines, stock rows and entries are then copied thousands
-// of times in the same series (with the book moved past them); the statistics gathered. The program's own
+// of times in the same series (with the book moved past them), and whose customer and article are
+// copied among thousands of others; the statistics gathered. The program's own
 // statements of the next sale (the form's load, the type, the customer by its code, two articles by code, the
 // save with its numbering, stock, entry and receipt) are caught as they reach the engine, and each one's plan
 // is read back (EXPLAIN on PostgreSQL, EXPLAIN QUERY PLAN on SQLite): none may read a large table whole.
@@ -25,8 +26,9 @@ namespace {
 using namespace recorrido;
 using SqlDialecto::Motor;
 
-// Documents of the series copied from the first invoice.
+// Documents of the series copied from the first invoice, and customers beside the demo's; articles.
 constexpr int Copias = 3000;
+constexpr int Articulos = 20000;
 // A table with at least this many rows is read by index or not at all.
 constexpr int FilasGrande = 1000;
 
@@ -92,12 +94,19 @@ protected:
         return r;
     }
 
-    // A number of eight digits of the generator's i.
+    // A number of eight digits, and a code `ancho` wide with leading blanks, of the generator's i.
     QString ochoCifras(const QString &i) const
     {
         return pg() ? QStringLiteral("lpad(%1::text, 8, '0')").arg(i)
                     : QStringLiteral("printf('%08d', %1)").arg(i);
     }
+    QString codigo(const QString &prefijo, const QString &i, int ancho) const
+    {
+        return pg() ? QStringLiteral("lpad('%1' || %2, %3)").arg(prefijo, i).arg(ancho)
+                    : QStringLiteral("printf('%") + QString::number(ancho) +
+                          QStringLiteral("s', '%1' || %2)").arg(prefijo, i);
+    }
+
     // The rows of `tabla` that meet `donde`, copied once for each i from `desde` to `hasta` with the
     // columns of `cambios` given by their expressions of n.i (the identity column left to the engine).
     void copiar(const QString &tabla, const QString &donde, const QHash<QString, QString> &cambios, int desde,
@@ -124,7 +133,8 @@ protected:
                    .arg(origen.join(u", "), donde));
     }
 
-    // Years of invoices in the series of the first one (numbers 2 onwards, the book past them).
+    // Years of invoices in the series of the first one (numbers 2 onwards, the book past them), and
+    // thousands of customers and articles.
     void empresaGrande()
     {
         const QString i = QStringLiteral("n.i");
@@ -135,6 +145,18 @@ protected:
                    {{QStringLiteral("IDCOMPROBANTE"), id}, {QStringLiteral("NUMERO"), ochoCifras(i)}}, 2,
                    Copias + 1);
         correr(QStringLiteral("UPDATE V_TA_CPTE SET B_ULTIMO_NRO = %1 WHERE CODIGO = 'FC'").arg(Copias + 1));
+        copiar(QStringLiteral("MA_CUENTAS"), QStringLiteral("CODIGO = '%1'").arg(ClienteConsumidorFinal),
+               {{QStringLiteral("CODIGO"), codigo(QStringLiteral("Z"), i, 5)}}, 1, Copias);
+        const QString articulo =
+            pg() ? QStringLiteral("btrim(IDARTICULO) = '1003'") : QStringLiteral("trim(IDARTICULO) = '1003'");
+        // Most articles have no bar codes.
+        QHash<QString, QString> nuevo = {{QStringLiteral("IDARTICULO"), codigo(QStringLiteral("Z"), i, 25)}};
+        for (const char *c : {"CODIGOBARRA", "CODIGOBARRADUN", "CODIGOBARRA1", "CODIGOBARRA2", "CODIGOBARRA3",
+                              "CODIGOBARRA4"})
+            nuevo.insert(QString::fromLatin1(c), QStringLiteral("NULL"));
+        copiar(QStringLiteral("V_MA_ARTICULOS"), articulo, nuevo, 1, Articulos);
+        copiar(QStringLiteral("V_MA_PRECIOS"), articulo,
+               {{QStringLiteral("IDARTICULO"), codigo(QStringLiteral("Z"), i, 25)}}, 1, Articulos);
         correr(QStringLiteral("ANALYZE"));
     }
 
@@ -175,10 +197,47 @@ protected:
                 continue;
             const QString nombre = detalle.mid(5).section(u' ', 0, 0);
             const QString tabla = tablaDeAlias(s.sql, nombre);
-            if (filasDe(tabla) >= FilasGrande)
+            // A partial index holds only the rows the statement asks about.
+            const QString indice = detalle.section(QStringLiteral(" INDEX "), 1).section(u' ', 0, 0);
+            if (filasDe(tabla) >= FilasGrande && !(!indice.isEmpty() && parcial(tabla, indice)))
                 enteras << tabla;
         }
         return true;
+    }
+
+    bool parcial(const QString &tabla, const QString &indice)
+    {
+        QSqlQuery q(cruda());
+        q.prepare(QStringLiteral("SELECT partial FROM pragma_index_list(?) WHERE name = ?"));
+        q.addBindValue(tabla);
+        q.addBindValue(indice);
+        return q.exec() && q.next() && q.value(0).toInt() == 1;
+    }
+
+    // Whether the statement searches for a text inside a column (LIKE '%...'), which no index of
+    // codes serves.
+    static bool buscaDentro(const Sentencia &s)
+    {
+        SqlDialecto::lexico::Tokens t;
+        try {
+            t = SqlDialecto::lexico::tokenizar(s.sql);
+        } catch (const std::invalid_argument &) {
+            return false;
+        }
+        int marca = 0;
+        for (std::size_t k = 0; k < t.size(); ++k) {
+            const bool esMarca = t[k].esSimbolo("?");
+            if (k > 0 && t[k - 1].es("LIKE")) {
+                if (t[k].clase == SqlDialecto::lexico::Clase::Cadena &&
+                    t[k].texto.startsWith(QStringLiteral("'%")))
+                    return true;
+                if (esMarca && marca < s.valores.size() && s.valores[marca].toString().startsWith(u'%'))
+                    return true;
+            }
+            if (esMarca)
+                ++marca;
+        }
+        return false;
     }
 
     // The table a name of the plan stands for: the table itself, or the one the statement gives
@@ -299,7 +358,7 @@ TEST_F(RecorridoPlanes, LaVentaNoLeeEnteraNingunaTablaGrande)
     QSet<QString> vistasYa;
     int explicadas = 0;
     for (const Sentencia &s : vistas) {
-        if (vistasYa.contains(s.sql))
+        if (vistasYa.contains(s.sql) || buscaDentro(s))
             continue;
         vistasYa.insert(s.sql);
         QStringList enteras;
