@@ -69,13 +69,21 @@ public:
         q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
         q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
-        // The planner's statistics, gathered where they are missing or out of date, from a bounded
-        // sample of each index so that a large company still opens at once.
+        // The planner's statistics, from a bounded sample of each index so that a large company
+        // still opens at once: gathered for the whole database the first time it opens without them.
+        // From then on each session's closing brings up to date those of the tables it searched.
         q.exec(QStringLiteral("PRAGMA analysis_limit = %1").arg(MuestraAnalisis));
-        optimizar(QStringLiteral("PRAGMA optimize = 0x10002"), timeoutComando);
+        const bool conEstadisticas =
+            q.exec(QStringLiteral(
+                "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_stat1'")) &&
+            q.next();
+        q.finish();
+        if (!conEstadisticas)
+            optimizar(QStringLiteral("ANALYZE"), timeoutComando);
     }
 
-    // The statistics of the tables this session's statements used, brought up to date.
+    // The statistics of the tables this session's statements searched, brought up to date where
+    // they are missing or the table has grown much since.
     void antesDeCerrar() override { optimizar(QStringLiteral("PRAGMA optimize"), 0); }
 
     // Gathering statistics writes them: it is left for another time, without waiting, when another
