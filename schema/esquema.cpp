@@ -281,6 +281,12 @@ QList<Migracion> delPrograma()
          {},
          Sql::indicesDeContieneSQLite(),
          Sql::indicesDeContienePostgres()},
+        {358,
+         QStringLiteral("Índices de las búsquedas por código"),
+         QString(),
+         Sql::busquedasPorCodigoSqlite(),
+         {},
+         Sql::busquedasPorCodigoPostgres()},
     };
 }
 

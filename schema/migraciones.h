@@ -193,6 +193,14 @@ QString matriculaDeEquipos();
 // migraciones_contiene.cpp
 QStringList indicesDeContieneSQLite();
 QStringList indicesDeContienePostgres();
+// Indexes for the look-ups by code that the program writes on trimmed columns or on columns no
+// index had, in each engine's own dialect (each index on the very expression the engine compares):
+// accounts by their code and their optional code, trimmed; the means of payment among the accounts;
+// the articles that have sizes; and, on PostgreSQL, the highest number of a series of entries
+// (the series' key parts compared as text is compared, then the number itself, so the highest one
+// is read from the index instead of from every entry of the series).
+QStringList busquedasPorCodigoSqlite();
+QStringList busquedasPorCodigoPostgres();
 // migraciones_articulos_lado.cpp
 QString articulosRelacionados();
 // migraciones_cupones.cpp

@@ -228,6 +228,11 @@ void Connection::simularPerdidaConexion(int trasSentencias)
         marcarPerdida(*m_d);
 }
 
+void Connection::observarSentencias(Observador observador)
+{
+    m_d->observador = std::move(observador);
+}
+
 void Connection::bloquearClave(const QString &clave, bool conLaSiguiente)
 {
     m_d->errores.Clear();
@@ -297,6 +302,8 @@ void Connection::Close()
                 QSqlQuery q(db);
                 q.exec(QStringLiteral("ROLLBACK"));
             }
+            if (m_d->controlador && db.isOpen() && !m_d->perdida)
+                m_d->controlador->antesDeCerrar();
             db.close();
         }
         m_d->abierta = false;

@@ -22,6 +22,7 @@
 #include "platform/motor.h"
 #include "platform/valor.h"
 
+#include <functional>
 #include <memory>
 #include <QList>
 #include <QString>
@@ -280,6 +281,11 @@ public:
     quint64 escrituras() const;
     // For tests: the link breaks now, or once `trasSentencias` more statements have run.
     void simularPerdidaConexion(int trasSentencias = 0);
+    // For tests that look at what the program asks the engine: `observador` receives each statement
+    // as it goes to the engine (its text in the engine's dialect, with a "?" for each value bound)
+    // and the values bound to it. An empty one stops it.
+    using Observador = std::function<void(const QString &sql, const QList<QVariant> &valores)>;
+    void observarSentencias(Observador observador);
 
     // Serialises writers on a key (any text) until the current transaction ends: a second
     // connection that locks the same key in its transaction waits (up to the command timeout)

@@ -345,6 +345,8 @@ void Ejecutor::instruccion(const Instruccion &p)
     case Instruccion::Tipo::Sentencia:
         if (!p.sql.trimmed().isEmpty()) {
             perdidaSimulada();
+            if (m_cn.observador)
+                m_cn.observador(p.sql, parametros);
             if (!p.lectura)
                 m_cn.posibleEfecto();
             // A statement of a repeated form runs its marked translation with its values bound,

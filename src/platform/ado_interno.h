@@ -61,6 +61,8 @@ struct ConexionInterna {
     QStringList bloqueosPendientes;
     // For tests: statements still to run before the link breaks; -1: none pending.
     int perdidaTras = -1;
+    // For tests: told of every statement before it runs (see Connection::observarSentencias).
+    Connection::Observador observador;
     QString baseDefecto;
     ErrorsCollection errores;
     // The driver of the engine last opened (none before the first Open).

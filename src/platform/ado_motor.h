@@ -108,6 +108,8 @@ public:
                        ErrorsCollection *errores) = 0;
     // Applies a new command timeout to the open connection.
     virtual void fijarTimeoutComando(int segundos) = 0;
+    // Last work on the open connection before it closes (no transaction is open any more).
+    virtual void antesDeCerrar() {}
 
     // Errors -------------------------------------------------------------------------------------
     // An engine error in the classic numbers the business logic tests; `enlaceCaido` reports it as

@@ -17,6 +17,9 @@ namespace ADODB::interno {
 
 namespace {
 
+// Rows of each index that gathering the planner's statistics reads at most.
+constexpr int MuestraAnalisis = 400;
+
 class ControladorSQLite final : public Controlador {
 public:
     explicit ControladorSQLite(const QString &nombre)
@@ -66,6 +69,35 @@ public:
         q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
         q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
         q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+        // The planner's statistics, from a bounded sample of each index so that a large company
+        // still opens at once: gathered for the whole database the first time it opens without them.
+        // From then on each session's closing brings up to date those of the tables it searched.
+        q.exec(QStringLiteral("PRAGMA analysis_limit = %1").arg(MuestraAnalisis));
+        const bool conEstadisticas =
+            q.exec(QStringLiteral(
+                "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_stat1'")) &&
+            q.next();
+        q.finish();
+        if (!conEstadisticas)
+            optimizar(QStringLiteral("ANALYZE"), timeoutComando);
+    }
+
+    // The statistics of the tables this session's statements searched, brought up to date where
+    // they are missing or the table has grown much since.
+    void antesDeCerrar() override { optimizar(QStringLiteral("PRAGMA optimize"), 0); }
+
+    // Gathering statistics writes them: it is left for another time, without waiting, when another
+    // connection holds the write lock. `timeoutComando` is the wait restored afterwards.
+    void optimizar(const QString &pragma, int timeoutComando)
+    {
+        sqlite3 *s = manejador(db());
+        if (!s)
+            return;
+        sqlite3_busy_timeout(s, 0);
+        QSqlQuery q(db());
+        q.exec(pragma);
+        q.finish();
+        sqlite3_busy_timeout(s, esperaBloqueo(timeoutComando));
     }
 
     // Statements run without a time limit on the embedded engine; the command timeout bounds the

@@ -550,6 +550,42 @@ TEST_F(Ado, TrasUnCorteSeSabeSiElTextoPudoCambiarAlgo)
 // A file that is not a database of the embedded engine is refused as it is, and left untouched.
 // A field is found by its name without regard to case, ASCII or not; a name that differs in a letter
 // or in its length is not found.
+// SQLite's planner gets its statistics from the data layer: on opening a database that has never
+// had them, those of every table; on closing, those of the tables the session searched that lack
+// them.
+TEST_F(Ado, SQLiteReuneLasEstadisticasDelPlanificadorAlCerrarYAlAbrir)
+{
+    if (base->motor() != SqlDialecto::Motor::SQLite)
+        GTEST_SKIP() << "PostgreSQL reúne las suyas solo";
+    const auto estadisticas = [this](const char *tabla) {
+        auto rs =
+            cn->Execute(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'sqlite_stat1'"));
+        if (rs->Fields(0).Value().CLng() == 0)
+            return 0L;
+        return long(cn->Execute(QStringLiteral("SELECT COUNT(*) FROM sqlite_stat1 WHERE tbl = ?"),
+                                {Valor(QString::fromLatin1(tabla))})
+                        ->Fields(0)
+                        .Value()
+                        .CLng());
+    };
+    // The database opened empty: its statistics were gathered then, and the table came later.
+    EXPECT_EQ(estadisticas("VT_CLIENTES"), 0);
+    ejecutar(QStringLiteral("CREATE INDEX IX_VT_CLIENTES_RAZON ON VT_CLIENTES (RAZON_SOCIAL)"));
+    cn->Execute(QStringLiteral("SELECT CODIGO FROM VT_CLIENTES WHERE RAZON_SOCIAL = 'juan perez'"));
+    cn->Close();
+    cn->Open(base->cadena());
+    EXPECT_GT(estadisticas("VT_CLIENTES"), 0) << "the table the closed session searched";
+    cn->Close();
+
+    // A database that never had them (made by another program, say) gets them on opening.
+    const auto otra = base->otra();
+    prueba::crudo(*otra, {QStringLiteral("CREATE TABLE ARTICULOS (CODIGO TEXT PRIMARY KEY, NOMBRE TEXT)"),
+                          QStringLiteral("INSERT INTO ARTICULOS VALUES ('A', 'uno'), ('B', 'dos')")});
+    cn->Open(otra->cadena());
+    EXPECT_GT(estadisticas("ARTICULOS"), 0);
+    cn->Close();
+}
+
 TEST(AdoRecordset, LosCamposSeBuscanPorNombreSinMirarMayusculas)
 {
     std::vector<Recordset::Campo> campos(4);

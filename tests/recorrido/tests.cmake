@@ -29,3 +29,4 @@ target_sources(recorrido_tests PRIVATE recorrido/recorrido_cuenta_corriente_test
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_alta_cliente_test.cpp) # a new customer from the account box, invoiced
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_alta_articulo_test.cpp) # a new article from the article search, invoiced
 target_sources(recorrido_tests PRIVATE recorrido/recorrido_empresa_demo_test.cpp) # a new database the program makes the demo company, and «Nuevo» of the sale conditions
+target_sources(recorrido_tests PRIVATE recorrido/recorrido_planes_test.cpp) # the plans of a sale's statements on a company with years of documents
