@@ -1,5 +1,6 @@
 #include "sales/lineas/tareas_ot.h"
 
+#include "db/cierre_recordset.h"
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "platform/regional.h"
@@ -216,10 +217,7 @@ QString SeleccionaTareasOT(const QString &TC, const QString &IdComprobante,
     QString sql = QStringLiteral("SELECT * FROM V_MV_CPTETAREAS WHERE TC=? AND IDCOMPROBANTE=? AND "
                                  "(NROFACTURA='' OR NROFACTURA IS NULL) ORDER BY ID");
     db.AbrirRecordsetConParametros(sql, rs, {Valor(TC.trimmed()), Valor(IdComprobante)});
-    struct Cierre {
-        ADODB::Recordset &rs;
-        ~Cierre() { gDB_Dll().CierraRecordset(rs); }
-    } cierre{rs};
+    CierreRecordset cierre(rs);
     if (rs.State() != ADODB::adStateOpen || rs.Eof() || !Elegir)
         return QString();
     return Elegir(rs);
