@@ -409,11 +409,8 @@ def judge(head, items, const_specified, typed=False):
             if any(t.text == "(" for t in after):
                 return None
             return (ids[-1].text, ids[-1].line)
-        if prev is None or prev.kind != "id":
-            if prev is not None and prev.text in (">", "]"):
-                pass
-            else:
-                return None
+        if prev is None or (prev.kind != "id" and prev.text not in (">", "]")):
+            return None
         if paren_is_parameters(group):
             return None
         name_tok = prev
@@ -494,7 +491,6 @@ def scan(tokens, locales=False):
                 j = i + 1
                 if j < len(tokens) and tokens[j].text == "(":
                     args = tokens[j + 1: skip_group(tokens, j) - 1]
-                    commas = [a for a in args if a.text == ","]
                     names = [args[k + 1] for k, a in enumerate(args[:-1]) if a.text == "," and args[k + 1].kind == "id"]
                     found.append((names[0].text if names else t.text, t.line, "espacio"))
                     j = skip_group(tokens, j)
@@ -517,12 +513,7 @@ def scan(tokens, locales=False):
                 if j < len(tokens) and (tokens[j].kind == "id" and tokens[j].text in ("class", "struct", "namespace", "enum", "union", "template", "extern", "inline", "static", "using", "typedef") or tokens[j].text in ("}", "#")):
                     i = j
                     continue
-            if t.kind == "op" and t.text == "(" and True:
-                end = skip_group(tokens, i)
-                decl.extend(tokens[i:end])
-                i = end
-                continue
-            if t.kind == "op" and t.text == "[":
+            if t.kind == "op" and t.text in ("(", "["):
                 end = skip_group(tokens, i)
                 decl.extend(tokens[i:end])
                 i = end
@@ -559,9 +550,12 @@ def scan(tokens, locales=False):
                     i = end
                     # A function body ends the declaration; a stray ";" after it is harmless.
                     continue
-                # An initializer: part of the declaration.
+                # An initializer: part of the declaration. Anything but the rest of an expression or
+                # the end of the declaration after it means it was a function body after all.
                 end = skip_group(tokens, i)
                 decl.extend(tokens[i:end])
+                if end < len(tokens) and tokens[end].text not in (";", ",", "(", ")", ".", "->", "}", "[", "+", "-"):
+                    decl = []
                 i = end
                 continue
             decl.append(t)
@@ -605,12 +599,8 @@ def brace_kind(decl):
         if t.text == ":" and paren_seen:
             # Member initialiser list: "{" after an identifier (or ">") initialises a member.
             return "init" if last.kind == "id" or last.text == ">" else "function"
-    if paren_seen:
+    if paren_seen or last.text == ")":
         return "function"
-    if last.text in (")",):
-        return "function"
-    if last.text == "]" and len(d) >= 2:
-        return "init"
     return "init"
 
 

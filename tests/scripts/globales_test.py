@@ -62,6 +62,8 @@ CASOS = [
     ("std::map<QString, int> gMapa = {{\"a\", 1}};\n", ["gMapa"]),
     ("QWidget *g_w = nullptr;\nKD_REINICIO(g_otro, [] {});\n", ["g_w"]),
     ("static int gTras; // KD_GLOBAL(int, gTras)\n", ["gTras"]),
+    ("auto f(int a[3]) -> int { return a[0]; }\nint gDespues;\n", ["gDespues"]),
+    ("void g() {}\nQString gTrasFuncion;\n", ["gTrasFuncion"]),
 ]
 
 
