@@ -49,6 +49,19 @@ class Token:
         return f"{self.kind}:{self.text}@{self.line}"
 
 
+def quoted_end(src, i, quote):
+    """Index just past the closing quote of a literal whose text starts at i (escapes skipped; an
+    unclosed one ends at the line's end)."""
+    n = len(src)
+    while i < n and src[i] != quote:
+        if src[i] == "\\":
+            i += 1
+        elif src[i] == "\n":
+            break
+        i += 1
+    return i + 1
+
+
 def tokenize(src):
     """The tokens of a C++ source; comments and preprocessor lines dropped."""
     tokens = []
@@ -109,28 +122,14 @@ def tokenize(src):
                 end = src.find(")" + delim + '"', p)
                 end = n if end < 0 else end + len(delim) + 2
             else:
-                end = m.end()
-                while end < n and src[end] != '"':
-                    if src[end] == "\\":
-                        end += 1
-                    elif src[end] == "\n":
-                        break
-                    end += 1
-                end += 1
+                end = quoted_end(src, m.end(), '"')
             line += src.count("\n", i, end)
             tokens.append(Token("str", src[i:end], start_line))
             i = end
             continue
         m = CHAR_PREFIX.match(src, i)
         if m:
-            end = m.end()
-            while end < n and src[end] != "'":
-                if src[end] == "\\":
-                    end += 1
-                elif src[end] == "\n":
-                    break
-                end += 1
-            end += 1
+            end = quoted_end(src, m.end(), "'")
             tokens.append(Token("chr", src[i:end], line))
             i = end
             continue
