@@ -84,10 +84,14 @@ function(kd_library name)
 endfunction()
 
 # kd_layer_checks()
-# Called once every library is declared. Two checks, both part of `all`:
+# Called once every library is declared. Three checks, all part of `all`:
 #  - kd_capas: cmake/capas.py reads what every library's files include and fails on a widget-free
 #    library including a Qt widget-module header or a `_ui` header, and on any library including a
 #    header of a folder above its own in KD_CAPAS;
+#  - kd_globales: cmake/globales.py reads every source of src/ and app/ and fails on a mutable
+#    variable of namespace scope (or a mutable static data member) that is not registered with
+#    KD_GLOBAL or KD_REINICIO (platform/estado_global.h); cmake/globales_aparte.txt names the few
+#    left apart, each with its reason;
 #  - kd_enlace_<lib>, for each widget-free library: the whole archive linked, with its widget-free
 #    dependencies and Qt Core, Sql and Network, into a shared object that may leave no symbol
 #    undefined, so a widget (or anything of a `_ui` library) used in it fails the build. The objects
@@ -150,6 +154,21 @@ cabecera_ui${tab}${lib}${tab}${c}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Checking the layering of the includes")
   add_custom_target(kd_capas ALL DEPENDS ${sello})
+
+  file(GLOB_RECURSE codigo CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/src/*.cpp
+       ${CMAKE_SOURCE_DIR}/app/*.h ${CMAKE_SOURCE_DIR}/app/*.cpp)
+  set(lista ${CMAKE_BINARY_DIR}/capas/globales.txt)
+  file(GENERATE OUTPUT ${lista} CONTENT "${codigo}")
+  set(sello_globales ${CMAKE_BINARY_DIR}/capas/globales.ok)
+  add_custom_command(
+    OUTPUT ${sello_globales}
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/globales.py --aparte
+            ${CMAKE_SOURCE_DIR}/cmake/globales_aparte.txt ${sello_globales} @${lista}
+    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/globales.py ${CMAKE_SOURCE_DIR}/cmake/globales_aparte.txt ${lista}
+            ${codigo}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "Checking that every mutable global is registered")
+  add_custom_target(kd_globales ALL DEPENDS ${sello_globales})
 
   add_library(kd_enlace_vacio OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
   set_target_properties(kd_enlace_vacio PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC OFF)

@@ -26,11 +26,6 @@ QString enteroDeAsiento(const QString &texto, const char *que)
     return QString::number(n);
 }
 
-QString comillasAsiento(const QString &texto)
-{
-    return DB_Dll::SQLValue(Valor(texto), QStringLiteral("'"));
-}
-
 } // namespace
 
 ImpresionAsiento PreparaImpresionAsiento(const QString &TC, const QString &Sucursal, const QString &Numero,
@@ -40,10 +35,10 @@ ImpresionAsiento PreparaImpresionAsiento(const QString &TC, const QString &Sucur
 {
     ImpresionAsiento r;
     const QString documento =
-        QStringLiteral("{MV_ASIENTOS.TC} = ") + comillasAsiento(TC.trimmed()) +
-        QStringLiteral(" AND {MV_ASIENTOS.SUCURSAL} = ") + comillasAsiento(Sucursal.trimmed()) +
-        QStringLiteral(" AND {MV_ASIENTOS.NUMERO} = ") + comillasAsiento(Numero.trimmed()) +
-        QStringLiteral(" AND {MV_ASIENTOS.LETRA} = ") + comillasAsiento(Letra.trimmed());
+        QStringLiteral("{MV_ASIENTOS.TC} = ") + DB_Dll::SQLValue(TC.trimmed()) +
+        QStringLiteral(" AND {MV_ASIENTOS.SUCURSAL} = ") + DB_Dll::SQLValue(Sucursal.trimmed()) +
+        QStringLiteral(" AND {MV_ASIENTOS.NUMERO} = ") + DB_Dll::SQLValue(Numero.trimmed()) +
+        QStringLiteral(" AND {MV_ASIENTOS.LETRA} = ") + DB_Dll::SQLValue(Letra.trimmed());
     if (Periodo.textoNoNulo() == QLatin1String("0")) {
         r.seleccion = documento;
     } else {

@@ -76,16 +76,6 @@ bool soloDigitos(const QString &texto)
     return true;
 }
 
-QString textoSql(const QString &texto)
-{
-    return DB_Dll::SQLValue(Valor(texto));
-}
-
-QString importeSql(Moneda m)
-{
-    return DB_Dll::SQLValue(Valor(m), QStringLiteral("@"));
-}
-
 // A "YYYYMMDD" date for a date column; NULL when the text is no such date.
 QString fechaSql(const QString &aaaammdd)
 {
@@ -106,33 +96,33 @@ QString sentenciasFE(const clsCpteElect &c, const QString &IdComprobante, const 
                      const QString &VtoCae, const QString &CodigoBarra, bool CpteMiPyME)
 {
     const QStringList valores = {
-        textoSql(Cae),
+        DB_Dll::SQLValue(Cae),
         QStringLiteral("1"),
         QString::number(c.concepto),
-        textoSql(c.TC),
-        textoSql(IdComprobante),
+        DB_Dll::SQLValue(c.TC),
+        DB_Dll::SQLValue(IdComprobante),
         QString::number(CodigoTipoDocAFIP(c.tipoDocCliente)),
-        textoSql(c.nroDocCliente),
+        DB_Dll::SQLValue(c.nroDocCliente),
         QString::number(CodigoTipoCpteAFIP(c.TC, c.Letra, c.pEsMiPyMEsFCE)),
         QString::number(c.Sucursal.toInt()),
-        textoSql(c.Numero),
-        textoSql(c.Numero),
-        importeSql(c.importeTotal),
-        importeSql(c.importeNetoNoGravado),
-        importeSql(c.importeNetoGravado),
-        importeSql(c.importeTributos),
-        importeSql(c.importeImpuestosInternos),
-        importeSql(c.importeOperacionesExentas),
-        textoSql(c.fechaServicioDesde),
-        textoSql(c.fechaServicioHasta),
-        textoSql(c.fechaVencimientoPago),
-        textoSql(c.fechaComprobante),
-        textoSql(QStringLiteral("A")),
-        textoSql(QString()),
-        textoSql(Cae),
-        textoSql(QString()),
+        DB_Dll::SQLValue(c.Numero),
+        DB_Dll::SQLValue(c.Numero),
+        DB_Dll::SQLValue(c.importeTotal, QStringLiteral("@")),
+        DB_Dll::SQLValue(c.importeNetoNoGravado, QStringLiteral("@")),
+        DB_Dll::SQLValue(c.importeNetoGravado, QStringLiteral("@")),
+        DB_Dll::SQLValue(c.importeTributos, QStringLiteral("@")),
+        DB_Dll::SQLValue(c.importeImpuestosInternos, QStringLiteral("@")),
+        DB_Dll::SQLValue(c.importeOperacionesExentas, QStringLiteral("@")),
+        DB_Dll::SQLValue(c.fechaServicioDesde),
+        DB_Dll::SQLValue(c.fechaServicioHasta),
+        DB_Dll::SQLValue(c.fechaVencimientoPago),
+        DB_Dll::SQLValue(c.fechaComprobante),
+        DB_Dll::SQLValue(QStringLiteral("A")),
+        DB_Dll::SQLValue(QString()),
+        DB_Dll::SQLValue(Cae),
+        DB_Dll::SQLValue(QString()),
         fechaSql(VtoCae),
-        textoSql(CodigoBarra),
+        DB_Dll::SQLValue(CodigoBarra),
     };
     const QString insert =
         QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS "
@@ -141,16 +131,17 @@ QString sentenciasFE(const clsCpteElect &c, const QString &IdComprobante, const 
                        "Imp_ImpuestoLiquidado,Imp_Impuestos_Rni,Imp_OPExentas,Fh_Serv_Desde,Fh_Serv_Hasta,"
                        "Fh_Vto,Fecha_Cpte,Resultado,Motivo,CAE,Error, VtoCAE, CodigoBarraCAE) VALUES (") +
         valores.join(u',') + u')';
-    const QString asientos = QStringLiteral("UPDATE MV_ASIENTOS SET NROCAI=") + textoSql(Cae) +
+    const QString asientos = QStringLiteral("UPDATE MV_ASIENTOS SET NROCAI=") + DB_Dll::SQLValue(Cae) +
                              QStringLiteral(", FHVTOCAI=") + fechaSql(VtoCae) + QStringLiteral(" WHERE TC=") +
-                             textoSql(c.TC) + QStringLiteral(" AND SUCURSAL=") + textoSql(c.Sucursal) +
-                             QStringLiteral(" AND NUMERO=") + textoSql(c.Numero) +
-                             QStringLiteral(" AND LETRA=") + textoSql(c.Letra) + u' ';
+                             DB_Dll::SQLValue(c.TC) + QStringLiteral(" AND SUCURSAL=") +
+                             DB_Dll::SQLValue(c.Sucursal) + QStringLiteral(" AND NUMERO=") +
+                             DB_Dll::SQLValue(c.Numero) + QStringLiteral(" AND LETRA=") +
+                             DB_Dll::SQLValue(c.Letra) + u' ';
     const QString cabecera =
-        QStringLiteral("UPDATE V_MV_CPTE SET CBU_ALIAS=") + textoSql(c.CbuEmisor) +
+        QStringLiteral("UPDATE V_MV_CPTE SET CBU_ALIAS=") + DB_Dll::SQLValue(c.CbuEmisor) +
         QStringLiteral(", CodCpteAfip=") + QString::number(CodigoTipoCpteAFIP(c.TC, c.Letra, CpteMiPyME)) +
-        QStringLiteral(" WHERE TC=") + textoSql(c.TC) + QStringLiteral(" AND idcomprobante =") +
-        textoSql(c.Sucursal + c.Numero + c.Letra) + u' ';
+        QStringLiteral(" WHERE TC=") + DB_Dll::SQLValue(c.TC) + QStringLiteral(" AND idcomprobante =") +
+        DB_Dll::SQLValue(c.Sucursal + c.Numero + c.Letra) + u' ';
     return insert + FinLineaFE + asientos + FinLineaFE + cabecera;
 }
 

@@ -7,6 +7,7 @@
 #include "output/printwork/aux_mv_cpte.h"
 #include "output/printwork/genera_auxiliar.h"
 #include "output/reports/importe_letras.h"
+#include "output/reports/seleccion_reporte.h"
 #include "output/support/soporte_impresion.h"
 #include "platform/regional.h"
 #include "startup/configuracion.h"
@@ -80,7 +81,7 @@ QString cadaPalabraMayuscula(const QString &texto)
 // doubled, and the closing quote.
 QString formula(const char *nombre, const QString &valor)
 {
-    return QString::fromLatin1(nombre) + QString(valor).replace(u'\'', QStringLiteral("''")) + u'\'';
+    return QString::fromLatin1(nombre) + Reportes::ValorFormula(valor) + u'\'';
 }
 
 } // namespace

@@ -47,6 +47,7 @@ KD_GLOBAL(Llavero, g_usuario);
 KD_GLOBAL(Llavero, g_instalacion);
 KD_GLOBAL(int, g_iteraciones, IteracionesHash);
 std::atomic<std::uint64_t> g_hashes{0};
+KD_REINICIO(g_hashes, [] { g_hashes = 0; });
 
 struct LiberaCtx {
     void operator()(EVP_CIPHER_CTX *c) const { EVP_CIPHER_CTX_free(c); }

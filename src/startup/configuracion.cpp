@@ -24,20 +24,15 @@ bool esGrupoDatos(const QString &grupo)
     return grupo.compare(QStringLiteral("DATOS"), Qt::CaseInsensitive) == 0;
 }
 
-QString texto(const QString &s)
-{
-    return DB_Dll::SQLValue(Valor(s));
-}
-
 // The filter of a key's rows: the trimmed key, and the extra condition column = value when given.
 QString sentencia(const QString &columnas, const QString &tabla, const QString &clave,
                   const QString &columnaExtra = {}, const QString &valorExtra = {})
 {
     const QString recortada = clave.trimmed();
     QString sql = QStringLiteral("SELECT %1 FROM %2 WITH (NOLOCK) WHERE CLAVE = %3")
-                      .arg(columnas, tabla, texto(recortada));
+                      .arg(columnas, tabla, DB_Dll::SQLValue(recortada));
     if (!columnaExtra.isEmpty())
-        sql += QStringLiteral(" AND %1 = %2").arg(columnaExtra, texto(valorExtra));
+        sql += QStringLiteral(" AND %1 = %2").arg(columnaExtra, DB_Dll::SQLValue(valorExtra));
     // The date keys are stored in capitals; their statement goes in capitals whole.
     if (recortada.compare(QStringLiteral("[FECHA DESDE]"), Qt::CaseInsensitive) == 0 ||
         recortada.compare(QStringLiteral("[FECHA HASTA]"), Qt::CaseInsensitive) == 0)

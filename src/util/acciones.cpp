@@ -28,11 +28,6 @@ constexpr int AnchoDescripcionError = 250;
 // The batch-process label of the action rows; nothing in the program sets one.
 const QString ProcesoLote;
 
-QString texto(const QString &s)
-{
-    return DB_Dll::SQLValue(Valor(s));
-}
-
 // The first error of the main connection's error collection as an exception, so the recording
 // routine's trap logs it: the statement runner reports its failures there instead of raising.
 void exigirSinErrores(DB_Dll &db)
@@ -118,17 +113,18 @@ struct FilaAccion {
 QString insercion(const FilaAccion &f)
 {
     const QList<std::pair<QString, QString>> campos = {
-        {QStringLiteral("TC"), texto(ToziJix2::CodigoTipoComprobante(f.tc))},
-        {QStringLiteral("IdComprobante"), texto(f.documento)},
+        {QStringLiteral("TC"), DB_Dll::SQLValue(ToziJix2::CodigoTipoComprobante(f.tc))},
+        {QStringLiteral("IdComprobante"), DB_Dll::SQLValue(f.documento)},
         {QStringLiteral("IdComplemento"), numeroComplemento(f.complemento)},
-        {QStringLiteral("Tipo_accion"), texto(f.accion)},
+        {QStringLiteral("Tipo_accion"), DB_Dll::SQLValue(f.accion)},
         {QStringLiteral("FECHAHORA"), DB_Dll::SQLValue(Valor(f.fechaHora))},
-        {QStringLiteral("Usuario"), texto(gUsuarioLogeado)},
-        {QStringLiteral("PC"), texto(ToziJix2::NombreMaquina())},
-        {QStringLiteral("SYSTEMUSER"), texto(f.detalle)},
-        {QStringLiteral("Proceso"), texto(proceso())},
-        {QStringLiteral("ProcesoLote"), texto(ToziJix2::CortaTexto(ProcesoLote, AnchoProcesoLote).trimmed())},
-        {QStringLiteral("Cuenta"), texto(f.cuenta)},
+        {QStringLiteral("Usuario"), DB_Dll::SQLValue(gUsuarioLogeado)},
+        {QStringLiteral("PC"), DB_Dll::SQLValue(ToziJix2::NombreMaquina())},
+        {QStringLiteral("SYSTEMUSER"), DB_Dll::SQLValue(f.detalle)},
+        {QStringLiteral("Proceso"), DB_Dll::SQLValue(proceso())},
+        {QStringLiteral("ProcesoLote"),
+         DB_Dll::SQLValue(ToziJix2::CortaTexto(ProcesoLote, AnchoProcesoLote).trimmed())},
+        {QStringLiteral("Cuenta"), DB_Dll::SQLValue(f.cuenta)},
     };
     QStringList columnas, valores;
     for (const auto &[columna, valor] : campos) {
@@ -216,7 +212,7 @@ void RegistraEdicionComprobante(const QString &tc, const QString &documento, con
     t.paso([&] {
         if (g_edicion.id > 0)
             ejecutar(QStringLiteral("UPDATE V_MV_CPTEACCIONES SET SYSTEMUSER = %1 WHERE ID = %2")
-                         .arg(texto(nuevoDetalle))
+                         .arg(DB_Dll::SQLValue(nuevoDetalle))
                          .arg(g_edicion.id));
     });
 }

@@ -8,17 +8,13 @@ namespace ModGlobal {
 
 namespace {
 
-QString literal(const QString &texto)
-{
-    return DB_Dll::SQLValue(Valor(texto));
-}
 QString clave(const QString &texto)
 {
-    return literal(ToziJix2::AjustaLargo(texto, AnchoClaveConfig));
+    return DB_Dll::SQLValue(ToziJix2::AjustaLargo(texto, AnchoClaveConfig));
 }
 QString claveFormulario(const QString &texto)
 {
-    return literal(ToziJix2::AjustaLargo(texto, AnchoFormularioConfig));
+    return DB_Dll::SQLValue(ToziJix2::AjustaLargo(texto, AnchoFormularioConfig));
 }
 
 // Runs one statement on the main connection; false when it failed.
@@ -38,10 +34,11 @@ QString UsuarioConfigForm(const QString &sufijo)
 
 QString SqlBorraConfigForm(const QString &formulario, const QString &usuario, const QString &filtro)
 {
-    QString sql = QStringLiteral("DELETE FROM TA_CONFIG_FORM WHERE FORMULARIO = ") + literal(formulario) +
-                  QStringLiteral(" AND USUARIO = ") + literal(usuario);
+    QString sql = QStringLiteral("DELETE FROM TA_CONFIG_FORM WHERE FORMULARIO = ") +
+                  DB_Dll::SQLValue(formulario) + QStringLiteral(" AND USUARIO = ") +
+                  DB_Dll::SQLValue(usuario);
     if (!filtro.isEmpty())
-        sql += QStringLiteral(" AND NOMBRE = ") + literal(filtro);
+        sql += QStringLiteral(" AND NOMBRE = ") + DB_Dll::SQLValue(filtro);
     return sql;
 }
 
@@ -50,8 +47,8 @@ QString SqlInsertaConfigForm(const FilaConfigForm &f)
     return QStringLiteral("INSERT INTO TA_CONFIG_FORM (FORMULARIO, USUARIO, TIPOOBJETO, NOMBRE, PROPIEDAD, "
                           "DATAFIELD, VALOR) VALUES (") +
            claveFormulario(f.formulario) + u',' + clave(f.usuario) + u',' + clave(f.tipoObjeto) + u',' +
-           clave(f.nombre) + u',' + clave(f.propiedad) + u',' + clave(f.dataField) + u',' + literal(f.valor) +
-           u')';
+           clave(f.nombre) + u',' + clave(f.propiedad) + u',' + clave(f.dataField) + u',' +
+           DB_Dll::SQLValue(f.valor) + u')';
 }
 
 QString SqlBuscaConfigForm(const FilaConfigForm &k)

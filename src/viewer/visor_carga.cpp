@@ -2,6 +2,7 @@
 
 #include "db/db_dll.h"
 #include "platform/ado.h"
+#include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "util/avisoprogreso.h"
@@ -13,7 +14,7 @@ namespace Visor {
 
 namespace {
 
-bool g_enCurso = false;
+KD_GLOBAL(bool, g_enCurso, false);
 
 class MarcaEnCurso {
 public:

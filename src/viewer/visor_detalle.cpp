@@ -10,11 +10,6 @@ namespace Visor {
 
 namespace {
 
-QString sql(const QString &valor)
-{
-    return DB_Dll::SQLValue(Valor(valor));
-}
-
 // The null-safe text of a field; a field the set does not have reads as empty.
 QString campo(ADODB::Recordset &rs, const char *nombre)
 {
@@ -111,9 +106,10 @@ void DetalleComprobante::marcar(ModeloListView::Fila &fila, const QString &codig
 QString DetalleComprobante::SentenciaLineas(const char *tabla, const QString &tc, const QString &id,
                                             int complemento)
 {
-    return QStringLiteral("SELECT * FROM %1 WHERE TC=").arg(QLatin1String(tabla)) + sql(tc) +
-           QStringLiteral(" AND IDCOMPROBANTE=") + sql(id) + QStringLiteral(" AND IDCOMPLEMENTO=") +
-           QString::number(complemento) + QStringLiteral(" ORDER BY ID");
+    return QStringLiteral("SELECT * FROM %1 WHERE TC=").arg(QLatin1String(tabla)) + DB_Dll::SQLValue(tc) +
+           QStringLiteral(" AND IDCOMPROBANTE=") + DB_Dll::SQLValue(id) +
+           QStringLiteral(" AND IDCOMPLEMENTO=") + QString::number(complemento) +
+           QStringLiteral(" ORDER BY ID");
 }
 
 void DetalleComprobante::Lineas(const QString &tc, const QString &id, int complemento)
@@ -186,8 +182,8 @@ void DetalleComprobante::Notas(const QString &tc, const QString &id, int complem
 bool DetalleComprobante::Relacionado(const QString &tc, const QString &id, bool conComplementoCero)
 {
     bool hallado = false;
-    porFilaOError(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = ") + sql(tc) +
-                      QStringLiteral(" AND IDCOMPROBANTE = ") + sql(id) +
+    porFilaOError(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = ") + DB_Dll::SQLValue(tc) +
+                      QStringLiteral(" AND IDCOMPROBANTE = ") + DB_Dll::SQLValue(id) +
                       (conComplementoCero ? QStringLiteral(" AND IDCOMPLEMENTO=0") : QString()),
                   [&](ADODB::Recordset &rs) {
                       Separador();
@@ -206,13 +202,14 @@ bool DetalleComprobante::Relacionado(const QString &tc, const QString &id, bool 
 void DetalleComprobante::Aplicaciones(const QString &tc, const QString &id, int complemento)
 {
     const bool recibo = EsRecibo(tc);
-    const QString sentencia = recibo ? QStringLiteral("SELECT * FROM mv_aplicacion WHERE tc=") + sql(tc) +
-                                           QStringLiteral(" AND idcomprobante=") + sql(id) +
-                                           QStringLiteral(" ORDER BY ID")
-                                     : QStringLiteral("SELECT * FROM mv_aplicacion WHERE tco_origen=") +
-                                           sql(tc) + QStringLiteral(" AND idcomprobante_origen=") + sql(id) +
-                                           QStringLiteral(" and idcomplemento_origen=") +
-                                           QString::number(complemento) + QStringLiteral(" ORDER BY ID");
+    const QString sentencia = recibo
+                                  ? QStringLiteral("SELECT * FROM mv_aplicacion WHERE tc=") +
+                                        DB_Dll::SQLValue(tc) + QStringLiteral(" AND idcomprobante=") +
+                                        DB_Dll::SQLValue(id) + QStringLiteral(" ORDER BY ID")
+                                  : QStringLiteral("SELECT * FROM mv_aplicacion WHERE tco_origen=") +
+                                        DB_Dll::SQLValue(tc) + QStringLiteral(" AND idcomprobante_origen=") +
+                                        DB_Dll::SQLValue(id) + QStringLiteral(" and idcomplemento_origen=") +
+                                        QString::number(complemento) + QStringLiteral(" ORDER BY ID");
     bool primera = true;
     porFilaOError(sentencia, [&](ADODB::Recordset &rs) {
         if (primera) {
@@ -238,11 +235,12 @@ QString DetalleComprobante::SentenciaMediosDePago(const QString &cuenta, const Q
                "dbo.MV_ASIENTOS.NroComprobanteBancario, ") +
            QStringLiteral(" dbo.MV_ASIENTOS.[DEBE-HABER] FROM dbo.MV_ASIENTOS INNER JOIN dbo.MA_CUENTAS ON "
                           "dbo.MV_ASIENTOS.CUENTA = dbo.MA_CUENTAS.CODIGO") +
-           QStringLiteral(" WHERE dbo.MV_ASIENTOS.CUENTA<>") + sql(cuenta) +
-           QStringLiteral(" AND (dbo.MV_ASIENTOS.TC = N") + sql(tc) +
-           QStringLiteral(") AND (dbo.MV_ASIENTOS.SUCURSAL = N") + sql(id.left(4)) +
-           QStringLiteral(") AND (dbo.MV_ASIENTOS.NUMERO = N") + sql(id.mid(4, 8)) +
-           QStringLiteral(") AND (dbo.MV_ASIENTOS.LETRA = N") + sql(id.right(1)) + QStringLiteral(") ");
+           QStringLiteral(" WHERE dbo.MV_ASIENTOS.CUENTA<>") + DB_Dll::SQLValue(cuenta) +
+           QStringLiteral(" AND (dbo.MV_ASIENTOS.TC = N") + DB_Dll::SQLValue(tc) +
+           QStringLiteral(") AND (dbo.MV_ASIENTOS.SUCURSAL = N") + DB_Dll::SQLValue(id.left(4)) +
+           QStringLiteral(") AND (dbo.MV_ASIENTOS.NUMERO = N") + DB_Dll::SQLValue(id.mid(4, 8)) +
+           QStringLiteral(") AND (dbo.MV_ASIENTOS.LETRA = N") + DB_Dll::SQLValue(id.right(1)) +
+           QStringLiteral(") ");
 }
 
 void DetalleComprobante::MediosDePago(const QString &cuenta, const QString &tc, const QString &id)
@@ -276,8 +274,8 @@ std::optional<CabeceraRecepcion> DetalleComprobante::LeerCabeceraRecepcion(const
             QStringLiteral(" LEFT JOIN V_MA_MANTENIMIENTOS b ON LTRIM(a.CODIGOMANT) = LTRIM(b.CODIGO)") +
             QStringLiteral(" LEFT JOIN V_MV_CPTE_ANALISIS c ON a.IDCOMPROBANTE = c.idcomprobante") +
             QStringLiteral(" LEFT JOIN V_TA_TipoArticulo d ON b.idtipo = d.idtipo") +
-            QStringLiteral(" WHERE a.TC=") + sql(QStringLiteral("REC")) +
-            QStringLiteral(" AND a.IDCOMPROBANTE=") + sql(id) +
+            QStringLiteral(" WHERE a.TC=") + DB_Dll::SQLValue(QStringLiteral("REC")) +
+            QStringLiteral(" AND a.IDCOMPROBANTE=") + DB_Dll::SQLValue(id) +
             QStringLiteral(" AND a.IDCOMPLEMENTO=0 ORDER BY a.IDCOMPLEMENTO"),
         [&](ADODB::Recordset &rs) {
             CabeceraRecepcion c;

@@ -12,16 +12,6 @@ namespace Visor {
 
 namespace {
 
-QString literal(const QString &texto)
-{
-    return DB_Dll::SQLValue(Valor(texto));
-}
-
-QString literalFecha(const QDate &fecha)
-{
-    return DB_Dll::SQLValue(Valor(QDateTime(fecha, QTime(0, 0))));
-}
-
 bool enBlanco(const QString &texto)
 {
     return texto.trimmed().isEmpty();
@@ -162,29 +152,30 @@ QString CondicionFiltros(const FiltrosVisor &f, bool soloCabecera)
     const QDate desde = fechaObligatoria(f.fechaDesde, "Fecha");
     const QDate hasta = fechaObligatoria(f.fechaHasta, "Fecha_Hasta");
     c << QStringLiteral("(V_MV_CPTE.FECHA >= %1 AND V_MV_CPTE.FECHA < %2)")
-             .arg(literalFecha(desde), literalFecha(hasta.addDays(1)));
+             .arg(DB_Dll::SQLValue(desde), DB_Dll::SQLValue(hasta.addDays(1)));
     // 3 and 4: the customer range, compared as texts.
     const QString clienteDesde = f.clienteDesde.trimmed();
     if (!clienteDesde.isEmpty())
-        c << QStringLiteral("V_MV_CPTE.CUENTA >= ") + literal(clienteDesde);
+        c << QStringLiteral("V_MV_CPTE.CUENTA >= ") + DB_Dll::SQLValue(clienteDesde);
     const QString clienteHasta = f.clienteHasta.trimmed();
     if (!clienteHasta.isEmpty())
-        c << QStringLiteral("V_MV_CPTE.CUENTA <= ") + literal(clienteHasta);
+        c << QStringLiteral("V_MV_CPTE.CUENTA <= ") + DB_Dll::SQLValue(clienteHasta);
     if (!soloCabecera) {
         // 5 and 6: the article of a line (at most the width of an article code) and the text in a
         // line, a task or a note. With both, the text is in the line of that article or in a task or
         // note of a document that has it.
         const QString articulo = f.idArticulo.trimmed();
         const QString condArticulo =
-            articulo.isEmpty() ? QString()
-                               : QStringLiteral("V_MV_CPTEINSUMOS.IDARTICULO = ") +
-                                     literal(ToziJix2::CortaTexto(articulo, ToziJix2::AnchoCodigoArticulo));
+            articulo.isEmpty()
+                ? QString()
+                : QStringLiteral("V_MV_CPTEINSUMOS.IDARTICULO = ") +
+                      DB_Dll::SQLValue(ToziJix2::CortaTexto(articulo, ToziJix2::AnchoCodigoArticulo));
         const QString descripcion = f.descripcion.trimmed();
         if (descripcion.isEmpty()) {
             if (!condArticulo.isEmpty())
                 c << existe(LineasDelCpte, condArticulo);
         } else {
-            const QString patron = literal(patronContiene(descripcion)) + DB_Dll::EscapeLike;
+            const QString patron = DB_Dll::SQLValue(patronContiene(descripcion)) + DB_Dll::EscapeLike;
             QString enLinea = QStringLiteral("V_MV_CPTEINSUMOS.DESCRIPCION LIKE ") + patron;
             if (!condArticulo.isEmpty())
                 enLinea = condArticulo + QStringLiteral(" AND ") + enLinea;
@@ -203,22 +194,23 @@ QString CondicionFiltros(const FiltrosVisor &f, bool soloCabecera)
     // 7 to 10: point of sale, number, letter, name.
     const QString sucursal = f.sucursal.trimmed();
     if (!sucursal.isEmpty())
-        c << QStringLiteral("V_MV_CPTE.SUCURSAL = ") + literal(FormatoDigitos(sucursal, 4));
+        c << QStringLiteral("V_MV_CPTE.SUCURSAL = ") + DB_Dll::SQLValue(FormatoDigitos(sucursal, 4));
     const QString numero = f.numero.trimmed();
     if (!numero.isEmpty())
-        c << QStringLiteral("V_MV_CPTE.NUMERO = ") + literal(FormatoDigitos(numero, 8));
+        c << QStringLiteral("V_MV_CPTE.NUMERO = ") + DB_Dll::SQLValue(FormatoDigitos(numero, 8));
     const QString letra = f.letra.trimmed();
     if (!letra.isEmpty())
-        c << QStringLiteral("V_MV_CPTE.LETRA = ") + literal(letra);
+        c << QStringLiteral("V_MV_CPTE.LETRA = ") + DB_Dll::SQLValue(letra);
     const QString nombre = f.nombre.trimmed();
     if (!nombre.isEmpty())
-        c << QStringLiteral("V_MV_CPTE.NOMBRE LIKE ") + literal(patronContiene(nombre)) + DB_Dll::EscapeLike;
+        c << QStringLiteral("V_MV_CPTE.NOMBRE LIKE ") + DB_Dll::SQLValue(patronContiene(nombre)) +
+                 DB_Dll::EscapeLike;
     // 11: the document type.
     if (f.tc.isEmpty() && f.optTodos)
         c << QStringLiteral("(V_MV_CPTE.TC = 'REC' OR V_MV_CPTE.TC = 'OT' OR V_MV_CPTE.TC = 'PR' OR "
                             "V_MV_CPTE.TC = 'RM')");
     else if (!enBlanco(f.tc))
-        c << QStringLiteral("V_MV_CPTE.TC = ") + literal(f.tc);
+        c << QStringLiteral("V_MV_CPTE.TC = ") + DB_Dll::SQLValue(f.tc);
     else
         c << QString::fromUtf16(TiposExcluidos);
     QString condicion = c.join(QStringLiteral(" AND "));

@@ -1,5 +1,6 @@
 #include "articles/picker/arboles_consulta.h"
 
+#include "db/cierre_recordset.h"
 #include "db/db_dll.h"
 #include "platform/trampa.h"
 #include "util/errores.h"
@@ -116,11 +117,7 @@ std::vector<Fila> leerFilas(const QString &rutina, QString sql, int cursor, Leer
     std::vector<Fila> filas;
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    struct Cierre {
-        DB_Dll &db;
-        ADODB::Recordset &rs;
-        ~Cierre() { db.CierraRecordset(rs); }
-    } cierre{db, rs};
+    CierreRecordset cierre(rs, db);
     ModGlobal::Trampa t(rutina);
     t.paso([&] { db.AbrirRecordset(sql, rs, nullptr, cursor, ADODB::adLockReadOnly); });
     if (t.abandonada() || rs.State() != ADODB::adStateOpen)

@@ -2,6 +2,7 @@
 
 #include "articles/picker/arboles_consulta.h"
 #include "articles/pictures/rt_imgthumbs.h"
+#include "db/cierre_recordset.h"
 #include "db/contiene.h"
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
@@ -355,11 +356,7 @@ bool ConsultaArticulos::listar(const Sentencia &s, bool &cancelado)
 {
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    struct Cierre {
-        DB_Dll &db;
-        ADODB::Recordset &a;
-        ~Cierre() { db.CierraRecordset(a); }
-    } cierre{db, rs};
+    CierreRecordset cierre(rs, db);
     auto cerrarAviso = [] { AvisosProgreso::actual().CartelCerrar(); };
     // An error closes the notice before the handler asks.
     ModGlobal::Trampa trampa(QStringLiteral("CargarArticulos"),
@@ -567,11 +564,7 @@ bool ConsultaArticulos::Insertar(const QString &codigo, const QString &cantidad,
         return false;
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    struct Cierre {
-        DB_Dll &db;
-        ADODB::Recordset &rs;
-        ~Cierre() { db.CierraRecordset(rs); }
-    } cierre{db, rs};
+    CierreRecordset cierre(rs, db);
     QString sql = QStringLiteral("SELECT * FROM V_MA_ARTICULOS WHERE IDARTICULO = ?");
     db.AbrirRecordsetConParametros(
         sql, rs, {Valor(ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo))});

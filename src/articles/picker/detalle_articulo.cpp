@@ -1,6 +1,7 @@
 #include "articles/picker/detalle_articulo.h"
 
 #include "articles/pictures/rt_imgthumbs.h"
+#include "db/cierre_recordset.h"
 #include "db/db_dll.h"
 #include "document/servicios/clscmncptes.h"
 #include "platform/tozijix2.h"
@@ -153,11 +154,7 @@ void CargarDepositosGrid(GrillaFlex &g, const QString &IdArticulo, ClsCmnCptes &
     g.setColAlignment(2, AlineacionFlex::DerechaArriba);
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    struct Cierre {
-        DB_Dll &db;
-        ADODB::Recordset &rs;
-        ~Cierre() { db.CierraRecordset(rs); }
-    } cierre{db, rs};
+    CierreRecordset cierre(rs, db);
     QString sql = QStringLiteral("SELECT IdDeposito,Descripcion FROM V_TA_DEPOSITO order by iddeposito");
     db.AbrirRecordset(sql, rs);
     if (rs.State() != ADODB::adStateOpen)
@@ -242,11 +239,7 @@ bool CargaArticulosSimilares(GrillaFlex &g, const QString &IdArticulo, Valor &jP
             jPrecio = Valor(QStringLiteral("Precio1"));
     });
     ADODB::Recordset rs;
-    struct Cierre {
-        DB_Dll &db;
-        ADODB::Recordset &rs;
-        ~Cierre() { db.CierraRecordset(rs); }
-    } cierre{db, rs};
+    CierreRecordset cierre(rs, db);
     t.paso([&] {
         const QString k = ToziJix2::CodigoFormateado(IdArticulo, ToziJix2::AnchoCodigoArticulo);
         QString sql = SentenciaSimilares(ColumnaPrecioSimilares(jPrecio.textoNoNulo()));

@@ -2,6 +2,7 @@
 // its selection grid.
 #include "articles/picker/consulta_articulos.h"
 
+#include "db/cierre_recordset.h"
 #include "db/db_dll.h"
 #include "document/cargador/modglobal_busquedas.h"
 #include "document/grilla/columnas_grilla.h"
@@ -144,10 +145,7 @@ QString ConsultaArticulos::validarArticulo(QString &texto)
         return QString();
     }
     ADODB::Recordset rs;
-    struct Cierre {
-        ADODB::Recordset &rs;
-        ~Cierre() { gDB_Dll().CierraRecordset(rs); }
-    } cierre{rs};
+    CierreRecordset cierre(rs);
     double cantidad = 0;
     Moneda importe;
     const bool hallado =

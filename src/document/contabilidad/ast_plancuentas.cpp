@@ -1,23 +1,24 @@
 // Module ast: the digit counts and end positions of the levels of the chart of accounts.
 
 #include "document/numeracion/ast_valores.h"
+#include "platform/estado_global.h"
 
 #include "startup/configuracion.h"
 
 namespace ast {
 
-std::int16_t gDigitosCapitulo = 0;
-std::int16_t gDigitosSubCapitulo = 0;
-std::int16_t gDigitosRubro = 0;
-std::int16_t gDigitosSubRubro = 0;
-std::int16_t gDigitosCuenta = 0;
-std::int16_t gDigitosSubCuenta = 0;
-std::int16_t gPosCapitulo = 0;
-std::int16_t gPosSubCapitulo = 0;
-std::int16_t gPosRubro = 0;
-std::int16_t gPosSubRubro = 0;
-std::int16_t gPosCuenta = 0;
-std::int16_t gPosSubCuenta = 0;
+KD_GLOBAL(std::int16_t, gDigitosCapitulo, 0);
+KD_GLOBAL(std::int16_t, gDigitosSubCapitulo, 0);
+KD_GLOBAL(std::int16_t, gDigitosRubro, 0);
+KD_GLOBAL(std::int16_t, gDigitosSubRubro, 0);
+KD_GLOBAL(std::int16_t, gDigitosCuenta, 0);
+KD_GLOBAL(std::int16_t, gDigitosSubCuenta, 0);
+KD_GLOBAL(std::int16_t, gPosCapitulo, 0);
+KD_GLOBAL(std::int16_t, gPosSubCapitulo, 0);
+KD_GLOBAL(std::int16_t, gPosRubro, 0);
+KD_GLOBAL(std::int16_t, gPosSubRubro, 0);
+KD_GLOBAL(std::int16_t, gPosCuenta, 0);
+KD_GLOBAL(std::int16_t, gPosSubCuenta, 0);
 
 namespace {
 

@@ -104,6 +104,7 @@ QString numeroSql(const QString &texto)
 
 namespace {
 SinDialogos *g_sinDialogos = nullptr;
+KD_REINICIO(g_sinDialogos, [] { g_sinDialogos = nullptr; });
 } // namespace
 
 SinDialogos::SinDialogos() : m_anterior(g_sinDialogos)

@@ -3,6 +3,7 @@
 #include "db/db_dll.h"
 #include "output/reports/componente_reporte.h"
 #include "output/reports/nombre_reporte.h"
+#include "output/reports/seleccion_reporte.h"
 #include "platform/errorvb.h"
 #include "platform/estado_global.h"
 #include "platform/regional.h"
@@ -62,14 +63,6 @@ QString marcaDelTipo(const QString &TC)
 QString textoContacto(const Valor &v)
 {
     return ToziJix2::ValorNoNulo(v).textoNoNulo();
-}
-
-// A value inside a formula text between apostrophes: each apostrophe doubled, so the formula reads
-// the value whole and nothing of it as formula.
-QString valorEnFormula(const QString &valor)
-{
-    QString r = valor;
-    return r.replace(u'\'', QStringLiteral("''"));
 }
 
 // The part of a file name that a code gives: a code holding a separator or a climb would place the
@@ -202,10 +195,10 @@ void EnviaMailComprobante(const QString &Cuenta, const QString &TC, const QStrin
     c.Destino = Reportes::ComponenteReporte::CodigoArchivo;
 
     const QString seleccion = QStringLiteral(" {") + vista + QStringLiteral(".cuenta}= '") +
-                              valorEnFormula(Cuenta) + u'\'' + QStringLiteral(" AND {") + vista +
-                              QStringLiteral(".idcomprobante}= '") + valorEnFormula(IdComprobante) + u'\'' +
-                              QStringLiteral(" AND {") + vista + QStringLiteral(".tc}= '") +
-                              valorEnFormula(TC) + u'\'';
+                              Reportes::ValorFormula(Cuenta) + u'\'' + QStringLiteral(" AND {") + vista +
+                              QStringLiteral(".idcomprobante}= '") + Reportes::ValorFormula(IdComprobante) +
+                              u'\'' + QStringLiteral(" AND {") + vista + QStringLiteral(".tc}= '") +
+                              Reportes::ValorFormula(TC) + u'\'';
     const std::array<std::optional<QString>, 5> valores = {
         QStringLiteral("NombreEmpresa = '") + Cfg(QStringLiteral("NOMBRE")) + u'\'',
         QStringLiteral("Direccion = '") + Cfg(QStringLiteral("CALLE")) + u' ' +

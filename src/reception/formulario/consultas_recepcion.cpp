@@ -29,11 +29,6 @@ bool esTag(const QString &tag, const char *nombre)
     return tag.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0;
 }
 
-QString literalConsulta(const QString &texto)
-{
-    return DB_Dll::SQLValue(Valor(texto));
-}
-
 // One lookup of the lookup class: its returned column, the statement and the condition; the
 // chosen value, empty when the operator chose none.
 QString buscarEnLista(const QString &sql, const QString &campo, const QString &condicion = QString(),
@@ -53,7 +48,7 @@ QString filtroRecepciones(const QString &cuenta)
 {
     QString filtro = QStringLiteral("ANULADA = 0 AND (PRVENTA IS NULL OR PRVENTA = '')");
     if (!cuenta.trimmed().isEmpty())
-        filtro = QStringLiteral("CUENTA = ") + literalConsulta(cuenta) + QStringLiteral(" AND ") + filtro;
+        filtro = QStringLiteral("CUENTA = ") + DB_Dll::SQLValue(cuenta) + QStringLiteral(" AND ") + filtro;
     return filtro;
 }
 
@@ -115,7 +110,7 @@ QString EstadoRecepcion::BuscaArticulo()
     const QString lista = Texto(QStringLiteral("IdLista")).trimmed();
     if (!lista.isEmpty())
         condicionLista = QStringLiteral("v_ma_precios.Idlista = ") +
-                         literalConsulta(ToziJix2::CodigoFormateado(lista, AnchoCodigoConsulta)) +
+                         DB_Dll::SQLValue(ToziJix2::CodigoFormateado(lista, AnchoCodigoConsulta)) +
                          QStringLiteral(" AND v_ma_precios.TipoLista = 'V'");
     QString origen = QStringLiteral("Stk_MA_Articulos");
     if (!ModGlobal::gMostrarStockenConsultas) {
@@ -128,7 +123,7 @@ QString EstadoRecepcion::BuscaArticulo()
     if (ChkStockDeposito) {
         if (Texto(QStringLiteral("IdDeposito")).trimmed().isEmpty())
             CargarDeposito();
-        const QString deposito = literalConsulta(
+        const QString deposito = DB_Dll::SQLValue(
             ToziJix2::CodigoFormateado(Texto(QStringLiteral("IdDeposito")).trimmed(), AnchoCodigoConsulta));
         condicion = QStringLiteral("(Deposito = ") + deposito +
                     QStringLiteral(" OR Deposito = '' OR Deposito IS NULL)");
@@ -166,7 +161,7 @@ void EstadoRecepcion::CmdConsultar()
         const QString cliente = cuenta.trimmed().right(4);
         t.paso([&] {
             ModGlobal::SubConsultaLike(QStringLiteral("MA_DESTINATARIOS"), buscado, elegido, 0, false,
-                                       QStringLiteral("CLIENTE = ") + literalConsulta(cliente), sucursal, r3,
+                                       QStringLiteral("CLIENTE = ") + DB_Dll::SQLValue(cliente), sucursal, r3,
                                        r4);
         });
         // The recipient's data reach the boxes through the recipient rows of the reception, which
@@ -181,21 +176,22 @@ void EstadoRecepcion::CmdConsultar()
         if (esTag(tag, "FECHA")) {
             elegido = m_ventana.ElegirFecha(TextoDelSujeto());
         } else if (esTag(tag, "NROPRCOSTO")) {
-            elegido = ConsultaComprobanteRecepcion(
-                QStringLiteral("PR"), QStringLiteral("anticipo = 1 AND CUENTA = ") + literalConsulta(cuenta));
+            elegido = ConsultaComprobanteRecepcion(QStringLiteral("PR"),
+                                                   QStringLiteral("anticipo = 1 AND CUENTA = ") +
+                                                       DB_Dll::SQLValue(cuenta));
         } else if (esTag(tag, "OT_E") || esTag(tag, "OT")) {
             QString filtro;
             if (Texto(QStringLiteral("LETRA")).trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) ==
                 0)
                 filtro = QStringLiteral("SUBSTRING(IDCOMPROBANTE, 13, 1) = 'E' AND CUENTA = ") +
-                         literalConsulta(cuenta);
+                         DB_Dll::SQLValue(cuenta);
             else {
                 const QString texto = Texto(QStringLiteral("Fecha")).trimmed();
                 // The box holds the form's own short date ("28/12/26") or one typed day first.
                 const std::optional<QDateTime> fecha = Regional::leerFecha(texto);
                 filtro = QStringLiteral("SUBSTRING(IDCOMPROBANTE, 13, 1) <> 'E' AND CUENTA = ") +
-                         literalConsulta(cuenta) + QStringLiteral(" AND FECHA <= ") +
-                         (fecha ? DB_Dll::SQLValue(Valor(fecha->date())) : literalConsulta(texto));
+                         DB_Dll::SQLValue(cuenta) + QStringLiteral(" AND FECHA <= ") +
+                         (fecha ? DB_Dll::SQLValue(Valor(fecha->date())) : DB_Dll::SQLValue(texto));
             }
             elegido = ConsultaComprobanteRecepcion(QStringLiteral("OT"), filtro);
         } else if (esTag(tag, "REC")) {
@@ -219,7 +215,7 @@ void EstadoRecepcion::CmdConsultar()
         } else if (esTag(tag, "ma_cuentassuc")) {
             elegido = buscarEnLista(QStringLiteral("SELECT SUCURSAL, RAZON_SOCIAL, contacto, localidad FROM "
                                                    "MA_CUENTASSUC WHERE CODIGO = ") +
-                                        literalConsulta(cuenta) + QStringLiteral(" AND DADA_DE_BAJA = 0"),
+                                        DB_Dll::SQLValue(cuenta) + QStringLiteral(" AND DADA_DE_BAJA = 0"),
                                     QStringLiteral("sucursal"));
         } else if (esTag(tag, "V_MA_ARTICULOS")) {
             elegido = BuscaArticulo();
@@ -232,7 +228,7 @@ void EstadoRecepcion::CmdConsultar()
                         "SELECT V_MA_Precios.IDARTICULO, V_MA_ARTICULOS.DESCRIPCION FROM V_MA_Precios "
                         "INNER JOIN V_MA_ARTICULOS ON V_MA_Precios.IdArticulo = "
                         "V_MA_ARTICULOS.IdArticulo WHERE V_MA_Precios.IDLISTA = ") +
-                        literalConsulta(ToziJix2::CodigoFormateado(lista, AnchoCodigoConsulta)),
+                        DB_Dll::SQLValue(ToziJix2::CodigoFormateado(lista, AnchoCodigoConsulta)),
                     QStringLiteral("IDARTICULO"));
         } else if (esTag(tag, "V_TA_TAREAS")) {
             elegido = buscarEnLista(

@@ -2,6 +2,7 @@
 
 #include "db/db_dll.h"
 #include "document/grilla/grilla_flex.h"
+#include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "sales/arranque/ayudas_ventas.h"
@@ -12,7 +13,7 @@
 
 namespace Ventas {
 
-bool gModoAutomatico = false;
+KD_GLOBAL(bool, gModoAutomatico, false);
 
 namespace {
 

@@ -24,16 +24,10 @@ namespace {
 using AyudasVentas::igual;
 using TeclasVB::TeclaEnter;
 
-// A value as a quoted text literal (apostrophes doubled).
-QString comillas(const QString &texto)
-{
-    return DB_Dll::SQLValue(Valor(texto));
-}
-
 // A stored code (price list, warehouse, article) in its column's width, quoted.
 QString codigoEntreComillas(const QString &codigo, int ancho)
 {
-    return comillas(ToziJix2::CodigoFormateado(codigo, ancho));
+    return DB_Dll::SQLValue(ToziJix2::CodigoFormateado(codigo, ancho));
 }
 
 QString textoDe(const Valor &v)
@@ -141,17 +135,17 @@ QString ConsultaF5::SqlSucursales(const QString &cuenta)
 {
     return QStringLiteral(
                "SELECT SUCURSAL, RAZON_SOCIAL, CONTACTO, LOCALIDAD FROM MA_CUENTASSUC WHERE CODIGO = ") +
-           comillas(cuenta) + QStringLiteral(" AND DADA_DE_BAJA = 0");
+           DB_Dll::SQLValue(cuenta) + QStringLiteral(" AND DADA_DE_BAJA = 0");
 }
 
 QString ConsultaF5::SqlImputacion(const QStringList &cuentasEspeciales)
 {
     QStringList lista;
     for (const QString &c : cuentasEspeciales)
-        lista << comillas(c);
+        lista << DB_Dll::SQLValue(c);
     // An empty list would make "in()" invalid SQL: a value no code holds stands for none.
     if (lista.isEmpty())
-        lista << comillas(QString());
+        lista << DB_Dll::SQLValue(QString());
     return QStringLiteral(
                "SELECT CODIGO,DESCRIPCION FROM MA_CUENTAS WHERE  (TIPOVISTA IS NULL OR TIPOVISTA = '') AND  "
                "(MEDIODEPAGO IS NULL OR MEDIODEPAGO = '' OR MEDIODEPAGO = 'RI' OR MEDIODEPAGO = 'RG' OR  "
@@ -162,7 +156,7 @@ QString ConsultaF5::SqlImputacion(const QStringList &cuentasEspeciales)
 QString ConsultaF5::SqlListasPrecios(const QString &tipoLista)
 {
     return QStringLiteral("SELECT IDLISTA, NOMBRE FROM V_MA_PRECIOSCAB WHERE TIPOLISTA = ") +
-           comillas(tipoLista);
+           DB_Dll::SQLValue(tipoLista);
 }
 
 QString ConsultaF5::SqlUnidades(const QString &articulo)
@@ -187,7 +181,7 @@ QString ConsultaF5::SqlDescripcion(const QString &texto)
                                  "V_MA_ARTICULOS.IdTipo = V_TA_TipoArticulo.IdTipo WHERE ");
     if (!texto.trimmed().isEmpty())
         sql += QStringLiteral("V_MA_ARTICULOS.DESCRIPCION LIKE ") +
-               comillas(QLatin1Char('%') + DB_Dll::TextoParaLike(texto) + QLatin1Char('%')) +
+               DB_Dll::SQLValue(QLatin1Char('%') + DB_Dll::TextoParaLike(texto) + QLatin1Char('%')) +
                DB_Dll::EscapeLike + QStringLiteral(" AND ");
     return sql + QStringLiteral("V_MA_ARTICULOS.SUSPENDIDO = 0");
 }
@@ -287,8 +281,8 @@ ConsultaF5::Resultado ConsultaF5::despacho(const QString &clave, ControlF5 &cont
     if (igual(clave, QStringLiteral("V_TA_CPRA_VTA")))
         return consultaSearch(SqlCondicionVenta(), QStringLiteral("IDCOND_CPRA_VTA"));
     if (igual(clave, QStringLiteral("AP_COMPROBANTES"))) {
-        const QString r = m_anfitrion.ConsultaComprobante(QStringLiteral("FC"),
-                                                          QStringLiteral("CUENTA = ") + comillas(cuenta));
+        const QString r = m_anfitrion.ConsultaComprobante(QStringLiteral("FC"), QStringLiteral("CUENTA = ") +
+                                                                                    DB_Dll::SQLValue(cuenta));
         // A shorter key fills what it holds.
         fijaCampo(QStringLiteral("AP_SUCURSAL"), r.mid(0, 4));
         fijaCampo(QStringLiteral("AP_NUMERO"), r.mid(4, 8));
@@ -297,8 +291,8 @@ ConsultaF5::Resultado ConsultaF5::despacho(const QString &clave, ControlF5 &cont
         return {};
     }
     if (igual(clave, TagOrdenTrabajo)) {
-        const QString r = m_anfitrion.ConsultaComprobante(QStringLiteral("OT"),
-                                                          QStringLiteral("CUENTA = ") + comillas(cuenta));
+        const QString r = m_anfitrion.ConsultaComprobante(QStringLiteral("OT"), QStringLiteral("CUENTA = ") +
+                                                                                    DB_Dll::SQLValue(cuenta));
         fijaCampo(QStringLiteral("ADICIONALDMD"), r);
         return {};
     }
@@ -399,7 +393,7 @@ ConsultaF5::Resultado ConsultaF5::clientes(ControlF5 &control)
     }
     const QString filtro = m_modo.mVendedorUsuario.trimmed().isEmpty()
                                ? QString()
-                               : QStringLiteral("IDVENDEDOR = ") + comillas(m_modo.mVendedorUsuario);
+                               : QStringLiteral("IDVENDEDOR = ") + DB_Dll::SQLValue(m_modo.mVendedorUsuario);
     if (m_modo.mUsaConsultaLike) {
         QString texto = control.Text(), resultado;
         ModGlobal::SubConsultaLike(m_modo.mTablaClientes, texto, resultado, 0, false, filtro);
@@ -533,7 +527,7 @@ void ConsultaF5::marca(const QString &clave, ControlF5 &control)
     QString texto = control.Text(), resultado;
     ModGlobal::SubConsultaLike(
         QStringLiteral("Stk_MA_Articulos"), texto, resultado, 0, m_modo.mConsultaPorCodigo,
-        QStringLiteral("DescMarca = ") + comillas(nombre ? nombre->Text() : QString()));
+        QStringLiteral("DescMarca = ") + DB_Dll::SQLValue(nombre ? nombre->Text() : QString()));
     const QString elegido = textoDe(gLib_ClsCons3().ValorDevuelto);
     if (elegido.trimmed().isEmpty())
         return;

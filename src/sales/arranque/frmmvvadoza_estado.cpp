@@ -2,17 +2,18 @@
 
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "startup/configuracion.h"
 
 namespace Ventas {
 
-bool gEsCpteElectronico = false;
-bool gEsCpteMiPyme = false;
-QString gFechaOperativa;
-std::int32_t gLenDescripcion = 100;
-QString gUnegocioDestino;
+KD_GLOBAL(bool, gEsCpteElectronico, false);
+KD_GLOBAL(bool, gEsCpteMiPyme, false);
+KD_GLOBAL(QString, gFechaOperativa);
+KD_GLOBAL(std::int32_t, gLenDescripcion, 100);
+KD_GLOBAL(QString, gUnegocioDestino);
 
 QString TipoDeEtiqueta(const QString &lblTC)
 {

@@ -5,6 +5,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "platform/ado.h"
 #include "platform/dialogos.h"
+#include "platform/estado_global.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "startup/carga_configuracion.h"
@@ -16,7 +17,7 @@
 
 namespace Ventas {
 
-bool gModoSilencioso = false;
+KD_GLOBAL(bool, gModoSilencioso, false);
 
 namespace {
 

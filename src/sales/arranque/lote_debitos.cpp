@@ -1,9 +1,10 @@
 // The automatic supplier-debit batch without windows.
 #include "sales/arranque/lote_debitos.h"
 
+#include "platform/estado_global.h"
 namespace Ventas {
 
-bool gDebitosAutomaticosEnCurso = false;
+KD_GLOBAL(bool, gDebitosAutomaticosEnCurso, false);
 
 namespace {
 

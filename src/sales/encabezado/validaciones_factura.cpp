@@ -1,5 +1,6 @@
 #include "sales/encabezado/validaciones_factura.h"
 
+#include "db/cierre_recordset.h"
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "platform/botones_vb.h"
@@ -111,10 +112,7 @@ void ValidacionesFactura(EntornoFactura &e, QString &Mensaje, const QString &AP_
     QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE WHERE IDCOMPROBANTE = ? AND (TC = 'FC' OR TC = "
                                  "'TKFC' OR TC = 'TK' OR TC = 'FP')");
     db.AbrirRecordsetConParametros(sql, LrcsTemp, {Valor(clave)});
-    struct Cierre {
-        ADODB::Recordset &rs;
-        ~Cierre() { gDB_Dll().CierraRecordset(rs); }
-    } cierre{LrcsTemp};
+    CierreRecordset cierre(LrcsTemp);
 
     if (LrcsTemp.Eof()) {
         Mensaje = QStringLiteral("La Factura Informada no Existe!!!");

@@ -1,5 +1,6 @@
 #include "sales/lineas/credito_ventas.h"
 
+#include "db/cierre_recordset.h"
 #include "db/db_dll.h"
 #include "db/kd_rp_chequespendiente.h"
 #include "platform/ado.h"
@@ -68,16 +69,6 @@ void avisar(const QString &texto)
     Dialogos::MsgBox(texto, vbInformation + vbOKOnly, Titulo);
 }
 
-// Closes the recordset on every way out.
-struct Cierre {
-    ADODB::Recordset &rs;
-    ~Cierre()
-    {
-        if (rs.State() == ADODB::adStateOpen)
-            rs.Close();
-    }
-};
-
 } // namespace
 
 bool CreditoExcedido(EstadoVentas &f, VariablesDocumento &v, QString &CodigoCliente, QString &CmdSaldo,
@@ -89,7 +80,7 @@ bool CreditoExcedido(EstadoVentas &f, VariablesDocumento &v, QString &CodigoClie
         return false;
 
     ADODB::Recordset rs;
-    Cierre cierre{rs};
+    CierreRecordset cierre(rs);
     if (!s.ExisteCliPro || !s.ExisteCliPro(QStringLiteral("vt_clientes"), CodigoCliente, rs, true, 0))
         return false;
 
@@ -115,7 +106,7 @@ bool CreditoExcedido(EstadoVentas &f, VariablesDocumento &v, QString &CodigoClie
         caption = textoBoton(saldoCuenta);
         if (!e.mLimiteSinCheques) {
             ADODB::Recordset cheques;
-            Cierre cierreCheques{cheques};
+            CierreRecordset cierreCheques(cheques);
             const QString cliente = CodigoCliente.trimmed();
             const QString fecha = fechaDDMMYYYY(textoCampo(f, QStringLiteral("fecha")));
             if (s.ChequesPendientes)

@@ -1,5 +1,6 @@
 #include "sales/lineas/cuenta_orden.h"
 
+#include "db/cierre_recordset.h"
 #include "db/db_dll.h"
 #include "document/grilla/area_lineas.h"
 #include "document/grilla/columnas_grilla.h"
@@ -141,10 +142,7 @@ QList<ArticuloVendido> ArticulosVendidos(const SeleccionVadoza &w)
     QList<ArticuloVendido> r;
     ADODB::Recordset rs;
     db.AbrirRecordsetConParametros(sql, rs, valores);
-    struct Cierre {
-        ADODB::Recordset &rs;
-        ~Cierre() { gDB_Dll().CierraRecordset(rs); }
-    } cierre{rs};
+    CierreRecordset cierre(rs);
     for (; rs.State() == ADODB::adStateOpen && !rs.Eof(); rs.MoveNext())
         r << ArticuloVendido{
             ToziJix2::ValorNoNulo(rs.Fields(0).Value()), importeCuentaOrden(rs.Fields(1).Value()),

@@ -1,5 +1,6 @@
 #include "sales/lineas/info_linea.h"
 
+#include "db/cierre_recordset.h"
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
@@ -117,11 +118,7 @@ void VerificaMinMaxDeposito(GrillaFlex &g, bool /*opcion*/, const EntradaMinMax 
         QString sql = QStringLiteral("SELECT * FROM V_TA_DEPOSITO_MM WITH (NOLOCK) WHERE idarticulo = ? AND "
                                      "iddeposito = ?");
         DB_Dll &db = gDB_Dll();
-        struct Cierre {
-            DB_Dll &db;
-            ADODB::Recordset &rs;
-            ~Cierre() { db.CierraRecordset(rs); }
-        } cierre{db, rs};
+        CierreRecordset cierre(rs, db);
         db.AbrirRecordsetConParametros(sql, rs, {Valor(articulo), Valor(deposito)});
         if (rs.State() != ADODB::adStateOpen || rs.Eof() || rs.Bof()) {
             minimo = Moneda();

@@ -1,5 +1,6 @@
 #include "sales/lineas/registro_articulo.h"
 
+#include "db/cierre_recordset.h"
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/editor_celda.h"
@@ -323,11 +324,7 @@ void RegistroArticulo::ExentoPorLey(std::int16_t Linea, const QString &Leyenda, 
         return;
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    struct Cierre {
-        DB_Dll &db;
-        ADODB::Recordset &rs;
-        ~Cierre() { db.CierraRecordset(rs); }
-    } cierre{db, rs};
+    CierreRecordset cierre(rs, db);
     QString sql = QStringLiteral("SELECT CLAVE FROM TA_CONFIGURACION WHERE CLAVE = ?");
     db.AbrirRecordsetConParametros(
         sql, rs, {Valor(QStringLiteral("IVACERO_") + textoCampo(QStringLiteral("CUENTA")).trimmed())});

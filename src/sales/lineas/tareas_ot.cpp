@@ -1,5 +1,6 @@
 #include "sales/lineas/tareas_ot.h"
 
+#include "db/cierre_recordset.h"
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "platform/regional.h"
@@ -58,11 +59,6 @@ std::optional<ClaveLinea> claveDeLinea(const GrillaFlex &g, int r)
 bool esLineaDeOrden(const ClaveLinea &c)
 {
     return c.T.trimmed().compare(QLatin1String("OT"), Qt::CaseInsensitive) == 0;
-}
-
-QString literalTareas(const QString &texto)
-{
-    return DB_Dll::SQLValue(Valor(texto));
 }
 
 void cargaTareas(EntornoTareasOT &e, GrillaFlex &g)
@@ -169,9 +165,9 @@ QString ActualizaTareasFacturadas(const GrillaFlex &MSFlexGrid3, const QString &
         if (!c || (Ambos && esLineaDeOrden(*c)))
             continue;
         texto += CrLfTareas + QStringLiteral("UPDATE V_MV_CPTETAREAS SET NROFACTURA =") +
-                 literalTareas(IdComprobante) + QStringLiteral(" WHERE TC= 'OT' AND IDCOMPROBANTE = ") +
-                 literalTareas(c->O) + QStringLiteral(" AND IDTAREA = ") +
-                 literalTareas(ToziJix2::CodigoFormateado(c->T, 4));
+                 DB_Dll::SQLValue(IdComprobante) + QStringLiteral(" WHERE TC= 'OT' AND IDCOMPROBANTE = ") +
+                 DB_Dll::SQLValue(c->O) + QStringLiteral(" AND IDTAREA = ") +
+                 DB_Dll::SQLValue(ToziJix2::CodigoFormateado(c->T, 4));
     }
     return texto;
 }
@@ -192,18 +188,19 @@ QString ActualizaOTFacturadas(const GrillaFlex &MSFlexGrid3, const QString &IdCo
                  QStringLiteral("INSERT INTO MV_APLICACION(CUENTA,TC,SUCURSAL,NUMERO,LETRA,TCO_ORIGEN, "
                                 "SUCURSAL_ORIGEN, NUMERO_ORIGEN,LETRA_ORIGEN, IMPORTE, IDCOMPROBANTE, "
                                 "IDCOMPROBANTE_ORIGEN)  VALUES (") +
-                 literalTareas(Cuenta.trimmed()) + u',' +
-                 literalTareas(ToziJix2::CodigoTipoComprobante(FNTC)) + u',' + literalTareas(N.mid(0, 4)) +
-                 u',' + literalTareas(N.mid(4, 8)) + u',' + literalTareas(N.mid(12, 1)) + u',' +
-                 literalTareas(T) + u',' + literalTareas(orden.mid(0, 4)) + u',' +
-                 literalTareas(orden.mid(4, 8)) + u',' + literalTareas(orden.mid(12, 1)) + u',' +
-                 DB_Dll::SQLValue(Valor(importe), QStringLiteral("@")) + u',' + literalTareas(N) + u',' +
-                 literalTareas(orden) + QStringLiteral(" )");
+                 DB_Dll::SQLValue(Cuenta.trimmed()) + u',' +
+                 DB_Dll::SQLValue(ToziJix2::CodigoTipoComprobante(FNTC)) + u',' +
+                 DB_Dll::SQLValue(N.mid(0, 4)) + u',' + DB_Dll::SQLValue(N.mid(4, 8)) + u',' +
+                 DB_Dll::SQLValue(N.mid(12, 1)) + u',' + DB_Dll::SQLValue(T) + u',' +
+                 DB_Dll::SQLValue(orden.mid(0, 4)) + u',' + DB_Dll::SQLValue(orden.mid(4, 8)) + u',' +
+                 DB_Dll::SQLValue(orden.mid(12, 1)) + u',' +
+                 DB_Dll::SQLValue(Valor(importe), QStringLiteral("@")) + u',' + DB_Dll::SQLValue(N) + u',' +
+                 DB_Dll::SQLValue(orden) + QStringLiteral(" )");
         texto += CrLfTareas + QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ") +
-                 literalTareas(T) + QStringLiteral(" AND IDCOMPROBANTE = ") + literalTareas(orden);
-        texto += CrLfTareas + QStringLiteral("UPDATE V_MV_CPTETAREAS SET NROFACTURA =") + literalTareas(N) +
-                 QStringLiteral(" WHERE TC = ") + literalTareas(T) + QStringLiteral(" AND IDCOMPROBANTE = ") +
-                 literalTareas(orden);
+                 DB_Dll::SQLValue(T) + QStringLiteral(" AND IDCOMPROBANTE = ") + DB_Dll::SQLValue(orden);
+        texto += CrLfTareas + QStringLiteral("UPDATE V_MV_CPTETAREAS SET NROFACTURA =") +
+                 DB_Dll::SQLValue(N) + QStringLiteral(" WHERE TC = ") + DB_Dll::SQLValue(T) +
+                 QStringLiteral(" AND IDCOMPROBANTE = ") + DB_Dll::SQLValue(orden);
     }
     return texto;
 }
@@ -216,10 +213,7 @@ QString SeleccionaTareasOT(const QString &TC, const QString &IdComprobante,
     QString sql = QStringLiteral("SELECT * FROM V_MV_CPTETAREAS WHERE TC=? AND IDCOMPROBANTE=? AND "
                                  "(NROFACTURA='' OR NROFACTURA IS NULL) ORDER BY ID");
     db.AbrirRecordsetConParametros(sql, rs, {Valor(TC.trimmed()), Valor(IdComprobante)});
-    struct Cierre {
-        ADODB::Recordset &rs;
-        ~Cierre() { gDB_Dll().CierraRecordset(rs); }
-    } cierre{rs};
+    CierreRecordset cierre(rs);
     if (rs.State() != ADODB::adStateOpen || rs.Eof() || !Elegir)
         return QString();
     return Elegir(rs);

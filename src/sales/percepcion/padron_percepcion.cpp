@@ -3,6 +3,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "platform/estado_global.h"
 #include "platform/ini.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
@@ -18,7 +19,7 @@ namespace Ventas {
 namespace PadronPercepcion {
 
 namespace {
-int g_registrosLeidos = 0;
+KD_GLOBAL(int, g_registrosLeidos, 0);
 } // namespace
 
 int registrosLeidos()

@@ -2,6 +2,7 @@
 // cheques held in portfolio), the entry of a portfolio cheque into the current payment line, and
 // whether the payment grid holds a payment.
 
+#include "db/cierre_recordset.h"
 #include "db/db_dll.h"
 #include "document/numeracion/ast_valores.h"
 #include "lookup/lib_clscons3.h"
@@ -109,11 +110,7 @@ void ModeloTotales::AgregaCheque(QString &CodBanco, QString &NroCheque)
 {
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    struct Cierre {
-        DB_Dll &db;
-        ADODB::Recordset &rs;
-        ~Cierre() { db.CierraRecordset(rs); }
-    } cierre{db, rs};
+    CierreRecordset cierre(rs, db);
     if (!ast::ExisteChequeEnCartera(CodBanco, NroCheque, rs, Moneda()))
         return;
     GrillaFlex &g = MSFlexGrid2;
