@@ -1,4 +1,5 @@
 #include "platform/ado.h"
+#include "platform/estado_global.h"
 
 #include "platform/ado_interno.h"
 
@@ -23,6 +24,9 @@ QString claveNormal(QString k)
 }
 
 QAtomicInteger<quint64> contadorConexiones{0};
+// Numbers the connections for the whole run and never starts again: Qt keeps connections by name,
+// and the names stay unique.
+KD_REINICIO(contadorConexiones, [] {});
 
 // A rollback of a transaction that was lost with the link: the server undid it already, so it is
 // acknowledged without reaching the server (the link may still be down, or made again since). True

@@ -3,6 +3,7 @@
 // statements, and the loss of the link.
 
 #include "platform/ado_interno.h"
+#include "platform/estado_global.h"
 
 #include <optional>
 #include <QAtomicInteger>
@@ -15,6 +16,9 @@ namespace ADODB::interno {
 namespace {
 
 QAtomicInteger<quint64> contadorTransacciones{0};
+// Numbers the transactions for the whole run and never starts again: a kept transaction number
+// never names a later one.
+KD_REINICIO(contadorTransacciones, [] {});
 
 } // namespace
 
