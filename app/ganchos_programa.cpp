@@ -71,7 +71,7 @@
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
 #include "sales/formulario/ficha_ventas_ui.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/formulario/instalar_ui.h"
 #include "sales/lineas/celda_cantidad.h"
