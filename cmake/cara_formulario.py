@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Keeps the sales form's full declaration inside the form.
 
-The form's own files (src/sales/formulario/) and the program (app/), which installs the form's hooks,
-may include "sales/formulario/frmmvvadoza_interno.h"; everything else reaches the form through its
-narrow face (frmmvvadoza.h) and its parts (frmmvvadoza_encabezado.h, _lineas.h, _totales.h,
+The form's own files (src/sales/formulario/) and the program (app/) may include
+"sales/formulario/frmmvvadoza_interno.h"; everything else reaches the form through its narrow face
+(frmmvvadoza.h) and its parts (frmmvvadoza_encabezado.h, _lineas.h, _totales.h,
 _grabacion.h, _menus.h, _marco.h). Fails, listing every offence as "file:line: error: ...", when a
 file of src/, app/, tests/, bench/ or tools/ outside those two folders includes the full header.
 

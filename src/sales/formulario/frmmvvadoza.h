@@ -1,7 +1,7 @@
 #pragma once
 // FrmMvVadoza, "Carga de Comprobantes de Vadoza": the sales form as its callers outside the form see
-// it. The form itself is declared in frmmvvadoza_interno.h, which only the form's own files (and the
-// program, which installs its hooks) include; its parts are reached through their own headers
+// it. The form itself is declared in frmmvvadoza_interno.h, which only the form's own files include;
+// its parts, and the hooks the program installs on them, are reached through their own headers
 // (frmmvvadoza_encabezado.h, _lineas.h, _totales.h, _grabacion.h, _menus.h, _marco.h).
 //
 //   Vadoza::Formulario f = Vadoza::crear();

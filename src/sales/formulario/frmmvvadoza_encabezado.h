@@ -5,13 +5,11 @@
 
 #include "controls/busquedacodigo.h"
 #include "platform/ado.h"
-#include "platform/valor.h"
 #include "sales/encabezado/comandos_encabezado.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/encabezado/teclas_encabezado.h"
 #include "sales/formulario/encabezado_ventas_ui.h"
-#include "viewer/visor_datos.h"
 
 #include <array>
 #include <cstdint>

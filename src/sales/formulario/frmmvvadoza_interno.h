@@ -1,7 +1,7 @@
 #pragma once
-// The sales form's full declaration, for the form's own files (src/sales/formulario/) and the program
-// (app/), which installs its hooks; the build refuses it anywhere else (cmake/cara_formulario.py).
-// Callers reach the form through frmmvvadoza.h and its parts through frmmvvadoza_encabezado.h,
+// The sales form's full declaration, for the form's own files (src/sales/formulario/); the build
+// refuses it outside that folder and app/ (cmake/cara_formulario.py). Callers, the program's hooks
+// and the tests reach the form through frmmvvadoza.h and its parts through frmmvvadoza_encabezado.h,
 // _lineas.h, _totales.h, _grabacion.h, _menus.h and _marco.h (frmmvvadoza_partes.cpp makes them).
 //
 // FrmMvVadoza, "Carga de Comprobantes de Vadoza": the sales form. It shows the widget-free state

@@ -19,6 +19,7 @@
 #include "sales/lineas/controles_lineas.h"
 #include "sales/lineas/credito_ventas.h"
 #include "sales/lineas/llenado_articulo.h"
+#include "sales/lineas/rama_articulo.h"
 
 #include <array>
 #include <functional>
@@ -62,6 +63,7 @@ struct Lineas {
     void MuestraMarca();
     void CierraBusquedaCodigo();
     void RestauraAnchosGrilla();
+    std::function<void()> &InicializaDatosImagen;
     Ventas::ServiciosQuenda &serviciosQuenda;
     void Quenda_AnalizaComprobante(const QString &CpteForzado);
     void Quenda_AnalizarArticulosSegunPresentacionFC(const QString &clasificacion_cliente);
@@ -71,6 +73,7 @@ struct Lineas {
     bool CreditoExcedido(QString &CodigoCliente);
     void LimpiarGrid();
     std::unique_ptr<Ventas::ValidacionCampos> &validacion;
+    std::shared_ptr<Ventas::RamasArticulo> &ramasArticulo;
     std::shared_ptr<Ventas::LlenadoArticulo> &llenadoArticulo;
     std::shared_ptr<Ventas::CeldaCantidad> &celdaCantidad;
     void AnalizaPrecioForzadoLinea(QString &Mensaje);
