@@ -342,10 +342,12 @@ std::unique_ptr<QWidget> abrirVentana(Ventana ventana, const QString &linea)
 {
     if (ventana == Ventana::Ventas) {
         // The sales form as the first window logs in through its own load.
-        auto f = std::make_unique<FrmMvVadoza>();
-        f->Load(Ventas::EntornoCarga::Programa(linea));
-        mostrarMaximizada(*f);
-        return f;
+        Vadoza::Formulario f = Vadoza::crear();
+        Vadoza::cargar(*f, Ventas::EntornoCarga::Programa(linea));
+        QWidget &w = Vadoza::ventana(*f);
+        mostrarMaximizada(w);
+        f.release();
+        return std::unique_ptr<QWidget>(&w);
     }
     if (ventana == Ventana::UtilidadesFiscal)
         return abrirUtilidadesFiscal(linea);

@@ -72,7 +72,11 @@
 #include "sales/escritura/tras_grabar.h"
 #include "sales/formulario/ficha_ventas_ui.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario/instalar_ui.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/datos_linea.h"
@@ -307,27 +311,31 @@ void instalarValoresDeInstalacion()
 void conectarFichaArticulo(FrmMvVadoza &formulario)
 {
     FrmMvVadoza *f = &formulario;
-    const auto ficha = [f] {
-        auto *c =
-            f->findChild<frmDatosImagen *>(QStringLiteral("frmDatosImagen"), Qt::FindDirectChildrenOnly);
+    QWidget *ventana = &Vadoza::ventana(formulario);
+    const auto ficha = [f, ventana] {
+        auto *c = ventana->findChild<frmDatosImagen *>(QStringLiteral("frmDatosImagen"),
+                                                       Qt::FindDirectChildrenOnly);
         if (!c) {
-            c = new frmDatosImagen(f);
-            c->IniciaFichaStock = [f](const QString &parametro) { f->IniciaProgramaFichaStock(parametro); };
+            c = new frmDatosImagen(ventana);
+            c->IniciaFichaStock = [f](const QString &parametro) {
+                Vadoza::lineas(*f).IniciaProgramaFichaStock(parametro);
+            };
             c->Form_Load();
         }
         return c;
     };
-    formulario.frmDatosImagen = [ficha]() -> QWidget * { return ficha(); };
-    formulario.InicializaDatosImagen = [ficha, f] { ficha()->Inicializa(f); };
+    Vadoza::Lineas lineas = Vadoza::lineas(formulario);
+    lineas.frmDatosImagen = [ficha]() -> QWidget * { return ficha(); };
+    lineas.InicializaDatosImagen = [ficha, ventana] { ficha()->Inicializa(ventana); };
     // The command "Buscar Cliente por CUIT en AFIP": the quick customer entry.
-    formulario.FrmCliEventual = []() -> std::unique_ptr<Ventas::RegistroContribuyente> {
+    Vadoza::encabezado(formulario).FrmCliEventual = []() -> std::unique_ptr<Ventas::RegistroContribuyente> {
         return std::make_unique<RegistroCliEventual>();
     };
-    if (formulario.llenadoArticulo)
-        formulario.llenadoArticulo->servicios.cargarArticulo = [ficha, f](const QString &codigo,
-                                                                          bool validando) {
-            const int i = f->estado.IndiceCampo(QStringLiteral("IDLISTA"));
-            const QString lista = i >= 0 ? f->estado.txtfields[std::size_t(i)].Text : QString();
+    if (lineas.llenadoArticulo)
+        lineas.llenadoArticulo->servicios.cargarArticulo = [ficha, f](const QString &codigo, bool validando) {
+            const Ventas::EstadoVentas &estado = Vadoza::marco(*f).estado;
+            const int i = estado.IndiceCampo(QStringLiteral("IDLISTA"));
+            const QString lista = i >= 0 ? estado.txtfields[std::size_t(i)].Text : QString();
             ficha()->cargarArticulo(codigo, lista, validando);
         };
     conectarVentanasArticulo(formulario);
@@ -335,15 +343,16 @@ void conectarFichaArticulo(FrmMvVadoza &formulario)
 
 void conectarVentanasArticulo(FrmMvVadoza &formulario)
 {
-    if (!formulario.menus)
+    Vadoza::Menus menus = Vadoza::menus(formulario);
+    if (!menus.menus)
         return;
-    auto &fabricas = formulario.menus->formularios;
+    auto &fabricas = menus.menus->formularios;
     fabricas[QStringLiteral("FrmArtAlta")] = [](QWidget *padre) -> QWidget * {
         return new FrmArtAlta(padre);
     };
     // The article form from the code check: the code into its bar-code box, the header's list.
-    if (formulario.ramasArticulo)
-        formulario.ramasArticulo->servicios.FrmArtAlta = [](const QString &codigo, const QString &idLista) {
+    if (std::shared_ptr<Ventas::RamasArticulo> &ramas = Vadoza::lineas(formulario).ramasArticulo)
+        ramas->servicios.FrmArtAlta = [](const QString &codigo, const QString &idLista) {
             const FrmArtAlta::Alta alta =
                 FrmArtAlta::AbrirAlta(QApplication::activeWindow(), codigo, idLista);
             return Ventas::AltaArticulo{alta.aceptado, alta.codigo};
@@ -353,8 +362,8 @@ void conectarVentanasArticulo(FrmMvVadoza &formulario)
     };
     // The article picker of the sales form: its selection grid goes back through the form's
     // ObtieneBorrador (while the form lives).
-    MenuVadoza *menu = formulario.menus.get();
-    QPointer<FrmMvVadoza> dueno(&formulario);
+    MenuVadoza *menu = menus.menus.get();
+    QPointer<QWidget> dueno(&Vadoza::ventana(formulario));
     fabricas[QStringLiteral("FrmConsArticulos")] = [menu, dueno](QWidget *padre) -> QWidget * {
         auto *picker = new FrmConsArticulos(padre);
         picker->PasaBorradorAVadoza = [menu, dueno](FrmConsArticulos &p) {
@@ -363,11 +372,11 @@ void conectarVentanasArticulo(FrmMvVadoza &formulario)
         };
         return picker;
     };
-    formulario.menus->servicios.InicializaGridsArticulos = [](QWidget *picker) {
+    menus.menus->servicios.InicializaGridsArticulos = [](QWidget *picker) {
         if (auto *p = qobject_cast<FrmConsArticulos *>(picker))
             p->InicializaGrids();
     };
-    formulario.menus->servicios.HojaDeCarga = [](QWidget *picker) -> const GrillaFlex * {
+    menus.menus->servicios.HojaDeCarga = [](QWidget *picker) -> const GrillaFlex * {
         auto *p = qobject_cast<FrmConsArticulos *>(picker);
         return p ? &p->consulta.MSFlexGrid2 : nullptr;
     };

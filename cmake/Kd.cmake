@@ -92,6 +92,8 @@ endfunction()
 #    variable of namespace scope (or a mutable static data member) that is not registered with
 #    KD_GLOBAL or KD_REINICIO (platform/estado_global.h); cmake/globales_aparte.txt names the few
 #    left apart, each with its reason;
+#  - kd_cara_formulario: cmake/cara_formulario.py fails on a file outside src/sales/formulario/ and
+#    app/ that includes the sales form's full header (frmmvvadoza_interno.h);
 #  - kd_enlace_<lib>, for each widget-free library: the whole archive linked, with its widget-free
 #    dependencies and Qt Core, Sql and Network, into a shared object that may leave no symbol
 #    undefined, so a widget (or anything of a `_ui` library) used in it fails the build. The objects
@@ -169,6 +171,22 @@ cabecera_ui${tab}${lib}${tab}${c}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Checking that every mutable global is registered")
   add_custom_target(kd_globales ALL DEPENDS ${sello_globales})
+
+  # kd_cara_formulario: the sales form's full header stays inside the form (cmake/cara_formulario.py).
+  set(fuentes_todas)
+  foreach(carpeta IN ITEMS src app tests bench tools)
+    file(GLOB_RECURSE en_carpeta CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${carpeta}/*.h
+         ${CMAKE_SOURCE_DIR}/${carpeta}/*.cpp)
+    list(APPEND fuentes_todas ${en_carpeta})
+  endforeach()
+  set(sello_cara ${CMAKE_BINARY_DIR}/capas/cara_formulario.ok)
+  add_custom_command(
+    OUTPUT ${sello_cara}
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/cara_formulario.py ${CMAKE_SOURCE_DIR} ${sello_cara}
+    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/cara_formulario.py ${fuentes_todas}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "Checking that the sales form's full header stays inside the form")
+  add_custom_target(kd_cara_formulario ALL DEPENDS ${sello_cara})
 
   add_library(kd_enlace_vacio OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
   set_target_properties(kd_enlace_vacio PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC OFF)

@@ -6,6 +6,8 @@
 #include "platform/botones_vb.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 
@@ -20,7 +22,9 @@ class ClienteEventualDelPrograma : public prueba::ConAjustes {
 protected:
     static QString &encabezado(FrmMvVadoza &f, const char *campo)
     {
-        return f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QLatin1String(campo)))].Text;
+        return Vadoza::marco(f)
+            .estado.txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QLatin1String(campo)))]
+            .Text;
     }
 };
 
@@ -54,9 +58,10 @@ TEST_F(ClienteEventualDelPrograma, ElComandoDeVentasLlenaLaCargaYTomaSusDatos)
     fila(QStringLiteral("CUENTACONSUMIDORFINAL"), QStringLiteral("'C005'"));
     DialogosDePrueba dialogos;
     DialogosGuionados &guion = dialogos.guion();
-    FrmMvVadoza f;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
     prueba::abiertoPorOtraVentana(f);
-    f.Load(prueba::entornoDeFormulario([](const QString &) { return QString(); }, {"FC"}));
+    Vadoza::marco(f).Load(prueba::entornoDeFormulario([](const QString &) { return QString(); }, {"FC"}));
     encabezado(f, "Nombre") = QStringLiteral("Ana Pérez");
     encabezado(f, "DOMICILIO") = QStringLiteral("Mitre 1");
     encabezado(f, "DOCUMENTONUMERO") = QStringLiteral("30-71234567-1");
@@ -74,7 +79,7 @@ TEST_F(ClienteEventualDelPrograma, ElComandoDeVentasLlenaLaCargaYTomaSusDatos)
         d->CmdEventual->click();
         return 1;
     });
-    f.MnuClienteAfip_Click();
+    Vadoza::encabezado(f).MnuClienteAfip_Click();
     EXPECT_EQ(contacto, QStringLiteral("Ana Pérez"));
     EXPECT_EQ(numero, QStringLiteral("30-71234567-1")); // the fill ended early: as typed
     EXPECT_EQ(encabezado(f, "Nombre"), QStringLiteral("LA O'HIGGINS S.A."));

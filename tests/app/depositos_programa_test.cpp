@@ -4,6 +4,8 @@
 #include "db/modglobal_sesion.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 
@@ -27,17 +29,20 @@ TEST_F(DepositoDelPrograma, ElDocumentoNuevoTomaElDepositoDeLaUnidadDelUsuario)
     instalarGanchosDelPrograma();
     DialogosDePrueba dialogos;
 
-    FrmMvVadoza f;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
     prueba::abiertoPorOtraVentana(f);
-    f.Load(prueba::entornoDeFacturas());
-    f.Inicializa();
-    const int i = f.estado.IndiceCampo(QStringLiteral("IdDeposito"));
+    Vadoza::marco(f).Load(prueba::entornoDeFacturas());
+    Vadoza::marco(f).Inicializa();
+    const int i = Vadoza::marco(f).estado.IndiceCampo(QStringLiteral("IdDeposito"));
     ASSERT_GE(i, 0);
-    EXPECT_EQ(f.estado.txtfields[std::size_t(i)].Text, QStringLiteral("2"));
+    EXPECT_EQ(Vadoza::marco(f).estado.txtfields[std::size_t(i)].Text, QStringLiteral("2"));
     // And the warehouse belongs to the unit by the same routines.
-    ASSERT_TRUE(f.DepositoPerteneceUnidadNegocio);
-    EXPECT_TRUE(f.DepositoPerteneceUnidadNegocio(QStringLiteral("1"), QStringLiteral("2")));
-    EXPECT_FALSE(f.DepositoPerteneceUnidadNegocio(QStringLiteral("2"), QStringLiteral("2")));
+    ASSERT_TRUE(Vadoza::encabezado(f).DepositoPerteneceUnidadNegocio);
+    EXPECT_TRUE(
+        Vadoza::encabezado(f).DepositoPerteneceUnidadNegocio(QStringLiteral("1"), QStringLiteral("2")));
+    EXPECT_FALSE(
+        Vadoza::encabezado(f).DepositoPerteneceUnidadNegocio(QStringLiteral("2"), QStringLiteral("2")));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/tozijix2.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/lineas/llenado_articulo.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
@@ -29,53 +31,56 @@ TEST_F(FichaDelPrograma, LaFichaSigueALasLineas)
     instalarGanchosDelPrograma();
     DialogosDePrueba dialogos;
 
-    FrmMvVadoza f;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
     prueba::abiertoPorOtraVentana(f);
-    f.Load(prueba::entornoDeFacturas());
-    ASSERT_TRUE(f.frmDatosImagen);
-    auto *ficha = static_cast<frmDatosImagen *>(f.frmDatosImagen());
+    Vadoza::marco(f).Load(prueba::entornoDeFacturas());
+    ASSERT_TRUE(Vadoza::lineas(f).frmDatosImagen);
+    auto *ficha = static_cast<frmDatosImagen *>(Vadoza::lineas(f).frmDatosImagen());
     ASSERT_NE(ficha, nullptr);
-    EXPECT_EQ(f.frmDatosImagen(), ficha); // one card per form, kept
+    EXPECT_EQ(Vadoza::lineas(f).frmDatosImagen(), ficha); // one card per form, kept
 
-    f.chkDatosImg->setChecked(true);
-    f.chkDatosImg_Click();
-    EXPECT_EQ(ficha->geometry().left(), f.geometry().left() + f.geometry().width() + 1);
+    Vadoza::lineas(f).chkDatosImg->setChecked(true);
+    Vadoza::lineas(f).chkDatosImg_Click();
+    EXPECT_EQ(ficha->geometry().left(),
+              Vadoza::ventana(f).geometry().left() + Vadoza::ventana(f).geometry().width() + 1);
     EXPECT_EQ(ficha->geometry().top(), 0);
-    EXPECT_TRUE(f.DatosImagen());
+    EXPECT_TRUE(Vadoza::lineas(f).DatosImagen());
 
     // Entering a cell of a line loads the card.
-    GrillaFlex &g = f.area.MSFlexGrid2;
+    GrillaFlex &g = Vadoza::lineas(f).area.MSFlexGrid2;
     g.setTextMatrix(1, 0, QStringLiteral("A1"));
     g.fijarCeldaActual(1, 0);
-    f.area.MSFlexGrid2_EnterCell();
+    Vadoza::lineas(f).area.MSFlexGrid2_EnterCell();
     EXPECT_EQ(ficha->ficha.ArticuloMostrado, QStringLiteral("A1"));
     // Lines walked or loaded by program do not.
     g.setTextMatrix(1, 0, QStringLiteral("A2"));
-    f.banderasLineas.mRecorriendoGrilla = true;
-    f.area.MSFlexGrid2_EnterCell();
-    f.banderasLineas.mRecorriendoGrilla = false;
-    f.area.mCargandoGrilla = true;
-    f.area.MSFlexGrid2_EnterCell();
-    f.area.mCargandoGrilla = false;
+    Vadoza::lineas(f).banderasLineas.mRecorriendoGrilla = true;
+    Vadoza::lineas(f).area.MSFlexGrid2_EnterCell();
+    Vadoza::lineas(f).banderasLineas.mRecorriendoGrilla = false;
+    Vadoza::lineas(f).area.mCargandoGrilla = true;
+    Vadoza::lineas(f).area.MSFlexGrid2_EnterCell();
+    Vadoza::lineas(f).area.mCargandoGrilla = false;
     EXPECT_EQ(ficha->ficha.ArticuloMostrado, QStringLiteral("A1"));
 
     // An accepted article code loads it, with the document's price list.
-    ASSERT_TRUE(f.llenadoArticulo && f.llenadoArticulo->servicios.cargarArticulo);
-    f.llenadoArticulo->servicios.cargarArticulo(QStringLiteral("A3"), false);
+    ASSERT_TRUE(Vadoza::lineas(f).llenadoArticulo &&
+                Vadoza::lineas(f).llenadoArticulo->servicios.cargarArticulo);
+    Vadoza::lineas(f).llenadoArticulo->servicios.cargarArticulo(QStringLiteral("A3"), false);
     EXPECT_EQ(ficha->ficha.ArticuloMostrado, QStringLiteral("A3"));
 
     // A new document with "Info" ticked empties it; unticked, the card hides and stays.
-    f.Inicializa();
+    Vadoza::marco(f).Inicializa();
     EXPECT_TRUE(ficha->ficha.ArticuloMostrado.isEmpty());
     EXPECT_EQ(ficha->ficha.MSFlexGrid1.Rows(), 2);
-    f.chkDatosImg->setChecked(false);
-    f.chkDatosImg_Click();
+    Vadoza::lineas(f).chkDatosImg->setChecked(false);
+    Vadoza::lineas(f).chkDatosImg_Click();
     EXPECT_TRUE(ficha->isHidden());
-    EXPECT_FALSE(f.DatosImagen());
+    EXPECT_FALSE(Vadoza::lineas(f).DatosImagen());
 
     // "Ficha de Stock" starts the program of the form's "F.Stock".
     QStringList lanzados;
-    f.IniciaFichaStock = [&](const QString &p) { lanzados << p; };
+    Vadoza::lineas(f).IniciaFichaStock = [&](const QString &p) { lanzados << p; };
     ficha->cargarArticulo(QStringLiteral("A2"), QString(), false);
     ficha->cmdFichaStock->click();
     EXPECT_EQ(lanzados, QStringList{QStringLiteral("@IDARTICULO=A2")});

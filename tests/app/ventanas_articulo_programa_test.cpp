@@ -10,7 +10,11 @@
 #include "platform/tozijix2.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/lineas/llenado_articulo.h"
 #include "startup/configuracion.h"
 #include "support/dialogos_prueba.h"
@@ -49,12 +53,12 @@ protected:
                     .arg(DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(QString::fromLatin1(codigo), 25))),
                          DB_Dll::SQLValue(Valor(QStringLiteral("Desc ") + QString::fromLatin1(codigo))),
                          DB_Dll::SQLValue(Valor(QString::fromLatin1(talle)))));
-        f = std::make_unique<FrmMvVadoza>();
+        f = Vadoza::crear();
         prueba::abiertoPorOtraVentana(*f);
-        f->Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"}));
-        f->ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+        Vadoza::marco(*f).Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"}));
+        Vadoza::marco(*f).ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
         prueba::lineaDeArticulos(*f);
-        f->llenadoArticulo->servicios.VerPrecioEsp = [](Ventas::PrecioArticulo &p) {
+        Vadoza::lineas(*f).llenadoArticulo->servicios.VerPrecioEsp = [](Ventas::PrecioArticulo &p) {
             p.ImporteSinIVA = Moneda(10);
             p.PrecioConIVA = p.ImporteSinIVA;
         };
@@ -65,15 +69,15 @@ protected:
         dialogos.reset();
         prueba::ConEsquema::TearDown();
     }
-    GrillaFlex &g() { return f->area.MSFlexGrid2; }
-    std::unique_ptr<FrmMvVadoza> f;
+    GrillaFlex &g() { return Vadoza::lineas(*f).area.MSFlexGrid2; }
+    Vadoza::Formulario f;
     std::optional<DialogosDePrueba> dialogos;
 };
 
 TEST_F(VentanasDelPrograma, LaCantidadSeRepartePorLaVentanaDeVariantes)
 {
     g().setRows(3);
-    ASSERT_TRUE(f->area.IngresaCeldaArticulo(1, CA::Codigo, QStringLiteral("REM")));
+    ASSERT_TRUE(Vadoza::lineas(*f).area.IngresaCeldaArticulo(1, CA::Codigo, QStringLiteral("REM")));
     double original = -1;
     (*dialogos)->alMostrar([&](QWidget *w) {
         auto *d = dynamic_cast<FrmSexoTalleColor *>(w);
@@ -90,10 +94,10 @@ TEST_F(VentanasDelPrograma, LaCantidadSeRepartePorLaVentanaDeVariantes)
         return 1;
     });
     g().fijarCeldaActual(1, CA::Cantidad);
-    f->area.txtEdit2.setText(QStringLiteral("5"));
-    f->area.txtEdit2.setVisible(true);
-    f->CampoValida(f->area.txtEdit2);
-    EXPECT_FALSE(f->estado.mHayError);
+    Vadoza::lineas(*f).area.txtEdit2.setText(QStringLiteral("5"));
+    Vadoza::lineas(*f).area.txtEdit2.setVisible(true);
+    Vadoza::lineas(*f).CampoValida(Vadoza::lineas(*f).area.txtEdit2);
+    EXPECT_FALSE(Vadoza::marco(*f).estado.mHayError);
     EXPECT_EQ(original, 5);
     EXPECT_EQ(g().TextMatrix(1, CA::Codigo).trimmed(), QStringLiteral("REM|A"));
     EXPECT_EQ(g().TextMatrix(1, CA::Descripcion), QStringLiteral("Desc REM|A"));
@@ -113,10 +117,10 @@ TEST_F(VentanasDelPrograma, ElUltimoPrecioElegidoEsElPrecioDeLaLinea)
     g().setRows(2);
     g().fijarCeldaActual(1, CA::PrecioUnitario);
     g().setTextMatrix(1, CA::Codigo, QStringLiteral("REM"));
-    f->area.mModificaPrecio = true;
-    const int cuenta = f->estado.IndiceCampo(QStringLiteral("CUENTA"));
+    Vadoza::lineas(*f).area.mModificaPrecio = true;
+    const int cuenta = Vadoza::marco(*f).estado.IndiceCampo(QStringLiteral("CUENTA"));
     ASSERT_GE(cuenta, 0);
-    f->txtfields[std::size_t(cuenta)]->setText(QStringLiteral("C1"));
+    Vadoza::encabezado(*f).txtfields[std::size_t(cuenta)]->setText(QStringLiteral("C1"));
     QString tipo;
     (*dialogos)->alMostrar([&](QWidget *w) {
         auto *u = dynamic_cast<FrmMuestraUltimosPrecios *>(w);
@@ -130,7 +134,7 @@ TEST_F(VentanasDelPrograma, ElUltimoPrecioElegidoEsElPrecioDeLaLinea)
         u->CmdAceptar_Click();
         return 1;
     });
-    f->menus->item(QStringLiteral("MnuUltimosPrecios"))->trigger();
+    Vadoza::menus(*f).menus->item(QStringLiteral("MnuUltimosPrecios"))->trigger();
     EXPECT_EQ(tipo, QStringLiteral("FC"));
     EXPECT_EQ(g().TextMatrix(1, CA::PrecioUnitario), QStringLiteral("123,45"));
 }
@@ -141,10 +145,10 @@ TEST_F(VentanasDelPrograma, UnaVentanaDeRelacionadosPorFormulario)
     g().setTextMatrix(1, CA::Codigo, QStringLiteral("REM"));
     g().setTextMatrix(2, CA::Codigo, QStringLiteral("REM|A"));
     g().setRow(1);
-    f->menus->item(QStringLiteral("MnuRelacionadosVenta"))->trigger();
+    Vadoza::menus(*f).menus->item(QStringLiteral("MnuRelacionadosVenta"))->trigger();
     g().setRow(2);
-    f->menus->item(QStringLiteral("MnuRelacionadosVenta"))->trigger();
-    const auto ventanas = f->findChildren<FrmArtRelacionadosVenta *>();
+    Vadoza::menus(*f).menus->item(QStringLiteral("MnuRelacionadosVenta"))->trigger();
+    const auto ventanas = Vadoza::ventana(*f).findChildren<FrmArtRelacionadosVenta *>();
     ASSERT_EQ(ventanas.size(), 1);
     EXPECT_TRUE(ventanas[0]->isVisible());
     // It keeps the list of the article it was loaded for.
@@ -160,18 +164,18 @@ TEST_F(VentanasDelPrograma, UnCodigoNuevoSeDaDeAltaDesdeLaLinea)
     f.reset();
     ModGlobal::GrabaDfg(QStringLiteral("ArticulosPermitealtaAutomatica"), Valor(QStringLiteral("SI")),
                         QString(), false, QStringLiteral("DATOS"), false);
-    f = std::make_unique<FrmMvVadoza>();
+    f = Vadoza::crear();
     prueba::abiertoPorOtraVentana(*f);
-    f->Load(prueba::entornoDeFormulario(
+    Vadoza::marco(*f).Load(prueba::entornoDeFormulario(
         [](const QString &clave) {
             return clave.compare(QLatin1String("ArticulosPermitealtaAutomatica"), Qt::CaseInsensitive) == 0
                        ? QStringLiteral("SI")
                        : QStringLiteral(" ");
         },
         {"FC"}));
-    f->ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+    Vadoza::marco(*f).ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
     prueba::lineaDeArticulos(*f);
-    f->llenadoArticulo->servicios.VerPrecioEsp = [](Ventas::PrecioArticulo &p) {
+    Vadoza::lineas(*f).llenadoArticulo->servicios.VerPrecioEsp = [](Ventas::PrecioArticulo &p) {
         p.ImporteSinIVA = Moneda(10);
         p.PrecioConIVA = p.ImporteSinIVA;
     };
@@ -187,7 +191,7 @@ TEST_F(VentanasDelPrograma, UnCodigoNuevoSeDaDeAltaDesdeLaLinea)
         return 1;
     });
     g().setRows(2);
-    EXPECT_TRUE(f->area.IngresaCeldaArticulo(1, CA::Codigo, QStringLiteral("7790123")));
+    EXPECT_TRUE(Vadoza::lineas(*f).area.IngresaCeldaArticulo(1, CA::Codigo, QStringLiteral("7790123")));
     EXPECT_EQ(barra, QStringLiteral("7790123"));
     EXPECT_EQ(g().TextMatrix(1, CA::Descripcion), QStringLiteral("YERBA NUEVA"));
     const auto filas =

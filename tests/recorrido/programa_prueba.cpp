@@ -1,4 +1,7 @@
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 
 #include "db/modglobal_sesion.h"
 #include "document/grilla/area_lineas_vista.h"
@@ -81,7 +84,7 @@ FrmMvVadoza &ProgramaEnDemo::abrirVentas()
     if (!p.error.isEmpty() || p.cancelado)
         throw std::runtime_error("no se preparó la base: " + p.error.toStdString());
     ventana = Inicio::abrirVentana(Inicio::Ventana::Ventas, p.linea);
-    auto *f = dynamic_cast<FrmMvVadoza *>(ventana.get());
+    auto *f = Vadoza::formularioDe(ventana.get());
     if (!f)
         throw std::runtime_error("la primera ventana no es el formulario de ventas");
     esperar(50);
@@ -180,7 +183,7 @@ Moneda ProgramaEnDemo::totalAl21(std::initializer_list<std::pair<int, int>> line
 
 QLineEdit *VentasEnDemo::campo(const char *dataField)
 {
-    for (QLineEdit *t : f->txtfields)
+    for (QLineEdit *t : Vadoza::encabezado(*f).txtfields)
         if (t->property("DataField").toString().compare(QLatin1String(dataField), Qt::CaseInsensitive) == 0)
             return t;
     ADD_FAILURE() << "sin campo " << dataField;
@@ -189,14 +192,18 @@ QLineEdit *VentasEnDemo::campo(const char *dataField)
 
 void VentasEnDemo::elegirTipo(const QString &caption)
 {
-    f->CmbTC->setFocus();
-    QTest::keyClick(f->CmbTC, Qt::Key_Home);
+    Vadoza::encabezado(*f).CmbTC->setFocus();
+    QTest::keyClick(Vadoza::encabezado(*f).CmbTC, Qt::Key_Home);
     // Home may be taken by the form after a save: up to the first type then.
-    for (int i = 0; i < f->CmbTC->count() && f->CmbTC->currentIndex() > 0; ++i)
-        QTest::keyClick(f->CmbTC, Qt::Key_Up);
-    for (int i = 0; i < f->CmbTC->count() && !f->CmbTC->currentText().startsWith(caption + u' '); ++i)
-        QTest::keyClick(f->CmbTC, Qt::Key_Down);
-    ASSERT_TRUE(f->CmbTC->currentText().startsWith(caption + u' ')) << caption.toStdString();
+    for (int i = 0;
+         i < Vadoza::encabezado(*f).CmbTC->count() && Vadoza::encabezado(*f).CmbTC->currentIndex() > 0; ++i)
+        QTest::keyClick(Vadoza::encabezado(*f).CmbTC, Qt::Key_Up);
+    for (int i = 0; i < Vadoza::encabezado(*f).CmbTC->count() &&
+                    !Vadoza::encabezado(*f).CmbTC->currentText().startsWith(caption + u' ');
+         ++i)
+        QTest::keyClick(Vadoza::encabezado(*f).CmbTC, Qt::Key_Down);
+    ASSERT_TRUE(Vadoza::encabezado(*f).CmbTC->currentText().startsWith(caption + u' '))
+        << caption.toStdString();
     esperar(20);
 }
 
@@ -218,15 +225,17 @@ void VentasEnDemo::escribirCampo(const char *dataField, const QString &texto)
 
 void VentasEnDemo::lineaArticulo(int fila, const char *codigo, int cantidad)
 {
-    if (f->SSTab1->currentIndex() != 1) {
-        f->SSTab1->setCurrentIndex(1);
-        f->vistaLineas->vista(1)->setFocus();
+    if (Vadoza::lineas(*f).SSTab1->currentIndex() != 1) {
+        Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
+        Vadoza::lineas(*f).vistaLineas->vista(1)->setFocus();
     }
     operador.ejecuta([&] {
-        EXPECT_TRUE(f->area.IngresaCeldaArticulo(fila, ColArticulo::Codigo, QString::fromLatin1(codigo)));
+        EXPECT_TRUE(Vadoza::lineas(*f).area.IngresaCeldaArticulo(fila, ColArticulo::Codigo,
+                                                                 QString::fromLatin1(codigo)));
     });
     operador.ejecuta([&] {
-        EXPECT_TRUE(f->area.IngresaCeldaArticulo(fila, ColArticulo::Cantidad, QString::number(cantidad)));
+        EXPECT_TRUE(Vadoza::lineas(*f).area.IngresaCeldaArticulo(fila, ColArticulo::Cantidad,
+                                                                 QString::number(cantidad)));
     });
 }
 
@@ -243,16 +252,16 @@ void VentasEnDemo::consultarArticulo(const QString &texto)
 void VentasEnDemo::grabar(const Accion &enTotales)
 {
     operador.espera(QStringLiteral("totales y pagos"), ventanaDe("FrmMvVadozaTotales"), enTotales);
-    operador.ejecuta([&] { f->MnuGrabar->trigger(); });
+    operador.ejecuta([&] { Vadoza::menus(*f).MnuGrabar->trigger(); });
 }
 
 void VentasEnDemo::borrarRenglon(int fila)
 {
-    f->SSTab1->setCurrentIndex(1);
-    GrillaFlexVista *vista = f->vistaLineas->vista(1);
+    Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
+    GrillaFlexVista *vista = Vadoza::lineas(*f).vistaLineas->vista(1);
     const QRect celda = vista->visualRect(vista->model()->index(fila, ColArticulo::Codigo));
     QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center());
-    ASSERT_EQ(f->area.MSFlexGrid2.Row(), fila);
+    ASSERT_EQ(Vadoza::lineas(*f).area.MSFlexGrid2.Row(), fila);
     operador.ejecuta([&] { QTest::keyClick(vista, Qt::Key_Delete); });
 }
 

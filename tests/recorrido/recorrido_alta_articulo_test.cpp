@@ -12,6 +12,7 @@
 #include "lookup/lib_frmcons3.h"
 #include "platform/moneda.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
 #include "util/listview_reporte.h"
 #include "util/modelo_listview.h"
 
@@ -53,8 +54,8 @@ TEST_F(RecorridoAltaArticulo, ArticuloNuevoDesdeLaBusquedaYFacturado)
     f = &abrirVentas();
     elegirTipo(QStringLiteral("Factura"));
     elegirCliente(ClienteConsumidorFinal);
-    f->SSTab1->setCurrentIndex(1);
-    f->vistaLineas->vista(1)->setFocus();
+    Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
+    Vadoza::lineas(*f).vistaLineas->vista(1)->setFocus();
 
     QString guardado;
     operador.espera(QStringLiteral("búsqueda de artículos"), ventanaDe("Lib_FrmCons3"), [](QWidget *w) {
@@ -75,7 +76,7 @@ TEST_F(RecorridoAltaArticulo, ArticuloNuevoDesdeLaBusquedaYFacturado)
     ASSERT_EQ(articulo.size(), 1);
     const QString codigo = articulo[0][QStringLiteral("IDARTICULO")].textoNoNulo().trimmed();
     EXPECT_EQ(guardado.trimmed(), codigo);
-    EXPECT_EQ(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed(), codigo);
+    EXPECT_EQ(Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed(), codigo);
     EXPECT_EQ(articulo[0][QStringLiteral("PRECIO1")].CDbl(), 45000);
     // Its row of the general sales list, which the sales form and the article query price from.
     EXPECT_EQ(valor(QStringLiteral("SELECT PRECIO1 FROM V_MA_PRECIOS WHERE LTRIM(IDLISTA) = '1' AND "
@@ -85,8 +86,10 @@ TEST_F(RecorridoAltaArticulo, ArticuloNuevoDesdeLaBusquedaYFacturado)
               45000);
 
     // Invoiced: one unit at the new article's price.
-    operador.ejecuta(
-        [&] { EXPECT_TRUE(f->area.IngresaCeldaArticulo(1, ColArticulo::Cantidad, QStringLiteral("1"))); });
+    operador.ejecuta([&] {
+        EXPECT_TRUE(
+            Vadoza::lineas(*f).area.IngresaCeldaArticulo(1, ColArticulo::Cantidad, QStringLiteral("1")));
+    });
     grabar(pagarEnEfectivo);
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     EXPECT_EQ(

@@ -7,7 +7,9 @@
 #include "document/grilla/columnas_grilla.h"
 #include "platform/ado.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -41,10 +43,10 @@ protected:
                         boton(QStringLiteral("No")));
         elegirCliente(QStringLiteral("C001"));
         operador.espera(QStringLiteral("consulta de bonos"), ventanaDe("frmConsultaBONOS"), enConsulta);
-        operador.ejecuta([&] { f->menus->item(QStringLiteral("MnuBonos"))->trigger(); });
+        operador.ejecuta([&] { Vadoza::menus(*f).menus->item(QStringLiteral("MnuBonos"))->trigger(); });
         EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
         EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
-        EXPECT_TRUE(f->UtilJix1->GrabarEnabled().CBool());
+        EXPECT_TRUE(Vadoza::menus(*f).UtilJix1->GrabarEnabled().CBool());
     }
 };
 
@@ -58,7 +60,7 @@ TEST_F(RecorridoBonos, LosBonosElegidosSonLineasDeOtrosConceptos)
             lista->topLevelItem(i)->setCheckState(0, Qt::Checked);
         w->findChild<QPushButton *>(QStringLiteral("CmdAceptar"))->click();
     });
-    const GrillaFlex &g = f->area.MSFlexGrid3;
+    const GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid3;
     ASSERT_EQ(g.Rows(), 4);
     QStringList detalles;
     for (int r = 1; r <= 2; ++r) {
@@ -73,14 +75,14 @@ TEST_F(RecorridoBonos, LosBonosElegidosSonLineasDeOtrosConceptos)
         << detalles[0].toStdString();
     EXPECT_TRUE(detalles[1].endsWith(QStringLiteral(" c/u")));
     EXPECT_TRUE(g.TextMatrix(3, ColOtroConcepto::Detalle).isEmpty());
-    EXPECT_EQ(f->SSTab1->currentIndex(), 2);
+    EXPECT_EQ(Vadoza::lineas(*f).SSTab1->currentIndex(), 2);
 }
 
 TEST_F(RecorridoBonos, CancelarLaConsultaDejaLasGrillas)
 {
     abrirBonos([](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("CmdCancelar"))->click(); });
-    EXPECT_EQ(f->area.MSFlexGrid3.Rows(), 2);
-    EXPECT_TRUE(f->area.MSFlexGrid3.TextMatrix(1, ColOtroConcepto::Detalle).isEmpty());
+    EXPECT_EQ(Vadoza::lineas(*f).area.MSFlexGrid3.Rows(), 2);
+    EXPECT_TRUE(Vadoza::lineas(*f).area.MSFlexGrid3.TextMatrix(1, ColOtroConcepto::Detalle).isEmpty());
 }
 
 // Answering Yes to the books still to sell opens their choice at once.
@@ -96,7 +98,7 @@ TEST_F(RecorridoBonos, LosBonosPendientesSeOfrecenAlElegirElCliente)
     elegirCliente(QStringLiteral("C001"));
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
-    EXPECT_TRUE(f->area.MSFlexGrid3.TextMatrix(1, ColOtroConcepto::Detalle).isEmpty());
+    EXPECT_TRUE(Vadoza::lineas(*f).area.MSFlexGrid3.TextMatrix(1, ColOtroConcepto::Detalle).isEmpty());
 }
 
 } // namespace

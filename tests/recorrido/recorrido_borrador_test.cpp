@@ -6,7 +6,9 @@
 #include "document/grilla/grilla_flex.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -24,7 +26,10 @@ protected:
                 return p;
         return nullptr;
     }
-    QString celda(int fila, int col) const { return f->area.MSFlexGrid2.TextMatrix(fila, col).trimmed(); }
+    QString celda(int fila, int col) const
+    {
+        return Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(fila, col).trimmed();
+    }
 };
 
 TEST_F(RecorridoBorrador, F2PasaElBorradorAlComprobante)
@@ -32,7 +37,7 @@ TEST_F(RecorridoBorrador, F2PasaElBorradorAlComprobante)
     f = &abrirVentas();
     elegirTipo(QStringLiteral("Factura"));
     elegirCliente(ClienteConsumidorFinal);
-    f->menus->MnuInsertarBorrador_Click();
+    Vadoza::menus(*f).menus->MnuInsertarBorrador_Click();
     QPointer<FrmConsArticulos> p = picker();
     ASSERT_FALSE(p.isNull());
     EXPECT_TRUE(p->DesdeForm());
@@ -47,7 +52,7 @@ TEST_F(RecorridoBorrador, F2PasaElBorradorAlComprobante)
     EXPECT_TRUE(celda(3, ColArticulo::Codigo).isEmpty());
     EXPECT_TRUE(p.isNull());
     // The next opening is a fresh picker; F2 with only its spare row hands nothing and closes it.
-    f->menus->MnuInsertarBorrador_Click();
+    Vadoza::menus(*f).menus->MnuInsertarBorrador_Click();
     QPointer<FrmConsArticulos> otro = picker();
     ASSERT_FALSE(otro.isNull());
     EXPECT_EQ(otro->consulta.MSFlexGrid2.Rows(), 2);

@@ -9,6 +9,8 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -60,16 +62,16 @@ protected:
     // The articles grid's code cell of the row, ready for typing.
     void celdaCodigo(int fila)
     {
-        f->SSTab1->setCurrentIndex(1);
-        f->area.MSFlexGrid2.setRow(fila);
-        f->area.MSFlexGrid2.setCol(ColArticulo::Codigo);
-        f->vistaLineas->vista(1)->setFocus();
+        Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
+        Vadoza::lineas(*f).area.MSFlexGrid2.setRow(fila);
+        Vadoza::lineas(*f).area.MSFlexGrid2.setCol(ColArticulo::Codigo);
+        Vadoza::lineas(*f).vistaLineas->vista(1)->setFocus();
         esperar(20);
     }
 
     QString codigoEnFila(int fila) const
     {
-        return f->area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed();
+        return Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed();
     }
 
     void sinVentanas()
@@ -105,8 +107,8 @@ TEST_F(RecorridoBusqueda, ClienteElegidoPorSuLineaResaltadaConEnter)
         abrirFactura(); // an account taken is not typed over again
         QLineEdit *c = cuenta();
         teclearAlFoco(QString::fromLatin1(caso.texto));
-        QListWidget *lista = f->BusquedaCodigo1->LstBusqueda;
-        ASSERT_TRUE(f->BusquedaCodigo1->isVisible());
+        QListWidget *lista = Vadoza::encabezado(*f).BusquedaCodigo1->LstBusqueda;
+        ASSERT_TRUE(Vadoza::encabezado(*f).BusquedaCodigo1->isVisible());
         int fila = -1;
         for (int i = 0; i < lista->count(); ++i)
             if (lista->item(i)->text().startsWith(QLatin1String(caso.nombre)))
@@ -119,7 +121,7 @@ TEST_F(RecorridoBusqueda, ClienteElegidoPorSuLineaResaltadaConEnter)
         sinVentanas();
         EXPECT_EQ(c->text().trimmed(), QLatin1String(caso.codigo));
         EXPECT_EQ(campo("NOMBRE")->text().trimmed(), QLatin1String(caso.nombre));
-        EXPECT_FALSE(f->BusquedaCodigo1->isVisible());
+        EXPECT_FALSE(Vadoza::encabezado(*f).BusquedaCodigo1->isVisible());
     }
 }
 
@@ -130,17 +132,17 @@ TEST_F(RecorridoBusqueda, CerrarLaBusquedaDejaLaCeldaVacia)
     elegirCliente(QStringLiteral("C005"));
     const std::function<void()> cierres[] = {
         [&] { pulsarAlFoco(Qt::Key_Escape); },
-        [&] { QTest::mouseClick(f->BusquedaCodigo2->ImgX, Qt::LeftButton); }};
+        [&] { QTest::mouseClick(Vadoza::lineas(*f).BusquedaCodigo2->ImgX, Qt::LeftButton); }};
     for (const auto &cerrar : cierres) {
         celdaCodigo(1);
         operador.ejecuta([&] {
             teclearAlFoco(QStringLiteral("A"));
-            ASSERT_TRUE(f->BusquedaCodigo2->isVisible());
+            ASSERT_TRUE(Vadoza::lineas(*f).BusquedaCodigo2->isVisible());
             cerrar();
         });
         sinVentanas();
         EXPECT_EQ(codigoEnFila(1), QString());
-        EXPECT_FALSE(f->BusquedaCodigo2->isVisible());
+        EXPECT_FALSE(Vadoza::lineas(*f).BusquedaCodigo2->isVisible());
     }
 }
 
@@ -151,13 +153,13 @@ TEST_F(RecorridoBusqueda, DejarLaBusquedaConUnClicConfirmaLoTecleado)
     abrirFactura();
     QLineEdit *c = cuenta();
     teclearAlFoco(QStringLiteral("C005"));
-    ASSERT_TRUE(f->BusquedaCodigo1->isVisible());
+    ASSERT_TRUE(Vadoza::encabezado(*f).BusquedaCodigo1->isVisible());
     QLineEdit *concepto = campo("CONCEPTO");
     operador.ejecuta([&] { QTest::mouseClick(concepto, Qt::LeftButton); });
     sinVentanas();
     EXPECT_EQ(c->text().trimmed(), QStringLiteral("C005"));
     EXPECT_EQ(campo("NOMBRE")->text().trimmed(), QStringLiteral("LOPEZ MARIA"));
-    EXPECT_FALSE(f->BusquedaCodigo1->isVisible());
+    EXPECT_FALSE(Vadoza::encabezado(*f).BusquedaCodigo1->isVisible());
 
     // A code no article has, refused with its message and the cell left empty; then an article's
     // code, taken with its description.
@@ -179,8 +181,9 @@ TEST_F(RecorridoBusqueda, DejarLaBusquedaConUnClicConfirmaLoTecleado)
     });
     sinVentanas();
     EXPECT_EQ(codigoEnFila(1), QStringLiteral("1003"));
-    EXPECT_FALSE(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::Descripcion).trimmed().isEmpty());
-    EXPECT_FALSE(f->BusquedaCodigo2->isVisible());
+    EXPECT_FALSE(
+        Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::Descripcion).trimmed().isEmpty());
+    EXPECT_FALSE(Vadoza::lineas(*f).BusquedaCodigo2->isVisible());
 }
 
 // An article code refused with its message stays in the cell's editor selected: the code the
@@ -203,7 +206,8 @@ TEST_F(RecorridoBusqueda, LoTecleadoTrasUnCodigoRechazadoLoReemplaza)
     });
     sinVentanas();
     EXPECT_EQ(codigoEnFila(1), QStringLiteral("1003"));
-    EXPECT_FALSE(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::Descripcion).trimmed().isEmpty());
+    EXPECT_FALSE(
+        Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::Descripcion).trimmed().isEmpty());
 }
 
 // A code pasted, and a key held down (the keys repeated with no time for the search between them):

@@ -5,6 +5,7 @@
 #include "sales/arranque/menu_ventas.h"
 #include "sales/formulario/frmimportar.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +27,8 @@ protected:
     }
     void transferencia()
     {
-        operador.ejecuta([&] { f->menus->item(QStringLiteral("MnuTransParciales"))->trigger(); });
+        operador.ejecuta(
+            [&] { Vadoza::menus(*f).menus->item(QStringLiteral("MnuTransParciales"))->trigger(); });
     }
 };
 

@@ -6,6 +6,7 @@
 #include "document/grilla/grilla_flex.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -36,9 +37,9 @@ protected:
     // (it opens the cell) and Enter again (it takes it).
     void teclearCodigo(int fila, const QString &codigo)
     {
-        f->area.MSFlexGrid2.setRow(fila);
-        f->area.MSFlexGrid2.setCol(ColArticulo::Codigo);
-        f->vistaLineas->vista(1)->setFocus();
+        Vadoza::lineas(*f).area.MSFlexGrid2.setRow(fila);
+        Vadoza::lineas(*f).area.MSFlexGrid2.setCol(ColArticulo::Codigo);
+        Vadoza::lineas(*f).vistaLineas->vista(1)->setFocus();
         QApplication::processEvents();
         for (const QString &texto : {codigo, QString(), QString()})
             operador.ejecuta([&] {
@@ -50,7 +51,10 @@ protected:
                 esperar(20);
             });
     }
-    QString celda(int fila, int col) const { return f->area.MSFlexGrid2.TextMatrix(fila, col).trimmed(); }
+    QString celda(int fila, int col) const
+    {
+        return Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(fila, col).trimmed();
+    }
 };
 
 TEST_F(RecorridoCodigos, EtiquetaPrefijosYCodigoDeBarrasEnLaCeldaDelCodigo)
@@ -58,7 +62,7 @@ TEST_F(RecorridoCodigos, EtiquetaPrefijosYCodigoDeBarrasEnLaCeldaDelCodigo)
     f = &abrirVentas();
     elegirTipo(QStringLiteral("Factura"));
     elegirCliente(ClienteConsumidorFinal);
-    f->SSTab1->setCurrentIndex(1);
+    Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
 
     // The label: article 1003 for 12,50.
     teclearCodigo(1, QStringLiteral("2001003012509"));

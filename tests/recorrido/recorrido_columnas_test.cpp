@@ -6,6 +6,7 @@
 #include "document/grilla/grilla_flex.h"
 #include "platform/moneda.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
 
 #include <QDate>
 
@@ -22,9 +23,11 @@ TEST_F(RecorridoColumnas, MovimientosDeStockComoSusLineas)
     elegirCliente(QStringLiteral("C005"));
     lineaArticulo(1, "1003", 3);
     // The list price with VAT is 1815; the operator sells the three units at 1400 each.
-    ASSERT_EQ(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::PrecioUnitario), QStringLiteral("1815,00"));
+    ASSERT_EQ(Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::PrecioUnitario),
+              QStringLiteral("1815,00"));
     operador.ejecuta([&] {
-        EXPECT_TRUE(f->area.IngresaCeldaArticulo(1, ColArticulo::PrecioUnitario, QStringLiteral("1400")));
+        EXPECT_TRUE(Vadoza::lineas(*f).area.IngresaCeldaArticulo(1, ColArticulo::PrecioUnitario,
+                                                                 QStringLiteral("1400")));
     });
     lineaArticulo(2, "1007", 2);
     grabar(pagarEnEfectivo);

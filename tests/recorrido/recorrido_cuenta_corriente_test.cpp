@@ -8,6 +8,8 @@
 #include "document/grilla/grilla_flex.h"
 #include "platform/moneda.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 
 #include <QAction>
@@ -75,9 +77,12 @@ TEST_F(RecorridoCuentaCorriente, FacturaACuentaYSuNotaDeCredito)
     escribirCampo("AP_SUCURSAL", QStringLiteral("1"));
     escribirCampo("AP_NUMERO", QStringLiteral("1"));
     escribirCampo("AP_LETRA", QStringLiteral("A"));
-    ASSERT_EQ(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("1006"));
-    operador.ejecuta(
-        [&] { EXPECT_TRUE(f->area.IngresaCeldaArticulo(1, ColArticulo::Cantidad, QStringLiteral("1"))); });
+    ASSERT_EQ(Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed(),
+              QStringLiteral("1006"));
+    operador.ejecuta([&] {
+        EXPECT_TRUE(
+            Vadoza::lineas(*f).area.IngresaCeldaArticulo(1, ColArticulo::Cantidad, QStringLiteral("1")));
+    });
     const QString nota = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
     ASSERT_EQ(nota, QStringLiteral("000100000001A"));
     grabar(sinPagos);
@@ -120,7 +125,7 @@ TEST_F(RecorridoCuentaCorriente, FacturaDeContadoSinPagosDiceQueFalta)
     });
     operador.espera(QStringLiteral("aviso sin pagos"), mensajeCon(QStringLiteral("CTA.CTE. 30 DIAS")),
                     pulsar(Qt::Key_Return));
-    operador.ejecuta([&] { f->MnuGrabar->trigger(); });
+    operador.ejecuta([&] { Vadoza::menus(*f).MnuGrabar->trigger(); });
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC'")).CLng(), 0);

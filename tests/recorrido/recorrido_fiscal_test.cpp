@@ -8,6 +8,7 @@
 #include "output/fiscal/simulador_fiscal.h"
 #include "platform/ini.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -60,8 +61,8 @@ TEST_F(RecorridoFiscal, TicketYTicketFacturaImpresosYLosCierresXYZ)
     SimuladorFiscal &impresora = Rt_PrnFiscal::SimuladorDeLaEstacion();
     f = &abrirVentas();
     QStringList tipos;
-    for (int i = 0; i < f->CmbTC->count(); ++i)
-        tipos << f->CmbTC->itemText(i).simplified();
+    for (int i = 0; i < Vadoza::encabezado(*f).CmbTC->count(); ++i)
+        tipos << Vadoza::encabezado(*f).CmbTC->itemText(i).simplified();
     EXPECT_TRUE(tipos.contains(QStringLiteral("Ticket TK"))) << tipos.join(u'|').toStdString();
     EXPECT_TRUE(tipos.contains(QStringLiteral("Ticket Factura TKFC"))) << tipos.join(u'|').toStdString();
 

@@ -12,6 +12,7 @@
 #include "platform/secretos.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 #include "support/pdf_prueba.h"
 #include "util/formato.h"
 #include "util/soporte.h"
@@ -101,7 +102,7 @@ protected:
         int fila = 1;
         for (const auto &[articulo, cantidad] : lineas)
             lineaArticulo(fila++, articulo, cantidad);
-        f->TbarImpBotones[0]->setChecked(true);
+        Vadoza::menus(*f).TbarImpBotones[0]->setChecked(true);
         if (pagar)
             grabar(pagarEnEfectivo);
         else
@@ -426,8 +427,9 @@ TEST_F(RecorridoFacturaElectronica, LaVerificacionDeNumeracionTraeLaDeLaAgencia)
     simulada.fijarUltimo(CuitDemo, 6, 2, 41);
     simulada.fijarUltimo(CuitDemo, 1, 2, 7);
     f = &abrirVentas();
-    operador.ejecuta(
-        [&] { f->findChild<QAction *>(QStringLiteral("Mnu_VerificarNumeracioneFC"))->trigger(); });
+    operador.ejecuta([&] {
+        Vadoza::ventana(*f).findChild<QAction *>(QStringLiteral("Mnu_VerificarNumeracioneFC"))->trigger();
+    });
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     EXPECT_FALSE(ModFacturacionElectronica::VentanaMensajes().Texto().contains(QStringLiteral("ERROR")))
         << ModFacturacionElectronica::VentanaMensajes().Texto().toStdString();

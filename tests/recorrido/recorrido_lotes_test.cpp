@@ -8,6 +8,7 @@
 #include "document/grilla/grilla_flex.h"
 #include "document/stock/formularios_lotes.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "stock/frmdespacho.h"
 #include "stock/frmpideequivalencia.h"
@@ -38,7 +39,10 @@ protected:
                            "CANTIDAD) SELECT 'AJP', '000100000001A', IDARTICULO, '   1', 'L1', 10 "
                            "FROM V_MA_ARTICULOS WHERE LTRIM(RTRIM(IDARTICULO)) = '1003'"));
     }
-    QString celda(int fila, int col) const { return f->area.MSFlexGrid2.TextMatrix(fila, col); }
+    QString celda(int fila, int col) const
+    {
+        return Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(fila, col);
+    }
 };
 
 TEST_F(RecorridoLotes, ElFormularioDeLotesProponeYLaSalidaSinStockSeRechaza)
@@ -47,7 +51,7 @@ TEST_F(RecorridoLotes, ElFormularioDeLotesProponeYLaSalidaSinStockSeRechaza)
     elegirTipo(QStringLiteral("Factura"));
     elegirCliente(ClienteConsumidorFinal);
 
-    f->ChkLote->setChecked(true);
+    Vadoza::lineas(*f).ChkLote->setChecked(true);
     QString titulo;
     operador.espera(
         QStringLiteral("formulario de lotes"), ventanaDe("FrmCargaLotesySeries"), [&titulo](QWidget *w) {
@@ -63,13 +67,17 @@ TEST_F(RecorridoLotes, ElFormularioDeLotesProponeYLaSalidaSinStockSeRechaza)
 
     // Unticked, the form accepts by itself: article 1007 has no lot in stock, which it tells, and the
     // quantity does not stand.
-    f->ChkLote->setChecked(false);
-    operador.ejecuta(
-        [&] { EXPECT_TRUE(f->area.IngresaCeldaArticulo(2, ColArticulo::Codigo, QStringLiteral("1007"))); });
+    Vadoza::lineas(*f).ChkLote->setChecked(false);
+    operador.ejecuta([&] {
+        EXPECT_TRUE(
+            Vadoza::lineas(*f).area.IngresaCeldaArticulo(2, ColArticulo::Codigo, QStringLiteral("1007")));
+    });
     operador.espera(QStringLiteral("stock corto"), mensajeCon(QStringLiteral("El Stock es Menor")),
                     pulsar(Qt::Key_Return));
-    operador.ejecuta(
-        [&] { EXPECT_FALSE(f->area.IngresaCeldaArticulo(2, ColArticulo::Cantidad, QStringLiteral("3"))); });
+    operador.ejecuta([&] {
+        EXPECT_FALSE(
+            Vadoza::lineas(*f).area.IngresaCeldaArticulo(2, ColArticulo::Cantidad, QStringLiteral("3")));
+    });
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     EXPECT_NE(celda(2, ColArticulo::Cantidad), QStringLiteral("3"));
     EXPECT_EQ(celda(2, ColArticulo::NroLote), QString());
@@ -102,7 +110,7 @@ TEST_F(RecorridoLotes, LasListasDelFormularioLleganAlRenglon)
     FormulariosLotes::fijarFabricaCargaLotes([&] { return std::make_unique<FormularioQueElige>(visto); });
     elegirTipo(QStringLiteral("Factura"));
     elegirCliente(ClienteConsumidorFinal);
-    f->ChkLote->setChecked(true);
+    Vadoza::lineas(*f).ChkLote->setChecked(true);
     lineaArticulo(1, "1003", 2);
     // One quantity entered, one request: the focus the grid takes back after the cell was validated is
     // no second leaving of the editor.
@@ -133,7 +141,7 @@ protected:
         f = &abrirVentas();
         elegirTipo(QStringLiteral("Nota de Crédito"));
         elegirCliente(ClienteConsumidorFinal);
-        f->ChkLote->setChecked(true);
+        Vadoza::lineas(*f).ChkLote->setChecked(true);
     }
 };
 
@@ -160,15 +168,15 @@ TEST_F(RecorridoDespacho, LosDatosAceptadosVuelvenALaCeldaDeCantidad)
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     EXPECT_EQ(descripcion, QStringLiteral("CHINA"));
     EXPECT_EQ(celda(1, ColArticulo::NroLote), QStringLiteral("D-100"));
-    EXPECT_EQ(f->celdaCantidad->mLoteOrigen, QStringLiteral("CN"));
-    EXPECT_EQ(f->celdaCantidad->mLoteAduana, QStringLiteral("EZEIZA"));
+    EXPECT_EQ(Vadoza::lineas(*f).celdaCantidad->mLoteOrigen, QStringLiteral("CN"));
+    EXPECT_EQ(Vadoza::lineas(*f).celdaCantidad->mLoteAduana, QStringLiteral("EZEIZA"));
 }
 
 TEST_F(RecorridoDespacho, CancelarDejaLosTresVacios)
 {
     notaConLote();
-    f->celdaCantidad->mLoteOrigen = QStringLiteral("AR");
-    f->celdaCantidad->mLoteAduana = QStringLiteral("EZEIZA");
+    Vadoza::lineas(*f).celdaCantidad->mLoteOrigen = QStringLiteral("AR");
+    Vadoza::lineas(*f).celdaCantidad->mLoteAduana = QStringLiteral("EZEIZA");
     operador.espera(QStringLiteral("despacho"), ventanaDe("FrmDespacho"), [](QWidget *w) {
         auto *d = static_cast<FrmDespacho *>(w);
         EXPECT_EQ(d->campo(QStringLiteral("Origen"))->text(), QStringLiteral("AR"));
@@ -178,9 +186,9 @@ TEST_F(RecorridoDespacho, CancelarDejaLosTresVacios)
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     EXPECT_EQ(celda(1, ColArticulo::NroLote), QString());
-    EXPECT_EQ(f->celdaCantidad->mLoteDespacho, QString());
-    EXPECT_EQ(f->celdaCantidad->mLoteOrigen, QString());
-    EXPECT_EQ(f->celdaCantidad->mLoteAduana, QString());
+    EXPECT_EQ(Vadoza::lineas(*f).celdaCantidad->mLoteDespacho, QString());
+    EXPECT_EQ(Vadoza::lineas(*f).celdaCantidad->mLoteOrigen, QString());
+    EXPECT_EQ(Vadoza::lineas(*f).celdaCantidad->mLoteAduana, QString());
 }
 
 } // namespace
@@ -226,7 +234,7 @@ TEST_F(RecorridoEquivalencia, LaCuentaAceptadaLlegaAlRenglon)
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     EXPECT_EQ(unidad, QStringLiteral("BL"));
     EXPECT_EQ(propuesta, QStringLiteral("3"));
-    EXPECT_EQ(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::Bultos), QStringLiteral("2"));
+    EXPECT_EQ(Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::Bultos), QStringLiteral("2"));
 }
 
 } // namespace

@@ -11,6 +11,9 @@
 #include "platform/moneda.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 #include "schema/saldos.h"
 
 #include <QAbstractItemView>
@@ -62,7 +65,7 @@ protected:
     }
     QString articulo(int fila) const
     {
-        return f->area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed();
+        return Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed();
     }
     // What a refused note must leave as it was: the rows of the documents, lines, stock, entries and
     // applications, and the note's counter.
@@ -93,7 +96,7 @@ protected:
 
         lineaArticulo(1, "1003", 1);
         rechazo();
-        operador.ejecuta([&] { f->MnuGrabar->trigger(); });
+        operador.ejecuta([&] { Vadoza::menus(*f).MnuGrabar->trigger(); });
         EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
         EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
         EXPECT_EQ(filasGrabadas(), antes);
@@ -118,10 +121,11 @@ TEST_F(RecorridoNotaCredito, DevolucionDeUnaUnidadDeLaFacturaDeContado)
     escribirCampo("AP_LETRA", QStringLiteral("B"));
     EXPECT_EQ(campo("AP_SUCURSAL")->text(), QStringLiteral("0001"));
     EXPECT_EQ(campo("AP_NUMERO")->text(), QStringLiteral("00000001"));
-    EXPECT_EQ(f->lblTC->text(), QStringLiteral("FC"));
+    EXPECT_EQ(Vadoza::encabezado(*f).lblTC->text(), QStringLiteral("FC"));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(articulo(i + 1), QString::fromLatin1(Vendidos[i].articulo));
-        EXPECT_EQ(ToziJix2::TextoANumero(f->area.MSFlexGrid2.TextMatrix(i + 1, ColArticulo::Cantidad)),
+        EXPECT_EQ(ToziJix2::TextoANumero(
+                      Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(i + 1, ColArticulo::Cantidad)),
                   Vendidos[i].cantidad);
     }
     // One unit of the first article comes back: the other lines go, its quantity becomes 1.
@@ -129,8 +133,10 @@ TEST_F(RecorridoNotaCredito, DevolucionDeUnaUnidadDeLaFacturaDeContado)
     borrarRenglon(2);
     EXPECT_EQ(articulo(1), QStringLiteral("1003"));
     EXPECT_TRUE(articulo(2).isEmpty());
-    operador.ejecuta(
-        [&] { EXPECT_TRUE(f->area.IngresaCeldaArticulo(1, ColArticulo::Cantidad, QStringLiteral("1"))); });
+    operador.ejecuta([&] {
+        EXPECT_TRUE(
+            Vadoza::lineas(*f).area.IngresaCeldaArticulo(1, ColArticulo::Cantidad, QStringLiteral("1")));
+    });
     const QString nota = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
     ASSERT_EQ(nota, QStringLiteral("000100000001B"));
     grabar(pagarEnEfectivo);
@@ -235,7 +241,7 @@ TEST_F(RecorridoNotaCredito, FacturaInexistenteRechazadaYNadaGrabado)
     f = &abrirVentas();
     notaRechazada(QStringLiteral("99"), ClienteConsumidorFinal,
                   QStringLiteral("La Factura Informada no Existe!!!"));
-    EXPECT_EQ(f->lblTC->text(), QStringLiteral("..."));
+    EXPECT_EQ(Vadoza::encabezado(*f).lblTC->text(), QStringLiteral("..."));
 }
 
 TEST_F(RecorridoNotaCredito, FacturaDeOtroClienteRechazadaYNadaGrabado)

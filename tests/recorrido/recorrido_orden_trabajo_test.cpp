@@ -10,7 +10,11 @@
 #include "document/grilla/grilla_flex_vista.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
+#include "sales/formulario/frmmvvadoza_totales.h"
 #include "util/globales.h"
 #include "util/listview_reporte.h"
 #include "util/modelo_listview.h"
@@ -62,8 +66,8 @@ protected:
     // A task code typed on the tasks grid: the first key opens the cell editor, Enter confirms it.
     void lineaTarea(const QString &codigo)
     {
-        f->SSTab1->setCurrentIndex(0);
-        f->vistaLineas->vista(0)->setFocus();
+        Vadoza::lineas(*f).SSTab1->setCurrentIndex(0);
+        Vadoza::lineas(*f).vistaLineas->vista(0)->setFocus();
         esperar(20);
         QTest::keyClick(QApplication::focusWidget(), codigo.at(0).toLatin1());
         teclear(QApplication::focusWidget(), codigo.mid(1));
@@ -88,10 +92,10 @@ TEST_F(RecorridoOrdenTrabajo, LaRecepcionDaSuOrdenDeTrabajoQueCerradaSeFactura)
     operador.ejecuta([&] { QTest::mouseClick(visor->CmdRecepcion, Qt::LeftButton); });
     esperar(50);
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *v = dynamic_cast<FrmMvVadoza *>(w); v && v->isVisible())
+        if (auto *v = Vadoza::formularioDe(w); v && w->isVisible())
             f = v;
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(f->CmbTC->currentText().endsWith(QStringLiteral("REC")));
+    EXPECT_TRUE(Vadoza::encabezado(*f).CmbTC->currentText().endsWith(QStringLiteral("REC")));
     elegirCliente(Taller);
     // The equipment picked in its lookup: F5 on the box, Down to the first row, Enter.
     QLineEdit *equipo = campo("CODIGOMANT");
@@ -111,21 +115,21 @@ TEST_F(RecorridoOrdenTrabajo, LaRecepcionDaSuOrdenDeTrabajoQueCerradaSeFactura)
     EXPECT_EQ(equipos, (QStringList{QStringLiteral("EQ-0001"), QStringLiteral("EQ-0002")}));
     EXPECT_EQ(equipo->text().trimmed(), QStringLiteral("EQ-0001"));
     lineaTarea(QStringLiteral("DIAG"));
-    const GrillaFlex &tareas = f->area.MSFlexGrid1;
+    const GrillaFlex &tareas = Vadoza::lineas(*f).area.MSFlexGrid1;
     EXPECT_EQ(tareas.TextMatrix(1, ColTarea::Descripcion), QStringLiteral("DIAGNOSTICO DE PLACA"));
     EXPECT_EQ(tareas.TextMatrix(1, ColTarea::Cantidad), QStringLiteral("01:00"));
     EXPECT_EQ(ToziJix2::TextoAImporte(tareas.TextMatrix(1, ColTarea::Total)), Moneda(20000));
-    EXPECT_EQ(ToziJix2::TextoAImporte(f->LblTotal->text()), totalAl21({{1, 20000}}));
+    EXPECT_EQ(ToziJix2::TextoAImporte(Vadoza::totales(*f).LblTotal->text()), totalAl21({{1, 20000}}));
     lineaArticulo(1, "1006", 1);
     sinSorpresas();
     operador.espera(QStringLiteral("totales"), ventanaDe("FrmMvVadozaTotales"), pulsar(Qt::Key_F2));
-    operador.ejecuta([&] { f->MnuGrabar->trigger(); });
+    operador.ejecuta([&] { Vadoza::menus(*f).MnuGrabar->trigger(); });
     sinSorpresas();
     const QString rec = QStringLiteral("TC = 'REC' AND IDCOMPROBANTE = '%1'").arg(id);
     EXPECT_EQ(valor(QStringLiteral("SELECT CUENTA FROM V_MV_CPTE WHERE ") + rec).textoNoNulo().trimmed(),
               Taller);
     EXPECT_EQ(importe(QStringLiteral("SELECT TOTAL FROM V_MV_CPTETAREAS WHERE ") + rec), Moneda(20000));
-    f->close();
+    Vadoza::ventana(*f).close();
     esperar(50);
 
     // «Generar» makes its work order only.
@@ -179,16 +183,19 @@ TEST_F(RecorridoOrdenTrabajo, LaRecepcionDaSuOrdenDeTrabajoQueCerradaSeFactura)
         lista->setFocus();
         QTest::keyClick(lista, Qt::Key_Return);
     });
-    operador.ejecuta([&] { f->menus->item(QStringLiteral("MnuOrdenesdeTrabajo"))->trigger(); });
+    operador.ejecuta(
+        [&] { Vadoza::menus(*f).menus->item(QStringLiteral("MnuOrdenesdeTrabajo"))->trigger(); });
     sinSorpresas();
     EXPECT_EQ(ofrecidas, QStringList{id});
     const Moneda total = totalAl21({{1, 20000}, {1, 4500}});
     EXPECT_EQ(campo("LETRA")->text(), QStringLiteral("A"));
     EXPECT_EQ(campo("DOMICILIO")->text().trimmed(), DomicilioTaller);
     EXPECT_EQ(campo("CLASEPR")->text().trimmed(), QStringLiteral("1"));
-    EXPECT_EQ(ToziJix2::TextoAImporte(f->LblTotal->text()), total);
-    EXPECT_EQ(f->area.MSFlexGrid1.TextMatrix(1, ColTarea::Codigo).trimmed(), QStringLiteral("DIAG"));
-    EXPECT_EQ(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("1006"));
+    EXPECT_EQ(ToziJix2::TextoAImporte(Vadoza::totales(*f).LblTotal->text()), total);
+    EXPECT_EQ(Vadoza::lineas(*f).area.MSFlexGrid1.TextMatrix(1, ColTarea::Codigo).trimmed(),
+              QStringLiteral("DIAG"));
+    EXPECT_EQ(Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed(),
+              QStringLiteral("1006"));
     grabar(pagarEnEfectivo);
     sinSorpresas();
 
@@ -235,13 +242,14 @@ TEST_F(RecorridoOrdenTrabajo, LaOrdenCerradaDeLaDemostracionSeFacturaConSusDatos
         lista->setFocus();
         QTest::keyClick(lista, Qt::Key_Return);
     });
-    operador.ejecuta([&] { f->menus->item(QStringLiteral("MnuOrdenesdeTrabajo"))->trigger(); });
+    operador.ejecuta(
+        [&] { Vadoza::menus(*f).menus->item(QStringLiteral("MnuOrdenesdeTrabajo"))->trigger(); });
     sinSorpresas();
-    const GrillaFlex &g = f->area.MSFlexGrid1;
+    const GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid1;
     EXPECT_EQ(g.TextMatrix(1, ColTarea::Codigo).trimmed(), QStringLiteral("SERV"));
     EXPECT_EQ(g.TextMatrix(1, ColTarea::Cantidad), QStringLiteral("02:00"));
     EXPECT_EQ(ToziJix2::TextoAImporte(g.TextMatrix(1, ColTarea::Total)), Moneda(24200));
-    EXPECT_EQ(ToziJix2::TextoAImporte(f->LblTotal->text()), Moneda(24200));
+    EXPECT_EQ(ToziJix2::TextoAImporte(Vadoza::totales(*f).LblTotal->text()), Moneda(24200));
     EXPECT_EQ(campo("DOMICILIO")->text().trimmed(), QStringLiteral("SAN MARTIN 820"));
     EXPECT_EQ(campo("CLASEPR")->text().trimmed(), QStringLiteral("1"));
     grabar(pagarEnEfectivo);

@@ -14,6 +14,8 @@
 #include "platform/ini.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "sales/totales/modmediosdepago.h"
 #include "startup/configuracion.h"
@@ -194,15 +196,17 @@ TEST_F(RecorridoPantallas, ElFormularioDeVentasYSusTotales)
     lineaArticulo(1, "1003", 3);
     for (const QSize tamano : Pantallas) {
         const QString donde = QStringLiteral("ventas %1x%2").arg(tamano.width()).arg(tamano.height());
-        mostrar(f, tamano);
+        mostrar(&Vadoza::ventana(*f), tamano);
         // Every caption of the header names a box that is shown.
-        for (const QLabel *l : f->FrmEnc->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        for (const QLabel *l :
+             Vadoza::encabezado(*f).FrmEnc->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
             const QVariant i = l->property("IndiceTitulo");
             if (i.isValid() && l->isVisible()) {
-                EXPECT_TRUE(f->txtfields.at(std::size_t(i.toInt()))->isVisible()) << l->text().toStdString();
+                EXPECT_TRUE(Vadoza::encabezado(*f).txtfields.at(std::size_t(i.toInt()))->isVisible())
+                    << l->text().toStdString();
             }
         }
-        revisarPestanas(f, f->SSTab1, donde);
+        revisarPestanas(&Vadoza::ventana(*f), Vadoza::lineas(*f).SSTab1, donde);
         grabar([&](QWidget *w) {
             auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
             ASSERT_NE(d, nullptr);

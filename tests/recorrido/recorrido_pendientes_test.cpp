@@ -12,7 +12,11 @@
 #include "platform/ado.h"
 #include "platform/regional.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -59,23 +63,27 @@ TEST_F(RecorridoPendientes, ElRemitoPendienteDelClienteSeEligeEnLaConsulta)
                         lista->setFocus();
                         QTest::keyClick(lista, Qt::Key_Return);
                     });
-    operador.ejecuta([&] { f->menus->item(QStringLiteral("MnuOperRemitosPendientes"))->trigger(); });
+    operador.ejecuta(
+        [&] { Vadoza::menus(*f).menus->item(QStringLiteral("MnuOperRemitosPendientes"))->trigger(); });
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     EXPECT_EQ(vistos, QStringList{QStringLiteral("000100000001X")});
-    EXPECT_TRUE(f->UtilJix1->GrabarEnabled().CBool());
-    const GrillaFlex &g = f->area.MSFlexGrid2;
+    EXPECT_TRUE(Vadoza::menus(*f).UtilJix1->GrabarEnabled().CBool());
+    const GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
     ASSERT_GE(g.Rows(), 2);
     EXPECT_EQ(g.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("TAL-13"));
     auto campo = [this](const char *dataField) {
-        return f->estado.txtfields[std::size_t(f->estado.IndiceCampo(QString::fromLatin1(dataField)))].Text;
+        return Vadoza::marco(*f)
+            .estado
+            .txtfields[std::size_t(Vadoza::marco(*f).estado.IndiceCampo(QString::fromLatin1(dataField)))]
+            .Text;
     };
     EXPECT_EQ(campo("AP_SUCURSAL"), QStringLiteral("0001"));
     EXPECT_EQ(campo("AP_NUMERO"), QStringLiteral("00000001"));
     EXPECT_EQ(campo("AP_LETRA"), QStringLiteral("X"));
-    EXPECT_EQ(f->lblTC->text(), QStringLiteral("RM"));
-    EXPECT_FALSE(f->area.mCargaAutomatica);
-    EXPECT_TRUE(f->doc.mCargaDesdePendientes);
+    EXPECT_EQ(Vadoza::encabezado(*f).lblTC->text(), QStringLiteral("RM"));
+    EXPECT_FALSE(Vadoza::lineas(*f).area.mCargaAutomatica);
+    EXPECT_TRUE(Vadoza::marco(*f).doc.mCargaDesdePendientes);
 }
 
 TEST_F(RecorridoPendientes, LaLineaSustitutaDeLaNotaDePedidoTomaElMaestro)
@@ -90,18 +98,18 @@ TEST_F(RecorridoPendientes, LaLineaSustitutaDeLaNotaDePedidoTomaElMaestro)
                         lista->setFocus();
                         QTest::keyClick(lista, Qt::Key_Return);
                     });
-    operador.ejecuta([&] { f->menus->item(QStringLiteral("MnuNotasdePedido"))->trigger(); });
+    operador.ejecuta([&] { Vadoza::menus(*f).menus->item(QStringLiteral("MnuNotasdePedido"))->trigger(); });
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
-    const GrillaFlex &g = f->area.MSFlexGrid2;
+    const GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
     ASSERT_GE(g.Rows(), 2);
     EXPECT_EQ(g.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("1003"));
     EXPECT_EQ(g.TextMatrix(1, ColArticulo::Descripcion), QStringLiteral("DISCO DE CORTE METAL 115 MM"));
     // The article master's price for this customer, not the stored 1.
     EXPECT_EQ(g.TextMatrix(1, ColArticulo::PrecioUnitario), QStringLiteral("1500,00"));
-    EXPECT_EQ(f->lblTC->text(), QStringLiteral("NP"));
-    EXPECT_FALSE(f->area.mCargaAutomatica);
-    EXPECT_TRUE(f->UtilJix1->GrabarEnabled().CBool());
+    EXPECT_EQ(Vadoza::encabezado(*f).lblTC->text(), QStringLiteral("NP"));
+    EXPECT_FALSE(Vadoza::lineas(*f).area.mCargaAutomatica);
+    EXPECT_TRUE(Vadoza::menus(*f).UtilJix1->GrabarEnabled().CBool());
 }
 
 class RecorridoPendientesReparto : public RecorridoPendientes {
@@ -128,13 +136,17 @@ TEST_F(RecorridoPendientesReparto, ElRemitoDelRepartoDaSuRepartoSuEncabezadoYElC
                         lista->setFocus();
                         QTest::keyClick(lista, Qt::Key_Return);
                     });
-    operador.ejecuta([&] { f->menus->item(QStringLiteral("MnuOperRemitosPendientes"))->trigger(); });
+    operador.ejecuta(
+        [&] { Vadoza::menus(*f).menus->item(QStringLiteral("MnuOperRemitosPendientes"))->trigger(); });
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
-    EXPECT_EQ(f->txtReparto->text(), QStringLiteral("12"));
-    EXPECT_EQ(f->doc.mNroReparto, 12);
+    EXPECT_EQ(Vadoza::encabezado(*f).txtReparto->text(), QStringLiteral("12"));
+    EXPECT_EQ(Vadoza::marco(*f).doc.mNroReparto, 12);
     auto texto = [this](const char *dataField) {
-        return f->estado.txtfields[std::size_t(f->estado.IndiceCampo(QString::fromLatin1(dataField)))].Text;
+        return Vadoza::marco(*f)
+            .estado
+            .txtfields[std::size_t(Vadoza::marco(*f).estado.IndiceCampo(QString::fromLatin1(dataField)))]
+            .Text;
     };
     const QString fecha = Regional::textoFecha(
         valor(
@@ -143,12 +155,12 @@ TEST_F(RecorridoPendientesReparto, ElRemitoDelRepartoDaSuRepartoSuEncabezadoYElC
     EXPECT_EQ(texto("CONCEPTO"), QStringLiteral("Entrega de taladroRM 000100000001X (") + fecha + u')');
     EXPECT_EQ(texto("NOMBRE").trimmed(), QStringLiteral("FERRETERIA SAN MARTIN"));
     EXPECT_EQ(texto("AP_NUMERO"), QStringLiteral("00000001"));
-    EXPECT_EQ(f->lblTC->text(), QStringLiteral("RM"));
-    EXPECT_EQ(f->estado.ChkInsumosExentos, 0);
-    EXPECT_TRUE(f->UtilJix1->GrabarEnabled().CBool());
+    EXPECT_EQ(Vadoza::encabezado(*f).lblTC->text(), QStringLiteral("RM"));
+    EXPECT_EQ(Vadoza::marco(*f).estado.ChkInsumosExentos, 0);
+    EXPECT_TRUE(Vadoza::menus(*f).UtilJix1->GrabarEnabled().CBool());
     // The remito's lines are not locked: the insertion menus stay as they were.
     for (const char *menu : {"MnuImportar", "MnuInsertar", "MnuInsertarBorrador", "Mnu_LeerBalanza"})
-        EXPECT_TRUE(f->menus->item(QString::fromLatin1(menu))->isEnabled()) << menu;
+        EXPECT_TRUE(Vadoza::menus(*f).menus->item(QString::fromLatin1(menu))->isEnabled()) << menu;
 }
 
 class RecorridoPendientesMoneda : public VentasEnDemo {
@@ -184,25 +196,26 @@ protected:
                         });
         operador.espera(QStringLiteral("conversión"), mensajeCon(QStringLiteral("moneda de curso legal")),
                         boton(respuesta));
-        operador.ejecuta([&] { f->menus->item(QStringLiteral("MnuNotasdePedido"))->trigger(); });
+        operador.ejecuta(
+            [&] { Vadoza::menus(*f).menus->item(QStringLiteral("MnuNotasdePedido"))->trigger(); });
         EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
         EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
-        EXPECT_TRUE(f->UtilJix1->GrabarEnabled().CBool());
+        EXPECT_TRUE(Vadoza::menus(*f).UtilJix1->GrabarEnabled().CBool());
     }
 };
 
 TEST_F(RecorridoPendientesMoneda, LaNotaDePedidoConvertidaConservaLaMonedaDeCursoLegal)
 {
     recoger(QStringLiteral("Sí"));
-    EXPECT_EQ(f->doc.mMoneda.trimmed(), QStringLiteral("1"));
-    EXPECT_EQ(f->doc.mCotizacion, 1);
+    EXPECT_EQ(Vadoza::marco(*f).doc.mMoneda.trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(Vadoza::marco(*f).doc.mCotizacion, 1);
 }
 
 TEST_F(RecorridoPendientesMoneda, LaNotaDePedidoSinConvertirTomaSuMonedaYCotizacion)
 {
     recoger(QStringLiteral("No"));
-    EXPECT_EQ(f->doc.mMoneda.trimmed(), QStringLiteral("2"));
-    EXPECT_EQ(f->doc.mCotizacion, 350);
+    EXPECT_EQ(Vadoza::marco(*f).doc.mMoneda.trimmed(), QStringLiteral("2"));
+    EXPECT_EQ(Vadoza::marco(*f).doc.mCotizacion, 350);
 }
 
 } // namespace

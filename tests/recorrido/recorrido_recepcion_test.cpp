@@ -11,6 +11,10 @@
 #include "platform/ini.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -6,6 +6,7 @@
 #include "output/reports/salida_reporte_ui.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 
 #include <QAction>
@@ -83,8 +84,8 @@ TEST_F(RecorridoRecibo, LaVentaDeContadoImprimeLaFacturaYSuRecibo)
     lineaArticulo(1, "1006", 2); // 2 x 4.500 + 21 %
     // The print button of the bar pressed for this document (as the form does from the workstation's
     // INI; a click would keep it there for every road that follows).
-    ASSERT_NE(f->TbarImpBotones[0], nullptr);
-    f->TbarImpBotones[0]->setChecked(true);
+    ASSERT_NE(Vadoza::menus(*f).TbarImpBotones[0], nullptr);
+    Vadoza::menus(*f).TbarImpBotones[0]->setChecked(true);
     grabar([](QWidget *w) {
         auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
         ASSERT_NE(d, nullptr);

@@ -6,6 +6,7 @@
 #include "platform/moneda.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
 #include "schema/saldos.h"
 
 #include <QAction>
@@ -35,7 +36,8 @@ protected:
     // The stock the articles grid shows on the first line.
     double stockEnLinea() const
     {
-        return ToziJix2::TextoANumero(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::StockDisponible));
+        return ToziJix2::TextoANumero(
+            Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::StockDisponible));
     }
     // An invoice of the customer started, to look at its account: the article on a line shows its
     // stock, the line is deleted again.
@@ -73,7 +75,8 @@ protected:
                                     d.saldo = l->text();
                             QTest::keyClick(w, Qt::Key_Escape);
                         });
-        operador.ejecuta([&] { f->findChild<QAction *>(QStringLiteral("MnuDetalleDeuda"))->trigger(); });
+        operador.ejecuta(
+            [&] { Vadoza::ventana(*f).findChild<QAction *>(QStringLiteral("MnuDetalleDeuda"))->trigger(); });
         EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
         return d;
     }
@@ -91,9 +94,11 @@ protected:
         escribirCampo("AP_SUCURSAL", QStringLiteral("1"));
         escribirCampo("AP_NUMERO", QStringLiteral("1"));
         escribirCampo("AP_LETRA", QStringLiteral("A"));
-        ASSERT_EQ(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("1003"));
+        ASSERT_EQ(Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed(),
+                  QStringLiteral("1003"));
         operador.ejecuta([&] {
-            EXPECT_TRUE(f->area.IngresaCeldaArticulo(1, ColArticulo::Cantidad, QString::number(cantidad)));
+            EXPECT_TRUE(Vadoza::lineas(*f).area.IngresaCeldaArticulo(1, ColArticulo::Cantidad,
+                                                                     QString::number(cantidad)));
         });
         grabar(sinPagos);
         EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();

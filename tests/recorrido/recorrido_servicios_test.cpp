@@ -3,6 +3,7 @@
 #include "recorrido/programa_prueba.h"
 
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ class RecorridoServicios : public recorrido::ProgramaEnDemo {};
 TEST_F(RecorridoServicios, ElFormularioDeVentasLlenaCadaRutinaDeSusPartes)
 {
     FrmMvVadoza &f = abrirVentas();
-    const QStringList faltan = f.serviciosSinLlenar();
+    const QStringList faltan = Vadoza::marco(f).serviciosSinLlenar();
     EXPECT_TRUE(faltan.isEmpty()) << faltan.join(QLatin1Char('\n')).toStdString();
 }
 

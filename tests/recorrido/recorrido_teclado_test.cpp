@@ -11,6 +11,8 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "support/impresion_qt.h"
 
@@ -63,9 +65,9 @@ protected:
     // typed and Enter.
     void teclearLinea(Entrega entrega, int fila, const QString &codigo, const QString &cantidad)
     {
-        f->area.MSFlexGrid2.setRow(fila);
-        f->area.MSFlexGrid2.setCol(ColArticulo::Codigo);
-        f->vistaLineas->vista(1)->setFocus();
+        Vadoza::lineas(*f).area.MSFlexGrid2.setRow(fila);
+        Vadoza::lineas(*f).area.MSFlexGrid2.setCol(ColArticulo::Codigo);
+        Vadoza::lineas(*f).vistaLineas->vista(1)->setFocus();
         QApplication::processEvents();
         teclearYConfirmar(entrega, codigo);
         teclearYConfirmar(entrega, cantidad);
@@ -82,8 +84,8 @@ TEST_F(RecorridoTeclado, CodigoYCantidadDeArticuloTecleadosEnLasPrimerasFilas)
     f = &abrirVentas();
     elegirTipo(QStringLiteral("Factura"));
     elegirCliente(QStringLiteral("C005"));
-    f->SSTab1->setCurrentIndex(1);
-    const GrillaFlex &g = f->area.MSFlexGrid2;
+    Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
+    const GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
     const struct {
         int fila;
         Entrega entrega;
@@ -98,7 +100,7 @@ TEST_F(RecorridoTeclado, CodigoYCantidadDeArticuloTecleadosEnLasPrimerasFilas)
         EXPECT_EQ(g.TextMatrix(c.fila, ColArticulo::Codigo).trimmed(), QStringLiteral("1003"));
         EXPECT_FALSE(g.TextMatrix(c.fila, ColArticulo::Descripcion).trimmed().isEmpty());
         EXPECT_EQ(g.TextMatrix(c.fila, ColArticulo::Cantidad).trimmed(), QStringLiteral("3,00"));
-        EXPECT_FALSE(f->BusquedaCodigo2->isVisible());
+        EXPECT_FALSE(Vadoza::lineas(*f).BusquedaCodigo2->isVisible());
     }
 }
 
@@ -143,7 +145,7 @@ TEST_F(RecorridoTeclado, EquipoTecleadoEnElEncabezado)
         teclearYConfirmar(entrega, QStringLiteral("EQ01"));
         sinVentanas();
         EXPECT_EQ(equipo->text().trimmed(), QStringLiteral("EQ01"));
-        EXPECT_FALSE(f->BusquedaCodigo1->isVisible());
+        EXPECT_FALSE(Vadoza::encabezado(*f).BusquedaCodigo1->isVisible());
     }
 }
 

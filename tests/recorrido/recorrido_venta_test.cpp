@@ -11,6 +11,10 @@
 #include "platform/moneda.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/barra_documento_ventana.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
+#include "sales/formulario/frmmvvadoza_totales.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "util/listview_reporte.h"
 #include "util/modelo_listview.h"
@@ -53,7 +57,7 @@ protected:
         lineaArticulo(1, Lineas[0].articulo, Lineas[0].cantidad);
         lineaArticulo(2, Lineas[1].articulo, Lineas[1].cantidad);
         consultarArticulo(QStringLiteral("MECHA"));
-        EXPECT_EQ(f->area.MSFlexGrid2.TextMatrix(3, ColArticulo::Codigo).trimmed(),
+        EXPECT_EQ(Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(3, ColArticulo::Codigo).trimmed(),
                   QString::fromLatin1(Lineas[2].articulo));
         grabar(pagarEnEfectivo);
         return id;
@@ -131,19 +135,19 @@ TEST_F(RecorridoVenta, FacturaBDeContadoConSuRecibo)
     EXPECT_EQ(valor(QStringLiteral("SELECT B_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC'")).CLng(), 2);
     // The form is back to a blank document: nothing of the invoice stays on its lines, its total,
     // its due date or its status bar.
-    EXPECT_TRUE(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed().isEmpty());
-    EXPECT_EQ(f->LblTotal->text(), QStringLiteral("0,00"));
-    ASSERT_NE(f->lblDescVencimiento, nullptr);
-    EXPECT_EQ(f->lblDescVencimiento->text(), QString());
+    EXPECT_TRUE(Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed().isEmpty());
+    EXPECT_EQ(Vadoza::totales(*f).LblTotal->text(), QStringLiteral("0,00"));
+    ASSERT_NE(Vadoza::encabezado(*f).lblDescVencimiento, nullptr);
+    EXPECT_EQ(Vadoza::encabezado(*f).lblDescVencimiento->text(), QString());
     // Each panel shows its caption alone, or with the nothing of an empty document.
     const ModGlobal::BarraEstado limpia = BarraEstadoDocumento();
     for (int i = 1; i <= limpia.Count(); ++i) {
-        QString resto = f->StatB->barra().Panels(i).Text;
+        QString resto = Vadoza::marco(*f).StatB->barra().Panels(i).Text;
         if (resto.startsWith(limpia.paneles()[i - 1].Text))
             resto = resto.mid(limpia.paneles()[i - 1].Text.size());
         resto = resto.trimmed();
         EXPECT_TRUE(resto.isEmpty() || resto == u"0" || resto == u"0,00" || resto == u"-")
-            << "panel " << i << ": " << f->StatB->barra().Panels(i).Text.toStdString();
+            << "panel " << i << ": " << Vadoza::marco(*f).StatB->barra().Panels(i).Text.toStdString();
     }
 
     // The viewer lists the invoice when its type is asked for.
@@ -180,7 +184,8 @@ TEST_F(RecorridoVenta, GrabacionAbandonadaEnLosTotalesNoEscribeNada)
         EXPECT_EQ(valor(QString::fromLatin1(sql)).CLng(), 0) << sql;
     EXPECT_EQ(valor(QStringLiteral("SELECT B_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC'")).CLng(), 1);
     // The document stays in the form, to be completed or saved again.
-    EXPECT_EQ(f->area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("1006"));
+    EXPECT_EQ(Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed(),
+              QStringLiteral("1006"));
 }
 
 // The counter sale: «Factura Contado» to a registered taxpayer (letter A), paid in cash. (The cash
@@ -225,8 +230,8 @@ TEST_F(EmpresaNueva, ElFormularioDeVentasOfreceLosTiposDeVenta)
     EXPECT_TRUE(operador.pendientes().isEmpty());
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM TA_USUARIOS WHERE NOMBRE = 'ADMIN'")).CLng(), 1);
     QStringList tipos;
-    for (int i = 0; i < f->CmbTC->count(); ++i)
-        tipos << f->CmbTC->itemText(i).right(4).trimmed();
+    for (int i = 0; i < Vadoza::encabezado(*f).CmbTC->count(); ++i)
+        tipos << Vadoza::encabezado(*f).CmbTC->itemText(i).right(4).trimmed();
     for (const char *tc : {"FC", "NC", "ND", "RM", "NP", "PR", "REC"})
         EXPECT_TRUE(tipos.contains(QLatin1String(tc))) << tc << " en " << tipos.join(u',').toStdString();
     // Every sales type has its B book in point of sale 1, and so has the cash receipt.
@@ -250,19 +255,19 @@ TEST_F(RecorridoVenta, ElVisorDescargaElFormularioQueAbrio)
     ASSERT_NE(visor, nullptr);
     const auto abierto = [] {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *v = dynamic_cast<FrmMvVadoza *>(w); v && v->isVisible())
-                return QPointer<FrmMvVadoza>(v);
-        return QPointer<FrmMvVadoza>();
+            if (Vadoza::formularioDe(w) && w->isVisible())
+                return QPointer<QWidget>(w);
+        return QPointer<QWidget>();
     };
     operador.ejecuta([&] { QTest::mouseClick(visor->CmdRecepcion, Qt::LeftButton); });
-    QPointer<FrmMvVadoza> primero = abierto();
+    QPointer<QWidget> primero = abierto();
     ASSERT_TRUE(primero);
     EXPECT_TRUE(primero->windowTitle().contains(QStringLiteral("Carga de Comprobantes")));
-    operador.ejecuta([&] { primero->MnuSalir->trigger(); });
+    operador.ejecuta([&] { Vadoza::menus(*Vadoza::formularioDe(primero)).MnuSalir->trigger(); });
     esperar(50);
     EXPECT_FALSE(primero) << "el formulario cerrado sigue cargado";
     operador.ejecuta([&] { QTest::mouseClick(visor->CmdRecepcion, Qt::LeftButton); });
-    QPointer<FrmMvVadoza> segundo = abierto();
+    QPointer<QWidget> segundo = abierto();
     ASSERT_TRUE(segundo);
     EXPECT_TRUE(segundo->isVisible());
     EXPECT_EQ(terminaciones, 0);

@@ -5,6 +5,9 @@
 #include "document/grilla/columnas_grilla.h"
 #include "platform/botones_vb.h"
 #include "sales/formulario/acciones_visor_ventas.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario_demo_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "util/listview_reporte.h"
@@ -42,7 +45,7 @@ protected:
     void TearDown() override
     {
         if (FrmMvVadoza *v = acciones.formulario()) {
-            v->close();
+            Vadoza::ventana(*v).close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         prueba::FormularioEnDemo::TearDown();
@@ -71,21 +74,23 @@ TEST_F(ModificarRecepcion, OpensTheStoredReceptionForChangeOnce)
     acciones.CmdModificar_Click(visor);
     FrmMvVadoza *v = acciones.formulario();
     ASSERT_NE(v, nullptr);
-    EXPECT_TRUE(v->PEsModificacionCpte);
-    EXPECT_TRUE(v->estado.pLlamadaInterna);
-    EXPECT_TRUE(v->estado.mModificacionRecepcion);
+    EXPECT_TRUE(Vadoza::marco(*v).PEsModificacionCpte);
+    EXPECT_TRUE(Vadoza::marco(*v).estado.pLlamadaInterna);
+    EXPECT_TRUE(Vadoza::marco(*v).estado.mModificacionRecepcion);
     EXPECT_EQ(ModGlobal::gUnidadNegocio, QStringLiteral("   2"));
-    ASSERT_EQ(v->CmbTC->count(), 1);
-    EXPECT_TRUE(v->CmbTC->itemText(0).startsWith(QStringLiteral("Recepcion de Equipos")));
+    ASSERT_EQ(Vadoza::encabezado(*v).CmbTC->count(), 1);
+    EXPECT_TRUE(Vadoza::encabezado(*v).CmbTC->itemText(0).startsWith(QStringLiteral("Recepcion de Equipos")));
     const auto campo = [v](const char *c) {
-        return v->estado.txtfields[std::size_t(v->estado.IndiceCampo(QLatin1String(c)))].Text;
+        return Vadoza::marco(*v)
+            .estado.txtfields[std::size_t(Vadoza::marco(*v).estado.IndiceCampo(QLatin1String(c)))]
+            .Text;
     };
     EXPECT_EQ(campo("CUENTA"), QStringLiteral("C002"));
     EXPECT_EQ(campo("NUMERO"), QStringLiteral("00000050"));
     QStringList codigos;
-    for (int r = 1; r < v->area.MSFlexGrid2.Rows(); ++r)
-        if (!v->area.MSFlexGrid2.TextMatrix(r, ColArticulo::Codigo).trimmed().isEmpty())
-            codigos << v->area.MSFlexGrid2.TextMatrix(r, ColArticulo::Codigo).trimmed();
+    for (int r = 1; r < Vadoza::lineas(*v).area.MSFlexGrid2.Rows(); ++r)
+        if (!Vadoza::lineas(*v).area.MSFlexGrid2.TextMatrix(r, ColArticulo::Codigo).trimmed().isEmpty())
+            codigos << Vadoza::lineas(*v).area.MSFlexGrid2.TextMatrix(r, ColArticulo::Codigo).trimmed();
     EXPECT_EQ(codigos, QStringList({QStringLiteral("A1"), QStringLiteral("A2")}));
 
     // While it is open another change brings it forward.

@@ -2,14 +2,18 @@
 // The load environment of the sales form in its tests: settings read through one function and the
 // document types the company has defined, none of them with letters.
 //
-//   FrmMvVadoza f;
+//   Vadoza::Formulario fPropio = Vadoza::crear();
+//   FrmMvVadoza &f = *fPropio;
 //   prueba::abiertoPorOtraVentana(f);
-//   f.Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC", "RM"}));
+//   Vadoza::marco(f).Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC", "RM"}));
 
 #include "document/grilla/columnas_grilla.h"
 #include "document/totales/clstotales.h"
 #include "sales/arranque/carga_ventas.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
+#include "sales/formulario/frmmvvadoza_totales.h"
 
 #include <gtest/gtest.h>
 
@@ -37,14 +41,14 @@ inline Ventas::EntornoCarga entornoDeFormulario(std::function<QString(const QStr
 // the program fails the test unless `finPermitido`.
 inline void abiertoPorOtraVentana(FrmMvVadoza &f, bool finPermitido = false)
 {
-    f.estado.pLlamadaInterna = true;
-    f.pasosDescarga.GuardaAnchosGrilla = [] {};
-    f.pasosDescarga.GuardaConfigForm = [] {};
-    f.pasosDescarga.FinalizarAplicacion = [] {};
+    Vadoza::marco(f).estado.pLlamadaInterna = true;
+    Vadoza::marco(f).pasosDescarga.GuardaAnchosGrilla = [] {};
+    Vadoza::marco(f).pasosDescarga.GuardaConfigForm = [] {};
+    Vadoza::marco(f).pasosDescarga.FinalizarAplicacion = [] {};
     if (finPermitido)
-        f.pasosDescarga.FinDelPrograma = [] {};
+        Vadoza::marco(f).pasosDescarga.FinDelPrograma = [] {};
     else
-        f.pasosDescarga.FinDelPrograma = [] { ADD_FAILURE() << "the program ended"; };
+        Vadoza::marco(f).pasosDescarga.FinDelPrograma = [] { ADD_FAILURE() << "the program ended"; };
 }
 
 // A form loaded without a database lays out no grid: its three line grids get the columns of a
@@ -52,15 +56,16 @@ inline void abiertoPorOtraVentana(FrmMvVadoza &f, bool finPermitido = false)
 // which it returns.
 inline GrillaFlex &lineaDeArticulos(FrmMvVadoza &f)
 {
-    if (!f.totales)
-        f.totales = std::make_shared<clsTotales>();
-    const std::pair<GrillaFlex *, int> grillas[] = {{&f.area.MSFlexGrid1, ColTarea::Columnas},
-                                                    {&f.area.MSFlexGrid2, ColArticulo::Columnas},
-                                                    {&f.area.MSFlexGrid3, ColOtroConcepto::Columnas}};
+    if (!Vadoza::totales(f).totales)
+        Vadoza::totales(f).totales = std::make_shared<clsTotales>();
+    const std::pair<GrillaFlex *, int> grillas[] = {
+        {&Vadoza::lineas(f).area.MSFlexGrid1, ColTarea::Columnas},
+        {&Vadoza::lineas(f).area.MSFlexGrid2, ColArticulo::Columnas},
+        {&Vadoza::lineas(f).area.MSFlexGrid3, ColOtroConcepto::Columnas}};
     for (const auto &[g, columnas] : grillas)
         if (g->Cols() < columnas)
             g->setCols(columnas);
-    GrillaFlex &g = f.area.MSFlexGrid2;
+    GrillaFlex &g = Vadoza::lineas(f).area.MSFlexGrid2;
     g.setRows(2);
     g.setRow(1);
     return g;

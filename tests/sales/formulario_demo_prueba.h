@@ -11,6 +11,8 @@
 #include "db/modglobal_sesion.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "schema/demo.h"
 #include "support/esquema_prueba.h"
 
@@ -29,7 +31,7 @@ protected:
         Demo::crearEmpresaDemo(db->gCnn(), QStringLiteral("ADMIN"), QStringLiteral("x"));
         ModGlobal::gUsuarioLogeado = QStringLiteral("ADMIN");
         abiertoPorOtraVentana(f);
-        f.Load(entornoDeFormulario(std::move(cfg), tipos));
+        Vadoza::marco(f).Load(entornoDeFormulario(std::move(cfg), tipos));
     }
     void TearDown() override
     {
@@ -39,21 +41,24 @@ protected:
     // The text of the header box of that data field.
     QString &campo(const char *dataField)
     {
-        return f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QLatin1String(dataField)))].Text;
+        return Vadoza::marco(f)
+            .estado.txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QLatin1String(dataField)))]
+            .Text;
     }
 
     // The operator types into a header field and presses Enter; true when it stands.
     bool teclear(const char *dataField, const QString &texto)
     {
-        const int i = f.estado.IndiceCampo(QLatin1String(dataField));
-        f.estado.txtfields[std::size_t(i)].Text = texto;
-        f.txtfields[std::size_t(i)]->setText(texto);
+        const int i = Vadoza::marco(f).estado.IndiceCampo(QLatin1String(dataField));
+        Vadoza::marco(f).estado.txtfields[std::size_t(i)].Text = texto;
+        Vadoza::encabezado(f).txtfields[std::size_t(i)]->setText(texto);
         std::int16_t enter = 13;
-        f.txtfields_KeyDown(i, enter, 0);
-        return !f.estado.mHayError;
+        Vadoza::encabezado(f).txtfields_KeyDown(i, enter, 0);
+        return !Vadoza::marco(f).estado.mHayError;
     }
 
-    FrmMvVadoza f;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
 };
 
 } // namespace prueba

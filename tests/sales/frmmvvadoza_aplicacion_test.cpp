@@ -8,6 +8,8 @@
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmimportar.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
@@ -49,28 +51,28 @@ protected:
         ajustes[QStringLiteral("USAMODULOREPARTOS")] = QStringLiteral("SI");
         ajustes[QStringLiteral("INCLUIRENREPARTONC")] = QStringLiteral("SI");
         prueba::abiertoPorOtraVentana(f);
-        f.Load(prueba::entornoDeFormulario(
+        Vadoza::marco(f).Load(prueba::entornoDeFormulario(
             [this](const QString &clave) { return ajustes.value(clave.toUpper(), QStringLiteral(" ")); },
             {"FC", "NC"}));
-        f.ajustesBlanco.mClaveCancelarTPV = Ventas::HashClaveTPV(QStringLiteral("pin7"));
-        f.ajustesBlanco.mPedirClaveNC = true;
+        Vadoza::marco(f).ajustesBlanco.mClaveCancelarTPV = Ventas::HashClaveTPV(QStringLiteral("pin7"));
+        Vadoza::marco(f).ajustesBlanco.mPedirClaveNC = true;
     }
     void elegir(const char *codigo)
     {
-        for (int i = 0; i < f.CmbTC->count(); ++i)
-            if (Ventas::CodigoDeItem(f.CmbTC->itemText(i)) == QLatin1String(codigo))
-                f.CmbTC->setCurrentIndex(i);
+        for (int i = 0; i < Vadoza::encabezado(f).CmbTC->count(); ++i)
+            if (Ventas::CodigoDeItem(Vadoza::encabezado(f).CmbTC->itemText(i)) == QLatin1String(codigo))
+                Vadoza::encabezado(f).CmbTC->setCurrentIndex(i);
     }
     QHash<QString, QString> ajustes;
-    std::unique_ptr<FrmMvVadoza> formulario = std::make_unique<FrmMvVadoza>();
+    Vadoza::Formulario formulario = Vadoza::crear();
     FrmMvVadoza &f = *formulario;
 };
 
 TEST_F(PanelEnFormulario, NotaDeCreditoConSuClaveUnaVezPorDocumento)
 {
     elegir("FC");
-    EXPECT_EQ(f.lblTitulo->text(), u"Cpte Asoc.");
-    EXPECT_FALSE(f.lblTC->isHidden());
+    EXPECT_EQ(Vadoza::encabezado(f).lblTitulo->text(), u"Cpte Asoc.");
+    EXPECT_FALSE(Vadoza::encabezado(f).lblTC->isHidden());
 
     DialogosDePrueba dialogos;
     dialogos->alMostrar(claveTecleada("nada"));
@@ -78,22 +80,22 @@ TEST_F(PanelEnFormulario, NotaDeCreditoConSuClaveUnaVezPorDocumento)
     elegir("NC");
     EXPECT_EQ(dialogos->vistos().size(), 2u);
     EXPECT_EQ(dialogos->ultimo().texto, u"CLAVE INCORRECTA, INTENTELO NUEVAMENTE");
-    EXPECT_EQ(f.estado.FNTC(), u"FC"); // back on the invoice
-    EXPECT_EQ(Ventas::CodigoDeItem(f.CmbTC->currentText()), u"FC");
+    EXPECT_EQ(Vadoza::marco(f).estado.FNTC(), u"FC"); // back on the invoice
+    EXPECT_EQ(Ventas::CodigoDeItem(Vadoza::encabezado(f).CmbTC->currentText()), u"FC");
     dialogos->limpiar();
 
     dialogos->alMostrar(claveTecleada(" PIN7 "));
     elegir("NC");
     EXPECT_EQ(dialogos->vistos().size(), 1u);
-    EXPECT_EQ(f.estado.FNTC(), u"NC");
-    EXPECT_EQ(f.lblTitulo->text(), u"Aplicacion");
-    EXPECT_TRUE(f.lblTC->isHidden());
+    EXPECT_EQ(Vadoza::marco(f).estado.FNTC(), u"NC");
+    EXPECT_EQ(Vadoza::encabezado(f).lblTitulo->text(), u"Aplicacion");
+    EXPECT_TRUE(Vadoza::encabezado(f).lblTC->isHidden());
     // A credit note may join a delivery run here; the box's tick is the save's.
-    EXPECT_FALSE(f.ChkReparto->isHidden());
-    f.ChkReparto->setChecked(true);
-    EXPECT_EQ(f.ramaCuenta->estado.ChkReparto, 1);
-    EXPECT_TRUE(f.ramaCuenta->estado.ChkRepartoDisponible);
-    EXPECT_TRUE(f.ChkMiPymeRechazado->isHidden()); // not a MiPyME note
+    EXPECT_FALSE(Vadoza::encabezado(f).ChkReparto->isHidden());
+    Vadoza::encabezado(f).ChkReparto->setChecked(true);
+    EXPECT_EQ(Vadoza::encabezado(f).ramaCuenta->estado.ChkReparto, 1);
+    EXPECT_TRUE(Vadoza::encabezado(f).ramaCuenta->estado.ChkRepartoDisponible);
+    EXPECT_TRUE(Vadoza::encabezado(f).ChkMiPymeRechazado->isHidden()); // not a MiPyME note
     dialogos->limpiar();
 
     // Back and forth within the document: no second prompt.
@@ -102,8 +104,8 @@ TEST_F(PanelEnFormulario, NotaDeCreditoConSuClaveUnaVezPorDocumento)
     EXPECT_TRUE(dialogos->vistos().isEmpty());
     // An invoice takes goods out of stock: the box stays, with its tick.
     elegir("FC");
-    EXPECT_FALSE(f.ChkReparto->isHidden());
-    EXPECT_EQ(f.ramaCuenta->estado.ChkReparto, 1);
+    EXPECT_FALSE(Vadoza::encabezado(f).ChkReparto->isHidden());
+    EXPECT_EQ(Vadoza::encabezado(f).ramaCuenta->estado.ChkReparto, 1);
 }
 
 } // namespace

@@ -7,6 +7,10 @@
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmimportar.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
+#include "sales/formulario/frmmvvadoza_totales.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
@@ -20,17 +24,18 @@ namespace {
 
 // A form opened by another window on an invoice of 150 whose close asks the password "pin7".
 struct FormularioConClave {
-    FrmMvVadoza f;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
     FormularioConClave()
     {
         prueba::abiertoPorOtraVentana(f);
-        f.Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC", "RM"}));
-        for (int i = 0; i < f.CmbTC->count(); ++i)
-            if (Ventas::CodigoDeItem(f.CmbTC->itemText(i)) == QLatin1String("FC"))
-                f.CmbTC->setCurrentIndex(i);
+        Vadoza::marco(f).Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC", "RM"}));
+        for (int i = 0; i < Vadoza::encabezado(f).CmbTC->count(); ++i)
+            if (Ventas::CodigoDeItem(Vadoza::encabezado(f).CmbTC->itemText(i)) == QLatin1String("FC"))
+                Vadoza::encabezado(f).CmbTC->setCurrentIndex(i);
         prueba::lineaDeArticulos(f);
-        f.totales->mTotal = Moneda::desdeTexto(QStringLiteral("150"));
-        f.ajustesBlanco.mClaveCancelarTPV = QStringLiteral("pin7");
+        Vadoza::totales(f).totales->mTotal = Moneda::desdeTexto(QStringLiteral("150"));
+        Vadoza::marco(f).ajustesBlanco.mClaveCancelarTPV = QStringLiteral("pin7");
     }
 };
 
@@ -58,21 +63,21 @@ TEST(FrmMvVadozaBarra, CerrarLaVentanaPideLaClaveYElRechazoLaDejaAbierta)
 {
     FormularioConClave m;
     FrmMvVadoza &f = m.f;
-    ASSERT_EQ(f.estado.FNTC(), QStringLiteral("FC"));
-    f.show();
-    f.estado.txtfields[0].Text = QStringLiteral("C1"); // typed: the state and its box
-    f.txtfields[0]->setText(QStringLiteral("C1"));
+    ASSERT_EQ(Vadoza::marco(f).estado.FNTC(), QStringLiteral("FC"));
+    Vadoza::ventana(f).show();
+    Vadoza::marco(f).estado.txtfields[0].Text = QStringLiteral("C1"); // typed: the state and its box
+    Vadoza::encabezado(f).txtfields[0]->setText(QStringLiteral("C1"));
     DialogosDePrueba dialogos;
     dialogos->alMostrar(responde(nullptr));
-    EXPECT_FALSE(f.close());
-    EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(f.txtfields[0]->text(), QStringLiteral("C1"));
-    EXPECT_TRUE(f.UtilJix1->Enabled().CBool());
+    EXPECT_FALSE(Vadoza::ventana(f).close());
+    EXPECT_TRUE(Vadoza::ventana(f).isVisible());
+    EXPECT_EQ(Vadoza::encabezado(f).txtfields[0]->text(), QStringLiteral("C1"));
+    EXPECT_TRUE(Vadoza::menus(f).UtilJix1->Enabled().CBool());
 
     dialogos->alMostrar(responde(" PIN7 "));
-    EXPECT_TRUE(f.close());
-    EXPECT_FALSE(f.isVisible());
-    EXPECT_TRUE(f.pAceptar);
+    EXPECT_TRUE(Vadoza::ventana(f).close());
+    EXPECT_FALSE(Vadoza::ventana(f).isVisible());
+    EXPECT_TRUE(Vadoza::marco(f).pAceptar);
 }
 
 TEST(FrmMvVadozaBarra, ElMenuGrabarLlevaAlCaminoDeGrabacion)
@@ -80,14 +85,14 @@ TEST(FrmMvVadozaBarra, ElMenuGrabarLlevaAlCaminoDeGrabacion)
     FormularioConClave m;
     FrmMvVadoza &f = m.f;
     QList<std::int16_t> dias;
-    f.comandos->pasos.Grabar = [&](std::int16_t d) {
-        EXPECT_FALSE(f.UtilJix1->Enabled().CBool());
+    Vadoza::menus(f).comandos->pasos.Grabar = [&](std::int16_t d) {
+        EXPECT_FALSE(Vadoza::menus(f).UtilJix1->Enabled().CBool());
         dias << d;
     };
-    f.MnuGrabar->trigger();
+    Vadoza::menus(f).MnuGrabar->trigger();
     EXPECT_EQ(dias, QList<std::int16_t>{0});
-    EXPECT_TRUE(f.UtilJix1->Enabled().CBool());
-    EXPECT_FALSE(f.comandos->mProcesando);
+    EXPECT_TRUE(Vadoza::menus(f).UtilJix1->Enabled().CBool());
+    EXPECT_FALSE(Vadoza::menus(f).comandos->mProcesando);
 }
 
 // ---- «Borrar» on a stored document -------------------------------------------------------------
@@ -116,13 +121,14 @@ protected:
     // The form on the stored invoice whose number is `numero`.
     void abrirGrabado(FrmMvVadoza &f, const char *numero)
     {
-        f.PEsModificacionCpte = true;
+        Vadoza::marco(f).PEsModificacionCpte = true;
         for (const auto &[campo, texto] : {std::pair{"SUCURSAL", "0001"},
                                            {"NUMERO", numero},
                                            {"LETRA", "B"},
                                            {"Nombre", "Ferretería O'Brien"}})
-            f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QLatin1String(campo)))].Text =
-                QString::fromUtf8(texto);
+            Vadoza::marco(f)
+                .estado.txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QLatin1String(campo)))]
+                .Text = QString::fromUtf8(texto);
     }
     int n(const char *sql) { return int(filas(QString::fromUtf8(sql)).first().constBegin().value().CLng()); }
 };
@@ -135,9 +141,9 @@ TEST_F(BorrarGrabado, ElComprobanteQuedaAnuladoEnSuLugar)
     DialogosDePrueba dialogos;
     dialogos->responder(vbYes);
     QString tecla = QStringLiteral("BORRAR");
-    f.UtilJix1_click(tecla);
+    Vadoza::menus(f).UtilJix1_click(tecla);
 
-    EXPECT_FALSE(f.estado.mHayError);
+    EXPECT_FALSE(Vadoza::marco(f).estado.mHayError);
     ASSERT_EQ(dialogos->vistos().size(), 1) << dialogos->ultimo().texto.toStdString();
     EXPECT_EQ(dialogos->vistos()[0].texto, QStringLiteral("Confirma la baja de este registro?"));
     EXPECT_EQ(n("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000012B' AND "
@@ -166,9 +172,9 @@ TEST_F(BorrarGrabado, UnComprobanteQueNoEstaGrabadoNoSeDaPorAnulado)
     dialogos->responder(vbYes);
     dialogos->responder(vbOK);
     QString tecla = QStringLiteral("BORRAR");
-    f.UtilJix1_click(tecla);
+    Vadoza::menus(f).UtilJix1_click(tecla);
 
-    EXPECT_TRUE(f.estado.mHayError);
+    EXPECT_TRUE(Vadoza::marco(f).estado.mHayError);
     ASSERT_EQ(dialogos->vistos().size(), 2);
     EXPECT_EQ(
         dialogos->vistos()[1].texto,
@@ -176,8 +182,11 @@ TEST_F(BorrarGrabado, UnComprobanteQueNoEstaGrabadoNoSeDaPorAnulado)
     EXPECT_EQ(n("SELECT COUNT(*) FROM V_MV_CPTE WHERE ANULADA = 1"), 0);
     EXPECT_EQ(n("SELECT COUNT(*) FROM MV_APLICACION"), 1);
     EXPECT_EQ(n("SELECT COUNT(*) FROM MV_ASIENTOS WHERE IMPORTE = 150"), 1);
-    EXPECT_EQ(f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("NUMERO")))].Text,
-              QStringLiteral("00000099"));
+    EXPECT_EQ(
+        Vadoza::marco(f)
+            .estado.txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QStringLiteral("NUMERO")))]
+            .Text,
+        QStringLiteral("00000099"));
 }
 
 } // namespace

@@ -4,6 +4,10 @@
 #include "sales/arranque/carga_ventas.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
@@ -24,30 +28,33 @@ Ventas::EntornoCarga entornoCon(std::shared_ptr<QHash<QString, QString>> ajustes
 TEST(FrmMvVadozaBlanco, PestanasSegunAjustesLeidosEnCadaDocumento)
 {
     auto ajustes = std::make_shared<QHash<QString, QString>>();
-    FrmMvVadoza f;
-    f.estado.pLlamadaInterna = true;
-    f.Load(entornoCon(ajustes));
-    EXPECT_TRUE(f.SSTab1->isTabVisible(0) && f.SSTab1->isTabVisible(1) && f.SSTab1->isTabVisible(2));
-    EXPECT_EQ(f.SSTab1->tabText(1), QStringLiteral("Detalle De Artículos"));
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
+    Vadoza::marco(f).estado.pLlamadaInterna = true;
+    Vadoza::marco(f).Load(entornoCon(ajustes));
+    EXPECT_TRUE(Vadoza::lineas(f).SSTab1->isTabVisible(0) && Vadoza::lineas(f).SSTab1->isTabVisible(1) &&
+                Vadoza::lineas(f).SSTab1->isTabVisible(2));
+    EXPECT_EQ(Vadoza::lineas(f).SSTab1->tabText(1), QStringLiteral("Detalle De Artículos"));
 
     for (const char *k : {"NoUsaServicios", "NoUsaArticulos", "NoUsaOtrosConceptos"})
         ajustes->insert(QString::fromUtf8(k), QStringLiteral("SI"));
-    f.Inicializa();
-    EXPECT_FALSE(f.SSTab1->isTabVisible(0) || f.SSTab1->isTabVisible(1) || f.SSTab1->isTabVisible(2));
-    EXPECT_EQ(f.SSTab1->currentIndex(), 3);
+    Vadoza::marco(f).Inicializa();
+    EXPECT_FALSE(Vadoza::lineas(f).SSTab1->isTabVisible(0) || Vadoza::lineas(f).SSTab1->isTabVisible(1) ||
+                 Vadoza::lineas(f).SSTab1->isTabVisible(2));
+    EXPECT_EQ(Vadoza::lineas(f).SSTab1->currentIndex(), 3);
 
     // Header phase: only the account of the header fields takes input; saving is not possible.
-    const int cuenta = f.estado.IndiceCampo(QStringLiteral("CUENTA"));
-    const int numero = f.estado.IndiceCampo(QStringLiteral("NUMERO"));
-    EXPECT_TRUE(f.txtfields[std::size_t(cuenta)]->isEnabled());
-    EXPECT_FALSE(f.txtfields[std::size_t(numero)]->isEnabled());
-    EXPECT_FALSE(f.UtilJix1->GrabarEnabled().CBool());
-    EXPECT_TRUE(f.UtilJix1->NuevoEnabled().CBool());
+    const int cuenta = Vadoza::marco(f).estado.IndiceCampo(QStringLiteral("CUENTA"));
+    const int numero = Vadoza::marco(f).estado.IndiceCampo(QStringLiteral("NUMERO"));
+    EXPECT_TRUE(Vadoza::encabezado(f).txtfields[std::size_t(cuenta)]->isEnabled());
+    EXPECT_FALSE(Vadoza::encabezado(f).txtfields[std::size_t(numero)]->isEnabled());
+    EXPECT_FALSE(Vadoza::menus(f).UtilJix1->GrabarEnabled().CBool());
+    EXPECT_TRUE(Vadoza::menus(f).UtilJix1->NuevoEnabled().CBool());
 
-    f.DetalleOn(true);
-    EXPECT_TRUE(f.txtfields[std::size_t(numero)]->isEnabled());
-    EXPECT_TRUE(f.UtilJix1->GrabarEnabled().CBool());
-    EXPECT_FALSE(f.UtilJix1->CerrarEnabled().CBool());
+    Vadoza::marco(f).DetalleOn(true);
+    EXPECT_TRUE(Vadoza::encabezado(f).txtfields[std::size_t(numero)]->isEnabled());
+    EXPECT_TRUE(Vadoza::menus(f).UtilJix1->GrabarEnabled().CBool());
+    EXPECT_FALSE(Vadoza::menus(f).UtilJix1->CerrarEnabled().CBool());
 }
 
 // A new document on a fiscal workstation clears what the printer holds open and then opens its
@@ -59,13 +66,14 @@ TEST(FrmMvVadozaBlanco, ElDocumentoNuevoLimpiaLaImpresoraFiscalYAbreSuPuerto)
     Ventas::Fiscal().AbrePuertoFiscal = [&pasos] { pasos << QStringLiteral("abre"); };
     for (const bool fiscal : {true, false}) {
         SCOPED_TRACE(fiscal);
-        FrmMvVadoza f;
-        f.estado.pLlamadaInterna = true;
+        Vadoza::Formulario fPropio = Vadoza::crear();
+        FrmMvVadoza &f = *fPropio;
+        Vadoza::marco(f).estado.pLlamadaInterna = true;
         Ventas::EntornoCarga e = entornoCon(std::make_shared<QHash<QString, QString>>());
         e.LeeImpresoraFiscal = [fiscal] { return fiscal; };
-        f.Load(std::move(e));
+        Vadoza::marco(f).Load(std::move(e));
         pasos.clear();
-        f.Inicializa();
+        Vadoza::marco(f).Inicializa();
         EXPECT_EQ(pasos,
                   fiscal ? (QStringList{QStringLiteral("limpia"), QStringLiteral("abre")}) : QStringList());
     }

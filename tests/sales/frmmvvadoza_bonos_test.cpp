@@ -8,6 +8,10 @@
 #include "sales/arranque/tipos_comprobante.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -59,14 +63,13 @@ protected:
                  QStringLiteral("INSERT INTO V_MV_BONOS_DETALLE (IDTIPOBONO, IDBONO, FECHARECEPCION) VALUES "
                                 "('B', 1, '08/03/2026'), ('B', 1, '09/03/2026'), ('B', 2, '09/03/2026')"));
         prueba::abiertoPorOtraVentana(f, true);
-        f.estado.gLineaDeComando = QStringLiteral("@ParametroAdicional=ncbonos");
-        f.pasosDescarga.FinDelPrograma = [this] { ++fin; };
-        f.pasosDescarga.Ocultar = [this] { ++ocultado; };
-        f.ExisteCliPro = [](const QString &, const QString &cuenta, int, ADODB::Recordset &) {
-            return cuenta == u"CF1";
-        };
-        f.estado.seams.CampoValida = [this](int i) {
-            validados << f.estado.txtfields[std::size_t(i)].DataField;
+        Vadoza::marco(f).estado.gLineaDeComando = QStringLiteral("@ParametroAdicional=ncbonos");
+        Vadoza::marco(f).pasosDescarga.FinDelPrograma = [this] { ++fin; };
+        Vadoza::marco(f).pasosDescarga.Ocultar = [this] { ++ocultado; };
+        Vadoza::encabezado(f).ExisteCliPro = [](const QString &, const QString &cuenta, int,
+                                                ADODB::Recordset &) { return cuenta == u"CF1"; };
+        Vadoza::marco(f).estado.seams.CampoValida = [this](int i) {
+            validados << Vadoza::marco(f).estado.txtfields[std::size_t(i)].DataField;
             return true;
         };
     }
@@ -81,7 +84,7 @@ protected:
         fabricaAntes = VentanasConsulta::fijarFabricaLista(
             [this, fechas] { return std::make_unique<PickDeFechas>(fechas, picks); });
         const QString cf = QLatin1String(cuentaCF);
-        f.Load(prueba::entornoDeFormulario(
+        Vadoza::marco(f).Load(prueba::entornoDeFormulario(
             [cf](const QString &clave) {
                 if (clave == u"CONDIVAEMPRESA")
                     return QStringLiteral("1");
@@ -92,7 +95,8 @@ protected:
 
     QString parametroAntes;
     VentanasConsulta::FabricaLista fabricaAntes;
-    FrmMvVadoza f;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
     int fin = 0, ocultado = 0;
     QStringList validados, picks;
     DialogosDePrueba dialogos;
@@ -102,23 +106,24 @@ TEST_F(DeskDeBonos, LineasDeLasFechasTildadas)
 {
     cargar("CF1", QStringList{QStringLiteral("08/03/2026"), QStringLiteral("09/03/2026")});
     EXPECT_EQ(fin, 0);
-    ASSERT_EQ(f.CmbTC->count(), 1);
-    EXPECT_EQ(f.CmbTC->itemText(0), Ventas::ItemTC(QStringLiteral("Nota de Crédito"), QStringLiteral("NC")));
-    EXPECT_FALSE(f.CmbTC->isEnabled());
-    EXPECT_EQ(f.estado.FNTC(), QStringLiteral("NC"));
-    const int cuenta = f.estado.IndiceCampo(QStringLiteral("CUENTA"));
-    EXPECT_EQ(f.estado.txtfields[std::size_t(cuenta)].Text, QStringLiteral("CF1"));
-    EXPECT_FALSE(f.estado.txtfields[std::size_t(cuenta)].Enabled);
+    ASSERT_EQ(Vadoza::encabezado(f).CmbTC->count(), 1);
+    EXPECT_EQ(Vadoza::encabezado(f).CmbTC->itemText(0),
+              Ventas::ItemTC(QStringLiteral("Nota de Crédito"), QStringLiteral("NC")));
+    EXPECT_FALSE(Vadoza::encabezado(f).CmbTC->isEnabled());
+    EXPECT_EQ(Vadoza::marco(f).estado.FNTC(), QStringLiteral("NC"));
+    const int cuenta = Vadoza::marco(f).estado.IndiceCampo(QStringLiteral("CUENTA"));
+    EXPECT_EQ(Vadoza::marco(f).estado.txtfields[std::size_t(cuenta)].Text, QStringLiteral("CF1"));
+    EXPECT_FALSE(Vadoza::marco(f).estado.txtfields[std::size_t(cuenta)].Enabled);
     EXPECT_TRUE(validados.contains(QStringLiteral("CUENTA")));
-    EXPECT_FALSE(f.SSTab1->isTabVisible(0));
-    EXPECT_FALSE(f.SSTab1->isTabVisible(1));
-    EXPECT_TRUE(f.SSTab1->isTabVisible(2));
-    EXPECT_FALSE(f.UtilJix1->CancelarEnabled().CBool());
-    EXPECT_TRUE(f.UtilJix1->CerrarEnabled().CBool());
-    EXPECT_TRUE(f.area.mNCDeBonos);
+    EXPECT_FALSE(Vadoza::lineas(f).SSTab1->isTabVisible(0));
+    EXPECT_FALSE(Vadoza::lineas(f).SSTab1->isTabVisible(1));
+    EXPECT_TRUE(Vadoza::lineas(f).SSTab1->isTabVisible(2));
+    EXPECT_FALSE(Vadoza::menus(f).UtilJix1->CancelarEnabled().CBool());
+    EXPECT_TRUE(Vadoza::menus(f).UtilJix1->CerrarEnabled().CBool());
+    EXPECT_TRUE(Vadoza::lineas(f).area.mNCDeBonos);
     EXPECT_EQ(picks, QStringList{QStringLiteral("tildes FECHARECEPCION")});
 
-    const GrillaFlex &g = f.area.MSFlexGrid3;
+    const GrillaFlex &g = Vadoza::lineas(f).area.MSFlexGrid3;
     ASSERT_EQ(g.Rows(), 5);
     EXPECT_EQ(g.Row(), 1);
     EXPECT_EQ(g.TextMatrix(1, O::Detalle),
@@ -151,7 +156,7 @@ TEST_F(DeskDeBonos, FechasCanceladasDescarganElFormulario)
     EXPECT_EQ(picks.size(), 1);
     EXPECT_EQ(ocultado, 1);
     EXPECT_EQ(fin, 0);
-    EXPECT_TRUE(f.area.MSFlexGrid3.TextMatrix(1, O::Detalle).isEmpty());
+    EXPECT_TRUE(Vadoza::lineas(f).area.MSFlexGrid3.TextMatrix(1, O::Detalle).isEmpty());
 }
 
 } // namespace

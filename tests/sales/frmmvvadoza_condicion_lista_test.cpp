@@ -3,6 +3,9 @@
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
@@ -20,31 +23,36 @@ protected:
                                      "HabilitadoPara) VALUES ('  30', 'TREINTA DIAS', 30, 'V')"));
         prueba::abiertoPorOtraVentana(f, true);
     }
-    FrmMvVadoza f;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
 };
 
 TEST_F(CondicionEnFormulario, EnterEnLaCondicionMuestraElVencimiento)
 {
-    f.Load(prueba::entornoDeFacturas());
+    Vadoza::marco(f).Load(prueba::entornoDeFacturas());
     DialogosDePrueba dialogos;
-    f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
-    ASSERT_TRUE(f.ramasCondicion);
-    EXPECT_EQ(Ventas::RamasCondicionLista::instaladas(*f.validacion), f.ramasCondicion);
-    f.ramasCondicion->servicios.CondicionVendedorValido = [] { return true; };
-    f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("FECHA")))].Text =
-        QStringLiteral("10/03/2026");
-    f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("IdVendedor")))].Text.clear();
-    const int condicion = f.estado.IndiceCampo(QStringLiteral("IDCOND_CPRA_VTA"));
-    f.estado.txtfields[std::size_t(condicion)].Text = QStringLiteral("30");
-    Ventas::CampoTxtfields caja(f.estado, condicion);
-    f.ValidaControl(caja);
-    EXPECT_FALSE(f.estado.mHayError) << dialogos->ultimo().texto.toStdString();
-    ASSERT_TRUE(f.lblDescVencimiento);
-    EXPECT_EQ(f.lblDescVencimiento->text(), QStringLiteral("09/04/2026"));
+    Vadoza::marco(f).ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+    ASSERT_TRUE(Vadoza::encabezado(f).ramasCondicion);
+    EXPECT_EQ(Ventas::RamasCondicionLista::instaladas(*Vadoza::lineas(f).validacion),
+              Vadoza::encabezado(f).ramasCondicion);
+    Vadoza::encabezado(f).ramasCondicion->servicios.CondicionVendedorValido = [] { return true; };
+    Vadoza::marco(f)
+        .estado.txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QStringLiteral("FECHA")))]
+        .Text = QStringLiteral("10/03/2026");
+    Vadoza::marco(f)
+        .estado.txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QStringLiteral("IdVendedor")))]
+        .Text.clear();
+    const int condicion = Vadoza::marco(f).estado.IndiceCampo(QStringLiteral("IDCOND_CPRA_VTA"));
+    Vadoza::marco(f).estado.txtfields[std::size_t(condicion)].Text = QStringLiteral("30");
+    Ventas::CampoTxtfields caja(Vadoza::marco(f).estado, condicion);
+    Vadoza::lineas(f).ValidaControl(caja);
+    EXPECT_FALSE(Vadoza::marco(f).estado.mHayError) << dialogos->ultimo().texto.toStdString();
+    ASSERT_TRUE(Vadoza::encabezado(f).lblDescVencimiento);
+    EXPECT_EQ(Vadoza::encabezado(f).lblDescVencimiento->text(), QStringLiteral("09/04/2026"));
 
-    f.ramasCondicion->estado.mEnControladorFiscal = true;
-    f.Inicializa();
-    EXPECT_FALSE(f.ramasCondicion->estado.mEnControladorFiscal);
+    Vadoza::encabezado(f).ramasCondicion->estado.mEnControladorFiscal = true;
+    Vadoza::marco(f).Inicializa();
+    EXPECT_FALSE(Vadoza::encabezado(f).ramasCondicion->estado.mEnControladorFiscal);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/encabezado_ventas_ui.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
@@ -46,44 +48,47 @@ protected:
     }
     QLineEdit *campo(const char *dataField)
     {
-        const int i = f.estado.IndiceCampo(QLatin1String(dataField));
+        const int i = Vadoza::marco(f).estado.IndiceCampo(QLatin1String(dataField));
         EXPECT_GE(i, 0) << dataField;
-        return f.txtfields[std::size_t(i)];
+        return Vadoza::encabezado(f).txtfields[std::size_t(i)];
     }
-    FrmMvVadoza f;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
 };
 
 TEST_F(CondicionesEnFormulario, ElDerechoDeCondicionEsDelUsuarioLogeado)
 {
     const QString login = db->gUsuario;
     ModGlobal::gUsuarioLogeado = QStringLiteral("ANA");
-    f.Load(entornoDeFacturasYPresupuestos());
-    f.DetalleOn(false);
+    Vadoza::marco(f).Load(entornoDeFacturasYPresupuestos());
+    Vadoza::marco(f).DetalleOn(false);
     EXPECT_FALSE(campo("IDCOND_CPRA_VTA")->isEnabled());
     EXPECT_EQ(db->gUsuario, login) << "the database login is not overwritten";
     ModGlobal::gUsuarioLogeado = QStringLiteral("NADIE");
-    f.DetalleOn(false);
+    Vadoza::marco(f).DetalleOn(false);
     EXPECT_TRUE(campo("IDCOND_CPRA_VTA")->isEnabled());
 }
 
 TEST_F(CondicionesEnFormulario, VerRelacionMuestraDescripcionesYMarcaElCodigoFaltante)
 {
-    f.Load(entornoDeFacturasYPresupuestos());
-    for (Ventas::CampoEncabezado &c : f.estado.txtfields)
+    Vadoza::marco(f).Load(entornoDeFacturasYPresupuestos());
+    for (Ventas::CampoEncabezado &c : Vadoza::marco(f).estado.txtfields)
         c.Text.clear();
-    f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("IdVendedor")))].Text =
-        QStringLiteral("2");
-    f.VerRelacion();
-    ASSERT_TRUE(f.vistaEncabezado);
-    EXPECT_EQ(f.vistaEncabezado->LblDesc[Ventas::LblDescIdVendedor]->text(), QStringLiteral("Juan Perez"));
+    Vadoza::marco(f)
+        .estado.txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QStringLiteral("IdVendedor")))]
+        .Text = QStringLiteral("2");
+    Vadoza::encabezado(f).VerRelacion();
+    ASSERT_TRUE(Vadoza::encabezado(f).vistaEncabezado);
+    EXPECT_EQ(Vadoza::encabezado(f).vistaEncabezado->LblDesc[Ventas::LblDescIdVendedor]->text(),
+              QStringLiteral("Juan Perez"));
 
-    const int vendedor = f.estado.IndiceCampo(QStringLiteral("IdVendedor"));
-    f.estado.txtfields[std::size_t(vendedor)].Text = QStringLiteral("99");
-    f.estado.mIndiceCampoActual = vendedor;
+    const int vendedor = Vadoza::marco(f).estado.IndiceCampo(QStringLiteral("IdVendedor"));
+    Vadoza::marco(f).estado.txtfields[std::size_t(vendedor)].Text = QStringLiteral("99");
+    Vadoza::marco(f).estado.mIndiceCampoActual = vendedor;
     DialogosDePrueba dialogos;
     dialogos->responder(vbOK);
-    f.VerRelacion();
-    EXPECT_TRUE(f.estado.mHayError);
+    Vadoza::encabezado(f).VerRelacion();
+    EXPECT_TRUE(Vadoza::marco(f).estado.mHayError);
     EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Codigo Inexistente, Tabla V_TA_VENDEDORES"));
     EXPECT_EQ(campo("IdVendedor")->selectedText(), QStringLiteral("99"));
 }

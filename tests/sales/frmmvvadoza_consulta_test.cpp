@@ -3,6 +3,10 @@
 // help, the code search boxes hand their choice back to the form's fields, the brand strip sits at
 // the end of the tab order, and the article grid's widths go out on closing and come back.
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 
 #include "controls/busquedacodigo.h"
 #include "controls/utiljix.h"
@@ -34,25 +38,31 @@ protected:
         ConConsultas::SetUp();
         consulta();
         mascarasPorDefecto();
-        f = std::make_unique<FrmMvVadoza>();
-        f->estado.pLlamadaInterna = true;
-        f->pasosDescarga.GuardaConfigForm = [] {};
-        f->txtfields_KeyDown = [this](int Index, std::int16_t &KeyCode, std::int16_t) {
+        f = Vadoza::crear();
+        Vadoza::marco(*f).estado.pLlamadaInterna = true;
+        Vadoza::marco(*f).pasosDescarga.GuardaConfigForm = [] {};
+        Vadoza::encabezado(*f).txtfields_KeyDown = [this](int Index, std::int16_t &KeyCode, std::int16_t) {
             enter << QStringLiteral("%1:%2").arg(Index).arg(KeyCode);
         };
-        f->show();
-        f->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        Vadoza::ventana(*f).show();
+        Vadoza::ventana(*f).activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Vadoza::ventana(*f)));
     }
     void TearDown() override
     {
         f.reset();
         ConConsultas::TearDown();
     }
-    int campo(const char *dataField) { return f->estado.IndiceCampo(QLatin1String(dataField)); }
-    QLineEdit *caja(const char *dataField) { return f->txtfields[std::size_t(campo(dataField))]; }
+    int campo(const char *dataField)
+    {
+        return Vadoza::marco(*f).estado.IndiceCampo(QLatin1String(dataField));
+    }
+    QLineEdit *caja(const char *dataField)
+    {
+        return Vadoza::encabezado(*f).txtfields[std::size_t(campo(dataField))];
+    }
 
-    std::unique_ptr<FrmMvVadoza> f;
+    Vadoza::Formulario f;
     QStringList enter;
 };
 
@@ -62,14 +72,14 @@ protected:
 TEST_F(FormConsultas, F5EnElEncabezado)
 {
     caja("DOMICILIO")->setFocus();
-    EXPECT_FALSE(f->UtilJix1->ConsultaEnabled().CBool());
-    EXPECT_TRUE(f->PicHelp->isHidden());
+    EXPECT_FALSE(Vadoza::menus(*f).UtilJix1->ConsultaEnabled().CBool());
+    EXPECT_TRUE(Vadoza::encabezado(*f).PicHelp->isHidden());
     QTest::keyClick(caja("DOMICILIO"), Qt::Key_F5); // no window opens (the double fails on one)
     EXPECT_TRUE(vistas.isEmpty());
 
     caja("FECHA")->setFocus();
-    EXPECT_TRUE(f->UtilJix1->ConsultaEnabled().CBool());
-    EXPECT_EQ(f->estado.mIndiceCampoActual, campo("FECHA"));
+    EXPECT_TRUE(Vadoza::menus(*f).UtilJix1->ConsultaEnabled().CBool());
+    EXPECT_EQ(Vadoza::marco(*f).estado.mIndiceCampoActual, campo("FECHA"));
     dialogos->alMostrar([](QWidget *w) {
         auto *c = w->findChild<QCalendarWidget *>(QStringLiteral("Calendario"));
         if (!c)
@@ -89,16 +99,16 @@ TEST_F(FormConsultas, BusquedaAbiertaYBotonConsultar)
     ejecutar(QStringLiteral(
         "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('C001', 'UNO', 'CL')"));
     caja("CUENTA")->setFocus();
-    f->BusquedaCodigo1->show();
-    f->BusquedaCodigo1->TxtBusqueda->setText(QStringLiteral("C0"));
+    Vadoza::encabezado(*f).BusquedaCodigo1->show();
+    Vadoza::encabezado(*f).BusquedaCodigo1->TxtBusqueda->setText(QStringLiteral("C0"));
     QString pedido;
     alMostrar([&](FormaGuionada &forma) {
         pedido = forma.sql;
         forma.elegir(QStringLiteral("CODIGO"), QStringLiteral("C001"));
     });
     QString consultar = QStringLiteral("CONSULTAR");
-    f->UtilJix1_click(consultar);
-    EXPECT_TRUE(f->BusquedaCodigo1->isHidden());
+    Vadoza::menus(*f).UtilJix1_click(consultar);
+    EXPECT_TRUE(Vadoza::encabezado(*f).BusquedaCodigo1->isHidden());
     EXPECT_FALSE(pedido.isEmpty());
     EXPECT_EQ(caja("CUENTA")->text(), u"C001");
     EXPECT_EQ(enter, QStringList{QStringLiteral("%1:13").arg(campo("CUENTA"))});
@@ -108,12 +118,12 @@ TEST_F(FormConsultas, BusquedaAbiertaYBotonConsultar)
 // editor first.
 TEST_F(FormConsultas, F5ConLaCajaDeArticulosAbierta)
 {
-    f->ConsultaHabilitada(true);
-    f->BusquedaCodigo2->show();
-    f->BusquedaCodigo2->TxtBusqueda->setText(QStringLiteral("A1"));
-    f->area.mCampoActivo = nullptr; // no control to look up: only the copy
-    QTest::keyClick(f.get(), Qt::Key_F5);
-    EXPECT_EQ(f->area.txtEdit2.text(), u"A1");
+    Vadoza::lineas(*f).ConsultaHabilitada(true);
+    Vadoza::lineas(*f).BusquedaCodigo2->show();
+    Vadoza::lineas(*f).BusquedaCodigo2->TxtBusqueda->setText(QStringLiteral("A1"));
+    Vadoza::lineas(*f).area.mCampoActivo = nullptr; // no control to look up: only the copy
+    QTest::keyClick(&Vadoza::ventana(*f), Qt::Key_F5);
+    EXPECT_EQ(Vadoza::lineas(*f).area.txtEdit2.text(), u"A1");
     EXPECT_TRUE(vistas.isEmpty());
 }
 
@@ -121,16 +131,16 @@ TEST_F(FormConsultas, F5ConLaCajaDeArticulosAbierta)
 // once; closing with no box open changes nothing.
 TEST_F(FormConsultas, ResultadosDeLasCajasDeBusqueda)
 {
-    f->estado.mIndiceCampoActual = campo("CUENTA");
-    f->BusquedaCodigo1->show();
-    f->BusquedaCodigo1->Codigo = QStringLiteral("  0015 ");
-    emit f->BusquedaCodigo1->CodigoElegido();
+    Vadoza::marco(*f).estado.mIndiceCampoActual = campo("CUENTA");
+    Vadoza::encabezado(*f).BusquedaCodigo1->show();
+    Vadoza::encabezado(*f).BusquedaCodigo1->Codigo = QStringLiteral("  0015 ");
+    emit Vadoza::encabezado(*f).BusquedaCodigo1->CodigoElegido();
     EXPECT_EQ(caja("CUENTA")->text(), u"0015");
     EXPECT_EQ(enter, QStringList{QStringLiteral("%1:13").arg(campo("CUENTA"))});
-    EXPECT_TRUE(f->BusquedaCodigo1->isHidden());
-    f->CierraBusquedaCodigo();
-    EXPECT_TRUE(f->BusquedaCodigo1->isHidden());
-    EXPECT_TRUE(f->BusquedaCodigo2->isHidden());
+    EXPECT_TRUE(Vadoza::encabezado(*f).BusquedaCodigo1->isHidden());
+    Vadoza::lineas(*f).CierraBusquedaCodigo();
+    EXPECT_TRUE(Vadoza::encabezado(*f).BusquedaCodigo1->isHidden());
+    EXPECT_TRUE(Vadoza::lineas(*f).BusquedaCodigo2->isHidden());
 }
 
 // The brand strip: shown by "Marca" at its place, last in the tab order; F5 on its brand box runs
@@ -141,32 +151,33 @@ TEST_F(FormConsultas, TiraDeMarcaEnElFormulario)
     ejecutar(
         QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, idTipo, CodigoArtProveedor) "
                        "VALUES ('000123', 'Martillo', '   2', 'X-1')"));
-    ASSERT_NE(f->vistaMarca, nullptr);
-    f->SSTab1->setCurrentIndex(1);
-    f->ChkMarca->setChecked(true);
-    EXPECT_TRUE(f->FrmMarca->isVisible());
-    const QStringList &orden = f->ordenTabulacion().controles();
+    ASSERT_NE(Vadoza::lineas(*f).vistaMarca, nullptr);
+    Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
+    Vadoza::lineas(*f).ChkMarca->setChecked(true);
+    EXPECT_TRUE(Vadoza::lineas(*f).FrmMarca->isVisible());
+    const QStringList &orden = Vadoza::marco(*f).ordenTabulacion().controles();
     ASSERT_GE(orden.size(), 4);
     EXPECT_EQ(orden.mid(orden.size() - 4),
               (QStringList{QStringLiteral("FrmMarca"), QStringLiteral("TxtMarca_Nombre"),
                            QStringLiteral("TxtMarca_CodArtProv"), QStringLiteral("TxtMarca_Cantidad")}));
-    EXPECT_EQ(f->vistaMarca->TxtMarca_Nombre->nextInFocusChain(), f->vistaMarca->TxtMarca_CodArtProv);
+    EXPECT_EQ(Vadoza::lineas(*f).vistaMarca->TxtMarca_Nombre->nextInFocusChain(),
+              Vadoza::lineas(*f).vistaMarca->TxtMarca_CodArtProv);
 
-    f->MostrarMarcaCodArtProv(QStringLiteral("000123"));
-    EXPECT_EQ(f->vistaMarca->TxtMarca_Nombre->text(), u"ACME");
-    EXPECT_EQ(f->vistaMarca->LblDescArticulo->text(), u"Martillo");
+    Vadoza::lineas(*f).MostrarMarcaCodArtProv(QStringLiteral("000123"));
+    EXPECT_EQ(Vadoza::lineas(*f).vistaMarca->TxtMarca_Nombre->text(), u"ACME");
+    EXPECT_EQ(Vadoza::lineas(*f).vistaMarca->LblDescArticulo->text(), u"Martillo");
 
-    f->vistaMarca->TxtMarca_Nombre->setFocus();
-    f->vistaMarca->marca.TxtMarca_Nombre.setText(QString());
-    f->vistaMarca->mostrar();
-    ASSERT_EQ(f->vistaMarca->TxtMarca_Nombre->text(), QString());
+    Vadoza::lineas(*f).vistaMarca->TxtMarca_Nombre->setFocus();
+    Vadoza::lineas(*f).vistaMarca->marca.TxtMarca_Nombre.setText(QString());
+    Vadoza::lineas(*f).vistaMarca->mostrar();
+    ASSERT_EQ(Vadoza::lineas(*f).vistaMarca->TxtMarca_Nombre->text(), QString());
     alMostrar(elegir(QStringLiteral("DESCRIPCION"), QStringLiteral("ACME")));
-    f->ConsultaHabilitada(true);
-    QTest::keyClick(f->vistaMarca->TxtMarca_Nombre, Qt::Key_F5);
+    Vadoza::lineas(*f).ConsultaHabilitada(true);
+    QTest::keyClick(Vadoza::lineas(*f).vistaMarca->TxtMarca_Nombre, Qt::Key_F5);
     ASSERT_FALSE(vistas.isEmpty());
     EXPECT_TRUE(vistas.last().sql.contains(QStringLiteral("V_TA_TIPOARTICULO")))
         << vistas.last().sql.toStdString();
-    EXPECT_EQ(f->vistaMarca->TxtMarca_Nombre->text(), u"ACME");
+    EXPECT_EQ(Vadoza::lineas(*f).vistaMarca->TxtMarca_Nombre->text(), u"ACME");
 }
 
 // Closing the form saves the article grid's widths under the user's name; a form laid out again
@@ -174,25 +185,31 @@ TEST_F(FormConsultas, TiraDeMarcaEnElFormulario)
 TEST_F(FormConsultas, AnchosAlCerrarYAlDisponer)
 {
     ModGlobal::gUsuarioLogeado = QStringLiteral("ana");
-    f->cmn.InicializaGrids(&f->area.MSFlexGrid1, &f->area.MSFlexGrid2, &f->area.MSFlexGrid3, &f->area.txtEdit,
-                           &f->area.txtEdit2, &f->area.txtEdit3, medidorFijo(100), QStringLiteral("FC"));
-    f->area.MSFlexGrid2.setWidth(20200);
-    f->area.MSFlexGrid2.setColWidth(ColArticulo::Descripcion, 3333);
-    f->close();
+    Vadoza::lineas(*f).cmn.InicializaGrids(
+        &Vadoza::lineas(*f).area.MSFlexGrid1, &Vadoza::lineas(*f).area.MSFlexGrid2,
+        &Vadoza::lineas(*f).area.MSFlexGrid3, &Vadoza::lineas(*f).area.txtEdit,
+        &Vadoza::lineas(*f).area.txtEdit2, &Vadoza::lineas(*f).area.txtEdit3, medidorFijo(100),
+        QStringLiteral("FC"));
+    Vadoza::lineas(*f).area.MSFlexGrid2.setWidth(20200);
+    Vadoza::lineas(*f).area.MSFlexGrid2.setColWidth(ColArticulo::Descripcion, 3333);
+    Vadoza::ventana(*f).close();
     const auto guardado =
         filas(QStringLiteral("SELECT VALORAUX FROM TA_CONFIGURACION WHERE CLAVE = 'CFG_GRIDART_ANA'"));
     ASSERT_EQ(guardado.size(), 1);
     EXPECT_TRUE(
         guardado[0].value(QStringLiteral("VALORAUX")).textoNoNulo().contains(QStringLiteral("|3333|")));
 
-    FrmMvVadoza otra;
-    otra.cmn.InicializaGrids(&otra.area.MSFlexGrid1, &otra.area.MSFlexGrid2, &otra.area.MSFlexGrid3,
-                             &otra.area.txtEdit, &otra.area.txtEdit2, &otra.area.txtEdit3, medidorFijo(100),
-                             QStringLiteral("FC"));
-    otra.area.MSFlexGrid2.setWidth(20200);
-    ASSERT_NE(otra.area.MSFlexGrid2.ColWidth(ColArticulo::Descripcion), 3333);
-    otra.RestauraAnchosGrilla();
-    EXPECT_EQ(otra.area.MSFlexGrid2.ColWidth(ColArticulo::Descripcion), 3333);
+    Vadoza::Formulario otraPropio = Vadoza::crear();
+    FrmMvVadoza &otra = *otraPropio;
+    Vadoza::lineas(otra).cmn.InicializaGrids(
+        &Vadoza::lineas(otra).area.MSFlexGrid1, &Vadoza::lineas(otra).area.MSFlexGrid2,
+        &Vadoza::lineas(otra).area.MSFlexGrid3, &Vadoza::lineas(otra).area.txtEdit,
+        &Vadoza::lineas(otra).area.txtEdit2, &Vadoza::lineas(otra).area.txtEdit3, medidorFijo(100),
+        QStringLiteral("FC"));
+    Vadoza::lineas(otra).area.MSFlexGrid2.setWidth(20200);
+    ASSERT_NE(Vadoza::lineas(otra).area.MSFlexGrid2.ColWidth(ColArticulo::Descripcion), 3333);
+    Vadoza::lineas(otra).RestauraAnchosGrilla();
+    EXPECT_EQ(Vadoza::lineas(otra).area.MSFlexGrid2.ColWidth(ColArticulo::Descripcion), 3333);
     ModGlobal::gUsuarioLogeado.clear();
 }
 

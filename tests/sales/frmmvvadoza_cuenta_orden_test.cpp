@@ -8,6 +8,11 @@
 #include "platform/botones_vb.h"
 #include "sales/arranque/tipos_comprobante.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_grabacion.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario_demo_prueba.h"
 #include "sales/lineas/cuenta_orden.h"
 #include "support/dialogos_prueba.h"
@@ -80,7 +85,7 @@ protected:
         venta("1005", "2024-03-31", "4", "22400");
         venta("1006", "2024-03-08", "0", "0");
         ASSERT_TRUE(elegirTipo(QStringLiteral("Factura por Cuenta y Orden")));
-        f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+        Vadoza::marco(f).ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
         campo("CUENTA") = QStringLiteral("P001");
         campo("CONDICIONIVA") = QStringLiteral("1");
         campo("LETRA") = QStringLiteral("A");
@@ -100,10 +105,10 @@ protected:
     }
     bool elegirTipo(const QString &caption)
     {
-        for (int i = 0; i < f.CmbTC->count(); ++i)
-            if (f.CmbTC->itemText(i).startsWith(caption)) {
-                f.CmbTC->setCurrentIndex(i);
-                return f.estado.TextoTC() == f.CmbTC->itemText(i);
+        for (int i = 0; i < Vadoza::encabezado(f).CmbTC->count(); ++i)
+            if (Vadoza::encabezado(f).CmbTC->itemText(i).startsWith(caption)) {
+                Vadoza::encabezado(f).CmbTC->setCurrentIndex(i);
+                return Vadoza::marco(f).estado.TextoTC() == Vadoza::encabezado(f).CmbTC->itemText(i);
             }
         return false;
     }
@@ -122,19 +127,22 @@ protected:
             dialogo->cmdAceptar_Click();
             return dialogo->result();
         });
-        f.FacturacionXCuentayOrden();
+        Vadoza::lineas(f).FacturacionXCuentayOrden();
     }
     QStringList codigos()
     {
         QStringList l;
-        const GrillaFlex &g = f.area.MSFlexGrid2;
+        const GrillaFlex &g = Vadoza::lineas(f).area.MSFlexGrid2;
         for (int r = 1; r < g.Rows(); ++r)
             if (!g.TextMatrix(r, A::Codigo).trimmed().isEmpty())
                 l << g.TextMatrix(r, A::Codigo).trimmed();
         return l;
     }
-    QString celda(int fila, int col) { return f.area.MSFlexGrid2.TextMatrix(fila, col).trimmed(); }
-    QString otro(int fila, int col) { return f.area.MSFlexGrid3.TextMatrix(fila, col); }
+    QString celda(int fila, int col)
+    {
+        return Vadoza::lineas(f).area.MSFlexGrid2.TextMatrix(fila, col).trimmed();
+    }
+    QString otro(int fila, int col) { return Vadoza::lineas(f).area.MSFlexGrid3.TextMatrix(fila, col); }
 
     int cancelarEn = 0;
     QStringList aviso;
@@ -146,18 +154,19 @@ const FiltrosTecleados MarzoCompleto{"01/03/2024", "31/03/2024", "", "", "", ""}
 // Outside its type, or with lines already entered, accepting the account shows nothing.
 TEST_F(CuentaOrdenEnFormulario, SoloEnSuTipoYSinLineas)
 {
-    GrillaFlex &g = f.area.MSFlexGrid2;
+    GrillaFlex &g = Vadoza::lineas(f).area.MSFlexGrid2;
     g.setRows(3);
     {
         DialogosDePrueba d; // no dialog at all
-        f.ramaCuenta->servicios.FacturacionXCuentayOrden();
+        Vadoza::encabezado(f).ramaCuenta->servicios.FacturacionXCuentayOrden();
     }
     EXPECT_EQ(g.Rows(), 3);
     g.setRows(2);
-    ASSERT_TRUE(elegirTipo(QStringLiteral("Factura")) && !f.estado.TextoTC().contains(u"Cuenta y Orden"));
+    ASSERT_TRUE(elegirTipo(QStringLiteral("Factura")) &&
+                !Vadoza::marco(f).estado.TextoTC().contains(u"Cuenta y Orden"));
     {
         DialogosDePrueba d;
-        f.ramaCuenta->servicios.FacturacionXCuentayOrden();
+        Vadoza::encabezado(f).ramaCuenta->servicios.FacturacionXCuentayOrden();
     }
     EXPECT_TRUE(codigos().isEmpty());
     EXPECT_TRUE(aviso.isEmpty());
@@ -177,10 +186,10 @@ TEST_F(CuentaOrdenEnFormulario, SalirYFechaInvalida)
             EXPECT_EQ(dialogo->FHasta, QString());
             return dialogo->result();
         });
-        f.FacturacionXCuentayOrden();
+        Vadoza::lineas(f).FacturacionXCuentayOrden();
     }
     EXPECT_TRUE(codigos().isEmpty());
-    EXPECT_EQ(f.area.MSFlexGrid2.Rows(), 2);
+    EXPECT_EQ(Vadoza::lineas(f).area.MSFlexGrid2.Rows(), 2);
     EXPECT_TRUE(aviso.isEmpty());
     EXPECT_TRUE(campo("CUENTA").trimmed().isEmpty()); // the blank document
 
@@ -232,7 +241,7 @@ TEST_F(CuentaOrdenEnFormulario, TresArticulosEnOrdenDeCodigo)
     EXPECT_EQ(aviso.value(4), QStringLiteral("Cargando Artículos|1006|100,00 %"));
     EXPECT_EQ(aviso.constLast(), QStringLiteral("cerrar"));
     EXPECT_EQ(otro(4, O::Detalle), QStringLiteral("Comision"));
-    EXPECT_EQ(f.SSTab1->currentIndex(), 1);
+    EXPECT_EQ(Vadoza::lineas(f).SSTab1->currentIndex(), 1);
 }
 
 // The list filters keep the articles whose code, without its leading blanks, is one of the elements;
@@ -260,7 +269,7 @@ TEST_F(CuentaOrdenEnFormulario, FiltrosDeLaCarga)
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.filtros.rubros) + "/" + c.filtros.proveedor + "/" + c.filtros.familia);
-        f.Inicializa();
+        Vadoza::marco(f).Inicializa();
         campo("CUENTA") = QStringLiteral("P001");
         cargar(c.filtros);
         EXPECT_EQ(codigos().join(u','), QLatin1String(c.esperados));
@@ -273,10 +282,10 @@ TEST_F(CuentaOrdenEnFormulario, PeriodoSinVentas)
 {
     cargar({"01/01/2023", "31/01/2023", "", "", "", ""});
     EXPECT_TRUE(codigos().isEmpty());
-    EXPECT_EQ(f.area.MSFlexGrid2.Rows(), 2);
-    EXPECT_EQ(f.area.MSFlexGrid3.Rows(), 2);
+    EXPECT_EQ(Vadoza::lineas(f).area.MSFlexGrid2.Rows(), 2);
+    EXPECT_EQ(Vadoza::lineas(f).area.MSFlexGrid3.Rows(), 2);
     EXPECT_TRUE(aviso.isEmpty());
-    EXPECT_TRUE(f.cmdRecalComision->isHidden());
+    EXPECT_TRUE(Vadoza::lineas(f).cmdRecalComision->isHidden());
 }
 
 // Cancelling the notice at the second article keeps the first line and still computes the
@@ -299,7 +308,7 @@ TEST_F(CuentaOrdenEnFormulario, ComisionDeConsignacion)
     venta("1003", "2024-03-05", "2", "2000");
     cargar(MarzoCompleto);
     ASSERT_EQ(codigos(), QStringList{QStringLiteral("1003")});
-    ASSERT_GE(f.area.MSFlexGrid3.Rows(), 5);
+    ASSERT_GE(Vadoza::lineas(f).area.MSFlexGrid3.Rows(), 5);
     EXPECT_EQ(otro(1, O::Detalle), QString());
     EXPECT_EQ(otro(2, O::Detalle),
               QStringLiteral("Neto Gravado:") + QString(19, u' ') + QStringLiteral("2000"));
@@ -313,28 +322,28 @@ TEST_F(CuentaOrdenEnFormulario, ComisionDeConsignacion)
     EXPECT_EQ(ToziJix2::TextoAImporte(otro(4, O::ImporteSinIVA)), Moneda::desdeTexto(QStringLiteral("-100")));
     EXPECT_EQ(ToziJix2::TextoAImporte(otro(4, O::Importe)), Moneda::desdeTexto(QStringLiteral("-121")));
     EXPECT_EQ(otro(4, O::Libre), QString());
-    EXPECT_FALSE(f.cmdRecalComision->isHidden());
+    EXPECT_FALSE(Vadoza::lineas(f).cmdRecalComision->isHidden());
     // Again with "Recalcular": the commission written before is added back first.
-    f.cmdRecalComision->click();
+    Vadoza::lineas(f).cmdRecalComision->click();
     EXPECT_EQ(ToziJix2::TextoAImporte(otro(4, O::ImporteSinIVA)), Moneda::desdeTexto(QStringLiteral("-100")));
     EXPECT_EQ(otro(2, O::Detalle).right(4), QStringLiteral("2000"));
 
     campo("CUENTA") = QStringLiteral("P002");
-    f.CalculaComisionConsignacion();
+    Vadoza::lineas(f).CalculaComisionConsignacion();
     EXPECT_EQ(ToziJix2::TextoAImporte(otro(4, O::ImporteSinIVA)), Moneda());
     // A new document hides the button.
-    f.Inicializa();
-    EXPECT_TRUE(f.cmdRecalComision->isHidden());
+    Vadoza::marco(f).Inicializa();
+    EXPECT_TRUE(Vadoza::lineas(f).cmdRecalComision->isHidden());
 }
 
 // A blank other-concepts grid grows to five rows, its entry row untouched; a fourth row holding
 // another concept is told and left, "comision" in small letters is the commission row.
 TEST_F(CuentaOrdenEnFormulario, CuartaFila)
 {
-    GrillaFlex &g = f.area.MSFlexGrid3;
+    GrillaFlex &g = Vadoza::lineas(f).area.MSFlexGrid3;
     ASSERT_EQ(g.Rows(), 2);
     g.setTextMatrix(1, O::Detalle, QStringLiteral("entrada"));
-    f.CalculaComisionConsignacion();
+    Vadoza::lineas(f).CalculaComisionConsignacion();
     // Five rows, and the commit of row 4 as Enter does opens the entry row after it.
     EXPECT_EQ(g.Rows(), 6);
     EXPECT_EQ(g.TextMatrix(5, O::Detalle), QString());
@@ -342,7 +351,7 @@ TEST_F(CuentaOrdenEnFormulario, CuartaFila)
     EXPECT_EQ(g.TextMatrix(4, O::Detalle), QStringLiteral("Comision"));
 
     g.setTextMatrix(4, O::Detalle, QStringLiteral("comision"));
-    f.CalculaComisionConsignacion();
+    Vadoza::lineas(f).CalculaComisionConsignacion();
     EXPECT_EQ(g.TextMatrix(4, O::Detalle), QStringLiteral("Comision"));
 
     g.setTextMatrix(2, O::Detalle, QStringLiteral("Flete"));
@@ -352,7 +361,7 @@ TEST_F(CuentaOrdenEnFormulario, CuartaFila)
     {
         DialogosDePrueba d;
         d->responder(vbOK);
-        f.CalculaComisionConsignacion();
+        Vadoza::lineas(f).CalculaComisionConsignacion();
         EXPECT_EQ(d->ultimo().texto,
                   QStringLiteral("La cuarta fila debe ser la de comisión.\r\nPor favor ubíquela "
                                  "correctamente y vuelva a recalcular"));
@@ -385,19 +394,19 @@ TEST_F(CuentaOrdenEnFormulario, CuentaAceptadaYGrabacion)
             dialogo->cmdAceptar_Click();
             return dialogo->result();
         });
-        f.ramaCuenta->servicios.FacturacionXCuentayOrden();
+        Vadoza::encabezado(f).ramaCuenta->servicios.FacturacionXCuentayOrden();
     }
     EXPECT_EQ(codigos().join(u','), QStringLiteral("1001,1003,1005"));
 
     int comisiones = 0, comisionesAlTotalizar = -1;
-    f.CalculaComisionConsignacion = [&] { ++comisiones; };
-    f.serviciosGrabar.DatosValidos = [] { return true; };
-    f.serviciosGrabar.Totalizar = [&](clsTotales &t, Ventas::LlamadaTotalizar &) {
+    Vadoza::lineas(f).CalculaComisionConsignacion = [&] { ++comisiones; };
+    Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [] { return true; };
+    Vadoza::grabacion(f).serviciosGrabar.Totalizar = [&](clsTotales &t, Ventas::LlamadaTotalizar &) {
         comisionesAlTotalizar = comisiones;
         t.Aceptar = false;
     };
     QString tecla = QStringLiteral("GRABAR");
-    f.UtilJix1_click(tecla);
+    Vadoza::menus(f).UtilJix1_click(tecla);
     EXPECT_EQ(comisionesAlTotalizar, 1);
 }
 

@@ -5,6 +5,9 @@
 #include "platform/botones_vb.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario_demo_prueba.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
@@ -20,19 +23,19 @@ protected:
     {
         prueba::FormularioEnDemo::SetUp();
         abrir(prueba::sinAjustes, {"FC"});
-        f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+        Vadoza::marco(f).ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
         // The numbering of an accepted account, counted.
-        f.validacion->servicios.AsignarNumeroComprobante = [this](bool) { ++numeraciones; };
+        Vadoza::lineas(f).validacion->servicios.AsignarNumeroComprobante = [this](bool) { ++numeraciones; };
     }
     // The operator types the account and presses Enter; true when it stands.
     bool teclear(const QString &texto)
     {
-        const int i = f.estado.IndiceCampo(QStringLiteral("CUENTA"));
-        f.estado.txtfields[std::size_t(i)].Text = texto;
-        f.txtfields[std::size_t(i)]->setText(texto);
+        const int i = Vadoza::marco(f).estado.IndiceCampo(QStringLiteral("CUENTA"));
+        Vadoza::marco(f).estado.txtfields[std::size_t(i)].Text = texto;
+        Vadoza::encabezado(f).txtfields[std::size_t(i)]->setText(texto);
         std::int16_t enter = 13;
-        f.txtfields_KeyDown(i, enter, 0);
-        return !f.estado.mHayError;
+        Vadoza::encabezado(f).txtfields_KeyDown(i, enter, 0);
+        return !Vadoza::marco(f).estado.mHayError;
     }
 
     int numeraciones = 0;
@@ -45,14 +48,15 @@ TEST_F(CuentaEnFormulario, ClienteConocidoLlenaLaCabecera)
         EXPECT_TRUE(teclear(QStringLiteral("c002")));
     }
     EXPECT_EQ(campo("CUENTA"), QStringLiteral("C002"));
-    EXPECT_EQ(f.txtfields[0]->text(), QStringLiteral("C002"));
+    EXPECT_EQ(Vadoza::encabezado(f).txtfields[0]->text(), QStringLiteral("C002"));
     EXPECT_EQ(campo("Nombre"), QStringLiteral("FERRETERIA SAN MARTIN"));
     EXPECT_EQ(campo("LOCALIDAD"), QStringLiteral("LA PLATA"));
     EXPECT_EQ(campo("CONDICIONIVA"), QStringLiteral("5"));
     EXPECT_EQ(campo("DOCUMENTONUMERO"), QStringLiteral("20-33444555-1"));
     EXPECT_EQ(campo("IDCOND_CPRA_VTA"), QStringLiteral("1"));
-    EXPECT_EQ(f.ramaCuenta->estado.mLugarEntrega, QStringLiteral("DEPOSITO CALLE 7 Nº 1020"));
-    EXPECT_EQ(f.doc.mCuentaAnterior, QStringLiteral("C002"));
+    EXPECT_EQ(Vadoza::encabezado(f).ramaCuenta->estado.mLugarEntrega,
+              QStringLiteral("DEPOSITO CALLE 7 Nº 1020"));
+    EXPECT_EQ(Vadoza::marco(f).doc.mCuentaAnterior, QStringLiteral("C002"));
     EXPECT_EQ(numeraciones, 1);
 
     // A customer's CUIT typed without its dashes: that customer's code, validated as such.
@@ -63,8 +67,9 @@ TEST_F(CuentaEnFormulario, ClienteConocidoLlenaLaCabecera)
     EXPECT_EQ(campo("CUENTA"), QStringLiteral("C001"));
     EXPECT_EQ(campo("Nombre"), QStringLiteral("TALLER EL RAYO"));
     EXPECT_EQ(campo("CONDICIONIVA"), QStringLiteral("1"));
-    EXPECT_EQ(f.ramaCuenta->estado.mLugarEntrega, QStringLiteral("BV. OROÑO 1450  ROSARIO"));
-    EXPECT_EQ(f.doc.mCuentaAnterior, QStringLiteral("C001"));
+    EXPECT_EQ(Vadoza::encabezado(f).ramaCuenta->estado.mLugarEntrega,
+              QStringLiteral("BV. OROÑO 1450  ROSARIO"));
+    EXPECT_EQ(Vadoza::marco(f).doc.mCuentaAnterior, QStringLiteral("C001"));
     EXPECT_EQ(numeraciones, 2);
 }
 
@@ -79,7 +84,7 @@ TEST_F(CuentaEnFormulario, ClienteBloqueadoSeRechazaConSuMensaje)
     EXPECT_FALSE(teclear(QStringLiteral("C003")));
     EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("La cuenta C003 se encuentra BLOQUEADA."));
     EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al operador"));
-    EXPECT_EQ(f.doc.mCuentaAnterior, QStringLiteral("C001"));
+    EXPECT_EQ(Vadoza::marco(f).doc.mCuentaAnterior, QStringLiteral("C001"));
     EXPECT_EQ(numeraciones, 1) << "a refused account is not numbered";
 }
 

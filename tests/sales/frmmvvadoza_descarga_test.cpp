@@ -1,6 +1,7 @@
 // The sales form offscreen: closing it as another window's form or as the main window, and the
 // F5 date picker through the dialog service.
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 
 #include "support/dialogos_prueba.h"
 
@@ -14,45 +15,48 @@ struct Cierre {
     QStringList pasos;
     void instalar(FrmMvVadoza &f)
     {
-        f.pasosDescarga.GuardaAnchosGrilla = [this] { pasos << QStringLiteral("anchos"); };
-        f.pasosDescarga.GuardaConfigForm = [this] { pasos << QStringLiteral("config"); };
-        f.pasosDescarga.FinalizarAplicacion = [this] { pasos << QStringLiteral("finalizar"); };
-        f.pasosDescarga.FinDelPrograma = [this] { pasos << QStringLiteral("fin"); };
+        Vadoza::marco(f).pasosDescarga.GuardaAnchosGrilla = [this] { pasos << QStringLiteral("anchos"); };
+        Vadoza::marco(f).pasosDescarga.GuardaConfigForm = [this] { pasos << QStringLiteral("config"); };
+        Vadoza::marco(f).pasosDescarga.FinalizarAplicacion = [this] { pasos << QStringLiteral("finalizar"); };
+        Vadoza::marco(f).pasosDescarga.FinDelPrograma = [this] { pasos << QStringLiteral("fin"); };
     }
 };
 
 TEST(FrmMvVadozaDescarga, CerrarSegunQuienLaAbrio)
 {
     {
-        FrmMvVadoza f;
+        Vadoza::Formulario fPropio = Vadoza::crear();
+        FrmMvVadoza &f = *fPropio;
         Cierre c;
         c.instalar(f);
-        f.estado.pLlamadaInterna = true;
-        f.show();
-        EXPECT_TRUE(f.close());
-        EXPECT_TRUE(f.pAceptar);
-        EXPECT_FALSE(f.isVisible());
+        Vadoza::marco(f).estado.pLlamadaInterna = true;
+        Vadoza::ventana(f).show();
+        EXPECT_TRUE(Vadoza::ventana(f).close());
+        EXPECT_TRUE(Vadoza::marco(f).pAceptar);
+        EXPECT_FALSE(Vadoza::ventana(f).isVisible());
         EXPECT_EQ(c.pasos.join(u' '), u"anchos config");
     }
     {
-        FrmMvVadoza f;
+        Vadoza::Formulario fPropio = Vadoza::crear();
+        FrmMvVadoza &f = *fPropio;
         Cierre c;
         c.instalar(f);
-        f.show();
-        EXPECT_TRUE(f.close());
-        EXPECT_FALSE(f.pAceptar);
+        Vadoza::ventana(f).show();
+        EXPECT_TRUE(Vadoza::ventana(f).close());
+        EXPECT_FALSE(Vadoza::marco(f).pAceptar);
         EXPECT_EQ(c.pasos.join(u' '), u"anchos config finalizar fin");
     }
     {
-        FrmMvVadoza f;
+        Vadoza::Formulario fPropio = Vadoza::crear();
+        FrmMvVadoza &f = *fPropio;
         Cierre c;
         c.instalar(f);
-        f.estado.pLlamadaInterna = true;
-        f.estado.mCpteEnLineaComando = true;
-        f.show();
-        f.close();
-        EXPECT_FALSE(f.pAceptar);
-        EXPECT_FALSE(f.isVisible());
+        Vadoza::marco(f).estado.pLlamadaInterna = true;
+        Vadoza::marco(f).estado.mCpteEnLineaComando = true;
+        Vadoza::ventana(f).show();
+        Vadoza::ventana(f).close();
+        EXPECT_FALSE(Vadoza::marco(f).pAceptar);
+        EXPECT_FALSE(Vadoza::ventana(f).isVisible());
         EXPECT_EQ(c.pasos.join(u' '), u"anchos config");
     }
 }
@@ -69,9 +73,9 @@ TEST(FrmMvVadozaDescarga, SelectorDeFecha)
         c->setSelectedDate(QDate(2026, 3, 5));
         return int(QDialog::Accepted);
     });
-    EXPECT_EQ(FrmMvVadoza::SeleccionaFecha(QStringLiteral("01/03/2026")), QStringLiteral("05/03/2026"));
+    EXPECT_EQ(Vadoza::Marco::SeleccionaFecha(QStringLiteral("01/03/2026")), QStringLiteral("05/03/2026"));
     dialogos->alMostrar([](QWidget *) { return int(QDialog::Rejected); });
-    EXPECT_EQ(FrmMvVadoza::SeleccionaFecha(QString()), std::nullopt);
+    EXPECT_EQ(Vadoza::Marco::SeleccionaFecha(QString()), std::nullopt);
 }
 
 } // namespace

@@ -5,7 +5,11 @@
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_grabacion.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario/frmunegocio.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
@@ -33,45 +37,51 @@ protected:
                                 "'NO', 2, 41, 99999999, '   1')"));
         ejecutar(*db, QStringLiteral("INSERT INTO V_TA_UnidadNegocio (CODIGO, DESCRIPCION) VALUES "
                                      "('   1', 'CASA CENTRAL')"));
-        f.estado.pLlamadaInterna = true;
-        f.pasosDescarga.GuardaAnchosGrilla = [] {};
-        f.pasosDescarga.GuardaConfigForm = [] {};
-        f.pasosDescarga.FinalizarAplicacion = [] {};
-        f.pasosDescarga.FinDelPrograma = [] {};
+        Vadoza::marco(f).estado.pLlamadaInterna = true;
+        Vadoza::marco(f).pasosDescarga.GuardaAnchosGrilla = [] {};
+        Vadoza::marco(f).pasosDescarga.GuardaConfigForm = [] {};
+        Vadoza::marco(f).pasosDescarga.FinalizarAplicacion = [] {};
+        Vadoza::marco(f).pasosDescarga.FinDelPrograma = [] {};
     }
     QLineEdit *caja(const char *dataField)
     {
-        return f.txtfields[std::size_t(f.estado.IndiceCampo(QLatin1String(dataField)))];
+        return Vadoza::encabezado(f)
+            .txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QLatin1String(dataField)))];
     }
     void factura()
     {
-        f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
-        f.estado.CmbTC = {Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))};
-        f.estado.ListIndex = 0;
-        f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("CONDICIONIVA")))].Text =
-            QStringLiteral("1");
+        Vadoza::marco(f).ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+        Vadoza::marco(f).estado.CmbTC = {Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))};
+        Vadoza::marco(f).estado.ListIndex = 0;
+        Vadoza::marco(f)
+            .estado
+            .txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QStringLiteral("CONDICIONIVA")))]
+            .Text = QStringLiteral("1");
         // The letter the load's numbering gave the document without a customer goes with it.
-        f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("LETRA")))].Text.clear();
+        Vadoza::marco(f)
+            .estado.txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QStringLiteral("LETRA")))]
+            .Text.clear();
     }
-    FrmMvVadoza f;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
 };
 
 TEST_F(EncabezadoCpteEnFormulario, UnidadDelPuntoDeVentaYRenumeracion)
 {
-    f.Load(prueba::entornoDeFacturas());
+    Vadoza::marco(f).Load(prueba::entornoDeFacturas());
     DialogosDePrueba dialogos;
-    ASSERT_TRUE(f.LblDescPDV);
-    ASSERT_TRUE(f.serviciosCarga.CargarDescUnegocio);
-    ASSERT_TRUE(f.menus->servicios.CargarDescUnegocio);
+    ASSERT_TRUE(Vadoza::encabezado(f).LblDescPDV);
+    ASSERT_TRUE(Vadoza::marco(f).serviciosCarga.CargarDescUnegocio);
+    ASSERT_TRUE(Vadoza::menus(f).menus->servicios.CargarDescUnegocio);
     factura();
-    f.menus->servicios.CargarDescUnegocio(QStringLiteral("0002"));
-    EXPECT_EQ(f.LblDescPDV->text(), QStringLiteral("CASA CENTRAL"));
+    Vadoza::menus(f).menus->servicios.CargarDescUnegocio(QStringLiteral("0002"));
+    EXPECT_EQ(Vadoza::encabezado(f).LblDescPDV->text(), QStringLiteral("CASA CENTRAL"));
     EXPECT_EQ(caja("SUCURSAL")->text() + caja("NUMERO")->text() + caja("LETRA")->text(),
               QStringLiteral("000200000041A"));
 
     QString otro = QStringLiteral("0007");
-    f.CargarDescUnegocio(otro);
-    EXPECT_EQ(f.LblDescPDV->text(), QStringLiteral("..."));
+    Vadoza::encabezado(f).CargarDescUnegocio(otro);
+    EXPECT_EQ(Vadoza::encabezado(f).LblDescPDV->text(), QStringLiteral("..."));
 }
 
 TEST_F(EncabezadoCpteEnFormulario, CambioDeUnidadYPuntoDeVentaPorElMenu)
@@ -87,7 +97,7 @@ TEST_F(EncabezadoCpteEnFormulario, CambioDeUnidadYPuntoDeVentaPorElMenu)
     ModGlobal::gUsuarioLogeado = QStringLiteral("Cajera");
     ModGlobal::gCaja = QStringLiteral("  77");
     ModGlobal::gUnidadNegocio = QStringLiteral("9");
-    f.Load(prueba::entornoDeFacturas());
+    Vadoza::marco(f).Load(prueba::entornoDeFacturas());
     factura();
     caja("SUCURSAL")->setText(QStringLiteral("0002"));
     {
@@ -107,11 +117,11 @@ TEST_F(EncabezadoCpteEnFormulario, CambioDeUnidadYPuntoDeVentaPorElMenu)
             frm->cmdSiguiente->click();
             return int(frm->result());
         });
-        f.menus->Mnu_CambiarUnidadNegocio_Click();
+        Vadoza::menus(f).menus->Mnu_CambiarUnidadNegocio_Click();
     }
     EXPECT_EQ(ModGlobal::gCaja, QStringLiteral("   4"));
     EXPECT_EQ(ModGlobal::gUnidadNegocio, QStringLiteral("   1"));
-    EXPECT_EQ(f.estado.mSucursalActual.trimmed(), QStringLiteral("0003"));
+    EXPECT_EQ(Vadoza::marco(f).estado.mSucursalActual.trimmed(), QStringLiteral("0003"));
     ModGlobal::gUsuarioLogeado = usuario;
     ModGlobal::gCaja = cajaAntes;
     ModGlobal::gUnidadNegocio = unidadAntes;
@@ -119,7 +129,7 @@ TEST_F(EncabezadoCpteEnFormulario, CambioDeUnidadYPuntoDeVentaPorElMenu)
 
 TEST_F(EncabezadoCpteEnFormulario, CabeceraGuardadaEnLosControles)
 {
-    f.Load(prueba::entornoDeFacturas());
+    Vadoza::marco(f).Load(prueba::entornoDeFacturas());
     ejecutar(*db, QStringLiteral("INSERT INTO V_TA_STATUS (CodigoEstado, Descripcion, Tipo, Color) VALUES "
                                  "('  02', 'TERMINADO', 'F', 255)"));
     ejecutar(*db,
@@ -129,28 +139,29 @@ TEST_F(EncabezadoCpteEnFormulario, CabeceraGuardadaEnLosControles)
                                  "DOMICILIO, PorcDescuento1) VALUES ('FC', '0001000000001A', 'C001', "
                                  "'TALLER EL RAYO', 0, 'SAN MARTIN 10', 4)"));
     QStringList validados;
-    f.estado.seams.CampoValida = [&](int campo) {
-        validados << f.estado.txtfields[std::size_t(campo)].DataField + u'=' + caja("CUENTA")->text();
+    Vadoza::marco(f).estado.seams.CampoValida = [&](int campo) {
+        validados << Vadoza::marco(f).estado.txtfields[std::size_t(campo)].DataField + u'=' +
+                         caja("CUENTA")->text();
         return true;
     };
-    ASSERT_TRUE(f.serviciosLanzamiento.AsignaDatosEncabezadoCpte);
+    ASSERT_TRUE(Vadoza::marco(f).serviciosLanzamiento.AsignaDatosEncabezadoCpte);
     ADODB::Recordset rs;
     QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE WHERE IDCOMPROBANTE = '0001000000001A'");
     gDB_Dll().AbrirRecordset(sql, rs);
     {
         DialogosDePrueba dialogos;
-        f.serviciosLanzamiento.AsignaDatosEncabezadoCpte(rs);
+        Vadoza::marco(f).serviciosLanzamiento.AsignaDatosEncabezadoCpte(rs);
     }
     gDB_Dll().CierraRecordset(rs);
     // The validation sees the account already in its box.
     EXPECT_EQ(validados, QStringList{QStringLiteral("SucursalCuenta=C001")});
     EXPECT_EQ(caja("Nombre")->text(), QStringLiteral("TALLER EL RAYO"));
     EXPECT_EQ(caja("DOMICILIO")->text(), QStringLiteral("SAN MARTIN 10"));
-    EXPECT_EQ(f.doc.mPorcDescuento[0], 4);
-    EXPECT_EQ(f.CmbEstado->currentText(), QStringLiteral("TERMINADO"));
-    EXPECT_EQ(f.CmbEstado->toolTip(), QStringLiteral("TERMINADO"));
-    EXPECT_TRUE(f.CmbEstado->styleSheet().contains(QStringLiteral("#ff0000")))
-        << f.CmbEstado->styleSheet().toStdString();
+    EXPECT_EQ(Vadoza::marco(f).doc.mPorcDescuento[0], 4);
+    EXPECT_EQ(Vadoza::grabacion(f).CmbEstado->currentText(), QStringLiteral("TERMINADO"));
+    EXPECT_EQ(Vadoza::grabacion(f).CmbEstado->toolTip(), QStringLiteral("TERMINADO"));
+    EXPECT_TRUE(Vadoza::grabacion(f).CmbEstado->styleSheet().contains(QStringLiteral("#ff0000")))
+        << Vadoza::grabacion(f).CmbEstado->styleSheet().toStdString();
 
     // A recordset without a row copies nothing and asks nothing.
     sql = QStringLiteral("SELECT * FROM V_MV_CPTE WHERE IDCOMPROBANTE = 'ninguno'");
@@ -158,7 +169,7 @@ TEST_F(EncabezadoCpteEnFormulario, CabeceraGuardadaEnLosControles)
     validados.clear();
     {
         DialogosDePrueba dialogos;
-        f.AsignaDatosEncabezadoCpte(rs);
+        Vadoza::encabezado(f).AsignaDatosEncabezadoCpte(rs);
     }
     gDB_Dll().CierraRecordset(rs);
     EXPECT_TRUE(validados.isEmpty());
@@ -166,24 +177,24 @@ TEST_F(EncabezadoCpteEnFormulario, CabeceraGuardadaEnLosControles)
 
 TEST_F(EncabezadoCpteEnFormulario, FechaFiscalYRegistroDeEventos)
 {
-    f.Load(prueba::entornoDeFacturas());
+    Vadoza::marco(f).Load(prueba::entornoDeFacturas());
     auto falso = std::make_unique<Ventas::ControladorFiscalFalso>();
     falso->fechaFiscal = QStringLiteral("250918");
     struct Restituye {
         std::unique_ptr<Ventas::Rt_PrnFiscal> anterior;
         ~Restituye() { Ventas::fijarRtPrnFiscal(std::move(anterior)); }
     } restituye{Ventas::fijarRtPrnFiscal(std::move(falso))};
-    f.PoneFechaFiscal();
+    Vadoza::encabezado(f).PoneFechaFiscal();
     EXPECT_EQ(caja("Fecha")->text(), QStringLiteral("18/09/2025"));
     EXPECT_FALSE(caja("Fecha")->isEnabled());
 
     QTemporaryDir eventos;
-    f.CarpetaEventos = eventos.path();
-    f.NombrePrograma = QStringLiteral("hb316lk");
-    f.estado.mTC = QStringLiteral("FC");
-    f.estado.mIdComprobante = QStringLiteral("000100000012A");
+    Vadoza::marco(f).CarpetaEventos = eventos.path();
+    Vadoza::marco(f).NombrePrograma = QStringLiteral("hb316lk");
+    Vadoza::marco(f).estado.mTC = QStringLiteral("FC");
+    Vadoza::marco(f).estado.mIdComprobante = QStringLiteral("000100000012A");
     QString evento = QStringLiteral("Grabado");
-    f.RegistraEventosVsC(evento);
+    Vadoza::marco(f).RegistraEventosVsC(evento);
     QFile archivo(QDir(eventos.path()).filePath(QStringLiteral("EVENTVSC.LOG")));
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(archivo.readAll())

@@ -8,6 +8,9 @@
 #include "einvoice/ventana_mensajes.h"
 #include "sales/arranque/tipos_comprobante.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_grabacion.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
+#include "sales/formulario/frmmvvadoza_totales.h"
 #include "support/dialogos_prueba.h"
 #include "util/soporte.h"
 
@@ -51,7 +54,9 @@ protected:
     }
     static QString &campo(FrmMvVadoza &f, const char *dataField)
     {
-        return f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QLatin1String(dataField)))].Text;
+        return Vadoza::marco(f)
+            .estado.txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QLatin1String(dataField)))]
+            .Text;
     }
     std::optional<SoapAFIP::Elemento> enviado()
     {
@@ -66,20 +71,21 @@ protected:
 TEST_F(FormularioFacturaElectronica, PideElCaeConLoQueMuestraElFormulario)
 {
     DialogosDePrueba dialogos;
-    FrmMvVadoza f;
-    f.estado.CmbTC = {
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
+    Vadoza::marco(f).estado.CmbTC = {
         Ventas::ItemTC(QStringLiteral("E-Nota de Crédito Electronica MiPyMEs"), QStringLiteral("ENCE"))};
-    f.estado.SeleccionaTC(0);
+    Vadoza::marco(f).estado.SeleccionaTC(0);
     ASSERT_TRUE(Ventas::gEsCpteElectronico);
     ASSERT_TRUE(Ventas::gEsCpteMiPyme);
-    f.grabacion.pSistemaDeTransmisionMiPymeFCE = QStringLiteral(" SCA");
+    Vadoza::grabacion(f).grabacion.pSistemaDeTransmisionMiPymeFCE = QStringLiteral(" SCA");
     campo(f, "SUCURSAL") = QStringLiteral("0002");
     campo(f, "NUMERO") = QStringLiteral("00000042");
     campo(f, "LETRA") = QStringLiteral("A");
     campo(f, "FECHA") = QStringLiteral("20/04/2025");
     campo(f, "DOCUMENTOTIPO") = QStringLiteral("1");
     campo(f, "DOCUMENTONUMERO") = QStringLiteral("30-71234567-1");
-    f.estado.CmbMoneda.ListIndex = 1;
+    Vadoza::marco(f).estado.CmbMoneda.ListIndex = 1;
     db->gCnn().Execute(QStringLiteral("INSERT INTO TA_COTIZACION (FECHA_HORA, Moneda2) VALUES (?, ?)"),
                        {Valor(QDateTime(QDate(2025, 4, 1), QTime(9, 0))),
                         Valor(Moneda::desdeTexto(QStringLiteral("1100,5")))});
@@ -87,17 +93,18 @@ TEST_F(FormularioFacturaElectronica, PideElCaeConLoQueMuestraElFormulario)
         QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA) VALUES "
                        "('FC', '000200000007A', 0, ?)"),
         {Valor(QDateTime(QDate(2025, 3, 15), QTime(0, 0)))});
-    f.totales = std::make_shared<clsTotales>();
-    f.totales->mRepuestosSinIVA = Moneda(100);
-    f.totales->mNetoGravado = Moneda(100);
-    f.totales->mNetoGravado1CDto = Moneda(100);
-    f.totales->mImporteIVA = Moneda(21);
-    f.totales->mAlicIVA = QStringLiteral("21,00");
-    f.totales->mTotal = Moneda(121);
+    Vadoza::totales(f).totales = std::make_shared<clsTotales>();
+    Vadoza::totales(f).totales->mRepuestosSinIVA = Moneda(100);
+    Vadoza::totales(f).totales->mNetoGravado = Moneda(100);
+    Vadoza::totales(f).totales->mNetoGravado1CDto = Moneda(100);
+    Vadoza::totales(f).totales->mImporteIVA = Moneda(21);
+    Vadoza::totales(f).totales->mAlicIVA = QStringLiteral("21,00");
+    Vadoza::totales(f).totales->mTotal = Moneda(121);
 
     QString sql, mensaje;
     Ventas::AutorizacionElectronica otorgada;
-    f.PreparaFCElectronica(sql, mensaje, otorgada, std::chrono::seconds(30), QStringLiteral("000200000007A"));
+    Vadoza::grabacion(f).PreparaFCElectronica(sql, mensaje, otorgada, std::chrono::seconds(30),
+                                              QStringLiteral("000200000007A"));
     ASSERT_FALSE(sql.isEmpty()) << mensaje.toStdString();
     EXPECT_TRUE(sql.contains(QStringLiteral("'000200000042A'")));
     EXPECT_TRUE(sql.contains(QStringLiteral("CodCpteAfip=203 ")));
@@ -105,8 +112,8 @@ TEST_F(FormularioFacturaElectronica, PideElCaeConLoQueMuestraElFormulario)
     EXPECT_EQ(otorgada.IdComprobante, u"000200000042A");
     EXPECT_EQ(otorgada.CAE, u"75123456789012");
     EXPECT_EQ(otorgada.VtoCAE, u"20250430");
-    EXPECT_EQ(f.doc.mMoneda, u"2");
-    EXPECT_DOUBLE_EQ(f.doc.mCotizacion, 1100.5);
+    EXPECT_EQ(Vadoza::marco(f).doc.mMoneda, u"2");
+    EXPECT_DOUBLE_EQ(Vadoza::marco(f).doc.mCotizacion, 1100.5);
     const auto det = enviado();
     ASSERT_TRUE(det);
     EXPECT_EQ(det->texto_de(QStringLiteral("MonId")), u"DOL");
@@ -121,12 +128,13 @@ TEST_F(FormularioFacturaElectronica, PideElCaeConLoQueMuestraElFormulario)
 TEST_F(FormularioFacturaElectronica, VentanaYRegistroDeOtorgadasDelPrograma)
 {
     DialogosDePrueba dialogos;
-    FrmMvVadoza f;
-    Ventas::ServiciosFacturaElectronica &e = f.serviciosGrabacion.electronica;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
+    Ventas::ServiciosFacturaElectronica &e = Vadoza::grabacion(f).serviciosGrabacion.electronica;
     ASSERT_TRUE(e.FrmDisplayFacturacionElectronica);
     ASSERT_TRUE(e.RegistraAutorizacionOtorgada);
     ASSERT_TRUE(e.FinTransaccion);
-    ASSERT_TRUE(f.serviciosCarga.AvisaAutorizacionesPendientes);
+    ASSERT_TRUE(Vadoza::marco(f).serviciosCarga.AvisaAutorizacionesPendientes);
     ModFacturacionElectronica::VentanaMensajes().AgregaMensaje(QStringLiteral("* ERROR: rechazado"));
     e.FrmDisplayFacturacionElectronica(true);
     EXPECT_TRUE(ModFacturacionElectronica::VentanaMensajes().Visible());

@@ -4,7 +4,11 @@
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/formulario/dialogos_grabar_ui.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_grabacion.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
@@ -19,8 +23,8 @@ class FrmMvVadozaGrabar : public prueba::ConEsquema {
 protected:
     void tipo(FrmMvVadoza &f, const char *caption, const char *codigo)
     {
-        f.estado.CmbTC = {Ventas::ItemTC(QString::fromUtf8(caption), QLatin1String(codigo))};
-        f.estado.SeleccionaTC(0);
+        Vadoza::marco(f).estado.CmbTC = {Ventas::ItemTC(QString::fromUtf8(caption), QLatin1String(codigo))};
+        Vadoza::marco(f).estado.SeleccionaTC(0);
     }
     void TearDown() override
     {
@@ -33,10 +37,11 @@ protected:
 TEST_F(FrmMvVadozaGrabar, TransmisionMiPymeElegidaEnSuDialogo)
 {
     DialogosDePrueba dialogos;
-    FrmMvVadoza f;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
     tipo(f, "E-Factura de Crédito Electronica MiPyMEs", "EFCE");
     int validaciones = 0;
-    f.serviciosGrabar.DatosValidos = [&] {
+    Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [&] {
         ++validaciones;
         return false;
     };
@@ -51,22 +56,24 @@ TEST_F(FrmMvVadozaGrabar, TransmisionMiPymeElegidaEnSuDialogo)
         v->CmdAceptar->click();
         return 1;
     });
-    f.Grabar(30);
-    EXPECT_EQ(f.grabacion.pSistemaDeTransmisionMiPymeFCE, u" ADC");
+    Vadoza::grabacion(f).Grabar(30);
+    EXPECT_EQ(Vadoza::grabacion(f).grabacion.pSistemaDeTransmisionMiPymeFCE, u" ADC");
     EXPECT_EQ(validaciones, 1);
-    EXPECT_FALSE(f.estado.mValidacionFinal); // the common tail
-    EXPECT_FALSE(f.doc.mGrabando);
+    EXPECT_FALSE(Vadoza::marco(f).estado.mValidacionFinal); // the common tail
+    EXPECT_FALSE(Vadoza::marco(f).doc.mGrabando);
 }
 
 TEST_F(FrmMvVadozaGrabar, TransmisionCanceladaDetieneLaGrabacion)
 {
     DialogosDePrueba dialogos;
-    FrmMvVadoza f;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
     tipo(f, "E-Factura de Crédito Electronica MiPyMEs", "EFCE");
-    f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("NOMBRE")))].Text =
-        QStringLiteral("Taller O'Higgins");
+    Vadoza::marco(f)
+        .estado.txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QStringLiteral("NOMBRE")))]
+        .Text = QStringLiteral("Taller O'Higgins");
     int validaciones = 0;
-    f.serviciosGrabar.DatosValidos = [&] {
+    Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [&] {
         ++validaciones;
         return true;
     };
@@ -77,11 +84,14 @@ TEST_F(FrmMvVadozaGrabar, TransmisionCanceladaDetieneLaGrabacion)
             v->CmdCancelar->click();
         return 0;
     });
-    f.Grabar(30);
+    Vadoza::grabacion(f).Grabar(30);
     EXPECT_EQ(validaciones, 0);
-    EXPECT_EQ(f.grabacion.pSistemaDeTransmisionMiPymeFCE, u"");
-    EXPECT_EQ(f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("NOMBRE")))].Text,
-              u"Taller O'Higgins");
+    EXPECT_EQ(Vadoza::grabacion(f).grabacion.pSistemaDeTransmisionMiPymeFCE, u"");
+    EXPECT_EQ(
+        Vadoza::marco(f)
+            .estado.txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QStringLiteral("NOMBRE")))]
+            .Text,
+        u"Taller O'Higgins");
     EXPECT_EQ(filas(QStringLiteral("SELECT ID FROM V_MV_CPTE")).size(), 0);
 }
 
@@ -97,19 +107,20 @@ TEST_F(FrmMvVadozaGrabar, DialogoDeTransmisionAbreEnElCodigoDado)
 TEST_F(FrmMvVadozaGrabar, LaTeclaGrabarDeLaBarraRecorreElCamino)
 {
     DialogosDePrueba dialogos;
-    FrmMvVadoza f;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
     tipo(f, "Factura", "FC");
     int validaciones = 0;
-    f.serviciosGrabar.DatosValidos = [&] {
+    Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [&] {
         ++validaciones;
-        EXPECT_TRUE(f.doc.mGrabando);
+        EXPECT_TRUE(Vadoza::marco(f).doc.mGrabando);
         return false;
     };
     QString tecla = QStringLiteral("grabar");
-    f.UtilJix1_click(tecla);
+    Vadoza::menus(f).UtilJix1_click(tecla);
     EXPECT_EQ(validaciones, 1);
-    EXPECT_FALSE(f.comandos->mProcesando);
-    EXPECT_FALSE(f.doc.mGrabando);
+    EXPECT_FALSE(Vadoza::menus(f).comandos->mProcesando);
+    EXPECT_FALSE(Vadoza::marco(f).doc.mGrabando);
 }
 
 TEST_F(FrmMvVadozaGrabar, DatosDeEntregaDelMenuLlegaALaGrabacion)
@@ -117,15 +128,17 @@ TEST_F(FrmMvVadozaGrabar, DatosDeEntregaDelMenuLlegaALaGrabacion)
     // Accept looks the driver up among the drivers.
     ejecutar(*db, QStringLiteral("INSERT INTO MA_CHOFERES (codigo, apellido) VALUES ('CH2', 'RUIZ')"));
     DialogosDePrueba dialogos;
-    FrmMvVadoza f;
-    ASSERT_TRUE(f.ramaCuenta);
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
+    ASSERT_TRUE(Vadoza::encabezado(f).ramaCuenta);
     tipo(f, "Factura", "FC");
-    f.estado.mPideLugarEntrega = true;
-    f.serviciosGrabar.HayArticulos = [] { return true; };
-    f.serviciosGrabar.DatosValidos = [] { return false; };
-    f.serviciosGrabar.cfg = [](const QString &) { return QStringLiteral(" "); };
+    Vadoza::marco(f).estado.mPideLugarEntrega = true;
+    Vadoza::grabacion(f).serviciosGrabar.HayArticulos = [] { return true; };
+    Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [] { return false; };
+    Vadoza::grabacion(f).serviciosGrabar.cfg = [](const QString &) { return QStringLiteral(" "); };
     // The menu leaves the dialog loaded with what the operator typed.
-    std::unique_ptr<QWidget> menu(f.menus->formularios.at(QStringLiteral("FrmDatosReparto"))(&f));
+    std::unique_ptr<QWidget> menu(
+        Vadoza::menus(f).menus->formularios.at(QStringLiteral("FrmDatosReparto"))(&Vadoza::ventana(f)));
     auto *vistaMenu = dynamic_cast<FrmDatosRepartoVista *>(menu.get());
     ASSERT_NE(vistaMenu, nullptr);
     vistaMenu->TxtFields[1]->setText(QStringLiteral("Galpón de O'Connor"));
@@ -142,11 +155,11 @@ TEST_F(FrmMvVadozaGrabar, DatosDeEntregaDelMenuLlegaALaGrabacion)
         v->CmdAceptar->click();
         return 1;
     });
-    f.Grabar(30);
-    EXPECT_EQ(f.ramaCuenta->estado.mLugarEntrega.trimmed(), u"Galpón de O'Connor");
-    EXPECT_EQ(f.grabacion.mZonaEntrega, u"OESTE");
-    EXPECT_EQ(f.grabacion.mChofer, u"CH2");
-    EXPECT_FALSE(f.grabacion.datosReparto); // released: the next save starts afresh
+    Vadoza::grabacion(f).Grabar(30);
+    EXPECT_EQ(Vadoza::encabezado(f).ramaCuenta->estado.mLugarEntrega.trimmed(), u"Galpón de O'Connor");
+    EXPECT_EQ(Vadoza::grabacion(f).grabacion.mZonaEntrega, u"OESTE");
+    EXPECT_EQ(Vadoza::grabacion(f).grabacion.mChofer, u"CH2");
+    EXPECT_FALSE(Vadoza::grabacion(f).grabacion.datosReparto); // released: the next save starts afresh
 }
 
 } // namespace

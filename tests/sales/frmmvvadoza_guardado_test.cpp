@@ -8,6 +8,11 @@
 #include "sales/arranque/arranque_ventas.h"
 #include "sales/arranque/tipos_comprobante.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_grabacion.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
+#include "sales/formulario/frmmvvadoza_totales.h"
 #include "sales/formulario_demo_prueba.h"
 #include "sales/lineas/recargo_tarjeta.h"
 #include "startup/carga_configuracion.h"
@@ -27,14 +32,15 @@ protected:
         prueba::FormularioEnDemo::SetUp();
         abrir(Ventas::LectorCfg(), {"NP"});
         // The checks before the save and the totals dialog are their own subsystems' tests.
-        f.serviciosGrabar.DatosValidos = [] { return true; };
-        f.serviciosGrabar.Totalizar = [](clsTotales &t, Ventas::LlamadaTotalizar &) {
+        Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [] { return true; };
+        Vadoza::grabacion(f).serviciosGrabar.Totalizar = [](clsTotales &t, Ventas::LlamadaTotalizar &) {
             t.Aceptar = true;
             t.mTotal = Moneda(100);
         };
-        f.serviciosIntentos.DatosValidos2 = [] { return true; };
-        f.estado.CmbTC = {Ventas::ItemTC(QStringLiteral("Nota de Pedido"), QStringLiteral("NP"))};
-        f.estado.SeleccionaTC(0);
+        Vadoza::grabacion(f).serviciosIntentos.DatosValidos2 = [] { return true; };
+        Vadoza::marco(f).estado.CmbTC = {
+            Ventas::ItemTC(QStringLiteral("Nota de Pedido"), QStringLiteral("NP"))};
+        Vadoza::marco(f).estado.SeleccionaTC(0);
         campo("CUENTA") = QStringLiteral("C001");
         campo("NOMBRE") = QStringLiteral("TALLER EL RAYO");
         campo("FECHA") = QStringLiteral("10/03/2026");
@@ -67,9 +73,9 @@ TEST_F(GuardadoEnFormulario, NotaDePedidoQuedaGuardadaYElFormularioEnBlanco)
     {
         DialogosDePrueba d; // no notice: the number shown is the one stored
         QString tecla = QStringLiteral("GRABAR");
-        f.UtilJix1_click(tecla);
+        Vadoza::menus(f).UtilJix1_click(tecla);
     }
-    EXPECT_FALSE(f.estado.mHayError);
+    EXPECT_FALSE(Vadoza::marco(f).estado.mHayError);
     const QStringList despues = guardados();
     ASSERT_EQ(despues.size(), antes.size() + 1);
     const auto lineas =
@@ -79,23 +85,23 @@ TEST_F(GuardadoEnFormulario, NotaDePedidoQuedaGuardadaYElFormularioEnBlanco)
     ASSERT_EQ(lineas.size(), 1);
     EXPECT_EQ(lineas[0][QStringLiteral("DESCRIPCION")].textoNoNulo().trimmed(),
               QStringLiteral("Filtro O'Neill"));
-    EXPECT_TRUE(f.area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).isEmpty())
+    EXPECT_TRUE(Vadoza::lineas(f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).isEmpty())
         << "a blank document follows";
-    ASSERT_TRUE(f.totales) << "a fresh engine for the next document";
-    EXPECT_EQ(f.totales->mTotal, Moneda());
+    ASSERT_TRUE(Vadoza::totales(f).totales) << "a fresh engine for the next document";
+    EXPECT_EQ(Vadoza::totales(f).totales->mTotal, Moneda());
 }
 
 TEST_F(GuardadoEnFormulario, ElRepartoDeLaRecogidaSeGuardaConLaCabecera)
 {
-    f.ajustesBlanco.mPideNroReparto = true;
-    f.doc.mNroReparto = 12; // what a picked delivery note of run 12 left
+    Vadoza::marco(f).ajustesBlanco.mPideNroReparto = true;
+    Vadoza::marco(f).doc.mNroReparto = 12; // what a picked delivery note of run 12 left
     const QStringList antes = guardados();
     {
         DialogosDePrueba d;
         QString tecla = QStringLiteral("GRABAR");
-        f.UtilJix1_click(tecla);
+        Vadoza::menus(f).UtilJix1_click(tecla);
     }
-    EXPECT_FALSE(f.estado.mHayError);
+    EXPECT_FALSE(Vadoza::marco(f).estado.mHayError);
     const QStringList despues = guardados();
     ASSERT_EQ(despues.size(), antes.size() + 1);
     const auto cabecera =
@@ -103,7 +109,7 @@ TEST_F(GuardadoEnFormulario, ElRepartoDeLaRecogidaSeGuardaConLaCabecera)
               despues.constLast() + u'\'');
     ASSERT_EQ(cabecera.size(), 1);
     EXPECT_EQ(cabecera[0][QStringLiteral("IDREPARTO")].CLng(), 12);
-    EXPECT_EQ(f.doc.mNroReparto, 0) << "a blank document follows";
+    EXPECT_EQ(Vadoza::marco(f).doc.mNroReparto, 0) << "a blank document follows";
 }
 
 // A reception saved with a status chosen in its status box stores one movement of that status
@@ -115,11 +121,14 @@ protected:
         prueba::FormularioEnDemo::SetUp();
         abrir(Ventas::LectorCfg(), {"REC"});
         ModGlobal::gUnidadNegocio = QStringLiteral("   1");
-        f.serviciosGrabar.DatosValidos = [] { return true; };
-        f.serviciosGrabar.Totalizar = [](clsTotales &t, Ventas::LlamadaTotalizar &) { t.Aceptar = true; };
-        f.serviciosIntentos.DatosValidos2 = [] { return true; };
-        f.estado.CmbTC = {Ventas::ItemTC(QStringLiteral("Recepcion de Equipos"), QStringLiteral("REC"))};
-        f.estado.SeleccionaTC(0);
+        Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [] { return true; };
+        Vadoza::grabacion(f).serviciosGrabar.Totalizar = [](clsTotales &t, Ventas::LlamadaTotalizar &) {
+            t.Aceptar = true;
+        };
+        Vadoza::grabacion(f).serviciosIntentos.DatosValidos2 = [] { return true; };
+        Vadoza::marco(f).estado.CmbTC = {
+            Ventas::ItemTC(QStringLiteral("Recepcion de Equipos"), QStringLiteral("REC"))};
+        Vadoza::marco(f).estado.SeleccionaTC(0);
         campo("CUENTA") = QStringLiteral("C001");
         campo("NOMBRE") = QStringLiteral("TALLER EL RAYO");
         campo("FECHA") = QStringLiteral("10/03/2026");
@@ -128,9 +137,10 @@ protected:
         campo("SUCURSAL") = QStringLiteral("0001");
         campo("NUMERO") = QStringLiteral("00000003");
         campo("LETRA") = QStringLiteral("X");
-        f.CmbEstado->clear();
-        f.CmbEstado->addItems({QStringLiteral("INGRESADO"), QStringLiteral("EN REPARACION")});
-        f.CmbEstado->setCurrentIndex(1);
+        Vadoza::grabacion(f).CmbEstado->clear();
+        Vadoza::grabacion(f).CmbEstado->addItems(
+            {QStringLiteral("INGRESADO"), QStringLiteral("EN REPARACION")});
+        Vadoza::grabacion(f).CmbEstado->setCurrentIndex(1);
     }
     QList<QHash<QString, Valor>> movimientosRecepcion()
     {
@@ -153,9 +163,9 @@ TEST_F(RecepcionConEstado, ElEstadoElegidoSeGuardaConLaRecepcion)
     {
         DialogosDePrueba d;
         QString tecla = QStringLiteral("GRABAR");
-        f.UtilJix1_click(tecla);
+        Vadoza::menus(f).UtilJix1_click(tecla);
     }
-    ASSERT_FALSE(f.estado.mHayError);
+    ASSERT_FALSE(Vadoza::marco(f).estado.mHayError);
     const QStringList despues = recepciones();
     ASSERT_EQ(despues.size(), antes.size() + 1);
     QString nueva;
@@ -174,8 +184,9 @@ TEST_F(RecepcionConEstado, ElEstadoElegidoSeGuardaConLaRecepcion)
 TEST_F(RecepcionConEstado, UnaGrabacionQueFallaNoDejaMovimiento)
 {
     // A statement after the status's fails: the reception and its movement go together.
-    f.InsertaEstado = [](QStringList &lista, const QString &TC, const QString &IdComprobante,
-                         const QString &IdEstado, const QString &Cuenta) {
+    Vadoza::grabacion(f).InsertaEstado = [](QStringList &lista, const QString &TC,
+                                            const QString &IdComprobante, const QString &IdEstado,
+                                            const QString &Cuenta) {
         lista << ABM_Varios::SentenciaEstado(TC, IdComprobante, IdEstado, Cuenta);
         lista << QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)");
     };
@@ -184,10 +195,10 @@ TEST_F(RecepcionConEstado, UnaGrabacionQueFallaNoDejaMovimiento)
         DialogosDePrueba d;
         d->responder(vbOK);
         QString tecla = QStringLiteral("GRABAR");
-        f.UtilJix1_click(tecla);
+        Vadoza::menus(f).UtilJix1_click(tecla);
         EXPECT_EQ(d->vistos().size(), 1);
     }
-    EXPECT_TRUE(f.estado.mHayError);
+    EXPECT_TRUE(Vadoza::marco(f).estado.mHayError);
     EXPECT_EQ(recepciones(), antes);
     EXPECT_TRUE(movimientosRecepcion().isEmpty());
 }

@@ -6,6 +6,10 @@
 #include "platform/tozijix2.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
+#include "sales/formulario/frmmvvadoza_totales.h"
+#include "sales/lineas/info_linea.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -33,38 +37,39 @@ TEST_F(InfoLineaEnFormulario, ElCodigoTraeLimitesColorYEtiquetas)
                  .arg(DB_Dll::SQLValue(Valor(codigo))));
     ModGlobal::RegistraEdicionComprobante({}, {}, {}, false, true);
 
-    FrmMvVadoza f;
-    f.estado.pLlamadaInterna = true;
-    f.pasosDescarga.GuardaAnchosGrilla = [] {};
-    f.pasosDescarga.GuardaConfigForm = [] {};
-    f.pasosDescarga.FinalizarAplicacion = [] {};
-    f.pasosDescarga.FinDelPrograma = [] { ADD_FAILURE() << "the program ended"; };
-    f.Load(prueba::entornoDeFacturas());
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
+    Vadoza::marco(f).estado.pLlamadaInterna = true;
+    Vadoza::marco(f).pasosDescarga.GuardaAnchosGrilla = [] {};
+    Vadoza::marco(f).pasosDescarga.GuardaConfigForm = [] {};
+    Vadoza::marco(f).pasosDescarga.FinalizarAplicacion = [] {};
+    Vadoza::marco(f).pasosDescarga.FinDelPrograma = [] { ADD_FAILURE() << "the program ended"; };
+    Vadoza::marco(f).Load(prueba::entornoDeFacturas());
     DialogosDePrueba dialogos;
-    f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
-    f.estado.mMostrarStockEnConsultas = true;
-    f.estado.mStkNivel[3] = QStringLiteral("255"); // no stock and no minimum
-    if (!f.totales)
-        f.totales = std::make_shared<clsTotales>();
-    GrillaFlex &g = f.area.MSFlexGrid2;
+    Vadoza::marco(f).ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+    Vadoza::marco(f).estado.mMostrarStockEnConsultas = true;
+    Vadoza::marco(f).estado.mStkNivel[3] = QStringLiteral("255"); // no stock and no minimum
+    if (!Vadoza::totales(f).totales)
+        Vadoza::totales(f).totales = std::make_shared<clsTotales>();
+    GrillaFlex &g = Vadoza::lineas(f).area.MSFlexGrid2;
     if (g.Cols() < ColArticulo::Columnas)
         g.setCols(ColArticulo::Columnas);
     g.setRows(2);
     g.fijarCeldaActual(1, ColArticulo::Codigo);
     g.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("3"));
 
-    f.area.txtEdit2.setProperty("DataField", QStringLiteral("IDARTICULO"));
-    f.area.txtEdit2.setText(QStringLiteral("T-1"));
-    f.CampoValida(f.area.txtEdit2);
-    ASSERT_FALSE(f.estado.mHayError);
+    Vadoza::lineas(f).area.txtEdit2.setProperty("DataField", QStringLiteral("IDARTICULO"));
+    Vadoza::lineas(f).area.txtEdit2.setText(QStringLiteral("T-1"));
+    Vadoza::lineas(f).CampoValida(Vadoza::lineas(f).area.txtEdit2);
+    ASSERT_FALSE(Vadoza::marco(f).estado.mHayError);
     EXPECT_EQ(g.TextMatrix(1, Ventas::ColInfoLinea::StockMaximoDeposito), QStringLiteral("50"));
     EXPECT_EQ(g.CellBackColor(), 255);
     EXPECT_EQ(g.TextMatrix(1, Ventas::ColInfoLinea::CantidadBase), QStringLiteral("3"));
-    EXPECT_EQ(f.lblStockInfo[3]->text(), QStringLiteral("UN"));
+    EXPECT_EQ(Vadoza::lineas(f).lblStockInfo[3]->text(), QStringLiteral("UN"));
 
     // Entering the cell again shows the filled line.
-    f.MuestraMarca();
-    EXPECT_EQ(f.lblDetalle->text(), QStringLiteral("3        Tornillo"));
+    Vadoza::lineas(f).MuestraMarca();
+    EXPECT_EQ(Vadoza::lineas(f).lblDetalle->text(), QStringLiteral("3        Tornillo"));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "platform/tozijix2.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -30,21 +32,22 @@ TEST_F(LlenadoEnFormulario, ElCodigoLlenaLaLineaDelFormulario)
                       .arg(DB_Dll::SQLValue(Valor(codigo))));
     ModGlobal::RegistraEdicionComprobante({}, {}, {}, false, true);
 
-    FrmMvVadoza f;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
     prueba::abiertoPorOtraVentana(f);
-    f.Load(prueba::entornoDeFacturas());
+    Vadoza::marco(f).Load(prueba::entornoDeFacturas());
     DialogosDePrueba dialogos;
-    f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+    Vadoza::marco(f).ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
     GrillaFlex &g = prueba::lineaDeArticulos(f);
     g.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("3"));
 
-    f.area.txtEdit2.setProperty("DataField", QStringLiteral("IDARTICULO"));
-    f.area.txtEdit2.setText(QStringLiteral("T-1"));
-    f.CampoValida(f.area.txtEdit2);
-    ASSERT_FALSE(f.estado.mHayError);
+    Vadoza::lineas(f).area.txtEdit2.setProperty("DataField", QStringLiteral("IDARTICULO"));
+    Vadoza::lineas(f).area.txtEdit2.setText(QStringLiteral("T-1"));
+    Vadoza::lineas(f).CampoValida(Vadoza::lineas(f).area.txtEdit2);
+    ASSERT_FALSE(Vadoza::marco(f).estado.mHayError);
     EXPECT_EQ(g.TextMatrix(1, ColArticulo::Descripcion), QStringLiteral("Tornillo"));
     EXPECT_EQ(g.TextMatrix(1, ColArticulo::CantidadEquiv), QStringLiteral("18"));
-    EXPECT_EQ(f.area.mCoeficienteEquiv, Moneda(6));
+    EXPECT_EQ(Vadoza::lineas(f).area.mCoeficienteEquiv, Moneda(6));
 
     ADODB::Recordset rs;
     QString sql = QStringLiteral("SELECT COUNT(*) AS N FROM V_MV_CPTEACCIONES");
@@ -71,21 +74,23 @@ TEST_F(LlenadoEnFormulario, LaLineaTomaBultosYStockDelArticulo)
                                      "STOCK) VALUES (%1, %2)")
                           .arg(DB_Dll::SQLValue(Valor(codigo)), QString::fromLatin1(fila)));
 
-    FrmMvVadoza f;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
     prueba::abiertoPorOtraVentana(f);
-    f.Load(prueba::entornoDeFacturas());
+    Vadoza::marco(f).Load(prueba::entornoDeFacturas());
     ModGlobal::gUnidadMedidaBL = QStringLiteral("BL");
     DialogosDePrueba dialogos;
-    f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+    Vadoza::marco(f).ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
     GrillaFlex &g = prueba::lineaDeArticulos(f);
     g.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("30"));
-    f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("IdDeposito")))].Text =
-        QStringLiteral("1");
+    Vadoza::marco(f)
+        .estado.txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QStringLiteral("IdDeposito")))]
+        .Text = QStringLiteral("1");
 
-    f.area.txtEdit2.setProperty("DataField", QStringLiteral("IDARTICULO"));
-    f.area.txtEdit2.setText(QStringLiteral("B-1"));
-    f.CampoValida(f.area.txtEdit2);
-    ASSERT_FALSE(f.estado.mHayError);
+    Vadoza::lineas(f).area.txtEdit2.setProperty("DataField", QStringLiteral("IDARTICULO"));
+    Vadoza::lineas(f).area.txtEdit2.setText(QStringLiteral("B-1"));
+    Vadoza::lineas(f).CampoValida(Vadoza::lineas(f).area.txtEdit2);
+    ASSERT_FALSE(Vadoza::marco(f).estado.mHayError);
     EXPECT_EQ(g.TextMatrix(1, ColArticulo::Bultos), QStringLiteral("2,5"));
     EXPECT_EQ(g.TextMatrix(1, ColArticulo::StockDisponible), QStringLiteral("40"));
 }

@@ -11,7 +11,11 @@
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmimportar.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 #include "startup/carga_configuracion.h"
 #include "startup/empresa.h"
 #include "support/dialogos_prueba.h"
@@ -60,9 +64,9 @@ protected:
         ModGlobal::gUsuarioLogeado = QStringLiteral("ANA");
         ModGlobal::gCaja = QStringLiteral("   3");
         ModGlobal::gUnidadNegocio = QStringLiteral("   1");
-        f = std::make_unique<FrmMvVadoza>();
+        f = Vadoza::crear();
         prueba::abiertoPorOtraVentana(*f, true);
-        f->Load(prueba::entornoDeFormulario(
+        Vadoza::marco(*f).Load(prueba::entornoDeFormulario(
             [this](const QString &clave) { return ajustes.value(clave.toUpper(), QStringLiteral(" ")); },
             {"FC"}));
         Ventas::gFechaOperativa = QStringLiteral("05/03/2026"); // the load sets it on a point of sale only
@@ -83,23 +87,25 @@ protected:
     }
     void campo(const char *dataField, const QString &texto)
     {
-        const int i = f->estado.IndiceCampo(QLatin1String(dataField));
+        const int i = Vadoza::marco(*f).estado.IndiceCampo(QLatin1String(dataField));
         ASSERT_GE(i, 0);
-        f->txtfields[std::size_t(i)]->setText(texto);
-        f->estado.txtfields[std::size_t(i)].Text = texto;
+        Vadoza::encabezado(*f).txtfields[std::size_t(i)]->setText(texto);
+        Vadoza::marco(*f).estado.txtfields[std::size_t(i)].Text = texto;
     }
     QString campo(const char *dataField)
     {
-        return f->txtfields[std::size_t(f->estado.IndiceCampo(QLatin1String(dataField)))]->text();
+        return Vadoza::encabezado(*f)
+            .txtfields[std::size_t(Vadoza::marco(*f).estado.IndiceCampo(QLatin1String(dataField)))]
+            ->text();
     }
-    QAction *item(const char *nombre) { return f->menus->item(QLatin1String(nombre)); }
+    QAction *item(const char *nombre) { return Vadoza::menus(*f).menus->item(QLatin1String(nombre)); }
     QString programa(const char *nombre) const { return carpeta.path() + u'/' + QLatin1String(nombre); }
 
     QTemporaryDir carpeta;
     QMap<QString, QString> ajustes;
     QList<Inicio> inicios;
     std::int64_t pid = 77;
-    std::unique_ptr<FrmMvVadoza> f;
+    Vadoza::Formulario f;
     DialogosDePrueba dialogos;
 
 private:
@@ -110,26 +116,26 @@ TEST_F(MenuEnFormulario, PendientesReenvianElBotonPorSuIndice)
 {
     QList<std::pair<int, bool>> pulsados;
     QStringList enlace;
-    f->menus->servicios.TbrCargaCpte_ButtonClick = [&](int Index) {
-        pulsados << std::make_pair(Index, f->menus->mRemitosContado);
-        enlace << f->cmn.NPP_Cliente + u'|' + f->cmn.NPP_IDCpte;
+    Vadoza::menus(*f).menus->servicios.TbrCargaCpte_ButtonClick = [&](int Index) {
+        pulsados << std::make_pair(Index, Vadoza::menus(*f).menus->mRemitosContado);
+        enlace << Vadoza::lineas(*f).cmn.NPP_Cliente + u'|' + Vadoza::lineas(*f).cmn.NPP_IDCpte;
     };
     EXPECT_EQ(item("MnuOrdenesdeTrabajo")->shortcut(), QKeySequence(Qt::Key_F7));
     EXPECT_EQ(item("MnuOperRemitosPendientesContado")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F8));
     item("MnuOrdenesdeTrabajo")->trigger();
     item("MnuOperRemitosPendientesContado")->trigger();
-    EXPECT_FALSE(f->menus->mRemitosContado);
+    EXPECT_FALSE(Vadoza::menus(*f).menus->mRemitosContado);
     item("MnuOperRemitosPendientes")->trigger();
-    f->cmn.NPP_Cliente = QStringLiteral("C1");
-    f->cmn.NPP_IDCpte = QStringLiteral("NP 0001-00000012");
+    Vadoza::lineas(*f).cmn.NPP_Cliente = QStringLiteral("C1");
+    Vadoza::lineas(*f).cmn.NPP_IDCpte = QStringLiteral("NP 0001-00000012");
     item("MnuNotasdePedido")->trigger();
     item("MnuProforma")->trigger();
     EXPECT_EQ(pulsados,
               (QList<std::pair<int, bool>>{{2, false}, {3, true}, {3, false}, {4, false}, {7, false}}));
     EXPECT_EQ(enlace.value(3), u"|");
-    EXPECT_EQ(f->menus->BotonTbrCargaCpte, 7);
+    EXPECT_EQ(Vadoza::menus(*f).menus->BotonTbrCargaCpte, 7);
     // Menus in their order, with separators as in the table.
-    EXPECT_EQ(f->MnuOperaciones->title(), u"Operaciones");
+    EXPECT_EQ(Vadoza::menus(*f).MnuOperaciones->title(), u"Operaciones");
     EXPECT_EQ(item("MnuComprobante6")->text(), u"Abrir Cajon ");
     EXPECT_TRUE(item("mnusep5")->isSeparator());
 }
@@ -220,41 +226,43 @@ TEST_F(MenuEnFormulario, TransferenciaPideClaveYPregunta)
     EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Transferencia de Caja, pulse aceptar"));
     EXPECT_TRUE(dialogos->inesperados().isEmpty())
         << describir(dialogos->inesperados().value(0)).toStdString();
-    EXPECT_FALSE(f->menus->mPidiendoClave);
+    EXPECT_FALSE(Vadoza::menus(*f).menus->mPidiendoClave);
     Secretos::fijarIteracionesHash(600000);
 }
 
 TEST_F(MenuEnFormulario, ElCodigoDeArticuloSeBuscaAlValidarLaCelda)
 {
-    GrillaFlex &g = f->area.MSFlexGrid2;
+    GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
     g.setRows(2);
     g.fijarCeldaActual(1, ColArticulo::Codigo);
-    f->ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
-    f->area.txtEdit2.setProperty("DataField", QStringLiteral("IdArticulo"));
+    Vadoza::marco(*f).ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+    Vadoza::lineas(*f).area.txtEdit2.setProperty("DataField", QStringLiteral("IdArticulo"));
     // An article of the company is admitted and its code written into the line.
-    f->area.txtEdit2.setText(QStringLiteral("A1"));
-    f->CampoValida(f->area.txtEdit2);
-    EXPECT_FALSE(f->estado.mHayError);
+    Vadoza::lineas(*f).area.txtEdit2.setText(QStringLiteral("A1"));
+    Vadoza::lineas(*f).CampoValida(Vadoza::lineas(*f).area.txtEdit2);
+    EXPECT_FALSE(Vadoza::marco(*f).estado.mHayError);
     EXPECT_EQ(g.TextMatrix(1, ColArticulo::Codigo).trimmed(), u"A1");
     EXPECT_TRUE(dialogos->inesperados().isEmpty())
         << describir(dialogos->inesperados().value(0)).toStdString();
     // A code that names no article is refused.
     dialogos->responder(vbOK);
-    f->area.txtEdit2.setText(QStringLiteral("NOEXISTE"));
-    f->CampoValida(f->area.txtEdit2);
-    EXPECT_TRUE(f->estado.mHayError);
+    Vadoza::lineas(*f).area.txtEdit2.setText(QStringLiteral("NOEXISTE"));
+    Vadoza::lineas(*f).CampoValida(Vadoza::lineas(*f).area.txtEdit2);
+    EXPECT_TRUE(Vadoza::marco(*f).estado.mHayError);
     EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Codigo Inexistente"));
 }
 
 TEST_F(MenuEnFormulario, UltimosPreciosYList3)
 {
-    GrillaFlex &g = f->area.MSFlexGrid2;
+    GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
     g.setRows(2);
     g.fijarCeldaActual(1, ColArticulo::PrecioUnitario);
     g.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A1"));
     g.setTextMatrix(1, ColArticulo::PrecioUnitario, QStringLiteral("10"));
     QStringList pedidos;
-    f->menus->formularios[QStringLiteral("FrmMuestraUltimosPrecios")] = [](QWidget *) { return new QWidget; };
+    Vadoza::menus(*f).menus->formularios[QStringLiteral("FrmMuestraUltimosPrecios")] = [](QWidget *) {
+        return new QWidget;
+    };
     const auto elige = [&](double importe) {
         return [&pedidos, importe](QWidget *w) {
             pedidos << w->property("pIdArticulo").toString() + u'|' + w->property("pTC").toString();
@@ -263,11 +271,11 @@ TEST_F(MenuEnFormulario, UltimosPreciosYList3)
             return 1;
         };
     };
-    f->area.mModificaPrecio = false;
+    Vadoza::lineas(*f).area.mModificaPrecio = false;
     dialogos->alMostrar(elige(12.5));
     item("MnuUltimosPrecios")->trigger();
     EXPECT_EQ(g.TextMatrix(1, ColArticulo::PrecioUnitario), u"10");
-    f->area.mModificaPrecio = true;
+    Vadoza::lineas(*f).area.mModificaPrecio = true;
     dialogos->alMostrar(elige(0));
     item("MnuUltimosPrecios")->trigger();
     EXPECT_EQ(g.TextMatrix(1, ColArticulo::PrecioUnitario), u"10");
@@ -276,27 +284,28 @@ TEST_F(MenuEnFormulario, UltimosPreciosYList3)
     EXPECT_EQ(g.TextMatrix(1, ColArticulo::PrecioUnitario), u"12,5");
     EXPECT_EQ(pedidos.value(0), u"A1|FC");
     // Lines taken from other documents: nothing at all.
-    f->doc.mDesdeOtroCpte = true;
+    Vadoza::marco(*f).doc.mDesdeOtroCpte = true;
     item("MnuUltimosPrecios")->trigger();
     EXPECT_EQ(pedidos.size(), 3);
     EXPECT_TRUE(dialogos->inesperados().isEmpty())
         << describir(dialogos->inesperados().value(0)).toStdString();
 
     // List3: only Enter puts the price of the line into the editor.
-    f->menus->List3->addItem(QStringLiteral("01/02/2026 FC") + QString(400, u' ') + QStringLiteral("15,75"));
-    f->menus->List3->addItem(QStringLiteral("corta"));
-    f->menus->List3->setCurrentRow(0);
-    f->menus->List3->show();
+    Vadoza::menus(*f).menus->List3->addItem(QStringLiteral("01/02/2026 FC") + QString(400, u' ') +
+                                            QStringLiteral("15,75"));
+    Vadoza::menus(*f).menus->List3->addItem(QStringLiteral("corta"));
+    Vadoza::menus(*f).menus->List3->setCurrentRow(0);
+    Vadoza::menus(*f).menus->List3->show();
     std::int16_t tecla = 40;
-    f->menus->List3_KeyDown(tecla, 0);
-    EXPECT_FALSE(f->menus->List3->isHidden());
+    Vadoza::menus(*f).menus->List3_KeyDown(tecla, 0);
+    EXPECT_FALSE(Vadoza::menus(*f).menus->List3->isHidden());
     tecla = 13;
-    f->menus->List3_KeyDown(tecla, 0);
-    EXPECT_EQ(f->area.txtEdit2.text(), u"15,75");
-    EXPECT_TRUE(f->menus->List3->isHidden());
-    f->menus->List3->setCurrentRow(1);
-    f->menus->List3_KeyDown(tecla, 0);
-    EXPECT_EQ(f->area.txtEdit2.text(), QString());
+    Vadoza::menus(*f).menus->List3_KeyDown(tecla, 0);
+    EXPECT_EQ(Vadoza::lineas(*f).area.txtEdit2.text(), u"15,75");
+    EXPECT_TRUE(Vadoza::menus(*f).menus->List3->isHidden());
+    Vadoza::menus(*f).menus->List3->setCurrentRow(1);
+    Vadoza::menus(*f).menus->List3_KeyDown(tecla, 0);
+    EXPECT_EQ(Vadoza::lineas(*f).area.txtEdit2.text(), QString());
 }
 
 TEST_F(MenuEnFormulario, MensajesDeBaseMaestraYDeuda)
@@ -310,7 +319,7 @@ TEST_F(MenuEnFormulario, MensajesDeBaseMaestraYDeuda)
 
     ModGlobal::gUsaServidorTPV = true;
     campo("CUENTA", QStringLiteral("C1"));
-    f->menus->servicios.ObtieneSaldoCuenta = [](const QString &cuenta, const QString &) {
+    Vadoza::menus(*f).menus->servicios.ObtieneSaldoCuenta = [](const QString &cuenta, const QString &) {
         return cuenta == u"C1" ? 1500.5 : 0.0;
     };
     dialogos->responder(vbOK);
@@ -334,7 +343,7 @@ TEST_F(MenuEnFormulario, DetalleDeDeudaYBotonDeSaldoAbrenElDetalleDeLaCuenta)
             return 0;
         });
     item("MnuDetalleDeuda")->trigger();
-    f->CmdSaldo_Click();
+    Vadoza::encabezado(*f).CmdSaldo_Click();
     EXPECT_EQ(vistos, QStringList(2, QStringLiteral("FrmDetalleSaldoAnterior O'Brien")));
     EXPECT_TRUE(dialogos->inesperados().isEmpty())
         << describir(dialogos->inesperados().value(0)).toStdString();
@@ -342,7 +351,7 @@ TEST_F(MenuEnFormulario, DetalleDeDeudaYBotonDeSaldoAbrenElDetalleDeLaCuenta)
 
 TEST_F(MenuEnFormulario, QrCanceladoNoEntraNadaYAceptadoFijaLaObservacion)
 {
-    const int filas = f->area.MSFlexGrid2.Rows();
+    const int filas = Vadoza::lineas(*f).area.MSFlexGrid2.Rows();
     dialogos->alMostrar([](QWidget *w) {
         auto *q = static_cast<FrmImportar *>(w);
         q->txtqr->setPlainText(QStringLiteral("Observacion de la sucursal\nA1"));
@@ -350,7 +359,7 @@ TEST_F(MenuEnFormulario, QrCanceladoNoEntraNadaYAceptadoFijaLaObservacion)
         return 0;
     });
     item("MnuQR")->trigger();
-    EXPECT_EQ(f->area.MSFlexGrid2.Rows(), filas);
+    EXPECT_EQ(Vadoza::lineas(*f).area.MSFlexGrid2.Rows(), filas);
     EXPECT_TRUE(campo("CONCEPTO").isEmpty());
 
     dialogos->alMostrar([](QWidget *w) {
@@ -362,20 +371,20 @@ TEST_F(MenuEnFormulario, QrCanceladoNoEntraNadaYAceptadoFijaLaObservacion)
     });
     item("MnuQR")->trigger();
     EXPECT_EQ(campo("CONCEPTO"), QStringLiteral("Observacion de la sucursal"));
-    EXPECT_EQ(f->area.MSFlexGrid2.TextMatrix(filas - 1, ColArticulo::Codigo), u"A1");
-    EXPECT_FALSE(f->area.mCargaAutomatica);
+    EXPECT_EQ(Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(filas - 1, ColArticulo::Codigo), u"A1");
+    EXPECT_FALSE(Vadoza::lineas(*f).area.mCargaAutomatica);
 }
 
 TEST_F(MenuEnFormulario, CajonDeshabilitadoNoImprimeNiRegistra)
 {
     int impresiones = 0;
-    f->menus->servicios.ImprimeInforme = [&](const QString &informe) {
+    Vadoza::menus(*f).menus->servicios.ImprimeInforme = [&](const QString &informe) {
         EXPECT_EQ(informe, u"AC80MM");
         ++impresiones;
         return true;
     };
     item("MnuComprobante6")->setEnabled(false);
-    f->menus->MnuComprobante6_Click();
+    Vadoza::menus(*f).menus->MnuComprobante6_Click();
     EXPECT_EQ(impresiones, 0);
     item("MnuComprobante6")->setEnabled(true);
     item("MnuComprobante6")->trigger();
@@ -389,7 +398,7 @@ TEST_F(MenuEnFormulario, EquipoYBorradorDeCarga)
 {
     // The equipment picture: the equipment program through the launcher, its code as the parameter.
     campo("CodigoMant", QStringLiteral("  12"));
-    f->menus->ImgMant_Click();
+    Vadoza::menus(*f).menus->ImgMant_Click();
     ASSERT_EQ(inicios.size(), 1);
     EXPECT_EQ(inicios[0].programa, programa(Ventas::ProgramaEquipos));
     EXPECT_TRUE(
@@ -402,11 +411,11 @@ TEST_F(MenuEnFormulario, EquipoYBorradorDeCarga)
     hoja.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A1"));
     hoja.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("3"));
     QPointer<QWidget> picker;
-    f->menus->formularios[QStringLiteral("FrmConsArticulos")] = [&](QWidget *) {
+    Vadoza::menus(*f).menus->formularios[QStringLiteral("FrmConsArticulos")] = [&](QWidget *) {
         picker = new QWidget;
         return picker.data();
     };
-    f->menus->servicios.HojaDeCarga = [&](QWidget *) { return &hoja; };
+    Vadoza::menus(*f).menus->servicios.HojaDeCarga = [&](QWidget *) { return &hoja; };
     // The header's codes exist: each validated line checks them again.
     ejecutar(
         *db,
@@ -424,16 +433,16 @@ TEST_F(MenuEnFormulario, EquipoYBorradorDeCarga)
     EXPECT_EQ(picker->property("jDeposito").toString(), u"1");
     EXPECT_EQ(picker->property("IDLISTA").toString(), u"2");
     EXPECT_TRUE(picker->property("EsVadoza").toBool());
-    const int filas = f->area.MSFlexGrid2.Rows();
-    f->menus->ObtieneBorrador(picker);
-    EXPECT_EQ(f->area.MSFlexGrid2.TextMatrix(filas - 1, ColArticulo::Codigo), u"A1");
-    EXPECT_EQ(f->area.MSFlexGrid2.Rows(), filas + 1);
-    EXPECT_EQ(f->area.txtEdit2.text(), u"3");
+    const int filas = Vadoza::lineas(*f).area.MSFlexGrid2.Rows();
+    Vadoza::menus(*f).menus->ObtieneBorrador(picker);
+    EXPECT_EQ(Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(filas - 1, ColArticulo::Codigo), u"A1");
+    EXPECT_EQ(Vadoza::lineas(*f).area.MSFlexGrid2.Rows(), filas + 1);
+    EXPECT_EQ(Vadoza::lineas(*f).area.txtEdit2.text(), u"3");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     // A picker not opened from this form hands nothing over.
     picker->setProperty("DesdeForm", false);
-    f->menus->ObtieneBorrador(picker);
-    EXPECT_EQ(f->area.MSFlexGrid2.Rows(), filas + 1);
+    Vadoza::menus(*f).menus->ObtieneBorrador(picker);
+    EXPECT_EQ(Vadoza::lineas(*f).area.MSFlexGrid2.Rows(), filas + 1);
     picker->close();
 }
 
@@ -442,21 +451,21 @@ TEST_F(MenuEnFormulario, EquipoYBorradorDeCarga)
 // through the form's own line entry, the header taking the order form's warehouse and list.
 TEST_F(MenuEnFormulario, BarraDePedidos)
 {
-    ASSERT_NE(f->findChild<QToolBar *>(QStringLiteral("TBPedidos")), nullptr);
-    EXPECT_EQ(f->TBPedidosBotones[0]->objectName(), u"Reposicion");
-    EXPECT_EQ(f->TBPedidosBotones[0]->toolTip(), u"[F6] Filtros");
-    EXPECT_EQ(f->TBPedidosBotones[1]->objectName(), u"TomaPedido");
-    EXPECT_EQ(f->TBPedidosBotones[1]->toolTip(), u"Cargar desde Toma de Pedidos");
+    ASSERT_NE(Vadoza::ventana(*f).findChild<QToolBar *>(QStringLiteral("TBPedidos")), nullptr);
+    EXPECT_EQ(Vadoza::menus(*f).TBPedidosBotones[0]->objectName(), u"Reposicion");
+    EXPECT_EQ(Vadoza::menus(*f).TBPedidosBotones[0]->toolTip(), u"[F6] Filtros");
+    EXPECT_EQ(Vadoza::menus(*f).TBPedidosBotones[1]->objectName(), u"TomaPedido");
+    EXPECT_EQ(Vadoza::menus(*f).TBPedidosBotones[1]->toolTip(), u"Cargar desde Toma de Pedidos");
     EXPECT_EQ(item("MnuInsertar")->shortcut(), QKeySequence(Qt::Key_F6));
-    f->SSTab1->setCurrentIndex(0);
-    f->pedidos->mCancelaCarga = true;
+    Vadoza::lineas(*f).SSTab1->setCurrentIndex(0);
+    Vadoza::lineas(*f).pedidos->mCancelaCarga = true;
     // F6 offers the two options; a closed menu leads to the automatic one's confirmation.
     dialogos->responder(vbNo);
     item("MnuInsertar")->trigger();
     EXPECT_EQ(dialogos->ultimo().titulo, u"ATENCIÓN");
-    EXPECT_EQ(f->SSTab1->currentIndex(), 1);
-    EXPECT_FALSE(f->pedidos->mCancelaCarga);
-    EXPECT_EQ(f->vistaReposicion->parentWidget(), f->frmInfoRep);
+    EXPECT_EQ(Vadoza::lineas(*f).SSTab1->currentIndex(), 1);
+    EXPECT_FALSE(Vadoza::lineas(*f).pedidos->mCancelaCarga);
+    EXPECT_EQ(Vadoza::lineas(*f).vistaReposicion->parentWidget(), Vadoza::lineas(*f).frmInfoRep);
 
     ejecutar(*db,
              QStringLiteral("INSERT INTO V_MV_FORMPEDIDOS (IdFormPedido, Renglon, DepositoLocal, idLista, "
@@ -464,17 +473,18 @@ TEST_F(MenuEnFormulario, BarraDePedidos)
                  .arg(DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(QStringLiteral("A1"), 25)))));
     fijarMostrarFrmFiltrosCarga(
         [](PedidoFiltrosCarga &p) { p.Where = QStringLiteral(" where IdFormPedido in (3) "); });
-    const int fila = f->area.MSFlexGrid2.Rows() - 1;
+    const int fila = Vadoza::lineas(*f).area.MSFlexGrid2.Rows() - 1;
     // Orders are taken on an order note only: an invoice leaves the button off.
-    EXPECT_FALSE(f->TBPedidosBotones[1]->isEnabled());
-    f->TBPedidosBotones[1]->setEnabled(true);
-    f->TBPedidosBotones[1]->trigger();
-    EXPECT_EQ(f->area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed(), u"A1");
-    EXPECT_EQ(ToziJix2::TextoAImporte(f->area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Cantidad)),
-              Moneda(4));
+    EXPECT_FALSE(Vadoza::menus(*f).TBPedidosBotones[1]->isEnabled());
+    Vadoza::menus(*f).TBPedidosBotones[1]->setEnabled(true);
+    Vadoza::menus(*f).TBPedidosBotones[1]->trigger();
+    EXPECT_EQ(Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed(), u"A1");
+    EXPECT_EQ(
+        ToziJix2::TextoAImporte(Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Cantidad)),
+        Moneda(4));
     EXPECT_EQ(campo("IDDEPOSITO"), u"1");
     EXPECT_EQ(campo("IDLISTA"), u"");
-    EXPECT_FALSE(f->area.mCargaAutomatica);
+    EXPECT_FALSE(Vadoza::lineas(*f).area.mCargaAutomatica);
 }
 
 // "Verificar numeracion eFC" runs the electronic numbering check: without the e-invoice settings it

@@ -2,6 +2,9 @@
 // header widgets from the type's book, and the type click's electronic point of sale marks the
 // form's document object.
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
@@ -33,43 +36,46 @@ protected:
                  QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, MODIFICANUMERACION, "
                                 "A_SUC_DEFAULT, A_ULTIMO_NRO, A_NRO_HASTA) VALUES ('FC', 1, 'AB', 'NO', 2, "
                                 "41, 99999999)"));
-        f.estado.pLlamadaInterna = true;
-        f.pasosDescarga.GuardaAnchosGrilla = [] {};
-        f.pasosDescarga.GuardaConfigForm = [] {};
-        f.pasosDescarga.FinalizarAplicacion = [] {};
-        f.pasosDescarga.FinDelPrograma = [] {};
+        Vadoza::marco(f).estado.pLlamadaInterna = true;
+        Vadoza::marco(f).pasosDescarga.GuardaAnchosGrilla = [] {};
+        Vadoza::marco(f).pasosDescarga.GuardaConfigForm = [] {};
+        Vadoza::marco(f).pasosDescarga.FinalizarAplicacion = [] {};
+        Vadoza::marco(f).pasosDescarga.FinDelPrograma = [] {};
     }
     QLineEdit *caja(const char *dataField)
     {
-        return f.txtfields[std::size_t(f.estado.IndiceCampo(QLatin1String(dataField)))];
+        return Vadoza::encabezado(f)
+            .txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QLatin1String(dataField)))];
     }
-    FrmMvVadoza f;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
 };
 
 TEST_F(NumeracionEnFormulario, ElFormularioNumeraYBuscaElPuntoElectronico)
 {
-    f.Load(entornoDeFacturaElectronica());
+    Vadoza::marco(f).Load(entornoDeFacturaElectronica());
     DialogosDePrueba dialogos;
-    f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
-    f.estado.CmbTC = {Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))};
-    f.estado.ListIndex = 0;
-    f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("CONDICIONIVA")))].Text =
-        QStringLiteral("1");
-    ASSERT_TRUE(f.AsignarNumeroComprobante);
-    f.AsignarNumeroComprobante(false);
+    Vadoza::marco(f).ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+    Vadoza::marco(f).estado.CmbTC = {Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))};
+    Vadoza::marco(f).estado.ListIndex = 0;
+    Vadoza::marco(f)
+        .estado.txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QStringLiteral("CONDICIONIVA")))]
+        .Text = QStringLiteral("1");
+    ASSERT_TRUE(Vadoza::encabezado(f).AsignarNumeroComprobante);
+    Vadoza::encabezado(f).AsignarNumeroComprobante(false);
     EXPECT_EQ(caja("SUCURSAL")->text() + caja("NUMERO")->text() + caja("LETRA")->text(),
               QStringLiteral("000200000041A"));
     EXPECT_FALSE(caja("NUMERO")->isEnabled());
 
-    f.estado.CmbTC = {Ventas::ItemTC(QStringLiteral("E-Factura"), QStringLiteral("EFC"))};
-    f.estado.ListIndex = 0;
-    f.estado.FNTC();
-    f.cmn.esElectronica = false;
-    ASSERT_TRUE(f.estado.seams.SucursalEFC);
-    f.estado.seams.SucursalEFC();
+    Vadoza::marco(f).estado.CmbTC = {Ventas::ItemTC(QStringLiteral("E-Factura"), QStringLiteral("EFC"))};
+    Vadoza::marco(f).estado.ListIndex = 0;
+    Vadoza::marco(f).estado.FNTC();
+    Vadoza::lineas(f).cmn.esElectronica = false;
+    ASSERT_TRUE(Vadoza::marco(f).estado.seams.SucursalEFC);
+    Vadoza::marco(f).estado.seams.SucursalEFC();
     EXPECT_EQ(caja("SUCURSAL")->text(), QStringLiteral("0003"));
-    EXPECT_TRUE(f.cmn.esElectronica);
-    EXPECT_EQ(f.lanzamiento.mPuntoVentaEFC, QStringLiteral("0003"));
+    EXPECT_TRUE(Vadoza::lineas(f).cmn.esElectronica);
+    EXPECT_EQ(Vadoza::marco(f).lanzamiento.mPuntoVentaEFC, QStringLiteral("0003"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "db/modglobal_sesion.h"
 #include "platform/botones_vb.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario_demo_prueba.h"
 #include "support/dialogos_prueba.h"
 
@@ -17,7 +18,7 @@ protected:
     {
         prueba::FormularioEnDemo::SetUp();
         abrir(prueba::sinAjustes, {"FC"});
-        f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+        Vadoza::marco(f).ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
     }
 };
 
@@ -26,15 +27,15 @@ TEST_F(NumeroEnFormulario, LetraDeUnaFacturaGuardadaLaCargaParaModificarla)
     ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, "
                                  "LETRA, FECHA, CUENTA, NOMBRE) VALUES ('FC', '000100000050B', 0, '0001', "
                                  "'00000050', 'B', '2026-03-02', 'C002', 'FERRETERIA SAN MARTIN')"));
-    f.estado.mModificacionFacturas = true;
-    f.doc.mCargaDesdePendientes = true;
+    Vadoza::marco(f).estado.mModificacionFacturas = true;
+    Vadoza::marco(f).doc.mCargaDesdePendientes = true;
     campo("SUCURSAL") = QStringLiteral("0001");
     campo("NUMERO") = QStringLiteral("00000050");
     DialogosDePrueba dialogos;
     EXPECT_TRUE(teclear("LETRA", QStringLiteral("B")));
     EXPECT_EQ(campo("CUENTA"), QStringLiteral("C002"));
     EXPECT_EQ(campo("Nombre"), QStringLiteral("FERRETERIA SAN MARTIN"));
-    EXPECT_FALSE(f.doc.mCargaDesdePendientes);
+    EXPECT_FALSE(Vadoza::marco(f).doc.mCargaDesdePendientes);
 }
 
 } // namespace

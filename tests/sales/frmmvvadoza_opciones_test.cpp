@@ -3,6 +3,9 @@
 // trap, and the supplier-debit batch driving the form with a recording pick-up and save (on a
 // database of this run's engine, which the account validation of each record reads).
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 
 #include "sales/arranque/tipos_comprobante.h"
 #include "sales/formulario/frmcptexlote.h"
@@ -36,8 +39,8 @@ protected:
         ModGlobal::gUsaServidorTPV = false;
         Ventas::gModoSilencioso = false;
         Ventas::gDebitosAutomaticosEnCurso = false;
-        f.estado.pLlamadaInterna = true;
-        Ventas::ServiciosCarga &s = f.serviciosCarga;
+        Vadoza::marco(f).estado.pLlamadaInterna = true;
+        Ventas::ServiciosCarga &s = Vadoza::marco(f).serviciosCarga;
         s.UsaServidorTPV = [this] { return usaServidor; };
         s.VerificaTPVenta = [] {};
         s.EsAgenteRetPerc = [] { return false; };
@@ -45,18 +48,19 @@ protected:
         s.CmbTC_KeyDown = [this](std::int16_t &k, std::int16_t) { teclas << k; };
         s.VerificaNumeracionAFIP = [this](QString &tipo) { numeraciones << tipo; };
         s.RecogeNCPendiente = [this] {
-            recogidas << f.loteDebitos.mDebitoTC + u'|' + f.loteDebitos.mDebitoCpte;
+            recogidas << Vadoza::marco(f).loteDebitos.mDebitoTC + u'|' +
+                             Vadoza::marco(f).loteDebitos.mDebitoCpte;
             enCurso = Ventas::gDebitosAutomaticosEnCurso;
         };
         s.Grabar = [this] {
             ++grabados;
-            if (cancelarAlGrabar && f.progresoLote)
-                f.progresoLote->CmdCancelar->click();
+            if (cancelarAlGrabar && Vadoza::marco(f).progresoLote)
+                Vadoza::marco(f).progresoLote->CmdCancelar->click();
         };
-        f.pasosDescarga.GuardaConfigForm = [] {};
-        f.pasosDescarga.FinalizarAplicacion = [] {};
-        f.pasosDescarga.Ocultar = [this] { ++descargas; };
-        f.pasosDescarga.FinDelPrograma = [] {};
+        Vadoza::marco(f).pasosDescarga.GuardaConfigForm = [] {};
+        Vadoza::marco(f).pasosDescarga.FinalizarAplicacion = [] {};
+        Vadoza::marco(f).pasosDescarga.Ocultar = [this] { ++descargas; };
+        Vadoza::marco(f).pasosDescarga.FinDelPrograma = [] {};
     }
     void TearDown() override
     {
@@ -81,18 +85,19 @@ protected:
     // Loads another form with this fixture's doubles.
     void cargarEn(FrmMvVadoza &g, const QString &parametro, bool soloFC = false)
     {
-        g.estado.pLlamadaInterna = true;
+        Vadoza::marco(g).estado.pLlamadaInterna = true;
         if (&g != &f) {
-            g.serviciosCarga = f.serviciosCarga;
-            g.pasosDescarga = f.pasosDescarga;
+            Vadoza::marco(g).serviciosCarga = Vadoza::marco(f).serviciosCarga;
+            Vadoza::marco(g).pasosDescarga = Vadoza::marco(f).pasosDescarga;
         }
-        g.estado.gLineaDeComando = QStringLiteral("@ParametroAdicional=") + parametro + u';';
-        g.Load(entorno(soloFC));
+        Vadoza::marco(g).estado.gLineaDeComando = QStringLiteral("@ParametroAdicional=") + parametro + u';';
+        Vadoza::marco(g).Load(entorno(soloFC));
     }
     void cargar(const QString &parametro) { cargarEn(f, parametro); }
-    QString codigoActual() const { return Ventas::CodigoDeItem(f.CmbTC->currentText()); }
+    QString codigoActual() const { return Ventas::CodigoDeItem(Vadoza::encabezado(f).CmbTC->currentText()); }
 
-    FrmMvVadoza f;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
     QHash<QString, QString> ajustes;
     bool usaServidor = false;
     bool cancelarAlGrabar = false;
@@ -114,8 +119,9 @@ protected:
         db->gCnn().Execute(
             QStringLiteral("INSERT INTO V_TA_Cpra_Vta (IDCOND_CPRA_VTA, DESCRIPCION, "
                            "CantidadDias, HabilitadoPara) VALUES ('   1', 'CONTADO', 0, 'VC')"));
-        f.serviciosCarga.EsAgenteRetPerc = [] { return false; };
-        f.ExisteCliPro = [this](const QString &, const QString &cuenta, int, ADODB::Recordset &rs) {
+        Vadoza::marco(f).serviciosCarga.EsAgenteRetPerc = [] { return false; };
+        Vadoza::encabezado(f).ExisteCliPro = [this](const QString &, const QString &cuenta, int,
+                                                    ADODB::Recordset &rs) {
             QString sql = QStringLiteral("SELECT '%1' AS CODIGO, 'PROVEEDOR %1' AS RAZON_SOCIAL")
                               .arg(QString(cuenta).remove(u'\''));
             for (const char *columna : {"BLOQUEO",
@@ -154,45 +160,47 @@ TEST_F(CargaOpciones, NpEligeElPedidoYPulsaEnterEnElCombo)
     cargar(QStringLiteral("np"));
     EXPECT_EQ(codigoActual(), QStringLiteral("NP"));
     EXPECT_EQ(teclas, QList<std::int16_t>{13});
-    EXPECT_TRUE(f.CmbTC->isEnabled());
+    EXPECT_TRUE(Vadoza::encabezado(f).CmbTC->isEnabled());
 }
 
 TEST_F(CargaOpciones, EnComodatoAgregaSuTipoAlFinalDeLaLista)
 {
-    FrmMvVadoza g;
+    Vadoza::Formulario gPropio = Vadoza::crear();
+    FrmMvVadoza &g = *gPropio;
     cargarEn(g, QString());
-    const int general = g.CmbTC->count();
+    const int general = Vadoza::encabezado(g).CmbTC->count();
     cargar(QStringLiteral("EnComodato"));
-    EXPECT_EQ(f.CmbTC->count(), general + 1);
-    EXPECT_EQ(f.CmbTC->itemText(f.CmbTC->count() - 1),
+    EXPECT_EQ(Vadoza::encabezado(f).CmbTC->count(), general + 1);
+    EXPECT_EQ(Vadoza::encabezado(f).CmbTC->itemText(Vadoza::encabezado(f).CmbTC->count() - 1),
               QStringLiteral("Remito Comodato") + QString(30, u' ') + QStringLiteral("RM"));
-    EXPECT_EQ(f.CmbTC->currentIndex(), f.CmbTC->count() - 1);
-    EXPECT_FALSE(f.CmbTC->isEnabled());
-    EXPECT_TRUE(f.mEnComodato);
+    EXPECT_EQ(Vadoza::encabezado(f).CmbTC->currentIndex(), Vadoza::encabezado(f).CmbTC->count() - 1);
+    EXPECT_FALSE(Vadoza::encabezado(f).CmbTC->isEnabled());
+    EXPECT_TRUE(Vadoza::marco(f).mEnComodato);
 }
 
 TEST_F(CargaOpciones, TituloDelModoHastaQueSeEligeElTipo)
 {
     QString titulo; // as the currency step, right after the caption, sees it
-    f.serviciosCarga.CargaComboMonedas = [&] { titulo = f.windowTitle(); };
-    f.PEsModificacionCpte = true;
+    Vadoza::marco(f).serviciosCarga.CargaComboMonedas = [&] { titulo = Vadoza::ventana(f).windowTitle(); };
+    Vadoza::marco(f).PEsModificacionCpte = true;
     cargar(QStringLiteral("RemitosReparto"));
     EXPECT_EQ(titulo, QStringLiteral("Carga de Comprobantes - REMITOS PARA REPARTO"));
 
-    FrmMvVadoza g;
-    f.serviciosCarga.CargaComboMonedas = [&] { titulo = g.windowTitle(); };
+    Vadoza::Formulario gPropio = Vadoza::crear();
+    FrmMvVadoza &g = *gPropio;
+    Vadoza::marco(f).serviciosCarga.CargaComboMonedas = [&] { titulo = Vadoza::ventana(g).windowTitle(); };
     cargarEn(g, QStringLiteral("DevolucionProveedores"));
     EXPECT_EQ(titulo, QStringLiteral("Carga de Comprobantes DEVOLUCION A PROVEEDORES"));
-    EXPECT_NE(g.windowTitle(), titulo) << "the type's selection puts its own caption";
+    EXPECT_NE(Vadoza::ventana(g).windowTitle(), titulo) << "the type's selection puts its own caption";
 }
 
 TEST_F(CargaOpciones, RecDejaUnSoloTipo)
 {
     cargar(QStringLiteral("REC"));
-    ASSERT_EQ(f.CmbTC->count(), 1);
-    EXPECT_EQ(f.CmbTC->itemText(0),
+    ASSERT_EQ(Vadoza::encabezado(f).CmbTC->count(), 1);
+    EXPECT_EQ(Vadoza::encabezado(f).CmbTC->itemText(0),
               QStringLiteral("Recepción de Equipo") + QString(30, u' ') + QStringLiteral("REC"));
-    EXPECT_FALSE(f.CmbTC->isEnabled());
+    EXPECT_FALSE(Vadoza::encabezado(f).CmbTC->isEnabled());
 }
 
 TEST_F(CargaOpciones, AjustesDeLaCarga)
@@ -202,11 +210,11 @@ TEST_F(CargaOpciones, AjustesDeLaCarga)
                {QStringLiteral("RutaImagenes"), QStringLiteral("   ")}};
     ModGlobal::gUsaMultilesMonedas = true;
     cargar(QString());
-    EXPECT_TRUE(f.ChkLote->isHidden());
+    EXPECT_TRUE(Vadoza::lineas(f).ChkLote->isHidden());
     EXPECT_EQ(moneda, 1);
-    EXPECT_EQ(f.panelImagen->reglas.mRutaImagenes, QStringLiteral("Imagenes\\ImagenesWeb\\"));
-    EXPECT_EQ(f.opciones.mCodPidePrecio, QStringLiteral("A"));
-    EXPECT_TRUE(f.LblMsj->text().isEmpty()) << "no point-of-sale server";
+    EXPECT_EQ(Vadoza::marco(f).panelImagen->reglas.mRutaImagenes, QStringLiteral("Imagenes\\ImagenesWeb\\"));
+    EXPECT_EQ(Vadoza::marco(f).opciones.mCodPidePrecio, QStringLiteral("A"));
+    EXPECT_TRUE(Vadoza::lineas(f).LblMsj->text().isEmpty()) << "no point-of-sale server";
 }
 
 TEST_F(CargaOpciones, PideSerieMuestraElLoteTildado)
@@ -214,8 +222,8 @@ TEST_F(CargaOpciones, PideSerieMuestraElLoteTildado)
     ajustes = {{QStringLiteral("UsaNroLote"), QStringLiteral("NO")},
                {QStringLiteral("PideSerie"), QStringLiteral("si")}};
     cargar(QString());
-    EXPECT_FALSE(f.ChkLote->isHidden());
-    EXPECT_TRUE(f.ChkLote->isChecked());
+    EXPECT_FALSE(Vadoza::lineas(f).ChkLote->isHidden());
+    EXPECT_TRUE(Vadoza::lineas(f).ChkLote->isChecked());
     EXPECT_EQ(moneda, -1) << "without multi-currency the combo keeps its first currency";
 }
 
@@ -225,9 +233,10 @@ TEST_F(CargaOpciones, NumeracionElectronicaSoloFueraDeLosModosDeUnTipo)
     cargar(QStringLiteral("SoloRemitos"));
     EXPECT_TRUE(numeraciones.isEmpty());
 
-    FrmMvVadoza g; // an invoice type selected in the general list
+    Vadoza::Formulario gPropio = Vadoza::crear();
+    FrmMvVadoza &g = *gPropio; // an invoice type selected in the general list
     cargarEn(g, QString(), true);
-    EXPECT_EQ(g.estado.FNTC(), QStringLiteral("FC"));
+    EXPECT_EQ(Vadoza::marco(g).estado.FNTC(), QStringLiteral("FC"));
     EXPECT_EQ(numeraciones, QStringList{QString()});
 }
 
@@ -238,39 +247,40 @@ TEST_F(CargaOpciones, ServidorDePuntoDeVentaNoConectado)
                {QStringLiteral("TPV_DBNAME"), QStringLiteral("  central ")}};
     cargar(QString());
     EXPECT_TRUE(ModGlobal::gUsaServidorTPV);
-    EXPECT_EQ(f.LblMsj->text(), QStringLiteral("NO CONECTADO Srv:  srv  db: central"));
+    EXPECT_EQ(Vadoza::lineas(f).LblMsj->text(), QStringLiteral("NO CONECTADO Srv:  srv  db: central"));
 }
 
 TEST_F(CargaOpciones, ImagenOArchivoFaltanteSeSaltanSinMensajeYAbortarTermina)
 {
     {
         DialogosDePrueba dialogos;
-        f.serviciosCarga.EsAgenteRetPerc = []() -> bool {
+        Vadoza::marco(f).serviciosCarga.EsAgenteRetPerc = []() -> bool {
             throw ErrorVB(481, QStringLiteral("Imagen no válida"));
         };
-        f.serviciosCarga.CargaComboMonedas = [] {
+        Vadoza::marco(f).serviciosCarga.CargaComboMonedas = [] {
             throw ErrorVB(53, QStringLiteral("No se encontró el archivo"));
         };
         cargar(QString());
-        EXPECT_NE(f.LblUneg, nullptr) << "the load went on to its last steps";
+        EXPECT_NE(Vadoza::encabezado(f).LblUneg, nullptr) << "the load went on to its last steps";
     }
     DialogosDePrueba dialogos;
     dialogos->responder(vbAbort);
-    FrmMvVadoza g;
-    f.serviciosCarga.EsAgenteRetPerc = []() -> bool {
+    Vadoza::Formulario gPropio = Vadoza::crear();
+    FrmMvVadoza &g = *gPropio;
+    Vadoza::marco(f).serviciosCarga.EsAgenteRetPerc = []() -> bool {
         throw ErrorVB(5, QStringLiteral("Argumento no válido"));
     };
-    f.serviciosCarga.CargaComboMonedas = {};
+    Vadoza::marco(f).serviciosCarga.CargaComboMonedas = {};
     cargarEn(g, QString());
-    EXPECT_EQ(g.LblUneg, nullptr) << "Abort ends the load";
+    EXPECT_EQ(Vadoza::encabezado(g).LblUneg, nullptr) << "Abort ends the load";
     EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("Form_Load")));
 }
 
 TEST_F(CargaOpciones, SinRegistrosNoHayLote)
 {
     cargar(QStringLiteral("DebitosProveedores"));
-    EXPECT_TRUE(f.estado.mDebitosProveedores);
-    EXPECT_EQ(f.progresoLote, nullptr);
+    EXPECT_TRUE(Vadoza::marco(f).estado.mDebitosProveedores);
+    EXPECT_EQ(Vadoza::marco(f).progresoLote, nullptr);
     EXPECT_EQ(grabados, 0);
 }
 
@@ -282,23 +292,25 @@ TEST_F(LoteDebitos, LoteDeDosDebitosRecogeGrabaYMuestraElProgreso)
     EXPECT_TRUE(enCurso);
     EXPECT_EQ(grabados, 2);
     EXPECT_FALSE(Ventas::gDebitosAutomaticosEnCurso);
-    EXPECT_EQ(f.txtfields[0]->text(), QStringLiteral("4567"));
-    ASSERT_NE(f.progresoLote, nullptr);
-    EXPECT_EQ(f.progresoLote->windowTitle(), QStringLiteral("Procesando . . ."));
-    const GrillaFlex &izq = f.progresoLote->MSFlexGrid1;
-    const GrillaFlex &der = f.progresoLote->MSFlexGrid2;
+    EXPECT_EQ(Vadoza::encabezado(f).txtfields[0]->text(), QStringLiteral("4567"));
+    ASSERT_NE(Vadoza::marco(f).progresoLote, nullptr);
+    EXPECT_EQ(Vadoza::marco(f).progresoLote->windowTitle(), QStringLiteral("Procesando . . ."));
+    const GrillaFlex &izq = Vadoza::marco(f).progresoLote->MSFlexGrid1;
+    const GrillaFlex &der = Vadoza::marco(f).progresoLote->MSFlexGrid2;
     ASSERT_EQ(izq.Rows(), 3);
     ASSERT_EQ(der.Rows(), 3);
     EXPECT_EQ(izq.TextMatrix(1, 0), QStringLiteral("NC"));
     EXPECT_EQ(izq.TextMatrix(2, 1), QStringLiteral("000200000055B"));
     QString numero;
     for (const char *c : {"Sucursal", "Numero", "Letra"})
-        numero += f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QLatin1String(c)))].Text;
+        numero += Vadoza::marco(f)
+                      .estado.txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QLatin1String(c)))]
+                      .Text;
     for (int fila : {1, 2}) {
         EXPECT_EQ(der.TextMatrix(fila, 0), QStringLiteral("ND"));
         EXPECT_EQ(der.TextMatrix(fila, 1), numero);
     }
-    EXPECT_NE(f.LblUneg, nullptr) << "the load goes on after the batch";
+    EXPECT_NE(Vadoza::encabezado(f).LblUneg, nullptr) << "the load goes on after the batch";
 }
 
 TEST_F(LoteDebitos, CancelarEnElProgresoParaTrasElRegistroYTerminaLaCarga)
@@ -306,10 +318,10 @@ TEST_F(LoteDebitos, CancelarEnElProgresoParaTrasElRegistroYTerminaLaCarga)
     cancelarAlGrabar = true;
     cargar(QStringLiteral("DebitosProveedores") + R1 + R2);
     EXPECT_EQ(grabados, 1);
-    EXPECT_TRUE(f.CancelNDAuto);
+    EXPECT_TRUE(Vadoza::marco(f).CancelNDAuto);
     EXPECT_EQ(descargas, 1) << "the form's unload ran";
     EXPECT_FALSE(Ventas::gDebitosAutomaticosEnCurso);
-    EXPECT_EQ(f.LblUneg, nullptr) << "the load ended with the batch";
+    EXPECT_EQ(Vadoza::encabezado(f).LblUneg, nullptr) << "the load ended with the batch";
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include "sales/arranque/tipos_comprobante.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_grabacion.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario_demo_prueba.h"
 #include "sales/totales/modelo_totales.h"
 #include "sales/totales/modmediosdepago.h"
@@ -38,8 +41,8 @@ protected:
         ModGlobal::gUnidadNegocio = QStringLiteral("   1");
         precios = Ventas::fijarPreciosLineas(std::make_unique<SinRecalcularLineas>());
         abrir(Ventas::LectorCfg(), {"FC"});
-        f.estado.CmbTC = {Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))};
-        f.estado.SeleccionaTC(0);
+        Vadoza::marco(f).estado.CmbTC = {Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))};
+        Vadoza::marco(f).estado.SeleccionaTC(0);
     }
     void TearDown() override
     {
@@ -80,7 +83,7 @@ TEST_F(PeriodoEnFormulario, LaFacturaContadoYSuReciboSeAsientanEnElPeriodo)
     dialogo->MSFlexGrid2.setRows(2);
     dialogo->MSFlexGrid2.setTextMatrix(1, ModMediosDePago::ColCpte, QStringLiteral("EF"));
     dialogo->MSFlexGrid2.setTextMatrix(1, ModMediosDePago::ColImporte, QStringLiteral("94380"));
-    f.serviciosGrabar.Totalizar = [dialogo](clsTotales &t, Ventas::LlamadaTotalizar &) {
+    Vadoza::grabacion(f).serviciosGrabar.Totalizar = [dialogo](clsTotales &t, Ventas::LlamadaTotalizar &) {
         t.Aceptar = true;
         t.FrmMvVTotales = dialogo;
         t.mTotal = t.mTotalDebitos = t.mTotalCobrado = Moneda(94380);
@@ -108,9 +111,9 @@ TEST_F(PeriodoEnFormulario, LaFacturaContadoYSuReciboSeAsientanEnElPeriodo)
     {
         DialogosDePrueba d; // no message: the header's checks find what they need
         QString tecla = QStringLiteral("GRABAR");
-        f.UtilJix1_click(tecla);
+        Vadoza::menus(f).UtilJix1_click(tecla);
     }
-    ASSERT_FALSE(f.estado.mHayError);
+    ASSERT_FALSE(Vadoza::marco(f).estado.mHayError);
 
     EXPECT_EQ(
         filas(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000001B' "

@@ -5,6 +5,9 @@
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/formulario/frmclaveautorizacion.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_grabacion.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "startup/autorizacion.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
@@ -24,7 +27,7 @@ class FrmMvVadozaPoliticas : public prueba::ConEsquema {
 protected:
     void lineaCodificada(FrmMvVadoza &f)
     {
-        GrillaFlex &g = f.area.MSFlexGrid2;
+        GrillaFlex &g = Vadoza::lineas(f).area.MSFlexGrid2;
         g.setCols(ColArticulo::Columnas);
         g.setRows(2);
         g.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A1"));
@@ -35,7 +38,8 @@ protected:
 
 TEST_F(FrmMvVadozaPoliticas, LaVentanaEnviaLeeYAcepta)
 {
-    FrmMvVadoza f;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
     lineaCodificada(f);
     QString tc = QStringLiteral("FC"), id = QStringLiteral("000100000012A");
     {
@@ -60,7 +64,7 @@ TEST_F(FrmMvVadozaPoliticas, LaVentanaEnviaLeeYAcepta)
             return int(frm->result());
         });
         dialogos->responder(vbOK); // "Solicitud de Autorizacion enviada...!"
-        EXPECT_TRUE(f.ClaveAutorizacion(tc, id));
+        EXPECT_TRUE(Vadoza::grabacion(f).ClaveAutorizacion(tc, id));
     }
     {
         // Closed without an answer.
@@ -71,7 +75,7 @@ TEST_F(FrmMvVadozaPoliticas, LaVentanaEnviaLeeYAcepta)
             return 0;
         });
         id = QStringLiteral("000100000013A");
-        EXPECT_FALSE(f.ClaveAutorizacion(tc, id));
+        EXPECT_FALSE(Vadoza::grabacion(f).ClaveAutorizacion(tc, id));
     }
 }
 
@@ -85,7 +89,8 @@ TEST_F(FrmMvVadozaPoliticas, LaClaveManualEnLasTresCajas)
                                .value(QStringLiteral("ID"))
                                .texto()
                                .trimmed();
-    FrmMvVadoza f;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
     lineaCodificada(f);
     QString tc = QStringLiteral("FC"), id = QStringLiteral("000100000014A");
     QString primerPin;
@@ -126,20 +131,23 @@ TEST_F(FrmMvVadozaPoliticas, LaClaveManualEnLasTresCajas)
         return int(frm->result());
     });
     dialogos->responder(vbOK); // "Error en la Clave o faltan autorizaciones"
-    EXPECT_TRUE(f.ClaveAutorizacion(tc, id));
+    EXPECT_TRUE(Vadoza::grabacion(f).ClaveAutorizacion(tc, id));
     EXPECT_EQ(
         filas(QStringLiteral("SELECT * FROM MA_CLAVEPIN WHERE MENSAJE_2 = 'AUTORIZACION MANUAL'")).size(), 1);
 }
 
 TEST_F(FrmMvVadozaPoliticas, FiltrosSobreElEstadoDelFormulario)
 {
-    FrmMvVadoza f;
-    f.estado.txtfields = Ventas::CamposEncabezado();
-    f.estado.CmbTC = {Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))};
-    f.estado.ListIndex = 0;
-    f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("CUENTA")))].Text =
-        QStringLiteral("C1");
-    f.serviciosCredito.ExisteCliPro = [this](const QString &, QString &, ADODB::Recordset &rs, bool, int) {
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
+    Vadoza::marco(f).estado.txtfields = Ventas::CamposEncabezado();
+    Vadoza::marco(f).estado.CmbTC = {Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))};
+    Vadoza::marco(f).estado.ListIndex = 0;
+    Vadoza::marco(f)
+        .estado.txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QStringLiteral("CUENTA")))]
+        .Text = QStringLiteral("C1");
+    Vadoza::lineas(f).serviciosCredito.ExisteCliPro = [this](const QString &, QString &, ADODB::Recordset &rs,
+                                                             bool, int) {
         rs.Open(QStringLiteral(
                     "SELECT 1 AS LIMITE_CREDITO, '' AS idvendedor1, 0 AS Limite_Credito1, "
                     "'' AS idvendedor2, 0 AS Limite_Credito2, '' AS idvendedor3, 0 AS Limite_Credito3, "
@@ -147,25 +155,27 @@ TEST_F(FrmMvVadozaPoliticas, FiltrosSobreElEstadoDelFormulario)
                 db->gCnn());
         return true;
     };
-    f.serviciosCredito.ObtieneSaldoCuenta = [](QString &, const QString &) { return Moneda(300); };
-    f.ajustesBlanco.mLimiteSinCheques = true;
+    Vadoza::lineas(f).serviciosCredito.ObtieneSaldoCuenta = [](QString &, const QString &) {
+        return Moneda(300);
+    };
+    Vadoza::marco(f).ajustesBlanco.mLimiteSinCheques = true;
     ModGlobal::gPideClaveLimiteCredito = false;
-    f.doc.mCreditoExcedidoAvisado = true; // an earlier refusal: the filter asks afresh
+    Vadoza::marco(f).doc.mCreditoExcedidoAvisado = true; // an earlier refusal: the filter asks afresh
     {
         DialogosDePrueba dialogos;
         dialogos->responder(vbOK); // the credit check's own figures
         dialogos->responder(vbNo); // a condition of 0 days: go on?
         QString sql;
-        EXPECT_FALSE(f.FiltroCreditoExcedido(sql));
-        EXPECT_TRUE(f.estado.mHayError);
+        EXPECT_FALSE(Vadoza::grabacion(f).FiltroCreditoExcedido(sql));
+        EXPECT_TRUE(Vadoza::marco(f).estado.mHayError);
         EXPECT_TRUE(sql.isEmpty());
     }
 
     // The account branch's seam takes the form's overdue filter: off, it asks nothing.
     Ventas::ServiciosCuenta s;
-    f.llenaFiltroVencidos(s);
+    Vadoza::grabacion(f).llenaFiltroVencidos(s);
     ASSERT_TRUE(bool(s.FiltroCptesVencidos));
-    f.estado.mNoFacturaVencidos = false;
+    Vadoza::marco(f).estado.mNoFacturaVencidos = false;
     EXPECT_FALSE(s.FiltroCptesVencidos());
 }
 

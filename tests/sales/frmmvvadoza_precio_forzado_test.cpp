@@ -6,6 +6,9 @@
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_grabacion.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/grabacion/politicas.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
@@ -28,14 +31,15 @@ TEST_F(FrmMvVadozaPrecioForzado, AutorizacionAntesDeGrabar)
 {
     for (const bool otorga : {true, false}) {
         SCOPED_TRACE(otorga);
-        FrmMvVadoza f;
-        f.estado.CmbTC = {Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))};
-        f.estado.SeleccionaTC(0);
-        f.validacion->cfg = [](const QString &k) {
+        Vadoza::Formulario fPropio = Vadoza::crear();
+        FrmMvVadoza &f = *fPropio;
+        Vadoza::marco(f).estado.CmbTC = {Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))};
+        Vadoza::marco(f).estado.SeleccionaTC(0);
+        Vadoza::lineas(f).validacion->cfg = [](const QString &k) {
             return k == u"PideClave_Descuentos" ? QStringLiteral("SI") : QString();
         };
         ModGlobal::gMaxDto = Moneda(5);
-        GrillaFlex &g = f.area.MSFlexGrid2;
+        GrillaFlex &g = Vadoza::lineas(f).area.MSFlexGrid2;
         g.setCols(ColArticulo::Columnas);
         g.setRows(3);
         for (int fila : {1, 2}) {
@@ -45,20 +49,20 @@ TEST_F(FrmMvVadozaPrecioForzado, AutorizacionAntesDeGrabar)
             g.setTextMatrix(fila, 81, QStringLiteral("200"));
         }
         int pedidos = 0;
-        f.MostrarClaveAutorizacion = [&](Ventas::DialogoClaveAutorizacion &d) {
+        Vadoza::grabacion(f).MostrarClaveAutorizacion = [&](Ventas::DialogoClaveAutorizacion &d) {
             ++pedidos;
             d.OK = otorga;
         };
-        f.area.mValidacionFinal = true;
+        Vadoza::lineas(f).area.mValidacionFinal = true;
         g.setRow(1);
         QString mensaje;
-        f.AnalizaPrecioForzadoLinea(mensaje);
+        Vadoza::lineas(f).AnalizaPrecioForzadoLinea(mensaje);
         EXPECT_EQ(pedidos, 1);
-        EXPECT_TRUE(f.doc.mCodigosAutorizacion.isEmpty());
+        EXPECT_TRUE(Vadoza::marco(f).doc.mCodigosAutorizacion.isEmpty());
         if (otorga) {
             EXPECT_TRUE(mensaje.isEmpty());
             g.setRow(2);
-            f.AnalizaPrecioForzadoLinea(mensaje);
+            Vadoza::lineas(f).AnalizaPrecioForzadoLinea(mensaje);
             EXPECT_TRUE(mensaje.isEmpty());
             EXPECT_EQ(pedidos, 1); // the later line is not checked
         } else {

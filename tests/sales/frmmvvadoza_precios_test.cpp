@@ -4,6 +4,8 @@
 #include "document/totales/clstotales.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 
@@ -13,26 +15,27 @@ namespace {
 
 TEST(PreciosEnFormulario, PrecioYDescuentoDeLaLinea)
 {
-    FrmMvVadoza f;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
     prueba::abiertoPorOtraVentana(f);
-    f.Load(prueba::entornoDeFacturas());
+    Vadoza::marco(f).Load(prueba::entornoDeFacturas());
     DialogosDePrueba dialogos;
-    f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+    Vadoza::marco(f).ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
     GrillaFlex &g = prueba::lineaDeArticulos(f);
     g.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("2"));
     g.setTextMatrix(1, ColArticulo::PrecioSinIVA, QStringLiteral("100"));
     g.setTextMatrix(1, ColArticulo::TasaIVA, QStringLiteral("21"));
     QStringList analizados;
-    f.AnalizaPrecioForzado = [&](QString &mensaje) {
+    Vadoza::lineas(f).AnalizaPrecioForzado = [&](QString &mensaje) {
         analizados << g.TextMatrix(1, ColArticulo::PrecioUnitario);
         if (g.TextMatrix(1, ColArticulo::PrecioUnitario) == u"5,00")
             mensaje = QStringLiteral("Precio menor al permitido");
     };
     auto celda = [&](const char *dataField, const char *texto) {
-        f.area.txtEdit2.setProperty("DataField", QString::fromLatin1(dataField));
-        f.area.txtEdit2.setText(QString::fromLatin1(texto));
-        f.CampoValida(f.area.txtEdit2);
-        return !f.estado.mHayError;
+        Vadoza::lineas(f).area.txtEdit2.setProperty("DataField", QString::fromLatin1(dataField));
+        Vadoza::lineas(f).area.txtEdit2.setText(QString::fromLatin1(texto));
+        Vadoza::lineas(f).CampoValida(Vadoza::lineas(f).area.txtEdit2);
+        return !Vadoza::marco(f).estado.mHayError;
     };
 
     EXPECT_TRUE(celda("ArtImporte", "50"));

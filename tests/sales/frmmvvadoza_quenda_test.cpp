@@ -1,6 +1,10 @@
 // The sales form offscreen with the customer-specific order split: the type list, its lock and the
 // header follow the passes; the grids are the form's own, the reload and the save are doubles.
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_grabacion.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
@@ -26,29 +30,33 @@ protected:
         e.tipos.definido = [](const QString &tc) { return tc == QLatin1String("FC"); };
         e.tipos.tieneLetras = [](const QString &) { return false; };
         e.tipos.cfg = e.cfg;
-        f.estado.pLlamadaInterna = true;
-        f.Load(e);
-        f.estado.CmbTC = {Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC")),
-                          Ventas::ItemTC(QStringLiteral("Factura Electrónica"), QStringLiteral("eFC")),
-                          Ventas::ItemTC(QStringLiteral("Proforma"), QStringLiteral("FP"))};
-        f.CmbTC->clear();
-        f.CmbTC->addItems(f.estado.CmbTC);
-        f.CmbTC->setCurrentIndex(0);
-        f.estado.lblTC = QStringLiteral("NP");
-        f.lblTC->setText(QStringLiteral("NP"));
+        Vadoza::marco(f).estado.pLlamadaInterna = true;
+        Vadoza::marco(f).Load(e);
+        Vadoza::marco(f).estado.CmbTC = {
+            Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC")),
+            Ventas::ItemTC(QStringLiteral("Factura Electrónica"), QStringLiteral("eFC")),
+            Ventas::ItemTC(QStringLiteral("Proforma"), QStringLiteral("FP"))};
+        Vadoza::encabezado(f).CmbTC->clear();
+        Vadoza::encabezado(f).CmbTC->addItems(Vadoza::marco(f).estado.CmbTC);
+        Vadoza::encabezado(f).CmbTC->setCurrentIndex(0);
+        Vadoza::marco(f).estado.lblTC = QStringLiteral("NP");
+        Vadoza::encabezado(f).lblTC->setText(QStringLiteral("NP"));
         const auto campo = [this](const char *dataField) -> QString & {
-            return f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QString::fromLatin1(dataField)))].Text;
+            return Vadoza::marco(f)
+                .estado
+                .txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QString::fromLatin1(dataField)))]
+                .Text;
         };
         campo("AP_SUCURSAL") = QStringLiteral("0001");
         campo("AP_NUMERO") = QStringLiteral("00000042");
         campo("AP_LETRA") = QStringLiteral("X");
-        f.serviciosQuenda.getClasificacionCliente = [this] { return clasificacion; };
-        f.serviciosQuenda.InicializaGrids = [this] {
-            GrillaFlex &g = f.area.MSFlexGrid2;
+        Vadoza::lineas(f).serviciosQuenda.getClasificacionCliente = [this] { return clasificacion; };
+        Vadoza::lineas(f).serviciosQuenda.InicializaGrids = [this] {
+            GrillaFlex &g = Vadoza::lineas(f).area.MSFlexGrid2;
             g.setRows(1);
             g.setCols(ColArticulo::Columnas);
         };
-        f.serviciosQuenda.AsignarDatosComprobante = [this](ClsCmnCptes::ArgumentosCarga &a) {
+        Vadoza::lineas(f).serviciosQuenda.AsignarDatosComprobante = [this](ClsCmnCptes::ArgumentosCarga &a) {
             GrillaFlex &g = *a.MSFlexGrid2;
             g.setRows(3);
             g.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("ART1"));
@@ -64,7 +72,7 @@ protected:
         reiniciarObjetosDB(); // the load made the program's database object: it goes with the test
     }
 
-    std::unique_ptr<FrmMvVadoza> formulario = std::make_unique<FrmMvVadoza>();
+    Vadoza::Formulario formulario = Vadoza::crear();
     FrmMvVadoza &f = *formulario;
     QString clasificacion;
 };
@@ -72,29 +80,32 @@ protected:
 TEST_F(FormQuenda, ClasificacionTresBloqueaLaListaEnFacturaElectronica)
 {
     clasificacion = QStringLiteral("3");
-    f.Quenda_AnalizaComprobante(QString());
-    EXPECT_TRUE(f.CmbTC->currentText().endsWith(QStringLiteral("eFC")));
-    EXPECT_FALSE(f.CmbTC->isEnabled());
-    EXPECT_EQ(f.lblTC->text(), QStringLiteral("NP"));
-    EXPECT_FALSE(f.doc.mEnAnalisisPresentacion);
+    Vadoza::lineas(f).Quenda_AnalizaComprobante(QString());
+    EXPECT_TRUE(Vadoza::encabezado(f).CmbTC->currentText().endsWith(QStringLiteral("eFC")));
+    EXPECT_FALSE(Vadoza::encabezado(f).CmbTC->isEnabled());
+    EXPECT_EQ(Vadoza::encabezado(f).lblTC->text(), QStringLiteral("NP"));
+    EXPECT_FALSE(Vadoza::marco(f).doc.mEnAnalisisPresentacion);
 }
 
 TEST_F(FormQuenda, ProformaForzadaSeGrabaConLaListaBloqueada)
 {
     clasificacion = QStringLiteral("4");
     QStringList grabados;
-    f.serviciosQuenda.Grabar = [&] {
-        grabados << Ventas::CodigoDeItem(f.CmbTC->currentText()) + QLatin1Char(' ') +
-                        f.area.MSFlexGrid2.TextMatrix(1, ColArticulo::TasaIVA) + QLatin1Char(' ') +
-                        f.lblTC->text() + QLatin1Char(' ') +
-                        (f.doc.mEnAnalisisPresentacion ? QStringLiteral("analisis") : QStringLiteral("-"));
-        f.estado.mHayError = true; // kept on the form: no blank document
+    Vadoza::lineas(f).serviciosQuenda.Grabar = [&] {
+        grabados << Ventas::CodigoDeItem(Vadoza::encabezado(f).CmbTC->currentText()) + QLatin1Char(' ') +
+                        Vadoza::lineas(f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::TasaIVA) +
+                        QLatin1Char(' ') + Vadoza::encabezado(f).lblTC->text() + QLatin1Char(' ') +
+                        (Vadoza::marco(f).doc.mEnAnalisisPresentacion ? QStringLiteral("analisis")
+                                                                      : QStringLiteral("-"));
+        Vadoza::marco(f).estado.mHayError = true; // kept on the form: no blank document
     };
-    f.Quenda_AnalizaComprobante(QStringLiteral("fp"));
+    Vadoza::lineas(f).Quenda_AnalizaComprobante(QStringLiteral("fp"));
     EXPECT_EQ(grabados, QStringList{QStringLiteral("FP 10,5 NP analisis")});
-    EXPECT_FALSE(f.CmbTC->isEnabled());
-    EXPECT_FALSE(f.doc.mEnAnalisisPresentacion);
-    EXPECT_EQ(f.txtfields[std::size_t(f.estado.IndiceCampo(QStringLiteral("AP_NUMERO")))]->text(),
+    EXPECT_FALSE(Vadoza::encabezado(f).CmbTC->isEnabled());
+    EXPECT_FALSE(Vadoza::marco(f).doc.mEnAnalisisPresentacion);
+    EXPECT_EQ(Vadoza::encabezado(f)
+                  .txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QStringLiteral("AP_NUMERO")))]
+                  ->text(),
               QStringLiteral("00000042"));
 }
 
@@ -102,16 +113,17 @@ TEST_F(FormQuenda, GrabacionRechazadaDetieneLaDivision)
 {
     DialogosDePrueba dialogos;
     int validaciones = 0;
-    f.serviciosGrabar.DatosValidos = [&] {
+    Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [&] {
         ++validaciones;
-        f.estado.mHayError = true;
+        Vadoza::marco(f).estado.mHayError = true;
         return false;
     };
-    f.Quenda_AnalizarArticulosSegunPresentacionFC(QStringLiteral("2"));
+    Vadoza::lineas(f).Quenda_AnalizarArticulosSegunPresentacionFC(QStringLiteral("2"));
     EXPECT_EQ(validaciones, 1);
-    EXPECT_TRUE(f.estado.mHayError);
-    EXPECT_EQ(f.area.MSFlexGrid2.TextMatrix(1, ColArticulo::Cantidad), QStringLiteral("5")); // not blanked
-    EXPECT_FALSE(f.doc.mEnAnalisisPresentacion);
+    EXPECT_TRUE(Vadoza::marco(f).estado.mHayError);
+    EXPECT_EQ(Vadoza::lineas(f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::Cantidad),
+              QStringLiteral("5")); // not blanked
+    EXPECT_FALSE(Vadoza::marco(f).doc.mEnAnalisisPresentacion);
 }
 
 // On the engine of this run: the classification comes from the customer's row, the grids are laid
@@ -134,26 +146,31 @@ TEST_F(FormQuendaConBase, DivisionCompletaPorLaClasificacionDelCliente)
     e.tipos.definido = [](const QString &tc) { return tc == QLatin1String("FC"); };
     e.tipos.tieneLetras = [](const QString &) { return false; };
     e.tipos.cfg = e.cfg;
-    FrmMvVadoza f;
-    f.estado.pLlamadaInterna = true;
-    f.pasosDescarga.GuardaAnchosGrilla = [] {};
-    f.pasosDescarga.GuardaConfigForm = [] {};
-    f.pasosDescarga.FinalizarAplicacion = [] {};
-    f.Load(e);
-    f.estado.CmbTC = {Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC")),
-                      Ventas::ItemTC(QStringLiteral("Factura Electrónica"), QStringLiteral("eFC")),
-                      Ventas::ItemTC(QStringLiteral("Proforma"), QStringLiteral("FP"))};
-    f.CmbTC->clear();
-    f.CmbTC->addItems(f.estado.CmbTC);
-    f.CmbTC->setCurrentIndex(0);
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
+    Vadoza::marco(f).estado.pLlamadaInterna = true;
+    Vadoza::marco(f).pasosDescarga.GuardaAnchosGrilla = [] {};
+    Vadoza::marco(f).pasosDescarga.GuardaConfigForm = [] {};
+    Vadoza::marco(f).pasosDescarga.FinalizarAplicacion = [] {};
+    Vadoza::marco(f).Load(e);
+    Vadoza::marco(f).estado.CmbTC = {
+        Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC")),
+        Ventas::ItemTC(QStringLiteral("Factura Electrónica"), QStringLiteral("eFC")),
+        Ventas::ItemTC(QStringLiteral("Proforma"), QStringLiteral("FP"))};
+    Vadoza::encabezado(f).CmbTC->clear();
+    Vadoza::encabezado(f).CmbTC->addItems(Vadoza::marco(f).estado.CmbTC);
+    Vadoza::encabezado(f).CmbTC->setCurrentIndex(0);
     const auto campo = [&f](const char *dataField) -> QString & {
-        return f.estado.txtfields[std::size_t(f.estado.IndiceCampo(QString::fromLatin1(dataField)))].Text;
+        return Vadoza::marco(f)
+            .estado
+            .txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QString::fromLatin1(dataField)))]
+            .Text;
     };
     campo("CUENTA") = QStringLiteral("C2");
     campo("AP_SUCURSAL") = QStringLiteral("0001");
     campo("AP_NUMERO") = QStringLiteral("00000042");
     campo("AP_LETRA") = QStringLiteral("X");
-    f.estado.lblTC = QStringLiteral("NP");
+    Vadoza::marco(f).estado.lblTC = QStringLiteral("NP");
 
     // The order: one "B" line of 5 and one "C" line of 2; the save lowers what is pending.
     double pendienteB = 5, pendienteC = 2;
@@ -168,28 +185,28 @@ TEST_F(FormQuendaConBase, DivisionCompletaPorLaClasificacionDelCliente)
         g.setNumero(2, ColArticulo::Cantidad, pendienteC);
         g.setNumero(2, ColArticulo::CantidadConsulta, pendienteC);
     };
-    carga(f.area.MSFlexGrid2);
+    carga(Vadoza::lineas(f).area.MSFlexGrid2);
     QStringList cargas, grabados;
-    f.serviciosQuenda.AsignarDatosComprobante = [&](ClsCmnCptes::ArgumentosCarga &a) {
+    Vadoza::lineas(f).serviciosQuenda.AsignarDatosComprobante = [&](ClsCmnCptes::ArgumentosCarga &a) {
         cargas << a.TC + QLatin1Char(' ') + a.SucNroLetra + QLatin1Char(' ') + a.CpteDestino;
         carga(*a.MSFlexGrid2);
     };
-    f.serviciosQuenda.Grabar = [&] {
-        const GrillaFlex &g = f.area.MSFlexGrid2;
-        grabados << Ventas::CodigoDeItem(f.CmbTC->currentText()) + QLatin1Char(' ') +
+    Vadoza::lineas(f).serviciosQuenda.Grabar = [&] {
+        const GrillaFlex &g = Vadoza::lineas(f).area.MSFlexGrid2;
+        grabados << Ventas::CodigoDeItem(Vadoza::encabezado(f).CmbTC->currentText()) + QLatin1Char(' ') +
                         g.TextMatrix(1, ColArticulo::Cantidad) + QLatin1Char(' ') +
                         g.TextMatrix(2, ColArticulo::Cantidad) + QLatin1Char('/') +
                         g.TextMatrix(2, ColArticulo::Exento);
         pendienteB -= g.Numero(1, ColArticulo::Cantidad);
         pendienteC -= g.Numero(2, ColArticulo::Cantidad);
-        f.estado.mHayError = false;
+        Vadoza::marco(f).estado.mHayError = false;
     };
-    f.Quenda_AnalizaComprobante(QString());
+    Vadoza::lineas(f).Quenda_AnalizaComprobante(QString());
     EXPECT_EQ(grabados, (QStringList{QStringLiteral("eFC 2 0/"), QStringLiteral("FP 3 2/1")}));
     EXPECT_EQ(cargas, QStringList{QStringLiteral("NP 000100000042X FP")});
-    EXPECT_FALSE(f.doc.mEnAnalisisPresentacion);
+    EXPECT_FALSE(Vadoza::marco(f).doc.mEnAnalisisPresentacion);
     // The blank document: no article line left, the applied document emptied.
-    EXPECT_TRUE(f.area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed().isEmpty());
+    EXPECT_TRUE(Vadoza::lineas(f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed().isEmpty());
     EXPECT_TRUE(campo("AP_NUMERO").isEmpty());
 }
 

@@ -12,6 +12,10 @@
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/entrada_rapida_ui.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
@@ -39,31 +43,31 @@ protected:
                           "UsaLote, UsaSerie, EnComodato, TasaIVA, IDUNIDAD) VALUES (%1, 'Tornillo', 0, 0, "
                           "0, 0, 0, 21, 'UN')")
                           .arg(DB_Dll::SQLValue(Valor(codigo))));
-        f = std::make_unique<FrmMvVadoza>();
+        f = Vadoza::crear();
         prueba::abiertoPorOtraVentana(*f);
-        f->Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC", "TK"}));
-        f->ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+        Vadoza::marco(*f).Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC", "TK"}));
+        Vadoza::marco(*f).ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
         prueba::lineaDeArticulos(*f);
-        f->show();
-        f->DetalleOn(true);                // line entry: the detail frame takes input
-        f->SSTab1->setTabVisible(1, true); // the articles tab (no settings turn it on here)
-        f->SSTab1->setCurrentIndex(1);
-        f->ChkCodigoBarra->setChecked(true); // "Cod.Barra"
-        f->FrmCB->show();
-        ASSERT_FALSE(f->FrmCB->isHidden());
+        Vadoza::ventana(*f).show();
+        Vadoza::marco(*f).DetalleOn(true);                 // line entry: the detail frame takes input
+        Vadoza::lineas(*f).SSTab1->setTabVisible(1, true); // the articles tab (no settings turn it on here)
+        Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
+        Vadoza::lineas(*f).ChkCodigoBarra->setChecked(true); // "Cod.Barra"
+        Vadoza::lineas(*f).FrmCB->show();
+        ASSERT_FALSE(Vadoza::lineas(*f).FrmCB->isHidden());
     }
     void TearDown() override
     {
         f.reset();
         ConEsquema::TearDown();
     }
-    EntradaRapidaVista &v() { return *f->vistaRapida; }
+    EntradaRapidaVista &v() { return *Vadoza::lineas(*f).vistaRapida; }
     void campo(const char *dataField, const QString &texto)
     {
-        const int i = f->estado.IndiceCampo(QLatin1String(dataField));
+        const int i = Vadoza::marco(*f).estado.IndiceCampo(QLatin1String(dataField));
         ASSERT_GE(i, 0);
-        f->txtfields[std::size_t(i)]->setText(texto);
-        f->estado.txtfields[std::size_t(i)].Text = texto;
+        Vadoza::encabezado(*f).txtfields[std::size_t(i)]->setText(texto);
+        Vadoza::marco(*f).estado.txtfields[std::size_t(i)].Text = texto;
     }
     // A line of the article entered through the quick entry at the given price.
     void lineaRapida(const QString &precio)
@@ -79,14 +83,14 @@ protected:
         g2().setTextMatrix(1, ColArticulo::UnidadBulto, QStringLiteral("CJ"));
         g2().setRow(1);
         g2().setCol(ColArticulo::Cantidad);
-        f->area.PideBLKG();
-        ASSERT_TRUE(f->vistaBultos->PctBLKG->isVisible());
-        ASSERT_EQ(f->vistaBultos->LBLEQ1->text(), QStringLiteral("CJ"));
+        Vadoza::lineas(*f).area.PideBLKG();
+        ASSERT_TRUE(Vadoza::lineas(*f).vistaBultos->PctBLKG->isVisible());
+        ASSERT_EQ(Vadoza::lineas(*f).vistaBultos->LBLEQ1->text(), QStringLiteral("CJ"));
     }
-    GrillaFlex &g2() { return f->area.MSFlexGrid2; }
+    GrillaFlex &g2() { return Vadoza::lineas(*f).area.MSFlexGrid2; }
 
     QString codigo;
-    std::unique_ptr<FrmMvVadoza> f;
+    Vadoza::Formulario f;
 };
 
 TEST_F(RapidaEnFormulario, ElCodigoPasaPorLaValidacionDelFormulario)
@@ -98,7 +102,7 @@ TEST_F(RapidaEnFormulario, ElCodigoPasaPorLaValidacionDelFormulario)
     EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("FALTA INFORMAR EL PRECIO DEL ARTICULO..."));
     EXPECT_EQ(g2().TextMatrix(1, ColArticulo::Descripcion), QStringLiteral("Tornillo"));
     EXPECT_EQ(v().LblDescAux->text(), QStringLiteral("Tornillo"));
-    EXPECT_TRUE(f->lblDetalle->text().contains(QStringLiteral("Tornillo")));
+    EXPECT_TRUE(Vadoza::lineas(*f).lblDetalle->text().contains(QStringLiteral("Tornillo")));
     EXPECT_EQ(v().rapida.foco(), Ventas::CajaRapida::Precio);
     EXPECT_EQ(v().TxtAux2->text(), QStringLiteral("1"));
 
@@ -126,11 +130,11 @@ TEST_F(RapidaEnFormulario, PrecioConfirmadoDelTicketEnLaLista)
                       "INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, NOMBRE, CONIVA, PRECIO4) "
                       "VALUES ('   2', %1, 'V', '', 1, 10)")
                       .arg(DB_Dll::SQLValue(Valor(codigo))));
-    f->opciones.mConfirmaPrecio = true;
+    Vadoza::marco(*f).opciones.mConfirmaPrecio = true;
     // No setting of this run lists the ticket in the type combo.
-    f->estado.CmbTC << Ventas::ItemTC(QStringLiteral("Ticket"), QStringLiteral("TK"));
-    f->estado.SeleccionaTC(int(f->estado.CmbTC.size()) - 1);
-    ASSERT_EQ(f->estado.FNTC(), QStringLiteral("TK"));
+    Vadoza::marco(*f).estado.CmbTC << Ventas::ItemTC(QStringLiteral("Ticket"), QStringLiteral("TK"));
+    Vadoza::marco(*f).estado.SeleccionaTC(int(Vadoza::marco(*f).estado.CmbTC.size()) - 1);
+    ASSERT_EQ(Vadoza::marco(*f).estado.FNTC(), QStringLiteral("TK"));
     campo("IDLISTA", QStringLiteral("2"));
 
     DialogosDePrueba dialogos;
@@ -165,23 +169,23 @@ TEST_F(RapidaEnFormulario, BultosOkYEnterConfirmanLaCantidad)
 
     // "ok": the quantity validated through the articles editor, the frame hidden, the grid moved on.
     abreBultos();
-    f->vistaBultos->txtBlKG[1]->setText(QStringLiteral("4"));
-    QTest::mouseClick(f->vistaBultos->CMDOK, Qt::LeftButton);
-    EXPECT_FALSE(f->vistaBultos->PctBLKG->isVisible());
-    EXPECT_FALSE(f->area.PctBLKG.Visible);
+    Vadoza::lineas(*f).vistaBultos->txtBlKG[1]->setText(QStringLiteral("4"));
+    QTest::mouseClick(Vadoza::lineas(*f).vistaBultos->CMDOK, Qt::LeftButton);
+    EXPECT_FALSE(Vadoza::lineas(*f).vistaBultos->PctBLKG->isVisible());
+    EXPECT_FALSE(Vadoza::lineas(*f).area.PctBLKG.Visible);
     EXPECT_EQ(ToziJix2::ValorNumero(g2().TextMatrix(1, ColArticulo::Cantidad)), Moneda(4));
     EXPECT_EQ(g2().TextMatrix(1, ColArticulo::Unidad).trimmed(), QStringLiteral("UN"));
     EXPECT_NE(g2().Col(), ColArticulo::Cantidad);
 
     // Enter in the packages box writes them and goes to the quantity box; Enter there confirms it.
     abreBultos();
-    f->vistaBultos->txtBlKG[0]->setText(QStringLiteral("2"));
-    QTest::keyClick(f->vistaBultos->txtBlKG[0], Qt::Key_Return);
+    Vadoza::lineas(*f).vistaBultos->txtBlKG[0]->setText(QStringLiteral("2"));
+    QTest::keyClick(Vadoza::lineas(*f).vistaBultos->txtBlKG[0], Qt::Key_Return);
     EXPECT_EQ(g2().TextMatrix(1, ColArticulo::Bultos), QStringLiteral("2"));
-    EXPECT_TRUE(f->vistaBultos->PctBLKG->isVisible());
-    f->vistaBultos->txtBlKG[1]->setText(QStringLiteral("24"));
-    QTest::keyClick(f->vistaBultos->txtBlKG[1], Qt::Key_Return);
-    EXPECT_FALSE(f->vistaBultos->PctBLKG->isVisible());
+    EXPECT_TRUE(Vadoza::lineas(*f).vistaBultos->PctBLKG->isVisible());
+    Vadoza::lineas(*f).vistaBultos->txtBlKG[1]->setText(QStringLiteral("24"));
+    QTest::keyClick(Vadoza::lineas(*f).vistaBultos->txtBlKG[1], Qt::Key_Return);
+    EXPECT_FALSE(Vadoza::lineas(*f).vistaBultos->PctBLKG->isVisible());
     EXPECT_EQ(ToziJix2::ValorNumero(g2().TextMatrix(1, ColArticulo::Cantidad)), Moneda(24));
     EXPECT_NE(g2().Col(), ColArticulo::Cantidad);
     EXPECT_TRUE(dialogos->inesperados().isEmpty());
@@ -193,7 +197,7 @@ TEST_F(RapidaEnFormulario, PlanillaDeLaBarraDeComandos)
     DialogosDePrueba dialogos;
     dialogos->responder(vbNo);
     QString planilla = QStringLiteral("PLANILLA");
-    f->UtilJix1_click(planilla);
+    Vadoza::menus(*f).UtilJix1_click(planilla);
     EXPECT_TRUE(dialogos->ultimo().texto.endsWith(QStringLiteral("Codigo,Descripcion,Cantidad (Sep: TAB)")));
 }
 

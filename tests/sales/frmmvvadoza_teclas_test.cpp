@@ -7,6 +7,9 @@
 #include "sales/encabezado/campo_valida.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "startup/configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "util/menuexes.h"
@@ -31,22 +34,22 @@ protected:
     {
         ASSERT_TRUE(carpeta.isValid());
         Ini::fijarCarpetaPrograma(carpeta.path());
-        f = std::make_unique<FrmMvVadoza>();
+        f = Vadoza::crear();
         prueba::abiertoPorOtraVentana(*f, true);
-        f->Load(prueba::entornoDeFacturas());
+        Vadoza::marco(*f).Load(prueba::entornoDeFacturas());
         dialogos->limpiar();
-        f->estado.seams.CampoValida = [this](int i) {
-            validados << f->estado.txtfields[std::size_t(i)].DataField;
-            f->estado.mHayError = rechazar;
+        Vadoza::marco(*f).estado.seams.CampoValida = [this](int i) {
+            validados << Vadoza::marco(*f).estado.txtfields[std::size_t(i)].DataField;
+            Vadoza::marco(*f).estado.mHayError = rechazar;
             return !rechazar;
         };
-        for (std::size_t i = 0; i < f->txtfields.size(); ++i) {
-            f->estado.txtfields[i].Enabled = true;
-            f->txtfields[i]->setEnabled(true);
+        for (std::size_t i = 0; i < Vadoza::encabezado(*f).txtfields.size(); ++i) {
+            Vadoza::marco(*f).estado.txtfields[i].Enabled = true;
+            Vadoza::encabezado(*f).txtfields[i]->setEnabled(true);
         }
-        f->show();
-        f->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        Vadoza::ventana(*f).show();
+        Vadoza::ventana(*f).activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Vadoza::ventana(*f)));
     }
     void TearDown() override
     {
@@ -55,16 +58,19 @@ protected:
     }
     QLineEdit *caja(const char *dataField)
     {
-        return f->txtfields[std::size_t(f->estado.IndiceCampo(QLatin1String(dataField)))];
+        return Vadoza::encabezado(*f)
+            .txtfields[std::size_t(Vadoza::marco(*f).estado.IndiceCampo(QLatin1String(dataField)))];
     }
     QString &texto(const char *dataField)
     {
-        return f->estado.txtfields[std::size_t(f->estado.IndiceCampo(QLatin1String(dataField)))].Text;
+        return Vadoza::marco(*f)
+            .estado.txtfields[std::size_t(Vadoza::marco(*f).estado.IndiceCampo(QLatin1String(dataField)))]
+            .Text;
     }
 
     QTemporaryDir carpeta;
     DialogosDePrueba dialogos;
-    std::unique_ptr<FrmMvVadoza> f;
+    Vadoza::Formulario f;
     QStringList validados;
     bool rechazar = false;
 };
@@ -107,11 +113,12 @@ TEST_F(FormTeclas, EnterYSalidaValidanUnaVezPorFoco)
 TEST_F(FormTeclas, SalirDelEditorDeArticulosLoValida)
 {
     QStringList vistos;
-    f->ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
-    f->validacion->registrarRama(26, [&](Ventas::LlamadaCampo &c) { vistos << c.valores.ValorCampo; });
-    f->area.txtEdit2.setProperty("DataField", QStringLiteral("ArtImporte"));
-    f->area.txtEdit2.setVisible(true);
-    QLineEdit *caja = f->vistaLineas->caja(1);
+    Vadoza::marco(*f).ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+    Vadoza::lineas(*f).validacion->registrarRama(
+        26, [&](Ventas::LlamadaCampo &c) { vistos << c.valores.ValorCampo; });
+    Vadoza::lineas(*f).area.txtEdit2.setProperty("DataField", QStringLiteral("ArtImporte"));
+    Vadoza::lineas(*f).area.txtEdit2.setVisible(true);
+    QLineEdit *caja = Vadoza::lineas(*f).vistaLineas->caja(1);
     caja->setText(QStringLiteral("12,5"));
     const auto salir = [&](Qt::FocusReason razon) {
         QFocusEvent fuera(QEvent::FocusOut, razon);
@@ -122,7 +129,7 @@ TEST_F(FormTeclas, SalirDelEditorDeArticulosLoValida)
     EXPECT_EQ(vistos, QStringList{QStringLiteral("12,5")});
     salir(Qt::TabFocusReason);
     EXPECT_EQ(vistos.size(), 2);
-    f->area.txtEdit2.setVisible(false);
+    Vadoza::lineas(*f).area.txtEdit2.setVisible(false);
     salir(Qt::MouseFocusReason);
     EXPECT_EQ(vistos.size(), 2);
 }
@@ -130,40 +137,42 @@ TEST_F(FormTeclas, SalirDelEditorDeArticulosLoValida)
 TEST_F(FormTeclas, TeclasDelComboDeTipos)
 {
     int paneles = 0;
-    f->estado.seams.DetalleAplicacion = [&] { ++paneles; };
-    f->CmbTC->clear();
-    f->CmbTC->addItems({Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC")),
-                        Ventas::ItemTC(QStringLiteral("Remito"), QStringLiteral("RM")),
-                        Ventas::ItemTC(QStringLiteral("Nota de Crédito"), QStringLiteral("NC"))});
-    f->estado.CmbTC.clear();
-    for (int i = 0; i < f->CmbTC->count(); ++i)
-        f->estado.CmbTC << f->CmbTC->itemText(i);
-    f->CmbTC->setCurrentIndex(2);
-    f->CmbTC->setFocus();
+    Vadoza::marco(*f).estado.seams.DetalleAplicacion = [&] { ++paneles; };
+    Vadoza::encabezado(*f).CmbTC->clear();
+    Vadoza::encabezado(*f).CmbTC->addItems(
+        {Ventas::ItemTC(QStringLiteral("Factura"), QStringLiteral("FC")),
+         Ventas::ItemTC(QStringLiteral("Remito"), QStringLiteral("RM")),
+         Ventas::ItemTC(QStringLiteral("Nota de Crédito"), QStringLiteral("NC"))});
+    Vadoza::marco(*f).estado.CmbTC.clear();
+    for (int i = 0; i < Vadoza::encabezado(*f).CmbTC->count(); ++i)
+        Vadoza::marco(*f).estado.CmbTC << Vadoza::encabezado(*f).CmbTC->itemText(i);
+    Vadoza::encabezado(*f).CmbTC->setCurrentIndex(2);
+    Vadoza::encabezado(*f).CmbTC->setFocus();
     paneles = 0;
-    QTest::keyClick(f->CmbTC, Qt::Key_R); // letters pick nothing
-    EXPECT_EQ(f->CmbTC->currentIndex(), 2);
-    QTest::keyClick(f->CmbTC, Qt::Key_Backspace); // acts as Left
-    EXPECT_EQ(f->CmbTC->currentIndex(), 1);
+    QTest::keyClick(Vadoza::encabezado(*f).CmbTC, Qt::Key_R); // letters pick nothing
+    EXPECT_EQ(Vadoza::encabezado(*f).CmbTC->currentIndex(), 2);
+    QTest::keyClick(Vadoza::encabezado(*f).CmbTC, Qt::Key_Backspace); // acts as Left
+    EXPECT_EQ(Vadoza::encabezado(*f).CmbTC->currentIndex(), 1);
     EXPECT_GE(paneles, 2);
-    EXPECT_TRUE(f->windowTitle().endsWith(QString(25, u' ') + QStringLiteral("REMITO")));
-    QTest::keyClick(f->CmbTC, Qt::Key_Return);
-    EXPECT_FALSE(f->CmbTC->hasFocus());
+    EXPECT_TRUE(Vadoza::ventana(*f).windowTitle().endsWith(QString(25, u' ') + QStringLiteral("REMITO")));
+    QTest::keyClick(Vadoza::encabezado(*f).CmbTC, Qt::Key_Return);
+    EXPECT_FALSE(Vadoza::encabezado(*f).CmbTC->hasFocus());
 }
 
 TEST_F(FormTeclas, ModoDeConsultaDesdeElMenu)
 {
-    const QList<QAction *> items = f->TBarTipoConsulta->menu()->actions();
+    const QList<QAction *> items = Vadoza::lineas(*f).TBarTipoConsulta->menu()->actions();
     ASSERT_EQ(items.size(), 5);
     items[4]->trigger();
-    EXPECT_EQ(f->TBarTipoConsulta->toolTip(), QStringLiteral("Consulta de Articulos con Marca"));
+    EXPECT_EQ(Vadoza::lineas(*f).TBarTipoConsulta->toolTip(),
+              QStringLiteral("Consulta de Articulos con Marca"));
     EXPECT_EQ(gDLL_Inis().LeerIni(QStringLiteral("HB316lk.INI"), QStringLiteral("TipoConsulta"),
                                   QStringLiteral("TipoConsultaFacturador")),
               QStringLiteral("CT"));
     // A new document without supplier price lists does not offer their search.
-    f->TipoConsultaInicial(false);
+    Vadoza::lineas(*f).TipoConsultaInicial(false);
     EXPECT_FALSE(items[2]->isVisible());
-    f->TipoConsultaInicial(true);
+    Vadoza::lineas(*f).TipoConsultaInicial(true);
     EXPECT_TRUE(items[2]->isVisible());
 }
 
@@ -175,13 +184,13 @@ TEST_F(FormTeclas, FichaDeStockSinProgramaInstalado)
             lineas << argumentos.join(u' ');
             return std::int64_t(0); // nothing started
         });
-    GrillaFlex &g = f->area.MSFlexGrid2;
+    GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
     g.setRows(std::max(g.Rows(), 2));
     g.setRow(1);
     g.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A100"));
     texto("IDDEPOSITO") = QStringLiteral("   1");
     dialogos->responder(vbOK);
-    f->CmdFicha_Click(); // also the menu's Ctrl+H
+    Vadoza::lineas(*f).CmdFicha_Click(); // also the menu's Ctrl+H
     ModGlobal::fijarIniciadorProgramas(std::move(anterior));
     ASSERT_EQ(lineas.size(), 1);
     EXPECT_TRUE(lineas[0].contains(QStringLiteral("@ParametroAdicional=@IDARTICULO=A100;@IdDeposito=   1;")));
@@ -192,20 +201,21 @@ TEST_F(FormTeclas, InfoPoneLaFichaALaDerecha)
 {
     QWidget ficha;
     ficha.resize(300, 200);
-    f->frmDatosImagen = [&] { return &ficha; };
-    f->chkDatosImg->setChecked(true);
-    f->chkDatosImg_Click();
+    Vadoza::lineas(*f).frmDatosImagen = [&] { return &ficha; };
+    Vadoza::lineas(*f).chkDatosImg->setChecked(true);
+    Vadoza::lineas(*f).chkDatosImg_Click();
     ASSERT_TRUE(ficha.isVisible());
     // 20 twips (a pixel and a third) to the right of the narrowed form, at the top, as tall.
-    const QRect disponible = f->screen()->availableGeometry();
-    EXPECT_NEAR(ficha.geometry().left(), f->geometry().left() + f->geometry().width(), 2);
+    const QRect disponible = Vadoza::ventana(*f).screen()->availableGeometry();
+    EXPECT_NEAR(ficha.geometry().left(),
+                Vadoza::ventana(*f).geometry().left() + Vadoza::ventana(*f).geometry().width(), 2);
     EXPECT_EQ(ficha.geometry().top(), 0);
     EXPECT_EQ(ficha.geometry().height(), disponible.height());
-    EXPECT_LT(f->geometry().width(), disponible.width());
-    f->chkDatosImg->setChecked(false);
-    f->chkDatosImg_Click();
+    EXPECT_LT(Vadoza::ventana(*f).geometry().width(), disponible.width());
+    Vadoza::lineas(*f).chkDatosImg->setChecked(false);
+    Vadoza::lineas(*f).chkDatosImg_Click();
     EXPECT_FALSE(ficha.isVisible());
-    EXPECT_FALSE(f->isMaximized());
+    EXPECT_FALSE(Vadoza::ventana(*f).isMaximized());
 }
 
 class Registro : public Ventas::RegistroContribuyente {
@@ -227,20 +237,20 @@ private:
 TEST_F(FormTeclas, ClienteDelPadronCanceladoVaciaYEnfocaLaCuenta)
 {
     int vivos = 0, numerados = 0;
-    f->FrmCliEventual = [&] { return std::make_unique<Registro>(&vivos); };
-    f->AsignarNumeroComprobante = [&](bool) { ++numerados; };
+    Vadoza::encabezado(*f).FrmCliEventual = [&] { return std::make_unique<Registro>(&vivos); };
+    Vadoza::encabezado(*f).AsignarNumeroComprobante = [&](bool) { ++numerados; };
     texto("CUENTA") = QStringLiteral("C1");
     texto("Nombre") = QStringLiteral("Juan");
-    f->MnuClienteAfip_Click();
+    Vadoza::encabezado(*f).MnuClienteAfip_Click();
     EXPECT_EQ(caja("CUENTA")->text(), QString());
     EXPECT_TRUE(caja("CUENTA")->hasFocus());
     EXPECT_EQ(caja("Nombre")->text(), QStringLiteral("Juan"));
     EXPECT_EQ(numerados, 0);
     EXPECT_EQ(vivos, 0); // the register form is released
     // Without the register form: not implemented yet.
-    f->FrmCliEventual = nullptr;
+    Vadoza::encabezado(*f).FrmCliEventual = nullptr;
     dialogos->responder(vbOK);
-    f->MnuClienteAfip_Click();
+    Vadoza::encabezado(*f).MnuClienteAfip_Click();
     EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
 }
 

@@ -3,6 +3,12 @@
 // tab order of the settings, the type shortcuts; the quick-entry strips keep their places after
 // any resize; the viewer opens the form as another form does.
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_grabacion.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
+#include "sales/formulario/frmmvvadoza_totales.h"
 
 #include "controls/busquedacodigo.h"
 #include "controls/utiljix.h"
@@ -37,30 +43,32 @@ namespace {
 
 TEST(FrmMvVadoza, LaCargaLlenaElComboYElTituloSigueLaSeleccion)
 {
-    FrmMvVadoza f;
-    f.estado.pLlamadaInterna = true;
-    f.Load(prueba::entornoDeFacturasYRemitos());
-    ASSERT_GE(f.CmbTC->count(), 2);
-    EXPECT_EQ(f.estado.FNTC(), QStringLiteral("FC"));
-    EXPECT_EQ(f.lblTC->text(), QStringLiteral("...")); // a blank document applies nothing
-    f.CmbTC->setCurrentIndex(1);
-    EXPECT_TRUE(f.estado.mEsFacturaContado);
-    EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral("FACTURA CONTADO")));
-    EXPECT_EQ(f.LblEmpresa[2]->text().count(QStringLiteral("\r\n")), 1);
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
+    Vadoza::marco(f).estado.pLlamadaInterna = true;
+    Vadoza::marco(f).Load(prueba::entornoDeFacturasYRemitos());
+    ASSERT_GE(Vadoza::encabezado(f).CmbTC->count(), 2);
+    EXPECT_EQ(Vadoza::marco(f).estado.FNTC(), QStringLiteral("FC"));
+    EXPECT_EQ(Vadoza::encabezado(f).lblTC->text(), QStringLiteral("...")); // a blank document applies nothing
+    Vadoza::encabezado(f).CmbTC->setCurrentIndex(1);
+    EXPECT_TRUE(Vadoza::marco(f).estado.mEsFacturaContado);
+    EXPECT_TRUE(Vadoza::ventana(f).windowTitle().endsWith(QStringLiteral("FACTURA CONTADO")));
+    EXPECT_EQ(Vadoza::encabezado(f).LblEmpresa[2]->text().count(QStringLiteral("\r\n")), 1);
 }
 
 TEST(FrmMvVadoza, TirasDeIngresoEnSuLugarTrasCadaCambioDeTamano)
 {
-    FrmMvVadoza f;
-    f.show();
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
+    Vadoza::ventana(f).show();
     for (const QSize s : {QSize(400, 300), QSize(1200, 900), QSize(700, 600)}) {
-        f.resize(s);
-        EXPECT_EQ(GeometriaTwips::Left(f.FrmMarca), 840);
-        EXPECT_EQ(GeometriaTwips::Top(f.FrmMarca), 2520);
-        EXPECT_EQ(GeometriaTwips::Left(f.FrmCB), 840);
-        EXPECT_EQ(GeometriaTwips::Top(f.FrmCB), 520);
-        EXPECT_GE(f.width() * 15, 9450);
-        EXPECT_GE(f.height() * 15, 8055);
+        Vadoza::ventana(f).resize(s);
+        EXPECT_EQ(GeometriaTwips::Left(Vadoza::lineas(f).FrmMarca), 840);
+        EXPECT_EQ(GeometriaTwips::Top(Vadoza::lineas(f).FrmMarca), 2520);
+        EXPECT_EQ(GeometriaTwips::Left(Vadoza::lineas(f).FrmCB), 840);
+        EXPECT_EQ(GeometriaTwips::Top(Vadoza::lineas(f).FrmCB), 520);
+        EXPECT_GE(Vadoza::ventana(f).width() * 15, 9450);
+        EXPECT_GE(Vadoza::ventana(f).height() * 15, 8055);
     }
 }
 
@@ -77,50 +85,55 @@ Ventas::EntornoCarga entornoCon(const QHash<QString, QString> &ajustes)
 
 TEST(FrmMvVadoza, ControlesDelArranqueYAreaDeLineasEnSusPestanas)
 {
-    FrmMvVadoza f;
-    f.estado.pLlamadaInterna = true;
-    f.estado.gLineaDeComando = QStringLiteral("@ParametroAdicional=RemitoTR;@TC=REC|");
-    f.Load(entornoCon({}));
-    EXPECT_FALSE(f.UtilJix1->NuevoVisible().CBool());
-    EXPECT_FALSE(f.UtilJix1->BorrarVisible().CBool());
-    EXPECT_FALSE(f.UtilJix1->ReporteEnabled().CBool());
-    EXPECT_FALSE(f.UtilJix1->ConsultaEnabled().CBool()); // the type's click disables it
-    EXPECT_FALSE(f.BusquedaCodigo1->isVisibleTo(&f));
-    EXPECT_FALSE(f.BusquedaCodigo2->isVisibleTo(&f));
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
+    Vadoza::marco(f).estado.pLlamadaInterna = true;
+    Vadoza::marco(f).estado.gLineaDeComando = QStringLiteral("@ParametroAdicional=RemitoTR;@TC=REC|");
+    Vadoza::marco(f).Load(entornoCon({}));
+    EXPECT_FALSE(Vadoza::menus(f).UtilJix1->NuevoVisible().CBool());
+    EXPECT_FALSE(Vadoza::menus(f).UtilJix1->BorrarVisible().CBool());
+    EXPECT_FALSE(Vadoza::menus(f).UtilJix1->ReporteEnabled().CBool());
+    EXPECT_FALSE(Vadoza::menus(f).UtilJix1->ConsultaEnabled().CBool()); // the type's click disables it
+    EXPECT_FALSE(Vadoza::encabezado(f).BusquedaCodigo1->isVisibleTo(&f));
+    EXPECT_FALSE(Vadoza::lineas(f).BusquedaCodigo2->isVisibleTo(&f));
     // "RemitoTR": the deliveries menu and the eighth pending button; "@TC=REC": the state.
-    EXPECT_TRUE(f.mnuFacturasTr->isVisible());
-    EXPECT_TRUE(f.TbrCargaCpteBotones[7]->isVisible());
-    EXPECT_TRUE(f.Label9->isVisibleTo(&f));
-    EXPECT_TRUE(f.CmbEstado->isVisibleTo(&f));
-    EXPECT_FALSE(f.lblDetalle->isVisibleTo(&f));
-    EXPECT_EQ(f.estado.FNTC(), QStringLiteral("RM"));
+    EXPECT_TRUE(Vadoza::menus(f).mnuFacturasTr->isVisible());
+    EXPECT_TRUE(Vadoza::menus(f).TbrCargaCpteBotones[7]->isVisible());
+    EXPECT_TRUE(Vadoza::grabacion(f).Label9->isVisibleTo(&f));
+    EXPECT_TRUE(Vadoza::grabacion(f).CmbEstado->isVisibleTo(&f));
+    EXPECT_FALSE(Vadoza::lineas(f).lblDetalle->isVisibleTo(&f));
+    EXPECT_EQ(Vadoza::marco(f).estado.FNTC(), QStringLiteral("RM"));
 
     // Four tabs, each line grid with its editor on its own; both status bars.
-    ASSERT_EQ(f.SSTab1->count(), 4);
-    EXPECT_EQ(f.SSTab1->tabText(3), QStringLiteral("&Totalizador"));
+    ASSERT_EQ(Vadoza::lineas(f).SSTab1->count(), 4);
+    EXPECT_EQ(Vadoza::lineas(f).SSTab1->tabText(3), QStringLiteral("&Totalizador"));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(f.vistaLineas->vista(i)->parentWidget(), f.SSTab1->widget(i));
-        EXPECT_EQ(f.vistaLineas->caja(i)->parentWidget(), f.SSTab1->widget(i));
+        EXPECT_EQ(Vadoza::lineas(f).vistaLineas->vista(i)->parentWidget(),
+                  Vadoza::lineas(f).SSTab1->widget(i));
+        EXPECT_EQ(Vadoza::lineas(f).vistaLineas->caja(i)->parentWidget(),
+                  Vadoza::lineas(f).SSTab1->widget(i));
     }
-    EXPECT_EQ(f.vistaTotalizador->parentWidget(), f.SSTab1->widget(3));
-    EXPECT_EQ(f.area.StatB, &f.StatB->barra());
+    EXPECT_EQ(Vadoza::totales(f).vistaTotalizador->parentWidget(), Vadoza::lineas(f).SSTab1->widget(3));
+    EXPECT_EQ(Vadoza::lineas(f).area.StatB, &Vadoza::marco(f).StatB->barra());
     // One error flag and one final-validation flag, the line area's.
-    f.area.mHayError = true;
-    EXPECT_TRUE(f.estado.mHayError);
-    f.estado.mValidacionFinal = true;
-    EXPECT_TRUE(f.area.mValidacionFinal);
-    EXPECT_EQ(f.StatB->barra().Panels(2).Text, QStringLiteral("Items:"));
-    EXPECT_NE(f.sbStatusBar, nullptr);
-    ASSERT_EQ(f.txtfields.size(), 35u);
-    EXPECT_EQ(f.txtfields[7]->property("DataField").toString(), QStringLiteral("SUCURSAL"));
+    Vadoza::lineas(f).area.mHayError = true;
+    EXPECT_TRUE(Vadoza::marco(f).estado.mHayError);
+    Vadoza::marco(f).estado.mValidacionFinal = true;
+    EXPECT_TRUE(Vadoza::lineas(f).area.mValidacionFinal);
+    EXPECT_EQ(Vadoza::marco(f).StatB->barra().Panels(2).Text, QStringLiteral("Items:"));
+    EXPECT_NE(Vadoza::marco(f).sbStatusBar, nullptr);
+    ASSERT_EQ(Vadoza::encabezado(f).txtfields.size(), 35u);
+    EXPECT_EQ(Vadoza::encabezado(f).txtfields[7]->property("DataField").toString(),
+              QStringLiteral("SUCURSAL"));
 
     // Without "RemitoTR" they stay hidden.
-    FrmMvVadoza g;
-    g.estado.pLlamadaInterna = true;
-    g.estado.gLineaDeComando = QStringLiteral("@ParametroAdicional=SoloRemitos;");
-    g.Load(entornoCon({}));
-    EXPECT_FALSE(g.mnuFacturasTr->isVisible());
-    EXPECT_FALSE(g.Label9->isVisibleTo(&g));
+    Vadoza::Formulario gPropio = Vadoza::crear();
+    FrmMvVadoza &g = *gPropio;
+    Vadoza::marco(g).estado.pLlamadaInterna = true;
+    Vadoza::marco(g).estado.gLineaDeComando = QStringLiteral("@ParametroAdicional=SoloRemitos;");
+    Vadoza::marco(g).Load(entornoCon({}));
+    EXPECT_FALSE(Vadoza::menus(g).mnuFacturasTr->isVisible());
+    EXPECT_FALSE(Vadoza::grabacion(g).Label9->isVisibleTo(&g));
 }
 
 TEST(FrmMvVadoza, BotonesDeImpresionDelIniYCampoSucursalEnCadaTipo)
@@ -132,77 +145,88 @@ TEST(FrmMvVadoza, BotonesDeImpresionDelIniYCampoSucursalEnCadaTipo)
                            QStringLiteral("FC"), QStringLiteral("1"));
     gDLL_Inis().GuardarIni(QStringLiteral("HB316lk.INI"), QStringLiteral("PC|OPMensajeVadoza"),
                            QStringLiteral("RM"), QStringLiteral("1"));
-    FrmMvVadoza f;
-    f.estado.pLlamadaInterna = true;
-    f.Load(entornoCon({{QStringLiteral("UsaRemitoContado"), QStringLiteral("SI")}}));
-    EXPECT_EQ(f.estado.FNTC(), QStringLiteral("FC"));
-    EXPECT_TRUE(f.TbarImpBotones[0]->isChecked());
-    EXPECT_FALSE(f.TbarImpBotones[4]->isChecked());
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
+    Vadoza::marco(f).estado.pLlamadaInterna = true;
+    Vadoza::marco(f).Load(entornoCon({{QStringLiteral("UsaRemitoContado"), QStringLiteral("SI")}}));
+    EXPECT_EQ(Vadoza::marco(f).estado.FNTC(), QStringLiteral("FC"));
+    EXPECT_TRUE(Vadoza::menus(f).TbarImpBotones[0]->isChecked());
+    EXPECT_FALSE(Vadoza::menus(f).TbarImpBotones[4]->isChecked());
 
     // The operator picks "Remito Contado": the buttons, the caption and the point of sale follow.
-    const int rmc = Ventas::ObtieneIndexTC(f.estado.CmbTC, QStringLiteral("RM-C"));
+    const int rmc = Ventas::ObtieneIndexTC(Vadoza::marco(f).estado.CmbTC, QStringLiteral("RM-C"));
     ASSERT_GT(rmc, 0);
-    f.txtfields[7]->setText(QStringLiteral("0001"));
-    f.CmbTC->setCurrentIndex(rmc);
-    EXPECT_EQ(f.estado.FNTC(), QStringLiteral("RM"));
-    EXPECT_EQ(f.lblTC->text(), QStringLiteral("...")); // the applied type is not the type chosen
-    EXPECT_FALSE(f.TbarImpBotones[0]->isChecked());
-    EXPECT_TRUE(f.TbarImpBotones[4]->isChecked());
-    EXPECT_TRUE(f.windowTitle().endsWith(QStringLiteral("REMITO CONTADO")));
-    EXPECT_EQ(f.txtfields[7]->text(), QStringLiteral("9999"));
+    Vadoza::encabezado(f).txtfields[7]->setText(QStringLiteral("0001"));
+    Vadoza::encabezado(f).CmbTC->setCurrentIndex(rmc);
+    EXPECT_EQ(Vadoza::marco(f).estado.FNTC(), QStringLiteral("RM"));
+    EXPECT_EQ(Vadoza::encabezado(f).lblTC->text(),
+              QStringLiteral("...")); // the applied type is not the type chosen
+    EXPECT_FALSE(Vadoza::menus(f).TbarImpBotones[0]->isChecked());
+    EXPECT_TRUE(Vadoza::menus(f).TbarImpBotones[4]->isChecked());
+    EXPECT_TRUE(Vadoza::ventana(f).windowTitle().endsWith(QStringLiteral("REMITO CONTADO")));
+    EXPECT_EQ(Vadoza::encabezado(f).txtfields[7]->text(), QStringLiteral("9999"));
     Ini::fijarCarpetaPrograma(QString());
 }
 
 TEST(FrmMvVadoza, OrdenDeTabulacionYPestanaInicialDeLosAjustes)
 {
-    FrmMvVadoza f;
-    f.estado.pLlamadaInterna = true;
-    f.Load(entornoCon({{QStringLiteral("Sec_Articulos"), QStringLiteral("5")}}));
-    EXPECT_EQ(f.ordenTabulacion().TabIndex(QStringLiteral("MSFlexGrid2")), 4);
-    EXPECT_EQ(f.SSTab1->currentIndex(), 1);
-    EXPECT_EQ(f.controlDeOrden(f.ordenTabulacion().controles()[4]), f.vistaLineas->vista(1));
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
+    Vadoza::marco(f).estado.pLlamadaInterna = true;
+    Vadoza::marco(f).Load(entornoCon({{QStringLiteral("Sec_Articulos"), QStringLiteral("5")}}));
+    EXPECT_EQ(Vadoza::marco(f).ordenTabulacion().TabIndex(QStringLiteral("MSFlexGrid2")), 4);
+    EXPECT_EQ(Vadoza::lineas(f).SSTab1->currentIndex(), 1);
+    EXPECT_EQ(Vadoza::marco(f).controlDeOrden(Vadoza::marco(f).ordenTabulacion().controles()[4]),
+              Vadoza::lineas(f).vistaLineas->vista(1));
 
-    FrmMvVadoza g;
-    g.estado.pLlamadaInterna = true;
-    g.SSTab1->setCurrentIndex(2);
-    g.Load(entornoCon({{QStringLiteral("Sec_Articulos"), QStringLiteral("5")},
-                       {QStringLiteral("Sec_Otros"), QStringLiteral("5")}}));
-    EXPECT_EQ(g.ordenTabulacion().TabIndex(QStringLiteral("MSFlexGrid3")), 4);
+    Vadoza::Formulario gPropio = Vadoza::crear();
+    FrmMvVadoza &g = *gPropio;
+    Vadoza::marco(g).estado.pLlamadaInterna = true;
+    Vadoza::lineas(g).SSTab1->setCurrentIndex(2);
+    Vadoza::marco(g).Load(entornoCon({{QStringLiteral("Sec_Articulos"), QStringLiteral("5")},
+                                      {QStringLiteral("Sec_Otros"), QStringLiteral("5")}}));
+    EXPECT_EQ(Vadoza::marco(g).ordenTabulacion().TabIndex(QStringLiteral("MSFlexGrid3")), 4);
     // The blank document selects the first visible tab; two lines on one place leave it there.
-    EXPECT_EQ(g.SSTab1->currentIndex(), 0);
+    EXPECT_EQ(Vadoza::lineas(g).SSTab1->currentIndex(), 0);
 }
 
 TEST(FrmMvVadoza, DefectoDeLaComputadoraYAtajoDeFactura)
 {
     QHash<QString, QString> grabados;
-    FrmMvVadoza f;
-    f.estado.pLlamadaInterna = true;
-    f.estado.seams.GrabaDefecto = [&grabados](const QString &k, const QString &v) { grabados.insert(k, v); };
-    f.Load(entornoCon({{QStringLiteral("CAJA1_CUVX_CPTE_PC"), QStringLiteral("FC-C")}}));
-    EXPECT_EQ(Ventas::CodigoDeItem(f.CmbTC->currentText()), QStringLiteral("FC-C"));
-    EXPECT_TRUE(f.estado.mEsFacturaContado);
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
+    Vadoza::marco(f).estado.pLlamadaInterna = true;
+    Vadoza::marco(f).estado.seams.GrabaDefecto = [&grabados](const QString &k, const QString &v) {
+        grabados.insert(k, v);
+    };
+    Vadoza::marco(f).Load(entornoCon({{QStringLiteral("CAJA1_CUVX_CPTE_PC"), QStringLiteral("FC-C")}}));
+    EXPECT_EQ(Ventas::CodigoDeItem(Vadoza::encabezado(f).CmbTC->currentText()), QStringLiteral("FC-C"));
+    EXPECT_TRUE(Vadoza::marco(f).estado.mEsFacturaContado);
 
-    f.MnuComprobante1[0]->trigger(); // Ctrl+A
-    EXPECT_EQ(Ventas::CodigoDeItem(f.CmbTC->currentText()), QStringLiteral("FC"));
-    EXPECT_FALSE(f.estado.mEsFacturaContado);
-    EXPECT_EQ(f.estado.FNTC(), QStringLiteral("FC"));
+    Vadoza::menus(f).MnuComprobante1[0]->trigger(); // Ctrl+A
+    EXPECT_EQ(Ventas::CodigoDeItem(Vadoza::encabezado(f).CmbTC->currentText()), QStringLiteral("FC"));
+    EXPECT_FALSE(Vadoza::marco(f).estado.mEsFacturaContado);
+    EXPECT_EQ(Vadoza::marco(f).estado.FNTC(), QStringLiteral("FC"));
     EXPECT_EQ(grabados.value(QStringLiteral("CAJA1_CUVX_CPTE_PC")), QStringLiteral("FC"));
 }
 
 TEST(FrmMvVadoza, MutualesSinCuentaAvisanYCerrarCierra)
 {
     DialogosDePrueba dialogos;
-    FrmMvVadoza f;
-    f.show();
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
+    Vadoza::ventana(f).show();
     dialogos->responder(vbOK);
-    f.TbrCargaCpteBotones[5]->trigger(); // the mutual-aid plans, without their account configured
+    Vadoza::menus(f)
+        .TbrCargaCpteBotones[5]
+        ->trigger(); // the mutual-aid plans, without their account configured
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(
         dialogos->vistos()[0].texto,
         QStringLiteral("Debe configurar la cuenta para Mutuales a Facturar desde configuración del sistema"));
     QString cerrar = QStringLiteral("CERRAR");
-    f.UtilJix1_click(cerrar);
-    EXPECT_FALSE(f.isVisible());
+    Vadoza::menus(f).UtilJix1_click(cerrar);
+    EXPECT_FALSE(Vadoza::ventana(f).isVisible());
 }
 
 TEST(AccionesVisorVentas, ElVisorAbreElFormularioComoOtroFormulario)
@@ -219,17 +243,17 @@ TEST(AccionesVisorVentas, ElVisorAbreElFormularioComoOtroFormulario)
     acciones.CmdRecepcion_Click(visor);
     FrmMvVadoza *f = acciones.formulario();
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(f->estado.pLlamadaInterna);
-    EXPECT_EQ(f->estado.gLineaDeComando, QStringLiteral("@ParametroAdicional=REC"));
+    EXPECT_TRUE(Vadoza::marco(*f).estado.pLlamadaInterna);
+    EXPECT_EQ(Vadoza::marco(*f).estado.gLineaDeComando, QStringLiteral("@ParametroAdicional=REC"));
     EXPECT_EQ(ModGlobal::gParametroAdicional, QStringLiteral("REC"));
     EXPECT_EQ(ModGlobal::gUnidadNegocio, QStringLiteral("   2"));
-    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(Vadoza::ventana(*f).isVisible());
 
     // While it is open a second click brings it forward; once closed the next one is a new form.
     acciones.CmdRemito_Click(visor);
     EXPECT_EQ(acciones.formulario(), f);
     EXPECT_EQ(cargas, 1);
-    f->close();
+    Vadoza::ventana(*f).close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(acciones.formulario(), nullptr);
     acciones.CmdRemito_Click(visor);

@@ -7,6 +7,10 @@
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
+#include "sales/formulario/frmmvvadoza_totales.h"
 #include "sales/formulario/instalar_ui.h"
 #include "sales/lineas/totales_grillas.h"
 #include "sales/totales/estado_totales.h"
@@ -22,12 +26,13 @@ namespace {
 class TotalesGrillasEnFormulario : public prueba::ConEsquema {};
 
 struct FormularioConLineaDeArticulos {
-    FrmMvVadoza f;
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
     FormularioConLineaDeArticulos()
     {
         prueba::abiertoPorOtraVentana(f);
-        f.Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"}));
-        f.ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+        Vadoza::marco(f).Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"}));
+        Vadoza::marco(f).ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
         prueba::lineaDeArticulos(f);
     }
 };
@@ -36,17 +41,19 @@ TEST_F(TotalesGrillasEnFormulario, OtrosConceptosMuestranElTotal)
 {
     FormularioConLineaDeArticulos x;
     FrmMvVadoza &f = x.f;
-    GrillaFlex &g = f.area.MSFlexGrid3;
+    GrillaFlex &g = Vadoza::lineas(f).area.MSFlexGrid3;
     g.setRows(2);
     g.setTextMatrix(1, ColOtroConcepto::Detalle, QStringLiteral("Flete"));
     g.setTextMatrix(1, ColOtroConcepto::ImporteSinIVA, QStringLiteral("250"));
     g.setTextMatrix(1, ColOtroConcepto::TasaIVA, QStringLiteral("-1"));
-    ASSERT_TRUE(f.validacion->servicios.TotalizarDetalleOtrosConceptos);
-    f.validacion->servicios.TotalizarDetalleOtrosConceptos(QStringLiteral("1"), QStringLiteral("4"));
+    ASSERT_TRUE(Vadoza::lineas(f).validacion->servicios.TotalizarDetalleOtrosConceptos);
+    Vadoza::lineas(f).validacion->servicios.TotalizarDetalleOtrosConceptos(QStringLiteral("1"),
+                                                                           QStringLiteral("4"));
     EXPECT_EQ(g.TextMatrix(1, ColOtroConcepto::Importe), QStringLiteral("250"));
-    EXPECT_TRUE(f.LblTotal->text().startsWith(QStringLiteral("250"))) << f.LblTotal->text().toStdString();
+    EXPECT_TRUE(Vadoza::totales(f).LblTotal->text().startsWith(QStringLiteral("250")))
+        << Vadoza::totales(f).LblTotal->text().toStdString();
 
-    f.totalesGrillas->EliminaRecargo(); // no surcharge row: nothing blanked
+    Vadoza::totales(f).totalesGrillas->EliminaRecargo(); // no surcharge row: nothing blanked
     EXPECT_EQ(g.TextMatrix(1, ColOtroConcepto::Detalle), QStringLiteral("Flete"));
 }
 
@@ -57,7 +64,7 @@ TEST_F(TotalesGrillasEnFormulario, ElDialogoDeTotalesVeElRecargoDelFormularioAbi
     SalesUi::instalar();
     {
         FormularioConLineaDeArticulos x;
-        GrillaFlex &g = x.f.area.MSFlexGrid3;
+        GrillaFlex &g = Vadoza::lineas(x.f).area.MSFlexGrid3;
         g.setRows(3);
         g.setTextMatrix(1, ColOtroConcepto::Detalle, QStringLiteral("Flete"));
         g.setTextMatrix(1, ColOtroConcepto::ImporteSinIVA, QStringLiteral("50"));
@@ -78,15 +85,16 @@ TEST_F(TotalesGrillasEnFormulario, CambioDeListaPreguntaPorElFormulario)
 {
     FormularioConLineaDeArticulos x;
     FrmMvVadoza &f = x.f;
-    f.area.MSFlexGrid2.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A1"));
-    f.area.MSFlexGrid2.setTextMatrix(1, ColArticulo::PrecioUnitario, QStringLiteral("55"));
-    ASSERT_TRUE(f.ramasCondicion->servicios.ValidoSiRecalculaArticulos);
+    Vadoza::lineas(f).area.MSFlexGrid2.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A1"));
+    Vadoza::lineas(f).area.MSFlexGrid2.setTextMatrix(1, ColArticulo::PrecioUnitario, QStringLiteral("55"));
+    ASSERT_TRUE(Vadoza::encabezado(f).ramasCondicion->servicios.ValidoSiRecalculaArticulos);
     DialogosDePrueba dialogos;
     dialogos->responder(vbNo);
-    f.ramasCondicion->servicios.ValidoSiRecalculaArticulos(true);
+    Vadoza::encabezado(f).ramasCondicion->servicios.ValidoSiRecalculaArticulos(true);
     EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Atencion!"));
-    EXPECT_EQ(f.area.MSFlexGrid2.TextMatrix(1, ColArticulo::PrecioUnitario), QStringLiteral("55"));
-    EXPECT_FALSE(f.banderasLineas.mRecorriendoGrilla);
+    EXPECT_EQ(Vadoza::lineas(f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::PrecioUnitario),
+              QStringLiteral("55"));
+    EXPECT_FALSE(Vadoza::lineas(f).banderasLineas.mRecorriendoGrilla);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "platform/tozijix2.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/datos_linea.h"
 #include "sales/lineas/llenado_articulo.h"
@@ -40,10 +42,10 @@ protected:
         prueba::ConEsquema::SetUp();
         unidadBL = ModGlobal::gUnidadMedidaBL;
         decimales = ModGlobal::gCantidadDecimales;
-        f = std::make_unique<FrmMvVadoza>();
+        f = Vadoza::crear();
         prueba::abiertoPorOtraVentana(*f);
-        f->Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"}));
-        f->ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
+        Vadoza::marco(*f).Load(prueba::entornoDeFormulario(prueba::sinAjustes, {"FC"}));
+        Vadoza::marco(*f).ajustesBlanco.mCondIvaEmpresa = QStringLiteral("1");
         prueba::lineaDeArticulos(*f);
     }
     void TearDown() override
@@ -65,9 +67,9 @@ protected:
                                      : QStringLiteral("NULL")));
     }
 
-    GrillaFlex &g() { return f->area.MSFlexGrid2; }
+    GrillaFlex &g() { return Vadoza::lineas(*f).area.MSFlexGrid2; }
 
-    std::unique_ptr<FrmMvVadoza> f;
+    Vadoza::Formulario f;
     QString unidadBL, decimales;
 };
 
@@ -88,7 +90,7 @@ protected:
         articulo("LISA|2", "Lisa con talle en blanco", "  ");
         articulo("OTRO", "Otro");
         // The price of each article: its own, from the lookup the form would make.
-        f->llenadoArticulo->servicios.VerPrecioEsp = [](Ventas::PrecioArticulo &p) {
+        Vadoza::lineas(*f).llenadoArticulo->servicios.VerPrecioEsp = [](Ventas::PrecioArticulo &p) {
             const QString c = p.CodArticulo.trimmed();
             p.ImporteSinIVA = c == u"REM|R" ? Moneda(10) : c == u"REM|A" ? Moneda(30) : Moneda(5);
             p.PrecioConIVA = p.ImporteSinIVA;
@@ -127,10 +129,10 @@ protected:
     bool cantidadEnFila(int fila, const QString &texto)
     {
         g().fijarCeldaActual(fila, C::Cantidad);
-        f->area.txtEdit2.setText(texto);
-        f->area.txtEdit2.setVisible(true);
-        f->CampoValida(f->area.txtEdit2);
-        return !f->estado.mHayError;
+        Vadoza::lineas(*f).area.txtEdit2.setText(texto);
+        Vadoza::lineas(*f).area.txtEdit2.setVisible(true);
+        Vadoza::lineas(*f).CampoValida(Vadoza::lineas(*f).area.txtEdit2);
+        return !Vadoza::marco(*f).estado.mHayError;
     }
 
     DialogosDePrueba dialogos;
@@ -141,14 +143,14 @@ TEST_F(Variantes, LaCantidadSeRepartePorVariantesDebajoDeLaLineaSinPisarLasSigui
 {
     lineaHecha(1, "OTRO", "Otro");
     g().setRows(3);
-    ASSERT_TRUE(f->area.IngresaCeldaArticulo(2, C::Codigo, QStringLiteral("REM")));
+    ASSERT_TRUE(Vadoza::lineas(*f).area.IngresaCeldaArticulo(2, C::Codigo, QStringLiteral("REM")));
     ASSERT_EQ(g().TextMatrix(2, C::Descripcion), QStringLiteral("Remera"));
     lineaHecha(3, "L3", "Tercera");
     lineaHecha(4, "L4", "Cuarta");
     const int filas = g().Rows();
-    const int campo = f->estado.IndiceCampo(QStringLiteral("IdDeposito"));
+    const int campo = Vadoza::marco(*f).estado.IndiceCampo(QStringLiteral("IdDeposito"));
     if (campo >= 0)
-        f->estado.txtfields[std::size_t(campo)].Text = QStringLiteral("   1 ");
+        Vadoza::marco(*f).estado.txtfields[std::size_t(campo)].Text = QStringLiteral("   1 ");
 
     responder(std::array{"4", "0", "1"});
     ASSERT_TRUE(cantidadEnFila(2, QStringLiteral("7")));
@@ -183,10 +185,10 @@ TEST_F(Variantes, ResultadoDelReparto)
 {
     lineaHecha(1, "REM", "Remera");
     g().setRow(1);
-    f->area.txtEdit2.setText(QStringLiteral("3"));
+    Vadoza::lineas(*f).area.txtEdit2.setText(QStringLiteral("3"));
     QString codigo = QStringLiteral("REM"), cantidad = QStringLiteral("3");
     responder(std::array{"2", "", "1"});
-    EXPECT_TRUE(f->verificaTalle(codigo, cantidad));
+    EXPECT_TRUE(Vadoza::lineas(*f).verificaTalle(codigo, cantidad));
     EXPECT_EQ(cantidad, QStringLiteral("3"));
     // Two lines and the empty one that follows the last.
     ASSERT_EQ(g().Rows(), 4);
@@ -218,19 +220,19 @@ TEST_F(Variantes, SinVariantesCanceladoOTotalCero)
         lineaHecha(1, c.codigo, "Base");
         g().setTextMatrix(1, C::Cantidad, QString());
         g().setRow(1);
-        f->area.txtEdit2.setText(QStringLiteral("7,5"));
+        Vadoza::lineas(*f).area.txtEdit2.setText(QStringLiteral("7,5"));
         visto.reset();
         if (c.dialogo)
             responder(c.cantidades, c.cero);
         QString codigo = QString::fromLatin1(c.codigo), cantidad = QStringLiteral("7,5");
-        EXPECT_FALSE(f->verificaTalle(codigo, cantidad));
+        EXPECT_FALSE(Vadoza::lineas(*f).verificaTalle(codigo, cantidad));
         EXPECT_EQ(visto.has_value(), c.dialogo);
         EXPECT_EQ(cantidad, QString::fromLatin1(c.cantidadFinal));
         EXPECT_EQ(g().Rows(), c.filas);
         EXPECT_EQ(g().TextMatrix(1, C::Codigo), QString::fromLatin1(c.codigo));
         if (c.cero) {
             EXPECT_EQ(g().TextMatrix(1, C::Cantidad), QStringLiteral("0"));
-            EXPECT_EQ(f->area.txtEdit2.text(), QStringLiteral("0"));
+            EXPECT_EQ(Vadoza::lineas(*f).area.txtEdit2.text(), QStringLiteral("0"));
         }
         if (visto) {
             EXPECT_EQ(visto->cantidad, 7.5);
@@ -241,7 +243,7 @@ TEST_F(Variantes, SinVariantesCanceladoOTotalCero)
 TEST_F(Variantes, UnTotalCeroDejaCeroEnLaLinea)
 {
     g().setRows(3);
-    ASSERT_TRUE(f->area.IngresaCeldaArticulo(1, C::Codigo, QStringLiteral("REM")));
+    ASSERT_TRUE(Vadoza::lineas(*f).area.IngresaCeldaArticulo(1, C::Codigo, QStringLiteral("REM")));
     responder(std::array{"0", "0", "0"}, true);
     ASSERT_TRUE(cantidadEnFila(1, QStringLiteral("5")));
     EXPECT_EQ(g().TextMatrix(1, C::Codigo).trimmed(), QStringLiteral("REM"));
@@ -252,10 +254,10 @@ TEST_F(Variantes, UnaCantidadQueNoEsNumeroSeLeeCero)
 {
     lineaHecha(1, "REM", "Remera");
     g().setRow(1);
-    f->area.txtEdit2.setText(QStringLiteral("abc"));
+    Vadoza::lineas(*f).area.txtEdit2.setText(QStringLiteral("abc"));
     responder(std::nullopt);
     QString codigo = QStringLiteral("REM"), cantidad = QStringLiteral("abc");
-    EXPECT_FALSE(f->verificaTalle(codigo, cantidad));
+    EXPECT_FALSE(Vadoza::lineas(*f).verificaTalle(codigo, cantidad));
     ASSERT_TRUE(visto.has_value());
     EXPECT_EQ(visto->cantidad, 0);
 }
@@ -279,11 +281,11 @@ TEST_F(Variantes, NadaAlValidarDeNuevoPorPrograma)
 {
     lineaHecha(1, "REM", "Remera");
     g().setRow(1);
-    f->area.txtEdit2.setText(QStringLiteral("3"));
-    f->estado.mValidacionFinal = true;
+    Vadoza::lineas(*f).area.txtEdit2.setText(QStringLiteral("3"));
+    Vadoza::marco(*f).estado.mValidacionFinal = true;
     QString codigo = QStringLiteral("REM"), cantidad = QStringLiteral("3");
-    EXPECT_FALSE(f->verificaTalle(codigo, cantidad));
-    f->estado.mValidacionFinal = false;
+    EXPECT_FALSE(Vadoza::lineas(*f).verificaTalle(codigo, cantidad));
+    Vadoza::marco(*f).estado.mValidacionFinal = false;
     EXPECT_EQ(g().Rows(), 2);
 }
 
@@ -332,7 +334,7 @@ TEST_F(Bultos, LineaSinPedidoOEnLaUnidadDeBultos)
         g().setTextMatrix(1, C::Unidad, QString::fromLatin1(c.unidad));
         g().setTextMatrix(1, C::Cantidad, QStringLiteral("5"));
         DialogosDePrueba dialogos; // no dialog
-        f->ObtieneCoeficienteEquivalencia();
+        Vadoza::lineas(*f).ObtieneCoeficienteEquivalencia();
         EXPECT_EQ(g().TextMatrix(1, C::Bultos), QString::fromLatin1(c.bultos));
         EXPECT_EQ(g().TextMatrix(1, C::UnidadEquiv),
                   c.equivalentes ? QString::fromLatin1(c.unidad) : QString());
@@ -362,7 +364,7 @@ TEST_F(Bultos, PropuestaSegunLaEquivalenciaGuardada)
         for (const auto &fila : c.filas)
             equivalencia(fila[0], fila[1], fila[2]);
         g().setTextMatrix(1, C::Cantidad, QString::fromLatin1(c.cantidad));
-        f->area.mCoeficienteEquiv = Moneda(99);
+        Vadoza::lineas(*f).area.mCoeficienteEquiv = Moneda(99);
         QString caption, unidad, propuesta;
         Ventas::fijarMuestraEquivalencia([&](Ventas::PedidoEquivalencia &p) {
             caption = p.lblArticulo;
@@ -370,11 +372,11 @@ TEST_F(Bultos, PropuestaSegunLaEquivalenciaGuardada)
             propuesta = p.txtEquiv;
             p.Equiv = QStringLiteral("6");
         });
-        f->ObtieneCoeficienteEquivalencia();
+        Vadoza::lineas(*f).ObtieneCoeficienteEquivalencia();
         EXPECT_EQ(caption, QStringLiteral("CAJ - Caja"));
         EXPECT_EQ(unidad, QStringLiteral("BL"));
         EXPECT_EQ(propuesta, QString::fromLatin1(c.propuesta));
-        EXPECT_EQ(f->area.mCoeficienteEquiv, Moneda::desdeDouble(c.coeficiente));
+        EXPECT_EQ(Vadoza::lineas(*f).area.mCoeficienteEquiv, Moneda::desdeDouble(c.coeficiente));
         EXPECT_EQ(g().TextMatrix(1, C::Bultos), QStringLiteral("6"));
         EXPECT_EQ(g().TextMatrix(1, C::UnidadEquiv), QStringLiteral("UN"));
         EXPECT_EQ(g().TextMatrix(1, C::CantidadEquiv), QString::fromLatin1(c.cantidad));
@@ -387,7 +389,7 @@ TEST_F(Bultos, CanceladoDejaLaCuentaVacia)
     g().setTextMatrix(1, C::Bultos, QStringLiteral("9"));
     // Closed by its box: nothing accepted.
     Ventas::fijarMuestraEquivalencia([](Ventas::PedidoEquivalencia &) {});
-    f->ObtieneCoeficienteEquivalencia();
+    Vadoza::lineas(*f).ObtieneCoeficienteEquivalencia();
     EXPECT_EQ(g().TextMatrix(1, C::Bultos), QString());
     EXPECT_EQ(g().TextMatrix(1, C::UnidadEquiv), QStringLiteral("UN"));
     EXPECT_EQ(g().TextMatrix(1, C::CantidadEquiv), QStringLiteral("4"));
@@ -408,7 +410,7 @@ protected:
         ejecutar(*db, QStringLiteral("INSERT INTO V_TA_TAREAS (IDTAREA, DESCRIPCION, HABILITARPARA, "
                                      "pidedatosadic, ValorHora, Exento, TasaIVA) VALUES "
                                      "('  T2', 'Lavado', 'V', 0, 3, 0, NULL)"));
-        GrillaFlex &t = f->area.MSFlexGrid1;
+        GrillaFlex &t = Vadoza::lineas(*f).area.MSFlexGrid1;
         t.setRows(2);
         t.setRow(1);
     }
@@ -430,11 +432,11 @@ protected:
     }
     void clase(const char *c)
     {
-        const int i = f->estado.IndiceCampo(QStringLiteral("CLASEPR"));
+        const int i = Vadoza::marco(*f).estado.IndiceCampo(QStringLiteral("CLASEPR"));
         ASSERT_GE(i, 0);
-        f->estado.txtfields[std::size_t(i)].Text = QString::fromLatin1(c);
+        Vadoza::marco(*f).estado.txtfields[std::size_t(i)].Text = QString::fromLatin1(c);
     }
-    QString celda(int col) { return f->area.MSFlexGrid1.TextMatrix(1, col); }
+    QString celda(int col) { return Vadoza::lineas(*f).area.MSFlexGrid1.TextMatrix(1, col); }
 
     ADODB::Recordset rs;
 };
@@ -454,21 +456,21 @@ TEST_F(Tareas, DatosDeLaTareaEnLaLinea)
     for (const Caso &c : casos) {
         SCOPED_TRACE(std::string(c.tarea) + " " + c.clase);
         clase(c.clase);
-        f->DatosTarea(tarea(c.tarea));
+        Vadoza::lineas(*f).DatosTarea(tarea(c.tarea));
         EXPECT_EQ(celda(ColTarea::Importe), QString::fromLatin1(c.importe));
         EXPECT_EQ(celda(ColTarea::ImporteSinIVA), QString::fromLatin1(c.sinIva));
     }
-    for (int col = 0; col < f->area.MSFlexGrid1.Cols(); ++col)
-        f->area.MSFlexGrid1.setTextMatrix(1, col, QString());
-    f->DatosTarea(tarea("T1"));
+    for (int col = 0; col < Vadoza::lineas(*f).area.MSFlexGrid1.Cols(); ++col)
+        Vadoza::lineas(*f).area.MSFlexGrid1.setTextMatrix(1, col, QString());
+    Vadoza::lineas(*f).DatosTarea(tarea("T1"));
     EXPECT_EQ(celda(ColTarea::Descripcion), QStringLiteral("Service"));
     EXPECT_EQ(celda(ColTarea::Exento), QStringLiteral("1"));
     EXPECT_EQ(celda(ColTarea::TasaIVA), QStringLiteral("10,5"));
     EXPECT_EQ(celda(ColTarea::CuentaContable), QStringLiteral(" 4.1.01"));
     EXPECT_EQ(celda(ColTarea::ObservAdic), QStringLiteral("Revisar todo"));
     // The notes of the line stay when the code is entered again.
-    f->area.MSFlexGrid1.setTextMatrix(1, ColTarea::ObservAdic, QStringLiteral("Mis notas"));
-    f->DatosTarea(tarea("T2"));
+    Vadoza::lineas(*f).area.MSFlexGrid1.setTextMatrix(1, ColTarea::ObservAdic, QStringLiteral("Mis notas"));
+    Vadoza::lineas(*f).DatosTarea(tarea("T2"));
     EXPECT_EQ(celda(ColTarea::ObservAdic), QStringLiteral("Mis notas"));
     EXPECT_EQ(celda(ColTarea::Exento), QStringLiteral("0"));
     EXPECT_EQ(celda(ColTarea::TasaIVA), QStringLiteral("0"));
@@ -476,10 +478,10 @@ TEST_F(Tareas, DatosDeLaTareaEnLaLinea)
 
 TEST_F(Tareas, DatosAdicionalesIdaYVuelta)
 {
-    const int fecha = f->estado.IndiceCampo(QStringLiteral("Fecha"));
+    const int fecha = Vadoza::marco(*f).estado.IndiceCampo(QStringLiteral("Fecha"));
     ASSERT_GE(fecha, 0);
-    f->estado.txtfields[std::size_t(fecha)].Text = QStringLiteral("10/03/2026");
-    GrillaFlex &t = f->area.MSFlexGrid1;
+    Vadoza::marco(*f).estado.txtfields[std::size_t(fecha)].Text = QStringLiteral("10/03/2026");
+    GrillaFlex &t = Vadoza::lineas(*f).area.MSFlexGrid1;
     t.setTextMatrix(1, ColTarea::ObservAdic, QStringLiteral("Notas"));
     t.setTextMatrix(1, ColTarea::FechaInicio, QStringLiteral("12/03/2026"));
     t.setTextMatrix(1, ColTarea::FechaFin, QStringLiteral("15/03/2026"));
@@ -515,7 +517,7 @@ TEST_F(Tareas, DatosAdicionalesIdaYVuelta)
             d->CmdAceptar_Click();
             return 1;
         });
-        f->DatosAdic(QStringLiteral("T1"), tarea("T1"));
+        Vadoza::lineas(*f).DatosAdic(QStringLiteral("T1"), tarea("T1"));
         ASSERT_TRUE(visto.has_value());
         EXPECT_EQ(*visto,
                   (QStringList{QStringLiteral("T1"), QStringLiteral("Service"), QStringLiteral("10/03/2026"),

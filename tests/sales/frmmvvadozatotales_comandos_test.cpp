@@ -1,6 +1,7 @@
 // The totals dialog's buttons, keys and activation on the real window offscreen, shown through the
 // dialog service's modal road, with accept, cancel, lookup and field validation recorded.
 #include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 
 #include "db/db_dll.h"
@@ -95,7 +96,8 @@ protected:
 
 TEST_F(ComandosVentana, AceptarConMailOImprimirPulsaSuBotonDelFormularioDeVentas)
 {
-    FrmMvVadoza ventas;
+    Vadoza::Formulario ventasPropio = Vadoza::crear();
+    FrmMvVadoza &ventas = *ventasPropio;
     struct Caso {
         QPushButton *FrmMvVadozaTotales::*boton;
         std::size_t pulsado;
@@ -104,9 +106,10 @@ TEST_F(ComandosVentana, AceptarConMailOImprimirPulsaSuBotonDelFormularioDeVentas
     const Caso casos[] = {{&FrmMvVadozaTotales::Command1, 4, 0}, {&FrmMvVadozaTotales::Command2, 0, 4}};
     for (const Caso &c : casos)
         for (const bool otroAntes : {false, true}) {
-            for (QAction *b : {ventas.TbarImpBotones[0], ventas.TbarImpBotones[4]})
+            for (QAction *b :
+                 {Vadoza::menus(ventas).TbarImpBotones[0], Vadoza::menus(ventas).TbarImpBotones[4]})
                 b->setChecked(false);
-            ventas.TbarImpBotones[c.otro]->setChecked(otroAntes);
+            Vadoza::menus(ventas).TbarImpBotones[c.otro]->setChecked(otroAntes);
 
             // Refused: the dialog stays, the toggle stays pressed, the other as it was.
             VentanaRegistrada w;
@@ -115,8 +118,8 @@ TEST_F(ComandosVentana, AceptarConMailOImprimirPulsaSuBotonDelFormularioDeVentas
                 QTest::mouseClick(w.*c.boton, Qt::LeftButton);
                 EXPECT_TRUE(w.isVisible());
                 EXPECT_EQ(w.pasos, QStringList{QStringLiteral("aceptar")});
-                EXPECT_TRUE(ventas.TbarImpBotones[c.pulsado]->isChecked());
-                EXPECT_EQ(ventas.TbarImpBotones[c.otro]->isChecked(), otroAntes);
+                EXPECT_TRUE(Vadoza::menus(ventas).TbarImpBotones[c.pulsado]->isChecked());
+                EXPECT_EQ(Vadoza::menus(ventas).TbarImpBotones[c.otro]->isChecked(), otroAntes);
                 // Accepted: the dialog closes.
                 w.rechazar = false;
                 QTest::mouseClick(w.*c.boton, Qt::LeftButton);

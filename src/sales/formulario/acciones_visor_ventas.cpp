@@ -3,7 +3,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "startup/carga_configuracion.h"
 #include "util/listview_reporte.h"
 #include "viewer/apertura_cptes.h"

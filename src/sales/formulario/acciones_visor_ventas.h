@@ -9,7 +9,7 @@
 //
 //   AccionesVisor::instalar(std::make_unique<AccionesVisorVentas>());
 
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "viewer/acciones_ordenes.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 // FrmMvVadoza: its controls, menus and toolbars, and the resize handler.
-#include "sales/formulario/frmmvvadoza.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/formulario/encabezado_ventas_ui.h"
 #include "sales/formulario/entrada_rapida_ui.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "controls/busquedacodigo.h"
 #include "controls/utiljix.h"

@@ -1,6 +1,6 @@
 // FrmMvVadoza: the associated-document panel of the chosen type joined to the form's widgets,
 // settings, numbering and the password dialog.
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "db/db_dll.h"
 #include "document/servicios/impresora_comprobante.h"

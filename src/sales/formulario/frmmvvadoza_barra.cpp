@@ -1,5 +1,5 @@
 // FrmMvVadoza: the command bar's handler joined to the form's routines, and the order-lock notice.
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "controls/utiljix.h"
 #include "document/totales/clstotales.h"

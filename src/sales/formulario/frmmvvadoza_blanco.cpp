@@ -10,7 +10,7 @@
 #include "sales/arranque/estados_combo.h"
 #include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/entrada_rapida_ui.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "platform/servicios.h"
 #include "sales/encabezado/rama_condicion_lista.h"

@@ -8,7 +8,7 @@
 #include "platform/dialogos.h"
 #include "sales/arranque/ayudas_ventas.h"
 #include "sales/arranque/tipos_comprobante.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/lineas/bonos_recepcionados.h"
 
 #include <QComboBox>

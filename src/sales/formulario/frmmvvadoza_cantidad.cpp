@@ -3,7 +3,7 @@
 // frmmvvadoza_variantes.cpp). The steps of the lot and serial forms, the dispatch form, the order
 // query of another business unit and the special price by quantity are skipped while their routines
 // are unset (or keep what the line holds).
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "startup/carga_configuracion.h"
 

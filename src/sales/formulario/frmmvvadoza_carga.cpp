@@ -1,7 +1,7 @@
 // FrmMvVadoza: the load, the type combo's click and the type shortcuts, the tab order and what the
 // form does for its line area.
 #include "sales/formulario/entrada_rapida_ui.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/lineas/llenado_articulo.h"
 
 #include "platform/servicios.h"

@@ -2,7 +2,7 @@
 // the widget-free branches joined to the form (its state, grids, due-date label and pointer).
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/encabezado/soporte_ventas.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include <QLabel>
 

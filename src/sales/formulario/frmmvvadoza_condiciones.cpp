@@ -4,7 +4,7 @@
 #include "lookup/lib_clscons3.h"
 #include "sales/encabezado/condiciones_cliente.h"
 #include "sales/encabezado/encabezado_ventas.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -16,7 +16,7 @@
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/formulario/ayuda_encabezado_ui.h"
 #include "sales/formulario/entrada_rapida_ui.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/formulario/marca_rapida_ui.h"
 #include "sales/formulario/panel_imagen_ui.h"
 #include "sales/formulario/resultados_busqueda_ui.h"

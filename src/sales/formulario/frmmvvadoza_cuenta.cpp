@@ -6,7 +6,7 @@
 #include "sales/arranque/ayudas_ventas.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/rama_cuenta.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/formulario/frmstatuspeticionrentas.h"
 #include "sales/lineas/bonos_recepcionados.h"

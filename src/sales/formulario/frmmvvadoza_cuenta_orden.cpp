@@ -7,7 +7,7 @@
 #include "document/grilla/grilla_flex_vista.h"
 #include "document/totales/clstotales.h"
 #include "platform/dialogos.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/lineas/cuenta_orden.h"
 
 #include <QAbstractButton>

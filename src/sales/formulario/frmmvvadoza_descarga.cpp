@@ -1,5 +1,5 @@
 // FrmMvVadoza: the unload (Form_Unload on closing) and the date picker of the F5 lookup.
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "document/totales/clstotales.h"
 #include "platform/servicios.h"

@@ -1,7 +1,7 @@
 // The header routines of the sales form on its widgets: each runs on the form's state and the
 // header widgets then show the result.
 #include "sales/formulario/encabezado_ventas_ui.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "util/controles.h"
 
 #include <QLineEdit>

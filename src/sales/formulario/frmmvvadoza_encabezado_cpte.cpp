@@ -1,7 +1,7 @@
 // FrmMvVadoza: a stored document's header into the form, the advance invoices offered to an
 // invoice, the fiscal printer's date, the business unit of the point of sale, the event log and the
 // next customer code, with their joins to the load, the launch modes and the menu command.
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "platform/servicios.h"
 

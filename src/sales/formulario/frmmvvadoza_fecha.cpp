@@ -5,7 +5,7 @@
 // delivery runs that is in force.
 #include "document/contabilidad/modglobal_ejercicio.h"
 #include "document/pendientes/repartos.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/rama_fecha.h"

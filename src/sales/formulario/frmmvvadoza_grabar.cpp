@@ -1,5 +1,5 @@
 // FrmMvVadoza: the save command's road joined to the form's routines and state.
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "platform/servicios.h"
 

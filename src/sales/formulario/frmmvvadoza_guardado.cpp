@@ -23,7 +23,7 @@
 #include "sales/escritura/recibo_contado.h"
 #include "sales/escritura/solicitud_credito.h"
 #include "sales/formulario/autorizacion_electronica.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/lineas/bonos_recepcionados.h"
 #include "sales/lineas/recargo_tarjeta.h"

@@ -1,7 +1,7 @@
 // The warehouse limits, the current-line labels and the lumber-yard metres joined to the sales form:
 // the header fields and colour settings they read, the picture panel and the labels that show them.
 #include "document/grilla/grilla_flex.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "platform/servicios.h"
 #include "sales/formulario/panel_imagen_ui.h"

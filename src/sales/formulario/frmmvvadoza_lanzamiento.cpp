@@ -1,6 +1,6 @@
 // FrmMvVadoza: the launch modes and the documents named at start-up, as the load reaches them (its
 // steps run under the load's trap, frmmvvadoza_opciones.cpp).
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "document/totales/clstotales.h"
 #include "platform/trampa.h"

@@ -5,7 +5,7 @@
 #include "document/totales/clstotales.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/formulario/barra_documento_ventana.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/lineas/celdas_precios.h"
 #include "sales/lineas/linea_articulo.h"
 #include "sales/lineas/rama_articulo.h"

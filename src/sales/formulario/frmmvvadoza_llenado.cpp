@@ -4,7 +4,7 @@
 // are skipped.
 #include "document/grilla/grilla_flex.h"
 #include "sales/formulario/barra_documento_ventana.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/lineas/celdas_precios.h"
 #include "sales/lineas/llenado_articulo.h"
 #include "sales/lineas/rama_articulo.h"

@@ -1,6 +1,6 @@
 // FrmMvVadoza: the header code checks, the user's rights, the activation, the keys, the close
 // request, the line tabs, the status bar's item detail and the print toolbar.
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "platform/servicios.h"
 

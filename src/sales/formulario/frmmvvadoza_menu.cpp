@@ -13,7 +13,7 @@
 #include "sales/arranque/ayudas_ventas.h"
 #include "sales/arranque/frmmvvadoza_estado.h"
 #include "sales/formulario/frmimportar.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "startup/empresa.h"

@@ -1,6 +1,6 @@
 // The sales form's document numbering and electronic point of sale: the widget-free routines of
 // sales/numeracion_ventas.h on the form's state, shown on its header afterwards.
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/rama_condicion_lista.h"

@@ -3,7 +3,7 @@
 // The complete deletion of an annulled document, the stored order note's load, the renumbering of a
 // stored document and the VAT book's amounts come in with the form's routine sets
 // (frmmvvadoza_servicios.cpp).
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/grilla_flex_vista.h"

@@ -1,7 +1,7 @@
 // FrmMvVadoza: the second half of the load (options, caption, initial type, launch words, the
 // supplier-debit batch, launch modes, point-of-sale server, numbering check), each step under the
 // load's trap, and the batch driven through the members the operator's keys reach.
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "controls/utiljix.h"
 #include "db/db_dll.h"

@@ -9,7 +9,7 @@
 #include "lookup/geometria_twips.h"
 #include "lookup/lib_clscons3.h"
 #include "sales/encabezado/rama_cuenta.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 
 #include <QAbstractButton>

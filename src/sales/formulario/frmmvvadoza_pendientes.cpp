@@ -31,7 +31,7 @@
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/encabezado_ventas_ui.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/lineas/consulta_bonos.h"
 #include "sales/lineas/totales_grillas.h"

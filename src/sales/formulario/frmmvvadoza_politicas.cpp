@@ -8,7 +8,7 @@
 #include "platform/reloj.h"
 #include "sales/arranque/asignar_datos.h"
 #include "sales/formulario/frmclaveautorizacion.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/grabacion/datos_validos.h"
 
 #include "platform/servicios.h"

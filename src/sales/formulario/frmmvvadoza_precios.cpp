@@ -10,7 +10,7 @@
 #include "sales/arranque/arranque_ventas.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/soporte_validacion.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/descuentos_linea.h"
 #include "sales/lineas/llenado_articulo.h"

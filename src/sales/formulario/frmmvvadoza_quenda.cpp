@@ -1,7 +1,7 @@
 // FrmMvVadoza: the customer-specific order split on the form's grids, type list and header.
 #include "document/grilla/area_lineas_vista.h"
 #include "platform/dialogos.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "platform/servicios.h"
 #include "util/globales.h"

@@ -3,7 +3,7 @@
 // header list and load settings; the validation's own calls back into the boxes.
 #include "controls/utiljix.h"
 #include "sales/formulario/entrada_rapida_ui.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/celdas_precios.h"

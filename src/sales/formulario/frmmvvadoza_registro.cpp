@@ -3,7 +3,7 @@
 // marks through it.
 #include "document/totales/clstotales.h"
 #include "sales/encabezado/campo_valida.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/lineas/rama_articulo.h"
 #include "sales/lineas/registro_articulo.h"
 #include "startup/carga_configuracion.h"

@@ -1,7 +1,7 @@
 // FrmMvVadoza: the sets of routines the form hands its parts, walked for the ones left unset. The
 // program stops at a form that left one unset (naming it), as at a hook it did not install; the sets
 // the form completes at each call (the save road) are checked where they are completed.
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "document/cargador/modglobal_cuentas.h"
 #include "document/contabilidad/ast_contraasiento.h"

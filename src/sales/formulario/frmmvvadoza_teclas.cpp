@@ -1,7 +1,7 @@
 // The sales form's keys and header commands joined to its widgets: the header fields, the
 // delivery-run box, the customer line, the type combo and the grid editors hand their key and focus
 // events to Ventas::TeclasEncabezado and the commands of sales/comandos_encabezado.h.
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "platform/servicios.h"
 

@@ -3,7 +3,7 @@
 #include "document/totales/clstotales.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/rama_condicion_lista.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/lineas/celdas_precios.h"
 #include "sales/lineas/linea_articulo.h"
 #include "sales/lineas/totales_grillas.h"

@@ -5,7 +5,7 @@
 #include "document/totales/clstotales.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/formulario/barra_documento_ventana.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "platform/servicios.h"
 #include "sales/arranque/ayudas_ventas.h"

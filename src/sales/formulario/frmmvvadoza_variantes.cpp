@@ -4,7 +4,7 @@
 // additional-data dialog. Each dialog is a fresh one per call, shown through the dialog service or
 // the hook the program installed.
 #include "platform/dialogos.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "platform/servicios.h"
 #include "sales/lineas/celda_cantidad.h"

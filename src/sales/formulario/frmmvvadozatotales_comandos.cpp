@@ -3,7 +3,7 @@
 
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
-#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "util/controles.h"
 

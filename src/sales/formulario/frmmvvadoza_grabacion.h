@@ -1,0 +1,47 @@
+#pragma once
+// The save road of the sales form: the checks before a save, the save command, its attempts, the transaction
+// and what follows it. A view on the form (references to its members and its routines), made by
+// Vadoza::grabacion(FrmMvVadoza &).
+
+#include "sales/encabezado/rama_cuenta.h"
+#include "sales/escritura/grabacion_cpte.h"
+#include "sales/grabacion/grabar_ventas.h"
+#include "sales/grabacion/intentos_grabar.h"
+#include "sales/grabacion/politicas.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <QString>
+#include <QStringList>
+
+class FrmMvVadoza;
+class QComboBox;
+class QLabel;
+
+namespace Vadoza {
+
+struct Grabacion {
+    FrmMvVadoza &forma;
+    QLabel *&Label9;
+    QComboBox *&CmbEstado;
+    bool DatosValidos2();
+    Ventas::DialogoClaveAutorizacion::Mostrar &MostrarClaveAutorizacion;
+    bool ClaveAutorizacion(QString &TC, QString &SucNroLetra);
+    bool FiltroCreditoExcedido(QString &SqlCreditoExcedido);
+    void llenaFiltroVencidos(Ventas::ServiciosCuenta &servicios);
+    bool DatosValidos();
+    Ventas::EstadoGrabar &grabacion;
+    Ventas::ServiciosGrabar &serviciosGrabar;
+    void Grabar(std::int16_t DiasCondicion);
+    Ventas::ServiciosIntentos &serviciosIntentos;
+    Ventas::ServiciosGrabacion &serviciosGrabacion;
+    std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &IdComprobante,
+                       const QString &IdEstado, const QString &Cuenta)> &InsertaEstado;
+    void PreparaFCElectronica(QString &SqleFC, QString &Mensaje, Ventas::AutorizacionElectronica &Otorgada,
+                              std::chrono::milliseconds Limite, const QString &Aplicado);
+};
+
+Grabacion grabacion(FrmMvVadoza &f);
+
+} // namespace Vadoza
