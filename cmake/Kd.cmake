@@ -84,7 +84,7 @@ function(kd_library name)
 endfunction()
 
 # kd_layer_checks()
-# Called once every library is declared. Three checks, all part of `all`:
+# Called once every library is declared. Four checks, all part of `all`:
 #  - kd_capas: cmake/capas.py reads what every library's files include and fails on a widget-free
 #    library including a Qt widget-module header or a `_ui` header, and on any library including a
 #    header of a folder above its own in KD_CAPAS;
