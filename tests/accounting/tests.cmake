@@ -1,6 +1,9 @@
-# The cost-centre split of an entry line: its rules on both engines, and its window offscreen.
-kd_test(accounting_tests SOURCES accounting/confirma_ccosto_test.cpp accounting/clsccosto_test.cpp DEPS accounting schema)
-kd_test(accounting_ui_tests SOURCES accounting/ventana_ccosto_test.cpp DEPS accounting_ui schema)
-# The print of entry lines: the shipped entry reports over MV_ASIENTOS on both engines, PDFs read back.
-kd_test(accounting_print_tests SOURCES accounting/imprime_asiento_test.cpp DEPS accounting output_ui schema)
+# The accounting: the cost-centre split of an entry line (its rules on both engines, its window
+# offscreen) and the print of entry lines with the shipped reports, PDFs read back.
+set(ACCOUNTING_TESTS accounting/confirma_ccosto_test.cpp accounting/clsccosto_test.cpp)
+kd_test(accounting_tests SOURCES ${ACCOUNTING_TESTS} DEPS accounting schema)
+set(ACCOUNTING_TESTS_UI accounting/ventana_ccosto_test.cpp)
+kd_test(accounting_ui_tests SOURCES ${ACCOUNTING_TESTS_UI} DEPS accounting_ui schema)
+set(ACCOUNTING_TESTS_PRINT accounting/imprime_asiento_test.cpp)
+kd_test(accounting_print_tests SOURCES ${ACCOUNTING_TESTS_PRINT} DEPS accounting output_ui schema)
 target_compile_definitions(accounting_print_tests PRIVATE KD_INFORMES="${CMAKE_SOURCE_DIR}/app/informes")
