@@ -1,5 +1,5 @@
-# The controls: the command bar, the code search and the data sheet; their rules, and their windows
-# offscreen.
+# The controls: the command bar, the code search, the date-range control and the data sheet; their
+# rules, and their windows offscreen.
 set(CONTROLS_TESTS controls/modutiljixbar_test.cpp controls/barrautiljix_test.cpp
     controls/barrautiljix_disposicion_test.cpp controls/barrautiljix_propiedades_test.cpp
     controls/busqueda_reglas_test.cpp controls/busqueda_base_test.cpp controls/busqueda_contiene_test.cpp)

@@ -1,5 +1,5 @@
 # The data layer: opening, session state, statements, errors, values, searches, scripts, the rewriting
-# of a statement for its engine and the bound row.
+# of table names and the bound row.
 set(DB_TESTS db/db_dll_apertura_test.cpp db/estado_sesion_test.cpp db/db_dll_sentencias_test.cpp
     db/db_dll_errores_test.cpp db/db_dll_valores_test.cpp db/db_dll_busquedas_test.cpp db/db_dll_guion_test.cpp
     db/db_dll_reescritura_test.cpp db/fila_sql_test.cpp)

@@ -1,5 +1,6 @@
 # The start-up: settings, authorization, the program's start and its connection, the registered
-# databases, the status bar and the replica; the login windows offscreen.
+# databases, the status bar, the remote connections and the master-data replay; the login windows
+# offscreen.
 set(STARTUP_TESTS startup/configuracion_test.cpp startup/autorizacion_test.cpp startup/carga_configuracion_test.cpp
     startup/arranque_test.cpp startup/conexion_programa_test.cpp startup/arranque_acceso_test.cpp
     startup/bases_registradas_test.cpp startup/barra_estado_test.cpp startup/replica_test.cpp)
