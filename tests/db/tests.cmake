@@ -1,4 +1,4 @@
 kd_test(db_tests
   SOURCES
-    db/db_dll_apertura_test.cpp db/estado_sesion_test.cpp db/db_dll_sentencias_test.cpp db/db_dll_errores_test.cpp db/db_dll_valores_test.cpp db/db_dll_busquedas_test.cpp db/db_dll_guion_test.cpp db/db_dll_reescritura_test.cpp db/fila_sql_test.cpp
+    db/db_dll_apertura_test.cpp db/estado_sesion_test.cpp db/db_dll_sentencias_test.cpp db/db_dll_errores_test.cpp db/db_dll_valores_test.cpp db/db_dll_busquedas_test.cpp db/db_dll_guion_test.cpp db/db_dll_reescritura_test.cpp db/fila_sql_test.cpp db/sentencia_texto_test.cpp
   DEPS db db_ui schema)

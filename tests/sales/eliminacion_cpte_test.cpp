@@ -4,6 +4,7 @@
 
 #include "db/modglobal_sesion.h"
 #include "support/esquema_prueba.h"
+#include "support/guion_prueba.h"
 #include "util/scripts.h"
 
 #include <gtest/gtest.h>
@@ -172,17 +173,17 @@ TEST_F(Eliminacion, UnaFacturaRetiraLaProformaDeLaQueSale)
         return r;
     };
 
-    QStringList lista{
-        QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE) VALUES ('FC', '0001000000001A')")};
+    ADODB::Guion lista = prueba::guion(
+        {QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE) VALUES ('FC', '0001000000001A')")});
     for (const auto &[tc, apTc] : {std::pair{"TKFC", "FP"}, std::pair{"FC", "RM"}, std::pair{"FP", "FP"}}) {
         GeneraScriptFP(lista, QLatin1String(tc), QLatin1String(apTc), P);
         EXPECT_EQ(lista.size(), 1) << tc << " " << apTc;
     }
     GeneraScriptFP(lista, QStringLiteral("fc "), QStringLiteral(" fp"), P);
     ASSERT_EQ(lista.size(), 4);
-    EXPECT_TRUE(
-        lista[1].startsWith(QStringLiteral("DELETE MV_ASIENTOS where TC = 'fp' AND  sucursal = '0002'")));
-    ejecutar(lista.join(u'\r'));
+    EXPECT_TRUE(TextoSentencia(lista[1]).startsWith(
+        QStringLiteral("DELETE MV_ASIENTOS where TC = 'fp' AND  sucursal = '0002'")));
+    ejecutar(prueba::textos(lista).join(u'\r'));
     EXPECT_EQ(conFilas(QStringLiteral("FP"), P),
               (QStringList{QStringLiteral("V_MV_RESERVAS"), QStringLiteral("V_MV_CPTE_OBSERV"),
                            QStringLiteral("V_MV_CPTETAREAS"), QStringLiteral("V_MV_CPTEINSUMOS"),

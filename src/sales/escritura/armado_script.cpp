@@ -50,7 +50,7 @@ ParadaScript aviso(const QString &mensaje, int botones, const QString &titulo)
 // taken in this transaction, its placeholders filled, its counter statements and its script
 // appended. The form's script keeps its placeholders, so that a save tried again numbers again.
 std::optional<ParadaScript> notaPendiente(EstadoVentas &f, GrabacionVentas &g, const EstadoGrabacion &w,
-                                          QStringList &ListaDeSentencias)
+                                          ADODB::Guion &ListaDeSentencias)
 {
     if (!igualRecortado(w.TC, "RM") || !f.mDevolucionProveedores || g.mScriptNCPE.trimmed().isEmpty())
         return std::nullopt;
@@ -128,12 +128,12 @@ bool PreparaScriptGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion
 }
 
 std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w,
-                                                QStringList &ListaDeSentencias)
+                                                ADODB::Guion &ListaDeSentencias)
 {
     const ServiciosGrabacion &s = g.servicios;
     const ServiciosArmado &sa = g.armado.servicios;
     EstadoCabecera &c = *g.cabecera;
-    QStringList &lista = ListaDeSentencias;
+    ADODB::Guion &lista = ListaDeSentencias;
     QString SucNroLetra = f.TextoCampo("SUCURSAL", RutinaArmadoScript) +
                           f.TextoCampo("NUMERO", RutinaArmadoScript) +
                           f.TextoCampo("LETRA", RutinaArmadoScript);
@@ -294,7 +294,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     QString borrado;
     EliminaCpteModificado(f, TC, g.IdCargado, borrado);
     if (!borrado.trimmed().isEmpty())
-        lista.prepend(borrado);
+        lista.prepend(ADODB::Sentencia{borrado, {}});
     return std::nullopt;
 }
 

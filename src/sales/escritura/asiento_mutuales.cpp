@@ -37,18 +37,17 @@ struct LineaMutual {
     int Secuencia;
 };
 
-// One "INSERT INTO MV_ASIENTOS " statement, its columns in gListaCamposValores while it is built.
+// One "INSERT INTO MV_ASIENTOS " statement, its columns listed while it is built.
 QString lineaMutual(const EntradaAsientoMutuales &e, const DocumentoMutual &m, const LineaMutual &l,
                     const QDate &dia, std::int32_t asiento, const QString &tipoReg, const QString &motivo,
                     const QString &detalle)
 {
     struct Lista {
-        Lista() { ModGlobal::gListaCamposValores.clear(); }
-        ~Lista() { ModGlobal::gListaCamposValores.clear(); }
         void agrega(const char *columna, const QString &valorSql)
         {
-            ModGlobal::gListaCamposValores.push_back({QLatin1String(columna), valorSql});
+            columnas.push_back({QLatin1String(columna), valorSql});
         }
+        std::vector<ModGlobal::CampoValor> columnas;
     } fila;
     fila.agrega("Fecha", DB_Dll::SQLValue(Valor(dia)));
     fila.agrega("FechaSubDiario", DB_Dll::SQLValue(Valor(dia)));
@@ -81,14 +80,14 @@ QString lineaMutual(const EntradaAsientoMutuales &e, const DocumentoMutual &m, c
     fila.agrega("FechaHora_Grabacion", DB_Dll::SQLValue(Valor(QDateTime::currentDateTime())));
     fila.agrega("Tc_Origen", QStringLiteral("'MUTL'"));
     QString sentencia = QStringLiteral("INSERT INTO MV_ASIENTOS ");
-    ModGlobal::ArmaListaValores(sentencia, ModGlobal::gListaCamposValores, true);
+    ModGlobal::ArmaListaValores(sentencia, fila.columnas, true);
     return sentencia;
 }
 
 } // namespace
 
 std::optional<ParadaAsiento> GeneraAsientoMutuales(const EntradaAsientoMutuales &e, DocumentoMutual &m,
-                                                   QStringList &ListaDeSentencias, DB_Dll &db)
+                                                   ADODB::Guion &ListaDeSentencias, DB_Dll &db)
 {
     m.TcMutual = ModGlobal::Cfg(QStringLiteral("TCMUTUALES")).trimmed();
     const QString aFacturar = ModGlobal::Cfg(QStringLiteral("CuentaMutualesAFacturar")).trimmed();
@@ -144,10 +143,10 @@ std::optional<ParadaAsiento> GeneraAsientoMutuales(const EntradaAsientoMutuales 
                                    &aviso, db) == ast::Registro::Fallido)
         return ParadaAsiento{aviso, QStringLiteral("ATENCION")};
 
-    if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().isEmpty())
-        ListaDeSentencias << QString();
-    ListaDeSentencias.last() = X + QStringLiteral("\r\n") + U;
-    ListaDeSentencias << QString();
+    if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().texto.isEmpty())
+        ListaDeSentencias << ADODB::Sentencia{};
+    ListaDeSentencias.last() = ADODB::Sentencia{X + QStringLiteral("\r\n") + U, {}};
+    ListaDeSentencias << ADODB::Sentencia{};
     return std::nullopt;
 }
 

@@ -69,19 +69,18 @@ QString enteroONulo(const QString &v)
     return ok ? QString::number(n) : QStringLiteral("NULL");
 }
 
-// The columns of the statement while it is built, in gListaCamposValores. Whatever leaves the
-// writer, the list is left empty.
+// The columns of the statement while it is built.
 class FilaAsiento {
 public:
-    FilaAsiento() { ModGlobal::gListaCamposValores.clear(); }
-    ~FilaAsiento() { ModGlobal::gListaCamposValores.clear(); }
+    FilaAsiento() = default;
     FilaAsiento(const FilaAsiento &) = delete;
     FilaAsiento &operator=(const FilaAsiento &) = delete;
 
     void agrega(const char *columna, const QString &valorSql)
     {
-        ModGlobal::gListaCamposValores.push_back({QLatin1String(columna), valorSql});
+        columnas.push_back({QLatin1String(columna), valorSql});
     }
+    std::vector<ModGlobal::CampoValor> columnas;
 };
 
 // The copy of the document header and its VAT-book amounts, on the entry's header line.
@@ -132,7 +131,7 @@ void columnasLibroIva(FilaAsiento &fila, const EstadoAsiento &s, const Documento
 
 } // namespace
 
-void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, QStringList &ListaDeSentencias)
+void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, ADODB::Guion &ListaDeSentencias)
 {
     const DatosLineaAsiento &l = s.LineaAsiento;
     DatosAsientoEnCurso &a = s.AsientoEnCurso;
@@ -212,13 +211,13 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, QStringList
     }
 
     QString sentencia = QStringLiteral("INSERT INTO MV_ASIENTOS ");
-    ModGlobal::ArmaListaValores(sentencia, ModGlobal::gListaCamposValores, true);
+    ModGlobal::ArmaListaValores(sentencia, fila.columnas, true);
 
     // Written: the statement into the free last element, a new free element after it.
-    if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().isEmpty())
-        ListaDeSentencias << QString();
-    ListaDeSentencias.last() = sentencia;
-    ListaDeSentencias << QString();
+    if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().texto.isEmpty())
+        ListaDeSentencias << ADODB::Sentencia{};
+    ListaDeSentencias.last() = ADODB::Sentencia{sentencia, {}};
+    ListaDeSentencias << ADODB::Sentencia{};
     a.Secuencia = secuencia;
     s.LineasEscritas.push_back({l.Cuenta, l.DebeHaber, l.Importe, dia, dia.month(), a.Periodo, a.Tipo_Reg,
                                 a.TC, a.NumeroAsiento, secuencia, ToziJix2::FormatoCodigo(s.mMonedaCpte4, 4),

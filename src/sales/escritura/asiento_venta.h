@@ -133,7 +133,7 @@ struct DocumentoAsiento {
 // a date (13), a line counter past 32,767 (6), a DataField no header field has (340), a VAT-book
 // sign that could not be obtained (5). gListaCamposValores holds the columns meanwhile and is left
 // empty.
-void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, QStringList &ListaDeSentencias);
+void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, ADODB::Guion &ListaDeSentencias);
 
 // The largest difference between Debe and Haber a sale's entry and a receipt's entry are stored with.
 inline const Moneda ToleranciaAsientoVenta = Moneda(10);
@@ -159,6 +159,6 @@ bool AjusteRedondeoAsiento(Moneda TotalDebe, Moneda TotalHaber, QString &Cuenta,
 // carriage return. False when a line is due and both account settings are blank: nothing is
 // written, and the caller stops the save with MensajeSinCuentaRedondeo.
 [[nodiscard]] bool AgregaAjusteRedondeo(EstadoAsiento &s, const DocumentoAsiento &d,
-                                        QStringList &ListaDeSentencias);
+                                        ADODB::Guion &ListaDeSentencias);
 
 } // namespace Ventas

@@ -74,7 +74,7 @@ struct EstadoCabecera {
 // no header field has (340), a failed carrier look-up. An error of the statements that follow ends
 // it with what they appended left in the list.
 void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t,
-                                 QStringList &ListaDeSentencias, QString &TC, QString &SucNroLetra,
+                                 ADODB::Guion &ListaDeSentencias, QString &TC, QString &SucNroLetra,
                                  QString &CondIVA, QString &CondVta, QString &AP_SucNroLetra, QString AP_TC,
                                  Moneda &Cotiza, bool &DescargaStock, bool &EnComodato);
 

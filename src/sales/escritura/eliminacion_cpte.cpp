@@ -50,25 +50,24 @@ void EliminaCpteModificado(const EstadoVentas &f, const QString &TC, const QStri
         SqlEliminaCpte(f, TC, IdCargado, SqlTemp);
 }
 
-void GeneraScriptFP(QStringList &ListaDeSentencias, const QString &TC, const QString &AP_TC,
+void GeneraScriptFP(ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &AP_TC,
                     const QString &AP_SucNroLetra)
 {
     if (!igualRecortado(AP_TC, "FP") || !igualRecortado(TC, "FC"))
         return;
     const QString &P = AP_SucNroLetra;
-    const QString tipo = textoSql(AP_TC.trimmed());
-    const QString sucursal = textoSql(P.mid(0, 4)), numero = textoSql(P.mid(4, 8)),
-                  letra = textoSql(P.mid(12, 1));
-    ListaDeSentencias << QStringLiteral("DELETE MV_ASIENTOS where TC = ") + tipo +
-                             QStringLiteral(" AND  sucursal = ") + sucursal +
-                             QStringLiteral(" AND  numero = ") + numero + QStringLiteral(" AND  letra = ") +
-                             letra;
-    ListaDeSentencias << QStringLiteral("DELETE V_MV_STOCK where TC = ") + tipo +
-                             QStringLiteral(" AND  IDCOMPROBANTE  = ") + textoSql(P) + u' ';
-    ListaDeSentencias << QStringLiteral("DELETE MV_APLICACION where TC = ") + tipo +
-                             QStringLiteral(" AND sucursal = ") + sucursal +
-                             QStringLiteral(" AND numero = ") + numero + QStringLiteral(" AND letra = ") +
-                             letra + QStringLiteral(" AND TCO_ORIGEN <> 'FC'");
+    const QList<Valor> clave{Valor(AP_TC.trimmed()), Valor(P.mid(0, 4)), Valor(P.mid(4, 8)),
+                             Valor(P.mid(12, 1))};
+    ListaDeSentencias << ADODB::Sentencia{
+        QStringLiteral("DELETE MV_ASIENTOS where TC = ? AND  sucursal = ? AND  numero = ? AND  letra = ?"),
+        clave};
+    ListaDeSentencias << ADODB::Sentencia{
+        QStringLiteral("DELETE V_MV_STOCK where TC = ? AND  IDCOMPROBANTE  = ? "),
+        {Valor(AP_TC.trimmed()), Valor(P)}};
+    ListaDeSentencias << ADODB::Sentencia{
+        QStringLiteral("DELETE MV_APLICACION where TC = ? AND sucursal = ? AND "
+                       "numero = ? AND letra = ? AND TCO_ORIGEN <> 'FC'"),
+        clave};
 }
 
 } // namespace Ventas

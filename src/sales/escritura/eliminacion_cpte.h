@@ -40,7 +40,7 @@ void EliminaCpteModificado(const EstadoVentas &f, const QString &TC, const QStri
 // invoices ("TCO_ORIGEN <> 'FC'"). The applications made to the proforma stay: a receipt applied to
 // it stays applied, and the proforma's printed payment means find their receipts that way. Otherwise
 // it appends nothing. AP_SucNroLetra is the proforma's identifier (point of sale, number, letter).
-void GeneraScriptFP(QStringList &ListaDeSentencias, const QString &TC, const QString &AP_TC,
+void GeneraScriptFP(ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &AP_TC,
                     const QString &AP_SucNroLetra);
 
 } // namespace Ventas

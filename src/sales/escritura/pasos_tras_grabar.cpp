@@ -45,12 +45,12 @@ QString literal(const QString &texto)
 using AyudasVentas::tipoAsiento;
 
 // Stores a text in the list's free last element and adds a new free one.
-void agregaEnLineaLibre(QStringList &lista, const QString &texto)
+void agregaEnLineaLibre(ADODB::Guion &lista, const QString &texto)
 {
-    if (lista.isEmpty() || !lista.last().isEmpty())
-        lista << QString();
-    lista.last() = texto;
-    lista << QString();
+    if (lista.isEmpty() || !lista.last().texto.isEmpty())
+        lista << ADODB::Sentencia{};
+    lista.last() = ADODB::Sentencia{texto, {}};
+    lista << ADODB::Sentencia{};
 }
 
 QString condicionClave(const QString &tc, const QString &clave)
@@ -192,7 +192,7 @@ bool AjustaImportesFiscales(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGraba
     EstadoAsiento &s = v.s;
     DatosAsientoEnCurso &a = s.AsientoEnCurso;
 
-    QStringList lista{QString()};
+    ADODB::Guion lista{ADODB::Sentencia{}};
     v.RehaciendoAsiento = true;
     a.TotalDebe = a.TotalHaber = Moneda();
     agregaEnLineaLibre(lista, QStringLiteral("DELETE FROM MV_ASIENTOS") +
@@ -270,7 +270,7 @@ void PasosTrasGrabar(EstadoVentas &f, GrabacionVentas &g, const QString &AP_TC, 
     });
     trampa.paso([&] {
         if (igualRecortado(TC, "NP"))
-            GrabaEnServerRemoto(t, g.Lote);
+            GrabaEnServerRemoto(t, g.Guion);
     });
     trampa.paso([&] {
         if (unoDeRecortado(TC, {"NC", "NCFP"}) && t.mViaje.isEmpty() && s.LiberaAplicacionesNotaCredito)

@@ -75,7 +75,7 @@ QString siguienteDeLosGuardados(DB_Dll &db, const QString &tipo, const QString &
 // One run of the receipt.
 class Recibo {
 public:
-    Recibo(EtapaAsiento &etapa, QStringList &lista, bool preparando)
+    Recibo(EtapaAsiento &etapa, ADODB::Guion &lista, bool preparando)
         : e(etapa), r(etapa.recibo), s(etapa.venta.s), a(etapa.venta.s.AsientoEnCurso), t(etapa.venta.t),
           f(*etapa.recibo.f), script(lista), Preparando(preparando),
           db(etapa.venta.db ? *etapa.venta.db : gDB_Dll())
@@ -94,7 +94,7 @@ private:
     DatosAsientoEnCurso &a;
     const clsTotales &t;
     EstadoVentas &f;
-    QStringList &script;
+    ADODB::Guion &script;
     const bool Preparando;
     DB_Dll &db;
 };
@@ -130,10 +130,10 @@ std::optional<ParadaAsiento> Recibo::numerar(const QString &tipo)
             aviso.trimmed().isEmpty() ? QStringLiteral("Error en grabacion del Comprobante ") + tipo : aviso,
             QStringLiteral("ATENCION")};
     if (!contador.trimmed().isEmpty()) {
-        if (script.isEmpty() || !script.last().isEmpty())
-            script << QString();
-        script.last() = contador;
-        script << QString();
+        if (script.isEmpty() || !script.last().texto.isEmpty())
+            script << ADODB::Sentencia{};
+        script.last() = ADODB::Sentencia{contador, {}};
+        script << ADODB::Sentencia{};
     }
     return std::nullopt;
 }
@@ -273,7 +273,7 @@ const GrillaFlex *GrillaMediosDePago(const clsTotales &t)
     return m ? &m->MSFlexGrid2 : nullptr;
 }
 
-std::optional<ParadaAsiento> ArmaAsientoCobranza(EtapaAsiento &e, QStringList &ListaDeSentencias,
+std::optional<ParadaAsiento> ArmaAsientoCobranza(EtapaAsiento &e, ADODB::Guion &ListaDeSentencias,
                                                  bool Preparando)
 {
     if (!e.recibo.f || !e.recibo.cabecera)
@@ -282,54 +282,54 @@ std::optional<ParadaAsiento> ArmaAsientoCobranza(EtapaAsiento &e, QStringList &L
     return Recibo(e, ListaDeSentencias, Preparando).armar();
 }
 
-std::function<std::optional<ParadaAsiento>(QStringList &, bool)>
+std::function<std::optional<ParadaAsiento>(ADODB::Guion &, bool)>
 EtapaDeGrabacion(EtapaAsiento &e, EstadoVentas &f, GrabacionVentas &g)
 {
     auto etapa = EtapaDeGrabacion(e);
-    return
-        [&e, &f, &g, etapa](QStringList &ListaDeSentencias, bool Preparando) -> std::optional<ParadaAsiento> {
-            const EstadoGrabacion &w = g.w;
-            ReciboContado &r = e.recibo;
-            r.f = &f;
-            r.cabecera = g.cabecera;
-            r.CondIVA = w.CondIVA;
-            r.CondVta = w.CondVta;
-            r.AP_SucNroLetra = w.AP_IdComprobante;
-            r.AP_TC = w.AP_TC;
-            r.DescargaStock = w.DescargaStock;
-            r.EnComodato = g.mEnComodato;
-            e.GeneraAsientoVadoza = w.GeneraAsientoVadoza;
-            e.mTienePagos = g.totales && g.totales->mTienePagos;
-            e.venta.s.Cotiza = g.Cotiza;
-            e.venta.s.mMonedaCpte4 = g.mMonedaCpte4;
-            g.AstSuc.clear();
-            g.AstNro.clear();
-            g.AstLetra.clear();
-            auto p = etapa(ListaDeSentencias, Preparando);
-            if (!p && !Preparando && !r.TC.isEmpty()) {
-                g.AstSuc = r.Sucursal;
-                g.AstNro = r.Numero;
-                g.AstLetra = r.Letra;
+    return [&e, &f, &g, etapa](ADODB::Guion &ListaDeSentencias,
+                               bool Preparando) -> std::optional<ParadaAsiento> {
+        const EstadoGrabacion &w = g.w;
+        ReciboContado &r = e.recibo;
+        r.f = &f;
+        r.cabecera = g.cabecera;
+        r.CondIVA = w.CondIVA;
+        r.CondVta = w.CondVta;
+        r.AP_SucNroLetra = w.AP_IdComprobante;
+        r.AP_TC = w.AP_TC;
+        r.DescargaStock = w.DescargaStock;
+        r.EnComodato = g.mEnComodato;
+        e.GeneraAsientoVadoza = w.GeneraAsientoVadoza;
+        e.mTienePagos = g.totales && g.totales->mTienePagos;
+        e.venta.s.Cotiza = g.Cotiza;
+        e.venta.s.mMonedaCpte4 = g.mMonedaCpte4;
+        g.AstSuc.clear();
+        g.AstNro.clear();
+        g.AstLetra.clear();
+        auto p = etapa(ListaDeSentencias, Preparando);
+        if (!p && !Preparando && !r.TC.isEmpty()) {
+            g.AstSuc = r.Sucursal;
+            g.AstNro = r.Numero;
+            g.AstLetra = r.Letra;
+        }
+        if (!p && !Preparando && g.tras) {
+            // What the steps after the commit read: the sale's entry, rebuilt when the fiscal
+            // printer changes the amounts, and the receipt's payments and entry, which follow it.
+            EstadoTrasGrabar &t = *g.tras;
+            t.venta = &e.venta;
+            t.recibo = ReciboTrasGrabar();
+            if (!r.TC.isEmpty()) {
+                const DatosAsientoEnCurso &a = e.venta.s.AsientoEnCurso;
+                t.recibo.TC = r.TC;
+                t.recibo.TotalEfectivo = r.Pagos.Efectivo;
+                t.recibo.TotalCheques = r.Pagos.Cheques;
+                t.recibo.TotalTarjetas = r.Pagos.Tarjetas;
+                t.recibo.NombreTarjeta = r.Pagos.NombreTarjeta;
+                t.recibo.NumeroAsiento = a.NumeroAsiento;
+                t.recibo.Secuencia = a.Secuencia;
             }
-            if (!p && !Preparando && g.tras) {
-                // What the steps after the commit read: the sale's entry, rebuilt when the fiscal
-                // printer changes the amounts, and the receipt's payments and entry, which follow it.
-                EstadoTrasGrabar &t = *g.tras;
-                t.venta = &e.venta;
-                t.recibo = ReciboTrasGrabar();
-                if (!r.TC.isEmpty()) {
-                    const DatosAsientoEnCurso &a = e.venta.s.AsientoEnCurso;
-                    t.recibo.TC = r.TC;
-                    t.recibo.TotalEfectivo = r.Pagos.Efectivo;
-                    t.recibo.TotalCheques = r.Pagos.Cheques;
-                    t.recibo.TotalTarjetas = r.Pagos.Tarjetas;
-                    t.recibo.NombreTarjeta = r.Pagos.NombreTarjeta;
-                    t.recibo.NumeroAsiento = a.NumeroAsiento;
-                    t.recibo.Secuencia = a.Secuencia;
-                }
-            }
-            return p;
-        };
+        }
+        return p;
+    };
 }
 
 } // namespace Ventas

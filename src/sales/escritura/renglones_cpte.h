@@ -51,7 +51,7 @@ struct EstadoRenglones {
 // Errors end it where they happen and reach the caller with the list as far as it got: a grid read
 // outside the grid, a perception rate in V_TA_PERCEPCION or gAlicPercepcionIIBB that is not a
 // number (13). Only the lote grouping traps its own steps (ManejaError, "AgruparLotes").
-void ActualizaInsumosComprobante(EstadoVentas &f, const EstadoRenglones &r, QStringList &ListaDeSentencias,
+void ActualizaInsumosComprobante(EstadoVentas &f, const EstadoRenglones &r, ADODB::Guion &ListaDeSentencias,
                                  QString &TC, QString &SucNroLetra, QString &CondIVA, QString &CondVta,
                                  QString &AP_SucNroLetra, QString AP_TC, Moneda &Cotiza, bool &DescargaStock,
                                  Moneda &ProporcionalPercep, Moneda &PorIVA, bool &EnComodato);
@@ -77,7 +77,7 @@ Moneda DescuentaPercepcionImporte(const EstadoVentas &f, const EstadoRenglones &
 // Writes the task lines: one INSERT per row of MSFlexGrid1 with a code (Secuencia = the grid row),
 // and with an applied document type AP_TC an UPDATE of that document's row of the same task
 // setting NROFACTURA to this document. Each statement via ModGlobal::ArmaSentenciaSQL.
-void Actualiza_Tareas(const EstadoRenglones &r, QStringList &ListaDeSentencias, QString &TC,
+void Actualiza_Tareas(const EstadoRenglones &r, ADODB::Guion &ListaDeSentencias, QString &TC,
                       QString &SucNroLetra, QString &AP_TC, QString &AP_Nro);
 
 // The applied type the save passes to Actualiza_Tareas: lblTC trimmed ("..." as empty), brought to 4

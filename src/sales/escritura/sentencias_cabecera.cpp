@@ -42,11 +42,11 @@ const QString &campoSentencia(const EstadoVentas &f, const char *dataField, cons
 
 // A statement after one empty element, the list ending in a free empty element: [.., s, ""] leaves as
 // [.., s, "", sentencia, ""]. A list without a free last element gets one first.
-void agregaSeparada(QStringList &lista, const QString &sentencia)
+void agregaSeparada(ADODB::Guion &lista, const QString &sentencia)
 {
-    if (lista.isEmpty() || !lista.last().isEmpty())
-        lista << QString();
-    lista << sentencia << QString();
+    if (lista.isEmpty() || !lista.last().texto.isEmpty())
+        lista << ADODB::Sentencia{};
+    lista << ADODB::Sentencia{sentencia, {}} << ADODB::Sentencia{};
 }
 
 // A number typed in a field in n digits with leading zeros ("1" -> "0001"); a text that is no whole
@@ -105,7 +105,7 @@ void FijarProgramaFacturacionAutomatica(const QString &nombre)
 }
 
 void SentenciasTrasCabecera(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t,
-                            QStringList &ListaDeSentencias, const QString &TC, const QString &SucNroLetra,
+                            ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &SucNroLetra,
                             const QString &AP_SucNroLetra, const QString &apTc)
 {
     // The advance invoice this document applies.
@@ -188,10 +188,9 @@ NumeroDeViajeRechazado::NumeroDeViajeRechazado(const QString &aviso)
     numero.Mensaje = aviso;
 }
 
-void ActualizaViaje(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t, QStringList &ListaDeSentencias,
+void ActualizaViaje(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t, ADODB::Guion &ListaDeSentencias,
                     const QString &TC, const QString &SucNroLetra)
 {
-    ModGlobal::gListaCamposValores.clear();
     if (!igualRecortado(TC, "RM"))
         return;
 
@@ -248,9 +247,9 @@ void ActualizaViaje(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t, QSt
                           textoSql(SucNroLetra.mid(4, 8)), textoSql(SucNroLetra.mid(12, 1)), t.mTotal,
                           SucNroLetra);
 
-    if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().isEmpty())
-        ListaDeSentencias << QString();
-    ListaDeSentencias << sentencias << QString() << QString();
+    if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().texto.isEmpty())
+        ListaDeSentencias << ADODB::Sentencia{};
+    ListaDeSentencias << ADODB::Sentencia{sentencias, {}} << ADODB::Sentencia{} << ADODB::Sentencia{};
 }
 
 } // namespace Ventas
