@@ -223,8 +223,8 @@ TEST_F(Asiento, ColumnasDeUnaLineaComun)
     EXPECT_EQ(l["CabImporte"], QStringLiteral("121"));
     EXPECT_EQ(l["IdMotivo"], QStringLiteral("'   1'"));
     EXPECT_EQ(l["Moneda"], QStringLiteral("'   1'"));
-    EXPECT_EQ(l["IdVendedor"], QStringLiteral("Null"));
-    EXPECT_EQ(l["Vencimiento"], QStringLiteral("Null"));
+    EXPECT_EQ(l["IdVendedor"], QStringLiteral("NULL"));
+    EXPECT_EQ(l["Vencimiento"], QStringLiteral("NULL"));
     EXPECT_EQ(l["IdCajas"], QStringLiteral("'   2'"));
     EXPECT_EQ(l["Unegocio"], QStringLiteral("'   1'"));
     EXPECT_TRUE(l["USUARIO_LOGEADO"].endsWith(QStringLiteral(" ana'")));
@@ -241,7 +241,7 @@ TEST_F(Asiento, ValoresDeLasColumnasSegunElDocumento)
         {"sucursal de la cuenta 0003", [this] { s.LineaAsiento.SucursalCuenta = QStringLiteral("0003"); },
          "SucursalCuenta", "3"},
         {"vendedor 12", [this] { campo("IdVendedor") = QStringLiteral("12"); }, "IdVendedor", "'  12'"},
-        {"unidad Null", [] { ModGlobal::gUnidadNegocio = QStringLiteral("Null"); }, "Unegocio", "Null"},
+        {"unidad Null", [] { ModGlobal::gUnidadNegocio = QStringLiteral("Null"); }, "Unegocio", "NULL"},
         {"usuario vacío", [] { ModGlobal::gUsuarioLogeado.clear(); }, "USUARIO_LOGEADO", "NULL"},
         {"caja vacía", [] { ModGlobal::gCaja = QStringLiteral("  "); }, "IdCajas", "NULL"},
         {"moneda 2", [this] { s.mMonedaCpte4 = QStringLiteral("2"); }, "Moneda", "'   2'"},

@@ -36,7 +36,6 @@ const QString RutinaArmadoScript = QStringLiteral("ActualizarDatos");
 using AyudasVentas::agrega;
 using AyudasVentas::enModificacion;
 using AyudasVentas::igualRecortado;
-using AyudasVentas::textoSql;
 
 ParadaScript aviso(const QString &mensaje, int botones, const QString &titulo)
 {
@@ -220,10 +219,10 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
         if (f.mRemitoTransferencia) {
             QDateTime ahora = ModGlobal::FechaServidor();
             ahora.setTime(QTime(ahora.time().hour(), ahora.time().minute()));
-            agrega(lista, QStringLiteral("UPDATE V_MV_CPTE SET FechaFinalizacion = ") +
-                              DB_Dll::SQLValue(Valor(ahora)) +
-                              QStringLiteral(", finalizada = 1 where tc = ") + textoSql(AP_TC.trimmed()) +
-                              QStringLiteral(" and idcomprobante = ") + textoSql(AP_SucNroLetra));
+            agrega(lista, ADODB::Sentencia{
+                              QStringLiteral("UPDATE V_MV_CPTE SET FechaFinalizacion = ?, finalizada = 1 "
+                                             "where tc = ? and idcomprobante = ?"),
+                              {Valor(ahora), Valor(AP_TC.trimmed()), Valor(AP_SucNroLetra)}});
         }
         break;
     case CasoAplicacion::DocumentosPicados:
@@ -239,19 +238,19 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     SentenciasDelOrigen(f, g.mIdComplementoOrigen, lista, TC, AP_TC, AP_SucNroLetra);
     const QString codigoMant = f.TextoCampo("CODIGOMANT", RutinaArmadoScript).trimmed();
     if (igualRecortado(TC, "REC") && !codigoMant.isEmpty())
-        agrega(lista, QStringLiteral("UPDATE V_MV_CPTE SET CodigoMant=") +
-                          textoSql(ToziJix2::FormaCodigo(codigoMant, 25)) + QStringLiteral(" WHERE TC = ") +
-                          textoSql(TC.trimmed()) + QStringLiteral(" AND IDCOMPROBANTE = ") +
-                          textoSql(SucNroLetra) + u' ');
+        agrega(lista, ADODB::Sentencia{QStringLiteral("UPDATE V_MV_CPTE SET CodigoMant=? WHERE TC = ? AND "
+                                                      "IDCOMPROBANTE = ? "),
+                                       {Valor(ToziJix2::FormaCodigo(codigoMant, 25)), Valor(TC.trimmed()),
+                                        Valor(SucNroLetra)}});
     if (f.mRemitoTR)
-        agrega(lista, QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ") +
-                          textoSql(TC.trimmed()) + QStringLiteral(" AND IDCOMPROBANTE = ") +
-                          textoSql(SucNroLetra) + u' ');
+        agrega(lista, ADODB::Sentencia{QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ? AND "
+                                                      "IDCOMPROBANTE = ? "),
+                                       {Valor(TC.trimmed()), Valor(SucNroLetra)}});
     if (c.mDevolucionEnComodato && !AP_TC.trimmed().isEmpty() && AP_TC.trimmed() != u"..." &&
         !AP_SucNroLetra.trimmed().isEmpty())
-        agrega(lista, QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ") +
-                          textoSql(AP_TC.trimmed()) + QStringLiteral(" AND IDCOMPROBANTE = ") +
-                          textoSql(AP_SucNroLetra) + u' ');
+        agrega(lista, ADODB::Sentencia{QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ? AND "
+                                                      "IDCOMPROBANTE = ? "),
+                                       {Valor(AP_TC.trimmed()), Valor(AP_SucNroLetra)}});
     if (sa.ScriptMutualesFacturadas) {
         QString rechazo;
         agrega(lista, sa.ScriptMutualesFacturadas(SucNroLetra, g.mTieneMutuales, rechazo));
@@ -291,10 +290,9 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
             agrega(lista, sentencia);
 
     // A modification deletes the stored document first.
-    QString borrado;
+    ADODB::Guion borrado;
     EliminaCpteModificado(f, TC, g.IdCargado, borrado);
-    if (!borrado.trimmed().isEmpty())
-        lista.prepend(ADODB::Sentencia{borrado, {}});
+    lista = borrado + lista;
     return std::nullopt;
 }
 
