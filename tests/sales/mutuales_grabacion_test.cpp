@@ -243,11 +243,14 @@ TEST_F(AsientoMutualesPrueba, DosLineasBajoElNumeroDelTipo)
                                                            ast::ObtieneTipoRegCont(QStringLiteral("MU")));
     ADODB::Guion lista{ADODB::Sentencia{}};
     ASSERT_FALSE(generar(lista, QStringLiteral("F'C")));
-    ASSERT_EQ(lista.size(), 2);
+    // The two lines, then the book's statements, with their values; a free place after them.
+    ASSERT_GE(lista.size(), 4);
     EXPECT_TRUE(lista.last().texto.isEmpty());
-    const QString elemento = TextoSentencia(lista.first());
-    EXPECT_EQ(elemento.count(QStringLiteral("INSERT INTO MV_ASIENTOS ")), 2);
-    EXPECT_TRUE(elemento.contains(QStringLiteral("\r\n\r\n"))); // then the book's statements
+    for (int i : {0, 1}) {
+        EXPECT_TRUE(lista[i].texto.startsWith(QStringLiteral("INSERT INTO MV_ASIENTOS ("))) << i;
+        EXPECT_FALSE(lista[i].texto.contains(QStringLiteral("F'C"))) << i; // the detail is bound
+    }
+    EXPECT_FALSE(lista[2].texto.isEmpty());
 
     EXPECT_EQ(mutual.TcMutual, QStringLiteral("MU"));
     EXPECT_EQ(mutual.SucursalMutual, QStringLiteral("0002"));
