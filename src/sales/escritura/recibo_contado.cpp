@@ -51,12 +51,10 @@ int mesDe(const QString &fecha)
 QString siguienteDeLosGuardados(DB_Dll &db, const QString &tipo, const QString &sucursal,
                                 const QString &letra)
 {
-    QString sql = QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS ULTIMO From V_MV_CPTE WHERE TC = ") +
-                  DB_Dll::SQLValue(Valor(tipo)) + QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 1, 4)= ") +
-                  DB_Dll::SQLValue(Valor(sucursal)) +
-                  QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 13, 1) = ") + DB_Dll::SQLValue(Valor(letra));
+    QString sql = QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS ULTIMO From V_MV_CPTE WHERE TC = ? AND "
+                                 "SUBSTRING(IDCOMPROBANTE, 1, 4)= ? AND SUBSTRING(IDCOMPROBANTE, 13, 1) = ?");
     ADODB::Recordset rs;
-    db.AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
+    db.AbrirRecordsetConParametros(sql, rs, {Valor(tipo), Valor(sucursal), Valor(letra)});
     Valor ultimo = Valor::Null();
     try {
         if (rs.State() == ADODB::adStateOpen && !rs.Eof())
@@ -122,18 +120,19 @@ std::optional<ParadaAsiento> Recibo::numerar(const QString &tipo)
     a.Numero = numero;
 
     // The book records the number used, in the same script.
-    QString letra = a.Letra, contador, aviso;
+    QString letra = a.Letra, aviso;
+    ADODB::Guion contador;
     const QString siguiente = QString::number(a.Numero.toLongLong() + 1);
-    if (ast::ActualizaUltimoNumero(tipo, QStringLiteral("Vadoza"), a.Sucursal, siguiente, letra, true,
-                                   contador, false, false, &aviso, db) == ast::Registro::Fallido)
+    if (ast::ActualizaUltimoNumero(tipo, QStringLiteral("Vadoza"), a.Sucursal, siguiente, letra, contador,
+                                   false, false, &aviso, db) == ast::Registro::Fallido)
         return ParadaAsiento{
             aviso.trimmed().isEmpty() ? QStringLiteral("Error en grabacion del Comprobante ") + tipo : aviso,
             QStringLiteral("ATENCION")};
-    if (!contador.trimmed().isEmpty()) {
+    if (!contador.isEmpty()) {
         if (script.isEmpty() || !script.last().texto.isEmpty())
             script << ADODB::Sentencia{};
-        script.last() = ADODB::Sentencia{contador, {}};
-        script << ADODB::Sentencia{};
+        script.removeLast();
+        script << contador << ADODB::Sentencia{};
     }
     return std::nullopt;
 }
