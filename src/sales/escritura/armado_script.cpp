@@ -80,12 +80,14 @@ std::optional<ParadaScript> notaPendiente(EstadoVentas &f, GrabacionVentas &g, c
     g.mNCPELetra = n.Letra;
     script.replace(QStringLiteral("@NNNNNN@"), n.Numero, Qt::CaseInsensitive);
 
-    QString letra = n.Letra, ScriptUltimoNumero, mensaje;
+    QString letra = n.Letra, mensaje;
+    ADODB::Guion ScriptUltimoNumero;
     if (ast::ActualizaUltimoNumero(QStringLiteral("NCPE"), QStringLiteral("COMPRAS"), n.Sucursal,
-                                   QString::number(n.Numero.toLongLong() + 1), letra, true,
-                                   ScriptUltimoNumero, false, false, &mensaje, db) == ast::Registro::Fallido)
+                                   QString::number(n.Numero.toLongLong() + 1), letra, ScriptUltimoNumero,
+                                   false, false, &mensaje, db) == ast::Registro::Fallido)
         return aviso(mensaje, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
-    agrega(ListaDeSentencias, ScriptUltimoNumero);
+    for (const ADODB::Sentencia &sentencia : std::as_const(ScriptUltimoNumero))
+        agrega(ListaDeSentencias, sentencia);
     agrega(ListaDeSentencias, script);
     return std::nullopt;
 }
