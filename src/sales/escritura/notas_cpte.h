@@ -70,12 +70,11 @@ struct EstadoNotas {
 void AgregaObservacionesConceptos(const ValoresGrabacion &v, const EstadoNotas &e,
                                   ADODB::Guion &ListaDeSentencias);
 
-// One note row (Tipo_Obs "OC", secuencia = Fila) through ModGlobal::ArmaSentenciaSQL, then one more
-// empty element. Observacion is column 0 trimmed (apostrophes kept, doubled in the literal; the word
-// NULL in any case is a Null), Importe and Importe_S_IVA columns 2 and 1 as amounts (empty: 0).
-// IdTipoBono and IdBono are Null for a line marked "MUTUAL", "RMS", "OTS" or "PRS" (case ignored) or
-// without a voucher type / number; IdBono is left out under an automatic-invoicing flag, and of a
-// received voucher's key only the number before "|" is kept. Anticipo:
+// One note row (Tipo_Obs "OC", secuencia = Fila) with its values bound, then two empty elements.
+// Observacion is column 0 trimmed (apostrophes kept; the word NULL in any case is a Null), Importe and
+// Importe_S_IVA columns 2 and 1 as amounts (empty: 0). IdTipoBono and IdBono are Null for a line marked
+// "MUTUAL", "RMS", "OTS" or "PRS" (case ignored) or without a voucher type / number; IdBono is left out under
+// an automatic-invoicing flag, and of a received voucher's key only the number before "|" is kept. Anticipo:
 // the advance invoice's note "** Factura de Anticipo: <id> Importe: <amount>", amounts 0, both
 // voucher columns Null.
 void AgregaObservacionConcepto(const ValoresGrabacion &v, const EstadoNotas &e, int Fila, bool Anticipo,

@@ -42,11 +42,10 @@ struct EstadoRenglones {
 };
 
 // Writes the article lines. Rows 1 to the last whose code cell (column 0, untrimmed) is not empty
-// each give one INSERT (Secuencia = the grid row) appended by ModGlobal::ArmaSentenciaSQL, then one
-// more empty element; the origin's quantity updates follow, each into the last element and the
-// list grown by one. ProporcionalPercep receives the perception share of one line (set even when
-// no line is written); PorIVA the VAT rate of the last line written (0 with "Articulos" exempt).
-// CondVta, Cotiza, DescargaStock and EnComodato are not read.
+// each give one INSERT (Secuencia = the grid row) with its values bound, then two empty elements; the
+// origin's quantity updates follow, each into the last element and the list grown by one. ProporcionalPercep
+// receives the perception share of one line (set even when no line is written); PorIVA the VAT rate of the
+// last line written (0 with "Articulos" exempt). CondVta, Cotiza, DescargaStock and EnComodato are not read.
 //
 // Errors end it where they happen and reach the caller with the list as far as it got: a grid read
 // outside the grid, a perception rate in V_TA_PERCEPCION or gAlicPercepcionIIBB that is not a
@@ -76,7 +75,7 @@ Moneda DescuentaPercepcionImporte(const EstadoVentas &f, const EstadoRenglones &
 
 // Writes the task lines: one INSERT per row of MSFlexGrid1 with a code (Secuencia = the grid row),
 // and with an applied document type AP_TC an UPDATE of that document's row of the same task
-// setting NROFACTURA to this document. Each statement via ModGlobal::ArmaSentenciaSQL.
+// setting NROFACTURA to this document, each with its values bound and followed by an empty element.
 void Actualiza_Tareas(const EstadoRenglones &r, ADODB::Guion &ListaDeSentencias, QString &TC,
                       QString &SucNroLetra, QString &AP_TC, QString &AP_Nro);
 

@@ -76,9 +76,9 @@ public:
 // "apellido, Nombres" of its MA_CHOFERES row, both empty for an unknown driver, the delivery text
 // c.mDatosTransporte, and the kilograms, packages and cubic metres of the totals) and the link of the
 // trip to the delivery note for the document total. The list receives an empty text in its free
-// element, the statements, an empty element and a new free element. gListaCamposValores is emptied
-// first, whatever the type. Any other type appends nothing. The numbering's refusal raises
-// NumeroDeViajeRechazado; no open transaction, or a failed look-up, raises ErrorVB.
+// element, the statements, an empty element and a new free element. Any other type appends nothing. The
+// numbering's refusal raises NumeroDeViajeRechazado; no open transaction, or a failed look-up, raises
+// ErrorVB.
 void ActualizaViaje(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t, ADODB::Guion &ListaDeSentencias,
                     const QString &TC, const QString &SucNroLetra);
 
