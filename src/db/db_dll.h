@@ -87,6 +87,11 @@ public:
     void EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected,
                             std::shared_ptr<ADODB::Recordset> &LRCS);
     void EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected);
+    // A statement with its values bound to its markers, on gCnn, with the same reaction to a failure
+    // (never raises; the error collection describes it). One without values runs as
+    // EjecutaConsultaSQL runs its text. EnLote: a statement of a batch that began its own
+    // transaction, never tried again on a new link (as a text holding the transaction's start).
+    void EjecutaSentencia(const ADODB::Sentencia &sentencia, long &RecordsAffected, bool EnLote = false);
     // The same, making sure of the connection first and without reconnection on failure.
     void EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected,
                              std::shared_ptr<ADODB::Recordset> &LRCS);

@@ -189,6 +189,41 @@ void DB_Dll::EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected,
                     });
 }
 
+void DB_Dll::EjecutaSentencia(const ADODB::Sentencia &sentencia, long &RecordsAffected, bool EnLote)
+{
+    if (sentencia.valores.isEmpty() && !EnLote) {
+        QString texto = sentencia.texto;
+        EjecutaConsultaSQL(texto, RecordsAffected);
+        return;
+    }
+    int reintentos = 0;
+    PasosDB::correr({
+                        [&] {
+                            // A text without values is prepared as EjecutaConsultaSQL prepares it.
+                            if (sentencia.valores.isEmpty())
+                                gCnn().Execute(prepararSentencia(sentencia.texto), &RecordsAffected, -1);
+                            else
+                                gCnn().Execute(sentencia.texto, sentencia.valores, &RecordsAffected);
+                            return true;
+                        },
+                        [&] {
+                            limpiaAvisoDeTruncado(gCnn().Errors(), sentencia.texto);
+                            return true;
+                        },
+                    },
+                    [&](const ErrorVB &, std::size_t) {
+                        ADODB::ErrorsCollection &errores = gCnn().Errors();
+                        // A statement of a batch that opened its own transaction is never tried
+                        // again on a new link: what ran before it is gone.
+                        if (errores.Count() == 0 || EnLote)
+                            return Reaccion::Terminar;
+                        const long nativo = errores.Item(0).NativeError;
+                        if (nativo == ADODB::Errores::NativoRedPerdida || gCnn().enlacePerdido())
+                            return reconectarSentencia(reintentos) ? Reaccion::Repetir : Reaccion::Terminar;
+                        return Reaccion::Terminar;
+                    });
+}
+
 void DB_Dll::EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected)
 {
     std::shared_ptr<ADODB::Recordset> ninguno;

@@ -249,6 +249,9 @@ QVariant paraEnlazar(const Valor &v, const Controlador &motor)
         return QVariant(m->textoInvariante());
     if (const QDateTime *f = std::get_if<QDateTime>(&d))
         return motor.fechaParaEnlazar(*f);
+    // A text is never Null: an empty one (even a null QString) is stored as the empty text.
+    if (const QString *t = std::get_if<QString>(&d); t && t->isNull())
+        return QVariant(QString(QLatin1String("")));
     return v.aQVariant();
 }
 

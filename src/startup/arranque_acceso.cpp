@@ -4,6 +4,7 @@
 #include "platform/estado_global.h"
 
 #include "db/db_dll.h"
+#include "db/fila_sql.h"
 #include "db/modglobal_sesion.h"
 #include "platform/reloj.h"
 #include "platform/tozijix2.h"
@@ -103,19 +104,17 @@ void CargaPermisos(const QString &Proceso)
         return;
 
     Trampa t = Trampa::silenciosa(QStringLiteral("CargaPermisos"));
-    QStringList script;
+    ADODB::Guion script;
     bool huboError = true;
     t.paso([&] {
-        const QString texto = QStringLiteral("'");
-        AgregaCampoValor(QStringLiteral("Maquina"), ToziJix2::NombreMaquina().trimmed().toUpper(), texto,
-                         true);
-        AgregaCampoValor(QStringLiteral("Usuario"), gUsuarioLogeado.trimmed().toUpper(), texto, false);
-        AgregaCampoValor(QStringLiteral("Formulario"), proceso.trimmed().toUpper(), texto, false);
-        AgregaCampoValor(QStringLiteral("Tarea"), tarea.trimmed().toUpper(), texto, false);
-        AgregaCampoValor(QStringLiteral("Ingreso"), momentoAcceso(), texto, false);
-        AgregaCampoValor(QStringLiteral("NombreUsuario"), gUsuarioLogeado, texto, false);
-        QString condicion;
-        ArmaSentenciaSQL(gListaCamposValores, script, QStringLiteral("Control_Acceso"), false, condicion);
+        FilaSql fila;
+        fila.valor("Maquina", Valor(ToziJix2::NombreMaquina().trimmed().toUpper()));
+        fila.valor("Usuario", Valor(gUsuarioLogeado.trimmed().toUpper()));
+        fila.valor("Formulario", Valor(proceso.trimmed().toUpper()));
+        fila.valor("Tarea", Valor(tarea.trimmed().toUpper()));
+        fila.valor("Ingreso", Valor(momentoAcceso()));
+        fila.valor("NombreUsuario", Valor(gUsuarioLogeado));
+        script << fila.insercion(QStringLiteral("Control_Acceso"));
     });
     t.paso([&] {
         std::int32_t nativo = 0;

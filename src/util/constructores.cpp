@@ -13,12 +13,7 @@
 
 namespace ModGlobal {
 
-KD_GLOBAL(std::vector<CampoValor>, gListaCamposValores);
-
 namespace {
-
-// Text columns shorter than this hold codes in their fixed-width form.
-constexpr long AnchoCodigoMaximo = 30;
 
 // Appends "(columns) VALUES (values)" of the list to `texto`, which grows once.
 void agregarListaValores(QString &texto, const std::vector<CampoValor> &lista)
@@ -42,85 +37,7 @@ void agregarListaValores(QString &texto, const std::vector<CampoValor> &lista)
     texto += u')';
 }
 
-void comprobarLimite(std::size_t elementos)
-{
-    if (elementos > 32768)
-        throw ErrorVB(6, QStringLiteral("Desbordamiento"), QStringLiteral("ModGlobal"));
-}
-
 } // namespace
-
-void AgregaCampoValor(const QString &Campo, const QString &Valor, const QString &Tipo, bool NuevaLista)
-{
-    if (NuevaLista) {
-        gListaCamposValores.assign(1, CampoValor{});
-    } else {
-        if (gListaCamposValores.empty())
-            throw ErrorVB(9, QStringLiteral("El subíndice está fuera del intervalo"),
-                          QStringLiteral("ModGlobal"));
-        comprobarLimite(gListaCamposValores.size() + 1);
-        gListaCamposValores.emplace_back();
-    }
-    CampoValor &cv = gListaCamposValores.back();
-    cv.Campo = Campo;
-    // (Only a text of four characters reads NULL in capitals.)
-    const bool nulo = Valor.size() == 4 && Valor.toUpper() == u"NULL";
-    cv.Valor = nulo ? QStringLiteral("Null") : DB_Dll::SQLValue(::Valor(Valor), Tipo);
-}
-
-void AgregaCampoValorPorTipo(ADODB::Recordset &LRCS, QString &Campo, const QString &Valor, bool NuevaLista)
-{
-    Campo.remove(u'[').remove(u']');
-    const ADODB::Field campo = LRCS.Fields(Campo);
-    const int tipo = campo.Type();
-    const QString apostrofe = QStringLiteral("'");
-    const QString nulo = QStringLiteral("Null");
-    if (DB_Dll::ADOText(tipo)) {
-        if (Valor.trimmed().isEmpty())
-            AgregaCampoValor(Campo, nulo, apostrofe, NuevaLista);
-        else if (campo.DefinedSize() < AnchoCodigoMaximo)
-            AgregaCampoValor(Campo, ToziJix2::CodigoFormateado(Valor, int(campo.DefinedSize())), apostrofe,
-                             NuevaLista);
-        else
-            AgregaCampoValor(Campo, Valor.trimmed(), apostrofe, NuevaLista);
-    } else if (DB_Dll::ADONumeric(tipo) || DB_Dll::ADOCurrency(tipo)) {
-        AgregaCampoValor(Campo, Valor, QStringLiteral("@"), NuevaLista);
-    } else if (DB_Dll::ADOBoolean(tipo)) {
-        AgregaCampoValor(Campo, TextoABooleano(Valor, true) ? QStringLiteral("1") : QStringLiteral("0"),
-                         apostrofe, NuevaLista);
-    } else if (DB_Dll::adodate(tipo)) {
-        // A valid date goes in its ISO form, which both engines read whatever the regional settings.
-        const auto fecha = Regional::leerFecha(Valor);
-        if (fecha)
-            AgregaCampoValor(Campo, DB_Dll::SQLValue(::Valor(*fecha), QString()), apostrofe, NuevaLista);
-        else
-            AgregaCampoValor(Campo, nulo, apostrofe, NuevaLista);
-    } else {
-        AgregaCampoValor(Campo, Valor, apostrofe, NuevaLista);
-    }
-}
-
-void ArmaSentenciaSQL(std::vector<CampoValor> &Lista, QStringList &Script, const QString &Tabla,
-                      bool Modificacion, QString &Condicion, bool ConservarLista)
-{
-    QString sentencia;
-    if (Modificacion) {
-        QStringList pares;
-        for (const CampoValor &cv : Lista)
-            pares << cv.Campo + QStringLiteral(" = ") + cv.Valor;
-        if (!Condicion.contains(QStringLiteral("WHERE"), Qt::CaseInsensitive))
-            Condicion = QStringLiteral(" WHERE ") + Condicion;
-        sentencia =
-            QStringLiteral("UPDATE ") + Tabla + QStringLiteral(" SET ") + pares.join(u',') + u' ' + Condicion;
-    } else {
-        sentencia = QStringLiteral("INSERT INTO ") + Tabla + u' ';
-        agregarListaValores(sentencia, Lista);
-    }
-    comprobarLimite(std::size_t(Script.size()) + 2);
-    Script << sentencia << QString();
-    if (!ConservarLista)
-        Lista.assign(1, CampoValor{});
-}
 
 void ArmaListaValores(QString &Texto, std::vector<CampoValor> &Lista, bool BorrarLista)
 {

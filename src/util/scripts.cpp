@@ -5,6 +5,7 @@
 #include "platform/estado_global.h"
 
 #include "db/db_dll.h"
+#include "db/sentencia_texto.h"
 #include "platform/dialogos.h"
 #include "platform/regional.h"
 #include "platform/reloj.h"
@@ -13,6 +14,8 @@
 #include "util/ajustes.h"
 #include "util/errores.h"
 #include "util/soporte.h"
+
+#include <functional>
 
 namespace ModGlobal {
 
@@ -55,29 +58,20 @@ QString mensajeConversion(const Valor &campo)
 
 } // namespace
 
-void GActualizarDatoScript(const QStringList &Script, bool &HuboError, std::int32_t &ErrorNativo,
-                           bool IgnorarClaveDuplicada, bool IgnorarIntegridad, QString &SQLEjecutado,
-                           QString &TextoError, bool MostrarMensaje)
+namespace {
+
+// The batch's body run after "BEGIN TRANSACTION" by `correr`, then committed, or rolled back with
+// its record and message.
+void correrLote(const QString &lote, const std::function<void()> &correr, bool &HuboError,
+                std::int32_t &ErrorNativo, bool IgnorarClaveDuplicada, bool IgnorarIntegridad,
+                QString &SQLEjecutado, QString &TextoError, bool MostrarMensaje)
 {
-    HuboError = false;
-    QString cuerpo;
-    QString lote;
     QString textoError;
     std::int32_t numero = 0;
     Trampa t(QStringLiteral("GActualizarDatoScript"));
     t.paso([&] {
-        if (Script.size() > 32768)
-            throw ErrorVB(6, QStringLiteral("Desbordamiento"), QStringLiteral("ModGlobal"));
-        for (const QString &s : Script)
-            if (!s.trimmed().isEmpty())
-                cuerpo += CR + s;
-    });
-    if (cuerpo.isEmpty())
-        return;
-    t.paso([&] {
-        lote = Inicio + CR + CR + cuerpo + CR;
         SQLEjecutado = lote;
-        enviar(lote);
+        correr();
     });
     t.paso([&] {
         ADODB::ErrorsCollection &errores = gDB_Dll().gCnn().Errors();
@@ -107,6 +101,61 @@ void GActualizarDatoScript(const QStringList &Script, bool &HuboError, std::int3
             Dialogos::MsgBox(textoError, vbCritical + vbOKOnly, QStringLiteral("Aviso al Operador!"));
     });
     t.paso([&] { ErrorNativo = numero; });
+}
+
+} // namespace
+
+void GActualizarDatoScript(const QStringList &Script, bool &HuboError, std::int32_t &ErrorNativo,
+                           bool IgnorarClaveDuplicada, bool IgnorarIntegridad, QString &SQLEjecutado,
+                           QString &TextoError, bool MostrarMensaje)
+{
+    HuboError = false;
+    QString cuerpo;
+    Trampa t(QStringLiteral("GActualizarDatoScript"));
+    t.paso([&] {
+        if (Script.size() > 32768)
+            throw ErrorVB(6, QStringLiteral("Desbordamiento"), QStringLiteral("ModGlobal"));
+        for (const QString &s : Script)
+            if (!s.trimmed().isEmpty())
+                cuerpo += CR + s;
+    });
+    if (cuerpo.isEmpty())
+        return;
+    const QString lote = Inicio + CR + CR + cuerpo + CR;
+    correrLote(
+        lote, [&] { enviar(lote); }, HuboError, ErrorNativo, IgnorarClaveDuplicada, IgnorarIntegridad,
+        SQLEjecutado, TextoError, MostrarMensaje);
+}
+
+void GActualizarDatoScript(const ADODB::Guion &Script, bool &HuboError, std::int32_t &ErrorNativo,
+                           bool IgnorarClaveDuplicada, bool IgnorarIntegridad, QString &SQLEjecutado,
+                           QString &TextoError, bool MostrarMensaje)
+{
+    HuboError = false;
+    ADODB::Guion sentencias;
+    QString cuerpo;
+    for (const ADODB::Sentencia &s : Script)
+        if (!s.texto.trimmed().isEmpty()) {
+            sentencias << s;
+            cuerpo += CR + TextoSentencia(s);
+        }
+    if (sentencias.isEmpty())
+        return;
+    const QString lote = Inicio + CR + CR + cuerpo + CR;
+    correrLote(
+        lote,
+        [&] {
+            enviar(Inicio);
+            DB_Dll &db = gDB_Dll();
+            for (const ADODB::Sentencia &s : std::as_const(sentencias)) {
+                if (db.gCnn().Errors().Count() > 0)
+                    break;
+                long afectados = 0;
+                db.EjecutaSentencia(s, afectados, true);
+            }
+        },
+        HuboError, ErrorNativo, IgnorarClaveDuplicada, IgnorarIntegridad, SQLEjecutado, TextoError,
+        MostrarMensaje);
 }
 
 void gActualizarDatosScript2(QString &SentenciaSQL, bool &HuboError, std::int32_t &ErrorNativo)

@@ -2,6 +2,7 @@
 // Save scripts run as one transaction on the main connection, the operator message for a failed
 // statement of the form editors, the server's date, and the guard against transactions left open.
 
+#include "platform/ado.h"
 #include "platform/errorvb.h"
 #include "platform/valor.h"
 
@@ -21,6 +22,12 @@ extern bool gUtilizarFechaDia;
 // message and the AUX_ERR description away; the batch is rolled back all the same. A script with
 // no statement sends nothing and leaves the out values but HuboError as they were.
 void GActualizarDatoScript(const QStringList &Script, bool &HuboError, std::int32_t &ErrorNativo,
+                           bool IgnorarClaveDuplicada, bool IgnorarIntegridad, QString &SQLEjecutado,
+                           QString &TextoError, bool MostrarMensaje = true);
+// The same for a script of statements with their values, each run with its values bound after
+// "BEGIN TRANSACTION" up to the first that fails; SQLEjecutado and the AUX_ERR row get the batch
+// as text, for reading only. Blank statements are skipped.
+void GActualizarDatoScript(const ADODB::Guion &Script, bool &HuboError, std::int32_t &ErrorNativo,
                            bool IgnorarClaveDuplicada, bool IgnorarIntegridad, QString &SQLEjecutado,
                            QString &TextoError, bool MostrarMensaje = true);
 // The same for one ready text, always with the message. SentenciaSQL ends holding the last text

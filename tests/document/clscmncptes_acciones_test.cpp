@@ -11,8 +11,6 @@
 
 #include <gtest/gtest.h>
 
-using ModGlobal::gListaCamposValores;
-
 namespace {
 
 const QDateTime Momento(QDate(2024, 3, 5), QTime(17, 45, 37));
@@ -39,7 +37,6 @@ TEST(ActualizaBuchon, SentenciaSinTocarLaBase)
                              "FECHAHORA,Usuario,PC,SYSTEMUSER,Proceso,ProcesoLote,Cuenta) VALUES ('FC',"
                              "'000100000012A',0,'A','2024-03-05 17:45:00','ANA','%1','%2','%2 ','','C0001')")
                   .arg(ToziJix2::NombreMaquina(), ejecutable()));
-    EXPECT_TRUE(gListaCamposValores.empty());
 
     // Complement 2 goes bare; the user's apostrophe is doubled; the account cut to 15 and trimmed.
     ModGlobal::gUsuarioLogeado = QStringLiteral("O'NEIL");
@@ -101,7 +98,6 @@ TEST_F(Acciones, FilaDeCadaAccion)
     ASSERT_EQ(r.size(), std::size(casos));
     for (qsizetype i = 0; i < r.size(); ++i)
         EXPECT_EQ(r[i][QStringLiteral("TIPO_ACCION")].texto(), QString::fromLatin1(casos[i].accion)) << i;
-    EXPECT_TRUE(gListaCamposValores.empty());
 }
 
 TEST_F(Acciones, LaFilaSeLeeComoSeEscribio)
@@ -166,7 +162,6 @@ TEST_F(Acciones, EnUnaTransaccionDeshechaNoQuedaFila)
 // written there too. Neither shows anything or reaches the caller.
 TEST_F(Acciones, ComplementoQueNoEsNumeroYFallaDeLaBase)
 {
-    gListaCamposValores.assign(1, ModGlobal::CampoValor{QStringLiteral("A"), QStringLiteral("1")});
     for (const char *malo : {"x", "1.5", "2'", "99999999999"}) {
         QString sql = QStringLiteral("sin tocar");
         cptes.ActualizaBuchon(QStringLiteral("FC"), QStringLiteral("1"), QString::fromUtf8(malo), true, false,
@@ -175,8 +170,6 @@ TEST_F(Acciones, ComplementoQueNoEsNumeroYFallaDeLaBase)
         registrar(QStringLiteral("FC"), QStringLiteral("1"), QString::fromUtf8(malo), true, false);
     }
     EXPECT_TRUE(acciones().isEmpty());
-    EXPECT_EQ(gListaCamposValores.size(), 1u); // a list being filled by the caller is left alone
-    gListaCamposValores.clear();
     QStringList lineas = log.lineas();
     ASSERT_EQ(lineas.size(), 8);
     EXPECT_TRUE(

@@ -311,7 +311,6 @@ TEST_F(Stock, LineaDeFacturaEnSuUnidadBase)
     EXPECT_EQ(a.IdMotivoStock, QStringLiteral("'   2'"));
     EXPECT_EQ(a.TcOrigen, QStringLiteral("NULL"));
     EXPECT_EQ(a.IdDepositoDestino, QStringLiteral("NULL"));
-    EXPECT_TRUE(ModGlobal::gListaCamposValores.empty());
 }
 
 TEST_F(Stock, LotesDeSalidaYSeriesDeDevolucion)

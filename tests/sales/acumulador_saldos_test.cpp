@@ -6,6 +6,7 @@
 #include "document/totales/clstotales.h"
 #include "startup/empresa.h"
 #include "support/esquema_prueba.h"
+#include "support/guion_prueba.h"
 #include "support/impresion_qt.h"
 #include "util/scripts.h"
 
@@ -41,15 +42,16 @@ protected:
     {
         t.mTotal = Moneda::desdeTexto(QLatin1String(total));
         t.mTotalCobrado = Moneda::desdeTexto(QLatin1String(cobrado));
-        QStringList lista{QString()};
+        ADODB::Guion lista{ADODB::Sentencia{}};
         ActualizaAcumulador(f, t, lista, QLatin1String(tc));
         bool huboError = false;
         std::int32_t nativo = 0;
         QString ejecutado, textoError;
         ModGlobal::GActualizarDatoScript(lista, huboError, nativo, false, false, ejecutado, textoError,
                                          false);
-        EXPECT_FALSE(huboError) << textoError.toStdString() << "\n" << lista.join(u'\n').toStdString();
-        return lista;
+        EXPECT_FALSE(huboError) << textoError.toStdString() << "\n"
+                                << prueba::textos(lista).join(u'\n').toStdString();
+        return prueba::textos(lista);
     }
     // Seller (trimmed) -> balance of the account's rows ("" the total row).
     QMap<QString, QString> saldos()
@@ -70,9 +72,9 @@ TEST_F(Acumulador, SinServidorCentralNoAgregaNada)
 {
     ModGlobal::gUsaServidorTPV = false;
     t.mTotal = Moneda(1000);
-    QStringList lista{QStringLiteral("x"), QString()};
+    ADODB::Guion lista{ADODB::Sentencia{QStringLiteral("x"), {}}, ADODB::Sentencia{}};
     ActualizaAcumulador(f, t, lista, QStringLiteral("FC"));
-    EXPECT_EQ(lista, (QStringList{QStringLiteral("x"), QString()}));
+    EXPECT_EQ(prueba::textos(lista), (QStringList{QStringLiteral("x"), QString()}));
 }
 
 TEST_F(Acumulador, SumaElTotalYDescuentaLoCobradoEnLaCuentaYSuVendedor)
@@ -115,16 +117,16 @@ TEST_F(Acumulador, DosPuestosALaVezCuentanAmbos)
     // Another workstation adds to the same rows in a transaction still open while this one saves.
     t.mTotal = Moneda(70);
     campo("IdVendedor") = QStringLiteral("V1");
-    QStringList otra;
+    ADODB::Guion otra;
     ActualizaAcumulador(f, t, otra, QStringLiteral("FC"));
     std::promise<void> escrito;
     std::thread puesto([&, cadena = base->cadena()] {
         ADODB::Connection cn;
         cn.Open(cadena);
         ADODB::Transaccion tx(cn);
-        for (const QString &s : otra)
-            if (!s.isEmpty())
-                cn.Execute(s);
+        for (const ADODB::Sentencia &s : otra)
+            if (!s.texto.isEmpty())
+                cn.Execute(s.texto, s.valores);
         escrito.set_value();
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         tx.commit();

@@ -11,6 +11,7 @@
 #include "sales/escritura/grabacion_cpte.h"
 #include "startup/carga_configuracion.h"
 #include "support/fecha_servidor_prueba.h"
+#include "support/guion_prueba.h"
 #include "support/sentencias_crudas.h"
 
 #include "sales/formulario_grabacion_prueba.h"
@@ -38,7 +39,7 @@ protected:
         campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
         campo("LETRA") = QStringLiteral("A");
         linea(1, "A1", "Harina", "2");
-        g.armado.servicios.AplicaCptesAgrupados = [this](QStringList &lista, const QString &tc,
+        g.armado.servicios.AplicaCptesAgrupados = [this](ADODB::Guion &lista, const QString &tc,
                                                          const QString &id) {
             ActualizaAplicacionCptesOrigen(lista, tc, id, g3, f.lblTC, campo("CUENTA"));
         };

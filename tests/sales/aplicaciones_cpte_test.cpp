@@ -6,6 +6,7 @@
 #include "document/totales/clstotales.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/guion_prueba.h"
 #include "support/impresion_qt.h"
 #include "util/scripts.h"
 
@@ -23,14 +24,15 @@ protected:
         v.IdComprobante = QStringLiteral("000200000031B");
         v.Cuenta = QStringLiteral("C1");
     }
-    void ejecutar(const QStringList &lista)
+    void ejecutar(const ADODB::Guion &lista)
     {
         bool huboError = false;
         std::int32_t nativo = 0;
         QString ejecutado, textoError;
         ModGlobal::GActualizarDatoScript(lista, huboError, nativo, false, false, ejecutado, textoError,
                                          false);
-        EXPECT_FALSE(huboError) << textoError.toStdString() << "\n" << lista.join(u'\n').toStdString();
+        EXPECT_FALSE(huboError) << textoError.toStdString() << "\n"
+                                << prueba::textos(lista).join(u'\n').toStdString();
     }
     // Each row: "CUENTA TC SUCURSAL/NUMERO/LETRA <- TCO_ORIGEN SUCURSAL/NUMERO/LETRA = IMPORTE", with
     // the whole keys checked against their parts.
@@ -120,7 +122,7 @@ TEST_F(Aplicaciones, CasosDeTiposYImportes)
             saldos << cuenta + u' ' + tc + u' ' + suc + u'/' + nro + u'/' + letra;
             return Moneda::desdeTexto(QLatin1String(c.saldo));
         };
-        QStringList lista{QString()};
+        ADODB::Guion lista{ADODB::Sentencia{}};
         EXPECT_EQ(AgregaAplicaciones(v, d, lista), c.caso) << c.tc << " de " << c.lblTC;
         EXPECT_EQ(lista.size(), c.fila ? 4 : 1) << c.tc << " de " << c.lblTC;
         ejecutar(lista);
@@ -140,7 +142,7 @@ TEST_F(Aplicaciones, ElSaldoDeLaFacturaDeLaBase)
     d.lblTC = QStringLiteral("FC");
     d.AP_SucNroLetra = QStringLiteral("000100000045A");
     d.mTotal = Moneda(121);
-    QStringList lista{QString()};
+    ADODB::Guion lista{ADODB::Sentencia{}};
     AgregaAplicacionAplicado(v, d, lista);
     ejecutar(lista);
     EXPECT_EQ(aplicaciones(), QStringList{QStringLiteral("C1 NC 0002/00000031/B <- FC 0001/00000045/A = 0")});
@@ -175,7 +177,7 @@ TEST_F(Aplicaciones, DatosDelFormulario)
 TEST_F(Aplicaciones, ReciboTopeadoAlTotal)
 {
     v.TC = QStringLiteral("CBCT");
-    QStringList lista{QString()};
+    ADODB::Guion lista{ADODB::Sentencia{}};
     for (const int importe : {150, 80})
         AgregaAplicacionRecibo(v, Moneda(100), QStringLiteral(" CBCT "), QStringLiteral("0002"),
                                QStringLiteral("00000031"), QStringLiteral("X"), QStringLiteral("FC "),
@@ -192,7 +194,7 @@ TEST_F(Aplicaciones, ElReciboImprimeSuAplicacionDeCualquierLado)
 {
     // The receipt takes up the sale, or a credit note refunded on the spot takes up the receipt:
     // either way the row is printed with the receipt.
-    QStringList lista{QString()};
+    ADODB::Guion lista{ADODB::Sentencia{}};
     AgregaAplicacionRecibo(v, Moneda(100), QStringLiteral("CBFP"), QStringLiteral("0002"),
                            QStringLiteral("00000031"), QStringLiteral("X"), QStringLiteral("FP"),
                            QStringLiteral("0001"), QStringLiteral("00000045"), QStringLiteral("A"),

@@ -20,6 +20,7 @@
 
 #include "sales/formulario_grabacion_prueba.h"
 #include "support/dialogos_prueba.h"
+#include "support/guion_prueba.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -144,8 +145,8 @@ protected:
 TEST_F(NotaPendiente, NumeradaYGuardadaConElRemito)
 {
     // A failed save: the book of the notes as it was, nothing of the note or the delivery note.
-    g.servicios.EstadoRecepcion = [](QStringList &lista, const QString &, const QString &) {
-        lista << QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)");
+    g.servicios.EstadoRecepcion = [](ADODB::Guion &lista, const QString &, const QString &) {
+        lista << ADODB::Sentencia{QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)"), {}};
     };
     dialogos->responder(vbOK);
     ActualizarDatos(f, g);
@@ -254,10 +255,10 @@ TEST_F(NotaPendiente, OrdenDelLote)
             .arg(QLatin1String(que));
     };
     ServiciosArmado &s = g.armado.servicios;
-    s.AplicaCptesAgrupados = [&](QStringList &lista, const QString &tc, const QString &id) {
+    s.AplicaCptesAgrupados = [&](ADODB::Guion &lista, const QString &tc, const QString &id) {
         llamadas << QStringLiteral("agrupados ") + tc + u' ' + id;
-        lista.last() = marca("AGR");
-        lista << QString();
+        lista.last() = ADODB::Sentencia{marca("AGR"), {}};
+        lista << ADODB::Sentencia{};
     };
     s.ScriptMutualesFacturadas = [&](const QString &id, bool &, QString &) {
         llamadas << QStringLiteral("mutuales ") + id;

@@ -11,6 +11,7 @@
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
 #include "support/esquema_prueba.h"
+#include "support/guion_prueba.h"
 #include "support/insercion_prueba.h"
 #include "util/globales.h"
 
@@ -102,14 +103,14 @@ protected:
     // The entry's lines as "account side amount", joined by " | "; the stop's message when it stops.
     std::string armar()
     {
-        lista = {QString()};
+        lista = {ADODB::Sentencia{}};
         s.AsientoEnCurso.TotalDebe = s.AsientoEnCurso.TotalHaber = Moneda();
         v->leida.reset();
         parada = ArmaAsientoVenta(*v, lista);
         if (parada)
             return "stop: " + parada->mensaje.toStdString();
         QStringList r;
-        for (const QString &st : lista) {
+        for (const QString &st : prueba::textos(lista)) {
             if (!st.startsWith(QStringLiteral("INSERT INTO MV_ASIENTOS")))
                 continue;
             const auto i = prueba::leerInsercion(st);
@@ -125,7 +126,7 @@ protected:
     EstadoAsiento s;
     GrillaFlex articulos, otros;
     std::unique_ptr<VentaAsiento> v;
-    QStringList lista;
+    ADODB::Guion lista;
     std::optional<ParadaAsiento> parada;
 };
 
@@ -187,14 +188,14 @@ TEST_F(ArmadoAsiento, ConfigurationStopsBeforeAnyLine)
 {
     ejecutar(*db, QStringLiteral("DELETE FROM MA_CUENTAS WHERE CODIGO = 'PIB'"));
     EXPECT_EQ(armar(), "stop: No existe la cuenta PIB Informada en la Configuracion de IVA");
-    EXPECT_EQ(lista, QStringList{QString()});
+    EXPECT_EQ(prueba::textos(lista), QStringList{QString()});
     EXPECT_EQ(parada->titulo, QStringLiteral("Atención!!!"));
 
     ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('PIB', 'x')"));
     ejecutar(*db, QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = ' ' WHERE CLAVE = 'EQU_FC'"));
     EXPECT_EQ(armar(),
               "stop: No se ha informado la equivalencia del Tipo de comprobante al sistema contable");
-    EXPECT_EQ(lista, QStringList{QString()});
+    EXPECT_EQ(prueba::textos(lista), QStringList{QString()});
 
     ejecutar(*db, QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = 'FC' WHERE CLAVE = 'EQU_FC'"));
     s.AsientoEnCurso.IdMotivo = QStringLiteral("7");
@@ -204,7 +205,7 @@ TEST_F(ArmadoAsiento, ConfigurationStopsBeforeAnyLine)
               "stop: No se han informado cuentas para este Motivo de Venta y/o la condicion de IVA del "
               "Cliente");
     EXPECT_EQ(parada->titulo, QStringLiteral("Aviso al Operador!!!"));
-    EXPECT_EQ(lista, QStringList{QString()});
+    EXPECT_EQ(prueba::textos(lista), QStringList{QString()});
 }
 
 TEST_F(ArmadoAsiento, AccountsOfTheLines)
@@ -237,9 +238,9 @@ TEST_F(ArmadoAsiento, AdvanceBetweenCustomerAndVatCarryingItsMotive)
     t.mImporteFCAnticipo = Moneda(100);
     t.mTotal = Moneda(21);
     EXPECT_EQ(armar(), "CLI D 21 | ANT D 100 | IVA H 21 | REP H 100");
-    const auto anticipo = prueba::leerInsercion(lista.value(1));
+    const auto anticipo = prueba::leerInsercion(TextoSentencia(lista.value(1)));
     EXPECT_EQ(anticipo["IdMotivo"], QStringLiteral("'   9'"));
-    EXPECT_EQ(prueba::leerInsercion(lista.value(2))["IdMotivo"], QStringLiteral("'   1'"));
+    EXPECT_EQ(prueba::leerInsercion(TextoSentencia(lista.value(2)))["IdMotivo"], QStringLiteral("'   1'"));
     EXPECT_EQ(s.AsientoEnCurso.IdMotivo, QStringLiteral("   1"));
 }
 
@@ -333,14 +334,15 @@ TEST_F(ArmadoAsiento, CostOfGoodsAndCurrencyConversionThroughTheirServices)
     };
     f.CmbMoneda.ListIndex = 0;
     armar();
-    EXPECT_EQ(lista.mid(3), (QStringList{QStringLiteral("CMV"), QString()}));
+    EXPECT_EQ(prueba::textos(lista).mid(3), (QStringList{QStringLiteral("CMV"), QString()}));
     f.CmbMoneda.ListIndex = 1;
     f.CmbMoneda.Visible = false;
     armar();
-    EXPECT_FALSE(lista.contains(QStringLiteral("CONV")));
+    EXPECT_FALSE(prueba::textos(lista).contains(QStringLiteral("CONV")));
     f.CmbMoneda.Visible = true;
     armar();
-    EXPECT_EQ(lista.mid(3), (QStringList{QStringLiteral("CMV"), QStringLiteral("CONV"), QString()}));
+    EXPECT_EQ(prueba::textos(lista).mid(3),
+              (QStringList{QStringLiteral("CMV"), QStringLiteral("CONV"), QString()}));
     EXPECT_EQ(llamadas.last(), QStringLiteral("moneda FC 3 1    1"));
     EXPECT_EQ(llamadas.first(), QStringLiteral("cmv 0    1 FC 0001 00000123 A 05/03/2024"));
 }
@@ -370,13 +372,13 @@ protected:
     }
     std::optional<ParadaAsiento> etapa(bool preparando)
     {
-        lista = {QString()};
+        lista = {ADODB::Sentencia{}};
         return EtapaAsientoVenta(*e, lista, preparando);
     }
     QStringList detalles() const
     {
         QStringList r;
-        for (const QString &st : lista)
+        for (const QString &st : prueba::textos(lista))
             if (st.startsWith(QStringLiteral("INSERT INTO MV_ASIENTOS")))
                 r << prueba::leerInsercion(st)["Detalle"];
         return r;
@@ -424,7 +426,7 @@ TEST_F(EtapaAsientoPrueba, ReceiptEntryWithItsConceptAndTolerance)
     e->mTienePagos = true;
     Moneda diferencia;
     QString concepto;
-    e->servicios.ArmaAsientoCobranza = [&](QStringList &l) -> std::optional<ParadaAsiento> {
+    e->servicios.ArmaAsientoCobranza = [&](ADODB::Guion &l) -> std::optional<ParadaAsiento> {
         concepto = s.Concepto.value_or(QString());
         s.TrazaAsiento += QStringLiteral("cobro");
         for (const auto &[cuenta, lado, importe] :
@@ -506,7 +508,7 @@ TEST_F(EtapaAsientoPrueba, StoringRunChecksTheNumberTakenAgain)
 TEST_F(EtapaAsientoPrueba, ReconciliationLockAndMutualEntry)
 {
     int mutuales = 0;
-    e->servicios.AsientoMutuales = [&](QStringList &) -> std::optional<ParadaAsiento> {
+    e->servicios.AsientoMutuales = [&](ADODB::Guion &) -> std::optional<ParadaAsiento> {
         ++mutuales;
         return std::nullopt;
     };
@@ -535,7 +537,7 @@ TEST_F(EtapaAsientoPrueba, ReconciliationLockAndMutualEntry)
     EXPECT_FALSE(etapa(false));
     EXPECT_EQ(mutuales, 1);
     // A stop of the mutual-aid entry ends the stage.
-    e->servicios.AsientoMutuales = [](QStringList &) -> std::optional<ParadaAsiento> {
+    e->servicios.AsientoMutuales = [](ADODB::Guion &) -> std::optional<ParadaAsiento> {
         return ParadaAsiento{QStringLiteral("sin número")};
     };
     const auto alto = etapa(false);
@@ -596,7 +598,7 @@ protected:
     // head, and a statement after it; true when it all ran.
     bool correr(const QString &despues = {})
     {
-        QStringList lote = lista;
+        QStringList lote = prueba::textos(lista);
         lote.prepend(e->ScriptCCosto);
         if (!despues.isEmpty())
             lote << despues;

@@ -11,6 +11,7 @@
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "support/fecha_servidor_prueba.h"
+#include "support/guion_prueba.h"
 #include "support/insercion_prueba.h"
 #include "util/constructores.h"
 #include "util/scripts.h"
@@ -114,10 +115,10 @@ protected:
     // One line on an empty script: its statement.
     Insercion unaLinea()
     {
-        lista = {QString()};
+        lista = {ADODB::Sentencia{}};
         linea(QStringLiteral("1.1.01"), "D", Moneda(121));
         EXPECT_EQ(lista.size(), 2);
-        return leerLineaDeAsiento(lista.value(0));
+        return leerLineaDeAsiento(TextoSentencia(lista.value(0)));
     }
     // Runs the script as the save's batch; false (and the test fails) when it does not commit.
     bool grabar()
@@ -127,7 +128,8 @@ protected:
         QString ejecutado, textoError;
         ModGlobal::GActualizarDatoScript(lista, huboError, nativo, false, false, ejecutado, textoError,
                                          false);
-        EXPECT_FALSE(huboError) << textoError.toStdString() << "\n" << lista.join(u'\n').toStdString();
+        EXPECT_FALSE(huboError) << textoError.toStdString() << "\n"
+                                << prueba::textos(lista).join(u'\n').toStdString();
         return !huboError;
     }
     QHash<QString, Valor> fila(int secuencia)
@@ -142,7 +144,7 @@ protected:
     std::unique_ptr<ClsCmnCptes> cmn;
     std::unique_ptr<DocumentoAsiento> d;
     EstadoAsiento s;
-    QStringList lista;
+    ADODB::Guion lista;
 
 private:
     QString usuario, unidad, caja;
@@ -152,7 +154,7 @@ private:
 
 TEST_F(Asiento, LineasOmitidasYTotalesPorLado)
 {
-    lista = {QStringLiteral("SELECT 1"), QString()};
+    lista = prueba::guion({QStringLiteral("SELECT 1"), QString()});
     s.AsientoEnCurso.CabeceraGrabada = false;
     struct Caso {
         const char *cuenta, *lado;
@@ -174,24 +176,23 @@ TEST_F(Asiento, LineasOmitidasYTotalesPorLado)
         if (k.escrita)
             ++esperadas;
         EXPECT_EQ(lista.size(), esperadas) << k.cuenta;
-        EXPECT_TRUE(lista.last().isEmpty());
+        EXPECT_TRUE(lista.last().texto.isEmpty());
         EXPECT_EQ(s.AsientoEnCurso.Secuencia, k.secuencia) << k.cuenta;
         EXPECT_EQ(s.AsientoEnCurso.TotalDebe, k.debe) << k.cuenta;
         EXPECT_EQ(s.AsientoEnCurso.TotalHaber, k.haber) << k.cuenta;
         // The header line is the first one written, not a skipped one.
         EXPECT_EQ(s.AsientoEnCurso.CabeceraGrabada, esperadas > 2) << k.cuenta;
     }
-    EXPECT_EQ(lista[0], QStringLiteral("SELECT 1"));
-    const Insercion primera = leerLineaDeAsiento(lista[1]);
+    EXPECT_EQ(TextoSentencia(lista[0]), QStringLiteral("SELECT 1"));
+    const Insercion primera = leerLineaDeAsiento(TextoSentencia(lista[1]));
     EXPECT_EQ(primera["Secuencia"], QStringLiteral("1"));
     EXPECT_EQ(primera["Importe"], QStringLiteral("-5"));
     EXPECT_TRUE(primera.tiene("LIVA_TOTAL"));
-    const Insercion segunda = leerLineaDeAsiento(lista[2]);
+    const Insercion segunda = leerLineaDeAsiento(TextoSentencia(lista[2]));
     EXPECT_EQ(segunda["Secuencia"], QStringLiteral("2"));
     EXPECT_EQ(segunda["[Debe-Haber]"], QStringLiteral("'h'"));
     EXPECT_FALSE(segunda.tiene("CabCuenta"));
-    EXPECT_EQ(leerLineaDeAsiento(lista[3])["[Debe-Haber]"], QStringLiteral("'X'"));
-    EXPECT_TRUE(ModGlobal::gListaCamposValores.empty());
+    EXPECT_EQ(leerLineaDeAsiento(TextoSentencia(lista[3]))["[Debe-Haber]"], QStringLiteral("'X'"));
 }
 
 // ---- The columns of a line ------------------------------------------------------------------------
@@ -222,8 +223,8 @@ TEST_F(Asiento, ColumnasDeUnaLineaComun)
     EXPECT_EQ(l["CabImporte"], QStringLiteral("121"));
     EXPECT_EQ(l["IdMotivo"], QStringLiteral("'   1'"));
     EXPECT_EQ(l["Moneda"], QStringLiteral("'   1'"));
-    EXPECT_EQ(l["IdVendedor"], QStringLiteral("Null"));
-    EXPECT_EQ(l["Vencimiento"], QStringLiteral("Null"));
+    EXPECT_EQ(l["IdVendedor"], QStringLiteral("NULL"));
+    EXPECT_EQ(l["Vencimiento"], QStringLiteral("NULL"));
     EXPECT_EQ(l["IdCajas"], QStringLiteral("'   2'"));
     EXPECT_EQ(l["Unegocio"], QStringLiteral("'   1'"));
     EXPECT_TRUE(l["USUARIO_LOGEADO"].endsWith(QStringLiteral(" ana'")));
@@ -240,7 +241,7 @@ TEST_F(Asiento, ValoresDeLasColumnasSegunElDocumento)
         {"sucursal de la cuenta 0003", [this] { s.LineaAsiento.SucursalCuenta = QStringLiteral("0003"); },
          "SucursalCuenta", "3"},
         {"vendedor 12", [this] { campo("IdVendedor") = QStringLiteral("12"); }, "IdVendedor", "'  12'"},
-        {"unidad Null", [] { ModGlobal::gUnidadNegocio = QStringLiteral("Null"); }, "Unegocio", "Null"},
+        {"unidad Null", [] { ModGlobal::gUnidadNegocio = QStringLiteral("Null"); }, "Unegocio", "NULL"},
         {"usuario vacío", [] { ModGlobal::gUsuarioLogeado.clear(); }, "USUARIO_LOGEADO", "NULL"},
         {"caja vacía", [] { ModGlobal::gCaja = QStringLiteral("  "); }, "IdCajas", "NULL"},
         {"moneda 2", [this] { s.mMonedaCpte4 = QStringLiteral("2"); }, "Moneda", "'   2'"},
@@ -331,7 +332,7 @@ TEST_F(Asiento, LibroDeIvaEnLaPrimeraLineaEscrita)
     EXPECT_TRUE(s.AsientoEnCurso.CabeceraGrabada);
     // The next line of the same entry carries none of them.
     linea(QStringLiteral("4.1.01"), "H", Moneda(121));
-    EXPECT_FALSE(leerLineaDeAsiento(lista[1]).tiene("LIVA_TIPO"));
+    EXPECT_FALSE(leerLineaDeAsiento(TextoSentencia(lista[1])).tiene("LIVA_TIPO"));
 
     // Supplier debit notes are a purchase for the VAT book.
     f.mDebitosProveedores = true;
@@ -383,8 +384,8 @@ TEST_F(Asiento, EntradaInvalidaNoEscribeNada)
         s.AsientoEnCurso.CabeceraGrabada = false;
         k.preparar();
         const std::int16_t secuencia = s.AsientoEnCurso.Secuencia;
-        lista = {QStringLiteral("SELECT 1"), QString()};
-        const QStringList antes = lista;
+        lista = prueba::guion({QStringLiteral("SELECT 1"), QString()});
+        const QStringList antes = prueba::textos(lista);
         // The unknown type's message.
         std::optional<DialogosDePrueba> dialogos;
         if (k.numero == 5) {
@@ -397,11 +398,10 @@ TEST_F(Asiento, EntradaInvalidaNoEscribeNada)
         } catch (const ErrorVB &e) {
             EXPECT_EQ(e.Number, k.numero) << k.nombre;
         }
-        EXPECT_EQ(lista, antes) << k.nombre;
+        EXPECT_EQ(prueba::textos(lista), antes) << k.nombre;
         EXPECT_EQ(s.AsientoEnCurso.Secuencia, secuencia) << k.nombre;
         EXPECT_FALSE(s.AsientoEnCurso.CabeceraGrabada) << k.nombre;
         EXPECT_EQ(s.AsientoEnCurso.TotalDebe, Moneda()) << k.nombre;
-        EXPECT_TRUE(ModGlobal::gListaCamposValores.empty()) << k.nombre;
     }
 }
 
@@ -419,7 +419,7 @@ TEST_F(Asiento, LasLineasGuardanLoEscrito)
     d->AP_TC = QStringLiteral("RM");
     d->AP_SucNroLetra = QStringLiteral("000100000007R");
     totales->mAlicIVARec = QStringLiteral("10,5");
-    lista = {QString()};
+    lista = {ADODB::Sentencia{}};
     s.AsientoEnCurso.CabeceraGrabada = false;
     s.LineaAsiento.SucursalCuenta = QStringLiteral("0003");
     s.LineaAsiento.IdBanco = QStringLiteral("7");
@@ -434,11 +434,11 @@ TEST_F(Asiento, LasLineasGuardanLoEscrito)
     s.LineaAsiento.TJ_Autorizo = QStringLiteral("A'1");
     s.LineaAsiento.TJ_Observaciones = raro;
     linea(QStringLiteral("1.1'01"), "D", Moneda(121)); // every column: 59
-    EXPECT_EQ(leerLineaDeAsiento(lista[0]).columnas.size(), 59);
+    EXPECT_EQ(leerLineaDeAsiento(TextoSentencia(lista[0])).columnas.size(), 59);
     s.LineaAsiento = {};
     d->AP_SucNroLetra.clear();
     linea(QStringLiteral("4.1.01"), "H", Moneda::desdeTexto(QStringLiteral("121,5")));
-    EXPECT_EQ(leerLineaDeAsiento(lista[1]).columnas.size(), 26);
+    EXPECT_EQ(leerLineaDeAsiento(TextoSentencia(lista[1])).columnas.size(), 26);
     ASSERT_TRUE(grabar());
 
     auto r = fila(1);
@@ -568,13 +568,13 @@ TEST_F(Redondeo, LineaQueCierraTodaDiferenciaHastaLaTolerancia)
 TEST_F(Redondeo, LaLineaVaAlEscritorYALaTraza)
 {
     ajustes("0,05", "5.9.01", nullptr);
-    lista = {QString()};
+    lista = {ADODB::Sentencia{}};
     s.AsientoEnCurso.TotalDebe = Moneda(1000);
     s.AsientoEnCurso.TotalHaber = Moneda::desdeTexto(QStringLiteral("1000,03"));
     s.AsientoEnCurso.Secuencia = 4;
     EXPECT_TRUE(AgregaAjusteRedondeo(s, *d, lista));
     ASSERT_EQ(lista.size(), 2);
-    const Insercion l = leerLineaDeAsiento(lista[0]);
+    const Insercion l = leerLineaDeAsiento(TextoSentencia(lista[0]));
     EXPECT_EQ(l["Cuenta"], QStringLiteral("'5.9.01'"));
     EXPECT_EQ(l["[Debe-Haber]"], QStringLiteral("'D'"));
     EXPECT_EQ(l["Importe"], QStringLiteral("0.03"));

@@ -11,6 +11,7 @@
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "support/fecha_servidor_prueba.h"
+#include "support/guion_prueba.h"
 #include "support/insercion_prueba.h"
 #include "support/reloj_prueba.h"
 #include "util/constructores.h"
@@ -77,19 +78,19 @@ protected:
     // Runs the writer on a list holding one statement and its free element; the header statement.
     Insercion escribir(const QString &tc = QStringLiteral("FC"), const QString &apTc = QString())
     {
-        lista = {QStringLiteral("SELECT 1"), QString()};
+        lista = prueba::guion({QStringLiteral("SELECT 1"), QString()});
         QString tcArg = tc;
         ActualizaDetalleComprobante(f, c, *totales, lista, tcArg, sucNroLetra, condIva, condVta,
                                     apSucNroLetra, apTc, cotiza, descarga, comodato);
         // A document typed into a trip gets its trip links after the header (the delete, the link).
         EXPECT_EQ(lista.size(), c.mEnViajeDeReparto ? 8 : 4);
-        return leerCabecera(lista.value(2));
+        return leerCabecera(TextoSentencia(lista.value(2)));
     }
 
     EstadoVentas f;
     EstadoCabecera c;
     std::unique_ptr<clsTotales> totales;
-    QStringList lista;
+    ADODB::Guion lista;
     QString sucNroLetra = QStringLiteral("000100000123A");
     QString condIva = QStringLiteral("1");
     QString condVta = QStringLiteral("2");
@@ -105,18 +106,18 @@ private:
 TEST_F(Cabecera, SinColumnasCondicionalesYLaFormaDeLaLista)
 {
     Insercion fc = escribir();
-    EXPECT_EQ(lista[0], QStringLiteral("SELECT 1"));
-    EXPECT_TRUE(lista[1].isEmpty());
-    EXPECT_TRUE(lista[3].isEmpty());
+    EXPECT_EQ(TextoSentencia(lista[0]), QStringLiteral("SELECT 1"));
+    EXPECT_TRUE(lista[1].texto.isEmpty());
+    EXPECT_TRUE(lista[3].texto.isEmpty());
     EXPECT_EQ(fc.columnas.size(), 71);
     EXPECT_EQ(fc.columnas.first(), QStringLiteral("Fecha"));
     EXPECT_EQ(fc.columnas.last(), QStringLiteral("FechaHora_Grabacion"));
-    EXPECT_TRUE(lista[2].startsWith(QStringLiteral("INSERT INTO V_MV_CPTE (Fecha,Chofer,FechaEstFin,")));
+    EXPECT_TRUE(TextoSentencia(lista[2]).startsWith(
+        QStringLiteral("INSERT INTO V_MV_CPTE (Fecha,Chofer,FechaEstFin,")));
     for (const char *col :
          {"IdReparto", "TCOrigen", "ComprobanteOrigen", "PorcDescuento1", "ImpDescuento4", "Moneda",
           "Cotizacion", "TRANSPORTE", "BLOQUEADA", "FINALIZADA", "Complementario", "APROBADO"})
         EXPECT_FALSE(fc.tiene(col)) << col;
-    EXPECT_TRUE(ModGlobal::gListaCamposValores.empty());
 
     tipo(QStringLiteral("PR"));
     Insercion pr = escribir(QStringLiteral("PR"));
@@ -148,14 +149,15 @@ TEST_F(Cabecera, SinColumnasCondicionalesYLaFormaDeLaLista)
          {QStringLiteral("SELECT 2"), QString(), QStringLiteral("H"), QString()}},
     };
     for (const Caso &k : casos) {
-        lista = k.antes;
+        lista = prueba::guion(k.antes);
         QString tc = QStringLiteral("RM");
         ActualizaDetalleComprobante(f, c, *totales, lista, tc, sucNroLetra, condIva, condVta, apSucNroLetra,
                                     QString(), cotiza, descarga, comodato);
         ASSERT_EQ(lista.size(), k.despues.size());
         for (qsizetype i = 0; i < lista.size(); ++i)
-            EXPECT_EQ(lista[i].startsWith(QStringLiteral("INSERT INTO V_MV_CPTE")) ? QStringLiteral("H")
-                                                                                   : lista[i],
+            EXPECT_EQ(TextoSentencia(lista[i]).startsWith(QStringLiteral("INSERT INTO V_MV_CPTE"))
+                          ? QStringLiteral("H")
+                          : TextoSentencia(lista[i]),
                       k.despues[i]);
     }
 }
@@ -251,7 +253,7 @@ TEST_F(Cabecera, ValoresDelEncabezado)
     EXPECT_EQ(r["DOMICILIO"],
               QStringLiteral("'") + domicilio.left(50).replace(u'\'', QStringLiteral("''")) + u'\'');
     EXPECT_EQ(r["CodigoPostal"], QStringLiteral("'B1234AB'"));
-    EXPECT_EQ(r["IdVendedor"], QStringLiteral("Null"));
+    EXPECT_EQ(r["IdVendedor"], QStringLiteral("NULL"));
     EXPECT_EQ(r["IdLista"], QStringLiteral("'   3'"));
     EXPECT_EQ(r["Observaciones"], QStringLiteral("'entregar -- urgente'"));
     EXPECT_EQ(r["Nombre"], QStringLiteral("'Panadería D''Angelo'"));
@@ -266,7 +268,7 @@ TEST_F(Cabecera, ValoresDelEncabezado)
     EXPECT_EQ(r["ClasePrecio"], QStringLiteral("2"));
     EXPECT_EQ(r["Devoluciones"], QStringLiteral("2.5"));
     EXPECT_EQ(r["Fecha"], QStringLiteral("'2026-03-10 00:00:00'"));
-    EXPECT_EQ(r["FechaEstFin"], QStringLiteral("Null"));
+    EXPECT_EQ(r["FechaEstFin"], QStringLiteral("NULL"));
 
     campo("IdVendedor") = QStringLiteral(" 3");
     gUnegocioDestino = QStringLiteral("7");
@@ -340,7 +342,7 @@ TEST_F(Cabecera, EntradaInvalidaNoTocaLaLista)
     };
     for (const Caso &k : casos) {
         k.preparar();
-        lista = antes;
+        lista = prueba::guion(antes);
         QString tc = QStringLiteral("FC");
         try {
             ActualizaDetalleComprobante(f, c, *totales, lista, tc, sucNroLetra, condIva, condVta,
@@ -349,7 +351,7 @@ TEST_F(Cabecera, EntradaInvalidaNoTocaLaLista)
         } catch (const ErrorVB &e) {
             EXPECT_EQ(e.Number, k.numero) << k.nombre;
         }
-        EXPECT_EQ(lista, antes) << k.nombre;
+        EXPECT_EQ(prueba::textos(lista), antes) << k.nombre;
         campo("FECHA") = QStringLiteral("10/03/2026");
     }
 }
@@ -380,7 +382,7 @@ TEST_F(Cabecera, LaSentenciaGuardaLoEscrito)
     std::int32_t nativo = 0;
     QString ejecutado, textoError;
     ModGlobal::GActualizarDatoScript(lista, huboError, nativo, false, false, ejecutado, textoError, false);
-    ASSERT_FALSE(huboError) << textoError.toStdString() << "\n" << lista[2].toStdString();
+    ASSERT_FALSE(huboError) << textoError.toStdString() << "\n" << TextoSentencia(lista[2]).toStdString();
 
     const auto filas =
         this->filas(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE IDCOMPROBANTE = '000100000123A'"));

@@ -4,6 +4,7 @@
 
 #include "db/modglobal_sesion.h"
 #include "support/esquema_prueba.h"
+#include "support/guion_prueba.h"
 #include "util/scripts.h"
 
 #include <gtest/gtest.h>
@@ -19,15 +20,16 @@ QString q(const QString &v)
 
 class Eliminacion : public prueba::ConEsquema {
 protected:
-    void ejecutar(const QString &script, bool debeFallar = false)
+    void ejecutar(const ADODB::Guion &script, bool debeFallar = false)
     {
         bool huboError = false;
         std::int32_t nativo = 0;
         QString ejecutado, textoError;
-        ModGlobal::GActualizarDatoScript({script}, huboError, nativo, false, false, ejecutado, textoError,
+        ModGlobal::GActualizarDatoScript(script, huboError, nativo, false, false, ejecutado, textoError,
                                          false);
-        EXPECT_EQ(huboError, debeFallar) << textoError.toStdString() << "\n" << script.toStdString();
+        EXPECT_EQ(huboError, debeFallar) << textoError.toStdString() << "\n" << ejecutado.toStdString();
     }
+    static QString texto(const ADODB::Guion &script) { return TextoGuion(script, QStringLiteral("\r\n")); }
     void sql(const QString &s) { db->gCnn().Execute(s); }
     // A stored document with one row in each table a change deletes.
     void documento(const QString &tc, const QString &id)
@@ -75,19 +77,23 @@ TEST_F(Eliminacion, CambiarUnaFacturaBorraSusFilasAntesDeLasNuevas)
     documento(QStringLiteral("NC"), A);
     const QString nuevas =
         QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE) VALUES ('FC', %1)\r").arg(q(A));
-    QString script = nuevas;
+    ADODB::Guion script = prueba::guion({nuevas});
     f.mModificacionFacturas = true;
     EliminaCpteModificado(f, QStringLiteral("FC"), A, script);
 
     // Reservations, stock, entry, notes, tasks, lines and header, in that order, before the new rows.
     qsizetype antes = -1;
     for (const char *tabla : Tablas) {
-        const qsizetype p = script.indexOf(QStringLiteral("DELETE %1 WHERE").arg(QLatin1String(tabla)));
+        const qsizetype p =
+            texto(script).indexOf(QStringLiteral("DELETE %1 WHERE").arg(QLatin1String(tabla)));
         EXPECT_GT(p, antes) << tabla;
         antes = p;
     }
-    EXPECT_TRUE(script.endsWith(QStringLiteral("\r\n") + nuevas));
-    EXPECT_TRUE(script.contains(QStringLiteral("NUMERO = '000''0001' AND LETRA = 'A'")));
+    ASSERT_EQ(script.size(), 8);
+    EXPECT_EQ(script.last().texto, nuevas);
+    EXPECT_TRUE(texto(script).contains(QStringLiteral("NUMERO = '000''0001' AND LETRA = 'A'")));
+    for (qsizetype i = 0; i + 1 < script.size(); ++i)
+        EXPECT_FALSE(script[i].texto.contains(QStringLiteral("0001"))) << i; // the key is bound
     ejecutar(script);
     EXPECT_EQ(conFilas(QStringLiteral("FC"), A), QStringList{QStringLiteral("V_MV_CPTE")});
     EXPECT_EQ(conFilas(QStringLiteral("FC"), B).size(), 7);
@@ -105,11 +111,11 @@ TEST_F(Eliminacion, CambiarUnaFacturaBorraSusFilasAntesDeLasNuevas)
 TEST_F(Eliminacion, UnPedidoCambiadoSoloBorraNotasTareasLineasYCabecera)
 {
     documento(QStringLiteral("NP"), A);
-    QString script;
+    ADODB::Guion script;
     f.mModificacionPedidos = true;
     EliminaCpteModificado(f, QStringLiteral("NP"), A, script);
-    EXPECT_TRUE(script.startsWith(QStringLiteral("\r\nDELETE V_MV_CPTE_OBSERV WHERE TC = 'NP' AND ")));
-    EXPECT_EQ(script.count(QStringLiteral("DELETE")), 4);
+    EXPECT_TRUE(texto(script).startsWith(QStringLiteral("DELETE V_MV_CPTE_OBSERV WHERE TC = 'NP' AND ")));
+    EXPECT_EQ(script.size(), 4);
     ejecutar(script);
     EXPECT_EQ(conFilas(QStringLiteral("NP"), A),
               (QStringList{QStringLiteral("V_MV_RESERVAS"), QStringLiteral("V_MV_STOCK"),
@@ -117,9 +123,9 @@ TEST_F(Eliminacion, UnPedidoCambiadoSoloBorraNotasTareasLineasYCabecera)
 
     // Outside the modification modes the script stays as it is.
     f.mModificacionPedidos = false;
-    script = QStringLiteral("x");
+    script = prueba::guion({QStringLiteral("x")});
     EliminaCpteModificado(f, QStringLiteral("NP"), A, script);
-    EXPECT_EQ(script, QStringLiteral("x"));
+    EXPECT_EQ(prueba::textos(script), QStringList{QStringLiteral("x")});
 }
 
 TEST_F(Eliminacion, UnNumeroCambiadoAOtroGuardadoNoLoPisa)
@@ -128,11 +134,12 @@ TEST_F(Eliminacion, UnNumeroCambiadoAOtroGuardadoNoLoPisa)
     // fails and neither document changes.
     documento(QStringLiteral("FC"), A);
     documento(QStringLiteral("FC"), B);
-    QString script =
-        QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE) VALUES ('FC', %1)\r").arg(q(B));
+    ADODB::Guion script = prueba::guion(
+        {QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE) VALUES ('FC', %1)\r").arg(q(B))});
     f.mModificacionFacturas = true;
     EliminaCpteModificado(f, QStringLiteral("FC"), A, script);
-    EXPECT_FALSE(script.contains(q(B) + QStringLiteral("\r\n")));
+    for (qsizetype i = 0; i + 1 < script.size(); ++i)
+        EXPECT_FALSE(TextoSentencia(script[i]).contains(q(B))) << i;
     ejecutar(script, true);
     EXPECT_EQ(conFilas(QStringLiteral("FC"), A).size(), 7);
     EXPECT_EQ(conFilas(QStringLiteral("FC"), B).size(), 7);
@@ -172,17 +179,17 @@ TEST_F(Eliminacion, UnaFacturaRetiraLaProformaDeLaQueSale)
         return r;
     };
 
-    QStringList lista{
-        QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE) VALUES ('FC', '0001000000001A')")};
+    ADODB::Guion lista = prueba::guion(
+        {QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE) VALUES ('FC', '0001000000001A')")});
     for (const auto &[tc, apTc] : {std::pair{"TKFC", "FP"}, std::pair{"FC", "RM"}, std::pair{"FP", "FP"}}) {
         GeneraScriptFP(lista, QLatin1String(tc), QLatin1String(apTc), P);
         EXPECT_EQ(lista.size(), 1) << tc << " " << apTc;
     }
     GeneraScriptFP(lista, QStringLiteral("fc "), QStringLiteral(" fp"), P);
     ASSERT_EQ(lista.size(), 4);
-    EXPECT_TRUE(
-        lista[1].startsWith(QStringLiteral("DELETE MV_ASIENTOS where TC = 'fp' AND  sucursal = '0002'")));
-    ejecutar(lista.join(u'\r'));
+    EXPECT_TRUE(TextoSentencia(lista[1]).startsWith(
+        QStringLiteral("DELETE MV_ASIENTOS where TC = 'fp' AND  sucursal = '0002'")));
+    ejecutar(lista);
     EXPECT_EQ(conFilas(QStringLiteral("FP"), P),
               (QStringList{QStringLiteral("V_MV_RESERVAS"), QStringLiteral("V_MV_CPTE_OBSERV"),
                            QStringLiteral("V_MV_CPTETAREAS"), QStringLiteral("V_MV_CPTEINSUMOS"),

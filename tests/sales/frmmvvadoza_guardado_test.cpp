@@ -184,11 +184,11 @@ TEST_F(RecepcionConEstado, ElEstadoElegidoSeGuardaConLaRecepcion)
 TEST_F(RecepcionConEstado, UnaGrabacionQueFallaNoDejaMovimiento)
 {
     // A statement after the status's fails: the reception and its movement go together.
-    Vadoza::grabacion(f).InsertaEstado = [](QStringList &lista, const QString &TC,
+    Vadoza::grabacion(f).InsertaEstado = [](ADODB::Guion &lista, const QString &TC,
                                             const QString &IdComprobante, const QString &IdEstado,
                                             const QString &Cuenta) {
-        lista << ABM_Varios::SentenciaEstado(TC, IdComprobante, IdEstado, Cuenta);
-        lista << QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)");
+        lista << ADODB::Sentencia{ABM_Varios::SentenciaEstado(TC, IdComprobante, IdEstado, Cuenta), {}};
+        lista << ADODB::Sentencia{QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)"), {}};
     };
     const QStringList antes = recepciones();
     {

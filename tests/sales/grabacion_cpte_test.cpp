@@ -24,6 +24,7 @@
 #include "support/conexion_cruda.h"
 #include "support/enlace_prueba.h"
 #include "support/fecha_servidor_prueba.h"
+#include "support/guion_prueba.h"
 #include "support/sentencias_crudas.h"
 #include "util/soporte.h"
 
@@ -408,9 +409,9 @@ TEST_F(Grabacion, UnEscritorQueFallaDeshaceElNumero)
 {
     tresLineas();
     int nivel = -1;
-    g.servicios.EstadoRecepcion = [&](QStringList &lista, const QString &, const QString &) {
+    g.servicios.EstadoRecepcion = [&](ADODB::Guion &lista, const QString &, const QString &) {
         nivel = db->gCnn().nivelTransaccion();
-        lista << QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1");
+        lista << ADODB::Sentencia{QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1"), {}};
         throw ErrorVB(5, QStringLiteral("Llamada a procedimiento no válida"), QStringLiteral("prueba"));
     };
     dialogos->responder(vbOK);
@@ -510,8 +511,8 @@ TEST_F(Grabacion, SaldoDeLaCuentaConElComprobante)
     tresLineas();
     totales->mTotal = Moneda(250);
     // Refused with the document: no balance either.
-    g.servicios.EstadoRecepcion = [](QStringList &lista, const QString &, const QString &) {
-        lista << QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)");
+    g.servicios.EstadoRecepcion = [](ADODB::Guion &lista, const QString &, const QString &) {
+        lista << ADODB::Sentencia{QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)"), {}};
     };
     dialogos->responder(vbOK);
     ActualizarDatos(f, g);
@@ -662,7 +663,7 @@ TEST_F(GrabacionConAsiento, AStopOfTheEntryStoresNothing)
     ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('IVA', 'IVA')"));
     int corridas = 0;
     etapa->mTienePagos = true;
-    etapa->servicios.ArmaAsientoCobranza = [&](QStringList &) -> std::optional<ParadaAsiento> {
+    etapa->servicios.ArmaAsientoCobranza = [&](ADODB::Guion &) -> std::optional<ParadaAsiento> {
         if (++corridas == 2)
             return ParadaAsiento{QStringLiteral("cobranza rechazada")};
         return std::nullopt;
@@ -1066,14 +1067,15 @@ TEST_F(Grabacion, EtapaDelAsientoDeVenta)
     tresLineas();
     QString clave;
     int preparaciones = 0;
-    g.servicios.EtapaAsiento = [&](QStringList &lista, bool Preparando) -> std::optional<ParadaAsiento> {
+    g.servicios.EtapaAsiento = [&](ADODB::Guion &lista, bool Preparando) -> std::optional<ParadaAsiento> {
         EXPECT_TRUE(g.w.GeneraAsientoVadoza);
         if (Preparando) {
             ++preparaciones;
             return std::nullopt;
         }
         clave = campo("SUCURSAL") + campo("NUMERO") + campo("LETRA");
-        lista << QStringLiteral("INSERT INTO AUX_ERR (Proceso, Descripcion) VALUES ('asiento', 'prueba')");
+        lista << ADODB::Sentencia{
+            QStringLiteral("INSERT INTO AUX_ERR (Proceso, Descripcion) VALUES ('asiento', 'prueba')"), {}};
         return std::nullopt;
     };
     ActualizarDatos(f, g);
@@ -1084,10 +1086,11 @@ TEST_F(Grabacion, EtapaDelAsientoDeVenta)
 
     int transacciones = -1;
     dialogos->antesDeCaja(dialogos->cajas() + 1, [&] { transacciones = db->gCnn().nivelTransaccion(); });
-    g.servicios.EtapaAsiento = [](QStringList &lista, bool Preparando) -> std::optional<ParadaAsiento> {
+    g.servicios.EtapaAsiento = [](ADODB::Guion &lista, bool Preparando) -> std::optional<ParadaAsiento> {
         if (Preparando)
             return std::nullopt;
-        lista << QStringLiteral("INSERT INTO AUX_ERR (Proceso, Descripcion) VALUES ('otro', 'prueba')");
+        lista << ADODB::Sentencia{
+            QStringLiteral("INSERT INTO AUX_ERR (Proceso, Descripcion) VALUES ('otro', 'prueba')"), {}};
         return ParadaAsiento{QStringLiteral("El asiento no balancea")};
     };
     campo("NUMERO").clear();
@@ -1319,7 +1322,7 @@ TEST_F(LoteDeGrabacion, ConexionPerdidaTrasLaCabecera)
 
 TEST_F(LoteDeGrabacion, ErrorDeEjecucionConClaveDuplicadaPreguntaTrasDeshacer)
 {
-    g.servicios.EstadoRecepcion = [this](QStringList &, const QString &, const QString &) {
+    g.servicios.EstadoRecepcion = [this](ADODB::Guion &, const QString &, const QString &) {
         for (int i = 0; i < 2; ++i)
             db->gCnn().Execute(
                 QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES "

@@ -36,16 +36,16 @@ QString asientoMutual(DocumentoMutual &mutual)
     DB_Dll &db = gDB_Dll();
     ADODB::Connection &cn = db.gCnn();
     cn.BeginTrans();
-    QStringList lista{QString()};
+    ADODB::Guion lista{ADODB::Sentencia{}};
     if (const auto p = GeneraAsientoMutuales(e, mutual, lista, db)) {
         cn.RollbackTrans();
         return p->mensaje;
     }
-    for (QString s : lista) {
-        if (s.trimmed().isEmpty())
+    for (const ADODB::Sentencia &s : lista) {
+        if (s.texto.trimmed().isEmpty())
             continue;
         long n = 0;
-        db.EjecutaConsultaSQL(s, n);
+        db.EjecutaSentencia(s, n);
         if (cn.Errors().Count() > 0) {
             const QString error = cn.Errors().Item(0).Description;
             cn.RollbackTrans();

@@ -37,7 +37,7 @@ QString grabarRemito(int numero)
     campo("CUENTA") = QStringLiteral("2002");
     Ventas::EstadoCabecera c;
     clsTotales totales;
-    QStringList lista{QString()};
+    ADODB::Guion lista{ADODB::Sentencia{}};
     QString tc = QStringLiteral("RM"), suc = QStringLiteral("0002%1R").arg(numero, 8, 10, QLatin1Char('0'));
     QString condIva = QStringLiteral("1"), condVta = QStringLiteral("1"), ap, texto;
     Moneda cotiza = 1;

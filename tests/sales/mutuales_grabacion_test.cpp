@@ -14,6 +14,7 @@
 #include "sales/escritura/asiento_mutuales.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "startup/carga_configuracion.h"
+#include "support/guion_prueba.h"
 #include "support/hijo_prueba.h"
 #include "support/sentencias_crudas.h"
 
@@ -209,17 +210,17 @@ protected:
         campo("IDMOTIVOVTA") = QStringLiteral("3");
     }
     // The element the entry adds, run as the save runs its script, in one transaction.
-    std::optional<ParadaAsiento> generar(QStringList &lista, const QString &fntc = QStringLiteral("FC"))
+    std::optional<ParadaAsiento> generar(ADODB::Guion &lista, const QString &fntc = QStringLiteral("FC"))
     {
         EntradaAsientoMutuales e{f, Moneda(1210), 2026, QStringLiteral("   1"), Moneda(1), fntc};
         ADODB::Connection &cn = db->gCnn();
         cn.BeginTrans();
         const auto p = GeneraAsientoMutuales(e, mutual, lista, *db);
         if (!p)
-            for (QString s : lista)
-                if (!s.trimmed().isEmpty()) {
+            for (const ADODB::Sentencia &s : lista)
+                if (!s.texto.trimmed().isEmpty()) {
                     long n = 0;
-                    db->EjecutaConsultaSQL(s, n);
+                    db->EjecutaSentencia(s, n);
                 }
         cn.CommitTrans();
         return p;
@@ -240,13 +241,16 @@ TEST_F(AsientoMutualesPrueba, DosLineasBajoElNumeroDelTipo)
 {
     const std::int32_t libre = ast::ValidaTCRegistraciones(12, QStringLiteral("2026"),
                                                            ast::ObtieneTipoRegCont(QStringLiteral("MU")));
-    QStringList lista{QString()};
+    ADODB::Guion lista{ADODB::Sentencia{}};
     ASSERT_FALSE(generar(lista, QStringLiteral("F'C")));
-    ASSERT_EQ(lista.size(), 2);
-    EXPECT_TRUE(lista.last().isEmpty());
-    const QString elemento = lista.first();
-    EXPECT_EQ(elemento.count(QStringLiteral("INSERT INTO MV_ASIENTOS ")), 2);
-    EXPECT_TRUE(elemento.contains(QStringLiteral("\r\n\r\n"))); // then the book's statements
+    // The two lines, then the book's statements, with their values; a free place after them.
+    ASSERT_GE(lista.size(), 4);
+    EXPECT_TRUE(lista.last().texto.isEmpty());
+    for (int i : {0, 1}) {
+        EXPECT_TRUE(lista[i].texto.startsWith(QStringLiteral("INSERT INTO MV_ASIENTOS ("))) << i;
+        EXPECT_FALSE(lista[i].texto.contains(QStringLiteral("F'C"))) << i; // the detail is bound
+    }
+    EXPECT_FALSE(lista[2].texto.isEmpty());
 
     EXPECT_EQ(mutual.TcMutual, QStringLiteral("MU"));
     EXPECT_EQ(mutual.SucursalMutual, QStringLiteral("0002"));
@@ -283,7 +287,7 @@ TEST_F(AsientoMutualesPrueba, DosLineasBajoElNumeroDelTipo)
     ModGlobal::gCaja.clear();
     ModGlobal::gUnidadNegocio = QStringLiteral("Null");
     campo("FECHA") = QStringLiteral("05/03/2026");
-    QStringList otra{QString()};
+    ADODB::Guion otra{ADODB::Sentencia{}};
     ASSERT_FALSE(generar(otra));
     EXPECT_EQ(mutual.NumeroMutual, QStringLiteral("00000008"));
     const auto l2 = lineasMU();
@@ -296,9 +300,9 @@ TEST_F(AsientoMutualesPrueba, DosLineasBajoElNumeroDelTipo)
 TEST_F(AsientoMutualesPrueba, SinCuentaNoHayAsientoPeroQuedaElTipo)
 {
     ejecutar(*db, QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'CuentaMutualesAImputar'"));
-    QStringList lista{QString()};
+    ADODB::Guion lista{ADODB::Sentencia{}};
     EXPECT_FALSE(generar(lista));
-    EXPECT_EQ(lista, QStringList{QString()});
+    EXPECT_EQ(prueba::textos(lista), QStringList{QString()});
     EXPECT_EQ(mutual.TcMutual, QStringLiteral("MU"));
     EXPECT_TRUE(mutual.NumeroMutual.isEmpty());
     EXPECT_TRUE(lineasMU().isEmpty());
@@ -312,7 +316,7 @@ TEST_F(AsientoMutualesPrueba, DosEstacionesALaVez)
     prueba::HijoConcurrente otra(base->cadena(), {QStringLiteral("asientos"), QString::number(Cada)},
                                  QStringLiteral("kd_hijo_mutuales"));
     for (int i = 0; i < Cada; ++i) {
-        QStringList lista{QString()};
+        ADODB::Guion lista{ADODB::Sentencia{}};
         ASSERT_FALSE(generar(lista));
     }
     const QStringList salida = otra.terminar();

@@ -8,6 +8,7 @@
 #include "startup/configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/guion_prueba.h"
 #include "support/impresion_qt.h"
 #include "support/insercion_prueba.h"
 #include "util/constructores.h"
@@ -50,19 +51,20 @@ protected:
             otros.setTextMatrix(fila, 5, QString::fromUtf8(l.bono));
         }
     }
-    void ejecutar(const QStringList &lista)
+    void ejecutar(const ADODB::Guion &lista)
     {
         bool huboError = false;
         std::int32_t nativo = 0;
         QString ejecutado, textoError;
         ModGlobal::GActualizarDatoScript(lista, huboError, nativo, false, false, ejecutado, textoError,
                                          false);
-        EXPECT_FALSE(huboError) << textoError.toStdString() << "\n" << lista.join(u'\n').toStdString();
+        EXPECT_FALSE(huboError) << textoError.toStdString() << "\n"
+                                << prueba::textos(lista).join(u'\n').toStdString();
     }
-    static QStringList noVacias(const QStringList &lista)
+    static QStringList noVacias(const ADODB::Guion &guion)
     {
         QStringList r;
-        for (const QString &s : lista)
+        for (const QString &s : prueba::textos(guion))
             if (!s.isEmpty())
                 r << s;
         return r;
@@ -89,14 +91,14 @@ TEST_F(Notas, LineasYAnticipoNumeradosEnOrden)
             {"null", "1,5", "2", "", ""}});
     e.mImporteFCAnticipo = Moneda(250);
     e.mIdCpteAnticipo = QStringLiteral("000100000007A");
-    QStringList lista{QString()};
+    ADODB::Guion lista{ADODB::Sentencia{}};
     AgregaObservacionesConceptos(v, e, lista);
     // Each note: its statement, the landed list's free element and the step's own empty one.
     ASSERT_EQ(lista.size(), 1 + 4 * 3);
-    EXPECT_EQ(lista[1],
+    EXPECT_EQ(TextoSentencia(lista[1]),
               QStringLiteral("INSERT INTO V_MV_CPTE_OBSERV (TC,IdComprobante,IdComplemento,Tipo_Obs,"
                              "Observacion,Importe,Importe_S_IVA,IdTipoBono,IdBono,secuencia) VALUES "
-                             "('FC','000100000045A','0','OC','Flete',121,100,Null,Null,1)"));
+                             "('FC','000100000045A','0','OC','Flete',121,100,NULL,NULL,1)"));
     EXPECT_EQ(noVacias(lista).size(), 4);
     ejecutar(lista);
 
@@ -123,17 +125,17 @@ TEST_F(Notas, LineasYAnticipoNumeradosEnOrden)
 
 TEST_F(Notas, SoloElEncabezadoDaLaNotaDelAnticipo)
 {
-    QStringList lista{QString()};
+    ADODB::Guion lista{ADODB::Sentencia{}};
     AgregaObservacionesConceptos(v, e, lista);
-    EXPECT_EQ(lista, QStringList{QString()}); // nothing without lines and without an advance
+    EXPECT_EQ(prueba::textos(lista), QStringList{QString()}); // nothing without lines and without an advance
     e.mImporteFCAnticipo = Moneda(250);
     AgregaObservacionesConceptos(v, e, lista);
     ASSERT_EQ(noVacias(lista).size(), 1);
-    EXPECT_EQ(prueba::leerInsercion(lista[1])["secuencia"], QStringLiteral("1"));
+    EXPECT_EQ(prueba::leerInsercion(TextoSentencia(lista[1]))["secuencia"], QStringLiteral("1"));
     e.MSFlexGrid3 = nullptr; // no grid: no rows either
-    lista = {QString()};
+    lista = {ADODB::Sentencia{}};
     AgregaObservacionesConceptos(v, e, lista);
-    EXPECT_EQ(prueba::leerInsercion(lista[1])["secuencia"], QStringLiteral("1"));
+    EXPECT_EQ(prueba::leerInsercion(TextoSentencia(lista[1]))["secuencia"], QStringLiteral("1"));
 }
 
 TEST_F(Notas, ChequerasVendidasEnElComprobante)
@@ -148,7 +150,7 @@ TEST_F(Notas, ChequerasVendidasEnElComprobante)
             {"Chequera falsa", "1", "1", "1' OR '1'='1", "13"},
             {"Chequera falsa", "1", "1", "1", "13; UPDATE V_MV_BONOS SET TC = 'X'"},
             {"Chequera falsa", "1", "1", "1", "13 OR 1=1"}});
-    QStringList lista{QString()};
+    ADODB::Guion lista{ADODB::Sentencia{}};
     AgregaObservacionesConceptos(v, e, lista);
     const QStringList sentencias = noVacias(lista);
     // Every line a note; an update for the chequebook lines only (not the grouped nor the mutual one).
@@ -156,12 +158,12 @@ TEST_F(Notas, ChequerasVendidasEnElComprobante)
     EXPECT_EQ(sentencias[1], QStringLiteral("UPDATE v_mv_bonos SET TC='FC' , IDCOMPROBANTE='000100000045A'  "
                                             "WHERE IDTIPOBONO='   1' AND IDBONO=12"));
     const prueba::Insercion mutual = prueba::leerInsercion(sentencias[2]);
-    EXPECT_EQ(mutual["IdTipoBono"], QStringLiteral("Null"));
-    EXPECT_EQ(mutual["IdBono"], QStringLiteral("Null"));
+    EXPECT_EQ(mutual["IdTipoBono"], QStringLiteral("NULL"));
+    EXPECT_EQ(mutual["IdBono"], QStringLiteral("NULL"));
     const prueba::Insercion agrupada = prueba::leerInsercion(sentencias[3]);
     EXPECT_EQ(agrupada["Observacion"], QStringLiteral("'000100000001R,000100000002R'"));
     EXPECT_EQ(agrupada["Importe"], QStringLiteral("0"));
-    EXPECT_EQ(agrupada["IdTipoBono"], QStringLiteral("Null"));
+    EXPECT_EQ(agrupada["IdTipoBono"], QStringLiteral("NULL"));
     EXPECT_TRUE(sentencias[4].startsWith(QStringLiteral("INSERT"))) << sentencias[4].toStdString();
     ejecutar(lista);
 
@@ -187,10 +189,10 @@ TEST_F(Notas, FacturacionAutomaticaSinBono)
     for (const bool adicionales : {true, false}) {
         e.AutoFacturaAdicionales = adicionales;
         e.AutoFacturaAgregaOT = !adicionales;
-        QStringList lista{QString()};
+        ADODB::Guion lista{ADODB::Sentencia{}};
         AgregaObservacionesConceptos(v, e, lista);
         ASSERT_EQ(noVacias(lista).size(), 1);
-        const prueba::Insercion nota = prueba::leerInsercion(lista[1]);
+        const prueba::Insercion nota = prueba::leerInsercion(TextoSentencia(lista[1]));
         EXPECT_FALSE(nota.tiene("IdBono"));
         EXPECT_EQ(nota["IdTipoBono"], QStringLiteral("'   1'"));
         ejecutar(lista);
@@ -206,11 +208,12 @@ TEST_F(Notas, FilaDeAccionesAltaYModificacion)
     for (const bool alta : {true, false}) {
         v.lEsAlta = alta;
         v.lEsModificacion = !alta;
-        QStringList lista{QString()};
+        ADODB::Guion lista{ADODB::Sentencia{}};
         AgregaAccionComprobante(v, f, cmn, lista);
         ASSERT_EQ(lista.size(), 2);
-        EXPECT_TRUE(lista[0].contains(QStringLiteral("V_MV_CPTEACCIONES"))) << lista[0].toStdString();
-        EXPECT_TRUE(lista[1].isEmpty());
+        EXPECT_TRUE(TextoSentencia(lista[0]).contains(QStringLiteral("V_MV_CPTEACCIONES")))
+            << TextoSentencia(lista[0]).toStdString();
+        EXPECT_TRUE(lista[1].texto.isEmpty());
         ejecutar(lista);
     }
     QStringList acciones;
@@ -269,10 +272,11 @@ protected:
 
 TEST_F(Stock, ValoresEntregadosALaActualizacion)
 {
-    QStringList lista{QStringLiteral("X"), QString()};
+    ADODB::Guion lista{ADODB::Sentencia{QStringLiteral("X"), {}}, ADODB::Sentencia{}};
     ASSERT_TRUE(AgregaMovimientosStock(v, f, e, lista));
-    EXPECT_EQ(lista, (QStringList{QStringLiteral("X"), QString(),
-                                  QStringLiteral("\rINSERT INTO V_MV_STOCK (TC) VALUES ('FC')"), QString()}));
+    EXPECT_EQ(prueba::textos(lista),
+              (QStringList{QStringLiteral("X"), QString(),
+                           QStringLiteral("\rINSERT INTO V_MV_STOCK (TC) VALUES ('FC')"), QString()}));
     ASSERT_EQ(recibidos.size(), 1);
     const ClsCmnCptes::ArgumentosStock &a = recibidos[0];
     EXPECT_EQ(a.MSFlexGrid2, &articulos);
@@ -307,21 +311,23 @@ TEST_F(Stock, ValoresEntregadosALaActualizacion)
 TEST_F(Stock, CadaSentenciaEnSuElemento)
 {
     porSentencia = true;
-    QStringList lista{QStringLiteral("X"), QString()};
+    ADODB::Guion lista{ADODB::Sentencia{QStringLiteral("X"), {}}, ADODB::Sentencia{}};
     ASSERT_TRUE(AgregaMovimientosStock(v, f, e, lista));
     const QString fc = QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES ('FC')"),
                   nd = QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES ('ND')");
-    EXPECT_EQ(lista, (QStringList{QStringLiteral("X"), QString(), QString(), fc, nd, QString()}));
+    EXPECT_EQ(prueba::textos(lista),
+              (QStringList{QStringLiteral("X"), QString(), QString(), fc, nd, QString()}));
     const QString sqlTemp = u'\r' + fc + u'\r' + nd;
-    EXPECT_EQ(lista.join(u'\r'),
+    EXPECT_EQ(prueba::textos(lista).join(u'\r'),
               QStringList({QStringLiteral("X"), QString(), sqlTemp, QString()}).join(u'\r'));
 
     // A statement added to the text alone: the text goes whole, nothing of it is lost.
     conAgregada = true;
-    QStringList otra{QStringLiteral("X"), QString()};
+    ADODB::Guion otra = prueba::guion({QStringLiteral("X"), QString()});
     ASSERT_TRUE(AgregaMovimientosStock(v, f, e, otra));
-    EXPECT_EQ(otra, (QStringList{QStringLiteral("X"), QString(),
-                                 sqlTemp + QStringLiteral("\rUPDATE X_ULTIMO_NRO SET N = 2"), QString()}));
+    EXPECT_EQ(prueba::textos(otra),
+              (QStringList{QStringLiteral("X"), QString(),
+                           sqlTemp + QStringLiteral("\rUPDATE X_ULTIMO_NRO SET N = 2"), QString()}));
 }
 
 TEST_F(Stock, RepartoSinMovimientoSalvoComodato)
@@ -339,7 +345,7 @@ TEST_F(Stock, RepartoSinMovimientoSalvoComodato)
         e.mDescargaStockxReparto = c.descargaxReparto;
         e.mDevolucionEnComodato = c.comodato;
         recibidos.clear();
-        QStringList lista{QString()};
+        ADODB::Guion lista{ADODB::Sentencia{}};
         EXPECT_TRUE(AgregaMovimientosStock(v, f, e, lista));
         EXPECT_EQ(recibidos.size(), c.mueve ? 1 : 0) << c.reparto << c.descargaxReparto << c.comodato;
         EXPECT_EQ(noVacias(lista).size(), c.mueve ? 1 : 0);
@@ -349,10 +355,10 @@ TEST_F(Stock, RepartoSinMovimientoSalvoComodato)
 TEST_F(Stock, FallaDeLaActualizacion)
 {
     falla = true;
-    QStringList lista{QStringLiteral("X"), QString()};
+    ADODB::Guion lista{ADODB::Sentencia{QStringLiteral("X"), {}}, ADODB::Sentencia{}};
     EXPECT_FALSE(AgregaMovimientosStock(v, f, e, lista));
     EXPECT_TRUE(f.mHayError);
-    EXPECT_EQ(lista, (QStringList{QStringLiteral("X"), QString()}));
+    EXPECT_EQ(prueba::textos(lista), (QStringList{QStringLiteral("X"), QString()}));
     EXPECT_EQ(avisos, QStringList{QStringLiteral("Sin unidad de negocio")});
 }
 

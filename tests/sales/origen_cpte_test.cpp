@@ -5,6 +5,7 @@
 #include "db/modglobal_sesion.h"
 #include "startup/configuracion.h"
 #include "support/esquema_prueba.h"
+#include "support/guion_prueba.h"
 #include "support/impresion_qt.h"
 #include "util/scripts.h"
 
@@ -23,19 +24,20 @@ protected:
         ModGlobal::GrabaDfg(QStringLiteral("RemitoDeRemito"), Valor(QString::fromUtf8(valor)), QString(),
                             false, QStringLiteral("DATOS"), false);
     }
-    void ejecutar(const QStringList &lista)
+    void ejecutar(const ADODB::Guion &lista)
     {
         bool huboError = false;
         std::int32_t nativo = 0;
         QString ejecutado, textoError;
         ModGlobal::GActualizarDatoScript(lista, huboError, nativo, false, false, ejecutado, textoError,
                                          false);
-        EXPECT_FALSE(huboError) << textoError.toStdString() << "\n" << lista.join(u'\n').toStdString();
+        EXPECT_FALSE(huboError) << textoError.toStdString() << "\n"
+                                << prueba::textos(lista).join(u'\n').toStdString();
     }
-    QStringList noVacias(const QStringList &lista)
+    QStringList noVacias(const ADODB::Guion &guion)
     {
         QStringList r;
-        for (const QString &s : lista)
+        for (const QString &s : prueba::textos(guion))
             if (!s.isEmpty())
                 r << s;
         return r;
@@ -57,7 +59,7 @@ TEST_F(Origenes, QueOrigenesQuedanFinalizados)
     };
     for (const Caso &c : casos) {
         remitoDeRemito(c.remitoDeRemito);
-        QStringList lista{QString()};
+        ADODB::Guion lista{ADODB::Sentencia{}};
         SentenciasDelOrigen(f, QString(), lista, QLatin1String(c.tc), QLatin1String(c.apTc), Origen);
         const QString esperada =
             c.tipoFinalizado
@@ -103,27 +105,27 @@ TEST_F(Origenes, ElOrigenFinalizadoYElStockRevisadoAlGrabar)
     // rows of complement 0 are reviewed.
     remitoDeRemito("SI");
     f.mRemitoTR = true;
-    QStringList lista{QString()};
+    ADODB::Guion lista{ADODB::Sentencia{}};
     SentenciasDelOrigen(f, QString(), lista, QStringLiteral("RM"), QStringLiteral("RM"), Origen);
     ASSERT_EQ(lista.size(), 3);
-    EXPECT_TRUE(lista[0].isEmpty() && lista[2].isEmpty());
-    EXPECT_TRUE(lista[1].endsWith(QStringLiteral("' AND IDCOMPLEMENTO=0")));
+    EXPECT_TRUE(lista[0].texto.isEmpty() && lista[2].texto.isEmpty());
+    EXPECT_TRUE(TextoSentencia(lista[1]).endsWith(QStringLiteral("' AND IDCOMPLEMENTO=0")));
     ejecutar(lista);
     EXPECT_EQ(finalizados(), 0);
     EXPECT_EQ(revisados(), (QStringList{Origen + QStringLiteral("/0"), Origen + QStringLiteral("/0")}));
 
     // A credit note from the note finalises it; a complement of its own reviews those rows.
-    lista = {QString()};
+    lista = {ADODB::Sentencia{}};
     SentenciasDelOrigen(f, QStringLiteral("1"), lista, QStringLiteral("NC"), QStringLiteral("RM"), Origen);
     EXPECT_EQ(noVacias(lista).size(), 2);
-    EXPECT_TRUE(lista.last().isEmpty());
+    EXPECT_TRUE(lista.last().texto.isEmpty());
     ejecutar(lista);
     EXPECT_EQ(finalizados(), 1);
     EXPECT_EQ(revisados().size(), 3);
     EXPECT_EQ(revisados().last(), Origen + QStringLiteral("/1"));
 
     // Without an origin: the finalisation changes no row, the stock statement is not appended.
-    lista = {QString()};
+    lista = {ADODB::Sentencia{}};
     SentenciasDelOrigen(f, QString(), lista, QStringLiteral("FC"), QStringLiteral("FP"),
                         QStringLiteral("  "));
     EXPECT_EQ(lista.size(), 2);
@@ -133,20 +135,20 @@ TEST_F(Origenes, ElOrigenFinalizadoYElStockRevisadoAlGrabar)
 
 TEST_F(Origenes, LugarEnLaLista)
 {
-    QStringList lista{QString()};
+    ADODB::Guion lista{ADODB::Sentencia{}};
     actualizaStockTransporte(Origen, QStringLiteral("RM"), QStringLiteral("x"), lista);
     ASSERT_EQ(lista.size(), 3);
-    EXPECT_TRUE(lista[1].endsWith(QStringLiteral("IDCOMPLEMENTO=0")));
-    lista = {QString()};
+    EXPECT_TRUE(TextoSentencia(lista[1]).endsWith(QStringLiteral("IDCOMPLEMENTO=0")));
+    lista = {ADODB::Sentencia{}};
     finalizaCpte(Origen, QStringLiteral(" RM "), lista);
     ASSERT_EQ(lista.size(), 2);
-    EXPECT_TRUE(lista[0].endsWith(QStringLiteral("V_MV_CPTE.TC = 'RM'")));
+    EXPECT_TRUE(TextoSentencia(lista[0]).endsWith(QStringLiteral("V_MV_CPTE.TC = 'RM'")));
     // A list whose last element holds a statement keeps it.
-    lista = {QStringLiteral("DELETE MV_APLICACION WHERE 1 = 0")};
+    lista = {ADODB::Sentencia{QStringLiteral("DELETE MV_APLICACION WHERE 1 = 0"), {}}};
     finalizaCpte(Origen, QStringLiteral("FP"), lista);
     ASSERT_EQ(lista.size(), 3);
-    EXPECT_EQ(lista[0], QStringLiteral("DELETE MV_APLICACION WHERE 1 = 0"));
-    EXPECT_TRUE(lista[2].isEmpty());
+    EXPECT_EQ(TextoSentencia(lista[0]), QStringLiteral("DELETE MV_APLICACION WHERE 1 = 0"));
+    EXPECT_TRUE(lista[2].texto.isEmpty());
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "document/totales/clstotales.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/guion_prueba.h"
 #include "util/acciones.h"
 
 #include <gtest/gtest.h>
@@ -400,9 +401,9 @@ protected:
         v->PeriodoFiscal = 2024;
         v->db = db;
         // The sale's entry as the save stored it.
-        QStringList lista{QString()};
+        ADODB::Guion lista{ADODB::Sentencia{}};
         ASSERT_FALSE(ArmaAsientoVenta(*v, lista));
-        for (const QString &st : lista)
+        for (const QString &st : prueba::textos(lista))
             if (!st.isEmpty())
                 ejecutar(*db, st);
         ASSERT_EQ(n(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'FC'")), 3);

@@ -14,6 +14,7 @@
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/guion_prueba.h"
 #include "support/insercion_prueba.h"
 #include "util/constructores.h"
 #include "util/scripts.h"
@@ -113,14 +114,14 @@ protected:
     // Runs the article writer on a list holding one statement and its free element.
     void escribir()
     {
-        lista = {QStringLiteral("SELECT 1"), QString()};
+        lista = prueba::guion({QStringLiteral("SELECT 1"), QString()});
         ActualizaInsumosComprobante(f, r, lista, tc, sucNroLetra, condIva, condVta, apSucNroLetra, apTc,
                                     cotiza, descarga, percepcion, porIva, comodato);
     }
     QList<Insercion> inserciones() const
     {
         QList<Insercion> todas;
-        for (const QString &s : lista)
+        for (const QString &s : prueba::textos(lista))
             if (s.startsWith(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS")))
                 todas << leerRenglon(s);
         return todas;
@@ -139,14 +140,15 @@ protected:
         QString ejecutado, textoError;
         ModGlobal::GActualizarDatoScript(lista, huboError, nativo, false, false, ejecutado, textoError,
                                          false);
-        ASSERT_FALSE(huboError) << textoError.toStdString() << "\n" << lista.join(u'\n').toStdString();
+        ASSERT_FALSE(huboError) << textoError.toStdString() << "\n"
+                                << prueba::textos(lista).join(u'\n').toStdString();
     }
 
     EstadoVentas f;
     EstadoRenglones r;
     GrillaFlex g1, g2, g3;
     std::unique_ptr<clsTotales> totales;
-    QStringList lista;
+    ADODB::Guion lista;
     QString tc, sucNroLetra = QStringLiteral("000100000123A"), condIva = QStringLiteral("1"),
                 condVta = QStringLiteral("2"), apSucNroLetra, apTc;
     Moneda cotiza = Moneda::desdeTexto(QStringLiteral("1")), percepcion, porIva;
@@ -177,11 +179,12 @@ TEST_F(Renglones, UnaFilaPorLineaConCodigoYSuSecuencia)
     EXPECT_EQ(filas[0]["TC"], QStringLiteral("'FC'"));
     // The list: the statement, its empty element and one more after each line.
     EXPECT_EQ(lista.size(), 2 + 3 * 3);
-    EXPECT_EQ(lista[0], QStringLiteral("SELECT 1"));
-    EXPECT_TRUE(lista[1].isEmpty());
-    EXPECT_TRUE(lista[2].startsWith(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC,IdComprobante,")));
-    EXPECT_TRUE(lista[3].isEmpty() && lista[4].isEmpty());
-    EXPECT_TRUE(lista.last().isEmpty());
+    EXPECT_EQ(TextoSentencia(lista[0]), QStringLiteral("SELECT 1"));
+    EXPECT_TRUE(lista[1].texto.isEmpty());
+    EXPECT_TRUE(TextoSentencia(lista[2]).startsWith(
+        QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC,IdComprobante,")));
+    EXPECT_TRUE(lista[3].texto.isEmpty() && lista[4].texto.isEmpty());
+    EXPECT_TRUE(lista.last().texto.isEmpty());
 
     // "LenDescripcion" 0 allows 100 characters.
     gLenDescripcion = 0;
@@ -197,7 +200,7 @@ TEST_F(Renglones, UnaFilaPorLineaConCodigoYSuSecuencia)
     totales->mPercepcionIBrutos = Moneda::desdeTexto(QStringLiteral("10"));
     porIva = Moneda::desdeTexto(QStringLiteral("7"));
     escribir();
-    EXPECT_EQ(lista, (QStringList{QStringLiteral("SELECT 1"), QString()}));
+    EXPECT_EQ(prueba::textos(lista), (QStringList{QStringLiteral("SELECT 1"), QString()}));
     EXPECT_EQ(percepcion, Moneda::desdeTexto(QStringLiteral("10")));
     EXPECT_EQ(porIva, Moneda::desdeTexto(QStringLiteral("7")));
 }
@@ -287,10 +290,10 @@ TEST_F(Renglones, ValoresDeLaLinea)
          false,
          false,
          "2"},
-        {"unidad vacía", {}, "IdUnidad", "Null"},
+        {"unidad vacía", {}, "IdUnidad", "NULL"},
         {"unidad", {{ColArticulo::Unidad, "un"}}, "IdUnidad", "'  un'"},
         {"lista de la línea", {{ColArticulo::Lista, "3"}}, "IdLista", "'   3'"},
-        {"sin lista", {}, "IdLista", "Null"},
+        {"sin lista", {}, "IdLista", "NULL"},
         {"origen del lote", {{ColArticulo::LoteOrigen, "IMP"}}, "IdOrigen", "' IMP '"},
         {"sin origen del lote", {}, "IdOrigen", nullptr},
         {"caja", {}, "IdCaja", "'   2'"},
@@ -448,7 +451,7 @@ TEST_F(Renglones, ImportesConLaPercepcion)
     r.mPreciosFinales = true;
     totales->mPercepcionIBrutos = imp("10");
     ModGlobal::gAlicPercepcionIIBB = QStringLiteral("3 %");
-    lista = {QStringLiteral("SELECT 1"), QString()};
+    lista = prueba::guion({QStringLiteral("SELECT 1"), QString()});
     try {
         ActualizaInsumosComprobante(f, r, lista, tc, sucNroLetra, condIva, condVta, apSucNroLetra, apTc,
                                     cotiza, descarga, percepcion, porIva, comodato);
@@ -456,7 +459,7 @@ TEST_F(Renglones, ImportesConLaPercepcion)
     } catch (const ErrorVB &e) {
         EXPECT_EQ(e.Number, 13);
     }
-    EXPECT_EQ(lista, (QStringList{QStringLiteral("SELECT 1"), QString()}));
+    EXPECT_EQ(prueba::textos(lista), (QStringList{QStringLiteral("SELECT 1"), QString()}));
 }
 
 TEST_F(Renglones, BultosDeLaLinea)
@@ -524,7 +527,7 @@ TEST_F(Renglones, CantidadesPendientesDelPedido)
     // An order made from an order: nothing on the origin.
     tipo(QStringLiteral("NP"));
     escribir();
-    for (const QString &s : lista)
+    for (const QString &s : prueba::textos(lista))
         EXPECT_FALSE(s.startsWith(QStringLiteral("UPDATE"))) << s.toStdString();
 
     // Without the setting: the origin line named gets the quantity as prepared.
@@ -550,11 +553,11 @@ TEST_F(Renglones, CantidadesPendientesDelPedido)
     // A quote is an origin too; another type is not.
     apTc = QStringLiteral("PR");
     escribir();
-    EXPECT_TRUE(
-        lista.join(QString()).contains(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADPREPARADA")));
+    EXPECT_TRUE(prueba::textos(lista).join(QString()).contains(
+        QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADPREPARADA")));
     apTc = QStringLiteral("RM");
     escribir();
-    EXPECT_FALSE(lista.join(QString()).contains(QStringLiteral("UPDATE")));
+    EXPECT_FALSE(prueba::textos(lista).join(QString()).contains(QStringLiteral("UPDATE")));
 }
 
 TEST_F(Renglones, LaFilaGuardaLoEscrito)
@@ -654,15 +657,15 @@ TEST_F(Renglones, Tareas)
     EXPECT_TRUE(sinTipo.isEmpty());
     lista.clear();
     Actualiza_Tareas(r, lista, tc, sucNroLetra, sinTipo, apNro);
-    EXPECT_FALSE(lista.join(QString()).contains(QStringLiteral("UPDATE")));
+    EXPECT_FALSE(prueba::textos(lista).join(QString()).contains(QStringLiteral("UPDATE")));
     QString deNota = TipoAplicadoTareas(QStringLiteral("NC"), QStringLiteral("  "));
     EXPECT_EQ(deNota, QStringLiteral("FC"));
     lista.clear();
     Actualiza_Tareas(r, lista, tc, sucNroLetra, deNota, apNro);
-    EXPECT_TRUE(
-        lista.join(QString()).contains(QStringLiteral("UPDATE V_MV_CPTETAREAS SET NROFACTURA = "
-                                                      "'000100000123A'  WHERE TC='FC' AND "
-                                                      "IDCOMPROBANTE='000100000009X' AND IDTAREA='  T1'")));
+    EXPECT_TRUE(prueba::textos(lista).join(QString()).contains(
+        QStringLiteral("UPDATE V_MV_CPTETAREAS SET NROFACTURA = "
+                       "'000100000123A' WHERE TC='FC' AND "
+                       "IDCOMPROBANTE='000100000009X' AND IDTAREA='  T1'")));
 
     // Only a header row: nothing.
     g1.setRows(1);

@@ -6,6 +6,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "support/esquema_prueba.h"
+#include "support/guion_prueba.h"
 #include "util/scripts.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ protected:
     }
     void generar(const char *tc, const char *apTc)
     {
-        lista = {QString()};
+        lista = {ADODB::Sentencia{}};
         GeneraReservas(e, lista, QLatin1String(tc), clave, QLatin1String(apTc), origen);
     }
     void ejecutar()
@@ -48,7 +49,8 @@ protected:
         QString ejecutado, textoError;
         ModGlobal::GActualizarDatoScript(lista, huboError, nativo, false, false, ejecutado, textoError,
                                          false);
-        ASSERT_FALSE(huboError) << textoError.toStdString() << "\n" << lista.join(u'\n').toStdString();
+        ASSERT_FALSE(huboError) << textoError.toStdString() << "\n"
+                                << prueba::textos(lista).join(u'\n').toStdString();
     }
     void reservaDelPedido(const char *lote, const char *cantidad, const QString &preparacion)
     {
@@ -69,7 +71,7 @@ protected:
     QStringList noVacias() const
     {
         QStringList r;
-        for (const QString &s : lista)
+        for (const QString &s : prueba::textos(lista))
             if (!s.isEmpty())
                 r << s;
         return r;
@@ -77,7 +79,7 @@ protected:
 
     EstadoReservas e;
     GrillaFlex g;
-    QStringList lista;
+    ADODB::Guion lista;
     QString clave = QStringLiteral("0001000001'RA"), origen = QStringLiteral("0001000009'NA");
 };
 
@@ -91,7 +93,7 @@ TEST_F(Reservas, UnRemitoDelPedidoTomaSusReservasOLasLibera)
     ASSERT_EQ(s.size(), 3);
     EXPECT_TRUE(s[0].startsWith(QStringLiteral("INSERT INTO V_MV_RESERVAS (IDDEPOSITO,IDPREPARACION,TC,")));
     EXPECT_TRUE(s[2].startsWith(QStringLiteral("DELETE V_MV_RESERVAS WHERE")));
-    EXPECT_TRUE(lista.last().isEmpty());
+    EXPECT_TRUE(lista.last().texto.isEmpty());
     ejecutar();
     EXPECT_TRUE(reservasDe(QStringLiteral("NP"), origen).isEmpty());
     const auto copias = reservasDe(QStringLiteral("RM"), clave);
@@ -155,9 +157,9 @@ TEST_F(Reservas, LasLineasReservanSusCantidadesYLotes)
     EXPECT_EQ(g.TextMatrix(1, ColArticulo::Perecedero), QStringLiteral("0"));
     EXPECT_EQ(g.TextMatrix(2, ColArticulo::PideTalle), QStringLiteral("0"));
     ASSERT_EQ(lista.size(), 4);
-    EXPECT_TRUE(lista[1].startsWith(QStringLiteral("\r\nINSERT INTO V_MV_RESERVAS")));
-    EXPECT_EQ(lista[1].count(QStringLiteral("INSERT")), 2);
-    EXPECT_TRUE(lista[2].isEmpty() && lista[3].isEmpty());
+    EXPECT_TRUE(TextoSentencia(lista[1]).startsWith(QStringLiteral("\r\nINSERT INTO V_MV_RESERVAS")));
+    EXPECT_EQ(TextoSentencia(lista[1]).count(QStringLiteral("INSERT")), 2);
+    EXPECT_TRUE(lista[2].texto.isEmpty() && lista[3].texto.isEmpty());
     ejecutar();
     const auto r = reservasDe(QStringLiteral("FC"), clave);
     ASSERT_EQ(r.size(), 3);

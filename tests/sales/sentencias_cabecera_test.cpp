@@ -10,6 +10,7 @@
 #include "sales/arranque/tipos_comprobante.h"
 #include "startup/carga_configuracion.h"
 #include "support/fecha_servidor_prueba.h"
+#include "support/guion_prueba.h"
 #include "support/hijo_prueba.h"
 #include "support/impresion_qt.h"
 #include "util/constructores.h"
@@ -76,7 +77,7 @@ protected:
     // The header writer and its follow-ups on a list holding one statement and its free element.
     void escribir(const QString &tc, const QString &apTc = QString())
     {
-        lista = {QStringLiteral("SELECT 1"), QString()};
+        lista = prueba::guion({QStringLiteral("SELECT 1"), QString()});
         QString tcArg = tc, condIva = QStringLiteral("1"), condVta = QStringLiteral("1");
         Moneda cotiza = 1;
         bool descarga = false, comodato = false;
@@ -88,8 +89,8 @@ protected:
     {
         QStringList r;
         for (qsizetype i = 3; i < lista.size(); ++i)
-            if (!lista[i].isEmpty())
-                r << lista[i];
+            if (!lista[i].texto.isEmpty())
+                r << TextoSentencia(lista[i]);
         return r;
     }
     // Runs the list as the save does; false (with its error) when it was rolled back.
@@ -112,7 +113,7 @@ protected:
         escribir(tc, apTc);
         QString error;
         const bool ok = correr(&error);
-        EXPECT_TRUE(ok) << error.toStdString() << "\n" << lista.join(u'\n').toStdString();
+        EXPECT_TRUE(ok) << error.toStdString() << "\n" << prueba::textos(lista).join(u'\n').toStdString();
         if (ok)
             tx.commit();
         return ok;
@@ -126,7 +127,7 @@ protected:
     EstadoVentas f;
     EstadoCabecera c;
     std::unique_ptr<clsTotales> totales;
-    QStringList lista;
+    ADODB::Guion lista;
     QString sucNroLetra = QStringLiteral("000100000123A");
     QString apSucNroLetra;
 
@@ -142,20 +143,20 @@ TEST_F(TrasCabecera, FormaDeLaLista)
     c.mIdCpteAnticipo = QStringLiteral("000100000007A");
     c.mViaje = QStringLiteral("000200000003X");
     escribir(QStringLiteral("FC"));
-    ASSERT_EQ(lista.size(), 8) << lista.join(u'\n').toStdString();
-    EXPECT_TRUE(lista[2].startsWith(QStringLiteral("INSERT INTO V_MV_CPTE")));
-    EXPECT_EQ(lista[3], QString());
-    EXPECT_EQ(lista[4],
+    ASSERT_EQ(lista.size(), 8) << prueba::textos(lista).join(u'\n').toStdString();
+    EXPECT_TRUE(TextoSentencia(lista[2]).startsWith(QStringLiteral("INSERT INTO V_MV_CPTE")));
+    EXPECT_EQ(TextoSentencia(lista[3]), QString());
+    EXPECT_EQ(TextoSentencia(lista[4]),
               QStringLiteral("Update V_MV_Cpte Set Anticipo = 2 where TC = 'FC' and IdComprobante = "
                              "'000100000007A'"));
-    EXPECT_EQ(lista[5], QString());
-    EXPECT_EQ(lista[6],
+    EXPECT_EQ(TextoSentencia(lista[5]), QString());
+    EXPECT_EQ(TextoSentencia(lista[6]),
               QStringLiteral(" INSERT INTO MV_APLICACION (CUENTA,TC , SUCURSAL, NUMERO, LETRA,  TCO_ORIGEN, "
                              "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, IMPORTE, IDCOMPROBANTE, "
                              "IDCOMPROBANTE_ORIGEN, IDCOMPLEMENTO_ORIGEN)\rvalues('1001', 'VJ'  , '0002' , "
                              "'00000003' , 'X' , 'FC' , '0001' , '00000123' , 'A' , 0 , '000200000003X' , "
                              "'000100000123A' , '0') "));
-    EXPECT_EQ(lista[7], QString());
+    EXPECT_EQ(TextoSentencia(lista[7]), QString());
 
     // Nothing applies: the header's list as it was.
     totales->mImporteFCAnticipo = 0;
@@ -211,7 +212,7 @@ TEST_F(TrasCabecera, EnlacesAViajes)
     ASSERT_TRUE(grabar(QStringLiteral("RM")));
 
     const QStringList s = siguientes();
-    ASSERT_EQ(s.size(), 4) << lista.join(u'\n').toStdString();
+    ASSERT_EQ(s.size(), 4) << prueba::textos(lista).join(u'\n').toStdString();
     EXPECT_TRUE(s[0].contains(QStringLiteral(" insert into mv_VIAJES ")));
     EXPECT_EQ(s[1], QStringLiteral("DELETE FROM MV_APLICACION WHERE TC='VJ' AND TCO_ORIGEN='RM' AND "
                                    "IDCOMPROBANTE_ORIGEN='000100000123R'"));
@@ -223,7 +224,7 @@ TEST_F(TrasCabecera, EnlacesAViajes)
                              "'000100000012X' , '000100000123R' , '0') "));
     EXPECT_TRUE(s[3].startsWith(QStringLiteral(" INSERT INTO MV_APLICACION ")));
     // The trip's element is followed by an empty one before the free one.
-    EXPECT_EQ(lista.indexOf(s[0]) + 3, lista.indexOf(s[1]));
+    EXPECT_EQ(prueba::textos(lista).indexOf(s[0]) + 3, prueba::textos(lista).indexOf(s[1]));
 
     const auto enlaces = filas(QStringLiteral(
         "SELECT * FROM MV_APLICACION WHERE IDCOMPROBANTE_ORIGEN = '000100000123R' ORDER BY IDCOMPROBANTE"));
@@ -313,7 +314,8 @@ TEST_F(TrasCabecera, FinalizacionDeLaNotaDePedido)
         ADODB::Transaccion tx(db->gCnn());
         escribir(QStringLiteral("FC"), QStringLiteral("np"));
         ASSERT_EQ(siguientes().size(), 1);
-        lista << QStringLiteral("INSERT INTO V_MV_CPTE (TC) VALUES (NULL)") << QString();
+        lista << ADODB::Sentencia{QStringLiteral("INSERT INTO V_MV_CPTE (TC) VALUES (NULL)"), {}}
+              << ADODB::Sentencia{};
         EXPECT_FALSE(correr());
     }
     EXPECT_FALSE(finalizada());
@@ -358,7 +360,6 @@ TEST_F(Viaje, FilaDelViajeYSuEnlace)
 {
     libro("VJ", 1, QStringLiteral("X"), prueba::letra("X", 1, 0)); // a book never used
     ASSERT_TRUE(grabar(QStringLiteral("RM")));
-    EXPECT_TRUE(ModGlobal::gListaCamposValores.empty());
     const auto v = viajes();
     ASSERT_EQ(v.size(), 1);
     auto texto = [&](const char *col) { return v[0].value(QLatin1String(col)).textoNoNulo(); };
@@ -421,11 +422,9 @@ TEST_F(Viaje, ChoferesYTipos)
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) AS N FROM MA_CHOFERES")), 1);
 
     // Another type clears the column list and appends nothing.
-    ModGlobal::gListaCamposValores.assign(2, ModGlobal::CampoValor{});
-    lista = {QString()};
+    lista = {ADODB::Sentencia{}};
     ActualizaViaje(f, c, *totales, lista, QStringLiteral("FC"), sucNroLetra);
-    EXPECT_EQ(lista, QStringList{QString()});
-    EXPECT_TRUE(ModGlobal::gListaCamposValores.empty());
+    EXPECT_EQ(prueba::textos(lista), QStringList{QString()});
 }
 
 TEST_F(Viaje, GrabacionFallidaSinViajeNiNumero)
@@ -434,7 +433,8 @@ TEST_F(Viaje, GrabacionFallidaSinViajeNiNumero)
     {
         ADODB::Transaccion tx(db->gCnn());
         escribir(QStringLiteral("RM"));
-        lista << QStringLiteral("INSERT INTO V_MV_CPTE (TC) VALUES (NULL)") << QString();
+        lista << ADODB::Sentencia{QStringLiteral("INSERT INTO V_MV_CPTE (TC) VALUES (NULL)"), {}}
+              << ADODB::Sentencia{};
         EXPECT_FALSE(correr());
     }
     EXPECT_TRUE(viajes().isEmpty());

@@ -5,6 +5,7 @@
 
 #include "db/db_prueba.h"
 #include "support/dialogos_prueba.h"
+#include "support/guion_prueba.h"
 #include "support/textos_prueba.h"
 
 #include <gtest/gtest.h>
@@ -52,10 +53,7 @@ protected:
         ConObjetoDB::TearDown();
     }
     // The save batch as the save sends it: "BEGIN TRANSACTION ", CR, CR, the statements, CR.
-    static QString lote(const QStringList &sentencias)
-    {
-        return QStringLiteral("BEGIN TRANSACTION \r\r") + sentencias.join(u'\r') + u'\r';
-    }
+    static ADODB::Guion lote(const QStringList &sentencias) { return prueba::guion(sentencias); }
     static QString insercion(int id, const char *texto, int cantidad)
     {
         return QStringLiteral("INSERT INTO PEDIDO_PRUEBA (ID, TEXTO, CANTIDAD) VALUES (%1, %2, %3)")

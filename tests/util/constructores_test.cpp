@@ -11,51 +11,20 @@ using namespace ModGlobal;
 
 namespace {
 
-class Constructores : public ::testing::Test {
-protected:
-    void SetUp() override { gListaCamposValores.clear(); }
-    void TearDown() override { gListaCamposValores.clear(); }
-};
+class Constructores : public ::testing::Test {};
 
-TEST_F(Constructores, InsertYUpdateConElTextoExacto)
+TEST_F(Constructores, ListaDeValoresDelLlamador)
 {
-    QString codigo = QStringLiteral("O'BRIEN");
-    AgregaCampoValor(QStringLiteral("Codigo"), codigo, QStringLiteral("'"), true);
-    AgregaCampoValor(QStringLiteral("Cantidad"), QStringLiteral("5"), QString(), false);
-    AgregaCampoValor(QStringLiteral("Nota"), QStringLiteral("nUlL"), QStringLiteral("'"), false);
-    AgregaCampoValor(QStringLiteral("Importe"), QStringLiteral("1.234,5"), QStringLiteral("@"), false);
-    QStringList script{QString()};
-    QString condicion;
-    ArmaSentenciaSQL(gListaCamposValores, script, QStringLiteral("T"), false, condicion);
-    EXPECT_EQ(codigo, QStringLiteral("O'BRIEN"));
-    EXPECT_EQ(
-        script.value(1),
-        QStringLiteral("INSERT INTO T (Codigo,Cantidad,Nota,Importe) VALUES ('O''BRIEN',5,Null,1234.5)"));
-
-    // The list was left as one empty element: an append lands at index 1, a new list replaces it.
-    ASSERT_EQ(gListaCamposValores.size(), 1u);
-    AgregaCampoValor(QStringLiteral("x"), QStringLiteral("1"), QString(), false);
-    EXPECT_EQ(gListaCamposValores.size(), 2u);
-    AgregaCampoValor(QStringLiteral("a"), QStringLiteral("1"), QString(), true);
-    AgregaCampoValor(QStringLiteral("b"), QStringLiteral("2"), QString(), false);
-    condicion = QStringLiteral("IdArticulo = 5");
-    ArmaSentenciaSQL(gListaCamposValores, script, QStringLiteral("T"), true, condicion, true);
-    EXPECT_EQ(script.value(3), QStringLiteral("UPDATE T SET a = 1,b = 2  WHERE IdArticulo = 5"));
-    EXPECT_EQ(condicion, QStringLiteral(" WHERE IdArticulo = 5"));
-    condicion = QStringLiteral("where IdArticulo = 6");
-    ArmaSentenciaSQL(gListaCamposValores, script, QStringLiteral("T"), true, condicion);
-    EXPECT_EQ(script.value(5), QStringLiteral("UPDATE T SET a = 1,b = 2 where IdArticulo = 6"));
-    EXPECT_EQ(script.size(), 7);
-    for (int i : {0, 2, 4, 6})
-        EXPECT_TRUE(script[i].isEmpty()) << i;
-
-    // The INSERT tail a caller writes itself, and the erased list.
-    AgregaCampoValor(QStringLiteral("a"), QStringLiteral("x"), QStringLiteral("'"), true);
+    std::vector<CampoValor> lista{{QStringLiteral("a"), QStringLiteral("'x'")},
+                                  {QStringLiteral("b"), QStringLiteral("2")}};
     QString texto = QStringLiteral("INSERT INTO T ");
-    ArmaListaValores(texto, gListaCamposValores, true);
-    EXPECT_EQ(texto, QStringLiteral("INSERT INTO T (a) VALUES ('x')"));
-    EXPECT_TRUE(gListaCamposValores.empty());
-    EXPECT_THROW(AgregaCampoValor(QStringLiteral("a"), QStringLiteral("1"), QString(), false), ErrorVB);
+    ArmaListaValores(texto, lista, false);
+    EXPECT_EQ(texto, QStringLiteral("INSERT INTO T (a,b) VALUES ('x',2)"));
+    EXPECT_EQ(lista.size(), 2u);
+    texto.clear();
+    ArmaListaValores(texto, lista, true);
+    EXPECT_EQ(texto, QStringLiteral("(a,b) VALUES ('x',2)"));
+    EXPECT_TRUE(lista.empty());
 }
 
 TEST_F(Constructores, CondicionDeLista)
@@ -103,7 +72,6 @@ protected:
     void SetUp() override
     {
         ConObjetoDB::SetUp();
-        gListaCamposValores.clear();
         DB_Dll &db = abierto();
         ejecutar(
             db,
@@ -112,62 +80,8 @@ protected:
                 "Stock int NULL, Precio money NULL, Activo bit NULL, Alta datetime NULL)"));
         ejecutar(db, QStringLiteral("INSERT INTO T_ART (Codigo, Descripcion) VALUES (' ab''cd', 'uno')"));
     }
-    void TearDown() override
-    {
-        gListaCamposValores.clear();
-        ConObjetoDB::TearDown();
-    }
+    void TearDown() override { ConObjetoDB::TearDown(); }
 };
-
-TEST_F(ConstructoresEnBase, ValoresPorElTipoDeLaColumnaYSuRonda)
-{
-    DB_Dll &db = gDB_Dll();
-    ADODB::Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM T_ART WHERE 1 = 0"), db.gCnn(), ADODB::adOpenForwardOnly,
-            ADODB::adLockReadOnly);
-    struct Caso {
-        const char *campo, *valor, *esperado;
-    } casos[] = {
-        {"[Codigo]", "x'1", "'   x''1'"},
-        {"Codigo", "  ", "Null"},
-        {"Descripcion", "  Larga ", "'Larga'"},
-        {"Descripcion", "", "Null"},
-        {"Stock", "12", "12"},
-        {"Precio", "1.234,50", "1234.5"},
-        {"Activo", "NO", "'0'"},
-        {"Activo", "cualquiera", "'1'"},
-        {"Activo", "", "'0'"},
-        {"Alta", "25/12/2026", "'2026-12-25 00:00:00'"},
-        {"Alta", "31/02/2026", "Null"},
-    };
-    for (const Caso &c : casos) {
-        QString campo = QString::fromUtf8(c.campo);
-        AgregaCampoValorPorTipo(rs, campo, QString::fromUtf8(c.valor), true);
-        EXPECT_FALSE(campo.contains(u'['));
-        EXPECT_EQ(gListaCamposValores.at(0).Valor, QString::fromUtf8(c.esperado))
-            << c.campo << " " << c.valor;
-    }
-    QString campo = QStringLiteral("NoHay");
-    EXPECT_THROW(AgregaCampoValorPorTipo(rs, campo, QStringLiteral("1"), true), ErrorVB);
-
-    // A built statement runs on the engine.
-    AgregaCampoValorPorTipo(rs, campo = QStringLiteral("Codigo"), QStringLiteral("o'b"), true);
-    for (auto [c, v] : {std::pair{"Descripcion", "O'BRIEN"},
-                        {"Stock", "3"},
-                        {"Precio", "10,25"},
-                        {"Activo", "SI"},
-                        {"Alta", "01/03/2026"}})
-        AgregaCampoValorPorTipo(rs, campo = QString::fromUtf8(c), QString::fromUtf8(v), false);
-    QStringList script{QString()};
-    QString condicion;
-    ArmaSentenciaSQL(gListaCamposValores, script, QStringLiteral("T_ART"), false, condicion);
-    long afectados = 0;
-    db.EjecutaConsultaSQL(script[1], afectados);
-    EXPECT_EQ(db.gCnn().Errors().Count(), 0) << script[1].toStdString();
-    EXPECT_EQ(
-        db.DatosTabla(QStringLiteral("T_ART"), QStringLiteral("o'b"), QStringLiteral("Descripcion")).texto(),
-        QStringLiteral("O'BRIEN"));
-}
 
 TEST_F(ConstructoresEnBase, AbreTablaPorCampo)
 {

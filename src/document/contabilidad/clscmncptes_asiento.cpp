@@ -466,7 +466,7 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
                                 importeSql(l.importe) + condicion;
             }
             if (sentencia.isEmpty()) {
-                auto &lista = ModGlobal::gListaCamposValores;
+                std::vector<ModGlobal::CampoValor> lista;
                 lista.clear();
                 const auto col = [&lista](const char *campo, const QString &valor) {
                     lista.push_back({QString::fromLatin1(campo), valor});

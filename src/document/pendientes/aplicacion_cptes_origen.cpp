@@ -3,11 +3,11 @@
 #include "document/pendientes/aplicacion_cptes_origen.h"
 
 #include "db/db_dll.h"
+#include "db/fila_sql.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "platform/ado.h"
 #include "platform/moneda.h"
-#include "util/constructores.h"
 #include "util/scripts.h"
 #include "util/soporte.h"
 
@@ -60,27 +60,20 @@ Moneda importeCpteOrigen(const QString &S, const QString &Id)
     return v.esNull() || v.esEmpty() ? Moneda() : v.CCur();
 }
 
-void agregaSentenciaOrigen(QStringList &lista, const QString &sentencia)
+void agregaSentenciaOrigen(ADODB::Guion &lista, ADODB::Sentencia sentencia)
 {
     if (lista.isEmpty())
-        lista << QString();
-    lista.last() = sentencia;
-    lista << QString();
-}
-
-QString literalOrigen(const QString &texto)
-{
-    return DB_Dll::SQLValue(Valor(texto));
+        lista << ADODB::Sentencia{};
+    lista.last() = std::move(sentencia);
+    lista << ADODB::Sentencia{};
 }
 
 } // namespace
 
-void ActualizaAplicacionCptesOrigen(QStringList &ListaDeSentencias, const QString &TC,
+void ActualizaAplicacionCptesOrigen(ADODB::Guion &ListaDeSentencias, const QString &TC,
                                     const QString &SucNroLetra, const GrillaFlex &MSFlexGrid3,
                                     const QString &lblTC, const QString &Cuenta)
 {
-    using ModGlobal::AgregaCampoValor;
-    const QString comilla = QStringLiteral("'");
     const QString S = tipoCpteOrigen(lblTC);
     const int filas = MSFlexGrid3.Rows();
     for (int r = 1; r < filas; ++r) {
@@ -91,32 +84,30 @@ void ActualizaAplicacionCptesOrigen(QStringList &ListaDeSentencias, const QStrin
             if (Id.size() != LargoIdCpteOrigen)
                 continue;
             const Moneda importe = importeCpteOrigen(S, Id);
-            AgregaCampoValor(QStringLiteral("CUENTA"), Cuenta.trimmed(), comilla, true);
-            AgregaCampoValor(QStringLiteral("TC"), ToziJix2::CodigoTipoComprobante(TC), comilla, false);
-            AgregaCampoValor(QStringLiteral("SUCURSAL"), SucNroLetra.mid(0, 4), comilla, false);
-            AgregaCampoValor(QStringLiteral("NUMERO"), SucNroLetra.mid(4, 8), comilla, false);
-            AgregaCampoValor(QStringLiteral("LETRA"), SucNroLetra.mid(12, 1), comilla, false);
-            AgregaCampoValor(QStringLiteral("TCO_ORIGEN"), ToziJix2::CodigoTipoComprobante(S), comilla,
-                             false);
-            AgregaCampoValor(QStringLiteral("SUCURSAL_ORIGEN"), Id.mid(0, 4), comilla, false);
-            AgregaCampoValor(QStringLiteral("NUMERO_ORIGEN"), Id.mid(4, 8), comilla, false);
-            AgregaCampoValor(QStringLiteral("LETRA_ORIGEN"), Id.mid(12, 1), comilla, false);
-            AgregaCampoValor(QStringLiteral("IMPORTE"), importe.texto(), QStringLiteral("@"), false);
-            AgregaCampoValor(QStringLiteral("IDCOMPROBANTE"), SucNroLetra, comilla, false);
-            AgregaCampoValor(QStringLiteral("IDCOMPROBANTE_ORIGEN"), Id, comilla, false);
-            QString sentencia = QStringLiteral("INSERT INTO MV_APLICACION ");
-            ModGlobal::ArmaListaValores(sentencia, ModGlobal::gListaCamposValores, true);
-            agregaSentenciaOrigen(ListaDeSentencias, sentencia);
+            FilaSql fila;
+            fila.valor("CUENTA", Valor(Cuenta.trimmed()));
+            fila.valor("TC", Valor(ToziJix2::CodigoTipoComprobante(TC)));
+            fila.valor("SUCURSAL", Valor(SucNroLetra.mid(0, 4)));
+            fila.valor("NUMERO", Valor(SucNroLetra.mid(4, 8)));
+            fila.valor("LETRA", Valor(SucNroLetra.mid(12, 1)));
+            fila.valor("TCO_ORIGEN", Valor(ToziJix2::CodigoTipoComprobante(S)));
+            fila.valor("SUCURSAL_ORIGEN", Valor(Id.mid(0, 4)));
+            fila.valor("NUMERO_ORIGEN", Valor(Id.mid(4, 8)));
+            fila.valor("LETRA_ORIGEN", Valor(Id.mid(12, 1)));
+            fila.valor("IMPORTE", Valor(importe));
+            fila.valor("IDCOMPROBANTE", Valor(SucNroLetra));
+            fila.valor("IDCOMPROBANTE_ORIGEN", Valor(Id));
+            agregaSentenciaOrigen(ListaDeSentencias, fila.insercion(QStringLiteral("MV_APLICACION")));
 
             if (!finalizaCpteOrigen(S, TC))
                 continue;
             QDateTime ahora = ModGlobal::FechaServidor();
             ahora.setTime(QTime(ahora.time().hour(), ahora.time().minute()));
-            agregaSentenciaOrigen(ListaDeSentencias,
-                                  QStringLiteral("UPDATE V_MV_CPTE SET FechaFinalizacion = ") +
-                                      DB_Dll::SQLValue(Valor(ahora)) +
-                                      QStringLiteral(", finalizada = 1 where tc = ") + literalOrigen(S) +
-                                      QStringLiteral(" and idcomprobante = ") + literalOrigen(Id));
+            agregaSentenciaOrigen(
+                ListaDeSentencias,
+                ADODB::Sentencia{QStringLiteral("UPDATE V_MV_CPTE SET FechaFinalizacion = ?, "
+                                                "finalizada = 1 where tc = ? and idcomprobante = ?"),
+                                 {Valor(ahora), Valor(S), Valor(Id)}});
         }
     }
 }

@@ -24,6 +24,6 @@ class GrillaFlex;
 
 // TC: the base type of the document saved; SucNroLetra: its identifier; lblTC: the caption of the
 // applied-type label ("RMS" reads the sources as delivery notes); Cuenta: the header's account.
-void ActualizaAplicacionCptesOrigen(QStringList &ListaDeSentencias, const QString &TC,
+void ActualizaAplicacionCptesOrigen(ADODB::Guion &ListaDeSentencias, const QString &TC,
                                     const QString &SucNroLetra, const GrillaFlex &MSFlexGrid3,
                                     const QString &lblTC, const QString &Cuenta);

@@ -182,9 +182,8 @@ public:
     // lEsModificacion) or a deletion ('B'): the type code trimmed, the identifier as passed, the
     // complement as a number, the current date and time to the minute, the logged-in user, the
     // machine, the executable, the process (executable and additional parameter, at most 255), the
-    // batch tag (at most 25) and the account (at most 15), both trimmed. The columns go through
-    // ModGlobal::gListaCamposValores, which ends empty. GeneraSentencia: the INSERT (with a leading
-    // blank) goes into SentenciaSQL and nothing touches the database; otherwise it runs at once and
+    // batch tag (at most 25) and the account (at most 15), both trimmed. GeneraSentencia: the INSERT (with a
+    // leading blank) goes into SentenciaSQL and nothing touches the database; otherwise it runs at once and
     // SentenciaSQL is left alone. IdComplemento must be a whole number (empty reads as 0): anything
     // else builds nothing and is written to KDERR.LOG. Nothing is shown: a failure is written to
     // KDERR.LOG and the rest goes on. NroAsiento does not reach the row.

@@ -51,7 +51,7 @@ void ClsCmnCptes::ActualizaBuchon(const QString &TC, const QString &SucNroLetra,
     }
 
     ModGlobal::Trampa t = ModGlobal::Trampa::silenciosa(Rutina);
-    std::vector<ModGlobal::CampoValor> &lista = ModGlobal::gListaCamposValores;
+    std::vector<ModGlobal::CampoValor> lista;
     QString sql;
     t.paso([&] {
         const QString ejecutable = ToziJix2::NombreEjecutable();

@@ -424,7 +424,7 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
     const auto cel = [&](int col) { return celda(l.fila, col); };
     const double secuencia = m_c.secuencia + 1;
 
-    std::vector<ModGlobal::CampoValor> &lista = ModGlobal::gListaCamposValores;
+    std::vector<ModGlobal::CampoValor> lista;
     lista.clear();
     const auto col = [&lista](const char *campo, const QString &valor) {
         lista.push_back({QString::fromLatin1(campo), valor});

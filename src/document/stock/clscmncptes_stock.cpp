@@ -759,7 +759,7 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
         origenDespacho = it->second;
     }
 
-    std::vector<ModGlobal::CampoValor> &l = ModGlobal::gListaCamposValores;
+    std::vector<ModGlobal::CampoValor> l;
     l.clear();
     const auto col = [&l](const char *campo, const QString &valor) {
         l.push_back({QString::fromLatin1(campo), valor});

@@ -356,8 +356,6 @@ bool GeneracionAuxiliar::Correr(PedidoImpresion &p)
         PreparaDocumento(fila);
         CorrePasos();
     }
-    // 9. The shared list of columns ends empty.
-    ModGlobal::gListaCamposValores.clear();
     p.tc = tc;
     AvisaFallas();
     return !m_listaRechazada && Fallas() == 0;

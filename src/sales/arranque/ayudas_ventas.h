@@ -213,6 +213,30 @@ inline void agrega(QStringList &lista, const QString &sentencia)
     lista << QString();
 }
 
+// A text value to bind: the word NULL (any case) alone stands for Null, as the save's text rows
+// always read it.
+inline Valor valorTexto(const QString &texto)
+{
+    if (texto.size() == 4 && texto.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0)
+        return Valor::Null();
+    return Valor(texto);
+}
+
+// Adds a statement to a save script in its free place, closed by an empty one.
+inline void agrega(ADODB::Guion &guion, ADODB::Sentencia sentencia)
+{
+    if (guion.isEmpty())
+        guion << ADODB::Sentencia{};
+    guion.last() = std::move(sentencia);
+    guion << ADODB::Sentencia{};
+}
+// The same for a text of its own (statements without markers, or several of them).
+inline void agrega(ADODB::Guion &guion, const QString &texto)
+{
+    agrega(guion, ADODB::Sentencia{texto, {}});
+}
+inline void agrega(ADODB::Guion &guion, const char *texto) = delete;
+
 // The form is modifying a saved document (a delivery note, an order, an invoice or a receipt).
 inline bool enModificacion(const Ventas::EstadoVentas &f)
 {

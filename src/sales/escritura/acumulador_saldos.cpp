@@ -33,17 +33,17 @@ QString sumaOInserta(const QString &cuenta, const QString &vendedor, const Moned
                           "VALUES (N.cuenta, N.SALDO, N.idvendedor);");
 }
 
-void bloque(QStringList &lista, const QString &cuenta, const QString &vendedor, const Moneda &A)
+void bloque(ADODB::Guion &lista, const QString &cuenta, const QString &vendedor, const Moneda &A)
 {
-    lista << sumaOInserta(cuenta, QString(), A);
+    lista << ADODB::Sentencia{sumaOInserta(cuenta, QString(), A), {}};
     if (!vendedor.isEmpty())
-        lista << sumaOInserta(cuenta, vendedor, A);
-    lista << QString();
+        lista << ADODB::Sentencia{sumaOInserta(cuenta, vendedor, A), {}};
+    lista << ADODB::Sentencia{};
 }
 
 } // namespace
 
-void ActualizaAcumulador(const EstadoVentas &f, const clsTotales &t, QStringList &ListaDeSentencias,
+void ActualizaAcumulador(const EstadoVentas &f, const clsTotales &t, ADODB::Guion &ListaDeSentencias,
                          const QString &TC)
 {
     if (!ModGlobal::gUsaServidorTPV)

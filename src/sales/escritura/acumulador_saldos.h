@@ -29,7 +29,7 @@ namespace Ventas {
 // the same with A = -mTotalCobrado whatever the type. Each statement goes into a new element of the
 // list, and the list grows by one empty element after each of the two blocks, so it ends with a
 // free element. An error (a header field missing) ends it with what it appended left in the list.
-void ActualizaAcumulador(const EstadoVentas &f, const clsTotales &t, QStringList &ListaDeSentencias,
+void ActualizaAcumulador(const EstadoVentas &f, const clsTotales &t, ADODB::Guion &ListaDeSentencias,
                          const QString &TC);
 
 } // namespace Ventas

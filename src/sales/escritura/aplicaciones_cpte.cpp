@@ -4,6 +4,7 @@
 
 #include "platform/estado_global.h"
 
+#include "db/fila_sql.h"
 #include "document/numeracion/ast.h"
 #include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
@@ -60,30 +61,27 @@ QString campoAplicado(const EstadoVentas &f, const char *dataField)
 void fila(const ValoresGrabacion &v, const QString &TC, const QString &Sucursal, const QString &numero,
           const QString &Letra, const QString &TCOrigen, const QString &SucursalOrigen,
           const QString &NumeroOrigen, const QString &LetraOrigen, const Moneda &Importe,
-          QStringList &ListaDeSentencias, const QString &TCPrint = {}, const QString &IdPrint = {})
+          ADODB::Guion &ListaDeSentencias, const QString &TCPrint = {}, const QString &IdPrint = {})
 {
-    using ModGlobal::AgregaCampoValor;
-    AgregaCampoValor(QStringLiteral("CUENTA"), v.Cuenta, Texto, true);
-    AgregaCampoValor(QStringLiteral("TC"), TC, Texto, false);
-    AgregaCampoValor(QStringLiteral("SUCURSAL"), Sucursal, Texto, false);
-    AgregaCampoValor(QStringLiteral("NUMERO"), numero, Texto, false);
-    AgregaCampoValor(QStringLiteral("LETRA"), Letra, Texto, false);
-    AgregaCampoValor(QStringLiteral("TCO_ORIGEN"), TCOrigen, Texto, false);
-    AgregaCampoValor(QStringLiteral("SUCURSAL_ORIGEN"), SucursalOrigen, Texto, false);
-    AgregaCampoValor(QStringLiteral("NUMERO_ORIGEN"), NumeroOrigen, Texto, false);
-    AgregaCampoValor(QStringLiteral("LETRA_ORIGEN"), LetraOrigen, Texto, false);
-    AgregaCampoValor(QStringLiteral("IMPORTE"), Importe.texto(), QStringLiteral("@"), false);
-    AgregaCampoValor(QStringLiteral("IDCOMPROBANTE"), Sucursal + numero + Letra, Texto, false);
-    AgregaCampoValor(QStringLiteral("IDCOMPROBANTE_ORIGEN"), SucursalOrigen + NumeroOrigen + LetraOrigen,
-                     Texto, false);
+    FilaSql r;
+    r.valor("CUENTA", Valor(v.Cuenta));
+    r.valor("TC", Valor(TC));
+    r.valor("SUCURSAL", Valor(Sucursal));
+    r.valor("NUMERO", Valor(numero));
+    r.valor("LETRA", Valor(Letra));
+    r.valor("TCO_ORIGEN", Valor(TCOrigen));
+    r.valor("SUCURSAL_ORIGEN", Valor(SucursalOrigen));
+    r.valor("NUMERO_ORIGEN", Valor(NumeroOrigen));
+    r.valor("LETRA_ORIGEN", Valor(LetraOrigen));
+    r.valor("IMPORTE", Valor(Importe));
+    r.valor("IDCOMPROBANTE", Valor(Sucursal + numero + Letra));
+    r.valor("IDCOMPROBANTE_ORIGEN", Valor(SucursalOrigen + NumeroOrigen + LetraOrigen));
     if (!TCPrint.isEmpty()) {
-        AgregaCampoValor(QStringLiteral("TC_PRINT"), TCPrint, Texto, false);
-        AgregaCampoValor(QStringLiteral("IDCOMPROBANTE_PRINT"), IdPrint, Texto, false);
+        r.valor("TC_PRINT", Valor(TCPrint));
+        r.valor("IDCOMPROBANTE_PRINT", Valor(IdPrint));
     }
-    QString condicion;
-    ModGlobal::ArmaSentenciaSQL(ModGlobal::gListaCamposValores, ListaDeSentencias,
-                                QStringLiteral("MV_APLICACION"), false, condicion);
-    ListaDeSentencias << QString();
+    ListaDeSentencias << r.insercion(QStringLiteral("MV_APLICACION")) << ADODB::Sentencia{}
+                      << ADODB::Sentencia{};
 }
 
 } // namespace
@@ -129,7 +127,7 @@ CasoAplicacion SeleccionAplicacion(const QString &TC, const QString &AP_TC, bool
 }
 
 CasoAplicacion AgregaAplicaciones(const ValoresGrabacion &v, const DatosAplicacion &d,
-                                  QStringList &ListaDeSentencias)
+                                  ADODB::Guion &ListaDeSentencias)
 {
     const CasoAplicacion caso =
         SeleccionAplicacion(v.TC, TipoAplicadoGrabacion(d.lblTC), d.mAplicarAlCpteAsociado);
@@ -154,7 +152,7 @@ CasoAplicacion AgregaAplicaciones(const ValoresGrabacion &v, const DatosAplicaci
 }
 
 void AgregaAplicacionAplicado(const ValoresGrabacion &v, const DatosAplicacion &d,
-                              QStringList &ListaDeSentencias)
+                              ADODB::Guion &ListaDeSentencias)
 {
     const QString ap = d.AP_SucNroLetra.trimmed();
     if (ap.isEmpty())
@@ -177,7 +175,7 @@ void AgregaAplicacionAplicado(const ValoresGrabacion &v, const DatosAplicacion &
 }
 
 void AgregaAplicacionInversa(const ValoresGrabacion &v, const DatosAplicacion &d,
-                             QStringList &ListaDeSentencias)
+                             ADODB::Guion &ListaDeSentencias)
 {
     const QString ap = d.AP_SucNroLetra.trimmed();
     if (ap.isEmpty())
@@ -191,7 +189,7 @@ void AgregaAplicacionRecibo(const ValoresGrabacion &v, const Moneda &mTotal, con
                             const QString &Sucursal, const QString &Numero, const QString &Letra,
                             const QString &TCOrigen, const QString &SucursalOrigen,
                             const QString &NumeroOrigen, const QString &LetraOrigen, Moneda Importe,
-                            QStringList &ListaDeSentencias)
+                            ADODB::Guion &ListaDeSentencias)
 {
     if (mTotal < Importe)
         Importe = mTotal;

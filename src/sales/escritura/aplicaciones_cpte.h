@@ -64,17 +64,17 @@ CasoAplicacion SeleccionAplicacion(const QString &TC, const QString &AP_TC, bool
 // Runs the case's step and returns the case, so that the save adds its own statements for cases 1, 5
 // and 8. Case 7 writes only in the comodato-return mode.
 CasoAplicacion AgregaAplicaciones(const ValoresGrabacion &v, const DatosAplicacion &d,
-                                  QStringList &ListaDeSentencias);
+                                  ADODB::Guion &ListaDeSentencias);
 
 // The document takes up the applied one. Nothing without an applied identifier. An "NC" on an "FC":
 // the invoice's open balance, at most the total (times the rate in a foreign currency); any other
 // pair: the net of the three tabs (times the rate in a foreign currency).
 void AgregaAplicacionAplicado(const ValoresGrabacion &v, const DatosAplicacion &d,
-                              QStringList &ListaDeSentencias);
+                              ADODB::Guion &ListaDeSentencias);
 // The applied document takes this one up for the net of the three tabs, without rate. Nothing
 // without an applied identifier.
 void AgregaAplicacionInversa(const ValoresGrabacion &v, const DatosAplicacion &d,
-                             QStringList &ListaDeSentencias);
+                             ADODB::Guion &ListaDeSentencias);
 // A receipt and the sale it collects: the consuming key takes up the origin key for Importe, at most
 // the document total mTotal. The row is printed with the receipt ("CBCT" or "CBFP", on either side):
 // its TC_PRINT and IDCOMPROBANTE_PRINT are the receipt's type and key.
@@ -82,7 +82,7 @@ void AgregaAplicacionRecibo(const ValoresGrabacion &v, const Moneda &mTotal, con
                             const QString &Sucursal, const QString &Numero, const QString &Letra,
                             const QString &TCOrigen, const QString &SucursalOrigen,
                             const QString &NumeroOrigen, const QString &LetraOrigen, Moneda Importe,
-                            QStringList &ListaDeSentencias);
+                            ADODB::Guion &ListaDeSentencias);
 
 // The form FrmFiltroOCPend without its window: the number of one document (point of sale, number,
 // letter and, asking for the applied document, its type) in four boxes. The order search sets

@@ -36,7 +36,6 @@ const QString RutinaArmadoScript = QStringLiteral("ActualizarDatos");
 using AyudasVentas::agrega;
 using AyudasVentas::enModificacion;
 using AyudasVentas::igualRecortado;
-using AyudasVentas::textoSql;
 
 ParadaScript aviso(const QString &mensaje, int botones, const QString &titulo)
 {
@@ -50,7 +49,7 @@ ParadaScript aviso(const QString &mensaje, int botones, const QString &titulo)
 // taken in this transaction, its placeholders filled, its counter statements and its script
 // appended. The form's script keeps its placeholders, so that a save tried again numbers again.
 std::optional<ParadaScript> notaPendiente(EstadoVentas &f, GrabacionVentas &g, const EstadoGrabacion &w,
-                                          QStringList &ListaDeSentencias)
+                                          ADODB::Guion &ListaDeSentencias)
 {
     if (!igualRecortado(w.TC, "RM") || !f.mDevolucionProveedores || g.mScriptNCPE.trimmed().isEmpty())
         return std::nullopt;
@@ -81,12 +80,14 @@ std::optional<ParadaScript> notaPendiente(EstadoVentas &f, GrabacionVentas &g, c
     g.mNCPELetra = n.Letra;
     script.replace(QStringLiteral("@NNNNNN@"), n.Numero, Qt::CaseInsensitive);
 
-    QString letra = n.Letra, ScriptUltimoNumero, mensaje;
+    QString letra = n.Letra, mensaje;
+    ADODB::Guion ScriptUltimoNumero;
     if (ast::ActualizaUltimoNumero(QStringLiteral("NCPE"), QStringLiteral("COMPRAS"), n.Sucursal,
-                                   QString::number(n.Numero.toLongLong() + 1), letra, true,
-                                   ScriptUltimoNumero, false, false, &mensaje, db) == ast::Registro::Fallido)
+                                   QString::number(n.Numero.toLongLong() + 1), letra, ScriptUltimoNumero,
+                                   false, false, &mensaje, db) == ast::Registro::Fallido)
         return aviso(mensaje, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
-    agrega(ListaDeSentencias, ScriptUltimoNumero);
+    for (const ADODB::Sentencia &sentencia : std::as_const(ScriptUltimoNumero))
+        agrega(ListaDeSentencias, sentencia);
     agrega(ListaDeSentencias, script);
     return std::nullopt;
 }
@@ -128,12 +129,12 @@ bool PreparaScriptGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion
 }
 
 std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w,
-                                                QStringList &ListaDeSentencias)
+                                                ADODB::Guion &ListaDeSentencias)
 {
     const ServiciosGrabacion &s = g.servicios;
     const ServiciosArmado &sa = g.armado.servicios;
     EstadoCabecera &c = *g.cabecera;
-    QStringList &lista = ListaDeSentencias;
+    ADODB::Guion &lista = ListaDeSentencias;
     QString SucNroLetra = f.TextoCampo("SUCURSAL", RutinaArmadoScript) +
                           f.TextoCampo("NUMERO", RutinaArmadoScript) +
                           f.TextoCampo("LETRA", RutinaArmadoScript);
@@ -220,10 +221,10 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
         if (f.mRemitoTransferencia) {
             QDateTime ahora = ModGlobal::FechaServidor();
             ahora.setTime(QTime(ahora.time().hour(), ahora.time().minute()));
-            agrega(lista, QStringLiteral("UPDATE V_MV_CPTE SET FechaFinalizacion = ") +
-                              DB_Dll::SQLValue(Valor(ahora)) +
-                              QStringLiteral(", finalizada = 1 where tc = ") + textoSql(AP_TC.trimmed()) +
-                              QStringLiteral(" and idcomprobante = ") + textoSql(AP_SucNroLetra));
+            agrega(lista, ADODB::Sentencia{
+                              QStringLiteral("UPDATE V_MV_CPTE SET FechaFinalizacion = ?, finalizada = 1 "
+                                             "where tc = ? and idcomprobante = ?"),
+                              {Valor(ahora), Valor(AP_TC.trimmed()), Valor(AP_SucNroLetra)}});
         }
         break;
     case CasoAplicacion::DocumentosPicados:
@@ -239,19 +240,19 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     SentenciasDelOrigen(f, g.mIdComplementoOrigen, lista, TC, AP_TC, AP_SucNroLetra);
     const QString codigoMant = f.TextoCampo("CODIGOMANT", RutinaArmadoScript).trimmed();
     if (igualRecortado(TC, "REC") && !codigoMant.isEmpty())
-        agrega(lista, QStringLiteral("UPDATE V_MV_CPTE SET CodigoMant=") +
-                          textoSql(ToziJix2::FormaCodigo(codigoMant, 25)) + QStringLiteral(" WHERE TC = ") +
-                          textoSql(TC.trimmed()) + QStringLiteral(" AND IDCOMPROBANTE = ") +
-                          textoSql(SucNroLetra) + u' ');
+        agrega(lista, ADODB::Sentencia{QStringLiteral("UPDATE V_MV_CPTE SET CodigoMant=? WHERE TC = ? AND "
+                                                      "IDCOMPROBANTE = ? "),
+                                       {Valor(ToziJix2::FormaCodigo(codigoMant, 25)), Valor(TC.trimmed()),
+                                        Valor(SucNroLetra)}});
     if (f.mRemitoTR)
-        agrega(lista, QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ") +
-                          textoSql(TC.trimmed()) + QStringLiteral(" AND IDCOMPROBANTE = ") +
-                          textoSql(SucNroLetra) + u' ');
+        agrega(lista, ADODB::Sentencia{QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ? AND "
+                                                      "IDCOMPROBANTE = ? "),
+                                       {Valor(TC.trimmed()), Valor(SucNroLetra)}});
     if (c.mDevolucionEnComodato && !AP_TC.trimmed().isEmpty() && AP_TC.trimmed() != u"..." &&
         !AP_SucNroLetra.trimmed().isEmpty())
-        agrega(lista, QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ") +
-                          textoSql(AP_TC.trimmed()) + QStringLiteral(" AND IDCOMPROBANTE = ") +
-                          textoSql(AP_SucNroLetra) + u' ');
+        agrega(lista, ADODB::Sentencia{QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ? AND "
+                                                      "IDCOMPROBANTE = ? "),
+                                       {Valor(AP_TC.trimmed()), Valor(AP_SucNroLetra)}});
     if (sa.ScriptMutualesFacturadas) {
         QString rechazo;
         agrega(lista, sa.ScriptMutualesFacturadas(SucNroLetra, g.mTieneMutuales, rechazo));
@@ -291,10 +292,9 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
             agrega(lista, sentencia);
 
     // A modification deletes the stored document first.
-    QString borrado;
+    ADODB::Guion borrado;
     EliminaCpteModificado(f, TC, g.IdCargado, borrado);
-    if (!borrado.trimmed().isEmpty())
-        lista.prepend(borrado);
+    lista = borrado + lista;
     return std::nullopt;
 }
 

@@ -9,7 +9,7 @@
 // and, in a modification mode, the deletes of the stored document in front. Nothing is executed
 // here; the routines of subsystems built apart come through ServiciosArmado.
 //
-//   QStringList lista;                                     // number taken, in the header boxes
+//   ADODB::Guion lista;                                    // number taken, in the header boxes
 //   if (const auto p = Ventas::ArmaScriptGrabacion(estado, g, g.w, lista)) {
 //       tx.rollback();
 //       p->avisar();                                       // the message, once no lock is held
@@ -41,7 +41,7 @@ struct ServiciosArmado {
     std::function<void()> LimpiarGrid;
     // FrmMvVadoza.AplicaCptesAgrupados: the applications of the sale to the picked delivery notes,
     // work orders or quotes of its "RMS", "OTS" and "PRS" lines, and their finalisation.
-    std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &IdComprobante)>
+    std::function<void(ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &IdComprobante)>
         AplicaCptesAgrupados;
     // FrmMvVadoza.ScriptMutualesFacturadas: the update marking the document's mutual-society vouchers
     // invoiced ("" without "Mutual" lines); it raises mTieneMutuales when there are such lines. A
@@ -89,6 +89,6 @@ bool PreparaScriptGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion
 // accounting stage's stop) sets f.mHayError and returns what to show; the caller rolls back first.
 // A writer's error is raised.
 std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w,
-                                                QStringList &ListaDeSentencias);
+                                                ADODB::Guion &ListaDeSentencias);
 
 } // namespace Ventas

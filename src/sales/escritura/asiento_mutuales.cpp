@@ -2,6 +2,7 @@
 
 #include "sales/escritura/asiento_mutuales.h"
 
+#include "db/fila_sql.h"
 #include "db/modglobal_sesion.h"
 #include "document/contabilidad/ast_registracion.h"
 #include "document/numeracion/ast.h"
@@ -11,7 +12,6 @@
 #include "sales/encabezado/soporte_ventas.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
-#include "util/constructores.h"
 #include "util/scripts.h"
 
 namespace Ventas {
@@ -19,16 +19,10 @@ namespace Ventas {
 namespace {
 
 using AyudasVentas::textoCampo;
-using AyudasVentas::textoSql;
 
-QString codigoMutual(const QString &v, int ancho)
+Valor codigoMutual(const QString &v, int ancho)
 {
-    return textoSql(ToziJix2::FormatoCodigo(v, ancho));
-}
-
-QString importeMutual(Moneda m)
-{
-    return DB_Dll::SQLValue(Valor(m), QStringLiteral("@"));
+    return Valor(ToziJix2::FormatoCodigo(v, ancho));
 }
 
 struct LineaMutual {
@@ -37,58 +31,49 @@ struct LineaMutual {
     int Secuencia;
 };
 
-// One "INSERT INTO MV_ASIENTOS " statement, its columns in gListaCamposValores while it is built.
-QString lineaMutual(const EntradaAsientoMutuales &e, const DocumentoMutual &m, const LineaMutual &l,
-                    const QDate &dia, std::int32_t asiento, const QString &tipoReg, const QString &motivo,
-                    const QString &detalle)
+// One "INSERT INTO MV_ASIENTOS " statement with its values.
+ADODB::Sentencia lineaMutual(const EntradaAsientoMutuales &e, const DocumentoMutual &m, const LineaMutual &l,
+                             const QDate &dia, std::int32_t asiento, const QString &tipoReg,
+                             const QString &motivo, const QString &detalle)
 {
-    struct Lista {
-        Lista() { ModGlobal::gListaCamposValores.clear(); }
-        ~Lista() { ModGlobal::gListaCamposValores.clear(); }
-        void agrega(const char *columna, const QString &valorSql)
-        {
-            ModGlobal::gListaCamposValores.push_back({QLatin1String(columna), valorSql});
-        }
-    } fila;
-    fila.agrega("Fecha", DB_Dll::SQLValue(Valor(dia)));
-    fila.agrega("FechaSubDiario", DB_Dll::SQLValue(Valor(dia)));
-    fila.agrega("Mes_Operativo", textoSql(QString::number(dia.month())));
-    fila.agrega("[NUMERO ASIENTO]", QString::number(asiento));
-    fila.agrega("Cuenta", textoSql(l.Cuenta));
-    fila.agrega("Secuencia", QString::number(l.Secuencia));
-    fila.agrega("CabImporte", importeMutual(e.Total));
-    fila.agrega("[Debe-Haber]", textoSql(QLatin1String(l.DebeHaber)));
-    fila.agrega("Importe", importeMutual(e.Total));
-    fila.agrega("Periodo", textoSql(QString::number(e.PeriodoFiscal).trimmed()));
-    fila.agrega("TC", textoSql(m.TcMutual));
-    fila.agrega("Sucursal", textoSql(m.SucursalMutual));
-    fila.agrega("Numero", textoSql(m.NumeroMutual));
-    fila.agrega("Letra", textoSql(m.LetraMutual));
-    fila.agrega("Tipo_Reg", textoSql(tipoReg));
-    fila.agrega("Detalle", textoSql(detalle));
-    fila.agrega("Moneda", codigoMutual(e.mMonedaCpte4, 4));
-    fila.agrega("cotizacion", importeMutual(e.Cotiza));
+    FilaSql fila;
+    fila.valor("Fecha", Valor(dia));
+    fila.valor("FechaSubDiario", Valor(dia));
+    fila.valor("Mes_Operativo", Valor(QString::number(dia.month())));
+    fila.valor("[NUMERO ASIENTO]", Valor(std::int64_t(asiento)));
+    fila.valor("Cuenta", Valor(l.Cuenta));
+    fila.valor("Secuencia", Valor(l.Secuencia));
+    fila.valor("CabImporte", Valor(e.Total));
+    fila.valor("[Debe-Haber]", Valor(QLatin1String(l.DebeHaber)));
+    fila.valor("Importe", Valor(e.Total));
+    fila.valor("Periodo", Valor(QString::number(e.PeriodoFiscal).trimmed()));
+    fila.valor("TC", Valor(m.TcMutual));
+    fila.valor("Sucursal", Valor(m.SucursalMutual));
+    fila.valor("Numero", Valor(m.NumeroMutual));
+    fila.valor("Letra", Valor(m.LetraMutual));
+    fila.valor("Tipo_Reg", Valor(tipoReg));
+    fila.valor("Detalle", Valor(detalle));
+    fila.valor("Moneda", codigoMutual(e.mMonedaCpte4, 4));
+    fila.valor("cotizacion", Valor(e.Cotiza));
     const QString vendedor = textoCampo(e.f, "IdVendedor").trimmed();
-    fila.agrega("IdVendedor", vendedor.isEmpty() ? QStringLiteral("Null") : codigoMutual(vendedor, 4));
-    fila.agrega("IdMotivo", textoSql(motivo));
+    fila.valor("IdVendedor", vendedor.isEmpty() ? Valor::Null() : codigoMutual(vendedor, 4));
+    fila.valor("IdMotivo", Valor(motivo));
     const QString usuario = ModGlobal::gUsuarioLogeado.trimmed();
-    fila.agrega("USUARIO_LOGEADO", usuario.isEmpty() ? QStringLiteral("NULL") : codigoMutual(usuario, 50));
+    fila.valor("USUARIO_LOGEADO", usuario.isEmpty() ? Valor::Null() : codigoMutual(usuario, 50));
     const QString caja = ModGlobal::gCaja.trimmed();
-    fila.agrega("IdCajas", caja.isEmpty() ? QStringLiteral("NULL") : codigoMutual(caja, 4));
-    fila.agrega("Unegocio", ModGlobal::gUnidadNegocio.compare(QLatin1String("Null"), Qt::CaseInsensitive) == 0
-                                ? ModGlobal::gUnidadNegocio
-                                : textoSql(ModGlobal::gUnidadNegocio));
-    fila.agrega("FechaHora_Grabacion", DB_Dll::SQLValue(Valor(QDateTime::currentDateTime())));
-    fila.agrega("Tc_Origen", QStringLiteral("'MUTL'"));
-    QString sentencia = QStringLiteral("INSERT INTO MV_ASIENTOS ");
-    ModGlobal::ArmaListaValores(sentencia, ModGlobal::gListaCamposValores, true);
-    return sentencia;
+    fila.valor("IdCajas", caja.isEmpty() ? Valor::Null() : codigoMutual(caja, 4));
+    fila.valor("Unegocio", ModGlobal::gUnidadNegocio.compare(QLatin1String("Null"), Qt::CaseInsensitive) == 0
+                               ? Valor::Null()
+                               : Valor(ModGlobal::gUnidadNegocio));
+    fila.valor("FechaHora_Grabacion", Valor(QDateTime::currentDateTime()));
+    fila.valor("Tc_Origen", Valor("MUTL"));
+    return fila.insercion(QStringLiteral("MV_ASIENTOS"));
 }
 
 } // namespace
 
 std::optional<ParadaAsiento> GeneraAsientoMutuales(const EntradaAsientoMutuales &e, DocumentoMutual &m,
-                                                   QStringList &ListaDeSentencias, DB_Dll &db)
+                                                   ADODB::Guion &ListaDeSentencias, DB_Dll &db)
 {
     m.TcMutual = ModGlobal::Cfg(QStringLiteral("TCMUTUALES")).trimmed();
     const QString aFacturar = ModGlobal::Cfg(QStringLiteral("CuentaMutualesAFacturar")).trimmed();
@@ -133,21 +118,21 @@ std::optional<ParadaAsiento> GeneraAsientoMutuales(const EntradaAsientoMutuales 
         QStringLiteral("Por ") + e.FNTC + QStringLiteral("  ") + textoCampo(e.f, "sucursal") + u'-' +
             textoCampo(e.f, "numero") + u'-' + textoCampo(e.f, "Letra"),
         200);
-    QString X = lineaMutual(e, m, {aImputar, "D", 1}, dia, asiento, tipoReg, motivo, detalle) +
-                QStringLiteral("\r\n") +
-                lineaMutual(e, m, {aFacturar, "H", 2}, dia, asiento, tipoReg, motivo, detalle) +
-                QStringLiteral("\r\n");
+    ADODB::Guion lineas{lineaMutual(e, m, {aImputar, "D", 1}, dia, asiento, tipoReg, motivo, detalle),
+                        lineaMutual(e, m, {aFacturar, "H", 2}, dia, asiento, tipoReg, motivo, detalle)};
 
-    QString letra = n.Letra, U, aviso;
+    QString letra = n.Letra, aviso;
+    ADODB::Guion contador;
     if (ast::ActualizaUltimoNumero(m.TcMutual, QStringLiteral("Contable"), n.Sucursal,
-                                   QString::number(n.Numero.toLongLong() + 1), letra, true, U, false, false,
+                                   QString::number(n.Numero.toLongLong() + 1), letra, contador, false, false,
                                    &aviso, db) == ast::Registro::Fallido)
         return ParadaAsiento{aviso, QStringLiteral("ATENCION")};
 
-    if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().isEmpty())
-        ListaDeSentencias << QString();
-    ListaDeSentencias.last() = X + QStringLiteral("\r\n") + U;
-    ListaDeSentencias << QString();
+    // The two lines and the book's statements, in the free place, then a new free place.
+    if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().texto.isEmpty())
+        ListaDeSentencias << ADODB::Sentencia{};
+    ListaDeSentencias.removeLast();
+    ListaDeSentencias << lineas << contador << ADODB::Sentencia{};
     return std::nullopt;
 }
 

@@ -46,6 +46,6 @@ struct EntradaAsientoMutuales {
 // the book's statements. Nothing when the type or either account is not configured. A number the
 // book refuses, or an entry number that cannot be read, stops the save with its message.
 std::optional<ParadaAsiento> GeneraAsientoMutuales(const EntradaAsientoMutuales &e, DocumentoMutual &m,
-                                                   QStringList &ListaDeSentencias, DB_Dll &db = gDB_Dll());
+                                                   ADODB::Guion &ListaDeSentencias, DB_Dll &db = gDB_Dll());
 
 } // namespace Ventas

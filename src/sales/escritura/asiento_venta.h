@@ -131,9 +131,8 @@ struct DocumentoAsiento {
 //
 // Raises before anything is written or changed (list, sequence, flag, totals): a FECHA that is not
 // a date (13), a line counter past 32,767 (6), a DataField no header field has (340), a VAT-book
-// sign that could not be obtained (5). gListaCamposValores holds the columns meanwhile and is left
-// empty.
-void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, QStringList &ListaDeSentencias);
+// sign that could not be obtained (5). The line's values are bound to the statement's markers.
+void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, ADODB::Guion &ListaDeSentencias);
 
 // The largest difference between Debe and Haber a sale's entry and a receipt's entry are stored with.
 inline const Moneda ToleranciaAsientoVenta = Moneda(10);
@@ -159,6 +158,6 @@ bool AjusteRedondeoAsiento(Moneda TotalDebe, Moneda TotalHaber, QString &Cuenta,
 // carriage return. False when a line is due and both account settings are blank: nothing is
 // written, and the caller stops the save with MensajeSinCuentaRedondeo.
 [[nodiscard]] bool AgregaAjusteRedondeo(EstadoAsiento &s, const DocumentoAsiento &d,
-                                        QStringList &ListaDeSentencias);
+                                        ADODB::Guion &ListaDeSentencias);
 
 } // namespace Ventas

@@ -59,12 +59,12 @@ const QString MensajeITC =
 
 using AyudasVentas::textoCampo;
 
-void agregaTexto(QStringList &lista, const QString &texto)
+void agregaTexto(ADODB::Guion &lista, const QString &texto)
 {
-    if (lista.isEmpty() || !lista.last().isEmpty())
-        lista << QString();
-    lista.last() = texto;
-    lista << QString();
+    if (lista.isEmpty() || !lista.last().texto.isEmpty())
+        lista << ADODB::Sentencia{};
+    lista.last() = ADODB::Sentencia{texto, {}};
+    lista << ADODB::Sentencia{};
 }
 
 bool vacia(const QString &cuenta)
@@ -75,7 +75,7 @@ bool vacia(const QString &cuenta)
 // One run of the build.
 class Armado {
 public:
-    Armado(VentaAsiento &venta, QStringList &lista) : v(venta), s(venta.s), script(lista) {}
+    Armado(VentaAsiento &venta, ADODB::Guion &lista) : v(venta), s(venta.s), script(lista) {}
 
     std::optional<ParadaAsiento> armar();
 
@@ -139,7 +139,7 @@ private:
 
     VentaAsiento &v;
     EstadoAsiento &s;
-    QStringList &script;
+    ADODB::Guion &script;
     DB_Dll *db = nullptr;
     bool EsDebito = true;
     std::vector<CuentaVenta> cuentas;
@@ -352,7 +352,7 @@ AsientoStockDe(ClsCmnCptes &cmn)
     };
 }
 
-std::optional<ParadaAsiento> ArmaAsientoVenta(VentaAsiento &v, QStringList &ListaDeSentencias)
+std::optional<ParadaAsiento> ArmaAsientoVenta(VentaAsiento &v, ADODB::Guion &ListaDeSentencias)
 {
     return Armado(v, ListaDeSentencias).armar();
 }

@@ -110,6 +110,6 @@ QString MensajeSinCuenta(const QString &que);
 // equivalent of the type; the document's entry already stored (outside invoice modification and
 // not while rebuilding it; a fiscal-printer document with the administrator's notice in front);
 // no register type; the motive without accounts; any amount of a line without an account.
-std::optional<ParadaAsiento> ArmaAsientoVenta(VentaAsiento &v, QStringList &ListaDeSentencias);
+std::optional<ParadaAsiento> ArmaAsientoVenta(VentaAsiento &v, ADODB::Guion &ListaDeSentencias);
 
 } // namespace Ventas

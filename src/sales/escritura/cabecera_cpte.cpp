@@ -6,6 +6,7 @@
 #include "sales/escritura/sentencias_cabecera.h"
 
 #include "db/db_dll.h"
+#include "db/fila_sql.h"
 #include "db/modglobal_sesion.h"
 #include "document/totales/clstotales.h"
 #include "platform/errorvb.h"
@@ -13,7 +14,6 @@
 #include "platform/tozijix2.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "startup/carga_configuracion.h"
-#include "util/constructores.h"
 #include "util/scripts.h"
 #include "util/soporte.h"
 
@@ -29,30 +29,31 @@ const QString RutinaCabecera = QStringLiteral("ActualizaDetalleComprobante");
 using AyudasVentas::igual;
 using AyudasVentas::unoDe;
 
-// The columns of the row while it is built, in gListaCamposValores: the first column goes into
-// the list's one element, each further one into a new last element.
+// The columns of the row with their values while it is built.
 class FilaCabecera {
 public:
-    FilaCabecera() { ModGlobal::gListaCamposValores.assign(1, ModGlobal::CampoValor{}); }
-
-    void agrega(const QString &columna, const QString &valorSql)
-    {
-        if (m_primera)
-            m_primera = false;
-        else
-            ModGlobal::gListaCamposValores.emplace_back();
-        ModGlobal::gListaCamposValores.back() = ModGlobal::CampoValor{columna, valorSql};
-    }
-    // Q: a text literal, apostrophes doubled; a date value as a date literal.
-    void texto(const char *columna, const Valor &v) { agrega(QLatin1String(columna), DB_Dll::SQLValue(v)); }
-    // N: an amount with "." as decimal point (a null as 0).
+    // Q: a text, or a date as a date.
+    void texto(const char *columna, const Valor &v) { m_fila.valor(columna, v); }
+    // N: an amount (a null as 0; a text read as the operator wrote it).
     void numero(const char *columna, const Valor &v)
     {
-        agrega(QLatin1String(columna), DB_Dll::SQLValue(v, QStringLiteral("@")));
+        const Moneda importe = v.esNull()    ? Moneda()
+                               : v.esTexto() ? ToziJix2::TextoAImporte(v.texto())
+                               : v.esEmpty() ? Moneda()
+                                             : v.CCur();
+        m_fila.valor(columna, Valor(importe));
     }
-    // R: the text as it is.
-    void bruto(const char *columna, const QString &v) { agrega(QLatin1String(columna), v); }
-    // C: the code in its four-character stored form, quoted.
+    // R: a number written as text, or the word Null.
+    void bruto(const char *columna, const QString &v)
+    {
+        if (v.compare(QLatin1String("Null"), Qt::CaseInsensitive) == 0)
+            m_fila.valor(columna, Valor::Null());
+        else if (bool entero = false; v.toLongLong(&entero), entero)
+            m_fila.valor(columna, Valor(std::int64_t(v.toLongLong())));
+        else
+            m_fila.valor(columna, Valor(v.toDouble()));
+    }
+    // C: the code in its four-character stored form.
     void codigo(const char *columna, const QString &v)
     {
         texto(columna, Valor(ToziJix2::FormatoCodigo(v, 4)));
@@ -65,9 +66,10 @@ public:
         else
             codigo(columna, v.trimmed());
     }
+    ADODB::Sentencia insercion(const QString &tabla) const { return m_fila.insercion(tabla); }
 
 private:
-    bool m_primera = true;
+    FilaSql m_fila;
 };
 
 // The text of the header field of a DataField (case ignored); a name no field has is an error.
@@ -120,7 +122,7 @@ QString domicilioTransporte(ADODB::Recordset &rs)
 } // namespace
 
 void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t,
-                                 QStringList &ListaDeSentencias, QString &TC, QString &SucNroLetra,
+                                 ADODB::Guion &ListaDeSentencias, QString &TC, QString &SucNroLetra,
                                  QString &CondIVA, QString &CondVta, QString &AP_SucNroLetra, QString AP_TC,
                                  Moneda &Cotiza, bool &DescargaStock, bool &EnComodato)
 {
@@ -277,13 +279,11 @@ void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTo
     fila.texto("CODIGOMANT", campoCabecera(f, "CODIGOMANT"));
     fila.texto("FechaHora_Grabacion", Valor(ModGlobal::FechaServidor()));
 
-    QString sentencia = QStringLiteral("INSERT INTO V_MV_CPTE ");
-    ModGlobal::ArmaListaValores(sentencia, ModGlobal::gListaCamposValores, true);
-    // The empty text goes into the free last element; a list without one (empty, or ending in a
+    // The empty place goes into the free last element; a list without one (empty, or ending in a
     // statement) gets it added, so no statement already collected is overwritten.
-    if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().isEmpty())
-        ListaDeSentencias << QString();
-    ListaDeSentencias << sentencia << QString();
+    if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().texto.isEmpty())
+        ListaDeSentencias << ADODB::Sentencia{};
+    ListaDeSentencias << fila.insercion(QStringLiteral("V_MV_CPTE")) << ADODB::Sentencia{};
 
     SentenciasTrasCabecera(f, c, t, ListaDeSentencias, TC, SucNroLetra, AP_SucNroLetra, tcOrigen);
 }

@@ -60,7 +60,7 @@ struct EstadoCabecera {
 // text into its last (free) element, the statement into a new element and a new free element, so
 // a list [s, ""] leaves as [s, "", header, ""]. A list without a free last element gets one first:
 // [] leaves as ["", header, ""] and [s] as [s, "", header, ""], the statement s kept.
-// gListaCamposValores holds the row's columns meanwhile and is erased afterwards.
+// The row's values are bound to the statement's markers.
 //
 // TC is the type code, SucNroLetra the 13-character identifier (point of sale, number, letter),
 // AP_SucNroLetra / AP_TC the applied document ("RMS", "OTS", "PRS": several at once), DescargaStock
@@ -74,7 +74,7 @@ struct EstadoCabecera {
 // no header field has (340), a failed carrier look-up. An error of the statements that follow ends
 // it with what they appended left in the list.
 void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t,
-                                 QStringList &ListaDeSentencias, QString &TC, QString &SucNroLetra,
+                                 ADODB::Guion &ListaDeSentencias, QString &TC, QString &SucNroLetra,
                                  QString &CondIVA, QString &CondVta, QString &AP_SucNroLetra, QString AP_TC,
                                  Moneda &Cotiza, bool &DescargaStock, bool &EnComodato);
 

@@ -18,6 +18,9 @@ const QString RutinaConciliaNCPE = QStringLiteral("ConciliaNCPE");
 
 using AyudasVentas::textoSql;
 
+// The pending note's key as a condition with markers, after its type.
+const QString ClaveMarcada = QStringLiteral(" AND SUCURSAL = ? AND NUMERO = ? AND LETRA = ?");
+
 // The pending note's key as a condition, after its type.
 QString clave(const DatosConciliaNCPE &d)
 {
@@ -82,16 +85,23 @@ bool PreguntaConciliaNCPE(const DatosConciliaNCPE &d, bool &mHayError, DB_Dll &d
 }
 
 void ConciliaNCPE(const DatosConciliaNCPE &d, const GeneraContraAsientoFn &GeneraContraAsiento,
-                  QStringList &ListaDeSentencias)
+                  ADODB::Guion &ListaDeSentencias)
 {
     if (!GeneraContraAsiento)
         throw ErrorVB(5, QStringLiteral("Opcion no Implementada!"), RutinaConciliaNCPE);
     const QString contra =
         GeneraContraAsiento(d.lblTC, d.Sucursal, d.Numero, d.Letra, d.lblTC, true, d.TC, d.SucNroLetra);
-    ListaDeSentencias << QStringLiteral("DELETE MV_APLICACION WHERE TC = 'NCPE'") + clave(d) << QString();
-    ListaDeSentencias << contra + QStringLiteral("\r\nUPDATE MV_ASIENTOS SET CONCILIADO = 1 WHERE TC = ") +
-                             textoSql(d.lblTC) + clave(d)
-                      << QString();
+    const QList<Valor> claveNota{Valor(d.Sucursal), Valor(d.Numero), Valor(d.Letra)};
+    ListaDeSentencias << ADODB::Sentencia{QStringLiteral("DELETE MV_APLICACION WHERE TC = 'NCPE'") +
+                                              ClaveMarcada,
+                                          claveNota}
+                      << ADODB::Sentencia{};
+    ListaDeSentencias << ADODB::Sentencia{contra, {}};
+    ListaDeSentencias << ADODB::Sentencia{QStringLiteral(
+                                              "UPDATE MV_ASIENTOS SET CONCILIADO = 1 WHERE TC = ?") +
+                                              ClaveMarcada,
+                                          QList<Valor>{Valor(d.lblTC)} + claveNota}
+                      << ADODB::Sentencia{};
 }
 
 } // namespace Ventas

@@ -61,6 +61,6 @@ using GeneraContraAsientoFn = std::function<QString(
 // WHERE TC = <lblTC> AND SUCURSAL = ... AND NUMERO = ... AND LETRA = ...". An unset GeneraContraAsiento
 // raises "Opcion no Implementada!" with nothing appended.
 void ConciliaNCPE(const DatosConciliaNCPE &d, const GeneraContraAsientoFn &GeneraContraAsiento,
-                  QStringList &ListaDeSentencias);
+                  ADODB::Guion &ListaDeSentencias);
 
 } // namespace Ventas

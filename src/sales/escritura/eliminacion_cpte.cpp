@@ -10,65 +10,61 @@ namespace Ventas {
 
 namespace {
 
-using AyudasVentas::CRLF;
 using AyudasVentas::igualRecortado;
-using AyudasVentas::textoSql;
 
-QString porClave(const char *tabla, const QString &TC, const QString &K)
+ADODB::Sentencia porClave(const char *tabla, const QString &TC, const QString &K)
 {
-    return QStringLiteral("DELETE ") + QLatin1String(tabla) + QStringLiteral(" WHERE TC = ") + textoSql(TC) +
-           QStringLiteral(" AND IDCOMPROBANTE = ") + textoSql(K);
+    return {QStringLiteral("DELETE ") + QLatin1String(tabla) +
+                QStringLiteral(" WHERE TC = ? AND IDCOMPROBANTE = ?"),
+            {Valor(TC), Valor(K)}};
 }
 
 } // namespace
 
-void SqlEliminaCpte(const EstadoVentas &f, const QString &TC, const QString &IdCargado, QString &SqlTemp)
+void SqlEliminaCpte(const EstadoVentas &f, const QString &TC, const QString &IdCargado, ADODB::Guion &Guion)
 {
     const QString K = IdCargado.trimmed();
-    QString script;
+    ADODB::Guion borrado;
     if (f.mModificacionRemitos || f.mModificacionFacturas) {
-        script = porClave("V_MV_RESERVAS", TC, K) + CRLF + porClave("V_MV_STOCK", TC, K) + CRLF +
-                 QStringLiteral("DELETE MV_ASIENTOS WHERE TC = ") + textoSql(TC) +
-                 QStringLiteral(" AND SUCURSAL = ") + textoSql(K.mid(0, 4)) +
-                 QStringLiteral(" AND NUMERO = ") + textoSql(K.mid(4, 8)) + QStringLiteral(" AND LETRA = ") +
-                 textoSql(K.mid(12, 1));
+        borrado << porClave("V_MV_RESERVAS", TC, K) << porClave("V_MV_STOCK", TC, K);
+        borrado << ADODB::Sentencia{
+            QStringLiteral("DELETE MV_ASIENTOS WHERE TC = ? AND SUCURSAL = ? AND NUMERO = ? AND LETRA = ?"),
+            {Valor(TC), Valor(K.mid(0, 4)), Valor(K.mid(4, 8)), Valor(K.mid(12, 1))}};
     }
-    script += CRLF;
     for (const char *tabla : {"V_MV_CPTE_OBSERV", "V_MV_CPTETAREAS", "V_MV_CPTEINSUMOS", "V_MV_CPTE"})
-        script += porClave(tabla, TC, K) + CRLF;
-    SqlTemp = script + SqlTemp;
+        borrado << porClave(tabla, TC, K);
+    Guion = borrado + Guion;
 }
 
 void EliminaCpteModificado(const EstadoVentas &f, const QString &TC, const QString &IdCargado,
-                           QString &SqlTemp)
+                           ADODB::Guion &Guion)
 {
     if (f.mModificacionRemitos || f.mModificacionFacturas)
-        SqlEliminaCpte(f, TC, IdCargado, SqlTemp);
+        SqlEliminaCpte(f, TC, IdCargado, Guion);
     if (f.mModificacionPedidos)
-        SqlEliminaCpte(f, TC, IdCargado, SqlTemp);
+        SqlEliminaCpte(f, TC, IdCargado, Guion);
     if (f.mModificacionRecepcion)
-        SqlEliminaCpte(f, TC, IdCargado, SqlTemp);
+        SqlEliminaCpte(f, TC, IdCargado, Guion);
 }
 
-void GeneraScriptFP(QStringList &ListaDeSentencias, const QString &TC, const QString &AP_TC,
+void GeneraScriptFP(ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &AP_TC,
                     const QString &AP_SucNroLetra)
 {
     if (!igualRecortado(AP_TC, "FP") || !igualRecortado(TC, "FC"))
         return;
     const QString &P = AP_SucNroLetra;
-    const QString tipo = textoSql(AP_TC.trimmed());
-    const QString sucursal = textoSql(P.mid(0, 4)), numero = textoSql(P.mid(4, 8)),
-                  letra = textoSql(P.mid(12, 1));
-    ListaDeSentencias << QStringLiteral("DELETE MV_ASIENTOS where TC = ") + tipo +
-                             QStringLiteral(" AND  sucursal = ") + sucursal +
-                             QStringLiteral(" AND  numero = ") + numero + QStringLiteral(" AND  letra = ") +
-                             letra;
-    ListaDeSentencias << QStringLiteral("DELETE V_MV_STOCK where TC = ") + tipo +
-                             QStringLiteral(" AND  IDCOMPROBANTE  = ") + textoSql(P) + u' ';
-    ListaDeSentencias << QStringLiteral("DELETE MV_APLICACION where TC = ") + tipo +
-                             QStringLiteral(" AND sucursal = ") + sucursal +
-                             QStringLiteral(" AND numero = ") + numero + QStringLiteral(" AND letra = ") +
-                             letra + QStringLiteral(" AND TCO_ORIGEN <> 'FC'");
+    const QList<Valor> clave{Valor(AP_TC.trimmed()), Valor(P.mid(0, 4)), Valor(P.mid(4, 8)),
+                             Valor(P.mid(12, 1))};
+    ListaDeSentencias << ADODB::Sentencia{
+        QStringLiteral("DELETE MV_ASIENTOS where TC = ? AND  sucursal = ? AND  numero = ? AND  letra = ?"),
+        clave};
+    ListaDeSentencias << ADODB::Sentencia{
+        QStringLiteral("DELETE V_MV_STOCK where TC = ? AND  IDCOMPROBANTE  = ? "),
+        {Valor(AP_TC.trimmed()), Valor(P)}};
+    ListaDeSentencias << ADODB::Sentencia{
+        QStringLiteral("DELETE MV_APLICACION where TC = ? AND sucursal = ? AND "
+                       "numero = ? AND letra = ? AND TCO_ORIGEN <> 'FC'"),
+        clave};
 }
 
 } // namespace Ventas

@@ -6,9 +6,9 @@
 // its stock rows and the applications it made to documents other than invoices (its header and
 // lines stay). Neither executes anything; values enter the text only through DB_Dll::SQLValue.
 //
-//   QString script = lista.join(u'\r');             // the save's joined statements
-//   Ventas::EliminaCpteModificado(f, f.FNTC(), idCargado, script);
-//   // script: "DELETE V_MV_RESERVAS WHERE TC = 'FC' AND IDCOMPROBANTE = '0001000000012A'\r\n..."
+//   ADODB::Guion borrado;
+//   Ventas::EliminaCpteModificado(f, f.FNTC(), idCargado, borrado);
+//   // borrado: {"DELETE V_MV_RESERVAS WHERE TC = ? AND IDCOMPROBANTE = ?", {"FC", "0001000000012A"}}, ...
 //   Ventas::GeneraScriptFP(lista, f.FNTC(), apTc, apSucNroLetra); // FC from FP: three deletes
 
 #include "sales/arranque/frmmvvadoza_estado.h"
@@ -18,21 +18,21 @@
 
 namespace Ventas {
 
-// Puts the delete script of the stored document TC / IdCargado in front of SqlTemp: with
+// Puts the deletes of the stored document TC / IdCargado in front of Guion, the key bound: with
 // mModificacionRemitos or mModificacionFacturas first the reservations, stock rows and accounting
 // entry lines (MV_ASIENTOS by point of sale, number and letter: characters 1-4, 5-12 and 13), then
-// in every mode a CR LF and the notes, task lines, article lines and header, each followed by CR LF.
+// in every mode the notes, task lines, article lines and header.
 //
 // IdCargado is the identifier the document was loaded with, not the boxes as they stand: a number
 // edited in the boxes to one already stored then meets the unique document key with the new header
 // row, the save fails and the stored document is untouched. An empty identifier deletes nothing.
-void SqlEliminaCpte(const EstadoVentas &f, const QString &TC, const QString &IdCargado, QString &SqlTemp);
+void SqlEliminaCpte(const EstadoVentas &f, const QString &TC, const QString &IdCargado, ADODB::Guion &Guion);
 
-// SqlEliminaCpte as the save calls it on its joined script: once with mModificacionRemitos or
+// SqlEliminaCpte as the save calls it on its script: once with mModificacionRemitos or
 // mModificacionFacturas, once more with mModificacionPedidos, once more with mModificacionRecepcion;
 // in no modification mode the script stays as it is.
 void EliminaCpteModificado(const EstadoVentas &f, const QString &TC, const QString &IdCargado,
-                           QString &SqlTemp);
+                           ADODB::Guion &Guion);
 
 // When an invoice (TC "FC") is made from a proforma (AP_TC "FP"), case ignored, appends three
 // entries, each in a new element of the list (no free element is left after them): the deletes of
@@ -40,7 +40,7 @@ void EliminaCpteModificado(const EstadoVentas &f, const QString &TC, const QStri
 // invoices ("TCO_ORIGEN <> 'FC'"). The applications made to the proforma stay: a receipt applied to
 // it stays applied, and the proforma's printed payment means find their receipts that way. Otherwise
 // it appends nothing. AP_SucNroLetra is the proforma's identifier (point of sale, number, letter).
-void GeneraScriptFP(QStringList &ListaDeSentencias, const QString &TC, const QString &AP_TC,
+void GeneraScriptFP(ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &AP_TC,
                     const QString &AP_SucNroLetra);
 
 } // namespace Ventas

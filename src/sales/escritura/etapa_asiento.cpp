@@ -20,7 +20,7 @@ bool desbalanceado(const DatosAsientoEnCurso &a, Moneda tolerancia)
 
 } // namespace
 
-std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, QStringList &ListaDeSentencias,
+std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, ADODB::Guion &ListaDeSentencias,
                                                bool Preparando)
 {
     EstadoAsiento &s = e.venta.s;
@@ -112,9 +112,9 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, QStringList &Lis
     return std::nullopt;
 }
 
-std::function<std::optional<ParadaAsiento>(QStringList &, bool)> EtapaDeGrabacion(EtapaAsiento &e)
+std::function<std::optional<ParadaAsiento>(ADODB::Guion &, bool)> EtapaDeGrabacion(EtapaAsiento &e)
 {
-    return [&e](QStringList &ListaDeSentencias, bool Preparando) -> std::optional<ParadaAsiento> {
+    return [&e](ADODB::Guion &ListaDeSentencias, bool Preparando) -> std::optional<ParadaAsiento> {
         const EstadoVentas &f = e.venta.d.f;
         e.venta.SucNroLetra = textoCampo(f, "SUCURSAL") + textoCampo(f, "NUMERO") + textoCampo(f, "LETRA");
         e.IdComprobante = (textoCampo(f, "SUCURSAL").trimmed() + textoCampo(f, "NUMERO").trimmed() +
@@ -123,7 +123,7 @@ std::function<std::optional<ParadaAsiento>(QStringList &, bool)> EtapaDeGrabacio
         if (auto p = EtapaAsientoVenta(e, ListaDeSentencias, Preparando))
             return p;
         if (!Preparando && !e.ScriptCCosto.trimmed().isEmpty())
-            ListaDeSentencias.prepend(e.ScriptCCosto);
+            ListaDeSentencias.prepend(ADODB::Sentencia{e.ScriptCCosto, {}});
         return std::nullopt;
     };
 }

@@ -34,14 +34,14 @@ struct AsientoBorrado {
 struct ServiciosEtapaAsiento {
     // FrmMvVadoza.GeneraAsientoMutuales: appends the entry of the mutual-society amounts; the storing
     // run only (it takes the mutual-aid document's number). A stop of its own ends the save.
-    std::function<std::optional<ParadaAsiento>(QStringList &ListaDeSentencias)> AsientoMutuales;
+    std::function<std::optional<ParadaAsiento>(ADODB::Guion &ListaDeSentencias)> AsientoMutuales;
     // ArmaAsientoCobranza: the receipt entry of a cash sale, through the entry writer (its lines
     // count in the entry totals and the trace); a stop of its own ends the save. Unset: the
     // program's receipt (recibo_contado.h) when EtapaAsiento::recibo names the form, else none.
-    std::function<std::optional<ParadaAsiento>(QStringList &ListaDeSentencias)> ArmaAsientoCobranza;
+    std::function<std::optional<ParadaAsiento>(ADODB::Guion &ListaDeSentencias)> ArmaAsientoCobranza;
     // The links appended after the entries: the vouchers of a credit note, invoiced work-order
     // tasks, work-order applications.
-    std::function<void(QStringList &ListaDeSentencias)> Vinculos;
+    std::function<void(ADODB::Guion &ListaDeSentencias)> Vinculos;
     // ClsCCosto.HayCuentasCC: whether a line uses an account with a cost-centre distribution.
     std::function<bool(const std::vector<LineaAsientoEscrita> &Lineas)> HayCuentasCC;
     // ClsCCosto.SCriptCCosto: shows the cost-centre dialog for the lines (sequences numbered, no
@@ -86,13 +86,13 @@ struct EtapaAsiento {
 // cost-centre dialog and the reconciliation lock; otherwise the storing run. Returns the stop of
 // the save with its message (an unbalanced entry, the cost-centre dialog cancelled, the
 // reconciliation lock with an empty text after the lock's own message, any stop of the entry).
-std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, QStringList &ListaDeSentencias,
+std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, ADODB::Guion &ListaDeSentencias,
                                                bool Preparando);
 
 // The stage as the save's hook (ServiciosGrabacion::EtapaAsiento); e must outlive the save. Each
 // run takes the document's key from the header boxes SUCURSAL, NUMERO and LETRA; the storing run
 // puts the cost-centre statements at the head of the script.
-std::function<std::optional<ParadaAsiento>(QStringList &ListaDeSentencias, bool Preparando)>
+std::function<std::optional<ParadaAsiento>(ADODB::Guion &ListaDeSentencias, bool Preparando)>
 EtapaDeGrabacion(EtapaAsiento &e);
 
 } // namespace Ventas

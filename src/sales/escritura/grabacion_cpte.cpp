@@ -11,6 +11,7 @@
 #include "sales/escritura/sentencias_cabecera.h"
 
 #include "db/db_dll.h"
+#include "db/sentencia_texto.h"
 #include "document/numeracion/ast.h"
 #include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
@@ -80,26 +81,24 @@ Falla primerError(ADODB::ErrorsCollection &errores)
     return r;
 }
 
-// Runs the non-blank elements of the script in order on the main connection (inside the caller's
-// transaction) up to the first that fails. Each element goes alone, so the data layer keeps the
-// form of the statements it has met (the line rows share theirs) and binds their values.
-Falla correr(DB_Dll &db, const QStringList &lista, const std::function<void(const QString &)> &trasSentencia)
+// Runs the non-blank statements of the script in order on the main connection (inside the caller's
+// transaction), each with its values bound, up to the first that fails.
+Falla correr(DB_Dll &db, const ADODB::Guion &lista, const std::function<void(const QString &)> &trasSentencia)
 {
     ADODB::ErrorsCollection &errores = db.gCnn().Errors();
     errores.Clear();
-    for (const QString &elemento : lista) {
-        if (elemento.trimmed().isEmpty())
+    for (const ADODB::Sentencia &elemento : lista) {
+        if (elemento.texto.trimmed().isEmpty())
             continue;
-        QString sql = elemento;
         long afectados = 0;
-        db.EjecutaConsultaSQL(sql, afectados);
+        db.EjecutaSentencia(elemento, afectados);
         if (errores.Count() > 0) {
             Falla r = primerError(errores);
             errores.Clear();
             return r;
         }
         if (trasSentencia)
-            trasSentencia(elemento);
+            trasSentencia(elemento.texto);
     }
     return {};
 }
@@ -128,6 +127,7 @@ public:
         db.tomarFallaEnTransaccion(); // none kept from an earlier transaction
         g.SucNroLetra.clear();
         g.Lote.clear();
+        g.Guion.clear();
         // The entry and receipt of an earlier save lived on that save's stack: this one names its
         // own, or none when it makes no entry.
         if (g.tras) {
@@ -176,7 +176,7 @@ private:
     {
         if (!conEtapaAsiento())
             return true;
-        QStringList borrador{QString()};
+        ADODB::Guion borrador{ADODB::Sentencia{}};
         if (const auto p = s.EtapaAsiento(borrador, true)) {
             Dialogos::MsgBox(p->mensaje, vbCritical, p->titulo);
             f.mHayError = true;
@@ -274,7 +274,7 @@ private:
     // failure rolls everything back, the number's lock included, before the operator is told.
     bool correLote()
     {
-        lote = QStringLiteral("BEGIN TRANSACTION \r\r") + ListaDeSentencias.join(u'\r') + u'\r';
+        lote = QStringLiteral("BEGIN TRANSACTION \r\r") + TextoGuion(ListaDeSentencias, QStringLiteral("\r"));
         const Falla falla = correr(db, ListaDeSentencias, g.TrasSentencia);
         if (!falla.hubo)
             return true;
@@ -417,7 +417,7 @@ private:
                 w.RegistroFallido = e.Description;
             }
         }
-        const Falla falla = correr(db, {w.SqleFC}, {});
+        const Falla falla = correr(db, {ADODB::Sentencia{w.SqleFC, {}}}, {});
         if (!falla.hubo)
             return true;
         deshacer();
@@ -544,6 +544,7 @@ private:
         g.mIdComplementoOrigen.clear();
         g.SucNroLetra = SucNroLetra;
         g.Lote = lote;
+        g.Guion = ListaDeSentencias;
         if (!modificacion && n.avisoAgotados)
             sinError([&] { n.avisar(w.TC); });
         PasosTrasGrabar(f, g, w.AP_TC, w.AP_IdComprobante);
@@ -558,7 +559,7 @@ private:
     std::optional<ADODB::Transaccion> tx;
     ast::NumeroAsignado n;
     QString SucNroLetra;
-    QStringList ListaDeSentencias;
+    ADODB::Guion ListaDeSentencias;
     QString lote; // the joined batch, as the error row keeps it and the point-of-sale replay runs it
 };
 

@@ -145,9 +145,10 @@ struct ServiciosGrabacion {
     // the type makes a sales entry (EstadoGrabacion::GeneraAsientoVadoza) or the document was paid on
     // the spot (its receipt's entry).
     // A stop ends the save; its message is shown once no lock is held. Unset: no entry.
-    std::function<std::optional<ParadaAsiento>(QStringList &ListaDeSentencias, bool Preparando)> EtapaAsiento;
+    std::function<std::optional<ParadaAsiento>(ADODB::Guion &ListaDeSentencias, bool Preparando)>
+        EtapaAsiento;
     // A reception's status row (the reception subsystem), last in the script.
-    std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &SucNroLetra)>
+    std::function<void(ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &SucNroLetra)>
         EstadoRecepcion;
     // The authorisation of electronic documents.
     ServiciosFacturaElectronica electronica;
@@ -202,6 +203,7 @@ struct GrabacionVentas {
     // The identifier stored, and the batch as it ran (empty when nothing ran).
     QString SucNroLetra;
     QString Lote;
+    ADODB::Guion Guion; // the statements of that batch
 
     // For tests: run right after each statement of the script, and just before the commit.
     std::function<void(const QString &Sentencia)> TrasSentencia;

@@ -79,7 +79,7 @@ Clase clase(const QString &codigo)
 } // namespace
 
 std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNotaCredito,
-                                                    QStringList &ListaDeSentencias)
+                                                    ADODB::Guion &ListaDeSentencias)
 {
     EstadoAsiento &s = e.venta.s;
     TotalesMediosPago &pagos = e.recibo.Pagos;

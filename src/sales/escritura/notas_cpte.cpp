@@ -3,6 +3,7 @@
 #include "sales/escritura/notas_cpte.h"
 
 #include "db/db_dll.h"
+#include "db/fila_sql.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/stock/forma_codigo.h"
 #include "platform/botones_vb.h"
@@ -11,7 +12,6 @@
 #include "platform/tozijix2.h"
 #include "sales/arranque/ayudas_ventas.h"
 #include "startup/configuracion.h"
-#include "util/constructores.h"
 #include "util/formato.h"
 
 #include <initializer_list>
@@ -20,8 +20,7 @@ namespace Ventas {
 
 namespace {
 
-using AyudasVentas::Numero;
-using AyudasVentas::Texto;
+using AyudasVentas::valorTexto;
 
 // Line markers of the other-concept grid's column 4 that name no chequebook type.
 bool esMarca(const QString &columna4)
@@ -47,12 +46,12 @@ bool automatica(const EstadoNotas &e)
 }
 
 // A chequebook number bound as the whole number it is; anything else compares with Null.
-QString numeroBono(const QString &texto)
+Valor numeroBono(const QString &texto)
 {
     const QString t = texto.trimmed();
     bool ok = false;
     const qlonglong n = t.toLongLong(&ok);
-    return ok ? QString::number(n) : QStringLiteral("Null");
+    return ok ? Valor(std::int64_t(n)) : Valor::Null();
 }
 
 int indice(const EstadoVentas &f, const char *dataField)
@@ -67,7 +66,7 @@ int indice(const EstadoVentas &f, const char *dataField)
 } // namespace
 
 void AgregaObservacionesConceptos(const ValoresGrabacion &v, const EstadoNotas &e,
-                                  QStringList &ListaDeSentencias)
+                                  ADODB::Guion &ListaDeSentencias)
 {
     const int filas = e.MSFlexGrid3 ? e.MSFlexGrid3->Rows() : 1;
     for (int i = 1; i < filas; ++i) {
@@ -87,61 +86,55 @@ void AgregaObservacionesConceptos(const ValoresGrabacion &v, const EstadoNotas &
 }
 
 void AgregaObservacionConcepto(const ValoresGrabacion &v, const EstadoNotas &e, int Fila, bool Anticipo,
-                               QStringList &ListaDeSentencias)
+                               ADODB::Guion &ListaDeSentencias)
 {
-    using ModGlobal::AgregaCampoValor;
-    AgregaCampoValor(QStringLiteral("TC"), v.TC, Texto, true);
-    AgregaCampoValor(QStringLiteral("IdComprobante"), v.IdComprobante, Texto, false);
-    AgregaCampoValor(QStringLiteral("IdComplemento"), QStringLiteral("0"), Texto, false);
-    AgregaCampoValor(QStringLiteral("Tipo_Obs"), QStringLiteral("OC"), Texto, false);
+    FilaSql r;
+    r.valor("TC", Valor(v.TC));
+    r.valor("IdComprobante", Valor(v.IdComprobante));
+    r.valor("IdComplemento", Valor(QStringLiteral("0")));
+    r.valor("Tipo_Obs", Valor(QStringLiteral("OC")));
     if (Anticipo) {
-        AgregaCampoValor(QStringLiteral("Observacion"),
-                         QStringLiteral("** Factura de Anticipo: ") + e.mIdCpteAnticipo +
-                             QStringLiteral(" Importe: ") +
-                             ModGlobal::FmtMoneda(Valor(e.mImporteFCAnticipo), -1, false),
-                         Texto, false);
-        AgregaCampoValor(QStringLiteral("Importe"), QStringLiteral("0"), Numero, false);
-        AgregaCampoValor(QStringLiteral("Importe_S_IVA"), QStringLiteral("0"), Numero, false);
-        AgregaCampoValor(QStringLiteral("IdTipoBono"), QStringLiteral("Null"), Texto, false);
-        AgregaCampoValor(QStringLiteral("IdBono"), QStringLiteral("Null"), Texto, false);
+        r.valor("Observacion", Valor(QStringLiteral("** Factura de Anticipo: ") + e.mIdCpteAnticipo +
+                                     QStringLiteral(" Importe: ") +
+                                     ModGlobal::FmtMoneda(Valor(e.mImporteFCAnticipo), -1, false)));
+        r.valor("Importe", Valor(0));
+        r.valor("Importe_S_IVA", Valor(0));
+        r.valor("IdTipoBono", Valor::Null());
+        r.valor("IdBono", Valor::Null());
     } else {
         const GrillaFlex &g = *e.MSFlexGrid3;
         const QString tipo = g.TextMatrix(Fila, 4).trimmed();
         // A received voucher's key keeps its voucher number; its reception date stays on the line.
         const QString bono = g.TextMatrix(Fila, 5).section(u'|', 0, 0).trimmed();
-        AgregaCampoValor(QStringLiteral("Observacion"), g.TextMatrix(Fila, 0).trimmed(), Texto, false);
-        AgregaCampoValor(QStringLiteral("Importe"), ToziJix2::TextoAImporte(g.TextMatrix(Fila, 2)).texto(),
-                         Numero, false);
-        AgregaCampoValor(QStringLiteral("Importe_S_IVA"),
-                         ToziJix2::TextoAImporte(g.TextMatrix(Fila, 1)).texto(), Numero, false);
+        r.valor("Observacion", valorTexto(g.TextMatrix(Fila, 0).trimmed()));
+        r.valor("Importe", Valor(ToziJix2::TextoAImporte(g.TextMatrix(Fila, 2))));
+        r.valor("Importe_S_IVA", Valor(ToziJix2::TextoAImporte(g.TextMatrix(Fila, 1))));
         const bool sinBono = esMarca(tipo);
-        AgregaCampoValor(QStringLiteral("IdTipoBono"),
-                         tipo.isEmpty() || sinBono ? QStringLiteral("Null") : codigo4(tipo), Texto, false);
+        r.valor("IdTipoBono", tipo.isEmpty() || sinBono ? Valor::Null() : valorTexto(codigo4(tipo)));
         if (bono.isEmpty() || sinBono)
-            AgregaCampoValor(QStringLiteral("IdBono"), QStringLiteral("Null"), Texto, false);
+            r.valor("IdBono", Valor::Null());
         else if (!automatica(e))
-            AgregaCampoValor(QStringLiteral("IdBono"), bono, Texto, false);
+            r.valor("IdBono", valorTexto(bono));
     }
-    AgregaCampoValor(QStringLiteral("secuencia"), QString::number(Fila), Numero, false);
-    QString condicion;
-    ModGlobal::ArmaSentenciaSQL(ModGlobal::gListaCamposValores, ListaDeSentencias,
-                                QStringLiteral("V_MV_CPTE_OBSERV"), false, condicion);
-    ListaDeSentencias << QString();
+    r.valor("secuencia", Valor(Fila));
+    ListaDeSentencias << r.insercion(QStringLiteral("V_MV_CPTE_OBSERV")) << ADODB::Sentencia{}
+                      << ADODB::Sentencia{};
 }
 
 void AgregaImputacionBono(const ValoresGrabacion &v, const GrillaFlex &MSFlexGrid3, int Fila,
-                          QStringList &ListaDeSentencias)
+                          ADODB::Guion &ListaDeSentencias)
 {
-    agrega(ListaDeSentencias,
-           QStringLiteral("UPDATE v_mv_bonos SET TC=") + DB_Dll::SQLValue(Valor(v.TC), Texto) +
-               QStringLiteral(" , IDCOMPROBANTE=") + DB_Dll::SQLValue(Valor(v.IdComprobante), Texto) +
-               QStringLiteral("  WHERE IDTIPOBONO=") +
-               DB_Dll::SQLValue(Valor(codigo4(MSFlexGrid3.TextMatrix(Fila, 4))), Texto) +
-               QStringLiteral(" AND IDBONO=") + numeroBono(MSFlexGrid3.TextMatrix(Fila, 5)));
+    agrega(
+        ListaDeSentencias,
+        ADODB::Sentencia{
+            QStringLiteral("UPDATE v_mv_bonos SET TC=? , IDCOMPROBANTE=?  WHERE IDTIPOBONO=? AND IDBONO=?"),
+            {valorTexto(v.TC), valorTexto(v.IdComprobante),
+             valorTexto(codigo4(MSFlexGrid3.TextMatrix(Fila, 4))),
+             numeroBono(MSFlexGrid3.TextMatrix(Fila, 5))}});
 }
 
 void AgregaAccionComprobante(const ValoresGrabacion &v, const EstadoVentas &f, ClsCmnCptes &cmn,
-                             QStringList &ListaDeSentencias)
+                             ADODB::Guion &ListaDeSentencias)
 {
     QString sentencia;
     const QString cuenta = f.txtfields.empty() ? QString() : f.txtfields[0].Text;
@@ -151,7 +144,7 @@ void AgregaAccionComprobante(const ValoresGrabacion &v, const EstadoVentas &f, C
 }
 
 bool AgregaMovimientosStock(const ValoresGrabacion &v, EstadoVentas &f, const EstadoNotas &e,
-                            QStringList &ListaDeSentencias)
+                            ADODB::Guion &ListaDeSentencias)
 {
     if (!e.mDevolucionEnComodato && e.ChkReparto != 0 && e.mDescargaStockxReparto)
         return true;
@@ -202,10 +195,14 @@ bool AgregaMovimientosStock(const ValoresGrabacion &v, EstadoVentas &f, const Es
         unidas += u'\r';
         unidas += s;
     }
-    if (!a.Sentencias.isEmpty() && unidas == a.SqlTemp)
-        ListaDeSentencias << QString() << a.Sentencias << QString();
-    else
-        ListaDeSentencias << a.SqlTemp << QString();
+    if (!a.Sentencias.isEmpty() && unidas == a.SqlTemp) {
+        ListaDeSentencias << ADODB::Sentencia{};
+        for (const QString &s : std::as_const(a.Sentencias))
+            ListaDeSentencias << ADODB::Sentencia{s, {}};
+        ListaDeSentencias << ADODB::Sentencia{};
+    } else {
+        ListaDeSentencias << ADODB::Sentencia{a.SqlTemp, {}} << ADODB::Sentencia{};
+    }
     return true;
 }
 

@@ -68,18 +68,17 @@ struct EstadoNotas {
 // with an advance amount above 0, the advance invoice's note, numbered one past the last row. A missing grid
 // has no rows.
 void AgregaObservacionesConceptos(const ValoresGrabacion &v, const EstadoNotas &e,
-                                  QStringList &ListaDeSentencias);
+                                  ADODB::Guion &ListaDeSentencias);
 
-// One note row (Tipo_Obs "OC", secuencia = Fila) through ModGlobal::ArmaSentenciaSQL, then one more
-// empty element. Observacion is column 0 trimmed (apostrophes kept, doubled in the literal; the word
-// NULL in any case is a Null), Importe and Importe_S_IVA columns 2 and 1 as amounts (empty: 0).
-// IdTipoBono and IdBono are Null for a line marked "MUTUAL", "RMS", "OTS" or "PRS" (case ignored) or
-// without a voucher type / number; IdBono is left out under an automatic-invoicing flag, and of a
-// received voucher's key only the number before "|" is kept. Anticipo:
+// One note row (Tipo_Obs "OC", secuencia = Fila) with its values bound, then two empty elements.
+// Observacion is column 0 trimmed (apostrophes kept; the word NULL in any case is a Null), Importe and
+// Importe_S_IVA columns 2 and 1 as amounts (empty: 0). IdTipoBono and IdBono are Null for a line marked
+// "MUTUAL", "RMS", "OTS" or "PRS" (case ignored) or without a voucher type / number; IdBono is left out under
+// an automatic-invoicing flag, and of a received voucher's key only the number before "|" is kept. Anticipo:
 // the advance invoice's note "** Factura de Anticipo: <id> Importe: <amount>", amounts 0, both
 // voucher columns Null.
 void AgregaObservacionConcepto(const ValoresGrabacion &v, const EstadoNotas &e, int Fila, bool Anticipo,
-                               QStringList &ListaDeSentencias);
+                               ADODB::Guion &ListaDeSentencias);
 
 // Marks the chequebook of row Fila as sold on this document: "UPDATE v_mv_bonos SET TC=<type> ,
 // IDCOMPROBANTE=<identifier>  WHERE IDTIPOBONO=<column 4 in the code form> AND IDBONO=<column 5>",
@@ -87,12 +86,12 @@ void AgregaObservacionConcepto(const ValoresGrabacion &v, const EstadoNotas &e, 
 // one compares with Null and marks no chequebook). Appended into the list's last element, the list
 // grown by one.
 void AgregaImputacionBono(const ValoresGrabacion &v, const GrillaFlex &MSFlexGrid3, int Fila,
-                          QStringList &ListaDeSentencias);
+                          ADODB::Guion &ListaDeSentencias);
 
 // The document's action row ('A' new, 'M' rewritten) as ClsCmnCptes::ActualizaBuchon hands it back,
 // with the untrimmed account field (header field 0); appended like a voucher update.
 void AgregaAccionComprobante(const ValoresGrabacion &v, const EstadoVentas &f, ClsCmnCptes &cmn,
-                             QStringList &ListaDeSentencias);
+                             ADODB::Guion &ListaDeSentencias);
 
 // The stock movements, when the save moves stock. Nothing is appended with "&Incluir en Reparto" not
 // cleared and "DescargaStockxReparto" on, except in the comodato-return mode. Warehouse: the header
@@ -104,7 +103,7 @@ void AgregaAccionComprobante(const ValoresGrabacion &v, const EstadoVentas &f, C
 // reported a failure: f.mHayError is then set, nothing was appended and the save ends (the message went to
 // e.AvisoStock).
 bool AgregaMovimientosStock(const ValoresGrabacion &v, EstadoVentas &f, const EstadoNotas &e,
-                            QStringList &ListaDeSentencias);
+                            ADODB::Guion &ListaDeSentencias);
 
 // Shows Mensaje with the critical icon, an OK button and the title "Atención!!!" and sets mHayError;
 // the caller ends the save, dropping what it collected.

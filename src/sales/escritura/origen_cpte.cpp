@@ -16,30 +16,32 @@ using AyudasVentas::textoSql;
 
 } // namespace
 
-void finalizaCpte(const QString &SucNroLetra, const QString &TC, QStringList &ListaDeSentencias)
+void finalizaCpte(const QString &SucNroLetra, const QString &TC, ADODB::Guion &ListaDeSentencias)
 {
-    if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().isEmpty())
-        ListaDeSentencias << QString();
-    ListaDeSentencias.last() =
-        QStringLiteral("UPDATE V_MV_CPTE SET V_MV_CPTE.FINALIZADA = 1  WHERE V_MV_CPTE.IDCOMPROBANTE = ") +
-        textoSql(SucNroLetra) + QStringLiteral(" AND V_MV_CPTE.TC = ") + textoSql(TC.trimmed());
-    ListaDeSentencias << QString();
+    if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().texto.isEmpty())
+        ListaDeSentencias << ADODB::Sentencia{};
+    ListaDeSentencias.last() = ADODB::Sentencia{
+        QStringLiteral("UPDATE V_MV_CPTE SET V_MV_CPTE.FINALIZADA = 1  WHERE V_MV_CPTE.IDCOMPROBANTE = ? AND "
+                       "V_MV_CPTE.TC = ?"),
+        {Valor(SucNroLetra), Valor(TC.trimmed())}};
+    ListaDeSentencias << ADODB::Sentencia{};
 }
 
 void actualizaStockTransporte(const QString &SucNroLetra, const QString &TC, const QString &IdComplemento,
-                              QStringList &ListaDeSentencias)
+                              ADODB::Guion &ListaDeSentencias)
 {
     if (SucNroLetra.trimmed().isEmpty())
         return;
     const Moneda complemento = ToziJix2::TextoAImporte(IdComplemento);
-    ListaDeSentencias << QStringLiteral("UPDATE V_MV_STOCK SET REVISADO = 1 WHERE TC = ") + textoSql(TC) +
-                             QStringLiteral(" AND IDCOMPROBANTE = ") + textoSql(SucNroLetra) +
-                             QStringLiteral(" AND IDCOMPLEMENTO=") + complemento.textoInvariante();
-    ListaDeSentencias << QString();
+    ListaDeSentencias << ADODB::Sentencia{
+        QStringLiteral(
+            "UPDATE V_MV_STOCK SET REVISADO = 1 WHERE TC = ? AND IDCOMPROBANTE = ? AND IDCOMPLEMENTO=?"),
+        {Valor(TC), Valor(SucNroLetra), Valor(complemento)}};
+    ListaDeSentencias << ADODB::Sentencia{};
 }
 
 void SentenciasDelOrigen(const EstadoVentas &f, const QString &mIdComplementoOrigen,
-                         QStringList &ListaDeSentencias, const QString &TC, const QString &AP_TC,
+                         ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &AP_TC,
                          const QString &AP_SucNroLetra)
 {
     QString origen = AP_TC.trimmed();

@@ -21,13 +21,13 @@ namespace Ventas {
 // changes no row). The statement goes into the list's free last element and the list grows by one;
 // a list whose last element holds a statement (or an empty list) grows first, so nothing written
 // before is lost.
-void finalizaCpte(const QString &SucNroLetra, const QString &TC, QStringList &ListaDeSentencias);
+void finalizaCpte(const QString &SucNroLetra, const QString &TC, ADODB::Guion &ListaDeSentencias);
 
 // Sets REVISADO = 1 on every stock row of TC / SucNroLetra with the complement IdComplemento (a
 // number; 0 when empty or not a number). The list grows by one element (the free one stays empty),
 // takes the statement and grows again. Appends nothing when SucNroLetra is blank.
 void actualizaStockTransporte(const QString &SucNroLetra, const QString &TC, const QString &IdComplemento,
-                              QStringList &ListaDeSentencias);
+                              ADODB::Guion &ListaDeSentencias);
 
 // The origin's statements as the save calls them, after the writers of the document's own rows.
 // TC is the document's type, AP_TC the origin's ("FC" when blank; "RMS", "OTS" and "PRS" as they
@@ -36,7 +36,7 @@ void actualizaStockTransporte(const QString &SucNroLetra, const QString &TC, con
 // unless the setting "RemitoDeRemito" is "SI"; also when a "PR" comes from an "NP". With
 // f.mRemitoTR the origin's stock rows of the complement mIdComplementoOrigen are marked reviewed.
 void SentenciasDelOrigen(const EstadoVentas &f, const QString &mIdComplementoOrigen,
-                         QStringList &ListaDeSentencias, const QString &TC, const QString &AP_TC,
+                         ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &AP_TC,
                          const QString &AP_SucNroLetra);
 
 } // namespace Ventas

@@ -37,27 +37,23 @@ using AyudasVentas::igualRecortado;
 using AyudasVentas::textoCampo;
 using AyudasVentas::unoDeRecortado;
 
-QString literal(const QString &texto)
-{
-    return DB_Dll::SQLValue(Valor(texto));
-}
-
 using AyudasVentas::tipoAsiento;
 
-// Stores a text in the list's free last element and adds a new free one.
-void agregaEnLineaLibre(QStringList &lista, const QString &texto)
+// Stores a statement in the list's free last element and adds a new free one.
+void agregaEnLineaLibre(ADODB::Guion &lista, ADODB::Sentencia sentencia)
 {
-    if (lista.isEmpty() || !lista.last().isEmpty())
-        lista << QString();
-    lista.last() = texto;
-    lista << QString();
+    if (lista.isEmpty() || !lista.last().texto.isEmpty())
+        lista << ADODB::Sentencia{};
+    lista.last() = std::move(sentencia);
+    lista << ADODB::Sentencia{};
 }
 
-QString condicionClave(const QString &tc, const QString &clave)
+// The condition on a document's key, its values to bind after the statement's own.
+const QString CondicionClave = QStringLiteral(" WHERE TC = ? AND SUCURSAL = ? AND NUMERO = ? AND LETRA = ?");
+
+QList<Valor> valoresClave(const QString &tc, const QString &clave)
 {
-    return QStringLiteral(" WHERE TC = ") + literal(tc) + QStringLiteral(" AND SUCURSAL = ") +
-           literal(clave.mid(0, 4)) + QStringLiteral(" AND NUMERO = ") + literal(clave.mid(4, 8)) +
-           QStringLiteral(" AND LETRA = ") + literal(clave.mid(12, 1));
+    return {Valor(tc), Valor(clave.mid(0, 4)), Valor(clave.mid(4, 8)), Valor(clave.mid(12, 1))};
 }
 
 clsTotales &totalesDe(const GrabacionVentas &g, EstadoTrasGrabar &t)
@@ -192,11 +188,11 @@ bool AjustaImportesFiscales(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGraba
     EstadoAsiento &s = v.s;
     DatosAsientoEnCurso &a = s.AsientoEnCurso;
 
-    QStringList lista{QString()};
+    ADODB::Guion lista{ADODB::Sentencia{}};
     v.RehaciendoAsiento = true;
     a.TotalDebe = a.TotalHaber = Moneda();
-    agregaEnLineaLibre(lista, QStringLiteral("DELETE FROM MV_ASIENTOS") +
-                                  condicionClave(tipoAsiento(TC), SucNroLetra));
+    agregaEnLineaLibre(lista, {QStringLiteral("DELETE FROM MV_ASIENTOS") + CondicionClave,
+                               valoresClave(tipoAsiento(TC), SucNroLetra)});
     // The sale's entry again, from the adjusted totals, in the document's currency and rate (the
     // receipt's step leaves those of its payments behind it).
     s.mMonedaCpte4 = g.mMonedaCpte4;
@@ -214,11 +210,12 @@ bool AjustaImportesFiscales(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGraba
     if (tot.mTienePagos) {
         const QString clave = g.AstSuc + g.AstNro + g.AstLetra;
         const Moneda diferencia = tot.mTotal - TotalAntes;
-        const QString importe = DB_Dll::SQLValue(Valor(diferencia), QStringLiteral("@"));
+        const Valor importe(diferencia);
         const QString tipoRecibo = tipoAsiento(t.recibo.TC);
-        agregaEnLineaLibre(lista, QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = importe + ") + importe +
-                                      condicionClave(tipoRecibo, clave) + QStringLiteral(" AND CUENTA = ") +
-                                      literal(cuenta));
+        agregaEnLineaLibre(
+            lista, {QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = importe + ?") + CondicionClave +
+                        QStringLiteral(" AND CUENTA = ?"),
+                    QList<Valor>{importe} + valoresClave(tipoRecibo, clave) + QList<Valor>{Valor(cuenta)}});
         QString redondeo = ModGlobal::Cfg(QStringLiteral("CompraCuentaRedondeo")).trimmed();
         if (redondeo.isEmpty())
             redondeo = ModGlobal::Cfg(QStringLiteral("CuentaDesCuentosOtorgados")).trimmed();
@@ -238,9 +235,11 @@ bool AjustaImportesFiscales(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGraba
                      ToziJix2::CodigoFormateado(ast::ObtieneTipoNumeracion(TC).trimmed(), 4) + u' ' +
                      SucNroLetra;
         AgregaLineaAsiento(s, v.d, lista);
-        agregaEnLineaLibre(lista, QStringLiteral("UPDATE MV_APLICACION SET IMPORTE = importe + ") + importe +
-                                      condicionClave(ToziJix2::CodigoTipoComprobante(t.recibo.TC), clave) +
-                                      QStringLiteral(" AND CUENTA = ") + literal(cuenta));
+        agregaEnLineaLibre(lista, {QStringLiteral("UPDATE MV_APLICACION SET IMPORTE = importe + ?") +
+                                       CondicionClave + QStringLiteral(" AND CUENTA = ?"),
+                                   QList<Valor>{importe} +
+                                       valoresClave(ToziJix2::CodigoTipoComprobante(t.recibo.TC), clave) +
+                                       QList<Valor>{Valor(cuenta)}});
     }
 
     bool huboError = false;
@@ -270,7 +269,7 @@ void PasosTrasGrabar(EstadoVentas &f, GrabacionVentas &g, const QString &AP_TC, 
     });
     trampa.paso([&] {
         if (igualRecortado(TC, "NP"))
-            GrabaEnServerRemoto(t, g.Lote);
+            GrabaEnServerRemoto(t, g.Guion);
     });
     trampa.paso([&] {
         if (unoDeRecortado(TC, {"NC", "NCFP"}) && t.mViaje.isEmpty() && s.LiberaAplicacionesNotaCredito)

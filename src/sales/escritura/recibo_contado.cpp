@@ -51,12 +51,10 @@ int mesDe(const QString &fecha)
 QString siguienteDeLosGuardados(DB_Dll &db, const QString &tipo, const QString &sucursal,
                                 const QString &letra)
 {
-    QString sql = QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS ULTIMO From V_MV_CPTE WHERE TC = ") +
-                  DB_Dll::SQLValue(Valor(tipo)) + QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 1, 4)= ") +
-                  DB_Dll::SQLValue(Valor(sucursal)) +
-                  QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 13, 1) = ") + DB_Dll::SQLValue(Valor(letra));
+    QString sql = QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS ULTIMO From V_MV_CPTE WHERE TC = ? AND "
+                                 "SUBSTRING(IDCOMPROBANTE, 1, 4)= ? AND SUBSTRING(IDCOMPROBANTE, 13, 1) = ?");
     ADODB::Recordset rs;
-    db.AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
+    db.AbrirRecordsetConParametros(sql, rs, {Valor(tipo), Valor(sucursal), Valor(letra)});
     Valor ultimo = Valor::Null();
     try {
         if (rs.State() == ADODB::adStateOpen && !rs.Eof())
@@ -75,7 +73,7 @@ QString siguienteDeLosGuardados(DB_Dll &db, const QString &tipo, const QString &
 // One run of the receipt.
 class Recibo {
 public:
-    Recibo(EtapaAsiento &etapa, QStringList &lista, bool preparando)
+    Recibo(EtapaAsiento &etapa, ADODB::Guion &lista, bool preparando)
         : e(etapa), r(etapa.recibo), s(etapa.venta.s), a(etapa.venta.s.AsientoEnCurso), t(etapa.venta.t),
           f(*etapa.recibo.f), script(lista), Preparando(preparando),
           db(etapa.venta.db ? *etapa.venta.db : gDB_Dll())
@@ -94,7 +92,7 @@ private:
     DatosAsientoEnCurso &a;
     const clsTotales &t;
     EstadoVentas &f;
-    QStringList &script;
+    ADODB::Guion &script;
     const bool Preparando;
     DB_Dll &db;
 };
@@ -122,18 +120,19 @@ std::optional<ParadaAsiento> Recibo::numerar(const QString &tipo)
     a.Numero = numero;
 
     // The book records the number used, in the same script.
-    QString letra = a.Letra, contador, aviso;
+    QString letra = a.Letra, aviso;
+    ADODB::Guion contador;
     const QString siguiente = QString::number(a.Numero.toLongLong() + 1);
-    if (ast::ActualizaUltimoNumero(tipo, QStringLiteral("Vadoza"), a.Sucursal, siguiente, letra, true,
-                                   contador, false, false, &aviso, db) == ast::Registro::Fallido)
+    if (ast::ActualizaUltimoNumero(tipo, QStringLiteral("Vadoza"), a.Sucursal, siguiente, letra, contador,
+                                   false, false, &aviso, db) == ast::Registro::Fallido)
         return ParadaAsiento{
             aviso.trimmed().isEmpty() ? QStringLiteral("Error en grabacion del Comprobante ") + tipo : aviso,
             QStringLiteral("ATENCION")};
-    if (!contador.trimmed().isEmpty()) {
-        if (script.isEmpty() || !script.last().isEmpty())
-            script << QString();
-        script.last() = contador;
-        script << QString();
+    if (!contador.isEmpty()) {
+        if (script.isEmpty() || !script.last().texto.isEmpty())
+            script << ADODB::Sentencia{};
+        script.removeLast();
+        script << contador << ADODB::Sentencia{};
     }
     return std::nullopt;
 }
@@ -273,7 +272,7 @@ const GrillaFlex *GrillaMediosDePago(const clsTotales &t)
     return m ? &m->MSFlexGrid2 : nullptr;
 }
 
-std::optional<ParadaAsiento> ArmaAsientoCobranza(EtapaAsiento &e, QStringList &ListaDeSentencias,
+std::optional<ParadaAsiento> ArmaAsientoCobranza(EtapaAsiento &e, ADODB::Guion &ListaDeSentencias,
                                                  bool Preparando)
 {
     if (!e.recibo.f || !e.recibo.cabecera)
@@ -282,54 +281,54 @@ std::optional<ParadaAsiento> ArmaAsientoCobranza(EtapaAsiento &e, QStringList &L
     return Recibo(e, ListaDeSentencias, Preparando).armar();
 }
 
-std::function<std::optional<ParadaAsiento>(QStringList &, bool)>
+std::function<std::optional<ParadaAsiento>(ADODB::Guion &, bool)>
 EtapaDeGrabacion(EtapaAsiento &e, EstadoVentas &f, GrabacionVentas &g)
 {
     auto etapa = EtapaDeGrabacion(e);
-    return
-        [&e, &f, &g, etapa](QStringList &ListaDeSentencias, bool Preparando) -> std::optional<ParadaAsiento> {
-            const EstadoGrabacion &w = g.w;
-            ReciboContado &r = e.recibo;
-            r.f = &f;
-            r.cabecera = g.cabecera;
-            r.CondIVA = w.CondIVA;
-            r.CondVta = w.CondVta;
-            r.AP_SucNroLetra = w.AP_IdComprobante;
-            r.AP_TC = w.AP_TC;
-            r.DescargaStock = w.DescargaStock;
-            r.EnComodato = g.mEnComodato;
-            e.GeneraAsientoVadoza = w.GeneraAsientoVadoza;
-            e.mTienePagos = g.totales && g.totales->mTienePagos;
-            e.venta.s.Cotiza = g.Cotiza;
-            e.venta.s.mMonedaCpte4 = g.mMonedaCpte4;
-            g.AstSuc.clear();
-            g.AstNro.clear();
-            g.AstLetra.clear();
-            auto p = etapa(ListaDeSentencias, Preparando);
-            if (!p && !Preparando && !r.TC.isEmpty()) {
-                g.AstSuc = r.Sucursal;
-                g.AstNro = r.Numero;
-                g.AstLetra = r.Letra;
+    return [&e, &f, &g, etapa](ADODB::Guion &ListaDeSentencias,
+                               bool Preparando) -> std::optional<ParadaAsiento> {
+        const EstadoGrabacion &w = g.w;
+        ReciboContado &r = e.recibo;
+        r.f = &f;
+        r.cabecera = g.cabecera;
+        r.CondIVA = w.CondIVA;
+        r.CondVta = w.CondVta;
+        r.AP_SucNroLetra = w.AP_IdComprobante;
+        r.AP_TC = w.AP_TC;
+        r.DescargaStock = w.DescargaStock;
+        r.EnComodato = g.mEnComodato;
+        e.GeneraAsientoVadoza = w.GeneraAsientoVadoza;
+        e.mTienePagos = g.totales && g.totales->mTienePagos;
+        e.venta.s.Cotiza = g.Cotiza;
+        e.venta.s.mMonedaCpte4 = g.mMonedaCpte4;
+        g.AstSuc.clear();
+        g.AstNro.clear();
+        g.AstLetra.clear();
+        auto p = etapa(ListaDeSentencias, Preparando);
+        if (!p && !Preparando && !r.TC.isEmpty()) {
+            g.AstSuc = r.Sucursal;
+            g.AstNro = r.Numero;
+            g.AstLetra = r.Letra;
+        }
+        if (!p && !Preparando && g.tras) {
+            // What the steps after the commit read: the sale's entry, rebuilt when the fiscal
+            // printer changes the amounts, and the receipt's payments and entry, which follow it.
+            EstadoTrasGrabar &t = *g.tras;
+            t.venta = &e.venta;
+            t.recibo = ReciboTrasGrabar();
+            if (!r.TC.isEmpty()) {
+                const DatosAsientoEnCurso &a = e.venta.s.AsientoEnCurso;
+                t.recibo.TC = r.TC;
+                t.recibo.TotalEfectivo = r.Pagos.Efectivo;
+                t.recibo.TotalCheques = r.Pagos.Cheques;
+                t.recibo.TotalTarjetas = r.Pagos.Tarjetas;
+                t.recibo.NombreTarjeta = r.Pagos.NombreTarjeta;
+                t.recibo.NumeroAsiento = a.NumeroAsiento;
+                t.recibo.Secuencia = a.Secuencia;
             }
-            if (!p && !Preparando && g.tras) {
-                // What the steps after the commit read: the sale's entry, rebuilt when the fiscal
-                // printer changes the amounts, and the receipt's payments and entry, which follow it.
-                EstadoTrasGrabar &t = *g.tras;
-                t.venta = &e.venta;
-                t.recibo = ReciboTrasGrabar();
-                if (!r.TC.isEmpty()) {
-                    const DatosAsientoEnCurso &a = e.venta.s.AsientoEnCurso;
-                    t.recibo.TC = r.TC;
-                    t.recibo.TotalEfectivo = r.Pagos.Efectivo;
-                    t.recibo.TotalCheques = r.Pagos.Cheques;
-                    t.recibo.TotalTarjetas = r.Pagos.Tarjetas;
-                    t.recibo.NombreTarjeta = r.Pagos.NombreTarjeta;
-                    t.recibo.NumeroAsiento = a.NumeroAsiento;
-                    t.recibo.Secuencia = a.Secuencia;
-                }
-            }
-            return p;
-        };
+        }
+        return p;
+    };
 }
 
 } // namespace Ventas

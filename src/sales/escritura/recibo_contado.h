@@ -81,21 +81,21 @@ const GrillaFlex *GrillaMediosDePago(const clsTotales &t);
 // withholding accounts missing, no accounting equivalent of the receipt type, the debits question
 // answered No, a payment row's account or data missing; storing, the receipt's number refused by
 // its books.
-std::optional<ParadaAsiento> ArmaAsientoCobranza(EtapaAsiento &e, QStringList &ListaDeSentencias,
+std::optional<ParadaAsiento> ArmaAsientoCobranza(EtapaAsiento &e, ADODB::Guion &ListaDeSentencias,
                                                  bool Preparando);
 
 // The payment rows of the grid as entry lines (called by ArmaAsientoCobranza): the kind of each row
 // by its code, its account, the data its kind requires, the side (a sale's means are debits, a
 // negative row a credit, all reversed for a credit note), and the totals by kind in r.Pagos.
 std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNotaCredito,
-                                                    QStringList &ListaDeSentencias);
+                                                    ADODB::Guion &ListaDeSentencias);
 
 // The accounting stage as the save's hook, for a save that stores receipts: each run takes, besides
 // what EtapaDeGrabacion(e) takes, the receipt's inputs from the save's working state (g.w, the
 // delivery state, the totals' mTienePagos) and, after the storing run, leaves the receipt's key in
 // g.AstSuc, g.AstNro and g.AstLetra for its printing (empty when there is none). f, e and g must
 // outlive the save.
-std::function<std::optional<ParadaAsiento>(QStringList &ListaDeSentencias, bool Preparando)>
+std::function<std::optional<ParadaAsiento>(ADODB::Guion &ListaDeSentencias, bool Preparando)>
 EtapaDeGrabacion(EtapaAsiento &e, EstadoVentas &f, GrabacionVentas &g);
 
 } // namespace Ventas

@@ -26,7 +26,7 @@ bool AjusteRedondeoAsiento(Moneda TotalDebe, Moneda TotalHaber, QString &Cuenta,
     return true;
 }
 
-bool AgregaAjusteRedondeo(EstadoAsiento &s, const DocumentoAsiento &d, QStringList &ListaDeSentencias)
+bool AgregaAjusteRedondeo(EstadoAsiento &s, const DocumentoAsiento &d, ADODB::Guion &ListaDeSentencias)
 {
     DatosLineaAsiento &l = s.LineaAsiento;
     if (!AjusteRedondeoAsiento(s.AsientoEnCurso.TotalDebe, s.AsientoEnCurso.TotalHaber, l.Cuenta, l.Importe,

@@ -3,6 +3,7 @@
 #include "sales/escritura/renglones_cpte.h"
 
 #include "db/db_dll.h"
+#include "db/fila_sql.h"
 #include "db/modglobal_sesion.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
@@ -16,7 +17,6 @@
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "startup/carga_configuracion.h"
-#include "util/constructores.h"
 #include "util/errores.h"
 #include "util/formato.h"
 #include "util/soporte.h"
@@ -28,33 +28,39 @@ namespace Ventas {
 
 namespace {
 
-using AyudasVentas::Texto;
-const QString Importe = QStringLiteral("@");
 constexpr int LargoListaLotes = 250;
 
 using AyudasVentas::igual;
 using AyudasVentas::unoDe;
 
-// The columns of one row in gListaCamposValores: the first starts the list.
+// The columns of one row with their values: codes and texts as text (the word NULL as Null),
+// amounts as the amount their text states.
 class FilaRenglon {
 public:
-    void agrega(const char *columna, const QString &valor, const QString &tipo)
+    void texto(const char *columna, const QString &valor)
     {
-        ModGlobal::AgregaCampoValor(QLatin1String(columna), valor, tipo, m_primera);
-        m_primera = false;
+        m_fila.valor(columna, AyudasVentas::valorTexto(valor));
     }
-    void texto(const char *columna, const QString &valor) { agrega(columna, valor, Texto); }
-    void importe(const char *columna, const QString &valor) { agrega(columna, valor, Importe); }
-    void importe(const char *columna, const Moneda &valor) { agrega(columna, valor.texto(), Importe); }
+    void importe(const char *columna, const QString &valor)
+    {
+        m_fila.valor(columna, Valor(ToziJix2::TextoAImporte(valor)));
+    }
+    void importe(const char *columna, const Moneda &valor) { m_fila.valor(columna, Valor(valor)); }
     // A code fitted to its column's width; Null when the code is blank.
     void codigoONulo(const char *columna, const QString &codigo, int ancho)
     {
         const QString c = codigo.trimmed();
         texto(columna, c.isEmpty() ? QStringLiteral("NULL") : ToziJix2::FormatoCodigo(c, ancho));
     }
+    ADODB::Sentencia insercion(const QString &tabla) const { return m_fila.insercion(tabla); }
+    ADODB::Sentencia actualizacion(const QString &tabla, const QString &donde,
+                                   const QList<Valor> &valores) const
+    {
+        return m_fila.actualizacion(tabla, donde, valores);
+    }
 
 private:
-    bool m_primera = true;
+    FilaSql m_fila;
 };
 
 using AyudasVentas::celda;
@@ -93,49 +99,51 @@ double cantidadBultos(const GrillaFlex &g, int fila)
 // The updates of the origin order note or quote for one line, each into the list's last element
 // and the list grown by one.
 void cantidadesPendientes(const EstadoRenglones &r, const GrillaFlex &g, int fila, const QString &tipoPropio,
-                          QStringList &lista, const QString &AP_SucNroLetra, const QString &AP_TC)
+                          ADODB::Guion &lista, const QString &AP_SucNroLetra, const QString &AP_TC)
 {
     const QString apTc = AP_TC.trimmed();
     if (igual(tipoPropio, "NP"))
         return;
     const QString secuenciaOrigen = celda(g, fila, ColArticulo::SecuenciaOrigen).trimmed();
-    QString donde =
-        QStringLiteral(" WHERE TC = ") + DB_Dll::SQLValue(Valor(ToziJix2::CodigoTipoComprobante(apTc))) +
-        QStringLiteral(" AND IDCOMPROBANTE = ") + DB_Dll::SQLValue(Valor(AP_SucNroLetra)) +
-        QStringLiteral(" AND IDarticulo = ") +
-        DB_Dll::SQLValue(Valor(ToziJix2::FormatoCodigo(celda(g, fila, ColArticulo::Codigo).trimmed(),
-                                                       ToziJix2::AnchoCodigoArticulo)));
-    if (!secuenciaOrigen.isEmpty())
-        donde += QStringLiteral(" AND Secuencia = ") + DB_Dll::SQLValue(Valor(secuenciaOrigen), Importe);
-    const QString cantidad =
-        DB_Dll::SQLValue(Valor(celda(g, fila, ColArticulo::Cantidad).trimmed()), Importe);
-    const QString cantidadUd =
-        DB_Dll::SQLValue(Valor(celda(g, fila, ColArticulo::Coeficiente).trimmed()), Importe);
-    auto agrega = [&lista](const QString &sentencia) {
+    QString donde = QStringLiteral(" WHERE TC = ? AND IDCOMPROBANTE = ? AND IDarticulo = ?");
+    QList<Valor> valoresDonde{Valor(ToziJix2::CodigoTipoComprobante(apTc)), Valor(AP_SucNroLetra),
+                              Valor(ToziJix2::FormatoCodigo(celda(g, fila, ColArticulo::Codigo).trimmed(),
+                                                            ToziJix2::AnchoCodigoArticulo))};
+    if (!secuenciaOrigen.isEmpty()) {
+        donde += QStringLiteral(" AND Secuencia = ?");
+        valoresDonde << Valor(ToziJix2::TextoAImporte(secuenciaOrigen));
+    }
+    const Valor cantidad(ToziJix2::TextoAImporte(celda(g, fila, ColArticulo::Cantidad).trimmed()));
+    const Valor cantidadUd(ToziJix2::TextoAImporte(celda(g, fila, ColArticulo::Coeficiente).trimmed()));
+    auto agrega = [&lista, &valoresDonde](const QString &sentencia, QList<Valor> valores) {
         if (lista.isEmpty())
-            lista << QString();
-        lista.last() = sentencia;
-        lista << QString();
+            lista << ADODB::Sentencia{};
+        lista.last() = ADODB::Sentencia{sentencia, valores + valoresDonde};
+        lista << ADODB::Sentencia{};
     };
     if (r.mFacturaNPPreparadas) {
         if (!igual(apTc, "NP"))
             return;
         // Lowered by what this document takes; a pending quantity never goes below 0.
-        agrega(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADAFACTURAR = CANTIDADAFACTURAR - ") +
-               cantidad + QStringLiteral(", CANTIDADAFACTURARUD = CANTIDADAFACTURARUD - ") + cantidadUd +
-               QStringLiteral(", RECEPCION = -999") + donde);
+        agrega(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADAFACTURAR = CANTIDADAFACTURAR - ?, "
+                              "CANTIDADAFACTURARUD = CANTIDADAFACTURARUD - ?, RECEPCION = -999") +
+                   donde,
+               {cantidad, cantidadUd});
         agrega(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADAFACTURAR = 0") + donde +
-               QStringLiteral(" AND CANTIDADAFACTURAR < 0"));
+                   QStringLiteral(" AND CANTIDADAFACTURAR < 0"),
+               {});
         agrega(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADAFACTURARUD = 0") + donde +
-               QStringLiteral(" AND CANTIDADAFACTURARUD < 0"));
+                   QStringLiteral(" AND CANTIDADAFACTURARUD < 0"),
+               {});
         return;
     }
     if (!unoDe(apTc, {"NP", "PR"}) || secuenciaOrigen.isEmpty())
         return;
-    agrega(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADPREPARADA = ISNULL(CANTIDADPREPARADA, 0) + ") +
-           cantidad + QStringLiteral(", CANTIDADPREPARADAUD = ISNULL(CANTIDADPREPARADAUD, 0) + ") +
-           cantidadUd + QStringLiteral(", CANTIDADAFACTURAR = 0, CANTIDADAFACTURARUD = 0, RECEPCION = -999") +
-           donde);
+    agrega(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADPREPARADA = ISNULL(CANTIDADPREPARADA, 0) + ?, "
+                          "CANTIDADPREPARADAUD = ISNULL(CANTIDADPREPARADAUD, 0) + ?, CANTIDADAFACTURAR = 0, "
+                          "CANTIDADAFACTURARUD = 0, RECEPCION = -999") +
+               donde,
+           {cantidad, cantidadUd});
 }
 
 } // namespace
@@ -245,7 +253,7 @@ Moneda DescuentaPercepcionImporte(const EstadoVentas &f, const EstadoRenglones &
     return Moneda::desdeDouble(Importe.aDouble() * (1 + v / 100) / (1 + (*p + v) / 100));
 }
 
-void ActualizaInsumosComprobante(EstadoVentas &f, const EstadoRenglones &r, QStringList &ListaDeSentencias,
+void ActualizaInsumosComprobante(EstadoVentas &f, const EstadoRenglones &r, ADODB::Guion &ListaDeSentencias,
                                  QString &TC, QString &SucNroLetra, QString &CondIVA, QString &CondVta,
                                  QString &AP_SucNroLetra, QString AP_TC, Moneda &Cotiza, bool &DescargaStock,
                                  Moneda &ProporcionalPercep, Moneda &PorIVA, bool &EnComodato)
@@ -357,15 +365,13 @@ void ActualizaInsumosComprobante(EstadoVentas &f, const EstadoRenglones &r, QStr
         c.importe("CANT_M3",
                   textoImporteDeDouble(ToziJix2::TextoANumero(celda(g, fila, ColArticulo::CantidadM3))));
 
-        QString sinCondicion;
-        ModGlobal::ArmaSentenciaSQL(ModGlobal::gListaCamposValores, ListaDeSentencias,
-                                    QStringLiteral("V_MV_CPTEINSUMOS"), false, sinCondicion);
-        ListaDeSentencias << QString();
+        ListaDeSentencias << c.insercion(QStringLiteral("V_MV_CPTEINSUMOS")) << ADODB::Sentencia{}
+                          << ADODB::Sentencia{};
         cantidadesPendientes(r, g, fila, tipoPropio, ListaDeSentencias, AP_SucNroLetra, AP_TC);
     }
 }
 
-void Actualiza_Tareas(const EstadoRenglones &r, QStringList &ListaDeSentencias, QString &TC,
+void Actualiza_Tareas(const EstadoRenglones &r, ADODB::Guion &ListaDeSentencias, QString &TC,
                       QString &SucNroLetra, QString &AP_TC, QString &AP_Nro)
 {
     const GrillaFlex &g = *r.MSFlexGrid1;
@@ -392,18 +398,15 @@ void Actualiza_Tareas(const EstadoRenglones &r, QStringList &ListaDeSentencias, 
         const double tasa = ToziJix2::TextoANumero(celda(g, fila, ColTarea::TasaIVA));
         c.importe("AlicIVA", textoImporteDeDouble(tasa != 0 ? tasa : r.mPIVA));
         c.importe("Secuencia", QString::number(fila));
-        QString sinCondicion;
-        ModGlobal::ArmaSentenciaSQL(ModGlobal::gListaCamposValores, ListaDeSentencias,
-                                    QStringLiteral("V_MV_CPTETAREAS"), false, sinCondicion);
+        ListaDeSentencias << c.insercion(QStringLiteral("V_MV_CPTETAREAS")) << ADODB::Sentencia{};
 
         if (!AP_TC.isEmpty()) {
             FilaRenglon u;
             u.texto("NROFACTURA", SucNroLetra);
-            QString condicion = QStringLiteral(" WHERE TC=") + DB_Dll::SQLValue(Valor(AP_TC)) +
-                                QStringLiteral(" AND IDCOMPROBANTE=") + DB_Dll::SQLValue(Valor(AP_Nro)) +
-                                QStringLiteral(" AND IDTAREA=") + DB_Dll::SQLValue(Valor(codigo));
-            ModGlobal::ArmaSentenciaSQL(ModGlobal::gListaCamposValores, ListaDeSentencias,
-                                        QStringLiteral("V_MV_CPTETAREAS"), true, condicion);
+            ListaDeSentencias << u.actualizacion(QStringLiteral("V_MV_CPTETAREAS"),
+                                                 QStringLiteral("TC=? AND IDCOMPROBANTE=? AND IDTAREA=?"),
+                                                 {Valor(AP_TC), Valor(AP_Nro), Valor(codigo)})
+                              << ADODB::Sentencia{};
         }
     }
 }

@@ -42,16 +42,15 @@ struct EstadoRenglones {
 };
 
 // Writes the article lines. Rows 1 to the last whose code cell (column 0, untrimmed) is not empty
-// each give one INSERT (Secuencia = the grid row) appended by ModGlobal::ArmaSentenciaSQL, then one
-// more empty element; the origin's quantity updates follow, each into the last element and the
-// list grown by one. ProporcionalPercep receives the perception share of one line (set even when
-// no line is written); PorIVA the VAT rate of the last line written (0 with "Articulos" exempt).
-// CondVta, Cotiza, DescargaStock and EnComodato are not read.
+// each give one INSERT (Secuencia = the grid row) with its values bound, then two empty elements; the
+// origin's quantity updates follow, each into the last element and the list grown by one. ProporcionalPercep
+// receives the perception share of one line (set even when no line is written); PorIVA the VAT rate of the
+// last line written (0 with "Articulos" exempt). CondVta, Cotiza, DescargaStock and EnComodato are not read.
 //
 // Errors end it where they happen and reach the caller with the list as far as it got: a grid read
 // outside the grid, a perception rate in V_TA_PERCEPCION or gAlicPercepcionIIBB that is not a
 // number (13). Only the lote grouping traps its own steps (ManejaError, "AgruparLotes").
-void ActualizaInsumosComprobante(EstadoVentas &f, const EstadoRenglones &r, QStringList &ListaDeSentencias,
+void ActualizaInsumosComprobante(EstadoVentas &f, const EstadoRenglones &r, ADODB::Guion &ListaDeSentencias,
                                  QString &TC, QString &SucNroLetra, QString &CondIVA, QString &CondVta,
                                  QString &AP_SucNroLetra, QString AP_TC, Moneda &Cotiza, bool &DescargaStock,
                                  Moneda &ProporcionalPercep, Moneda &PorIVA, bool &EnComodato);
@@ -76,8 +75,8 @@ Moneda DescuentaPercepcionImporte(const EstadoVentas &f, const EstadoRenglones &
 
 // Writes the task lines: one INSERT per row of MSFlexGrid1 with a code (Secuencia = the grid row),
 // and with an applied document type AP_TC an UPDATE of that document's row of the same task
-// setting NROFACTURA to this document. Each statement via ModGlobal::ArmaSentenciaSQL.
-void Actualiza_Tareas(const EstadoRenglones &r, QStringList &ListaDeSentencias, QString &TC,
+// setting NROFACTURA to this document, each with its values bound and followed by an empty element.
+void Actualiza_Tareas(const EstadoRenglones &r, ADODB::Guion &ListaDeSentencias, QString &TC,
                       QString &SucNroLetra, QString &AP_TC, QString &AP_Nro);
 
 // The applied type the save passes to Actualiza_Tareas: lblTC trimmed ("..." as empty), brought to 4

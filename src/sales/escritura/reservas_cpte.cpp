@@ -52,7 +52,7 @@ using AyudasVentas::agrega;
 using AyudasVentas::celda;
 
 // The order's rows copied under this document's key.
-void pasaReservasDelPedido(QStringList &lista, const QString &TC, const QString &SucNroLetra,
+void pasaReservasDelPedido(ADODB::Guion &lista, const QString &TC, const QString &SucNroLetra,
                            const QString &AP_TC, const QString &AP_SucNroLetra)
 {
     DB_Dll &db = gDB_Dll();
@@ -78,7 +78,7 @@ void pasaReservasDelPedido(QStringList &lista, const QString &TC, const QString 
 }
 
 // The reservations of the article lines.
-void reservasDeLineas(EstadoReservas &e, QStringList &lista, const QString &TC, const QString &SucNroLetra)
+void reservasDeLineas(EstadoReservas &e, ADODB::Guion &lista, const QString &TC, const QString &SucNroLetra)
 {
     QString deposito = e.IdDeposito.trimmed();
     if (deposito.isEmpty())
@@ -146,7 +146,7 @@ void reservasDeLineas(EstadoReservas &e, QStringList &lista, const QString &TC, 
 
 } // namespace
 
-void GeneraReservas(EstadoReservas &e, QStringList &ListaDeSentencias, const QString &TC,
+void GeneraReservas(EstadoReservas &e, ADODB::Guion &ListaDeSentencias, const QString &TC,
                     const QString &SucNroLetra, const QString &AP_TC, const QString &AP_SucNroLetra)
 {
     const bool delPedido = unoDeRecortado(TC, {"RM", "FP", "FC"}) && unoDeRecortado(AP_TC, {"NP"});

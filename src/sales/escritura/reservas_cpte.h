@@ -35,7 +35,7 @@ struct EstadoReservas {
 // with one insert per lote whose summed quantity is not 0 (each behind CR LF), any other line with a
 // quantity not 0 as one insert. Quantities are amounts ("1,5" is 1.5); a lote without its quantity
 // item counts 0. A failing read reaches the caller with the list as far as it got.
-void GeneraReservas(EstadoReservas &e, QStringList &ListaDeSentencias, const QString &TC,
+void GeneraReservas(EstadoReservas &e, ADODB::Guion &ListaDeSentencias, const QString &TC,
                     const QString &SucNroLetra, const QString &AP_TC, const QString &AP_SucNroLetra);
 
 // After the commit, with mFacturaNPPreparadas: an "FC", "FP", "TK", "TKFC" or "RM" made from the order

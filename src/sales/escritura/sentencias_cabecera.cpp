@@ -40,15 +40,6 @@ const QString &campoSentencia(const EstadoVentas &f, const char *dataField, cons
     return f.TextoCampo(dataField, rutina);
 }
 
-// A statement after one empty element, the list ending in a free empty element: [.., s, ""] leaves as
-// [.., s, "", sentencia, ""]. A list without a free last element gets one first.
-void agregaSeparada(QStringList &lista, const QString &sentencia)
-{
-    if (lista.isEmpty() || !lista.last().isEmpty())
-        lista << QString();
-    lista << sentencia << QString();
-}
-
 // A number typed in a field in n digits with leading zeros ("1" -> "0001"); a text that is no whole
 // number stays as it is.
 QString digitos(const QString &v, int n)
@@ -74,6 +65,33 @@ QString valoresAplicacion(const QString &cuenta, const QString &viaje, const QSt
            sep + textoSql(viaje.mid(4, 8)) + sep + textoSql(viaje.mid(12, 1)) + sep + tcOrigen + sep +
            sucOrigen + sep + nroOrigen + sep + letraOrigen + sep + importeSql(monto) + sep + textoSql(viaje) +
            sep + textoSql(origen) + sep + textoSql(QStringLiteral("0")) + QStringLiteral(") ");
+}
+
+// A statement after one empty element, the list ending in a free empty element: [.., s, ""] leaves as
+// [.., s, "", sentencia, ""]. A list without a free last element gets one first.
+void agregaSeparada(ADODB::Guion &lista, ADODB::Sentencia sentencia)
+{
+    if (lista.isEmpty() || !lista.last().texto.isEmpty())
+        lista << ADODB::Sentencia{};
+    lista << std::move(sentencia) << ADODB::Sentencia{};
+}
+
+// A trip link: `inicio` (the insert's start), then the values from CUENTA on bound in the order of
+// the columns.
+ADODB::Sentencia insercionAplicacion(const QString &inicio, const QString &cuenta, const QString &viaje,
+                                     const QString &tcOrigen, const QString &sucOrigen,
+                                     const QString &nroOrigen, const QString &letraOrigen, Moneda monto,
+                                     const QString &origen)
+{
+    const QString sep = QStringLiteral(" , ");
+    QString texto = inicio + QStringLiteral("values(?, 'VJ' ");
+    for (int i = 0; i < 11; ++i)
+        texto += sep + u'?';
+    texto += QStringLiteral(") ");
+    return {texto,
+            {Valor(cuenta), Valor(viaje.mid(0, 4)), Valor(viaje.mid(4, 8)), Valor(viaje.mid(12, 1)),
+             Valor(tcOrigen), Valor(sucOrigen), Valor(nroOrigen), Valor(letraOrigen), Valor(monto),
+             Valor(viaje), Valor(origen), Valor(QStringLiteral("0"))}};
 }
 
 // The driver code as the trip stores and looks it up: right-aligned in 4, never longer.
@@ -105,15 +123,16 @@ void FijarProgramaFacturacionAutomatica(const QString &nombre)
 }
 
 void SentenciasTrasCabecera(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t,
-                            QStringList &ListaDeSentencias, const QString &TC, const QString &SucNroLetra,
+                            ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &SucNroLetra,
                             const QString &AP_SucNroLetra, const QString &apTc)
 {
     // The advance invoice this document applies.
     if (t.mImporteFCAnticipo > Moneda())
         agregaSeparada(
             ListaDeSentencias,
-            QStringLiteral("Update V_MV_Cpte Set Anticipo = 2 where TC = 'FC' and IdComprobante = ") +
-                textoSql(c.mIdCpteAnticipo));
+            ADODB::Sentencia{QStringLiteral("Update V_MV_Cpte Set Anticipo = 2 where TC = 'FC' and "
+                                            "IdComprobante = ?"),
+                             {Valor(c.mIdCpteAnticipo)}});
 
     if (f.mEsRemitoTransporte)
         ActualizaViaje(f, c, t, ListaDeSentencias, TC, SucNroLetra);
@@ -121,19 +140,18 @@ void SentenciasTrasCabecera(EstadoVentas &f, EstadoCabecera &c, const clsTotales
     // The trip typed in the delivery-run box: this document's links to trips give way to the one.
     if (c.mEnViajeDeReparto) {
         const QString base = f.FNTC();
-        agregaSeparada(ListaDeSentencias,
-                       QStringLiteral("DELETE FROM MV_APLICACION WHERE TC='VJ' AND TCO_ORIGEN=") +
-                           textoSql(base) + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN=") +
-                           textoSql(SucNroLetra));
-        agregaSeparada(ListaDeSentencias,
-                       QStringLiteral(" insert into mv_APLICACION ") + ColumnasAplicacion +
-                           valoresAplicacion(
-                               textoSql(campoSentencia(f, "CUENTA", RutinaSentenciasCabecera)), c.txtReparto,
-                               textoSql(base),
-                               textoSql(digitos(campoSentencia(f, "SUCURSAL", RutinaSentenciasCabecera), 4)),
-                               textoSql(digitos(campoSentencia(f, "NUMERO", RutinaSentenciasCabecera), 8)),
-                               textoSql(campoSentencia(f, "LETRA", RutinaSentenciasCabecera)), t.mTotal,
-                               SucNroLetra));
+        agregaSeparada(
+            ListaDeSentencias,
+            ADODB::Sentencia{QStringLiteral("DELETE FROM MV_APLICACION WHERE TC='VJ' AND TCO_ORIGEN=? "
+                                            "AND IDCOMPROBANTE_ORIGEN=?"),
+                             {Valor(base), Valor(SucNroLetra)}});
+        agregaSeparada(
+            ListaDeSentencias,
+            insercionAplicacion(QStringLiteral(" insert into mv_APLICACION ") + ColumnasAplicacion,
+                                campoSentencia(f, "CUENTA", RutinaSentenciasCabecera), c.txtReparto, base,
+                                digitos(campoSentencia(f, "SUCURSAL", RutinaSentenciasCabecera), 4),
+                                digitos(campoSentencia(f, "NUMERO", RutinaSentenciasCabecera), 8),
+                                campoSentencia(f, "LETRA", RutinaSentenciasCabecera), t.mTotal, SucNroLetra));
     }
 
     // The counters of the account's automatic documents.
@@ -141,15 +159,15 @@ void SentenciasTrasCabecera(EstadoVentas &f, EstadoCabecera &c, const clsTotales
         const auto fecha = Regional::leerFecha(campoSentencia(f, "FECHA", RutinaSentenciasCabecera));
         if (!fecha)
             throw ErrorVB(13, QStringLiteral("No coinciden los tipos"), RutinaSentenciasCabecera);
-        const QString cuenta = textoSql(campoSentencia(f, "CUENTA", RutinaSentenciasCabecera));
-        agregaSeparada(ListaDeSentencias, QStringLiteral("UPDATE MA_CUENTAS_AUTOCPTES SET FECHAULTMOV=") +
-                                              DB_Dll::SQLValue(Valor(*fecha)) +
-                                              QStringLiteral(" WHERE CUENTA=") + cuenta);
+        const Valor cuenta(campoSentencia(f, "CUENTA", RutinaSentenciasCabecera));
         agregaSeparada(
             ListaDeSentencias,
-            QStringLiteral("UPDATE MA_CUENTAS_AUTOCPTESDET SET NROULTIMACUOTA =NROULTIMACUOTA + 1 WHERE "
-                           "CUENTA=") +
-                cuenta + QStringLiteral(" AND CUOTAS > 0"));
+            ADODB::Sentencia{QStringLiteral("UPDATE MA_CUENTAS_AUTOCPTES SET FECHAULTMOV=? WHERE CUENTA=?"),
+                             {Valor(*fecha), cuenta}});
+        agregaSeparada(ListaDeSentencias,
+                       ADODB::Sentencia{QStringLiteral("UPDATE MA_CUENTAS_AUTOCPTESDET SET NROULTIMACUOTA "
+                                                       "=NROULTIMACUOTA + 1 WHERE CUENTA=? AND CUOTAS > 0"),
+                                        {cuenta}});
     }
 
     // A lumber yard finishes its order notes by their lines, never here.
@@ -160,21 +178,20 @@ void SentenciasTrasCabecera(EstadoVentas &f, EstadoCabecera &c, const clsTotales
 
     // The order note the document was made from, finished with the document (in its transaction).
     if (igualRecortado(apTc, "NP") && c.mDiferenciaConAplicado && c.mFinalizarNP)
-        agregaSeparada(ListaDeSentencias,
-                       QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1, FECHAFINALIZACION = ") +
-                           DB_Dll::SQLValue(Valor(ModGlobal::FechaServidor())) +
-                           QStringLiteral(" WHERE TC = 'NP' AND IDCOMPROBANTE = ") +
-                           textoSql(AP_SucNroLetra));
+        agregaSeparada(
+            ListaDeSentencias,
+            ADODB::Sentencia{QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1, FECHAFINALIZACION = ? "
+                                            "WHERE TC = 'NP' AND IDCOMPROBANTE = ?"),
+                             {Valor(ModGlobal::FechaServidor()), Valor(AP_SucNroLetra)}});
 
     // The trip of the command line.
     if (!c.mViaje.trimmed().isEmpty())
         agregaSeparada(
             ListaDeSentencias,
-            QStringLiteral(" INSERT INTO MV_APLICACION ") + ColumnasAplicacion + u'\r' +
-                valoresAplicacion(textoSql(campoSentencia(f, "CUENTA", RutinaSentenciasCabecera).trimmed()),
-                                  c.mViaje, u'\'' + DB_Dll::TextoEntreApostrofes(TC) + u'\'',
-                                  textoSql(SucNroLetra.mid(0, 4)), textoSql(SucNroLetra.mid(4, 8)),
-                                  textoSql(SucNroLetra.mid(12, 1)), Moneda(), SucNroLetra));
+            insercionAplicacion(QStringLiteral(" INSERT INTO MV_APLICACION ") + ColumnasAplicacion + u'\r',
+                                campoSentencia(f, "CUENTA", RutinaSentenciasCabecera).trimmed(), c.mViaje, TC,
+                                SucNroLetra.mid(0, 4), SucNroLetra.mid(4, 8), SucNroLetra.mid(12, 1),
+                                Moneda(), SucNroLetra));
 }
 
 NumeroDeViajeRechazado::NumeroDeViajeRechazado(const ast::NumeroAsignado &n)
@@ -188,10 +205,9 @@ NumeroDeViajeRechazado::NumeroDeViajeRechazado(const QString &aviso)
     numero.Mensaje = aviso;
 }
 
-void ActualizaViaje(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t, QStringList &ListaDeSentencias,
+void ActualizaViaje(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t, ADODB::Guion &ListaDeSentencias,
                     const QString &TC, const QString &SucNroLetra)
 {
-    ModGlobal::gListaCamposValores.clear();
     if (!igualRecortado(TC, "RM"))
         return;
 
@@ -248,9 +264,9 @@ void ActualizaViaje(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t, QSt
                           textoSql(SucNroLetra.mid(4, 8)), textoSql(SucNroLetra.mid(12, 1)), t.mTotal,
                           SucNroLetra);
 
-    if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().isEmpty())
-        ListaDeSentencias << QString();
-    ListaDeSentencias << sentencias << QString() << QString();
+    if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().texto.isEmpty())
+        ListaDeSentencias << ADODB::Sentencia{};
+    ListaDeSentencias << ADODB::Sentencia{sentencias, {}} << ADODB::Sentencia{} << ADODB::Sentencia{};
 }
 
 } // namespace Ventas

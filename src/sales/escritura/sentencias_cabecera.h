@@ -54,7 +54,7 @@ void FijarProgramaFacturacionAutomatica(const QString &nombre);
 // No trap: an error (a DataField no header field has, the trip's numbering) ends it with what was
 // appended left in the list.
 void SentenciasTrasCabecera(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t,
-                            QStringList &ListaDeSentencias, const QString &TC, const QString &SucNroLetra,
+                            ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &SucNroLetra,
                             const QString &AP_SucNroLetra, const QString &apTc);
 
 // What ActualizaViaje raises when the trip gets no number: the books' refusal (numero.Mensaje, shown
@@ -76,10 +76,10 @@ public:
 // "apellido, Nombres" of its MA_CHOFERES row, both empty for an unknown driver, the delivery text
 // c.mDatosTransporte, and the kilograms, packages and cubic metres of the totals) and the link of the
 // trip to the delivery note for the document total. The list receives an empty text in its free
-// element, the statements, an empty element and a new free element. gListaCamposValores is emptied
-// first, whatever the type. Any other type appends nothing. The numbering's refusal raises
-// NumeroDeViajeRechazado; no open transaction, or a failed look-up, raises ErrorVB.
-void ActualizaViaje(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t, QStringList &ListaDeSentencias,
+// element, the statements, an empty element and a new free element. Any other type appends nothing. The
+// numbering's refusal raises NumeroDeViajeRechazado; no open transaction, or a failed look-up, raises
+// ErrorVB.
+void ActualizaViaje(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t, ADODB::Guion &ListaDeSentencias,
                     const QString &TC, const QString &SucNroLetra);
 
 } // namespace Ventas

@@ -55,7 +55,7 @@ void enviar(DB_Dll &db, const QString &texto)
 
 } // namespace
 
-void GrabaEnServerRemoto(EstadoTrasGrabar &t, const QString &SqlOrig)
+void GrabaEnServerRemoto(EstadoTrasGrabar &t, const ADODB::Guion &Guion)
 {
     DB_Dll *db = t.servidorTPV;
     if (!db || !db->gOpenFlag)
@@ -65,7 +65,19 @@ void GrabaEnServerRemoto(EstadoTrasGrabar &t, const QString &SqlOrig)
         if (t.servicios.DoEvents)
             t.servicios.DoEvents();
     });
-    sinError([&] { enviar(*db, SqlOrig); });
+    // The statements after the transaction's start, each with its values bound, up to the first
+    // that fails.
+    sinError([&] {
+        enviar(*db, QStringLiteral("BEGIN TRANSACTION"));
+        for (const ADODB::Sentencia &s : Guion) {
+            if (db->gCnn().Errors().Count() > 0)
+                break;
+            if (s.texto.trimmed().isEmpty())
+                continue;
+            long afectados = 0;
+            db->EjecutaSentencia(s, afectados, true);
+        }
+    });
     bool fallo = false;
     QString detalle;
     sinError([&] {

@@ -8,7 +8,7 @@
 //   t.FNTC = QStringLiteral("NP");
 //   t.servidorTPV = &gDB_DllServidorTPV();
 //   t.servicios.ImprimirComprobante = ...;              // the print layer
-//   Ventas::GrabaEnServerRemoto(t, lote);               // lote: "BEGIN TRANSACTION \r\r...\r"
+//   Ventas::GrabaEnServerRemoto(t, guion);              // the save's statements with their values
 //   Ventas::verificarEnvioRemoto(t, tc, id);            // "Pedido enviado a servidor central."
 //   Ventas::ImprimirCpte(t, sucNroLetra, astSuc, astNro, astLetra);
 //   Ventas::VerificaMail(t, estado);                    // in the save command, at the end
@@ -181,7 +181,7 @@ struct EstadoTrasGrabar {
 // object not open (later saves skip it) and LblMsj "Servidor: NO CONECTADO". A failure is written to
 // the error log and told to the operator ("Aviso al Operador!"); the main database's save stands.
 // No error leaves it.
-void GrabaEnServerRemoto(EstadoTrasGrabar &t, const QString &SqlOrig);
+void GrabaEnServerRemoto(EstadoTrasGrabar &t, const ADODB::Guion &Guion);
 
 // In the launch mode "SoloNotasPedidoCD", for an order note ("NP", any case): the copy to the central
 // server, then "Pedido enviado a servidor central." or, refused by the central database, "No se pudo

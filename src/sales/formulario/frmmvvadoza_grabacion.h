@@ -36,7 +36,7 @@ struct Grabacion {
     void Grabar(std::int16_t DiasCondicion);
     Ventas::ServiciosIntentos &serviciosIntentos;
     Ventas::ServiciosGrabacion &serviciosGrabacion;
-    std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &IdComprobante,
+    std::function<void(ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &IdComprobante,
                        const QString &IdEstado, const QString &Cuenta)> &InsertaEstado;
     void PreparaFCElectronica(QString &SqleFC, QString &Mensaje, Ventas::AutorizacionElectronica &Otorgada,
                               std::chrono::milliseconds Limite, const QString &Aplicado);

@@ -132,7 +132,7 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
         ServiciosEtapaAsiento &se = etapa.servicios;
         // The entry of the invoiced mutual-aid vouchers, under a document of their own whose key the
         // document's own lines then name as their origin.
-        se.AsientoMutuales = [&](QStringList &lista) {
+        se.AsientoMutuales = [&](ADODB::Guion &lista) {
             EntradaAsientoMutuales m{
                 estado,         totales->mTotal, venta.PeriodoFiscal, asiento.mMonedaCpte4,
                 asiento.Cotiza, estado.FNTC()};
@@ -182,14 +182,14 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
             ValidacionesFactura(Mensaje, Sucursal, Numero, Letra, rs, SoloValida);
         };
     if (!s.EstadoRecepcion && InsertaEstado && !EstadoRecepcion.trimmed().isEmpty())
-        s.EstadoRecepcion = [this, EstadoRecepcion](QStringList &lista, const QString &TC,
+        s.EstadoRecepcion = [this, EstadoRecepcion](ADODB::Guion &lista, const QString &TC,
                                                     const QString &id) {
             InsertaEstado(lista, TC, id, EstadoRecepcion.trimmed(), texto(estado, "Cuenta").trimmed());
         };
     if (!s.EtapaAsiento) {
         // The stage that also stores the receipt of a document paid on the spot.
         auto etapaDeGrabacion = EtapaDeGrabacion(etapa, estado, g);
-        s.EtapaAsiento = [&, etapaDeGrabacion](QStringList &lista, bool Preparando) {
+        s.EtapaAsiento = [&, etapaDeGrabacion](ADODB::Guion &lista, bool Preparando) {
             const EstadoGrabacion &w = g.w;
             documento.TC = w.TC;
             documento.lblDescVencimiento = c.lblDescVencimiento;
@@ -251,7 +251,7 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
             sa.LimpiarGrid = [this] { LimpiarGrid(); };
         // The documents gathered by the consolidated pick, linked and finalised.
         if (!sa.AplicaCptesAgrupados)
-            sa.AplicaCptesAgrupados = [this](QStringList &lista, const QString &tc, const QString &id) {
+            sa.AplicaCptesAgrupados = [this](ADODB::Guion &lista, const QString &tc, const QString &id) {
                 const int cuenta = estado.IndiceCampo(QStringLiteral("CUENTA"));
                 ActualizaAplicacionCptesOrigen(lista, tc, id, area.MSFlexGrid3, estado.lblTC,
                                                cuenta < 0 ? QString()

@@ -623,7 +623,7 @@ public:
     Ventas::EstadoTrasGrabar trasGrabar; // what follows the commit; its services set by the program
     // ABM_Varios.InsertaEstado as the save's last statement: the reception's status under the number
     // the document is stored with. Unset: the movement's statement (ABM_Varios::SentenciaEstado).
-    std::function<void(QStringList &ListaDeSentencias, const QString &TC, const QString &IdComprobante,
+    std::function<void(ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &IdComprobante,
                        const QString &IdEstado, const QString &Cuenta)>
         InsertaEstado;
     Ventas::NotaDevolucion notaDevolucion;   // the pending supplier-return note of the next save

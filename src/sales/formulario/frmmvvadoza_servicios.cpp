@@ -123,9 +123,9 @@ void FrmMvVadoza::llenarServicios()
         CalculaComisionConsignacion = [this] { ComisionConsignacion(); };
     // A reception's status joins the save as a movement numbered on its transaction.
     if (!InsertaEstado)
-        InsertaEstado = [](QStringList &lista, const QString &TC, const QString &IdComprobante,
+        InsertaEstado = [](ADODB::Guion &lista, const QString &TC, const QString &IdComprobante,
                            const QString &IdEstado, const QString &Cuenta) {
-            lista << ABM_Varios::SentenciaEstado(TC, IdComprobante, IdEstado, Cuenta);
+            lista << ADODB::Sentencia{ABM_Varios::SentenciaEstado(TC, IdComprobante, IdEstado, Cuenta), {}};
         };
     // The form's own routines the parts did not get from their connection.
     if (celdaCantidad) {
