@@ -20,8 +20,6 @@ namespace C = ColArticulo;
 
 namespace {
 
-const QString Y = QString(QChar(0xFF));
-
 // The texts as a list.
 QStringList Ls(const std::vector<const char *> &textos)
 {
@@ -193,11 +191,11 @@ TEST(ListasDeLotes, ListaQueNoSePuedeCortar)
 // The lists of the article's lines, in row order, joined into one list each.
 TEST(ListasDeLotes, ListasDelArticuloEnLaGrilla)
 {
-    struct Fila {
+    struct FilaLote {
         const char *articulo, *lotes, *cantidades;
     };
     const struct {
-        std::vector<Fila> filas;
+        std::vector<FilaLote> filas;
         const char *lotes, *cantidades;
     } casos[] = {
         {{{"A1", "|A17~|", "|3|"}, {"B1", "|Z~|", "|9|"}, {" a1 ", "|B02~|", "|2|"}}, "|A17~|B02~|", "|3|2|"},

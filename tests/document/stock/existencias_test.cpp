@@ -56,8 +56,8 @@ protected:
     }
     void TearDown() override
     {
-        Stock::fijarControlStock({});
-        Stock::fijarConvierteCantidadUnidad({});
+        ::Stock::fijarControlStock({});
+        ::Stock::fijarConvierteCantidadUnidad({});
         ConDocumento::TearDown();
     }
 
@@ -145,7 +145,7 @@ TEST_F(Existencias, ArticuloSinFichaVaAlTratamientoDeErrores)
 TEST_F(Existencias, StockPorUnidadDelDeposito)
 {
     QStringList preguntas;
-    Stock::fijarControlStock([&](const QString &d, const QString &a, const QString &u, double &s) {
+    ::Stock::fijarControlStock([&](const QString &d, const QString &a, const QString &u, double &s) {
         preguntas << d + u'|' + a + u'|' + u;
         s = 12.5;
     });
@@ -169,7 +169,7 @@ TEST_F(Existencias, StockPorUnidadDelDeposito)
         EXPECT_EQ(preguntas, QStringList{d + QStringLiteral("|A1|") + u});
     }
     // The real query: the balance of the warehouse in that unit.
-    Stock::fijarControlStock({});
+    ::Stock::fijarControlStock({});
     ejecutar(*db,
              QStringLiteral("INSERT INTO STK_SALDOS_UNIDADES (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) "
                             "VALUES (%1, '  UN', '   1', 9)")
@@ -201,8 +201,8 @@ TEST_F(Existencias, StockDeUnLote)
 
 TEST_F(Existencias, StockEnLaUnidadBaseYEnOtra)
 {
-    Stock::fijarControlStock([](const QString &, const QString &, const QString &, double &s) { s = 24; });
-    Stock::fijarConvierteCantidadUnidad([](const QString &, const QString &de, double q, const QString &a) {
+    ::Stock::fijarControlStock([](const QString &, const QString &, const QString &, double &s) { s = 24; });
+    ::Stock::fijarConvierteCantidadUnidad([](const QString &, const QString &de, double q, const QString &a) {
         return a == u"CJ" && de == u"UN" ? q / 12 : (a == de ? q : 0);
     });
     const struct {
