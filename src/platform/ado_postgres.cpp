@@ -285,10 +285,11 @@ public:
         return l;
     }
 
-    // Each value is written by the driver as its type writes it (a number, a date and time as a
-    // timestamp, bytes as bytea, null as NULL), as Qt itself hands the values of a prepared statement
-    // to the server; the server takes it as the value of the parameter's type. Texts are quoted here,
-    // by the session's own mode.
+    // The run of a compiled statement that gives rows, which the driver reads (a statement that
+    // writes hands its values over as parameters: see ejecutarEnlazada). Each value is written by the
+    // driver as its type writes it (a number, a date and time as a timestamp, bytes as bytea, null as
+    // NULL), as Qt itself hands the values of a prepared statement to the server; the server takes it
+    // as the value of the parameter's type. Texts are quoted here, by the session's own mode.
     QString textoEjecucion(const QString &nombre, const QList<QVariant> &valores) const override
     {
         const QSqlDriver *driver = db().driver();
