@@ -4,6 +4,7 @@
 
 #include "platform/ado_interno.h"
 #include "platform/estado_global.h"
+#include "platform/sqldialecto_lexico.h"
 
 #include <optional>
 #include <QAtomicInteger>
@@ -20,7 +21,36 @@ QAtomicInteger<quint64> contadorTransacciones{0};
 // never names a later one.
 KD_REINICIO(contadorTransacciones, [] {});
 
+// Whether `sql` is a statement that writes and gives no rows: an INSERT, UPDATE or DELETE
+// without RETURNING.
+bool escribeSinFilas(const QString &sql)
+{
+    try {
+        const SqlDialecto::lexico::Tokens t = SqlDialecto::lexico::tokenizar(sql);
+        if (t.empty() || !(t[0].es("INSERT") || t[0].es("UPDATE") || t[0].es("DELETE")))
+            return false;
+        for (const auto &k : t)
+            if (k.es("RETURNING") || k.esSimbolo(";"))
+                return false;
+        return true;
+    } catch (const std::exception &) {
+        return false;
+    }
+}
+
 } // namespace
+
+bool Ejecutor::sinFilas(const QString &sql)
+{
+    auto it = m_cn.sinFilas.constFind(sql);
+    if (it != m_cn.sinFilas.constEnd())
+        return *it;
+    if (m_cn.sinFilas.size() >= 1024)
+        m_cn.sinFilas.clear();
+    const bool r = escribeSinFilas(sql);
+    m_cn.sinFilas.insert(sql, r);
+    return r;
+}
 
 // The link is lost: whatever transaction was open is gone with it.
 void marcarPerdida(ConexionInterna &cn)
@@ -89,8 +119,11 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
     QString nombre;
     QString preparacion;
     const qsizetype cuantos = literales ? literales->size() : parametros.size();
+    // A statement that writes with its values bound is kept once for each set of their types.
+    const bool enlazada = cuantos > 0 && !literales && m_motor.preparaEnServidor() && sinFilas(sql);
+    const QString clave = enlazada ? sql + m_motor.firmaEnlazada(parametros) : sql;
     if (cuantos > 0 && m_motor.preparaEnServidor()) {
-        nombre = m_cn.nombreEnServidor(sql);
+        nombre = m_cn.nombreEnServidor(clave);
         if (nombre.isEmpty()) {
             const QString n = m_cn.nombreNuevo();
             preparacion = m_motor.textoPreparacion(n, sql, cuantos);
@@ -111,17 +144,21 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
     // The BEGIN of the transaction and the locks waiting for this statement go first, the same
     // way; then the freeing of compiled statements dropped, and the compiling of this one.
     QString texto;
-    int previos = 0; // commands sent before the statement
+    QStringList delante; // the same commands, one by one
+    int previos = 0;     // commands sent before the statement
     if (m_cn.inicioPendiente) {
+        delante << m_motor.inicioTransaccion();
         texto += m_motor.inicioTransaccion() + QStringLiteral(";\n");
         ++previos;
         m_cn.inicioPendiente = false;
     }
     if (puntoGuardado && m_cn.puntoPendiente) {
+        delante << QStringLiteral("RELEASE SAVEPOINT kd_sentencia");
         texto += QStringLiteral("RELEASE SAVEPOINT kd_sentencia;\n");
         ++previos;
     }
     for (const QString &b : std::as_const(m_cn.bloqueosPendientes)) {
+        delante << b;
         texto += b + QStringLiteral(";\n");
         ++previos;
     }
@@ -131,11 +168,13 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
     if (enServidor) {
         liberadas = std::exchange(m_cn.liberacionesPendientes, {});
         for (const QString &n : std::as_const(liberadas)) {
+            delante << m_motor.textoLiberacion(n);
             texto += m_motor.textoLiberacion(n) + QStringLiteral(";\n");
             ++previos;
         }
     }
     if (puntoGuardado) {
+        delante << QStringLiteral("SAVEPOINT kd_sentencia");
         texto += QStringLiteral("SAVEPOINT kd_sentencia;\n");
         ++previos;
         m_cn.puntoPendiente = false;
@@ -176,6 +215,19 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
     // A kept statement that writes runs straight on the engine where it can.
     std::optional<int> afectadosCrudos;
     auto correr = [&] {
+        // A statement that gives no rows hands its values to the server as parameters, with the
+        // commands in front of it.
+        if (enServidor && enlazada) {
+            if (auto r = m_motor.ejecutarEnlazada(delante, nombre, sql, !preparacion.isEmpty(), parametros)) {
+                hechos = r->hechos;
+                if (!r->ok) {
+                    falla = r->falla;
+                    return false;
+                }
+                afectadosCrudos = r->afectados;
+                return true;
+            }
+        }
         if (guardada) {
             if (auto cruda = m_motor.escrituraCruda(q, parametros)) {
                 if (cruda->ok) {
@@ -237,7 +289,7 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
             if (primeraLiberada + i >= corridos)
                 m_cn.liberacionesPendientes << liberadas[i];
         if (!preparacion.isEmpty() && indicePreparacion < corridos)
-            m_cn.guardarEnServidor(sql, nombre);
+            m_cn.guardarEnServidor(clave, nombre);
     }
     if (!ok) {
         const QSqlError qe = falla;
@@ -255,7 +307,7 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
         // it failed before doing anything, and compiled again it runs.
         if (!caido && enServidor && preparacion.isEmpty() && !recompilada && hechos == previos &&
             m_motor.compilacionVencida(qe)) {
-            m_cn.olvidarEnServidor(sql);
+            m_cn.olvidarEnServidor(clave);
             sentencia(sql, true, sinCompilar);
             return;
         }
@@ -278,7 +330,7 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
             filas.hay = true;
             if (entrada && reinicio.q) {
                 filas.campos = camposDe(m_cn, *entrada);
-            } else if (enServidor && m_cn.indiceEnServidor.contains(sql)) {
+            } else if (enServidor && m_cn.indiceEnServidor.contains(clave)) {
                 auto c = m_cn.camposEnServidor.constFind(nombre);
                 if (c == m_cn.camposEnServidor.constEnd())
                     c = m_cn.camposEnServidor.insert(nombre, camposDe(m_cn, q));

@@ -143,6 +143,9 @@ struct ConexionInterna {
     quint64 ultimoNombre = 0;
     // Marked statements the server refused to compile (see Ejecutor::instruccion): they run as written.
     QSet<QString> sinCompilar;
+    // Whether a statement kept on the server gives no rows (an INSERT, UPDATE or DELETE without
+    // RETURNING), by its text.
+    QHash<QString, bool> sinFilas;
 
     // The name `sql` is kept under, moved to the front; empty when it is not kept.
     QString nombreEnServidor(const QString &sql)
@@ -258,6 +261,8 @@ public:
 
 private:
     void crudo(const QString &sql);
+    // Whether `sql` writes and gives no rows (known once per text).
+    bool sinFilas(const QString &sql);
 
     // For tests: the link breaks before a statement once the statements pending have run.
     void perdidaSimulada();

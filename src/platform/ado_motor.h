@@ -160,6 +160,29 @@ public:
     {
         return {};
     }
+    // What a statement run with its values bound through the engine's own interface did (see
+    // ejecutarEnlazada): `hechos` commands succeeded, the last one the statement when `ok`.
+    struct Enlazada {
+        bool ok = false;
+        int hechos = 0;
+        int afectados = -1;
+        QSqlError falla;
+    };
+    // Runs `delante` (commands without values), then the statement compiled under `nombre` (compiled
+    // first from `sql`, its values marked "?", when `compilar`) with `valores` handed to the server as
+    // parameters, never written into the text; all in one round trip. Only for a statement that gives
+    // no rows. Empty where the engine does not run statements so (or cannot right now: then nothing
+    // was sent).
+    // The types `valores` go to the server with in ejecutarEnlazada, as text: a statement is compiled
+    // once for each set of types it runs with.
+    virtual QString firmaEnlazada(const QList<QVariant> & /*valores*/) const { return {}; }
+    virtual std::optional<Enlazada> ejecutarEnlazada(const QStringList & /*delante*/,
+                                                     const QString & /*nombre*/, const QString & /*sql*/,
+                                                     bool /*compilar*/,
+                                                     const QList<QVariant> & /*valores*/) const
+    {
+        return std::nullopt;
+    }
     // The command that frees the statement compiled under `nombre`.
     virtual QString textoLiberacion(const QString & /*nombre*/) const { return {}; }
     // Whether a failed run of a compiled statement failed only because its tables changed since it

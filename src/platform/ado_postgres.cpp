@@ -13,7 +13,10 @@
 #include <QSqlField>
 #include <QSqlResult>
 
+#include <cmath>
 #include <libpq-fe.h>
+#include <limits>
+#include <QLocale>
 
 namespace ADODB::interno {
 
@@ -282,10 +285,11 @@ public:
         return l;
     }
 
-    // Each value is written by the driver as its type writes it (a number, a date and time as a
-    // timestamp, bytes as bytea, null as NULL), as Qt itself hands the values of a prepared statement
-    // to the server; the server takes it as the value of the parameter's type. Texts are quoted here,
-    // by the session's own mode.
+    // The run of a compiled statement that gives rows, which the driver reads (a statement that
+    // writes hands its values over as parameters: see ejecutarEnlazada). Each value is written by the
+    // driver as its type writes it (a number, a date and time as a timestamp, bytes as bytea, null as
+    // NULL), as Qt itself hands the values of a prepared statement to the server; the server takes it
+    // as the value of the parameter's type. Texts are quoted here, by the session's own mode.
     QString textoEjecucion(const QString &nombre, const QList<QVariant> &valores) const override
     {
         const QSqlDriver *driver = db().driver();
@@ -302,6 +306,232 @@ public:
             literales << driver->formatValue(campo);
         }
         return QStringLiteral("EXECUTE %1 (%2)").arg(nombre, literales.join(QStringLiteral(", ")));
+    }
+
+    // A value as a parameter of the extended protocol: its text (bytes in binary form), and the type
+    // its literal had where the server cannot take it from the statement (numbers, booleans, dates and
+    // times with their zone, bytes); texts and nulls leave the type to the server.
+    struct Parametro {
+        QByteArray valor;
+        Oid tipo = 0;
+        bool nulo = false;
+        bool binario = false;
+    };
+    QString firmaEnlazada(const QList<QVariant> &valores) const override
+    {
+        QString f;
+        f.reserve(valores.size() * 3 + 1);
+        f += u'\x1f';
+        for (const QVariant &v : valores) {
+            Parametro p;
+            switch (v.metaType().id()) {
+            case QMetaType::QString:
+            case QMetaType::QByteArray:
+                p.tipo = v.metaType().id() == QMetaType::QByteArray ? 17 : 0;
+                break;
+            default:
+                comoParametro(v, p);
+            }
+            f += QString::number(v.isNull() ? 0 : p.tipo) + u',';
+        }
+        return f;
+    }
+
+    static bool comoParametro(const QVariant &v, Parametro &p)
+    {
+        if (v.isNull()) {
+            p.nulo = true;
+            return true;
+        }
+        switch (v.metaType().id()) {
+        case QMetaType::QString: {
+            const QString &t = *static_cast<const QString *>(v.constData());
+            if (t.contains(QChar(u'\0')))
+                return false; // the server takes no NUL in a text
+            p.valor = t.toUtf8();
+            return true;
+        }
+        case QMetaType::Bool:
+            p.valor = v.toBool() ? QByteArrayLiteral("t") : QByteArrayLiteral("f");
+            p.tipo = 16; // boolean
+            return true;
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+            p.valor = QByteArray::number(v.toInt());
+            p.tipo = 23; // integer
+            return true;
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong: {
+            const qlonglong n = v.toLongLong();
+            p.valor = QByteArray::number(n);
+            p.tipo = n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max() ? 23 : 20;
+            return true;
+        }
+        case QMetaType::ULong:
+        case QMetaType::ULongLong:
+            p.valor = QByteArray::number(v.toULongLong());
+            p.tipo = 1700; // numeric: it may not fit a bigint
+            return true;
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            const double d = v.toDouble();
+            p.valor = std::isnan(d) ? QByteArrayLiteral("NaN")
+                      : std::isinf(d)
+                          ? (d > 0 ? QByteArrayLiteral("Infinity") : QByteArrayLiteral("-Infinity"))
+                          : QByteArray::number(d, 'g', QLocale::FloatingPointShortest);
+            p.tipo = 1700; // numeric, as a written number
+            return true;
+        }
+        case QMetaType::QDateTime: {
+            const QDateTime f = v.toDateTime();
+            if (!f.isValid()) {
+                p.nulo = true;
+                return true;
+            }
+            // The instant in UTC, with its zone: the session's zone turns it into the column's value.
+            p.valor = QLocale::c().toString(f.toUTC(), u"yyyy-MM-ddThh:mm:ss.zzz").toLatin1() + 'Z';
+            p.tipo = 1184; // timestamp with time zone
+            return true;
+        }
+        case QMetaType::QDate: {
+            const QDate f = v.toDate();
+            p.nulo = !f.isValid();
+            p.valor = f.toString(Qt::ISODate).toLatin1();
+            return true;
+        }
+        case QMetaType::QTime: {
+            const QTime h = v.toTime();
+            p.nulo = !h.isValid();
+            p.valor = h.toString(Qt::ISODateWithMs).toLatin1();
+            return true;
+        }
+        case QMetaType::QByteArray:
+            p.valor = *static_cast<const QByteArray *>(v.constData());
+            p.tipo = 17; // bytea
+            p.binario = true;
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    std::optional<Enlazada> ejecutarEnlazada(const QStringList &delante, const QString &nombre,
+                                             const QString &sql, bool compilar,
+                                             const QList<QVariant> &valores) const override
+    {
+        const QSqlDatabase base = db();
+        if (!base.isOpen())
+            return std::nullopt;
+        const QVariant h = base.driver()->handle();
+        if (!h.isValid() || (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0))
+            return std::nullopt;
+        PGconn *pc = *static_cast<PGconn *const *>(h.constData());
+        if (pc == nullptr || PQstatus(pc) != CONNECTION_OK)
+            return std::nullopt;
+        std::vector<Parametro> ps(size_t(valores.size()));
+        for (qsizetype i = 0; i < valores.size(); ++i)
+            if (!comoParametro(valores[i], ps[size_t(i)]))
+                return std::nullopt;
+        QByteArray numerado;
+        if (compilar) {
+            qsizetype marcas = 0;
+            numerado = numerarMarcadores(sql, &marcas).toUtf8();
+            if (marcas != valores.size())
+                return std::nullopt;
+        }
+        // The connection must be idle (no result of another query pending) to take a pipeline.
+        if (PQenterPipelineMode(pc) != 1)
+            return std::nullopt;
+        const QByteArray nombreC = nombre.toUtf8();
+        std::vector<const char *> textos(ps.size());
+        std::vector<int> largos(ps.size());
+        std::vector<int> formatos(ps.size());
+        std::vector<Oid> tipos(ps.size());
+        for (size_t i = 0; i < ps.size(); ++i) {
+            textos[i] = ps[i].nulo ? nullptr : ps[i].valor.constData();
+            largos[i] = int(ps[i].valor.size());
+            formatos[i] = ps[i].binario ? 1 : 0;
+            tipos[i] = ps[i].tipo;
+        }
+        int enviados = 0;
+        bool enviado = true;
+        for (const QString &c : delante) {
+            enviado = enviado && PQsendQueryParams(pc, c.toUtf8().constData(), 0, nullptr, nullptr, nullptr,
+                                                   nullptr, 0) == 1;
+            ++enviados;
+        }
+        if (compilar) {
+            enviado = enviado && PQsendPrepare(pc, nombreC.constData(), numerado.constData(), int(ps.size()),
+                                               tipos.data()) == 1;
+            ++enviados;
+        }
+        enviado = enviado && PQsendQueryPrepared(pc, nombreC.constData(), int(ps.size()), textos.data(),
+                                                 largos.data(), formatos.data(), 0) == 1;
+        ++enviados;
+        enviado = enviado && PQpipelineSync(pc) == 1;
+        Enlazada r;
+        bool fallo = !enviado;
+        if (!enviado)
+            r.falla = errorLibpq(pc, nullptr);
+        // Each command's result, then the end of the pipeline; the ones after a failure were skipped.
+        for (int i = 0; enviado && i < enviados; ++i) {
+            PGresult *res = PQgetResult(pc);
+            if (res == nullptr) {
+                fallo = true;
+                r.falla = errorLibpq(pc, nullptr);
+                break;
+            }
+            const ExecStatusType e = PQresultStatus(res);
+            if (!fallo && (e == PGRES_COMMAND_OK || e == PGRES_TUPLES_OK)) {
+                ++r.hechos;
+                if (i == enviados - 1) {
+                    const char *n = PQcmdTuples(res);
+                    r.afectados = n && *n ? atoi(n) : -1;
+                }
+            } else if (!fallo) {
+                fallo = true;
+                r.falla = errorLibpq(pc, res);
+            }
+            PQclear(res);
+            while (PGresult *resto = PQgetResult(pc)) // the end of this command's results
+                PQclear(resto);
+        }
+        // Up to the end of the pipeline (a lost link gives none).
+        for (int vueltas = 0; enviado && vueltas < 1000; ++vueltas) {
+            PGresult *res = PQgetResult(pc);
+            if (res == nullptr) {
+                if (PQstatus(pc) == CONNECTION_BAD)
+                    break;
+                continue;
+            }
+            const bool fin = PQresultStatus(res) == PGRES_PIPELINE_SYNC;
+            PQclear(res);
+            if (fin)
+                break;
+        }
+        PQexitPipelineMode(pc);
+        r.ok = !fallo && r.hechos == enviados;
+        return r;
+    }
+
+    // A failure told by libpq, as the driver tells it: the server's SQLSTATE and message.
+    static QSqlError errorLibpq(PGconn *pc, const PGresult *res)
+    {
+        QString codigo;
+        QString mensaje;
+        if (res) {
+            codigo = QString::fromLatin1(PQresultErrorField(res, PG_DIAG_SQLSTATE));
+            mensaje = QString::fromUtf8(PQresultErrorMessage(res));
+        }
+        if (mensaje.isEmpty())
+            mensaje = QString::fromUtf8(PQerrorMessage(pc));
+        return QSqlError(QStringLiteral("Unable to create query"), mensaje.trimmed(),
+                         QSqlError::StatementError, codigo);
     }
 
     QString textoLiberacion(const QString &nombre) const override

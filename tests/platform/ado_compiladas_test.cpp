@@ -10,6 +10,7 @@
 #include <libpq-fe.h>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <sstream>
 
 using namespace ADODB;
 using prueba::ConBase;
@@ -303,6 +304,22 @@ public:
     Viajes(const Viajes &) = delete;
     Viajes &operator=(const Viajes &) = delete;
 
+    // Everything the connection sent since the count began, one message a line.
+    std::string enviado()
+    {
+        std::string todo;
+        if (!m_pc || !m_archivo)
+            return todo;
+        std::fflush(m_archivo);
+        std::rewind(m_archivo);
+        char linea[4096];
+        while (std::fgets(linea, sizeof linea, m_archivo))
+            if (linea[0] == 'F')
+                todo += linea;
+        std::fseek(m_archivo, 0, SEEK_END);
+        return todo;
+    }
+
     // The round trips since the count began, and their texts.
     int contar(std::string *textos = nullptr)
     {
@@ -382,6 +399,119 @@ TEST_F(AdoCompiladas, PostgresLasAltasDeUnaFormaCorrenCompiladas)
     EXPECT_EQ(rs->Fields(0).Value().texto(), QStringLiteral("O'Brien"));
     // 3.6 into an int column converts as the literal INSERT converts it.
     EXPECT_EQ(rs->Fields(1).Value().CLng(), 4);
+}
+
+// Values of every kind go through a bound INSERT and come back through a bound SELECT as they went:
+// texts with apostrophes, backslashes, markers of values, characters outside ASCII, an empty text
+// (not null) and a null, integers past 32 and 53 bits, decimals, amounts, dates, flags and bytes.
+TEST_F(AdoCompiladas, ValoresIdaYVuelta)
+{
+    ejecutar(QStringLiteral("CREATE TABLE VT_IDA (N int NOT NULL, T varchar(60) NULL, G bigint NULL, "
+                            "D float NULL, M money NULL, F datetime NULL, B bit NULL, Y varbinary(100) NULL, "
+                            "CONSTRAINT PK_VT_IDA PRIMARY KEY (N))"));
+    const QString alta =
+        QStringLiteral("INSERT INTO VT_IDA (N, T, G, D, M, F, B, Y) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    const QString una = QStringLiteral("SELECT T, G, D, M, F, B, Y FROM VT_IDA WHERE N = ? AND T IS NOT NULL "
+                                       "OR N = ? AND T IS NULL");
+    QByteArray todos;
+    for (int i = 0; i < 256; ++i)
+        todos += char(i);
+    const struct Caso {
+        Valor t;
+        std::int64_t g;
+        double d;
+        const char *m;
+        QDateTime f;
+        bool b;
+        QByteArray y;
+    } casos[] = {
+        {Valor(QStringLiteral("O'Neill \"comillas\"")), 0, 0, "0", QDateTime(QDate(2026, 1, 1), QTime(0, 0)),
+         false, QByteArray()},
+        {Valor(QStringLiteral("a\\b\\\\c '\\' E'x'")), -1, -0.5, "-1.5",
+         QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 997)), true, QByteArray("\0\\'x", 4)},
+        {Valor(QStringLiteral("? $1 $2 :p @x -- /* */")), Q_INT64_C(2147483648), 1e-7, "99999999999.9999",
+         QDateTime(QDate(2024, 2, 29), QTime(12, 30)), true, todos.left(100)},
+        {Valor(QStringLiteral("ñandú € 漢字 \U0001F600 \u00A0")), Q_INT64_C(9223372036854775807),
+         123456789.125, "-99999999999.9999", QDateTime(QDate(1900, 1, 1), QTime(0, 0, 0, 1)), false,
+         todos.mid(156)},
+        {Valor(QStringLiteral("")), Q_INT64_C(-9007199254740993), 1e300, "0.0001",
+         QDateTime(QDate(2026, 7, 9), QTime(3, 4, 5)), true, QByteArray(1, '\0')},
+        {Valor::Null(), 7, 0.1, "12.3456", QDateTime(QDate(2030, 3, 10), QTime(1, 0)), false,
+         QByteArray("x")},
+    };
+    int n = 0;
+    for (const Caso &c : casos) {
+        ++n;
+        const std::string donde = "caso " + std::to_string(n);
+        ASSERT_EQ(correr(alta, {Valor(n), c.t, Valor(c.g), Valor(c.d),
+                                Valor(Moneda::desdeTexto(QString::fromLatin1(c.m))), Valor(c.f), Valor(c.b),
+                                Valor(c.y)}),
+                  0)
+            << donde;
+        auto rs = cn->Execute(una, {Valor(n), Valor(n)});
+        ASSERT_TRUE(rs && !rs->Eof()) << donde;
+        const Valor t = rs->Fields(0).Value();
+        EXPECT_EQ(t.esNull(), c.t.esNull()) << donde;
+        EXPECT_EQ(t.textoNoNulo(), c.t.textoNoNulo()) << donde;
+        EXPECT_EQ(rs->Fields(1).Value().aQVariant().toLongLong(), c.g) << donde;
+        EXPECT_DOUBLE_EQ(rs->Fields(2).Value().CDbl(), c.d) << donde;
+        EXPECT_EQ(rs->Fields(3).Value().CCur(), Moneda::desdeTexto(QString::fromLatin1(c.m))) << donde;
+        EXPECT_EQ(rs->Fields(4).Value().CDate(), c.f) << donde;
+        EXPECT_EQ(rs->Fields(5).Value().CBool(), c.b) << donde;
+        EXPECT_EQ(rs->Fields(6).Value().aQVariant().toByteArray(), c.y) << donde;
+    }
+    // An update and a delete bound the same way find the rows by their values.
+    long cambiadas = -1;
+    cn->Execute(QStringLiteral("UPDATE VT_IDA SET G = G + ? WHERE T = ?"),
+                {Valor(1), Valor(QStringLiteral("? $1 $2 :p @x -- /* */"))}, &cambiadas);
+    EXPECT_EQ(cambiadas, 1);
+    cn->Execute(QStringLiteral("DELETE FROM VT_IDA WHERE T = ? OR T IS NULL"), {Valor(QStringLiteral(""))},
+                &cambiadas);
+    EXPECT_EQ(cambiadas, 2);
+    EXPECT_EQ(cn->Execute(QStringLiteral("SELECT COUNT(*) FROM VT_IDA"))->Fields(0).Value().CLng(), 4);
+}
+
+// PostgreSQL: a statement that writes sends its values as parameters of the extended protocol,
+// never inside the text of a command, on its first run (compiled then) and the next, inside a
+// transaction (with its BEGIN and savepoint) and outside one.
+TEST_F(AdoCompiladas, PostgresLosValoresNoVanEnElTexto)
+{
+    if (cn->motor() != SqlDialecto::Motor::PostgreSQL)
+        GTEST_SKIP() << "solo PostgreSQL";
+    cn->Execute(Uno, {Valor(QStringLiteral("A"))});
+    for (int vez = 0; vez < 2; ++vez) {
+        const std::string marca = "zq'marca" + std::to_string(vez);
+        const std::string otra = "zqotra" + std::to_string(vez);
+        std::string enviado;
+        {
+            Viajes v;
+            Transaccion tx(*cn);
+            cn->Execute(Alta, {Valor(QString::fromStdString("K" + std::to_string(vez))),
+                               Valor(QString::fromStdString(marca)), Valor(41)});
+            cn->Execute(QStringLiteral("UPDATE VT_ART SET NOMBRE = ?, STOCK = STOCK + ? WHERE CODIGO = ?"),
+                        {Valor(QString::fromStdString(otra)), Valor(100 + vez), Valor(QStringLiteral("A"))});
+            tx.commit();
+            enviado = v.enviado();
+        }
+        ASSERT_FALSE(enviado.empty());
+        std::istringstream lineas(enviado);
+        std::string l;
+        bool enlazada = false;
+        while (std::getline(lineas, l)) {
+            const bool texto =
+                l.find("\tQuery\t") != std::string::npos || l.find("\tParse\t") != std::string::npos;
+            if (texto) {
+                EXPECT_EQ(l.find("zq"), std::string::npos) << l;
+                EXPECT_EQ(l.find(std::to_string(100 + vez)), std::string::npos) << l;
+            }
+            if (l.find("\tBind\t") != std::string::npos &&
+                l.find("marca" + std::to_string(vez)) != std::string::npos)
+                enlazada = true;
+        }
+        EXPECT_TRUE(enlazada) << enviado;
+    }
+    EXPECT_EQ(filas(QStringLiteral("CODIGO = 'A' AND STOCK = 202 AND NOMBRE = 'zqotra1'")), 1);
+    EXPECT_EQ(filas(QStringLiteral("NOMBRE = 'zq''marca1'")), 1);
 }
 
 } // namespace
