@@ -265,7 +265,7 @@ TEST_F(NotaPendiente, OrdenDelLote)
         return QString();
     };
     s.ScriptBonosNC = [&](const QString &id) {
-        return llamadas << QStringLiteral("bonos ") + id, marca("BON");
+        return llamadas << QStringLiteral("bonos ") + id, ADODB::Guion{{marca("BON"), {}}};
     };
     s.ScriptTareasOTFacturadas = [&](const QString &id) {
         return llamadas << QStringLiteral("tareas ") + id, marca("TAR");

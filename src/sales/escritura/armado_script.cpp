@@ -272,7 +272,8 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
 
     // The links that follow the entry.
     if (g.armado.mTieneBonosNC && sa.ScriptBonosNC)
-        agrega(lista, sa.ScriptBonosNC(SucNroLetra));
+        for (ADODB::Sentencia &sentencia : sa.ScriptBonosNC(SucNroLetra))
+            agrega(lista, std::move(sentencia));
     if (notas.AutoFacturaAdicionales && sa.ScriptTareasOTFacturadas)
         agrega(lista, sa.ScriptTareasOTFacturadas(SucNroLetra));
     if (notas.AutoFacturaAgregaOT && sa.ScriptAplicacionOT)
