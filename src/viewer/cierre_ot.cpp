@@ -154,7 +154,8 @@ void movimientoFinalizado(ADODB::Connection &cn, const QString &IdComprobante, c
 {
     if (codigo.isEmpty())
         return;
-    cn.Execute(SentenciaEstado(QStringLiteral("OT"), IdComprobante, codigo, QString()));
+    const ADODB::Sentencia estado = SentenciaEstado(QStringLiteral("OT"), IdComprobante, codigo, QString());
+    cn.Execute(estado.texto, estado.valores);
 }
 
 } // namespace

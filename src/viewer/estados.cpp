@@ -238,8 +238,8 @@ bool InsertaEstado(Moneda &NroMov, const QString &IdComprobante, const QString &
     return false;
 }
 
-QString SentenciaEstado(const QString &TC, const QString &IdComprobante, const QString &IdEstado,
-                        const QString &Cuenta)
+ADODB::Sentencia SentenciaEstado(const QString &TC, const QString &IdComprobante, const QString &IdEstado,
+                                 const QString &Cuenta)
 {
     ADODB::Connection &cn = gDB_Dll().gCnn();
     const QString fecha = ahora();
@@ -251,12 +251,7 @@ QString SentenciaEstado(const QString &TC, const QString &IdComprobante, const Q
         throw ErrorVB(5, MensajeObservacionesLargas(), RutinaEstado);
     const Movimiento m = movimiento(unidad, TC, IdComprobante, QString(), IdEstado, Cuenta, *l.descripcion, 1,
                                     fecha, l.tecnico);
-    QStringList valores;
-    for (const Valor &v : m.valores(l.siguiente))
-        valores << DB_Dll::SQLValue(v, v.esTexto() ? QStringLiteral("'") : QString());
-    return QStringLiteral("INSERT INTO V_MV_STATUS (NROMOV, UNEGOCIO, TC, IDCOMPROBANTE, IDTAREA, IDESTADO, "
-                          "FECHAHORA, USUARIO, CUENTA, OBSERVACIONES, SECUENCIA, IdTecnico) VALUES (") +
-           valores.join(QStringLiteral(", ")) + u')';
+    return {SentenciaInsercionEstado, m.valores(l.siguiente)};
 }
 
 } // namespace ABM_Varios

@@ -11,6 +11,7 @@
 //                                 QStringLiteral("OT"), 1, fecha))
 //       ... stored as movement nro of the unit, at fecha ("dd/mm/yy hh:mm"), with notas ...
 
+#include "platform/ado.h"
 #include "platform/moneda.h"
 
 #include <cstdint>
@@ -53,8 +54,8 @@ bool InsertaEstado(Moneda &NroMov, const QString &IdComprobante, const QString &
 // notes, now) as one statement of a save that runs on the open transaction of the main connection:
 // its number is taken there under the unit's lock, which the transaction holds until it ends, so the
 // movement is stored or rolled back with the save. Raises ErrorVB for a code not in the catalogue
-// and for a failed read; needs an open transaction.
-QString SentenciaEstado(const QString &TC, const QString &IdComprobante, const QString &IdEstado,
-                        const QString &Cuenta);
+// and for a failed read; needs an open transaction. Its values are bound.
+ADODB::Sentencia SentenciaEstado(const QString &TC, const QString &IdComprobante, const QString &IdEstado,
+                                 const QString &Cuenta);
 
 } // namespace ABM_Varios

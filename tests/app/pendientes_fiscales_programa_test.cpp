@@ -69,8 +69,8 @@ protected:
                            "DESCRIPCION, CANTIDAD, IMPORTE, IMPORTE_S_IVA, EXENTO, ALICIVA) "
                            "VALUES ('TK', ?, 0, 'A100', 'Tornillo', 1, 121, 100, 0, 21)"),
             {Valor(id)});
-        for (const QString &s : ScriptPendienteFiscal(QStringLiteral("TK"), id))
-            sql(s);
+        for (const ADODB::Sentencia &s : ScriptPendienteFiscal(QStringLiteral("TK"), id))
+            sql(s.texto, s.valores);
         return id;
     }
     // The after-save steps of the sales form for the ticket, paid in cash.

@@ -30,8 +30,8 @@ protected:
                            "DESCRIPCION, CANTIDAD, IMPORTE, IMPORTE_S_IVA, EXENTO, ALICIVA) "
                            "VALUES ('TK', ?, 0, 'A100', 'Tornillo', 1, 121, 100, 0, 21)"),
             {Valor(Ticket)});
-        for (const QString &s : Ventas::ScriptPendienteFiscal(QStringLiteral("TK"), Ticket))
-            cn.Execute(s);
+        for (const ADODB::Sentencia &s : Ventas::ScriptPendienteFiscal(QStringLiteral("TK"), Ticket))
+            cn.Execute(s.texto, s.valores);
     }
 };
 

@@ -328,14 +328,16 @@ TEST_F(Estados, SentenciaDeLaGrabacion)
     ADODB::Connection &cn = db->gCnn();
     {
         ADODB::Transaccion tx(cn);
-        cn.Execute(ABM_Varios::SentenciaEstado(QStringLiteral("REC"), QStringLiteral("0001000000'7X"),
-                                               QStringLiteral("3"), QStringLiteral("C'01")));
+        cn.Execute(
+            ADODB::Guion{ABM_Varios::SentenciaEstado(QStringLiteral("REC"), QStringLiteral("0001000000'7X"),
+                                                     QStringLiteral("3"), QStringLiteral("C'01"))});
         tx.commit();
     }
     {
         ADODB::Transaccion tx(cn);
-        cn.Execute(ABM_Varios::SentenciaEstado(QStringLiteral("REC"), QStringLiteral("000100000008X"),
-                                               QStringLiteral("1"), QStringLiteral("C001")));
+        cn.Execute(
+            ADODB::Guion{ABM_Varios::SentenciaEstado(QStringLiteral("REC"), QStringLiteral("000100000008X"),
+                                                     QStringLiteral("1"), QStringLiteral("C001"))});
         // rolled back
     }
     const auto f = filas(QStringLiteral("SELECT * FROM V_MV_STATUS WHERE NROMOV > 41"));

@@ -171,7 +171,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
         sa.LimpiarGrid();
 
     // The credit-limit audit row, then the pending supplier-return note with its counter.
-    if (!w.SqlCreditoExcedido.trimmed().isEmpty())
+    if (!w.SqlCreditoExcedido.texto.trimmed().isEmpty())
         agrega(lista, w.SqlCreditoExcedido);
     if (auto p = notaPendiente(f, g, w, lista)) {
         f.mHayError = true;
@@ -272,7 +272,8 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
 
     // The links that follow the entry.
     if (g.armado.mTieneBonosNC && sa.ScriptBonosNC)
-        agrega(lista, sa.ScriptBonosNC(SucNroLetra));
+        for (ADODB::Sentencia &sentencia : sa.ScriptBonosNC(SucNroLetra))
+            agrega(lista, std::move(sentencia));
     if (notas.AutoFacturaAdicionales && sa.ScriptTareasOTFacturadas)
         agrega(lista, sa.ScriptTareasOTFacturadas(SucNroLetra));
     if (notas.AutoFacturaAgregaOT && sa.ScriptAplicacionOT)
@@ -288,8 +289,8 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     // A document for this workstation's fiscal printer waits for its print until the printer
     // answers for it.
     if (g.tras && g.tras->mEnControladorFiscal && !gEsCpteElectronico && !ModGlobal::gModoPruebaFiscal)
-        for (const QString &sentencia : ScriptPendienteFiscal(TC, SucNroLetra))
-            agrega(lista, sentencia);
+        for (ADODB::Sentencia &sentencia : ScriptPendienteFiscal(TC, SucNroLetra))
+            agrega(lista, std::move(sentencia));
 
     // A modification deletes the stored document first.
     ADODB::Guion borrado;

@@ -50,7 +50,7 @@ struct ServiciosArmado {
     std::function<QString(const QString &IdComprobante, bool &mTieneMutuales, QString &Rechazo)>
         ScriptMutualesFacturadas;
     // FrmMvVadoza.ScriptBonosNC: the vouchers received linked to the credit note.
-    std::function<QString(const QString &IdComprobante)> ScriptBonosNC;
+    std::function<ADODB::Guion(const QString &IdComprobante)> ScriptBonosNC;
     // FrmMvVadoza.ScriptTareasOTFacturadas: the invoiced work-order tasks take the invoice.
     std::function<QString(const QString &IdComprobante)> ScriptTareasOTFacturadas;
     // FrmMvVadoza.ScriptAplicacionOT: the invoice applied to its work orders, which are finalised.

@@ -104,10 +104,10 @@ struct EstadoGrabacion {
     QString IdMotivoVta;
     QString DescMotivo;
     QString Cuenta, CondVta;
-    QString AP_TC, AP_IdComprobante; // the applied document
-    QString SqlCreditoExcedido;      // the credit-limit audit row, stored with the document
-    int gPeriodoEjercicio = 0;       // fiscal period of the document date
-    QString gCpteAsociado;           // the invoice an electronic note applies to, for its authorisation
+    QString AP_TC, AP_IdComprobante;     // the applied document
+    ADODB::Sentencia SqlCreditoExcedido; // the credit-limit audit row, stored with the document
+    int gPeriodoEjercicio = 0;           // fiscal period of the document date
+    QString gCpteAsociado;               // the invoice an electronic note applies to, for its authorisation
     bool DescargaStock = true, GeneraAsientoVadoza = false, AfectaLibroDeIVA = true, EsDebito = false;
     bool FacturacionRemitos = false, FacturacionPedidos = false, FacturacionOTS = false;
     // The storing pass: the transaction is open; the electronic authorisation's statements, its
@@ -123,7 +123,7 @@ struct EstadoGrabacion {
 struct ServiciosGrabacion {
     // FrmMvVadoza.FiltroCreditoExcedido: false stops the save; SqlCreditoExcedido receives the
     // credit row that is stored with the document.
-    std::function<bool(QString &SqlCreditoExcedido)> FiltroCreditoExcedido;
+    std::function<bool(ADODB::Sentencia &SqlCreditoExcedido)> FiltroCreditoExcedido;
     // FrmMvVadoza.ValidacionesPrevias: false stops the save, and Mensaje is shown.
     std::function<bool(QString &Mensaje)> ValidacionesPrevias;
     // FrmMvVadoza.ValidaCondCpraFinal: false (or lHayError) stops the save; it told the operator.

@@ -22,7 +22,6 @@ namespace Ventas {
 namespace {
 
 using AyudasVentas::CRLF;
-using AyudasVentas::textoSql;
 
 const QString Titulo = QStringLiteral("Comprobante fiscal pendiente");
 
@@ -136,15 +135,14 @@ QString EquipoFiscal()
     return ToziJix2::NombreMaquina().trimmed().left(100);
 }
 
-QStringList ScriptPendienteFiscal(const QString &TC, const QString &IdComprobante)
+ADODB::Guion ScriptPendienteFiscal(const QString &TC, const QString &IdComprobante)
 {
-    const QString tc = textoSql(tipo(TC)), id = textoSql(IdComprobante);
-    return {QStringLiteral("DELETE FROM MV_CPTE_FISCAL WHERE TC = ") + tc +
-                QStringLiteral(" AND IDCOMPROBANTE = ") + id,
-            QStringLiteral("INSERT INTO MV_CPTE_FISCAL (TC, IDCOMPROBANTE, EQUIPO, ESTADO, FECHA) VALUES (") +
-                tc + QStringLiteral(", ") + id + QStringLiteral(", ") + textoSql(EquipoFiscal()) +
-                QStringLiteral(", 'P', ") + DB_Dll::SQLValue(Valor(ModGlobal::FechaServidor())) +
-                QStringLiteral(")")};
+    const Valor tc(tipo(TC)), id(IdComprobante);
+    return {{QStringLiteral("DELETE FROM MV_CPTE_FISCAL WHERE TC = ? AND IDCOMPROBANTE = ?"), {tc, id}},
+            {QStringLiteral(
+                 "INSERT INTO MV_CPTE_FISCAL (TC, IDCOMPROBANTE, EQUIPO, ESTADO, FECHA) VALUES (?, ?, ?, "
+                 "'P', ?)"),
+             {tc, id, Valor(EquipoFiscal()), Valor(ModGlobal::FechaServidor())}}};
 }
 
 void GuardaPedidoFiscal(const QString &TC, const QString &IdComprobante, const ImpresionFiscal &d,

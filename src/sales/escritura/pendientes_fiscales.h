@@ -13,12 +13,12 @@
 //   Ventas::MarcaImpresoFiscal(tc, id, 12);                      // the printer printed it
 //   Ventas::RegularizaPendientesFiscales();                      // before the next document
 //
-// Values reach the database bound (the script's statement carries them as literals of the save's
-// own form); the writes are plain statements on MV_CPTE_FISCAL only.
+// Values reach the database bound; the writes are plain statements on MV_CPTE_FISCAL only.
+
+#include "platform/ado.h"
 
 #include <optional>
 #include <QString>
-#include <QStringList>
 
 namespace Ventas {
 
@@ -30,7 +30,7 @@ QString EquipoFiscal();
 
 // The save script's statements for a fiscal document of this workstation: a row of a former save
 // of the same key deleted, and the document waiting for its print.
-QStringList ScriptPendienteFiscal(const QString &TC, const QString &IdComprobante);
+ADODB::Guion ScriptPendienteFiscal(const QString &TC, const QString &IdComprobante);
 
 // Keeps in the waiting row what printing it again and annulling it need: the print's request and
 // the annulment's receipt and applied document. Nothing when the row is not there.

@@ -2,7 +2,9 @@
 
 #include "sales/escritura/reservas_cpte.h"
 
+#include "db/cierre_recordset.h"
 #include "db/db_dll.h"
+#include "db/fila_sql.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/servicios/clscmncptes.h"
@@ -20,8 +22,6 @@ namespace Ventas {
 
 namespace {
 
-using AyudasVentas::Numero;
-using AyudasVentas::Texto;
 using AyudasVentas::unoDeRecortado;
 
 // A text fitted to its column: the code's stored form, never longer than the width.
@@ -30,22 +30,35 @@ QString ajustado(const QString &texto, int ancho)
     return ToziJix2::CortaTexto(ToziJix2::FormatoCodigo(texto, ancho), ancho);
 }
 
-QString literalTexto(const QString &t)
+// An amount as a number column takes it: none is 0, a text is read as the operator wrote it.
+Valor importe(const Valor &v)
 {
-    return DB_Dll::SQLValue(Valor(t), Texto);
+    if (v.esNull() || v.esEmpty())
+        return Valor(Moneda());
+    return Valor(v.esTexto() ? ToziJix2::TextoAImporte(v.texto()) : v.CCur());
 }
 
-QString numeroSql(const QString &t)
+Valor importe(const QString &t)
 {
-    return DB_Dll::SQLValue(Valor(t.trimmed()), Numero);
+    return Valor(ToziJix2::TextoAImporte(t.trimmed()));
 }
 
-// One insert; the values in the order of the columns.
-QString insercion(const QStringList &valores)
+// A value read for a text column, as it was read (a Null stays Null).
+Valor texto(const Valor &v)
 {
-    return QStringLiteral("INSERT INTO V_MV_RESERVAS (IDDEPOSITO,IDPREPARACION,TC,IDCOMPROBANTE,IDARTICULO,"
-                          "IDUNIDAD,CANTIDAD,nrolote,idunidadbase,cantidadud,equiv_udbase) VALUES (") +
-           valores.join(u',') + u')';
+    return v.esNull() ? Valor::Null() : Valor(v.textoNoNulo());
+}
+
+// One reservation row; the values in the order of the columns.
+ADODB::Sentencia insercion(const QList<Valor> &valores)
+{
+    static const char *const columnas[] = {"IDDEPOSITO",   "IDPREPARACION", "TC",          "IDCOMPROBANTE",
+                                           "IDARTICULO",   "IDUNIDAD",      "CANTIDAD",    "nrolote",
+                                           "idunidadbase", "cantidadud",    "equiv_udbase"};
+    FilaSql fila;
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        fila.valor(columnas[i], valores[i]);
+    return fila.insercion(QStringLiteral("V_MV_RESERVAS"));
 }
 
 using AyudasVentas::agrega;
@@ -57,24 +70,20 @@ void pasaReservasDelPedido(ADODB::Guion &lista, const QString &TC, const QString
 {
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    QString sql = QStringLiteral("SELECT * FROM V_MV_RESERVAS WHERE TC = ") + literalTexto(AP_TC) +
-                  QStringLiteral(" AND IDCOMPROBANTE = ") + literalTexto(AP_SucNroLetra);
-    db.AbrirRecordset(sql, rs);
+    CierreRecordset cierre(rs, db);
+    QString sql = QStringLiteral("SELECT * FROM V_MV_RESERVAS WHERE TC = ? AND IDCOMPROBANTE = ?");
+    db.AbrirRecordsetConParametros(sql, rs, {Valor(AP_TC), Valor(AP_SucNroLetra)});
     auto valor = [&rs](const char *columna) { return rs.Fields(QLatin1String(columna)).Value(); };
     while (!rs.Eof()) {
-        const QString preparacion =
-            Moneda::desdeTexto(ToziJix2::ValorNoNulo(valor("IdPreparacion")).textoNoNulo()).textoInvariante();
+        const Moneda preparacion =
+            Moneda::desdeTexto(ToziJix2::ValorNoNulo(valor("IdPreparacion")).textoNoNulo());
         agrega(lista,
-               insercion(
-                   {DB_Dll::SQLValue(valor("IdDeposito"), Texto), preparacion, literalTexto(TC),
-                    literalTexto(SucNroLetra), DB_Dll::SQLValue(valor("IdArticulo"), Texto),
-                    DB_Dll::SQLValue(valor("IdUnidad"), Texto), DB_Dll::SQLValue(valor("Cantidad"), Numero),
-                    DB_Dll::SQLValue(valor("NroLote"), Texto), DB_Dll::SQLValue(valor("IdUnidadBase"), Texto),
-                    DB_Dll::SQLValue(valor("CantidadUd"), Numero),
-                    DB_Dll::SQLValue(valor("Equiv_UDBase"), Numero)}));
+               insercion({texto(valor("IdDeposito")), Valor(preparacion), Valor(TC), Valor(SucNroLetra),
+                          texto(valor("IdArticulo")), texto(valor("IdUnidad")), importe(valor("Cantidad")),
+                          texto(valor("NroLote")), texto(valor("IdUnidadBase")), importe(valor("CantidadUd")),
+                          importe(valor("Equiv_UDBase"))}));
         rs.MoveNext();
     }
-    db.CierraRecordset(rs);
 }
 
 // The reservations of the article lines.
@@ -92,11 +101,11 @@ void reservasDeLineas(EstadoReservas &e, ADODB::Guion &lista, const QString &TC,
         for (const int col : {ColArticulo::Perecedero, ColArticulo::PideTalle})
             if (celda(g, fila, col).isEmpty())
                 g.setTextMatrix(fila, col, QStringLiteral("0"));
-        const QString articulo = literalTexto(ajustado(celda(g, fila, ColArticulo::Codigo), 25));
-        const QString unidad = literalTexto(ajustado(celda(g, fila, ColArticulo::Unidad), 4));
-        const QString unidadBase = literalTexto(ajustado(celda(g, fila, ColArticulo::UnidadBase), 4));
-        const QString cantidadUd = numeroSql(celda(g, fila, ColArticulo::CantidadConsulta));
-        const QString equivalencia = numeroSql(celda(g, fila, ColArticulo::Coeficiente));
+        const Valor articulo(ajustado(celda(g, fila, ColArticulo::Codigo), 25));
+        const Valor unidad(ajustado(celda(g, fila, ColArticulo::Unidad), 4));
+        const Valor unidadBase(ajustado(celda(g, fila, ColArticulo::UnidadBase), 4));
+        const Valor cantidadUd = importe(celda(g, fila, ColArticulo::CantidadConsulta));
+        const Valor equivalencia = importe(celda(g, fila, ColArticulo::Coeficiente));
         const bool conLotes = celda(g, fila, ColArticulo::PideLote) == u"1" ||
                               ModGlobal::TextoABooleano(celda(g, fila, ColArticulo::Perecedero)) ||
                               (ModGlobal::TextoABooleano(celda(g, fila, ColArticulo::PideTalle)) &&
@@ -104,10 +113,9 @@ void reservasDeLineas(EstadoReservas &e, ADODB::Guion &lista, const QString &TC,
         if (!conLotes) {
             const Moneda cantidad = ToziJix2::TextoAImporte(celda(g, fila, ColArticulo::Cantidad));
             if (cantidad != Moneda())
-                agrega(lista, insercion({literalTexto(deposito), QStringLiteral("NULL"), literalTexto(TC),
-                                         literalTexto(SucNroLetra), articulo, unidad,
-                                         DB_Dll::SQLValue(Valor(cantidad.texto()), Numero),
-                                         QStringLiteral("NULL"), unidadBase, cantidadUd, equivalencia}));
+                agrega(lista, insercion({Valor(deposito), Valor::Null(), Valor(TC), Valor(SucNroLetra),
+                                         articulo, unidad, Valor(cantidad), Valor::Null(), unidadBase,
+                                         cantidadUd, equivalencia}));
             continue;
         }
         const QString listaLotes = celda(g, fila, ColArticulo::NroLote);
@@ -129,18 +137,14 @@ void reservasDeLineas(EstadoReservas &e, ADODB::Guion &lista, const QString &TC,
                 sumas << cantidad;
             }
         }
-        QString sentencias;
         for (qsizetype j = 1; j < nombres.size(); ++j) {
             if (sumas[j] == Moneda())
                 continue;
             const QString lote = ajustado(nombres[j].remove(QChar(0xFF)), 25);
-            sentencias += QStringLiteral("\r\n") +
-                          insercion({literalTexto(deposito), QStringLiteral("NULL"), literalTexto(TC),
-                                     literalTexto(SucNroLetra), articulo, unidad,
-                                     DB_Dll::SQLValue(Valor(sumas[j].texto()), Numero), literalTexto(lote),
-                                     unidadBase, cantidadUd, equivalencia});
+            agrega(lista,
+                   insercion({Valor(deposito), Valor::Null(), Valor(TC), Valor(SucNroLetra), articulo, unidad,
+                              Valor(sumas[j]), Valor(lote), unidadBase, cantidadUd, equivalencia}));
         }
-        agrega(lista, sentencias);
     }
 }
 
@@ -151,8 +155,8 @@ void GeneraReservas(EstadoReservas &e, ADODB::Guion &ListaDeSentencias, const QS
 {
     const bool delPedido = unoDeRecortado(TC, {"RM", "FP", "FC"}) && unoDeRecortado(AP_TC, {"NP"});
     const bool reparto = e.ChkReparto != 0;
-    const QString borrado = QStringLiteral("DELETE V_MV_RESERVAS WHERE TC = ") + literalTexto(AP_TC) +
-                            QStringLiteral(" AND IDCOMPROBANTE = ") + literalTexto(AP_SucNroLetra);
+    const ADODB::Sentencia borrado{QStringLiteral("DELETE V_MV_RESERVAS WHERE TC = ? AND IDCOMPROBANTE = ?"),
+                                   {Valor(AP_TC), Valor(AP_SucNroLetra)}};
     if (delPedido) {
         if (reparto)
             pasaReservasDelPedido(ListaDeSentencias, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
@@ -170,26 +174,25 @@ void VerificaFinNPPreparada(const EstadoReservas &e, const QString &AP_TC, const
     if (!unoDeRecortado(AP_TC, {"NP"}) || AP_SucNroLetra.isEmpty() ||
         !unoDeRecortado(TC, {"FC", "FP", "TK", "TKFC", "RM"}))
         return;
-    const QString donde = QStringLiteral(" WHERE TC = ") +
-                          literalTexto(ToziJix2::CodigoTipoComprobante(AP_TC.trimmed())) +
-                          QStringLiteral(" AND IDCOMPROBANTE = ") + literalTexto(AP_SucNroLetra);
+    const QString donde = QStringLiteral(" WHERE TC = ? AND IDCOMPROBANTE = ?");
+    const QList<Valor> clave{Valor(ToziJix2::CodigoTipoComprobante(AP_TC.trimmed())), Valor(AP_SucNroLetra)};
     ModGlobal::Trampa t{QString()};
     bool pendiente = true;
     t.paso([&] {
         DB_Dll &db = gDB_Dll();
         ADODB::Recordset rs;
+        CierreRecordset cierre(rs, db);
         QString sql = QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS") + donde +
                       QStringLiteral(" AND CANTIDADAFACTURAR > 0");
-        db.AbrirRecordset(sql, rs);
+        db.AbrirRecordsetConParametros(sql, rs, clave);
         pendiente = !rs.Eof();
-        db.CierraRecordset(rs);
     });
     if (t.abandonada() || pendiente)
         return;
     t.paso([&] {
-        QString sql = QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1") + donde;
         long filas = 0;
-        gDB_Dll().EjecutaConsultaSQL(sql, filas);
+        gDB_Dll().EjecutaSentencia({QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1") + donde, clave},
+                                   filas);
     });
 }
 

@@ -27,12 +27,6 @@ const QString RutinaSentenciasCabecera = QStringLiteral("ActualizaDetalleComprob
 const QString RutinaViaje = QStringLiteral("ActualizaViaje");
 
 using AyudasVentas::igualRecortado;
-using AyudasVentas::textoSql;
-
-QString importeSql(Moneda v)
-{
-    return DB_Dll::SQLValue(Valor(v), QStringLiteral("@"));
-}
 
 // The text of the header field of a DataField (case ignored); a name no field has is an error.
 const QString &campoSentencia(const EstadoVentas &f, const char *dataField, const QString &rutina)
@@ -54,18 +48,6 @@ QString digitos(const QString &v, int n)
 const QString ColumnasAplicacion = QStringLiteral(
     "(CUENTA,TC , SUCURSAL, NUMERO, LETRA,  TCO_ORIGEN, SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, "
     "IMPORTE, IDCOMPROBANTE, IDCOMPROBANTE_ORIGEN, IDCOMPLEMENTO_ORIGEN)");
-
-// The values of a trip link, from CUENTA on: "values(" cuenta ", 'VJ' " then " , " before each other.
-QString valoresAplicacion(const QString &cuenta, const QString &viaje, const QString &tcOrigen,
-                          const QString &sucOrigen, const QString &nroOrigen, const QString &letraOrigen,
-                          Moneda monto, const QString &origen)
-{
-    const QString sep = QStringLiteral(" , ");
-    return QStringLiteral("values(") + cuenta + QStringLiteral(", 'VJ' ") + sep + textoSql(viaje.mid(0, 4)) +
-           sep + textoSql(viaje.mid(4, 8)) + sep + textoSql(viaje.mid(12, 1)) + sep + tcOrigen + sep +
-           sucOrigen + sep + nroOrigen + sep + letraOrigen + sep + importeSql(monto) + sep + textoSql(viaje) +
-           sep + textoSql(origen) + sep + textoSql(QStringLiteral("0")) + QStringLiteral(") ");
-}
 
 // A statement after one empty element, the list ending in a free empty element: [.., s, ""] leaves as
 // [.., s, "", sentencia, ""]. A list without a free last element gets one first.
@@ -239,34 +221,37 @@ void ActualizaViaje(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t, ADO
     }
 
     // The number that follows, into the books with the save.
-    QString letra = QStringLiteral("X"), registro, aviso;
+    QString letra = QStringLiteral("X"), aviso;
+    ADODB::Guion registro;
     if (ast::ActualizaUltimoNumero(QStringLiteral("VJ"), QStringLiteral("Vadoza"), n.Sucursal,
-                                   QString::number(numero + 1), letra, true, registro, false, false,
+                                   QString::number(numero + 1), letra, registro, false, false,
                                    &aviso) == ast::Registro::Fallido)
         throw NumeroDeViajeRechazado(aviso);
 
     const QString viaje =
         QStringLiteral("%1%2X").arg(sucursal, 4, 10, QLatin1Char('0')).arg(numero, 8, 10, QLatin1Char('0'));
     const auto entrega = Regional::leerFecha(c.mFechaEntrega.trimmed());
-    const QString sep = QStringLiteral(" , ");
-    const QString sentencias =
-        registro + u'\r' +
+    const ADODB::Sentencia insercionViaje{
         QStringLiteral(" insert into mv_VIAJES (TC,IDCOMPROBANTE, fecha,vehiculo, chofer,Nombre_chofer, "
-                       "Precinto,Observaciones, Total_kilos, Total_bultos, Total_m3)") +
-        QStringLiteral("values('VJ', ") + textoSql(viaje) + QStringLiteral(",  ") +
-        (entrega ? DB_Dll::SQLValue(Valor(*entrega)) : QStringLiteral("NULL")) + QStringLiteral(" ,  ") +
-        textoSql(vehiculo) + sep + textoSql(chofer(c.mChofer)) + sep + textoSql(nombre) +
-        QStringLiteral(" , ''") + sep + textoSql(c.mDatosTransporte.trimmed()) + sep +
-        importeSql(t.mTotalKG) + sep + importeSql(t.mTotalBL) + sep + importeSql(t.mTotalM3) +
-        QStringLiteral(") ") + u'\r' + QStringLiteral(" insert into mv_APLICACION ") + ColumnasAplicacion +
-        valoresAplicacion(textoSql(campoSentencia(f, "CUENTA", RutinaViaje).trimmed()), viaje,
-                          textoSql(TC.trimmed()), textoSql(SucNroLetra.mid(0, 4)),
-                          textoSql(SucNroLetra.mid(4, 8)), textoSql(SucNroLetra.mid(12, 1)), t.mTotal,
-                          SucNroLetra);
+                       "Precinto,Observaciones, Total_kilos, Total_bultos, Total_m3)"
+                       "values('VJ', ?, ?, ?, ?, ?, '', ?, ?, ?, ?) "),
+        {Valor(viaje), entrega ? Valor(*entrega) : Valor::Null(), Valor(vehiculo), Valor(chofer(c.mChofer)),
+         Valor(nombre), Valor(c.mDatosTransporte.trimmed()), Valor(t.mTotalKG), Valor(t.mTotalBL),
+         Valor(t.mTotalM3)}};
 
+    // The book's counter, the trip and this document's link to it, one after the other.
     if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().texto.isEmpty())
         ListaDeSentencias << ADODB::Sentencia{};
-    ListaDeSentencias << ADODB::Sentencia{sentencias, {}} << ADODB::Sentencia{} << ADODB::Sentencia{};
+    for (ADODB::Sentencia &s : registro)
+        if (!s.texto.isEmpty())
+            ListaDeSentencias << std::move(s);
+    ListaDeSentencias << insercionViaje
+                      << insercionAplicacion(QStringLiteral(" insert into mv_APLICACION ") +
+                                                 ColumnasAplicacion,
+                                             campoSentencia(f, "CUENTA", RutinaViaje).trimmed(), viaje,
+                                             TC.trimmed(), SucNroLetra.mid(0, 4), SucNroLetra.mid(4, 8),
+                                             SucNroLetra.mid(12, 1), t.mTotal, SucNroLetra)
+                      << ADODB::Sentencia{} << ADODB::Sentencia{};
 }
 
 } // namespace Ventas

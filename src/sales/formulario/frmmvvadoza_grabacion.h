@@ -28,7 +28,7 @@ struct Grabacion {
     bool DatosValidos2();
     Ventas::DialogoClaveAutorizacion::Mostrar &MostrarClaveAutorizacion;
     bool ClaveAutorizacion(QString &TC, QString &SucNroLetra);
-    bool FiltroCreditoExcedido(QString &SqlCreditoExcedido);
+    bool FiltroCreditoExcedido(ADODB::Sentencia &SqlCreditoExcedido);
     void llenaFiltroVencidos(Ventas::ServiciosCuenta &servicios);
     bool DatosValidos();
     Ventas::EstadoGrabar &grabacion;

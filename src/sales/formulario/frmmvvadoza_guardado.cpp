@@ -171,7 +171,7 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     if (!s.ValidacionesPrevias)
         s.ValidacionesPrevias = [this](QString &Mensaje) { return ValidacionesPrevias(Mensaje); };
     if (!s.FiltroCreditoExcedido)
-        s.FiltroCreditoExcedido = [this](QString &sql) { return FiltroCreditoExcedido(sql); };
+        s.FiltroCreditoExcedido = [this](ADODB::Sentencia &sql) { return FiltroCreditoExcedido(sql); };
     if (!s.ValidaCondCpraFinal)
         s.ValidaCondCpraFinal = [this](const QString &TC, const QString &CondVta, bool &lHayError) {
             return ValidaCondCpraFinal(TC, CondVta, lHayError);

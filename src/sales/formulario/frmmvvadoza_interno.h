@@ -587,7 +587,7 @@ public:
     Ventas::DialogoClaveAutorizacion::Mostrar MostrarClaveAutorizacion;
     bool ClaveAutorizacion(QString &TC, QString &SucNroLetra);
     bool FiltroCptesVencidos();
-    bool FiltroCreditoExcedido(QString &SqlCreditoExcedido); // sets estado.mHayError to its negation
+    bool FiltroCreditoExcedido(ADODB::Sentencia &SqlCreditoExcedido); // sets estado.mHayError to its negation
     bool ValidacionesPrevias(QString &Mensaje);
     bool ValidaCondCpraFinal(const QString &TC, const QString &CondVta, bool &lHayError);
     QString LotesReales(const QString &LoteSerieNVO, const QString &CantidadesNvo);

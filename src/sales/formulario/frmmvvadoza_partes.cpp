@@ -311,7 +311,7 @@ bool Grabacion::ClaveAutorizacion(QString &TC, QString &SucNroLetra)
     return forma.ClaveAutorizacion(TC, SucNroLetra);
 }
 
-bool Grabacion::FiltroCreditoExcedido(QString &SqlCreditoExcedido)
+bool Grabacion::FiltroCreditoExcedido(ADODB::Sentencia &SqlCreditoExcedido)
 {
     return forma.FiltroCreditoExcedido(SqlCreditoExcedido);
 }

@@ -65,7 +65,7 @@ bool FrmMvVadoza::FiltroCptesVencidos()
     return r;
 }
 
-bool FrmMvVadoza::FiltroCreditoExcedido(QString &SqlCreditoExcedido)
+bool FrmMvVadoza::FiltroCreditoExcedido(ADODB::Sentencia &SqlCreditoExcedido)
 {
     Ventas::EntradaCreditoFiltro e;
     e.TC = estado.FNTC();

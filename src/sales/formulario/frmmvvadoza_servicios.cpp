@@ -125,7 +125,7 @@ void FrmMvVadoza::llenarServicios()
     if (!InsertaEstado)
         InsertaEstado = [](ADODB::Guion &lista, const QString &TC, const QString &IdComprobante,
                            const QString &IdEstado, const QString &Cuenta) {
-            lista << ADODB::Sentencia{ABM_Varios::SentenciaEstado(TC, IdComprobante, IdEstado, Cuenta), {}};
+            lista << ABM_Varios::SentenciaEstado(TC, IdComprobante, IdEstado, Cuenta);
         };
     // The form's own routines the parts did not get from their connection.
     if (celdaCantidad) {

@@ -35,13 +35,14 @@ QString q(const QString &texto)
 
 using AyudasVentas::textoCampo;
 
-// Runs a statement on the object's connection; a failure raises the first error of the connection.
-void ejecutar(DB_Dll &db, QString sql)
+// Runs a statement with its values on the object's connection; a failure raises the first error of
+// the connection.
+void ejecutar(DB_Dll &db, const ADODB::Sentencia &sentencia)
 {
     ADODB::Connection &cn = db.gCnn();
     cn.Errors().Clear();
     long afectados = 0;
-    db.EjecutaConsultaSQL(sql, afectados);
+    db.EjecutaSentencia(sentencia, afectados);
     if (cn.Errors().Count() > 0) {
         const auto &e = cn.Errors().Item(0);
         throw ErrorVB(e.Number, e.Description, QStringLiteral("MA_CLAVEPIN"));
@@ -88,18 +89,17 @@ QString HoraClave(const QDateTime &momento)
     return momento.time().toString(QStringLiteral("HH:mm"));
 }
 
-QString SentenciaCreditoExcedido(const QDateTime &momento, const QString &TC, const QString &IdComprobante,
-                                 const QString &Usuario)
+ADODB::Sentencia SentenciaCreditoExcedido(const QDateTime &momento, const QString &TC,
+                                          const QString &IdComprobante, const QString &Usuario)
 {
-    return QStringLiteral(
-               " INSERT INTO MA_CLAVEPIN "
-               "(FECHASOLICITUD,HORASOLICITUD,TC,IDCOMPROBANTE,MOTIVO,Mensaje_1,Autorizado,Mensaje_2,"
-               "usuario) ") +
-           QStringLiteral(" VALUES(") + q(FechaClave(momento)) + u',' + q(HoraClave(momento)) + u',' + q(TC) +
-           u',' + q(IdComprobante) +
-           QStringLiteral(
-               ",'02','Credito Excedido',1,' La configuracion del sistema lo autoriza automaticamente',") +
-           q(Usuario) + u')';
+    return {
+        QStringLiteral(" INSERT INTO MA_CLAVEPIN "
+                       "(FECHASOLICITUD,HORASOLICITUD,TC,IDCOMPROBANTE,MOTIVO,Mensaje_1,Autorizado,Mensaje_2,"
+                       "usuario) "
+                       " VALUES(?,?,?,?,'02','Credito Excedido',1,' La configuracion del sistema lo autoriza "
+                       "automaticamente',?)"),
+        {Valor(FechaClave(momento)), Valor(HoraClave(momento)), Valor(TC), Valor(IdComprobante),
+         Valor(Usuario)}};
 }
 
 // ---- The authorisation dialog ----------------------------------------------------------------
@@ -141,7 +141,7 @@ void guardarSolicitudes(DB_Dll &db, const DialogoClaveAutorizacion &d, const QDa
             QStringLiteral(" VALUES(") + q(FechaClave(ahora)) + u',' + q(HoraClave(ahora)) + u',' + q(d.TC) +
             u',' + q(d.IdComprobante) + u',' + q(articulo) + u',' + q(motivo) + u',' +
             q(DialogoClaveAutorizacion::MensajeDe(item)) + QStringLiteral(",0)");
-        ejecutar(db, sql);
+        ejecutar(db, {sql, {}});
     }
 }
 
@@ -271,11 +271,11 @@ bool DialogoClaveAutorizacion::Aceptar(DB_Dll &db, const QString &ClaveP1, const
     {
         ADODB::Transaccion tx(db.gCnn());
         guardarSolicitudes(db, *this, ahora);
-        ejecutar(db, QStringLiteral("UPDATE MA_CLAVEPIN SET USUARIO = ") + q(*autorizante) +
-                         QStringLiteral(", FECHA = ") + q(FechaClave(ahora)) + QStringLiteral(", HORA = ") +
-                         q(HoraClave(ahora)) +
-                         QStringLiteral(", AUTORIZADO = 1, MENSAJE_2 = 'AUTORIZACION MANUAL' WHERE TC = ") +
-                         q(TC) + QStringLiteral(" AND IDCOMPROBANTE = ") + q(IdComprobante) + u' ');
+        ejecutar(db,
+                 {QStringLiteral("UPDATE MA_CLAVEPIN SET USUARIO = ?, FECHA = ?, HORA = ?, AUTORIZADO = 1, "
+                                 "MENSAJE_2 = 'AUTORIZACION MANUAL' WHERE TC = ? AND IDCOMPROBANTE = ? "),
+                  {Valor(*autorizante), Valor(FechaClave(ahora)), Valor(HoraClave(ahora)), Valor(TC),
+                   Valor(IdComprobante)}});
         tx.commit();
     }
     LeerRespuesta(db);
@@ -402,9 +402,10 @@ bool FiltroCptesVencidos(const EntradaVencidos &e)
 
 // ---- Credit limit at the save ---------------------------------------------------------------------
 
-bool FiltroCreditoExcedido(const EntradaCreditoFiltro &e, QString &SqlCreditoExcedido, bool &mErrorValidacion)
+bool FiltroCreditoExcedido(const EntradaCreditoFiltro &e, ADODB::Sentencia &SqlCreditoExcedido,
+                           bool &mErrorValidacion)
 {
-    SqlCreditoExcedido.clear();
+    SqlCreditoExcedido = {};
     mErrorValidacion = false;
     const QString tc = e.TC.trimmed();
     if (!(igual(tc, QStringLiteral("RM")) || igual(tc, QStringLiteral("FP")) ||

@@ -46,10 +46,10 @@ QString TextoMotivo(const QString &codigo);
 QString FechaClave(const QDateTime &momento);
 QString HoraClave(const QDateTime &momento);
 // The credit row of a credit excess that the configuration lets through (authorised, "02",
-// "Credito Excedido", the automatic-authorisation text and the user), for the save batch. Every value
-// is an SQL text literal made by the data layer's quoting.
-QString SentenciaCreditoExcedido(const QDateTime &momento, const QString &TC, const QString &IdComprobante,
-                                 const QString &Usuario);
+// "Credito Excedido", the automatic-authorisation text and the user), for the save batch, its values
+// bound.
+ADODB::Sentencia SentenciaCreditoExcedido(const QDateTime &momento, const QString &TC,
+                                          const QString &IdComprobante, const QString &Usuario);
 
 // One item of the request list (list view Lvw): its key "A n", its text ("NO", or "SI" once
 // authorised) and the sub-items 1 to 9 (index 0 unused).
@@ -185,7 +185,7 @@ KD_SERVICIOS(EntradaCreditoFiltro, CreditoExcedido)
 // FrmMvVadoza.FiltroCreditoExcedido: true when the save may go on; mErrorValidacion takes the
 // negation. SqlCreditoExcedido receives the credit row when the operator goes on past an exceeded
 // credit. Traps nothing.
-bool FiltroCreditoExcedido(const EntradaCreditoFiltro &e, QString &SqlCreditoExcedido,
+bool FiltroCreditoExcedido(const EntradaCreditoFiltro &e, ADODB::Sentencia &SqlCreditoExcedido,
                            bool &mErrorValidacion);
 
 // ---- Pre-save checks ---------------------------------------------------------------------------

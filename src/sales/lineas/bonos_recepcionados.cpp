@@ -98,25 +98,24 @@ void CargaLineasBonos(EntornoBonosNC &e, const QStringList &Fechas)
         g.setRow(1);
 }
 
-QString ActualizaBonosNC(const GrillaFlex &MSFlexGrid3, const QString &IdComprobante)
+ADODB::Guion ActualizaBonosNC(const GrillaFlex &MSFlexGrid3, const QString &IdComprobante)
 {
-    QString texto;
+    ADODB::Guion guion;
     for (int r = 1; r < MSFlexGrid3.Rows(); ++r) {
         if (MSFlexGrid3.TextMatrix(r, O::Detalle).trimmed().isEmpty())
             continue;
         const QString D = fechaDeClaveBono(MSFlexGrid3.TextMatrix(r, O::Libre));
         if (D.isEmpty())
             continue;
-        texto += CrLfBonos + QStringLiteral("UPDATE V_MV_BONOS_DETALLE SET IDNC =") +
-                 DB_Dll::SQLValue(Valor(IdComprobante)) + QStringLiteral(" WHERE FECHARECEPCION=") +
-                 DB_Dll::SQLValue(Valor(D)) +
-                 QStringLiteral(" AND (IDNC IS NULL OR IDNC='') AND EXISTS (SELECT 1 FROM V_MV_BONOS WHERE "
-                                "V_MV_BONOS.IDBONO = V_MV_BONOS_DETALLE.IDBONO AND V_MV_BONOS.IDTIPOBONO = "
-                                "V_MV_BONOS_DETALLE.IDTIPOBONO AND V_MV_BONOS.CUENTACREDITO=") +
-                 DB_Dll::SQLValue(Valor(MSFlexGrid3.TextMatrix(r, O::Cuenta).trimmed())) +
-                 QStringLiteral(")");
+        guion << ADODB::Sentencia{
+            QStringLiteral(
+                "UPDATE V_MV_BONOS_DETALLE SET IDNC =? WHERE FECHARECEPCION=? AND (IDNC IS NULL OR "
+                "IDNC='') AND EXISTS (SELECT 1 FROM V_MV_BONOS WHERE V_MV_BONOS.IDBONO = "
+                "V_MV_BONOS_DETALLE.IDBONO AND V_MV_BONOS.IDTIPOBONO = V_MV_BONOS_DETALLE.IDTIPOBONO "
+                "AND V_MV_BONOS.CUENTACREDITO=?)"),
+            {Valor(IdComprobante), Valor(D), Valor(MSFlexGrid3.TextMatrix(r, O::Cuenta).trimmed())}};
     }
-    return texto;
+    return guion;
 }
 
 bool VerBonosPendientes(const QString &Cuenta)

@@ -14,6 +14,7 @@
 // Dates, accounts and keys reach the database only as bound or quoted values.
 
 #include "document/grilla/grilla_flex.h"
+#include "platform/ado.h"
 #include "platform/moneda.h"
 
 #include <functional>
@@ -48,8 +49,8 @@ void CargaLineasBonos(EntornoBonosNC &e, const QStringList &Fechas);
 
 // FrmMvVadoza.ActualizaBonosNC: per voucher line (a description, and a reception date after the
 // "|" of column 5), the unsettled vouchers of that date and of the line's credit account (column 3)
-// take IdComprobante. Each statement begins with CR LF; lines without a date give none.
-QString ActualizaBonosNC(const GrillaFlex &MSFlexGrid3, const QString &IdComprobante);
+// take IdComprobante, one statement with its values bound per line; lines without a date give none.
+ADODB::Guion ActualizaBonosNC(const GrillaFlex &MSFlexGrid3, const QString &IdComprobante);
 
 // FrmMvVadoza.VerBonosPendientes: the customer has chequebooks no invoice has sold yet and the
 // operator wants to see them ("Tiene bonos pendientes de facturar." ... "Atención", Yes).

@@ -239,7 +239,7 @@ TEST_F(NotaPendiente, SinNumeroDeAsientoSeInformaLaFallaUnaVez)
 // picked documents' applications, the loan returned, the links after the entry.
 TEST_F(NotaPendiente, OrdenDelLote)
 {
-    g.servicios.FiltroCreditoExcedido = [](QString &sql) {
+    g.servicios.FiltroCreditoExcedido = [](ADODB::Sentencia &sql) {
         sql = SentenciaCreditoExcedido(QDateTime(QDate(2026, 3, 10), QTime(9, 0)), QStringLiteral("RM"),
                                        QStringLiteral("000100000008A"), QStringLiteral("OPERADOR"));
         return true;
@@ -265,7 +265,7 @@ TEST_F(NotaPendiente, OrdenDelLote)
         return QString();
     };
     s.ScriptBonosNC = [&](const QString &id) {
-        return llamadas << QStringLiteral("bonos ") + id, marca("BON");
+        return llamadas << QStringLiteral("bonos ") + id, ADODB::Guion{{marca("BON"), {}}};
     };
     s.ScriptTareasOTFacturadas = [&](const QString &id) {
         return llamadas << QStringLiteral("tareas ") + id, marca("TAR");

@@ -237,7 +237,7 @@ TEST_F(Grabacion, UnaLineaRechazadaNoDejaNada)
     campo("AP_LETRA") = QStringLiteral("X");
     f.lblTC = QStringLiteral("NP");
     c.mDiferenciaConAplicado = c.mFinalizarNP = true;
-    g.servicios.FiltroCreditoExcedido = [](QString &sql) {
+    g.servicios.FiltroCreditoExcedido = [](ADODB::Sentencia &sql) {
         sql = SentenciaCreditoExcedido(QDateTime(QDate(2026, 3, 10), QTime(9, 0)), QStringLiteral("RM"),
                                        QStringLiteral("000100000007A"), QStringLiteral("OPERADOR"));
         return true;
@@ -385,7 +385,7 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
     // The credit filter refuses first: nothing else runs.
     bool previas = false;
     g.servicios.ValidacionesPrevias = [&](QString &) { return previas = true; };
-    g.servicios.FiltroCreditoExcedido = [](QString &) { return false; };
+    g.servicios.FiltroCreditoExcedido = [](ADODB::Sentencia &) { return false; };
     ActualizarDatos(f, g);
     EXPECT_TRUE(f.mHayError);
     EXPECT_TRUE(g.mErrorValidacion);

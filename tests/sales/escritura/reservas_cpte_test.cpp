@@ -156,10 +156,11 @@ TEST_F(Reservas, LasLineasReservanSusCantidadesYLotes)
     generar("FC", "");
     EXPECT_EQ(g.TextMatrix(1, ColArticulo::Perecedero), QStringLiteral("0"));
     EXPECT_EQ(g.TextMatrix(2, ColArticulo::PideTalle), QStringLiteral("0"));
+    // One insert for each reserved amount; the perishable line without lotes adds none.
     ASSERT_EQ(lista.size(), 4);
-    EXPECT_TRUE(TextoSentencia(lista[1]).startsWith(QStringLiteral("\r\nINSERT INTO V_MV_RESERVAS")));
-    EXPECT_EQ(TextoSentencia(lista[1]).count(QStringLiteral("INSERT")), 2);
-    EXPECT_TRUE(lista[2].texto.isEmpty() && lista[3].texto.isEmpty());
+    for (int i : {1, 2})
+        EXPECT_TRUE(lista[i].texto.startsWith(QStringLiteral("INSERT INTO V_MV_RESERVAS"))) << i;
+    EXPECT_TRUE(lista[3].texto.isEmpty());
     ejecutar();
     const auto r = reservasDe(QStringLiteral("FC"), clave);
     ASSERT_EQ(r.size(), 3);

@@ -211,9 +211,15 @@ TEST_F(TrasCabecera, EnlacesAViajes)
     totales->mTotal = Moneda::desdeTexto(QStringLiteral("1500,25"));
     ASSERT_TRUE(grabar(QStringLiteral("RM")));
 
-    const QStringList s = siguientes();
-    ASSERT_EQ(s.size(), 4) << prueba::textos(lista).join(u'\n').toStdString();
-    EXPECT_TRUE(s[0].contains(QStringLiteral(" insert into mv_VIAJES ")));
+    // The book's counter, the trip and its link, then the links of the box.
+    QStringList s = siguientes();
+    ASSERT_EQ(s.size(), 6) << prueba::textos(lista).join(u'\n').toStdString();
+    EXPECT_TRUE(s[1].startsWith(QStringLiteral(" insert into mv_VIAJES ")));
+    EXPECT_TRUE(s[2].startsWith(QStringLiteral(" insert into mv_APLICACION ")));
+    EXPECT_TRUE(s[2].contains(QStringLiteral("'000100000123R'")));
+    // The trip's elements are followed by an empty one before the free one.
+    EXPECT_EQ(prueba::textos(lista).indexOf(s[2]) + 3, prueba::textos(lista).indexOf(s[3]));
+    s.remove(0, 2);
     EXPECT_EQ(s[1], QStringLiteral("DELETE FROM MV_APLICACION WHERE TC='VJ' AND TCO_ORIGEN='RM' AND "
                                    "IDCOMPROBANTE_ORIGEN='000100000123R'"));
     EXPECT_EQ(s[2],
@@ -223,8 +229,6 @@ TEST_F(TrasCabecera, EnlacesAViajes)
                              "'00000012' , 'X' , 'RM' , '0001' , '00000123' , 'A' , 1500.25 , "
                              "'000100000012X' , '000100000123R' , '0') "));
     EXPECT_TRUE(s[3].startsWith(QStringLiteral(" INSERT INTO MV_APLICACION ")));
-    // The trip's element is followed by an empty one before the free one.
-    EXPECT_EQ(prueba::textos(lista).indexOf(s[0]) + 3, prueba::textos(lista).indexOf(s[1]));
 
     const auto enlaces = filas(QStringLiteral(
         "SELECT * FROM MV_APLICACION WHERE IDCOMPROBANTE_ORIGEN = '000100000123R' ORDER BY IDCOMPROBANTE"));

@@ -187,7 +187,7 @@ TEST_F(RecepcionConEstado, UnaGrabacionQueFallaNoDejaMovimiento)
     Vadoza::grabacion(f).InsertaEstado = [](ADODB::Guion &lista, const QString &TC,
                                             const QString &IdComprobante, const QString &IdEstado,
                                             const QString &Cuenta) {
-        lista << ADODB::Sentencia{ABM_Varios::SentenciaEstado(TC, IdComprobante, IdEstado, Cuenta), {}};
+        lista << ABM_Varios::SentenciaEstado(TC, IdComprobante, IdEstado, Cuenta);
         lista << ADODB::Sentencia{QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)"), {}};
     };
     const QStringList antes = recepciones();

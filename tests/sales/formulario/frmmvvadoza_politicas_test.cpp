@@ -165,10 +165,10 @@ TEST_F(FrmMvVadozaPoliticas, FiltrosSobreElEstadoDelFormulario)
         DialogosDePrueba dialogos;
         dialogos->responder(vbOK); // the credit check's own figures
         dialogos->responder(vbNo); // a condition of 0 days: go on?
-        QString sql;
+        ADODB::Sentencia sql;
         EXPECT_FALSE(Vadoza::grabacion(f).FiltroCreditoExcedido(sql));
         EXPECT_TRUE(Vadoza::marco(f).estado.mHayError);
-        EXPECT_TRUE(sql.isEmpty());
+        EXPECT_TRUE(sql.texto.isEmpty());
     }
 
     // The account branch's seam takes the form's overdue filter: off, it asks nothing.

@@ -262,13 +262,16 @@ TEST(FiltroCreditoExcedido, SegunDiasDeLaCondicionYConfiguracion)
         };
         if (c.respuesta)
             dialogos->responder(c.respuesta);
-        QString sql = QStringLiteral("previo");
+        ADODB::Sentencia sql{QStringLiteral("previo"), {Valor(1)}};
         bool error = true;
         EXPECT_EQ(FiltroCreditoExcedido(e, sql, error), c.pasa) << c.nombre;
         EXPECT_EQ(error, !c.pasa) << c.nombre;
-        EXPECT_EQ(sql.isEmpty(), !c.conFila) << c.nombre;
+        EXPECT_EQ(sql.texto.isEmpty(), !c.conFila) << c.nombre;
         if (c.conFila) {
-            EXPECT_EQ(sql, SentenciaCreditoExcedido(Momento, e.TC.trimmed(), e.IdComprobante, e.Usuario));
+            const ADODB::Sentencia fila =
+                SentenciaCreditoExcedido(Momento, e.TC.trimmed(), e.IdComprobante, e.Usuario);
+            EXPECT_EQ(sql.texto, fila.texto) << c.nombre;
+            EXPECT_EQ(sql.valores, fila.valores) << c.nombre;
         }
         EXPECT_EQ(consultas, QString::fromLatin1(c.tc).toUpper() == u"FC" ||
                                      QString::fromLatin1(c.tc).toUpper() == u"RM" ||
@@ -570,8 +573,9 @@ TEST_F(PoliticasConBase, UnPinGastadoNoAceptaUnaCuartaRespuesta)
 
 TEST_F(PoliticasConBase, LaFilaDeCreditoSeGuardaAutorizadaYSinArticulo)
 {
-    ejecutar(SentenciaCreditoExcedido(Momento, QStringLiteral("FC"), QStringLiteral("0001000000012A"),
-                                      QStringLiteral("o'brien")));
+    const ADODB::Sentencia fila = SentenciaCreditoExcedido(
+        Momento, QStringLiteral("FC"), QStringLiteral("0001000000012A"), QStringLiteral("o'brien"));
+    db->gCnn().Execute(fila.texto, fila.valores);
     const auto rows = filas(QStringLiteral("SELECT * FROM MA_CLAVEPIN"));
     ASSERT_EQ(rows.size(), 1);
     EXPECT_TRUE(rows[0].value(QStringLiteral("IDARTICULO")).esNull());
@@ -753,7 +757,7 @@ TEST_F(PoliticasConBase, CondicionYCreditoLeenLosDiasDeLaBase)
     e.CreditoExcedido = [](QString &) { return true; };
     DialogosDePrueba dialogos;
     dialogos->responder(vbOK);
-    QString sql;
+    ADODB::Sentencia sql;
     EXPECT_FALSE(FiltroCreditoExcedido(e, sql, error));
     EXPECT_EQ(dialogos->ultimo().texto,
               QStringLiteral("No puede Grabar el comprobante con el Credito Excedido!"));

@@ -133,11 +133,10 @@ TEST_F(BonosEnBase, MarcaSoloLosBonosSinNotaDeSuCuentaYFecha)
     g.setTextMatrix(2, O::Cuenta, QStringLiteral("4.1.2"));
     g.setTextMatrix(3, O::Cuenta, QStringLiteral("4.1.1"));
     g.setTextMatrix(3, O::Libre, QStringLiteral("1|08/03/2026"));
-    const QString texto = ActualizaBonosNC(g, QStringLiteral("0001000'0045B"));
-    EXPECT_TRUE(texto.startsWith(QStringLiteral("\r\nUPDATE V_MV_BONOS_DETALLE SET IDNC =")));
-    EXPECT_EQ(texto.count(QStringLiteral("\r\n")), 1);
-    for (const QString &s : texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        ejecutar(*db, s);
+    const ADODB::Guion guion = ActualizaBonosNC(g, QStringLiteral("0001000'0045B"));
+    ASSERT_EQ(guion.size(), 1);
+    EXPECT_TRUE(guion[0].texto.startsWith(QStringLiteral("UPDATE V_MV_BONOS_DETALLE SET IDNC =")));
+    db->gCnn().Execute(guion);
     const auto fila =
         filas(QStringLiteral("SELECT IDBONO, FECHARECEPCION, IDNC FROM V_MV_BONOS_DETALLE ORDER BY ID"));
     ASSERT_EQ(fila.size(), 5);
