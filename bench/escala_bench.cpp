@@ -10,7 +10,10 @@
 //  - the viewer's list under «Todos» with empty filters (every document of its types);
 //  - the article query's quick search of two words inside the description, one that lists a few
 //    hundred articles and one that lists one, with the stock of each row;
-//  - the customer code typed in a search box, key after key ("C", "C0", "C00", "C005").
+//  - the customer code typed in a search box, key after key ("C", "C0", "C00", "C005");
+//  - the save of a 50-line invoice through the sales form's save (number, header, lines, stock
+//    rows, counter and control row in one transaction), against the same rows inserted through
+//    prepared statements of a bare connection in one transaction.
 // The ratio of each step to its raw statement (goal: at most 3x) and the step's own time (goal:
 // under one second) are printed at the end.
 #include "articles/picker/consulta_articulos.h"
@@ -18,9 +21,11 @@
 #include "controls/busqueda_datos.h"
 #include "controls/busqueda_reglas.h"
 #include "db/db_dll.h"
+#include "db/modglobal_sesion.h"
 #include "document/grilla/columnas_grilla.h"
 #include "platform/ado.h"
 #include "platform/sqldialecto.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
 #include "schema/esquema.h"
 #include "schema/saldos.h"
 #include "startup/carga_configuracion.h"
@@ -30,6 +35,7 @@
 #include "viewer/visor_filtros.h"
 
 #include "conexion_bench.h"
+#include "factura_grabacion_bench.h"
 #include "principal_bench.h"
 
 #include <benchmark/benchmark.h>
@@ -488,6 +494,77 @@ void CodigoClienteCruda(benchmark::State &state, Motor m)
     state.counters["filas"] = double(filas);
 }
 
+// ---- The save of an invoice -----------------------------------------------------------------------
+
+// The invoice the program saves (letter A of book FC) and the bare path that writes its rows again
+// (book ZZ). Each run starts from the same company: the documents the previous run saved are
+// deleted first, and the books start over.
+FacturaGrabacion &factura()
+{
+    static FacturaGrabacion fc;
+    return fc;
+}
+
+EscrituraDirecta &escrituraDirecta()
+{
+    static EscrituraDirecta e;
+    return e;
+}
+
+bool prepararGrabacion(Motor m)
+{
+    static std::map<int, QString> guardada; // per engine, the key of the invoice saved first
+    DB_Dll &db = gDB_Dll();
+    if (!guardada.contains(int(m))) {
+        ModGlobal::gUsuarioLogeado = QStringLiteral("OPERADOR");
+        ModGlobal::gUnidadNegocio = QStringLiteral("   1");
+        Ventas::gLenDescripcion = 100;
+        ADODB::Connection &cn = db.gCnn();
+        const QString deAntes = QStringLiteral("(TC = 'ZZ' OR (TC = 'FC' AND IDCOMPROBANTE LIKE '%A'))");
+        for (const char *t : {"V_MV_CPTEINSUMOS", "V_MV_STOCK", "V_MV_CPTEACCIONES", "V_MV_CPTE"})
+            cn.Execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(QLatin1String(t), deAntes));
+        cn.Execute(
+            QStringLiteral("DELETE FROM V_MV_CTROL_CPTE WHERE TC = 'ZZ' OR (TC = 'FC' AND LETRA = 'A')"));
+        EscrituraDirecta::crearLibros(cn);
+        if (!factura().grabar())
+            return false;
+        guardada[int(m)] = factura().g.SucNroLetra;
+    }
+    return escrituraDirecta().leer(directa(m), guardada[int(m)]);
+}
+
+void Grabacion(benchmark::State &state, Motor m)
+{
+    if (!disponibleEn(m, state, abrir))
+        return;
+    if (!prepararGrabacion(m)) {
+        state.SkipWithError("no se pudo grabar la factura");
+        return;
+    }
+    for (auto _ : state)
+        if (!factura().grabar()) {
+            state.SkipWithError("grabacion");
+            break;
+        }
+}
+
+void GrabacionCruda(benchmark::State &state, Motor m)
+{
+    if (!disponibleEn(m, state, abrir))
+        return;
+    if (!prepararGrabacion(m)) {
+        state.SkipWithError("no se pudo leer la factura grabada");
+        return;
+    }
+    QSqlDatabase db = directa(m);
+    escrituraDirecta().preparar(db);
+    for (auto _ : state)
+        if (!escrituraDirecta().escribir()) {
+            state.SkipWithError("sentencia");
+            break;
+        }
+}
+
 } // namespace
 
 #define ESCALA_PASO(nombre, ...)                                                                             \
@@ -530,6 +607,7 @@ BENCHMARK_CAPTURE(BusquedaArticulosCruda, uno_postgres, Motor::PostgreSQL, dosPa
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1);
 ESCALA_PASO(CodigoCliente);
+ESCALA_PASO(Grabacion);
 
 namespace {
 
@@ -546,10 +624,12 @@ public:
             {"BusquedaArticulos", "muchos_sqlite"},
             {"BusquedaArticulos", "uno_sqlite"},
             {"CodigoCliente", "sqlite"},
+            {"Grabacion", "sqlite"},
             {"VisorTodos", "postgres"},
             {"BusquedaArticulos", "muchos_postgres"},
             {"BusquedaArticulos", "uno_postgres"},
             {"CodigoCliente", "postgres"},
+            {"Grabacion", "postgres"},
         };
         auto &out = GetOutputStream();
         bool titulo = false;

@@ -287,6 +287,12 @@ QList<Migracion> delPrograma()
          Sql::busquedasPorCodigoSqlite(),
          {},
          Sql::busquedasPorCodigoPostgres()},
+        {362,
+         QStringLiteral("Índices de los artículos por código recortado y de las cuentas por nombre"),
+         QString(),
+         Sql::articulosRecortadosYClientesPorNombreSqlite(),
+         {},
+         Sql::articulosRecortadosYClientesPorNombrePostgres()},
     };
 }
 

@@ -201,6 +201,11 @@ QStringList indicesDeContienePostgres();
 // is read from the index instead of from every entry of the series).
 QStringList busquedasPorCodigoSqlite();
 QStringList busquedasPorCodigoPostgres();
+// The articles of a document read at once by their trimmed codes; on PostgreSQL also the accounts of
+// one kind in the order of their names (the customer and supplier lists stop at their first hundred
+// rows) and the planner's share of the accounts out of use.
+QStringList articulosRecortadosYClientesPorNombreSqlite();
+QStringList articulosRecortadosYClientesPorNombrePostgres();
 // migraciones_articulos_lado.cpp
 QString articulosRelacionados();
 // migraciones_cupones.cpp

@@ -57,4 +57,35 @@ QStringList Sql::busquedasPorCodigoPostgres()
     };
 }
 
+// The articles of a document read at once by their trimmed codes, and the customers listed by name.
+QStringList Sql::articulosRecortadosYClientesPorNombreSqlite()
+{
+    return {
+        QStringLiteral("CREATE INDEX IX_V_MA_ARTICULOS_IDARTICULO_RECORTADO ON V_MA_ARTICULOS "
+                       "(LTRIM(RTRIM(IDARTICULO)) COLLATE KDCI)"),
+    };
+}
+
+QStringList Sql::articulosRecortadosYClientesPorNombrePostgres()
+{
+    const auto clave = [](const char *expresion) {
+        return QStringLiteral("(pg_catalog.rtrim((%1)::text)::kdext.citext)").arg(QLatin1String(expresion));
+    };
+    return {
+        QStringLiteral("CREATE INDEX ix_v_ma_articulos_idarticulo_recortado ON v_ma_articulos (%1)")
+            .arg(clave("pg_catalog.ltrim(pg_catalog.rtrim(idarticulo::text))")),
+        // The accounts of one kind in the order of their names, which the lists of customers and
+        // suppliers are sorted by: a list of the first hundred that match reads no more than it shows.
+        QStringLiteral("CREATE INDEX ix_ma_cuentas_tipovista_descripcion ON ma_cuentas (%1, descripcion)")
+            .arg(clave("tipovista")),
+        // The share of accounts no longer in use, which the lists leave out: without it the planner
+        // takes the condition for one that keeps almost none and sorts every match instead.
+        QStringLiteral("CREATE STATISTICS st_ma_cuentasadic_baja ON (COALESCE(dada_de_baja::integer, 0)) "
+                       "FROM ma_cuentasadic"),
+        // Both gathered now, for a company that already has its accounts.
+        QStringLiteral("ANALYZE ma_cuentas"),
+        QStringLiteral("ANALYZE ma_cuentasadic"),
+    };
+}
+
 } // namespace Esquema

@@ -3,6 +3,7 @@
 #include "platform/sqldialecto_interno.h"
 #include "platform/sqldialecto_traductor.h"
 
+#include <algorithm>
 #include <QSet>
 
 namespace SqlDialecto::traductor {
@@ -516,12 +517,82 @@ Tokens normalizar(Tokens t)
     return t;
 }
 
+namespace {
+
+// The end of a trimmed column at i: LTRIM(...) and RTRIM(...) around a (qualified) column name, at
+// least one of them; 0 when none starts there.
+std::size_t finRecortada(Tramo t, std::size_t i, bool dentro = false)
+{
+    if (i + 1 < t.size() && (t[i].es("LTRIM") || t[i].es("RTRIM")) && t[i + 1].esSimbolo("(")) {
+        const std::size_t fin = finRecortada(t, i + 2, true);
+        return fin != 0 && fin < t.size() && t[fin].esSimbolo(")") ? fin + 1 : 0;
+    }
+    if (!dentro || i >= t.size() || !t[i].esNombre() || esClave(t[i]))
+        return 0;
+    std::size_t k = i + 1;
+    while (k + 1 < t.size() && t[k].esSimbolo(".") && t[k + 1].esNombre())
+        k += 2;
+    return k;
+}
+
+// Where a condition of its own starts: the operand before it is not part of a longer expression.
+bool iniciaCondicion(Tramo t, std::size_t i)
+{
+    if (i == 0)
+        return true;
+    const Token &a = t[i - 1];
+    return a.esSimbolo("(") || a.es("WHERE") || a.es("AND") || a.es("OR") || a.es("NOT") || a.es("ON") ||
+           a.es("WHEN") || a.es("HAVING");
+}
+
+// PostgreSQL: "LTRIM(RTRIM(col)) IN (v1, v2, ...)" as "(LTRIM(RTRIM(col)) = v1 OR ...)" when every
+// item is a value or a marker. Text comparisons resolve to functions of their own (see
+// indicesTextoPg), which the server expands into an indexed comparison inside "=" but not inside the
+// "= ANY" that IN becomes: a list of codes would read the whole table.
+Tokens listasRecortadasPostgres(Tokens t)
+{
+    Tokens r;
+    bool cambio = false;
+    for (std::size_t i = 0; i < t.size();) {
+        const std::size_t fin = iniciaCondicion(t, i) ? finRecortada(t, i) : 0;
+        if (fin == 0 || fin + 1 >= t.size() || !t[fin].es("IN") || !t[fin + 1].esSimbolo("(")) {
+            r.push_back(t[i++]);
+            continue;
+        }
+        const std::size_t c = cierre(t, fin + 1);
+        const std::vector<Tramo> items = porComas(Tramo(t).subspan(fin + 2, c - fin - 2));
+        const bool valores = !items.empty() && std::all_of(items.begin(), items.end(), [](Tramo v) {
+            return v.size() == 1 &&
+                   (v[0].clase == Clase::Cadena || v[0].clase == Clase::Numero || v[0].esSimbolo("?"));
+        });
+        if (!valores) {
+            r.push_back(t[i++]);
+            continue;
+        }
+        const Tramo columna = Tramo(t).subspan(i, fin - i);
+        r.push_back(simbolo("(", t[i].espacio));
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            if (k > 0)
+                r.push_back(palabra(QStringLiteral("OR")));
+            agregar(r, columna, k > 0);
+            r.push_back(simbolo("=", true));
+            agregar(r, items[k], true);
+        }
+        r.push_back(simbolo(")"));
+        cambio = true;
+        i = c + 1;
+    }
+    return cambio ? r : t;
+}
+
+} // namespace
+
 Tokens expresion(Tramo t, Motor motor)
 {
     Tokens a = Funciones(motor).nivel(t);
     if (motor == Motor::SQLite)
         return colacionesSqlite(sumasSqlite(valoresSqlite(a)));
-    return a;
+    return listasRecortadasPostgres(std::move(a));
 }
 
 QString textoExpresion(Tramo t, Motor motor)

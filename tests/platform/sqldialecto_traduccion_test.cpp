@@ -374,6 +374,13 @@ TEST_P(Traduccion, ExpresionesDeTextoSinDistinguirMayusculas)
         {"LTRIM(Nombre) > 'BB'", uno},
         {"LTRIM(Nombre) BETWEEN 'a' AND 'c'", dos},
         {"LTRIM(Nombre) NOT IN ('JUAN', 'x')", dos},
+        // a list of trimmed codes, alone, negated, inside AND/OR, and against a subquery
+        {"LTRIM(RTRIM(Nombre)) IN ('JUAN', 'x')", uno},
+        {"RTRIM(TA_NOMBRES.Nombre) IN ('bartolomeo', 'juan')", ambos},
+        {"NOT LTRIM(RTRIM(Nombre)) IN ('JUAN', 'x')", dos},
+        {"Id = 2 OR LTRIM(RTRIM(Nombre)) IN ('JUAN') AND Id = 2", dos},
+        {"(LTRIM(RTRIM(Nombre)) IN ('x', 'JUAN')) AND Id = 1", uno},
+        {"LTRIM(RTRIM(Nombre)) IN (SELECT 'JUAN')", uno},
         {"LTRIM(Nombre) LIKE 'JU%'", uno},
         {"UPPER(Nombre) NOT LIKE 'ju%'", dos},
         {"CASE LTRIM(Nombre) WHEN 'JUAN' THEN 1 ELSE 0 END = 1", uno},

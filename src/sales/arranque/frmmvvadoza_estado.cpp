@@ -85,10 +85,11 @@ QString EstadoVentas::TextoTC() const
 
 int EstadoVentas::IndiceCampo(const QString &dataField) const
 {
-    QStringList nombres;
-    for (const auto &c : txtfields)
-        nombres << c.DataField;
-    return ToziJix2::BuscaCampo(dataField, nombres);
+    // Looked up many times per line: compared in place, without a list of the names.
+    for (std::size_t i = 0; i < txtfields.size(); ++i)
+        if (txtfields[i].DataField.compare(dataField, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
 }
 
 const QString &EstadoVentas::TextoCampo(const char *dataField, const QString &rutina) const
