@@ -51,9 +51,12 @@ QStringList indicesDeContieneSQLite()
 QStringList indicesDeContienePostgres()
 {
     QStringList r;
-    // A trusted extension: the database's owner creates it. The server may lack its package.
+    // A trusted extension: the database's owner creates it. The server may lack its package. The
+    // extension is one per database: programs bringing several schemas up at once take the lock the
+    // connection's preparation takes, so only the first creates it and the others find it.
     r << QStringLiteral(
-        "DO $do$\nBEGIN\n  IF NOT EXISTS (SELECT 1 FROM pg_extension WHERE extname = 'pg_trgm') THEN\n"
+        "DO $do$\nBEGIN\n  PERFORM pg_advisory_xact_lock(712001);\n  IF NOT EXISTS (SELECT 1 FROM "
+        "pg_extension WHERE extname = 'pg_trgm') THEN\n"
         "    CREATE EXTENSION pg_trgm SCHEMA kdext;\n  END IF;\n"
         "EXCEPTION WHEN OTHERS THEN\n"
         "  RAISE EXCEPTION 'No se pudo crear la extensión pg_trgm de PostgreSQL (%). Instale en el "
