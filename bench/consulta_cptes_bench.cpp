@@ -11,6 +11,7 @@
 #include "schema/esquema.h"
 #include "startup/configuracion.h"
 
+#include "base_datos_bench.h"
 #include "conexion_bench.h"
 #include "principal_bench.h"
 
@@ -122,25 +123,7 @@ bool preparar(Motor m, benchmark::State &state)
     const bool abierta = db.gOpenFlag && (m == Motor::SQLite) == (db.gServidor == u"SQLITE");
     if (abierta)
         return true;
-    reiniciarObjetosDB();
-    DB_Dll &nueva = gDB_Dll();
-    if (m == Motor::SQLite) {
-        if (!QFile::exists(archivoSqlite())) {
-            QFile f(archivoSqlite());
-            f.open(QIODevice::WriteOnly);
-        }
-        nueva.gServidor = QStringLiteral("SQLITE");
-        nueva.gDBName = archivoSqlite();
-    } else {
-        const auto ci = conninfoKdPg();
-        nueva.gServidor = ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")) + u',' +
-                          ci.value(QStringLiteral("port"), QStringLiteral("5432"));
-        nueva.gDBName = ci.value(QStringLiteral("dbname"));
-        nueva.gUsuario = ci.value(QStringLiteral("user"));
-        nueva.gUserPassWord = ci.value(QStringLiteral("password"));
-        nueva.gExtended = QStringLiteral("Schema=%1;").arg(QLatin1String(EsquemaPg)) + clavesTlsKdPg();
-    }
-    nueva.OpenServerADODB(false, ADODB::adUseClient, QString(), false, false);
+    DB_Dll &nueva = abrirBaseBench(m, archivoSqlite(), EsquemaPg);
     if (!nueva.gOpenFlag) {
         state.SkipWithError("no se abrió la base");
         return false;

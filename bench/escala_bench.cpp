@@ -34,6 +34,7 @@
 #include "viewer/visor_carga.h"
 #include "viewer/visor_filtros.h"
 
+#include "base_datos_bench.h"
 #include "conexion_bench.h"
 #include "factura_grabacion_bench.h"
 #include "principal_bench.h"
@@ -281,25 +282,7 @@ bool abrir(Motor m)
     DB_Dll &db = gDB_Dll();
     if (db.gOpenFlag && (m == Motor::SQLite) == (db.gServidor == u"SQLITE"))
         return true;
-    reiniciarObjetosDB();
-    DB_Dll &nueva = gDB_Dll();
-    if (m == Motor::SQLite) {
-        if (!QFile::exists(archivoSqlite())) {
-            QFile f(archivoSqlite());
-            f.open(QIODevice::WriteOnly);
-        }
-        nueva.gServidor = QStringLiteral("SQLITE");
-        nueva.gDBName = archivoSqlite();
-    } else {
-        const auto ci = conninfoKdPg();
-        nueva.gServidor = ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")) + u',' +
-                          ci.value(QStringLiteral("port"), QStringLiteral("5432"));
-        nueva.gDBName = ci.value(QStringLiteral("dbname"));
-        nueva.gUsuario = ci.value(QStringLiteral("user"));
-        nueva.gUserPassWord = ci.value(QStringLiteral("password"));
-        nueva.gExtended = QStringLiteral("Schema=%1;").arg(QLatin1String(EsquemaPg)) + clavesTlsKdPg();
-    }
-    nueva.OpenServerADODB(false, ADODB::adUseClient, QString(), false, false);
+    DB_Dll &nueva = abrirBaseBench(m, archivoSqlite(), EsquemaPg);
     if (!nueva.gOpenFlag)
         return false;
     if (!listo[int(m)]) {
