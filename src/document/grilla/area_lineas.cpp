@@ -11,7 +11,6 @@
 using AreaLineasInterno::ColorBloqueada;
 using AreaLineasInterno::esGenerico;
 using AreaLineasInterno::igualRecortados;
-using AreaLineasInterno::trampaDeGrilla;
 
 namespace {
 
@@ -24,7 +23,18 @@ constexpr int AltoEditor = 285;
 
 } // namespace
 
-AreaLineas::AreaLineas(AnfitrionAreaLineas &anfitrion, ClsCmnCptes &cmn) : m_anfitrion(anfitrion), m_cmn(cmn)
+bool AnfitrionAreaLineas::TeclaConfirma(int KeyCode)
+{
+    return ToziJix2::TeclaSalidaCampo(KeyCode);
+}
+
+AreaLineas::AreaLineas(AnfitrionAreaLineas &anfitrion, ClsCmnCptes &cmn) : AreaLineas(anfitrion, nullptr)
+{
+    m_cmn = &cmn;
+}
+
+AreaLineas::AreaLineas(AnfitrionAreaLineas &anfitrion, std::function<ClsCmnCptes &()> cmn)
+    : m_anfitrion(anfitrion), m_cmnPerezoso(std::move(cmn))
 {
     const QString nombres[] = {QStringLiteral("MSFlexGrid1"), QStringLiteral("MSFlexGrid2"),
                                QStringLiteral("MSFlexGrid3")};
@@ -71,6 +81,32 @@ EditorCelda *AreaLineas::EditorDe(const GrillaFlex &grilla)
     return nullptr;
 }
 
+GrillaFlex &AreaLineas::Grilla(int i)
+{
+    return i == Tareas ? MSFlexGrid1 : i == Articulos ? MSFlexGrid2 : MSFlexGrid3;
+}
+
+EditorCelda &AreaLineas::Editor(int i)
+{
+    return i == Tareas ? txtEdit : i == Articulos ? txtEdit2 : txtEdit3;
+}
+
+int AreaLineas::NumeroDe(const EditorCelda &editor) const
+{
+    if (&editor == &txtEdit)
+        return Tareas;
+    if (&editor == &txtEdit2)
+        return Articulos;
+    if (&editor == &txtEdit3)
+        return Otros;
+    return -1;
+}
+
+ModGlobal::TrampaErrores AreaLineas::trampa(const QString &rutina)
+{
+    return AreaLineasInterno::trampaDeGrilla(rutina, mManejadorErrores);
+}
+
 void AreaLineas::FocoEnGrilla(GrillaFlex &grilla)
 {
     m_anfitrion.DarFoco(&grilla);
@@ -94,16 +130,17 @@ void AreaLineas::FocoEnEditor(EditorCelda &editor)
         txtEdit3_GotFocus();
 }
 
-void AreaLineas::prepararEditor(GrillaFlex &grilla)
+void AreaLineas::PreparaEditor(GrillaFlex &grilla)
 {
     EditorCelda *editor = EditorDe(grilla);
     if (!editor)
         return;
     mCampoActivo = editor;
-    m_cmn.TextPropiedades(editor, grilla.Col());
+    cmn().TextPropiedades(editor, grilla.Col());
+    m_anfitrion.EditorActivo(*editor);
 }
 
-void AreaLineas::escribirEditor(GrillaFlex &grilla)
+void AreaLineas::ConfirmaEditor(GrillaFlex &grilla)
 {
     EditorCelda *editor = EditorDe(grilla);
     if (!editor || !editor->isVisible())
@@ -129,6 +166,8 @@ bool AreaLineas::TeclaSalidaCampo(int KeyCode)
 
 bool AreaLineas::puedeEditar(GrillaFlex &g)
 {
+    if (const std::optional<bool> propia = m_anfitrion.CeldaEditable(g))
+        return *propia;
     if (mNCDeBonos)
         return false;
     const Tipo tipo = tipoDe(g);
@@ -198,13 +237,14 @@ bool AreaLineas::puedeEditar(GrillaFlex &g)
 
 void AreaLineas::MsflexGridEdt(GrillaFlex &grilla, EditorCelda &editor, std::int16_t &KeyAscii)
 {
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QString());
+    ModGlobal::TrampaErrores t = trampa(QString());
     bool abre = false;
     t.paso([&] { abre = puedeEditar(grilla); });
     if (!abre)
         return;
 
-    t.paso([&] { FiltroTecla(editor, KeyAscii); });
+    if (mFiltraTeclas)
+        t.paso([&] { FiltroTecla(editor, KeyAscii); });
     t.paso([&] {
         if (KeyAscii >= 0 && KeyAscii <= 32) {
             editor.setText(grilla.Text());
@@ -220,7 +260,7 @@ void AreaLineas::MsflexGridEdt(GrillaFlex &grilla, EditorCelda &editor, std::int
         editor.setWidth(grilla.CellWidth());
     });
     t.paso([&] { editor.setVisible(true); });
-    t.paso([&] { m_cmn.TextPropiedades(&editor, grilla.Col()); });
+    t.paso([&] { cmn().TextPropiedades(&editor, grilla.Col()); });
     t.paso([&] {
         // A cell cut off at the bottom comes into view; the editor stays where it was placed.
         if (grilla.Height() < grilla.CellTop() + grilla.CellHeight())
@@ -236,7 +276,7 @@ void AreaLineas::MsflexGridEdt(GrillaFlex &grilla, EditorCelda &editor, std::int
         }
     });
     t.paso([&] {
-        if (KeyAscii == 13)
+        if (KeyAscii == 13 || mTotalAlAbrirEditor)
             m_anfitrion.RefrescaTotal();
     });
 }

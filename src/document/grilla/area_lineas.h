@@ -36,7 +36,11 @@
 #include "platform/moneda.h"
 #include "startup/barra_estado.h"
 
+#include "platform/trampa.h"
+
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <QString>
 
 class QObject;
@@ -94,11 +98,55 @@ public:
     virtual void SeleccionaList3() {}
     // The focus goes to the quick-entry code box TxtAux1.
     virtual void FocoEnTxtAux1() {}
+
+    // ---- Where a host's lines follow their own rules (the defaults are the sales form's) ------
+    // Whether the grid's current cell may be edited; none: the area's own rule decides.
+    virtual std::optional<bool> CeldaEditable(const GrillaFlex &grilla)
+    {
+        (void)grilla;
+        return std::nullopt;
+    }
+    // Where an accepted entry goes on (KeyCode Enter, Up or Down) in the grid's current cell; the
+    // default Propio: the area's own order of the cells.
+    struct Movimiento {
+        enum Clase {
+            Propio,         // the area's own order
+            Columna,        // to column `columna` of the same line
+            SiguienteLinea, // column 0 of the next line, a new one at the end under the line limit
+            Quedarse,       // the cell stays current
+            FilaArriba,     // the line above, same column, unless on the first line
+            FilaAbajo,      // column 0 of the line below, unless on the last line
+        };
+        Clase clase = Propio;
+        int columna = 0;
+    };
+    virtual Movimiento MovimientoTrasEntrada(const GrillaFlex &grilla, int KeyCode)
+    {
+        (void)grilla;
+        (void)KeyCode;
+        return {};
+    }
+    // The keys that commit an editor's text; the default: Enter, Up and Down.
+    virtual bool TeclaConfirma(int KeyCode);
+    // The grid's EnterCell (entrando) or LeaveCell run by the host itself: true, and the area's own
+    // handling of the event does not run.
+    virtual bool CeldaPropia(GrillaFlex &grilla, bool entrando)
+    {
+        (void)grilla;
+        (void)entrando;
+        return false;
+    }
+    // A grid's editor became the active entry control (its field properties set).
+    virtual void EditorActivo(EditorCelda &editor) { (void)editor; }
+    // The editor's text was typed by program (EscribirEditor).
+    virtual void EditorCambiado(EditorCelda &editor) { (void)editor; }
 };
 
 class AreaLineas {
 public:
     AreaLineas(AnfitrionAreaLineas &anfitrion, ClsCmnCptes &cmn);
+    // The document helper is asked for on first use (a host that creates it lazily).
+    AreaLineas(AnfitrionAreaLineas &anfitrion, std::function<ClsCmnCptes &()> cmn);
     AreaLineas(const AreaLineas &) = delete;
     AreaLineas &operator=(const AreaLineas &) = delete;
 
@@ -155,6 +203,14 @@ public:
     bool mAcotaLargoOC = false;        // AcotaLargoOCenFC = "SI": other-concept detail within its column
     std::int16_t LineasAnteriores = 0; // not 0: the line limit is not read from the table
 
+    // ---- How the host's lines work (the sales form leaves these as they are) -------------------
+    bool mFormulasEnEditor = true;    // a quantity or price is typed as a formula
+    bool mFiltraTeclas = true;        // the editors drop control characters but Backspace, Enter, Escape
+    bool mPideBultos = true;          // the packages prompt over the quantity of an articles line
+    bool mTotalAlAbrirEditor = false; // every opening of an editor refreshes the total, not only Enter's
+    bool mAvisaLimiteAlFinal = true;  // Enter past the last line tells when the line limit is reached
+    ModGlobal::Manejador mManejadorErrores; // none: the data layer's error treatment
+
     // ---- Document state (cleared for each new blank document, set by the pick-up) ------------
     bool mNCDeBonos = false;        // credit notes of vouchers in a row: the grids are read-only
     bool mLineasBloqueadas = false; // lines taken from other documents, locked
@@ -199,6 +255,18 @@ public:
     void FocoEnGrilla(GrillaFlex &grilla);
     // The editor of a grid (txtEdit for MSFlexGrid1, ...); none for another grid.
     EditorCelda *EditorDe(const GrillaFlex &grilla);
+    // The grids and editors by number: 0 tasks, 1 articles, 2 other concepts.
+    static constexpr int Tareas = 0;
+    static constexpr int Articulos = 1;
+    static constexpr int Otros = 2;
+    GrillaFlex &Grilla(int i);
+    EditorCelda &Editor(int i);
+    // The number of an editor, -1 when it is none of the three.
+    int NumeroDe(const EditorCelda &editor) const;
+    // The grid's editor becomes the active control with the field properties of the current column.
+    void PreparaEditor(GrillaFlex &grilla);
+    // A visible editor's text goes into the grid's current cell and the editor is hidden.
+    void ConfirmaEditor(GrillaFlex &grilla);
 
     // ---- Navigation (area_lineas_navegacion.cpp) -----------------------------------------------
     // Moves on after the editor was accepted (Enter, Up, Down) or left (Escape): the grid gets the
@@ -274,6 +342,26 @@ public:
     // refreshed meanwhile (mCargaAutomatica).
     bool IngresaCeldaArticulo(int Fila, int Columna, const QString &Valor, bool sinRefrescos = false);
 
+    // ---- Events and entry by program, by grid number --------------------------------------------
+    // The grid's KeyPress, KeyDown and double click, and its editor's KeyDown and KeyPress.
+    void KeyPress(int i, std::int16_t &KeyAscii);
+    void KeyDown(int i, std::int16_t &KeyCode);
+    void DblClick(int i);
+    void EditorKeyDown(int i, std::int16_t &KeyCode);
+    void EditorKeyPress(int i, std::int16_t &KeyAscii);
+    // A line entered the way an operator enters it:
+    //   area.IrACelda(AreaLineas::Articulos, 1, ColArticulo::Codigo);
+    //   area.AbrirEditor(AreaLineas::Articulos);              // as a double click
+    //   area.EscribirEditor(AreaLineas::Articulos, QStringLiteral("A1"));
+    //   area.EnviarTecla(AreaLineas::Articulos, 13);          // validated and moved on: true
+    // The cell made current, rows added to reach it.
+    void IrACelda(int i, int fila, int col);
+    void AbrirEditor(int i);
+    // The text typed into the editor, caret at its end; the host is told.
+    void EscribirEditor(int i, const QString &texto);
+    // A key down in the editor; true when the validation let the value stand (mHayError false).
+    bool EnviarTecla(int i, std::int16_t KeyCode);
+
     // ---- Packages and kilos prompt (area_lineas_bultos.cpp) ------------------------------------
     // Opens the prompt over the quantity cell of the current articles line when the article is
     // counted in packages (column 103 filled and not the line's unit).
@@ -286,7 +374,11 @@ private:
     // One more line fits the line limit (read from the table, or, with conAnteriores, the one
     // LineasAnteriores stands for); when it does not, the operator is told (a failed look-up is
     // told by the data layer itself).
-    bool cabeOtraLinea(bool conAnteriores);
+    bool cabeOtraLinea(bool conAnteriores, bool avisar = true);
+    // The host's move after an accepted entry; true: return at once.
+    bool movimientoDelAnfitrion(GrillaFlex &grilla, const AnfitrionAreaLineas::Movimiento &m, int KeyCode);
+    ModGlobal::TrampaErrores trampa(const QString &rutina);
+    ClsCmnCptes &cmn() { return m_cmnPerezoso ? m_cmnPerezoso() : *m_cmn; }
     // The steps EditKeyCode shares; true: return at once.
     bool pasoSiguienteFila(GrillaFlex &grilla, int KeyCode);
     void pasoDespuesDelCodigo(GrillaFlex &grilla);
@@ -306,5 +398,6 @@ private:
     void validarYMover(GrillaFlex &grilla, EditorCelda &editor, std::int16_t &KeyCode);
 
     AnfitrionAreaLineas &m_anfitrion;
-    ClsCmnCptes &m_cmn;
+    ClsCmnCptes *m_cmn = nullptr;
+    std::function<ClsCmnCptes &()> m_cmnPerezoso;
 };

@@ -16,7 +16,7 @@ constexpr int Margen = 40;
 
 void AreaLineas::PideBLKG()
 {
-    if (mAceptandoBultos || mValidacionFinal || mDetalleBloqueado)
+    if (!mPideBultos || mAceptandoBultos || mValidacionFinal || mDetalleBloqueado)
         return;
     GrillaFlex &g = MSFlexGrid2;
     ModGlobal::Trampa t(QStringLiteral("PideBLKG"));

@@ -12,7 +12,6 @@
 #include "util/formulas.h"
 
 using AreaLineasInterno::igualRecortados;
-using AreaLineasInterno::trampaDeGrilla;
 
 namespace {
 
@@ -57,12 +56,12 @@ void AreaLineas::conteo(const QString &rotulo, bool conUnidades)
     std::int32_t articulos = 0;
     std::int32_t otros = 0;
     const std::int32_t items =
-        m_cmn.CuentaItems(&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3, tareas, articulos, otros, mTotalUnidades);
+        cmn().CuentaItems(&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3, tareas, articulos, otros, mTotalUnidades);
     if (!StatB)
         return;
-    m_cmn.MuestraDetalle(rotulo + QString::number(items), *StatB, PanelItems);
+    cmn().MuestraDetalle(rotulo + QString::number(items), *StatB, PanelItems);
     if (conUnidades)
-        m_cmn.MuestraDetalle(QStringLiteral("Cant: ") + GrillaFlex::TextoNumero(mTotalUnidades), *StatB,
+        cmn().MuestraDetalle(QStringLiteral("Cant: ") + GrillaFlex::TextoNumero(mTotalUnidades), *StatB,
                              PanelUnidades);
 }
 
@@ -111,6 +110,10 @@ void AreaLineas::validarYMover(GrillaFlex &grilla, EditorCelda &editor, std::int
 {
     mHayError = false;
     m_anfitrion.CampoValida(editor);
+    // Without formulas, Down from the price goes on into the list of the last prices as well.
+    if (!mFormulasEnEditor && &editor == &txtEdit2 && KeyCode == TeclaAbajo &&
+        MSFlexGrid2.Col() == ColArticulo::PrecioUnitario && m_anfitrion.List3Visible())
+        m_anfitrion.SeleccionaList3();
     if (mHayError)
         return;
     const bool antes = mMoviendoEditor;
@@ -128,14 +131,14 @@ void AreaLineas::validarYMover(GrillaFlex &grilla, EditorCelda &editor, std::int
 
 void AreaLineas::MSFlexGrid1_Click()
 {
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("MSFlexGrid1_Click"));
-    t.paso([&] { prepararEditor(MSFlexGrid1); });
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("MSFlexGrid1_Click"));
+    t.paso([&] { PreparaEditor(MSFlexGrid1); });
 }
 
 void AreaLineas::MSFlexGrid2_Click()
 {
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("MSFlexGrid2_Click"));
-    t.paso([&] { prepararEditor(MSFlexGrid2); });
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("MSFlexGrid2_Click"));
+    t.paso([&] { PreparaEditor(MSFlexGrid2); });
     t.paso([&] { fichaYMarca(); });
     t.paso([&] {
         if (MSFlexGrid2.Col() == ColArticulo::Cantidad)
@@ -145,33 +148,37 @@ void AreaLineas::MSFlexGrid2_Click()
 
 void AreaLineas::MSFlexGrid3_Click()
 {
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("MSFlexGrid3_Click"));
-    t.paso([&] { prepararEditor(MSFlexGrid3); });
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("MSFlexGrid3_Click"));
+    t.paso([&] { PreparaEditor(MSFlexGrid3); });
 }
 
 void AreaLineas::MSFlexGrid1_EnterCell()
 {
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("MSFlexGrid1_EnterCell"));
-    t.paso([&] { prepararEditor(MSFlexGrid1); });
+    if (m_anfitrion.CeldaPropia(MSFlexGrid1, true))
+        return;
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("MSFlexGrid1_EnterCell"));
+    t.paso([&] { PreparaEditor(MSFlexGrid1); });
     if (mValidacionFinal)
         return;
     t.paso([&] {
         if (StatB)
-            m_cmn.MuestraDetalleTareas(MSFlexGrid1, *StatB);
+            cmn().MuestraDetalleTareas(MSFlexGrid1, *StatB);
     });
     t.paso([&] { conteo(QStringLiteral("Items:  "), false); });
 }
 
 void AreaLineas::MSFlexGrid2_EnterCell()
 {
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("MSFlexGrid2_EnterCell"));
+    if (m_anfitrion.CeldaPropia(MSFlexGrid2, true))
+        return;
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("MSFlexGrid2_EnterCell"));
     t.paso([&] {
         if (!txtEdit2.isVisible())
             txtEdit2.setText(QString());
     });
-    t.paso([&] { prepararEditor(MSFlexGrid2); });
+    t.paso([&] { PreparaEditor(MSFlexGrid2); });
     if (!mValidacionFinal && !mCargaAutomatica) {
-        t.paso([&] { m_cmn.MuestraDetalleArticulos(&MSFlexGrid2, StatB, PanelDetalleLineas); });
+        t.paso([&] { cmn().MuestraDetalleArticulos(&MSFlexGrid2, StatB, PanelDetalleLineas); });
         t.paso([&] { conteo(QStringLiteral("Items: "), true); });
         t.paso([&] { m_anfitrion.MuestraMarca(); });
         if (!mCargandoGrilla)
@@ -185,37 +192,43 @@ void AreaLineas::MSFlexGrid2_EnterCell()
 
 void AreaLineas::MSFlexGrid3_EnterCell()
 {
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("MSFlexGrid3_EnterCell"));
-    t.paso([&] { prepararEditor(MSFlexGrid3); });
+    if (m_anfitrion.CeldaPropia(MSFlexGrid3, true))
+        return;
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("MSFlexGrid3_EnterCell"));
+    t.paso([&] { PreparaEditor(MSFlexGrid3); });
     if (mValidacionFinal)
         return;
     t.paso([&] {
         if (StatB)
-            m_cmn.MuestraDetalleOtrosConceptos(MSFlexGrid3, *StatB);
+            cmn().MuestraDetalleOtrosConceptos(MSFlexGrid3, *StatB);
     });
     t.paso([&] { conteo(QStringLiteral("Items: "), false); });
 }
 
 void AreaLineas::MSFlexGrid1_LeaveCell()
 {
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("MSFlexGrid1_LeaveCell"));
+    if (m_anfitrion.CeldaPropia(MSFlexGrid1, false))
+        return;
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("MSFlexGrid1_LeaveCell"));
     if (!mValidacionFinal) {
         t.paso([&] {
             if (StatB)
-                m_cmn.MuestraDetalleTareas(MSFlexGrid1, *StatB);
+                cmn().MuestraDetalleTareas(MSFlexGrid1, *StatB);
         });
         t.paso([&] { conteo(QStringLiteral("Items:  "), false); });
     }
-    t.paso([&] { escribirEditor(MSFlexGrid1); });
+    t.paso([&] { ConfirmaEditor(MSFlexGrid1); });
 }
 
 void AreaLineas::MSFlexGrid2_LeaveCell()
 {
+    if (m_anfitrion.CeldaPropia(MSFlexGrid2, false))
+        return;
     if (mCargandoGrilla)
         return;
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("MSFlexGrid2_LeaveCell"));
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("MSFlexGrid2_LeaveCell"));
     if (!mValidacionFinal && !mCargaAutomatica) {
-        t.paso([&] { m_cmn.MuestraDetalleArticulos(&MSFlexGrid2, StatB, PanelDetalleLineas); });
+        t.paso([&] { cmn().MuestraDetalleArticulos(&MSFlexGrid2, StatB, PanelDetalleLineas); });
         t.paso([&] { conteo(QStringLiteral("Items:  "), false); });
         t.paso([&] { m_anfitrion.MuestraMarca(); });
         t.paso([&] {
@@ -226,7 +239,7 @@ void AreaLineas::MSFlexGrid2_LeaveCell()
     t.paso([&] {
         if (!txtEdit2.isVisible())
             return;
-        escribirEditor(MSFlexGrid2);
+        ConfirmaEditor(MSFlexGrid2);
         if (MSFlexGrid2.Col() == ColArticulo::Cantidad)
             PideBLKG();
     });
@@ -234,28 +247,30 @@ void AreaLineas::MSFlexGrid2_LeaveCell()
 
 void AreaLineas::MSFlexGrid3_LeaveCell()
 {
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("MSFlexGrid3_LeaveCell"));
+    if (m_anfitrion.CeldaPropia(MSFlexGrid3, false))
+        return;
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("MSFlexGrid3_LeaveCell"));
     t.paso([&] {
         if (StatB)
-            m_cmn.MuestraDetalleOtrosConceptos(MSFlexGrid3, *StatB);
+            cmn().MuestraDetalleOtrosConceptos(MSFlexGrid3, *StatB);
     });
     t.paso([&] { conteo(QStringLiteral("Items:  "), false); });
-    t.paso([&] { escribirEditor(MSFlexGrid3); });
+    t.paso([&] { ConfirmaEditor(MSFlexGrid3); });
 }
 
 void AreaLineas::MSFlexGrid1_KeyDown(std::int16_t &KeyCode, std::int16_t Shift)
 {
     (void)Shift;
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("MSFlexGrid1_KeyDown"));
-    t.paso([&] { prepararEditor(MSFlexGrid1); });
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("MSFlexGrid1_KeyDown"));
+    t.paso([&] { PreparaEditor(MSFlexGrid1); });
     MsflexKey(MSFlexGrid1, KeyCode);
 }
 
 void AreaLineas::MSFlexGrid2_KeyDown(std::int16_t &KeyCode, std::int16_t Shift)
 {
     (void)Shift;
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("MSFlexGrid2_KeyDown"));
-    t.paso([&] { prepararEditor(MSFlexGrid2); });
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("MSFlexGrid2_KeyDown"));
+    t.paso([&] { PreparaEditor(MSFlexGrid2); });
     MsflexKey(MSFlexGrid2, KeyCode);
 }
 
@@ -263,8 +278,8 @@ void AreaLineas::MSFlexGrid3_KeyDown(std::int16_t &KeyCode, std::int16_t Shift)
 {
     (void)Shift;
     MsflexKey(MSFlexGrid3, KeyCode);
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("MSFlexGrid3_KeyDown"));
-    t.paso([&] { prepararEditor(MSFlexGrid3); });
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("MSFlexGrid3_KeyDown"));
+    t.paso([&] { PreparaEditor(MSFlexGrid3); });
 }
 
 void AreaLineas::MSFlexGrid1_KeyPress(std::int16_t &KeyAscii)
@@ -292,7 +307,7 @@ void AreaLineas::MSFlexGrid2_DblClick()
 {
     std::int16_t espacio = 32;
     MsflexGridEdt(MSFlexGrid2, txtEdit2, espacio);
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("MSFlexGrid2_DblClick"));
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("MSFlexGrid2_DblClick"));
     t.paso([&] {
         if (MSFlexGrid2.Col() == ColArticulo::Cantidad)
             PideBLKG();
@@ -307,29 +322,29 @@ void AreaLineas::MSFlexGrid3_DblClick()
 
 void AreaLineas::MSFlexGrid1_GotFocus()
 {
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("MSFlexGrid1_GotFocus"));
-    t.paso([&] { prepararEditor(MSFlexGrid1); });
-    t.paso([&] { escribirEditor(MSFlexGrid1); });
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("MSFlexGrid1_GotFocus"));
+    t.paso([&] { PreparaEditor(MSFlexGrid1); });
+    t.paso([&] { ConfirmaEditor(MSFlexGrid1); });
 }
 
 void AreaLineas::MSFlexGrid2_GotFocus()
 {
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("MSFlexGrid2_GotFocus"));
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("MSFlexGrid2_GotFocus"));
     t.paso([&] { m_anfitrion.ConsultaHabilitada(true); });
-    t.paso([&] { prepararEditor(MSFlexGrid2); });
+    t.paso([&] { PreparaEditor(MSFlexGrid2); });
     t.paso([&] {
         // Barcode entry without line editing: the codes go into the quick-entry box.
         if (m_anfitrion.CodigoBarra() && !mEditaGrillaArticulos)
             m_anfitrion.FocoEnTxtAux1();
     });
-    t.paso([&] { escribirEditor(MSFlexGrid2); });
+    t.paso([&] { ConfirmaEditor(MSFlexGrid2); });
 }
 
 void AreaLineas::MSFlexGrid3_GotFocus()
 {
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("MSFlexGrid3_GotFocus"));
-    t.paso([&] { prepararEditor(MSFlexGrid3); });
-    t.paso([&] { escribirEditor(MSFlexGrid3); });
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("MSFlexGrid3_GotFocus"));
+    t.paso([&] { PreparaEditor(MSFlexGrid3); });
+    t.paso([&] { ConfirmaEditor(MSFlexGrid3); });
 }
 
 // ---- Editor events ----------------------------------------------------------------------------------
@@ -339,8 +354,8 @@ void AreaLineas::txtEdit_GotFocus()
     txtEdit.CausesValidation = true;
     txtEdit.BackColor = ModGlobal::gColorFondoFoco;
     txtEdit.ForeColor = ModGlobal::gColorLetraFoco;
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("txtEdit_GotFocus"));
-    t.paso([&] { prepararEditor(MSFlexGrid1); });
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("txtEdit_GotFocus"));
+    t.paso([&] { PreparaEditor(MSFlexGrid1); });
 }
 
 void AreaLineas::txtEdit2_GotFocus()
@@ -348,8 +363,8 @@ void AreaLineas::txtEdit2_GotFocus()
     txtEdit2.CausesValidation = true;
     txtEdit2.BackColor = ModGlobal::gColorFondoFoco;
     txtEdit2.ForeColor = ModGlobal::gColorLetraFoco;
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("txtEdit2_GotFocus"));
-    t.paso([&] { prepararEditor(MSFlexGrid2); });
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("txtEdit2_GotFocus"));
+    t.paso([&] { PreparaEditor(MSFlexGrid2); });
 }
 
 void AreaLineas::txtEdit3_GotFocus()
@@ -357,8 +372,8 @@ void AreaLineas::txtEdit3_GotFocus()
     txtEdit3.CausesValidation = true;
     txtEdit3.BackColor = ModGlobal::gColorFondoFoco;
     txtEdit3.ForeColor = ModGlobal::gColorLetraFoco;
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("txtEdit3_GotFocus"));
-    t.paso([&] { prepararEditor(MSFlexGrid3); });
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("txtEdit3_GotFocus"));
+    t.paso([&] { PreparaEditor(MSFlexGrid3); });
 }
 
 void AreaLineas::txtEdit_KeyDown(std::int16_t &KeyCode, std::int16_t Shift)
@@ -369,7 +384,7 @@ void AreaLineas::txtEdit_KeyDown(std::int16_t &KeyCode, std::int16_t Shift)
         EditKeyCode(MSFlexGrid1, txtEdit, KeyCode, 0);
         return;
     }
-    if (!TeclaSalidaCampo(KeyCode))
+    if (!m_anfitrion.TeclaConfirma(KeyCode))
         return;
     mHayError = false;
     m_anfitrion.CampoValida(txtEdit);
@@ -387,7 +402,7 @@ void AreaLineas::txtEdit3_KeyDown(std::int16_t &KeyCode, std::int16_t Shift)
         EditKeyCode(MSFlexGrid3, txtEdit3, KeyCode, 0);
         return;
     }
-    if (!TeclaSalidaCampo(KeyCode))
+    if (!m_anfitrion.TeclaConfirma(KeyCode))
         return;
     mHayError = false;
     m_anfitrion.CampoValida(txtEdit3);
@@ -405,7 +420,7 @@ void AreaLineas::TxtEdit2_KeyDown(std::int16_t &KeyCode, std::int16_t Shift)
         EditKeyCode(MSFlexGrid2, txtEdit2, KeyCode, 0);
         return;
     }
-    if (esCantidadOPrecio(txtEdit2)) {
+    if (mFormulasEnEditor && esCantidadOPrecio(txtEdit2)) {
         if (KeyCode == TeclaAbajo && MSFlexGrid2.Col() == ColArticulo::PrecioUnitario) {
             // Down from the price goes into the list of the last prices, without validating.
             if (m_anfitrion.List3Visible())
@@ -416,7 +431,7 @@ void AreaLineas::TxtEdit2_KeyDown(std::int16_t &KeyCode, std::int16_t Shift)
             return;
         if (!evaluarFormula(txtEdit2))
             return;
-    } else if (!TeclaSalidaCampo(KeyCode)) {
+    } else if (!m_anfitrion.TeclaConfirma(KeyCode)) {
         return;
     }
     validarYMover(MSFlexGrid2, txtEdit2, KeyCode);
@@ -430,7 +445,8 @@ void AreaLineas::txtEdit_KeyPress(std::int16_t &KeyAscii)
         ModGlobal::TeclaHoraTextBox(caja, tecla);
         KeyAscii = std::int16_t(tecla);
     } else {
-        FiltroTecla(txtEdit, KeyAscii);
+        if (mFiltraTeclas)
+            FiltroTecla(txtEdit, KeyAscii);
     }
     if (KeyAscii == TeclaEnter)
         KeyAscii = 0;
@@ -438,12 +454,13 @@ void AreaLineas::txtEdit_KeyPress(std::int16_t &KeyAscii)
 
 void AreaLineas::TxtEdit2_KeyPress(std::int16_t &KeyAscii)
 {
-    if (esCantidadOPrecio(txtEdit2)) {
+    if (mFormulasEnEditor && esCantidadOPrecio(txtEdit2)) {
         if (KeyAscii == TeclaEnter)
             evaluarFormula(txtEdit2);
         return;
     }
-    FiltroTecla(txtEdit2, KeyAscii);
+    if (mFiltraTeclas)
+        FiltroTecla(txtEdit2, KeyAscii);
     if (KeyAscii == TeclaEnter)
         KeyAscii = 0;
 }
@@ -454,7 +471,8 @@ void AreaLineas::txtEdit3_KeyPress(std::int16_t &KeyAscii)
     if (mAcotaLargoOC && MSFlexGrid3.Col() == ColOtroConcepto::Detalle && TextWidth &&
         TextWidth(txtEdit3.text()) >= MSFlexGrid3.ColWidth(ColOtroConcepto::Detalle))
         KeyAscii = 0;
-    FiltroTecla(txtEdit3, KeyAscii);
+    if (mFiltraTeclas)
+        FiltroTecla(txtEdit3, KeyAscii);
     if (KeyAscii == TeclaEnter)
         KeyAscii = 0;
 }
@@ -463,7 +481,7 @@ void AreaLineas::txtEdit3_LostFocus()
 {
     txtEdit3.BackColor = 16777215;
     txtEdit3.ForeColor = 0;
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("txtEdit3_LostFocus"));
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("txtEdit3_LostFocus"));
     t.paso([&] {
         if (MSFlexGrid3.TextMatrix(MSFlexGrid3.Row(), ColOtroConcepto::Libre).trimmed().isEmpty())
             MSFlexGrid3.setText(txtEdit3.text());
@@ -478,7 +496,7 @@ bool AreaLineas::IngresaCeldaArticulo(int Fila, int Columna, const QString &Valo
     if (sinRefrescos)
         mCargaAutomatica = true;
     bool abierto = false;
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("IngresaCeldaArticulo"));
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("IngresaCeldaArticulo"));
     t.paso([&] {
         MSFlexGrid2.setRow(Fila);
         MSFlexGrid2.setCol(Columna);
@@ -498,4 +516,80 @@ bool AreaLineas::IngresaCeldaArticulo(int Fila, int Columna, const QString &Valo
     }
     mCargaAutomatica = antes;
     return acepto;
+}
+
+// ---- Events and entry by program, by grid number ------------------------------------------------------
+
+void AreaLineas::KeyPress(int i, std::int16_t &KeyAscii)
+{
+    MsflexGridEdt(Grilla(i), Editor(i), KeyAscii);
+}
+
+void AreaLineas::KeyDown(int i, std::int16_t &KeyCode)
+{
+    if (i == Tareas)
+        MSFlexGrid1_KeyDown(KeyCode, 0);
+    else if (i == Articulos)
+        MSFlexGrid2_KeyDown(KeyCode, 0);
+    else
+        MSFlexGrid3_KeyDown(KeyCode, 0);
+}
+
+void AreaLineas::DblClick(int i)
+{
+    if (i == Tareas)
+        MSFlexGrid1_DblClick();
+    else if (i == Articulos)
+        MSFlexGrid2_DblClick();
+    else
+        MSFlexGrid3_DblClick();
+}
+
+void AreaLineas::EditorKeyDown(int i, std::int16_t &KeyCode)
+{
+    if (i == Tareas)
+        txtEdit_KeyDown(KeyCode, 0);
+    else if (i == Articulos)
+        TxtEdit2_KeyDown(KeyCode, 0);
+    else
+        txtEdit3_KeyDown(KeyCode, 0);
+}
+
+void AreaLineas::EditorKeyPress(int i, std::int16_t &KeyAscii)
+{
+    if (i == Tareas)
+        txtEdit_KeyPress(KeyAscii);
+    else if (i == Articulos)
+        TxtEdit2_KeyPress(KeyAscii);
+    else
+        txtEdit3_KeyPress(KeyAscii);
+}
+
+void AreaLineas::IrACelda(int i, int fila, int col)
+{
+    GrillaFlex &g = Grilla(i);
+    if (fila >= g.Rows())
+        g.setRows(fila + 1);
+    g.setRow(fila);
+    g.setCol(col);
+}
+
+void AreaLineas::AbrirEditor(int i)
+{
+    DblClick(i);
+}
+
+void AreaLineas::EscribirEditor(int i, const QString &texto)
+{
+    EditorCelda &e = Editor(i);
+    e.setText(texto);
+    e.setSelStart(int(texto.size()));
+    m_anfitrion.EditorCambiado(e);
+}
+
+bool AreaLineas::EnviarTecla(int i, std::int16_t KeyCode)
+{
+    mHayError = false;
+    EditorKeyDown(i, KeyCode);
+    return !mHayError;
 }

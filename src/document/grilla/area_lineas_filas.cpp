@@ -3,8 +3,6 @@
 #include "document/grilla/area_lineas.h"
 #include "document/grilla/area_lineas_interno.h"
 
-using AreaLineasInterno::trampaDeGrilla;
-
 namespace {
 
 constexpr int TeclaFin = 35;
@@ -34,7 +32,7 @@ void AreaLineas::MsflexKey(GrillaFlex &grilla, std::int16_t &KeyCode)
 {
     if (!mEditaGrillaArticulos)
         return;
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("MSFlexGrid1_KeyDown"));
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("MSFlexGrid1_KeyDown"));
     const int tecla = KeyCode;
     bool porCuenta = false;
     t.paso([&] { porCuenta = esPorCuentaYOrden(); });
@@ -85,11 +83,11 @@ void AreaLineas::MsflexKey(GrillaFlex &grilla, std::int16_t &KeyCode)
         std::int32_t tareas = 0;
         std::int32_t articulos = 0;
         std::int32_t otros = 0;
-        const std::int32_t items = m_cmn.CuentaItems(&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3, tareas,
+        const std::int32_t items = cmn().CuentaItems(&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3, tareas,
                                                      articulos, otros, mTotalUnidades);
         if (StatB) {
-            m_cmn.MuestraDetalle(QStringLiteral("Items: ") + QString::number(items), *StatB, 2);
-            m_cmn.MuestraDetalle(QStringLiteral("Uds: ") + GrillaFlex::TextoNumero(mTotalUnidades), *StatB,
+            cmn().MuestraDetalle(QStringLiteral("Items: ") + QString::number(items), *StatB, 2);
+            cmn().MuestraDetalle(QStringLiteral("Uds: ") + GrillaFlex::TextoNumero(mTotalUnidades), *StatB,
                                  3);
         }
     });

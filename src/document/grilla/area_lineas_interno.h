@@ -9,13 +9,16 @@
 namespace AreaLineasInterno {
 
 // The trap of a grid procedure: error 5 goes on with the next step without a word; any other
-// error goes to the data layer's error treatment under the routine's label, whose answer decides.
-inline ModGlobal::TrampaErrores trampaDeGrilla(const QString &rutina)
+// error goes to the host's handler, or without one to the data layer's error treatment, under the
+// routine's label; its answer decides.
+inline ModGlobal::TrampaErrores trampaDeGrilla(const QString &rutina, const ModGlobal::Manejador &manejador)
 {
     DB_Dll &db = gDB_Dll();
-    ModGlobal::TrampaErrores t(rutina, [&db](const ErrorVB &e, const std::optional<QString> &r) {
+    ModGlobal::TrampaErrores t(rutina, [&db, manejador](const ErrorVB &e, const std::optional<QString> &r) {
         if (e.Number == 5)
             return 5;
+        if (manejador)
+            return manejador(e, r);
         return int(db.TratamientoErrores(e, std::nullopt, r));
     });
     t.transaccionAbierta(db.gCnn());

@@ -14,7 +14,6 @@ using AreaLineasInterno::ColorAbierta;
 using AreaLineasInterno::ColorBloqueada;
 using AreaLineasInterno::esGenerico;
 using AreaLineasInterno::igualRecortados;
-using AreaLineasInterno::trampaDeGrilla;
 
 namespace {
 
@@ -54,15 +53,15 @@ bool AreaLineas::esPorCuentaYOrden()
     return m_anfitrion.TextoCmbTC().contains(u"Factura por Cuenta y Orden", Qt::CaseInsensitive);
 }
 
-bool AreaLineas::cabeOtraLinea(bool conAnteriores)
+bool AreaLineas::cabeOtraLinea(bool conAnteriores, bool avisar)
 {
     std::int16_t limite = 0;
     std::int16_t usadas = 0;
     const bool cabe =
-        m_cmn.ValidaCantidadLineasCpte(m_anfitrion.FNTC(), m_anfitrion.Letra().trimmed(), &MSFlexGrid1,
+        cmn().ValidaCantidadLineasCpte(m_anfitrion.FNTC(), m_anfitrion.Letra().trimmed(), &MSFlexGrid1,
                                        &MSFlexGrid2, &MSFlexGrid3, limite, usadas, 1, conAnteriores);
     // A failed look-up was already told by the data layer; only a limit reached is told here.
-    if (!cabe && limite > 0 && usadas + 1 > limite)
+    if (!cabe && avisar && limite > 0 && usadas + 1 > limite)
         Dialogos::MsgBox(MensajeLimiteLineas(limite), vbOKOnly + vbQuestion,
                          QStringLiteral("Aviso al Operador!!!"));
     return cabe;
@@ -79,11 +78,37 @@ bool AreaLineas::pasoSiguienteFila(GrillaFlex &g, int KeyCode)
     if (mLineasBloqueadas)
         return true;
     // Documents on behalf of third parties grow without the line limit.
-    if (!esPorCuentaYOrden() && !cabeOtraLinea(LineasAnteriores != 0))
+    if (!esPorCuentaYOrden() && !cabeOtraLinea(LineasAnteriores != 0, mAvisaLimiteAlFinal))
         return true;
     g.setRows(g.Rows() + 1);
     g.setRow(g.Rows() - 1);
     g.setCol(0);
+    return false;
+}
+
+bool AreaLineas::movimientoDelAnfitrion(GrillaFlex &g, const AnfitrionAreaLineas::Movimiento &m, int KeyCode)
+{
+    using M = AnfitrionAreaLineas::Movimiento;
+    switch (m.clase) {
+    case M::Columna:
+        g.setCol(m.columna);
+        return false;
+    case M::SiguienteLinea:
+        return pasoSiguienteFila(g, KeyCode == TeclaAbajo ? TeclaEnter : KeyCode);
+    case M::FilaArriba:
+        if (g.Row() > g.FixedRows())
+            g.setRow(g.Row() - 1);
+        return false;
+    case M::FilaAbajo:
+        if (g.Row() < g.Rows() - 1) {
+            g.setRow(g.Row() + 1);
+            g.setCol(0);
+        }
+        return false;
+    case M::Quedarse:
+    case M::Propio:
+        return false;
+    }
     return false;
 }
 
@@ -241,7 +266,7 @@ bool AreaLineas::reglasArticulos(GrillaFlex &g, int KeyCode)
 
 void AreaLineas::pasosDeCierre(GrillaFlex &g)
 {
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("EditKeyCode"));
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("EditKeyCode"));
     t.paso([&] {
         if (g.Height() < g.CellTop() + g.CellHeight())
             g.setTopRow(g.TopRow() + 1);
@@ -257,7 +282,7 @@ void AreaLineas::EditKeyCode(GrillaFlex &grilla, EditorCelda &editor, std::int16
     (void)Shift;
     if (!mEditaGrillaArticulos)
         return;
-    ModGlobal::TrampaErrores t = trampaDeGrilla(QStringLiteral("EditKeyCode"));
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("EditKeyCode"));
     const int tecla = KeyCode;
     bool volver = false;
 
@@ -272,6 +297,11 @@ void AreaLineas::EditKeyCode(GrillaFlex &grilla, EditorCelda &editor, std::int16
     } else if (tecla == TeclaEnter || tecla == TeclaArriba || tecla == TeclaAbajo) {
         t.paso([&] { FocoEnGrilla(grilla); });
         t.paso([&] {
+            const AnfitrionAreaLineas::Movimiento propio = m_anfitrion.MovimientoTrasEntrada(grilla, tecla);
+            if (propio.clase != AnfitrionAreaLineas::Movimiento::Propio) {
+                volver = movimientoDelAnfitrion(grilla, propio, tecla);
+                return;
+            }
             switch (tipoDe(grilla)) {
             case Tipo::Tareas:
                 if (grilla.Col() == ColTarea::Codigo) {

@@ -100,7 +100,8 @@ void EstadoRecepcion::ConfirmaSujeto()
         if (TextoConsultaEditor == editores[i]) {
             editores[i]->setVisible(true);
             Foco = editores[i]->objectName();
-            lineas.txtEdit_KeyDown(i, 13);
+            std::int16_t enter = 13;
+            lineas.area.EditorKeyDown(i, enter);
         }
 }
 

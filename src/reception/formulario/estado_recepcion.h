@@ -24,7 +24,7 @@
 #include "document/totales/clstotales.h"
 #include "platform/ado.h"
 #include "reception/encabezado/campos_encabezado.h"
-#include "reception/lineas/area_lineas.h"
+#include "reception/lineas/reglas_lineas.h"
 #include "startup/barra_estado.h"
 
 #include <functional>
@@ -102,11 +102,15 @@ public:
     PestanasDocumento SSTab1;
     int Tab = 0;
     QString lblEncabezadoTAB[6];
-    // The grids (tasks, supplies, other concepts) and their cell editors.
-    GrillaFlex MSFlexGrid1, MSFlexGrid2, MSFlexGrid3;
-    EditorCelda txtEdit{QStringLiteral("txtEdit")};
-    EditorCelda txtEdit2{QStringLiteral("txtEdit2")};
-    EditorCelda txtEdit3{QStringLiteral("txtEdit3")};
+    // The line area over the three grids and their editors, hosted with the reception's rules; the
+    // grids (tasks, supplies, other concepts) and their cell editors are the area's.
+    LineasRecepcion lineas{*this};
+    GrillaFlex &MSFlexGrid1 = lineas.area.MSFlexGrid1;
+    GrillaFlex &MSFlexGrid2 = lineas.area.MSFlexGrid2;
+    GrillaFlex &MSFlexGrid3 = lineas.area.MSFlexGrid3;
+    EditorCelda &txtEdit = lineas.area.txtEdit;
+    EditorCelda &txtEdit2 = lineas.area.txtEdit2;
+    EditorCelda &txtEdit3 = lineas.area.txtEdit3;
     // The rich-text boxes of the header (OBS_ENC) and footer (OBS_PP) observations: their RTF
     // source or plain text as loaded.
     QString TxtObsEnc, TxtObsPP;
@@ -204,10 +208,8 @@ public:
     QStringList mDocumentos; // related documents
     QStringList mSentencias; // statements of the save (SentenciasGrabacion)
     // The fonts measure of the grid layouts and of the concept width limit: the window's font; a
-    // fixed width without one.
-    MedidorTexto medidor = medidorFijo(120);
-    // The line area over the three grids and their editors.
-    LineasRecepcion lineas{*this};
+    // fixed width without one (the line area's).
+    MedidorTexto &medidor = lineas.area.TextWidth;
 
     // ---- Lifecycle ----------------------------------------------------------------------------
     void Form_Load();

@@ -438,7 +438,7 @@ void FrmMvRec::crearControles()
                 mostrarLineas();
             });
             connect(MSFlexGrid[i - 1], &QAbstractItemView::doubleClicked, this, [this, i] {
-                m_estado->lineas.DblClick(i - 1);
+                m_estado->lineas.area.DblClick(i - 1);
                 mostrar();
             });
             QCheckBox *exento = new QCheckBox(QStringLiteral("Exento de IVA"), this);
@@ -696,7 +696,7 @@ void FrmMvRec::mostrarLineas()
         List3->clear();
         List3->addItems(l.List3);
     }
-    List3->setVisible(l.List3Visible);
+    List3->setVisible(l.List3Visible());
     if (l.List3ListIndex >= 0 && l.List3ListIndex < List3->count())
         List3->setCurrentRow(l.List3ListIndex);
 }
@@ -706,14 +706,17 @@ bool FrmMvRec::teclaEnGrilla(int i, int codigo, const QString &texto)
     Recepcion::LineasRecepcion &l = m_estado->lineas;
     tomarEdiciones();
     if (codigo == 46 || codigo == 45) {
-        l.KeyDown(i, codigo);
+        std::int16_t tecla = std::int16_t(codigo);
+        l.area.KeyDown(i, tecla);
         mostrar();
         return true;
     }
-    int tecla = codigo == 13 ? 13 : (!texto.isEmpty() && texto[0].isPrint() ? int(texto[0].unicode()) : -1);
-    if (tecla < 0)
+    const int leida =
+        codigo == 13 ? 13 : (!texto.isEmpty() && texto[0].isPrint() ? int(texto[0].unicode()) : -1);
+    if (leida < 0)
         return false;
-    l.KeyPress(i, tecla);
+    std::int16_t tecla = std::int16_t(leida);
+    l.area.KeyPress(i, tecla);
     mostrar();
     return true;
 }
@@ -725,17 +728,19 @@ bool FrmMvRec::teclaEnEditor(int i, int codigo, const QString &texto)
     if (codigo == 13 || codigo == 9 || codigo == 27 || codigo == 38 || codigo == 40) {
         tomarEdiciones();
         e.setText(txtEdit[i]->text());
-        l.txtEdit_KeyDown(i, codigo);
+        std::int16_t tecla = std::int16_t(codigo);
+        l.area.EditorKeyDown(i, tecla);
         mostrar();
         return true;
     }
     if (codigo >= 112 && codigo <= 123)
         return false;
-    int tecla = codigo == 8 ? 8 : (!texto.isEmpty() ? int(texto[0].unicode()) : -1);
-    if (tecla < 0)
+    const int leida = codigo == 8 ? 8 : (!texto.isEmpty() ? int(texto[0].unicode()) : -1);
+    if (leida < 0)
         return false;
+    std::int16_t tecla = std::int16_t(leida);
     e.setText(txtEdit[i]->text());
-    l.txtEdit_KeyPress(i, tecla);
+    l.area.EditorKeyPress(i, tecla);
     if (tecla == 0)
         return true;
     if (e.text() != txtEdit[i]->text()) {

@@ -619,4 +619,184 @@ TEST_F(AreaDeLineas, PuedeModificarImporte)
         EXPECT_EQ(ModGlobal::PuedeModificarImporte(QString::fromUtf8(c.codigo)), c.puede) << c.codigo;
 }
 
+// A form with its own line rules on the shared area (the reception hosts it so): the cells it lets
+// open, its order of the cells, Tab committing, the cell events it runs itself.
+struct FormularioConReglas : FormularioPrueba {
+    std::optional<bool> CeldaEditable(const GrillaFlex &grilla) override
+    {
+        (void)grilla;
+        return editable;
+    }
+    Movimiento MovimientoTrasEntrada(const GrillaFlex &grilla, int KeyCode) override
+    {
+        (void)grilla;
+        (void)KeyCode;
+        return movimiento;
+    }
+    bool TeclaConfirma(int KeyCode) override
+    {
+        return KeyCode == 9 || AnfitrionAreaLineas::TeclaConfirma(KeyCode);
+    }
+    bool CeldaPropia(GrillaFlex &grilla, bool entrando) override
+    {
+        (void)grilla;
+        ++(entrando ? entradas : salidas);
+        return true;
+    }
+    void EditorCambiado(EditorCelda &editor) override { cambios << editor.text(); }
+
+    std::optional<bool> editable;
+    Movimiento movimiento;
+    int entradas = 0;
+    int salidas = 0;
+    QStringList cambios;
+};
+
+class AreaConReglasPropias : public AreaDeLineas {
+protected:
+    void SetUp() override
+    {
+        AreaDeLineas::SetUp();
+        propia = std::make_unique<AreaLineas>(reglas, [this]() -> ClsCmnCptes & {
+            ++pedidosCmn;
+            return cmn;
+        });
+        cmn.InicializaGrids(&propia->MSFlexGrid1, &propia->MSFlexGrid2, &propia->MSFlexGrid3,
+                            &propia->txtEdit, &propia->txtEdit2, &propia->txtEdit3, medidorFijo(100),
+                            QStringLiteral("FC"));
+        pedidosCmn = 0;
+    }
+    void TearDown() override
+    {
+        propia.reset();
+        AreaDeLineas::TearDown();
+    }
+    FormularioConReglas reglas;
+    std::unique_ptr<AreaLineas> propia;
+    int pedidosCmn = 0;
+};
+
+// The host's order of the cells after Enter, Up or Down, carried out by the area; past the last
+// line under a reached limit the line is refused without a word when the host asks so.
+TEST_F(AreaConReglasPropias, ElAnfitrionOrdenaLasCeldas)
+{
+    using M = AnfitrionAreaLineas::Movimiento;
+    const struct {
+        M movimiento;
+        int fila, col, filas;
+        std::int16_t tecla;
+        int filaFinal, colFinal, filasFinal;
+    } casos[] = {
+        {{M::Columna, 5}, 1, 0, 3, 13, 1, 5, 3},     {{M::SiguienteLinea}, 1, 3, 3, 13, 2, 0, 3},
+        {{M::SiguienteLinea}, 2, 3, 3, 13, 3, 0, 4}, {{M::Quedarse}, 1, 3, 3, 13, 1, 3, 3},
+        {{M::FilaArriba}, 2, 4, 3, 38, 1, 4, 3},     {{M::FilaArriba}, 1, 4, 3, 38, 1, 4, 3},
+        {{M::FilaAbajo}, 1, 4, 3, 40, 2, 0, 3},      {{M::FilaAbajo}, 2, 4, 3, 40, 2, 4, 3},
+        {{M::SiguienteLinea}, 2, 3, 3, 40, 3, 0, 4},
+    };
+    GrillaFlex &g = propia->MSFlexGrid3;
+    for (const auto &c : casos) {
+        SCOPED_TRACE(testing::Message() << int(c.movimiento.clase) << " from " << c.fila << "," << c.col);
+        g.setRows(c.filas);
+        g.fijarCeldaActual(c.fila, c.col);
+        reglas.movimiento = c.movimiento;
+        propia->txtEdit3.setVisible(true);
+        propia->txtEdit3.setText(QStringLiteral("x"));
+        std::int16_t tecla = c.tecla;
+        propia->EditKeyCode(g, propia->txtEdit3, tecla, 0);
+        EXPECT_EQ(g.TextMatrix(c.fila, c.col), u"x");
+        EXPECT_EQ(celda(g), std::make_pair(c.filaFinal, c.colFinal));
+        EXPECT_EQ(g.Rows(), c.filasFinal);
+    }
+
+    limite(2);
+    g.setRows(3);
+    g.setTextMatrix(1, 0, QStringLiteral("uno"));
+    g.setTextMatrix(2, 0, QStringLiteral("dos"));
+    g.fijarCeldaActual(2, 1);
+    reglas.movimiento = {M::SiguienteLinea};
+    const int totales = reglas.totales;
+    propia->mAvisaLimiteAlFinal = false;
+    std::int16_t enter = 13;
+    propia->EditKeyCode(g, propia->txtEdit3, enter, 0);
+    EXPECT_EQ(g.Rows(), 3);
+    EXPECT_EQ(celda(g), std::make_pair(2, 1));
+    EXPECT_EQ(reglas.totales, totales);
+    // Insert still tells the operator why the line is refused.
+    dialogos().responder(vbOK);
+    std::int16_t insertar = 45;
+    propia->MsflexKey(g, insertar);
+    EXPECT_EQ(dialogos().ultimo().texto, AreaLineas::MensajeLimiteLineas(2));
+    EXPECT_EQ(g.Rows(), 3);
+}
+
+// What the host decides of the cells and keys, the settings it changes, and a line entered by
+// program; the document helper is asked for only once the lines work.
+TEST_F(AreaConReglasPropias, CeldasTeclasYAjustesDelAnfitrion)
+{
+    AreaLineas &a = *propia;
+    EXPECT_EQ(pedidosCmn, 0);
+    GrillaFlex &g = a.MSFlexGrid2;
+    g.setRows(2);
+    g.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A1"));
+    g.setTextMatrix(1, ColArticulo::Unidad, QStringLiteral("KG"));
+    g.setTextMatrix(1, ColArticulo::UnidadBulto, QStringLiteral("CJ"));
+    // The host's word on a cell stands over the area's own rule, either way.
+    const std::pair<int, bool> celdas[] = {{ColArticulo::Codigo, false}, {ColArticulo::Total, true}};
+    for (const auto &[col, editable] : celdas) {
+        reglas.editable = editable;
+        a.txtEdit2.setVisible(false);
+        a.IrACelda(AreaLineas::Articulos, 1, col);
+        a.AbrirEditor(AreaLineas::Articulos);
+        EXPECT_EQ(a.txtEdit2.isVisible(), editable) << col;
+    }
+    EXPECT_GT(pedidosCmn, 0);
+    // The host ran the cell events itself.
+    EXPECT_GT(reglas.entradas, 0);
+    EXPECT_GT(reglas.salidas, 0);
+
+    // Without formulas nor the packages prompt, the quantity goes to the validation as typed; Tab
+    // commits it; every opening refreshes the total when asked.
+    reglas.editable.reset();
+    a.mFormulasEnEditor = false;
+    a.mPideBultos = false;
+    a.mTotalAlAbrirEditor = true;
+    QStringList validados;
+    reglas.validar = [&](EditorCelda &e) {
+        validados << e.text();
+        a.mHayError = e.text() == u"no";
+    };
+    const int totales = reglas.totales;
+    a.IrACelda(AreaLineas::Articulos, 1, ColArticulo::Cantidad);
+    a.AbrirEditor(AreaLineas::Articulos);
+    EXPECT_TRUE(a.txtEdit2.isVisible());
+    EXPECT_FALSE(a.PctBLKG.Visible);
+    EXPECT_EQ(reglas.totales, totales + 1);
+    a.EscribirEditor(AreaLineas::Articulos, QStringLiteral("3*4"));
+    EXPECT_EQ(reglas.cambios.last(), u"3*4");
+    EXPECT_EQ(a.txtEdit2.SelStart(), 3);
+    EXPECT_TRUE(a.EnviarTecla(AreaLineas::Articulos, 9));
+    EXPECT_EQ(validados, QStringList{QStringLiteral("3*4")});
+    // A refusal leaves the editor open.
+    a.EscribirEditor(AreaLineas::Articulos, QStringLiteral("no"));
+    EXPECT_FALSE(a.EnviarTecla(AreaLineas::Articulos, 13));
+    EXPECT_TRUE(a.txtEdit2.isVisible());
+    reglas.movimiento = {AnfitrionAreaLineas::Movimiento::Quedarse};
+    a.EscribirEditor(AreaLineas::Articulos, QStringLiteral("12"));
+    EXPECT_TRUE(a.EnviarTecla(AreaLineas::Articulos, 13));
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Cantidad), u"12");
+    EXPECT_FALSE(a.txtEdit2.isVisible());
+
+    // A control character reaches the editor when the host does not filter keys.
+    for (const bool filtra : {true, false}) {
+        a.mFiltraTeclas = filtra;
+        std::int16_t ctrl = 1;
+        a.EditorKeyPress(AreaLineas::Otros, ctrl);
+        EXPECT_EQ(ctrl, filtra ? 0 : 1) << filtra;
+    }
+    // The row a program enters beyond the last is added.
+    a.IrACelda(AreaLineas::Tareas, 4, 0);
+    EXPECT_EQ(a.MSFlexGrid1.Rows(), 5);
+    EXPECT_EQ(celda(a.MSFlexGrid1), std::make_pair(4, 0));
+}
+
 } // namespace

@@ -77,7 +77,7 @@ protected:
     bool valida(int grilla, int fila, int col, const QString &texto)
     {
         EstadoRecepcion &e = form();
-        e.lineas.IrACelda(grilla, fila, col);
+        e.lineas.area.IrACelda(grilla, fila, col);
         EditorCelda &editor = e.lineas.editor(grilla);
         e.mCmnCptes().TextPropiedades(&editor, col);
         editor.setText(texto);

@@ -43,13 +43,26 @@ protected:
         f->DetalleOn(true);
     }
     LineasRecepcion &l() { return f->lineas; }
+    AreaLineas &a() { return f->lineas.area; }
     // A key typed on the grid's current cell: whether the editor opened, and with what.
     bool abre(int grilla, int fila, int col, int tecla)
     {
         l().editor(grilla).setVisible(false);
-        l().IrACelda(grilla, fila, col);
-        l().KeyPress(grilla, tecla);
+        a().IrACelda(grilla, fila, col);
+        std::int16_t t = std::int16_t(tecla);
+        a().KeyPress(grilla, t);
         return l().editor(grilla).isVisible();
+    }
+    // A key down on the grid, and in its editor.
+    void teclaEnGrilla(int grilla, int codigo)
+    {
+        std::int16_t t = std::int16_t(codigo);
+        a().KeyDown(grilla, t);
+    }
+    void teclaEnEditor(int grilla, int codigo)
+    {
+        std::int16_t t = std::int16_t(codigo);
+        a().EditorKeyDown(grilla, t);
     }
     std::unique_ptr<EstadoRecepcion> f;
 };
@@ -95,14 +108,14 @@ TEST_F(LineasRec, QueCeldasAbrenSuEditor)
     arts.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A1"));
     arts.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("12"));
     l().editor(GrillaArticulos).setVisible(false);
-    l().IrACelda(GrillaArticulos, 1, ColArticulo::Cantidad);
-    l().DblClick(GrillaArticulos);
+    a().IrACelda(GrillaArticulos, 1, ColArticulo::Cantidad);
+    a().DblClick(GrillaArticulos);
     EXPECT_EQ(f->txtEdit2.text(), QStringLiteral("12"));
     EXPECT_EQ(f->txtEdit2.SelStart(), 2);
     EXPECT_EQ(f->txtEdit2.property("DataField").toString(), QStringLiteral("Cantidad"));
     EXPECT_EQ(f->Foco, QStringLiteral("txtEdit2"));
-    l().EscribirEditor(GrillaArticulos, QStringLiteral("99"));
-    l().txtEdit_KeyDown(GrillaArticulos, 27);
+    a().EscribirEditor(GrillaArticulos, QStringLiteral("99"));
+    teclaEnEditor(GrillaArticulos, 27);
     EXPECT_FALSE(f->txtEdit2.isVisible());
     EXPECT_EQ(arts.TextMatrix(1, ColArticulo::Cantidad), QStringLiteral("12"));
     EXPECT_EQ(f->Foco, QStringLiteral("MSFlexGrid2"));
@@ -148,10 +161,10 @@ TEST_F(LineasRec, EnterLlevaALaCeldaSiguiente)
         f->mListaPorItem = c.listaPorItem;
         f->mVadozaModificaPrecio = c.modificaPrecio;
         f->chkCargaRapida = c.cargaRapida;
-        l().IrACelda(c.grilla, 1, c.col);
-        l().AbrirEditor(c.grilla);
-        l().EscribirEditor(c.grilla, QString::fromLatin1(c.texto));
-        EXPECT_TRUE(l().EnviarTecla(c.grilla, 13));
+        a().IrACelda(c.grilla, 1, c.col);
+        a().AbrirEditor(c.grilla);
+        a().EscribirEditor(c.grilla, QString::fromLatin1(c.texto));
+        EXPECT_TRUE(a().EnviarTecla(c.grilla, 13));
         EXPECT_EQ(g.TextMatrix(1, c.col), QString::fromLatin1(c.texto));
         EXPECT_EQ(g.Row(), c.fila);
         EXPECT_EQ(g.Col(), c.colFinal);
@@ -166,18 +179,18 @@ TEST_F(LineasRec, LineasDentroDelLimiteDelComprobante)
     g.setTextMatrix(1, 0, QStringLiteral("uno"));
     g.setRows(3);
     g.setTextMatrix(2, 0, QStringLiteral("dos"));
-    l().IrACelda(GrillaOtros, 1, 0);
-    l().KeyDown(GrillaOtros, 45);
+    a().IrACelda(GrillaOtros, 1, 0);
+    teclaEnGrilla(GrillaOtros, 45);
     ASSERT_EQ(g.Rows(), 4);
     EXPECT_EQ(g.TextMatrix(2, 0), QString());
     EXPECT_EQ(g.TextMatrix(3, 0), QStringLiteral("dos"));
     EXPECT_EQ(g.Row(), 1);
     // Delete removes the current line; on the only line it blanks it.
-    l().KeyDown(GrillaOtros, 46);
+    teclaEnGrilla(GrillaOtros, 46);
     EXPECT_EQ(g.Rows(), 3);
     EXPECT_EQ(g.TextMatrix(1, 0), QString());
-    l().KeyDown(GrillaOtros, 46);
-    l().KeyDown(GrillaOtros, 46);
+    teclaEnGrilla(GrillaOtros, 46);
+    teclaEnGrilla(GrillaOtros, 46);
     EXPECT_EQ(g.Rows(), 2);
     EXPECT_EQ(g.TextMatrix(1, 0), QString());
 
@@ -187,12 +200,12 @@ TEST_F(LineasRec, LineasDentroDelLimiteDelComprobante)
     g.setRows(4);
     for (int fila = 1; fila <= 3; ++fila)
         g.setTextMatrix(fila, 0, QStringLiteral("concepto %1").arg(fila));
-    l().IrACelda(GrillaOtros, 3, ColOtroConcepto::ImporteSinIVA);
-    l().AbrirEditor(GrillaOtros);
-    l().EscribirEditor(GrillaOtros, QStringLiteral("10"));
+    a().IrACelda(GrillaOtros, 3, ColOtroConcepto::ImporteSinIVA);
+    a().AbrirEditor(GrillaOtros);
+    a().EscribirEditor(GrillaOtros, QStringLiteral("10"));
     {
         DialogosDePrueba dialogos;
-        EXPECT_TRUE(l().EnviarTecla(GrillaOtros, 13));
+        EXPECT_TRUE(a().EnviarTecla(GrillaOtros, 13));
         EXPECT_TRUE(dialogos->vistos().isEmpty());
     }
     EXPECT_EQ(g.Rows(), 4);
@@ -201,7 +214,7 @@ TEST_F(LineasRec, LineasDentroDelLimiteDelComprobante)
     EXPECT_EQ(g.TextMatrix(3, ColOtroConcepto::ImporteSinIVA), QStringLiteral("10"));
     DialogosDePrueba dialogos;
     dialogos->responder(vbOK);
-    l().KeyDown(GrillaOtros, 45);
+    teclaEnGrilla(GrillaOtros, 45);
     EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("No se pueden agregar lineas porque superarían a las "
                                                        "autorizadas en Confuiguración de Comprobantes 3"));
     EXPECT_EQ(dialogos->ultimo().codigo, vbQuestion + vbOKOnly);
@@ -235,21 +248,21 @@ TEST_F(LineasRec, LosUltimosPreciosDelArticuloAlTipearElPrecio)
     f->Texto(QStringLiteral("CUENTA")) = QStringLiteral("C001");
     f->ChkUltimosDiez = true;
     f->MSFlexGrid2.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("A1"));
-    l().IrACelda(GrillaArticulos, 1, ColArticulo::PrecioUnitario);
-    l().AbrirEditor(GrillaArticulos);
-    l().EscribirEditor(GrillaArticulos, QStringLiteral("1"));
+    a().IrACelda(GrillaArticulos, 1, ColArticulo::PrecioUnitario);
+    a().AbrirEditor(GrillaArticulos);
+    a().EscribirEditor(GrillaArticulos, QStringLiteral("1"));
     ASSERT_EQ(l().List3.size(), 4);
-    EXPECT_TRUE(l().List3Visible);
+    EXPECT_TRUE(l().List3Visible());
     EXPECT_TRUE(l().List3[0].startsWith(QStringLiteral("Fecha")));
     EXPECT_TRUE(l().List3[1].startsWith(QStringLiteral("03/03/2026")));
     EXPECT_EQ(l().List3[1].mid(ColRecepcion::ComienzoPrecioUltimos).trimmed().toDouble(), 300);
     EXPECT_EQ(l().List3[3].mid(ColRecepcion::ComienzoPrecioUltimos).trimmed().toDouble(), 100);
     // On another column the list goes.
-    l().Confirmar(GrillaArticulos);
-    l().IrACelda(GrillaArticulos, 1, ColArticulo::Cantidad);
-    l().AbrirEditor(GrillaArticulos);
-    l().EscribirEditor(GrillaArticulos, QStringLiteral("2"));
-    EXPECT_FALSE(l().List3Visible);
+    a().ConfirmaEditor(f->MSFlexGrid2);
+    a().IrACelda(GrillaArticulos, 1, ColArticulo::Cantidad);
+    a().AbrirEditor(GrillaArticulos);
+    a().EscribirEditor(GrillaArticulos, QStringLiteral("2"));
+    EXPECT_FALSE(l().List3Visible());
     EXPECT_TRUE(l().List3.isEmpty());
 }
 
@@ -259,7 +272,7 @@ TEST_F(LineasRec, ElCambioDeSolapaYElLargoDelConcepto)
         SCOPED_TRACE(tab);
         for (int i = 0; i < 3; ++i) {
             l().grilla(i).setRows(3);
-            l().IrACelda(i, 2, 1);
+            a().IrACelda(i, 2, 1);
         }
         f->Foco.clear();
         l().SSTab1_Click(tab);
@@ -274,8 +287,8 @@ TEST_F(LineasRec, ElCambioDeSolapaYElLargoDelConcepto)
     ajuste("AcotaLargoOCenPR", "SI");
     f->medidor = medidorFijo(100);
     f->MSFlexGrid3.setColWidth(0, 500);
-    l().IrACelda(GrillaOtros, 1, 0);
-    l().AbrirEditor(GrillaOtros);
+    a().IrACelda(GrillaOtros, 1, 0);
+    a().AbrirEditor(GrillaOtros);
     const struct {
         const char *texto;
         int tecla;
@@ -283,9 +296,9 @@ TEST_F(LineasRec, ElCambioDeSolapaYElLargoDelConcepto)
     } casos[] = {{"abcd", u'e', u'e'}, {"abcde", u'f', 0}, {"abcde", 8, 0}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.texto);
-        l().EscribirEditor(GrillaOtros, QString::fromLatin1(c.texto));
-        int tecla = c.tecla;
-        l().txtEdit_KeyPress(GrillaOtros, tecla);
+        a().EscribirEditor(GrillaOtros, QString::fromLatin1(c.texto));
+        std::int16_t tecla = std::int16_t(c.tecla);
+        a().EditorKeyPress(GrillaOtros, tecla);
         EXPECT_EQ(tecla, c.queda);
     }
 }

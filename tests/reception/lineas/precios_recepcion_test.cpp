@@ -263,7 +263,7 @@ TEST_F(PreciosRec, ElPrecioDeLaLinea)
 TEST_F(PreciosRec, ElPrecioTipeadoEnSuCelda)
 {
     abre();
-    LineasRecepcion &l = f->lineas;
+    AreaLineas &l = f->lineas.area;
     l.IrACelda(GrillaArticulos, 1, ColArticulo::PrecioUnitario);
     l.AbrirEditor(GrillaArticulos);
     l.EscribirEditor(GrillaArticulos, QStringLiteral("1.234,5"));
