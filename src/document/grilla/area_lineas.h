@@ -1,13 +1,14 @@
 #pragma once
-// AreaLineas: the line area of the sales form without its widgets. It holds the three line grids
-// (MSFlexGrid1 tasks, MSFlexGrid2 articles, MSFlexGrid3 other concepts), their floating cell
-// editors (txtEdit, txtEdit2, txtEdit3), the calculator sign PicCalc and the flags the grid
-// machinery reads, and runs that machinery: opening an editor over a cell (MsflexGridEdt), moving
-// on after a value is accepted (EditKeyCode), the row keys (MsflexKey) and the unit equivalence of
-// an articles line (CalculaCantidadEquiv). The sales form owns one, sets its flags (the form's own
-// members are these), forwards its grid and editor handlers here and implements the host, through
-// which the area reaches the rest of the form: field validation, the total refresh, the document
-// type, the letter, the barcode box, focus moves.
+// AreaLineas: the line area of a document form without its widgets (the sales form's; the
+// reception hosts it too, with its own rules through the host's hooks and the settings below). It
+// holds the three line grids (MSFlexGrid1 tasks, MSFlexGrid2 articles, MSFlexGrid3 other
+// concepts), their floating cell editors (txtEdit, txtEdit2, txtEdit3), the calculator sign PicCalc and the
+// flags the grid machinery reads, and runs that machinery: opening an editor over a cell (MsflexGridEdt),
+// moving on after a value is accepted (EditKeyCode), the row keys (MsflexKey) and the unit equivalence of an
+// articles line (CalculaCantidadEquiv). The sales form owns one, sets its flags (the form's own members are
+// these), forwards its grid and editor handlers here and implements the host, through which the area reaches
+// the rest of the form: field validation, the total refresh, the document type, the letter, the barcode box,
+// focus moves.
 //
 //   struct Formulario : AnfitrionAreaLineas { ... } form;   // implements the host
 //   ClsCmnCptes cmn;
@@ -25,8 +26,8 @@
 // editor is hidden) and tells the host, so every effect comes in order without an event loop.
 //
 // Errors: the three procedures trap their own (error 5 goes on with the next statement without a
-// word; any other goes to the data layer's error treatment, whose answer decides), so nothing
-// raises to the caller.
+// word; any other goes to the host's handler mManejadorErrores, or without one to the data layer's
+// error treatment, whose answer decides), so nothing raises to the caller.
 
 #include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
