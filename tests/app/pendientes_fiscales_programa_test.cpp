@@ -150,8 +150,9 @@ TEST_F(PendientesFiscales, UnCierreSinRespuestaNoAnulaUnTicketImpreso)
             EXPECT_FALSE(impresora().documentoAbierto());
             EXPECT_EQ(anulada(id), !hecho);
             EXPECT_EQ(estado(id), hecho ? QStringLiteral("I") : QStringLiteral("A"));
-            if (hecho)
+            if (hecho) {
                 EXPECT_EQ(numeroFiscal(id), numero);
+            }
         }
     }
 }

@@ -268,9 +268,11 @@ TEST_F(CliEventual, ElPadronLlenaLosCampos)
     d.CmdValidaCuit_Click();
     EXPECT_EQ(d.LblProceso, QStringLiteral("El Cuit Informado no es válido!"));
     EXPECT_EQ(consultas().size(), pedidos);
-    for (int i = 0; i < EstadoCliEventual::CantidadCampos; ++i)
-        if (i != EstadoCliEventual::iNumeroDocumento)
+    for (int i = 0; i < EstadoCliEventual::CantidadCampos; ++i) {
+        if (i != EstadoCliEventual::iNumeroDocumento) {
             EXPECT_EQ(d.txtfields[std::size_t(i)].Text, antes[std::size_t(i)].Text) << i;
+        }
+    }
 }
 
 TEST_F(CliEventual, UnDocumentoDeOchoCifrasEsDNI)
@@ -475,8 +477,6 @@ QString textoDe(const QHash<QString, Valor> &f, const char *c)
 {
     return f.value(QString::fromLatin1(c)).textoNoNulo();
 }
-
-} // namespace
 
 TEST_F(AltaCliEventual, ElCodigoSiguienteSigueLosNivelesDelPlan)
 {
@@ -780,3 +780,5 @@ TEST_F(AltaCliEventual, ElClienteDelPadronQuedaComoCuentaHabitual)
     EXPECT_EQ(otra.gCodigo, QStringLiteral("112001"));
     EXPECT_EQ(cuentas(), antes);
 }
+
+} // namespace

@@ -450,8 +450,6 @@ TEST_F(TotalesFiscalPrueba, UnSubtotalQueNoSonCifrasFallaElPaso)
     }
 }
 
-} // namespace
-
 // A close whose answer is lost: the driver asks the printer. A ticket it printed counts as printed
 // with the printer's number; one it never closed is cancelled on it and fails; a printer that
 // cannot tell leaves the close unconfirmed, nothing cancelled. On both back-ends.
@@ -555,3 +553,5 @@ TEST_F(TotalesFiscalPrueba, UnaRespuestaEstropeadaAlCierreNoImprimeDosVeces)
         Rt_PrnFiscal::control().PortNumber(1);
     }
 }
+
+} // namespace

@@ -378,8 +378,6 @@ TEST_F(VentanaRecepcion, ElUltimoPrecioElegidoVaALaLinea)
     Recepcion::fijarPreparaFormularios({});
 }
 
-} // namespace
-
 // The supplies grid is laid out while its tab is not shown yet: the view's default size is not
 // taken for the grid's width, so no column is cut down to it and the description stays wider than
 // the code, also once the tab is shown.
@@ -397,3 +395,5 @@ TEST_F(VentanaRecepcion, LaDescripcionDeLosInsumosEsMasAnchaQueElCodigo)
     EXPECT_GT(f.MSFlexGrid[1]->columnWidth(ColArticulo::Descripcion),
               f.MSFlexGrid[1]->columnWidth(ColArticulo::Codigo));
 }
+
+} // namespace

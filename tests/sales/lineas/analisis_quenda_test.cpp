@@ -287,8 +287,9 @@ TEST_F(PasadasQuenda, ElFinDeLaRecogidaSegunElParametroDeLanzamiento)
         clasificacion = QString::fromLatin1(c.clasificacion);
         q.TrasRecogida(true, QString::fromLatin1(c.parametro));
         ASSERT_EQ(grabados.size(), *c.grabado ? 1 : 0);
-        if (*c.grabado)
+        if (*c.grabado) {
             EXPECT_EQ(grabados[0].tipo, QString::fromLatin1(c.grabado));
+        }
         if (c.efcBloqueado) {
             EXPECT_EQ(tipoSeleccionado(), QStringLiteral("eFC"));
             EXPECT_FALSE(tcHabilitado);
