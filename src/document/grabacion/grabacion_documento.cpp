@@ -49,7 +49,8 @@ void GrabacionDocumento::deshacer()
         alTerminarTransaccion();
 }
 
-std::optional<FallaGrabacion> GrabacionDocumento::correr(const ADODB::Guion &sentencias)
+std::optional<FallaGrabacion> GrabacionDocumento::correr(const ADODB::Guion &sentencias,
+                                                         const std::function<void(const QString &)> &tras)
 {
     ADODB::ErrorsCollection &errores = m_db.gCnn().Errors();
     errores.Clear();
@@ -68,8 +69,8 @@ std::optional<FallaGrabacion> GrabacionDocumento::correr(const ADODB::Guion &sen
             errores.Clear();
             return f;
         }
-        if (trasSentencia)
-            trasSentencia(s.texto);
+        if (tras)
+            tras(s.texto);
     }
     return std::nullopt;
 }
@@ -97,7 +98,7 @@ bool GrabacionDocumento::ejecutar()
         }
         etapa = EtapaFalla::Guion;
         if (porSentencia) {
-            if (auto f = correr(guion)) {
+            if (auto f = correr(guion, trasSentencia)) {
                 fallar(*f);
                 return false;
             }
@@ -128,6 +129,8 @@ bool GrabacionDocumento::ejecutar()
         return false;
     } catch (...) {
         const bool abierta = m_tx.has_value();
+        const bool duplicada =
+            cn.Errors().Count() > 0 && ADODB::Errores::EsClaveDuplicada(cn.Errors().Item(0).NativeError);
         deshacer();
         if (!otrasFallas)
             throw;
@@ -137,6 +140,7 @@ bool GrabacionDocumento::ejecutar()
         f.nativo = e.Number;
         f.descripcion = e.Description;
         f.enTransaccion = abierta;
+        f.claveDuplicada = duplicada;
         f.excepcion = std::current_exception();
         if (alFallar)
             alFallar(f);

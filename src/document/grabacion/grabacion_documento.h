@@ -84,8 +84,10 @@ public:
     // Rolls back with errors ignored (a failing rollback does not raise); nothing when none is open.
     void deshacer();
     // Runs the non-blank statements in order on the main connection, each with its values bound, up
-    // to the first that fails; that failure, with the error collection cleared (none: nothing failed).
-    std::optional<FallaGrabacion> correr(const ADODB::Guion &sentencias);
+    // to the first that fails, `tras` after each that ran; that failure, with the error collection
+    // cleared (none: nothing failed).
+    std::optional<FallaGrabacion> correr(const ADODB::Guion &sentencias,
+                                         const std::function<void(const QString &sentencia)> &tras = {});
 
 private:
     void fallar(FallaGrabacion falla);
