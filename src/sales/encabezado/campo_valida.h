@@ -6,8 +6,8 @@
 // Every control passes as a ControlValidado: header fields, txtReparto, the quick-entry boxes and
 // the three cell editors. Branches of the other fields register in the dispatch table by their
 // order (the document kit's dispatch, document/validacion/marco_campos.h); a DataField whose branch
-// is not registered goes to the common end. The outcome is the
-// form's refusal flag (mHayError, also named mErrorCampo).
+// is not registered goes to the common end. The outcome is the form's refusal flag (mHayError, also
+// named mErrorCampo).
 //
 //   Ventas::ValidacionCampos v(estado, area.mCargaAutomatica);
 //   v.mCondIvaEmpresa = ajustesBlanco.mCondIvaEmpresa;
