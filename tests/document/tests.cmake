@@ -1,4 +1,5 @@
-# The document kit, its tests in the folders of src/document: the grid, the line area and its layout;
+# The document kit, its tests in the folders of src/document: the field validation frame, the save
+# pipeline, the grid, the line area and its layout;
 # the document-services object; the totals engine and currencies; numbering and books; the accounting
 # entries of a document; the stored-document loader and account lookups; the stock rows, lots and unit
 # conversions; the document picker; the pending documents and their loads; on both engines where they
@@ -33,8 +34,10 @@ set(DOCUMENT_TESTS_PENDIENTES document/pendientes/tbrcargacpte_test.cpp document
     document/pendientes/tbpedidos_test.cpp document/pendientes/consulta_selectiva_test.cpp
     document/pendientes/mutuales_test.cpp document/pendientes/anulacion_completa_test.cpp
     document/pendientes/copia_entrega_test.cpp)
+set(DOCUMENT_TESTS_VALIDACION document/validacion/marco_campos_test.cpp)
+set(DOCUMENT_TESTS_GRABACION document/grabacion/grabacion_documento_test.cpp)
 kd_test(document_tests SHARDS 4
-  SOURCES ${DOCUMENT_TESTS_APOYO} ${DOCUMENT_TESTS_GRILLA} ${DOCUMENT_TESTS_SERVICIOS} ${DOCUMENT_TESTS_TOTALES}
+  SOURCES ${DOCUMENT_TESTS_APOYO} ${DOCUMENT_TESTS_VALIDACION} ${DOCUMENT_TESTS_GRABACION} ${DOCUMENT_TESTS_GRILLA} ${DOCUMENT_TESTS_SERVICIOS} ${DOCUMENT_TESTS_TOTALES}
           ${DOCUMENT_TESTS_NUMERACION} ${DOCUMENT_TESTS_CARGADOR} ${DOCUMENT_TESTS_CONTABILIDAD}
           ${DOCUMENT_TESTS_STOCK} ${DOCUMENT_TESTS_CONSULTA} ${DOCUMENT_TESTS_PENDIENTES}
   DEPS document schema)

@@ -1,7 +1,8 @@
-// The field validation frame of the reception form: the common rules, the dispatch by DataField and
-// the one exit point.
+// The field validation of the reception form on the document kit's frame (document/validacion/
+// marco_campos.h): the common rules, the reception's dispatch by DataField and the one exit point.
 #include "reception/formulario/estado_recepcion.h"
 
+#include "document/validacion/marco_campos.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
@@ -39,12 +40,12 @@ void EstadoRecepcion::validar(QString texto, QString dataField, const QString &t
     v.caja = caja;
     if (caja && caja >= txtfields.data() && caja < txtfields.data() + txtfields.size())
         mIndiceSeleccion = int(caja - txtfields.data());
-    bool salir = false;
     ModGlobal::Trampa t(QStringLiteral("CAMPO_VALIDA"));
-    t.paso([&] { v.depositoDefault = ModGlobal::Cfg(QStringLiteral("DepositoDefault")); });
-    t.paso([&] { v.condIvaEmpresa = ModGlobal::Cfg(QStringLiteral("CONDIVA")); });
-    t.paso([&] { v.condIvaCliente = Texto(QStringLiteral("CONDICIONIVA")).trimmed(); });
-    t.paso([&] {
+    Documento::PasosCampo paso(t);
+    paso([&] { v.depositoDefault = ModGlobal::Cfg(QStringLiteral("DepositoDefault")); });
+    paso([&] { v.condIvaEmpresa = ModGlobal::Cfg(QStringLiteral("CONDIVA")); });
+    paso([&] { v.condIvaCliente = Texto(QStringLiteral("CONDICIONIVA")).trimmed(); });
+    paso([&] {
         if (ModGlobal::gCondicionIvaEmpresa == 5 || ModGlobal::gCondicionIvaEmpresa == 7) {
             mPIVA = 0;
             mPIVAREC = 0;
@@ -53,121 +54,94 @@ void EstadoRecepcion::validar(QString texto, QString dataField, const QString &t
             mPIVAREC = ToziJix2::TextoAImporte(ModGlobal::Cfg(QStringLiteral("PIVAREC"))).aDouble();
         }
     });
-    t.paso([&] {
-        if (v.condIvaEmpresa.isEmpty()) {
-            v.mensaje =
+    paso([&] {
+        if (v.condIvaEmpresa.isEmpty())
+            Documento::rechazarCampo(
+                mError, v.mensaje,
                 QStringLiteral("No se ha Informado la Condición de Iva de la empresa, no podrá continuar. "
-                               "Infórmela en la configuración y vuelva a intentarlo!!!");
-            mError = true;
-            salir = true;
-        }
+                               "Infórmela en la configuración y vuelva a intentarlo!!!"));
     });
     QString obligatorios;
-    if (!salir) {
-        t.paso([&] { v.lista = Texto(QStringLiteral("IdLista")).trimmed(); });
-        t.paso([&] { v.clase = std::int16_t(ToziJix2::TextoAEntero(Texto(QStringLiteral("ClasePr")))); });
-        t.paso([&] {
-            QString extra;
-            if (mPideMatricula)
-                extra += QStringLiteral(" ,MATRICULA, ");
-            if (mPideModelo)
-                extra += QStringLiteral(" , MODELO , ");
-            if (mPideSerie)
-                extra += QStringLiteral(" , SERIE , ");
-            obligatorios =
-                QStringLiteral(" FECHA , SUCURSAL , NUMERO , LETRA , NOMBRE , DOMICILIO , LOCALIDAD , "
-                               "CODIGOPOSTAL , CONDICIONIVA , CLASEPRECIO ") +
-                extra;
-        });
-        t.paso([&] { mError = false; });
-        t.paso([&] {
-            v.texto = texto.trimmed();
-            v.campo = dataField.trimmed();
-            Tag = tag;
-        });
-        t.paso([&] {
-            // A plain search inside the list: CLASEPR is found in CLASEPRECIO, and an empty name
-            // (an editor on a column without DataField) at its start.
-            if (!igual(v.campo, "SucursalCuenta") && obligatorios.contains(v.campo, Qt::CaseInsensitive) &&
-                v.texto.isEmpty()) {
-                mError = true;
-                v.mensaje = QStringLiteral("Se debe informar el Campo: ") + v.campo;
-                salir = true;
-            }
-        });
-    }
-    if (!salir) {
-        t.paso([&] { despachar(v); });
-        t.paso([&] {
-            if (mError)
-                salir = true;
-            else if (!mValidandoTodo && !Tag.isEmpty())
-                VerRelacion();
-        });
-        if (!salir && t.ok())
-            return;
-    }
-    if (t.abandonada()) {
-        // The operator gave up on the failed step: the field is not taken as valid.
-        mError = true;
-        return;
-    }
-    if (!salir)
-        return;
-    // The exit point: the refusal's message, never an empty box.
-    if (!v.mensaje.isEmpty())
-        Dialogos::MsgBox(v.mensaje, vbCritical + vbOKOnly, QStringLiteral("Aviso al operador..."));
+    paso([&] { v.lista = Texto(QStringLiteral("IdLista")).trimmed(); });
+    paso([&] { v.clase = std::int16_t(ToziJix2::TextoAEntero(Texto(QStringLiteral("ClasePr")))); });
+    paso([&] {
+        QString extra;
+        if (mPideMatricula)
+            extra += QStringLiteral(" ,MATRICULA, ");
+        if (mPideModelo)
+            extra += QStringLiteral(" , MODELO , ");
+        if (mPideSerie)
+            extra += QStringLiteral(" , SERIE , ");
+        obligatorios = QStringLiteral(" FECHA , SUCURSAL , NUMERO , LETRA , NOMBRE , DOMICILIO , LOCALIDAD , "
+                                      "CODIGOPOSTAL , CONDICIONIVA , CLASEPRECIO ") +
+                       extra;
+    });
+    paso([&] { mError = false; });
+    paso([&] {
+        v.texto = texto.trimmed();
+        v.campo = dataField.trimmed();
+        Tag = tag;
+    });
+    paso([&] {
+        // A plain search inside the list: CLASEPR is found in CLASEPRECIO, and an empty name
+        // (an editor on a column without DataField) at its start.
+        if (!igual(v.campo, "SucursalCuenta") && obligatorios.contains(v.campo, Qt::CaseInsensitive) &&
+            v.texto.isEmpty())
+            Documento::rechazarCampo(mError, v.mensaje,
+                                     QStringLiteral("Se debe informar el Campo: ") + v.campo);
+    });
+    paso([&] { despachar(v); });
+    paso.finComun(mError);
+    paso([&] {
+        if (!mValidandoTodo && !Tag.isEmpty())
+            VerRelacion();
+    });
+    // A failed step the operator gave up on: the field is not taken as valid. A refusal's message,
+    // never an empty box.
+    paso.salida(mError, [&] {
+        if (!v.mensaje.isEmpty())
+            Dialogos::MsgBox(v.mensaje, vbCritical + vbOKOnly, QStringLiteral("Aviso al operador..."));
+    });
 }
 
+// The rules in their dispatch order; the first entry naming the DataField (case ignored) decides.
 void EstadoRecepcion::despachar(Validacion &v)
 {
-    const QString &c = v.campo;
-    if (igual(c, "NROCOMPROBANTEASOCIADO") || igual(c, "NROORDENDETRABAJO") || igual(c, "PRCOSTO"))
-        ValidaSinRegla(v);
-    else if (igual(c, "FECHA"))
-        ValidaFecha(v);
-    else if (igual(c, "CUENTA") || igual(c, "SucursalCuenta"))
-        ValidaCuenta(v);
-    else if (igual(c, "SUCURSAL"))
-        ValidaSucursal(v);
-    else if (igual(c, "NUMERO"))
-        ValidaNumero(v);
-    else if (igual(c, "LETRA"))
-        ValidaLetra(v);
-    else if (igual(c, "IDLISTA"))
-        ValidaIdLista(v);
-    else if (igual(c, "IDCOND_CPRA_VTA"))
-        ValidaCondicionVenta(v);
-    else if (igual(c, "IdVendedor")) {
-        if (!v.texto.isEmpty())
-            ValidaVendedor(v);
-    } else if (igual(c, "IdListaPrecioArticulo"))
-        ValidaListaArticulo(v);
-    else if (igual(c, "CLASEPR"))
-        ValidaClasePR(v);
-    else if (igual(c, "CONDICIONIVA"))
-        ValidaCondicionIva(v);
-    else if (igual(c, "IdUnidad"))
-        ValidaUnidad(v);
-    else if (igual(c, "IDARTICULO"))
-        ValidaArticulo(v);
-    else if (igual(c, "PorcDtoArticulo"))
-        ValidaDescuentoArticulo(v);
-    else if (igual(c, "CANTIDAD"))
-        ValidaCantidad(v);
-    else if (igual(c, "ARTIMPORTE"))
-        ValidaPrecio(v);
-    else if (igual(c, "IDTAREA"))
-        ValidaTarea(v);
-    else if (igual(c, "HORASESTIMADAS"))
-        ValidaHoras(v);
-    else if (igual(c, "VALORHORA"))
-        ValidaValorHora(v);
-    else if (igual(c, "OCDESCRIPCION")) {
-        if (v.texto.isEmpty())
-            ValidaDescripcionOC(v);
-    } else if (igual(c, "OCIMPORTESINIVA"))
-        ValidaImporteOC(v);
+    using Regla = void (EstadoRecepcion::*)(Validacion &);
+    Documento::DespachoCampos<Validacion> d;
+    const auto regla = [this](Regla r) { return [this, r](Validacion &x) { (this->*r)(x); }; };
+    d.agregar({QStringLiteral("NROCOMPROBANTEASOCIADO"), QStringLiteral("NROORDENDETRABAJO"),
+               QStringLiteral("PRCOSTO")},
+              regla(&EstadoRecepcion::ValidaSinRegla));
+    d.agregar({QStringLiteral("FECHA")}, regla(&EstadoRecepcion::ValidaFecha));
+    d.agregar({QStringLiteral("CUENTA"), QStringLiteral("SucursalCuenta")},
+              regla(&EstadoRecepcion::ValidaCuenta));
+    d.agregar({QStringLiteral("SUCURSAL")}, regla(&EstadoRecepcion::ValidaSucursal));
+    d.agregar({QStringLiteral("NUMERO")}, regla(&EstadoRecepcion::ValidaNumero));
+    d.agregar({QStringLiteral("LETRA")}, regla(&EstadoRecepcion::ValidaLetra));
+    d.agregar({QStringLiteral("IDLISTA")}, regla(&EstadoRecepcion::ValidaIdLista));
+    d.agregar({QStringLiteral("IDCOND_CPRA_VTA")}, regla(&EstadoRecepcion::ValidaCondicionVenta));
+    d.agregar({QStringLiteral("IdVendedor")}, [this](Validacion &x) {
+        if (!x.texto.isEmpty())
+            ValidaVendedor(x);
+    });
+    d.agregar({QStringLiteral("IdListaPrecioArticulo")}, regla(&EstadoRecepcion::ValidaListaArticulo));
+    d.agregar({QStringLiteral("CLASEPR")}, regla(&EstadoRecepcion::ValidaClasePR));
+    d.agregar({QStringLiteral("CONDICIONIVA")}, regla(&EstadoRecepcion::ValidaCondicionIva));
+    d.agregar({QStringLiteral("IdUnidad")}, regla(&EstadoRecepcion::ValidaUnidad));
+    d.agregar({QStringLiteral("IDARTICULO")}, regla(&EstadoRecepcion::ValidaArticulo));
+    d.agregar({QStringLiteral("PorcDtoArticulo")}, regla(&EstadoRecepcion::ValidaDescuentoArticulo));
+    d.agregar({QStringLiteral("CANTIDAD")}, regla(&EstadoRecepcion::ValidaCantidad));
+    d.agregar({QStringLiteral("ARTIMPORTE")}, regla(&EstadoRecepcion::ValidaPrecio));
+    d.agregar({QStringLiteral("IDTAREA")}, regla(&EstadoRecepcion::ValidaTarea));
+    d.agregar({QStringLiteral("HORASESTIMADAS")}, regla(&EstadoRecepcion::ValidaHoras));
+    d.agregar({QStringLiteral("VALORHORA")}, regla(&EstadoRecepcion::ValidaValorHora));
+    d.agregar({QStringLiteral("OCDESCRIPCION")}, [this](Validacion &x) {
+        if (x.texto.isEmpty())
+            ValidaDescripcionOC(x);
+    });
+    d.agregar({QStringLiteral("OCIMPORTESINIVA")}, regla(&EstadoRecepcion::ValidaImporteOC));
+    d.despachar(v, v.campo, false);
 }
 
 void EstadoRecepcion::ValidaSinRegla(Validacion &)

@@ -1,11 +1,13 @@
 // The reception's save: a new or changed reception stored in one transaction (its number taken under
 // the quote books' lock, its rows, its action row and the book's counter), or a stored reception
-// annulled, also in one transaction. The checks and questions come before the transaction opens;
-// a failure inside it rolls everything back before the operator is told.
+// annulled, also in one transaction, both on the document kit's save pipeline
+// (document/grabacion/grabacion_documento.h). The checks and questions come before the transaction
+// opens; a failure inside it rolls everything back before the operator is told.
 #include "reception/formulario/estado_recepcion.h"
 
 #include "db/db_dll.h"
 #include "db/fila_sql.h"
+#include "document/grabacion/grabacion_documento.h"
 #include "document/numeracion/ast.h"
 #include "document/totales/modglobal_cotizacion.h"
 #include "platform/botones_vb.h"
@@ -112,45 +114,8 @@ QString sinApostrofes(const QString &texto, int largo)
     return r.isNull() ? QStringLiteral("") : r;
 }
 
-// What a failed transaction left: the native number and the description of its first error.
-struct Falla {
-    long nativo = 0;
-    QString descripcion;
-};
-
-Falla fallaDe(ADODB::Connection &cn, const ErrorVB &e)
-{
-    Falla f{e.Number, e.Description};
-    ADODB::ErrorsCollection &errores = cn.Errors();
-    if (errores.Count() > 0) {
-        f.nativo = errores.Item(0).NativeError != 0 ? errores.Item(0).NativeError : errores.Item(0).Number;
-        if (!errores.Item(0).Description.isEmpty())
-            f.descripcion = errores.Item(0).Description;
-    }
-    errores.Clear();
-    return f;
-}
-
-// The AUX_ERR row of a failed save; written after the rollback, and never in the operator's way.
-void registrar(const QString &lote, long nativo, const QString &descripcion)
-{
-    try {
-        ModGlobal::RegistraErrorAuxErr(lote, ToziJix2::NombreEjecutable(), std::int32_t(nativo), descripcion);
-    } catch (const ErrorVB &) {
-    }
-}
-
-void rollbackSilencioso(std::optional<ADODB::Transaccion> &tx)
-{
-    if (!tx)
-        return;
-    try {
-        if (tx->viva())
-            tx->rollback();
-    } catch (const ErrorVB &) {
-    }
-    tx.reset();
-}
+using Documento::FallaGrabacion;
+using Documento::registrarFalla;
 
 } // namespace
 
@@ -438,58 +403,25 @@ private:
 
     // ---- The transaction -------------------------------------------------------------------------
 
+    // The number, the rows and the counter in one transaction on the document kit's pipeline; true
+    // when it was committed. A failure is rolled back before fallo sees it.
     bool guardar()
     {
-        const auto primero = [this](std::optional<ADODB::Transaccion> &tx) {
+        Documento::GrabacionDocumento p(db);
+        p.porSentencia = false;
+        p.armar = [this, &p] {
             if (tomaNumero() ? !numerar() : registraNumero() && !registrarContador())
-                return parar(tx);
+                return parar(p);
             if (!m_asociado.isEmpty())
                 f.mGuion << ADODB::Sentencia{
                     QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1, PRVENTA = ? WHERE TC = ? AND "
                                    "IDCOMPROBANTE = ?"),
                     {Valor(f.mClaveGrabacion.IdComprobante), Valor(TipoRecepcion), Valor(m_asociado)}};
+            p.guion = f.mGuion;
             return true;
         };
-        return enTransaccion(
-            primero, [this](const Falla &falla) { fallo(falla); }, true);
-    }
-
-    // Runs `primero` (the first steps inside the transaction; false when they stopped the save and
-    // ended the transaction) and then the script, in one transaction committed once; true when it
-    // was committed. A failure of the database is rolled back before `alFallar` sees it; any other
-    // exception is rolled back too, then handed to `alFallar` as error 5 when `otrasFallas`, else
-    // passed on.
-    template <class Primero, class AlFallar>
-    bool enTransaccion(Primero primero, AlFallar alFallar, bool otrasFallas)
-    {
-        ADODB::Connection &cn = db.gCnn();
-        db.tomarFallaEnTransaccion();
-        cn.Errors().Clear();
-        std::optional<ADODB::Transaccion> tx;
-        try {
-            tx.emplace(cn);
-            if (!primero(tx))
-                return false;
-            cn.Execute(f.mGuion);
-            if (const auto callada = db.tomarFallaEnTransaccion())
-                throw *callada;
-            tx->commit();
-            tx.reset();
-            return true;
-        } catch (const ModGlobal::InterrupcionDePrograma &) {
-            rollbackSilencioso(tx);
-            throw;
-        } catch (const ErrorVB &e) {
-            const Falla falla = fallaDe(cn, e);
-            rollbackSilencioso(tx);
-            alFallar(falla);
-        } catch (const std::exception &e) {
-            rollbackSilencioso(tx);
-            if (!otrasFallas)
-                throw;
-            alFallar(Falla{5, QString::fromLocal8Bit(e.what())});
-        }
-        return false;
+        p.alFallar = [this](const FallaGrabacion &falla) { fallo(falla); };
+        return p.ejecutar();
     }
 
     // The number under the books' lock, first thing in the transaction; then the script carries it
@@ -570,13 +502,16 @@ private:
     }
 
     // The books refused the number: everything rolled back, then the operator told.
-    bool parar(std::optional<ADODB::Transaccion> &tx)
+    bool parar(Documento::GrabacionDocumento &p)
     {
         const auto callada = db.tomarFallaEnTransaccion();
-        rollbackSilencioso(tx);
+        p.deshacer();
         f.mError = true;
         if (callada) {
-            fallo({callada->Number, callada->Description});
+            FallaGrabacion falla;
+            falla.nativo = callada->Number;
+            falla.descripcion = callada->Description;
+            fallo(falla);
             return false;
         }
         m_numero.avisar(TipoPresupuesto);
@@ -585,17 +520,17 @@ private:
 
     // A failed transaction, already rolled back: a key another program stored first asks for a new
     // number; any other failure is shown. Both are recorded.
-    void fallo(const Falla &falla)
+    void fallo(const FallaGrabacion &falla)
     {
         const QString lote = f.ArmaLoteGrabacion();
         if (ADODB::Errores::EsClaveDuplicada(falla.nativo) && !f.mModificacion) {
-            registrar(lote, falla.nativo, falla.descripcion);
+            registrarFalla(lote, falla.nativo, falla.descripcion);
             preguntarNuevoNumero();
             return;
         }
         f.mError = true;
         Dialogos::MsgBox(falla.descripcion, vbCritical + vbOKOnly, AvisoOperador);
-        registrar(lote, falla.nativo, falla.descripcion);
+        registrarFalla(lote, falla.nativo, falla.descripcion);
     }
 
     void preguntarNuevoNumero()
@@ -676,12 +611,16 @@ private:
             detener();
             return;
         }
-        const auto alFallar = [this](const Falla &falla) {
+        Documento::GrabacionDocumento p(db);
+        p.porSentencia = false;
+        p.guion = f.mGuion;
+        p.otrasFallas = false;
+        p.alFallar = [this](const FallaGrabacion &falla) {
             f.mError = true;
             Dialogos::MsgBox(falla.descripcion, vbCritical + vbOKOnly, AvisoOperador);
-            registrar(f.ArmaLoteGrabacion(), falla.nativo, falla.descripcion);
+            registrarFalla(f.ArmaLoteGrabacion(), falla.nativo, falla.descripcion);
         };
-        if (!enTransaccion([](std::optional<ADODB::Transaccion> &) { return true; }, alFallar, false))
+        if (!p.ejecutar())
             return;
         Dialogos::MsgBox(QStringLiteral("El Comprobante fue anulado con éxito"), vbInformation + vbOKOnly,
                          AvisoOperador);

@@ -19,9 +19,8 @@ namespace Ventas {
 
 namespace {
 
-// A refusal or a quiet end leaves the branch and the steps after it.
-struct Rechazo {};
-struct FinSilencioso {};
+using Rechazo = Documento::RechazoCampo;
+using Documento::PasosCampo;
 
 const QString TituloAviso = QStringLiteral("Aviso al operador");
 const QString LineaElectronica = QStringLiteral(
@@ -47,30 +46,6 @@ ModGlobal::TrampaErrores trampa(const QString &rutina, const std::function<int(c
     });
     return t;
 }
-
-// Runs a step of the trap unless an earlier one refused or ended the routine.
-struct Pasos {
-    ModGlobal::TrampaErrores &t;
-    bool fin = false;
-    bool rechazo = false;
-    void operator()(const std::function<void()> &accion)
-    {
-        if (fin)
-            return;
-        t.paso([&] {
-            try {
-                accion();
-            } catch (const Rechazo &) {
-                fin = true;
-                rechazo = true;
-            } catch (const FinSilencioso &) {
-                fin = true;
-            }
-        });
-        if (t.abandonada())
-            fin = true;
-    }
-};
 
 // The first row of a query with bound values; false when none.
 bool primeraFila(const QString &sql, const QList<Valor> &valores, ADODB::Recordset &rs)
@@ -126,7 +101,7 @@ QString ControlEditor::Name() const
 
 // ---- Table and rules -----------------------------------------------------------------------------
 
-std::array<EntradaDespacho, 38> TablaDespacho()
+DespachoVentas TablaDespacho()
 {
     const char *const nombres[38] = {"CodigoPostal",
                                      "IDREPARTO",
@@ -166,12 +141,9 @@ std::array<EntradaDespacho, 38> TablaDespacho()
                                      "OCDESCRIPCION",
                                      "OCIMPORTESINIVA",
                                      "OCIMPORTE"};
-    std::array<EntradaDespacho, 38> t;
-    for (int i = 0; i < 38; ++i) {
-        t[std::size_t(i)].orden = i + 1;
-        t[std::size_t(i)].dataFields = QString::fromLatin1(nombres[i]).split(u'|');
-    }
-    t[37].soloFueraDeValidacion = true;
+    DespachoVentas t;
+    for (int i = 0; i < 38; ++i)
+        t.agregar(QString::fromLatin1(nombres[i]).split(u'|'), {}, i == 37);
     return t;
 }
 
@@ -185,14 +157,12 @@ bool EsCampoObligatorio(const QString &DataField)
 
 void LlamadaCampo::rechazar(const QString &mensaje)
 {
-    validacion.f.mHayError = true;
-    valores.MensajeCampo = mensaje;
-    throw Rechazo{};
+    Documento::rechazarCampo(validacion.f.mHayError, valores.MensajeCampo, mensaje);
 }
 
 void LlamadaCampo::terminarEnSilencio()
 {
-    throw FinSilencioso{};
+    Documento::terminarCampo();
 }
 
 // The code-table check: the editor txtEdit2 hands its Tag and untrimmed text; a header field other
@@ -217,12 +187,8 @@ void LlamadaCampo::ValidaCodigoTablaCampo()
         lado = v.servicios.Lado();
     const ResultadoCodigo r = ValidaCodigoTabla(valores.DataField, valores.ValorCampo, v.Tag, lado,
                                                 *valores.LrcsTemp, v.f.mHayError);
-    control.setToolTipText(r.ToolTipText);
-    if (r.lHayError) {
-        v.f.mHayError = true;
-        valores.MensajeCampo = r.Mensaje;
-        throw Rechazo{};
-    }
+    Documento::comprobarCodigo(control, {r.lHayError, r.Mensaje, r.ToolTipText}, v.f.mHayError,
+                               valores.MensajeCampo);
 }
 
 // ---- The frame ----------------------------------------------------------------------------------
@@ -234,9 +200,7 @@ ValidacionCampos::ValidacionCampos(EstadoVentas &estado, bool &cargaAutomatica)
 
 void ValidacionCampos::registrarRama(int orden, Rama rama)
 {
-    if (orden < 1 || orden > 38)
-        return;
-    m_despacho[std::size_t(orden - 1)].rama = std::move(rama);
+    m_despacho.registrar(orden, std::move(rama));
 }
 
 QString ValidacionCampos::ajuste(const QString &clave) const
@@ -288,7 +252,7 @@ void ValidacionCampos::CampoValida(ControlValidado &Texto)
             servicios.PunteroNormal();
         return 0;
     });
-    Pasos paso{t};
+    PasosCampo paso(t);
 
     paso([&] {
         if (servicios.CierraBusquedaCodigo)
@@ -340,23 +304,8 @@ void ValidacionCampos::CampoValida(ControlValidado &Texto)
         if (!f.txtfields.empty())
             mCuentaValidada = f.txtfields[0].Text;
     });
-    paso([&] {
-        for (const EntradaDespacho &e : m_despacho) {
-            bool coincide = false;
-            for (const QString &d : e.dataFields)
-                coincide = coincide || igual(v.DataField, d);
-            if (!coincide || (e.soloFueraDeValidacion && f.mValidacionFinal))
-                continue;
-            if (e.rama)
-                e.rama(c);
-            return;
-        }
-    });
-    // Common end.
-    paso([&] {
-        if (f.mHayError)
-            throw Rechazo{};
-    });
+    paso([&] { m_despacho.despachar(c, v.DataField, f.mValidacionFinal); });
+    paso.finComun(f.mHayError);
     paso([&] {
         if (igual(Texto.Name(), QStringLiteral("txtfields")))
             CampoValida2(Texto, v.CondicionIVACliente);
@@ -366,13 +315,8 @@ void ValidacionCampos::CampoValida(ControlValidado &Texto)
             servicios.VerRelacion();
     });
 
-    if (t.abandonada()) {
-        // A failure that ends the validation refuses the value (it never stands unchecked).
-        f.mHayError = true;
-        return;
-    }
-    if (paso.rechazo)
-        salidaError(c);
+    // A failure that ends the validation refuses the value (it never stands unchecked).
+    paso.salida(f.mHayError, [&] { salidaError(c); });
 }
 
 // ---- Header re-check -----------------------------------------------------------------------------
@@ -399,16 +343,12 @@ void ValidacionCampos::CampoValida2(ControlValidado &Texto, const QString &Condi
             servicios.PunteroNormal();
         return 0;
     });
-    Pasos paso{t};
+    PasosCampo paso(t);
     LlamadaCampo c(*this, Texto);
     ADODB::Recordset rs, rsVendedor;
     QString valor, dataField, claveDocumento;
 
-    auto rechazar = [&](const QString &m) {
-        f.mHayError = true;
-        mensaje = m;
-        throw Rechazo{};
-    };
+    auto rechazar = [&](const QString &m) { Documento::rechazarCampo(f.mHayError, mensaje, m); };
     // The question of the electronic documents: Yes clears the refusal and records the change.
     auto preguntaElectronica = [&](const QString &m) {
         const int r = Dialogos::MsgBox(m + QStringLiteral("\r\n") + LineaElectronica +
@@ -567,23 +507,16 @@ void ValidacionCampos::CampoValida2(ControlValidado &Texto, const QString &Condi
                 servicios.validaDescVendedor(rsVendedor);
         });
     }
-    paso([&] {
-        if (f.mHayError)
-            throw Rechazo{};
-    });
+    paso.finComun(f.mHayError);
 
-    if (t.abandonada()) {
-        f.mHayError = true;
-        return;
-    }
-    if (!paso.rechazo)
-        return;
-    AvisosProgreso::actual().CartelCerrar();
-    if (mCargaAutomatica)
-        return;
-    if (servicios.PunteroNormal)
-        servicios.PunteroNormal();
-    Dialogos::MsgBox(mensaje, vbCritical + vbOKOnly, TituloAviso);
+    paso.salida(f.mHayError, [&] {
+        AvisosProgreso::actual().CartelCerrar();
+        if (mCargaAutomatica)
+            return;
+        if (servicios.PunteroNormal)
+            servicios.PunteroNormal();
+        Dialogos::MsgBox(mensaje, vbCritical + vbOKOnly, TituloAviso);
+    });
 }
 
 void ValidacionCampos::ValidaClase(const QString &Campo, QString &Mensaje)

@@ -5,8 +5,9 @@
 // of sale and letter, imputation account, price class, identity document, VAT condition, seller).
 // Every control passes as a ControlValidado: header fields, txtReparto, the quick-entry boxes and
 // the three cell editors. Branches of the other fields register in the dispatch table by their
-// order; a DataField whose branch is not registered goes to the common end. The outcome is the
-// form's refusal flag (mHayError, also named mErrorCampo).
+// order (the document kit's dispatch, document/validacion/marco_campos.h); a DataField whose branch
+// is not registered goes to the common end. The outcome is the form's refusal flag (mHayError, also
+// named mErrorCampo).
 //
 //   Ventas::ValidacionCampos v(estado, area.mCargaAutomatica);
 //   v.mCondIvaEmpresa = ajustesBlanco.mCondIvaEmpresa;
@@ -16,13 +17,13 @@
 //
 // Everything typed reaches the database only as a bound value.
 
+#include "document/validacion/marco_campos.h"
 #include "platform/ado.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
 #include "sales/arranque/frmmvvadoza_estado.h"
 #include "sales/arranque/marco_ventas.h"
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <QString>
@@ -33,18 +34,10 @@ class GrillaFlex;
 
 namespace Ventas {
 
-// ---- The control being validated ---------------------------------------------------------------
+// ---- The control being validated (the document kit's) ---------------------------------------
 
-class ControlValidado {
-public:
-    virtual ~ControlValidado() = default;
-    virtual QString Text() const = 0;
-    virtual void setText(const QString &texto) = 0;
-    virtual QString DataField() const = 0;
-    virtual QString Tag() const = 0;
-    virtual QString Name() const = 0;
-    virtual void setToolTipText(const QString &texto) { (void)texto; }
-};
+using Documento::ControlSuelto;
+using Documento::ControlValidado;
 
 // A header field of txtfields (Name "txtfields").
 class CampoTxtfields : public ControlValidado {
@@ -76,22 +69,7 @@ private:
     EditorCelda &m_e;
 };
 
-// A control held by value: txtReparto, the quick-entry boxes, and tests.
-struct ControlSuelto : ControlValidado {
-    QString texto, dataField, tag, nombre;
-    QString ToolTipText;
-    ControlSuelto(QString Nombre, QString DataField_, QString Texto = {}, QString Tag_ = {})
-        : texto(std::move(Texto)), dataField(std::move(DataField_)), tag(std::move(Tag_)),
-          nombre(std::move(Nombre))
-    {
-    }
-    QString Text() const override { return texto; }
-    void setText(const QString &t) override { texto = t; }
-    QString DataField() const override { return dataField; }
-    QString Tag() const override { return tag; }
-    QString Name() const override { return nombre; }
-    void setToolTipText(const QString &t) override { ToolTipText = t; }
-};
+// txtReparto, the quick-entry boxes and tests pass as a Documento::ControlSuelto.
 
 // ---- One call ------------------------------------------------------------------------------------
 
@@ -128,16 +106,12 @@ public:
     void ValidaCodigoTablaCampo();
 };
 
-using Rama = std::function<void(LlamadaCampo &c)>;
-
-// The 38 dispatch entries in their order (1 to 38): the DataFields each compares (case ignored).
-struct EntradaDespacho {
-    int orden = 0;
-    QStringList dataFields;
-    bool soloFueraDeValidacion = false; // "OCIMPORTE": only while the pre-save pass is not running
-    Rama rama;                          // empty: the common end
-};
-std::array<EntradaDespacho, 38> TablaDespacho();
+// The dispatch table: 38 entries in their order (1 to 38), each with the DataFields it compares
+// (case ignored); entry 38 ("OCIMPORTE") only while the pre-save pass is not running.
+using DespachoVentas = Documento::DespachoCampos<LlamadaCampo>;
+using Rama = DespachoVentas::Rama;
+using EntradaDespacho = DespachoVentas::Entrada;
+DespachoVentas TablaDespacho();
 
 // The mandatory-field list and whether a DataField is in it (a substring search, case ignored).
 inline const QString ListaCamposObligatorios =
@@ -201,7 +175,7 @@ public:
 
     // A branch into the table at its order (1 to 38); an empty one takes it out.
     void registrarRama(int orden, Rama rama);
-    const std::array<EntradaDespacho, 38> &despacho() const { return m_despacho; }
+    const DespachoVentas &despacho() const { return m_despacho; }
 
     // FrmMvVadoza.CampoValida. The outcome is f.mHayError.
     void CampoValida(ControlValidado &Texto);
@@ -221,7 +195,7 @@ private:
     QString ajuste(const QString &clave) const;
     QString textoCampo(const QString &dataField) const;
 
-    std::array<EntradaDespacho, 38> m_despacho;
+    DespachoVentas m_despacho;
 };
 
 } // namespace Ventas

@@ -12,6 +12,7 @@
 
 #include "db/db_dll.h"
 #include "db/sentencia_texto.h"
+#include "document/grabacion/grabacion_documento.h"
 #include "document/numeracion/ast.h"
 #include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
@@ -63,61 +64,37 @@ QString &caja(EstadoVentas &f, const char *dataField)
 
 using AyudasVentas::enModificacion;
 
-// The first error of the connection's collection: its native number and description.
-struct Falla {
-    bool hubo = false;
-    long nativo = 0;
-    QString descripcion;
-};
-
-Falla primerError(ADODB::ErrorsCollection &errores)
-{
-    Falla r;
-    if (errores.Count() == 0)
-        return r;
-    r.hubo = true;
-    r.nativo = errores.Item(0).NativeError;
-    r.descripcion = errores.Item(0).Description;
-    return r;
-}
-
-// Runs the non-blank statements of the script in order on the main connection (inside the caller's
-// transaction), each with its values bound, up to the first that fails.
-Falla correr(DB_Dll &db, const ADODB::Guion &lista, const std::function<void(const QString &)> &trasSentencia)
-{
-    ADODB::ErrorsCollection &errores = db.gCnn().Errors();
-    errores.Clear();
-    for (const ADODB::Sentencia &elemento : lista) {
-        if (elemento.texto.trimmed().isEmpty())
-            continue;
-        long afectados = 0;
-        db.EjecutaSentencia(elemento, afectados);
-        if (errores.Count() > 0) {
-            Falla r = primerError(errores);
-            errores.Clear();
-            return r;
-        }
-        if (trasSentencia)
-            trasSentencia(elemento.texto);
-    }
-    return {};
-}
-
+using Documento::FallaGrabacion;
 // The AUX_ERR row of a failure. It is a record: the operator is told whatever happens to it.
-void registrar(const QString &sql, long nativo, const QString &descripcion)
-{
-    try {
-        ModGlobal::RegistraErrorAuxErr(sql, ToziJix2::NombreEjecutable(), std::int32_t(nativo), descripcion);
-    } catch (const ErrorVB &) {
-    }
-}
+using Documento::registrarFalla;
 
 // The save of one document: the steps in order over the working state g.w.
 class Grabacion {
 public:
     Grabacion(EstadoVentas &estado, GrabacionVentas &grabacion)
-        : f(estado), g(grabacion), w(grabacion.w), s(grabacion.servicios), db(gDB_Dll())
+        : f(estado), g(grabacion), w(grabacion.w), s(grabacion.servicios), db(gDB_Dll()), tubo(db)
     {
+        // The two passes on the document kit's pipeline (document/grabacion/grabacion_documento.h).
+        tubo.preparar = [this] { return prepara(); };
+        tubo.armar = [this] {
+            w.TransaccionAbierta = true;
+            return asignaNumero() && sigueAbierta() && armaScript() && sigueAbierta() && sinFallaCallada() &&
+                   !cpteYaAutorizado() && preparaLote();
+        };
+        tubo.trasSentencia = g.TrasSentencia;
+        tubo.antesDeConfirmar = [this] {
+            return registraNumero() && sigueAbierta() && autoriza() && sigueAbierta() && sinFallaCallada() &&
+                   antesDeConfirmar();
+        };
+        tubo.alFallar = [this](const FallaGrabacion &falla) { fallo(falla); };
+        tubo.alTerminarTransaccion = [this] {
+            w.TransaccionAbierta = false;
+            transaccionTerminada();
+        };
+        tubo.trasConfirmar = [this] {
+            avisaRegistroFallido();
+            trasConfirmar();
+        };
     }
 
     void ejecutar()
@@ -134,10 +111,7 @@ public:
             g.tras->venta = nullptr;
             g.tras->recibo = ReciboTrasGrabar();
         }
-        if (!prepara())
-            return;
-        if (guarda())
-            trasConfirmar();
+        tubo.ejecutar();
     }
 
 private:
@@ -187,37 +161,30 @@ private:
 
     // ---- The storing pass: one transaction ------------------------------------------------------
 
-    // False when the document was not stored (the operator was told, mHayError set).
-    bool guarda()
+    // A failure of the storing pass, already rolled back: the script's, the commit's, or one a step
+    // raised.
+    void fallo(const FallaGrabacion &falla)
     {
-        ADODB::Connection &cn = db.gCnn();
-        db.tomarFallaEnTransaccion(); // none kept from the preparation pass
+        if (falla.etapa == Documento::EtapaFalla::Guion)
+            return falloLote(falla);
+        if (falla.etapa == Documento::EtapaFalla::Confirmacion)
+            return falloConfirmacion(falla);
+        const ErrorVB e = falla.excepcion ? ModGlobal::errorDeExcepcion(falla.excepcion)
+                                          : ErrorVB(falla.nativo, falla.descripcion);
         try {
-            tx.emplace(cn);
-            w.TransaccionAbierta = true;
-            const bool hecho = asignaNumero() && sigueAbierta() && armaScript() && sigueAbierta() &&
-                               sinFallaCallada() && !cpteYaAutorizado() && correLote() && registraNumero() &&
-                               sigueAbierta() && autoriza() && sigueAbierta() && sinFallaCallada() &&
-                               confirma();
-            if (!hecho)
-                return false;
-        } catch (const NumeroDeViajeRechazado &e) {
-            deshacer();
+            if (falla.excepcion)
+                std::rethrow_exception(falla.excepcion);
+        } catch (const NumeroDeViajeRechazado &v) {
             // The books' message now that no lock is held.
-            if (!e.numero.Mensaje.isEmpty() || e.numero.agotado)
-                e.numero.avisar(QStringLiteral("VJ"));
-            else if (!e.Description.trimmed().isEmpty())
-                Dialogos::MsgBox(e.Description, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
+            if (!v.numero.Mensaje.isEmpty() || v.numero.agotado)
+                v.numero.avisar(QStringLiteral("VJ"));
+            else if (!v.Description.trimmed().isEmpty())
+                Dialogos::MsgBox(v.Description, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
             f.mHayError = true;
-            return false;
-        } catch (const ModGlobal::InterrupcionDePrograma &) {
-            deshacer();
-            throw;
+            return;
         } catch (...) {
-            trampa(ModGlobal::errorDeExcepcion(std::current_exception()));
-            return false;
         }
-        return true;
+        trampa(e, falla);
     }
 
     // The number under the books' lock, into the header boxes; a modification keeps its key.
@@ -270,14 +237,18 @@ private:
                                       QStringLiteral("TK"), QStringLiteral("TKFC")});
     }
 
-    // Steps 34, 36 and 37: the script run in the transaction, statement after statement; the first
-    // failure rolls everything back, the number's lock included, before the operator is told.
-    bool correLote()
+    // Steps 34, 36 and 37: the script run in the transaction, statement after statement (by the
+    // pipeline); the first failure rolls everything back, the number's lock included, before the
+    // operator is told.
+    bool preparaLote()
     {
         lote = QStringLiteral("BEGIN TRANSACTION \r\r") + TextoGuion(ListaDeSentencias, QStringLiteral("\r"));
-        const Falla falla = correr(db, ListaDeSentencias, g.TrasSentencia);
-        if (!falla.hubo)
-            return true;
+        tubo.guion = ListaDeSentencias;
+        return true;
+    }
+
+    void falloLote(const FallaGrabacion &falla)
+    {
         // The key taken by another program: the caller numbers again, without a message (except
         // for the fiscal edition's own types).
         g.mRenumerar = ADODB::Errores::EsClaveDuplicada(falla.nativo);
@@ -285,11 +256,10 @@ private:
             g.mRenumerar = false;
         deshacer();
         f.mHayError = true;
-        registrar(lote, falla.nativo, falla.descripcion);
+        registrarFalla(lote, falla.nativo, falla.descripcion);
         if (!g.mRenumerar)
             Dialogos::MsgBox(QString::number(falla.nativo) + u' ' + falla.descripcion, vbCritical,
                              AvisoOperador);
-        return false;
     }
 
     // The number recorded in its book, in the same transaction.
@@ -317,15 +287,15 @@ private:
     // statement at a time, each committed on its own. The save stops there, with nothing stored.
     bool sigueAbierta()
     {
-        if (tx && tx->viva())
+        if (tubo.abierta())
             return true;
         deshacer();
         f.mHayError = true;
         const QString descripcion =
             QStringLiteral("Se perdió la conexión con el servidor durante la grabación; "
                            "el comprobante no se grabó.");
-        registrar(lote.isEmpty() ? QStringLiteral("ActualizarDatos") : lote, ADODB::Errores::NativoRedPerdida,
-                  descripcion);
+        registrarFalla(lote.isEmpty() ? QStringLiteral("ActualizarDatos") : lote,
+                       ADODB::Errores::NativoRedPerdida, descripcion);
         Dialogos::MsgBox(QString::number(ADODB::Errores::NativoRedPerdida) + u' ' + descripcion, vbCritical,
                          AvisoOperador);
         return false;
@@ -363,7 +333,8 @@ private:
 
     void avisarFalla(const ErrorVB &falla)
     {
-        registrar(lote.isEmpty() ? QStringLiteral("ActualizarDatos") : lote, falla.Number, falla.Description);
+        registrarFalla(lote.isEmpty() ? QStringLiteral("ActualizarDatos") : lote, falla.Number,
+                       falla.Description);
         Dialogos::MsgBox(falla.Description, vbCritical, AvisoOperador);
     }
 
@@ -390,7 +361,7 @@ private:
 
         deshacer();
         f.mHayError = true;
-        registrar(QString(), 0, QString());
+        registrarFalla(QString(), 0, QString());
         if (w.Mensaje.left(22) == QStringLiteral("ERROR EN LA NUMERACION")) {
             g.mRenumerar = true;
             if (e.VerificaNumeracionAFIP)
@@ -417,55 +388,46 @@ private:
                 w.RegistroFallido = e.Description;
             }
         }
-        const Falla falla = correr(db, {ADODB::Sentencia{w.SqleFC, {}}}, {});
-        if (!falla.hubo)
+        const auto falla = tubo.correr({ADODB::Sentencia{w.SqleFC, {}}});
+        if (!falla)
             return true;
         deshacer();
         f.mHayError = true;
-        registrar(w.SqleFC, falla.nativo, falla.descripcion);
-        Dialogos::MsgBox(falla.descripcion, vbCritical, AvisoOperador);
+        registrarFalla(w.SqleFC, falla->nativo, falla->descripcion);
+        Dialogos::MsgBox(falla->descripcion, vbCritical, AvisoOperador);
         avisaOtorgada();
         return false;
     }
 
-    // Step 39: the commit. A failure ends the transaction with nothing stored.
-    bool confirma()
+    // Step 39: the commit, by the pipeline once this returns true.
+    bool antesDeConfirmar()
     {
         if (g.AntesDeConfirmar)
             g.AntesDeConfirmar();
-        ADODB::Connection &cn = db.gCnn();
-        Falla falla;
-        try {
-            tx->commit();
-        } catch (const ErrorVB &e) {
-            falla = primerError(cn.Errors());
-            if (!falla.hubo) {
-                falla.hubo = true;
-                falla.nativo = e.Number;
-                falla.descripcion = e.Description;
-            }
-        }
-        if (!falla.hubo) {
-            w.TransaccionAbierta = false;
-            tx.reset();
-            transaccionTerminada();
-            if (!w.RegistroFallido.isEmpty())
-                Dialogos::MsgBox(
-                    QStringLiteral("No se pudo escribir el registro de autorizaciones otorgadas: ") +
-                        w.RegistroFallido,
-                    vbExclamation, AvisoOperador);
-            return true;
-        }
+        return true;
+    }
+
+    // Committed: a record of granted answers that could not be written is told now.
+    void avisaRegistroFallido()
+    {
+        if (!w.RegistroFallido.isEmpty())
+            Dialogos::MsgBox(QStringLiteral("No se pudo escribir el registro de autorizaciones otorgadas: ") +
+                                 w.RegistroFallido,
+                             vbExclamation, AvisoOperador);
+    }
+
+    // A failed commit ends the transaction with nothing stored.
+    void falloConfirmacion(const FallaGrabacion &falla)
+    {
         deshacer();
         f.mHayError = true;
-        registrar(QStringLiteral("COMMIT TRANSACTION"), falla.nativo, falla.descripcion);
+        registrarFalla(QStringLiteral("COMMIT TRANSACTION"), falla.nativo, falla.descripcion);
         Dialogos::MsgBox(falla.descripcion, vbCritical, AvisoOperador);
         Dialogos::MsgBox(
             QStringLiteral("Transaccion Abortada... \r\nComuniquese con su departamento de sistemas"),
             vbCritical, AvisoOperador);
         if (!w.SqleFC.trimmed().isEmpty())
             avisaOtorgada();
-        return false;
     }
 
     // A granted code that the document could not keep, named to the operator.
@@ -496,24 +458,14 @@ private:
     void deshacer()
     {
         w.TransaccionAbierta = false;
-        if (!tx)
-            return;
-        ADODB::Connection &cn = db.gCnn();
-        if (cn.State() == ADODB::adStateOpen && (cn.nivelTransaccion() > 0 || cn.transaccionPerdida())) {
-            try {
-                tx->rollback();
-            } catch (const ErrorVB &) {
-            }
-        }
-        tx.reset();
-        transaccionTerminada();
+        tubo.deshacer();
     }
 
     // The trap of a run-time failure with the transaction open: everything rolled back, then the
     // operator told. A duplicate key asks whether to take another number.
-    void trampa(const ErrorVB &e)
+    void trampa(const ErrorVB &e, const FallaGrabacion &falla)
     {
-        if (!w.TransaccionAbierta) {
+        if (!falla.enTransaccion) {
             // Already rolled back: the shared error dialog; nothing is run again.
             deshacer();
             f.mHayError = true;
@@ -521,12 +473,9 @@ private:
             return;
         }
         g.mRenumerar = false;
-        ADODB::Connection &cn = db.gCnn();
-        const bool duplicado =
-            cn.Errors().Count() > 0 && ADODB::Errores::EsClaveDuplicada(cn.Errors().Item(0).NativeError);
         deshacer();
         f.mHayError = true;
-        if (duplicado) {
+        if (falla.claveDuplicada) {
             g.mRenumerar =
                 Dialogos::MsgBox(QStringLiteral("desea que el sistema Cambie Automaticamente el Número "),
                                  vbYesNo + vbQuestion, QStringLiteral("Aviso al Operador")) == vbYes;
@@ -555,8 +504,8 @@ private:
     EstadoGrabacion &w;
     const ServiciosGrabacion &s;
     DB_Dll &db;
+    Documento::GrabacionDocumento tubo;
     bool modificacion = false;
-    std::optional<ADODB::Transaccion> tx;
     ast::NumeroAsignado n;
     QString SucNroLetra;
     ADODB::Guion ListaDeSentencias;

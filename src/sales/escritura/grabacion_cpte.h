@@ -9,8 +9,9 @@
 // deletes of the stored document first), the script runs statement after statement, the number is
 // recorded, an electronic document gets its authorisation code (kept in the record of granted
 // answers, and its statements run), and everything commits together. The first failure rolls all
-// of it back before the operator is told. After the commit: the prepared order finished, the replay on the
-// point-of-sale server, the central copy and the printing (tras_grabar.h).
+// of it back before the operator is told. The passes run on the document kit's save pipeline
+// (document/grabacion/grabacion_documento.h). After the commit: the prepared order finished, the
+// replay on the point-of-sale server, the central copy and the printing (tras_grabar.h).
 //
 //   Ventas::GrabacionVentas g;
 //   g.cabecera = &estadoCabecera; g.totales = totales.get(); g.renglones = &estadoRenglones;

@@ -96,8 +96,11 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class UtilJix;
-namespace Ventas {
+namespace Documento {
 class ControlValidado;
+}
+namespace Ventas {
+using Documento::ControlValidado;
 class RamasPrecios;
 class CeldaCantidad;
 struct PrecioArticulo;

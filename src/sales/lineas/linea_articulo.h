@@ -27,10 +27,14 @@
 class clsTotales;
 class GrillaFlex;
 
+namespace Documento {
+class ControlValidado;
+}
+
 namespace Ventas {
 
 class ValidacionCampos;
-class ControlValidado;
+using Documento::ControlValidado;
 
 // The message of a line whose measures or factors give no result.
 QString MensajeMedidasInvalidas();

@@ -1,0 +1,156 @@
+#include "document/grabacion/grabacion_documento.h"
+
+#include "platform/tozijix2.h"
+#include "platform/trampa.h"
+#include "util/acciones.h"
+#include "util/errores.h"
+#include "util/soporte.h"
+
+namespace Documento {
+
+FallaGrabacion fallaDe(ADODB::Connection &cn, const ErrorVB &e)
+{
+    FallaGrabacion f;
+    f.nativo = e.Number;
+    f.descripcion = e.Description;
+    ADODB::ErrorsCollection &errores = cn.Errors();
+    if (errores.Count() > 0) {
+        const long nativo = errores.Item(0).NativeError;
+        f.claveDuplicada = ADODB::Errores::EsClaveDuplicada(nativo);
+        f.nativo = nativo != 0 ? nativo : errores.Item(0).Number;
+        if (!errores.Item(0).Description.isEmpty())
+            f.descripcion = errores.Item(0).Description;
+    }
+    errores.Clear();
+    return f;
+}
+
+void registrarFalla(const QString &lote, long nativo, const QString &descripcion)
+{
+    try {
+        ModGlobal::RegistraErrorAuxErr(lote, ToziJix2::NombreEjecutable(), std::int32_t(nativo), descripcion);
+    } catch (const ErrorVB &) {
+    }
+}
+
+void GrabacionDocumento::deshacer()
+{
+    if (!m_tx)
+        return;
+    ADODB::Connection &cn = m_db.gCnn();
+    if (cn.State() == ADODB::adStateOpen && (cn.nivelTransaccion() > 0 || cn.transaccionPerdida())) {
+        try {
+            m_tx->rollback();
+        } catch (const ErrorVB &) {
+        }
+    }
+    m_tx.reset();
+    if (alTerminarTransaccion)
+        alTerminarTransaccion();
+}
+
+std::optional<FallaGrabacion> GrabacionDocumento::correr(const ADODB::Guion &sentencias,
+                                                         const std::function<void(const QString &)> &tras)
+{
+    ADODB::ErrorsCollection &errores = m_db.gCnn().Errors();
+    errores.Clear();
+    for (const ADODB::Sentencia &s : sentencias) {
+        if (s.texto.trimmed().isEmpty())
+            continue;
+        long afectados = 0;
+        m_db.EjecutaSentencia(s, afectados);
+        if (errores.Count() > 0) {
+            FallaGrabacion f;
+            f.etapa = EtapaFalla::Guion;
+            f.enTransaccion = m_tx.has_value();
+            f.nativo = errores.Item(0).NativeError;
+            f.claveDuplicada = ADODB::Errores::EsClaveDuplicada(f.nativo);
+            f.descripcion = errores.Item(0).Description;
+            errores.Clear();
+            return f;
+        }
+        if (tras)
+            tras(s.texto);
+    }
+    return std::nullopt;
+}
+
+void GrabacionDocumento::fallar(FallaGrabacion falla)
+{
+    deshacer();
+    if (alFallar)
+        alFallar(falla);
+}
+
+bool GrabacionDocumento::ejecutar()
+{
+    if (preparar && !preparar())
+        return false;
+    ADODB::Connection &cn = m_db.gCnn();
+    m_db.tomarFallaEnTransaccion(); // none kept from the preparation pass
+    cn.Errors().Clear();
+    EtapaFalla etapa = EtapaFalla::Paso;
+    try {
+        m_tx.emplace(cn);
+        if (armar && !armar()) {
+            deshacer();
+            return false;
+        }
+        etapa = EtapaFalla::Guion;
+        if (porSentencia) {
+            if (auto f = correr(guion, trasSentencia)) {
+                fallar(*f);
+                return false;
+            }
+        } else if (!guion.isEmpty()) {
+            cn.Execute(guion);
+        }
+        etapa = EtapaFalla::Paso;
+        if (antesDeConfirmar && !antesDeConfirmar()) {
+            deshacer();
+            return false;
+        }
+        // A failure the data layer kept quiet inside the transaction is never committed over.
+        if (const auto callada = m_db.tomarFallaEnTransaccion())
+            throw *callada;
+        etapa = EtapaFalla::Confirmacion;
+        m_tx->commit();
+        m_tx.reset();
+    } catch (const ModGlobal::InterrupcionDePrograma &) {
+        deshacer();
+        throw;
+    } catch (const ErrorVB &e) {
+        FallaGrabacion f = fallaDe(cn, e);
+        f.etapa = etapa;
+        f.enTransaccion = m_tx.has_value();
+        if (etapa != EtapaFalla::Confirmacion)
+            f.excepcion = std::current_exception();
+        fallar(f);
+        return false;
+    } catch (...) {
+        const bool abierta = m_tx.has_value();
+        const bool duplicada =
+            cn.Errors().Count() > 0 && ADODB::Errores::EsClaveDuplicada(cn.Errors().Item(0).NativeError);
+        deshacer();
+        if (!otrasFallas)
+            throw;
+        const ErrorVB e = ModGlobal::errorDeExcepcion(std::current_exception());
+        FallaGrabacion f;
+        f.etapa = etapa;
+        f.nativo = e.Number;
+        f.descripcion = e.Description;
+        f.enTransaccion = abierta;
+        f.claveDuplicada = duplicada;
+        f.excepcion = std::current_exception();
+        if (alFallar)
+            alFallar(f);
+        return false;
+    }
+    if (alTerminarTransaccion)
+        alTerminarTransaccion();
+    if (trasConfirmar)
+        trasConfirmar();
+    return true;
+}
+
+} // namespace Documento
