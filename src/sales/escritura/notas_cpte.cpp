@@ -185,24 +185,10 @@ bool AgregaMovimientosStock(const ValoresGrabacion &v, EstadoVentas &f, const Es
         f.mHayError = true;
         return false;
     }
-    // Each statement is an element of its own, so the data layer meets the rows one at a time and keeps
-    // their form. The empty elements around them leave the batch's text as the whole SqlTemp gave it.
-    // Only when they are all of SqlTemp: otherwise (a stand-in of the update that gives only SqlTemp,
-    // a statement added to SqlTemp alone) SqlTemp goes whole.
-    QString unidas;
-    unidas.reserve(a.SqlTemp.size());
-    for (const QString &s : std::as_const(a.Sentencias)) {
-        unidas += u'\r';
-        unidas += s;
-    }
-    if (!a.Sentencias.isEmpty() && unidas == a.SqlTemp) {
-        ListaDeSentencias << ADODB::Sentencia{};
-        for (const QString &s : std::as_const(a.Sentencias))
-            ListaDeSentencias << ADODB::Sentencia{s, {}};
-        ListaDeSentencias << ADODB::Sentencia{};
-    } else {
-        ListaDeSentencias << ADODB::Sentencia{a.SqlTemp, {}} << ADODB::Sentencia{};
-    }
+    // Each statement is an element of its own, with its values, between two empty elements.
+    ListaDeSentencias << ADODB::Sentencia{};
+    ListaDeSentencias << a.Sentencias;
+    ListaDeSentencias << ADODB::Sentencia{};
     return true;
 }
 
