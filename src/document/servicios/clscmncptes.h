@@ -183,14 +183,20 @@ public:
     // lEsModificacion) or a deletion ('B'): the type code trimmed, the identifier as passed, the
     // complement as a number, the current date and time to the minute, the logged-in user, the
     // machine, the executable, the process (executable and additional parameter, at most 255), the
-    // batch tag (at most 25) and the account (at most 15), both trimmed. GeneraSentencia: the INSERT (with a
-    // leading blank) goes into SentenciaSQL and nothing touches the database; otherwise it runs at once and
-    // SentenciaSQL is left alone. IdComplemento must be a whole number (empty reads as 0): anything
+    // batch tag (at most 25) and the account (at most 15), both trimmed. GeneraSentencia: the INSERT as
+    // it reads with its values written in (with a leading blank) goes into SentenciaSQL and nothing
+    // touches the database (a caller that runs it should take SentenciaBuchon instead); otherwise it runs at
+    // once and SentenciaSQL is left alone. IdComplemento must be a whole number (empty reads as 0): anything
     // else builds nothing and is written to KDERR.LOG. Nothing is shown: a failure is written to
     // KDERR.LOG and the rest goes on. NroAsiento does not reach the row.
     void ActualizaBuchon(const QString &TC, const QString &SucNroLetra, const QString &IdComplemento,
                          bool lEsAlta, bool lEsModificacion, bool GeneraSentencia, QString &SentenciaSQL,
                          const QString &NroAsiento, const QString &Cuenta, const QString &ProcesoLote);
+    // The same row as a statement with its values bound, for a save's script (an empty statement when
+    // the complement is no whole number, which is written to KDERR.LOG).
+    ADODB::Sentencia SentenciaBuchon(const QString &TC, const QString &SucNroLetra,
+                                     const QString &IdComplemento, bool lEsAlta, bool lEsModificacion,
+                                     const QString &Cuenta, const QString &ProcesoLote);
 
     // ---- The document picker (consulta/clscmncptes_consulta.cpp; its rules in
     // consulta/consulta_comprobantes.h, its window FrmConsComprobantes in document_ui) --------------

@@ -136,11 +136,9 @@ void AgregaImputacionBono(const ValoresGrabacion &v, const GrillaFlex &MSFlexGri
 void AgregaAccionComprobante(const ValoresGrabacion &v, const EstadoVentas &f, ClsCmnCptes &cmn,
                              ADODB::Guion &ListaDeSentencias)
 {
-    QString sentencia;
     const QString cuenta = f.txtfields.empty() ? QString() : f.txtfields[0].Text;
-    cmn.ActualizaBuchon(v.TC, v.IdComprobante, QStringLiteral("0"), v.lEsAlta, v.lEsModificacion, true,
-                        sentencia, QString(), cuenta, QString());
-    agrega(ListaDeSentencias, sentencia);
+    agrega(ListaDeSentencias, cmn.SentenciaBuchon(v.TC, v.IdComprobante, QStringLiteral("0"), v.lEsAlta,
+                                                  v.lEsModificacion, cuenta, QString()));
 }
 
 bool AgregaMovimientosStock(const ValoresGrabacion &v, EstadoVentas &f, const EstadoNotas &e,
