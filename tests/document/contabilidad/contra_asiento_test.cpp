@@ -200,6 +200,8 @@ TEST_F(ContraAsiento, ValoresHostilesSeCopianComoEstan)
     const ADODB::Guion script = ast::GeneraContraAsiento(
         QStringLiteral("NCPE"), QStringLiteral("0'01"), QStringLiteral("0000'012"), QStringLiteral("A"),
         QStringLiteral("NCPE"), true, QStringLiteral("N'D"), QStringLiteral("1' OR '1'='1"));
+    for (const ADODB::Sentencia &s : script) // every value bound, none in a statement's text
+        EXPECT_FALSE(s.texto.contains(u'\'')) << s.texto.toStdString();
     correr(script);
     const QList<Fila> r = reverso();
     ASSERT_EQ(r.size(), 1);

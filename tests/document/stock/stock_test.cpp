@@ -671,6 +671,12 @@ TEST_F(Stock, TextoDelOperadorNoCambiaLaSentencia)
     ModGlobal::gCaja = QStringLiteral("'1");
     ASSERT_TRUE(grabar(a));
     EXPECT_EQ(ModGlobal::gCaja, QStringLiteral("'1"));
+    // The operator's texts travel as values bound to the markers, never inside a statement's text.
+    ASSERT_FALSE(a.Sentencias.isEmpty());
+    for (const ADODB::Sentencia &s : std::as_const(a.Sentencias)) {
+        EXPECT_FALSE(s.texto.contains(u'\'')) << s.texto.toStdString();
+        EXPECT_EQ(s.texto.count(u'?'), s.valores.size()) << s.texto.toStdString();
+    }
     const auto r = movimientos();
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0][QStringLiteral("DESCRIPCION")].texto(), raro);
