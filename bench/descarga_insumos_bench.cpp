@@ -1,8 +1,8 @@
 // The production input discharge of a document of 200 lines whose articles have three inputs of two
 // lots each (1,200 "PE" rows beside the document's 200), on SQLite and (with KD_PG set to a libpq
 // connection string) on PostgreSQL:
-//  - Descarga: ClsCmnCptes::ActualizaStock builds the text (rows, inputs, lots, the report's number)
-//    and the main database object runs it in one transaction;
+//  - Descarga: ClsCmnCptes::ActualizaStock builds the statements (rows, inputs, lots, the report's
+//    number) and the main database object runs them in one transaction;
 //  - Directo: the same 1,400 rows inserted through one prepared Qt SQL statement in one transaction
 //    on a bare connection to the same database.
 // The report ends with the ratio of Descarga to Directo on each engine (goal: 3x or less).
@@ -18,6 +18,7 @@
 #include "conexion_bench.h"
 #include "principal_bench.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -143,12 +144,16 @@ void Descarga(benchmark::State &state, Motor m)
         a.GeneraSentenciaSQL = true;
         ADODB::Transaccion tx(gDB_Dll().gCnn());
         cptes.ActualizaStock(a);
-        if (a.HayError || a.SqlTemp.count(QStringLiteral("('PE',")) != Lineas * Insumos * 2) {
+        const auto filasPE = std::count_if(a.Sentencias.cbegin(), a.Sentencias.cend(), [](const auto &s) {
+            return s.texto.startsWith(QStringLiteral("INSERT INTO V_MV_STOCK ")) && !s.valores.isEmpty() &&
+                   s.valores.first() == Valor(QStringLiteral("PE"));
+        });
+        if (a.HayError || filasPE != Lineas * Insumos * 2) {
             state.SkipWithError("HayError o filas que faltan");
             break;
         }
         if (state.range(0) == 0)
-            gDB_Dll().gCnn().Execute(a.SqlTemp);
+            gDB_Dll().gCnn().Execute(a.Sentencias);
         tx.commit();
         state.PauseTiming();
         borrar();

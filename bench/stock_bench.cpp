@@ -1,6 +1,6 @@
 // The stock rows of an outgoing document of 200 lines with two lots a line (400 rows, cost and
 // account given), on SQLite and (with KD_PG set to a libpq connection string) on PostgreSQL:
-//  - Stock: ClsCmnCptes::ActualizaStock builds the text and the main database object runs it in one
+//  - Stock: ClsCmnCptes::ActualizaStock builds the statements and the main database object runs them in one
 //    transaction;
 //  - Directo: the same 400 rows inserted through one prepared Qt SQL statement in one transaction on
 //    a bare connection to the same database (the database moves the stock balances for them too);
@@ -124,7 +124,7 @@ void Stock(benchmark::State &state, Motor m)
             break;
         }
         ADODB::Transaccion tx(gDB_Dll().gCnn());
-        gDB_Dll().gCnn().Execute(a.SqlTemp);
+        gDB_Dll().gCnn().Execute(a.Sentencias);
         tx.commit();
         state.PauseTiming();
         borrar();
@@ -132,7 +132,7 @@ void Stock(benchmark::State &state, Motor m)
     }
 }
 
-// The text alone, without running it.
+// The statements alone, without running them.
 void Texto(benchmark::State &state, Motor m)
 {
     if (!disponible(m, state))
@@ -143,7 +143,7 @@ void Texto(benchmark::State &state, Motor m)
     for (auto _ : state) {
         ClsCmnCptes::ArgumentosStock a = argumentos(g);
         cptes.ActualizaStock(a);
-        benchmark::DoNotOptimize(a.SqlTemp);
+        benchmark::DoNotOptimize(a.Sentencias);
     }
 }
 

@@ -59,8 +59,8 @@ int main(int argc, char **argv)
             return 0;
         }
         if (modo == u"contra") {
-            const QString script = ast::GeneraContraAsiento(args.value(2), args.value(3), args.value(4),
-                                                            args.value(5), args.value(2), false, {}, {}, db);
+            const ADODB::Guion script = ast::GeneraContraAsiento(
+                args.value(2), args.value(3), args.value(4), args.value(5), args.value(2), false, {}, {}, db);
             db.gCnn().Execute(script);
             ADODB::Recordset rs;
             QString sql =

@@ -3,8 +3,9 @@
 //
 //   prueba::lineaDeArticulo(g, "A1", "Artículo A1", "2,5", {{ColArticulo::Lote, "L1"}});
 //   auto a = prueba::argumentosDeStock(g, "FC", "000100000012A");
-//   EXPECT_EQ(prueba::sentenciasUnidas(a), a.SqlTemp); // after the update
+//   EXPECT_TRUE(prueba::textoDe(a).contains(QStringLiteral("'A1'"))); // after the update
 
+#include "db/sentencia_texto.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/servicios/clscmncptes.h"
@@ -47,12 +48,12 @@ inline ClsCmnCptes::ArgumentosStock argumentosDeStock(GrillaFlex &g, const char 
     return a;
 }
 
-// The update's statements one by one, each after a CR: what its SqlTemp holds.
-inline QString sentenciasUnidas(const ClsCmnCptes::ArgumentosStock &a)
+// The update's statements as they read with their values written in, each after a CR.
+inline QString textoDe(const ClsCmnCptes::ArgumentosStock &a)
 {
     QString r;
-    for (const QString &s : a.Sentencias)
-        r += u'\r' + s;
+    for (const ADODB::Sentencia &s : a.Sentencias)
+        r += u'\r' + TextoSentencia(s);
     return r;
 }
 

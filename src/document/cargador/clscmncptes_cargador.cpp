@@ -156,9 +156,17 @@ bool esFacturaOProforma(const QString &tipo)
 }
 
 // The identifier of the current line, as the number the ID column holds.
-QString idLinea(ADODB::Recordset &lineas)
+Valor idLinea(ADODB::Recordset &lineas)
 {
-    return QString::number(lineas.Fields(QStringLiteral("id")).Value().CLng());
+    return Valor(std::int64_t(lineas.Fields(QStringLiteral("id")).Value().CLng()));
+}
+
+// An amount as the line's columns take it: the amount the value states, to four decimals.
+Valor importeDe(const Valor &v)
+{
+    if (v.esNull() || v.esEmpty())
+        return Valor(Moneda());
+    return Valor(v.esTexto() ? ToziJix2::TextoAImporte(v.texto()) : v.CCur());
 }
 
 // The line is marked exempt (a null mark is not).
@@ -196,7 +204,7 @@ void corregirPedido9999(CargaComprobante &c)
         hayLineas = !lineas.Eof();
     });
 
-    QStringList sentencias;
+    ADODB::Guion sentencias;
     while (t.ok() && hayLineas && !lineas.Eof()) {
         // 3. Taxes: the article's internal taxes onto a line without them.
         t.paso([&] {
@@ -208,10 +216,9 @@ void corregirPedido9999(CargaComprobante &c)
                                                   nullptr, {}, {}, &unidad) &&
                 importeCampo(articulo, QStringLiteral("Impuestos")) > Moneda() &&
                 importeCampo(lineas, QStringLiteral("Impuestos")) == Moneda())
-                sentencias << QStringLiteral("update v_mv_cpteinsumos set impuestos = ") +
-                                  DB_Dll::SQLValue(articulo.Fields(QStringLiteral("Impuestos")).Value(),
-                                                   QStringLiteral("@")) +
-                                  QStringLiteral(" where id = ") + idLinea(lineas);
+                sentencias << ADODB::Sentencia{
+                    QStringLiteral("update v_mv_cpteinsumos set impuestos = ? where id = ?"),
+                    {importeDe(articulo.Fields(QStringLiteral("Impuestos")).Value()), idLinea(lineas)}};
             db.CierraRecordset(articulo);
         });
         // 4. Final prices: a line of letter A stored without its VAT gets its price with VAT.
@@ -227,11 +234,9 @@ void corregirPedido9999(CargaComprobante &c)
             const double precio = numeroCampo(lineas, QStringLiteral("Importe_S_IVA")) *
                                   (1 + numeroCampo(lineas, QStringLiteral("AlicIVA")) / 100);
             const double total = precio * numeroCampo(lineas, QStringLiteral("Cantidad"));
-            sentencias << QStringLiteral("update v_mv_cpteinsumos set IMPORTE = ") +
-                              DB_Dll::SQLValue(Valor(precio), QStringLiteral("@")) +
-                              QStringLiteral(", TOTAL = ") +
-                              DB_Dll::SQLValue(Valor(total), QStringLiteral("@")) +
-                              QStringLiteral(" where id = ") + idLinea(lineas);
+            sentencias << ADODB::Sentencia{
+                QStringLiteral("update v_mv_cpteinsumos set IMPORTE = ?, TOTAL = ? where id = ?"),
+                {importeDe(Valor(precio)), importeDe(Valor(total)), idLinea(lineas)}};
         });
         // 5. Prepared quantity: what is left to invoice never exceeds what the warehouse prepared.
         t.paso([&] {
@@ -247,11 +252,10 @@ void corregirPedido9999(CargaComprobante &c)
                                             Valor(textoCampo(lineas, QStringLiteral("IdArticulo")))});
             if (!preparado.Eof() && importeCampo(preparado, QStringLiteral("Cantidadpreparada")) <
                                         importeCampo(lineas, QStringLiteral("CANTIDADAFACTURAR")))
-                sentencias << QStringLiteral("update v_mv_cpteinsumos set cantidadafacturar = ") +
-                                  DB_Dll::SQLValue(
-                                      preparado.Fields(QStringLiteral("Cantidadpreparada")).Value(),
-                                      QStringLiteral("@")) +
-                                  QStringLiteral(" where id = ") + idLinea(lineas);
+                sentencias << ADODB::Sentencia{
+                    QStringLiteral("update v_mv_cpteinsumos set cantidadafacturar = ? where id = ?"),
+                    {importeDe(preparado.Fields(QStringLiteral("Cantidadpreparada")).Value()),
+                     idLinea(lineas)}};
             db.CierraRecordset(preparado);
         });
         if (!t.paso([&] { lineas.MoveNext(); }))
@@ -266,9 +270,9 @@ void corregirPedido9999(CargaComprobante &c)
     t.paso([&] {
         rechazo.reset();
         ADODB::Transaccion tr(db.gCnn());
-        for (QString sql : sentencias) {
+        for (const ADODB::Sentencia &sentencia : std::as_const(sentencias)) {
             long afectados = 0;
-            db.EjecutaConsultaSQL(sql, afectados);
+            db.EjecutaSentencia(sentencia, afectados);
             ADODB::ErrorsCollection &errores = db.gCnn().Errors();
             if (errores.Count() > 0) {
                 rechazo = errores.Item(0).Description;

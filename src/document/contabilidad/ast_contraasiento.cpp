@@ -3,6 +3,7 @@
 #include "document/contabilidad/ast_contraasiento.h"
 #include "document/contabilidad/ast_registracion.h"
 
+#include "db/fila_sql.h"
 #include "platform/regional.h"
 #include "platform/trampa.h"
 
@@ -11,7 +12,6 @@
 namespace {
 
 const QString RutinaContraAsiento = QStringLiteral("GeneraContraAsiento");
-const QString SaltoContra = QStringLiteral("\r\n");
 
 bool igualContra(const QString &a, const char *b)
 {
@@ -55,26 +55,26 @@ std::optional<QDateTime> fechaDe(const Valor &v)
     return std::nullopt;
 }
 
-// A value written by the type of its column: a null as NULL, texts quoted, dates as date literals,
-// flags as 1 or 0, numbers bare (amounts to four decimals).
-QString literalPorTipo(int tipo, const Valor &v)
+// A value as the type of its column takes it: a null as Null, dates as dates, flags as 1 or 0,
+// amounts to four decimals, numbers as numbers, anything else as its text.
+Valor valorPorTipo(int tipo, const Valor &v)
 {
     if (v.esNull())
-        return QStringLiteral("NULL");
+        return Valor::Null();
     if (DB_Dll::adodate(tipo)) {
         const auto f = fechaDe(v);
         if (!f)
             throw errorContra(QStringLiteral("La fecha ") + v.textoNoNulo() +
                               QStringLiteral(" del asiento no es una fecha válida."));
-        return DB_Dll::SQLValue(Valor(*f));
+        return Valor(*f);
     }
     if (DB_Dll::ADOBoolean(tipo))
-        return v.CBool() ? QStringLiteral("1") : QStringLiteral("0");
+        return Valor(v.CBool() ? 1 : 0);
     if (DB_Dll::ADOCurrency(tipo))
-        return DB_Dll::SQLValue(v, QStringLiteral("@"));
+        return Valor(v.esTexto() ? ToziJix2::TextoAImporte(v.texto()) : v.esEmpty() ? Moneda() : v.CCur());
     if (DB_Dll::ADONumeric(tipo))
-        return DB_Dll::SQLValue(v.esTexto() || v.esEmpty() ? Valor(v.CDbl()) : v, QString());
-    return DB_Dll::SQLValue(Valor(v.textoNoNulo()));
+        return v.esTexto() || v.esEmpty() ? Valor(v.CDbl()) : v;
+    return Valor(v.textoNoNulo());
 }
 
 // Failed steps: inside a transaction nothing is asked (the save rolls back, then tells); outside it
@@ -107,9 +107,9 @@ void abrirContra(DB_Dll &db, QString sql, ADODB::Recordset &rs, const QList<Valo
 
 namespace ast {
 
-QString GeneraContraAsiento(const QString &TC, const QString &Sucursal, const QString &Numero,
-                            const QString &Letra, const QString &TCContra, bool Reaplica,
-                            const QString &TCOrigen, const QString &CpteOrigen, DB_Dll &db)
+ADODB::Guion GeneraContraAsiento(const QString &TC, const QString &Sucursal, const QString &Numero,
+                                 const QString &Letra, const QString &TCContra, bool Reaplica,
+                                 const QString &TCOrigen, const QString &CpteOrigen, DB_Dll &db)
 {
     ModGlobal::TrampaErrores t = trampaContra(db);
     const auto exigir = [&](const std::function<void()> &paso) {
@@ -140,7 +140,7 @@ QString GeneraContraAsiento(const QString &TC, const QString &Sucursal, const QS
 
     QString cuenta, tcOrigen, cpteOrigen;
     Moneda importe;
-    QStringList script;
+    ADODB::Guion script;
     if (!lineas.empty()) {
         const LineaLeida &primera = lineas.front();
         cuenta = textoDe(primera, "CabCuenta");
@@ -171,7 +171,7 @@ QString GeneraContraAsiento(const QString &TC, const QString &Sucursal, const QS
                                 QStringLiteral(" (Generado por ") + TCOrigen + u' ' + CpteOrigen + u')';
         for (const LineaLeida &l : lineas) {
             exigir([&] {
-                QStringList nombres, valores;
+                FilaSql fila;
                 for (const ColumnaLeida &c : l) {
                     const QString &n = c.nombre;
                     if (igualContra(n, "ID") || igualContra(n, "rowguid"))
@@ -199,30 +199,23 @@ QString GeneraContraAsiento(const QString &TC, const QString &Sucursal, const QS
                         v = Valor(TCOrigen);
                     else if (igualContra(n, "CPTE_ORIGEN") && !CpteOrigen.isEmpty())
                         v = Valor(CpteOrigen);
-                    nombres << u'[' + n + u']';
-                    valores << literalPorTipo(c.tipo, v);
+                    fila.valor(u'[' + n + u']', valorPorTipo(c.tipo, v));
                 }
-                script << QStringLiteral("INSERT INTO MV_ASIENTOS (") + nombres.join(u',') +
-                              QStringLiteral(") VALUES (") + valores.join(u',') + u')';
+                script << fila.insercion(QStringLiteral("MV_ASIENTOS"));
             });
         }
     }
 
     // The origin document of a supplier-return note is open again.
     if (igualContra(TC.trimmed(), "NCPE") && !tcOrigen.trimmed().isEmpty()) {
-        script << QStringLiteral("UPDATE MV_ASIENTOS SET ESTADO = 0 WHERE CUENTA = ") +
-                      DB_Dll::SQLValue(Valor(cuenta)) + QStringLiteral(" AND TC = ") +
-                      DB_Dll::SQLValue(Valor(tcOrigen)) + QStringLiteral(" AND SUCURSAL = ") +
-                      DB_Dll::SQLValue(Valor(cpteOrigen.mid(0, 4))) + QStringLiteral(" AND NUMERO = ") +
-                      DB_Dll::SQLValue(Valor(cpteOrigen.mid(4, 8))) + QStringLiteral(" AND LETRA = ") +
-                      DB_Dll::SQLValue(Valor(cpteOrigen.mid(12, 1)));
+        script << ADODB::Sentencia{
+            QStringLiteral("UPDATE MV_ASIENTOS SET ESTADO = 0 WHERE CUENTA = ? AND TC = ? "
+                           "AND SUCURSAL = ? AND NUMERO = ? AND LETRA = ?"),
+            {Valor(cuenta), Valor(tcOrigen), Valor(cpteOrigen.mid(0, 4)), Valor(cpteOrigen.mid(4, 8)),
+             Valor(cpteOrigen.mid(12, 1))}};
     }
 
     if (Reaplica) {
-        const auto q = [](const QString &s) { return DB_Dll::SQLValue(Valor(s)); };
-        const QString claveDocumento = QStringLiteral("(TC = ") + q(TC) + QStringLiteral(" AND SUCURSAL = ") +
-                                       q(Sucursal) + QStringLiteral(" AND NUMERO = ") + q(Numero) +
-                                       QStringLiteral(" AND LETRA = ") + q(Letra) + u')';
         exigir([&] {
             ADODB::Recordset rs;
             abrirContra(
@@ -237,33 +230,31 @@ QString GeneraContraAsiento(const QString &TC, const QString &Sucursal, const QS
                     origen = rs.Fields(QStringLiteral("SUCURSAL_ORIGEN")).Value().textoNoNulo() +
                              rs.Fields(QStringLiteral("NUMERO_ORIGEN")).Value().textoNoNulo() +
                              rs.Fields(QStringLiteral("LETRA_ORIGEN")).Value().textoNoNulo();
-                script << QStringLiteral("DELETE MV_APLICACION WHERE ") + claveDocumento +
-                              QStringLiteral(" AND TCO_ORIGEN = ") +
-                              q(rs.Fields(QStringLiteral("TCO_ORIGEN")).Value().textoNoNulo()) +
-                              QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + q(origen);
+                script << ADODB::Sentencia{
+                    QStringLiteral("DELETE MV_APLICACION WHERE (TC = ? AND SUCURSAL = ? AND NUMERO = ? AND "
+                                   "LETRA = ?) AND TCO_ORIGEN = ? AND IDCOMPROBANTE_ORIGEN = ?"),
+                    {Valor(TC), Valor(Sucursal), Valor(Numero), Valor(Letra),
+                     Valor(rs.Fields(QStringLiteral("TCO_ORIGEN")).Value().textoNoNulo()), Valor(origen)}};
             }
             db.CierraRecordset(rs);
         });
         // The document applied to its reversal, by both keys (its 13-character identifiers too).
-        script << QStringLiteral(
-                      "INSERT INTO MV_APLICACION (CUENTA,TC,IDCOMPROBANTE,SUCURSAL,NUMERO,LETRA,TCO_ORIGEN,"
-                      "IDCOMPROBANTE_ORIGEN,SUCURSAL_ORIGEN,NUMERO_ORIGEN,LETRA_ORIGEN,IMPORTE) VALUES (") +
-                      QStringList{q(cuenta),
-                                  q(TC),
-                                  q(Sucursal + Numero + Letra),
-                                  q(Sucursal),
-                                  q(Numero),
-                                  q(Letra),
-                                  q(TCContra),
-                                  q(Sucursal + Numero + QStringLiteral("C")),
-                                  q(Sucursal),
-                                  q(Numero),
-                                  q(QStringLiteral("C")),
-                                  DB_Dll::SQLValue(Valor(importe), QStringLiteral("@"))}
-                          .join(u',') +
-                      u')';
+        FilaSql aplicacion;
+        aplicacion.valor("CUENTA", Valor(cuenta));
+        aplicacion.valor("TC", Valor(TC));
+        aplicacion.valor("IDCOMPROBANTE", Valor(Sucursal + Numero + Letra));
+        aplicacion.valor("SUCURSAL", Valor(Sucursal));
+        aplicacion.valor("NUMERO", Valor(Numero));
+        aplicacion.valor("LETRA", Valor(Letra));
+        aplicacion.valor("TCO_ORIGEN", Valor(TCContra));
+        aplicacion.valor("IDCOMPROBANTE_ORIGEN", Valor(Sucursal + Numero + QStringLiteral("C")));
+        aplicacion.valor("SUCURSAL_ORIGEN", Valor(Sucursal));
+        aplicacion.valor("NUMERO_ORIGEN", Valor(Numero));
+        aplicacion.valor("LETRA_ORIGEN", Valor(QStringLiteral("C")));
+        aplicacion.valor("IMPORTE", Valor(importe));
+        script << aplicacion.insercion(QStringLiteral("MV_APLICACION"));
     }
-    return script.join(SaltoContra);
+    return script;
 }
 
 bool ObtieneImportesLibroIVA(const QString &TC, const QString &Sucursal, const QString &Numero,

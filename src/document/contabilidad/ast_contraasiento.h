@@ -3,13 +3,14 @@
 // VAT-book amounts kept on the customer line of a document's entry.
 //
 //   ADODB::Transaccion tx(gDB_Dll().gCnn());   // the save's transaction: the number is taken here
-//   const QString script = ast::GeneraContraAsiento(QStringLiteral("NCPE"), QStringLiteral("0001"),
+//   const ADODB::Guion script = ast::GeneraContraAsiento(QStringLiteral("NCPE"), QStringLiteral("0001"),
 //                                                   QStringLiteral("00000012"), QStringLiteral("A"),
 //                                                   QStringLiteral("NCPE"), true, QStringLiteral("ND"),
 //                                                   QStringLiteral("000200000034A"));
-//   // "INSERT INTO MV_ASIENTOS (...) VALUES (...)\r\n...\r\nINSERT INTO MV_APLICACION (...)"
+//   // INSERT INTO MV_ASIENTOS (...) VALUES (?,...), ..., INSERT INTO MV_APLICACION (...) VALUES (?,...)
+//   gDB_Dll().gCnn().Execute(script);
 //
-// Values enter the statements only through DB_Dll::SQLValue (apostrophes doubled); reads are bound.
+// Every value is bound to its statement's markers, in reads and writes alike.
 
 #include "db/db_dll.h"
 #include "platform/moneda.h"
@@ -18,15 +19,15 @@
 
 namespace ast {
 
-// The statements, joined by CR LF, of the reversal of the entry of document TC Sucursal Numero Letra:
+// The statements, their values bound, of the reversal of the entry of document TC Sucursal Numero Letra:
 // each of its lines in SECUENCIA order copied with debit and credit swapped ("D" becomes "H", any
 // other side "D"), filed as TCContra under the same point of sale and number with the letter "C",
 // CONCILIADO 1, the detail "Contra Asiento: <TC> <Sucursal><Numero><Letra> (Generado por <TCOrigen>
 // <CpteOrigen>)", TC_ORIGEN and CPTE_ORIGEN from the arguments when given, and one new entry number:
 // ValidaTCRegistraciones of the month, period and register type of the last line, plus 2 (in an open
-// transaction it holds the number's lock to its end). Every other column is copied as stored, written
-// by the type the data layer reports for it (dates as date literals, texts quoted, numbers and flags
-// bare); the table's identity ID and rowguid are never written.
+// transaction it holds the number's lock to its end). Every other column is copied as stored, bound
+// by the type the data layer reports for it (dates as dates, flags as 1 or 0, amounts and numbers as
+// numbers, anything else as text); the table's identity ID and rowguid are never written.
 // Then, for an "NCPE" whose first line names its origin (Tc_Origen, Cpte_Origen), the update setting
 // ESTADO 0 on the origin document's lines of the first line's account (CabCuenta, else Cuenta); and
 // with Reaplica the document's application row deleted by its stored origin and the document applied
@@ -35,9 +36,9 @@ namespace ast {
 // number) raises an ErrorVB with the source "GeneraContraAsiento": outside a transaction the data
 // layer's error dialog is asked first (Retry reads again); inside one nothing is asked, so that the
 // caller rolls its save back before it tells the operator.
-QString GeneraContraAsiento(const QString &TC, const QString &Sucursal, const QString &Numero,
-                            const QString &Letra, const QString &TCContra, bool Reaplica,
-                            const QString &TCOrigen, const QString &CpteOrigen, DB_Dll &db = gDB_Dll());
+ADODB::Guion GeneraContraAsiento(const QString &TC, const QString &Sucursal, const QString &Numero,
+                                 const QString &Letra, const QString &TCContra, bool Reaplica,
+                                 const QString &TCOrigen, const QString &CpteOrigen, DB_Dll &db = gDB_Dll());
 
 // Whether the entry of the document has a line on a customer account (MA_CUENTAS.TipoVista "CL"):
 // TC and Sucursal compared trimmed, Numero and Letra as given. Of several such lines the one with the

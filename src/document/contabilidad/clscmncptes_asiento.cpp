@@ -1,9 +1,11 @@
 // ClsCmnCptes: the accounting entry of a document's stock movement, and the cost-of-goods-sold entry
 // of a sale. The entry account (the stock motive's account, or the sale motive's cost account) takes
 // the whole amount on one side; the accounts of the articles take their costs on the other. The
-// statements come back as text for the caller's batch.
+// statements come back with their values bound, for the caller's batch.
 
+#include "db/fila_sql.h"
 #include "db/modglobal_sesion.h"
+#include "db/sentencia_texto.h"
 #include "document/contabilidad/ast_registracion.h"
 #include "document/contabilidad/lectura_asiento_stock.h"
 #include "document/numeracion/ast.h"
@@ -18,12 +20,9 @@
 #include "platform/trampa.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
-#include "util/constructores.h"
 #include "util/soporte.h"
 
 #include <map>
-
-using ClsCmnCptesInterno::literal;
 
 namespace {
 
@@ -40,11 +39,6 @@ bool enLista(const QString &tc, std::initializer_list<const char *> lista)
         if (igual(tc, QLatin1String(t)))
             return true;
     return false;
-}
-
-QString importeSql(Moneda m)
-{
-    return DB_Dll::SQLValue(Valor(m), QStringLiteral("@"));
 }
 
 struct Articulo {
@@ -67,6 +61,20 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
                                         std::int16_t *secuencia, bool *Rechazado, bool BorraLineasAntes,
                                         const AvisoAsiento &Aviso)
 {
+    const ADODB::Guion guion = AsientoStock(Grid, eMotivoStock, TC, Suc, Nro, Letra, fecha, EsDebito, TipoMov,
+                                            SoloRegistro, secuencia, Rechazado, BorraLineasAntes, Aviso);
+    QString texto;
+    for (const ADODB::Sentencia &s : guion)
+        texto += QStringLiteral("\r\n") + TextoSentencia(s);
+    return texto;
+}
+
+ADODB::Guion ClsCmnCptes::AsientoStock(GrillaFlex &Grid, QString &eMotivoStock, QString &TC, QString &Suc,
+                                       QString &Nro, const QString &Letra, const QString &fecha,
+                                       bool &EsDebito, std::int16_t TipoMov, std::int32_t SoloRegistro,
+                                       std::int16_t *secuencia, bool *Rechazado, bool BorraLineasAntes,
+                                       const AvisoAsiento &Aviso)
+{
     if (Rechazado)
         *Rechazado = false;
     if (!m_AsientosXStock)
@@ -82,7 +90,7 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
     const auto rechazar = [&] {
         if (Rechazado)
             *Rechazado = true;
-        return QString();
+        return ADODB::Guion();
     };
     ModGlobal::TrampaErrores t(QStringLiteral("GenerarAsientoStock"),
                                [&db](const ErrorVB &e, const std::optional<QString> &rutina) {
@@ -281,9 +289,10 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
             eMotivoStock = ModGlobal::Cfg(claveMotivo);
             claveMotivo.clear();
         }
-        QString sql = consulta + literal(ToziJix2::CodigoFormateado(eMotivoStock.trimmed(), 4));
+        QString sql = consulta + u'?';
         ADODB::Recordset rs;
-        db.AbrirRecordset(sql, rs);
+        db.AbrirRecordsetConParametros(sql, rs,
+                                       {Valor(ToziJix2::CodigoFormateado(eMotivoStock.trimmed(), 4))});
         if (rs.State() != ADODB::adStateOpen)
             throw ErrorVB(3704, QStringLiteral("No se pudo leer el motivo ") + eMotivoStock);
         hayMotivo = !rs.Eof();
@@ -436,75 +445,68 @@ QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock,
     }
 
     // The statements.
-    QString resultado;
+    ADODB::Guion resultado;
     const QString tcClave = ToziJix2::CodigoTipoComprobante(TC);
     const QString unegocio = ModGlobal::gUnidadNegocio;
     const QString caja = ModGlobal::gCaja.trimmed();
-    const QString fechaSql = DB_Dll::SQLValue(Valor(fechaAsiento));
+    const Valor fechaValor(fechaAsiento);
     // One reading of the clock for the whole entry (reading it asks the system for the time zone).
-    const QString grabacion = DB_Dll::SQLValue(Valor(Reloj::ahora()));
+    const Valor grabacion(Reloj::ahora());
     for (const Linea &l : lineas) {
         if (l.importe <= Moneda())
             continue;
         t.paso([&] {
-            QString sentencia;
             if (SoloRegistro > 0) {
-                const QString condicion =
-                    QStringLiteral(" WHERE TC = ") + literal(tcClave) + QStringLiteral(" AND SUCURSAL = ") +
-                    literal(Suc) + QStringLiteral(" AND NUMERO = ") + literal(Nro) +
-                    QStringLiteral(" AND LETRA = ") + literal(Letra) + QStringLiteral(" AND CUENTA = ") +
-                    literal(l.cuenta) + QStringLiteral(" AND [DEBE-HABER] = ") + literal(l.lado);
+                const QString condicion = QStringLiteral(" WHERE TC = ? AND SUCURSAL = ? AND NUMERO = ? AND "
+                                                         "LETRA = ? AND CUENTA = ? AND [DEBE-HABER] = ?");
+                const QList<Valor> valores{Valor(tcClave), Valor(Suc),      Valor(Nro),
+                                           Valor(Letra),   Valor(l.cuenta), Valor(l.lado)};
                 ADODB::Recordset rs;
                 QString sql = QStringLiteral("SELECT ID FROM MV_ASIENTOS  with(nolock) ") + condicion;
-                db.AbrirRecordset(sql, rs);
+                db.AbrirRecordsetConParametros(sql, rs, valores);
                 if (rs.State() != ADODB::adStateOpen)
                     throw ErrorVB(3704, QStringLiteral("No se pudieron leer las líneas del asiento."));
                 const bool guardada = !rs.Eof();
                 db.CierraRecordset(rs);
-                if (guardada)
-                    sentencia = QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = IMPORTE + ") +
-                                importeSql(l.importe) + condicion;
-            }
-            if (sentencia.isEmpty()) {
-                std::vector<ModGlobal::CampoValor> lista;
-                lista.clear();
-                const auto col = [&lista](const char *campo, const QString &valor) {
-                    lista.push_back({QString::fromLatin1(campo), valor});
-                };
-                col("Cuenta", literal(l.cuenta));
-                col("Secuencia", QString::number(l.secuencia));
-                col("Mes_Operativo", QString::number(mes));
-                col("[Numero Asiento]", QString::number(numeroAsiento));
-                col("Fecha", fechaSql);
-                col("FechaSubDiario", fechaSql);
-                col("Detalle", literal(detalle));
-                col("TC", literal(tcClave));
-                col("SUCURSAL", literal(Suc));
-                col("NUMERO", literal(Nro));
-                col("LETRA", literal(Letra));
-                col("PERIODO", periodo);
-                col("Tipo_Reg", literal(tipoReg));
-                col("[DEBE-HABER]", literal(l.lado));
-                col("FechaHora_Grabacion", grabacion);
-                col("USUARIO_LOGEADO", literal(ModGlobal::gUsuarioLogeado));
-                col("Importe", importeSql(l.importe));
-                col("Moneda", literal(QStringLiteral("   1")));
-                col("Cotizacion", QStringLiteral("1"));
-                col("CABImporte", importeSql(total));
-                col("CABCuenta", literal(cuentaAsiento.trimmed()));
-                col("CABNombre", literal(eMotivoStock));
-                col("Unegocio", igual(unegocio.trimmed(), QStringLiteral("Null")) ? QStringLiteral("NULL")
-                                                                                  : literal(unegocio));
-                col("IdCajas",
-                    caja.isEmpty() ? QStringLiteral("NULL") : literal(ToziJix2::CodigoFormateado(caja, 4)));
-                if (TipoMov == 99) {
-                    col("TC_ORIGEN", literal(tcOrigen));
-                    col("CPTE_ORIGEN", literal(cpteOrigen));
+                if (guardada) {
+                    resultado << ADODB::Sentencia{
+                        QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = IMPORTE + ?") + condicion,
+                        QList<Valor>{Valor(l.importe)} + valores};
+                    return;
                 }
-                sentencia = QStringLiteral("INSERT INTO MV_ASIENTOS ");
-                ModGlobal::ArmaListaValores(sentencia, lista, true);
             }
-            resultado += QStringLiteral("\r\n") + sentencia;
+            FilaSql fila;
+            fila.valor("Cuenta", Valor(l.cuenta));
+            fila.valor("Secuencia", Valor(l.secuencia));
+            fila.valor("Mes_Operativo", Valor(mes));
+            fila.valor("[Numero Asiento]", Valor(int(numeroAsiento)));
+            fila.valor("Fecha", fechaValor);
+            fila.valor("FechaSubDiario", fechaValor);
+            fila.valor("Detalle", Valor(detalle));
+            fila.valor("TC", Valor(tcClave));
+            fila.valor("SUCURSAL", Valor(Suc));
+            fila.valor("NUMERO", Valor(Nro));
+            fila.valor("LETRA", Valor(Letra));
+            fila.valor("PERIODO", Valor(int(ModGlobal::gPeriodo)));
+            fila.valor("Tipo_Reg", Valor(tipoReg));
+            fila.valor("[DEBE-HABER]", Valor(l.lado));
+            fila.valor("FechaHora_Grabacion", grabacion);
+            fila.valor("USUARIO_LOGEADO", Valor(ModGlobal::gUsuarioLogeado));
+            fila.valor("Importe", Valor(l.importe));
+            fila.valor("Moneda", Valor(QStringLiteral("   1")));
+            fila.valor("Cotizacion", Valor(1));
+            fila.valor("CABImporte", Valor(total));
+            fila.valor("CABCuenta", Valor(cuentaAsiento.trimmed()));
+            fila.valor("CABNombre", Valor(eMotivoStock));
+            fila.valor("Unegocio",
+                       igual(unegocio.trimmed(), QStringLiteral("Null")) ? Valor::Null() : Valor(unegocio));
+            fila.valor("IdCajas",
+                       caja.isEmpty() ? Valor::Null() : Valor(ToziJix2::CodigoFormateado(caja, 4)));
+            if (TipoMov == 99) {
+                fila.valor("TC_ORIGEN", Valor(tcOrigen));
+                fila.valor("CPTE_ORIGEN", Valor(cpteOrigen));
+            }
+            resultado << fila.insercion(QStringLiteral("MV_ASIENTOS"));
         });
         if (t.abandonada())
             return rechazar();

@@ -171,11 +171,12 @@ void CargarMutuales(AnfitrionCargaPendiente &forma)
     }
 }
 
-QString ActualizaMutualesFacturadas(const GrillaFlex &MSFlexGrid3, const QString &IdComprobante,
-                                    bool &FacturaMutuales, QString &Rechazo, DB_Dll &db)
+ADODB::Sentencia ActualizaMutualesFacturadas(const GrillaFlex &MSFlexGrid3, const QString &IdComprobante,
+                                             bool &FacturaMutuales, QString &Rechazo, DB_Dll &db)
 {
     std::set<qint64> claves;
     QStringList condiciones;
+    QList<Valor> valoresClaves;
     for (int f = 1; f < MSFlexGrid3.Rows(); ++f) {
         QCoreApplication::processEvents();
         if (!esLineaMutual(MSFlexGrid3, f))
@@ -184,13 +185,15 @@ QString ActualizaMutualesFacturadas(const GrillaFlex &MSFlexGrid3, const QString
         if (!clave) {
             Rechazo = QStringLiteral("La línea ") + QString::number(f) +
                       QStringLiteral(" de mutuales no indica un vale válido.");
-            return QString();
+            return {};
         }
-        if (claves.insert(*clave).second)
-            condiciones << QStringLiteral("ID =") + QString::number(*clave);
+        if (claves.insert(*clave).second) {
+            condiciones << QStringLiteral("ID =?");
+            valoresClaves << Valor(std::int64_t(*clave));
+        }
     }
     if (claves.empty())
-        return QString();
+        return {};
     FacturaMutuales = true;
 
     // Inside the save's transaction the vouchers are read under their lock, held to its end: a
@@ -209,7 +212,7 @@ QString ActualizaMutualesFacturadas(const GrillaFlex &MSFlexGrid3, const QString
         ADODB::Recordset rs;
         db.AbrirRecordsetConParametros(sql, rs, valores);
         if (rs.State() != ADODB::adStateOpen)
-            return QString(); // the read's failure, kept by the data layer, stops the save
+            return {}; // the read's failure, kept by the data layer, stops the save
         std::set<qint64> halladas;
         for (; !rs.Eof(); rs.MoveNext()) {
             const qint64 id = rs.Fields(0).Value().textoNoNulo().trimmed().toLongLong();
@@ -220,7 +223,7 @@ QString ActualizaMutualesFacturadas(const GrillaFlex &MSFlexGrid3, const QString
                           QStringLiteral(" ya fue facturado en el comprobante ") + factura +
                           QStringLiteral(". El comprobante no se grabó.");
                 db.CierraRecordset(rs);
-                return QString();
+                return {};
             }
         }
         db.CierraRecordset(rs);
@@ -228,11 +231,12 @@ QString ActualizaMutualesFacturadas(const GrillaFlex &MSFlexGrid3, const QString
             if (!halladas.count(c)) {
                 Rechazo = QStringLiteral("El vale de mutual ") + QString::number(c) +
                           QStringLiteral(" ya no existe. El comprobante no se grabó.");
-                return QString();
+                return {};
             }
     }
-    return QStringLiteral("UPDATE V_MV_MUTUALES SET FACTURA=") + DB_Dll::SQLValue(Valor(IdComprobante)) +
-           QStringLiteral("  where ") + condiciones.join(QStringLiteral(" or "));
+    return {QStringLiteral("UPDATE V_MV_MUTUALES SET FACTURA=?  where ") +
+                condiciones.join(QStringLiteral(" or ")),
+            QList<Valor>{Valor(IdComprobante)} + valoresClaves};
 }
 
 } // namespace Mutuales

@@ -37,6 +37,7 @@
 #include "document/grilla/grilla_flex.h"
 #include "document/grilla/medidor_texto.h"
 #include "document/grilla/pestanas_documento.h"
+#include "platform/ado.h"
 #include "platform/color_vb.h"
 #include "platform/moneda.h"
 #include "platform/valor.h"
@@ -182,14 +183,20 @@ public:
     // lEsModificacion) or a deletion ('B'): the type code trimmed, the identifier as passed, the
     // complement as a number, the current date and time to the minute, the logged-in user, the
     // machine, the executable, the process (executable and additional parameter, at most 255), the
-    // batch tag (at most 25) and the account (at most 15), both trimmed. GeneraSentencia: the INSERT (with a
-    // leading blank) goes into SentenciaSQL and nothing touches the database; otherwise it runs at once and
-    // SentenciaSQL is left alone. IdComplemento must be a whole number (empty reads as 0): anything
+    // batch tag (at most 25) and the account (at most 15), both trimmed. GeneraSentencia: the INSERT as
+    // it reads with its values written in (with a leading blank) goes into SentenciaSQL and nothing
+    // touches the database (a caller that runs it should take SentenciaBuchon instead); otherwise it runs at
+    // once and SentenciaSQL is left alone. IdComplemento must be a whole number (empty reads as 0): anything
     // else builds nothing and is written to KDERR.LOG. Nothing is shown: a failure is written to
     // KDERR.LOG and the rest goes on. NroAsiento does not reach the row.
     void ActualizaBuchon(const QString &TC, const QString &SucNroLetra, const QString &IdComplemento,
                          bool lEsAlta, bool lEsModificacion, bool GeneraSentencia, QString &SentenciaSQL,
                          const QString &NroAsiento, const QString &Cuenta, const QString &ProcesoLote);
+    // The same row as a statement with its values bound, for a save's script (an empty statement when
+    // the complement is no whole number, which is written to KDERR.LOG).
+    ADODB::Sentencia SentenciaBuchon(const QString &TC, const QString &SucNroLetra,
+                                     const QString &IdComplemento, bool lEsAlta, bool lEsModificacion,
+                                     const QString &Cuenta, const QString &ProcesoLote);
 
     // ---- The document picker (consulta/clscmncptes_consulta.cpp; its rules in
     // consulta/consulta_comprobantes.h, its window FrmConsComprobantes in document_ui) --------------
@@ -385,9 +392,8 @@ public:
         QString ComprobanteOrigen;                   // out
         bool EsTransferencia = false;
         QString Cuenta = QStringLiteral("PorDefault"); // "PorDefault": each article's supplier
-        bool GeneraSentenciaSQL = false;               // append to SqlTemp instead of executing
-        QString SqlTemp;                               // out: "\r" + statement, per statement
-        QStringList Sentencias;                        // out: the statements of SqlTemp, one each
+        bool GeneraSentenciaSQL = false;               // append to Sentencias instead of executing
+        ADODB::Guion Sentencias;                       // out: the statements, their values bound
         bool HayError = false;                         // out
         QString IdTecnico = QStringLiteral("Null");    // "Null": no technician
         QString LoteFijo;                              // out: the automatic lot when one was taken
@@ -403,19 +409,14 @@ public:
         // box through the dialog service.
         std::function<void(const QString &texto, const QString &titulo, int icono)> Aviso;
 
-        // Adds a statement (or a script) to SqlTemp and to Sentencias.
-        void agregarSentencia(const QString &sentencia)
-        {
-            SqlTemp += u'\r' + sentencia;
-            Sentencias << sentencia;
-        }
+        void agregarSentencia(ADODB::Sentencia sentencia) { Sentencias << std::move(sentencia); }
     };
     // Turns the article lines of the grid into rows of V_MV_STOCK, one per lot, serial or size entry,
     // in one pass (two for a transfer or a production order "OP"). GeneraSentenciaSQL: the statements
-    // go into SqlTemp, each after a CR, the purchase order's reception date ("FCC"/"RMC" from an
+    // go into Sentencias, the purchase order's reception date ("FCC"/"RMC" from an
     // "OC", unless IR_Oblig) first; otherwise they run at once in one transaction that joins the
     // caller's, and the first database error rolls it back and is shown ("Aviso al operador").
-    // Values enter the text only through DB_Dll::SQLValue. A blank business unit, a type without a
+    // Every value is bound to a marker of its statement. A blank business unit, a type without a
     // sign, a database error or an error answered with neither Retry nor Ignore ("ActualizaStock")
     // leave HayError true; nothing raises to the caller.
     void ActualizaStock(ArgumentosStock &a);
@@ -441,6 +442,14 @@ public:
     // was refused (no register type, no cost-of-goods account, the "CMV" number refused, a failed step
     // abandoned). BorraLineasAntes: the caller's script deletes the document's stored lines first, so
     // lines found stored do not refuse it. Only with the setting AsientosXStock = "SI".
+    // AsientoStock gives the statements with their values bound, in order (none when nothing is
+    // posted); GeneraAsientoStock the same statements as text, each after a CR LF, for a caller that
+    // still takes its entry as text.
+    ADODB::Guion AsientoStock(GrillaFlex &Grid, QString &eMotivoStock, QString &TC, QString &Suc,
+                              QString &Nro, const QString &Letra, const QString &fecha, bool &EsDebito,
+                              std::int16_t TipoMov, std::int32_t SoloRegistro = 0,
+                              std::int16_t *secuencia = nullptr, bool *Rechazado = nullptr,
+                              bool BorraLineasAntes = false, const AvisoAsiento &Aviso = {});
     QString GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock, QString &TC, QString &Suc,
                                QString &Nro, const QString &Letra, const QString &fecha, bool &EsDebito,
                                std::int16_t TipoMov, std::int32_t SoloRegistro = 0,

@@ -1,17 +1,16 @@
 // ClsCmnCptes: the action row of a saved addition, change or deletion of a document in the document
-// action log V_MV_CPTEACCIONES. The savers take the statement into their save transaction, so the
-// row is stored or rolled back with the document.
+// action log V_MV_CPTEACCIONES. The savers take the statement, its values bound, into their save
+// transaction, so the row is stored or rolled back with the document.
 
 #include "document/servicios/clscmncptes.h"
 #include "document/servicios/clscmncptes_interno.h"
 
+#include "db/fila_sql.h"
+#include "db/sentencia_texto.h"
 #include "platform/reloj.h"
-#include "util/constructores.h"
 #include "util/errores.h"
 #include "util/globales.h"
 #include "util/soporte.h"
-
-using ClsCmnCptesInterno::literal;
 
 namespace {
 
@@ -30,12 +29,11 @@ QDateTime momentoAlMinuto()
 
 } // namespace
 
-void ClsCmnCptes::ActualizaBuchon(const QString &TC, const QString &SucNroLetra, const QString &IdComplemento,
-                                  bool lEsAlta, bool lEsModificacion, bool GeneraSentencia,
-                                  QString &SentenciaSQL, const QString &NroAsiento, const QString &Cuenta,
-                                  const QString &ProcesoLote)
+ADODB::Sentencia ClsCmnCptes::SentenciaBuchon(const QString &TC, const QString &SucNroLetra,
+                                              const QString &IdComplemento, bool lEsAlta,
+                                              bool lEsModificacion, const QString &Cuenta,
+                                              const QString &ProcesoLote)
 {
-    Q_UNUSED(NroAsiento); // both savers pass it empty; the row has no place for it
     // The complement column is numeric: a complement that is no whole number builds no row.
     const std::optional<std::int32_t> complemento = ClsCmnCptesInterno::complementoEntero(IdComplemento);
     if (!complemento) {
@@ -47,45 +45,54 @@ void ClsCmnCptes::ActualizaBuchon(const QString &TC, const QString &SucNroLetra,
                     .arg(IdComplemento, TC.trimmed(), SucNroLetra),
                 QStringLiteral("ClsCmnCptes")),
             Rutina);
-        return;
+        return {};
     }
 
     ModGlobal::Trampa t = ModGlobal::Trampa::silenciosa(Rutina);
-    std::vector<ModGlobal::CampoValor> lista;
-    QString sql;
+    ADODB::Sentencia sentencia;
     t.paso([&] {
         const QString ejecutable = ToziJix2::NombreEjecutable();
-        lista.assign(11, ModGlobal::CampoValor{});
-        lista[0] = {QStringLiteral("TC"), literal(ToziJix2::CodigoTipoComprobante(TC))};
-        lista[1] = {QStringLiteral("IdComprobante"), literal(SucNroLetra)};
-        lista[2] = {QStringLiteral("IdComplemento"), QString::number(*complemento)};
-        lista[3] = {QStringLiteral("Tipo_accion"), literal(lEsAlta           ? QStringLiteral("A")
-                                                           : lEsModificacion ? QStringLiteral("M")
-                                                                             : QStringLiteral("B"))};
-        lista[4] = {QStringLiteral("FECHAHORA"), DB_Dll::SQLValue(Valor(momentoAlMinuto()))};
-        lista[5] = {QStringLiteral("Usuario"), literal(ModGlobal::gUsuarioLogeado)};
-        lista[6] = {QStringLiteral("PC"), literal(ToziJix2::NombreMaquina())};
-        lista[7] = {QStringLiteral("SYSTEMUSER"), literal(ejecutable)};
-        lista[8] = {QStringLiteral("Proceso"),
-                    literal(ToziJix2::CortaTexto(ejecutable.trimmed() + u' ' + ModGlobal::gParametroAdicional,
-                                                 AnchoProceso))};
-        lista[9] = {QStringLiteral("ProcesoLote"),
-                    literal(ToziJix2::CortaTexto(ProcesoLote.trimmed(), AnchoProcesoLote).trimmed())};
-        lista[10] = {QStringLiteral("Cuenta"),
-                     literal(ToziJix2::CortaTexto(Cuenta.trimmed(), AnchoCuenta).trimmed())};
+        FilaSql fila;
+        fila.valor("TC", Valor(ToziJix2::CodigoTipoComprobante(TC)));
+        fila.valor("IdComprobante", Valor(SucNroLetra));
+        fila.valor("IdComplemento", Valor(int(*complemento)));
+        fila.valor("Tipo_accion", Valor(lEsAlta           ? QStringLiteral("A")
+                                        : lEsModificacion ? QStringLiteral("M")
+                                                          : QStringLiteral("B")));
+        fila.valor("FECHAHORA", Valor(momentoAlMinuto()));
+        fila.valor("Usuario", Valor(ModGlobal::gUsuarioLogeado));
+        fila.valor("PC", Valor(ToziJix2::NombreMaquina()));
+        fila.valor("SYSTEMUSER", Valor(ejecutable));
+        fila.valor("Proceso",
+                   Valor(ToziJix2::CortaTexto(ejecutable.trimmed() + u' ' + ModGlobal::gParametroAdicional,
+                                              AnchoProceso)));
+        fila.valor("ProcesoLote",
+                   Valor(ToziJix2::CortaTexto(ProcesoLote.trimmed(), AnchoProcesoLote).trimmed()));
+        fila.valor("Cuenta", Valor(ToziJix2::CortaTexto(Cuenta.trimmed(), AnchoCuenta).trimmed()));
+        sentencia = fila.insercion(QStringLiteral("V_MV_CPTEACCIONES"));
     });
-    t.paso([&] {
-        sql = QStringLiteral(" INSERT INTO V_MV_CPTEACCIONES ");
-        ModGlobal::ArmaListaValores(sql, lista, true);
-    });
+    return sentencia;
+}
+
+void ClsCmnCptes::ActualizaBuchon(const QString &TC, const QString &SucNroLetra, const QString &IdComplemento,
+                                  bool lEsAlta, bool lEsModificacion, bool GeneraSentencia,
+                                  QString &SentenciaSQL, const QString &NroAsiento, const QString &Cuenta,
+                                  const QString &ProcesoLote)
+{
+    Q_UNUSED(NroAsiento); // both savers pass it empty; the row has no place for it
+    const ADODB::Sentencia sentencia =
+        SentenciaBuchon(TC, SucNroLetra, IdComplemento, lEsAlta, lEsModificacion, Cuenta, ProcesoLote);
+    if (sentencia.texto.isEmpty())
+        return;
     if (GeneraSentencia) {
-        SentenciaSQL = sql;
+        SentenciaSQL = u' ' + TextoSentencia(sentencia);
         return;
     }
+    ModGlobal::Trampa t = ModGlobal::Trampa::silenciosa(Rutina);
     t.paso([&] {
         DB_Dll &db = gDB_Dll();
         long filas = 0;
-        db.EjecutaConsultaSQL(sql, filas);
+        db.EjecutaSentencia(sentencia, filas);
         // The statement runner tells its failures through the connection's errors: into the log.
         ADODB::ErrorsCollection &errores = db.gCnn().Errors();
         if (errores.Count() > 0) {

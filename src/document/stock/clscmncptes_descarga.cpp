@@ -1,8 +1,9 @@
 // The production input discharge and its report's numbering (see clscmncptes_descarga.h). The rows
-// take the column forms of the document's own rows: every value enters through DB_Dll::SQLValue.
+// take the column forms of the document's own rows, every value bound to its statement's markers.
 
 #include "document/stock/clscmncptes_descarga.h"
 
+#include "db/fila_sql.h"
 #include "db/modglobal_sesion.h"
 #include "document/cargador/modglobal_busquedas.h"
 #include "document/grilla/columnas_grilla.h"
@@ -13,7 +14,6 @@
 #include "document/stock/stock_insumos.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
-#include "util/constructores.h"
 #include "util/formato.h"
 #include "util/soporte.h"
 
@@ -33,19 +33,14 @@ const QString LetraReporte = QStringLiteral("X");
 
 using TextosDocumento::igual;
 
-QString textoSql(const QString &t)
+// An amount as a row takes it, to four decimals.
+Valor importe(double n)
 {
-    return DB_Dll::SQLValue(Valor(t));
+    return Valor(Valor(n).CCur());
 }
-
-QString literalNumero(double n)
+Valor importe(Moneda n)
 {
-    return DB_Dll::SQLValue(Valor(n), QStringLiteral("@"));
-}
-
-QString literalNumero(Moneda n)
-{
-    return DB_Dll::SQLValue(Valor(n), QStringLiteral("@"));
+    return Valor(n);
 }
 
 QString codigo(const QString &t, int ancho)
@@ -140,11 +135,12 @@ void Descarga::correr()
     if (m_c.secuencia <= 0 || m_id.trimmed().isEmpty())
         return;
     m_c.paso([&] {
-        QString letra = m_id.mid(12, 1), script;
+        QString letra = m_id.mid(12, 1);
+        ADODB::Guion script;
         const QString siguiente = QString::number(qint64(ToziJix2::TextoANumero(m_id.mid(4, 8))) + 1);
-        ast::ActualizaUltimoNumero(TipoReporte, QStringLiteral("STOCK"), m_id.left(4), siguiente, letra, true,
+        ast::ActualizaUltimoNumero(TipoReporte, QStringLiteral("STOCK"), m_id.left(4), siguiente, letra,
                                    script, false, false, nullptr, m_db);
-        m_c.a.agregarSentencia(script);
+        m_c.a.Sentencias << script;
     });
 }
 
@@ -424,54 +420,47 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
     const auto cel = [&](int col) { return celda(l.fila, col); };
     const double secuencia = m_c.secuencia + 1;
 
-    std::vector<ModGlobal::CampoValor> lista;
-    lista.clear();
-    const auto col = [&lista](const char *campo, const QString &valor) {
-        lista.push_back({QString::fromLatin1(campo), valor});
-    };
-    col("TC", textoSql(ToziJix2::CodigoTipoComprobante(TipoReporte)));
-    col("IdComprobante", textoSql(m_id));
+    FilaSql fila;
+    const auto col = [&fila](const char *campo, const Valor &valor) { fila.valor(campo, valor); };
+    col("TC", Valor(ToziJix2::CodigoTipoComprobante(TipoReporte)));
+    col("IdComprobante", Valor(m_id));
     if (!m_c.esCompras)
-        col("IdComplemento", QString::number(m_c.complemento));
-    col("Secuencia", literalNumero(secuencia));
-    col("Fecha", DB_Dll::SQLValue(Valor(m_c.fecha)));
+        col("IdComplemento", Valor(int(m_c.complemento)));
+    col("Secuencia", importe(secuencia));
+    col("Fecha", Valor(m_c.fecha));
     if (m_c.pasada == 3) {
-        col("IdDeposito", m_c.depositoDestinoSql);
+        col("IdDeposito", m_c.depositoDestino);
     } else {
         QString deposito = cel(C::Deposito).trimmed();
         if (deposito.isEmpty())
             deposito = m_c.deposito;
-        col("IdDeposito", textoSql(codigo(deposito, 4)));
+        col("IdDeposito", Valor(codigo(deposito, 4)));
     }
     const ContextoDescarga::Articulo *art = nullptr;
     if (!propio && r.codigo != u"*")
         art = &articulo(codigo(r.codigo, ToziJix2::AnchoCodigoArticulo));
-    col("IdArticulo", textoSql(codigo(propio ? l.articulo : r.codigo, ToziJix2::AnchoCodigoArticulo)));
-    col("Descripcion", textoSql(propio ? cel(C::Descripcion).trimmed()
-                                : art  ? art->descripcion
-                                       : r.textoLibre));
+    col("IdArticulo", Valor(codigo(propio ? l.articulo : r.codigo, ToziJix2::AnchoCodigoArticulo)));
+    col("Descripcion", Valor(propio ? cel(C::Descripcion).trimmed() : art ? art->descripcion : r.textoLibre));
     if (r.lote && !r.lote->isEmpty())
-        col("NroLote", textoSql(ToziJix2::FormaCodigo(*r.lote, 25)));
+        col("NroLote", Valor(ToziJix2::FormaCodigo(*r.lote, 25)));
     double coeficiente = 0, cantidad = 0;
     if (propio) {
-        col("IdUnidad", textoSql(codigo(cel(C::Unidad), 4)));
+        col("IdUnidad", Valor(codigo(cel(C::Unidad), 4)));
         const double q2 = ToziJix2::TextoAImporte(cel(C::Cantidad)).aDouble() * factor;
         if (ModGlobal::TextoABooleano(cel(C::Pesable).trimmed(), true)) {
-            col("CantidadUD",
-                literalNumero(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)).aDouble() * factor));
-            col("IdUnidadBase", textoSql(codigo(cel(C::UnidadBase), 4)));
+            col("CantidadUD", importe(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)).aDouble() * factor));
+            col("IdUnidadBase", Valor(codigo(cel(C::UnidadBase), 4)));
         } else if (m_c.confirmaUDEquiv) {
-            col("CantidadUD",
-                literalNumero(ToziJix2::TextoAImporte(cel(C::CantidadEquiv)).aDouble() * factor));
-            col("IdUnidadBase", textoSql(codigo(cel(C::UnidadEquiv), 4)));
+            col("CantidadUD", importe(ToziJix2::TextoAImporte(cel(C::CantidadEquiv)).aDouble() * factor));
+            col("IdUnidadBase", Valor(codigo(cel(C::UnidadEquiv), 4)));
         } else {
-            col("CantidadUd", literalNumero(q2));
-            col("IdUnidadBase", textoSql(codigo(cel(C::UnidadBase), 4)));
+            col("CantidadUd", importe(q2));
+            col("IdUnidadBase", Valor(codigo(cel(C::UnidadBase), 4)));
         }
         cantidad = l.cantidad * factor;
     } else {
         const QString unidad = ModGlobal::LimpiaTextoFijo(r.insumo->IdUnidad);
-        col("IdUnidad", unidad.isEmpty() ? QStringLiteral("NULL") : textoSql(codigo(unidad, 4)));
+        col("IdUnidad", unidad.isEmpty() ? Valor::Null() : Valor(codigo(unidad, 4)));
         double q2 = r.cantidad * m_c.signo;
         if (!igual(unidad, l.unidad)) {
             QString operador, base = unidad;
@@ -484,37 +473,32 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
                     q2 *= coeficiente;
             }
         }
-        col("CantidadUd", literalNumero(q2));
-        col("IdUnidadBase", textoSql(codigo(l.unidad, 4)));
+        col("CantidadUd", importe(q2));
+        col("IdUnidadBase", Valor(codigo(l.unidad, 4)));
         cantidad = r.cantidad * m_c.signo;
     }
-    col("equiv_udbase", literalNumero(coeficiente));
-    col("Cantidad", literalNumero(cantidad));
+    col("equiv_udbase", importe(coeficiente));
+    col("Cantidad", importe(cantidad));
     const QString caja = ModGlobal::gCaja.trimmed();
     if (!caja.isEmpty())
-        col("IdCaja", textoSql(codigo(caja, 4)));
+        col("IdCaja", Valor(codigo(caja, 4)));
     const QString cta = cuenta(l, r);
     if (!igual(cta, QStringLiteral("NULL")))
-        col("CuentaProveedor", textoSql(cta));
-    col("IdMotivoStock", textoSql(codigo(m_c.motivo, 4)));
-    col("PrecioVenta", literalNumero(0.0));
-    col("Importe_S_iva", literalNumero(0.0));
-    col("Costo", literalNumero(propio ? ToziJix2::TextoAImporte(cel(C::Costo))
-                               : art  ? art->costo
-                                      : Moneda()));
-    col("Tc_Origen", textoSql(m_c.tc));
-    col("IdComprobante_Origen", textoSql(m_c.a.SucNroLetra));
-    col("ControladoPor", textoSql(l.articulo));
+        col("CuentaProveedor", Valor(cta));
+    col("IdMotivoStock", Valor(codigo(m_c.motivo, 4)));
+    col("PrecioVenta", importe(0.0));
+    col("Importe_S_iva", importe(0.0));
+    col("Costo", importe(propio ? ToziJix2::TextoAImporte(cel(C::Costo)) : art ? art->costo : Moneda()));
+    col("Tc_Origen", Valor(m_c.tc));
+    col("IdComprobante_Origen", Valor(m_c.a.SucNroLetra));
+    col("ControladoPor", Valor(l.articulo));
     const QString unegocio = ModGlobal::gUnidadNegocio.trimmed();
-    col("Unegocio",
-        igual(unegocio, QStringLiteral("NULL")) ? QStringLiteral("NULL") : textoSql(codigo(unegocio, 4)));
-    col("ARTMONEDA", textoSql(codigo(m_c.a.ArtMoneda, 4)));
-    col("ARTCOTIZACION", literalNumero(m_c.a.ArtCotizacion));
+    col("Unegocio", igual(unegocio, QStringLiteral("NULL")) ? Valor::Null() : Valor(codigo(unegocio, 4)));
+    col("ARTMONEDA", Valor(codigo(m_c.a.ArtMoneda, 4)));
+    col("ARTCOTIZACION", importe(m_c.a.ArtCotizacion));
 
-    QString sentencia = QStringLiteral("INSERT INTO V_MV_STOCK");
-    ModGlobal::ArmaListaValores(sentencia, lista, true);
     m_c.secuencia = secuencia;
-    m_c.emitir(sentencia);
+    m_c.emitir(fila.insercion(QStringLiteral("V_MV_STOCK")));
 }
 
 } // namespace

@@ -30,9 +30,9 @@ struct ContextoDescarga {
     bool esCompras = false; // the type belongs to the purchases system
     std::int32_t complemento = 0;
     QDateTime fecha;
-    QString deposito;           // the update's warehouse: a plain code, or "ELDELGRID"
-    QString depositoDestinoSql; // the destination as its SQL value ('   2', or NULL)
-    QString motivo;             // the motive: a plain code
+    QString deposito;      // the update's warehouse: a plain code, or "ELDELGRID"
+    Valor depositoDestino; // the destination as stored (a code, or Null)
+    QString motivo;        // the motive: a plain code
     bool confirmaUDEquiv = false;
     // Settings the update read already (see ModGlobal::CfgVarios); the others are read on their own.
     QHash<QString, QString> ajustes;
@@ -42,7 +42,7 @@ struct ContextoDescarga {
     // Runs a step through the update's trap; false once the update has ended.
     std::function<bool(const std::function<void()> &)> paso;
     // Appends the statement to the script or runs it (and ends the update on a database error).
-    std::function<void(const QString &)> emitir;
+    std::function<void(const ADODB::Sentencia &)> emitir;
     // The identifier of the last report this update numbered: a transfer's second run goes past it.
     QString ultimoIdentificador;
     // Lookups made once per update: per code, what the runs read of it.

@@ -1,9 +1,10 @@
 // ClsCmnCptes: the stock movements of a document. ActualizaStock walks the articles grid, expands
 // each line into its entries (one per lot, serial number or size) and writes one V_MV_STOCK row per
-// entry, either as text for the caller's save script or at once in one transaction. The warehouse,
-// motive and origin arguments stay plain values while the rows are built; every value enters a
-// statement through DB_Dll::SQLValue when its row is assembled.
+// entry, either as statements for the caller's save script or at once in one transaction. The
+// warehouse, motive and origin arguments stay plain values while the rows are built; every value is
+// bound to its statement's markers.
 
+#include "db/fila_sql.h"
 #include "db/modglobal_sesion.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/clscmncptes.h"
@@ -18,7 +19,6 @@
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "util/avisoprogreso.h"
-#include "util/constructores.h"
 #include "util/formato.h"
 #include "util/soporte.h"
 
@@ -44,19 +44,18 @@ QString textoSql(const QString &t)
     return DB_Dll::SQLValue(Valor(t));
 }
 
-QString literalNumero(const QString &celda)
+// An amount as a row takes it: the amount a cell's text states, or a number, to four decimals.
+Valor importe(const QString &celda)
 {
-    return DB_Dll::SQLValue(Valor(celda), QStringLiteral("@"));
+    return Valor(ToziJix2::TextoAImporte(celda));
 }
-
-QString literalNumero(double n)
+Valor importe(double n)
 {
-    return DB_Dll::SQLValue(Valor(n), QStringLiteral("@"));
+    return Valor(Valor(n).CCur());
 }
-
-QString literalNumero(Moneda n)
+Valor importe(Moneda n)
 {
-    return DB_Dll::SQLValue(Valor(n), QStringLiteral("@"));
+    return Valor(n);
 }
 
 // A warehouse, motive or origin argument: no value (NULL), taken from each grid line, or a code.
@@ -69,6 +68,11 @@ struct Clave {
     QString sql() const
     {
         return tipo == Nulo ? QStringLiteral("NULL") : tipo == Grilla ? ElDelGrid : textoSql(valor);
+    }
+    // The value a row stores: Null, the grid's marker or the code.
+    Valor enlazado() const
+    {
+        return tipo == Nulo ? Valor::Null() : Valor(tipo == Grilla ? ElDelGrid : valor);
     }
 };
 
@@ -90,12 +94,12 @@ QString despuesDe255(const QString &t)
     return i < 0 ? QString() : t.mid(i + 1);
 }
 
-// One lot or serial number as written: NULL when blank; the first 25 characters of a longer one.
-QString loteSql(const QString &lote)
+// One lot or serial number as written: Null when blank; the first 25 characters of a longer one.
+Valor valorLote(const QString &lote)
 {
     if (lote.trimmed().isEmpty())
-        return QStringLiteral("NULL");
-    return textoSql(lote.trimmed().size() > AnchoLote ? ToziJix2::CortaTexto(lote, AnchoLote) : lote);
+        return Valor::Null();
+    return Valor(lote.trimmed().size() > AnchoLote ? ToziJix2::CortaTexto(lote, AnchoLote) : lote);
 }
 
 struct Entrada {
@@ -160,10 +164,11 @@ private:
     QString costoArticulo(const QString &articulo25);
     // Reads, once, the account and cost of every article the grid names.
     void leerArticulos();
-    void emitir(const QString &sentencia);
+    // Appends the statements to the script, or runs them (a database error ends the update).
+    void emitir(const ADODB::Guion &sentencias);
     // The accounting entry of the document (SoloRegistro 0) or of one grid row; a refused entry ends
     // the update with an error.
-    QString asiento(std::int16_t tipoMov, int fila);
+    ADODB::Guion asiento(std::int16_t tipoMov, int fila);
     std::int16_t claseDeMovimiento();
     void leerDespachos();
     void devolverArgumentos();
@@ -229,10 +234,10 @@ void Actualizacion::correr()
     pasadas();
     descargarInsumos();
     if (!m_fin && m_a.GeneraSentenciaSQL) {
-        QString texto;
-        paso([&] { texto = asiento(claseDeMovimiento(), 0); });
+        ADODB::Guion entrada;
+        paso([&] { entrada = asiento(claseDeMovimiento(), 0); });
         if (!m_fin)
-            m_a.agregarSentencia(texto);
+            m_a.Sentencias << entrada;
     }
     if (!m_fin && m_transaccion) {
         paso([&] { m_transaccion->commit(); });
@@ -353,9 +358,9 @@ void Actualizacion::inicio()
             return;
         m_depositoDestino = m_deposito;
         ADODB::Recordset rs;
-        QString sql = QStringLiteral("SELECT MAX(SECUENCIA) AS MAX_SECUENCIA FROM V_MV_STOCK WHERE TC = ") +
-                      textoSql(m_tc) + QStringLiteral(" AND IDCOMPROBANTE = ") + textoSql(m_a.SucNroLetra);
-        m_db.AbrirRecordset(sql, rs);
+        QString sql = QStringLiteral(
+            "SELECT MAX(SECUENCIA) AS MAX_SECUENCIA FROM V_MV_STOCK WHERE TC = ? AND IDCOMPROBANTE = ?");
+        m_db.AbrirRecordsetConParametros(sql, rs, {Valor(m_tc), Valor(m_a.SucNroLetra)});
         const QString maximo = rs.Eof() ? QString() : rs.Fields(0).Value().textoNoNulo();
         m_db.CierraRecordset(rs);
         m_secuencia = ToziJix2::TextoANumero(maximo);
@@ -375,9 +380,9 @@ void Actualizacion::recepcionOrdenDeCompra()
         return;
     if (m_cpteOrigen.tipo != Clave::Codigo)
         return; // no order named: nothing to mark
-    emitir(QStringLiteral("UPDATE c_mv_cpte SET FechaRecepcion = ") + DB_Dll::SQLValue(Valor(m_fecha)) +
-           QStringLiteral(" WHERE TC = ") + m_tcOrigen.sql() + QStringLiteral(" AND IDCOMPROBANTE = ") +
-           m_cpteOrigen.sql() + QStringLiteral(" AND FechaRecepcion IS NULL"));
+    emitir({{QStringLiteral("UPDATE c_mv_cpte SET FechaRecepcion = ? WHERE TC = ? AND IDCOMPROBANTE = ? AND "
+                            "FechaRecepcion IS NULL"),
+             {Valor(m_fecha), m_tcOrigen.enlazado(), m_cpteOrigen.enlazado()}}});
 }
 
 void Actualizacion::pasadas()
@@ -409,7 +414,7 @@ void Actualizacion::descargarInsumos()
     c.complemento = m_complemento;
     c.fecha = m_fecha;
     c.deposito = valor(m_deposito);
-    c.depositoDestinoSql = m_depositoDestino.sql();
+    c.depositoDestino = m_depositoDestino.enlazado();
     c.motivo = m_motivo.tipo == Clave::Grilla ? m_a.IdMotivoStock : m_motivo.valor;
     c.confirmaUDEquiv = m_confirmaUDEquiv;
     c.ajustes = m_ajustes;
@@ -417,7 +422,7 @@ void Actualizacion::descargarInsumos()
     c.pasada = m_pasadas + 1;
     c.signo = m_a.EsTransferencia ? 1 : m_esOP ? -1 : m_signo;
     c.paso = [this](const std::function<void()> &accion) { return paso(accion); };
-    c.emitir = [this](const QString &sentencia) { emitir(sentencia); };
+    c.emitir = [this](const ADODB::Sentencia &sentencia) { emitir({sentencia}); };
     ClsCmnCptesInterno::DescargaInsumosProduccion(c);
     if (m_fin || !m_a.EsTransferencia)
         return;
@@ -691,27 +696,28 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
         g.setTextMatrix(fila, C::Pesable, QStringLiteral("0"));
     const QString base = cel(C::UnidadBase).trimmed();
     const Moneda s(signo);
-    std::optional<QString> cantidadUD, unidadBase;
+    std::optional<Valor> cantidadUD;
+    std::optional<QString> unidadBase;
     if (ModGlobal::TextoABooleano(cel(C::Pesable), true)) {
         if (!base.isEmpty()) {
-            cantidadUD = literalNumero(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) * s);
+            cantidadUD = importe(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) * s);
             unidadBase = base;
         }
     } else if (m_confirmaUDEquiv) {
-        cantidadUD = literalNumero(ToziJix2::TextoAImporte(cel(C::CantidadEquiv)) * s);
+        cantidadUD = importe(ToziJix2::TextoAImporte(cel(C::CantidadEquiv)) * s);
         unidadBase = cel(C::UnidadEquiv).trimmed();
     } else if (!base.isEmpty()) {
         unidadBase = base;
         if (conLote || conSerie)
-            cantidadUD = literalNumero(q);
+            cantidadUD = importe(q);
         else if (signo > 0 && q != 0 && ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) == Moneda())
-            cantidadUD = literalNumero(q);
+            cantidadUD = importe(q);
         else
-            cantidadUD = literalNumero(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) * s);
+            cantidadUD = importe(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) * s);
     } else {
         unidadBase = cel(C::Unidad).trimmed();
-        cantidadUD = (conLote || conSerie) ? literalNumero(q)
-                                           : literalNumero(ToziJix2::TextoAImporte(cel(C::Cantidad)) * s);
+        cantidadUD =
+            (conLote || conSerie) ? importe(q) : importe(ToziJix2::TextoAImporte(cel(C::Cantidad)) * s);
     }
 
     // The account.
@@ -759,35 +765,32 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
         origenDespacho = it->second;
     }
 
-    std::vector<ModGlobal::CampoValor> l;
-    l.clear();
-    const auto col = [&l](const char *campo, const QString &valor) {
-        l.push_back({QString::fromLatin1(campo), valor});
-    };
-    col("TC", textoSql(m_tc));
-    col("IdComprobante", textoSql(m_a.SucNroLetra));
+    FilaSql movimiento;
+    const auto col = [&movimiento](const char *campo, const Valor &valor) { movimiento.valor(campo, valor); };
+    col("TC", Valor(m_tc));
+    col("IdComprobante", Valor(m_a.SucNroLetra));
     if (!m_esCompras)
-        col("IdComplemento", QString::number(m_complemento));
-    col("Secuencia", literalNumero(m_secuencia));
-    col("Fecha", DB_Dll::SQLValue(Valor(m_fecha)));
+        col("IdComplemento", Valor(int(m_complemento)));
+    col("Secuencia", importe(m_secuencia));
+    col("Fecha", Valor(m_fecha));
     const QString caja = ModGlobal::gCaja.trimmed();
     if (!caja.isEmpty())
-        col("IdCaja", textoSql(ToziJix2::CodigoFormateado(caja, 4)));
+        col("IdCaja", Valor(ToziJix2::CodigoFormateado(caja, 4)));
     const Clave salida = depositoDeSalida();
-    col("IdDeposito", pasada == 1 ? salida.sql() : m_depositoDestino.sql());
+    col("IdDeposito", pasada == 1 ? salida.enlazado() : m_depositoDestino.enlazado());
     if (m_a.EsTransferencia) {
         if (pasada == 1)
-            col("IDDEPOSITO_DESTINO", m_depositoDestino.sql());
+            col("IDDEPOSITO_DESTINO", m_depositoDestino.enlazado());
         else
-            col("IDDEPOSITO_DESTINO", m_a.SignoRemota == 1 ? QStringLiteral("null") : salida.sql());
+            col("IDDEPOSITO_DESTINO", m_a.SignoRemota == 1 ? Valor::Null() : salida.enlazado());
     }
-    col("IdPosicion", textoSql(cel(C::Ancho).trimmed()));
-    col("IdArticulo", textoSql(articulo25));
+    col("IdPosicion", Valor(cel(C::Ancho).trimmed()));
+    col("IdArticulo", Valor(articulo25));
     QString descripcion = cel(C::Descripcion).trimmed();
     if (descripcion.size() > m_cptes.gLenDesc)
         descripcion = ToziJix2::CortaTexto(descripcion, m_cptes.gLenDesc);
-    col("Descripcion", textoSql(descripcion));
-    col("NroLote", loteSql(e.lote));
+    col("Descripcion", Valor(descripcion));
+    col("NroLote", valorLote(e.lote));
     QString controlado = controlado90;
     if (controlado.isEmpty())
         controlado = aduana40;
@@ -795,72 +798,68 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
         controlado = m_a.Aduana.trimmed();
     if (controlado.isEmpty())
         controlado = controladoDespacho;
-    col("ControladoPor", textoSql(controlado));
+    col("ControladoPor", Valor(controlado));
     QString origen = origen39;
     if (origen.isEmpty())
         origen = m_a.LoteOrigen.trimmed();
     if (origen.isEmpty())
         origen = origenDespacho.trimmed();
-    col("IdOrigen",
-        origen.isEmpty() ? QStringLiteral("NULL") : textoSql(ToziJix2::CodigoFormateado(origen, 4)));
-    col("NroSerie",
-        (m_a.EsTransferencia && signo > 0 && !m_pideSerie) ? QStringLiteral("NULL") : loteSql(e.serie));
+    col("IdOrigen", origen.isEmpty() ? Valor::Null() : Valor(ToziJix2::CodigoFormateado(origen, 4)));
+    col("NroSerie", (m_a.EsTransferencia && signo > 0 && !m_pideSerie) ? Valor::Null() : valorLote(e.serie));
     const QString unidad = cel(C::Unidad).trimmed();
-    col("IdUnidad",
-        unidad.isEmpty() ? QStringLiteral("NULL") : textoSql(ToziJix2::CodigoFormateado(unidad, 4)));
-    col("Cantidad", literalNumero(q));
+    col("IdUnidad", unidad.isEmpty() ? Valor::Null() : Valor(ToziJix2::CodigoFormateado(unidad, 4)));
+    col("Cantidad", importe(q));
     if (cantidadUD) {
         col("CantidadUD", *cantidadUD);
-        col("IdUnidadBase", textoSql(ToziJix2::CodigoFormateado(*unidadBase, 4)));
+        col("IdUnidadBase", Valor(ToziJix2::CodigoFormateado(*unidadBase, 4)));
     }
     if (!igual(cuenta, QStringLiteral("NULL")))
-        col("CuentaProveedor", textoSql(cuenta));
-    col("IdMotivoStock", textoSql(ToziJix2::CodigoFormateado(motivo, 4)));
-    col("PrecioVenta", literalNumero(cel(C::PrecioUnitario)));
-    col("Importe_S_Iva", literalNumero(cel(C::PrecioSinIVA)));
+        col("CuentaProveedor", Valor(cuenta));
+    col("IdMotivoStock", Valor(ToziJix2::CodigoFormateado(motivo, 4)));
+    col("PrecioVenta", importe(cel(C::PrecioUnitario)));
+    col("Importe_S_Iva", importe(cel(C::PrecioSinIVA)));
     Moneda costo = ToziJix2::TextoAImporte(cel(C::Costo));
     if (costo == Moneda())
         costo = ToziJix2::TextoAImporte(costoArticulo(articulo25));
-    col("Costo", literalNumero(costo));
+    col("Costo", importe(costo));
     col("Impuestos",
-        literalNumero(ToziJix2::TextoAImporte(cel(C::Impuestos)) + ToziJix2::TextoAImporte(cel(C::ITC))));
-    col("DtoItem", literalNumero(cel(C::PorcDto)));
-    col("Tc_Origen", tcOrigen.sql());
-    col("IdComprobante_Origen", cpteOrigen.sql());
-    col("Id_Origen", literalNumero(cel(C::IdCpteOrigen)));
-    QString iva = literalNumero(cel(C::TasaIVA));
+        importe(ToziJix2::TextoAImporte(cel(C::Impuestos)) + ToziJix2::TextoAImporte(cel(C::ITC))));
+    col("DtoItem", importe(cel(C::PorcDto)));
+    col("Tc_Origen", tcOrigen.enlazado());
+    col("IdComprobante_Origen", cpteOrigen.enlazado());
+    col("Id_Origen", importe(cel(C::IdCpteOrigen)));
+    Valor iva = importe(cel(C::TasaIVA));
     if (ToziJix2::TextoAImporte(cel(C::TasaIVA)) == Moneda() && ToziJix2::TextoAEntero(cel(C::Exento)) != -1)
-        iva = literalNumero(m_cptes.PIVA());
+        iva = importe(m_cptes.PIVA());
     col("IVARI", iva);
-    col("IVARNI", literalNumero(cel(C::TasaIVARecargo)));
+    col("IVARNI", importe(cel(C::TasaIVARecargo)));
     const QString tecnico = m_a.IdTecnico.trimmed();
     if (!igual(tecnico, QStringLiteral("NULL")))
-        col("IdTecnico", textoSql(ToziJix2::CodigoFormateado(tecnico, 4)));
+        col("IdTecnico", Valor(ToziJix2::CodigoFormateado(tecnico, 4)));
     if (cel(C::Coeficiente).isEmpty())
         g.setTextMatrix(fila, C::Coeficiente, QStringLiteral("1"));
-    col("EQUIV_UDBASE", literalNumero(cel(C::Coeficiente)));
-    col("IDINSERT", literalNumero(cel(83)));
-    col("IDCOMPULSA", literalNumero(cel(84)));
-    col("Oferta", literalNumero(cel(88)));
-    col("IdVendedor", textoSql(m_a.IdVendedor));
+    col("EQUIV_UDBASE", importe(cel(C::Coeficiente)));
+    col("IDINSERT", importe(cel(83)));
+    col("IDCOMPULSA", importe(cel(84)));
+    col("Oferta", importe(cel(88)));
+    col("IdVendedor", Valor(m_a.IdVendedor));
     // The price per price unit. Outside the timber trade the price unit is the line's own unit
     // (column 15 takes column 5), so the price is the line's unit price: column 16 only copies it
     // when the article enters the line and does not follow a price typed or recalculated later.
-    col("Importe_Ud", literalNumero(cel(ModGlobal::gMaderera ? C::ImporteUnidad : C::PrecioUnitario)));
-    col("Ud_Pr", textoSql(ToziJix2::CodigoFormateado(cel(C::UnidadPrecio), 4)));
+    col("Importe_Ud", importe(cel(ModGlobal::gMaderera ? C::ImporteUnidad : C::PrecioUnitario)));
+    col("Ud_Pr", Valor(ToziJix2::CodigoFormateado(cel(C::UnidadPrecio), 4)));
     const QString unegocio = ModGlobal::gUnidadNegocio.trimmed();
-    col("UNEGOCIO", igual(unegocio, QStringLiteral("NULL"))
-                        ? QStringLiteral("NULL")
-                        : textoSql(ToziJix2::CodigoFormateado(unegocio, 4)));
-    col("ARTMONEDA", textoSql(ToziJix2::CodigoFormateado(m_a.ArtMoneda, 4)));
-    col("ARTCOTIZACION", literalNumero(m_a.ArtCotizacion));
-    col("EnComodato", literalNumero(cel(C::EnComodato)));
+    col("UNEGOCIO", igual(unegocio, QStringLiteral("NULL")) ? Valor::Null()
+                                                            : Valor(ToziJix2::CodigoFormateado(unegocio, 4)));
+    col("ARTMONEDA", Valor(ToziJix2::CodigoFormateado(m_a.ArtMoneda, 4)));
+    col("ARTCOTIZACION", importe(m_a.ArtCotizacion));
+    col("EnComodato", importe(cel(C::EnComodato)));
     const auto entero = [&](int columna) {
         const double n = std::nearbyint(ToziJix2::TextoANumero(cel(columna))); // half to even
         if (!std::isfinite(n) || n > std::numeric_limits<std::int32_t>::max() ||
             n < std::numeric_limits<std::int32_t>::min())
             throw ErrorVB(6, QStringLiteral("Overflow"));
-        return QString::number(std::int64_t(n) * signo);
+        return Valor(std::int64_t(n) * signo);
     };
     col("CANT_BL", entero(C::Bultos));
     col("CANT_KG", entero(C::CantidadKg));
@@ -868,8 +867,7 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
     if (!m_comodato)
         m_comodato = ToziJix2::TextoANumero(cel(C::EnComodato)) == 1;
 
-    QString sentencia = QStringLiteral("INSERT INTO V_MV_STOCK");
-    ModGlobal::ArmaListaValores(sentencia, l, true);
+    ADODB::Guion sentencias{movimiento.insercion(QStringLiteral("V_MV_STOCK"))};
     if (m_a.MuestraCartel) {
         bool cancelado = false;
         AvisosProgreso::actual().CartelMostrar(
@@ -879,15 +877,15 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
     }
     if (!m_a.GeneraSentenciaSQL && !m_filasConAsiento.contains(fila)) {
         m_filasConAsiento.insert(fila);
-        const QString texto = asiento(0, fila);
+        const ADODB::Guion entrada = asiento(0, fila);
         if (m_fin)
             return;
-        sentencia += QStringLiteral("\r\n ") + texto;
+        sentencias << entrada;
     }
-    emitir(sentencia);
+    emitir(sentencias);
 }
 
-QString Actualizacion::asiento(std::int16_t tipoMov, int fila)
+ADODB::Guion Actualizacion::asiento(std::int16_t tipoMov, int fila)
 {
     QString motivo = m_motivo.tipo == Clave::Codigo   ? m_motivo.valor
                      : m_motivo.tipo == Clave::Grilla ? ElDelGrid
@@ -897,12 +895,12 @@ QString Actualizacion::asiento(std::int16_t tipoMov, int fila)
     const QString letra = m_a.SucNroLetra.mid(12, 1);
     bool esDebito = true, rechazado = false;
     std::int16_t secuencia = 1;
-    const QString texto = m_cptes.GeneraAsientoStock(
+    ADODB::Guion entrada = m_cptes.AsientoStock(
         grilla(), motivo, tc, suc, nro, letra, m_a.fecha, esDebito, tipoMov, fila, &secuencia, &rechazado,
         false, [this](const QString &t, const QString &ti, int icono) { aviso(t, ti, icono); });
     if (rechazado)
         terminarConError();
-    return texto;
+    return entrada;
 }
 
 std::int16_t Actualizacion::claseDeMovimiento()
@@ -939,15 +937,15 @@ void Actualizacion::leerDespachos()
     constexpr qsizetype Tanda = 200;
     QHash<QString, std::pair<QString, QString>> leidos;
     for (qsizetype desde = 0; desde < lotes.size(); desde += Tanda) {
-        QStringList valores;
+        QList<Valor> valores;
         for (const QString &l : lotes.mid(desde, Tanda))
-            valores << textoSql(l);
+            valores << Valor(l);
         ADODB::Recordset rs;
         QString sql =
             QStringLiteral("SELECT NroLote, ControladoPor, Descripcion, IdOrigen FROM stk_despachos "
                            "WHERE ltrim(rtrim(NroLote)) IN (") +
-            valores.join(u',') + u')';
-        m_db.AbrirRecordset(sql, rs);
+            QStringList(valores.size(), QStringLiteral("?")).join(u',') + u')';
+        m_db.AbrirRecordsetConParametros(sql, rs, valores);
         if (rs.State() != ADODB::adStateOpen)
             throw ErrorVB(3704, QStringLiteral("No se pudieron leer los despachos de los lotes."));
         for (; !rs.Eof(); rs.MoveNext()) {
@@ -966,18 +964,19 @@ void Actualizacion::leerDespachos()
         m_despachos.insert(l.toCaseFolded(), leidos.value(l.toCaseFolded()));
 }
 
-void Actualizacion::emitir(const QString &sentencia)
+void Actualizacion::emitir(const ADODB::Guion &sentencias)
 {
     if (m_a.GeneraSentenciaSQL) {
-        m_a.agregarSentencia(sentencia);
+        m_a.Sentencias << sentencias;
         return;
     }
     ADODB::Connection &cn = m_db.gCnn();
-    cn.Errors().Clear();
-    QString sql = sentencia;
-    long afectados = 0;
-    m_db.EjecutaConsultaSQL(sql, afectados);
-    if (cn.Errors().Count() > 0) {
+    for (const ADODB::Sentencia &sentencia : sentencias) {
+        cn.Errors().Clear();
+        long afectados = 0;
+        m_db.EjecutaSentencia(sentencia, afectados);
+        if (cn.Errors().Count() == 0)
+            continue;
         const QString descripcion = cn.Errors().Item(0).Description;
         if (m_transaccion) {
             try {
@@ -989,6 +988,7 @@ void Actualizacion::emitir(const QString &sentencia)
         AvisosProgreso::actual().CartelCerrar();
         aviso(descripcion, QStringLiteral("Aviso al operador"), vbCritical);
         terminarConError();
+        return;
     }
 }
 

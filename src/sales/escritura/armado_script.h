@@ -44,10 +44,10 @@ struct ServiciosArmado {
     std::function<void(ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &IdComprobante)>
         AplicaCptesAgrupados;
     // FrmMvVadoza.ScriptMutualesFacturadas: the update marking the document's mutual-society vouchers
-    // invoiced ("" without "Mutual" lines); it raises mTieneMutuales when there are such lines. A
-    // voucher that cannot be marked (invoiced meanwhile by another document) leaves its reason in
+    // invoiced, its values bound (empty without "Mutual" lines); it raises mTieneMutuales when there are such
+    // lines. A voucher that cannot be marked (invoiced meanwhile by another document) leaves its reason in
     // Rechazo: the save stops, rolled back.
-    std::function<QString(const QString &IdComprobante, bool &mTieneMutuales, QString &Rechazo)>
+    std::function<ADODB::Sentencia(const QString &IdComprobante, bool &mTieneMutuales, QString &Rechazo)>
         ScriptMutualesFacturadas;
     // FrmMvVadoza.ScriptBonosNC: the vouchers received linked to the credit note.
     std::function<ADODB::Guion(const QString &IdComprobante)> ScriptBonosNC;

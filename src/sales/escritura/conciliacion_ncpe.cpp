@@ -16,16 +16,13 @@ namespace {
 
 const QString RutinaConciliaNCPE = QStringLiteral("ConciliaNCPE");
 
-using AyudasVentas::textoSql;
-
 // The pending note's key as a condition with markers, after its type.
 const QString ClaveMarcada = QStringLiteral(" AND SUCURSAL = ? AND NUMERO = ? AND LETRA = ?");
 
-// The pending note's key as a condition, after its type.
-QString clave(const DatosConciliaNCPE &d)
+// The values of the key's markers.
+QList<Valor> valoresClave(const DatosConciliaNCPE &d)
 {
-    return QStringLiteral(" AND SUCURSAL = ") + textoSql(d.Sucursal) + QStringLiteral(" AND NUMERO = ") +
-           textoSql(d.Numero) + QStringLiteral(" AND LETRA = ") + textoSql(d.Letra);
+    return {Valor(d.Sucursal), Valor(d.Numero), Valor(d.Letra)};
 }
 
 } // namespace
@@ -49,9 +46,9 @@ Moneda ImporteConciliaNCPE(const DatosConciliaNCPE &d, DB_Dll &db)
     const QString diferencia = ModGlobal::Cfg(QStringLiteral("CuentaDifMercaderiaIVA")).trimmed();
     Moneda credito, enDiferencia;
     QString sql = QStringLiteral("SELECT CUENTA,IMPORTE FROM @ADMIN_MV_ASIENTOS WHERE  TC = 'NCPE'") +
-                  clave(d) + QStringLiteral(" AND ([DEBE-HABER] = 'H') ORDER BY SECUENCIA");
+                  ClaveMarcada + QStringLiteral(" AND ([DEBE-HABER] = 'H') ORDER BY SECUENCIA");
     ADODB::Recordset rs;
-    db.AbrirRecordset(sql, rs);
+    db.AbrirRecordsetConParametros(sql, rs, valoresClave(d));
     try {
         if (rs.State() == ADODB::adStateOpen)
             for (; !rs.Eof(); rs.MoveNext()) {
@@ -89,14 +86,14 @@ void ConciliaNCPE(const DatosConciliaNCPE &d, const GeneraContraAsientoFn &Gener
 {
     if (!GeneraContraAsiento)
         throw ErrorVB(5, QStringLiteral("Opcion no Implementada!"), RutinaConciliaNCPE);
-    const QString contra =
+    const ADODB::Guion contra =
         GeneraContraAsiento(d.lblTC, d.Sucursal, d.Numero, d.Letra, d.lblTC, true, d.TC, d.SucNroLetra);
-    const QList<Valor> claveNota{Valor(d.Sucursal), Valor(d.Numero), Valor(d.Letra)};
+    const QList<Valor> claveNota = valoresClave(d);
     ListaDeSentencias << ADODB::Sentencia{QStringLiteral("DELETE MV_APLICACION WHERE TC = 'NCPE'") +
                                               ClaveMarcada,
                                           claveNota}
                       << ADODB::Sentencia{};
-    ListaDeSentencias << ADODB::Sentencia{contra, {}};
+    ListaDeSentencias << contra;
     ListaDeSentencias << ADODB::Sentencia{QStringLiteral(
                                               "UPDATE MV_ASIENTOS SET CONCILIADO = 1 WHERE TC = ?") +
                                               ClaveMarcada,

@@ -48,17 +48,18 @@ Moneda ImporteConciliaNCPE(const DatosConciliaNCPE &d, DB_Dll &db = gDB_Dll());
 // question icon, "ATENCIÓN"). False when the operator answered No: mHayError is set, the save ends.
 bool PreguntaConciliaNCPE(const DatosConciliaNCPE &d, bool &mHayError, DB_Dll &db = gDB_Dll());
 
-// ast.GeneraContraAsiento: the statements (joined by CR LF) of the reversing entry of a stored
+// ast.GeneraContraAsiento: the statements, their values bound, of the reversing entry of a stored
 // document's entry; with Reaplica its applications are moved to the new document. A reversal that
 // cannot be built raises, which stops the save (rolled back, then told).
-using GeneraContraAsientoFn = std::function<QString(
+using GeneraContraAsientoFn = std::function<ADODB::Guion(
     const QString &TC, const QString &Sucursal, const QString &Numero, const QString &Letra,
     const QString &TCContra, bool Reaplica, const QString &TCNuevo, const QString &IdNuevo)>;
 
 // Appends, each as its own element followed by an empty one: "DELETE MV_APLICACION WHERE TC = 'NCPE'
-// AND SUCURSAL = ... AND NUMERO = ... AND LETRA = ...", then the reversing entry of the note (for the
-// debit note's type and key, applications moved) with CR LF and "UPDATE MV_ASIENTOS SET CONCILIADO = 1
-// WHERE TC = <lblTC> AND SUCURSAL = ... AND NUMERO = ... AND LETRA = ...". An unset GeneraContraAsiento
+// AND SUCURSAL = ... AND NUMERO = ... AND LETRA = ...", then the statements of the reversing entry of the
+// note (for the debit note's type and key, applications moved) each as its own element, and "UPDATE
+// MV_ASIENTOS SET CONCILIADO = 1 WHERE TC = <lblTC> AND SUCURSAL = ... AND NUMERO = ... AND LETRA =
+// ...", every value bound. An unset GeneraContraAsiento
 // raises "Opcion no Implementada!" with nothing appended.
 void ConciliaNCPE(const DatosConciliaNCPE &d, const GeneraContraAsientoFn &GeneraContraAsiento,
                   ADODB::Guion &ListaDeSentencias);

@@ -136,11 +136,9 @@ void AgregaImputacionBono(const ValoresGrabacion &v, const GrillaFlex &MSFlexGri
 void AgregaAccionComprobante(const ValoresGrabacion &v, const EstadoVentas &f, ClsCmnCptes &cmn,
                              ADODB::Guion &ListaDeSentencias)
 {
-    QString sentencia;
     const QString cuenta = f.txtfields.empty() ? QString() : f.txtfields[0].Text;
-    cmn.ActualizaBuchon(v.TC, v.IdComprobante, QStringLiteral("0"), v.lEsAlta, v.lEsModificacion, true,
-                        sentencia, QString(), cuenta, QString());
-    agrega(ListaDeSentencias, sentencia);
+    agrega(ListaDeSentencias, cmn.SentenciaBuchon(v.TC, v.IdComprobante, QStringLiteral("0"), v.lEsAlta,
+                                                  v.lEsModificacion, cuenta, QString()));
 }
 
 bool AgregaMovimientosStock(const ValoresGrabacion &v, EstadoVentas &f, const EstadoNotas &e,
@@ -185,24 +183,10 @@ bool AgregaMovimientosStock(const ValoresGrabacion &v, EstadoVentas &f, const Es
         f.mHayError = true;
         return false;
     }
-    // Each statement is an element of its own, so the data layer meets the rows one at a time and keeps
-    // their form. The empty elements around them leave the batch's text as the whole SqlTemp gave it.
-    // Only when they are all of SqlTemp: otherwise (a stand-in of the update that gives only SqlTemp,
-    // a statement added to SqlTemp alone) SqlTemp goes whole.
-    QString unidas;
-    unidas.reserve(a.SqlTemp.size());
-    for (const QString &s : std::as_const(a.Sentencias)) {
-        unidas += u'\r';
-        unidas += s;
-    }
-    if (!a.Sentencias.isEmpty() && unidas == a.SqlTemp) {
-        ListaDeSentencias << ADODB::Sentencia{};
-        for (const QString &s : std::as_const(a.Sentencias))
-            ListaDeSentencias << ADODB::Sentencia{s, {}};
-        ListaDeSentencias << ADODB::Sentencia{};
-    } else {
-        ListaDeSentencias << ADODB::Sentencia{a.SqlTemp, {}} << ADODB::Sentencia{};
-    }
+    // Each statement is an element of its own, with its values, between two empty elements.
+    ListaDeSentencias << ADODB::Sentencia{};
+    ListaDeSentencias << a.Sentencias;
+    ListaDeSentencias << ADODB::Sentencia{};
     return true;
 }
 

@@ -97,9 +97,8 @@ void AgregaAccionComprobante(const ValoresGrabacion &v, const EstadoVentas &f, C
 // cleared and "DescargaStockxReparto" on, except in the comodato-return mode. Warehouse: the header
 // field IDDEPOSITO trimmed, else the setting "DEPOSITODEFAULT"; seller: IdVendedor in the code form
 // ("5" is "   5"); an "NC" or "NCFP" hands over the import lot data, other types three empty texts.
-// Each statement of the update's Sentencias goes as an element of its own, with an empty element
-// before the first and after the last (the update's SqlTemp as one element, when its Sentencias are
-// not all of it): joined with CR, the list reads as with SqlTemp whole. Returns false when the update
+// Each statement of the update's Sentencias goes as an element of its own with its values, with an
+// empty element before the first and after the last. Returns false when the update
 // reported a failure: f.mHayError is then set, nothing was appended and the save ends (the message went to
 // e.AvisoStock).
 bool AgregaMovimientosStock(const ValoresGrabacion &v, EstadoVentas &f, const EstadoNotas &e,

@@ -3,6 +3,7 @@
 // on the database of this run's engine and the stored lines read back.
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
+#include "db/sentencia_texto.h"
 #include "document/contabilidad/ast_equivalencia.h"
 #include "document/contabilidad/ast_registracion.h"
 #include "document/contabilidad/lectura_asiento_stock.h"
@@ -88,7 +89,8 @@ protected:
         g.setTextMatrix(f, 41, QString::fromLatin1(costo));
         g.setTextMatrix(f, 20, QString::fromLatin1(precio));
     }
-    // One call; the statements are kept in `sql`, the messages in `mensajes`.
+    // One call; the messages are kept in `mensajes`. The statements come back as they read (each
+    // after a CR LF), and the last call's are kept in `guion` to run.
     struct Llamada {
         QString motivo = QStringLiteral("7"), tc = QStringLiteral("RM"), suc = QStringLiteral("0001"),
                 nro = QStringLiteral("00000012"), letra = QStringLiteral("R"),
@@ -102,18 +104,28 @@ protected:
     };
     QString generar(ClsCmnCptes &c, Llamada &l)
     {
-        return c.GeneraAsientoStock(g, l.motivo, l.tc, l.suc, l.nro, l.letra, l.fecha, l.esDebito, l.tipoMov,
-                                    l.fila, &l.secuencia, &l.rechazado, l.borraAntes,
-                                    [this](const QString &t, const QString &ti, int) {
-                                        mensajes.push_back({t, ti});
-                                    });
+        guion = c.AsientoStock(g, l.motivo, l.tc, l.suc, l.nro, l.letra, l.fecha, l.esDebito, l.tipoMov,
+                               l.fila, &l.secuencia, &l.rechazado, l.borraAntes,
+                               [this](const QString &t, const QString &ti, int) {
+                                   mensajes.push_back({t, ti});
+                               });
+        QString texto;
+        for (const ADODB::Sentencia &s : guion)
+            texto += QStringLiteral("\r\n") + TextoSentencia(s);
+        return texto;
     }
+    // Runs the statements of the last call, which read as `sql`.
     void correr(const QString &sql)
     {
+        QString texto;
+        for (const ADODB::Sentencia &s : guion)
+            texto += QStringLiteral("\r\n") + TextoSentencia(s);
+        ASSERT_EQ(sql, texto);
         ADODB::Transaccion tx(db->gCnn());
-        db->gCnn().Execute(sql);
+        db->gCnn().Execute(guion);
         tx.commit();
     }
+    ADODB::Guion guion;
     struct LineaLeida {
         std::string cuenta, lado;
         double importe;
@@ -638,10 +650,16 @@ TEST_F(AsientoStock, LaActualizacionDeStockAgregaElAsiento)
     a.GeneraSentenciaSQL = true;
     c.ActualizaStock(a);
     ASSERT_FALSE(a.HayError);
-    const qsizetype i = a.SqlTemp.indexOf(QStringLiteral("\r\r\nINSERT INTO MV_ASIENTOS"));
-    ASSERT_GT(i, 0) << a.SqlTemp.toStdString();
-    EXPECT_GT(i, a.SqlTemp.indexOf(QStringLiteral("INSERT INTO V_MV_STOCK")));
-    correr(a.SqlTemp);
+    const ADODB::Guion &s = a.Sentencias;
+    ASSERT_EQ(s.size(), 3) << TextoGuion(s, QStringLiteral("\n")).toStdString();
+    EXPECT_TRUE(s[0].texto.startsWith(QStringLiteral("INSERT INTO V_MV_STOCK ")));
+    EXPECT_TRUE(s[1].texto.startsWith(QStringLiteral("INSERT INTO MV_ASIENTOS ")));
+    EXPECT_TRUE(s[2].texto.startsWith(QStringLiteral("INSERT INTO MV_ASIENTOS ")));
+    {
+        ADODB::Transaccion tx(db->gCnn());
+        db->gCnn().Execute(s);
+        tx.commit();
+    }
     EXPECT_EQ(lineas(), (std::vector<LineaLeida>{{"51101", "D", 30}, {"11301", "H", 30}}));
 
     ejecutar(*db, QStringLiteral("UPDATE MA_SUBDIARIOSCOMPROBANTES SET Subdiario = NULL WHERE TC = 'RM'"));
@@ -649,7 +667,7 @@ TEST_F(AsientoStock, LaActualizacionDeStockAgregaElAsiento)
     DialogosDePrueba dialogos;
     dialogos->responder(vbAbort);
     ClsCmnCptes::ArgumentosStock b = a;
-    b.SqlTemp.clear();
+    b.Sentencias.clear();
     b.IdDeposito = QStringLiteral("1");
     b.IdMotivoStock.clear();
     b.TcOrigen.clear();

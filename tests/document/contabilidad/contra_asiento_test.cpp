@@ -2,6 +2,7 @@
 // document's customer line (ast::ObtieneImportesLibroIVA), on the engine of this run: the statements
 // are run and the stored rows read back.
 #include "db/db_dll.h"
+#include "db/sentencia_texto.h"
 #include "document/contabilidad/ast_contraasiento.h"
 #include "document/documento_prueba.h"
 #include "support/hijo_prueba.h"
@@ -37,14 +38,14 @@ protected:
         linea("NCPE", "0001", "00000012", "A", 1, "1101", "D", 1500, 7, tcOrigen, cpteOrigen);
         linea("NCPE", "0001", "00000012", "A", 2, "2101", "H", 1500, 7, tcOrigen, cpteOrigen);
     }
-    QString contra(bool reaplica = false, const QString &tcOrigen = QStringLiteral("ND"),
-                   const QString &cpteOrigen = QStringLiteral("000200000034A"),
-                   const QString &tc = QStringLiteral("NCPE"))
+    ADODB::Guion contra(bool reaplica = false, const QString &tcOrigen = QStringLiteral("ND"),
+                        const QString &cpteOrigen = QStringLiteral("000200000034A"),
+                        const QString &tc = QStringLiteral("NCPE"))
     {
         return ast::GeneraContraAsiento(tc, QStringLiteral("0001"), QStringLiteral("00000012"),
                                         QStringLiteral("A"), tc, reaplica, tcOrigen, cpteOrigen);
     }
-    void correr(const QString &script)
+    void correr(const ADODB::Guion &script)
     {
         ADODB::Transaccion tx(db->gCnn());
         db->gCnn().Execute(script);
@@ -54,6 +55,8 @@ protected:
     {
         return filas(QStringLiteral("SELECT * FROM MV_ASIENTOS WHERE LETRA = 'C' ORDER BY SECUENCIA"));
     }
+    // The statements as they read with their values written in, each after a CR LF.
+    static QString texto(const ADODB::Guion &script) { return TextoGuion(script, QStringLiteral("\r\n")); }
     static QString texto(const Fila &f, const char *columna)
     {
         return f.value(QString::fromLatin1(columna)).textoNoNulo();
@@ -64,9 +67,9 @@ TEST_F(ContraAsiento, LineasInvertidasBajoUnNumeroNuevo)
 {
     nota();
     linea("FC", "0001", "00000099", "A", 1, "1101", "D", 10, 8); // another entry of the month: 8 is used
-    const QString script = contra();
-    EXPECT_EQ(script.count(QStringLiteral("INSERT INTO MV_ASIENTOS")), 2);
-    EXPECT_FALSE(script.contains(QStringLiteral("MV_APLICACION")));
+    const ADODB::Guion script = contra();
+    EXPECT_EQ(texto(script).count(QStringLiteral("INSERT INTO MV_ASIENTOS")), 2);
+    EXPECT_FALSE(texto(script).contains(QStringLiteral("MV_APLICACION")));
     correr(script);
     const QList<Fila> r = reverso();
     ASSERT_EQ(r.size(), 2);
@@ -117,8 +120,8 @@ TEST_F(ContraAsiento, NotaDeDevolucionReabreSuOrigen)
     linea("RM", "0003", "00000077", "R", 1, "P001", "D", 1500, 3);
     linea("RM", "0003", "00000077", "R", 2, "9999", "H", 1500, 3);
     db->gCnn().Execute(QStringLiteral("UPDATE MV_ASIENTOS SET ESTADO = 1 WHERE TC = 'RM'"));
-    const QString script = contra();
-    EXPECT_EQ(script.count(QStringLiteral("SET ESTADO = 0")), 1);
+    const ADODB::Guion script = contra();
+    EXPECT_EQ(texto(script).count(QStringLiteral("SET ESTADO = 0")), 1);
     correr(script);
     EXPECT_EQ(filas(QStringLiteral("SELECT CUENTA FROM MV_ASIENTOS WHERE TC = 'RM' AND ESTADO = 0")).size(),
               1);
@@ -130,11 +133,11 @@ TEST_F(ContraAsiento, NotaDeDevolucionReabreSuOrigen)
 
     // Another type with an origin, or an NCPE without one: no update.
     linea("FC", "0001", "00000012", "A", 1, "1101", "D", 5, 9, "RM", "000300000077R");
-    EXPECT_FALSE(contra(false, QStringLiteral("ND"), QStringLiteral("1"), QStringLiteral("FC"))
+    EXPECT_FALSE(texto(contra(false, QStringLiteral("ND"), QStringLiteral("1"), QStringLiteral("FC")))
                      .contains(QStringLiteral("SET ESTADO")));
     db->gCnn().Execute(QStringLiteral("DELETE FROM MV_ASIENTOS WHERE TC = 'NCPE'"));
     nota();
-    EXPECT_FALSE(contra().contains(QStringLiteral("SET ESTADO")));
+    EXPECT_FALSE(texto(contra()).contains(QStringLiteral("SET ESTADO")));
 }
 
 TEST_F(ContraAsiento, LaNotaSeAplicaASuReverso)
@@ -157,10 +160,10 @@ TEST_F(ContraAsiento, LaNotaSeAplicaASuReverso)
     EXPECT_EQ(a[0].value(QStringLiteral("IMPORTE")).CCur(), Moneda(1500));
 
     // A document without lines still gets its application: no account, 0.
-    const QString vacio =
+    const ADODB::Guion vacio =
         ast::GeneraContraAsiento(QStringLiteral("NCPE"), QStringLiteral("0009"), QStringLiteral("00000001"),
                                  QStringLiteral("A"), QStringLiteral("NCPE"), true, {}, {});
-    EXPECT_FALSE(vacio.contains(QStringLiteral("MV_ASIENTOS")));
+    EXPECT_FALSE(texto(vacio).contains(QStringLiteral("MV_ASIENTOS")));
     correr(vacio);
     const QList<Fila> b = filas(QStringLiteral("SELECT * FROM MV_APLICACION WHERE SUCURSAL = '0009'"));
     ASSERT_EQ(b.size(), 1);
@@ -194,9 +197,11 @@ TEST_F(ContraAsiento, ValoresHostilesSeCopianComoEstan)
         QStringLiteral("INSERT INTO MV_APLICACION (TC, IdComprobante, SUCURSAL, NUMERO, LETRA, Tco_Origen, "
                        "IDCOMPROBANTE_ORIGEN) "
                        "VALUES ('NCPE', 'x', '0''01', '0000''012', 'A', 'R''M', '0003''0000077')"));
-    const QString script = ast::GeneraContraAsiento(
+    const ADODB::Guion script = ast::GeneraContraAsiento(
         QStringLiteral("NCPE"), QStringLiteral("0'01"), QStringLiteral("0000'012"), QStringLiteral("A"),
         QStringLiteral("NCPE"), true, QStringLiteral("N'D"), QStringLiteral("1' OR '1'='1"));
+    for (const ADODB::Sentencia &s : script) // every value bound, none in a statement's text
+        EXPECT_FALSE(s.texto.contains(u'\'')) << s.texto.toStdString();
     correr(script);
     const QList<Fila> r = reverso();
     ASSERT_EQ(r.size(), 1);
@@ -216,7 +221,7 @@ TEST_F(ContraAsiento, DosEstacionesNoTomanElMismoNumero)
     nota();
     linea("NCPE", "0002", "00000020", "A", 1, "1101", "D", 9, 7);
     ADODB::Transaccion tx(db->gCnn());
-    const QString script = contra();
+    const ADODB::Guion script = contra();
     db->gCnn().Execute(script);
     prueba::HijoConcurrente b(base->cadena(),
                               {QStringLiteral("contra"), QStringLiteral("NCPE"), QStringLiteral("0002"),

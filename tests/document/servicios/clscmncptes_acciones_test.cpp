@@ -143,19 +143,22 @@ TEST_F(Acciones, EnUnaTransaccionDeshechaNoQuedaFila)
     }
     EXPECT_TRUE(acciones().isEmpty());
 
-    // The statement handed back runs in the caller's transaction: committed, it stays.
-    QString sql;
-    cptes.ActualizaBuchon(QStringLiteral("FC"), QStringLiteral("000100000013A"), QStringLiteral("0"), true,
-                          false, true, sql, QString(), QString(), QString());
+    // The statement handed back, its values bound, runs in the caller's transaction: committed, it stays.
+    const ADODB::Sentencia sentencia =
+        cptes.SentenciaBuchon(QStringLiteral("FC"), QStringLiteral("000100000013A"), QStringLiteral("0"),
+                              true, false, QStringLiteral("C'01"), QString());
+    EXPECT_FALSE(sentencia.texto.contains(QStringLiteral("O'NEIL")));
     EXPECT_TRUE(acciones().isEmpty());
     {
         ADODB::Transaccion tx(db->gCnn());
-        db->gCnn().Execute(sql);
+        db->gCnn().Execute(ADODB::Guion{sentencia});
         tx.commit();
     }
     const auto r = acciones();
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0][QStringLiteral("IDCOMPROBANTE")].texto(), QStringLiteral("000100000013A"));
+    EXPECT_EQ(r[0][QStringLiteral("USUARIO")].texto(), QStringLiteral("O'NEIL"));
+    EXPECT_EQ(r[0][QStringLiteral("CUENTA")].texto(), QStringLiteral("C'01"));
 }
 
 // A complement that is no whole number builds no row and says why in KDERR.LOG; a failed run is

@@ -105,9 +105,8 @@ protected:
         c.ActualizaStock(a);
         if (a.HayError)
             return false;
-        EXPECT_EQ(prueba::sentenciasUnidas(a), a.SqlTemp);
         ADODB::Transaccion tx(db->gCnn());
-        db->gCnn().Execute(a.SqlTemp);
+        db->gCnn().Execute(a.Sentencias);
         tx.commit();
         return true;
     }
@@ -170,8 +169,8 @@ TEST_F(DescargaInsumos, RemitoDescargaLotesYTextoLibre)
     EXPECT_EQ(r[2][QStringLiteral("DESCRIPCION")].texto(), QStringLiteral("Flete"));
     EXPECT_TRUE(r[2][QStringLiteral("IDUNIDAD")].esNull());
     // The book's counter comes after the report's rows, and moved to the number plus one.
-    const qsizetype libro = a.SqlTemp.indexOf(QStringLiteral("X_ULTIMO_NRO"));
-    EXPECT_GT(libro, a.SqlTemp.lastIndexOf(QStringLiteral("INSERT INTO V_MV_STOCK")));
+    const qsizetype libro = prueba::textoDe(a).indexOf(QStringLiteral("X_ULTIMO_NRO"));
+    EXPECT_GT(libro, prueba::textoDe(a).lastIndexOf(QStringLiteral("INSERT INTO V_MV_STOCK")));
     EXPECT_EQ(contadorPE(), 42);
 }
 
@@ -247,7 +246,7 @@ TEST_F(DescargaInsumos, CasosSinReporte)
         Args a = argumentos(c.tc);
         ASSERT_TRUE(grabar(a)) << c.nombre;
         EXPECT_TRUE(reporte().isEmpty()) << c.nombre;
-        EXPECT_FALSE(a.SqlTemp.contains(QStringLiteral("X_ULTIMO_NRO"))) << c.nombre;
+        EXPECT_FALSE(prueba::textoDe(a).contains(QStringLiteral("X_ULTIMO_NRO"))) << c.nombre;
         EXPECT_EQ(contadorPE(), 41) << c.nombre;
     }
     ModGlobal::FijarProgramaOrdenesProduccion(QString());
@@ -307,14 +306,14 @@ TEST_F(DescargaInsumos, TextoEnteroEnUnaTransaccion)
         ClsCmnCptes c;
         c.ActualizaStock(a);
         ASSERT_FALSE(a.HayError);
-        const QStringList partes = a.SqlTemp.split(u'\r');
-        ASSERT_GE(partes.size(), 6) << a.SqlTemp.toStdString();
+        const QStringList partes = prueba::textoDe(a).split(u'\r');
+        ASSERT_GE(partes.size(), 6) << prueba::textoDe(a).toStdString();
         EXPECT_TRUE(partes[1].contains(QStringLiteral("'RM'"))); // the document's rows
         EXPECT_TRUE(partes[2].contains(QStringLiteral("'RM'")));
         EXPECT_TRUE(partes[3].contains(QStringLiteral("'PE'"))); // the report's
         EXPECT_TRUE(partes[4].contains(QStringLiteral("'PE'")));
         EXPECT_TRUE(partes[5].contains(QStringLiteral("X_ULTIMO_NRO")));
-        db->gCnn().Execute(a.SqlTemp);
+        db->gCnn().Execute(a.Sentencias);
         tx.commit();
     }
     EXPECT_EQ(reporte().size(), 2);
@@ -331,7 +330,7 @@ TEST_F(DescargaInsumos, TextoEnteroEnUnaTransaccion)
     ClsCmnCptes c;
     c.ActualizaStock(b);
     ASSERT_FALSE(b.HayError);
-    EXPECT_ANY_THROW(db->gCnn().Execute(b.SqlTemp));
+    EXPECT_ANY_THROW(db->gCnn().Execute(b.Sentencias));
     tx.rollback();
     EXPECT_EQ(filas(QStringLiteral("SELECT ID FROM V_MV_STOCK")).size(), 1);
     EXPECT_EQ(contadorPE(), 41);
@@ -347,7 +346,8 @@ TEST_F(DescargaInsumos, ModoEjecucionEnLaTransaccionDeLaActualizacion)
     c.ActualizaStock(a);
     ASSERT_FALSE(a.HayError);
     EXPECT_EQ(resumen(), QStringList{QStringLiteral("A|-|-2|1")});
-    EXPECT_TRUE(a.SqlTemp.contains(QStringLiteral("X_ULTIMO_NRO"))); // the caller's script moves the book
+    EXPECT_TRUE(
+        prueba::textoDe(a).contains(QStringLiteral("X_ULTIMO_NRO"))); // the caller's script moves the book
     EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
 }
 
@@ -450,7 +450,7 @@ TEST_F(DescargaInsumos, LecturaDeInsumosQueFalla)
         AvisosProgreso::instalar(std::move(avisos));
         Dialogos::instalar(std::move(anterior));
         EXPECT_EQ(a.HayError, caso.error) << caso.boton;
-        EXPECT_EQ(a.SqlTemp.count(QStringLiteral("('PE',")), caso.filas) << caso.boton;
+        EXPECT_EQ(prueba::textoDe(a).count(QStringLiteral("('PE',")), caso.filas) << caso.boton;
         EXPECT_TRUE(titulos.join(u'|').contains(QStringLiteral("ActualizaStock")))
             << titulos.join(u'|').toStdString();
         EXPECT_EQ(anotado.constLast(), QStringLiteral("cierre")) << caso.boton;

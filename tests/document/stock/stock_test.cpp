@@ -219,9 +219,8 @@ protected:
         c.ActualizaStock(a);
         if (a.HayError)
             return false;
-        EXPECT_EQ(prueba::sentenciasUnidas(a), a.SqlTemp);
         ADODB::Transaccion tx(db->gCnn());
-        db->gCnn().Execute(a.SqlTemp);
+        db->gCnn().Execute(a.Sentencias);
         tx.commit();
         return true;
     }
@@ -278,9 +277,9 @@ TEST_F(Stock, LineaDeFacturaEnSuUnidadBase)
                          {C::Exento, QStringLiteral("0")}});
     Args a = argumentos("FC");
     ASSERT_TRUE(grabar(a));
-    EXPECT_TRUE(
-        a.SqlTemp.startsWith(QStringLiteral("\rINSERT INTO V_MV_STOCK(TC,IdComprobante,IdComplemento,")))
-        << a.SqlTemp.toStdString();
+    EXPECT_TRUE(prueba::textoDe(a).startsWith(
+        QStringLiteral("\rINSERT INTO V_MV_STOCK (TC,IdComprobante,IdComplemento,")))
+        << prueba::textoDe(a).toStdString();
     const auto r = movimientos();
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0][QStringLiteral("SECUENCIA")].CDbl(), 1);
@@ -519,8 +518,8 @@ TEST_F(Stock, ValoresDeLaGrillaYColumnasQueFaltan)
     a.ComprobanteOrigen = QStringLiteral("ELDELGRID");
     a.Cuenta = QStringLiteral("pordefault");
     ASSERT_TRUE(grabar(a));
-    EXPECT_FALSE(a.SqlTemp.contains(QStringLiteral("CuentaProveedor"))); // the article has none
-    EXPECT_FALSE(a.SqlTemp.contains(QStringLiteral("IdTecnico")));
+    EXPECT_FALSE(prueba::textoDe(a).contains(QStringLiteral("CuentaProveedor"))); // the article has none
+    EXPECT_FALSE(prueba::textoDe(a).contains(QStringLiteral("IdTecnico")));
     auto r = movimientos();
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0][QStringLiteral("IDMOTIVOSTOCK")].texto(), QStringLiteral("   5"));
@@ -533,7 +532,7 @@ TEST_F(Stock, ValoresDeLaGrillaYColumnasQueFaltan)
     a = argumentos("RMC");
     a.IdTecnico = QStringLiteral("7");
     ASSERT_TRUE(grabar(a));
-    EXPECT_FALSE(a.SqlTemp.contains(QStringLiteral("IdComplemento")));
+    EXPECT_FALSE(prueba::textoDe(a).contains(QStringLiteral("IdComplemento")));
     r = movimientos();
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0][QStringLiteral("IDTECNICO")].texto(), QStringLiteral("   7"));
@@ -556,11 +555,12 @@ TEST_F(Stock, RecepcionDeLaOrdenDeCompra)
     ClsCmnCptes c;
     c.ActualizaStock(a);
     ASSERT_FALSE(a.HayError);
-    EXPECT_TRUE(a.SqlTemp.startsWith(QStringLiteral("\rUPDATE c_mv_cpte SET FechaRecepcion = '2024-03-05")))
-        << a.SqlTemp.toStdString();
+    EXPECT_TRUE(
+        prueba::textoDe(a).startsWith(QStringLiteral("\rUPDATE c_mv_cpte SET FechaRecepcion = '2024-03-05")))
+        << prueba::textoDe(a).toStdString();
     {
         ADODB::Transaccion tx(db->gCnn());
-        db->gCnn().Execute(a.SqlTemp);
+        db->gCnn().Execute(a.Sentencias);
     } // rolled back
     EXPECT_TRUE(recepcion().esNull());
     ASSERT_TRUE(grabar(a = [&] {
@@ -583,7 +583,7 @@ TEST_F(Stock, RecepcionDeLaOrdenDeCompra)
     otra.TcOrigen = QStringLiteral("OC");
     otra.ComprobanteOrigen = QStringLiteral("000100000001A");
     c.ActualizaStock(otra);
-    EXPECT_FALSE(otra.SqlTemp.contains(QStringLiteral("c_mv_cpte")));
+    EXPECT_FALSE(prueba::textoDe(otra).contains(QStringLiteral("c_mv_cpte")));
 }
 
 // A lot with its customs dispatch: who controls it and its origin come from the dispatch unless the
@@ -671,6 +671,12 @@ TEST_F(Stock, TextoDelOperadorNoCambiaLaSentencia)
     ModGlobal::gCaja = QStringLiteral("'1");
     ASSERT_TRUE(grabar(a));
     EXPECT_EQ(ModGlobal::gCaja, QStringLiteral("'1"));
+    // The operator's texts travel as values bound to the markers, never inside a statement's text.
+    ASSERT_FALSE(a.Sentencias.isEmpty());
+    for (const ADODB::Sentencia &s : std::as_const(a.Sentencias)) {
+        EXPECT_FALSE(s.texto.contains(u'\'')) << s.texto.toStdString();
+        EXPECT_EQ(s.texto.count(u'?'), s.valores.size()) << s.texto.toStdString();
+    }
     const auto r = movimientos();
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0][QStringLiteral("DESCRIPCION")].texto(), raro);
@@ -694,7 +700,7 @@ TEST_F(Stock, FechaQueNoEsFechaTerminaAntesDeEscribir)
     ClsCmnCptes c;
     c.ActualizaStock(a);
     EXPECT_TRUE(a.HayError);
-    EXPECT_TRUE(a.SqlTemp.isEmpty());
+    EXPECT_TRUE(prueba::textoDe(a).isEmpty());
     EXPECT_TRUE(dialogosInesperados->ultimo().texto.contains(QStringLiteral("31/02/x")));
 
     // A blank business unit: told through the hook, nothing built.
@@ -706,7 +712,7 @@ TEST_F(Stock, FechaQueNoEsFechaTerminaAntesDeEscribir)
     };
     c.ActualizaStock(b);
     EXPECT_TRUE(b.HayError);
-    EXPECT_TRUE(b.SqlTemp.isEmpty());
+    EXPECT_TRUE(prueba::textoDe(b).isEmpty());
     EXPECT_EQ(avisos, QStringList{QStringLiteral("Atencion!|ERROR EN ASIGNACION DE UNIDAD DE NEGOCIO|16")});
 
     // A type without a sign: its lookup says so, and the update ends.
@@ -715,7 +721,7 @@ TEST_F(Stock, FechaQueNoEsFechaTerminaAntesDeEscribir)
     dialogosInesperados->responder(vbOK);
     c.ActualizaStock(d);
     EXPECT_TRUE(d.HayError);
-    EXPECT_TRUE(d.SqlTemp.isEmpty());
+    EXPECT_TRUE(prueba::textoDe(d).isEmpty());
     EXPECT_TRUE(dialogosInesperados->ultimo().texto.contains(QStringLiteral("no existe")));
 }
 
@@ -743,11 +749,12 @@ TEST_F(Stock, ReintentarIgnorarAbandonar)
         c.ActualizaStock(a);
         Dialogos::instalar(std::move(anterior));
         EXPECT_EQ(a.HayError, caso.error) << caso.boton;
-        EXPECT_EQ(a.SqlTemp.count(QStringLiteral("INSERT INTO")), caso.filas) << caso.boton;
+        EXPECT_EQ(prueba::textoDe(a).count(QStringLiteral("INSERT INTO")), caso.filas) << caso.boton;
         ASSERT_EQ(titulos.size(), 1) << caso.boton;
         EXPECT_TRUE(titulos[0].contains(QStringLiteral("ActualizaStock"))) << titulos[0].toStdString();
         if (caso.boton == vbRetry) {
-            EXPECT_TRUE(a.SqlTemp.contains(QStringLiteral(",0,-2,0)"))) << a.SqlTemp.toStdString();
+            EXPECT_TRUE(prueba::textoDe(a).contains(QStringLiteral(",0,-2,0)")))
+                << prueba::textoDe(a).toStdString();
         }
     }
 }

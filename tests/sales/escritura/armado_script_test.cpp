@@ -262,7 +262,7 @@ TEST_F(NotaPendiente, OrdenDelLote)
     };
     s.ScriptMutualesFacturadas = [&](const QString &id, bool &, QString &) {
         llamadas << QStringLiteral("mutuales ") + id;
-        return QString();
+        return ADODB::Sentencia{};
     };
     s.ScriptBonosNC = [&](const QString &id) {
         return llamadas << QStringLiteral("bonos ") + id, ADODB::Guion{{marca("BON"), {}}};
@@ -411,17 +411,19 @@ protected:
                  "'000100000003A', 1000)",
              })
             ejecutar(*db, QString::fromUtf8(sql));
-        g.armado.servicios.GeneraContraAsiento =
-            [this](const QString &tc, const QString &suc, const QString &nro, const QString &letra,
-                   const QString &tcContra, bool reaplica, const QString &tcNuevo, const QString &idNuevo) {
-                contra << QStringList{tc,      suc,      nro,
-                                      letra,   tcContra, reaplica ? QStringLiteral("True") : QString(),
-                                      tcNuevo, idNuevo}
-                              .join(u'|');
-                return QStringLiteral(
-                    "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, [DEBE-HABER], "
-                    "IMPORTE) VALUES ('NCPE', '0001', '00000008', 'C', '2101', 'D', 700)");
-            };
+        g.armado.servicios.GeneraContraAsiento = [this](const QString &tc, const QString &suc,
+                                                        const QString &nro, const QString &letra,
+                                                        const QString &tcContra, bool reaplica,
+                                                        const QString &tcNuevo, const QString &idNuevo) {
+            contra << QStringList{tc,      suc,      nro,
+                                  letra,   tcContra, reaplica ? QStringLiteral("True") : QString(),
+                                  tcNuevo, idNuevo}
+                          .join(u'|');
+            return ADODB::Guion{
+                {QStringLiteral("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, [DEBE-HABER], "
+                                "IMPORTE) VALUES ('NCPE', '0001', '00000008', 'C', '2101', 'D', 700)"),
+                 {}}};
+        };
     }
     int conciliadas()
     {

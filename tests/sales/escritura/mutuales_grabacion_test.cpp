@@ -179,9 +179,9 @@ TEST_F(MutualesGrabacion, SentenciaDeMarcado)
         lineas(k.lineas);
         bool tiene = false;
         QString rechazo;
-        const QString s =
+        const ADODB::Sentencia s =
             Mutuales::ActualizaMutualesFacturadas(g3, QStringLiteral("000100001234A"), tiene, rechazo, *db);
-        EXPECT_EQ(s, k.sentencia ? QString::fromLatin1(k.sentencia) : QString());
+        EXPECT_EQ(TextoSentencia(s), k.sentencia ? QString::fromLatin1(k.sentencia) : QString());
         EXPECT_EQ(tiene, k.sentencia != nullptr);
         EXPECT_TRUE(rechazo.isEmpty());
     }
@@ -189,8 +189,9 @@ TEST_F(MutualesGrabacion, SentenciaDeMarcado)
     lineas({{"Mutual", "12 OR 1=1"}});
     bool tiene = false;
     QString rechazo;
-    EXPECT_EQ(Mutuales::ActualizaMutualesFacturadas(g3, QStringLiteral("000100001234A"), tiene, rechazo, *db),
-              QString());
+    EXPECT_TRUE(
+        Mutuales::ActualizaMutualesFacturadas(g3, QStringLiteral("000100001234A"), tiene, rechazo, *db)
+            .texto.isEmpty());
     EXPECT_FALSE(rechazo.isEmpty());
 }
 

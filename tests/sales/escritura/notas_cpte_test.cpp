@@ -242,14 +242,9 @@ protected:
                 a.HayError = true;
                 return;
             }
-            if (porSentencia) {
-                a.agregarSentencia(QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES ('FC')"));
-                a.agregarSentencia(QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES ('ND')"));
-                if (conAgregada)
-                    a.SqlTemp += QStringLiteral("\rUPDATE X_ULTIMO_NRO SET N = 2");
-                return;
-            }
-            a.SqlTemp = QStringLiteral("\rINSERT INTO V_MV_STOCK (TC) VALUES ('FC')");
+            a.agregarSentencia({QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES (?)"), {Valor("FC")}});
+            if (porSentencia)
+                a.agregarSentencia({QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES (?)"), {Valor("ND")}});
         };
         e.AvisoStock = [this](const QString &texto, const QString &, int) { avisos << texto; };
         campo("Fecha") = QStringLiteral("05/03/2024");
@@ -266,8 +261,7 @@ protected:
     QList<ClsCmnCptes::ArgumentosStock> recibidos;
     QStringList avisos;
     bool falla = false;
-    bool porSentencia = false; // the update gives its statements one by one
-    bool conAgregada = false;  // ... and adds one more to SqlTemp alone
+    bool porSentencia = false; // the update gives two statements
 };
 
 TEST_F(Stock, ValoresEntregadosALaActualizacion)
@@ -275,8 +269,8 @@ TEST_F(Stock, ValoresEntregadosALaActualizacion)
     ADODB::Guion lista{ADODB::Sentencia{QStringLiteral("X"), {}}, ADODB::Sentencia{}};
     ASSERT_TRUE(AgregaMovimientosStock(v, f, e, lista));
     EXPECT_EQ(prueba::textos(lista),
-              (QStringList{QStringLiteral("X"), QString(),
-                           QStringLiteral("\rINSERT INTO V_MV_STOCK (TC) VALUES ('FC')"), QString()}));
+              (QStringList{QStringLiteral("X"), QString(), QString(),
+                           QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES ('FC')"), QString()}));
     ASSERT_EQ(recibidos.size(), 1);
     const ClsCmnCptes::ArgumentosStock &a = recibidos[0];
     EXPECT_EQ(a.MSFlexGrid2, &articulos);
@@ -306,28 +300,19 @@ TEST_F(Stock, ValoresEntregadosALaActualizacion)
     EXPECT_FALSE(f.mHayError);
 }
 
-// Statements given one by one go as elements of their own; the list joined reads as with the
-// update's whole text.
+// Each statement of the update goes as an element of its own, its values still bound.
 TEST_F(Stock, CadaSentenciaEnSuElemento)
 {
     porSentencia = true;
     ADODB::Guion lista{ADODB::Sentencia{QStringLiteral("X"), {}}, ADODB::Sentencia{}};
     ASSERT_TRUE(AgregaMovimientosStock(v, f, e, lista));
-    const QString fc = QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES ('FC')"),
-                  nd = QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES ('ND')");
+    ASSERT_EQ(lista.size(), 6);
     EXPECT_EQ(prueba::textos(lista),
-              (QStringList{QStringLiteral("X"), QString(), QString(), fc, nd, QString()}));
-    const QString sqlTemp = u'\r' + fc + u'\r' + nd;
-    EXPECT_EQ(prueba::textos(lista).join(u'\r'),
-              QStringList({QStringLiteral("X"), QString(), sqlTemp, QString()}).join(u'\r'));
-
-    // A statement added to the text alone: the text goes whole, nothing of it is lost.
-    conAgregada = true;
-    ADODB::Guion otra = prueba::guion({QStringLiteral("X"), QString()});
-    ASSERT_TRUE(AgregaMovimientosStock(v, f, e, otra));
-    EXPECT_EQ(prueba::textos(otra),
-              (QStringList{QStringLiteral("X"), QString(),
-                           sqlTemp + QStringLiteral("\rUPDATE X_ULTIMO_NRO SET N = 2"), QString()}));
+              (QStringList{QStringLiteral("X"), QString(), QString(),
+                           QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES ('FC')"),
+                           QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES ('ND')"), QString()}));
+    EXPECT_EQ(lista[3].texto, QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES (?)"));
+    EXPECT_EQ(lista[4].valores, QList<Valor>{Valor("ND")});
 }
 
 TEST_F(Stock, RepartoSinMovimientoSalvoComodato)
