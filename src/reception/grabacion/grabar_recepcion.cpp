@@ -7,6 +7,7 @@
 
 #include "db/db_dll.h"
 #include "db/fila_sql.h"
+#include "db/sentencia_texto.h"
 #include "document/grabacion/grabacion_documento.h"
 #include "document/numeracion/ast.h"
 #include "document/totales/modglobal_cotizacion.h"
@@ -248,33 +249,18 @@ void EstadoRecepcion::ArmaSentenciaEncabezado()
 void EstadoRecepcion::ArmaSentenciaAcciones()
 {
     const ClaveGrabacion &k = mClaveGrabacion;
-    QString sql;
-    mCmnCptes().ActualizaBuchon(k.TC, k.IdComprobante, k.IdComplemento, mAlta, mModificacion, true, sql,
-                                QString(), QString(), QString());
-    if (sql.trimmed().isEmpty())
+    ADODB::Sentencia accion = mCmnCptes().SentenciaBuchon(k.TC, k.IdComprobante, k.IdComplemento, mAlta,
+                                                          mModificacion, QString(), QString());
+    if (accion.texto.trimmed().isEmpty())
         throw ErrorVB(5, QStringLiteral("No se pudo armar el registro de acciones del comprobante"),
                       QStringLiteral("FrmMvRec"));
-    mGuion << ADODB::Sentencia{sql.trimmed(), {}};
+    mGuion << std::move(accion);
 }
 
+// The save's statements with their values written in: a record to read, never to run.
 QString EstadoRecepcion::ArmaLoteGrabacion() const
 {
-    QString lote;
-    for (const ADODB::Sentencia &s : mGuion) {
-        QString texto = s.texto;
-        // The values in place of their markers, as literals: a record to read, never to run.
-        qsizetype desde = 0;
-        for (const Valor &v : s.valores) {
-            const qsizetype i = texto.indexOf(u'?', desde);
-            if (i < 0)
-                break;
-            const QString literal = DB_Dll::SQLValue(v);
-            texto.replace(i, 1, literal);
-            desde = i + literal.size();
-        }
-        lote += texto + QStringLiteral("\r\r");
-    }
-    return lote;
+    return TextoGuion(mGuion, QStringLiteral("\r\r"));
 }
 
 // ---- The save -------------------------------------------------------------------------------------
