@@ -28,11 +28,6 @@ KD_GANCHO(GanchoFrmFiltroReposicion, [] { return bool(g_frmFiltroReposicion); })
 const QString OpcionFiltros = QStringLiteral("UTILIZAR FILTROS PARA INSERTAR ARTICULOS");
 const QString OpcionAutomatica = QStringLiteral("UTILIZAR REPOSICION AUTOMATICA SEGUN VENTA DIA ANTERIOR");
 
-QString textoSql(const QString &v)
-{
-    return DB_Dll::SQLValue(Valor(v));
-}
-
 // A value read as an amount: Null and the empty value 0, a text by the support library's reading
 // (no number: 0), a number as it is.
 Moneda importeDe(const Valor &v)
@@ -112,11 +107,11 @@ struct TBPedidos::Corrida {
         QString texto = QStringLiteral("SELECT ") + columnas +
                         (lista.isEmpty() ? QStringLiteral(" FROM STK_MA_ARTICULOS_DEPOSITOS_MM D")
                                          : QStringLiteral(" FROM STK_MA_PRECIOS_DEPOSITOS_MM D")) +
-                        QStringLiteral(" WHERE IDDEPOSITO = ") + textoSql(deposito) +
+                        QStringLiteral(" WHERE IDDEPOSITO = ") + DB_Dll::SQLValue(Valor(deposito)) +
                         QStringLiteral(" AND STOCK < MINIMO");
         if (!lista.isEmpty())
-            texto += QStringLiteral(" AND IDLISTA = ") + textoSql(lista) +
-                     QStringLiteral(" AND TIPOLISTA = ") + textoSql(b.mTipoLista);
+            texto += QStringLiteral(" AND IDLISTA = ") + DB_Dll::SQLValue(Valor(lista)) +
+                     QStringLiteral(" AND TIPOLISTA = ") + DB_Dll::SQLValue(Valor(b.mTipoLista));
         return texto;
     }
     // The same rows with the day's movement (KD_VENDIDO) and what order notes still have to prepare
@@ -141,8 +136,9 @@ struct TBPedidos::Corrida {
         if (!lista.isEmpty())
             stock += QStringLiteral(
                          " INNER JOIN V_MA_PRECIOS P ON P.IDARTICULO = S.IDARTICULO AND P.TIPOLISTA = ") +
-                     textoSql(b.mTipoLista) + QStringLiteral(" AND P.IDLISTA = ") + textoSql(lista);
-        stock += QStringLiteral(" WHERE (S.Deposito = ") + textoSql(deposito) +
+                     DB_Dll::SQLValue(Valor(b.mTipoLista)) + QStringLiteral(" AND P.IDLISTA = ") +
+                     DB_Dll::SQLValue(Valor(lista));
+        stock += QStringLiteral(" WHERE (S.Deposito = ") + DB_Dll::SQLValue(Valor(deposito)) +
                  QStringLiteral(" OR LTRIM(S.Deposito) = '') GROUP BY S.IDARTICULO");
         return QStringLiteral(
                    "SELECT V_MA_ARTICULOS.IDARTICULO, V_MA_ARTICULOS.idfamilia, "
@@ -246,7 +242,8 @@ bool TBPedidos::opcionFiltros(Corrida &c)
         if (!r.ReponerTodas)
             familia = (c.conMinimos ? QStringLiteral(" AND IDFAMILIA LIKE ")
                                     : QStringLiteral(" AND V_MA_ARTICULOS.IdFamilia LIKE ")) +
-                      textoSql(DB_Dll::TextoParaLike(r.FamiliaSeleccionada) + u'%') + DB_Dll::EscapeLike;
+                      DB_Dll::SQLValue(Valor(DB_Dll::TextoParaLike(r.FamiliaSeleccionada) + u'%')) +
+                      DB_Dll::EscapeLike;
         c.cantidades = c.conMinimos;
     }
     QString fuente;
@@ -257,7 +254,8 @@ bool TBPedidos::opcionFiltros(Corrida &c)
         fuente = c.puntoPedido() + familia;
     } else if (c.conMinimos && !c.lista.isEmpty()) {
         fuente = QStringLiteral("SELECT * FROM VT_MA_PRECIOS_ARTICULOS WHERE IDLISTA = ") +
-                 textoSql(c.lista) + QStringLiteral(" AND TIPOLISTA = ") + textoSql(c.b.mTipoLista);
+                 DB_Dll::SQLValue(Valor(c.lista)) + QStringLiteral(" AND TIPOLISTA = ") +
+                 DB_Dll::SQLValue(Valor(c.b.mTipoLista));
         vistaPrecios = true;
     } else {
         fuente = QStringLiteral("SELECT * FROM V_MA_ARTICULOS WHERE SUSPENDIDO = 0");

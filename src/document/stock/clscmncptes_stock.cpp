@@ -39,11 +39,6 @@ constexpr int AnchoLote = 25;
 
 using TextosDocumento::igual;
 
-QString textoSql(const QString &t)
-{
-    return DB_Dll::SQLValue(Valor(t));
-}
-
 // An amount as a row takes it: the amount a cell's text states, or a number, to four decimals.
 Valor importe(const QString &celda)
 {
@@ -67,7 +62,9 @@ struct Clave {
     // The argument's SQL form, as the callers get it back.
     QString sql() const
     {
-        return tipo == Nulo ? QStringLiteral("NULL") : tipo == Grilla ? ElDelGrid : textoSql(valor);
+        return tipo == Nulo     ? QStringLiteral("NULL")
+               : tipo == Grilla ? ElDelGrid
+                                : DB_Dll::SQLValue(Valor(valor));
     }
     // The value a row stores: Null, the grid's marker or the code.
     Valor enlazado() const
