@@ -11,58 +11,41 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlField>
+#include <QSqlRecord>
 #include <QSqlResult>
 
 #include <cmath>
 #include <libpq-fe.h>
 #include <limits>
+#include <optional>
 #include <QLocale>
+#include <stdexcept>
 
 namespace ADODB::interno {
 
 namespace {
 
-// `sql` with its "?" markers numbered $1, $2... in order; a "?" inside a literal, a quoted name or a
-// comment is text and stays. `marcas` gets their number.
-QString numerarMarcadores(const QString &sql, qsizetype *marcas)
+// `sql` with its "?" markers (SqlDialecto::marcadores) numbered $1, $2... in order; nullopt when it
+// does not hold exactly `valores` of them, or cannot be read.
+std::optional<QString> numerarMarcadores(const QString &sql, qsizetype valores)
 {
-    QString r;
-    r.reserve(sql.size() + 16);
-    qsizetype n = 0;
-    const qsizetype largo = sql.size();
-    for (qsizetype i = 0; i < largo; ++i) {
-        const QChar c = sql[i];
-        auto copiarHasta = [&](qsizetype fin) {
-            r += QStringView(sql).mid(i, fin - i);
-            i = fin - 1;
-        };
-        if (c == u'\'' || c == u'"') {
-            // Up to the closing delimiter; a doubled one stands for itself.
-            qsizetype j = i + 1;
-            while (j < largo) {
-                if (sql[j] == c) {
-                    if (j + 1 < largo && sql[j + 1] == c) {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
-            copiarHasta(qMin(j + 1, largo));
-        } else if (c == u'-' && i + 1 < largo && sql[i + 1] == u'-') {
-            const qsizetype fin = sql.indexOf(u'\n', i);
-            copiarHasta(fin < 0 ? largo : fin);
-        } else if (c == u'/' && i + 1 < largo && sql[i + 1] == u'*') {
-            const qsizetype fin = sql.indexOf(QLatin1String("*/"), i + 2);
-            copiarHasta(fin < 0 ? largo : fin + 2);
-        } else if (c == u'?') {
-            r += u'$' + QString::number(++n);
-        } else {
-            r += c;
-        }
+    std::vector<qsizetype> marcas;
+    try {
+        marcas = SqlDialecto::marcadores(sql);
+    } catch (const std::invalid_argument &) {
+        return std::nullopt;
     }
-    *marcas = n;
+    if (qsizetype(marcas.size()) != valores)
+        return std::nullopt;
+    QString r;
+    r.reserve(sql.size() + 3 * valores);
+    qsizetype desde = 0;
+    for (size_t i = 0; i < marcas.size(); ++i) {
+        r += QStringView(sql).mid(desde, marcas[i] - desde);
+        r += u'$' + QString::number(i + 1);
+        desde = marcas[i] + 1;
+    }
+    r += QStringView(sql).mid(desde);
     return r;
 }
 
@@ -88,6 +71,128 @@ void avisarSiSinCifrar(const QSqlDatabase &db, const DatosConexion &d)
             .arg(d.servidor),
         vbExclamation, QStringLiteral("Conexión sin cifrar"));
 }
+
+class ControladorPostgres;
+
+// The rows of a statement run with its values as parameters, read from the server's result as
+// Qt's driver reads a result (numbers of type numeric as their exact text).
+class FilasPostgres final : public Controlador::FilasEnlazadas {
+public:
+    FilasPostgres(const ControladorPostgres &motor, PGresult *res) : m_motor(motor), m_res(res) {}
+    ~FilasPostgres() override { PQclear(m_res); }
+    FilasPostgres(const FilasPostgres &) = delete;
+    FilasPostgres &operator=(const FilasPostgres &) = delete;
+
+    QSqlRecord registro() const override
+    {
+        QSqlRecord r;
+        for (int i = 0; i < PQnfields(m_res); ++i)
+            r.append(QSqlField(QString::fromUtf8(PQfname(m_res, i)), QMetaType(tipoQt(PQftype(m_res, i)))));
+        return r;
+    }
+    std::vector<QString> tiposDeclarados() const override;
+    int filas() const override { return PQntuples(m_res); }
+
+    QVariant valor(int fila, int columna) const override
+    {
+        const Oid oid = PQftype(m_res, columna);
+        const int tipo = tipoQt(oid);
+        if (PQgetisnull(m_res, fila, columna))
+            return QVariant(QMetaType(tipo));
+        const char *v = PQgetvalue(m_res, fila, columna);
+        const int largo = PQgetlength(m_res, fila, columna);
+        switch (tipo) {
+        case QMetaType::Bool:
+            return QVariant(v[0] == 't');
+        case QMetaType::Int:
+            return QVariant(QByteArray::fromRawData(v, largo).toInt());
+        case QMetaType::LongLong:
+            return QVariant(QByteArray::fromRawData(v, largo).toLongLong());
+        case QMetaType::Double: {
+            if (oid == 1700) // numeric: its exact text
+                return QVariant(QString::fromLatin1(v, largo));
+            const QByteArray t = QByteArray::fromRawData(v, largo);
+            if (t == "NaN")
+                return QVariant(std::numeric_limits<double>::quiet_NaN());
+            if (t == "Infinity" || t == "-Infinity")
+                return QVariant(t.front() == '-' ? -std::numeric_limits<double>::infinity()
+                                                 : std::numeric_limits<double>::infinity());
+            return QVariant(t.toDouble());
+        }
+        case QMetaType::QDate:
+            return QVariant(QDate::fromString(QString::fromLatin1(v, largo), Qt::ISODate));
+        case QMetaType::QTime:
+            return QVariant(QTime::fromString(QString::fromLatin1(v, largo).left(12), Qt::ISODateWithMs));
+        case QMetaType::QDateTime: {
+            // "2024-03-01 10:20:30[.123456][+03[:30]]": the date and time, and the zone where the
+            // type carries one (the instant, then given in local time).
+            QString t = QString::fromLatin1(v, largo);
+            if (t.size() > 10 && t[10] == u' ')
+                t[10] = u'T';
+            const qsizetype signo = t.size() > 19 ? qMax(t.lastIndexOf(u'+'), t.lastIndexOf(u'-')) : -1;
+            QString zona;
+            if (signo > 18) {
+                zona = t.mid(signo);
+                t.truncate(signo);
+                if (zona.size() == 3)
+                    zona += QStringLiteral(":00");
+            }
+            if (const qsizetype punto = t.indexOf(u'.'); punto > 0 && t.size() > punto + 4)
+                t.truncate(punto + 4);
+            if (oid == 1184 && !zona.isEmpty())
+                return QVariant(QDateTime::fromString(t + zona, Qt::ISODateWithMs).toLocalTime());
+            return QVariant(QDateTime::fromString(t, Qt::ISODateWithMs));
+        }
+        case QMetaType::QByteArray: {
+            size_t n = 0;
+            unsigned char *b = PQunescapeBytea(reinterpret_cast<const unsigned char *>(v), &n);
+            QByteArray r(reinterpret_cast<const char *>(b), qsizetype(n));
+            PQfreemem(b);
+            return QVariant(r);
+        }
+        default:
+            return QVariant(QString::fromUtf8(v, largo));
+        }
+    }
+
+private:
+    // The Qt type of the values of a column of the server's type `oid`, as Qt's driver reads it.
+    static int tipoQt(Oid oid)
+    {
+        switch (oid) {
+        case 16: // boolean
+            return QMetaType::Bool;
+        case 20: // bigint
+            return QMetaType::LongLong;
+        case 21: // smallint
+        case 23: // integer
+        case 26: // oid
+        case 24: // regproc
+        case 28: // xid
+        case 29: // cid
+            return QMetaType::Int;
+        case 700:  // real
+        case 701:  // double precision
+        case 1700: // numeric
+            return QMetaType::Double;
+        case 1082: // date
+            return QMetaType::QDate;
+        case 1083: // time
+        case 1266: // time with time zone
+            return QMetaType::QTime;
+        case 1114: // timestamp
+        case 1184: // timestamp with time zone
+            return QMetaType::QDateTime;
+        case 17: // bytea
+            return QMetaType::QByteArray;
+        default:
+            return QMetaType::QString;
+        }
+    }
+
+    const ControladorPostgres &m_motor;
+    PGresult *m_res;
+};
 
 class ControladorPostgres final : public Controlador {
 public:
@@ -251,13 +356,9 @@ public:
     // and DEALLOCATE of each run).
     bool preparaEnServidor() const override { return true; }
 
-    QString textoPreparacion(const QString &nombre, const QString &sql, qsizetype valores) const override
+    bool marcasCuadran(const QString &sql, qsizetype valores) const override
     {
-        qsizetype marcas = 0;
-        const QString numerado = numerarMarcadores(sql, &marcas);
-        if (marcas != valores)
-            return {};
-        return QStringLiteral("PREPARE %1 AS %2").arg(nombre, numerado);
+        return numerarMarcadores(sql, valores).has_value();
     }
 
     // The literal of a text, read as the same text whatever the session's mode of strings: with
@@ -285,29 +386,6 @@ public:
         return l;
     }
 
-    // The run of a compiled statement that gives rows, which the driver reads (a statement that
-    // writes hands its values over as parameters: see ejecutarEnlazada). Each value is written by the
-    // driver as its type writes it (a number, a date and time as a timestamp, bytes as bytea, null as
-    // NULL), as Qt itself hands the values of a prepared statement to the server; the server takes it
-    // as the value of the parameter's type. Texts are quoted here, by the session's own mode.
-    QString textoEjecucion(const QString &nombre, const QList<QVariant> &valores) const override
-    {
-        const QSqlDriver *driver = db().driver();
-        QStringList literales;
-        literales.reserve(valores.size());
-        for (const QVariant &v : valores) {
-            if (v.metaType().id() == QMetaType::QString && !v.isNull()) {
-                literales << literalTexto(*static_cast<const QString *>(v.constData()));
-                continue;
-            }
-            QSqlField campo(QString(), v.metaType());
-            if (!v.isNull())
-                campo.setValue(v);
-            literales << driver->formatValue(campo);
-        }
-        return QStringLiteral("EXECUTE %1 (%2)").arg(nombre, literales.join(QStringLiteral(", ")));
-    }
-
     // A value as a parameter of the extended protocol: its text (bytes in binary form), and the type
     // its literal had where the server cannot take it from the statement (numbers, booleans, dates and
     // times with their zone, bytes); texts and nulls leave the type to the server.
@@ -317,24 +395,68 @@ public:
         bool nulo = false;
         bool binario = false;
     };
-    QString firmaEnlazada(const QList<QVariant> &valores) const override
+    QString firmaEnlazada(const QList<QVariant> &valores, const QStringList *literales) const override
     {
         QString f;
-        f.reserve(valores.size() * 3 + 1);
         f += u'\x1f';
+        if (literales) {
+            for (const QString &l : *literales) {
+                Parametro p;
+                if (!deLiteral(l, p))
+                    return {};
+                f += QString::number(p.tipo) + u',';
+            }
+            return f;
+        }
+        f.reserve(valores.size() * 3 + 1);
         for (const QVariant &v : valores) {
             Parametro p;
             switch (v.metaType().id()) {
             case QMetaType::QString:
+                if (static_cast<const QString *>(v.constData())->contains(QChar(u'\0')))
+                    return {}; // the server takes no NUL in a text
+                break;
             case QMetaType::QByteArray:
-                p.tipo = v.metaType().id() == QMetaType::QByteArray ? 17 : 0;
+                p.tipo = 17;
                 break;
             default:
-                comoParametro(v, p);
+                if (!comoParametro(v, p))
+                    return {};
             }
             f += QString::number(v.isNull() ? 0 : p.tipo) + u',';
         }
         return f;
+    }
+
+    // A value written in a statement (a quoted text, digits or digits.digits) as the parameter that
+    // stands for it: its text, the type of a text or a whole number left to the server, which reads
+    // it as the type the statement gives the marker; a number with decimals goes as the numeric
+    // value its literal is, so that the server converts it as it converts the literal (3.6 into an
+    // integer column is 4).
+    static bool deLiteral(const QString &l, Parametro &p)
+    {
+        if (l.size() >= 2 && l.front() == u'\'' && l.back() == u'\'') {
+            QString t = l.mid(1, l.size() - 2);
+            if (t.contains(QChar(u'\0')))
+                return false;
+            t.replace(QStringLiteral("''"), QStringLiteral("'"));
+            p.valor = t.toUtf8();
+            return true;
+        }
+        if (l.isEmpty())
+            return false;
+        int puntos = 0;
+        for (const QChar c : l) {
+            if (c == u'.')
+                ++puntos;
+            else if (c < u'0' || c > u'9')
+                return false;
+        }
+        if (puntos > 1)
+            return false;
+        p.valor = l.toLatin1();
+        p.tipo = puntos ? 1700 : 0;
+        return true;
     }
 
     static bool comoParametro(const QVariant &v, Parametro &p)
@@ -422,7 +544,8 @@ public:
 
     std::optional<Enlazada> ejecutarEnlazada(const QStringList &delante, const QString &nombre,
                                              const QString &sql, bool compilar,
-                                             const QList<QVariant> &valores) const override
+                                             const QList<QVariant> &valores,
+                                             const QStringList *literales) const override
     {
         const QSqlDatabase base = db();
         if (!base.isOpen())
@@ -433,16 +556,18 @@ public:
         PGconn *pc = *static_cast<PGconn *const *>(h.constData());
         if (pc == nullptr || PQstatus(pc) != CONNECTION_OK)
             return std::nullopt;
-        std::vector<Parametro> ps(size_t(valores.size()));
-        for (qsizetype i = 0; i < valores.size(); ++i)
-            if (!comoParametro(valores[i], ps[size_t(i)]))
+        const qsizetype cuantos = literales ? literales->size() : valores.size();
+        std::vector<Parametro> ps(static_cast<size_t>(cuantos));
+        for (qsizetype i = 0; i < cuantos; ++i)
+            if (!(literales ? deLiteral((*literales)[i], ps[size_t(i)])
+                            : comoParametro(valores[i], ps[size_t(i)])))
                 return std::nullopt;
         QByteArray numerado;
         if (compilar) {
-            qsizetype marcas = 0;
-            numerado = numerarMarcadores(sql, &marcas).toUtf8();
-            if (marcas != valores.size())
+            const std::optional<QString> n = numerarMarcadores(sql, cuantos);
+            if (!n)
                 return std::nullopt;
+            numerado = n->toUtf8();
         }
         // The connection must be idle (no result of another query pending) to take a pipeline.
         if (PQenterPipelineMode(pc) != 1)
@@ -492,6 +617,10 @@ public:
                 if (i == enviados - 1) {
                     const char *n = PQcmdTuples(res);
                     r.afectados = n && *n ? atoi(n) : -1;
+                    if (e == PGRES_TUPLES_OK) {
+                        r.filas = std::make_unique<FilasPostgres>(*this, res);
+                        res = nullptr; // the rows keep it
+                    }
                 }
             } else if (!fallo) {
                 fallo = true;
@@ -572,12 +701,16 @@ public:
     // of its type. Both are looked up in the catalog once per connection.
     std::vector<QString> tiposDeclarados(const QSqlQuery &q, int columnas) override
     {
-        std::vector<QString> tipos(static_cast<size_t>(columnas));
         const QVariant h = q.result()->handle();
         if (!h.isValid() ||
             (qstrcmp(h.typeName(), "PGresult*") != 0 && qstrcmp(h.typeName(), "pg_result*") != 0))
-            return tipos;
-        PGresult *pr = *static_cast<PGresult *const *>(h.constData());
+            return std::vector<QString>(static_cast<size_t>(columnas));
+        return tiposDe(*static_cast<PGresult *const *>(h.constData()), columnas);
+    }
+
+    std::vector<QString> tiposDe(const PGresult *pr, int columnas) const
+    {
+        std::vector<QString> tipos(static_cast<size_t>(columnas));
         for (int i = 0; i < columnas; ++i) {
             QString &declarado = tipos[size_t(i)];
             const Oid tabla = PQftable(pr, i);
@@ -740,7 +873,7 @@ private:
         });
     }
 
-    QString nombreTipo(quint32 oid)
+    QString nombreTipo(quint32 oid) const
     {
         auto it = m_nombresTipo.constFind(oid);
         if (it != m_nombresTipo.constEnd())
@@ -755,7 +888,7 @@ private:
         return nombre;
     }
 
-    QString tipoColumna(quint32 tabla, int columna)
+    QString tipoColumna(quint32 tabla, int columna) const
     {
         auto it = m_tiposColumna.find(tabla);
         if (it == m_tiposColumna.end() || !it->contains(columna)) {
@@ -774,9 +907,14 @@ private:
     }
 
     // Declared type names by table oid and column number, and type names by oid.
-    QHash<quint32, QHash<int, QString>> m_tiposColumna;
-    QHash<quint32, QString> m_nombresTipo;
+    mutable QHash<quint32, QHash<int, QString>> m_tiposColumna;
+    mutable QHash<quint32, QString> m_nombresTipo;
 };
+
+std::vector<QString> FilasPostgres::tiposDeclarados() const
+{
+    return m_motor.tiposDe(m_res, PQnfields(m_res));
+}
 
 } // namespace
 

@@ -390,8 +390,11 @@ TEST_F(AdoCompiladas, PostgresLasAltasDeUnaFormaCorrenCompiladas)
         cn->Execute(
             QStringLiteral("INSERT INTO VT_ART (CODIGO, NOMBRE, STOCK) VALUES ('C', 'O''Brien', 3.6)"));
         EXPECT_EQ(v.contar(&textos), 1) << textos;
-        EXPECT_EQ(textos.find("INSERT"), std::string::npos) << textos;
-        EXPECT_NE(textos.find("EXECUTE"), std::string::npos) << textos;
+        // Neither the statement nor its values travel as SQL text: the values go as parameters of
+        // the compiled statement.
+        const std::string todo = v.enviado();
+        EXPECT_EQ(todo.find("\tQuery\t"), std::string::npos) << todo;
+        EXPECT_NE(todo.find("\tBind\t"), std::string::npos) << todo;
     }
     auto rs = cn->Execute(QStringLiteral("SELECT NOMBRE, STOCK FROM VT_ART WHERE CODIGO = 'C'"));
     ASSERT_TRUE(rs);
