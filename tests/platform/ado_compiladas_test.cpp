@@ -517,4 +517,47 @@ TEST_F(AdoCompiladas, PostgresLosValoresNoVanEnElTexto)
     EXPECT_EQ(filas(QStringLiteral("NOMBRE = 'zq''marca1'")), 1);
 }
 
+// PostgreSQL: what reads with values and what a recordset writes go the same way: a bound SELECT, a
+// repeated form with the values its text writes, and an updatable recordset's insert, update and
+// delete send their values as parameters, never inside the text of a command.
+TEST_F(AdoCompiladas, PostgresConsultasYRecordsetsNoLlevanValoresEnElTexto)
+{
+    if (cn->motor() != SqlDialecto::Motor::PostgreSQL)
+        GTEST_SKIP() << "solo PostgreSQL";
+    std::string enviado;
+    {
+        Viajes v;
+        for (const char *codigo : {"zq'1", "zq?2"}) {
+            auto rs = cn->Execute(Uno, {Valor(QString::fromLatin1(codigo))});
+            ASSERT_TRUE(rs);
+            EXPECT_TRUE(rs->Eof());
+        }
+        for (const char *alta : {"INSERT INTO VT_ART (CODIGO, NOMBRE, STOCK) VALUES ('L1', 'zq''l1', 7)",
+                                 "INSERT INTO VT_ART (CODIGO, NOMBRE, STOCK) VALUES ('L2', 'zq?l2', 8)"})
+            cn->Execute(QString::fromLatin1(alta));
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM VT_ART WHERE CODIGO = 'A'"), *cn, adOpenDynamic,
+                adLockOptimistic);
+        ASSERT_FALSE(rs.Eof());
+        rs[QStringLiteral("NOMBRE")] = Valor(QStringLiteral("zq\\u\\"));
+        rs.Update();
+        rs.AddNew();
+        rs[QStringLiteral("CODIGO")] = Valor(QStringLiteral("R"));
+        rs[QStringLiteral("NOMBRE")] = Valor(QStringLiteral("zq'r"));
+        rs.Update();
+        rs.Delete();
+        enviado = v.enviado();
+    }
+    std::istringstream lineas(enviado);
+    std::string l;
+    while (std::getline(lineas, l)) {
+        const bool texto =
+            l.find("\tQuery\t") != std::string::npos || l.find("\tParse\t") != std::string::npos;
+        EXPECT_FALSE(texto && l.find("zq") != std::string::npos) << l;
+    }
+    EXPECT_EQ(filas(QStringLiteral("NOMBRE = 'zq''l1' AND STOCK = 7 OR NOMBRE = 'zq?l2' AND STOCK = 8")), 2);
+    EXPECT_EQ(filas(QStringLiteral("CODIGO = 'A' AND NOMBRE = 'zq\\u\\'")), 1);
+    EXPECT_EQ(filas(QStringLiteral("CODIGO = 'R'")), 0);
+}
+
 } // namespace
