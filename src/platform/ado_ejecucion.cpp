@@ -423,6 +423,26 @@ void Ejecutor::instruccion(const Instruccion &p)
                 m_cn.observador(p.sql, parametros);
             if (!p.lectura)
                 m_cn.posibleEfecto();
+            // The values in the places the rewrite gave their markers.
+            if (!p.marcas.isEmpty() && !parametros.isEmpty()) {
+                QList<QVariant> enOrden;
+                enOrden.reserve(p.marcas.size());
+                for (const int i : p.marcas) {
+                    if (i >= parametros.size())
+                        lanzar(
+                            m_errores, Errores::ErrorEnComando,
+                            QStringLiteral("La sentencia tiene más marcas \"?\" que valores: %1").arg(p.sql),
+                            m_motor.fuente(), Errores::NativoSintaxis);
+                    enOrden << parametros[i];
+                }
+                struct Restitucion {
+                    QList<QVariant> &lista;
+                    QList<QVariant> original;
+                    ~Restitucion() { lista = std::move(original); }
+                } restitucion{parametros, std::exchange(parametros, std::move(enOrden))};
+                sentencia(p.sql);
+                break;
+            }
             // A statement of a repeated form runs its marked translation with its values bound,
             // where the engine takes them so (one compiled statement for the whole form).
             if (!p.sqlMarcado.isEmpty() && parametros.isEmpty()) {

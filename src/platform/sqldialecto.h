@@ -36,6 +36,10 @@ struct Instruccion {
     };
     Tipo tipo = Tipo::Sentencia;
     QString sql;
+    // Where the rewrite moved or repeated the "?" markers of the statement's values: the value each
+    // marker of `sql` takes, in the markers' order, by its place among the values of the text
+    // (from 0). Empty: each marker takes the next value.
+    QList<int> marcas;
     // A statement that only reads (a SELECT without INTO): running it again changes nothing.
     bool lectura = false;
     QString guarda;

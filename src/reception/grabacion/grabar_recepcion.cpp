@@ -6,6 +6,7 @@
 
 #include "db/db_dll.h"
 #include "db/fila_sql.h"
+#include "db/sentencia_texto.h"
 #include "document/numeracion/ast.h"
 #include "document/totales/modglobal_cotizacion.h"
 #include "platform/botones_vb.h"
@@ -294,22 +295,8 @@ void EstadoRecepcion::ArmaSentenciaAcciones()
 
 QString EstadoRecepcion::ArmaLoteGrabacion() const
 {
-    QString lote;
-    for (const ADODB::Sentencia &s : mGuion) {
-        QString texto = s.texto;
-        // The values in place of their markers, as literals: a record to read, never to run.
-        qsizetype desde = 0;
-        for (const Valor &v : s.valores) {
-            const qsizetype i = texto.indexOf(u'?', desde);
-            if (i < 0)
-                break;
-            const QString literal = DB_Dll::SQLValue(v);
-            texto.replace(i, 1, literal);
-            desde = i + literal.size();
-        }
-        lote += texto + QStringLiteral("\r\r");
-    }
-    return lote;
+    // The values in place of their markers, as literals: a record to read, never to run.
+    return TextoGuion(mGuion, QStringLiteral("\r\r"));
 }
 
 // ---- The save -------------------------------------------------------------------------------------
