@@ -728,52 +728,35 @@ public:
 
     std::vector<TablaEsquema> tablas(const QString &tabla, ErrorsCollection *errores) override
     {
-        QSqlQuery q(db());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral(
-            "SELECT n.nspname, c.relname, c.relkind FROM pg_class c JOIN pg_namespace n ON n.oid = "
-            "c.relnamespace "
-            "WHERE c.relkind IN ('r','v','m','p') AND n.nspname = ANY (current_schemas(false)) "
-            "AND n.nspname NOT IN ('kd', 'pg_catalog') AND (? = '' OR lower(c.relname) = lower(?)) ORDER "
-            "BY c.relname"));
-        q.addBindValue(tabla);
-        q.addBindValue(tabla);
-        if (!q.exec())
-            lanzarError(errores, traducir(q.lastError(), false));
         std::vector<TablaEsquema> r;
-        while (q.next()) {
-            const QString k = q.value(2).toString();
-            r.push_back({q.value(0).toString(), q.value(1).toString(), k == u"v" || k == u"m"});
-        }
+        const auto filas = consultaCatalogo(
+            "SELECT n.nspname, c.relname, c.relkind FROM pg_class c JOIN pg_namespace n ON n.oid = "
+            "c.relnamespace WHERE c.relkind IN ('r','v','m','p') AND n.nspname = ANY "
+            "(current_schemas(false)) "
+            "AND n.nspname NOT IN ('kd', 'pg_catalog') AND ($1 = '' OR lower(c.relname) = lower($1)) ORDER "
+            "BY c.relname",
+            {tabla}, errores);
+        for (const QStringList &f : filas)
+            r.push_back({f[0], f[1], f[2] == u"v" || f[2] == u"m"});
         return r;
     }
 
     std::vector<ColumnaEsquema> columnas(const QString &tabla, ErrorsCollection *errores) override
     {
-        QSqlQuery q(db());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral(
+        std::vector<ColumnaEsquema> r;
+        const auto filas = consultaCatalogo(
             "SELECT n.nspname, c.relname, a.attname, a.attnum, t.typname, NOT a.attnotnull, "
             // indkey counts from 0: its position from 1, as the key's column order.
             "COALESCE((SELECT array_position(i.indkey::int2[], a.attnum) - array_lower(i.indkey::int2[], 1) "
-            "+ 1 "
-            "FROM pg_index i WHERE "
-            "i.indrelid = c.oid AND i.indisprimary), 0) "
+            "+ 1 FROM pg_index i WHERE i.indrelid = c.oid AND i.indisprimary), 0) "
             "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = "
-            "c.relnamespace "
-            "JOIN pg_type t ON t.oid = a.atttypid "
+            "c.relnamespace JOIN pg_type t ON t.oid = a.atttypid "
             "WHERE a.attnum > 0 AND NOT a.attisdropped AND c.relkind IN ('r','v','m','p') "
             "AND n.nspname = ANY (current_schemas(false)) AND n.nspname NOT IN ('kd', 'pg_catalog') AND "
-            "(? = '' OR lower(c.relname) = lower(?)) "
-            "ORDER BY c.relname, a.attnum"));
-        q.addBindValue(tabla);
-        q.addBindValue(tabla);
-        if (!q.exec())
-            lanzarError(errores, traducir(q.lastError(), false));
-        std::vector<ColumnaEsquema> r;
-        while (q.next())
-            r.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                         q.value(3).toInt(), q.value(6).toInt(), q.value(4).toString(), q.value(5).toBool()});
+            "($1 = '' OR lower(c.relname) = lower($1)) ORDER BY c.relname, a.attnum",
+            {tabla}, errores);
+        for (const QStringList &f : filas)
+            r.push_back({f[0], f[1], f[2], f[3].toInt(), f[6].toInt(), f[4], f[5] == u"t"});
         return r;
     }
 
@@ -781,18 +764,15 @@ public:
     QStringList columnasClave(const QString &tabla) override
     {
         QStringList claves;
-        QSqlQuery q(db());
-        q.prepare(
-            QStringLiteral("SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid "
-                           "AND a.attnum = ANY(i.indkey) "
-                           "WHERE i.indisprimary AND i.indrelid = (SELECT c.oid FROM pg_class c JOIN "
-                           "pg_namespace n ON n.oid = c.relnamespace "
-                           "WHERE lower(c.relname) = lower(?) AND n.nspname = ANY (current_schemas(true)) "
-                           "ORDER BY array_position(current_schemas(true), n.nspname) LIMIT 1)"));
-        q.addBindValue(tabla);
-        if (q.exec())
-            while (q.next())
-                claves << q.value(0).toString();
+        for (const QStringList &f : consultaCatalogo(
+                 "SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid "
+                 "AND a.attnum = ANY(i.indkey) WHERE i.indisprimary AND i.indrelid = (SELECT c.oid FROM "
+                 "pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE lower(c.relname) = "
+                 "lower($1) "
+                 "AND n.nspname = ANY (current_schemas(true)) "
+                 "ORDER BY array_position(current_schemas(true), n.nspname) LIMIT 1)",
+                 {tabla}, nullptr))
+            claves << f[0];
         return claves;
     }
 
@@ -878,12 +858,9 @@ private:
         auto it = m_nombresTipo.constFind(oid);
         if (it != m_nombresTipo.constEnd())
             return *it;
-        QSqlQuery q(db());
-        q.prepare(QStringLiteral("SELECT typname FROM pg_type WHERE oid = ?"));
-        q.addBindValue(oid);
-        QString nombre;
-        if (q.exec() && q.next())
-            nombre = q.value(0).toString();
+        const auto filas =
+            consultaCatalogo("SELECT typname FROM pg_type WHERE oid = $1", {QString::number(oid)}, nullptr);
+        const QString nombre = filas.empty() ? QString() : filas.front()[0];
         m_nombresTipo.insert(oid, nombre);
         return nombre;
     }
@@ -893,17 +870,59 @@ private:
         auto it = m_tiposColumna.find(tabla);
         if (it == m_tiposColumna.end() || !it->contains(columna)) {
             QHash<int, QString> tipos;
-            QSqlQuery q(db());
-            q.prepare(QStringLiteral(
-                "SELECT a.attnum, t.typname FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid "
-                "WHERE a.attrelid = ? AND a.attnum > 0"));
-            q.addBindValue(tabla);
-            if (q.exec())
-                while (q.next())
-                    tipos.insert(q.value(0).toInt(), q.value(1).toString());
+            for (const QStringList &f : consultaCatalogo(
+                     "SELECT a.attnum, t.typname FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid "
+                     "WHERE a.attrelid = $1 AND a.attnum > 0",
+                     {QString::number(tabla)}, nullptr))
+                tipos.insert(f[0].toInt(), f[1]);
             it = m_tiposColumna.insert(tabla, tipos);
         }
         return it->value(columna);
+    }
+
+    // The rows of a look-up in the catalog, each value as text (null: a null text), with `valores`
+    // handed to the server as parameters $1, $2... A failure is recorded in `errores` and raised
+    // when given; without them it gives no rows.
+    std::vector<QStringList> consultaCatalogo(const char *sql, std::initializer_list<QString> valores,
+                                              ErrorsCollection *errores) const
+    {
+        std::vector<QStringList> filas;
+        const QSqlDatabase base = db();
+        const QVariant h = base.isOpen() ? base.driver()->handle() : QVariant();
+        PGconn *pc =
+            h.isValid() && (qstrcmp(h.typeName(), "PGconn*") == 0 || qstrcmp(h.typeName(), "pg_conn*") == 0)
+                ? *static_cast<PGconn *const *>(h.constData())
+                : nullptr;
+        if (pc == nullptr) {
+            if (errores)
+                lanzar(errores, Errores::ConexionInvalida, QStringLiteral("La conexión no se puede usar."),
+                       fuente());
+            return filas;
+        }
+        std::vector<QByteArray> textos;
+        for (const QString &v : valores)
+            textos.push_back(v.toUtf8());
+        std::vector<const char *> punteros;
+        for (const QByteArray &t : textos)
+            punteros.push_back(t.constData());
+        PGresult *res =
+            PQexecParams(pc, sql, int(punteros.size()), nullptr, punteros.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(res) != PGRES_TUPLES_OK) {
+            const QSqlError e = errorLibpq(pc, res);
+            PQclear(res);
+            if (errores)
+                lanzarError(errores, traducir(e, enlaceCaido()));
+            return filas;
+        }
+        const int columnas = PQnfields(res);
+        for (int f = 0; f < PQntuples(res); ++f) {
+            QStringList fila;
+            for (int c = 0; c < columnas; ++c)
+                fila << (PQgetisnull(res, f, c) ? QString() : QString::fromUtf8(PQgetvalue(res, f, c)));
+            filas.push_back(std::move(fila));
+        }
+        PQclear(res);
+        return filas;
     }
 
     // Declared type names by table oid and column number, and type names by oid.
