@@ -199,8 +199,8 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
     // The rows of a statement run with its values as parameters.
     std::unique_ptr<Controlador::FilasEnlazadas> enlazadas;
     auto correr = [&] {
-        // A statement that gives no rows hands its values to the server as parameters, with the
-        // commands in front of it.
+        // A statement with values hands them to the server as parameters, with the commands in
+        // front of it; the rows it gives come with the answer.
         if (enServidor) {
             auto r = m_motor.ejecutarEnlazada(delante, nombre, sql, compilar, parametros, literales);
             if (!r) {

@@ -680,9 +680,10 @@ public:
     bool inicioConLaSiguiente() const override { return true; }
 
     // A transaction-level advisory lock: the server frees it at commit or rollback. The key is the
-    // company's (its schema's); the two-number form keeps keys apart from the preparation lock. The
-    // key goes as a literal: a prepared statement would take three round trips
-    // (PREPARE, EXECUTE and DEALLOCATE).
+    // company's (its schema's); the two-number form keeps keys apart from the preparation lock.
+    // This form travels in front of the next text, in its round trip, also where that text goes as
+    // a plain command (a statement without values), which carries no parameters: the key, a name the
+    // program gives, goes as a literal.
     QString textoBloqueo(const QString &clave) const override
     {
         return QStringLiteral("SELECT pg_advisory_xact_lock(712002, hashtext(current_schema() || ':' || "
@@ -690,11 +691,12 @@ public:
             .arg(literalTexto(clave));
     }
 
+    // Taken now: the key as a parameter.
     void bloquearClave(const QString &clave, ErrorsCollection *errores) override
     {
-        QSqlQuery q(db());
-        if (!q.exec(textoBloqueo(clave)))
-            lanzarError(errores, traducir(q.lastError(), enlaceCaido()));
+        consultaConValores("SELECT pg_advisory_xact_lock(712002, hashtext(current_schema() || ':' || "
+                           "$1::text))",
+                           {clave}, errores);
     }
 
     // The name of the column's type or domain as the table declares it; for an expression, the name
@@ -729,7 +731,7 @@ public:
     std::vector<TablaEsquema> tablas(const QString &tabla, ErrorsCollection *errores) override
     {
         std::vector<TablaEsquema> r;
-        const auto filas = consultaCatalogo(
+        const auto filas = consultaConValores(
             "SELECT n.nspname, c.relname, c.relkind FROM pg_class c JOIN pg_namespace n ON n.oid = "
             "c.relnamespace WHERE c.relkind IN ('r','v','m','p') AND n.nspname = ANY "
             "(current_schemas(false)) "
@@ -744,7 +746,7 @@ public:
     std::vector<ColumnaEsquema> columnas(const QString &tabla, ErrorsCollection *errores) override
     {
         std::vector<ColumnaEsquema> r;
-        const auto filas = consultaCatalogo(
+        const auto filas = consultaConValores(
             "SELECT n.nspname, c.relname, a.attname, a.attnum, t.typname, NOT a.attnotnull, "
             // indkey counts from 0: its position from 1, as the key's column order.
             "COALESCE((SELECT array_position(i.indkey::int2[], a.attnum) - array_lower(i.indkey::int2[], 1) "
@@ -764,7 +766,7 @@ public:
     QStringList columnasClave(const QString &tabla) override
     {
         QStringList claves;
-        for (const QStringList &f : consultaCatalogo(
+        for (const QStringList &f : consultaConValores(
                  "SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid "
                  "AND a.attnum = ANY(i.indkey) WHERE i.indisprimary AND i.indrelid = (SELECT c.oid FROM "
                  "pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE lower(c.relname) = "
@@ -859,7 +861,7 @@ private:
         if (it != m_nombresTipo.constEnd())
             return *it;
         const auto filas =
-            consultaCatalogo("SELECT typname FROM pg_type WHERE oid = $1", {QString::number(oid)}, nullptr);
+            consultaConValores("SELECT typname FROM pg_type WHERE oid = $1", {QString::number(oid)}, nullptr);
         const QString nombre = filas.empty() ? QString() : filas.front()[0];
         m_nombresTipo.insert(oid, nombre);
         return nombre;
@@ -870,7 +872,7 @@ private:
         auto it = m_tiposColumna.find(tabla);
         if (it == m_tiposColumna.end() || !it->contains(columna)) {
             QHash<int, QString> tipos;
-            for (const QStringList &f : consultaCatalogo(
+            for (const QStringList &f : consultaConValores(
                      "SELECT a.attnum, t.typname FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid "
                      "WHERE a.attrelid = $1 AND a.attnum > 0",
                      {QString::number(tabla)}, nullptr))
@@ -880,11 +882,11 @@ private:
         return it->value(columna);
     }
 
-    // The rows of a look-up in the catalog, each value as text (null: a null text), with `valores`
-    // handed to the server as parameters $1, $2... A failure is recorded in `errores` and raised
+    // The rows of a query (a look-up in the catalog, say), each value as text (null: a null text), with
+    // `valores` handed to the server as parameters $1, $2... A failure is recorded in `errores` and raised
     // when given; without them it gives no rows.
-    std::vector<QStringList> consultaCatalogo(const char *sql, std::initializer_list<QString> valores,
-                                              ErrorsCollection *errores) const
+    std::vector<QStringList> consultaConValores(const char *sql, std::initializer_list<QString> valores,
+                                                ErrorsCollection *errores) const
     {
         std::vector<QStringList> filas;
         const QSqlDatabase base = db();
