@@ -560,4 +560,31 @@ TEST_F(AdoCompiladas, PostgresConsultasYRecordsetsNoLlevanValoresEnElTexto)
     EXPECT_EQ(filas(QStringLiteral("CODIGO = 'R'")), 0);
 }
 
+// The values a statement writes in its text go through the form it shares with others of its kind
+// (bound where the engine compiles it) and are stored as written: apostrophes, backslashes,
+// markers and comment signs inside texts, characters outside ASCII, an empty text, a date's text.
+TEST_F(AdoCompiladas, LosLiteralesDeUnaFormaLleganComoSeEscribieron)
+{
+    const QString textos[] = {QStringLiteral("O'Brien ''"),
+                              QStringLiteral("a\\b\\\\c E'x'"),
+                              QStringLiteral("? $1 -- /* */ :p"),
+                              QStringLiteral("ñandú € 漢字 \U0001F600"),
+                              QString(),
+                              QStringLiteral("2024-02-29 12:30:00")};
+    int n = 0;
+    for (const QString &t : textos) {
+        ++n;
+        QString literal = t;
+        literal.replace(u'\'', QStringLiteral("''"));
+        cn->Execute(QStringLiteral("INSERT INTO VT_ART (CODIGO, NOMBRE, STOCK) VALUES ('H%1', N'%2', %1)")
+                        .arg(n)
+                        .arg(literal));
+        auto rs = cn->Execute(QStringLiteral("SELECT NOMBRE, STOCK FROM VT_ART WHERE CODIGO = 'H%1'").arg(n));
+        ASSERT_TRUE(rs && !rs->Eof()) << n;
+        EXPECT_EQ(rs->Fields(0).Value().textoNoNulo(), t) << n;
+        EXPECT_FALSE(rs->Fields(0).Value().esNull()) << n;
+        EXPECT_EQ(rs->Fields(1).Value().CLng(), n) << n;
+    }
+}
+
 } // namespace
