@@ -97,7 +97,7 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
         if (firma.isNull() && !literales)
             lanzar(m_errores, Errores::ErrorEnComando,
                    QStringLiteral("Un valor de la sentencia no se puede enviar al servidor (un texto con el "
-                                  "carácter NUL): %1")
+                                  "carácter NUL, o un valor de un tipo que no recibe): %1")
                        .arg(sql),
                    m_motor.fuente());
         clave = sql + firma;

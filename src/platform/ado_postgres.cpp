@@ -4,6 +4,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
+#include "platform/moneda.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -538,6 +539,11 @@ public:
             p.binario = true;
             return true;
         default:
+            // An amount as its exact number, its type taken from the statement as a text's is.
+            if (v.metaType() == QMetaType::fromType<Moneda>()) {
+                p.valor = v.value<Moneda>().textoInvariante().toLatin1();
+                return true;
+            }
             return false;
         }
     }

@@ -99,6 +99,13 @@ Valor numeroComplemento(const QString &complemento)
     return Valor(static_cast<std::int64_t>(Valor::Val(complemento)));
 }
 
+// A text as the log keeps it: a NUL character (which a server refuses in a text) as U+FFFD, as the
+// quoting helpers write it.
+QString textoRegistro(QString t)
+{
+    return t.replace(QChar(u'\0'), QChar(0xFFFD));
+}
+
 struct FilaAccion {
     QString tc;
     QString documento;
@@ -130,7 +137,7 @@ ADODB::Sentencia insercion(const FilaAccion &f)
     for (const auto &[columna, valor] : campos) {
         columnas << columna;
         marcas << QStringLiteral("?");
-        valores << valor;
+        valores << (valor.esTexto() ? Valor(textoRegistro(valor.texto())) : valor);
     }
     return {QStringLiteral("INSERT INTO V_MV_CPTEACCIONES (%1) VALUES (%2)")
                 .arg(columnas.join(u','), marcas.join(u',')),
@@ -214,7 +221,7 @@ void RegistraEdicionComprobante(const QString &tc, const QString &documento, con
     t.paso([&] {
         if (g_edicion.id > 0)
             ejecutar({QStringLiteral("UPDATE V_MV_CPTEACCIONES SET SYSTEMUSER = ? WHERE ID = ?"),
-                      {Valor(nuevoDetalle), Valor(g_edicion.id)}});
+                      {Valor(textoRegistro(nuevoDetalle)), Valor(g_edicion.id)}});
     });
 }
 
