@@ -10,8 +10,9 @@
 
 #include <QString>
 
-// Markers inside literals, delimited names and comments are left as they are; a marker with no
-// value reads as "?".
+// Markers are found by the text's tokens (SqlDialecto::marcadores): a "?" inside a literal, a
+// delimited name or a comment is left as it is; a marker with no value reads as "?", and a text the
+// tokenizer cannot read is shown as written.
 QString TextoSentencia(const ADODB::Sentencia &sentencia);
 // The statements of a script one after the other, each ended by `separador`.
 QString TextoGuion(const ADODB::Guion &guion, const QString &separador);

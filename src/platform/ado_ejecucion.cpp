@@ -4,7 +4,6 @@
 
 #include "platform/ado_interno.h"
 #include "platform/estado_global.h"
-#include "platform/sqldialecto_lexico.h"
 
 #include <optional>
 #include <QAtomicInteger>
@@ -21,36 +20,7 @@ QAtomicInteger<quint64> contadorTransacciones{0};
 // never names a later one.
 KD_REINICIO(contadorTransacciones, [] {});
 
-// Whether `sql` is a statement that writes and gives no rows: an INSERT, UPDATE or DELETE
-// without RETURNING.
-bool escribeSinFilas(const QString &sql)
-{
-    try {
-        const SqlDialecto::lexico::Tokens t = SqlDialecto::lexico::tokenizar(sql);
-        if (t.empty() || !(t[0].es("INSERT") || t[0].es("UPDATE") || t[0].es("DELETE")))
-            return false;
-        for (const auto &k : t)
-            if (k.es("RETURNING") || k.esSimbolo(";"))
-                return false;
-        return true;
-    } catch (const std::exception &) {
-        return false;
-    }
-}
-
 } // namespace
-
-bool Ejecutor::sinFilas(const QString &sql)
-{
-    auto it = m_cn.sinFilas.constFind(sql);
-    if (it != m_cn.sinFilas.constEnd())
-        return *it;
-    if (m_cn.sinFilas.size() >= 1024)
-        m_cn.sinFilas.clear();
-    const bool r = escribeSinFilas(sql);
-    m_cn.sinFilas.insert(sql, r);
-    return r;
-}
 
 // The link is lost: whatever transaction was open is gone with it.
 void marcarPerdida(ConexionInterna &cn)
@@ -114,22 +84,35 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
 {
     QSqlDatabase db = m_cn.db();
     const bool puntoGuardado = m_motor.sentenciaBajoPuntoGuardado() && m_cn.nivelTx > 0;
-    // A statement with values on an engine that compiles on the server runs by the name it is
-    // compiled under in the session; compiled now (PREPARE in the same text) when it is not yet.
+    // A statement with values on an engine that compiles on the server goes with them as
+    // parameters, never written into its text, by the name it is compiled under in the session for
+    // the types of its values; compiled now, in the same round trip, when it is not yet.
     QString nombre;
-    QString preparacion;
+    bool compilar = false;
     const qsizetype cuantos = literales ? literales->size() : parametros.size();
-    // A statement that writes with its values bound is kept once for each set of their types.
-    const bool enlazada = cuantos > 0 && !literales && m_motor.preparaEnServidor() && sinFilas(sql);
-    const QString clave = enlazada ? sql + m_motor.firmaEnlazada(parametros) : sql;
-    if (cuantos > 0 && m_motor.preparaEnServidor()) {
-        nombre = m_cn.nombreEnServidor(clave);
-        if (nombre.isEmpty()) {
-            const QString n = m_cn.nombreNuevo();
-            preparacion = m_motor.textoPreparacion(n, sql, cuantos);
-            if (!preparacion.isEmpty())
-                nombre = n;
+    const bool enServidor = cuantos > 0 && m_motor.preparaEnServidor();
+    QString clave = sql;
+    if (enServidor) {
+        const QString firma = m_motor.firmaEnlazada(parametros, literales);
+        if (firma.isNull() && !literales)
+            lanzar(m_errores, Errores::ErrorEnComando,
+                   QStringLiteral("Un valor de la sentencia no se puede enviar al servidor (un texto con el "
+                                  "carácter NUL, o un valor de un tipo que no recibe): %1")
+                       .arg(sql),
+                   m_motor.fuente());
+        clave = sql + firma;
+        if (!firma.isNull())
+            nombre = m_cn.nombreEnServidor(clave);
+        if (nombre.isEmpty() && !firma.isNull() && m_motor.marcasCuadran(sql, cuantos)) {
+            nombre = m_cn.nombreNuevo();
+            compilar = true;
         }
+        if (nombre.isEmpty() && !literales)
+            lanzar(m_errores, Errores::ErrorEnComando,
+                   QStringLiteral("La sentencia no tiene una marca \"?\" por cada uno de sus %1 valores: %2")
+                       .arg(cuantos)
+                       .arg(sql),
+                   m_motor.fuente(), Errores::NativoSintaxis);
     }
     if (literales && nombre.isEmpty()) {
         // Not compiled: as written.
@@ -137,7 +120,6 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
             *sinCompilar = true;
         return;
     }
-    const bool enServidor = !nombre.isEmpty();
     // The savepoint travels with the statement, after the release of the previous one: one
     // round trip. The engine runs the commands in order and stops at the first that fails; the
     // result is the statement's.
@@ -146,6 +128,10 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
     QString texto;
     QStringList delante; // the same commands, one by one
     int previos = 0;     // commands sent before the statement
+    // What waits for the next text, given back when nothing could be sent.
+    const bool inicioAntes = m_cn.inicioPendiente;
+    const bool puntoAntes = m_cn.puntoPendiente;
+    const QStringList bloqueosAntes = m_cn.bloqueosPendientes;
     if (m_cn.inicioPendiente) {
         delante << m_motor.inicioTransaccion();
         texto += m_motor.inicioTransaccion() + QStringLiteral(";\n");
@@ -180,14 +166,10 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
         m_cn.puntoPendiente = false;
     }
     const int indicePreparacion = previos;
-    if (!preparacion.isEmpty()) {
-        texto += preparacion + QStringLiteral(";\n");
+    if (compilar)
         ++previos;
-    }
-    texto += !enServidor ? sql
-             : literales
-                 ? QStringLiteral("EXECUTE %1 (%2)").arg(nombre, literales->join(QStringLiteral(", ")))
-                 : m_motor.textoEjecucion(nombre, parametros);
+    if (!enServidor)
+        texto += sql;
     // A statement the engine keeps compiled runs again with its values bound by position.
     ConexionInterna::Preparada *entrada = previos == 0 && !enServidor ? m_cn.preparada(sql) : nullptr;
     QSqlQuery *guardada = entrada ? entrada->q.get() : nullptr;
@@ -214,19 +196,33 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
     int hechos = 0; // commands of the text that ran, for a text run whole
     // A kept statement that writes runs straight on the engine where it can.
     std::optional<int> afectadosCrudos;
+    // The rows of a statement run with its values as parameters.
+    std::unique_ptr<Controlador::FilasEnlazadas> enlazadas;
     auto correr = [&] {
-        // A statement that gives no rows hands its values to the server as parameters, with the
-        // commands in front of it.
-        if (enServidor && enlazada) {
-            if (auto r = m_motor.ejecutarEnlazada(delante, nombre, sql, !preparacion.isEmpty(), parametros)) {
-                hechos = r->hechos;
-                if (!r->ok) {
-                    falla = r->falla;
-                    return false;
-                }
-                afectadosCrudos = r->afectados;
-                return true;
+        // A statement with values hands them to the server as parameters, with the commands in
+        // front of it; the rows it gives come with the answer.
+        if (enServidor) {
+            auto r = m_motor.ejecutarEnlazada(delante, nombre, sql, compilar, parametros, literales);
+            if (!r) {
+                // Nothing was sent: what waited for this text waits for the next one.
+                m_cn.inicioPendiente = inicioAntes;
+                m_cn.puntoPendiente = puntoAntes;
+                m_cn.bloqueosPendientes = bloqueosAntes;
+                falla = QSqlError(QStringLiteral("Unable to send the statement"),
+                                  QStringLiteral("La sentencia no se pudo enviar al servidor."),
+                                  QSqlError::ConnectionError);
+                return false;
             }
+            hechos = r->hechos;
+            if (!r->ok) {
+                falla = r->falla;
+                return false;
+            }
+            if (r->filas)
+                enlazadas = std::move(r->filas);
+            else
+                afectadosCrudos = r->afectados;
+            return true;
         }
         if (guardada) {
             if (auto cruda = m_motor.escrituraCruda(q, parametros)) {
@@ -248,7 +244,7 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
             m_cn.olvidarPreparada(sql);
             return false;
         }
-        if ((parametros.isEmpty() && !literales) || enServidor) {
+        if (parametros.isEmpty() && !literales) {
             if (!q.exec(texto)) {
                 falla = q.lastError();
                 return false;
@@ -288,7 +284,7 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
         for (int i = 0; i < liberadas.size(); ++i)
             if (primeraLiberada + i >= corridos)
                 m_cn.liberacionesPendientes << liberadas[i];
-        if (!preparacion.isEmpty() && indicePreparacion < corridos)
+        if (compilar && indicePreparacion < corridos)
             m_cn.guardarEnServidor(clave, nombre);
     }
     if (!ok) {
@@ -305,7 +301,7 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
             marcarPerdida(m_cn);
         // The statement's tables changed since the session compiled it (a column added, say):
         // it failed before doing anything, and compiled again it runs.
-        if (!caido && enServidor && preparacion.isEmpty() && !recompilada && hechos == previos &&
+        if (!caido && enServidor && !compilar && !recompilada && hechos == previos &&
             m_motor.compilacionVencida(qe)) {
             m_cn.olvidarEnServidor(clave);
             sentencia(sql, true, sinCompilar);
@@ -313,7 +309,7 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
         }
         // The server refused to compile the marked statement (nothing of it ran): it runs as
         // written, now and from now on.
-        if (!caido && literales && sinCompilar && !preparacion.isEmpty() && hechos == indicePreparacion) {
+        if (!caido && literales && sinCompilar && compilar && hechos == indicePreparacion) {
             if (m_cn.sinCompilar.size() >= 1024)
                 m_cn.sinCompilar.clear();
             m_cn.sinCompilar.insert(sql);
@@ -322,7 +318,29 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
         }
         lanzarError(m_errores, m_motor.traducir(qe, caido));
     }
-    if (afectadosCrudos) {
+    if (enlazadas) {
+        if (!filas.hay) {
+            filas.hay = true;
+            auto c = m_cn.camposEnServidor.constFind(nombre);
+            if (c == m_cn.camposEnServidor.constEnd()) {
+                auto campos = camposDe(m_cn, enlazadas->registro(), enlazadas->tiposDeclarados());
+                if (!m_cn.indiceEnServidor.contains(clave))
+                    filas.campos = std::move(campos);
+                else
+                    c = m_cn.camposEnServidor.insert(nombre, std::move(campos));
+            }
+            if (c != m_cn.camposEnServidor.constEnd())
+                filas.campos = *c;
+            const size_t n = filas.campos.size();
+            filas.filas.columnas = n;
+            const int cuantasFilas = enlazadas->filas();
+            for (int f = 0; f < cuantasFilas; ++f) {
+                Valor *fila = filas.filas.nuevaFila();
+                for (size_t i = 0; i < n; ++i)
+                    fila[i] = convertir(enlazadas->valor(f, int(i)), filas.campos[i].conv);
+            }
+        }
+    } else if (afectadosCrudos) {
         if (*afectadosCrudos > 0)
             afectados += *afectadosCrudos;
     } else if (q.isSelect()) {
@@ -405,6 +423,26 @@ void Ejecutor::instruccion(const Instruccion &p)
                 m_cn.observador(p.sql, parametros);
             if (!p.lectura)
                 m_cn.posibleEfecto();
+            // The values in the places the rewrite gave their markers.
+            if (!p.marcas.isEmpty() && !parametros.isEmpty()) {
+                QList<QVariant> enOrden;
+                enOrden.reserve(p.marcas.size());
+                for (const int i : p.marcas) {
+                    if (i >= parametros.size())
+                        lanzar(
+                            m_errores, Errores::ErrorEnComando,
+                            QStringLiteral("La sentencia tiene más marcas \"?\" que valores: %1").arg(p.sql),
+                            m_motor.fuente(), Errores::NativoSintaxis);
+                    enOrden << parametros[i];
+                }
+                struct Restitucion {
+                    QList<QVariant> &lista;
+                    QList<QVariant> original;
+                    ~Restitucion() { lista = std::move(original); }
+                } restitucion{parametros, std::exchange(parametros, std::move(enOrden))};
+                sentencia(p.sql);
+                break;
+            }
             // A statement of a repeated form runs its marked translation with its values bound,
             // where the engine takes them so (one compiled statement for the whole form).
             if (!p.sqlMarcado.isEmpty() && parametros.isEmpty()) {

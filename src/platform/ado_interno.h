@@ -16,6 +16,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -143,9 +144,6 @@ struct ConexionInterna {
     quint64 ultimoNombre = 0;
     // Marked statements the server refused to compile (see Ejecutor::instruccion): they run as written.
     QSet<QString> sinCompilar;
-    // Whether a statement kept on the server gives no rows (an INSERT, UPDATE or DELETE without
-    // RETURNING), by its text.
-    QHash<QString, bool> sinFilas;
 
     // The name `sql` is kept under, moved to the front; empty when it is not kept.
     QString nombreEnServidor(const QString &sql)
@@ -215,6 +213,10 @@ QVariant paraEnlazar(const Valor &v, const Controlador &motor);
 // the columns that are expressions.
 std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, QSqlQuery &q,
                                        std::vector<int> *expresiones = nullptr);
+// The same from the names and Qt types of the columns and the types they are declared with.
+std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, const QSqlRecord &rec,
+                                       const std::vector<QString> &declarados,
+                                       std::vector<int> *expresiones = nullptr);
 // The same for a statement the connection keeps compiled: the fields read on its first run, with
 // the expressions' types of this run.
 std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, ConexionInterna::Preparada &p);
@@ -261,8 +263,6 @@ public:
 
 private:
     void crudo(const QString &sql);
-    // Whether `sql` writes and gives no rows (known once per text).
-    bool sinFilas(const QString &sql);
 
     // For tests: the link breaks before a statement once the statements pending have run.
     void perdidaSimulada();

@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -146,40 +147,47 @@ public:
     // savepoint, locks). The names live until they are freed or the session ends; compiling and
     // freeing are not undone by a rollback.
     virtual bool preparaEnServidor() const { return false; }
-    // The command that compiles `sql` (its values marked "?") under `nombre`; empty when the text
-    // does not hold exactly `valores` markers (the statement then runs the usual way, which reports
-    // why).
-    virtual QString textoPreparacion(const QString & /*nombre*/, const QString & /*sql*/,
-                                     qsizetype /*valores*/) const
-    {
-        return {};
-    }
-    // The command that runs the statement compiled under `nombre` with `valores`, each handed to
-    // the server as a value of its own type (null as null).
-    virtual QString textoEjecucion(const QString & /*nombre*/, const QList<QVariant> & /*valores*/) const
-    {
-        return {};
-    }
+    // Whether `sql` holds exactly `valores` markers of values, so that the server may compile it.
+    virtual bool marcasCuadran(const QString & /*sql*/, qsizetype /*valores*/) const { return false; }
+    // The rows a statement run by ejecutarEnlazada gave: the names and Qt types of its columns, the
+    // types its columns are declared with (see tiposDeclarados), and each value as Qt's driver
+    // would give it.
+    class FilasEnlazadas {
+    public:
+        virtual ~FilasEnlazadas() = default;
+        virtual QSqlRecord registro() const = 0;
+        virtual std::vector<QString> tiposDeclarados() const = 0;
+        virtual int filas() const = 0;
+        virtual QVariant valor(int fila, int columna) const = 0;
+    };
     // What a statement run with its values bound through the engine's own interface did (see
-    // ejecutarEnlazada): `hechos` commands succeeded, the last one the statement when `ok`.
+    // ejecutarEnlazada): `hechos` commands succeeded, the last one the statement when `ok`; the rows
+    // it gave, if it gives rows.
     struct Enlazada {
         bool ok = false;
         int hechos = 0;
         int afectados = -1;
         QSqlError falla;
+        std::unique_ptr<FilasEnlazadas> filas;
     };
+    // The types the values go to the server with in ejecutarEnlazada, as text: a statement is
+    // compiled once for each set of types it runs with. Null when a value cannot go as a parameter
+    // (a text with a NUL character). `literales`, when given, stands for the values instead: the
+    // values a statement writes, as Instruccion::literales gives them.
+    virtual QString firmaEnlazada(const QList<QVariant> & /*valores*/,
+                                  const QStringList * /*literales*/) const
+    {
+        return {};
+    }
     // Runs `delante` (commands without values), then the statement compiled under `nombre` (compiled
-    // first from `sql`, its values marked "?", when `compilar`) with `valores` handed to the server as
-    // parameters, never written into the text; all in one round trip. Only for a statement that gives
-    // no rows. Empty where the engine does not run statements so (or cannot right now: then nothing
-    // was sent).
-    // The types `valores` go to the server with in ejecutarEnlazada, as text: a statement is compiled
-    // once for each set of types it runs with.
-    virtual QString firmaEnlazada(const QList<QVariant> & /*valores*/) const { return {}; }
+    // first from `sql`, its values marked "?", when `compilar`) with `valores` (or `literales`, see
+    // firmaEnlazada) handed to the server as parameters, never written into the text; all in one
+    // round trip. Empty where the engine does not run statements so (or cannot right now: then
+    // nothing was sent).
     virtual std::optional<Enlazada> ejecutarEnlazada(const QStringList & /*delante*/,
                                                      const QString & /*nombre*/, const QString & /*sql*/,
-                                                     bool /*compilar*/,
-                                                     const QList<QVariant> & /*valores*/) const
+                                                     bool /*compilar*/, const QList<QVariant> & /*valores*/,
+                                                     const QStringList * /*literales*/) const
     {
         return std::nullopt;
     }

@@ -4,6 +4,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
+#include "platform/moneda.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -11,58 +12,41 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlField>
+#include <QSqlRecord>
 #include <QSqlResult>
 
 #include <cmath>
 #include <libpq-fe.h>
 #include <limits>
+#include <optional>
 #include <QLocale>
+#include <stdexcept>
 
 namespace ADODB::interno {
 
 namespace {
 
-// `sql` with its "?" markers numbered $1, $2... in order; a "?" inside a literal, a quoted name or a
-// comment is text and stays. `marcas` gets their number.
-QString numerarMarcadores(const QString &sql, qsizetype *marcas)
+// `sql` with its "?" markers (SqlDialecto::marcadores) numbered $1, $2... in order; nullopt when it
+// does not hold exactly `valores` of them, or cannot be read.
+std::optional<QString> numerarMarcadores(const QString &sql, qsizetype valores)
 {
-    QString r;
-    r.reserve(sql.size() + 16);
-    qsizetype n = 0;
-    const qsizetype largo = sql.size();
-    for (qsizetype i = 0; i < largo; ++i) {
-        const QChar c = sql[i];
-        auto copiarHasta = [&](qsizetype fin) {
-            r += QStringView(sql).mid(i, fin - i);
-            i = fin - 1;
-        };
-        if (c == u'\'' || c == u'"') {
-            // Up to the closing delimiter; a doubled one stands for itself.
-            qsizetype j = i + 1;
-            while (j < largo) {
-                if (sql[j] == c) {
-                    if (j + 1 < largo && sql[j + 1] == c) {
-                        j += 2;
-                        continue;
-                    }
-                    break;
-                }
-                ++j;
-            }
-            copiarHasta(qMin(j + 1, largo));
-        } else if (c == u'-' && i + 1 < largo && sql[i + 1] == u'-') {
-            const qsizetype fin = sql.indexOf(u'\n', i);
-            copiarHasta(fin < 0 ? largo : fin);
-        } else if (c == u'/' && i + 1 < largo && sql[i + 1] == u'*') {
-            const qsizetype fin = sql.indexOf(QLatin1String("*/"), i + 2);
-            copiarHasta(fin < 0 ? largo : fin + 2);
-        } else if (c == u'?') {
-            r += u'$' + QString::number(++n);
-        } else {
-            r += c;
-        }
+    std::vector<qsizetype> marcas;
+    try {
+        marcas = SqlDialecto::marcadores(sql);
+    } catch (const std::invalid_argument &) {
+        return std::nullopt;
     }
-    *marcas = n;
+    if (qsizetype(marcas.size()) != valores)
+        return std::nullopt;
+    QString r;
+    r.reserve(sql.size() + 3 * valores);
+    qsizetype desde = 0;
+    for (size_t i = 0; i < marcas.size(); ++i) {
+        r += QStringView(sql).mid(desde, marcas[i] - desde);
+        r += u'$' + QString::number(i + 1);
+        desde = marcas[i] + 1;
+    }
+    r += QStringView(sql).mid(desde);
     return r;
 }
 
@@ -88,6 +72,128 @@ void avisarSiSinCifrar(const QSqlDatabase &db, const DatosConexion &d)
             .arg(d.servidor),
         vbExclamation, QStringLiteral("Conexión sin cifrar"));
 }
+
+class ControladorPostgres;
+
+// The rows of a statement run with its values as parameters, read from the server's result as
+// Qt's driver reads a result (numbers of type numeric as their exact text).
+class FilasPostgres final : public Controlador::FilasEnlazadas {
+public:
+    FilasPostgres(const ControladorPostgres &motor, PGresult *res) : m_motor(motor), m_res(res) {}
+    ~FilasPostgres() override { PQclear(m_res); }
+    FilasPostgres(const FilasPostgres &) = delete;
+    FilasPostgres &operator=(const FilasPostgres &) = delete;
+
+    QSqlRecord registro() const override
+    {
+        QSqlRecord r;
+        for (int i = 0; i < PQnfields(m_res); ++i)
+            r.append(QSqlField(QString::fromUtf8(PQfname(m_res, i)), QMetaType(tipoQt(PQftype(m_res, i)))));
+        return r;
+    }
+    std::vector<QString> tiposDeclarados() const override;
+    int filas() const override { return PQntuples(m_res); }
+
+    QVariant valor(int fila, int columna) const override
+    {
+        const Oid oid = PQftype(m_res, columna);
+        const int tipo = tipoQt(oid);
+        if (PQgetisnull(m_res, fila, columna))
+            return QVariant(QMetaType(tipo));
+        const char *v = PQgetvalue(m_res, fila, columna);
+        const int largo = PQgetlength(m_res, fila, columna);
+        switch (tipo) {
+        case QMetaType::Bool:
+            return QVariant(v[0] == 't');
+        case QMetaType::Int:
+            return QVariant(QByteArray::fromRawData(v, largo).toInt());
+        case QMetaType::LongLong:
+            return QVariant(QByteArray::fromRawData(v, largo).toLongLong());
+        case QMetaType::Double: {
+            if (oid == 1700) // numeric: its exact text
+                return QVariant(QString::fromLatin1(v, largo));
+            const QByteArray t = QByteArray::fromRawData(v, largo);
+            if (t == "NaN")
+                return QVariant(std::numeric_limits<double>::quiet_NaN());
+            if (t == "Infinity" || t == "-Infinity")
+                return QVariant(t.front() == '-' ? -std::numeric_limits<double>::infinity()
+                                                 : std::numeric_limits<double>::infinity());
+            return QVariant(t.toDouble());
+        }
+        case QMetaType::QDate:
+            return QVariant(QDate::fromString(QString::fromLatin1(v, largo), Qt::ISODate));
+        case QMetaType::QTime:
+            return QVariant(QTime::fromString(QString::fromLatin1(v, largo).left(12), Qt::ISODateWithMs));
+        case QMetaType::QDateTime: {
+            // "2024-03-01 10:20:30[.123456][+03[:30]]": the date and time, and the zone where the
+            // type carries one (the instant, then given in local time).
+            QString t = QString::fromLatin1(v, largo);
+            if (t.size() > 10 && t[10] == u' ')
+                t[10] = u'T';
+            const qsizetype signo = t.size() > 19 ? qMax(t.lastIndexOf(u'+'), t.lastIndexOf(u'-')) : -1;
+            QString zona;
+            if (signo > 18) {
+                zona = t.mid(signo);
+                t.truncate(signo);
+                if (zona.size() == 3)
+                    zona += QStringLiteral(":00");
+            }
+            if (const qsizetype punto = t.indexOf(u'.'); punto > 0 && t.size() > punto + 4)
+                t.truncate(punto + 4);
+            if (oid == 1184 && !zona.isEmpty())
+                return QVariant(QDateTime::fromString(t + zona, Qt::ISODateWithMs).toLocalTime());
+            return QVariant(QDateTime::fromString(t, Qt::ISODateWithMs));
+        }
+        case QMetaType::QByteArray: {
+            size_t n = 0;
+            unsigned char *b = PQunescapeBytea(reinterpret_cast<const unsigned char *>(v), &n);
+            QByteArray r(reinterpret_cast<const char *>(b), qsizetype(n));
+            PQfreemem(b);
+            return QVariant(r);
+        }
+        default:
+            return QVariant(QString::fromUtf8(v, largo));
+        }
+    }
+
+private:
+    // The Qt type of the values of a column of the server's type `oid`, as Qt's driver reads it.
+    static int tipoQt(Oid oid)
+    {
+        switch (oid) {
+        case 16: // boolean
+            return QMetaType::Bool;
+        case 20: // bigint
+            return QMetaType::LongLong;
+        case 21: // smallint
+        case 23: // integer
+        case 26: // oid
+        case 24: // regproc
+        case 28: // xid
+        case 29: // cid
+            return QMetaType::Int;
+        case 700:  // real
+        case 701:  // double precision
+        case 1700: // numeric
+            return QMetaType::Double;
+        case 1082: // date
+            return QMetaType::QDate;
+        case 1083: // time
+        case 1266: // time with time zone
+            return QMetaType::QTime;
+        case 1114: // timestamp
+        case 1184: // timestamp with time zone
+            return QMetaType::QDateTime;
+        case 17: // bytea
+            return QMetaType::QByteArray;
+        default:
+            return QMetaType::QString;
+        }
+    }
+
+    const ControladorPostgres &m_motor;
+    PGresult *m_res;
+};
 
 class ControladorPostgres final : public Controlador {
 public:
@@ -251,13 +357,9 @@ public:
     // and DEALLOCATE of each run).
     bool preparaEnServidor() const override { return true; }
 
-    QString textoPreparacion(const QString &nombre, const QString &sql, qsizetype valores) const override
+    bool marcasCuadran(const QString &sql, qsizetype valores) const override
     {
-        qsizetype marcas = 0;
-        const QString numerado = numerarMarcadores(sql, &marcas);
-        if (marcas != valores)
-            return {};
-        return QStringLiteral("PREPARE %1 AS %2").arg(nombre, numerado);
+        return numerarMarcadores(sql, valores).has_value();
     }
 
     // The literal of a text, read as the same text whatever the session's mode of strings: with
@@ -285,29 +387,6 @@ public:
         return l;
     }
 
-    // The run of a compiled statement that gives rows, which the driver reads (a statement that
-    // writes hands its values over as parameters: see ejecutarEnlazada). Each value is written by the
-    // driver as its type writes it (a number, a date and time as a timestamp, bytes as bytea, null as
-    // NULL), as Qt itself hands the values of a prepared statement to the server; the server takes it
-    // as the value of the parameter's type. Texts are quoted here, by the session's own mode.
-    QString textoEjecucion(const QString &nombre, const QList<QVariant> &valores) const override
-    {
-        const QSqlDriver *driver = db().driver();
-        QStringList literales;
-        literales.reserve(valores.size());
-        for (const QVariant &v : valores) {
-            if (v.metaType().id() == QMetaType::QString && !v.isNull()) {
-                literales << literalTexto(*static_cast<const QString *>(v.constData()));
-                continue;
-            }
-            QSqlField campo(QString(), v.metaType());
-            if (!v.isNull())
-                campo.setValue(v);
-            literales << driver->formatValue(campo);
-        }
-        return QStringLiteral("EXECUTE %1 (%2)").arg(nombre, literales.join(QStringLiteral(", ")));
-    }
-
     // A value as a parameter of the extended protocol: its text (bytes in binary form), and the type
     // its literal had where the server cannot take it from the statement (numbers, booleans, dates and
     // times with their zone, bytes); texts and nulls leave the type to the server.
@@ -317,24 +396,68 @@ public:
         bool nulo = false;
         bool binario = false;
     };
-    QString firmaEnlazada(const QList<QVariant> &valores) const override
+    QString firmaEnlazada(const QList<QVariant> &valores, const QStringList *literales) const override
     {
         QString f;
-        f.reserve(valores.size() * 3 + 1);
         f += u'\x1f';
+        if (literales) {
+            for (const QString &l : *literales) {
+                Parametro p;
+                if (!deLiteral(l, p))
+                    return {};
+                f += QString::number(p.tipo) + u',';
+            }
+            return f;
+        }
+        f.reserve(valores.size() * 3 + 1);
         for (const QVariant &v : valores) {
             Parametro p;
             switch (v.metaType().id()) {
             case QMetaType::QString:
+                if (static_cast<const QString *>(v.constData())->contains(QChar(u'\0')))
+                    return {}; // the server takes no NUL in a text
+                break;
             case QMetaType::QByteArray:
-                p.tipo = v.metaType().id() == QMetaType::QByteArray ? 17 : 0;
+                p.tipo = 17;
                 break;
             default:
-                comoParametro(v, p);
+                if (!comoParametro(v, p))
+                    return {};
             }
             f += QString::number(v.isNull() ? 0 : p.tipo) + u',';
         }
         return f;
+    }
+
+    // A value written in a statement (a quoted text, digits or digits.digits) as the parameter that
+    // stands for it: its text, the type of a text or a whole number left to the server, which reads
+    // it as the type the statement gives the marker; a number with decimals goes as the numeric
+    // value its literal is, so that the server converts it as it converts the literal (3.6 into an
+    // integer column is 4).
+    static bool deLiteral(const QString &l, Parametro &p)
+    {
+        if (l.size() >= 2 && l.front() == u'\'' && l.back() == u'\'') {
+            QString t = l.mid(1, l.size() - 2);
+            if (t.contains(QChar(u'\0')))
+                return false;
+            t.replace(QStringLiteral("''"), QStringLiteral("'"));
+            p.valor = t.toUtf8();
+            return true;
+        }
+        if (l.isEmpty())
+            return false;
+        int puntos = 0;
+        for (const QChar c : l) {
+            if (c == u'.')
+                ++puntos;
+            else if (c < u'0' || c > u'9')
+                return false;
+        }
+        if (puntos > 1)
+            return false;
+        p.valor = l.toLatin1();
+        p.tipo = puntos ? 1700 : 0;
+        return true;
     }
 
     static bool comoParametro(const QVariant &v, Parametro &p)
@@ -416,13 +539,19 @@ public:
             p.binario = true;
             return true;
         default:
+            // An amount as its exact number, its type taken from the statement as a text's is.
+            if (v.metaType() == QMetaType::fromType<Moneda>()) {
+                p.valor = v.value<Moneda>().textoInvariante().toLatin1();
+                return true;
+            }
             return false;
         }
     }
 
     std::optional<Enlazada> ejecutarEnlazada(const QStringList &delante, const QString &nombre,
                                              const QString &sql, bool compilar,
-                                             const QList<QVariant> &valores) const override
+                                             const QList<QVariant> &valores,
+                                             const QStringList *literales) const override
     {
         const QSqlDatabase base = db();
         if (!base.isOpen())
@@ -433,16 +562,18 @@ public:
         PGconn *pc = *static_cast<PGconn *const *>(h.constData());
         if (pc == nullptr || PQstatus(pc) != CONNECTION_OK)
             return std::nullopt;
-        std::vector<Parametro> ps(size_t(valores.size()));
-        for (qsizetype i = 0; i < valores.size(); ++i)
-            if (!comoParametro(valores[i], ps[size_t(i)]))
+        const qsizetype cuantos = literales ? literales->size() : valores.size();
+        std::vector<Parametro> ps(static_cast<size_t>(cuantos));
+        for (qsizetype i = 0; i < cuantos; ++i)
+            if (!(literales ? deLiteral((*literales)[i], ps[size_t(i)])
+                            : comoParametro(valores[i], ps[size_t(i)])))
                 return std::nullopt;
         QByteArray numerado;
         if (compilar) {
-            qsizetype marcas = 0;
-            numerado = numerarMarcadores(sql, &marcas).toUtf8();
-            if (marcas != valores.size())
+            const std::optional<QString> n = numerarMarcadores(sql, cuantos);
+            if (!n)
                 return std::nullopt;
+            numerado = n->toUtf8();
         }
         // The connection must be idle (no result of another query pending) to take a pipeline.
         if (PQenterPipelineMode(pc) != 1)
@@ -492,6 +623,10 @@ public:
                 if (i == enviados - 1) {
                     const char *n = PQcmdTuples(res);
                     r.afectados = n && *n ? atoi(n) : -1;
+                    if (e == PGRES_TUPLES_OK) {
+                        r.filas = std::make_unique<FilasPostgres>(*this, res);
+                        res = nullptr; // the rows keep it
+                    }
                 }
             } else if (!fallo) {
                 fallo = true;
@@ -551,9 +686,10 @@ public:
     bool inicioConLaSiguiente() const override { return true; }
 
     // A transaction-level advisory lock: the server frees it at commit or rollback. The key is the
-    // company's (its schema's); the two-number form keeps keys apart from the preparation lock. The
-    // key goes as a literal: a prepared statement would take three round trips
-    // (PREPARE, EXECUTE and DEALLOCATE).
+    // company's (its schema's); the two-number form keeps keys apart from the preparation lock.
+    // This form travels in front of the next text, in its round trip, also where that text goes as
+    // a plain command (a statement without values), which carries no parameters: the key, a name the
+    // program gives, goes as a literal.
     QString textoBloqueo(const QString &clave) const override
     {
         return QStringLiteral("SELECT pg_advisory_xact_lock(712002, hashtext(current_schema() || ':' || "
@@ -561,23 +697,28 @@ public:
             .arg(literalTexto(clave));
     }
 
+    // Taken now: the key as a parameter.
     void bloquearClave(const QString &clave, ErrorsCollection *errores) override
     {
-        QSqlQuery q(db());
-        if (!q.exec(textoBloqueo(clave)))
-            lanzarError(errores, traducir(q.lastError(), enlaceCaido()));
+        consultaConValores("SELECT pg_advisory_xact_lock(712002, hashtext(current_schema() || ':' || "
+                           "$1::text))",
+                           {clave}, errores);
     }
 
     // The name of the column's type or domain as the table declares it; for an expression, the name
     // of its type. Both are looked up in the catalog once per connection.
     std::vector<QString> tiposDeclarados(const QSqlQuery &q, int columnas) override
     {
-        std::vector<QString> tipos(static_cast<size_t>(columnas));
         const QVariant h = q.result()->handle();
         if (!h.isValid() ||
             (qstrcmp(h.typeName(), "PGresult*") != 0 && qstrcmp(h.typeName(), "pg_result*") != 0))
-            return tipos;
-        PGresult *pr = *static_cast<PGresult *const *>(h.constData());
+            return std::vector<QString>(static_cast<size_t>(columnas));
+        return tiposDe(*static_cast<PGresult *const *>(h.constData()), columnas);
+    }
+
+    std::vector<QString> tiposDe(const PGresult *pr, int columnas) const
+    {
+        std::vector<QString> tipos(static_cast<size_t>(columnas));
         for (int i = 0; i < columnas; ++i) {
             QString &declarado = tipos[size_t(i)];
             const Oid tabla = PQftable(pr, i);
@@ -595,52 +736,35 @@ public:
 
     std::vector<TablaEsquema> tablas(const QString &tabla, ErrorsCollection *errores) override
     {
-        QSqlQuery q(db());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral(
-            "SELECT n.nspname, c.relname, c.relkind FROM pg_class c JOIN pg_namespace n ON n.oid = "
-            "c.relnamespace "
-            "WHERE c.relkind IN ('r','v','m','p') AND n.nspname = ANY (current_schemas(false)) "
-            "AND n.nspname NOT IN ('kd', 'pg_catalog') AND (? = '' OR lower(c.relname) = lower(?)) ORDER "
-            "BY c.relname"));
-        q.addBindValue(tabla);
-        q.addBindValue(tabla);
-        if (!q.exec())
-            lanzarError(errores, traducir(q.lastError(), false));
         std::vector<TablaEsquema> r;
-        while (q.next()) {
-            const QString k = q.value(2).toString();
-            r.push_back({q.value(0).toString(), q.value(1).toString(), k == u"v" || k == u"m"});
-        }
+        const auto filas = consultaConValores(
+            "SELECT n.nspname, c.relname, c.relkind FROM pg_class c JOIN pg_namespace n ON n.oid = "
+            "c.relnamespace WHERE c.relkind IN ('r','v','m','p') AND n.nspname = ANY "
+            "(current_schemas(false)) "
+            "AND n.nspname NOT IN ('kd', 'pg_catalog') AND ($1 = '' OR lower(c.relname) = lower($1)) ORDER "
+            "BY c.relname",
+            {tabla}, errores);
+        for (const QStringList &f : filas)
+            r.push_back({f[0], f[1], f[2] == u"v" || f[2] == u"m"});
         return r;
     }
 
     std::vector<ColumnaEsquema> columnas(const QString &tabla, ErrorsCollection *errores) override
     {
-        QSqlQuery q(db());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral(
+        std::vector<ColumnaEsquema> r;
+        const auto filas = consultaConValores(
             "SELECT n.nspname, c.relname, a.attname, a.attnum, t.typname, NOT a.attnotnull, "
             // indkey counts from 0: its position from 1, as the key's column order.
             "COALESCE((SELECT array_position(i.indkey::int2[], a.attnum) - array_lower(i.indkey::int2[], 1) "
-            "+ 1 "
-            "FROM pg_index i WHERE "
-            "i.indrelid = c.oid AND i.indisprimary), 0) "
+            "+ 1 FROM pg_index i WHERE i.indrelid = c.oid AND i.indisprimary), 0) "
             "FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN pg_namespace n ON n.oid = "
-            "c.relnamespace "
-            "JOIN pg_type t ON t.oid = a.atttypid "
+            "c.relnamespace JOIN pg_type t ON t.oid = a.atttypid "
             "WHERE a.attnum > 0 AND NOT a.attisdropped AND c.relkind IN ('r','v','m','p') "
             "AND n.nspname = ANY (current_schemas(false)) AND n.nspname NOT IN ('kd', 'pg_catalog') AND "
-            "(? = '' OR lower(c.relname) = lower(?)) "
-            "ORDER BY c.relname, a.attnum"));
-        q.addBindValue(tabla);
-        q.addBindValue(tabla);
-        if (!q.exec())
-            lanzarError(errores, traducir(q.lastError(), false));
-        std::vector<ColumnaEsquema> r;
-        while (q.next())
-            r.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                         q.value(3).toInt(), q.value(6).toInt(), q.value(4).toString(), q.value(5).toBool()});
+            "($1 = '' OR lower(c.relname) = lower($1)) ORDER BY c.relname, a.attnum",
+            {tabla}, errores);
+        for (const QStringList &f : filas)
+            r.push_back({f[0], f[1], f[2], f[3].toInt(), f[6].toInt(), f[4], f[5] == u"t"});
         return r;
     }
 
@@ -648,18 +772,15 @@ public:
     QStringList columnasClave(const QString &tabla) override
     {
         QStringList claves;
-        QSqlQuery q(db());
-        q.prepare(
-            QStringLiteral("SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid "
-                           "AND a.attnum = ANY(i.indkey) "
-                           "WHERE i.indisprimary AND i.indrelid = (SELECT c.oid FROM pg_class c JOIN "
-                           "pg_namespace n ON n.oid = c.relnamespace "
-                           "WHERE lower(c.relname) = lower(?) AND n.nspname = ANY (current_schemas(true)) "
-                           "ORDER BY array_position(current_schemas(true), n.nspname) LIMIT 1)"));
-        q.addBindValue(tabla);
-        if (q.exec())
-            while (q.next())
-                claves << q.value(0).toString();
+        for (const QStringList &f : consultaConValores(
+                 "SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid "
+                 "AND a.attnum = ANY(i.indkey) WHERE i.indisprimary AND i.indrelid = (SELECT c.oid FROM "
+                 "pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace WHERE lower(c.relname) = "
+                 "lower($1) "
+                 "AND n.nspname = ANY (current_schemas(true)) "
+                 "ORDER BY array_position(current_schemas(true), n.nspname) LIMIT 1)",
+                 {tabla}, nullptr))
+            claves << f[0];
         return claves;
     }
 
@@ -740,43 +861,87 @@ private:
         });
     }
 
-    QString nombreTipo(quint32 oid)
+    QString nombreTipo(quint32 oid) const
     {
         auto it = m_nombresTipo.constFind(oid);
         if (it != m_nombresTipo.constEnd())
             return *it;
-        QSqlQuery q(db());
-        q.prepare(QStringLiteral("SELECT typname FROM pg_type WHERE oid = ?"));
-        q.addBindValue(oid);
-        QString nombre;
-        if (q.exec() && q.next())
-            nombre = q.value(0).toString();
+        const auto filas =
+            consultaConValores("SELECT typname FROM pg_type WHERE oid = $1", {QString::number(oid)}, nullptr);
+        const QString nombre = filas.empty() ? QString() : filas.front()[0];
         m_nombresTipo.insert(oid, nombre);
         return nombre;
     }
 
-    QString tipoColumna(quint32 tabla, int columna)
+    QString tipoColumna(quint32 tabla, int columna) const
     {
         auto it = m_tiposColumna.find(tabla);
         if (it == m_tiposColumna.end() || !it->contains(columna)) {
             QHash<int, QString> tipos;
-            QSqlQuery q(db());
-            q.prepare(QStringLiteral(
-                "SELECT a.attnum, t.typname FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid "
-                "WHERE a.attrelid = ? AND a.attnum > 0"));
-            q.addBindValue(tabla);
-            if (q.exec())
-                while (q.next())
-                    tipos.insert(q.value(0).toInt(), q.value(1).toString());
+            for (const QStringList &f : consultaConValores(
+                     "SELECT a.attnum, t.typname FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid "
+                     "WHERE a.attrelid = $1 AND a.attnum > 0",
+                     {QString::number(tabla)}, nullptr))
+                tipos.insert(f[0].toInt(), f[1]);
             it = m_tiposColumna.insert(tabla, tipos);
         }
         return it->value(columna);
     }
 
+    // The rows of a query (a look-up in the catalog, say), each value as text (null: a null text), with
+    // `valores` handed to the server as parameters $1, $2... A failure is recorded in `errores` and raised
+    // when given; without them it gives no rows.
+    std::vector<QStringList> consultaConValores(const char *sql, std::initializer_list<QString> valores,
+                                                ErrorsCollection *errores) const
+    {
+        std::vector<QStringList> filas;
+        const QSqlDatabase base = db();
+        const QVariant h = base.isOpen() ? base.driver()->handle() : QVariant();
+        PGconn *pc =
+            h.isValid() && (qstrcmp(h.typeName(), "PGconn*") == 0 || qstrcmp(h.typeName(), "pg_conn*") == 0)
+                ? *static_cast<PGconn *const *>(h.constData())
+                : nullptr;
+        if (pc == nullptr) {
+            if (errores)
+                lanzar(errores, Errores::ConexionInvalida, QStringLiteral("La conexión no se puede usar."),
+                       fuente());
+            return filas;
+        }
+        std::vector<QByteArray> textos;
+        for (const QString &v : valores)
+            textos.push_back(v.toUtf8());
+        std::vector<const char *> punteros;
+        for (const QByteArray &t : textos)
+            punteros.push_back(t.constData());
+        PGresult *res =
+            PQexecParams(pc, sql, int(punteros.size()), nullptr, punteros.data(), nullptr, nullptr, 0);
+        if (PQresultStatus(res) != PGRES_TUPLES_OK) {
+            const QSqlError e = errorLibpq(pc, res);
+            PQclear(res);
+            if (errores)
+                lanzarError(errores, traducir(e, enlaceCaido()));
+            return filas;
+        }
+        const int columnas = PQnfields(res);
+        for (int f = 0; f < PQntuples(res); ++f) {
+            QStringList fila;
+            for (int c = 0; c < columnas; ++c)
+                fila << (PQgetisnull(res, f, c) ? QString() : QString::fromUtf8(PQgetvalue(res, f, c)));
+            filas.push_back(std::move(fila));
+        }
+        PQclear(res);
+        return filas;
+    }
+
     // Declared type names by table oid and column number, and type names by oid.
-    QHash<quint32, QHash<int, QString>> m_tiposColumna;
-    QHash<quint32, QString> m_nombresTipo;
+    mutable QHash<quint32, QHash<int, QString>> m_tiposColumna;
+    mutable QHash<quint32, QString> m_nombresTipo;
 };
+
+std::vector<QString> FilasPostgres::tiposDeclarados() const
+{
+    return m_motor.tiposDe(m_res, PQnfields(m_res));
+}
 
 } // namespace
 

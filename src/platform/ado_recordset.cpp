@@ -448,11 +448,7 @@ void Recordset::Update()
     exigirUsable(cn.get(), nullptr);
     ErrorsCollection *errores = &cn->errores;
     errores->Clear();
-    enviarPendientes(*cn, errores);
     const Controlador &motor = *cn->controlador;
-    QSqlDatabase db = cn->db();
-    QSqlQuery q(db);
-    motor.prepararConsulta(q);
     QStringList columnas, marcas;
     QList<QVariant> valores;
     for (size_t i = 0; i < m_campos.size(); ++i) {
@@ -461,57 +457,41 @@ void Recordset::Update()
         columnas << citarIdentificador(m_campos[i].nombre);
         valores << paraEnlazar(m_edicion[i], motor);
     }
-    auto fallar = [&] { lanzarError(errores, errorDeConexion(*cn, q.lastError())); };
+    // The write runs as every statement with values does (bound, under its savepoint inside a
+    // transaction, with what waits for the next text in front of it); a failure is raised after
+    // its savepoint was undone.
+    Ejecutor e(*cn, errores);
+    auto ejecutar = [&](const QString &sql, QList<QVariant> v) {
+        e.parametros = std::move(v);
+        e.sentencia(sql);
+    };
     // RETURNING * gives the row as stored (defaults and identity values included); false when the
     // statement touched no row.
     auto releer = [&](std::vector<Valor> &fila) {
-        const QSqlRecord rec = q.record();
-        std::vector<Campo> campos = camposDe(*cn, q);
-        if (!q.next())
+        if (!e.filas.hay || e.filas.filas.empty())
             return false;
-        for (int k = 0; k < rec.count(); ++k) {
-            const int i = indiceCampo(rec.fieldName(k));
-            if (i >= 0)
-                fila[size_t(i)] =
-                    convertir(q.value(k), campos[size_t(k)].conv == Conv::Ninguna ? m_campos[size_t(i)].conv
-                                                                                  : campos[size_t(k)].conv);
+        const Valor *leida = e.filas.filas[0];
+        for (size_t k = 0; k < e.filas.campos.size(); ++k) {
+            const int i = indiceCampo(e.filas.campos[k].nombre);
+            if (i < 0)
+                continue;
+            const Conv conv = m_campos[size_t(i)].conv;
+            fila[size_t(i)] = e.filas.campos[k].conv == Conv::Ninguna && conv != Conv::Ninguna
+                                  ? convertir(leida[k].aQVariant(), conv)
+                                  : leida[k];
         }
         return true;
     };
-    const bool puntoGuardado = motor.sentenciaBajoPuntoGuardado() && cn->nivelTx > 0;
     cn->posibleEfecto();
-    QSqlQuery sp(db);
-    if (puntoGuardado)
-        sp.exec(QStringLiteral("SAVEPOINT kd_sentencia"));
-    auto deshacerPunto = [&] {
-        if (puntoGuardado) {
-            sp.exec(QStringLiteral("ROLLBACK TO SAVEPOINT kd_sentencia"));
-            sp.exec(QStringLiteral("RELEASE SAVEPOINT kd_sentencia"));
-        }
-    };
-    // Runs the write with its values bound; a failure undoes the savepoint and is raised.
-    auto ejecutar = [&](const QString &sql, const QList<QVariant> &primeros,
-                        const QList<QVariant> &segundos) {
-        q.prepare(sql);
-        for (const QVariant &v : primeros)
-            q.addBindValue(v);
-        for (const QVariant &v : segundos)
-            q.addBindValue(v);
-        if (!q.exec()) {
-            deshacerPunto();
-            fallar();
-        }
-    };
     if (m_modoEdicion == adEditAdd) {
         QString sql = columnas.isEmpty()
                           ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES RETURNING *").arg(m_tabla)
                           : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING *")
                                 .arg(m_tabla, columnas.join(u','),
                                      QStringList(columnas.size(), QStringLiteral("?")).join(u','));
-        ejecutar(sql, valores, {});
+        ejecutar(sql, valores);
         std::vector<Valor> fila = m_edicion;
         releer(fila);
-        q.finish();
         m_filas.agregar(std::move(fila));
         m_pos = long(m_filas.size()) - 1;
     } else {
@@ -523,22 +503,17 @@ void Recordset::Update()
                 asignaciones << c + QStringLiteral(" = ?");
             ejecutar(QStringLiteral("UPDATE %1 SET %2 WHERE %3 RETURNING *")
                          .arg(m_tabla, asignaciones.join(u','), condicion),
-                     valores, valoresClave);
+                     valores + valoresClave);
             std::vector<Valor> fila = m_edicion;
-            const bool encontrada = releer(fila);
-            q.finish();
-            if (!encontrada) {
-                deshacerPunto();
+            // No row changed: nothing to undo.
+            if (!releer(fila))
                 lanzar(errores, -2147217864,
                        QStringLiteral("No se encuentra la fila para actualizar: algunos valores pueden haber "
                                       "cambiado desde que se leyó por última vez."),
                        FuenteRecordset);
-            }
             m_filas.reemplazar(size_t(m_pos), std::move(fila));
         }
     }
-    if (puntoGuardado)
-        sp.exec(QStringLiteral("RELEASE SAVEPOINT kd_sentencia"));
     m_modoEdicion = adEditNone;
     m_edicion.clear();
     m_cambiado.clear();
@@ -553,16 +528,10 @@ void Recordset::Delete()
     exigirUsable(cn.get(), nullptr);
     ErrorsCollection *errores = &cn->errores;
     errores->Clear();
-    enviarPendientes(*cn, errores);
-    QSqlQuery q(cn->db());
-    QList<QVariant> valores;
-    const QString condicion = condicionFilaActual(*cn, valores);
-    q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_tabla, condicion));
-    for (const QVariant &v : valores)
-        q.addBindValue(v);
+    Ejecutor e(*cn, errores);
+    const QString condicion = condicionFilaActual(*cn, e.parametros);
     cn->posibleEfecto();
-    if (!q.exec())
-        lanzarError(errores, errorDeConexion(*cn, q.lastError()));
+    e.sentencia(QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_tabla, condicion));
     m_filas.quitar(size_t(m_pos));
     m_modoEdicion = adEditNone;
 }

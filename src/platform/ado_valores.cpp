@@ -259,10 +259,15 @@ QVariant paraEnlazar(const Valor &v, const Controlador &motor)
 // the columns that are expressions.
 std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, QSqlQuery &q, std::vector<int> *expresiones)
 {
-    Controlador &motor = *cn.controlador;
     const QSqlRecord rec = q.record();
+    return camposDe(cn, rec, cn.controlador->tiposDeclarados(q, rec.count()), expresiones);
+}
+
+std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, const QSqlRecord &rec,
+                                       const std::vector<QString> &declarados, std::vector<int> *expresiones)
+{
+    const Controlador &motor = *cn.controlador;
     std::vector<Recordset::Campo> campos(size_t(rec.count()));
-    const std::vector<QString> declarados = motor.tiposDeclarados(q, rec.count());
     for (int i = 0; i < rec.count(); ++i) {
         Recordset::Campo &c = campos[size_t(i)];
         c.nombre = rec.fieldName(i);

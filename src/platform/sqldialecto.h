@@ -15,6 +15,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <vector>
 
 struct sqlite3;
 class QDateTime;
@@ -34,6 +36,10 @@ struct Instruccion {
     };
     Tipo tipo = Tipo::Sentencia;
     QString sql;
+    // Where the rewrite moved or repeated the "?" markers of the statement's values: the value each
+    // marker of `sql` takes, in the markers' order, by its place among the values of the text
+    // (from 0). Empty: each marker takes the next value.
+    QList<int> marcas;
     // A statement that only reads (a SELECT without INTO): running it again changes nothing.
     bool lectura = false;
     QString guarda;
@@ -109,6 +115,12 @@ qsizetype posicionClausula(const QString &tsql, std::initializer_list<const char
 // literal, a comment or a delimited name) written as `nuevo`; the rest of the text as it was.
 //   renombraColumna("ltrim(IdRubro) in ('IDRUBRO')", "IDRUBRO", "RUBRO") == "ltrim(RUBRO) in ('IDRUBRO')"
 QString renombraColumna(const QString &tsql, const char *nombre, const QString &nuevo);
+
+// The offsets in `sql` of the "?" markers of bound values, in order, found by the text's tokens: a
+// "?" inside a literal, a delimited name or a comment is text. Reads T-SQL and the texts the rewrite
+// gives for the engines alike; throws std::invalid_argument for a text the tokenizer cannot read.
+//   marcadores("SELECT ? FROM t WHERE a = '?' AND b = ? -- ?") == {7, 38}
+std::vector<qsizetype> marcadores(QStringView sql);
 
 // Whether `tsql` qualifies a column with the name `tabla` ("tabla.columna"), at any depth.
 bool calificaCon(const QString &tsql, const char *tabla);

@@ -39,6 +39,18 @@ qsizetype posicionClausula(const QString &tsql, std::initializer_list<const char
     return -1;
 }
 
+std::vector<qsizetype> marcadores(QStringView sql)
+{
+    std::vector<qsizetype> r;
+    // A text without a "?" needs no tokens.
+    if (!sql.contains(u'?'))
+        return r;
+    for (const Token &t : tokenizar(sql))
+        if (t.esSimbolo("?"))
+            r.push_back(t.pos);
+    return r;
+}
+
 bool calificaCon(const QString &tsql, const char *tabla)
 {
     const Tokens t = tokenizar(tsql);

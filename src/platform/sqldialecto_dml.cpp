@@ -646,14 +646,30 @@ void fusion(Tramo s, Motor motor, QList<Instruccion> &out)
     t.push_back(simbolo("(", true));
     agregar(t, conValores(valores), false);
     t.push_back(simbolo(")"));
+    // A text key: a text literal, or a value cast to a text type (CAST(? AS varchar(15)): a bound
+    // value says nothing of its type in the text).
+    const auto esTexto = [](Tramo v) {
+        if (v.size() == 1)
+            return v[0].clase == Clase::Cadena;
+        if (v.size() < 6 || !v[0].es("CAST") || !v[1].esSimbolo("(") || cierre(v, 1) != v.size() - 1)
+            return false;
+        const std::size_t as = buscarPalabra(v.subspan(2, v.size() - 3), "AS");
+        if (as + 3 >= v.size() - 1)
+            return false;
+        const Token &tipo = v[2 + as + 1];
+        return tipo.es("VARCHAR") || tipo.es("NVARCHAR") || tipo.es("CHAR") || tipo.es("NCHAR") ||
+               tipo.es("TEXT") || tipo.es("NTEXT");
+    };
     QStringList objetivoConflicto;
     for (const auto &[columna, valor] : claves) {
         const QString n = unir(Tramo(&columna, 1), motor);
-        const bool texto = valor.size() == 1 && valor[0].clase == Clase::Cadena;
+        const bool texto = esTexto(valor);
         objetivoConflicto << (motor == Motor::PostgreSQL && texto
                                   ? QStringLiteral("(pg_catalog.rtrim(%1::text)::kdext.citext)").arg(n)
                                   : n);
     }
+    // The values' markers as the row's values and SET repeat them.
+    Tokens marcadas = t;
     QString sql = textoExpresion(t, motor) + QStringLiteral(" ON CONFLICT (") +
                   objetivoConflicto.join(QStringLiteral(", ")) + u')';
     if (conUpdate) {
@@ -694,10 +710,13 @@ void fusion(Tramo s, Motor motor, QList<Instruccion> &out)
         Tokens u;
         listaSet(calificado, u);
         sql += QStringLiteral(" DO UPDATE SET ") + textoExpresion(conEspacio(u, false), motor);
+        agregar(marcadas, u);
     } else {
         sql += QStringLiteral(" DO NOTHING");
     }
-    out << sentencia(sql);
+    Instruccion r = sentencia(sql);
+    r.marcas = ordenMarcas(marcadas, s);
+    out << r;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/sqldialecto_lexico.h"
+
 #include "platform/sqldialecto_nombres.h"
+#include <QHash>
 
 #include <QSet>
 #include <stdexcept>
@@ -276,6 +278,28 @@ Tokens tokenizar(QStringView sql, bool *conComentarios)
         }
         fallar(QStringLiteral("carácter inesperado «%1» (posición %2)").arg(c).arg(i + 1));
     }
+    return r;
+}
+
+QList<int> ordenMarcas(Tramo salida, Tramo fuente)
+{
+    QHash<int, int> lugar; // a marker's offset in the source text -> its place
+    for (const Token &t : fuente)
+        if (t.esSimbolo("?"))
+            lugar.insert(t.pos, int(lugar.size()));
+    QList<int> r;
+    bool enOrden = true;
+    for (const Token &t : salida) {
+        if (!t.esSimbolo("?"))
+            continue;
+        const auto it = lugar.constFind(t.pos);
+        if (it == lugar.constEnd())
+            fallar(QStringLiteral("una marca «?» que el texto no tiene"), t);
+        enOrden = enOrden && *it == int(r.size());
+        r << *it;
+    }
+    if (enOrden && r.size() == lugar.size())
+        r.clear();
     return r;
 }
 

@@ -85,6 +85,11 @@ std::vector<Tramo> porComas(Tramo t);
 // The index of the first word `palabra` outside parentheses from `desde`, or t.size().
 std::size_t buscarPalabra(Tramo t, const char *palabra, std::size_t desde = 0);
 
+// The "?" markers of `salida` (tokens made from those of `fuente`, markers moved or repeated), each
+// as its place among the markers of `fuente` (see Instruccion::marcas); empty when they keep their
+// order, each once.
+QList<int> ordenMarcas(Tramo salida, Tramo fuente);
+
 [[noreturn]] void fallar(const QString &motivo);
 [[noreturn]] void fallar(const QString &motivo, const Token &donde);
 

@@ -148,6 +148,8 @@ private:
         Tokens sinMarcas;
         if (quitarMarcas(cond, sinMarcas))
             cond = sinMarcas;
+        if (conValores(c0 - 1, finSimple(c)))
+            return insercionCondicionada(c0 - 1, cond, c, out);
         Instruccion p;
         p.tipo = Instruccion::Tipo::Condicional;
         if (cond.size() > 2 && cond[0].es("NOT") && cond[1].es("EXISTS") && cond[2].esSimbolo("(") &&
@@ -164,6 +166,48 @@ private:
             sentencia(p.sino);
         }
         out << p;
+    }
+
+    // Whether the tokens from `desde` to `hasta` hold a "?" marker of a bound value.
+    bool conValores(std::size_t desde, std::size_t hasta) const
+    {
+        for (std::size_t k = desde; k < hasta && k < m_t.size(); ++k)
+            if (m_t[k].esSimbolo("?"))
+                return true;
+        return false;
+    }
+
+    // IF NOT EXISTS (SELECT ...) INSERT INTO t (...) VALUES (...) with bound values (the IF at `si`,
+    // its condition `cond`, the INSERT at `c`): a guard runs apart from its statement, and the values
+    // belong to the one statement of the text, so it becomes that one statement,
+    //   INSERT INTO t (...) SELECT ... WHERE NOT EXISTS (SELECT ...)
+    // which inserts the row only where the query finds none, the markers where the values went.
+    void insercionCondicionada(std::size_t si, Tramo cond, std::size_t c, QList<Instruccion> &out)
+    {
+        const std::size_t fin = finSimple(c);
+        const Tramo ins = Tramo(m_t).subspan(c, fin - c);
+        const std::size_t valores = buscarPalabra(ins, "VALUES");
+        const bool forma = cond.size() > 2 && cond[0].es("NOT") && cond[1].es("EXISTS") &&
+                           cond[2].esSimbolo("(") && cierre(cond, 2) == cond.size() - 1 &&
+                           ins[0].es("INSERT") && valores + 2 < ins.size() &&
+                           ins[valores + 1].esSimbolo("(") && cierre(ins, valores + 1) == ins.size() - 1;
+        m_i = fin;
+        saltarPuntoYComa();
+        if (!forma || (m_i < m_t.size() && m_t[m_i].es("ELSE")))
+            fallar(QStringLiteral("un IF con valores enlazados admite solo IF NOT EXISTS (SELECT ...) "
+                                  "INSERT ... VALUES (...)"),
+                   m_t[si]);
+        Tokens t;
+        agregar(t, ins.first(valores));
+        t.push_back(palabra(QStringLiteral("SELECT")));
+        agregar(t, ins.subspan(valores + 2, ins.size() - valores - 3), true);
+        t.push_back(palabra(QStringLiteral("WHERE")));
+        agregar(t, cond, true);
+        const qsizetype antes = out.size();
+        simple(t, out);
+        if (out.size() != antes + 1 || out.last().tipo != Instruccion::Tipo::Sentencia)
+            fallar(QStringLiteral("IF NOT EXISTS ... INSERT no reconocido"), m_t[si]);
+        out.last().marcas = ordenMarcas(t, Tramo(m_t).subspan(si, fin - si));
     }
 
     // The tokens without the marks of row-locking hints; whether there was one.

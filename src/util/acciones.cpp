@@ -39,11 +39,11 @@ void exigirSinErrores(DB_Dll &db)
     throw ErrorVB(e.Number, e.Description, e.Source);
 }
 
-long ejecutar(QString sql)
+long ejecutar(const ADODB::Sentencia &sentencia)
 {
     DB_Dll &db = gDB_Dll();
     long filas = 0;
-    db.EjecutaConsultaSQL(sql, filas);
+    db.EjecutaSentencia(sentencia, filas);
     exigirSinErrores(db);
     return filas;
 }
@@ -93,10 +93,17 @@ QString proceso()
                                 AnchoProceso);
 }
 
-// The number a complement text holds, as an SQL number (the column is numeric).
-QString numeroComplemento(const QString &complemento)
+// The number a complement text holds (the column is numeric).
+Valor numeroComplemento(const QString &complemento)
 {
-    return QString::number(static_cast<qint64>(Valor::Val(complemento)));
+    return Valor(static_cast<std::int64_t>(Valor::Val(complemento)));
+}
+
+// A text as the log keeps it: a NUL character (which a server refuses in a text) as U+FFFD, as the
+// quoting helpers write it.
+QString textoRegistro(QString t)
+{
+    return t.replace(QChar(u'\0'), QChar(0xFFFD));
 }
 
 struct FilaAccion {
@@ -109,30 +116,32 @@ struct FilaAccion {
     QString cuenta;
 };
 
-// The INSERT of one action row, from its own column list.
-QString insercion(const FilaAccion &f)
+// The INSERT of one action row, from its own column list, with its values bound.
+ADODB::Sentencia insercion(const FilaAccion &f)
 {
-    const QList<std::pair<QString, QString>> campos = {
-        {QStringLiteral("TC"), DB_Dll::SQLValue(ToziJix2::CodigoTipoComprobante(f.tc))},
-        {QStringLiteral("IdComprobante"), DB_Dll::SQLValue(f.documento)},
+    const QList<std::pair<QString, Valor>> campos = {
+        {QStringLiteral("TC"), Valor(ToziJix2::CodigoTipoComprobante(f.tc))},
+        {QStringLiteral("IdComprobante"), Valor(f.documento)},
         {QStringLiteral("IdComplemento"), numeroComplemento(f.complemento)},
-        {QStringLiteral("Tipo_accion"), DB_Dll::SQLValue(f.accion)},
-        {QStringLiteral("FECHAHORA"), DB_Dll::SQLValue(Valor(f.fechaHora))},
-        {QStringLiteral("Usuario"), DB_Dll::SQLValue(gUsuarioLogeado)},
-        {QStringLiteral("PC"), DB_Dll::SQLValue(ToziJix2::NombreMaquina())},
-        {QStringLiteral("SYSTEMUSER"), DB_Dll::SQLValue(f.detalle)},
-        {QStringLiteral("Proceso"), DB_Dll::SQLValue(proceso())},
-        {QStringLiteral("ProcesoLote"),
-         DB_Dll::SQLValue(ToziJix2::CortaTexto(ProcesoLote, AnchoProcesoLote).trimmed())},
-        {QStringLiteral("Cuenta"), DB_Dll::SQLValue(f.cuenta)},
+        {QStringLiteral("Tipo_accion"), Valor(f.accion)},
+        {QStringLiteral("FECHAHORA"), Valor(f.fechaHora)},
+        {QStringLiteral("Usuario"), Valor(gUsuarioLogeado)},
+        {QStringLiteral("PC"), Valor(ToziJix2::NombreMaquina())},
+        {QStringLiteral("SYSTEMUSER"), Valor(f.detalle)},
+        {QStringLiteral("Proceso"), Valor(proceso())},
+        {QStringLiteral("ProcesoLote"), Valor(ToziJix2::CortaTexto(ProcesoLote, AnchoProcesoLote).trimmed())},
+        {QStringLiteral("Cuenta"), Valor(f.cuenta)},
     };
-    QStringList columnas, valores;
+    QStringList columnas, marcas;
+    QList<Valor> valores;
     for (const auto &[columna, valor] : campos) {
         columnas << columna;
-        valores << valor;
+        marcas << QStringLiteral("?");
+        valores << (valor.esTexto() ? Valor(textoRegistro(valor.texto())) : valor);
     }
-    return QStringLiteral(" INSERT INTO V_MV_CPTEACCIONES (%1) VALUES (%2)")
-        .arg(columnas.join(u','), valores.join(u','));
+    return {QStringLiteral("INSERT INTO V_MV_CPTEACCIONES (%1) VALUES (%2)")
+                .arg(columnas.join(u','), marcas.join(u',')),
+            valores};
 }
 
 // Opens a new edit: its IN row, found later by the ID it gets.
@@ -160,11 +169,10 @@ bool existeEdicion()
 {
     if (g_edicion.id <= 0)
         return false;
-    QString sql = QStringLiteral("SELECT ID FROM V_MV_CPTEACCIONES WHERE ID = %1 AND Tipo_accion = 'IN'")
-                      .arg(g_edicion.id);
+    QString sql = QStringLiteral("SELECT ID FROM V_MV_CPTEACCIONES WHERE ID = ? AND Tipo_accion = 'IN'");
     ADODB::Recordset rs;
     DB_Dll &db = gDB_Dll();
-    db.AbrirRecordset(sql, rs);
+    db.AbrirRecordsetConParametros(sql, rs, {Valor(g_edicion.id)});
     const bool hay = !rs.Eof();
     db.CierraRecordset(rs);
     return hay;
@@ -196,7 +204,8 @@ void RegistraEdicionComprobante(const QString &tc, const QString &documento, con
     if (cerrar) {
         t.paso([&] {
             if (g_edicion.id > 0)
-                ejecutar(QStringLiteral("DELETE FROM V_MV_CPTEACCIONES WHERE ID = %1").arg(g_edicion.id));
+                ejecutar(
+                    {QStringLiteral("DELETE FROM V_MV_CPTEACCIONES WHERE ID = ?"), {Valor(g_edicion.id)}});
         });
         g_edicion.fechaHora.clear();
         g_edicion.id = 0;
@@ -211,9 +220,8 @@ void RegistraEdicionComprobante(const QString &tc, const QString &documento, con
     }
     t.paso([&] {
         if (g_edicion.id > 0)
-            ejecutar(QStringLiteral("UPDATE V_MV_CPTEACCIONES SET SYSTEMUSER = %1 WHERE ID = %2")
-                         .arg(DB_Dll::SQLValue(nuevoDetalle))
-                         .arg(g_edicion.id));
+            ejecutar({QStringLiteral("UPDATE V_MV_CPTEACCIONES SET SYSTEMUSER = ? WHERE ID = ?"),
+                      {Valor(textoRegistro(nuevoDetalle)), Valor(g_edicion.id)}});
     });
 }
 

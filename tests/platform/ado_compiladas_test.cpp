@@ -390,8 +390,11 @@ TEST_F(AdoCompiladas, PostgresLasAltasDeUnaFormaCorrenCompiladas)
         cn->Execute(
             QStringLiteral("INSERT INTO VT_ART (CODIGO, NOMBRE, STOCK) VALUES ('C', 'O''Brien', 3.6)"));
         EXPECT_EQ(v.contar(&textos), 1) << textos;
-        EXPECT_EQ(textos.find("INSERT"), std::string::npos) << textos;
-        EXPECT_NE(textos.find("EXECUTE"), std::string::npos) << textos;
+        // Neither the statement nor its values travel as SQL text: the values go as parameters of
+        // the compiled statement.
+        const std::string todo = v.enviado();
+        EXPECT_EQ(todo.find("\tQuery\t"), std::string::npos) << todo;
+        EXPECT_NE(todo.find("\tBind\t"), std::string::npos) << todo;
     }
     auto rs = cn->Execute(QStringLiteral("SELECT NOMBRE, STOCK FROM VT_ART WHERE CODIGO = 'C'"));
     ASSERT_TRUE(rs);
@@ -512,6 +515,76 @@ TEST_F(AdoCompiladas, PostgresLosValoresNoVanEnElTexto)
     }
     EXPECT_EQ(filas(QStringLiteral("CODIGO = 'A' AND STOCK = 202 AND NOMBRE = 'zqotra1'")), 1);
     EXPECT_EQ(filas(QStringLiteral("NOMBRE = 'zq''marca1'")), 1);
+}
+
+// PostgreSQL: what reads with values and what a recordset writes go the same way: a bound SELECT, a
+// repeated form with the values its text writes, and an updatable recordset's insert, update and
+// delete send their values as parameters, never inside the text of a command.
+TEST_F(AdoCompiladas, PostgresConsultasYRecordsetsNoLlevanValoresEnElTexto)
+{
+    if (cn->motor() != SqlDialecto::Motor::PostgreSQL)
+        GTEST_SKIP() << "solo PostgreSQL";
+    std::string enviado;
+    {
+        Viajes v;
+        for (const char *codigo : {"zq'1", "zq?2"}) {
+            auto rs = cn->Execute(Uno, {Valor(QString::fromLatin1(codigo))});
+            ASSERT_TRUE(rs);
+            EXPECT_TRUE(rs->Eof());
+        }
+        for (const char *alta : {"INSERT INTO VT_ART (CODIGO, NOMBRE, STOCK) VALUES ('L1', 'zq''l1', 7)",
+                                 "INSERT INTO VT_ART (CODIGO, NOMBRE, STOCK) VALUES ('L2', 'zq?l2', 8)"})
+            cn->Execute(QString::fromLatin1(alta));
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM VT_ART WHERE CODIGO = 'A'"), *cn, adOpenDynamic,
+                adLockOptimistic);
+        ASSERT_FALSE(rs.Eof());
+        rs[QStringLiteral("NOMBRE")] = Valor(QStringLiteral("zq\\u\\"));
+        rs.Update();
+        rs.AddNew();
+        rs[QStringLiteral("CODIGO")] = Valor(QStringLiteral("R"));
+        rs[QStringLiteral("NOMBRE")] = Valor(QStringLiteral("zq'r"));
+        rs.Update();
+        rs.Delete();
+        enviado = v.enviado();
+    }
+    std::istringstream lineas(enviado);
+    std::string l;
+    while (std::getline(lineas, l)) {
+        const bool texto =
+            l.find("\tQuery\t") != std::string::npos || l.find("\tParse\t") != std::string::npos;
+        EXPECT_FALSE(texto && l.find("zq") != std::string::npos) << l;
+    }
+    EXPECT_EQ(filas(QStringLiteral("NOMBRE = 'zq''l1' AND STOCK = 7 OR NOMBRE = 'zq?l2' AND STOCK = 8")), 2);
+    EXPECT_EQ(filas(QStringLiteral("CODIGO = 'A' AND NOMBRE = 'zq\\u\\'")), 1);
+    EXPECT_EQ(filas(QStringLiteral("CODIGO = 'R'")), 0);
+}
+
+// The values a statement writes in its text go through the form it shares with others of its kind
+// (bound where the engine compiles it) and are stored as written: apostrophes, backslashes,
+// markers and comment signs inside texts, characters outside ASCII, an empty text, a date's text.
+TEST_F(AdoCompiladas, LosLiteralesDeUnaFormaLleganComoSeEscribieron)
+{
+    const QString textos[] = {QStringLiteral("O'Brien ''"),
+                              QStringLiteral("a\\b\\\\c E'x'"),
+                              QStringLiteral("? $1 -- /* */ :p"),
+                              QStringLiteral("ñandú € 漢字 \U0001F600"),
+                              QString(),
+                              QStringLiteral("2024-02-29 12:30:00")};
+    int n = 0;
+    for (const QString &t : textos) {
+        ++n;
+        QString literal = t;
+        literal.replace(u'\'', QStringLiteral("''"));
+        cn->Execute(QStringLiteral("INSERT INTO VT_ART (CODIGO, NOMBRE, STOCK) VALUES ('H%1', N'%2', %1)")
+                        .arg(n)
+                        .arg(literal));
+        auto rs = cn->Execute(QStringLiteral("SELECT NOMBRE, STOCK FROM VT_ART WHERE CODIGO = 'H%1'").arg(n));
+        ASSERT_TRUE(rs && !rs->Eof()) << n;
+        EXPECT_EQ(rs->Fields(0).Value().textoNoNulo(), t) << n;
+        EXPECT_FALSE(rs->Fields(0).Value().esNull()) << n;
+        EXPECT_EQ(rs->Fields(1).Value().CLng(), n) << n;
+    }
 }
 
 } // namespace

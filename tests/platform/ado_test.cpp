@@ -670,4 +670,55 @@ TEST(CadenaConexion, LaEmpresaDeDemostracion)
         EXPECT_EQ(leerCadenaConexion(QString::fromLatin1(c.cadena)).empresaDemo, c.demo) << c.cadena;
 }
 
+// The statements the rewrite gives another shape keep their bound values where the values went: a
+// MERGE of one row (an insert-or-update, each value of the source where the statement uses it) and
+// an IF NOT EXISTS (...) INSERT (one INSERT ... SELECT ... WHERE NOT EXISTS). Hostile texts, a
+// NULL and amounts go through both, twice for the same key.
+TEST_F(Ado, MergeEIfNotExistsLlevanSusValoresLigados)
+{
+    ejecutar(
+        QStringLiteral("CREATE TABLE VT_SALDOS (Cuenta varchar(15) NOT NULL, Vendedor varchar(4) NOT NULL, "
+                       "Saldo money NULL, Nota varchar(30) NULL)"));
+    ejecutar(QStringLiteral("CREATE UNIQUE INDEX UX_VT_SALDOS ON VT_SALDOS (Cuenta, Vendedor)"));
+    const QString suma = QStringLiteral(
+        "MERGE INTO VT_SALDOS WITH (HOLDLOCK) AS S USING (SELECT CAST(? AS varchar(15)) AS Cuenta, "
+        "CAST(? AS varchar(4)) AS Vendedor, ? AS Saldo) AS N ON S.Cuenta = N.Cuenta AND S.Vendedor = "
+        "N.Vendedor WHEN MATCHED THEN UPDATE SET Saldo = S.Saldo + N.Saldo WHEN NOT MATCHED THEN INSERT "
+        "(Cuenta, Saldo, Vendedor) VALUES (N.Cuenta, N.Saldo, N.Vendedor);");
+    const QString alta = QStringLiteral(
+        "IF NOT EXISTS (SELECT * FROM VT_SALDOS WHERE Cuenta = ? AND Vendedor = ?) INSERT INTO VT_SALDOS "
+        "(Nota, Vendedor, Cuenta, Saldo) VALUES (?, ?, ?, ?)");
+    const QString cuenta = QStringLiteral("C'1 ?\\ ñ");
+    const struct {
+        QString cuenta, vendedor;
+        const char *importe;
+    } sumas[] = {
+        {cuenta, QString(), "10.5"},
+        {QStringLiteral("c'1 ?\\ Ñ  "), QStringLiteral(" "), "-3"}, // the same key: case, blanks
+        {cuenta, QStringLiteral("V'?"), "4"},
+    };
+    for (const auto &c : sumas)
+        cn->Execute(
+            suma, {Valor(c.cuenta), Valor(c.vendedor), Valor(Moneda::desdeTexto(QLatin1String(c.importe)))});
+    for (int vez = 0; vez < 2; ++vez)
+        cn->Execute(alta, {Valor(QStringLiteral("X'?")), Valor(QStringLiteral("Z")),
+                           Valor(QStringLiteral("-- '?' /*")), Valor(QStringLiteral("Z")),
+                           Valor(QStringLiteral("X'?")), Valor::Null()});
+    cn->Execute(alta, {Valor(cuenta), Valor(QString()), Valor(QStringLiteral("no va")), Valor(QString()),
+                       Valor(cuenta), Valor(Moneda(1))});
+    auto rs = cn->Execute(
+        QStringLiteral("SELECT Cuenta, Vendedor, Saldo, Nota FROM VT_SALDOS ORDER BY Cuenta, Vendedor"));
+    ASSERT_TRUE(rs);
+    QStringList filas;
+    for (; !rs->Eof(); rs->MoveNext())
+        filas << QStringList{rs->Fields(0).Value().textoNoNulo().trimmed(),
+                             rs->Fields(1).Value().textoNoNulo().trimmed(),
+                             rs->Fields(2).Value().esNull() ? QStringLiteral("NULL")
+                                                            : rs->Fields(2).Value().CCur().textoInvariante(),
+                             rs->Fields(3).Value().textoNoNulo()}
+                     .join(u'|');
+    EXPECT_EQ(filas, (QStringList{QStringLiteral("C'1 ?\\ ñ||7.5|"), QStringLiteral("C'1 ?\\ ñ|V'?|4|"),
+                                  QStringLiteral("X'?|Z|NULL|-- '?' /*")}));
+}
+
 } // namespace

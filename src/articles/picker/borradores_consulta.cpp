@@ -4,6 +4,7 @@
 #include "articles/picker/consulta_articulos.h"
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
+#include "db/sentencia_texto.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/numeracion/ast.h"
 #include "platform/ado.h"
@@ -26,27 +27,19 @@ const QString TablaCabBorrador = QStringLiteral("V_CPTES_MODELO_CAB");
 const QString TablaDetBorrador = QStringLiteral("V_CPTES_MODELO_DET");
 constexpr int IntentosBorrador = 5;
 
-// A statement with bound values, and the same one written out with quoted values for the error log.
-struct SentenciaBorrador {
-    ADODB::Sentencia bound;
-    QString texto;
-};
-
-// "INSERT INTO <tabla> (a,b) VALUES (?,?)", and its text with each value in its SQL form ("'" text,
-// "@" number).
-SentenciaBorrador insercionBorrador(const QString &tabla, const QList<std::pair<QString, Valor>> &campos)
+// "INSERT INTO <tabla> (a,b) VALUES (?,?)" with its values bound.
+ADODB::Sentencia insercionBorrador(const QString &tabla, const QList<std::pair<QString, Valor>> &campos)
 {
-    QStringList columnas, marcas, literales;
+    QStringList columnas, marcas;
     QList<Valor> valores;
     for (const auto &[columna, valor] : campos) {
         columnas << columna;
         marcas << QStringLiteral("?");
-        literales << DB_Dll::SQLValue(valor, valor.esTexto() ? QStringLiteral("'") : QStringLiteral("@"));
         valores << valor;
     }
-    const QString cabeza = QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") +
-                           columnas.join(u',') + QStringLiteral(") VALUES (");
-    return {{cabeza + marcas.join(u',') + u')', valores}, cabeza + literales.join(u',') + u')'};
+    return {QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + columnas.join(u',') +
+                QStringLiteral(") VALUES (") + marcas.join(u',') + u')',
+            valores};
 }
 
 // A text that stays a text when empty (a null QString would be stored as NULL).
@@ -112,18 +105,14 @@ NumerosBorrador leerNumeros(ADODB::Connection &cn, const QString &nombre)
 
 // The statements of a save under that number: the old draft's deletion when it is replaced, the
 // header and the lines of the grid's rows with a code cell that is not an empty text.
-std::vector<SentenciaBorrador> sentenciasBorrador(const GrillaFlex &g, std::int32_t numero, bool reemplaza,
-                                                  const QString &nombre, const QString &detalle)
+ADODB::Guion sentenciasBorrador(const GrillaFlex &g, std::int32_t numero, bool reemplaza,
+                                const QString &nombre, const QString &detalle)
 {
-    std::vector<SentenciaBorrador> s;
-    const QString numeroTexto = QString::number(numero);
+    ADODB::Guion s;
     if (reemplaza) {
-        for (const QString &tabla : {TablaCabBorrador, TablaDetBorrador}) {
-            s.push_back(
-                {{QStringLiteral("DELETE FROM ") + tabla + QStringLiteral(" WHERE IdCpteModelo = ?"),
-                  {Valor(numero)}},
-                 QStringLiteral("DELETE ") + tabla + QStringLiteral(" WHERE IdCpteModelo = ") + numeroTexto});
-        }
+        for (const QString &tabla : {TablaCabBorrador, TablaDetBorrador})
+            s.push_back({QStringLiteral("DELETE ") + tabla + QStringLiteral(" WHERE IdCpteModelo = ?"),
+                         {Valor(numero)}});
     }
     const Valor vacio{QStringLiteral("")};
     s.push_back(
@@ -195,14 +184,12 @@ ResultadoBorrador GuardarBorrador(const GrillaFlex &grilla, const QString &nombr
                     throw ErrorVB(6, QStringLiteral("Los números de borrador están agotados."),
                                   QStringLiteral("ActualizarDatos"));
                 const std::int32_t numero = n.existente.value_or(std::int32_t(n.mayor + 1));
-                const auto sentencias =
+                const ADODB::Guion guion =
                     sentenciasBorrador(grilla, numero, n.existente.has_value(), nombre, detalle);
+                // The batch as the log shows it: each statement with its values written in.
                 QStringList textos;
-                ADODB::Guion guion;
-                for (const SentenciaBorrador &s : sentencias) {
-                    textos << s.texto;
-                    guion << s.bound;
-                }
+                for (const ADODB::Sentencia &s : guion)
+                    textos << TextoSentencia(s);
                 lote = LoteBorrador(textos);
                 cn.Execute(guion);
                 tx.commit();

@@ -20,24 +20,24 @@ const QString &campoAcumulador(const EstadoVentas &f, const char *dataField)
     return f.TextoCampo(dataField, RutinaAcumulador);
 }
 
-// Adds A to the row of the account and seller, or makes the row with A.
-QString sumaOInserta(const QString &cuenta, const QString &vendedor, const Moneda &A)
+// Adds A to the row of the account and seller, or makes the row with A. The key's values are cast to
+// the columns' types: the rewrite for the engine takes them as text keys.
+ADODB::Sentencia sumaOInserta(const QString &cuenta, const QString &vendedor, const Moneda &A)
 {
-    return QStringLiteral("MERGE INTO MA_CUENTAS_SALDOS WITH (HOLDLOCK) AS S USING (SELECT ") +
-           DB_Dll::SQLValue(Valor(cuenta)) + QStringLiteral(" AS cuenta, ") +
-           DB_Dll::SQLValue(Valor(vendedor)) + QStringLiteral(" AS idvendedor, ") +
-           DB_Dll::SQLValue(Valor(A), QStringLiteral("@")) +
-           QStringLiteral(" AS SALDO) AS N ON S.cuenta = N.cuenta AND S.idvendedor = N.idvendedor "
-                          "WHEN MATCHED THEN UPDATE SET SALDO = S.SALDO + N.SALDO "
-                          "WHEN NOT MATCHED THEN INSERT (cuenta, SALDO, idvendedor) "
-                          "VALUES (N.cuenta, N.SALDO, N.idvendedor);");
+    return {QStringLiteral("MERGE INTO MA_CUENTAS_SALDOS WITH (HOLDLOCK) AS S USING (SELECT CAST(? AS "
+                           "varchar(15)) AS cuenta, CAST(? AS varchar(4)) AS idvendedor, ? AS SALDO) AS N ON "
+                           "S.cuenta = N.cuenta AND S.idvendedor = N.idvendedor "
+                           "WHEN MATCHED THEN UPDATE SET SALDO = S.SALDO + N.SALDO "
+                           "WHEN NOT MATCHED THEN INSERT (cuenta, SALDO, idvendedor) "
+                           "VALUES (N.cuenta, N.SALDO, N.idvendedor);"),
+            {Valor(cuenta), Valor(vendedor), Valor(A)}};
 }
 
 void bloque(ADODB::Guion &lista, const QString &cuenta, const QString &vendedor, const Moneda &A)
 {
-    lista << ADODB::Sentencia{sumaOInserta(cuenta, QString(), A), {}};
+    lista << sumaOInserta(cuenta, QString(), A);
     if (!vendedor.isEmpty())
-        lista << ADODB::Sentencia{sumaOInserta(cuenta, vendedor, A), {}};
+        lista << sumaOInserta(cuenta, vendedor, A);
     lista << ADODB::Sentencia{};
 }
 

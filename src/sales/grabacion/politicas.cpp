@@ -49,14 +49,6 @@ void ejecutar(DB_Dll &db, const ADODB::Sentencia &sentencia)
     }
 }
 
-// The WHERE part that names one request.
-QString condicionSolicitud(const QString &TC, const QString &Id, const QString &Articulo,
-                           const QString &Motivo)
-{
-    return QStringLiteral("TC = ") + q(TC) + QStringLiteral(" AND IDCOMPROBANTE = ") + q(Id) +
-           QStringLiteral(" AND IDARTICULO = ") + q(Articulo) + QStringLiteral(" AND MOTIVO = ") + q(Motivo);
-}
-
 // The days of a sale condition as the main database keeps them.
 Valor diasCondicion(const QString &condicion, const QString &campoClave)
 {
@@ -132,16 +124,14 @@ void guardarSolicitudes(DB_Dll &db, const DialogoClaveAutorizacion &d, const QDa
     for (const ItemClave &item : d.ListItems) {
         const QString articulo = DialogoClaveAutorizacion::ArticuloDe(item);
         const QString motivo = DialogoClaveAutorizacion::MotivoDe(item);
-        const QString sql =
-            QStringLiteral("IF NOT EXISTS (SELECT * FROM MA_CLAVEPIN WHERE ") +
-            condicionSolicitud(d.TC, d.IdComprobante, articulo, motivo) + QStringLiteral(") ") +
-            QStringLiteral(
-                " INSERT INTO MA_CLAVEPIN "
-                "(FECHASOLICITUD,HORASOLICITUD,TC,IDCOMPROBANTE,IDARTICULO,MOTIVO,Mensaje_1,Autorizado) ") +
-            QStringLiteral(" VALUES(") + q(FechaClave(ahora)) + u',' + q(HoraClave(ahora)) + u',' + q(d.TC) +
-            u',' + q(d.IdComprobante) + u',' + q(articulo) + u',' + q(motivo) + u',' +
-            q(DialogoClaveAutorizacion::MensajeDe(item)) + QStringLiteral(",0)");
-        ejecutar(db, {sql, {}});
+        ejecutar(
+            db, {QStringLiteral("IF NOT EXISTS (SELECT * FROM MA_CLAVEPIN WHERE TC = ? AND IDCOMPROBANTE = ? "
+                                "AND IDARTICULO = ? AND MOTIVO = ?) INSERT INTO MA_CLAVEPIN "
+                                "(FECHASOLICITUD,HORASOLICITUD,TC,IDCOMPROBANTE,IDARTICULO,MOTIVO,Mensaje_1,"
+                                "Autorizado) VALUES (?,?,?,?,?,?,?,0)"),
+                 {Valor(d.TC), Valor(d.IdComprobante), Valor(articulo), Valor(motivo),
+                  Valor(FechaClave(ahora)), Valor(HoraClave(ahora)), Valor(d.TC), Valor(d.IdComprobante),
+                  Valor(articulo), Valor(motivo), Valor(DialogoClaveAutorizacion::MensajeDe(item))}});
     }
 }
 
@@ -160,10 +150,11 @@ void DialogoClaveAutorizacion::LeerRespuesta(DB_Dll &db)
     for (std::size_t i = 0; i < ListItems.size(); ++i) {
         ItemClave &item = ListItems[i];
         mItem = int(i);
-        QString sql = QStringLiteral("SELECT * FROM MA_CLAVEPIN WHERE ") +
-                      condicionSolicitud(TC, IdComprobante, ArticuloDe(item), MotivoDe(item));
+        QString sql = QStringLiteral(
+            "SELECT * FROM MA_CLAVEPIN WHERE TC = ? AND IDCOMPROBANTE = ? AND IDARTICULO = ? AND MOTIVO = ?");
         ADODB::Recordset rs;
-        db.AbrirRecordset(sql, rs);
+        db.AbrirRecordsetConParametros(
+            sql, rs, {Valor(TC), Valor(IdComprobante), Valor(ArticuloDe(item)), Valor(MotivoDe(item))});
         if (rs.State() == ADODB::adStateOpen && !rs.Eof()) {
             const Valor autorizado = rs.Fields(QStringLiteral("Autorizado")).Value();
             if (!autorizado.esNull() && Valor::Val(autorizado.texto()) == 1) {
