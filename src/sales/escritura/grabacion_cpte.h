@@ -172,11 +172,12 @@ struct GrabacionVentas {
     // Settings and flags of the form that the type rules read.
     bool mUsaFacturaProformaSinRegistracion = false; // a proforma posts no entry
     bool mDesdeRemitoReparto = false;                // made from a delivery-run note: no commitment question
-    // The pending supplier-return note of a returning delivery note: its statements, with "@NNNNNN@"
-    // where its number goes and "'@AAAAAA@'" where its entry number goes (any case), and its point of
-    // sale and letter. The save numbers it in its transaction and leaves number and entry number here
-    // (the entry number with a leading blank, " 123"); the script keeps its placeholders.
-    QString mScriptNCPE;
+    // The pending supplier-return note of a returning delivery note: its statements with their values
+    // bound, a text value holding "@NNNNNN@" where its number goes and one that is "@AAAAAA@" where its
+    // entry number goes (any case), and its point of sale and letter. The save numbers it in its
+    // transaction, sets those values in its own copy and leaves number and entry number here (the
+    // entry number with a leading blank, " 123"); the script keeps its placeholders.
+    ADODB::Guion mScriptNCPE;
     QString mNCPESucursal, mNCPENumero, mNCPELetra, mNCPEAsiento;
     // The script's notes, links and routines of subsystems built apart (armado_script.h).
     ArmadoScript armado;

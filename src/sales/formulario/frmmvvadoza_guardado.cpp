@@ -260,7 +260,10 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
         // The mutual-aid vouchers of the other-concepts lines, marked with the document.
         if (!sa.ScriptMutualesFacturadas)
             sa.ScriptMutualesFacturadas = [this](const QString &id, bool &tiene, QString &rechazo) {
-                return Mutuales::ActualizaMutualesFacturadas(area.MSFlexGrid3, id.trimmed(), tiene, rechazo);
+                // The marking still comes as text from the pending-documents core.
+                const QString texto =
+                    Mutuales::ActualizaMutualesFacturadas(area.MSFlexGrid3, id.trimmed(), tiene, rechazo);
+                return texto.isEmpty() ? ADODB::Guion{} : ADODB::Guion{ADODB::Sentencia{texto, {}}};
             };
         // The received vouchers a credit note settles, the tasks and work orders an invoice bills.
         if (!sa.ScriptBonosNC)

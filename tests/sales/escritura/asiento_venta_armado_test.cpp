@@ -330,7 +330,7 @@ TEST_F(ArmadoAsiento, CostOfGoodsAndCurrencyConversionThroughTheirServices)
                                               const QString &, int mes, std::int64_t numero, const QString &,
                                               const QString &, const QString &moneda, Moneda) {
         llamadas << QStringLiteral("moneda %1 %2 %3 %4").arg(tc).arg(mes).arg(numero).arg(moneda);
-        return QStringLiteral("CONV");
+        return ADODB::Sentencia{QStringLiteral("CONV"), {}};
     };
     f.CmbMoneda.ListIndex = 0;
     armar();

@@ -53,7 +53,8 @@ protected:
         libro("FC", 1, QStringLiteral("A"), prueba::letra("A", 1, 4));
         g.armado.servicios.ScriptMutualesFacturadas = [this](const QString &id, bool &tiene,
                                                              QString &rechazo) {
-            return Mutuales::ActualizaMutualesFacturadas(g3, id.trimmed(), tiene, rechazo);
+            const QString texto = Mutuales::ActualizaMutualesFacturadas(g3, id.trimmed(), tiene, rechazo);
+            return texto.isEmpty() ? ADODB::Guion{} : ADODB::Guion{ADODB::Sentencia{texto, {}}};
         };
     }
     void TearDown() override
