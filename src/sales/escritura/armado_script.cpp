@@ -71,7 +71,7 @@ ADODB::Guion numeraNota(const ADODB::Guion &script, const QString &numero, std::
 std::optional<ParadaScript> notaPendiente(EstadoVentas &f, GrabacionVentas &g, const EstadoGrabacion &w,
                                           ADODB::Guion &ListaDeSentencias)
 {
-    if (!igualRecortado(w.TC, "RM") || !f.mDevolucionProveedores || !HayScriptNCPE(g.mScriptNCPE))
+    if (!igualRecortado(w.TC, "RM") || !f.mDevolucionProveedores || !HaySentencias(g.mScriptNCPE))
         return std::nullopt;
     DB_Dll &db = gDB_Dll();
     const QString anterior; // the register type the save held so far: none
@@ -133,7 +133,7 @@ EstadoNotas notasDe(const EstadoVentas &f, const GrabacionVentas &g)
 
 } // namespace
 
-bool HayScriptNCPE(const ADODB::Guion &script)
+bool HaySentencias(const ADODB::Guion &script)
 {
     for (const ADODB::Sentencia &s : script)
         if (!s.texto.trimmed().isEmpty())

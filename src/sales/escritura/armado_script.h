@@ -79,9 +79,8 @@ struct ParadaScript {
     std::function<void()> avisar;
 };
 
-// A pending supplier-return note's statements hold something to run (a statement whose text is not
-// blank).
-bool HayScriptNCPE(const ADODB::Guion &script);
+// A script holds something to run (a statement whose text is not blank).
+bool HaySentencias(const ADODB::Guion &script);
 
 // Runs before the transaction, after the checks: the reconciliation question of a debit note applied
 // to a pending supplier credit note ("ND" on "NCPE"). False: the save ends (mHayError set, nothing

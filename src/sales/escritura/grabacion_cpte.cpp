@@ -385,7 +385,7 @@ private:
             e.PreparaFCElectronica(w.SqleFC, w.Mensaje, w.Otorgada, limite);
         else
             w.Mensaje = QStringLiteral("No está instalado el pedido de CAE (PreparaFCElectronica)");
-        if (!w.SqleFC.trimmed().isEmpty())
+        if (HaySentencias(w.SqleFC))
             return registraAutorizacion();
 
         deshacer();
@@ -417,12 +417,12 @@ private:
                 w.RegistroFallido = e.Description;
             }
         }
-        const Falla falla = correr(db, {ADODB::Sentencia{w.SqleFC, {}}}, {});
+        const Falla falla = correr(db, w.SqleFC, {});
         if (!falla.hubo)
             return true;
         deshacer();
         f.mHayError = true;
-        registrar(w.SqleFC, falla.nativo, falla.descripcion);
+        registrar(TextoGuion(w.SqleFC, QStringLiteral("\r\n")), falla.nativo, falla.descripcion);
         Dialogos::MsgBox(falla.descripcion, vbCritical, AvisoOperador);
         avisaOtorgada();
         return false;
@@ -463,7 +463,7 @@ private:
         Dialogos::MsgBox(
             QStringLiteral("Transaccion Abortada... \r\nComuniquese con su departamento de sistemas"),
             vbCritical, AvisoOperador);
-        if (!w.SqleFC.trimmed().isEmpty())
+        if (HaySentencias(w.SqleFC))
             avisaOtorgada();
         return false;
     }

@@ -61,7 +61,7 @@ struct ServiciosFacturaElectronica {
     // Granted: SqleFC holds the statements that record the code and Otorgada the answer. Refused:
     // SqleFC empty and Mensaje the agency's reason ("ERROR EN LA NUMERACION..." when it expects
     // another number). Unset: refused, the message naming the missing routine.
-    std::function<void(QString &SqleFC, QString &Mensaje, AutorizacionElectronica &Otorgada,
+    std::function<void(ADODB::Guion &SqleFC, QString &Mensaje, AutorizacionElectronica &Otorgada,
                        std::chrono::milliseconds Limite)>
         PreparaFCElectronica;
     // ModFacturacionElectronica.VerificaNumeracionAFIP: the book counter brought in line with the
@@ -113,7 +113,8 @@ struct EstadoGrabacion {
     // The storing pass: the transaction is open; the electronic authorisation's statements, its
     // refusal reason, the answer granted and why the record of granted answers could not be written.
     bool TransaccionAbierta = false;
-    QString SqleFC, Mensaje;
+    ADODB::Guion SqleFC;
+    QString Mensaje;
     AutorizacionElectronica Otorgada;
     QString RegistroFallido;
 };

@@ -223,7 +223,7 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     // An electronic document asks the tax agency with what the form holds, the invoice a note applies
     // to as the save's checks found it.
     if (!s.electronica.PreparaFCElectronica)
-        s.electronica.PreparaFCElectronica = [this, &g](QString &SqleFC, QString &Mensaje,
+        s.electronica.PreparaFCElectronica = [this, &g](ADODB::Guion &SqleFC, QString &Mensaje,
                                                         AutorizacionElectronica &Otorgada,
                                                         std::chrono::milliseconds Limite) {
             PreparaFCElectronica(SqleFC, Mensaje, Otorgada, Limite, g.w.gCpteAsociado);
@@ -315,7 +315,7 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     return g.mRenumerar && estado.mHayError;
 }
 
-void FrmMvVadoza::PreparaFCElectronica(QString &SqleFC, QString &Mensaje,
+void FrmMvVadoza::PreparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
                                        Ventas::AutorizacionElectronica &Otorgada,
                                        std::chrono::milliseconds Limite, const QString &Aplicado)
 {

@@ -73,7 +73,7 @@ void DatosDevolucionProveedores(EntradaDevolucion &d, NotaDevolucion &nota)
         nota.mLetraNCPE = dlg.Letra;
         nota.mAsientoNCPE = dlg.Asiento;
 
-        if (HayScriptNCPE(nota.mScriptNCPE))
+        if (HaySentencias(nota.mScriptNCPE))
             return;
         if (sinIva(d.totales) <= Moneda())
             return;
