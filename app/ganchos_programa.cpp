@@ -470,7 +470,7 @@ void instalarGanchosDelPrograma()
                                            const QString &letra, int mes, std::int64_t asiento,
                                            const QString &tipoReg, const QString &periodo,
                                            const QString &moneda, Moneda cotizacion) {
-        QString sql;
+        ADODB::Sentencia sql;
         ModMediosDePago::ConvierteAsientoMoneda(tc, suc, nro, letra, std::int16_t(mes), std::int32_t(asiento),
                                                 tipoReg, periodo, moneda, cotizacion, sql);
         return sql;

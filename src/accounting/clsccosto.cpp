@@ -134,14 +134,14 @@ QString ClsCCosto::SCriptCCosto(bool NumerarSecuencia, const QString &CCostoActu
     return resultado;
 }
 
-QString ClsCCosto::ReescribeCCosto(const std::vector<LineaCCosto> &LineasAsiento)
+ADODB::Guion ClsCCosto::ReescribeCCosto(const std::vector<LineaCCosto> &LineasAsiento)
 {
     HayCuentasCC(LineasAsiento);
     if (Lineas.size() != m_repartos.size())
         throw ErrorVB(
             ErroresVB::InvalidProcedureCall,
             QStringLiteral("Las líneas del asiento no son las que se repartieron en centros de costo"));
-    QString resultado;
+    ADODB::Guion resultado;
     for (std::size_t i = 1; i < Lineas.size(); ++i) {
         const LineaCCosto &l = Lineas[i];
         const RepartoLinea &r = m_repartos[i];
@@ -151,14 +151,14 @@ QString ClsCCosto::ReescribeCCosto(const std::vector<LineaCCosto> &LineasAsiento
             throw ErrorVB(
                 ErroresVB::InvalidProcedureCall,
                 QStringLiteral("Las líneas del asiento no son las que se repartieron en centros de costo"));
-        QString lineas;
+        // The last row first, as the form writes them.
+        ADODB::Guion lineas;
         for (const FilaReparto &fila : r.Filas)
-            lineas =
-                SentenciaCCosto(l.Periodo, l.NumeroAsiento, l.DebeHaber, l.TipoReg,
-                                ToziJix2::CodigoFormateado(l.Moneda, AnchoCodigoClsCC), l.Fecha, l.Cuenta,
-                                l.Secuencia, fila.CCosto, Valor(fila.Porcentaje), Valor(fila.Importe)) +
-                QStringLiteral("\r\n") + lineas;
-        resultado += QStringLiteral("\r\n") + lineas;
+            lineas.prepend(SentenciaCCostoEnlazada(l.Periodo, l.NumeroAsiento, l.DebeHaber, l.TipoReg,
+                                                   ToziJix2::CodigoFormateado(l.Moneda, AnchoCodigoClsCC),
+                                                   l.Fecha, l.Cuenta, l.Secuencia, fila.CCosto,
+                                                   Valor(fila.Porcentaje), Valor(fila.Importe)));
+        resultado += lineas;
     }
     return resultado;
 }

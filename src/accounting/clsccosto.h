@@ -19,6 +19,7 @@
 // (entry number) and "@@@@8888" (sequence) until ActualizaHayCuentasCC2 fills them.
 
 #include "accounting/confirma_ccosto.h"
+#include "platform/ado.h"
 #include "platform/moneda.h"
 
 #include <QString>
@@ -62,9 +63,9 @@ public:
     // from 0 (else -1); it is 0 again afterwards.
     QString SCriptCCosto(bool NumerarSecuencia, const QString &CCostoActual);
     // The split kept by the last SCriptCCosto written again for the same lines as numbered now
-    // (their entry number and sequence), without the form. ErrorVB 5 when the lines are not the
-    // ones that were split (another account or amount at a place).
-    QString ReescribeCCosto(const std::vector<LineaCCosto> &LineasAsiento);
+    // (their entry number and sequence), without the form, as statements with their values bound.
+    // ErrorVB 5 when the lines are not the ones that were split (another account or amount at a place).
+    ADODB::Guion ReescribeCCosto(const std::vector<LineaCCosto> &LineasAsiento);
 
     // ---- Stored entries ------------------------------------------------------------------------
     // The statements of the lines that carry a cost centre and a percentage (LeeCCosto's), the

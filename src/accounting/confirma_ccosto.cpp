@@ -583,6 +583,37 @@ QString SentenciaCCosto(const QString &Periodo, const QString &NumeroAsiento, co
            DB_Dll::SQLValue(Importe, QStringLiteral("@")) + u')';
 }
 
+ADODB::Sentencia SentenciaCCostoEnlazada(const QString &Periodo, const QString &NumeroAsiento,
+                                         const QString &DH, const QString &TipoReg, const QString &Moneda,
+                                         const QString &fecha, const QString &Cuenta,
+                                         const QString &secuencia, const QString &CCosto,
+                                         const Valor &Porcentaje, const Valor &Importe)
+{
+    const std::optional<QDateTime> dia = Regional::leerFecha(fecha.trimmed());
+    if (!dia)
+        ErroresVB::errorTipos();
+    const auto entero = [](const QString &texto) {
+        bool ok = false;
+        const qlonglong n = texto.trimmed().toLongLong(&ok);
+        if (!ok)
+            ErroresVB::errorTipos();
+        return Valor(qint64(n));
+    };
+    // An amount as the currency amount it states, to four decimals (null: 0; a text as typed).
+    const auto importe = [](const Valor &v) {
+        return Valor(v.esNull() || v.esEmpty() ? ::Moneda()
+                     : v.esTexto()             ? ToziJix2::TextoAImporte(v.texto())
+                                               : v.CCur());
+    };
+    return ADODB::Sentencia{
+        QStringLiteral(
+            "INSERT INTO MV_ASIENTOSCCOSTO (PERIODO,[NUMERO ASIENTO],[DEBE-HABER],Tipo_Reg,Moneda,Fecha,"
+            "MES_OPERATIVO,CUENTA,SECUENCIA,CCosto,Porcentaje,Importe) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
+        {Valor(Periodo), entero(NumeroAsiento), Valor(DH), Valor(TipoReg), Valor(Moneda), Valor(fecha),
+         Valor(dia->date().month()), Valor(Cuenta), entero(secuencia), Valor(CCosto), importe(Porcentaje),
+         importe(Importe)}};
+}
+
 std::vector<FilaReparto> FrmConfirmaCCosto::Reparto() const
 {
     std::vector<FilaReparto> r;

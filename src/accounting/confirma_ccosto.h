@@ -24,6 +24,7 @@
 #include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/grilla/medidor_texto.h"
+#include "platform/ado.h"
 #include "platform/color_vb.h"
 #include "platform/moneda.h"
 #include "platform/valor.h"
@@ -66,6 +67,14 @@ QString SentenciaCCosto(const QString &Periodo, const QString &NumeroAsiento, co
                         const QString &TipoReg, const QString &Moneda, const QString &fecha,
                         const QString &Cuenta, const QString &secuencia, const QString &CCosto,
                         const Valor &Porcentaje, const Valor &Importe);
+// The same row as the save's script runs it, its values bound: the entry number and the sequence
+// as the whole numbers they are (ErrorVB 13 for one that is not, or for a date that does not read
+// as one).
+ADODB::Sentencia SentenciaCCostoEnlazada(const QString &Periodo, const QString &NumeroAsiento,
+                                         const QString &DH, const QString &TipoReg, const QString &Moneda,
+                                         const QString &fecha, const QString &Cuenta,
+                                         const QString &secuencia, const QString &CCosto,
+                                         const Valor &Porcentaje, const Valor &Importe);
 
 // The 1-based position of the name among the items of the text separated by `separador` (found
 // without regard to case); the item after the last separator is never compared, so its position,

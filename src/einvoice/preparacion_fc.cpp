@@ -33,8 +33,6 @@ namespace ModFacturacionElectronica {
 
 namespace {
 
-const QString FinLineaFE = QStringLiteral("\r\n");
-
 // A date as the form writes it, as "YYYYMMDD"; nothing for a text that is not a date.
 std::optional<QString> aaaammdd(const QString &texto)
 {
@@ -77,12 +75,13 @@ bool soloDigitos(const QString &texto)
 }
 
 // A "YYYYMMDD" date for a date column; NULL when the text is no such date.
-QString fechaSql(const QString &aaaammdd)
+// A date "YYYYMMDD" as the value to store; NULL when it is not a date.
+Valor fechaFE(const QString &aaaammdd)
 {
     const QDate d = QDate::fromString(aaaammdd.trimmed(), QStringLiteral("yyyyMMdd"));
     if (!d.isValid())
-        return QStringLiteral("NULL");
-    return DB_Dll::SQLValue(Valor(QDateTime(d, QTime(0, 0))));
+        return Valor::Null();
+    return Valor(QDateTime(d, QTime(0, 0)));
 }
 
 bool transaccionAbiertaFE()
@@ -91,58 +90,61 @@ bool transaccionAbiertaFE()
     return cn.State() == ADODB::adStateOpen && (cn.nivelTransaccion() > 0 || cn.transaccionPerdida());
 }
 
-// The request row, the CAE on the entry lines and the CBU and voucher type on the header.
-QString sentenciasFE(const clsCpteElect &c, const QString &IdComprobante, const QString &Cae,
-                     const QString &VtoCae, const QString &CodigoBarra, bool CpteMiPyME)
+// The request row, the CAE on the entry lines and the CBU and voucher type on the header, their
+// values bound.
+ADODB::Guion sentenciasFE(const clsCpteElect &c, const QString &IdComprobante, const QString &Cae,
+                          const QString &VtoCae, const QString &CodigoBarra, bool CpteMiPyME)
 {
-    const QStringList valores = {
-        DB_Dll::SQLValue(Cae),
-        QStringLiteral("1"),
-        QString::number(c.concepto),
-        DB_Dll::SQLValue(c.TC),
-        DB_Dll::SQLValue(IdComprobante),
-        QString::number(CodigoTipoDocAFIP(c.tipoDocCliente)),
-        DB_Dll::SQLValue(c.nroDocCliente),
-        QString::number(CodigoTipoCpteAFIP(c.TC, c.Letra, c.pEsMiPyMEsFCE)),
-        QString::number(c.Sucursal.toInt()),
-        DB_Dll::SQLValue(c.Numero),
-        DB_Dll::SQLValue(c.Numero),
-        DB_Dll::SQLValue(c.importeTotal, QStringLiteral("@")),
-        DB_Dll::SQLValue(c.importeNetoNoGravado, QStringLiteral("@")),
-        DB_Dll::SQLValue(c.importeNetoGravado, QStringLiteral("@")),
-        DB_Dll::SQLValue(c.importeTributos, QStringLiteral("@")),
-        DB_Dll::SQLValue(c.importeImpuestosInternos, QStringLiteral("@")),
-        DB_Dll::SQLValue(c.importeOperacionesExentas, QStringLiteral("@")),
-        DB_Dll::SQLValue(c.fechaServicioDesde),
-        DB_Dll::SQLValue(c.fechaServicioHasta),
-        DB_Dll::SQLValue(c.fechaVencimientoPago),
-        DB_Dll::SQLValue(c.fechaComprobante),
-        DB_Dll::SQLValue(QStringLiteral("A")),
-        DB_Dll::SQLValue(QString()),
-        DB_Dll::SQLValue(Cae),
-        DB_Dll::SQLValue(QString()),
-        fechaSql(VtoCae),
-        DB_Dll::SQLValue(CodigoBarra),
+    const QList<Valor> valores = {
+        Valor(Cae),
+        Valor(1),
+        Valor(int(c.concepto)),
+        Valor(c.TC),
+        Valor(IdComprobante),
+        Valor(int(CodigoTipoDocAFIP(c.tipoDocCliente))),
+        Valor(c.nroDocCliente),
+        Valor(int(CodigoTipoCpteAFIP(c.TC, c.Letra, c.pEsMiPyMEsFCE))),
+        Valor(c.Sucursal.toInt()),
+        Valor(c.Numero),
+        Valor(c.Numero),
+        Valor(c.importeTotal),
+        Valor(c.importeNetoNoGravado),
+        Valor(c.importeNetoGravado),
+        Valor(c.importeTributos),
+        Valor(c.importeImpuestosInternos),
+        Valor(c.importeOperacionesExentas),
+        Valor(c.fechaServicioDesde),
+        Valor(c.fechaServicioHasta),
+        Valor(c.fechaVencimientoPago),
+        Valor(c.fechaComprobante),
+        Valor(QStringLiteral("A")),
+        Valor(QString()),
+        Valor(Cae),
+        Valor(QString()),
+        fechaFE(VtoCae),
+        Valor(CodigoBarra),
     };
-    const QString insert =
+    QString marcas = QStringLiteral("?");
+    for (qsizetype i = 1; i < valores.size(); ++i)
+        marcas += QStringLiteral(",?");
+    ADODB::Guion g;
+    g << ADODB::Sentencia{
         QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS "
                        "(IdRequerimiento,CantReg,Presta_Serv, TC, IdComprobante, Tipo_Doc, Nro_Doc,   "
                        "Tipo_Cpte , Punto_Vta  ,Cpte_Desde,Cpte_Hasta,Imp_Total,Imp_NoGrav,Imp_NetoGrav,"
                        "Imp_ImpuestoLiquidado,Imp_Impuestos_Rni,Imp_OPExentas,Fh_Serv_Desde,Fh_Serv_Hasta,"
                        "Fh_Vto,Fecha_Cpte,Resultado,Motivo,CAE,Error, VtoCAE, CodigoBarraCAE) VALUES (") +
-        valores.join(u',') + u')';
-    const QString asientos = QStringLiteral("UPDATE MV_ASIENTOS SET NROCAI=") + DB_Dll::SQLValue(Cae) +
-                             QStringLiteral(", FHVTOCAI=") + fechaSql(VtoCae) + QStringLiteral(" WHERE TC=") +
-                             DB_Dll::SQLValue(c.TC) + QStringLiteral(" AND SUCURSAL=") +
-                             DB_Dll::SQLValue(c.Sucursal) + QStringLiteral(" AND NUMERO=") +
-                             DB_Dll::SQLValue(c.Numero) + QStringLiteral(" AND LETRA=") +
-                             DB_Dll::SQLValue(c.Letra) + u' ';
-    const QString cabecera =
-        QStringLiteral("UPDATE V_MV_CPTE SET CBU_ALIAS=") + DB_Dll::SQLValue(c.CbuEmisor) +
-        QStringLiteral(", CodCpteAfip=") + QString::number(CodigoTipoCpteAFIP(c.TC, c.Letra, CpteMiPyME)) +
-        QStringLiteral(" WHERE TC=") + DB_Dll::SQLValue(c.TC) + QStringLiteral(" AND idcomprobante =") +
-        DB_Dll::SQLValue(c.Sucursal + c.Numero + c.Letra) + u' ';
-    return insert + FinLineaFE + asientos + FinLineaFE + cabecera;
+            marcas + u')',
+        valores};
+    g << ADODB::Sentencia{
+        QStringLiteral("UPDATE MV_ASIENTOS SET NROCAI=?, FHVTOCAI=? WHERE TC=? AND SUCURSAL=? "
+                       "AND NUMERO=? AND LETRA=? "),
+        {Valor(Cae), fechaFE(VtoCae), Valor(c.TC), Valor(c.Sucursal), Valor(c.Numero), Valor(c.Letra)}};
+    g << ADODB::Sentencia{
+        QStringLiteral("UPDATE V_MV_CPTE SET CBU_ALIAS=?, CodCpteAfip=? WHERE TC=? AND idcomprobante =? "),
+        {Valor(c.CbuEmisor), Valor(int(CodigoTipoCpteAFIP(c.TC, c.Letra, CpteMiPyME))), Valor(c.TC),
+         Valor(c.Sucursal + c.Numero + c.Letra)}};
+    return g;
 }
 
 // The fields of the record of granted answers that tell a document apart.
@@ -365,7 +367,7 @@ bool ArmaSolicitudFE(FormularioFE &form, clsTotales &t, clsCpteElect &c, QString
     return true;
 }
 
-void PreparaFCElectronica(FormularioFE &form, clsTotales &t, QString &SqleFC, QString &Mensaje,
+void PreparaFCElectronica(FormularioFE &form, clsTotales &t, ADODB::Guion &SqleFC, QString &Mensaje,
                           AutorizacionFE &Otorgada, std::chrono::milliseconds Limite)
 {
     // 1-2. The document's key; nothing is asked for a document that is not electronic.

@@ -28,6 +28,7 @@
 //   75123456789012|20250430|2025-04-20 10:00:00
 
 #include "einvoice/registros_cpte.h"
+#include "platform/ado.h"
 #include "platform/moneda.h"
 
 #include <chrono>
@@ -78,14 +79,14 @@ struct AutorizacionFE {
     QString Cuit, TipoCbte, Sucursal, Numero, Fecha, Total, Moneda, Receptor;
 };
 
-// FrmMvVadoza.PreparaFCElectronica. SqleFC: the three statements separated by CR LF when a CAE was
+// FrmMvVadoza.PreparaFCElectronica. SqleFC: the three statements, their values bound, when a CAE was
 // granted, else empty; Mensaje: the reason of a refusal (left alone otherwise); Otorgada: the
 // answer granted. A document the record of granted answers already holds takes its code from there
 // and asks nothing. A document that is neither electronic nor MiPyME asks nothing (SqleFC and Mensaje
 // empty). A header whose date is not a date, or whose point of sale or number is not made of
 // digits, is refused before any call, the reason added to the message window. The road may take at
 // most Limite. The totals' first discounted base is corrected when the bases do not add up.
-void PreparaFCElectronica(FormularioFE &form, clsTotales &totales, QString &SqleFC, QString &Mensaje,
+void PreparaFCElectronica(FormularioFE &form, clsTotales &totales, ADODB::Guion &SqleFC, QString &Mensaje,
                           AutorizacionFE &Otorgada, std::chrono::milliseconds Limite);
 
 // The item list of an export voucher: each line's code, description, quantity, unit price, unit,

@@ -1,6 +1,5 @@
 #include "payments/conversion_asiento.h"
 
-#include "db/db_dll.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
 
@@ -16,31 +15,31 @@ const char *const ColumnasConvertidas[13] = {
 void ConvierteAsientoMoneda(const QString &TC, const QString &Sucursal, const QString &Numero,
                             const QString &Letra, std::int16_t Mes, std::int32_t NumeroAsiento,
                             const QString &TipoReg, const QString &Periodo, const QString &CodigoMoneda,
-                            const Moneda &Cotizacion, QString &Sql)
+                            const Moneda &Cotizacion, ADODB::Sentencia &Sql)
 {
     if (Valor::Val(CodigoMoneda) < 2)
         return;
-    const QString R = DB_Dll::SQLValue(Valor(Cotizacion), QStringLiteral("@"));
-    const QString C = ToziJix2::CodigoFormateado(CodigoMoneda.trimmed(), 4);
-    const auto texto = [](const QString &t) { return DB_Dll::SQLValue(Valor(t)); };
+    const Valor R(Cotizacion);
+    QList<Valor> valores{R, Valor(ToziJix2::CodigoFormateado(CodigoMoneda.trimmed(), 4)), R};
     QStringList piezas;
-    piezas << QStringLiteral("update mv_asientos set importe = importe * ") + R +
-                  QStringLiteral(", Moneda = ") + texto(C) + QStringLiteral(", COTIZACION =  ") + R;
+    piezas << QStringLiteral("update mv_asientos set importe = importe * ?, Moneda = ?, COTIZACION =  ?");
     for (const char *columna : ColumnasConvertidas) {
         const QString c = QLatin1String(columna);
-        piezas << u',' + c + QStringLiteral(" = ") + c + QStringLiteral(" * ") + R;
+        piezas << u',' + c + QStringLiteral(" = ") + c + QStringLiteral(" * ?");
+        valores << R;
     }
-    piezas << QStringLiteral(" WHERE (MES_OPERATIVO = ") + QString::number(Mes) +
-                  QStringLiteral(" AND [NUMERO ASIENTO] = ") + QString::number(NumeroAsiento) +
-                  QStringLiteral(" AND TIPO_REG = ") + texto(TipoReg) + QStringLiteral(" AND PERIODO = ") +
-                  DB_Dll::SQLValue(Valor(Valor::Val(Periodo)), QStringLiteral("@")) +
-                  QStringLiteral(" AND (TC = ") + texto(TC) + QStringLiteral(" AND SUCURSAL = ") +
-                  texto(Sucursal) + QStringLiteral(" AND NUMERO = ") + texto(Numero) +
-                  QStringLiteral(" AND LETRA = ") + texto(Letra) + QStringLiteral("))");
+    piezas << QStringLiteral(
+        " WHERE (MES_OPERATIVO = ? AND [NUMERO ASIENTO] = ? AND TIPO_REG = ? AND PERIODO = ? "
+        "AND (TC = ? AND SUCURSAL = ? AND NUMERO = ? AND LETRA = ?))");
+    // The period as the number it reads as, to four decimals.
+    valores << Valor(int(Mes)) << Valor(NumeroAsiento) << Valor(TipoReg)
+            << Valor(Valor(Valor::Val(Periodo)).CCur()) << Valor(TC) << Valor(Sucursal) << Valor(Numero)
+            << Valor(Letra);
     piezas << QString();
-    Sql.clear();
+    Sql = ADODB::Sentencia{};
     for (const QString &p : piezas)
-        Sql += u'\r' + p;
+        Sql.texto += u'\r' + p;
+    Sql.valores = std::move(valores);
 }
 
 } // namespace ModMediosDePago

@@ -2,6 +2,7 @@
 // engines: which lines are split, one form per line in entry order, cancel, a split taken unshown,
 // the split written again under new numbers, and the four operations on stored entries.
 #include "accounting/clsccosto.h"
+#include "db/sentencia_texto.h"
 
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
@@ -134,12 +135,17 @@ TEST_F(ClsCCostoPrueba, UnFormularioPorLineaYElRepartoEscritoOtraVez)
 
     // Written again for the entry number taken when storing, without a form; the same rows.
     g_formsVistosCC.clear();
-    const QString otra = cc.ReescribeCCosto(asiento("15"));
+    const ADODB::Guion otra = cc.ReescribeCCosto(asiento("15"));
     EXPECT_TRUE(g_formsVistosCC.isEmpty());
-    EXPECT_EQ(otra,
-              QString(script).replace(QStringLiteral("('2024',12,'H'"), QStringLiteral("('2024',15,'H'")));
-    for (const QString &s : otra.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        db->gCnn().Execute(s);
+    QStringList leidas;
+    for (const ADODB::Sentencia &s : otra) {
+        EXPECT_FALSE(s.texto.contains(u'\'')) << s.texto.toStdString();
+        leidas << TextoSentencia(s);
+    }
+    EXPECT_EQ(leidas, QString(script)
+                          .replace(QStringLiteral("('2024',12,'H'"), QStringLiteral("('2024',15,'H'"))
+                          .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
+    db->gCnn().Execute(otra);
     const auto f = filasCC();
     ASSERT_EQ(f.size(), 5);
     const QStringList esperadas = {QStringLiteral("15 2 VTA1 AB 150"), QStringLiteral("15 2 VTA1 CD 100"),

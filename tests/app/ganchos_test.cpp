@@ -4,6 +4,7 @@
 #include "app/ganchos_programa.h"
 #include "articles/picker/herramientas_imagenes.h"
 #include "db/db_dll_ventanas.h"
+#include "db/sentencia_texto.h"
 #include "document/consulta/ventana_consulta.h"
 #include "document/numeracion/ast.h"
 #include "document/pendientes/tbpedidos.h"
@@ -980,8 +981,10 @@ const std::vector<CasoGancho> &casos()
          [] { return QStringLiteral("[%1]").arg(altaArticuloConsulta(nullptr)); }, QStringLiteral("[]")},
         {"Ventas::ConvierteAsientoMoneda", "ConvierteAsientoMonedaDelPrograma",
          [] {
-             return QStringLiteral("[%1]").arg(Ventas::ConvierteAsientoMonedaDelPrograma()(
-                 QStringLiteral("FC"), {}, {}, {}, 1, 1, {}, {}, QStringLiteral("2"), Moneda(2)));
+             return QStringLiteral("[%1]").arg(
+                 Ventas::ConvierteAsientoMonedaDelPrograma()(QStringLiteral("FC"), {}, {}, {}, 1, 1, {}, {},
+                                                             QStringLiteral("2"), Moneda(2))
+                     .texto);
          },
          QStringLiteral("[]")},
     };
@@ -1359,10 +1362,10 @@ TEST_F(GanchoImpresion, LaFamiliaAReponerSeEligeEnLaVentanaDeStock)
 TEST_F(GanchoImpresion, LaConversionDelAsientoEsLaDeLosMediosDePago)
 {
     instalarGanchosDelPrograma();
-    const QString sql = Ventas::ConvierteAsientoMonedaDelPrograma()(
+    const QString sql = TextoSentencia(Ventas::ConvierteAsientoMonedaDelPrograma()(
         QStringLiteral("FC"), QStringLiteral("0001"), QStringLiteral("00000123"), QStringLiteral("A"), 3, 42,
         QStringLiteral("V"), QStringLiteral("2026"), QStringLiteral("   3"),
-        Moneda::desdeTexto(QStringLiteral("1085,2")));
+        Moneda::desdeTexto(QStringLiteral("1085,2"))));
     EXPECT_TRUE(sql.startsWith(
         QStringLiteral("\rupdate mv_asientos set importe = importe * 1085.2, Moneda = '   3'")))
         << sql.toStdString();

@@ -3,6 +3,7 @@
 // associated voucher and request id; the answer's observations and errors, the road's log file, the
 // numbering check on the export service and an export invoice prepared from the sales form's values.
 #include "db/db_dll.h"
+#include "db/sentencia_texto.h"
 #include "document/totales/clstotales.h"
 #include "einvoice/conexion_afip.h"
 #include "einvoice/preparacion_fc.h"
@@ -392,7 +393,7 @@ TEST_F(ExportacionCAE, FacturaDeExportacionPreparadaDesdeElFormulario)
     EXPECT_TRUE(c.cuitPaisCliente.isEmpty());
     EXPECT_EQ(c.tipoExportacion, Moneda());
 
-    QString sql;
+    ADODB::Guion sql;
     AutorizacionFE otorgada;
     PreparaFCElectronica(form, t, sql, mensaje, otorgada, std::chrono::seconds(30));
     ASSERT_FALSE(sql.isEmpty()) << mensaje.toStdString();
@@ -400,7 +401,7 @@ TEST_F(ExportacionCAE, FacturaDeExportacionPreparadaDesdeElFormulario)
     const auto cmp = autorizado();
     ASSERT_TRUE(cmp);
     EXPECT_EQ(items(*cmp).size(), 2);
-    EXPECT_TRUE(sql.contains(QStringLiteral("CodCpteAfip=19 ")));
+    EXPECT_TRUE(TextoGuion(sql, QStringLiteral("\r\n")).contains(QStringLiteral("CodCpteAfip=19 ")));
 
     // A domestic invoice carries none of it.
     form.Letra = QStringLiteral("A");

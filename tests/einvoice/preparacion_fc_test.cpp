@@ -115,7 +115,7 @@ protected:
                                {Valor(QString::fromLatin1(cuenta))});
     }
     // The save's road: the request with the transaction open, the statements in it, the commit.
-    void grabar(QString &sql, QString &mensaje, AutorizacionFE &otorgada,
+    void grabar(ADODB::Guion &sql, QString &mensaje, AutorizacionFE &otorgada,
                 std::chrono::milliseconds limite = std::chrono::seconds(30))
     {
         ADODB::Transaccion tx(db->gCnn());
@@ -123,9 +123,10 @@ protected:
         PreparaFCElectronica(form, t, sql, mensaje, otorgada, limite);
         if (sql.isEmpty())
             return; // rolled back
-        long n = 0;
-        QString lote = sql;
-        db->EjecutaConsultaSQL(lote, n);
+        for (const ADODB::Sentencia &s : std::as_const(sql)) {
+            long n = 0;
+            db->EjecutaSentencia(s, n);
+        }
         EXPECT_EQ(db->gCnn().Errors().Count(), 0)
             << (db->gCnn().Errors().Count() ? db->gCnn().Errors().Item(0).Description.toStdString() : "");
         tx.commit();
@@ -139,12 +140,13 @@ protected:
 
 TEST_F(PreparacionFC, FacturaAOtorgadaQuedaRegistradaEnLaTransaccion)
 {
-    QString sql, mensaje;
+    ADODB::Guion sql;
+    QString mensaje;
     AutorizacionFE otorgada;
     grabar(sql, mensaje, otorgada);
     ASSERT_FALSE(sql.isEmpty()) << mensaje.toStdString();
-    EXPECT_TRUE(sql.startsWith(QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS ")));
-    EXPECT_EQ(sql.count(QStringLiteral("\r\n")), 2);
+    ASSERT_EQ(sql.size(), 3);
+    EXPECT_TRUE(sql[0].texto.startsWith(QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS ")));
     EXPECT_EQ(otorgada.TC, u"FC");
     EXPECT_EQ(otorgada.IdComprobante, u"000200000042A");
     EXPECT_EQ(otorgada.Cae, u"75123456789012");
@@ -201,7 +203,8 @@ TEST_F(PreparacionFC, TextosConApostrofesQuedanComoSeEscribieron)
     form.CpteMiPyME = true;
     form.pSistemaDeTransmisionMiPymeFCE = QStringLiteral(" SCA");
     ajuste("CBU", QStringLiteral(" 0110'599520000001234567 "));
-    QString sql, mensaje;
+    ADODB::Guion sql;
+    QString mensaje;
     AutorizacionFE otorgada;
     grabar(sql, mensaje, otorgada);
     ASSERT_FALSE(sql.isEmpty()) << mensaje.toStdString();
@@ -368,7 +371,8 @@ TEST_F(PreparacionFC, RechazosSinNadaGuardado)
         form.Numero = QStringLiteral("00000042");
         k.preparar();
         const int antes = pedidosCae();
-        QString sql, mensaje;
+        ADODB::Guion sql;
+        QString mensaje;
         AutorizacionFE otorgada;
         grabar(sql, mensaje, otorgada, std::chrono::milliseconds(1500));
         EXPECT_TRUE(sql.isEmpty());
@@ -387,7 +391,8 @@ TEST_F(PreparacionFC, RechazosSinNadaGuardado)
 TEST_F(PreparacionFC, SinTipoElectronicoNoSePideNada)
 {
     form.CpteElectronico = false;
-    QString sql, mensaje = QStringLiteral("sin tocar");
+    ADODB::Guion sql;
+    QString mensaje = QStringLiteral("sin tocar");
     AutorizacionFE otorgada;
     PreparaFCElectronica(form, t, sql, mensaje, otorgada, std::chrono::seconds(5));
     EXPECT_TRUE(sql.isEmpty());
@@ -447,7 +452,8 @@ TEST_F(PreparacionFC, RegistroDeAutorizacionesOtorgadasSoloCrece)
 TEST_F(PreparacionFC, UnaAutorizacionRegistradaSeTomaSinPreguntarYSeAvisaSiFalta)
 {
     // The agency granted 42 to this very sale and the save did not end (the record kept it).
-    QString sql, mensaje;
+    ADODB::Guion sql;
+    QString mensaje;
     AutorizacionFE otorgada;
     {
         ADODB::Transaccion tx(db->gCnn());

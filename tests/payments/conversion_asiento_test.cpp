@@ -2,6 +2,7 @@
 // lines of a saved document on both engines.
 #include "payments/conversion_asiento.h"
 
+#include "db/sentencia_texto.h"
 #include "support/esquema_prueba.h"
 
 #include <cmath>
@@ -11,7 +12,8 @@ namespace {
 
 using ModMediosDePago::ConvierteAsientoMoneda;
 
-QString convertir(const QString &moneda, const char *cotizacion, QString sql = QStringLiteral("previo"))
+ADODB::Sentencia sentencia(const QString &moneda, const char *cotizacion,
+                           ADODB::Sentencia sql = {QStringLiteral("previo"), {}})
 {
     ConvierteAsientoMoneda(QStringLiteral("FC"), QStringLiteral("0001"), QStringLiteral("00000123"),
                            QStringLiteral("A"), 3, 42, QStringLiteral("V"), QStringLiteral("2026"), moneda,
@@ -19,11 +21,18 @@ QString convertir(const QString &moneda, const char *cotizacion, QString sql = Q
     return sql;
 }
 
+// The statement as it reads with its values in place.
+QString convertir(const QString &moneda, const char *cotizacion,
+                  ADODB::Sentencia sql = {QStringLiteral("previo"), {}})
+{
+    return TextoSentencia(sentencia(moneda, cotizacion, std::move(sql)));
+}
+
 TEST(ConversionAsiento, LaMonedaLocalNoConvierte)
 {
     for (const char *m : {"1", "0", "", "   1", "abc"})
         EXPECT_EQ(convertir(QString::fromLatin1(m), "1085,2"), QStringLiteral("previo")) << m;
-    EXPECT_EQ(convertir(QStringLiteral("1"), "2", QString()), QString());
+    EXPECT_EQ(convertir(QStringLiteral("1"), "2", {}), QString());
 }
 
 TEST(ConversionAsiento, UnaSentenciaEnQuinceLineas)
@@ -44,16 +53,23 @@ TEST(ConversionAsiento, UnaSentenciaEnQuinceLineas)
                              "NUMERO = '00000123' AND LETRA = 'A'))"));
     EXPECT_EQ(sql.count(QStringLiteral("1085.2")), 15);
     EXPECT_TRUE(convertir(QStringLiteral("   2"), "350,5").contains(QStringLiteral("importe * 350.5,")));
+    // What runs carries no value in its text.
+    const ADODB::Sentencia s = sentencia(QStringLiteral("3"), "1085,2");
+    EXPECT_FALSE(s.texto.contains(QStringLiteral("1085")));
+    EXPECT_EQ(s.valores.size(), 24);
 }
 
-// Hostile codes stay values: apostrophes doubled; a period that is not a number enters as a number.
+// Hostile codes stay bound values (shown with their apostrophes doubled); a period that is not a number
+// enters as a number.
 TEST(ConversionAsiento, LosCodigosSonValores)
 {
-    QString sql;
+    ADODB::Sentencia s;
     ConvierteAsientoMoneda(QStringLiteral("F'C"), QStringLiteral("0'1"), QStringLiteral("1' OR '1'='1"),
                            QStringLiteral("'"), 1, 1, QStringLiteral("V'; DROP TABLE MV_ASIENTOS; --"),
                            QStringLiteral("2026; DELETE FROM MV_ASIENTOS"), QStringLiteral("2"), Moneda(1),
-                           sql);
+                           s);
+    EXPECT_FALSE(s.texto.contains(u'\''));
+    const QString sql = TextoSentencia(s);
     EXPECT_TRUE(sql.contains(QStringLiteral("TIPO_REG = 'V''; DROP TABLE MV_ASIENTOS; --'")));
     EXPECT_TRUE(sql.contains(QStringLiteral("PERIODO = 2026 AND")));
     EXPECT_TRUE(sql.contains(QStringLiteral("NUMERO = '1'' OR ''1''=''1'")));
@@ -88,7 +104,7 @@ TEST_F(ConversionAsientoBase, MultiplicaSoloLasLineasDeSuAsiento)
     linea(3, 42, "FC", "4101", "0.0101");
     linea(3, 43, "FC", "1101", "100"); // another entry of the same document
     linea(3, 42, "NC", "1101", "100"); // another document
-    ejecutar(*db, convertir(QStringLiteral("3"), "1085,2"));
+    db->gCnn().Execute(ADODB::Guion{sentencia(QStringLiteral("3"), "1085,2")});
     const auto filasLeidas =
         filas(QStringLiteral("SELECT * FROM MV_ASIENTOS ORDER BY [Numero Asiento], TC, CUENTA"));
     ASSERT_EQ(filasLeidas.size(), 4);

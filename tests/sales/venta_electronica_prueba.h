@@ -53,7 +53,8 @@ public:
 
         namespace FE = ModFacturacionElectronica;
         Ventas::ServiciosFacturaElectronica &e = g.servicios.electronica;
-        e.PreparaFCElectronica = [this](QString &sql, QString &mensaje, Ventas::AutorizacionElectronica &o,
+        e.PreparaFCElectronica = [this](ADODB::Guion &sql, QString &mensaje,
+                                        Ventas::AutorizacionElectronica &o,
                                         std::chrono::milliseconds limite) {
             FE::FormularioFE fe;
             fe.Sucursal = campo("SUCURSAL");

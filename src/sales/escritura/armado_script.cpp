@@ -45,13 +45,33 @@ ParadaScript aviso(const QString &mensaje, int botones, const QString &titulo)
     }};
 }
 
+// The note's statements with its number and entry number set: a text value that is "@AAAAAA@" (any
+// case) becomes the entry number, and "@NNNNNN@" inside a text value becomes the note's number.
+ADODB::Guion numeraNota(const ADODB::Guion &script, const QString &numero, std::int32_t asiento)
+{
+    static const QString MarcaNumero = QStringLiteral("@NNNNNN@");
+    static const QString MarcaAsiento = QStringLiteral("@AAAAAA@");
+    ADODB::Guion numerado = script;
+    for (ADODB::Sentencia &s : numerado)
+        for (Valor &v : s.valores) {
+            if (!v.esTexto())
+                continue;
+            QString t = v.texto();
+            if (t.compare(MarcaAsiento, Qt::CaseInsensitive) == 0)
+                v = Valor(asiento);
+            else if (t.contains(MarcaNumero, Qt::CaseInsensitive))
+                v = Valor(t.replace(MarcaNumero, numero, Qt::CaseInsensitive));
+        }
+    return numerado;
+}
+
 // The pending supplier-return note of a returning delivery note: its entry number and its number
-// taken in this transaction, its placeholders filled, its counter statements and its script
+// taken in this transaction, set into its statements, its counter statements and its statements
 // appended. The form's script keeps its placeholders, so that a save tried again numbers again.
 std::optional<ParadaScript> notaPendiente(EstadoVentas &f, GrabacionVentas &g, const EstadoGrabacion &w,
                                           ADODB::Guion &ListaDeSentencias)
 {
-    if (!igualRecortado(w.TC, "RM") || !f.mDevolucionProveedores || g.mScriptNCPE.trimmed().isEmpty())
+    if (!igualRecortado(w.TC, "RM") || !f.mDevolucionProveedores || !HaySentencias(g.mScriptNCPE))
         return std::nullopt;
     DB_Dll &db = gDB_Dll();
     const QString anterior; // the register type the save held so far: none
@@ -66,8 +86,6 @@ std::optional<ParadaScript> notaPendiente(EstadoVentas &f, GrabacionVentas &g, c
         return ParadaScript{[] {}};
     if (tipoReg == anterior)
         ++asiento;
-    QString script = g.mScriptNCPE;
-    script.replace(QStringLiteral("'@AAAAAA@'"), QString::number(asiento), Qt::CaseInsensitive);
     g.mNCPEAsiento = u' ' + QString::number(asiento);
 
     const ast::NumeroAsignado n =
@@ -78,7 +96,6 @@ std::optional<ParadaScript> notaPendiente(EstadoVentas &f, GrabacionVentas &g, c
     g.mNCPESucursal = n.Sucursal;
     g.mNCPENumero = n.Numero;
     g.mNCPELetra = n.Letra;
-    script.replace(QStringLiteral("@NNNNNN@"), n.Numero, Qt::CaseInsensitive);
 
     QString letra = n.Letra, mensaje;
     ADODB::Guion ScriptUltimoNumero;
@@ -88,7 +105,9 @@ std::optional<ParadaScript> notaPendiente(EstadoVentas &f, GrabacionVentas &g, c
         return aviso(mensaje, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
     for (const ADODB::Sentencia &sentencia : std::as_const(ScriptUltimoNumero))
         agrega(ListaDeSentencias, sentencia);
-    agrega(ListaDeSentencias, script);
+    for (ADODB::Sentencia &sentencia : numeraNota(g.mScriptNCPE, n.Numero, asiento))
+        if (!sentencia.texto.trimmed().isEmpty())
+            agrega(ListaDeSentencias, std::move(sentencia));
     return std::nullopt;
 }
 
@@ -113,6 +132,14 @@ EstadoNotas notasDe(const EstadoVentas &f, const GrabacionVentas &g)
 }
 
 } // namespace
+
+bool HaySentencias(const ADODB::Guion &script)
+{
+    for (const ADODB::Sentencia &s : script)
+        if (!s.texto.trimmed().isEmpty())
+            return true;
+    return false;
+}
 
 bool PreparaScriptGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w)
 {
@@ -255,7 +282,9 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
                                        {Valor(AP_TC.trimmed()), Valor(AP_SucNroLetra)}});
     if (sa.ScriptMutualesFacturadas) {
         QString rechazo;
-        agrega(lista, sa.ScriptMutualesFacturadas(SucNroLetra, g.mTieneMutuales, rechazo));
+        for (ADODB::Sentencia &sentencia :
+             sa.ScriptMutualesFacturadas(SucNroLetra, g.mTieneMutuales, rechazo))
+            agrega(lista, std::move(sentencia));
         if (!rechazo.isEmpty()) {
             f.mHayError = true;
             return aviso(rechazo, vbCritical, QStringLiteral("Atención"));
@@ -275,9 +304,11 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
         for (ADODB::Sentencia &sentencia : sa.ScriptBonosNC(SucNroLetra))
             agrega(lista, std::move(sentencia));
     if (notas.AutoFacturaAdicionales && sa.ScriptTareasOTFacturadas)
-        agrega(lista, sa.ScriptTareasOTFacturadas(SucNroLetra));
+        for (ADODB::Sentencia &sentencia : sa.ScriptTareasOTFacturadas(SucNroLetra))
+            agrega(lista, std::move(sentencia));
     if (notas.AutoFacturaAgregaOT && sa.ScriptAplicacionOT)
-        agrega(lista, sa.ScriptAplicacionOT(SucNroLetra));
+        for (ADODB::Sentencia &sentencia : sa.ScriptAplicacionOT(SucNroLetra))
+            agrega(lista, std::move(sentencia));
 
     // The proforma an invoice retires, the account balance, a reception's status.
     GeneraScriptFP(lista, TC, AP_TC, AP_SucNroLetra);

@@ -44,17 +44,17 @@ struct ServiciosArmado {
     std::function<void(ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &IdComprobante)>
         AplicaCptesAgrupados;
     // FrmMvVadoza.ScriptMutualesFacturadas: the update marking the document's mutual-society vouchers
-    // invoiced, its values bound (empty without "Mutual" lines); it raises mTieneMutuales when there are such
-    // lines. A voucher that cannot be marked (invoiced meanwhile by another document) leaves its reason in
+    // invoiced, its values bound (none without "Mutual" lines); it raises mTieneMutuales when there are such lines. A
+    // voucher that cannot be marked (invoiced meanwhile by another document) leaves its reason in
     // Rechazo: the save stops, rolled back.
-    std::function<ADODB::Sentencia(const QString &IdComprobante, bool &mTieneMutuales, QString &Rechazo)>
+    std::function<ADODB::Guion(const QString &IdComprobante, bool &mTieneMutuales, QString &Rechazo)>
         ScriptMutualesFacturadas;
     // FrmMvVadoza.ScriptBonosNC: the vouchers received linked to the credit note.
     std::function<ADODB::Guion(const QString &IdComprobante)> ScriptBonosNC;
     // FrmMvVadoza.ScriptTareasOTFacturadas: the invoiced work-order tasks take the invoice.
-    std::function<QString(const QString &IdComprobante)> ScriptTareasOTFacturadas;
+    std::function<ADODB::Guion(const QString &IdComprobante)> ScriptTareasOTFacturadas;
     // FrmMvVadoza.ScriptAplicacionOT: the invoice applied to its work orders, which are finalised.
-    std::function<QString(const QString &IdComprobante)> ScriptAplicacionOT;
+    std::function<ADODB::Guion(const QString &IdComprobante)> ScriptAplicacionOT;
     // ast.GeneraContraAsiento (conciliacion_ncpe.h).
     GeneraContraAsientoFn GeneraContraAsiento;
 };
@@ -78,6 +78,9 @@ struct ArmadoScript {
 struct ParadaScript {
     std::function<void()> avisar;
 };
+
+// A script holds something to run (a statement whose text is not blank).
+bool HaySentencias(const ADODB::Guion &script);
 
 // Runs before the transaction, after the checks: the reconciliation question of a debit note applied
 // to a pending supplier credit note ("ND" on "NCPE"). False: the save ends (mHayError set, nothing

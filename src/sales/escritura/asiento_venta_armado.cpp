@@ -40,7 +40,7 @@ ConvierteAsiento ConvierteAsientoMonedaDelPrograma()
               const QString &, const QString &, const QString &, Moneda) {
         EstadoGlobal::faltaGancho(GanchoConvierteAsiento);
         Servicios::avisoNoImplementada();
-        return QString();
+        return ADODB::Sentencia{};
     };
 }
 
@@ -59,11 +59,11 @@ const QString MensajeITC =
 
 using AyudasVentas::textoCampo;
 
-void agregaTexto(ADODB::Guion &lista, const QString &texto)
+void agregaSentencia(ADODB::Guion &lista, ADODB::Sentencia sentencia)
 {
     if (lista.isEmpty() || !lista.last().texto.isEmpty())
         lista << ADODB::Sentencia{};
-    lista.last() = ADODB::Sentencia{texto, {}};
+    lista.last() = std::move(sentencia);
     lista << ADODB::Sentencia{};
 }
 
@@ -317,13 +317,14 @@ std::optional<ParadaAsiento> Armado::armar()
                       letra = v.SucNroLetra.mid(12, 1);
         const QString cmv = v.servicios.GeneraAsientoStock(v.mEsCuentaYOrden, v.MSFlexGrid2, a.IdMotivo,
                                                            v.FNTC, suc, nro, letra, fechaTexto);
+        // The cost-of-goods entry still comes as text from the document core.
         if (!cmv.isEmpty())
-            agregaTexto(script, cmv);
+            agregaSentencia(script, ADODB::Sentencia{cmv, {}});
     }
     if (f.CmbMoneda.Visible && f.CmbMoneda.ListIndex > 0 && v.servicios.ConvierteAsientoMoneda)
-        agregaTexto(script, v.servicios.ConvierteAsientoMoneda(a.TC, a.Sucursal, a.Numero, a.Letra, mes,
-                                                               std::int64_t(a.NumeroAsiento), a.Tipo_Reg,
-                                                               a.Periodo, s.mMonedaCpte4, s.Cotiza));
+        agregaSentencia(script, v.servicios.ConvierteAsientoMoneda(a.TC, a.Sucursal, a.Numero, a.Letra, mes,
+                                                                   std::int64_t(a.NumeroAsiento), a.Tipo_Reg,
+                                                                   a.Periodo, s.mMonedaCpte4, s.Cotiza));
     // A balanced entry needs no rounding line (nor its settings read); one that needs it and has no
     // account stops the save (the run before the transaction meets it first).
     if (a.TotalDebe != a.TotalHaber && !AgregaAjusteRedondeo(s, v.d, script))

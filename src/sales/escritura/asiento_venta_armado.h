@@ -34,10 +34,11 @@ struct ServiciosAsientoVenta {
                           const QString &Fecha)>
         GeneraAsientoStock;
     // ModMediosDePago.ConvierteAsientoMoneda: the statement that converts the entry of a document in
-    // another currency. Unset: none.
-    std::function<QString(const QString &TC, const QString &Sucursal, const QString &Numero,
-                          const QString &Letra, int Mes, std::int64_t NumeroAsiento, const QString &TipoReg,
-                          const QString &Periodo, const QString &CodigoMoneda, Moneda Cotizacion)>
+    // another currency, its values bound (no text for none). Unset: none.
+    std::function<ADODB::Sentencia(const QString &TC, const QString &Sucursal, const QString &Numero,
+                                   const QString &Letra, int Mes, std::int64_t NumeroAsiento,
+                                   const QString &TipoReg, const QString &Periodo,
+                                   const QString &CodigoMoneda, Moneda Cotizacion)>
         ConvierteAsientoMoneda;
 };
 KD_SERVICIOS(ServiciosAsientoVenta, GeneraAsientoStock, ConvierteAsientoMoneda)

@@ -23,7 +23,7 @@ struct CentrosDeCostoVenta {
     std::function<QString(const std::vector<LineaAsientoEscrita> &Lineas, bool NumerarSecuencia,
                           const QString &CCostoActual)>
         SCriptCCosto;
-    std::function<QString(const QString &Reparto, const std::vector<LineaAsientoEscrita> &Lineas)>
+    std::function<ADODB::Guion(const QString &Reparto, const std::vector<LineaAsientoEscrita> &Lineas)>
         ReescribeCCosto;
 };
 

@@ -14,8 +14,8 @@ bool DatosCpte(QString &TC, bool &GeneraAsientoVadoza, bool &DescargaStock, bool
     TC = ToziJix2::CodigoTipoComprobante(TC.trimmed());
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    QString sql = QStringLiteral("select * from v_ta_cpte where codigo = ") + DB_Dll::SQLValue(Valor(TC));
-    db.AbrirRecordset(sql, rs);
+    QString sql = QStringLiteral("select * from v_ta_cpte where codigo = ?");
+    db.AbrirRecordsetConParametros(sql, rs, {Valor(TC)});
     const bool existe = !rs.Eof();
     if (existe) {
         auto texto = [&rs](const char *columna) {

@@ -2,6 +2,8 @@
 
 #include "sales/escritura/etapa_asiento.h"
 
+#include "sales/escritura/armado_script.h"
+
 #include "document/numeracion/ast.h"
 #include "platform/tozijix2.h"
 #include "sales/arranque/ayudas_ventas.h"
@@ -90,6 +92,7 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, ADODB::Guion &Li
 
     // Cost centres: the operator splits the lines before the transaction; the storing run writes
     // that split again for the lines as numbered then.
+    e.SentenciasCCosto.clear();
     if (e.servicios.HayCuentasCC && e.servicios.HayCuentasCC(s.LineasEscritas)) {
         if (Preparando) {
             e.ScriptCCosto = e.servicios.SCriptCCosto
@@ -100,7 +103,7 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, ADODB::Guion &Li
                 return ParadaAsiento{QStringLiteral("Grabación Cancelada por el Usuario")};
             }
         } else if (e.servicios.ReescribeCCosto) {
-            e.ScriptCCosto = e.servicios.ReescribeCCosto(e.ScriptCCosto, s.LineasEscritas);
+            e.SentenciasCCosto = e.servicios.ReescribeCCosto(e.ScriptCCosto, s.LineasEscritas);
         }
     } else {
         e.ScriptCCosto.clear();
@@ -122,8 +125,8 @@ std::function<std::optional<ParadaAsiento>(ADODB::Guion &, bool)> EtapaDeGrabaci
                               .trimmed();
         if (auto p = EtapaAsientoVenta(e, ListaDeSentencias, Preparando))
             return p;
-        if (!Preparando && !e.ScriptCCosto.trimmed().isEmpty())
-            ListaDeSentencias.prepend(ADODB::Sentencia{e.ScriptCCosto, {}});
+        if (!Preparando && HaySentencias(e.SentenciasCCosto))
+            ListaDeSentencias = e.SentenciasCCosto + ListaDeSentencias;
         return std::nullopt;
     };
 }

@@ -14,7 +14,7 @@
 //   ...                                                                 // number taken
 //   if (const auto p = Ventas::EtapaAsientoVenta(e, ListaDeSentencias, false))
 //       ... roll back
-//   // e.ScriptCCosto: the cost-centre statements for the head of the batch; e.TCNumeracion the type
+//   // e.SentenciasCCosto: the cost-centre statements for the head of the batch; e.TCNumeracion the type
 //
 // Nothing is executed here; every stop leaves the database as it was. The header field CONCEPTO is
 // never changed: the entry's concept is a value of the save (EstadoAsiento::Concepto).
@@ -50,8 +50,8 @@ struct ServiciosEtapaAsiento {
                           const QString &CCostoActual)>
         SCriptCCosto;
     // The split chosen in the dialog written again for the lines as numbered when storing, without
-    // the dialog. Unset: the split is kept as it was returned.
-    std::function<QString(const QString &Reparto, const std::vector<LineaAsientoEscrita> &Lineas)>
+    // the dialog, as statements with their values bound. Unset: no split is written.
+    std::function<ADODB::Guion(const QString &Reparto, const std::vector<LineaAsientoEscrita> &Lineas)>
         ReescribeCCosto;
     // ModConciliaciones.ValidaCuentasConc: false when a line or a delete falls into a finished bank
     // reconciliation of its account; it told the operator which.
@@ -77,9 +77,11 @@ struct EtapaAsiento {
 
     // Out: the type of the number sequence, four characters (the save goes on with it).
     QString TCNumeracion;
-    // Out: the cost-centre statements, for the head of the batch ("" for none). The preparing run
-    // keeps here the split the operator chose; the storing run writes it for the entry's numbers.
+    // The split the operator chose in the preparing run, as the dialog returned it ("" for none).
     QString ScriptCCosto;
+    // Out: the storing run's cost-centre statements for the head of the batch, that split written
+    // for the entry's numbers (none without a split).
+    ADODB::Guion SentenciasCCosto;
 };
 
 // Runs the stage into ListaDeSentencias. Preparando: the run before the transaction, with the
@@ -91,7 +93,7 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, ADODB::Guion &Li
 
 // The stage as the save's hook (ServiciosGrabacion::EtapaAsiento); e must outlive the save. Each
 // run takes the document's key from the header boxes SUCURSAL, NUMERO and LETRA; the storing run
-// puts the cost-centre statements at the head of the script.
+// puts the cost-centre statements (SentenciasCCosto) at the head of the script.
 std::function<std::optional<ParadaAsiento>(ADODB::Guion &ListaDeSentencias, bool Preparando)>
 EtapaDeGrabacion(EtapaAsiento &e);
 

@@ -356,7 +356,7 @@ private:
             e.PreparaFCElectronica(w.SqleFC, w.Mensaje, w.Otorgada, limite);
         else
             w.Mensaje = QStringLiteral("No está instalado el pedido de CAE (PreparaFCElectronica)");
-        if (!w.SqleFC.trimmed().isEmpty())
+        if (HaySentencias(w.SqleFC))
             return registraAutorizacion();
 
         deshacer();
@@ -388,12 +388,12 @@ private:
                 w.RegistroFallido = e.Description;
             }
         }
-        const auto falla = tubo.correr({ADODB::Sentencia{w.SqleFC, {}}});
+        const auto falla = tubo.correr(w.SqleFC);
         if (!falla)
             return true;
         deshacer();
         f.mHayError = true;
-        registrarFalla(w.SqleFC, falla->nativo, falla->descripcion);
+        registrarFalla(TextoGuion(w.SqleFC, QStringLiteral("\r\n")), falla->nativo, falla->descripcion);
         Dialogos::MsgBox(falla->descripcion, vbCritical, AvisoOperador);
         avisaOtorgada();
         return false;
@@ -426,7 +426,7 @@ private:
         Dialogos::MsgBox(
             QStringLiteral("Transaccion Abortada... \r\nComuniquese con su departamento de sistemas"),
             vbCritical, AvisoOperador);
-        if (!w.SqleFC.trimmed().isEmpty())
+        if (HaySentencias(w.SqleFC))
             avisaOtorgada();
     }
 

@@ -62,7 +62,7 @@ struct ServiciosFacturaElectronica {
     // Granted: SqleFC holds the statements that record the code and Otorgada the answer. Refused:
     // SqleFC empty and Mensaje the agency's reason ("ERROR EN LA NUMERACION..." when it expects
     // another number). Unset: refused, the message naming the missing routine.
-    std::function<void(QString &SqleFC, QString &Mensaje, AutorizacionElectronica &Otorgada,
+    std::function<void(ADODB::Guion &SqleFC, QString &Mensaje, AutorizacionElectronica &Otorgada,
                        std::chrono::milliseconds Limite)>
         PreparaFCElectronica;
     // ModFacturacionElectronica.VerificaNumeracionAFIP: the book counter brought in line with the
@@ -114,7 +114,8 @@ struct EstadoGrabacion {
     // The storing pass: the transaction is open; the electronic authorisation's statements, its
     // refusal reason, the answer granted and why the record of granted answers could not be written.
     bool TransaccionAbierta = false;
-    QString SqleFC, Mensaje;
+    ADODB::Guion SqleFC;
+    QString Mensaje;
     AutorizacionElectronica Otorgada;
     QString RegistroFallido;
 };
@@ -173,11 +174,12 @@ struct GrabacionVentas {
     // Settings and flags of the form that the type rules read.
     bool mUsaFacturaProformaSinRegistracion = false; // a proforma posts no entry
     bool mDesdeRemitoReparto = false;                // made from a delivery-run note: no commitment question
-    // The pending supplier-return note of a returning delivery note: its statements, with "@NNNNNN@"
-    // where its number goes and "'@AAAAAA@'" where its entry number goes (any case), and its point of
-    // sale and letter. The save numbers it in its transaction and leaves number and entry number here
-    // (the entry number with a leading blank, " 123"); the script keeps its placeholders.
-    QString mScriptNCPE;
+    // The pending supplier-return note of a returning delivery note: its statements with their values
+    // bound, a text value holding "@NNNNNN@" where its number goes and one that is "@AAAAAA@" where its
+    // entry number goes (any case), and its point of sale and letter. The save numbers it in its
+    // transaction, sets those values in its own copy and leaves number and entry number here (the
+    // entry number with a leading blank, " 123"); the script keeps its placeholders.
+    ADODB::Guion mScriptNCPE;
     QString mNCPESucursal, mNCPENumero, mNCPELetra, mNCPEAsiento;
     // The script's notes, links and routines of subsystems built apart (armado_script.h).
     ArmadoScript armado;

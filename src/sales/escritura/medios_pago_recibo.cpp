@@ -4,6 +4,7 @@
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/recibo_contado.h"
 
+#include "db/cierre_recordset.h"
 #include "db/db_dll.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/numeracion/ast_valores.h"
@@ -92,11 +93,7 @@ std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNota
 
     // The account lookup by short code, one recordset reused from row to row.
     ADODB::Recordset cuentas;
-    struct Cierre {
-        DB_Dll &db;
-        ADODB::Recordset &rs;
-        ~Cierre() { db.CierraRecordset(rs); }
-    } cierre{db, cuentas};
+    CierreRecordset cierre(cuentas, db);
     const auto porCodigoCorto = [&](const QString &codigo) {
         if (!ModGlobal::AbreTablaPorCampo(QStringLiteral("ma_cuentas"), codigo,
                                           QStringLiteral("CodigoOpcional"), &cuentas, Valor(8), QString(),

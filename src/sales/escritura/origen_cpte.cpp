@@ -12,7 +12,6 @@ namespace Ventas {
 namespace {
 
 using AyudasVentas::igualRecortado;
-using AyudasVentas::textoSql;
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/grabacion_cpte.h"
 
+#include "db/cierre_recordset.h"
 #include "db/db_dll.h"
 #include "document/contabilidad/ast_cuentasiva.h"
 #include "document/contabilidad/ast_equivalencia.h"
@@ -70,6 +71,17 @@ QString siguienteDeLosGuardados(DB_Dll &db, const QString &tipo, const QString &
     return QStringLiteral("%1").arg(qint64(n), 8, 10, QLatin1Char('0'));
 }
 
+// A document of that type and key is stored.
+bool guardado(DB_Dll &db, const QString &tipo, const QString &IdComprobante)
+{
+    QString sql =
+        QStringLiteral("SELECT TOP 1 IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = ? AND IDCOMPROBANTE = ?");
+    ADODB::Recordset rs;
+    CierreRecordset cierre(rs, db);
+    db.AbrirRecordsetConParametros(sql, rs, {Valor(tipo), Valor(IdComprobante.trimmed())});
+    return rs.State() == ADODB::adStateOpen && !rs.Eof();
+}
+
 // One run of the receipt.
 class Recibo {
 public:
@@ -107,11 +119,7 @@ std::optional<ParadaAsiento> Recibo::numerar(const QString &tipo)
     a.Letra = n.Letra;
     QString numero = n.Numero;
     // A receipt of that key already stored: the one after the highest stored key.
-    const QString condicion = QStringLiteral(" TC=") + DB_Dll::SQLValue(Valor(tipo)) +
-                              QStringLiteral(" AND IDCOMPROBANTE=") +
-                              DB_Dll::SQLValue(Valor(a.Sucursal + numero + a.Letra));
-    if (db.ExisteEnTabla(QStringLiteral("V_MV_CPTE"), a.Sucursal + numero + a.Letra,
-                         QStringLiteral("IdComprobante"), nullptr, Valor(8), condicion, true))
+    if (guardado(db, tipo, a.Sucursal + numero + a.Letra))
         numero = siguienteDeLosGuardados(db, tipo, a.Sucursal, a.Letra);
     // Entry lines already stored under that key: the same rule.
     QString referencia;

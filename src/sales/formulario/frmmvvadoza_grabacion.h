@@ -38,8 +38,9 @@ struct Grabacion {
     Ventas::ServiciosGrabacion &serviciosGrabacion;
     std::function<void(ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &IdComprobante,
                        const QString &IdEstado, const QString &Cuenta)> &InsertaEstado;
-    void PreparaFCElectronica(QString &SqleFC, QString &Mensaje, Ventas::AutorizacionElectronica &Otorgada,
-                              std::chrono::milliseconds Limite, const QString &Aplicado);
+    void PreparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
+                              Ventas::AutorizacionElectronica &Otorgada, std::chrono::milliseconds Limite,
+                              const QString &Aplicado);
 };
 
 Grabacion grabacion(FrmMvVadoza &f);

@@ -223,7 +223,7 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     // An electronic document asks the tax agency with what the form holds, the invoice a note applies
     // to as the save's checks found it.
     if (!s.electronica.PreparaFCElectronica)
-        s.electronica.PreparaFCElectronica = [this, &g](QString &SqleFC, QString &Mensaje,
+        s.electronica.PreparaFCElectronica = [this, &g](ADODB::Guion &SqleFC, QString &Mensaje,
                                                         AutorizacionElectronica &Otorgada,
                                                         std::chrono::milliseconds Limite) {
             PreparaFCElectronica(SqleFC, Mensaje, Otorgada, Limite, g.w.gCpteAsociado);
@@ -260,7 +260,9 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
         // The mutual-aid vouchers of the other-concepts lines, marked with the document.
         if (!sa.ScriptMutualesFacturadas)
             sa.ScriptMutualesFacturadas = [this](const QString &id, bool &tiene, QString &rechazo) {
-                return Mutuales::ActualizaMutualesFacturadas(area.MSFlexGrid3, id.trimmed(), tiene, rechazo);
+                ADODB::Sentencia marca =
+                    Mutuales::ActualizaMutualesFacturadas(area.MSFlexGrid3, id.trimmed(), tiene, rechazo);
+                return marca.texto.isEmpty() ? ADODB::Guion{} : ADODB::Guion{std::move(marca)};
             };
         // The received vouchers a credit note settles, the tasks and work orders an invoice bills.
         if (!sa.ScriptBonosNC)
@@ -312,7 +314,7 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     return g.mRenumerar && estado.mHayError;
 }
 
-void FrmMvVadoza::PreparaFCElectronica(QString &SqleFC, QString &Mensaje,
+void FrmMvVadoza::PreparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
                                        Ventas::AutorizacionElectronica &Otorgada,
                                        std::chrono::milliseconds Limite, const QString &Aplicado)
 {

@@ -640,8 +640,9 @@ public:
     // request built from the header, the currency combo, the transmission system chosen and the
     // totals (einvoice/preparacion_fc.h); Aplicado is the invoice a note applies to. Leaves the
     // document's currency code and rate on the form.
-    void PreparaFCElectronica(QString &SqleFC, QString &Mensaje, Ventas::AutorizacionElectronica &Otorgada,
-                              std::chrono::milliseconds Limite, const QString &Aplicado);
+    void PreparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
+                              Ventas::AutorizacionElectronica &Otorgada, std::chrono::milliseconds Limite,
+                              const QString &Aplicado);
     // The supplier-return mode's pending note (asks the operator through MostrarAsientoNDPRoNCPE).
     void DatosDevolucionProveedores();
     // The form caption of the command bar's entry (every command).

@@ -331,7 +331,7 @@ void Grabacion::Grabar(std::int16_t DiasCondicion)
     return forma.Grabar(DiasCondicion);
 }
 
-void Grabacion::PreparaFCElectronica(QString &SqleFC, QString &Mensaje,
+void Grabacion::PreparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
                                      Ventas::AutorizacionElectronica &Otorgada,
                                      std::chrono::milliseconds Limite, const QString &Aplicado)
 {

@@ -2,13 +2,13 @@
 
 #include "sales/grabacion/devolucion_proveedores.h"
 
-#include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "sales/arranque/ayudas_ventas.h"
+#include "sales/escritura/armado_script.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 
@@ -56,9 +56,8 @@ void DatosDevolucionProveedores(EntradaDevolucion &d, NotaDevolucion &nota)
         dlg.TasaIVA = tasa.trimmed().isEmpty() ? cfg(QStringLiteral("PIVA")) : tasa;
         dlg.FechaFac = textoCampo(d.f, "fecha");
         const QString unidad = d.gUnidadNegocio.isEmpty() ? ModGlobal::gUnidadNegocio : d.gUnidadNegocio;
-        dlg.UnegFac = unidad.compare(QLatin1String("Null"), Qt::CaseInsensitive) == 0
-                          ? unidad
-                          : DB_Dll::SQLValue(Valor(unidad), QStringLiteral("'"));
+        dlg.UnegFac =
+            unidad.compare(QLatin1String("Null"), Qt::CaseInsensitive) == 0 ? Valor::Null() : Valor(unidad);
         const QString concepto = QStringLiteral("Por Devolucion Remito: ") + textoCampo(d.f, "SUCURSAL") +
                                  u' ' + textoCampo(d.f, "NUMERO") + textoCampo(d.f, "LETRA") + u' ' +
                                  textoCampo(d.f, "Nombre");
@@ -74,7 +73,7 @@ void DatosDevolucionProveedores(EntradaDevolucion &d, NotaDevolucion &nota)
         nota.mLetraNCPE = dlg.Letra;
         nota.mAsientoNCPE = dlg.Asiento;
 
-        if (!nota.mScriptNCPE.trimmed().isEmpty())
+        if (HaySentencias(nota.mScriptNCPE))
             return;
         if (sinIva(d.totales) <= Moneda())
             return;

@@ -10,10 +10,13 @@
 //   Ventas::NotaDevolucion nota;
 //   Ventas::DatosDevolucionProveedores(d, nota);   // nota.mScriptNCPE blank: saved without a note
 //
-// The concept keeps the operator's texts as typed (apostrophes too): the dialog quotes what it writes.
+// The concept keeps the operator's texts as typed (apostrophes too): the dialog's statements carry
+// their values bound.
 
+#include "platform/ado.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
+#include "platform/valor.h"
 #include "sales/arranque/arranque_ventas.h"
 #include "sales/arranque/frmmvvadoza_estado.h"
 
@@ -29,13 +32,17 @@ namespace Ventas {
 // the members set before it is shown, the call that fills the note, and what it leaves when it
 // closes (SqlTemp empty when the operator left without confirming).
 struct FrmAsientoNDPRoNCPE {
-    QString TasaIVA, FechaFac, UnegFac, Tc_O, Cpte_O;
+    QString TasaIVA, FechaFac, Tc_O, Cpte_O;
+    Valor UnegFac; // the business unit to store: Null for the unit "Null"
     // GenerarNDPRoNCPE's arguments as it received them.
     bool NDPR = false;
     Moneda ImporteFCC, ImporteOC;
     QString Proveedor, concepto;
-    // Filled by the dialog.
-    QString SqlTemp, Suc, Nro, Letra, Asiento;
+    // Filled by the dialog: the note's statements, their values bound; a text value that is (or holds)
+    // "@NNNNNN@" stands for the note's number and one that is "@AAAAAA@" for its entry number, both
+    // known only when the save numbers it.
+    ADODB::Guion SqlTemp;
+    QString Suc, Nro, Letra, Asiento;
 
     // The note's type, book and lines for the difference. Unset: the arguments are only kept.
     std::function<void(FrmAsientoNDPRoNCPE &)> Generar;
@@ -46,7 +53,8 @@ struct FrmAsientoNDPRoNCPE {
 // The pending note the save transaction writes (the form's mScriptNCPE, mSucNCPE, mNroNCPE,
 // mLetraNCPE and mAsientoNCPE).
 struct NotaDevolucion {
-    QString mScriptNCPE, mSucNCPE, mNroNCPE, mLetraNCPE, mAsientoNCPE;
+    ADODB::Guion mScriptNCPE;
+    QString mSucNCPE, mNroNCPE, mLetraNCPE, mAsientoNCPE;
 };
 
 // What the routine reads of the form.
@@ -64,7 +72,7 @@ struct EntradaDevolucion {
 KD_SERVICIOS(EntradaDevolucion, Mostrar, Generar)
 
 // FrmMvVadoza.DatosDevolucionProveedores: the notice, the dialog pre-filled (rate of the first line
-// or "PIVA", date, business unit as an SQL literal, the returned amount without VAT, the supplier
+// or "PIVA", date, business unit as the value to store, the returned amount without VAT, the supplier
 // and "Por Devolucion Remito: ..."), its note kept. Left without a note and with an amount, the
 // operator is asked "Desea cancelar la emision de Nota de Credito pendiente? ": No starts again,
 // Yes saves without a note.

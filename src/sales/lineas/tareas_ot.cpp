@@ -18,8 +18,6 @@ namespace {
 namespace O = ColOtroConcepto;
 using AyudasVentas::textoColumna;
 
-const QString CrLfTareas = QStringLiteral("\r\n");
-
 double numeroColumnaTareas(ADODB::Recordset &rs, const char *nombre)
 {
     const Valor v = ToziJix2::ValorNoNulo(rs.Fields(QLatin1String(nombre)).Value());
@@ -157,25 +155,26 @@ void VerAutoFacturaAdicionales(EntornoTareasOT &e)
         cargaOrdenes(e, g);
 }
 
-QString ActualizaTareasFacturadas(const GrillaFlex &MSFlexGrid3, const QString &IdComprobante, bool Ambos)
+ADODB::Guion ActualizaTareasFacturadas(const GrillaFlex &MSFlexGrid3, const QString &IdComprobante,
+                                       bool Ambos)
 {
-    QString texto;
+    ADODB::Guion guion;
     for (int r = 1; r < MSFlexGrid3.Rows(); ++r) {
         const std::optional<ClaveLinea> c = claveDeLinea(MSFlexGrid3, r);
         if (!c || (Ambos && esLineaDeOrden(*c)))
             continue;
-        texto += CrLfTareas + QStringLiteral("UPDATE V_MV_CPTETAREAS SET NROFACTURA =") +
-                 DB_Dll::SQLValue(IdComprobante) + QStringLiteral(" WHERE TC= 'OT' AND IDCOMPROBANTE = ") +
-                 DB_Dll::SQLValue(c->O) + QStringLiteral(" AND IDTAREA = ") +
-                 DB_Dll::SQLValue(ToziJix2::CodigoFormateado(c->T, 4));
+        guion << ADODB::Sentencia{
+            QStringLiteral("UPDATE V_MV_CPTETAREAS SET NROFACTURA =? WHERE TC= 'OT' AND "
+                           "IDCOMPROBANTE = ? AND IDTAREA = ?"),
+            {Valor(IdComprobante), Valor(c->O), Valor(ToziJix2::CodigoFormateado(c->T, 4))}};
     }
-    return texto;
+    return guion;
 }
 
-QString ActualizaOTFacturadas(const GrillaFlex &MSFlexGrid3, const QString &IdComprobante,
-                              const QString &Cuenta, const QString &FNTC, bool Ambos)
+ADODB::Guion ActualizaOTFacturadas(const GrillaFlex &MSFlexGrid3, const QString &IdComprobante,
+                                   const QString &Cuenta, const QString &FNTC, bool Ambos)
 {
-    QString texto;
+    ADODB::Guion guion;
     const QString N = IdComprobante;
     for (int r = 1; r < MSFlexGrid3.Rows(); ++r) {
         const std::optional<ClaveLinea> c = claveDeLinea(MSFlexGrid3, r);
@@ -184,25 +183,21 @@ QString ActualizaOTFacturadas(const GrillaFlex &MSFlexGrid3, const QString &IdCo
         const QString T = ToziJix2::CodigoTipoComprobante(c->T);
         const QString &orden = c->O;
         const Moneda importe = ToziJix2::TextoAImporte(MSFlexGrid3.TextMatrix(r, O::Importe));
-        texto += CrLfTareas +
-                 QStringLiteral("INSERT INTO MV_APLICACION(CUENTA,TC,SUCURSAL,NUMERO,LETRA,TCO_ORIGEN, "
-                                "SUCURSAL_ORIGEN, NUMERO_ORIGEN,LETRA_ORIGEN, IMPORTE, IDCOMPROBANTE, "
-                                "IDCOMPROBANTE_ORIGEN)  VALUES (") +
-                 DB_Dll::SQLValue(Cuenta.trimmed()) + u',' +
-                 DB_Dll::SQLValue(ToziJix2::CodigoTipoComprobante(FNTC)) + u',' +
-                 DB_Dll::SQLValue(N.mid(0, 4)) + u',' + DB_Dll::SQLValue(N.mid(4, 8)) + u',' +
-                 DB_Dll::SQLValue(N.mid(12, 1)) + u',' + DB_Dll::SQLValue(T) + u',' +
-                 DB_Dll::SQLValue(orden.mid(0, 4)) + u',' + DB_Dll::SQLValue(orden.mid(4, 8)) + u',' +
-                 DB_Dll::SQLValue(orden.mid(12, 1)) + u',' +
-                 DB_Dll::SQLValue(Valor(importe), QStringLiteral("@")) + u',' + DB_Dll::SQLValue(N) + u',' +
-                 DB_Dll::SQLValue(orden) + QStringLiteral(" )");
-        texto += CrLfTareas + QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ") +
-                 DB_Dll::SQLValue(T) + QStringLiteral(" AND IDCOMPROBANTE = ") + DB_Dll::SQLValue(orden);
-        texto += CrLfTareas + QStringLiteral("UPDATE V_MV_CPTETAREAS SET NROFACTURA =") +
-                 DB_Dll::SQLValue(N) + QStringLiteral(" WHERE TC = ") + DB_Dll::SQLValue(T) +
-                 QStringLiteral(" AND IDCOMPROBANTE = ") + DB_Dll::SQLValue(orden);
+        guion << ADODB::Sentencia{
+            QStringLiteral("INSERT INTO MV_APLICACION(CUENTA,TC,SUCURSAL,NUMERO,LETRA,TCO_ORIGEN, "
+                           "SUCURSAL_ORIGEN, NUMERO_ORIGEN,LETRA_ORIGEN, IMPORTE, IDCOMPROBANTE, "
+                           "IDCOMPROBANTE_ORIGEN)  VALUES (?,?,?,?,?,?,?,?,?,?,?,? )"),
+            {Valor(Cuenta.trimmed()), Valor(ToziJix2::CodigoTipoComprobante(FNTC)), Valor(N.mid(0, 4)),
+             Valor(N.mid(4, 8)), Valor(N.mid(12, 1)), Valor(T), Valor(orden.mid(0, 4)),
+             Valor(orden.mid(4, 8)), Valor(orden.mid(12, 1)), Valor(importe), Valor(N), Valor(orden)}};
+        guion << ADODB::Sentencia{
+            QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ? AND IDCOMPROBANTE = ?"),
+            {Valor(T), Valor(orden)}};
+        guion << ADODB::Sentencia{
+            QStringLiteral("UPDATE V_MV_CPTETAREAS SET NROFACTURA =? WHERE TC = ? AND IDCOMPROBANTE = ?"),
+            {Valor(N), Valor(T), Valor(orden)}};
     }
-    return texto;
+    return guion;
 }
 
 QString SeleccionaTareasOT(const QString &TC, const QString &IdComprobante,

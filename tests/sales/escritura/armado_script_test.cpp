@@ -125,16 +125,17 @@ protected:
             ejecutar(*db, QString::fromUtf8(sql));
         g.mNCPESucursal = QStringLiteral("0001");
         g.mNCPELetra = QStringLiteral("A");
-        g.mScriptNCPE = QStringLiteral("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, "
-                                       "[DEBE-HABER], IMPORTE, Mes_Operativo, "
-                                       "PERIODO, Tipo_Reg, [Numero Asiento], Detalle) VALUES ('NCPE', "
-                                       "'0001', '@NNNNNN@', 'A', '2101', 'H', "
-                                       "700, 3, 2026, 'CPR', '@AAAAAA@', 'Devolución de O''Brien')\r\n"
-                                       "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, "
-                                       "[DEBE-HABER], IMPORTE, Mes_Operativo, "
-                                       "PERIODO, Tipo_Reg, [Numero Asiento], Detalle) VALUES ('NCPE', "
-                                       "'0001', '@nnnnnn@', 'A', '1101', 'D', "
-                                       "700, 3, 2026, 'CPR', '@aaaaaa@', 'Nota @NnNnNn@')");
+        const QString linea =
+            QStringLiteral("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, "
+                           "[DEBE-HABER], IMPORTE, Mes_Operativo, PERIODO, Tipo_Reg, "
+                           "[Numero Asiento], Detalle) VALUES ('NCPE', '0001', ?, 'A', ?, ?, "
+                           "700, 3, 2026, 'CPR', ?, ?)");
+        g.mScriptNCPE = {
+            {linea,
+             {Valor("@NNNNNN@"), Valor("2101"), Valor("H"), Valor("@AAAAAA@"),
+              Valor(QStringLiteral("Devolución de O'Brien"))}},
+            {linea,
+             {Valor("@nnnnnn@"), Valor("1101"), Valor("D"), Valor("@aaaaaa@"), Valor("Nota @NnNnNn@")}}};
     }
     int lineasDeLaNota()
     {
@@ -158,12 +159,14 @@ TEST_F(NotaPendiente, NumeradaYGuardadaConElRemito)
 
     g.servicios.EstadoRecepcion = {};
     campo("NUMERO").clear();
-    const QString guion = g.mScriptNCPE;
+    const ADODB::Guion guion = g.mScriptNCPE;
     ActualizarDatos(f, g);
     ASSERT_FALSE(f.mHayError);
     EXPECT_EQ(g.mNCPENumero, QStringLiteral("00000008"));
     EXPECT_EQ(g.mNCPEAsiento, QStringLiteral(" 5"));
-    EXPECT_EQ(g.mScriptNCPE, guion); // kept with its placeholders for the next save
+    ASSERT_EQ(g.mScriptNCPE.size(), guion.size()); // kept with its placeholders for the next save
+    for (qsizetype i = 0; i < guion.size(); ++i)
+        EXPECT_EQ(g.mScriptNCPE[i].valores, guion[i].valores);
     const auto l = filas(QStringLiteral("SELECT NUMERO, [Numero Asiento] AS ASIENTO, Detalle FROM "
                                         "MV_ASIENTOS WHERE TC = 'NCPE' ORDER BY CUENTA"));
     ASSERT_EQ(l.size(), 2);
@@ -188,7 +191,7 @@ TEST_F(NotaPendiente, NumeradaYGuardadaConElRemito)
     EXPECT_EQ(lineasDeLaNota(), 4);
 
     // An empty script writes no note.
-    g.mScriptNCPE = QStringLiteral("  \r\n ");
+    g.mScriptNCPE = {{QStringLiteral("  \r\n "), {}}};
     campo("NUMERO").clear();
     ActualizarDatos(f, g);
     ASSERT_FALSE(f.mHayError);
@@ -262,16 +265,16 @@ TEST_F(NotaPendiente, OrdenDelLote)
     };
     s.ScriptMutualesFacturadas = [&](const QString &id, bool &, QString &) {
         llamadas << QStringLiteral("mutuales ") + id;
-        return ADODB::Sentencia{};
+        return ADODB::Guion{};
     };
     s.ScriptBonosNC = [&](const QString &id) {
         return llamadas << QStringLiteral("bonos ") + id, ADODB::Guion{{marca("BON"), {}}};
     };
     s.ScriptTareasOTFacturadas = [&](const QString &id) {
-        return llamadas << QStringLiteral("tareas ") + id, marca("TAR");
+        return llamadas << QStringLiteral("tareas ") + id, ADODB::Guion{{marca("TAR"), {}}};
     };
     s.ScriptAplicacionOT = [&](const QString &id) {
-        return llamadas << QStringLiteral("ot ") + id, marca("OTA");
+        return llamadas << QStringLiteral("ot ") + id, ADODB::Guion{{marca("OTA"), {}}};
     };
     ActualizarDatos(f, g);
     ASSERT_FALSE(f.mHayError);

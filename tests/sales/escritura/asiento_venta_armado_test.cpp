@@ -330,7 +330,7 @@ TEST_F(ArmadoAsiento, CostOfGoodsAndCurrencyConversionThroughTheirServices)
                                               const QString &, int mes, std::int64_t numero, const QString &,
                                               const QString &, const QString &moneda, Moneda) {
         llamadas << QStringLiteral("moneda %1 %2 %3 %4").arg(tc).arg(mes).arg(numero).arg(moneda);
-        return QStringLiteral("CONV");
+        return ADODB::Sentencia{QStringLiteral("CONV"), {}};
     };
     f.CmbMoneda.ListIndex = 0;
     armar();
@@ -481,11 +481,11 @@ TEST_F(EtapaAsientoPrueba, CostCentresChosenBeforeAndWrittenAgainWhenStoring)
                             "Secuencia, Cuenta, TC, Sucursal, Numero, Letra, Importe, [Debe-Haber]) VALUES "
                             "('3', '2024', 'VTA', 1, 1, 'X', 'ND', '0001', '00000001', 'A', 1, 'D')"));
     e->servicios.ReescribeCCosto = [](const QString &reparto, const std::vector<LineaAsientoEscrita> &l) {
-        return reparto + QStringLiteral(" asiento %1").arg(l.front().NumeroAsiento);
+        return ADODB::Guion{{reparto + QStringLiteral(" asiento ?"), {Valor(l.front().NumeroAsiento)}}};
     };
     EXPECT_FALSE(etapa(false));
     EXPECT_EQ(dialogos, 2);
-    EXPECT_EQ(e->ScriptCCosto, QStringLiteral("reparto asiento 2"));
+    EXPECT_EQ(prueba::textos(e->SentenciasCCosto), QStringList{QStringLiteral("reparto asiento 2")});
 }
 
 TEST_F(EtapaAsientoPrueba, StoringRunChecksTheNumberTakenAgain)
@@ -598,8 +598,7 @@ protected:
     // head, and a statement after it; true when it all ran.
     bool correr(const QString &despues = {})
     {
-        QStringList lote = prueba::textos(lista);
-        lote.prepend(e->ScriptCCosto);
+        QStringList lote = prueba::textos(e->SentenciasCCosto) + prueba::textos(lista);
         if (!despues.isEmpty())
             lote << despues;
         ADODB::Transaccion tr(db->gCnn());

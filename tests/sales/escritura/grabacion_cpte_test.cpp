@@ -1160,7 +1160,7 @@ protected:
         tipo(QStringLiteral("EFC"), QStringLiteral("E-Factura"));
         ASSERT_TRUE(gEsCpteElectronico);
         ServiciosFacturaElectronica &e = g.servicios.electronica;
-        e.PreparaFCElectronica = [this, respuesta, mensaje](QString &sql, QString &m,
+        e.PreparaFCElectronica = [this, respuesta, mensaje](ADODB::Guion &sql, QString &m,
                                                             AutorizacionElectronica &o,
                                                             std::chrono::milliseconds limite) {
             ++pedidos;
@@ -1178,10 +1178,11 @@ protected:
             o.CAE = QStringLiteral("74123456789012");
             o.VtoCAE = QStringLiteral("20/03/2026");
             sql = mensaje.isEmpty()
-                      ? QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IdComprobante, CAE) "
-                                       "VALUES ('FC', '%1', '74123456789012')")
-                            .arg(clave())
-                      : mensaje;
+                      ? ADODB::Guion{{QStringLiteral(
+                                          "INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IdComprobante, CAE) "
+                                          "VALUES ('FC', ?, '74123456789012')"),
+                                      {Valor(clave())}}}
+                      : ADODB::Guion{{mensaje, {}}};
         };
         e.VerificaNumeracionAFIP = [this](const QString &tc) { verificadas << tc; };
         e.FrmDisplayFacturacionElectronica = [this](bool mostrar) { ventana << mostrar; };

@@ -53,7 +53,8 @@ protected:
         libro("FC", 1, QStringLiteral("A"), prueba::letra("A", 1, 4));
         g.armado.servicios.ScriptMutualesFacturadas = [this](const QString &id, bool &tiene,
                                                              QString &rechazo) {
-            return Mutuales::ActualizaMutualesFacturadas(g3, id.trimmed(), tiene, rechazo);
+            ADODB::Sentencia marca = Mutuales::ActualizaMutualesFacturadas(g3, id.trimmed(), tiene, rechazo);
+            return marca.texto.isEmpty() ? ADODB::Guion{} : ADODB::Guion{std::move(marca)};
         };
     }
     void TearDown() override

@@ -2,6 +2,7 @@
 // run: the save's authorisation asks with what the form shows (header, currency, applied invoice,
 // transmission system) and leaves the currency on the form; the message window and the record of
 // granted answers are the program's.
+#include "db/sentencia_texto.h"
 #include "document/totales/clstotales.h"
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/servicio_afip_prueba.h"
@@ -101,11 +102,13 @@ TEST_F(FormularioFacturaElectronica, PideElCaeConLoQueMuestraElFormulario)
     Vadoza::totales(f).totales->mAlicIVA = QStringLiteral("21,00");
     Vadoza::totales(f).totales->mTotal = Moneda(121);
 
-    QString sql, mensaje;
+    ADODB::Guion guion;
+    QString mensaje;
     Ventas::AutorizacionElectronica otorgada;
-    Vadoza::grabacion(f).PreparaFCElectronica(sql, mensaje, otorgada, std::chrono::seconds(30),
+    Vadoza::grabacion(f).PreparaFCElectronica(guion, mensaje, otorgada, std::chrono::seconds(30),
                                               QStringLiteral("000200000007A"));
-    ASSERT_FALSE(sql.isEmpty()) << mensaje.toStdString();
+    ASSERT_FALSE(guion.isEmpty()) << mensaje.toStdString();
+    const QString sql = TextoGuion(guion, QStringLiteral("\r\n"));
     EXPECT_TRUE(sql.contains(QStringLiteral("'000200000042A'")));
     EXPECT_TRUE(sql.contains(QStringLiteral("CodCpteAfip=203 ")));
     EXPECT_EQ(otorgada.TC, u"NC");

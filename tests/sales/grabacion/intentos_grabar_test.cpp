@@ -651,7 +651,7 @@ protected:
         d.Mostrar = [this](FrmAsientoNDPRoNCPE &dlg) {
             vistos << dlg;
             if (confirma.value(vistos.size() - 1, false)) {
-                dlg.SqlTemp = QStringLiteral("INSERT ... @NNNNNN@ '@AAAAAA@'");
+                dlg.SqlTemp = {{QStringLiteral("INSERT ... ? ?"), {Valor("@NNNNNN@"), Valor("@AAAAAA@")}}};
                 dlg.Suc = QStringLiteral("0001");
                 dlg.Nro = QStringLiteral("00000007");
                 dlg.Letra = QStringLiteral("X");
@@ -676,7 +676,7 @@ TEST_F(DevolucionTest, DialogoPreLlenadoYNotaGuardada)
     const FrmAsientoNDPRoNCPE &v = vistos[0];
     EXPECT_EQ(v.TasaIVA, QStringLiteral("21"));
     EXPECT_EQ(v.FechaFac, QStringLiteral("17/12/2026"));
-    EXPECT_EQ(v.UnegFac, QStringLiteral("'   1'"));
+    EXPECT_EQ(v.UnegFac, Valor("   1"));
     EXPECT_FALSE(v.NDPR);
     EXPECT_EQ(v.ImporteFCC, Moneda(123));
     EXPECT_EQ(v.ImporteOC, Moneda());
@@ -702,7 +702,7 @@ TEST_F(DevolucionTest, DialogoDejadoPreguntaYSinImporteNo)
         DatosDevolucionProveedores(en, nota);
         EXPECT_EQ(vistos.size(), 2);
         EXPECT_EQ(vistos[0].TasaIVA, QStringLiteral("10,5"));
-        EXPECT_EQ(vistos[0].UnegFac, QStringLiteral("null"));
+        EXPECT_TRUE(vistos[0].UnegFac.esNull());
         EXPECT_FALSE(nota.mScriptNCPE.isEmpty());
     }
     vistos.clear();

@@ -210,11 +210,6 @@ protected:
                      g.TextMatrix(f, O::Detalle);
         return r;
     }
-    void ejecutaScript(const QString &texto)
-    {
-        for (const QString &s : texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-            ejecutar(*db, s);
-    }
     GrillaFlex g;
     EntornoTareasOT e;
     // The tabs shown, in order. A standard vector: Qt 6.4 compares an emptied QList of ints with an
@@ -287,13 +282,15 @@ TEST_F(TareasEnBase, EstampasYVinculosAlGrabar)
     g.setTextMatrix(g.Rows() - 1, O::Libre, QStringLiteral("77"));
     for (int f = 2; f < g.Rows(); ++f)
         g.setTextMatrix(f, O::Importe, QStringLiteral("1.210,50"));
-    const QString tareas = ActualizaTareasFacturadas(g, factura, true);
-    const QString ordenes =
+    const ADODB::Guion tareas = ActualizaTareasFacturadas(g, factura, true);
+    const ADODB::Guion ordenes =
         ActualizaOTFacturadas(g, factura, QStringLiteral(" C15 "), QStringLiteral("FC"), true);
-    EXPECT_EQ(tareas.count(QStringLiteral("\r\nUPDATE V_MV_CPTETAREAS")), 2);
-    EXPECT_EQ(ordenes.count(QStringLiteral("\r\n")), 3);
-    ejecutaScript(tareas);
-    ejecutaScript(ordenes);
+    ASSERT_EQ(tareas.size(), 2);
+    for (const ADODB::Sentencia &t : tareas)
+        EXPECT_TRUE(t.texto.startsWith(QStringLiteral("UPDATE V_MV_CPTETAREAS")));
+    EXPECT_EQ(ordenes.size(), 3);
+    db->gCnn().Execute(tareas);
+    db->gCnn().Execute(ordenes);
     const auto t =
         filas(QStringLiteral("SELECT IDCOMPROBANTE, IDTAREA, NROFACTURA FROM V_MV_CPTETAREAS ORDER BY ID"));
     ASSERT_EQ(t.size(), 5);
@@ -321,9 +318,8 @@ TEST_F(TareasEnBase, EstampasYVinculosAlGrabar)
     EXPECT_EQ(fin[0].value(QStringLiteral("IDCOMPROBANTE")).textoNoNulo(), QStringLiteral("000100000004X"));
 
     // One flag alone: its builder takes every keyed line.
-    EXPECT_EQ(ActualizaTareasFacturadas(g, factura, false).count(QStringLiteral("\r\n")), 3);
-    EXPECT_EQ(ActualizaOTFacturadas(g, factura, QStringLiteral("C15"), QStringLiteral("FC"), false)
-                  .count(QStringLiteral("\r\n")),
+    EXPECT_EQ(ActualizaTareasFacturadas(g, factura, false).size(), 3);
+    EXPECT_EQ(ActualizaOTFacturadas(g, factura, QStringLiteral("C15"), QStringLiteral("FC"), false).size(),
               9);
 }
 
