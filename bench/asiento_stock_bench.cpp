@@ -1,6 +1,6 @@
 // The stock accounting entry of a delivery note of 200 articles spread over five article accounts, on
 // SQLite and (with KD_PG set to a libpq connection string) on PostgreSQL:
-//  - Asiento: ClsCmnCptes::GeneraAsientoStock builds the whole-grid entry (existence check, register
+//  - Asiento: ClsCmnCptes::AsientoStock builds the whole-grid entry (existence check, register
 //    type, entry number under its lock, the accounts of the articles) inside a transaction of the
 //    main database object, rolled back after each run;
 //  - CuentasDirecto: one bare Qt SQL query (its text, with the 200 codes, built once) reading the
@@ -120,7 +120,7 @@ void Asiento(benchmark::State &state, Motor m)
                 nro = QStringLiteral("00000012");
         bool esDebito = false, rechazado = false;
         std::int16_t secuencia = 1;
-        QString texto;
+        ADODB::Guion texto;
         {
             ADODB::Transaccion tx(gDB_Dll().gCnn());
             texto = cptes.GeneraAsientoStock(g, motivo, tc, suc, nro, QStringLiteral("R"),

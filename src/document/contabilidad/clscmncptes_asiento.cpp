@@ -5,7 +5,6 @@
 
 #include "db/fila_sql.h"
 #include "db/modglobal_sesion.h"
-#include "db/sentencia_texto.h"
 #include "document/contabilidad/ast_registracion.h"
 #include "document/contabilidad/lectura_asiento_stock.h"
 #include "document/numeracion/ast.h"
@@ -55,25 +54,12 @@ struct Linea {
 
 } // namespace
 
-QString ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock, QString &TC, QString &Suc,
-                                        QString &Nro, const QString &Letra, const QString &fecha,
-                                        bool &EsDebito, std::int16_t TipoMov, std::int32_t SoloRegistro,
-                                        std::int16_t *secuencia, bool *Rechazado, bool BorraLineasAntes,
-                                        const AvisoAsiento &Aviso)
-{
-    const ADODB::Guion guion = AsientoStock(Grid, eMotivoStock, TC, Suc, Nro, Letra, fecha, EsDebito, TipoMov,
-                                            SoloRegistro, secuencia, Rechazado, BorraLineasAntes, Aviso);
-    QString texto;
-    for (const ADODB::Sentencia &s : guion)
-        texto += QStringLiteral("\r\n") + TextoSentencia(s);
-    return texto;
-}
-
-ADODB::Guion ClsCmnCptes::AsientoStock(GrillaFlex &Grid, QString &eMotivoStock, QString &TC, QString &Suc,
-                                       QString &Nro, const QString &Letra, const QString &fecha,
-                                       bool &EsDebito, std::int16_t TipoMov, std::int32_t SoloRegistro,
-                                       std::int16_t *secuencia, bool *Rechazado, bool BorraLineasAntes,
-                                       const AvisoAsiento &Aviso)
+ADODB::Guion ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock, QString &TC,
+                                             QString &Suc, QString &Nro, const QString &Letra,
+                                             const QString &fecha, bool &EsDebito, std::int16_t TipoMov,
+                                             std::int32_t SoloRegistro, std::int16_t *secuencia,
+                                             bool *Rechazado, bool BorraLineasAntes,
+                                             const AvisoAsiento &Aviso)
 {
     if (Rechazado)
         *Rechazado = false;

@@ -442,19 +442,13 @@ public:
     // was refused (no register type, no cost-of-goods account, the "CMV" number refused, a failed step
     // abandoned). BorraLineasAntes: the caller's script deletes the document's stored lines first, so
     // lines found stored do not refuse it. Only with the setting AsientosXStock = "SI".
-    // AsientoStock gives the statements with their values bound, in order (none when nothing is
-    // posted); GeneraAsientoStock the same statements as text, each after a CR LF, for a caller that
-    // still takes its entry as text.
-    ADODB::Guion AsientoStock(GrillaFlex &Grid, QString &eMotivoStock, QString &TC, QString &Suc,
-                              QString &Nro, const QString &Letra, const QString &fecha, bool &EsDebito,
-                              std::int16_t TipoMov, std::int32_t SoloRegistro = 0,
-                              std::int16_t *secuencia = nullptr, bool *Rechazado = nullptr,
-                              bool BorraLineasAntes = false, const AvisoAsiento &Aviso = {});
-    QString GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock, QString &TC, QString &Suc,
-                               QString &Nro, const QString &Letra, const QString &fecha, bool &EsDebito,
-                               std::int16_t TipoMov, std::int32_t SoloRegistro = 0,
-                               std::int16_t *secuencia = nullptr, bool *Rechazado = nullptr,
-                               bool BorraLineasAntes = false, const AvisoAsiento &Aviso = {});
+    // It gives the statements with their values bound, in order (none
+    // when nothing is posted).
+    ADODB::Guion GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock, QString &TC, QString &Suc,
+                                    QString &Nro, const QString &Letra, const QString &fecha, bool &EsDebito,
+                                    std::int16_t TipoMov, std::int32_t SoloRegistro = 0,
+                                    std::int16_t *secuencia = nullptr, bool *Rechazado = nullptr,
+                                    bool BorraLineasAntes = false, const AvisoAsiento &Aviso = {});
 
 private:
     double m_PIVA = 0;

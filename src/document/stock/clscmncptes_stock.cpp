@@ -892,7 +892,7 @@ ADODB::Guion Actualizacion::asiento(std::int16_t tipoMov, int fila)
     const QString letra = m_a.SucNroLetra.mid(12, 1);
     bool esDebito = true, rechazado = false;
     std::int16_t secuencia = 1;
-    ADODB::Guion entrada = m_cptes.AsientoStock(
+    ADODB::Guion entrada = m_cptes.GeneraAsientoStock(
         grilla(), motivo, tc, suc, nro, letra, m_a.fecha, esDebito, tipoMov, fila, &secuencia, &rechazado,
         false, [this](const QString &t, const QString &ti, int icono) { aviso(t, ti, icono); });
     if (rechazado)

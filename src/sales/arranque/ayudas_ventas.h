@@ -230,11 +230,8 @@ inline void agrega(ADODB::Guion &guion, ADODB::Sentencia sentencia)
     guion.last() = std::move(sentencia);
     guion << ADODB::Sentencia{};
 }
-// The same for a text of its own (statements without markers, or several of them).
-inline void agrega(ADODB::Guion &guion, const QString &texto)
-{
-    agrega(guion, ADODB::Sentencia{texto, {}});
-}
+// A save's script takes statements with their values, never SQL text.
+inline void agrega(ADODB::Guion &guion, const QString &texto) = delete;
 inline void agrega(ADODB::Guion &guion, const char *texto) = delete;
 
 // The form is modifying a saved document (a delivery note, an order, an invoice or a receipt).

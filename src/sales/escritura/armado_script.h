@@ -44,8 +44,8 @@ struct ServiciosArmado {
     std::function<void(ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &IdComprobante)>
         AplicaCptesAgrupados;
     // FrmMvVadoza.ScriptMutualesFacturadas: the update marking the document's mutual-society vouchers
-    // invoiced, its values bound (none without "Mutual" lines); it raises mTieneMutuales when there are such lines. A
-    // voucher that cannot be marked (invoiced meanwhile by another document) leaves its reason in
+    // invoiced, its values bound (none without "Mutual" lines); it raises mTieneMutuales when there are such
+    // lines. A voucher that cannot be marked (invoiced meanwhile by another document) leaves its reason in
     // Rechazo: the save stops, rolled back.
     std::function<ADODB::Guion(const QString &IdComprobante, bool &mTieneMutuales, QString &Rechazo)>
         ScriptMutualesFacturadas;

@@ -315,11 +315,11 @@ std::optional<ParadaAsiento> Armado::armar()
     if (v.servicios.GeneraAsientoStock) {
         const QString suc = v.SucNroLetra.mid(0, 4), nro = v.SucNroLetra.mid(4, 8),
                       letra = v.SucNroLetra.mid(12, 1);
-        const QString cmv = v.servicios.GeneraAsientoStock(v.mEsCuentaYOrden, v.MSFlexGrid2, a.IdMotivo,
-                                                           v.FNTC, suc, nro, letra, fechaTexto);
-        // The cost-of-goods entry still comes as text from the document core.
-        if (!cmv.isEmpty())
-            agregaSentencia(script, ADODB::Sentencia{cmv, {}});
+        ADODB::Guion cmv = v.servicios.GeneraAsientoStock(v.mEsCuentaYOrden, v.MSFlexGrid2, a.IdMotivo,
+                                                          v.FNTC, suc, nro, letra, fechaTexto);
+        for (ADODB::Sentencia &sentencia : cmv)
+            if (!sentencia.texto.isEmpty())
+                agregaSentencia(script, std::move(sentencia));
     }
     if (f.CmbMoneda.Visible && f.CmbMoneda.ListIndex > 0 && v.servicios.ConvierteAsientoMoneda)
         agregaSentencia(script, v.servicios.ConvierteAsientoMoneda(a.TC, a.Sucursal, a.Numero, a.Letra, mes,
@@ -340,8 +340,8 @@ QString MensajeSinCuenta(const QString &que)
            QStringLiteral(", corrija esto desde configuración y vuelva a intentarlo");
 }
 
-std::function<QString(bool, GrillaFlex &, const QString &, const QString &, const QString &, const QString &,
-                      const QString &, const QString &)>
+std::function<ADODB::Guion(bool, GrillaFlex &, const QString &, const QString &, const QString &,
+                           const QString &, const QString &, const QString &)>
 AsientoStockDe(ClsCmnCptes &cmn)
 {
     return [&cmn](bool debitoProveedor, GrillaFlex &grid, const QString &motivo, const QString &tc,

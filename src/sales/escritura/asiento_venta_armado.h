@@ -28,10 +28,10 @@ namespace Ventas {
 struct ServiciosAsientoVenta {
     // ClsCmnCptes.GeneraAsientoStock with DebitoProveedor set first, for the articles grid, movement
     // kind 99 (cost of goods sold), every row, first line 1: the statements of the cost-of-goods
-    // entry ("" for none). Unset: no such entry.
-    std::function<QString(bool DebitoProveedor, GrillaFlex &Grid, const QString &IdMotivo, const QString &TC,
-                          const QString &Sucursal, const QString &Numero, const QString &Letra,
-                          const QString &Fecha)>
+    // entry with their values bound (none for none). Unset: no such entry.
+    std::function<ADODB::Guion(bool DebitoProveedor, GrillaFlex &Grid, const QString &IdMotivo,
+                               const QString &TC, const QString &Sucursal, const QString &Numero,
+                               const QString &Letra, const QString &Fecha)>
         GeneraAsientoStock;
     // ModMediosDePago.ConvierteAsientoMoneda: the statement that converts the entry of a document in
     // another currency, its values bound (no text for none). Unset: none.
@@ -52,8 +52,8 @@ ConvierteAsiento fijarConvierteAsientoMoneda(ConvierteAsiento f);
 ConvierteAsiento ConvierteAsientoMonedaDelPrograma();
 
 // The program's cost-of-goods entry: ClsCmnCptes::GeneraAsientoStock of cmn (which must outlive it).
-std::function<QString(bool, GrillaFlex &, const QString &, const QString &, const QString &, const QString &,
-                      const QString &, const QString &)>
+std::function<ADODB::Guion(bool, GrillaFlex &, const QString &, const QString &, const QString &,
+                           const QString &, const QString &, const QString &)>
 AsientoStockDe(ClsCmnCptes &cmn);
 
 // What the entry reads besides the writer's state and document (s, d): the header fields FECHA,

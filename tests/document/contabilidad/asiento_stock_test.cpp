@@ -104,11 +104,11 @@ protected:
     };
     QString generar(ClsCmnCptes &c, Llamada &l)
     {
-        guion = c.AsientoStock(g, l.motivo, l.tc, l.suc, l.nro, l.letra, l.fecha, l.esDebito, l.tipoMov,
-                               l.fila, &l.secuencia, &l.rechazado, l.borraAntes,
-                               [this](const QString &t, const QString &ti, int) {
-                                   mensajes.push_back({t, ti});
-                               });
+        guion = c.GeneraAsientoStock(g, l.motivo, l.tc, l.suc, l.nro, l.letra, l.fecha, l.esDebito, l.tipoMov,
+                                     l.fila, &l.secuencia, &l.rechazado, l.borraAntes,
+                                     [this](const QString &t, const QString &ti, int) {
+                                         mensajes.push_back({t, ti});
+                                     });
         QString texto;
         for (const ADODB::Sentencia &s : guion)
             texto += QStringLiteral("\r\n") + TextoSentencia(s);

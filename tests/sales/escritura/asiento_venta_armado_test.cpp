@@ -324,7 +324,7 @@ TEST_F(ArmadoAsiento, CostOfGoodsAndCurrencyConversionThroughTheirServices)
         llamadas << QStringLiteral("cmv %1 %2 %3 %4 %5 %6 %7")
                         .arg(int(debito))
                         .arg(motivo, tc, suc, nro, letra, fecha);
-        return QStringLiteral("CMV");
+        return ADODB::Guion{ADODB::Sentencia{QStringLiteral("CMV"), {}}};
     };
     v->servicios.ConvierteAsientoMoneda = [&](const QString &tc, const QString &, const QString &,
                                               const QString &, int mes, std::int64_t numero, const QString &,
