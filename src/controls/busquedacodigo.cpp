@@ -9,6 +9,7 @@
 #include "util/controles.h"
 #include "util/soporte.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -360,27 +361,42 @@ void BusquedaCodigo::ClsDatosOk(QLineEdit *Textos, int &KeyAscii)
 {
     if (!esFecha(Textos->property("Tag")))
         return;
-    // Positions counted from 1 as the filter's rules count them; the caret is the position of the
-    // character just before it.
+    // The text stays ten characters wide with its two slashes; a digit is typed over the character
+    // after the caret (over the one after a slash when the caret stands before it) and the caret
+    // moves past it, as typing in overwrite mode does. Positions counted from 1.
     QString texto = ToziJix2::AjustaLargo(Textos->text(), 10);
     texto[2] = u'/';
     texto[5] = u'/';
-    const int caret = Textos->cursorPosition();
-    int p = caret == 0 ? 1 : caret;
+    int caret = Textos->cursorPosition();
+    const bool escribe = (KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == 8;
+    if (escribe && Textos->hasSelectedText()) {
+        // What is selected is typed over: it goes blank and the key lands where it began.
+        const int desde = Textos->selectionStart();
+        const int hasta = std::min<int>(10, desde + int(Textos->selectedText().size()));
+        for (int i = desde; i < hasta; ++i)
+            if (i != 2 && i != 5)
+                texto[i] = u' ';
+        caret = desde;
+        if (KeyAscii == 8)
+            KeyAscii = 0; // the selection erased is the whole of the key
+    }
+    int p = caret;
     if (KeyAscii >= '0' && KeyAscii <= '9') {
+        p = caret + 1;
         if (p == 3 || p == 6)
             ++p;
         if (p <= 10)
             texto[p - 1] = QChar(KeyAscii);
-        Textos->setText(texto);
-        p = p < Textos->maxLength() ? p + 1 : Textos->cursorPosition();
+        else
+            p = caret;
     } else if (KeyAscii == 8) {
+        p = caret;
         if (p == 3 || p == 6)
             --p;
-        if (p >= 1 && p <= 10)
+        if (p >= 1 && p <= 10) {
             texto[p - 1] = u' ';
-        Textos->setText(texto);
-        p = p < 2 ? Textos->cursorPosition() : p - 1;
+            --p;
+        }
     }
     for (int i = 0; i < texto.size(); ++i)
         if (i != 2 && i != 5 && !texto[i].isDigit())

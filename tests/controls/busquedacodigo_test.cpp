@@ -255,6 +255,37 @@ TEST_F(CalendarioCaja, TheDateKeyFilterKeepsTheSlashes)
     EXPECT_EQ(caja->TxtBusqueda->text(), QStringLiteral("15/03/2024"));
     QTest::keyClick(caja->TxtBusqueda, 'x');
     EXPECT_EQ(caja->TxtBusqueda->text(), QStringLiteral("15/03/2024"));
+
+    // Typed over the text the box opened with: a selected date, the first digit the field took
+    // (the caret after it), a slash typed where the mask has one; Backspace ("<") erases behind the
+    // caret.
+    const struct {
+        const char *texto;
+        int caret, seleccion;
+        const char *teclas, *queda;
+    } casos[] = {
+        {"30/12/2026", 0, 10, "15/12/2026", "15/12/2026"},
+        {"1", 1, 0, "5/12/2026", "15/12/2026"},
+        {"", 0, 0, "0112", "01/12/    "},
+        {"15/12/2026", 10, 0, "<<", "15/12/20  "},
+        {"15/12/2026", 5, 0, "<<03", "15/03/2026"},
+        {"15/12/2026", 0, 10, "<", "  /  /    "},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto + std::string(" ") + c.teclas);
+        caja->TxtBusqueda->setText(QString::fromLatin1(c.texto));
+        caja->TxtBusqueda->setCursorPosition(c.caret);
+        if (c.seleccion > 0)
+            caja->TxtBusqueda->setSelection(c.caret, c.seleccion);
+        for (const char *k = c.teclas; *k; ++k) {
+            if (*k == '<') {
+                QTest::keyClick(caja->TxtBusqueda, Qt::Key_Backspace);
+            } else {
+                QTest::keyClick(caja->TxtBusqueda, *k);
+            }
+        }
+        EXPECT_EQ(caja->TxtBusqueda->text(), QString::fromLatin1(c.queda));
+    }
 }
 
 TEST_F(CajaBusqueda, LooksRight)

@@ -1,5 +1,7 @@
 #include "recorrido/operador.h"
 
+#include "util/msgboxtemporal.h"
+
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
@@ -60,6 +62,16 @@ void Operador::revisar()
         QTimer::singleShot(0, modal, [ventana, accion = std::move(e.accion)] {
             if (ventana)
                 accion(ventana);
+        });
+        return;
+    }
+    // A notice that closes itself holds up no road: read and closed at once.
+    if (auto *aviso = dynamic_cast<FrmMsgBox *>(modal); aviso && aviso->Espera > 0) {
+        m_avisos << aviso->Mensaje;
+        QPointer<FrmMsgBox> ventana = aviso;
+        QTimer::singleShot(0, aviso, [ventana] {
+            if (ventana)
+                ventana->CmdAceptar_Click();
         });
         return;
     }

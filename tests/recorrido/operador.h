@@ -41,6 +41,9 @@ public:
     const QStringList &inesperadas() const { return m_inesperadas; }
     // The texts of every message box answered, in order.
     const QStringList &mensajes() const { return m_mensajes; }
+    // The texts of the notices that close themselves (FrmMsgBox with a wait), in order: the road
+    // does not wait for them nor answer them, they are read and closed.
+    const QStringList &avisos() const { return m_avisos; }
 
 private:
     void revisar();
@@ -53,6 +56,7 @@ private:
     std::deque<Espera> m_esperas;
     QStringList m_inesperadas;
     QStringList m_mensajes;
+    QStringList m_avisos;
     QTimer m_reloj;
     // The modal windows attended and still shown: the one whose action is on its way, and those under
     // it whose actions opened it (back on top when it closes, they are still being handled).

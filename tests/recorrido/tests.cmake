@@ -3,7 +3,7 @@
 set(RECORRIDO_TESTS recorrido/operador.cpp recorrido/programa_prueba.cpp
     recorrido/recorrido_venta_test.cpp recorrido/recorrido_nota_credito_test.cpp
     recorrido/recorrido_empresa_nueva_test.cpp
-    recorrido/recorrido_columnas_test.cpp recorrido/recorrido_teclado_test.cpp
+    recorrido/recorrido_columnas_test.cpp recorrido/recorrido_teclado_test.cpp recorrido/recorrido_celdas_test.cpp recorrido/recorrido_encabezado_test.cpp
     recorrido/recorrido_busqueda_test.cpp recorrido/recorrido_pantallas_test.cpp
     recorrido/recorrido_servicios_test.cpp recorrido/recorrido_lotes_test.cpp
     recorrido/recorrido_filtros_carga_test.cpp recorrido/recorrido_alertas_test.cpp recorrido/recorrido_clave_test.cpp

@@ -46,6 +46,37 @@ private:
     EditorCelda &m_e;
 };
 
+// Whether a quantity or price typed as a formula is made of numbers as the operator writes them
+// (digits, "." thousands marks, one "," followed by the decimals), operators, parentheses and
+// blanks. Anything else (a letter, a quote, a comma with no decimals after it) is not a value of
+// the cell: the calculator would drop it and store a number the operator never wrote.
+bool formulaDeNumeros(const QString &texto)
+{
+    const auto digito = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const QString operadores = QStringLiteral("+-*/\\^%() ");
+    for (qsizetype i = 0; i < texto.size();) {
+        const QChar c = texto[i];
+        if (digito(c) || c == u'.') {
+            while (i < texto.size() && (digito(texto[i]) || texto[i] == u'.'))
+                ++i;
+            if (i < texto.size() && texto[i] == u',') {
+                ++i;
+                if (i >= texto.size() || !digito(texto[i]))
+                    return false;
+                while (i < texto.size() && digito(texto[i]))
+                    ++i;
+                if (i < texto.size() && (texto[i] == u'.' || texto[i] == u','))
+                    return false;
+            }
+            continue;
+        }
+        if (!operadores.contains(c))
+            return false;
+        ++i;
+    }
+    return true;
+}
+
 } // namespace
 
 // ---- Shared steps -----------------------------------------------------------------------------------
@@ -92,6 +123,12 @@ void AreaLineas::ultimosDiez()
 
 bool AreaLineas::evaluarFormula(EditorCelda &editor)
 {
+    if (!formulaDeNumeros(editor.text())) {
+        Dialogos::MsgBox(QStringLiteral("Debe ingresar un valor numerico"), vbOKOnly + vbExclamation,
+                         QStringLiteral("Aviso al operador"));
+        mHayError = true;
+        return false;
+    }
     try {
         cFormulas formulas;
         const QString resultado = formulas.Calcular(editor.text());
@@ -455,7 +492,8 @@ void AreaLineas::txtEdit_KeyPress(std::int16_t &KeyAscii)
 void AreaLineas::TxtEdit2_KeyPress(std::int16_t &KeyAscii)
 {
     if (mFormulasEnEditor && esCantidadOPrecio(txtEdit2)) {
-        if (KeyAscii == TeclaEnter)
+        // A text that is no formula of numbers was refused by the key down of the same Enter.
+        if (KeyAscii == TeclaEnter && formulaDeNumeros(txtEdit2.text()))
             evaluarFormula(txtEdit2);
         return;
     }

@@ -158,7 +158,11 @@ void FrmMvVadoza::mostrarCampos()
             if (!txtfields[i]->hasFocus())
                 txtfields[i]->setCursorPosition(0);
         }
-        txtfields[i]->setEnabled(c.Enabled);
+        // The account box of a loaded customer takes no typing, yet a click on it still takes the
+        // focus there (a disabled box would leave it, and the keys, in the box the operator left).
+        const bool cuenta = c.DataField.compare(QLatin1String("CUENTA"), Qt::CaseInsensitive) == 0;
+        txtfields[i]->setEnabled(c.Enabled || cuenta);
+        txtfields[i]->setReadOnly(cuenta && !c.Enabled);
     }
 }
 

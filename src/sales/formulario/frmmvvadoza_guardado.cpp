@@ -31,6 +31,7 @@
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "util/menuexes.h"
+#include "util/msgboxtemporal.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -527,6 +528,10 @@ Ventas::ServiciosIntentos FrmMvVadoza::serviciosDeIntentos()
             QStringList extra = imp.Formulas;
             trasGrabar.servicios.ImprimirComprobante(imp.TC, imp.SucNroLetra, QStringLiteral("0"), formulas,
                                                      extra);
+        };
+    if (!s.AvisoGrabado)
+        s.AvisoGrabado = [](const QString &texto) {
+            MsgBoxTemporal::MensajeTemporal(texto, vbInformation, QStringLiteral("Carga de Comprobantes"), 2);
         };
     if (!s.Inicializa)
         s.Inicializa = [this] { Inicializa(); };

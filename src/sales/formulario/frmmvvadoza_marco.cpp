@@ -77,6 +77,9 @@ void FrmMvVadoza::conectarMarco()
     // on the status bar's panels and the tab control getting the focus.
     QCoreApplication::instance()->installEventFilter(new FiltroMarco(*this));
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
+    // A click on a tab gives the tab control the focus, the tab already open too: its got-focus
+    // handler takes it on to the tab's grid, and no key typed next lands in the box left behind.
+    SSTab1->tabBar()->setFocusPolicy(Qt::StrongFocus);
     for (int i : {0, 4})
         connect(TbarImpBotones[std::size_t(i)], &QAction::triggered, this,
                 [this, i] { TbarImp_ButtonClick(i + 1); });

@@ -279,6 +279,8 @@ private:
     {
         Ventas::TeclasEncabezado &t = *m_f.teclas;
         QLineEdit *caja = m_f.txtfields[std::size_t(i)];
+        if (caja->isReadOnly())
+            return soloLectura(i, e);
         switch (e->type()) {
         case QEvent::FocusIn:
             if (!focoDeOtraVentana(e))
@@ -342,6 +344,29 @@ private:
         default:
             return false;
         }
+    }
+
+    // A header box shown but closed to typing (the account of a loaded customer): it holds the
+    // focus a click gives it and is never validated again; Enter and the arrows go on to the next
+    // box, other keys are dropped (they would search or edit its code).
+    bool soloLectura(int i, QEvent *e)
+    {
+        if (e->type() == QEvent::KeyRelease)
+            return true;
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto *k = static_cast<QKeyEvent *>(e);
+        const int codigo = codigoVB(k);
+        if (codigo == 13 || codigo == 40) {
+            ToziJix2::PasaFoco(m_f.txtfields[std::size_t(i)], 13);
+            return true;
+        }
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Left ||
+            k->key() == Qt::Key_Right || k->key() == Qt::Key_Home || k->key() == Qt::Key_End ||
+            (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ||
+            (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F12 && k->key() != Qt::Key_F5))
+            return false;
+        return true;
     }
 
     // The header search feed: the box works for the table in the field's Tag.

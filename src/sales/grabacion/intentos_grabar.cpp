@@ -48,6 +48,16 @@ bool textoVerdadero(const QString &v)
 
 } // namespace
 
+QString AvisoComprobanteGrabado(const QString &textoTC, const QString &Sucursal, const QString &Numero,
+                                const QString &Letra)
+{
+    const QString tipo = textoTC.left(std::max<qsizetype>(0, textoTC.size() - 4)).trimmed();
+    QString texto = QStringLiteral("Comprobante grabado: ") + tipo;
+    if (!Letra.trimmed().isEmpty())
+        texto += u' ' + Letra.trimmed();
+    return texto + u' ' + Sucursal.trimmed() + u'-' + Numero.trimmed();
+}
+
 QString CaptionComando(const QString &textoTC, bool mDevolucionProveedores, bool mCuentaProveedor,
                        const QString &Sucursal, const QString &Numero, const QString &Letra)
 {
@@ -500,9 +510,13 @@ SalidaPaso IntentosGrabar::seguimiento(ComandoGrabar &cmd)
             *e.mProcesando = false;
         return SalidaPaso::Deja;
     }
-    // 6. The next blank document.
-    if (!e.mDivisionPorPresentacion)
+    // 6. The next blank document, once the operator is told which one was stored.
+    if (!e.mDivisionPorPresentacion) {
+        if (!f.mHayError && s.AvisoGrabado)
+            s.AvisoGrabado(AvisoComprobanteGrabado(f.TextoTC(), textoCampo(f, "SUCURSAL"),
+                                                   textoCampo(f, "NUMERO"), textoCampo(f, "LETRA")));
         correr(s.Inicializa);
+    }
     // 7. Point of sale with a default customer.
     if (!textoCampo(f, "Cuenta").trimmed().isEmpty() && s.EsModoTrabajoTPV && s.EsModoTrabajoTPV()) {
         correr(s.BuscaCpteDefault);

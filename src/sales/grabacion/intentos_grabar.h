@@ -76,6 +76,11 @@ private:
     bool m_convertida = false;
 };
 
+// The notice of a stored document: its type as the type list names it (without its code), letter,
+// point of sale and number ("Comprobante grabado: Factura B 0001-00000001").
+QString AvisoComprobanteGrabado(const QString &textoTC, const QString &Sucursal, const QString &Numero,
+                                const QString &Letra);
+
 // The line that restarts the program: the form's connection command line without its "@Password"
 // key (keys are separated by ";").
 QString LineaReinicio(const QString &gLineaDeComando);
@@ -169,6 +174,9 @@ struct ServiciosIntentos {
     std::function<void(const InformeSolicitudCredito &informe)> ImprimeInforme;
     std::function<void(const ImpresionElectronica &impresion)> ImprimirComprobante;
     std::function<void()> VerificaMail;
+    // The short notice that names the document just stored, before the form goes blank (a notice
+    // that closes itself in the program).
+    std::function<void(const QString &texto)> AvisoGrabado;
     std::function<void()> Inicializa;
     std::function<void()> Form_Unload;
     std::function<void()> Ocultar; // hides the form
@@ -193,9 +201,10 @@ KD_SERVICIOS(ServiciosIntentos, ActualizarDatos, DatosDevolucionProveedores, Est
              AsignarNumeroComprobante, Pantalla, lblDetalle, LblMsj, CierraBusquedaCodigo, CambiaTipo,
              CampoValida, PreparaGrillas, CargaRemito, ValidaCantidad, TotalizarSinDialogo, LeeImprimir,
              FijaImprimir, VerificaNPBloqueada, GeneraSolicitudCredito, GeneraAuxiliarComprobante,
-             ImprimeInforme, ImprimirComprobante, VerificaMail, Inicializa, Form_Unload, Ocultar,
-             HabilitaBarra, EsModoTrabajoTPV, BuscaCpteDefault, DetalleAplicacion, FocoCampo, FocoTxtAux1,
-             Reiniciar, LiberaTotales, DescargarFormTotales, CargarBonosNC, TbrCargaCpte_ButtonClick)
+             ImprimeInforme, ImprimirComprobante, VerificaMail, AvisoGrabado, Inicializa, Form_Unload,
+             Ocultar, HabilitaBarra, EsModoTrabajoTPV, BuscaCpteDefault, DetalleAplicacion, FocoCampo,
+             FocoTxtAux1, Reiniciar, LiberaTotales, DescargarFormTotales, CargarBonosNC,
+             TbrCargaCpte_ButtonClick)
 
 // The save attempts and what follows them, for one run of the command. The restart counter lives
 // in the form's EstadoGrabar (mDocumentosGrabados).

@@ -6,6 +6,7 @@
 #include "document/numeracion/ast.h"
 #include "document/totales/clstotales.h"
 #include "platform/errorvb.h"
+#include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
 #include "sales/arranque/ayudas_ventas.h"
@@ -14,9 +15,14 @@
 #include "startup/carga_configuracion.h"
 #include "util/formato.h"
 
+#include <optional>
+
 namespace Ventas {
 
 namespace {
+
+const QString MensajeValorNumerico = QStringLiteral("Debe ingresar un valor numerico");
+const QString MensajePrecioNegativo = QStringLiteral("No se puede ingresar un precio negativo");
 
 // Dispatch entries of the cells.
 constexpr int OrdenDescuento = 25, OrdenPrecio = 26, OrdenPrecioUnidad = 27, OrdenImpuestos = 28,
@@ -296,6 +302,15 @@ void RamasPrecios::PrecioUnitario(LlamadaCampo &c)
         if (estado.TxtAux3Visible && servicios.TxtAux3_GotFocus)
             servicios.TxtAux3_GotFocus();
         c.rechazar(QStringLiteral("Precio Incorrecto!"));
+    }
+    // A blank cell is a price of 0; anything else must read whole as a number, and a price typed on
+    // a line is never negative (a credit note carries its sign in its type, not in its prices).
+    if (!valor.trimmed().isEmpty()) {
+        const std::optional<double> numero = Regional::leerNumero(valor);
+        if (!numero)
+            c.rechazar(MensajeValorNumerico);
+        if (*numero < 0 && !v.f.mValidacionFinal)
+            c.rechazar(MensajePrecioNegativo);
     }
     const QString nuevo = formateado(importeMoneda(valor));
     if (!v.f.mValidacionFinal) {

@@ -362,8 +362,8 @@ void ModeloTotales::CmdAceptar_Click()
 void ModeloTotales::Aceptar()
 {
     ObtieneTotales(false);
-    ModGlobal::GrabaDfg(QStringLiteral("ImprimeRecibo_") + ToziJix2::NombreEjecutable(),
-                        Valor(ChkImprimeCobranza), QString(), false, QStringLiteral("DATOS"), true, false);
+    // "Imprimir Recibo" is a choice for this document only: the next one starts again from the
+    // setting "ImprimeRecibo_" + executable, which the dialog reads and never rewrites.
     if (!DatosValidos()) {
         mAceptando = false;
         return;

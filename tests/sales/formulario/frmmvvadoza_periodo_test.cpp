@@ -109,7 +109,8 @@ TEST_F(PeriodoEnFormulario, LaFacturaContadoYSuReciboSeAsientanEnElPeriodo)
     for (const auto &[col, texto] : celdas)
         g.setTextMatrix(1, col, QString::fromUtf8(texto));
     {
-        DialogosDePrueba d; // no message: the header's checks find what they need
+        DialogosDePrueba d; // no message but the notice of the document stored
+        d->alMostrar([](QWidget *) { return 0; });
         QString tecla = QStringLiteral("GRABAR");
         Vadoza::menus(f).UtilJix1_click(tecla);
     }

@@ -384,7 +384,7 @@ TEST_F(PagosTotales, CampoRechazadoDejaElDialogoAbierto)
     EXPECT_FALSE(m.pAcepto);
     EXPECT_FALSE(m.mAceptando);
     EXPECT_EQ(m.ocultado, 0);
-    EXPECT_EQ(ModGlobal::Cfg(clave).trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(ModGlobal::Cfg(clave).trimmed(), QString()) << "the tick is not stored";
 }
 
 TEST_F(PagosTotales, FilaSinCuentaNoSeValida)
@@ -431,10 +431,15 @@ TEST_F(PagosTotales, AceptadoCopiaLosCamposYSeOculta)
     EXPECT_EQ(m.pTotal, Moneda(1210));
     EXPECT_EQ(m.pNetoGravado, Moneda(1000));
     EXPECT_EQ(m.pImporteIVA, Moneda(210));
-    EXPECT_EQ(ModGlobal::Cfg(QStringLiteral("ImprimeRecibo_") + ToziJix2::NombreEjecutable()).trimmed(),
-              QStringLiteral("1"));
     EXPECT_TRUE(m.recargos.empty());
     ModGlobal::gMaxDto = maximo;
+
+    // The tick was for that document: the next dialog starts from the setting (none: unticked).
+    EXPECT_EQ(ModGlobal::Cfg(QStringLiteral("ImprimeRecibo_") + ToziJix2::NombreEjecutable()).trimmed(),
+              QString());
+    ModeloPagos siguiente;
+    siguiente.InicializaGrids();
+    EXPECT_EQ(siguiente.ChkImprimeCobranza, 0);
 }
 
 TEST_F(PagosTotales, DesdeLaSolapaDeTotalesPasaDosVecesALosPagos)

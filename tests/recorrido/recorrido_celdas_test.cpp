@@ -1,0 +1,84 @@
+// What an operator types into the cells of an article line, key by key on the real window: a value
+// its field cannot hold is refused at the cell with the field's message, the cell keeps what it had
+// and the editor keeps the focus with the text selected, so the next keys replace it.
+#include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
+#include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using namespace recorrido;
+
+class RecorridoCeldas : public VentasEnDemo {
+protected:
+    // The text typed into the current cell of the articles grid (its first key opens the editor),
+    // then Enter.
+    void teclearEnCelda(int fila, int col, const QString &texto)
+    {
+        Vadoza::lineas(*f).area.MSFlexGrid2.setRow(fila);
+        Vadoza::lineas(*f).area.MSFlexGrid2.setCol(col);
+        Vadoza::lineas(*f).vistaLineas->vista(1)->setFocus();
+        QApplication::processEvents();
+        operador.ejecuta([&] {
+            for (const QChar c : texto)
+                teclear(QApplication::focusWidget(), QString(c));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            esperar(20);
+        });
+    }
+};
+
+TEST_F(RecorridoCeldas, ValorQueElCampoNoAdmiteSeRechazaEnLaCelda)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, "1003", 2);
+    const GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
+    const QString cantidad = g.TextMatrix(1, ColArticulo::Cantidad);
+    const QString precio = g.TextMatrix(1, ColArticulo::PrecioUnitario);
+    ASSERT_FALSE(precio.trimmed().isEmpty());
+
+    const struct {
+        int col;
+        const char *texto;
+        const char *mensaje;
+    } casos[] = {
+        {ColArticulo::Cantidad, "a", "valor numerico"},
+        {ColArticulo::Cantidad, "2x", "valor numerico"},
+        {ColArticulo::PrecioUnitario, "94380,-10000", "valor numerico"},
+        {ColArticulo::PrecioUnitario, "12a", "valor numerico"},
+        {ColArticulo::PrecioUnitario, "-100", "precio negativo"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        operador.espera(QString::fromLatin1(c.mensaje), mensajeCon(QString::fromLatin1(c.mensaje)),
+                        pulsar(Qt::Key_Return));
+        teclearEnCelda(1, c.col, QString::fromLatin1(c.texto));
+        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+        EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+        EXPECT_EQ(g.TextMatrix(1, ColArticulo::Cantidad), cantidad);
+        EXPECT_EQ(g.TextMatrix(1, ColArticulo::PrecioUnitario), precio);
+        // The editor stays open on the cell with the focus, its text selected.
+        auto *caja = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        ASSERT_NE(caja, nullptr);
+        EXPECT_EQ(caja, Vadoza::lineas(*f).vistaLineas->caja(1));
+        EXPECT_EQ(caja->selectedText(), caja->text());
+        QTest::keyClick(caja, Qt::Key_Escape);
+        esperar(20);
+    }
+
+    // A good value typed over the refused one is taken.
+    teclearEnCelda(1, ColArticulo::Cantidad, QStringLiteral("5"));
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Cantidad).trimmed(), QStringLiteral("5,00"));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+// The header boxes of the sales form under an operator's keys, on the real window: typing over a
+// selected date replaces it, as in every text box, and the date keeps its separators; a click puts
+// the focus where it was clicked, and the form takes keys as soon as it is shown.
+#include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/grilla_flex_vista.h"
+#include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+using namespace recorrido;
+
+class RecorridoEncabezado : public VentasEnDemo {};
+
+TEST_F(RecorridoEncabezado, FechaTecleadaSobreLaSeleccionadaLaReemplaza)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    QLineEdit *fecha = campo("FECHA");
+    ASSERT_NE(fecha, nullptr);
+    const struct {
+        const char *tecleado, *queda;
+    } casos[] = {{"15/12/2026", "15/12/2026"}, {"01-12-2026", "01/12/2026"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tecleado);
+        QTest::mouseClick(fecha, Qt::LeftButton);
+        fecha->selectAll();
+        operador.ejecuta([&] {
+            for (const QChar k : QString::fromLatin1(c.tecleado)) {
+                teclear(QApplication::focusWidget(), QString(k));
+                esperar(10);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            esperar(20);
+        });
+        EXPECT_EQ(fecha->text(), QString::fromLatin1(c.queda));
+        EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    }
+}
+
+TEST_F(RecorridoEncabezado, ElClicDejaElFocoDondeSeHizo)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    QLineEdit *cuenta = campo("CUENTA");
+    QLineEdit *domicilio = campo("DOMICILIO");
+    ASSERT_NE(cuenta, nullptr);
+    ASSERT_NE(domicilio, nullptr);
+    const QString antes = domicilio->text();
+
+    operador.ejecuta([&] { QTest::mouseClick(cuenta, Qt::LeftButton); });
+    esperar(50);
+    EXPECT_EQ(QApplication::focusWidget(), cuenta);
+    // What is typed there lands nowhere else, and the loaded account stays.
+    teclear(cuenta, QStringLiteral("xy"));
+    EXPECT_EQ(domicilio->text(), antes);
+    EXPECT_EQ(cuenta->text().trimmed(), ClienteConsumidorFinal);
+    EXPECT_EQ(domicilio->text(), antes);
+
+    // The tab already open: the focus goes on to a grid of the lines.
+    QTabWidget *pestanas = Vadoza::lineas(*f).SSTab1;
+    QTabBar *barra = pestanas->tabBar();
+    operador.ejecuta([&] {
+        QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier,
+                          barra->tabRect(pestanas->currentIndex()).center());
+    });
+    esperar(50);
+    QWidget *foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr);
+    const AreaLineasVista &vistas = *Vadoza::lineas(*f).vistaLineas;
+    EXPECT_TRUE(foco == vistas.vista(0) || foco == vistas.vista(1) || foco == vistas.vista(2))
+        << foco->metaObject()->className() << " " << foco->objectName().toStdString();
+    EXPECT_EQ(domicilio->text(), antes);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+}
+
+TEST_F(RecorridoEncabezado, ElFormularioTomaLasTeclasAlMostrarse)
+{
+    f = &abrirVentas();
+    QWidget *foco = QApplication::focusWidget();
+    ASSERT_NE(foco, nullptr) << "nothing takes the first keys";
+    EXPECT_EQ(foco->window(), ventana->window());
+}
+
+} // namespace
