@@ -117,12 +117,13 @@ bool DB_Dll::AsegurarConexion()
                 return Reaccion::Repetir;
             case 2:
                 Programa::terminarYa();
-            default:
-                return ToziJix2::DialogoError(ErrorVB(e.Number, descripcionDe(e), e.Source),
-                                              BotonesPorDefecto,
-                                              QStringLiteral("AsegurarConexion")) == vbRetry
-                           ? Reaccion::Repetir
-                           : Reaccion::Terminar;
+            default: {
+                const int boton =
+                    ToziJix2::DialogoError(ErrorVB(e.Number, descripcionDe(e), e.Source), BotonesPorDefecto,
+                                           QStringLiteral("AsegurarConexion"));
+                anotarFalla(e, QStringLiteral(" - AsegurarConexion"), QString(), boton);
+                return boton == vbRetry ? Reaccion::Repetir : Reaccion::Terminar;
+            }
             }
         });
     return abierta;
