@@ -26,7 +26,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -278,6 +281,18 @@ OrdenClave crearClaveInstalacion()
         r.texto = e.Description;
     }
     return r;
+}
+
+bool cargarTraducciones()
+{
+    // Owned by the application, which keeps it installed until it ends.
+    auto *traductor = new QTranslator(QCoreApplication::instance());
+    if (!traductor->load(QLocale(QLocale::Spanish, QLocale::Argentina), QStringLiteral("qtbase"),
+                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete traductor;
+        return false;
+    }
+    return QCoreApplication::installTranslator(traductor);
 }
 
 bool instalarGanchos()

@@ -35,6 +35,11 @@ Eleccion elegirVentana(const QString &nombre);
 // The names --ventana takes, in the order the help lists them.
 QStringList nombresDeVentanas();
 
+// Loads Qt's own Spanish texts (the buttons of message boxes, the print, file and colour dialogs)
+// from the translations of the installed Qt; false when they are not installed, and the dialogs
+// stay in English.
+bool cargarTraducciones();
+
 // Installs the hooks of every library; from then on a hook that nothing installed is an error that
 // names it, also after the global state is put back to its start. False, after telling the operator
 // which hooks are missing, when any is.

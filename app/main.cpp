@@ -43,6 +43,7 @@ int main(int argc, char **argv)
 #ifdef KD_VERSION
     QCoreApplication::setApplicationVersion(QStringLiteral(KD_VERSION));
 #endif
+    Inicio::cargarTraducciones();
     if (!Inicio::instalarGanchos())
         return 1;
 

@@ -293,6 +293,8 @@ QList<Migracion> delPrograma()
          Sql::articulosRecortadosYClientesPorNombreSqlite(),
          {},
          Sql::articulosRecortadosYClientesPorNombrePostgres()},
+        {363, QStringLiteral("Clientes por su tipo de cuenta recortado y en cualquier caso"),
+         Sql::clientesPorTipoRecortado()},
     };
 }
 

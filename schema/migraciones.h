@@ -231,6 +231,7 @@ QString grabacionDeArticulos();
 QString cuentasSucursalesYPendientes();
 // migraciones_vistas_cuentas.cpp
 QString clientesYProveedoresDeCuentas();
+QString clientesPorTipoRecortado();
 // migraciones_arboles_consulta.cpp
 QString arbolesDeConsulta();
 // migraciones_identidad_articulos.cpp (PostgreSQL; SQLite's own statements)

@@ -115,6 +115,36 @@ FROM V_MA_ARTICULOS a
   LEFT JOIN VT_PROVEEDORES p ON p.CODIGO = a.CUENTAPROVEEDOR
 )";
 
+// The customers are the accounts whose kind reads "CL" trimmed and in any case, as an operator or a
+// former program may have stored it ("cl", " CL"). The view that reads them goes first and comes
+// back over the new one, as it stood.
+const char *const ClientesPorTipo = R"(
+DROP VIEW VT_ClientesVs
+GO
+DROP VIEW VT_CLIENTES
+GO
+CREATE VIEW VT_CLIENTES AS SELECT
+  m.CODIGO, m.CodigoOpcional AS CODIGOOPCIONAL, m.DESCRIPCION AS RAZON_SOCIAL, a.CONTACTO,
+  a.Numero_Documento AS NUMERO_DOCUMENTO, COALESCE(a.Dada_De_Baja, 0) AS Dada_De_Baja, a.idvendedor AS IDVENDEDOR,
+  a.LIMITE_CREDITO, a.idvendedor1, a.Limite_Credito1, a.idvendedor2, a.Limite_Credito2, a.idvendedor3,
+  a.Limite_Credito3, a.idvendedor4, a.Limite_Credito4, a.idvendedor5, a.Limite_Credito5
+FROM MA_CUENTAS m
+  LEFT JOIN MA_CUENTASADIC a ON a.CODIGO = m.CODIGO
+WHERE UPPER(LTRIM(RTRIM(m.TIPOVISTA))) = 'CL'
+GO
+CREATE VIEW VT_ClientesVs AS SELECT
+  c.CODIGO, c.CODIGOOPCIONAL, c.RAZON_SOCIAL, c.CONTACTO, c.NUMERO_DOCUMENTO, c.Dada_De_Baja, c.IDVENDEDOR,
+  a.Calle, a.Numero, a.Localidad, a.CPostal, a.Provincia, a.Telefono, a.Mail, a.Documento_Tipo,
+  a.Iva, a.CuentaPrincipal, a.Descuento, a.IdLista, a.IdListaRmTrf, a.Clase, a.IdMotivoVta,
+  a.IDCOND_CPRA_VTA, a.Observaciones, a.RETIBR_IdRetencion, a.RETIVA_IdRetencion,
+  a.RETIBR_IdRetencionOnLine, a.CODIGOIMPUTACION, a.ZONA, a.Clasificacion, a.BLOQUEO, a.FCC_Sin_OC,
+  a.ExentoIvaServicios, a.ExentoIvaArticulos, a.ExentoIvaOtros, a.LugarEntrega, a.Calle_Fis,
+  a.Numero_Fis, a.Localidad_Fis, a.CPostal_Fis, a.Provincia_Fis, a.Telefono_Fis, m.Moneda
+FROM VT_CLIENTES c
+  INNER JOIN MA_CUENTASADIC a ON a.CODIGO = c.CODIGO
+  LEFT JOIN MA_CUENTAS m ON m.CODIGO = c.CODIGO
+)";
+
 } // namespace
 
 QString Sql::clientesYProveedoresDeCuentas()
@@ -133,6 +163,11 @@ QString Sql::clientesYProveedoresDeCuentas()
                                                       QStringLiteral("PR")) +
            QStringLiteral("\nGO\n") + QString::fromUtf8(Vistas).trimmed() + QStringLiteral("\nGO\n") +
            Sql::vistasDeConsultaDeArticulos();
+}
+
+QString Sql::clientesPorTipoRecortado()
+{
+    return QString::fromUtf8(ClientesPorTipo).trimmed();
 }
 
 } // namespace Esquema

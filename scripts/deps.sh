@@ -11,7 +11,7 @@ PACKAGES=(
   libqrencode-dev libxlsxwriter-dev libcpp-httplib-dev unzip libzbar-dev libzip-dev
   libhunspell-dev hunspell-es
   python3 python3-aiosmtpd python3-pyftpdlib
-  fonts-dejavu-core poppler-utils
+  fonts-dejavu-core poppler-utils qt6-translations-l10n
 )
 # Extra groups: "pg" for the PostgreSQL server the suite can run against, "x" for a virtual display.
 for extra in "$@"; do

@@ -266,8 +266,13 @@ private:
     // What an error box shows of an error: its description without secrets; never empty.
     QString descripcionDe(const ErrorVB &e) const;
     // Appends a line to the error log, as TratamientoErrores does (parteRutina: " - <routine>" or
-    // empty; boton: the answer whose text ends the line).
-    void anotarEnLog(const QString &mensaje, const QString &parteRutina, int boton) const;
+    // empty; boton: the answer whose text ends the line; sentencia: the statement that failed, on
+    // one line and without secrets, when there is one).
+    void anotarEnLog(const QString &mensaje, const QString &parteRutina, int boton,
+                     const QString &sentencia = {}) const;
+    // The log line of a statement's failure: the error's number and description, and the statement.
+    void anotarFalla(const ErrorVB &e, const QString &parteRutina, const QString &sentencia,
+                     int boton = 0) const;
 
     std::unique_ptr<ADODB::Connection> m_cnn;
     std::int16_t m_contadorAbrirRecordset = 0;
@@ -277,7 +282,7 @@ private:
     std::optional<ErrorVB> m_fallaEnTransaccion;
     // Whether a transaction is open on `cn` (or was lost with its link): then a failure is kept quiet.
     static bool enTransaccion(const ADODB::Connection &cn);
-    void callarEnTransaccion(const ErrorVB &e, const QString &rutina);
+    void callarEnTransaccion(const ErrorVB &e, const QString &rutina, const QString &sentencia = {});
 };
 
 // The global objects, each created the first time it is used.

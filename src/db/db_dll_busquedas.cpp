@@ -109,45 +109,48 @@ bool DB_Dll::existe(bool conTop, const QString &Tabla, const QString &ValorBusca
     bool resultado = false;
     std::int16_t reintentos = 0;
     ADODB::Recordset propio;
-    PasosDB::correr(
-        {
-            [&] {
-                if (conTop)
-                    sentencia = SS_TSinonimos(sentencia);
-                return true;
-            },
-            [&] {
-                if (LRCS) {
-                    if (LRCS->State() != ADODB::adStateClosed)
-                        LRCS->Close();
-                    const int cursor = SoloLectura ? int(ADODB::adOpenForwardOnly) : LRCS->CursorType;
-                    const int bloqueo = SoloLectura ? int(ADODB::adLockReadOnly) : LRCS->LockType;
-                    LRCS->Open(sentencia, gCnn(), cursor, bloqueo, -1);
-                    resultado = !LRCS->Bof();
-                    return true;
-                }
-                const QString texto = conTop ? ORACLE_Dicc(sentencia) : sentencia;
-                propio.Open(texto, gCnn(), ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1);
-                resultado = !propio.Bof();
-                return true;
-            },
-            [&] {
-                if (propio.State() != ADODB::adStateClosed)
-                    propio.Close();
-                return true;
-            },
-        },
-        [&](const ErrorVB &e, std::size_t) {
-            if (perdidaEnBusqueda(reintentos, false))
-                return Reaccion::Repetir;
-            // Inside a transaction: not offered again, kept for its owner (see TratamientoErrores).
-            if (enTransaccion(gCnn())) {
-                callarEnTransaccion(e, QStringLiteral(" - ExisteEnTabla"));
-                return Reaccion::Terminar;
-            }
-            return PasosDB::segunBoton(Dialogos::MsgBox(descripcionDe(e), vbAbortRetryIgnore + vbCritical,
-                                                        QStringLiteral("Aviso al Operador")));
-        });
+    PasosDB::correr({
+                        [&] {
+                            if (conTop)
+                                sentencia = SS_TSinonimos(sentencia);
+                            return true;
+                        },
+                        [&] {
+                            if (LRCS) {
+                                if (LRCS->State() != ADODB::adStateClosed)
+                                    LRCS->Close();
+                                const int cursor =
+                                    SoloLectura ? int(ADODB::adOpenForwardOnly) : LRCS->CursorType;
+                                const int bloqueo = SoloLectura ? int(ADODB::adLockReadOnly) : LRCS->LockType;
+                                LRCS->Open(sentencia, gCnn(), cursor, bloqueo, -1);
+                                resultado = !LRCS->Bof();
+                                return true;
+                            }
+                            const QString texto = conTop ? ORACLE_Dicc(sentencia) : sentencia;
+                            propio.Open(texto, gCnn(), ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1);
+                            resultado = !propio.Bof();
+                            return true;
+                        },
+                        [&] {
+                            if (propio.State() != ADODB::adStateClosed)
+                                propio.Close();
+                            return true;
+                        },
+                    },
+                    [&](const ErrorVB &e, std::size_t) {
+                        if (perdidaEnBusqueda(reintentos, false))
+                            return Reaccion::Repetir;
+                        // Inside a transaction: not offered again, kept for its owner (see
+                        // TratamientoErrores).
+                        if (enTransaccion(gCnn())) {
+                            callarEnTransaccion(e, QStringLiteral(" - ExisteEnTabla"), sentencia);
+                            return Reaccion::Terminar;
+                        }
+                        const int boton = Dialogos::MsgBox(descripcionDe(e), vbAbortRetryIgnore + vbCritical,
+                                                           QStringLiteral("Aviso al Operador"));
+                        anotarFalla(e, QStringLiteral(" - ExisteEnTabla"), sentencia, boton);
+                        return PasosDB::segunBoton(boton);
+                    });
     return resultado;
 }
 
@@ -227,11 +230,13 @@ Valor DB_Dll::DatosTabla(const QString &Tabla, const QString &ValorBuscado, cons
             if (perdidaEnBusqueda(reintentos, true))
                 return Reaccion::Repetir;
             if (enTransaccion(gCnn())) {
-                callarEnTransaccion(e, QStringLiteral(" - DatosTabla"));
+                callarEnTransaccion(e, QStringLiteral(" - DatosTabla"), sentencia);
                 return Reaccion::Terminar;
             }
-            return PasosDB::segunBoton(Dialogos::MsgBox(descripcionDe(e), vbAbortRetryIgnore + vbCritical,
-                                                        QStringLiteral("Aviso al Operador")));
+            const int boton = Dialogos::MsgBox(descripcionDe(e), vbAbortRetryIgnore + vbCritical,
+                                               QStringLiteral("Aviso al Operador"));
+            anotarFalla(e, QStringLiteral(" - DatosTabla"), sentencia, boton);
+            return PasosDB::segunBoton(boton);
         });
     return resultado;
 }

@@ -39,14 +39,26 @@ QString DB_Dll::descripcionDe(const ErrorVB &e) const
     return d.isEmpty() ? QStringLiteral("Error sin descripción del proveedor.") : d;
 }
 
-void DB_Dll::anotarEnLog(const QString &mensaje, const QString &parteRutina, int boton) const
+void DB_Dll::anotarEnLog(const QString &mensaje, const QString &parteRutina, int boton,
+                         const QString &sentencia) const
 {
     // A log that cannot be written leaves no line and no message.
+    const QString textoSentencia = sentencia.trimmed().isEmpty()
+                                       ? QString()
+                                       : QStringLiteral(" Sentencia: ") + sinSecretos(sentencia.simplified());
     const QString linea = Reloj::ahora().toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) +
                           QStringLiteral(" Rutina: ") + parteRutina.trimmed() + QStringLiteral(" Mensaje ") +
-                          mensaje.trimmed() + QStringLiteral(" Respondió : ") +
+                          mensaje.trimmed() + textoSentencia + QStringLiteral(" Respondió : ") +
                           Dialogos::palabraRespuesta(boton) + CRLF;
     Bitacora::agregar(archivoLog(), linea.toUtf8());
+}
+
+void DB_Dll::anotarFalla(const ErrorVB &e, const QString &parteRutina, const QString &sentencia,
+                         int boton) const
+{
+    anotarEnLog(QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(e.Number) +
+                    QStringLiteral(") ") + descripcionDe(e),
+                parteRutina, boton, sentencia);
 }
 
 bool DB_Dll::enTransaccion(const ADODB::Connection &cn)
@@ -54,14 +66,14 @@ bool DB_Dll::enTransaccion(const ADODB::Connection &cn)
     return cn.State() == ADODB::adStateOpen && (cn.nivelTransaccion() > 0 || cn.transaccionPerdida());
 }
 
-void DB_Dll::callarEnTransaccion(const ErrorVB &e, const QString &rutina)
+void DB_Dll::callarEnTransaccion(const ErrorVB &e, const QString &rutina, const QString &sentencia)
 {
     if (!m_fallaEnTransaccion)
         m_fallaEnTransaccion = ErrorVB(e.Number, descripcionDe(e), e.Source);
     anotarEnLog(QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(e.Number) +
                     QStringLiteral(") ") + descripcionDe(e) +
                     QStringLiteral(" - Con una transacción abierta: se deshace y se informa al terminar."),
-                rutina, vbAbort);
+                rutina, vbAbort, sentencia);
 }
 
 std::int16_t DB_Dll::TratamientoErrores(const ErrorVB &CodErr, std::optional<int> Botones,
@@ -105,12 +117,13 @@ bool DB_Dll::AsegurarConexion()
                 return Reaccion::Repetir;
             case 2:
                 Programa::terminarYa();
-            default:
-                return ToziJix2::DialogoError(ErrorVB(e.Number, descripcionDe(e), e.Source),
-                                              BotonesPorDefecto,
-                                              QStringLiteral("AsegurarConexion")) == vbRetry
-                           ? Reaccion::Repetir
-                           : Reaccion::Terminar;
+            default: {
+                const int boton =
+                    ToziJix2::DialogoError(ErrorVB(e.Number, descripcionDe(e), e.Source), BotonesPorDefecto,
+                                           QStringLiteral("AsegurarConexion"));
+                anotarFalla(e, QStringLiteral(" - AsegurarConexion"), QString(), boton);
+                return boton == vbRetry ? Reaccion::Repetir : Reaccion::Terminar;
+            }
             }
         });
     return abierta;

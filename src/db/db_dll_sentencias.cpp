@@ -176,16 +176,22 @@ void DB_Dll::EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected,
                             return true;
                         },
                     },
-                    [&](const ErrorVB &, std::size_t) {
+                    [&](const ErrorVB &e, std::size_t) {
+                        // The failure is left for the caller; the log keeps it with its statement.
+                        const auto terminar = [&] {
+                            anotarFalla(e, QStringLiteral(" - EjecutaConsultaSQL"), SentenciaSQL);
+                            return Reaccion::Terminar;
+                        };
                         ADODB::ErrorsCollection &errores = gCnn().Errors();
                         if (errores.Count() == 0 || contieneTrans(SentenciaSQL))
-                            return Reaccion::Terminar;
+                            return terminar();
                         // A value too long for its column refused the statement: an error like
                         // any other, left for the caller (the save rolls back and tells it).
                         const long nativo = errores.Item(0).NativeError;
-                        if (nativo == ADODB::Errores::NativoRedPerdida || gCnn().enlacePerdido())
-                            return reconectarSentencia(reintentos) ? Reaccion::Repetir : Reaccion::Terminar;
-                        return Reaccion::Terminar;
+                        if ((nativo == ADODB::Errores::NativoRedPerdida || gCnn().enlacePerdido()) &&
+                            reconectarSentencia(reintentos))
+                            return Reaccion::Repetir;
+                        return terminar();
                     });
 }
 
@@ -211,16 +217,21 @@ void DB_Dll::EjecutaSentencia(const ADODB::Sentencia &sentencia, long &RecordsAf
                             return true;
                         },
                     },
-                    [&](const ErrorVB &, std::size_t) {
+                    [&](const ErrorVB &e, std::size_t) {
+                        const auto terminar = [&] {
+                            anotarFalla(e, QStringLiteral(" - EjecutaSentencia"), sentencia.texto);
+                            return Reaccion::Terminar;
+                        };
                         ADODB::ErrorsCollection &errores = gCnn().Errors();
                         // A statement of a batch that opened its own transaction is never tried
                         // again on a new link: what ran before it is gone.
                         if (errores.Count() == 0 || EnLote)
-                            return Reaccion::Terminar;
+                            return terminar();
                         const long nativo = errores.Item(0).NativeError;
-                        if (nativo == ADODB::Errores::NativoRedPerdida || gCnn().enlacePerdido())
-                            return reconectarSentencia(reintentos) ? Reaccion::Repetir : Reaccion::Terminar;
-                        return Reaccion::Terminar;
+                        if ((nativo == ADODB::Errores::NativoRedPerdida || gCnn().enlacePerdido()) &&
+                            reconectarSentencia(reintentos))
+                            return Reaccion::Repetir;
+                        return terminar();
                     });
 }
 
@@ -261,6 +272,7 @@ void DB_Dll::EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected,
             },
         },
         [&](const ErrorVB &e, std::size_t) {
+            anotarFalla(e, QStringLiteral(" - EjecutaConsultaRSQL"), SentenciaSQL);
             // A value too long for its column is an error like any other (never cleared as if
             // the statement had run).
             const bool trans = contieneTrans(SentenciaSQL);
@@ -338,15 +350,15 @@ void DB_Dll::abrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, const
                 // owner of the transaction to roll back and tell.
                 const ADODB::Connection &cn = Conexionactiva ? *Conexionactiva : gCnn();
                 if (enTransaccion(cn)) {
-                    callarEnTransaccion(e, QStringLiteral(" - AbrirRecordset"));
+                    callarEnTransaccion(e, QStringLiteral(" - AbrirRecordset"),
+                                        texto.isEmpty() ? SentenciaSQL : texto);
                     return Reaccion::Terminar;
                 }
                 const int boton =
                     ToziJix2::DialogoError(ErrorVB(e.Number, descripcionDe(e), e.Source),
                                            vbAbortRetryIgnore + vbCritical, QStringLiteral("AbrirRecordset"));
-                anotarEnLog(QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(e.Number) +
-                                QStringLiteral(") ") + descripcionDe(e),
-                            QStringLiteral(" - AbrirRecordset"), boton);
+                anotarFalla(e, QStringLiteral(" - AbrirRecordset"), texto.isEmpty() ? SentenciaSQL : texto,
+                            boton);
                 return PasosDB::segunBoton(boton);
             }
             default:

@@ -3,6 +3,7 @@
 #include "app/arranque_programa.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 namespace {
 
@@ -49,6 +50,14 @@ TEST(VentanaInicial, VentanaInexistenteOTodaviaNoHecha)
     // The message of an unknown name lists the names that start the program.
     EXPECT_TRUE(Inicio::elegirVentana(QStringLiteral("x"))
                     .error.contains(QStringLiteral("visor, ventas, utilidadesfiscal")));
+}
+
+// Qt's own dialogs speak Spanish once the program loads Qt's translations.
+TEST(VentanaInicial, LosDialogosDeQtEnCastellano)
+{
+    ASSERT_TRUE(Inicio::cargarTraducciones()) << "Qt's Spanish translations are not installed";
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Imprimir"));
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "support/dialogos_prueba.h"
 #include "support/enlace_prueba.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -433,6 +435,57 @@ TEST_F(Sentencias, AbrirRecordsetReintentaOIgnoraSegunElDialogo)
         dialogos->ultimo().texto,
         QStringLiteral("Ha ocurrido el Siguiente Error (-2147221503) No hay conexión con la base de datos."));
     EXPECT_FALSE(dialogos->vistos()[0].texto.contains(QStringLiteral("Password=p")));
+}
+
+// Every failure of the data layer goes to the error log with the statement that failed (on one
+// line, the password masked), whether the operator was asked or the caller was left to tell it.
+TEST_F(Sentencias, CadaFallaQuedaEnElRegistroConSuSentencia)
+{
+    DB_Dll &db = gDB_Dll();
+    db.gLogErr = carpeta.filePath(QStringLiteral("KDERR.LOG"));
+    db.gUserPassWord = QStringLiteral("clave-base");
+    DialogosDePrueba dialogos;
+    struct Caso {
+        const char *rutina;
+        std::function<void(QString &)> correr;
+    };
+    const Caso casos[] = {
+        {"AbrirRecordset",
+         [&](QString &sql) {
+             ADODB::Recordset rs;
+             dialogos->responder(vbAbort);
+             db.AbrirRecordset(sql, rs);
+         }},
+        {"EjecutaConsultaSQL",
+         [&](QString &sql) {
+             long afectados = 0;
+             db.EjecutaConsultaSQL(sql, afectados);
+         }},
+        {"EjecutaSentencia",
+         [&](QString &sql) {
+             long afectados = 0;
+             db.EjecutaSentencia(ADODB::Sentencia{sql, {Valor(QStringLiteral("x"))}}, afectados);
+         }},
+        {"ExisteEnTabla",
+         [&](QString &) {
+             dialogos->responder(vbAbort);
+             db.ExisteEnTabla(QStringLiteral("T_ZONAS"), QStringLiteral("1"), QStringLiteral("NoHay"));
+         }},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.rutina);
+        QFile::remove(db.gLogErr);
+        QString sql = QStringLiteral("SELECT NoHay FROM T_ZONAS\n WHERE Zona <> 'clave-base' OR Zona = ?");
+        c.correr(sql);
+        const QString log = leerLog();
+        EXPECT_TRUE(log.contains(QStringLiteral("Rutina: - ") + QString::fromLatin1(c.rutina)))
+            << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral(" Sentencia: SELECT "))) << log.toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("NoHay"))) << log.toStdString();
+        EXPECT_FALSE(log.contains(QStringLiteral("clave-base"))) << log.toStdString();
+        EXPECT_EQ(log.count(QStringLiteral("\r\n")), log.count(QStringLiteral("Rutina:")))
+            << "one line per entry";
+    }
 }
 
 } // namespace

@@ -113,9 +113,8 @@ TEST_F(RecorridoRecibo, LaVentaDeContadoImprimeLaFacturaYSuRecibo)
     ASSERT_EQ(trabajos.size(), 2);
     const QString factura = textoPdfRecorrido(trabajos[0]), texto = textoPdfRecorrido(trabajos[1]);
     SCOPED_TRACE(factura.toStdString() + "\n----\n" + texto.toStdString());
-    const QString total = Moneda::desdeDouble(10890).texto();
-    // The invoice's footer: what its receipt was paid with.
-    EXPECT_TRUE(factura.contains(QStringLiteral("Su pago: CAJA ") + total));
+    // The invoice's footer: what its receipt was paid with, in the money format of its lines.
+    EXPECT_TRUE(factura.contains(QStringLiteral("Su pago: CAJA 10.890,00")));
     EXPECT_TRUE(texto.contains(QStringLiteral("RECIBO")));
     EXPECT_TRUE(texto.contains(QStringLiteral("FC-") + id));
     EXPECT_TRUE(texto.contains(QStringLiteral("CAJA")));

@@ -15,6 +15,7 @@
 #include "startup/configuracion.h"
 #include "startup/empresa.h"
 #include "util/errores.h"
+#include "util/formato.h"
 #include "util/soporte.h"
 
 #include <optional>
@@ -206,7 +207,10 @@ QString PieDePaginaPago(const QString &TC, const QString &IdComprobante)
         else
             prefijo.clear();
     }
-    const auto importe = [](Moneda m) { return m == Moneda() ? QString() : m.texto(); };
+    // Each amount in the money format the document's lines print in.
+    const auto importe = [](Moneda m) {
+        return m == Moneda() ? QString() : ModGlobal::FmtMoneda(Valor(m), 2, true);
+    };
     return QStringLiteral("PieDePagina = '") + prefijo + d1 + u' ' + importe(a1) + u' ' + d2 + u' ' +
            importe(a2) + u' ' + d3 + u' ' + importe(a3) + d4 + u' ' + importe(a4) + leyenda + u'\'';
 }
@@ -258,11 +262,22 @@ void ImprimirComprobante(const QString &TC, const QString &IdComprobante, const 
     });
     // 5. The address line.
     QString direccion;
+    const auto telefono = [] {
+        const QString numero = ajusteImpresion("TELEFONO").trimmed();
+        return numero.isEmpty() ? QString() : QStringLiteral("Telefono:") + numero;
+    };
     t.paso([&] {
-        direccion = ajusteImpresion("CALLE") + u' ' + ajusteImpresion("NUMERO") + QStringLiteral(" (") +
-                    ajusteImpresion("CPOSTAL") + QStringLiteral(") ") + ajusteImpresion("Localidad") +
-                    QStringLiteral(" - ") + ajusteImpresion("PROVINCIA") + QStringLiteral(" Tel:") +
-                    ajusteImpresion("TELEFONO");
+        // Each part with its marks only when the company has it.
+        const auto con = [](const QString &antes, const QString &valor, const QString &despues = {}) {
+            return valor.trimmed().isEmpty() ? QString() : antes + valor.trimmed() + despues;
+        };
+        direccion =
+            (ajusteImpresion("CALLE").trimmed() + u' ' + ajusteImpresion("NUMERO").trimmed()).trimmed() +
+            con(QStringLiteral(" ("), ajusteImpresion("CPOSTAL"), QStringLiteral(")")) +
+            con(QStringLiteral(" "), ajusteImpresion("Localidad")) +
+            con(QStringLiteral(" - "), ajusteImpresion("PROVINCIA")) +
+            con(QStringLiteral(" Tel:"), ajusteImpresion("TELEFONO"));
+        direccion = direccion.trimmed();
     });
     // 6-10. The formula list.
     QStringList formulas{QString()};
@@ -278,7 +293,7 @@ void ImprimirComprobante(const QString &TC, const QString &IdComprobante, const 
         agrega(QStringLiteral("Direccion = '") + direccion + u'\'');
         agrega(QStringLiteral("Localidad= '") + Cfg(QStringLiteral("LOCALIDAD")) + u'\'');
         agrega(QStringLiteral("CodigoPostal= '") + Cfg(QStringLiteral("CPOSTAL")) + u'\'');
-        agrega(QStringLiteral("Telefono= 'Telefono:") + ajusteImpresion("TELEFONO") + u'\'');
+        agrega(QStringLiteral("Telefono= '") + telefono() + u'\'');
     });
     t.paso([&] {
         if (esStock)
@@ -286,7 +301,7 @@ void ImprimirComprobante(const QString &TC, const QString &IdComprobante, const 
         textosT3 = {QStringLiteral("Direccion = '") + direccion + u'\'',
                     QStringLiteral(" Localidad= '") + Cfg(QStringLiteral("LOCALIDAD")) + u'\'',
                     QStringLiteral("CodigoPostal= '") + Cfg(QStringLiteral("CPOSTAL")) + u'\'',
-                    QStringLiteral("Telefono= 'Telefono:") + ajusteImpresion("TELEFONO") + u'\''};
+                    QStringLiteral("Telefono= '") + telefono() + u'\''};
     });
     t.paso([&] {
         if (unoDeImpresion(Variante, {"STK5", "STK7", "RMC", "STK5CLIENTE"}) ||

@@ -208,7 +208,8 @@ private:
     QString valor(const ElementoPlantilla &e, const FilaReporte &f) const
     {
         const QString v = valorSolo(e, f);
-        if (e.siValor && v.trimmed().isEmpty())
+        // A label prints only with its value.
+        if ((e.siValor || !e.prefijo.isEmpty()) && v.trimmed().isEmpty())
             return {};
         return e.prefijo + v;
     }

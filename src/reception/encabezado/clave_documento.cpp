@@ -162,6 +162,25 @@ void EstadoRecepcion::ValidaLetra(Validacion &v)
         if (!PEsModificacionCpte) {
             QString nueva;
             AsignarNumeroComprobante(nueva);
+            // The book's next number may be taken too (a reception stored from elsewhere without
+            // moving the book): the proposal goes on to the first free number, so the operator is
+            // told once.
+            const QString sucursalNueva = Texto(QStringLiteral("SUCURSAL"));
+            const QString letraNueva = Texto(QStringLiteral("LETRA")).trimmed();
+            qint64 siguiente = ToziJix2::TextoAEntero(Texto(QStringLiteral("NUMERO")));
+            for (; siguiente < 99999999; ++siguiente) {
+                ADODB::Recordset tomado;
+                QString sqlTomado = QStringLiteral("SELECT 1 FROM V_MV_CPTE WHERE IDCOMPROBANTE = ? AND TC = "
+                                                   "'REC' AND IDCOMPLEMENTO = ?");
+                gDB_Dll().AbrirRecordsetConParametros(
+                    sqlTomado, tomado,
+                    {Valor(sucursalNueva + enteroConCeros(siguiente, 8) + letraNueva), Valor(complemento)});
+                const bool libre = !conFilaCarga(tomado);
+                gDB_Dll().CierraRecordset(tomado);
+                if (libre)
+                    break;
+            }
+            Texto(QStringLiteral("NUMERO")) = enteroConCeros(siguiente, 8);
             mError = true;
             v.mensaje = QStringLiteral("El Comprobante Informado ya Existe!!!") + SaltoCarga +
                         QStringLiteral("El Sistema reasignará el Numero");

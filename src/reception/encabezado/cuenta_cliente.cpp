@@ -9,6 +9,7 @@
 // exemptions, blocking, view type. Every code reaches the database bound.
 #include "reception/formulario/estado_recepcion.h"
 
+#include "db/cierre_recordset.h"
 #include "db/db_dll.h"
 #include "document/cargador/modglobal_cuentas.h"
 #include "platform/estado_global.h"
@@ -99,6 +100,19 @@ double numeroCliente(const Valor &v)
     return ToziJix2::TextoANumero(v.textoNoNulo());
 }
 
+// An account that exists under a kind other than the customers' (a supplier's): it is outside the
+// customers' range rather than missing. Kinds compare trimmed and in any case.
+bool cuentaDeOtroTipo(const QString &codigo)
+{
+    ADODB::Recordset rs;
+    CierreRecordset cierre(rs);
+    QString sql = QStringLiteral("SELECT TIPOVISTA FROM MA_CUENTAS WHERE CODIGO = ?");
+    gDB_Dll().AbrirRecordsetConParametros(sql, rs, {Valor(codigo.trimmed())});
+    if (!conFilaCuenta(rs))
+        return false;
+    return !mismoTextoCuenta(ToziJix2::ValorNoNulo(rs.Fields(0).Value()).textoNoNulo().trimmed(), "CL");
+}
+
 } // namespace
 
 AlertasCliente fijarAlertasCliente(AlertasCliente alertas)
@@ -123,7 +137,9 @@ void EstadoRecepcion::ValidaCuenta(Validacion &v)
         RegistroCliente r;
         if (!ModGlobal::ExisteCliPro(QStringLiteral("VT_CLIENTES"), codigo, r.fila, true, sucursal)) {
             mError = true;
-            v.mensaje = QStringLiteral("La Cuenta Informada no Existe!!!");
+            v.mensaje = cuentaDeOtroTipo(codigo)
+                            ? QStringLiteral("La Cuenta informada no está informada en el rango de Clientes")
+                            : QStringLiteral("La Cuenta Informada no Existe!!!");
             return;
         }
         // A customer typed by its optional code takes its main code.

@@ -88,7 +88,17 @@ constexpr CaptionCampo CaptionsRecepcion[] = {
     {"Fecha", "Fecha"},
     {"CUENTA", "Cliente"},
     {"SUCURSAL", "REC Nº"},
+    {"NUMERO", "Número:"},
+    {"LETRA", "Letra:"},
+    {"LOCALIDAD", "Localidad:"},
+    {"NOMBRE", "Nombre:"},
     {"DOMICILIO", "Domicilio"},
+    {"CODIGOPOSTAL", "C.Postal:"},
+    {"TELEFONO", "Teléfono:"},
+    {"PorcRecargo", "% Recargo:"},
+    {"SucursalCuenta", "Suc.Cuenta:"},
+    {"NROCOMPROBANTEASOCIADO", "Cpte. Asoc.:"},
+    {"IDCOMPLEMENTO", "Complemento:"},
     {"Vigencia", "Vigencia (Dias)"},
     {"CONDICIONIVA", "Cond. IVA:"},
     {"IDCOND_CPRA_VTA", "Cond Venta:"},
@@ -340,8 +350,10 @@ void FrmMvRec::crearControles()
             grillaDocumentos->addWidget(e, 1, grillaDocumentos->columnCount());
             continue;
         }
-        if (etiqueta)
+        if (etiqueta) {
+            etiqueta->setBuddy(e);
             grilla->addWidget(etiqueta, fila, columna * 2);
+        }
         grilla->addWidget(e, fila, columna * 2 + 1);
         if (++columna == 4) {
             columna = 0;

@@ -37,6 +37,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QStylePainter>
@@ -280,7 +281,11 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     llenarServicios();
     aplicarOrdenTab();
     disponerEncabezado(FrmEnc, txtfields);
-    resize(1100, 700);
+    // Opens at a size that shows the whole form on the screen it opens on: the usual size or its
+    // content's, within that screen's free area (never past its edges, where «Cerrar» would hide).
+    const QSize deseado = QSize(1100, 700).expandedTo(minimumSizeHint());
+    const QScreen *pantalla = screen();
+    resize(pantalla ? deseado.boundedTo(pantalla->availableGeometry().size()) : deseado);
 }
 
 // The key filter and the line area's views read the form's members: they are children of `vida`,

@@ -430,11 +430,11 @@ struct CasoPie {
 TEST_F(Impresion, PieDePagoDelRecibo)
 {
     const std::vector<CasoPie> casos = {
-        {100, 50, "Gracias", "PieDePagina = 'Su pago: Efectivo 100 Tarjeta 50",
+        {100, 50, "Gracias", "PieDePagina = 'Su pago: Efectivo 100,00 Tarjeta 50,00",
          "                      -> (Gracias)'"},
         {0, 0, "Gracias", "PieDePagina = '   ", "Gracias'"},
         {0, 0, "", "PieDePagina = '      '", "'"},
-        {100, 0, "", "PieDePagina = 'Su pago: Efectivo 100    ", " '"},
+        {100, 0, "", "PieDePagina = 'Su pago: Efectivo 100,00    ", " '"},
     };
     for (const CasoPie &c : casos) {
         SCOPED_TRACE(c.empieza);
@@ -457,7 +457,7 @@ TEST_F(Impresion, PieDePagoDelRecibo)
     imprimir(QStringLiteral("FC"), IdFactura);
     const QList<Trabajo> t = trabajos();
     ASSERT_EQ(t.size(), 1);
-    EXPECT_TRUE(t[0].texto.contains(QStringLiteral("Su pago: Efectivo 100 Tarjeta 50")))
+    EXPECT_TRUE(t[0].texto.contains(QStringLiteral("Su pago: Efectivo 100,00 Tarjeta 50,00")))
         << t[0].texto.toStdString();
 }
 
@@ -845,6 +845,8 @@ TEST_F(Impresion, EmpresaSinCuitNiIngresosBrutosYTextosConMarcas)
     // The company lacks its CUIT and gross-income number: the voucher prints with the fields empty
     // and the operator is told once, naming both, however many times it prints.
     sql(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE IN ('cuit', 'NROINGRESOSBRUTOS')"));
+    // Nor its postal code and telephone: the heading prints what it has, without empty marks.
+    sql(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE IN ('CPOSTAL', 'TELEFONO')"));
     tipo(QStringLiteral("FC"), QStringLiteral("B"), QStringLiteral("Impresora"), 1);
     // A customer typed with markup characters prints as typed.
     const QString nombre = QStringLiteral("<b>O'Hara & Hijos</b> {\\b negrita} &amp; <br>");
@@ -868,7 +870,12 @@ TEST_F(Impresion, EmpresaSinCuitNiIngresosBrutosYTextosConMarcas)
     EXPECT_TRUE(t[0].texto.contains(QStringLiteral("Señor(es): ") + nombre));
     EXPECT_TRUE(t[0].texto.contains(QStringLiteral("L'Amour SA")));
     EXPECT_FALSE(t[0].texto.contains(QStringLiteral("30-71234567-8")));
-    EXPECT_TRUE(t[0].texto.contains(QStringLiteral("Ingresos Brutos:")));
+    // A label prints only with its value.
+    EXPECT_FALSE(t[0].texto.contains(QStringLiteral("Ingresos Brutos:")));
+    EXPECT_TRUE(t[0].texto.contains(QStringLiteral("San Martin 123 Cordoba - CORDOBA")));
+    EXPECT_FALSE(t[0].texto.contains(QStringLiteral("()")));
+    EXPECT_FALSE(t[0].texto.contains(QStringLiteral("Tel:")));
+    EXPECT_FALSE(t[0].texto.contains(QStringLiteral("Telefono:")));
 }
 
 // A ticket printer port that keeps what it is sent.

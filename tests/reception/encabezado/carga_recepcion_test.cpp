@@ -168,6 +168,25 @@ TEST_F(CargaRecepcion, UnNumeroGuardadoNoSeRepiteEnUnaRecepcionNueva)
     EXPECT_EQ(filas(QStringLiteral("SELECT TC FROM V_MV_CPTE")).size(), 1);
 }
 
+// Receptions stored under the book's next numbers (from the viewer, without moving the book): the
+// number proposed after a refusal is the first free one, and it is taken without a second refusal.
+TEST_F(CargaRecepcion, ElNumeroReasignadoEsElPrimeroLibre)
+{
+    recepcionGuardada();
+    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('REC', "
+                                 "'000100000042B', 0), ('REC', '000100000043B', 0), ('PR', "
+                                 "'000100000044B', 0), ('REC', '000100000044B', 1)"));
+    auto f = recepcion();
+    f->mUltimaLetra = QStringLiteral("B");
+    f->Texto(QStringLiteral("NUMERO")) = QStringLiteral("00000050");
+    EXPECT_EQ(validar(*f, "LETRA", QStringLiteral("B"), 1), QStringList{YaExiste});
+    EXPECT_EQ(clave(*f), QStringLiteral("0001 00000044 B"))
+        << "another kind of document or another complement does not take the number";
+    EXPECT_TRUE(validar(*f, "LETRA", QStringLiteral("B")).isEmpty());
+    EXPECT_FALSE(f->mError);
+    EXPECT_TRUE(f->mAlta);
+}
+
 TEST_F(CargaRecepcion, EnModificacionSeCargaLaRecepcionGuardada)
 {
     recepcionGuardada();

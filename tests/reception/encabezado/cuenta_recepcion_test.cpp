@@ -143,10 +143,20 @@ TEST_F(CuentaRecepcion, CuentasRechazadas)
     cliente("C006", nullptr, "FALSO");
     cliente("C007", nullptr, "");
     cliente("C008", nullptr, "1");
+    // Customers whose kind was stored in another case or with blanks, and a supplier's account.
+    cliente("C011", nullptr);
+    cliente("C012", nullptr);
+    cliente("P001", nullptr);
+    ejecutar(*db, QStringLiteral("UPDATE MA_CUENTAS SET TipoVista = 'cl' WHERE CODIGO = 'C011'"));
+    ejecutar(*db, QStringLiteral("UPDATE MA_CUENTAS SET TipoVista = ' CL ' WHERE CODIGO = 'C012'"));
+    ejecutar(*db, QStringLiteral("UPDATE MA_CUENTAS SET TipoVista = 'PR' WHERE CODIGO = 'P001'"));
     ejecutar(*db,
              QStringLiteral("INSERT INTO MA_CUENTASSUC (CODIGO, SUCURSAL, RAZON_SOCIAL, LOCALIDAD) VALUES "
                             "('C001', 2, 'Taller Norte Sur', 'Funes')"));
     const CasoCuenta casos[] = {
+        {"CUENTA", "C011", "", ""},
+        {"CUENTA", "C012", "", ""},
+        {"CUENTA", "P001", "", "La Cuenta informada no está informada en el rango de Clientes"},
         {"CUENTA", "C999", "", "La Cuenta Informada no Existe!!!"},
         {"CUENTA", "C001' OR '1'='1", "", "La Cuenta Informada no Existe!!!"},
         {"CUENTA", "C001;DELETE FROM MA_CUENTAS", "", "La Cuenta Informada no Existe!!!"},
@@ -171,7 +181,7 @@ TEST_F(CuentaRecepcion, CuentasRechazadas)
             EXPECT_FALSE(f->EnRecepcion());
         }
     }
-    EXPECT_EQ(filas(QStringLiteral("SELECT CODIGO FROM MA_CUENTAS")).size(), 7);
+    EXPECT_EQ(filas(QStringLiteral("SELECT CODIGO FROM MA_CUENTAS")).size(), 10);
 }
 
 TEST_F(CuentaRecepcion, LaSucursalTomaSusDatosYLosDeLaCuenta)

@@ -105,6 +105,27 @@ TEST_F(VentanaRecepcion, LasTeclasPasanPorLaVistaPreviaDelFormulario)
 // What the operator types goes where the caret or the selection of the box is: a selected text is
 // typed over, a caret moved into the text inserts there (each key is previewed by the form, which
 // shows the window again before the box takes the key).
+// Every box the operator types into says what it holds: a label beside it, or its hint.
+TEST_F(VentanaRecepcion, CadaCajaTieneSuEtiqueta)
+{
+    FrmMvRec f;
+    nuevaRecepcion(f);
+    QHash<const QWidget *, QString> etiquetas;
+    for (const QLabel *l : f.findChildren<QLabel *>())
+        if (l->buddy())
+            etiquetas.insert(l->buddy(), l->text());
+    int vistas = 0;
+    for (const QLineEdit *e : f.txtfields) {
+        if (!e->isVisible())
+            continue;
+        ++vistas;
+        const bool referencia = e->property("DataField").toString() == QLatin1String("COMENTARIOS");
+        EXPECT_TRUE(referencia || !etiquetas.value(e).trimmed().isEmpty() || !e->placeholderText().isEmpty())
+            << e->property("DataField").toString().toStdString();
+    }
+    EXPECT_GT(vistas, 10) << "the header's boxes are shown";
+}
+
 TEST_F(VentanaRecepcion, LoTipeadoVaDondeEstaElCursorDeLaCaja)
 {
     FrmMvRec f;

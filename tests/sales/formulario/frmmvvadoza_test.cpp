@@ -36,6 +36,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -54,6 +55,17 @@ TEST(FrmMvVadoza, LaCargaLlenaElComboYElTituloSigueLaSeleccion)
     EXPECT_TRUE(Vadoza::marco(f).estado.mEsFacturaContado);
     EXPECT_TRUE(Vadoza::ventana(f).windowTitle().endsWith(QStringLiteral("FACTURA CONTADO")));
     EXPECT_EQ(Vadoza::encabezado(f).LblEmpresa[2]->text().count(QStringLiteral("\r\n")), 1);
+}
+
+// The form opens within the free area of the screen it opens on.
+TEST(FrmMvVadoza, AbreDentroDeSuPantalla)
+{
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    QWidget &w = Vadoza::ventana(*fPropio);
+    ASSERT_NE(w.screen(), nullptr);
+    const QSize libre = w.screen()->availableGeometry().size();
+    EXPECT_LE(w.width(), libre.width());
+    EXPECT_LE(w.height(), libre.height());
 }
 
 TEST(FrmMvVadoza, TirasDeIngresoEnSuLugarTrasCadaCambioDeTamano)
