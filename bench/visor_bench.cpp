@@ -89,14 +89,15 @@ private:
     int m_n = 0;
 };
 
-void llenar(ADODB::Connection &cn)
+// Fills the database the first time; true when it filled it now.
+bool llenar(ADODB::Connection &cn)
 {
     const auto r = Esquema::aplicar(cn);
     if (!r.ok)
         throw ErrorVB(5, r.mensaje);
     auto rs = cn.Execute(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE"));
     if (rs && !rs->Eof() && rs->Fields(0).Value().CLng() >= Documentos)
-        return;
+        return false;
     std::fprintf(stderr, "Llenando la base del visor con %d comprobantes...\n", Documentos);
     static const char *const Tipos[4] = {"REC", "OT", "PR", "RM"};
     cn.BeginTrans();
@@ -162,7 +163,10 @@ void llenar(ADODB::Connection &cn)
     }
     l.vaciar();
     cn.CommitTrans();
+    return true;
 }
+
+QSqlDatabase directa(Motor m);
 
 // The main database object opened on the bench database, filled the first time.
 bool preparar(Motor m, benchmark::State &state)
@@ -182,7 +186,12 @@ bool preparar(Motor m, benchmark::State &state)
         return false;
     }
     if (!listo[int(m)]) {
-        llenar(nueva.gCnn());
+        // A company's server has its planner statistics (its autovacuum gathers them); the tables
+        // just filled get theirs before the first search, not in the middle of it.
+        if (llenar(nueva.gCnn()) && m == Motor::PostgreSQL) {
+            QSqlQuery q(directa(m));
+            q.exec(QStringLiteral("ANALYZE"));
+        }
         listo[int(m)] = true;
     }
     return true;

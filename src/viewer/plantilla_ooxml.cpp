@@ -478,11 +478,26 @@ QString textoDeCelda(const std::vector<Ficha> &celda, const QStringList &compart
 QByteArray rellenarHoja(const QByteArray &xml, const QString &parte, const QStringList &compartidos,
                         const QList<ParPlantilla> &pares)
 {
+    // The pair whose placeholder a cell's text is, looked up once per distinct text: a sheet repeats
+    // its shared texts in many cells.
+    QHash<QString, const ParPlantilla *> parPorTexto;
+    const auto parDe = [&](const QString &texto) -> const ParPlantilla * {
+        const auto visto = parPorTexto.constFind(texto);
+        if (visto != parPorTexto.cend())
+            return *visto;
+        const ParPlantilla *par = nullptr;
+        for (const ParPlantilla &p : pares)
+            if (!p.marcador.isEmpty() && texto.compare(p.marcador, Qt::CaseInsensitive) == 0) {
+                par = &p;
+                break;
+            }
+        parPorTexto.insert(texto, par);
+        return par;
+    };
     QByteArray salida;
     QXmlStreamWriter w(&salida);
     QXmlStreamReader r(xml);
     r.setNamespaceProcessing(false);
-    QString padre;
     QStringList pila;
     while (!r.atEnd()) {
         const auto t = r.readNext();
@@ -503,13 +518,7 @@ QByteArray rellenarHoja(const QByteArray &xml, const QString &parte, const QStri
             comprobar(r, parte);
             bool esTexto = false;
             const QString texto = textoDeCelda(celda, compartidos, esTexto);
-            const ParPlantilla *par = nullptr;
-            if (esTexto)
-                for (const ParPlantilla &p : pares)
-                    if (!p.marcador.isEmpty() && texto.compare(p.marcador, Qt::CaseInsensitive) == 0) {
-                        par = &p;
-                        break;
-                    }
+            const ParPlantilla *par = esTexto ? parDe(texto) : nullptr;
             if (!par) {
                 for (const Ficha &c : celda)
                     escribir(w, c);

@@ -105,7 +105,8 @@ QByteArray hojaExcel(const QByteArray &filas)
 }
 
 const QByteArray Hoja1 = hojaExcel(
-    R"(<row r="1"><c r="A1" s="2" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="C1" t="s"><v>2</v></c><c r="D1"><v>12</v></c></row>)");
+    R"(<row r="1"><c r="A1" s="2" t="s"><v>0</v></c><c r="B1" t="s"><v>1</v></c><c r="C1" t="s"><v>2</v></c><c r="D1"><v>12</v></c></row>)"
+    R"(<row r="2"><c r="A2" t="s"><v>1</v></c><c r="B2" t="s"><v>0</v></c></row>)");
 const QByteArray Hoja2 = hojaExcel(R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)");
 
 void plantillaExcel(const QString &ruta, const QByteArray &hoja1 = Hoja1)
@@ -187,6 +188,10 @@ TEST_F(PlantillaOoxml, SpreadsheetWholeCellsOfTheFirstSheetOnly)
     EXPECT_EQ(c[QStringLiteral("B1")], qMakePair(QStringLiteral("s"), QStringLiteral("1")));
     EXPECT_EQ(c[QStringLiteral("C1")], qMakePair(QStringLiteral("inlineStr"), QString()));
     EXPECT_EQ(c[QStringLiteral("D1")], qMakePair(QString(), QStringLiteral("12")));
+    // A shared text met again in a later row is told the same way.
+    EXPECT_EQ(c[QStringLiteral("A2")], qMakePair(QStringLiteral("s"), QStringLiteral("1")));
+    EXPECT_EQ(c[QStringLiteral("B2")],
+              qMakePair(QStringLiteral("inlineStr"), QStringLiteral("O'Hara & Hijos")));
     EXPECT_TRUE(LeerParteOoxml(ruta("D1.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml"))
                     .contains("<c r=\"A1\" s=\"2\" t=\"inlineStr\">"));
     EXPECT_EQ(LeerParteOoxml(ruta("D1.xlsx"), QStringLiteral("xl/worksheets/sheet2.xml")), Hoja2);

@@ -67,16 +67,18 @@ bool verdadero(const Valor &v)
 }
 
 // The stock of a page of articles, one statement for up to this many codes.
-constexpr int CodigosPorSentenciaStock = 200;
+constexpr int CodigosPorSentenciaStock = 500;
 
 QString sentenciaStock(int codigos)
 {
-    // One equality per code (an IN list is not served by the key's index on every engine).
-    QString condicion = QStringLiteral("IDARTICULO = ?");
-    for (int i = 1; i < codigos; ++i)
-        condicion += QStringLiteral(" OR IDARTICULO = ?");
-    return QStringLiteral("SELECT IDARTICULO, sum(STOCK) as stock FROM STK_MA_ARTICULOS WHERE ") + condicion +
-           QStringLiteral(" group by idarticulo");
+    // The codes as a table of rows joined to the stock rows: the key's index serves each code on
+    // both engines, where an IN list is not served by it on every engine and a chain of ORs costs
+    // the planner more with every code (and above a hundred or so runs in parallel workers that
+    // take longer to start than the search).
+    return QStringLiteral("SELECT IDARTICULO, sum(STOCK) as stock FROM STK_MA_ARTICULOS WHERE IDARTICULO IN "
+                          "(SELECT codigo FROM (VALUES ") +
+           QStringList(codigos, QStringLiteral("(?)")).join(QStringLiteral(", ")) +
+           QStringLiteral(") AS l(codigo)) group by idarticulo");
 }
 
 // A code as the stock statement compares it: trailing blanks and letter case aside.

@@ -540,12 +540,12 @@ public:
                 m_indices.insert(n, i);
         }
     }
-    bool tiene(const char *campo) const { return m_indices.contains(QString::fromLatin1(campo).toUpper()); }
+    bool tiene(const char *campo) const { return indice(campo) >= 0; }
     // The value, or the empty value when the field is missing.
     Valor valor(const char *campo) const
     {
-        const auto it = m_indices.constFind(QString::fromLatin1(campo).toUpper());
-        return it == m_indices.cend() ? Valor() : m_rs.Fields(*it).Value();
+        const int i = indice(campo);
+        return i < 0 ? Valor() : m_rs.Fields(i).Value();
     }
     // Null-safe text.
     QString texto(const char *campo) const { return valor(campo).textoNoNulo(); }
@@ -573,8 +573,21 @@ public:
     }
 
 private:
+    // The field's position (-1 when missing). The names come as literals of this file, read again
+    // for every row: each is looked up by name once, then by its address.
+    int indice(const char *campo) const
+    {
+        const auto visto = m_porLiteral.constFind(campo);
+        if (visto != m_porLiteral.cend())
+            return *visto;
+        const int i = m_indices.value(QString::fromLatin1(campo).toUpper(), -1);
+        m_porLiteral.insert(campo, i);
+        return i;
+    }
+
     ADODB::Recordset &m_rs;
     QHash<QString, int> m_indices;
+    mutable QHash<const char *, int> m_porLiteral;
 };
 
 const QString FormatoCorto = QStringLiteral("dd/MM/yy");

@@ -398,7 +398,7 @@ TEST_F(ConsultaArticulosBase, StockDeUnaPaginaGrande)
     db->gCnn().BeginTrans();
     for (int i = 0; i < Articulos; ++i) {
         articulo({cods[size_t(i)].constData(), "1"});
-        if (i % 7 == 0 || i == 199 || i == 200 || i == 399 || i == 400)
+        if (i % 7 == 0 || i == 199 || i == 200 || i == 399 || i == 400 || i == 499 || i == 500)
             stock(cods[size_t(i)].constData(), "   1", i + 1);
     }
     db->gCnn().CommitTrans();
@@ -407,7 +407,8 @@ TEST_F(ConsultaArticulosBase, StockDeUnaPaginaGrande)
     for (int i = 0; i < Articulos; ++i) {
         const int f = fila(cods[size_t(i)].constData());
         ASSERT_GE(f, 0) << i;
-        const bool conStock = i % 7 == 0 || i == 199 || i == 200 || i == 399 || i == 400;
+        const bool conStock =
+            i % 7 == 0 || i == 199 || i == 200 || i == 399 || i == 400 || i == 499 || i == 500;
         EXPECT_EQ(c.ListView1.texto(f, Col::Stock), conStock ? QString::number(i + 1) : QString()) << i;
     }
 }
