@@ -12,9 +12,6 @@
 
 namespace {
 
-// A text value as an SQL literal: between apostrophes, each apostrophe inside doubled.
-using ClsCmnCptesInterno::literal;
-
 // The database object the balance queries go to: the point-of-sale server's while its connection
 // is open, else the main one.
 DB_Dll &baseDeSaldos()
@@ -73,14 +70,20 @@ Moneda ObtieneSaldoComprobante(const QString &Cuenta, const QString &TC, const Q
                                const QString &Numero, const QString &Letra)
 {
     const QString tc = ToziJix2::CodigoTipoComprobante(TC.trimmed());
-    const QString lado =
-        gDB_Dll()
-            .DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("DebeHaber"),
-                        QStringLiteral("CODIGO"), Valor(8),
-                        QStringLiteral("CODIGO = ") + literal(tc) + QStringLiteral(" AND SISTEMA = 'VADOZA'"),
-                        true, false)
-            .textoNoNulo()
-            .trimmed();
+    // The side of the type's first book row of the system.
+    QString lado;
+    {
+        DB_Dll &db = gDB_Dll();
+        ADODB::Recordset fila;
+        QString sql = QStringLiteral("SELECT TOP 1 DebeHaber FROM V_TA_CPTE with(nolock)  WHERE "
+                                     "LTRIM(RTRIM(CODIGO)) = ? AND CODIGO = ? AND SISTEMA = 'VADOZA'");
+        db.AbrirRecordsetConParametros(sql, fila, {Valor(tc.trimmed()), Valor(tc)});
+        if (fila.State() != ADODB::adStateClosed && !fila.Bof())
+            lado = ToziJix2::ValorNoNulo(fila.Fields(QStringLiteral("DebeHaber")).Value())
+                       .textoNoNulo()
+                       .trimmed();
+        db.CierraRecordset(fila);
+    }
 
     const QString base =
         QStringLiteral("SELECT * FROM VE_CPTES_SALDOS_TODOS_UNEG WHERE Cuenta = ? AND TC = ? "
