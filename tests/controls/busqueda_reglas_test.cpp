@@ -4,6 +4,7 @@
 #include "controls/busqueda_alta.h"
 #include "controls/busqueda_fechas.h"
 #include "controls/busqueda_reglas.h"
+#include "db/sentencia_texto.h"
 
 #include <gtest/gtest.h>
 
@@ -233,20 +234,21 @@ TEST(AltaBusqueda, InsertStatementsByKind)
 {
     const QDate hoy(2024, 3, 15);
     EXPECT_EQ(
-        BusquedaAlta::SentenciaAlta(QStringLiteral("V_TA_Rubros"), QStringLiteral("IdRubro"),
-                                    QStringLiteral("DESCRIPCION"), QStringLiteral("   1"),
-                                    QStringLiteral("Caja, de O'Neil"), {}, hoy),
+        TextoSentencia(BusquedaAlta::SentenciaAlta(QStringLiteral("V_TA_Rubros"), QStringLiteral("IdRubro"),
+                                                   QStringLiteral("DESCRIPCION"), QStringLiteral("   1"),
+                                                   QStringLiteral("Caja, de O'Neil"), {}, hoy)),
         QStringLiteral("INSERT INTO V_TA_Rubros (IdRubro,DESCRIPCION) VALUES ('   1','Caja, de O''Neil')"));
     EXPECT_EQ(
-        BusquedaAlta::SentenciaAlta(QStringLiteral("v_ta_cpra_vta"), QStringLiteral("IDCOND_CPRA_VTA"),
-                                    QStringLiteral("DESCRIPCION"), QStringLiteral("   2"),
-                                    QStringLiteral("Contado"), {}, hoy),
+        TextoSentencia(BusquedaAlta::SentenciaAlta(
+            QStringLiteral("v_ta_cpra_vta"), QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("DESCRIPCION"),
+            QStringLiteral("   2"), QStringLiteral("Contado"), {}, hoy)),
         QStringLiteral(
             "INSERT INTO v_ta_cpra_vta (IDCOND_CPRA_VTA,DESCRIPCION,CantidadDias,HabilitadoPara,DtoMaximo,"
             "FechaHora_Grabacion) VALUES ('   2','Contado',1,'VC',100,'2024-03-15 00:00:00')"));
-    EXPECT_EQ(BusquedaAlta::SentenciaAlta(QStringLiteral("V_MA_MANTENIMIENTOS"), QStringLiteral("CODIGO"),
-                                          QStringLiteral("DESCRIPCION"), QStringLiteral("x"),
-                                          QStringLiteral("d"), QStringLiteral(" 1.1.01 "), hoy),
+    EXPECT_EQ(TextoSentencia(
+                  BusquedaAlta::SentenciaAlta(QStringLiteral("V_MA_MANTENIMIENTOS"), QStringLiteral("CODIGO"),
+                                              QStringLiteral("DESCRIPCION"), QStringLiteral("x"),
+                                              QStringLiteral("d"), QStringLiteral(" 1.1.01 "), hoy)),
               QStringLiteral(
                   "INSERT INTO V_MA_MANTENIMIENTOS (CODIGO,DESCRIPCION,CUENTA) VALUES ('x','d','1.1.01')"));
     EXPECT_EQ(BusquedaAlta::TablaInsumos(QStringLiteral("v_ta_motivovta")),
