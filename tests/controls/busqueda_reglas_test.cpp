@@ -169,17 +169,18 @@ TEST(ReglasBusqueda, SearchStatementEscapesWildcardsAndQuotes)
     r.Tabla = QStringLiteral("V_TA_Rubros");
     r.CampoDescripcion = QStringLiteral("DESCRIPCION");
     r.CampoCodigo = QStringLiteral("IdRubro");
-    EXPECT_EQ(SentenciaBusqueda(r, QStringLiteral("o'neil"), {}),
+    EXPECT_EQ(TextoSentencia(SentenciaBusqueda(r, QStringLiteral("o'neil"), {})),
               QStringLiteral(
                   "SELECT TOP 100 DESCRIPCION, IdRubro FROM V_TA_Rubros WHERE (DESCRIPCION LIKE '%o''neil%' "
                   "ESCAPE '!' OR IdRubro LIKE '%o''neil%' ESCAPE '!') ORDER BY DESCRIPCION ASC"));
     r.FiltroAdicional = QStringLiteral("Dada_De_Baja = 0");
-    EXPECT_TRUE(SentenciaBusqueda(r, QStringLiteral("x"), {})
+    EXPECT_TRUE(TextoSentencia(SentenciaBusqueda(r, QStringLiteral("x"), {}))
                     .endsWith(QStringLiteral(") and Dada_De_Baja = 0 ORDER BY DESCRIPCION ASC")));
     // A price list searches the articles of that list, its code written four wide.
-    EXPECT_TRUE(SentenciaBusqueda(r, QStringLiteral("x"), QStringLiteral("2"))
+    EXPECT_TRUE(TextoSentencia(SentenciaBusqueda(r, QStringLiteral("x"), QStringLiteral("2")))
                     .contains(QStringLiteral("P.IDLISTA = '   2'")));
-    EXPECT_EQ(CondicionVendedor(QStringLiteral("O'1")), QStringLiteral("IDVENDEDOR = 'O''1'"));
+    EXPECT_EQ(TextoSentencia(CondicionVendedor(QStringLiteral("O'1"))),
+              QStringLiteral("IDVENDEDOR = 'O''1'"));
 }
 
 TEST(ReglasBusqueda, CodesQuestionAndListLine)
