@@ -466,9 +466,9 @@ void CodigoClienteCruda(benchmark::State &state, Motor m)
     QList<std::pair<QString, QList<Valor>>> sentencias;
     for (const char *t : Teclas) {
         const auto acotar = BusquedaReglas::AcotarBusqueda(m, datos.regla, QLatin1String(t), QString());
-        sentencias.append({sqlCrudo(m, BusquedaReglas::SentenciaBusqueda(datos.regla, QLatin1String(t),
-                                                                         QString(), acotar.sql)),
-                           acotar.parametros});
+        const ADODB::Sentencia busqueda =
+            BusquedaReglas::SentenciaBusqueda(datos.regla, QLatin1String(t), QString(), acotar);
+        sentencias.append({sqlCrudo(m, busqueda.texto), busqueda.valores});
     }
     long filas = 0;
     for (auto _ : state)

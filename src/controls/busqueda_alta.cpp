@@ -2,6 +2,7 @@
 
 #include "controls/busqueda_datos.h"
 #include "db/db_dll.h"
+#include "db/sentencia_texto.h"
 #include "platform/dialogos.h"
 #include "platform/reloj.h"
 #include "platform/tozijix2.h"
@@ -19,11 +20,6 @@ const QString CRLF = QStringLiteral("\r\n");
 bool igual(const QString &a, const char *b)
 {
     return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
-QString literal(const QString &texto)
-{
-    return DB_Dll::SQLValue(Valor(texto));
 }
 
 } // namespace
@@ -46,23 +42,27 @@ QString SentenciaMaximo(const QString &tabla, const QString &campoCodigo)
         .arg(campoCodigo, tabla);
 }
 
-QString SentenciaAlta(const QString &tabla, const QString &campoCodigo, const QString &campoDescripcion,
-                      const QString &codigo, const QString &descripcion, const QString &cuenta,
-                      const QDate &hoy)
+ADODB::Sentencia SentenciaAlta(const QString &tabla, const QString &campoCodigo,
+                               const QString &campoDescripcion, const QString &codigo,
+                               const QString &descripcion, const QString &cuenta, const QDate &hoy)
 {
     QStringList columnas = {campoCodigo, campoDescripcion};
-    QStringList valores = {literal(codigo), literal(descripcion)};
+    QStringList marcas = {QStringLiteral("?"), QStringLiteral("?")};
+    QList<Valor> valores = {Valor(codigo), Valor(descripcion)};
     if (igual(tabla, "V_TA_Cpra_Vta")) {
         columnas << QStringLiteral("CantidadDias") << QStringLiteral("HabilitadoPara")
                  << QStringLiteral("DtoMaximo") << QStringLiteral("FechaHora_Grabacion");
-        valores << QStringLiteral("1") << literal(QStringLiteral("VC")) << QStringLiteral("100")
-                << DB_Dll::SQLValue(Valor(hoy));
+        marcas << QStringLiteral("1") << QStringLiteral("'VC'") << QStringLiteral("100")
+               << QStringLiteral("?");
+        valores << Valor(hoy);
     } else if (igual(tabla, "V_MA_MANTENIMIENTOS")) {
         columnas << QStringLiteral("CUENTA");
-        valores << literal(cuenta.trimmed());
+        marcas << QStringLiteral("?");
+        valores << Valor(cuenta.trimmed());
     }
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(tabla, columnas.join(u','), valores.join(u','));
+    return {
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabla, columnas.join(u','), marcas.join(u',')),
+        valores};
 }
 
 QString TablaInsumos(const QString &tabla)
@@ -74,28 +74,32 @@ QString TablaInsumos(const QString &tabla)
     return {};
 }
 
-QStringList SentenciasInsumos(const QString &tablaInsumos, const QString &codigo, ADODB::Recordset &plantilla)
+ADODB::Guion SentenciasInsumos(const QString &tablaInsumos, const QString &codigo,
+                               ADODB::Recordset &plantilla)
 {
     // Every account column of the template row is copied; the motive and the IVA condition are
     // the new row's own.
     const QString motivo = igual(tablaInsumos, "V_TA_Input_Vadoza") ? QStringLiteral("IdMotivoVta")
                                                                     : QStringLiteral("IdMotivoCpra");
     QStringList cuentas;
-    QStringList copiados;
+    QList<Valor> copiados;
     for (int i = 0; i < plantilla.FieldCount(); ++i) {
         const QString nombre = plantilla.Fields(i).Name();
         if (nombre.compare(motivo, Qt::CaseInsensitive) == 0 ||
             nombre.compare(QLatin1String("CondIva"), Qt::CaseInsensitive) == 0)
             continue;
         cuentas << nombre;
-        copiados << literal(plantilla.Fields(i).Value().textoNoNulo());
+        copiados << Valor(plantilla.Fields(i).Value().textoNoNulo());
     }
     const QString columnas = motivo + QStringLiteral(",CondIva,") + cuentas.join(u',');
-    QStringList sentencias;
+    const QString texto =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(tablaInsumos, columnas, QStringList(copiados.size() + 2, QStringLiteral("?")).join(u','));
+    ADODB::Guion sentencias;
     for (int iva = 1; iva <= 8; ++iva)
-        sentencias << QStringLiteral("INSERT INTO %1 (%2) VALUES (%3,%4,%5)")
-                          .arg(tablaInsumos, columnas, literal(codigo),
-                               literal(QString::number(iva).rightJustified(4, u' ')), copiados.join(u','));
+        sentencias << ADODB::Sentencia{
+            texto,
+            QList<Valor>{Valor(codigo), Valor(QString::number(iva).rightJustified(4, u' '))} + copiados};
     return sentencias;
 }
 
@@ -114,7 +118,7 @@ Resultado AltaDirecta(BusquedaCodigoDatos &datos, const QString &texto)
     const QString &campoCodigo = datos.regla.CampoCodigo;
     const QString &campoDescripcion = datos.regla.CampoDescripcion;
     enum class Fin { Hecho, Duplicado, SinFilas, Error } fin = Fin::Error;
-    QString insercion;
+    ADODB::Sentencia insercion;
     QString codigo;
     // The messages are shown once the transaction is over, never while it holds its locks.
     try {
@@ -125,9 +129,8 @@ Resultado AltaDirecta(BusquedaCodigoDatos &datos, const QString &texto)
         ADODB::Transaccion transaccion(cn);
         BloquearAlta(cn, tabla);
         ADODB::Recordset rs;
-        rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE LTRIM(RTRIM(%1)) = %3")
-                    .arg(campoDescripcion, tabla, literal(escrito)),
-                cn);
+        rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE LTRIM(RTRIM(%1)) = ?").arg(campoDescripcion, tabla),
+                cn, {Valor(escrito)});
         const bool duplicado = !rs.Eof();
         rs.Close();
         if (duplicado) {
@@ -140,7 +143,7 @@ Resultado AltaDirecta(BusquedaCodigoDatos &datos, const QString &texto)
             insercion = SentenciaAlta(tabla, campoCodigo, campoDescripcion, codigo,
                                       ToziJix2::CortaTexto(escrito, 50), datos.Cuenta, Reloj::hoy());
             long filas = 0;
-            cn.Execute(insercion, &filas);
+            cn.Execute(insercion.texto, insercion.valores, &filas);
             if (filas < 1) {
                 fin = Fin::SinFilas;
             } else {
@@ -152,7 +155,7 @@ Resultado AltaDirecta(BusquedaCodigoDatos &datos, const QString &texto)
                                                   : QStringLiteral("idMotivoCpra")),
                             cn);
                     if (!rs.Eof())
-                        cn.Execute(SentenciasInsumos(insumos, codigo, rs).join(CRLF));
+                        cn.Execute(SentenciasInsumos(insumos, codigo, rs));
                 }
                 transaccion.commit();
                 fin = Fin::Hecho;
@@ -172,7 +175,7 @@ Resultado AltaDirecta(BusquedaCodigoDatos &datos, const QString &texto)
         break;
     case Fin::SinFilas:
     case Fin::Error:
-        Dialogos::MsgBox(MensajeError + CRLF + tabla + CRLF + insercion);
+        Dialogos::MsgBox(MensajeError + CRLF + tabla + CRLF + TextoSentencia(insercion));
         break;
     }
     return r;

@@ -34,17 +34,18 @@ QString SentenciaMaximo(const QString &tabla, const QString &campoCodigo);
 
 // The insert of the new row: code and description; for V_TA_Cpra_Vta also 1 day, "VC", 100 and
 // the date; for V_MA_MANTENIMIENTOS also the account.
-QString SentenciaAlta(const QString &tabla, const QString &campoCodigo, const QString &campoDescripcion,
-                      const QString &codigo, const QString &descripcion, const QString &cuenta,
-                      const QDate &hoy);
+// Its values go bound.
+ADODB::Sentencia SentenciaAlta(const QString &tabla, const QString &campoCodigo,
+                               const QString &campoDescripcion, const QString &codigo,
+                               const QString &descripcion, const QString &cuenta, const QDate &hoy);
 
 // The input-account table of a motive table (sales V_TA_Input_Vadoza, purchases V_TA_Input_Compras);
 // empty for any other table.
 QString TablaInsumos(const QString &tabla);
 // The eight inserts of a new motive, IVA conditions "   1" to "   8", every account column copied
-// from the template row (nulls as empty text).
-QStringList SentenciasInsumos(const QString &tablaInsumos, const QString &codigo,
-                              ADODB::Recordset &plantilla);
+// from the template row (nulls as empty text), each with its values bound.
+ADODB::Guion SentenciasInsumos(const QString &tablaInsumos, const QString &codigo,
+                               ADODB::Recordset &plantilla);
 
 // Takes the lock of the quick add on `tabla` inside the connection's open transaction: another
 // quick add on the same table waits until this transaction ends.

@@ -72,13 +72,15 @@ void BusquedaCodigoDatos::restriccionVendedor()
                           QStringLiteral("BusquedaCodigo"));
         ADODB::Recordset rs;
         rs.Open(m_db->SS_TSinonimos(
-                    QStringLiteral("SELECT IdVendedor FROM TA_USUARIOS WHERE LTRIM(RTRIM(NOMBRE)) = ") +
-                    DB_Dll::SQLValue(Valor(usuario))),
-                m_db->gCnn());
+                    QStringLiteral("SELECT IdVendedor FROM TA_USUARIOS WHERE LTRIM(RTRIM(NOMBRE)) = ?")),
+                m_db->gCnn(), {Valor(usuario)});
         if (!rs.Eof()) {
             const QString vendedor = textoCampo(rs, 0);
-            if (!vendedor.trimmed().isEmpty())
-                regla.FiltroAdicional = AgregaCondicion(regla.FiltroAdicional, CondicionVendedor(vendedor));
+            if (!vendedor.trimmed().isEmpty()) {
+                const ADODB::Sentencia condicion = CondicionVendedor(vendedor);
+                regla.FiltroAdicional = AgregaCondicion(regla.FiltroAdicional, condicion.texto);
+                regla.ValoresFiltro << condicion.valores;
+            }
         }
     } catch (const ErrorVB &e) {
         // Without the salesman the list of customers stays closed rather than showing them all.
@@ -101,9 +103,8 @@ bool BusquedaCodigoDatos::AltaDisponible()
         throw ErrorVB(3709, QStringLiteral("No hay conexión con la base de datos."),
                       QStringLiteral("BusquedaCodigo"));
     ADODB::Recordset rs;
-    rs.Open(QStringLiteral("SELECT TAREA FROM TA_TAREAS WHERE TAREA = %1 AND USUARIO = %2")
-                .arg(DB_Dll::SQLValue(Valor(tarea->tarea)), DB_Dll::SQLValue(Valor(usuario))),
-            m_db->gCnn());
+    rs.Open(QStringLiteral("SELECT TAREA FROM TA_TAREAS WHERE TAREA = ? AND USUARIO = ?"), m_db->gCnn(),
+            {Valor(tarea->tarea), Valor(usuario)});
     return !rs.Eof();
 }
 
@@ -115,8 +116,8 @@ QList<BusquedaCodigoDatos::Fila> BusquedaCodigoDatos::Busqueda(const QString &bu
     try {
         ADODB::Recordset rs;
         const Contiene::Filtro acotar = AcotarBusqueda(m_db->gCnn().motor(), regla, buscar, idLista);
-        rs.Open(m_db->SS_TSinonimos(SentenciaBusqueda(regla, buscar, idLista, acotar.sql)), m_db->gCnn(),
-                acotar.parametros);
+        const ADODB::Sentencia busqueda = SentenciaBusqueda(regla, buscar, idLista, acotar);
+        rs.Open(m_db->SS_TSinonimos(busqueda.texto), m_db->gCnn(), busqueda.valores);
         for (; !rs.Eof(); rs.MoveNext())
             filas.append({textoCampo(rs, 0), textoCampo(rs, 1)});
     } catch (const ErrorVB &) {

@@ -166,6 +166,7 @@ bool primeraPasada(QString &TB, ReglaTabla &r, bool deshabilitarArticulos, bool 
 bool segundaPasada(const QString &TB, ReglaTabla &r)
 {
     r.FiltroAdicional.clear();
+    r.ValoresFiltro.clear();
     const QString &t = r.Tabla;
     if (igual(t, QStringLiteral("MA_CUENTAS_CAJAYBANCO"))) {
         r.Tabla = QStringLiteral("MA_CUENTAS");
@@ -192,11 +193,6 @@ bool segundaPasada(const QString &TB, ReglaTabla &r)
         return false;
     }
     return true;
-}
-
-QString literal(const QString &texto)
-{
-    return DB_Dll::SQLValue(Valor(texto));
 }
 
 } // namespace
@@ -238,9 +234,9 @@ QString PatronBusqueda(const QString &buscar)
     return u'%' + DB_Dll::TextoParaLike(buscar).replace(u' ', u'%') + u'%';
 }
 
-QString CondicionLike(const QString &columna, const QString &patron)
+ADODB::Sentencia CondicionLike(const QString &columna, const QString &patron)
 {
-    return columna + QStringLiteral(" LIKE ") + literal(patron) + DB_Dll::EscapeLike;
+    return {columna + QStringLiteral(" LIKE ?") + DB_Dll::EscapeLike, {Valor(patron)}};
 }
 
 QString AgregaCondicion(const QString &filtro, const QString &condicion)
@@ -250,37 +246,50 @@ QString AgregaCondicion(const QString &filtro, const QString &condicion)
     return filtro + QStringLiteral(" and ") + condicion;
 }
 
-QString SentenciaBusqueda(const ReglaTabla &r, const QString &buscar, const QString &idLista,
-                          const QString &acotar)
+ADODB::Sentencia SentenciaBusqueda(const ReglaTabla &r, const QString &buscar, const QString &idLista,
+                                   const Contiene::Filtro &acotar)
 {
     const QString patron = PatronBusqueda(buscar);
-    QString sql;
+    ADODB::Sentencia s;
+    // The narrowing and the extra condition, after the search's own condition.
+    const auto resto = [&] {
+        if (!acotar.sql.isEmpty()) {
+            s.texto += QStringLiteral(" AND ") + acotar.sql;
+            s.valores << acotar.parametros;
+        }
+        if (!r.FiltroAdicional.isEmpty()) {
+            s.texto += QStringLiteral(" and ") + r.FiltroAdicional;
+            s.valores << r.ValoresFiltro;
+        }
+    };
     if (!idLista.trimmed().isEmpty()) {
-        sql =
+        const ADODB::Sentencia codigo = CondicionLike(QStringLiteral("A.IDARTICULO"), patron);
+        const ADODB::Sentencia descripcion = CondicionLike(QStringLiteral("A.DESCRIPCION"), patron);
+        s.texto =
             QStringLiteral(
                 "SELECT TOP 100 A.DESCRIPCION, A.IDARTICULO FROM V_MA_ARTICULOS A INNER JOIN V_MA_PRECIOS P "
-                "ON A.IDARTICULO = P.IDARTICULO WHERE P.IDLISTA = %1 AND (%2 OR %3)")
-                .arg(literal(FmtLeerCodigo(idLista, 4)),
-                     CondicionLike(QStringLiteral("A.IDARTICULO"), patron),
-                     CondicionLike(QStringLiteral("A.DESCRIPCION"), patron));
-        if (!acotar.isEmpty())
-            sql += QStringLiteral(" AND ") + acotar;
-        if (!r.FiltroAdicional.isEmpty())
-            sql += QStringLiteral(" and ") + r.FiltroAdicional;
-        return sql + QStringLiteral(" ORDER BY A.DESCRIPCION");
+                "ON A.IDARTICULO = P.IDARTICULO WHERE P.IDLISTA = ? AND (%1 OR %2)")
+                .arg(codigo.texto, descripcion.texto);
+        s.valores = QList<Valor>{Valor(FmtLeerCodigo(idLista, 4))} + codigo.valores + descripcion.valores;
+        resto();
+        s.texto += QStringLiteral(" ORDER BY A.DESCRIPCION");
+        return s;
     }
-    if (igual(r.Tabla, QStringLiteral("MA_MODELOS")))
-        return QStringLiteral(
-                   "SELECT TOP 100 NOMBRE, NOMBRE AS CODIGO FROM MA_MODELOS WHERE %1 GROUP BY NOMBRE")
-            .arg(CondicionLike(QStringLiteral("NOMBRE"), patron));
-    sql = QStringLiteral("SELECT TOP 100 %1, %2 FROM %3 WHERE (%4 OR %5)")
-              .arg(r.CampoDescripcion, r.CampoCodigo, r.Tabla, CondicionLike(r.CampoDescripcion, patron),
-                   CondicionLike(r.CampoCodigo, patron));
-    if (!acotar.isEmpty())
-        sql += QStringLiteral(" AND ") + acotar;
-    if (!r.FiltroAdicional.isEmpty())
-        sql += QStringLiteral(" and ") + r.FiltroAdicional;
-    return sql + QStringLiteral(" ORDER BY ") + r.CampoDescripcion + QStringLiteral(" ASC");
+    if (igual(r.Tabla, QStringLiteral("MA_MODELOS"))) {
+        const ADODB::Sentencia nombre = CondicionLike(QStringLiteral("NOMBRE"), patron);
+        return {
+            QStringLiteral("SELECT TOP 100 NOMBRE, NOMBRE AS CODIGO FROM MA_MODELOS WHERE %1 GROUP BY NOMBRE")
+                .arg(nombre.texto),
+            nombre.valores};
+    }
+    const ADODB::Sentencia descripcion = CondicionLike(r.CampoDescripcion, patron);
+    const ADODB::Sentencia codigo = CondicionLike(r.CampoCodigo, patron);
+    s.texto = QStringLiteral("SELECT TOP 100 %1, %2 FROM %3 WHERE (%4 OR %5)")
+                  .arg(r.CampoDescripcion, r.CampoCodigo, r.Tabla, descripcion.texto, codigo.texto);
+    s.valores = descripcion.valores + codigo.valores;
+    resto();
+    s.texto += QStringLiteral(" ORDER BY ") + r.CampoDescripcion + QStringLiteral(" ASC");
+    return s;
 }
 
 Contiene::Filtro AcotarBusqueda(SqlDialecto::Motor motor, const ReglaTabla &r, const QString &buscar,
@@ -317,9 +326,9 @@ Contiene::Filtro AcotarBusqueda(SqlDialecto::Motor motor, const ReglaTabla &r, c
     return {};
 }
 
-QString CondicionVendedor(const QString &idVendedor)
+ADODB::Sentencia CondicionVendedor(const QString &idVendedor)
 {
-    return QStringLiteral("IDVENDEDOR = ") + literal(idVendedor);
+    return {QStringLiteral("IDVENDEDOR = ?"), {Valor(idVendedor)}};
 }
 
 QString CondicionSinFilas()

@@ -5,6 +5,7 @@
 // rules are tested without a window.
 
 #include "db/contiene.h"
+#include "platform/ado.h"
 
 #include <optional>
 #include <QList>
@@ -19,6 +20,7 @@ struct ReglaTabla {
     QString CampoDescripcion;         // the column shown
     QString CampoCodigo;              // the column returned
     QString FiltroAdicional;          // extra condition joined with "and"; empty when none
+    QList<Valor> ValoresFiltro;       // the values of FiltroAdicional's "?" markers, in order
     bool modoFecha = false;           // the tag was "FECHA": the box shows its calendar
     bool restriccionVendedor = false; // customers and suppliers: the salesman restriction applies
 };
@@ -40,24 +42,24 @@ std::optional<TareaAlta> TareaDeAlta(const QString &tabla);
 // The LIKE pattern of a search text: the wildcards and the escape character written as themselves,
 // then every blank a "%" so that several words match in the order typed; "%" before and after.
 QString PatronBusqueda(const QString &buscar);
-// "<columna> LIKE '<patron>' ESCAPE '!'", the pattern quoted (apostrophes doubled).
-QString CondicionLike(const QString &columna, const QString &patron);
+// "<columna> LIKE ? ESCAPE '!'", the pattern bound to the marker.
+ADODB::Sentencia CondicionLike(const QString &columna, const QString &patron);
 
 // The statement of a search of `buscar` under the table's rule: at most 100 rows, the description
 // first and the code second, ordered by description. A price list (idLista not blank) searches the
 // articles of that list whatever the table.
 // `acotar`, when given, narrows the rows further ("... AND <acotar>"): the condition of
-// AcotarBusqueda, whose values go bound with the statement.
-QString SentenciaBusqueda(const ReglaTabla &r, const QString &buscar, const QString &idLista,
-                          const QString &acotar = QString());
+// AcotarBusqueda. Every value goes bound with the statement.
+ADODB::Sentencia SentenciaBusqueda(const ReglaTabla &r, const QString &buscar, const QString &idLista,
+                                   const Contiene::Filtro &acotar = {});
 // The condition that lets the index of the "contains" searches serve SentenciaBusqueda on `motor`
 // (db/contiene.h): for the articles of a price list and for the tables of articles and accounts;
 // empty for any other table, a text with no run to look up, or where the LIKE needs no help.
 Contiene::Filtro AcotarBusqueda(SqlDialecto::Motor motor, const ReglaTabla &r, const QString &buscar,
                                 const QString &idLista);
 
-// The salesman restriction's extra condition: "IDVENDEDOR = '<code>'".
-QString CondicionVendedor(const QString &idVendedor);
+// The salesman restriction's extra condition: "IDVENDEDOR = ?", the code bound.
+ADODB::Sentencia CondicionVendedor(const QString &idVendedor);
 // The condition that keeps a restricted list empty when the salesman could not be read.
 QString CondicionSinFilas();
 // Joins a condition to an extra condition with " and ".

@@ -5,6 +5,7 @@
 #include "controls/busqueda_datos.h"
 #include "controls/busqueda_reglas.h"
 #include "db/contiene.h"
+#include "db/sentencia_texto.h"
 
 #include <gtest/gtest.h>
 #include <QSet>
@@ -66,8 +67,8 @@ protected:
             for (const auto &f : d.Busqueda(t))
                 conIndice << f.codigo.trimmed();
             QStringList llana;
-            auto rs =
-                db->gCnn().Execute(db->SS_TSinonimos(BusquedaReglas::SentenciaBusqueda(d.regla, t, idLista)));
+            const ADODB::Sentencia s = BusquedaReglas::SentenciaBusqueda(d.regla, t, idLista);
+            auto rs = db->gCnn().Execute(db->SS_TSinonimos(s.texto), s.valores);
             for (; rs && !rs->Eof(); rs->MoveNext())
                 llana << rs->Fields(1).Value().textoNoNulo().trimmed();
             EXPECT_EQ(conIndice, llana);
@@ -235,11 +236,12 @@ TEST_F(BusquedaContiene, PostgresPlansTheCustomerSearchOnTheTrigramIndex)
     QString tb = QStringLiteral("VT_CLIENTES");
     ASSERT_TRUE(d.BusquedaDisponible(tb));
     auto &cn = db->gCnn();
-    const QString sql = SqlDialecto::reescribir(db->SS_TSinonimos(BusquedaReglas::SentenciaBusqueda(
-                                                    d.regla, QStringLiteral("central"), QString())),
-                                                SqlDialecto::Motor::PostgreSQL)
-                            .value(0)
-                            .sql;
+    const QString sql =
+        SqlDialecto::reescribir(db->SS_TSinonimos(TextoSentencia(BusquedaReglas::SentenciaBusqueda(
+                                    d.regla, QStringLiteral("central"), QString()))),
+                                SqlDialecto::Motor::PostgreSQL)
+            .value(0)
+            .sql;
     // The plan among many accounts, read into a table the data layer lists.
     cn.ejecutarDelMotor(
         {QStringLiteral("INSERT INTO ma_cuentas (codigo, descripcion, tipovista) SELECT 'X' || i, "

@@ -4,6 +4,7 @@
 #include "controls/busqueda_alta.h"
 #include "controls/busqueda_fechas.h"
 #include "controls/busqueda_reglas.h"
+#include "db/sentencia_texto.h"
 
 #include <gtest/gtest.h>
 
@@ -168,17 +169,18 @@ TEST(ReglasBusqueda, SearchStatementEscapesWildcardsAndQuotes)
     r.Tabla = QStringLiteral("V_TA_Rubros");
     r.CampoDescripcion = QStringLiteral("DESCRIPCION");
     r.CampoCodigo = QStringLiteral("IdRubro");
-    EXPECT_EQ(SentenciaBusqueda(r, QStringLiteral("o'neil"), {}),
+    EXPECT_EQ(TextoSentencia(SentenciaBusqueda(r, QStringLiteral("o'neil"), {})),
               QStringLiteral(
                   "SELECT TOP 100 DESCRIPCION, IdRubro FROM V_TA_Rubros WHERE (DESCRIPCION LIKE '%o''neil%' "
                   "ESCAPE '!' OR IdRubro LIKE '%o''neil%' ESCAPE '!') ORDER BY DESCRIPCION ASC"));
     r.FiltroAdicional = QStringLiteral("Dada_De_Baja = 0");
-    EXPECT_TRUE(SentenciaBusqueda(r, QStringLiteral("x"), {})
+    EXPECT_TRUE(TextoSentencia(SentenciaBusqueda(r, QStringLiteral("x"), {}))
                     .endsWith(QStringLiteral(") and Dada_De_Baja = 0 ORDER BY DESCRIPCION ASC")));
     // A price list searches the articles of that list, its code written four wide.
-    EXPECT_TRUE(SentenciaBusqueda(r, QStringLiteral("x"), QStringLiteral("2"))
+    EXPECT_TRUE(TextoSentencia(SentenciaBusqueda(r, QStringLiteral("x"), QStringLiteral("2")))
                     .contains(QStringLiteral("P.IDLISTA = '   2'")));
-    EXPECT_EQ(CondicionVendedor(QStringLiteral("O'1")), QStringLiteral("IDVENDEDOR = 'O''1'"));
+    EXPECT_EQ(TextoSentencia(CondicionVendedor(QStringLiteral("O'1"))),
+              QStringLiteral("IDVENDEDOR = 'O''1'"));
 }
 
 TEST(ReglasBusqueda, CodesQuestionAndListLine)
@@ -233,20 +235,21 @@ TEST(AltaBusqueda, InsertStatementsByKind)
 {
     const QDate hoy(2024, 3, 15);
     EXPECT_EQ(
-        BusquedaAlta::SentenciaAlta(QStringLiteral("V_TA_Rubros"), QStringLiteral("IdRubro"),
-                                    QStringLiteral("DESCRIPCION"), QStringLiteral("   1"),
-                                    QStringLiteral("Caja, de O'Neil"), {}, hoy),
+        TextoSentencia(BusquedaAlta::SentenciaAlta(QStringLiteral("V_TA_Rubros"), QStringLiteral("IdRubro"),
+                                                   QStringLiteral("DESCRIPCION"), QStringLiteral("   1"),
+                                                   QStringLiteral("Caja, de O'Neil"), {}, hoy)),
         QStringLiteral("INSERT INTO V_TA_Rubros (IdRubro,DESCRIPCION) VALUES ('   1','Caja, de O''Neil')"));
     EXPECT_EQ(
-        BusquedaAlta::SentenciaAlta(QStringLiteral("v_ta_cpra_vta"), QStringLiteral("IDCOND_CPRA_VTA"),
-                                    QStringLiteral("DESCRIPCION"), QStringLiteral("   2"),
-                                    QStringLiteral("Contado"), {}, hoy),
+        TextoSentencia(BusquedaAlta::SentenciaAlta(
+            QStringLiteral("v_ta_cpra_vta"), QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("DESCRIPCION"),
+            QStringLiteral("   2"), QStringLiteral("Contado"), {}, hoy)),
         QStringLiteral(
             "INSERT INTO v_ta_cpra_vta (IDCOND_CPRA_VTA,DESCRIPCION,CantidadDias,HabilitadoPara,DtoMaximo,"
             "FechaHora_Grabacion) VALUES ('   2','Contado',1,'VC',100,'2024-03-15 00:00:00')"));
-    EXPECT_EQ(BusquedaAlta::SentenciaAlta(QStringLiteral("V_MA_MANTENIMIENTOS"), QStringLiteral("CODIGO"),
-                                          QStringLiteral("DESCRIPCION"), QStringLiteral("x"),
-                                          QStringLiteral("d"), QStringLiteral(" 1.1.01 "), hoy),
+    EXPECT_EQ(TextoSentencia(
+                  BusquedaAlta::SentenciaAlta(QStringLiteral("V_MA_MANTENIMIENTOS"), QStringLiteral("CODIGO"),
+                                              QStringLiteral("DESCRIPCION"), QStringLiteral("x"),
+                                              QStringLiteral("d"), QStringLiteral(" 1.1.01 "), hoy)),
               QStringLiteral(
                   "INSERT INTO V_MA_MANTENIMIENTOS (CODIGO,DESCRIPCION,CUENTA) VALUES ('x','d','1.1.01')"));
     EXPECT_EQ(BusquedaAlta::TablaInsumos(QStringLiteral("v_ta_motivovta")),

@@ -47,8 +47,10 @@ struct CargaComprobante {
     std::int16_t limiteLineas = 9999;
     // "V_", or "C_" for a purchase document.
     QString prefijo = QStringLiteral("V_");
-    // The WHERE clause of every query of the document's rows, and the usual order.
+    // The WHERE clause of every query of the document's rows (its values bound to its "?" markers, in
+    // order), and the usual order.
     QString seleccion;
+    QList<Valor> valoresSeleccion;
     QString orden = QStringLiteral(" ORDER BY ID ");
     // The stored type's system in V_TA_CPTE is "COMPRAS".
     bool tipoCompras = false;

@@ -146,17 +146,24 @@ private:
                 return;
             celda(ColArticulo::NroLote, recortado("Nro_Lote"));
             if (celda(ColArticulo::Perecedero) == u"-1" && c.tipoCompras &&
-                celda(ColArticulo::NroLote).trimmed().isEmpty())
-                celda(ColArticulo::NroLote,
-                      gDB_Dll()
-                          .DatosTabla(QStringLiteral("V_MV_STOCK"),
-                                      ToziJix2::CodigoFormateado(celda(ColArticulo::Codigo).trimmed(),
-                                                                 ToziJix2::AnchoCodigoArticulo),
-                                      QStringLiteral("NROLOTE"), QStringLiteral("idarticulo"), Valor(8),
-                                      QStringLiteral(" TC = ") + literal(a.TC) +
-                                          QStringLiteral(" AND IDCOMPROBANTE = ") + literal(a.SucNroLetra),
-                                      false, false)
-                          .textoNoNulo());
+                celda(ColArticulo::NroLote).trimmed().isEmpty()) {
+                DB_Dll &db = gDB_Dll();
+                ADODB::Recordset movimiento;
+                QString sql =
+                    QStringLiteral("SELECT TOP 1 NROLOTE FROM V_MV_STOCK with(nolock)  WHERE idarticulo = ? "
+                                   "AND  TC = ? AND IDCOMPROBANTE = ?");
+                db.AbrirRecordsetConParametros(
+                    sql, movimiento,
+                    {Valor(ToziJix2::CodigoFormateado(celda(ColArticulo::Codigo).trimmed(),
+                                                      ToziJix2::AnchoCodigoArticulo)),
+                     Valor(a.TC), Valor(a.SucNroLetra)});
+                QString lote;
+                if (movimiento.State() != ADODB::adStateClosed && !movimiento.Bof())
+                    lote = ToziJix2::ValorNoNulo(movimiento.Fields(QStringLiteral("NROLOTE")).Value())
+                               .textoNoNulo();
+                db.CierraRecordset(movimiento);
+                celda(ColArticulo::NroLote, lote);
+            }
             celda(ColArticulo::NroSerie, recortado("Nro_Serie"));
             celda(ColArticulo::LoteAduana, recortado("ControladoPor"));
             celda(ColArticulo::LoteOrigen, recortado("IdOrigen"));

@@ -22,7 +22,6 @@
 using ClsCmnCptesInterno::esCodigo;
 using ClsCmnCptesInterno::esSi;
 using ClsCmnCptesInterno::importeCampo;
-using ClsCmnCptesInterno::literal;
 using ClsCmnCptesInterno::numeroCampo;
 using ClsCmnCptesInterno::textoCampo;
 
@@ -192,7 +191,7 @@ void corregirPedido9999(CargaComprobante &c)
     t.paso([&] {
         QString sql = QStringLiteral("SELECT * FROM ") + c.prefijo + QStringLiteral("MV_CPTE  ") +
                       c.seleccion + c.orden;
-        db.AbrirRecordset(sql, *c.cabecera);
+        db.AbrirRecordsetConParametros(sql, *c.cabecera, c.valoresSeleccion);
     });
     // 2. Article lines.
     ADODB::Recordset lineas;
@@ -200,7 +199,7 @@ void corregirPedido9999(CargaComprobante &c)
     t.paso([&] {
         QString sql =
             QStringLiteral("SELECT * FROM ") + c.prefijo + QStringLiteral("MV_CPTEINSUMOS  ") + c.seleccion;
-        db.AbrirRecordset(sql, lineas);
+        db.AbrirRecordsetConParametros(sql, lineas, c.valoresSeleccion);
         hayLineas = !lineas.Eof();
     });
 
@@ -327,10 +326,9 @@ void ClsCmnCptes::AsignarDatosComprobante(ArgumentosCarga &a)
     // 3. Line limit of the destination type and letter, as the caller passed them.
     t.paso([&] {
         ADODB::Recordset rs;
-        QString sql = QStringLiteral("SELECT CANTLINEAS FROM TA_CONFIG_IMP_CPTE WHERE TC=") +
-                      literal(a.CpteDestino) + QStringLiteral(" AND LETRA=") + literal(a.LetraDestino) +
-                      QStringLiteral(" ORDER BY ID");
-        db.AbrirRecordset(sql, rs);
+        QString sql =
+            QStringLiteral("SELECT CANTLINEAS FROM TA_CONFIG_IMP_CPTE WHERE TC=? AND LETRA=? ORDER BY ID");
+        db.AbrirRecordsetConParametros(sql, rs, {Valor(a.CpteDestino), Valor(a.LetraDestino)});
         c.limiteLineas =
             rs.Eof() ? std::int16_t(9999) : Valor(importeCampo(rs, QStringLiteral("CantLineas"))).CInt();
         db.CierraRecordset(rs);
@@ -339,12 +337,15 @@ void ClsCmnCptes::AsignarDatosComprobante(ArgumentosCarga &a)
     t.paso([&] { c.prefijo = a.Compras ? QStringLiteral("C_") : QStringLiteral("V_"); });
     // 5. Selection.
     t.paso([&] {
-        c.seleccion = QStringLiteral(" WHERE TC = ") + literal(ToziJix2::CodigoTipoComprobante(a.TC)) +
-                      QStringLiteral(" AND IDCOMPROBANTE = ") + literal(a.SucNroLetra.trimmed());
-        if (a.Compras)
-            c.seleccion += QStringLiteral(" AND CUENTA = ") + literal(a.Proveedor);
-        else
-            c.seleccion += QStringLiteral(" AND IdComplemento = ") + QString::number(*complemento);
+        c.seleccion = QStringLiteral(" WHERE TC = ? AND IDCOMPROBANTE = ?");
+        c.valoresSeleccion = {Valor(ToziJix2::CodigoTipoComprobante(a.TC)), Valor(a.SucNroLetra.trimmed())};
+        if (a.Compras) {
+            c.seleccion += QStringLiteral(" AND CUENTA = ?");
+            c.valoresSeleccion << Valor(a.Proveedor);
+        } else {
+            c.seleccion += QStringLiteral(" AND IdComplemento = ?");
+            c.valoresSeleccion << Valor(*complemento);
+        }
     });
     // 6. Corrections of an order of the point of sale 9999.
     if (t.ok() && a.SucNroLetra.trimmed().left(4) == u"9999" && esCodigo(a.TC, "NP"))
@@ -359,10 +360,10 @@ void ClsCmnCptes::AsignarDatosComprobante(ArgumentosCarga &a)
     t.paso([&] {
         QString sql = QStringLiteral("SELECT * FROM ") + c.prefijo + QStringLiteral("MV_CPTE  ") +
                       c.seleccion + c.orden;
-        db.AbrirRecordset(sql, *c.cabecera);
+        db.AbrirRecordsetConParametros(sql, *c.cabecera, c.valoresSeleccion);
         sql = QStringLiteral("SELECT * FROM ") + c.prefijo + QStringLiteral("MV_CPTETAREAS  ") + c.seleccion +
               a.WhrTareas + c.orden;
-        db.AbrirRecordset(sql, *c.tareas);
+        db.AbrirRecordsetConParametros(sql, *c.tareas, c.valoresSeleccion);
     });
     // 9. Article lines, in the configured order.
     const QString insumos = QStringLiteral("SELECT * FROM ") + c.prefijo + QStringLiteral("MV_CPTEINSUMOS  ");
@@ -374,7 +375,7 @@ void ClsCmnCptes::AsignarDatosComprobante(ArgumentosCarga &a)
             sql = insumos + c.seleccion + a.WhrInsumos + QStringLiteral(" ORDER BY IDARTICULO ");
         else
             sql = insumos + c.seleccion + a.WhrInsumos + c.orden;
-        db.AbrirRecordset(sql, *c.insumos);
+        db.AbrirRecordsetConParametros(sql, *c.insumos, c.valoresSeleccion);
     });
     // 10. An order invoiced: the letter, and the lines left to invoice.
     if (esCodigo(a.TC, "NP") && esFacturaOProforma(a.CpteDestino)) {
@@ -391,14 +392,14 @@ void ClsCmnCptes::AsignarDatosComprobante(ArgumentosCarga &a)
                 sql = insumos + c.seleccion + QStringLiteral(" ORDER BY IDARTICULO");
             else
                 sql = insumos + c.seleccion + QStringLiteral(" ORDER BY ID");
-            db.AbrirRecordset(sql, *c.insumos);
+            db.AbrirRecordsetConParametros(sql, *c.insumos, c.valoresSeleccion);
         });
     }
     // 11. Other concepts.
     t.paso([&] {
         QString sql = QStringLiteral("SELECT * FROM ") + c.prefijo + QStringLiteral("MV_CPTE_Observ  ") +
                       c.seleccion + QStringLiteral(" AND TIPO_OBS ='OC' ") + c.orden;
-        db.AbrirRecordset(sql, *c.otros);
+        db.AbrirRecordsetConParametros(sql, *c.otros, c.valoresSeleccion);
     });
     // 12. Delivery run of a sales-system document.
     t.paso([&] {

@@ -6,8 +6,6 @@
 
 #include "util/soporte.h"
 
-using ClsCmnCptesInterno::literal;
-
 namespace ast {
 
 bool ExisteAsientoComprobante(const QString &TC, const QString &Sucursal, const QString &Numero,
@@ -23,23 +21,15 @@ bool ExisteAsientoComprobante(const QString &TC, const QString &Sucursal, const 
                       : QStringLiteral("SELECT Mes_Operativo, [Numero Asiento] FROM MV_ASIENTOS WHERE TC = ");
     const QString codigo = ToziJix2::CodigoTipoComprobante(TC);
     ADODB::Recordset rs;
-    if (db.gCnn().motor() == SqlDialecto::Motor::SQLite) {
-        // Every number allocated runs this check: with its values bound, SQLite keeps one compiled
-        // statement for all of them. (On PostgreSQL a bound statement costs more round trips.)
-        QList<Valor> valores{Valor(codigo), Valor(Sucursal), Valor(Numero), Valor(Letra)};
-        sql += QStringLiteral("? AND SUCURSAL = ? AND NUMERO = ? AND LETRA = ?");
-        if (!Cuenta.isEmpty()) {
-            sql += QStringLiteral(" AND CUENTA = ?");
-            valores << Valor(Cuenta);
-        }
-        db.AbrirRecordsetConParametros(sql, rs, valores);
-    } else {
-        sql += literal(codigo) + QStringLiteral(" AND SUCURSAL = ") + literal(Sucursal) +
-               QStringLiteral(" AND NUMERO = ") + literal(Numero) + QStringLiteral(" AND LETRA = ") +
-               literal(Letra) +
-               (Cuenta.isEmpty() ? QString() : QStringLiteral(" AND CUENTA = ") + literal(Cuenta));
-        db.AbrirRecordset(sql, rs);
+    // Every number allocated runs this check: with its values bound, SQLite keeps one compiled
+    // statement for all of them.
+    QList<Valor> valores{Valor(codigo), Valor(Sucursal), Valor(Numero), Valor(Letra)};
+    sql += QStringLiteral("? AND SUCURSAL = ? AND NUMERO = ? AND LETRA = ?");
+    if (!Cuenta.isEmpty()) {
+        sql += QStringLiteral(" AND CUENTA = ?");
+        valores << Valor(Cuenta);
     }
+    db.AbrirRecordsetConParametros(sql, rs, valores);
     if (rs.Eof()) {
         db.CierraRecordset(rs);
         return false;

@@ -12,8 +12,6 @@
 #include <map>
 #include <optional>
 
-using ClsCmnCptesInterno::literal;
-
 namespace {
 
 bool enBlanco(const QString &v)
@@ -39,10 +37,11 @@ public:
     }
     std::map<QString, QString> valores;
 };
-std::optional<Fila> primeraFila(DB_Dll &db, QString sql, std::initializer_list<const char *> columnas)
+std::optional<Fila> primeraFila(DB_Dll &db, ADODB::Sentencia consulta,
+                                std::initializer_list<const char *> columnas)
 {
     ADODB::Recordset rs;
-    db.AbrirRecordset(sql, rs);
+    db.AbrirRecordsetConParametros(consulta.texto, rs, consulta.valores);
     std::optional<Fila> fila;
     try {
         if (rs.State() == ADODB::adStateOpen && !rs.Eof()) {
@@ -72,15 +71,19 @@ ModGlobal::TrampaErrores trampaCuentasIva(const QString &rutina, DB_Dll &db)
     return t;
 }
 
-// The motive row's key: the motive and the condition right-aligned in four characters.
-QString condicionMotivo(const char *columnaMotivo, const QString &IdMotivo, std::int16_t CondicionIva)
+// The read of the table's motive row: its key is the motive and the condition, right-aligned in
+// four characters.
+ADODB::Sentencia filaMotivo(const char *tabla, const char *columnaMotivo, const QString &IdMotivo,
+                            std::int16_t CondicionIva)
 {
-    return QStringLiteral(" WHERE ") + QLatin1String(columnaMotivo) + QStringLiteral(" = ") +
-           literal(ToziJix2::CodigoFormateado(IdMotivo.trimmed(), 4)) + QStringLiteral(" AND CONDIVA = ") +
-           literal(ToziJix2::CodigoFormateado(QString::number(CondicionIva), 4));
+    return {QStringLiteral("SELECT * FROM ") + QLatin1String(tabla) +
+                QStringLiteral(" with(nolock)  WHERE ") + QLatin1String(columnaMotivo) +
+                QStringLiteral(" = ? AND CONDIVA = ?"),
+            {Valor(ToziJix2::CodigoFormateado(IdMotivo.trimmed(), 4)),
+             Valor(ToziJix2::CodigoFormateado(QString::number(CondicionIva), 4))}};
 }
 
-const QString SqlCuentasIva = QStringLiteral("SELECT * FROM TA_CUENTASIVA with(nolock)  ");
+const ADODB::Sentencia SqlCuentasIva{QStringLiteral("SELECT * FROM TA_CUENTASIVA with(nolock)  "), {}};
 
 } // namespace
 
@@ -97,11 +100,10 @@ void CuentaIVADF(std::int16_t CondicionIva, QString &CuentaIva, QString &CuentaI
 
     if (!enBlanco(IdMotivo)) {
         t.paso([&] {
-            const auto m = primeraFila(db,
-                                       QStringLiteral("SELECT * FROM V_TA_INPUT_VADOZA with(nolock) ") +
-                                           condicionMotivo("IDMOTIVOVTA", IdMotivo, CondicionIva),
-                                       {"DFI_IVARI", "DFI_IVARNI", "V_DFI_PERCIVA", "V_DFI_PERCIB",
-                                        "V_DFI_IMPINT", "V_DFI_IMPITC", "V_DFI_DESCUENTO"});
+            const auto m =
+                primeraFila(db, filaMotivo("V_TA_INPUT_VADOZA", "IDMOTIVOVTA", IdMotivo, CondicionIva),
+                            {"DFI_IVARI", "DFI_IVARNI", "V_DFI_PERCIVA", "V_DFI_PERCIB", "V_DFI_IMPINT",
+                             "V_DFI_IMPITC", "V_DFI_DESCUENTO"});
             if (!m)
                 return;
             const Fila &r = *m;
@@ -169,11 +171,10 @@ void CuentaIVACF(std::int16_t CondicionIva, QString &CuentaIva, QString &CuentaI
 
     if (!enBlanco(IdMotivo)) {
         t.paso([&] {
-            const auto m = primeraFila(db,
-                                       QStringLiteral("SELECT * FROM V_TA_INPUT_COMPRAS with(nolock) ") +
-                                           condicionMotivo("IDMOTIVOCPRA", IdMotivo, CondicionIva),
-                                       {"CFI_IVARI", "CFI_IVARNI", "C_CFI_PERCIVA", "C_CFI_PERCIB",
-                                        "C_CFI_PERCGAN", "C_CFI_IMPINT", "C_CFI_IMPITC", "C_CFI_DESCUENTO"});
+            const auto m =
+                primeraFila(db, filaMotivo("V_TA_INPUT_COMPRAS", "IDMOTIVOCPRA", IdMotivo, CondicionIva),
+                            {"CFI_IVARI", "CFI_IVARNI", "C_CFI_PERCIVA", "C_CFI_PERCIB", "C_CFI_PERCGAN",
+                             "C_CFI_IMPINT", "C_CFI_IMPITC", "C_CFI_DESCUENTO"});
             if (!m)
                 return;
             const Fila &r = *m;

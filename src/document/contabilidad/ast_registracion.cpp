@@ -10,8 +10,6 @@
 #include <cmath>
 #include <optional>
 
-using ClsCmnCptesInterno::literal;
-
 namespace {
 
 // The general pool's second code: CHR(255) followed by "RS".
@@ -68,9 +66,8 @@ QString ObtieneTipoRegCont(const QString &TC, DB_Dll &db, const FilaTipoRegCont 
             ADODB::Recordset rs;
             QString sql =
                 QStringLiteral("SELECT c.Subdiario, s.CODIGO FROM MA_SUBDIARIOSCOMPROBANTES c LEFT JOIN "
-                               "MA_SUBDIARIOS s ON s.CODIGO = c.Subdiario WHERE c.TC = ") +
-                literal(ToziJix2::CodigoTipoComprobante(TC.trimmed()));
-            db.AbrirRecordset(sql, rs);
+                               "MA_SUBDIARIOS s ON s.CODIGO = c.Subdiario WHERE c.TC = ?");
+            db.AbrirRecordsetConParametros(sql, rs, {Valor(ToziJix2::CodigoTipoComprobante(TC.trimmed()))});
             fila.hay = rs.State() == ADODB::adStateOpen && !rs.Eof();
             if (fila.hay) {
                 fila.subdiario = rs.Fields(0).Value();
@@ -94,9 +91,8 @@ QString ObtieneTipoRegCont(const QString &TC, DB_Dll &db, const FilaTipoRegCont 
         return *listado ? subdiario : QStringLiteral("    ");
     t.paso([&] {
         ADODB::Recordset rs;
-        QString sql = QStringLiteral("SELECT CODIGO FROM MA_SUBDIARIOS  with(nolock)  WHERE CODIGO = ") +
-                      literal(subdiario);
-        db.AbrirRecordset(sql, rs);
+        QString sql = QStringLiteral("SELECT CODIGO FROM MA_SUBDIARIOS  with(nolock)  WHERE CODIGO = ?");
+        db.AbrirRecordsetConParametros(sql, rs, {Valor(subdiario)});
         const bool existe = rs.State() == ADODB::adStateOpen && !rs.Eof();
         db.CierraRecordset(rs);
         resultado = existe ? subdiario : QStringLiteral("    ");

@@ -388,9 +388,9 @@ ADODB::Guion ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoS
         if (leida && !leida->articulos.isEmpty() && leida->articulos == codigosDe(articulos)) {
             cuentaDe = leida->cuentaDe;
         } else {
-            QString sql = ast::SqlCuentasArticulos(codigosDe(articulos));
+            ADODB::Sentencia consulta = ast::SqlCuentasArticulos(codigosDe(articulos));
             ADODB::Recordset rs;
-            db.AbrirRecordset(sql, rs);
+            db.AbrirRecordsetConParametros(consulta.texto, rs, consulta.valores);
             if (rs.State() != ADODB::adStateOpen)
                 throw ErrorVB(3704, QStringLiteral("No se pudieron leer las cuentas de los artículos."));
             for (; !rs.Eof(); rs.MoveNext())

@@ -7,8 +7,6 @@
 #include "startup/configuracion.h"
 #include "util/soporte.h"
 
-using ClsCmnCptesInterno::literal;
-
 namespace ast {
 
 namespace {
@@ -62,23 +60,11 @@ std::optional<LecturaAsientoStock> LeeDatosAsientoStock(const QString &sqlMotivo
                           "WHERE c.TC = ?");
     valores << Valor(ToziJix2::CodigoTipoComprobante(TC.trimmed()));
     if (!articulos.isEmpty()) {
-        constexpr qsizetype MaxEnlazados = 400;
-        QString cuentas;
-        if (articulos.size() <= MaxEnlazados) {
-            QStringList filas(articulos.size(), QStringLiteral("(?)"));
-            cuentas =
-                QStringLiteral("select idarticulo, cuentacontableC from v_ma_articulos where idarticulo "
-                               "in (select codigo from (values ") +
-                filas.join(QStringLiteral(", ")) +
-                QStringLiteral(") as l(codigo)) and not cuentacontableC is null");
-            for (const QString &a : articulos)
-                valores << Valor(a);
-        } else {
-            cuentas = SqlCuentasArticulos(articulos);
-        }
+        const ADODB::Sentencia cuentas = SqlCuentasArticulos(articulos);
         sql += QStringLiteral(" UNION ALL SELECT 4, a.cuentacontableC, a.idarticulo, NULL, NULL, NULL, NULL "
                               "FROM (") +
-               cuentas + QStringLiteral(") a");
+               cuentas.texto + QStringLiteral(") a");
+        valores << cuentas.valores;
     }
     if (!claveAjuste.isEmpty()) {
         sql += QStringLiteral(" UNION ALL SELECT 5, VALOR, ") + codigoDeAjuste() +
@@ -121,16 +107,19 @@ std::optional<LecturaAsientoStock> LeeDatosAsientoStock(const QString &sqlMotivo
     return l;
 }
 
-QString SqlCuentasArticulos(const QStringList &articulos)
+ADODB::Sentencia SqlCuentasArticulos(const QStringList &articulos)
 {
-    QStringList filas;
-    filas.reserve(articulos.size());
+    const QStringList filas(articulos.size(), QStringLiteral("(?)"));
+    ADODB::Sentencia s{
+        QStringLiteral("select idarticulo, cuentacontableC from v_ma_articulos where idarticulo in "
+                       "(select codigo from (values ") +
+            filas.join(QStringLiteral(", ")) +
+            QStringLiteral(") as l(codigo)) and not cuentacontableC is null"),
+        {}};
+    s.valores.reserve(articulos.size());
     for (const QString &a : articulos)
-        filas << u'(' + literal(a) + u')';
-    return QStringLiteral("select idarticulo, cuentacontableC from v_ma_articulos where idarticulo in "
-                          "(select codigo from (values ") +
-           filas.join(QStringLiteral(", ")) +
-           QStringLiteral(") as l(codigo)) and not cuentacontableC is null");
+        s.valores << Valor(a);
+    return s;
 }
 
 QString ReferenciaAsiento(const Valor &Mes, const Valor &Numero)

@@ -65,10 +65,10 @@ LeeDatosAsientoStock(const QString &sqlMotivo, const QString &TC, const QString 
 QString SqlCodigoDeAjuste();
 
 // The part of LeeDatosAsientoStock that reads the accounts of the articles (each in its key form):
-// a statement with the columns idarticulo and cuentacontableC. The codes go as a table of rows: the
-// engine joins them on one hash of the codes (an IN list or a chain of ORs would compare every
-// article with each code).
-QString SqlCuentasArticulos(const QStringList &articulos);
+// a statement with the columns idarticulo and cuentacontableC, a "?" for each code, bound in order.
+// The codes go as a table of rows: the engine joins them on one hash of the codes (an IN list or a
+// chain of ORs would compare every article with each code).
+ADODB::Sentencia SqlCuentasArticulos(const QStringList &articulos);
 
 // The reference of an entry: its month in two digits, " - " and its number in six ("03 - 000125");
 // a null gives an empty part, a text that is not a whole number stays as it is.

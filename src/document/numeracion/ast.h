@@ -108,12 +108,13 @@ QString ObtieneTipoNumeracion(const QString &TC, DB_Dll &db = gDB_Dll());
 // used. Errors go to the data layer's handler ("Obtener_Nro_Comprobante"): Retry runs the failed
 // statement again, Ignore goes on, any other answer returns with the arguments as they stand.
 // Types in none of the lists whose number has no accounting lines get the DELETE of the number's
-// control row of V_MV_CTROL_CPTE in *BorraControl (when given; empty otherwise): nothing runs it
+// control row of V_MV_CTROL_CPTE, with its values bound, in *BorraControl (when given; an empty
+// text otherwise): nothing runs it
 // here, the save runs it inside its transaction.
 void Obtener_Nro_Comprobante(const QString &TC, QString &Sucursal, QString &Numero, QString &Letra,
                              bool &ModificaNumeracion, bool VerificaUsados, const QString &Fecha,
-                             const QString &UNegocio, bool ConservaTC, QString *BorraControl = nullptr,
-                             DB_Dll &db = gDB_Dll());
+                             const QString &UNegocio, bool ConservaTC,
+                             ADODB::Sentencia *BorraControl = nullptr, DB_Dll &db = gDB_Dll());
 
 // The book of type TC for the letter, point of sale and business unit, among the type's rows of
 // V_TA_CPTE: the unit's books before those without unit, each by book number. A blank Sucursal of

@@ -13,7 +13,6 @@
 #include <QHash>
 #include <QRegularExpression>
 
-using ClsCmnCptesInterno::literal;
 using namespace AstInterno;
 
 namespace {
@@ -35,16 +34,6 @@ QString textoError(const ErrorVB &e)
 {
     return QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(e.Number) +
            QStringLiteral(") ") + e.Description;
-}
-
-// The DELETE of the control row of a number, as the next-number routine gives it.
-QString borradoControl(const QString &TC, const QString &Sucursal, const QString &Numero,
-                       const QString &Letra)
-{
-    return QStringLiteral("DELETE V_MV_CTROL_CPTE WHERE TC = ") +
-           literal(ToziJix2::CodigoTipoComprobante(TC)) + QStringLiteral(" AND SUCURSAL = ") +
-           literal(Sucursal) + QStringLiteral(" AND NUMERO = ") + literal(Numero) +
-           QStringLiteral(" AND LETRA = ") + literal(Letra);
 }
 
 // The last mapping an allocation used: its transaction, its database object, TC and the type.
@@ -96,7 +85,7 @@ std::shared_ptr<ADODB::Recordset> librosBloqueados(const QString &codigo, DB_Dll
     return l.libros;
 }
 
-QString columnasBloqueo(const QString &codigo)
+QString columnasBloqueo()
 {
     static const QString propias = [] {
         QString c = QStringLiteral(", EXTERNO, SISTEMA");
@@ -104,7 +93,7 @@ QString columnasBloqueo(const QString &codigo)
             c += QStringLiteral(", %1_NRO_DESDE").arg(QLatin1String(l));
         return c;
     }();
-    return columnasEleccion() + propias + QStringLiteral(", ") + externoDelTipo(codigo) +
+    return columnasEleccion() + propias + QStringLiteral(", ") + externoDelTipo() +
            QStringLiteral(" AS KD_EXTERNO");
 }
 
@@ -163,7 +152,7 @@ NumeroAsignado AsignaNumeroComprobante(const QString &TC, const QString &Sucursa
         // second station waits here. (On SQLite the transaction holds the write lock from its start.)
         const QString tipo = ObtieneTipoNumeracion(TC, db);
         recordarTipoNumeracion(TC, tipo, db);
-        const QString codigo = literal(ToziJix2::CodigoTipoComprobante(tipo));
+        const QString codigo = ToziJix2::CodigoTipoComprobante(tipo);
         // The bound of each letter of each book, as the lock read them. The lock reads what the book
         // choice reads of every book, in book order, so that the choice need not read it again.
         // It reads as well what the recording of the number reads of them (see librosBloqueados).
@@ -171,10 +160,11 @@ NumeroAsignado AsignaNumeroComprobante(const QString &TC, const QString &Sucursa
         const auto libros = std::make_shared<ADODB::Recordset>();
         ADODB::Recordset &bloqueo = *libros;
         bloqueo.Open(db.SS_TSinonimos(
-                         QStringLiteral("SELECT ") + columnasBloqueo(ToziJix2::CodigoTipoComprobante(tipo)) +
-                         QStringLiteral(" FROM V_TA_CPTE WITH (UPDLOCK, ROWLOCK) WHERE CODIGO = ") + codigo +
-                         QStringLiteral(" ORDER BY TALONARIO")),
-                     cn, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
+                         QStringLiteral("SELECT ") + columnasBloqueo() +
+                         QStringLiteral(
+                             " FROM V_TA_CPTE WITH (UPDLOCK, ROWLOCK) WHERE CODIGO = ? ORDER BY TALONARIO")),
+                     cn, {Valor(codigo.trimmed()), Valor(codigo)}, ADODB::adOpenForwardOnly,
+                     ADODB::adLockReadOnly);
         recordarLibrosBloqueados(ToziJix2::CodigoTipoComprobante(tipo), libros, db);
         // The columns found once by their names, read by their places in each row.
         static const char *const letras[] = {"A", "B", "C", "E", "R", "X", "M"};
@@ -188,7 +178,8 @@ NumeroAsignado AsignaNumeroComprobante(const QString &TC, const QString &Sucursa
                 libro.insert(QLatin1String(letras[i]), bloqueo.Fields(columnaHasta[i]).Value());
         }
 
-        QString suc = Sucursal, nro, letra = Letra, borra;
+        QString suc = Sucursal, nro, letra = Letra;
+        ADODB::Sentencia borra;
         bool modifica = false;
         numeroSiguiente(TC, &tipo, suc, nro, letra, modifica, true, Fecha, UNegocio, false, &borra, db,
                         &bloqueo);
@@ -205,7 +196,7 @@ NumeroAsignado AsignaNumeroComprobante(const QString &TC, const QString &Sucursa
             if (!Letra.trimmed().isEmpty())
                 letra = Letra.trimmed();
             nro = conCeros(Valor::Val(tecleado), 8);
-            if (!borra.isEmpty())
+            if (!borra.texto.isEmpty())
                 borra = borradoControl(TC, suc, nro, letra);
             QString mensaje;
             if (!ValidaNumeroComprobante(tipo, suc, nro, letra, mensaje, Fecha, db)) {
@@ -240,8 +231,8 @@ NumeroAsignado AsignaNumeroComprobante(const QString &TC, const QString &Sucursa
             r.Mensaje = mensajeLetra();
             return r;
         }
-        if (!borra.isEmpty())
-            cn.Execute(db.SS_TSinonimos(borra));
+        if (!borra.texto.isEmpty())
+            cn.Execute(db.SS_TSinonimos(borra.texto), borra.valores);
 
         r.ok = true;
         r.Sucursal = conCeros(Valor::Val(suc), 4);

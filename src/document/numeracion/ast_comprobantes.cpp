@@ -12,9 +12,6 @@
 
 namespace {
 
-// A text value as an SQL literal: between apostrophes, each apostrophe inside doubled.
-using ClsCmnCptesInterno::literal;
-
 // The database object the balance queries go to: the point-of-sale server's while its connection
 // is open, else the main one.
 DB_Dll &baseDeSaldos()
@@ -24,10 +21,9 @@ DB_Dll &baseDeSaldos()
 }
 
 // The balance of the first row of a balance query, 0 when it finds none (or was not opened).
-Moneda saldoDe(QString sql, ADODB::Recordset &rs)
+Moneda saldoDe(ADODB::Sentencia consulta, ADODB::Recordset &rs)
 {
-    baseDeSaldos().AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1,
-                                  true);
+    baseDeSaldos().AbrirRecordsetConParametros(consulta.texto, rs, consulta.valores);
     if (rs.State() == ADODB::adStateClosed || rs.Eof())
         return Moneda();
     return rs.Fields(QStringLiteral("Saldo")).Value().CCur();
@@ -50,8 +46,9 @@ bool ExisteComprobante(const QString &TC, const QString &IdComprobante, ADODB::R
     t.transaccionAbierta(db.gCnn());
     // The identifier goes in untrimmed: trailing blanks do not count in the comparison, leading
     // ones do.
-    const QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE with(nolock) WHERE tc = ") + literal(TC) +
-                        QStringLiteral(" AND idcomprobante = ") + literal(IdComprobante);
+    const QString sql =
+        QStringLiteral("SELECT * FROM V_MV_CPTE with(nolock) WHERE tc = ? AND idcomprobante = ?");
+    const QList<Valor> valores{Valor(TC), Valor(IdComprobante)};
     ADODB::Recordset propio;
     ADODB::Recordset &rs = Cabecera ? *Cabecera : propio;
     bool existe = false;
@@ -59,7 +56,7 @@ bool ExisteComprobante(const QString &TC, const QString &IdComprobante, ADODB::R
         if (rs.State() != ADODB::adStateClosed)
             rs.Close();
     });
-    t.paso([&] { rs.Open(sql, db.gCnn(), ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1); });
+    t.paso([&] { rs.Open(sql, db.gCnn(), valores, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1); });
     t.paso([&] { existe = !rs.Eof(); });
     if (!Cabecera)
         t.paso([&] {
@@ -73,26 +70,32 @@ Moneda ObtieneSaldoComprobante(const QString &Cuenta, const QString &TC, const Q
                                const QString &Numero, const QString &Letra)
 {
     const QString tc = ToziJix2::CodigoTipoComprobante(TC.trimmed());
-    const QString lado =
-        gDB_Dll()
-            .DatosTabla(QStringLiteral("V_TA_CPTE"), tc, QStringLiteral("DebeHaber"),
-                        QStringLiteral("CODIGO"), Valor(8),
-                        QStringLiteral("CODIGO = ") + literal(tc) + QStringLiteral(" AND SISTEMA = 'VADOZA'"),
-                        true, false)
-            .textoNoNulo()
-            .trimmed();
+    // The side of the type's first book row of the system.
+    QString lado;
+    {
+        DB_Dll &db = gDB_Dll();
+        ADODB::Recordset fila;
+        QString sql = QStringLiteral("SELECT TOP 1 DebeHaber FROM V_TA_CPTE with(nolock)  WHERE "
+                                     "LTRIM(RTRIM(CODIGO)) = ? AND CODIGO = ? AND SISTEMA = 'VADOZA'");
+        db.AbrirRecordsetConParametros(sql, fila, {Valor(tc.trimmed()), Valor(tc)});
+        if (fila.State() != ADODB::adStateClosed && !fila.Bof())
+            lado = ToziJix2::ValorNoNulo(fila.Fields(QStringLiteral("DebeHaber")).Value())
+                       .textoNoNulo()
+                       .trimmed();
+        db.CierraRecordset(fila);
+    }
 
-    const QString base = QStringLiteral("SELECT * FROM VE_CPTES_SALDOS_TODOS_UNEG WHERE Cuenta = ") +
-                         literal(Cuenta.trimmed()) + QStringLiteral(" AND TC = ") + literal(tc);
+    const QString base =
+        QStringLiteral("SELECT * FROM VE_CPTES_SALDOS_TODOS_UNEG WHERE Cuenta = ? AND TC = ? "
+                       "AND SUCURSAL = ? AND NUMERO = ? AND LETRA = ?");
     // Form N: the trimmed point of sale, number and letter, any balance but 0.
-    const QString formaN = base + QStringLiteral(" AND SUCURSAL = ") + literal(Sucursal.trimmed()) +
-                           QStringLiteral(" AND NUMERO = ") + literal(Numero.trimmed()) +
-                           QStringLiteral(" AND LETRA = ") + literal(Letra.trimmed()) +
-                           QStringLiteral(" AND saldo <> 0");
+    const ADODB::Sentencia formaN{base + QStringLiteral(" AND saldo <> 0"),
+                                  {Valor(Cuenta.trimmed()), Valor(tc), Valor(Sucursal.trimmed()),
+                                   Valor(Numero.trimmed()), Valor(Letra.trimmed())}};
     // Form P: the three as given, a positive balance only.
-    const QString formaP =
-        base + QStringLiteral(" AND SUCURSAL = ") + literal(Sucursal) + QStringLiteral(" AND NUMERO = ") +
-        literal(Numero) + QStringLiteral(" AND LETRA = ") + literal(Letra) + QStringLiteral(" AND saldo > 0");
+    const ADODB::Sentencia formaP{
+        base + QStringLiteral(" AND saldo > 0"),
+        {Valor(Cuenta.trimmed()), Valor(tc), Valor(Sucursal), Valor(Numero), Valor(Letra)}};
 
     ADODB::Recordset rs;
     Moneda saldo;

@@ -82,8 +82,12 @@ void eleccionLibro(const QString &TC, QString &Sucursal, QString &Numero, QStrin
 // from the settings when null); `libros` as for eleccionLibro.
 void numeroSiguiente(const QString &TC, const QString *TipoNumeracion, QString &Sucursal, QString &Numero,
                      QString &Letra, bool &ModificaNumeracion, bool VerificaUsados, const QString &Fecha,
-                     const QString &UNegocio, bool ConservaTC, QString *BorraControl, DB_Dll &db,
+                     const QString &UNegocio, bool ConservaTC, ADODB::Sentencia *BorraControl, DB_Dll &db,
                      ADODB::Recordset *libros = nullptr);
+
+// The DELETE of the control row of V_MV_CTROL_CPTE of a number, with its values bound.
+ADODB::Sentencia borradoControl(const QString &TC, const QString &Sucursal, const QString &Numero,
+                                const QString &Letra);
 
 // What ValidaNumeroComprobante does to the current book (and to an empty Letra), without the checks
 // of the number against that book: the recording of a used number needs only the book.
@@ -115,10 +119,11 @@ void recordarLibrosBloqueados(const QString &codigo, std::shared_ptr<ADODB::Reco
 // The rows remembered for `codigo` that still hold what the books hold; null otherwise.
 std::shared_ptr<ADODB::Recordset> librosBloqueados(const QString &codigo, DB_Dll &db);
 // The columns of that read: those of columnasEleccion(), Externo, Sistema and <L>_NRO_DESDE of every
-// letter, and KD_EXTERNO, the expression externoDelTipo(codigo).
-QString columnasBloqueo(const QString &codigo);
-// The Externo of the first book row of the type whose trimmed code is the code's, as an expression.
-QString externoDelTipo(const QString &codigo);
+// letter, and KD_EXTERNO, the expression externoDelTipo() (its marker bound to the trimmed code).
+QString columnasBloqueo();
+// The Externo of the first book row of the type whose trimmed code is bound to its "?" marker, as an
+// expression.
+QString externoDelTipo();
 
 // The letter is one of the letters of the books, "A", "B", "C", "E", "R", "X" and "M", without regard
 // to case (trimmed; an empty letter is not one).

@@ -10,7 +10,6 @@
 #include "util/formato.h"
 #include "util/soporte.h"
 
-using ClsCmnCptesInterno::literal;
 using namespace AstInterno;
 
 namespace {
@@ -27,8 +26,8 @@ class Verificacion {
 public:
     Verificacion(ModGlobal::TrampaErrores &t, DB_Dll &db, const QString &TC, QString &Sucursal,
                  QString &Numero, QString &Letra)
-        : m_t(t), m_db(db), m_TC(TC), m_codigo(literal(ToziJix2::CodigoTipoComprobante(TC))),
-          m_sucursal(Sucursal), m_numero(Numero), m_letra(Letra)
+        : m_t(t), m_db(db), m_TC(TC), m_codigo(ToziJix2::CodigoTipoComprobante(TC)), m_sucursal(Sucursal),
+          m_numero(Numero), m_letra(Letra)
     {
     }
     ~Verificacion() { m_db.CierraRecordset(m_rs); }
@@ -42,9 +41,9 @@ public:
         bool almacenado = true;
         m_t.paso([&] {
             QString sql = QStringLiteral("SELECT * From ") + QLatin1String(tabla) +
-                          QStringLiteral("  with(nolock)  WHERE TC = ") + m_codigo +
-                          QStringLiteral(" AND IDCOMPROBANTE = ") + literal(m_sucursal + m_numero + m_letra);
-            m_db.AbrirRecordset(sql, m_rs);
+                          QStringLiteral("  with(nolock)  WHERE TC = ? AND IDCOMPROBANTE = ?");
+            m_db.AbrirRecordsetConParametros(sql, m_rs,
+                                             {Valor(m_codigo), Valor(m_sucursal + m_numero + m_letra)});
         });
         m_t.paso([&] { almacenado = !m_rs.Bof(); });
         if (almacenado)
@@ -57,10 +56,9 @@ public:
     {
         m_t.paso([&] {
             QString sql = QStringLiteral("SELECT MAX(idcomprobante) AS ULTIMO From ") + QLatin1String(tabla) +
-                          QStringLiteral(" WHERE TC = ") + m_codigo +
-                          QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE,1,4)= ") + literal(m_sucursal) +
-                          QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE,13,1) = ") + literal(m_letra);
-            m_db.AbrirRecordset(sql, m_rs);
+                          QStringLiteral(" WHERE TC = ? AND SUBSTRING(IDCOMPROBANTE,1,4)= ? AND "
+                                         "SUBSTRING(IDCOMPROBANTE,13,1) = ?");
+            m_db.AbrirRecordsetConParametros(sql, m_rs, {Valor(m_codigo), Valor(m_sucursal), Valor(m_letra)});
         });
         m_t.paso([&] {
             if (m_rs.Bof())
@@ -79,10 +77,9 @@ public:
     {
         m_t.paso([&] {
             QString sql =
-                QStringLiteral("SELECT MAX(NUMERO) AS ULTIMO From MV_ASIENTOS with(nolock) WHERE TC = ") +
-                m_codigo + QStringLiteral(" AND SUCURSAL= ") + literal(m_sucursal) +
-                QStringLiteral(" AND LETRA = ") + literal(m_letra);
-            m_db.AbrirRecordset(sql, m_rs);
+                QStringLiteral("SELECT MAX(NUMERO) AS ULTIMO From MV_ASIENTOS with(nolock) WHERE TC = ? "
+                               "AND SUCURSAL= ? AND LETRA = ?");
+            m_db.AbrirRecordsetConParametros(sql, m_rs, {Valor(m_codigo), Valor(m_sucursal), Valor(m_letra)});
         });
         m_t.paso([&] { m_numero = siguienteDe(QStringLiteral("Ultimo")); });
         if (esUno(m_TC, {"CBFP"}) && !m_numero.isEmpty())
@@ -95,18 +92,19 @@ public:
     {
         bool almacenado = true;
         m_t.paso([&] {
-            QString sql = QStringLiteral("SELECT * From C_MV_CPTE  with(nolock)  WHERE TC = ") + m_codigo +
-                          QStringLiteral(" AND IDCOMPROBANTE = ") + literal(m_sucursal + m_numero + m_letra);
-            m_db.AbrirRecordset(sql, m_rs);
+            QString sql =
+                QStringLiteral("SELECT * From C_MV_CPTE  with(nolock)  WHERE TC = ? AND IDCOMPROBANTE = ?");
+            m_db.AbrirRecordsetConParametros(sql, m_rs,
+                                             {Valor(m_codigo), Valor(m_sucursal + m_numero + m_letra)});
         });
         m_t.paso([&] { almacenado = !m_rs.Bof(); });
         if (almacenado) {
             m_t.paso([&] {
                 QString sql =
-                    QStringLiteral("SELECT MAX(NUMERO) AS ULTIMO From C_MV_CPTE  with(nolock) WHERE TC = ") +
-                    m_codigo + QStringLiteral(" AND SUCURSAL = ") + literal(m_sucursal) +
-                    QStringLiteral(" AND NUMERO < '99999999' AND LETRA = ") + literal(m_letra) + u' ';
-                m_db.AbrirRecordset(sql, m_rs);
+                    QStringLiteral("SELECT MAX(NUMERO) AS ULTIMO From C_MV_CPTE  with(nolock) WHERE TC = ? "
+                                   "AND SUCURSAL = ? AND NUMERO < '99999999' AND LETRA = ? ");
+                m_db.AbrirRecordsetConParametros(sql, m_rs,
+                                                 {Valor(m_codigo), Valor(m_sucursal), Valor(m_letra)});
             });
             m_t.paso([&] { m_numero = siguienteDe(QStringLiteral("Ultimo")); });
         }
@@ -149,9 +147,8 @@ QString ObtieneTipoNumeracion(const QString &TC, DB_Dll &db)
     } else {
         // The setting of the database the numbering works on.
         ADODB::Recordset rs;
-        QString sql = QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION with(nolock)  WHERE CLAVE = ") +
-                      literal(clave);
-        db.AbrirRecordset(sql, rs);
+        QString sql = QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION with(nolock)  WHERE CLAVE = ?");
+        db.AbrirRecordsetConParametros(sql, rs, {Valor(clave)});
         if (hayFila(rs))
             tipo = rs.Fields(QStringLiteral("VALOR")).Value().textoNoNulo().trimmed();
         db.CierraRecordset(rs);
@@ -161,7 +158,8 @@ QString ObtieneTipoNumeracion(const QString &TC, DB_Dll &db)
 
 void Obtener_Nro_Comprobante(const QString &TC, QString &Sucursal, QString &Numero, QString &Letra,
                              bool &ModificaNumeracion, bool VerificaUsados, const QString &Fecha,
-                             const QString &UNegocio, bool ConservaTC, QString *BorraControl, DB_Dll &db)
+                             const QString &UNegocio, bool ConservaTC, ADODB::Sentencia *BorraControl,
+                             DB_Dll &db)
 {
     AstInterno::numeroSiguiente(TC, nullptr, Sucursal, Numero, Letra, ModificaNumeracion, VerificaUsados,
                                 Fecha, UNegocio, ConservaTC, BorraControl, db);
@@ -171,15 +169,23 @@ void Obtener_Nro_Comprobante(const QString &TC, QString &Sucursal, QString &Nume
 
 namespace AstInterno {
 
+ADODB::Sentencia borradoControl(const QString &TC, const QString &Sucursal, const QString &Numero,
+                                const QString &Letra)
+{
+    return {
+        QStringLiteral("DELETE V_MV_CTROL_CPTE WHERE TC = ? AND SUCURSAL = ? AND NUMERO = ? AND LETRA = ?"),
+        {Valor(ToziJix2::CodigoTipoComprobante(TC)), Valor(Sucursal), Valor(Numero), Valor(Letra)}};
+}
+
 void numeroSiguiente(const QString &TC, const QString *TipoNumeracion, QString &Sucursal, QString &Numero,
                      QString &Letra, bool &ModificaNumeracion, bool VerificaUsados, const QString &Fecha,
-                     const QString &UNegocio, bool ConservaTC, QString *BorraControl, DB_Dll &db,
+                     const QString &UNegocio, bool ConservaTC, ADODB::Sentencia *BorraControl, DB_Dll &db,
                      ADODB::Recordset *libros)
 {
     using namespace ast;
     Q_UNUSED(Fecha); // the book choice is always asked without a date
     if (BorraControl)
-        BorraControl->clear();
+        *BorraControl = ADODB::Sentencia();
     if (TC.isEmpty())
         return;
     ModGlobal::TrampaErrores t = trampa(QStringLiteral("Obtener_Nro_Comprobante"), db);
@@ -227,10 +233,7 @@ void numeroSiguiente(const QString &TC, const QString *TipoNumeracion, QString &
     }
     // The control row of the number is removed by the save, inside its transaction.
     if (BorraControl)
-        *BorraControl = QStringLiteral("DELETE V_MV_CTROL_CPTE WHERE TC = ") +
-                        literal(ToziJix2::CodigoTipoComprobante(TC)) + QStringLiteral(" AND SUCURSAL = ") +
-                        literal(Sucursal) + QStringLiteral(" AND NUMERO = ") + literal(Numero) +
-                        QStringLiteral(" AND LETRA = ") + literal(Letra);
+        *BorraControl = borradoControl(TC, Sucursal, Numero, Letra);
 }
 
 } // namespace AstInterno
@@ -266,9 +269,10 @@ bool ProponeNumeroComprobante(const QString &TC, const QString &Sucursal, const 
     const QString puntoDeVenta = u' ' + numeroSql(Sucursal);
     ADODB::Recordset rs;
     t.paso([&] {
-        QString sql = QStringLiteral("SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = ") +
-                      literal(codigo) + QStringLiteral(" and a_suc_default =") + puntoDeVenta;
-        db.AbrirRecordset(sql, rs);
+        QString sql =
+            QStringLiteral("SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = ? and a_suc_default =") +
+            puntoDeVenta;
+        db.AbrirRecordsetConParametros(sql, rs, {Valor(codigo)});
     });
     if (!hayFila(rs)) {
         db.CierraRecordset(rs);
@@ -294,10 +298,9 @@ bool ProponeNumeroComprobante(const QString &TC, const QString &Sucursal, const 
             ADODB::Recordset ultimo;
             t.paso([&] {
                 QString sql =
-                    QStringLiteral("SELECT MAX(NUMERO) AS ULTIMO From MV_ASIENTOS with(nolock) WHERE TC = ") +
-                    literal(codigo) + QStringLiteral(" AND SUCURSAL= ") + literal(Sucursal) +
-                    QStringLiteral(" AND LETRA = ") + literal(Letra);
-                db.AbrirRecordset(sql, ultimo);
+                    QStringLiteral("SELECT MAX(NUMERO) AS ULTIMO From MV_ASIENTOS with(nolock) WHERE "
+                                   "TC = ? AND SUCURSAL= ? AND LETRA = ?");
+                db.AbrirRecordsetConParametros(sql, ultimo, {Valor(codigo), Valor(Sucursal), Valor(Letra)});
             });
             t.paso([&] {
                 const Valor mayor =
@@ -311,11 +314,11 @@ bool ProponeNumeroComprobante(const QString &TC, const QString &Sucursal, const 
 
     if (!UNegocio.trimmed().isEmpty()) {
         t.paso([&] {
-            QString sql =
-                QStringLiteral("SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = ") + literal(codigo) +
-                QStringLiteral(" and a_suc_default =") + puntoDeVenta + QStringLiteral(" and (unegocio = ") +
-                literal(ToziJix2::CodigoFormateado(UNegocio, 4)) + QStringLiteral(" or unegocio is null)");
-            db.AbrirRecordset(sql, rs);
+            QString sql = QStringLiteral(
+                              "SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = ? and a_suc_default =") +
+                          puntoDeVenta + QStringLiteral(" and (unegocio = ? or unegocio is null)");
+            db.AbrirRecordsetConParametros(sql, rs,
+                                           {Valor(codigo), Valor(ToziJix2::CodigoFormateado(UNegocio, 4))});
         });
         if (!hayFila(rs)) {
             Dialogos::MsgBox(

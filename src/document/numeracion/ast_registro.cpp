@@ -1,6 +1,7 @@
 // Module ast: recording a used number: the counter of the document's book moves to the number that
 // follows it, now or by a statement of the save script, and some types leave a control row.
 
+#include "db/sentencia_texto.h"
 #include "document/numeracion/ast.h"
 #include "document/numeracion/ast_interno.h"
 #include "document/servicios/clscmncptes_interno.h"
@@ -12,7 +13,6 @@
 
 #include <QRegularExpression>
 
-using ClsCmnCptesInterno::literal;
 using namespace AstInterno;
 
 namespace {
@@ -26,24 +26,21 @@ bool soloDigitos(const QString &numero)
     return digitos.match(numero).hasMatch();
 }
 
-// A statement of the script made once in both forms: with "?" markers and its values bound, and as
-// text with the literals written in.
+// A statement of the script, with "?" markers and its values bound; its text form is written from it.
 struct Armada {
     ADODB::Sentencia sentencia;
-    QString texto;
     Armada &operator<<(const QString &t)
     {
         sentencia.texto += t;
-        texto += t;
         return *this;
     }
-    Armada &valor(const Valor &v, const QString &escrito)
+    Armada &valor(const Valor &v)
     {
         sentencia.texto += u'?';
         sentencia.valores << v;
-        texto += escrito;
         return *this;
     }
+    QString texto() const { return TextoSentencia(sentencia); }
 };
 
 // Where the script mode leaves its statements: as text, or with their values bound.
@@ -53,14 +50,14 @@ struct Salida {
     void reemplazar(const Armada &a) const
     {
         if (texto)
-            *texto = a.texto;
+            *texto = a.texto();
         if (guion)
             *guion = {a.sentencia};
     }
     void agregar(const Armada &a) const
     {
         if (texto)
-            *texto += a.texto;
+            *texto += a.texto();
         if (guion)
             *guion << a.sentencia;
     }
@@ -155,22 +152,26 @@ Registro registrarNumero(const QString &TC, const QString &Sistema, const QStrin
         const QString columnas =
             GeneraScript ? L + QStringLiteral("_SUC_DEFAULT, ") + L + QStringLiteral("_ULTIMO_NRO, Sistema")
                          : QStringLiteral("*");
+        // The book's row, writable when the counter moves now.
+        const auto abrir = [&](const QString &sql, const QList<Valor> &valores, int bloqueo) {
+            db.CierraRecordset(rs);
+            rs.Open(db.SS_TSinonimos(sql), db.gCnn(), valores, ADODB::adOpenDynamic, bloqueo);
+        };
         QString sql = QStringLiteral("SELECT ") + columnas +
-                      QStringLiteral(" FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = ") + literal(codigo) +
-                      QStringLiteral(" AND TALONARIO =") + libro;
+                      QStringLiteral(" FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = ? AND TALONARIO =") +
+                      libro;
         // Every book of the type read by the choice: none is this one.
         if (!leidos) {
-            db.AbrirRecordset(sql, rs, &db.gCnn(), ADODB::adOpenDynamic,
-                              GeneraScript ? ADODB::adLockReadOnly : ADODB::adLockOptimistic);
+            abrir(sql, {Valor(codigo)}, GeneraScript ? ADODB::adLockReadOnly : ADODB::adLockOptimistic);
             if (rs.State() != ADODB::adStateClosed && !rs.Eof()) {
                 donde = Donde::Tipos;
                 return;
             }
         }
-        sql = QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM TA_Comprobantes WHERE CODIGO = ") +
-              literal(codigo) + QStringLiteral(" AND SISTEMA = ") + literal(Sistema.trimmed()) +
-              QStringLiteral(" AND TALONARIO = ") + libro;
-        db.AbrirRecordset(sql, rs, &db.gCnn(), ADODB::adOpenDynamic, ADODB::adLockOptimistic);
+        sql = QStringLiteral("SELECT ") + columnas +
+              QStringLiteral(" FROM TA_Comprobantes WHERE CODIGO = ? AND SISTEMA = ? AND TALONARIO = ") +
+              libro;
+        abrir(sql, {Valor(codigo), Valor(Sistema.trimmed())}, ADODB::adLockOptimistic);
         if (rs.State() != ADODB::adStateClosed && !rs.Eof())
             donde = Donde::Comprobantes;
     });
@@ -182,9 +183,8 @@ Registro registrarNumero(const QString &TC, const QString &Sistema, const QStrin
     if (donde == Donde::Ninguna) {
         // Neither table has the book: a type with no book at all is an error of the configuration.
         t.paso([&] {
-            QString sql =
-                QStringLiteral("SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = ") + literal(codigo);
-            db.AbrirRecordset(sql, rs);
+            QString sql = QStringLiteral("SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = ?");
+            db.AbrirRecordsetConParametros(sql, rs, {Valor(codigo)});
             if (rs.State() == ADODB::adStateClosed || rs.Eof()) {
                 const QString texto = QStringLiteral(
                     "Error en grabacion del Comprobante, no se ha encontrado el comprobante configurado");
@@ -233,16 +233,15 @@ Registro registrarNumero(const QString &TC, const QString &Sistema, const QStrin
             Armada a;
             if (donde == Donde::Tipos) {
                 a << QStringLiteral(" UPDATE V_TA_CPTE SET ") + L + QStringLiteral("_ULTIMO_NRO = ");
-                a.valor(Valor(std::int64_t(valor)), numero) << QStringLiteral(" WHERE CODIGO = ");
-                a.valor(Valor(codigo), literal(codigo)) << QStringLiteral(" AND TALONARIO=");
-                a.valor(Valor(int(gTalonarioActual)), libro);
+                a.valor(Valor(std::int64_t(valor))) << QStringLiteral(" WHERE CODIGO = ");
+                a.valor(Valor(codigo)) << QStringLiteral(" AND TALONARIO=");
+                a.valor(Valor(int(gTalonarioActual)));
             } else {
                 a << QStringLiteral(" UPDATE TA_COMPROBANTES SET ") + L + QStringLiteral("_ULTIMO_NRO = ");
-                a.valor(Valor(std::int64_t(valor)), numero) << QStringLiteral(" WHERE CODIGO = ");
-                a.valor(Valor(codigo), literal(codigo)) << QStringLiteral(" AND SISTEMA = ");
-                a.valor(Valor(Sistema.trimmed()), literal(Sistema.trimmed()))
-                    << QStringLiteral(" AND TALONARIO = ");
-                a.valor(Valor(int(gTalonarioActual)), libro);
+                a.valor(Valor(std::int64_t(valor))) << QStringLiteral(" WHERE CODIGO = ");
+                a.valor(Valor(codigo)) << QStringLiteral(" AND SISTEMA = ");
+                a.valor(Valor(Sistema.trimmed())) << QStringLiteral(" AND TALONARIO = ");
+                a.valor(Valor(int(gTalonarioActual)));
             }
             salida.reemplazar(a);
         });
@@ -255,10 +254,10 @@ Registro registrarNumero(const QString &TC, const QString &Sistema, const QStrin
             const QString documento = conCeros(valor - 1, 8);
             Armada a;
             a << CRLF + QStringLiteral(" INSERT INTO V_MV_CTROL_CPTE (TC,SUCURSAL,NUMERO,LETRA) VALUES (");
-            a.valor(Valor(codigo), literal(codigo)) << QStringLiteral(",");
-            a.valor(Valor(sucursal), literal(sucursal)) << QStringLiteral(",");
-            a.valor(Valor(documento), literal(documento)) << QStringLiteral(",");
-            a.valor(Valor(L), literal(L)) << QStringLiteral(")") + CRLF;
+            a.valor(Valor(codigo)) << QStringLiteral(",");
+            a.valor(Valor(sucursal)) << QStringLiteral(",");
+            a.valor(Valor(documento)) << QStringLiteral(",");
+            a.valor(Valor(L)) << QStringLiteral(")") + CRLF;
             salida.agregar(a);
         });
     } else {

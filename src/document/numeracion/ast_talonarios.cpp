@@ -16,8 +16,6 @@
 #include <cmath>
 #include <optional>
 
-using ClsCmnCptesInterno::literal;
-
 namespace ast {
 
 KD_GLOBAL(std::int16_t, gTalonarioActual, 0);
@@ -220,8 +218,9 @@ void eleccionLibro(const QString &TC, QString &Sucursal, QString &Numero, QStrin
     // The candidate books: the caller's rows when it read them already, otherwise read here.
     ADODB::Recordset *candidatos = &rs;
     ModGlobal::TrampaErrores t = trampa(QStringLiteral("Obtener_Nro_Comprobante_Contable"), db);
-    const QString codigo = literal(ToziJix2::CodigoTipoComprobante(TC));
+    const QString codigo = ToziJix2::CodigoTipoComprobante(TC);
     QString condicion;
+    QList<Valor> valoresCondicion;
 
     // The user's own point of sale and letter for work orders, invoices and notes.
     t.paso([&] {
@@ -229,9 +228,8 @@ void eleccionLibro(const QString &TC, QString &Sucursal, QString &Numero, QStrin
             return;
         ADODB::Recordset usuario;
         QString sql =
-            QStringLiteral("SELECT * FROM TA_USUARIOS with(nolock)  WHERE LTRIM(RTRIM(Nombre)) = ") +
-            literal(ModGlobal::gUsuarioLogeado);
-        db.AbrirRecordset(sql, usuario);
+            QStringLiteral("SELECT * FROM TA_USUARIOS with(nolock)  WHERE LTRIM(RTRIM(Nombre)) = ?");
+        db.AbrirRecordsetConParametros(sql, usuario, {Valor(ModGlobal::gUsuarioLogeado)});
         if (usuario.State() != ADODB::adStateClosed && !usuario.Eof()) {
             const QString sucot = usuario.Fields(QStringLiteral("sucot")).Value().textoNoNulo().trimmed();
             if (!sucot.isEmpty() && sucot != u"0000") {
@@ -252,17 +250,17 @@ void eleccionLibro(const QString &TC, QString &Sucursal, QString &Numero, QStrin
     t.paso([&] {
         if (Letra.trimmed().size() > 1 && Letra.startsWith(u'*')) {
             Letra = Letra.mid(1);
-            condicion =
-                QStringLiteral(" AND (LETRAs LIKE(") + literal(u'%' + Letra + u'%') + QStringLiteral(")) ");
+            condicion = QStringLiteral(" AND (LETRAs LIKE(?)) ");
+            valoresCondicion = {Valor(u'%' + Letra + u'%')};
         }
     });
     t.paso([&] {
         if (Sucursal.trimmed().size() > 1 && Sucursal.startsWith(u'*')) {
             Sucursal = Sucursal.mid(1);
             condicion = QStringLiteral(" AND A_SUC_DEFAULT = ") + numeroSql(Sucursal);
-            QString sql =
-                QStringLiteral("SELECT * FROM V_TA_CPTE  WHERE CODIGO = ") + codigo + u' ' + condicion;
-            db.AbrirRecordset(sql, rs);
+            valoresCondicion.clear();
+            QString sql = QStringLiteral("SELECT * FROM V_TA_CPTE  WHERE CODIGO = ? ") + condicion;
+            db.AbrirRecordsetConParametros(sql, rs, {Valor(codigo)});
             if (rs.Eof())
                 condicion.clear();
         }
@@ -285,23 +283,27 @@ void eleccionLibro(const QString &TC, QString &Sucursal, QString &Numero, QStrin
         }
         const QString columnas = columnasEleccion();
         QString sql;
+        QList<Valor> valores{Valor(codigo)};
         if (UNegocio.trimmed().isEmpty()) {
-            sql = QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM V_TA_CPTE   WHERE CODIGO = ") +
-                  codigo + condicion + QStringLiteral(" ORDER BY TALONARIO");
+            sql = QStringLiteral("SELECT ") + columnas +
+                  QStringLiteral(" FROM V_TA_CPTE   WHERE CODIGO = ?") + condicion +
+                  QStringLiteral(" ORDER BY TALONARIO");
         } else {
-            sql = QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM V_TA_CPTE WHERE  CODIGO = ") +
-                  codigo + QStringLiteral(" AND (UNEGOCIO = ") +
-                  literal(ToziJix2::CodigoFormateado(UNegocio, 4)) +
-                  QStringLiteral(" OR (UNEGOCIO = '' OR UNEGOCIO is null) ) ") + condicion +
+            sql = QStringLiteral("SELECT ") + columnas +
+                  QStringLiteral(" FROM V_TA_CPTE WHERE  CODIGO = ? AND (UNEGOCIO = ? OR (UNEGOCIO = '' OR "
+                                 "UNEGOCIO is null) ) ") +
+                  condicion +
                   QStringLiteral("  ORDER BY CASE WHEN UNEGOCIO IS NULL OR UNEGOCIO = '' THEN 1 ELSE 0 END, "
                                  "TALONARIO");
+            valores << Valor(ToziJix2::CodigoFormateado(UNegocio, 4));
         }
-        db.AbrirRecordset(sql, rs);
+        valores << valoresCondicion;
+        db.AbrirRecordsetConParametros(sql, rs, valores);
         hayFilas = !rs.Eof();
         if (!hayFilas && !UNegocio.trimmed().isEmpty()) {
-            sql = QStringLiteral("SELECT ") + columnas + QStringLiteral(" FROM V_TA_CPTE  WHERE CODIGO = ") +
-                  codigo + QStringLiteral(" ORDER BY TALONARIO");
-            db.AbrirRecordset(sql, rs);
+            sql = QStringLiteral("SELECT ") + columnas +
+                  QStringLiteral(" FROM V_TA_CPTE  WHERE CODIGO = ? ORDER BY TALONARIO");
+            db.AbrirRecordsetConParametros(sql, rs, {Valor(codigo)});
             hayFilas = !rs.Eof();
         }
     });

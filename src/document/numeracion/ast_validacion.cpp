@@ -11,7 +11,6 @@
 
 #include <optional>
 
-using ClsCmnCptesInterno::literal;
 using namespace AstInterno;
 
 namespace {
@@ -67,11 +66,10 @@ bool filaDelLibro(ADODB::Recordset &rs, int talonario)
 
 namespace AstInterno {
 
-QString externoDelTipo(const QString &codigo)
+QString externoDelTipo()
 {
     return QStringLiteral(
-               "(SELECT TOP 1 EXTERNO FROM V_TA_CPTE with(nolock)  WHERE LTRIM(RTRIM(CODIGO)) = ") +
-           literal(codigo.trimmed()) + u')';
+        "(SELECT TOP 1 EXTERNO FROM V_TA_CPTE with(nolock)  WHERE LTRIM(RTRIM(CODIGO)) = ?)");
 }
 
 } // namespace AstInterno
@@ -134,13 +132,13 @@ bool validar(const QString &TC, const QString &Sucursal, const QString &Numero, 
     if (memoria) {
         *bloqueados = memoria;
     } else {
-        QString sql =
-            QStringLiteral("Select ") + columnasLibro(L) + QStringLiteral(", ") + L +
-            QStringLiteral("_SUC_DEFAULT, ") + L + QStringLiteral("_ULTIMO_NRO, Sistema, CASE WHEN ") + L +
-            QStringLiteral("_SUC_DEFAULT = ") + numeroSql(Sucursal) +
-            QStringLiteral(" THEN 1 ELSE 0 END AS KD_DEL_PUNTO, ") + externoDelTipo(codigo) +
-            QStringLiteral(" AS KD_EXTERNO from v_ta_cpte  with(nolock)  where codigo = ") + literal(codigo);
-        db.AbrirRecordset(sql, rs);
+        QString sql = QStringLiteral("Select ") + columnasLibro(L) + QStringLiteral(", ") + L +
+                      QStringLiteral("_SUC_DEFAULT, ") + L +
+                      QStringLiteral("_ULTIMO_NRO, Sistema, CASE WHEN ") + L +
+                      QStringLiteral("_SUC_DEFAULT = ") + numeroSql(Sucursal) +
+                      QStringLiteral(" THEN 1 ELSE 0 END AS KD_DEL_PUNTO, ") + externoDelTipo() +
+                      QStringLiteral(" AS KD_EXTERNO from v_ta_cpte  with(nolock)  where codigo = ?");
+        db.AbrirRecordsetConParametros(sql, rs, {Valor(codigo.trimmed()), Valor(codigo)});
     }
     const auto delPunto = [&] {
         if (!memoria)
@@ -156,9 +154,8 @@ bool validar(const QString &TC, const QString &Sucursal, const QString &Numero, 
         textoExterno = ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("KD_EXTERNO")).Value()).textoNoNulo();
     } else {
         ADODB::Recordset externoRs;
-        QString consulta = QStringLiteral("SELECT ") + externoDelTipo(codigo) + QStringLiteral(" AS EXTERNO");
-        db.AbrirRecordset(consulta, externoRs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1,
-                          true);
+        QString consulta = QStringLiteral("SELECT ") + externoDelTipo() + QStringLiteral(" AS EXTERNO");
+        db.AbrirRecordsetConParametros(consulta, externoRs, {Valor(codigo.trimmed())});
         if (externoRs.State() != ADODB::adStateClosed && !externoRs.Bof())
             textoExterno =
                 ToziJix2::ValorNoNulo(externoRs.Fields(QStringLiteral("EXTERNO")).Value()).textoNoNulo();

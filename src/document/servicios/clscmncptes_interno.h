@@ -31,12 +31,6 @@ inline bool esSi(const QString &valor)
     return valor.compare(u"SI", Qt::CaseInsensitive) == 0;
 }
 
-// A text value as an SQL literal: between apostrophes, each apostrophe inside doubled.
-inline QString literal(const QString &texto)
-{
-    return DB_Dll::SQLValue(Valor(texto));
-}
-
 // A document complement as the numeric complement columns hold it: a whole number written with or
 // without blanks around it; an empty (or blank) text is 0. nullopt for anything else, or for a
 // number beyond the column's range.

@@ -10,8 +10,6 @@
 #include <functional>
 #include <limits>
 
-using ClsCmnCptesInterno::literal;
-
 namespace {
 
 ErrorVB desborde()
@@ -60,10 +58,10 @@ bool ClsCmnCptes::ValidaCantidadLineasCpte(const QString &TC, const QString &Let
         ADODB::Recordset rs;
         bool hayFila = false;
         t.paso([&] {
-            QString sql = QStringLiteral("SELECT CANTLINEAS FROM TA_CONFIG_IMP_CPTE WHERE TC = ") +
-                          literal(TC) + QStringLiteral(" AND LETRA = ") + literal(Letra) +
-                          QStringLiteral(" ORDER BY ID");
-            db.AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
+            QString sql =
+                QStringLiteral("SELECT CANTLINEAS FROM TA_CONFIG_IMP_CPTE WHERE TC = ? AND LETRA = ? "
+                               "ORDER BY ID");
+            db.AbrirRecordsetConParametros(sql, rs, {Valor(TC), Valor(Letra)});
         });
         t.paso([&] { hayFila = !rs.Eof(); });
         t.paso([&] {

@@ -12,8 +12,6 @@
 #include <initializer_list>
 #include <QRegularExpression>
 
-using ClsCmnCptesInterno::literal;
-
 namespace ClsCmnCptesInterno {
 
 std::optional<std::int32_t> complementoEntero(const QString &texto)
@@ -122,9 +120,8 @@ std::int16_t ClsCmnCptes::ObtieneSignoComprobante(const QString &TC, bool LibroI
     std::int16_t signo = 0;
     // Opening and the first look at the result are one step: a Retry opens the query again.
     t.paso([&] {
-        QString sql = QStringLiteral("SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO=") +
-                      literal(ToziJix2::CodigoTipoComprobante(TC));
-        db.AbrirRecordset(sql, rs);
+        QString sql = QStringLiteral("SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO=?");
+        db.AbrirRecordsetConParametros(sql, rs, {Valor(ToziJix2::CodigoTipoComprobante(TC))});
         hayFila = !rs.Eof();
     });
     if (t.abandonada()) {
@@ -149,17 +146,17 @@ double ClsCmnCptes::CantRepartoPend(const QString &TC, const QString &SucNroLetr
                                     double &Aplicado)
 {
     DB_Dll &db = gDB_Dll();
-    const QString clave = QStringLiteral("(TC = ") + literal(TC) + QStringLiteral(") AND IDCOMPROBANTE = ") +
-                          literal(SucNroLetra.trimmed()) + QStringLiteral(" AND IDARTICULO = ") +
-                          literal(ToziJix2::CodigoFormateado(IdArticulo, AnchoArticulo));
+    const QString clave = QStringLiteral("(TC = ?) AND IDCOMPROBANTE = ? AND IDARTICULO = ?");
+    const QList<Valor> valores{Valor(TC), Valor(SucNroLetra.trimmed()),
+                               Valor(ToziJix2::CodigoFormateado(IdArticulo, AnchoArticulo))};
     ADODB::Recordset rs;
     QString sql = QStringLiteral("SELECT * FROM VT_V_MV_CPTEINSUMOS_CONS2  with(nolock)  WHERE ") + clave;
-    db.AbrirRecordset(sql, rs);
+    db.AbrirRecordsetConParametros(sql, rs, valores);
     const double pedido = rs.Eof() ? 0.0 : numeroDeValor(rs.Fields(QStringLiteral("Cantidad")).Value());
     db.CierraRecordset(rs);
 
     sql = QStringLiteral("SELECT SUM(CANTIDAD) AS CANTIDAD FROM VT_V_MV_Stock_Cons WHERE ") + clave;
-    db.AbrirRecordset(sql, rs);
+    db.AbrirRecordsetConParametros(sql, rs, valores);
     const double movido = rs.Eof() ? 0.0 : numeroDeValor(rs.Fields(QStringLiteral("CANTIDAD")).Value());
     db.CierraRecordset(rs);
 
@@ -177,15 +174,15 @@ bool ClsCmnCptes::EstaRelacionadoAOtroComprobante(const QString &TC, const QStri
                       QStringLiteral("No coinciden los tipos: el complemento '%1' no es un número entero")
                           .arg(Complemento),
                       QStringLiteral("ClsCmnCptes"));
-    QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE  with(nolock)  WHERE TCORIGEN = ") +
-                  literal(ToziJix2::CodigoTipoComprobante(TC)) + QStringLiteral(" AND COMPROBANTEORIGEN = ") +
-                  literal(SucNroLetra.trimmed()) + QStringLiteral(" AND COMPLEMENTOORIGEN = ") +
-                  QString::number(*complemento) + u' ';
+    QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE  with(nolock)  WHERE TCORIGEN = ? AND "
+                                 "COMPROBANTEORIGEN = ? AND COMPLEMENTOORIGEN = ? ");
     if (!TenerEnCuentaAnulados)
         sql += QStringLiteral(" AND ANULADA = 0");
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    db.AbrirRecordset(sql, rs);
+    db.AbrirRecordsetConParametros(
+        sql, rs,
+        {Valor(ToziJix2::CodigoTipoComprobante(TC)), Valor(SucNroLetra.trimmed()), Valor(*complemento)});
     const bool relacionado = !rs.Bof();
     db.CierraRecordset(rs);
     return relacionado;
@@ -193,12 +190,12 @@ bool ClsCmnCptes::EstaRelacionadoAOtroComprobante(const QString &TC, const QStri
 
 Moneda ClsCmnCptes::ObtieneImporteCptesAsociados(const QString &TC, const QString &SucNroLetra)
 {
-    QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE  with(nolock)  WHERE TCORIGEN = ") +
-                  literal(ToziJix2::CodigoTipoComprobante(TC)) + QStringLiteral(" AND COMPROBANTEORIGEN = ") +
-                  literal(SucNroLetra.trimmed()) + QStringLiteral(" AND ANULADA = 0");
+    QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE  with(nolock)  WHERE TCORIGEN = ? AND "
+                                 "COMPROBANTEORIGEN = ? AND ANULADA = 0");
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    db.AbrirRecordset(sql, rs);
+    db.AbrirRecordsetConParametros(
+        sql, rs, {Valor(ToziJix2::CodigoTipoComprobante(TC)), Valor(SucNroLetra.trimmed())});
     Moneda total;
     for (; !rs.Eof(); rs.MoveNext()) {
         const Valor importe = rs.Fields(QStringLiteral("Importe")).Value();
@@ -217,9 +214,8 @@ Moneda ClsCmnCptes::ImporteCargosReales(const QString &Cuenta)
     Moneda importe;
     t.paso([&] {
         QString sql =
-            QStringLiteral("SELECT SUM (SALDO) AS IMPORTE FROM V_MV_CargosAplicados WHERE CUENTA = ") +
-            literal(Cuenta.trimmed());
-        db.AbrirRecordset(sql, rs);
+            QStringLiteral("SELECT SUM (SALDO) AS IMPORTE FROM V_MV_CargosAplicados WHERE CUENTA = ?");
+        db.AbrirRecordsetConParametros(sql, rs, {Valor(Cuenta.trimmed())});
         const Valor suma = rs.Fields(QStringLiteral("Importe")).Value();
         importe = suma.esNull() ? Moneda() : suma.CCur();
     });

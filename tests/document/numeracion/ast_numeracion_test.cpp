@@ -12,7 +12,8 @@ using prueba::letra;
 
 // What the next-number routine leaves.
 struct Siguiente {
-    QString sucursal, numero, letra, borraControl;
+    QString sucursal, numero, letra;
+    ADODB::Sentencia borraControl;
     bool modifica = false;
 };
 
@@ -76,7 +77,7 @@ TEST_F(Numeracion, SinVerificarNoLeeTablas)
         ejecutar(*db, QStringLiteral("DROP TABLE %1").arg(QLatin1String(tabla)));
     Siguiente s = siguiente(QStringLiteral("CMV"), false);
     EXPECT_EQ(s.numero, QStringLiteral("00000008"));
-    EXPECT_EQ(s.borraControl, QString());
+    EXPECT_EQ(s.borraControl.texto, QString());
     s = siguiente(QStringLiteral("VJ"), false);
     EXPECT_EQ(s.numero, QStringLiteral("00000009"));
     // An empty type returns at once.
@@ -159,7 +160,7 @@ TEST_F(Numeracion, OrdenesDeCompra)
     documento("C_MV_CPTE", "OC", "000200000070X");
     const Siguiente s = siguiente(QStringLiteral("OC"));
     EXPECT_EQ(s.numero, QStringLiteral("00000041"));
-    EXPECT_EQ(s.borraControl, QString());
+    EXPECT_EQ(s.borraControl.texto, QString());
     EXPECT_TRUE(dialogos->vistos().isEmpty());
 }
 
@@ -176,17 +177,16 @@ TEST_F(Numeracion, FilaDeControlParaElGuardado)
     const Siguiente s = siguiente(QStringLiteral("CMV"));
     EXPECT_EQ(s.numero, QStringLiteral("00000008"));
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CTROL_CPTE")), 4);
-    ASSERT_FALSE(s.borraControl.isEmpty());
-    QString sentencia = s.borraControl;
+    ASSERT_FALSE(s.borraControl.texto.isEmpty());
     long filas = 0;
-    db->EjecutaConsultaSQL(sentencia, filas);
+    db->EjecutaSentencia(s.borraControl, filas);
     EXPECT_EQ(filas, 1);
     EXPECT_EQ(cuenta(QStringLiteral(
                   "SELECT COUNT(*) FROM V_MV_CTROL_CPTE WHERE TC = 'CMV' AND NUMERO = '00000008'")),
               0);
     EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CTROL_CPTE")), 3);
     // The types of the list get none.
-    EXPECT_EQ(siguiente(QStringLiteral("FC")).borraControl, QString());
+    EXPECT_EQ(siguiente(QStringLiteral("FC")).borraControl.texto, QString());
     EXPECT_TRUE(dialogos->vistos().isEmpty());
 
     // One control row per type, point of sale, number and letter.
