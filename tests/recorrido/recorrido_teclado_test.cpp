@@ -17,6 +17,9 @@
 #include "support/impresion_qt.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -78,6 +81,32 @@ protected:
         EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
     }
 };
+
+// The form takes keys as soon as it is shown: they go to the type list, which shows its focus
+// before any click; Enter there goes on to the account, which takes the code typed next.
+TEST_F(RecorridoTeclado, ElFormularioRecienAbiertoTomaLasTeclasEnLaListaDeTipos)
+{
+    f = &abrirVentas();
+    esperar(50);
+    QComboBox *tipos = Vadoza::encabezado(*f).CmbTC;
+    ASSERT_EQ(QApplication::focusWidget(), tipos);
+    QStyleOptionComboBox opcion;
+    opcion.initFrom(tipos);
+    EXPECT_TRUE(opcion.state.testFlag(QStyle::State_HasFocus));
+    EXPECT_TRUE(opcion.state.testFlag(QStyle::State_KeyboardFocusChange)) << "la lista no marca su foco";
+
+    const int antes = tipos->currentIndex();
+    operador.ejecuta([&] {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        esperar(20);
+    });
+    EXPECT_NE(tipos->currentIndex(), antes);
+    ASSERT_EQ(QApplication::focusWidget(), campo("CUENTA"));
+    teclearYConfirmar(Entrega::AlControlConFoco, QStringLiteral("C005"));
+    EXPECT_EQ(campo("CUENTA")->text().trimmed(), QStringLiteral("C005"));
+    sinVentanas();
+}
 
 TEST_F(RecorridoTeclado, CodigoYCantidadDeArticuloTecleadosEnLasPrimerasFilas)
 {

@@ -62,6 +62,11 @@ protected:
                     m_f.StatB_PanelDblClick(p);
         if (e->type() == QEvent::FocusIn && m_f.SSTab1 && (o == m_f.SSTab1 || o == m_f.SSTab1->tabBar()))
             m_f.SSTab1_GotFocus();
+        // A document starts on the type list, and the style marks a list's focus only once the
+        // keyboard has moved it: without the mark the keys typed before any click seem lost, taken
+        // by a list that shows no focus.
+        if (e->type() == QEvent::FocusIn && o == m_f.CmbTC)
+            m_f.window()->setAttribute(Qt::WA_KeyboardFocusChange);
         return false;
     }
 
@@ -74,7 +79,7 @@ private:
 void FrmMvVadoza::conectarMarco()
 {
     // One filter on the application: the form's activation, the key preview, the double clicks
-    // on the status bar's panels and the tab control getting the focus.
+    // on the status bar's panels, the tab control and the type list getting the focus.
     QCoreApplication::instance()->installEventFilter(new FiltroMarco(*this));
     connect(SSTab1, &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
     // A click on a tab gives the tab control the focus, the tab already open too: its got-focus
