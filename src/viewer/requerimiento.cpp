@@ -84,9 +84,10 @@ bool copiarComprobante(ADODB::Connection &cn, const QString &TC, const QString &
         return false;
     AvisoProgreso &avisos = AvisosProgreso::actual();
     avisos.CartelInicio(QStringLiteral("Generando"), false);
-    struct Cierre {
+    // The notice closes on every way out.
+    struct CierreAviso {
         AvisoProgreso &a;
-        ~Cierre() { a.CartelCerrar(); }
+        ~CierreAviso() { a.CartelCerrar(); }
     } cierre{avisos};
     const std::vector<ColumnaCopiable> columnas = ColumnasCopiables(cn, QStringLiteral("V_MV_CPTE"));
     ADODB::Recordset rs;

@@ -80,12 +80,6 @@ inline bool unoDeRecortado(const QString &valor, std::initializer_list<const cha
     return false;
 }
 
-// A text as an SQL literal.
-inline QString textoSql(const QString &v)
-{
-    return DB_Dll::SQLValue(Valor(v));
-}
-
 // A text read as an amount.
 inline Moneda importe(const QString &texto)
 {
