@@ -134,21 +134,29 @@ struct DocumentoAsiento {
 // sign that could not be obtained (5). The line's values are bound to the statement's markers.
 void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, ADODB::Guion &ListaDeSentencias);
 
-// The largest difference between Debe and Haber a sale's entry and a receipt's entry are stored with.
-inline const Moneda ToleranciaAsientoVenta = Moneda(10);
+// The largest difference between Debe and Haber a receipt's entry is stored with; a sale's entry is
+// stored balanced to the cent.
 inline const Moneda ToleranciaAsientoCobranza = Moneda::desdeCrudo(2000); // 0.20
+
+// The largest difference the rounding line of a sale's entry closes: the setting
+// "ToleranciaRedondeo" read as an amount ("0,05", "0.05"), ToleranciaRedondeoPorOmision when it is
+// empty, not a number, negative or out of range.
+inline const Moneda ToleranciaRedondeoPorOmision = Moneda::desdeCrudo(500); // 0.05
+Moneda ToleranciaRedondeoVenta();
+
+// The stop of a sale's entry left unbalanced once its rounding line is in: the entry's trace, its
+// totals and their difference.
+QString MensajeAsientoNoBalancea(const EstadoAsiento &s);
 
 // The stop of a sale whose entry needs a rounding line and has no account for it.
 extern const QString MensajeSinCuentaRedondeo;
 
-// Whether the entry gets a last line that closes a difference between TotalDebe and TotalHaber:
-// the difference is not 0 and its absolute value is at most ToleranciaAsientoVenta (the largest
-// difference an entry is stored with), so that every entry stored balances to the cent; the setting
-// "ToleranciaRedondeo" plays no part (a tolerance below the amounts' rounding left entries a cent
-// off). A larger difference is left to the balance check, which stops the save. The line's account
-// is the setting "CompraCuentaRedondeo", or "CuentaDesCuentosOtorgados" when that one is blank (then
-// possibly blank too); its side "D" when Haber is larger, "H" when Debe is; its amount the
-// difference, positive. The out values are set only when the result is true.
+// Whether the entry gets a last line that closes a rounding difference between TotalDebe and
+// TotalHaber: the difference is not 0 and its absolute value is at most ToleranciaRedondeoVenta().
+// A larger difference is no rounding: no line, and the balance check stops the save. The line's
+// account is the setting "CompraCuentaRedondeo", or "CuentaDesCuentosOtorgados" when that one is
+// blank (then possibly blank too); its side "D" when Haber is larger, "H" when Debe is; its amount
+// the difference, positive. The out values are set only when the result is true.
 bool AjusteRedondeoAsiento(Moneda TotalDebe, Moneda TotalHaber, QString &Cuenta, Moneda &Importe,
                            QString &DH);
 

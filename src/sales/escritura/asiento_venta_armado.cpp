@@ -13,7 +13,6 @@
 #include "platform/regional.h"
 #include "platform/valor.h"
 #include "sales/arranque/ayudas_ventas.h"
-#include "sales/lineas/celdas_tareas.h"
 #include "startup/configuracion.h"
 #include "util/constructores.h"
 
@@ -305,10 +304,12 @@ std::optional<ParadaAsiento> Armado::armar()
     if (t.mImpuestoITC != Moneda())
         if (auto p = lineaFija("IMPUESTO ITC", k.itc, false, t.mImpuestoITC, MensajeITC))
             return p;
-    if (t.mPercepcionIBrutos != Moneda() && !ExisteCuentaEnConceptos(v.MSFlexGrid3, k.percIB))
+    // The perceptions the document carries (its header's amounts: the typed perception lines and
+    // the computed ones together), each credited once; the sales accounts leave those lines out.
+    if (t.mPercepcionIBrutos != Moneda())
         if (auto p = lineaFija("Percepcion Ing. Brutos ", k.percIB, false, t.mPercepcionIBrutos))
             return p;
-    if (t.mPercepcionIVA != Moneda() && !ExisteCuentaEnConceptos(v.MSFlexGrid3, k.percIva))
+    if (t.mPercepcionIVA != Moneda())
         if (auto p = lineaFija("Percepcion IVA ", k.percIva, false, t.mPercepcionIVA))
             return p;
 

@@ -44,6 +44,14 @@ std::optional<FilaMotivo> leerFila(DB_Dll &db, const QString &motivo, const QStr
     return fila;
 }
 
+// A perception line of the other-concepts grid: its class is "RB" (gross income) or "RI" (VAT).
+bool esPercepcion(const QString &clase)
+{
+    const QString c = clase.trimmed();
+    return c.compare(QLatin1String("RB"), Qt::CaseInsensitive) == 0 ||
+           c.compare(QLatin1String("RI"), Qt::CaseInsensitive) == 0;
+}
+
 class Reparto {
 public:
     Reparto(const DocumentoCuentasVenta &doc, const QString &IdMotivo, const QString &CondIva, DB_Dll &base,
@@ -74,12 +82,15 @@ public:
     }
 
     // The other-concept lines with an account of their own, each an entry; the sum of the others.
+    // A perception line ("RB", "RI") is none of them: its amount is part of the document's
+    // perception, which the entry credits on the perception account in one line.
     Moneda otrosConceptos(bool agregar)
     {
         Moneda sinCuenta;
         const GrillaFlex &g = d.MSFlexGrid3;
         for (int fila = 1; fila < g.Rows(); ++fila) {
-            if (g.TextMatrix(fila, ColOtroConcepto::Detalle).trimmed().isEmpty())
+            if (g.TextMatrix(fila, ColOtroConcepto::Detalle).trimmed().isEmpty() ||
+                esPercepcion(g.TextMatrix(fila, ColOtroConcepto::Clase)))
                 continue;
             const Moneda importe =
                 ToziJix2::TextoAImporte(g.TextMatrix(fila, ColOtroConcepto::ImporteSinIVA));

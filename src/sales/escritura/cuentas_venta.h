@@ -4,7 +4,9 @@
 // precedence: an article line's own account (column 42 of the articles grid), the header field
 // CodigoImputacion for the whole document, and the row of V_TA_INPUT_VADOZA of the sales motive and
 // the customer's VAT condition (Servicios for the tasks, Repuestos for the articles, Otros for the
-// other concepts). An other-concept line with an account of its own is always booked on it.
+// other concepts). An other-concept line with an account of its own is always booked on it; a
+// perception line (class "RB" or "RI") is not a sale: the entry credits it with the document's
+// perception.
 //
 //   Ventas::DocumentoCuentasVenta d{articulos, otros, *totales};
 //   d.CodigoImputacion = campoImputacion;

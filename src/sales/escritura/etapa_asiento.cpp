@@ -58,12 +58,9 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, ADODB::Guion &Li
         s.Concepto = concepto.trimmed().isEmpty() ? e.DescMotivo : concepto;
         if (auto p = ArmaAsientoVenta(e.venta, ListaDeSentencias))
             return p;
-        if (desbalanceado(a, ToleranciaAsientoVenta))
-            return ParadaAsiento{
-                QStringLiteral("Atencion el asiento no Balancea Verifique los datos ingresados!!!!") + u'\r' +
-                s.TrazaAsiento + QStringLiteral("\r\nDebe") + a.TotalDebe.texto() +
-                QStringLiteral("  Haber: ") + a.TotalHaber.texto() + QStringLiteral(" Diferencia: ") +
-                (a.TotalDebe - a.TotalHaber).texto()};
+        // The rounding line closed any rounding: a difference left is a fault of the entry.
+        if (desbalanceado(a, Moneda()))
+            return ParadaAsiento{MensajeAsientoNoBalancea(s)};
     }
 
     if (Preparando || e.TCNumeracion.isEmpty())

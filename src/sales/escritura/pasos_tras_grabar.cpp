@@ -206,6 +206,13 @@ bool AjustaImportesFiscales(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGraba
         Dialogos::MsgBox(parada->mensaje, vbCritical, QStringLiteral("Aviso al Operador!"));
         return fallo(parada->mensaje);
     }
+    // The printer's totals may differ from the lines by rounding only: the rounding line closed it,
+    // any other difference leaves the stored entry as it was.
+    if (a.TotalDebe != a.TotalHaber) {
+        const QString mensaje = MensajeAsientoNoBalancea(s);
+        Dialogos::MsgBox(mensaje, vbCritical, QStringLiteral("Aviso al Operador!"));
+        return fallo(mensaje);
+    }
 
     if (tot.mTienePagos) {
         const QString clave = g.AstSuc + g.AstNro + g.AstLetra;

@@ -2,7 +2,7 @@
 // line grid, totalled by the real totals engine and its dialog (accepted as the operator would),
 // saved by the real save with the real entry stage; every stored entry balances, and the line sums,
 // the header's nets and the VAT book agree. Without a rounding account the save stops before its
-// transaction; above the largest difference an entry is stored with, it stops as before.
+// transaction; past "ToleranciaRedondeo" the difference is no rounding and the save stops.
 #include "sales/escritura/grabacion_cpte.h"
 
 #include "db/modglobal_sesion.h"
@@ -200,10 +200,10 @@ TEST_F(AsientoRedondeado, CuatrocientasFacturasAlAzarBalanceanAlCentavo)
                        QStringLiteral(" AND [Debe-Haber] = 'D'")),
                   suma(QStringLiteral("SELECT SUM(Importe) AS S FROM MV_ASIENTOS") + donde +
                        QStringLiteral(" AND [Debe-Haber] = 'H'")));
-        conAjuste += suma(QStringLiteral("SELECT COUNT(*) AS S FROM MV_ASIENTOS") + donde +
-                          QStringLiteral(" AND Cuenta = '5.1.03'")) > Moneda()
-                         ? 1
-                         : 0;
+        const Moneda ajuste = suma(QStringLiteral("SELECT COALESCE(SUM(Importe), 0) AS S FROM MV_ASIENTOS") +
+                                   donde + QStringLiteral(" AND Cuenta = '5.1.03'"));
+        EXPECT_LE(ajuste, ToleranciaRedondeoPorOmision);
+        conAjuste += ajuste > Moneda() ? 1 : 0;
         // The VAT book of the entry adds up to its total, and the header says what the book says.
         const auto cab = filas(QStringLiteral("SELECT IMPORTE, Importe_S_IVA, NetoGravado, NetoNoGravado, "
                                               "ImporteIVA, ImporteIVA2 FROM V_MV_CPTE WHERE TC = 'FC' AND "
@@ -251,8 +251,8 @@ TEST_F(AsientoRedondeado, CuatrocientasFacturasAlAzarBalanceanAlCentavo)
 namespace {
 
 // A difference the rounding line would close, with no account for it: the save stops before its
-// transaction with the message naming the setting. Past the largest difference an entry is stored
-// with, the balance check stops it. Nothing is stored either way.
+// transaction with the message naming the setting. A difference past "ToleranciaRedondeo" (0.05
+// unset) is no rounding: the balance check stops it. Nothing is stored either way.
 TEST_F(AsientoRedondeado, SinCuentaDeRedondeoOFueraDeToleranciaNoSeGuarda)
 {
     ejecutar(*db, QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'CompraCuentaRedondeo'"));
@@ -261,7 +261,7 @@ TEST_F(AsientoRedondeado, SinCuentaDeRedondeoOFueraDeToleranciaNoSeGuarda)
         QString empieza;
     } casos[] = {
         {"sin cuenta", "0,01", MensajeSinCuentaRedondeo},
-        {"fuera de tolerancia", "10,01", QStringLiteral("Atencion el asiento no Balancea")},
+        {"fuera de tolerancia", "0,06", QStringLiteral("Atencion el asiento no Balancea")},
     };
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);

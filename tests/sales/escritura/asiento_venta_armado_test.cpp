@@ -219,18 +219,42 @@ TEST_F(ArmadoAsiento, AccountsOfTheLines)
         articulos.setTextMatrix(fila, ColArticulo::Cantidad, QStringLiteral("1"));
     }
     EXPECT_EQ(armar(), "CLI D 121 | IVA H 21 | VTA1 H 100");
+}
 
-    // A VAT perception typed as an other-concepts line on its account: no perception line.
-    articulos.setRows(1);
+// The perception the document carries (the header's amount: its typed "RB" and "RI" lines and the
+// computed perception together) is credited once on the perception account, whatever account or
+// none the typed line names; an ordinary concept on that account stays a concept of its own.
+TEST_F(ArmadoAsiento, PerceptionsCreditedOnceAsTheHeaderCarriesThem)
+{
+    struct Caso {
+        const char *nombre, *clase, *cuenta;
+        Moneda otros, percIB, percIva, total;
+        const char *asiento;
+    } casos[] = {
+        {"RB typed on its account beside the computed one", "RB", "PIB", Moneda(), Moneda(5), Moneda(),
+         Moneda(126), "CLI D 126 | IVA H 21 | REP H 100 | PIB H 5"},
+        {"RB typed without an account", "RB", "", Moneda(), Moneda(5), Moneda(), Moneda(126),
+         "CLI D 126 | IVA H 21 | REP H 100 | PIB H 5"},
+        {"RB typed on another account", "rb ", "OTRA", Moneda(), Moneda(5), Moneda(), Moneda(126),
+         "CLI D 126 | IVA H 21 | REP H 100 | PIB H 5"},
+        {"RI typed on its account", "RI", "PIVA", Moneda(), Moneda(), Moneda(3), Moneda(124),
+         "CLI D 124 | IVA H 21 | REP H 100 | PIVA H 3"},
+        {"a concept on the perception account", "", "PIB", Moneda(3), Moneda(2), Moneda(), Moneda(126),
+         "CLI D 126 | IVA H 21 | REP H 100 | PIB H 3 | PIB H 2"},
+    };
     otros.setRows(2);
     otros.setTextMatrix(1, ColOtroConcepto::Detalle, QStringLiteral("Percepción"));
-    otros.setTextMatrix(1, ColOtroConcepto::ImporteSinIVA, QStringLiteral("4"));
-    otros.setTextMatrix(1, ColOtroConcepto::Cuenta, QStringLiteral("PIVA"));
-    t.mOtrosSinIVA = Moneda(4);
-    t.mPercepcionIVA = Moneda(4);
-    t.mTotal = Moneda(125);
-    EXPECT_EQ(armar(), "CLI D 125 | IVA H 21 | REP H 100 | PIVA H 4");
-    EXPECT_FALSE(s.TrazaAsiento.contains(QStringLiteral("Percepcion IVA")));
+    otros.setTextMatrix(1, ColOtroConcepto::ImporteSinIVA, QStringLiteral("3"));
+    for (const Caso &k : casos) {
+        otros.setTextMatrix(1, ColOtroConcepto::Clase, QString::fromLatin1(k.clase));
+        otros.setTextMatrix(1, ColOtroConcepto::Cuenta, QString::fromLatin1(k.cuenta));
+        t.mOtrosSinIVA = k.otros;
+        t.mPercepcionIBrutos = k.percIB;
+        t.mPercepcionIVA = k.percIva;
+        t.mTotal = k.total;
+        EXPECT_EQ(armar(), k.asiento) << k.nombre;
+        EXPECT_EQ(s.AsientoEnCurso.TotalDebe, s.AsientoEnCurso.TotalHaber) << k.nombre;
+    }
 }
 
 TEST_F(ArmadoAsiento, AdvanceBetweenCustomerAndVatCarryingItsMotive)
@@ -402,22 +426,51 @@ TEST_F(EtapaAsientoPrueba, ConceptOfTheLinesIsAValueOfTheSave)
     EXPECT_EQ(e->TCNumeracion, QStringLiteral("  FC"));
 }
 
-TEST_F(EtapaAsientoPrueba, SaleEntryBalancesWithinTen)
+// The rounding line closes a difference up to "ToleranciaRedondeo" (0.05 when it is empty or cannot
+// be read); a larger one is no rounding: the save stops with the entry's trace and no rounding line.
+TEST_F(EtapaAsientoPrueba, SaleEntryRoundsWithinTheToleranceOnly)
 {
-    // Up to ten the difference goes to the rounding account; above it the save stops.
     ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('RED', 'x')"));
     ejecutar(*db, QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', "
                                  "'CompraCuentaRedondeo', 'RED')"));
-    t.mTotal = Moneda::desdeTexto(QStringLiteral("131"));
-    EXPECT_FALSE(etapa(true));
-    t.mTotal = Moneda::desdeTexto(QStringLiteral("131,01"));
-    const auto p = etapa(true);
-    ASSERT_TRUE(p);
-    EXPECT_TRUE(p->mensaje.startsWith(QStringLiteral(
-        "Atencion el asiento no Balancea Verifique los datos ingresados!!!!\r\rCliente CLI  D 131,01")))
-        << p->mensaje.toStdString();
-    EXPECT_TRUE(p->mensaje.endsWith(QStringLiteral("\r\nDebe131,01  Haber: 121 Diferencia: 10,01")))
-        << p->mensaje.toStdString();
+    ejecutar(*db, QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', "
+                                 "'ToleranciaRedondeo', ' ')"));
+    struct Caso {
+        const char *tolerancia, *total;
+        bool guarda;
+    } casos[] = {
+        {"", "121,05", true},      {"", "121,06", false},   {"abc", "121,05", true},
+        {"abc", "120,94", false},  {"-1", "121,06", false}, {"0,10", "121,1", true},
+        {"0.10", "121,11", false}, {"0", "121,01", false},  {"1e20", "121,06", false},
+    };
+    for (const Caso &k : casos) {
+        const std::string nombre = std::string(k.tolerancia) + " / " + k.total;
+        ejecutar(*db,
+                 QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '%1' WHERE CLAVE = 'ToleranciaRedondeo'")
+                     .arg(QLatin1String(k.tolerancia)));
+        t.mTotal = Moneda::desdeTexto(QString::fromLatin1(k.total));
+        const auto p = etapa(true);
+        const Moneda diferencia = t.mTotal - Moneda(121);
+        if (k.guarda) {
+            EXPECT_FALSE(p) << nombre;
+            EXPECT_EQ(s.AsientoEnCurso.TotalDebe, s.AsientoEnCurso.TotalHaber) << nombre;
+            EXPECT_TRUE(s.TrazaAsiento.endsWith(
+                QStringLiteral("Ajuste por Redondeo (RED)  DebeHaber = H  Importe  ") + diferencia.texto() +
+                u'\r'))
+                << nombre << s.TrazaAsiento.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(p) << nombre;
+        EXPECT_TRUE(p->mensaje.startsWith(
+            QStringLiteral(
+                "Atencion el asiento no Balancea Verifique los datos ingresados!!!!\r\rCliente CLI  D ") +
+            t.mTotal.texto()))
+            << nombre << p->mensaje.toStdString();
+        EXPECT_TRUE(p->mensaje.endsWith(QStringLiteral("\r\nDebe") + t.mTotal.texto() +
+                                        QStringLiteral("  Haber: 121 Diferencia: ") + diferencia.texto()))
+            << nombre << p->mensaje.toStdString();
+        EXPECT_FALSE(p->mensaje.contains(QStringLiteral("Ajuste por Redondeo"))) << nombre;
+    }
 }
 
 TEST_F(EtapaAsientoPrueba, ReceiptEntryWithItsConceptAndTolerance)

@@ -527,11 +527,12 @@ protected:
     }
 };
 
-// Every difference up to the largest an entry is stored with (10) is closed by the line, whatever
-// "ToleranciaRedondeo" says; a larger one is left to the balance check.
-TEST_F(Redondeo, LineaQueCierraTodaDiferenciaHastaLaTolerancia)
+// A difference up to "ToleranciaRedondeo" (0.05 when it is empty, not a number or negative) is
+// closed by the line; a larger one is no rounding and is left to the balance check.
+TEST_F(Redondeo, LineaQueCierraSoloElRedondeo)
 {
     const Moneda mil(1000), milTres = Moneda::desdeTexto(QStringLiteral("1000,03"));
+    const Moneda milSeis = Moneda::desdeTexto(QStringLiteral("1000,06"));
     const Moneda tres = Moneda::desdeTexto(QStringLiteral("0,03"));
     struct Caso {
         const char *nombre, *tolerancia, *cuentaRedondeo, *cuentaDescuentos;
@@ -543,12 +544,17 @@ TEST_F(Redondeo, LineaQueCierraTodaDiferenciaHastaLaTolerancia)
         {"Haber mayor", "0,05", "5.9.01", "5.9.02", mil, milTres, true, "5.9.01", "D", tres},
         {"Debe mayor", "0.05", "5.9.01", "5.9.02", milTres, mil, true, "5.9.01", "H", tres},
         {"igual a ToleranciaRedondeo", "0,03", "5.9.01", "5.9.02", mil, milTres, true, "5.9.01", "D", tres},
-        {"mayor que ToleranciaRedondeo", "0,02", "5.9.01", "5.9.02", milTres, mil, true, "5.9.01", "H", tres},
-        {"ToleranciaRedondeo 0", "0", "5.9.01", "5.9.02", mil, milTres, true, "5.9.01", "D", tres},
+        {"mayor que ToleranciaRedondeo", "0,02", "5.9.01", "5.9.02", milTres, mil, false, nullptr, nullptr,
+         Moneda()},
+        {"ToleranciaRedondeo 0", "0", "5.9.01", "5.9.02", mil, milTres, false, nullptr, nullptr, Moneda()},
         {"sin ToleranciaRedondeo", nullptr, "5.9.01", "5.9.02", mil, milTres, true, "5.9.01", "D", tres},
-        {"diez justos", nullptr, "5.9.01", nullptr, Moneda(1010), mil, true, "5.9.01", "H", Moneda(10)},
-        {"mas de diez", "100", "5.9.01", nullptr, mil, Moneda::desdeTexto(QStringLiteral("1010,01")), false,
-         nullptr, nullptr, Moneda()},
+        {"sin ToleranciaRedondeo, 0,06", nullptr, "5.9.01", "5.9.02", mil, milSeis, false, nullptr, nullptr,
+         Moneda()},
+        {"ToleranciaRedondeo ilegible", "x", "5.9.01", "5.9.02", milTres, mil, true, "5.9.01", "H", tres},
+        {"ToleranciaRedondeo negativa", "-1", "5.9.01", "5.9.02", milSeis, mil, false, nullptr, nullptr,
+         Moneda()},
+        {"diez con ToleranciaRedondeo 10", "10", "5.9.01", nullptr, Moneda(1010), mil, true, "5.9.01", "H",
+         Moneda(10)},
         {"totales iguales", "0,05", "5.9.01", "5.9.02", mil, mil, false, nullptr, nullptr, Moneda()},
         {"cuenta de redondeo en blanco", "0,05", "   ", "5.9.02", mil, milTres, true, "5.9.02", "D", tres},
         {"sin cuenta de redondeo", "0,05", nullptr, "5.9.02", mil, milTres, true, "5.9.02", "D", tres},

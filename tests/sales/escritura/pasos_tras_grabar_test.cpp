@@ -450,6 +450,9 @@ protected:
 
 TEST_F(AjusteFiscal, ElAsientoSeRehaceYElReciboCreceEnLaDiferencia)
 {
+    // The printer rounds by up to ten cents here.
+    ejecutar(*db, QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', "
+                                 "'ToleranciaRedondeo', '0,10')"));
     PasosTrasGrabar(f, g, QString(), QString());
     EXPECT_FALSE(f.mHayError);
     EXPECT_EQ(tot.mTotal, Moneda::desdeTexto(QStringLiteral("120,9")));
@@ -502,6 +505,28 @@ TEST_F(AjusteFiscal, UnAjusteQueFallaDejaTodoComoEstabaYUnaAccionER)
         1);
     // The document stays saved and is printed as the printer left it.
     EXPECT_FALSE(f.mHayError);
+    EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+}
+
+// A printer's difference past "ToleranciaRedondeo" (0.05 unset) is no rounding: the entry and the
+// receipt stay as stored, the operator is told why and the action is recorded.
+TEST_F(AjusteFiscal, UnaDiferenciaQueNoEsRedondeoDejaElAsientoComoEstaba)
+{
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    PasosTrasGrabar(f, g, QString(), QString());
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].icono, vbCritical);
+    EXPECT_TRUE(dialogos->vistos()[0].texto.startsWith(QStringLiteral("Atencion el asiento no Balancea")))
+        << dialogos->vistos()[0].texto.toStdString();
+    EXPECT_TRUE(dialogos->vistos()[0].texto.endsWith(QStringLiteral("Diferencia: -0,08")))
+        << dialogos->vistos()[0].texto.toStdString();
+    EXPECT_EQ(lineas("FC"), QStringLiteral("CLI D 121 | IVA H 21 | REP H 100"));
+    EXPECT_EQ(lineas("CBCT"), QStringLiteral("CAJA D 121 | CLI H 121"));
+    EXPECT_EQ(
+        n(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEACCIONES WHERE Tipo_accion = 'ER' AND TC = 'FC' AND "
+                         "IdComprobante = '000100000012B'")),
+        1);
     EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
 }
 
