@@ -99,6 +99,7 @@ protected:
         totales = std::make_unique<clsTotales>();
         g.totales = totales.get();
         g2.setRows(1);
+        g3.setRows(1);
         campo("NUMERO").clear();
         cmn = std::make_unique<ClsCmnCptes>();
         documento = std::make_unique<DocumentoAsiento>(f, *totales, *cmn);
@@ -136,13 +137,13 @@ protected:
         totales->TotalizaLineaArticulos(g2, n, letra, QStringLiteral("A%1").arg(n), false);
     }
     // The totals and their dialog, as the save command runs them; true when accepted.
-    bool totalizar()
+    bool totalizar(const QString &percepcionIB = QString())
     {
         bool manual = false;
         totales->mNoMostrarMediosDePago = true;
         totales->mCotizacion = Moneda(1);
         totales->Totalizar(&g1, &g2, &g3, QStringLiteral("1"), QStringLiteral("A"), false, false, false, true,
-                           QStringLiteral("NOENVIADO"), QString(), false, QString(), QString(), manual,
+                           QStringLiteral("NOENVIADO"), QString(), false, percepcionIB, QString(), manual,
                            QString(), QString(), false);
         return totales->Aceptar;
     }
@@ -244,6 +245,73 @@ TEST_F(AsientoRedondeado, CuatrocientasFacturasAlAzarBalanceanAlCentavo)
     }
     // The sample reaches the rounding line (its absence would show nothing).
     EXPECT_GT(conAjuste, 0);
+}
+
+// 300 invoices of an agent of gross-income perception (3% of the taxed net, computed) where half
+// also carry a perception typed as an "RB" line, on the perception account, on none or on another:
+// every entry balances with no rounding line above 0.05, and the perception account takes the
+// header's perception, typed and computed together.
+TEST_F(AsientoRedondeado, PercepcionesTecleadasYCalculadasSeAcreditanUnaVez)
+{
+    for (const char *sql : {
+             "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'AGENTEDERETENCION', 'SI')",
+             "INSERT INTO V_TA_PERCEPCION (IDPERCEPCION, DESCRIPCION, Percepcion, MinimoNoImponible) VALUES "
+             "('   1', 'IIBB', 3, 0)",
+             "UPDATE V_TA_Input_Vadoza SET V_DFI_PERCIB = 'PIB'",
+             "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('PIB', 'Percepcion IIBB')",
+         })
+        ejecutar(*db, QString::fromUtf8(sql));
+    std::mt19937 azar(20261230);
+    const auto entre = [&azar](int desde, int hasta) {
+        return std::uniform_int_distribution<int>(desde, hasta)(azar);
+    };
+    const QString tasas[] = {QStringLiteral("21"), QStringLiteral("10,5"), QStringLiteral("27")};
+    const QString cuentas[] = {QStringLiteral("PIB"), QString(), QStringLiteral("OTRA")};
+    int conAmbas = 0;
+    for (int factura = 1; factura <= 300; ++factura) {
+        SCOPED_TRACE(factura);
+        nuevoDocumento();
+        const int lineas = entre(1, 4);
+        for (int n = 1; n <= lineas; ++n)
+            linea(n, QString::number(entre(1, 20)),
+                  QStringLiteral("%1,%2").arg(entre(1, 9999)).arg(entre(0, 99)),
+                  entre(0, 2) == 0 ? QString::number(entre(1, 30)) : QString(), tasas[entre(0, 2)], false);
+        Moneda tecleada;
+        if (entre(0, 1) == 1) {
+            g3.setRows(2);
+            g3.setTextMatrix(1, ColOtroConcepto::Detalle, QStringLiteral("Percepcion IIBB"));
+            const QString importe =
+                QStringLiteral("%1,%2").arg(entre(0, 50)).arg(entre(1, 99), 2, 10, QChar(u'0'));
+            g3.setTextMatrix(1, ColOtroConcepto::ImporteSinIVA, importe);
+            tecleada = Moneda::desdeTexto(importe);
+            g3.setTextMatrix(1, ColOtroConcepto::Importe, importe);
+            g3.setTextMatrix(1, ColOtroConcepto::Clase, QStringLiteral("RB"));
+            g3.setTextMatrix(1, ColOtroConcepto::Cuenta, cuentas[entre(0, 2)]);
+        }
+        ASSERT_TRUE(totalizar(QStringLiteral("1")));
+        ActualizarDatos(f, g);
+        ASSERT_FALSE(f.mHayError) << (dialogos->vistos().isEmpty() ? std::string()
+                                                                   : dialogos->ultimo().texto.toStdString());
+        const QString id = g.SucNroLetra;
+        const QString donde = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'FC' AND SUCURSAL = '%1' AND "
+                                             "NUMERO = '%2'")
+                                  .arg(id.left(4), id.mid(4, 8));
+        const auto importe = [&](const char *condicion) {
+            return suma(QStringLiteral("SELECT COALESCE(SUM(Importe), 0) AS S") + donde +
+                        QLatin1String(condicion));
+        };
+        EXPECT_EQ(importe(" AND [Debe-Haber] = 'D'"), importe(" AND [Debe-Haber] = 'H'"));
+        EXPECT_LE(importe(" AND Cuenta = '5.1.03'"), ToleranciaRedondeoPorOmision);
+        const Moneda cabecera = suma(
+            QStringLiteral("SELECT RETIBR_Importe FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'")
+                .arg(id));
+        EXPECT_EQ(importe(" AND Cuenta = 'PIB' AND [Debe-Haber] = 'H'"), cabecera);
+        EXPECT_EQ(importe(" AND Cuenta = 'OTRA'"), Moneda());
+        conAmbas += tecleada > Moneda() && cabecera > tecleada ? 1 : 0;
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(conAmbas, 0);
 }
 
 } // namespace
