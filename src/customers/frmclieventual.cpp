@@ -762,8 +762,10 @@ QString EstadoCliEventual::BuscarCodigoProveedor(const QString &Nombre, const QS
                                "'.',''),',',''),' ',''),'/',''),'_','') = ?"),
                 {Valor(digitos)}, rs);
         if (!fila && !Nombre.trimmed().isEmpty())
-            fila = primeraFila(QStringLiteral("SELECT TOP 1 * FROM Vt_Proveedores WHERE RAZON_SOCIAL LIKE ?"),
-                               {Valor(u'%' + Nombre.trimmed() + u'%')}, rs);
+            fila =
+                primeraFila(QStringLiteral("SELECT TOP 1 * FROM Vt_Proveedores WHERE RAZON_SOCIAL LIKE ?") +
+                                DB_Dll::EscapeLike,
+                            {Valor(u'%' + DB_Dll::TextoParaLike(Nombre.trimmed()) + u'%')}, rs);
         if (!fila)
             return {};
         RazonSocial = textoColumna(rs, "razon_social").trimmed();

@@ -66,7 +66,7 @@ QString tareaDelUsuario(const QString &proceso)
                                  "FROM TA_TAREAS with(nolock) INNER JOIN TA_MENU with(nolock) "
                                  "ON TA_TAREAS.TAREA = TA_MENU.Clave WHERE TA_TAREAS.USUARIO = ") +
                   DB_Dll::SQLValue(gUsuarioLogeado) + QStringLiteral(" AND TA_MENU.Proceso LIKE ") +
-                  DB_Dll::SQLValue(u'%' + proceso + u'%');
+                  DB_Dll::SQLValue(u'%' + DB_Dll::TextoParaLike(proceso) + u'%') + DB_Dll::EscapeLike;
     ADODB::Recordset rs;
     QString tarea;
     Trampa t = Trampa::silenciosa(QStringLiteral("CargaPermisos"));

@@ -344,6 +344,34 @@ TEST_F(CliEventual, UnProveedorGuardadoSeTomaSinPreguntarAlPadron)
         d.BuscarCodigoProveedor(QString(), QStringLiteral("20'1"), n, t, nro, c, l, cp, p, iva, m).isEmpty());
 }
 
+// The name is found as typed: its "%", "_", "!" and apostrophes are characters, not wildcards, and
+// a decoy each would match were they read as a pattern is never taken.
+TEST_F(CliEventual, ElNombreDelProveedorSeBuscaComoSeEscribio)
+{
+    const struct {
+        const char *codigo, *razon;
+    } proveedores[] = {
+        {"  D1", "AAA 500 OFF"}, {"  P1", "ZZ 50% OFF"}, {"  D2", "AAA A-B"}, {"  P2", "ZZ A_B"},
+        {"  D3", "AAA X!!Y"},    {"  P3", "ZZ X!Y"},     {"  D4", "AAA O'H"}, {"  P4", "ZZ O'ARA"},
+    };
+    for (const auto &p : proveedores)
+        prueba::proveedor(db->gCnn(), QString::fromLatin1(p.codigo), Valor(QString::fromLatin1(p.razon)));
+    EstadoCliEventual d = cargado(false);
+    const struct {
+        const char *nombre, *codigo;
+    } casos[] = {
+        {"50% OFF", "P1"}, {"A_B", "P2"}, {" X!Y ", "P3"}, {"O'ARA", "P4"}, {"%", "P1"},  {"_", "P2"},
+        {"X!!", "D3"},     {"O'H", "D4"}, {"5_%", ""},     {"X!_", ""},     {"%%%x", ""},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QString n, t, nro, cl, l, cp, p, iva, m;
+        const QString codigo = d.BuscarCodigoProveedor(QString::fromLatin1(c.nombre), QString(), n, t, nro,
+                                                       cl, l, cp, p, iva, m);
+        EXPECT_EQ(codigo.trimmed(), QString::fromLatin1(c.codigo));
+    }
+}
+
 QString g_abiertaCliEventual;
 
 TEST_F(CliEventual, LaConstanciaSeAbreConLasCifrasDelDocumento)

@@ -265,17 +265,17 @@ QString codigoVariante(const QString &tipo, bool color, const QString &descripci
     ADODB::Transaccion tx(cn);
     cn.bloquearClave(FuenteElCodigo + u' ' + prefijo);
     if (const auto hallado = primerValor(QStringLiteral("SELECT * FROM TA_CONFIGURACION WHERE VALOR = ? AND "
-                                                        "CLAVE LIKE '") +
-                                             prefijo + QStringLiteral("%'"),
-                                         {Valor(nombre)}, QStringLiteral("DESCRIPCION"))) {
+                                                        "CLAVE LIKE ?") +
+                                             DB_Dll::EscapeLike,
+                                         {Valor(nombre), Valor(DB_Dll::TextoParaLike(prefijo) + u'%')},
+                                         QStringLiteral("DESCRIPCION"))) {
         tx.commit();
         return hallado->textoNoNulo();
     }
-    // The kind is one of the two names (any case): letters only.
     const std::optional<Valor> maximo = primerValor(
-        QStringLiteral("SELECT MAX(DESCRIPCION) AS Maximo From TA_CONFIGURACION WHERE CLAVE LIKE '") + tipo +
-            QStringLiteral("_ART_%' "),
-        {}, QStringLiteral("Maximo"));
+        QStringLiteral("SELECT MAX(DESCRIPCION) AS Maximo From TA_CONFIGURACION WHERE CLAVE LIKE ?") +
+            DB_Dll::EscapeLike,
+        {Valor(DB_Dll::TextoParaLike(tipo + QStringLiteral("_ART_")) + u'%')}, QStringLiteral("Maximo"));
     QString codigo = QStringLiteral("1");
     if (maximo && !maximo->esNull())
         codigo = entero(Valor(maximo->textoNoNulo().mid(1)).CDbl() + 1);

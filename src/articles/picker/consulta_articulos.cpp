@@ -136,7 +136,7 @@ Sentencia ArmarSentencia(const Pedido &p, const Modo &m)
                                                : QStringLiteral("VT_RubroTipoArtDesc");
         const Contiene::Filtro f =
             Contiene::Acotar(m.motor, Contiene::Indice::Articulos, vista + QStringLiteral(".IdArticulo"),
-                             p.patronDescripcion, QChar(), {QStringLiteral("DESCRIPCION")});
+                             p.patronDescripcion, u'!', {QStringLiteral("DESCRIPCION")});
         if (!f.vacio()) {
             agregar(f.sql);
             s.parametros << f.parametros;

@@ -76,7 +76,8 @@ struct Pedido {
     QString Where; // the caller's condition (kept only when Busqueda)
     bool Busqueda = false;
     // The pattern of Where's "Descripcion LIKE" of the quick search, when it has one: the index of
-    // the "contains" searches narrows the rows to those it can match (db/contiene.h).
+    // the "contains" searches narrows the rows to those it can match (db/contiene.h); its wildcards
+    // are escaped with "!" (DB_Dll::TextoParaLike).
     QString patronDescripcion;
 };
 // The window's mode and boxes the statement follows.

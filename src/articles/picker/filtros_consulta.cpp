@@ -12,7 +12,7 @@ namespace {
 
 QString condicionLike(const QString &columna, const QString &patron)
 {
-    return u' ' + columna + QStringLiteral(" like ") + DB_Dll::SQLValue(Valor(patron));
+    return u' ' + columna + QStringLiteral(" like ") + DB_Dll::SQLValue(Valor(patron)) + DB_Dll::EscapeLike;
 }
 
 } // namespace
@@ -37,14 +37,14 @@ QString TextoFiltro(const std::function<QString(const QString &dataField)> &caja
             columna = QStringLiteral("LTRIM(") + columna + u')';
         if (!filtro.trimmed().isEmpty())
             filtro += QStringLiteral(" AND ");
-        filtro += condicionLike(columna, prefijo + texto + u'%');
+        filtro += condicionLike(columna, prefijo + DB_Dll::TextoParaLike(texto) + u'%');
     }
     return filtro;
 }
 
 QString PatronBusquedaRapida(const QString &texto, bool contiene)
 {
-    const QString t = texto.trimmed();
+    const QString t = DB_Dll::TextoParaLike(texto.trimmed());
     if (t.isEmpty())
         return QString();
     QString patron = t + u'%';

@@ -33,14 +33,16 @@ inline constexpr std::array<CajaFiltro, 7> CajasFiltro{{
 }};
 
 // The filter text of the boxes (`caja` gives a box's text by its data field): for each box not
-// blank, " <column> like '<prefix><trimmed text>%'" joined by " AND ", the prefix "%" in contains
+// blank, " <column> like '<prefix><trimmed text>%' ESCAPE '!'" joined by " AND ", the text's own
+// wildcards escaped (DB_Dll::TextoParaLike), the prefix "%" in contains
 // mode. In starts-with mode the code is compared without its leading blanks (the stored code is
 // right-aligned). The purchase-list variant reads its own view: the code names its IdArticulo and
 // the supplier name is its Razon_Social. No box filled: an empty text.
 QString TextoFiltro(const std::function<QString(const QString &dataField)> &caja, bool contiene,
                     bool pListasCompras);
 // The quick search's condition on Descripcion: contains mode "%" + the trimmed text with each blank
-// made "%" + "%"; starts-with mode the trimmed text + "%". Empty for a blank text.
+// made "%" + "%"; starts-with mode the trimmed text + "%"; the text's own wildcards escaped, the
+// clause DB_Dll::EscapeLike after the pattern. Empty for a blank text.
 QString CondicionBusquedaRapida(const QString &texto, bool contiene);
 // The LIKE pattern of that condition (empty for a blank text): what the index of the "contains"
 // searches narrows (cargarArticulos' last argument).

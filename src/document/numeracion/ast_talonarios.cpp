@@ -5,6 +5,7 @@
 #include "document/numeracion/ast_interno.h"
 #include "document/servicios/clscmncptes_interno.h"
 
+#include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
@@ -250,8 +251,8 @@ void eleccionLibro(const QString &TC, QString &Sucursal, QString &Numero, QStrin
     t.paso([&] {
         if (Letra.trimmed().size() > 1 && Letra.startsWith(u'*')) {
             Letra = Letra.mid(1);
-            condicion = QStringLiteral(" AND (LETRAs LIKE(?)) ");
-            valoresCondicion = {Valor(u'%' + Letra + u'%')};
+            condicion = QStringLiteral(" AND (LETRAs LIKE ?") + DB_Dll::EscapeLike + QStringLiteral(") ");
+            valoresCondicion = {Valor(u'%' + DB_Dll::TextoParaLike(Letra) + u'%')};
         }
     });
     t.paso([&] {

@@ -26,10 +26,10 @@ struct ClavesDeUnidad {
 ClavesDeUnidad clavesDeUnidad(const QString &prefijo)
 {
     DB_Dll &db = gDB_Dll();
-    QString sql = QStringLiteral("SELECT * FROM TA_CONFIGURACION WHERE CLAVE LIKE '") + prefijo +
-                  QStringLiteral("%' AND VALOR='SI'");
+    QString sql = QStringLiteral("SELECT * FROM TA_CONFIGURACION WHERE CLAVE LIKE ?") + DB_Dll::EscapeLike +
+                  QStringLiteral(" AND VALOR='SI'");
     ADODB::Recordset rs;
-    db.AbrirRecordset(sql, rs);
+    db.AbrirRecordsetConParametros(sql, rs, {Valor(DB_Dll::TextoParaLike(prefijo) + u'%')});
     ClavesDeUnidad r;
     const QString propia = prefijo + ModGlobal::gUnidadNegocio.trimmed();
     while (!rs.Eof()) {

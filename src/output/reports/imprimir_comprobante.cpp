@@ -92,7 +92,7 @@ void SeccionesNotaPedido(Trampa &t, ComponenteReporte &c, const QString &TC, con
     QList<QHash<QString, Valor>> secciones;
     t.paso([&] {
         auto rs = gDB_Dll().gCnn().Execute(
-            QStringLiteral("SELECT * FROM TA_CONFIGURACION WHERE CLAVE LIKE 'NPS_IMPRESION_%'"));
+            QStringLiteral("SELECT * FROM TA_CONFIGURACION WHERE CLAVE LIKE 'NPS!_IMPRESION!_%' ESCAPE '!'"));
         for (; rs && !rs->Eof(); rs->MoveNext()) {
             QHash<QString, Valor> fila;
             for (int i = 0; i < rs->FieldCount(); ++i)

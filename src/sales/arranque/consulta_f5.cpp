@@ -115,7 +115,8 @@ ModoConsultaF5 ModoDeConsulta(const BanderasLanzamiento &b, bool comodato, bool 
 QString ConsultaF5::SqlClasePrecios()
 {
     return QStringLiteral(
-        "select right(Clave,1) as Codigo,Valor from ta_configuracion where clave like '%NOM_PCLASE%'");
+        "select right(Clave,1) as Codigo,Valor from ta_configuracion where clave like '%NOM!_PCLASE%' "
+        "ESCAPE '!'");
 }
 
 QString ConsultaF5::SqlCondicionVenta()

@@ -43,8 +43,8 @@ bool buscaCodigo(const QString &tabla, const QString &columna, const QString &co
                         : columna + QStringLiteral(" = ?");
         QList<Valor> parametros{Valor(codigo)};
         if (!lado.isEmpty()) {
-            sql += QStringLiteral(" AND HABILITADOPARA LIKE ?");
-            parametros << Valor(QStringLiteral("%") + lado + QStringLiteral("%"));
+            sql += QStringLiteral(" AND HABILITADOPARA LIKE ?") + DB_Dll::EscapeLike;
+            parametros << Valor(u'%' + DB_Dll::TextoParaLike(lado) + u'%');
         }
         db.AbrirRecordsetConParametros(sql, LrcsTemp, parametros);
         return LrcsTemp.State() == ADODB::adStateOpen && !LrcsTemp.Eof();

@@ -15,6 +15,8 @@
 #include "util/acciones.h"
 #include "util/avisoprogreso.h"
 
+#include <cmath>
+
 namespace Ventas {
 
 namespace {
@@ -522,7 +524,10 @@ void ValidacionCampos::CampoValida2(ControlValidado &Texto, const QString &Condi
 void ValidacionCampos::ValidaClase(const QString &Campo, QString &Mensaje)
 {
     const double clase = Valor::Val(Campo.trimmed());
-    if (clase < 0 || clase > 8) {
+    // "nan" or "inf" read as a number is no number: a value that is not finite is refused.
+    bool leido = false;
+    const double comoNumero = Campo.trimmed().toDouble(&leido);
+    if (!std::isfinite(clase) || (leido && !std::isfinite(comoNumero)) || clase < 0 || clase > 8) {
         f.mHayError = true;
         Mensaje =
             QStringLiteral("La Clase de Precio Informada es Incorrecta Debe ser de 1 a 8 o 0 para el costo");

@@ -6,23 +6,28 @@
 #include "sales/encabezado/encabezado_ventas.h"
 #include "sales/encabezado/soporte_validacion.h"
 
+#include <algorithm>
+
 namespace Ventas {
 
 namespace {
 
 using AyudasVentas::unoDe;
 
-// A whole number typed (blanks around it aside) written with its leading zeros; any other text as
-// it is.
-void completaConCeros(LlamadaCampo &c, int ancho)
+// The applied key is a document key of its form or nothing: a point of sale or a number is up to
+// `ancho` digits, written with its leading zeros; any other text is refused with `mensaje` (an
+// apostrophe, a semicolon or a backslash never reaches the stored origin).
+void completaConCeros(LlamadaCampo &c, int ancho, const QString &mensaje)
 {
     const QString valor = c.valores.ValorCampo;
     if (valor.isEmpty())
         return;
-    bool ok = false;
-    const qint64 n = valor.toLongLong(&ok);
-    if (ok && n >= 0)
-        c.control.setText(QString::number(n).rightJustified(ancho, u'0'));
+    const bool cifras = valor.size() <= ancho && std::all_of(valor.begin(), valor.end(), [](QChar ch) {
+                            return ch >= u'0' && ch <= u'9';
+                        });
+    if (!cifras)
+        c.rechazar(mensaje);
+    c.control.setText(valor.rightJustified(ancho, u'0'));
 }
 
 } // namespace
@@ -42,12 +47,14 @@ std::shared_ptr<RamasAplicado> RamasAplicado::instalar(ValidacionCampos &v)
 
 void RamasAplicado::Sucursal(LlamadaCampo &c)
 {
-    completaConCeros(c, 4);
+    completaConCeros(
+        c, 4, QStringLiteral("El punto de venta del comprobante aplicado es un número de hasta 4 cifras"));
 }
 
 void RamasAplicado::Numero(LlamadaCampo &c)
 {
-    completaConCeros(c, 8);
+    completaConCeros(c, 8,
+                     QStringLiteral("El número del comprobante aplicado es un número de hasta 8 cifras"));
 }
 
 void RamasAplicado::Letra(LlamadaCampo &c)
@@ -63,6 +70,10 @@ void RamasAplicado::Letra(LlamadaCampo &c)
     const QString numero = QString::number(ToziJix2::TextoAEntero(numeroTexto)).rightJustified(8, u'0');
     const QString letra = texto("AP_LETRA").trimmed();
 
+    const QString tecleada = c.valores.ValorCampo;
+    if (!tecleada.isEmpty() && (tecleada.size() != 1 || !((tecleada[0] >= u'A' && tecleada[0] <= u'Z') ||
+                                                          (tecleada[0] >= u'a' && tecleada[0] <= u'z'))))
+        c.rechazar(QStringLiteral("La letra del comprobante aplicado es una sola letra"));
     if (!unoDe(f.FNTC(), {"ND", "NC", "NCFP", "NDFP"}))
         return;
     if (ToziJix2::TextoAMoneda(numeroTexto) > Moneda()) {

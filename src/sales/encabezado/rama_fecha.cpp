@@ -84,7 +84,9 @@ void RamasFecha::Fecha(LlamadaCampo &c)
         c.rechazar(QStringLiteral("Debe informar la fecha!!!"));
     }
     const std::optional<QDateTime> fecha = Regional::leerFecha(texto);
-    if (!fecha || !fecha->date().isValid() || fecha->date() == Regional::fechaCero())
+    // A date outside the years 1900 to 9999 is no date.
+    if (!fecha || !fecha->date().isValid() || fecha->date() == Regional::fechaCero() ||
+        fecha->date().year() < 1900 || fecha->date().year() > 9999)
         c.rechazar(QStringLiteral("La Fecha Ingresada no es válida!!!"));
 
     if (!unoDe(v.mTCActual, {"NP", "PR"})) {

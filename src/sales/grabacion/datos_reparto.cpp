@@ -17,8 +17,9 @@ namespace {
 
 bool esFechaReparto(const QString &texto)
 {
+    // A date outside the years 1900 to 9999 is no date.
     const std::optional<QDateTime> f = Regional::leerFecha(texto.trimmed());
-    return f && f->isValid();
+    return f && f->isValid() && f->date().year() >= 1900 && f->date().year() <= 9999;
 }
 
 void avisoReparto(const char *texto)

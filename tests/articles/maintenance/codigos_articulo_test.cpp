@@ -193,6 +193,15 @@ TEST_F(CodigosArticulo, RutasDeFamilias)
     EXPECT_EQ(cuenta("V_TA_FAMILIAS"), 6);
 }
 
+// A key that differs from a colour's only where its prefix holds "_" is neither found nor counted.
+TEST_F(CodigosArticulo, UnaClaveParecidaNoEsUnColor)
+{
+    sql(QStringLiteral("INSERT INTO TA_CONFIGURACION (Grupo, Clave, Valor, Descripcion) VALUES ('DATOS', "
+                       "'COLORxART_Azul', 'Azul', ?)"),
+        {::Valor(art25(QStringLiteral("9")))});
+    EXPECT_EQ(codigo("Color", QStringLiteral("Azul")), art25(QStringLiteral("1")));
+}
+
 TEST_F(CodigosArticulo, ColoresTallesYSexo)
 {
     EXPECT_EQ(codigo("Color", QStringLiteral(" Rojo ")), art25(QStringLiteral("1")));

@@ -43,25 +43,27 @@ TEST(FiltrosConsulta, TextoDelFiltro)
         {{{"DescripcionArticulo", " caja "}, {"DescripcionRubro", "ferre"}},
          true,
          false,
-         " Descripcion like '%caja%' AND  DescrRubros like '%ferre%'"},
-        {{{"Codigo", "12"}}, true, false, " VT_RubroTipoArtDesc.IdArticulo like '%12%'"},
-        {{{"Codigo", "12"}}, false, false, " LTRIM(VT_RubroTipoArtDesc.IdArticulo) like '12%'"},
+         " Descripcion like '%caja%' ESCAPE '!' AND  DescrRubros like '%ferre%' ESCAPE '!'"},
+        {{{"Codigo", "12"}}, true, false, " VT_RubroTipoArtDesc.IdArticulo like '%12%' ESCAPE '!'"},
+        {{{"Codigo", "12"}}, false, false, " LTRIM(VT_RubroTipoArtDesc.IdArticulo) like '12%' ESCAPE '!'"},
         {{{"Codigo", "12"}, {"NombreProveedor", "acme"}},
          false,
          true,
-         " LTRIM(V_ConsDeRubroTipoProvArt.IdArticulo) like '12%' AND  Razon_Social like 'acme%'"},
+         " LTRIM(V_ConsDeRubroTipoProvArt.IdArticulo) like '12%' ESCAPE '!' AND  Razon_Social like 'acme%' "
+         "ESCAPE '!'"},
         {{{"NombreProveedor", "acme"},
           {"DescripcionFamilia", "f"},
           {"DescripcionTipo", "m"},
           {"CodigoArtProveedor", "p_1"}},
          true,
          false,
-         " DescrTipo like '%m%' AND  DescrFamilia like '%f%' AND  CodigoArtProveedor like '%p_1%' AND  "
-         "NombreProveedor like '%acme%'"},
+         " DescrTipo like '%m%' ESCAPE '!' AND  DescrFamilia like '%f%' ESCAPE '!' AND  CodigoArtProveedor "
+         "like '%p!_1%' ESCAPE '!' AND  "
+         "NombreProveedor like '%acme%' ESCAPE '!'"},
         {{{"DescripcionArticulo", "o'hara' OR 1=1 --"}},
          true,
          false,
-         " Descripcion like '%o''hara'' OR 1=1 --%'"},
+         " Descripcion like '%o''hara'' OR 1=1 --%' ESCAPE '!'"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.filtro);
@@ -72,11 +74,11 @@ TEST(FiltrosConsulta, TextoDelFiltro)
 TEST(FiltrosConsulta, BusquedaRapidaCodigoDeBarraYClase)
 {
     EXPECT_EQ(ConsArticulos::CondicionBusquedaRapida(QStringLiteral(" caja 20 "), true),
-              QStringLiteral(" Descripcion like '%caja%20%'"));
+              QStringLiteral(" Descripcion like '%caja%20%' ESCAPE '!'"));
     EXPECT_EQ(ConsArticulos::CondicionBusquedaRapida(QStringLiteral("caja 20"), false),
-              QStringLiteral(" Descripcion like 'caja 20%'"));
+              QStringLiteral(" Descripcion like 'caja 20%' ESCAPE '!'"));
     EXPECT_EQ(ConsArticulos::CondicionBusquedaRapida(QStringLiteral("d'a"), false),
-              QStringLiteral(" Descripcion like 'd''a%'"));
+              QStringLiteral(" Descripcion like 'd''a%' ESCAPE '!'"));
     EXPECT_TRUE(ConsArticulos::CondicionBusquedaRapida(QStringLiteral("   "), true).isEmpty());
     EXPECT_EQ(ConsArticulos::CondicionCodigoBarra(QStringLiteral(" 77'9 ")),
               QStringLiteral("   codigobarra = '") + QString(21, u' ') + QStringLiteral("77''9'"));
@@ -239,7 +241,8 @@ TEST_F(FiltrosBuscados, CondicionesSobreLaVistaDeBusqueda)
         {{{"DescripcionArticulo", "  "}}, true, {"120", "1205", "312", "D'1", "X9"}},
         {{}, true, {"120", "1205", "312", "D'1", "X9"}},
         {{{"DescripcionArticulo", "d'o"}}, true, {"D'1"}},
-        {{{"DescripcionArticulo", "caja_2"}}, true, {"312"}},
+        {{{"DescripcionArticulo", "caja_2"}}, true, {}}, // "_" is a character, not any one
+        {{{"DescripcionArticulo", "20%"}}, true, {}},
     };
     for (const auto &k : casos) {
         const QString where = filtroDe(k.cajas, k.contiene);

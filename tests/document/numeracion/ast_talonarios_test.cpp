@@ -288,14 +288,16 @@ TEST_F(Talonarios, LetraSinColumnasAbortar)
     EXPECT_EQ(ast::gTalonarioActual, 5);
 }
 
-// Apostrophes and SQL words in a letter or a point of sale are values, never statements.
+// Apostrophes and SQL words in a letter or a point of sale are values, never statements; the LIKE
+// wildcards and the escape character in a letter are characters.
 TEST_F(Talonarios, EntradaMaliciosa)
 {
     usuario(QStringLiteral("'0''1'"), QStringLiteral("''''"));
     libro("FC", 1, QStringLiteral("A"), letra("A", 1, 10));
     libro("RM", 1, QStringLiteral("X"), letra("X", 1, 20));
     const QString letras[] = {QStringLiteral("*A' OR '1'='1"),
-                              QStringLiteral("*'); DELETE FROM V_TA_CPTE; --")};
+                              QStringLiteral("*'); DELETE FROM V_TA_CPTE; --"), QStringLiteral("*%"),
+                              QStringLiteral("*_"), QStringLiteral("*!X")};
     for (const QString &l : letras) {
         const Eleccion e = elegir(QStringLiteral("RM"), QString(), l);
         EXPECT_EQ(e.numero, QStringLiteral("1")) << l.toStdString(); // no book issues such a letter

@@ -380,6 +380,18 @@ TEST_F(TotalesPercepcionesTest, AgentesSinClavesDeUnidad)
     EXPECT_TRUE(ModGlobal::EsAgenteRetGanancias());
 }
 
+// A key that differs from a unit key only where the prefix holds "_" is no unit key.
+TEST_F(TotalesPercepcionesTest, ElGuionBajoDeLaClaveDeUnidadNoEsComodin)
+{
+    ajuste("AGENTEDERETENCION", "SI");
+    ajuste("AGENTEDERETENCIONGAN", "SI");
+    ajuste("AGENTExRETPERC_UN_2", "SI");
+    ajuste("AGENTE_RETGANxUN_2", "SI");
+    ModGlobal::gUnidadNegocio = QStringLiteral("   1");
+    EXPECT_TRUE(ModGlobal::EsAgenteRetPerc());
+    EXPECT_TRUE(ModGlobal::EsAgenteRetGanancias());
+}
+
 TEST(ValidaCantidadAlicuotas, HastaTresTasasDistintas)
 {
     struct Caso {

@@ -68,8 +68,37 @@ TEST_F(RamaAplicado, ClaveConSusCifras)
     EXPECT_EQ(campo("AP_SUCURSAL"), u"0001");
     EXPECT_TRUE(salir("AP_NUMERO", QString()));
     EXPECT_EQ(campo("AP_NUMERO"), u"");
-    EXPECT_TRUE(salir("AP_NUMERO", QStringLiteral("x1")));
-    EXPECT_EQ(campo("AP_NUMERO"), u"x1");
+}
+
+// An applied key is a document key of its form or nothing: any other text is refused with the
+// field's message and left as typed.
+TEST_F(RamaAplicado, UnaClaveQueNoEsDeComprobanteSeRechaza)
+{
+    const struct {
+        const char *campo, *texto, *mensaje;
+    } casos[] = {
+        {"AP_SUCURSAL", "0'01", "El punto de venta del comprobante aplicado es un número de hasta 4 cifras"},
+        {"AP_SUCURSAL", "12345", "El punto de venta del comprobante aplicado es un número de hasta 4 cifras"},
+        {"AP_SUCURSAL", "-1", "El punto de venta del comprobante aplicado es un número de hasta 4 cifras"},
+        {"AP_NUMERO", "1; DROP", "El número del comprobante aplicado es un número de hasta 8 cifras"},
+        {"AP_NUMERO", "x1", "El número del comprobante aplicado es un número de hasta 8 cifras"},
+        {"AP_NUMERO", "123456789", "El número del comprobante aplicado es un número de hasta 8 cifras"},
+        {"AP_LETRA", "\\", "La letra del comprobante aplicado es una sola letra"},
+        {"AP_LETRA", "AB", "La letra del comprobante aplicado es una sola letra"},
+        {"AP_LETRA", "1", "La letra del comprobante aplicado es una sola letra"},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.texto);
+        const QString texto = QString::fromUtf8(k.texto);
+        EXPECT_FALSE(salir(k.campo, texto));
+        EXPECT_EQ(mensajes, QStringList{QString::fromUtf8(k.mensaje)});
+        EXPECT_EQ(campo(k.campo), texto);
+    }
+    EXPECT_TRUE(consultadas.isEmpty());
+    EXPECT_TRUE(salir("AP_SUCURSAL", QStringLiteral("0001")));
+    EXPECT_TRUE(salir("AP_NUMERO", QStringLiteral(" 00000734 ")));
+    EXPECT_EQ(campo("AP_NUMERO"), u"00000734");
+    EXPECT_TRUE(salir("AP_LETRA", QStringLiteral("A")));
 }
 
 TEST_F(RamaAplicado, LaNotaValidaLaFacturaAplicada)

@@ -81,8 +81,11 @@ TEST_F(RamaFecha, FechaVaciaOInvalidaYVentanaOperativa)
     EXPECT_TRUE(salir("FECHA", campo("FECHA")));
     EXPECT_EQ(gFechaOperativa, u"15/03/2025");
 
-    EXPECT_FALSE(salir("FECHA", QStringLiteral("31/02/2025")));
-    EXPECT_EQ(mensajes.value(0), u"La Fecha Ingresada no es válida!!!");
+    // No such day, a year outside 1900-9999, a date with text after it.
+    for (const char *texto : {"31/02/2025", "01/01/0001", "31/12/1899", "99/99/9999'; --"}) {
+        EXPECT_FALSE(salir("FECHA", QString::fromLatin1(texto))) << texto;
+        EXPECT_EQ(mensajes.value(0), u"La Fecha Ingresada no es válida!!!") << texto;
+    }
 
     r->servicios.ObtienePeriodoEjercicio = [](const QString &) { return 2026; };
     EXPECT_FALSE(salir("FECHA", QStringLiteral("02/01/2026")));

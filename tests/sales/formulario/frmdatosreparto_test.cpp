@@ -92,6 +92,7 @@ TEST_F(DatosRepartoPrueba, FechaYChoferObligatorio)
     };
     const Caso casos[] = {
         {"31/02/2024", "", "La Fecha Ingresada no es válida!!!", "Fecha Incorrecta", false},
+        {"01/01/0001", "", "La Fecha Ingresada no es válida!!!", "Fecha Incorrecta", false},
         {"", "", nullptr, nullptr, true},
         {"10/03/2024", "si", nullptr, "Debe informar el chofer/reparto!", false},
         {"10/03/2024", "NO", nullptr, nullptr, true},
@@ -119,7 +120,7 @@ TEST_F(DatosRepartoPrueba, FechaYChoferObligatorio)
             if (c.mensajeAceptar) {
                 EXPECT_EQ(d->ultimo().texto, QString::fromUtf8(c.mensajeAceptar));
                 EXPECT_EQ(d->ultimo().icono, vbInformation);
-                EXPECT_EQ(d->ultimo().titulo, QString::fromUtf8(c.fecha[0] == '3' ? "Atención" : "Aviso"));
+                EXPECT_EQ(d->ultimo().titulo, QString::fromUtf8(c.mensajeEnter ? "Atención" : "Aviso"));
             }
         }
         EXPECT_EQ(aceptado.count(), c.acepta ? 1 : 0);
