@@ -34,18 +34,6 @@ const DefColumna ColumnasDeDetalle[ColumnasDetalle] = {
 
 const QString Si = QStringLiteral("si");
 
-// The key of a document in the per-load lookups: the database compares codes without regard to
-// case and ignores trailing blanks.
-QString clave(const QString &tc, const QString &id)
-{
-    QString k = tc.trimmed().toUpper();
-    k += u'|';
-    QString i = id.toUpper();
-    while (!i.isEmpty() && i.back() == u' ')
-        i.chop(1);
-    return k + i;
-}
-
 // A database flag: a null (or empty) flag is false.
 bool bandera(const Valor &v)
 {
@@ -182,6 +170,8 @@ template <typename F> void leerFilas(QString sql, F &&fila)
     db.CierraRecordset(rs);
 }
 
+// The key of a document in the per-load lookups: the database compares codes without regard to
+// case and ignores trailing blanks.
 QString claveId(const QString &id)
 {
     return sinBlancosFinales(id.toUpper());
@@ -189,8 +179,7 @@ QString claveId(const QString &id)
 
 } // namespace
 
-QStringList BusquedasPorCarga::consultasPorClave(const QString &inicio, const QStringList &tipos,
-                                                 bool conTipo) const
+QStringList BusquedasPorCarga::consultasPorClave(const QString &inicio, const QString &tipo) const
 {
     // Equalities joined by OR, which every engine answers from the documents' index.
     constexpr int PorConsulta = 200;
@@ -204,39 +193,18 @@ QStringList BusquedasPorCarga::consultasPorClave(const QString &inicio, const QS
         condiciones.clear();
     };
     for (const Documento &d : *m_documentos) {
-        const QString tc = d.tc.trimmed().toUpper();
-        if (!tipos.isEmpty() && !tipos.contains(tc))
+        if (d.tc.trimmed().toUpper() != tipo)
             continue;
-        const QString k = conTipo ? clave(tc, d.id) : claveId(d.id);
+        const QString k = claveId(d.id);
         if (vistos.contains(k))
             continue;
         vistos.insert(k);
-        const QString id = QStringLiteral("IDCOMPROBANTE = ") + DB_Dll::SQLValue(Valor(d.id));
-        condiciones << (conTipo ? QStringLiteral("(TC = ") + DB_Dll::SQLValue(Valor(d.tc)) +
-                                      QStringLiteral(" AND ") + id + u')'
-                                : id);
+        condiciones << QStringLiteral("IDCOMPROBANTE = ") + DB_Dll::SQLValue(Valor(d.id));
         if (condiciones.size() == PorConsulta)
             cerrar();
     }
     cerrar();
     return consultas;
-}
-
-void BusquedasPorCarga::leerNotas()
-{
-    m_notas.emplace();
-    const QStringList consultas =
-        m_documentos
-            ? consultasPorClave(QStringLiteral("SELECT TC, IDCOMPROBANTE, OBSERVACIONES FROM V_MV_CPTE "
-                                               "WHERE IDCOMPLEMENTO = 0"),
-                                QStringList(), true)
-            : QStringList{SentenciaNotas(m_filtros)};
-    for (const QString &sql : consultas)
-        leerFilas(sql, [this](ADODB::Recordset &rs) {
-            const QString k = clave(rs.Fields(0).Value().textoNoNulo(), rs.Fields(1).Value().textoNoNulo());
-            if (!m_notas->contains(k))
-                m_notas->insert(k, rs.Fields(2).Value().textoNoNulo());
-        });
 }
 
 void BusquedasPorCarga::leerEstados()
@@ -245,7 +213,7 @@ void BusquedasPorCarga::leerEstados()
     const QStringList consultas =
         m_documentos ? consultasPorClave(QStringLiteral("SELECT IDCOMPROBANTE, NROMOV, OBSERVACIONES FROM "
                                                         "V_MV_STATUS WHERE TC = 'OT'"),
-                                         {QStringLiteral("OT")}, false)
+                                         QStringLiteral("OT"))
                      : QStringList{SentenciaEstadosOT(m_filtros)};
     for (const QString &sql : consultas)
         leerFilas(sql, [this](ADODB::Recordset &rs) {
@@ -267,7 +235,7 @@ void BusquedasPorCarga::leerAnalisis()
         m_documentos
             ? consultasPorClave(QStringLiteral("SELECT IDCOMPROBANTE, ID, ID_ANALISISDANOS, "
                                                "ID_ANALISISTECNICO FROM V_MV_CPTE_ANALISIS WHERE TC = 'REC'"),
-                                {QStringLiteral("REC")}, false)
+                                QStringLiteral("REC"))
             : QStringList{SentenciaAnalisis(m_filtros)};
     for (const QString &sql : consultas)
         leerFilas(sql, [&](ADODB::Recordset &rs) {
@@ -280,13 +248,6 @@ void BusquedasPorCarga::leerAnalisis()
             m_analisis->insert(
                 k, Analisis{rs.Fields(2).Value().textoNoNulo(), rs.Fields(3).Value().textoNoNulo()});
         });
-}
-
-QString BusquedasPorCarga::notas(const QString &tc, const QString &idComprobante)
-{
-    if (!m_notas)
-        leerNotas();
-    return m_notas->value(clave(tc, idComprobante));
 }
 
 QString BusquedasPorCarga::estadoOT(const QString &idComprobante)
@@ -337,6 +298,7 @@ ArmadorFilas::ArmadorFilas(ADODB::Recordset &rs, BusquedasPorCarga &busquedas) :
     m_vtoCae = campo("VtoCAE");
     m_tcOrigen = campo("tcorigen");
     m_cpteOrigen = campo("comprobanteorigen");
+    m_observaciones = campo("OBSERVACIONES");
 }
 
 QString ArmadorFilas::textoFecha(const Valor &v)
@@ -396,7 +358,7 @@ ModeloListView::Fila ArmadorFilas::armar(ADODB::Recordset &rs)
         c[ColComentarios].texto = texto(m_comentarios).trimmed() + QStringLiteral(" - CAE:") + texto(m_cae) +
                                   QStringLiteral(" - VTO:") + textoFecha(rs.Fields(m_vtoCae).Value());
     else
-        c[ColComentarios].texto = m_busquedas.notas(tc, id);
+        c[ColComentarios].texto = texto(m_observaciones);
 
     c[ColNroCpte1].texto = QStringLiteral("OT ") + texto(m_ot);
     c[ColNroCpte2].texto = QStringLiteral("PR ") + texto(m_pr);

@@ -93,7 +93,8 @@ private:
 
 // What each row looks up, each kind read once per load, the first time a row needs it: for a load of
 // few documents by their keys, for a larger one for every header that passes the filters on the
-// header alone (the queries of SentenciaNotas, SentenciaEstadosOT and SentenciaAnalisis).
+// header alone (the queries of SentenciaEstadosOT and SentenciaAnalisis). The header's notes come
+// with the list query's own row.
 class BusquedasPorCarga {
 public:
     explicit BusquedasPorCarga(const FiltrosVisor &filtros) : m_filtros(filtros) {}
@@ -107,9 +108,8 @@ public:
     };
     void porClaves(std::vector<Documento> documentos) { m_documentos = std::move(documentos); }
 
-    // The header's notes ("Observaciones"), a work order's newest status (the notes of its highest
-    // NROMOV) and a reception's analysis IDs (of its first analysis row), each "" when there is none.
-    QString notas(const QString &tc, const QString &idComprobante);
+    // A work order's newest status (the notes of its highest NROMOV) and a reception's analysis IDs
+    // (of its first analysis row), each "" when there is none.
     QString estadoOT(const QString &idComprobante);
     struct Analisis {
         QString danos;
@@ -123,16 +123,14 @@ private:
         double nromov = 0;
         QString notas;
     };
-    void leerNotas();
     void leerEstados();
     void leerAnalisis();
 
     // The queries by key of one kind: the identifiers of the documents of those types, in blocks.
-    QStringList consultasPorClave(const QString &inicio, const QStringList &tipos, bool conTipo) const;
+    QStringList consultasPorClave(const QString &inicio, const QString &tipo) const;
 
     FiltrosVisor m_filtros;
     std::optional<std::vector<Documento>> m_documentos;
-    std::optional<QHash<QString, QString>> m_notas;     // by upper-case TC + "|" + identifier
     std::optional<QHash<QString, Estado>> m_estados;    // by upper-case identifier
     std::optional<QHash<QString, Analisis>> m_analisis; // by upper-case identifier
     PdvElectronicos m_pdv;
@@ -154,7 +152,7 @@ private:
     QHash<qint64, QString> m_fechas;
     int m_tc, m_id, m_complemento, m_nombre, m_fecha, m_cuenta, m_vendedor, m_comentarios, m_ot, m_pr, m_zona,
         m_importe, m_importeSinIva, m_anulada, m_bloqueada, m_finalizada, m_aprobado, m_cae, m_vtoCae,
-        m_tcOrigen, m_cpteOrigen;
+        m_tcOrigen, m_cpteOrigen, m_observaciones;
 };
 
 } // namespace Visor

@@ -34,8 +34,8 @@ QDate fechaObligatoria(const QString &texto, const char *campo)
     return *d;
 }
 
-// The select list and joins of the list query: the header, its authorisation and its account's zone,
-// one row per document.
+// The select list and joins of the list query: the header (its notes included), its authorisation and
+// its account's zone, one row per document.
 const char16_t *const Seleccion =
     u"SELECT dbo.V_MV_Cpte.TC, dbo.V_MV_Cpte.IDCOMPROBANTE,dbo.V_MV_Cpte.IDCOMPLEMENTO, "
     u"dbo.V_MV_Cpte.NOMBRE, "
@@ -43,7 +43,7 @@ const char16_t *const Seleccion =
     u"dbo.V_MV_Cpte.nroordendetrabajo, dbo.V_MV_Cpte.PRVENTA, dbo.MA_CUENTASADIC.zona,"
     u" dbo.V_MV_Cpte.Importe , dbo.V_MV_Cpte.IMPORTE_S_IVA, dbo.V_MV_Cpte.ANULADA, dbo.V_MV_Cpte.Bloqueada, "
     u"dbo.V_MV_Cpte.FINALIZADA,dbo.V_MV_Cpte.APROBADO, dbo.V_MV_CPTE_ELECTRONICOS.CAE, "
-    u"dbo.V_MV_CPTE_ELECTRONICOS.VtoCAE, tcorigen,comprobanteorigen ";
+    u"dbo.V_MV_CPTE_ELECTRONICOS.VtoCAE, tcorigen,comprobanteorigen, dbo.V_MV_Cpte.OBSERVACIONES ";
 
 const char16_t *const Uniones[] = {
     u" FROM dbo.V_MV_Cpte LEFT OUTER JOIN",
@@ -239,14 +239,6 @@ QString SentenciaComprobantes(const FiltrosVisor &f)
         sql += QString::fromUtf16(u);
     sql += QStringLiteral(" WHERE ") + CondicionFiltros(f, false) + QString::fromUtf16(SoloComprobantes);
     return sql;
-}
-
-QString SentenciaNotas(const FiltrosVisor &f)
-{
-    return QStringLiteral(
-               "SELECT V_MV_CPTE.TC, V_MV_CPTE.IDCOMPROBANTE, V_MV_CPTE.OBSERVACIONES FROM V_MV_CPTE "
-               "WHERE ") +
-           CondicionFiltros(f, true) + QStringLiteral(" AND V_MV_CPTE.IDCOMPLEMENTO = 0");
 }
 
 QString SentenciaEstadosOT(const FiltrosVisor &f)

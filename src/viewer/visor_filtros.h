@@ -77,15 +77,14 @@ ValidacionCampo ValidarCampo(const QString &dataField, const QString &textoCaja)
 QString NombreCampoMensaje(const QString &dataField);
 
 // The list query of the document list: every header of complement 0 that passes the filters, one
-// row per document. Raises ErrorVB 13 when a date box does not hold a date.
+// row per document, with the header's notes (OBSERVACIONES) for the comment column. Raises ErrorVB 13 when a
+// date box does not hold a date.
 QString SentenciaComprobantes(const FiltrosVisor &f);
 
 // The queries of what a load looks up per row, each read once for every header that passes the
 // filters on the header alone (the article and text filters left out): a superset of the documents
-// listed. The headers' notes (TC, IDCOMPROBANTE, OBSERVACIONES); the work orders' status movements
-// (IDCOMPROBANTE, NROMOV, OBSERVACIONES); the receptions' analyses (IDCOMPROBANTE, ID,
-// ID_ANALISISDANOS, ID_ANALISISTECNICO).
-QString SentenciaNotas(const FiltrosVisor &f);
+// listed. The work orders' status movements (IDCOMPROBANTE, NROMOV, OBSERVACIONES); the receptions'
+// analyses (IDCOMPROBANTE, ID, ID_ANALISISDANOS, ID_ANALISISTECNICO).
 QString SentenciaEstadosOT(const FiltrosVisor &f);
 QString SentenciaAnalisis(const FiltrosVisor &f);
 

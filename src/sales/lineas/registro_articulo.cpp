@@ -16,6 +16,8 @@
 #include "util/errores.h"
 #include "util/formato.h"
 
+#include <algorithm>
+
 namespace Ventas {
 
 const QString SqlUltimasVentas = QStringLiteral(
@@ -38,10 +40,46 @@ using AyudasVentas::igual;
 using AyudasVentas::textoColumna;
 using AyudasVentas::valorColumna;
 
+// The columns of the article's record, read by name. A line is filled from about forty of them, the
+// same names from a record of the same layout line after line: each name's position is kept
+// (in the registrar's `posiciones`) and used again while that position still holds that name. A name
+// the record does not have raises the data layer's own error.
+class ColumnasArticulo {
+public:
+    ColumnasArticulo(ADODB::Recordset &rs, std::vector<std::pair<const char *, int>> &posiciones)
+        : m_rs(rs), m_posiciones(posiciones)
+    {
+    }
+
+    Valor valor(const char *nombre)
+    {
+        for (const auto &[n, i] : m_posiciones) {
+            if (n == nombre && i < m_rs.FieldCount() &&
+                m_rs.Fields(i).Name().compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0)
+                return m_rs.Fields(i).Value();
+        }
+        const int i = m_rs.indiceCampo(QString::fromLatin1(nombre));
+        if (i < 0)
+            return valorColumna(m_rs, nombre);
+        auto it = std::find_if(m_posiciones.begin(), m_posiciones.end(),
+                               [nombre](const auto &p) { return p.first == nombre; });
+        if (it == m_posiciones.end())
+            m_posiciones.emplace_back(nombre, i);
+        else
+            it->second = i;
+        return m_rs.Fields(i).Value();
+    }
+    QString texto(const char *nombre) { return ToziJix2::ValorNoNulo(valor(nombre)).textoNoNulo(); }
+
+private:
+    ADODB::Recordset &m_rs;
+    std::vector<std::pair<const char *, int>> &m_posiciones;
+};
+
 // A yes/no column in a cell: "-1" when true; "0" when false, empty or Null.
-QString bandera(ADODB::Recordset &rs, const char *nombre)
+QString bandera(ColumnasArticulo &rs, const char *nombre)
 {
-    const Valor v = valorColumna(rs, nombre);
+    const Valor v = rs.valor(nombre);
     if (v.esNull() || v.esEmpty())
         return QStringLiteral("0");
     bool si = false;
@@ -54,9 +92,9 @@ QString bandera(ADODB::Recordset &rs, const char *nombre)
 }
 
 // A number kept as text in a cell: what the column holds read as a number, anything else 0.
-QString textoNumeroColumna(ADODB::Recordset &rs, const char *nombre)
+QString textoNumeroColumna(ColumnasArticulo &rs, const char *nombre)
 {
-    return GrillaFlex::TextoNumero(ToziJix2::ValorDoble(textoColumna(rs, nombre).trimmed()));
+    return GrillaFlex::TextoNumero(ToziJix2::ValorDoble(rs.texto(nombre).trimmed()));
 }
 
 } // namespace
@@ -121,7 +159,7 @@ void RegistroArticulo::ultimasVentas()
 
 // ---- AsignaRSArtic ------------------------------------------------------------------------------
 
-void RegistroArticulo::AsignaRSArtic(ADODB::Recordset &rs, QString &CondIvaEmpresa)
+void RegistroArticulo::AsignaRSArtic(ADODB::Recordset &registro, QString &CondIvaEmpresa)
 {
     if (actualizaEstado)
         actualizaEstado(estado);
@@ -131,11 +169,12 @@ void RegistroArticulo::AsignaRSArtic(ADODB::Recordset &rs, QString &CondIvaEmpre
                                          : ModGlobal::ManejaError(e, ModGlobal::BotonesError, rutina);
         });
     const QString tc = f.FNTC();
+    ColumnasArticulo rs(registro, m_posicionesArticulo);
 
     // 1. The rate the cost is taken without VAT at.
     double tasa = estado.mAlicuotaIVA;
     t.paso([&] {
-        const double tasaArticulo = ToziJix2::ValorDoble(textoColumna(rs, "TasaIVA").trimmed());
+        const double tasaArticulo = ToziJix2::ValorDoble(rs.texto("TasaIVA").trimmed());
         tasa = (tasaArticulo == 0 || CondIvaEmpresa.trimmed() == QStringLiteral("5")) ? estado.mAlicuotaIVA
                                                                                       : tasaArticulo;
     });
@@ -145,16 +184,14 @@ void RegistroArticulo::AsignaRSArtic(ADODB::Recordset &rs, QString &CondIvaEmpre
         ponerCelda(Col::TipoCoeficiente, QStringLiteral("*"));
     });
     // 3. Taxes, exemption, supplier's code.
-    t.paso([&] { ponerCelda(Col::Impuestos, textoColumna(rs, "Impuestos")); });
-    t.paso([&] { ponerCelda(Col::ITC, textoColumna(rs, "iTc")); });
+    t.paso([&] { ponerCelda(Col::Impuestos, rs.texto("Impuestos")); });
+    t.paso([&] { ponerCelda(Col::ITC, rs.texto("iTc")); });
     t.paso([&] { ponerCelda(Col::Exento, bandera(rs, "Exento")); });
-    t.paso([&] { ponerCelda(Col::CodigoProveedor, textoColumna(rs, "CodigoArtProveedor")); });
+    t.paso([&] { ponerCelda(Col::CodigoProveedor, rs.texto("CodigoArtProveedor")); });
     // 4. The proforma mark and the exemption by law.
+    t.paso([&] { AsignaIvaProformaEspecial(std::int16_t(MSFlexGrid2.Row()), rs.texto("Descripabrev")); });
     t.paso([&] {
-        AsignaIvaProformaEspecial(std::int16_t(MSFlexGrid2.Row()), textoColumna(rs, "Descripabrev"));
-    });
-    t.paso([&] {
-        ExentoPorLey(std::int16_t(MSFlexGrid2.Row()), textoColumna(rs, "procedencia"),
+        ExentoPorLey(std::int16_t(MSFlexGrid2.Row()), rs.texto("procedencia"),
                      textoCampo(QStringLiteral("CONDICIONIVA")).trimmed());
     });
     // 5. Serials and lots; "-0" asks no lot although lots are assigned automatically.
@@ -164,48 +201,48 @@ void RegistroArticulo::AsignaRSArtic(ADODB::Recordset &rs, QString &CondIvaEmpre
         if (!estado.mLoteAutomatico)
             return;
         ponerCelda(Col::PideLote, QStringLiteral("-1"));
-        const Valor sinControl = valorColumna(rs, "NO_CONTROLA_STOCK");
+        const Valor sinControl = rs.valor("NO_CONTROLA_STOCK");
         if (!sinControl.esNull() && bandera(rs, "NO_CONTROLA_STOCK") == QStringLiteral("-1"))
             ponerCelda(Col::PideLote, QStringLiteral("-0"));
     });
     // 6. Marks, group, type, account, bar code, equivalence.
     t.paso([&] { ponerCelda(Col::Perecedero, bandera(rs, "Perecedero")); });
     t.paso([&] { ponerCelda(Col::PideTalle, bandera(rs, "UsaTalle")); });
-    t.paso([&] { ponerCelda(Col::Rubro, textoColumna(rs, "idRubro").trimmed()); });
-    t.paso([&] { ponerCelda(Col::TipoArticulo, textoColumna(rs, "idTipo").trimmed()); });
-    t.paso([&] { ponerCelda(Col::CuentaContable, textoColumna(rs, "CuentaContable").trimmed()); });
-    t.paso([&] { ponerCelda(Col::CodigoBarra, textoColumna(rs, "codigobarra").trimmed()); });
+    t.paso([&] { ponerCelda(Col::Rubro, rs.texto("idRubro").trimmed()); });
+    t.paso([&] { ponerCelda(Col::TipoArticulo, rs.texto("idTipo").trimmed()); });
+    t.paso([&] { ponerCelda(Col::CuentaContable, rs.texto("CuentaContable").trimmed()); });
+    t.paso([&] { ponerCelda(Col::CodigoBarra, rs.texto("codigobarra").trimmed()); });
     t.paso([&] { ponerCelda(Col::PideEquivalencia, bandera(rs, "PIDEEQUIVALENCIA")); });
     // 7. Units.
     t.paso([&] {
         if (celda(Col::PideEquivalencia) == QStringLiteral("-1"))
-            ponerCelda(Col::Unidad, textoColumna(rs, "IdUnidad").trimmed());
+            ponerCelda(Col::Unidad, rs.texto("IdUnidad").trimmed());
     });
-    t.paso([&] { ponerCelda(Col::UnidadBulto, textoColumna(rs, "UMCB4").trimmed()); });
+    t.paso([&] { ponerCelda(Col::UnidadBulto, rs.texto("UMCB4").trimmed()); });
     // 8. An order note is counted in the transport unit, without equivalence.
     t.paso([&] {
         if (tc != QStringLiteral("NP"))
             return;
-        ponerCelda(Col::Unidad, textoColumna(rs, "ud_tte").trimmed());
+        ponerCelda(Col::Unidad, rs.texto("ud_tte").trimmed());
         ponerCelda(Col::PideEquivalencia, QStringLiteral("0"));
     });
     // 9. Stock points, their warehouse, the family.
     t.paso([&] { ponerCelda(PuntoMaximo, textoNumeroColumna(rs, "PuntoMaximo")); });
     t.paso([&] { ponerCelda(PuntoPedido, textoNumeroColumna(rs, "PuntoPedido")); });
     t.paso([&] { ponerCelda(DepositoPunto, celda(Col::Deposito)); });
-    t.paso([&] { ponerCelda(ColFamilia, textoColumna(rs, "IdFamilia").trimmed()); });
+    t.paso([&] { ponerCelda(ColFamilia, rs.texto("IdFamilia").trimmed()); });
     // 10. Loan, currency, rate 1.
     t.paso(
         [&] { ponerCelda(Col::EnComodato, estado.mEnComodato ? QStringLiteral("1") : QStringLiteral("0")); });
     t.paso([&] {
-        ponerCelda(Col::Moneda, textoColumna(rs, "Moneda"));
+        ponerCelda(Col::Moneda, rs.texto("Moneda"));
         ponerCelda(Col::Cotizacion, QStringLiteral("1"));
     });
     // 11. The cost, without VAT when the master keeps it with VAT (an exempt article's as it is).
     Moneda costo;
     t.paso([&] {
-        const Valor exento = valorColumna(rs, "Exento");
-        const Valor valorCosto = valorColumna(rs, "Costo");
+        const Valor exento = rs.valor("Exento");
+        const Valor valorCosto = rs.valor("Costo");
         if (!exento.esNull() && bandera(rs, "Exento") == QStringLiteral("0") && estado.mCostoConIVA)
             costo = totales().ImporteSinAlicIva(valorCosto.esNull() ? Moneda() : valorCosto.CCur(), tasa);
         else
@@ -214,7 +251,7 @@ void RegistroArticulo::AsignaRSArtic(ADODB::Recordset &rs, QString &CondIvaEmpre
     });
     // 12. The exchange rate and the cost in the document's currency.
     t.paso([&] {
-        const QString monedaArticulo = textoColumna(rs, "Moneda");
+        const QString monedaArticulo = rs.texto("Moneda");
         const QString monedaCpte = estado.mMonedaCpte.trimmed();
         const QString fecha = textoCampo(QStringLiteral("fecha"));
         if (monedaCpte == QStringLiteral("1")) {
@@ -237,11 +274,11 @@ void RegistroArticulo::AsignaRSArtic(ADODB::Recordset &rs, QString &CondIvaEmpre
         ponerCelda(Col::Costo, enCpte.texto());
     });
     // 13. Dimensions, variant defaults (or quantity breaks), stock on offer.
-    t.paso([&] { ponerCelda(Col::Espesor, textoColumna(rs, "Espesor")); });
-    t.paso([&] { ponerCelda(Col::Ancho, textoColumna(rs, "Ancho")); });
-    t.paso([&] { ponerCelda(Col::SexoDefault, textoColumna(rs, "SexoDefault")); });
-    t.paso([&] { ponerCelda(Col::ColorDefault, textoColumna(rs, "ColorDefault")); });
-    t.paso([&] { ponerCelda(StockOferta, textoColumna(rs, "stockoferta")); });
+    t.paso([&] { ponerCelda(Col::Espesor, rs.texto("Espesor")); });
+    t.paso([&] { ponerCelda(Col::Ancho, rs.texto("Ancho")); });
+    t.paso([&] { ponerCelda(Col::SexoDefault, rs.texto("SexoDefault")); });
+    t.paso([&] { ponerCelda(Col::ColorDefault, rs.texto("ColorDefault")); });
+    t.paso([&] { ponerCelda(StockOferta, rs.texto("stockoferta")); });
     // 14. The family check; the routine goes on whatever it found.
     t.paso([&] {
         if (servicios.ValidaFamilia)
@@ -258,18 +295,18 @@ void RegistroArticulo::AsignaRSArtic(ADODB::Recordset &rs, QString &CondIvaEmpre
     // 16. An exempt line has rate 0, unless it is exempt by law.
     t.paso([&] {
         const QString e = celda(Col::Exento).trimmed();
-        if (!igual(textoColumna(rs, "procedencia"), ExentoLey) &&
+        if (!igual(rs.texto("procedencia"), ExentoLey) &&
             (e == QStringLiteral("1") || e == QStringLiteral("-1")))
             ponerCelda(Col::TasaIVA, QStringLiteral("0"));
     });
     // 17. Lumber-yard units: counted in the fourth bar code's unit, priced in the article's.
     t.paso([&] {
         if (estado.MADERERA && !celda(Col::UnidadBulto).trimmed().isEmpty() && !f.mValidacionFinal) {
-            ponerCelda(Col::UnidadPrecio, textoColumna(rs, "IdUnidad").trimmed());
-            ponerCelda(Col::Unidad, textoColumna(rs, "UMCB4").trimmed());
+            ponerCelda(Col::UnidadPrecio, rs.texto("IdUnidad").trimmed());
+            ponerCelda(Col::Unidad, rs.texto("UMCB4").trimmed());
         }
         if (estado.MADERERA && celda(Col::UnidadPrecio).isEmpty())
-            ponerCelda(Col::UnidadPrecio, textoColumna(rs, "IdUnidad").trimmed());
+            ponerCelda(Col::UnidadPrecio, rs.texto("IdUnidad").trimmed());
     });
 }
 

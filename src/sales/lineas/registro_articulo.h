@@ -26,6 +26,8 @@
 #include <functional>
 #include <memory>
 #include <QString>
+#include <utility>
+#include <vector>
 
 class clsTotales;
 class EditorCelda;
@@ -104,6 +106,8 @@ private:
     void ultimasVentas();
 
     std::unique_ptr<clsTotales> m_totalesPropios;
+    // The article record's column positions by name, kept from line to line (see AsignaRSArtic).
+    std::vector<std::pair<const char *, int>> m_posicionesArticulo;
 };
 
 } // namespace Ventas

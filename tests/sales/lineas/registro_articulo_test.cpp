@@ -3,6 +3,7 @@
 #include "sales/lineas/registro_articulo.h"
 
 #include "db/db_dll.h"
+#include "document/grilla/columnas_grilla.h"
 #include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
 #include "platform/botones_vb.h"
@@ -12,6 +13,7 @@
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -353,6 +355,58 @@ TEST_F(RegistroArticuloPrueba, PasosFallidosVanALaTrampa)
     EXPECT_EQ(col(43), u"5");
     EXPECT_EQ(col(19), QString());
     EXPECT_EQ(col(100), QString());
+}
+
+// One registrar fills line after line from records of different layouts: each reads its own columns.
+TEST_F(RegistroArticuloPrueba, RegistrosDeOtraFormaLeenSusColumnas)
+{
+    const auto llenar = [&](const QString &rubro, const QString &barra, bool invertido) {
+        QStringList columnas = {QStringLiteral("5 AS Impuestos"),
+                                QStringLiteral("'' AS iTc"),
+                                QStringLiteral("0 AS Exento"),
+                                QStringLiteral("'PRV' AS CodigoArtProveedor"),
+                                QStringLiteral("'X' AS Descripabrev"),
+                                QStringLiteral("'' AS procedencia"),
+                                QStringLiteral("0 AS UsaSerie"),
+                                QStringLiteral("0 AS UsaLote"),
+                                QStringLiteral("0 AS Perecedero"),
+                                QStringLiteral("0 AS UsaTalle"),
+                                QStringLiteral("'%1' AS idRubro").arg(rubro),
+                                QStringLiteral("'T' AS idTipo"),
+                                QStringLiteral("'C' AS CuentaContable"),
+                                QStringLiteral("'%1' AS codigobarra").arg(barra),
+                                QStringLiteral("0 AS PIDEEQUIVALENCIA"),
+                                QStringLiteral("'UN' AS IdUnidad"),
+                                QStringLiteral("'' AS UMCB4"),
+                                QStringLiteral("'UN' AS ud_tte"),
+                                QStringLiteral("1 AS PuntoMaximo"),
+                                QStringLiteral("1 AS PuntoPedido"),
+                                QStringLiteral("'F' AS IdFamilia"),
+                                QStringLiteral("'1' AS Moneda"),
+                                QStringLiteral("10 AS Costo"),
+                                QStringLiteral("0 AS TasaIVA"),
+                                QStringLiteral("1 AS Espesor"),
+                                QStringLiteral("2 AS Ancho"),
+                                QStringLiteral("'M' AS SexoDefault"),
+                                QStringLiteral("'R' AS ColorDefault"),
+                                QStringLiteral("0 AS stockoferta"),
+                                QStringLiteral("NULL AS NO_CONTROLA_STOCK")};
+        if (invertido)
+            std::reverse(columnas.begin(), columnas.end());
+        QString sql = QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", "));
+        ADODB::Recordset rs;
+        db->AbrirRecordset(sql, rs);
+        QString cond = QStringLiteral("1");
+        r.AsignaRSArtic(rs, cond);
+    };
+    llenar(QStringLiteral("R1"), QStringLiteral("B1"), false);
+    EXPECT_EQ(col(ColArticulo::Rubro), u"R1");
+    EXPECT_EQ(col(ColArticulo::CodigoBarra), u"B1");
+    llenar(QStringLiteral("R2"), QStringLiteral("B2"), true);
+    EXPECT_EQ(col(ColArticulo::Rubro), u"R2");
+    EXPECT_EQ(col(ColArticulo::CodigoBarra), u"B2");
+    EXPECT_EQ(col(ColArticulo::CodigoProveedor), u"PRV");
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
 }
 
 // ---- Proforma and exemption marks --------------------------------------------------------------------
