@@ -252,6 +252,10 @@ private:
     // The lookups' reaction to a lost link (native error 11): true runs the failed step again;
     // false goes on to the ordinary error box. Bucle: DatosTabla's loop of attempts.
     bool perdidaEnBusqueda(std::int16_t &reintentos, bool Bucle);
+    // The lookups' answer to any other failure: inside a transaction it is kept quiet for the
+    // transaction's owner (vbAbort); otherwise the operator's box, whose answer is logged with the
+    // statement and handed back.
+    int respuestaAFallaDeBusqueda(const ErrorVB &e, const QString &parteRutina, const QString &sentencia);
     bool existe(bool conTop, const QString &Tabla, const QString &ValorBuscado, const QString &Campo,
                 ADODB::Recordset *LRCS, const Valor &Tipodato, const QString &Condicion, bool SoloLectura);
     Valor extremo(const QString &sentencia, const QString &columna);

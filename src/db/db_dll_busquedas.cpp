@@ -140,18 +140,23 @@ bool DB_Dll::existe(bool conTop, const QString &Tabla, const QString &ValorBusca
                     [&](const ErrorVB &e, std::size_t) {
                         if (perdidaEnBusqueda(reintentos, false))
                             return Reaccion::Repetir;
-                        // Inside a transaction: not offered again, kept for its owner (see
-                        // TratamientoErrores).
-                        if (enTransaccion(gCnn())) {
-                            callarEnTransaccion(e, QStringLiteral(" - ExisteEnTabla"), sentencia);
-                            return Reaccion::Terminar;
-                        }
-                        const int boton = Dialogos::MsgBox(descripcionDe(e), vbAbortRetryIgnore + vbCritical,
-                                                           QStringLiteral("Aviso al Operador"));
-                        anotarFalla(e, QStringLiteral(" - ExisteEnTabla"), sentencia, boton);
-                        return PasosDB::segunBoton(boton);
+                        return PasosDB::segunBoton(
+                            respuestaAFallaDeBusqueda(e, QStringLiteral(" - ExisteEnTabla"), sentencia));
                     });
     return resultado;
+}
+
+int DB_Dll::respuestaAFallaDeBusqueda(const ErrorVB &e, const QString &parteRutina, const QString &sentencia)
+{
+    // Inside a transaction: not offered again, kept for its owner (see TratamientoErrores).
+    if (enTransaccion(gCnn())) {
+        callarEnTransaccion(e, parteRutina, sentencia);
+        return vbAbort;
+    }
+    const int boton = Dialogos::MsgBox(descripcionDe(e), vbAbortRetryIgnore + vbCritical,
+                                       QStringLiteral("Aviso al Operador"));
+    anotarFalla(e, parteRutina, sentencia, boton);
+    return boton;
 }
 
 bool DB_Dll::ExisteEnTabla(const QString &Tabla, const QString &ValorBuscado, const QString &Campo,
@@ -229,14 +234,8 @@ Valor DB_Dll::DatosTabla(const QString &Tabla, const QString &ValorBuscado, cons
             }
             if (perdidaEnBusqueda(reintentos, true))
                 return Reaccion::Repetir;
-            if (enTransaccion(gCnn())) {
-                callarEnTransaccion(e, QStringLiteral(" - DatosTabla"), sentencia);
-                return Reaccion::Terminar;
-            }
-            const int boton = Dialogos::MsgBox(descripcionDe(e), vbAbortRetryIgnore + vbCritical,
-                                               QStringLiteral("Aviso al Operador"));
-            anotarFalla(e, QStringLiteral(" - DatosTabla"), sentencia, boton);
-            return PasosDB::segunBoton(boton);
+            return PasosDB::segunBoton(
+                respuestaAFallaDeBusqueda(e, QStringLiteral(" - DatosTabla"), sentencia));
         });
     return resultado;
 }

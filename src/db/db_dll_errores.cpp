@@ -53,12 +53,21 @@ void DB_Dll::anotarEnLog(const QString &mensaje, const QString &parteRutina, int
     Bitacora::agregar(archivoLog(), linea.toUtf8());
 }
 
+namespace {
+
+// The words every failure is told and logged with: its number and description.
+QString textoFalla(const ErrorVB &e, const QString &descripcion)
+{
+    return QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(e.Number) +
+           QStringLiteral(") ") + descripcion;
+}
+
+} // namespace
+
 void DB_Dll::anotarFalla(const ErrorVB &e, const QString &parteRutina, const QString &sentencia,
                          int boton) const
 {
-    anotarEnLog(QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(e.Number) +
-                    QStringLiteral(") ") + descripcionDe(e),
-                parteRutina, boton, sentencia);
+    anotarEnLog(textoFalla(e, descripcionDe(e)), parteRutina, boton, sentencia);
 }
 
 bool DB_Dll::enTransaccion(const ADODB::Connection &cn)
@@ -70,8 +79,7 @@ void DB_Dll::callarEnTransaccion(const ErrorVB &e, const QString &rutina, const 
 {
     if (!m_fallaEnTransaccion)
         m_fallaEnTransaccion = ErrorVB(e.Number, descripcionDe(e), e.Source);
-    anotarEnLog(QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(e.Number) +
-                    QStringLiteral(") ") + descripcionDe(e) +
+    anotarEnLog(textoFalla(e, descripcionDe(e)) +
                     QStringLiteral(" - Con una transacción abierta: se deshace y se informa al terminar."),
                 rutina, vbAbort, sentencia);
 }
@@ -79,8 +87,7 @@ void DB_Dll::callarEnTransaccion(const ErrorVB &e, const QString &rutina, const 
 std::int16_t DB_Dll::TratamientoErrores(const ErrorVB &CodErr, std::optional<int> Botones,
                                         const std::optional<QString> &Rutina)
 {
-    const QString mensaje = QStringLiteral("Ha ocurrido el Siguiente Error (") +
-                            QString::number(CodErr.Number) + QStringLiteral(") ") + descripcionDe(CodErr);
+    const QString mensaje = textoFalla(CodErr, descripcionDe(CodErr));
     const QString parteRutina = Rutina ? QStringLiteral(" - ") + *Rutina : QString();
     const QString titulo = CodErr.Source + parteRutina + QStringLiteral(" Aviso al operador!!! - 5 ");
     if (CodErr.Number == 0)
