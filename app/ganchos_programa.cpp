@@ -1,4 +1,5 @@
 #include "app/ganchos_programa.h"
+#include "app/pesaje_programa.h"
 
 #include "accounting/imprime_asiento.h"
 #include "accounting/instalar_ui.h"
@@ -339,6 +340,7 @@ void conectarFichaArticulo(FrmMvVadoza &formulario)
             ficha()->cargarArticulo(codigo, lista, validando);
         };
     conectarVentanasArticulo(formulario);
+    conectarPesaje(formulario);
 }
 
 void conectarVentanasArticulo(FrmMvVadoza &formulario)

@@ -67,6 +67,9 @@ struct Encabezado {
     void AsignaDatosEncabezadoCpte(ADODB::Recordset &LrcsTemp);
     void PoneFechaFiscal();
     void CargarDescUnegocio(QString &PDV);
+    // The weighing window and the scale settings dialog of "Pesar" (unset: "Opcion no Implementada!").
+    std::function<void()> &FrmPesaje;
+    std::function<void()> &frmProps;
 };
 
 Encabezado encabezado(FrmMvVadoza &f);

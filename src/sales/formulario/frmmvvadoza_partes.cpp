@@ -138,7 +138,9 @@ Encabezado encabezado(FrmMvVadoza &f)
             f.FrmCliEventual,
             f.AsignarNumeroComprobante,
             f.LblDescPDV,
-            f.DepositoPerteneceUnidadNegocio};
+            f.DepositoPerteneceUnidadNegocio,
+            f.FrmPesaje,
+            f.frmProps};
 }
 
 void Lineas::CampoValida(EditorCelda &editor)

@@ -685,6 +685,10 @@ void FrmMvVadoza::CmdLista_Click()
 void FrmMvVadoza::CMdPesar_Click()
 {
     Ventas::ServiciosPesar s;
+    s.UsaBalanza = [] {
+        return gDLL_Inis().LeerIni(QStringLiteral("V_MV_PESAJE_VADOZA"), QStringLiteral("PROPIEDADES"),
+                                   QStringLiteral("USABALANZA"), Valor(QStringLiteral("NO")));
+    };
     s.FrmPesaje = FrmPesaje ? FrmPesaje : [this] { noImplementada(); };
     s.frmProps = frmProps ? frmProps : [this] {
         const auto it = menus->formularios.find(QStringLiteral("frmProps"));
