@@ -3,6 +3,8 @@
 #include "platform/valor.h"
 #include "startup/configuracion.h"
 
+#include <cmath>
+
 namespace Balanza {
 
 QString LeerClave(const QString &archivo, const QString &clave, const QString &porDefecto)
@@ -13,6 +15,14 @@ QString LeerClave(const QString &archivo, const QString &clave, const QString &p
 void GuardarClave(const QString &archivo, const QString &clave, const QString &valor)
 {
     gDLL_Inis().GuardarIni(archivo, SeccionPropiedades, clave, valor);
+}
+
+std::optional<int> EnteroDe(const QString &texto)
+{
+    const double v = std::nearbyint(Valor::Val(texto));
+    if (!(v >= -32768 && v <= 32767))
+        return std::nullopt;
+    return int(v);
 }
 
 bool EsSi(const QString &valor)

@@ -21,6 +21,9 @@ inline const QString SeccionPropiedades = QStringLiteral("PROPIEDADES");
 QString LeerClave(const QString &archivo, const QString &clave, const QString &porDefecto = {});
 // Writes a key of section "PROPIEDADES" (the file is created when missing).
 void GuardarClave(const QString &archivo, const QString &clave, const QString &valor);
+// The whole number of a key as the weighing windows read it (its leading number, halves to even);
+// nullopt when it does not fit a 16-bit integer.
+std::optional<int> EnteroDe(const QString &texto);
 // The yes/no options: "SI" without regard to case (blanks around ignored); anything else is no.
 bool EsSi(const QString &valor);
 

@@ -11,7 +11,6 @@
 #include "util/errores.h"
 #include "weighing/scale/ajustes_balanza.h"
 
-#include <cmath>
 #include <optional>
 
 namespace Balanza {
@@ -19,16 +18,6 @@ namespace Balanza {
 namespace {
 
 const QString TituloAviso = QStringLiteral("Aviso al operador...");
-
-// The whole number of a text as the dialog reads its keys (its leading number, halves to even);
-// nullopt when it does not fit a 16-bit integer.
-std::optional<int> entero(const QString &texto)
-{
-    const double v = std::nearbyint(Valor::Val(texto));
-    if (!(v >= -32768 && v <= 32767))
-        return std::nullopt;
-    return int(v);
-}
 
 QString siNo(bool si)
 {
@@ -124,7 +113,7 @@ void PropiedadesBalanza::LoadPropertySettings()
     const auto clave = [&](const char *k, const char *defecto) {
         return LeerClave(m_archivo, QString::fromLatin1(k), QString::fromLatin1(defecto));
     };
-    const std::optional<int> puerto = entero(clave("CommPort", "1"));
+    const std::optional<int> puerto = EnteroDe(clave("CommPort", "1"));
     const PartesSettings partes = PartirSettings(clave("Settings", "9600,n,8,1"));
     // Each step selects its value or stops the showing: the later values stay unselected.
     if (!partes.velocidad)
@@ -145,13 +134,13 @@ void PropiedadesBalanza::LoadPropertySettings()
     if (!puerto || *puerto < 0 || *puerto > 16)
         return;
     e.cboPort = *puerto >= 1 ? *puerto - 1 : -1;
-    const std::optional<int> flujo = entero(clave("Handshaking", "0"));
+    const std::optional<int> flujo = EnteroDe(clave("Handshaking", "0"));
     if (!flujo || *flujo < 0 || *flujo > 3)
         return;
     e.optFlow = e.iFlow = *flujo;
     e.iTempEcho = clave("Echo", "").trimmed().compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0;
     e.optEcho = e.iTempEcho ? 1 : 0;
-    const std::optional<int> modelo = entero(clave("MODELO", "0"));
+    const std::optional<int> modelo = EnteroDe(clave("MODELO", "0"));
     if (!modelo)
         return;
     e.iModelo = *modelo;
@@ -176,10 +165,10 @@ void PropiedadesBalanza::Cargar()
         e.ChkImprimir = EsSi(clave("IMPRIMEETIQUETA", "NO"));
     });
     t.paso([&] {
-        const int segundos = entero(clave("USABALANZASEGUNDOS", "1")).value_or(0);
+        const int segundos = EnteroDe(clave("USABALANZASEGUNDOS", "1")).value_or(0);
         e.TxtSegundos = segundos >= 1 && segundos <= 9 ? QString::number(segundos) : QStringLiteral("1");
     });
-    t.paso([&] { e.TxtCanasto = QString::number(entero(clave("PESOCANASTO", "0")).value_or(0)); });
+    t.paso([&] { e.TxtCanasto = QString::number(EnteroDe(clave("PESOCANASTO", "0")).value_or(0)); });
     t.paso([&] {
         e.TxtTol_DifKG = ToziJix2::CortaTexto(ModGlobal::Cfg(QStringLiteral("TxtTol_DifKG")), AnchoCampo);
     });
