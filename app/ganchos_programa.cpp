@@ -1,5 +1,6 @@
 #include "app/ganchos_programa.h"
 #include "app/pesaje_programa.h"
+#include "weighing/scale/lector_balanza.h"
 
 #include "accounting/imprime_asiento.h"
 #include "accounting/instalar_ui.h"
@@ -307,6 +308,9 @@ void instalarValoresDeInstalacion()
         padron.Segundos = segundosPadron;
     ModCuitAFIP::fijarInstalacionPadron(padron);
     fijarProgramasSinAltaHabitual(lista("ProgramasSinAltaHabitual"));
+    const int pesada = clave("LimitePesadaSegundos").toInt(&numero);
+    if (numero && pesada >= 1 && pesada <= 60)
+        Balanza::FijarLimitePesadaManualMs(pesada * 1000);
 }
 
 void conectarFichaArticulo(FrmMvVadoza &formulario)

@@ -21,6 +21,8 @@ void instalarGanchosDelPrograma();
 //   EdicionVentasFiscal: "SI" when this is the fiscal-sales edition [not];
 //   LimiteAutorizacionSegundos: how long the electronic authorisation of a save may take, in whole
 //     seconds from 1 to 3600 [120; any other text too].
+//   LimitePesadaSegundos: how long a request by hand of the sales weighing waits for the scale's
+//     answer before it stops adding the line by itself, in whole seconds from 1 to 60 [3].
 // Part of instalarGanchosDelPrograma.
 void instalarValoresDeInstalacion();
 

@@ -1,5 +1,6 @@
 #pragma once
-// Fixture of the scale tests: the program folder in a temporary folder, a pseudo-terminal whose slave
+// Fixture of the scale tests (over another fixture when given): the program folder in a temporary
+// folder, a pseudo-terminal whose slave
 // side is the workstation's COM7 (HB316lk.INI, [Instalacion]) and the sales weighing's settings file
 // on that port. The test holds the master side: it reads the requests and writes the scale's frames.
 
@@ -19,25 +20,30 @@
 
 namespace prueba {
 
-class ConBalanza : public ::testing::Test {
+template <class Base = ::testing::Test> class ConBalanzaSobre : public Base {
 protected:
     static constexpr int Puerto = 7;
 
     void SetUp() override
     {
-        ASSERT_TRUE(programa.isValid());
+        Base::SetUp();
+        ASSERT_TRUE(carpetaBalanza.isValid());
         ASSERT_GE(pt.maestro, 0) << "sin pseudoterminal";
-        Ini::fijarCarpetaPrograma(programa.path());
+        Ini::fijarCarpetaPrograma(carpetaBalanza.path());
         ::fcntl(pt.maestro, F_SETFL, ::fcntl(pt.maestro, F_GETFL) | O_NONBLOCK);
-        Ini::escribir(QDir(programa.path()).filePath(QStringLiteral("HB316lk.INI")),
+        Ini::escribir(QDir(carpetaBalanza.path()).filePath(QStringLiteral("HB316lk.INI")),
                       QStringLiteral("Instalacion"), QStringLiteral("COM%1").arg(Puerto), pt.esclavo);
         clave(QStringLiteral("CommPort"), QString::number(Puerto));
     }
-    void TearDown() override { Ini::fijarCarpetaPrograma({}); }
+    void TearDown() override
+    {
+        Ini::fijarCarpetaPrograma({});
+        Base::TearDown();
+    }
 
     void clave(const QString &k, const QString &v, const QString &archivo = Balanza::ArchivoVadoza)
     {
-        Ini::escribir(QDir(programa.path()).filePath(archivo), Balanza::SeccionPropiedades, k, v);
+        Ini::escribir(QDir(carpetaBalanza.path()).filePath(archivo), Balanza::SeccionPropiedades, k, v);
     }
     // What the program wrote on the port within ms milliseconds (events running meanwhile).
     QByteArray pedidos(int ms = 150)
@@ -65,9 +71,11 @@ protected:
         pt.maestro = -1;
     }
 
-    QTemporaryDir programa;
+    QTemporaryDir carpetaBalanza;
     Pseudoterminal pt;
     CarpetaLogTemporal log;
 };
+
+using ConBalanza = ConBalanzaSobre<>;
 
 } // namespace prueba

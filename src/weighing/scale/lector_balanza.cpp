@@ -3,6 +3,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "platform/estado_global.h"
 #include "platform/reloj.h"
 #include "platform/trampa.h"
 #include "platform/valor.h"
@@ -15,11 +16,23 @@ namespace Balanza {
 
 namespace {
 
+KD_GLOBAL(int, g_limitePesadaManualMs, 3000);
+
 constexpr char ENQ = '\x05';
 const QString TituloPreguntaError =
     QStringLiteral("Haga clic en Cancelar para salir, clic en Aceptar para ignorar.");
 
 } // namespace
+
+int LimitePesadaManualMs()
+{
+    return g_limitePesadaManualMs;
+}
+
+void FijarLimitePesadaManualMs(int ms)
+{
+    g_limitePesadaManualMs = ms;
+}
 
 LectorBalanza::LectorBalanza(std::unique_ptr<PuertoBalanza> puerto, OpcionesLector opciones,
                              VistaLector vista)

@@ -24,6 +24,11 @@
 
 namespace Balanza {
 
+// How long a request by hand waits for a complete frame (the installation's value; 3 seconds unless
+// the program sets another).
+int LimitePesadaManualMs();
+void FijarLimitePesadaManualMs(int ms);
+
 struct OpcionesLector {
     QString archivo = ArchivoVadoza;
     // The stations' behaviour (romaneo and packing).
@@ -32,7 +37,7 @@ struct OpcionesLector {
     int esperaManualMs = 1000;
     int esperaMs = 500;
     // How long a request by hand waits for a complete frame before it stops adding the line by itself.
-    int limiteManualMs = 3000;
+    int limiteManualMs = LimitePesadaManualMs();
 };
 
 // What the window hands the reader.

@@ -255,8 +255,8 @@ TEST_F(LectorBalanzaTest, LaAperturaSegunElArchivo)
 {
     DialogosDePrueba d;
     // Without the three keys: 9600, no parity, 8 data bits, 1 stop bit, no flow control.
-    QFile::remove(QDir(programa.path()).filePath(Balanza::ArchivoVadoza));
-    Ini::escribir(QDir(programa.path()).filePath(QStringLiteral("HB316lk.INI")),
+    QFile::remove(QDir(carpetaBalanza.path()).filePath(Balanza::ArchivoVadoza));
+    Ini::escribir(QDir(carpetaBalanza.path()).filePath(QStringLiteral("HB316lk.INI")),
                   QStringLiteral("Instalacion"), QStringLiteral("COM1"), pt.esclavo);
     {
         auto l = abierto();
@@ -297,9 +297,9 @@ TEST_F(LectorBalanzaTest, LaAperturaSegunElArchivo)
     // A device that cannot be opened: its message and the settings dialog, once; the closed picture.
     clave(QStringLiteral("Settings"), QStringLiteral("9600,n,8,1"));
     clave(QStringLiteral("CommPort"), QStringLiteral("9"));
-    Ini::escribir(QDir(programa.path()).filePath(QStringLiteral("HB316lk.INI")),
+    Ini::escribir(QDir(carpetaBalanza.path()).filePath(QStringLiteral("HB316lk.INI")),
                   QStringLiteral("Instalacion"), QStringLiteral("COM9"),
-                  programa.filePath(QStringLiteral("no-existe")));
+                  carpetaBalanza.filePath(QStringLiteral("no-existe")));
     d->limpiar();
     d->responder(vbOK);
     l->AbrirComm();
