@@ -10,6 +10,7 @@
 #include "util/formato.h"
 #include "weighing/sales/etiqueta_balanza.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Balanza {
@@ -86,13 +87,21 @@ QStringList PesajeVentas::CargarProductos()
                 return;
             ADODB::Field id = rs.Fields(0);
             ADODB::Field desc = rs.Fields(1);
+            QString linea;
             for (; !rs.Eof(); rs.MoveNext()) {
                 const Valor &i = id.Value();
                 const Valor &d = desc.Value();
                 if (i.esNull() || d.esNull())
                     continue;
-                const QString clave = ajusta(i.texto().trimmed(), 15);
-                lineas << clave + u' ' + ajusta(d.texto(), 45) + QString(40, u' ') + clave;
+                // code (15), a blank, description (45), 40 blanks, code (15)
+                const QString clave = i.texto().trimmed().left(15);
+                const QString descripcion = d.texto().left(45);
+                linea.fill(u' ', 116);
+                QChar *p = linea.data();
+                std::copy(clave.cbegin(), clave.cend(), p);
+                std::copy(descripcion.cbegin(), descripcion.cend(), p + 16);
+                std::copy(clave.cbegin(), clave.cend(), p + 101);
+                lineas << linea;
             }
         });
     }
