@@ -118,10 +118,8 @@ struct Codigo {
 
 // The VAT conditions the invoice letter and the accounting entry tell apart by their numbers.
 constexpr Codigo CodigosCondicionesIva[] = {
-    {"1", "RESPONSABLE INSCRIPTO"},
-    {"3", "CONSUMIDOR FINAL"},
-    {"5", "RESPONSABLE MONOTRIBUTO"},
-    {"7", "EXENTO"},
+    {"1", "RESPONSABLE INSCRIPTO"},   {"3", "CONSUMIDOR FINAL"},     {"4", "EXENTO"},
+    {"5", "RESPONSABLE MONOTRIBUTO"}, {"7", "CLIENTE DEL EXTERIOR"},
 };
 
 // Identity documents, by the tax agency's codes.
@@ -252,8 +250,12 @@ constexpr Cuenta CuentasBasicas[] = {
     Descuentos,       CostoMercaderias,
 };
 
-// The VAT condition whose sales are exempt: all its lines go to the exempt sales account.
-constexpr const char *CondicionExenta = "7";
+// The VAT conditions whose sales carry no VAT, the exempt customer and the export: all their lines go
+// to the exempt sales account.
+bool sinIva(const char *codigo)
+{
+    return qstrcmp(codigo, "4") == 0 || qstrcmp(codigo, "7") == 0;
+}
 
 struct Subdiario {
     const char *tipo; // the accounting type
@@ -293,7 +295,7 @@ QString contabilidadBasica()
     // The general sales motive of the first step, for each of its VAT conditions.
     const QString motivo = codigo4("1");
     for (const Codigo &c : CodigosCondicionesIva) {
-        const bool exenta = qstrcmp(c.codigo, CondicionExenta) == 0;
+        const bool exenta = sinIva(c.codigo);
         const QString condicion = codigo4(c.codigo);
         s << basica("V_TA_Input_Vadoza",
                     {QStringLiteral("IdMotivoVta"), QStringLiteral("CondIva"), QStringLiteral("Servicios"),
@@ -372,6 +374,30 @@ QString titulosDeSecciones()
     return s.join(QStringLiteral("\nGO\n"));
 }
 
+// The exempt customer has VAT condition 4 and gets letter B; condition 7 is the customer abroad,
+// whose invoices carry letter E. A database made before condition 4 was in the reference data named
+// 7 "EXENTO": the name is mended (a company's own name for it stays) and condition 4 comes in, with
+// the exempt accounts of the general sales motive where the basic accounting gave condition 7 its
+// row.
+QString condicionExentaYExterior()
+{
+    QStringList s;
+    s << QStringLiteral("UPDATE TA_CONDIVA SET DESCRIPCION = 'CLIENTE DEL EXTERIOR' WHERE CODIGO = %1 AND "
+                        "DESCRIPCION = 'EXENTO'")
+             .arg(codigo4("7"));
+    s << codigoSiFalta("TA_CONDIVA", "CODIGO", "DESCRIPCION", "4", "EXENTO");
+    const QString motivo = codigo4("1");
+    s << QStringLiteral(
+             "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, "
+             "DFI_IVARI, V_DFI_DESCUENTO, COSTO_MERCADERIA) SELECT IdMotivoVta, %2, Servicios, "
+             "Repuestos, Otros, DFI_IVARI, V_DFI_DESCUENTO, COSTO_MERCADERIA FROM V_TA_Input_Vadoza "
+             "WHERE IdMotivoVta = %1 AND CondIva = %3 AND Servicios = %4 AND Repuestos = %4 AND "
+             "Otros = %4 AND NOT EXISTS (SELECT 1 FROM V_TA_Input_Vadoza WHERE IdMotivoVta = %1 "
+             "AND CondIva = %2)")
+             .arg(motivo, codigo4("4"), codigo4("7"), texto(VentasExentas.codigo));
+    return s.join(QStringLiteral("\nGO\n"));
+}
+
 QList<Migracion> datosDelPrograma()
 {
     return {
@@ -390,6 +416,8 @@ QList<Migracion> datosDelPrograma()
         {4,
          QStringLiteral("Títulos de las secciones del comprobante: servicios, artículos y otros conceptos"),
          titulosDeSecciones()},
+        {5, QStringLiteral("Condición de IVA exento (4) y cliente del exterior (7)"),
+         condicionExentaYExterior()},
     };
 }
 

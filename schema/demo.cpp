@@ -116,7 +116,7 @@ INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, Pro
 INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, Provincia, Telefono, Documento_Tipo,
   Numero_Documento, Iva, IDCOND_CPRA_VTA, CONTACTO)
   VALUES ('C004', 'NORTE', 'BELGRANO', '455', 'SAN ISIDRO', '1642', '   1', '011-47471122', '  80', '30-71555666-5',
-  '   7', '   1', 'Laura Benitez');
+  '   4', '   1', 'Laura Benitez');
 INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, Provincia, Telefono, Documento_Tipo,
   Numero_Documento, Iva, IDCOND_CPRA_VTA, CONTACTO)
   VALUES ('C005', 'CENTRO', 'LAVALLE', '2210', 'CIUDAD DE BUENOS AIRES', '1052', '   2', '011-49512233', '  96',
@@ -188,15 +188,12 @@ INSERT INTO V_MA_PRECIOSCAB (IDLISTA, TIPOLISTA, NOMBRE, ConIva, IdMoneda) VALUE
 // gets with the reference data (its sales, VAT, discount, cost and withholding accounts, the accounts
 // of sales motive 1 for each VAT condition, the sales and cash sub-journals): a card as a second
 // payment means beside the cash account (its card data asked at each payment) and a cash account in
-// dollars (its rate asked at each payment), the customers' and the goods' accounts, and the accounts of
-// the exempt lines (VAT condition 4) of sales motive 1.
+// dollars (its rate asked at each payment), and the customers' and the goods' accounts.
 const char *const ContabilidadDemo = R"(
 INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CodigoOpcional, MedioDePago, NoPideDatosTarjeta) VALUES ('1.1.04', 'TARJETA VISA', 'VI', 'TJ', 0);
 INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CodigoOpcional, MedioDePago, Moneda) VALUES ('1.1.02', 'CAJA EN DOLARES', 'US', 'EF', '2');
 INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.2.01', 'DEUDORES POR VENTAS');
 INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.3.01', 'MERCADERIAS');
-INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, DFI_IVARI, V_DFI_DESCUENTO,
-  COSTO_MERCADERIA) VALUES ('   1', '   4', '4.1.04', '4.1.04', '4.1.04', '2.1.01', '5.1.01', '5.1.02');
 )";
 
 // The sale conditions on account beside the cash one of the reference data, for sales and

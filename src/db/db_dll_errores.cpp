@@ -89,7 +89,7 @@ std::int16_t DB_Dll::TratamientoErrores(const ErrorVB &CodErr, std::optional<int
 {
     const QString mensaje = textoFalla(CodErr, descripcionDe(CodErr));
     const QString parteRutina = Rutina ? QStringLiteral(" - ") + *Rutina : QString();
-    const QString titulo = CodErr.Source + parteRutina + QStringLiteral(" Aviso al operador!!! - 5 ");
+    const QString titulo = Dialogos::TituloAviso();
     if (CodErr.Number == 0)
         return 0;
     if (m_cnn && enTransaccion(*m_cnn)) {

@@ -484,6 +484,18 @@ std::optional<QString> textoFecha(const std::optional<QDate> &fecha)
 }
 } // namespace
 
+QString ServicioDialogos::VentanaActiva()
+{
+    return {};
+}
+
+QString Dialogos::TituloAviso()
+{
+    const QString ventana = servicio().VentanaActiva().trimmed();
+    return ventana.isEmpty() ? QStringLiteral("Aviso al operador")
+                             : ventana + QStringLiteral(" - Aviso al operador");
+}
+
 std::optional<QString> ServicioDialogos::ElegirFecha(const QString &titulo, const QString &inicial)
 {
     bool cancelado = false;

@@ -51,6 +51,9 @@ public:
     // program shows its calendar; the base, for a service without one, asks for the date typed in an
     // input box and answers nullopt for a text that holds no date.
     virtual std::optional<QString> ElegirFecha(const QString &titulo, const QString &inicial);
+    // The title of the window the operator is working in, which names the failure boxes; "" when the
+    // service knows none (the base).
+    virtual QString VentanaActiva();
 };
 
 namespace Dialogos {
@@ -60,6 +63,11 @@ ServicioDialogos &servicio();
 // Installs a service and returns the one installed before (nullptr when it was the default), so a
 // caller can put it back. Installing nullptr goes back to the default service.
 std::unique_ptr<ServicioDialogos> instalar(std::unique_ptr<ServicioDialogos> nuevo);
+
+// The title of a box that tells the operator a failure: the window's name and "Aviso al operador"
+// ("Ventas - Aviso al operador"), or "Aviso al operador" alone outside a window. The routine that
+// failed goes to the error log, never into the title.
+QString TituloAviso();
 
 inline int MsgBox(const QString &texto, int botones = vbOKOnly, const QString &titulo = {})
 {
@@ -200,6 +208,9 @@ public:
     // Recorded as a dialog of the class Fecha; unscripted, it is unexpected and answers the date it
     // opened on, as an input box answers its default text.
     std::optional<QString> ElegirFecha(const QString &titulo, const QString &inicial) override;
+    // The window title the double reports as the operator's (empty unless a test sets it).
+    QString VentanaActiva() override { return ventanaActiva; }
+    QString ventanaActiva;
 
 private:
     struct Respuesta {

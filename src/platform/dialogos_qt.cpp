@@ -198,6 +198,16 @@ std::optional<QString> ServicioDialogosQt::GuardarArchivo(const QString &titulo,
     return ruta;
 }
 
+QString ServicioDialogosQt::VentanaActiva()
+{
+    const QWidget *w = QApplication::activeWindow();
+    // A box already open names the window beneath it, not itself.
+    while (w && w->parentWidget() && qobject_cast<const QMessageBox *>(w))
+        w = w->parentWidget()->window();
+    const QString titulo = w ? w->windowTitle().trimmed() : QString();
+    return titulo.isEmpty() ? QApplication::applicationDisplayName() : titulo;
+}
+
 int ServicioDialogosQt::MenuEmergente(const QString &nombre, const QStringList &entradas)
 {
     QMenu menu;

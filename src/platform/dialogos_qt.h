@@ -23,6 +23,8 @@ public:
     // The calendar dialog "frmElegirFecha" (its calendar "Calendario") on the modal road, opened on
     // the initial date or today; Aceptar, Enter or a double click on a day chooses the date selected.
     std::optional<QString> ElegirFecha(const QString &titulo, const QString &inicial) override;
+    // The active window's title; the program's name when none is active.
+    QString VentanaActiva() override;
 };
 
 class QAction;

@@ -1,5 +1,6 @@
 #include "platform/tozijix2.h"
 
+#include "platform/bitacora.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/regional.h"
@@ -189,8 +190,15 @@ int DialogoError(const ErrorVB &e, int botones, const QString &rutina)
 {
     const QString mensaje =
         QStringLiteral("Ha ocurrido el Siguiente Error (%1) %2").arg(e.Number).arg(e.Description.trimmed());
-    const QString titulo = e.Source + (rutina.isEmpty() ? QString() : QStringLiteral(" - ") + rutina);
-    return Dialogos::MsgBox(mensaje, botones, titulo);
+    const int boton = Dialogos::MsgBox(mensaje, botones, Dialogos::TituloAviso());
+    // The box names the operator's window; the routine and the answer go to the error log.
+    const QString linea = Reloj::ahora().toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) +
+                          QStringLiteral(" Rutina: ") +
+                          (rutina.isEmpty() ? QString() : QStringLiteral("- ") + rutina) +
+                          QStringLiteral(" Mensaje ") + mensaje + QStringLiteral(" Respondió : ") +
+                          Dialogos::palabraRespuesta(boton) + QStringLiteral("\r\n");
+    Bitacora::agregar(Bitacora::carpeta() + QStringLiteral("KDERR.LOG"), linea.toUtf8());
+    return boton;
 }
 
 int ManejaErrorConDialogo(const ErrorVB &e, const std::optional<QString> &rutina)

@@ -90,7 +90,8 @@ QString CarpetaInformes();
 void FijarCarpetaInformes(const QString &carpeta);
 
 // Shows an error: "Ha ocurrido el Siguiente Error (<number>) <description>", titled with the
-// error's source and " - " + the routine when one is given; returns the button pressed.
+// operator's window (Dialogos::TituloAviso), and logs it with the routine, when one is given, and the
+// answer; returns the button pressed.
 int DialogoError(const ErrorVB &e, int botones = vbAbortRetryIgnore + vbCritical, const QString &rutina = {});
 // The same as the handler of an error trap: the dialog with Abort, Retry and Ignore under the trap's
 // routine label, its answer deciding what the trap does.

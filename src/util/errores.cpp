@@ -28,7 +28,9 @@ QString MensajeError(const ErrorVB &e)
 
 QString TituloError(const ErrorVB &e, const std::optional<QString> &rutina)
 {
-    return e.Source + parteRutina(rutina) + QStringLiteral(" Aviso al operador!!! - 2 ");
+    (void)e;
+    (void)rutina;
+    return Dialogos::TituloAviso();
 }
 
 QString PalabraRespuesta(int boton)

@@ -59,7 +59,8 @@ inline int ManejaError(const ErrorVB &CodErr, const QString &Rutina)
 // The pieces of the box and of the log line.
 // "Ha ocurrido el Siguiente Error (<number>) <description trimmed>".
 QString MensajeError(const ErrorVB &e);
-// The title: the error's source, " - " and the label when one is given, " Aviso al operador!!! - 2 ".
+// The title: the operator's window and "Aviso al operador" (Dialogos::TituloAviso); the error's
+// source and the routine's label go to the log line, not to the title.
 QString TituloError(const ErrorVB &e, const std::optional<QString> &rutina);
 // The word for an answer: "Reintentar", "Ignorar", "Abortar", "Cancelar", "Sí", "No"; "" for OK and
 // anything else.

@@ -9,6 +9,7 @@
 #include "startup/carga_configuracion.h"
 #include "support/cuentas_prueba.h"
 #include "support/dialogos_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -542,7 +543,7 @@ TEST_F(AltaCliEventual, SinDigitosDeCapituloNoSeCreaNada)
         dialogos->responder(respuesta);
         d.AgregarCliente(false);
         ASSERT_EQ(dialogos->vistos().size(), 1) << respuesta;
-        EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("UltimoClienteProveedor")));
+        EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("UltimoClienteProveedor")));
         EXPECT_EQ(cuentas(), antes);
         EXPECT_EQ(d.gCodigo, QStringLiteral("antes"));
     }

@@ -7,6 +7,7 @@
 #include "platform/botones_vb.h"
 #include "platform/ini.h"
 #include "support/dialogos_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -235,7 +236,9 @@ TEST_F(PadronAFIP, LasFallasVanAlManejadorYNoLlenanNada)
         dialogos->responder(vbAbort);
         const ResultadoPadron r = consultar();
         const DialogoVisto caja = dialogos->ultimo();
-        EXPECT_TRUE(caja.titulo.contains(QLatin1String("consultaPadronContribuyentesAFIP"))) << c.caso;
+        EXPECT_TRUE(
+            prueba::ultimaLineaLogErrores().contains(QLatin1String("consultaPadronContribuyentesAFIP")))
+            << c.caso;
         EXPECT_TRUE(caja.texto.contains(QLatin1String(c.texto)))
             << c.caso << ": " << caja.texto.toStdString();
         EXPECT_TRUE(r.error) << c.caso;

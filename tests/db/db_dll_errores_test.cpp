@@ -36,8 +36,7 @@ TEST_F(Errores, TratamientoErroresMuestraYRegistra)
               vbRetry);
     EXPECT_EQ(dialogos->ultimo().texto,
               QStringLiteral("Ha ocurrido el Siguiente Error (3021) Fin de archivo."));
-    EXPECT_EQ(dialogos->ultimo().titulo,
-              QStringLiteral("ADODB.Recordset - CierraRecordset Aviso al operador!!! - 5 "));
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al operador"));
     EXPECT_EQ(dialogos->ultimo().codigo, vbAbortRetryIgnore + vbCritical);
 
     // Without a routine, OK of a box with buttons 0, and a description that names a password.
@@ -45,7 +44,7 @@ TEST_F(Errores, TratamientoErroresMuestraYRegistra)
     dialogos->responder(vbOK);
     EXPECT_EQ(db.TratamientoErrores(ErrorVB(-5, QStringLiteral("falló Pwd=clave-base; con clave-base")), 0),
               vbOK);
-    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral(" Aviso al operador!!! - 5 "));
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al operador"));
     EXPECT_EQ(dialogos->ultimo().texto,
               QStringLiteral("Ha ocurrido el Siguiente Error (-5) falló Pwd=****; con ****"));
 

@@ -3,6 +3,7 @@
 #include "db_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/enlace_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -407,7 +408,7 @@ TEST_F(Sentencias, AbrirRecordsetReintentaOIgnoraSegunElDialogo)
     ASSERT_EQ(dialogos->vistos().size(), 2) << "Retry opened it again";
     EXPECT_TRUE(dialogos->ultimo().texto.startsWith(
         QStringLiteral("Ha ocurrido el Siguiente Error (%1) ").arg(ADODB::Errores::ObjetoInexistente)));
-    EXPECT_TRUE(dialogos->ultimo().titulo.endsWith(QStringLiteral(" - AbrirRecordset")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("- AbrirRecordset")));
     EXPECT_EQ(dialogos->ultimo().botones, vbAbortRetryIgnore);
     EXPECT_EQ(rs.State(), ADODB::adStateClosed) << "Ignore went on without the recordset";
 
@@ -430,7 +431,7 @@ TEST_F(Sentencias, AbrirRecordsetReintentaOIgnoraSegunElDialogo)
     dialogos->responder(vbAbort);
     db.AbrirRecordset(sql, rs);
     ASSERT_EQ(dialogos->vistos().size(), 2);
-    EXPECT_TRUE(dialogos->vistos()[0].titulo.endsWith(QStringLiteral(" - AsegurarConexion")));
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al operador"));
     EXPECT_EQ(
         dialogos->ultimo().texto,
         QStringLiteral("Ha ocurrido el Siguiente Error (-2147221503) No hay conexión con la base de datos."));

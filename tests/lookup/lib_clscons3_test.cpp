@@ -1,5 +1,6 @@
 // The lookup class: the query assembly and the lookup through the list and tree forms.
 #include "consulta_prueba.h"
+#include "support/log_errores_prueba.h"
 
 using namespace prueba;
 
@@ -164,7 +165,7 @@ TEST_F(Consulta, ColumnModeListsTheTablesOwnFields)
     dialogos->responder(vbIgnore);
     const Armado a = armar(QStringLiteral("NO_EXISTE"), QStringLiteral("A = 1"));
     EXPECT_EQ(a.sql, QStringLiteral("SELECT TOP 1000  *  FROM NO_EXISTE WHERE   (A = 1)  ORDER BY "));
-    EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("AbrirRecordset")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("AbrirRecordset")));
 }
 
 TEST_F(Consulta, MaskModeAssemblesTheCustomersQueryAndFindsItsRows)

@@ -12,6 +12,8 @@
 #include "util/controles.h"
 #include "util/menuexes.h"
 
+#include "support/log_errores_prueba.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QScrollBar>
@@ -343,7 +345,7 @@ TEST_F(VentanaLista, QuantityKeysCountInTheQuantityColumn)
     g.CmbSearch[0]->setEditText(QStringLiteral("1"));
     dialogos->responder(vbAbort);
     QTest::keyClick(g.ListView1, Qt::Key_Insert);
-    EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("ListView1_KeyDown")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("ListView1_KeyDown")));
 }
 
 TEST_F(VentanaLista, LayoutFollowsTheSavedWidths)

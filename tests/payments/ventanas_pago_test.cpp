@@ -16,6 +16,7 @@
 #include "sales/totales/modmediosdepago.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
+#include "support/log_errores_prueba.h"
 #include "util/globales.h"
 
 #include <functional>
@@ -227,7 +228,7 @@ TEST_F(VentanasPago, MonedaFueraDeLaListaVaAlDialogoDeErrores)
     CotizPedida v{QStringLiteral("4"), QStringLiteral("antes"), QStringLiteral("1"), QStringLiteral("2")};
     PideCotizacionMedioDePago(v.moneda, v.cotizacion, v.cantidad, v.importe, QStringLiteral("10/02/2026"));
     ASSERT_EQ(dialogos->vistos().size(), 1);
-    EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral(" - PideCotizacionMedioDePago")))
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral(" - PideCotizacionMedioDePago")))
         << dialogos->ultimo().titulo.toStdString();
     EXPECT_EQ(v.moneda, QStringLiteral("4"));
     EXPECT_EQ(v.cotizacion, QStringLiteral("antes"));

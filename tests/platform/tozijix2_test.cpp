@@ -1,6 +1,7 @@
 #include "platform/secretos.h"
 #include "platform/tozijix2.h"
 #include "support/dialogos_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
@@ -159,8 +160,15 @@ TEST(ToziJix2, DialogoErrorShowsTheErrorAndAnswersTheButton)
     EXPECT_EQ(DialogoError(e, vbAbortRetryIgnore + vbCritical, QStringLiteral("AsegurarConexion")), vbRetry);
     EXPECT_EQ(dialogos->ultimo().texto,
               QStringLiteral("Ha ocurrido el Siguiente Error (3709) La conexión está cerrada."));
-    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("DB_Dll - AsegurarConexion"));
+    // Titled by the operator's window; the routine and the answer are in the error log.
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al operador"));
     EXPECT_EQ(dialogos->ultimo().codigo, 18);
+    EXPECT_TRUE(
+        prueba::ultimaLineaDe(Bitacora::carpeta() + QStringLiteral("KDERR.LOG"))
+            .contains(QStringLiteral(
+                "Rutina: - AsegurarConexion Mensaje Ha ocurrido el Siguiente Error (3709) La conexión está "
+                "cerrada. Respondió : Reintentar")))
+        << prueba::ultimaLineaDe(Bitacora::carpeta() + QStringLiteral("KDERR.LOG")).toStdString();
 
     dialogos->responder(vbOK);
     EXPECT_EQ(
@@ -169,7 +177,10 @@ TEST(ToziJix2, DialogoErrorShowsTheErrorAndAnswersTheButton)
         vbOK);
     EXPECT_EQ(dialogos->ultimo().texto,
               QStringLiteral("Ha ocurrido el Siguiente Error (-2147467259) Error no especificado"));
-    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("ADO"));
+    dialogos->ventanaActiva = QStringLiteral("Carga de FC");
+    dialogos->responder(vbOK);
+    DialogoError(ErrorVB(5, QStringLiteral("X")), vbOKOnly);
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Carga de FC - Aviso al operador"));
 }
 
 TEST(ToziJix2, DialogoArchivoSetsTheFileNameOrTheCancelledFlag)

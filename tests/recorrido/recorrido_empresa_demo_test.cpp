@@ -2,10 +2,11 @@
 // string with "Demo=S;" (the way a company on a server is created as the demo), on the engine of the
 // run. The program brings the schema, creates the demo company with its administrator and makes this
 // workstation its fiscal one; the first invoice of the demo road (cash invoice B to the final
-// consumer) saves with its receipt, its stock movement and its entries, and a registered taxpayer
-// gets letter A. A database that already holds a company of its own is never filled with the demo:
-// the operator is told, only the administrator is created, and the start says that the company's VAT
-// condition is missing rather than issue letter C in silence.
+// consumer) saves with its receipt, its stock movement and its entries, a registered taxpayer gets
+// letter A and the exempt customer letter B, the letter's box naming the condition that gave it. A database
+// that already holds a company of its own is never filled with the demo: the operator is told, only the
+// administrator is created, and the start says that the company's VAT condition is missing rather than issue
+// letter C in silence.
 #include "document/grilla/columnas_grilla.h"
 #include "platform/ini.h"
 #include "platform/moneda.h"
@@ -88,6 +89,20 @@ TEST_F(EmpresaDemoCreada, LaPrimeraFacturaBDeContado)
     // The next document, to the registered taxpayer: letter A.
     elegirCliente(QStringLiteral("C001"));
     EXPECT_EQ(campo("LETRA")->text(), QStringLiteral("A"));
+    EXPECT_EQ(campo("LETRA")->toolTip().toStdString(),
+              "Letra A por la condición de IVA del cliente: 1 RESPONSABLE INSCRIPTO");
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u',').toStdString();
+}
+
+// The exempt customer gets letter B, and the letter's box says which condition gave it.
+TEST_F(EmpresaDemoCreada, ElClienteExentoRecibeLaLetraB)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C004"));
+    EXPECT_EQ(campo("LETRA")->text(), QStringLiteral("B"));
+    EXPECT_EQ(campo("LETRA")->toolTip().toStdString(),
+              "Letra B por la condición de IVA del cliente: 4 EXENTO");
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u',').toStdString();
 }
 

@@ -108,7 +108,8 @@ TEST_F(DatosDeReferencia, UnaEmpresaNuevaRecibeLoQueNecesitaParaFacturar)
         {"SELECT DESCRIPCION FROM TA_CONDIVA WHERE CODIGO = '   1'", "RESPONSABLE INSCRIPTO"},
         {"SELECT DESCRIPCION FROM TA_CONDIVA WHERE CODIGO = '   3'", "CONSUMIDOR FINAL"},
         {"SELECT DESCRIPCION FROM TA_CONDIVA WHERE CODIGO = '   5'", "RESPONSABLE MONOTRIBUTO"},
-        {"SELECT DESCRIPCION FROM TA_CONDIVA WHERE CODIGO = '   7'", "EXENTO"},
+        {"SELECT DESCRIPCION FROM TA_CONDIVA WHERE CODIGO = '   4'", "EXENTO"},
+        {"SELECT DESCRIPCION FROM TA_CONDIVA WHERE CODIGO = '   7'", "CLIENTE DEL EXTERIOR"},
         {"SELECT DESCRIPCION FROM TA_TIPODOCUMENTO WHERE CODIGO = '  80'", "CUIT"},
         {"SELECT DESCRIPCION FROM TA_TIPODOCUMENTO WHERE CODIGO = '  96'", "DNI"},
         {"SELECT COUNT(*) FROM TA_ESTADOS", "24"},
@@ -146,9 +147,10 @@ TEST_F(DatosDeReferencia, UnaEmpresaSinContabilidadRecibeLaBasica)
         const char *condicion, *servicios, *repuestos, *otros;
     } motivos[] = {{"   1", "4.1.02", "4.1.01", "4.1.03"},
                    {"   3", "4.1.02", "4.1.01", "4.1.03"},
+                   {"   4", "4.1.04", "4.1.04", "4.1.04"},
                    {"   5", "4.1.02", "4.1.01", "4.1.03"},
                    {"   7", "4.1.04", "4.1.04", "4.1.04"}};
-    EXPECT_EQ(cuenta(QStringLiteral("V_TA_Input_Vadoza")), 4);
+    EXPECT_EQ(cuenta(QStringLiteral("V_TA_Input_Vadoza")), 5);
     for (const Motivo &m : motivos)
         EXPECT_EQ(
             fila(QStringLiteral("SELECT Servicios, Repuestos, Otros, DFI_IVARI, V_DFI_DESCUENTO, "
@@ -199,6 +201,44 @@ TEST_F(DatosDeReferencia, UnaEmpresaSinContabilidadRecibeLaBasica)
     EXPECT_TRUE(cn->OpenSchema(ADODB::adSchemaTables,
                                {Valor(), Valor(), Valor(QStringLiteral("KD_PASO_CONTABILIDAD")), Valor()})
                     ->Eof());
+}
+
+// A database made when condition 7 was named the exempt one gets condition 4 as the exempt customer,
+// with the exempt accounts the basic accounting gave the general motive, and 7 becomes the customer
+// abroad; a name the company gave condition 7, or a condition 4 of its own, stays.
+TEST_F(DatosDeReferencia, LaCondicionExentaEsLaCuatroYLaSieteElExterior)
+{
+    struct Caso {
+        const char *nombre, *siete, *cuatro, *sieteDespues, *cuatroDespues, *cuentaCuatro;
+    } casos[] = {
+        {"base anterior", "EXENTO", nullptr, "CLIENTE DEL EXTERIOR", "EXENTO", "4.1.04"},
+        {"nombre propio", "EXPORTACION", nullptr, "EXPORTACION", "EXENTO", "4.1.04"},
+        {"cuatro propio", "EXENTO", "EXENTO PROPIO", "CLIENTE DEL EXTERIOR", "EXENTO PROPIO", "4.1.04"},
+    };
+    const Esquema::Resultado r = Esquema::aplicarDatosDeReferencia(*cn);
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        ejecutar(QStringLiteral("DELETE FROM TA_CONDIVA WHERE CODIGO = '   4'"));
+        ejecutar(QStringLiteral("DELETE FROM V_TA_Input_Vadoza WHERE CondIva = '   4'"));
+        ejecutar(QStringLiteral("UPDATE TA_CONDIVA SET DESCRIPCION = '%1' WHERE CODIGO = '   7'")
+                     .arg(QLatin1String(c.siete)));
+        if (c.cuatro)
+            ejecutar(QStringLiteral("INSERT INTO TA_CONDIVA (CODIGO, DESCRIPCION) VALUES ('   4', '%1')")
+                         .arg(QLatin1String(c.cuatro)));
+        ejecutar(QStringLiteral("DELETE FROM KD_VERSION_DATOS WHERE VERSION >= 5"));
+
+        const Esquema::Resultado otra = Esquema::aplicarDatosDeReferencia(*cn);
+        ASSERT_TRUE(otra.ok) << otra.mensaje.toStdString();
+        EXPECT_EQ(valor(QStringLiteral("SELECT DESCRIPCION FROM TA_CONDIVA WHERE CODIGO = '   7'")),
+                  QLatin1String(c.sieteDespues));
+        EXPECT_EQ(valor(QStringLiteral("SELECT DESCRIPCION FROM TA_CONDIVA WHERE CODIGO = '   4'")),
+                  QLatin1String(c.cuatroDespues));
+        EXPECT_EQ(
+            valor(QStringLiteral("SELECT Servicios FROM V_TA_Input_Vadoza WHERE IdMotivoVta = '   1' AND "
+                                 "CondIva = '   4'")),
+            QLatin1String(c.cuentaCuatro));
+    }
 }
 
 // A company that configured any part of its accounting (a motive's accounts, its VAT accounts, or the
@@ -346,8 +386,8 @@ TEST_F(DatosDeReferencia, LasFilasPropiasDeLaEmpresaQuedanComoEstaban)
               QStringLiteral("IVA DF 21%"));
     // What the company lacked is there.
     EXPECT_EQ(cuenta(QStringLiteral("V_TA_CPTE WHERE CODIGO = 'NC'")), 1);
-    EXPECT_EQ(cuenta(QStringLiteral("TA_CONDIVA")), 4);
-    EXPECT_EQ(cuenta(QStringLiteral("V_TA_Input_Vadoza")), 4);
+    EXPECT_EQ(cuenta(QStringLiteral("TA_CONDIVA")), 5);
+    EXPECT_EQ(cuenta(QStringLiteral("V_TA_Input_Vadoza")), 5);
 }
 
 // A step that fails is undone whole, the data stay at the version before it and the message names

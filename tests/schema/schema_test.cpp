@@ -356,7 +356,7 @@ TEST(EmpresaDemoSobreTablas, RecibeLosDatosDeReferenciaYSigueLosLibrosX)
         const char *consulta;
         long esperado;
     } casos[] = {
-        {"SELECT COUNT(*) FROM TA_CONDIVA", 4},
+        {"SELECT COUNT(*) FROM TA_CONDIVA", 5},
         {"SELECT COUNT(*) FROM TA_ESTADOS", 24},
         {"SELECT COUNT(*) FROM TA_MONEDAS", 2},
         {"SELECT COUNT(*) FROM V_TA_Cpra_Vta", 3}, // cash and the two on account
@@ -391,7 +391,7 @@ TEST_F(EmpresaDemoCompleta, ClientesDeCadaCondicionConLoQuePideElEncabezado)
 {
     struct Cliente {
         const char *codigo, *iva;
-    } clientes[] = {{"C000", "3"}, {"C001", "1"}, {"C002", "5"}, {"C004", "7"}, {"C005", "3"}};
+    } clientes[] = {{"C000", "3"}, {"C001", "1"}, {"C002", "5"}, {"C004", "4"}, {"C005", "3"}};
     for (const Cliente &c : clientes) {
         SCOPED_TRACE(c.codigo);
         const QString donde =

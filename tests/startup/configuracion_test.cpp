@@ -2,6 +2,8 @@
 #include "startup/ajustes_prueba.h"
 #include "util/ajustes.h"
 
+#include "support/log_errores_prueba.h"
+
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -152,14 +154,14 @@ TEST_F(Configuracion, ReadFailuresGoToTheGeneralHandler)
         dialogos->responder(vbIgnore);
         dialogos->responder(respuesta);
         EXPECT_EQ(Cfg(QStringLiteral("PERIODO")), QString()) << respuesta;
-        EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("Cfg")))
+        EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("Cfg")))
             << dialogos->ultimo().titulo.toStdString();
     }
     // A writer adds nothing to the data layer's own box, and changes nothing.
     dialogos->responder(vbIgnore);
     GrabaDfg(QStringLiteral("X"), Valor(QStringLiteral("1")));
     EXPECT_EQ(dialogos->vistos().size(), 5);
-    EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("AbrirRecordset")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("AbrirRecordset")));
     gTablaConfiguracion = QStringLiteral("TA_CONFIGURACION");
     EXPECT_TRUE(configuracion().isEmpty());
 }

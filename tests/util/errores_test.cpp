@@ -35,12 +35,25 @@ TEST(ManejaError, ShowsTheErrorAndLogsTheAnswer)
 
     const DialogoVisto visto = dialogos->ultimo();
     EXPECT_EQ(visto.texto, QStringLiteral("Ha ocurrido el Siguiente Error (53) X"));
-    EXPECT_EQ(visto.titulo, QStringLiteral("Gestion - MenuExes Aviso al operador!!! - 2 "));
+    // The box is titled by the operator's window; the routine is in the log line.
+    EXPECT_EQ(visto.titulo, QStringLiteral("Aviso al operador"));
     EXPECT_EQ(visto.codigo, vbAbortRetryIgnore + vbCritical);
     EXPECT_EQ(
         QString::fromUtf8(log.contenido()),
         QStringLiteral("03-05-2024 09:07:03 Rutina: - MenuExes Mensaje Ha ocurrido el Siguiente Error (53) X "
                        "Respondió : Abortar\r\n"));
+}
+
+TEST(ManejaError, TheBoxIsTitledByTheOperatorsWindow)
+{
+    CarpetaLogTemporal log;
+    DialogosDePrueba dialogos;
+    dialogos->ventanaActiva = QStringLiteral("Carga de FC");
+    dialogos->responder(vbAbort);
+    ManejaError(error53(), BotonesError, QStringLiteral("GrabarVentas"));
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Carga de FC - Aviso al operador"));
+    ASSERT_FALSE(log.lineas().isEmpty());
+    EXPECT_TRUE(log.lineas().constLast().contains(QStringLiteral("Rutina: - GrabarVentas")));
 }
 
 TEST(ManejaError, AnswerWordsAndRoutineLabels)
@@ -58,7 +71,7 @@ TEST(ManejaError, AnswerWordsAndRoutineLabels)
     const Caso casos[] = {
         {vbRetryCancel, vbRetry, QStringLiteral("R"),
          QStringLiteral("Rutina: - R") + mensaje + QStringLiteral("Reintentar"),
-         QStringLiteral("Gestion - R Aviso al operador!!! - 2 ")},
+         QStringLiteral("Aviso al operador")},
         {vbRetryCancel,
          vbCancel,
          QStringLiteral("R"),
@@ -80,10 +93,10 @@ TEST(ManejaError, AnswerWordsAndRoutineLabels)
          QStringLiteral("Rutina: - R") + mensaje + QStringLiteral("No"),
          {}},
         {vbOKOnly, vbOK, std::nullopt, QStringLiteral("Rutina: ") + mensaje,
-         QStringLiteral("Gestion Aviso al operador!!! - 2 ")},
+         QStringLiteral("Aviso al operador")},
         // A label given empty still counts as given.
         {vbOKOnly, vbOK, QString(), QStringLiteral("Rutina: -") + mensaje,
-         QStringLiteral("Gestion -  Aviso al operador!!! - 2 ")},
+         QStringLiteral("Aviso al operador")},
     };
     for (const Caso &c : casos) {
         dialogos->responder(c.respuesta);
@@ -214,7 +227,7 @@ TEST(Trampa, RetryRunsTheFailedStepAgainIgnoreGoesOnAnythingElseLeaves)
         EXPECT_EQ(siguientes, 1);
         EXPECT_TRUE(t.ok());
         EXPECT_EQ(t.fallas(), 1);
-        EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Datos - Guardar Aviso al operador!!! - 2 "));
+        EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al operador"));
     }
     {
         dialogos->responder(vbIgnore);
@@ -348,7 +361,7 @@ TEST(Trampa, NestedRoutinesHandleTheirOwnErrors)
     EXPECT_EQ(despues, 1);
     EXPECT_TRUE(externa.ok());
     EXPECT_EQ(externa.fallas(), 0);
-    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral(" - Interna Aviso al operador!!! - 2 "));
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al operador"));
 }
 
 TEST(Trampa, SilentTrapLogsEachFailureAndGoesOn)

@@ -6,6 +6,7 @@
 #include "platform/tozijix2.h"
 #include "support/dialogos_prueba.h"
 #include "support/entorno_prueba.h"
+#include "support/log_errores_prueba.h"
 #include "util/archivos.h"
 #include "util/menuexes.h"
 
@@ -252,7 +253,7 @@ TEST_F(Lanzador, FallaDelInicioPasaPorElManejadorDeErrores)
     MenuExes(destino, parametro, tarea);
     EXPECT_EQ(inicios.size(), 2);
     ASSERT_EQ(dialogos->vistos().size(), 3);
-    EXPECT_TRUE(dialogos->vistos()[0].titulo.contains(QStringLiteral("MenuExes")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("MenuExes")));
     EXPECT_EQ(dialogos->vistos()[0].botones, vbAbortRetryIgnore);
     EXPECT_EQ(dialogos->ultimo().texto, TextoNoImplementada);
     EXPECT_EQ(tarea, 0);

@@ -10,6 +10,7 @@
 #include "platform/color_vb.h"
 #include "platform/ini.h"
 #include "support/dialogos_prueba.h"
+#include "support/log_errores_prueba.h"
 #include "util/listview_reporte.h"
 #include "util/msgboxtemporal.h"
 #include "viewer/acciones_ordenes.h"
@@ -280,7 +281,8 @@ TEST_F(CambioEstadoVisor, UnErrorVaAlDialogoDeListView1YReintentarCorreElPasoDeN
             errores << d;
     ASSERT_EQ(errores.size(), 2);
     for (const DialogoVisto &d : errores) {
-        EXPECT_TRUE(d.titulo.endsWith(QLatin1String("ListView1"))) << d.titulo.toStdString();
+        EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QLatin1String("ListView1")))
+            << prueba::ultimaLineaLogErrores().toStdString();
         EXPECT_EQ(d.botones, vbAbortRetryIgnore);
     }
     EXPECT_TRUE(dialogos->inesperados().isEmpty()); // no confirmation and no end notice

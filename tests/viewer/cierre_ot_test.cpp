@@ -7,6 +7,7 @@
 #include "platform/errorvb.h"
 #include "platform/regional.h"
 #include "support/fecha_servidor_prueba.h"
+#include "support/log_errores_prueba.h"
 #include "util/formato.h"
 #include "viewer/cierre_ot.h"
 
@@ -385,7 +386,7 @@ TEST_F(CierreOT, FallaEnLaFinalizacion)
     QString mensaje, fecha;
     EXPECT_FALSE(cerrar(mensaje, fecha, QString(), true, fallar));
     ASSERT_EQ(dialogos->vistos().size(), 1);
-    EXPECT_TRUE(dialogos->vistos()[0].titulo.contains(ABM_Varios::RutinaCierreOT));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(ABM_Varios::RutinaCierreOT));
     EXPECT_EQ(sellos(), (QStringList{u"T1=05/03/24 10:15"_s, u"T9=05/03/24 10:15"_s}));
     EXPECT_EQ(diario().size(), 2);
     EXPECT_FALSE(finalizada());
@@ -419,7 +420,7 @@ TEST_F(CierreOT, FallaEnUnaLinea)
     QString mensaje, fecha;
     EXPECT_FALSE(cerrar(mensaje, fecha));
     ASSERT_EQ(dialogos->vistos().size(), 1);
-    EXPECT_TRUE(dialogos->vistos()[0].titulo.contains(ABM_Varios::RutinaCierreOT));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(ABM_Varios::RutinaCierreOT));
     EXPECT_EQ(sellos(), (QStringList{u"T1=05/03/24 10:15"_s, u"T1=05/03/24 10:15"_s, u"T9="_s}));
     EXPECT_EQ(diario().size(), 2);
     EXPECT_FALSE(finalizada());

@@ -45,6 +45,7 @@ struct CampoEncabezado {
     int MaxLength = 0;
     QString Text;
     bool Enabled = true;
+    QString Ayuda; // the box's hint, when the form's rules give it one
 };
 // The 35 header fields in their fixed order (index 0 is CUENTA, 7 SUCURSAL).
 std::vector<CampoEncabezado> CamposEncabezado();

@@ -174,11 +174,12 @@ void AsignarNumeroComprobante(LadoNumeracion &l, bool Reasignar)
         return;
 
     // 4. The letter.
-    QString letra;
+    QString letra, letraCondicion;
     t.paso([&] {
         letra = ast::LetraComprobante(l.mCondIvaEmpresa, condIva);
         if (igualesRecortados(letra, QStringLiteral("B")) && Valor::Val(condIva) == 7)
             letra = QStringLiteral("E");
+        letraCondicion = letra;
     });
     t.paso([&] {
         if (unoDeRecortado(tipo, {"FC", "NC", "ND"})) {
@@ -266,6 +267,16 @@ void AsignarNumeroComprobante(LadoNumeracion &l, bool Reasignar)
         campoNumeracion(f, "SUCURSAL").Text = conCeros(ToziJix2::TextoAEntero(sucursal), 4);
         campoNumeracion(f, "NUMERO").Text = conCeros(ToziJix2::TextoAEntero(numero), 8);
         campoNumeracion(f, "LETRA").Text = letra.trimmed();
+        QString descripcion;
+        if (!condIva.isEmpty())
+            descripcion =
+                primerValor(db,
+                            QStringLiteral("SELECT DESCRIPCION FROM TA_CONDIVA WHERE LTRIM(RTRIM(CODIGO)) "
+                                           "= ?"),
+                            {Valor(condIva.trimmed())})
+                    .textoNoNulo();
+        campoNumeracion(f, "LETRA").Ayuda =
+            AyudaLetra(l.mCondIvaEmpresa, condIva, descripcion, letraCondicion, letra);
     });
 
     // 10. Whether the operator may change it.
@@ -320,6 +331,24 @@ void AsignarNumeroComprobante(LadoNumeracion &l, bool Reasignar)
             l.mDestinoFiscal)
             campoNumeracion(f, "NUMERO").Text.clear();
     });
+}
+
+QString AyudaLetra(const QString &condIvaEmpresa, const QString &condIvaCliente, const QString &descripcion,
+                   const QString &letraCondicion, const QString &letra)
+{
+    const QString final = letra.trimmed();
+    QString r;
+    if (igualesRecortados(ast::LetraComprobante(condIvaEmpresa, condIvaCliente), QStringLiteral("C")))
+        r = QStringLiteral("Letra %1: la empresa no es Responsable Inscripto").arg(letraCondicion.trimmed());
+    else if (condIvaCliente.trimmed().isEmpty())
+        r = QStringLiteral("Letra %1: el cliente no tiene condición de IVA").arg(letraCondicion.trimmed());
+    else
+        r = QStringLiteral("Letra %1 por la condición de IVA del cliente: %2")
+                .arg(letraCondicion.trimmed(),
+                     (condIvaCliente.trimmed() + u' ' + descripcion.trimmed()).trimmed());
+    if (!igualesRecortados(final, letraCondicion))
+        r += QStringLiteral("; el talonario del comprobante da la letra %1").arg(final);
+    return r;
 }
 
 void SucursalEFC(LadoNumeracion &l)

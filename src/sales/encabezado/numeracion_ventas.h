@@ -71,6 +71,12 @@ struct LadoNumeracion {
 // with what the earlier steps wrote. Values reach the queries bound, never as SQL text.
 void AsignarNumeroComprobante(LadoNumeracion &l, bool Reasignar);
 
+// The hint of the LETRA box: which VAT condition gave the letter, and the book when it gave another.
+//   AyudaLetra("1", "   4", "EXENTO", "B", "B")
+//     -> "Letra B por la condición de IVA del cliente: 4 EXENTO"
+QString AyudaLetra(const QString &condIvaEmpresa, const QString &condIvaCliente, const QString &descripcion,
+                   const QString &letraCondicion, const QString &letra);
+
 // FrmMvVadoza.SucursalEFC: the point of sale of an electronic document into the header field
 // Sucursal, from the business unit (V_TA_UNIDADNEGOCIO Usaefc and PDV), the logged-in user's own
 // point of sale when it is one of the settings PV_EFACTURA to PV_EFACTURA4, or the setting

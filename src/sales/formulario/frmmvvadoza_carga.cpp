@@ -161,6 +161,8 @@ void FrmMvVadoza::mostrarCampos()
         // The account box of a loaded customer takes no typing, yet a click on it still takes the
         // focus there (a disabled box would leave it, and the keys, in the box the operator left).
         const bool cuenta = c.DataField.compare(QLatin1String("CUENTA"), Qt::CaseInsensitive) == 0;
+        if (!c.Ayuda.isEmpty())
+            txtfields[i]->setToolTip(c.Ayuda);
         txtfields[i]->setEnabled(c.Enabled || cuenta);
         txtfields[i]->setReadOnly(cuenta && !c.Enabled);
     }

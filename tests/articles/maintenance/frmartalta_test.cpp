@@ -13,6 +13,7 @@
 
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QCheckBox>
@@ -396,7 +397,7 @@ TEST_F(FormularioArtAlta, FilasDeOfertas)
     o.Fecha = QDate();
     dialogos->responder(vbIgnore);
     f.AddGetPriceListItem(f.ListView1, o);
-    EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("AddGetPriceListItem")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("AddGetPriceListItem")));
     fila = f.ListView1->topLevelItem(2);
     EXPECT_TRUE(fila->text(1).isEmpty());
     EXPECT_EQ(fila->text(5), o.URL);

@@ -13,6 +13,7 @@
 
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QHash>
@@ -495,7 +496,7 @@ TEST_F(ConsultaArticulosBase, ApostrofesLimiteYSentenciaRechazada)
     dialogos->responder(vbAbort);
     buscar({}, {}, {}, QStringLiteral("NoHayTalColumna = 1"), true);
     ASSERT_EQ(dialogos->vistos().size(), 2);
-    EXPECT_TRUE(dialogos->vistos()[1].titulo.contains(QStringLiteral("CargarArticulos")))
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("CargarArticulos")))
         << dialogos->vistos()[1].titulo.toStdString();
     EXPECT_EQ(c.UltimaConsulta, antes);
     EXPECT_GE(aviso->cierres, aviso->aperturas);

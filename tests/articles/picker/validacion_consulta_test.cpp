@@ -12,6 +12,7 @@
 
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -192,7 +193,7 @@ TEST_F(ValidacionConsulta, CodigoTecleadoEnElBorrador)
     EXPECT_EQ(validar("IDARTICULO", "A1"), QString());
     EXPECT_TRUE(c.CampoConError);
     EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("falla de prueba")));
-    EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("CampoValida")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("CampoValida")));
 }
 
 TEST_F(ValidacionConsulta, TotalesYSeleccionGuardada)

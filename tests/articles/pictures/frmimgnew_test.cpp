@@ -6,6 +6,7 @@
 
 #include "articles/imagenes_prueba.h"
 #include "support/dialogos_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -82,7 +83,8 @@ TEST_F(VisorImagen, ArchivoQueNoSeLee)
             FrmImgNew f;
             f.pImagen = ruta;
             f.Form_Load();
-            EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("Load"))) << ruta.toStdString();
+            EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("Load")))
+                << ruta.toStdString();
             EXPECT_EQ(dialogos->ultimo().icono, vbCritical);
             EXPECT_TRUE(f.Image1.isNull());
             EXPECT_FALSE(f.Picture1->dibujo().has_value());

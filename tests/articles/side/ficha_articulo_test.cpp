@@ -10,6 +10,7 @@
 
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -328,7 +329,7 @@ TEST_F(FichaArticuloBase, ConsultaDeStockQueFalla)
         FichaArticulo f;
         ASSERT_EQ(f.cargarArticulo(a, QString(), false), Carga::Leido);
         EXPECT_EQ(lineas(f).mid(2), c.esperado) << c.respuesta;
-        EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("CargarStock")));
+        EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("CargarStock")));
         EXPECT_EQ(dialogos->ultimo().botones, vbAbortRetryIgnore);
     }
 }

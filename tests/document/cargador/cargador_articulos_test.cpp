@@ -4,6 +4,7 @@
 // through its seam: the quantities it is handed.
 #include "document/cargador_prueba.h"
 #include "startup/carga_configuracion.h"
+#include "support/log_errores_prueba.h"
 #include "util/formato.h"
 
 #include <gtest/gtest.h>
@@ -489,7 +490,7 @@ TEST_F(Articulos, UnNuloDondeSeLeeUnNumeroVaALaTrampa)
     ClsCmnCptes::ArgumentosCarga a = carga("NP");
     cargar(a);
     EXPECT_EQ(dialogos().vistos().size(), 2);
-    EXPECT_TRUE(dialogos().ultimo().titulo.contains(QStringLiteral("AsignarDatosComprobante")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("AsignarDatosComprobante")));
     EXPECT_EQ(codigos(), lista({"A", "B", ""}));
     EXPECT_EQ(celda(1, ColArticulo::Cantidad), QString());
     EXPECT_EQ(celda(1, ColArticulo::UnidadEquiv), QStringLiteral("UN"));

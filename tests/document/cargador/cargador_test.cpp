@@ -4,6 +4,7 @@
 #include "document/cargador/modglobal_busquedas.h"
 #include "document/cargador_prueba.h"
 #include "startup/carga_configuracion.h"
+#include "support/log_errores_prueba.h"
 #include "util/formato.h"
 
 #include <gtest/gtest.h>
@@ -501,7 +502,7 @@ TEST_F(CargadorConFalta, IgnorarSigueConElPasoSiguiente)
     dialogos().responder(vbIgnore);
     cargar(a);
     ASSERT_EQ(dialogos().vistos().size(), 2);
-    EXPECT_TRUE(dialogos().ultimo().titulo.contains(QStringLiteral("AsignarDatosComprobante")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("AsignarDatosComprobante")));
     ASSERT_EQ(g1.Rows(), 4);
     for (int fila : {1, 2}) {
         EXPECT_EQ(g1.TextMatrix(fila, ColTarea::FhPresentacion), QStringLiteral("p")); // before the failure
@@ -542,7 +543,7 @@ TEST_F(Cargador, ComplementoQueNoEsNumero)
         dialogos().responder(vbRetry); // whatever the answer, nothing loads
         cargar(a);
         EXPECT_TRUE(dialogos().ultimo().texto.contains(QString::fromLatin1(complemento))) << complemento;
-        EXPECT_TRUE(dialogos().ultimo().titulo.contains(QStringLiteral("AsignarDatosComprobante")));
+        EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("AsignarDatosComprobante")));
         EXPECT_EQ(a.LrcsCpte, pasado);
         EXPECT_EQ(a.IdRepartoRM, 0);
         EXPECT_FALSE(fase.llamada);

@@ -9,6 +9,7 @@
 #include "support/cuentas_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -167,7 +168,7 @@ TEST_F(CuentasDocumento, LecturaFallidaVaAlManejadorDeErrores)
             ADODB::Recordset rs;
             EXPECT_FALSE(ModGlobal::ExisteCuenta(codigo, rs, true, opcional));
             EXPECT_EQ(rs.State(), ADODB::adStateClosed);
-            EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("ExisteCuenta")));
+            EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("ExisteCuenta")));
         }
         {
             DialogosDePrueba dialogos;
@@ -179,7 +180,7 @@ TEST_F(CuentasDocumento, LecturaFallidaVaAlManejadorDeErrores)
                 dialogos->responder(respuesta);
             EXPECT_FALSE(ModGlobal::ExisteCliPro(QStringLiteral("MA_CUENTASSUC"), codigo, rs));
             EXPECT_EQ(rs.State(), ADODB::adStateClosed);
-            EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("ExisteCliPro")));
+            EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("ExisteCliPro")));
         }
     }
     // Retry reads again: the table is back by then.

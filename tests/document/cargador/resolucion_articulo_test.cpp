@@ -8,6 +8,7 @@
 #include "support/articulo_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -304,7 +305,7 @@ TEST_F(ResolucionArticulo, ErroresDeLaBusqueda)
         DialogosDePrueba dialogos;
         dialogos->responder(respuesta);
         EXPECT_EQ(busca(QStringLiteral("345")).hallado, respuesta == vbIgnore) << respuesta;
-        EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("ExisteArticulo"))) << respuesta;
+        EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("ExisteArticulo"))) << respuesta;
     }
 }
 

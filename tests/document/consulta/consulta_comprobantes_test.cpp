@@ -6,6 +6,7 @@
 #include "document/consulta/consulta_comprobantes.h"
 #include "document/consulta/ventana_consulta.h"
 #include "support/fecha_servidor_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -335,7 +336,7 @@ TEST_F(ConsultaCptesTest, AValidityBeyondASixteenBitNumberIsReportedAndTheListSt
     EXPECT_EQ(c->ListView1.CantidadFilas(), 0);
     EXPECT_TRUE(dialogos().ultimo().texto.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error (6)")))
         << dialogos().ultimo().texto.toStdString();
-    EXPECT_TRUE(dialogos().ultimo().titulo.contains(QStringLiteral("ConsultarCptes")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("ConsultarCptes")));
 }
 
 // ---- Pending order notes ------------------------------------------------------------------------

@@ -5,6 +5,8 @@
 
 #include "startup/ajustes_prueba.h"
 
+#include "support/log_errores_prueba.h"
+
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
@@ -188,7 +190,7 @@ TEST_F(CuentasIva, ErrorDeLecturaAlDialogoDeDatos)
         DialogosDePrueba dialogos;
         dialogos->responder(vbAbort);
         const Cuentas c = QLatin1String(rutina) == QLatin1String("CuentaIVADF") ? ventas(1) : compras(1);
-        EXPECT_TRUE(dialogos->ultimo().titulo.contains(QLatin1String(rutina), Qt::CaseInsensitive))
+        EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QLatin1String(rutina), Qt::CaseInsensitive))
             << dialogos->ultimo().titulo.toStdString();
         EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error (")));
         EXPECT_EQ(dialogos->vistos().size(), 1);

@@ -3,6 +3,8 @@
 #include "db/modglobal_sesion.h"
 #include "document/numeracion_prueba.h"
 
+#include "support/log_errores_prueba.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -253,7 +255,7 @@ TEST_F(Numeracion, ErrorEnUnaReglaIgnorarOAbortar)
         EXPECT_EQ(s.numero, QString::fromLatin1(c.numero)) << c.respuesta;
         EXPECT_EQ(tc, QStringLiteral("VJ"));
         ASSERT_EQ(dialogos->vistos().size(), 2);
-        EXPECT_TRUE(dialogos->vistos()[1].titulo.contains(QStringLiteral("Obtener_Nro_Comprobante")))
+        EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("Obtener_Nro_Comprobante")))
             << dialogos->vistos()[1].titulo.toStdString();
     }
 }

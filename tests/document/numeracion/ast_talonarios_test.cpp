@@ -2,6 +2,8 @@
 #include "document/numeracion_prueba.h"
 #include "util/soporte.h"
 
+#include "support/log_errores_prueba.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -279,7 +281,7 @@ TEST_F(Talonarios, LetraSinColumnasAbortar)
     dialogos->responder(vbAbort);
     const Eleccion e = elegir(QStringLiteral("OT"), QStringLiteral("0001"), QStringLiteral("Z"));
     ASSERT_EQ(dialogos->vistos().size(), 1);
-    EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("Obtener_Nro_Comprobante_Contable")))
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("Obtener_Nro_Comprobante_Contable")))
         << dialogos->ultimo().titulo.toStdString();
     EXPECT_EQ(e.sucursal, QStringLiteral("0001"));
     EXPECT_EQ(e.numero, QString());

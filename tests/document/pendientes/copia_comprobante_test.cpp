@@ -7,6 +7,7 @@
 #include "document/pendientes/repartos.h"
 #include "document/pendientes/tbrcargacpte.h"
 #include "platform/ado.h"
+#include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -784,7 +785,7 @@ TEST_F(CopiaCpteConFalta, IgnorarSigueConElPasoSiguiente)
     dialogos().responder(vbIgnore);
     copiar(a);
     ASSERT_EQ(dialogos().vistos().size(), 2);
-    EXPECT_TRUE(dialogos().ultimo().titulo.contains(QStringLiteral("AsignarDatosPresupuesto")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("AsignarDatosPresupuesto")));
     EXPECT_EQ(codigos(), QStringList({QStringLiteral("A"), QStringLiteral("B"), QString()}));
     EXPECT_EQ(celda(2, ColArticulo::Cantidad), QStringLiteral("2"));
     EXPECT_EQ(g3.TextMatrix(1, ColOtroConcepto::Detalle), QStringLiteral("Flete"));

@@ -4,6 +4,7 @@
 #include "document/cargador_prueba.h"
 #include "document/pendientes/copia_entrega.h"
 #include "platform/botones_vb.h"
+#include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +162,7 @@ TEST_F(CopiaEntregaTransporte, SinCabeceraVaALaTrampa)
     ClsCmnCptes::ArgumentosCarga a = args();
     copiar(a);
     ASSERT_EQ(dialogos().vistos().size(), 1);
-    EXPECT_TRUE(dialogos().ultimo().titulo.contains(u"AsignarDatosComprobantePendientesENtrega"));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(u"AsignarDatosComprobantePendientesENtrega"));
     EXPECT_EQ(codigos(), QStringList({QStringLiteral("A"), QString()})) << "ignored: the copy goes on";
     dialogos().responder(vbAbort);
     disponer(QStringLiteral("RM"));

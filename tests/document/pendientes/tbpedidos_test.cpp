@@ -6,6 +6,7 @@
 #include "document/grilla/area_lineas.h"
 #include "document/pendientes/tbpedidos.h"
 #include "document/stock/stock.h"
+#include "support/log_errores_prueba.h"
 #include "util/avisoprogreso.h"
 
 #include <gtest/gtest.h>
@@ -360,7 +361,7 @@ TEST_F(TomaDePedidos, ErrorTerminaLaCarga)
     dialogos().responder(vbOK);
     pedidos->TomaPedidos(QStringLiteral("where IdFormPedido = 1"));
     Stock::fijarConvierteCantidadUnidad(antes);
-    EXPECT_TRUE(dialogos().ultimo().titulo.contains(u"TomaPedidos"));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(u"TomaPedidos"));
     EXPECT_TRUE(dialogos().ultimo().texto.contains(u"Falla de conversión"));
     EXPECT_EQ(lineas(), (QStringList{QStringLiteral("A=1,00"), QStringLiteral("B=")}));
     EXPECT_FALSE(area->mCargaAutomatica);

@@ -7,6 +7,7 @@
 #include "document/consulta/ventana_consulta.h"
 #include "document/pendientes/tbrcargacpte.h"
 #include "lookup/formularios_consulta.h"
+#include "support/log_errores_prueba.h"
 #include "util/avisoprogreso.h"
 
 #include <gtest/gtest.h>
@@ -595,7 +596,8 @@ TEST_F(TbrCargaCpteTest, ADatabaseErrorOfAPickGoesToTheCommandsTrap)
         pulsar(3);
         AvisosProgreso::instalar(std::move(anterior));
         const DialogoVisto v = dialogos().ultimo();
-        EXPECT_TRUE(v.titulo.contains(QStringLiteral("TbarCargaCpte"))) << v.titulo.toStdString();
+        EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("TbarCargaCpte")))
+            << prueba::ultimaLineaLogErrores().toStdString();
         EXPECT_EQ(v.botones, vbAbortRetryIgnore);
         EXPECT_EQ(cierres, 1);
         if (respuesta == vbRetry) {

@@ -170,9 +170,7 @@ TEST_F(Servicios, ErrorAlLeerElTipoReintentarOAbortar)
     const DialogoVisto propia = dialogos->vistos()[1];
     EXPECT_TRUE(propia.texto.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error (")))
         << propia.texto.toStdString();
-    EXPECT_TRUE(
-        propia.titulo.endsWith(QStringLiteral(" - ObtieneSignoComprobante% Aviso al operador!!! - 5 ")))
-        << propia.titulo.toStdString();
+    EXPECT_TRUE(propia.titulo == QStringLiteral("Aviso al operador")) << propia.titulo.toStdString();
 
     ejecutar(*db, QStringLiteral("DROP TABLE V_TA_CPTE"));
     dialogos->limpiar();
@@ -339,8 +337,7 @@ TEST_F(Servicios, ImporteDeCargosReales)
     dialogos->responder(vbAbort);
     EXPECT_EQ(cptes.ImporteCargosReales(QStringLiteral("C001")), Moneda());
     ASSERT_EQ(dialogos->vistos().size(), 2);
-    EXPECT_TRUE(dialogos->vistos()[1].titulo.endsWith(
-        QStringLiteral(" - ImporteCargosReales@ Aviso al operador!!! - 5 ")))
+    EXPECT_TRUE(dialogos->vistos()[1].titulo == QStringLiteral("Aviso al operador"))
         << dialogos->vistos()[1].titulo.toStdString();
 }
 

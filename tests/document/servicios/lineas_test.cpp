@@ -171,8 +171,7 @@ TEST_F(LineasDelComprobante, LimiteFueraDeRango)
     const DialogoVisto v = dialogos().ultimo();
     EXPECT_TRUE(v.texto.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error (6) ")))
         << v.texto.toStdString();
-    EXPECT_TRUE(v.titulo.endsWith(QStringLiteral(" - ValidaCantidadLineasCpte Aviso al operador!!! - 5 ")))
-        << v.titulo.toStdString();
+    EXPECT_TRUE(v.titulo == QStringLiteral("Aviso al operador")) << v.titulo.toStdString();
     EXPECT_EQ(v.botones, vbAbortRetryIgnore);
     EXPECT_EQ(v.icono, vbCritical);
 
@@ -248,8 +247,7 @@ TEST_F(LineasDelComprobante, CuentaItemsAnteUnError)
     EXPECT_EQ(otros, 0);
     EXPECT_EQ(unidades, 2.0);
     ASSERT_EQ(dialogos().vistos().size(), 1);
-    EXPECT_TRUE(
-        dialogos().ultimo().titulo.endsWith(QStringLiteral(" - CuentaItems& Aviso al operador!!! - 5 ")))
+    EXPECT_TRUE(dialogos().ultimo().titulo == QStringLiteral("Aviso al operador"))
         << dialogos().ultimo().titulo.toStdString();
     EXPECT_TRUE(dialogos().ultimo().texto.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error (6) ")));
 

@@ -14,6 +14,7 @@
 #include "platform/dialogos.h"
 #include "startup/carga_configuracion.h"
 #include "support/articulo_prueba.h"
+#include "support/log_errores_prueba.h"
 #include "util/avisoprogreso.h"
 #include "util/soporte.h"
 
@@ -435,8 +436,10 @@ TEST_F(DescargaInsumos, LecturaDeInsumosQueFalla)
         QStringList titulos;
         auto anterior = Dialogos::instalar(std::make_unique<DialogosPorTitulo>([&](const QString &t) {
             titulos << t;
-            if (!t.contains(QStringLiteral("ActualizaStock")))
-                return int(vbAbort); // the data layer's own box: give the read up
+            // Each failed read shows the data layer's own box, then the routine's: give the read up
+            // in the first.
+            if (titulos.size() % 2 == 1)
+                return int(vbAbort);
             if (caso.boton == vbRetry && !tabla)
                 crear();
             return caso.boton;
@@ -451,8 +454,8 @@ TEST_F(DescargaInsumos, LecturaDeInsumosQueFalla)
         Dialogos::instalar(std::move(anterior));
         EXPECT_EQ(a.HayError, caso.error) << caso.boton;
         EXPECT_EQ(prueba::textoDe(a).count(QStringLiteral("('PE',")), caso.filas) << caso.boton;
-        EXPECT_TRUE(titulos.join(u'|').contains(QStringLiteral("ActualizaStock")))
-            << titulos.join(u'|').toStdString();
+        EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("ActualizaStock")))
+            << prueba::ultimaLineaLogErrores().toStdString();
         EXPECT_EQ(anotado.constLast(), QStringLiteral("cierre")) << caso.boton;
     }
 }

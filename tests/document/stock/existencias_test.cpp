@@ -8,6 +8,7 @@
 #include "document/stock/forma_codigo.h"
 #include "document/stock/stock.h"
 #include "support/articulo_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -136,7 +137,7 @@ TEST_F(Existencias, ArticuloSinFichaVaAlTratamientoDeErrores)
     for (const auto &c : casos) {
         dialogosInesperados->responder(c.respuesta);
         EXPECT_DOUBLE_EQ(stock("ZZ", "1", "", "", ""), c.stock);
-        EXPECT_TRUE(dialogosInesperados->ultimo().titulo.contains(QStringLiteral("ObtieneStock")));
+        EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("ObtieneStock")));
     }
 }
 

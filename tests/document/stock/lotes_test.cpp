@@ -9,6 +9,7 @@
 #include "document/stock/modglobal_despachos.h"
 #include "platform/dialogos.h"
 #include "support/dialogos_prueba.h"
+#include "support/log_errores_prueba.h"
 #include "util/log_prueba.h"
 
 #include <functional>
@@ -165,7 +166,7 @@ TEST(ListasDeLotes, ListaQueNoSePuedeCortar)
         dialogos->responder(c.respuesta);
         EXPECT_EQ(ClsCmnCptes::Busca_Lotes_Series(QStringLiteral("|A17|B02"), QStringLiteral("B02")),
                   c.posicion);
-        EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("Busca_Lotes_Series")))
+        EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("Busca_Lotes_Series")))
             << dialogos->ultimo().titulo.toStdString();
         EXPECT_TRUE(
             dialogos->ultimo().texto.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error (5)")));
@@ -174,7 +175,8 @@ TEST(ListasDeLotes, ListaQueNoSePuedeCortar)
         QStringList p, q, l;
         ClsCmnCptes::DescomponePosicionCantidadLote(QStringLiteral("|P1*3|P2*2"), QStringLiteral("|L1|"), p,
                                                     q, l);
-        EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("DescomponePosicionCantidadLote")));
+        EXPECT_TRUE(
+            prueba::ultimaLineaLogErrores().contains(QStringLiteral("DescomponePosicionCantidadLote")));
         EXPECT_EQ(p, Ls(c.arrPosiciones));
         EXPECT_EQ(q, Ls(c.arrCantidades));
         EXPECT_EQ(l, Ls(c.arrLotes));
@@ -520,7 +522,7 @@ TEST_F(PedidosDeLotes, ErrorDelFormularioTerminaElPedido)
     });
     dialogosInesperados->responder(vbAbort);
     const Salida s = salida(f, 3, true);
-    EXPECT_TRUE(dialogosInesperados->ultimo().titulo.contains(QStringLiteral("PideSerieLote_Salidas")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("PideSerieLote_Salidas")));
     EXPECT_EQ(r.comandos, Ls({"CargaDatos"}));
     EXPECT_EQ(s.lotes, QStringLiteral("sin tocar"));
     EXPECT_EQ(s.cantidad, 3);

@@ -7,6 +7,7 @@
 #include "startup/carga_configuracion.h"
 #include "support/articulo_prueba.h"
 #include "support/dialogos_prueba.h"
+#include "support/log_errores_prueba.h"
 #include "util/soporte.h"
 
 #include <cmath>
@@ -158,10 +159,8 @@ TEST_F(SaldosUnidades, UnErrorDeLecturaDejaElStockComoEstaba)
     double stock = 9;
     ::Stock::ControlStock(QStringLiteral("1"), QStringLiteral("C1"), QStringLiteral("UN"), stock);
     EXPECT_EQ(stock, 9);
-    bool nombrada = false;
-    for (const DialogoVisto &v : dialogos->vistos())
-        nombrada = nombrada || v.titulo.contains(QStringLiteral("ControlStock"));
-    EXPECT_TRUE(nombrada);
+    EXPECT_FALSE(dialogos->vistos().isEmpty());
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("ControlStock")));
 }
 
 } // namespace

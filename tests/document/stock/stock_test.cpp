@@ -12,6 +12,7 @@
 #include "platform/dialogos.h"
 #include "startup/carga_configuracion.h"
 #include "support/hijo_prueba.h"
+#include "support/log_errores_prueba.h"
 #include "util/avisoprogreso.h"
 #include "util/constructores.h"
 #include "util/soporte.h"
@@ -751,7 +752,8 @@ TEST_F(Stock, ReintentarIgnorarAbandonar)
         EXPECT_EQ(a.HayError, caso.error) << caso.boton;
         EXPECT_EQ(prueba::textoDe(a).count(QStringLiteral("INSERT INTO")), caso.filas) << caso.boton;
         ASSERT_EQ(titulos.size(), 1) << caso.boton;
-        EXPECT_TRUE(titulos[0].contains(QStringLiteral("ActualizaStock"))) << titulos[0].toStdString();
+        EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("ActualizaStock")))
+            << prueba::ultimaLineaLogErrores().toStdString();
         if (caso.boton == vbRetry) {
             EXPECT_TRUE(prueba::textoDe(a).contains(QStringLiteral(",0,-2,0)")))
                 << prueba::textoDe(a).toStdString();

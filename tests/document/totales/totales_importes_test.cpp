@@ -1,5 +1,6 @@
 // The totals engine's one-figure helpers.
 #include "document/totales_prueba.h"
+#include "support/log_errores_prueba.h"
 
 using namespace prueba;
 
@@ -218,7 +219,7 @@ TEST_F(TotalesImportesTest, ErroresAlLlamador)
     trampa.paso([&] { r = t.ImporteSinAlicIva(m("100"), -100); });
     EXPECT_EQ(r, m("7"));
     EXPECT_TRUE(dialogosInesperados->ultimo().texto.contains(QStringLiteral("(11)")));
-    EXPECT_TRUE(dialogosInesperados->ultimo().titulo.contains(QStringLiteral("Llamador")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("Llamador")));
 }
 
 } // namespace

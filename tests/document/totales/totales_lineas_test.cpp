@@ -1,6 +1,7 @@
 // The totals engine's line routines: task, article and other-concept lines by letter.
 #include "document/totales_prueba.h"
 #include "startup/carga_configuracion.h"
+#include "support/log_errores_prueba.h"
 
 using namespace prueba;
 
@@ -284,7 +285,7 @@ TEST_F(TotalesLineasTest, TareaInexistenteAlManejadorDeErrores)
     dialogosInesperados->responder(vbIgnore);
     t.TotalizaLineaTareas(g1, 1, QStringLiteral("B"), QStringLiteral("9"), false, false);
     ASSERT_EQ(dialogosInesperados->vistos().size(), 1);
-    EXPECT_TRUE(dialogosInesperados->ultimo().titulo.contains(QStringLiteral("TotalizaLineaTareas")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("TotalizaLineaTareas")));
     EXPECT_EQ(dialogosInesperados->ultimo().botones, vbAbortRetryIgnore);
     EXPECT_EQ(texto(g1, ColTarea::Exento), QString());
     EXPECT_EQ(texto(g1, ColTarea::Importe), QStringLiteral("96,80"));
@@ -309,7 +310,7 @@ TEST_F(TotalesLineasTest, DesbordeEnLineaDeArticulo)
     dialogosInesperados->responder(vbAbort);
     articulo(t, "B");
     ASSERT_EQ(dialogosInesperados->vistos().size(), 1);
-    EXPECT_TRUE(dialogosInesperados->ultimo().titulo.contains(QStringLiteral("TotalizarLineaArticulos")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("TotalizarLineaArticulos")));
     EXPECT_TRUE(dialogosInesperados->ultimo().texto.contains(QStringLiteral("(6)")));
     EXPECT_EQ(texto(g2, ColArticulo::Total), QString());
 
@@ -319,7 +320,7 @@ TEST_F(TotalesLineasTest, DesbordeEnLineaDeArticulo)
     QString letra = QStringLiteral("A");
     t.TotalizaLineaArticulos(g2, 7, letra, QString(), false, false, false, true, QStringLiteral("FC"));
     ASSERT_EQ(dialogosInesperados->vistos().size(), 1);
-    EXPECT_TRUE(dialogosInesperados->ultimo().titulo.contains(QStringLiteral("TotalizarLineaArticulos")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("TotalizarLineaArticulos")));
 }
 
 } // namespace

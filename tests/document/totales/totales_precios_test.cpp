@@ -6,6 +6,7 @@
 #include "document/totales_prueba.h"
 #include "startup/carga_configuracion.h"
 #include "support/fecha_servidor_prueba.h"
+#include "support/log_errores_prueba.h"
 #include "util/globales.h"
 
 using namespace prueba;
@@ -591,7 +592,7 @@ TEST_F(TotalesPreciosTest, ErroresAlManejador)
     l.proveedores = true;
     EXPECT_EQ(l(t), Moneda(std::int64_t(900000000000000)));
     ASSERT_EQ(dialogosInesperados->vistos().size(), 1);
-    EXPECT_TRUE(dialogosInesperados->ultimo().titulo.contains(QStringLiteral("ImporteLista")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("ImporteLista")));
     EXPECT_EQ(l.conIva, Moneda()); // step 17 did not run
 
     dialogosInesperados->limpiar();

@@ -2,6 +2,7 @@
 // booking of VAT rates, the trap of the totalling, and the totals without the dialog.
 #include "document/totales/clstotales_totalizar.h"
 #include "document/totales_prueba.h"
+#include "support/log_errores_prueba.h"
 #include "util/errores.h"
 
 #include <QCoreApplication>
@@ -288,7 +289,7 @@ TEST_F(TotalesTotalizarTest, ImporteFueraDeRangoVaALaTrampa)
     dialogosInesperados->responder(vbAbort);
     importe(t);
     ASSERT_EQ(dialogosInesperados->vistos().size(), 1);
-    EXPECT_TRUE(dialogosInesperados->ultimo().titulo.contains(QStringLiteral("Totalizar")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("Totalizar")));
     // Abort leaves the members as they were when the error came.
     EXPECT_EQ(t.mTotal, Moneda(5));
     EXPECT_EQ(t.mImporteIVAInsumos, m("21"));

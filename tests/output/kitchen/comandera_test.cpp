@@ -14,6 +14,7 @@
 #include "platform/tozijix2.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -413,7 +414,7 @@ TEST_F(Ticket, SinComanderaOPuertoQueNoAbre)
     comandera(mal);
     dialogos->responder(vbAbort);
     EXPECT_EQ(imprimir(QStringLiteral("Comandera : COCINA"), false, false), QByteArray());
-    EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("ImprimeEnComandera")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("ImprimeEnComandera")));
 }
 
 TEST_F(Ticket, CabeceraQueNoEstaAbortaYCierraElPuerto)
@@ -424,7 +425,7 @@ TEST_F(Ticket, CabeceraQueNoEstaAbortaYCierraElPuerto)
     // The id reaches the database as a value: a quote in it finds no document.
     EXPECT_EQ(imprimir(QStringLiteral("Comandera : COCINA"), false, false, QStringLiteral("x' OR '1'='1")),
               T::NormalDerecha + L() + L("05/03/25 21:07"));
-    EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("ImprimeEnComandera")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("ImprimeEnComandera")));
     // The port was closed: the next ticket opens it again.
     EXPECT_EQ(imprimir(QStringLiteral("Comandera : COCINA"), true, false),
               T::NormalDerecha + L() + L("05/03/25 21:07") + L("MESA:12  Mozo:Juan Pérez Gómez") +

@@ -8,6 +8,7 @@
 #include "startup/arranque.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -328,7 +329,7 @@ TEST_F(Elecciones, FechaElectronicaQueNoEsFechaVaAlCuadroDeError)
         DialogosDePrueba dialogos;
         dialogos->responder(respuesta);
         EXPECT_EQ(ModGlobal::NombreReporte(QStringLiteral("FC-B"), {}, nullptr, id), esperado);
-        EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("NombreReporte$")))
+        EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("NombreReporte$")))
             << dialogos->ultimo().titulo.toStdString();
     }
 }

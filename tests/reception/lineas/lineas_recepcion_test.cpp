@@ -7,6 +7,8 @@
 #include "platform/tozijix2.h"
 #include "startup/empresa.h"
 
+#include "support/log_errores_prueba.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -430,7 +432,7 @@ TEST_F(FrameValidacion, UnErrorDeEjecucionReintentaORechaza)
         f->CampoValida(f->txtEdit);
         EXPECT_FALSE(f->mError);
         EXPECT_EQ(f->tareas.size(), 1);
-        EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("CAMPO_VALIDA")));
+        EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("CAMPO_VALIDA")));
     }
     DialogosDePrueba dialogos;
     dialogos->responder(vbAbort);

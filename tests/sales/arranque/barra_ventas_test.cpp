@@ -14,6 +14,7 @@
 #include "sales/estado_ventas_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/log_errores_prueba.h"
 #include "support/textos_prueba.h"
 #include "util/acciones.h"
 
@@ -185,7 +186,7 @@ TEST(BarraVentas, ReintentarRepiteSoloElPasoQueFalloYAbortarDejaLaBarraLista)
         k.pulsar(QStringLiteral("CONSULTAR"));
         EXPECT_TRUE(
             dialogos->ultimo().texto.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error (91)")));
-        EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("UtilJix1_click")));
+        EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("UtilJix1_click")));
     }
     EXPECT_EQ(k.pasos, (lista({"busqueda", "consultar", "consultar"})));
     k.enReposo();

@@ -9,6 +9,7 @@
 #include "sales/lector_ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QHash>
@@ -118,7 +119,7 @@ TEST(OpcionesCarga, TrampaDeLaCargaCallaImagenYArchivoYPreguntaLoDemas)
     t.paso([&] { ++pasos; });
     EXPECT_EQ(pasos, 1) << "Abort ends the load";
     EXPECT_TRUE(t.abandonada());
-    EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("Form_Load")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("Form_Load")));
 }
 
 // ---- The point-of-sale server on this run's engine ------------------------------------------------

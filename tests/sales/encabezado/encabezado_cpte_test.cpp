@@ -17,6 +17,7 @@
 #include "startup/ajustes_prueba.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
+#include "support/log_errores_prueba.h"
 #include "util/archivos_base.h"
 #include "util/log_prueba.h"
 #include "util/soporte.h"
@@ -258,7 +259,7 @@ TEST_F(EncabezadoCpte, UnaColumnaQueFaltaPreguntaYIgnorarSigue)
         dialogos->responder(vbIgnore);
         copia(QStringLiteral("0001000000001A"), columnas);
         ASSERT_EQ(dialogos->vistos().size(), 1);
-        EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("AsignaDatosEncabezadoCpte")))
+        EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("AsignaDatosEncabezadoCpte")))
             << dialogos->ultimo().titulo.toStdString();
         EXPECT_EQ(dialogos->ultimo().botones, vbAbortRetryIgnore);
     }
@@ -599,7 +600,7 @@ TEST_F(CodigoCliente, UnPrefijoMasLargoQueElCodigoVaAlManejadorDeErrores)
     dialogos->responder(vbIgnore);
     EXPECT_EQ(UltimoClienteProveedor(QStringLiteral("C")), QString());
     ASSERT_EQ(dialogos->vistos().size(), 1);
-    EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("UltimoClienteProveedor")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("UltimoClienteProveedor")));
     EXPECT_EQ(dialogos->ultimo().icono, vbCritical);
 }
 

@@ -489,4 +489,28 @@ TEST_F(PuntoElectronico, SinNingunaFuenteNoCambiaNada)
     EXPECT_TRUE(cmn);
 }
 
+// The LETRA box's hint names what gave the letter: the company, the customer's condition, or the
+// book when it gave another than the condition's.
+TEST(AyudaDeLaLetra, NombraLaCondicionOElTalonario)
+{
+    struct Caso {
+        const char *empresa, *cliente, *descripcion, *porCondicion, *letra, *ayuda;
+    } casos[] = {
+        {"1", "   4", "EXENTO", "B", "B", "Letra B por la condición de IVA del cliente: 4 EXENTO"},
+        {"1", "1", "", "A", "A", "Letra A por la condición de IVA del cliente: 1"},
+        {"6", "1", "RESPONSABLE INSCRIPTO", "C", "C", "Letra C: la empresa no es Responsable Inscripto"},
+        {"1", " ", "", "B", "B", "Letra B: el cliente no tiene condición de IVA"},
+        {"1", "7", "CLIENTE DEL EXTERIOR", "E", "A",
+         "Letra E por la condición de IVA del cliente: 7 CLIENTE DEL EXTERIOR; el talonario del comprobante "
+         "da "
+         "la letra A"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(Ventas::AyudaLetra(QLatin1String(c.empresa), QLatin1String(c.cliente),
+                                     QString::fromUtf8(c.descripcion), QLatin1String(c.porCondicion),
+                                     QLatin1String(c.letra)),
+                  QString::fromUtf8(c.ayuda))
+            << c.cliente;
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QHash>
@@ -490,7 +491,7 @@ TEST_F(RamaCuentaTest, ColorDeLaClasificacion)
     dialogos->responder(vbAbort);
     EXPECT_FALSE(salir(QStringLiteral("C9")));
     ASSERT_EQ(vistos.size(), 1);
-    EXPECT_TRUE(vistos[0].titulo.contains(u"CAMPO_VALIDA"_s));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(u"CAMPO_VALIDA"_s));
 
     for (const auto &[t, n] : std::vector<std::pair<QString, qint64>>{
              {u"255"_s, 255}, {u"&HFF00&"_s, 0xFF00}, {u"&H8000000F"_s, 0x8000000F}})

@@ -16,6 +16,7 @@
 #include "support/esquema_prueba.h"
 #include "support/guion_prueba.h"
 #include "support/insercion_prueba.h"
+#include "support/log_errores_prueba.h"
 #include "util/constructores.h"
 #include "util/scripts.h"
 
@@ -397,7 +398,7 @@ TEST_F(Renglones, LaAgrupacionDeLotesAtrapaSusErrores)
     EXPECT_TRUE(lotes.isEmpty());
     EXPECT_TRUE(cantidades.isEmpty());
     ASSERT_EQ(dialogos->vistos().size(), 2);
-    EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("AgruparLotes")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("AgruparLotes")));
 }
 
 TEST_F(Renglones, ImportesConLaPercepcion)

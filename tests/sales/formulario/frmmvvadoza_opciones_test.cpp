@@ -14,6 +14,7 @@
 #include "startup/empresa.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/log_errores_prueba.h"
 #include "util/globales.h"
 
 #include <gtest/gtest.h>
@@ -273,7 +274,7 @@ TEST_F(CargaOpciones, ImagenOArchivoFaltanteSeSaltanSinMensajeYAbortarTermina)
     Vadoza::marco(f).serviciosCarga.CargaComboMonedas = {};
     cargarEn(g, QString());
     EXPECT_EQ(Vadoza::encabezado(g).LblUneg, nullptr) << "Abort ends the load";
-    EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("Form_Load")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("Form_Load")));
 }
 
 TEST_F(CargaOpciones, SinRegistrosNoHayLote)

@@ -7,6 +7,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "sales/arranque/tipos_comprobante.h"
 #include "support/dialogos_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QHash>
@@ -440,7 +441,8 @@ TEST_F(PasadasQuenda, ErrorEnUnaPasadaAlManejadorGeneral)
         DialogosDePrueba dialogos;
         dialogos->responder(c.respuesta);
         q.Quenda_AnalizarArticulosSegunPresentacion(QStringLiteral("2"));
-        EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("AnalizarArticulosSegunPresentacion")));
+        EXPECT_TRUE(
+            prueba::ultimaLineaLogErrores().contains(QStringLiteral("AnalizarArticulosSegunPresentacion")));
         EXPECT_EQ(grabados.size(), c.grabados) << c.respuesta;
         EXPECT_FALSE(enAnalisis);
         if (c.respuesta == vbAbort) { // the form stays as it is

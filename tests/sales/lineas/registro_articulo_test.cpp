@@ -12,6 +12,7 @@
 #include "support/articulo_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -346,7 +347,7 @@ TEST_F(RegistroArticuloPrueba, PasosFallidosVanALaTrampa)
     EXPECT_EQ(col(95), u"350");
     EXPECT_EQ(col(41), u"3500");
     EXPECT_EQ(llamadas, 2);
-    EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("AsignaRSArtic")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("AsignaRSArtic")));
 
     for (int c : {19, 43, 100})
         g.setTextMatrix(1, c, QString());

@@ -9,6 +9,7 @@
 #include "startup/ajustes_prueba.h"
 #include "startup/empresa.h"
 #include "support/dialogos_prueba.h"
+#include "support/log_errores_prueba.h"
 #include "util/formato.h"
 #include "util/globales.h"
 #include "util/soporte.h"
@@ -574,7 +575,7 @@ TEST_F(TrampaDeCarga, Error5SeSaltaLosDemasPreguntan)
         dialogos->responder(vbIgnore);
         f.asegurarCarga();
         ASSERT_EQ(dialogos->vistos().size(), 1);
-        EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("Form_Load")) ||
+        EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("Form_Load")) ||
                     dialogos->ultimo().texto.contains(QStringLiteral("Form_Load")));
         EXPECT_EQ(f.Label2.BackColor, ColorRGB(255, 0, 0));
     }
