@@ -295,6 +295,12 @@ QList<Migracion> delPrograma()
          Sql::articulosRecortadosYClientesPorNombrePostgres()},
         {363, QStringLiteral("Clientes por su tipo de cuenta recortado y en cualquier caso"),
          Sql::clientesPorTipoRecortado()},
+        {372,
+         QStringLiteral("Tropas, romaneo, stock de tropas y compradores de la playa de faena"),
+         Sql::tablasDelRomaneo(),
+         {},
+         {},
+         Sql::kilosDelStockPostgres()},
     };
 }
 

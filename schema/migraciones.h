@@ -252,6 +252,9 @@ QString grabacionDeRecepciones();
 
 // migraciones_notas_articulo.cpp
 QString notasComoLineas();
+// migraciones_romaneo.cpp
+QString tablasDelRomaneo();
+QStringList kilosDelStockPostgres();
 // saldos.cpp (with the engines' own statements of Saldos::reglas)
 QString saldosPorMovimientos();
 } // namespace Esquema::Sql
