@@ -23,6 +23,7 @@
 #include "startup/frmacceso.h"
 #include "util/errores.h"
 #include "viewer/frmfcrmpendientes.h"
+#include "weighing/romaneo/estacion/frmconfirmatropa.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,7 +63,7 @@ const Nombre Ventanas[] = {
     {"renumeracion", "Renumeración de Comprobantes", std::nullopt},
     {"recepcion", "Recepción de Equipos", Ventana::Recepcion},
     {"recepcionmodificacion", "Modificación de Recepciones de Equipos", Ventana::RecepcionModificacion},
-    {"romaneo", "Romaneo", std::nullopt},
+    {"romaneo", "Romaneo", Ventana::Romaneo},
     {"empaque", "Empaque", std::nullopt},
 };
 
@@ -381,6 +382,16 @@ std::unique_ptr<QWidget> abrirVentana(Ventana ventana, const QString &linea)
         ModGlobal::IniciarAplicacion(false, linea, cadena, ADODB::adUseClient);
         auto f = std::make_unique<FrmMvRec>();
         f->estado().PEsModificacionCpte = ventana == Ventana::RecepcionModificacion;
+        f->Form_Load();
+        mostrarMaximizada(*f);
+        return f;
+    }
+    if (ventana == Ventana::Romaneo) {
+        // The romaneo station logs in as the other first windows do; closing it ends the program.
+        QString cadena;
+        ModGlobal::IniciarAplicacion(false, linea, cadena, ADODB::adUseClient);
+        auto f = std::make_unique<frmConfirmaTropa>();
+        f->esPrograma = true;
         f->Form_Load();
         mostrarMaximizada(*f);
         return f;

@@ -22,7 +22,7 @@ namespace Inicio {
 // suite's fiscal utility program, started by the fiscal print driver when the installation names
 // this program for it), the article query «Consulta de Articulos» and the equipment reception «Carga
 // de REC», for a new reception or (RecepcionModificacion) to change, consult or annul a stored one.
-enum class Ventana { Visor, Ventas, UtilidadesFiscal, Articulos, Recepcion, RecepcionModificacion };
+enum class Ventana { Visor, Ventas, UtilidadesFiscal, Articulos, Recepcion, RecepcionModificacion, Romaneo };
 
 // The first window named by `nombre` (letter case and blanks around it do not count; empty is the
 // viewer). A name of no window, or of a window this program does not open, gives no window and
