@@ -70,6 +70,11 @@ QString categoriaDeCelda(const QString &celda)
     return i < 0 ? QString() : celda.left(i).trimmed();
 }
 
+Moneda kilosDe(const Valor &v)
+{
+    return v.esNull() || v.esEmpty() ? Moneda() : v.CCur();
+}
+
 int redondeoPar(double v)
 {
     return int(std::nearbyint(v));
@@ -300,36 +305,48 @@ void EstacionRomaneo::cargaTropa(const QString &tropa, double planilla)
             remitos.insert(texto(rs, "secuencia").trimmed() + texto(rs, "lado").trimmed().toUpper(),
                            texto(rs, "NroRemito"));
     const QHash<QString, QString> descripciones = familias();
+    struct Cabeza {
+        QString sec, categoria;
+        Moneda kgi, kgd; // kilos of four decimals
+        bool congelado = false;
+    };
+    QList<Cabeza> cabezas;
     QHash<QString, int> completas;
+    {
+        auto rs =
+            leer(QStringLiteral("SELECT SECUENCIA, Categoria, KGI, KGD, congelado FROM V_MV_TROPA_ROMANEO "
+                                "WHERE IDTROPA = ? AND IDPLANILLA = ? ORDER BY SECUENCIA"),
+                 {Valor(nro), Valor(planilla)});
+        for (; rs && !rs->Eof(); rs->MoveNext()) {
+            Cabeza c;
+            c.categoria = rs->Fields(1).Value().textoNoNulo().trimmed();
+            if (c.categoria.isEmpty())
+                continue;
+            c.sec = rs->Fields(0).Value().textoNoNulo().trimmed();
+            c.kgi = kilosDe(rs->Fields(2).Value());
+            c.kgd = kilosDe(rs->Fields(3).Value());
+            c.congelado = numero(rs->Fields(4).Value()) != 0;
+            if (c.kgi.crudo() > 0 && c.kgd.crudo() > 0)
+                ++completas[c.categoria.toUpper()];
+            cabezas << c;
+        }
+    }
+    MSFlexGrid5.setRows(int(cabezas.size()) + 2);
     int fila = 1;
-    for (auto rs =
-             leer(QStringLiteral("SELECT SECUENCIA, Categoria, KGI, KGD, congelado FROM V_MV_TROPA_ROMANEO "
-                                 "WHERE IDTROPA = ? AND IDPLANILLA = ? ORDER BY SECUENCIA"),
-                  {Valor(nro), Valor(planilla)});
-         rs && !rs->Eof(); rs->MoveNext()) {
-        const QString categoria = texto(rs, "Categoria").trimmed();
-        if (categoria.isEmpty())
-            continue;
-        const QString sec = texto(rs, "SECUENCIA").trimmed();
-        const double kgi = numero(rs->Fields(QStringLiteral("KGI")).Value()),
-                     kgd = numero(rs->Fields(QStringLiteral("KGD")).Value());
-        if (kgi > 0 && kgd > 0)
-            ++completas[categoria.toUpper()];
-        if (fila >= MSFlexGrid5.Rows())
-            MSFlexGrid5.setRows(fila + 1);
-        MSFlexGrid5.setTextMatrix(fila, ColPesadas::Sec, sec);
+    for (const Cabeza &c : cabezas) {
+        MSFlexGrid5.setTextMatrix(fila, ColPesadas::Sec, c.sec);
         MSFlexGrid5.setTextMatrix(fila, ColPesadas::Categoria,
-                                  categoria + QStringLiteral(" - ") +
-                                      descripciones.value(categoria.toUpper()));
-        MSFlexGrid5.setNumero(fila, ColPesadas::KgI, kgi);
-        MSFlexGrid5.setNumero(fila, ColPesadas::KgD, kgd);
-        if (numero(rs->Fields(QStringLiteral("congelado")).Value()) != 0) {
+                                  c.categoria + QStringLiteral(" - ") +
+                                      descripciones.value(c.categoria.toUpper()));
+        MSFlexGrid5.setTextMatrix(fila, ColPesadas::KgI, c.kgi.texto());
+        MSFlexGrid5.setTextMatrix(fila, ColPesadas::KgD, c.kgd.texto());
+        if (c.congelado) {
             MSFlexGrid5.fijarCeldaActual(fila, ColPesadas::Categoria);
             MSFlexGrid5.setCellBackColor(ColorCongelado);
         }
         for (const auto &[lado, col, colRemito] : {std::tuple{u'I', ColPesadas::KgI, ColPesadas::RemitoI},
                                                    std::tuple{u'D', ColPesadas::KgD, ColPesadas::RemitoD}}) {
-            const auto it = remitos.constFind(sec + QChar(lado));
+            const auto it = remitos.constFind(c.sec + QChar(lado));
             if (it == remitos.constEnd())
                 continue;
             MSFlexGrid5.fijarCeldaActual(fila, col);
@@ -338,7 +355,6 @@ void EstacionRomaneo::cargaTropa(const QString &tropa, double planilla)
         }
         ++fila;
     }
-    MSFlexGrid5.setRows(fila + 1);
     // A category whose heads are all weighed can no longer be chosen.
     for (BotonCategoria &b : vista.OptCategoria)
         if (!b.caption.isEmpty() &&
@@ -376,8 +392,13 @@ void EstacionRomaneo::cargaTropa(const QString &tropa, double planilla)
 
 void EstacionRomaneo::DetalleTropa()
 {
-    const auto detalle = detalleDe(vista.txtTropa, PlanillaActual);
-    if (!detalle)
+    const auto nro = NumeroDeTropa(vista.txtTropa);
+    if (!nro)
+        return;
+    auto tropa = leer(
+        QStringLiteral("SELECT DetalleIngreso FROM V_MV_TROPA WHERE IDTROPA = ? AND IDPLANILLAMATANZA = ?"),
+        {Valor(*nro), Valor(PlanillaActual)});
+    if (!tropa || tropa->Eof())
         return;
     QHash<QString, QString> especies;
     for (auto rs = leer(QStringLiteral("SELECT IDRUBRO, DESCRIPCION FROM V_TA_Rubros"), {}); rs && !rs->Eof();
@@ -385,12 +406,8 @@ void EstacionRomaneo::DetalleTropa()
         especies.insert(texto(rs, "IDRUBRO").trimmed().toUpper(), texto(rs, "DESCRIPCION"));
     const QHash<QString, QString> descripciones = familias();
     // Every line of the text, blank and short lines as empty rows.
-    const auto nro = *NumeroDeTropa(vista.txtTropa);
-    auto rs = leer(
-        QStringLiteral("SELECT DetalleIngreso FROM V_MV_TROPA WHERE IDTROPA = ? AND IDPLANILLAMATANZA = ?"),
-        {Valor(nro), Valor(PlanillaActual)});
     const QStringList lineas =
-        rs->Fields(QStringLiteral("DetalleIngreso")).Value().textoNoNulo().split(QStringLiteral("\r\n"));
+        tropa->Fields(QStringLiteral("DetalleIngreso")).Value().textoNoNulo().split(QStringLiteral("\r\n"));
     for (const QString &linea : lineas) {
         MSHFlexGrid1.setRows(MSHFlexGrid1.Rows() + 1);
         const int f = MSHFlexGrid1.Rows() - 1;
