@@ -8,6 +8,12 @@
 #include "util/estilos.h"
 #include "util/globales.h"
 #include "util/msgboxtemporal.h"
+#include "weighing/scale/ajustes_balanza.h"
+#include "weighing/scale/frmprops.h"
+#include "weighing/scale/puerto_serie_balanza.h"
+
+#include <cmath>
+#include <QApplication>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -42,10 +48,32 @@ QString colorCss(ColorVB c)
 
 } // namespace
 
-frmConfirmaTropa::frmConfirmaTropa(QWidget *parent) : QWidget(parent)
+frmConfirmaTropa::frmConfirmaTropa(QWidget *parent, std::unique_ptr<Balanza::PuertoBalanza> puerto)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmConfirmaTropa"));
     setWindowTitle(QStringLiteral("Romaneo"));
+    Balanza::VistaLector v;
+    v.kilos = [this](const QString &k) {
+        txtfields[2]->setText(k);
+        estacion.vista.txtKilos = k;
+    };
+    v.estado = [this](const QString &e) { lblDesc->setText(e); };
+    v.EstadoBalanza = [this](bool abierto) {
+        ImgOn->setVisible(abierto);
+        iMGoFF->setVisible(!abierto);
+    };
+    v.frmProps = [this] {
+        frmProps d(this, Balanza::ArchivoFaena);
+        d.Form_Load();
+        Dialogos::MostrarModal(&d);
+    };
+    v.pitido = [] { QApplication::beep(); };
+    Balanza::OpcionesLector o;
+    o.archivo = Balanza::ArchivoFaena;
+    o.estacion = true;
+    lector = std::make_unique<Balanza::LectorBalanza>(
+        puerto ? std::move(puerto) : std::make_unique<Balanza::PuertoSerieBalanza>(), o, v);
     construir();
     estacion.MensajeTemporal = [](const QString &texto, const QString &titulo) {
         MsgBoxTemporal::MensajeTemporal(texto, 0, titulo, 0);
@@ -196,18 +224,36 @@ void frmConfirmaTropa::construir()
     cmdReimprimirUno->setVisible(false);
     raiz->addLayout(botones);
 
-    Timer1 = new QTimer(this);
+    Timer1 = &lector->Timer1;
     Timer1->setInterval(5000);
+    lblDesc = new QLabel(this);
+    ImgOn = new QLabel(QStringLiteral("Balanza conectada"), this);
+    iMGoFF = new QLabel(QStringLiteral("Balanza desconectada"), this);
+    ImgOn->setVisible(false);
+    auto *pie = new QHBoxLayout;
+    pie->addWidget(lblDesc, 3);
+    pie->addWidget(ImgOn);
+    pie->addWidget(iMGoFF);
+    raiz->addLayout(pie);
+    TxtSegundos->setAlignment(Qt::AlignRight);
+    TxtSegundos->setToolTip(QStringLiteral("Segundos para lecura automatica"));
+    TxtSegundos->installEventFilter(this);
+    connect(CMdPesar, &QPushButton::clicked, this, [this] { lector->CMdPesar_Click(); });
+    connect(ChkBalanza, &QCheckBox::clicked, this, [this] { ChkBalanza_Click(); });
+    connect(Chkautomatica, &QCheckBox::clicked, this, [this] { Chkautomatica_Click(); });
+    connect(CmdConfig, &QPushButton::clicked, this, [this] { CmdConfig_Click(); });
 
     connect(CmdCargar, &QPushButton::clicked, this, [this] { CmdCargar_Click(); });
     connect(lstTropas, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *it) { lstTropas_Click(lstTropas->row(it)); });
     connect(CmdInicializa, &QPushButton::clicked, this, [this] { CmdInicializa_Click(); });
-    connect(CmdCancelar, &QPushButton::clicked, this, [this] { close(); });
+    connect(CmdCancelar, &QPushButton::clicked, this, [this] {
+        GrabaBalanza();
+        close();
+    });
     // Reached by the operator before their routines are in this station.
-    for (QPushButton *b :
-         {CMdPesar, CmdAgregar, CmdConsulta, cmdConfirmar, CmdModificarCat, CmdModifcarFechaFinRomaneo,
-          cmdReimprimir, cmdReimprimirUno, CmdRomaneoPlaya, cmdImprimirRomaneoInterno, CmdConfig})
+    for (QPushButton *b : {CmdAgregar, CmdConsulta, cmdConfirmar, CmdModificarCat, CmdModifcarFechaFinRomaneo,
+                           cmdReimprimir, cmdReimprimirUno, CmdRomaneoPlaya, cmdImprimirRomaneoInterno})
         connect(b, &QPushButton::clicked, this, [] { noImplementada(); });
     installEventFilter(this);
 }
@@ -216,13 +262,21 @@ void frmConfirmaTropa::Form_Load()
 {
     ModGlobal::AplicaEstiloFormulario(this, true);
     estacion.Form_Load(ModGlobal::gParametroAdicional);
-    // The scale options as stored; the scale itself is not in this station yet.
-    ChkBalanza->setChecked(ModGlobal::Cfg(QStringLiteral("UsaBalanzaFaena"))
-                               .trimmed()
-                               .compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0);
-    Chkautomatica->setChecked(ModGlobal::Cfg(QStringLiteral("UsaBalanzaFaenaAutomatica"))
-                                  .trimmed()
-                                  .compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0);
+    // The scale options as stored.
+    const auto si = [](const char *clave) {
+        return ModGlobal::Cfg(QString::fromLatin1(clave))
+                   .trimmed()
+                   .compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
+    };
+    ChkBalanza->setChecked(si("UsaBalanzaFaena"));
+    if (ChkBalanza->isChecked())
+        lector->AbrirComm();
+    else
+        lector->puerto().cerrar();
+    ImgOn->setVisible(lector->puerto().abierto());
+    iMGoFF->setVisible(!lector->puerto().abierto());
+    CMdPesar->setEnabled(ChkBalanza->isChecked());
+    Chkautomatica->setChecked(si("UsaBalanzaFaenaAutomatica"));
     const double segundos = Valor::Val(ModGlobal::Cfg(QStringLiteral("UsaBalanzaFaenaSegundo")));
     TxtSegundos->setText(segundos == 0 ? QStringLiteral("3") : Valor(segundos).texto());
     Timer1->setInterval(int(std::lround(Valor::Val(TxtSegundos->text()) * 1000)));
@@ -288,10 +342,13 @@ void frmConfirmaTropa::mostrar()
         OptCategoria[i]->setChecked(b.value);
         OptCategoria[i]->setStyleSheet(colorCss(b.color));
     }
-    if (v.Timer1 && !Timer1->isActive())
-        Timer1->start();
-    else if (!v.Timer1)
+    // The automatic reading; an interval of 0 (a seconds box without a number) sends nothing.
+    if (v.Timer1 && Timer1->interval() > 0) {
+        if (!Timer1->isActive())
+            Timer1->start();
+    } else {
         Timer1->stop();
+    }
     MSFlexGrid5->viewport()->update();
     MSHFlexGrid1->viewport()->update();
 }
@@ -326,8 +383,61 @@ void frmConfirmaTropa::CmdInicializa_Click()
     mostrar();
 }
 
+void frmConfirmaTropa::ChkBalanza_Click()
+{
+    if (!ChkBalanza->isChecked()) {
+        estacion.vista.Timer1 = false;
+        mostrar();
+    }
+}
+
+void frmConfirmaTropa::Chkautomatica_Click()
+{
+    estacion.vista.Timer1 = Chkautomatica->isChecked();
+    mostrar();
+}
+
+void frmConfirmaTropa::TxtSegundos_LostFocus()
+{
+    const double segundos = Valor::Val(TxtSegundos->text());
+    if (segundos > 10) {
+        Dialogos::MsgBox(QStringLiteral("Maximo 10 segundos"));
+        TxtSegundos->setText(QStringLiteral("3"));
+        return;
+    }
+    // A negative value counts as 0: no automatic reading.
+    Timer1->setInterval(segundos > 0 ? int(std::lround(segundos * 1000)) : 0);
+    mostrar();
+}
+
+void frmConfirmaTropa::CmdConfig_Click()
+{
+    // The settings dialog on the station's own file, then the port opened again with what it kept.
+    {
+        frmProps d(this, Balanza::ArchivoFaena);
+        d.Form_Load();
+        Dialogos::MostrarModal(&d);
+    }
+    lector->AbrirComm();
+}
+
+void frmConfirmaTropa::GrabaBalanza()
+{
+    CMdPesar->setEnabled(ChkBalanza->isChecked());
+    ModGlobal::GrabaDfg(QStringLiteral("UsaBalanzaFaena"), Valor(ChkBalanza->isChecked() ? "SI" : "NO"));
+    estacion.vista.Timer1 = Chkautomatica->isChecked();
+    ModGlobal::GrabaDfg(QStringLiteral("UsaBalanzaFaenaAutomatica"),
+                        Valor(Chkautomatica->isChecked() ? "SI" : "NO"));
+    const double segundos = Valor::Val(TxtSegundos->text());
+    ModGlobal::GrabaDfg(QStringLiteral("UsaBalanzaFaenaSegundo"),
+                        segundos >= 10 ? Valor(3) : Valor(segundos));
+    mostrar();
+}
+
 bool frmConfirmaTropa::eventFilter(QObject *objeto, QEvent *evento)
 {
+    if (objeto == TxtSegundos && evento->type() == QEvent::FocusOut)
+        TxtSegundos_LostFocus();
     if (evento->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evento);
         if (k->key() == Qt::Key_F5) {
@@ -344,7 +454,9 @@ bool frmConfirmaTropa::eventFilter(QObject *objeto, QEvent *evento)
 
 void frmConfirmaTropa::closeEvent(QCloseEvent *evento)
 {
-    Timer1->stop();
+    if (!m_cerrado)
+        GrabaBalanza();
+    lector->Cerrar();
     if (esPrograma && !m_cerrado) {
         m_cerrado = true;
         ModGlobal::FinalizarAplicacion();

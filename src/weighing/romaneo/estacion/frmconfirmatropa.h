@@ -11,6 +11,7 @@
 //   f.show();
 
 #include "weighing/romaneo/estacion/estacion_romaneo.h"
+#include "weighing/scale/lector_balanza.h"
 
 #include <array>
 #include <QWidget>
@@ -28,15 +29,21 @@ class QTimer;
 class frmConfirmaTropa : public QWidget {
     Q_OBJECT
 public:
-    explicit frmConfirmaTropa(QWidget *parent = nullptr);
+    // The scale's port: the serial port unless a test gives its own.
+    explicit frmConfirmaTropa(QWidget *parent = nullptr,
+                              std::unique_ptr<Balanza::PuertoBalanza> puerto = nullptr);
     ~frmConfirmaTropa() override;
 
     Romaneo::EstacionRomaneo estacion;
+    // The station's scale: its file V_MV_PESAJE_FAENA, ENQ requests, no wait, the question after a
+    // port error; its timer is the station's Timer1.
+    std::unique_ptr<Balanza::LectorBalanza> lector;
     // Closing the window ends the program (the access log gets its exit time).
     bool esPrograma = false;
 
     QLabel *lblTitulo = nullptr, *lblPlanilla = nullptr, *lblCarnicero = nullptr, *LblCantidad = nullptr,
-           *lblCategoria = nullptr, *LblTotalFaenado = nullptr, *LblFinalizada = nullptr, *Label8 = nullptr;
+           *lblCategoria = nullptr, *LblTotalFaenado = nullptr, *LblFinalizada = nullptr, *Label8 = nullptr,
+           *lblDesc = nullptr, *ImgOn = nullptr, *iMGoFF = nullptr;
     QGroupBox *FrmFaena = nullptr, *FrmBalanza = nullptr, *FrmCategoria = nullptr;
     QListWidget *lstTropas = nullptr;
     std::array<QLineEdit *, 4> txtfields{};  // 0 "idtropa", 1 "secuencia", 2 "kilos", 3 "Categoria"
@@ -58,6 +65,13 @@ public:
     void lstTropas_Click(int fila);
     void OptCategoria_Click(int indice);
     void CmdInicializa_Click();
+    // The scale options.
+    void ChkBalanza_Click();
+    void Chkautomatica_Click();
+    void TxtSegundos_LostFocus();
+    void CmdConfig_Click();
+    // Stores the scale options (at "Salir" and when the station closes).
+    void GrabaBalanza();
 
     // Shows the rules' view on the controls.
     void mostrar();
