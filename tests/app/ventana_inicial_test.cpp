@@ -21,6 +21,7 @@ TEST(VentanaInicial, NombresQueInicianElPrograma)
         {" articulos", Inicio::Ventana::Articulos},
         {"recepcion", Inicio::Ventana::Recepcion},
         {"RecepcionModificacion", Inicio::Ventana::RecepcionModificacion},
+        {"Romaneo", Inicio::Ventana::Romaneo},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -37,8 +38,9 @@ TEST(VentanaInicial, VentanaInexistenteOTodaviaNoHecha)
         const char *nombre;
         const char *mensaje;
     } casos[] = {
-        {"facturas", "No hay una ventana «facturas»"},    {"ventas;rm -rf", "No hay una ventana"},
-        {"romaneo", "todavía no está en este programa"},  {"Empaque", "todavía no está en este programa"},
+        {"facturas", "No hay una ventana «facturas»"},
+        {"ventas;rm -rf", "No hay una ventana"},
+        {"Empaque", "todavía no está en este programa"},
         {"renumeracion", "Renumeración de Comprobantes"},
     };
     for (const auto &c : casos) {
