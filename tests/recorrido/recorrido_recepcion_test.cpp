@@ -8,6 +8,8 @@
 #include "controls/utiljix.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex_vista.h"
+#include "output/reports/componente_reporte.h"
+#include "output/reports/maquetado_reporte.h"
 #include "platform/ini.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
@@ -17,6 +19,8 @@
 #include "sales/formulario/frmmvvadoza_menus.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +36,17 @@ using namespace recorrido;
 // The demo's final consumer with an address of her own.
 const QString Cliente = ClienteConsumidorFinal;
 
+// The report side: the texts of each preview (the reception prints to the preview when its type has
+// no printer of its own).
+class VistasRecepcion : public Reportes::SalidaReporte {
+public:
+    QList<QStringList> vistas;
+    void VistaPrevia(const Reportes::DocumentoReporte &d) override { vistas << d.textos(); }
+    void Imprimir(const Reportes::DocumentoReporte &, const QString &) override {}
+    bool EscribePdf(const Reportes::DocumentoReporte &, const QString &) override { return false; }
+    Reportes::MedidorReporte Medidor() const override { return Reportes::medidorFijoReporte(); }
+};
+
 class RecorridoRecepcion : public ProgramaEnDemo {
 protected:
     void SetUp() override
@@ -40,10 +55,19 @@ protected:
         // The default observation files and the INI of the program folder are this test's own.
         ASSERT_TRUE(carpeta.isValid());
         Ini::fijarCarpetaPrograma(carpeta.path());
+        // The reception's template where the program installs it; its previews are kept.
+        ASSERT_TRUE(informes.isValid());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/orden_trabajo.json"),
+                                QDir(informes.path()).filePath(QStringLiteral("REC.RPT"))));
+        ToziJix2::FijarCarpetaInformes(informes.path());
+        salida = std::make_shared<VistasRecepcion>();
+        m_salidaAnterior = Reportes::fijarSalida(salida);
     }
     void TearDown() override
     {
         ProgramaEnDemo::TearDown();
+        Reportes::fijarSalida(m_salidaAnterior);
+        ToziJix2::FijarCarpetaInformes(QString());
         Ini::fijarCarpetaPrograma({});
     }
 
@@ -117,6 +141,8 @@ protected:
     void nuevaRecepcion()
     {
         f = &abrirRecepcion();
+        // The start of the program points to its own report folder.
+        ToziJix2::FijarCarpetaInformes(informes.path());
         comando("NUEVO");
         escribirCampo("CUENTA", Cliente);
     }
@@ -137,6 +163,9 @@ protected:
     }
 
     QTemporaryDir carpeta;
+    QTemporaryDir informes;
+    std::shared_ptr<VistasRecepcion> salida;
+    std::shared_ptr<Reportes::SalidaReporte> m_salidaAnterior;
     FrmMvRec *f = nullptr;
 };
 

@@ -24,6 +24,7 @@
 #include "document/totales/clstotales.h"
 #include "platform/ado.h"
 #include "reception/encabezado/campos_encabezado.h"
+#include "reception/grabacion/tras_grabar_recepcion.h"
 #include "reception/lineas/reglas_lineas.h"
 #include "startup/barra_estado.h"
 
@@ -206,6 +207,9 @@ public:
     bool mPideDeposito = false, mListaPorItem = false;
     QString mCondIvaEmpresa;
     QStringList mDocumentos; // related documents
+    // The attached files of the stored reception as the form loaded them (trimmed paths): the save
+    // adds the files of mDocumentos not among them and removes those no longer in it.
+    QStringList mDocumentosGuardados;
     QStringList mSentencias; // statements of the save (SentenciasGrabacion)
     // The fonts measure of the grid layouts and of the concept width limit: the window's font; a
     // fixed width without one (the line area's).
@@ -459,9 +463,25 @@ public:
     bool ArmaSentenciasOtrosConceptos();
     void ArmaSentenciaAcciones();
     bool ArmaSentenciasCargosReales();
+    // The attached files added and removed in the form (V_MV_CpteDoc); files stored by others stay.
+    void ArmaSentenciasDocumentos();
+    // The board row (V_TABLERO_AT) of pIdTablero takes the reception's key; nothing without one.
+    void ArmaSentenciaTablero();
+    // The recipient of the header (MA_DESTINATARIOS): the update of the stored one of the same name
+    // and address, or the insert of a new one under the next code. Run inside the transaction, under
+    // the table's lock, so that two saves never draw the same code.
     void ActualizaRemitente(ADODB::Guion &SentenciasGrabacion);
-    // What follows a stored reception, after the commit (its failures never undo it).
+    // The customer key of the recipients: the last four characters of the trimmed account.
+    QString ClienteDestinatario();
+    // Fills the header's recipient boxes from the recipient of that customer key, code and branch
+    // (each brought to its width); nothing changes when there is none.
+    void AsignarDatosDestinatario(QString &CliD, QString &CodD, QString &SucD);
+    // The complement of the save's key as a whole number (checked before the script is built).
+    qint64 ComplementoGrabacion() const;
+    // What follows a stored reception, after the commit: its e-mail trigger and, with the print
+    // button down, its print (tras_grabar_recepcion.cpp); a failure is told, the reception stays.
     void TrasGrabar();
+    ServiciosTrasGrabarRecepcion mServiciosTrasGrabar = serviciosTrasGrabarDelPrograma();
     // The statements joined as one text, for the error record of a failed save.
     QString ArmaLoteGrabacion() const;
 
