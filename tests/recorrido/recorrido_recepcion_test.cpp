@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 
@@ -317,6 +318,50 @@ TEST_F(RecorridoRecepcion, LaRecepcionSinDetalleSeGrabaYSeAnula)
     EXPECT_FALSE(f->FrmEnc[2]->isEnabled());
     EXPECT_TRUE(f->UtilJix1->NuevoEnabled().CBool());
     EXPECT_TRUE(caja("SUCURSAL")->isEnabled());
+    EXPECT_EQ(terminaciones, 0);
+}
+
+TEST_F(RecorridoRecepcion, LaRecepcionConArticuloYNotaGuardaSusFilasYSeImprime)
+{
+    nuevaRecepcion();
+    const QString id = texto("SUCURSAL") + texto("NUMERO") + texto("LETRA");
+    // The header note typed on the first tab, an apostrophe in it.
+    QTabBar *solapas = f->SSTab1->tabBar();
+    QTest::mouseClick(solapas, Qt::LeftButton, Qt::NoModifier, solapas->tabRect(0).center());
+    esperar(20);
+    QTextEdit *nota = f->Txtfields2[0];
+    nota->selectAll();
+    QTest::mouseClick(nota->viewport(), Qt::LeftButton);
+    nota->selectAll();
+    teclear(nota, QStringLiteral("Equipo sin cable d'alimentacion"));
+    solapaArticulos();
+    codigoArticulo(QStringLiteral("1006"));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    operador.espera(QStringLiteral("totales"), ventanaDe("FrmMvVadozaTotales"), pulsar(Qt::Key_F2));
+    operador.ejecuta([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+
+    const QString clave = QStringLiteral("TC = 'REC' AND IDCOMPROBANTE = '%1'").arg(id);
+    const auto lineas = filas(
+        QStringLiteral("SELECT IDARTICULO, DESCRIPCION, CANTIDAD, SECUENCIA FROM V_MV_CPTEINSUMOS WHERE ") +
+        clave);
+    ASSERT_EQ(lineas.size(), 1);
+    EXPECT_EQ(lineas[0][QStringLiteral("IDARTICULO")].textoNoNulo().trimmed(), QStringLiteral("1006"));
+    EXPECT_EQ(lineas[0][QStringLiteral("DESCRIPCION")].textoNoNulo(), QStringLiteral("CINTA METRICA 5 M"));
+    EXPECT_EQ(lineas[0][QStringLiteral("CANTIDAD")].CDbl(), 1);
+    EXPECT_EQ(lineas[0][QStringLiteral("SECUENCIA")].CLng(), 1);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT OBSERVACION FROM V_MV_CPTE_OBSERV WHERE TIPO_OBS = 'EN' AND ") + clave)
+            .textoNoNulo(),
+        QStringLiteral("Equipo sin cable d'alimentacion"));
+    // The customer as a recipient, and the reception on the preview.
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT COUNT(*) FROM MA_DESTINATARIOS WHERE NOMBRE = 'LOPEZ MARIA'")).CLng(),
+        1);
+    ASSERT_EQ(salida->vistas.size(), 1);
+    const QString impreso = salida->vistas[0].join(u'\n');
+    EXPECT_TRUE(impreso.contains(QStringLiteral("CINTA METRICA 5 M"))) << impreso.toStdString();
     EXPECT_EQ(terminaciones, 0);
 }
 

@@ -433,6 +433,14 @@ void FrmMvRec::crearControles()
             t->setProperty("DataField", i == 0 ? QStringLiteral("OBS_ENC") : QStringLiteral("OBS_PP"));
             Txtfields2[i == 0 ? 0 : 1] = t;
             v->addWidget(t);
+            // What the operator types is the reception's note; the text the form loaded stays.
+            connect(t, &QTextEdit::textChanged, this, [this, t, i] {
+                if (t->property("cargando").toBool())
+                    return;
+                const QString texto = t->toPlainText();
+                t->setProperty("fuente", texto);
+                (i == 0 ? m_estado->TxtObsEnc : m_estado->TxtObsPP) = texto;
+            });
         } else if (i <= 3) {
             MSFlexGrid[i - 1] = new GrillaFlexVista(this);
             MSFlexGrid[i - 1]->setObjectName(QStringLiteral("MSFlexGrid%1").arg(i));
@@ -554,10 +562,11 @@ void FrmMvRec::cargarNotas(QTextEdit *caja, const QString &fuente)
         return;
     caja->setProperty("fuente", fuente);
     caja->setProperty("cargada", true);
+    caja->setProperty("cargando", true);
     caja->clear();
-    if (fuente.isEmpty())
-        return;
-    Recepcion::cargaNotas(*caja->document(), fuente);
+    if (!fuente.isEmpty())
+        Recepcion::cargaNotas(*caja->document(), fuente);
+    caja->setProperty("cargando", false);
 }
 
 void FrmMvRec::mostrar()

@@ -1,5 +1,6 @@
 // The reception's save: a new or changed reception stored in one transaction (its number taken under
-// the quote books' lock, its rows, its action row and the book's counter), or a stored reception
+// the quote books' lock, its header, lines, notes, other concepts, charges, files and board row, its
+// action row, its recipient under the recipients' lock and the book's counter), or a stored reception
 // annulled, also in one transaction, both on the document kit's save pipeline
 // (document/grabacion/grabacion_documento.h). The checks and questions come before the transaction
 // opens; a failure inside it rolls everything back before the operator is told.
