@@ -604,6 +604,12 @@ const std::vector<CasoGancho> &casos()
              return QString();
          },
          QString()},
+        {"Recepcion::abridorDocumento", "AbreDocumento",
+         [] {
+             return Recepcion::AbreDocumento(QStringLiteral("/no/existe.txt")) ? QStringLiteral("sí")
+                                                                               : QStringLiteral("no");
+         },
+         QStringLiteral("no")},
         {"Recepcion::formularios", "FrmMvRec", [] { return QString::number(FrmMvRec().formularios.size()); },
          QStringLiteral("0")},
         {"ModFacturacionElectronica::modoAutomatico", "ModoAutomatico",

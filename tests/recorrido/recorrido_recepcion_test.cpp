@@ -18,6 +18,8 @@
 #include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -28,7 +30,9 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QToolBar>
 
 namespace {
 
@@ -362,6 +366,82 @@ TEST_F(RecorridoRecepcion, LaRecepcionConArticuloYNotaGuardaSusFilasYSeImprime)
     ASSERT_EQ(salida->vistas.size(), 1);
     const QString impreso = salida->vistas[0].join(u'\n');
     EXPECT_TRUE(impreso.contains(QStringLiteral("CINTA METRICA 5 M"))) << impreso.toStdString();
+    EXPECT_EQ(terminaciones, 0);
+}
+
+// A work order of the final consumer with one article, to fill a reception from.
+class RecepcionConOrden : public RecorridoRecepcion {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        RecorridoRecepcion::llenarBase(cn);
+        cn.Execute(QStringLiteral(
+                       "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
+                       "FECHA, CUENTA, NOMBRE, IMPORTE, FINALIZADA, ANULADA) VALUES ('OT', "
+                       "'000900000031X', 0, '0009', '00000031', 'X', '2020-01-02 10:00:00', ?, "
+                       "'LOPEZ MARIA', 0, 0, 0)"),
+                   {Valor(Cliente)});
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                           "DESCRIPCION, CANTIDAD, SECUENCIA) VALUES ('OT', '000900000031X', 0, ?, "
+                           "'CINTA METRICA 5 M', 2, 1)"),
+            {Valor(QStringLiteral("1006").rightJustified(25))});
+    }
+};
+
+TEST_F(RecepcionConOrden, LaOrdenDeTrabajoElegidaLlenaLosArticulosYLaNotaSeFormatea)
+{
+    nuevaRecepcion();
+    QStringList vistos;
+    operador.espera(QStringLiteral("consulta de órdenes de trabajo"), ventanaDe("FrmConsComprobantes"),
+                    [&vistos](QWidget *w) {
+                        auto *lista = w->findChild<QAbstractItemView *>(QStringLiteral("ListView1"));
+                        ASSERT_NE(lista, nullptr);
+                        for (int r = 0; r < lista->model()->rowCount(); ++r)
+                            vistos << lista->model()->index(r, 1).data().toString();
+                        lista->setFocus();
+                        QTest::keyClick(lista, Qt::Key_Return);
+                    });
+    operador.ejecuta([&] { f->MnuDesdeOT->trigger(); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_TRUE(vistos.contains(QStringLiteral("000900000031X"))) << vistos.join(u',').toStdString();
+    EXPECT_EQ(texto("NROORDENDETRABAJO"), QStringLiteral("000900000031X"));
+    const GrillaFlex &g = f->estado().MSFlexGrid2;
+    ASSERT_GE(g.Rows(), 2);
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("1006"));
+    EXPECT_EQ(ToziJix2::TextoAImporte(g.TextMatrix(1, ColArticulo::Cantidad)), Moneda(2));
+    EXPECT_EQ(ToziJix2::TextoAImporte(g.TextMatrix(1, ColArticulo::PrecioSinIVA)), Moneda(4500));
+
+    // The header note: Bold on a partly bold selection makes it all bold, a second Bold plain, with
+    // the footer box in focus.
+    QTabBar *solapas = f->SSTab1->tabBar();
+    QTest::mouseClick(solapas, Qt::LeftButton, Qt::NoModifier, solapas->tabRect(0).center());
+    esperar(20);
+    QTextEdit *nota = f->Txtfields2[0];
+    nota->setPlainText(QStringLiteral("Pantalla rota"));
+    QTextCursor c(nota->document());
+    c.setPosition(0);
+    c.setPosition(8, QTextCursor::KeepAnchor);
+    QTextCharFormat negrita;
+    negrita.setFontWeight(QFont::Bold);
+    c.mergeCharFormat(negrita);
+    c.setPosition(0);
+    c.setPosition(13, QTextCursor::KeepAnchor);
+    nota->setTextCursor(c);
+    f->Txtfields2[1]->setFocus();
+    QAction *bold = f->tbToolBar->findChild<QAction *>(QStringLiteral("Bold"));
+    ASSERT_NE(bold, nullptr);
+    const auto negritaEn = [&](int posicion) {
+        QTextCursor r(nota->document());
+        r.setPosition(posicion);
+        return r.charFormat().fontWeight() >= QFont::Bold;
+    };
+    bold->trigger();
+    EXPECT_TRUE(negritaEn(4) && negritaEn(12));
+    bold->trigger();
+    EXPECT_FALSE(negritaEn(4) || negritaEn(12));
+    EXPECT_EQ(f->estado().TxtObsEnc, QStringLiteral("Pantalla rota"));
     EXPECT_EQ(terminaciones, 0);
 }
 

@@ -36,6 +36,14 @@ AbridorDocumento fijarAbridorDocumento(AbridorDocumento abridor)
     return abridor;
 }
 
+bool AbreDocumento(const QString &ruta)
+{
+    if (g_abridorDocumento)
+        return g_abridorDocumento(ruta, ruta);
+    EstadoGlobal::faltaGancho(GanchoAbridorDocumento);
+    return false;
+}
+
 void EstadoRecepcion::CmdSeleccionar_Click()
 {
     const QString clave = ConsultaComprobanteRecepcion(
@@ -91,10 +99,7 @@ void EstadoRecepcion::TbarDoc_ButtonClick(int Index, const QString &Seleccionado
             const QString ruta = Seleccionado.trimmed();
             if (ruta.isEmpty())
                 return;
-            if (g_abridorDocumento)
-                g_abridorDocumento(ruta, ruta);
-            else
-                EstadoGlobal::faltaGancho(GanchoAbridorDocumento);
+            AbreDocumento(ruta);
         });
     }
 }

@@ -79,6 +79,8 @@ FinDelPrograma fijarFinDelPrograma(FinDelPrograma fin);
 // (hook "Recepcion::abridorDocumento"). Returns the one installed before.
 using AbridorDocumento = std::function<bool(const QString &ruta, const QString &nombre)>;
 AbridorDocumento fijarAbridorDocumento(AbridorDocumento abridor);
+// Opens the file through the hook; false when it was not opened (no hook: nothing opens).
+bool AbreDocumento(const QString &ruta);
 
 // The INI file and section suffix of the "Carga Rápida" box.
 inline constexpr const char *ArchivoIniRecepcion = "HB316lk.INI";
