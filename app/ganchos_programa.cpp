@@ -422,6 +422,7 @@ void instalarGanchosDelPrograma()
     EinvoiceUi::instalar();
     // The reception's observation boxes read rich text as the task dialog's notes do.
     Recepcion::fijarCargaNotas(&NotasRtf::Cargar);
+    Recepcion::fijarFuenteNotas(&NotasRtf::Fuente);
     // The alerts of the customer accepted on a reception: the sales header's.
     Recepcion::fijarAlertasCliente(&Tooltip::MuestraAlertasCliente);
     // The reception's windows of the task, article and picker subsystems, one set per form.

@@ -17,15 +17,18 @@
 #include "sales/formulario/frmmvvadoza_lineas.h"
 #include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
+#include "util/rtf.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -441,7 +444,18 @@ TEST_F(RecepcionConOrden, LaOrdenDeTrabajoElegidaLlenaLosArticulosYLaNotaSeForma
     EXPECT_TRUE(negritaEn(4) && negritaEn(12));
     bold->trigger();
     EXPECT_FALSE(negritaEn(4) || negritaEn(12));
-    EXPECT_EQ(f->estado().TxtObsEnc, QStringLiteral("Pantalla rota"));
+    // The note is kept as RTF, and copied in RTF.
+    EXPECT_EQ(Rtf::Leer(f->estado().TxtObsEnc).texto(), QStringLiteral("Pantalla rota"));
+    bold->trigger();
+    nota->setTextCursor(c);
+    f->tbToolBar->findChild<QAction *>(QStringLiteral("Copy"))->trigger();
+    const QMimeData *copia = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copia->hasFormat(QStringLiteral("text/rtf")));
+    const Rtf::Documento copiado = Rtf::Leer(QString::fromLatin1(copia->data(QStringLiteral("text/rtf"))));
+    EXPECT_EQ(copiado.texto(), QStringLiteral("Pantalla rota"));
+    ASSERT_FALSE(copiado.parrafos.isEmpty());
+    ASSERT_FALSE(copiado.parrafos[0].tramos.isEmpty());
+    EXPECT_TRUE(copiado.parrafos[0].tramos[0].negrita);
     EXPECT_EQ(terminaciones, 0);
 }
 

@@ -36,6 +36,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
@@ -44,6 +45,7 @@
 #include <QTabWidget>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextList>
 #include <QToolBar>
@@ -57,6 +59,9 @@ namespace {
 KD_GLOBAL(CargaNotas, g_cargaNotas);
 constexpr const char *GanchoCargaNotas = "Recepcion::cargaNotas";
 KD_GANCHO(GanchoCargaNotas, [] { return bool(g_cargaNotas); });
+KD_GLOBAL(FuenteNotas, g_fuenteNotas);
+constexpr const char *GanchoFuenteNotas = "Recepcion::fuenteNotas";
+KD_GANCHO(GanchoFuenteNotas, [] { return bool(g_fuenteNotas); });
 KD_GLOBAL(PreparaFormularios, g_preparaFormularios);
 constexpr const char *GanchoFormularios = "Recepcion::formularios";
 KD_GANCHO(GanchoFormularios, [] { return bool(g_preparaFormularios); });
@@ -82,7 +87,60 @@ void cargaNotas(QTextDocument &documento, const QString &fuente)
     documento.setPlainText(Rtf::Leer(fuente).texto());
 }
 
+void fijarFuenteNotas(FuenteNotas fuente)
+{
+    g_fuenteNotas = std::move(fuente);
+}
+
+QString fuenteNotas(const QTextDocument &documento)
+{
+    if (g_fuenteNotas)
+        return g_fuenteNotas(documento);
+    EstadoGlobal::faltaGancho(GanchoFuenteNotas);
+    return documento.toPlainText();
+}
+
 } // namespace Recepcion
+
+namespace {
+
+constexpr const char *MimeRtf = "text/rtf";
+
+// An observation box: cut and copy put the selection on the clipboard in RTF (besides Qt's own
+// formats); paste takes the clipboard's RTF, or its text.
+class CajaObservaciones : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    QMimeData *createMimeDataFromSelection() const override
+    {
+        auto *datos = new QMimeData;
+        const QTextDocumentFragment fragmento = textCursor().selection();
+        datos->setText(fragmento.toPlainText());
+        datos->setHtml(fragmento.toHtml());
+        QTextDocument seleccion;
+        QTextCursor(&seleccion).insertFragment(fragmento);
+        datos->setData(QLatin1String(MimeRtf), Recepcion::fuenteNotas(seleccion).toLatin1());
+        return datos;
+    }
+    bool canInsertFromMimeData(const QMimeData *origen) const override
+    {
+        return origen->hasFormat(QLatin1String(MimeRtf)) || origen->hasText();
+    }
+    void insertFromMimeData(const QMimeData *origen) override
+    {
+        if (!origen->hasFormat(QLatin1String(MimeRtf))) {
+            textCursor().insertText(origen->text());
+            return;
+        }
+        QTextDocument pegado;
+        Recepcion::cargaNotas(pegado, QString::fromLatin1(origen->data(QLatin1String(MimeRtf))));
+        textCursor().insertFragment(QTextDocumentFragment(&pegado));
+    }
+};
+
+} // namespace
 
 namespace {
 
@@ -476,15 +534,15 @@ void FrmMvRec::crearControles()
         if (i == 0)
             crearBarraNotas(v);
         if (i == 0 || i == 4) {
-            QTextEdit *t = new QTextEdit(this);
+            QTextEdit *t = new CajaObservaciones(this);
             t->setProperty("DataField", i == 0 ? QStringLiteral("OBS_ENC") : QStringLiteral("OBS_PP"));
             Txtfields2[i == 0 ? 0 : 1] = t;
             v->addWidget(t);
-            // What the operator types is the reception's note; the text the form loaded stays.
+            // What the operator types (and formats) is the reception's note, as RTF.
             connect(t, &QTextEdit::textChanged, this, [this, t, i] {
                 if (t->property("cargando").toBool())
                     return;
-                const QString texto = t->toPlainText();
+                const QString texto = Recepcion::fuenteNotas(*t->document());
                 t->setProperty("fuente", texto);
                 (i == 0 ? m_estado->TxtObsEnc : m_estado->TxtObsPP) = texto;
             });

@@ -47,6 +47,11 @@ using CargaNotas = std::function<void(QTextDocument &documento, const QString &f
 void fijarCargaNotas(CargaNotas carga);
 // Loads a source into a document through the hook (or its plain text without it).
 void cargaNotas(QTextDocument &documento, const QString &fuente);
+// The RTF source of an observation box's document: the writer of the task dialog's notes, installed
+// by the program ("Recepcion::fuenteNotas"); without it the document's plain text.
+using FuenteNotas = std::function<QString(const QTextDocument &documento)>;
+void fijarFuenteNotas(FuenteNotas fuente);
+QString fuenteNotas(const QTextDocument &documento);
 
 // The windows of subsystems above the reception, made by form name with the form as parent:
 // FrmDatosAdicTareas (the task data dialog), FrmMuestraUltimosPrecios (the last prices of an
