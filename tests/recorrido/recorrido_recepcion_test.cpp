@@ -28,6 +28,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QTabBar>
 #include <QTabWidget>
@@ -456,6 +457,12 @@ TEST_F(RecepcionConOrden, LaOrdenDeTrabajoElegidaLlenaLosArticulosYLaNotaSeForma
     ASSERT_FALSE(copiado.parrafos.isEmpty());
     ASSERT_FALSE(copiado.parrafos[0].tramos.isEmpty());
     EXPECT_TRUE(copiado.parrafos[0].tramos[0].negrita);
+    // No spell checker: the box keeps its text, as plain text.
+    f->tbToolBar->findChild<QAction *>(QStringLiteral("Spell Check"))->trigger();
+    EXPECT_EQ(nota->toPlainText(), QStringLiteral("Pantalla rota"));
+    EXPECT_FALSE(negritaEn(4));
+    // The file list's labels are not edited.
+    EXPECT_EQ(f->ListView1->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(terminaciones, 0);
 }
 

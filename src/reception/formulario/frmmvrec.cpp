@@ -722,7 +722,9 @@ void FrmMvRec::tbToolBar_ButtonClick(const QString &clave)
             t->paste();
         } else if (clave == u"Spell Check") {
             // No spell checker here: the box keeps its own text, as plain text.
-            t->setPlainText(t->toPlainText());
+            const QString texto = t->toPlainText();
+            t->document()->setPlainText(texto);
+            t->setCurrentCharFormat(QTextCharFormat());
         } else if (clave == u"Bold") {
             f.setFontWeight(
                 todaLaSeleccion([](const QTextCharFormat &x) { return x.fontWeight() >= QFont::Bold; })
