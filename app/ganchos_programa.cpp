@@ -102,6 +102,7 @@
 #include "util/errores.h"
 #include "util/instalar_ui.h"
 #include "viewer/apertura_cptes.h"
+#include "viewer/documentos_cpte.h"
 #include "viewer/frmdatosadictareas.h"
 #include "viewer/impresion_visor.h"
 
@@ -427,6 +428,7 @@ void instalarGanchosDelPrograma()
     EinvoiceUi::instalar();
     // The reception's observation boxes read rich text as the task dialog's notes do.
     Recepcion::fijarCargaNotas(&NotasRtf::Cargar);
+    Recepcion::fijarFuenteNotas(&NotasRtf::Fuente);
     // The alerts of the customer accepted on a reception: the sales header's.
     Recepcion::fijarAlertasCliente(&Tooltip::MuestraAlertasCliente);
     // The reception's windows of the task, article and picker subsystems, one set per form.
@@ -443,10 +445,19 @@ void instalarGanchosDelPrograma()
                 *abierta = new FrmArtRelacionadosVenta(padre);
             return abierta->data();
         };
+        // The picker's loading draft goes back to the reception that opened it.
         fabricas[QStringLiteral("FrmConsArticulos")] = [](QWidget *padre) -> QWidget * {
-            return new FrmConsArticulos(padre);
+            auto *w = new FrmConsArticulos(padre);
+            if (auto *recepcion = qobject_cast<FrmMvRec *>(padre))
+                w->PasaBorradorAVadoza = [recepcion = QPointer<FrmMvRec>(recepcion)](FrmConsArticulos &p) {
+                    if (recepcion)
+                        recepcion->ObtieneBorrador(p.consulta.MSFlexGrid2);
+                };
+            return w;
         };
     });
+    // The reception's attached files open as the viewer's do: documents only.
+    Recepcion::fijarAbridorDocumento(&Visor::AbrirAdjunto);
     // The article card beside each sales form: the article windows'.
     Ventas::fijarPreparaFichaArticulo(&conectarFichaArticulo);
     // The spread of a sales line's quantity over the article's variants: the article windows'.

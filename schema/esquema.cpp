@@ -295,6 +295,8 @@ QList<Migracion> delPrograma()
          Sql::articulosRecortadosYClientesPorNombrePostgres()},
         {363, QStringLiteral("Clientes por su tipo de cuenta recortado y en cualquier caso"),
          Sql::clientesPorTipoRecortado()},
+        {372, QStringLiteral("Datos de los destinatarios y tablero de asistencia técnica de las recepciones"),
+         Sql::filasDeRecepciones()},
     };
 }
 

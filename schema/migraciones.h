@@ -249,6 +249,8 @@ QString altaDeCuentasRapida();
 QString ventasDiariasYConsignacion();
 // migraciones_grabacion_recepciones.cpp
 QString grabacionDeRecepciones();
+// migraciones_filas_recepcion.cpp
+QString filasDeRecepciones();
 
 // migraciones_notas_articulo.cpp
 QString notasComoLineas();

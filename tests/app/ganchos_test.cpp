@@ -84,9 +84,11 @@
 #include "viewer/apertura_cptes.h"
 #include "viewer/impresion_visor.h"
 
+#include "util/rtf.h"
 #include <chrono>
 #include <functional>
 #include <gmock/gmock.h>
+
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QDir>
@@ -604,6 +606,19 @@ const std::vector<CasoGancho> &casos()
              return QString();
          },
          QString()},
+        {"Recepcion::fuenteNotas", "fuenteNotas",
+         [] {
+             QTextDocument d;
+             d.setPlainText(QStringLiteral("Equipo recibido"));
+             return Rtf::Leer(Recepcion::fuenteNotas(d)).texto().trimmed();
+         },
+         QStringLiteral("Equipo recibido")},
+        {"Recepcion::abridorDocumento", "AbreDocumento",
+         [] {
+             return Recepcion::AbreDocumento(QStringLiteral("/no/existe.txt")) ? QStringLiteral("sí")
+                                                                               : QStringLiteral("no");
+         },
+         QStringLiteral("no")},
         {"Recepcion::formularios", "FrmMvRec", [] { return QString::number(FrmMvRec().formularios.size()); },
          QStringLiteral("0")},
         {"ModFacturacionElectronica::modoAutomatico", "ModoAutomatico",
