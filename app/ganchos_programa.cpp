@@ -27,8 +27,10 @@
 #include "einvoice/ventana_mensajes.h"
 #include "lookup/instalar_ui.h"
 #include "lookup/lib_frmcons3.h"
+#include "messaging/mail/cliente_escritorio.h"
 #include "messaging/mail/estado_envio.h"
 #include "messaging/mail/frmenviar.h"
+#include "messaging/web/adjunto_web.h"
 #include "output/fiscal/consultas_fiscal.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/impresion_fiscal.h"
@@ -55,6 +57,7 @@
 #include "payments/medios_pago_recibo.h"
 #include "platform/dialogos.h"
 #include "platform/instalar_ui.h"
+#include "platform/regional.h"
 #include "platform/secretos.h"
 #include "platform/servicios.h"
 #include "reception/formulario/frmmvrec.h"
@@ -270,6 +273,13 @@ void instalarValoresDeInstalacion()
     ProgramasSuite::fijarProgramaBrenvo(clave("ProgramaBrenvo"));
     Mensajeria::fijarProgramasSuite(
         {clave("ProgramaCRM"), clave("ProgramaTareasProgramadas"), clave("ProgramaFacturacionAutomatica")});
+    {
+        const QString segundos = Regional::numeroInicial(clave("SubidaSegundos"));
+        const int s = segundos.isEmpty() ? 60 : qBound(1, qRound(segundos.toDouble()), 600);
+        Mensajeria::fijarServidorSubida(
+            {clave("SubidaHost"), clave("SubidaPagina"), clave("ProgramaFtp"), clave("SubidaAutoridad"), s});
+    }
+    Mensajeria::fijarProgramaEscritorio(clave("ProgramaCorreoEscritorio"));
     ProgramasSuite::fijarProgramaInformePresupuestos(clave("ProgramaInformePresupuestos"));
     Visor::fijarProgramaPresupuestos(clave("ProgramaPresupuestos"));
     Visor::fijarProgramaOrdenesTrabajo(clave("ProgramaOrdenesTrabajo"));

@@ -9,6 +9,7 @@
 #include "startup/configuracion.h"
 #include "support/esquema_prueba.h"
 #include "util/ajustes.h"
+#include "util/archivos_base.h"
 #include "util/soporte.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ protected:
         ModGlobal::InstalaLectorAjustes();
         ASSERT_TRUE(programa.isValid() && trabajo.isValid() && claves.isValid());
         Ini::fijarCarpetaPrograma(programa.path());
+        ModGlobal::FijarCarpetaPrograma(programa.path());
         ToziJix2::FijarCarpetaTrabajo(trabajo.path());
         Secretos::fijarArchivoClave(QDir(claves.path()).filePath(QStringLiteral("clave.key")));
         Secretos::fijarArchivoClaveInstalacion(
@@ -37,6 +39,7 @@ protected:
     {
         Reloj::usarReal();
         Ini::fijarCarpetaPrograma(QString());
+        ModGlobal::FijarCarpetaPrograma(QString());
         ToziJix2::FijarCarpetaTrabajo(QString());
         Secretos::fijarArchivoClave(QString());
         Secretos::fijarArchivoClaveInstalacion(QString());

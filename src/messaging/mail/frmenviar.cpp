@@ -3,8 +3,10 @@
 #include "controls/utiljix.h"
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
+#include "messaging/mail/cliente_escritorio.h"
 #include "messaging/mail/email_aux.h"
 #include "messaging/mail/estado_envio.h"
+#include "messaging/web/adjunto_web.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
@@ -514,6 +516,32 @@ void FrmEnviar::RegistrarEnvio(bool HayError, const QString &TextoError, const Q
 void FrmEnviar::ActualizaContestado(const QString &Usuario, const QString &UIDL, const QString &CuentaEmail)
 {
     Mensajeria::ActualizaContestado(Usuario, UIDL, CuentaEmail);
+}
+
+QString FrmEnviar::uploadAdjuntoWeb(QString &archivoOriginal, QString &nombreArchivo, QString &extension,
+                                    bool MantenerNombre)
+{
+    return Mensajeria::uploadAdjuntoWeb(archivoOriginal, nombreArchivo, extension, MantenerNombre,
+                                        LinkAdjuntoWeb, pSilencioso);
+}
+
+void FrmEnviar::EnviarDesdeOutLook()
+{
+    Controles &c = Ctl();
+    Mensajeria::EnvioEscritorio e;
+    e.Para = Campo(QStringLiteral("Para"));
+    e.Asunto = Campo(QStringLiteral("Asunto"));
+    e.Mensaje = Campo(QStringLiteral("Mensaje"));
+    e.Adjuntos = c.txtAttach->text();
+    e.EnvioCorrecto = [this] { EnvioCorrecto(); };
+    e.EnvioFallido = [this] { EnvioFallido(); };
+    e.RegistrarEnvio = [this](bool HayError, const QString &TextoError) {
+        RegistrarEnvio(HayError, TextoError, QString(), false);
+    };
+    e.MensajeTemporal = [](const QString &mensaje, int estilo, const QString &titulo, int espera) {
+        MsgBoxTemporal::MensajeTemporal(mensaje, estilo, titulo, std::int16_t(espera));
+    };
+    Mensajeria::EnviarDesdeOutLook(e);
 }
 
 void FrmEnviar::keyPressEvent(QKeyEvent *event)

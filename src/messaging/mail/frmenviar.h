@@ -138,6 +138,13 @@ public:
     QString textoContacto(const QLineEdit *caja) const;
     bool muestraAyuda(const QLineEdit *caja) const;
 
+    // ---- Roads of a send ------------------------------------------------------------------------
+    // One file on the upload server; its link (or the error text) in LinkAdjuntoWeb.
+    QString uploadAdjuntoWeb(QString &archivoOriginal, QString &nombreArchivo, QString &extension,
+                             bool MantenerNombre);
+    // The message through the desktop mail client's sending program.
+    void EnviarDesdeOutLook();
+
     // Unloads the form: pSalir set, EnvioManual cleared unless the WhatsApp exit did, hidden.
     void Form_Unload();
 
