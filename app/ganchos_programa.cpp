@@ -29,6 +29,10 @@
 #include "einvoice/ventana_mensajes.h"
 #include "lookup/instalar_ui.h"
 #include "lookup/lib_frmcons3.h"
+#include "messaging/mail/cliente_escritorio.h"
+#include "messaging/mail/estado_envio.h"
+#include "messaging/mail/frmenviar.h"
+#include "messaging/web/adjunto_web.h"
 #include "output/fiscal/consultas_fiscal.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/impresion_fiscal.h"
@@ -55,6 +59,7 @@
 #include "payments/medios_pago_recibo.h"
 #include "platform/dialogos.h"
 #include "platform/instalar_ui.h"
+#include "platform/regional.h"
 #include "platform/secretos.h"
 #include "platform/servicios.h"
 #include "reception/formulario/frmmvrec.h"
@@ -109,6 +114,7 @@
 #include <chrono>
 #include <memory>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace {
@@ -268,6 +274,15 @@ void instalarValoresDeInstalacion()
     ProgramasSuite::fijarProgramasMantenimientoArticulos(lista("ProgramasMantenimientoArticulos"));
     ProgramasSuite::fijarProgramaInformesDiferidos(clave("ProgramaInformesDiferidos"));
     ProgramasSuite::fijarProgramaBrenvo(clave("ProgramaBrenvo"));
+    Mensajeria::fijarProgramasSuite(
+        {clave("ProgramaCRM"), clave("ProgramaTareasProgramadas"), clave("ProgramaFacturacionAutomatica")});
+    {
+        const QString segundos = Regional::numeroInicial(clave("SubidaSegundos"));
+        const int s = segundos.isEmpty() ? 60 : qBound(1, qRound(segundos.toDouble()), 600);
+        Mensajeria::fijarServidorSubida(
+            {clave("SubidaHost"), clave("SubidaPagina"), clave("ProgramaFtp"), clave("SubidaAutoridad"), s});
+    }
+    Mensajeria::fijarProgramaEscritorio(clave("ProgramaCorreoEscritorio"));
     ProgramasSuite::fijarProgramaInformePresupuestos(clave("ProgramaInformePresupuestos"));
     Visor::fijarProgramaPresupuestos(clave("ProgramaPresupuestos"));
     Visor::fijarProgramaOrdenesTrabajo(clave("ProgramaOrdenesTrabajo"));
@@ -583,11 +598,35 @@ void instalarGanchosDelPrograma()
         QStringList parametros{QString()};
         Reportes::ImprimeDocumentoEn(TC, IdComprobante, Complemento, Variante, Destino, parametros, PorEmail);
     });
-    // The viewer's e-mail: the account's contacts and the footer page of the mail layer; the e-mail
-    // form belongs to the messaging subsystem, not built: "Opcion no Implementada!".
+    // The viewer's e-mail: the account's contacts and the footer page of the mail layer, then the send
+    // form filled with the document and shown; the viewer deletes its footer page afterwards.
     Visor::fijarObtieneMailsContactos(&ModGlobal::ObtieneMailsContactos);
     Visor::fijarGeneraArchivoPie(&ModGlobal::GeneraArchivoPie);
-    Visor::fijarFrmEnviar([](Visor::FrmEnviarVisor &) { Servicios::avisoNoImplementada(); });
+    Visor::fijarFrmEnviar([](Visor::FrmEnviarVisor &v) {
+        FrmEnviar &f = gFrmEnviar();
+        f.MostrarAntes = v.MostrarAntes;
+        f.ArchivoWeb = v.ArchivoWeb;
+        f.TC = v.TC;
+        f.IdComprobante = v.IdComprobante;
+        f.Cuenta = v.Cuenta;
+        f.FijarCampo(QStringLiteral("De"), v.De);
+        f.FijarCampo(QStringLiteral("Para"), v.Para);
+        f.FijarCampo(QStringLiteral("Asunto"), v.Asunto);
+        f.FijarCampo(QStringLiteral("Mensaje"), v.Mensaje);
+        f.Ctl().txtAttach->setText(v.txtAttach);
+        f.Mostrar();
+        DescargaFrmEnviar();
+    });
+    // The send form's automatic state is the sales form's. Its e-mail send and WhatsApp send are not
+    // built: "Opcion no Implementada!"; the default message, the method switch and the quote link
+    // are passed over.
+    Mensajeria::fijarEstadoEnvioAutomatico(Ventas::gEnvioMailAutomatico);
+    {
+        ServiciosFrmEnviar envio;
+        Servicios::noImplementada(envio.cmdSend_Click);
+        Servicios::noImplementada(envio.cmdEnviarWhatsapp_Click);
+        fijarServiciosFrmEnviar(envio);
+    }
     // The reprint of a document of an account's balance detail: the print driver on screen.
     Ventas::fijarReimprimirComprobante(&Reportes::ReimprimeEnPantalla);
     // The print work table of a saved document's receipt: the receipts' fill run.

@@ -295,6 +295,7 @@ QList<Migracion> delPrograma()
          Sql::articulosRecortadosYClientesPorNombrePostgres()},
         {363, QStringLiteral("Clientes por su tipo de cuenta recortado y en cualquier caso"),
          Sql::clientesPorTipoRecortado()},
+        {371, QStringLiteral("Registro de envíos de correo, contactos y sus cuentas"), Sql::mensajeria()},
         {372, QStringLiteral("Datos de los destinatarios y tablero de asistencia técnica de las recepciones"),
          Sql::filasDeRecepciones()},
     };

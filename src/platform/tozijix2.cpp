@@ -7,6 +7,7 @@
 #include "platform/reloj.h"
 #include "platform/secretos.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <pwd.h>
@@ -132,6 +133,31 @@ QString CarpetaConBarra(const QString &carpeta)
     while (!s.isEmpty() && (s.endsWith(u'/') || s.endsWith(u'\\')))
         s.chop(1);
     return s + u'/';
+}
+
+QString NormalizaTexto(const QString &texto)
+{
+    QString r;
+    r.reserve(texto.size());
+    for (const QChar c : texto) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\r' && u != u'\n' && u != u'\t') || u == 0x7f || u == 0xff)
+            continue;
+        r += c;
+    }
+    return r;
+}
+
+PartesRuta SeparaRuta(const QString &ruta)
+{
+    const qsizetype barra = std::max(ruta.lastIndexOf(u'/'), ruta.lastIndexOf(u'\\'));
+    PartesRuta p;
+    p.carpeta = ruta.left(barra + 1);
+    p.archivo = ruta.mid(barra + 1);
+    const qsizetype punto = p.archivo.lastIndexOf(u'.');
+    if (punto >= 0)
+        p.extension = p.archivo.mid(punto + 1);
+    return p;
 }
 
 QString CifraValor(const QString &texto)

@@ -18,6 +18,7 @@
 #include "einvoice/ventana_mensajes.h"
 #include "lookup/formularios_consulta.h"
 #include "lookup/lib_frmcons3.h"
+#include "messaging/mail/frmenviar.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/impresion_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
@@ -1149,7 +1150,7 @@ TEST_F(GanchoImpresion, ElProgramaImprimeElComprobanteGrabado)
 
 // The viewer's e-mail as the program installs it: the document's report exported into the sending
 // folder as HTML (holding the document's texts) or as a PDF (naming the customer), the account's
-// contacts for the e-mail form, which tells "Opcion no Implementada!".
+// contacts, subject and attachment in the send form, shown and unloaded.
 TEST_F(GanchoImpresion, ElVisorExportaElAdjuntoDelCorreo)
 {
     QTemporaryDir informes, temporal;
@@ -1176,10 +1177,24 @@ TEST_F(GanchoImpresion, ElVisorExportaElAdjuntoDelCorreo)
     instalarGanchosDelPrograma();
     ToziJix2::FijarCarpetaInformes(informes.path());
     DialogosDePrueba dialogos;
-    dialogos->responder(vbOK); // "Opcion no Implementada!" of the e-mail form
+    // The send form, shown with the document: its members and boxes as the viewer filled them.
+    QStringList visto;
+    dialogos->alMostrar([&visto](QWidget *w) {
+        auto *form = dynamic_cast<FrmEnviar *>(w);
+        if (form)
+            visto << form->TC << form->IdComprobante << form->Cuenta << form->Campo(QStringLiteral("Asunto"))
+                  << form->Ctl().txtAttach->text() << QString::number(form->MostrarAntes);
+        return 0;
+    });
     Visor::EnviaComprobantePorMail(QStringLiteral("OT"), QStringLiteral("000100000001X"),
                                    QStringLiteral("C001"), QStringLiteral("0"));
-    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
+    ASSERT_EQ(visto.size(), 6);
+    EXPECT_EQ(visto.mid(0, 3),
+              (QStringList{QStringLiteral("OT"), QStringLiteral("000100000001X"), QStringLiteral("C001")}));
+    EXPECT_TRUE(visto[3].endsWith(QStringLiteral(" 000100000001X"))) << visto[3].toStdString();
+    EXPECT_TRUE(visto[4].endsWith(QStringLiteral("C0011.HTM"))) << visto[4].toStdString();
+    EXPECT_EQ(visto[5], QStringLiteral("1"));
+    EXPECT_FALSE(HayFrmEnviar()) << "unloaded after it closes";
     QStringList adjuntos;
     QDirIterator it(temporal.path(), {QStringLiteral("C0011.*")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -1197,7 +1212,7 @@ TEST_F(GanchoImpresion, ElVisorExportaElAdjuntoDelCorreo)
     QDir().mkpath(temporal.path());
     db->gCnn().Execute(
         QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = 'PDF' WHERE CLAVE = 'eMail_formatoadjunto'"));
-    dialogos->responder(vbOK);
+    dialogos->alMostrar([](QWidget *) { return 0; });
     Visor::EnviaComprobantePorMail(QStringLiteral("OT"), QStringLiteral("000100000001X"),
                                    QStringLiteral("C001"), QStringLiteral("0"));
     QDirIterator pdfs(temporal.path(), {QStringLiteral("C0011.PDF")}, QDir::Files,
