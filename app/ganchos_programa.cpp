@@ -1,5 +1,7 @@
 #include "app/ganchos_programa.h"
 
+#include "app/caja_programa.h"
+
 #include "accounting/imprime_asiento.h"
 #include "accounting/instalar_ui.h"
 #include "articles/maintenance/frmartalta_ui.h"
@@ -380,6 +382,7 @@ void conectarVentanasArticulo(FrmMvVadoza &formulario)
         auto *p = qobject_cast<FrmConsArticulos *>(picker);
         return p ? &p->consulta.MSFlexGrid2 : nullptr;
     };
+    conectarVentanasCaja(formulario);
     // One related-articles window per form: a second request gets the one still open.
     auto abierta = std::make_shared<QPointer<FrmArtRelacionadosVenta>>();
     fabricas[QStringLiteral("FrmArtRelacionadosVenta")] = [abierta](QWidget *padre) -> QWidget * {
@@ -624,5 +627,6 @@ void instalarGanchosDelPrograma()
     // The lot requests take the stock dialogs: lots and serials, positions and lots.
     FormulariosLotes::fijarFabricaCargaLotes(Stock::crearCargaLotesySeries);
     FormulariosLotes::fijarFabricaLoteyPosicion(Stock::crearLoteyPosicion);
+    instalarCajaDiaria();
     instalarValoresDeInstalacion();
 }

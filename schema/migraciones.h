@@ -254,4 +254,7 @@ QString grabacionDeRecepciones();
 QString notasComoLineas();
 // saldos.cpp (with the engines' own statements of Saldos::reglas)
 QString saldosPorMovimientos();
+// migraciones_caja_diaria.cpp
+QString diasOperativos();
+
 } // namespace Esquema::Sql

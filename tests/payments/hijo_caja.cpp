@@ -1,0 +1,41 @@
+// A second workstation for the cash desk day tests: it opens the program's database object on the
+// connection string in KD_HIJO_CADENA, runs one operation and tells the test what happens, one line
+// at a time on its standard output:
+//   espera <ms>        SQLite: how long the connection waits for another one's lock
+//   esperando          SQLite: the connection has met another one's lock and waits for it
+//   dia <0|1>          the open day row: 1 when this program inserted it
+//   fallo <text>       the operation failed
+//
+//   kd_hijo_caja dia <yyyy-mm-dd>
+//
+// On PostgreSQL the test sees the wait in the server's lock table (the program's connection carries
+// the application name the test gives it in PGAPPNAME).
+#include "payments/fecha_operativa.h"
+#include "platform/errorvb.h"
+
+#include "support/hijo_comun.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    sesionSegundoPuesto();
+    if (!abrirBaseDelHijo())
+        return 2;
+    vigilarEsperas();
+    try {
+        if (args.value(0) == u"dia" && args.size() == 2) {
+            const bool insertado = FechaOperativa::AseguraDiaAbierto(QDate::fromString(args[1], Qt::ISODate));
+            decir(QStringLiteral("dia %1").arg(insertado ? 1 : 0));
+        } else {
+            decir(QStringLiteral("uso: kd_hijo_caja dia <yyyy-mm-dd>"));
+            return 2;
+        }
+    } catch (const ErrorVB &e) {
+        decir(QStringLiteral("fallo ") + e.Description);
+    }
+    liberarDB_Dll();
+    return 0;
+}

@@ -1,0 +1,119 @@
+// The operating date and the work mode in the program, on the demo company of the engine of the run:
+// a point of sale asks for the date at its start and the documents take it; with the daily date it
+// asks nothing; from the menu the window stays loaded and comes back as it was left; the work mode
+// window stores this computer's mode.
+#include "payments/frmfhoperativa.h"
+#include "payments/frmmodotrabajo.h"
+#include "payments/modo_trabajo.h"
+#include "platform/dialogos.h"
+#include "platform/regional.h"
+#include "platform/tozijix2.h"
+#include "recorrido/programa_prueba.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
+#include "startup/configuracion.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+using namespace recorrido;
+
+class RecorridoFechaOperativa : public VentasEnDemo {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        VentasEnDemo::llenarBase(cn);
+        cn.Execute(
+            QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES "
+                           "('DATOS', ?, 'P', 0)"),
+            {Valor(ModoTrabajo::ClaveModo(ToziJix2::NombreMaquina()))});
+        if (diaria)
+            cn.Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) "
+                                      "VALUES ('DATOS', 'FechaOperativaDiaria', 'si', 0)"));
+    }
+    void menu(const char *item)
+    {
+        operador.ejecuta([&] { Vadoza::menus(*f).menus->item(QString::fromLatin1(item))->trigger(); });
+    }
+    int diasGuardados() { return filas(QStringLiteral("SELECT FECHA FROM V_MV_COMANDACAB")).size(); }
+
+    bool diaria = false;
+};
+
+TEST_F(RecorridoFechaOperativa, ElPuntoDeVentaPideLaFechaYElMenuLaMuestraComoQuedo)
+{
+    QString propuesta;
+    operador.espera(QStringLiteral("fecha operativa al iniciar"), ventanaDe("FrmFhOperativa"),
+                    [&](QWidget *w) {
+                        auto *v = static_cast<FrmFhOperativa *>(w);
+                        propuesta = v->txtFields[0]->text();
+                        v->CmdSearch->click();
+                    });
+    operador.ejecuta([&] { f = &abrirVentas(); });
+    ASSERT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    ASSERT_TRUE(Dialogos::fechaDe(propuesta).has_value()) << propuesta.toStdString();
+    EXPECT_EQ(Ventas::gFechaOperativa, propuesta);
+    EXPECT_EQ(diasGuardados(), 1);
+
+    // From the menu the window is loaded anew (the start unloaded it), then kept hidden.
+    filas(QStringLiteral("DELETE FROM V_MV_COMANDACAB"));
+    QWidget *primera = nullptr;
+    operador.espera(QStringLiteral("fecha operativa del menú"), ventanaDe("FrmFhOperativa"), [&](QWidget *w) {
+        primera = w;
+        auto *v = static_cast<FrmFhOperativa *>(w);
+        v->txtFields[0]->setText(propuesta);
+        v->CmdSearch->click();
+    });
+    menu("mnuFhOperativa");
+    ASSERT_NE(primera, nullptr);
+    EXPECT_EQ(diasGuardados(), 1);
+    EXPECT_FALSE(primera->isVisible());
+
+    // A second opening shows the same window as it was left, without a new proposal.
+    filas(QStringLiteral("DELETE FROM V_MV_COMANDACAB"));
+    operador.espera(QStringLiteral("fecha operativa otra vez"), ventanaDe("FrmFhOperativa"), [&](QWidget *w) {
+        EXPECT_EQ(w, primera);
+        auto *v = static_cast<FrmFhOperativa *>(w);
+        EXPECT_EQ(v->txtFields[0]->text(), propuesta);
+        v->CmdSearch->click();
+    });
+    menu("mnuFhOperativa");
+    EXPECT_EQ(diasGuardados(), 0);
+    if (auto *etiqueta = Vadoza::ventana(*f).findChild<QLabel *>(QStringLiteral("lblOperativa"))) {
+        EXPECT_EQ(etiqueta->text(), QStringLiteral("Fh.Operativa: ") + propuesta);
+    }
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+}
+
+class RecorridoFechaDiaria : public RecorridoFechaOperativa {
+protected:
+    RecorridoFechaDiaria() { diaria = true; }
+};
+
+TEST_F(RecorridoFechaDiaria, NoSePreguntaNiSeGuardaElDia)
+{
+    f = &abrirVentas();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(Ventas::gFechaOperativa,
+              valor(QStringLiteral("SELECT GETDATE()")).CDate().date().toString(Regional::FormatoFechaCorta));
+    EXPECT_EQ(diasGuardados(), 0);
+
+    // The work mode window stores the complete mode for this computer.
+    operador.espera(QStringLiteral("modo de trabajo"), ventanaDe("frmModoTrabajo"), [](QWidget *w) {
+        auto *v = static_cast<frmModoTrabajo *>(w);
+        EXPECT_TRUE(v->optmodo[0]->isChecked());
+        v->optmodo[1]->setChecked(true);
+        v->cmdAceptar->click();
+    });
+    menu("Mnu_mododetrabajo");
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_EQ(ModGlobal::Cfg(ModoTrabajo::ClaveModo(ToziJix2::NombreMaquina())), QStringLiteral("N"));
+}
+
+} // namespace
