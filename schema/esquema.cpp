@@ -296,6 +296,8 @@ QList<Migracion> delPrograma()
         {363, QStringLiteral("Clientes por su tipo de cuenta recortado y en cualquier caso"),
          Sql::clientesPorTipoRecortado()},
         {371, QStringLiteral("Días operativos de los puntos de venta"), Sql::diasOperativos()},
+        {372, QStringLiteral("Días de caja con sus totales, arqueos y las vistas de ventas y cobranzas"),
+         Sql::diasDeCaja()},
     };
 }
 

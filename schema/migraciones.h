@@ -256,5 +256,6 @@ QString notasComoLineas();
 QString saldosPorMovimientos();
 // migraciones_caja_diaria.cpp
 QString diasOperativos();
+QString diasDeCaja();
 
 } // namespace Esquema::Sql

@@ -4,12 +4,15 @@
 //   espera <ms>        SQLite: how long the connection waits for another one's lock
 //   esperando          SQLite: the connection has met another one's lock and waits for it
 //   dia <0|1>          the open day row: 1 when this program inserted it
+//   apertura <n>       the cash box day found or opened, its number
 //   fallo <text>       the operation failed
 //
 //   kd_hijo_caja dia <yyyy-mm-dd>
+//   kd_hijo_caja apertura <cash box> <yyyy-mm-dd>
 //
 // On PostgreSQL the test sees the wait in the server's lock table (the program's connection carries
 // the application name the test gives it in PGAPPNAME).
+#include "payments/cierre_apertura_caja.h"
 #include "payments/fecha_operativa.h"
 #include "platform/errorvb.h"
 
@@ -29,8 +32,15 @@ int main(int argc, char **argv)
         if (args.value(0) == u"dia" && args.size() == 2) {
             const bool insertado = FechaOperativa::AseguraDiaAbierto(QDate::fromString(args[1], Qt::ISODate));
             decir(QStringLiteral("dia %1").arg(insertado ? 1 : 0));
+        } else if (args.value(0) == u"apertura" && args.size() == 3) {
+            QString caja = args[1];
+            std::int32_t n = 0;
+            if (CierreAperturaCaja::VerificaApertura(caja, QDate::fromString(args[2], Qt::ISODate), n))
+                decir(QStringLiteral("apertura %1").arg(n));
+            else
+                decir(QStringLiteral("fallo apertura"));
         } else {
-            decir(QStringLiteral("uso: kd_hijo_caja dia <yyyy-mm-dd>"));
+            decir(QStringLiteral("uso: kd_hijo_caja dia <yyyy-mm-dd> | apertura <caja> <yyyy-mm-dd>"));
             return 2;
         }
     } catch (const ErrorVB &e) {

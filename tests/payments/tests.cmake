@@ -2,7 +2,8 @@
 # and the currency conversion, on both engines; the rate and card windows offscreen.
 set(PAYMENTS_TESTS payments/recibos_test.cpp payments/recibos_lineas_test.cpp payments/recibo_impreso_test.cpp
     payments/formularios_pago_test.cpp payments/conversion_asiento_test.cpp payments/cuotas_tarjeta_test.cpp
-    payments/percepciones_provincia_test.cpp payments/fecha_operativa_test.cpp)
+    payments/percepciones_provincia_test.cpp payments/fecha_operativa_test.cpp
+    payments/cierre_caja_test.cpp)
 kd_test(payments_tests SHARDS 1 SOURCES ${PAYMENTS_TESTS} DEPS payments output_ui schema)
 # The receipt template the program ships, which the receipt print test prints.
 target_compile_definitions(payments_tests PRIVATE KD_FORMULARIO_RECIBO="${CMAKE_SOURCE_DIR}/app/informes/recibo.json")
