@@ -51,6 +51,7 @@
 #include "payments/frmcotiz.h"
 #include "payments/frmcuotas.h"
 #include "payments/frmdatostarjeta.h"
+#include "payments/genera_cierre_caja.h"
 #include "payments/imp_recibos.h"
 #include "payments/medios_pago_recibo.h"
 #include "platform/dialogos.h"
@@ -267,6 +268,8 @@ void instalarValoresDeInstalacion()
     ProgramasSuite::fijarProgramasMantenimientoArticulos(lista("ProgramasMantenimientoArticulos"));
     ProgramasSuite::fijarProgramaInformesDiferidos(clave("ProgramaInformesDiferidos"));
     ProgramasSuite::fijarProgramaBrenvo(clave("ProgramaBrenvo"));
+    ProgramasSuite::fijarProgramaProcesosDiferidos(clave("ProgramaProcesosDiferidos"));
+    ProgramasSuite::fijarProgramaEnvioMaestros(clave("ProgramaEnvioMaestros"));
     ProgramasSuite::fijarProgramaInformePresupuestos(clave("ProgramaInformePresupuestos"));
     Visor::fijarProgramaPresupuestos(clave("ProgramaPresupuestos"));
     Visor::fijarProgramaOrdenesTrabajo(clave("ProgramaOrdenesTrabajo"));

@@ -298,6 +298,8 @@ QList<Migracion> delPrograma()
         {371, QStringLiteral("Días operativos de los puntos de venta"), Sql::diasOperativos()},
         {372, QStringLiteral("Días de caja con sus totales, arqueos y las vistas de ventas y cobranzas"),
          Sql::diasDeCaja()},
+        {373, QStringLiteral("Cierre Z de los días de caja y las vistas del informe de cierre"),
+         Sql::cierresDeCaja()},
     };
 }
 

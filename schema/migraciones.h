@@ -257,5 +257,6 @@ QString saldosPorMovimientos();
 // migraciones_caja_diaria.cpp
 QString diasOperativos();
 QString diasDeCaja();
+QString cierresDeCaja();
 
 } // namespace Esquema::Sql

@@ -74,4 +74,20 @@ CREATE VIEW v_cobranzasporusuario AS SELECT A.Fecha AS fecha, A.IdCajas AS IdCaj
         .trimmed();
 }
 
+// FechaCierreZ: when the Z close of the cash box day was recorded; a cash box day with it is never
+// rewritten. VT_CONSOLIDADO_CAJA lists the entry lines on payment-means accounts with the account's
+// description, the signed balance of the line, its currency and rate. libroivaventas lists the sales
+// VAT-book columns of the header lines of the sales entries (LIVA_TIPO 'Vadoza').
+QString Sql::cierresDeCaja()
+{
+    return QStringLiteral(R"(
+ALTER TABLE V_MV_CIERRECAJA ADD FechaCierreZ datetime NULL
+GO
+CREATE VIEW VT_CONSOLIDADO_CAJA AS SELECT A.Fecha AS fecha, A.IdCajas AS IDCAJAS, A.CUENTA AS CUENTA, C.DESCRIPCION AS DESCRIPCION, A.IMPORTE * CASE WHEN A.[DEBE-HABER] = 'D' THEN 1 ELSE -1 END AS SALDO, A.Moneda AS MONEDA, A.Cotizacion AS COTIZACION FROM MV_ASIENTOS A INNER JOIN MA_CUENTAS C ON C.CODIGO = A.CUENTA WHERE C.MedioDePago IS NOT NULL AND C.MedioDePago <> ''
+GO
+CREATE VIEW libroivaventas AS SELECT A.Fecha AS FECHA, A.IdCajas AS IDCAJAS, A.TC AS TC, A.LIVA_TOTAL AS LIVA_TOTAL, A.LIVA_IMPIVA AS LIVA_IMPIVA, A.LIVA_IMPIVA2 AS LIVA_IMPIVA2, A.LIVA_IMPIVA3 AS LIVA_IMPIVA3, A.LIVA_IMPIVA4 AS LIVA_IMPIVA4 FROM MV_ASIENTOS A WHERE A.LIVA_TIPO = 'Vadoza'
+)")
+        .trimmed();
+}
+
 } // namespace Esquema

@@ -24,7 +24,7 @@ Moneda m(double v)
     return Moneda::desdeDouble(v);
 }
 
-class CierreCaja : public prueba::ConAjustes {
+class DiasDeCaja : public prueba::ConAjustes {
 protected:
     void SetUp() override
     {
@@ -135,7 +135,7 @@ protected:
     std::unique_ptr<prueba::FechaServidorDePrueba> servidor;
 };
 
-TEST_F(CierreCaja, AperturaNumeraYReutiliza)
+TEST_F(DiasDeCaja, AperturaNumeraYReutiliza)
 {
     QString caja = QStringLiteral("1");
     std::int32_t n = 0;
@@ -159,7 +159,7 @@ TEST_F(CierreCaja, AperturaNumeraYReutiliza)
     EXPECT_EQ(ObtieneIdCierre(caja, Dia.addDays(1)), 2);
 }
 
-TEST_F(CierreCaja, DosPuestosQueAbrenElMismoDiaTomanUnNumero)
+TEST_F(DiasDeCaja, DosPuestosQueAbrenElMismoDiaTomanUnNumero)
 {
     QString caja = QStringLiteral("1");
     std::int32_t n = 0;
@@ -174,7 +174,7 @@ TEST_F(CierreCaja, DosPuestosQueAbrenElMismoDiaTomanUnNumero)
     EXPECT_EQ(filas(QStringLiteral("SELECT IdCierre FROM V_MV_CIERRECAJA")).size(), 1);
 }
 
-TEST_F(CierreCaja, TotalesDelDiaPorMedioDePago)
+TEST_F(DiasDeCaja, TotalesDelDiaPorMedioDePago)
 {
     diaDePrueba();
     abrirConEfectivo(1000, 100);
@@ -199,7 +199,7 @@ TEST_F(CierreCaja, TotalesDelDiaPorMedioDePago)
     EXPECT_EQ(t.DifCaja, m(1000 - (100 + 700 - 35)));
 }
 
-TEST_F(CierreCaja, SinCuentaDeContadoNiLineas)
+TEST_F(DiasDeCaja, SinCuentaDeContadoNiLineas)
 {
     QString caja = QStringLiteral("1");
     Totales t = ObtieneTotalesCierre(caja, Dia);
@@ -218,7 +218,7 @@ TEST_F(CierreCaja, SinCuentaDeContadoNiLineas)
     EXPECT_EQ(t.TotalTarjetas, m(150));
 }
 
-TEST_F(CierreCaja, EfectivoInformadoYCambioInicialSinCaja)
+TEST_F(DiasDeCaja, EfectivoInformadoYCambioInicialSinCaja)
 {
     abrirConEfectivo(1000, 100, "1");
     abrirConEfectivo(250, 30, "2");
@@ -229,7 +229,7 @@ TEST_F(CierreCaja, EfectivoInformadoYCambioInicialSinCaja)
     EXPECT_EQ(ObtieneEfectivoInformado(QStringLiteral("1"), Dia.addDays(1)), Moneda());
 }
 
-TEST_F(CierreCaja, ElCierreSeReescribeYFallaEntero)
+TEST_F(DiasDeCaja, ElCierreSeReescribeYFallaEntero)
 {
     diaDePrueba();
     const std::int32_t n = abrirConEfectivo(1000, 100);

@@ -5,15 +5,18 @@
 //   esperando          SQLite: the connection has met another one's lock and waits for it
 //   dia <0|1>          the open day row: 1 when this program inserted it
 //   apertura <n>       the cash box day found or opened, its number
+//   z <0|1> <text>     the Z close: 1 when it ran; the message it showed
 //   fallo <text>       the operation failed
 //
 //   kd_hijo_caja dia <yyyy-mm-dd>
 //   kd_hijo_caja apertura <cash box> <yyyy-mm-dd>
+//   kd_hijo_caja z <cash box> <yyyy-mm-dd>
 //
 // On PostgreSQL the test sees the wait in the server's lock table (the program's connection carries
 // the application name the test gives it in PGAPPNAME).
 #include "payments/cierre_apertura_caja.h"
 #include "payments/fecha_operativa.h"
+#include "payments/genera_cierre_caja.h"
 #include "platform/errorvb.h"
 
 #include "support/hijo_comun.h"
@@ -39,6 +42,12 @@ int main(int argc, char **argv)
                 decir(QStringLiteral("apertura %1").arg(n));
             else
                 decir(QStringLiteral("fallo apertura"));
+        } else if (args.value(0) == u"z" && args.size() == 3) {
+            ModGlobal::gCaja = args[1];
+            QString caja = args[1];
+            const CierreCaja::Resultado r =
+                CierreCaja::GeneraCierreCaja(true, caja, QDate::fromString(args[2], Qt::ISODate), false);
+            decir(QStringLiteral("z %1 %2").arg(r.hecho ? 1 : 0).arg(r.mensaje));
         } else {
             decir(QStringLiteral("uso: kd_hijo_caja dia <yyyy-mm-dd> | apertura <caja> <yyyy-mm-dd>"));
             return 2;

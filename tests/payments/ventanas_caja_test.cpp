@@ -2,17 +2,26 @@
 // and Continuar on a typed date, the end of the program when the window closes without a date, and
 // the work mode's load, Aceptar and Cancelar.
 #include "payments/fecha_operativa.h"
+#include "payments/frmcierrezvadoza.h"
 #include "payments/frmfhoperativa.h"
 #include "payments/frmmodotrabajo.h"
+#include "payments/genera_cierre_caja.h"
 #include "payments/modo_trabajo.h"
 
+#include "db/modglobal_sesion.h"
 #include "platform/tozijix2.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/fecha_servidor_prueba.h"
+#include "util/archivos_base.h"
+#include "util/msgboxtemporal.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -182,6 +191,152 @@ TEST_F(VentanasCaja, ModoDeTrabajoCargaAceptaYCancela)
     EXPECT_EQ(ModGlobal::Cfg(ModoTrabajo::ClaveRuta(pc)),
               QStringLiteral("/srv/informes/RPTS_EFACTURA58MM\\"));
     ToziJix2::FijarCarpetaInformes(QString());
+}
+
+// ---- The X and Z closes ----------------------------------------------------------------------------
+
+class VentanaCierreZ : public VentanasCaja {
+protected:
+    void SetUp() override
+    {
+        VentanasCaja::SetUp();
+        ModGlobal::gCaja = QStringLiteral("1");
+        ModGlobal::gUsuarioLogeado = QStringLiteral("CAJERA");
+        ModGlobal::FijarCarpetaPrograma(carpeta.path());
+        sql(QStringLiteral("INSERT INTO V_TA_Cajas (IdCajas, Descripcion) VALUES ('   1', 'Salón')"));
+        // No report folder: the closes themselves are what these tests look at.
+        sql(QStringLiteral(
+                "INSERT INTO MV_ASIENTOS (TC, CUENTA, IMPORTE, [DEBE-HABER], IdCajas, Fecha) VALUES "
+                "('CB', '1.1.01', 10, 'D', '   1', ?)"),
+            {Valor(QDate(2024, 3, 15))});
+    }
+    void TearDown() override
+    {
+        ModGlobal::FijarCarpetaPrograma(QString());
+        ProgramasSuite::fijarProgramaProcesosDiferidos(QString());
+        VentanasCaja::TearDown();
+    }
+    // A program of the folder that writes its argument and the server's password it got.
+    void programa(const QString &nombre)
+    {
+        const QString ruta = QDir(carpeta.path()).filePath(nombre);
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n%s\\n' \"$1\" \"$KD_CLAVE_SERVIDOR\" > \"%1\"\n")
+                    .arg(registro())
+                    .toUtf8());
+        f.close();
+        f.setPermissions(f.permissions() | QFile::ExeOwner);
+    }
+    QString registro() const { return QDir(carpeta.path()).filePath(QStringLiteral("registro.txt")); }
+    // The close window opened as the menu opens it, loaded.
+    std::unique_ptr<frmCierreZVadoza> abrir(const QString &fecha = QStringLiteral("15/03/2024"))
+    {
+        auto w = std::make_unique<frmCierreZVadoza>();
+        w->setProperty("FhOperativa", fecha);
+        w->setProperty("IdCaja", QStringLiteral("   1"));
+        w->Form_Load();
+        return w;
+    }
+    // Answers the self-closing notices, keeping their texts.
+    void avisos(DialogosDePrueba &dialogos, int cuantos)
+    {
+        for (int i = 0; i < cuantos; ++i)
+            dialogos->alMostrar([this](QWidget *w) {
+                if (auto *b = dynamic_cast<FrmMsgBox *>(w))
+                    notas << b->Titulo + u'|' + b->Mensaje + u'|' + QString::number(b->Espera);
+                return 0;
+            });
+    }
+
+    QTemporaryDir carpeta;
+    QStringList notas;
+};
+
+TEST_F(VentanaCierreZ, LaCargaMuestraLaCajaYLaFechaDelServidor)
+{
+    auto w = abrir(QString());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("CIERRE Z"));
+    EXPECT_EQ(w->txtfields[0]->text(), QStringLiteral("15/03/2024"));
+    EXPECT_FALSE(w->txtfields[0]->isEnabled());
+    ASSERT_EQ(w->cmbCajas->count(), 1);
+    EXPECT_TRUE(w->cmbCajas->currentText().startsWith(QStringLiteral("1 - Salón")));
+    // A cash box missing from the list: an empty list, and the X close still runs for the current box.
+    sql(QStringLiteral("DELETE FROM V_TA_Cajas"));
+    auto v = abrir();
+    EXPECT_EQ(v->cmbCajas->count(), 0);
+    DialogosDePrueba dialogos;
+    v->cmdCierreX->click();
+    EXPECT_EQ(filas(QStringLiteral("SELECT IdCaja FROM V_MV_CIERRECAJA")).size(), 1);
+    EXPECT_EQ(finales, 0);
+}
+
+TEST_F(VentanaCierreZ, ElZCorreLosProcesosDiferidosSinClaveEnLaLineaYTermina)
+{
+    sql(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', "
+                       "'CONVIERTE_AUTO_FPFC_CIERRE', 'si')"));
+    programa(QStringLiteral("diferidos"));
+    ProgramasSuite::fijarProgramaProcesosDiferidos(QStringLiteral("diferidos"));
+    db->gUserPassWord = QStringLiteral("s3creta");
+    auto w = abrir();
+    {
+        DialogosDePrueba dialogos;
+        avisos(dialogos, 1);
+        w->cmdCierreX->click();
+        EXPECT_EQ(finales, 0);
+        w->CmdImprimir->click();
+    }
+    EXPECT_EQ(finales, 1);
+    EXPECT_EQ(notas, QStringList{QStringLiteral("ATENCION|PROCESO FINALIZADO, SE CERRARA EL SISTEMA|10")});
+    QFile f(registro());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lineas = QString::fromUtf8(f.readAll()).split(u'\n');
+    ASSERT_GE(lineas.size(), 2);
+    EXPECT_TRUE(lineas[0].contains(QStringLiteral("@ParametroAdicional=CONVERTIRFP_AUTO")))
+        << lineas[0].toStdString();
+    EXPECT_TRUE(lineas[0].contains(QStringLiteral("@FechaOperativa=15/03/2024")));
+    EXPECT_FALSE(lineas[0].contains(QStringLiteral("@Password")));
+    EXPECT_FALSE(lineas[0].contains(QStringLiteral("s3creta")));
+    EXPECT_EQ(lineas[1], QStringLiteral("s3creta"));
+    EXPECT_FALSE(filas(QStringLiteral("SELECT IdCierre FROM V_MV_CIERRECAJA WHERE FechaCierreZ IS NOT NULL"))
+                     .isEmpty());
+}
+
+TEST_F(VentanaCierreZ, UnProgramaQueFaltaSeAvisaYElZSigue)
+{
+    sql(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', "
+                       "'CONVIERTE_AUTO_FPFC_CIERRE', 'SI')"));
+    ProgramasSuite::fijarProgramaProcesosDiferidos(QStringLiteral("no_esta"));
+    auto w = abrir();
+    {
+        DialogosDePrueba dialogos;
+        avisos(dialogos, 2);
+        w->CmdImprimir->click();
+    }
+    const QString ruta = ToziJix2::CarpetaConBarra(carpeta.path()) + QStringLiteral("no_esta");
+    ASSERT_EQ(notas.size(), 2);
+    EXPECT_EQ(notas[0], QStringLiteral("ERROR|NO SE PUDO EJECUTAR ") + ruta + QStringLiteral("|20"));
+    EXPECT_EQ(finales, 1);
+}
+
+TEST_F(VentanaCierreZ, UnZRechazadoDejaLosBotonesYElPrograma)
+{
+    auto w = abrir();
+    {
+        DialogosDePrueba dialogos;
+        avisos(dialogos, 1);
+        w->CmdImprimir->click();
+    }
+    ASSERT_EQ(finales, 1);
+    auto otra = abrir();
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    otra->CmdImprimir->click();
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("El cierre Z de la caja 1 del 15/03/2024 ya fue realizado"));
+    EXPECT_TRUE(otra->CmdImprimir->isEnabled());
+    EXPECT_TRUE(otra->cmdCierreX->isEnabled());
+    EXPECT_EQ(finales, 1);
 }
 
 } // namespace

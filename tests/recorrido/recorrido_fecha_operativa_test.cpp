@@ -2,6 +2,8 @@
 // a point of sale asks for the date at its start and the documents take it; with the daily date it
 // asks nothing; from the menu the window stays loaded and comes back as it was left; the work mode
 // window stores this computer's mode.
+#include "output/reports/salida_reporte_ui.h"
+#include "payments/frmcierrezvadoza.h"
 #include "payments/frmfhoperativa.h"
 #include "payments/frmmodotrabajo.h"
 #include "payments/modo_trabajo.h"
@@ -14,10 +16,15 @@
 #include "sales/formulario/frmmvvadoza_menus.h"
 #include "startup/configuracion.h"
 
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -114,6 +121,52 @@ TEST_F(RecorridoFechaDiaria, NoSePreguntaNiSeGuardaElDia)
     menu("Mnu_mododetrabajo");
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     EXPECT_EQ(ModGlobal::Cfg(ModoTrabajo::ClaveModo(ToziJix2::NombreMaquina())), QStringLiteral("N"));
+}
+
+// The X close from the menu "Cierre Z", on a computer that is no point of sale: the window takes the
+// cash box and the date, the X report prints and the window stays until Salir.
+class RecorridoCierreX : public VentasEnDemo {
+protected:
+    void SetUp() override
+    {
+        VentasEnDemo::SetUp();
+        ASSERT_TRUE(informes.isValid() && salida.isValid());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/cierre_x.json"),
+                                QDir(informes.path()).filePath(QStringLiteral("CX80MM.rpt"))));
+        m_fabrica = Reportes::fijarFabricaImpresora([this](const QString &) {
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            trabajos << QDir(salida.path()).filePath(QStringLiteral("x%1.pdf").arg(trabajos.size()));
+            p->setOutputFileName(trabajos.last());
+            return p;
+        });
+    }
+    void TearDown() override
+    {
+        Reportes::fijarFabricaImpresora(std::move(m_fabrica));
+        VentasEnDemo::TearDown();
+    }
+    QTemporaryDir informes, salida;
+    QStringList trabajos;
+    Reportes::FabricaImpresora m_fabrica;
+};
+
+TEST_F(RecorridoCierreX, ElCierreXImprimeYLaVentanaQueda)
+{
+    f = &abrirVentas();
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    operador.espera(QStringLiteral("cierre Z"), ventanaDe("frmCierreZVadoza"), [](QWidget *w) {
+        auto *v = static_cast<frmCierreZVadoza *>(w);
+        EXPECT_FALSE(v->txtfields[0]->text().isEmpty());
+        v->cmdCierreX->click();
+        EXPECT_TRUE(v->isVisible());
+        v->cmdSalir->click();
+    });
+    operador.ejecuta([&] { Vadoza::menus(*f).menus->item(QStringLiteral("mnuCierreZ"))->trigger(); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(trabajos.size(), 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT IdCierre FROM V_MV_CIERRECAJA")).size(), 1);
 }
 
 } // namespace
