@@ -31,6 +31,7 @@
 #include "output/reports/impresora_fiscal.h"
 #include "output/reports/imprimir_comprobante.h"
 #include "output/reports/programa_informes_diferidos.h"
+#include "payments/fecha_operativa.h"
 #include "platform/bitacora.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
@@ -785,6 +786,14 @@ const std::vector<CasoGancho> &casos()
                                                                        : QStringLiteral("no");
          },
          QStringLiteral("no")},
+        {"Ventas::FrmFhOperativa", "EntornoCarga::FrmFhOperativa",
+         [] { return Ventas::EntornoCarga::Programa().FrmFhOperativa(); }, QString()},
+        {"FechaOperativa::finDelPrograma", "TerminarPrograma",
+         [] {
+             FechaOperativa::TerminarPrograma();
+             return QString();
+         },
+         QString()},
         {"Ventas::preparaFichaArticulo", "PreparaFichaArticulo",
          [] {
              Ventas::PreparaFichaArticulo(nullptr);
