@@ -244,6 +244,25 @@ TEST_F(CierreZ, ElZSeRegistraUnaVezYElDiaNoSeReescribe)
     EXPECT_EQ(trabajos.size(), 1);
 }
 
+TEST_F(CierreZ, DosXYUnZSonTresInformesYLaPantallaMuestraEnLugarDeImprimir)
+{
+    usuario(false);
+    linea("CB", "1.1.01", 500);
+    ASSERT_TRUE(cerrar(false).hecho);
+    ASSERT_TRUE(cerrar(false).hecho);
+    ASSERT_TRUE(cerrar(true).hecho);
+    ASSERT_EQ(trabajos.size(), 3);
+    EXPECT_TRUE(textoPdf(trabajos[2]).contains(QStringLiteral("CIERRE Z")));
+    EXPECT_TRUE(textoPdf(trabajos[0]).contains(QStringLiteral("CIERRE X")));
+    // On screen: a preview and no printer job.
+    DialogosDePrueba dialogos;
+    dialogos->alMostrar([](QWidget *) { return 0; });
+    QString caja;
+    EXPECT_TRUE(CierreCaja::GeneraCierreCaja(false, caja, DiaZ, true).impreso);
+    EXPECT_EQ(trabajos.size(), 3);
+    EXPECT_EQ(dialogos->vistos().size(), 1);
+}
+
 TEST_F(CierreZ, DosPuestosQuePidenElZALaVezLoHaceUnoSolo)
 {
     usuario(false);
