@@ -81,7 +81,9 @@ TEST_F(RecorridoFechaOperativa, ElPuntoDeVentaPideLaFechaYElMenuLaMuestraComoQue
     EXPECT_EQ(diasGuardados(), 1);
     EXPECT_FALSE(primera->isVisible());
 
-    // A second opening shows the same window as it was left, without a new proposal.
+    // A second opening shows the same window as it was left, without a new proposal. (The operator
+    // first sees it hidden, so the same window counts as a new one when it comes back.)
+    esperar(200);
     filas(QStringLiteral("DELETE FROM V_MV_COMANDACAB"));
     operador.espera(QStringLiteral("fecha operativa otra vez"), ventanaDe("FrmFhOperativa"), [&](QWidget *w) {
         EXPECT_EQ(w, primera);
