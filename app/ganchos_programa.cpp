@@ -2,6 +2,8 @@
 #include "app/pesaje_programa.h"
 #include "weighing/scale/lector_balanza.h"
 
+#include "app/caja_programa.h"
+
 #include "accounting/imprime_asiento.h"
 #include "accounting/instalar_ui.h"
 #include "articles/maintenance/frmartalta_ui.h"
@@ -55,6 +57,7 @@
 #include "payments/frmcotiz.h"
 #include "payments/frmcuotas.h"
 #include "payments/frmdatostarjeta.h"
+#include "payments/genera_cierre_caja.h"
 #include "payments/imp_recibos.h"
 #include "payments/medios_pago_recibo.h"
 #include "platform/dialogos.h"
@@ -274,6 +277,8 @@ void instalarValoresDeInstalacion()
     ProgramasSuite::fijarProgramasMantenimientoArticulos(lista("ProgramasMantenimientoArticulos"));
     ProgramasSuite::fijarProgramaInformesDiferidos(clave("ProgramaInformesDiferidos"));
     ProgramasSuite::fijarProgramaBrenvo(clave("ProgramaBrenvo"));
+    ProgramasSuite::fijarProgramaProcesosDiferidos(clave("ProgramaProcesosDiferidos"));
+    ProgramasSuite::fijarProgramaEnvioMaestros(clave("ProgramaEnvioMaestros"));
     Mensajeria::fijarProgramasSuite(
         {clave("ProgramaCRM"), clave("ProgramaTareasProgramadas"), clave("ProgramaFacturacionAutomatica")});
     {
@@ -402,6 +407,7 @@ void conectarVentanasArticulo(FrmMvVadoza &formulario)
         auto *p = qobject_cast<FrmConsArticulos *>(picker);
         return p ? &p->consulta.MSFlexGrid2 : nullptr;
     };
+    conectarVentanasCaja(formulario);
     // One related-articles window per form: a second request gets the one still open.
     auto abierta = std::make_shared<QPointer<FrmArtRelacionadosVenta>>();
     fabricas[QStringLiteral("FrmArtRelacionadosVenta")] = [abierta](QWidget *padre) -> QWidget * {
@@ -680,5 +686,6 @@ void instalarGanchosDelPrograma()
     // The lot requests take the stock dialogs: lots and serials, positions and lots.
     FormulariosLotes::fijarFabricaCargaLotes(Stock::crearCargaLotesySeries);
     FormulariosLotes::fijarFabricaLoteyPosicion(Stock::crearLoteyPosicion);
+    instalarCajaDiaria();
     instalarValoresDeInstalacion();
 }

@@ -298,6 +298,11 @@ QList<Migracion> delPrograma()
         {371, QStringLiteral("Registro de envíos de correo, contactos y sus cuentas"), Sql::mensajeria()},
         {372, QStringLiteral("Datos de los destinatarios y tablero de asistencia técnica de las recepciones"),
          Sql::filasDeRecepciones()},
+        {374, QStringLiteral("Días operativos de los puntos de venta"), Sql::diasOperativos()},
+        {375, QStringLiteral("Días de caja con sus totales, arqueos y las vistas de ventas y cobranzas"),
+         Sql::diasDeCaja()},
+        {376, QStringLiteral("Cierre Z de los días de caja y las vistas del informe de cierre"),
+         Sql::cierresDeCaja()},
     };
 }
 

@@ -257,4 +257,9 @@ QString filasDeRecepciones();
 QString notasComoLineas();
 // saldos.cpp (with the engines' own statements of Saldos::reglas)
 QString saldosPorMovimientos();
+// migraciones_caja_diaria.cpp
+QString diasOperativos();
+QString diasDeCaja();
+QString cierresDeCaja();
+
 } // namespace Esquema::Sql

@@ -32,6 +32,7 @@
 #include "output/reports/impresora_fiscal.h"
 #include "output/reports/imprimir_comprobante.h"
 #include "output/reports/programa_informes_diferidos.h"
+#include "payments/fecha_operativa.h"
 #include "platform/bitacora.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
@@ -801,6 +802,14 @@ const std::vector<CasoGancho> &casos()
                                                                        : QStringLiteral("no");
          },
          QStringLiteral("no")},
+        {"Ventas::FrmFhOperativa", "EntornoCarga::FrmFhOperativa",
+         [] { return Ventas::EntornoCarga::Programa().FrmFhOperativa(); }, QString()},
+        {"FechaOperativa::finDelPrograma", "TerminarPrograma",
+         [] {
+             FechaOperativa::TerminarPrograma();
+             return QString();
+         },
+         QString()},
         {"Ventas::preparaFichaArticulo", "PreparaFichaArticulo",
          [] {
              Ventas::PreparaFichaArticulo(nullptr);

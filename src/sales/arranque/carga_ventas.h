@@ -70,6 +70,11 @@ void CancelaYAbrePuertoFiscal();
 // false when the row is missing or the value is null.
 bool UsuarioModificaListaPrecios(const QString &nombre);
 
+// The operating-date window that EntornoCarga::Programa opens at the load of a point of sale: shown
+// modally, then unloaded; the date accepted (the program installs it: hook "Ventas::FrmFhOperativa").
+// Returns the one installed before.
+std::function<QString()> fijarFrmFhOperativa(std::function<QString()> ventana);
+
 // What the second half of the load reads.
 struct ResultadoCarga {
     QString lineaProceso;

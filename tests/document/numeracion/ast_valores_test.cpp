@@ -255,7 +255,8 @@ TEST_F(MediosDePago, PruebasDeFormaB)
     ejecutar(*db, QStringLiteral("DROP VIEW SS_MA_CUENTAS"));
     for (const char *vista :
          {"VT_ClientesVs", "VT_MA_ARTICULOS", "V_ConsultaDeRubroTipoProveedor", "V_ConsDeRubroTipoProvArt",
-          "VT_RubroTipoArtDesc", "VT_CLIENTES", "VT_PROVEEDORES", "vt_e_mail"})
+          "VT_RubroTipoArtDesc", "VT_CLIENTES", "VT_PROVEEDORES", "vt_e_mail", "v_cobranzasporusuario",
+          "VT_CONSOLIDADO_CAJA"})
         ejecutar(*db, QStringLiteral("DROP VIEW %1").arg(QLatin1String(vista)));
     ejecutar(*db, QStringLiteral("DROP TABLE MA_CUENTAS"));
     EXPECT_FALSE(ast::EsMedioPagoDB(QString(), codigo, descripcion));
