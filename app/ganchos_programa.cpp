@@ -66,6 +66,7 @@
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/centros_costo_venta.h"
+#include "sales/escritura/conciliaciones_venta.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/pendientes_fiscales.h"
 #include "sales/escritura/sentencias_cabecera.h"
@@ -495,6 +496,8 @@ void instalarGanchosDelPrograma()
                                   &ModGlobal::LiberaAplicacionesNotaCredito});
     // The cost-centre split of the sales save's entry lines: the accounting one.
     Ventas::fijarFabricaCentrosDeCosto(&Ventas::CentrosDeCostoContables);
+    // The lock of finalised account reconciliations on every save's entry.
+    Ventas::fijarConciliaciones(Ventas::ConciliacionesContables());
     // The sales line's import dispatch data and package count: the stock dialogs.
     Ventas::fijarMuestraDespacho([](Ventas::DatosDespacho &d) {
         Stock::InfoDespacho dialogo;

@@ -295,6 +295,7 @@ QList<Migracion> delPrograma()
          Sql::articulosRecortadosYClientesPorNombrePostgres()},
         {363, QStringLiteral("Clientes por su tipo de cuenta recortado y en cualquier caso"),
          Sql::clientesPorTipoRecortado()},
+        {391, QStringLiteral("Conciliaciones de cuentas finalizadas"), Sql::cuentasConciliadas()},
     };
 }
 

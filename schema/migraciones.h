@@ -252,6 +252,8 @@ QString grabacionDeRecepciones();
 
 // migraciones_notas_articulo.cpp
 QString notasComoLineas();
+// migraciones_cuentas_conciliadas.cpp
+QString cuentasConciliadas();
 // saldos.cpp (with the engines' own statements of Saldos::reglas)
 QString saldosPorMovimientos();
 } // namespace Esquema::Sql

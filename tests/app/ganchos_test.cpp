@@ -51,6 +51,7 @@
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/centros_costo_venta.h"
+#include "sales/escritura/conciliaciones_venta.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
@@ -858,6 +859,12 @@ const std::vector<CasoGancho> &casos()
                                                         : QStringLiteral("ninguno");
          },
          QStringLiteral("ninguno")},
+        {"Ventas::conciliaciones", "ConciliacionesDelPrograma",
+         [] {
+             return Ventas::ConciliacionesDelPrograma() ? QStringLiteral("conciliaciones")
+                                                        : QStringLiteral("ninguna");
+         },
+         QStringLiteral("ninguna")},
         {"Ventas::muestraDespacho", "MuestraDespacho",
          [] {
              Ventas::DatosDespacho d{QStringLiteral("D1"), QStringLiteral("AR"), QString()};
