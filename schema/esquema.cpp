@@ -296,6 +296,7 @@ QList<Migracion> delPrograma()
         {363, QStringLiteral("Clientes por su tipo de cuenta recortado y en cualquier caso"),
          Sql::clientesPorTipoRecortado()},
         {391, QStringLiteral("Conciliaciones de cuentas finalizadas"), Sql::cuentasConciliadas()},
+        {392, QStringLiteral("Tipos de comprobante de cada motivo de compra"), Sql::motivosHabilitados()},
     };
 }
 

@@ -254,6 +254,8 @@ QString grabacionDeRecepciones();
 QString notasComoLineas();
 // migraciones_cuentas_conciliadas.cpp
 QString cuentasConciliadas();
+// migraciones_motivos_ncpe.cpp
+QString motivosHabilitados();
 // saldos.cpp (with the engines' own statements of Saldos::reglas)
 QString saldosPorMovimientos();
 } // namespace Esquema::Sql
