@@ -1,6 +1,7 @@
 // The hooks the program installs: every library's install function leaves none missing, and a hook
 // reached while missing is an error naming it once they are required, its old fallback otherwise.
 #include "accounting/confirma_ccosto.h"
+#include "accounting/formulario/pantalla_ncpe.h"
 #include "app/ganchos_programa.h"
 #include "articles/picker/herramientas_imagenes.h"
 #include "db/db_dll_ventanas.h"
@@ -859,6 +860,11 @@ const std::vector<CasoGancho> &casos()
                                                         : QStringLiteral("ninguno");
          },
          QStringLiteral("ninguno")},
+        {"Contabilidad::fabricaPantallaNCPE", "NuevaPantallaNCPE",
+         [] {
+             return Contabilidad::NuevaPantallaNCPE() ? QStringLiteral("ventana") : QStringLiteral("ninguna");
+         },
+         QStringLiteral("ninguna")},
         {"Ventas::conciliaciones", "ConciliacionesDelPrograma",
          [] {
              return Ventas::ConciliacionesDelPrograma() ? QStringLiteral("conciliaciones")

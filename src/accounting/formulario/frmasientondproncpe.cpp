@@ -155,6 +155,7 @@ ModGlobal::Manejador FrmAsientoNDPRoNCPE::manejadorDatos()
 
 void FrmAsientoNDPRoNCPE::Form_Load()
 {
+    mCargado = true;
     ModGlobal::Trampa t(QString(), manejadorDatos());
     Documento::PasosCampo paso(t);
     paso([&] { BusquedaCodigo1.Visible = false; });
@@ -385,8 +386,10 @@ void FrmAsientoNDPRoNCPE::UtilJix1_click(QString &BTag)
         if (!validos)
             return;
         t.paso([&] {
-            if (ActualizarDatos)
-                ActualizarDatos(*this, mHayError);
+            if (GrabarNota)
+                GrabarNota(*this, mHayError);
+            else
+                ActualizarDatos();
         });
         if (t.abandonada() || mHayError)
             return;

@@ -152,10 +152,24 @@ public:
     }
     void setModificando(bool m) { mModificando = m; }
 
-    // FrmAsientoNDPRoNCPE.ActualizarDatos: builds the note's script into SqlTemp and the members that
-    // describe it; sets the error flag it is given when it fails. Until the note's script is built,
-    // the program leaves it to whoever shows the window.
-    std::function<void(FrmAsientoNDPRoNCPE &f, bool &mHayError)> ActualizarDatos;
+    // ---- Preparing and loading a note ----------------------------------------------------------------
+    // A new note for a goods difference of ImporteFCC less ImporteOC: the supplier line on the credit
+    // side with NDPR, on the debit side (its VAT added) otherwise; the number proposed, the concept,
+    // the date and the VAT-difference account on line 12. The form's load runs here, after the side is
+    // known, when it has not run yet.
+    void GenerarNDPRoNCPE(bool NDPR, const Moneda &ImporteFCC, const Moneda &ImporteOC,
+                          const QString &Proveedor, const QString &concepto);
+    // A stored note loaded for change: its header, its lines (the VAT row on line 12) and its state.
+    // A note whose rows do not fit the twelve lines is not loaded: the operator is told.
+    void CargarParaModificar(const QString &TComp, const QString &IdCpte);
+
+    // FrmAsientoNDPRoNCPE.ActualizarDatos: the note's script appended to SqlTemp (its statements with
+    // their values bound; a new note's number and entry number as the placeholders "@NNNNNN@" and
+    // "@AAAAAA@" that the sales save fills) and the members that describe it; the error flag set when
+    // it fails, SqlTemp then as it was.
+    void ActualizarDatos();
+    // What GRABAR runs after the validation: ActualizarDatos unless another routine is put here.
+    std::function<void(FrmAsientoNDPRoNCPE &f, bool &mHayError)> GrabarNota;
 
 private:
     // The traps of the form hand their errors to the data layer's handler.
@@ -164,6 +178,8 @@ private:
     Moneda importe(const QString &texto) const;
     QString dinero(const Moneda &m) const;
     void siguienteCampo(int Index);
+    void HabilitaDebeHaber();
+    bool mCargado = false; // Form_Load ran
 
     VentanaNCPE &m_ventana;
     bool mHayError = false;

@@ -105,7 +105,7 @@ TEST_F(FormNCPE, BusquedaYComandos)
 
     // GRABAR (F2) only while the totals agree; through its hook, then hidden.
     int grabaciones = 0;
-    f->ActualizarDatos = [&](Contabilidad::FrmAsientoNDPRoNCPE &, bool &error) {
+    f->GrabarNota = [&](Contabilidad::FrmAsientoNDPRoNCPE &, bool &error) {
         ++grabaciones;
         error = grabaciones == 1; // the first attempt fails: the form stays
     };
