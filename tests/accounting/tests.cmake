@@ -2,7 +2,8 @@
 # rules on both engines, its window offscreen) and the print of entry lines with the shipped reports, PDFs read back.
 set(ACCOUNTING_TESTS accounting/confirma_ccosto_test.cpp accounting/clsccosto_test.cpp
   accounting/conciliaciones/modconciliaciones_test.cpp accounting/formulario/frmasientondproncpe_test.cpp
-  accounting/lineas/lineas_ncpe_test.cpp accounting/encabezado/campo_valida_ncpe_test.cpp)
+  accounting/lineas/lineas_ncpe_test.cpp accounting/encabezado/campo_valida_ncpe_test.cpp
+  accounting/formulario/carga_ncpe_test.cpp accounting/grabacion/guion_ncpe_test.cpp)
 kd_test(accounting_tests SOURCES ${ACCOUNTING_TESTS} DEPS accounting schema)
 set(ACCOUNTING_TESTS_UI accounting/ventana_ccosto_test.cpp accounting/ventana_ncpe_test.cpp)
 kd_test(accounting_ui_tests SOURCES ${ACCOUNTING_TESTS_UI} DEPS accounting_ui schema)

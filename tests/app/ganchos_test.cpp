@@ -57,6 +57,7 @@
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
 #include "sales/formulario/ficha_ventas_ui.h"
+#include "sales/grabacion/devolucion_proveedores.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/consulta_bonos.h"
 #include "sales/lineas/datos_linea.h"
@@ -863,6 +864,12 @@ const std::vector<CasoGancho> &casos()
         {"Contabilidad::fabricaPantallaNCPE", "NuevaPantallaNCPE",
          [] {
              return Contabilidad::NuevaPantallaNCPE() ? QStringLiteral("ventana") : QStringLiteral("ninguna");
+         },
+         QStringLiteral("ninguna")},
+        {"Ventas::mostrarAsientoNDPRoNCPE", "MostrarAsientoNDPRoNCPEDelPrograma",
+         [] {
+             return Ventas::MostrarAsientoNDPRoNCPEDelPrograma() ? QStringLiteral("ventana")
+                                                                 : QStringLiteral("ninguna");
          },
          QStringLiteral("ninguna")},
         {"Ventas::conciliaciones", "ConciliacionesDelPrograma",

@@ -160,6 +160,8 @@ void FrmAsientoNDPRoNCPE::CargarParaModificar(const QString &, const QString &Id
     });
     if (!hayFilas && t.abandonada())
         return;
+    // The form is not shown yet: confirming a line moves no focus.
+    mCargando = true;
     for (std::size_t k = 0; k < filas.size() && !paso.terminada(); ++k) {
         const Fila &f = filas[k];
         const QString n = f.esIva ? QString::number(Lineas) : QString::number(k + 1);
@@ -170,6 +172,7 @@ void FrmAsientoNDPRoNCPE::CargarParaModificar(const QString &, const QString &Id
             PonerTexto(Indice(n + f.DebeHaber), f.Importe);
         });
     }
+    mCargando = false;
     if (t.abandonada())
         return;
     HabilitaDebeHaber();

@@ -275,6 +275,8 @@ void FrmAsientoNDPRoNCPE::Enfocar(int Index)
 
 void FrmAsientoNDPRoNCPE::siguienteCampo(int Index)
 {
+    if (mCargando)
+        return;
     // The next enabled field in the focus order (the motive's frame is never shown), from the first
     // one again after the last.
     const int actual = txtfields[std::size_t(Index)].TabIndex;

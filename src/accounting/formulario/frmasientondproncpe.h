@@ -179,7 +179,8 @@ private:
     QString dinero(const Moneda &m) const;
     void siguienteCampo(int Index);
     void HabilitaDebeHaber();
-    bool mCargado = false; // Form_Load ran
+    bool mCargado = false;  // Form_Load ran
+    bool mCargando = false; // a stored note is being loaded: the form is not shown, the focus stays
 
     VentanaNCPE &m_ventana;
     bool mHayError = false;

@@ -161,7 +161,7 @@ void FrmAsientoNDPRoNCPE::ActualizarDatos()
         return;
     }
     tipoReg = ast::ObtieneTipoRegCont(TC);
-    if (tipoReg.isEmpty()) {
+    if (tipoReg.trimmed().isEmpty()) {
         Dialogos::MsgBox(
             QStringLiteral("No se ha informado El Tipo de Registro que generará el Asiento, corrija esto "
                            "desde configuración y vuelva a intentarlo"),
@@ -193,8 +193,10 @@ void FrmAsientoNDPRoNCPE::ActualizarDatos()
     });
     t.paso([&] {
         const bool debe = mDebeHaber.compare(QLatin1String("D"), Qt::CaseInsensitive) == 0;
-        aplicado = importe(Texto(debe ? QStringLiteral("1D") : QStringLiteral("1H")));
-        linea(1, Texto(QStringLiteral("1")), mDebeHaber, aplicado);
+        const Moneda monto = importe(Texto(debe ? QStringLiteral("1D") : QStringLiteral("1H")));
+        // The application carries line 1's amount when line 1 is written.
+        aplicado = Texto(QStringLiteral("1")).trimmed().isEmpty() ? Moneda() : monto;
+        linea(1, Texto(QStringLiteral("1")), mDebeHaber, monto);
     });
     for (int n = 2; n <= Lineas && !t.abandonada(); ++n)
         t.paso([&] {

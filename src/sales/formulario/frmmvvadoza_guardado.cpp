@@ -384,9 +384,12 @@ void FrmMvVadoza::DatosDevolucionProveedores()
     Ventas::EntradaDevolucion d{estado,    &area.MSFlexGrid2, totales.get(), m_entorno.cfg,
                                 QString(), nullptr,           nullptr};
     d.Mostrar = MostrarAsientoNDPRoNCPE;
-    // The supplier notes' dialog is its own subsystem's: with none installed the operator is told.
+    // The program's window, which prepares the note from the arguments kept here when it is shown.
+    if (!d.Mostrar)
+        d.Mostrar = Ventas::MostrarAsientoNDPRoNCPEDelPrograma();
     if (!d.Mostrar)
         d.Mostrar = [this](Ventas::FrmAsientoNDPRoNCPE &) { noImplementada(); };
+    d.Generar = [](Ventas::FrmAsientoNDPRoNCPE &) {};
     Servicios::exigir("EntradaDevolucion", sinLlenar(d));
     Ventas::DatosDevolucionProveedores(d, notaDevolucion);
 }
