@@ -4,6 +4,7 @@
 
 #include "app/caja_programa.h"
 
+#include "accounting/formulario/pantalla_ncpe.h"
 #include "accounting/imprime_asiento.h"
 #include "accounting/instalar_ui.h"
 #include "articles/maintenance/frmartalta_ui.h"
@@ -76,6 +77,7 @@
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/centros_costo_venta.h"
+#include "sales/escritura/conciliaciones_venta.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/pendientes_fiscales.h"
 #include "sales/escritura/sentencias_cabecera.h"
@@ -88,6 +90,7 @@
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario/instalar_ui.h"
+#include "sales/grabacion/devolucion_proveedores.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/datos_linea.h"
 #include "sales/lineas/llenado_articulo.h"
@@ -533,6 +536,28 @@ void instalarGanchosDelPrograma()
                                   &ModGlobal::LiberaAplicacionesNotaCredito});
     // The cost-centre split of the sales save's entry lines: the accounting one.
     Ventas::fijarFabricaCentrosDeCosto(&Ventas::CentrosDeCostoContables);
+    // The lock of finalised account reconciliations on every save's entry.
+    Ventas::fijarConciliaciones(Ventas::ConciliacionesContables());
+    // The pending supplier note of a return to a supplier: a fresh pending-differences window per
+    // note, prepared in the form's calling order, shown modally, its script and key read back.
+    Ventas::fijarMostrarAsientoNDPRoNCPE([](Ventas::FrmAsientoNDPRoNCPE &dlg) {
+        auto pantalla = Contabilidad::NuevaPantallaNCPE();
+        if (!pantalla)
+            return;
+        Contabilidad::FrmAsientoNDPRoNCPE &f = pantalla->Formulario();
+        f.TasaIVA = dlg.TasaIVA;
+        f.FechaFac = dlg.FechaFac;
+        f.UnegFac = dlg.UnegFac.esNull() ? QStringLiteral("Null") : DB_Dll::SQLValue(dlg.UnegFac);
+        f.GenerarNDPRoNCPE(dlg.NDPR, dlg.ImporteFCC, dlg.ImporteOC, dlg.Proveedor, dlg.concepto);
+        f.Tc_O = dlg.Tc_O;
+        f.Cpte_O = dlg.Cpte_O;
+        pantalla->MostrarModal();
+        dlg.SqlTemp = f.SqlTemp;
+        dlg.Suc = f.Suc;
+        dlg.Nro = f.Nro;
+        dlg.Letra = f.Letra;
+        dlg.Asiento = f.Asiento;
+    });
     // The sales line's import dispatch data and package count: the stock dialogs.
     Ventas::fijarMuestraDespacho([](Ventas::DatosDespacho &d) {
         Stock::InfoDespacho dialogo;

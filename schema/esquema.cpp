@@ -303,6 +303,8 @@ QList<Migracion> delPrograma()
          Sql::diasDeCaja()},
         {376, QStringLiteral("Cierre Z de los días de caja y las vistas del informe de cierre"),
          Sql::cierresDeCaja()},
+        {391, QStringLiteral("Conciliaciones de cuentas finalizadas"), Sql::cuentasConciliadas()},
+        {392, QStringLiteral("Tipos de comprobante de cada motivo de compra"), Sql::motivosHabilitados()},
     };
 }
 

@@ -255,6 +255,10 @@ QString filasDeRecepciones();
 
 // migraciones_notas_articulo.cpp
 QString notasComoLineas();
+// migraciones_cuentas_conciliadas.cpp
+QString cuentasConciliadas();
+// migraciones_motivos_ncpe.cpp
+QString motivosHabilitados();
 // saldos.cpp (with the engines' own statements of Saldos::reglas)
 QString saldosPorMovimientos();
 // migraciones_caja_diaria.cpp

@@ -1,6 +1,7 @@
 // The hooks the program installs: every library's install function leaves none missing, and a hook
 // reached while missing is an error naming it once they are required, its old fallback otherwise.
 #include "accounting/confirma_ccosto.h"
+#include "accounting/formulario/pantalla_ncpe.h"
 #include "app/ganchos_programa.h"
 #include "articles/picker/herramientas_imagenes.h"
 #include "db/db_dll_ventanas.h"
@@ -53,10 +54,12 @@
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/centros_costo_venta.h"
+#include "sales/escritura/conciliaciones_venta.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
 #include "sales/formulario/ficha_ventas_ui.h"
+#include "sales/grabacion/devolucion_proveedores.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/consulta_bonos.h"
 #include "sales/lineas/datos_linea.h"
@@ -883,6 +886,23 @@ const std::vector<CasoGancho> &casos()
                                                         : QStringLiteral("ninguno");
          },
          QStringLiteral("ninguno")},
+        {"Contabilidad::fabricaPantallaNCPE", "NuevaPantallaNCPE",
+         [] {
+             return Contabilidad::NuevaPantallaNCPE() ? QStringLiteral("ventana") : QStringLiteral("ninguna");
+         },
+         QStringLiteral("ninguna")},
+        {"Ventas::mostrarAsientoNDPRoNCPE", "MostrarAsientoNDPRoNCPEDelPrograma",
+         [] {
+             return Ventas::MostrarAsientoNDPRoNCPEDelPrograma() ? QStringLiteral("ventana")
+                                                                 : QStringLiteral("ninguna");
+         },
+         QStringLiteral("ninguna")},
+        {"Ventas::conciliaciones", "ConciliacionesDelPrograma",
+         [] {
+             return Ventas::ConciliacionesDelPrograma() ? QStringLiteral("conciliaciones")
+                                                        : QStringLiteral("ninguna");
+         },
+         QStringLiteral("ninguna")},
         {"Ventas::muestraDespacho", "MuestraDespacho",
          [] {
              Ventas::DatosDespacho d{QStringLiteral("D1"), QStringLiteral("AR"), QString()};
