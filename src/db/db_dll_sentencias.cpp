@@ -354,9 +354,8 @@ void DB_Dll::abrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, const
                                         texto.isEmpty() ? SentenciaSQL : texto);
                     return Reaccion::Terminar;
                 }
-                const int boton =
-                    ToziJix2::DialogoError(ErrorVB(e.Number, descripcionDe(e), e.Source),
-                                           vbAbortRetryIgnore + vbCritical, QStringLiteral("AbrirRecordset"));
+                const int boton = ToziJix2::MuestraError(ErrorVB(e.Number, descripcionDe(e), e.Source),
+                                                         vbAbortRetryIgnore + vbCritical);
                 anotarFalla(e, QStringLiteral(" - AbrirRecordset"), texto.isEmpty() ? SentenciaSQL : texto,
                             boton);
                 return PasosDB::segunBoton(boton);

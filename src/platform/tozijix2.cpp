@@ -212,17 +212,24 @@ void FijarCarpetaInformes(const QString &carpeta)
     g_carpetaInformes = carpeta;
 }
 
-int DialogoError(const ErrorVB &e, int botones, const QString &rutina)
+int MuestraError(const ErrorVB &e, int botones)
 {
     const QString mensaje =
         QStringLiteral("Ha ocurrido el Siguiente Error (%1) %2").arg(e.Number).arg(e.Description.trimmed());
-    const int boton = Dialogos::MsgBox(mensaje, botones, Dialogos::TituloAviso());
+    return Dialogos::MsgBox(mensaje, botones, Dialogos::TituloAviso());
+}
+
+int DialogoError(const ErrorVB &e, int botones, const QString &rutina)
+{
+    const int boton = MuestraError(e, botones);
     // The box names the operator's window; the routine and the answer go to the error log.
-    const QString linea = Reloj::ahora().toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) +
-                          QStringLiteral(" Rutina: ") +
-                          (rutina.isEmpty() ? QString() : QStringLiteral("- ") + rutina) +
-                          QStringLiteral(" Mensaje ") + mensaje + QStringLiteral(" Respondió : ") +
-                          Dialogos::palabraRespuesta(boton) + QStringLiteral("\r\n");
+    const QString linea =
+        Reloj::ahora().toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) + QStringLiteral(" Rutina: ") +
+        (rutina.isEmpty() ? QString() : QStringLiteral("- ") + rutina) +
+        QStringLiteral(" Mensaje Ha ocurrido el Siguiente Error (%1) %2")
+            .arg(e.Number)
+            .arg(e.Description.trimmed()) +
+        QStringLiteral(" Respondió : ") + Dialogos::palabraRespuesta(boton) + QStringLiteral("\r\n");
     Bitacora::agregar(Bitacora::carpeta() + QStringLiteral("KDERR.LOG"), linea.toUtf8());
     return boton;
 }

@@ -102,6 +102,8 @@ void FijarCarpetaInformes(const QString &carpeta);
 // operator's window (Dialogos::TituloAviso), and logs it with the routine, when one is given, and the
 // answer; returns the button pressed.
 int DialogoError(const ErrorVB &e, int botones = vbAbortRetryIgnore + vbCritical, const QString &rutina = {});
+// The box alone, for a caller that logs the failure itself (with its statement).
+int MuestraError(const ErrorVB &e, int botones);
 // The same as the handler of an error trap: the dialog with Abort, Retry and Ignore under the trap's
 // routine label, its answer deciding what the trap does.
 //   ModGlobal::TrampaErrores t(QStringLiteral("ListView1"), &ToziJix2::ManejaErrorConDialogo);
