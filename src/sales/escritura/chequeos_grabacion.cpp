@@ -251,7 +251,7 @@ private:
     }
 
     // Step 4: the document date must be a date (a day that the month lacks, or a year past 9999,
-    // is none); the due date takes it when it shows none.
+    // is none); the due date takes it when it shows none. The delivery date, when given, too.
     bool fechaCpte()
     {
         bool fecha = true;
@@ -262,7 +262,12 @@ private:
                     c.lblDescVencimiento = w.FechaCpte;
             }))
             return false;
-        return fecha || rechazo(QStringLiteral("La Fecha Ingresada no es válida!!!"));
+        if (!fecha)
+            return rechazo(QStringLiteral("La Fecha Ingresada no es válida!!!"));
+        // The delivery date: none is the document's; a text that holds no date is refused, never
+        // replaced by the document's.
+        return c.mFechaEntrega.trimmed().isEmpty() || AyudasVentas::fechaEnRango(c.mFechaEntrega) ||
+               rechazo(MensajeFechaEntregaInvalida);
     }
 
     // The values the form's field validation checks as they are typed, checked again here for a

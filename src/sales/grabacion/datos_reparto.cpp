@@ -8,6 +8,7 @@
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "sales/grabacion/grabar_ventas.h"
 #include "startup/configuracion.h"
 #include "util/texto_guardable.h"
@@ -18,9 +19,7 @@ namespace {
 
 bool esFechaReparto(const QString &texto)
 {
-    // A date outside the years 1900 to 9999 is no date.
-    const std::optional<QDateTime> f = Regional::leerFecha(texto.trimmed());
-    return f && f->isValid() && f->date().year() >= 1900 && f->date().year() <= 9999;
+    return AyudasVentas::fechaEnRango(texto).has_value();
 }
 
 void avisoReparto(const QString &texto)

@@ -1033,6 +1033,10 @@ TEST_F(ChequeosDeGrabacion, ValoresQueElCampoRechazaTerminanAntesDeLaTransaccion
                       "A");
          },
          QStringLiteral("El campo AP_NUMERO admite hasta 8 caracteres")},
+        {"fecha de entrega que no es fecha", [this] { c.mFechaEntrega = QStringLiteral("99/99/9999'; --"); },
+         MensajeFechaEntregaInvalida},
+        {"fecha de entrega del año 1", [this] { c.mFechaEntrega = QStringLiteral("01/01/0001"); },
+         MensajeFechaEntregaInvalida},
         // A NUL or another control character in a header box or a line's cell (a text that did not
         // come through the field: an article's record, a copied document).
         {"nulo en el nombre",
@@ -1061,6 +1065,7 @@ TEST_F(ChequeosDeGrabacion, ValoresQueElCampoRechazaTerminanAntesDeLaTransaccion
         g2.setTextMatrix(2, ColArticulo::Cantidad, QStringLiteral("1"));
         campo("NOMBRE") = nombre;
         g2.setTextMatrix(2, ColArticulo::Descripcion, descripcion);
+        c.mFechaEntrega.clear();
         aplicado("", "", "");
     }
     dialogos->limpiar();
