@@ -53,6 +53,7 @@ Moneda ivaDe(Moneda base, const QString &tasa)
 }
 
 using AyudasVentas::absoluto;
+using AyudasVentas::redondeado;
 
 // Takes from `neto` what it can of the remaining advance.
 void consumirAnticipo(Moneda &neto, Moneda &anticipo)
@@ -80,12 +81,6 @@ Moneda unidadDeMoneda()
     return Moneda::desdeCrudo(u);
 }
 
-// An amount rounded to what the tab shows.
-Moneda redondeada(Moneda m)
-{
-    return importe(comoMoneda(m));
-}
-
 // What one calculation works with besides the dialog's members.
 struct Trabajo {
     double tasaGeneral = 0;     // the setting "PIVA"
@@ -108,9 +103,9 @@ void EstadoTotales::descuentoGeneralEnNetos(std::array<Moneda, 3> &netoTasa, Mon
 {
     std::array<Moneda, 5> base;
     for (int i = 0; i < 3; ++i)
-        base[i] = redondeada(netoTasa[i]);
-    base[3] = redondeada(netoGravado) - base[0] - base[1] - base[2];
-    base[4] = redondeada(netoNoGravado);
+        base[i] = redondeado(netoTasa[i]);
+    base[3] = redondeado(netoGravado) - base[0] - base[1] - base[2];
+    base[4] = redondeado(netoNoGravado);
     // A rest no larger than a unit per rate is the rounding of the rates' nets, each rounded apart
     // from the taxed net: it goes to the largest of them, so that the rates add up to the taxed net.
     const Moneda unidad = unidadDeMoneda();
@@ -131,7 +126,7 @@ void EstadoTotales::descuentoGeneralEnNetos(std::array<Moneda, 3> &netoTasa, Mon
         suma += b;
         exactos.push_back(static_cast<long double>(b.crudo()) * pDescuento / 100);
     }
-    const Moneda descuento = redondeada(ImportePorcentajeDto(suma, pDescuento));
+    const Moneda descuento = redondeado(ImportePorcentajeDto(suma, pDescuento));
     const std::vector<Moneda> parte = ModGlobal::RepartoRestoMayor(exactos, descuento, unidad);
     for (int i = 0; i < 3; ++i)
         netoTasa[i] = base[i] - parte[i];
