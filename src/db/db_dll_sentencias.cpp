@@ -337,6 +337,10 @@ void DB_Dll::abrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, const
             },
         },
         [&](const ErrorVB &e, std::size_t) {
+            // Whether the read ran inside a transaction, asked before a lost link is made again (the
+            // new link has none open).
+            const ADODB::Connection &cn = Conexionactiva ? *Conexionactiva : gCnn();
+            const bool enTransaccionAlFallar = enTransaccion(cn);
             switch (
                 ErrorPerdidaConexion(e.Number, m_contadorAbrirRecordset, QStringLiteral("AbrirRecordset"))) {
             case 1:
@@ -347,9 +351,9 @@ void DB_Dll::abrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, const
                 // Inside a transaction the read is not offered again (the transaction
                 // may be gone with it) and no dialog waits on its locks: the recordset
                 // stays closed, the failure in the connection's collection, for the
-                // owner of the transaction to roll back and tell.
-                const ADODB::Connection &cn = Conexionactiva ? *Conexionactiva : gCnn();
-                if (enTransaccion(cn)) {
+                // owner of the transaction to roll back and tell. A link lost with the
+                // transaction took it along: the same.
+                if (enTransaccionAlFallar || enTransaccion(cn)) {
                     callarEnTransaccion(e, QStringLiteral(" - AbrirRecordset"),
                                         texto.isEmpty() ? SentenciaSQL : texto);
                     return Reaccion::Terminar;

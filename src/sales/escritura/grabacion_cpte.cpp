@@ -305,6 +305,9 @@ private:
     {
         if (tubo.abierta())
             return true;
+        // A read that failed with the link was kept quiet by the data layer: the lost link is its
+        // cause, told once here.
+        db.tomarFallaEnTransaccion();
         deshacer();
         f.mHayError = true;
         const QString descripcion =

@@ -28,6 +28,7 @@
 #include "support/guion_prueba.h"
 #include "support/sentencias_crudas.h"
 #include "util/soporte.h"
+#include "util/texto_guardable.h"
 
 #include "sales/formulario_grabacion_prueba.h"
 
@@ -1132,7 +1133,21 @@ TEST_F(ChequeosDeGrabacion, ValoresQueElCampoRechazaTerminanAntesDeLaTransaccion
                       "A");
          },
          QStringLiteral("El campo AP_NUMERO admite hasta 8 caracteres")},
+        {"fecha de entrega que no es fecha", [this] { c.mFechaEntrega = QStringLiteral("99/99/9999'; --"); },
+         MensajeFechaEntregaInvalida},
+        {"fecha de entrega del año 1", [this] { c.mFechaEntrega = QStringLiteral("01/01/0001"); },
+         MensajeFechaEntregaInvalida},
+        // A NUL or another control character in a header box or a line's cell (a text that did not
+        // come through the field: an article's record, a copied document).
+        {"nulo en el nombre",
+         [this] { campo("NOMBRE") = QStringLiteral("Juan") + QChar(u'\0') + QStringLiteral("Perez"); },
+         ModGlobal::MensajeCaracterDeControl + QStringLiteral(" (Nombre)")},
+        {"escape en la descripcion de una linea",
+         [this] { g2.setTextMatrix(2, ColArticulo::Descripcion, QStringLiteral("Tornillo \x1b[2J")); },
+         ModGlobal::MensajeCaracterDeControl + QStringLiteral(" (línea 2)")},
     };
+    const QString nombre = campo("NOMBRE");
+    const QString descripcion = g2.TextMatrix(2, ColArticulo::Descripcion);
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
         dialogos->limpiar();
@@ -1148,6 +1163,9 @@ TEST_F(ChequeosDeGrabacion, ValoresQueElCampoRechazaTerminanAntesDeLaTransaccion
         campo("FECHA") = QStringLiteral("10/03/2026");
         campo("Devoluciones") = QStringLiteral("1");
         g2.setTextMatrix(2, ColArticulo::Cantidad, QStringLiteral("1"));
+        campo("NOMBRE") = nombre;
+        g2.setTextMatrix(2, ColArticulo::Descripcion, descripcion);
+        c.mFechaEntrega.clear();
         aplicado("", "", "");
     }
     dialogos->limpiar();
