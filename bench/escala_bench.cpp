@@ -42,6 +42,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <QCoreApplication>
 #include <QDir>
@@ -349,8 +350,10 @@ bool abrir(Motor m)
     }
 }
 
-// Reads every row and column of a statement, as a raw baseline.
-long leerCruda(QSqlDatabase &db, const QString &sql, const QList<Valor> &valores, benchmark::State &state)
+// Reads every row and column of a statement, as a raw baseline; `cadaFila`, when given, is called on
+// each row read.
+long leerCruda(QSqlDatabase &db, const QString &sql, const QList<Valor> &valores, benchmark::State &state,
+               const std::function<void(const QSqlQuery &)> &cadaFila = {})
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -374,6 +377,8 @@ long leerCruda(QSqlDatabase &db, const QString &sql, const QList<Valor> &valores
         for (int i = 0; i < columnas; ++i)
             fila[size_t(i)] = q.value(i);
         benchmark::DoNotOptimize(fila.data());
+        if (cadaFila)
+            cadaFila(q);
         ++filas;
     }
     return filas;
@@ -475,8 +480,18 @@ void BusquedaArticulosCruda(benchmark::State &state, Motor m, QString (*palabras
     const ConsArticulos::Sentencia s = sentenciaArticulos(m, palabras());
     const QString sql = sqlCrudo(m, s.sql);
     long filas = 0;
-    for (auto _ : state)
-        filas = leerCruda(db, sql, s.parametros, state);
+    for (auto _ : state) {
+        // The articles, then the stock of the ones listed, as the query reads it.
+        QList<Valor> codigos;
+        filas = leerCruda(db, sql, s.parametros, state, [&](const QSqlQuery &q) {
+            codigos << Valor(ToziJix2::CodigoFormateado(q.value(QStringLiteral("IdArticulo")).toString(),
+                                                        ToziJix2::AnchoCodigoArticulo));
+        });
+        for (qsizetype desde = 0; desde < codigos.size(); desde += ConsArticulos::CodigosPorSentenciaStock) {
+            const QList<Valor> parte = codigos.mid(desde, ConsArticulos::CodigosPorSentenciaStock);
+            leerCruda(db, sqlCrudo(m, ConsArticulos::SentenciaStock(int(parte.size()))), parte, state);
+        }
+    }
     state.counters["filas"] = double(filas);
 }
 
