@@ -238,7 +238,7 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
                 m_cn.olvidarPreparada(sql);
                 return false;
             }
-            if (auto lectura = m_motor.lecturaCruda(q, parametros)) {
+            if (auto lectura = entrada->soloQt ? std::nullopt : m_motor.lecturaCruda(q, parametros)) {
                 if (!lectura->ok) {
                     falla = lectura->error;
                     reinicio.q = nullptr;
@@ -250,7 +250,8 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
                     lecturaCruda = std::move(lectura->lectura);
                     return true;
                 }
-                // A column's type is Qt's to tell: Qt runs it.
+                // A column's type is Qt's to tell: Qt runs it, now and from now on.
+                entrada->soloQt = true;
             }
             if (!m_cn.vigenteParaQt(sql, *entrada)) {
                 falla = q.lastError();

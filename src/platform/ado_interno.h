@@ -89,6 +89,8 @@ struct ConexionInterna {
         qint64 recompilaciones = -1;
         // Run by Qt: the schema version it was last compiled or run under (see versionEsquema).
         qint64 version = -1;
+        // Its rows are Qt's to read (a column's type is Qt's to tell), until it is compiled again.
+        bool soloQt = false;
     };
     std::list<std::pair<QString, Preparada>> preparadas;
     QHash<QString, decltype(preparadas)::iterator> indicePreparadas;
@@ -130,6 +132,7 @@ struct ConexionInterna {
             return true;
         p.version = version;
         p.conCampos = false;
+        p.soloQt = false;
         return p.q->prepare(sql);
     }
     // Drops the kept statement of `sql` (after it failed).
