@@ -6,8 +6,10 @@
 #include "db/pasos.h"
 #include "db/programa.h"
 #include "platform/dialogos.h"
+#include "platform/estado_global.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 using PasosDB::Reaccion;
 
@@ -31,8 +33,27 @@ void limpiaAvisoDeTruncado(ADODB::ErrorsCollection &errores, const QString &sent
         errores.Clear();
 }
 
-// Lets pending window events run, so the program stays responsive during long work.
-using DbDllComun::atenderEventosSinEntrada;
+// How long the window may go without its events running while recordsets open one after another: a
+// frame of the screen's repaint. A read that opens within it of the last time lets nothing run, so
+// that a loop of many short reads does not spend more on the events than on the reads.
+constexpr qint64 IntervaloEventosMs = 15;
+
+} // namespace
+
+// When the events last ran after a recordset opened (invalid: not yet).
+KD_GLOBAL(QElapsedTimer, g_ultimosEventosRecordset);
+
+namespace {
+
+// Lets pending window events run, so the program stays responsive during long work, at most once
+// per IntervaloEventosMs.
+void atenderEventosSinEntrada()
+{
+    if (g_ultimosEventosRecordset.isValid() && !g_ultimosEventosRecordset.hasExpired(IntervaloEventosMs))
+        return;
+    DbDllComun::atenderEventosSinEntrada();
+    g_ultimosEventosRecordset.start();
+}
 
 // What ADO gives for a statement without a row set: a recordset that is closed.
 std::shared_ptr<ADODB::Recordset> resultado(std::shared_ptr<ADODB::Recordset> rs)
