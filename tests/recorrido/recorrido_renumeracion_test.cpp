@@ -1,10 +1,12 @@
 // The renumbering window as the program's first window, on the demo company of the engine of the
 // run: its load logs in (the access row written), fields typed and left as the operator does,
-// «&Renumerar», and «Salir», which writes the exit time and ends the program.
+// «&Renumerar» refused for an origin that is not stored, and «Salir», which writes the exit time and ends the
+// program.
 #include "recorrido/programa_prueba.h"
 #include "renumbering/formulario/frmrenumera.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -60,13 +62,19 @@ TEST_F(RecorridoRenumeracion, PrimeraVentanaCamposYSalir)
     esperar(10);
     EXPECT_EQ(f.caja(QStringLiteral("TC_D"))->text(), u"NC");
 
-    operador.espera(QStringLiteral("sin el movimiento"), mensajeCon(QStringLiteral("Opcion no Implementada")),
-                    pulsar(Qt::Key_Return));
+    // No stored credit note 0007-00000012: the move refuses it.
+    escribir(f, "LETRA_D", QStringLiteral("A"));
+    escribir(f, "SUC_D", QStringLiteral("8"));
+    escribir(f, "NRO_D", QStringLiteral("12"));
+    f.caja(QStringLiteral("LETRA"))->setText(QStringLiteral("A"));
+    operador.espera(QStringLiteral("sin origen"),
+                    mensajeCon(QStringLiteral("El Comprobante de Origen no Existe")), pulsar(Qt::Key_Return));
     operador.espera(QStringLiteral("fin"), mensajeCon(QStringLiteral("PROCESO FINALIZADO")),
                     pulsar(Qt::Key_Return));
     operador.ejecuta([&] { QTest::mouseClick(f.Command1, Qt::LeftButton); });
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_EQ(f.LblMensaje->text(), u"Generando : NC 0008-00000012-A");
 
     QTest::mouseClick(f.Command2, Qt::LeftButton);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONTROL_ACCESO WHERE EGRESO IS NULL")).CLng(), 0);

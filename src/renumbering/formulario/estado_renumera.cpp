@@ -1,11 +1,12 @@
 // The renumbering form without its widgets: fields, events, the run and the destination proposal.
 #include "renumbering/formulario/estado_renumera.h"
 
+#include "renumbering/grabacion/movimiento_renumera.h"
+
 #include "db/db_dll.h"
 #include "document/numeracion/ast.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
-#include "platform/servicios.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "startup/arranque.h"
@@ -90,9 +91,12 @@ QString EnteroConCeros(const QString &texto, int digitos)
 
 EstadoRenumera::EstadoRenumera(VentanaRenumera &ventana, MovimientoComprobante *movimiento)
     : txtfields(camposIniciales()), Programa(ToziJix2::NombreEjecutable()), m_ventana(ventana),
-      m_movimiento(movimiento)
+      m_propio(movimiento ? nullptr : std::make_unique<MovimientoRenumera>()),
+      m_movimiento(movimiento ? movimiento : m_propio.get())
 {
 }
+
+EstadoRenumera::~EstadoRenumera() = default;
 
 int EstadoRenumera::IndiceDe(const QString &dataField) const
 {
@@ -165,6 +169,7 @@ void EstadoRenumera::Command1_Click()
 {
     if (m_enCurso)
         return;
+    m_movimiento->iniciarCorrida();
     const double n1 = ToziJix2::TextoANumero(Texto(QStringLiteral("nro")));
     const double n2 = ToziJix2::TextoANumero(Texto(QStringLiteral("NROHASTA")));
     double d = ToziJix2::TextoANumero(txtfields[CampoNroD].Text);
@@ -211,15 +216,10 @@ void EstadoRenumera::generacion()
                              Texto(QStringLiteral("letra_D")), false, sentencia);
 }
 
-void EstadoRenumera::GeneraFacturaEnBaseAOtra(const QString &TC, const QString &Suc, const QString &Nro,
-                                              const QString &Letra, const QString &Nvo_Suc,
-                                              const QString &Nvo_Nro, const QString &Nvo_Letra,
-                                              bool SoloDevolverSentencia, QString &SentenciaSQL)
+PedidoMovimiento EstadoRenumera::pedido(const QString &TC, const QString &Suc, const QString &Nro,
+                                        const QString &Letra, const QString &Nvo_Suc, const QString &Nvo_Nro,
+                                        const QString &Nvo_Letra)
 {
-    if (!m_movimiento) {
-        Servicios::avisoNoImplementada();
-        return;
-    }
     PedidoMovimiento p;
     p.TC = TC;
     p.Suc = Suc;
@@ -228,31 +228,68 @@ void EstadoRenumera::GeneraFacturaEnBaseAOtra(const QString &TC, const QString &
     p.Nvo_Suc = Nvo_Suc;
     p.Nvo_Nro = Nvo_Nro;
     p.Nvo_Letra = Nvo_Letra;
-    p.SoloDevolverSentencia = SoloDevolverSentencia;
     p.TC_D = Texto(QStringLiteral("TC_D"));
     p.TC_Campo = Texto(QStringLiteral("TC"));
     p.FH_DESDE = Texto(QStringLiteral("FH_DESDE"));
     p.FH_HASTA = Texto(QStringLiteral("FH_HASTA"));
     p.NROHASTA = Texto(QStringLiteral("NROHASTA"));
-    const ResultadoMovimiento r = m_movimiento->mover(p);
+    // The progress line, painted before the move.
+    QString destino = p.TC_D;
+    if (destino.trimmed().isEmpty())
+        destino = p.TC_Campo;
+    if (destino.trimmed().isEmpty())
+        destino = TC;
+    LblMensaje =
+        QStringLiteral("Generando : ") + destino + u' ' + Nvo_Suc + u'-' + Nvo_Nro + u'-' + Nvo_Letra;
+    m_ventana.DoEvents();
+    return p;
+}
+
+void EstadoRenumera::GeneraFacturaEnBaseAOtra(const QString &TC, const QString &Suc, const QString &Nro,
+                                              const QString &Letra, const QString &Nvo_Suc,
+                                              const QString &Nvo_Nro, const QString &Nvo_Letra,
+                                              bool SoloDevolverSentencia, QString &SentenciaSQL)
+{
+    PedidoMovimiento p = pedido(TC, Suc, Nro, Letra, Nvo_Suc, Nvo_Nro, Nvo_Letra);
+    p.SoloDevolverSentencia = SoloDevolverSentencia;
+    mostrar(m_movimiento->mover(p), p, &SentenciaSQL);
+}
+
+void EstadoRenumera::ControlaNumeroOC(const QString &TC, const QString &Suc, const QString &Nro,
+                                      const QString &Letra, const QString &Nvo_Suc, const QString &Nvo_Nro,
+                                      const QString &Nvo_Letra)
+{
+    PedidoMovimiento p = pedido(TC, Suc, Nro, Letra, Nvo_Suc, Nvo_Nro, Nvo_Letra);
+    p.MismaLetra = true;
+    p.FH_DESDE.clear();
+    p.FH_HASTA.clear();
+    mostrar(m_movimiento->mover(p), p, nullptr);
+}
+
+void EstadoRenumera::mostrar(const ResultadoMovimiento &r, const PedidoMovimiento &p, QString *SentenciaSQL)
+{
     using E = ResultadoMovimiento::Estado;
+    const bool propio = !p.MismaLetra;
     switch (r.estado) {
     case E::Movido:
-        SinError = true;
+        if (propio)
+            SinError = true;
         if (r.afectados != 0)
-            LblMensaje = QStringLiteral("Se Ha generado el Comprobante Nro : ") + Nvo_Suc + u'-' + Nvo_Nro +
-                         u'-' + Nvo_Letra;
+            LblMensaje = QStringLiteral("Se Ha generado el Comprobante Nro : ") + p.Nvo_Suc + u'-' +
+                         p.Nvo_Nro + u'-' + p.Nvo_Letra;
         break;
     case E::Rechazado:
         if (r.mostrar)
             Dialogos::MsgBox(r.mensaje, vbCritical, r.titulo);
         break;
     case E::Fallido:
-        SinError = false;
+        if (propio)
+            SinError = false;
         Dialogos::MsgBox(r.mensaje, vbOKOnly);
         break;
     case E::Devuelto:
-        SentenciaSQL = r.sentencia;
+        if (SentenciaSQL)
+            *SentenciaSQL = r.sentencia;
         break;
     case E::Detenido:
         break;

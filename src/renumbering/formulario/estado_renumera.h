@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -99,6 +100,9 @@ class MovimientoComprobante {
 public:
     virtual ~MovimientoComprobante() = default;
     virtual ResultadoMovimiento mover(const PedidoMovimiento &pedido) = 0;
+    // A run of the form begins (one document or a range): what the move keeps between its calls
+    // may be read again.
+    virtual void iniciarCorrida() {}
 };
 
 // What the form needs of its window: letting pending window events run (a range yields once per
@@ -111,8 +115,9 @@ public:
 
 class EstadoRenumera {
 public:
-    // `movimiento` may be null: the move is not in this program, and «&Renumerar» says so.
-    EstadoRenumera(VentanaRenumera &ventana, MovimientoComprobante *movimiento);
+    // `movimiento` null: the form's own move (MovimientoRenumera); tests give a double.
+    EstadoRenumera(VentanaRenumera &ventana, MovimientoComprobante *movimiento = nullptr);
+    ~EstadoRenumera();
     EstadoRenumera(const EstadoRenumera &) = delete;
     EstadoRenumera &operator=(const EstadoRenumera &) = delete;
 
@@ -150,6 +155,11 @@ public:
                                   const QString &Letra, const QString &Nvo_Suc, const QString &Nvo_Nro,
                                   const QString &Nvo_Letra, bool SoloDevolverSentencia,
                                   QString &SentenciaSQL);
+    // The older same-letter renumbering: the same move, with only entry lines for types outside the
+    // fourteen sales and seven purchase types, no date range, non-zero numbers, the same letter and
+    // no action row; SinError is left alone.
+    void ControlaNumeroOC(const QString &TC, const QString &Suc, const QString &Nro, const QString &Letra,
+                          const QString &Nvo_Suc, const QString &Nvo_Nro, const QString &Nvo_Letra);
     // The destination of a document of type TC for the account Cuenta: the letter for the company's
     // and the account's VAT conditions, the book's point of sale and next free number, into SUC_D,
     // NRO_D and LETRA_D. TC is left as it was.
@@ -162,19 +172,19 @@ public:
 
     // ---- The form's accounting lookups (grabacion/consultas_contables.cpp) --------------------------
     // The accounting-system type of TC (settings EQU_<type> of ten types); empty for any other.
-    QString ObtieneEQCpteCont(const QString &TC);
+    static QString ObtieneEQCpteCont(const QString &TC);
     // The Subdiario of TC in MA_SUBDIARIOSCOMPROBANTES (untrimmed); four blanks without a row.
-    QString ObtieneTipoRegCont(const QString &TC);
+    static QString ObtieneTipoRegCont(const QString &TC);
     // The next entry number of a month, period and register type (blank: the empty one and
     // CHR(255)+"RS"). Inside an open transaction it takes the entry-number lock of that key.
-    std::int32_t UltimoNumeroAsiento(const Valor &Mes, const Valor &Periodo, const Valor &Tipo_Reg);
+    static std::int32_t UltimoNumeroAsiento(const Valor &Mes, const Valor &Periodo, const Valor &Tipo_Reg);
     // The purchase-side and sales-side VAT accounts of a VAT condition, from TA_CUENTASIVA.
-    void ObtieneCuentaIVACF(std::int16_t CondIVA, QString &CuentaIVA, QString &CuentaIVAREC);
-    void ObtieneCuentaIVADF(std::int16_t CondIVA, QString &CuentaIVA, QString &CuentaIVAREC);
+    static void ObtieneCuentaIVACF(std::int16_t CondIVA, QString &CuentaIVA, QString &CuentaIVAREC);
+    static void ObtieneCuentaIVADF(std::int16_t CondIVA, QString &CuentaIVA, QString &CuentaIVAREC);
     // Records Nro as the last number of the book TC / Sistema for Letra when its point of sale is
     // Suc: directly (GenerarSQL false) or as a statement handed back in SQLCpte.
-    void GrabaUltimoCpte(const QString &TC, const QString &Sistema, const QString &Suc, const QString &Nro,
-                         const QString &Letra, bool GenerarSQL, QString &SQLCpte);
+    static void GrabaUltimoCpte(const QString &TC, const QString &Sistema, const QString &Suc,
+                                const QString &Nro, const QString &Letra, bool GenerarSQL, QString &SQLCpte);
 
     // ---- For tests ------------------------------------------------------------------------------------
     // The re-linking's update runs this statement in its place when set (a failing one, to see the
@@ -185,8 +195,13 @@ private:
     void generacion();
     void revinculaStock();
     void cerrar(bool rango);
+    PedidoMovimiento pedido(const QString &TC, const QString &Suc, const QString &Nro, const QString &Letra,
+                            const QString &Nvo_Suc, const QString &Nvo_Nro, const QString &Nvo_Letra);
+    // The outcome shown as the form shows it; the move's own SinError only outside ControlaNumeroOC.
+    void mostrar(const ResultadoMovimiento &r, const PedidoMovimiento &p, QString *SentenciaSQL);
 
     VentanaRenumera &m_ventana;
+    std::unique_ptr<MovimientoComprobante> m_propio;
     MovimientoComprobante *m_movimiento;
     bool m_enCurso = false;
 };

@@ -31,7 +31,7 @@ FinDelPrograma fijarFinDelPrograma(FinDelPrograma fin);
 class FrmRenumera : public QWidget, public Renumeracion::VentanaRenumera {
     Q_OBJECT
 public:
-    // `movimiento` (may be null: the move is not in this program) must outlive the window.
+    // `movimiento` (null: the form's own move) must outlive the window.
     explicit FrmRenumera(Renumeracion::MovimientoComprobante *movimiento = nullptr,
                          QWidget *parent = nullptr);
     ~FrmRenumera() override;

@@ -140,7 +140,8 @@ TEST_F(RenumeraCorrida, UnSoloComprobanteConLosCamposFormateados)
             EXPECT_EQ(f->LblMensaje, u"Se Ha generado el Comprobante Nro : 0002-00000034-B");
         }
     }
-    EXPECT_EQ(ventana.cedidas, 0);
+    // Each move yields once, for its progress line.
+    EXPECT_EQ(ventana.cedidas, 6);
     // Outside the stand-alone renumbering program a single move ends without a word.
     EXPECT_EQ(finalizados(), 0);
 }
@@ -172,7 +173,7 @@ TEST_F(RenumeraCorrida, RangoNumeroPorNumero)
         EXPECT_EQ(movimiento.pedidos[i].Nro, QStringLiteral("%1").arg(100 + i, 8, 10, QChar(u'0')));
         EXPECT_EQ(movimiento.pedidos[i].Nvo_Nro, QStringLiteral("%1").arg(500 + i, 8, 10, QChar(u'0')));
     }
-    EXPECT_EQ(habilitados, (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(habilitados, std::vector<bool>(8, false));
     EXPECT_TRUE(f->ComandosHabilitados);
     EXPECT_EQ(texto("NRO"), u"103");
     EXPECT_EQ(texto("NRO_D"), u"503");
@@ -218,16 +219,6 @@ TEST_F(RenumeraCorrida, RechazosYFallasDelMovimiento)
     ASSERT_EQ(dialogos->vistos().size(), 2);
     EXPECT_EQ(dialogos->vistos()[1].texto, u"violación de clave");
     EXPECT_FALSE(f->SinError);
-}
-
-TEST_F(RenumeraCorrida, SinElMovimientoEnElPrograma)
-{
-    EstadoRenumera sinMovimiento(ventana, nullptr);
-    sinMovimiento.Campo(QStringLiteral("NRO")).Text = QStringLiteral("1");
-    dialogos->responder(vbOK);
-    sinMovimiento.Command1_Click();
-    ASSERT_EQ(dialogos->vistos().size(), 1);
-    EXPECT_TRUE(dialogos->vistos()[0].texto.startsWith(u"Opcion no Implementada!"));
 }
 
 TEST(RenumeraLista, Nin)
