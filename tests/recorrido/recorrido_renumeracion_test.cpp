@@ -4,6 +4,7 @@
 // program.
 #include "recorrido/programa_prueba.h"
 #include "renumbering/formulario/frmrenumera.h"
+#include "startup/arranque_acceso.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -17,6 +18,21 @@ using namespace recorrido;
 
 class RecorridoRenumeracion : public ProgramaEnDemo {
 protected:
+    // The program's end as the window makes it, without leaving the test's event loop: the closing
+    // routine runs, and the end is counted.
+    void SetUp() override
+    {
+        ProgramaEnDemo::SetUp();
+        m_fin = Renumeracion::fijarFinDelPrograma([this] {
+            ModGlobal::FinalizarAplicacion();
+            ++fines;
+        });
+    }
+    void TearDown() override
+    {
+        Renumeracion::fijarFinDelPrograma(std::move(m_fin));
+        ProgramaEnDemo::TearDown();
+    }
     FrmRenumera &abrir()
     {
         const Inicio::Preparacion p =
@@ -41,6 +57,11 @@ protected:
         QTest::keyClick(c, Qt::Key_Return);
         esperar(10);
     }
+
+    int fines = 0;
+
+private:
+    Renumeracion::FinDelPrograma m_fin;
 };
 
 TEST_F(RecorridoRenumeracion, PrimeraVentanaCamposYSalir)
@@ -79,6 +100,7 @@ TEST_F(RecorridoRenumeracion, PrimeraVentanaCamposYSalir)
     QTest::mouseClick(f.Command2, Qt::LeftButton);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONTROL_ACCESO WHERE EGRESO IS NULL")).CLng(), 0);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONTROL_ACCESO")).CLng(), 1);
+    EXPECT_EQ(fines, 1);
     EXPECT_EQ(terminaciones, 0);
 }
 
@@ -88,6 +110,7 @@ TEST_F(RecorridoRenumeracion, CerrarLaVentanaEscribeLaSalida)
     FrmRenumera &f = abrir();
     f.close();
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONTROL_ACCESO WHERE EGRESO IS NULL")).CLng(), 0);
+    EXPECT_EQ(fines, 1);
 }
 
 } // namespace

@@ -224,6 +224,9 @@ ResultadoMovimiento MovimientoRenumera::mover(const PedidoMovimiento &p)
     try {
         cn.Errors().Clear();
         ADODB::Transaccion tx(cn);
+        // Two workstations moving one document: the second waits here for the first, then finds no
+        // origin and is refused.
+        cn.bloquearClave(QStringLiteral("Renumeracion|") + tc + u'|' + o, true);
         // The date range: the origin's entry and, for a document, its own header in it.
         if (!filtro.isEmpty()) {
             const Rechazo fueraDeRango{
