@@ -49,47 +49,45 @@ QString numero(int n)
 }
 
 // The stored documents: invoices 1..Documentos of point of sale 0001, each with its article line,
-// stock row and two entry lines; written through the program's connection, which writes the
-// statements for the engine.
-bool llenar(ADODB::Connection &cn)
+// stock row and two entry lines.
+bool llenar(QSqlDatabase db)
 {
-    try {
-        ADODB::Transaccion tx(cn);
-        for (int inicio = 1; inicio <= Documentos; inicio += PorLote) {
-            QStringList cab, ins, stk, ast;
-            for (int i = inicio; i < inicio + PorLote; ++i) {
-                const QString nro = numero(i), id = QStringLiteral("0001") + nro + u'B';
-                cab << QStringLiteral("('FC', '%1', 0, '0001', '%2', 'B', 'C001', '2025-03-10')")
-                           .arg(id, nro);
-                ins << QStringLiteral("('FC', '%1', 0, 'A%2', 1)").arg(id).arg(i % 500);
-                stk << QStringLiteral("('FC', '%1', 0, 'A%2', -1)").arg(id).arg(i % 500);
-                ast << QStringLiteral("('FC', '0001', '%1', 'B', 100, 3, 1, '', %2, 1)").arg(nro).arg(i)
-                    << QStringLiteral("('FC', '0001', '%1', 'B', -100, 3, 1, '', %2, 2)").arg(nro).arg(i);
-            }
-            cn.Execute(
-                QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, "
-                               "LETRA, CUENTA, FECHA) VALUES ") +
-                cab.join(u','));
-            cn.Execute(
-                QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
-                               "Cantidad) VALUES ") +
-                ins.join(u','));
-            cn.Execute(QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
-                                      "CANTIDAD) VALUES ") +
-                       stk.join(u','));
-            cn.Execute(QStringLiteral(
-                           "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, IMPORTE, Mes_Operativo, "
-                           "PERIODO, Tipo_Reg, [Numero Asiento], Secuencia) VALUES ") +
-                       ast.join(u','));
+    QSqlQuery q(db);
+    db.transaction();
+    bool ok = true;
+    for (int inicio = 1; ok && inicio <= Documentos; inicio += PorLote) {
+        QStringList cab, ins, stk, ast;
+        for (int i = inicio; i < inicio + PorLote; ++i) {
+            const QString nro = numero(i), id = QStringLiteral("0001") + nro + u'B';
+            cab << QStringLiteral("('FC', '%1', 0, '0001', '%2', 'B', 'C001', '2025-03-10')").arg(id, nro);
+            ins << QStringLiteral("('FC', '%1', 0, 'A%2', 1)").arg(id).arg(i % 500);
+            stk << QStringLiteral("('FC', '%1', 0, 'A%2', -1)").arg(id).arg(i % 500);
+            ast << QStringLiteral("('FC', '0001', '%1', 'B', 100, 3, 1, '', 1)").arg(nro)
+                << QStringLiteral("('FC', '0001', '%1', 'B', -100, 3, 1, '', 2)").arg(nro);
         }
-        tx.commit();
-        if (cn.motor() == Motor::PostgreSQL)
-            cn.Execute(QStringLiteral("ANALYZE"));
-    } catch (const ErrorVB &e) {
-        fprintf(stderr, "%s\n", qPrintable(e.Description));
-        return false;
+        ok = q.exec(
+                 QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, "
+                                "LETRA, CUENTA, FECHA) VALUES ") +
+                 cab.join(u',')) &&
+             q.exec(
+                 QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                                "Cantidad) VALUES ") +
+                 ins.join(u',')) &&
+             q.exec(QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                                   "CANTIDAD) VALUES ") +
+                    stk.join(u',')) &&
+             q.exec(QStringLiteral(
+                        "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, IMPORTE, Mes_Operativo, "
+                        "PERIODO, Tipo_Reg, Secuencia) VALUES ") +
+                    ast.join(u','));
     }
-    return true;
+    if (!ok)
+        fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+    ok = db.commit() && ok;
+    // As autovacuum leaves a working database: the planner with the tables' statistics.
+    if (ok && db.driverName() == u"QPSQL")
+        ok = q.exec(QStringLiteral("ANALYZE"));
+    return ok;
 }
 
 bool abrir(Motor m)
@@ -99,7 +97,7 @@ bool abrir(Motor m)
         return true;
     if (!abrirBaseDelPrograma(m == Motor::SQLite, carpetaBench().filePath(Archivo), Esquema, directa(m),
                               carpetaBench().filePath(QStringLiteral("KDERR.LOG"))) ||
-        !llenar(gDB_Dll().gCnn()))
+        !llenar(directa(m)))
         return false;
     abierto = int(m);
     return true;

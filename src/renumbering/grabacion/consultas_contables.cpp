@@ -84,11 +84,13 @@ std::int32_t EstadoRenumera::UltimoNumeroAsiento(const Valor &Mes, const Valor &
     QString sql = QStringLiteral("SELECT MAX([NUMERO ASIENTO]) AS [NRO_ASIENTO] FROM MV_ASIENTOS WHERE "
                                  "MES_OPERATIVO = ? AND ");
     QList<Valor> valores{Valor(mes)};
+    // Register types are codes stored trimmed: compared as they stand, so the entry-number index
+    // serves the read.
     if (reg.isEmpty()) {
-        sql += QStringLiteral("(RTRIM(LTRIM(TIPO_REG)) = ? OR RTRIM(LTRIM(TIPO_REG)) = '')");
+        sql += QStringLiteral("(TIPO_REG = ? OR TIPO_REG = '')");
         valores << Valor(codigoRS());
     } else {
-        sql += QStringLiteral("RTRIM(LTRIM(TIPO_REG)) = ?");
+        sql += QStringLiteral("TIPO_REG = ?");
         valores << Valor(reg);
     }
     sql += QStringLiteral(" AND PERIODO = ?");
