@@ -67,6 +67,7 @@
 #include "platform/secretos.h"
 #include "platform/servicios.h"
 #include "reception/formulario/frmmvrec.h"
+#include "renumbering/grabacion/movimiento_renumera.h"
 #include "sales/arranque/anchos_grilla.h"
 #include "sales/arranque/carga_ventas.h"
 #include "sales/encabezado/alertas_cliente.h"
@@ -74,6 +75,7 @@
 #include "sales/encabezado/detalle_saldo_anterior.h"
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"
+#include "sales/encabezado/rama_numero.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/centros_costo_venta.h"
@@ -484,6 +486,8 @@ void instalarGanchosDelPrograma()
     Recepcion::fijarAbridorDocumento(&Visor::AbrirAdjunto);
     // The article card beside each sales form: the article windows'.
     Ventas::fijarPreparaFichaArticulo(&conectarFichaArticulo);
+    // A stored document whose number a new one needs moves away by the renumbering's move.
+    Ventas::fijarMovimientoGrabado(&Renumeracion::MueveComprobanteGrabado);
     // The spread of a sales line's quantity over the article's variants: the article windows'.
     Ventas::fijarMuestraVariantes(&mostrarVariantes);
     // The card data and exchange-rate windows of the totals dialog's payment lines: the payment means'.

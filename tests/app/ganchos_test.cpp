@@ -49,6 +49,7 @@
 #include "sales/encabezado/detalle_saldo_anterior.h"
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"
+#include "sales/encabezado/rama_numero.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/escritura/aplicaciones_cpte.h"
@@ -813,6 +814,9 @@ const std::vector<CasoGancho> &casos()
              return QString();
          },
          QString()},
+        {"Ventas::generaFacturaEnBaseAOtra", "movimientoGrabado",
+         [] { return Ventas::movimientoGrabado() ? QStringLiteral("instalado") : QStringLiteral("no"); },
+         QStringLiteral("no")},
         {"Ventas::preparaFichaArticulo", "PreparaFichaArticulo",
          [] {
              Ventas::PreparaFichaArticulo(nullptr);

@@ -21,6 +21,7 @@ TEST(VentanaInicial, NombresQueInicianElPrograma)
         {" articulos", Inicio::Ventana::Articulos},
         {"recepcion", Inicio::Ventana::Recepcion},
         {"RecepcionModificacion", Inicio::Ventana::RecepcionModificacion},
+        {"Renumeracion ", Inicio::Ventana::Renumeracion},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -37,9 +38,10 @@ TEST(VentanaInicial, VentanaInexistenteOTodaviaNoHecha)
         const char *nombre;
         const char *mensaje;
     } casos[] = {
-        {"facturas", "No hay una ventana «facturas»"},    {"ventas;rm -rf", "No hay una ventana"},
-        {"romaneo", "todavía no está en este programa"},  {"Empaque", "todavía no está en este programa"},
-        {"renumeracion", "Renumeración de Comprobantes"},
+        {"facturas", "No hay una ventana «facturas»"},
+        {"ventas;rm -rf", "No hay una ventana"},
+        {"romaneo", "todavía no está en este programa"},
+        {"Empaque", "todavía no está en este programa"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -261,6 +261,9 @@ void FrmMvVadoza::llenarServicios()
             };
         if (!s.ValidacionesNotasPedidos)
             s.ValidacionesNotasPedidos = [this](QString &Mensaje) { ValidacionesNotasPedidos(Mensaje); };
+        // A stored document moved out of the way by the renumbering's move, from the program.
+        if (!s.GeneraFacturaEnBaseAOtra)
+            s.GeneraFacturaEnBaseAOtra = Ventas::movimientoGrabado();
         noImplementada(s.GeneraFacturaEnBaseAOtra);
     }
     // The electronic numbering check: at the form's load, from its menu and after a save refused for
