@@ -24,6 +24,7 @@
 #include "startup/frmacceso.h"
 #include "util/errores.h"
 #include "viewer/frmfcrmpendientes.h"
+#include "weighing/romaneo/estacion/frmconfirmatropa.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,7 +64,7 @@ const Nombre Ventanas[] = {
     {"renumeracion", "Renumeración de Comprobantes", Ventana::Renumeracion},
     {"recepcion", "Recepción de Equipos", Ventana::Recepcion},
     {"recepcionmodificacion", "Modificación de Recepciones de Equipos", Ventana::RecepcionModificacion},
-    {"romaneo", "Romaneo", std::nullopt},
+    {"romaneo", "Romaneo", Ventana::Romaneo},
     {"empaque", "Empaque", std::nullopt},
 };
 
@@ -253,8 +254,8 @@ Eleccion elegirVentana(const QString &nombre)
             return {n.ventana, QString()};
         return {std::nullopt,
                 QStringLiteral("La ventana «%1» (%2) todavía no está en este programa: por ahora se "
-                               "inicia con «visor», «ventas», «utilidadesfiscal», «articulos», «recepcion» o "
-                               "«renumeracion».")
+                               "inicia con «visor», «ventas», «utilidadesfiscal», «articulos», «recepcion», "
+                               "«renumeracion» o «romaneo».")
                     .arg(QString::fromLatin1(n.nombre), QString::fromUtf8(n.titulo))};
     }
     return {std::nullopt,
@@ -395,6 +396,14 @@ std::unique_ptr<QWidget> abrirVentana(Ventana ventana, const QString &linea)
         f->Form_Load(linea);
         f->show();
         f->activateWindow();
+    if (ventana == Ventana::Romaneo) {
+        // The romaneo station logs in as the other first windows do; closing it ends the program.
+        QString cadena;
+        ModGlobal::IniciarAplicacion(false, linea, cadena, ADODB::adUseClient);
+        auto f = std::make_unique<frmConfirmaTropa>();
+        f->esPrograma = true;
+        f->Form_Load();
+        mostrarMaximizada(*f);
         return f;
     }
     auto visor = std::make_unique<FrmFCRmPendientes>();

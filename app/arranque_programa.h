@@ -31,7 +31,8 @@ enum class Ventana {
     Articulos,
     Recepcion,
     RecepcionModificacion,
-    Renumeracion
+    Renumeracion,
+    Romaneo
 };
 
 // The first window named by `nombre` (letter case and blanks around it do not count; empty is the

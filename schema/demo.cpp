@@ -87,6 +87,9 @@ constexpr Ajuste AjustesDeInicio[] = {
     // 0002, the paper ones stay on 0001.
     {"USAFCELECTRONICA", "SI"},
     {"PV_EFACTURA", PuntoVentaElectronico},
+    // The romaneo station: the article type of half carcasses, one label per half.
+    {"TIPOMATADERO", "MR"},
+    {"COPIAS_ETIQUETAS_ROMANEO", "1"},
 };
 
 // The customers of each VAT condition, with what the sales header takes from them (address,
@@ -182,6 +185,17 @@ INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('PINTURERIA', 'Pintur
 INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('INFORMATICA', 'Informatica');
 INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('LIBRERIA', 'Libros tecnicos');
 INSERT INTO V_MA_PRECIOSCAB (IDLISTA, TIPOLISTA, NOMBRE, ConIva, IdMoneda) VALUES ('   1', 'V', 'LISTA GENERAL', 0, '   1');
+)";
+
+// The slaughter floor: the species and categories of the troops, a buyer, and today's sheet 1 with
+// a bovine troop (12 steers and 8 heifers) and an ovine one (15 lambs) waiting for their romaneo.
+const char *const RomaneoDemo = R"(
+INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('B', 'BOVINOS');
+INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('O', 'OVINOS');
+INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('NO', 'NOVILLO');
+INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('VQ', 'VAQUILLONA');
+INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('CO', 'CORDERO');
+INSERT INTO V_TA_COMPRADORES (Codigo, Nombre, UNEGOCIO) VALUES ('CB1', 'CARNICERIA LA PAMPA', '   1');
 )";
 
 // The demo's accounting beyond the basic one every company without an accounting configuration
@@ -429,6 +443,27 @@ void insertarFacturacionElectronica(ADODB::Connection &cn)
                    {Valor(QString::fromLatin1(clave)), Valor(valor)});
 }
 
+// The slaughter floor's rows, on a database whose schema has its tables (a company of an earlier
+// version gets them with its migration).
+void insertarRomaneo(ADODB::Connection &cn)
+{
+    if (cn.OpenSchema(ADODB::adSchemaTables, {Valor(), Valor(), Valor(QStringLiteral("V_MV_TROPA")), Valor()})
+            ->Eof())
+        return;
+    cn.Execute(QString::fromUtf8(RomaneoDemo));
+    const QString hoy = literal(Reloj::hoy().toString(QStringLiteral("yyyy-MM-dd")));
+    cn.Execute(QStringLiteral("INSERT INTO V_MV_TROPA_PLANILLA (IDPLANILLAMATANZA, FECHAHORA) VALUES (1, %1)")
+                   .arg(hoy));
+    cn.Execute(
+        QStringLiteral("INSERT INTO V_MV_TROPA (IDTROPA, IDPLANILLAMATANZA, OrdenPlanilla, DetalleIngreso, "
+                       "comprador, corral, Dte, fechadte) VALUES (101, 1, 1, %1, 'CB1', '4', '000123', %2)")
+            .arg(literal(QStringLiteral("B,NO,12,12\r\nB,VQ,8,8")), hoy));
+    cn.Execute(
+        QStringLiteral("INSERT INTO V_MV_TROPA (IDTROPA, IDPLANILLAMATANZA, OrdenPlanilla, DetalleIngreso, "
+                       "comprador, corral, Dte, fechadte) VALUES (102, 1, 2, %1, 'CB1', '7', '000124', %2)")
+            .arg(literal(QStringLiteral("O,CO,15,15")), hoy));
+}
+
 // The demo's rows on a database that has the reference data, the administrator among them. All or
 // nothing: a failing statement leaves the database as it was (inside a caller's transaction, the
 // caller's rollback undoes them).
@@ -458,6 +493,7 @@ void llenarEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStr
     cn.Execute(QString::fromUtf8(StockDemo));
     cn.Execute(QString::fromUtf8(TiposDeComprobanteDemo));
     cn.Execute(QString::fromUtf8(ClasificacionArticulosDemo));
+    insertarRomaneo(cn);
     const int anio = Reloj::hoy().year();
     insertarArticulos(cn, anio);
     cn.Execute(QString::fromUtf8(ContabilidadDemo));

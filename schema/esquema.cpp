@@ -305,6 +305,12 @@ QList<Migracion> delPrograma()
          Sql::cierresDeCaja()},
         {391, QStringLiteral("Conciliaciones de cuentas finalizadas"), Sql::cuentasConciliadas()},
         {392, QStringLiteral("Tipos de comprobante de cada motivo de compra"), Sql::motivosHabilitados()},
+        {377,
+         QStringLiteral("Tropas, romaneo, stock de tropas y compradores de la playa de faena"),
+         Sql::tablasDelRomaneo(),
+         {},
+         {},
+         Sql::kilosDelStockPostgres()},
     };
 }
 

@@ -259,6 +259,9 @@ QString notasComoLineas();
 QString cuentasConciliadas();
 // migraciones_motivos_ncpe.cpp
 QString motivosHabilitados();
+// migraciones_romaneo.cpp
+QString tablasDelRomaneo();
+QStringList kilosDelStockPostgres();
 // saldos.cpp (with the engines' own statements of Saldos::reglas)
 QString saldosPorMovimientos();
 // migraciones_caja_diaria.cpp

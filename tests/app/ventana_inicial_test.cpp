@@ -40,7 +40,6 @@ TEST(VentanaInicial, VentanaInexistenteOTodaviaNoHecha)
     } casos[] = {
         {"facturas", "No hay una ventana «facturas»"},
         {"ventas;rm -rf", "No hay una ventana"},
-        {"romaneo", "todavía no está en este programa"},
         {"Empaque", "todavía no está en este programa"},
     };
     for (const auto &c : casos) {

@@ -104,6 +104,17 @@ QWidget &ProgramaEnDemo::abrirVisor()
     return *ventana;
 }
 
+QWidget &ProgramaEnDemo::abrirRomaneo(const QString &linea)
+{
+    const Inicio::Preparacion p =
+        Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;") + linea, base->cadena() + clavesConexion);
+    if (!p.error.isEmpty() || p.cancelado)
+        throw std::runtime_error("no se preparó la base: " + p.error.toStdString());
+    ventana = Inicio::abrirVentana(Inicio::Ventana::Romaneo, p.linea);
+    esperar(50);
+    return *ventana;
+}
+
 FrmMvRec &ProgramaEnDemo::abrirRecepcion(Inicio::Ventana cual)
 {
     if (cual != Inicio::Ventana::Recepcion && cual != Inicio::Ventana::RecepcionModificacion)

@@ -50,6 +50,9 @@ protected:
     // receptions (Recepcion, as --ventana recepcion) or the one that changes, consults and annuls
     // stored ones (RecepcionModificacion).
     FrmMvRec &abrirRecepcion(Inicio::Ventana cual = Inicio::Ventana::Recepcion);
+    // Starts the program with the romaneo station as its first window (`linea`: more keys of its
+    // command line, such as "@ParametroAdicional=Edita;").
+    QWidget &abrirRomaneo(const QString &linea = {});
     // This workstation as a fiscal one, with the program folder `carpeta`, as the program makes the
     // demo's: its record of Printers.Fis (a control model on COM1) and the printer simulator in the
     // program.

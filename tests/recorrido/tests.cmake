@@ -17,7 +17,8 @@ set(RECORRIDO_TESTS recorrido/operador.cpp recorrido/programa_prueba.cpp
     recorrido/recorrido_correo_test.cpp
     recorrido/recorrido_fecha_operativa_test.cpp
     recorrido/recorrido_diferencias_test.cpp
-    recorrido/recorrido_renumeracion_test.cpp)
+    recorrido/recorrido_renumeracion_test.cpp
+    recorrido/recorrido_romaneo_test.cpp)
 kd_test(recorrido_tests SHARDS 2 SOURCES ${RECORRIDO_TESTS} DEPS gestion_ganchos schema)
 pkg_check_modules(ZBAR_RECORRIDO REQUIRED IMPORTED_TARGET zbar)
 # The electronic invoices against the simulated agency; the QR codes of the printed documents read back.

@@ -184,8 +184,12 @@ void LectorBalanza::OnComm(int codigo)
     if (m_opciones.estacion && EsErrorPuerto(codigo)) {
         if (m_vista.pitido)
             m_vista.pitido();
-        if (Dialogos::MsgBox(texto, vbOKCancel, TituloPreguntaError) == vbCancel)
+        if (Dialogos::MsgBox(texto, vbOKCancel, TituloPreguntaError) == vbCancel) {
             m_puerto->cerrar();
+            // The pictures follow the port.
+            if (m_vista.EstadoBalanza)
+                m_vista.EstadoBalanza(false);
+        }
     }
 }
 

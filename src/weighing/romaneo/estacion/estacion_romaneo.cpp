@@ -1,0 +1,576 @@
+// The romaneo station's state and rules.
+#include "weighing/romaneo/estacion/estacion_romaneo.h"
+
+#include "db/db_dll.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/moneda.h"
+#include "startup/configuracion.h"
+#include "weighing/romaneo/detalle_ingreso.h"
+#include "weighing/romaneo/grabacion/cierre_romaneo.h"
+#include "weighing/romaneo/grabacion/finalizacion.h"
+
+#include <cmath>
+#include <QHash>
+#include <QSet>
+
+namespace Romaneo {
+
+namespace {
+
+const QString OpcionNoImplementada = QStringLiteral("Opcion no Implementada!");
+constexpr int AnchoEntrada = 50;
+
+std::shared_ptr<ADODB::Recordset> leer(const QString &sql, const QList<Valor> &valores)
+{
+    return gDB_Dll().gCnn().Execute(sql, valores);
+}
+
+QString texto(const std::shared_ptr<ADODB::Recordset> &rs, const char *campo)
+{
+    return rs->Fields(QString::fromLatin1(campo)).Value().textoNoNulo();
+}
+
+double numero(const Valor &v)
+{
+    return v.esNull() || v.esEmpty() ? 0 : v.CDbl();
+}
+
+// The troop row's declared content; nothing when the troop number is not a number or has no row.
+std::optional<QList<LineaDetalle>> detalleDe(const QString &tropa, double planilla,
+                                             QString *comprador = nullptr)
+{
+    const auto nro = NumeroDeTropa(tropa);
+    if (!nro)
+        return std::nullopt;
+    auto rs = leer(QStringLiteral("SELECT DetalleIngreso, comprador FROM V_MV_TROPA WHERE IDTROPA = ? AND "
+                                  "IDPLANILLAMATANZA = ?"),
+                   {Valor(*nro), Valor(planilla)});
+    if (!rs || rs->Eof())
+        return std::nullopt;
+    if (comprador)
+        *comprador = texto(rs, "comprador");
+    return LeeDetalleIngreso(rs->Fields(QStringLiteral("DetalleIngreso")).Value());
+}
+
+// The families' descriptions by trimmed, upper-case code.
+QHash<QString, QString> familias()
+{
+    QHash<QString, QString> f;
+    for (auto rs = leer(QStringLiteral("SELECT IdFamilia, Descripcion FROM V_TA_FAMILIAS"), {});
+         rs && !rs->Eof(); rs->MoveNext())
+        f.insert(texto(rs, "IdFamilia").trimmed().toUpper(), texto(rs, "Descripcion"));
+    return f;
+}
+
+// The category code of a grid row: the text before the first " - ", trimmed; none without it.
+QString categoriaDeCelda(const QString &celda)
+{
+    const qsizetype i = celda.indexOf(QStringLiteral(" - "), 0, Qt::CaseInsensitive);
+    return i < 0 ? QString() : celda.left(i).trimmed();
+}
+
+Moneda kilosDe(const Valor &v)
+{
+    return v.esNull() || v.esEmpty() ? Moneda() : v.CCur();
+}
+
+int redondeoPar(double v)
+{
+    return int(std::nearbyint(v));
+}
+
+} // namespace
+
+EstacionRomaneo::EstacionRomaneo()
+{
+    alFinalizar = [this] {
+        FinalizaRomaneo(
+            DatosCierre{vista.txtTropa, vista.lblPlanilla, int(Valor::Val(vista.LblCantidad)), TipoMatadero});
+    };
+    inicializaGrid();
+    inicializaGridDetalle();
+}
+
+void EstacionRomaneo::Form_Load(const QString &parametroAdicional)
+{
+    Edita = !parametroAdicional.isEmpty() &&
+            parametroAdicional.compare(QStringLiteral("Edita"), Qt::CaseInsensitive) == 0;
+    Inicializa();
+    vista.txtCopiasEtiqueta = ModGlobal::Cfg(QStringLiteral("COPIAS_ETIQUETAS_ROMANEO"));
+    if (vista.txtCopiasEtiqueta.trimmed().isEmpty()) {
+        vista.txtCopiasEtiqueta = QStringLiteral("1");
+        ModGlobal::GrabaDfg(QStringLiteral("COPIAS_ETIQUETAS_ROMANEO"), Valor(QStringLiteral("1")));
+    }
+    vista.CmdModificarCatVisible = Edita;
+    vista.cmdConfirmarCaption =
+        Edita ? QStringLiteral("Confirmar Modificacion") : QStringLiteral("Ingreso Parcial");
+    vista.cmdReimprimirVisible = Edita;
+    vista.cmdReimprimirUnoVisible = true;
+    if (Edita) {
+        vista.FrmBalanzaEnabled = false;
+        vista.FrmCategoriaEnabled = vista.FrmFaenaEnabled = true;
+    }
+}
+
+void EstacionRomaneo::Inicializa()
+{
+    vista.FrmFaenaEnabled = true;
+    vista.FrmBalanzaEnabled = false;
+    vista.lblPlanilla.clear();
+    vista.lblTitulo = Edita ? QStringLiteral("EDICIÓN ROMANEO") : QStringLiteral("CARGA DE ROMANEO");
+    vista.lstTropasVisible = !Edita;
+    vista.lblCarnicero.clear();
+    vista.LblCantidad = QStringLiteral("0");
+    vista.cmdConfirmarEnabled = true;
+    vista.cmdReimprimirEnabled = false;
+    vista.cmdReimprimirUnoEnabled = true;
+    pintarColor(ColorBoton);
+    EsBovino = true;
+    vista.LblFinalizadaVisible = false;
+    cargarTropasPendientes();
+    vista.lstTropasEnabled = vista.CmdCargarEnabled = true;
+    PesoMinimo = redondeoPar(Valor::Val(ModGlobal::Cfg(QStringLiteral("Romaneo_PesoMinimoValido"))));
+    if (PesoMinimo == 0)
+        PesoMinimo = 5;
+    PesoMaximo = redondeoPar(Valor::Val(ModGlobal::Cfg(QStringLiteral("Romaneo_PesoMaximoValido"))));
+    if (PesoMaximo == 0)
+        PesoMaximo = 1000;
+    TipoMatadero = ModGlobal::Cfg(QStringLiteral("TipoMatadero")).trimmed();
+    if (TipoMatadero.isEmpty())
+        Dialogos::MsgBox(QStringLiteral("Debe configurar el codigo de tipo de producto para Media Res\r\n"
+                                        "desde la opcion Control de tropas, menu Configuracion\r\n"
+                                        "Salga de esta opcion y realice los cambios"),
+                         vbInformation, QStringLiteral("Aviso importante!"));
+}
+
+void EstacionRomaneo::CmdInicializa_Click()
+{
+    Inicializa();
+    inicializaGrid();
+    inicializaGridDetalle();
+}
+
+void EstacionRomaneo::cargarTropasPendientes()
+{
+    vista.lstTropas.clear();
+    for (auto rs = leer(
+             QStringLiteral("SELECT IDTROPA, IDPLANILLAMATANZA FROM V_MV_TROPA WHERE IDPLANILLAMATANZA > 0 "
+                            "AND fechahorafinromaneo IS NULL ORDER BY IDPLANILLAMATANZA, OrdenPlanilla, "
+                            "IDTROPA"),
+             {});
+         rs && !rs->Eof(); rs->MoveNext())
+        vista.lstTropas << texto(rs, "IDTROPA") + QString(100, u' ') + texto(rs, "IDPLANILLAMATANZA");
+}
+
+void EstacionRomaneo::lstTropas_Click(int indice)
+{
+    const QString entrada = vista.lstTropas.value(indice);
+    if (entrada.isEmpty())
+        return;
+    vista.txtTropa = entrada.left(AnchoEntrada).trimmed();
+    vista.lblPlanilla = entrada.right(AnchoEntrada).trimmed();
+    CmdCargar_Click();
+}
+
+void EstacionRomaneo::CmdCargar_Click()
+{
+    vista.cmdConfirmarEnabled = false;
+    if (vista.txtTropa.trimmed().isEmpty()) {
+        Dialogos::MsgBox(QStringLiteral("Debe ingresar un numero de tropa!"), vbInformation,
+                         QStringLiteral("Aviso"));
+        return;
+    }
+    if (vista.lblPlanilla.trimmed().isEmpty())
+        Dialogos::MsgBox(OpcionNoImplementada); // the troop lookup
+    if (Edita) {
+        vista.FrmBalanzaEnabled = false;
+        vista.FrmCategoriaEnabled = vista.cmdConfirmarEnabled = vista.lstTropasEnabled =
+            vista.CmdCargarEnabled = true;
+        vista.cmdReimprimirEnabled = vista.cmdReimprimirUnoEnabled = true;
+        vista.cmdConfirmarCaption = QStringLiteral("Confirmar Modificacion");
+    } else {
+        vista.cmdReimprimirEnabled = false;
+        vista.cmdReimprimirUnoEnabled = vista.FrmBalanzaEnabled = vista.FrmCategoriaEnabled = true;
+        vista.cmdConfirmarEnabled = true;
+        vista.lstTropasEnabled = vista.CmdCargarEnabled = false;
+        vista.cmdConfirmarCaption = QStringLiteral("Ingreso Parcial");
+    }
+    PlanillaActual = Moneda::desdeTexto(vista.lblPlanilla).aDouble();
+    MuestraTotalFaenado();
+    // The automatic reading runs from the load on, unless the troop turns out finished.
+    vista.Timer1 = true;
+    cargaTropa(vista.txtTropa.trimmed(), PlanillaActual);
+    inicializaGridDetalle();
+    DetalleTropa();
+    vista.cmdConfirmarEnabled = true;
+}
+
+void EstacionRomaneo::inicializaGrid()
+{
+    MSFlexGrid5.Clear();
+    MSFlexGrid5.setCols(6);
+    MSFlexGrid5.setRows(2);
+    MSFlexGrid5.setFixedRows(1);
+    MSFlexGrid5.setFixedCols(0);
+    const char *titulos[] = {"Sec", "Categoria", "kg. I", "kg. D", "Remito I", "Remito I"};
+    const int anchos[] = {600, 2000, 1000, EsBovino ? 1000 : 0, 0, 0};
+    for (int c = 0; c < 6; ++c) {
+        MSFlexGrid5.setTextMatrix(0, c, QString::fromLatin1(titulos[c]));
+        MSFlexGrid5.setColWidth(c, anchos[c]);
+    }
+    vista.columnaDerechaVisible = EsBovino;
+}
+
+void EstacionRomaneo::inicializaGridDetalle()
+{
+    MSHFlexGrid1.Clear();
+    MSHFlexGrid1.setCols(7);
+    MSHFlexGrid1.setRows(1);
+    MSHFlexGrid1.setFixedRows(0);
+    MSHFlexGrid1.setFixedCols(0);
+    const char *titulos[] = {"ITEM", "ESPECIE", "CATEGORIA", "CANTIDAD", "FAENA", "", ""};
+    const int anchos[] = {400, 1400, 1600, 0, 1100, 0, 0};
+    for (int c = 0; c < 7; ++c) {
+        MSHFlexGrid1.setTextMatrix(0, c, QString::fromLatin1(titulos[c]));
+        MSHFlexGrid1.setColWidth(c, anchos[c]);
+    }
+}
+
+void EstacionRomaneo::AgregaCategoriaTropa(const QString &tropa, double planilla)
+{
+    for (BotonCategoria &b : vista.OptCategoria)
+        b = BotonCategoria{};
+    const auto detalle = detalleDe(tropa, planilla);
+    if (!detalle)
+        return;
+    QStringList categorias;
+    for (const LineaDetalle &l : *detalle) {
+        bool ya = l.categoria.isEmpty();
+        for (const QString &c : categorias)
+            ya = ya || c.compare(l.categoria, Qt::CaseInsensitive) == 0;
+        if (!ya)
+            categorias << l.categoria;
+    }
+    // Ten buttons: the first ten categories, in the order they appear.
+    for (int i = 0; i < int(categorias.size()) && i < BotonesCategoria; ++i)
+        vista.OptCategoria[std::size_t(i)].caption = categorias[i];
+}
+
+void EstacionRomaneo::cargaTropa(const QString &tropa, double planilla)
+{
+    RecargarGrilla = false;
+    inicializaGrid();
+    AgregaCategoriaTropa(tropa, planilla);
+    QString comprador;
+    const auto detalle = detalleDe(tropa, planilla, &comprador);
+    if (!detalle) {
+        Dialogos::MsgBox(
+            QStringLiteral("El nro de tropa no es valido, no existe o no tiene planilla asociada!"),
+            vbCritical, QStringLiteral("Aviso"));
+        return;
+    }
+    const auto nro = *NumeroDeTropa(tropa);
+    QString nombre;
+    if (auto rs = leer(QStringLiteral("SELECT Nombre FROM V_TA_COMPRADORES WHERE LTRIM(RTRIM(Codigo)) = ?"),
+                       {Valor(comprador.trimmed())});
+        rs && !rs->Eof())
+        nombre = texto(rs, "Nombre");
+    vista.lblCarnicero = comprador + QStringLiteral(" / ") + nombre;
+    vista.lblTitulo = Edita ? QStringLiteral("EDICIÓN ROMANEO - TROPA Nº ") + tropa +
+                                  QStringLiteral(" Pl. ") + QString::number(planilla, 'f', 0)
+                            : QStringLiteral("ROMANEO - TROPA Nº ") + tropa;
+    for (const LineaDetalle &l : *detalle)
+        if (l.completa && l.cabezas > 0) {
+            EsBovino = l.especie.compare(QStringLiteral("B"), Qt::CaseInsensitive) == 0;
+            break;
+        }
+    inicializaGrid();
+    for (const QString &c : CategoriasConCabezas(*detalle))
+        for (BotonCategoria &b : vista.OptCategoria)
+            if (b.caption.compare(c, Qt::CaseInsensitive) == 0) {
+                b.enabled = b.value = true;
+                b.color = ColorCategoria;
+                break;
+            }
+
+    // The halves on a delivery note, then the heads in sequence order.
+    QHash<QString, QString> remitos;
+    for (auto rs = leer(
+             QStringLiteral("SELECT secuencia, lado, NroRemito FROM V_MV_TROPA_STOCK WHERE idTropa = ? AND "
+                            "idPlanilla = ? AND NroRemito IS NOT NULL"),
+             {Valor(nro), Valor(planilla)});
+         rs && !rs->Eof(); rs->MoveNext())
+        if (!texto(rs, "NroRemito").trimmed().isEmpty())
+            remitos.insert(texto(rs, "secuencia").trimmed() + texto(rs, "lado").trimmed().toUpper(),
+                           texto(rs, "NroRemito"));
+    const QHash<QString, QString> descripciones = familias();
+    struct Cabeza {
+        QString sec, categoria;
+        Moneda kgi, kgd; // kilos of four decimals
+        bool congelado = false;
+    };
+    QList<Cabeza> cabezas;
+    QHash<QString, int> completas;
+    {
+        auto rs =
+            leer(QStringLiteral("SELECT SECUENCIA, Categoria, KGI, KGD, congelado FROM V_MV_TROPA_ROMANEO "
+                                "WHERE IDTROPA = ? AND IDPLANILLA = ? ORDER BY SECUENCIA"),
+                 {Valor(nro), Valor(planilla)});
+        for (; rs && !rs->Eof(); rs->MoveNext()) {
+            Cabeza c;
+            c.categoria = rs->Fields(1).Value().textoNoNulo().trimmed();
+            if (c.categoria.isEmpty())
+                continue;
+            c.sec = rs->Fields(0).Value().textoNoNulo().trimmed();
+            c.kgi = kilosDe(rs->Fields(2).Value());
+            c.kgd = kilosDe(rs->Fields(3).Value());
+            c.congelado = numero(rs->Fields(4).Value()) != 0;
+            if (c.kgi.crudo() > 0 && c.kgd.crudo() > 0)
+                ++completas[c.categoria.toUpper()];
+            cabezas << c;
+        }
+    }
+    MSFlexGrid5.setRows(int(cabezas.size()) + 2);
+    int fila = 1;
+    for (const Cabeza &c : cabezas) {
+        MSFlexGrid5.setTextMatrix(fila, ColPesadas::Sec, c.sec);
+        MSFlexGrid5.setTextMatrix(fila, ColPesadas::Categoria,
+                                  c.categoria + QStringLiteral(" - ") +
+                                      descripciones.value(c.categoria.toUpper()));
+        MSFlexGrid5.setTextMatrix(fila, ColPesadas::KgI, c.kgi.texto());
+        MSFlexGrid5.setTextMatrix(fila, ColPesadas::KgD, c.kgd.texto());
+        if (c.congelado) {
+            MSFlexGrid5.fijarCeldaActual(fila, ColPesadas::Categoria);
+            MSFlexGrid5.setCellBackColor(ColorCongelado);
+        }
+        for (const auto &[lado, col, colRemito] : {std::tuple{u'I', ColPesadas::KgI, ColPesadas::RemitoI},
+                                                   std::tuple{u'D', ColPesadas::KgD, ColPesadas::RemitoD}}) {
+            const auto it = remitos.constFind(c.sec + QChar(lado));
+            if (it == remitos.constEnd())
+                continue;
+            MSFlexGrid5.fijarCeldaActual(fila, col);
+            MSFlexGrid5.setCellBackColor(ColorRemito);
+            MSFlexGrid5.setTextMatrix(fila, colRemito, *it);
+        }
+        ++fila;
+    }
+    // A category whose heads are all weighed can no longer be chosen.
+    for (BotonCategoria &b : vista.OptCategoria)
+        if (!b.caption.isEmpty() &&
+            completas.value(b.caption.toUpper()) >= CabezasDeclaradas(*detalle, b.caption))
+            b.enabled = b.value = false;
+    bool elegido = false;
+    for (int i = 0; i < BotonesCategoria; ++i) {
+        BotonCategoria &b = vista.OptCategoria[std::size_t(i)];
+        b.value = false;
+        if (b.enabled && !elegido) {
+            b.value = elegido = true;
+            eligeCategoria(i);
+        }
+    }
+    vista.LblCantidad = QString::number(CabezasDeclaradas(*detalle));
+    if (!Edita) {
+        vista.FrmFaenaEnabled = false;
+        vista.FrmBalanzaEnabled = true;
+    }
+    AsignarDatos();
+    // One category that can be weighed goes into the category field, which cannot be typed then.
+    int contadas = 0;
+    QString ultima;
+    for (const BotonCategoria &b : vista.OptCategoria)
+        if (b.enabled || b.value) {
+            ++contadas;
+            ultima = b.caption;
+        }
+    vista.txtCategoriaEnabled = contadas != 1;
+    if (contadas == 1)
+        vista.txtCategoria = ultima;
+    vista.columnaDerechaVisible = EsBovino;
+    MSFlexGrid5.setColWidth(ColPesadas::KgD, EsBovino ? 1000 : 0);
+}
+
+void EstacionRomaneo::DetalleTropa()
+{
+    const auto nro = NumeroDeTropa(vista.txtTropa);
+    if (!nro)
+        return;
+    auto tropa = leer(
+        QStringLiteral("SELECT DetalleIngreso FROM V_MV_TROPA WHERE IDTROPA = ? AND IDPLANILLAMATANZA = ?"),
+        {Valor(*nro), Valor(PlanillaActual)});
+    if (!tropa || tropa->Eof())
+        return;
+    QHash<QString, QString> especies;
+    for (auto rs = leer(QStringLiteral("SELECT IDRUBRO, DESCRIPCION FROM V_TA_Rubros"), {}); rs && !rs->Eof();
+         rs->MoveNext())
+        especies.insert(texto(rs, "IDRUBRO").trimmed().toUpper(), texto(rs, "DESCRIPCION"));
+    const QHash<QString, QString> descripciones = familias();
+    // Every line of the text, blank and short lines as empty rows.
+    const QStringList lineas =
+        tropa->Fields(QStringLiteral("DetalleIngreso")).Value().textoNoNulo().split(QStringLiteral("\r\n"));
+    for (const QString &linea : lineas) {
+        MSHFlexGrid1.setRows(MSHFlexGrid1.Rows() + 1);
+        const int f = MSHFlexGrid1.Rows() - 1;
+        const QStringList c = linea.split(u',');
+        if (c.size() < 4)
+            continue;
+        MSHFlexGrid1.setTextMatrix(f, ColDetalle::Item, QString::number(MSHFlexGrid1.Rows()));
+        MSHFlexGrid1.setTextMatrix(f, ColDetalle::Especie, especies.value(c[0].trimmed().toUpper()));
+        MSHFlexGrid1.setTextMatrix(f, ColDetalle::Categoria, descripciones.value(c[1].trimmed().toUpper()));
+        MSHFlexGrid1.setTextMatrix(f, ColDetalle::Cantidad, c[2]);
+        MSHFlexGrid1.setTextMatrix(f, ColDetalle::Faena, c[3]);
+        MSHFlexGrid1.setTextMatrix(f, ColDetalle::CodEspecie, c[0]);
+        MSHFlexGrid1.setTextMatrix(f, ColDetalle::CodCategoria, c[1]);
+    }
+}
+
+void EstacionRomaneo::AsignarDatos()
+{
+    vista.txtSecuencia = QString::number(UltimaSecuencia());
+    if (Valor::Val(vista.LblCantidad) > CabezasFaenadas) {
+        pintarColor(ColorBoton);
+        vista.CmdAgregarEnabled = vista.txtKilosEnabled = true;
+    } else {
+        if (!Edita && alFinalizar)
+            alFinalizar();
+        pintarColor(ColorFinalizada);
+        vista.CmdAgregarEnabled = vista.txtKilosEnabled = false;
+    }
+    const EstadoFinalizado f = MensajeFinalizado(vista.txtTropa, PlanillaActual, Edita);
+    if (f.hayTropa) {
+        vista.LblFinalizadaVisible = f.avisoVisible;
+        vista.LblFinalizada = f.aviso;
+        if (f.detenerTimer)
+            vista.Timer1 = false;
+        if (f.botonVisible)
+            vista.CmdModifcarFechaFinRomaneoVisible = true;
+        if (f.habilitarBoton)
+            vista.CmdModifcarFechaFinRomaneoEnabled = true;
+    }
+    vista.ladoIzquierdo = !EsBovino || LadoSecuencia(vista.txtSecuencia.toInt()) == u"I";
+    if (vista.txtKilosEnabled)
+        vista.txtKilos.clear();
+    MuestraTotalFaenado();
+}
+
+void EstacionRomaneo::MuestraTotalFaenado()
+{
+    CabezasFaenadas = 0;
+    const auto nro = NumeroDeTropa(vista.txtTropa);
+    if (nro) {
+        auto rs =
+            leer(QStringLiteral("SELECT COUNT(*) AS CANTIDAD FROM V_MV_TROPA_ROMANEO WHERE IDTROPA = ? AND "
+                                "IDPLANILLA = ? AND (KGD > 0 AND KGI > 0)"),
+                 {Valor(*nro), Valor(Moneda::desdeTexto(vista.lblPlanilla).aDouble())});
+        if (rs && !rs->Eof())
+            CabezasFaenadas = int(numero(rs->Fields(QStringLiteral("CANTIDAD")).Value()));
+    }
+    vista.LblTotalFaenado =
+        QStringLiteral("Tot. Cab. Faena: %1 de ").arg(CabezasFaenadas) + vista.LblCantidad;
+}
+
+void EstacionRomaneo::OptCategoria_Click(int indice)
+{
+    if (!vista.ladoIzquierdo && !MSFlexGrid5.TextMatrix(1, 0).trimmed().isEmpty()) {
+        Dialogos::MsgBox(
+            QStringLiteral("FALTA PESAR EL LADO DERECHO, NO PUEDE CAMBIAR DE CATEGORIA EN ESTE MOMENTO"));
+        return;
+    }
+    eligeCategoria(indice);
+}
+
+void EstacionRomaneo::eligeCategoria(int indice)
+{
+    for (int i = 0; i < BotonesCategoria; ++i)
+        vista.OptCategoria[std::size_t(i)].value = i == indice && vista.OptCategoria[std::size_t(i)].enabled;
+    const BotonCategoria &b = vista.OptCategoria[std::size_t(indice)];
+    if (b.value) {
+        vista.txtCategoria = b.caption;
+        vista.lblCategoria = familias().value(b.caption.trimmed().toUpper());
+    } else {
+        vista.txtCategoria.clear();
+        vista.lblCategoria.clear();
+    }
+}
+
+bool EstacionRomaneo::ValidarCategorias()
+{
+    for (const BotonCategoria &b : vista.OptCategoria) {
+        const QString cat = b.caption.trimmed();
+        if (cat.isEmpty())
+            continue;
+        int cuenta = 0;
+        for (int f = 1; f < MSFlexGrid5.Rows(); ++f)
+            if (categoriaDeCelda(MSFlexGrid5.TextMatrix(f, ColPesadas::Categoria))
+                    .compare(cat, Qt::CaseInsensitive) == 0)
+                ++cuenta;
+        const int cabezas = cantidadCabezas(vista.txtTropa, PlanillaActual, cat);
+        if (cuenta > cabezas) {
+            const QString texto =
+                QStringLiteral("ha informado %1 %2 mAximo peRmitido %3\r\n NO SE PUEDE MODIFICAR ")
+                    .arg(cuenta)
+                    .arg(cat)
+                    .arg(cabezas);
+            if (MensajeTemporal)
+                MensajeTemporal(texto, QStringLiteral("ATENCION"));
+            else
+                Dialogos::MsgBox(texto, vbOKOnly, QStringLiteral("ATENCION"));
+            return false;
+        }
+    }
+    return true;
+}
+
+int EstacionRomaneo::UltimaSecuencia() const
+{
+    auto rs = leer(
+        QStringLiteral("SELECT MAX(SECUENCIA) AS SECUENCIA FROM V_MV_TROPA_ROMANEO WHERE IDPLANILLA = ? AND "
+                       "(KGD > 0 AND KGI > 0)"),
+        {Valor(PlanillaActual)});
+    return rs && !rs->Eof() ? int(numero(rs->Fields(QStringLiteral("SECUENCIA")).Value())) + 1 : 1;
+}
+
+QString EstacionRomaneo::LadoSecuencia(int secuencia) const
+{
+    const auto nro = NumeroDeTropa(vista.txtTropa);
+    if (!nro)
+        return QStringLiteral("I");
+    auto rs =
+        leer(QStringLiteral("SELECT KGI FROM V_MV_TROPA_ROMANEO WHERE IDTROPA = ? AND SECUENCIA = ? AND "
+                            "IDPLANILLA = ?"),
+             {Valor(*nro), Valor(secuencia), Valor(PlanillaActual)});
+    return !rs || rs->Eof() || numero(rs->Fields(QStringLiteral("KGI")).Value()) == 0 ? QStringLiteral("I")
+                                                                                      : QStringLiteral("D");
+}
+
+int EstacionRomaneo::cantidadCabezas(const QString &tropa, double planilla, const QString &categoria) const
+{
+    const auto detalle = detalleDe(tropa, planilla);
+    return detalle ? CabezasDeclaradas(*detalle, categoria) : 0;
+}
+
+bool EstacionRomaneo::ExisteCategoria(const QString &categoria) const
+{
+    for (int f = 1; f < MSHFlexGrid1.Rows(); ++f)
+        if (MSHFlexGrid1.TextMatrix(f, ColDetalle::CodCategoria)
+                .trimmed()
+                .compare(categoria.trimmed(), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+int EstacionRomaneo::TotalRemanenteTropaPlanilla(const QString &tropa, const QString &planilla) const
+{
+    const double pl = Moneda::desdeTexto(planilla).aDouble();
+    const auto detalle = detalleDe(tropa, pl);
+    if (!detalle)
+        return 0;
+    auto rs = leer(
+        QStringLiteral("SELECT COUNT(SECUENCIA) AS CANTIDAD FROM V_MV_TROPA_ROMANEO WHERE IDTROPA = ? AND "
+                       "IDPLANILLA = ?"),
+        {Valor(*NumeroDeTropa(tropa)), Valor(pl)});
+    const int filas = rs && !rs->Eof() ? int(numero(rs->Fields(QStringLiteral("CANTIDAD")).Value())) : 0;
+    return CabezasDeclaradas(*detalle) - filas;
+}
+
+} // namespace Romaneo

@@ -1,0 +1,130 @@
+#pragma once
+// The romaneo station's state and rules, without widgets: the mode, the loaded troop, its category
+// buttons, the grid of weighed heads and the troop detail (both on the flex grid model), the next
+// sequence and side, the running total and the category check of an edit. The window
+// frmConfirmaTropa holds the controls, runs these members and shows `vista` after each of them.
+//
+//   Romaneo::EstacionRomaneo e;
+//   e.Form_Load(QStringLiteral("Edita"));   // the launch parameter
+//   e.vista.lstTropas                          // the waiting troops
+//   e.lstTropas_Click(0);                      // loads the first one
+
+#include "document/grilla/grilla_flex.h"
+#include "platform/color_vb.h"
+
+#include <array>
+#include <functional>
+#include <QString>
+#include <QStringList>
+
+namespace Romaneo {
+
+// Cell colours of the grid of weighed heads and of the weighing frame.
+inline constexpr ColorVB ColorRemito = 255;                // a half on a delivery note: red
+inline constexpr ColorVB ColorCongelado = 0xFFFF00;        // a frozen head (&HFFFF00&)
+inline constexpr ColorVB ColorBoton = ColorVB(0x8000000F); // the system's button face
+inline constexpr ColorVB ColorFinalizada = 0x0000FF;       // the weighing frame of a finished troop
+inline constexpr ColorVB ColorCategoria = 0x00C000;        // a category button with heads left: green
+
+// Columns of the grid of weighed heads (MSFlexGrid5) and of the troop detail (MSHFlexGrid1).
+namespace ColPesadas {
+inline constexpr int Sec = 0, Categoria = 1, KgI = 2, KgD = 3, RemitoI = 4, RemitoD = 5;
+}
+namespace ColDetalle {
+inline constexpr int Item = 0, Especie = 1, Categoria = 2, Cantidad = 3, Faena = 4, CodEspecie = 5,
+                     CodCategoria = 6;
+}
+
+inline constexpr int BotonesCategoria = 10;
+
+struct BotonCategoria {
+    QString caption;
+    bool enabled = false;
+    bool value = false; // selected
+    ColorVB color = ColorBoton;
+};
+
+// What the window shows; the members keep the controls' names.
+struct VistaEstacion {
+    QString lblTitulo = QStringLiteral("ROMANEO");
+    QString lblPlanilla, lblCarnicero, lblCategoria;
+    QString LblCantidad = QStringLiteral("0");
+    QString LblTotalFaenado = QStringLiteral("0");
+    QString LblFinalizada = QStringLiteral("FAENA FINALIZADA");
+    bool LblFinalizadaVisible = false;
+    QString txtTropa;                       // txtfields(0) "idtropa"
+    QString txtSecuencia;                   // txtfields(1) "secuencia"
+    QString txtKilos = QStringLiteral("0"); // txtfields(2) "kilos"
+    QString txtCategoria;                   // txtfields(3) "Categoria"
+    bool txtCategoriaEnabled = true;
+    bool txtKilosEnabled = true, CmdAgregarEnabled = true;
+    bool ladoIzquierdo = true; // OptLado(1) "Izquierdo", else OptLado(0) "Derecho"
+    bool FrmFaenaEnabled = true, FrmBalanzaEnabled = false, FrmCategoriaEnabled = false;
+    ColorVB colorBalanza = ColorBoton;
+    QStringList lstTropas;
+    bool lstTropasVisible = true, lstTropasEnabled = true, CmdCargarEnabled = true;
+    QString cmdConfirmarCaption = QStringLiteral("Confirmar Modificacion");
+    bool cmdConfirmarEnabled = true;
+    bool CmdModificarCatVisible = false;
+    bool cmdReimprimirVisible = false, cmdReimprimirEnabled = false;
+    bool cmdReimprimirUnoVisible = false, cmdReimprimirUnoEnabled = false;
+    bool CmdModifcarFechaFinRomaneoVisible = false, CmdModifcarFechaFinRomaneoEnabled = false;
+    bool columnaDerechaVisible = true; // "kg. D"
+    QString txtCopiasEtiqueta = QStringLiteral("1");
+    bool Timer1 = true;
+    std::array<BotonCategoria, BotonesCategoria> OptCategoria{};
+};
+
+class EstacionRomaneo {
+public:
+    EstacionRomaneo();
+
+    // Members of the station's state; piece-28 names the first three PesoMinimoValido,
+    // PesoMaximoValido and TipoMediaRes.
+    bool Edita = false;
+    int PesoMinimo = 5, PesoMaximo = 1000;
+    QString TipoMatadero;
+    double PlanillaActual = 0;
+    int CabezasFaenadas = 0;
+    bool EsBovino = true;
+    bool RecargarGrilla = false;
+
+    VistaEstacion vista;
+    GrillaFlex MSFlexGrid5;  // weighed heads: row 0 the header, the last row empty
+    GrillaFlex MSHFlexGrid1; // the troop detail
+
+    // The station's closing of a troop whose heads are all weighed (the program's: FinalizaRomaneo).
+    std::function<void()> alFinalizar;
+    // The timed message box that waits for the operator (the window's; a message box without it).
+    std::function<void(const QString &texto, const QString &titulo)> MensajeTemporal;
+
+    // Start-up with the launch parameter ("Edita", any case, is edit mode).
+    void Form_Load(const QString &parametroAdicional);
+    void Inicializa();
+    void CmdInicializa_Click();
+    void cargarTropasPendientes();
+    void lstTropas_Click(int indice);
+    void CmdCargar_Click();
+    void cargaTropa(const QString &tropa, double planilla);
+    void AgregaCategoriaTropa(const QString &tropa, double planilla);
+    void inicializaGrid();
+    void inicializaGridDetalle();
+    void DetalleTropa();
+    void AsignarDatos();
+    void MuestraTotalFaenado();
+    void OptCategoria_Click(int indice);
+    bool ValidarCategorias();
+
+    int UltimaSecuencia() const;
+    QString LadoSecuencia(int secuencia) const;
+    int cantidadCabezas(const QString &tropa, double planilla, const QString &categoria) const;
+    bool ExisteCategoria(const QString &categoria) const;
+    int TotalRemanenteTropaPlanilla(const QString &tropa, const QString &planilla) const;
+
+private:
+    // The button selected, its code in the category field and its description beside it.
+    void eligeCategoria(int indice);
+    void pintarColor(ColorVB color) { vista.colorBalanza = color; }
+};
+
+} // namespace Romaneo

@@ -1,0 +1,79 @@
+// The romaneo station as the program's first window, on the demo company of the engine of the run:
+// the waiting troops of today's sheet, a click that loads the ovine troop, "Cancelar", edit mode from
+// the command line, and closing the station, which ends the program through its closing routine.
+#include "document/grilla/grilla_flex.h"
+#include "recorrido/programa_prueba.h"
+#include "weighing/romaneo/estacion/frmconfirmatropa.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using namespace recorrido;
+
+class RecorridoRomaneo : public ProgramaEnDemo {};
+
+TEST_F(RecorridoRomaneo, CargaUnaTropaDeLaListaYAlCerrarTerminaElPrograma)
+{
+    auto *f = dynamic_cast<frmConfirmaTropa *>(&abrirRomaneo());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Romaneo"));
+    EXPECT_EQ(f->lblTitulo->text(), QStringLiteral("CARGA DE ROMANEO"));
+    ASSERT_EQ(f->lstTropas->count(), 2);
+    EXPECT_TRUE(f->lstTropas->item(1)->text().startsWith(QStringLiteral("102")));
+    operador.ejecuta([&] {
+        QTest::mouseClick(f->lstTropas->viewport(), Qt::LeftButton, {},
+                          f->lstTropas->visualItemRect(f->lstTropas->item(1)).center());
+    });
+    EXPECT_EQ(f->txtfields[0]->text(), QStringLiteral("102"));
+    EXPECT_EQ(f->lblPlanilla->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->LblCantidad->text(), QStringLiteral("15"));
+    EXPECT_EQ(f->lblCarnicero->text(), QStringLiteral("CB1 / CARNICERIA LA PAMPA"));
+    EXPECT_EQ(f->txtfields[3]->text(), QStringLiteral("CO"));
+    EXPECT_FALSE(f->txtfields[3]->isEnabled());
+    EXPECT_EQ(f->estacion.MSFlexGrid5.ColWidth(3), 0);
+    EXPECT_EQ(f->OptCategoria[0]->text(), QStringLiteral("CO"));
+    EXPECT_TRUE(f->OptCategoria[0]->isChecked());
+    EXPECT_FALSE(f->FrmFaena->isEnabled());
+    EXPECT_TRUE(f->Timer1->isActive());
+
+    operador.ejecuta([&] { QTest::mouseClick(f->CmdInicializa, Qt::LeftButton); });
+    EXPECT_EQ(f->LblCantidad->text(), QStringLiteral("0"));
+    EXPECT_EQ(f->lblPlanilla->text(), QString());
+    EXPECT_EQ(f->txtfields[0]->text(), QStringLiteral("102"));
+    EXPECT_TRUE(f->FrmFaena->isEnabled());
+
+    EXPECT_TRUE(valor(QStringLiteral("SELECT MAX(EGRESO) FROM CONTROL_ACCESO")).esNull());
+    operador.ejecuta([&] { QTest::mouseClick(f->CmdCancelar, Qt::LeftButton); });
+    EXPECT_FALSE(valor(QStringLiteral("SELECT MAX(EGRESO) FROM CONTROL_ACCESO")).esNull());
+}
+
+TEST_F(RecorridoRomaneo, EnModoEdicionSeEscribeLaTropa)
+{
+    auto *f = dynamic_cast<frmConfirmaTropa *>(&abrirRomaneo(QStringLiteral("@ParametroAdicional=Edita;")));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->lblTitulo->text(), QStringLiteral("EDICIÓN ROMANEO"));
+    EXPECT_FALSE(f->lstTropas->isVisibleTo(f));
+    EXPECT_TRUE(f->CmdModificarCat->isVisibleTo(f));
+    EXPECT_EQ(f->cmdConfirmar->text(), QStringLiteral("Confirmar Modificacion"));
+    // A typed troop without its sheet: the lookup would find it, and it is not in the station yet.
+    operador.espera(QStringLiteral("consulta"), mensajeCon(QStringLiteral("Opcion no Implementada!")),
+                    pulsar(Qt::Key_Return));
+    operador.espera(QStringLiteral("tropa"), mensajeCon(QStringLiteral("no tiene planilla asociada")),
+                    pulsar(Qt::Key_Return));
+    operador.ejecuta([&] {
+        teclear(f->txtfields[0], QStringLiteral("101"));
+        QTest::keyClick(f->txtfields[0], Qt::Key_Return);
+    });
+    EXPECT_TRUE(operador.inesperadas().isEmpty());
+    EXPECT_EQ(f->lblTitulo->text(), QStringLiteral("EDICIÓN ROMANEO"));
+    EXPECT_FALSE(f->Timer1->isActive() && f->estacion.vista.LblFinalizadaVisible);
+}
+
+} // namespace
