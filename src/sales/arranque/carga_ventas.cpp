@@ -17,6 +17,7 @@ namespace Ventas {
 namespace {
 
 KD_GLOBAL(SeamFiscal, g_fiscal);
+KD_GLOBAL(std::function<bool()>, g_verificaCptePedidoReposicion);
 
 } // namespace
 
@@ -81,10 +82,16 @@ EntornoCarga EntornoCarga::Programa(const QString &linea)
     // The operating-date window of a point of sale is not built yet: the operator is told so and
     // the load goes on without an operating date.
     Servicios::noImplementada(e.FrmFhOperativa);
-    // Order notes sent to the central server: no replenishment type without that subsystem.
+    // Order notes sent to the central server: the replenishment type the program installed.
+    e.VerificaCptePedidoReposicion = g_verificaCptePedidoReposicion;
     Servicios::sinSubsistema(e.VerificaCptePedidoReposicion, false);
     e.TomarSesion(e);
     return e;
+}
+
+void fijarVerificaCptePedidoReposicion(std::function<bool()> rutina)
+{
+    g_verificaCptePedidoReposicion = std::move(rutina);
 }
 
 ResultadoCarga CargaVentas(EstadoVentas &f, EntornoCarga &e, int tabActual)
