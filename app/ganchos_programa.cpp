@@ -29,6 +29,7 @@
 #include "einvoice/ventana_mensajes.h"
 #include "lookup/instalar_ui.h"
 #include "lookup/lib_frmcons3.h"
+#include "messaging/ftp/cftp.h"
 #include "messaging/mail/cliente_escritorio.h"
 #include "messaging/mail/estado_envio.h"
 #include "messaging/mail/frmenviar.h"
@@ -285,6 +286,8 @@ void instalarValoresDeInstalacion()
     }
     Mensajeria::fijarProgramaEscritorio(clave("ProgramaCorreoEscritorio"));
     modTropas::fijarServidorFtpLocal(clave("ServidorFtpLocal"));
+    modFTP::fijarFtpSinTls(clave("FtpSinTls").compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0);
+    modFTP::fijarAutoridadFtp(clave("AutoridadFtp"));
     ProgramasSuite::fijarProgramaInformePresupuestos(clave("ProgramaInformePresupuestos"));
     Visor::fijarProgramaPresupuestos(clave("ProgramaPresupuestos"));
     Visor::fijarProgramaOrdenesTrabajo(clave("ProgramaOrdenesTrabajo"));
