@@ -32,9 +32,11 @@
 #include "einvoice/ventana_mensajes.h"
 #include "lookup/instalar_ui.h"
 #include "lookup/lib_frmcons3.h"
+#include "messaging/ftp/cftp.h"
 #include "messaging/mail/cliente_escritorio.h"
 #include "messaging/mail/estado_envio.h"
 #include "messaging/mail/frmenviar.h"
+#include "messaging/pos_transfer/transferencia_tpv.h"
 #include "messaging/web/adjunto_web.h"
 #include "output/fiscal/consultas_fiscal.h"
 #include "output/fiscal/estacion_fiscal.h"
@@ -300,6 +302,9 @@ void instalarValoresDeInstalacion()
              clave("CorreoAutoridad"),
              segundos.isEmpty() ? 60 : qBound(1, qRound(segundos.toDouble()), 600)});
     }
+    modTropas::fijarServidorFtpLocal(clave("ServidorFtpLocal"));
+    modFTP::fijarFtpSinTls(clave("FtpSinTls").compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0);
+    modFTP::fijarAutoridadFtp(clave("AutoridadFtp"));
     ProgramasSuite::fijarProgramaInformePresupuestos(clave("ProgramaInformePresupuestos"));
     Visor::fijarProgramaPresupuestos(clave("ProgramaPresupuestos"));
     Visor::fijarProgramaOrdenesTrabajo(clave("ProgramaOrdenesTrabajo"));
@@ -624,6 +629,10 @@ void instalarGanchosDelPrograma()
     // The print of a saved document: the print layer's fill run of the print work table for that one
     // document, then its print driver (not after a fill run that failed).
     Ventas::fijarGeneraAuxiliarComprobante(&Reportes::PreparaDocumento);
+    // A point of sale's order notes: the copy to its point-of-sale server after the save, and the
+    // replenishment order type the load makes sure of.
+    Ventas::fijarEnviaCpteServidorRemoto(&modTropas::EnviaCpteServidorRemoto);
+    Ventas::fijarVerificaCptePedidoReposicion(&modTropas::VerificaCptePedidoReposicion);
     Ventas::fijarImprimirComprobante(&Reportes::ImprimeDocumento);
     // The viewer's report of its selected document: the same fill run, then the driver to the
     // destination the viewer gives, with the type as the report variant.

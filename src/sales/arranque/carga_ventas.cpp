@@ -22,6 +22,7 @@ KD_GLOBAL(SeamFiscal, g_fiscal);
 KD_GLOBAL(std::function<QString()>, g_frmFhOperativa);
 constexpr const char *GanchoFhOperativa = "Ventas::FrmFhOperativa";
 KD_GANCHO(GanchoFhOperativa, [] { return static_cast<bool>(g_frmFhOperativa); });
+KD_GLOBAL(std::function<bool()>, g_verificaCptePedidoReposicion);
 
 } // namespace
 
@@ -96,10 +97,16 @@ EntornoCarga EntornoCarga::Programa(const QString &linea)
         }
         return g_frmFhOperativa();
     };
-    // Order notes sent to the central server: no replenishment type without that subsystem.
+    // Order notes sent to the central server: the replenishment type the program installed.
+    e.VerificaCptePedidoReposicion = g_verificaCptePedidoReposicion;
     Servicios::sinSubsistema(e.VerificaCptePedidoReposicion, false);
     e.TomarSesion(e);
     return e;
+}
+
+void fijarVerificaCptePedidoReposicion(std::function<bool()> rutina)
+{
+    g_verificaCptePedidoReposicion = std::move(rutina);
 }
 
 ResultadoCarga CargaVentas(EstadoVentas &f, EntornoCarga &e, int tabActual)

@@ -47,6 +47,10 @@ KD_SERVICIOS(EntornoCarga, cfg, IniciarAplicacion, TomarSesion, ExisteStockOfert
              FrmFhOperativa, LeeImpresoraFiscal, AbrePuertoFiscal, UsuarioModificaListaPrecios,
              VerificaCptePedidoReposicion)
 
+// The replenishment order type of the point of sale (modTropas.VerificaCptePedidoReposicion), installed
+// by the program; EntornoCarga::Programa takes it. Unset: the load answers false (no such type).
+void fijarVerificaCptePedidoReposicion(std::function<bool()> rutina);
+
 // The fiscal printer as the load and the blank document reach it: whether this workstation has a
 // printer record (ModGlobal.LeeImpresoraFiscal), the opening of its port (Rt_PrnFiscal.AbrePuertoFiscal)
 // and the clearing of a document left open on it (Rt_PrnFiscal.CancelaComprobanteAbierto).

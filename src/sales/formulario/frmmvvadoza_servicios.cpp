@@ -375,6 +375,8 @@ void FrmMvVadoza::llenarServicios()
         t.GeneraAuxiliarRecibo_PagoCobranza = &Ventas::GeneraAuxiliarRecibo_PagoCobranza;
     if (!t.ImprimirComprobante)
         t.ImprimirComprobante = &Ventas::ImprimirComprobante;
+    if (!t.EnviaCpteServidorRemoto)
+        t.EnviaCpteServidorRemoto = Ventas::rutinaEnviaCpteServidorRemoto();
     noImplementada(t.EnviaCpteServidorRemoto);
     // A credit note that cancels its invoice offers to release what the invoice took from its
     // origins: the customers subsystem's the program installed.
