@@ -7,6 +7,7 @@
 #include "db/fila_sql.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -168,7 +169,7 @@ TEST_F(Conciliaciones, UnaLineaIlegibleEsUnErrorNoUnPase)
         d->responder(vbAbort);
         EXPECT_FALSE(ValidaCuentasConc(texto(sql), true, false)) << sql;
         ASSERT_EQ(d->vistos().size(), 1);
-        EXPECT_TRUE(d->ultimo().titulo.contains(QStringLiteral("ValidaCuentasConc")));
+        EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("ValidaCuentasConc")));
         EXPECT_EQ(d->ultimo().icono, vbCritical);
     }
 }
@@ -247,9 +248,10 @@ TEST_F(Conciliaciones, ErroresDeLaConsulta)
         EXPECT_TRUE(ValidaCuentasConc(guion, true, false));
         ASSERT_EQ(d->vistos().size(), 3);
         for (const DialogoVisto &v : d->vistos()) {
-            EXPECT_TRUE(v.titulo.contains(QStringLiteral("ValidaCuentasConc"))) << v.titulo.toStdString();
+            EXPECT_EQ(v.titulo, QStringLiteral("Aviso al operador"));
             EXPECT_EQ(v.botones, vbAbortRetryIgnore);
         }
+        EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("ValidaCuentasConc")));
     }
     {
         DialogosDePrueba d;
@@ -262,7 +264,7 @@ TEST_F(Conciliaciones, ErroresDeLaConsulta)
     const auto r = ValidaCuentasConcSilencioso(guion, false, true);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->botones, vbCritical + vbOKOnly);
-    EXPECT_TRUE(r->titulo.contains(QStringLiteral("ValidaCuentasConc")));
+    EXPECT_EQ(r->titulo, QStringLiteral("Aviso al operador"));
     EXPECT_TRUE(r->mensaje.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error")));
 }
 

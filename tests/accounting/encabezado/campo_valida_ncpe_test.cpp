@@ -2,6 +2,7 @@
 // the letter's book and duplicate check, the accounts, the amounts within the origin's amount, the
 // motive enabled for "NCPE", and an error dialog left with Abort counting as a refusal.
 #include "accounting/asiento_ncpe_prueba.h"
+#include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +136,7 @@ TEST_F(CampoNCPE, UnErrorAbandonadoEsUnRechazo)
     f->CampoValida(i("Motivo"));
     EXPECT_TRUE(f->HayError());
     ASSERT_EQ(dialogos->vistos().size(), 2);
-    EXPECT_TRUE(dialogos->ultimo().titulo.contains(QStringLiteral("CAMPO_VALIDA")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("CAMPO_VALIDA")));
 }
 
 } // namespace

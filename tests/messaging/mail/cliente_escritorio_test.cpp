@@ -8,6 +8,7 @@
 #include "db/modglobal_sesion.h"
 #include "messaging/mensajeria_prueba.h"
 #include "support/dialogos_prueba.h"
+#include "support/log_errores_prueba.h"
 #include "util/msgboxtemporal.h"
 
 #include <gtest/gtest.h>
@@ -149,7 +150,7 @@ TEST_F(ClienteEscritorio, SalidaUnoEsUnRechazoConSuDialogo)
     const QString log = argumento(u"--log-file"_s);
     EXPECT_TRUE(d.texto.contains(u"Log: "_s + log));
     EXPECT_TRUE(d.texto.contains(u"Outlook no responde"_s));
-    EXPECT_TRUE(d.titulo.contains(u"EnviarDesdeOutLook"_s));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(u"EnviarDesdeOutLook"_s));
     EXPECT_EQ(estados(),
               (QStringList{u"No se pudo enviar el correo, verifique la configuracion de la cuenta"_s,
                            u"EXE devolvió código 1"_s}));
