@@ -396,21 +396,23 @@ std::unique_ptr<QWidget> abrirVentana(Ventana ventana, const QString &linea)
         f->Form_Load(linea);
         f->show();
         f->activateWindow();
-        if (ventana == Ventana::Romaneo) {
-            // The romaneo station logs in as the other first windows do; closing it ends the program.
-            QString cadena;
-            ModGlobal::IniciarAplicacion(false, linea, cadena, ADODB::adUseClient);
-            auto f = std::make_unique<frmConfirmaTropa>();
-            f->esPrograma = true;
-            f->Form_Load();
-            mostrarMaximizada(*f);
-            return f;
-        }
-        auto visor = std::make_unique<FrmFCRmPendientes>();
-        visor->LineaComando = linea;
-        visor->Form_Load();
-        mostrarMaximizada(*visor);
-        return visor;
+        return f;
     }
+    if (ventana == Ventana::Romaneo) {
+        // The romaneo station logs in as the other first windows do; closing it ends the program.
+        QString cadena;
+        ModGlobal::IniciarAplicacion(false, linea, cadena, ADODB::adUseClient);
+        auto f = std::make_unique<frmConfirmaTropa>();
+        f->esPrograma = true;
+        f->Form_Load();
+        mostrarMaximizada(*f);
+        return f;
+    }
+    auto visor = std::make_unique<FrmFCRmPendientes>();
+    visor->LineaComando = linea;
+    visor->Form_Load();
+    mostrarMaximizada(*visor);
+    return visor;
+}
 
 } // namespace Inicio
