@@ -296,6 +296,23 @@ void FrmFCRmPendientes::crearFiltros()
         }
     }
 
+    // The document's boxes (type, point of sale, number, letter) side by side after their caption,
+    // each as wide as the longest value it takes at the box's font.
+    {
+        const QLabel *titulo = findChild<QLabel *>(QStringLiteral("lblComprobante"));
+        int x = titulo ? titulo->x() + titulo->fontMetrics().horizontalAdvance(titulo->text()) + 6 : 0;
+        for (const int i : {11, 8, 9, 10}) {
+            QLineEdit *t = txtfields[std::size_t(i)];
+            const bool numero = i == 8 || i == 9;
+            const int texto =
+                t->fontMetrics().horizontalAdvance(QString(Cajas[i].largo, numero ? u'0' : u'X'));
+            const int ancho =
+                std::max(t->width(), texto + 8 + 2 * t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+            t->setGeometry(std::max(x, 0), t->y(), ancho, t->height());
+            x = t->geometry().right() + 1;
+        }
+    }
+
     lblUnegocio = etiqueta(this, "lblUnegocio", QStringLiteral("U. de Negocio"));
     setGeometria(lblUnegocio, 4680, 735, 1290, 255);
     cboUnegocio = new QComboBox(this);
