@@ -19,6 +19,8 @@
 #include "viewer/acciones_visor.h"
 #include "viewer/visor_datos.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <QAbstractButton>
 #include <QApplication>
@@ -193,6 +195,12 @@ void FrmFCRmPendientes::crearControles()
     txtidcpte->setObjectName(QStringLiteral("txtidcpte"));
     setGeometria(txtidcpte, 11040, 8760, 1215, 285);
     txtidcpte->hide();
+    // The frames and buttons right of the document's boxes make room for them at the font in use.
+    const int falta = txtfields[10]->geometry().right() + 6 - Frame1->x();
+    if (falta > 0)
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{Frame1, Frame2, Frame3, cmdConsulta, CmdExcel, Lblinfo})
+            w->move(w->x() + falta, w->y());
 }
 
 void FrmFCRmPendientes::encajarTextos()
