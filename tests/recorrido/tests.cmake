@@ -1,6 +1,6 @@
 # The roads through the assembled program: the program's own start (its hooks, the database prepared,
 # the first window) driven through its real windows on the demo company, on the engine of the run.
-set(RECORRIDO_TESTS recorrido/operador.cpp recorrido/programa_prueba.cpp
+set(RECORRIDO_TESTS recorrido/operador.cpp recorrido/programa_prueba.cpp recorrido/revision_pantalla.cpp
     recorrido/recorrido_venta_test.cpp recorrido/recorrido_nota_credito_test.cpp
     recorrido/recorrido_empresa_nueva_test.cpp
     recorrido/recorrido_columnas_test.cpp recorrido/recorrido_teclado_test.cpp recorrido/recorrido_celdas_test.cpp recorrido/recorrido_encabezado_test.cpp

@@ -40,6 +40,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -171,6 +172,15 @@ constexpr CaptionCampo CaptionsRecepcion[] = {
     {"IDMOTIVOVTA", "Motivo Vta:"},
     {"NROORDENDETRABAJO", "O.Trabajo: "},
     {"PRCOSTO", "PR. Costo:"},
+};
+
+// The boxes laid out without a caption of their own: what each holds, as its hint.
+constexpr CaptionCampo PistasRecepcion[] = {
+    {"COMENTARIOS", "Referencia"},
+    {"IDDEPOSITO", "Depósito"},
+    {"IDPROVINCIA", "Provincia"},
+    {"DOCUMENTOTIPO", "Tipo de Documento"},
+    {"DOCUMENTONUMERO", "Número de Documento"},
 };
 
 // The VB shift mask of a key event: 1 Shift, 2 Ctrl, 4 Alt.
@@ -376,7 +386,16 @@ void FrmMvRec::crearControles()
          {"CLIENTE", "PEDIDO", "REMITO", "CAJERO", "UNIDADNEGOCIO", "IMPORTAR", "PROCESARIA"})
         UtilJix1->SetItemVisible(QString::fromLatin1(oculto), false);
     cuerpo->addWidget(UtilJix1);
-    raiz->addLayout(cuerpo, 1);
+    // The frames and the button bar scroll where the screen is shorter than they need.
+    auto *desplazable = new QScrollArea(this);
+    desplazable->setObjectName(QStringLiteral("Desplazable"));
+    desplazable->setWidgetResizable(true);
+    desplazable->setFrameShape(QFrame::NoFrame);
+    auto *contenido = new QWidget(desplazable);
+    contenido->setLayout(cuerpo);
+    cuerpo->setContentsMargins(0, 0, 0, 0);
+    desplazable->setWidget(contenido);
+    raiz->addWidget(desplazable, 1);
 
     // Header frame with the boxes.
     FrmEnc[0] = new QGroupBox(QStringLiteral("Recepción de Equipo"), this);
@@ -394,6 +413,12 @@ void FrmMvRec::crearControles()
         e->setProperty("DataField", c.DataField);
         e->setProperty("Tag", c.Tag);
         e->setToolTip(c.ToolTipText);
+        for (const CaptionCampo &p : PistasRecepcion)
+            if (c.DataField == QLatin1String(p.dataField)) {
+                e->setPlaceholderText(QString::fromUtf8(p.caption));
+                if (c.ToolTipText.isEmpty())
+                    e->setToolTip(QString::fromUtf8(p.caption));
+            }
         ToziJix2::FijaIndiceDeControl(e, int(i));
         txtfields.push_back(e);
         connect(e, &QLineEdit::textEdited, this, [this, i](const QString &t) {
@@ -493,6 +518,7 @@ void FrmMvRec::crearControles()
         mostrar();
     });
     UpDown1 = new QSpinBox(this);
+    UpDown1->setToolTip(QStringLiteral("Vigencia (Dias)"));
     grilla->addWidget(UpDown1, fila + 3, 4);
     connect(UpDown1, &QSpinBox::valueChanged, this, [this](int v) {
         if (m_mostrando)
@@ -537,6 +563,8 @@ void FrmMvRec::crearControles()
             QTextEdit *t = new CajaObservaciones(this);
             t->setProperty("DataField", i == 0 ? QStringLiteral("OBS_ENC") : QStringLiteral("OBS_PP"));
             Txtfields2[i == 0 ? 0 : 1] = t;
+            // The tab's heading names its note.
+            lblEncabezadoTAB[i]->setBuddy(t);
             v->addWidget(t);
             // What the operator types (and formats) is the reception's note, as RTF.
             connect(t, &QTextEdit::textChanged, this, [this, t, i] {
@@ -595,7 +623,9 @@ void FrmMvRec::crearControles()
             CmbEstado->setEditable(true);
             CmbEstado->setInsertPolicy(QComboBox::NoInsert);
             CmbEstado->setCompleter(nullptr);
-            v->addWidget(new QLabel(QStringLiteral("ESTADO"), this));
+            auto *tituloEstado = new QLabel(QStringLiteral("ESTADO"), this);
+            tituloEstado->setBuddy(CmbEstado);
+            v->addWidget(tituloEstado);
             v->addWidget(CmbEstado);
             connect(CmbEstado->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &t) {
                 m_estado->CmbEstado_Change(t, CmbEstado->lineEdit()->cursorPosition());
@@ -915,7 +945,8 @@ void FrmMvRec::mostrar()
         CmbMoneda->addItems(e.CmbMoneda.Items);
     }
     CmbMoneda->setCurrentIndex(e.CmbMoneda.ListIndex);
-    CmbMoneda->setToolTip(e.CmbMoneda.ToolTipText);
+    CmbMoneda->setToolTip(e.CmbMoneda.ToolTipText.isEmpty() ? QStringLiteral("Moneda")
+                                                            : e.CmbMoneda.ToolTipText);
     CmbMoneda->setVisible(e.CmbMoneda.Visible);
     if (CmbEstado->count() != e.CmbEstado.Items.size()) {
         CmbEstado->clear();
