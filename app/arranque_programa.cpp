@@ -12,6 +12,7 @@
 #include "platform/secretos.h"
 #include "platform/trampa.h"
 #include "reception/formulario/frmmvrec.h"
+#include "renumbering/formulario/frmrenumera.h"
 #include "sales/arranque/carga_ventas.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "schema/demo.h"
@@ -60,7 +61,7 @@ const Nombre Ventanas[] = {
     {"ventas", "Carga de Comprobantes", Ventana::Ventas},
     {"utilidadesfiscal", "Utilidades para Controlador Fiscal", Ventana::UtilidadesFiscal},
     {"articulos", "Consulta de Artículos", Ventana::Articulos},
-    {"renumeracion", "Renumeración de Comprobantes", std::nullopt},
+    {"renumeracion", "Renumeración de Comprobantes", Ventana::Renumeracion},
     {"recepcion", "Recepción de Equipos", Ventana::Recepcion},
     {"recepcionmodificacion", "Modificación de Recepciones de Equipos", Ventana::RecepcionModificacion},
     {"romaneo", "Romaneo", Ventana::Romaneo},
@@ -253,7 +254,8 @@ Eleccion elegirVentana(const QString &nombre)
             return {n.ventana, QString()};
         return {std::nullopt,
                 QStringLiteral("La ventana «%1» (%2) todavía no está en este programa: por ahora se "
-                               "inicia con «visor», «ventas», «utilidadesfiscal», «articulos» o «recepcion».")
+                               "inicia con «visor», «ventas», «utilidadesfiscal», «articulos», «recepcion», "
+                               "«renumeracion» o «romaneo».")
                     .arg(QString::fromLatin1(n.nombre), QString::fromUtf8(n.titulo))};
     }
     return {std::nullopt,
@@ -384,6 +386,16 @@ std::unique_ptr<QWidget> abrirVentana(Ventana ventana, const QString &linea)
         f->estado().PEsModificacionCpte = ventana == Ventana::RecepcionModificacion;
         f->Form_Load();
         mostrarMaximizada(*f);
+        return f;
+    }
+    if (ventana == Ventana::Renumeracion) {
+        // The renumbering window stands for the stand-alone renumbering program: its load logs in;
+        // «Salir» or closing it records the exit time and ends the program.
+        auto f = std::make_unique<FrmRenumera>();
+        f->estado().Programa = QString::fromLatin1(Renumeracion::ProgramaRenumeracion);
+        f->Form_Load(linea);
+        f->show();
+        f->activateWindow();
         return f;
     }
     if (ventana == Ventana::Romaneo) {

@@ -21,8 +21,19 @@ namespace Inicio {
 // de Comprobantes», the fiscal printer's utilities «Utilidades para Controlador Fiscal» (the
 // suite's fiscal utility program, started by the fiscal print driver when the installation names
 // this program for it), the article query «Consulta de Articulos» and the equipment reception «Carga
-// de REC», for a new reception or (RecepcionModificacion) to change, consult or annul a stored one.
-enum class Ventana { Visor, Ventas, UtilidadesFiscal, Articulos, Recepcion, RecepcionModificacion, Romaneo };
+// de REC», for a new reception or (RecepcionModificacion) to change, consult or annul a stored one,
+// and the renumbering of stored documents «Renumeración de Comprobantes» (the suite's stand-alone
+// renumbering program).
+enum class Ventana {
+    Visor,
+    Ventas,
+    UtilidadesFiscal,
+    Articulos,
+    Recepcion,
+    RecepcionModificacion,
+    Renumeracion,
+    Romaneo
+};
 
 // The first window named by `nombre` (letter case and blanks around it do not count; empty is the
 // viewer). A name of no window, or of a window this program does not open, gives no window and

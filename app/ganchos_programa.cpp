@@ -2,6 +2,9 @@
 #include "app/pesaje_programa.h"
 #include "weighing/scale/lector_balanza.h"
 
+#include "app/caja_programa.h"
+
+#include "accounting/formulario/pantalla_ncpe.h"
 #include "accounting/imprime_asiento.h"
 #include "accounting/instalar_ui.h"
 #include "articles/maintenance/frmartalta_ui.h"
@@ -29,6 +32,12 @@
 #include "einvoice/ventana_mensajes.h"
 #include "lookup/instalar_ui.h"
 #include "lookup/lib_frmcons3.h"
+#include "messaging/ftp/cftp.h"
+#include "messaging/mail/cliente_escritorio.h"
+#include "messaging/mail/estado_envio.h"
+#include "messaging/mail/frmenviar.h"
+#include "messaging/pos_transfer/transferencia_tpv.h"
+#include "messaging/web/adjunto_web.h"
 #include "output/fiscal/consultas_fiscal.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/impresion_fiscal.h"
@@ -51,13 +60,16 @@
 #include "payments/frmcotiz.h"
 #include "payments/frmcuotas.h"
 #include "payments/frmdatostarjeta.h"
+#include "payments/genera_cierre_caja.h"
 #include "payments/imp_recibos.h"
 #include "payments/medios_pago_recibo.h"
 #include "platform/dialogos.h"
 #include "platform/instalar_ui.h"
+#include "platform/regional.h"
 #include "platform/secretos.h"
 #include "platform/servicios.h"
 #include "reception/formulario/frmmvrec.h"
+#include "renumbering/grabacion/movimiento_renumera.h"
 #include "sales/arranque/anchos_grilla.h"
 #include "sales/arranque/carga_ventas.h"
 #include "sales/encabezado/alertas_cliente.h"
@@ -65,9 +77,11 @@
 #include "sales/encabezado/detalle_saldo_anterior.h"
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"
+#include "sales/encabezado/rama_numero.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/centros_costo_venta.h"
+#include "sales/escritura/conciliaciones_venta.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/pendientes_fiscales.h"
 #include "sales/escritura/sentencias_cabecera.h"
@@ -80,6 +94,7 @@
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario/instalar_ui.h"
+#include "sales/grabacion/devolucion_proveedores.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/datos_linea.h"
 #include "sales/lineas/llenado_articulo.h"
@@ -102,12 +117,14 @@
 #include "util/errores.h"
 #include "util/instalar_ui.h"
 #include "viewer/apertura_cptes.h"
+#include "viewer/documentos_cpte.h"
 #include "viewer/frmdatosadictareas.h"
 #include "viewer/impresion_visor.h"
 
 #include <chrono>
 #include <memory>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace {
@@ -267,6 +284,27 @@ void instalarValoresDeInstalacion()
     ProgramasSuite::fijarProgramasMantenimientoArticulos(lista("ProgramasMantenimientoArticulos"));
     ProgramasSuite::fijarProgramaInformesDiferidos(clave("ProgramaInformesDiferidos"));
     ProgramasSuite::fijarProgramaBrenvo(clave("ProgramaBrenvo"));
+    ProgramasSuite::fijarProgramaProcesosDiferidos(clave("ProgramaProcesosDiferidos"));
+    ProgramasSuite::fijarProgramaEnvioMaestros(clave("ProgramaEnvioMaestros"));
+    Mensajeria::fijarProgramasSuite(
+        {clave("ProgramaCRM"), clave("ProgramaTareasProgramadas"), clave("ProgramaFacturacionAutomatica")});
+    {
+        const QString segundos = Regional::numeroInicial(clave("SubidaSegundos"));
+        const int s = segundos.isEmpty() ? 60 : qBound(1, qRound(segundos.toDouble()), 600);
+        Mensajeria::fijarServidorSubida(
+            {clave("SubidaHost"), clave("SubidaPagina"), clave("ProgramaFtp"), clave("SubidaAutoridad"), s});
+    }
+    Mensajeria::fijarProgramaEscritorio(clave("ProgramaCorreoEscritorio"));
+    {
+        const QString segundos = Regional::numeroInicial(clave("CorreoSegundos"));
+        Mensajeria::fijarServidoresCorreo(
+            {clave("CorreoServidorHotmail"), clave("CorreoServidorGmail"), clave("CorreoSegundoRemitente"),
+             clave("CorreoAutoridad"),
+             segundos.isEmpty() ? 60 : qBound(1, qRound(segundos.toDouble()), 600)});
+    }
+    modTropas::fijarServidorFtpLocal(clave("ServidorFtpLocal"));
+    modFTP::fijarFtpSinTls(clave("FtpSinTls").compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0);
+    modFTP::fijarAutoridadFtp(clave("AutoridadFtp"));
     ProgramasSuite::fijarProgramaInformePresupuestos(clave("ProgramaInformePresupuestos"));
     Visor::fijarProgramaPresupuestos(clave("ProgramaPresupuestos"));
     Visor::fijarProgramaOrdenesTrabajo(clave("ProgramaOrdenesTrabajo"));
@@ -386,6 +424,7 @@ void conectarVentanasArticulo(FrmMvVadoza &formulario)
         auto *p = qobject_cast<FrmConsArticulos *>(picker);
         return p ? &p->consulta.MSFlexGrid2 : nullptr;
     };
+    conectarVentanasCaja(formulario);
     // One related-articles window per form: a second request gets the one still open.
     auto abierta = std::make_shared<QPointer<FrmArtRelacionadosVenta>>();
     fabricas[QStringLiteral("FrmArtRelacionadosVenta")] = [abierta](QWidget *padre) -> QWidget * {
@@ -427,6 +466,7 @@ void instalarGanchosDelPrograma()
     EinvoiceUi::instalar();
     // The reception's observation boxes read rich text as the task dialog's notes do.
     Recepcion::fijarCargaNotas(&NotasRtf::Cargar);
+    Recepcion::fijarFuenteNotas(&NotasRtf::Fuente);
     // The alerts of the customer accepted on a reception: the sales header's.
     Recepcion::fijarAlertasCliente(&Tooltip::MuestraAlertasCliente);
     // The reception's windows of the task, article and picker subsystems, one set per form.
@@ -443,12 +483,23 @@ void instalarGanchosDelPrograma()
                 *abierta = new FrmArtRelacionadosVenta(padre);
             return abierta->data();
         };
+        // The picker's loading draft goes back to the reception that opened it.
         fabricas[QStringLiteral("FrmConsArticulos")] = [](QWidget *padre) -> QWidget * {
-            return new FrmConsArticulos(padre);
+            auto *w = new FrmConsArticulos(padre);
+            if (auto *recepcion = qobject_cast<FrmMvRec *>(padre))
+                w->PasaBorradorAVadoza = [recepcion = QPointer<FrmMvRec>(recepcion)](FrmConsArticulos &p) {
+                    if (recepcion)
+                        recepcion->ObtieneBorrador(p.consulta.MSFlexGrid2);
+                };
+            return w;
         };
     });
+    // The reception's attached files open as the viewer's do: documents only.
+    Recepcion::fijarAbridorDocumento(&Visor::AbrirAdjunto);
     // The article card beside each sales form: the article windows'.
     Ventas::fijarPreparaFichaArticulo(&conectarFichaArticulo);
+    // A stored document whose number a new one needs moves away by the renumbering's move.
+    Ventas::fijarMovimientoGrabado(&Renumeracion::MueveComprobanteGrabado);
     // The spread of a sales line's quantity over the article's variants: the article windows'.
     Ventas::fijarMuestraVariantes(&mostrarVariantes);
     // The card data and exchange-rate windows of the totals dialog's payment lines: the payment means'.
@@ -501,6 +552,28 @@ void instalarGanchosDelPrograma()
                                   &ModGlobal::LiberaAplicacionesNotaCredito});
     // The cost-centre split of the sales save's entry lines: the accounting one.
     Ventas::fijarFabricaCentrosDeCosto(&Ventas::CentrosDeCostoContables);
+    // The lock of finalised account reconciliations on every save's entry.
+    Ventas::fijarConciliaciones(Ventas::ConciliacionesContables());
+    // The pending supplier note of a return to a supplier: a fresh pending-differences window per
+    // note, prepared in the form's calling order, shown modally, its script and key read back.
+    Ventas::fijarMostrarAsientoNDPRoNCPE([](Ventas::FrmAsientoNDPRoNCPE &dlg) {
+        auto pantalla = Contabilidad::NuevaPantallaNCPE();
+        if (!pantalla)
+            return;
+        Contabilidad::FrmAsientoNDPRoNCPE &f = pantalla->Formulario();
+        f.TasaIVA = dlg.TasaIVA;
+        f.FechaFac = dlg.FechaFac;
+        f.UnegFac = dlg.UnegFac.esNull() ? QStringLiteral("Null") : DB_Dll::SQLValue(dlg.UnegFac);
+        f.GenerarNDPRoNCPE(dlg.NDPR, dlg.ImporteFCC, dlg.ImporteOC, dlg.Proveedor, dlg.concepto);
+        f.Tc_O = dlg.Tc_O;
+        f.Cpte_O = dlg.Cpte_O;
+        pantalla->MostrarModal();
+        dlg.SqlTemp = f.SqlTemp;
+        dlg.Suc = f.Suc;
+        dlg.Nro = f.Nro;
+        dlg.Letra = f.Letra;
+        dlg.Asiento = f.Asiento;
+    });
     // The sales line's import dispatch data and package count: the stock dialogs.
     Ventas::fijarMuestraDespacho([](Ventas::DatosDespacho &d) {
         Stock::InfoDespacho dialogo;
@@ -556,6 +629,10 @@ void instalarGanchosDelPrograma()
     // The print of a saved document: the print layer's fill run of the print work table for that one
     // document, then its print driver (not after a fill run that failed).
     Ventas::fijarGeneraAuxiliarComprobante(&Reportes::PreparaDocumento);
+    // A point of sale's order notes: the copy to its point-of-sale server after the save, and the
+    // replenishment order type the load makes sure of.
+    Ventas::fijarEnviaCpteServidorRemoto(&modTropas::EnviaCpteServidorRemoto);
+    Ventas::fijarVerificaCptePedidoReposicion(&modTropas::VerificaCptePedidoReposicion);
     Ventas::fijarImprimirComprobante(&Reportes::ImprimeDocumento);
     // The viewer's report of its selected document: the same fill run, then the driver to the
     // destination the viewer gives, with the type as the report variant.
@@ -572,11 +649,34 @@ void instalarGanchosDelPrograma()
         QStringList parametros{QString()};
         Reportes::ImprimeDocumentoEn(TC, IdComprobante, Complemento, Variante, Destino, parametros, PorEmail);
     });
-    // The viewer's e-mail: the account's contacts and the footer page of the mail layer; the e-mail
-    // form belongs to the messaging subsystem, not built: "Opcion no Implementada!".
+    // The viewer's e-mail: the account's contacts and the footer page of the mail layer, then the send
+    // form filled with the document and shown; the viewer deletes its footer page afterwards.
     Visor::fijarObtieneMailsContactos(&ModGlobal::ObtieneMailsContactos);
     Visor::fijarGeneraArchivoPie(&ModGlobal::GeneraArchivoPie);
-    Visor::fijarFrmEnviar([](Visor::FrmEnviarVisor &) { Servicios::avisoNoImplementada(); });
+    Visor::fijarFrmEnviar([](Visor::FrmEnviarVisor &v) {
+        FrmEnviar &f = gFrmEnviar();
+        f.MostrarAntes = v.MostrarAntes;
+        f.ArchivoWeb = v.ArchivoWeb;
+        f.TC = v.TC;
+        f.IdComprobante = v.IdComprobante;
+        f.Cuenta = v.Cuenta;
+        f.FijarCampo(QStringLiteral("De"), v.De);
+        f.FijarCampo(QStringLiteral("Para"), v.Para);
+        f.FijarCampo(QStringLiteral("Asunto"), v.Asunto);
+        f.FijarCampo(QStringLiteral("Mensaje"), v.Mensaje);
+        f.Ctl().txtAttach->setText(v.txtAttach);
+        f.Mostrar();
+        DescargaFrmEnviar();
+    });
+    // The send form's automatic state is the sales form's. Its WhatsApp send and the WhatsApp
+    // frame's exit are not built: "Opcion no Implementada!"; the quote link is passed over.
+    Mensajeria::fijarEstadoEnvioAutomatico(Ventas::gEnvioMailAutomatico);
+    {
+        ServiciosFrmEnviar envio;
+        Servicios::noImplementada(envio.cmdEnviarWhatsapp_Click);
+        Servicios::noImplementada(envio.cmdSalir_Click);
+        fijarServiciosFrmEnviar(envio);
+    }
     // The reprint of a document of an account's balance detail: the print driver on screen.
     Ventas::fijarReimprimirComprobante(&Reportes::ReimprimeEnPantalla);
     // The print work table of a saved document's receipt: the receipts' fill run.
@@ -630,5 +730,6 @@ void instalarGanchosDelPrograma()
     // The lot requests take the stock dialogs: lots and serials, positions and lots.
     FormulariosLotes::fijarFabricaCargaLotes(Stock::crearCargaLotesySeries);
     FormulariosLotes::fijarFabricaLoteyPosicion(Stock::crearLoteyPosicion);
+    instalarCajaDiaria();
     instalarValoresDeInstalacion();
 }

@@ -18,6 +18,8 @@ void instalarGanchosDelPrograma();
 //     point-of-sale sales programs and of the article-maintenance and data-sheet programs [none];
 //   ProgramaInformesDiferidos, ProgramaBrenvo: the executable names of the suite's deferred-report
 //     program and of its "Brenvo" program, which keep the e-invoice window hidden [none];
+//   ProgramaProcesosDiferidos, ProgramaEnvioMaestros: the executable names of the deferred-process
+//     program and of the master-data sender program that the Z cash close starts [none];
 //   EdicionVentasFiscal: "SI" when this is the fiscal-sales edition [not];
 //   LimiteAutorizacionSegundos: how long the electronic authorisation of a save may take, in whole
 //     seconds from 1 to 3600 [120; any other text too].

@@ -25,6 +25,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "platform/ado.h"
 #include "platform/sqldialecto.h"
+#include "platform/tozijix2.h"
 #include "sales/arranque/frmmvvadoza_estado.h"
 #include "schema/esquema.h"
 #include "schema/saldos.h"
@@ -41,6 +42,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <QCoreApplication>
 #include <QDir>
@@ -137,7 +139,11 @@ struct Dialecto {
         return QStringLiteral("(CASE WHEN (%1) < 1000 THEN 'C' || %2 ELSE 'C' || %3 END)")
             .arg(c, relleno(c, 3), texto(c));
     }
-    QString articulo(const QString &a) const { return QStringLiteral("('A' || %1)").arg(relleno(a, 6)); }
+    // The article code of number a in its stored form: "A000123" right-aligned in the code's width.
+    QString articulo(const QString &a) const
+    {
+        return relleno(QStringLiteral("'A' || %1").arg(relleno(a, 6)), ToziJix2::AnchoCodigoArticulo, ' ');
+    }
     QString fecha(const QString &dias) const
     {
         if (m == Motor::SQLite)
@@ -260,10 +266,11 @@ void llenar(Motor m, QSqlDatabase &db)
             ejecutar(db, QStringLiteral("ALTER TABLE %1 ENABLE TRIGGER USER").arg(t));
     if (!db.commit())
         throw ErrorVB(5, db.lastError().text());
-    if (m == Motor::PostgreSQL) {
+    // The planner's statistics of the tables just filled (the program gathers them when a company
+    // opens without any, which this one did while it was empty).
+    if (m == Motor::PostgreSQL)
         Saldos::reconstruir(gDB_Dll().gCnn());
-        ejecutar(db, QStringLiteral("ANALYZE"));
-    }
+    ejecutar(db, QStringLiteral("ANALYZE"));
     std::fprintf(stderr, "  listo en %.1f s\n", double(reloj.elapsed()) / 1000);
 }
 
@@ -275,34 +282,78 @@ QSqlDatabase directa(Motor m)
                            {QStringLiteral("SET datestyle = ISO, DMY")});
 }
 
-// The main database object opened on the large company of engine m, filled the first time.
+// What a company kept by an earlier run holds: nothing, the company this program fills, or another
+// (filled by an earlier version of it, say with its article codes in another form).
+enum class Guardada { Vacia, Llena, Otra };
+
+Guardada guardada(ADODB::Connection &cn)
+{
+    auto rs = cn.Execute(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE"));
+    const long documentos = rs && !rs->Eof() ? rs->Fields(0).Value().CLng() : 0;
+    if (documentos == 0)
+        return Guardada::Vacia;
+    rs = cn.Execute(QStringLiteral("SELECT COUNT(*) FROM V_MA_ARTICULOS WHERE IDARTICULO = ?"),
+                    {Valor(QStringLiteral("A000001").rightJustified(ToziJix2::AnchoCodigoArticulo))});
+    const bool codigos = rs && !rs->Eof() && rs->Fields(0).Value().CLng() == 1;
+    return documentos >= Documentos && codigos ? Guardada::Llena : Guardada::Otra;
+}
+
+// Throws away the company kept for engine m: the SQLite file, the PostgreSQL schema.
+void descartar(Motor m)
+{
+    reiniciarObjetosDB();
+    if (m == Motor::SQLite) {
+        const QString nombre = QStringLiteral("escala_sqlite");
+        if (QSqlDatabase::contains(nombre)) {
+            QSqlDatabase::database(nombre, false).close();
+            QSqlDatabase::removeDatabase(nombre);
+        }
+        for (const char *sufijo : {"", "-wal", "-shm"})
+            QFile::remove(archivoSqlite() + QLatin1String(sufijo));
+        return;
+    }
+    QSqlDatabase db = directa(m);
+    ejecutar(db, QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(QLatin1String(EsquemaPg)));
+}
+
+// The main database object opened on the large company of engine m, filled the first time (and
+// filled again when the kept one is not the company this program fills).
 bool abrir(Motor m)
 {
     static std::map<int, bool> listo;
     DB_Dll &db = gDB_Dll();
     if (db.gOpenFlag && (m == Motor::SQLite) == (db.gServidor == u"SQLITE"))
         return true;
-    DB_Dll &nueva = abrirBaseBench(m, archivoSqlite(), EsquemaPg);
-    if (!nueva.gOpenFlag)
-        return false;
-    if (!listo[int(m)]) {
+    for (int vez = 0;; ++vez) {
+        DB_Dll &nueva = abrirBaseBench(m, archivoSqlite(), EsquemaPg);
+        if (!nueva.gOpenFlag)
+            return false;
+        if (listo[int(m)])
+            return true;
         const auto r = Esquema::aplicar(nueva.gCnn());
         if (!r.ok) {
             std::fprintf(stderr, "%s\n", r.mensaje.toStdString().c_str());
             return false;
         }
-        auto rs = nueva.gCnn().Execute(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE"));
-        if (!rs || rs->Eof() || rs->Fields(0).Value().CLng() < Documentos) {
+        const Guardada g = guardada(nueva.gCnn());
+        if (g == Guardada::Otra && vez == 0) {
+            std::fprintf(stderr, "La empresa guardada no es la que este programa llena: se descarta.\n");
+            descartar(m);
+            continue;
+        }
+        if (g != Guardada::Llena) {
             QSqlDatabase bd = directa(m);
             llenar(m, bd);
         }
         listo[int(m)] = true;
+        return true;
     }
-    return true;
 }
 
-// Reads every row and column of a statement, as a raw baseline.
-long leerCruda(QSqlDatabase &db, const QString &sql, const QList<Valor> &valores, benchmark::State &state)
+// Reads every row and column of a statement, as a raw baseline; `cadaFila`, when given, is called on
+// each row read.
+long leerCruda(QSqlDatabase &db, const QString &sql, const QList<Valor> &valores, benchmark::State &state,
+               const std::function<void(const QSqlQuery &)> &cadaFila = {})
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -326,6 +377,8 @@ long leerCruda(QSqlDatabase &db, const QString &sql, const QList<Valor> &valores
         for (int i = 0; i < columnas; ++i)
             fila[size_t(i)] = q.value(i);
         benchmark::DoNotOptimize(fila.data());
+        if (cadaFila)
+            cadaFila(q);
         ++filas;
     }
     return filas;
@@ -427,8 +480,18 @@ void BusquedaArticulosCruda(benchmark::State &state, Motor m, QString (*palabras
     const ConsArticulos::Sentencia s = sentenciaArticulos(m, palabras());
     const QString sql = sqlCrudo(m, s.sql);
     long filas = 0;
-    for (auto _ : state)
-        filas = leerCruda(db, sql, s.parametros, state);
+    for (auto _ : state) {
+        // The articles, then the stock of the ones listed, as the query reads it.
+        QList<Valor> codigos;
+        filas = leerCruda(db, sql, s.parametros, state, [&](const QSqlQuery &q) {
+            codigos << Valor(ToziJix2::CodigoFormateado(q.value(QStringLiteral("IdArticulo")).toString(),
+                                                        ToziJix2::AnchoCodigoArticulo));
+        });
+        for (qsizetype desde = 0; desde < codigos.size(); desde += ConsArticulos::CodigosPorSentenciaStock) {
+            const QList<Valor> parte = codigos.mid(desde, ConsArticulos::CodigosPorSentenciaStock);
+            leerCruda(db, sqlCrudo(m, ConsArticulos::SentenciaStock(int(parte.size()))), parte, state);
+        }
+    }
     state.counters["filas"] = double(filas);
 }
 

@@ -44,7 +44,7 @@ endfunction()
 
 # The folders of the libraries, lowest first. A library includes headers of its own folder and of
 # the folders before it only; a widget-free library includes no header of a `_ui` library.
-set(KD_CAPAS platform db util controls lookup startup document stock output accounting einvoice customers reception payments articles viewer weighing sales schema app)
+set(KD_CAPAS platform db util controls lookup startup document stock output accounting einvoice customers reception renumbering payments articles messaging viewer weighing sales schema app)
 # What a widget-free library may not link.
 set(KD_QT_VENTANAS Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
 

@@ -151,6 +151,7 @@ QString comprobantesPendientes();
 QString saldosYDepositosDeUnidades();
 // migraciones_correo.cpp
 QString correoDeComprobantes();
+QString mensajeria();
 // migraciones_totales_fiscal.cpp
 QString totalesFiscales();
 // migraciones_pendientes_fiscales.cpp
@@ -249,12 +250,23 @@ QString altaDeCuentasRapida();
 QString ventasDiariasYConsignacion();
 // migraciones_grabacion_recepciones.cpp
 QString grabacionDeRecepciones();
+// migraciones_filas_recepcion.cpp
+QString filasDeRecepciones();
 
 // migraciones_notas_articulo.cpp
 QString notasComoLineas();
+// migraciones_cuentas_conciliadas.cpp
+QString cuentasConciliadas();
+// migraciones_motivos_ncpe.cpp
+QString motivosHabilitados();
 // migraciones_romaneo.cpp
 QString tablasDelRomaneo();
 QStringList kilosDelStockPostgres();
 // saldos.cpp (with the engines' own statements of Saldos::reglas)
 QString saldosPorMovimientos();
+// migraciones_caja_diaria.cpp
+QString diasOperativos();
+QString diasDeCaja();
+QString cierresDeCaja();
+
 } // namespace Esquema::Sql

@@ -10,7 +10,7 @@ PACKAGES=(
   libsqlite3-dev libpq-dev libssl-dev openssl libboost-dev libcurl4-openssl-dev
   libqrencode-dev libxlsxwriter-dev libcpp-httplib-dev unzip libzbar-dev libzip-dev
   libhunspell-dev hunspell-es
-  python3 python3-aiosmtpd python3-pyftpdlib
+  python3 python3-aiosmtpd python3-pyftpdlib python3-openssl
   fonts-dejavu-core poppler-utils qt6-translations-l10n
 )
 # Extra groups: "pg" for the PostgreSQL server the suite can run against, "x" for a virtual display.

@@ -1,5 +1,6 @@
 #include "accounting/instalar_ui.h"
 
+#include "accounting/frmasientondproncpe_ui.h"
 #include "accounting/frmconfirmaccosto.h"
 
 namespace AccountingUi {
@@ -7,6 +8,7 @@ namespace AccountingUi {
 void instalar()
 {
     Contabilidad::fijarMostrarFrmConfirmaCCosto(mostrarFrmConfirmaCCosto);
+    Contabilidad::fijarFabricaPantallaNCPE(&ContabilidadUi::NuevaPantalla);
 }
 
 } // namespace AccountingUi

@@ -20,6 +20,7 @@
 #include "util/avisoprogreso.h"
 #include "util/errores.h"
 #include "util/soporte.h"
+#include "util/texto_guardable.h"
 
 #include <QUrl>
 
@@ -233,6 +234,11 @@ void EstadoCliEventual::CampoValida(int Index)
     if (Index < 0 || Index >= CantidadCampos)
         return;
     const QString texto = txtfields[std::size_t(Index)].Text.trimmed();
+    if (ModGlobal::TieneCaracterDeControl(txtfields[std::size_t(Index)].Text)) {
+        Invalido = true;
+        mensaje(ModGlobal::MensajeCaracterDeControl);
+        return;
+    }
     ADODB::Recordset rs;
     switch (Index) {
     case iNumeroDocumento:
@@ -536,6 +542,8 @@ void EstadoCliEventual::agregarCuenta(bool proveedor, bool generico)
 {
     const auto f = [&](int i) { return txtfields[std::size_t(i)].Text; };
     const auto blanco = [](const QString &t) { return t.trimmed().isEmpty(); };
+    if (!generico && !textosGuardables())
+        return;
     const QString nombre = !generico   ? f(iContacto)
                            : proveedor ? QStringLiteral("Proveedores Varios")
                                        : QStringLiteral("Consumidor Final");
@@ -659,8 +667,22 @@ void EstadoCliEventual::agregar(bool generico)
         AgregarProveedor(generico);
 }
 
+bool EstadoCliEventual::textosGuardables()
+{
+    for (int i = 0; i < CantidadCampos; ++i)
+        if (ModGlobal::TieneCaracterDeControl(txtfields[std::size_t(i)].Text)) {
+            Invalido = true;
+            mensaje(ModGlobal::MensajeCaracterDeControl);
+            Dialogos::MsgBox(ModGlobal::MensajeCaracterDeControl, vbOKOnly + vbCritical, Caption);
+            return false;
+        }
+    return true;
+}
+
 void EstadoCliEventual::CmdAceptar_Click()
 {
+    if (!textosGuardables())
+        return;
     if (!EsDesdeMaestro)
         agregar(false);
     Aceptar = true;
@@ -669,6 +691,8 @@ void EstadoCliEventual::CmdAceptar_Click()
 
 void EstadoCliEventual::CmdEventual_Click()
 {
+    if (!textosGuardables())
+        return;
     const QString clave =
         esCliente ? QStringLiteral("CUENTACONSUMIDORFINAL") : QStringLiteral("CUENTAPROVEEDORESVARIOS");
     if (ModGlobal::Cfg(clave).trimmed().isEmpty()) {
@@ -685,6 +709,8 @@ void EstadoCliEventual::CmdEventual_Click()
 
 void EstadoCliEventual::CmdSoloAceptar_Click()
 {
+    if (!textosGuardables())
+        return;
     Aceptar = true;
     Oculto = true;
 }

@@ -159,6 +159,8 @@ private:
     void agregarCuenta(bool proveedor, bool generico);
     QString codigoPorDocumento(bool proveedor, const QString &numero);
     bool altaSoloEventuales() const;
+    // Every box free of control characters; else the refusal is shown and false.
+    bool textosGuardables();
     void mensaje(const QString &texto);
     void avanzar(int Index);
     bool existe(const QString &tabla, const QString &campo, const QString &valor, ADODB::Recordset &rs);

@@ -160,6 +160,9 @@ public:
     {
         return std::exchange(m_fallaEnTransaccion, std::nullopt);
     }
+    // Whether such a failure waits for the owner of the transaction (a routine that met it adds no
+    // notice of its own: the owner tells it).
+    bool hayFallaEnTransaccion() const { return m_fallaEnTransaccion.has_value(); }
     // Opens the connection with gConnString when it is not open; true when it is open afterwards.
     bool AsegurarConexion();
     // Closes and reopens the connection (5 seconds to connect); true when it opened.

@@ -126,8 +126,7 @@ bool DB_Dll::AsegurarConexion()
                 Programa::terminarYa();
             default: {
                 const int boton =
-                    ToziJix2::DialogoError(ErrorVB(e.Number, descripcionDe(e), e.Source), BotonesPorDefecto,
-                                           QStringLiteral("AsegurarConexion"));
+                    ToziJix2::MuestraError(ErrorVB(e.Number, descripcionDe(e), e.Source), BotonesPorDefecto);
                 anotarFalla(e, QStringLiteral(" - AsegurarConexion"), QString(), boton);
                 return boton == vbRetry ? Reaccion::Repetir : Reaccion::Terminar;
             }

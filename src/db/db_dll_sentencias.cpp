@@ -6,8 +6,10 @@
 #include "db/pasos.h"
 #include "db/programa.h"
 #include "platform/dialogos.h"
+#include "platform/estado_global.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 using PasosDB::Reaccion;
 
@@ -31,8 +33,27 @@ void limpiaAvisoDeTruncado(ADODB::ErrorsCollection &errores, const QString &sent
         errores.Clear();
 }
 
-// Lets pending window events run, so the program stays responsive during long work.
-using DbDllComun::atenderEventosSinEntrada;
+// How long the window may go without its events running while recordsets open one after another: a
+// frame of the screen's repaint. A read that opens within it of the last time lets nothing run, so
+// that a loop of many short reads does not spend more on the events than on the reads.
+constexpr qint64 IntervaloEventosMs = 15;
+
+} // namespace
+
+// When the events last ran after a recordset opened (invalid: not yet).
+KD_GLOBAL(QElapsedTimer, g_ultimosEventosRecordset);
+
+namespace {
+
+// Lets pending window events run, so the program stays responsive during long work, at most once
+// per IntervaloEventosMs.
+void atenderEventosSinEntrada()
+{
+    if (g_ultimosEventosRecordset.isValid() && !g_ultimosEventosRecordset.hasExpired(IntervaloEventosMs))
+        return;
+    DbDllComun::atenderEventosSinEntrada();
+    g_ultimosEventosRecordset.start();
+}
 
 // What ADO gives for a statement without a row set: a recordset that is closed.
 std::shared_ptr<ADODB::Recordset> resultado(std::shared_ptr<ADODB::Recordset> rs)
@@ -337,6 +358,10 @@ void DB_Dll::abrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, const
             },
         },
         [&](const ErrorVB &e, std::size_t) {
+            // Whether the read ran inside a transaction, asked before a lost link is made again (the
+            // new link has none open).
+            const ADODB::Connection &cn = Conexionactiva ? *Conexionactiva : gCnn();
+            const bool enTransaccionAlFallar = enTransaccion(cn);
             switch (
                 ErrorPerdidaConexion(e.Number, m_contadorAbrirRecordset, QStringLiteral("AbrirRecordset"))) {
             case 1:
@@ -347,16 +372,15 @@ void DB_Dll::abrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, const
                 // Inside a transaction the read is not offered again (the transaction
                 // may be gone with it) and no dialog waits on its locks: the recordset
                 // stays closed, the failure in the connection's collection, for the
-                // owner of the transaction to roll back and tell.
-                const ADODB::Connection &cn = Conexionactiva ? *Conexionactiva : gCnn();
-                if (enTransaccion(cn)) {
+                // owner of the transaction to roll back and tell. A link lost with the
+                // transaction took it along: the same.
+                if (enTransaccionAlFallar || enTransaccion(cn)) {
                     callarEnTransaccion(e, QStringLiteral(" - AbrirRecordset"),
                                         texto.isEmpty() ? SentenciaSQL : texto);
                     return Reaccion::Terminar;
                 }
-                const int boton =
-                    ToziJix2::DialogoError(ErrorVB(e.Number, descripcionDe(e), e.Source),
-                                           vbAbortRetryIgnore + vbCritical, QStringLiteral("AbrirRecordset"));
+                const int boton = ToziJix2::MuestraError(ErrorVB(e.Number, descripcionDe(e), e.Source),
+                                                         vbAbortRetryIgnore + vbCritical);
                 anotarFalla(e, QStringLiteral(" - AbrirRecordset"), texto.isEmpty() ? SentenciaSQL : texto,
                             boton);
                 return PasosDB::segunBoton(boton);

@@ -198,6 +198,9 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
     std::optional<int> afectadosCrudos;
     // The rows of a statement run with its values as parameters.
     std::unique_ptr<Controlador::FilasEnlazadas> enlazadas;
+    // The rows of a kept statement that reads, run straight on the engine, and their fields.
+    std::unique_ptr<Controlador::LecturaCruda> lecturaCruda;
+    std::vector<Recordset::Campo> camposCrudos;
     auto correr = [&] {
         // A statement with values hands them to the server as parameters, with the commands in
         // front of it; the rows it gives come with the answer.
@@ -231,6 +234,27 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
                     return true;
                 }
                 falla = cruda->error;
+                reinicio.q = nullptr;
+                m_cn.olvidarPreparada(sql);
+                return false;
+            }
+            if (auto lectura = entrada->soloQt ? std::nullopt : m_motor.lecturaCruda(q, parametros)) {
+                if (!lectura->ok) {
+                    falla = lectura->error;
+                    reinicio.q = nullptr;
+                    m_cn.olvidarPreparada(sql);
+                    return false;
+                }
+                if (auto campos = camposDe(m_cn, *entrada, *lectura->lectura)) {
+                    camposCrudos = std::move(*campos);
+                    lecturaCruda = std::move(lectura->lectura);
+                    return true;
+                }
+                // A column's type is Qt's to tell: Qt runs it, now and from now on.
+                entrada->soloQt = true;
+            }
+            if (!m_cn.vigenteParaQt(sql, *entrada)) {
+                falla = q.lastError();
                 reinicio.q = nullptr;
                 m_cn.olvidarPreparada(sql);
                 return false;
@@ -343,6 +367,24 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
     } else if (afectadosCrudos) {
         if (*afectadosCrudos > 0)
             afectados += *afectadosCrudos;
+    } else if (lecturaCruda) {
+        if (!filas.hay) {
+            filas.hay = true;
+            filas.campos = std::move(camposCrudos);
+            const size_t n = filas.campos.size();
+            std::vector<Conv> conv(n);
+            for (size_t i = 0; i < n; ++i)
+                conv[i] = filas.campos[i].conv;
+            filas.filas.columnas = n;
+            Controlador::CeldaCruda c;
+            while (lecturaCruda->siguiente()) {
+                Valor *fila = filas.filas.nuevaFila();
+                for (size_t i = 0; i < n; ++i) {
+                    lecturaCruda->celda(int(i), c);
+                    fila[i] = convertirCrudo(c, conv[i]);
+                }
+            }
+        }
     } else if (q.isSelect()) {
         if (!filas.hay) {
             filas.hay = true;

@@ -10,6 +10,7 @@
 
 #include <list>
 #include <memory>
+#include <optional>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -83,11 +84,16 @@ struct ConexionInterna {
         bool conCampos = false;
         std::vector<Recordset::Campo> campos;
         std::vector<int> expresiones;
+        // Read straight from the engine (see Controlador::lecturaCruda): the engine's count of its
+        // own compilations of the statement when the fields were read.
+        qint64 recompilaciones = -1;
+        // Run by Qt: the schema version it was last compiled or run under (see versionEsquema).
+        qint64 version = -1;
+        // Its rows are Qt's to read (a column's type is Qt's to tell), until it is compiled again.
+        bool soloQt = false;
     };
     std::list<std::pair<QString, Preparada>> preparadas;
     QHash<QString, decltype(preparadas)::iterator> indicePreparadas;
-    // The schema version the kept statements were compiled under (see Controlador::versionEsquema).
-    qint64 versionPreparadas = -1;
 
     // The prepared statement of `sql`, prepared now when it is not kept; null when the engine keeps
     // none or the text does not prepare (the caller then runs it the usual way, which reports why).
@@ -95,17 +101,12 @@ struct ConexionInterna {
     {
         if (!controlador || !controlador->guardaPreparadas())
             return nullptr;
-        const qint64 version = controlador->versionEsquema();
-        if (version != versionPreparadas || version < 0) {
-            indicePreparadas.clear();
-            preparadas.clear();
-            versionPreparadas = version;
-        }
         auto it = indicePreparadas.constFind(sql);
         if (it != indicePreparadas.constEnd()) {
             preparadas.splice(preparadas.begin(), preparadas, *it);
             return &preparadas.front().second;
         }
+        const qint64 version = controlador->versionEsquema();
         auto q = std::make_unique<QSqlQuery>(db());
         q->setForwardOnly(controlador->lecturaSoloAvance());
         controlador->prepararConsulta(*q);
@@ -113,6 +114,7 @@ struct ConexionInterna {
             return nullptr;
         Preparada p;
         p.q = std::move(q);
+        p.version = version;
         preparadas.emplace_front(sql, std::move(p));
         indicePreparadas.insert(sql, preparadas.begin());
         if (preparadas.size() > MaxPreparadas) {
@@ -120,6 +122,18 @@ struct ConexionInterna {
             preparadas.pop_back();
         }
         return &preparadas.front().second;
+    }
+    // Before Qt runs the kept statement `p` of `sql`: compiled again when the schema changed since
+    // it last was (or when that is not known). False when it no longer compiles.
+    bool vigenteParaQt(const QString &sql, Preparada &p)
+    {
+        const qint64 version = controlador->versionEsquema();
+        if (version >= 0 && version == p.version)
+            return true;
+        p.version = version;
+        p.conCampos = false;
+        p.soloQt = false;
+        return p.q->prepare(sql);
     }
     // Drops the kept statement of `sql` (after it failed).
     void olvidarPreparada(const QString &sql)
@@ -220,6 +234,10 @@ std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, const QSqlRecord &re
 // The same for a statement the connection keeps compiled: the fields read on its first run, with
 // the expressions' types of this run.
 std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, ConexionInterna::Preparada &p);
+// The same for a kept statement read straight from the engine (see Controlador::lecturaCruda):
+// none when a column's declared type is not one of the layer's, whose field Qt's driver types.
+std::optional<std::vector<Recordset::Campo>> camposDe(ConexionInterna &cn, ConexionInterna::Preparada &p,
+                                                      const Controlador::LecturaCruda &l);
 
 // Execution shared by the connection and its recordsets (ado_ejecucion.cpp) -----------------
 

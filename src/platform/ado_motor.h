@@ -132,8 +132,8 @@ public:
     // engine that compiles each statement on the client; a server engine compiles on the server).
     virtual bool guardaPreparadas() const = 0;
     // Where it keeps them: the version of the database's schema, which moves whenever a table changes.
-    // A statement compiled before must be compiled again, as the rows it gives may have changed (Qt
-    // keeps the columns it read when the statement first ran). -1 when it is not known.
+    // A statement compiled before must be compiled again before Qt runs it, as the rows it gives may
+    // have changed (Qt reads its columns before the engine runs it). -1 when it is not known.
     virtual qint64 versionEsquema() const { return -1; }
     // Frees what the driver keeps compiled on the connection for itself; called before the
     // connection closes or goes, and whenever the connection forgets its kept statements.
@@ -251,6 +251,34 @@ public:
         QSqlError error;   // the engine's error, as Qt's driver would have given it, when not ok
     };
     virtual std::optional<EscrituraCruda> escrituraCruda(const QSqlQuery &, const QList<QVariant> &) const
+    {
+        return std::nullopt;
+    }
+    // A kept statement that reads, run with `valores` straight on the engine in the same way, its
+    // first row stepped to: the engine compiles it again first when the schema changed since its
+    // last run, whichever connection changed it, so that its columns are the ones of this run. Qt's
+    // query reads its columns before the statement runs: a kept statement that Qt runs must be
+    // compiled again when the schema may have changed (see versionEsquema). Reading the rows ends
+    // the run (the statement is reset when the reader goes).
+    class LecturaCruda : public LectorCrudo {
+    public:
+        // The columns of the rows, as Qt's driver names them, the type text the table declares for
+        // each (empty for an expression) and, for an expression, the type Qt's driver gives it in
+        // this run (none for an empty result).
+        virtual int columnas() const = 0;
+        virtual QString nombre(int columna) const = 0;
+        virtual QString tipoDeclarado(int columna) const = 0;
+        virtual QMetaType tipoExpresion(int columna) const = 0;
+        // How many times the engine compiled the statement again by itself so far: the columns of
+        // its rows hold while it stays the same.
+        virtual qint64 recompilaciones() const = 0;
+    };
+    struct ResultadoLectura {
+        bool ok = false;
+        QSqlError error;                       // as Qt's driver would have given it, when not ok
+        std::unique_ptr<LecturaCruda> lectura; // when ok: the rows, standing before the first
+    };
+    virtual std::optional<ResultadoLectura> lecturaCruda(const QSqlQuery &, const QList<QVariant> &) const
     {
         return std::nullopt;
     }

@@ -274,20 +274,21 @@ public:
         return st ? std::make_unique<LectorSQLite>(st) : nullptr;
     }
 
-    // Binds and steps the query's own compiled statement. Qt's driver binds a null variant, a null
-    // text and null bytes as NULL, a boolean and an int as an int, a double as a double, 64-bit and
-    // unsigned integers as 64-bit integers, texts as UTF-16 and bytes as a blob; other types (dates,
-    // floats, amounts) it turns into texts of its own, so they keep going through it.
-    std::optional<EscrituraCruda> escrituraCruda(const QSqlQuery &q,
-                                                 const QList<QVariant> &valores) const override
+    // The kept statements run straight on the engine bind and step the query's own compiled
+    // statement. Qt's driver binds a null variant, a null text and null bytes as NULL, a boolean and
+    // an int as an int, a double as a double, 64-bit and unsigned integers as 64-bit integers, texts
+    // as UTF-16 and bytes as a blob; other types (dates, floats, amounts) it turns into texts of its
+    // own, so they keep going through it.
+    // The compiled statement of `q` when its values are `valores` of the types enlazarCrudo binds, in
+    // the number of its markers; null otherwise.
+    static sqlite3_stmt *compiladaParaCrudo(const QSqlQuery &q, const QList<QVariant> &valores)
     {
         const QVariant h = q.result()->handle();
         if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3_stmt*") != 0)
-            return std::nullopt;
+            return nullptr;
         sqlite3_stmt *st = *static_cast<sqlite3_stmt *const *>(h.constData());
-        if (!st || sqlite3_stmt_readonly(st) || sqlite3_column_count(st) > 0 ||
-            sqlite3_bind_parameter_count(st) != valores.size())
-            return std::nullopt;
+        if (!st || sqlite3_bind_parameter_count(st) != valores.size())
+            return nullptr;
         for (const QVariant &v : valores)
             switch (v.typeId()) {
             case QMetaType::UnknownType:
@@ -300,20 +301,18 @@ public:
             case QMetaType::QByteArray:
                 break;
             default:
-                return std::nullopt;
+                return nullptr;
             }
-        sqlite3 *s = sqlite3_db_handle(st);
-        EscrituraCruda r;
-        const auto falla = [&](int rc) {
-            r.error = QSqlError(QCoreApplication::translate("QSQLiteResult", "Unable to fetch row"),
-                                QString(reinterpret_cast<const QChar *>(sqlite3_errmsg16(s))),
-                                QSqlError::ConnectionError, QString::number(rc));
-            sqlite3_reset(st);
-            return r;
-        };
+        return st;
+    }
+
+    // Resets `st` and binds `valores` (see compiladaParaCrudo) as Qt's driver does; the engine's
+    // result code.
+    static int enlazarCrudo(sqlite3_stmt *st, const QList<QVariant> &valores)
+    {
         int rc = sqlite3_reset(st);
         if (rc != SQLITE_OK)
-            return falla(rc);
+            return rc;
         for (int i = 0; i < valores.size(); ++i) {
             const QVariant &v = valores[i];
             const int n = i + 1;
@@ -348,15 +347,61 @@ public:
                 rc = sqlite3_bind_null(st, n);
             }
             if (rc != SQLITE_OK)
-                return falla(rc);
+                return rc;
         }
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        }
-        if (rc != SQLITE_DONE)
-            return falla(rc);
-        r.ok = true;
-        r.afectados = sqlite3_changes(s);
+        return SQLITE_OK;
+    }
+
+    // The error of a failed step or binding of `st`, as Qt's driver gives it; `st` is reset.
+    static QSqlError errorCrudo(sqlite3_stmt *st, int rc)
+    {
+        QSqlError e(QCoreApplication::translate("QSQLiteResult", "Unable to fetch row"),
+                    QString(reinterpret_cast<const QChar *>(sqlite3_errmsg16(sqlite3_db_handle(st)))),
+                    QSqlError::ConnectionError, QString::number(rc));
         sqlite3_reset(st);
+        return e;
+    }
+
+    std::optional<EscrituraCruda> escrituraCruda(const QSqlQuery &q,
+                                                 const QList<QVariant> &valores) const override
+    {
+        sqlite3_stmt *st = compiladaParaCrudo(q, valores);
+        if (!st || sqlite3_stmt_readonly(st) || sqlite3_column_count(st) > 0)
+            return std::nullopt;
+        EscrituraCruda r;
+        int rc = enlazarCrudo(st, valores);
+        if (rc == SQLITE_OK)
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            }
+        if (rc != SQLITE_DONE) {
+            r.error = errorCrudo(st, rc);
+            return r;
+        }
+        r.ok = true;
+        r.afectados = sqlite3_changes(sqlite3_db_handle(st));
+        sqlite3_reset(st);
+        return r;
+    }
+
+    std::optional<ResultadoLectura> lecturaCruda(const QSqlQuery &q,
+                                                 const QList<QVariant> &valores) const override
+    {
+        // The cells carry a real as the default precision policy reads it.
+        if (!q.isForwardOnly() || q.numericalPrecisionPolicy() != QSql::LowPrecisionDouble)
+            return std::nullopt;
+        sqlite3_stmt *st = compiladaParaCrudo(q, valores);
+        if (!st || !sqlite3_stmt_readonly(st) || sqlite3_column_count(st) == 0)
+            return std::nullopt;
+        ResultadoLectura r;
+        int rc = enlazarCrudo(st, valores);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            r.error = errorCrudo(st, rc);
+            return r;
+        }
+        r.ok = true;
+        r.lectura = std::make_unique<LecturaSQLite>(st, rc == SQLITE_ROW);
         return r;
     }
 
@@ -443,6 +488,66 @@ private:
 
     private:
         sqlite3_stmt *m_st;
+    };
+
+    // The rows of a kept statement run by lecturaCruda, standing before its first row.
+    class LecturaSQLite final : public LecturaCruda {
+    public:
+        LecturaSQLite(sqlite3_stmt *st, bool hayFila)
+            : m_st(st), m_filas(st), m_primera(hayFila), m_hay(hayFila)
+        {
+        }
+        ~LecturaSQLite() override { sqlite3_reset(m_st); }
+        bool siguiente() override
+        {
+            if (m_primera) {
+                m_primera = false;
+                return true;
+            }
+            return m_hay && (m_hay = m_filas.siguiente());
+        }
+        void celda(int i, CeldaCruda &c) override { m_filas.celda(i, c); }
+        int columnas() const override { return sqlite3_column_count(m_st); }
+        // Qt's driver drops the quotes of a column's name.
+        QString nombre(int i) const override
+        {
+            return QString(reinterpret_cast<const QChar *>(sqlite3_column_name16(m_st, i))).remove(u'"');
+        }
+        QString tipoDeclarado(int i) const override
+        {
+            const char *dt = sqlite3_column_decltype(m_st, i);
+            return dt ? QString::fromUtf8(dt) : QString();
+        }
+        // What Qt's driver gives a column without a declared type: the type of the value of the
+        // first row, an integer as Int; none when there are no rows, or for a null.
+        QMetaType tipoExpresion(int i) const override
+        {
+            if (!m_hay)
+                return QMetaType();
+            switch (sqlite3_column_type(m_st, i)) {
+            case SQLITE_INTEGER:
+                return QMetaType(QMetaType::Int);
+            case SQLITE_FLOAT:
+                return QMetaType(QMetaType::Double);
+            case SQLITE_BLOB:
+                return QMetaType(QMetaType::QByteArray);
+            case SQLITE_TEXT:
+                return QMetaType(QMetaType::QString);
+            default:
+                return QMetaType();
+            }
+        }
+        qint64 recompilaciones() const override
+        {
+            return sqlite3_stmt_status(m_st, SQLITE_STMTSTATUS_REPREPARE, 0);
+        }
+
+    private:
+        sqlite3_stmt *m_st;
+        LectorSQLite m_filas;
+        // Whether the first row, already stepped to, is still to be read; whether rows remain.
+        bool m_primera;
+        bool m_hay;
     };
 
     // The real the engine reads from `decimal` (digits.digits) written in a statement.

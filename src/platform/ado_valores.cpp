@@ -307,4 +307,32 @@ std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, ConexionInterna::Pre
     return campos;
 }
 
+std::optional<std::vector<Recordset::Campo>> camposDe(ConexionInterna &cn, ConexionInterna::Preparada &p,
+                                                      const Controlador::LecturaCruda &l)
+{
+    const Controlador &motor = *cn.controlador;
+    const qint64 recompilaciones = l.recompilaciones();
+    if (!p.conCampos || recompilaciones < 0 || recompilaciones != p.recompilaciones) {
+        const int n = l.columnas();
+        QSqlRecord rec;
+        std::vector<QString> declarados(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            declarados[size_t(i)] = l.tipoDeclarado(i);
+            const bool expresion = declarados[size_t(i)].isEmpty();
+            if (!expresion && SqlDialecto::tipoAdoDeclarado(declarados[size_t(i)], motor.motor()).tipo == 0)
+                return std::nullopt;
+            rec.append(QSqlField(l.nombre(i), expresion ? l.tipoExpresion(i) : QMetaType()));
+        }
+        p.expresiones.clear();
+        p.campos = camposDe(cn, rec, declarados, &p.expresiones);
+        p.conCampos = true;
+        p.recompilaciones = recompilaciones;
+        return p.campos;
+    }
+    std::vector<Recordset::Campo> campos = p.campos;
+    for (const int i : p.expresiones)
+        campoDeExpresion(campos[size_t(i)], QSqlField(QString(), l.tipoExpresion(i)), motor);
+    return campos;
+}
+
 } // namespace ADODB::interno

@@ -7,6 +7,7 @@
 #include "platform/reloj.h"
 #include "platform/secretos.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <pwd.h>
@@ -134,6 +135,31 @@ QString CarpetaConBarra(const QString &carpeta)
     return s + u'/';
 }
 
+QString NormalizaTexto(const QString &texto)
+{
+    QString r;
+    r.reserve(texto.size());
+    for (const QChar c : texto) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\r' && u != u'\n' && u != u'\t') || u == 0x7f || u == 0xff)
+            continue;
+        r += c;
+    }
+    return r;
+}
+
+PartesRuta SeparaRuta(const QString &ruta)
+{
+    const qsizetype barra = std::max(ruta.lastIndexOf(u'/'), ruta.lastIndexOf(u'\\'));
+    PartesRuta p;
+    p.carpeta = ruta.left(barra + 1);
+    p.archivo = ruta.mid(barra + 1);
+    const qsizetype punto = p.archivo.lastIndexOf(u'.');
+    if (punto >= 0)
+        p.extension = p.archivo.mid(punto + 1);
+    return p;
+}
+
 QString CifraValor(const QString &texto)
 {
     return Secretos::cifrar(texto);
@@ -186,17 +212,24 @@ void FijarCarpetaInformes(const QString &carpeta)
     g_carpetaInformes = carpeta;
 }
 
-int DialogoError(const ErrorVB &e, int botones, const QString &rutina)
+int MuestraError(const ErrorVB &e, int botones)
 {
     const QString mensaje =
         QStringLiteral("Ha ocurrido el Siguiente Error (%1) %2").arg(e.Number).arg(e.Description.trimmed());
-    const int boton = Dialogos::MsgBox(mensaje, botones, Dialogos::TituloAviso());
+    return Dialogos::MsgBox(mensaje, botones, Dialogos::TituloAviso());
+}
+
+int DialogoError(const ErrorVB &e, int botones, const QString &rutina)
+{
+    const int boton = MuestraError(e, botones);
     // The box names the operator's window; the routine and the answer go to the error log.
-    const QString linea = Reloj::ahora().toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) +
-                          QStringLiteral(" Rutina: ") +
-                          (rutina.isEmpty() ? QString() : QStringLiteral("- ") + rutina) +
-                          QStringLiteral(" Mensaje ") + mensaje + QStringLiteral(" Respondió : ") +
-                          Dialogos::palabraRespuesta(boton) + QStringLiteral("\r\n");
+    const QString linea =
+        Reloj::ahora().toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) + QStringLiteral(" Rutina: ") +
+        (rutina.isEmpty() ? QString() : QStringLiteral("- ") + rutina) +
+        QStringLiteral(" Mensaje Ha ocurrido el Siguiente Error (%1) %2")
+            .arg(e.Number)
+            .arg(e.Description.trimmed()) +
+        QStringLiteral(" Respondió : ") + Dialogos::palabraRespuesta(boton) + QStringLiteral("\r\n");
     Bitacora::agregar(Bitacora::carpeta() + QStringLiteral("KDERR.LOG"), linea.toUtf8());
     return boton;
 }

@@ -64,6 +64,15 @@ int CantidadPalabras(const QString &texto);
 // The folder with exactly one trailing separator "/" (a trailing "\" is taken as one). An empty
 // folder stays empty, so a file name joined to it never lands in the root folder.
 QString CarpetaConBarra(const QString &carpeta);
+// A text cleaned for a mail body, a phone number or a file name: every control character goes but
+// CR, LF and tab, and so does the fill character 255 (ÿ).
+QString NormalizaTexto(const QString &texto);
+// The pieces of a path ("/" and "\" both separate): its folder (with its trailing separator), the
+// file name with its extension, and the extension without its dot ("" when the name has none).
+struct PartesRuta {
+    QString carpeta, archivo, extension;
+};
+PartesRuta SeparaRuta(const QString &ruta);
 
 // The value cipher (see Secretos), under the user's own key: for what lives in this user's files. No
 // comma and no line break in the ciphered text.
@@ -93,6 +102,8 @@ void FijarCarpetaInformes(const QString &carpeta);
 // operator's window (Dialogos::TituloAviso), and logs it with the routine, when one is given, and the
 // answer; returns the button pressed.
 int DialogoError(const ErrorVB &e, int botones = vbAbortRetryIgnore + vbCritical, const QString &rutina = {});
+// The box alone, for a caller that logs the failure itself (with its statement).
+int MuestraError(const ErrorVB &e, int botones);
 // The same as the handler of an error trap: the dialog with Abort, Retry and Ignore under the trap's
 // routine label, its answer deciding what the trap does.
 //   ModGlobal::TrampaErrores t(QStringLiteral("ListView1"), &ToziJix2::ManejaErrorConDialogo);

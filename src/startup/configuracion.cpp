@@ -65,6 +65,11 @@ QString leerFila(DB_Dll &db, QString sql, const QString &columnaValor, QString *
     t.paso([&] {
         db.AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
     });
+    // A read the data layer kept quiet for the owner of an open transaction (or of one lost with its
+    // link) leaves nothing to read: the routine is left without a notice of its own, the owner tells
+    // the failure once.
+    if (t.ok() && rs.State() != ADODB::adStateOpen && db.hayFallaEnTransaccion())
+        return {};
     t.paso([&] {
         if (rs.Eof()) {
             resultado = MarcaFaltante;

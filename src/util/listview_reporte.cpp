@@ -2,6 +2,7 @@
 
 #include "util/modelo_listview.h"
 
+#include <algorithm>
 #include <functional>
 #include <QApplication>
 #include <QHeaderView>
@@ -92,7 +93,16 @@ void ListViewReporte::aplicarAnchos()
     for (int c = 0; c < m_modelo->CantidadColumnas(); ++c) {
         const int n = m_modelo->columna(c).ancho;
         setColumnHidden(c, n <= 0);
+        // Never narrower than its title at the header's font.
+        const int titulo =
+            header()->fontMetrics().horizontalAdvance(m_modelo->headerData(c, Qt::Horizontal).toString()) +
+            2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + header()->fontMetrics().averageCharWidth();
+        // A date column shows a whole date and time at the list's font.
+        const int fecha = m_modelo->columna(c).tag.compare(QLatin1String("DATE"), Qt::CaseInsensitive) == 0
+                              ? fontMetrics().horizontalAdvance(QStringLiteral("28/12/2000 20:58:58")) +
+                                    2 * fontMetrics().averageCharWidth()
+                              : 0;
         if (n > 0)
-            setColumnWidth(c, anchoLetras(n));
+            setColumnWidth(c, std::max({anchoLetras(n), titulo, fecha}));
     }
 }

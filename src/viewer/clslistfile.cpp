@@ -3,10 +3,13 @@
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 
+#include <algorithm>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTreeWidget>
 
 namespace {
@@ -53,7 +56,18 @@ void clsListFile::setListView(QTreeWidget *lista)
     for (int i = 0; i < 5; ++i) {
         cabecera->setText(i, QString::fromUtf16(Columnas[i].texto));
         cabecera->setTextAlignment(i, Columnas[i].alineacion | Qt::AlignVCenter);
-        lista->setColumnWidth(i, Columnas[i].ancho);
+    }
+    // Each column as wide as its title and a full date at the list's font, at least its usual width.
+    const QFontMetrics medidas = lista->fontMetrics();
+    const int margen = 2 * lista->style()->pixelMetric(QStyle::PM_HeaderMargin) + medidas.averageCharWidth();
+    const QString muestraFecha =
+        Visor::TextoFecha(QDateTime(QDate(2000, 12, 28), QTime(20, 58, 58), Qt::UTC));
+    for (int i = 0; i < 5; ++i) {
+        int ancho = std::max(Columnas[i].ancho,
+                             lista->header()->fontMetrics().horizontalAdvance(cabecera->text(i)) + margen);
+        if (i == 3)
+            ancho = std::max(ancho, medidas.horizontalAdvance(muestraFecha) + margen);
+        lista->setColumnWidth(i, ancho);
     }
     connect(lista, &QTreeWidget::itemDoubleClicked, this, [this] { ListView_DblClick(); });
 }

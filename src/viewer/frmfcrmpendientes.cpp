@@ -19,6 +19,8 @@
 #include "viewer/acciones_visor.h"
 #include "viewer/visor_datos.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <QAbstractButton>
 #include <QApplication>
@@ -193,6 +195,12 @@ void FrmFCRmPendientes::crearControles()
     txtidcpte->setObjectName(QStringLiteral("txtidcpte"));
     setGeometria(txtidcpte, 11040, 8760, 1215, 285);
     txtidcpte->hide();
+    // The frames and buttons right of the document's boxes make room for them at the font in use.
+    const int falta = txtfields[10]->geometry().right() + 6 - Frame1->x();
+    if (falta > 0)
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{Frame1, Frame2, Frame3, cmdConsulta, CmdExcel, Lblinfo})
+            w->move(w->x() + falta, w->y());
 }
 
 void FrmFCRmPendientes::encajarTextos()
@@ -293,6 +301,23 @@ void FrmFCRmPendientes::crearFiltros()
             const int derecha = l->geometry().right();
             const int x = FhOcx1->geometry().right() + 4;
             l->setGeometry(x, l->y(), std::max(0, derecha - x + 1), l->height());
+        }
+    }
+
+    // The document's boxes (type, point of sale, number, letter) side by side after their caption,
+    // each as wide as the longest value it takes at the box's font.
+    {
+        const QLabel *titulo = findChild<QLabel *>(QStringLiteral("lblComprobante"));
+        int x = titulo ? titulo->x() + titulo->fontMetrics().horizontalAdvance(titulo->text()) + 6 : 0;
+        for (const int i : {11, 8, 9, 10}) {
+            QLineEdit *t = txtfields[std::size_t(i)];
+            const bool numero = i == 8 || i == 9;
+            const int texto =
+                t->fontMetrics().horizontalAdvance(QString(Cajas[i].largo, numero ? u'0' : u'X'));
+            const int ancho =
+                std::max(t->width(), texto + 8 + 2 * t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+            t->setGeometry(std::max(x, 0), t->y(), ancho, t->height());
+            x = t->geometry().right() + 1;
         }
     }
 

@@ -1,6 +1,7 @@
 // The hooks the program installs: every library's install function leaves none missing, and a hook
 // reached while missing is an error naming it once they are required, its old fallback otherwise.
 #include "accounting/confirma_ccosto.h"
+#include "accounting/formulario/pantalla_ncpe.h"
 #include "app/ganchos_programa.h"
 #include "articles/picker/herramientas_imagenes.h"
 #include "db/db_dll_ventanas.h"
@@ -18,6 +19,7 @@
 #include "einvoice/ventana_mensajes.h"
 #include "lookup/formularios_consulta.h"
 #include "lookup/lib_frmcons3.h"
+#include "messaging/mail/frmenviar.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/impresion_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
@@ -31,6 +33,7 @@
 #include "output/reports/impresora_fiscal.h"
 #include "output/reports/imprimir_comprobante.h"
 #include "output/reports/programa_informes_diferidos.h"
+#include "payments/fecha_operativa.h"
 #include "platform/bitacora.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
@@ -46,15 +49,18 @@
 #include "sales/encabezado/detalle_saldo_anterior.h"
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"
+#include "sales/encabezado/rama_numero.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/encabezado/soporte_ventas.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/centros_costo_venta.h"
+#include "sales/escritura/conciliaciones_venta.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
 #include "sales/formulario/ficha_ventas_ui.h"
+#include "sales/grabacion/devolucion_proveedores.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/consulta_bonos.h"
 #include "sales/lineas/datos_linea.h"
@@ -84,9 +90,11 @@
 #include "viewer/apertura_cptes.h"
 #include "viewer/impresion_visor.h"
 
+#include "util/rtf.h"
 #include <chrono>
 #include <functional>
 #include <gmock/gmock.h>
+
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QDir>
@@ -604,6 +612,19 @@ const std::vector<CasoGancho> &casos()
              return QString();
          },
          QString()},
+        {"Recepcion::fuenteNotas", "fuenteNotas",
+         [] {
+             QTextDocument d;
+             d.setPlainText(QStringLiteral("Equipo recibido"));
+             return Rtf::Leer(Recepcion::fuenteNotas(d)).texto().trimmed();
+         },
+         QStringLiteral("Equipo recibido")},
+        {"Recepcion::abridorDocumento", "AbreDocumento",
+         [] {
+             return Recepcion::AbreDocumento(QStringLiteral("/no/existe.txt")) ? QStringLiteral("sí")
+                                                                               : QStringLiteral("no");
+         },
+         QStringLiteral("no")},
         {"Recepcion::formularios", "FrmMvRec", [] { return QString::number(FrmMvRec().formularios.size()); },
          QStringLiteral("0")},
         {"ModFacturacionElectronica::modoAutomatico", "ModoAutomatico",
@@ -785,6 +806,17 @@ const std::vector<CasoGancho> &casos()
                                                                        : QStringLiteral("no");
          },
          QStringLiteral("no")},
+        {"Ventas::FrmFhOperativa", "EntornoCarga::FrmFhOperativa",
+         [] { return Ventas::EntornoCarga::Programa().FrmFhOperativa(); }, QString()},
+        {"FechaOperativa::finDelPrograma", "TerminarPrograma",
+         [] {
+             FechaOperativa::TerminarPrograma();
+             return QString();
+         },
+         QString()},
+        {"Ventas::generaFacturaEnBaseAOtra", "movimientoGrabado",
+         [] { return Ventas::movimientoGrabado() ? QStringLiteral("instalado") : QStringLiteral("no"); },
+         QStringLiteral("no")},
         {"Ventas::preparaFichaArticulo", "PreparaFichaArticulo",
          [] {
              Ventas::PreparaFichaArticulo(nullptr);
@@ -858,6 +890,23 @@ const std::vector<CasoGancho> &casos()
                                                         : QStringLiteral("ninguno");
          },
          QStringLiteral("ninguno")},
+        {"Contabilidad::fabricaPantallaNCPE", "NuevaPantallaNCPE",
+         [] {
+             return Contabilidad::NuevaPantallaNCPE() ? QStringLiteral("ventana") : QStringLiteral("ninguna");
+         },
+         QStringLiteral("ninguna")},
+        {"Ventas::mostrarAsientoNDPRoNCPE", "MostrarAsientoNDPRoNCPEDelPrograma",
+         [] {
+             return Ventas::MostrarAsientoNDPRoNCPEDelPrograma() ? QStringLiteral("ventana")
+                                                                 : QStringLiteral("ninguna");
+         },
+         QStringLiteral("ninguna")},
+        {"Ventas::conciliaciones", "ConciliacionesDelPrograma",
+         [] {
+             return Ventas::ConciliacionesDelPrograma() ? QStringLiteral("conciliaciones")
+                                                        : QStringLiteral("ninguna");
+         },
+         QStringLiteral("ninguna")},
         {"Ventas::muestraDespacho", "MuestraDespacho",
          [] {
              Ventas::DatosDespacho d{QStringLiteral("D1"), QStringLiteral("AR"), QString()};
@@ -1134,7 +1183,7 @@ TEST_F(GanchoImpresion, ElProgramaImprimeElComprobanteGrabado)
 
 // The viewer's e-mail as the program installs it: the document's report exported into the sending
 // folder as HTML (holding the document's texts) or as a PDF (naming the customer), the account's
-// contacts for the e-mail form, which tells "Opcion no Implementada!".
+// contacts, subject and attachment in the send form, shown and unloaded.
 TEST_F(GanchoImpresion, ElVisorExportaElAdjuntoDelCorreo)
 {
     QTemporaryDir informes, temporal;
@@ -1161,10 +1210,24 @@ TEST_F(GanchoImpresion, ElVisorExportaElAdjuntoDelCorreo)
     instalarGanchosDelPrograma();
     ToziJix2::FijarCarpetaInformes(informes.path());
     DialogosDePrueba dialogos;
-    dialogos->responder(vbOK); // "Opcion no Implementada!" of the e-mail form
+    // The send form, shown with the document: its members and boxes as the viewer filled them.
+    QStringList visto;
+    dialogos->alMostrar([&visto](QWidget *w) {
+        auto *form = dynamic_cast<FrmEnviar *>(w);
+        if (form)
+            visto << form->TC << form->IdComprobante << form->Cuenta << form->Campo(QStringLiteral("Asunto"))
+                  << form->Ctl().txtAttach->text() << QString::number(form->MostrarAntes);
+        return 0;
+    });
     Visor::EnviaComprobantePorMail(QStringLiteral("OT"), QStringLiteral("000100000001X"),
                                    QStringLiteral("C001"), QStringLiteral("0"));
-    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
+    ASSERT_EQ(visto.size(), 6);
+    EXPECT_EQ(visto.mid(0, 3),
+              (QStringList{QStringLiteral("OT"), QStringLiteral("000100000001X"), QStringLiteral("C001")}));
+    EXPECT_TRUE(visto[3].endsWith(QStringLiteral(" 000100000001X"))) << visto[3].toStdString();
+    EXPECT_TRUE(visto[4].endsWith(QStringLiteral("C0011.HTM"))) << visto[4].toStdString();
+    EXPECT_EQ(visto[5], QStringLiteral("1"));
+    EXPECT_FALSE(HayFrmEnviar()) << "unloaded after it closes";
     QStringList adjuntos;
     QDirIterator it(temporal.path(), {QStringLiteral("C0011.*")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -1182,7 +1245,7 @@ TEST_F(GanchoImpresion, ElVisorExportaElAdjuntoDelCorreo)
     QDir().mkpath(temporal.path());
     db->gCnn().Execute(
         QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = 'PDF' WHERE CLAVE = 'eMail_formatoadjunto'"));
-    dialogos->responder(vbOK);
+    dialogos->alMostrar([](QWidget *) { return 0; });
     Visor::EnviaComprobantePorMail(QStringLiteral("OT"), QStringLiteral("000100000001X"),
                                    QStringLiteral("C001"), QStringLiteral("0"));
     QDirIterator pdfs(temporal.path(), {QStringLiteral("C0011.PDF")}, QDir::Files,

@@ -3,7 +3,7 @@
 set(APP_TESTS app/ganchos_test.cpp app/ventana_inicial_test.cpp app/depositos_programa_test.cpp
     app/ficha_articulo_programa_test.cpp app/ventanas_articulo_programa_test.cpp
     app/alertas_recepcion_programa_test.cpp app/empresa_nueva_test.cpp app/cliente_eventual_programa_test.cpp
-    app/pendientes_fiscales_programa_test.cpp)
+    app/pendientes_fiscales_programa_test.cpp app/renumeracion_ventas_programa_test.cpp)
 kd_test(app_tests SHARDS 1 SOURCES ${APP_TESTS} DEPS gestion_ganchos schema)
 set(KD_ENTERAS)
 foreach(lib platform db util lookup startup controls stock accounting output einvoice payments viewer)

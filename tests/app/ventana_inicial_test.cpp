@@ -22,6 +22,7 @@ TEST(VentanaInicial, NombresQueInicianElPrograma)
         {"recepcion", Inicio::Ventana::Recepcion},
         {"RecepcionModificacion", Inicio::Ventana::RecepcionModificacion},
         {"Romaneo", Inicio::Ventana::Romaneo},
+        {"Renumeracion ", Inicio::Ventana::Renumeracion},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -41,7 +42,6 @@ TEST(VentanaInicial, VentanaInexistenteOTodaviaNoHecha)
         {"facturas", "No hay una ventana «facturas»"},
         {"ventas;rm -rf", "No hay una ventana"},
         {"Empaque", "todavía no está en este programa"},
-        {"renumeracion", "Renumeración de Comprobantes"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -10,6 +10,7 @@
 #include "support/cuentas_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/log_errores_prueba.h"
+#include "util/texto_guardable.h"
 
 #include <gtest/gtest.h>
 
@@ -756,6 +757,35 @@ TEST_F(AltaCliEventual, LaCuentaCompartidaSeCreaUnaVez)
         EXPECT_TRUE(otra.Aceptar && otra.Oculto);
         EXPECT_EQ(cuentas(), antes);
         EXPECT_EQ(ModGlobal::Cfg(QString::fromLatin1(c.clave)).trimmed(), codigo);
+    }
+}
+
+// A NUL or another control character in any box is refused at the box, and again by «Aceptar»
+// and the add itself: the dialog stays, nothing is written.
+TEST_F(AltaCliEventual, UnCaracterDeControlEnCualquierCajaNoGuardaNada)
+{
+    for (int i = 0; i < EstadoCliEventual::CantidadCampos; ++i) {
+        for (const QChar c : {QChar(u'\0'), QChar(u'\x1b')}) {
+            SCOPED_TRACE(i);
+            EstadoCliEventual d = cargado();
+            llenar(d, {{EstadoCliEventual::iContacto, QStringLiteral("TALLER")}});
+            texto(d, i) = QStringLiteral("20") + c + QStringLiteral("1");
+            const qint64 antes = cuentas();
+            DialogosDePrueba dialogos;
+            d.CampoValida(i);
+            EXPECT_TRUE(d.Invalido);
+            EXPECT_EQ(d.LblProceso, ModGlobal::MensajeCaracterDeControl);
+            dialogos->responder(vbOK);
+            d.CmdAceptar_Click();
+            ASSERT_EQ(dialogos->vistos().size(), 1);
+            EXPECT_EQ(dialogos->ultimo().texto, ModGlobal::MensajeCaracterDeControl);
+            EXPECT_FALSE(d.Aceptar || d.Oculto);
+            dialogos->responder(vbOK);
+            d.AgregarCliente(false);
+            EXPECT_EQ(dialogos->vistos().size(), 2);
+            EXPECT_EQ(cuentas(), antes);
+            EXPECT_TRUE(d.gCodigo.isEmpty());
+        }
     }
 }
 

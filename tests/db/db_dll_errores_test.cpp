@@ -162,17 +162,24 @@ TEST_F(Reconexion, UnEnlaceCaidoSeReparaEnSilencio)
     EXPECT_TRUE(progreso.empty()) << "no window and no question";
 }
 
-TEST_F(Reconexion, DentroDeUnaTransaccionSeInformaLaFalla)
+// A read inside a transaction that the lost link took along: nothing is shown (the owner of the
+// transaction tells it once it rolled back), the failure is kept for it, and the link is repaired
+// for what follows.
+TEST_F(Reconexion, DentroDeUnaTransaccionLaFallaQuedaParaSuDueno)
 {
     DB_Dll &db = gDB_Dll();
     db.gCnn().BeginTrans();
     db.gCnn().simularPerdidaConexion();
     DialogosDePrueba dialogos;
-    dialogos->responder(vbAbort);
     EXPECT_FALSE(abrirZonas());
-    EXPECT_TRUE(
-        dialogos->ultimo().texto.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error (-2147467259) ")));
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+    EXPECT_TRUE(db.hayFallaEnTransaccion());
+    const auto falla = db.tomarFallaEnTransaccion();
+    ASSERT_TRUE(falla.has_value());
+    EXPECT_EQ(falla->Number, -2147467259);
+    EXPECT_FALSE(db.hayFallaEnTransaccion());
     EXPECT_EQ(db.gCnn().nivelTransaccion(), 0);
+    db.gCnn().RollbackTrans(); // the owner's rollback of the lost transaction is quiet
     EXPECT_TRUE(abrirZonas()) << "the connection was repaired for what follows";
 }
 

@@ -836,7 +836,7 @@ TEST_F(VentanaLista, AListTheDatabaseRefusesIsLoggedToldAndNotShown)
     EXPECT_TRUE(textos.constLast().contains(QLatin1String("vuelva a iniciarlo")))
         << textos.constLast().toStdString();
     const QStringList lineas = log.lineas();
-    ASSERT_EQ(lineas.size(), 1);
+    ASSERT_EQ(lineas.size(), 1) << lineas.join(u"\n").toStdString();
     EXPECT_TRUE(lineas[0].contains(QLatin1String("NoEsColumna"), Qt::CaseInsensitive))
         << lineas[0].toStdString();
     dialogos->limpiar();

@@ -108,6 +108,39 @@ TEST_F(AdoCompiladas, TrasCambiarSuTablaLaSentenciaDaLasColumnasNuevas)
     EXPECT_EQ(filas(), 2);
 }
 
+// The same after another connection changed the table between two runs, for a statement whose
+// values the engine binds straight (a text) and for one whose values go through Qt (a Single), each
+// read again after its column is gone: the new columns come, and a column dropped under a
+// statement that names it fails the statement, not the connection.
+TEST_F(AdoCompiladas, OtraConexionCambiaLaTablaEntreDosCorridas)
+{
+    const QString porPeso = QStringLiteral("SELECT * FROM VT_ART WHERE STOCK < ?");
+    const QString nombrada = QStringLiteral("SELECT CODIGO, PESO FROM VT_ART WHERE CODIGO = ?");
+    Connection otra;
+    otra.Open(base->cadena());
+    otra.Execute(QStringLiteral("ALTER TABLE VT_ART ADD PESO int NULL"));
+    ASSERT_EQ(cn->Execute(Uno, {Valor(QStringLiteral("A"))})->FieldCount(), 4);
+    ASSERT_EQ(cn->Execute(porPeso, {Valor(2.5f)})->FieldCount(), 4);
+    ASSERT_EQ(cn->Execute(nombrada, {Valor(QStringLiteral("A"))})->FieldCount(), 2);
+
+    otra.Execute(QStringLiteral("ALTER TABLE VT_ART ADD VOLUMEN int NULL"));
+    otra.Execute(QStringLiteral("UPDATE VT_ART SET VOLUMEN = 7"));
+    for (int vez = 0; vez < 2; ++vez) {
+        auto rs = cn->Execute(Uno, {Valor(QStringLiteral("A"))});
+        ASSERT_EQ(rs->FieldCount(), 5);
+        EXPECT_EQ(rs->Fields(4).Value().CLng(), 7);
+        rs = cn->Execute(porPeso, {Valor(2.5f)});
+        ASSERT_EQ(rs->FieldCount(), 5);
+        EXPECT_EQ(rs->Fields(4).Value().CLng(), 7);
+    }
+    otra.Execute(QStringLiteral("ALTER TABLE VT_ART DROP COLUMN PESO"));
+    EXPECT_NE(correr(nombrada, {Valor(QStringLiteral("A"))}), 0);
+    auto rs = cn->Execute(porPeso, {Valor(2.5f)});
+    ASSERT_EQ(rs->FieldCount(), 4);
+    EXPECT_EQ(rs->Fields(3).Value().CLng(), 7);
+    EXPECT_EQ(cn->Execute(Uno, {Valor(QStringLiteral("A"))})->FieldCount(), 4);
+}
+
 // A connection closed and opened again, or found cut, starts with nothing compiled: its bound
 // statements run on the new link.
 TEST_F(AdoCompiladas, AlAbrirDeNuevoLaConexionLasSentenciasSiguen)

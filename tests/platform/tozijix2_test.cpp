@@ -208,4 +208,21 @@ TEST(ToziJix2, AbrirConShellWithoutAnOpenerOpensNothing)
     EXPECT_FALSE(AbrirConShell(QStringLiteral("https://example.com"), 1));
 }
 
+TEST(ToziJix2, NormalizaTextoYSeparaRuta)
+{
+    const QString sucio = QStringLiteral("A\x01"
+                                         "B\r\nC\tD") +
+                          QChar(0x7f) + QChar(0xff) + QStringLiteral("ñ\x1b");
+    EXPECT_EQ(NormalizaTexto(sucio), QStringLiteral("AB\r\nC\tDñ"));
+    for (const auto &[ruta, carpeta, archivo, extension] :
+         {std::tuple{"/tmp/envios/Factura.pdf", "/tmp/envios/", "Factura.pdf", "pdf"},
+          std::tuple{"C:\\Temp\\index.html", "C:\\Temp\\", "index.html", "html"},
+          std::tuple{"sin_extension", "", "sin_extension", ""}, std::tuple{"/a.b/c", "/a.b/", "c", ""}}) {
+        const PartesRuta p = SeparaRuta(QString::fromUtf8(ruta));
+        EXPECT_EQ(p.carpeta, QString::fromUtf8(carpeta)) << ruta;
+        EXPECT_EQ(p.archivo, QString::fromUtf8(archivo)) << ruta;
+        EXPECT_EQ(p.extension, QString::fromUtf8(extension)) << ruta;
+    }
+}
+
 } // namespace

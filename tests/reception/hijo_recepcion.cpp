@@ -48,6 +48,8 @@ int main(int argc, char **argv)
         f.Form_Load();
         f.Inicializa();
         f.mAlta = true;
+        // The saves at once are the subject: nothing is mailed or printed after them.
+        f.mServiciosTrasGrabar = {};
         f.Texto(QStringLiteral("Fecha")) = QStringLiteral("15/03/2024");
         f.Texto(QStringLiteral("NOMBRE")) = args[1];
         vigilarEsperas();

@@ -92,9 +92,12 @@ protected:
                           .arg(QString::fromLatin1(clave), QString::fromUtf8(valor)));
     }
     // A form of the given class on the bar and window of the fixture.
+    // What follows a save (e-mail trigger, print) is left out; the tests of those steps put their
+    // doubles in.
     template <class F = Recepcion::EstadoRecepcion> std::unique_ptr<F> formulario()
     {
         auto f = std::make_unique<F>(barra, ventana);
+        f->mServiciosTrasGrabar = {};
         barra.estado = f.get();
         ventana.estado = f.get();
         return f;

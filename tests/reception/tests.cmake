@@ -7,9 +7,9 @@ set(RECEPTION_TESTS_FORMULARIO reception/formulario/inicializa_recepcion_test.cp
 set(RECEPTION_TESTS_ENCABEZADO reception/encabezado/codigos_recepcion_test.cpp
     reception/encabezado/cuenta_recepcion_test.cpp reception/encabezado/carga_recepcion_test.cpp)
 set(RECEPTION_TESTS_LINEAS reception/lineas/lineas_recepcion_test.cpp reception/lineas/celdas_recepcion_test.cpp
-    reception/lineas/precios_recepcion_test.cpp)
+    reception/lineas/precios_recepcion_test.cpp reception/lineas/carga_documentos_test.cpp)
 set(RECEPTION_TESTS_GRABACION reception/grabacion/datos_validos_recepcion_test.cpp
-    reception/grabacion/grabar_recepcion_test.cpp)
+    reception/grabacion/grabar_recepcion_test.cpp reception/grabacion/filas_recepcion_test.cpp)
 # The window: its keys and what the set-up shows, and the task data dialog it opens.
 set(RECEPTION_TESTS_FORMULARIO_UI reception/formulario/frmmvrec_test.cpp
     reception/formulario/celdas_ventana_recepcion_test.cpp)

@@ -1,9 +1,8 @@
-// What the operator sees, at two screen sizes on the offscreen platform: the sales form with a
-// document under way (customer, equipment, an article line) on each of its tabs, the totals dialog
-// on each of its tabs, and the viewer. In every panel no two visible captions or boxes (grids and
-// lists among them) overlap, and every caption fits its control by the font's measures (a label its
-// text, a check box or a button its whole caption); a code box shows its whole code; every caption
-// of the sales header names a box that is shown; nothing reaches past the edge of its panel.
+// What the operator sees, on the screens of the table (recorrido/revision_pantalla.h): the sales
+// form with a document under way on each of its tabs, the totals dialog on each of its tabs, the
+// reception on each of its tabs and the viewer with its documents loaded, each window of the table
+// checked by one helper (nothing cut, nothing overlapping, nothing past its panel or its screen);
+// the payment forms and the fiscal utilities as they open.
 #include "document/grilla/area_lineas_vista.h"
 #include "document/servicios/impresora_comprobante.h"
 #include "output/fiscal/estacion_fiscal.h"
@@ -14,6 +13,7 @@
 #include "platform/ini.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
+#include "recorrido/revision_pantalla.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"
 #include "sales/formulario/frmmvvadozatotales.h"
@@ -21,7 +21,9 @@
 #include "startup/configuracion.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -35,123 +37,50 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QToolBar>
 
 namespace {
 
 using namespace recorrido;
 
-const QSize Pantallas[] = {{1280, 800}, {1600, 1000}};
-
-QString nombre(const QWidget *w)
+// A box the operator types in that nothing names: no caption of its own (its buddy), no hint.
+QStringList cajasSinNombre(QWidget *ventana, const QString &donde)
 {
-    QString texto;
-    if (const auto *l = qobject_cast<const QLabel *>(w))
-        texto = l->text();
-    else if (const auto *b = qobject_cast<const QAbstractButton *>(w))
-        texto = b->text();
-    else if (const auto *e = qobject_cast<const QLineEdit *>(w))
-        texto = e->text();
-    return QStringLiteral("%1 «%2» %3,%4 %5x%6")
-        .arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName(),
-             texto)
-        .arg(w->x())
-        .arg(w->y())
-        .arg(w->width())
-        .arg(w->height());
-}
-
-// A caption or a box the operator reads or types in (a label with no text is no caption), a grid,
-// a list, a toolbar or the date range control included.
-bool esPieza(const QWidget *w)
-{
-    if (const auto *l = qobject_cast<const QLabel *>(w))
-        return !l->text().trimmed().isEmpty();
-    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
-           qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractScrollArea *>(w) ||
-           qobject_cast<const QToolBar *>(w) || w->inherits("FhOcx");
-}
-
-// A text box laid wholly over a grid is the editor of the grid's cell, there by design.
-bool editorSobreGrilla(const QWidget *a, const QWidget *b)
-{
-    if (qobject_cast<const QAbstractScrollArea *>(a))
-        std::swap(a, b);
-    return qobject_cast<const QLineEdit *>(a) && qobject_cast<const QAbstractScrollArea *>(b) &&
-           b->geometry().contains(a->geometry());
-}
-
-// What does not fit: a label's text, a check box's or a button's caption, a line edit's text.
-QString noCabe(const QWidget *w)
-{
-    if (const auto *l = qobject_cast<const QLabel *>(w)) {
-        // A description that does not fit shows its start and an ellipsis, the whole text its tip.
-        if (l->wordWrap() || Qt::mightBeRichText(l->text()) || l->text().trimmed().isEmpty() ||
-            l->property("recortaTexto").toBool())
-            return QString();
-        const QFontMetrics fm = l->fontMetrics();
-        const QRect r = l->contentsRect();
-        if (fm.horizontalAdvance(l->text()) > r.width() || fm.height() > r.height() + 2)
-            return QStringLiteral("texto cortado");
-        return QString();
-    }
-    if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
-        if (b->text().trimmed().isEmpty() || !b->icon().isNull())
-            return QString();
-        // A push button's size hint holds the style's least width; its caption needs its text (every
-        // line of it) and the button's margin and frame.
-        int necesita = b->sizeHint().width();
-        if (qobject_cast<const QPushButton *>(b))
-            necesita = b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() +
-                       b->style()->pixelMetric(QStyle::PM_ButtonMargin) +
-                       2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-        return necesita > b->width() ? QStringLiteral("caption cortado") : QString();
-    }
-    if (const auto *e = qobject_cast<const QLineEdit *>(w)) {
-        // The boxes of codes and short values show what they hold whole; a longer text shows its
-        // start in a box the operator is not typing in.
-        if (e->text().trimmed().isEmpty())
-            return QString();
-        const int margen = 8 + 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-        const bool cabe = e->fontMetrics().horizontalAdvance(e->text()) + margen <= e->width();
-        if (e->text().size() > 10)
-            return cabe || e->hasFocus() || e->cursorPosition() == 0 ? QString()
-                                                                     : QStringLiteral("muestra el final");
-        return cabe ? QString() : QStringLiteral("valor cortado");
-    }
-    return QString();
-}
-
-// The faults of every panel of the window as it shows now.
-QStringList revisar(QWidget *ventana, const QString &donde)
-{
+    QList<const QWidget *> nombradas;
+    for (const QLabel *l : ventana->findChildren<QLabel *>())
+        if (l->buddy() && !l->text().trimmed().isEmpty())
+            nombradas << l->buddy();
     QStringList fallas;
-    QList<QWidget *> paneles = ventana->findChildren<QWidget *>();
-    paneles.prepend(ventana);
-    for (QWidget *panel : std::as_const(paneles)) {
-        if (!panel->isVisible())
+    for (const QWidget *w : ventana->findChildren<QWidget *>()) {
+        if (!w->isVisible() ||
+            !(qobject_cast<const QLineEdit *>(w) || qobject_cast<const QTextEdit *>(w) ||
+              qobject_cast<const QAbstractSpinBox *>(w) || qobject_cast<const QComboBox *>(w)))
             continue;
-        QList<QWidget *> piezas;
-        for (QObject *o : panel->children())
-            if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow() && w->isVisible() && esPieza(w))
-                piezas << w;
-        for (qsizetype i = 0; i < piezas.size(); ++i) {
-            if (const QString f = noCabe(piezas[i]); !f.isEmpty())
-                fallas << donde + QStringLiteral(": ") + f + QStringLiteral(": ") + nombre(piezas[i]);
-            // Inside its panel, but for a line or two of a caption's blank border.
-            const int borde = qobject_cast<const QLabel *>(piezas[i]) ? 2 : 0;
-            if (!panel->rect().adjusted(-borde, -borde, borde, borde).contains(piezas[i]->geometry()))
-                fallas << donde + QStringLiteral(": sale de su panel ") + nombre(panel) +
-                              QStringLiteral(": ") + nombre(piezas[i]);
-            for (qsizetype j = i + 1; j < piezas.size(); ++j) {
-                const QRect comun = piezas[i]->geometry().intersected(piezas[j]->geometry());
-                if (comun.width() > 1 && comun.height() > 1 && !editorSobreGrilla(piezas[i], piezas[j]))
-                    fallas << donde + QStringLiteral(": se tapan ") + nombre(piezas[i]) +
-                                  QStringLiteral(" y ") + nombre(piezas[j]);
-            }
-        }
+        // A grid's cell editor is named by its column's title; a combo box's own line by the box.
+        const QWidget *padre = w->parentWidget();
+        if (qobject_cast<const QComboBox *>(padre) || qobject_cast<const QAbstractSpinBox *>(padre) ||
+            (padre && qobject_cast<const QAbstractItemView *>(padre->parentWidget())))
+            continue;
+        const auto *e = qobject_cast<const QLineEdit *>(w);
+        const auto *t = qobject_cast<const QTextEdit *>(w);
+        const bool pista = !w->toolTip().trimmed().isEmpty() ||
+                           (e && !e->placeholderText().trimmed().isEmpty()) ||
+                           (t && !t->placeholderText().trimmed().isEmpty());
+        if (!pista && !nombradas.contains(w))
+            fallas << donde + QStringLiteral(": caja sin nombre ni pista: ") + w->objectName() +
+                          QStringLiteral(" ") + QString::fromLatin1(w->metaObject()->className()) +
+                          QStringLiteral(" %1").arg(w->property("DataField").toString());
     }
     return fallas;
+}
+
+QString enPantalla(const char *ventana, QSize pantalla)
+{
+    return QStringLiteral("%1 %2x%3")
+        .arg(QLatin1String(ventana))
+        .arg(pantalla.width())
+        .arg(pantalla.height());
 }
 
 class RecorridoPantallas : public VentasEnDemo {
@@ -162,79 +91,138 @@ protected:
         fallas.clear();
     }
 
-    void mostrar(QWidget *w, QSize tamano)
+    // The sales form with a document under way: a customer whose locality is longer than its box,
+    // the equipment and an article line.
+    void documentoEnCurso()
     {
-        w->resize(tamano);
-        w->show();
-        esperar(30);
-    }
-
-    // Every tab of the tab control shown in turn.
-    void revisarPestanas(QWidget *raiz, QTabWidget *pestanas, const QString &donde)
-    {
-        const int actual = pestanas->currentIndex();
-        for (int t = 0; t < pestanas->count(); ++t) {
-            if (!pestanas->isTabVisible(t))
-                continue;
-            pestanas->setCurrentIndex(t);
-            esperar(10);
-            fallas << revisar(raiz, donde + QStringLiteral(" / ") + pestanas->tabText(t));
-        }
-        pestanas->setCurrentIndex(actual);
+        f = &abrirVentas();
+        elegirTipo(QStringLiteral("Factura"));
+        elegirCliente(QStringLiteral("C005"));
+        escribirCampo("CodigoMant", QStringLiteral("EQ-0001"));
+        EXPECT_EQ(campo("CodigoMant")->text().trimmed(), QStringLiteral("EQ-0001"));
+        lineaArticulo(1, "1003", 3);
     }
 
     QStringList fallas;
 };
 
-TEST_F(RecorridoPantallas, ElFormularioDeVentasYSusTotales)
-{
-    f = &abrirVentas();
-    elegirTipo(QStringLiteral("Factura"));
-    elegirCliente(QStringLiteral("C005")); // its locality is longer than its box
-    escribirCampo("CodigoMant", QStringLiteral("EQ-0001"));
-    EXPECT_EQ(campo("CodigoMant")->text().trimmed(), QStringLiteral("EQ-0001"));
-    lineaArticulo(1, "1003", 3);
-    for (const QSize tamano : Pantallas) {
-        const QString donde = QStringLiteral("ventas %1x%2").arg(tamano.width()).arg(tamano.height());
-        mostrar(&Vadoza::ventana(*f), tamano);
-        // Every caption of the header names a box that is shown.
-        for (const QLabel *l :
-             Vadoza::encabezado(*f).FrmEnc->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-            const QVariant i = l->property("IndiceTitulo");
-            if (i.isValid() && l->isVisible()) {
-                EXPECT_TRUE(Vadoza::encabezado(*f).txtfields.at(std::size_t(i.toInt()))->isVisible())
-                    << l->text().toStdString();
+// The windows the operator works in, each seen on every screen of the table.
+class RecorridoVentanas : public RecorridoPantallas {
+public:
+    struct Ventana {
+        const char *nombre;
+        void (RecorridoVentanas::*recorrer)();
+    };
+
+    // The sales form on each of its tabs; every caption of its header names a box that is shown.
+    void ventas()
+    {
+        documentoEnCurso();
+        for (const QSize pantalla : PantallasRevisadas) {
+            mostrarEnPantalla(&Vadoza::ventana(*f), pantalla);
+            for (const QLabel *l :
+                 Vadoza::encabezado(*f).FrmEnc->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+                const QVariant i = l->property("IndiceTitulo");
+                if (i.isValid() && l->isVisible()) {
+                    EXPECT_TRUE(Vadoza::encabezado(*f).txtfields.at(std::size_t(i.toInt()))->isVisible())
+                        << l->text().toStdString();
+                }
             }
+            fallas << revisarPestanas(&Vadoza::ventana(*f), Vadoza::lineas(*f).SSTab1,
+                                      enPantalla("ventas", pantalla));
         }
-        revisarPestanas(&Vadoza::ventana(*f), Vadoza::lineas(*f).SSTab1, donde);
+    }
+
+    // The totals dialog of that document on each of its tabs; the quick entry's column titles stand
+    // each over its box and the rows of the document's sections are named.
+    void totales()
+    {
+        documentoEnCurso();
         grabar([&](QWidget *w) {
             auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
             ASSERT_NE(d, nullptr);
-            mostrar(d, d->size().boundedTo(tamano));
-            revisarPestanas(d, d->SSTab1, QStringLiteral("totales ") + donde);
-            // The quick entry's column titles stand each over its box.
-            const std::pair<const char *, const QWidget *> columnas[] = {
-                {"CODIGO", d->TxtAux1W}, {"DETALLE", d->LblDescAuxW}, {"IMPORTE", d->TxtAux2W}};
-            for (const auto &[titulo, caja] : columnas) {
-                const QLabel *t = nullptr;
-                for (const QLabel *l : d->findChildren<QLabel *>())
-                    if (l->text() == QLatin1String(titulo))
-                        t = l;
-                ASSERT_NE(t, nullptr) << titulo;
-                EXPECT_LE(t->geometry().bottom(), caja->geometry().top()) << titulo;
-                EXPECT_TRUE(t->geometry().left() >= caja->geometry().left() &&
-                            t->geometry().left() < caja->geometry().right())
-                    << titulo;
+            const QSize abierto = d->size();
+            for (const QSize pantalla : PantallasRevisadas) {
+                d->resize(abierto);
+                mostrarEnPantalla(d, pantalla);
+                fallas << revisarPestanas(d, d->SSTab1, enPantalla("totales", pantalla));
+                const std::pair<const char *, const QWidget *> columnas[] = {
+                    {"CODIGO", d->TxtAux1W}, {"DETALLE", d->LblDescAuxW}, {"IMPORTE", d->TxtAux2W}};
+                for (const auto &[titulo, caja] : columnas) {
+                    const QLabel *t = nullptr;
+                    for (const QLabel *l : d->findChildren<QLabel *>())
+                        if (l->text() == QLatin1String(titulo))
+                            t = l;
+                    ASSERT_NE(t, nullptr) << titulo;
+                    EXPECT_LE(t->geometry().bottom(), caja->geometry().top()) << titulo;
+                    EXPECT_TRUE(t->geometry().left() >= caja->geometry().left() &&
+                                t->geometry().left() < caja->geometry().right())
+                        << titulo;
+                }
+                for (const QLabel *l : {d->lbldescServiciosW, d->lbldescArticulosW, d->LblOtrosConceptosW})
+                    EXPECT_FALSE(l->text().trimmed().isEmpty()) << l->objectName().toStdString();
             }
-            // The rows of the document's sections are named, as its tabs are in the form.
-            for (const QLabel *l : {d->lbldescServiciosW, d->lbldescArticulosW, d->LblOtrosConceptosW})
-                EXPECT_FALSE(l->text().trimmed().isEmpty()) << l->objectName().toStdString();
             QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
         });
     }
+
+    // The reception on each of its tabs; every box the operator types in has its caption or its hint.
+    void recepcion()
+    {
+        FrmMvRec &r = abrirRecepcion();
+        for (const QSize pantalla : PantallasRevisadas) {
+            mostrarEnPantalla(&r, pantalla);
+            fallas << revisarPestanas(&r, r.SSTab1, enPantalla("recepción", pantalla));
+            const int actual = r.SSTab1->currentIndex();
+            for (int t = 0; t < r.SSTab1->count(); ++t) {
+                if (!r.SSTab1->isTabVisible(t))
+                    continue;
+                r.SSTab1->setCurrentIndex(t);
+                esperar(10);
+                fallas << cajasSinNombre(&r, enPantalla("recepción", pantalla) + QStringLiteral(" / ") +
+                                                 r.SSTab1->tabText(t));
+            }
+            r.SSTab1->setCurrentIndex(actual);
+        }
+    }
+
+    // The viewer with the demo's documents loaded, their dates in the list.
+    void visor()
+    {
+        QWidget &v = abrirVisor();
+        QPushButton *cargar = nullptr;
+        for (QPushButton *b : v.findChildren<QPushButton *>())
+            if (b->text().contains(QLatin1String("Cargar")))
+                cargar = b;
+        ASSERT_NE(cargar, nullptr);
+        operador.ejecuta([&] { QTest::mouseClick(cargar, Qt::LeftButton); });
+        esperar(30);
+        for (const QSize pantalla : PantallasRevisadas) {
+            mostrarEnPantalla(&v, pantalla);
+            fallas << revisarPantalla(&v, enPantalla("visor", pantalla));
+        }
+    }
+};
+
+const RecorridoVentanas::Ventana Ventanas[] = {
+    {"Ventas", &RecorridoVentanas::ventas},
+    {"Totales", &RecorridoVentanas::totales},
+    {"Recepcion", &RecorridoVentanas::recepcion},
+    {"Visor", &RecorridoVentanas::visor},
+};
+
+class RecorridoVentanasEnPantallas : public RecorridoVentanas,
+                                     public ::testing::WithParamInterface<RecorridoVentanas::Ventana> {};
+
+TEST_P(RecorridoVentanasEnPantallas, SeVeEntera)
+{
+    (this->*GetParam().recorrer)();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
     EXPECT_TRUE(fallas.isEmpty()) << fallas.join(u'\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Ventanas, RecorridoVentanasEnPantallas, ::testing::ValuesIn(Ventanas),
+                         [](const auto &caso) { return std::string(caso.param.nombre); });
 
 // A card payment and a payment in dollars typed in the totals dialog's quick entry: the card
 // swiped into the card data form, the dollars given in the currency and rate form; each form shows
@@ -266,7 +254,7 @@ TEST_F(RecorridoPantallas, LasVentanasDeLosPagos)
             auto *frm = dynamic_cast<FrmDatosTarjeta *>(t);
             ASSERT_NE(frm, nullptr);
             esperar(30);
-            fallas << revisar(frm, QStringLiteral("datos de tarjeta"));
+            fallas << revisarPantalla(frm, QStringLiteral("datos de tarjeta"));
             EXPECT_EQ(frm->lblTarjeta->text(), QStringLiteral("1.1.04 - TARJETA VISA"));
             QWidget *socio = frm->campo(QStringLiteral("SOCIO"));
             socio->setFocus();
@@ -284,7 +272,7 @@ TEST_F(RecorridoPantallas, LasVentanasDeLosPagos)
             auto *frm = dynamic_cast<FrmCotiz *>(c);
             ASSERT_NE(frm, nullptr);
             esperar(30);
-            fallas << revisar(frm, QStringLiteral("moneda y cotización"));
+            fallas << revisarPantalla(frm, QStringLiteral("moneda y cotización"));
             frm->TxtCotiz->setFocus();
             frm->TxtCotiz->selectAll();
             teclear(frm->TxtCotiz, QStringLiteral("1025,75"));
@@ -312,16 +300,6 @@ TEST_F(RecorridoPantallas, LasVentanasDeLosPagos)
         << filas.join(u'\n').toStdString();
     EXPECT_TRUE(filas.contains(QStringLiteral("US|2051,50||||2|1025,75"))) << filas.join(u'\n').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
-    EXPECT_TRUE(fallas.isEmpty()) << fallas.join(u'\n').toStdString();
-}
-
-TEST_F(RecorridoPantallas, ElVisor)
-{
-    QWidget &visor = abrirVisor();
-    for (const QSize tamano : Pantallas) {
-        mostrar(&visor, tamano);
-        fallas << revisar(&visor, QStringLiteral("visor %1x%2").arg(tamano.width()).arg(tamano.height()));
-    }
     EXPECT_TRUE(fallas.isEmpty()) << fallas.join(u'\n').toStdString();
 }
 
@@ -353,7 +331,7 @@ TEST_F(RecorridoPantallas, LasUtilidadesFiscales)
     EXPECT_TRUE(u->isVisible());
     EXPECT_EQ(u->windowTitle(), QStringLiteral("Utilidades para Controlador Fiscal"));
     EXPECT_EQ(u->Label2[19]->text(), QStringLiteral("Campo 20"));
-    fallas << revisar(u, QStringLiteral("utilidades fiscales"));
+    fallas << revisarPantalla(u, QStringLiteral("utilidades fiscales"));
 
     // The status of the document in course, as the operator asks for it.
     QTest::mouseClick(u->OptEstado[4], Qt::LeftButton);
@@ -363,7 +341,7 @@ TEST_F(RecorridoPantallas, LasUtilidadesFiscales)
     EXPECT_EQ(u->Labels[3]->text(), QStringLiteral("TK"));
     EXPECT_EQ(u->Labels[6]->text(), QStringLiteral("000000010000"));
     EXPECT_EQ(u->Labels[20]->text(), QString());
-    fallas << revisar(u, QStringLiteral("utilidades fiscales con respuesta"));
+    fallas << revisarPantalla(u, QStringLiteral("utilidades fiscales con respuesta"));
 
     // The ticket cleared, then the Cierre Z.
     QTest::mouseClick(u->CmdCancelaTickets, Qt::LeftButton);

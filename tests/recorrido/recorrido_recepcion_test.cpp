@@ -8,6 +8,8 @@
 #include "controls/utiljix.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex_vista.h"
+#include "output/reports/componente_reporte.h"
+#include "output/reports/maquetado_reporte.h"
 #include "platform/ini.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
@@ -15,15 +17,26 @@
 #include "sales/formulario/frmmvvadoza_lineas.h"
 #include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
+#include "util/rtf.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolBar>
 
 namespace {
 
@@ -31,6 +44,17 @@ using namespace recorrido;
 
 // The demo's final consumer with an address of her own.
 const QString Cliente = ClienteConsumidorFinal;
+
+// The report side: the texts of each preview (the reception prints to the preview when its type has
+// no printer of its own).
+class VistasRecepcion : public Reportes::SalidaReporte {
+public:
+    QList<QStringList> vistas;
+    void VistaPrevia(const Reportes::DocumentoReporte &d) override { vistas << d.textos(); }
+    void Imprimir(const Reportes::DocumentoReporte &, const QString &) override {}
+    bool EscribePdf(const Reportes::DocumentoReporte &, const QString &) override { return false; }
+    Reportes::MedidorReporte Medidor() const override { return Reportes::medidorFijoReporte(); }
+};
 
 class RecorridoRecepcion : public ProgramaEnDemo {
 protected:
@@ -40,10 +64,19 @@ protected:
         // The default observation files and the INI of the program folder are this test's own.
         ASSERT_TRUE(carpeta.isValid());
         Ini::fijarCarpetaPrograma(carpeta.path());
+        // The reception's template where the program installs it; its previews are kept.
+        ASSERT_TRUE(informes.isValid());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/orden_trabajo.json"),
+                                QDir(informes.path()).filePath(QStringLiteral("REC.RPT"))));
+        ToziJix2::FijarCarpetaInformes(informes.path());
+        salida = std::make_shared<VistasRecepcion>();
+        m_salidaAnterior = Reportes::fijarSalida(salida);
     }
     void TearDown() override
     {
         ProgramaEnDemo::TearDown();
+        Reportes::fijarSalida(m_salidaAnterior);
+        ToziJix2::FijarCarpetaInformes(QString());
         Ini::fijarCarpetaPrograma({});
     }
 
@@ -117,6 +150,8 @@ protected:
     void nuevaRecepcion()
     {
         f = &abrirRecepcion();
+        // The start of the program points to its own report folder.
+        ToziJix2::FijarCarpetaInformes(informes.path());
         comando("NUEVO");
         escribirCampo("CUENTA", Cliente);
     }
@@ -137,6 +172,9 @@ protected:
     }
 
     QTemporaryDir carpeta;
+    QTemporaryDir informes;
+    std::shared_ptr<VistasRecepcion> salida;
+    std::shared_ptr<Reportes::SalidaReporte> m_salidaAnterior;
     FrmMvRec *f = nullptr;
 };
 
@@ -288,6 +326,143 @@ TEST_F(RecorridoRecepcion, LaRecepcionSinDetalleSeGrabaYSeAnula)
     EXPECT_FALSE(f->FrmEnc[2]->isEnabled());
     EXPECT_TRUE(f->UtilJix1->NuevoEnabled().CBool());
     EXPECT_TRUE(caja("SUCURSAL")->isEnabled());
+    EXPECT_EQ(terminaciones, 0);
+}
+
+TEST_F(RecorridoRecepcion, LaRecepcionConArticuloYNotaGuardaSusFilasYSeImprime)
+{
+    nuevaRecepcion();
+    const QString id = texto("SUCURSAL") + texto("NUMERO") + texto("LETRA");
+    // The header note typed on the first tab, an apostrophe in it.
+    QTabBar *solapas = f->SSTab1->tabBar();
+    QTest::mouseClick(solapas, Qt::LeftButton, Qt::NoModifier, solapas->tabRect(0).center());
+    esperar(20);
+    QTextEdit *nota = f->Txtfields2[0];
+    nota->selectAll();
+    QTest::mouseClick(nota->viewport(), Qt::LeftButton);
+    nota->selectAll();
+    teclear(nota, QStringLiteral("Equipo sin cable d'alimentacion"));
+    solapaArticulos();
+    codigoArticulo(QStringLiteral("1006"));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    operador.espera(QStringLiteral("totales"), ventanaDe("FrmMvVadozaTotales"), pulsar(Qt::Key_F2));
+    operador.ejecuta([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+
+    const QString clave = QStringLiteral("TC = 'REC' AND IDCOMPROBANTE = '%1'").arg(id);
+    const auto lineas = filas(
+        QStringLiteral("SELECT IDARTICULO, DESCRIPCION, CANTIDAD, SECUENCIA FROM V_MV_CPTEINSUMOS WHERE ") +
+        clave);
+    ASSERT_EQ(lineas.size(), 1);
+    EXPECT_EQ(lineas[0][QStringLiteral("IDARTICULO")].textoNoNulo().trimmed(), QStringLiteral("1006"));
+    EXPECT_EQ(lineas[0][QStringLiteral("DESCRIPCION")].textoNoNulo(), QStringLiteral("CINTA METRICA 5 M"));
+    EXPECT_EQ(lineas[0][QStringLiteral("CANTIDAD")].CDbl(), 1);
+    EXPECT_EQ(lineas[0][QStringLiteral("SECUENCIA")].CLng(), 1);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT OBSERVACION FROM V_MV_CPTE_OBSERV WHERE TIPO_OBS = 'EN' AND ") + clave)
+            .textoNoNulo(),
+        QStringLiteral("Equipo sin cable d'alimentacion"));
+    // The customer as a recipient, and the reception on the preview.
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT COUNT(*) FROM MA_DESTINATARIOS WHERE NOMBRE = 'LOPEZ MARIA'")).CLng(),
+        1);
+    ASSERT_EQ(salida->vistas.size(), 1);
+    const QString impreso = salida->vistas[0].join(u'\n');
+    EXPECT_TRUE(impreso.contains(QStringLiteral("CINTA METRICA 5 M"))) << impreso.toStdString();
+    EXPECT_EQ(terminaciones, 0);
+}
+
+// A work order of the final consumer with one article, to fill a reception from.
+class RecepcionConOrden : public RecorridoRecepcion {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        RecorridoRecepcion::llenarBase(cn);
+        cn.Execute(QStringLiteral(
+                       "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
+                       "FECHA, CUENTA, NOMBRE, IMPORTE, FINALIZADA, ANULADA) VALUES ('OT', "
+                       "'000900000031X', 0, '0009', '00000031', 'X', '2020-01-02 10:00:00', ?, "
+                       "'LOPEZ MARIA', 0, 0, 0)"),
+                   {Valor(Cliente)});
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                           "DESCRIPCION, CANTIDAD, SECUENCIA) VALUES ('OT', '000900000031X', 0, ?, "
+                           "'CINTA METRICA 5 M', 2, 1)"),
+            {Valor(QStringLiteral("1006").rightJustified(25))});
+    }
+};
+
+TEST_F(RecepcionConOrden, LaOrdenDeTrabajoElegidaLlenaLosArticulosYLaNotaSeFormatea)
+{
+    nuevaRecepcion();
+    QStringList vistos;
+    operador.espera(QStringLiteral("consulta de órdenes de trabajo"), ventanaDe("FrmConsComprobantes"),
+                    [&vistos](QWidget *w) {
+                        auto *lista = w->findChild<QAbstractItemView *>(QStringLiteral("ListView1"));
+                        ASSERT_NE(lista, nullptr);
+                        for (int r = 0; r < lista->model()->rowCount(); ++r)
+                            vistos << lista->model()->index(r, 1).data().toString();
+                        lista->setFocus();
+                        QTest::keyClick(lista, Qt::Key_Return);
+                    });
+    operador.ejecuta([&] { f->MnuDesdeOT->trigger(); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_TRUE(vistos.contains(QStringLiteral("000900000031X"))) << vistos.join(u',').toStdString();
+    EXPECT_EQ(texto("NROORDENDETRABAJO"), QStringLiteral("000900000031X"));
+    const GrillaFlex &g = f->estado().MSFlexGrid2;
+    ASSERT_GE(g.Rows(), 2);
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("1006"));
+    EXPECT_EQ(ToziJix2::TextoAImporte(g.TextMatrix(1, ColArticulo::Cantidad)), Moneda(2));
+    EXPECT_EQ(ToziJix2::TextoAImporte(g.TextMatrix(1, ColArticulo::PrecioSinIVA)), Moneda(4500));
+
+    // The header note: Bold on a partly bold selection makes it all bold, a second Bold plain, with
+    // the footer box in focus.
+    QTabBar *solapas = f->SSTab1->tabBar();
+    QTest::mouseClick(solapas, Qt::LeftButton, Qt::NoModifier, solapas->tabRect(0).center());
+    esperar(20);
+    QTextEdit *nota = f->Txtfields2[0];
+    nota->setPlainText(QStringLiteral("Pantalla rota"));
+    QTextCursor c(nota->document());
+    c.setPosition(0);
+    c.setPosition(8, QTextCursor::KeepAnchor);
+    QTextCharFormat negrita;
+    negrita.setFontWeight(QFont::Bold);
+    c.mergeCharFormat(negrita);
+    c.setPosition(0);
+    c.setPosition(13, QTextCursor::KeepAnchor);
+    nota->setTextCursor(c);
+    f->Txtfields2[1]->setFocus();
+    QAction *bold = f->tbToolBar->findChild<QAction *>(QStringLiteral("Bold"));
+    ASSERT_NE(bold, nullptr);
+    const auto negritaEn = [&](int posicion) {
+        QTextCursor r(nota->document());
+        r.setPosition(posicion);
+        return r.charFormat().fontWeight() >= QFont::Bold;
+    };
+    bold->trigger();
+    EXPECT_TRUE(negritaEn(4) && negritaEn(12));
+    bold->trigger();
+    EXPECT_FALSE(negritaEn(4) || negritaEn(12));
+    // The note is kept as RTF, and copied in RTF.
+    EXPECT_EQ(Rtf::Leer(f->estado().TxtObsEnc).texto(), QStringLiteral("Pantalla rota"));
+    bold->trigger();
+    nota->setTextCursor(c);
+    f->tbToolBar->findChild<QAction *>(QStringLiteral("Copy"))->trigger();
+    const QMimeData *copia = QApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copia->hasFormat(QStringLiteral("text/rtf")));
+    const Rtf::Documento copiado = Rtf::Leer(QString::fromLatin1(copia->data(QStringLiteral("text/rtf"))));
+    EXPECT_EQ(copiado.texto(), QStringLiteral("Pantalla rota"));
+    ASSERT_FALSE(copiado.parrafos.isEmpty());
+    ASSERT_FALSE(copiado.parrafos[0].tramos.isEmpty());
+    EXPECT_TRUE(copiado.parrafos[0].tramos[0].negrita);
+    // No spell checker: the box keeps its text, as plain text.
+    f->tbToolBar->findChild<QAction *>(QStringLiteral("Spell Check"))->trigger();
+    EXPECT_EQ(nota->toPlainText(), QStringLiteral("Pantalla rota"));
+    EXPECT_FALSE(negritaEn(4));
+    // The file list's labels are not edited.
+    EXPECT_EQ(f->ListView1->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(terminaciones, 0);
 }
 

@@ -1,6 +1,6 @@
 # The roads through the assembled program: the program's own start (its hooks, the database prepared,
 # the first window) driven through its real windows on the demo company, on the engine of the run.
-set(RECORRIDO_TESTS recorrido/operador.cpp recorrido/programa_prueba.cpp
+set(RECORRIDO_TESTS recorrido/operador.cpp recorrido/programa_prueba.cpp recorrido/revision_pantalla.cpp
     recorrido/recorrido_venta_test.cpp recorrido/recorrido_nota_credito_test.cpp
     recorrido/recorrido_empresa_nueva_test.cpp
     recorrido/recorrido_columnas_test.cpp recorrido/recorrido_teclado_test.cpp recorrido/recorrido_celdas_test.cpp recorrido/recorrido_encabezado_test.cpp
@@ -14,6 +14,10 @@ set(RECORRIDO_TESTS recorrido/operador.cpp recorrido/programa_prueba.cpp
     recorrido/recorrido_fiscal_test.cpp recorrido/recorrido_cuenta_corriente_test.cpp
     recorrido/recorrido_alta_cliente_test.cpp recorrido/recorrido_alta_articulo_test.cpp
     recorrido/recorrido_empresa_demo_test.cpp recorrido/recorrido_planes_test.cpp recorrido/recorrido_balanza_test.cpp
+    recorrido/recorrido_correo_test.cpp
+    recorrido/recorrido_fecha_operativa_test.cpp
+    recorrido/recorrido_diferencias_test.cpp
+    recorrido/recorrido_renumeracion_test.cpp
     recorrido/recorrido_romaneo_test.cpp)
 kd_test(recorrido_tests SHARDS 2 SOURCES ${RECORRIDO_TESTS} DEPS gestion_ganchos schema)
 pkg_check_modules(ZBAR_RECORRIDO REQUIRED IMPORTED_TARGET zbar)
@@ -23,4 +27,5 @@ target_link_libraries(recorrido_tests PRIVATE agencia_simulada PkgConfig::ZBAR_R
 target_compile_definitions(recorrido_tests PRIVATE
   KD_FORMULARIO_COMPROBANTE="${CMAKE_SOURCE_DIR}/app/informes/factura.json"
   KD_FORMULARIO_RECIBO="${CMAKE_SOURCE_DIR}/app/informes/recibo.json"
-  KD_CARPETA_FORMULARIOS="${CMAKE_SOURCE_DIR}/app/informes")
+  KD_CARPETA_FORMULARIOS="${CMAKE_SOURCE_DIR}/app/informes"
+  KD_SERVIDOR_SMTP="${CMAKE_SOURCE_DIR}/tests/support/servidor_smtp_prueba.py")

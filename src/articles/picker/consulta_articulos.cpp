@@ -66,10 +66,9 @@ bool verdadero(const Valor &v)
     return v.CBool();
 }
 
-// The stock of a page of articles, one statement for up to this many codes.
-constexpr int CodigosPorSentenciaStock = 500;
+} // namespace
 
-QString sentenciaStock(int codigos)
+QString SentenciaStock(int codigos)
 {
     // The codes as a table of rows joined to the stock rows: the key's index serves each code on
     // both engines, where an IN list is not served by it on every engine and a chain of ORs costs
@@ -80,6 +79,8 @@ QString sentenciaStock(int codigos)
            QStringList(codigos, QStringLiteral("(?)")).join(QStringLiteral(", ")) +
            QStringLiteral(") AS l(codigo)) group by idarticulo");
 }
+
+namespace {
 
 // A code as the stock statement compares it: trailing blanks and letter case aside.
 QString claveStock(const QString &codigo)
@@ -495,7 +496,7 @@ void ConsultaArticulos::llenarStock(std::vector<ModeloListView::Fila> &filas, co
             valores.reserve(parte.size());
             for (const QString &c : parte)
                 valores << Valor(c);
-            stock.Open(db.SS_TSinonimos(sentenciaStock(int(parte.size()))), db.gCnn(), valores,
+            stock.Open(db.SS_TSinonimos(SentenciaStock(int(parte.size()))), db.gCnn(), valores,
                        ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
             for (; stock.State() == ADODB::adStateOpen && !stock.Eof(); stock.MoveNext()) {
                 const QString clave = claveStock(stock.Fields(0).Value().textoNoNulo());

@@ -99,6 +99,10 @@ struct Sentencia {
 };
 Sentencia ArmarSentencia(const Pedido &p, const Modo &m);
 
+// The stock of the listed articles: one statement for up to this many codes, each code a value.
+constexpr int CodigosPorSentenciaStock = 500;
+QString SentenciaStock(int codigos);
+
 // Empties the list's rows and columns and adds the eleven columns ("Precio " + the class box's text
 // in column 4). Marca, Rubro, Familia and Proveedor are shown above levels 1, 2, 3 and 4 until the
 // window sizes every column to its tab.

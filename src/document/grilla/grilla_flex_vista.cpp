@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -119,8 +120,15 @@ void GrillaFlexVista::aplicarColumnas(int primera, int ultima)
         for (int c = std::max(primera, 0); c <= ultima && c < m_grilla->Cols(); ++c) {
             const int ancho = m_grilla->ColWidth(c);
             setColumnHidden(c, ancho <= 0);
+            // A column shown with a title shows it whole at the header's font (a column of a few pixels
+            // is one kept out of sight); the grid keeps its own width.
+            const QString titulo = m_grilla->headerData(c, Qt::Horizontal).toString().trimmed();
+            const int minimo = titulo.isEmpty() || Controles::aPixeles(ancho) <= 4
+                                   ? 1
+                                   : horizontalHeader()->fontMetrics().horizontalAdvance(titulo) +
+                                         2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 2;
             if (ancho > 0)
-                setColumnWidth(c, std::max(1, Controles::aPixeles(ancho)));
+                setColumnWidth(c, std::max(minimo, Controles::aPixeles(ancho)));
         }
     });
 }

@@ -319,7 +319,13 @@ void EstadoRecepcion::AsignarDatos()
         mCmnCptes().AsignarDatosComprobante(a);
     });
     // The stored attachments, so that a later save keeps them.
-    t.paso([&] { mDocumentos = DocumentosDeRecepcion(tc, id, complemento); });
+    t.paso([&] {
+        mDocumentos = DocumentosDeRecepcion(tc, id, complemento);
+        mDocumentosGuardados.clear();
+        for (const QString &d : mDocumentos)
+            if (!d.isEmpty())
+                mDocumentosGuardados << d;
+    });
     t.paso([&] { RefrescaTotales(); });
 }
 

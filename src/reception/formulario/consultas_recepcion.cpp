@@ -159,16 +159,17 @@ void EstadoRecepcion::CmdConsultar()
 
     if (esTag(tag, "MA_DESTINATARIOS")) {
         QString buscado, sucursal, r3, r4;
-        const QString cliente = cuenta.trimmed().right(4);
+        // The recipients of the customer key the save stores them under.
+        QString cliente = ToziJix2::CodigoFormateado(ClienteDestinatario(), 4);
         t.paso([&] {
             ModGlobal::SubConsultaLike(QStringLiteral("MA_DESTINATARIOS"), buscado, elegido, 0, false,
                                        QStringLiteral("CLIENTE = ") + DB_Dll::SQLValue(cliente), sucursal, r3,
                                        r4);
         });
-        // The recipient's data reach the boxes through the recipient rows of the reception, which
-        // fill nothing yet; the subject box is confirmed as it stands.
-        if (!elegido.trimmed().isEmpty())
-            t.paso([&] { ConfirmaSujeto(); });
+        if (elegido.trimmed().isEmpty())
+            return;
+        t.paso([&] { AsignarDatosDestinatario(cliente, elegido, sucursal); });
+        t.paso([&] { ConfirmaSujeto(); });
         return;
     }
 

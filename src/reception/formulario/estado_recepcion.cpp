@@ -386,6 +386,7 @@ void EstadoRecepcion::Inicializa()
     t.paso([&] {
         VaciaCargosReales();
         mDocumentos = QStringList{QString()};
+        mDocumentosGuardados.clear();
     });
     t.paso([&] { RefrescaTotales(); });
     t.paso([&] {
@@ -419,6 +420,7 @@ void EstadoRecepcion::Inicializa1()
     t.paso([&] { mListaPorItem = ajusteSi("V_ListaPreciosPorItemArticulos"); });
     t.paso([&] {
         mDocumentos = QStringList{QString()};
+        mDocumentosGuardados.clear();
         mSentencias = QStringList{QString()};
     });
     t.paso([&] { AsignarColumnasDetalle(QStringLiteral("d3")); });

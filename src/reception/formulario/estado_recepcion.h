@@ -24,9 +24,11 @@
 #include "document/totales/clstotales.h"
 #include "platform/ado.h"
 #include "reception/encabezado/campos_encabezado.h"
+#include "reception/grabacion/tras_grabar_recepcion.h"
 #include "reception/lineas/reglas_lineas.h"
 #include "startup/barra_estado.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <QString>
@@ -71,6 +73,14 @@ public:
 // in its place. Returns the one installed before.
 using FinDelPrograma = std::function<void()>;
 FinDelPrograma fijarFinDelPrograma(FinDelPrograma fin);
+
+// Opens an attached file once the program's check lets it (documents open; programs and scripts
+// are refused with "ERROR AL ABRIR EL ARCHIVO" and the name): the viewer's, installed by the program
+// (hook "Recepcion::abridorDocumento"). Returns the one installed before.
+using AbridorDocumento = std::function<bool(const QString &ruta, const QString &nombre)>;
+AbridorDocumento fijarAbridorDocumento(AbridorDocumento abridor);
+// Opens the file through the hook; false when it was not opened (no hook: nothing opens).
+bool AbreDocumento(const QString &ruta);
 
 // The INI file and section suffix of the "Carga Rápida" box.
 inline constexpr const char *ArchivoIniRecepcion = "HB316lk.INI";
@@ -206,6 +216,9 @@ public:
     bool mPideDeposito = false, mListaPorItem = false;
     QString mCondIvaEmpresa;
     QStringList mDocumentos; // related documents
+    // The attached files of the stored reception as the form loaded them (trimmed paths): the save
+    // adds the files of mDocumentos not among them and removes those no longer in it.
+    QStringList mDocumentosGuardados;
     QStringList mSentencias; // statements of the save (SentenciasGrabacion)
     // The fonts measure of the grid layouts and of the concept width limit: the window's font; a
     // fixed width without one (the line area's).
@@ -240,8 +253,8 @@ public:
     // Prints a stored work order, quote or reception: the print work table filled for that one
     // document (print option 3), then the print driver with the report variant "OT" to the type's
     // own destination. A fill run that failed prints nothing; an error reaches the caller.
-    void ImprimirCpte(const QString &TC, const QString &Sucursal, const QString &Numero,
-                      const QString &Letra);
+    virtual void ImprimirCpte(const QString &TC, const QString &Sucursal, const QString &Numero,
+                              const QString &Letra);
 
     // ---- Combos ---------------------------------------------------------------------------------
     void Autocompletar_Combo(Combo &c);
@@ -278,7 +291,7 @@ public:
     virtual void CmdConsultar();
     // The reception picker of "Cargar Desde Recepción de Equipo": the chosen reception's number,
     // untrimmed and possibly empty, into NROCOMPROBANTEASOCIADO; neither confirmed nor validated.
-    void CmdConsultar2();
+    virtual void CmdConsultar2();
     // The real charges of the customer (the toolbar's "Control de Cargos Reales", DesdeCuenta
     // false, or the account validation): computed and compared with zero; nothing is shown, so
     // the list of charges to apply stays empty.
@@ -422,10 +435,50 @@ public:
     void TotalizarDetalleTareas();
     void TotalizarDetalleOtrosConceptos(const QString &CondIvaEmpresa, const QString &CondIvaCliente);
 
-    // ---- Related documents ---------------------------------------------------------------------
+    // ---- Related documents (formulario/documentos_recepcion.cpp) -----------------------------------
     // The columns of the related-documents list: "Archivos Relacionados" for the key "d3".
     QStringList ListView1Columnas;
     void AsignarColumnasDetalle(const QString &clave);
+    // The paths the file list shows, trimmed, each once.
+    QStringList ListView1Items;
+    // The file toolbar: 1 adds the file chosen in the file dialog, 2 empties the first element of
+    // mDocumentos that is the selected path (case ignored), 3 opens the selected path through the
+    // program's check; 1 and 2 then rebuild the list.
+    void TbarDoc_ButtonClick(int Index, const QString &Seleccionado);
+    // Rebuilds the file list for the kinds "D3" and "DC": the paths of mDocumentos, or, when it holds
+    // only its first element, the reception's stored files (read into mDocumentos).
+    void CargarComprobantesRelacionados(const QString &Tipo, const QString &SucNroLetra,
+                                        const QString &IdComplemento);
+    // The model quote chosen among the quotes of point of sale 9900: its lines added after the
+    // grids' own, both observations replaced by its own (empty when it has none). Nothing when no
+    // quote was chosen.
+    void CmdSeleccionar_Click();
+
+    // ---- Filling from other documents (lineas/carga_documentos.cpp) --------------------------------
+    // The loading draft's articles (code in column 0, quantity in column 8; a quantity of 0 enters
+    // 1), each typed on the supplies grid's last row; a blank code is skipped.
+    void ObtieneBorrador(const GrillaFlex &borrador);
+    // The work order chosen in NROORDENDETRABAJO (its Tag becomes "OT"): its task, article and
+    // other-concept lines typed after the grids' own. No header value is copied.
+    void MnuDesdeOT_Click();
+    // The earlier reception chosen in NROCOMPROBANTEASOCIADO: its lines typed into emptied grids,
+    // its header copied (AsignaDatosEncabezadoCpte) and, with RECMismaNumeracion, its number into the
+    // disabled number boxes. Cancelled, or refused because a quote holds that number (told), the
+    // reception goes back to what it held.
+    void mnuDesdeREC_Click();
+    // The header of a stored document's row into the boxes (only SucursalCuenta is validated).
+    void AsignaDatosEncabezadoCpte(ADODB::Recordset &LrcsTemp);
+    // The "Ver" buttons: the linked work order, cost quote (keys of 13 characters or more) or
+    // earlier reception printed.
+    void CmdVerOT_Click();
+    void CmdVerPR_Click();
+    void cmdVerREC_Click();
+    // Enter on the last prices: the chosen line's text from its 400th character into the supplies
+    // editor, validated; the list hidden.
+    void List3_KeyDown(int KeyCode);
+    // A line typed on the last row of a grid: its code, then (accepted) its amount, each with Enter;
+    // a new last row follows. True when the code was accepted.
+    bool IngresaLinea(int grilla, const QString &codigo, const QString &cantidad);
 
     // Header box helpers: the box of a DataField (case ignored; error 340 when none) and its text.
     CampoRecepcion &Campo(const QString &dataField);
@@ -459,13 +512,46 @@ public:
     bool ArmaSentenciasOtrosConceptos();
     void ArmaSentenciaAcciones();
     bool ArmaSentenciasCargosReales();
+    // The attached files added and removed in the form (V_MV_CpteDoc); files stored by others stay.
+    void ArmaSentenciasDocumentos();
+    // The board row (V_TABLERO_AT) of pIdTablero takes the reception's key; nothing without one.
+    void ArmaSentenciaTablero();
+    // The recipient of the header (MA_DESTINATARIOS): the update of the stored one of the same name
+    // and address, or the insert of a new one under the next code. Run inside the transaction, under
+    // the table's lock, so that two saves never draw the same code.
     void ActualizaRemitente(ADODB::Guion &SentenciasGrabacion);
-    // What follows a stored reception, after the commit (its failures never undo it).
+    // The customer key of the recipients: the last four characters of the trimmed account.
+    QString ClienteDestinatario();
+    // Fills the header's recipient boxes from the recipient of that customer key, code and branch
+    // (each brought to its width); nothing changes when there is none.
+    void AsignarDatosDestinatario(QString &CliD, QString &CodD, QString &SucD);
+    // The complement of the save's key as a whole number (checked before the script is built).
+    qint64 ComplementoGrabacion() const;
+    // What follows a stored reception, after the commit: its e-mail trigger and, with the print
+    // button down, its print (tras_grabar_recepcion.cpp); a failure is told, the reception stays.
     void TrasGrabar();
+    ServiciosTrasGrabarRecepcion mServiciosTrasGrabar = serviciosTrasGrabarDelPrograma();
     // The statements joined as one text, for the error record of a failed save.
     QString ArmaLoteGrabacion() const;
 
+protected:
+    // The document picker of the lookups (complement "0", no supplier): the key chosen, or empty.
+    virtual QString ConsultaComprobanteRecepcion(const QString &TC, const QString &Filtro);
+
 private:
+    // What a fill from an earlier reception puts back when it does not go on: the grids' cells, the
+    // header boxes and the discounts.
+    struct CopiaRecepcion {
+        int columnas[3] = {};
+        QList<QStringList> celdas[3];
+        std::vector<CampoRecepcion> campos;
+        std::array<double, 4> descuentos{};
+    };
+    CopiaRecepcion TomaCopia() const;
+    void VuelveACopia(const CopiaRecepcion &c);
+    void LeeLineasDe(const QString &TC, const QString &clave, GrillaFlex (&grillas)[3]);
+    void IngresaLineasDe(GrillaFlex *origen[3]);
+    void VerDocumento(const QString &dataField, const QString &TC, bool exigeClave);
     void validar(QString texto, QString dataField, const QString &tag, EditorCelda *editor,
                  CampoRecepcion *caja);
     void despachar(Validacion &v);
@@ -477,7 +563,6 @@ private:
     void FijaTextoDelSujeto(const QString &texto);
     void FijaTagDelSujeto(const QString &tag);
     void ConfirmaSujeto();
-    QString ConsultaComprobanteRecepcion(const QString &TC, const QString &Filtro);
     QString BuscaArticulo();
 
     BarraUtilJix &UtilJix1;

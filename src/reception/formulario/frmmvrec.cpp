@@ -15,13 +15,18 @@
 #include "util/menuexes.h"
 #include "util/rtf.h"
 
+#include <functional>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDate>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFocusEvent>
+#include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,14 +36,19 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextList>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -50,6 +60,9 @@ namespace {
 KD_GLOBAL(CargaNotas, g_cargaNotas);
 constexpr const char *GanchoCargaNotas = "Recepcion::cargaNotas";
 KD_GANCHO(GanchoCargaNotas, [] { return bool(g_cargaNotas); });
+KD_GLOBAL(FuenteNotas, g_fuenteNotas);
+constexpr const char *GanchoFuenteNotas = "Recepcion::fuenteNotas";
+KD_GANCHO(GanchoFuenteNotas, [] { return bool(g_fuenteNotas); });
 KD_GLOBAL(PreparaFormularios, g_preparaFormularios);
 constexpr const char *GanchoFormularios = "Recepcion::formularios";
 KD_GANCHO(GanchoFormularios, [] { return bool(g_preparaFormularios); });
@@ -75,7 +88,60 @@ void cargaNotas(QTextDocument &documento, const QString &fuente)
     documento.setPlainText(Rtf::Leer(fuente).texto());
 }
 
+void fijarFuenteNotas(FuenteNotas fuente)
+{
+    g_fuenteNotas = std::move(fuente);
+}
+
+QString fuenteNotas(const QTextDocument &documento)
+{
+    if (g_fuenteNotas)
+        return g_fuenteNotas(documento);
+    EstadoGlobal::faltaGancho(GanchoFuenteNotas);
+    return documento.toPlainText();
+}
+
 } // namespace Recepcion
+
+namespace {
+
+constexpr const char *MimeRtf = "text/rtf";
+
+// An observation box: cut and copy put the selection on the clipboard in RTF (besides Qt's own
+// formats); paste takes the clipboard's RTF, or its text.
+class CajaObservaciones : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    QMimeData *createMimeDataFromSelection() const override
+    {
+        auto *datos = new QMimeData;
+        const QTextDocumentFragment fragmento = textCursor().selection();
+        datos->setText(fragmento.toPlainText());
+        datos->setHtml(fragmento.toHtml());
+        QTextDocument seleccion;
+        QTextCursor(&seleccion).insertFragment(fragmento);
+        datos->setData(QLatin1String(MimeRtf), Recepcion::fuenteNotas(seleccion).toLatin1());
+        return datos;
+    }
+    bool canInsertFromMimeData(const QMimeData *origen) const override
+    {
+        return origen->hasFormat(QLatin1String(MimeRtf)) || origen->hasText();
+    }
+    void insertFromMimeData(const QMimeData *origen) override
+    {
+        if (!origen->hasFormat(QLatin1String(MimeRtf))) {
+            textCursor().insertText(origen->text());
+            return;
+        }
+        QTextDocument pegado;
+        Recepcion::cargaNotas(pegado, QString::fromLatin1(origen->data(QLatin1String(MimeRtf))));
+        textCursor().insertFragment(QTextDocumentFragment(&pegado));
+    }
+};
+
+} // namespace
 
 namespace {
 
@@ -106,6 +172,15 @@ constexpr CaptionCampo CaptionsRecepcion[] = {
     {"IDMOTIVOVTA", "Motivo Vta:"},
     {"NROORDENDETRABAJO", "O.Trabajo: "},
     {"PRCOSTO", "PR. Costo:"},
+};
+
+// The boxes laid out without a caption of their own: what each holds, as its hint.
+constexpr CaptionCampo PistasRecepcion[] = {
+    {"COMENTARIOS", "Referencia"},
+    {"IDDEPOSITO", "Depósito"},
+    {"IDPROVINCIA", "Provincia"},
+    {"DOCUMENTOTIPO", "Tipo de Documento"},
+    {"DOCUMENTONUMERO", "Número de Documento"},
 };
 
 // The VB shift mask of a key event: 1 Shift, 2 Ctrl, 4 Alt.
@@ -238,14 +313,27 @@ void FrmMvRec::crearControles()
         mostrar();
     });
     operaciones->addSeparator();
-    operaciones->addAction(QStringLiteral("Insertar Articulos utilizando el Borrador de Carga"))
-        ->setEnabled(false);
+    MnuBorrador =
+        operaciones->addAction(QStringLiteral("Insertar Articulos utilizando el Borrador de Carga"));
+    MnuBorrador->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    connect(MnuBorrador, &QAction::triggered, this, [this] { MnuBorrador_Click(); });
     MnuRelacionadosVenta = operaciones->addAction(QStringLiteral("Articulos Relacionados por Venta"));
     connect(MnuRelacionadosVenta, &QAction::triggered, this, [this] { MnuRelacionadosVenta_Click(); });
     MnuUltimoPrecios = operaciones->addAction(QStringLiteral("Ultimos 10 Precios del Articulo"));
     connect(MnuUltimoPrecios, &QAction::triggered, this, [this] { MnuUltimoPrecios_Click(); });
-    for (const char *item : {"Cargar Desde Orden de Trabajo", "Cargar Desde Recepción de Equipo"})
-        operaciones->addAction(QString::fromUtf8(item))->setEnabled(false);
+    MnuDesdeOT = operaciones->addAction(QStringLiteral("Cargar Desde Orden de Trabajo"));
+    connect(MnuDesdeOT, &QAction::triggered, this, [this] {
+        tomarEdiciones();
+        m_estado->MnuDesdeOT_Click();
+        mostrar();
+    });
+    mnuDesdeREC = operaciones->addAction(QStringLiteral("Cargar Desde Recepción de Equipo"));
+    mnuDesdeREC->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(mnuDesdeREC, &QAction::triggered, this, [this] {
+        tomarEdiciones();
+        m_estado->mnuDesdeREC_Click();
+        mostrar();
+    });
     operaciones->addSeparator();
     MnuSalir = operaciones->addAction(QStringLiteral("Salir"));
     connect(MnuSalir, &QAction::triggered, this, [this] {
@@ -298,7 +386,16 @@ void FrmMvRec::crearControles()
          {"CLIENTE", "PEDIDO", "REMITO", "CAJERO", "UNIDADNEGOCIO", "IMPORTAR", "PROCESARIA"})
         UtilJix1->SetItemVisible(QString::fromLatin1(oculto), false);
     cuerpo->addWidget(UtilJix1);
-    raiz->addLayout(cuerpo, 1);
+    // The frames and the button bar scroll where the screen is shorter than they need.
+    auto *desplazable = new QScrollArea(this);
+    desplazable->setObjectName(QStringLiteral("Desplazable"));
+    desplazable->setWidgetResizable(true);
+    desplazable->setFrameShape(QFrame::NoFrame);
+    auto *contenido = new QWidget(desplazable);
+    contenido->setLayout(cuerpo);
+    cuerpo->setContentsMargins(0, 0, 0, 0);
+    desplazable->setWidget(contenido);
+    raiz->addWidget(desplazable, 1);
 
     // Header frame with the boxes.
     FrmEnc[0] = new QGroupBox(QStringLiteral("Recepción de Equipo"), this);
@@ -316,6 +413,12 @@ void FrmMvRec::crearControles()
         e->setProperty("DataField", c.DataField);
         e->setProperty("Tag", c.Tag);
         e->setToolTip(c.ToolTipText);
+        for (const CaptionCampo &p : PistasRecepcion)
+            if (c.DataField == QLatin1String(p.dataField)) {
+                e->setPlaceholderText(QString::fromUtf8(p.caption));
+                if (c.ToolTipText.isEmpty())
+                    e->setToolTip(QString::fromUtf8(p.caption));
+            }
         ToziJix2::FijaIndiceDeControl(e, int(i));
         txtfields.push_back(e);
         connect(e, &QLineEdit::textEdited, this, [this, i](const QString &t) {
@@ -383,6 +486,29 @@ void FrmMvRec::crearControles()
         tomarEdiciones();
         m_estado->CmdLista_Click();
     });
+    // "Ver" beside the linked work order, cost quote and earlier reception.
+    const struct {
+        QPushButton **boton;
+        const char *nombre;
+        const char *ayuda;
+        void (Recepcion::EstadoRecepcion::*click)();
+    } vers[] = {
+        {&CmdVerOT, "CmdVerOT", "Orden de Trabajo", &Recepcion::EstadoRecepcion::CmdVerOT_Click},
+        {&CmdVerPR, "CmdVerPR", "Presupuesto de Costo", &Recepcion::EstadoRecepcion::CmdVerPR_Click},
+        {&cmdVerREC, "cmdVerREC", "Recepción Asociada", &Recepcion::EstadoRecepcion::cmdVerREC_Click}};
+    int columnaVer = 0;
+    for (const auto &v : vers) {
+        auto *b = new QPushButton(QStringLiteral("Ver"), this);
+        b->setObjectName(QString::fromLatin1(v.nombre));
+        b->setToolTip(QString::fromUtf8(v.ayuda));
+        grilla->addWidget(b, fila + 4, columnaVer++ * 2);
+        *v.boton = b;
+        connect(b, &QPushButton::clicked, this, [this, click = v.click] {
+            tomarEdiciones();
+            ((*m_estado).*click)();
+            mostrar();
+        });
+    }
     CmbMoneda = new QComboBox(this);
     CmbMoneda->setObjectName(QStringLiteral("CmbMoneda"));
     CmbMoneda->setWhatsThis(QStringLiteral("Imprime equivalencia en la moneda seleccionada"));
@@ -392,6 +518,7 @@ void FrmMvRec::crearControles()
         mostrar();
     });
     UpDown1 = new QSpinBox(this);
+    UpDown1->setToolTip(QStringLiteral("Vigencia (Dias)"));
     grilla->addWidget(UpDown1, fila + 3, 4);
     connect(UpDown1, &QSpinBox::valueChanged, this, [this](int v) {
         if (m_mostrando)
@@ -428,11 +555,25 @@ void FrmMvRec::crearControles()
         LblNeto[i]->setObjectName(QStringLiteral("LblNeto%1").arg(i));
         neto->addWidget(LblNeto[i]);
         v->addLayout(neto);
+        if (i == 5)
+            crearArchivos(v);
+        if (i == 0)
+            crearBarraNotas(v);
         if (i == 0 || i == 4) {
-            QTextEdit *t = new QTextEdit(this);
+            QTextEdit *t = new CajaObservaciones(this);
             t->setProperty("DataField", i == 0 ? QStringLiteral("OBS_ENC") : QStringLiteral("OBS_PP"));
             Txtfields2[i == 0 ? 0 : 1] = t;
+            // The tab's heading names its note.
+            lblEncabezadoTAB[i]->setBuddy(t);
             v->addWidget(t);
+            // What the operator types (and formats) is the reception's note, as RTF.
+            connect(t, &QTextEdit::textChanged, this, [this, t, i] {
+                if (t->property("cargando").toBool())
+                    return;
+                const QString texto = Recepcion::fuenteNotas(*t->document());
+                t->setProperty("fuente", texto);
+                (i == 0 ? m_estado->TxtObsEnc : m_estado->TxtObsPP) = texto;
+            });
         } else if (i <= 3) {
             MSFlexGrid[i - 1] = new GrillaFlexVista(this);
             MSFlexGrid[i - 1]->setObjectName(QStringLiteral("MSFlexGrid%1").arg(i));
@@ -461,6 +602,12 @@ void FrmMvRec::crearControles()
                 List3->setObjectName(QStringLiteral("List3"));
                 List3->hide();
                 v->addWidget(List3);
+                // Enter on a last price takes it into the price cell.
+                connect(List3, &QListWidget::itemActivated, this, [this] {
+                    m_estado->lineas.List3ListIndex = List3->currentRow();
+                    m_estado->List3_KeyDown(13);
+                    mostrar();
+                });
                 ChkUltimosDiez = new QCheckBox(QStringLiteral("10"), this);
                 ChkStockDeposito = new QCheckBox(QStringLiteral("Stock del depósito"), this);
                 v->addWidget(ChkUltimosDiez);
@@ -476,7 +623,9 @@ void FrmMvRec::crearControles()
             CmbEstado->setEditable(true);
             CmbEstado->setInsertPolicy(QComboBox::NoInsert);
             CmbEstado->setCompleter(nullptr);
-            v->addWidget(new QLabel(QStringLiteral("ESTADO"), this));
+            auto *tituloEstado = new QLabel(QStringLiteral("ESTADO"), this);
+            tituloEstado->setBuddy(CmbEstado);
+            v->addWidget(tituloEstado);
             v->addWidget(CmbEstado);
             connect(CmbEstado->lineEdit(), &QLineEdit::textEdited, this, [this](const QString &t) {
                 m_estado->CmbEstado_Change(t, CmbEstado->lineEdit()->cursorPosition());
@@ -490,6 +639,9 @@ void FrmMvRec::crearControles()
             return;
         m_estado->Tab = i;
         m_estado->lineas.SSTab1_Click(i);
+        if (i == 5)
+            m_estado->CargarComprobantesRelacionados(QStringLiteral("D3"), claveRecepcion(),
+                                                     QStringLiteral("0"));
         mostrar();
     });
     for (QCheckBox *c : {ChkServiciosExentos, ChkInsumosExentos, ChkOtrosExentos, ChkStockDeposito,
@@ -501,6 +653,173 @@ void FrmMvRec::crearControles()
 
     StatB = new QStatusBar(this);
     raiz->addWidget(StatB);
+}
+
+QString FrmMvRec::claveRecepcion() const
+{
+    return m_estado->Texto(QStringLiteral("SUCURSAL")).trimmed() +
+           m_estado->Texto(QStringLiteral("NUMERO")).trimmed() +
+           m_estado->Texto(QStringLiteral("LETRA")).trimmed();
+}
+
+void FrmMvRec::crearArchivos(QVBoxLayout *v)
+{
+    TbarDoc = new QToolBar(this);
+    TbarDoc->setObjectName(QStringLiteral("TbarDoc"));
+    int indice = 0;
+    for (const char *ayuda : {"Agregar Documento", "Eliminar Documento", "Ejecutar Documento"}) {
+        const int boton = ++indice;
+        QAction *a = TbarDoc->addAction(QString::fromUtf8(ayuda));
+        a->setObjectName(QStringLiteral("TbarDoc%1").arg(boton));
+        connect(a, &QAction::triggered, this, [this, boton] {
+            tomarEdiciones();
+            QListWidgetItem *item = ListView1->currentItem();
+            m_estado->TbarDoc_ButtonClick(boton, item && item->isSelected() ? item->text() : QString());
+            mostrar();
+        });
+    }
+    v->addWidget(TbarDoc);
+    ListView1 = new QListWidget(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    // Labels are never edited.
+    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView1->setIconSize(QSize(16, 16));
+    v->addWidget(ListView1, 1);
+    CmdSeleccionar = new QPushButton(QStringLiteral("Copiar Presupuesto Modelo"), this);
+    CmdSeleccionar->setObjectName(QStringLiteral("CmdSeleccionar"));
+    v->addWidget(CmdSeleccionar);
+    connect(CmdSeleccionar, &QPushButton::clicked, this, [this] {
+        tomarEdiciones();
+        m_estado->CmdSeleccionar_Click();
+        mostrar();
+    });
+}
+
+void FrmMvRec::crearBarraNotas(QVBoxLayout *v)
+{
+    tbToolBar = new QToolBar(this);
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    const struct {
+        const char *clave;
+        const char *ayuda;
+    } botones[] = {{"Cut", "Cortar"},
+                   {"Copy", "Copiar"},
+                   {"Paste", "Pegar"},
+                   {"Spell Check", "Corrector ortografico"},
+                   {"Bold", "Bold"},
+                   {"Italic", "Italic"},
+                   {"Underline", "Underline"},
+                   {"Align Left", "Alinear Izquierda"},
+                   {"Center", "Centrar"},
+                   {"Align Right", "Alinear Derecha"},
+                   {"Font", "Fuente"},
+                   {"Font Color", "Color"},
+                   {"Bullets", "Insertar Viñetas"}};
+    for (const auto &b : botones) {
+        QAction *a = tbToolBar->addAction(QString::fromUtf8(b.ayuda));
+        a->setObjectName(QString::fromLatin1(b.clave));
+        a->setToolTip(QString::fromUtf8(b.ayuda));
+        connect(a, &QAction::triggered, this,
+                [this, clave = QString::fromLatin1(b.clave)] { tbToolBar_ButtonClick(clave); });
+    }
+    v->addWidget(tbToolBar);
+}
+
+void FrmMvRec::tbToolBar_ButtonClick(const QString &clave)
+{
+    // Every button acts on the header observations, whichever box has the focus.
+    QTextEdit *t = Txtfields2[0];
+    QTextCursor c = t->textCursor();
+    // A switch: on unless the whole selection has it (a mixed selection counts as off).
+    const auto todaLaSeleccion = [&](const std::function<bool(const QTextCharFormat &)> &tiene) {
+        if (!c.hasSelection())
+            return tiene(c.charFormat());
+        QTextCursor r(t->document());
+        for (int p = c.selectionStart() + 1; p <= c.selectionEnd(); ++p) {
+            r.setPosition(p);
+            if (!tiene(r.charFormat()))
+                return false;
+        }
+        return true;
+    };
+    QTextCharFormat f;
+    try {
+        if (clave == u"Cut") {
+            t->cut();
+        } else if (clave == u"Copy") {
+            t->copy();
+        } else if (clave == u"Paste") {
+            t->paste();
+        } else if (clave == u"Spell Check") {
+            // No spell checker here: the box keeps its own text, as plain text.
+            const QString texto = t->toPlainText();
+            t->document()->setPlainText(texto);
+            t->setCurrentCharFormat(QTextCharFormat());
+        } else if (clave == u"Bold") {
+            f.setFontWeight(
+                todaLaSeleccion([](const QTextCharFormat &x) { return x.fontWeight() >= QFont::Bold; })
+                    ? QFont::Normal
+                    : QFont::Bold);
+            c.mergeCharFormat(f);
+        } else if (clave == u"Italic") {
+            f.setFontItalic(!todaLaSeleccion([](const QTextCharFormat &x) { return x.fontItalic(); }));
+            c.mergeCharFormat(f);
+        } else if (clave == u"Underline") {
+            f.setFontUnderline(!todaLaSeleccion([](const QTextCharFormat &x) { return x.fontUnderline(); }));
+            c.mergeCharFormat(f);
+        } else if (clave == u"Align Left" || clave == u"Center" || clave == u"Align Right") {
+            QTextBlockFormat b;
+            b.setAlignment(clave == u"Center"        ? Qt::AlignHCenter
+                           : clave == u"Align Right" ? Qt::AlignRight
+                                                     : Qt::AlignLeft);
+            c.mergeBlockFormat(b);
+        } else if (clave == u"Font") {
+            QFontDialog d(c.charFormat().font(), this);
+            if (Dialogos::MostrarModal(&d) == QDialog::Accepted) {
+                f.setFont(d.selectedFont());
+                c.mergeCharFormat(f);
+            }
+        } else if (clave == u"Font Color") {
+            QColorDialog d(c.charFormat().foreground().color(), this);
+            if (Dialogos::MostrarModal(&d) == QDialog::Accepted) {
+                f.setForeground(d.selectedColor());
+                c.mergeCharFormat(f);
+            }
+        } else if (clave == u"Bullets") {
+            if (c.currentList()) {
+                QTextBlockFormat b;
+                b.setIndent(0);
+                c.currentList()->remove(c.block());
+                c.mergeBlockFormat(b);
+            } else {
+                c.createList(QTextListFormat::ListDisc);
+            }
+        }
+    } catch (const ErrorVB &) {
+        // The toolbar passes over its failures.
+    }
+}
+
+void FrmMvRec::MnuBorrador_Click()
+{
+    tomarEdiciones();
+    QWidget *w = crearFormulario(QStringLiteral("FrmConsArticulos"));
+    if (!w)
+        return;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setProperty("DesdeForm", true);
+    w->setProperty("EsCompras", false);
+    w->setProperty("IDLISTA", m_estado->Texto(QStringLiteral("IDLISTA")));
+    w->setProperty("CLASEPR", m_estado->Texto(QStringLiteral("CLASEPR")));
+    w->setProperty("IDCOND_CPRA_VTA", m_estado->Texto(QStringLiteral("IDCOND_CPRA_VTA")));
+    w->show();
+}
+
+void FrmMvRec::ObtieneBorrador(const GrillaFlex &borrador)
+{
+    tomarEdiciones();
+    m_estado->ObtieneBorrador(borrador);
+    mostrar();
 }
 
 QLineEdit *FrmMvRec::caja(const QString &dataField) const
@@ -554,10 +873,11 @@ void FrmMvRec::cargarNotas(QTextEdit *caja, const QString &fuente)
         return;
     caja->setProperty("fuente", fuente);
     caja->setProperty("cargada", true);
+    caja->setProperty("cargando", true);
     caja->clear();
-    if (fuente.isEmpty())
-        return;
-    Recepcion::cargaNotas(*caja->document(), fuente);
+    if (!fuente.isEmpty())
+        Recepcion::cargaNotas(*caja->document(), fuente);
+    caja->setProperty("cargando", false);
 }
 
 void FrmMvRec::mostrar()
@@ -625,7 +945,8 @@ void FrmMvRec::mostrar()
         CmbMoneda->addItems(e.CmbMoneda.Items);
     }
     CmbMoneda->setCurrentIndex(e.CmbMoneda.ListIndex);
-    CmbMoneda->setToolTip(e.CmbMoneda.ToolTipText);
+    CmbMoneda->setToolTip(e.CmbMoneda.ToolTipText.isEmpty() ? QStringLiteral("Moneda")
+                                                            : e.CmbMoneda.ToolTipText);
     CmbMoneda->setVisible(e.CmbMoneda.Visible);
     if (CmbEstado->count() != e.CmbEstado.Items.size()) {
         CmbEstado->clear();
@@ -643,6 +964,15 @@ void FrmMvRec::mostrar()
     SSTab1->setCurrentIndex(e.Tab);
     cargarNotas(Txtfields2[0], e.TxtObsEnc);
     cargarNotas(Txtfields2[1], e.TxtObsPP);
+    QStringList listados;
+    for (int i = 0; i < ListView1->count(); ++i)
+        listados << ListView1->item(i)->text();
+    if (listados != e.ListView1Items) {
+        ListView1->clear();
+        static const QFileIconProvider iconos;
+        for (const QString &ruta : e.ListView1Items)
+            ListView1->addItem(new QListWidgetItem(iconos.icon(QFileInfo(ruta)), ruta));
+    }
     QStringList paneles;
     for (const ModGlobal::PanelEstado &p : e.StatB.paneles())
         if (!p.Text.isEmpty())

@@ -35,6 +35,7 @@ class QStatusBar;
 class QTabWidget;
 class QTextDocument;
 class QTextEdit;
+class QVBoxLayout;
 class QToolBar;
 class UtilJix;
 
@@ -46,6 +47,11 @@ using CargaNotas = std::function<void(QTextDocument &documento, const QString &f
 void fijarCargaNotas(CargaNotas carga);
 // Loads a source into a document through the hook (or its plain text without it).
 void cargaNotas(QTextDocument &documento, const QString &fuente);
+// The RTF source of an observation box's document: the writer of the task dialog's notes, installed
+// by the program ("Recepcion::fuenteNotas"); without it the document's plain text.
+using FuenteNotas = std::function<QString(const QTextDocument &documento)>;
+void fijarFuenteNotas(FuenteNotas fuente);
+QString fuenteNotas(const QTextDocument &documento);
 
 // The windows of subsystems above the reception, made by form name with the form as parent:
 // FrmDatosAdicTareas (the task data dialog), FrmMuestraUltimosPrecios (the last prices of an
@@ -98,6 +104,20 @@ public:
     QMenuBar *menu = nullptr;
     QAction *MnuGrabar = nullptr, *MnuSalir = nullptr;
     QAction *MnuUltimoPrecios = nullptr, *MnuRelacionadosVenta = nullptr;
+    QAction *MnuBorrador = nullptr, *MnuDesdeOT = nullptr, *mnuDesdeREC = nullptr;
+    QPushButton *CmdVerOT = nullptr, *CmdVerPR = nullptr, *cmdVerREC = nullptr;
+    // The attached files: their toolbar (add, remove, open), their list and the model quote's button.
+    QToolBar *TbarDoc = nullptr;
+    QListWidget *ListView1 = nullptr;
+    QPushButton *CmdSeleccionar = nullptr;
+    // The header observations' formatting toolbar (by key: "Bold", "Align Left"...).
+    QToolBar *tbToolBar = nullptr;
+    void tbToolBar_ButtonClick(const QString &clave);
+    // "Insertar Articulos utilizando el Borrador de Carga": the article picker opened modeless on the
+    // form's price list, class and sale condition; its loading draft comes back through
+    // ObtieneBorrador (the program's hand-over).
+    void MnuBorrador_Click();
+    void ObtieneBorrador(const GrillaFlex &borrador);
 
     // The box of a DataField (case ignored); null when none.
     QLineEdit *caja(const QString &dataField) const;
@@ -136,6 +156,9 @@ protected:
 
 private:
     void crearControles();
+    void crearArchivos(QVBoxLayout *v);
+    void crearBarraNotas(QVBoxLayout *v);
+    QString claveRecepcion() const;
     void tomarEdiciones();
     void cargarNotas(QTextEdit *caja, const QString &fuente);
     // The keys of a grid and of its editor, as the line area takes them; true when consumed.

@@ -1,5 +1,6 @@
 // The reception's save: a new or changed reception stored in one transaction (its number taken under
-// the quote books' lock, its rows, its action row and the book's counter), or a stored reception
+// the quote books' lock, its header, lines, notes, other concepts, charges, files and board row, its
+// action row, its recipient under the recipients' lock and the book's counter), or a stored reception
 // annulled, also in one transaction, both on the document kit's save pipeline
 // (document/grabacion/grabacion_documento.h). The checks and questions come before the transaction
 // opens; a failure inside it rolls everything back before the operator is told.
@@ -370,7 +371,8 @@ private:
         return true;
     }
 
-    // The statements of the reception's rows; false when a step refused (the operator was told).
+    // The statements of the reception's rows but its recipient, which is drawn inside the
+    // transaction; false when a step refused (the operator was told).
     bool filas()
     {
         f.mGuion.clear();
@@ -383,8 +385,17 @@ private:
         f.ArmaSentenciaAcciones();
         if (!f.ArmaSentenciasCargosReales())
             return false;
-        f.ActualizaRemitente(f.mGuion);
+        f.ArmaSentenciasDocumentos();
+        f.ArmaSentenciaTablero();
         return true;
+    }
+
+    // The recipient, under the recipients' lock: a new code drawn by one workstation is never drawn
+    // by another before it commits.
+    void remitente()
+    {
+        db.gCnn().bloquearClave(QStringLiteral("MA_DESTINATARIOS"));
+        f.ActualizaRemitente(f.mGuion);
     }
 
     // ---- The transaction -------------------------------------------------------------------------
@@ -396,7 +407,10 @@ private:
         Documento::GrabacionDocumento p(db);
         p.porSentencia = false;
         p.armar = [this, &p] {
-            if (tomaNumero() ? !numerar() : registraNumero() && !registrarContador())
+            if (tomaNumero() && !numerar())
+                return parar(p);
+            remitente();
+            if ((tomaNumero() || registraNumero()) && !registrarContador())
                 return parar(p);
             if (!m_asociado.isEmpty())
                 f.mGuion << ADODB::Sentencia{
@@ -410,8 +424,8 @@ private:
         return p.ejecutar();
     }
 
-    // The number under the books' lock, first thing in the transaction; then the script carries it
-    // and the book records it. False with m_aviso set when the books refuse.
+    // The number under the books' lock, first thing in the transaction; then the script carries it.
+    // False with m_numero set when the books refuse.
     bool numerar()
     {
         EstadoRecepcion::ClaveGrabacion &k = f.mClaveGrabacion;
@@ -450,7 +464,7 @@ private:
                 throw ErrorVB(5, QStringLiteral("No se pudo armar la grabación con el número asignado"),
                               QStringLiteral("FrmMvRec"));
         }
-        return registrarContador();
+        return true;
     }
 
     // A new reception that keeps its number, on a form not opened for changes, still records it in
@@ -634,6 +648,11 @@ private:
 };
 
 } // namespace
+
+qint64 EstadoRecepcion::ComplementoGrabacion() const
+{
+    return complementoEntero(mClaveGrabacion.IdComplemento).value_or(0);
+}
 
 void EstadoRecepcion::ActualizarDatos()
 {

@@ -9,6 +9,7 @@
 #include "platform/color_vb.h"
 #include "platform/errorvb.h"
 #include "platform/moneda.h"
+#include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "platform/valor.h"
@@ -21,6 +22,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <QRegularExpression>
 #include <QString>
 
@@ -114,6 +116,15 @@ inline Moneda redondeado(Moneda m)
 inline Moneda absoluto(Moneda m)
 {
     return m < Moneda() ? -m : m;
+}
+
+// The date a box's text holds; none outside the years 1900 to 9999 (such a text is no date).
+inline std::optional<QDateTime> fechaEnRango(const QString &texto)
+{
+    const std::optional<QDateTime> f = Regional::leerFecha(texto.trimmed());
+    if (!f || !f->isValid() || f->date().year() < 1900 || f->date().year() > 9999)
+        return std::nullopt;
+    return f;
 }
 
 // A text that reads as a number: digits with one decimal point or comma, and a sign.

@@ -12,13 +12,24 @@
 #include "util/globales.h"
 #include "util/scripts.h"
 
+#include <utility>
+
 namespace Ventas {
 
 namespace {
 
 KD_GLOBAL(SeamFiscal, g_fiscal);
+KD_GLOBAL(std::function<QString()>, g_frmFhOperativa);
+constexpr const char *GanchoFhOperativa = "Ventas::FrmFhOperativa";
+KD_GANCHO(GanchoFhOperativa, [] { return static_cast<bool>(g_frmFhOperativa); });
+KD_GLOBAL(std::function<bool()>, g_verificaCptePedidoReposicion);
 
 } // namespace
+
+std::function<QString()> fijarFrmFhOperativa(std::function<QString()> ventana)
+{
+    return std::exchange(g_frmFhOperativa, std::move(ventana));
+}
 
 SeamFiscal &Fiscal()
 {
@@ -78,13 +89,24 @@ EntornoCarga EntornoCarga::Programa(const QString &linea)
             Fiscal().RegularizaPendientesFiscales();
     };
     e.UsuarioModificaListaPrecios = Ventas::UsuarioModificaListaPrecios;
-    // The operating-date window of a point of sale is not built yet: the operator is told so and
-    // the load goes on without an operating date.
-    Servicios::noImplementada(e.FrmFhOperativa);
-    // Order notes sent to the central server: no replenishment type without that subsystem.
+    // The operating-date window of a point of sale: the program's.
+    e.FrmFhOperativa = [] {
+        if (!g_frmFhOperativa) {
+            EstadoGlobal::faltaGancho(GanchoFhOperativa);
+            return QString();
+        }
+        return g_frmFhOperativa();
+    };
+    // Order notes sent to the central server: the replenishment type the program installed.
+    e.VerificaCptePedidoReposicion = g_verificaCptePedidoReposicion;
     Servicios::sinSubsistema(e.VerificaCptePedidoReposicion, false);
     e.TomarSesion(e);
     return e;
+}
+
+void fijarVerificaCptePedidoReposicion(std::function<bool()> rutina)
+{
+    g_verificaCptePedidoReposicion = std::move(rutina);
 }
 
 ResultadoCarga CargaVentas(EstadoVentas &f, EntornoCarga &e, int tabActual)

@@ -47,6 +47,10 @@ KD_SERVICIOS(EntornoCarga, cfg, IniciarAplicacion, TomarSesion, ExisteStockOfert
              FrmFhOperativa, LeeImpresoraFiscal, AbrePuertoFiscal, UsuarioModificaListaPrecios,
              VerificaCptePedidoReposicion)
 
+// The replenishment order type of the point of sale (modTropas.VerificaCptePedidoReposicion), installed
+// by the program; EntornoCarga::Programa takes it. Unset: the load answers false (no such type).
+void fijarVerificaCptePedidoReposicion(std::function<bool()> rutina);
+
 // The fiscal printer as the load and the blank document reach it: whether this workstation has a
 // printer record (ModGlobal.LeeImpresoraFiscal), the opening of its port (Rt_PrnFiscal.AbrePuertoFiscal)
 // and the clearing of a document left open on it (Rt_PrnFiscal.CancelaComprobanteAbierto).
@@ -69,6 +73,11 @@ void CancelaYAbrePuertoFiscal();
 // FrmMvVadoza.UsuarioModificaListaPrecios: the user's TA_USUARIOS row has ModificaListaPrecios set;
 // false when the row is missing or the value is null.
 bool UsuarioModificaListaPrecios(const QString &nombre);
+
+// The operating-date window that EntornoCarga::Programa opens at the load of a point of sale: shown
+// modally, then unloaded; the date accepted (the program installs it: hook "Ventas::FrmFhOperativa").
+// Returns the one installed before.
+std::function<QString()> fijarFrmFhOperativa(std::function<QString()> ventana);
 
 // What the second half of the load reads.
 struct ResultadoCarga {

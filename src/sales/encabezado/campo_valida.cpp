@@ -14,6 +14,7 @@
 #include "sales/encabezado/soporte_validacion.h"
 #include "util/acciones.h"
 #include "util/avisoprogreso.h"
+#include "util/texto_guardable.h"
 
 #include <cmath>
 
@@ -278,11 +279,11 @@ void ValidacionCampos::CampoValida(ControlValidado &Texto)
         Tag = Texto.Tag().trimmed();
         v.CondicionIVACliente = textoCampo(QStringLiteral("CONDICIONIVA")).trimmed();
     });
-    // A NUL typed or pasted into a text cannot be stored (an engine would take another character
-    // in its place): the field refuses it.
+    // A NUL or another control character typed or pasted into a text cannot be stored: the field
+    // refuses it.
     paso([&] {
-        if (Texto.Text().contains(QChar(u'\0')))
-            c.rechazar(MensajeCaracterNulo);
+        if (ModGlobal::TieneCaracterDeControl(Texto.Text()))
+            c.rechazar(ModGlobal::MensajeCaracterDeControl);
     });
     paso([&] {
         if (mCondIvaEmpresa.isEmpty())

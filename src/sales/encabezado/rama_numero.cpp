@@ -5,6 +5,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "sales/arranque/ayudas_ventas.h"
 #include "sales/arranque/frmmvvadoza_estado.h"
@@ -65,7 +66,24 @@ const QString PuntoVentaAjeno =
                    "ingresado.") +
     CRLF + QStringLiteral("Verifique las Tablas de Comprobantes");
 
+KD_GLOBAL(MovimientoGrabado, g_movimientoGrabado);
+constexpr const char *GanchoMovimiento = "Ventas::generaFacturaEnBaseAOtra";
+KD_GANCHO(GanchoMovimiento, [] { return bool(g_movimientoGrabado); });
+
 } // namespace
+
+MovimientoGrabado fijarMovimientoGrabado(MovimientoGrabado mover)
+{
+    std::swap(mover, g_movimientoGrabado);
+    return mover;
+}
+
+MovimientoGrabado movimientoGrabado()
+{
+    if (!g_movimientoGrabado)
+        EstadoGlobal::faltaGancho(GanchoMovimiento);
+    return g_movimientoGrabado;
+}
 
 QString SucursalRenumerada(const QString &Sucursal, bool electronica)
 {

@@ -117,6 +117,14 @@ private:
                  QString &clave);
 };
 
+// The move of a stored document to a new key that every sales form's ServiciosNumero takes for
+// GeneraFacturaEnBaseAOtra: the renumbering's, installed by the program (hook
+// "Ventas::generaFacturaEnBaseAOtra"). Returns the one installed before.
+using MovimientoGrabado = decltype(ServiciosNumero::GeneraFacturaEnBaseAOtra);
+MovimientoGrabado fijarMovimientoGrabado(MovimientoGrabado mover);
+// The installed move; empty (and, once hooks are required, an error naming the hook) without one.
+MovimientoGrabado movimientoGrabado();
+
 // The point of sale a stored document moves to: "1" followed by the number with at least three
 // digits for one that begins with "0" (0023 -> 1023); otherwise the number plus one (1005 -> 1006).
 QString SucursalRenumerada(const QString &Sucursal, bool electronica);

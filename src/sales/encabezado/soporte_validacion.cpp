@@ -42,11 +42,3 @@ QString FormateaCodigo(const QString &codigo, int ancho)
 }
 
 } // namespace ToziJix2
-
-namespace Ventas {
-
-const QString MensajeCaracterNulo =
-    QStringLiteral("El texto ingresado contiene un carácter nulo, que no se puede guardar. Bórrelo y vuelva "
-                   "a escribir el texto");
-
-} // namespace Ventas

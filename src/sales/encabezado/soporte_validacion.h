@@ -31,10 +31,3 @@ QString QuitaCaracteres(const QString &texto, const QString &quitar1, const QStr
 QString FormateaCodigo(const QString &codigo, int ancho);
 
 } // namespace ToziJix2
-
-namespace Ventas {
-
-// The refusal of a text holding a NUL character, which no text column stores as typed.
-extern const QString MensajeCaracterNulo;
-
-} // namespace Ventas

@@ -22,6 +22,9 @@
 
 namespace Ventas {
 
+const QString MensajeFechaEntregaInvalida =
+    QStringLiteral("La Fecha Ingresada no es válida!!! (FechaEntrega)");
+
 namespace {
 
 const QString RutinaCabecera = QStringLiteral("ActualizaDetalleComprobante");
@@ -226,11 +229,14 @@ void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTo
     fila.numero("BL", t.mTotalBL);
     fila.numero("KG", t.mTotalKG);
 
-    // The delivery date: one that holds no date becomes the document's, on the form too.
-    auto entrega = Regional::leerFecha(c.mFechaEntrega.trimmed());
-    if (c.mFechaEntrega.trimmed().isEmpty() || !entrega) {
+    // The delivery date: none becomes the document's, on the form too; a text that holds no date
+    // (the save's checks refuse it first) is refused, never replaced.
+    auto entrega = AyudasVentas::fechaEnRango(c.mFechaEntrega);
+    if (c.mFechaEntrega.trimmed().isEmpty()) {
         entrega = QDateTime(fecha->date(), QTime(0, 0));
         c.mFechaEntrega = Regional::textoFecha(*entrega);
+    } else if (!entrega) {
+        throw ErrorVB(13, MensajeFechaEntregaInvalida, RutinaCabecera);
     }
     if (!igual(tc, "PR"))
         fila.texto("FechaEstInicio", Valor(*entrega));

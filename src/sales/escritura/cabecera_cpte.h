@@ -65,14 +65,19 @@ struct EstadoCabecera {
 // TC is the type code, SucNroLetra the 13-character identifier (point of sale, number, letter),
 // AP_SucNroLetra / AP_TC the applied document ("RMS", "OTS", "PRS": several at once), DescargaStock
 // the save's stock decision, EnComodato the loan flag. c.mFechaEntrega becomes the document date
-// when it holds no date; c.mEnViajeDeReparto is set or cleared.
+// when empty; c.mEnViajeDeReparto is set or cleared.
 //
 // The statements that follow the header row come after it, in the same call
 // (SentenciasTrasCabecera, sentencias_cabecera.h).
 //
-// Errors end it before the append (the list unchanged): a FECHA that is not a date (13), a DataField
+// Errors end it before the append (the list unchanged): a FECHA that is not a date (13), a delivery
+// date that is not one (13, MensajeFechaEntregaInvalida), a DataField
 // no header field has (340), a failed carrier look-up. An error of the statements that follow ends
 // it with what they appended left in the list.
+// The refusal of a delivery date that holds no date (or one outside the years 1900 to 9999): the
+// delivery box's message, naming the box.
+extern const QString MensajeFechaEntregaInvalida;
+
 void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t,
                                  ADODB::Guion &ListaDeSentencias, QString &TC, QString &SucNroLetra,
                                  QString &CondIVA, QString &CondVta, QString &AP_SucNroLetra, QString AP_TC,

@@ -16,6 +16,7 @@
 #include "startup/carga_configuracion.h"
 #include "util/errores.h"
 #include "util/soporte.h"
+#include "util/texto_guardable.h"
 
 #include <cmath>
 
@@ -77,7 +78,8 @@ const QString TituloCampo = QStringLiteral("Aviso al operador");
 
 } // namespace
 
-QString ValorDeCampoInvalido(const EstadoVentas &f, const GrillaFlex *articulos)
+QString ValorDeCampoInvalido(const EstadoVentas &f, const GrillaFlex *articulos, const GrillaFlex *tareas,
+                             const GrillaFlex *otros)
 {
     const auto texto = [&f](const char *dataField) {
         const int i = f.IndiceCampo(QLatin1String(dataField));
@@ -109,8 +111,16 @@ QString ValorDeCampoInvalido(const EstadoVentas &f, const GrillaFlex *articulos)
                 return MensajeNumero + QStringLiteral(" (Cantidad, línea %1)").arg(fila);
         }
     for (const CampoEncabezado &c : f.txtfields)
-        if (c.Text.contains(QChar(u'\0')))
-            return MensajeCaracterNulo + QStringLiteral(" (%1)").arg(c.DataField);
+        if (ModGlobal::TieneCaracterDeControl(c.Text))
+            return ModGlobal::MensajeCaracterDeControl + QStringLiteral(" (%1)").arg(c.DataField);
+    for (const GrillaFlex *g : {articulos, tareas, otros}) {
+        if (!g)
+            continue;
+        for (int fila = 1; fila < g->Rows(); ++fila)
+            for (int col = 0; col < g->Cols(); ++col)
+                if (ModGlobal::TieneCaracterDeControl(g->TextMatrix(fila, col)))
+                    return ModGlobal::MensajeCaracterDeControl + QStringLiteral(" (línea %1)").arg(fila);
+    }
     for (const CampoEncabezado &c : f.txtfields) {
         if (!c.DataField.startsWith(QLatin1String("AP_"), Qt::CaseInsensitive) || c.MaxLength <= 0)
             continue;
@@ -241,7 +251,7 @@ private:
     }
 
     // Step 4: the document date must be a date (a day that the month lacks, or a year past 9999,
-    // is none); the due date takes it when it shows none.
+    // is none); the due date takes it when it shows none. The delivery date, when given, too.
     bool fechaCpte()
     {
         bool fecha = true;
@@ -252,18 +262,26 @@ private:
                     c.lblDescVencimiento = w.FechaCpte;
             }))
             return false;
-        return fecha || rechazo(QStringLiteral("La Fecha Ingresada no es válida!!!"));
+        if (!fecha)
+            return rechazo(QStringLiteral("La Fecha Ingresada no es válida!!!"));
+        // The delivery date: none is the document's; a text that holds no date is refused, never
+        // replaced by the document's.
+        return c.mFechaEntrega.trimmed().isEmpty() || AyudasVentas::fechaEnRango(c.mFechaEntrega) ||
+               rechazo(MensajeFechaEntregaInvalida);
     }
 
     // The values the form's field validation checks as they are typed, checked again here for a
     // save reached without it (a document built by program, a form whose field check was skipped):
     // the returns box and the article quantities are numbers, and the applied document's point of
-    // sale, number and letter fit their boxes. Each refusal carries the field's message.
+    // sale, number and letter fit their boxes, and no header box nor line holds a control character.
+    // Each refusal carries the field's message.
     bool valoresDeCampos()
     {
         QString mensaje;
         if (!paso(f, [&] {
-                mensaje = ValorDeCampoInvalido(f, g.renglones ? g.renglones->MSFlexGrid2 : nullptr);
+                const EstadoRenglones *r = g.renglones;
+                mensaje = ValorDeCampoInvalido(f, r ? r->MSFlexGrid2 : nullptr, r ? r->MSFlexGrid1 : nullptr,
+                                               r ? r->MSFlexGrid3 : nullptr);
             }))
             return false;
         return mensaje.isEmpty() || rechazo(mensaje);

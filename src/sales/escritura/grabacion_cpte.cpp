@@ -79,7 +79,7 @@ public:
         tubo.armar = [this] {
             w.TransaccionAbierta = true;
             return asignaNumero() && sigueAbierta() && armaScript() && sigueAbierta() && sinFallaCallada() &&
-                   !cpteYaAutorizado() && preparaLote();
+                   conciliacionesAbiertas() && !cpteYaAutorizado() && preparaLote();
         };
         tubo.trasSentencia = g.TrasSentencia;
         tubo.antesDeConfirmar = [this] {
@@ -135,6 +135,8 @@ private:
         // then is stored and committed at once, and takes no time inside the locked section.
         if (electronico() && s.electronica.AseguraTicketAcceso)
             s.electronica.AseguraTicketAcceso();
+        if (g.EntrePasadas)
+            g.EntrePasadas();
         return true;
     }
 
@@ -152,7 +154,9 @@ private:
             return true;
         ADODB::Guion borrador{ADODB::Sentencia{}};
         if (const auto p = s.EtapaAsiento(borrador, true)) {
-            Dialogos::MsgBox(p->mensaje, vbCritical, p->titulo);
+            // A stop that told the operator itself (the reconciliation lock) comes without words.
+            if (!p->mensaje.isEmpty())
+                Dialogos::MsgBox(p->mensaje, vbCritical, p->titulo);
             f.mHayError = true;
             return false;
         }
@@ -211,6 +215,18 @@ private:
         if (const auto p = ArmaScriptGrabacion(f, g, w, ListaDeSentencias))
             return parar(p->avisar);
         return true;
+    }
+
+    // The whole script against the finalised reconciliations, read inside the transaction: one
+    // finalised since the preparation pass refuses too; its message once everything is rolled back.
+    bool conciliacionesAbiertas()
+    {
+        if (!s.ValidaCuentasConc)
+            return true;
+        const auto p = s.ValidaCuentasConc(ListaDeSentencias);
+        if (!p)
+            return true;
+        return parar([&] { Dialogos::MsgBox(p->mensaje, p->botones, p->titulo); });
     }
 
     bool electronico() const { return gEsCpteElectronico || g.mModoFacturaElectronica; }
@@ -289,6 +305,9 @@ private:
     {
         if (tubo.abierta())
             return true;
+        // A read that failed with the link was kept quiet by the data layer: the lost link is its
+        // cause, told once here.
+        db.tomarFallaEnTransaccion();
         deshacer();
         f.mHayError = true;
         const QString descripcion =

@@ -23,6 +23,7 @@
 //   else if (estado.mHayError) ...                 // not stored; the operator was told why
 //   // saved: the header boxes show the stored point of sale, number and letter
 
+#include "accounting/conciliaciones/modconciliaciones.h"
 #include "platform/ado.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
@@ -149,6 +150,11 @@ struct ServiciosGrabacion {
     // A stop ends the save; its message is shown once no lock is held. Unset: no entry.
     std::function<std::optional<ParadaAsiento>(ADODB::Guion &ListaDeSentencias, bool Preparando)>
         EtapaAsiento;
+    // ModConciliaciones.ValidaCuentasConc over the whole script, in the transaction once the script
+    // is assembled and before it runs, silently: a refusal rolls back, then its message is shown,
+    // and nothing is stored. Unset: no reconciliation is closed.
+    std::function<std::optional<ModConciliaciones::Rechazo>(const ADODB::Guion &ListaDeSentencias)>
+        ValidaCuentasConc;
     // A reception's status row (the reception subsystem), last in the script.
     std::function<void(ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &SucNroLetra)>
         EstadoRecepcion;
@@ -156,7 +162,7 @@ struct ServiciosGrabacion {
     ServiciosFacturaElectronica electronica;
 };
 KD_SERVICIOS(ServiciosGrabacion, FiltroCreditoExcedido, ValidacionesPrevias, ValidaCondCpraFinal,
-             ValidacionesFactura, ObtienePeriodoEjercicio, EtapaAsiento)
+             ValidacionesFactura, ObtienePeriodoEjercicio, EtapaAsiento, ValidaCuentasConc)
 
 // What the save reads and leaves besides the form's header state.
 struct GrabacionVentas {
@@ -208,7 +214,9 @@ struct GrabacionVentas {
     QString Lote;
     ADODB::Guion Guion; // the statements of that batch
 
-    // For tests: run right after each statement of the script, and just before the commit.
+    // For tests: run between the two passes (the transaction not open yet), right after each
+    // statement of the script, and just before the commit.
+    std::function<void()> EntrePasadas;
     std::function<void(const QString &Sentencia)> TrasSentencia;
     std::function<void()> AntesDeConfirmar;
 };

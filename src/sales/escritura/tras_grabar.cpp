@@ -29,6 +29,7 @@ KD_GANCHO(GanchoImprimirComprobante, [] { return bool(g_imprimirComprobante); })
 KD_GLOBAL(RutinaGeneraAuxiliarRecibo, g_generaAuxiliarRecibo);
 constexpr const char *GanchoGeneraAuxiliarRecibo = "Ventas::GeneraAuxiliarRecibo_PagoCobranza";
 KD_GANCHO(GanchoGeneraAuxiliarRecibo, [] { return bool(g_generaAuxiliarRecibo); });
+KD_GLOBAL(RutinaEnviaCpteServidorRemoto, g_enviaCpteServidorRemoto);
 
 const QString Complemento = QStringLiteral("0");
 using AyudasVentas::ajuste;
@@ -246,6 +247,16 @@ void VerificaMail(EstadoTrasGrabar &t, const EstadoVentas &f)
     }
     if (frm && frm->VerificaeMail)
         frm->VerificaeMail(textoCampo(f, "cuenta"), t.FNTC, id, false, forzar, fija);
+}
+
+void fijarEnviaCpteServidorRemoto(RutinaEnviaCpteServidorRemoto rutina)
+{
+    g_enviaCpteServidorRemoto = std::move(rutina);
+}
+
+const RutinaEnviaCpteServidorRemoto &rutinaEnviaCpteServidorRemoto()
+{
+    return g_enviaCpteServidorRemoto;
 }
 
 void fijarGeneraAuxiliarComprobante(RutinaGeneraAuxiliar rutina)

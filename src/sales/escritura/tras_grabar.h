@@ -106,6 +106,14 @@ using RutinaGeneraAuxiliar =
     std::function<void(const QString &TC, const QString &Sucursal, const QString &Numero,
                        const QString &Letra, const QString &Complemento, int LineasSeparacion)>;
 void fijarGeneraAuxiliarComprobante(RutinaGeneraAuxiliar rutina);
+
+// The copy of a saved order note to the point-of-sale server (modTropas.EnviaCpteServidorRemoto),
+// installed by the program; the sales form takes it for its ServiciosTrasGrabar. Unset: the form
+// says that the option is not built.
+using RutinaEnviaCpteServidorRemoto =
+    std::function<bool(const QString &TC, const QString &IdComprobante, bool &ErrorEnBase)>;
+void fijarEnviaCpteServidorRemoto(RutinaEnviaCpteServidorRemoto rutina);
+const RutinaEnviaCpteServidorRemoto &rutinaEnviaCpteServidorRemoto();
 void GeneraAuxiliarComprobante(const QString &TC, const QString &Sucursal, const QString &Numero,
                                const QString &Letra, const QString &Complemento, int LineasSeparacion);
 

@@ -19,6 +19,7 @@
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/escritura/asiento_venta_armado.h"
+#include "sales/escritura/conciliaciones_venta.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/recibo_contado.h"
 #include "sales/escritura/solicitud_credito.h"
@@ -129,6 +130,7 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     venta.mEsCuentaYOrden =
         estado.TextoTC().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive);
     EtapaAsiento etapa(venta);
+    std::function<std::optional<ModConciliaciones::Rechazo>(const ADODB::Guion &)> validaGuionConc;
     {
         ServiciosEtapaAsiento &se = etapa.servicios;
         // The entry of the invoiced mutual-aid vouchers, under a document of their own whose key the
@@ -154,9 +156,14 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
         }
         Servicios::sinSubsistema(se.HayCuentasCC, false);
         Servicios::noImplementada(se.SCriptCCosto);
-        // Work-order links and bank reconciliations are subsystems the program does not have: no
-        // link to add, no reconciliation closed.
+        // Work-order links are a subsystem the program does not have: no link to add.
         Servicios::sinSubsistema(se.Vinculos);
+        // The finalised reconciliations: the program's lock, early on the entry and again over the
+        // whole script in the transaction.
+        if (const auto conciliaciones = ConciliacionesDelPrograma()) {
+            se.ValidaCuentasConc = conciliaciones->ValidaCuentasConc;
+            validaGuionConc = conciliaciones->ValidaGuion;
+        }
         Servicios::sinSubsistema(se.ValidaCuentasConc, true);
     }
 
@@ -169,6 +176,9 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     g.tras = &t;
     g.servicios = serviciosGrabacion;
     ServiciosGrabacion &s = g.servicios;
+    if (!s.ValidaCuentasConc)
+        s.ValidaCuentasConc = validaGuionConc;
+    Servicios::sinSubsistema(s.ValidaCuentasConc, std::nullopt);
     if (!s.ValidacionesPrevias)
         s.ValidacionesPrevias = [this](QString &Mensaje) { return ValidacionesPrevias(Mensaje); };
     if (!s.FiltroCreditoExcedido)
@@ -216,6 +226,12 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
             documento.LetraMutual = documentoMutual.LetraMutual;
             etapa.DescMotivo = w.DescMotivo;
             etapa.IdComprobante = w.IdComprobante;
+            // A modification removes the stored document's entry before writing it again.
+            etapa.Borrados.clear();
+            if (estado.mModificacionRemitos || estado.mModificacionFacturas) {
+                const QString k = g.IdCargado.trimmed();
+                etapa.Borrados.push_back({w.TC, k.mid(0, 4), k.mid(4, 8), k.mid(12, 1)});
+            }
             etapa.mTienePagos = totales && totales->mTienePagos;
             return etapaDeGrabacion(lista, Preparando);
         };
@@ -368,9 +384,12 @@ void FrmMvVadoza::DatosDevolucionProveedores()
     Ventas::EntradaDevolucion d{estado,    &area.MSFlexGrid2, totales.get(), m_entorno.cfg,
                                 QString(), nullptr,           nullptr};
     d.Mostrar = MostrarAsientoNDPRoNCPE;
-    // The supplier notes' dialog is its own subsystem's: with none installed the operator is told.
+    // The program's window, which prepares the note from the arguments kept here when it is shown.
+    if (!d.Mostrar)
+        d.Mostrar = Ventas::MostrarAsientoNDPRoNCPEDelPrograma();
     if (!d.Mostrar)
         d.Mostrar = [this](Ventas::FrmAsientoNDPRoNCPE &) { noImplementada(); };
+    d.Generar = [](Ventas::FrmAsientoNDPRoNCPE &) {};
     Servicios::exigir("EntradaDevolucion", sinLlenar(d));
     Ventas::DatosDevolucionProveedores(d, notaDevolucion);
 }

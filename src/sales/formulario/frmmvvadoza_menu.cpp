@@ -553,10 +553,11 @@ void MenuVadoza::Mnu_ConfigBalanza_Click()
 
 void MenuVadoza::Mnu_mododetrabajo_Click()
 {
-    std::unique_ptr<QWidget> w(crear(QStringLiteral("frmModoTrabajo")));
+    // The window stays loaded (its factory gives the one still loaded) and hides itself.
+    QWidget *w = crear(QStringLiteral("frmModoTrabajo"));
     if (!w)
         return;
-    Ventas::sinError([&] { Dialogos::MostrarModal(w.get()); });
+    Ventas::sinError([&] { Dialogos::MostrarModal(w); });
     Ventas::sinError([&] {
         if (m_f.EsModoTrabajoTPV())
             m_f.LimpioPantalla();
@@ -571,10 +572,11 @@ void MenuVadoza::Mnu_mododetrabajo_Click()
 
 void MenuVadoza::mnuFhOperativa_Click()
 {
-    std::unique_ptr<QWidget> w(crear(QStringLiteral("FrmFhOperativa")));
+    // The window stays loaded (its factory gives the one still loaded) and hides itself.
+    QWidget *w = crear(QStringLiteral("FrmFhOperativa"));
     if (!w)
         return;
-    Ventas::sinError([&] { Dialogos::MostrarModal(w.get()); });
+    Ventas::sinError([&] { Dialogos::MostrarModal(w); });
     if (auto *l = m_f.findChild<QLabel *>(QStringLiteral("lblOperativa")))
         l->setText(QStringLiteral("Fh.Operativa: ") + Ventas::gFechaOperativa);
 }

@@ -261,6 +261,9 @@ void FrmMvVadoza::llenarServicios()
             };
         if (!s.ValidacionesNotasPedidos)
             s.ValidacionesNotasPedidos = [this](QString &Mensaje) { ValidacionesNotasPedidos(Mensaje); };
+        // A stored document moved out of the way by the renumbering's move, from the program.
+        if (!s.GeneraFacturaEnBaseAOtra)
+            s.GeneraFacturaEnBaseAOtra = Ventas::movimientoGrabado();
         noImplementada(s.GeneraFacturaEnBaseAOtra);
     }
     // The electronic numbering check: at the form's load, from its menu and after a save refused for
@@ -372,6 +375,8 @@ void FrmMvVadoza::llenarServicios()
         t.GeneraAuxiliarRecibo_PagoCobranza = &Ventas::GeneraAuxiliarRecibo_PagoCobranza;
     if (!t.ImprimirComprobante)
         t.ImprimirComprobante = &Ventas::ImprimirComprobante;
+    if (!t.EnviaCpteServidorRemoto)
+        t.EnviaCpteServidorRemoto = Ventas::rutinaEnviaCpteServidorRemoto();
     noImplementada(t.EnviaCpteServidorRemoto);
     // A credit note that cancels its invoice offers to release what the invoice took from its
     // origins: the customers subsystem's the program installed.

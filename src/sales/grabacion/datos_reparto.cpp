@@ -8,8 +8,10 @@
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
+#include "sales/arranque/ayudas_ventas.h"
 #include "sales/grabacion/grabar_ventas.h"
 #include "startup/configuracion.h"
+#include "util/texto_guardable.h"
 
 namespace Ventas {
 
@@ -17,14 +19,16 @@ namespace {
 
 bool esFechaReparto(const QString &texto)
 {
-    // A date outside the years 1900 to 9999 is no date.
-    const std::optional<QDateTime> f = Regional::leerFecha(texto.trimmed());
-    return f && f->isValid() && f->date().year() >= 1900 && f->date().year() <= 9999;
+    return AyudasVentas::fechaEnRango(texto).has_value();
 }
 
+void avisoReparto(const QString &texto)
+{
+    Dialogos::MsgBox(texto, vbOKOnly + vbCritical, QStringLiteral("Aviso al operador..."));
+}
 void avisoReparto(const char *texto)
 {
-    Dialogos::MsgBox(QString::fromUtf8(texto), vbOKOnly + vbCritical, QStringLiteral("Aviso al operador..."));
+    avisoReparto(QString::fromUtf8(texto));
 }
 
 QString zonaDeCuentas()
@@ -58,6 +62,11 @@ void FrmDatosReparto::CampoValida(int indice)
     if (indice < 0 || indice >= int(TxtFields.size()))
         return;
     const QString texto = TxtFields[std::size_t(indice)];
+    if (ModGlobal::TieneCaracterDeControl(texto)) {
+        lHayError = true;
+        avisoReparto(ModGlobal::MensajeCaracterDeControl);
+        return;
+    }
     ModGlobal::TrampaErrores t(QStringLiteral("CAMPO_VALIDA"),
                                [](const ErrorVB &e, const std::optional<QString> &r) {
                                    return int(gDB_Dll().TratamientoErrores(e, std::nullopt, r));
@@ -125,6 +134,13 @@ bool FrmDatosReparto::Consultar()
 
 bool FrmDatosReparto::CmdAceptar_Click()
 {
+    // A box typed and accepted at once holds no control character either.
+    for (int i = 0; i < int(TxtFields.size()); ++i)
+        if (ModGlobal::TieneCaracterDeControl(TxtFields[std::size_t(i)])) {
+            Actual = i;
+            avisoReparto(ModGlobal::MensajeCaracterDeControl);
+            return false;
+        }
     const QString fecha = TxtFields[FechaEntrega].trimmed();
     if (!fecha.isEmpty() && !esFechaReparto(fecha)) {
         Dialogos::MsgBox(QStringLiteral("Fecha Incorrecta"), vbOKOnly + vbInformation,

@@ -2,6 +2,8 @@
 
 #include "sales/grabacion/devolucion_proveedores.h"
 
+#include "platform/estado_global.h"
+
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/totales/clstotales.h"
@@ -11,6 +13,14 @@
 #include "sales/escritura/armado_script.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
+
+namespace {
+
+KD_GLOBAL(Ventas::MostrarAsientoNDPRoNCPE, g_mostrarAsientoNDPRoNCPE);
+constexpr const char *GanchoMostrarAsientoNDPRoNCPE = "Ventas::mostrarAsientoNDPRoNCPE";
+KD_GANCHO(GanchoMostrarAsientoNDPRoNCPE, [] { return bool(g_mostrarAsientoNDPRoNCPE); });
+
+} // namespace
 
 namespace Ventas {
 
@@ -35,6 +45,18 @@ void FrmAsientoNDPRoNCPE::GenerarNDPRoNCPE(bool pNDPR, const Moneda &pImporteFCC
     concepto = pConcepto;
     if (Generar)
         Generar(*this);
+}
+
+void fijarMostrarAsientoNDPRoNCPE(MostrarAsientoNDPRoNCPE mostrar)
+{
+    g_mostrarAsientoNDPRoNCPE = std::move(mostrar);
+}
+
+MostrarAsientoNDPRoNCPE MostrarAsientoNDPRoNCPEDelPrograma()
+{
+    if (!g_mostrarAsientoNDPRoNCPE)
+        EstadoGlobal::faltaGancho(GanchoMostrarAsientoNDPRoNCPE);
+    return g_mostrarAsientoNDPRoNCPE;
 }
 
 void DatosDevolucionProveedores(EntradaDevolucion &d, NotaDevolucion &nota)

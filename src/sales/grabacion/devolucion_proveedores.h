@@ -71,6 +71,13 @@ struct EntradaDevolucion {
 };
 KD_SERVICIOS(EntradaDevolucion, Mostrar, Generar)
 
+// The program's pending-differences window (hook "Ventas::mostrarAsientoNDPRoNCPE"): a fresh window
+// takes the members and the kept GenerarNDPRoNCPE arguments, is shown modally, and gives back SqlTemp,
+// Suc, Nro, Letra and Asiento. None while it is not installed.
+using MostrarAsientoNDPRoNCPE = std::function<void(FrmAsientoNDPRoNCPE &)>;
+void fijarMostrarAsientoNDPRoNCPE(MostrarAsientoNDPRoNCPE mostrar);
+MostrarAsientoNDPRoNCPE MostrarAsientoNDPRoNCPEDelPrograma();
+
 // FrmMvVadoza.DatosDevolucionProveedores: the notice, the dialog pre-filled (rate of the first line
 // or "PIVA", date, business unit as the value to store, the returned amount without VAT, the supplier
 // and "Por Devolucion Remito: ..."), its note kept. Left without a note and with an amount, the

@@ -139,6 +139,9 @@ public:
     Moneda ImportePorcentajeDto(Moneda Importe, double PorcDto) const;
     // Importe less ImportePorcentajeDto; Importe unchanged when either is 0.
     Moneda ImporteMenosPorcDto(Moneda Importe, double PorcDto) const;
+    // The general discount taken off the nets by VAT rate, the taxed net and the untaxed net.
+    void descuentoGeneralEnNetos(std::array<Moneda, 3> &netoTasa, Moneda &netoGravado,
+                                 Moneda &netoNoGravado) const;
 
     // ---- The engine's interface: what has no window here does nothing -------------------------
     void InicializaGrids() override {}

@@ -12,11 +12,15 @@
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
+#include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
 #include "sales/arranque/ayudas_ventas.h"
 #include "startup/configuracion.h"
 #include "util/formato.h"
+#include "util/reparto.h"
+
+#include <algorithm>
 
 namespace Ventas {
 
@@ -49,6 +53,7 @@ Moneda ivaDe(Moneda base, const QString &tasa)
 }
 
 using AyudasVentas::absoluto;
+using AyudasVentas::redondeado;
 
 // Takes from `neto` what it can of the remaining advance.
 void consumirAnticipo(Moneda &neto, Moneda &anticipo)
@@ -64,6 +69,18 @@ void consumirAnticipo(Moneda &neto, Moneda &anticipo)
     }
 }
 
+// The smallest amount the tab shows: one unit of the program's money decimals.
+Moneda unidadDeMoneda()
+{
+    const QString cero = comoMoneda(Moneda());
+    const qsizetype coma = cero.indexOf(Regional::SeparadorDecimal);
+    const qsizetype decimales = coma < 0 ? 0 : std::min<qsizetype>(cero.size() - coma - 1, 4);
+    std::int64_t u = 1;
+    for (qsizetype i = decimales; i < 4; ++i)
+        u *= 10;
+    return Moneda::desdeCrudo(u);
+}
+
 // What one calculation works with besides the dialog's members.
 struct Trabajo {
     double tasaGeneral = 0;     // the setting "PIVA"
@@ -75,6 +92,47 @@ struct Trabajo {
 };
 
 } // namespace
+
+// The general discount taken off the nets as the tab shows them: the discount of their sum, rounded
+// as shown, spread over the nets of each VAT rate, the taxed rest that no rate holds and the
+// untaxed net by largest remainder, so that the nets, each rounded, add up to the rounded nets less
+// the rounded discount, and each rate's VAT is worked on the net that the header and the VAT book
+// carry. The nets adding up to the partial amount, the discount they lose is the one the tab shows.
+void EstadoTotales::descuentoGeneralEnNetos(std::array<Moneda, 3> &netoTasa, Moneda &netoGravado,
+                                            Moneda &netoNoGravado) const
+{
+    std::array<Moneda, 5> base;
+    for (int i = 0; i < 3; ++i)
+        base[i] = redondeado(netoTasa[i]);
+    base[3] = redondeado(netoGravado) - base[0] - base[1] - base[2];
+    base[4] = redondeado(netoNoGravado);
+    // A rest no larger than a unit per rate is the rounding of the rates' nets, each rounded apart
+    // from the taxed net: it goes to the largest of them, so that the rates add up to the taxed net.
+    const Moneda unidad = unidadDeMoneda();
+    int tasas = 0, mayor = -1;
+    for (int i = 0; i < 3; ++i)
+        if (base[i] != Moneda()) {
+            ++tasas;
+            if (mayor < 0 || absoluto(base[i]) > absoluto(base[mayor]))
+                mayor = i;
+        }
+    if (mayor >= 0 && absoluto(base[3]) <= unidad * tasas) {
+        base[mayor] += base[3];
+        base[3] = Moneda();
+    }
+    Moneda suma;
+    std::vector<long double> exactos;
+    for (const Moneda &b : base) {
+        suma += b;
+        exactos.push_back(static_cast<long double>(b.crudo()) * pDescuento / 100);
+    }
+    const Moneda descuento = redondeado(ImportePorcentajeDto(suma, pDescuento));
+    const std::vector<Moneda> parte = ModGlobal::RepartoRestoMayor(exactos, descuento, unidad);
+    for (int i = 0; i < 3; ++i)
+        netoTasa[i] = base[i] - parte[i];
+    netoGravado = base[0] + base[1] + base[2] + base[3] - parte[0] - parte[1] - parte[2] - parte[3];
+    netoNoGravado = base[4] - parte[4];
+}
 
 // One calculation; see the header. The steps keep their order: a failure leaves the members and
 // fields written before it.
@@ -168,6 +226,19 @@ void EstadoTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto)
     escribirCampo(QStringLiteral("ImpDescuento3"), comoMoneda(pImporteDescuento3));
     escribirCampo(QStringLiteral("SubTOTAL"), comoMoneda(pParcial - pImporteDescuento - pImporteFCAnticipo));
 
+    // The untaxed net after the tab discounts. A card surcharge without VAT travels here, whole, out
+    // of the discounts and the advance.
+    w.netoNoGravado = pNetoNoGravado;
+    const bool recargoEnNoGravado = mImporteRecargoTJT > Moneda() && w.recargoSinIVA;
+    if (recargoEnNoGravado && w.netoNoGravado >= mImporteRecargoTJT)
+        w.netoNoGravado -= mImporteRecargoTJT;
+    const std::array<Moneda, 3> noGravadoSolapa{pNetoNOGravadoServicios, pNetoNOGravadoInsumos,
+                                                pNetoNOGravadoOtrosC};
+    for (int s = 0; s < 3; ++s)
+        if (porcSolapa[s] != 0 && w.netoNoGravado != Moneda())
+            w.netoNoGravado -= ImportePorcentajeDto(noGravadoSolapa[s], porcSolapa[s]);
+    bool noGravadoDescontado = false;
+
     // The taxed nets after discounts. The card surcharge (its amount without VAT, in the nets whose
     // rate is the general one) is taken out before the discounts and the advance and put back after.
     w.netoGravado = pNetoGravado;
@@ -194,10 +265,10 @@ void EstadoTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto)
             for (int s = 0; s < 3; ++s)
                 if (porcSolapa[s] != 0 && w.netoTasa[i] != Moneda())
                     w.netoTasa[i] -= ImportePorcentajeDto(netoDado[i], porcSolapa[s]);
-        w.netoGravado = ImporteMenosPorcDto(w.netoGravado, pDescuento);
-        for (Moneda &n : w.netoTasa)
-            if (n != Moneda())
-                n = ImporteMenosPorcDto(n, pDescuento);
+        if (pDescuento != 0) {
+            descuentoGeneralEnNetos(w.netoTasa, w.netoGravado, w.netoNoGravado);
+            noGravadoDescontado = true;
+        }
         consumirAnticipo(w.netoGravado, w.anticipo);
         if (conRecargo)
             moverRecargo(+1);
@@ -207,18 +278,10 @@ void EstadoTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto)
     pNetoGravado2CDto = w.netoTasa[1];
     pNetoGravado3CDto = w.netoTasa[2];
 
-    // The untaxed net after discounts, whatever the manual total and ReCalcularNeto say. A card
-    // surcharge without VAT travels here, whole, out of the discounts and the advance.
-    w.netoNoGravado = pNetoNoGravado;
-    const bool recargoEnNoGravado = mImporteRecargoTJT > Moneda() && w.recargoSinIVA;
-    if (recargoEnNoGravado && w.netoNoGravado >= mImporteRecargoTJT)
-        w.netoNoGravado -= mImporteRecargoTJT;
-    const std::array<Moneda, 3> noGravadoSolapa{pNetoNOGravadoServicios, pNetoNOGravadoInsumos,
-                                                pNetoNOGravadoOtrosC};
-    for (int s = 0; s < 3; ++s)
-        if (porcSolapa[s] != 0 && w.netoNoGravado != Moneda())
-            w.netoNoGravado -= ImportePorcentajeDto(noGravadoSolapa[s], porcSolapa[s]);
-    w.netoNoGravado = ImporteMenosPorcDto(w.netoNoGravado, pDescuento);
+    // The untaxed net after the general discount (when the taxed nets did not take it together with
+    // it) and the advance, whatever the manual total and ReCalcularNeto say.
+    if (!noGravadoDescontado)
+        w.netoNoGravado = ImporteMenosPorcDto(w.netoNoGravado, pDescuento);
     consumirAnticipo(w.netoNoGravado, w.anticipo);
     if (recargoEnNoGravado && pNetoNoGravado >= mImporteRecargoTJT)
         w.netoNoGravado += mImporteRecargoTJT;

@@ -39,13 +39,17 @@ TEST_F(VistaTest, LaFilaCeroEsLaCabeceraYLasColumnasDeAnchoCeroNoSeVen)
     EXPECT_EQ(vista.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Código"));
     EXPECT_TRUE(vista.isColumnHidden(1));
     EXPECT_EQ(vista.columnWidth(0), 100);
-    EXPECT_EQ(vista.columnWidth(2), 20);
     EXPECT_EQ(vista.columnWidth(3), 50);
+    // A column narrower than its title shows the title whole; the grid keeps its own width.
+    const QFontMetrics medidas = vista.horizontalHeader()->fontMetrics();
+    EXPECT_GT(vista.columnWidth(2), medidas.horizontalAdvance(QStringLiteral("UD")));
+    EXPECT_EQ(g.ColWidth(2), 300);
 
     g.setColWidth(1, 600);
     g.setColWidth(3, 0);
     EXPECT_FALSE(vista.isColumnHidden(1));
-    EXPECT_EQ(vista.columnWidth(1), 40);
+    EXPECT_GE(vista.columnWidth(1), 40);
+    EXPECT_GT(vista.columnWidth(1), medidas.horizontalAdvance(QStringLiteral("Oculta")));
     EXPECT_TRUE(vista.isColumnHidden(3));
     g.setTextMatrix(0, 2, QStringLiteral("Unidad"));
     EXPECT_EQ(vista.model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Unidad"));
@@ -57,8 +61,8 @@ TEST_F(VistaTest, LaFilaCeroEsLaCabeceraYLasColumnasDeAnchoCeroNoSeVen)
     EXPECT_EQ(vista.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nuevo"));
 
     // The operator widens a column: the grid keeps its width.
-    vista.horizontalHeader()->resizeSection(2, 30);
-    EXPECT_EQ(g.ColWidth(2), 450);
+    vista.horizontalHeader()->resizeSection(2, 60);
+    EXPECT_EQ(g.ColWidth(2), 900);
 }
 
 TEST_F(VistaTest, LaCeldaActualYLaGeometriaVanDeUnoAOtro)

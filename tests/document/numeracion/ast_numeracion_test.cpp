@@ -75,6 +75,9 @@ TEST_F(Numeracion, SinVerificarNoLeeTablas)
     ejecutar(*db, QStringLiteral("DROP VIEW C_RemitosPendientes"));
     ejecutar(*db, QStringLiteral("DROP VIEW CO_cptes_impagos"));
     ejecutar(*db, QStringLiteral("DROP VIEW CO_CPTES_CREDITOS_PENDIENTES"));
+    for (const char *vista :
+         {"LibroIvaVadoza", "v_cobranzasporusuario", "VT_CONSOLIDADO_CAJA", "libroivaventas"})
+        ejecutar(*db, QStringLiteral("DROP VIEW %1").arg(QLatin1String(vista)));
     for (const char *tabla : {"MV_ASIENTOS", "MV_VIAJES", "C_MV_CPTE", "V_MV_STOCK"})
         ejecutar(*db, QStringLiteral("DROP TABLE %1").arg(QLatin1String(tabla)));
     Siguiente s = siguiente(QStringLiteral("CMV"), false);
@@ -416,6 +419,9 @@ TEST_F(Numeracion, ExisteAsientoComprobante)
     // "OC" never has one, and no query runs.
     asiento("OC", "0001", "00000001", "X");
     ejecutar(*db, QStringLiteral("DROP VIEW SS_MV_ASIENTOS"));
+    for (const char *vista :
+         {"LibroIvaVadoza", "v_cobranzasporusuario", "VT_CONSOLIDADO_CAJA", "libroivaventas"})
+        ejecutar(*db, QStringLiteral("DROP VIEW %1").arg(QLatin1String(vista)));
     ejecutar(*db, QStringLiteral("DROP TABLE MV_ASIENTOS"));
     EXPECT_FALSE(ast::ExisteAsientoComprobante(QStringLiteral(" oc"), QStringLiteral("0001"),
                                                QStringLiteral("00000001"), QStringLiteral("X"), referencia,

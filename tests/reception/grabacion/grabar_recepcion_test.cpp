@@ -293,9 +293,14 @@ TEST_F(GrabarRecepcion, UnCambioReescribeLasFilasPropiasYConservaArchivosAccione
     EXPECT_EQ(cuantas(QStringLiteral("SELECT ID FROM V_MV_CPTETAREAS")), 0);
     EXPECT_EQ(cuantas(QStringLiteral("SELECT ID FROM V_MV_CPTEINSUMOS")), 0);
     QStringList notas;
-    for (const auto &n : filas(QStringLiteral("SELECT OBSERVACION FROM V_MV_CPTE_OBSERV ORDER BY ID")))
-        notas << n.value(QStringLiteral("OBSERVACION")).textoNoNulo();
-    EXPECT_EQ(notas, QStringList({QStringLiteral("del complemento 1"), QStringLiteral("del presupuesto")}));
+    for (const auto &n :
+         filas(QStringLiteral("SELECT TIPO_OBS, OBSERVACION FROM V_MV_CPTE_OBSERV ORDER BY ID")))
+        notas << n.value(QStringLiteral("TIPO_OBS")).textoNoNulo().trimmed() + u':' +
+                     n.value(QStringLiteral("OBSERVACION")).textoNoNulo();
+    // The reception's own notes are the new ones; those of its other complement and of the quote stay.
+    EXPECT_EQ(notas,
+              QStringList({QStringLiteral("EN:del complemento 1"), QStringLiteral("EN:del presupuesto"),
+                           QStringLiteral("EN:"), QStringLiteral("PP:")}));
     EXPECT_EQ(cuantas(QStringLiteral("SELECT ID FROM V_MV_CpteDoc")), 1);
     EXPECT_EQ(cuantas(QStringLiteral("SELECT ID FROM V_MV_CREALES_APLICACION")), 1);
     EXPECT_EQ(acciones(), QStringList({QStringLiteral("A"), QStringLiteral("M")}));

@@ -34,18 +34,21 @@ TEST_F(EntornoEnBase, StockEnOfertaYListaDePreciosDelUsuario)
     EXPECT_FALSE(e.UsuarioModificaListaPrecios(QStringLiteral("NADIE")));
 }
 
-TEST_F(EntornoEnBase, LaFechaOperativaDeUnPuntoDeVentaAvisaQueSuVentanaNoEstaHecha)
+TEST_F(EntornoEnBase, LaFechaOperativaDeUnPuntoDeVentaEsLaDeSuVentana)
 {
-    const EntornoCarga e = EntornoCarga::Programa();
     const LectorAjuste puntoDeVenta = [](const QString &clave) {
         return clave == u"ModoTpv_CAJA1" ? QStringLiteral("P") : QString();
     };
-    DialogosDePrueba dialogos;
-    dialogos->responder(vbOK);
+    const auto anterior = fijarFrmFhOperativa([] { return QStringLiteral("16/03/2024"); });
+    const EntornoCarga e = EntornoCarga::Programa();
     EXPECT_EQ(FechaOperativa(puntoDeVenta, QStringLiteral("caja1"), e.FechaServidor, e.FrmFhOperativa),
+              QStringLiteral("16/03/2024"));
+    fijarFrmFhOperativa(anterior);
+    // Without the window the load goes on without a date.
+    const EntornoCarga sinVentana = EntornoCarga::Programa();
+    EXPECT_EQ(FechaOperativa(puntoDeVenta, QStringLiteral("caja1"), sinVentana.FechaServidor,
+                             sinVentana.FrmFhOperativa),
               QString());
-    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(u"Opcion no Implementada!"))
-        << dialogos->ultimo().texto.toStdString();
 }
 
 } // namespace

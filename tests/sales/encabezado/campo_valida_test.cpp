@@ -12,6 +12,7 @@
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "support/textos_prueba.h"
+#include "util/texto_guardable.h"
 
 #include <gtest/gtest.h>
 #include <QHash>
@@ -124,12 +125,36 @@ TEST_F(Validacion, TextoConCaracterNuloSeRechazaEnElCampo)
         dialogos->responder(vbOK);
         v.CampoValida(*c);
         EXPECT_TRUE(f.mHayError) << c->Name().toStdString();
-        EXPECT_EQ(dialogos->ultimo().texto, MensajeCaracterNulo);
+        EXPECT_EQ(dialogos->ultimo().texto, ModGlobal::MensajeCaracterDeControl);
         EXPECT_EQ(dialogos->ultimo().icono, vbCritical);
     }
-    // The same text without it passes.
+    // The same text without it passes, and so does one with a tab.
     valida("Nombre", QStringLiteral("Juan Perez"));
     EXPECT_FALSE(f.mHayError);
+    valida("Nombre", QStringLiteral("Juan\tPerez"));
+    EXPECT_FALSE(f.mHayError);
+}
+
+// Every box of the header refuses a NUL and the other control characters alike, before any check
+// of its own.
+TEST_F(Validacion, CadaCajaDelEncabezadoRechazaLosCaracteresDeControl)
+{
+    const QChar controles[] = {QChar(u'\0'), QChar(u'\x01'), QChar(u'\x1b'), QChar(u'\x7f'), QChar(u'\x85')};
+    for (std::size_t i = 0; i < f.txtfields.size(); ++i) {
+        const QString dataField = f.txtfields[i].DataField;
+        SCOPED_TRACE(dataField.toStdString());
+        for (const QChar c : controles) {
+            const QString anterior = f.txtfields[i].Text;
+            f.txtfields[i].Text = QStringLiteral("1") + c;
+            CampoTxtfields caja(f, int(i));
+            dialogos->responder(vbOK);
+            v.CampoValida(caja);
+            EXPECT_TRUE(f.mHayError) << int(c.unicode());
+            EXPECT_EQ(dialogos->ultimo().texto, ModGlobal::MensajeCaracterDeControl) << int(c.unicode());
+            f.txtfields[i].Text = anterior;
+        }
+    }
+    EXPECT_EQ(v.recheques, 0);
 }
 
 TEST_F(Validacion, ObligatoriosSonLosDoceYSoloEnLaValidacionFinal)

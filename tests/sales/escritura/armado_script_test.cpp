@@ -5,6 +5,11 @@
 
 #include "sales/escritura/grabacion_cpte.h"
 
+#include "accounting/formulario/frmasientondproncpe.h"
+#include "controls/barrautiljix.h"
+#include "sales/escritura/conciliaciones_venta.h"
+#include "util/globales.h"
+
 #include "db/modglobal_sesion.h"
 #include "document/contabilidad/ast_contraasiento.h"
 #include "document/grilla/columnas_grilla.h"
@@ -198,6 +203,124 @@ TEST_F(NotaPendiente, NumeradaYGuardadaConElRemito)
     EXPECT_EQ(lineasDeLaNota(), 4);
     EXPECT_EQ(contador("NCPE"), 10);
     EXPECT_EQ(contador("RM"), 11);
+}
+
+// The note as the pending-differences form leaves it after accepting its proposal: stored with the
+// delivery note in one transaction, under the note's number and entry number, applied to the
+// delivery note; refused whole when one of its lines falls in a finalised reconciliation.
+class NotaDeLaVentana : public NotaPendiente {
+protected:
+    class Barra : public BarraUtilJix {};
+    class Ventana : public Contabilidad::VentanaNCPE {
+    public:
+        int ocultada = 0;
+        void MuestraBusquedaCodigo(int, std::int16_t) override {}
+        void Foco(int) override {}
+        void Ocultar() override { ++ocultada; }
+    };
+    void SetUp() override
+    {
+        NotaPendiente::SetUp();
+        for (const char *sql : {
+                 "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TITULO, TIPOVISTA) VALUES ('P001', 'Molinos', "
+                 "0, "
+                 "'PR')",
+                 "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TITULO) VALUES ('5.1.01', 'Diferencias', 0)",
+                 "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TITULO) VALUES ('1.1.05', 'IVA', 0)",
+                 "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'CuentaDifMercaderia', "
+                 "'5.1.01')",
+                 "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', "
+                 "'CuentaDifMercaderiaIVA', "
+                 "'1.1.05')",
+             })
+            ejecutar(*db, QString::fromUtf8(sql));
+        decimales = ModGlobal::gCantidadDecimales;
+        ModGlobal::gCantidadDecimales = QStringLiteral("2");
+        nota = std::make_unique<Contabilidad::FrmAsientoNDPRoNCPE>(barra, ventana);
+        nota->TasaIVA = QStringLiteral("21");
+        nota->FechaFac = QStringLiteral("10/03/2026");
+        nota->UnegFac = QStringLiteral("Null");
+        nota->GenerarNDPRoNCPE(false, Moneda(1000), Moneda(), QStringLiteral("P001"),
+                               QStringLiteral("Devolución O'Brien"));
+        nota->Tc_O = QStringLiteral("RM");
+        nota->Cpte_O = QStringLiteral("000100000008A");
+        nota->txtfields_LostFocus(nota->Indice(QStringLiteral("1D"))); // line 12 takes the VAT
+        QString grabar = QStringLiteral("GRABAR");
+        nota->UtilJix1_click(grabar);
+        g.mScriptNCPE = nota->SqlTemp;
+        g.mNCPESucursal = nota->Suc;
+        g.mNCPELetra = nota->Letra;
+    }
+    void TearDown() override
+    {
+        nota.reset();
+        ModGlobal::gCantidadDecimales = decimales;
+        NotaPendiente::TearDown();
+    }
+    QString decimales;
+    Barra barra;
+    Ventana ventana;
+    std::unique_ptr<Contabilidad::FrmAsientoNDPRoNCPE> nota;
+};
+
+TEST_F(NotaDeLaVentana, GuardadaConElRemito)
+{
+    ASSERT_EQ(ventana.ocultada, 1);
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    const auto l =
+        filas(QStringLiteral("SELECT NUMERO, [Numero Asiento] AS ASIENTO, CUENTA, DETALLE, IMPORTE FROM "
+                             "MV_ASIENTOS WHERE TC = 'NCPE' ORDER BY SECUENCIA"));
+    ASSERT_EQ(l.size(), 3);
+    const char *cuentas[] = {"P001", "5.1.01", "1.1.05"};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(l[k][QStringLiteral("NUMERO")].textoNoNulo(), QStringLiteral("00000008"));
+        EXPECT_EQ(l[k][QStringLiteral("ASIENTO")].CLng(), 5);
+        EXPECT_EQ(l[k][QStringLiteral("CUENTA")].textoNoNulo().trimmed(), QString::fromLatin1(cuentas[k]));
+        EXPECT_EQ(l[k][QStringLiteral("DETALLE")].textoNoNulo(), QStringLiteral("Devolución O'Brien"));
+    }
+    EXPECT_EQ(l[2][QStringLiteral("IMPORTE")].CCur(), Moneda(210));
+    const auto a =
+        filas(QStringLiteral("SELECT IDCOMPROBANTE, IDCOMPROBANTE_ORIGEN, IMPORTE FROM MV_APLICACION "
+                             "WHERE TC = 'NCPE'"));
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_EQ(a[0][QStringLiteral("IDCOMPROBANTE")].textoNoNulo(), QStringLiteral("000100000008A"));
+    EXPECT_EQ(a[0][QStringLiteral("IDCOMPROBANTE_ORIGEN")].textoNoNulo(), QStringLiteral("000100000008A"));
+    EXPECT_EQ(a[0][QStringLiteral("IMPORTE")].CCur(), Moneda(1210));
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+
+    // Loaded for change and saved with one amount changed: its lines and its application replaced.
+    Contabilidad::FrmAsientoNDPRoNCPE cambio(barra, ventana);
+    cambio.CargarParaModificar(QStringLiteral("NCPE"), QStringLiteral("000100000008A"));
+    cambio.Tc_O = QStringLiteral("RM");
+    cambio.Cpte_O = QStringLiteral("000100000008A");
+    cambio.PonerTexto(cambio.Indice(QStringLiteral("2H")), QStringLiteral("900"));
+    cambio.PonerTexto(cambio.Indice(QStringLiteral("12H")), QStringLiteral("310"));
+    cambio.ActualizarDatos();
+    ASSERT_FALSE(cambio.HayError());
+    db->gCnn().BeginTrans();
+    db->gCnn().Execute(cambio.SqlTemp);
+    db->gCnn().CommitTrans();
+    EXPECT_EQ(lineasDeLaNota(), 3);
+    EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) AS N FROM MV_APLICACION WHERE TC = 'NCPE'")), 1);
+    EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) AS N FROM MV_ASIENTOS WHERE TC = 'NCPE' AND IMPORTE = 900")),
+              1);
+}
+
+TEST_F(NotaDeLaVentana, UnaLineaEnUnaConciliacionFinalizadaNoGuardaNada)
+{
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO VT_CUENTAS_CONC (CUENTA, FECHAD, FECHAH, IDCONCILIACION) VALUES "
+                            "('1.1.05', '2026-03-01', '2026-03-31', 8)"));
+    g.servicios.ValidaCuentasConc = ConciliacionesContables().ValidaGuion;
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al Usuario"));
+    EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("La cuenta 1.1.05 ")));
+    EXPECT_EQ(lineasDeLaNota(), 0);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
+    EXPECT_EQ(contador("NCPE"), 8);
 }
 
 // The note's fields are values: a letter with an apostrophe is refused by the numbering, after the

@@ -17,10 +17,13 @@
 #include "sales/arranque/tipos_comprobante.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/totales/modelo_totales.h"
+#include "startup/carga_configuracion.h"
 
 #include "sales/formulario_grabacion_prueba.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <random>
 
@@ -245,6 +248,127 @@ TEST_F(AsientoRedondeado, CuatrocientasFacturasAlAzarBalanceanAlCentavo)
     }
     // The sample reaches the rounding line (its absence would show nothing).
     EXPECT_GT(conAjuste, 0);
+}
+
+// 1,000 invoices with a general discount (0.01% to 30%) over lines of three VAT rates and exempt
+// lines: the discount is spread over the nets by rate, so that the header's nets are its lines' less
+// the discount it shows, the nets by rate (those the electronic invoice reports) add up to the
+// taxed net, each rate's VAT is its net's at its rate, and the entry and VAT book say the same.
+TEST_F(AsientoRedondeado, MilFacturasConDescuentoGeneralCuadranAlCentavo)
+{
+    const Moneda maximo = ModGlobal::gMaxDto;
+    ModGlobal::gMaxDto = Moneda(100);
+    struct Restaura {
+        Moneda m;
+        ~Restaura() { ModGlobal::gMaxDto = m; }
+    } restaura{maximo};
+    ejecutar(*db, QStringLiteral("UPDATE V_TA_Input_Vadoza SET V_DFI_DESCUENTO = 'DTO'"));
+    std::mt19937 azar(20261229);
+    const auto entre = [&azar](int desde, int hasta) {
+        return std::uniform_int_distribution<int>(desde, hasta)(azar);
+    };
+    const auto decimal = [](int valor, int decimales) {
+        QString t = QString::number(valor).rightJustified(decimales + 1, u'0');
+        t.insert(t.size() - decimales, u',');
+        return t;
+    };
+    const QString tasas[] = {QStringLiteral("21"), QStringLiteral("10,5"), QStringLiteral("27")};
+    const Moneda centavo = Moneda::desdeTexto(QStringLiteral("0,01"));
+    const auto absoluta = [](Moneda m) { return m < Moneda() ? -m : m; };
+    for (int factura = 1; factura <= 1000; ++factura) {
+        SCOPED_TRACE(factura);
+        nuevoDocumento();
+        const int lineas = entre(1, 6);
+        std::map<QString, Moneda> porTasa; // the lines' nets by rate, the exempt ones under ""
+        for (int n = 1; n <= lineas; ++n) {
+            const bool exento = entre(0, 4) == 0;
+            const QString tasa = tasas[entre(0, 2)];
+            linea(n, decimal(entre(1, 25000), entre(0, 3) == 0 ? 0 : 3), decimal(entre(1, 5000000), 4),
+                  entre(0, 3) == 0 ? decimal(entre(1, 3000), 2) : QString(), tasa, exento);
+            porTasa[exento ? QString() : tasa] +=
+                ToziJix2::TextoAImporte(g2.TextMatrix(n, ColArticulo::Total));
+        }
+        totales->mDescuento = ToziJix2::TextoANumero(decimal(entre(1, 3000), 2));
+        ASSERT_TRUE(totalizar());
+        ActualizarDatos(f, g);
+        ASSERT_FALSE(f.mHayError) << (dialogos->vistos().isEmpty() ? std::string()
+                                                                   : dialogos->ultimo().texto.toStdString());
+        const QString id = g.SucNroLetra;
+        const QString donde = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'FC' AND SUCURSAL = '%1' AND "
+                                             "NUMERO = '%2'")
+                                  .arg(id.left(4), id.mid(4, 8));
+        const auto delAsiento = [&](const char *condicion) {
+            return suma(QStringLiteral("SELECT COALESCE(SUM(Importe), 0) AS S") + donde +
+                        QLatin1String(condicion));
+        };
+        EXPECT_EQ(delAsiento(" AND [Debe-Haber] = 'D'"), delAsiento(" AND [Debe-Haber] = 'H'"));
+        EXPECT_LE(delAsiento(" AND Cuenta = '5.1.03'"), ToleranciaRedondeoPorOmision);
+        const auto cab =
+            filas(QStringLiteral("SELECT IMPORTE, Importe_S_IVA, ImpDescuento1, NetoGravado, "
+                                 "NetoNoGravado, ImporteIVA, ImporteIVA2 FROM V_MV_CPTE WHERE TC = "
+                                 "'FC' AND IDCOMPROBANTE = '%1'")
+                      .arg(id));
+        const auto libro = filas(QStringLiteral("SELECT LIVA_TOTAL, LIVA_IMPNETOGRAV, LIVA_IMPNETONGRAV, "
+                                                "LIVA_IMPIVA, LIVA_IMPIVA2, LIVA_IMPIVA3") +
+                                 donde + QStringLiteral(" AND LIVA_TOTAL IS NOT NULL"));
+        ASSERT_EQ(cab.size(), 1);
+        ASSERT_EQ(libro.size(), 1);
+        const auto de = [](const auto &fila, const char *columna) {
+            return fila[QString::fromLatin1(columna)].CCur();
+        };
+        const auto &h = cab[0];
+        const auto &b = libro[0];
+        // The VAT book says what the header says.
+        EXPECT_EQ(de(b, "LIVA_TOTAL"), de(h, "IMPORTE"));
+        EXPECT_EQ(de(b, "LIVA_IMPNETOGRAV"), de(h, "NETOGRAVADO"));
+        EXPECT_EQ(de(b, "LIVA_IMPNETONGRAV"), de(h, "NETONOGRAVADO"));
+        EXPECT_EQ(de(b, "LIVA_IMPIVA"), de(h, "IMPORTEIVA"));
+        EXPECT_EQ(de(b, "LIVA_IMPIVA2"), de(h, "IMPORTEIVA2"));
+        EXPECT_EQ(de(b, "LIVA_IMPIVA3"), totales->mImporteIVA3);
+        // The lines add up to the header's amount without VAT (each line keeps four decimals, the
+        // header two); that amount less the discount is the nets' sum, to the cent when every line
+        // is taxed (the taxed and untaxed nets are each rounded apart otherwise).
+        Moneda lineasTodas;
+        bool conExentas = false;
+        for (const auto &[tasa, neto] : porTasa) {
+            lineasTodas += neto;
+            conExentas = conExentas || tasa.isEmpty();
+        }
+        EXPECT_LE(absoluta(lineasTodas - de(h, "IMPORTE_S_IVA")), centavo);
+        const Moneda descontado = de(h, "IMPORTE_S_IVA") - de(h, "IMPDESCUENTO1");
+        const Moneda netos = de(h, "NETOGRAVADO") + de(h, "NETONOGRAVADO");
+        if (conExentas)
+            EXPECT_LE(absoluta(descontado - netos), centavo);
+        else
+            EXPECT_EQ(descontado, netos);
+        // The nets by rate add up to the taxed net; each is its lines' less their part of the
+        // discount, and its VAT is the net's at its rate, to the half cent of its rounding.
+        EXPECT_EQ(totales->mNetoGravado1CDto + totales->mNetoGravado2CDto + totales->mNetoGravado3CDto,
+                  totales->mNetoGravado);
+        const std::array<std::pair<QString, Moneda>, 3> tasaNeto{
+            std::pair{totales->mAlicIVA, totales->mNetoGravado1CDto},
+            std::pair{totales->mAlicIVA2, totales->mNetoGravado2CDto},
+            std::pair{totales->mAlicIVA3, totales->mNetoGravado3CDto}};
+        const std::array<Moneda, 3> ivaTasa{totales->mImporteIVA, totales->mImporteIVA2,
+                                            totales->mImporteIVA3};
+        const double d = totales->mDescuento;
+        for (int i = 0; i < 3; ++i) {
+            const auto &[alicuota, neto] = tasaNeto[i];
+            if (neto == Moneda())
+                continue;
+            const double tasa = ToziJix2::TextoANumero(alicuota);
+            QString clave;
+            for (const QString &t : tasas)
+                if (ToziJix2::TextoANumero(t) == tasa)
+                    clave = t;
+            EXPECT_LE(std::fabs(neto.aDouble() - porTasa[clave].aDouble() * (1 - d / 100)), 0.035)
+                << i << " " << neto.texto().toStdString();
+            EXPECT_LE(std::fabs(ivaTasa[i].aDouble() - neto.aDouble() * tasa / 100), 0.0051)
+                << i << " " << ivaTasa[i].texto().toStdString();
+        }
+        if (HasFailure())
+            return;
+    }
 }
 
 // 300 invoices of an agent of gross-income perception (3% of the taxed net, computed) where half

@@ -279,6 +279,8 @@ TEST_F(Cabecera, ValoresDelEncabezado)
     EXPECT_EQ(r["FechaEstFin"], QStringLiteral("'2026-03-25 00:00:00'"));
 }
 
+// No delivery date is the document's; a date stays as typed; a text that holds none (or a year
+// outside 1900 to 9999) is refused with the delivery box's message, never replaced.
 TEST_F(Cabecera, FechaDeEntrega)
 {
     struct Caso {
@@ -287,8 +289,6 @@ TEST_F(Cabecera, FechaDeEntrega)
         const char *queda;
     } casos[] = {
         {"", "'2026-03-10 00:00:00'", "10/03/2026"},
-        {"mañana", "'2026-03-10 00:00:00'", "10/03/2026"},
-        {"31/02/2026", "'2026-03-10 00:00:00'", "10/03/2026"},
         {"15/03/2026", "'2026-03-15 00:00:00'", "15/03/2026"},
     };
     for (const Caso &k : casos) {
@@ -296,6 +296,23 @@ TEST_F(Cabecera, FechaDeEntrega)
         Insercion r = escribir();
         EXPECT_EQ(r["FechaEstInicio"], QLatin1String(k.escrita)) << k.entrega;
         EXPECT_EQ(c.mFechaEntrega, QLatin1String(k.queda)) << k.entrega;
+    }
+    const QStringList antes{QStringLiteral("SELECT 1"), QString()};
+    for (const char *entrega : {"mañana", "31/02/2026", "99/99/9999'; --", "01/01/0001"}) {
+        SCOPED_TRACE(entrega);
+        c.mFechaEntrega = QString::fromUtf8(entrega);
+        lista = prueba::guion(antes);
+        QString tc = QStringLiteral("FC");
+        try {
+            ActualizaDetalleComprobante(f, c, *totales, lista, tc, sucNroLetra, condIva, condVta,
+                                        apSucNroLetra, QString(), cotiza, descarga, comodato);
+            ADD_FAILURE();
+        } catch (const ErrorVB &e) {
+            EXPECT_EQ(e.Number, 13);
+            EXPECT_EQ(e.Description, MensajeFechaEntregaInvalida);
+        }
+        EXPECT_EQ(prueba::textos(lista), antes);
+        EXPECT_EQ(c.mFechaEntrega, QString::fromUtf8(entrega));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "sales/arranque/anchos_grilla.h"
 #include "sales/arranque/tipos_comprobante.h"
 #include "sales/encabezado/rama_cuenta.h"
+#include "sales/escritura/conciliaciones_venta.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/grabacion/politicas.h"
@@ -27,6 +28,7 @@
 #include "support/guion_prueba.h"
 #include "support/sentencias_crudas.h"
 #include "util/soporte.h"
+#include "util/texto_guardable.h"
 
 #include "sales/formulario_grabacion_prueba.h"
 
@@ -759,6 +761,105 @@ TEST_F(GrabacionConAsiento, ElConceptoSeGuardaComoSeEscribio)
                   QStringLiteral("Juan @Admin_Perez dbo.MA_CUENTAS"));
 }
 
+// ---- The lock of finalised account reconciliations ------------------------------------------------
+
+class GrabacionConConciliaciones : public GrabacionConAsiento {
+protected:
+    void SetUp() override
+    {
+        GrabacionConAsiento::SetUp();
+        const ConciliacionesVenta conc = ConciliacionesContables();
+        etapa->servicios.ValidaCuentasConc = conc.ValidaCuentasConc;
+        g.servicios.ValidaCuentasConc = conc.ValidaGuion;
+    }
+    static QString conciliacion(const char *cuenta, const char *desde, const char *hasta, int nro)
+    {
+        return QStringLiteral("INSERT INTO VT_CUENTAS_CONC (CUENTA, FECHAD, FECHAH, IDCONCILIACION) VALUES "
+                              "('%1', '%2', '%3', %4)")
+            .arg(QLatin1String(cuenta), QLatin1String(desde), QLatin1String(hasta))
+            .arg(nro);
+    }
+    void nadaGuardado()
+    {
+        for (const char *tabla : {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "MV_ASIENTOS", "V_MV_CTROL_CPTE"})
+            EXPECT_EQ(filasDe(tabla), 0) << tabla;
+        EXPECT_EQ(contador("FC"), 41);
+        EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+    }
+};
+
+TEST_F(GrabacionConConciliaciones, UnaLineaEnUnaConciliacionFinalizadaNoGuardaNada)
+{
+    ejecutar(*db, conciliacion("1001", "2026-03-01", "2026-03-31", 7));
+    bool abierta = false;
+    g.EntrePasadas = [&] { abierta = true; };
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_FALSE(abierta); // refused by the early answer, before the transaction
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->ultimo().texto,
+              ModConciliaciones::MensajeRechazo(QStringLiteral("1001"), QStringLiteral("7"),
+                                                QDate(2026, 3, 1), QDate(2026, 3, 31)));
+    nadaGuardado();
+}
+
+TEST_F(GrabacionConConciliaciones, FinalizadaEntreLasDosPasadasDeshaceYAvisaDespues)
+{
+    g.EntrePasadas = [&] {
+        ADODB::Connection otra;
+        otra.Open(db->gCnn().ConnectionString);
+        otra.Execute(conciliacion("REP", "2026-03-10", "2026-03-10", 3));
+    };
+    int sentencias = 0;
+    g.TrasSentencia = [&](const QString &) { ++sentencias; };
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_EQ(sentencias, 0); // nothing of the script ran
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al Usuario"));
+    EXPECT_EQ(dialogos->ultimo().texto,
+              ModConciliaciones::MensajeRechazo(QStringLiteral("REP"), QStringLiteral("3"),
+                                                QDate(2026, 3, 10), QDate(2026, 3, 10)));
+    nadaGuardado();
+}
+
+TEST_F(GrabacionConConciliaciones, UnaModificacionQueSacaUnaLineaDeUnaConciliacionSeRechaza)
+{
+    ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError);
+    ejecutar(*db, conciliacion("REP", "2026-03-01", "2026-03-31", 5));
+    f.mModificacionFacturas = venta->mModificacionFacturas = true;
+    g.IdCargado = QStringLiteral("000300000041A");
+    campo("FECHA") = QStringLiteral("10/04/2026");
+    const QString cinco = ModConciliaciones::MensajeRechazo(QStringLiteral("REP"), QStringLiteral("5"),
+                                                            QDate(2026, 3, 1), QDate(2026, 3, 31));
+    // Early, with the removed entry named; and inside the transaction, over the script's delete.
+    for (bool temprano : {true, false}) {
+        etapa->Borrados.clear();
+        if (temprano)
+            etapa->Borrados.push_back({QStringLiteral("FC"), QStringLiteral("0003"),
+                                       QStringLiteral("00000041"), QStringLiteral("A")});
+        dialogos->limpiar();
+        dialogos->responder(vbOK);
+        ActualizarDatos(f, g);
+        EXPECT_TRUE(f.mHayError);
+        EXPECT_EQ(dialogos->ultimo().texto, cinco);
+        const auto l = filas(QStringLiteral("SELECT Fecha FROM MV_ASIENTOS"));
+        ASSERT_EQ(l.size(), 3);
+        for (const auto &fila : l)
+            EXPECT_EQ(fila[QStringLiteral("FECHA")].CDate().date(), QDate(2026, 3, 10));
+    }
+    // The same lines again on the same date, the removed entry named as the form names it: saved.
+    etapa->Borrados = {
+        {QStringLiteral("FC"), QStringLiteral("0003"), QStringLiteral("00000041"), QStringLiteral("A")}};
+    campo("FECHA") = QStringLiteral("10/03/2026");
+    ActualizarDatos(f, g);
+    EXPECT_FALSE(f.mHayError);
+    EXPECT_EQ(filasDe("MV_ASIENTOS"), 3);
+}
+
 } // namespace
 
 namespace {
@@ -1032,7 +1133,21 @@ TEST_F(ChequeosDeGrabacion, ValoresQueElCampoRechazaTerminanAntesDeLaTransaccion
                       "A");
          },
          QStringLiteral("El campo AP_NUMERO admite hasta 8 caracteres")},
+        {"fecha de entrega que no es fecha", [this] { c.mFechaEntrega = QStringLiteral("99/99/9999'; --"); },
+         MensajeFechaEntregaInvalida},
+        {"fecha de entrega del año 1", [this] { c.mFechaEntrega = QStringLiteral("01/01/0001"); },
+         MensajeFechaEntregaInvalida},
+        // A NUL or another control character in a header box or a line's cell (a text that did not
+        // come through the field: an article's record, a copied document).
+        {"nulo en el nombre",
+         [this] { campo("NOMBRE") = QStringLiteral("Juan") + QChar(u'\0') + QStringLiteral("Perez"); },
+         ModGlobal::MensajeCaracterDeControl + QStringLiteral(" (Nombre)")},
+        {"escape en la descripcion de una linea",
+         [this] { g2.setTextMatrix(2, ColArticulo::Descripcion, QStringLiteral("Tornillo \x1b[2J")); },
+         ModGlobal::MensajeCaracterDeControl + QStringLiteral(" (línea 2)")},
     };
+    const QString nombre = campo("NOMBRE");
+    const QString descripcion = g2.TextMatrix(2, ColArticulo::Descripcion);
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
         dialogos->limpiar();
@@ -1048,6 +1163,9 @@ TEST_F(ChequeosDeGrabacion, ValoresQueElCampoRechazaTerminanAntesDeLaTransaccion
         campo("FECHA") = QStringLiteral("10/03/2026");
         campo("Devoluciones") = QStringLiteral("1");
         g2.setTextMatrix(2, ColArticulo::Cantidad, QStringLiteral("1"));
+        campo("NOMBRE") = nombre;
+        g2.setTextMatrix(2, ColArticulo::Descripcion, descripcion);
+        c.mFechaEntrega.clear();
         aplicado("", "", "");
     }
     dialogos->limpiar();

@@ -664,18 +664,14 @@ TEST_F(Recibo, EnlacePerdidoTrasLaUltimaLineaDelAsientoDeVenta)
             prueba::cortarEnlace(db->gCnn());
     };
     campo("NUMERO").clear();
-    // The number's book is read next: the data layer reports the lost link, makes it again and is
-    // told to go on (the worst answer); the save still stops, with nothing stored.
-    // (SQLite's stand-in loss also fails the setting read after it.)
-    dialogos->responder(vbIgnore);
-    if (db->gCnn().motor() != SqlDialecto::Motor::PostgreSQL)
-        dialogos->responder(vbIgnore);
+    // The number's book is read next: the data layer makes the link again and keeps the read's
+    // failure for the save, which stops with nothing stored and tells the lost link once.
     dialogos->responder(vbOK);
     ActualizarDatos(f, g);
     EXPECT_EQ(vistas, lineas);
     EXPECT_TRUE(f.mHayError);
     EXPECT_FALSE(g.mRenumerar);
-    ASSERT_FALSE(dialogos->vistos().isEmpty());
+    ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(
         dialogos->ultimo().texto,
         QStringLiteral("11 Se perdió la conexión con el servidor durante la grabación; el comprobante no "
@@ -700,6 +696,44 @@ TEST_F(Recibo, EnlacePerdidoTrasLaUltimaLineaDelAsientoDeVenta)
     grabar();
     EXPECT_EQ(filasDe("V_MV_CPTE"), documentos + 1);
     EXPECT_EQ(filasDe("MV_ASIENTOS"), 2 * asientos);
+}
+
+} // namespace
+
+namespace {
+
+// The link lost right after the receipt's header: one message, the save's, with its cause; nothing
+// of the invoice or its receipt is left, and the next save stores them.
+TEST_F(Recibo, EnlacePerdidoTrasLaCabeceraDelReciboUnSoloMensaje)
+{
+    tipo(QStringLiteral("FC"), QStringLiteral("Factura"));
+    pago("EF", "1000");
+    const QRegularExpression cabecera(QStringLiteral("INSERT\\s+INTO\\s+V_MV_CPTE\\s*\\("),
+                                      QRegularExpression::CaseInsensitiveOption);
+    int vistas = 0;
+    g.TrasSentencia = [&](const QString &sentencia) {
+        if (cabecera.match(sentencia).hasMatch() && ++vistas == 2)
+            prueba::cortarEnlace(db->gCnn());
+    };
+    dialogos->responder(vbOK);
+    ActualizarDatos(f, g);
+    EXPECT_EQ(vistas, 2);
+    EXPECT_TRUE(f.mHayError);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(
+        dialogos->ultimo().texto,
+        QStringLiteral("11 Se perdió la conexión con el servidor durante la grabación; el comprobante no "
+                       "se grabó."));
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
+    EXPECT_EQ(filasDe("MV_ASIENTOS"), 0);
+    EXPECT_EQ(filasDe("MV_APLICACION"), 0);
+
+    g.TrasSentencia = {};
+    campo("NUMERO").clear();
+    dialogos->limpiar();
+    grabar();
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 2);
+    EXPECT_EQ(filasDe("MV_APLICACION"), 1);
 }
 
 } // namespace

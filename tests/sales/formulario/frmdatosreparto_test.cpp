@@ -6,6 +6,7 @@
 #include "sales/formulario/dialogos_grabar_ui.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "util/texto_guardable.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>
@@ -244,6 +245,31 @@ TEST_F(DatosRepartoPrueba, LaFechaDeEntregaTomaSoloFechas)
     auto v = abrir();
     QTest::keyClicks(v->TxtFields[std::size_t(D::FechaEntrega)], QStringLiteral("10.3-24 z"));
     EXPECT_EQ(v->TxtFields[std::size_t(D::FechaEntrega)]->text(), QStringLiteral("10/3/24"));
+}
+
+} // namespace
+
+namespace {
+
+// A NUL or another control character in any box of the dialog is refused on leaving the box and
+// on accept, with the one message of such texts.
+TEST_F(DatosRepartoPrueba, UnCaracterDeControlSeRechazaEnCadaCaja)
+{
+    for (int i = 0; i < int(datos->TxtFields.size()); ++i) {
+        SCOPED_TRACE(i);
+        datos->TxtFields = {};
+        datos->TxtFields[std::size_t(i)] = QStringLiteral("7") + QChar(u'\0');
+        DialogosDePrueba d;
+        d->responder(vbOK);
+        datos->CampoValida(i);
+        EXPECT_TRUE(datos->lHayError);
+        EXPECT_EQ(d->ultimo().texto, ModGlobal::MensajeCaracterDeControl);
+        d->responder(vbOK);
+        EXPECT_FALSE(datos->CmdAceptar_Click());
+        EXPECT_EQ(d->vistos().size(), 2);
+        EXPECT_EQ(d->ultimo().texto, ModGlobal::MensajeCaracterDeControl);
+        EXPECT_FALSE(datos->Aceptar);
+    }
 }
 
 } // namespace

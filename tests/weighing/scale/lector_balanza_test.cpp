@@ -3,6 +3,7 @@
 // errors, the opening from the settings file. The frame rule alone, on a table of answers.
 #include "weighing/scale/lector_balanza.h"
 
+#include "support/log_errores_prueba.h"
 #include "support/reloj_prueba.h"
 #include "weighing/balanza_prueba.h"
 #include "weighing/scale/puerto_serie_balanza.h"
@@ -317,6 +318,7 @@ TEST_F(LectorBalanzaTest, PesarConElPuertoCerradoInformaYReintentar)
     d->responder(vbIgnore);
     l->CMdPesar_Click();
     ASSERT_EQ(d->vistos().size(), 2);
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("cmdpesar_click")));
     EXPECT_TRUE(d->ultimo().texto.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error")));
     EXPECT_TRUE(l->pesadaManual);
     l->SolicitarPeso(); // silent
@@ -344,6 +346,7 @@ TEST_F(LectorBalanzaTest, UnPuertoQueDesapareceAMitadDeTrama)
     d->responder(vbIgnore);
     l->CMdPesar_Click();
     EXPECT_TRUE(d->ultimo().texto.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error")));
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("cmdpesar_click")));
 }
 
 } // namespace

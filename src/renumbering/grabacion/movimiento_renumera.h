@@ -1,0 +1,42 @@
+#pragma once
+// The move of a stored document to a new point of sale, number and letter (and type), in one
+// transaction: the checks of origin and destination, the entry number under its lock, the copies
+// of the header, article, task and observation lines, stock rows and entry lines under the new key,
+// the application links rewritten both ways and the origin's rows deleted. Every copy names its
+// target columns from the schema (the identity Id left out, letter case ignored) with the replaced
+// columns bound; before the deletes each copy's row count must equal its delete's. A refusal found
+// inside the transaction rolls it back; the action row commits with a successful move and is
+// written after the rollback of a failed one.
+//
+//   Renumeracion::MovimientoRenumera m;
+//   Renumeracion::PedidoMovimiento p;
+//   p.TC = "RM"; p.Suc = "0005"; p.Nro = "00000077"; p.Letra = "R";
+//   p.Nvo_Suc = "0006"; p.Nvo_Nro = "00000077"; p.Nvo_Letra = "R";
+//   const Renumeracion::ResultadoMovimiento r = m.mover(p);   // Movido: it stands under 000600000077R
+
+#include "renumbering/formulario/estado_renumera.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace Renumeracion {
+
+class MovimientoRenumera : public MovimientoComprobante {
+public:
+    ResultadoMovimiento mover(const PedidoMovimiento &pedido) override;
+    // A new run reads the column lists again.
+    void iniciarCorrida() override { m_columnas.clear(); }
+
+private:
+    QStringList columnas(const QString &tabla);
+    QHash<QString, QStringList> m_columnas;
+};
+
+// The sales road: the stored document moved to the new key with no window values; false with the
+// reason (a refusal or the database's description) in Mensaje. Shows nothing.
+bool MueveComprobanteGrabado(const QString &TC, const QString &Sucursal, const QString &Numero,
+                             const QString &Letra, const QString &Nvo_Suc, const QString &Nvo_Nro,
+                             const QString &Nvo_Letra, QString &Mensaje);
+
+} // namespace Renumeracion

@@ -1,0 +1,174 @@
+// The operating date and the work mode in the program, on the demo company of the engine of the run:
+// a point of sale asks for the date at its start and the documents take it; with the daily date it
+// asks nothing; from the menu the window stays loaded and comes back as it was left; the work mode
+// window stores this computer's mode.
+#include "output/reports/salida_reporte_ui.h"
+#include "payments/frmcierrezvadoza.h"
+#include "payments/frmfhoperativa.h"
+#include "payments/frmmodotrabajo.h"
+#include "payments/modo_trabajo.h"
+#include "platform/dialogos.h"
+#include "platform/regional.h"
+#include "platform/tozijix2.h"
+#include "recorrido/programa_prueba.h"
+#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
+#include "startup/configuracion.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace recorrido;
+
+class RecorridoFechaOperativa : public VentasEnDemo {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        VentasEnDemo::llenarBase(cn);
+        cn.Execute(
+            QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES "
+                           "('DATOS', ?, 'P', 0)"),
+            {Valor(ModoTrabajo::ClaveModo(ToziJix2::NombreMaquina()))});
+        if (diaria)
+            cn.Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) "
+                                      "VALUES ('DATOS', 'FechaOperativaDiaria', 'si', 0)"));
+    }
+    void menu(const char *item)
+    {
+        operador.ejecuta([&] { Vadoza::menus(*f).menus->item(QString::fromLatin1(item))->trigger(); });
+    }
+    int diasGuardados() { return filas(QStringLiteral("SELECT FECHA FROM V_MV_COMANDACAB")).size(); }
+
+    bool diaria = false;
+};
+
+TEST_F(RecorridoFechaOperativa, ElPuntoDeVentaPideLaFechaYElMenuLaMuestraComoQuedo)
+{
+    QString propuesta;
+    operador.espera(QStringLiteral("fecha operativa al iniciar"), ventanaDe("FrmFhOperativa"),
+                    [&](QWidget *w) {
+                        auto *v = static_cast<FrmFhOperativa *>(w);
+                        propuesta = v->txtFields[0]->text();
+                        v->CmdSearch->click();
+                    });
+    operador.ejecuta([&] { f = &abrirVentas(); });
+    ASSERT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    ASSERT_TRUE(Dialogos::fechaDe(propuesta).has_value()) << propuesta.toStdString();
+    EXPECT_EQ(Ventas::gFechaOperativa, propuesta);
+    EXPECT_EQ(diasGuardados(), 1);
+
+    // From the menu the window is loaded anew (the start unloaded it), then kept hidden.
+    filas(QStringLiteral("DELETE FROM V_MV_COMANDACAB"));
+    QWidget *primera = nullptr;
+    operador.espera(QStringLiteral("fecha operativa del menú"), ventanaDe("FrmFhOperativa"), [&](QWidget *w) {
+        primera = w;
+        auto *v = static_cast<FrmFhOperativa *>(w);
+        v->txtFields[0]->setText(propuesta);
+        v->CmdSearch->click();
+    });
+    menu("mnuFhOperativa");
+    ASSERT_NE(primera, nullptr);
+    EXPECT_EQ(diasGuardados(), 1);
+    EXPECT_FALSE(primera->isVisible());
+
+    // A second opening shows the same window as it was left, without a new proposal. (The operator
+    // first sees it hidden, so the same window counts as a new one when it comes back.)
+    esperar(200);
+    filas(QStringLiteral("DELETE FROM V_MV_COMANDACAB"));
+    operador.espera(QStringLiteral("fecha operativa otra vez"), ventanaDe("FrmFhOperativa"), [&](QWidget *w) {
+        EXPECT_EQ(w, primera);
+        auto *v = static_cast<FrmFhOperativa *>(w);
+        EXPECT_EQ(v->txtFields[0]->text(), propuesta);
+        v->CmdSearch->click();
+    });
+    menu("mnuFhOperativa");
+    EXPECT_EQ(diasGuardados(), 0);
+    if (auto *etiqueta = Vadoza::ventana(*f).findChild<QLabel *>(QStringLiteral("lblOperativa"))) {
+        EXPECT_EQ(etiqueta->text(), QStringLiteral("Fh.Operativa: ") + propuesta);
+    }
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+}
+
+class RecorridoFechaDiaria : public RecorridoFechaOperativa {
+protected:
+    RecorridoFechaDiaria() { diaria = true; }
+};
+
+TEST_F(RecorridoFechaDiaria, NoSePreguntaNiSeGuardaElDia)
+{
+    f = &abrirVentas();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(Ventas::gFechaOperativa,
+              valor(QStringLiteral("SELECT GETDATE()")).CDate().date().toString(Regional::FormatoFechaCorta));
+    EXPECT_EQ(diasGuardados(), 0);
+
+    // The work mode window stores the complete mode for this computer.
+    operador.espera(QStringLiteral("modo de trabajo"), ventanaDe("frmModoTrabajo"), [](QWidget *w) {
+        auto *v = static_cast<frmModoTrabajo *>(w);
+        EXPECT_TRUE(v->optmodo[0]->isChecked());
+        v->optmodo[1]->setChecked(true);
+        v->cmdAceptar->click();
+    });
+    menu("Mnu_mododetrabajo");
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_EQ(ModGlobal::Cfg(ModoTrabajo::ClaveModo(ToziJix2::NombreMaquina())), QStringLiteral("N"));
+}
+
+// The X close from the menu "Cierre Z", on a computer that is no point of sale: the window takes the
+// cash box and the date, the X report prints and the window stays until Salir.
+class RecorridoCierreX : public VentasEnDemo {
+protected:
+    void SetUp() override
+    {
+        VentasEnDemo::SetUp();
+        ASSERT_TRUE(informes.isValid() && salida.isValid());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/cierre_x.json"),
+                                QDir(informes.path()).filePath(QStringLiteral("CX80MM.rpt"))));
+        m_fabrica = Reportes::fijarFabricaImpresora([this](const QString &) {
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            trabajos << QDir(salida.path()).filePath(QStringLiteral("x%1.pdf").arg(trabajos.size()));
+            p->setOutputFileName(trabajos.last());
+            return p;
+        });
+    }
+    void TearDown() override
+    {
+        Reportes::fijarFabricaImpresora(std::move(m_fabrica));
+        VentasEnDemo::TearDown();
+    }
+    QTemporaryDir informes, salida;
+    QStringList trabajos;
+    Reportes::FabricaImpresora m_fabrica;
+};
+
+TEST_F(RecorridoCierreX, ElCierreXImprimeYLaVentanaQueda)
+{
+    f = &abrirVentas();
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    operador.espera(QStringLiteral("cierre Z"), ventanaDe("frmCierreZVadoza"), [](QWidget *w) {
+        auto *v = static_cast<frmCierreZVadoza *>(w);
+        EXPECT_FALSE(v->txtfields[0]->text().isEmpty());
+        v->cmdCierreX->click();
+        EXPECT_TRUE(v->isVisible());
+        v->cmdSalir->click();
+    });
+    operador.ejecuta([&] { Vadoza::menus(*f).menus->item(QStringLiteral("mnuCierreZ"))->trigger(); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(trabajos.size(), 1);
+    EXPECT_EQ(filas(QStringLiteral("SELECT IdCierre FROM V_MV_CIERRECAJA")).size(), 1);
+}
+
+} // namespace

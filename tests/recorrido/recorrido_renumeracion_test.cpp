@@ -1,0 +1,116 @@
+// The renumbering window as the program's first window, on the demo company of the engine of the
+// run: its load logs in (the access row written), fields typed and left as the operator does,
+// «&Renumerar» refused for an origin that is not stored, and «Salir», which writes the exit time and ends the
+// program.
+#include "recorrido/programa_prueba.h"
+#include "renumbering/formulario/frmrenumera.h"
+#include "startup/arranque_acceso.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using namespace recorrido;
+
+class RecorridoRenumeracion : public ProgramaEnDemo {
+protected:
+    // The program's end as the window makes it, without leaving the test's event loop: the closing
+    // routine runs, and the end is counted.
+    void SetUp() override
+    {
+        ProgramaEnDemo::SetUp();
+        m_fin = Renumeracion::fijarFinDelPrograma([this] {
+            ModGlobal::FinalizarAplicacion();
+            ++fines;
+        });
+    }
+    void TearDown() override
+    {
+        Renumeracion::fijarFinDelPrograma(std::move(m_fin));
+        ProgramaEnDemo::TearDown();
+    }
+    FrmRenumera &abrir()
+    {
+        const Inicio::Preparacion p =
+            Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena() + clavesConexion);
+        if (!p.error.isEmpty() || p.cancelado)
+            throw std::runtime_error("no se preparó la base: " + p.error.toStdString());
+        ventana = Inicio::abrirVentana(Inicio::Ventana::Renumeracion, p.linea);
+        auto *w = dynamic_cast<FrmRenumera *>(ventana.get());
+        if (!w)
+            throw std::runtime_error("la primera ventana no es la renumeración");
+        esperar(50);
+        return *w;
+    }
+    // A field clicked, typed over and left with Enter.
+    void escribir(FrmRenumera &f, const char *dataField, const QString &texto)
+    {
+        QLineEdit *c = f.caja(QString::fromLatin1(dataField));
+        ASSERT_NE(c, nullptr) << dataField;
+        QTest::mouseClick(c, Qt::LeftButton);
+        c->selectAll();
+        teclear(c, texto);
+        QTest::keyClick(c, Qt::Key_Return);
+        esperar(10);
+    }
+
+    int fines = 0;
+
+private:
+    Renumeracion::FinDelPrograma m_fin;
+};
+
+TEST_F(RecorridoRenumeracion, PrimeraVentanaCamposYSalir)
+{
+    FrmRenumera &f = abrir();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.windowTitle(), u"Renumeración de Comprobantes");
+    EXPECT_FALSE(f.ChkElectronica->isVisible());
+    EXPECT_FALSE(f.ChkFinalizada->isVisible());
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONTROL_ACCESO WHERE EGRESO IS NULL")).CLng(), 1);
+
+    escribir(f, "TC", QStringLiteral("NC"));
+    escribir(f, "SUC", QStringLiteral("7"));
+    escribir(f, "NRO", QStringLiteral("12"));
+    EXPECT_EQ(f.caja(QStringLiteral("SUC"))->text(), u"0007");
+    EXPECT_EQ(f.caja(QStringLiteral("NRO"))->text(), u"00000012");
+    // Entering the destination type copies the origin's.
+    QTest::mouseClick(f.caja(QStringLiteral("TC_D")), Qt::LeftButton);
+    esperar(10);
+    EXPECT_EQ(f.caja(QStringLiteral("TC_D"))->text(), u"NC");
+
+    // No stored credit note 0007-00000012: the move refuses it.
+    escribir(f, "LETRA_D", QStringLiteral("A"));
+    escribir(f, "SUC_D", QStringLiteral("8"));
+    escribir(f, "NRO_D", QStringLiteral("12"));
+    f.caja(QStringLiteral("LETRA"))->setText(QStringLiteral("A"));
+    operador.espera(QStringLiteral("sin origen"),
+                    mensajeCon(QStringLiteral("El Comprobante de Origen no Existe")), pulsar(Qt::Key_Return));
+    operador.espera(QStringLiteral("fin"), mensajeCon(QStringLiteral("PROCESO FINALIZADO")),
+                    pulsar(Qt::Key_Return));
+    operador.ejecuta([&] { QTest::mouseClick(f.Command1, Qt::LeftButton); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_EQ(f.LblMensaje->text(), u"Generando : NC 0008-00000012-A");
+
+    QTest::mouseClick(f.Command2, Qt::LeftButton);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONTROL_ACCESO WHERE EGRESO IS NULL")).CLng(), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONTROL_ACCESO")).CLng(), 1);
+    EXPECT_EQ(fines, 1);
+    EXPECT_EQ(terminaciones, 0);
+}
+
+// The close box ends the program as «Salir» does.
+TEST_F(RecorridoRenumeracion, CerrarLaVentanaEscribeLaSalida)
+{
+    FrmRenumera &f = abrir();
+    f.close();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONTROL_ACCESO WHERE EGRESO IS NULL")).CLng(), 0);
+    EXPECT_EQ(fines, 1);
+}
+
+} // namespace

@@ -1,0 +1,209 @@
+#include "recorrido/revision_pantalla.h"
+
+#include "recorrido/operador.h"
+
+#include <algorithm>
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTableView>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QToolBar>
+#include <QTreeView>
+#include <utility>
+
+namespace recorrido {
+
+namespace {
+
+QString nombre(const QWidget *w)
+{
+    QString texto;
+    if (const auto *l = qobject_cast<const QLabel *>(w))
+        texto = l->text();
+    else if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+        texto = b->text();
+    else if (const auto *e = qobject_cast<const QLineEdit *>(w))
+        texto = e->text();
+    return QStringLiteral("%1 «%2» %3,%4 %5x%6")
+        .arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName(),
+             texto)
+        .arg(w->x())
+        .arg(w->y())
+        .arg(w->width())
+        .arg(w->height());
+}
+
+// A caption or a box the operator reads or types in (a label with no text is no caption), a grid,
+// a list, a toolbar or the date range control included.
+bool esPieza(const QWidget *w)
+{
+    if (const auto *l = qobject_cast<const QLabel *>(w))
+        return !l->text().trimmed().isEmpty();
+    return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QComboBox *>(w) ||
+           qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QAbstractScrollArea *>(w) ||
+           qobject_cast<const QToolBar *>(w) || w->inherits("FhOcx");
+}
+
+// A text box laid wholly over a grid is the editor of the grid's cell, there by design.
+bool editorSobreGrilla(const QWidget *a, const QWidget *b)
+{
+    if (qobject_cast<const QAbstractScrollArea *>(a))
+        std::swap(a, b);
+    return qobject_cast<const QLineEdit *>(a) && qobject_cast<const QAbstractScrollArea *>(b) &&
+           b->geometry().contains(a->geometry());
+}
+
+// What does not fit: a label's text, a check box's or a button's caption, a line edit's text.
+QString noCabe(const QWidget *w)
+{
+    if (const auto *l = qobject_cast<const QLabel *>(w)) {
+        // A description that does not fit shows its start and an ellipsis, the whole text its tip.
+        if (l->wordWrap() || Qt::mightBeRichText(l->text()) || l->text().trimmed().isEmpty() ||
+            l->property("recortaTexto").toBool())
+            return QString();
+        const QFontMetrics fm = l->fontMetrics();
+        const QRect r = l->contentsRect();
+        if (fm.horizontalAdvance(l->text()) > r.width() || fm.height() > r.height() + 2)
+            return QStringLiteral("texto cortado");
+        return QString();
+    }
+    if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
+        if (b->text().trimmed().isEmpty() || !b->icon().isNull())
+            return QString();
+        // A push button's size hint holds the style's least width; its caption needs its text (every
+        // line of it) and the button's margin and frame.
+        int necesita = b->sizeHint().width();
+        if (qobject_cast<const QPushButton *>(b))
+            necesita = b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() +
+                       b->style()->pixelMetric(QStyle::PM_ButtonMargin) +
+                       2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        return necesita > b->width() ? QStringLiteral("caption cortado") : QString();
+    }
+    if (const auto *e = qobject_cast<const QLineEdit *>(w)) {
+        // The boxes of codes and short values show what they hold whole; a longer text shows its
+        // start in a box the operator is not typing in.
+        if (e->text().trimmed().isEmpty())
+            return QString();
+        const int margen = 8 + 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        const bool cabe = e->fontMetrics().horizontalAdvance(e->text()) + margen <= e->width();
+        if (e->text().size() > 10)
+            return cabe || e->hasFocus() || e->cursorPosition() == 0 ? QString()
+                                                                     : QStringLiteral("muestra el final");
+        return cabe ? QString() : QStringLiteral("valor cortado");
+    }
+    return QString();
+}
+
+// A column title wider than its column, and a date in a visible cell wider than its cell.
+QStringList columnasCortadas(const QAbstractItemView *vista)
+{
+    QStringList fallas;
+    const auto *tabla = qobject_cast<const QTableView *>(vista);
+    const auto *arbol = qobject_cast<const QTreeView *>(vista);
+    const QHeaderView *cabecera = tabla ? tabla->horizontalHeader() : arbol ? arbol->header() : nullptr;
+    const QAbstractItemModel *modelo = vista->model();
+    if (!cabecera || !modelo || !cabecera->isVisible())
+        return fallas;
+    const int margen = 2 * cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    static const QRegularExpression fecha(
+        QStringLiteral("^\\d{2}[/.]\\d{2}[/.]\\d{4}( \\d{1,2}:\\d{2}(:\\d{2})?)?$"));
+    for (int c = 0; c < modelo->columnCount(); ++c) {
+        if (cabecera->isSectionHidden(c) || cabecera->sectionSize(c) <= 4)
+            continue;
+        const QString titulo = modelo->headerData(c, Qt::Horizontal).toString().trimmed();
+        if (!titulo.isEmpty() &&
+            cabecera->fontMetrics().horizontalAdvance(titulo) + margen > cabecera->sectionSize(c))
+            fallas << QStringLiteral("título de columna cortado «%1» en %2 px")
+                          .arg(titulo)
+                          .arg(cabecera->sectionSize(c));
+        for (int f = 0; f < std::min(modelo->rowCount(), 50); ++f) {
+            const QModelIndex i = modelo->index(f, c);
+            const QString texto = i.data().toString().trimmed();
+            if (!fecha.match(texto).hasMatch())
+                continue;
+            const QRect celda = vista->visualRect(i);
+            if (celda.isEmpty())
+                continue;
+            if (vista->fontMetrics().horizontalAdvance(texto) + margen > celda.width()) {
+                fallas << QStringLiteral("fecha cortada «%1» en la columna «%2»").arg(texto, titulo);
+                break;
+            }
+        }
+    }
+    return fallas;
+}
+
+} // namespace
+
+void mostrarEnPantalla(QWidget *ventana, QSize pantalla)
+{
+    // A first window fills the screen; any other keeps its size where the screen holds it.
+    ventana->resize(ventana->isMaximized() ? pantalla : ventana->size().boundedTo(pantalla));
+    ventana->setProperty("pantallaRevisada", pantalla);
+    ventana->show();
+    esperar(30);
+}
+
+QStringList revisarPestanas(QWidget *ventana, QTabWidget *pestanas, const QString &donde)
+{
+    QStringList fallas;
+    const int actual = pestanas->currentIndex();
+    for (int t = 0; t < pestanas->count(); ++t) {
+        if (!pestanas->isTabVisible(t))
+            continue;
+        pestanas->setCurrentIndex(t);
+        esperar(10);
+        fallas << revisarPantalla(ventana, donde + QStringLiteral(" / ") + pestanas->tabText(t));
+    }
+    pestanas->setCurrentIndex(actual);
+    return fallas;
+}
+
+QStringList revisarPantalla(QWidget *ventana, const QString &donde)
+{
+    QStringList fallas;
+    // A window that needs more than its screen hides what lies past the screen's edge.
+    if (const QSize pantalla = ventana->property("pantallaRevisada").toSize();
+        pantalla.isValid() && !QRect(QPoint(), pantalla).contains(QRect(QPoint(), ventana->size())))
+        fallas << donde + QStringLiteral(": la ventana no cabe en la pantalla: ") + nombre(ventana);
+    QList<QWidget *> paneles = ventana->findChildren<QWidget *>();
+    paneles.prepend(ventana);
+    for (QWidget *panel : std::as_const(paneles)) {
+        if (!panel->isVisible())
+            continue;
+        QList<QWidget *> piezas;
+        for (QObject *o : panel->children())
+            if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow() && w->isVisible() && esPieza(w))
+                piezas << w;
+        for (qsizetype i = 0; i < piezas.size(); ++i) {
+            if (const QString f = noCabe(piezas[i]); !f.isEmpty())
+                fallas << donde + QStringLiteral(": ") + f + QStringLiteral(": ") + nombre(piezas[i]);
+            if (const auto *vista = qobject_cast<const QAbstractItemView *>(piezas[i]))
+                for (const QString &f : columnasCortadas(vista))
+                    fallas << donde + QStringLiteral(": ") + f + QStringLiteral(": ") + nombre(piezas[i]);
+            // Inside its panel, but for a line or two of a caption's blank border.
+            const int borde = qobject_cast<const QLabel *>(piezas[i]) ? 2 : 0;
+            if (!panel->rect().adjusted(-borde, -borde, borde, borde).contains(piezas[i]->geometry()))
+                fallas << donde + QStringLiteral(": sale de su panel ") + nombre(panel) +
+                              QStringLiteral(": ") + nombre(piezas[i]);
+            for (qsizetype j = i + 1; j < piezas.size(); ++j) {
+                const QRect comun = piezas[i]->geometry().intersected(piezas[j]->geometry());
+                if (comun.width() > 1 && comun.height() > 1 && !editorSobreGrilla(piezas[i], piezas[j]))
+                    fallas << donde + QStringLiteral(": se tapan ") + nombre(piezas[i]) +
+                                  QStringLiteral(" y ") + nombre(piezas[j]);
+            }
+        }
+    }
+    return fallas;
+}
+
+} // namespace recorrido
