@@ -253,10 +253,9 @@ TEST_F(MediosDePago, PruebasDeFormaB)
     EXPECT_EQ(descripcion, QStringLiteral("Sin codigo"));
     // The views on the table go first (PostgreSQL refuses to drop a table a view reads).
     ejecutar(*db, QStringLiteral("DROP VIEW SS_MA_CUENTAS"));
-    for (const char *vista :
-         {"VT_ClientesVs", "VT_MA_ARTICULOS", "V_ConsultaDeRubroTipoProveedor", "V_ConsDeRubroTipoProvArt",
-          "VT_RubroTipoArtDesc", "VT_CLIENTES", "VT_PROVEEDORES", "vt_e_mail", "v_cobranzasporusuario",
-          "VT_CONSOLIDADO_CAJA"})
+    for (const char *vista : {"VT_ClientesVs", "VT_MA_ARTICULOS", "V_ConsultaDeRubroTipoProveedor",
+                              "V_ConsDeRubroTipoProvArt", "VT_RubroTipoArtDesc", "VT_CLIENTES",
+                              "VT_PROVEEDORES", "vt_e_mail", "v_cobranzasporusuario", "VT_CONSOLIDADO_CAJA"})
         ejecutar(*db, QStringLiteral("DROP VIEW %1").arg(QLatin1String(vista)));
     ejecutar(*db, QStringLiteral("DROP TABLE MA_CUENTAS"));
     EXPECT_FALSE(ast::EsMedioPagoDB(QString(), codigo, descripcion));
