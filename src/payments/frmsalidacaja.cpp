@@ -214,14 +214,8 @@ FrmSalidaCaja::FrmSalidaCaja(QWidget *parent) : QDialog(parent)
         else if (mTextoActual == Observaciones)
             Observaciones->setPlainText(v);
     });
-    connect(UCTecladoNum1, &UCTecladoNum::Avanzar, this, [this] {
-        QWidget *desde = focusWidget() ? focusWidget() : mTextoActual;
-        if (desde)
-            desde->nextInFocusChain()->setFocus(Qt::TabFocusReason);
-        if (QWidget *w = focusWidget(); w && w != desde)
-            return;
-        focusNextChild();
-    });
+    // Its enter is a Tab on the form: the focus moves to the next control.
+    connect(UCTecladoNum1, &UCTecladoNum::Avanzar, this, [this] { focusNextChild(); });
     derecha->addWidget(UCTecladoNum1);
     auto *unidad = new QLabel(QStringLiteral("Unidad de Negocio:"), this);
     QFont negrita = unidad->font();

@@ -171,6 +171,18 @@ TEST_F(VentanaSalidaCaja, TeclasYTeclado)
     w->CmdConsultarDatos->setFocus();
     emit w->UCTecladoNum1->ValorTecleado(QStringLiteral("45"));
     EXPECT_EQ(importe->text(), QStringLiteral("45"));
+    // Its enter moves on to the next control.
+    importe->setFocus();
+    emit w->UCTecladoNum1->Avanzar();
+    EXPECT_NE(QApplication::focusWidget(), importe);
+    // A code picked in the search box goes into the box, which is confirmed (its description shown).
+    QLineEdit *contra = w->campo(QStringLiteral("CuentaContra"));
+    contra->setFocus();
+    w->BusquedaCodigo1->Codigo = QStringLiteral(" 5.1.01 ");
+    emit w->BusquedaCodigo1->CodigoElegido();
+    EXPECT_EQ(contra->text(), QStringLiteral("5.1.01"));
+    EXPECT_EQ(w->lblCuentaContra->text(), QStringLiteral("GASTOS"));
+    EXPECT_NE(QApplication::focusWidget(), contra);
     // While the search list shows, F2 and Esc do nothing.
     w->BusquedaCodigo1->show();
     QTest::keyClick(importe, Qt::Key_Escape);
