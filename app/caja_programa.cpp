@@ -4,6 +4,7 @@
 #include "payments/frmcierrezvadoza.h"
 #include "payments/frmfhoperativa.h"
 #include "payments/frmmodotrabajo.h"
+#include "payments/frmsalidacaja.h"
 #include "platform/dialogos.h"
 #include "sales/arranque/carga_ventas.h"
 #include "sales/arranque/frmmvvadoza_estado.h"
@@ -94,5 +95,9 @@ void conectarVentanasCaja(FrmMvVadoza &formulario)
     // The X and Z closes: a window of its own at each opening.
     fabricas[QStringLiteral("frmCierreZVadoza")] = [](QWidget *padre) -> QWidget * {
         return new frmCierreZVadoza(padre);
+    };
+    // The cash movement vouchers: a window of its own at each opening, loaded when shown.
+    fabricas[QStringLiteral("FrmSalidaCaja")] = [](QWidget *padre) -> QWidget * {
+        return new FrmSalidaCaja(padre);
     };
 }

@@ -8,5 +8,5 @@ class FrmMvVadoza;
 
 void instalarCajaDiaria();
 // The factories of the form's menu items "Fecha Operativa" and "Configurar modo de trabajo" (one
-// window of each per form, kept loaded, hidden, between uses) and "Cierre Z".
+// window of each per form, kept loaded, hidden, between uses), "Cierre Z" and "Egresos de caja".
 void conectarVentanasCaja(FrmMvVadoza &formulario);

@@ -6,17 +6,21 @@
 //   dia <0|1>          the open day row: 1 when this program inserted it
 //   apertura <n>       the cash box day found or opened, its number
 //   z <0|1> <text>     the Z close: 1 when it ran; the message it showed
+//   salida <0|1> <text> a cash expense voucher of 100 (15/03/2025, 1.1.01 against 5.1.01): 1 when
+//                      stored; the message of a refusal
 //   fallo <text>       the operation failed
 //
 //   kd_hijo_caja dia <yyyy-mm-dd>
 //   kd_hijo_caja apertura <cash box> <yyyy-mm-dd>
 //   kd_hijo_caja z <cash box> <yyyy-mm-dd>
+//   kd_hijo_caja salida <type>
 //
 // On PostgreSQL the test sees the wait in the server's lock table (the program's connection carries
 // the application name the test gives it in PGAPPNAME).
 #include "payments/cierre_apertura_caja.h"
 #include "payments/fecha_operativa.h"
 #include "payments/genera_cierre_caja.h"
+#include "payments/salida_caja.h"
 #include "platform/errorvb.h"
 
 #include "support/hijo_comun.h"
@@ -48,6 +52,21 @@ int main(int argc, char **argv)
             const CierreCaja::Resultado r =
                 CierreCaja::GeneraCierreCaja(true, caja, QDate::fromString(args[2], Qt::ISODate), false);
             decir(QStringLiteral("z %1 %2").arg(r.hecho ? 1 : 0).arg(r.mensaje));
+        } else if (args.value(0) == u"salida" && args.size() == 2) {
+            SalidaCaja::Comprobante c;
+            c.TC = args[1];
+            c.Fecha = QStringLiteral("15/03/2025");
+            c.Cuenta = QStringLiteral("1.1.01");
+            c.CuentaContra = QStringLiteral("5.1.01");
+            c.Importe = QStringLiteral("100");
+            c.Concepto = QStringLiteral("Egreso de caja");
+            c.Tipo = QStringLiteral("Egresos");
+            c.Caja = QStringLiteral("2");
+            c.Usuario = QStringLiteral("OTRO");
+            const SalidaCaja::Grabacion g = SalidaCaja::Graba(c);
+            decir(QStringLiteral("salida %1 %2")
+                      .arg(g.estado == SalidaCaja::Grabacion::Grabado ? 1 : 0)
+                      .arg(g.mensaje));
         } else {
             decir(QStringLiteral("uso: kd_hijo_caja dia <yyyy-mm-dd> | apertura <caja> <yyyy-mm-dd>"));
             return 2;

@@ -1,11 +1,13 @@
 // The operating date and the work mode in the program, on the demo company of the engine of the run:
 // a point of sale asks for the date at its start and the documents take it; with the daily date it
 // asks nothing; from the menu the window stays loaded and comes back as it was left; the work mode
-// window stores this computer's mode.
+// window stores this computer's mode; a cash expense voucher from the menu "Egresos de caja".
+#include "controls/busquedacodigo.h"
 #include "output/reports/salida_reporte_ui.h"
 #include "payments/frmcierrezvadoza.h"
 #include "payments/frmfhoperativa.h"
 #include "payments/frmmodotrabajo.h"
+#include "payments/frmsalidacaja.h"
 #include "payments/modo_trabajo.h"
 #include "platform/dialogos.h"
 #include "platform/regional.h"
@@ -21,6 +23,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -169,6 +172,76 @@ TEST_F(RecorridoCierreX, ElCierreXImprimeYLaVentanaQueda)
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     EXPECT_EQ(trabajos.size(), 1);
     EXPECT_EQ(filas(QStringLiteral("SELECT IdCierre FROM V_MV_CIERRECAJA")).size(), 1);
+}
+
+// A cash expense voucher from the menu: the window opens with the configured type and counter-account,
+// the operator keys the amount, the payment means and the concept, saves it (F2) and leaves it (Esc).
+class RecorridoEgresosCaja : public VentasEnDemo {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        VentasEnDemo::llenarBase(cn);
+        cn.Execute(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE IN ('TPV_TCEGRESO', "
+                                  "'TPV_CUENTAEGRESO', 'EQU_CYB_CreditoCaja')"));
+        for (const auto &[clave, valor] :
+             {std::pair{"TPV_TCEGRESO", "EGC"}, std::pair{"TPV_CUENTAEGRESO", "9.9.01"}})
+            cn.Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) "
+                                      "VALUES ('DATOS', ?, ?, 0)"),
+                       {Valor(QString::fromLatin1(clave)), Valor(QString::fromLatin1(valor))});
+        cn.Execute(
+            QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, MEDIODEPAGO, TITULO, CAJAYBANCO) "
+                           "VALUES ('9.1.01', 'CAJA DE EGRESOS', 'EF', 0, 1)"));
+        cn.Execute(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TITULO, CAJAYBANCO) VALUES "
+                                  "('9.9.01', 'GASTOS MENORES', 0, 1)"));
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, LETRAS, "
+                           "X_SUC_DEFAULT, X_ULTIMO_NRO, X_NRO_HASTA) VALUES ('EGC', 1, 'EGRESO DE CAJA', "
+                           "'VADOZA', 'X', 3, 8, 99999999)"));
+    }
+};
+
+TEST_F(RecorridoEgresosCaja, UnEgresoDesdeElMenu)
+{
+    f = &abrirVentas();
+    operador.espera(QStringLiteral("movimientos de caja"), ventanaDe("FrmSalidaCaja"), [](QWidget *w) {
+        auto *v = static_cast<FrmSalidaCaja *>(w);
+        EXPECT_EQ(v->texto(QStringLiteral("TC")), QStringLiteral("EGC"));
+        EXPECT_EQ(v->texto(QStringLiteral("NUMERO")), QStringLiteral("00000008"));
+        QLineEdit *cuenta = v->campo(QStringLiteral("Cuenta"));
+        cuenta->setFocus();
+        cuenta->clear();
+        teclear(cuenta, QStringLiteral("9.1.01"));
+        pulsar(Qt::Key_Return)(v);
+        EXPECT_EQ(v->lblcuenta->text(), QStringLiteral("CAJA DE EGRESOS"));
+        QLineEdit *importe = v->campo(QStringLiteral("Importe"));
+        importe->setFocus();
+        teclear(importe, QStringLiteral("150"));
+        pulsar(Qt::Key_Return)(v);
+        v->Observaciones->setFocus();
+        esperar(20);
+        EXPECT_FALSE(v->BusquedaCodigo1->isVisible());
+        v->Observaciones->selectAll();
+        teclear(v->Observaciones, QStringLiteral("Flete de 'Juan'"));
+        pulsar(Qt::Key_F2)(v);
+        esperar(50);
+        EXPECT_EQ(v->texto(QStringLiteral("NUMERO")), QStringLiteral("00000009"));
+        pulsar(Qt::Key_Escape)(v);
+    });
+    operador.ejecuta([&] { Vadoza::menus(*f).menus->item(QStringLiteral("MnuEgresosCaja"))->trigger(); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_TRUE(operador.avisos().contains(QStringLiteral("Grabado correctamente")))
+        << operador.avisos().join(u',').toStdString();
+    const auto l =
+        filas(QStringLiteral("SELECT CUENTA, [DEBE-HABER] AS DH, IMPORTE, DETALLE, NUMERO FROM MV_ASIENTOS "
+                             "WHERE TC = 'EGC' ORDER BY SECUENCIA"));
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_EQ(l[0].value(QStringLiteral("CUENTA")).textoNoNulo(), QStringLiteral("9.1.01"));
+    EXPECT_EQ(l[0].value(QStringLiteral("DH")).textoNoNulo(), QStringLiteral("H"));
+    EXPECT_EQ(l[1].value(QStringLiteral("CUENTA")).textoNoNulo(), QStringLiteral("9.9.01"));
+    EXPECT_EQ(l[1].value(QStringLiteral("DH")).textoNoNulo(), QStringLiteral("D"));
+    EXPECT_EQ(l[0].value(QStringLiteral("IMPORTE")).CDbl(), 150.0);
+    EXPECT_EQ(l[0].value(QStringLiteral("DETALLE")).textoNoNulo(), QStringLiteral("Flete de 'Juan'"));
 }
 
 } // namespace
