@@ -291,6 +291,13 @@ void instalarValoresDeInstalacion()
             {clave("SubidaHost"), clave("SubidaPagina"), clave("ProgramaFtp"), clave("SubidaAutoridad"), s});
     }
     Mensajeria::fijarProgramaEscritorio(clave("ProgramaCorreoEscritorio"));
+    {
+        const QString segundos = Regional::numeroInicial(clave("CorreoSegundos"));
+        Mensajeria::fijarServidoresCorreo(
+            {clave("CorreoServidorHotmail"), clave("CorreoServidorGmail"), clave("CorreoSegundoRemitente"),
+             clave("CorreoAutoridad"),
+             segundos.isEmpty() ? 60 : qBound(1, qRound(segundos.toDouble()), 600)});
+    }
     ProgramasSuite::fijarProgramaInformePresupuestos(clave("ProgramaInformePresupuestos"));
     Visor::fijarProgramaPresupuestos(clave("ProgramaPresupuestos"));
     Visor::fijarProgramaOrdenesTrabajo(clave("ProgramaOrdenesTrabajo"));
@@ -648,14 +655,13 @@ void instalarGanchosDelPrograma()
         f.Mostrar();
         DescargaFrmEnviar();
     });
-    // The send form's automatic state is the sales form's. Its e-mail send and WhatsApp send are not
-    // built: "Opcion no Implementada!"; the default message, the method switch and the quote link
-    // are passed over.
+    // The send form's automatic state is the sales form's. Its WhatsApp send and the WhatsApp
+    // frame's exit are not built: "Opcion no Implementada!"; the quote link is passed over.
     Mensajeria::fijarEstadoEnvioAutomatico(Ventas::gEnvioMailAutomatico);
     {
         ServiciosFrmEnviar envio;
-        Servicios::noImplementada(envio.cmdSend_Click);
         Servicios::noImplementada(envio.cmdEnviarWhatsapp_Click);
+        Servicios::noImplementada(envio.cmdSalir_Click);
         fijarServiciosFrmEnviar(envio);
     }
     // The reprint of a document of an account's balance detail: the print driver on screen.

@@ -279,6 +279,16 @@ void DialogosGuionados::responderArchivo(const std::optional<QString> &ruta)
     m_cola.push_back(std::move(r));
 }
 
+void DialogosGuionados::responderArchivos(const std::optional<QStringList> &rutas)
+{
+    Respuesta r;
+    r.clase = DialogoVisto::Archivo;
+    r.rutas = rutas;
+    if (!rutas)
+        r.ruta = std::nullopt;
+    m_cola.push_back(std::move(r));
+}
+
 void DialogosGuionados::alMostrar(AccionFormulario accion)
 {
     Respuesta r;
@@ -442,6 +452,21 @@ std::optional<QString> DialogosGuionados::AbrirArchivo(const QString &titulo, co
     return archivo(false, titulo, filtro, carpeta);
 }
 
+std::optional<QStringList> DialogosGuionados::AbrirArchivos(const QString &titulo, const QString &filtro,
+                                                            const QString &carpeta)
+{
+    DialogoVisto v = cuadroAceptarCancelar(DialogoVisto::Archivo, titulo);
+    v.texto = carpeta;
+    v.filtro = filtro;
+    const auto r = tomar(DialogoVisto::Archivo);
+    std::optional<QStringList> rutas;
+    if (r)
+        rutas = r->rutas ? r->rutas
+                         : (r->ruta ? std::optional<QStringList>(QStringList{*r->ruta}) : std::nullopt);
+    registrarEleccion(v, r.has_value(), rutas ? std::optional<QString>(rutas->join(u'|')) : std::nullopt);
+    return rutas;
+}
+
 std::optional<QString> DialogosGuionados::GuardarArchivo(const QString &titulo, const QString &filtro,
                                                          const QString &carpeta)
 {
@@ -468,6 +493,15 @@ int DialogosGuionados::MostrarModal(QWidget *formulario)
     if (indice < m_vistos.size())
         m_vistos[indice].respuesta = resultado;
     return resultado;
+}
+
+std::optional<QStringList> ServicioDialogos::AbrirArchivos(const QString &titulo, const QString &filtro,
+                                                           const QString &carpeta)
+{
+    const std::optional<QString> ruta = AbrirArchivo(titulo, filtro, carpeta);
+    if (!ruta)
+        return std::nullopt;
+    return QStringList{*ruta};
 }
 
 int ServicioDialogos::MenuEmergente(const QString &, const QStringList &)

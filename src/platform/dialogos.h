@@ -39,6 +39,10 @@ public:
                                                 const QString &carpeta = {}) = 0;
     virtual std::optional<QString> GuardarArchivo(const QString &titulo, const QString &filtro,
                                                   const QString &carpeta = {}) = 0;
+    // An open dialog that lets the operator pick several files; their full paths in the order given,
+    // nullopt when cancelled. The base asks for one file with AbrirArchivo.
+    virtual std::optional<QStringList> AbrirArchivos(const QString &titulo, const QString &filtro,
+                                                     const QString &carpeta = {});
     // Runs a form's modal loop and returns its result code. The form keeps its results in members
     // that the caller reads afterwards; the caller keeps ownership of the form.
     virtual int MostrarModal(QWidget *formulario) = 0;
@@ -82,6 +86,11 @@ inline std::optional<QString> AbrirArchivo(const QString &titulo, const QString 
                                            const QString &carpeta = {})
 {
     return servicio().AbrirArchivo(titulo, filtro, carpeta);
+}
+inline std::optional<QStringList> AbrirArchivos(const QString &titulo, const QString &filtro,
+                                                const QString &carpeta = {})
+{
+    return servicio().AbrirArchivos(titulo, filtro, carpeta);
 }
 inline std::optional<QString> GuardarArchivo(const QString &titulo, const QString &filtro,
                                              const QString &carpeta = {})
@@ -179,6 +188,8 @@ public:
     void responderTexto(const QString &texto, bool cancelar = false);
     // The next file dialog (open or save) chooses this path; nullopt cancels it.
     void responderArchivo(const std::optional<QString> &ruta);
+    // The next multi-file open dialog answers these paths (nullopt: cancelled).
+    void responderArchivos(const std::optional<QStringList> &rutas);
     // The next modal form runs this action instead of its modal loop; the action may set fields and
     // call the form's own handlers, and returns the result code.
     void alMostrar(AccionFormulario accion);
@@ -201,6 +212,8 @@ public:
                      bool enmascarado, bool *cancelado) override;
     std::optional<QString> AbrirArchivo(const QString &titulo, const QString &filtro,
                                         const QString &carpeta) override;
+    std::optional<QStringList> AbrirArchivos(const QString &titulo, const QString &filtro,
+                                             const QString &carpeta) override;
     std::optional<QString> GuardarArchivo(const QString &titulo, const QString &filtro,
                                           const QString &carpeta) override;
     int MostrarModal(QWidget *formulario) override;
@@ -219,6 +232,7 @@ private:
         QString texto;
         bool cancelar = false;
         std::optional<QString> ruta;
+        std::optional<QStringList> rutas;
         AccionFormulario accion;
     };
     std::optional<Respuesta> tomar(DialogoVisto::Clase clase);

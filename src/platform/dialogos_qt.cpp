@@ -187,6 +187,17 @@ std::optional<QString> ServicioDialogosQt::AbrirArchivo(const QString &titulo, c
     return ruta;
 }
 
+std::optional<QStringList> ServicioDialogosQt::AbrirArchivos(const QString &titulo, const QString &filtro,
+                                                             const QString &carpeta)
+{
+    const DevuelveActivacion activacion;
+    const QStringList rutas = QFileDialog::getOpenFileNames(QApplication::activeWindow(), titulo, carpeta,
+                                                            Dialogos::filtroQt(filtro));
+    if (rutas.isEmpty())
+        return std::nullopt;
+    return rutas;
+}
+
 std::optional<QString> ServicioDialogosQt::GuardarArchivo(const QString &titulo, const QString &filtro,
                                                           const QString &carpeta)
 {

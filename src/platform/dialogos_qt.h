@@ -11,6 +11,8 @@ public:
     int MsgBox(const QString &texto, int botones, const QString &titulo) override;
     QString InputBox(const QString &mensaje, const QString &titulo, const QString &porDefecto,
                      bool enmascarado, bool *cancelado) override;
+    std::optional<QStringList> AbrirArchivos(const QString &titulo, const QString &filtro,
+                                             const QString &carpeta) override;
     std::optional<QString> AbrirArchivo(const QString &titulo, const QString &filtro,
                                         const QString &carpeta) override;
     std::optional<QString> GuardarArchivo(const QString &titulo, const QString &filtro,

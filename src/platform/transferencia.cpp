@@ -93,19 +93,55 @@ QString motivoDe(CURLcode codigo, const char *detalle)
     }
 }
 
-[[noreturn]] void fallarCorreo(const QString &servidor, const QString &motivo)
+[[noreturn]] void fallarCorreo(const QString &servidor, const QString &motivo,
+                               FalloCorreo tipo = FalloCorreo::Datos)
 {
-    throw ErrorVB(ErrorTransferencia,
-                  QStringLiteral("No se pudo enviar el correo por %1: %2").arg(servidor, motivo));
+    throw ErrorCorreo(tipo, ErrorTransferencia,
+                      QStringLiteral("No se pudo enviar el correo por %1: %2").arg(servidor, motivo));
+}
+
+// The kind of a transfer's failure from libcurl's code and its detail.
+FalloCorreo falloDe(CURLcode codigo, const char *detalle)
+{
+    const QString d = QString::fromUtf8(detalle);
+    switch (codigo) {
+    case CURLE_LOGIN_DENIED:
+        return FalloCorreo::Login;
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_USE_SSL_FAILED:
+        return FalloCorreo::SinConexion;
+    default:
+        break;
+    }
+    if (d.contains(QLatin1String("MAIL failed"), Qt::CaseInsensitive))
+        return FalloCorreo::Remitente;
+    if (d.contains(QLatin1String("RCPT failed"), Qt::CaseInsensitive) ||
+        d.contains(QLatin1String("DATA failed"), Qt::CaseInsensitive) ||
+        (codigo == CURLE_SEND_ERROR && d.contains(QLatin1String("response"), Qt::CaseInsensitive)))
+        return FalloCorreo::Rechazo;
+    return FalloCorreo::Otro;
 }
 
 // An address of one mailbox: something "@" something, without blanks, controls or the characters
 // that would end it in a command or a header.
 bool esDireccion(const QString &direccion)
 {
+    return esDireccionCorreo(direccion);
+}
+
+} // namespace
+
+bool esDireccionCorreo(const QString &direccion)
+{
     static const QRegularExpression re(QStringLiteral(R"(^[^\s<>()\[\],;:"@\\]+@[^\s<>()\[\],;:"@\\]+$)"));
     return re.match(direccion).hasMatch();
 }
+
+namespace {
 
 // A header's text: as it is when it is plain ASCII, otherwise in encoded words (RFC 2047) of UTF-8
 // cut at whole characters. Line breaks become blanks first: a header never ends inside the text.
@@ -163,13 +199,99 @@ int verRespuesta(CURL *, curl_infotype tipo, char *datos, size_t tam, void *dest
 
 } // namespace
 
-void enviarCorreo(const Correo &correo)
+namespace {
+
+using Lista = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+// The texts a transfer's handle keeps pointers to, alive until the transfer ends.
+struct EnlaceCorreo {
+    QString servidor;
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url{nullptr, &curl_url_cleanup};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl{nullptr, &curl_easy_cleanup};
+    QByteArray autoridad, usuario, clave;
+    char detalle[CURL_ERROR_SIZE] = {};
+    QString respuesta;
+};
+
+// The handle of a mail's server: the address, TLS required and verified, the login, the limit.
+void prepararEnlace(EnlaceCorreo &e, const Correo &correo)
 {
     iniciarCurl();
-    const QString servidor = correo.servidor.trimmed();
-    if (servidor.isEmpty())
+    e.servidor = correo.servidor.trimmed();
+    if (e.servidor.isEmpty())
         fallarCorreo(QStringLiteral("(sin servidor)"),
                      QStringLiteral("no hay servidor de correo configurado"));
+    e.url.reset(curl_url());
+    const QByteArray host = e.servidor.toUtf8();
+    const QByteArray puerto = QByteArray::number(correo.puerto);
+    if (!e.url || curl_url_set(e.url.get(), CURLUPART_SCHEME, correo.tlsImplicito ? "smtps" : "smtp", 0) ||
+        curl_url_set(e.url.get(), CURLUPART_HOST, host.constData(), 0) ||
+        (correo.puerto > 0 && curl_url_set(e.url.get(), CURLUPART_PORT, puerto.constData(), 0)))
+        fallarCorreo(e.servidor, QStringLiteral("no es un servidor de correo válido"));
+    e.curl.reset(curl_easy_init());
+    if (!e.curl)
+        fallarCorreo(e.servidor, QStringLiteral("no se pudo iniciar la transferencia"));
+    CURL *c = e.curl.get();
+    e.autoridad = correo.autoridad.toLocal8Bit();
+    e.usuario = correo.usuario.toUtf8();
+    e.clave = correo.clave.toUtf8();
+    curl_easy_setopt(c, CURLOPT_CURLU, e.url.get());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, e.detalle);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(correo.segundos > 0 ? correo.segundos : 60));
+    curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!e.autoridad.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, e.autoridad.constData());
+    if (!e.usuario.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, e.usuario.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, e.clave.constData());
+    }
+    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &verRespuesta);
+    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &e.respuesta);
+    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
+}
+
+void correr(EnlaceCorreo &e)
+{
+    const CURLcode codigo = curl_easy_perform(e.curl.get());
+    if (codigo == CURLE_OK)
+        return;
+    QString motivo = codigo == CURLE_LOGIN_DENIED
+                         ? QStringLiteral("el servidor rechazó el usuario o la clave")
+                         : motivoDe(codigo, e.detalle);
+    if (!e.respuesta.isEmpty())
+        motivo += QStringLiteral(". El servidor respondió: ") + e.respuesta;
+    fallarCorreo(e.servidor, motivo, falloDe(codigo, e.detalle));
+}
+
+// One part of text in UTF-8, quoted-printable.
+void parteTexto(curl_mime *mime, const QByteArray &texto, const char *tipo)
+{
+    curl_mimepart *p = curl_mime_addpart(mime);
+    curl_mime_data(p, texto.constData(), size_t(texto.size()));
+    curl_mime_type(p, tipo);
+    curl_mime_encoder(p, "quoted-printable");
+}
+
+} // namespace
+
+void probarCorreo(const Correo &correo)
+{
+    EnlaceCorreo e;
+    prepararEnlace(e, correo);
+    curl_easy_setopt(e.curl.get(), CURLOPT_CONNECT_ONLY, 1L);
+    correr(e);
+}
+
+void enviarCorreo(const Correo &correo)
+{
+    if (correo.servidor.trimmed().isEmpty())
+        fallarCorreo(QStringLiteral("(sin servidor)"),
+                     QStringLiteral("no hay servidor de correo configurado"));
+    const QString servidor = correo.servidor.trimmed();
     if (!esDireccion(correo.de))
         fallarCorreo(servidor,
                      QStringLiteral("el remitente «%1» no es una dirección de correo").arg(correo.de));
@@ -183,19 +305,9 @@ void enviarCorreo(const Correo &correo)
         if (!QFileInfo(a).isFile() || !QFileInfo(a).isReadable())
             fallarCorreo(servidor, QStringLiteral("no se puede leer el adjunto %1").arg(a));
 
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
-    const QByteArray host = servidor.toUtf8();
-    const QByteArray puerto = QByteArray::number(correo.puerto);
-    if (!url || curl_url_set(url.get(), CURLUPART_SCHEME, correo.tlsImplicito ? "smtps" : "smtp", 0) ||
-        curl_url_set(url.get(), CURLUPART_HOST, host.constData(), 0) ||
-        (correo.puerto > 0 && curl_url_set(url.get(), CURLUPART_PORT, puerto.constData(), 0)))
-        fallarCorreo(servidor, QStringLiteral("no es un servidor de correo válido"));
-
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!curl)
-        fallarCorreo(servidor, QStringLiteral("no se pudo iniciar la transferencia"));
-    CURL *c = curl.get();
-    using Lista = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+    EnlaceCorreo e;
+    prepararEnlace(e, correo);
+    CURL *c = e.curl.get();
     Lista destinatarios(nullptr, &curl_slist_free_all);
     for (const QString &d : correo.para)
         destinatarios.reset(curl_slist_append(destinatarios.release(), ('<' + d.toUtf8() + '>').constData()));
@@ -204,19 +316,29 @@ void enviarCorreo(const Correo &correo)
         para << d.toUtf8();
     const QByteArray de = correo.de.toUtf8();
     const QByteArray dominio = de.mid(de.indexOf('@') + 1);
+    QList<QByteArray> lineas{"Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1(),
+                             "From: " + de, "To: " + para.join(", ")};
+    if (esDireccion(correo.responderA))
+        lineas << "Reply-To: " + correo.responderA.toUtf8();
+    lineas << "Subject: " + textoDeCabecera(correo.asunto)
+           << "Message-ID: <" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + '@' + dominio + '>';
     Lista cabeceras(nullptr, &curl_slist_free_all);
-    for (const QByteArray &h :
-         {"Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1(), "From: " + de,
-          "To: " + para.join(", "), "Subject: " + textoDeCabecera(correo.asunto),
-          "Message-ID: <" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + '@' + dominio + '>'})
+    for (const QByteArray &h : lineas)
         cabeceras.reset(curl_slist_append(cabeceras.release(), h.constData()));
 
     std::unique_ptr<curl_mime, decltype(&curl_mime_free)> mime(curl_mime_init(c), &curl_mime_free);
     const QByteArray html = correo.html.toUtf8();
-    curl_mimepart *cuerpo = curl_mime_addpart(mime.get());
-    curl_mime_data(cuerpo, html.constData(), size_t(html.size()));
-    curl_mime_type(cuerpo, "text/html; charset=utf-8");
-    curl_mime_encoder(cuerpo, "quoted-printable");
+    if (correo.texto.isEmpty()) {
+        parteTexto(mime.get(), html, "text/html; charset=utf-8");
+    } else {
+        // The text and the HTML as alternatives of one part, the attachments after it.
+        curl_mime *alternativas = curl_mime_init(c);
+        parteTexto(alternativas, correo.texto.toUtf8(), "text/plain; charset=utf-8");
+        parteTexto(alternativas, html, "text/html; charset=utf-8");
+        curl_mimepart *p = curl_mime_addpart(mime.get());
+        curl_mime_subparts(p, alternativas);
+        curl_mime_type(p, "multipart/alternative");
+    }
     for (const QString &a : correo.adjuntos) {
         curl_mimepart *parte = curl_mime_addpart(mime.get());
         if (curl_mime_filedata(parte, QFile::encodeName(a).constData()) != CURLE_OK)
@@ -225,42 +347,11 @@ void enviarCorreo(const Correo &correo)
         curl_mime_type(parte, tipoDeAdjunto(a));
         curl_mime_encoder(parte, "base64");
     }
-
-    char detalle[CURL_ERROR_SIZE] = {};
-    QString respuesta;
-    const QByteArray autoridad = correo.autoridad.toLocal8Bit();
-    const QByteArray usuario = correo.usuario.toUtf8();
-    const QByteArray clave = correo.clave.toUtf8();
-    curl_easy_setopt(c, CURLOPT_CURLU, url.get());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detalle);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(correo.segundos > 0 ? correo.segundos : 60));
-    curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!autoridad.isEmpty())
-        curl_easy_setopt(c, CURLOPT_CAINFO, autoridad.constData());
-    if (!usuario.isEmpty()) {
-        curl_easy_setopt(c, CURLOPT_USERNAME, usuario.constData());
-        curl_easy_setopt(c, CURLOPT_PASSWORD, clave.constData());
-    }
     curl_easy_setopt(c, CURLOPT_MAIL_FROM, ('<' + de + '>').constData());
     curl_easy_setopt(c, CURLOPT_MAIL_RCPT, destinatarios.get());
     curl_easy_setopt(c, CURLOPT_HTTPHEADER, cabeceras.get());
     curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
-    curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &verRespuesta);
-    curl_easy_setopt(c, CURLOPT_DEBUGDATA, &respuesta);
-    curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
-    const CURLcode codigo = curl_easy_perform(c);
-    if (codigo == CURLE_OK)
-        return;
-    QString motivo = codigo == CURLE_LOGIN_DENIED
-                         ? QStringLiteral("el servidor rechazó el usuario o la clave")
-                         : motivoDe(codigo, detalle);
-    if (!respuesta.isEmpty())
-        motivo += QStringLiteral(". El servidor respondió: ") + respuesta;
-    fallarCorreo(servidor, motivo);
+    correr(e);
 }
 
 void exigirHttps(const QString &url, const QString &ajuste)

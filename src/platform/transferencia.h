@@ -15,9 +15,10 @@
 //
 // A mail goes by SMTP in one transfer: TLS from the start (SMTPS, as on port 465) or STARTTLS, which
 // is then required (a server that does not offer it gets nothing, credentials least of all). The
-// message is one HTML part and its attachments. A transfer that fails, the server's refusal of the
-// login, a sender or a recipient included, raises ErrorVB 440 with the server's last answer. Only
-// the server's answers are kept for that: the commands sent (the login among them) never are.
+// message is one HTML part (or the plain text and the HTML as alternatives) and its attachments. A
+// transfer that fails, the server's refusal of the login, a sender or a recipient included, raises
+// ErrorCorreo (ErrorVB 440) with the server's last answer and the kind of the failure. Only the
+// server's answers are kept for that: the commands sent (the login among them) never are.
 //
 //   Transferencia::Correo m;
 //   m.servidor = QStringLiteral("smtp.empresa.com.ar");
@@ -109,6 +110,20 @@ private:
     std::unique_ptr<Estado> m;
 };
 
+// The kind of a mail's failure, for callers that answer each one apart.
+enum class FalloCorreo {
+    Datos,       // no server, no sender, no recipient, an address that is none, an attachment unread
+    SinConexion, // the server unreachable, its name unresolved, or its TLS failed or did not verify
+    Login,       // the server refused the user or the password
+    Remitente,   // the server refused the account as the sender
+    Rechazo,     // the server refused a recipient or the message
+    Otro,        // the link closed, garbage, silence past the limit...
+};
+struct ErrorCorreo : ErrorVB {
+    ErrorCorreo(FalloCorreo t, long numero, const QString &texto) : ErrorVB(numero, texto), tipo(t) {}
+    FalloCorreo tipo;
+};
+
 struct Correo {
     QString servidor;          // host name or address
     int puerto = 0;            // 0: the protocol's own (25; 465 with TLS from the start)
@@ -118,14 +133,21 @@ struct Correo {
     QStringList para;          // the recipients' addresses
     QString asunto;
     QString html;         // the message's body
+    QString texto;        // its plain-text alternative; empty: the HTML part alone
+    QString responderA;   // Reply-To; empty (or not one address): none
     QStringList adjuntos; // files attached, each by its whole path
     QString autoridad;    // authority file (PEM); empty: the system's
     int segundos = 60;    // the whole transfer's time limit
 };
 
-// Sends the mail. Raises ErrorVB 440 (the server's answer in its text) when it was not accepted, and
-// before any transfer for an address that is not one (empty, or holding blanks, line breaks or
-// angle brackets) or an attachment that cannot be read.
+// Sends the mail. Raises ErrorCorreo (ErrorVB 440, the server's answer in its text, the kind of the
+// failure) when it was not accepted, and before any transfer for an address that is not one (empty,
+// or holding blanks, line breaks or angle brackets) or an attachment that cannot be read.
 void enviarCorreo(const Correo &correo);
+// Connects to the server and logs in with the mail's server, port, TLS, user, password, authority
+// and limit, sending nothing. Raises ErrorCorreo as enviarCorreo does.
+void probarCorreo(const Correo &correo);
+// Whether a text is one mail address (what enviarCorreo accepts).
+bool esDireccionCorreo(const QString &direccion);
 
 } // namespace Transferencia

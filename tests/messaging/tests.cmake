@@ -1,9 +1,15 @@
 # Messaging: the sending account, the e-mail helper module, the send log and the contacts on both
-# engines and the upload against a loopback HTTPS server (messaging_tests), and the send form offscreen (messaging_ui_tests).
+# engines and the upload against a loopback HTTPS server (messaging_tests), and the send form offscreen:
+# its SMTP send against a loopback aiosmtpd server, the desktop mail client, the WhatsApp switch
+# (messaging_ui_tests).
 set(MESSAGING_TESTS messaging/mail/cuenta_correo_test.cpp messaging/mail/email_aux_test.cpp
     messaging/mail/registro_contactos_test.cpp messaging/web/subida_https_test.cpp)
 kd_test(messaging_tests SOURCES ${MESSAGING_TESTS} DEPS messaging schema)
 pkg_check_modules(HTTPLIB_MESSAGING REQUIRED IMPORTED_TARGET cpp-httplib)
 target_link_libraries(messaging_tests PRIVATE PkgConfig::HTTPLIB_MESSAGING OpenSSL::SSL OpenSSL::Crypto)
-set(MESSAGING_TESTS_UI messaging/mail/frmenviar_test.cpp messaging/mail/cliente_escritorio_test.cpp)
+set(MESSAGING_TESTS_UI messaging/mail/frmenviar_test.cpp messaging/mail/cliente_escritorio_test.cpp
+    messaging/mail/envio_smtp_test.cpp messaging/mail/metodo_envio_test.cpp)
 kd_test(messaging_ui_tests SOURCES ${MESSAGING_TESTS_UI} DEPS messaging_ui output_ui schema)
+target_link_libraries(messaging_ui_tests PRIVATE PkgConfig::HTTPLIB_MESSAGING OpenSSL::SSL OpenSSL::Crypto)
+target_compile_definitions(messaging_ui_tests PRIVATE
+  KD_SERVIDOR_SMTP="${CMAKE_SOURCE_DIR}/tests/support/servidor_smtp_prueba.py")

@@ -1,10 +1,13 @@
 // The send form reached from the program: the viewer's «Email» on the demo's work order exports the
 // document and opens the send form with it; Esc leaves the form in its e-mail mode and records that
-// the operator closed it without sending.
+// the operator closed it without sending, and F2 sends it by SMTP to a loopback aiosmtpd server.
+#include "messaging/mail/estado_envio.h"
 #include "messaging/mail/frmenviar.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/escritura/tras_grabar.h"
+#include "startup/configuracion.h"
+#include "support/servidor_smtp_prueba.h"
 #include "util/listview_reporte.h"
 #include "util/modelo_listview.h"
 #include "viewer/frmfcrmpendientes.h"
@@ -14,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,32 +28,82 @@ namespace {
 
 using namespace recorrido;
 
-class RecorridoCorreo : public ProgramaEnDemo {};
+class RecorridoCorreo : public ProgramaEnDemo {
+protected:
+    // The viewer with the demo's first work order chosen, its template in the report folder.
+    FrmFCRmPendientes *visorConOrden(QString &id)
+    {
+        auto *visor = dynamic_cast<FrmFCRmPendientes *>(&abrirVisor());
+        if (!visor || !informes.isValid() ||
+            !QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/orden_trabajo.json"),
+                         QDir(informes.path()).filePath(QStringLiteral("OT-X.rpt"))))
+            return nullptr;
+        ToziJix2::FijarCarpetaInformes(informes.path());
+        QTest::mouseClick(visor->OptTipo[2], Qt::LeftButton);
+        operador.ejecuta([&] { QTest::mouseClick(visor->CmdRefresh, Qt::LeftButton); });
+        const ModeloListView *m = visor->modeloLista;
+        int fila = -1;
+        for (int r = 0; m && r < m->CantidadFilas() && fila < 0; ++r)
+            if (m->texto(r, Visor::ColTC).trimmed() == u"OT")
+                fila = r;
+        if (fila < 0)
+            return nullptr;
+        id = m->texto(fila, Visor::ColNroCpte).trimmed();
+        QAbstractItemView *lista = visor->ListView1;
+        const QRect celda = lista->visualRect(lista->model()->index(fila, 1));
+        operador.ejecuta(
+            [&] { QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center()); });
+        return visor;
+    }
+    void sinSorpresas()
+    {
+        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+        EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    }
+    QTemporaryDir informes;
+};
+
+TEST_F(RecorridoCorreo, F2EnviaLaOrdenPorSmtp)
+{
+    prueba::ServidorSmtpPrueba smtp;
+    QString id;
+    FrmFCRmPendientes *visor = visorConOrden(id);
+    ASSERT_NE(visor, nullptr);
+    // The company's account on the loopback server, its password written by hand.
+    for (const auto &[clave, valor] :
+         {std::pair{QStringLiteral("eMail_OtroServer"), QStringLiteral("127.0.0.1")},
+          std::pair{QStringLiteral("email_puerto"), QString::number(smtp.puerto())},
+          std::pair{QStringLiteral("email_usuario"), prueba::ServidorSmtpPrueba::Usuario},
+          std::pair{QStringLiteral("email_password"), prueba::ServidorSmtpPrueba::Clave}})
+        ModGlobal::GrabaDfg(clave, Valor(valor));
+    Mensajeria::fijarServidoresCorreo({QString(), QString(), QString(), smtp.autoridad(), 10});
+    operador.espera(QStringLiteral("formulario de correo"), ventanaDe("FrmEnviar"), [](QWidget *w) {
+        auto *form = dynamic_cast<FrmEnviar *>(w);
+        ASSERT_NE(form, nullptr);
+        form->FijarCampo(QStringLiteral("De"), QStringLiteral("taller@empresa.com.ar"));
+        form->FijarCampo(QStringLiteral("Para"), QStringLiteral("cliente@correo.com"));
+        QTest::keyClick(w, Qt::Key_F2);
+    });
+    operador.ejecuta([&] { QTest::mouseClick(visor->CmdEmail, Qt::LeftButton); });
+    sinSorpresas();
+    EXPECT_TRUE(operador.avisos().contains(QStringLiteral("Mensaje Enviado correctamente")))
+        << operador.avisos().join(u'|').toStdString();
+    const auto mensajes = smtp.mensajes();
+    ASSERT_EQ(mensajes.size(), 1);
+    EXPECT_EQ(mensajes[0][QStringLiteral("de")].toString(), prueba::ServidorSmtpPrueba::Usuario);
+    EXPECT_EQ(mensajes[0][QStringLiteral("responderA")].toString(), QStringLiteral("taller@empresa.com.ar"));
+    EXPECT_TRUE(mensajes[0][QStringLiteral("asunto")].toString().endsWith(u' ' + id, Qt::CaseInsensitive))
+        << "the subject as the mail writes it: lower case but its first letter";
+    ASSERT_EQ(mensajes[0][QStringLiteral("adjuntos")].toArray().size(), 1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Status FROM V_MA_EMAILMOV")).textoNoNulo(), QStringLiteral("OK"));
+    EXPECT_FALSE(HayFrmEnviar());
+}
 
 TEST_F(RecorridoCorreo, ElVisorAbreElFormularioDeCorreoConLaOrdenDeTrabajo)
 {
-    auto *visor = dynamic_cast<FrmFCRmPendientes *>(&abrirVisor());
+    QString id;
+    FrmFCRmPendientes *visor = visorConOrden(id);
     ASSERT_NE(visor, nullptr);
-    // The work order's template the program ships, in the report folder.
-    QTemporaryDir informes;
-    ASSERT_TRUE(informes.isValid());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/orden_trabajo.json"),
-                            QDir(informes.path()).filePath(QStringLiteral("OT-X.rpt"))));
-    ToziJix2::FijarCarpetaInformes(informes.path());
-    QTest::mouseClick(visor->OptTipo[2], Qt::LeftButton);
-    operador.ejecuta([&] { QTest::mouseClick(visor->CmdRefresh, Qt::LeftButton); });
-    const ModeloListView *m = visor->modeloLista;
-    ASSERT_NE(m, nullptr);
-    int fila = -1;
-    for (int r = 0; r < m->CantidadFilas() && fila < 0; ++r)
-        if (m->texto(r, Visor::ColTC).trimmed() == u"OT")
-            fila = r;
-    ASSERT_GE(fila, 0);
-    const QString id = m->texto(fila, Visor::ColNroCpte).trimmed();
-    QAbstractItemView *lista = visor->ListView1;
-    const QRect celda = lista->visualRect(lista->model()->index(fila, 1));
-    operador.ejecuta(
-        [&] { QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center()); });
 
     QString asunto, adjunto, tc;
     bool vistaPrevia = false;
@@ -63,8 +117,7 @@ TEST_F(RecorridoCorreo, ElVisorAbreElFormularioDeCorreoConLaOrdenDeTrabajo)
         QTest::keyClick(w, Qt::Key_Escape);
     });
     operador.ejecuta([&] { QTest::mouseClick(visor->CmdEmail, Qt::LeftButton); });
-    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
-    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    sinSorpresas();
     EXPECT_EQ(tc, QStringLiteral("OT"));
     EXPECT_TRUE(vistaPrevia);
     EXPECT_TRUE(asunto.endsWith(u' ' + id)) << asunto.toStdString();

@@ -25,4 +25,5 @@ target_link_libraries(recorrido_tests PRIVATE agencia_simulada PkgConfig::ZBAR_R
 target_compile_definitions(recorrido_tests PRIVATE
   KD_FORMULARIO_COMPROBANTE="${CMAKE_SOURCE_DIR}/app/informes/factura.json"
   KD_FORMULARIO_RECIBO="${CMAKE_SOURCE_DIR}/app/informes/recibo.json"
-  KD_CARPETA_FORMULARIOS="${CMAKE_SOURCE_DIR}/app/informes")
+  KD_CARPETA_FORMULARIOS="${CMAKE_SOURCE_DIR}/app/informes"
+  KD_SERVIDOR_SMTP="${CMAKE_SOURCE_DIR}/tests/support/servidor_smtp_prueba.py")

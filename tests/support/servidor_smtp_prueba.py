@@ -7,11 +7,13 @@ MODO "starttls": plain at first, STARTTLS required before the login and the mail
 from the first byte (SMTPS). The server's certificate (127.0.0.1 and localhost, self-signed) is made
 in CARPETA as "servidor.crt" with the openssl tool: the test tells the sender to trust that file. The
 login USUARIO / CLAVE is the only one accepted (the reply to any other is 535). Each message received
-is written to CARPETA as "mensaje-N.json": sender, recipients, subject, HTML body and attachments
-(name, type and text), read back with the standard e-mail parser. The first line written on the
-standard output is "PUERTO n" once the server listens; it stops when its standard input closes.
+is written to CARPETA as "mensaje-N.json": sender, recipients, subject, HTML and plain bodies, Reply-To
+and attachments (name, type, text and base64 bytes), read back with the standard e-mail parser. The
+first line written on the standard output is "PUERTO n" once the server listens; it stops when its
+standard input closes.
 """
 import asyncio
+import base64
 import json
 import os
 import ssl
@@ -45,15 +47,19 @@ class Buzon:
     async def handle_DATA(self, server, session, envelope):
         mensaje = BytesParser(policy=policy.default).parsebytes(envelope.original_content)
         cuerpo = mensaje.get_body(preferencelist=("html",))
+        plano = mensaje.get_body(preferencelist=("plain",))
         adjuntos = []
         for parte in mensaje.iter_attachments():
             adjuntos.append({"nombre": parte.get_filename(), "tipo": parte.get_content_type(),
-                             "texto": parte.get_payload(decode=True).decode("utf-8", "replace")})
+                             "texto": parte.get_payload(decode=True).decode("utf-8", "replace"),
+                             "base64": base64.b64encode(parte.get_payload(decode=True)).decode("ascii")})
         self.cuenta += 1
         datos = {"de": envelope.mail_from, "para": envelope.rcpt_tos,
                  "cabeceraDe": str(mensaje["From"]), "cabeceraPara": str(mensaje["To"]),
                  "asunto": str(mensaje["Subject"]),
                  "html": cuerpo.get_content() if cuerpo is not None else None,
+                 "texto": plano.get_content() if plano is not None else None,
+                 "responderA": str(mensaje["Reply-To"]) if mensaje["Reply-To"] is not None else None,
                  "adjuntos": adjuntos, "autenticado": bool(session.authenticated)}
         ruta = os.path.join(self.carpeta, "mensaje-%d.json" % self.cuenta)
         with open(ruta + ".tmp", "w", encoding="utf-8") as f:

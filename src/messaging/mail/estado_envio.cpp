@@ -11,6 +11,7 @@ KD_GLOBAL(int, g_estadoPropio, 0);
 using PunteroEstado = int *;
 KD_GLOBAL(PunteroEstado, g_estado, nullptr);
 KD_GLOBAL(ProgramasSuite, g_programas);
+KD_GLOBAL(ServidoresCorreo, g_servidores);
 
 } // namespace
 
@@ -34,6 +35,16 @@ void fijarProgramasSuite(const ProgramasSuite &programas)
 const ProgramasSuite &programasSuite()
 {
     return g_programas;
+}
+
+void fijarServidoresCorreo(const ServidoresCorreo &servidores)
+{
+    g_servidores = servidores;
+}
+
+const ServidoresCorreo &servidoresCorreo()
+{
+    return g_servidores;
 }
 
 bool esPrograma(const QString &nombre)

@@ -34,6 +34,16 @@ const ProgramasSuite &programasSuite();
 // empty name is no program).
 bool esPrograma(const QString &nombre);
 
+// The installation's mail servers: the two providers' SMTP servers, the second default sender
+// address (whose mails go by port 465, as the default account's), the authority the servers are
+// checked against (empty: the system's) and the time limit of a transfer, in seconds.
+struct ServidoresCorreo {
+    QString hotmail, gmail, segundoRemitente, autoridad;
+    int segundos = 60;
+};
+void fijarServidoresCorreo(const ServidoresCorreo &servidores);
+const ServidoresCorreo &servidoresCorreo();
+
 // Where the default sending account lives: keys of the section [Instalacion] of "HB316lk.INI"
 // (its password enciphered under the installation key; one written there in clear is enciphered in
 // its place on first use).

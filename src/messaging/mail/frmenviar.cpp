@@ -4,6 +4,7 @@
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "messaging/mail/cliente_escritorio.h"
+#include "messaging/mail/contactos.h"
 #include "messaging/mail/email_aux.h"
 #include "messaging/mail/estado_envio.h"
 #include "messaging/web/adjunto_web.h"
@@ -91,9 +92,6 @@ void fijarServiciosFrmEnviar(const ServiciosFrmEnviar &servicios)
 FrmEnviar::FrmEnviar(QWidget *parent) : QDialog(parent), m_servicios(g_servicios)
 {
     setObjectName(QStringLiteral("FrmEnviar"));
-    Servicios::sinSubsistema(m_servicios.cmdSend_Click);
-    Servicios::sinSubsistema(m_servicios.CargaMensaje);
-    Servicios::sinSubsistema(m_servicios.optMetodoEnvio_Click);
     Servicios::sinSubsistema(m_servicios.cmdEnviarWhatsapp_Click);
     Servicios::sinSubsistema(m_servicios.cmdSalir_Click);
     Servicios::sinSubsistema(m_servicios.ObtenerLink);
@@ -203,6 +201,9 @@ void FrmEnviar::crearControles()
     connect(m_c.cmdSend, &QPushButton::clicked, this, [this] { cmdSend_Click(); });
     connect(m_c.CmdConsultar, &QPushButton::clicked, this, [this] { CmdConsultar_Click(); });
     connect(m_c.cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
+    connect(m_c.cmdBrowse, &QPushButton::clicked, this, [this] { cmdBrowse_Click(); });
+    for (int i = 0; i < m_c.optMetodoEnvio.size(); ++i)
+        connect(m_c.optMetodoEnvio[i], &QRadioButton::clicked, this, [this, i] { optMetodoEnvio_Click(i); });
 
     m_c.frameWhatsapp = marco(this, QStringLiteral("Datos de Whatsapp"), twips(0, 0, 11775, 9135));
     m_c.txtParaWhatsapp =
@@ -414,24 +415,6 @@ void FrmEnviar::UtilJix1_Click(const QString &caption)
     }
 }
 
-void FrmEnviar::cmdSend_Click()
-{
-    Ctl();
-    m_servicios.cmdSend_Click(*this);
-}
-
-void FrmEnviar::CargaMensaje()
-{
-    Ctl();
-    m_servicios.CargaMensaje(*this);
-}
-
-void FrmEnviar::optMetodoEnvio_Click(int Index)
-{
-    Ctl();
-    m_servicios.optMetodoEnvio_Click(*this, Index);
-}
-
 void FrmEnviar::cmdExit_Click()
 {
     Mensajeria::estadoEnvioAutomatico() = 2;
@@ -530,6 +513,8 @@ void FrmEnviar::EnviarDesdeOutLook()
     Controles &c = Ctl();
     Mensajeria::EnvioEscritorio e;
     e.Para = Campo(QStringLiteral("Para"));
+    if (e.Para.trimmed().compare(Mensajeria::SeleccionMultiple, Qt::CaseInsensitive) == 0)
+        e.Para = destinatariosElegidos().join(u';');
     e.Asunto = Campo(QStringLiteral("Asunto"));
     e.Mensaje = Campo(QStringLiteral("Mensaje"));
     e.Adjuntos = c.txtAttach->text();

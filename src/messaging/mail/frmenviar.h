@@ -13,11 +13,12 @@
 //   f.Mostrar();
 //   DescargaFrmEnviar();
 //
-// The steps of later roads (the send button, the default message, the method switch, the WhatsApp
-// commands, the quote link) come through ServiciosFrmEnviar; an unset one does nothing.
+// The steps of later roads (the WhatsApp commands, the quote link) come through ServiciosFrmEnviar;
+// an unset one does nothing.
 
 #include "messaging/mail/cuenta_correo.h"
 #include "messaging/mail/registro_envio.h"
+#include "platform/errorvb.h"
 #include "platform/servicios.h"
 #include "platform/vida_formulario.h"
 
@@ -72,6 +73,8 @@ public:
     Mensajeria::CuentaCorreo cuenta; // ServidorCorreo, UsuarioCorreo, ClaveCorreo, ServidorOtro, CorreoDe
     QString LinkAdjuntoWeb;
     bool SalidaWhatsapp = false;
+    QString PuertoCorreo;
+    QString CuerpoHTML;
 
     struct Controles {
         QList<QWidget *> txtfields; // 0 De, 1 Para, 2 Asunto, 3 Mensaje (multi-line), 4 RutaImagen
@@ -115,7 +118,10 @@ public:
     void CargaMensaje();
     void optMetodoEnvio_Click(int Index);
     void cmdExit_Click();
+    void cmdBrowse_Click();
     bool modoWhatsapp() const;
+    // The composed e-mail sent by the mail component, or by the desktop mail client.
+    void EnviarPyMail();
 
     // ---- The end of a send -------------------------------------------------------------------
     void EnvioCorrecto();
@@ -162,6 +168,9 @@ private:
     void ponerAyuda(QLineEdit *caja);
     void quitarAyuda(QLineEdit *caja);
     static QString ayudaDe(const QLineEdit *caja);
+    void cierreEnvio();
+    bool errorDeEnvio(const ErrorVB &e);
+    QStringList destinatariosElegidos();
 
     Controles m_c;
     ServiciosFrmEnviar m_servicios;

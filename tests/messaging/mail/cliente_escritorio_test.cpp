@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 
@@ -161,10 +162,18 @@ TEST_F(ClienteEscritorio, SalidaUnoEsUnRechazoConSuDialogo)
 TEST_F(ClienteEscritorio, ElTiempoVencidoTerminaSoloSuProceso)
 {
     qputenv("KD_FALSO_MODO", "cuelga");
-    Mensajeria::fijarLimiteEscritorio(700);
-    QProcess otro; // another process of the same program, started by someone else
+    Mensajeria::fijarLimiteEscritorio(2500);
+    // Another process of the same program, started by someone else (its own record of arguments,
+    // written before the road's program starts).
+    QProcess otro;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    const QString argsOtro = QDir(falsos.path()).filePath(u"args_otro"_s);
+    entorno.insert(u"KD_FALSO_ARGS"_s, argsOtro);
+    otro.setProcessEnvironment(entorno);
     otro.start(programa_, {});
     ASSERT_TRUE(otro.waitForStarted(5000));
+    for (int i = 0; i < 500 && !QFileInfo::exists(argsOtro); ++i)
+        QThread::msleep(10);
     for (const char *modo : {"cuelga", "inunda"}) {
         SCOPED_TRACE(modo);
         qputenv("KD_FALSO_MODO", modo);
