@@ -5,6 +5,16 @@
 #include <QList>
 #include <QString>
 
+class QFileInfo;
+
+namespace ast {
+
+// A file never handed to the desktop: a program, a script or a command file (by its name, its
+// executable mark or its content).
+bool EsEjecutable(const QFileInfo &archivo);
+
+} // namespace ast
+
 namespace ADODB {
 class Field;
 }

@@ -36,47 +36,6 @@ bool TerminaEnSeparador(const QString &s)
     return s.endsWith(u'/') || s.endsWith(u'\\');
 }
 
-// Programs, scripts, command files and shortcuts, by extension.
-const QSet<QString> &ExtensionesEjecutables()
-{
-    static const QSet<QString> e{
-        QStringLiteral("cmd"),     QStringLiteral("bat"),      QStringLiteral("com"), QStringLiteral("exe"),
-        QStringLiteral("msi"),     QStringLiteral("msp"),      QStringLiteral("scr"), QStringLiteral("pif"),
-        QStringLiteral("cpl"),     QStringLiteral("vbs"),      QStringLiteral("vbe"), QStringLiteral("js"),
-        QStringLiteral("jse"),     QStringLiteral("wsf"),      QStringLiteral("wsh"), QStringLiteral("ps1"),
-        QStringLiteral("psm1"),    QStringLiteral("hta"),      QStringLiteral("reg"), QStringLiteral("lnk"),
-        QStringLiteral("url"),     QStringLiteral("inf"),      QStringLiteral("scf"), QStringLiteral("jar"),
-        QStringLiteral("sh"),      QStringLiteral("bash"),     QStringLiteral("csh"), QStringLiteral("ksh"),
-        QStringLiteral("zsh"),     QStringLiteral("py"),       QStringLiteral("pyw"), QStringLiteral("pl"),
-        QStringLiteral("rb"),      QStringLiteral("php"),      QStringLiteral("run"), QStringLiteral("bin"),
-        QStringLiteral("desktop"), QStringLiteral("appimage"), QStringLiteral("so"),  QStringLiteral("dll"),
-        QStringLiteral("command"), QStringLiteral("app"),
-    };
-    return e;
-}
-
-// MIME types of programs and scripts (an alias or a type that inherits one counts).
-const char *const TiposEjecutables[] = {
-    "application/x-executable",
-    "application/x-sharedlib",
-    "application/x-shellscript",
-    "application/x-desktop",
-    "application/x-ms-dos-executable",
-    "application/x-msdownload",
-    "application/x-msi",
-    "application/x-perl",
-    "text/x-python",
-    "text/x-python3",
-    "application/x-ruby",
-    "application/x-php",
-    "application/javascript",
-    "text/javascript",
-    "application/x-java-archive",
-    "application/x-ms-shortcut",
-    "application/x-bat",
-    "application/x-executable-script",
-};
-
 } // namespace
 
 QString FuenteMime::TipoDe(const QFileInfo &archivo)
@@ -189,31 +148,6 @@ QString LetrasAtributo(std::uint32_t atributos)
     if (atributos & AtributoOculto)
         r += u'H';
     return r;
-}
-
-bool EsEjecutable(const QFileInfo &archivo)
-{
-    if (archivo.isDir())
-        return false;
-    const QString nombre = archivo.fileName().trimmed();
-    const qsizetype punto = nombre.lastIndexOf(u'.');
-    if (punto >= 0 && ExtensionesEjecutables().contains(nombre.mid(punto + 1).toLower()))
-        return true;
-    if (archivo.isExecutable())
-        return true;
-    // A program or a script under any name: by its first bytes, then by the MIME database.
-    QFile f(archivo.absoluteFilePath());
-    if (f.open(QIODevice::ReadOnly)) {
-        const QByteArray inicio = f.read(4);
-        if (inicio.startsWith("#!") || inicio.startsWith("MZ") ||
-            inicio.startsWith("\x7f"
-                              "ELF"))
-            return true;
-    }
-    static const QMimeDatabase mimes;
-    const QMimeType tipo = mimes.mimeTypeForFile(archivo);
-    return std::any_of(std::begin(TiposEjecutables), std::end(TiposEjecutables),
-                       [&tipo](const char *t) { return tipo.inherits(QLatin1String(t)); });
 }
 
 bool DentroDeCarpeta(const QString &ruta, const QString &carpeta)

@@ -13,6 +13,8 @@
 // Also here: what the list may open of an attached file (never a program or a script), and whether
 // a path lies inside a folder.
 
+#include "util/archivos_base.h"
+
 #include <cstdint>
 #include <QDateTime>
 #include <QString>
@@ -79,9 +81,8 @@ QString TextoFecha(const QDateTime &escrito);
 // "Atributo": "R" read-only, "H" hidden, in the order of the file system's letters.
 QString LetrasAtributo(std::uint32_t atributos);
 
-// A file the list never hands to the desktop: a program, a script or a command file (by its name,
-// its executable mark or its content).
-bool EsEjecutable(const QFileInfo &archivo);
+// A file the list never hands to the desktop (util/archivos_base.h).
+using ast::EsEjecutable;
 // Whether the path, links resolved, is the folder itself or lies under it; false when either is
 // missing.
 bool DentroDeCarpeta(const QString &ruta, const QString &carpeta);

@@ -11,7 +11,8 @@ target_link_libraries(messaging_tests PRIVATE PkgConfig::HTTPLIB_MESSAGING OpenS
 target_compile_definitions(messaging_tests PRIVATE
   KD_SERVIDOR_FTP="${CMAKE_SOURCE_DIR}/tests/messaging/ftp/servidor_ftp_prueba.py")
 set(MESSAGING_TESTS_UI messaging/mail/frmenviar_test.cpp messaging/mail/cliente_escritorio_test.cpp
-    messaging/mail/envio_smtp_test.cpp messaging/mail/metodo_envio_test.cpp)
+    messaging/mail/envio_smtp_test.cpp messaging/mail/metodo_envio_test.cpp
+    messaging/mail/envio_whatsapp_test.cpp)
 kd_test(messaging_ui_tests SOURCES ${MESSAGING_TESTS_UI} DEPS messaging_ui output_ui schema)
 target_link_libraries(messaging_ui_tests PRIVATE PkgConfig::HTTPLIB_MESSAGING OpenSSL::SSL OpenSSL::Crypto)
 target_compile_definitions(messaging_ui_tests PRIVATE

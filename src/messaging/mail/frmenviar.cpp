@@ -92,8 +92,10 @@ void fijarServiciosFrmEnviar(const ServiciosFrmEnviar &servicios)
 FrmEnviar::FrmEnviar(QWidget *parent) : QDialog(parent), m_servicios(g_servicios)
 {
     setObjectName(QStringLiteral("FrmEnviar"));
-    Servicios::sinSubsistema(m_servicios.cmdEnviarWhatsapp_Click);
-    Servicios::sinSubsistema(m_servicios.cmdSalir_Click);
+    if (!m_servicios.cmdEnviarWhatsapp_Click)
+        m_servicios.cmdEnviarWhatsapp_Click = [](FrmEnviar &f) { f.cmdEnviarWhatsapp_Click(); };
+    if (!m_servicios.cmdSalir_Click)
+        m_servicios.cmdSalir_Click = [](FrmEnviar &f) { f.cmdSalir_Click(); };
     Servicios::sinSubsistema(m_servicios.ObtenerLink);
 }
 
@@ -213,6 +215,7 @@ void FrmEnviar::crearControles()
     m_c.txtMensajeWhatsapp->setGeometry(twips(120, 960, 11500, 7000));
     m_c.txtfields << caja(m_c.frameWhatsapp, QStringLiteral("txtfields"), twips(720, 8200, 5000, 285));
     m_c.txtfields[4]->hide();
+    crearControlesWhatsapp();
     m_c.frameWhatsapp->hide();
     m_c.frmEspera = marco(this, QString(), twips(0, 0, 11775, 2175));
     m_c.frmEspera->setStyleSheet(QStringLiteral("background: #FFFFC0;"));

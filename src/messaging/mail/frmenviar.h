@@ -94,6 +94,8 @@ public:
         QGroupBox *frameWhatsapp = nullptr, *frmEspera = nullptr;
         QLineEdit *txtParaWhatsapp = nullptr;
         QPlainTextEdit *txtMensajeWhatsapp = nullptr;
+        QPushButton *cmdEnviarWhatsapp = nullptr, *CmdCopiar = nullptr, *cmdSalir = nullptr;
+        QLabel *lblAviso = nullptr; // "COPIADO"
         UtilJix *UtilJix1 = nullptr;
     };
     // The controls; the first access runs the load.
@@ -151,6 +153,21 @@ public:
     // The message through the desktop mail client's sending program.
     void EnviarDesdeOutLook();
 
+    // ---- The WhatsApp frame's commands (frmenviar_whatsapp.cpp) ----------------------------------
+    // The send page opened with the phone and the message (ToziJix2::AbrirConShell), the send logged,
+    // pSalir set; the form stays open.
+    void cmdEnviarWhatsapp_Click();
+    // The message on the clipboard, "COPIADO" shown for a second.
+    void CmdCopiar_Click();
+    void Image1_Click();
+    void Image2_Click();
+    // Leaves through the WhatsApp frame: EnvioManual cleared, the form unloaded.
+    void cmdSalir_Click();
+    void CmdAbrir_Click();
+    // Opens a file with the desktop (a normal window when mostrar); a program, script or command
+    // file is never opened: the operator is told and nothing happens.
+    void AbrirAdjunto(const QString &ruta, bool mostrar);
+
     // Unloads the form: pSalir set, EnvioManual cleared unless the WhatsApp exit did, hidden.
     void Form_Unload();
 
@@ -161,6 +178,7 @@ protected:
 
 private:
     void crearControles();
+    void crearControlesWhatsapp();
     void Form_Load();
     void CargaCuentaCorreo();
     void configurarBarra();

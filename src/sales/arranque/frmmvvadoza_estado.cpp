@@ -65,7 +65,7 @@ std::vector<CampoEncabezado> CamposEncabezado()
     };
     std::vector<CampoEncabezado> r;
     for (const auto &c : campos)
-        r.push_back({QLatin1String(c.dataField), QLatin1String(c.tag), c.max, QString(), true});
+        r.push_back({QLatin1String(c.dataField), QLatin1String(c.tag), c.max, QString(), true, QString()});
     return r;
 }
 

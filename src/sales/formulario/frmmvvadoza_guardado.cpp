@@ -73,6 +73,7 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     c.mPideNroReparto = ajustesBlanco.mPideNroReparto;
     c.mIdReparto = doc.mNroReparto;
     c.mChofer = grabacion.mChofer;
+    c.mFechaEntrega = grabacion.mFechaEntrega;
     c.lblDescVencimiento = lblDescVencimiento ? lblDescVencimiento->text() : QString();
     c.TbarImp1 = pulsado(TbarImpBotones[0]);
     c.mIdCpteAnticipo = anticipos.mNroFacturaAnticipo;

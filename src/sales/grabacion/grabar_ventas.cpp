@@ -302,6 +302,7 @@ SalidaPaso ComandoGrabar::DatosEntrega()
         *fo.mLugarEntrega = ToziJix2::AjustaLargo(t[FrmDatosReparto::Lugar1], 100) +
                             ToziJix2::AjustaLargo(t[FrmDatosReparto::Lugar2], 100);
     fo.g.mZonaEntrega = t[FrmDatosReparto::Zona].trimmed();
+    fo.g.mFechaEntrega = t[FrmDatosReparto::FechaEntrega];
     fo.g.datosReparto.reset();
     return SalidaPaso::Sigue;
 }

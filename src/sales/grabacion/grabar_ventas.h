@@ -108,6 +108,7 @@ struct EstadoGrabar {
     bool mFacturaContado = false;
     QString mZonaEntrega;                          // delivery zone (trimmed)
     QString mChofer;                               // driver code
+    QString mFechaEntrega;                         // delivery date of the delivery data ("dd/mm/yyyy")
     std::shared_ptr<FrmDatosReparto> datosReparto; // the loaded delivery data dialog, if any
     // Documents saved since the form loaded (the restart after "LimiteMemFac" of them); never reset.
     std::int32_t mDocumentosGrabados = 0;
@@ -119,6 +120,7 @@ struct EstadoGrabar {
         mFacturaContado = false;
         mZonaEntrega.clear();
         mChofer.clear();
+        mFechaEntrega.clear();
         mFinalizaNP = false;
     }
 };

@@ -7,6 +7,7 @@
 
 #include "db/modglobal_sesion.h"
 #include "messaging/mensajeria_prueba.h"
+#include "platform/bitacora.h"
 #include "support/dialogos_prueba.h"
 #include "support/log_errores_prueba.h"
 #include "util/msgboxtemporal.h"
@@ -150,7 +151,10 @@ TEST_F(ClienteEscritorio, SalidaUnoEsUnRechazoConSuDialogo)
     const QString log = argumento(u"--log-file"_s);
     EXPECT_TRUE(d.texto.contains(u"Log: "_s + log));
     EXPECT_TRUE(d.texto.contains(u"Outlook no responde"_s));
-    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(u"EnviarDesdeOutLook"_s));
+    // The routine goes to the error log (the failure's text runs over several lines there).
+    QFile errores(Bitacora::carpeta() + u"KDERR.LOG"_s);
+    ASSERT_TRUE(errores.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(errores.readAll()).contains(u"Rutina: - EnviarDesdeOutLook"_s));
     EXPECT_EQ(estados(),
               (QStringList{u"No se pudo enviar el correo, verifique la configuracion de la cuenta"_s,
                            u"EXE devolvió código 1"_s}));

@@ -128,7 +128,7 @@ TEST_F(Teclas, SalirValidaUnaVezPorFocoConNumeroYTexto)
 
 TEST_F(Teclas, FiltroDeTeclasDosVecesSalvoObservacionesYEnterDescartado)
 {
-    estado.txtfields.push_back({QStringLiteral("obsInternas"), QString(), 0, QString(), true});
+    estado.txtfields.push_back({QStringLiteral("obsInternas"), QString(), 0, QString(), true, QString()});
     const int obs = int(estado.txtfields.size()) - 1;
     QList<int> filtradas;
     t.FiltraTecla = [&](int, int &tecla) {

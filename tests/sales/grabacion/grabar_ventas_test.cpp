@@ -360,6 +360,7 @@ TEST_F(GrabarVentasTest, CuentaPrincipalLlenaLaSegundaLineaConSuDomicilio)
               (calle + QStringLiteral(" 455  ") + localidad).left(100));
     EXPECT_EQ(visto.TxtFields[FrmDatosReparto::Zona], u"SUR");
     EXPECT_EQ(g.mZonaEntrega, u"SUR");
+    EXPECT_EQ(g.mFechaEntrega, u"17/12/2026");
 }
 
 TEST_F(GrabarVentasTest, LugarDelClienteDeCientoCincuentaVaEnDosLineasYVuelveUnido)
@@ -392,12 +393,14 @@ TEST_F(GrabarVentasTest, ChoferDeUnRemitoDeRepartoEsLaPropuestaDelSiguiente)
         propuesto = d.TxtFields[FrmDatosReparto::Chofer];
         if (propuesto.trimmed().isEmpty()) // a missing setting reads as one blank
             d.TxtFields[FrmDatosReparto::Chofer] = QStringLiteral("CH1 ");
+        d.TxtFields[FrmDatosReparto::FechaEntrega] = QStringLiteral("20/12/2026"); // typed in the dialog
         d.Aceptar = true;
     };
     pagos.Aceptar = false;
     grabar(0);
     EXPECT_EQ(propuesto, u" ");
     EXPECT_EQ(g.mChofer, u"CH1 ");
+    EXPECT_EQ(g.mFechaEntrega, u"20/12/2026");
     EXPECT_EQ(ModGlobal::Cfg(QStringLiteral("ChoferRepartoDefault")), u"CH1");
 
     g.mChofer.clear(); // a new document
