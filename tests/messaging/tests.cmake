@@ -8,7 +8,7 @@ kd_test(messaging_tests SOURCES ${MESSAGING_TESTS} DEPS messaging schema)
 pkg_check_modules(HTTPLIB_MESSAGING REQUIRED IMPORTED_TARGET cpp-httplib)
 target_link_libraries(messaging_tests PRIVATE PkgConfig::HTTPLIB_MESSAGING OpenSSL::SSL OpenSSL::Crypto)
 set(MESSAGING_TESTS_UI messaging/mail/frmenviar_test.cpp messaging/mail/cliente_escritorio_test.cpp
-    messaging/mail/envio_smtp_test.cpp messaging/mail/metodo_envio_test.cpp)
+    messaging/mail/envio_smtp_test.cpp messaging/mail/metodo_envio_test.cpp messaging/web/link_presupuesto_test.cpp)
 kd_test(messaging_ui_tests SOURCES ${MESSAGING_TESTS_UI} DEPS messaging_ui output_ui schema)
 target_link_libraries(messaging_ui_tests PRIVATE PkgConfig::HTTPLIB_MESSAGING OpenSSL::SSL OpenSSL::Crypto)
 target_compile_definitions(messaging_ui_tests PRIVATE
