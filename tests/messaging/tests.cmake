@@ -3,7 +3,8 @@
 # its SMTP send against a loopback aiosmtpd server, the desktop mail client, the WhatsApp switch
 # (messaging_ui_tests).
 set(MESSAGING_TESTS messaging/mail/cuenta_correo_test.cpp messaging/mail/email_aux_test.cpp
-    messaging/mail/registro_contactos_test.cpp messaging/web/subida_https_test.cpp)
+    messaging/mail/registro_contactos_test.cpp messaging/web/subida_https_test.cpp
+    messaging/mail/plantilla_email_test.cpp)
 kd_test(messaging_tests SOURCES ${MESSAGING_TESTS} DEPS messaging schema)
 pkg_check_modules(HTTPLIB_MESSAGING REQUIRED IMPORTED_TARGET cpp-httplib)
 target_link_libraries(messaging_tests PRIVATE PkgConfig::HTTPLIB_MESSAGING OpenSSL::SSL OpenSSL::Crypto)
