@@ -151,6 +151,7 @@ QString comprobantesPendientes();
 QString saldosYDepositosDeUnidades();
 // migraciones_correo.cpp
 QString correoDeComprobantes();
+QString plantillasSinConfirmacion();
 QString mensajeria();
 // migraciones_totales_fiscal.cpp
 QString totalesFiscales();

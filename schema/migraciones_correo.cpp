@@ -38,4 +38,12 @@ CREATE TABLE V_MA_EMAIL (
 )"});
 }
 
+// A template given up (V_MA_EMAIL.baja not 0) starts no mail; SinConfirmacion true sends it without
+// showing the form.
+QString Sql::plantillasSinConfirmacion()
+{
+    return QStringLiteral(
+        "ALTER TABLE V_MA_EMAIL ADD\n  baja int NOT NULL DEFAULT 0,\n  SinConfirmacion bit NULL");
+}
+
 } // namespace Esquema

@@ -23,16 +23,6 @@ namespace {
 const QString TituloAvisoReporte = QStringLiteral("Aviso al Operador!!!");
 constexpr long ErrorFormatoExportacion = 5;
 
-QString carpetaTemporal()
-{
-    QString carpeta;
-    if (!qEnvironmentVariable("TEMP").isEmpty())
-        carpeta = qEnvironmentVariable("TMP").trimmed();
-    if (carpeta.isEmpty())
-        carpeta = ToziJix2::CarpetaTrabajo();
-    return ToziJix2::CarpetaConBarra(carpeta);
-}
-
 bool reporteExiste(const QString &reporte)
 {
     if (QFileInfo(Ini::rutaLocal(reporte)).isFile())
@@ -163,11 +153,21 @@ bool escribir(const QString &ruta, const QByteArray &contenido)
 
 } // namespace
 
+QString CarpetaTemporal()
+{
+    QString carpeta;
+    if (!qEnvironmentVariable("TEMP").isEmpty())
+        carpeta = qEnvironmentVariable("TMP").trimmed();
+    if (carpeta.isEmpty())
+        carpeta = ToziJix2::CarpetaTrabajo();
+    return ToziJix2::CarpetaConBarra(carpeta);
+}
+
 QString ArchivoTemporal(const QString &base, QString &extension)
 {
     if (!extension.startsWith(u'.'))
         extension = u'.' + extension;
-    const QString carpeta = carpetaTemporal();
+    const QString carpeta = CarpetaTemporal();
     const QString nombre = base.isEmpty() ? Reloj::ahora().time().toString(QStringLiteral("HHmmss")) : base;
     const QString ruta = carpeta + nombre + extension;
     if (QFileInfo::exists(ruta))

@@ -17,6 +17,10 @@ namespace eMailAux {
 inline constexpr std::int32_t FormatoPdf = 31;
 inline constexpr std::int32_t FormatoHtml = 22;
 
+// The messaging's temporary folder, with its trailing separator: the environment's TMP when TEMP is
+// set (TEMP's own value is not used), else the working folder.
+QString CarpetaTemporal();
+
 // The folder is the environment's TMP when TEMP is set (TEMP's own value is not used), else the
 // working folder; the name the base name, or the time hhmmss when it is empty. The extension gains
 // its leading "." in the caller's variable. An older file of that path is deleted.

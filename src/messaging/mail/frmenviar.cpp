@@ -8,6 +8,7 @@
 #include "messaging/mail/email_aux.h"
 #include "messaging/mail/estado_envio.h"
 #include "messaging/web/adjunto_web.h"
+#include "messaging/web/obtener_link.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
@@ -96,7 +97,8 @@ FrmEnviar::FrmEnviar(QWidget *parent) : QDialog(parent), m_servicios(g_servicios
         m_servicios.cmdEnviarWhatsapp_Click = [](FrmEnviar &f) { f.cmdEnviarWhatsapp_Click(); };
     if (!m_servicios.cmdSalir_Click)
         m_servicios.cmdSalir_Click = [](FrmEnviar &f) { f.cmdSalir_Click(); };
-    Servicios::sinSubsistema(m_servicios.ObtenerLink);
+    if (!m_servicios.ObtenerLink)
+        m_servicios.ObtenerLink = Mensajeria::ObtenerLink;
 }
 
 FrmEnviar::~FrmEnviar() = default;

@@ -3,11 +3,13 @@
 // and colours to HTML.
 #include "messaging/mail/email_aux.h"
 
+#include "messaging/mail/carpeta_envio.h"
 #include "messaging/mensajeria_prueba.h"
 #include "platform/botones_vb.h"
 #include "support/dialogos_prueba.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -143,6 +145,39 @@ TEST_F(EmailAux, UnFormatoQueNoSeGeneraEsUnPasoFallido)
     const QString html = QDir(temporal.path()).filePath(u"salida.html"_s);
     eMailAux::ExportarReporte(reporte, html, eMailAux::FormatoHtml);
     EXPECT_TRUE(QFileInfo(html).size() > 0);
+}
+
+TEST_F(EmailAux, CadaExportacionTieneSuCarpetaPrivada)
+{
+    const QString dia = QDir(temporal.path()).filePath(u"E-MAILS/ENVIOS/05-03-2025"_s);
+    const QString primera = Mensajeria::CarpetaEnvio();
+    EXPECT_EQ(primera, QDir(dia).filePath(u"14.25.07"_s));
+    // The same second of the clock: a folder of its own.
+    const QString segunda = Mensajeria::CarpetaEnvio();
+    EXPECT_EQ(segunda, QDir(dia).filePath(u"14.25.07-2"_s));
+    for (const QString &ruta : {temporal.path() + u"/E-MAILS"_s, dia, primera, segunda}) {
+        const QFileInfo i(ruta);
+        EXPECT_TRUE(i.isDir() && !i.isHidden()) << ruta.toStdString();
+        EXPECT_EQ(i.permissions() &
+                      (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+                  QFileDevice::Permissions())
+            << ruta.toStdString();
+    }
+    // A level that cannot be made: no folder.
+    QFile(dia).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    Reloj::usarFalso(QDateTime(QDate(2025, 3, 5), QTime(14, 25, 8)));
+    if (!QFileInfo(dia).isWritable()) {
+        EXPECT_EQ(Mensajeria::CarpetaEnvio(), QString());
+    }
+    QFile(dia).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST(CarpetaEnvio, NombresQueNoSalenDeLaCarpeta)
+{
+    for (const char *bueno : {"C0001", "O'Brien", "50%", "A B"})
+        EXPECT_TRUE(Mensajeria::NombraArchivoDeCarpeta(QString::fromLatin1(bueno))) << bueno;
+    for (const char *malo : {"a/b", "a\\b", "..", "x..y", "a\tb"})
+        EXPECT_FALSE(Mensajeria::NombraArchivoDeCarpeta(QString::fromLatin1(malo))) << malo;
 }
 
 TEST(EmailAuxTexto, TextoYColoresEnHtml)
