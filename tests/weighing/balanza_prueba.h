@@ -59,6 +59,21 @@ protected:
         } while (t.elapsed() < ms);
         return r;
     }
+    // What the port wrote until it holds at least `esperado`'s bytes, or the limit passes (a loaded
+    // machine may fire a short timer late: the limit is a bound, not the expected wait).
+    QByteArray pedidosHasta(const QByteArray &esperado, int limiteMs = 10000)
+    {
+        QByteArray r;
+        QElapsedTimer t;
+        t.start();
+        while (r.size() < esperado.size() && t.elapsed() < limiteMs) {
+            char b[256];
+            for (ssize_t n; (n = ::read(pt.maestro, b, sizeof b)) > 0;)
+                r.append(b, int(n));
+            QTest::qWait(10);
+        }
+        return r;
+    }
     // The scale sends.
     void envia(const QByteArray &bytes)
     {

@@ -105,10 +105,11 @@ TEST_F(EstacionBalanza, LecturaAutomaticaYSegundos)
         EXPECT_EQ(f->Timer1->interval(), 5000);
         EXPECT_TRUE(f->Timer1->isActive());
         f->Timer1->setInterval(20);
-        EXPECT_TRUE(pedidos(120).startsWith(QByteArray("\x05\x05")));
+        EXPECT_TRUE(pedidosHasta(QByteArray("\x05\x05")).startsWith(QByteArray("\x05\x05")));
         f->TxtSegundos->setText(QStringLiteral("7"));
         f->TxtSegundos_LostFocus();
         EXPECT_EQ(f->Timer1->interval(), 7000);
+        pedidos(50); // what the short period asked before it changed
         f->TxtSegundos->setText(QStringLiteral("abc"));
         f->TxtSegundos_LostFocus();
         EXPECT_EQ(f->Timer1->interval(), 0);
