@@ -38,7 +38,7 @@ double numero(const Valor &v)
 
 // The troop row's declared content; nothing when the troop number is not a number or has no row.
 std::optional<QList<LineaDetalle>> detalleDe(const QString &tropa, double planilla,
-                                             QString *comprador = nullptr)
+                                             QString *comprador = nullptr, Valor *textoDetalle = nullptr)
 {
     const auto nro = NumeroDeTropa(tropa);
     if (!nro)
@@ -49,8 +49,11 @@ std::optional<QList<LineaDetalle>> detalleDe(const QString &tropa, double planil
     if (!rs || rs->Eof())
         return std::nullopt;
     if (comprador)
-        *comprador = texto(rs, "comprador");
-    return LeeDetalleIngreso(rs->Fields(QStringLiteral("DetalleIngreso")).Value());
+        *comprador = rs->Fields(1).Value().textoNoNulo();
+    const Valor detalle = rs->Fields(0).Value();
+    if (textoDetalle)
+        *textoDetalle = detalle;
+    return LeeDetalleIngreso(detalle);
 }
 
 // The families' descriptions by trimmed, upper-case code.
@@ -197,12 +200,20 @@ void EstacionRomaneo::CmdCargar_Click()
         vista.cmdConfirmarCaption = QStringLiteral("Ingreso Parcial");
     }
     PlanillaActual = Moneda::desdeTexto(vista.lblPlanilla).aDouble();
-    MuestraTotalFaenado();
     // The automatic reading runs from the load on, unless the troop turns out finished.
     vista.Timer1 = true;
-    cargaTropa(vista.txtTropa.trimmed(), PlanillaActual);
+    // The weighed heads are counted from the load's own pass over the troop's rows; a troop not
+    // found has its total read.
+    LecturaTropa leida;
+    leida.contarFaenadas = true;
+    cargaTropa(vista.txtTropa.trimmed(), PlanillaActual, &leida);
+    if (!leida.detalle)
+        MuestraTotalFaenado();
     inicializaGridDetalle();
-    DetalleTropa();
+    if (leida.detalle)
+        llenaDetalle(*leida.detalle, leida.familias);
+    else
+        DetalleTropa();
     vista.cmdConfirmarEnabled = true;
 }
 
@@ -241,11 +252,14 @@ void EstacionRomaneo::AgregaCategoriaTropa(const QString &tropa, double planilla
 {
     for (BotonCategoria &b : vista.OptCategoria)
         b = BotonCategoria{};
-    const auto detalle = detalleDe(tropa, planilla);
-    if (!detalle)
-        return;
+    if (const auto detalle = detalleDe(tropa, planilla))
+        agregaCategorias(*detalle);
+}
+
+void EstacionRomaneo::agregaCategorias(const QList<LineaDetalle> &detalle)
+{
     QStringList categorias;
-    for (const LineaDetalle &l : *detalle) {
+    for (const LineaDetalle &l : detalle) {
         bool ya = l.categoria.isEmpty();
         for (const QString &c : categorias)
             ya = ya || c.compare(l.categoria, Qt::CaseInsensitive) == 0;
@@ -257,13 +271,17 @@ void EstacionRomaneo::AgregaCategoriaTropa(const QString &tropa, double planilla
         vista.OptCategoria[std::size_t(i)].caption = categorias[i];
 }
 
-void EstacionRomaneo::cargaTropa(const QString &tropa, double planilla)
+void EstacionRomaneo::cargaTropa(const QString &tropa, double planilla, LecturaTropa *leida)
 {
     RecargarGrilla = false;
     inicializaGrid();
-    AgregaCategoriaTropa(tropa, planilla);
+    for (BotonCategoria &b : vista.OptCategoria)
+        b = BotonCategoria{};
     QString comprador;
-    const auto detalle = detalleDe(tropa, planilla, &comprador);
+    Valor textoDetalle;
+    const auto detalle = detalleDe(tropa, planilla, &comprador, &textoDetalle);
+    if (detalle)
+        agregaCategorias(*detalle);
     if (!detalle) {
         Dialogos::MsgBox(
             QStringLiteral("El nro de tropa no es valido, no existe o no tiene planilla asociada!"),
@@ -301,10 +319,15 @@ void EstacionRomaneo::cargaTropa(const QString &tropa, double planilla)
                             "idPlanilla = ? AND NroRemito IS NOT NULL"),
              {Valor(nro), Valor(planilla)});
          rs && !rs->Eof(); rs->MoveNext())
-        if (!texto(rs, "NroRemito").trimmed().isEmpty())
-            remitos.insert(texto(rs, "secuencia").trimmed() + texto(rs, "lado").trimmed().toUpper(),
-                           texto(rs, "NroRemito"));
+        if (const QString remito = rs->Fields(2).Value().textoNoNulo(); !remito.trimmed().isEmpty())
+            remitos.insert(rs->Fields(0).Value().textoNoNulo().trimmed() +
+                               rs->Fields(1).Value().textoNoNulo().trimmed().toUpper(),
+                           remito);
     const QHash<QString, QString> descripciones = familias();
+    if (leida) {
+        leida->detalle = textoDetalle;
+        leida->familias = descripciones;
+    }
     struct Cabeza {
         QString sec, categoria;
         Moneda kgi, kgd; // kilos of four decimals
@@ -312,12 +335,15 @@ void EstacionRomaneo::cargaTropa(const QString &tropa, double planilla)
     };
     QList<Cabeza> cabezas;
     QHash<QString, int> completas;
+    int faenadas = 0;
     {
         auto rs =
             leer(QStringLiteral("SELECT SECUENCIA, Categoria, KGI, KGD, congelado FROM V_MV_TROPA_ROMANEO "
                                 "WHERE IDTROPA = ? AND IDPLANILLA = ? ORDER BY SECUENCIA"),
                  {Valor(nro), Valor(planilla)});
         for (; rs && !rs->Eof(); rs->MoveNext()) {
+            if (numero(rs->Fields(3).Value()) > 0 && numero(rs->Fields(2).Value()) > 0)
+                ++faenadas;
             Cabeza c;
             c.categoria = rs->Fields(1).Value().textoNoNulo().trimmed();
             if (c.categoria.isEmpty())
@@ -366,10 +392,12 @@ void EstacionRomaneo::cargaTropa(const QString &tropa, double planilla)
         b.value = false;
         if (b.enabled && !elegido) {
             b.value = elegido = true;
-            eligeCategoria(i);
+            eligeCategoria(i, &descripciones);
         }
     }
     vista.LblCantidad = QString::number(CabezasDeclaradas(*detalle));
+    if (leida && leida->contarFaenadas)
+        CabezasFaenadas = faenadas;
     if (!Edita) {
         vista.FrmFaenaEnabled = false;
         vista.FrmBalanzaEnabled = true;
@@ -400,14 +428,17 @@ void EstacionRomaneo::DetalleTropa()
         {Valor(*nro), Valor(PlanillaActual)});
     if (!tropa || tropa->Eof())
         return;
+    llenaDetalle(tropa->Fields(QStringLiteral("DetalleIngreso")).Value(), familias());
+}
+
+void EstacionRomaneo::llenaDetalle(const Valor &textoDetalle, const QHash<QString, QString> &descripciones)
+{
     QHash<QString, QString> especies;
     for (auto rs = leer(QStringLiteral("SELECT IDRUBRO, DESCRIPCION FROM V_TA_Rubros"), {}); rs && !rs->Eof();
          rs->MoveNext())
         especies.insert(texto(rs, "IDRUBRO").trimmed().toUpper(), texto(rs, "DESCRIPCION"));
-    const QHash<QString, QString> descripciones = familias();
     // Every line of the text, blank and short lines as empty rows.
-    const QStringList lineas =
-        tropa->Fields(QStringLiteral("DetalleIngreso")).Value().textoNoNulo().split(QStringLiteral("\r\n"));
+    const QStringList lineas = textoDetalle.textoNoNulo().split(QStringLiteral("\r\n"));
     for (const QString &linea : lineas) {
         MSHFlexGrid1.setRows(MSHFlexGrid1.Rows() + 1);
         const int f = MSHFlexGrid1.Rows() - 1;
@@ -479,14 +510,15 @@ void EstacionRomaneo::OptCategoria_Click(int indice)
     eligeCategoria(indice);
 }
 
-void EstacionRomaneo::eligeCategoria(int indice)
+void EstacionRomaneo::eligeCategoria(int indice, const QHash<QString, QString> *descripciones)
 {
     for (int i = 0; i < BotonesCategoria; ++i)
         vista.OptCategoria[std::size_t(i)].value = i == indice && vista.OptCategoria[std::size_t(i)].enabled;
     const BotonCategoria &b = vista.OptCategoria[std::size_t(indice)];
     if (b.value) {
         vista.txtCategoria = b.caption;
-        vista.lblCategoria = familias().value(b.caption.trimmed().toUpper());
+        const QString codigo = b.caption.trimmed().toUpper();
+        vista.lblCategoria = descripciones ? descripciones->value(codigo) : familias().value(codigo);
     } else {
         vista.txtCategoria.clear();
         vista.lblCategoria.clear();

@@ -11,9 +11,12 @@
 
 #include "document/grilla/grilla_flex.h"
 #include "platform/color_vb.h"
+#include "weighing/romaneo/detalle_ingreso.h"
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -105,7 +108,15 @@ public:
     void cargarTropasPendientes();
     void lstTropas_Click(int indice);
     void CmdCargar_Click();
-    void cargaTropa(const QString &tropa, double planilla);
+    // What a load read once and the troop detail reuses: the troop's declared text (none when the
+    // troop was not found) and the families' descriptions. With contarFaenadas the load takes the
+    // weighed heads (both halves over zero) from its own rows.
+    struct LecturaTropa {
+        bool contarFaenadas = false;
+        std::optional<Valor> detalle;
+        QHash<QString, QString> familias;
+    };
+    void cargaTropa(const QString &tropa, double planilla, LecturaTropa *leida = nullptr);
     void AgregaCategoriaTropa(const QString &tropa, double planilla);
     void inicializaGrid();
     void inicializaGridDetalle();
@@ -123,7 +134,10 @@ public:
 
 private:
     // The button selected, its code in the category field and its description beside it.
-    void eligeCategoria(int indice);
+    // Without descriptions, the families are read.
+    void eligeCategoria(int indice, const QHash<QString, QString> *descripciones = nullptr);
+    void agregaCategorias(const QList<LineaDetalle> &detalle);
+    void llenaDetalle(const Valor &textoDetalle, const QHash<QString, QString> &descripciones);
     void pintarColor(ColorVB color) { vista.colorBalanza = color; }
 };
 
