@@ -22,6 +22,7 @@ TEST(VentanaInicial, NombresQueInicianElPrograma)
         {"recepcion", Inicio::Ventana::Recepcion},
         {"RecepcionModificacion", Inicio::Ventana::RecepcionModificacion},
         {"Renumeracion ", Inicio::Ventana::Renumeracion},
+        {"FTP", Inicio::Ventana::Ftp},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);
