@@ -2,6 +2,7 @@
 
 #include "app/ganchos_programa.h"
 #include "articles/picker/frmconsarticulos.h"
+#include "messaging/ftp/frmmainftp.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/prnfiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
@@ -65,6 +66,7 @@ const Nombre Ventanas[] = {
     {"recepcion", "Recepción de Equipos", Ventana::Recepcion},
     {"recepcionmodificacion", "Modificación de Recepciones de Equipos", Ventana::RecepcionModificacion},
     {"romaneo", "Romaneo", Ventana::Romaneo},
+    {"ftp", "Cliente FTP", Ventana::Ftp},
     {"empaque", "Empaque", std::nullopt},
 };
 
@@ -255,7 +257,7 @@ Eleccion elegirVentana(const QString &nombre)
         return {std::nullopt,
                 QStringLiteral("La ventana «%1» (%2) todavía no está en este programa: por ahora se "
                                "inicia con «visor», «ventas», «utilidadesfiscal», «articulos», «recepcion», "
-                               "«renumeracion» o «romaneo».")
+                               "«renumeracion», «romaneo» o «ftp».")
                     .arg(QString::fromLatin1(n.nombre), QString::fromUtf8(n.titulo))};
     }
     return {std::nullopt,
@@ -406,6 +408,14 @@ std::unique_ptr<QWidget> abrirVentana(Ventana ventana, const QString &linea)
         f->esPrograma = true;
         f->Form_Load();
         mostrarMaximizada(*f);
+        return f;
+    }
+    if (ventana == Ventana::Ftp) {
+        // The FTP window works with its own server and needs no login; closing it ends the program.
+        auto f = std::make_unique<frmMainFTP>();
+        f->Form_Load();
+        f->show();
+        f->activateWindow();
         return f;
     }
     auto visor = std::make_unique<FrmFCRmPendientes>();

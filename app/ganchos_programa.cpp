@@ -33,6 +33,7 @@
 #include "lookup/instalar_ui.h"
 #include "lookup/lib_frmcons3.h"
 #include "messaging/ftp/cftp.h"
+#include "messaging/ftp/ventanas_ftp.h"
 #include "messaging/mail/cliente_escritorio.h"
 #include "messaging/mail/estado_envio.h"
 #include "messaging/mail/frmenviar.h"
@@ -649,6 +650,8 @@ void instalarGanchosDelPrograma()
         QStringList parametros{QString()};
         Reportes::ImprimeDocumentoEn(TC, IdComprobante, Complemento, Variante, Destino, parametros, PorEmail);
     });
+    // The FTP object's transfers move the bars of its progress windows.
+    VentanasFtp::instalar();
     // The viewer's e-mail: the account's contacts and the footer page of the mail layer, then the send
     // form filled with the document and shown; the viewer deletes its footer page afterwards.
     Visor::fijarObtieneMailsContactos(&ModGlobal::ObtieneMailsContactos);

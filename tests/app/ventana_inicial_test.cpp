@@ -23,6 +23,7 @@ TEST(VentanaInicial, NombresQueInicianElPrograma)
         {"RecepcionModificacion", Inicio::Ventana::RecepcionModificacion},
         {"Romaneo", Inicio::Ventana::Romaneo},
         {"Renumeracion ", Inicio::Ventana::Renumeracion},
+        {"FTP", Inicio::Ventana::Ftp},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);

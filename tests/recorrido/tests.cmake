@@ -18,7 +18,8 @@ set(RECORRIDO_TESTS recorrido/operador.cpp recorrido/programa_prueba.cpp recorri
     recorrido/recorrido_fecha_operativa_test.cpp
     recorrido/recorrido_diferencias_test.cpp
     recorrido/recorrido_renumeracion_test.cpp
-    recorrido/recorrido_romaneo_test.cpp)
+    recorrido/recorrido_romaneo_test.cpp
+    recorrido/recorrido_ftp_test.cpp)
 kd_test(recorrido_tests SHARDS 2 SOURCES ${RECORRIDO_TESTS} DEPS gestion_ganchos schema)
 pkg_check_modules(ZBAR_RECORRIDO REQUIRED IMPORTED_TARGET zbar)
 # The electronic invoices against the simulated agency; the QR codes of the printed documents read back.
@@ -28,4 +29,5 @@ target_compile_definitions(recorrido_tests PRIVATE
   KD_FORMULARIO_COMPROBANTE="${CMAKE_SOURCE_DIR}/app/informes/factura.json"
   KD_FORMULARIO_RECIBO="${CMAKE_SOURCE_DIR}/app/informes/recibo.json"
   KD_CARPETA_FORMULARIOS="${CMAKE_SOURCE_DIR}/app/informes"
-  KD_SERVIDOR_SMTP="${CMAKE_SOURCE_DIR}/tests/support/servidor_smtp_prueba.py")
+  KD_SERVIDOR_SMTP="${CMAKE_SOURCE_DIR}/tests/support/servidor_smtp_prueba.py"
+  KD_SERVIDOR_FTP="${CMAKE_SOURCE_DIR}/tests/messaging/ftp/servidor_ftp_prueba.py")

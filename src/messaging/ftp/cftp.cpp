@@ -11,13 +11,26 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <utility>
 
 namespace modFTP {
 
 namespace {
 KD_GLOBAL(bool, g_ftpSinTls, false);
 KD_GLOBAL(QString, g_autoridadFtp);
+KD_GLOBAL(VentanaAvance, g_ventanaAvance);
 } // namespace
+
+VentanaAvance fijarVentanaAvance(VentanaAvance ventana)
+{
+    return std::exchange(g_ventanaAvance, std::move(ventana));
+}
+
+void muestraAvance(bool recepcion, qint64 actual, qint64 total)
+{
+    if (g_ventanaAvance)
+        g_ventanaAvance(recepcion, actual, total);
+}
 
 void fijarFtpSinTls(bool permitido)
 {
@@ -243,6 +256,7 @@ bool cFTP::transferir(const QString &sLocal, const QString &sRemote, bool subida
     QElapsedTimer reloj;
     reloj.start();
     auto avisar = [&](qint64 actual, qint64 total) {
+        modFTP::muestraAvance(OcultarMsg, actual, total);
         if (conAvisos && FileTransferProgress)
             FileTransferProgress(actual, total);
     };
@@ -297,6 +311,7 @@ bool cFTP::transferir(const QString &sLocal, const QString &sRemote, bool subida
         }
     }
     qint64 a = tamano, t = tamano;
+    modFTP::muestraAvance(OcultarMsg, a, t);
     if (conAvisos && FileTransferProgress)
         FileTransferProgress(a, t);
     return true;

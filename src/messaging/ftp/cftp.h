@@ -62,6 +62,12 @@ void fijarFtpSinTls(bool permitido);
 bool ftpSinTls();
 void fijarAutoridadFtp(const QString &archivo);
 QString autoridadFtp();
+// Where a transfer's progress is shown, installed by the windows' library: the bar of FrmMsg, or with
+// recepcion (the object's OcultarMsg) the bar and the megabytes label of the reception notice window.
+// Unset: nowhere.
+using VentanaAvance = std::function<void(bool recepcion, qint64 actual, qint64 total)>;
+// Installs one and returns the one installed before.
+VentanaAvance fijarVentanaAvance(VentanaAvance ventana);
 } // namespace modFTP
 
 class cFTP {

@@ -3,6 +3,7 @@
 
 #include "messaging/ftp/cftp.h"
 #include "support/dialogos_prueba.h"
+#include "support/servidor_ftp_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -12,51 +13,6 @@
 #include <stdexcept>
 
 namespace {
-
-class ServidorFtpPrueba {
-public:
-    static inline const QString Usuario = QStringLiteral("pdv");
-    static inline const QString Clave = QStringLiteral("cl@ve 1");
-
-    explicit ServidorFtpPrueba(bool plano = false) : m_plano(plano)
-    {
-        QDir().mkpath(raiz());
-        QStringList args{QStringLiteral(KD_SERVIDOR_FTP), m_carpeta.path(), raiz(), Usuario, Clave};
-        if (plano)
-            args << QStringLiteral("plano");
-        m_proceso.setProgram(QStringLiteral("/usr/bin/python3"));
-        m_proceso.setArguments(args);
-        m_proceso.start();
-        if (!m_proceso.waitForStarted(10000))
-            throw std::runtime_error("no arrancó el servidor FTP de prueba");
-        while (!m_proceso.canReadLine() && m_proceso.waitForReadyRead(20000)) {
-        }
-        const QByteArray linea = m_proceso.readLine().trimmed();
-        if (!linea.startsWith("PUERTO "))
-            throw std::runtime_error("el servidor FTP de prueba no escucha: " + linea.toStdString() +
-                                     m_proceso.readAllStandardError().toStdString());
-        m_puerto = linea.mid(7).toInt();
-    }
-    ~ServidorFtpPrueba()
-    {
-        m_proceso.closeWriteChannel();
-        if (!m_proceso.waitForFinished(5000)) {
-            m_proceso.kill();
-            m_proceso.waitForFinished(5000);
-        }
-    }
-    int puerto() const { return m_puerto; }
-    bool plano() const { return m_plano; }
-    QString autoridad() const { return QDir(m_carpeta.path()).filePath(QStringLiteral("servidor.crt")); }
-    QString raiz() const { return QDir(m_carpeta.path()).filePath(QStringLiteral("raiz")); }
-    QString archivo(const QString &ruta) const { return raiz() + ruta; }
-
-private:
-    QTemporaryDir m_carpeta;
-    QProcess m_proceso;
-    int m_puerto = 0;
-    bool m_plano = false;
-};
 
 QByteArray bytes(int n)
 {
