@@ -396,6 +396,8 @@ std::unique_ptr<QWidget> abrirVentana(Ventana ventana, const QString &linea)
         f->Form_Load(linea);
         f->show();
         f->activateWindow();
+        return f;
+    }
     if (ventana == Ventana::Romaneo) {
         // The romaneo station logs in as the other first windows do; closing it ends the program.
         QString cadena;

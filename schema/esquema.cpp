@@ -303,14 +303,14 @@ QList<Migracion> delPrograma()
          Sql::diasDeCaja()},
         {376, QStringLiteral("Cierre Z de los días de caja y las vistas del informe de cierre"),
          Sql::cierresDeCaja()},
-        {391, QStringLiteral("Conciliaciones de cuentas finalizadas"), Sql::cuentasConciliadas()},
-        {392, QStringLiteral("Tipos de comprobante de cada motivo de compra"), Sql::motivosHabilitados()},
         {377,
          QStringLiteral("Tropas, romaneo, stock de tropas y compradores de la playa de faena"),
          Sql::tablasDelRomaneo(),
          {},
          {},
          Sql::kilosDelStockPostgres()},
+        {391, QStringLiteral("Conciliaciones de cuentas finalizadas"), Sql::cuentasConciliadas()},
+        {392, QStringLiteral("Tipos de comprobante de cada motivo de compra"), Sql::motivosHabilitados()},
     };
 }
 

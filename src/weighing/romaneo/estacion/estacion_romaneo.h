@@ -11,9 +11,11 @@
 
 #include "document/grilla/grilla_flex.h"
 #include "platform/color_vb.h"
+#include "weighing/romaneo/grabacion/pesada.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +39,14 @@ inline constexpr int Item = 0, Especie = 1, Categoria = 2, Cantidad = 3, Faena =
 
 inline constexpr int BotonesCategoria = 10;
 
+// What the grading dialog "Datos Adicionales" gave: the teeth as typed, the rest checked by it.
+struct RespuestaDientes {
+    QString dientes;
+    QString conformacion;
+    int contusiones = 0;
+    int terminacion = 0;
+};
+
 struct BotonCategoria {
     QString caption;
     bool enabled = false;
@@ -59,6 +69,7 @@ struct VistaEstacion {
     bool txtCategoriaEnabled = true;
     bool txtKilosEnabled = true, CmdAgregarEnabled = true;
     bool ladoIzquierdo = true; // OptLado(1) "Izquierdo", else OptLado(0) "Derecho"
+    bool chkDecomisar = false, ChkCongelado = false, ChkImprimir = true;
     bool FrmFaenaEnabled = true, FrmBalanzaEnabled = false, FrmCategoriaEnabled = false;
     ColorVB colorBalanza = ColorBoton;
     QStringList lstTropas;
@@ -97,6 +108,17 @@ public:
     std::function<void()> alFinalizar;
     // The timed message box that waits for the operator (the window's; a message box without it).
     std::function<void(const QString &texto, const QString &titulo)> MensajeTemporal;
+
+    // The grading dialog of a bovine head; nothing when the operator closed it (the weighing is
+    // cancelled). Without it the grading is empty.
+    std::function<std::optional<RespuestaDientes>()> FrmDientes;
+    // The carcass label of the half just weighed (troop, sheet, sequence, side letter).
+    std::function<void(const QString &tropa, double planilla, int secuencia, const QString &lado)>
+        imprimirEtiqueta;
+
+    // "Confirma Pesada": the checks and the edit locks, the grading, the head row, the category
+    // completed, the label and the next weighing. False when it stopped before writing.
+    bool CmdAgregar_Click();
 
     // Start-up with the launch parameter ("Edita", any case, is edit mode).
     void Form_Load(const QString &parametroAdicional);
