@@ -5,6 +5,7 @@
 #include "recorrido/programa_prueba.h"
 #include "weighing/romaneo/estacion/frmconfirmatropa.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,7 @@ TEST_F(RecorridoRomaneo, UnaPesadaOvinaSeGrabaYPreparaLaSiguiente)
     ASSERT_EQ(f->txtfields[0]->text(), QStringLiteral("102"));
     const QString secuencia = f->txtfields[1]->text();
     operador.ejecuta([&] {
+        QTest::mouseClick(f->ChkImprimir, Qt::LeftButton); // no label: the demo folder has none
         f->txtfields[2]->setText(QStringLiteral("25,5"));
         QTest::mouseClick(f->CmdAgregar, Qt::LeftButton);
     });

@@ -9,6 +9,7 @@
 #include "platform/tozijix2.h"
 #include "startup/configuracion.h"
 #include "weighing/romaneo/detalle_ingreso.h"
+#include "weighing/romaneo/etiqueta_romaneo.h"
 #include "weighing/romaneo/grabacion/cierre_romaneo.h"
 #include "weighing/romaneo/grabacion/finalizacion.h"
 
@@ -89,6 +90,11 @@ EstacionRomaneo::EstacionRomaneo()
     alFinalizar = [this] {
         FinalizaRomaneo(
             DatosCierre{vista.txtTropa, vista.lblPlanilla, int(Valor::Val(vista.LblCantidad)), TipoMatadero});
+    };
+    imprimirEtiqueta = [this](const QString &tropa, double planilla, int secuencia, const QString &lado) {
+        ImprimeEtiqueta(
+            EtiquetaCabeza{tropa, planilla, secuencia, lado, EsBovino, vista.ChkCongelado, vista.chkPantalla},
+            vista.txtCopiasEtiqueta);
     };
     inicializaGrid();
     inicializaGridDetalle();

@@ -69,7 +69,7 @@ struct VistaEstacion {
     bool txtCategoriaEnabled = true;
     bool txtKilosEnabled = true, CmdAgregarEnabled = true;
     bool ladoIzquierdo = true; // OptLado(1) "Izquierdo", else OptLado(0) "Derecho"
-    bool chkDecomisar = false, ChkCongelado = false, ChkImprimir = true;
+    bool chkDecomisar = false, ChkCongelado = false, ChkImprimir = true, chkPantalla = false;
     bool FrmFaenaEnabled = true, FrmBalanzaEnabled = false, FrmCategoriaEnabled = false;
     ColorVB colorBalanza = ColorBoton;
     QStringList lstTropas;
@@ -112,7 +112,8 @@ public:
     // The grading dialog of a bovine head; nothing when the operator closed it (the weighing is
     // cancelled). Without it the grading is empty.
     std::function<std::optional<RespuestaDientes>()> FrmDientes;
-    // The carcass label of the half just weighed (troop, sheet, sequence, side letter).
+    // The carcass label of the half just weighed (troop, sheet, sequence, side letter); the
+    // station's own prints the copies asked for.
     std::function<void(const QString &tropa, double planilla, int secuencia, const QString &lado)>
         imprimirEtiqueta;
 

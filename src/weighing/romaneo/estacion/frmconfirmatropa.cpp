@@ -308,6 +308,7 @@ void frmConfirmaTropa::leer()
     estacion.vista.chkDecomisar = chkDecomisar->isChecked();
     estacion.vista.ChkCongelado = ChkCongelado->isChecked();
     estacion.vista.ChkImprimir = ChkImprimir->isChecked();
+    estacion.vista.chkPantalla = chkPantalla->isChecked();
     estacion.vista.txtCopiasEtiqueta = txtCopiasEtiqueta->text();
     estacion.vista.txtKilos = txtfields[2]->text();
     estacion.vista.txtCategoria = txtfields[3]->text();
