@@ -23,10 +23,10 @@ int CopiasEtiqueta(const QString &copias)
     return std::max(0, int(std::nearbyint(v)));
 }
 
-void ImprimeEtiqueta(const EtiquetaCabeza &e, const QString &copias)
+namespace {
+
+void imprimir(const EtiquetaCabeza &e, int n, const QStringList &lados)
 {
-    ModGlobal::GrabaDfg(QStringLiteral("COPIAS_ETIQUETAS_ROMANEO"), Valor(copias.trimmed()));
-    const int n = CopiasEtiqueta(copias);
     const auto tropa = NumeroDeTropa(e.tropa);
     if (n < 1 || !tropa)
         return;
@@ -38,14 +38,37 @@ void ImprimeEtiqueta(const EtiquetaCabeza &e, const QString &copias)
             .arg(e.secuencia);
     const QString archivo =
         ToziJix2::CarpetaConBarra(ToziJix2::CarpetaInformes()) + ArchivoEtiqueta(e.bovino, e.congelado);
-    std::array<std::optional<QString>, 5> formulas;
-    formulas[4] = QStringLiteral("lado='") + e.lado.trimmed().left(1) + u'\'';
     Reportes::ComponenteReporte &c = Reportes::gComponenteReporte();
-    for (int i = 0; i < n; ++i) {
-        c.Destino = e.pantalla ? Reportes::ComponenteReporte::CodigoVentana
-                               : Reportes::ComponenteReporte::CodigoImpresora;
-        c.Ejecutar(archivo, {QString()}, seleccion, formulas, {});
+    for (int i = 0; i < n; ++i)
+        for (const QString &lado : lados) {
+            std::array<std::optional<QString>, 5> formulas;
+            formulas[4] = QStringLiteral("lado='") + lado.trimmed().left(1) + u'\'';
+            c.Destino = e.pantalla ? Reportes::ComponenteReporte::CodigoVentana
+                                   : Reportes::ComponenteReporte::CodigoImpresora;
+            c.Ejecutar(archivo, {QString()}, seleccion, formulas, {});
+        }
+}
+
+} // namespace
+
+void ImprimeEtiquetasCabeza(const EtiquetaCabeza &e, int copias, double kgi, double kgd)
+{
+    QStringList lados;
+    if (!e.bovino)
+        lados << QStringLiteral("I");
+    else {
+        if (kgi > 0.01)
+            lados << QStringLiteral("I");
+        if (kgd > 0.01)
+            lados << QStringLiteral("D");
     }
+    imprimir(e, copias, lados);
+}
+
+void ImprimeEtiqueta(const EtiquetaCabeza &e, const QString &copias)
+{
+    ModGlobal::GrabaDfg(QStringLiteral("COPIAS_ETIQUETAS_ROMANEO"), Valor(copias.trimmed()));
+    imprimir(e, CopiasEtiqueta(copias), {e.lado});
 }
 
 } // namespace Romaneo

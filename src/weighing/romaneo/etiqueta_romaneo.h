@@ -28,6 +28,10 @@ QString ArchivoEtiqueta(bool bovino, bool congelado);
 // The copies a text asks for: its whole number; none for a text that is not a number or out of the
 // 16-bit range.
 int CopiasEtiqueta(const QString &copias);
+// Prints the labels of a stored head, the copies asked for: a bovine head one of each half above
+// 0.01 kg (left, then right), an ovine head one of side "I"; e.lado is not used.
+void ImprimeEtiquetasCabeza(const EtiquetaCabeza &e, int copias, double kgi, double kgd);
+
 // Stores the trimmed copies text in COPIAS_ETIQUETAS_ROMANEO and prints that many labels.
 void ImprimeEtiqueta(const EtiquetaCabeza &e, const QString &copias);
 

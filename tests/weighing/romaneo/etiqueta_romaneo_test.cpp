@@ -4,6 +4,7 @@
 
 #include "output/reports/salida_reporte_ui.h"
 #include "platform/tozijix2.h"
+#include "weighing/romaneo/estacion/estacion_romaneo.h"
 #include "weighing/romaneo/romaneo_prueba.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,7 @@ protected:
     void SetUp() override
     {
         ConRomaneo::SetUp();
+        fila(QStringLiteral("TipoMatadero"), QStringLiteral("'MR'"));
         for (const char *f : {EtiquetaBovinos, EtiquetaOvinos, EtiquetaCongelados})
             ASSERT_TRUE(QFile::copy(QStringLiteral(KD_ETIQUETA_ROMANEO),
                                     QDir(informes.path()).filePath(QString::fromLatin1(f))));
@@ -99,6 +101,40 @@ TEST_F(Etiqueta, LasCopiasYSuAjuste)
     ASSERT_EQ(captura->etiquetas.size(), 5);
     EXPECT_EQ(captura->destinos.mid(3), QStringList(2, QStringLiteral("pantalla")));
     EXPECT_TRUE(captura->etiquetas[4].contains(QStringLiteral("Lado: I")));
+}
+
+TEST_F(Etiqueta, ReimprimirTodoYReimprimirUno)
+{
+    sql("UPDATE V_MV_TROPA_ROMANEO SET KGD = 117, congelado = 1 WHERE SECUENCIA = 1");
+    sql("INSERT INTO V_MV_TROPA_STOCK (idPlanilla, idTropa, categoria, secuencia, kg, lado, orden) VALUES "
+        "(7, 41, "
+        "'NO', 2, 116, 'I', 1)");
+    EstacionRomaneo e;
+    e.Form_Load({});
+    e.vista.txtTropa = QStringLiteral("41");
+    e.vista.lblPlanilla = QStringLiteral("7");
+    e.CmdCargar_Click();
+    e.vista.txtCopiasEtiqueta = QStringLiteral("1");
+    e.cmdReimprimir_Click();
+    ASSERT_EQ(captura->etiquetas.size(), 4);
+    EXPECT_TRUE(captura->etiquetas[0].contains(QStringLiteral("Secuencia: 1")));
+    EXPECT_TRUE(captura->etiquetas[1].contains(QStringLiteral("Lado: D")));
+    EXPECT_TRUE(captura->etiquetas[3].contains(QStringLiteral("Secuencia: 2")));
+    EXPECT_FALSE(e.vista.ChkCongelado);
+
+    // The grid's current row: a "Sec" of 0 is head 1; "Congelado" ticked marks head 2 frozen.
+    e.vista.ChkCongelado = true;
+    e.MSFlexGrid5.fijarCeldaActual(2, 0);
+    ASSERT_EQ(e.MSFlexGrid5.TextMatrix(2, 0), QStringLiteral("2"));
+    e.cmdReimprimirUno_Click();
+    ASSERT_EQ(captura->etiquetas.size(), 6);
+    EXPECT_EQ(uno(QStringLiteral("SELECT congelado FROM V_MV_TROPA_ROMANEO WHERE SECUENCIA = 2")).toInt(), 1);
+    EXPECT_EQ(uno(QStringLiteral("SELECT congelado FROM V_MV_TROPA_STOCK WHERE SECUENCIA = 2")).toInt(), 1);
+    e.MSFlexGrid5.setTextMatrix(2, 0, QStringLiteral("0"));
+    e.cmdReimprimirUno_Click();
+    EXPECT_EQ(captura->etiquetas.size(), 8);
+    EXPECT_TRUE(captura->etiquetas[6].contains(QStringLiteral("Secuencia: 1")));
+    EXPECT_EQ(copias(), QStringLiteral("1"));
 }
 
 TEST(EtiquetaArchivo, PorEspecieYCongelado)

@@ -752,4 +752,55 @@ bool EstacionRomaneo::CmdAgregar_Click()
     return true;
 }
 
+void EstacionRomaneo::cmdReimprimir_Click()
+{
+    const int copias = CopiasEtiqueta(vista.txtCopiasEtiqueta);
+    const auto nro = NumeroDeTropa(vista.txtTropa);
+    if (!nro)
+        return;
+    for (auto rs = leer(QStringLiteral("SELECT SECUENCIA, KGI, KGD, congelado FROM V_MV_TROPA_ROMANEO WHERE "
+                                       "IDPLANILLA = ? AND IDTROPA = ? ORDER BY SECUENCIA"),
+                        {Valor(PlanillaActual), Valor(*nro)});
+         rs && !rs->Eof(); rs->MoveNext()) {
+        const bool congelado = numero(rs->Fields(QStringLiteral("congelado")).Value()) != 0;
+        ImprimeEtiquetasCabeza(EtiquetaCabeza{vista.txtTropa.trimmed(),
+                                              PlanillaActual,
+                                              int(numero(rs->Fields(QStringLiteral("SECUENCIA")).Value())),
+                                              {},
+                                              EsBovino,
+                                              congelado,
+                                              vista.chkPantalla},
+                               copias, numero(rs->Fields(QStringLiteral("KGI")).Value()),
+                               numero(rs->Fields(QStringLiteral("KGD")).Value()));
+    }
+}
+
+void EstacionRomaneo::cmdReimprimirUno_Click()
+{
+    ModGlobal::GrabaDfg(QStringLiteral("COPIAS_ETIQUETAS_ROMANEO"), Valor(vista.txtCopiasEtiqueta.trimmed()));
+    const int copias = CopiasEtiqueta(vista.txtCopiasEtiqueta);
+    const auto nro = NumeroDeTropa(vista.txtTropa.trimmed());
+    if (!nro)
+        return;
+    int secuencia = int(Valor::Val(MSFlexGrid5.TextMatrix(MSFlexGrid5.Row(), ColPesadas::Sec)));
+    if (secuencia == 0)
+        secuencia = 1;
+    auto rs =
+        leer(QStringLiteral("SELECT SECUENCIA, KGI, KGD FROM V_MV_TROPA_ROMANEO WHERE IDPLANILLA = ? AND "
+                            "IDTROPA = ? AND SECUENCIA = ?"),
+             {Valor(PlanillaActual), Valor(*nro), Valor(secuencia)});
+    if (!rs || rs->Eof())
+        return;
+    ImprimeEtiquetasCabeza(EtiquetaCabeza{vista.txtTropa.trimmed(),
+                                          PlanillaActual,
+                                          secuencia,
+                                          {},
+                                          EsBovino,
+                                          vista.ChkCongelado,
+                                          vista.chkPantalla},
+                           copias, numero(rs->Fields(QStringLiteral("KGI")).Value()),
+                           numero(rs->Fields(QStringLiteral("KGD")).Value()));
+    MarcaCongelado(vista.txtTropa.trimmed(), PlanillaActual, secuencia, vista.ChkCongelado);
+}
+
 } // namespace Romaneo

@@ -120,6 +120,12 @@ public:
     // "Confirma Pesada": the checks and the edit locks, the grading, the head row, the category
     // completed, the label and the next weighing. False when it stopped before writing.
     bool CmdAgregar_Click();
+    // "Reimprimir Todo": every head of the troop in sequence order, each on the label of its own
+    // frozen mark ("Congelado" left as it was).
+    void cmdReimprimir_Click();
+    // "Reimprimir": the head of the grid's current row (a "Sec" of 0 is head 1), on the label of
+    // "Congelado" as it stands, which becomes the head's frozen mark.
+    void cmdReimprimirUno_Click();
 
     // Start-up with the launch parameter ("Edita", any case, is edit mode).
     void Form_Load(const QString &parametroAdicional);

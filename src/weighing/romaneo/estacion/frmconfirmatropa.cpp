@@ -258,9 +258,19 @@ void frmConfirmaTropa::construir()
     });
     // Reached by the operator before their routines are in this station.
     connect(CmdAgregar, &QPushButton::clicked, this, [this] { CmdAgregar_Click(); });
+    connect(cmdReimprimir, &QPushButton::clicked, this, [this] {
+        leer();
+        estacion.cmdReimprimir_Click();
+        mostrar();
+    });
+    connect(cmdReimprimirUno, &QPushButton::clicked, this, [this] {
+        leer();
+        estacion.cmdReimprimirUno_Click();
+        mostrar();
+    });
     CmdAgregar->installEventFilter(this);
     for (QPushButton *b : {CmdConsulta, cmdConfirmar, CmdModificarCat, CmdModifcarFechaFinRomaneo,
-                           cmdReimprimir, cmdReimprimirUno, CmdRomaneoPlaya, cmdImprimirRomaneoInterno})
+                           CmdRomaneoPlaya, cmdImprimirRomaneoInterno})
         connect(b, &QPushButton::clicked, this, [] { noImplementada(); });
     installEventFilter(this);
 }
