@@ -5,6 +5,7 @@
 #include "recorrido/programa_prueba.h"
 #include "weighing/romaneo/estacion/frmconfirmatropa.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,32 @@ TEST_F(RecorridoRomaneo, CargaUnaTropaDeLaListaYAlCerrarTerminaElPrograma)
     EXPECT_TRUE(valor(QStringLiteral("SELECT MAX(EGRESO) FROM CONTROL_ACCESO")).esNull());
     operador.ejecuta([&] { QTest::mouseClick(f->CmdCancelar, Qt::LeftButton); });
     EXPECT_FALSE(valor(QStringLiteral("SELECT MAX(EGRESO) FROM CONTROL_ACCESO")).esNull());
+}
+
+TEST_F(RecorridoRomaneo, UnaPesadaOvinaSeGrabaYPreparaLaSiguiente)
+{
+    auto *f = dynamic_cast<frmConfirmaTropa *>(&abrirRomaneo());
+    ASSERT_NE(f, nullptr);
+    operador.ejecuta([&] {
+        QTest::mouseClick(f->lstTropas->viewport(), Qt::LeftButton, {},
+                          f->lstTropas->visualItemRect(f->lstTropas->item(1)).center());
+    });
+    ASSERT_EQ(f->txtfields[0]->text(), QStringLiteral("102"));
+    const QString secuencia = f->txtfields[1]->text();
+    operador.ejecuta([&] {
+        QTest::mouseClick(f->ChkImprimir, Qt::LeftButton); // no label: the demo folder has none
+        f->txtfields[2]->setText(QStringLiteral("25,5"));
+        QTest::mouseClick(f->CmdAgregar, Qt::LeftButton);
+    });
+    EXPECT_TRUE(operador.inesperadas().isEmpty());
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_TROPA_ROMANEO WHERE IDTROPA = 102 AND SECUENCIA = ") +
+              secuencia)
+            .CLng(),
+        1);
+    EXPECT_EQ(f->txtfields[1]->text(), QString::number(secuencia.toInt() + 1));
+    EXPECT_EQ(f->txtfields[2]->text(), QString());
+    EXPECT_TRUE(f->txtfields[2]->hasFocus() || !f->isActiveWindow());
 }
 
 TEST_F(RecorridoRomaneo, EnModoEdicionSeEscribeLaTropa)

@@ -4,9 +4,12 @@
 #include "db/db_dll.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
+#include "platform/errorvb.h"
 #include "platform/moneda.h"
+#include "platform/tozijix2.h"
 #include "startup/configuracion.h"
 #include "weighing/romaneo/detalle_ingreso.h"
+#include "weighing/romaneo/etiqueta_romaneo.h"
 #include "weighing/romaneo/grabacion/cierre_romaneo.h"
 #include "weighing/romaneo/grabacion/finalizacion.h"
 
@@ -90,6 +93,11 @@ EstacionRomaneo::EstacionRomaneo()
     alFinalizar = [this] {
         FinalizaRomaneo(
             DatosCierre{vista.txtTropa, vista.lblPlanilla, int(Valor::Val(vista.LblCantidad)), TipoMatadero});
+    };
+    imprimirEtiqueta = [this](const QString &tropa, double planilla, int secuencia, const QString &lado) {
+        ImprimeEtiqueta(
+            EtiquetaCabeza{tropa, planilla, secuencia, lado, EsBovino, vista.ChkCongelado, vista.chkPantalla},
+            vista.txtCopiasEtiqueta);
     };
     inicializaGrid();
     inicializaGridDetalle();
@@ -603,6 +611,228 @@ int EstacionRomaneo::TotalRemanenteTropaPlanilla(const QString &tropa, const QSt
         {Valor(*NumeroDeTropa(tropa)), Valor(pl)});
     const int filas = rs && !rs->Eof() ? int(numero(rs->Fields(QStringLiteral("CANTIDAD")).Value())) : 0;
     return CabezasDeclaradas(*detalle) - filas;
+}
+
+namespace {
+
+void aviso(const QString &texto, const QString &titulo = QStringLiteral("Aviso"))
+{
+    Dialogos::MsgBox(texto, vbInformation, titulo);
+}
+
+// The sequence box as a whole number; a text that is not one raises the type mismatch.
+int secuenciaDe(const QString &texto)
+{
+    bool ok = false;
+    const double v = texto.trimmed().toDouble(&ok);
+    if (!ok || std::abs(v) > 32767)
+        ErroresVB::errorTipos();
+    return int(std::nearbyint(v));
+}
+
+// The teeth a grading gives as the text of their number ("2.4", "0" for an empty box).
+QString textoDientes(const QString &dientes)
+{
+    return QString::number(Valor::Val(dientes));
+}
+
+} // namespace
+
+bool EstacionRomaneo::CmdAgregar_Click()
+{
+    const QString tropa = vista.txtTropa.trimmed();
+    const QString categoria = vista.txtCategoria.trimmed();
+    if (categoria.isEmpty()) {
+        aviso(QStringLiteral("Debe informar la categoria!"));
+        return false;
+    }
+    const Moneda kilos = ToziJix2::TextoAImporte(vista.txtKilos);
+    if (!vista.chkDecomisar) {
+        if (kilos < Moneda::desdeTexto(QString::number(PesoMinimo))) {
+            aviso(QStringLiteral("El peso no puede ser inferior al minimo configurado (%1)").arg(PesoMinimo));
+            return false;
+        }
+        if (kilos > Moneda::desdeTexto(QString::number(PesoMaximo))) {
+            aviso(QStringLiteral("El peso no puede ser superior al maximo configurado (%1)").arg(PesoMaximo));
+            return false;
+        }
+    }
+    const auto nro = NumeroDeTropa(tropa);
+    if (!nro)
+        return false;
+    vista.cmdConfirmarEnabled = false;
+    struct Habilita {
+        VistaEstacion &v;
+        ~Habilita() { v.cmdConfirmarEnabled = true; }
+    } habilita{vista};
+    const double planilla = PlanillaActual;
+    const QList<Valor> claveTropa{Valor(*nro), Valor(planilla)};
+
+    if (Edita) {
+        auto rs =
+            leer(QStringLiteral("SELECT IDENVIO, idplanillaDelRemanente FROM V_MV_TROPA WHERE IDTROPA = ? "
+                                "AND IDPLANILLAMATANZA = ?"),
+                 claveTropa);
+        if (rs && !rs->Eof()) {
+            const double envio = numero(rs->Fields(QStringLiteral("IDENVIO")).Value());
+            if (envio > 0) {
+                aviso(
+                    QStringLiteral("Esta tropa esta incluida en un envio NRO %1 a SIGICA, no se puede anular")
+                        .arg(texto(rs, "IDENVIO")),
+                    QStringLiteral("atencion"));
+                return false;
+            }
+            if (!rs->Fields(QStringLiteral("idplanillaDelRemanente")).Value().esNull()) {
+                auto r = leer(QStringLiteral("SELECT idPlanillamatanza FROM V_MV_TROPA WHERE IDTROPA = ? AND "
+                                             "idPlanillaDelRemanente = ?"),
+                              claveTropa);
+                if (r && !r->Eof()) {
+                    aviso(QStringLiteral("Esta tropa esta incluida en un remanente, planilla faena NRO ") +
+                              texto(r, "idPlanillamatanza") + QStringLiteral("  no se puede modificar "),
+                          QStringLiteral("atencion"));
+                    return false;
+                }
+            }
+        }
+    }
+
+    const auto completas = [&] {
+        auto rs =
+            leer(QStringLiteral("SELECT COUNT(*) AS CANTIDAD FROM V_MV_TROPA_ROMANEO WHERE IDTROPA = ? AND "
+                                "IDPLANILLA = ? AND CATEGORIA = ? AND (KGD > 0 AND KGI > 0)"),
+                 {Valor(*nro), Valor(planilla), Valor(categoria)});
+        return rs && !rs->Eof() ? int(numero(rs->Fields(QStringLiteral("CANTIDAD")).Value())) : 0;
+    };
+    const auto deshabilitaBoton = [&] {
+        for (BotonCategoria &b : vista.OptCategoria)
+            if (b.caption.trimmed().compare(categoria, Qt::CaseInsensitive) == 0) {
+                b.enabled = false;
+                return;
+            }
+    };
+    if (completas() > cantidadCabezas(tropa, planilla, categoria)) {
+        aviso(QStringLiteral("Ya llego al total de cabezas de esta categoria."));
+        deshabilitaBoton();
+        return false;
+    }
+
+    CabezaPesada c;
+    c.tropa = *nro;
+    c.planilla = planilla;
+    if (auto rs = leer(QStringLiteral("SELECT OrdenPlanilla FROM V_MV_TROPA WHERE IDTROPA = ? AND "
+                                      "IDPLANILLAMATANZA = ?"),
+                       claveTropa);
+        rs && !rs->Eof())
+        c.orden = int(numero(rs->Fields(QStringLiteral("OrdenPlanilla")).Value()));
+    try {
+        c.secuencia = secuenciaDe(vista.txtSecuencia);
+    } catch (const ErrorVB &e) {
+        ToziJix2::DialogoError(e, vbAbortRetryIgnore + vbCritical, QStringLiteral("CmdAgregar_Click"));
+        return false;
+    }
+    QString lado = QStringLiteral("I");
+    if (EsBovino) {
+        if (vista.ladoIzquierdo)
+            c.kgi = kilos;
+        else {
+            c.kgd = kilos;
+            lado = QStringLiteral("D");
+        }
+    } else if (vista.ladoIzquierdo) {
+        c.kgi = kilos;
+        c.kgd = Moneda::desdeTexto(QStringLiteral("0,0001"));
+    }
+    c.categoria = categoria;
+    c.congelado = vista.ChkCongelado;
+    c.decomisar = vista.chkDecomisar;
+
+    if (EsBovino && FrmDientes) {
+        for (;;) {
+            const std::optional<RespuestaDientes> r = FrmDientes();
+            if (!r)
+                return false;
+            const QString dientes = textoDientes(r->dientes); // an empty box is 0
+            static const QStringList validos{QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("6"),
+                                             QStringLiteral("8"), QStringLiteral("0")};
+            if (!validos.contains(dientes, Qt::CaseInsensitive)) {
+                Dialogos::MsgBox(QStringLiteral("POSIBLES VALORES 0 2 4 6 8 "), vbCritical,
+                                 QStringLiteral("ERROR"));
+                continue;
+            }
+            c.clasificacion =
+                Clasificacion{dientes.toInt(), r->conformacion.trimmed(), r->contusiones, r->terminacion};
+            break;
+        }
+    }
+
+    RecargarGrilla = true;
+    GrabaCabeza(c);
+    AsignarDatos();
+    if (completas() >= cantidadCabezas(tropa, planilla, categoria)) {
+        deshabilitaBoton();
+        for (int i = 0; i < BotonesCategoria; ++i)
+            if (vista.OptCategoria[std::size_t(i)].enabled) {
+                vista.OptCategoria[std::size_t(i)].value = true;
+                OptCategoria_Click(i);
+            }
+    }
+    MuestraTotalFaenado();
+    if (vista.ChkImprimir && imprimirEtiqueta)
+        imprimirEtiqueta(tropa, planilla, c.secuencia, lado);
+    if (Valor::Val(vista.LblCantidad) <= CabezasFaenadas)
+        AsignarDatos();
+    return true;
+}
+
+void EstacionRomaneo::cmdReimprimir_Click()
+{
+    const int copias = CopiasEtiqueta(vista.txtCopiasEtiqueta);
+    const auto nro = NumeroDeTropa(vista.txtTropa);
+    if (!nro)
+        return;
+    for (auto rs = leer(QStringLiteral("SELECT SECUENCIA, KGI, KGD, congelado FROM V_MV_TROPA_ROMANEO WHERE "
+                                       "IDPLANILLA = ? AND IDTROPA = ? ORDER BY SECUENCIA"),
+                        {Valor(PlanillaActual), Valor(*nro)});
+         rs && !rs->Eof(); rs->MoveNext()) {
+        const bool congelado = numero(rs->Fields(QStringLiteral("congelado")).Value()) != 0;
+        ImprimeEtiquetasCabeza(EtiquetaCabeza{vista.txtTropa.trimmed(),
+                                              PlanillaActual,
+                                              int(numero(rs->Fields(QStringLiteral("SECUENCIA")).Value())),
+                                              {},
+                                              EsBovino,
+                                              congelado,
+                                              vista.chkPantalla},
+                               copias, numero(rs->Fields(QStringLiteral("KGI")).Value()),
+                               numero(rs->Fields(QStringLiteral("KGD")).Value()));
+    }
+}
+
+void EstacionRomaneo::cmdReimprimirUno_Click()
+{
+    ModGlobal::GrabaDfg(QStringLiteral("COPIAS_ETIQUETAS_ROMANEO"), Valor(vista.txtCopiasEtiqueta.trimmed()));
+    const int copias = CopiasEtiqueta(vista.txtCopiasEtiqueta);
+    const auto nro = NumeroDeTropa(vista.txtTropa.trimmed());
+    if (!nro)
+        return;
+    int secuencia = int(Valor::Val(MSFlexGrid5.TextMatrix(MSFlexGrid5.Row(), ColPesadas::Sec)));
+    if (secuencia == 0)
+        secuencia = 1;
+    auto rs =
+        leer(QStringLiteral("SELECT SECUENCIA, KGI, KGD FROM V_MV_TROPA_ROMANEO WHERE IDPLANILLA = ? AND "
+                            "IDTROPA = ? AND SECUENCIA = ?"),
+             {Valor(PlanillaActual), Valor(*nro), Valor(secuencia)});
+    if (!rs || rs->Eof())
+        return;
+    ImprimeEtiquetasCabeza(EtiquetaCabeza{vista.txtTropa.trimmed(),
+                                          PlanillaActual,
+                                          secuencia,
+                                          {},
+                                          EsBovino,
+                                          vista.ChkCongelado,
+                                          vista.chkPantalla},
+                           copias, numero(rs->Fields(QStringLiteral("KGI")).Value()),
+                           numero(rs->Fields(QStringLiteral("KGD")).Value()));
+    MarcaCongelado(vista.txtTropa.trimmed(), PlanillaActual, secuencia, vista.ChkCongelado);
 }
 
 } // namespace Romaneo

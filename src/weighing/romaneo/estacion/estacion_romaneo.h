@@ -12,6 +12,7 @@
 #include "document/grilla/grilla_flex.h"
 #include "platform/color_vb.h"
 #include "weighing/romaneo/detalle_ingreso.h"
+#include "weighing/romaneo/grabacion/pesada.h"
 
 #include <array>
 #include <functional>
@@ -40,6 +41,14 @@ inline constexpr int Item = 0, Especie = 1, Categoria = 2, Cantidad = 3, Faena =
 
 inline constexpr int BotonesCategoria = 10;
 
+// What the grading dialog "Datos Adicionales" gave: the teeth as typed, the rest checked by it.
+struct RespuestaDientes {
+    QString dientes;
+    QString conformacion;
+    int contusiones = 0;
+    int terminacion = 0;
+};
+
 struct BotonCategoria {
     QString caption;
     bool enabled = false;
@@ -62,6 +71,7 @@ struct VistaEstacion {
     bool txtCategoriaEnabled = true;
     bool txtKilosEnabled = true, CmdAgregarEnabled = true;
     bool ladoIzquierdo = true; // OptLado(1) "Izquierdo", else OptLado(0) "Derecho"
+    bool chkDecomisar = false, ChkCongelado = false, ChkImprimir = true, chkPantalla = false;
     bool FrmFaenaEnabled = true, FrmBalanzaEnabled = false, FrmCategoriaEnabled = false;
     ColorVB colorBalanza = ColorBoton;
     QStringList lstTropas;
@@ -100,6 +110,24 @@ public:
     std::function<void()> alFinalizar;
     // The timed message box that waits for the operator (the window's; a message box without it).
     std::function<void(const QString &texto, const QString &titulo)> MensajeTemporal;
+
+    // The grading dialog of a bovine head; nothing when the operator closed it (the weighing is
+    // cancelled). Without it the grading is empty.
+    std::function<std::optional<RespuestaDientes>()> FrmDientes;
+    // The carcass label of the half just weighed (troop, sheet, sequence, side letter); the
+    // station's own prints the copies asked for.
+    std::function<void(const QString &tropa, double planilla, int secuencia, const QString &lado)>
+        imprimirEtiqueta;
+
+    // "Confirma Pesada": the checks and the edit locks, the grading, the head row, the category
+    // completed, the label and the next weighing. False when it stopped before writing.
+    bool CmdAgregar_Click();
+    // "Reimprimir Todo": every head of the troop in sequence order, each on the label of its own
+    // frozen mark ("Congelado" left as it was).
+    void cmdReimprimir_Click();
+    // "Reimprimir": the head of the grid's current row (a "Sec" of 0 is head 1), on the label of
+    // "Congelado" as it stands, which becomes the head's frozen mark.
+    void cmdReimprimirUno_Click();
 
     // Start-up with the launch parameter ("Edita", any case, is edit mode).
     void Form_Load(const QString &parametroAdicional);

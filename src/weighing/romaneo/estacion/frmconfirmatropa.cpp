@@ -8,6 +8,7 @@
 #include "util/estilos.h"
 #include "util/globales.h"
 #include "util/msgboxtemporal.h"
+#include "weighing/romaneo/estacion/frmdientes.h"
 #include "weighing/scale/ajustes_balanza.h"
 #include "weighing/scale/frmprops.h"
 #include "weighing/scale/puerto_serie_balanza.h"
@@ -75,6 +76,10 @@ frmConfirmaTropa::frmConfirmaTropa(QWidget *parent, std::unique_ptr<Balanza::Pue
     lector = std::make_unique<Balanza::LectorBalanza>(
         puerto ? std::move(puerto) : std::make_unique<Balanza::PuertoSerieBalanza>(), o, v);
     construir();
+    estacion.FrmDientes = [this] {
+        FrmDientes d(this);
+        return d.pedir();
+    };
     estacion.MensajeTemporal = [](const QString &texto, const QString &titulo) {
         MsgBoxTemporal::MensajeTemporal(texto, 0, titulo, 0);
     };
@@ -252,8 +257,20 @@ void frmConfirmaTropa::construir()
         close();
     });
     // Reached by the operator before their routines are in this station.
-    for (QPushButton *b : {CmdAgregar, CmdConsulta, cmdConfirmar, CmdModificarCat, CmdModifcarFechaFinRomaneo,
-                           cmdReimprimir, cmdReimprimirUno, CmdRomaneoPlaya, cmdImprimirRomaneoInterno})
+    connect(CmdAgregar, &QPushButton::clicked, this, [this] { CmdAgregar_Click(); });
+    connect(cmdReimprimir, &QPushButton::clicked, this, [this] {
+        leer();
+        estacion.cmdReimprimir_Click();
+        mostrar();
+    });
+    connect(cmdReimprimirUno, &QPushButton::clicked, this, [this] {
+        leer();
+        estacion.cmdReimprimirUno_Click();
+        mostrar();
+    });
+    CmdAgregar->installEventFilter(this);
+    for (QPushButton *b : {CmdConsulta, cmdConfirmar, CmdModificarCat, CmdModifcarFechaFinRomaneo,
+                           CmdRomaneoPlaya, cmdImprimirRomaneoInterno})
         connect(b, &QPushButton::clicked, this, [] { noImplementada(); });
     installEventFilter(this);
 }
@@ -284,9 +301,25 @@ void frmConfirmaTropa::Form_Load()
     mostrar();
 }
 
+void frmConfirmaTropa::CmdAgregar_Click()
+{
+    leer();
+    estacion.CmdAgregar_Click();
+    mostrar();
+    if (txtfields[2]->isEnabled())
+        txtfields[2]->setFocus();
+}
+
 void frmConfirmaTropa::leer()
 {
     estacion.vista.txtTropa = txtfields[0]->text();
+    estacion.vista.txtSecuencia = txtfields[1]->text();
+    estacion.vista.ladoIzquierdo = OptLado[1]->isChecked();
+    estacion.vista.chkDecomisar = chkDecomisar->isChecked();
+    estacion.vista.ChkCongelado = ChkCongelado->isChecked();
+    estacion.vista.ChkImprimir = ChkImprimir->isChecked();
+    estacion.vista.chkPantalla = chkPantalla->isChecked();
+    estacion.vista.txtCopiasEtiqueta = txtCopiasEtiqueta->text();
     estacion.vista.txtKilos = txtfields[2]->text();
     estacion.vista.txtCategoria = txtfields[3]->text();
 }
@@ -440,6 +473,10 @@ bool frmConfirmaTropa::eventFilter(QObject *objeto, QEvent *evento)
         TxtSegundos_LostFocus();
     if (evento->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evento);
+        if (objeto == CmdAgregar && !k->text().isEmpty()) {
+            txtfields[2]->setFocus(); // a key on "Confirma Pesada" goes back to the kilos
+            return false;
+        }
         if (k->key() == Qt::Key_F5) {
             noImplementada(); // the lookup of the field being edited
             return true;

@@ -65,6 +65,7 @@ public:
     void lstTropas_Click(int fila);
     void OptCategoria_Click(int indice);
     void CmdInicializa_Click();
+    void CmdAgregar_Click();
     // The scale options.
     void ChkBalanza_Click();
     void Chkautomatica_Click();

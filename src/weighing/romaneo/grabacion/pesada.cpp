@@ -1,0 +1,74 @@
+// The head row of a weighing, under a lock on its troop row.
+#include "weighing/romaneo/grabacion/pesada.h"
+
+#include "db/db_dll.h"
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "platform/tozijix2.h"
+#include "util/acciones.h"
+
+namespace Romaneo {
+
+namespace {
+
+// The weight a seized half holds.
+Moneda kilosDecomiso()
+{
+    return Moneda::desdeTexto(QStringLiteral("0,1"));
+}
+
+} // namespace
+
+bool GrabaCabeza(const CabezaPesada &c)
+{
+    QString falla;
+    std::int32_t numero = 0;
+    const QList<Valor> clave{Valor(c.tropa), Valor(c.planilla), Valor(c.secuencia)};
+    try {
+        ADODB::Connection &cn = gDB_Dll().gCnn();
+        cn.Errors().Clear();
+        ADODB::Transaccion tx(cn);
+        cn.Execute(QStringLiteral("SELECT IDTROPA FROM V_MV_TROPA WITH (UPDLOCK) WHERE IDTROPA = ? AND "
+                                  "IDPLANILLAMATANZA = ?"),
+                   {Valor(c.tropa), Valor(c.planilla)});
+        auto rs = cn.Execute(QStringLiteral("SELECT ID FROM V_MV_TROPA_ROMANEO WHERE IDTROPA = ? AND "
+                                            "IDPLANILLA = ? AND SECUENCIA = ?"),
+                             clave);
+        const bool existe = rs && !rs->Eof();
+        const bool izquierda = c.kgi > Moneda();
+        if (!existe)
+            cn.Execute(
+                QStringLiteral("INSERT INTO V_MV_TROPA_ROMANEO (IDPLANILLA, IDTROPA, ORDEN, SECUENCIA, "
+                               "KGD, KGI, Categoria, dientes, congelado, Conformacion, Contusiones, "
+                               "Terminacion) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {Valor(c.planilla), Valor(c.tropa), Valor(c.orden), Valor(c.secuencia), Valor(c.kgd),
+                 Valor(c.kgi), Valor(c.categoria.trimmed()), Valor(c.clasificacion.dientes),
+                 Valor(c.congelado ? 1 : 0), Valor(c.clasificacion.conformacion),
+                 Valor(c.clasificacion.contusiones), Valor(c.clasificacion.terminacion)});
+        if (existe || c.decomisar) {
+            const Moneda kilos = c.decomisar ? kilosDecomiso() : izquierda ? c.kgi : c.kgd;
+            cn.Execute(izquierda
+                           ? QStringLiteral("UPDATE V_MV_TROPA_ROMANEO SET KGI = ? WHERE IDTROPA = ? AND "
+                                            "IDPLANILLA = ? AND SECUENCIA = ?")
+                           : QStringLiteral("UPDATE V_MV_TROPA_ROMANEO SET KGD = ? WHERE IDTROPA = ? AND "
+                                            "IDPLANILLA = ? AND SECUENCIA = ?"),
+                       {Valor(kilos), Valor(c.tropa), Valor(c.planilla), Valor(c.secuencia)});
+        }
+        tx.commit();
+        return true;
+    } catch (const ErrorVB &e) {
+        falla = e.Description;
+        numero = std::int32_t(e.Number);
+    } catch (const std::exception &e) {
+        falla = QString::fromLocal8Bit(e.what());
+        numero = 5;
+    }
+    ModGlobal::RegistraErrorAuxErr(
+        QStringLiteral("Pesada de la tropa %1 secuencia %2").arg(c.tropa).arg(c.secuencia),
+        ToziJix2::NombreEjecutable(), numero, falla);
+    gDB_Dll().gCnn().Errors().Clear();
+    Dialogos::MsgBox(falla, vbCritical, QStringLiteral("Aviso"));
+    return false;
+}
+
+} // namespace Romaneo

@@ -1,0 +1,255 @@
+// "Confirma Pesada" on both engines: the refusals and the edit locks that write nothing, the grading
+// of a bovine head, the head row of each half (a seized half at 0.1), the category and the troop
+// completed; and the grading dialog's field checks.
+#include "platform/botones_vb.h"
+#include "weighing/romaneo/estacion/dientes.h"
+#include "weighing/romaneo/estacion/estacion_romaneo.h"
+#include "weighing/romaneo/romaneo_prueba.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Romaneo;
+
+class Pesada : public prueba::ConRomaneo {
+protected:
+    void SetUp() override
+    {
+        ConRomaneo::SetUp();
+        fila(QStringLiteral("TipoMatadero"), QStringLiteral("'MR'"));
+        fila(QStringLiteral("COPIAS_ETIQUETAS_ROMANEO"), QStringLiteral("'1'"));
+    }
+    // A station in load mode with troop 41 of sheet 7 loaded; the grading answers come from `grados`.
+    void cargar(EstacionRomaneo &e, const QString &edita = {})
+    {
+        e.Form_Load(edita);
+        e.vista.txtTropa = QStringLiteral("41");
+        e.vista.lblPlanilla = QStringLiteral("7");
+        e.CmdCargar_Click();
+        e.FrmDientes = [this]() -> std::optional<RespuestaDientes> {
+            ++pedidos;
+            if (grados.empty())
+                return std::nullopt;
+            auto r = grados.front();
+            grados.pop_front();
+            return r;
+        };
+        e.imprimirEtiqueta = [this](const QString &t, double p, int s, const QString &l) {
+            etiquetas << QStringLiteral("%1/%2/%3%4").arg(t).arg(p).arg(s).arg(l);
+        };
+    }
+    bool pesar(EstacionRomaneo &e, const char *kilos)
+    {
+        e.vista.txtKilos = QString::fromLatin1(kilos);
+        return e.CmdAgregar_Click();
+    }
+    int filasRomaneo() { return cuenta(QStringLiteral("SELECT ID FROM V_MV_TROPA_ROMANEO")); }
+
+    std::deque<RespuestaDientes> grados;
+    int pedidos = 0;
+    QStringList etiquetas;
+};
+
+TEST_F(Pesada, LasNegativasNoEscribenNada)
+{
+    tropa(41, 7, QStringLiteral("B,NO,2,2"));
+    fila(QStringLiteral("Romaneo_PesoMaximoValido"), QStringLiteral("'400'"));
+    EstacionRomaneo e;
+    cargar(e);
+    struct Caso {
+        const char *categoria, *kilos, *mensaje;
+    };
+    for (const Caso &c : {Caso{"  ", "100", "Debe informar la categoria!"},
+                          Caso{"NO", "400,5", "El peso no puede ser superior al maximo configurado (400)"},
+                          Caso{"NO", "4,9999", "El peso no puede ser inferior al minimo configurado (5)"},
+                          Caso{"NO", "abc", "El peso no puede ser inferior al minimo configurado (5)"}}) {
+        SCOPED_TRACE(c.kilos);
+        e.vista.txtCategoria = QString::fromLatin1(c.categoria);
+        dialogos->responder(vbOK);
+        EXPECT_FALSE(pesar(e, c.kilos));
+        EXPECT_EQ(dialogos->ultimo().texto, QString::fromLatin1(c.mensaje));
+        EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso"));
+    }
+    EXPECT_EQ(pedidos, 0);
+    // Both limits pass as they are; a seized half skips them.
+    grados = {RespuestaDientes{QStringLiteral("2"), QStringLiteral("B"), 1, 2},
+              RespuestaDientes{QStringLiteral("2"), QStringLiteral("B"), 1, 2}};
+    EXPECT_TRUE(pesar(e, "400"));
+    e.vista.chkDecomisar = true;
+    EXPECT_TRUE(pesar(e, "0"));
+    EXPECT_EQ(filasRomaneo(), 1);
+    // A sequence that is not a number goes to the error dialog with nothing written.
+    e.vista.chkDecomisar = false;
+    e.vista.txtSecuencia = QStringLiteral("x");
+    grados = {RespuestaDientes{QStringLiteral("2"), QStringLiteral("B"), 1, 2}};
+    dialogos->responder(vbAbort);
+    EXPECT_FALSE(pesar(e, "100"));
+    EXPECT_EQ(filasRomaneo(), 1);
+    EXPECT_TRUE(e.vista.cmdConfirmarEnabled);
+}
+
+TEST_F(Pesada, BloqueosDeLaEdicion)
+{
+    tropa(41, 7, QStringLiteral("B,NO,2,2"));
+    tropa(41, 44, QStringLiteral("B,NO,2,2"));
+    struct Caso {
+        const char *cambio, *mensaje;
+    };
+    for (const Caso &c :
+         {Caso{"UPDATE V_MV_TROPA SET IDENVIO = 57 WHERE IDPLANILLAMATANZA = 7",
+               "Esta tropa esta incluida en un envio NRO 57 a SIGICA, no se puede anular"},
+          Caso{"UPDATE V_MV_TROPA SET IDENVIO = NULL, idplanillaDelRemanente = CASE WHEN IDPLANILLAMATANZA = "
+               "7 "
+               "THEN 0 ELSE 7 END",
+               "Esta tropa esta incluida en un remanente, planilla faena NRO 44  no se puede modificar "}}) {
+        SCOPED_TRACE(c.mensaje);
+        sql(c.cambio);
+        EstacionRomaneo e;
+        cargar(e, QStringLiteral("Edita"));
+        e.vista.txtTropa = QStringLiteral("41");
+        e.PlanillaActual = 7;
+        e.vista.txtSecuencia = QStringLiteral("1");
+        e.vista.txtCategoria = QStringLiteral("NO");
+        dialogos->responder(vbOK);
+        EXPECT_FALSE(pesar(e, "100"));
+        EXPECT_EQ(dialogos->ultimo().texto, QString::fromLatin1(c.mensaje));
+        EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("atencion"));
+        EXPECT_TRUE(e.vista.cmdConfirmarEnabled);
+    }
+    EXPECT_EQ(filasRomaneo(), 0);
+}
+
+TEST_F(Pesada, UnaCategoriaQueYaPasoSusCabezas)
+{
+    tropa(41, 7, QStringLiteral("B,NO,1,1\r\nB,VQ,1,1"));
+    EstacionRomaneo e;
+    cargar(e);
+    cabeza(41, 7, 1, QStringLiteral("NO"), 70, 71);
+    cabeza(41, 7, 2, QStringLiteral("NO"), 70, 71);
+    e.vista.txtCategoria = QStringLiteral("no");
+    e.vista.txtSecuencia = QStringLiteral("3");
+    dialogos->responder(vbOK);
+    EXPECT_FALSE(pesar(e, "100"));
+    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Ya llego al total de cabezas de esta categoria."));
+    EXPECT_FALSE(e.vista.OptCategoria[0].enabled);
+    EXPECT_EQ(filasRomaneo(), 2);
+}
+
+TEST_F(Pesada, LasDosMediasDeUnaCabezaBovinaYLaTropaCompleta)
+{
+    tropa(41, 7, QStringLiteral("B,NO,1,1\r\nB,VQ,1,1"));
+    EstacionRomaneo e;
+    cargar(e);
+    ASSERT_EQ(e.vista.txtCategoria, QStringLiteral("NO"));
+    e.vista.ChkCongelado = true;
+    // Teeth 2.4 passes the dialog, not the station: the dialog comes again; an empty box is 0.
+    grados = {RespuestaDientes{QStringLiteral("2.4"), QStringLiteral("b"), 1, 2},
+              RespuestaDientes{QString(), QStringLiteral("b"), 1, 2}};
+    dialogos->responder(vbOK);
+    EXPECT_TRUE(pesar(e, "115,5"));
+    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("POSIBLES VALORES 0 2 4 6 8 "));
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("ERROR"));
+    EXPECT_EQ(pedidos, 2);
+    const auto f = filas(QStringLiteral("SELECT ORDEN, SECUENCIA, KGD, KGI, Categoria, dientes, congelado, "
+                                        "Conformacion, Contusiones, Terminacion FROM V_MV_TROPA_ROMANEO"));
+    ASSERT_EQ(f.size(), 1);
+    EXPECT_EQ(f[0].value(QStringLiteral("ORDEN")).CLng(), 1);
+    EXPECT_EQ(f[0].value(QStringLiteral("SECUENCIA")).CLng(), 1);
+    EXPECT_EQ(f[0].value(QStringLiteral("KGI")).CCur(), Moneda::desdeTexto(QStringLiteral("115,5")));
+    EXPECT_EQ(f[0].value(QStringLiteral("KGD")).CDbl(), 0);
+    EXPECT_EQ(f[0].value(QStringLiteral("CATEGORIA")).textoNoNulo(), QStringLiteral("NO"));
+    EXPECT_EQ(f[0].value(QStringLiteral("DIENTES")).CLng(), 0);
+    EXPECT_EQ(f[0].value(QStringLiteral("CONGELADO")).CLng(), 1);
+    EXPECT_EQ(f[0].value(QStringLiteral("CONFORMACION")).textoNoNulo(), QStringLiteral("b"));
+    EXPECT_EQ(f[0].value(QStringLiteral("CONTUSIONES")).CLng(), 1);
+    EXPECT_EQ(f[0].value(QStringLiteral("TERMINACION")).CLng(), 2);
+    EXPECT_EQ(etiquetas, QStringList{QStringLiteral("41/7/1I")});
+    EXPECT_FALSE(e.vista.ladoIzquierdo);
+    EXPECT_EQ(e.vista.txtSecuencia, QStringLiteral("1"));
+
+    // The right half changes only KGD; the head completes NO, whose button goes off, and VQ is selected.
+    e.vista.ChkCongelado = false;
+    grados = {RespuestaDientes{QStringLiteral("6"), QStringLiteral("E"), 3, 4}};
+    EXPECT_TRUE(pesar(e, "117"));
+    EXPECT_EQ(uno(QStringLiteral("SELECT KGD FROM V_MV_TROPA_ROMANEO")).toDouble(), 117);
+    EXPECT_EQ(uno(QStringLiteral("SELECT Conformacion FROM V_MV_TROPA_ROMANEO")), QStringLiteral("b"));
+    EXPECT_EQ(uno(QStringLiteral("SELECT congelado FROM V_MV_TROPA_ROMANEO")).toInt(), 1);
+    EXPECT_FALSE(e.vista.OptCategoria[0].enabled);
+    EXPECT_TRUE(e.vista.OptCategoria[1].value);
+    EXPECT_EQ(e.vista.txtCategoria, QStringLiteral("VQ"));
+    EXPECT_EQ(e.CabezasFaenadas, 1);
+
+    // A seized left half is stored as 0.1; the head that completes the troop closes it.
+    e.vista.chkDecomisar = true;
+    grados = {RespuestaDientes{QStringLiteral("0"), QStringLiteral("A"), 0, 0},
+              RespuestaDientes{QStringLiteral("0"), QStringLiteral("A"), 0, 0}};
+    EXPECT_TRUE(pesar(e, "90"));
+    EXPECT_EQ(uno(QStringLiteral("SELECT KGI FROM V_MV_TROPA_ROMANEO WHERE SECUENCIA = 2")),
+              QStringLiteral("0,1"));
+    e.vista.chkDecomisar = false;
+    EXPECT_TRUE(pesar(e, "92"));
+    EXPECT_FALSE(uno(QStringLiteral("SELECT fechahorafinromaneo FROM V_MV_TROPA")).isEmpty());
+    EXPECT_TRUE(e.vista.LblFinalizadaVisible);
+    EXPECT_EQ(e.vista.LblFinalizada.left(16), QStringLiteral("FAENA FINALIZADA"));
+    EXPECT_FALSE(e.vista.CmdAgregarEnabled);
+}
+
+TEST_F(Pesada, ElDialogoCerradoYUnaCabezaOvina)
+{
+    tropa(41, 7, QStringLiteral("B,NO,2,2"));
+    tropa(42, 7, QStringLiteral("O,CO,2,2"));
+    EstacionRomaneo e;
+    cargar(e);
+    e.vista.ChkImprimir = false;
+    EXPECT_FALSE(pesar(e, "100")); // the dialog closed with its close box
+    EXPECT_EQ(filasRomaneo(), 0);
+    EXPECT_TRUE(e.vista.cmdConfirmarEnabled);
+
+    e.vista.txtTropa = QStringLiteral("42");
+    e.CmdCargar_Click();
+    ASSERT_FALSE(e.EsBovino);
+    e.vista.ChkImprimir = true;
+    EXPECT_TRUE(pesar(e, "25"));
+    EXPECT_EQ(pedidos, 1);
+    const auto f = filas(QStringLiteral("SELECT KGD, KGI, dientes, Conformacion FROM V_MV_TROPA_ROMANEO"));
+    ASSERT_EQ(f.size(), 1);
+    EXPECT_EQ(f[0].value(QStringLiteral("KGD")).CCur(), Moneda::desdeTexto(QStringLiteral("0,0001")));
+    EXPECT_EQ(f[0].value(QStringLiteral("KGI")).CDbl(), 25);
+    EXPECT_EQ(f[0].value(QStringLiteral("DIENTES")).CLng(), 0);
+    EXPECT_EQ(f[0].value(QStringLiteral("CONFORMACION")).textoNoNulo(), QString());
+    EXPECT_EQ(etiquetas, QStringList{QStringLiteral("42/7/1I")});
+}
+
+TEST(Dientes, ChequeosDeCampo)
+{
+    struct Caso {
+        const char *campo, *texto;
+        bool ok;
+        const char *mensaje;
+    };
+    for (const Caso &c : {
+             Caso{"Dientes", "", true, ""},
+             Caso{"Dientes", "2.4", true, ""},
+             Caso{"Dientes", "3", false, "Dientes POSIBLES VALORES 0 2 4 6 8 "},
+             Caso{"Dientes", "10", false, "Dientes POSIBLES VALORES 0 2 4 6 8 "},
+             Caso{"Conformacion", " b ", true, ""},
+             Caso{"Conformacion", "F", false, "Conformacion POSIBLES VALORES A B C D E"},
+             Caso{"Conformacion", "", false, "Conformacion POSIBLES VALORES A B C D E"},
+             Caso{"Contusiones", "3", true, ""},
+             Caso{"Contusiones", "5", false, "Contusiones POSIBLES VALORES 0 1 2 3 "},
+             Caso{"Contusiones", "x", false, "Contusiones POSIBLES VALORES 0 1 2 3 "},
+             Caso{"Terminacion", "4", true, ""},
+             Caso{"Terminacion", "", false, "Terminacion POSIBLES VALORES 0 1 2 3 4 "},
+             Caso{"Terminacion", "99999", false, "Terminacion POSIBLES VALORES 0 1 2 3 4 "},
+             Caso{"Otro", "zz", true, ""},
+         }) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.texto);
+        const ChequeoDientes ch = CampoValida(QString::fromLatin1(c.campo), QString::fromLatin1(c.texto));
+        EXPECT_EQ(ch.ok, c.ok);
+        EXPECT_EQ(ch.mensaje, QString::fromLatin1(c.mensaje));
+    }
+}
+
+} // namespace
