@@ -3,6 +3,7 @@
 // the command line, and closing the station, which ends the program through its closing routine.
 #include "document/grilla/grilla_flex.h"
 #include "recorrido/programa_prueba.h"
+#include "startup/barra_estado_ui.h"
 #include "weighing/romaneo/estacion/frmconfirmatropa.h"
 
 #include <QCheckBox>
@@ -26,6 +27,9 @@ TEST_F(RecorridoRomaneo, CargaUnaTropaDeLaListaYAlCerrarTerminaElPrograma)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Romaneo"));
     EXPECT_EQ(f->lblTitulo->text(), QStringLiteral("CARGA DE ROMANEO"));
+    // The status bar names the user and the cash desk of the start.
+    EXPECT_FALSE(f->sbStatusBar->barra().Panels(QStringLiteral("USUARIO")).Text.trimmed().isEmpty());
+    EXPECT_FALSE(f->sbStatusBar->barra().Panels(QStringLiteral("SERVER")).Text.trimmed().isEmpty());
     ASSERT_EQ(f->lstTropas->count(), 2);
     EXPECT_TRUE(f->lstTropas->item(1)->text().startsWith(QStringLiteral("102")));
     operador.ejecuta([&] {

@@ -4,6 +4,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "startup/arranque_acceso.h"
+#include "startup/barra_estado_ui.h"
 #include "startup/configuracion.h"
 #include "util/estilos.h"
 #include "util/globales.h"
@@ -240,6 +241,8 @@ void frmConfirmaTropa::construir()
     pie->addWidget(ImgOn);
     pie->addWidget(iMGoFF);
     raiz->addLayout(pie);
+    sbStatusBar = new BarraEstadoVentana(this);
+    raiz->addWidget(sbStatusBar);
     TxtSegundos->setAlignment(Qt::AlignRight);
     TxtSegundos->setToolTip(QStringLiteral("Segundos para lecura automatica"));
     TxtSegundos->installEventFilter(this);
@@ -279,6 +282,10 @@ void frmConfirmaTropa::Form_Load()
 {
     ModGlobal::AplicaEstiloFormulario(this, true);
     estacion.Form_Load(ModGlobal::gParametroAdicional);
+    {
+        QString mensaje;
+        ModGlobal::ActualizaBarraEstado(sbStatusBar->barra(), mensaje);
+    }
     // The scale options as stored.
     const auto si = [](const char *clave) {
         return ModGlobal::Cfg(QString::fromLatin1(clave))

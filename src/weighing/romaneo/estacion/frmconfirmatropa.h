@@ -26,6 +26,8 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 
+class BarraEstadoVentana;
+
 class frmConfirmaTropa : public QWidget {
     Q_OBJECT
 public:
@@ -59,6 +61,8 @@ public:
     QLineEdit *TxtSegundos = nullptr, *txtCopiasEtiqueta = nullptr;
     GrillaFlexVista *MSFlexGrid5 = nullptr, *MSHFlexGrid1 = nullptr;
     QTimer *Timer1 = nullptr;
+    // The server, database, user and cash desk in use, and the version.
+    BarraEstadoVentana *sbStatusBar = nullptr;
 
     void Form_Load();
     void CmdCargar_Click();
