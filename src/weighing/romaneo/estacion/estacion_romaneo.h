@@ -92,8 +92,8 @@ class EstacionRomaneo {
 public:
     EstacionRomaneo();
 
-    // Members of the station's state; piece-28 names the first three PesoMinimoValido,
-    // PesoMaximoValido and TipoMediaRes.
+    // Members of the station's state; the first three are read from the settings
+    // Romaneo_PesoMinimoValido, Romaneo_PesoMaximoValido and TipoMatadero.
     bool Edita = false;
     int PesoMinimo = 5, PesoMaximo = 1000;
     QString TipoMatadero;
