@@ -46,10 +46,10 @@ void DB_Dll::anotarEnLog(const QString &mensaje, const QString &parteRutina, int
     const QString textoSentencia = sentencia.trimmed().isEmpty()
                                        ? QString()
                                        : QStringLiteral(" Sentencia: ") + sinSecretos(sentencia.simplified());
-    const QString linea = Reloj::ahora().toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) +
-                          QStringLiteral(" Rutina: ") + parteRutina.trimmed() + QStringLiteral(" Mensaje ") +
-                          mensaje.trimmed() + textoSentencia + QStringLiteral(" Respondió : ") +
-                          Dialogos::palabraRespuesta(boton) + CRLF;
+    const QString linea =
+        Bitacora::lineaFalla(Reloj::ahora(), parteRutina, mensaje.trimmed() + textoSentencia,
+                             Dialogos::palabraRespuesta(boton)) +
+        CRLF;
     Bitacora::agregar(archivoLog(), linea.toUtf8());
 }
 

@@ -59,6 +59,14 @@ void fijarCarpeta(const QString &carpeta)
     g_carpetaFijada = carpeta;
 }
 
+QString lineaFalla(const QDateTime &momento, const QString &parteRutina, const QString &mensaje,
+                   const QString &respuesta)
+{
+    return momento.toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) + QStringLiteral(" Rutina: ") +
+           parteRutina.trimmed() + QStringLiteral(" Mensaje ") + mensaje.trimmed() +
+           QStringLiteral(" Respondió : ") + respuesta;
+}
+
 bool agregar(const QString &ruta, const QByteArray &datos)
 {
 #ifdef Q_OS_UNIX

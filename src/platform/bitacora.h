@@ -8,6 +8,7 @@
 //   Bitacora::agregar(Bitacora::carpeta() + QStringLiteral("KDERR.LOG"), linea.toUtf8() + "\r\n");
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace Bitacora {
@@ -21,5 +22,12 @@ void fijarCarpeta(const QString &carpeta);
 // False when the file could not be opened or written: a symbolic link or anything but a plain file
 // in its place is not written through. Never raises.
 bool agregar(const QString &ruta, const QByteArray &datos);
+
+// One line of the error log, without its line end: the moment month first "MM-dd-yyyy HH:mm:ss",
+// " Rutina: ", the routine part ("- <routine>" or ""), " Mensaje ", the message trimmed,
+// " Respondió : " and the operator's answer. The general handler, the data layer and the platform's
+// error dialog all write this one form.
+QString lineaFalla(const QDateTime &momento, const QString &parteRutina, const QString &mensaje,
+                   const QString &respuesta);
 
 } // namespace Bitacora

@@ -212,11 +212,20 @@ void FijarCarpetaInformes(const QString &carpeta)
     g_carpetaInformes = carpeta;
 }
 
+namespace {
+
+QString textoError(const ErrorVB &e)
+{
+    return QStringLiteral("Ha ocurrido el Siguiente Error (%1) %2")
+        .arg(e.Number)
+        .arg(e.Description.trimmed());
+}
+
+} // namespace
+
 int MuestraError(const ErrorVB &e, int botones)
 {
-    const QString mensaje =
-        QStringLiteral("Ha ocurrido el Siguiente Error (%1) %2").arg(e.Number).arg(e.Description.trimmed());
-    return Dialogos::MsgBox(mensaje, botones, Dialogos::TituloAviso());
+    return Dialogos::MsgBox(textoError(e), botones, Dialogos::TituloAviso());
 }
 
 int DialogoError(const ErrorVB &e, int botones, const QString &rutina)
@@ -224,13 +233,9 @@ int DialogoError(const ErrorVB &e, int botones, const QString &rutina)
     const int boton = MuestraError(e, botones);
     // The box names the operator's window; the routine and the answer go to the error log.
     const QString linea =
-        Reloj::ahora().toString(QStringLiteral("MM-dd-yyyy HH:mm:ss")) + QStringLiteral(" Rutina: ") +
-        (rutina.isEmpty() ? QString() : QStringLiteral("- ") + rutina) +
-        QStringLiteral(" Mensaje Ha ocurrido el Siguiente Error (%1) %2")
-            .arg(e.Number)
-            .arg(e.Description.trimmed()) +
-        QStringLiteral(" Respondió : ") + Dialogos::palabraRespuesta(boton) + QStringLiteral("\r\n");
-    Bitacora::agregar(Bitacora::carpeta() + QStringLiteral("KDERR.LOG"), linea.toUtf8());
+        Bitacora::lineaFalla(Reloj::ahora(), rutina.isEmpty() ? QString() : QStringLiteral("- ") + rutina,
+                             textoError(e), Dialogos::palabraRespuesta(boton));
+    Bitacora::agregar(Bitacora::carpeta() + QStringLiteral("KDERR.LOG"), linea.toUtf8() + "\r\n");
     return boton;
 }
 

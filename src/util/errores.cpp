@@ -41,10 +41,7 @@ QString PalabraRespuesta(int boton)
 QString LineaLogErrores(const QDateTime &momento, const std::optional<QString> &rutina,
                         const QString &mensaje, const QString &palabra)
 {
-    return momento.toString(QStringLiteral("MM-dd-yyyy")) + u' ' +
-           momento.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" Rutina: ") +
-           parteRutina(rutina).trimmed() + QStringLiteral(" Mensaje ") + mensaje.trimmed() +
-           QStringLiteral(" Respondió : ") + palabra;
+    return Bitacora::lineaFalla(momento, parteRutina(rutina), mensaje, palabra);
 }
 
 QString CarpetaLogErrores()
