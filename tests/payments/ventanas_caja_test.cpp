@@ -9,11 +9,13 @@
 #include "payments/modo_trabajo.h"
 
 #include "db/modglobal_sesion.h"
+#include "platform/secretos.h"
 #include "platform/tozijix2.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/fecha_servidor_prueba.h"
 #include "util/archivos_base.h"
+#include "util/menuexes.h"
 #include "util/msgboxtemporal.h"
 
 #include <gtest/gtest.h>
@@ -212,8 +214,11 @@ protected:
     }
     void TearDown() override
     {
+        if (m_iniciador)
+            ModGlobal::fijarIniciadorProgramas(std::move(*m_iniciador));
         ModGlobal::FijarCarpetaPrograma(QString());
         ProgramasSuite::fijarProgramaProcesosDiferidos(QString());
+        ProgramasSuite::fijarProgramaEnvioMaestros(QString());
         VentanasCaja::TearDown();
     }
     // A program of the folder that writes its argument and the server's password it got.
@@ -229,6 +234,68 @@ protected:
         f.setPermissions(f.permissions() | QFile::ExeOwner);
     }
     QString registro() const { return QDir(carpeta.path()).filePath(QStringLiteral("registro.txt")); }
+    QString liberado() const { return QDir(carpeta.path()).filePath(QStringLiteral("seguir")); }
+    // A program of the folder that waits until the test lets it go on (or 20 seconds), then adds its
+    // argument and the server's password it got to the record.
+    void programaRetenido(const QString &nombre)
+    {
+        const QString ruta = QDir(carpeta.path()).filePath(nombre);
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            QStringLiteral("#!/bin/sh\nn=0\nwhile [ ! -f \"%1\" ] && [ $n -lt 400 ]; do sleep 0.05; "
+                           "n=$((n+1)); done\nprintf '%s\\n%s\\n' \"$1\" \"$KD_CLAVE_SERVIDOR\" >> \"%2\"\n")
+                .arg(liberado(), registro())
+                .toUtf8());
+        f.close();
+        f.setPermissions(f.permissions() | QFile::ExeOwner);
+    }
+    // Programs started without waiting are recorded in `inicios` instead of starting.
+    void registrarInicios()
+    {
+        m_iniciador =
+            ModGlobal::fijarIniciadorProgramas([this](const QString &programa, const QStringList &argumentos,
+                                                      const ModGlobal::EntornoPrograma &) {
+                inicios << programa + u' ' + argumentos.join(u' ');
+                return std::int64_t(1);
+            });
+    }
+    // The lines of the record once it holds `cuantas` (or after 20 seconds).
+    QStringList lineasDelRegistro(int cuantas)
+    {
+        QStringList lineas;
+        for (int i = 0; i < 400; ++i) {
+            QFile f(registro());
+            if (f.open(QIODevice::ReadOnly)) {
+                lineas = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+                if (lineas.size() >= cuantas)
+                    break;
+            }
+            QTest::qWait(50);
+        }
+        return lineas;
+    }
+    // This computer as the point of sale "0003" of a central server: the stand-in central database is
+    // this run's own (`base` names another that does not open), its password in clear in the settings.
+    void puntoDeVenta(const QString &baseCentral = QString())
+    {
+        ASSERT_TRUE(claves.isValid());
+        Secretos::fijarArchivoClave(claves.filePath(QStringLiteral("clave.key")));
+        Secretos::fijarArchivoClaveInstalacion(claves.filePath(QStringLiteral("instalacion.key")));
+        Secretos::crearClaveInstalacion();
+        const QString nombre = base->motor() == SqlDialecto::Motor::SQLite
+                                   ? base->nombre()
+                                   : base->baseDatos() + QStringLiteral(";Schema=") + base->nombre();
+        claveCentral = db->gUserPassWord.isEmpty() ? QStringLiteral("clave-central") : db->gUserPassWord;
+        for (const auto &[clave, valor] :
+             {std::pair{"TPV_CODIGO", QStringLiteral(" 0003 ")}, std::pair{"TPV_SERVER", db->gServidor},
+              std::pair{"TPV_DBNAME", baseCentral.isEmpty() ? nombre : baseCentral},
+              std::pair{"TPV_USUARIO", db->gUsuario}, std::pair{"TPV_PASSWORD", claveCentral}})
+            sql(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', ?, ?)"),
+                {Valor(QString::fromLatin1(clave)), Valor(valor)});
+        programaRetenido(QStringLiteral("enviador"));
+        ProgramasSuite::fijarProgramaEnvioMaestros(QStringLiteral("enviador"));
+    }
     // The close window opened as the menu opens it, loaded.
     std::unique_ptr<frmCierreZVadoza> abrir(const QString &fecha = QStringLiteral("15/03/2024"))
     {
@@ -249,8 +316,11 @@ protected:
             });
     }
 
-    QTemporaryDir carpeta;
+    QTemporaryDir carpeta, claves;
     QStringList notas;
+    QString claveCentral;
+    QStringList inicios;
+    std::optional<ModGlobal::IniciadorProgramas> m_iniciador;
 };
 
 TEST_F(VentanaCierreZ, LaCargaMuestraLaCajaYLaFechaDelServidor)
@@ -337,6 +407,88 @@ TEST_F(VentanaCierreZ, UnZRechazadoDejaLosBotonesYElPrograma)
     EXPECT_TRUE(otra->CmdImprimir->isEnabled());
     EXPECT_TRUE(otra->cmdCierreX->isEnabled());
     EXPECT_EQ(finales, 1);
+}
+
+TEST_F(VentanaCierreZ, UnPuntoDeVentaEnviaLaVentaYLosMaestrosSinEsperarlos)
+{
+    puntoDeVenta();
+    auto w = abrir();
+    {
+        DialogosDePrueba dialogos;
+        avisos(dialogos, 1);
+        w->CmdImprimir->click();
+    }
+    EXPECT_EQ(finales, 1);
+    EXPECT_EQ(notas, QStringList{QStringLiteral("ATENCION|PROCESO FINALIZADO, SE CERRARA EL SISTEMA|10")});
+    // Both started and still waiting when the program ended: the close did not wait for them.
+    EXPECT_FALSE(QFile::exists(registro()));
+    {
+        QFile f(liberado());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QStringList lineas = lineasDelRegistro(4);
+    ASSERT_EQ(lineas.size(), 4) << lineas.join(u'|').toStdString();
+    QStringList argumentos{lineas[0], lineas[2]};
+    argumentos.sort();
+    EXPECT_TRUE(argumentos[0].contains(QStringLiteral("; @ParametroAdicional=40003")))
+        << argumentos[0].toStdString();
+    EXPECT_TRUE(argumentos[0].contains(QStringLiteral("@FechaOperativa=15/03/2024")));
+    EXPECT_TRUE(argumentos[1].contains(QStringLiteral("; @ParametroAdicional=ENVIODEMAESTRO @0003")))
+        << argumentos[1].toStdString();
+    EXPECT_FALSE(argumentos[1].contains(QStringLiteral("@FechaOperativa")));
+    for (const QString &a : argumentos) {
+        EXPECT_FALSE(a.contains(QStringLiteral("@Password"))) << a.toStdString();
+        EXPECT_FALSE(a.contains(claveCentral));
+    }
+    EXPECT_EQ(lineas[1], claveCentral);
+    EXPECT_EQ(lineas[3], claveCentral);
+    // The password written in clear is kept enciphered from its first use on.
+    const QString guardada = ModGlobal::Cfg(QStringLiteral("TPV_PASSWORD"));
+    EXPECT_TRUE(Secretos::pareceCifrado(guardada));
+    EXPECT_EQ(Secretos::descifrar(guardada), claveCentral);
+}
+
+TEST_F(VentanaCierreZ, SinServidorCentralNadaArrancaNiSeAvisa)
+{
+    puntoDeVenta(base->motor() == SqlDialecto::Motor::SQLite
+                     ? QDir(carpeta.path()).filePath(QStringLiteral("no_existe.db"))
+                     : QStringLiteral("kd_no_existe_central"));
+    registrarInicios();
+    auto w = abrir();
+    {
+        DialogosDePrueba dialogos;
+        avisos(dialogos, 1);
+        w->CmdImprimir->click();
+        EXPECT_EQ(dialogos->vistos().size(), 1);
+    }
+    EXPECT_EQ(notas, QStringList{QStringLiteral("ATENCION|PROCESO FINALIZADO, SE CERRARA EL SISTEMA|10")});
+    EXPECT_EQ(finales, 1);
+    EXPECT_TRUE(inicios.isEmpty()) << inicios.join(u'|').toStdString();
+}
+
+TEST_F(VentanaCierreZ, UnaClaveCentralQueNoSeDescifraDetieneElEnvio)
+{
+    puntoDeVenta();
+    registrarInicios();
+    // Enciphered under a key this workstation no longer holds.
+    sql(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = ? WHERE CLAVE = 'TPV_PASSWORD'"),
+        {Valor(Secretos::cifrar(claveCentral, Secretos::Ambito::Instalacion))});
+    Secretos::fijarArchivoClaveInstalacion(claves.filePath(QStringLiteral("otra.key")));
+    auto w = abrir();
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        avisos(dialogos, 1);
+        w->CmdImprimir->click();
+        const auto vistos = dialogos->vistos();
+        ASSERT_FALSE(vistos.isEmpty());
+        EXPECT_TRUE(
+            vistos[0].texto.startsWith(QStringLiteral("No se pudo descifrar la clave del servidor central")))
+            << vistos[0].texto.toStdString();
+        EXPECT_EQ(vistos[0].titulo, QStringLiteral("ERROR"));
+    }
+    EXPECT_EQ(finales, 1);
+    EXPECT_TRUE(inicios.isEmpty()) << inicios.join(u'|').toStdString();
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -128,7 +130,7 @@ TEST_F(RecorridoFechaDiaria, NoSePreguntaNiSeGuardaElDia)
     EXPECT_EQ(ModGlobal::Cfg(ModoTrabajo::ClaveModo(ToziJix2::NombreMaquina())), QStringLiteral("N"));
 }
 
-// The X close from the menu "Cierre Z", on a computer that is no point of sale: the window takes the
+// The X and Z closes from the menu "Cierre Z", on a computer that is no point of sale: the window takes the
 // cash box and the date, the X report prints and the window stays until Salir.
 class RecorridoCierreX : public VentasEnDemo {
 protected:
@@ -138,6 +140,8 @@ protected:
         ASSERT_TRUE(informes.isValid() && salida.isValid());
         ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/cierre_x.json"),
                                 QDir(informes.path()).filePath(QStringLiteral("CX80MM.rpt"))));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/cierre_z.json"),
+                                QDir(informes.path()).filePath(QStringLiteral("CZ80MM.rpt"))));
         m_fabrica = Reportes::fijarFabricaImpresora([this](const QString &) {
             auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
             p->setOutputFormat(QPrinter::PdfFormat);
@@ -160,6 +164,8 @@ TEST_F(RecorridoCierreX, ElCierreXImprimeYLaVentanaQueda)
 {
     f = &abrirVentas();
     ToziJix2::FijarCarpetaInformes(informes.path());
+    ASSERT_TRUE(filas(QStringLiteral("SELECT CLAVE FROM TA_CONFIGURACION WHERE CLAVE = 'CFG_GridArt_ADMIN'"))
+                    .isEmpty());
     operador.espera(QStringLiteral("cierre Z"), ventanaDe("frmCierreZVadoza"), [](QWidget *w) {
         auto *v = static_cast<frmCierreZVadoza *>(w);
         EXPECT_FALSE(v->txtfields[0]->text().isEmpty());
@@ -172,6 +178,48 @@ TEST_F(RecorridoCierreX, ElCierreXImprimeYLaVentanaQueda)
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     EXPECT_EQ(trabajos.size(), 1);
     EXPECT_EQ(filas(QStringLiteral("SELECT IdCierre FROM V_MV_CIERRECAJA")).size(), 1);
+}
+
+// The Z close from the menu: the report prints, the notice says the program ends, and the end the
+// program installs runs: the sales form unloads with its own steps (the article grid's widths kept
+// for the user, the form hidden), the closing routine writes the exit time once, and the event loop
+// is told to end.
+TEST_F(RecorridoCierreX, ElCierreZDescargaLaVentaYTerminaElPrograma)
+{
+    f = &abrirVentas();
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    operador.espera(QStringLiteral("cierre Z"), ventanaDe("frmCierreZVadoza"),
+                    [](QWidget *w) { static_cast<frmCierreZVadoza *>(w)->CmdImprimir->click(); });
+    operador.ejecuta([&] { Vadoza::menus(*f).menus->item(QStringLiteral("mnuCierreZ"))->trigger(); });
+    const bool ventasVisible = Vadoza::ventana(*f).isVisible();
+    // The application's loop was told to end: a loop started now ends at once.
+    int finDelLazo = 0;
+    {
+        QEventLoop lazo;
+        QTimer::singleShot(2000, &lazo, [&lazo] { lazo.exit(1); });
+        finDelLazo = lazo.exec();
+    }
+    // The test goes on in the same process: the loop state is put back as a run of the
+    // application's loop leaves it.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(operador.avisos(), QStringList{QStringLiteral("PROCESO FINALIZADO, SE CERRARA EL SISTEMA")});
+    EXPECT_EQ(trabajos.size(), 1);
+    EXPECT_EQ(
+        filas(QStringLiteral("SELECT IdCierre FROM V_MV_CIERRECAJA WHERE FechaCierreZ IS NOT NULL")).size(),
+        1);
+    EXPECT_FALSE(ventasVisible);
+    EXPECT_EQ(finDelLazo, -1);
+    EXPECT_EQ(terminaciones, 0);
+    EXPECT_EQ(
+        filas(QStringLiteral("SELECT CLAVE FROM TA_CONFIGURACION WHERE CLAVE = 'CFG_GridArt_ADMIN'")).size(),
+        1);
+    const auto accesos = filas(QStringLiteral("SELECT EGRESO FROM CONTROL_ACCESO"));
+    ASSERT_EQ(accesos.size(), 1);
+    EXPECT_FALSE(accesos[0].value(QStringLiteral("EGRESO")).esNull());
 }
 
 // A cash expense voucher from the menu: the window opens with the configured type and counter-account,
