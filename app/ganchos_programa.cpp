@@ -495,6 +495,11 @@ void instalarGanchosDelPrograma()
             return w;
         };
     });
+    // The article picker opened from a reception lays out its grids as it does for the sales form.
+    Recepcion::fijarInicializaGridsArticulos([](QWidget *picker) {
+        if (auto *p = qobject_cast<FrmConsArticulos *>(picker))
+            p->InicializaGrids();
+    });
     // The reception's attached files open as the viewer's do: documents only.
     Recepcion::fijarAbridorDocumento(&Visor::AbrirAdjunto);
     // The article card beside each sales form: the article windows'.

@@ -36,6 +36,7 @@ public:
     void Descargar() override {}
     QString ElegirFecha(const QString &) override { return {}; }
     void DatosAdicionalesTarea(DatosAdicTarea &) override {}
+    bool TieneIcono(const QString &) override { return true; }
 };
 
 bool abrir(Motor m)

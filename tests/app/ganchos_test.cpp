@@ -627,6 +627,24 @@ const std::vector<CasoGancho> &casos()
          QStringLiteral("no")},
         {"Recepcion::formularios", "FrmMvRec", [] { return QString::number(FrmMvRec().formularios.size()); },
          QStringLiteral("0")},
+        {"Recepcion::inicializaGridsArticulos", "MnuBorrador_Click",
+         [] {
+             // The reception's other hooks in place: only the picker's layout is missing.
+             Recepcion::fijarPreparaFormularios([](Recepcion::Fabricas &f) {
+                 f[QStringLiteral("FrmConsArticulos")] = [](QWidget *padre) -> QWidget * {
+                     return new QWidget(padre, Qt::Window);
+                 };
+             });
+             Recepcion::fijarCargaNotas([](QTextDocument &d, const QString &t) { d.setPlainText(t); });
+             Recepcion::fijarFuenteNotas([](const QTextDocument &d) { return d.toPlainText(); });
+             FrmMvRec f;
+             f.MnuBorrador_Click();
+             for (QWidget *w : f.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                 if (w->isWindow() && w->isVisible())
+                     return QStringLiteral("mostrado");
+             return QStringLiteral("no");
+         },
+         QStringLiteral("mostrado")},
         {"ModFacturacionElectronica::modoAutomatico", "ModoAutomatico",
          [] {
              return ModFacturacionElectronica::ModoAutomatico() ? QStringLiteral("sí") : QStringLiteral("no");

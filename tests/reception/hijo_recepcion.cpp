@@ -28,6 +28,7 @@ public:
     void Descargar() override {}
     QString ElegirFecha(const QString &) override { return {}; }
     void DatosAdicionalesTarea(DatosAdicTarea &) override {}
+    bool TieneIcono(const QString &) override { return true; }
 };
 
 } // namespace

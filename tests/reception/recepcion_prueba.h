@@ -67,6 +67,9 @@ public:
         if (alCerrarDatos)
             alCerrarDatos(datos);
     }
+    // The desktop's icons: every file has one but those named here.
+    QStringList sinIcono;
+    bool TieneIcono(const QString &ruta) override { return !sinIcono.contains(ruta); }
 };
 
 class ConRecepcion : public ConEsquema {

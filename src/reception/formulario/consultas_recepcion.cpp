@@ -15,6 +15,7 @@
 #include "platform/trampa.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
+#include "util/formato.h"
 
 #include <QDate>
 
@@ -275,15 +276,18 @@ void EstadoRecepcion::CmdConsultar2()
 
 void EstadoRecepcion::Muestra_Cargos_Reales(bool DesdeCuenta)
 {
-    (void)DesdeCuenta;
     const bool ignorarSiCero = ModGlobal::Cfg(QStringLiteral("IgnorarCrealesSiCero"))
                                    .trimmed()
                                    .compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
-    const Moneda total = mCmnCptes().ImporteCargosReales(Texto(QStringLiteral("CUENTA")).trimmed());
-    // A zero total is skipped when the setting says so; otherwise there is nothing to show either:
-    // the charges to apply stay as they are.
-    const bool sinCargos = total == Moneda() && ignorarSiCero;
-    (void)sinCargos;
+    const QString cuenta = Texto(QStringLiteral("CUENTA")).trimmed();
+    const Moneda total = mCmnCptes().ImporteCargosReales(cuenta);
+    // A zero total is skipped when the setting says so, and always when the customer was just
+    // accepted: that showing is for an account that owes charges; the toolbar's asks for it.
+    if (total == Moneda() && (ignorarSiCero || DesdeCuenta))
+        return;
+    Dialogos::MsgBox(QStringLiteral("Cargos reales pendientes de la cuenta ") + cuenta +
+                         QStringLiteral(": $ ") + ModGlobal::FmtMoneda(Valor(total), 0, true),
+                     vbInformation, QStringLiteral("Control de Cargos Reales"));
 }
 
 void EstadoRecepcion::TbarIMP_ButtonClick(int Index)

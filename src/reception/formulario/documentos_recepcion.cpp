@@ -112,10 +112,15 @@ void EstadoRecepcion::CargarComprobantesRelacionados(const QString &Tipo, const 
     if (Tipo.compare(QLatin1String("D3"), Qt::CaseInsensitive) != 0 &&
         Tipo.compare(QLatin1String("DC"), Qt::CaseInsensitive) != 0)
         return;
+    // A path is listed once, and only when the desktop gives it an icon.
+    const auto listar = [this](const QString &ruta) {
+        const QString d = ruta.trimmed();
+        if (!d.isEmpty() && !ListView1Items.contains(d) && m_ventana.TieneIcono(d))
+            ListView1Items << d;
+    };
     if (mDocumentos.size() > 1) {
         for (const QString &d : mDocumentos)
-            if (!d.trimmed().isEmpty() && !ListView1Items.contains(d.trimmed()))
-                ListView1Items << d.trimmed();
+            t.paso([&] { listar(d); });
         return;
     }
     // Only the empty element: the reception's own stored files.
@@ -133,8 +138,7 @@ void EstadoRecepcion::CargarComprobantesRelacionados(const QString &Tipo, const 
             mDocumentos << d;
             if (!d.isEmpty() && !mDocumentosGuardados.contains(d))
                 mDocumentosGuardados << d;
-            if (!d.isEmpty() && !ListView1Items.contains(d))
-                ListView1Items << d;
+            listar(d);
         }
         gDB_Dll().CierraRecordset(rs);
     });

@@ -66,6 +66,11 @@ public:
     };
     // Shows the task data dialog modally on those values and reads them back once it closes.
     virtual void DatosAdicionalesTarea(DatosAdicTarea &datos) = 0;
+
+    // ---- Attached files --------------------------------------------------------------------------
+    // Whether the desktop gives the file an icon for its type (a file that is not there has none):
+    // only such files are listed.
+    virtual bool TieneIcono(const QString &ruta) = 0;
 };
 
 // What ends the program once the reception's unload has run: by default the closing routine of the
@@ -293,8 +298,9 @@ public:
     // untrimmed and possibly empty, into NROCOMPROBANTEASOCIADO; neither confirmed nor validated.
     virtual void CmdConsultar2();
     // The real charges of the customer (the toolbar's "Control de Cargos Reales", DesdeCuenta
-    // false, or the account validation): computed and compared with zero; nothing is shown, so
-    // the list of charges to apply stays empty.
+    // false, or the account validation): the open total of the account told in a message titled
+    // "Control de Cargos Reales". A zero total is not told when IgnorarCrealesSiCero is "SI", nor
+    // on the account validation. The charges to apply stay as they are.
     void Muestra_Cargos_Reales(bool DesdeCuenta);
     // The toolbar TbarIMP's button Index: 2 ("Control de Cargos Reales") shows the real charges, or
     // tells that a reception being changed shows them once saved; others do nothing.
@@ -439,7 +445,8 @@ public:
     // The columns of the related-documents list: "Archivos Relacionados" for the key "d3".
     QStringList ListView1Columnas;
     void AsignarColumnasDetalle(const QString &clave);
-    // The paths the file list shows, trimmed, each once.
+    // The paths the file list shows, trimmed, each once: those the desktop gives an icon (a path
+    // without one stays in mDocumentos, and is saved, but is not listed).
     QStringList ListView1Items;
     // The file toolbar: 1 adds the file chosen in the file dialog, 2 empties the first element of
     // mDocumentos that is the selected path (case ignored), 3 opens the selected path through the

@@ -66,11 +66,33 @@ KD_GANCHO(GanchoFuenteNotas, [] { return bool(g_fuenteNotas); });
 KD_GLOBAL(PreparaFormularios, g_preparaFormularios);
 constexpr const char *GanchoFormularios = "Recepcion::formularios";
 KD_GANCHO(GanchoFormularios, [] { return bool(g_preparaFormularios); });
+KD_GLOBAL(InicializaGridsArticulos, g_inicializaGridsArticulos);
+constexpr const char *GanchoInicializaGrids = "Recepcion::inicializaGridsArticulos";
+KD_GANCHO(GanchoInicializaGrids, [] { return bool(g_inicializaGridsArticulos); });
+
+// The icon the desktop gives the file's type; a null icon when the file is not there.
+QIcon iconoDeArchivo(const QString &ruta)
+{
+    static const QFileIconProvider proveedor;
+    const QFileInfo info(ruta);
+    return info.exists() ? proveedor.icon(info) : QIcon();
+}
+
+// One of the program icons shipped with the form, by name.
+QIcon iconoDelPrograma(const char *nombre)
+{
+    return QIcon(QStringLiteral(":/recepcion/%1.xpm").arg(QLatin1String(nombre)));
+}
 } // namespace
 
 void fijarPreparaFormularios(PreparaFormularios prepara)
 {
     g_preparaFormularios = std::move(prepara);
+}
+
+void fijarInicializaGridsArticulos(InicializaGridsArticulos inicializa)
+{
+    g_inicializaGridsArticulos = std::move(inicializa);
 }
 
 void fijarCargaNotas(CargaNotas carga)
@@ -813,6 +835,10 @@ void FrmMvRec::MnuBorrador_Click()
     w->setProperty("CLASEPR", m_estado->Texto(QStringLiteral("CLASEPR")));
     w->setProperty("IDCOND_CPRA_VTA", m_estado->Texto(QStringLiteral("IDCOND_CPRA_VTA")));
     w->show();
+    if (Recepcion::g_inicializaGridsArticulos)
+        Recepcion::g_inicializaGridsArticulos(w);
+    else
+        EstadoGlobal::faltaGancho(Recepcion::GanchoInicializaGrids);
 }
 
 void FrmMvRec::ObtieneBorrador(const GrillaFlex &borrador)
@@ -969,9 +995,11 @@ void FrmMvRec::mostrar()
         listados << ListView1->item(i)->text();
     if (listados != e.ListView1Items) {
         ListView1->clear();
-        static const QFileIconProvider iconos;
-        for (const QString &ruta : e.ListView1Items)
-            ListView1->addItem(new QListWidgetItem(iconos.icon(QFileInfo(ruta)), ruta));
+        ilSmall = {Recepcion::iconoDelPrograma("Presupuestos"), Recepcion::iconoDelPrograma("Zeruvivara")};
+        for (const QString &ruta : e.ListView1Items) {
+            ilSmall << Recepcion::iconoDeArchivo(ruta);
+            ListView1->addItem(new QListWidgetItem(ilSmall.last(), ruta));
+        }
     }
     QStringList paneles;
     for (const ModGlobal::PanelEstado &p : e.StatB.paneles())
@@ -1254,6 +1282,11 @@ QString FrmMvRec::ElegirFecha(const QString &actual)
 {
     // The box holds the form's own short date ("28/12/26") or one typed day first.
     return Dialogos::ElegirFecha(QStringLiteral("Fecha"), actual).value_or(QString());
+}
+
+bool FrmMvRec::TieneIcono(const QString &ruta)
+{
+    return !Recepcion::iconoDeArchivo(ruta).isNull();
 }
 
 void FrmMvRec::DatosAdicionalesTarea(DatosAdicTarea &datos)

@@ -15,6 +15,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <QIcon>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
@@ -67,6 +69,11 @@ using Fabricas = std::map<QString, Fabrica>;
 //   });
 using PreparaFormularios = std::function<void(Fabricas &fabricas)>;
 void fijarPreparaFormularios(PreparaFormularios prepara);
+// Lays out the article picker's grids once it is shown on the loading draft (the picker's
+// StuffBorrador.InicializaGridsArticulos), installed by the program (hook
+// "Recepcion::inicializaGridsArticulos"); without it the picker keeps the grids it has.
+using InicializaGridsArticulos = std::function<void(QWidget *picker)>;
+void fijarInicializaGridsArticulos(InicializaGridsArticulos inicializa);
 } // namespace Recepcion
 
 class FrmMvRec : public QWidget, public Recepcion::VentanaRecepcion {
@@ -109,6 +116,9 @@ public:
     // The attached files: their toolbar (add, remove, open), their list and the model quote's button.
     QToolBar *TbarDoc = nullptr;
     QListWidget *ListView1 = nullptr;
+    // The file list's images, rebuilt with it: 0 and 1 the program icons "Presupuestos" and
+    // "Zeruvivara", then each listed file's icon in listing order.
+    QList<QIcon> ilSmall;
     QPushButton *CmdSeleccionar = nullptr;
     // The header observations' formatting toolbar (by key: "Bold", "Align Left"...).
     QToolBar *tbToolBar = nullptr;
@@ -147,6 +157,7 @@ public:
     // The task data dialog of the program's factory "FrmDatosAdicTareas": the values as its
     // properties, its Form_Load when it has one, shown modally, the properties read back.
     void DatosAdicionalesTarea(DatosAdicTarea &datos) override;
+    bool TieneIcono(const QString &ruta) override;
     void MenuExes(const QString &programa, const QString &parametro) override;
     void Descargar() override;
 

@@ -267,15 +267,48 @@ TEST_F(ConsultaRecepcion, UnCodigoElegidoEnElEncabezadoSeValida)
     EXPECT_EQ(f->PasaFocoDesde, Recepcion::IndiceCampo(QStringLiteral("IdVendedor"), f->txtfields));
 }
 
-TEST_F(ConsultaRecepcion, LosCargosRealesNoMuestranNada)
+TEST_F(ConsultaRecepcion, LosCargosRealesMuestranElTotalDeLaCuenta)
 {
+    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CargosAplicados (CUENTA, SALDO) VALUES ('C001', 100), "
+                                 "('C001', 50.5), ('C002', 7)"));
     auto f = formulario();
+    // The account, from the toolbar or from the account's validation, and what is told (empty:
+    // nothing).
+    const auto ver = [&](const char *cuenta, bool desdeCuenta, const QString &esperado) {
+        SCOPED_TRACE(std::string(cuenta) + (desdeCuenta ? " desde la cuenta" : " desde la barra"));
+        f->Texto(QStringLiteral("CUENTA")) = QString::fromLatin1(cuenta);
+        DialogosDePrueba dialogos;
+        if (!esperado.isEmpty())
+            dialogos->responder(vbOK);
+        if (desdeCuenta)
+            f->Muestra_Cargos_Reales(true);
+        else
+            f->TbarIMP_ButtonClick(2);
+        if (esperado.isEmpty()) {
+            EXPECT_TRUE(dialogos->vistos().isEmpty());
+            return;
+        }
+        ASSERT_EQ(dialogos->vistos().size(), 1);
+        EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Control de Cargos Reales"));
+        EXPECT_EQ(dialogos->ultimo().texto, esperado);
+    };
+    const QString c001 = QStringLiteral("Cargos reales pendientes de la cuenta C001: $ 150,50");
+    ver(" C001 ", false, c001);
+    ver("C001", true, c001);
+    // A zero total: told from the toolbar, never on the account's validation.
+    ver("C009", false, QStringLiteral("Cargos reales pendientes de la cuenta C009: $ 0,00"));
+    ver("C009", true, QString());
+    ajuste("IgnorarCrealesSiCero", "si");
+    ver("C009", false, QString());
+    ver("C002", false, QStringLiteral("Cargos reales pendientes de la cuenta C002: $ 7,00"));
+    {
+        DialogosDePrueba dialogos;
+        f->TbarIMP_ButtonClick(1);
+        EXPECT_TRUE(dialogos->vistos().isEmpty());
+    }
+    f->mModificacion = true;
     DialogosDePrueba dialogos;
     dialogos->responder(vbOK);
-    f->TbarIMP_ButtonClick(2);
-    f->TbarIMP_ButtonClick(1);
-    EXPECT_TRUE(dialogos->vistos().isEmpty());
-    f->mModificacion = true;
     f->TbarIMP_ButtonClick(2);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Los cargos reales podrá visualizarlos unicamente al "

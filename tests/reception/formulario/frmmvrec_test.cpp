@@ -15,9 +15,12 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFocusEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -415,6 +418,43 @@ TEST_F(VentanaRecepcion, LaDescripcionDeLosInsumosEsMasAnchaQueElCodigo)
     EXPECT_GT(g.ColWidth(ColArticulo::Descripcion), g.ColWidth(ColArticulo::Codigo));
     EXPECT_GT(f.MSFlexGrid[1]->columnWidth(ColArticulo::Descripcion),
               f.MSFlexGrid[1]->columnWidth(ColArticulo::Codigo));
+}
+
+// The file list shows a file with the icon the desktop gives its type, after the two program icons
+// the form ships; a path that is not there has no icon and is not listed. Labels are not edited.
+TEST_F(VentanaRecepcion, LaListaDeArchivosMuestraLosQueTienenIcono)
+{
+    FrmMvRec f;
+    nuevaRecepcion(f);
+    const QString informe = archivo("mi informe.txt");
+    {
+        QFile a(informe);
+        ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+        a.write("equipo");
+    }
+    f.estado().mDocumentos = QStringList{QString(), archivo("borrado.pdf"), informe};
+    f.estado().CargarComprobantesRelacionados(QStringLiteral("D3"), QStringLiteral("000100000001X"),
+                                              QStringLiteral("0"));
+    f.mostrar();
+    ASSERT_EQ(f.ListView1->count(), 1);
+    EXPECT_EQ(f.ListView1->item(0)->text(), informe);
+    EXPECT_FALSE(f.ListView1->item(0)->icon().isNull());
+    EXPECT_EQ(f.estado().mDocumentos.size(), 3);
+    ASSERT_EQ(f.ilSmall.size(), 3);
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(i);
+        EXPECT_FALSE(f.ilSmall[i].pixmap(16, 16).isNull());
+        EXPECT_EQ(f.ilSmall[i].pixmap(16, 16).size(), QSize(16, 16));
+    }
+    EXPECT_NE(f.ilSmall[0].pixmap(16, 16).toImage(), f.ilSmall[1].pixmap(16, 16).toImage());
+
+    f.ListView1->setCurrentRow(0);
+    f.ListView1->setFocus();
+    QTest::mouseDClick(f.ListView1->viewport(), Qt::LeftButton, {},
+                       f.ListView1->visualItemRect(f.ListView1->item(0)).center());
+    for (QLineEdit *editor : f.ListView1->findChildren<QLineEdit *>())
+        EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(f.ListView1->item(0)->text(), informe);
 }
 
 } // namespace

@@ -325,6 +325,16 @@ TEST_F(RellenoRecepcion, LosArchivosSeAgreganQuitanYAbrenPorElControl)
     EXPECT_EQ(f->mDocumentos.count(QStringLiteral("/home/ana/mi informe.odt")), 1);
     EXPECT_EQ(f->ListView1Items,
               (QStringList{QStringLiteral("/datos/foto.jpg"), QStringLiteral("/home/ana/mi informe.odt")}));
+    // A file the desktop gives no icon stays among the documents (and is saved) but is not listed.
+    ventana.sinIcono << QStringLiteral("/datos/borrado.odt");
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responderArchivo(QStringLiteral("/datos/borrado.odt"));
+        f->TbarDoc_ButtonClick(1, QString());
+    }
+    EXPECT_TRUE(f->mDocumentos.contains(QStringLiteral("/datos/borrado.odt")));
+    EXPECT_EQ(f->ListView1Items,
+              (QStringList{QStringLiteral("/datos/foto.jpg"), QStringLiteral("/home/ana/mi informe.odt")}));
     // Opening goes through the program's check, the path with its blanks whole.
     QStringList abiertos;
     const AbridorDocumento anterior = fijarAbridorDocumento([&](const QString &ruta, const QString &) {
