@@ -5,6 +5,7 @@
 // class; a reception of its header alone saved with F2 and every row it writes, then that
 // reception opened in the window that changes stored ones, loaded by its key and annulled with
 // «Borrar».
+#include "articles/picker/frmconsarticulos.h"
 #include "controls/utiljix.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex_vista.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -30,6 +32,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -464,6 +467,97 @@ TEST_F(RecepcionConOrden, LaOrdenDeTrabajoElegidaLlenaLosArticulosYLaNotaSeForma
     // The file list's labels are not edited.
     EXPECT_EQ(f->ListView1->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(terminaciones, 0);
+}
+
+// Ctrl+B on a new reception: the article picker opens beside it on the reception's price list, class
+// and sale condition; the articles picked into its loading draft become lines of the supplies grid,
+// entered as typed codes (a quantity of 0 enters 1), and the picker goes.
+TEST_F(RecorridoRecepcion, CtrlBPasaElBorradorDelSelectorALosArticulos)
+{
+    nuevaRecepcion();
+    solapaArticulos();
+    QTest::keyClick(f->MSFlexGrid[1], Qt::Key_B, Qt::ControlModifier);
+    esperar(50);
+    QPointer<FrmConsArticulos> p;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *c = qobject_cast<FrmConsArticulos *>(w); c && c->isVisible())
+            p = c;
+    ASSERT_FALSE(p.isNull());
+    EXPECT_TRUE(p->DesdeForm());
+    EXPECT_EQ(p->txtFields[7]->text().trimmed(), texto("IDLISTA"));
+    EXPECT_EQ(p->txtFields[3]->text().trimmed(), texto("CLASEPR"));
+    // Its grids laid out for the draft: the cell editor put away.
+    EXPECT_FALSE(p->txtEdit2->isVisible());
+    ASSERT_TRUE(p->consulta.Insertar(QStringLiteral("1003"), QStringLiteral("0"), QString()));
+    ASSERT_TRUE(p->consulta.Insertar(QStringLiteral("1005"), QStringLiteral("2"), QString()));
+    operador.ejecuta([&] { p->CmdAceptaCierra_Click(); });
+    esperar(50);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    const GrillaFlex &g = f->estado().MSFlexGrid2;
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("1003"));
+    EXPECT_FALSE(g.TextMatrix(1, ColArticulo::Descripcion).trimmed().isEmpty());
+    EXPECT_EQ(ToziJix2::TextoAImporte(g.TextMatrix(1, ColArticulo::Cantidad)), Moneda(1));
+    EXPECT_EQ(g.TextMatrix(2, ColArticulo::Codigo).trimmed(), QStringLiteral("1005"));
+    EXPECT_EQ(ToziJix2::TextoAImporte(g.TextMatrix(2, ColArticulo::Cantidad)), Moneda(2));
+    EXPECT_TRUE(g.TextMatrix(g.Rows() - 1, ColArticulo::Codigo).trimmed().isEmpty());
+    EXPECT_TRUE(p.isNull());
+}
+
+// A file added on the documents tab through the file dialog: the operator types its name there, the
+// file is listed with its icon, and the saved reception keeps its path (blanks and an apostrophe in
+// it) in its row of attached files.
+TEST_F(RecorridoRecepcion, UnArchivoAgregadoConElDialogoSeListaYSeGraba)
+{
+    nuevaRecepcion();
+    const QString id = texto("SUCURSAL") + texto("NUMERO") + texto("LETRA");
+    const QString ruta = QDir(carpeta.path()).filePath(QStringLiteral("informe d'O Brien.txt"));
+    {
+        QFile a(ruta);
+        ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+        a.write("equipo recibido");
+    }
+    QTabBar *solapas = f->SSTab1->tabBar();
+    ASSERT_TRUE(f->SSTab1->isTabVisible(5));
+    QTest::mouseClick(solapas, Qt::LeftButton, Qt::NoModifier, solapas->tabRect(5).center());
+    esperar(20);
+    ASSERT_EQ(f->SSTab1->currentIndex(), 5);
+    EXPECT_EQ(f->ListView1->count(), 0);
+
+    QString titulo;
+    operador.espera(QStringLiteral("buscar archivos"), ventanaDe("QFileDialog"), [&](QWidget *w) {
+        titulo = w->windowTitle();
+        auto *nombre = w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!nombre) {
+            ADD_FAILURE() << "el diálogo no tiene caja de nombre";
+            static_cast<QDialog *>(w)->reject();
+            return;
+        }
+        nombre->setText(ruta);
+        QTest::keyClick(nombre, Qt::Key_Return);
+    });
+    QAction *agregar = f->TbarDoc->findChild<QAction *>(QStringLiteral("TbarDoc1"));
+    ASSERT_NE(agregar, nullptr);
+    QWidget *botonAgregar = f->TbarDoc->widgetForAction(agregar);
+    ASSERT_NE(botonAgregar, nullptr);
+    operador.ejecuta([&] { QTest::mouseClick(botonAgregar, Qt::LeftButton); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_EQ(titulo, QStringLiteral("Buscar Archivos"));
+    ASSERT_EQ(f->ListView1->count(), 1);
+    EXPECT_EQ(f->ListView1->item(0)->text(), ruta);
+    EXPECT_FALSE(f->ListView1->item(0)->icon().isNull());
+
+    operador.espera(QStringLiteral("detalle vacío"), mensajeCon(QStringLiteral("no se han informado datos")),
+                    boton(QStringLiteral("Sí")));
+    operador.espera(QStringLiteral("totales"), ventanaDe("FrmMvVadozaTotales"), pulsar(Qt::Key_F2));
+    operador.ejecuta([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    const auto archivos =
+        filas(QStringLiteral("SELECT DOCUMENTO FROM V_MV_CpteDoc WHERE TC = 'REC' AND IDCOMPROBANTE = '%1'")
+                  .arg(id));
+    ASSERT_EQ(archivos.size(), 1);
+    EXPECT_EQ(archivos[0][QStringLiteral("DOCUMENTO")].textoNoNulo().trimmed(), ruta);
 }
 
 } // namespace
