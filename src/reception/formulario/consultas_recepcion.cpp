@@ -281,8 +281,8 @@ void EstadoRecepcion::Muestra_Cargos_Reales(bool DesdeCuenta)
                                    .compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
     const QString cuenta = Texto(QStringLiteral("CUENTA")).trimmed();
     const Moneda total = mCmnCptes().ImporteCargosReales(cuenta);
-    // A zero total is skipped when the setting says so, and always when the customer was just
-    // accepted: that showing is for an account that owes charges; the toolbar's asks for it.
+    // A zero total is not shown when the setting says so, nor when the customer was just accepted
+    // (that showing is for an account that owes charges); the toolbar's button asks for it.
     if (total == Moneda() && (ignorarSiCero || DesdeCuenta))
         return;
     Dialogos::MsgBox(QStringLiteral("Cargos reales pendientes de la cuenta ") + cuenta +
