@@ -311,6 +311,8 @@ QList<Migracion> delPrograma()
          Sql::kilosDelStockPostgres()},
         {378, QStringLiteral("Plantillas de correo dadas de baja o que se envían sin confirmación"),
          Sql::plantillasSinConfirmacion()},
+        {380, QStringLiteral("Órdenes de producción, cajas y piezas de cuarteo del empaque"),
+         Sql::tablasDelEmpaque()},
         {391, QStringLiteral("Conciliaciones de cuentas finalizadas"), Sql::cuentasConciliadas()},
         {392, QStringLiteral("Tipos de comprobante de cada motivo de compra"), Sql::motivosHabilitados()},
     };
