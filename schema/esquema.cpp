@@ -313,6 +313,8 @@ QList<Migracion> delPrograma()
          Sql::plantillasSinConfirmacion()},
         {379, QStringLiteral("Tablas de trabajo de los informes de romaneo"),
          Sql::tablasDeInformesDeRomaneo()},
+        {380, QStringLiteral("Órdenes de producción, cajas y piezas de cuarteo del empaque"),
+         Sql::tablasDelEmpaque()},
         {391, QStringLiteral("Conciliaciones de cuentas finalizadas"), Sql::cuentasConciliadas()},
         {392, QStringLiteral("Tipos de comprobante de cada motivo de compra"), Sql::motivosHabilitados()},
     };

@@ -265,6 +265,8 @@ QString tablasDelRomaneo();
 QStringList kilosDelStockPostgres();
 // migraciones_informes_romaneo.cpp
 QString tablasDeInformesDeRomaneo();
+// migraciones_empaque.cpp
+QString tablasDelEmpaque();
 // saldos.cpp (with the engines' own statements of Saldos::reglas)
 QString saldosPorMovimientos();
 // migraciones_caja_diaria.cpp
