@@ -73,7 +73,7 @@ bool Escribe(const Escritura &e)
         tx.commit();
         return true;
     } catch (const ErrorVB &err) {
-        Dialogos::MsgBox(err.Description, vbCritical, enTotales ? TituloTotales : TituloAviso);
+        Dialogos::MsgBox(err.Description, vbCritical, enTotales ? TituloTotales : e.tituloLineas);
     }
     return false;
 }

@@ -55,11 +55,12 @@ struct Escritura {
     QStringList limpiar; // the tables whose rows of the key go first
     QList<Fila> lineas;  // V_MV_TROPA_AUX
     QList<Fila> totales; // V_MV_TROPA_AUXTOT
+    QString tituloLineas = TituloAviso;
 };
 
 // The fill's one transaction. A failure rolls it all back and shows the database's description
-// (critical icon) under "Aviso" when the lines failed, under "Error al generar Totales" when the
-// totals did; false then.
+// (critical icon) under tituloLineas ("Aviso") when the lines failed, under "Error al generar Totales" when
+// the totals did; false then.
 bool Escribe(const Escritura &e);
 
 } // namespace modTropas
