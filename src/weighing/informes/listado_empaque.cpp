@@ -82,7 +82,7 @@ bool GeneraAuxiliarEmpaque(std::int32_t corrida)
                    {QStringLiteral("COL13"), Valor(int(fila.size()))},
                    {QStringLiteral("BULTOS"), Valor(suma)}};
             for (qsizetype k = 0; k < fila.size(); ++k)
-                f << std::pair{QStringLiteral("COL%1").arg(k + 1), Valor(fila[k])};
+                f.emplaceBack(QStringLiteral("COL%1").arg(k + 1), Valor(fila[k]));
             e.lineas << f;
         }
     return Escribe(e);
