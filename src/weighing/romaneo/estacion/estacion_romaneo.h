@@ -13,6 +13,7 @@
 #include "platform/color_vb.h"
 #include "weighing/romaneo/detalle_ingreso.h"
 #include "weighing/romaneo/grabacion/pesada.h"
+#include "weighing/romaneo/reporte_romaneo.h"
 
 #include <array>
 #include <functional>
@@ -103,8 +104,9 @@ public:
     bool RecargarGrilla = false;
 
     VistaEstacion vista;
-    GrillaFlex MSFlexGrid5;  // weighed heads: row 0 the header, the last row empty
-    GrillaFlex MSHFlexGrid1; // the troop detail
+    GrillaFlex MSFlexGrid5;        // weighed heads: row 0 the header, the last row empty
+    GrillaFlex MSHFlexGrid1;       // the troop detail
+    ControlReporte CrystalReport1; // the labels' report control
 
     // The station's closing of a troop whose heads are all weighed (the program's: FinalizaRomaneo).
     std::function<void()> alFinalizar;
