@@ -22,7 +22,6 @@ namespace Romaneo {
 
 namespace {
 
-const QString OpcionNoImplementada = QStringLiteral("Opcion no Implementada!");
 constexpr int AnchoEntrada = 50;
 
 std::shared_ptr<ADODB::Recordset> leer(const QString &sql, const QList<Valor> &valores)
@@ -103,6 +102,8 @@ EstacionRomaneo::EstacionRomaneo()
     };
     inicializaGrid();
     inicializaGridDetalle();
+    // Moving to another cell commits an open editor into the cell it leaves.
+    QObject::connect(&MSFlexGrid5, &GrillaFlex::LeaveCell, [this] { MSFlexGrid5_LeaveCell(); });
 }
 
 void EstacionRomaneo::Form_Load(const QString &parametroAdicional)
@@ -195,7 +196,7 @@ void EstacionRomaneo::CmdCargar_Click()
         return;
     }
     if (vista.lblPlanilla.trimmed().isEmpty())
-        Dialogos::MsgBox(OpcionNoImplementada); // the troop lookup
+        ConsultaCampo();
     if (Edita) {
         vista.FrmBalanzaEnabled = false;
         vista.FrmCategoriaEnabled = vista.cmdConfirmarEnabled = vista.lstTropasEnabled =
