@@ -4,6 +4,7 @@
 #include "weighing/romaneo/estacion/frmconfirmatropa.h"
 
 #include "document/grilla/grilla_flex_vista.h"
+#include "platform/botones_vb.h"
 #include "startup/arranque.h"
 #include "util/globales.h"
 #include "weighing/romaneo/romaneo_prueba.h"
@@ -100,6 +101,13 @@ TEST_F(VentanaEstacion, ElEditorDeLaGrillaConElTeclado)
     QTest::keyClick(f->txtEdit, Qt::Key_Escape);
     EXPECT_FALSE(f->txtEdit->isVisible());
     EXPECT_EQ(f->estacion.MSFlexGrid5.TextMatrix(1, KgI), QStringLiteral("7,5"));
+
+    // Delete types no character: its refusal, and no editor.
+    dialogos->responder(vbOK);
+    QTest::keyClick(f->MSFlexGrid5, Qt::Key_Delete);
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("No se permite eliminar un registro, solo puede modificar KG o categoria"));
+    EXPECT_FALSE(f->txtEdit->isVisible());
 }
 
 } // namespace
