@@ -1,5 +1,7 @@
 // The romaneo station's header fields (their checks by DataField, the keys that accept them, their
 // colours) and the lookup of the active field: troops, categories and the cell editor's articles.
+#include "weighing/romaneo/estacion/estacion_romaneo.h"
+
 #include "db/db_dll.h"
 #include "lookup/def_qconsulta.h"
 #include "lookup/lib_clscons3.h"
@@ -10,7 +12,6 @@
 #include "platform/trampa.h"
 #include "startup/arranque.h"
 #include "util/scripts.h"
-#include "weighing/romaneo/estacion/estacion_romaneo.h"
 #include "weighing/romaneo/grabacion/cierre_romaneo.h"
 
 #include <array>

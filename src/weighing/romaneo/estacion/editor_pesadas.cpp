@@ -2,13 +2,14 @@
 // weight cell that no delivery note holds, takes the value with the program's decimal comma and
 // writes it back into the cell when the grid gets the focus or its current cell moves; Esc leaves
 // the cell as it was. The grid's Delete refuses and its Insert adds an empty row.
+#include "weighing/romaneo/estacion/estacion_romaneo.h"
+
 #include "db/db_dll.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/regional.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
-#include "weighing/romaneo/estacion/estacion_romaneo.h"
 
 namespace Romaneo {
 
