@@ -912,35 +912,45 @@ void EstacionEmpaque::pintarFila(int fila, ColorVB color, int hasta)
 
 namespace {
 
-// The cells of a box row from its stored columns; `descripcion` the article's description.
-void llenarFila(GrillaFlex &g, int r, const std::shared_ptr<ADODB::Recordset> &rs, const QString &descripcion)
-{
-    const auto v = [&](const char *c) { return rs->Fields(QString::fromLatin1(c)).Value().textoNoNulo(); };
-    g.setTextMatrix(r, ColCajas::Sec, v("SECUENCIA"));
-    g.setTextMatrix(r, ColCajas::Articulo, v("IDARTICULO").trimmed() + QStringLiteral(" - ") + descripcion);
-    g.setTextMatrix(r, ColCajas::Kg, v("KG"));
-    g.setTextMatrix(r, ColCajas::IdTropa, v("IDTROPA"));
-    g.setTextMatrix(r, ColCajas::IdPlanilla, v("IDPLANILLA"));
-    g.setTextMatrix(r, ColCajas::TC, v("TC"));
-    g.setTextMatrix(r, ColCajas::IdComprobante, v("IDCOMPROBANTE"));
-    g.setTextMatrix(r, ColCajas::FechaElaboracion, v("FECHAELABORACION"));
-    g.setTextMatrix(r, ColCajas::FechaAlta, v("FECHAALTA"));
-    g.setTextMatrix(r, ColCajas::Id, v("ID"));
-    g.setTextMatrix(r, ColCajas::Observaciones, v("OBSERVACIONES"));
-    g.setTextMatrix(r, ColCajas::Bultos, v("BULTOS"));
-}
-
-// The boxes with their article's description (NULL where the stored code finds no article).
+// The boxes with their article's description (NULL where the stored code finds no article), in the
+// columns of CampoCaja.
 const QString SelectCajas = QStringLiteral(
     "SELECT e.ID, e.SECUENCIA, e.IDARTICULO, e.KG, e.IDTROPA, e.IDPLANILLA, e.TC, e.IDCOMPROBANTE, "
-    "e.FECHAELABORACION, e.FECHAALTA, e.OBSERVACIONES, e.BULTOS, a.DESCRIPCION AS DESCRIPCIONARTICULO "
+    "e.FECHAELABORACION, e.FECHAALTA, e.OBSERVACIONES, e.BULTOS, a.DESCRIPCION "
     "FROM V_MV_TROPA_EMPAQUE e LEFT JOIN V_MA_ARTICULOS a ON a.IDARTICULO = e.IDARTICULO ");
+namespace CampoCaja {
+constexpr int Id = 0, Secuencia = 1, Articulo = 2, Kg = 3, Tropa = 4, Planilla = 5, TC = 6, Comprobante = 7,
+              Elaboracion = 8, Alta = 9, Observaciones = 10, Bultos = 11, Descripcion = 12;
+}
 
-QString descripcionDeFila(const std::shared_ptr<ADODB::Recordset> &rs)
+QString campoCaja(const std::shared_ptr<ADODB::Recordset> &rs, int c)
 {
-    const Valor d = rs->Fields(QStringLiteral("DESCRIPCIONARTICULO")).Value();
-    return d.esNull() ? descripcionArticulo(rs->Fields(QStringLiteral("IDARTICULO")).Value().textoNoNulo())
-                      : d.textoNoNulo();
+    return rs->Fields(c).Value().textoNoNulo();
+}
+
+// The cells of a box row from its stored columns.
+void llenarFila(GrillaFlex &g, int r, const std::shared_ptr<ADODB::Recordset> &rs)
+{
+    const Valor d = rs->Fields(CampoCaja::Descripcion).Value();
+    const QString codigo = campoCaja(rs, CampoCaja::Articulo);
+    g.setTextMatrix(r, ColCajas::Sec, campoCaja(rs, CampoCaja::Secuencia));
+    g.setTextMatrix(r, ColCajas::Articulo,
+                    codigo.trimmed() + QStringLiteral(" - ") +
+                        (d.esNull() ? descripcionArticulo(codigo) : d.textoNoNulo()));
+    const struct {
+        int columna, campo;
+    } resto[] = {{ColCajas::Kg, CampoCaja::Kg},
+                 {ColCajas::IdTropa, CampoCaja::Tropa},
+                 {ColCajas::IdPlanilla, CampoCaja::Planilla},
+                 {ColCajas::TC, CampoCaja::TC},
+                 {ColCajas::IdComprobante, CampoCaja::Comprobante},
+                 {ColCajas::FechaElaboracion, CampoCaja::Elaboracion},
+                 {ColCajas::FechaAlta, CampoCaja::Alta},
+                 {ColCajas::Id, CampoCaja::Id},
+                 {ColCajas::Observaciones, CampoCaja::Observaciones},
+                 {ColCajas::Bultos, CampoCaja::Bultos}};
+    for (const auto &c : resto)
+        g.setTextMatrix(r, c.columna, campoCaja(rs, c.campo));
 }
 
 } // namespace
@@ -953,25 +963,28 @@ void EstacionEmpaque::cargaTropa()
     GrillaFlex &g = MSFlexGrid5;
     g.setRows(2);
     int r = 0;
+    // The date field ends with the production date of the last box that has one.
+    Valor ultimaFecha;
     for (auto rs = leer(SelectCajas + QStringLiteral("WHERE e.IDPREPARACION = ? ORDER BY e.SECUENCIA"),
                         {Valor(numeroDeRun())});
          rs && !rs->Eof(); rs->MoveNext()) {
-        // A box without its production date leaves the date field as it is.
-        const Valor fecha = rs->Fields(QStringLiteral("FECHAELABORACION")).Value();
+        const Valor fecha = rs->Fields(CampoCaja::Elaboracion).Value();
         if (!fecha.esNull() && !fecha.esEmpty())
-            campo(QStringLiteral("Fecha")).Text = fecha.CDate().toString(QStringLiteral("dd/MM/yyyy"));
-        if (texto(rs, "IDARTICULO").trimmed().isEmpty())
+            ultimaFecha = fecha;
+        if (campoCaja(rs, CampoCaja::Articulo).trimmed().isEmpty())
             continue;
         ++r;
-        llenarFila(g, r, rs, descripcionDeFila(rs));
+        llenarFila(g, r, rs);
         g.setRow(r);
         g.setCol(ColCajas::Articulo);
         g.setCellAlignment(1);
-        if (!texto(rs, "IDCOMPROBANTE").trimmed().isEmpty())
+        if (!campoCaja(rs, CampoCaja::Comprobante).trimmed().isEmpty())
             pintarFila(r, ColorEnDocumento);
         g.setCellBackColor(ColorBlanco);
         g.setRows(g.Rows() + 1);
     }
+    if (!ultimaFecha.esEmpty())
+        campo(QStringLiteral("Fecha")).Text = ultimaFecha.CDate().toString(QStringLiteral("dd/MM/yyyy"));
     vista.LblCantidad = QStringLiteral("0");
     if (!Edita) {
         vista.ListVTropasEnabled = true;
@@ -998,7 +1011,7 @@ void EstacionEmpaque::AsignarDatos(long Identificacion)
         if (!rs || rs->Eof())
             return;
         const int r = g.Rows() - 1;
-        llenarFila(g, r, rs, descripcionDeFila(rs));
+        llenarFila(g, r, rs);
         g.setRow(r);
         g.setCol(ColCajas::Articulo);
         g.setCellAlignment(1);
