@@ -9,7 +9,10 @@
 #include "util/estilos.h"
 #include "util/globales.h"
 #include "util/msgboxtemporal.h"
+#include "weighing/romaneo/estacion/confirmacion.h"
+#include "weighing/romaneo/estacion/frmcorrige.h"
 #include "weighing/romaneo/estacion/frmdientes.h"
+#include "weighing/romaneo/estacion/frmfechahora.h"
 #include "weighing/scale/ajustes_balanza.h"
 #include "weighing/scale/frmprops.h"
 #include "weighing/scale/puerto_serie_balanza.h"
@@ -272,8 +275,11 @@ void frmConfirmaTropa::construir()
         mostrar();
     });
     CmdAgregar->installEventFilter(this);
-    for (QPushButton *b : {CmdConsulta, cmdConfirmar, CmdModificarCat, CmdModifcarFechaFinRomaneo,
-                           CmdRomaneoPlaya, cmdImprimirRomaneoInterno})
+    connect(cmdConfirmar, &QPushButton::clicked, this, [this] { cmdConfirmar_Click(); });
+    connect(CmdModificarCat, &QPushButton::clicked, this, [this] { CmdModificarCat_Click(); });
+    connect(CmdModifcarFechaFinRomaneo, &QPushButton::clicked, this,
+            [this] { CmdModifcarFechaFinRomaneo_Click(); });
+    for (QPushButton *b : {CmdConsulta, CmdRomaneoPlaya, cmdImprimirRomaneoInterno})
         connect(b, &QPushButton::clicked, this, [] { noImplementada(); });
     installEventFilter(this);
 }
@@ -315,6 +321,34 @@ void frmConfirmaTropa::CmdAgregar_Click()
     mostrar();
     if (txtfields[2]->isEnabled())
         txtfields[2]->setFocus();
+}
+
+void frmConfirmaTropa::cmdConfirmar_Click()
+{
+    leer();
+    cmdConfirmar->setEnabled(false);
+    Romaneo::cmdConfirmar_Click(estacion);
+    mostrar();
+}
+
+void frmConfirmaTropa::CmdModificarCat_Click()
+{
+    leer();
+    Romaneo::CmdModificarCat_Click(estacion, [this](const Romaneo::PedidoCorreccion &p) {
+        FrmCorrige d(this);
+        return d.pedir(p);
+    });
+    mostrar();
+}
+
+void frmConfirmaTropa::CmdModifcarFechaFinRomaneo_Click()
+{
+    leer();
+    Romaneo::CmdModifcarFechaFinRomaneo_Click(estacion, [this](const Romaneo::FechaHora &ofrecida) {
+        FrmFechaHora d(this);
+        return d.pedir(ofrecida);
+    });
+    mostrar();
 }
 
 void frmConfirmaTropa::leer()
