@@ -1,6 +1,7 @@
 // The romaneo station as the program's first window, on the demo company of the engine of the run:
 // the waiting troops of today's sheet, a click that loads the ovine troop, "Cancelar", edit mode from
-// the command line, and closing the station, which ends the program through its closing routine.
+// the command line, a partial intake, and closing the station, which ends the program through its
+// closing routine.
 #include "document/grilla/grilla_flex.h"
 #include "recorrido/programa_prueba.h"
 #include "startup/barra_estado_ui.h"
@@ -83,6 +84,30 @@ TEST_F(RecorridoRomaneo, UnaPesadaOvinaSeGrabaYPreparaLaSiguiente)
     EXPECT_EQ(f->txtfields[1]->text(), QString::number(secuencia.toInt() + 1));
     EXPECT_EQ(f->txtfields[2]->text(), QString());
     EXPECT_TRUE(f->txtfields[2]->hasFocus() || !f->isActiveWindow());
+}
+
+TEST_F(RecorridoRomaneo, UnIngresoParcialCierraLaTropaConSuRemanente)
+{
+    auto *f = dynamic_cast<frmConfirmaTropa *>(&abrirRomaneo());
+    ASSERT_NE(f, nullptr);
+    operador.ejecuta([&] {
+        QTest::mouseClick(f->lstTropas->viewport(), Qt::LeftButton, {},
+                          f->lstTropas->visualItemRect(f->lstTropas->item(1)).center());
+    });
+    ASSERT_EQ(f->cmdConfirmar->text(), QStringLiteral("Ingreso Parcial"));
+    operador.ejecuta([&] {
+        QTest::mouseClick(f->ChkImprimir, Qt::LeftButton);
+        f->txtfields[2]->setText(QStringLiteral("25,5"));
+        QTest::mouseClick(f->CmdAgregar, Qt::LeftButton);
+        QTest::mouseClick(f->cmdConfirmar, Qt::LeftButton);
+    });
+    EXPECT_TRUE(operador.inesperadas().isEmpty());
+    // The ovine head's two halves into troop stock, the troop closed with the 14 heads left.
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_TROPA_STOCK WHERE idTropa = 102")).CLng(), 2);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Remanente FROM V_MV_TROPA WHERE IDTROPA = 102")).CLng(), 14);
+    EXPECT_EQ(f->lstTropas->count(), 1);
+    EXPECT_EQ(f->txtfields[0]->text(), QStringLiteral("102"));
+    EXPECT_TRUE(f->cmdConfirmar->isEnabled());
 }
 
 TEST_F(RecorridoRomaneo, EnModoEdicionSeEscribeLaTropa)
