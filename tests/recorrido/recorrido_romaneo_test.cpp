@@ -118,9 +118,8 @@ TEST_F(RecorridoRomaneo, EnModoEdicionSeEscribeLaTropa)
     EXPECT_FALSE(f->lstTropas->isVisibleTo(f));
     EXPECT_TRUE(f->CmdModificarCat->isVisibleTo(f));
     EXPECT_EQ(f->cmdConfirmar->text(), QStringLiteral("Confirmar Modificacion"));
-    // A typed troop without its sheet: the lookup would find it, and it is not in the station yet.
-    operador.espera(QStringLiteral("consulta"), mensajeCon(QStringLiteral("Opcion no Implementada!")),
-                    pulsar(Qt::Key_Return));
+    // A typed troop without its sheet opens the lookup; closed without a choice, the troop has none.
+    operador.espera(QStringLiteral("consulta"), ventanaDe("Lib_FrmCons3"), pulsar(Qt::Key_Escape));
     operador.espera(QStringLiteral("tropa"), mensajeCon(QStringLiteral("no tiene planilla asociada")),
                     pulsar(Qt::Key_Return));
     operador.ejecuta([&] {

@@ -62,9 +62,13 @@ TEST_F(Modificacion, LaGrillaCorregidaVuelveAlRomaneoYAlStock)
     g().setTextMatrix(2, ColPesadas::Categoria, QStringLiteral("VQ - VAQUILLONA"));
     g().setTextMatrix(3, ColPesadas::Categoria, QStringLiteral("NO - NOVILLO"));
     g().AddItem(QString(), 2);
-    dialogos->responder(vbOK);
     // The cell editor still open over head 1's left half is written first.
-    cmdConfirmar_Click(e, [this] { g().setTextMatrix(1, ColPesadas::KgI, QStringLiteral("80,5")); });
+    g().fijarCeldaActual(1, ColPesadas::KgI);
+    e.MsflexGridEdt('8');
+    ASSERT_TRUE(e.txtEdit.isVisible());
+    e.txtEdit.setText(QStringLiteral("80,5"));
+    dialogos->responder(vbOK);
+    cmdConfirmar_Click(e);
     EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Modificado correctamente!"));
     EXPECT_EQ(dialogos->ultimo().icono, vbInformation);
     EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso"));

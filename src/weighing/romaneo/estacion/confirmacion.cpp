@@ -33,12 +33,11 @@ void modificacion(EstacionRomaneo &e)
 
 } // namespace
 
-void cmdConfirmar_Click(EstacionRomaneo &e, const std::function<void()> &cierraEditor)
+void cmdConfirmar_Click(EstacionRomaneo &e)
 {
-    if (cierraEditor)
-        cierraEditor();
     e.vista.cmdConfirmarEnabled = false;
     if (e.Edita) {
+        e.confirmaEditor();
         if (!e.ValidarCategorias()) {
             e.vista.cmdConfirmarEnabled = true;
             return;

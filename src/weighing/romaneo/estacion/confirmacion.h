@@ -4,18 +4,16 @@
 // grid stored, grabacion/modificacion_romaneo.h). Both start with the button disabled and end with
 // the progress notice closed and the button enabled again.
 //
-//   Romaneo::cmdConfirmar_Click(estacion, [&] { cerrarEditorDeCelda(); });
+//   Romaneo::cmdConfirmar_Click(estacion);
 
 #include "weighing/romaneo/estacion/estacion_romaneo.h"
 
-#include <functional>
-
 namespace Romaneo {
 
-// `cierraEditor` writes the grid's open cell editor into its cell first (the window's editor).
 // Loading mode: the partial intake, then the grid empty and the waiting list read again. Edit mode:
-// the category check (nothing is written when it refuses), the edit, and after it is stored
-// "Modificado correctamente!" and the station's empty state.
-void cmdConfirmar_Click(EstacionRomaneo &e, const std::function<void()> &cierraEditor = {});
+// the grid's open cell editor written into its cell, the category check (nothing is written when it
+// refuses), the edit, and after it is stored "Modificado correctamente!" and the station's empty
+// state.
+void cmdConfirmar_Click(EstacionRomaneo &e);
 
 } // namespace Romaneo
