@@ -13,5 +13,6 @@ target_compile_definitions(weighing_tests PRIVATE KD_ETIQUETA_BALANZA="${CMAKE_S
   KD_ETIQUETA_ROMANEO="${CMAKE_SOURCE_DIR}/app/informes/etiqueta_romaneo.json")
 set(WEIGHING_TESTS_UI weighing/scale/frmprops_test.cpp weighing/sales/frmpesaje_test.cpp
     weighing/romaneo/frmconfirmatropa_test.cpp weighing/romaneo/frmdientes_test.cpp
-    weighing/romaneo/frmcorrige_test.cpp weighing/romaneo/frmfechahora_test.cpp)
+    weighing/romaneo/frmcorrige_test.cpp weighing/romaneo/frmfechahora_test.cpp
+    weighing/romaneo/frmconfirmatropa_campos_test.cpp)
 kd_test(weighing_ui_tests SOURCES ${WEIGHING_TESTS_UI} DEPS weighing_ui schema)

@@ -588,7 +588,9 @@ int caracterTecla(const QKeyEvent *k)
     const int c = codigoTecla(k);
     if (c == 13 || c == 8)
         return c;
-    if (k->text().size() == 1 && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    // Control characters (Esc, Delete, Tab) type nothing.
+    if (k->text().size() == 1 && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+        k->text().at(0).unicode() >= 32 && k->text().at(0).unicode() != 127)
         return k->text().at(0).unicode();
     return 0;
 }
@@ -658,6 +660,7 @@ bool frmConfirmaTropa::teclaEnEditor(QKeyEvent *k)
     const int codigo = codigoTecla(k);
     estacion.txtEdit.setText(txtEdit->text());
     if (ToziJix2::TeclaSalidaCampo(codigo)) {
+        leer();
         estacion.txtEdit_KeyDown(codigo);
         mostrar();
         enfocar();
