@@ -6,6 +6,8 @@
 #include "recorrido/programa_prueba.h"
 #include "startup/barra_estado_ui.h"
 #include "weighing/romaneo/estacion/frmconfirmatropa.h"
+#include "weighing/romaneo/estacion/frmcorrige.h"
+#include "weighing/romaneo/estacion/frmfechahora.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -160,6 +162,52 @@ TEST_F(RecorridoRomaneo, EnModoEdicionConfirmarGrabaYDejaLaEstacionVacia)
     EXPECT_EQ(f->lblTitulo->text(), QStringLiteral("EDICIÓN ROMANEO"));
     EXPECT_EQ(f->lblPlanilla->text(), QString());
     EXPECT_TRUE(f->cmdConfirmar->isEnabled());
+}
+
+TEST_F(RecorridoRomaneo, EnModoEdicionSeCorrigenLaCategoriaYLaHoraDeFin)
+{
+    auto *f = dynamic_cast<frmConfirmaTropa *>(&abrirRomaneo(QStringLiteral("@ParametroAdicional=Edita;")));
+    ASSERT_NE(f, nullptr);
+    // Troop 101 with one head weighed and its romaneo finished at 17:45:30 of its DTE day.
+    const QDate dte =
+        valor(QStringLiteral("SELECT fechadte FROM V_MV_TROPA WHERE IDTROPA = 101")).CDate().date();
+    ADODB::Connection &cn = gDB_Dll().gCnn();
+    cn.Execute(
+        QStringLiteral("INSERT INTO V_MV_TROPA_ROMANEO (IDPLANILLA, IDTROPA, ORDEN, SECUENCIA, KGD, KGI, "
+                       "Categoria) VALUES (1, 101, 1, 1, 100, 99, 'NO')"),
+        {});
+    cn.Execute(QStringLiteral("UPDATE V_MV_TROPA SET fechahorafinromaneo = ? WHERE IDTROPA = 101"),
+               {Valor(QDateTime(dte, QTime(17, 45, 30)))});
+    operador.espera(QStringLiteral("consulta"), ventanaDe("Lib_FrmCons3"), [](QWidget *w) {
+        QTest::keyClick(w->focusWidget(), Qt::Key_Down);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    });
+    operador.ejecuta([&] {
+        teclear(f->txtfields[0], QStringLiteral("101"));
+        QTest::keyClick(f->txtfields[0], Qt::Key_Return);
+    });
+    ASSERT_EQ(f->estacion.MSFlexGrid5.TextMatrix(1, 0), QStringLiteral("1"));
+    ASSERT_TRUE(f->CmdModifcarFechaFinRomaneo->isEnabled());
+
+    f->estacion.MSFlexGrid5.fijarCeldaActual(1, 2);
+    operador.espera(QStringLiteral("corrige"), ventanaDe("FrmCorrige"), [](QWidget *w) {
+        auto *d = static_cast<FrmCorrige *>(w);
+        d->txtfields[3]->setText(QStringLiteral("vq"));
+        d->CmdGrabar->click();
+    });
+    operador.ejecuta([&] { QTest::mouseClick(f->CmdModificarCat, Qt::LeftButton); });
+    EXPECT_TRUE(f->estacion.MSFlexGrid5.TextMatrix(1, 1).startsWith(QStringLiteral("VQ - ")));
+
+    operador.espera(QStringLiteral("fecha y hora"), ventanaDe("FrmFechaHora"), [](QWidget *w) {
+        auto *d = static_cast<FrmFechaHora *>(w);
+        d->txtFields[1]->setText(QStringLiteral("18:05"));
+        d->CmdSearch->click();
+    });
+    operador.ejecuta([&] { QTest::mouseClick(f->CmdModifcarFechaFinRomaneo, Qt::LeftButton); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT fechahorafinromaneo FROM V_MV_TROPA WHERE IDTROPA = 101")).CDate(),
+              QDateTime(dte, QTime(18, 5)));
+    EXPECT_TRUE(f->LblFinalizada->text().contains(QStringLiteral("18:05")));
 }
 
 } // namespace
