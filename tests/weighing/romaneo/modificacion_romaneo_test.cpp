@@ -181,4 +181,21 @@ TEST_F(Modificacion, UnaSentenciaRechazadaDeshaceTodaLaEdicion)
     EXPECT_TRUE(e.vista.cmdConfirmarEnabled);
 }
 
+TEST_F(Modificacion, MasCabezasDeUnaCategoriaQueLasDeclaradasNoEscribeNada)
+{
+    cerradaConRemito();
+    e.Form_Load(QStringLiteral("Edita"));
+    cargar();
+    g().setTextMatrix(1, ColPesadas::Categoria, QStringLiteral("VQ - VAQUILLONA"));
+    g().setTextMatrix(1, ColPesadas::KgI, QStringLiteral("80,5"));
+    dialogos->responder(vbOK);
+    cmdConfirmar_Click(e);
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("ATENCION"));
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT ID FROM V_MV_TROPA_ROMANEO WHERE Categoria = 'VQ'")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT ID FROM V_MV_TROPA_STOCK WHERE orden = 1")), 6);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT ID FROM V_MV_STOCK WHERE IDCOMPROBANTE = '000100000001X'")), 2);
+    EXPECT_EQ(e.vista.lblPlanilla, QStringLiteral("7"));
+    EXPECT_TRUE(e.vista.cmdConfirmarEnabled);
+}
+
 } // namespace
