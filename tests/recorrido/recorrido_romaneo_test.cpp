@@ -1,10 +1,13 @@
 // The romaneo station as the program's first window, on the demo company of the engine of the run:
 // the waiting troops of today's sheet, a click that loads the ovine troop, "Cancelar", edit mode from
-// the command line, and closing the station, which ends the program through its closing routine.
+// the command line, a partial intake, and closing the station, which ends the program through its
+// closing routine.
 #include "document/grilla/grilla_flex.h"
 #include "recorrido/programa_prueba.h"
 #include "startup/barra_estado_ui.h"
 #include "weighing/romaneo/estacion/frmconfirmatropa.h"
+#include "weighing/romaneo/estacion/frmcorrige.h"
+#include "weighing/romaneo/estacion/frmfechahora.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -86,6 +89,30 @@ TEST_F(RecorridoRomaneo, UnaPesadaOvinaSeGrabaYPreparaLaSiguiente)
     EXPECT_TRUE(f->txtfields[2]->hasFocus() || !f->isActiveWindow());
 }
 
+TEST_F(RecorridoRomaneo, UnIngresoParcialCierraLaTropaConSuRemanente)
+{
+    auto *f = dynamic_cast<frmConfirmaTropa *>(&abrirRomaneo());
+    ASSERT_NE(f, nullptr);
+    operador.ejecuta([&] {
+        QTest::mouseClick(f->lstTropas->viewport(), Qt::LeftButton, {},
+                          f->lstTropas->visualItemRect(f->lstTropas->item(1)).center());
+    });
+    ASSERT_EQ(f->cmdConfirmar->text(), QStringLiteral("Ingreso Parcial"));
+    operador.ejecuta([&] {
+        QTest::mouseClick(f->ChkImprimir, Qt::LeftButton);
+        f->txtfields[2]->setText(QStringLiteral("25,5"));
+        QTest::mouseClick(f->CmdAgregar, Qt::LeftButton);
+        QTest::mouseClick(f->cmdConfirmar, Qt::LeftButton);
+    });
+    EXPECT_TRUE(operador.inesperadas().isEmpty());
+    // The ovine head's two halves into troop stock, the troop closed with the 14 heads left.
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_TROPA_STOCK WHERE idTropa = 102")).CLng(), 2);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Remanente FROM V_MV_TROPA WHERE IDTROPA = 102")).CLng(), 14);
+    EXPECT_EQ(f->lstTropas->count(), 1);
+    EXPECT_EQ(f->txtfields[0]->text(), QStringLiteral("102"));
+    EXPECT_TRUE(f->cmdConfirmar->isEnabled());
+}
+
 TEST_F(RecorridoRomaneo, EnModoEdicionSeEscribeLaTropa)
 {
     auto *f = dynamic_cast<frmConfirmaTropa *>(&abrirRomaneo(QStringLiteral("@ParametroAdicional=Edita;")));
@@ -113,6 +140,74 @@ TEST_F(RecorridoRomaneo, EnModoEdicionSeEscribeLaTropa)
     EXPECT_TRUE(f->lblTitulo->text().startsWith(QStringLiteral("EDICIÓN ROMANEO - TROPA Nº 101")))
         << f->lblTitulo->text().toStdString();
     EXPECT_FALSE(f->Timer1->isActive() && f->estacion.vista.LblFinalizadaVisible);
+}
+
+TEST_F(RecorridoRomaneo, EnModoEdicionConfirmarGrabaYDejaLaEstacionVacia)
+{
+    auto *f = dynamic_cast<frmConfirmaTropa *>(&abrirRomaneo(QStringLiteral("@ParametroAdicional=Edita;")));
+    ASSERT_NE(f, nullptr);
+    operador.espera(QStringLiteral("consulta"), ventanaDe("Lib_FrmCons3"), [](QWidget *w) {
+        QTest::keyClick(w->focusWidget(), Qt::Key_Down);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    });
+    operador.ejecuta([&] {
+        teclear(f->txtfields[0], QStringLiteral("101"));
+        QTest::keyClick(f->txtfields[0], Qt::Key_Return);
+    });
+    ASSERT_EQ(f->lblPlanilla->text(), QStringLiteral("1"));
+    operador.espera(QStringLiteral("modificado"), mensajeCon(QStringLiteral("Modificado correctamente!")),
+                    pulsar(Qt::Key_Return));
+    operador.ejecuta([&] { QTest::mouseClick(f->cmdConfirmar, Qt::LeftButton); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(f->lblTitulo->text(), QStringLiteral("EDICIÓN ROMANEO"));
+    EXPECT_EQ(f->lblPlanilla->text(), QString());
+    EXPECT_TRUE(f->cmdConfirmar->isEnabled());
+}
+
+TEST_F(RecorridoRomaneo, EnModoEdicionSeCorrigenLaCategoriaYLaHoraDeFin)
+{
+    auto *f = dynamic_cast<frmConfirmaTropa *>(&abrirRomaneo(QStringLiteral("@ParametroAdicional=Edita;")));
+    ASSERT_NE(f, nullptr);
+    // Troop 101 with one head weighed and its romaneo finished at 17:45:30 of its DTE day.
+    const QDate dte =
+        valor(QStringLiteral("SELECT fechadte FROM V_MV_TROPA WHERE IDTROPA = 101")).CDate().date();
+    ADODB::Connection &cn = gDB_Dll().gCnn();
+    cn.Execute(
+        QStringLiteral("INSERT INTO V_MV_TROPA_ROMANEO (IDPLANILLA, IDTROPA, ORDEN, SECUENCIA, KGD, KGI, "
+                       "Categoria) VALUES (1, 101, 1, 1, 100, 99, 'NO')"),
+        {});
+    cn.Execute(QStringLiteral("UPDATE V_MV_TROPA SET fechahorafinromaneo = ? WHERE IDTROPA = 101"),
+               {Valor(QDateTime(dte, QTime(17, 45, 30)))});
+    operador.espera(QStringLiteral("consulta"), ventanaDe("Lib_FrmCons3"), [](QWidget *w) {
+        QTest::keyClick(w->focusWidget(), Qt::Key_Down);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    });
+    operador.ejecuta([&] {
+        teclear(f->txtfields[0], QStringLiteral("101"));
+        QTest::keyClick(f->txtfields[0], Qt::Key_Return);
+    });
+    ASSERT_EQ(f->estacion.MSFlexGrid5.TextMatrix(1, 0), QStringLiteral("1"));
+    ASSERT_TRUE(f->CmdModifcarFechaFinRomaneo->isEnabled());
+
+    f->estacion.MSFlexGrid5.fijarCeldaActual(1, 2);
+    operador.espera(QStringLiteral("corrige"), ventanaDe("FrmCorrige"), [](QWidget *w) {
+        auto *d = static_cast<FrmCorrige *>(w);
+        d->txtfields[3]->setText(QStringLiteral("vq"));
+        d->CmdGrabar->click();
+    });
+    operador.ejecuta([&] { QTest::mouseClick(f->CmdModificarCat, Qt::LeftButton); });
+    EXPECT_TRUE(f->estacion.MSFlexGrid5.TextMatrix(1, 1).startsWith(QStringLiteral("VQ - ")));
+
+    operador.espera(QStringLiteral("fecha y hora"), ventanaDe("FrmFechaHora"), [](QWidget *w) {
+        auto *d = static_cast<FrmFechaHora *>(w);
+        d->txtFields[1]->setText(QStringLiteral("18:05"));
+        d->CmdSearch->click();
+    });
+    operador.ejecuta([&] { QTest::mouseClick(f->CmdModifcarFechaFinRomaneo, Qt::LeftButton); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT fechahorafinromaneo FROM V_MV_TROPA WHERE IDTROPA = 101")).CDate(),
+              QDateTime(dte, QTime(18, 5)));
+    EXPECT_TRUE(f->LblFinalizada->text().contains(QStringLiteral("18:05")));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // families NO (NOVILLO) and VQ (VAQUILLONA), and helpers that write troops, weighed heads and settings.
 
 #include "db/db_dll.h"
+#include "platform/sqldialecto.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 
@@ -44,6 +45,35 @@ protected:
                            "Categoria, congelado) VALUES (?, ?, 1, ?, ?, ?, ?, ?)"),
             {Valor(planilla), Valor(nro), Valor(secuencia), Valor(kgd), Valor(kgi), Valor(categoria),
              Valor(congelado)});
+    }
+    // The engine refuses a statement on a table ("INSERT" or "UPDATE") whose new row meets the
+    // condition (written on NEW, the same on both engines), with the text "rechazada por la prueba".
+    void rechazar(const QString &tabla, const QString &evento, const QString &condicion)
+    {
+        ADODB::Connection &cn = db->gCnn();
+        if (cn.motor() == SqlDialecto::Motor::SQLite) {
+            cn.ejecutarDelMotor({QStringLiteral("CREATE TRIGGER prueba_rechazo BEFORE %1 ON %2 WHEN %3 BEGIN "
+                                                "SELECT RAISE(ABORT, 'rechazada por la prueba'); END")
+                                     .arg(evento, tabla, condicion)});
+            return;
+        }
+        cn.ejecutarDelMotor(
+            {QStringLiteral(
+                 "CREATE FUNCTION prueba_rechazo() RETURNS trigger AS $$ BEGIN IF %1 THEN RAISE "
+                 "EXCEPTION 'rechazada por la prueba'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql")
+                 .arg(condicion),
+             QStringLiteral("CREATE TRIGGER prueba_rechazo BEFORE %1 ON %2 FOR EACH ROW EXECUTE FUNCTION "
+                            "prueba_rechazo()")
+                 .arg(evento, tabla.toLower())});
+    }
+    void quitarRechazo(const QString &tabla)
+    {
+        ADODB::Connection &cn = db->gCnn();
+        if (cn.motor() == SqlDialecto::Motor::SQLite)
+            cn.ejecutarDelMotor({QStringLiteral("DROP TRIGGER prueba_rechazo")});
+        else
+            cn.ejecutarDelMotor({QStringLiteral("DROP TRIGGER prueba_rechazo ON %1").arg(tabla.toLower()),
+                                 QStringLiteral("DROP FUNCTION prueba_rechazo()")});
     }
     // One value of a query's first row ("" without rows).
     QString uno(const QString &consulta)

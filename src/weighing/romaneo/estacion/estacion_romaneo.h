@@ -224,9 +224,11 @@ public:
     // Esc: an open editor is cancelled; otherwise the lookup runs.
     void Escape();
 
-private:
-    // The open editor's text into the current cell (a weight cell takes only a number), then hidden.
+    // The open editor's text into the current cell (a weight cell takes only a number), then hidden;
+    // nothing when it is closed. "Confirmar Modificacion" runs it first.
     void confirmaEditor();
+
+private:
     void desplazaSiHaceFalta();
     bool m_enConsulta = false;
     // The button selected, its code in the category field and its description beside it.

@@ -10,7 +10,10 @@
 #include "util/estilos.h"
 #include "util/globales.h"
 #include "util/msgboxtemporal.h"
+#include "weighing/romaneo/estacion/confirmacion.h"
+#include "weighing/romaneo/estacion/frmcorrige.h"
 #include "weighing/romaneo/estacion/frmdientes.h"
+#include "weighing/romaneo/estacion/frmfechahora.h"
 #include "weighing/scale/ajustes_balanza.h"
 #include "weighing/scale/frmprops.h"
 #include "weighing/scale/puerto_serie_balanza.h"
@@ -34,11 +37,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-void noImplementada()
-{
-    Dialogos::MsgBox(QStringLiteral("Opcion no Implementada!"));
-}
 
 QString colorCss(ColorVB c)
 {
@@ -303,8 +301,10 @@ void frmConfirmaTropa::construir()
         mostrar();
     });
     CmdAgregar->installEventFilter(this);
-    for (QPushButton *b : {cmdConfirmar, CmdModificarCat, CmdModifcarFechaFinRomaneo})
-        connect(b, &QPushButton::clicked, this, [] { noImplementada(); });
+    connect(cmdConfirmar, &QPushButton::clicked, this, [this] { cmdConfirmar_Click(); });
+    connect(CmdModificarCat, &QPushButton::clicked, this, [this] { CmdModificarCat_Click(); });
+    connect(CmdModifcarFechaFinRomaneo, &QPushButton::clicked, this,
+            [this] { CmdModifcarFechaFinRomaneo_Click(); });
     connect(CmdConsulta, &QPushButton::clicked, this, [this] { CmdConsulta_Click(); });
     // The form previews every key: F5 runs the lookup; Esc is the "Consulta" button's, after an open
     // cell editor.
@@ -361,6 +361,34 @@ void frmConfirmaTropa::CmdAgregar_Click()
     if (txtfields[2]->isEnabled())
         txtfields[2]->setFocus();
     estacion.vista.foco = Romaneo::Campo::Ninguno;
+}
+
+void frmConfirmaTropa::cmdConfirmar_Click()
+{
+    leer();
+    cmdConfirmar->setEnabled(false);
+    Romaneo::cmdConfirmar_Click(estacion);
+    mostrar();
+}
+
+void frmConfirmaTropa::CmdModificarCat_Click()
+{
+    leer();
+    Romaneo::CmdModificarCat_Click(estacion, [this](const Romaneo::PedidoCorreccion &p) {
+        FrmCorrige d(this);
+        return d.pedir(p);
+    });
+    mostrar();
+}
+
+void frmConfirmaTropa::CmdModifcarFechaFinRomaneo_Click()
+{
+    leer();
+    Romaneo::CmdModifcarFechaFinRomaneo_Click(estacion, [this](const Romaneo::FechaHora &ofrecida) {
+        FrmFechaHora d(this);
+        return d.pedir(ofrecida);
+    });
+    mostrar();
 }
 
 void frmConfirmaTropa::leer()

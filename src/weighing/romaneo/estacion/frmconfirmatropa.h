@@ -72,6 +72,10 @@ public:
     void OptCategoria_Click(int indice);
     void CmdInicializa_Click();
     void CmdAgregar_Click();
+    // "Ingreso Parcial" or "Confirmar Modificacion", and the corrections of edit mode.
+    void cmdConfirmar_Click();
+    void CmdModificarCat_Click();
+    void CmdModifcarFechaFinRomaneo_Click();
     // The scale options.
     void ChkBalanza_Click();
     void Chkautomatica_Click();

@@ -21,23 +21,6 @@ namespace {
 const QString CodigoUno = QStringLiteral("   1");
 // The factor from carcass kilos to live kilos when the setting has none.
 const QString RindePorDefecto = QStringLiteral("1.8181");
-constexpr int AnchoComprador = 15;
-
-Moneda kilos(const Valor &v)
-{
-    return v.esNull() || v.esEmpty() ? Moneda() : v.CCur();
-}
-
-// A half by its sequence and side ("3D").
-int entero(const Valor &v)
-{
-    return v.esNull() || v.esEmpty() ? 0 : v.CLng();
-}
-
-QString clave(int secuencia, const QString &lado)
-{
-    return QString::number(secuencia) + lado.trimmed().toUpper();
-}
 
 // The first row of a read, or nothing.
 std::shared_ptr<ADODB::Recordset> leer(ADODB::Connection &cn, const QString &sql, const QList<Valor> &valores)
@@ -68,8 +51,9 @@ void asegurarArticulos(ADODB::Connection &cn, const QStringList &categorias, con
     }
 }
 
-// The business unit of the buyer: its UNEGOCIO, unit 1 without buyer or without one.
-QString unidadDeNegocio(ADODB::Connection &cn, const QString &comprador)
+} // namespace
+
+QString UnidadDeNegocio(ADODB::Connection &cn, const QString &comprador)
 {
     if (comprador.trimmed().isEmpty())
         return CodigoUno;
@@ -80,7 +64,26 @@ QString unidadDeNegocio(ADODB::Connection &cn, const QString &comprador)
     return un.isEmpty() ? CodigoUno : ToziJix2::CodigoFormateado(un);
 }
 
-} // namespace
+int EnteroDe(const Valor &v)
+{
+    return v.esNull() || v.esEmpty() ? 0 : v.CLng();
+}
+
+Moneda KilosDe(const Valor &v)
+{
+    return v.esNull() || v.esEmpty() ? Moneda() : v.CCur();
+}
+
+QString CategoriaHastaGuion(const QString &categoria)
+{
+    const qsizetype i = categoria.indexOf(u'-');
+    return (i < 0 ? categoria : categoria.left(i)).trimmed();
+}
+
+QString ClaveMedia(int secuencia, const QString &lado)
+{
+    return QString::number(secuencia) + lado.trimmed().toUpper();
+}
 
 std::optional<int> NumeroDeTropa(const QString &texto)
 {
@@ -91,19 +94,23 @@ std::optional<int> NumeroDeTropa(const QString &texto)
 
 void AgregaStockLado(ADODB::Connection &cn, const FilaRomaneo &fila, QChar lado, CierreEnCurso &c)
 {
-    if (fila.secuencia == 0 || c.enStock.contains(clave(fila.secuencia, QString(lado))))
+    if (fila.secuencia == 0 || c.enStock.contains(ClaveMedia(fila.secuencia, QString(lado))))
         return;
     const bool derecho = lado == u'D';
     Moneda kg = derecho ? fila.kgd : fila.kgi;
     if (kg == Moneda()) {
         // Read again from the romaneo; still 0, the half is written with 0 kilos.
         const QString columna = derecho ? QStringLiteral("KGD") : QStringLiteral("KGI");
-        if (auto rs = leer(cn,
-                           QStringLiteral("SELECT ") + columna +
-                               QStringLiteral(" AS KG FROM V_MV_TROPA_ROMANEO WHERE IDTROPA = ? AND "
-                                              "IDPLANILLA = ? AND SECUENCIA = ? AND Categoria = ?"),
-                           {Valor(c.tropa), Valor(c.planilla), Valor(fila.secuencia), Valor(fila.categoria)}))
-            kg = kilos(rs->Fields(QStringLiteral("KG")).Value());
+        QString sql = QStringLiteral("SELECT ") + columna +
+                      QStringLiteral(" AS KG FROM V_MV_TROPA_ROMANEO WHERE IDTROPA = ? AND IDPLANILLA = ? "
+                                     "AND SECUENCIA = ?");
+        QList<Valor> valores{Valor(c.tropa), Valor(c.planilla), Valor(fila.secuencia)};
+        if (c.releeConCategoria) {
+            sql += QStringLiteral(" AND Categoria = ?");
+            valores << Valor(fila.categoria);
+        }
+        if (auto rs = leer(cn, sql, valores))
+            kg = KilosDe(rs->Fields(QStringLiteral("KG")).Value());
     }
     c.lote << ADODB::Sentencia{
         QStringLiteral("INSERT INTO V_MV_TROPA_STOCK (idPlanilla,idTropa,comprador,categoria,secuencia,kg,"
@@ -111,7 +118,7 @@ void AgregaStockLado(ADODB::Connection &cn, const FilaRomaneo &fila, QChar lado,
         {Valor(c.planilla), Valor(c.tropa), Valor(ToziJix2::CodigoFormateado(c.comprador, AnchoComprador)),
          Valor(fila.categoria), Valor(fila.secuencia), Valor(kg), Valor(c.fecha), Valor(QString(lado)),
          Valor(c.orden), Valor(fila.congelado ? 1 : 0)}};
-    c.enStock.insert(clave(fila.secuencia, QString(lado)));
+    c.enStock.insert(ClaveMedia(fila.secuencia, QString(lado)));
     CierreEnCurso::Total &t = c.porCategoria[fila.categoria];
     t.kg = t.kg + kg;
     ++t.piezas;
@@ -132,6 +139,32 @@ QString NumeroIngresoIR(ADODB::Connection &cn)
     return m.left(4) + QStringLiteral("%1").arg(siguiente, 8, 10, QChar(u'0')) + m.right(1);
 }
 
+QString TomaNumeroIR(ADODB::Connection &cn)
+{
+    // The writers of IR documents number them one after another: the lock row first, then the number.
+    cn.Execute(ADODB::Guion{{QStringLiteral("UPDATE KD_CIERRE_ROMANEO SET ULTIMO = ULTIMO + 1"), {}}});
+    return NumeroIngresoIR(cn);
+}
+
+void EscribeFilasIR(ADODB::Connection &cn, const QString &numero, const QDate &fecha,
+                    const QString &controladoPor, const QString &unegocio,
+                    const QMap<QString, CierreEnCurso::Total> &porCategoria)
+{
+    const QString kg = ToziJix2::CodigoFormateado(QStringLiteral("KG"));
+    ADODB::Guion ir;
+    for (auto it = porCategoria.cbegin(); it != porCategoria.cend(); ++it)
+        ir << ADODB::Sentencia{
+            QStringLiteral(
+                "INSERT INTO V_MV_STOCK (TC,IDCOMPROBANTE,IDCOMPLEMENTO,SECUENCIA,FECHA,IDARTICULO,"
+                "DESCRIPCION,IDUNIDAD,CANTIDADUD,CANTIDAD,IDDEPOSITO,IDMOTIVOSTOCK,CONTROLADOPOR,"
+                "CANT_KG,CANT_BL,UNEGOCIO) VALUES ('IR',?,0,1,?,?,?,?,?,?,?,?,?,?,?,?)"),
+            {Valor(numero), Valor(fecha),
+             Valor(ToziJix2::CodigoFormateado(it.key(), ToziJix2::AnchoCodigoArticulo)), Valor(it.key()),
+             Valor(kg), Valor(it->kg), Valor(it->kg), Valor(CodigoUno), Valor(CodigoUno),
+             Valor(controladoPor), Valor(it->kg), Valor(it->piezas), Valor(unegocio)}};
+    cn.Execute(ir);
+}
+
 QString GeneraIngresoIR(ADODB::Connection &cn, CierreEnCurso &c)
 {
     if (c.lote.isEmpty())
@@ -146,128 +179,130 @@ QString GeneraIngresoIR(ADODB::Connection &cn, CierreEnCurso &c)
                                                 "FechaHora_Grabacion) VALUES (?,'BULTOS',?)"),
                                  {Valor(bl), Valor(c.fecha)}}});
 
-    // The closings number their IR documents one after another: the lock row first, then the number.
-    cn.Execute(ADODB::Guion{{QStringLiteral("UPDATE KD_CIERRE_ROMANEO SET ULTIMO = ULTIMO + 1"), {}}});
-    const QString numero = NumeroIngresoIR(cn);
-    const QString unegocio = unidadDeNegocio(cn, c.comprador);
-    const QString kg = ToziJix2::CodigoFormateado(QStringLiteral("KG"));
+    const QString numero = TomaNumeroIR(cn);
+    const QString unegocio = UnidadDeNegocio(cn, c.comprador);
     const QString controladoPor = QString::number(c.tropa) + u'-' + QString::number(c.planilla);
-    ADODB::Guion ir;
-    for (auto it = c.porCategoria.cbegin(); it != c.porCategoria.cend(); ++it)
-        ir << ADODB::Sentencia{
-            QStringLiteral(
-                "INSERT INTO V_MV_STOCK (TC,IDCOMPROBANTE,IDCOMPLEMENTO,SECUENCIA,FECHA,IDARTICULO,"
-                "DESCRIPCION,IDUNIDAD,CANTIDADUD,CANTIDAD,IDDEPOSITO,IDMOTIVOSTOCK,CONTROLADOPOR,"
-                "CANT_KG,CANT_BL,UNEGOCIO) VALUES ('IR',?,0,1,?,?,?,?,?,?,?,?,?,?,?,?)"),
-            {Valor(numero), Valor(c.fechaPlanilla),
-             Valor(ToziJix2::CodigoFormateado(it.key(), ToziJix2::AnchoCodigoArticulo)), Valor(it.key()),
-             Valor(kg), Valor(it->kg), Valor(it->kg), Valor(CodigoUno), Valor(CodigoUno),
-             Valor(controladoPor), Valor(it->kg), Valor(it->piezas), Valor(unegocio)}};
     c.tituloFalla = QStringLiteral("Error");
-    cn.Execute(ir);
+    EscribeFilasIR(cn, numero, c.fechaPlanilla, controladoPor, unegocio, c.porCategoria);
     return numero;
 }
 
-ResultadoCierre FinalizaRomaneo(const DatosCierre &d)
+AjustesCierre LeeAjustesCierre()
+{
+    AjustesCierre a;
+    a.rinde = ModGlobal::Cfg(QStringLiteral("RindeKilosVivos")).trimmed();
+    if (a.rinde.isEmpty())
+        a.rinde = RindePorDefecto;
+    a.ahora = ModGlobal::FechaServidor();
+    return a;
+}
+
+ResultadoCierre CierraTropa(ADODB::Connection &cn, const DatosCierre &d, const AjustesCierre &a,
+                            CierreEnCurso &c)
 {
     ResultadoCierre r;
     const auto tropa = NumeroDeTropa(d.tropa), planilla = NumeroDeTropa(d.planilla);
     if (!tropa || !planilla)
         return r;
-    // Read before the transaction: the settings.
-    QString rinde = ModGlobal::Cfg(QStringLiteral("RindeKilosVivos")).trimmed();
-    if (rinde.isEmpty())
-        rinde = RindePorDefecto;
-    const QDateTime ahora = ModGlobal::FechaServidor();
+    c.tituloFalla = QStringLiteral("Aviso");
+    const QList<Valor> claveTropa{Valor(*tropa), Valor(*planilla)};
+    auto fila = leer(cn,
+                     QStringLiteral("SELECT comprador, fechahorafinromaneo FROM V_MV_TROPA WITH (UPDLOCK) "
+                                    "WHERE IDTROPA = ? AND IDPLANILLAMATANZA = ?"),
+                     claveTropa);
+    if (!fila || !fila->Fields(QStringLiteral("fechahorafinromaneo")).Value().esNull())
+        return r;
+    c.tropa = *tropa;
+    c.planilla = *planilla;
+    c.fecha = a.ahora;
+    c.comprador = fila->Fields(QStringLiteral("comprador")).Value().textoNoNulo();
 
+    auto cuenta = leer(cn,
+                       QStringLiteral("SELECT COUNT(*) AS faenados FROM V_MV_TROPA_ROMANEO WHERE IDTROPA = ? "
+                                      "AND IDPLANILLA = ? AND (KGD > 0 AND KGI > 0)"),
+                       claveTropa);
+    if (!cuenta || EnteroDe(cuenta->Fields(QStringLiteral("faenados")).Value()) != d.cabezasDeclaradas)
+        return r;
+
+    if (auto p =
+            leer(cn, QStringLiteral("SELECT FECHAHORA FROM V_MV_TROPA_PLANILLA WHERE IDPLANILLAMATANZA = ?"),
+                 {Valor(*planilla)}))
+        c.fechaPlanilla = p->Fields(QStringLiteral("FECHAHORA")).Value().CDate().date();
+
+    Moneda vivos;
+    if (auto k = leer(cn,
+                      QStringLiteral("SELECT SUM(KGD) + SUM(KGI) AS KG FROM V_MV_TROPA_ROMANEO WHERE "
+                                     "IDTROPA = ? AND IDPLANILLA = ?"),
+                      claveTropa))
+        vivos = KilosDe(k->Fields(QStringLiteral("KG")).Value()) * Moneda::desdeTexto(a.rinde);
+
+    c.tituloFalla.clear(); // the troop row's failure goes under the application's title
+    cn.Execute(ADODB::Guion{{QStringLiteral("UPDATE V_MV_TROPA SET KgVivos = ?, fechahorafinromaneo = ? "
+                                            "WHERE IDTROPA = ? AND IDPLANILLAMATANZA = ?"),
+                             {Valor(vivos), Valor(a.ahora), Valor(*tropa), Valor(*planilla)}}});
+    c.tituloFalla = QStringLiteral("Aviso");
+
+    if (auto o = leer(cn,
+                      QStringLiteral("SELECT MAX(orden) AS Orden FROM V_MV_TROPA_STOCK WHERE IDTROPA = ? "
+                                     "AND IDPLANILLA = ?"),
+                      claveTropa))
+        c.orden = EnteroDe(o->Fields(QStringLiteral("Orden")).Value()) + 1;
+
+    auto enStock = cn.Execute(
+        QStringLiteral("SELECT secuencia, lado FROM V_MV_TROPA_STOCK WHERE IDTROPA = ? AND IDPLANILLA = ?"),
+        claveTropa);
+    for (; enStock && !enStock->Eof(); enStock->MoveNext())
+        c.enStock.insert(ClaveMedia(enStock->Fields(QStringLiteral("secuencia")).Value().CLng(),
+                                    enStock->Fields(QStringLiteral("lado")).Value().textoNoNulo()));
+
+    QList<FilaRomaneo> filas;
+    QStringList categorias;
+    auto rs = cn.Execute(
+        QStringLiteral("SELECT SECUENCIA, KGD, KGI, Categoria, congelado FROM "
+                       "V_MV_TROPA_ROMANEO WHERE IDTROPA = ? AND IDPLANILLA = ? ORDER BY SECUENCIA"),
+        claveTropa);
+    for (; rs && !rs->Eof(); rs->MoveNext()) {
+        FilaRomaneo f;
+        f.secuencia = EnteroDe(rs->Fields(QStringLiteral("SECUENCIA")).Value());
+        f.kgd = KilosDe(rs->Fields(QStringLiteral("KGD")).Value());
+        f.kgi = KilosDe(rs->Fields(QStringLiteral("KGI")).Value());
+        f.categoria = rs->Fields(QStringLiteral("Categoria")).Value().textoNoNulo().trimmed();
+        const Valor cong = rs->Fields(QStringLiteral("congelado")).Value();
+        f.congelado = !cong.esNull() && !cong.esEmpty() && cong.CDbl() != 0;
+        if (!categorias.contains(f.categoria))
+            categorias << f.categoria;
+        filas << f;
+    }
+    asegurarArticulos(cn, categorias, d.tipoMatadero.trimmed());
+
+    for (const FilaRomaneo &f : filas) {
+        AgregaStockLado(cn, f, u'D', c);
+        AgregaStockLado(cn, f, u'I', c);
+    }
+    r.numeroIR = GeneraIngresoIR(cn, c);
+    r.cerrada = true;
+    r.orden = c.orden;
+    return r;
+}
+
+ResultadoCierre FinalizaRomaneo(const DatosCierre &d)
+{
+    ResultadoCierre r;
+    if (!NumeroDeTropa(d.tropa) || !NumeroDeTropa(d.planilla))
+        return r;
+    // Read before the transaction: the settings.
+    const AjustesCierre a = LeeAjustesCierre();
     CierreEnCurso c;
     c.tituloFalla = QStringLiteral("Aviso");
     std::int32_t numeroError = 0;
-    const QList<Valor> claveTropa{Valor(*tropa), Valor(*planilla)};
     try {
         ADODB::Connection &cn = gDB_Dll().gCnn();
         cn.Errors().Clear();
         ADODB::Transaccion tx(cn);
-        auto fila =
-            leer(cn,
-                 QStringLiteral("SELECT comprador, fechahorafinromaneo FROM V_MV_TROPA WITH (UPDLOCK) "
-                                "WHERE IDTROPA = ? AND IDPLANILLAMATANZA = ?"),
-                 claveTropa);
-        if (!fila || !fila->Fields(QStringLiteral("fechahorafinromaneo")).Value().esNull())
+        r = CierraTropa(cn, d, a, c);
+        if (!r.cerrada)
             return r;
-        c.tropa = *tropa;
-        c.planilla = *planilla;
-        c.fecha = ahora;
-        c.comprador = fila->Fields(QStringLiteral("comprador")).Value().textoNoNulo();
-
-        auto cuenta =
-            leer(cn,
-                 QStringLiteral("SELECT COUNT(*) AS faenados FROM V_MV_TROPA_ROMANEO WHERE IDTROPA = ? "
-                                "AND IDPLANILLA = ? AND (KGD > 0 AND KGI > 0)"),
-                 claveTropa);
-        if (!cuenta || entero(cuenta->Fields(QStringLiteral("faenados")).Value()) != d.cabezasDeclaradas)
-            return r;
-
-        if (auto p = leer(
-                cn, QStringLiteral("SELECT FECHAHORA FROM V_MV_TROPA_PLANILLA WHERE IDPLANILLAMATANZA = ?"),
-                {Valor(*planilla)}))
-            c.fechaPlanilla = p->Fields(QStringLiteral("FECHAHORA")).Value().CDate().date();
-
-        Moneda vivos;
-        if (auto k = leer(cn,
-                          QStringLiteral("SELECT SUM(KGD) + SUM(KGI) AS KG FROM V_MV_TROPA_ROMANEO WHERE "
-                                         "IDTROPA = ? AND IDPLANILLA = ?"),
-                          claveTropa))
-            vivos = kilos(k->Fields(QStringLiteral("KG")).Value()) * Moneda::desdeTexto(rinde);
-
-        c.tituloFalla.clear(); // the troop row's failure goes under the application's title
-        cn.Execute(ADODB::Guion{{QStringLiteral("UPDATE V_MV_TROPA SET KgVivos = ?, fechahorafinromaneo = ? "
-                                                "WHERE IDTROPA = ? AND IDPLANILLAMATANZA = ?"),
-                                 {Valor(vivos), Valor(ahora), Valor(*tropa), Valor(*planilla)}}});
-        c.tituloFalla = QStringLiteral("Aviso");
-
-        if (auto o = leer(cn,
-                          QStringLiteral("SELECT MAX(orden) AS Orden FROM V_MV_TROPA_STOCK WHERE IDTROPA = ? "
-                                         "AND IDPLANILLA = ?"),
-                          claveTropa))
-            c.orden = entero(o->Fields(QStringLiteral("Orden")).Value()) + 1;
-
-        auto enStock = cn.Execute(
-            QStringLiteral(
-                "SELECT secuencia, lado FROM V_MV_TROPA_STOCK WHERE IDTROPA = ? AND IDPLANILLA = ?"),
-            claveTropa);
-        for (; enStock && !enStock->Eof(); enStock->MoveNext())
-            c.enStock.insert(clave(enStock->Fields(QStringLiteral("secuencia")).Value().CLng(),
-                                   enStock->Fields(QStringLiteral("lado")).Value().textoNoNulo()));
-
-        QList<FilaRomaneo> filas;
-        QStringList categorias;
-        auto rs = cn.Execute(
-            QStringLiteral("SELECT SECUENCIA, KGD, KGI, Categoria, congelado FROM "
-                           "V_MV_TROPA_ROMANEO WHERE IDTROPA = ? AND IDPLANILLA = ? ORDER BY SECUENCIA"),
-            claveTropa);
-        for (; rs && !rs->Eof(); rs->MoveNext()) {
-            FilaRomaneo f;
-            f.secuencia = entero(rs->Fields(QStringLiteral("SECUENCIA")).Value());
-            f.kgd = kilos(rs->Fields(QStringLiteral("KGD")).Value());
-            f.kgi = kilos(rs->Fields(QStringLiteral("KGI")).Value());
-            f.categoria = rs->Fields(QStringLiteral("Categoria")).Value().textoNoNulo().trimmed();
-            const Valor cong = rs->Fields(QStringLiteral("congelado")).Value();
-            f.congelado = !cong.esNull() && !cong.esEmpty() && cong.CDbl() != 0;
-            if (!categorias.contains(f.categoria))
-                categorias << f.categoria;
-            filas << f;
-        }
-        asegurarArticulos(cn, categorias, d.tipoMatadero.trimmed());
-
-        for (const FilaRomaneo &f : filas) {
-            AgregaStockLado(cn, f, u'D', c);
-            AgregaStockLado(cn, f, u'I', c);
-        }
-        r.numeroIR = GeneraIngresoIR(cn, c);
         tx.commit();
-        r.cerrada = true;
-        r.orden = c.orden;
         return r;
     } catch (const ErrorVB &e) {
         r.falla = e.Description;

@@ -28,6 +28,16 @@ namespace Romaneo {
 // apostrophes).
 std::optional<int> NumeroDeTropa(const QString &texto);
 
+// The width of the buyer in a troop stock row (right-aligned).
+inline constexpr int AnchoComprador = 15;
+// A field read as a whole number or as kilos; Null and Empty give 0.
+int EnteroDe(const Valor &v);
+Moneda KilosDe(const Valor &v);
+// A category as the partial intake and an edit write it: the text before its first "-", trimmed.
+QString CategoriaHastaGuion(const QString &categoria);
+// A half in troop stock by its sequence and side ("3D").
+QString ClaveMedia(int secuencia, const QString &lado);
+
 // What the station's controls hold when it closes a troop.
 struct DatosCierre {
     QString tropa;         // the troop number box, as typed
@@ -66,10 +76,26 @@ struct CierreEnCurso {
     };
     QMap<QString, Total> porCategoria;
     QString tituloFalla; // the title of the message of a failure of the step under way
+    // A side weighing 0 is read again by sheet, troop and sequence, and also by the category
+    // unless this is off (a partial intake, whose categories are cut at their "-").
+    bool releeConCategoria = true;
 };
+
+// What a closing reads before its transaction: the live-weight factor and the server's time.
+struct AjustesCierre {
+    QString rinde;
+    QDateTime ahora;
+};
+AjustesCierre LeeAjustesCierre();
 
 // Closes the troop; shows its failure (after the rollback) and answers what happened.
 ResultadoCierre FinalizaRomaneo(const DatosCierre &d);
+
+// The closing inside the caller's open transaction: raises ErrorVB on the first failure
+// (c.tituloFalla then names the step) and leaves the commit or rollback to the caller. A troop that does not
+// close (heads that differ, no troop row, already closed) answers cerrada false, writing nothing.
+ResultadoCierre CierraTropa(ADODB::Connection &cn, const DatosCierre &d, const AjustesCierre &a,
+                            CierreEnCurso &c);
 
 // Adds the statement of one half ("D" or "I") of the row to the closing, unless its sequence is 0 or
 // the half is already in the troop stock. A side weighing 0 is read again from the romaneo.
@@ -82,5 +108,16 @@ QString GeneraIngresoIR(ADODB::Connection &cn, CierreEnCurso &c);
 
 // The next IR number of point of sale 0001 and letter X ("000100000001X" for the first).
 QString NumeroIngresoIR(ADODB::Connection &cn);
+// The next IR number taken under the lock that every writer of IR documents takes first, so two
+// stations never number alike. Needs an open transaction.
+QString TomaNumeroIR(ADODB::Connection &cn);
+
+// The business unit of a buyer: its UNEGOCIO, unit "   1" without buyer or without one.
+QString UnidadDeNegocio(ADODB::Connection &cn, const QString &comprador);
+
+// The rows of an IR document, one per category with its kilos and pieces. Raises ErrorVB.
+void EscribeFilasIR(ADODB::Connection &cn, const QString &numero, const QDate &fecha,
+                    const QString &controladoPor, const QString &unegocio,
+                    const QMap<QString, CierreEnCurso::Total> &porCategoria);
 
 } // namespace Romaneo

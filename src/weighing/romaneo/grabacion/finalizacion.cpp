@@ -57,13 +57,10 @@ EstadoFinalizado MensajeFinalizado(const QString &tropa, double planilla, bool e
     return e;
 }
 
-void ModificaFinalizacion(const QString &tropa, double planilla, int cabezasDeclaradas)
+void AjustaFinalizacion(ADODB::Connection &cn, int tropa, double planilla, int cabezasDeclaradas,
+                        const QDateTime &ahora)
 {
-    const auto nro = NumeroDeTropa(tropa);
-    if (!nro)
-        return;
-    ADODB::Connection &cn = gDB_Dll().gCnn();
-    const QList<Valor> clave = claveTropa(*nro, planilla);
+    const QList<Valor> clave = claveTropa(tropa, planilla);
     // The count of complete heads, as the closing counts them.
     auto rs =
         cn.Execute(QStringLiteral("SELECT COUNT(*) AS faenados FROM V_MV_TROPA_ROMANEO WHERE IDTROPA = ? "
@@ -72,7 +69,6 @@ void ModificaFinalizacion(const QString &tropa, double planilla, int cabezasDecl
     if (!rs || rs->Eof())
         return;
     const int faenados = rs->Fields(QStringLiteral("faenados")).Value().CLng();
-    const QList<Valor> donde = clave;
     if (faenados >= cabezasDeclaradas) {
         auto fila =
             cn.Execute(QStringLiteral("SELECT fechahorafinromaneo FROM V_MV_TROPA WHERE IDTROPA = ? AND "
@@ -80,16 +76,30 @@ void ModificaFinalizacion(const QString &tropa, double planilla, int cabezasDecl
                        clave);
         if (!fila || fila->Eof() || !fila->Fields(QStringLiteral("fechahorafinromaneo")).Value().esNull())
             return;
-        actualizar(cn,
-                   QStringLiteral("UPDATE V_MV_TROPA SET fechahorafinromaneo = ? WHERE IDTROPA = ? AND "
-                                  "IDPLANILLAMATANZA = ?"),
-                   {Valor(ModGlobal::FechaServidor()), Valor(*nro), Valor(planilla)});
+        cn.Execute(
+            ADODB::Guion{{QStringLiteral("UPDATE V_MV_TROPA SET fechahorafinromaneo = ? WHERE IDTROPA = ? "
+                                         "AND IDPLANILLAMATANZA = ?"),
+                          {Valor(ahora), Valor(tropa), Valor(planilla)}}});
         return;
     }
-    actualizar(cn,
-               QStringLiteral("UPDATE V_MV_TROPA SET fechahorafinromaneo = NULL WHERE IDTROPA = ? AND "
-                              "IDPLANILLAMATANZA = ?"),
-               donde);
+    cn.Execute(
+        ADODB::Guion{{QStringLiteral("UPDATE V_MV_TROPA SET fechahorafinromaneo = NULL WHERE IDTROPA = ? "
+                                     "AND IDPLANILLAMATANZA = ?"),
+                      clave}});
+}
+
+void ModificaFinalizacion(const QString &tropa, double planilla, int cabezasDeclaradas)
+{
+    const auto nro = NumeroDeTropa(tropa);
+    if (!nro)
+        return;
+    ADODB::Connection &cn = gDB_Dll().gCnn();
+    try {
+        AjustaFinalizacion(cn, *nro, planilla, cabezasDeclaradas, ModGlobal::FechaServidor());
+    } catch (const ErrorVB &e) {
+        cn.Errors().Clear();
+        Dialogos::MsgBox(e.Description, vbOKOnly);
+    }
 }
 
 void MarcaCongelado(const QString &tropa, double planilla, double secuencia, bool congelado)

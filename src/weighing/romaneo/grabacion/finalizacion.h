@@ -6,7 +6,10 @@
 //     the declared ones and none is stored, cleared when they fall short;
 //   - MarcaCongelado: a head marked frozen or not in its romaneo row and both its troop stock halves.
 
+#include "platform/ado.h"
+
 #include <optional>
+#include <QDateTime>
 #include <QString>
 
 namespace Romaneo {
@@ -26,6 +29,9 @@ EstadoFinalizado MensajeFinalizado(const QString &tropa, double planilla, bool e
 
 // The troop's complete heads compared with its declared heads; a failed update shows its error.
 void ModificaFinalizacion(const QString &tropa, double planilla, int cabezasDeclaradas);
+// The same inside the caller's transaction, `ahora` as the end time set; raises ErrorVB.
+void AjustaFinalizacion(ADODB::Connection &cn, int tropa, double planilla, int cabezasDeclaradas,
+                        const QDateTime &ahora);
 
 // Marks the head of that sequence; each of the two updates shows its own error and the second runs
 // after a failed first one. A troop number that is not a number changes nothing.

@@ -1,0 +1,60 @@
+// The station's cmdConfirmar in its two modes.
+#include "weighing/romaneo/estacion/confirmacion.h"
+
+#include "platform/botones_vb.h"
+#include "platform/dialogos.h"
+#include "util/avisoprogreso.h"
+#include "weighing/romaneo/grabacion/ingreso_parcial.h"
+#include "weighing/romaneo/grabacion/modificacion_romaneo.h"
+
+namespace Romaneo {
+
+namespace {
+
+void modificacion(EstacionRomaneo &e)
+{
+    DatosModificacion d;
+    d.tropa = e.vista.txtTropa.trimmed();
+    d.planilla = e.PlanillaActual;
+    d.cabezasDeclaradas = int(Valor::Val(e.vista.LblCantidad));
+    d.tipoMatadero = e.TipoMatadero;
+    for (int f = 1; f < e.MSFlexGrid5.Rows(); ++f)
+        d.filas << FilaEditada{
+            e.MSFlexGrid5.TextMatrix(f, ColPesadas::Sec), e.MSFlexGrid5.TextMatrix(f, ColPesadas::Categoria),
+            e.MSFlexGrid5.TextMatrix(f, ColPesadas::KgI), e.MSFlexGrid5.TextMatrix(f, ColPesadas::KgD)};
+    if (!ConfirmaModificacion(d).grabado)
+        return; // its failure was shown; the grid keeps the corrections
+    e.inicializaGrid();
+    Dialogos::MsgBox(QStringLiteral("Modificado correctamente!"), vbInformation, QStringLiteral("Aviso"));
+    e.vista.cmdConfirmarEnabled = true;
+    e.vista.cmdReimprimirEnabled = e.vista.cmdReimprimirUnoEnabled = false;
+    e.Inicializa();
+}
+
+} // namespace
+
+void cmdConfirmar_Click(EstacionRomaneo &e)
+{
+    e.vista.cmdConfirmarEnabled = false;
+    if (e.Edita) {
+        e.confirmaEditor();
+        if (!e.ValidarCategorias()) {
+            e.vista.cmdConfirmarEnabled = true;
+            return;
+        }
+        modificacion(e);
+    } else {
+        const QString tropa = e.vista.txtTropa.trimmed();
+        const bool grabado =
+            IngresoParcial(DatosIngresoParcial{tropa, e.PlanillaActual,
+                                               e.TotalRemanenteTropaPlanilla(tropa, e.vista.lblPlanilla)})
+                .grabado;
+        e.inicializaGrid();
+        if (grabado)
+            e.cargarTropasPendientes();
+    }
+    AvisosProgreso::actual().CartelCerrar();
+    e.vista.cmdConfirmarEnabled = true;
+}
+
+} // namespace Romaneo
