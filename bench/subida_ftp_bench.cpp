@@ -3,6 +3,10 @@
 //  - Subida: cFTP::FTPUploadFile of each file with a progress handler, on one connected object;
 //  - Curl: libcurl's own upload of the same files to the same server, one handle kept for all of them.
 // The report ends with the ratio of Subida to Curl (goal: 1.5x or less).
+//
+// Both go in active mode (the server connects back for the data): this system's libcurl, in passive
+// mode on a busy machine, now and then starts the data connection only when its wait of 200 ms or
+// 1 s runs out, which would measure those waits and not the upload.
 #include "messaging/ftp/cftp.h"
 
 #include "principal_bench.h"
@@ -51,7 +55,7 @@ void Subida(benchmark::State &state)
 {
     Carga &c = carga();
     cFTP ftp;
-    ftp.SetModePassive();
+    ftp.SetModeActive();
     ftp.SetTransferBinary();
     qint64 avisos = 0;
     ftp.FileTransferProgress = [&](qint64 &, qint64 &) { ++avisos; };
@@ -82,6 +86,7 @@ void Curl(benchmark::State &state)
     curl_easy_setopt(h, CURLOPT_USERPWD, usuario.constData());
     curl_easy_setopt(h, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(h, CURLOPT_READFUNCTION, &leer);
+    curl_easy_setopt(h, CURLOPT_FTPPORT, "-");
     for (auto _ : state)
         for (int n = 0; n < Archivos; ++n) {
             const QByteArray url =
@@ -101,8 +106,8 @@ void Curl(benchmark::State &state)
     curl_easy_cleanup(h);
 }
 
-BENCHMARK(Subida)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(Curl)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(Subida)->Unit(benchmark::kMillisecond)->MinTime(10.0)->UseRealTime();
+BENCHMARK(Curl)->Unit(benchmark::kMillisecond)->MinTime(10.0)->UseRealTime();
 
 } // namespace
 
