@@ -52,14 +52,12 @@ bool BusquedaCodigoDatos::BusquedaDisponible(QString &TB)
         return false;
     regla.Tabla = TB.trimmed();
     const bool admitida = AplicarReglas(TB, regla, DeshabilitarBCArticulos);
-    if (regla.restriccionVendedor)
-        restriccionVendedor();
     if (!ConexionAbierta)
         AbrirConexion();
     return admitida;
 }
 
-void BusquedaCodigoDatos::restriccionVendedor()
+void BusquedaCodigoDatos::restriccionVendedor(ReglaTabla &r)
 {
     const QString usuario = usuarioEfectivo();
     if (usuario.isEmpty())
@@ -78,13 +76,13 @@ void BusquedaCodigoDatos::restriccionVendedor()
             const QString vendedor = textoCampo(rs, 0);
             if (!vendedor.trimmed().isEmpty()) {
                 const ADODB::Sentencia condicion = CondicionVendedor(vendedor);
-                regla.FiltroAdicional = AgregaCondicion(regla.FiltroAdicional, condicion.texto);
-                regla.ValoresFiltro << condicion.valores;
+                r.FiltroAdicional = AgregaCondicion(r.FiltroAdicional, condicion.texto);
+                r.ValoresFiltro << condicion.valores;
             }
         }
     } catch (const ErrorVB &e) {
         // Without the salesman the list of customers stays closed rather than showing them all.
-        regla.FiltroAdicional = AgregaCondicion(regla.FiltroAdicional, CondicionSinFilas());
+        r.FiltroAdicional = AgregaCondicion(r.FiltroAdicional, CondicionSinFilas());
         ModGlobal::RegistraErrorEnLog(e, QStringLiteral("BusquedaCodigo.RestriccionVendedor"));
     }
 }
@@ -114,9 +112,13 @@ QList<BusquedaCodigoDatos::Fila> BusquedaCodigoDatos::Busqueda(const QString &bu
     if (regla.modoFecha || buscar.isEmpty() || regla.Tabla.isEmpty() || !ConexionAbierta)
         return filas;
     try {
+        // The salesman is read with the search it restricts, so keys typed past run nothing.
+        ReglaTabla r = regla;
+        if (r.restriccionVendedor)
+            restriccionVendedor(r);
         ADODB::Recordset rs;
-        const Contiene::Filtro acotar = AcotarBusqueda(m_db->gCnn().motor(), regla, buscar, idLista);
-        const ADODB::Sentencia busqueda = SentenciaBusqueda(regla, buscar, idLista, acotar);
+        const Contiene::Filtro acotar = AcotarBusqueda(m_db->gCnn().motor(), r, buscar, idLista);
+        const ADODB::Sentencia busqueda = SentenciaBusqueda(r, buscar, idLista, acotar);
         rs.Open(m_db->SS_TSinonimos(busqueda.texto), m_db->gCnn(), busqueda.valores);
         for (; !rs.Eof(); rs.MoveNext())
             filas.append({textoCampo(rs, 0), textoCampo(rs, 1)});

@@ -37,8 +37,8 @@ public:
 
     const QString &Tabla() const { return regla.Tabla; }
 
-    // Applies the table rules to TB (renamed in place by a few rules), the salesman restriction for
-    // customers and suppliers, and takes the connection on first use. True when the box serves TB.
+    // Applies the table rules to TB (renamed in place by a few rules) and takes the connection on
+    // first use; runs no statement. True when the box serves TB.
     bool BusquedaDisponible(QString &TB);
     // Takes the program's connection when it is open and reads the two disabling settings.
     void AbrirConexion();
@@ -52,8 +52,9 @@ public:
         QString descripcion;
         QString codigo; // whole, as stored
     };
-    // The rows of a search (at most 100, in description order). A search that fails finds nothing;
-    // nothing is shown to the operator.
+    // The rows of a search (at most 100, in description order), customers and suppliers restricted
+    // to the user's salesman, read with it. A search that fails finds nothing; nothing is shown to
+    // the operator.
     QList<Fila> Busqueda(const QString &buscar);
 
     // The user whose rights and salesman apply: Usuario trimmed, else the logged-in user.
@@ -61,9 +62,9 @@ public:
     DB_Dll &db() const { return *m_db; }
 
 private:
-    // Appends the salesman's condition; when it cannot be read the list stays empty and the
+    // Appends the salesman's condition to r; when it cannot be read the list stays empty and the
     // failure is logged.
-    void restriccionVendedor();
+    void restriccionVendedor(BusquedaReglas::ReglaTabla &r);
 
     DB_Dll *m_db;
 };

@@ -108,6 +108,51 @@ TEST_F(CajaBusqueda, KeysTypedAheadSearchOnlyTheLastText)
               (QStringList{QStringLiteral("banco y caja 99"), QStringLiteral("caja de bancos 12")}));
 }
 
+// The customer box of a salesman user, typed in a burst: no statement runs for the keys typed past;
+// once the keys are taken one read (the salesman and the search) lists the text standing then.
+TEST_F(CajaBusqueda, ACustomerBurstRunsOneReadForTheTextStanding)
+{
+    for (const char *c :
+         {"'  C1', 'Cliente uno', '   7'", "'  C2', 'Cliente dos', '   8'", "'  C3', 'Clara Ruiz', '   7'"}) {
+        const QStringList v = QString::fromLatin1(c).split(QStringLiteral(", "));
+        ejecutar(
+            QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES (%1, %2, 'CL')")
+                .arg(v[0], v[1]));
+        ejecutar(QStringLiteral("INSERT INTO MA_CUENTASADIC (CODIGO, idvendedor) VALUES (%1, %2)")
+                     .arg(v[0], v[2]));
+    }
+    ejecutar(QStringLiteral(
+        "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, IdVendedor) VALUES ('ANA', 'GESTION', '   7')"));
+    escribir(QStringLiteral("VT_CLIENTES"), QStringLiteral("c"));
+    ASSERT_EQ(lineas().size(), 2); // ANA's customers only
+
+    QStringList sentencias;
+    db->gCnn().observarSentencias([&](const QString &sql, const QList<QVariant> &) { sentencias << sql; });
+    for (const char *texto : {"cl", "cli", "clie", "clien", "client", "cliente u"}) {
+        campo->setText(QLatin1String(texto));
+        teclaArriba(int(QChar::fromLatin1(texto[qstrlen(texto) - 1]).toUpper().unicode()));
+    }
+    EXPECT_TRUE(sentencias.isEmpty()) << sentencias.join(u'\n').toStdString();
+    pausa();
+    EXPECT_EQ(sentencias.size(), 2) << sentencias.join(u'\n').toStdString();
+    EXPECT_EQ(lineas(), QStringList{QStringLiteral("Cliente uno C1")});
+
+    // A key after the pause is a read of its own; a box closed before its read runs none.
+    sentencias.clear();
+    campo->setText(QStringLiteral("cla"));
+    teclaArriba('A');
+    pausa();
+    EXPECT_EQ(sentencias.size(), 2);
+    EXPECT_EQ(lineas(), QStringList{QStringLiteral("Clara Ruiz C3")});
+    sentencias.clear();
+    campo->setText(QStringLiteral("clar"));
+    teclaArriba('R');
+    caja->hide();
+    pausa();
+    EXPECT_TRUE(sentencias.isEmpty());
+    db->gCnn().observarSentencias({});
+}
+
 TEST_F(CajaBusqueda, KeysAndTagsThatDoNotOpenTheBox)
 {
     for (int tecla : {9, 13, 38, 123}) {

@@ -19,7 +19,19 @@ namespace {
 KD_GLOBAL(bool, g_ftpSinTls, false);
 KD_GLOBAL(QString, g_autoridadFtp);
 KD_GLOBAL(VentanaAvance, g_ventanaAvance);
+KD_GLOBAL(VentanaRespuesta, g_ventanaRespuesta);
 } // namespace
+
+VentanaRespuesta fijarVentanaRespuesta(VentanaRespuesta ventana)
+{
+    return std::exchange(g_ventanaRespuesta, std::move(ventana));
+}
+
+void muestraRespuesta(const QString &respuesta)
+{
+    if (g_ventanaRespuesta)
+        g_ventanaRespuesta(respuesta);
+}
 
 VentanaAvance fijarVentanaAvance(VentanaAvance ventana)
 {
@@ -103,9 +115,11 @@ bool cFTP::conectado() const
 
 void cFTP::registraError(const Transferencia::ErrorFtp &e, const QString &etiqueta)
 {
-    if (e.rechazoDelServidor())
+    if (e.rechazoDelServidor()) {
         m_error = e.respuestaServidor();
-    else
+        if (!OcultarMsg)
+            modFTP::muestraRespuesta(m_error);
+    } else
         m_error = etiqueta + QStringLiteral(" error code: ") + QString::number(e.codigo()) +
                   QStringLiteral(" Message: ") + e.Description;
 }

@@ -68,6 +68,10 @@ QString autoridadFtp();
 using VentanaAvance = std::function<void(bool recepcion, qint64 actual, qint64 total)>;
 // Installs one and returns the one installed before.
 VentanaAvance fijarVentanaAvance(VentanaAvance ventana);
+// Where a server's refusal is written (FrmMsg's Label1) unless the object's OcultarMsg is on;
+// installed by the windows' library like the progress. Unset: nowhere.
+using VentanaRespuesta = std::function<void(const QString &respuesta)>;
+VentanaRespuesta fijarVentanaRespuesta(VentanaRespuesta ventana);
 } // namespace modFTP
 
 class cFTP {

@@ -149,6 +149,11 @@ void instalar()
         fijarBarra(n.pb, actual, total);
         n.LblProgreso->setText(cFTP::MuestraMB(actual, total));
     });
+    modFTP::fijarVentanaRespuesta([](const QString &respuesta) {
+        FrmMsg &m = frmMsg();
+        m.Label1->setText(respuesta);
+        m.repaint();
+    });
 }
 
 } // namespace VentanasFtp

@@ -47,6 +47,7 @@ FrmNotificacionRecepcioon &frmNotificacionRecepcioon();
 // Whether each was created in this session.
 bool hayFrmMsg();
 bool hayNotificacion();
-// Installs, for the FTP client object, where its transfers show their progress.
+// Installs, for the FTP client object, where its transfers show their progress and where a server's
+// refusal is written (FrmMsg's Label1).
 void instalar();
 } // namespace VentanasFtp

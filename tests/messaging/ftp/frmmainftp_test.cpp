@@ -284,6 +284,34 @@ TEST_F(NotificacionRecepcion, SkinDelUsuarioYLaBase)
     EXPECT_EQ(otra.skinArchivo, u"Styles/Vista.cjstyles");
 }
 
+// A command the server refuses writes the server's reply into FrmMsg's Label1, which stays hidden;
+// with OcultarMsg it is left as it was, and so it is by a failure that is not the server's reply.
+TEST_F(VentanaFtp, RechazoDelServidorEnLaVentanaDeMensajes)
+{
+    cFTP ftp;
+    ftp.SetModePassive();
+    ASSERT_TRUE(ftp.OpenConnection(QStringLiteral("127.0.0.1"), ServidorFtpPrueba::Usuario,
+                                   ServidorFtpPrueba::Clave, Valor(servidor.puerto())));
+    EXPECT_FALSE(ftp.DeleteFTPFile(QStringLiteral("no_esta.txt")));
+    QLabel *etiqueta = VentanasFtp::frmMsg().Label1;
+    EXPECT_TRUE(etiqueta->text().startsWith(u"550")) << etiqueta->text().toStdString();
+    EXPECT_EQ(etiqueta->text(), ftp.GetLastErrorMessage());
+    EXPECT_FALSE(VentanasFtp::frmMsg().isVisible());
+
+    const QString antes = etiqueta->text();
+    ftp.OcultarMsg = true;
+    EXPECT_FALSE(ftp.CreateFTPDirectory(QStringLiteral("sub"))); // there already
+    EXPECT_NE(ftp.GetLastErrorMessage(), antes);
+    EXPECT_EQ(etiqueta->text(), antes);
+
+    ftp.OcultarMsg = false;
+    cFTP otro;
+    EXPECT_FALSE(otro.OpenConnection(QStringLiteral("127.0.0.1"), ServidorFtpPrueba::Usuario,
+                                     ServidorFtpPrueba::Clave, Valor(0)));
+    EXPECT_FALSE(otro.GetLastErrorMessage().isEmpty());
+    EXPECT_EQ(etiqueta->text(), antes);
+}
+
 // With OcultarMsg a transfer moves the reception window's bar and label instead of FrmMsg's.
 TEST_F(VentanaFtp, TransferenciaEnLaVentanaDeRecepcion)
 {

@@ -8,6 +8,7 @@ RAIZ, and a certificate for 127.0.0.1 made in CARPETA as "servidor.crt" with the
 Prints "PUERTO <n>" once it listens; ends when its standard input closes.
 """
 
+import logging
 import os
 import subprocess
 import sys
@@ -15,6 +16,7 @@ import threading
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, TLS_FTPHandler
+from pyftpdlib.log import config_logging
 from pyftpdlib.servers import FTPServer
 
 
@@ -60,6 +62,8 @@ def principal(carpeta, raiz, usuario, clave, plano):
         os._exit(0)
 
     threading.Thread(target=vigilar, daemon=True).start()
+    # Only warnings and errors: a line per command would fill the pipe of a caller that reads it late.
+    config_logging(level=logging.WARNING)
     servidor.serve_forever(handle_exit=False)
 
 

@@ -324,6 +324,56 @@ TEST_F(TransferenciaTpv, RefusedLineKeepsNothing)
     EXPECT_EQ(cuenta(QStringLiteral("V_TA_Unidad")), 0);
 }
 
+// The point-of-sale server drops the link after the header and the first line: nothing of the note
+// stays there, one box names the failure and the next copy goes through.
+TEST_F(TransferenciaTpv, LinkLostMidCopyKeepsNothing)
+{
+    listo();
+    nota(QStringLiteral("0001000000045"));
+    const bool postgres = base->motor() == SqlDialecto::Motor::PostgreSQL;
+    if (postgres)
+        // The server itself ends the link while it stores the second line.
+        pdv.cn->ejecutarDelMotor(
+            {QStringLiteral("CREATE FUNCTION kd_corte() RETURNS trigger AS $f$ BEGIN PERFORM "
+                            "pg_terminate_backend(pg_backend_pid()); RETURN NEW; END $f$ LANGUAGE plpgsql"),
+             QStringLiteral("CREATE TRIGGER kd_corte AFTER INSERT ON v_mv_cpteinsumos FOR EACH ROW WHEN "
+                            "(NEW.idarticulo = 'ART1') EXECUTE FUNCTION kd_corte()")});
+    int lineas = 0;
+    gDB_DllRemota().gCnn().observarSentencias([&](const QString &sql, const QList<QVariant> &) {
+        if (!sql.contains(QLatin1String("V_MV_CPTEINSUMOS"), Qt::CaseInsensitive) ||
+            !sql.trimmed().startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive))
+            return;
+        if (++lineas == 1 && !postgres)
+            gDB_DllRemota().gCnn().simularPerdidaConexion(1); // the second line finds no link
+    });
+    bool error = false;
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        EXPECT_FALSE(
+            modTropas::EnviaCpteServidorRemoto(QStringLiteral("NP"), QStringLiteral("0001000000045"), error));
+        EXPECT_TRUE(error);
+        ASSERT_EQ(dialogos->vistos().size(), 1);
+        EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Atencion"));
+        const QString texto = dialogos->ultimo().texto;
+        ASSERT_TRUE(texto.startsWith(QStringLiteral("Error en base de datos "))) << texto.toStdString();
+        EXPECT_FALSE(texto.mid(23).trimmed().isEmpty()) << texto.toStdString();
+    }
+    gDB_DllRemota().gCnn().observarSentencias({});
+    EXPECT_GE(lineas, 1);
+    EXPECT_EQ(cuenta(QStringLiteral("V_MV_CPTE")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("V_MV_CPTEINSUMOS")), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("V_TA_Unidad")), 0);
+
+    if (postgres)
+        pdv.cn->ejecutarDelMotor({QStringLiteral("DROP TRIGGER kd_corte ON v_mv_cpteinsumos")});
+    error = false;
+    EXPECT_TRUE(
+        modTropas::EnviaCpteServidorRemoto(QStringLiteral("NP"), QStringLiteral("0001000000045"), error));
+    EXPECT_FALSE(error);
+    EXPECT_EQ(cuenta(QStringLiteral("V_MV_CPTEINSUMOS")), 3);
+}
+
 TEST_F(TransferenciaTpv, NothingCopiedWithoutCodeServerOrDocument)
 {
     listo();
