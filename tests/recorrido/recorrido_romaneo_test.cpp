@@ -6,6 +6,7 @@
 #include "startup/barra_estado_ui.h"
 #include "weighing/romaneo/estacion/frmconfirmatropa.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -93,17 +94,24 @@ TEST_F(RecorridoRomaneo, EnModoEdicionSeEscribeLaTropa)
     EXPECT_FALSE(f->lstTropas->isVisibleTo(f));
     EXPECT_TRUE(f->CmdModificarCat->isVisibleTo(f));
     EXPECT_EQ(f->cmdConfirmar->text(), QStringLiteral("Confirmar Modificacion"));
-    // A typed troop without its sheet: the lookup would find it, and it is not in the station yet.
-    operador.espera(QStringLiteral("consulta"), mensajeCon(QStringLiteral("Opcion no Implementada!")),
-                    pulsar(Qt::Key_Return));
-    operador.espera(QStringLiteral("tropa"), mensajeCon(QStringLiteral("no tiene planilla asociada")),
-                    pulsar(Qt::Key_Return));
+    // A typed troop without its sheet: the lookup lists that troop's rows, and the one chosen loads.
+    QStringList filas;
+    operador.espera(QStringLiteral("consulta"), ventanaDe("Lib_FrmCons3"), [&filas](QWidget *w) {
+        if (auto *lista = w->findChild<QAbstractItemView *>(QStringLiteral("ListView1")))
+            for (int r = 0; r < lista->model()->rowCount(); ++r)
+                filas << lista->model()->index(r, 0).data().toString().trimmed();
+        QTest::keyClick(w->focusWidget(), Qt::Key_Down);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    });
     operador.ejecuta([&] {
         teclear(f->txtfields[0], QStringLiteral("101"));
         QTest::keyClick(f->txtfields[0], Qt::Key_Return);
     });
-    EXPECT_TRUE(operador.inesperadas().isEmpty());
-    EXPECT_EQ(f->lblTitulo->text(), QStringLiteral("EDICIÓN ROMANEO"));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(filas, QStringList{QStringLiteral("101")});
+    EXPECT_EQ(f->lblPlanilla->text(), QStringLiteral("1"));
+    EXPECT_TRUE(f->lblTitulo->text().startsWith(QStringLiteral("EDICIÓN ROMANEO - TROPA Nº 101")))
+        << f->lblTitulo->text().toStdString();
     EXPECT_FALSE(f->Timer1->isActive() && f->estacion.vista.LblFinalizadaVisible);
 }
 
