@@ -13,6 +13,8 @@
 namespace {
 
 using namespace Empaque;
+// The romaneo tests of this binary name their header fields Campo too.
+using Empaque::Campo;
 
 class Empaque_ : public prueba::ConEmpaque {
 protected:
