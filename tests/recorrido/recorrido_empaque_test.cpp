@@ -8,6 +8,7 @@
 #include "weighing/empaque/frmempaque2024.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
