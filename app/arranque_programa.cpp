@@ -25,6 +25,7 @@
 #include "startup/frmacceso.h"
 #include "util/errores.h"
 #include "viewer/frmfcrmpendientes.h"
+#include "weighing/empaque/edicion_empaque_ventana.h"
 #include "weighing/empaque/frmempaque2024.h"
 #include "weighing/romaneo/estacion/frmconfirmatropa.h"
 
@@ -416,6 +417,7 @@ std::unique_ptr<QWidget> abrirVentana(Ventana ventana, const QString &linea)
         QString cadena;
         ModGlobal::IniciarAplicacion(false, linea, cadena, ADODB::adUseClient);
         auto f = std::make_unique<frmEmpaque2024>();
+        new EdicionEmpaqueVentana(*f); // the box grid's editing and the field lookups
         f->esPrograma = true;
         f->Form_Load();
         mostrarMaximizada(*f);

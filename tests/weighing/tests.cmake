@@ -8,7 +8,8 @@ set(WEIGHING_TESTS weighing/scale/propiedades_balanza_test.cpp weighing/scale/le
     weighing/romaneo/modificacion_romaneo_test.cpp weighing/romaneo/correcciones_test.cpp
     weighing/romaneo/campos_estacion_test.cpp weighing/romaneo/editor_pesadas_test.cpp
     weighing/informes/romaneo_playa_test.cpp weighing/informes/romaneo_interno_test.cpp
-    weighing/informes/listado_empaque_test.cpp weighing/empaque/estacion_empaque_test.cpp)
+    weighing/informes/listado_empaque_test.cpp weighing/empaque/estacion_empaque_test.cpp
+    weighing/empaque/edicion_empaque_test.cpp weighing/empaque/cierre_empaque_test.cpp)
 kd_test(weighing_tests SOURCES ${WEIGHING_TESTS} DEPS weighing output_ui schema)
 # The label template the program ships, which the label tests print.
 target_compile_definitions(weighing_tests PRIVATE KD_ETIQUETA_BALANZA="${CMAKE_SOURCE_DIR}/app/informes/etiqueta_balanza.json"
@@ -17,5 +18,5 @@ target_compile_definitions(weighing_tests PRIVATE KD_ETIQUETA_BALANZA="${CMAKE_S
 set(WEIGHING_TESTS_UI weighing/scale/frmprops_test.cpp weighing/sales/frmpesaje_test.cpp
     weighing/romaneo/frmconfirmatropa_test.cpp weighing/romaneo/frmdientes_test.cpp
     weighing/romaneo/frmcorrige_test.cpp weighing/romaneo/frmfechahora_test.cpp
-    weighing/romaneo/frmconfirmatropa_campos_test.cpp)
+    weighing/romaneo/frmconfirmatropa_campos_test.cpp weighing/empaque/edicion_empaque_ventana_test.cpp)
 kd_test(weighing_ui_tests SOURCES ${WEIGHING_TESTS_UI} DEPS weighing_ui schema)

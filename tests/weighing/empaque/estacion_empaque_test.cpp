@@ -13,7 +13,8 @@
 namespace {
 
 using namespace Empaque;
-using Campo = Empaque::Campo; // the romaneo station has a field enum of the same name
+// The romaneo tests of this binary name their header fields Campo too.
+using Empaque::Campo;
 
 class Empaque_ : public prueba::ConEmpaque {
 protected:
