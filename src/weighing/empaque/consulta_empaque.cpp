@@ -8,6 +8,7 @@
 #include "platform/trampa.h"
 #include "startup/configuracion.h"
 #include "weighing/empaque/edicion_empaque.h"
+#include "weighing/empaque/lectura_empaque.h"
 
 namespace Empaque {
 
@@ -19,17 +20,14 @@ bool iguales(const QString &a, const char *b)
 }
 
 // The first row of a read on the main connection, or nothing.
-std::shared_ptr<ADODB::Recordset> leer(const QString &sql, const QList<Valor> &valores)
+using lectura::texto;
+
+std::shared_ptr<ADODB::Recordset> primeraFila(const QString &sql, const QList<Valor> &valores)
 {
-    auto rs = gDB_Dll().gCnn().Execute(sql, valores);
+    auto rs = lectura::leer(sql, valores);
     if (!rs || rs->Eof())
         return nullptr;
     return rs;
-}
-
-QString texto(const std::shared_ptr<ADODB::Recordset> &rs, const char *columna)
-{
-    return rs->Fields(QString::fromLatin1(columna)).Value().textoNoNulo();
 }
 
 // One list lookup of the generic lookup class; the chosen row's `devuelto`, "" when cancelled.
@@ -51,13 +49,13 @@ QString piezaOvina(const QString &idStock)
     const qlonglong id = idStock.trimmed().toLongLong(&ok);
     if (!ok)
         return idStock;
-    const auto s =
-        leer(QStringLiteral(
-                 "SELECT IDTROPA, IDPLANILLA, CATEGORIA, SECUENCIA, LADO FROM V_MV_TROPA_STOCK WHERE ID = ?"),
-             {Valor(id)});
+    const auto s = primeraFila(
+        QStringLiteral(
+            "SELECT IDTROPA, IDPLANILLA, CATEGORIA, SECUENCIA, LADO FROM V_MV_TROPA_STOCK WHERE ID = ?"),
+        {Valor(id)});
     if (!s)
         return idStock;
-    const auto r = leer(
+    const auto r = primeraFila(
         QStringLiteral("SELECT ID FROM V_MV_TROPA_ROMANEO WHERE IDTROPA = ? AND IDPLANILLA = ? "
                        "AND CATEGORIA = ? AND SECUENCIA = ?"),
         {s->Fields(QStringLiteral("IDTROPA")).Value(), s->Fields(QStringLiteral("IDPLANILLA")).Value(),

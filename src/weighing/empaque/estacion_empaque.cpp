@@ -11,6 +11,7 @@
 #include "platform/trampa.h"
 #include "startup/configuracion.h"
 #include "util/scripts.h"
+#include "weighing/empaque/lectura_empaque.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -21,15 +22,8 @@ namespace {
 
 const QString OpcionNoImplementada = QStringLiteral("Opcion no Implementada!");
 
-std::shared_ptr<ADODB::Recordset> leer(const QString &sql, const QList<Valor> &valores = {})
-{
-    return gDB_Dll().gCnn().Execute(sql, valores);
-}
-
-QString texto(const std::shared_ptr<ADODB::Recordset> &rs, const char *campo)
-{
-    return rs->Fields(QString::fromLatin1(campo)).Value().textoNoNulo();
-}
+using lectura::leer;
+using lectura::texto;
 
 // A number in its shortest text form ("5", "-1", "7.5").
 QString numeroTexto(double n)
