@@ -311,6 +311,7 @@ QList<Migracion> delPrograma()
          Sql::kilosDelStockPostgres()},
         {378, QStringLiteral("Plantillas de correo dadas de baja o que se envían sin confirmación"),
          Sql::plantillasSinConfirmacion()},
+        {385, QStringLiteral("Número de WhatsApp de los clientes"), Sql::clientesConWhatsapp()},
         {391, QStringLiteral("Conciliaciones de cuentas finalizadas"), Sql::cuentasConciliadas()},
         {392, QStringLiteral("Tipos de comprobante de cada motivo de compra"), Sql::motivosHabilitados()},
     };

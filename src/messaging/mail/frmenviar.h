@@ -171,6 +171,20 @@ public:
     // Unloads the form: pSalir set, EnvioManual cleared unless the WhatsApp exit did, hidden.
     void Form_Unload();
 
+    // ---- The e-mail of a saved document (frmenviar_documento.cpp) -------------------------------
+    // On the one instance: the template of the document's type (or, ForzarEnvio, none), the report
+    // exported into a sending folder as the attachment, sender, recipients, subject, message and
+    // WhatsApp number filled; then sent at once (the template's SinConfirmacion, or a forced mail
+    // after an automatic send) or shown modally; the form unloaded. PorPantalla shows the reports
+    // and stops there, the form left loaded. A ticked "ENVIO AUTOMATICO" forces the mail. Errors go
+    // to the general handler ("Aceptar").
+    static void VerificaeMail(QString &Cuenta, const QString &TC, const QString &IdComprobante,
+                              bool &PorPantalla, bool &ForzarEnvio, const QString &eMailFijo);
+    // An HTML file mailed to an account: "Para" the account's address, "De" the user's, the file's
+    // lines as the message and the file attached, the comparison style sheet written in the working
+    // folder; the form shown without waiting. An empty path sets the members and "De" only.
+    void EnviarMail_Especial(const QString &CodigoCuenta, const QString &Archivo);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
