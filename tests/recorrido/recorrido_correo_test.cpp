@@ -2,9 +2,12 @@
 // document and opens the send form with it; Esc leaves the form in its e-mail mode and records that
 // the operator closed it without sending, and F2 sends it by SMTP to a loopback aiosmtpd server. A
 // cash invoice saved in the sales form goes out by itself with its template's message and its
-// report as a PDF.
+// report as a PDF. The form switched to WhatsApp opens the send page of the host the installation
+// names, a loopback page standing in for it.
 #include "messaging/mail/estado_envio.h"
 #include "messaging/mail/frmenviar.h"
+#include "messaging/pagina_whatsapp_prueba.h"
+#include "platform/ini.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/escritura/tras_grabar.h"
@@ -22,6 +25,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -197,6 +201,66 @@ TEST_F(RecorridoCorreoVenta, LaFacturaGrabadaSaleConSuPdf)
     EXPECT_EQ(valor(QStringLiteral("SELECT Status FROM V_MA_EMAILMOV")).textoNoNulo(), QStringLiteral("OK"));
     EXPECT_TRUE(operador.avisos().contains(QStringLiteral("Mensaje Enviado correctamente")))
         << operador.avisos().join(u'|').toStdString();
+    EXPECT_FALSE(HayFrmEnviar());
+}
+
+// The installation's send page is the loopback one: its host in [Instalacion] before the program starts.
+class RecorridoWhatsapp : public RecorridoCorreo {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(carpeta.isValid());
+        Ini::fijarCarpetaPrograma(carpeta.path());
+        ASSERT_TRUE(Ini::escribir(QDir(carpeta.path()).filePath(QStringLiteral("HB316lk.INI")),
+                                  QStringLiteral("Instalacion"), QStringLiteral("WhatsappHost"),
+                                  pagina.host()));
+        RecorridoCorreo::SetUp();
+    }
+    void TearDown() override
+    {
+        ToziJix2::fijarAbridorShell(nullptr);
+        RecorridoCorreo::TearDown();
+        Ini::fijarCarpetaPrograma({});
+    }
+    QTemporaryDir carpeta;
+    prueba::PaginaEnvio pagina;
+};
+
+TEST_F(RecorridoWhatsapp, ElMensajeLlegaALaPaginaDeEnvio)
+{
+    QString id;
+    FrmFCRmPendientes *visor = visorConOrden(id);
+    ASSERT_NE(visor, nullptr);
+    prueba::abiertos().clear();
+    ToziJix2::fijarAbridorShell(&prueba::abridorQueBusca);
+    bool abierto = false;
+    operador.espera(QStringLiteral("formulario de correo"), ventanaDe("FrmEnviar"), [&](QWidget *w) {
+        auto *form = dynamic_cast<FrmEnviar *>(w);
+        ASSERT_NE(form, nullptr);
+        form->Ctl().txtAttach->clear();
+        form->Image1_Click();
+        form->Ctl().txtParaWhatsapp->setText(QStringLiteral("+549 341 555-1234"));
+        form->Ctl().txtMensajeWhatsapp->setPlainText(QStringLiteral("Pedido 12 & 13\n#A 100%"));
+        QTest::keyClick(w, Qt::Key_F2);
+        abierto = HayFrmEnviar() && form->pSalir;
+        QTest::mouseClick(form->Ctl().cmdSalir, Qt::LeftButton);
+    });
+    operador.ejecuta([&] { QTest::mouseClick(visor->CmdEmail, Qt::LeftButton); });
+    sinSorpresas();
+    EXPECT_TRUE(abierto) << "the form stays open after the send";
+    const auto pedidos = pagina.pedidos();
+    ASSERT_EQ(pedidos.size(), 1u) << prueba::abiertos().join(u'|').toStdString();
+    EXPECT_EQ(pedidos[0].ruta, "/send");
+    const auto clave = [&](const char *k) {
+        const auto it = pedidos[0].claves.find(k);
+        return it == pedidos[0].claves.end() ? std::string() : it->second;
+    };
+    EXPECT_EQ(clave("phone"), "+5493415551234");
+    EXPECT_EQ(clave("text"), "Pedido 12 & 13\n#A 100%");
+    const auto registro = filas(QStringLiteral("SELECT Para, CuentaEmail FROM V_MA_EMAILMOV"));
+    ASSERT_EQ(registro.size(), 1);
+    EXPECT_EQ(registro[0][QStringLiteral("PARA")].textoNoNulo(), QStringLiteral("+5493415551234"));
+    EXPECT_EQ(registro[0][QStringLiteral("CUENTAEMAIL")].textoNoNulo(), QStringLiteral("Whatsapp"));
     EXPECT_FALSE(HayFrmEnviar());
 }
 
