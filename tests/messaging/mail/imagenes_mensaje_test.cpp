@@ -139,6 +139,17 @@ TEST_F(ImagenesMensaje, PegarLaImagenDelPortapapeles)
     }
     EXPECT_EQ(mensaje(), u"Pedido 12"_s);
     EXPECT_TRUE(srv.pedidos().isEmpty());
+    // Beyond the store's limits.
+    QImage enorme(10001, 2, QImage::Format_RGB32);
+    enorme.fill(Qt::blue);
+    portapapeles->setImage(enorme);
+    {
+        DialogosDePrueba dialogos;
+        dialogos->responder(vbOK);
+        f->cmdPegar_Click();
+        EXPECT_EQ(dialogos->ultimo().texto, u"Imagen no válida"_s);
+    }
+    EXPECT_TRUE(srv.pedidos().isEmpty());
 
     QImage copiada(640, 480, QImage::Format_RGB32);
     copiada.fill(Qt::blue);
@@ -162,8 +173,9 @@ TEST_F(ImagenesMensaje, LoQueNoEsUnaImagenNoSeSube)
         b.open(QIODevice::WriteOnly);
         i.save(&b, "PNG");
     }
-    for (const QString &ruta : {archivo(u"texto.jpg"_s, "esto no es una imagen"),
-                                archivo(u"cortada.png"_s, png.left(png.size() / 2))}) {
+    for (const QString &ruta :
+         {archivo(u"texto.jpg"_s, "esto no es una imagen"),
+          archivo(u"cortada.png"_s, png.left(png.size() / 2)), imagen(u"ancha.png"_s, QSize(10001, 2))}) {
         SCOPED_TRACE(ruta.toStdString());
         DialogosDePrueba dialogos;
         dialogos->responderArchivo(ruta);

@@ -281,6 +281,21 @@ TEST_F(CorreoDeDocumento, ElPresupuestoLlevaSuLink)
     EXPECT_TRUE(visto.mensaje.contains(u"&ib=215&idc=0'"_s)) << visto.mensaje.toStdString();
 }
 
+TEST_F(CorreoDeDocumento, UnaCuentaEnBlancoTomaElIdentificador)
+{
+    estado = 2;
+    DialogosDePrueba dialogos;
+    alMostrar(dialogos);
+    QString cuenta = u"   "_s;
+    bool p = false, forzar = true;
+    FrmEnviar::VerificaeMail(cuenta, u"FC"_s, Id, p, forzar, QString());
+    EXPECT_EQ(cuenta, Id);
+    ASSERT_TRUE(visto.mostrado);
+    EXPECT_EQ(visto.asunto, u"FC 000100012345A "_s);
+    EXPECT_EQ(QFileInfo(visto.adjunto).fileName(), u"000100012345A_FC1.PDF"_s);
+    EXPECT_EQ(visto.whatsapp, QString());
+}
+
 TEST_F(CorreoDeDocumento, UnaCuentaQueNoNombraArchivoDetieneElCorreo)
 {
     plantilla(1, u"FC"_s, 0, Valor(true));
