@@ -9,8 +9,6 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
-#include "platform/regional.h"
-#include "platform/reloj.h"
 #include "startup/configuracion.h"
 #include "util/errores.h"
 #include "util/modelo_listview.h"
