@@ -39,6 +39,8 @@
 #include "messaging/mail/frmenviar.h"
 #include "messaging/pos_transfer/transferencia_tpv.h"
 #include "messaging/web/adjunto_web.h"
+#include "messaging/web/link_presupuesto.h"
+#include "messaging/web/pagina_whatsapp.h"
 #include "output/fiscal/consultas_fiscal.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/impresion_fiscal.h"
@@ -125,6 +127,7 @@
 #include <chrono>
 #include <memory>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -296,6 +299,9 @@ void instalarValoresDeInstalacion()
             {clave("SubidaHost"), clave("SubidaPagina"), clave("ProgramaFtp"), clave("SubidaAutoridad"), s});
     }
     Mensajeria::fijarProgramaEscritorio(clave("ProgramaCorreoEscritorio"));
+    // The messaging service's send page and the quote-viewing service.
+    Mensajeria::fijarHostWhatsapp(clave("WhatsappHost"));
+    Mensajeria::fijarServicioPresupuestos(clave("ServicioPresupuestos"));
     {
         const QString segundos = Regional::numeroInicial(clave("CorreoSegundos"));
         Mensajeria::fijarServidoresCorreo(
@@ -676,15 +682,30 @@ void instalarGanchosDelPrograma()
         f.Mostrar();
         DescargaFrmEnviar();
     });
-    // The send form's automatic state is the sales form's. Its WhatsApp send and the WhatsApp
-    // frame's exit are not built: "Opcion no Implementada!"; the quote link is passed over.
+    // The send form's automatic state is the sales form's.
     Mensajeria::fijarEstadoEnvioAutomatico(Ventas::gEnvioMailAutomatico);
-    {
-        ServiciosFrmEnviar envio;
-        Servicios::noImplementada(envio.cmdEnviarWhatsapp_Click);
-        Servicios::noImplementada(envio.cmdSalir_Click);
-        fijarServiciosFrmEnviar(envio);
-    }
+    // A saved document of the sales form: the send form prepares its e-mail with what the sales
+    // form handed it (the automatic box, whether to show the form, the subject and the message),
+    // each used for that one mail, as the form is unloaded with it.
+    Ventas::FrmEnviarDelPrograma().VerificaeMail = [](const QString &Cuenta, const QString &TC,
+                                                      QString &IdComprobante, bool PorPantalla,
+                                                      bool ForzarEnvio, const QString &eMailFijo) {
+        Ventas::FrmEnviarDocumento &d = Ventas::FrmEnviarDelPrograma();
+        FrmEnviar &f = gFrmEnviar();
+        f.MostrarAntes = d.MostrarAntes;
+        f.Ctl().ChkAutomatico->setCheckState(d.ChkAutomatico == 1 ? Qt::Checked : Qt::Unchecked);
+        if (!d.txtAsunto.isEmpty())
+            f.FijarCampo(QStringLiteral("Asunto"), d.txtAsunto);
+        if (!d.txtMensaje.isEmpty())
+            f.FijarCampo(QStringLiteral("Mensaje"), d.txtMensaje);
+        d.ChkAutomatico = 0;
+        d.MostrarAntes = true;
+        d.txtAsunto.clear();
+        d.txtMensaje.clear();
+        QString cuenta = Cuenta;
+        bool pantalla = PorPantalla, forzar = ForzarEnvio;
+        FrmEnviar::VerificaeMail(cuenta, TC, IdComprobante, pantalla, forzar, eMailFijo);
+    };
     // The reprint of a document of an account's balance detail: the print driver on screen.
     Ventas::fijarReimprimirComprobante(&Reportes::ReimprimeEnPantalla);
     // The print work table of a saved document's receipt: the receipts' fill run.
@@ -696,9 +717,15 @@ void instalarGanchosDelPrograma()
     });
     // The payment means of the receipt applied to a printed document, for its footer.
     ModGlobal::fijarObtieneMediosDePagoRecibo(&IMP_Recibos::ObtieneMediosDePagoRecibo);
-    // The messaging subsystem is not built: a document printed to e-mail tells "Opcion no
-    // Implementada!".
-    Reportes::fijarEnvioCorreo([](const QString &) { Servicios::avisoNoImplementada(); });
+    // A document whose type prints to e-mail: the send form shown with the exported PDF attached.
+    Reportes::fijarEnvioCorreo([](const QString &rutaPdf) {
+        FrmEnviar &f = gFrmEnviar();
+        f.MostrarAntes = true;
+        f.archAdjunto = rutaPdf;
+        f.Ctl().txtAttach->setText(rutaPdf);
+        f.Mostrar();
+        DescargaFrmEnviar();
+    });
     // A document that an e-mail trigger exports goes out by SMTP from the company's mail account,
     // with the message of its template; the server's certificate is checked against the system's
     // authorities.

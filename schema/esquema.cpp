@@ -319,6 +319,7 @@ QList<Migracion> delPrograma()
          Sql::rubroEnLaVistaDeArticulos()},
         {383, QStringLiteral("Códigos leídos por el colector de códigos de barras"),
          Sql::colectorDeCodigos()},
+        {385, QStringLiteral("Número de WhatsApp de los clientes"), Sql::clientesConWhatsapp()},
         {391, QStringLiteral("Conciliaciones de cuentas finalizadas"), Sql::cuentasConciliadas()},
         {392, QStringLiteral("Tipos de comprobante de cada motivo de compra"), Sql::motivosHabilitados()},
     };

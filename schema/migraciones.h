@@ -234,6 +234,7 @@ QString cuentasSucursalesYPendientes();
 // migraciones_vistas_cuentas.cpp
 QString clientesYProveedoresDeCuentas();
 QString clientesPorTipoRecortado();
+QString clientesConWhatsapp();
 // migraciones_arboles_consulta.cpp
 QString arbolesDeConsulta();
 // migraciones_identidad_articulos.cpp (PostgreSQL; SQLite's own statements)

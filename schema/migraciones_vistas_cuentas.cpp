@@ -170,4 +170,13 @@ QString Sql::clientesPorTipoRecortado()
     return QString::fromUtf8(ClientesPorTipo).trimmed();
 }
 
+// The customers carry their WhatsApp number, the additional data's FAX, as "fax".
+QString Sql::clientesConWhatsapp()
+{
+    QString s = QString::fromUtf8(ClientesPorTipo).trimmed();
+    const QString limite = QStringLiteral("a.Limite_Credito5\n");
+    Q_ASSERT(s.count(limite) == 1);
+    return s.replace(limite, QStringLiteral("a.Limite_Credito5, a.FAX AS fax\n"));
+}
+
 } // namespace Esquema

@@ -4,11 +4,11 @@
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
+#include "messaging/mail/carpeta_envio.h"
+#include "messaging/mail/email_aux.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
-#include "platform/regional.h"
-#include "platform/reloj.h"
 #include "startup/configuracion.h"
 #include "util/errores.h"
 #include "util/modelo_listview.h"
@@ -39,26 +39,6 @@ KD_GANCHO(GanchoFrmEnviar, [] { return bool(g_frmEnviar); });
 
 constexpr int OpcionImpresionVisor = 3;
 const QString TituloAvisoMail = QStringLiteral("Aviso");
-
-// A folder level made when missing, readable only by the user.
-bool nivelPrivado(const QString &ruta)
-{
-    if (!QDir().exists(ruta) && !QDir().mkdir(ruta))
-        return false;
-    return QFile::setPermissions(ruta,
-                                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-}
-
-// An account names a file of the folder: no separator, no "." or ".." name, no control character.
-bool nombraArchivo(const QString &cuenta)
-{
-    if (cuenta.contains(u'/') || cuenta.contains(u'\\') || cuenta.contains(QLatin1String("..")))
-        return false;
-    for (const QChar c : cuenta)
-        if (c.unicode() < 0x20)
-            return false;
-    return true;
-}
 
 // The user's name for the sender: the logged-in user's Email_Nombre, else the setting email_de.
 QString remitente()
@@ -161,23 +141,14 @@ void FrmEnviar(FrmEnviarVisor &Formulario)
 
 QString CarpetaEnvioMail()
 {
-    const QDateTime ahora = Reloj::ahora();
-    QString ruta = QDir::cleanPath(ModGlobal::CarpetaLogErrores());
-    for (const QString &nivel : {QStringLiteral("E-MAILS"), QStringLiteral("ENVIOS"),
-                                 ahora.toString(Regional::FormatoFechaCorta).replace(u'/', u'-'),
-                                 ahora.toString(Regional::FormatoHoraLarga).replace(u':', u'.')}) {
-        ruta = QDir(ruta).filePath(nivel);
-        if (!nivelPrivado(ruta))
-            return QString();
-    }
-    return ruta;
+    return Mensajeria::CarpetaEnvio();
 }
 
 void EnviaComprobantePorMail(const QString &TC, const QString &IdComprobante, const QString &Cuenta,
                              const QString &IdComplemento)
 {
     const QString cuenta = Cuenta.trimmed();
-    if (!nombraArchivo(cuenta)) {
+    if (!Mensajeria::NombraArchivoDeCarpeta(cuenta)) {
         Dialogos::MsgBox(
             QStringLiteral("La cuenta «%1» no puede dar nombre al archivo adjunto del correo.").arg(cuenta),
             vbInformation, TituloAvisoMail);
@@ -200,7 +171,7 @@ void EnviaComprobantePorMail(const QString &TC, const QString &IdComprobante, co
     const QString carpeta = CarpetaEnvioMail();
     if (carpeta.isEmpty()) {
         Dialogos::MsgBox(QStringLiteral("No se pudo crear la carpeta de envío de correos en ") +
-                             ModGlobal::CarpetaLogErrores(),
+                             eMailAux::CarpetaTemporal(),
                          vbInformation, TituloAvisoMail);
         return;
     }

@@ -61,9 +61,9 @@ using RutinaFrmEnviar = std::function<void(FrmEnviarVisor &Formulario)>;
 void fijarFrmEnviar(RutinaFrmEnviar rutina);
 void FrmEnviar(FrmEnviarVisor &Formulario);
 
-// The sending folder of this moment: E-MAILS/ENVIOS/<date, "-" for "/">/<time, "." for ":"> under the
-// user's temporary folder (the error log's), each level made when missing and readable only by the
-// user. Empty when a level cannot be made.
+// The sending folder of this moment, the messaging's (Mensajeria::CarpetaEnvio): E-MAILS/ENVIOS/<date,
+// "-" for "/">/<time, "." for ":"> under the messaging's temporary folder, each level readable only by
+// the user, a folder of its own for each export. Empty when a level cannot be made.
 QString CarpetaEnvioMail();
 
 // "Email" on a listed document: its report exported into the sending folder as "<account>1.<ext>" in

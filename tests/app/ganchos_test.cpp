@@ -1207,6 +1207,16 @@ TEST_F(GanchoImpresion, ElVisorExportaElAdjuntoDelCorreo)
     QTemporaryDir informes, temporal;
     ASSERT_TRUE(informes.isValid() && temporal.isValid());
     Bitacora::fijarCarpeta(temporal.path());
+    // The messaging's temporary folder: TMP, TEMP being set.
+    qputenv("TEMP", "x");
+    qputenv("TMP", QFile::encodeName(temporal.path()));
+    struct SinVariables {
+        ~SinVariables()
+        {
+            qunsetenv("TEMP");
+            qunsetenv("TMP");
+        }
+    } sinVariables;
     QFile f(QDir(informes.path()).filePath(QStringLiteral("OT.RPT")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(R"({"origen": {"uniones": [{"tabla": "V_MV_CPTE", "campos": ["TC", "IDCOMPROBANTE"]}]},

@@ -5,7 +5,7 @@
 set(MESSAGING_TESTS messaging/mail/cuenta_correo_test.cpp messaging/mail/email_aux_test.cpp
     messaging/mail/registro_contactos_test.cpp messaging/web/subida_https_test.cpp
     messaging/pos_transfer/transferencia_tpv_test.cpp messaging/ftp/cftp_test.cpp
-    messaging/mail/plantilla_email_test.cpp)
+    messaging/mail/plantilla_email_test.cpp messaging/mail/adjuntos_documento_test.cpp)
 kd_test(messaging_tests SOURCES ${MESSAGING_TESTS} DEPS messaging schema)
 pkg_check_modules(HTTPLIB_MESSAGING REQUIRED IMPORTED_TARGET cpp-httplib)
 target_link_libraries(messaging_tests PRIVATE PkgConfig::HTTPLIB_MESSAGING OpenSSL::SSL OpenSSL::Crypto)
@@ -14,6 +14,7 @@ target_compile_definitions(messaging_tests PRIVATE
 set(MESSAGING_TESTS_UI messaging/mail/frmenviar_test.cpp messaging/mail/cliente_escritorio_test.cpp
     messaging/mail/envio_smtp_test.cpp messaging/mail/metodo_envio_test.cpp
     messaging/mail/envio_whatsapp_test.cpp messaging/web/link_presupuesto_test.cpp
+    messaging/mail/verifica_email_test.cpp messaging/mail/imagenes_mensaje_test.cpp
     messaging/ftp/frmmainftp_test.cpp)
 kd_test(messaging_ui_tests SOURCES ${MESSAGING_TESTS_UI} DEPS messaging_ui output_ui schema)
 target_link_libraries(messaging_ui_tests PRIVATE PkgConfig::HTTPLIB_MESSAGING OpenSSL::SSL OpenSSL::Crypto)

@@ -25,6 +25,9 @@ kd_test(recorrido_tests SHARDS 2 SOURCES ${RECORRIDO_TESTS} DEPS gestion_ganchos
 pkg_check_modules(ZBAR_RECORRIDO REQUIRED IMPORTED_TARGET zbar)
 # The electronic invoices against the simulated agency; the QR codes of the printed documents read back.
 target_link_libraries(recorrido_tests PRIVATE agencia_simulada PkgConfig::ZBAR_RECORRIDO)
+# The messaging service's send page on loopback.
+pkg_check_modules(HTTPLIB_RECORRIDO REQUIRED IMPORTED_TARGET cpp-httplib)
+target_link_libraries(recorrido_tests PRIVATE PkgConfig::HTTPLIB_RECORRIDO OpenSSL::SSL OpenSSL::Crypto)
 # The templates the program ships, which the printed sale's road prints.
 target_compile_definitions(recorrido_tests PRIVATE
   KD_FORMULARIO_COMPROBANTE="${CMAKE_SOURCE_DIR}/app/informes/factura.json"

@@ -69,6 +69,8 @@ protected:
         });
         fijarGeneraArchivoPie([](QString &Ruta) { Ruta = QStringLiteral("/tmp/PiePag.htm"); });
         fijarFrmEnviar([this](FrmEnviarVisor &f) { enviados.push_back(f); });
+        qputenv("TEMP", "x");
+        qputenv("TMP", QFile::encodeName(temporal.carpeta()));
         form = std::make_unique<FrmFCRmPendientes>();
         form->Form_Load();
     }
@@ -83,6 +85,8 @@ protected:
         fijarObtieneMailsContactos({});
         fijarGeneraArchivoPie({});
         fijarFrmEnviar({});
+        qunsetenv("TEMP");
+        qunsetenv("TMP");
         Reloj::usarReal();
         FrmFCRmPendientes::fijarFinDelPrograma(std::move(m_fin));
         Ini::fijarCarpetaPrograma({});
@@ -118,7 +122,7 @@ protected:
     }
 
     QTemporaryDir programa;
-    CarpetaLogTemporal temporal; // the user's temporary folder
+    CarpetaLogTemporal temporal; // the messaging's temporary folder (TMP, TEMP being set)
     std::unique_ptr<FrmFCRmPendientes> form;
     AccionesOrdenes acciones;
     QStringList pedidos;

@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <QDialog>
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -38,6 +39,7 @@ class QPushButton;
 class QRadioButton;
 class QTextBrowser;
 class UtilJix;
+class CajaImagenAjustada;
 class FrmEnviar;
 
 struct ServiciosFrmEnviar {
@@ -96,6 +98,9 @@ public:
         QPlainTextEdit *txtMensajeWhatsapp = nullptr;
         QPushButton *cmdEnviarWhatsapp = nullptr, *CmdCopiar = nullptr, *cmdSalir = nullptr;
         QLabel *lblAviso = nullptr; // "COPIADO"
+        QPushButton *cmdPegar = nullptr, *CmdBuscar = nullptr, *cmdAbrirImg = nullptr;
+        CajaImagenAjustada *PicLogo = nullptr; // the picture, fitted and centred
+        QLabel *imglogo = nullptr;             // never shown: its tooltip holds the picture's path
         UtilJix *UtilJix1 = nullptr;
     };
     // The controls; the first access runs the load.
@@ -170,6 +175,42 @@ public:
 
     // Unloads the form: pSalir set, EnvioManual cleared unless the WhatsApp exit did, hidden.
     void Form_Unload();
+
+    // ---- Pictures of the WhatsApp message (frmenviar_imagenes.cpp) ------------------------------
+    // A picture pasted or chosen is kept under the program folder's "IMAGENES" (a temporary "TMP_"
+    // copy, the stored picture and its thumbnail of at most 1100 x 950 pixels in "thumbs5"), the
+    // thumbnail uploaded and its link added to the message as a line "Link del documento : ".
+    void cmdPegar_Click();
+    void CmdBuscar_Click();
+    // The file's picture into imglogo and PicLogo; a file that cannot be read leaves the picture.
+    void AsignarFoto(const QString &ruta);
+    static void Escalar_Imagen(const QImage &imagen, CajaImagenAjustada &caja);
+    // A width and height fitted into a box, never enlarged, proportions kept.
+    static void AjustarTamano(float W, float H, float BW, float BH, float &ancho, float &alto);
+    // The thumbnail of the temporary picture made, uploaded and put in "RutaImagen"; false when it
+    // could not be made (the operator was told) or the upload stopped before sending.
+    bool GeneraThumb(QString &ruta, const QString &sello);
+    // The picture viewer on "RutaImagen"; nothing while it is empty.
+    void imglogo_DblClick();
+    void cmdAbrirImg_Click();
+    // The stamp of a picture taken at that moment: year, month, day, hour, minute and second without
+    // leading zeros; "_2", "_3"... when files of that stamp exist already.
+    static QString SelloImagen(const QDateTime &momento);
+    QImage imagenLogo; // imglogo's picture
+
+    // ---- The e-mail of a saved document (frmenviar_documento.cpp) -------------------------------
+    // On the one instance: the template of the document's type (or, ForzarEnvio, none), the report
+    // exported into a sending folder as the attachment, sender, recipients, subject, message and
+    // WhatsApp number filled; then sent at once (the template's SinConfirmacion, or a forced mail
+    // after an automatic send) or shown modally; the form unloaded. PorPantalla shows the reports
+    // and stops there, the form left loaded. A ticked "ENVIO AUTOMATICO" forces the mail. Errors go
+    // to the general handler ("Aceptar").
+    static void VerificaeMail(QString &Cuenta, const QString &TC, const QString &IdComprobante,
+                              bool &PorPantalla, bool &ForzarEnvio, const QString &eMailFijo);
+    // An HTML file mailed to an account: "Para" the account's address, "De" the user's, the file's
+    // lines as the message and the file attached, the comparison style sheet written in the working
+    // folder; the form shown without waiting. An empty path sets the members and "De" only.
+    void EnviarMail_Especial(const QString &CodigoCuenta, const QString &Archivo);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -3,6 +3,8 @@
 #include "messaging/mail/frmenviar.h"
 #include "messaging/web/pagina_whatsapp.h"
 
+#include "articles/pictures/frmimgnew.h"
+
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/reloj.h"
@@ -77,6 +79,27 @@ void FrmEnviar::crearControlesWhatsapp()
                                   "whatsapp)"),
                    m_c.frameWhatsapp);
     ayuda->setGeometry(enTwips(120, 700, 11500, 255));
+    // The picture of the message: pasted or chosen, shown fitted and centred, opened in the viewer.
+    m_c.txtMensajeWhatsapp->setGeometry(enTwips(120, 960, 11500, 2900));
+    for (auto [texto, arriba] :
+         {std::pair{"Si lo desea, puede pegar una imagen.", 3900},
+          std::pair{"Al pegar o buscar una imagen, se adjuntara automáticamente al mensaje.", 4140}}) {
+        auto *l = new QLabel(QString::fromUtf8(texto), m_c.frameWhatsapp);
+        l->setGeometry(enTwips(120, arriba, 8000, 255));
+    }
+    m_c.cmdPegar = boton("Pegar imagen", "cmdPegar", enTwips(8200, 3900, 1500, 400));
+    m_c.CmdBuscar = boton("Buscar", "CmdBuscar", enTwips(9760, 3900, 900, 400));
+    m_c.cmdAbrirImg = boton("Abrir", "cmdAbrirImg", enTwips(10720, 3900, 900, 400));
+    m_c.cmdAbrirImg->setToolTip(QStringLiteral("Abrir URL"));
+    m_c.PicLogo = new CajaImagenAjustada(m_c.frameWhatsapp);
+    m_c.PicLogo->setObjectName(QStringLiteral("PicLogo"));
+    m_c.PicLogo->setGeometry(enTwips(120, 4380, 11295, 3780));
+    m_c.imglogo = new QLabel(m_c.frameWhatsapp);
+    m_c.imglogo->setObjectName(QStringLiteral("imglogo"));
+    m_c.imglogo->hide();
+    connect(m_c.cmdPegar, &QPushButton::clicked, this, [this] { cmdPegar_Click(); });
+    connect(m_c.CmdBuscar, &QPushButton::clicked, this, [this] { CmdBuscar_Click(); });
+    connect(m_c.cmdAbrirImg, &QPushButton::clicked, this, [this] { cmdAbrirImg_Click(); });
     connect(m_c.cmdEnviarWhatsapp, &QPushButton::clicked, this,
             [this] { m_servicios.cmdEnviarWhatsapp_Click(*this); });
     connect(m_c.CmdCopiar, &QPushButton::clicked, this, [this] { CmdCopiar_Click(); });

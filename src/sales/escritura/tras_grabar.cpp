@@ -30,6 +30,7 @@ KD_GLOBAL(RutinaGeneraAuxiliarRecibo, g_generaAuxiliarRecibo);
 constexpr const char *GanchoGeneraAuxiliarRecibo = "Ventas::GeneraAuxiliarRecibo_PagoCobranza";
 KD_GANCHO(GanchoGeneraAuxiliarRecibo, [] { return bool(g_generaAuxiliarRecibo); });
 KD_GLOBAL(RutinaEnviaCpteServidorRemoto, g_enviaCpteServidorRemoto);
+KD_GLOBAL(FrmEnviarDocumento, g_frmEnviarDocumento);
 
 const QString Complemento = QStringLiteral("0");
 using AyudasVentas::ajuste;
@@ -222,6 +223,11 @@ QString ReemplazaPeriodo(const QString &texto, const QString &fecha)
     const QString periodo = QString::number(d->date().month()) + u'-' + QString::number(d->date().year());
     QString r = texto;
     return r.replace(QStringLiteral("<PERIODO>"), periodo, Qt::CaseInsensitive);
+}
+
+FrmEnviarDocumento &FrmEnviarDelPrograma()
+{
+    return g_frmEnviarDocumento;
 }
 
 void VerificaMail(EstadoTrasGrabar &t, const EstadoVentas &f)

@@ -50,6 +50,11 @@ struct FrmEnviarDocumento {
         VerificaeMail;
 };
 
+// The program's e-mail form as the sales form hands it documents: one, as the form itself is one.
+// The program installs its VerificaeMail (the messaging subsystem's); while it is unset a saved
+// document is not mailed.
+FrmEnviarDocumento &FrmEnviarDelPrograma();
+
 // Routines of the printing, receipts and messaging subsystems that the steps call. An unset one is
 // passed over (nothing printed, nothing copied).
 struct ServiciosTrasGrabar {

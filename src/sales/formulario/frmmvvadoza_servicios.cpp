@@ -375,6 +375,9 @@ void FrmMvVadoza::llenarServicios()
         t.GeneraAuxiliarRecibo_PagoCobranza = &Ventas::GeneraAuxiliarRecibo_PagoCobranza;
     if (!t.ImprimirComprobante)
         t.ImprimirComprobante = &Ventas::ImprimirComprobante;
+    // The saved document's e-mail: the program's send form.
+    if (!t.FrmEnviar)
+        t.FrmEnviar = &Ventas::FrmEnviarDelPrograma();
     if (!t.EnviaCpteServidorRemoto)
         t.EnviaCpteServidorRemoto = Ventas::rutinaEnviaCpteServidorRemoto();
     noImplementada(t.EnviaCpteServidorRemoto);

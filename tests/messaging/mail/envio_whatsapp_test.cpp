@@ -8,6 +8,7 @@
 #include "articles/servidor_base_maestra_prueba.h"
 #include "db/modglobal_sesion.h"
 #include "messaging/mensajeria_prueba.h"
+#include "messaging/pagina_whatsapp_prueba.h"
 #include "platform/tozijix2.h"
 #include "support/dialogos_prueba.h"
 #include "support/fecha_servidor_prueba.h"
@@ -37,70 +38,14 @@ namespace {
 
 using prueba::filasDe;
 
-// The send page on loopback: every GET with its query keys as the page's parser reads them.
-class PaginaEnvio {
-public:
-    struct Pedido {
-        std::string ruta;
-        std::multimap<std::string, std::string> claves;
-    };
-    PaginaEnvio()
-        : m_srv(QFile::encodeName(prueba::AutoridadBaseMaestra::get().servidor).constData(),
-                QFile::encodeName(prueba::AutoridadBaseMaestra::get().servidorKey).constData())
-    {
-        m_srv.Get(R"(/.*)", [this](const httplib::Request &req, httplib::Response &res) {
-            std::lock_guard<std::mutex> l(m_mutex);
-            m_pedidos.push_back({req.path, {req.params.begin(), req.params.end()}});
-            res.set_content("ok", "text/plain");
-        });
-        m_puerto = m_srv.bind_to_any_port("127.0.0.1");
-        m_hilo = std::thread([this] { m_srv.listen_after_bind(); });
-        while (!m_srv.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~PaginaEnvio()
-    {
-        m_srv.stop();
-        m_hilo.join();
-    }
-    QString host() const { return u"127.0.0.1:%1"_s.arg(m_puerto); }
-    std::vector<Pedido> pedidos()
-    {
-        std::lock_guard<std::mutex> l(m_mutex);
-        return m_pedidos;
-    }
-
-private:
-    httplib::SSLServer m_srv;
-    int m_puerto = 0;
-    std::thread m_hilo;
-    std::mutex m_mutex;
-    std::vector<Pedido> m_pedidos;
-};
-
-// What the opener was handed; an https address is fetched as a browser would.
-QStringList g_abiertos;
-bool abridorQueBusca(const QString &ruta, int)
-{
-    g_abiertos << ruta;
-    if (!ruta.startsWith(u"https://"_s))
-        return false;
-    const qsizetype barra = ruta.indexOf(u'/', 8);
-    const QString host = ruta.mid(8, barra - 8);
-    const qsizetype dosPuntos = host.lastIndexOf(u':');
-    httplib::SSLClient cliente(host.left(dosPuntos).toStdString(), host.mid(dosPuntos + 1).toInt());
-    cliente.set_ca_cert_path(QFile::encodeName(prueba::AutoridadBaseMaestra::get().ca).constData());
-    return bool(cliente.Get(ruta.mid(barra).toStdString()));
-}
-
 class EnvioWhatsapp : public prueba::ConMensajeria {
 protected:
     void SetUp() override
     {
         ConMensajeria::SetUp();
         ModGlobal::gUsuarioLogeado = u"ANA"_s;
-        g_abiertos.clear();
-        ToziJix2::fijarAbridorShell(&abridorQueBusca);
+        prueba::abiertos().clear();
+        ToziJix2::fijarAbridorShell(&prueba::abridorQueBusca);
         Mensajeria::fijarHostWhatsapp(pagina.host());
         servidor = std::make_unique<prueba::FechaServidorDePrueba>(
             *base, QDateTime(QDate(2025, 3, 5), QTime(9, 30, 0)));
@@ -126,14 +71,14 @@ protected:
     {
         return filasDe(db->gCnn(), u"SELECT * FROM V_MA_EMAILMOV ORDER BY id"_s);
     }
-    std::string clave(const PaginaEnvio::Pedido &p, const char *k)
+    std::string clave(const prueba::PaginaEnvio::Pedido &p, const char *k)
     {
         EXPECT_EQ(p.claves.count(k), 1u) << k;
         auto it = p.claves.find(k);
         return it == p.claves.end() ? std::string() : it->second;
     }
 
-    PaginaEnvio pagina;
+    prueba::PaginaEnvio pagina;
     std::unique_ptr<prueba::FechaServidorDePrueba> servidor;
 };
 
@@ -175,8 +120,8 @@ TEST_F(EnvioWhatsapp, UnTelefonoRaroYUnMensajeLargoLleganSinAlterarse)
 
     // The page stand-in refuses addresses this long (a browser takes them): the address itself is read.
     enWhatsapp(u"341 555/12"_s, largo).cmdEnviarWhatsapp_Click();
-    ASSERT_EQ(g_abiertos.size(), 2);
-    const QUrlQuery consulta(QUrl(g_abiertos[1], QUrl::StrictMode).query(QUrl::FullyEncoded));
+    ASSERT_EQ(prueba::abiertos().size(), 2);
+    const QUrlQuery consulta(QUrl(prueba::abiertos()[1], QUrl::StrictMode).query(QUrl::FullyEncoded));
     EXPECT_EQ(consulta.queryItems().size(), 2);
     EXPECT_EQ(consulta.queryItemValue(u"phone"_s, QUrl::FullyDecoded), u"+54934155512"_s);
     EXPECT_TRUE(consulta.queryItemValue(u"text"_s, QUrl::FullyDecoded) == enviado(largo));
@@ -200,7 +145,7 @@ TEST_F(EnvioWhatsapp, SinTelefonoOSinMensajeNoSeAbreNada)
         EXPECT_EQ(dialogos->ultimo().icono, vbInformation);
         EXPECT_FALSE(gFrmEnviar().pSalir);
     }
-    EXPECT_TRUE(g_abiertos.isEmpty());
+    EXPECT_TRUE(prueba::abiertos().isEmpty());
     EXPECT_TRUE(registro().isEmpty());
 }
 
@@ -256,13 +201,13 @@ TEST_F(EnvioWhatsapp, AbrirNoEntregaProgramasNiGuiones)
     FrmEnviar &f = gFrmEnviar();
     f.Ctl().txtAttach->setText(doc);
     f.Ctl().CmdAbrir->click();
-    EXPECT_EQ(g_abiertos, QStringList{doc});
+    EXPECT_EQ(prueba::abiertos(), QStringList{doc});
 
-    g_abiertos.clear();
+    prueba::abiertos().clear();
     DialogosDePrueba dialogos;
     dialogos->responder(vbOK);
     f.AbrirAdjunto(u"\""_s + guion + u"\""_s, true);
-    EXPECT_TRUE(g_abiertos.isEmpty());
+    EXPECT_TRUE(prueba::abiertos().isEmpty());
     EXPECT_EQ(dialogos->ultimo().texto, u"ERROR AL ABRIR EL ARCHIVO limpiar.sh"_s);
 }
 
