@@ -705,6 +705,15 @@ const std::vector<CasoGancho> &casos()
              return d1 + a1.texto();
          },
          QStringLiteral("0")},
+        {"Ventas::FrmEnviarDelPrograma", "VerificaMail",
+         [] {
+             Ventas::EstadoVentas f;
+             Ventas::EstadoTrasGrabar t;
+             t.servicios.FrmEnviar = &Ventas::FrmEnviarDelPrograma();
+             Ventas::VerificaMail(t, f);
+             return QStringLiteral("nada enviado");
+         },
+         QStringLiteral("nada enviado")},
         {"Reportes::salida", "Ejecutar",
          [] {
              Reportes::gComponenteReporte().Ejecutar(QStringLiteral("FC.RPT"), {}, {}, {}, {});

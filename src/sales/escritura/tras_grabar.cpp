@@ -31,6 +31,8 @@ constexpr const char *GanchoGeneraAuxiliarRecibo = "Ventas::GeneraAuxiliarRecibo
 KD_GANCHO(GanchoGeneraAuxiliarRecibo, [] { return bool(g_generaAuxiliarRecibo); });
 KD_GLOBAL(RutinaEnviaCpteServidorRemoto, g_enviaCpteServidorRemoto);
 KD_GLOBAL(FrmEnviarDocumento, g_frmEnviarDocumento);
+constexpr const char *GanchoVerificaeMail = "Ventas::FrmEnviarDelPrograma";
+KD_GANCHO(GanchoVerificaeMail, [] { return bool(g_frmEnviarDocumento.VerificaeMail); });
 
 const QString Complemento = QStringLiteral("0");
 using AyudasVentas::ajuste;
@@ -251,6 +253,8 @@ void VerificaMail(EstadoTrasGrabar &t, const EstadoVentas &f)
         }
         forzar = true;
     }
+    if (frm == &g_frmEnviarDocumento && !frm->VerificaeMail)
+        EstadoGlobal::faltaGancho(GanchoVerificaeMail);
     if (frm && frm->VerificaeMail)
         frm->VerificaeMail(textoCampo(f, "cuenta"), t.FNTC, id, false, forzar, fija);
 }

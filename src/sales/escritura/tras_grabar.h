@@ -51,8 +51,8 @@ struct FrmEnviarDocumento {
 };
 
 // The program's e-mail form as the sales form hands it documents: one, as the form itself is one.
-// The program installs its VerificaeMail (the messaging subsystem's); while it is unset a saved
-// document is not mailed.
+// The program installs its VerificaeMail (the messaging subsystem's): a hook, so the program does not
+// start without it; while it is unset (tests) a saved document is not mailed.
 FrmEnviarDocumento &FrmEnviarDelPrograma();
 
 // Routines of the printing, receipts and messaging subsystems that the steps call. An unset one is
