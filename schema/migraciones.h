@@ -265,6 +265,7 @@ QString tablasDelRomaneo();
 QStringList kilosDelStockPostgres();
 // migraciones_empaque.cpp
 QString tablasDelEmpaque();
+QString colectorDeCodigos();
 // saldos.cpp (with the engines' own statements of Saldos::reglas)
 QString saldosPorMovimientos();
 // migraciones_caja_diaria.cpp

@@ -4,7 +4,7 @@ set(WEIGHING_TESTS weighing/scale/propiedades_balanza_test.cpp weighing/scale/le
     weighing/sales/pesaje_ventas_test.cpp weighing/romaneo/detalle_ingreso_test.cpp
     weighing/romaneo/cierre_romaneo_test.cpp weighing/romaneo/finalizacion_test.cpp
     weighing/romaneo/estacion_romaneo_test.cpp weighing/romaneo/pesada_test.cpp
-    weighing/romaneo/etiqueta_romaneo_test.cpp)
+    weighing/romaneo/etiqueta_romaneo_test.cpp weighing/empaque/estacion_empaque_test.cpp)
 kd_test(weighing_tests SOURCES ${WEIGHING_TESTS} DEPS weighing output_ui schema)
 # The label template the program ships, which the label tests print.
 target_compile_definitions(weighing_tests PRIVATE KD_ETIQUETA_BALANZA="${CMAKE_SOURCE_DIR}/app/informes/etiqueta_balanza.json"
