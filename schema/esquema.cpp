@@ -311,6 +311,8 @@ QList<Migracion> delPrograma()
          Sql::kilosDelStockPostgres()},
         {378, QStringLiteral("Plantillas de correo dadas de baja o que se envían sin confirmación"),
          Sql::plantillasSinConfirmacion()},
+        {379, QStringLiteral("Tablas de trabajo de los informes de romaneo"),
+         Sql::tablasDeInformesDeRomaneo()},
         {380, QStringLiteral("Órdenes de producción, cajas y piezas de cuarteo del empaque"),
          Sql::tablasDelEmpaque()},
         {383, QStringLiteral("Códigos leídos por el colector de códigos de barras"),

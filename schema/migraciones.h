@@ -263,6 +263,8 @@ QString motivosHabilitados();
 // migraciones_romaneo.cpp
 QString tablasDelRomaneo();
 QStringList kilosDelStockPostgres();
+// migraciones_informes_romaneo.cpp
+QString tablasDeInformesDeRomaneo();
 // migraciones_empaque.cpp
 QString tablasDelEmpaque();
 QString colectorDeCodigos();

@@ -80,31 +80,50 @@ bool InstanciaTerminada(const QString &instancia)
 
 void BorraAuxiliarUsuario(ADODB::Connection &cn, const QString &Usuario)
 {
+    BorraFilasDeInstancia(cn, QStringLiteral("AUX_MV_CPTE"), Usuario);
+}
+
+void BorraFilasDeInstancia(ADODB::Connection &cn, const QString &tabla, const QString &Usuario)
+{
     const Valor clave(Usuario.trimmed());
-    cn.Execute(
-        QStringLiteral("DELETE FROM AUX_MV_CPTE WHERE USUARIO = ? AND (INSTANCIA = ? OR INSTANCIA IS NULL)"),
-        {clave, Valor(InstanciaPrograma())});
+    cn.Execute(QStringLiteral("DELETE FROM %1 WHERE USUARIO = ? AND (INSTANCIA = ? OR INSTANCIA IS NULL)")
+                   .arg(tabla),
+               {clave, Valor(InstanciaPrograma())});
     QStringList terminadas;
-    auto rs = cn.Execute(QStringLiteral("SELECT DISTINCT INSTANCIA FROM AUX_MV_CPTE WHERE USUARIO = ? AND "
-                                        "INSTANCIA IS NOT NULL"),
-                         {clave});
+    auto rs = cn.Execute(
+        QStringLiteral("SELECT DISTINCT INSTANCIA FROM %1 WHERE USUARIO = ? AND INSTANCIA IS NOT NULL")
+            .arg(tabla),
+        {clave});
     for (; rs && !rs->Eof(); rs->MoveNext()) {
         const QString instancia = rs->Fields(0).Value().textoNoNulo();
         if (InstanciaTerminada(instancia))
             terminadas << instancia;
     }
     for (const QString &instancia : terminadas)
-        cn.Execute(QStringLiteral("DELETE FROM AUX_MV_CPTE WHERE USUARIO = ? AND INSTANCIA = ?"),
+        cn.Execute(QStringLiteral("DELETE FROM %1 WHERE USUARIO = ? AND INSTANCIA = ?").arg(tabla),
                    {clave, Valor(instancia)});
 }
 
+bool TablaDeInstancia(const QString &tabla)
+{
+    for (const char *t : {"AUX_MV_CPTE", "V_MV_TROPA_AUX", "V_MV_TROPA_AUXTOT"})
+        if (tabla.compare(QLatin1String(t), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 void InsertaFila(ADODB::Connection &cn, const Columnas &columnas)
+{
+    InsertaFilaEn(cn, QStringLiteral("AUX_MV_CPTE"), columnas);
+}
+
+void InsertaFilaEn(ADODB::Connection &cn, const QString &tabla, const Columnas &columnas)
 {
     FilaSql fila;
     fila.valor("Instancia", Valor(InstanciaPrograma()));
     for (const auto &[columna, valor] : columnas)
         fila.valor(columna, valor);
-    const ADODB::Sentencia s = fila.insercion(QStringLiteral("AUX_MV_CPTE"));
+    const ADODB::Sentencia s = fila.insercion(tabla);
     cn.Execute(s.texto, s.valores);
 }
 

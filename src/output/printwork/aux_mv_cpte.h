@@ -36,10 +36,19 @@ bool InstanciaTerminada(const QString &instancia);
 // this machine wrote; the rows other running instances of the key wrote stay. Each statement runs on
 // its own; a failing one raises.
 void BorraAuxiliarUsuario(ADODB::Connection &cn, const QString &Usuario);
+// The same on another work table with an `Instancia` column (a name from code).
+void BorraFilasDeInstancia(ADODB::Connection &cn, const QString &tabla, const QString &Usuario);
+
+// The work tables whose rows carry the instance that wrote them, and which the report component
+// reads for its own instance (or none): AUX_MV_CPTE and the romaneo reports' V_MV_TROPA_AUX and
+// V_MV_TROPA_AUXTOT (any case).
+bool TablaDeInstancia(const QString &tabla);
 
 // One row of AUX_MV_CPTE: "INSERT INTO AUX_MV_CPTE (columns) VALUES (?, ...)", the columns as given
 // (names from code) with this instance's key added as `Instancia`. Raises on failure.
 using Columnas = QList<std::pair<QString, Valor>>;
 void InsertaFila(ADODB::Connection &cn, const Columnas &columnas);
+// The same into another work table of instance rows (a name from code).
+void InsertaFilaEn(ADODB::Connection &cn, const QString &tabla, const Columnas &columnas);
 
 } // namespace PrintWork

@@ -295,9 +295,9 @@ DocumentoReporte ComponenteReporte::Maquetar(const QString &Archivo, const QStri
     QStringList condiciones;
     if (!f.where.isEmpty())
         condiciones << f.where;
-    // The print work rows of this program instance, or of none.
+    // The work rows of this program instance, or of none.
     for (qsizetype i = 0; i < tablas.nombres().size(); ++i)
-        if (tablas.nombres()[i].compare(QLatin1String("AUX_MV_CPTE"), Qt::CaseInsensitive) == 0 &&
+        if (PrintWork::TablaDeInstancia(tablas.nombres()[i]) &&
             tablas.tiene(tablas.nombres()[i], QStringLiteral("Instancia"))) {
             condiciones << QStringLiteral("(t%1.Instancia = ? OR t%1.Instancia IS NULL)").arg(i);
             valores << Valor(PrintWork::InstanciaPrograma());

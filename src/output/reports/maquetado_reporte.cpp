@@ -129,7 +129,8 @@ private:
             for (const QString &nombre : m_d.subinformes) {
                 const auto g = m_p.subinformes.constFind(nombre);
                 const auto hijas = m_d.filasSubinformes.constFind(nombre);
-                if (g == m_p.subinformes.cend() || hijas == m_d.filasSubinformes.cend() || k >= hijas->size())
+                if (g == m_p.subinformes.cend() || hijas == m_d.filasSubinformes.cend() ||
+                    k >= hijas->size() || m_p.origenes.value(nombre).alFinal)
                     continue;
                 for (const FilaReporte &h : hijas->at(k))
                     fila(*g, h, primera);
@@ -137,8 +138,16 @@ private:
         }
         for (const QString &nombre : m_d.subinformes) {
             const auto g = m_p.subinformes.constFind(nombre);
-            if (g == m_p.subinformes.cend() || m_p.origenes.contains(nombre))
+            if (g == m_p.subinformes.cend())
                 continue;
+            if (m_p.origenes.contains(nombre)) {
+                const auto hijas = m_d.filasSubinformes.constFind(nombre);
+                if (m_p.origenes.value(nombre).alFinal && hijas != m_d.filasSubinformes.cend() &&
+                    desde < hijas->size())
+                    for (const FilaReporte &h : hijas->at(desde))
+                        fila(*g, h, primera);
+                continue;
+            }
             for (const FilaReporte &f : filas)
                 fila(*g, f, primera);
         }

@@ -195,6 +195,7 @@ PlantillaReporte PlantillaDesdeJson(const QByteArray &json, const QString &nombr
         for (const QJsonValue &c : og.value(u"campos").toArray())
             fuente.campos << c.toString().trimmed();
         fuente.orden = og.value(u"orden").toString().trimmed();
+        fuente.alFinal = og.value(u"alFinal").toBool();
         if (fuente.tabla.isEmpty() || fuente.campos.isEmpty())
             invalida(nombre, QStringLiteral("el origen de «%1» no tiene tabla o campos").arg(it.key()));
         p.origenes.insert(it.key().trimmed().toUpper(), fuente);

@@ -40,7 +40,8 @@
 // column of another name ("CUENTA=CODIGO"). "orden" may name several columns ("PERIODO, ID").
 // A sub-report with rows of its own ("origenes": {"AsientoSueldosCC": {"tabla": "MV_ASIENTOSCCOSTO",
 // "campos": ["SECUENCIA"], "orden": "ID"}}) prints, under each detail row, the rows of its table
-// whose columns "campos" equal the row's.
+// whose columns "campos" equal the row's; with "alFinal": true, those of the document's first row
+// print once, after its detail.
 
 #include <optional>
 #include <QByteArray>
@@ -95,6 +96,7 @@ struct OrigenSubinforme {
     QString tabla;
     QStringList campos;
     QString orden;
+    bool alFinal = false; // "alFinal": the first row's rows, once, after the document's detail
 };
 
 struct PlantillaReporte {

@@ -282,6 +282,7 @@ void EstacionRomaneo::agregaCategorias(const QList<LineaDetalle> &detalle)
 void EstacionRomaneo::cargaTropa(const QString &tropa, double planilla, LecturaTropa *leida)
 {
     RecargarGrilla = false;
+    TropaCargada = 0;
     inicializaGrid();
     for (BotonCategoria &b : vista.OptCategoria)
         b = BotonCategoria{};
@@ -297,6 +298,7 @@ void EstacionRomaneo::cargaTropa(const QString &tropa, double planilla, LecturaT
         return;
     }
     const auto nro = *NumeroDeTropa(tropa);
+    TropaCargada = nro;
     QString nombre;
     if (auto rs = leer(QStringLiteral("SELECT Nombre FROM V_TA_COMPRADORES WHERE LTRIM(RTRIM(Codigo)) = ?"),
                        {Valor(comprador.trimmed())});

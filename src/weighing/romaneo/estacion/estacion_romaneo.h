@@ -98,6 +98,7 @@ public:
     int PesoMinimo = 5, PesoMaximo = 1000;
     QString TipoMatadero;
     double PlanillaActual = 0;
+    double TropaCargada = 0; // the troop of the last load that found it (0 before)
     int CabezasFaenadas = 0;
     bool EsBovino = true;
     bool RecargarGrilla = false;
@@ -128,6 +129,10 @@ public:
     // "Reimprimir": the head of the grid's current row (a "Sec" of 0 is head 1), on the label of
     // "Congelado" as it stands, which becomes the head's frozen mark.
     void cmdReimprimirUno_Click();
+    // "Playa" and " Interno": the romaneo reports of the loaded troop and sheet, to the preview. An
+    // error of the report run is passed over.
+    void CmdRomaneoPlaya_Click();
+    void cmdImprimirRomaneoInterno_Click();
 
     // Start-up with the launch parameter ("Edita", any case, is edit mode).
     void Form_Load(const QString &parametroAdicional);

@@ -271,9 +271,18 @@ void frmConfirmaTropa::construir()
         estacion.cmdReimprimirUno_Click();
         mostrar();
     });
+    connect(CmdRomaneoPlaya, &QPushButton::clicked, this, [this] {
+        leer();
+        estacion.CmdRomaneoPlaya_Click();
+        mostrar();
+    });
+    connect(cmdImprimirRomaneoInterno, &QPushButton::clicked, this, [this] {
+        leer();
+        estacion.cmdImprimirRomaneoInterno_Click();
+        mostrar();
+    });
     CmdAgregar->installEventFilter(this);
-    for (QPushButton *b : {CmdConsulta, cmdConfirmar, CmdModificarCat, CmdModifcarFechaFinRomaneo,
-                           CmdRomaneoPlaya, cmdImprimirRomaneoInterno})
+    for (QPushButton *b : {CmdConsulta, cmdConfirmar, CmdModificarCat, CmdModifcarFechaFinRomaneo})
         connect(b, &QPushButton::clicked, this, [] { noImplementada(); });
     installEventFilter(this);
 }

@@ -1,0 +1,96 @@
+// The romaneo station's reports through its window on the demo company: an ovine head weighed, then
+// "Playa" (the five-column report) and " Interno" (the interno report and the troop's), each shown
+// in the preview, captured as PDF, with the templates the program ships.
+#include "output/reports/salida_reporte_ui.h"
+#include "platform/tozijix2.h"
+#include "recorrido/programa_prueba.h"
+#include "support/pdf_prueba.h"
+#include "weighing/romaneo/estacion/frmconfirmatropa.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using namespace recorrido;
+
+class Vistas : public Reportes::SalidaReporteQt {
+public:
+    explicit Vistas(QString carpeta) : m_carpeta(std::move(carpeta)) {}
+    void VistaPrevia(const Reportes::DocumentoReporte &d) override
+    {
+        const QString ruta = QDir(m_carpeta).filePath(QStringLiteral("v%1.pdf").arg(textos.size()));
+        ASSERT_TRUE(EscribePdf(d, ruta));
+        textos << PdfPrueba::texto(ruta);
+        titulos << d.titulo;
+    }
+    QStringList textos, titulos;
+
+private:
+    QString m_carpeta;
+};
+
+class RecorridoInformesRomaneo : public ProgramaEnDemo {
+protected:
+    void TearDown() override
+    {
+        if (anterior)
+            Reportes::fijarSalida(anterior);
+        ToziJix2::FijarCarpetaInformes({});
+        ProgramaEnDemo::TearDown();
+    }
+    QTemporaryDir informes, salida;
+    std::shared_ptr<Reportes::SalidaReporte> anterior;
+};
+
+TEST_F(RecorridoInformesRomaneo, PlayaEInternoDeLaTropaCargada)
+{
+    auto *f = dynamic_cast<frmConfirmaTropa *>(&abrirRomaneo());
+    ASSERT_NE(f, nullptr);
+    for (const auto &[plantilla, nombre] : {std::pair{"romaneo_playa_otros", "RP_ROMANEO_PLAYA_O"},
+                                            std::pair{"romaneo_interno", "RP_ROMANEO_INTERNO"},
+                                            std::pair{"romaneo_interno_tropa", "RP_ROMANEO_INTERNO_TPF"}})
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/%1.json").arg(QLatin1String(plantilla)),
+                        QDir(informes.path()).filePath(QLatin1String(nombre) + QStringLiteral(".RPT"))));
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    auto vistas = std::make_shared<Vistas>(salida.path());
+    anterior = Reportes::fijarSalida(vistas);
+
+    operador.ejecuta([&] {
+        QTest::mouseClick(f->lstTropas->viewport(), Qt::LeftButton, {},
+                          f->lstTropas->visualItemRect(f->lstTropas->item(1)).center());
+    });
+    ASSERT_EQ(f->txtfields[0]->text(), QStringLiteral("102"));
+    operador.ejecuta([&] {
+        QTest::mouseClick(f->ChkImprimir, Qt::LeftButton); // no label
+        f->txtfields[2]->setText(QStringLiteral("25,5"));
+        QTest::mouseClick(f->CmdAgregar, Qt::LeftButton);
+    });
+    // A troop number typed afterwards does not change the troop of the reports.
+    operador.ejecuta([&] {
+        f->txtfields[0]->setText(QStringLiteral("999"));
+        QTest::mouseClick(f->CmdRomaneoPlaya, Qt::LeftButton);
+    });
+    EXPECT_TRUE(operador.inesperadas().isEmpty());
+    ASSERT_EQ(vistas->titulos, QStringList{QStringLiteral("RP_ROMANEO_PLAYA_O.RPT")});
+    EXPECT_TRUE(vistas->textos[0].contains(QStringLiteral("Tropa: 102"))) << vistas->textos[0].toStdString();
+    EXPECT_TRUE(vistas->textos[0].contains(QStringLiteral("25,5"))) << vistas->textos[0].toStdString();
+
+    operador.ejecuta([&] { QTest::mouseClick(f->cmdImprimirRomaneoInterno, Qt::LeftButton); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty());
+    ASSERT_EQ(vistas->titulos.size(), 3);
+    EXPECT_EQ(vistas->titulos[1], QStringLiteral("RP_ROMANEO_INTERNO.RPT"));
+    EXPECT_EQ(vistas->titulos[2], QStringLiteral("RP_ROMANEO_INTERNO_TPF.RPT"));
+    EXPECT_TRUE(vistas->textos[1].contains(QStringLiteral("Tropa: 102")));
+    EXPECT_TRUE(vistas->textos[1].contains(QStringLiteral("25,5"))) << vistas->textos[1].toStdString();
+    EXPECT_TRUE(vistas->textos[2].contains(QStringLiteral("Tropa: 102"))) << vistas->textos[2].toStdString();
+}
+
+} // namespace
