@@ -123,14 +123,24 @@ void GrillaFlexVista::aplicarColumnas(int primera, int ultima)
             // A column shown with a title shows it whole at the header's font (a column of a few pixels
             // is one kept out of sight); the grid keeps its own width.
             const QString titulo = m_grilla->headerData(c, Qt::Horizontal).toString().trimmed();
+            // The header's own size hint counts its style sheet's padding and borders and its font.
             const int minimo = titulo.isEmpty() || Controles::aPixeles(ancho) <= 4
                                    ? 1
-                                   : horizontalHeader()->fontMetrics().horizontalAdvance(titulo) +
-                                         2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 2;
+                                   : std::max(horizontalHeader()->fontMetrics().horizontalAdvance(titulo) +
+                                                  2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 2,
+                                              horizontalHeader()->sectionSizeHint(c));
             if (ancho > 0)
                 setColumnWidth(c, std::max(minimo, Controles::aPixeles(ancho)));
         }
     });
+}
+
+void GrillaFlexVista::changeEvent(QEvent *evento)
+{
+    QTableView::changeEvent(evento);
+    // A style sheet or a font set on the window after the grid was shown changes what a title needs.
+    if (m_grilla && (evento->type() == QEvent::StyleChange || evento->type() == QEvent::FontChange))
+        aplicarColumnas(0, m_grilla->Cols() - 1);
 }
 
 void GrillaFlexVista::aplicarFilas(int primera, int ultima)

@@ -31,6 +31,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
     void currentChanged(const QModelIndex &actual, const QModelIndex &anterior) override;
     void scrollContentsBy(int dx, int dy) override;
 

@@ -359,15 +359,8 @@ void ComponenteReporte::Ejecutar(const QString &Archivo, const QStringList &Orde
                                  const std::array<std::optional<QString>, 5> &Valores,
                                  const std::array<QString, 3> &Subinformes)
 {
-    const bool html = Destino == CodigoArchivo && TipoSalida == TipoArchivo::HTML;
-    if (!html && !g_salida) {
-        EstadoGlobal::faltaGancho(GanchoSalida);
+    if (!salidaInstalada())
         return;
-    }
-    if (Destino == CodigoCorreo && !g_envioCorreo) {
-        EstadoGlobal::faltaGancho(GanchoCorreo);
-        return;
-    }
     DocumentoReporte d;
     try {
         d = Maquetar(Archivo, OrdenCampos, Seleccion, Valores, Subinformes);
@@ -377,7 +370,28 @@ void ComponenteReporte::Ejecutar(const QString &Archivo, const QStringList &Orde
         Dialogos::MsgBox(e.Description, vbInformation, QStringLiteral("Atención"));
         return;
     }
-    if (html) {
+    Enviar(d);
+}
+
+bool ComponenteReporte::salidaInstalada() const
+{
+    const bool html = Destino == CodigoArchivo && TipoSalida == TipoArchivo::HTML;
+    if (!html && !g_salida) {
+        EstadoGlobal::faltaGancho(GanchoSalida);
+        return false;
+    }
+    if (Destino == CodigoCorreo && !g_envioCorreo) {
+        EstadoGlobal::faltaGancho(GanchoCorreo);
+        return false;
+    }
+    return true;
+}
+
+void ComponenteReporte::Enviar(const DocumentoReporte &d)
+{
+    if (!salidaInstalada())
+        return;
+    if (Destino == CodigoArchivo && TipoSalida == TipoArchivo::HTML) {
         QFile f(ArchivoSalida);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(ExportaHtml(d).toUtf8()) < 0)
             throw ErrorVB(

@@ -87,11 +87,18 @@ public:
                               const QString &Seleccion, const std::array<std::optional<QString>, 5> &Valores,
                               const std::array<QString, 3> &Subinformes);
 
+    // Sends pages laid out by Maquetar to the current destination; a failure to write raises ErrorVB.
+    // A caller with an error dialog of its own lays out and sends apart, so that a file that cannot
+    // be read as a template reaches it (ErrorPlantilla) instead of the component's own notice.
+    void Enviar(const DocumentoReporte &documento);
+
     // Ends a call's runs: the formula list is emptied; the number is kept.
     void Finalizar(int numero);
     int UltimaFinalizacion() const { return m_finalizacion; }
 
 private:
+    // The drawing side the destination needs is installed (a missing one is told as a missing hook).
+    bool salidaInstalada() const;
     int m_finalizacion = 0;
 };
 

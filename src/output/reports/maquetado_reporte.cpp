@@ -161,8 +161,11 @@ private:
         m_filasDocumento = nullptr;
     }
 
-    static bool cumple(const ElementoPlantilla &e, const FilaReporte &f)
+    bool cumple(const ElementoPlantilla &e, const FilaReporte &f) const
     {
+        if (!e.siFormula.isEmpty() &&
+            !e.siFormulaValores.contains(m_d.formulas.value(e.siFormula).trimmed().toUpper()))
+            return false;
         if (e.siCampo.isEmpty())
             return true;
         const bool esta = e.siValores.contains(f.value(e.siCampo).textoNoNulo().trimmed().toUpper());

@@ -37,6 +37,12 @@ ElementoPlantilla elemento(const QJsonObject &o)
         for (const QString &v : si.mid(igual + 1).split(u'|'))
             e.siValores << v.trimmed().toUpper();
     }
+    const QString siFormula = o.value(u"siFormula").toString();
+    if (const qsizetype i = siFormula.indexOf(u'='); i > 0) {
+        e.siFormula = siFormula.left(i).trimmed().toUpper();
+        for (const QString &v : siFormula.mid(i + 1).split(u'|'))
+            e.siFormulaValores << v.trimmed().toUpper();
+    }
     e.acumulado = o.value(u"acumulado").toString().trimmed().toUpper();
     e.recuadro = o.value(u"recuadro").toBool();
     e.siValor = o.value(u"siValor").toBool();

@@ -29,7 +29,8 @@
 // a rate, with the regional decimal comma and no trailing zeros: "10,5"). "acumulado" ("TABLE.COLUMN")
 // prints the total of the column over the document's rows laid out so far; "recuadro": true draws
 // the element's box (with or without a text); "siValor": true leaves the element out, prefix and
-// box with it, when its value is empty.
+// box with it, when its value is empty. "siFormula" ("lado=I|D") prints the element only while that
+// formula of the run holds one of the values (trimmed, in any case).
 //
 // A document whose detail does not fit one page carries over: the band "transporte" prints at the
 // foot of each page the detail leaves and again under the heading of the next page, so its
@@ -63,6 +64,8 @@ struct ElementoPlantilla {
     QString siCampo;                             // the condition on the row ("si"), upper case
     QStringList siValores;                       // the values it accepts (or refuses)
     bool siNegado = false;                       // "!=": the row's value is none of them
+    QString siFormula;                           // the condition on a formula ("siFormula"), upper case
+    QStringList siFormulaValores;                // the values it accepts
     QString acumulado;                           // "TABLE.COLUMN": the running total
     bool importe = false;                        // "formato": "importe"
     bool numero = false;                         // "formato": "numero"

@@ -1,6 +1,5 @@
 #include "weighing/romaneo/etiqueta_romaneo.h"
 
-#include "output/reports/componente_reporte.h"
 #include "platform/tozijix2.h"
 #include "startup/configuracion.h"
 #include "weighing/romaneo/grabacion/cierre_romaneo.h"
@@ -25,7 +24,7 @@ int CopiasEtiqueta(const QString &copias)
 
 namespace {
 
-void imprimir(const EtiquetaCabeza &e, int n, const QStringList &lados)
+void imprimir(ControlReporte &control, const EtiquetaCabeza &e, int n, const QStringList &lados)
 {
     const auto tropa = NumeroDeTropa(e.tropa);
     if (n < 1 || !tropa)
@@ -38,20 +37,20 @@ void imprimir(const EtiquetaCabeza &e, int n, const QStringList &lados)
             .arg(e.secuencia);
     const QString archivo =
         ToziJix2::CarpetaConBarra(ToziJix2::CarpetaInformes()) + ArchivoEtiqueta(e.bovino, e.congelado);
-    Reportes::ComponenteReporte &c = Reportes::gComponenteReporte();
-    for (int i = 0; i < n; ++i)
-        for (const QString &lado : lados) {
-            std::array<std::optional<QString>, 5> formulas;
-            formulas[4] = QStringLiteral("lado='") + lado.trimmed().left(1) + u'\'';
-            c.Destino = e.pantalla ? Reportes::ComponenteReporte::CodigoVentana
-                                   : Reportes::ComponenteReporte::CodigoImpresora;
-            c.Ejecutar(archivo, {QString()}, seleccion, formulas, {});
-        }
+    for (int i = 0; i < n; ++i) {
+        control.opcionesEtiqueta(e.pantalla);
+        for (const QString &lado : lados)
+            Reporte(control, archivo, {QString()}, seleccion, {},
+                    {QString(), QString(), QString(), QString(),
+                     QStringLiteral("lado='") + lado.trimmed().left(1) + u'\''},
+                    {});
+    }
 }
 
 } // namespace
 
-void ImprimeEtiquetasCabeza(const EtiquetaCabeza &e, int copias, double kgi, double kgd)
+void ImprimeEtiquetasCabeza(ControlReporte &control, const EtiquetaCabeza &e, int copias, double kgi,
+                            double kgd)
 {
     QStringList lados;
     if (!e.bovino)
@@ -62,13 +61,13 @@ void ImprimeEtiquetasCabeza(const EtiquetaCabeza &e, int copias, double kgi, dou
         if (kgd > 0.01)
             lados << QStringLiteral("D");
     }
-    imprimir(e, copias, lados);
+    imprimir(control, e, copias, lados);
 }
 
-void ImprimeEtiqueta(const EtiquetaCabeza &e, const QString &copias)
+void ImprimeEtiqueta(ControlReporte &control, const EtiquetaCabeza &e, const QString &copias)
 {
     ModGlobal::GrabaDfg(QStringLiteral("COPIAS_ETIQUETAS_ROMANEO"), Valor(copias.trimmed()));
-    imprimir(e, CopiasEtiqueta(copias), {e.lado});
+    imprimir(control, e, CopiasEtiqueta(copias), {e.lado});
 }
 
 } // namespace Romaneo

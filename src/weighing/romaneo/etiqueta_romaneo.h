@@ -1,9 +1,14 @@
 #pragma once
 // The carcass label of a weighed half: the copies asked for (stored as the station's setting first),
 // each run through the report component on the label of the head's species or frozen mark, selected
-// by troop, sheet and sequence, with the side in the formula lado; to the screen or the printer.
+// by troop, sheet and sequence, with the side in the formula lado (the label shows that side's
+// kilos); to the screen or the printer, through the station's report runner.
 //
-//   Romaneo::ImprimeEtiqueta({QStringLiteral("41"), 7, 12, QStringLiteral("D"), true}, QStringLiteral("2"));
+//   Romaneo::ControlReporte control;
+//   Romaneo::ImprimeEtiqueta(control, {QStringLiteral("41"), 7, 12, QStringLiteral("D"), true},
+//                            QStringLiteral("2"));
+
+#include "weighing/romaneo/reporte_romaneo.h"
 
 #include <QString>
 
@@ -30,9 +35,10 @@ QString ArchivoEtiqueta(bool bovino, bool congelado);
 int CopiasEtiqueta(const QString &copias);
 // Prints the labels of a stored head, the copies asked for: a bovine head one of each half above
 // 0.01 kg (left, then right), an ovine head one of side "I"; e.lado is not used.
-void ImprimeEtiquetasCabeza(const EtiquetaCabeza &e, int copias, double kgi, double kgd);
+void ImprimeEtiquetasCabeza(ControlReporte &control, const EtiquetaCabeza &e, int copias, double kgi,
+                            double kgd);
 
 // Stores the trimmed copies text in COPIAS_ETIQUETAS_ROMANEO and prints that many labels.
-void ImprimeEtiqueta(const EtiquetaCabeza &e, const QString &copias);
+void ImprimeEtiqueta(ControlReporte &control, const EtiquetaCabeza &e, const QString &copias);
 
 } // namespace Romaneo

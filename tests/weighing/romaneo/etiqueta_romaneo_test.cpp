@@ -2,6 +2,7 @@
 // their setting, the label of each species and of a frozen head, and the side of the half.
 #include "weighing/romaneo/etiqueta_romaneo.h"
 
+#include "output/reports/plantilla_reporte.h"
 #include "output/reports/salida_reporte_ui.h"
 #include "platform/tozijix2.h"
 #include "weighing/romaneo/estacion/estacion_romaneo.h"
@@ -74,33 +75,110 @@ protected:
     }
 
     QTemporaryDir informes, salida;
+    ControlReporte control;
     std::shared_ptr<Captura> captura;
     std::shared_ptr<Reportes::SalidaReporte> anterior;
 };
 
 TEST_F(Etiqueta, LasCopiasYSuAjuste)
 {
-    ImprimeEtiqueta({QStringLiteral("41"), 7, 2, QStringLiteral("D"), true}, QStringLiteral(" 3 "));
+    ImprimeEtiqueta(control, {QStringLiteral("41"), 7, 2, QStringLiteral("D"), true}, QStringLiteral(" 3 "));
     ASSERT_EQ(captura->etiquetas.size(), 3);
     EXPECT_EQ(copias(), QStringLiteral("3"));
     const QString &t = captura->etiquetas[0];
     EXPECT_TRUE(t.contains(QStringLiteral("Tropa: 41"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Secuencia: 2"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Lado: D"))) << t.toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("118"))) << t.toStdString();
+    // The kilos of the side printed, not the other half's.
+    EXPECT_TRUE(t.contains(QStringLiteral("Kilos: 118"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("116"))) << t.toStdString();
     EXPECT_EQ(captura->destinos, QStringList(3, QStringLiteral("impresora")));
 
     for (const char *texto : {"0", "x", "70000"}) {
         SCOPED_TRACE(texto);
-        ImprimeEtiqueta({QStringLiteral("41"), 7, 1, QStringLiteral("I"), true}, QString::fromLatin1(texto));
+        ImprimeEtiqueta(control, {QStringLiteral("41"), 7, 1, QStringLiteral("I"), true},
+                        QString::fromLatin1(texto));
         EXPECT_EQ(captura->etiquetas.size(), 3);
         EXPECT_EQ(copias(), QString::fromLatin1(texto));
     }
-    ImprimeEtiqueta({QStringLiteral("41"), 7, 1, QStringLiteral("I"), false, false, true},
+    ImprimeEtiqueta(control, {QStringLiteral("41"), 7, 1, QStringLiteral("I"), false, false, true},
                     QStringLiteral("2.5"));
     ASSERT_EQ(captura->etiquetas.size(), 5);
     EXPECT_EQ(captura->destinos.mid(3), QStringList(2, QStringLiteral("pantalla")));
     EXPECT_TRUE(captura->etiquetas[4].contains(QStringLiteral("Lado: I")));
+    EXPECT_TRUE(captura->etiquetas[4].contains(QStringLiteral("Kilos: 115")));
+    EXPECT_EQ(control.Destino, ControlReporte::Pantalla);
+    EXPECT_TRUE(control.Opcion125 && control.Opcion124);
+    EXPECT_EQ(control.Opcion67, 2);
+}
+
+// The runner: a bare name is the report folder's name + ".rpt", a name with a separator is used as
+// given; entries left out keep what the control held.
+TEST_F(Etiqueta, ElEjecutorDeInformes)
+{
+    const QString seleccion = QStringLiteral("{V_MV_TROPA_ROMANEO.IDTROPA}=41 AND "
+                                             "{V_MV_TROPA_ROMANEO.SECUENCIA}=2");
+    Reporte(control, QStringLiteral("V_MV_ETIQUETA_ROMANEO10X15"), {QString()}, seleccion, {},
+            {QString(), QString(), QString(), QString(), QStringLiteral("lado='I'")}, {});
+    EXPECT_EQ(control.ReportFileName,
+              QDir(informes.path()).filePath(QStringLiteral("V_MV_ETIQUETA_ROMANEO10X15.rpt")));
+    // Formula 4 left out: the side stays "I".
+    const QString otro = QDir(salida.path()).filePath(QStringLiteral("otra etiqueta.json"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KD_ETIQUETA_ROMANEO), otro));
+    Reporte(control, otro, {QString()}, seleccion, {}, {}, {});
+    EXPECT_EQ(control.ReportFileName, otro);
+    ASSERT_EQ(captura->etiquetas.size(), 2);
+    for (const QString &t : captura->etiquetas) {
+        EXPECT_TRUE(t.contains(QStringLiteral("Lado: I"))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("Kilos: 116"))) << t.toStdString();
+    }
+    EXPECT_EQ(captura->destinos, QStringList(2, QStringLiteral("impresora")));
+
+    PrnOtrasFormulas(control, {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, 5);
+    EXPECT_EQ(control.Formulas.at(5), QStringLiteral("a"));
+    EXPECT_EQ(control.Formulas.at(7), QStringLiteral("c"));
+    EXPECT_EQ(control.Formulas.at(4), QStringLiteral("lado='I'"));
+    dialogos->responder(vbOK);
+    PrnOtrasFormulas(control, {QStringLiteral("y"), QStringLiteral("z")}, 32767);
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al operador - OtrasFormulas"));
+    EXPECT_EQ(control.Formulas.at(32767), QStringLiteral("y"));
+
+    ToziJix2::FijarCarpetaInformes({});
+    dialogos->responder(vbOK);
+    Reporte(control, QStringLiteral("V_MV_ETIQUETA_ROMANEO10X15"), {QString()}, seleccion, {}, {}, {});
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("Se debe informar la Variable pPathSistema$ del Control DLL_Print"));
+    EXPECT_EQ(captura->etiquetas.size(), 2);
+}
+
+// A report file that cannot be read: the runner's own error box; Abort prints nothing, Retry once
+// the file is there prints.
+TEST_F(Etiqueta, ElErrorDelEjecutorYSusRespuestas)
+{
+    const QString archivo = QDir(informes.path()).filePath(QStringLiteral("NUEVA.rpt"));
+    auto guion = std::make_unique<prueba::DialogosConAccion>();
+    prueba::DialogosConAccion &d = *guion;
+    auto previo = Dialogos::instalar(std::move(guion));
+    d.responder(vbAbort);
+    Reporte(control, QStringLiteral("NUEVA"), {QString()}, {}, {}, {}, {});
+    const DialogoVisto error = d.ultimo();
+    d.antesDeCaja(2, [&] { QFile::copy(QStringLiteral(KD_ETIQUETA_ROMANEO), archivo); });
+    d.responder(vbRetry);
+    Reporte(control, QStringLiteral("NUEVA"), {QString()}, QStringLiteral("{V_MV_TROPA_ROMANEO.SECUENCIA}=1"),
+            {}, {}, {});
+    const int cajas = d.cajas();
+    Dialogos::instalar(std::move(previo));
+
+    EXPECT_TRUE(error.texto.startsWith(
+        QStringLiteral("Ha ocurrido el siguiente error: %1 ").arg(Reportes::ErrorPlantilla)))
+        << error.texto.toStdString();
+    EXPECT_TRUE(error.texto.endsWith(QStringLiteral(" ContErr% = 0"))) << error.texto.toStdString();
+    EXPECT_EQ(error.titulo, QStringLiteral("Aviso al operador"));
+    EXPECT_EQ(error.icono, vbCritical);
+    EXPECT_EQ(error.botones, vbAbortRetryIgnore);
+    EXPECT_EQ(cajas, 2);
+    ASSERT_EQ(captura->etiquetas.size(), 1);
+    EXPECT_TRUE(captura->etiquetas[0].contains(QStringLiteral("Secuencia: 1")));
 }
 
 TEST_F(Etiqueta, ReimprimirTodoYReimprimirUno)

@@ -88,6 +88,13 @@ TEST_F(Pesada, LasNegativasNoEscribenNada)
     EXPECT_FALSE(pesar(e, "100"));
     EXPECT_EQ(filasRomaneo(), 1);
     EXPECT_TRUE(e.vista.cmdConfirmarEnabled);
+    // Retry reads the box again and fails again; Ignore goes on with the sequence at 0.
+    dialogos->responder(vbRetry);
+    dialogos->responder(vbIgnore);
+    EXPECT_TRUE(pesar(e, "100"));
+    EXPECT_EQ(dialogos->ultimo().icono, vbCritical);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT ID FROM V_MV_TROPA_ROMANEO WHERE SECUENCIA = 0")), 1);
+    EXPECT_EQ(pedidos, 3);
 }
 
 TEST_F(Pesada, BloqueosDeLaEdicion)

@@ -7,6 +7,7 @@
 #include "platform/errorvb.h"
 #include "platform/moneda.h"
 #include "platform/tozijix2.h"
+#include "platform/trampa.h"
 #include "startup/configuracion.h"
 #include "weighing/romaneo/detalle_ingreso.h"
 #include "weighing/romaneo/etiqueta_romaneo.h"
@@ -21,7 +22,6 @@ namespace Romaneo {
 
 namespace {
 
-const QString OpcionNoImplementada = QStringLiteral("Opcion no Implementada!");
 constexpr int AnchoEntrada = 50;
 
 std::shared_ptr<ADODB::Recordset> leer(const QString &sql, const QList<Valor> &valores)
@@ -96,11 +96,14 @@ EstacionRomaneo::EstacionRomaneo()
     };
     imprimirEtiqueta = [this](const QString &tropa, double planilla, int secuencia, const QString &lado) {
         ImprimeEtiqueta(
+            CrystalReport1,
             EtiquetaCabeza{tropa, planilla, secuencia, lado, EsBovino, vista.ChkCongelado, vista.chkPantalla},
             vista.txtCopiasEtiqueta);
     };
     inicializaGrid();
     inicializaGridDetalle();
+    // Moving to another cell commits an open editor into the cell it leaves.
+    QObject::connect(&MSFlexGrid5, &GrillaFlex::LeaveCell, [this] { MSFlexGrid5_LeaveCell(); });
 }
 
 void EstacionRomaneo::Form_Load(const QString &parametroAdicional)
@@ -193,7 +196,7 @@ void EstacionRomaneo::CmdCargar_Click()
         return;
     }
     if (vista.lblPlanilla.trimmed().isEmpty())
-        Dialogos::MsgBox(OpcionNoImplementada); // the troop lookup
+        ConsultaCampo();
     if (Edita) {
         vista.FrmBalanzaEnabled = false;
         vista.FrmCategoriaEnabled = vista.cmdConfirmarEnabled = vista.lstTropasEnabled =
@@ -726,12 +729,12 @@ bool EstacionRomaneo::CmdAgregar_Click()
                        claveTropa);
         rs && !rs->Eof())
         c.orden = int(numero(rs->Fields(QStringLiteral("OrdenPlanilla")).Value()));
-    try {
-        c.secuencia = secuenciaDe(vista.txtSecuencia);
-    } catch (const ErrorVB &e) {
-        ToziJix2::DialogoError(e, vbAbortRetryIgnore + vbCritical, QStringLiteral("CmdAgregar_Click"));
+    // The command's error trap: Retry reads the box again, Ignore goes on with the sequence as it
+    // stood (0), anything else ends the command. Nothing is open yet for a retry to repeat.
+    ModGlobal::TrampaErrores trampa(QStringLiteral("CmdAgregar_Click"), &ToziJix2::ManejaErrorConDialogo);
+    trampa.paso([&] { c.secuencia = secuenciaDe(vista.txtSecuencia); });
+    if (trampa.abandonada())
         return false;
-    }
     QString lado = QStringLiteral("I");
     if (EsBovino) {
         if (vista.ladoIzquierdo)
@@ -797,7 +800,8 @@ void EstacionRomaneo::cmdReimprimir_Click()
                         {Valor(PlanillaActual), Valor(*nro)});
          rs && !rs->Eof(); rs->MoveNext()) {
         const bool congelado = numero(rs->Fields(QStringLiteral("congelado")).Value()) != 0;
-        ImprimeEtiquetasCabeza(EtiquetaCabeza{vista.txtTropa.trimmed(),
+        ImprimeEtiquetasCabeza(CrystalReport1,
+                               EtiquetaCabeza{vista.txtTropa.trimmed(),
                                               PlanillaActual,
                                               int(numero(rs->Fields(QStringLiteral("SECUENCIA")).Value())),
                                               {},
@@ -825,7 +829,8 @@ void EstacionRomaneo::cmdReimprimirUno_Click()
              {Valor(PlanillaActual), Valor(*nro), Valor(secuencia)});
     if (!rs || rs->Eof())
         return;
-    ImprimeEtiquetasCabeza(EtiquetaCabeza{vista.txtTropa.trimmed(),
+    ImprimeEtiquetasCabeza(CrystalReport1,
+                           EtiquetaCabeza{vista.txtTropa.trimmed(),
                                           PlanillaActual,
                                           secuencia,
                                           {},

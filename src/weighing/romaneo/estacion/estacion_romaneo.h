@@ -9,10 +9,12 @@
 //   e.vista.lstTropas                          // the waiting troops
 //   e.lstTropas_Click(0);                      // loads the first one
 
+#include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
 #include "platform/color_vb.h"
 #include "weighing/romaneo/detalle_ingreso.h"
 #include "weighing/romaneo/grabacion/pesada.h"
+#include "weighing/romaneo/reporte_romaneo.h"
 
 #include <array>
 #include <functional>
@@ -40,6 +42,12 @@ inline constexpr int Item = 0, Especie = 1, Categoria = 2, Cantidad = 3, Faena =
 }
 
 inline constexpr int BotonesCategoria = 10;
+
+// The header fields (txtfields) by index, the grid's cell editor and the grid, as the active field
+// and as where the window puts the focus.
+namespace Campo {
+inline constexpr int Ninguno = -1, Tropa = 0, Secuencia = 1, Kilos = 2, Categoria = 3, Editor = 4, Grilla = 5;
+}
 
 // What the grading dialog "Datos Adicionales" gave: the teeth as typed, the rest checked by it.
 struct RespuestaDientes {
@@ -86,6 +94,8 @@ struct VistaEstacion {
     QString txtCopiasEtiqueta = QStringLiteral("1");
     bool Timer1 = true;
     std::array<BotonCategoria, BotonesCategoria> OptCategoria{};
+    // Where a rule asks the window to put the focus (Campo::...); the window takes it and resets it.
+    int foco = Campo::Ninguno;
 };
 
 class EstacionRomaneo {
@@ -104,8 +114,9 @@ public:
     bool RecargarGrilla = false;
 
     VistaEstacion vista;
-    GrillaFlex MSFlexGrid5;  // weighed heads: row 0 the header, the last row empty
-    GrillaFlex MSHFlexGrid1; // the troop detail
+    GrillaFlex MSFlexGrid5;        // weighed heads: row 0 the header, the last row empty
+    GrillaFlex MSHFlexGrid1;       // the troop detail
+    ControlReporte CrystalReport1; // the labels' report control
 
     // The station's closing of a troop whose heads are all weighed (the program's: FinalizaRomaneo).
     std::function<void()> alFinalizar;
@@ -165,7 +176,59 @@ public:
     bool ExisteCategoria(const QString &categoria) const;
     int TotalRemanenteTropaPlanilla(const QString &tropa, const QString &planilla) const;
 
+    // ---- The header fields, the lookups and the grid's cell editor ------------------------------
+    // The field the lookup serves: the header field that last got the focus, or the cell editor
+    // once the grid or the editor had the focus or a key; none before any.
+    int CampoActivo = Campo::Ninguno;
+    // The last check refused its field.
+    bool ErrorValidacion = false;
+    // The grid's cell editor: hidden until a key or a double click opens it over a weight cell.
+    EditorCelda txtEdit{QStringLiteral("txtEdit")};
+
+    // A header field's DataField and Tag, and its text in the view.
+    static QString DataField(int indice);
+    static QString Tag(int indice);
+    QString &textoCampo(int indice);
+    // A header field's background: the focus colour while it has the focus, white without; the
+    // kilos field stays black.
+    static ColorVB ColorFondoCampo(int indice, bool conFoco);
+    void txtfields_GotFocus(int indice) { CampoActivo = indice; }
+    // A key pressed in a header field: an accepting key (Enter, Up, Down) checks it. True when the
+    // window moves the focus on by the key (the sequence and category fields, checked fine).
+    bool txtfields_KeyDown(int indice, int KeyCode);
+    // The check of a header field by its DataField: the troop loads, the kilos confirm the weighing,
+    // the category is looked up and shows its description; the sequence checks nothing.
+    void CampoValida(int indice);
+    // The lookup of the active field ("Consulta", F5 and Esc).
+    void ConsultaCampo();
+    void CmdConsulta_Click() { ConsultaCampo(); }
+
+    // The grid's cell editor (edit mode only): opened over the current cell by a character (0 to 32:
+    // with the cell's text, any other: that character alone), its navigation keys, the grid's
+    // Delete and Insert, and the article lookup mark of column 1.
+    void MsflexGridEdt(int KeyAscii);
+    void EditKeyCode(int KeyCode);
+    void MsflexKey(int KeyCode);
+    static void TextPropiedades(EditorCelda &Texto, int Columna);
+    // The grid's and the editor's events.
+    void MSFlexGrid5_KeyPress(int KeyAscii);
+    void MSFlexGrid5_KeyDown(int KeyCode);
+    void MSFlexGrid5_DblClick() { MsflexGridEdt(32); }
+    void MSFlexGrid5_GotFocus();
+    // The current cell moves: an open editor's text goes into the cell being left.
+    void MSFlexGrid5_LeaveCell() { confirmaEditor(); }
+    void txtEdit_GotFocus();
+    // A character typed in the open editor; 0 when it is dropped.
+    int txtEdit_KeyPress(int KeyAscii);
+    void txtEdit_KeyDown(int KeyCode);
+    // Esc: an open editor is cancelled; otherwise the lookup runs.
+    void Escape();
+
 private:
+    // The open editor's text into the current cell (a weight cell takes only a number), then hidden.
+    void confirmaEditor();
+    void desplazaSiHaceFalta();
+    bool m_enConsulta = false;
     // The button selected, its code in the category field and its description beside it.
     // Without descriptions, the families are read.
     void eligeCategoria(int indice, const QHash<QString, QString> *descripciones = nullptr);

@@ -3,6 +3,7 @@
 #include "document/grilla/grilla_flex_vista.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
+#include "platform/tozijix2_ui.h"
 #include "startup/arranque_acceso.h"
 #include "startup/barra_estado_ui.h"
 #include "startup/configuracion.h"
@@ -28,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -109,8 +111,17 @@ void frmConfirmaTropa::construir()
         txtfields[i]->setProperty("Index", int(i));
         txtfields[i]->installEventFilter(this);
     }
-    txtfields[0]->setProperty("Tag", QStringLiteral("V_MV_TROPA_PLANILLA"));
-    txtfields[3]->setProperty("Tag", QStringLiteral("V_TA_FAMILIAS"));
+    for (std::size_t i = 0; i < txtfields.size(); ++i)
+        txtfields[i]->setProperty("Tag", Romaneo::EstacionRomaneo::Tag(int(i)));
+    // The kilos: the scale's display.
+    txtfields[2]->setAlignment(Qt::AlignRight);
+    txtfields[2]->setStyleSheet(QStringLiteral("QLineEdit { background-color: #000000; color: #00FF00; }"));
+    {
+        QFont f = txtfields[2]->font();
+        f.setPointSize(20);
+        f.setBold(true);
+        txtfields[2]->setFont(f);
+    }
     txtfields[3]->setMaxLength(4);
     lstTropas = new QListWidget(FrmFaena);
     lstTropas->setObjectName(QStringLiteral("lstTropas"));
@@ -168,6 +179,16 @@ void frmConfirmaTropa::construir()
     MSFlexGrid5 = new GrillaFlexVista(this);
     MSFlexGrid5->setObjectName(QStringLiteral("MSFlexGrid5"));
     MSFlexGrid5->setGrilla(&estacion.MSFlexGrid5);
+    MSFlexGrid5->installEventFilter(this);
+    MSFlexGrid5->viewport()->installEventFilter(this);
+    txtEdit = new QLineEdit(MSFlexGrid5->viewport());
+    txtEdit->setObjectName(QStringLiteral("txtEdit"));
+    txtEdit->setFrame(false);
+    txtEdit->setStyleSheet(QStringLiteral("background-color: #FFFFD0;"));
+    txtEdit->setFont(QFont(QStringLiteral("Arial"), 12));
+    txtEdit->hide();
+    txtEdit->installEventFilter(this);
+    connect(txtEdit, &QLineEdit::textEdited, this, [this](const QString &t) { estacion.txtEdit.setText(t); });
     MSHFlexGrid1 = new GrillaFlexVista(this);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->setGrilla(&estacion.MSHFlexGrid1);
@@ -282,8 +303,23 @@ void frmConfirmaTropa::construir()
         mostrar();
     });
     CmdAgregar->installEventFilter(this);
-    for (QPushButton *b : {CmdConsulta, cmdConfirmar, CmdModificarCat, CmdModifcarFechaFinRomaneo})
+    for (QPushButton *b : {cmdConfirmar, CmdModificarCat, CmdModifcarFechaFinRomaneo})
         connect(b, &QPushButton::clicked, this, [] { noImplementada(); });
+    connect(CmdConsulta, &QPushButton::clicked, this, [this] { CmdConsulta_Click(); });
+    // The form previews every key: F5 runs the lookup; Esc is the "Consulta" button's, after an open
+    // cell editor.
+    auto *f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    f5->setContext(Qt::WindowShortcut);
+    connect(f5, &QShortcut::activated, this, [this] { CmdConsulta_Click(); });
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, [this] { Escape(); });
+    // The tab order of the header: troop, "Cargar >>>", sequence, category, kilos, "Confirma Pesada".
+    setTabOrder(txtfields[0], CmdCargar);
+    setTabOrder(CmdCargar, txtfields[1]);
+    setTabOrder(txtfields[1], txtfields[3]);
+    setTabOrder(txtfields[3], txtfields[2]);
+    setTabOrder(txtfields[2], CmdAgregar);
     installEventFilter(this);
 }
 
@@ -324,6 +360,7 @@ void frmConfirmaTropa::CmdAgregar_Click()
     mostrar();
     if (txtfields[2]->isEnabled())
         txtfields[2]->setFocus();
+    estacion.vista.foco = Romaneo::Campo::Ninguno;
 }
 
 void frmConfirmaTropa::leer()
@@ -398,6 +435,17 @@ void frmConfirmaTropa::mostrar()
     } else {
         Timer1->stop();
     }
+    // The cell editor over the grid's current cell while it is open.
+    const bool abierto = estacion.txtEdit.isVisible();
+    if (abierto) {
+        const GrillaFlex &g = estacion.MSFlexGrid5;
+        txtEdit->setGeometry(MSFlexGrid5->visualRect(g.index(g.Row(), g.Col())));
+        if (txtEdit->text() != estacion.txtEdit.text()) {
+            txtEdit->setText(estacion.txtEdit.text());
+            txtEdit->setCursorPosition(estacion.txtEdit.SelStart());
+        }
+    }
+    txtEdit->setVisible(abierto);
     MSFlexGrid5->viewport()->update();
     MSHFlexGrid1->viewport()->update();
 }
@@ -483,23 +531,175 @@ void frmConfirmaTropa::GrabaBalanza()
     mostrar();
 }
 
+namespace {
+
+// The key code a key press stands for.
+int codigoTecla(const QKeyEvent *k)
+{
+    switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Down:
+        return 40;
+    case Qt::Key_Delete:
+        return 46;
+    case Qt::Key_Insert:
+        return 45;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Escape:
+        return 27;
+    default:
+        return k->key() < 0x80 ? k->key() : 0;
+    }
+}
+
+// The character a key press types (Enter 13, Backspace 8), 0 for none.
+int caracterTecla(const QKeyEvent *k)
+{
+    const int c = codigoTecla(k);
+    if (c == 13 || c == 8)
+        return c;
+    if (k->text().size() == 1 && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return k->text().at(0).unicode();
+    return 0;
+}
+
+} // namespace
+
+void frmConfirmaTropa::CmdConsulta_Click()
+{
+    leer();
+    estacion.CmdConsulta_Click();
+    mostrar();
+    enfocar();
+}
+
+void frmConfirmaTropa::Escape()
+{
+    leer();
+    estacion.Escape();
+    mostrar();
+    enfocar();
+}
+
+void frmConfirmaTropa::enfocar()
+{
+    const int foco = estacion.vista.foco;
+    estacion.vista.foco = Romaneo::Campo::Ninguno;
+    if (foco >= 0 && foco < int(txtfields.size()))
+        txtfields[std::size_t(foco)]->setFocus();
+    else if (foco == Romaneo::Campo::Editor && txtEdit->isVisible())
+        txtEdit->setFocus();
+    else if (foco == Romaneo::Campo::Grilla)
+        MSFlexGrid5->setFocus();
+}
+
+bool frmConfirmaTropa::teclaEnCampo(int indice, QKeyEvent *k)
+{
+    const int codigo = codigoTecla(k);
+    if (ToziJix2::TeclaSalidaCampo(codigo)) {
+        leer();
+        const bool mover = estacion.txtfields_KeyDown(indice, codigo);
+        mostrar();
+        enfocar();
+        if (mover)
+            ToziJix2::PasaFoco(txtfields[std::size_t(indice)], codigo);
+        return true;
+    }
+    // The kilos take every key as typed; the other fields through the key filter.
+    if (indice != Romaneo::Campo::Kilos)
+        return ToziJix2::FiltraTeclaEnCaja(txtfields[std::size_t(indice)], k);
+    return false;
+}
+
+bool frmConfirmaTropa::teclaEnGrilla(QKeyEvent *k)
+{
+    leer();
+    estacion.MSFlexGrid5_KeyDown(codigoTecla(k));
+    const int caracter = caracterTecla(k);
+    if (caracter != 0)
+        estacion.MSFlexGrid5_KeyPress(caracter);
+    mostrar();
+    enfocar();
+    return caracter != 0;
+}
+
+bool frmConfirmaTropa::teclaEnEditor(QKeyEvent *k)
+{
+    const int codigo = codigoTecla(k);
+    estacion.txtEdit.setText(txtEdit->text());
+    if (ToziJix2::TeclaSalidaCampo(codigo)) {
+        estacion.txtEdit_KeyDown(codigo);
+        mostrar();
+        enfocar();
+        return true;
+    }
+    const int caracter = caracterTecla(k);
+    if (caracter == 0 || caracter == 8)
+        return false;
+    const int queda = estacion.txtEdit_KeyPress(caracter);
+    if (queda == caracter)
+        return false;
+    if (queda != 0)
+        txtEdit->insert(QString(QChar(queda)));
+    estacion.txtEdit.setText(txtEdit->text());
+    return true;
+}
+
 bool frmConfirmaTropa::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (objeto == TxtSegundos && evento->type() == QEvent::FocusOut)
         TxtSegundos_LostFocus();
+    for (std::size_t i = 0; i < txtfields.size(); ++i) {
+        if (objeto != txtfields[i])
+            continue;
+        const int indice = int(i);
+        if (evento->type() == QEvent::FocusIn) {
+            estacion.txtfields_GotFocus(indice);
+            txtfields[i]->setSelection(0, int(txtfields[i]->text().trimmed().size()));
+        }
+        if (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut) {
+            const ColorVB fondo =
+                Romaneo::EstacionRomaneo::ColorFondoCampo(indice, evento->type() == QEvent::FocusIn);
+            txtfields[i]->setStyleSheet(
+                QStringLiteral("QLineEdit { %1 %2 }")
+                    .arg(colorCss(fondo).isEmpty() ? QStringLiteral("background-color: #000000;")
+                                                   : colorCss(fondo),
+                         indice == Romaneo::Campo::Kilos ? QStringLiteral("color: #00FF00;") : QString()));
+        }
+        if (evento->type() == QEvent::KeyPress)
+            return teclaEnCampo(indice, static_cast<QKeyEvent *>(evento));
+    }
+    if (MSFlexGrid5 && (objeto == MSFlexGrid5 || objeto == MSFlexGrid5->viewport())) {
+        if (evento->type() == QEvent::FocusIn && objeto == MSFlexGrid5) {
+            leer();
+            estacion.MSFlexGrid5_GotFocus();
+            mostrar();
+        } else if (evento->type() == QEvent::KeyPress && objeto == MSFlexGrid5) {
+            return teclaEnGrilla(static_cast<QKeyEvent *>(evento));
+        } else if (evento->type() == QEvent::MouseButtonDblClick) {
+            leer();
+            estacion.MSFlexGrid5_DblClick();
+            mostrar();
+            enfocar();
+            return true;
+        }
+    }
+    if (txtEdit && objeto == txtEdit) {
+        if (evento->type() == QEvent::FocusIn)
+            estacion.txtEdit_GotFocus();
+        if (evento->type() == QEvent::KeyPress)
+            return teclaEnEditor(static_cast<QKeyEvent *>(evento));
+    }
     if (evento->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evento);
         if (objeto == CmdAgregar && !k->text().isEmpty()) {
             txtfields[2]->setFocus(); // a key on "Confirma Pesada" goes back to the kilos
             return false;
-        }
-        if (k->key() == Qt::Key_F5) {
-            noImplementada(); // the lookup of the field being edited
-            return true;
-        }
-        if (objeto == txtfields[0] && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-            CmdCargar_Click();
-            return true;
         }
     }
     return QWidget::eventFilter(objeto, evento);

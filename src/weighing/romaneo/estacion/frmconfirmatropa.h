@@ -60,6 +60,8 @@ public:
               *ChkCongelado = nullptr, *chkDecomisar = nullptr, *chkPantalla = nullptr;
     QLineEdit *TxtSegundos = nullptr, *txtCopiasEtiqueta = nullptr;
     GrillaFlexVista *MSFlexGrid5 = nullptr, *MSHFlexGrid1 = nullptr;
+    // The grid's cell editor, laid over the current cell of MSFlexGrid5 while it is open.
+    QLineEdit *txtEdit = nullptr;
     QTimer *Timer1 = nullptr;
     // The server, database, user and cash desk in use, and the version.
     BarraEstadoVentana *sbStatusBar = nullptr;
@@ -75,6 +77,9 @@ public:
     void Chkautomatica_Click();
     void TxtSegundos_LostFocus();
     void CmdConfig_Click();
+    // The lookup of the active field ("Consulta", F5) and Esc (an open cell editor first).
+    void CmdConsulta_Click();
+    void Escape();
     // Stores the scale options (at "Salir" and when the station closes).
     void GrabaBalanza();
 
@@ -88,5 +93,10 @@ protected:
 private:
     void construir();
     void leer();
+    // The focus where the rules asked for it.
+    void enfocar();
+    bool teclaEnCampo(int indice, QKeyEvent *k);
+    bool teclaEnGrilla(QKeyEvent *k);
+    bool teclaEnEditor(QKeyEvent *k);
     bool m_cerrado = false;
 };
