@@ -309,8 +309,12 @@ void frmEmpaque2024::construir()
     connect(ListVTropas, &QTableView::clicked, this,
             [this](const QModelIndex &i) { accion([&] { estacion.ListVTropas_ItemClick(i.row()); }); });
     // Reached by the operator before their routines are in this station.
-    for (QPushButton *b : {CmdConsulta, cmdImprimirRomaneoInterno, CmdCargar, CmdOtro, CmdBorrar,
-                           CmdBorrarCuarteo, cmdReimprimirUno, CMdPesar, CmdAgregar, CmdPrimario, CmdConfig})
+    connect(CmdAgregar, &QPushButton::clicked, this,
+            [this] { accion([this] { estacion.CmdAgregar_Click(); }); });
+    connect(cmdImprimirRomaneoInterno, &QPushButton::clicked, this,
+            [this] { accion([this] { estacion.cmdImprimirRomaneoInterno_Click(); }); });
+    for (QPushButton *b : {CmdConsulta, CmdCargar, CmdOtro, CmdBorrar, CmdBorrarCuarteo, cmdReimprimirUno,
+                           CMdPesar, CmdPrimario, CmdConfig})
         connect(b, &QPushButton::clicked, this, [] { avisoNoImplementada(); });
     installEventFilter(this);
 }
