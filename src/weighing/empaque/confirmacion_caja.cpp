@@ -18,15 +18,19 @@ namespace {
 
 const QString Aviso = QStringLiteral("Aviso");
 
-// The next sequence of a run: its highest plus 1, 1 without boxes.
-int siguienteSecuencia(ADODB::Connection &cn, qint64 run)
+// The next sequence of a run (its highest plus 1, 1 without boxes) and the server's clock to whole
+// seconds, in one read.
+std::pair<int, QDateTime> siguienteSecuencia(ADODB::Connection &cn, qint64 run)
 {
-    const auto rs = cn.Execute(
-        QStringLiteral("SELECT MAX(SECUENCIA) AS SECUENCIA FROM V_MV_TROPA_EMPAQUE WHERE IDPREPARACION = ?"),
-        {Valor(run)});
-    if (!rs || rs->Eof() || rs->Fields(0).Value().esNull())
-        return 1;
-    return int(rs->Fields(0).Value().CLng()) + 1;
+    const auto rs = cn.Execute(QStringLiteral("SELECT MAX(SECUENCIA) AS SECUENCIA, GETDATE() AS FECHA FROM "
+                                              "V_MV_TROPA_EMPAQUE WHERE IDPREPARACION = ?"),
+                               {Valor(run)});
+    if (!rs || rs->Eof())
+        return {1, ModGlobal::FechaServidor()};
+    const Valor maximo = rs->Fields(0).Value();
+    const QDateTime f = rs->Fields(1).Value().CDate();
+    return {maximo.esNull() ? 1 : int(maximo.CLng()) + 1,
+            QDateTime(f.date(), QTime(f.time().hour(), f.time().minute(), f.time().second()))};
 }
 
 bool rechaza(const char *texto, int icono)
@@ -90,8 +94,8 @@ Confirmacion ConfirmaCaja(const CajaAConfirmar &c)
         }
         // Two stations numbering boxes of one run take turns here.
         cn.bloquearClave(ClaveRun(c.run), true);
-        caja.secuencia = siguienteSecuencia(cn, c.run);
-        const QDateTime ahora = ModGlobal::FechaServidor();
+        const auto [secuencia, ahora] = siguienteSecuencia(cn, c.run);
+        caja.secuencia = secuencia;
         p.guion << ADODB::Sentencia{
             QStringLiteral("INSERT INTO V_MV_TROPA_EMPAQUE (IDPLANILLA, IDTROPA, ORDEN, KG, IDARTICULO, "
                            "SECUENCIA, FECHAELABORACION, FECHAALTA, CLAVEROMANEO, IDPREPARACION, BULTOS, "
