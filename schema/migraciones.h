@@ -268,6 +268,8 @@ QString tablasDeInformesDeRomaneo();
 // migraciones_empaque.cpp
 QString tablasDelEmpaque();
 QString colectorDeCodigos();
+// migraciones_etiquetas_empaque.cpp
+QStringList descripcionEtiquetaPrimariaPostgres();
 // saldos.cpp (with the engines' own statements of Saldos::reglas)
 QString saldosPorMovimientos();
 // migraciones_caja_diaria.cpp

@@ -10,7 +10,7 @@ set(WEIGHING_TESTS weighing/scale/propiedades_balanza_test.cpp weighing/scale/le
 # The packing station's tests name its own fields and columns, which the romaneo station's share: each
 # file builds apart.
 set(WEIGHING_TESTS_EMPAQUE weighing/empaque/estacion_empaque_test.cpp weighing/empaque/confirmacion_caja_test.cpp
-    weighing/empaque/etiqueta_empaque_test.cpp)
+    weighing/empaque/etiqueta_empaque_test.cpp weighing/empaque/etiqueta_primaria_test.cpp)
 set_source_files_properties(${WEIGHING_TESTS_EMPAQUE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 kd_test(weighing_tests SOURCES ${WEIGHING_TESTS} ${WEIGHING_TESTS_EMPAQUE} DEPS weighing output_ui schema)
 # The label template the program ships, which the label tests print.
@@ -19,7 +19,9 @@ target_compile_definitions(weighing_tests PRIVATE KD_ETIQUETA_BALANZA="${CMAKE_S
   KD_INFORMES_APP="${CMAKE_SOURCE_DIR}/app/informes"
   KD_ETIQUETA_EMPAQUE="${CMAKE_SOURCE_DIR}/app/informes/etiqueta_empaque_secundaria.json"
   KD_PLANILLA_EMPAQUE="${CMAKE_SOURCE_DIR}/app/informes/planilla_empaque.json"
-  KD_PLANILLA_EMPAQUE_S="${CMAKE_SOURCE_DIR}/app/informes/planilla_empaque_secundaria.json")
+  KD_PLANILLA_EMPAQUE_S="${CMAKE_SOURCE_DIR}/app/informes/planilla_empaque_secundaria.json"
+  KD_ETIQUETA_PRIMARIA="${CMAKE_SOURCE_DIR}/app/informes/etiqueta_empaque_primaria.json"
+  KD_ETIQUETA_PRIMARIA_OVINA="${CMAKE_SOURCE_DIR}/app/informes/etiqueta_empaque_primaria_ovina.json")
 # A second packing station confirming a box, for the test of two stations on one run.
 add_executable(kd_hijo_empaque weighing/empaque/hijo_empaque.cpp)
 target_compile_options(kd_hijo_empaque PRIVATE ${KD_WARNINGS})

@@ -13,6 +13,7 @@
 #include "util/scripts.h"
 #include "weighing/empaque/confirmacion_caja.h"
 #include "weighing/empaque/etiqueta_empaque.h"
+#include "weighing/empaque/etiqueta_primaria.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -1095,6 +1096,24 @@ bool EstacionEmpaque::MarcaTropaStock()
 {
     return Empaque::MarcaTropaStock({ToziJix2::TextoAEntero(vista.lblIdSTock), EsOvino,
                                      campo(Campo::IdPreparacion).Text, campo(Campo::KilosAnimal).Text});
+}
+
+void EstacionEmpaque::CmdPrimario_Click()
+{
+    PedidoPrimario p;
+    p.corte = vista.cmbCortesText;
+    p.total = vista.TxtTotal;
+    p.run = campo(Campo::IdPreparacion).Text;
+    p.tropa = campo(Campo::IdTropa).Text;
+    p.fecha = campo(Campo::Fecha).Text;
+    p.ovino = EsOvino;
+    p.congelado = vista.CHKCONGELADO;
+    p.alVacio = vista.CHKALVACIO;
+    p.pantalla = vista.chkPantalla;
+    p.copias = vista.TxtCopias;
+    CmdPrimario(CrystalReport1, p);
+    vista.cmbCortesText = p.corte;
+    vista.TxtCopias = p.copias;
 }
 
 } // namespace Empaque

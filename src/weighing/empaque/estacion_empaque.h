@@ -254,6 +254,8 @@ public:
     void cmdImprimirRomaneoInterno_Click();
     // The piece in hand taken by the run; false when it was refused (told) or there is none.
     bool MarcaTropaStock();
+    // The primary labels of the run and its closing (etiqueta_primaria.h).
+    void CmdPrimario_Click();
 
 private:
     void pintarFila(int fila, ColorVB color, int hasta = ColCajas::Cantidad - 1);

@@ -313,8 +313,10 @@ void frmEmpaque2024::construir()
             [this] { accion([this] { estacion.CmdAgregar_Click(); }); });
     connect(cmdImprimirRomaneoInterno, &QPushButton::clicked, this,
             [this] { accion([this] { estacion.cmdImprimirRomaneoInterno_Click(); }); });
+    connect(CmdPrimario, &QPushButton::clicked, this,
+            [this] { accion([this] { estacion.CmdPrimario_Click(); }); });
     for (QPushButton *b : {CmdConsulta, CmdCargar, CmdOtro, CmdBorrar, CmdBorrarCuarteo, cmdReimprimirUno,
-                           CMdPesar, CmdPrimario, CmdConfig})
+                           CMdPesar, CmdConfig})
         connect(b, &QPushButton::clicked, this, [] { avisoNoImplementada(); });
     installEventFilter(this);
 }
