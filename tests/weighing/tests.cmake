@@ -10,7 +10,8 @@ set(WEIGHING_TESTS weighing/scale/propiedades_balanza_test.cpp weighing/scale/le
 # The packing station's tests name its own fields and columns, which the romaneo station's share: each
 # file builds apart.
 set(WEIGHING_TESTS_EMPAQUE weighing/empaque/estacion_empaque_test.cpp weighing/empaque/confirmacion_caja_test.cpp
-    weighing/empaque/etiqueta_empaque_test.cpp weighing/empaque/etiqueta_primaria_test.cpp)
+    weighing/empaque/etiqueta_empaque_test.cpp weighing/empaque/etiqueta_primaria_test.cpp
+    weighing/empaque/correccion_caja_test.cpp)
 set_source_files_properties(${WEIGHING_TESTS_EMPAQUE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 kd_test(weighing_tests SOURCES ${WEIGHING_TESTS} ${WEIGHING_TESTS_EMPAQUE} DEPS weighing output_ui schema)
 # The label template the program ships, which the label tests print.

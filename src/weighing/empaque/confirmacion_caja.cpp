@@ -9,6 +9,7 @@
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "util/scripts.h"
+#include "weighing/empaque/correccion_caja.h"
 
 #include <cmath>
 
@@ -76,6 +77,15 @@ Confirmacion ConfirmaCaja(const CajaAConfirmar &c)
         return r;
     }
     r.pesoValido = true;
+    if (c.idElegida > 0) {
+        const QString documento = DocumentoDeCaja(c.idElegida);
+        if (!documento.isEmpty()) {
+            Dialogos::MsgBox(QStringLiteral("La caja esta en el comprobante ") + documento +
+                                 QStringLiteral(", no se puede modificar!"),
+                             vbCritical, Aviso);
+            return r;
+        }
+    }
 
     CajaConfirmada caja;
     caja.nueva = c.idElegida <= 0;
@@ -88,7 +98,9 @@ Confirmacion ConfirmaCaja(const CajaAConfirmar &c)
         if (!caja.nueva) {
             caja.id = c.idElegida;
             p.guion << ADODB::Sentencia{
-                QStringLiteral("UPDATE V_MV_TROPA_EMPAQUE SET KG = ?, BULTOS = ? WHERE ID = ?"),
+                QStringLiteral(
+                    "UPDATE V_MV_TROPA_EMPAQUE SET KG = ?, BULTOS = ? WHERE ID = ? AND (IDCOMPROBANTE IS "
+                    "NULL OR LTRIM(RTRIM(IDCOMPROBANTE)) = '')"),
                 {Valor(kilos), Valor(*piezas), Valor(c.idElegida)}};
             return true;
         }

@@ -12,6 +12,7 @@
 #include "startup/configuracion.h"
 #include "util/scripts.h"
 #include "weighing/empaque/confirmacion_caja.h"
+#include "weighing/empaque/correccion_caja.h"
 #include "weighing/empaque/etiqueta_empaque.h"
 #include "weighing/empaque/etiqueta_primaria.h"
 
@@ -248,7 +249,7 @@ EstacionEmpaque::EstacionEmpaque()
         noImplementada();
         CampoInvalido = true; // nothing identified the piece
     };
-    CmdOtro_Click = noImplementada;
+    CmdOtro_Click = [this] { AgregaPieza(*this); };
     CampoValida = [noImplementada](Campo) { noImplementada(); };
     inicializaGrid();
 }
@@ -1114,6 +1115,21 @@ void EstacionEmpaque::CmdPrimario_Click()
     CmdPrimario(CrystalReport1, p);
     vista.cmbCortesText = p.corte;
     vista.TxtCopias = p.copias;
+}
+
+void EstacionEmpaque::CmdBorrar_Click(int filaSeleccionada)
+{
+    QuitaPieza(*this, filaSeleccionada);
+}
+
+void EstacionEmpaque::cmdReimprimirUno_Click()
+{
+    ReimprimeCaja(*this);
+}
+
+void EstacionEmpaque::CmdBorrarCuarteo_Click()
+{
+    BorraCaja(*this);
 }
 
 } // namespace Empaque

@@ -256,6 +256,11 @@ public:
     bool MarcaTropaStock();
     // The primary labels of the run and its closing (etiqueta_primaria.h).
     void CmdPrimario_Click();
+    // The piece frame's "Borrar" on the list's selected row (-1 none), "Reimprimir/Modificar" and the
+    // grid's "Borrar" (correccion_caja.h); "Agregr/Modif" is CmdOtro_Click.
+    void CmdBorrar_Click(int filaSeleccionada);
+    void cmdReimprimirUno_Click();
+    void CmdBorrarCuarteo_Click();
 
 private:
     void pintarFila(int fila, ColorVB color, int hasta = ColCajas::Cantidad - 1);

@@ -315,8 +315,16 @@ void frmEmpaque2024::construir()
             [this] { accion([this] { estacion.cmdImprimirRomaneoInterno_Click(); }); });
     connect(CmdPrimario, &QPushButton::clicked, this,
             [this] { accion([this] { estacion.CmdPrimario_Click(); }); });
-    for (QPushButton *b : {CmdConsulta, CmdCargar, CmdOtro, CmdBorrar, CmdBorrarCuarteo, cmdReimprimirUno,
-                           CMdPesar, CmdConfig})
+    connect(CmdOtro, &QPushButton::clicked, this, [this] { accion([this] { estacion.CmdOtro_Click(); }); });
+    connect(CmdBorrar, &QPushButton::clicked, this, [this] {
+        const QModelIndex i = ListVTropas->currentIndex();
+        accion([this, i] { estacion.CmdBorrar_Click(i.isValid() ? i.row() : -1); });
+    });
+    connect(cmdReimprimirUno, &QPushButton::clicked, this,
+            [this] { accion([this] { estacion.cmdReimprimirUno_Click(); }); });
+    connect(CmdBorrarCuarteo, &QPushButton::clicked, this,
+            [this] { accion([this] { estacion.CmdBorrarCuarteo_Click(); }); });
+    for (QPushButton *b : {CmdConsulta, CmdCargar, CMdPesar, CmdConfig})
         connect(b, &QPushButton::clicked, this, [] { avisoNoImplementada(); });
     installEventFilter(this);
 }
