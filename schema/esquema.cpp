@@ -322,6 +322,12 @@ QList<Migracion> delPrograma()
         {385, QStringLiteral("Número de WhatsApp de los clientes"), Sql::clientesConWhatsapp()},
         {391, QStringLiteral("Conciliaciones de cuentas finalizadas"), Sql::cuentasConciliadas()},
         {392, QStringLiteral("Tipos de comprobante de cada motivo de compra"), Sql::motivosHabilitados()},
+        {397,
+         QStringLiteral("Descripción del corte en las filas de etiquetas primarias del empaque"),
+         {},
+         {},
+         {},
+         Sql::descripcionEtiquetaPrimariaPostgres()},
     };
 }
 

@@ -271,6 +271,8 @@ QString tablasDelEmpaque();
 QString colectorDeCodigos();
 // migraciones_articulos_desposte.cpp
 QString rubroEnLaVistaDeArticulos();
+// migraciones_etiquetas_empaque.cpp
+QStringList descripcionEtiquetaPrimariaPostgres();
 // saldos.cpp (with the engines' own statements of Saldos::reglas)
 QString saldosPorMovimientos();
 // migraciones_caja_diaria.cpp

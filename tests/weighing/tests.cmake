@@ -8,13 +8,30 @@ set(WEIGHING_TESTS weighing/scale/propiedades_balanza_test.cpp weighing/scale/le
     weighing/romaneo/modificacion_romaneo_test.cpp weighing/romaneo/correcciones_test.cpp
     weighing/romaneo/campos_estacion_test.cpp weighing/romaneo/editor_pesadas_test.cpp
     weighing/informes/romaneo_playa_test.cpp weighing/informes/romaneo_interno_test.cpp
-    weighing/informes/listado_empaque_test.cpp weighing/empaque/estacion_empaque_test.cpp
-    weighing/empaque/edicion_empaque_test.cpp weighing/empaque/cierre_empaque_test.cpp)
-kd_test(weighing_tests SOURCES ${WEIGHING_TESTS} DEPS weighing output_ui schema)
+    weighing/informes/listado_empaque_test.cpp)
+# The packing station's tests name its own fields and columns, which the romaneo station's share: each
+# file builds apart.
+set(WEIGHING_TESTS_EMPAQUE weighing/empaque/estacion_empaque_test.cpp weighing/empaque/confirmacion_caja_test.cpp
+    weighing/empaque/etiqueta_empaque_test.cpp weighing/empaque/etiqueta_primaria_test.cpp
+    weighing/empaque/correccion_caja_test.cpp weighing/empaque/edicion_empaque_test.cpp
+    weighing/empaque/cierre_empaque_test.cpp)
+set_source_files_properties(${WEIGHING_TESTS_EMPAQUE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+kd_test(weighing_tests SOURCES ${WEIGHING_TESTS} ${WEIGHING_TESTS_EMPAQUE} DEPS weighing output_ui schema)
 # The label template the program ships, which the label tests print.
 target_compile_definitions(weighing_tests PRIVATE KD_ETIQUETA_BALANZA="${CMAKE_SOURCE_DIR}/app/informes/etiqueta_balanza.json"
   KD_ETIQUETA_ROMANEO="${CMAKE_SOURCE_DIR}/app/informes/etiqueta_romaneo.json"
-  KD_INFORMES_APP="${CMAKE_SOURCE_DIR}/app/informes")
+  KD_INFORMES_APP="${CMAKE_SOURCE_DIR}/app/informes"
+  KD_ETIQUETA_EMPAQUE="${CMAKE_SOURCE_DIR}/app/informes/etiqueta_empaque_secundaria.json"
+  KD_PLANILLA_EMPAQUE="${CMAKE_SOURCE_DIR}/app/informes/planilla_empaque.json"
+  KD_PLANILLA_EMPAQUE_S="${CMAKE_SOURCE_DIR}/app/informes/planilla_empaque_secundaria.json"
+  KD_ETIQUETA_PRIMARIA="${CMAKE_SOURCE_DIR}/app/informes/etiqueta_empaque_primaria.json"
+  KD_ETIQUETA_PRIMARIA_OVINA="${CMAKE_SOURCE_DIR}/app/informes/etiqueta_empaque_primaria_ovina.json")
+# A second packing station confirming a box, for the test of two stations on one run.
+add_executable(kd_hijo_empaque weighing/empaque/hijo_empaque.cpp)
+target_compile_options(kd_hijo_empaque PRIVATE ${KD_WARNINGS})
+target_include_directories(kd_hijo_empaque PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(kd_hijo_empaque PRIVATE weighing PkgConfig::SQLITE3)
+add_dependencies(weighing_tests kd_hijo_empaque)
 set(WEIGHING_TESTS_UI weighing/scale/frmprops_test.cpp weighing/sales/frmpesaje_test.cpp
     weighing/romaneo/frmconfirmatropa_test.cpp weighing/romaneo/frmdientes_test.cpp
     weighing/romaneo/frmcorrige_test.cpp weighing/romaneo/frmfechahora_test.cpp

@@ -11,6 +11,10 @@
 #include "platform/trampa.h"
 #include "startup/configuracion.h"
 #include "util/scripts.h"
+#include "weighing/empaque/confirmacion_caja.h"
+#include "weighing/empaque/correccion_caja.h"
+#include "weighing/empaque/etiqueta_empaque.h"
+#include "weighing/empaque/etiqueta_primaria.h"
 #include "weighing/empaque/lectura_empaque.h"
 
 #include <QDateTime>
@@ -239,7 +243,7 @@ EstacionEmpaque::EstacionEmpaque()
         noImplementada();
         CampoInvalido = true; // nothing identified the piece
     };
-    CmdOtro_Click = noImplementada;
+    CmdOtro_Click = [this] { AgregaPieza(*this); };
     CampoValida = [noImplementada](Campo) { noImplementada(); };
     inicializaGrid();
 }
@@ -1031,6 +1035,108 @@ int EstacionEmpaque::UltimaSecuencia() const
     if (!rs || rs->Eof() || rs->Fields(0).Value().esNull())
         return 1;
     return rs->Fields(0).Value().CLng() + 1;
+}
+
+// ---- Box confirmation, label and run sheet -------------------------------------------------------
+
+void EstacionEmpaque::CmdAgregar_Click()
+{
+    if (m_confirmando)
+        return;
+    m_confirmando = true;
+    struct Fin {
+        bool &b;
+        ~Fin() { b = false; }
+    } fin{m_confirmando};
+    PlanillaActual = ToziJix2::TextoANumero(vista.lblplanilla);
+    {
+        auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("CmdAgregar_Click"));
+        t.paso([&] { campo(Campo::Secuencia).Text = QString::number(UltimaSecuencia()); });
+    }
+    GrillaFlex &g = MSFlexGrid5;
+    const int fila = g.Row();
+    const QString idCelda = FilaSeleccionada && fila >= 1 && fila < g.Rows()
+                                ? g.TextMatrix(fila, ColCajas::Id).trimmed()
+                                : QString();
+    CajaAConfirmar c;
+    c.producto = campo(Campo::Categoria).Text;
+    c.piezas = campo(Campo::Piezas).Text;
+    c.kilos = campo(Campo::Kilos).Text;
+    c.pesoMinimo = PesoMinimoValido;
+    c.pesoMaximo = PesoMaximoValido;
+    c.run = numeroDeRun();
+    c.tropa = ToziJix2::TextoAEntero(vista.lbltropa);
+    c.planilla = qint64(PlanillaActual);
+    c.claveRomaneo = ClaveRomaneoPieza;
+    c.congelado = vista.CHKCONGELADO;
+    c.alVacio = vista.CHKALVACIO;
+    c.idElegida = idCelda.isEmpty() ? 0 : ToziJix2::TextoAEntero(idCelda);
+    c.usuario = ModGlobal::gUsuarioLogeado;
+    const Confirmacion r = ConfirmaCaja(c);
+    if (r.pesoValido)
+        PesadaValida = true;
+    if (!r.caja)
+        return;
+    if (r.caja->nueva) {
+        AsignarDatos(long(r.caja->id));
+    } else {
+        g.setTextMatrix(fila, ColCajas::Kg, campo(Campo::Kilos).Text);
+        g.setTextMatrix(fila, ColCajas::Bultos, campo(Campo::Piezas).Text);
+    }
+    Imprimir(long(r.caja->id));
+    vista.foco = campo(Campo::Kilos).DataField;
+}
+
+void EstacionEmpaque::Imprimir(long ElId)
+{
+    ImprimeEtiquetaCaja(CrystalReport1, ElId,
+                        {vista.ChkImprimir, vista.chkPantalla, EsOvino, campo(Campo::Categoria).Text},
+                        CodigoCorte);
+}
+
+void EstacionEmpaque::cmdImprimirRomaneoInterno_Click()
+{
+    PlanillaRun(CrystalReport1, campo(QStringLiteral("FECHA")).Text, campo(Campo::IdPreparacion).Text,
+                EmpaqueSecundario);
+}
+
+bool EstacionEmpaque::MarcaTropaStock()
+{
+    return Empaque::MarcaTropaStock({ToziJix2::TextoAEntero(vista.lblIdSTock), EsOvino,
+                                     campo(Campo::IdPreparacion).Text, campo(Campo::KilosAnimal).Text});
+}
+
+void EstacionEmpaque::CmdPrimario_Click()
+{
+    PedidoPrimario p;
+    p.corte = vista.cmbCortesText;
+    p.total = vista.TxtTotal;
+    p.run = campo(Campo::IdPreparacion).Text;
+    p.tropa = campo(Campo::IdTropa).Text;
+    p.fecha = campo(Campo::Fecha).Text;
+    p.ovino = EsOvino;
+    p.congelado = vista.CHKCONGELADO;
+    p.alVacio = vista.CHKALVACIO;
+    p.pantalla = vista.chkPantalla;
+    p.copias = vista.TxtCopias;
+    CmdPrimario(CrystalReport1, p);
+    vista.cmbCortesText = p.corte;
+    vista.TxtCopias = p.copias;
+}
+
+void EstacionEmpaque::CmdBorrar_Click(int filaSeleccionada)
+{
+    QuitaPieza(*this, filaSeleccionada);
+}
+
+void EstacionEmpaque::cmdReimprimirUno_Click()
+{
+    ReimprimeCaja(*this);
+}
+
+void EstacionEmpaque::CmdBorrarCuarteo_Click()
+{
+    BorraCaja(*this);
 }
 
 } // namespace Empaque

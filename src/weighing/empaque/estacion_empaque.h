@@ -12,6 +12,7 @@
 
 #include "document/grilla/grilla_flex.h"
 #include "platform/color_vb.h"
+#include "weighing/romaneo/reporte_romaneo.h"
 
 #include <QAbstractListModel>
 #include <QAbstractTableModel>
@@ -240,9 +241,31 @@ public:
     // The run number of the run field: its trimmed text's numeric value (0 without one).
     int numeroDeRun() const;
 
+    // The box confirmation, its label and the run sheet (confirmacion_caja.h, etiqueta_empaque.h).
+    Romaneo::ControlReporte CrystalReport1; // the station's report control
+    // The romaneo row of the half carcass in hand, kept by its identification; 0 for a quartered
+    // piece or none.
+    qint64 ClaveRomaneoPieza = 0;
+    // "Confirma Pesada": a new box of the run, or the chosen box's weight and pieces; then its row
+    // and label. A press while one runs does nothing.
+    void CmdAgregar_Click();
+    void Imprimir(long ElId);
+    // "Planilla": the run sheet of the run field's run.
+    void cmdImprimirRomaneoInterno_Click();
+    // The piece in hand taken by the run; false when it was refused (told) or there is none.
+    bool MarcaTropaStock();
+    // The primary labels of the run and its closing (etiqueta_primaria.h).
+    void CmdPrimario_Click();
+    // The piece frame's "Borrar" on the list's selected row (-1 none), "Reimprimir/Modificar" and the
+    // grid's "Borrar" (correccion_caja.h); "Agregr/Modif" is CmdOtro_Click.
+    void CmdBorrar_Click(int filaSeleccionada);
+    void cmdReimprimirUno_Click();
+    void CmdBorrarCuarteo_Click();
+
 private:
     void pintarFila(int fila, ColorVB color, int hasta = ColCajas::Cantidad - 1);
     bool m_ocupado = false;
+    bool m_confirmando = false;
 };
 
 } // namespace Empaque

@@ -309,8 +309,22 @@ void frmEmpaque2024::construir()
     connect(ListVTropas, &QTableView::clicked, this,
             [this](const QModelIndex &i) { accion([&] { estacion.ListVTropas_ItemClick(i.row()); }); });
     // Reached by the operator before their routines are in this station.
-    for (QPushButton *b : {CmdConsulta, cmdImprimirRomaneoInterno, CmdCargar, CmdOtro, CmdBorrar,
-                           CmdBorrarCuarteo, cmdReimprimirUno, CMdPesar, CmdAgregar, CmdPrimario, CmdConfig})
+    connect(CmdAgregar, &QPushButton::clicked, this,
+            [this] { accion([this] { estacion.CmdAgregar_Click(); }); });
+    connect(cmdImprimirRomaneoInterno, &QPushButton::clicked, this,
+            [this] { accion([this] { estacion.cmdImprimirRomaneoInterno_Click(); }); });
+    connect(CmdPrimario, &QPushButton::clicked, this,
+            [this] { accion([this] { estacion.CmdPrimario_Click(); }); });
+    connect(CmdOtro, &QPushButton::clicked, this, [this] { accion([this] { estacion.CmdOtro_Click(); }); });
+    connect(CmdBorrar, &QPushButton::clicked, this, [this] {
+        const QModelIndex i = ListVTropas->currentIndex();
+        accion([this, i] { estacion.CmdBorrar_Click(i.isValid() ? i.row() : -1); });
+    });
+    connect(cmdReimprimirUno, &QPushButton::clicked, this,
+            [this] { accion([this] { estacion.cmdReimprimirUno_Click(); }); });
+    connect(CmdBorrarCuarteo, &QPushButton::clicked, this,
+            [this] { accion([this] { estacion.CmdBorrarCuarteo_Click(); }); });
+    for (QPushButton *b : {CmdConsulta, CmdCargar, CMdPesar, CmdConfig})
         connect(b, &QPushButton::clicked, this, [] { avisoNoImplementada(); });
     installEventFilter(this);
 }
