@@ -25,6 +25,7 @@
 #include "startup/frmacceso.h"
 #include "util/errores.h"
 #include "viewer/frmfcrmpendientes.h"
+#include "weighing/empaque/frmempaque2024.h"
 #include "weighing/romaneo/estacion/frmconfirmatropa.h"
 
 #include <QDir>
@@ -67,7 +68,7 @@ const Nombre Ventanas[] = {
     {"recepcionmodificacion", "Modificación de Recepciones de Equipos", Ventana::RecepcionModificacion},
     {"romaneo", "Romaneo", Ventana::Romaneo},
     {"ftp", "Cliente FTP", Ventana::Ftp},
-    {"empaque", "Empaque", std::nullopt},
+    {"empaque", "Empaque", Ventana::Empaque},
 };
 
 QString archivoDemo()
@@ -257,7 +258,7 @@ Eleccion elegirVentana(const QString &nombre)
         return {std::nullopt,
                 QStringLiteral("La ventana «%1» (%2) todavía no está en este programa: por ahora se "
                                "inicia con «visor», «ventas», «utilidadesfiscal», «articulos», «recepcion», "
-                               "«renumeracion», «romaneo» o «ftp».")
+                               "«renumeracion», «romaneo», «empaque» o «ftp».")
                     .arg(QString::fromLatin1(n.nombre), QString::fromUtf8(n.titulo))};
     }
     return {std::nullopt,
@@ -405,6 +406,16 @@ std::unique_ptr<QWidget> abrirVentana(Ventana ventana, const QString &linea)
         QString cadena;
         ModGlobal::IniciarAplicacion(false, linea, cadena, ADODB::adUseClient);
         auto f = std::make_unique<frmConfirmaTropa>();
+        f->esPrograma = true;
+        f->Form_Load();
+        mostrarMaximizada(*f);
+        return f;
+    }
+    if (ventana == Ventana::Empaque) {
+        // The packing station logs in as the other first windows do; closing it ends the program.
+        QString cadena;
+        ModGlobal::IniciarAplicacion(false, linea, cadena, ADODB::adUseClient);
+        auto f = std::make_unique<frmEmpaque2024>();
         f->esPrograma = true;
         f->Form_Load();
         mostrarMaximizada(*f);

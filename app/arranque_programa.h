@@ -23,8 +23,8 @@ namespace Inicio {
 // this program for it), the article query «Consulta de Articulos» and the equipment reception «Carga
 // de REC», for a new reception or (RecepcionModificacion) to change, consult or annul a stored one,
 // and the renumbering of stored documents «Renumeración de Comprobantes» (the suite's stand-alone
-// renumbering program), the romaneo station and the FTP window «Cliente FTP» (a stand-alone tool for
-// one FTP server, without logging in).
+// renumbering program), the romaneo station, the packing station and the FTP window «Cliente FTP» (a
+// stand-alone tool for one FTP server, without logging in).
 enum class Ventana {
     Visor,
     Ventas,
@@ -34,6 +34,7 @@ enum class Ventana {
     RecepcionModificacion,
     Renumeracion,
     Romaneo,
+    Empaque,
     Ftp
 };
 

@@ -315,6 +315,8 @@ QList<Migracion> delPrograma()
          Sql::tablasDeInformesDeRomaneo()},
         {380, QStringLiteral("Órdenes de producción, cajas y piezas de cuarteo del empaque"),
          Sql::tablasDelEmpaque()},
+        {383, QStringLiteral("Códigos leídos por el colector de códigos de barras"),
+         Sql::colectorDeCodigos()},
         {391, QStringLiteral("Conciliaciones de cuentas finalizadas"), Sql::cuentasConciliadas()},
         {392, QStringLiteral("Tipos de comprobante de cada motivo de compra"), Sql::motivosHabilitados()},
     };

@@ -267,6 +267,7 @@ QStringList kilosDelStockPostgres();
 QString tablasDeInformesDeRomaneo();
 // migraciones_empaque.cpp
 QString tablasDelEmpaque();
+QString colectorDeCodigos();
 // saldos.cpp (with the engines' own statements of Saldos::reglas)
 QString saldosPorMovimientos();
 // migraciones_caja_diaria.cpp

@@ -73,7 +73,25 @@ GO
 ALTER TABLE V_MV_TROPA ADD fechahoraalta datetime NULL
 )";
 
+// The codes a handheld barcode collector read, by zone, pending (PROCESADO 0) until the packing
+// station has loaded them.
+const char *const TablaColector = R"(
+CREATE TABLE MV_TransmisionesCodigos (
+  ID int IDENTITY(1,1) NOT NULL,
+  Codigo varchar(100) NULL,
+  zona varchar(4) NULL,
+  PROCESADO int NOT NULL DEFAULT 0,
+  CONSTRAINT PK_MV_TransmisionesCodigos PRIMARY KEY (ID))
+GO
+CREATE INDEX IX_MV_TransmisionesCodigos_ZONA ON MV_TransmisionesCodigos (zona, PROCESADO)
+)";
+
 } // namespace
+
+QString Sql::colectorDeCodigos()
+{
+    return lotes({TablaColector});
+}
 
 QString Sql::tablasDelEmpaque()
 {

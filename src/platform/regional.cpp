@@ -112,15 +112,17 @@ QString textoFecha(const QDateTime &v)
 {
     if (!v.isValid())
         return QString();
-    // Shown to the second, rounded as the serial number is.
+    // Shown to the second, rounded as the serial number is. The day and time are worked apart: a
+    // local date and time built again would look the time zone up for every value shown.
     const QTime t = v.time();
-    const QDateTime r =
-        fechaHora(v.date(), qint64(t.msecsSinceStartOfDay() - t.msec()) + (t.msec() >= 500 ? 1000 : 0));
-    if (r.date() == fechaCero())
-        return r.time().toString(FormatoHoraLarga);
-    if (r.time() == QTime(0, 0))
-        return r.date().toString(FormatoFechaCorta);
-    return r.date().toString(FormatoFechaCorta) + u' ' + r.time().toString(FormatoHoraLarga);
+    const qint64 ms = qint64(t.msecsSinceStartOfDay() - t.msec()) + (t.msec() >= 500 ? 1000 : 0);
+    const QDate dia = v.date().addDays(ms / MsPorDia);
+    const QTime hora = QTime::fromMSecsSinceStartOfDay(int(ms % MsPorDia));
+    if (dia == fechaCero())
+        return hora.toString(FormatoHoraLarga);
+    if (hora == QTime(0, 0))
+        return dia.toString(FormatoFechaCorta);
+    return dia.toString(FormatoFechaCorta) + u' ' + hora.toString(FormatoHoraLarga);
 }
 
 std::optional<QString> numeroInvariante(const QString &texto)

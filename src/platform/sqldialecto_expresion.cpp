@@ -272,6 +272,7 @@ private:
             {QStringLiteral("SPACE"), QStringLiteral("kd_space")},
             {QStringLiteral("ISNUMERIC"), QStringLiteral("kd_isnumeric")},
             {QStringLiteral("COUNT_BIG"), QStringLiteral("count")},
+            {QStringLiteral("SESSION_CONTEXT"), QStringLiteral("kd_session_context")},
         };
         static const QSet<QString> noAdmitidas = palabras(
             "STR STUFF PATINDEX FORMAT DATENAME DATALENGTH NEWID OBJECT_ID IDENT_CURRENT EOMONTH "

@@ -330,6 +330,16 @@ QStringList funciones()
     r << funcion(QStringLiteral("kd.kd_getdate()"), QStringLiteral("timestamp"), QStringLiteral("sql"),
                  QStringLiteral("STABLE PARALLEL SAFE"),
                  QStringLiteral("SELECT LOCALTIMESTAMP(3)::timestamp(3)"));
+    // The values of the session context: settings of the session under a name made from the key
+    // (any text can be a key), an empty text counting as none.
+    r << funcion(QStringLiteral("kd.kd_set_session_context(clave text, valor text)"), QStringLiteral("text"),
+                 QStringLiteral("sql"), QStringLiteral("VOLATILE"),
+                 QStringLiteral("SELECT set_config('kd_sesion.k' || md5(lower(clave)), coalesce(valor, ''), "
+                                "false)"));
+    r << funcion(
+        QStringLiteral("kd.kd_session_context(clave text)"), QStringLiteral("text"), QStringLiteral("sql"),
+        QStringLiteral("STABLE"),
+        QStringLiteral("SELECT nullif(current_setting('kd_sesion.k' || md5(lower(clave)), true), '')"));
     r << funcion(QStringLiteral("kd.charindex(buscado text, texto text, desde integer)"),
                  QStringLiteral("integer"), QStringLiteral("plpgsql"), kInmutable,
                  QStringLiteral("DECLARE\n  d integer := greatest(desde, 1);\n  p integer;\nBEGIN\n"

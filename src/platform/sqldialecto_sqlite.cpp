@@ -12,6 +12,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <QHash>
 #include <QRegularExpression>
 #include <sqlite3.h>
 #include <string>
@@ -845,6 +846,46 @@ void fRedondear(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_double(ctx, redondear(sqlite3_value_double(argv[0]), n));
 }
 
+// ---- Session context ----------------------------------------------------------------------------
+
+// The values of a connection's session context by lower-case key, owned by the connection.
+using ContextoSesion = QHash<QString, QString>;
+
+QString textoDe(sqlite3_value *v)
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    return p ? QString::fromUtf8(p, sqlite3_value_bytes(v)) : QString();
+}
+
+void fFijarContexto(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    auto *c = static_cast<ContextoSesion *>(sqlite3_user_data(ctx));
+    const QString clave = textoDe(argv[0]).toLower();
+    const QString valor = textoDe(argv[1]);
+    if (sqlite3_value_type(argv[1]) == SQLITE_NULL || valor.isEmpty())
+        c->remove(clave);
+    else
+        c->insert(clave, valor);
+    sqlite3_result_value(ctx, argv[1]);
+}
+
+void fContexto(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    const auto *c = static_cast<const ContextoSesion *>(sqlite3_user_data(ctx));
+    const auto it = c->constFind(textoDe(argv[0]).toLower());
+    if (it == c->constEnd()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QByteArray u = it->toUtf8();
+    sqlite3_result_text(ctx, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+}
+
+void borrarContexto(void *c)
+{
+    delete static_cast<ContextoSesion *>(c);
+}
+
 struct Funcion {
     const char *nombre;
     int argumentos;
@@ -898,6 +939,14 @@ bool prepararSQLite(sqlite3 *db, QString *error)
                                        nullptr) != SQLITE_OK)
             return fallo(QStringLiteral("no se pudo registrar la función %1").arg(QLatin1String(f.nombre)));
     }
+    // The session context: one map per connection, deleted with the setter when the connection closes.
+    auto *contexto = new ContextoSesion;
+    if (sqlite3_create_function_v2(db, "kd_set_session_context", 2, SQLITE_UTF8, contexto, fFijarContexto,
+                                   nullptr, nullptr, borrarContexto) != SQLITE_OK)
+        return fallo(QStringLiteral("no se pudo registrar la función kd_set_session_context"));
+    if (sqlite3_create_function_v2(db, "kd_session_context", 1, SQLITE_UTF8, contexto, fContexto, nullptr,
+                                   nullptr, nullptr) != SQLITE_OK)
+        return fallo(QStringLiteral("no se pudo registrar la función kd_session_context"));
     return true;
 }
 

@@ -372,9 +372,37 @@ private:
             return opcion(s);
         if (w == u"PRINT")
             return; // a message for the console of SQL Server: nothing to run
+        if ((w == u"EXEC" || w == u"EXECUTE") && s.size() > 1 && s[1].es("sp_set_session_context"))
+            return contextoDeSesion(s, out);
         if (esInicio(k))
             fallar(QStringLiteral("%1 no se admite").arg(w), k);
         fallar(QStringLiteral("sentencia no reconocida"), k);
+    }
+
+    // EXEC sp_set_session_context key, value [, read_only]: the value the connection keeps under the
+    // key until it closes, read back by SESSION_CONTEXT(key). Each engine keeps it in its own way
+    // (kd_set_session_context); the key and value may be literals or bound values, named or not.
+    void contextoDeSesion(Tramo s, QList<Instruccion> &out)
+    {
+        std::vector<Tramo> args = porComas(s.subspan(2));
+        if (args.size() < 2 || args.size() > 3)
+            fallar(QStringLiteral("sp_set_session_context espera una clave y un valor"), s[1]);
+        Tokens llamada{palabra(QStringLiteral("SELECT"), false),
+                       palabra(QStringLiteral("kd_set_session_context"), true), simbolo("(")};
+        for (std::size_t i = 0; i < 2; ++i) {
+            Tramo a = args[i];
+            if (a.size() > 2 && a[0].clase == Clase::Variable && a[1].esSimbolo("="))
+                a = a.subspan(2);
+            if (a.size() != 1 || !(a[0].clase == Clase::Cadena || a[0].clase == Clase::Numero ||
+                                   a[0].es("NULL") || a[0].esSimbolo("?")))
+                fallar(QStringLiteral("sp_set_session_context espera valores constantes"),
+                       a.empty() ? s[1] : a[0]);
+            if (i > 0)
+                llamada.push_back(simbolo(","));
+            agregar(llamada, a, i > 0);
+        }
+        llamada.push_back(simbolo(")"));
+        manipulacion(llamada, m_motor, out);
     }
 
     // Session options. Those that do not change what the statements mean on these engines give no

@@ -24,6 +24,7 @@ TEST(VentanaInicial, NombresQueInicianElPrograma)
         {"Romaneo", Inicio::Ventana::Romaneo},
         {"Renumeracion ", Inicio::Ventana::Renumeracion},
         {"FTP", Inicio::Ventana::Ftp},
+        {"Empaque", Inicio::Ventana::Empaque},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -42,7 +43,6 @@ TEST(VentanaInicial, VentanaInexistenteOTodaviaNoHecha)
     } casos[] = {
         {"facturas", "No hay una ventana «facturas»"},
         {"ventas;rm -rf", "No hay una ventana"},
-        {"Empaque", "todavía no está en este programa"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -722,3 +722,36 @@ TEST_F(Ado, MergeEIfNotExistsLlevanSusValoresLigados)
 }
 
 } // namespace
+
+namespace {
+
+// The session context's value under `clave` on `c`; "NULL" when none.
+QString contexto(ADODB::Connection &c, const QString &clave)
+{
+    const auto rs = c.Execute(QStringLiteral("SELECT SESSION_CONTEXT(N'%1') AS v").arg(clave));
+    const Valor v = rs->Fields(0).Value();
+    return v.esNull() ? QStringLiteral("NULL") : v.texto();
+}
+
+// The value a connection keeps with sp_set_session_context is its own: whole (apostrophes, accents),
+// bound or literal, replaced by a later one, and unseen by a second connection to the same database.
+TEST_F(Ado, ElContextoDeSesionEsDeCadaConexion)
+{
+    EXPECT_EQ(contexto(*cn, QStringLiteral("usuario_logueado")), QStringLiteral("NULL"));
+    ejecutar(QStringLiteral("EXEC sp_set_session_context 'usuario_logueado', N'O''Brien Núñez'"));
+    EXPECT_EQ(contexto(*cn, QStringLiteral("usuario_logueado")), QStringLiteral("O'Brien Núñez"));
+    EXPECT_EQ(contexto(*cn, QStringLiteral("USUARIO_LOGUEADO")), QStringLiteral("O'Brien Núñez"));
+    cn->Execute(QStringLiteral("EXEC sp_set_session_context @key = N'usuario_logueado', @value = ?"),
+                {Valor(QStringLiteral("otro; DROP TABLE VT_CLIENTES"))});
+    EXPECT_EQ(contexto(*cn, QStringLiteral("usuario_logueado")),
+              QStringLiteral("otro; DROP TABLE VT_CLIENTES"));
+    EXPECT_EQ(contexto(*cn, QStringLiteral("caja")), QStringLiteral("NULL"));
+
+    ADODB::Connection otra;
+    otra.Open(base->cadena());
+    EXPECT_EQ(contexto(otra, QStringLiteral("usuario_logueado")), QStringLiteral("NULL"));
+    ejecutar(QStringLiteral("EXEC sp_set_session_context 'usuario_logueado', NULL"));
+    EXPECT_EQ(contexto(*cn, QStringLiteral("usuario_logueado")), QStringLiteral("NULL"));
+}
+
+} // namespace

@@ -106,11 +106,21 @@ QWidget &ProgramaEnDemo::abrirVisor()
 
 QWidget &ProgramaEnDemo::abrirRomaneo(const QString &linea)
 {
+    return abrirEstacion(Inicio::Ventana::Romaneo, linea);
+}
+
+QWidget &ProgramaEnDemo::abrirEmpaque(const QString &linea)
+{
+    return abrirEstacion(Inicio::Ventana::Empaque, linea);
+}
+
+QWidget &ProgramaEnDemo::abrirEstacion(Inicio::Ventana cual, const QString &linea)
+{
     const Inicio::Preparacion p =
         Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;") + linea, base->cadena() + clavesConexion);
     if (!p.error.isEmpty() || p.cancelado)
         throw std::runtime_error("no se preparó la base: " + p.error.toStdString());
-    ventana = Inicio::abrirVentana(Inicio::Ventana::Romaneo, p.linea);
+    ventana = Inicio::abrirVentana(cual, p.linea);
     esperar(50);
     return *ventana;
 }

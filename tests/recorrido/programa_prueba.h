@@ -53,6 +53,8 @@ protected:
     // Starts the program with the romaneo station as its first window (`linea`: more keys of its
     // command line, such as "@ParametroAdicional=Edita;").
     QWidget &abrirRomaneo(const QString &linea = {});
+    // The same with the packing station ("@ParametroAdicional=S;" secondary packing, "Edita" edit mode).
+    QWidget &abrirEmpaque(const QString &linea = {});
     // This workstation as a fiscal one, with the program folder `carpeta`, as the program makes the
     // demo's: its record of Printers.Fis (a control model on COM1) and the printer simulator in the
     // program.
@@ -80,6 +82,8 @@ protected:
     int terminaciones = 0;
 
 private:
+    QWidget &abrirEstacion(Inicio::Ventana cual, const QString &linea);
+
     Programa::Terminador m_terminador;
     std::unique_ptr<ADODB::Connection> m_lectura;
 };

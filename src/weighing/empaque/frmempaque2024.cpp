@@ -1,0 +1,503 @@
+#include "weighing/empaque/frmempaque2024.h"
+
+#include "document/grilla/grilla_flex_vista.h"
+#include "lookup/lib_clscons3.h"
+#include "platform/dialogos.h"
+#include "startup/arranque_acceso.h"
+#include "startup/barra_estado_ui.h"
+#include "util/estilos.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+using Empaque::Campo;
+
+void avisoNoImplementada()
+{
+    Dialogos::MsgBox(QStringLiteral("Opcion no Implementada!"));
+}
+
+// A width in twips as pixels (15 twips a pixel).
+int aPixeles(int twips)
+{
+    return twips / 15;
+}
+
+} // namespace
+
+frmEmpaque2024::frmEmpaque2024(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmEmpaque2024"));
+    setWindowTitle(QStringLiteral("EMPAQUE"));
+    QFont f = font();
+    f.setFamily(QStringLiteral("Arial"));
+    f.setPointSizeF(12);
+    f.setBold(true);
+    setFont(f);
+    construir();
+    estacion.MenuOpciones = [](const QString &titulo, const QStringList &opciones) {
+        return gLib_ClsCons3().MenuOpciones(titulo, opciones);
+    };
+    estacion.procesarEventos = [] { QCoreApplication::processEvents(); };
+    // The station's routines that run while a reload or the collector goes: shown as they stand.
+    estacion.CmdCargar_Click = [this] {
+        estacion.CampoInvalido = true; // nothing identified the piece
+        mostrar();
+        avisoNoImplementada();
+    };
+    estacion.CmdOtro_Click = [this] {
+        mostrar();
+        avisoNoImplementada();
+    };
+    estacion.CampoValida = [this](Campo) {
+        mostrar();
+        avisoNoImplementada();
+    };
+}
+
+frmEmpaque2024::~frmEmpaque2024() = default;
+
+void frmEmpaque2024::construir()
+{
+    auto *raiz = new QVBoxLayout(this);
+    auto *cuerpo = new QHBoxLayout;
+    raiz->addLayout(cuerpo, 1);
+
+    // Left: the purple band, the corner buttons, the run header and the piece frame.
+    auto *izquierda = new QVBoxLayout;
+    cuerpo->addLayout(izquierda, 3);
+    Label15 = new QLabel(this);
+    Label15->setStyleSheet(QStringLiteral("background-color: #800080;"));
+    Label15->setMinimumHeight(aPixeles(375));
+    izquierda->addWidget(Label15);
+    auto *esquina = new QHBoxLayout;
+    CmdConsulta = new QPushButton(QStringLiteral("Consultar"), this);
+    CmdInicializa = new QPushButton(QStringLiteral("Cancelar"), this);
+    CmdCancelar = new QPushButton(QStringLiteral("Salir"), this);
+    for (QPushButton *b : {CmdConsulta, CmdInicializa, CmdCancelar})
+        esquina->addWidget(b);
+    izquierda->addLayout(esquina);
+
+    for (int i = 0; i < Empaque::Campos; ++i) {
+        const Empaque::CampoTexto &c = estacion.vista.txtfields[std::size_t(i)];
+        auto *e = new QLineEdit(this);
+        e->setObjectName(QStringLiteral("txtfields%1").arg(i));
+        e->setProperty("DataField", c.DataField);
+        e->setProperty("Tag", c.Tag);
+        e->setProperty("Index", i);
+        if (c.MaxLength > 0)
+            e->setMaxLength(c.MaxLength);
+        e->installEventFilter(this);
+        txtfields[std::size_t(i)] = e;
+    }
+    QFont normal = font();
+    normal.setPointSizeF(9.75);
+    normal.setBold(false);
+    for (int i : {0, 3, 4, 6, 7})
+        txtfields[std::size_t(i)]->setFont(normal);
+    txtfields[2]->setAlignment(Qt::AlignRight);
+    txtfields[2]->setStyleSheet(QStringLiteral("color: #00FF00; background-color: black;"));
+    QFont grande = font();
+    grande.setPointSize(18);
+    txtfields[2]->setFont(grande);
+    txtfields[5]->setAlignment(Qt::AlignRight);
+    txtfields[5]->setStyleSheet(QStringLiteral("background-color: #FFFFC0;"));
+
+    auto *cabecera = new QGridLayout;
+    CmdNueva = new QPushButton(QStringLiteral("Nueva "), this);
+    CmdIniciar = new QPushButton(QStringLiteral("Cargar"), this);
+    CmdFinalizar = new QPushButton(QStringLiteral("Finalizar"), this);
+    cabecera->addWidget(new QLabel(QStringLiteral("Orden de Produccion"), this), 0, 0);
+    cabecera->addWidget(txtfields[6], 0, 1);
+    cabecera->addWidget(CmdNueva, 0, 2);
+    cabecera->addWidget(CmdIniciar, 0, 3);
+    cabecera->addWidget(CmdFinalizar, 0, 4);
+    cabecera->addWidget(new QLabel(QStringLiteral("Fecha de Elaboracion"), this), 1, 0);
+    cabecera->addWidget(txtfields[4], 1, 1);
+    cabecera->addWidget(new QLabel(QStringLiteral("Tropa"), this), 2, 0);
+    cabecera->addWidget(txtfields[7], 2, 1);
+    LblFinalizada = new QLabel(QStringLiteral("FINALIZADO"), this);
+    LblFinalizada->setStyleSheet(QStringLiteral("color: #008000;"));
+    LblFinalizada->setVisible(false);
+    cabecera->addWidget(LblFinalizada, 1, 2, 2, 3);
+    izquierda->addLayout(cabecera);
+
+    FrmFaena = new QGroupBox(this);
+    auto *faena = new QGridLayout(FrmFaena);
+    CmdCargar = new QPushButton(QStringLiteral("Cargar  >"), FrmFaena);
+    CmdOtro = new QPushButton(QStringLiteral("Agregr/Modif"), FrmFaena);
+    CmdBorrar = new QPushButton(QStringLiteral("Borrar"), FrmFaena);
+    CmdBorrarCuarteo = new QPushButton(QStringLiteral("Borrar"), FrmFaena);
+    CmdBorrarCuarteo->setObjectName(QStringLiteral("CmdBorrarCuarteo"));
+    faena->addWidget(new QLabel(QStringLiteral("Pieza"), FrmFaena), 0, 0);
+    faena->addWidget(txtfields[0], 0, 1);
+    faena->addWidget(CmdCargar, 0, 2);
+    int fila = 1;
+    const auto etiqueta = [&](const char *titulo, QLabel *&l) {
+        l = new QLabel(FrmFaena);
+        faena->addWidget(new QLabel(QString::fromLatin1(titulo), FrmFaena), fila, 0);
+        faena->addWidget(l, fila++, 1, 1, 2);
+    };
+    etiqueta("Tropa", lbltropa);
+    etiqueta("Planilla", lblplanilla);
+    etiqueta("Garron", lblSecuencia);
+    etiqueta("Lado", lblLado);
+    etiqueta("Kg", lblKg);
+    etiqueta("Categoria", lblCategoriaTropa);
+    etiqueta("Especie", LblEspecie);
+    etiqueta("Detalle", lblDetalle);
+    etiqueta("Fh.Faena", LblFhFaena);
+    etiqueta("IdStock", lblIdSTock);
+    faena->addWidget(new QLabel(QStringLiteral("Kg Actual"), FrmFaena), fila, 0);
+    faena->addWidget(txtfields[5], fila++, 1);
+    TxtTotal = new QLineEdit(QStringLiteral("0"), FrmFaena);
+    faena->addWidget(new QLabel(QStringLiteral("Total Animales:"), FrmFaena), fila, 0);
+    faena->addWidget(TxtTotal, fila++, 1);
+    LblCantidad = new QLabel(QStringLiteral("0"), FrmFaena);
+    faena->addWidget(LblCantidad, fila++, 1);
+    faena->addWidget(CmdOtro, fila, 0);
+    faena->addWidget(CmdBorrar, fila, 1);
+    faena->addWidget(CmdBorrarCuarteo, fila, 2);
+    izquierda->addWidget(FrmFaena, 1);
+
+    // Middle: the title band, the scale frame and the box grid.
+    auto *centro = new QVBoxLayout;
+    cuerpo->addLayout(centro, 4);
+    lblTitulo = new QLabel(this);
+    lblTitulo->setAlignment(Qt::AlignCenter);
+    lblTitulo->setStyleSheet(QStringLiteral("background-color: #000080; color: white;"));
+    centro->addWidget(lblTitulo);
+    FrmBalanza = new QGroupBox(QStringLiteral("Balanza"), this);
+    auto *balanza = new QGridLayout(FrmBalanza);
+    balanza->addWidget(new QLabel(QStringLiteral("Producto"), FrmBalanza), 0, 0);
+    balanza->addWidget(txtfields[3], 0, 1);
+    lblCategoria = new QLabel(FrmBalanza);
+    lblCategoria->setStyleSheet(QStringLiteral("background-color: yellow;"));
+    balanza->addWidget(lblCategoria, 0, 2);
+    balanza->addWidget(new QLabel(QStringLiteral("Piezas"), FrmBalanza), 1, 0);
+    balanza->addWidget(txtfields[8], 1, 1);
+    balanza->addWidget(new QLabel(QStringLiteral("KILOS"), FrmBalanza), 2, 0);
+    balanza->addWidget(txtfields[2], 2, 1);
+    balanza->addWidget(txtfields[1], 2, 2);
+    txtfields[1]->setVisible(false);
+    CMdPesar = new QPushButton(QStringLiteral("&PESAR"), FrmBalanza);
+    CmdAgregar = new QPushButton(QStringLiteral("Confirma Pesada"), FrmBalanza);
+    balanza->addWidget(CMdPesar, 3, 1);
+    balanza->addWidget(CmdAgregar, 3, 2);
+    centro->addWidget(FrmBalanza);
+    MSFlexGrid5 = new GrillaFlexVista(this);
+    MSFlexGrid5->setObjectName(QStringLiteral("MSFlexGrid5"));
+    MSFlexGrid5->setGrilla(&estacion.MSFlexGrid5);
+    centro->addWidget(MSFlexGrid5, 1);
+    auto *limites = new QHBoxLayout;
+    lblMinimo = new QLabel(this);
+    lblMaximo = new QLabel(this);
+    limites->addWidget(lblMinimo);
+    limites->addWidget(lblMaximo);
+    centro->addLayout(limites);
+
+    // Right: the product band and list above the troop frame's pieces and cuts.
+    auto *derecha = new QVBoxLayout;
+    cuerpo->addLayout(derecha, 4);
+    lblArticulos = new QLabel(this);
+    lblArticulos->setStyleSheet(QStringLiteral("background-color: #000080; color: white;"));
+    derecha->addWidget(lblArticulos);
+    LstProductos = new QListView(this);
+    LstProductos->setObjectName(QStringLiteral("LstProductos"));
+    QFont productos = font();
+    productos.setPointSizeF(13.5);
+    LstProductos->setFont(productos);
+    LstProductos->setModel(&estacion.LstProductos);
+    derecha->addWidget(LstProductos, 2);
+    FrmTropas = new QGroupBox(this);
+    auto *tropas = new QVBoxLayout(FrmTropas);
+    ListVTropas = new QTableView(FrmTropas);
+    ListVTropas->setObjectName(QStringLiteral("ListVTropas"));
+    ListVTropas->setModel(&estacion.ListVTropas);
+    ListVTropas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListVTropas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListVTropas->verticalHeader()->setVisible(false);
+    tropas->addWidget(ListVTropas, 1);
+    cmbCortes = new QComboBox(FrmTropas);
+    cmbCortes->setObjectName(QStringLiteral("cmbCortes"));
+    tropas->addWidget(cmbCortes);
+    derecha->addWidget(FrmTropas, 3);
+
+    // The options and the remaining buttons.
+    auto *opciones = new QHBoxLayout;
+    ChkBalanza = new QCheckBox(QStringLiteral("Usa Balanza"), this);
+    Chkautomatica = new QCheckBox(QStringLiteral("lectura automatica"), this);
+    TxtSegundos = new QLineEdit(QStringLiteral("3"), this);
+    TxtSegundos->setToolTip(QStringLiteral("Segundos para lecura automatica"));
+    CmdConfig = new QPushButton(QStringLiteral("Conf. Balanza"), this);
+    ChkImprimir = new QCheckBox(QStringLiteral("Imprimir etiqueta"), this);
+    ChkImprimir->setChecked(true);
+    chkPantalla = new QCheckBox(QStringLiteral("Por Pantalla"), this);
+    CHKCONGELADO = new QCheckBox(QStringLiteral("CONGELADO"), this);
+    CHKALVACIO = new QCheckBox(QStringLiteral("ENVASADO AL VACIO"), this);
+    TxtCopias = new QLineEdit(this);
+    TxtCopias->setToolTip(QStringLiteral("Copias para etiqueta primario"));
+    TxtCopias->setVisible(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{ChkBalanza, Chkautomatica, TxtSegundos, CmdConfig,
+                                                       ChkImprimir, chkPantalla, CHKCONGELADO, CHKALVACIO})
+        opciones->addWidget(w);
+    raiz->addLayout(opciones);
+    auto *botones = new QHBoxLayout;
+    cmdImprimirRomaneoInterno = new QPushButton(QStringLiteral("Planilla"), this);
+    cmdConfirmar = new QPushButton(QStringLiteral("Confirmar Modificacion"), this);
+    cmdConfirmar->setVisible(false);
+    cmdConfirmar->setEnabled(false);
+    CmdColector = new QPushButton(QStringLiteral("Colector"), this);
+    cmdReimprimirUno = new QPushButton(QStringLiteral("Reimprimir/Modificar"), this);
+    CmdPrimario = new QPushButton(QStringLiteral("Imprimir etiquetas"), this);
+    for (QPushButton *b :
+         {cmdImprimirRomaneoInterno, cmdConfirmar, CmdColector, cmdReimprimirUno, CmdPrimario})
+        botones->addWidget(b);
+    raiz->addLayout(botones);
+    auto *pie = new QHBoxLayout;
+    ImgOn = new QLabel(QStringLiteral("Balanza conectada"), this);
+    iMGoFF = new QLabel(QStringLiteral("Balanza desconectada"), this);
+    ImgOn->setVisible(false);
+    pie->addStretch(1);
+    pie->addWidget(ImgOn);
+    pie->addWidget(iMGoFF);
+    raiz->addLayout(pie);
+    sbStatusBar = new BarraEstadoVentana(this);
+    raiz->addWidget(sbStatusBar);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(5000);
+
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->setAutoDefault(false);
+    connect(CmdNueva, &QPushButton::clicked, this, [this] { CmdNueva_Click(); });
+    connect(CmdIniciar, &QPushButton::clicked, this, [this] { CmdIniciar_Click(); });
+    connect(CmdFinalizar, &QPushButton::clicked, this, [this] { CmdFinalizar_Click(); });
+    connect(cmdConfirmar, &QPushButton::clicked, this, [this] { cmdConfirmar_Click(); });
+    connect(CmdInicializa, &QPushButton::clicked, this, [this] { CmdInicializa_Click(); });
+    connect(CmdColector, &QPushButton::clicked, this, [this] { CmdColector_Click(); });
+    connect(CmdCancelar, &QPushButton::clicked, this, [this] { close(); });
+    connect(Chkautomatica, &QCheckBox::clicked, this, [this] {
+        estacion.vista.Timer1Enabled = Chkautomatica->isChecked();
+        mostrar();
+    });
+    connect(cmbCortes, &QComboBox::activated, this,
+            [this](int i) { accion([&] { estacion.cmbCortes_Click(i); }); });
+    connect(cmbCortes, &QComboBox::editTextChanged, this, [this](const QString &t) {
+        leer();
+        estacion.vista.cmbCortesText = t;
+        estacion.cmbCortes_Change();
+        mostrar();
+    });
+    connect(LstProductos, &QListView::clicked, this,
+            [this](const QModelIndex &i) { accion([&] { estacion.LstProductos_Click(i.row()); }); });
+    connect(ListVTropas, &QTableView::clicked, this,
+            [this](const QModelIndex &i) { accion([&] { estacion.ListVTropas_ItemClick(i.row()); }); });
+    // Reached by the operator before their routines are in this station.
+    for (QPushButton *b : {CmdConsulta, cmdImprimirRomaneoInterno, CmdCargar, CmdOtro, CmdBorrar,
+                           CmdBorrarCuarteo, cmdReimprimirUno, CMdPesar, CmdAgregar, CmdPrimario, CmdConfig})
+        connect(b, &QPushButton::clicked, this, [] { avisoNoImplementada(); });
+    installEventFilter(this);
+}
+
+void frmEmpaque2024::Form_Load()
+{
+    QString mensaje;
+    ModGlobal::ActualizaBarraEstado(sbStatusBar->barra(), mensaje);
+    ModGlobal::AplicaEstiloFormulario(this, true);
+    estacion.Form_Load(ModGlobal::gParametroAdicional);
+    mostrar();
+    const QString foco = estacion.vista.foco;
+    for (QLineEdit *e : txtfields)
+        if (e->property("DataField").toString().compare(foco, Qt::CaseInsensitive) == 0 && e->isEnabled())
+            e->setFocus();
+}
+
+void frmEmpaque2024::leer()
+{
+    for (std::size_t i = 0; i < txtfields.size(); ++i)
+        estacion.vista.txtfields[i].Text = txtfields[i]->text();
+    Empaque::VistaEmpaque &v = estacion.vista;
+    v.ChkBalanza = ChkBalanza->isChecked();
+    v.Chkautomatica = Chkautomatica->isChecked();
+    v.TxtSegundos = TxtSegundos->text();
+    v.ChkImprimir = ChkImprimir->isChecked();
+    v.chkPantalla = chkPantalla->isChecked();
+    v.CHKCONGELADO = CHKCONGELADO->isChecked();
+    v.CHKALVACIO = CHKALVACIO->isChecked();
+    v.TxtCopias = TxtCopias->text();
+    v.TxtTotal = TxtTotal->text();
+    v.cmbCortesText = cmbCortes->currentText();
+}
+
+void frmEmpaque2024::mostrar()
+{
+    const Empaque::VistaEmpaque &v = estacion.vista;
+    setWindowTitle(v.Caption);
+    lblTitulo->setText(v.lblTitulo);
+    CmdPrimario->setText(v.CmdPrimario);
+    for (std::size_t i = 0; i < txtfields.size(); ++i) {
+        const Empaque::CampoTexto &c = v.txtfields[i];
+        if (txtfields[i]->text() != c.Text)
+            txtfields[i]->setText(c.Text);
+        txtfields[i]->setEnabled(c.Enabled);
+        txtfields[i]->setVisible(c.Visible);
+    }
+    FrmTropas->setMinimumWidth(aPixeles(v.FrmTropasWidth) / 3);
+    FrmFaena->setEnabled(v.FrmFaenaEnabled);
+    FrmBalanza->setEnabled(v.FrmBalanzaEnabled);
+    FrmBalanza->setStyleSheet(v.colorBalanza == Empaque::ColorBoton
+                                  ? QString()
+                                  : QStringLiteral("QGroupBox { background-color: #%1%2%3; }")
+                                        .arg(v.colorBalanza & 0xFF, 2, 16, QChar(u'0'))
+                                        .arg((v.colorBalanza >> 8) & 0xFF, 2, 16, QChar(u'0'))
+                                        .arg((v.colorBalanza >> 16) & 0xFF, 2, 16, QChar(u'0')));
+    ListVTropas->setEnabled(v.ListVTropasEnabled);
+    for (int c = 0; c < estacion.ListVTropas.columnCount(); ++c) {
+        const int ancho = estacion.ListVTropas.ancho(c);
+        ListVTropas->setColumnHidden(c, ancho == 0);
+        if (ancho > 0)
+            ListVTropas->setColumnWidth(c, aPixeles(ancho));
+    }
+    LstProductos->setEnabled(v.LstProductosEnabled);
+    MSFlexGrid5->setEnabled(v.MSFlexGrid5Enabled);
+    cmdConfirmar->setVisible(v.cmdConfirmarVisible);
+    cmdConfirmar->setEnabled(v.cmdConfirmarEnabled);
+    lblMinimo->setText(v.lblMinimo);
+    lblMaximo->setText(v.lblMaximo);
+    lblCategoria->setText(v.lblCategoria);
+    lblArticulos->setText(v.lblArticulos);
+    LblFinalizada->setText(v.LblFinalizada);
+    LblFinalizada->setVisible(v.LblFinalizadaVisible);
+    CmdCargar->setEnabled(v.CmdCargarEnabled);
+    CmdBorrar->setEnabled(v.CmdBorrarEnabled);
+    CmdOtro->setEnabled(v.CmdOtroEnabled);
+    CmdBorrarCuarteo->setEnabled(v.CmdBorrarCuarteoEnabled);
+    cmdReimprimirUno->setEnabled(v.cmdReimprimirUnoEnabled);
+    CmdFinalizar->setEnabled(v.CmdFinalizarEnabled);
+    CmdColector->setEnabled(v.CmdColectorEnabled);
+    cmbCortes->setEnabled(v.cmbCortesEnabled);
+    QStringList actuales;
+    for (int i = 0; i < cmbCortes->count(); ++i)
+        actuales << cmbCortes->itemText(i);
+    if (actuales != v.cmbCortes) {
+        const QSignalBlocker b(cmbCortes);
+        cmbCortes->clear();
+        cmbCortes->addItems(v.cmbCortes);
+    }
+    {
+        const QSignalBlocker b(cmbCortes);
+        cmbCortes->setCurrentIndex(v.cmbCortesIndex);
+    }
+    ChkBalanza->setChecked(v.ChkBalanza);
+    CMdPesar->setEnabled(v.CMdPesarEnabled);
+    Chkautomatica->setChecked(v.Chkautomatica);
+    TxtSegundos->setText(v.TxtSegundos);
+    chkPantalla->setChecked(v.chkPantalla);
+    ChkImprimir->setChecked(v.ChkImprimir);
+    CHKCONGELADO->setChecked(v.CHKCONGELADO);
+    CHKALVACIO->setChecked(v.CHKALVACIO);
+    TxtCopias->setText(v.TxtCopias);
+    TxtTotal->setText(v.TxtTotal);
+    lbltropa->setText(v.lbltropa);
+    lblplanilla->setText(v.lblplanilla);
+    lblLado->setText(v.lblLado);
+    lblSecuencia->setText(v.lblSecuencia);
+    lblKg->setText(v.lblKg);
+    lblCategoriaTropa->setText(v.lblCategoriaTropa);
+    LblEspecie->setText(v.LblEspecie);
+    lblDetalle->setText(v.lblDetalle);
+    LblFhFaena->setText(v.LblFhFaena);
+    lblIdSTock->setText(v.lblIdSTock);
+    LblCantidad->setText(v.LblCantidad);
+    // The automatic reading of the scale runs at its interval.
+    Timer1->setInterval(v.Timer1Interval);
+    if (v.Timer1Enabled && v.Timer1Interval > 0) {
+        if (!Timer1->isActive())
+            Timer1->start();
+    } else {
+        Timer1->stop();
+    }
+    if (v.PiezaPrimeraTab)
+        setTabOrder(txtfields[0], txtfields[6]);
+    MSFlexGrid5->viewport()->update();
+}
+
+void frmEmpaque2024::CmdNueva_Click()
+{
+    accion([this] { estacion.CmdNueva_Click(); });
+}
+
+void frmEmpaque2024::CmdIniciar_Click()
+{
+    accion([this] { estacion.CmdIniciar_Click(); });
+}
+
+void frmEmpaque2024::CmdFinalizar_Click()
+{
+    accion([this] { estacion.CmdFinalizar_Click(); });
+}
+
+void frmEmpaque2024::cmdConfirmar_Click()
+{
+    accion([this] { estacion.cmdConfirmar_Click(); });
+}
+
+void frmEmpaque2024::CmdInicializa_Click()
+{
+    accion([this] { estacion.CmdInicializa_Click(); });
+}
+
+void frmEmpaque2024::CmdColector_Click()
+{
+    accion([this] { estacion.CmdColector_Click(); });
+}
+
+bool frmEmpaque2024::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(evento);
+        if (k->key() == Qt::Key_F5) {
+            avisoNoImplementada(); // the lookup of the field being edited
+            return true;
+        }
+        // Enter alone confirms a field: the run number loads its run.
+        const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                           (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (objeto == txtfields[6] && enter) {
+            CmdIniciar_Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void frmEmpaque2024::closeEvent(QCloseEvent *evento)
+{
+    if (!m_cerrado) {
+        leer();
+        estacion.Form_Unload();
+    }
+    Timer1->stop();
+    if (esPrograma && !m_cerrado) {
+        m_cerrado = true;
+        ModGlobal::FinalizarAplicacion();
+    }
+    m_cerrado = true;
+    QWidget::closeEvent(evento);
+}
