@@ -7,7 +7,7 @@ set(WEIGHING_TESTS weighing/scale/propiedades_balanza_test.cpp weighing/scale/le
     weighing/romaneo/etiqueta_romaneo_test.cpp weighing/romaneo/campos_estacion_test.cpp
     weighing/romaneo/editor_pesadas_test.cpp weighing/informes/romaneo_playa_test.cpp
     weighing/informes/romaneo_interno_test.cpp weighing/informes/listado_empaque_test.cpp
-    weighing/empaque/estacion_empaque_test.cpp)
+    weighing/empaque/estacion_empaque_test.cpp weighing/empaque/pieza_empaque_test.cpp)
 kd_test(weighing_tests SOURCES ${WEIGHING_TESTS} DEPS weighing output_ui schema)
 # The packing station's tests name its fields as the romaneo station's tests name theirs: apart from
 # the unity batches.
