@@ -18,5 +18,5 @@ target_compile_definitions(weighing_tests PRIVATE KD_ETIQUETA_BALANZA="${CMAKE_S
   KD_INFORMES_APP="${CMAKE_SOURCE_DIR}/app/informes")
 set(WEIGHING_TESTS_UI weighing/scale/frmprops_test.cpp weighing/sales/frmpesaje_test.cpp
     weighing/romaneo/frmconfirmatropa_test.cpp weighing/romaneo/frmdientes_test.cpp
-    weighing/romaneo/frmconfirmatropa_campos_test.cpp)
+    weighing/romaneo/frmconfirmatropa_campos_test.cpp weighing/empaque/frmempaque2024_test.cpp)
 kd_test(weighing_ui_tests SOURCES ${WEIGHING_TESTS_UI} DEPS weighing_ui schema)
