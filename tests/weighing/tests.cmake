@@ -9,9 +9,6 @@ set(WEIGHING_TESTS weighing/scale/propiedades_balanza_test.cpp weighing/scale/le
     weighing/informes/romaneo_interno_test.cpp weighing/informes/listado_empaque_test.cpp
     weighing/empaque/estacion_empaque_test.cpp weighing/empaque/pieza_empaque_test.cpp)
 kd_test(weighing_tests SOURCES ${WEIGHING_TESTS} DEPS weighing output_ui schema)
-# The packing station's tests name its fields as the romaneo station's tests name theirs: apart from
-# the unity batches.
-set_source_files_properties(weighing/empaque/estacion_empaque_test.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 # The label template the program ships, which the label tests print.
 target_compile_definitions(weighing_tests PRIVATE KD_ETIQUETA_BALANZA="${CMAKE_SOURCE_DIR}/app/informes/etiqueta_balanza.json"
   KD_ETIQUETA_ROMANEO="${CMAKE_SOURCE_DIR}/app/informes/etiqueta_romaneo.json"

@@ -13,6 +13,7 @@
 namespace {
 
 using namespace Empaque;
+using Campo = Empaque::Campo; // the romaneo station has a field enum of the same name
 
 class Empaque_ : public prueba::ConEmpaque {
 protected:
