@@ -14,7 +14,7 @@ set(WEIGHING_TESTS weighing/scale/propiedades_balanza_test.cpp weighing/scale/le
 set(WEIGHING_TESTS_EMPAQUE weighing/empaque/estacion_empaque_test.cpp weighing/empaque/confirmacion_caja_test.cpp
     weighing/empaque/etiqueta_empaque_test.cpp weighing/empaque/etiqueta_primaria_test.cpp
     weighing/empaque/correccion_caja_test.cpp weighing/empaque/edicion_empaque_test.cpp
-    weighing/empaque/cierre_empaque_test.cpp)
+    weighing/empaque/cierre_empaque_test.cpp weighing/empaque/pieza_empaque_test.cpp)
 set_source_files_properties(${WEIGHING_TESTS_EMPAQUE} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 kd_test(weighing_tests SOURCES ${WEIGHING_TESTS} ${WEIGHING_TESTS_EMPAQUE} DEPS weighing output_ui schema)
 # The label template the program ships, which the label tests print.
@@ -35,5 +35,6 @@ add_dependencies(weighing_tests kd_hijo_empaque)
 set(WEIGHING_TESTS_UI weighing/scale/frmprops_test.cpp weighing/sales/frmpesaje_test.cpp
     weighing/romaneo/frmconfirmatropa_test.cpp weighing/romaneo/frmdientes_test.cpp
     weighing/romaneo/frmcorrige_test.cpp weighing/romaneo/frmfechahora_test.cpp
-    weighing/romaneo/frmconfirmatropa_campos_test.cpp weighing/empaque/edicion_empaque_ventana_test.cpp)
+    weighing/romaneo/frmconfirmatropa_campos_test.cpp weighing/empaque/edicion_empaque_ventana_test.cpp
+    weighing/empaque/frmempaque2024_test.cpp)
 kd_test(weighing_ui_tests SOURCES ${WEIGHING_TESTS_UI} DEPS weighing_ui schema)

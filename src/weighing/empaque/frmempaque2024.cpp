@@ -3,9 +3,14 @@
 #include "document/grilla/grilla_flex_vista.h"
 #include "lookup/lib_clscons3.h"
 #include "platform/dialogos.h"
+#include "platform/tozijix2_ui.h"
+#include "startup/arranque.h"
 #include "startup/arranque_acceso.h"
 #include "startup/barra_estado_ui.h"
 #include "util/estilos.h"
+#include "weighing/scale/ajustes_balanza.h"
+#include "weighing/scale/frmprops.h"
+#include "weighing/scale/puerto_serie_balanza.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -41,7 +46,8 @@ int aPixeles(int twips)
 
 } // namespace
 
-frmEmpaque2024::frmEmpaque2024(QWidget *parent) : QWidget(parent)
+frmEmpaque2024::frmEmpaque2024(QWidget *parent, std::unique_ptr<Balanza::PuertoBalanza> puerto)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmEmpaque2024"));
     setWindowTitle(QStringLiteral("EMPAQUE"));
@@ -56,19 +62,30 @@ frmEmpaque2024::frmEmpaque2024(QWidget *parent) : QWidget(parent)
     };
     estacion.procesarEventos = [] { QCoreApplication::processEvents(); };
     // The station's routines that run while a reload or the collector goes: shown as they stand.
-    estacion.CmdCargar_Click = [this] {
-        estacion.CampoInvalido = true; // nothing identified the piece
-        mostrar();
-        avisoNoImplementada();
-    };
     estacion.CmdOtro_Click = [this] {
         mostrar();
         avisoNoImplementada();
     };
-    estacion.CampoValida = [this](Campo) {
+    pieza = std::make_unique<Empaque::PiezaEmpaque>(estacion);
+    pieza->CmdAgregar_Click = [this] {
         mostrar();
         avisoNoImplementada();
     };
+    Empaque::BalanzaEmpaque::Vista v;
+    v.kilos = [this](const QString &k) { txtfields[2]->setText(k); };
+    v.estado = [this](const QString &t) { lblDesc->setText(t); };
+    v.EstadoBalanza = [this](bool abierto) {
+        ImgOn->setVisible(abierto);
+        iMGoFF->setVisible(!abierto);
+    };
+    v.frmProps = [this] {
+        frmProps d(this, Balanza::ArchivoSimple);
+        d.Form_Load();
+        Dialogos::MostrarModal(&d);
+    };
+    v.pitido = [] { QApplication::beep(); };
+    balanza = std::make_unique<Empaque::BalanzaEmpaque>(
+        estacion, puerto ? std::move(puerto) : std::make_unique<Balanza::PuertoSerieBalanza>(), v);
 }
 
 frmEmpaque2024::~frmEmpaque2024() = default;
@@ -166,6 +183,14 @@ void frmEmpaque2024::construir()
     etiqueta("IdStock", lblIdSTock);
     faena->addWidget(new QLabel(QStringLiteral("Kg Actual"), FrmFaena), fila, 0);
     faena->addWidget(txtfields[5], fila++, 1);
+    for (std::size_t i = 0; i < lblKGTot.size(); ++i) {
+        lblKGTot[i] = new QLabel(FrmFaena);
+        lblKGTot[i]->setObjectName(QStringLiteral("lblKGTot%1").arg(i));
+        faena->addWidget(
+            new QLabel(i == 0 ? QStringLiteral("Kilos pieza") : QStringLiteral("Diferencia"), FrmFaena), fila,
+            0);
+        faena->addWidget(lblKGTot[i], fila++, 1);
+    }
     TxtTotal = new QLineEdit(QStringLiteral("0"), FrmFaena);
     faena->addWidget(new QLabel(QStringLiteral("Total Animales:"), FrmFaena), fila, 0);
     faena->addWidget(TxtTotal, fila++, 1);
@@ -184,22 +209,22 @@ void frmEmpaque2024::construir()
     lblTitulo->setStyleSheet(QStringLiteral("background-color: #000080; color: white;"));
     centro->addWidget(lblTitulo);
     FrmBalanza = new QGroupBox(QStringLiteral("Balanza"), this);
-    auto *balanza = new QGridLayout(FrmBalanza);
-    balanza->addWidget(new QLabel(QStringLiteral("Producto"), FrmBalanza), 0, 0);
-    balanza->addWidget(txtfields[3], 0, 1);
+    auto *marcoBalanza = new QGridLayout(FrmBalanza);
+    marcoBalanza->addWidget(new QLabel(QStringLiteral("Producto"), FrmBalanza), 0, 0);
+    marcoBalanza->addWidget(txtfields[3], 0, 1);
     lblCategoria = new QLabel(FrmBalanza);
     lblCategoria->setStyleSheet(QStringLiteral("background-color: yellow;"));
-    balanza->addWidget(lblCategoria, 0, 2);
-    balanza->addWidget(new QLabel(QStringLiteral("Piezas"), FrmBalanza), 1, 0);
-    balanza->addWidget(txtfields[8], 1, 1);
-    balanza->addWidget(new QLabel(QStringLiteral("KILOS"), FrmBalanza), 2, 0);
-    balanza->addWidget(txtfields[2], 2, 1);
-    balanza->addWidget(txtfields[1], 2, 2);
+    marcoBalanza->addWidget(lblCategoria, 0, 2);
+    marcoBalanza->addWidget(new QLabel(QStringLiteral("Piezas"), FrmBalanza), 1, 0);
+    marcoBalanza->addWidget(txtfields[8], 1, 1);
+    marcoBalanza->addWidget(new QLabel(QStringLiteral("KILOS"), FrmBalanza), 2, 0);
+    marcoBalanza->addWidget(txtfields[2], 2, 1);
+    marcoBalanza->addWidget(txtfields[1], 2, 2);
     txtfields[1]->setVisible(false);
     CMdPesar = new QPushButton(QStringLiteral("&PESAR"), FrmBalanza);
     CmdAgregar = new QPushButton(QStringLiteral("Confirma Pesada"), FrmBalanza);
-    balanza->addWidget(CMdPesar, 3, 1);
-    balanza->addWidget(CmdAgregar, 3, 2);
+    marcoBalanza->addWidget(CMdPesar, 3, 1);
+    marcoBalanza->addWidget(CmdAgregar, 3, 2);
     centro->addWidget(FrmBalanza);
     MSFlexGrid5 = new GrillaFlexVista(this);
     MSFlexGrid5->setObjectName(QStringLiteral("MSFlexGrid5"));
@@ -274,6 +299,8 @@ void frmEmpaque2024::construir()
     ImgOn = new QLabel(QStringLiteral("Balanza conectada"), this);
     iMGoFF = new QLabel(QStringLiteral("Balanza desconectada"), this);
     ImgOn->setVisible(false);
+    lblDesc = new QLabel(this);
+    pie->addWidget(lblDesc);
     pie->addStretch(1);
     pie->addWidget(ImgOn);
     pie->addWidget(iMGoFF);
@@ -292,10 +319,14 @@ void frmEmpaque2024::construir()
     connect(CmdInicializa, &QPushButton::clicked, this, [this] { CmdInicializa_Click(); });
     connect(CmdColector, &QPushButton::clicked, this, [this] { CmdColector_Click(); });
     connect(CmdCancelar, &QPushButton::clicked, this, [this] { close(); });
-    connect(Chkautomatica, &QCheckBox::clicked, this, [this] {
-        estacion.vista.Timer1Enabled = Chkautomatica->isChecked();
-        mostrar();
-    });
+    connect(Chkautomatica, &QCheckBox::clicked, this,
+            [this] { accion([this] { balanza->Chkautomatica_Click(); }); });
+    connect(Timer1, &QTimer::timeout, this, [this] { balanza->Timer1_Timer(); });
+    connect(CMdPesar, &QPushButton::clicked, this, [this] { balanza->CMdPesar_Click(); });
+    connect(CmdConfig, &QPushButton::clicked, this, [this] { CmdConfig_Click(); });
+    connect(CmdCargar, &QPushButton::clicked, this, [this] { CmdCargar_Click(); });
+    TxtSegundos->installEventFilter(this);
+    CmdCargar->installEventFilter(this);
     connect(cmbCortes, &QComboBox::activated, this,
             [this](int i) { accion([&] { estacion.cmbCortes_Click(i); }); });
     connect(cmbCortes, &QComboBox::editTextChanged, this, [this](const QString &t) {
@@ -324,7 +355,8 @@ void frmEmpaque2024::construir()
             [this] { accion([this] { estacion.cmdReimprimirUno_Click(); }); });
     connect(CmdBorrarCuarteo, &QPushButton::clicked, this,
             [this] { accion([this] { estacion.CmdBorrarCuarteo_Click(); }); });
-    for (QPushButton *b : {CmdConsulta, CmdCargar, CMdPesar, CmdConfig})
+    // Its lookups are the box grid editor's, which takes this button over.
+    for (QPushButton *b : {CmdConsulta})
         connect(b, &QPushButton::clicked, this, [] { avisoNoImplementada(); });
     installEventFilter(this);
 }
@@ -439,6 +471,8 @@ void frmEmpaque2024::mostrar()
     LblFhFaena->setText(v.LblFhFaena);
     lblIdSTock->setText(v.lblIdSTock);
     LblCantidad->setText(v.LblCantidad);
+    for (std::size_t i = 0; i < lblKGTot.size(); ++i)
+        lblKGTot[i]->setText(pieza->lblKGTot[i]);
     // The automatic reading of the scale runs at its interval.
     Timer1->setInterval(v.Timer1Interval);
     if (v.Timer1Enabled && v.Timer1Interval > 0) {
@@ -482,6 +516,49 @@ void frmEmpaque2024::CmdColector_Click()
     accion([this] { estacion.CmdColector_Click(); });
 }
 
+void frmEmpaque2024::CmdCargar_Click()
+{
+    accion([this] { pieza->CmdCargar_Click(); });
+    aplicarFoco();
+}
+
+void frmEmpaque2024::TxtSegundos_LostFocus()
+{
+    accion([this] { balanza->TxtSegundos_LostFocus(); });
+}
+
+void frmEmpaque2024::CmdConfig_Click()
+{
+    accion([this] { balanza->CmdConfig_Click(); });
+}
+
+void frmEmpaque2024::aplicarFoco()
+{
+    const QString foco = estacion.vista.foco;
+    estacion.vista.foco.clear();
+    if (foco.isEmpty())
+        return;
+    for (QLineEdit *e : txtfields)
+        if (e->property("DataField").toString().compare(foco, Qt::CaseInsensitive) == 0) {
+            e->setFocus();
+            return;
+        }
+}
+
+bool frmEmpaque2024::teclaEnCampo(int indice, int codigoTecla)
+{
+    leer();
+    estacion.vista.foco.clear();
+    const bool avanza = pieza->txtfields_KeyDown(indice, codigoTecla);
+    pieza->txtfields_KeyPress(indice, codigoTecla);
+    mostrar();
+    if (!estacion.vista.foco.isEmpty())
+        aplicarFoco();
+    else if (avanza)
+        ToziJix2::PasaFoco(txtfields[std::size_t(indice)], codigoTecla);
+    return true;
+}
+
 bool frmEmpaque2024::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::KeyPress) {
@@ -493,9 +570,36 @@ bool frmEmpaque2024::eventFilter(QObject *objeto, QEvent *evento)
         // Enter alone confirms a field: the run number loads its run.
         const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
                            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-        if (objeto == txtfields[6] && enter) {
-            CmdIniciar_Click();
-            return true;
+        for (std::size_t i = 0; i < txtfields.size(); ++i)
+            if (objeto == txtfields[i] && enter)
+                return teclaEnCampo(int(i), 13);
+    }
+    if (objeto == TxtSegundos && evento->type() == QEvent::FocusOut)
+        TxtSegundos_LostFocus();
+    // "Cargar  >" is not reached with an empty piece field.
+    if (objeto == CmdCargar && evento->type() == QEvent::FocusIn && txtfields[0]->text().isEmpty())
+        txtfields[0]->setFocus();
+    for (std::size_t i = 0; i < txtfields.size(); ++i) {
+        if (objeto != txtfields[i])
+            continue;
+        QLineEdit *caja = txtfields[i];
+        const bool kilos = i == std::size_t(Campo::Kilos);
+        if (evento->type() == QEvent::FocusIn) {
+            caja->setSelection(0, int(caja->text().trimmed().size()));
+            const ColorVB c = ColorVB(ModGlobal::gColorFondoFoco);
+            if (!kilos)
+                caja->setStyleSheet(QStringLiteral("QLineEdit { background-color: #%1%2%3; }")
+                                        .arg(c & 0xFF, 2, 16, QChar(u'0'))
+                                        .arg((c >> 8) & 0xFF, 2, 16, QChar(u'0'))
+                                        .arg((c >> 16) & 0xFF, 2, 16, QChar(u'0')));
+        } else if (evento->type() == QEvent::FocusOut) {
+            if (!kilos)
+                caja->setStyleSheet(QStringLiteral("QLineEdit { background-color: #FFFFFF; }"));
+            if (i == std::size_t(Campo::KilosAnimal)) {
+                leer();
+                pieza->txtfields_LostFocus(int(i));
+                lblKGTot[1]->setText(pieza->lblKGTot[1]);
+            }
         }
     }
     return QWidget::eventFilter(objeto, evento);
@@ -506,8 +610,11 @@ void frmEmpaque2024::closeEvent(QCloseEvent *evento)
     if (!m_cerrado) {
         leer();
         estacion.Form_Unload();
+        balanza->GrabaBalanza();
+        mostrar();
     }
     Timer1->stop();
+    balanza->Cerrar();
     if (esPrograma && !m_cerrado) {
         m_cerrado = true;
         ModGlobal::FinalizarAplicacion();

@@ -10,7 +10,9 @@
 //   f.Form_Load();                    // mode from ModGlobal::gParametroAdicional
 //   f.show();
 
+#include "weighing/empaque/balanza_empaque.h"
 #include "weighing/empaque/estacion_empaque.h"
+#include "weighing/empaque/pieza_empaque.h"
 
 #include <array>
 #include <QWidget>
@@ -31,10 +33,15 @@ class BarraEstadoVentana;
 class frmEmpaque2024 : public QWidget {
     Q_OBJECT
 public:
-    explicit frmEmpaque2024(QWidget *parent = nullptr);
+    // The scale's port: the serial port unless a test gives its own.
+    explicit frmEmpaque2024(QWidget *parent = nullptr,
+                            std::unique_ptr<Balanza::PuertoBalanza> puerto = nullptr);
     ~frmEmpaque2024() override;
 
     Empaque::EstacionEmpaque estacion;
+    // The checks of the piece code and the fields, and the station's scale.
+    std::unique_ptr<Empaque::PiezaEmpaque> pieza;
+    std::unique_ptr<Empaque::BalanzaEmpaque> balanza;
     // Closing the window ends the program (the access log gets its exit time).
     bool esPrograma = false;
 
@@ -44,7 +51,9 @@ public:
            *lblMaximo = nullptr, *LblFinalizada = nullptr, *lblCategoria = nullptr, *LblCantidad = nullptr,
            *lbltropa = nullptr, *lblplanilla = nullptr, *lblLado = nullptr, *lblSecuencia = nullptr,
            *lblKg = nullptr, *lblCategoriaTropa = nullptr, *LblEspecie = nullptr, *lblDetalle = nullptr,
-           *LblFhFaena = nullptr, *lblIdSTock = nullptr, *ImgOn = nullptr, *iMGoFF = nullptr;
+           *LblFhFaena = nullptr, *lblIdSTock = nullptr, *ImgOn = nullptr, *iMGoFF = nullptr,
+           *lblDesc = nullptr;
+    std::array<QLabel *, 2> lblKGTot{}; // "Kilos pieza", "Diferencia"
     QPushButton *CmdConsulta = nullptr, *CmdInicializa = nullptr, *CmdCancelar = nullptr,
                 *cmdImprimirRomaneoInterno = nullptr, *CmdNueva = nullptr, *CmdIniciar = nullptr,
                 *CmdFinalizar = nullptr, *cmdConfirmar = nullptr, *CmdColector = nullptr,
@@ -69,6 +78,9 @@ public:
     void cmdConfirmar_Click();
     void CmdInicializa_Click();
     void CmdColector_Click();
+    void CmdCargar_Click();
+    void TxtSegundos_LostFocus();
+    void CmdConfig_Click();
 
     // Shows the rules' view on the controls.
     void mostrar();
@@ -87,5 +99,8 @@ private:
         f();
         mostrar();
     }
+    // The field the rules named takes the focus.
+    void aplicarFoco();
+    bool teclaEnCampo(int indice, int codigoTecla);
     bool m_cerrado = false;
 };
