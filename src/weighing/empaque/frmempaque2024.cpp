@@ -62,14 +62,15 @@ frmEmpaque2024::frmEmpaque2024(QWidget *parent, std::unique_ptr<Balanza::PuertoB
     };
     estacion.procesarEventos = [] { QCoreApplication::processEvents(); };
     // The station's routines that run while a reload or the collector goes: shown as they stand.
-    estacion.CmdOtro_Click = [this] {
+    estacion.CmdOtro_Click = [this, agregaPieza = estacion.CmdOtro_Click] {
+        agregaPieza();
         mostrar();
-        avisoNoImplementada();
     };
     pieza = std::make_unique<Empaque::PiezaEmpaque>(estacion);
+    // Enter on the kilos confirms the box, as "Confirma Pesada" does.
     pieza->CmdAgregar_Click = [this] {
+        estacion.CmdAgregar_Click();
         mostrar();
-        avisoNoImplementada();
     };
     Empaque::BalanzaEmpaque::Vista v;
     v.kilos = [this](const QString &k) { txtfields[2]->setText(k); };

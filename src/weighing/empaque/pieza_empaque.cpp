@@ -141,6 +141,8 @@ void PiezaEmpaque::identificarPieza(QString &mensaje)
     const QString codigo = e.campo(Campo::Pieza).Text.trimmed();
     const QString tipo = codigo.left(1);
     const std::optional<std::int64_t> numero = numeroDePieza(codigo);
+    // The romaneo row of a half carcass in hand goes with its box; a quartered piece has none.
+    e.ClaveRomaneoPieza = 0;
     const auto articulo = [&] {
         t.paso([&] {
             v.LblEspecie = gDB_Dll()
@@ -248,6 +250,7 @@ void PiezaEmpaque::identificarPieza(QString &mensaje)
             v.LblFhFaena = textoDe(stock, "fecha").trimmed();
             v.lblIdSTock = textoDe(stock, "id").trimmed();
         });
+        e.ClaveRomaneoPieza = *numero;
         t.paso([&] {
             const Valor kg = ToziJix2::ValorNoNulo(campoDe(stock, "KgCuarteoIngreso"));
             if (Moneda::desdeTexto(kg.textoNoNulo()) > Moneda(0))
@@ -270,6 +273,7 @@ void PiezaEmpaque::identificarPieza(QString &mensaje)
 
 void PiezaEmpaque::descartarPieza(const QString &tropaAntes)
 {
+    e.ClaveRomaneoPieza = 0;
     e.InicializaDetalle();
     lblKGTot = {};
     e.campo(QStringLiteral("IDTROPA")).Text = tropaAntes;

@@ -6,6 +6,7 @@
 
 #include "db/modglobal_sesion.h"
 #include "platform/botones_vb.h"
+#include "util/globales.h"
 #include "weighing/balanza_prueba.h"
 #include "weighing/empaque/empaque_prueba.h"
 #include "weighing/scale/frmprops.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <termios.h>
@@ -252,8 +254,11 @@ TEST_F(PiezaEnLaVentana, EnterEnLaPiezaLaMuestraYCargarSinPiezaAvisa)
     EXPECT_EQ(f->lblKGTot[0]->text(), QStringLiteral("31,5"));
     EXPECT_EQ(f->lblKGTot[1]->text(), QStringLiteral("0"));
     EXPECT_TRUE(f->txtfields[0]->text().isEmpty());
-    // "Agregr/Modif" is not in this station yet.
-    EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Opcion no Implementada!"));
+    // The piece is taken by the run and listed once, with nothing to tell.
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+    ASSERT_EQ(f->ListVTropas->model()->rowCount(), 1);
+    EXPECT_EQ(f->ListVTropas->model()->index(0, Empaque::ColPiezas::Identificacion).data().toString(),
+              QStringLiteral("C%1").arg(id));
     dialogos->limpiar();
     dialogos->responder(vbOK);
     f->CmdCargar_Click();

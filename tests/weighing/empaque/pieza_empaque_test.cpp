@@ -114,6 +114,14 @@ TEST_F(PiezaEmpaque_, UnaMediaTomaSusKilosDelStock)
     EXPECT_EQ(texto(Campo::KilosAnimal), QStringLiteral("110"));
     EXPECT_EQ(p.lblKGTot[1], QStringLiteral("0"));
     EXPECT_EQ(agregadas, 2);
+    // The half's romaneo row goes with its box; a quartered piece or a refused code has none.
+    EXPECT_EQ(e.ClaveRomaneoPieza, id);
+    cargar(QStringLiteral("C%1").arg(cuarteo812()));
+    EXPECT_EQ(e.ClaveRomaneoPieza, 0);
+    cargar(QStringLiteral("d%1").arg(id));
+    dialogos->responder(vbOK);
+    cargar(QStringLiteral("D%1").arg(id + 1));
+    EXPECT_EQ(e.ClaveRomaneoPieza, 0);
 }
 
 TEST_F(PiezaEmpaque_, UnaPiezaDeOtraOrdenORechazadaNoDejaNada)
