@@ -112,7 +112,7 @@ bool GeneraAuxiliarRomaneoInterno(double tropa, double planilla)
         Moneda kg;
         bool derechos = false, izquierdos = false;
         for (const CabezaRomaneo *c : grupo) {
-            kg += Kilos(c->kgd) + Kilos(c->kgi);
+            kg += KilosPesados(c->kgd) + KilosPesados(c->kgi);
             derechos |= !c->kgd.esNull();
             izquierdos |= !c->kgi.esNull();
         }

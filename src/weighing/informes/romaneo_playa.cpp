@@ -177,7 +177,7 @@ bool GeneraAuxiliarRomaneoPlaya5Columnas(double tropa, double planilla, std::int
                 Moneda kg;
                 int derechos = 0;
                 for (const CabezaRomaneo *c : grupo) {
-                    kg += Kilos(c->kgd) + Kilos(c->kgi);
+                    kg += KilosPesados(c->kgd) + KilosPesados(c->kgi);
                     derechos += c->kgd.esNull() ? 0 : 1;
                 }
                 t << std::pair{kilos, Valor(kg)} << std::pair{cuenta, Valor(derechos)};

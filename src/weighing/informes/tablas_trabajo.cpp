@@ -21,6 +21,12 @@ Moneda Kilos(const Valor &v)
     return v.CCur();
 }
 
+Moneda KilosPesados(const Valor &v)
+{
+    const Moneda k = Kilos(v);
+    return k == Moneda::desdeTexto(QStringLiteral("0,0001")) ? Moneda() : k;
+}
+
 Valor Numero(double v)
 {
     if (v == std::floor(v) && std::abs(v) < 2147483647.0)

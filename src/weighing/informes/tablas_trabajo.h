@@ -31,6 +31,9 @@ QString ClaveRomaneo();
 
 // A weight as the fills take it: 0 for a null or empty value.
 Moneda Kilos(const Valor &v);
+// The kilos a side adds to a total: Kilos, but the smallest amount (0.0001), which the station writes
+// as the right half of an ovine head weighed whole, weighs nothing.
+Moneda KilosPesados(const Valor &v);
 // A number of the work tables: a whole troop or sheet number as such, else as a four-decimal amount.
 Valor Numero(double v);
 // A number as a selection formula writes it: digits, "." for decimals.

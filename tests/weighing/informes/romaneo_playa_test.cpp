@@ -122,6 +122,19 @@ TEST_F(RomaneoPlaya, CincoColumnasUnaPagina)
     EXPECT_EQ(n(tot[0], "rOV"), QString());
 }
 
+TEST_F(RomaneoPlaya, LaMarcaDeLaMediaOvinaNoPesaEnLosTotales)
+{
+    // Two ovine heads weighed whole: their weight on the left, the smallest amount on the right.
+    cabeza(41, 7, 1, QStringLiteral("CO"), 0.0001, 22.5);
+    cabeza(41, 7, 2, QStringLiteral("CO"), 0.0001, 20);
+    std::int16_t paginas = 1;
+    ASSERT_TRUE(GeneraAuxiliarRomaneoPlaya5Columnas(41, 7, paginas));
+    const auto tot = totales();
+    ASSERT_EQ(tot.size(), 1);
+    EXPECT_EQ(n(tot[0], "rCO"), QStringLiteral("42.5"));
+    EXPECT_EQ(n(tot[0], "kgCO"), QStringLiteral("2"));
+}
+
 TEST_F(RomaneoPlaya, CincoColumnasTresPaginasConSusTotales)
 {
     // Page 1: 125 "BR"; page 2: 100 "cp" and 25 "XX"; page 3: 10 "BR" and 5 "cp".
