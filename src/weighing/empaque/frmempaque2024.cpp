@@ -283,6 +283,7 @@ void frmEmpaque2024::construir()
     for (QWidget *w : std::initializer_list<QWidget *>{ChkBalanza, Chkautomatica, TxtSegundos, CmdConfig,
                                                        ChkImprimir, chkPantalla, CHKCONGELADO, CHKALVACIO})
         opciones->addWidget(w);
+    opciones->addStretch(1); // the options side by side, each box by its caption
     raiz->addLayout(opciones);
     auto *botones = new QHBoxLayout;
     cmdImprimirRomaneoInterno = new QPushButton(QStringLiteral("Planilla"), this);

@@ -227,6 +227,7 @@ void frmConfirmaTropa::construir()
          std::initializer_list<QWidget *>{ChkBalanza, Chkautomatica, TxtSegundos, CmdConfig, ChkImprimir,
                                           ChkCongelado, chkDecomisar, chkPantalla, txtCopiasEtiqueta})
         opciones->addWidget(w);
+    opciones->addStretch(1); // the options side by side, each box by its caption
     raiz->addLayout(opciones);
 
     auto *botones = new QHBoxLayout;
