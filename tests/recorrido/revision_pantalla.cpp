@@ -149,8 +149,11 @@ QStringList columnasCortadas(const QAbstractItemView *vista)
 
 void mostrarEnPantalla(QWidget *ventana, QSize pantalla)
 {
-    // A first window fills the screen; any other keeps its size where the screen holds it.
-    ventana->resize(ventana->isMaximized() ? pantalla : ventana->size().boundedTo(pantalla));
+    // A first window fills the screen; any other keeps its size where the screen holds it. Sizing a
+    // maximised window leaves it in the normal state: it is remembered as one that fills every screen.
+    const bool llena = ventana->isMaximized() || ventana->property("llenaPantalla").toBool();
+    ventana->setProperty("llenaPantalla", llena);
+    ventana->resize(llena ? pantalla : ventana->size().boundedTo(pantalla));
     ventana->setProperty("pantallaRevisada", pantalla);
     ventana->show();
     esperar(30);

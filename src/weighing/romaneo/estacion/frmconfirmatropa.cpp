@@ -332,6 +332,9 @@ void frmConfirmaTropa::Form_Load()
     // The seconds and the copies are short numbers: their boxes as wide as one, at the font in use.
     Controles::AnchoParaTexto(TxtSegundos, QStringLiteral("0000"), true);
     Controles::AnchoParaTexto(txtCopiasEtiqueta, QStringLiteral("0000"), true);
+    // Room for a category's name, so the scale's boxes keep their width when a troop loads.
+    lblCategoria->setMinimumWidth(
+        lblCategoria->fontMetrics().horizontalAdvance(QStringLiteral("VAQUILLONA ")));
     estacion.Form_Load(ModGlobal::gParametroAdicional);
     {
         QString mensaje;
