@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -74,6 +75,21 @@ void FijaLargoMaximo(QLineEdit *caja, int largo)
     const int l = largo > 0 ? largo : 32767;
     if (caja && caja->maxLength() != l)
         caja->setMaxLength(l);
+}
+
+void AnchoParaTexto(QLineEdit *caja, const QString &muestra, bool fijo)
+{
+    if (!caja)
+        return;
+    const QFontMetrics fm = caja->fontMetrics();
+    const QMargins m = caja->textMargins();
+    // The box's own inner margin (2 pixels a side), its frame, and a letter of room for the caret.
+    const int ancho = fm.horizontalAdvance(muestra) + fm.averageCharWidth() + m.left() + m.right() + 8 +
+                      2 * caja->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, caja);
+    if (fijo)
+        caja->setFixedWidth(ancho);
+    else
+        caja->setMinimumWidth(ancho);
 }
 
 QString NombreDe(const QObject *control)

@@ -63,6 +63,9 @@ void FijaListIndex(QWidget *control, int indice);
 // box given its length sets its text again, which drops the selection and moves the caret to the
 // end: a box refreshed while the operator types in it would append to a text offered selected.
 void FijaLargoMaximo(QLineEdit *caja, int largo);
+// Gives a text box the width that shows `muestra` whole at its font, its frame and margins counted:
+// at least that width (a box that may grow with its layout) or just that (`fijo`: a short value's).
+void AnchoParaTexto(QLineEdit *caja, const QString &muestra, bool fijo = false);
 
 // A stored colour (red in the low byte, then green, then blue) as the widgets paint it.
 inline QColor ColorQt(ColorVB c)

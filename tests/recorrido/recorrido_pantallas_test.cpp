@@ -1,10 +1,13 @@
 // What the operator sees, on the screens of the table (recorrido/revision_pantalla.h): the sales
 // form with a document under way on each of its tabs, the totals dialog on each of its tabs, the
-// reception on each of its tabs and the viewer with its documents loaded, each window of the table
-// checked by one helper (nothing cut, nothing overlapping, nothing past its panel or its screen);
-// the payment forms and the fiscal utilities as they open.
+// reception on each of its tabs, the viewer with its documents loaded, the romaneo station with a
+// troop loaded (in load mode with its grading dialog, and in edit mode) and the packing station with
+// a run loaded (primary, secondary and edit), each window of the table checked by one helper
+// (nothing cut, nothing overlapping, nothing past its panel or its screen); the payment forms and
+// the fiscal utilities as they open.
 #include "document/grilla/area_lineas_vista.h"
 #include "document/servicios/impresora_comprobante.h"
+#include "lookup/lib_frmcons3.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/prnfiscal.h"
 #include "output/reports/impresora_fiscal.h"
@@ -19,6 +22,8 @@
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "sales/totales/modmediosdepago.h"
 #include "startup/configuracion.h"
+#include "weighing/empaque/frmempaque2024.h"
+#include "weighing/romaneo/estacion/frmconfirmatropa.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -30,6 +35,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -39,6 +45,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QTreeWidget>
 
 namespace {
 
@@ -78,7 +85,7 @@ QStringList cajasSinNombre(QWidget *ventana, const QString &donde)
 QString enPantalla(const char *ventana, QSize pantalla)
 {
     return QStringLiteral("%1 %2x%3")
-        .arg(QLatin1String(ventana))
+        .arg(QString::fromUtf8(ventana))
         .arg(pantalla.width())
         .arg(pantalla.height());
 }
@@ -101,6 +108,21 @@ protected:
         escribirCampo("CodigoMant", QStringLiteral("EQ-0001"));
         EXPECT_EQ(campo("CodigoMant")->text().trimmed(), QStringLiteral("EQ-0001"));
         lineaArticulo(1, "1003", 3);
+    }
+
+    // The demo company with a packing run under way: its open header and two boxes of an article.
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        VentasEnDemo::llenarBase(cn);
+        cn.Execute(QStringLiteral("INSERT INTO V_MV_TROPA_EMPAQUE_CAB (IDPREPARACION, FECHA_INICIO, USUARIO, "
+                                  "CONTROLADOPOR) VALUES (1, '2026-05-04 07:00:00', 'ADMIN', 'EMPAQUE')"));
+        for (const int secuencia : {1, 2})
+            cn.Execute(
+                QStringLiteral("INSERT INTO V_MV_TROPA_EMPAQUE (IDPLANILLA, IDTROPA, ORDEN, SECUENCIA, KG, "
+                               "IDARTICULO, FECHAELABORACION, FECHAALTA, IDPREPARACION, BULTOS, "
+                               "OBSERVACIONES) VALUES (1, 101, 0, ?, 18.25, ?, '2026-05-04', "
+                               "'2026-05-04 08:00:00', 1, 1, 'CAJA DE PRUEBA')"),
+                {Valor(secuencia), Valor(ToziJix2::CodigoFormateado(QStringLiteral("1003"), 25))});
     }
 
     QStringList fallas;
@@ -186,6 +208,88 @@ public:
         }
     }
 
+    // The romaneo station with the bovine troop of today's sheet loaded, and the grading dialog a
+    // bovine half asks for when it is confirmed (closed without an answer: nothing is stored).
+    void romaneo()
+    {
+        auto *r = dynamic_cast<frmConfirmaTropa *>(&abrirRomaneo());
+        ASSERT_NE(r, nullptr);
+        ASSERT_GE(r->lstTropas->count(), 1);
+        operador.ejecuta([&] {
+            QTest::mouseClick(r->lstTropas->viewport(), Qt::LeftButton, {},
+                              r->lstTropas->visualItemRect(r->lstTropas->item(0)).center());
+        });
+        ASSERT_EQ(r->txtfields[0]->text(), QStringLiteral("101"));
+        for (const QSize pantalla : PantallasRevisadas) {
+            mostrarEnPantalla(r, pantalla);
+            fallas << revisarPantalla(r, enPantalla("romaneo", pantalla));
+        }
+        bool visto = false;
+        operador.espera(QStringLiteral("datos adicionales"), ventanaDe("FrmDientes"), [&](QWidget *d) {
+            visto = true;
+            esperar(30);
+            for (const QSize pantalla : PantallasRevisadas) {
+                mostrarEnPantalla(d, pantalla);
+                fallas << revisarPantalla(d, enPantalla("datos adicionales", pantalla));
+            }
+            d->close();
+        });
+        operador.ejecuta([&] {
+            r->txtfields[2]->setText(QStringLiteral("120"));
+            QTest::mouseClick(r->CmdAgregar, Qt::LeftButton);
+        });
+        EXPECT_TRUE(visto);
+    }
+
+    // The romaneo station in edit mode with a stored troop loaded through its lookup.
+    void romaneoEdicion()
+    {
+        auto *r =
+            dynamic_cast<frmConfirmaTropa *>(&abrirRomaneo(QStringLiteral("@ParametroAdicional=Edita;")));
+        ASSERT_NE(r, nullptr);
+        operador.espera(QStringLiteral("consulta"), ventanaDe("Lib_FrmCons3"), [](QWidget *w) {
+            QTest::keyClick(w->focusWidget(), Qt::Key_Down);
+            QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        });
+        operador.ejecuta([&] {
+            teclear(r->txtfields[0], QStringLiteral("101"));
+            QTest::keyClick(r->txtfields[0], Qt::Key_Return);
+        });
+        ASSERT_EQ(r->lblPlanilla->text(), QStringLiteral("1"));
+        for (const QSize pantalla : PantallasRevisadas) {
+            mostrarEnPantalla(r, pantalla);
+            fallas << revisarPantalla(r, enPantalla("edición de romaneo", pantalla));
+        }
+    }
+
+    // The packing station in the mode of `parametro`, on the run it starts with (the demo's run under
+    // way, its boxes in the grid); primary packing asks the species first (bovine).
+    void empaque(const QString &parametro, const char *nombre)
+    {
+        if (parametro.isEmpty())
+            operador.espera(QStringLiteral("especie"), ventanaDe("Lib_FrmCons3"), [](QWidget *w) {
+                auto *menu = dynamic_cast<Lib_FrmCons3 *>(w);
+                ASSERT_NE(menu, nullptr);
+                menu->ListView1->setCurrentItem(menu->ListView1->topLevelItem(1));
+                menu->CmdAceptar->click();
+            });
+        frmEmpaque2024 *e = nullptr;
+        operador.ejecuta([&] {
+            e = dynamic_cast<frmEmpaque2024 *>(&abrirEmpaque(
+                parametro.isEmpty() ? QString() : QStringLiteral("@ParametroAdicional=%1;").arg(parametro)));
+        });
+        ASSERT_NE(e, nullptr);
+        ASSERT_EQ(e->txtfields[6]->text(), QStringLiteral("1"));
+        ASSERT_GE(e->estacion.MSFlexGrid5.Rows(), 3);
+        for (const QSize pantalla : PantallasRevisadas) {
+            mostrarEnPantalla(e, pantalla);
+            fallas << revisarPantalla(e, enPantalla(nombre, pantalla));
+        }
+    }
+    void empaquePrimario() { empaque({}, "empaque primario"); }
+    void empaqueSecundario() { empaque(QStringLiteral("S"), "empaque secundario"); }
+    void empaqueEdicion() { empaque(QStringLiteral("Edita"), "edición de empaque"); }
+
     // The viewer with the demo's documents loaded, their dates in the list.
     void visor()
     {
@@ -209,6 +313,11 @@ const RecorridoVentanas::Ventana Ventanas[] = {
     {"Totales", &RecorridoVentanas::totales},
     {"Recepcion", &RecorridoVentanas::recepcion},
     {"Visor", &RecorridoVentanas::visor},
+    {"Romaneo", &RecorridoVentanas::romaneo},
+    {"RomaneoEdicion", &RecorridoVentanas::romaneoEdicion},
+    {"EmpaquePrimario", &RecorridoVentanas::empaquePrimario},
+    {"EmpaqueSecundario", &RecorridoVentanas::empaqueSecundario},
+    {"EmpaqueEdicion", &RecorridoVentanas::empaqueEdicion},
 };
 
 class RecorridoVentanasEnPantallas : public RecorridoVentanas,

@@ -70,9 +70,12 @@ QString noCabe(const QWidget *w)
         if (l->wordWrap() || Qt::mightBeRichText(l->text()) || l->text().trimmed().isEmpty() ||
             l->property("recortaTexto").toBool())
             return QString();
+        // A caption of several lines needs its widest line and the height of all of them.
         const QFontMetrics fm = l->fontMetrics();
+        const QSize texto = l->text().contains(u'\n') ? fm.size(0, l->text())
+                                                      : QSize(fm.horizontalAdvance(l->text()), fm.height());
         const QRect r = l->contentsRect();
-        if (fm.horizontalAdvance(l->text()) > r.width() || fm.height() > r.height() + 2)
+        if (texto.width() > r.width() || texto.height() > r.height() + 2)
             return QStringLiteral("texto cortado");
         return QString();
     }
@@ -146,8 +149,11 @@ QStringList columnasCortadas(const QAbstractItemView *vista)
 
 void mostrarEnPantalla(QWidget *ventana, QSize pantalla)
 {
-    // A first window fills the screen; any other keeps its size where the screen holds it.
-    ventana->resize(ventana->isMaximized() ? pantalla : ventana->size().boundedTo(pantalla));
+    // A first window fills the screen; any other keeps its size where the screen holds it. Sizing a
+    // maximised window leaves it in the normal state: it is remembered as one that fills every screen.
+    const bool llena = ventana->isMaximized() || ventana->property("llenaPantalla").toBool();
+    ventana->setProperty("llenaPantalla", llena);
+    ventana->resize(llena ? pantalla : ventana->size().boundedTo(pantalla));
     ventana->setProperty("pantallaRevisada", pantalla);
     ventana->show();
     esperar(30);

@@ -7,11 +7,13 @@
 #include "startup/arranque.h"
 #include "startup/arranque_acceso.h"
 #include "startup/barra_estado_ui.h"
+#include "util/controles.h"
 #include "util/estilos.h"
 #include "weighing/scale/ajustes_balanza.h"
 #include "weighing/scale/frmprops.h"
 #include "weighing/scale/puerto_serie_balanza.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -42,6 +45,29 @@ void avisoNoImplementada()
 int aPixeles(int twips)
 {
     return twips / 15;
+}
+
+// Column widths that show a title, or a date and time, whole at the font of their view.
+int anchoTitulo(const QTableView *vista, int columna)
+{
+    const QHeaderView *h = vista->horizontalHeader();
+    const QString titulo = vista->model()->headerData(columna, Qt::Horizontal).toString();
+    return h->fontMetrics().horizontalAdvance(titulo) + h->fontMetrics().averageCharWidth() +
+           2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+}
+int anchoFecha(const QTableView *vista, const QString &muestra)
+{
+    return vista->fontMetrics().horizontalAdvance(muestra) + vista->fontMetrics().averageCharWidth() +
+           2 * vista->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, vista);
+}
+
+// The header's boxes and the seconds box as wide as the values they show, at the fonts in use.
+void anchosDeCajas(frmEmpaque2024 &f)
+{
+    Controles::AnchoParaTexto(f.txtfields[std::size_t(Campo::IdPreparacion)], QStringLiteral("0000000"));
+    Controles::AnchoParaTexto(f.txtfields[std::size_t(Campo::Fecha)], QStringLiteral("00/00/0000"));
+    Controles::AnchoParaTexto(f.txtfields[std::size_t(Campo::IdTropa)], QStringLiteral("0000000"));
+    Controles::AnchoParaTexto(f.TxtSegundos, QStringLiteral("0000"), true);
 }
 
 } // namespace
@@ -283,6 +309,7 @@ void frmEmpaque2024::construir()
     for (QWidget *w : std::initializer_list<QWidget *>{ChkBalanza, Chkautomatica, TxtSegundos, CmdConfig,
                                                        ChkImprimir, chkPantalla, CHKCONGELADO, CHKALVACIO})
         opciones->addWidget(w);
+    opciones->addStretch(1); // the options side by side, each box by its caption
     raiz->addLayout(opciones);
     auto *botones = new QHBoxLayout;
     cmdImprimirRomaneoInterno = new QPushButton(QStringLiteral("Planilla"), this);
@@ -367,6 +394,7 @@ void frmEmpaque2024::Form_Load()
     QString mensaje;
     ModGlobal::ActualizaBarraEstado(sbStatusBar->barra(), mensaje);
     ModGlobal::AplicaEstiloFormulario(this, true);
+    anchosDeCajas(*this);
     estacion.Form_Load(ModGlobal::gParametroAdicional);
     mostrar();
     const QString foco = estacion.vista.foco;
@@ -419,7 +447,7 @@ void frmEmpaque2024::mostrar()
         const int ancho = estacion.ListVTropas.ancho(c);
         ListVTropas->setColumnHidden(c, ancho == 0);
         if (ancho > 0)
-            ListVTropas->setColumnWidth(c, aPixeles(ancho));
+            ListVTropas->setColumnWidth(c, std::max(aPixeles(ancho), anchoTitulo(ListVTropas, c)));
     }
     LstProductos->setEnabled(v.LstProductosEnabled);
     MSFlexGrid5->setEnabled(v.MSFlexGrid5Enabled);
@@ -484,6 +512,13 @@ void frmEmpaque2024::mostrar()
     }
     if (v.PiezaPrimeraTab)
         setTabOrder(txtfields[0], txtfields[6]);
+    // The boxes' dates show whole.
+    for (const auto &[columna, muestra] : {std::pair{Empaque::ColCajas::FechaElaboracion, "28/12/2000"},
+                                           std::pair{Empaque::ColCajas::FechaAlta, "28/12/2000 20:58:58"}}) {
+        const int fecha = anchoFecha(MSFlexGrid5, QString::fromLatin1(muestra));
+        if (!MSFlexGrid5->isColumnHidden(columna) && MSFlexGrid5->columnWidth(columna) < fecha)
+            MSFlexGrid5->setColumnWidth(columna, fecha);
+    }
     MSFlexGrid5->viewport()->update();
 }
 

@@ -7,6 +7,7 @@
 #include "startup/arranque_acceso.h"
 #include "startup/barra_estado_ui.h"
 #include "startup/configuracion.h"
+#include "util/controles.h"
 #include "util/estilos.h"
 #include "util/globales.h"
 #include "util/msgboxtemporal.h"
@@ -219,10 +220,12 @@ void frmConfirmaTropa::construir()
     chkDecomisar = new QCheckBox(QStringLiteral("Decomisar"), this);
     chkPantalla = new QCheckBox(QStringLiteral("Por Pantalla"), this);
     txtCopiasEtiqueta = new QLineEdit(QStringLiteral("1"), this);
+    txtCopiasEtiqueta->setToolTip(QStringLiteral("Copias de la etiqueta"));
     for (QWidget *w :
          std::initializer_list<QWidget *>{ChkBalanza, Chkautomatica, TxtSegundos, CmdConfig, ChkImprimir,
                                           ChkCongelado, chkDecomisar, chkPantalla, txtCopiasEtiqueta})
         opciones->addWidget(w);
+    opciones->addStretch(1); // the options side by side, each box by its caption
     raiz->addLayout(opciones);
 
     auto *botones = new QHBoxLayout;
@@ -326,6 +329,12 @@ void frmConfirmaTropa::construir()
 void frmConfirmaTropa::Form_Load()
 {
     ModGlobal::AplicaEstiloFormulario(this, true);
+    // The seconds and the copies are short numbers: their boxes as wide as one, at the font in use.
+    Controles::AnchoParaTexto(TxtSegundos, QStringLiteral("0000"), true);
+    Controles::AnchoParaTexto(txtCopiasEtiqueta, QStringLiteral("0000"), true);
+    // Room for a category's name, so the scale's boxes keep their width when a troop loads.
+    lblCategoria->setMinimumWidth(
+        lblCategoria->fontMetrics().horizontalAdvance(QStringLiteral("VAQUILLONA ")));
     estacion.Form_Load(ModGlobal::gParametroAdicional);
     {
         QString mensaje;
