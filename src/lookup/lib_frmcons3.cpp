@@ -17,12 +17,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 namespace {
@@ -46,6 +50,74 @@ constexpr int AnchoImporteLetras = 12;
 constexpr int EnsancheArroba10 = 10;
 
 const QString Cantidad = QStringLiteral("**Cantidad**");
+
+// The list's letter: bold, 10 points.
+QFont letraLista(QFont letra)
+{
+    letra.setBold(true);
+    letra.setPointSize(10);
+    return letra;
+}
+
+// The margins a cell of the list keeps either side of its text, in pixels.
+int margenesCelda(const QWidget *lista)
+{
+    return 2 * (lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1) + 4;
+}
+
+// An option that ends in a short code after a run of blanks ("OVINO      OV"): its name and its
+// code; the code is empty for any other text. The blanks line the codes up only in a letter of fixed
+// pitch, and not even there when their counts differ, so the list draws the code on its own.
+constexpr qsizetype LargoMaximoCodigo = 5;
+const QString SeparacionCodigo = QStringLiteral("    ");
+
+std::pair<QString, QString> partesOpcion(const QString &texto)
+{
+    const QString limpio = texto.trimmed();
+    const qsizetype blanco = limpio.lastIndexOf(u' ');
+    if (blanco < 1 || limpio.size() - blanco - 1 > LargoMaximoCodigo || limpio.at(blanco - 1) != u' ')
+        return {texto, QString()};
+    return {limpio.left(blanco).trimmed(), limpio.mid(blanco + 1)};
+}
+
+// Draws an option with a code: the name from the left, the code against the cell's right edge.
+class DibujoOpciones : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *pintor, const QStyleOptionViewItem &opcion, const QModelIndex &indice) const override
+    {
+        QStyleOptionViewItem o(opcion);
+        initStyleOption(&o, indice);
+        const auto [nombre, codigo] = partesOpcion(o.text);
+        if (codigo.isEmpty()) {
+            QStyledItemDelegate::paint(pintor, opcion, indice);
+            return;
+        }
+        const QWidget *vista = o.widget;
+        QStyle *estilo = vista ? vista->style() : QApplication::style();
+        o.text.clear();
+        estilo->drawControl(QStyle::CE_ItemViewItem, &o, pintor, vista);
+        const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
+        const QRect zona =
+            estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, vista).adjusted(margen, 0, -margen, 0);
+        const QFontMetrics letra(o.font);
+        const int anchoCodigo = letra.horizontalAdvance(codigo);
+        const QPalette::ColorGroup grupo =
+            (o.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        pintor->save();
+        pintor->setFont(o.font);
+        pintor->setPen(o.palette.color(grupo, (o.state & QStyle::State_Selected) ? QPalette::HighlightedText
+                                                                                 : QPalette::Text));
+        pintor->drawText(zona, int(Qt::AlignRight | Qt::AlignVCenter), codigo);
+        const int anchoNombre =
+            qMax(0, zona.width() - anchoCodigo - letra.horizontalAdvance(SeparacionCodigo));
+        pintor->drawText(QRect(zona.left(), zona.top(), anchoNombre, zona.height()),
+                         int(Qt::AlignLeft | Qt::AlignVCenter),
+                         letra.elidedText(nombre, Qt::ElideRight, anchoNombre));
+        pintor->restore();
+    }
+};
 
 [[noreturn]] void sinObjeto()
 {
@@ -110,13 +182,12 @@ Lib_FrmCons3::Lib_FrmCons3(QWidget *padre)
     QPalette p = Label1->palette();
     p.setColor(QPalette::Window, QColor(255, 192, 128));
     Label1->setPalette(p);
-    setGeometria(Label1, AnchoBotonFranja, 0, AnchoInicial - AnchoBotonFranja, AltoFranja);
+    setGeometria(Label1, 2 * AnchoBotonFranja, 0, AnchoInicial - 2 * AnchoBotonFranja, AltoFranja);
 
-    // Beside "N&uevo", over the start of the title strip.
+    // Beside "N&uevo"; the title strip takes the rest of the row.
     CmdTodos = new QPushButton(QStringLiteral("&Marcar"), this);
     CmdTodos->setObjectName(QStringLiteral("CmdTodos"));
     setGeometria(CmdTodos, AnchoBotonFranja, 0, AnchoBotonFranja, AltoFranja);
-    CmdTodos->raise();
 
     picFields = new QWidget(this);
     picFields->setObjectName(QStringLiteral("picFields"));
@@ -134,6 +205,8 @@ Lib_FrmCons3::Lib_FrmCons3(QWidget *padre)
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers); // row texts are not edited
     ListView1->setColumnCount(0);
+    ListView1->setFont(letraLista(ListView1->font()));
+    m_dibujoOpciones = new DibujoOpciones(ListView1);
     ListView1->header()->setStretchLastSection(false);
     ListView1->header()->setMinimumSectionSize(0);
     ListView1->header()->setSectionsMovable(false);
@@ -255,10 +328,7 @@ void Lib_FrmCons3::Form_Load()
         Valores = nuevaColeccion();
         Cantidades = nuevaColeccion();
         ListView1->clear();
-        QFont letra = ListView1->font();
-        letra.setBold(true);
-        letra.setPointSize(10);
-        ListView1->setFont(letra);
+        ListView1->setFont(letraLista(ListView1->font()));
     });
     if (t.abandonada())
         return;
@@ -327,6 +397,8 @@ void Lib_FrmCons3::quitarColumnas()
 {
     ListView1->clear();
     ListView1->setColumnCount(0);
+    ListView1->header()->setStretchLastSection(false);
+    ListView1->setItemDelegateForColumn(0, nullptr);
     m_anchos.clear();
 }
 
@@ -342,7 +414,8 @@ void Lib_FrmCons3::agregarColumna(const QString &caption, double anchoTwips)
 double Lib_FrmCons3::AnchoLetras(double letras) const
 {
     const int n = int(std::nearbyint(letras));
-    return Controles::aTwips(fontMetrics().horizontalAdvance(QString(qMax(0, n), u'X')));
+    return Controles::aTwips(QFontMetrics(ListView1->font()).horizontalAdvance(QString(qMax(0, n), u'X')) +
+                             margenesCelda(ListView1));
 }
 
 void Lib_FrmCons3::Encolumnar()
@@ -380,7 +453,11 @@ void Lib_FrmCons3::Encolumnar()
             } else if (arroba10) {
                 w += EnsancheArroba10;
             }
-            agregarColumna(caption, AnchoLetras(w));
+            // Never narrower than its title.
+            const QFontMetrics titulo(ListView1->header()->font());
+            const double anchoTitulo =
+                Controles::aTwips(titulo.horizontalAdvance(caption) + 2 * margenesCelda(ListView1));
+            agregarColumna(caption, qMax(AnchoLetras(w), anchoTitulo));
         }
     } catch (const ErrorVB &e) {
         Dialogos::MsgBox(e.Description);
@@ -740,6 +817,29 @@ void Lib_FrmCons3::PrepararOpciones(const QString &Titulo, bool Casillas)
     GeometriaTwips::setWidth(CmbSearch[0], GeometriaTwips::Width(ListView1));
     quitarColumnas();
     agregarColumna(Titulo, GeometriaTwips::Width(ListView1));
+    // The single column fills the list, so that nothing scrolls sideways; an option's code is drawn
+    // against the column's right edge.
+    ListView1->header()->setStretchLastSection(true);
+    ListView1->setItemDelegateForColumn(0, m_dibujoOpciones);
+}
+
+double Lib_FrmCons3::AnchoOpciones() const
+{
+    const QFontMetrics letra(ListView1->font());
+    int texto = QFontMetrics(ListView1->header()->font()).horizontalAdvance(windowTitle());
+    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
+        const auto [nombre, codigo] = partesOpcion(ListView1->topLevelItem(i)->text(0));
+        texto = qMax(texto, codigo.isEmpty() ? letra.horizontalAdvance(nombre)
+                                             : letra.horizontalAdvance(nombre + SeparacionCodigo + codigo));
+    }
+    const int casilla =
+        m_casillas ? ListView1->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, ListView1) + 8 : 0;
+    const int barra = ListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ListView1);
+    const int marco = frameGeometry().width() - width();
+    // The list is 140 twips narrower than the window.
+    return Controles::aTwips(texto + casilla + barra + 2 * ListView1->frameWidth() +
+                             2 * margenesCelda(ListView1) + marco) +
+           140;
 }
 
 void Lib_FrmCons3::AgregarOpcion(const QString &texto, bool marcada)

@@ -201,6 +201,7 @@ void Lib_FrmCons3::CalcularAncho()
     G::setWidth(HScroll1, total);
     const double pic = G::Width(picFields);
     HScroll1->setMaximum(pic > MaximoBarra ? int(MaximoBarra) : int(redondear((pic + 480) * 0.6)));
+    mostrarBarra();
     const double pantalla = Controles::PantallaDe(this).Width;
     if (G::Width(ListView1) + 360 >= pantalla)
         setWidth(pantalla - 480);
@@ -243,11 +244,25 @@ void Lib_FrmCons3::Form_Resize()
             G::setLeft(CmdCancelar, G::Left(CmdNueva));
         }
     });
-    t.paso([&] { G::setWidth(Label1, G::Width(ListView1) - G::Width(CmdNuevo)); });
+    t.paso([&] {
+        // The title strip begins after "N&uevo" and "&Marcar".
+        G::setLeft(Label1, G::Left(CmdTodos) + G::Width(CmdTodos));
+        G::setWidth(Label1, qMax(0.0, G::Width(ListView1) - G::Left(Label1)));
+    });
+    t.paso([&] { mostrarBarra(); });
+}
+
+void Lib_FrmCons3::mostrarBarra()
+{
+    // The sideways bar is shown only while the fields and the list reach past the window's edges;
+    // otherwise the list's own bar scrolls its columns.
+    const double derecha = G::Left(picFields) + G::Width(picFields);
+    HScroll1->setVisible(HScroll1->maximum() > 0 && (G::Left(picFields) < 0 || derecha > Width() - 120));
 }
 
 void Lib_FrmCons3::HScroll1_Change()
 {
     auto t = ModGlobal::Trampa::silenciosa(QStringLiteral("HScroll1_Change"));
     t.paso([&] { G::setLeft(picFields, -HScroll1->value()); });
+    t.paso([&] { mostrarBarra(); });
 }

@@ -367,7 +367,7 @@ TEST_F(VentanaLista, LayoutFollowsTheSavedWidths)
         EXPECT_EQ(G::Width(f->picFields), 5520);
         EXPECT_EQ(G::Width(f->ListView1), 5500);
         EXPECT_EQ(G::Width(f->HScroll1), 5520);
-        EXPECT_EQ(G::Width(f->Label1), 5500 - G::Width(f->CmdNuevo));
+        EXPECT_EQ(G::Width(f->Label1), 5500 - G::Width(f->CmdNuevo) - G::Width(f->CmdTodos));
         // Sizing again at the same window width arranges nothing.
         f->CalcularAncho();
         EXPECT_EQ(G::Width(f->ListView1), 5360);
