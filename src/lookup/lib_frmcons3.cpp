@@ -216,6 +216,8 @@ Lib_FrmCons3::Lib_FrmCons3(QWidget *padre)
     connect(ListView1->header(), &QHeaderView::sectionClicked, this,
             [this](int seccion) { ListView1_ColumnClick(seccion + 1); });
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { CmdAceptar_Click(); });
+    connect(ListView1->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { alinearBusquedas(); });
 
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));

@@ -189,13 +189,8 @@ void Lib_FrmCons3::GrabarAnchos()
 void Lib_FrmCons3::CalcularAncho()
 {
     double total = 0;
-    for (int i = 1; i <= CantidadColumnas(); ++i) {
-        if (QComboBox *c = CmbSearch.value(i - 1)) {
-            G::setLeft(c, IzquierdaColumna(i));
-            G::setWidth(c, AnchoColumna(i) - 50);
-        }
+    for (int i = 1; i <= CantidadColumnas(); ++i)
         total += AnchoColumna(i);
-    }
     G::setWidth(ListView1, total + 360);
     G::setWidth(picFields, redondear(total) + 360);
     G::setWidth(HScroll1, total);
@@ -207,6 +202,43 @@ void Lib_FrmCons3::CalcularAncho()
         setWidth(pantalla - 480);
     else
         setWidth(G::Width(ListView1) + 280);
+    alinearBusquedas();
+}
+
+void Lib_FrmCons3::alinearBusquedas()
+{
+    // Each search field stands over its column as far as the list shows that column: it follows the
+    // list's own sideways scrolling, ends at the list's edge and hides while its column is out of
+    // sight. A plain list of options has one field as wide as the list.
+    if (sql.trimmed().isEmpty() && CantidadColumnas() == 1) {
+        if (QComboBox *c = CmbSearch.value(0)) {
+            G::setLeft(c, 0);
+            G::setWidth(c, G::Width(ListView1));
+        }
+        return;
+    }
+    const QHeaderView *cabecera = ListView1->header();
+    const int desplazado = cabecera->offset();
+    const int inicio = ListView1->x() + ListView1->frameWidth();
+    const QRect vista(inicio, 0, ListView1->viewport()->width(), 1);
+    for (int i = 1; i <= CantidadColumnas(); ++i) {
+        QComboBox *c = CmbSearch.value(i - 1);
+        if (!c)
+            continue;
+        const int izquierda = inicio + cabecera->sectionPosition(i - 1) - desplazado;
+        const QRect entera(izquierda, 0, Controles::aPixeles(AnchoColumna(i) - 50), 1);
+        const QRect visto = entera.intersected(vista);
+        if (desplazado == 0 && visto == entera) {
+            G::setLeft(c, IzquierdaColumna(i));
+            G::setWidth(c, AnchoColumna(i) - 50);
+            c->setVisible(true);
+        } else if (visto.width() < Controles::aPixeles(300)) {
+            c->setVisible(false);
+        } else {
+            c->setGeometry(visto.x(), c->y(), visto.width(), c->height());
+            c->setVisible(true);
+        }
+    }
 }
 
 void Lib_FrmCons3::Form_Resize()
@@ -250,6 +282,7 @@ void Lib_FrmCons3::Form_Resize()
         G::setWidth(Label1, qMax(0.0, G::Width(ListView1) - G::Left(Label1)));
     });
     t.paso([&] { mostrarBarra(); });
+    t.paso([&] { alinearBusquedas(); });
 }
 
 void Lib_FrmCons3::mostrarBarra()

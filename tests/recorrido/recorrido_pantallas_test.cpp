@@ -4,7 +4,8 @@
 // troop loaded (in load mode with its grading dialog, and in edit mode) and the packing station with
 // a run loaded (primary, secondary and edit), each window of the table checked by one helper
 // (nothing cut, nothing overlapping, nothing past its panel or its screen); the payment forms and
-// the fiscal utilities as they open.
+// the fiscal utilities as they open; the lookup window as a species menu and as a troop list.
+#include "db/db_dll.h"
 #include "document/grilla/area_lineas_vista.h"
 #include "document/servicios/impresora_comprobante.h"
 #include "lookup/lib_frmcons3.h"
@@ -33,11 +34,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -80,6 +84,46 @@ QStringList cajasSinNombre(QWidget *ventana, const QString &donde)
                           QStringLiteral(" %1").arg(w->property("DataField").toString());
     }
     return fallas;
+}
+
+// The lookup window as the operator sees it: its panels (revisarPantalla), one sideways scroll bar
+// at most, and every value of its list whole in its column.
+QStringList revisarConsulta(Lib_FrmCons3 *consulta, const QString &donde)
+{
+    QStringList fallas = revisarPantalla(consulta, donde);
+    int barras = 0;
+    for (const QScrollBar *b : consulta->findChildren<QScrollBar *>())
+        barras += b->isVisible() && b->orientation() == Qt::Horizontal;
+    if (barras > 1)
+        fallas << donde + QStringLiteral(": %1 barras de desplazamiento horizontales").arg(barras);
+    const QTreeWidget *lista = consulta->ListView1;
+    const QFontMetrics letra(lista->font());
+    const int margen = 2 * (lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1);
+    for (int f = 0; f < lista->topLevelItemCount(); ++f)
+        for (int c = 0; c < lista->columnCount(); ++c) {
+            const QString texto = lista->topLevelItem(f)->text(c).trimmed();
+            if (!texto.isEmpty() && letra.horizontalAdvance(texto) + margen > lista->columnWidth(c))
+                fallas << donde + QStringLiteral(": valor cortado «%1» en la columna «%2»")
+                                      .arg(texto, lista->headerItem()->text(c));
+        }
+    return fallas;
+}
+
+// The rightmost column of a row of the list that is not its background, in the viewport's pixels.
+int bordeDeLaTinta(const QTreeWidget *lista, const QTreeWidgetItem *fila)
+{
+    const QImage imagen = lista->viewport()->grab().toImage();
+    const qreal escala = imagen.devicePixelRatio();
+    const QRect r = lista->visualItemRect(fila);
+    const int derecha = int((r.right() - 1) * escala);
+    const int arriba = int(r.top() * escala);
+    const int abajo = int(r.bottom() * escala);
+    const QRgb fondo = imagen.pixel(derecha, (arriba + abajo) / 2);
+    for (int x = derecha; x >= int(r.left() * escala); --x)
+        for (int y = arriba; y <= abajo; ++y)
+            if (imagen.pixel(x, y) != fondo)
+                return int(x / escala);
+    return -1;
 }
 
 QString enPantalla(const char *ventana, QSize pantalla)
@@ -290,6 +334,67 @@ public:
     void empaqueSecundario() { empaque(QStringLiteral("S"), "empaque secundario"); }
     void empaqueEdicion() { empaque(QStringLiteral("Edita"), "edición de empaque"); }
 
+    // The species menu the primary packing asks first: its two options' codes end lined up.
+    void consultaMenu()
+    {
+        bool visto = false;
+        operador.espera(QStringLiteral("especie"), ventanaDe("Lib_FrmCons3"), [&](QWidget *w) {
+            auto *menu = dynamic_cast<Lib_FrmCons3 *>(w);
+            ASSERT_NE(menu, nullptr);
+            ASSERT_EQ(menu->ListView1->topLevelItemCount(), 2);
+            visto = true;
+            for (const QSize pantalla : PantallasRevisadas) {
+                mostrarEnPantalla(menu, pantalla);
+                fallas << revisarConsulta(menu, enPantalla("menú de consulta", pantalla));
+                menu->ListView1->setCurrentItem(nullptr);
+                menu->ListView1->clearSelection();
+                esperar(10);
+                const int ovino = bordeDeLaTinta(menu->ListView1, menu->ListView1->topLevelItem(0));
+                const int bovino = bordeDeLaTinta(menu->ListView1, menu->ListView1->topLevelItem(1));
+                EXPECT_GT(ovino, 0);
+                EXPECT_LE(std::abs(ovino - bovino), 1) << ovino << " " << bovino;
+            }
+            menu->ListView1->setCurrentItem(menu->ListView1->topLevelItem(1));
+            menu->CmdAceptar->click();
+        });
+        operador.ejecuta([&] { abrirEmpaque(); });
+        EXPECT_TRUE(visto);
+    }
+
+    // The romaneo station's troop lookup in edit mode, on a troop number of four digits.
+    void consultaLista()
+    {
+        auto *r =
+            dynamic_cast<frmConfirmaTropa *>(&abrirRomaneo(QStringLiteral("@ParametroAdicional=Edita;")));
+        ASSERT_NE(r, nullptr);
+        gDB_Dll().gCnn().Execute(
+            QStringLiteral(
+                "INSERT INTO V_MV_TROPA (IDTROPA, IDPLANILLAMATANZA, OrdenPlanilla, corral, fechadte) "
+                "SELECT 4321, IDPLANILLAMATANZA, 2, corral, fechadte FROM V_MV_TROPA WHERE IDTROPA = 101"),
+            {});
+        bool visto = false;
+        operador.espera(QStringLiteral("consulta"), ventanaDe("Lib_FrmCons3"), [&](QWidget *w) {
+            auto *lista = dynamic_cast<Lib_FrmCons3 *>(w);
+            ASSERT_NE(lista, nullptr);
+            ASSERT_GE(lista->ListView1->topLevelItemCount(), 1);
+            EXPECT_EQ(lista->ListView1->topLevelItem(0)->text(0), QStringLiteral("4321"));
+            visto = true;
+            for (const QSize pantalla : PantallasRevisadas) {
+                mostrarEnPantalla(lista, pantalla);
+                fallas << revisarConsulta(lista, enPantalla("lista de consulta", pantalla));
+            }
+            lista->CmdCancelar->click();
+        });
+        // Closed without a choice, the station tells the troop typed was not taken.
+        operador.espera(QStringLiteral("tropa no tomada"),
+                        mensajeCon(QStringLiteral("nro de tropa no es valido")), pulsar(Qt::Key_Return));
+        operador.ejecuta([&] {
+            teclear(r->txtfields[0], QStringLiteral("4321"));
+            QTest::keyClick(r->txtfields[0], Qt::Key_Return);
+        });
+        EXPECT_TRUE(visto);
+    }
+
     // The viewer with the demo's documents loaded, their dates in the list.
     void visor()
     {
@@ -318,6 +423,8 @@ const RecorridoVentanas::Ventana Ventanas[] = {
     {"EmpaquePrimario", &RecorridoVentanas::empaquePrimario},
     {"EmpaqueSecundario", &RecorridoVentanas::empaqueSecundario},
     {"EmpaqueEdicion", &RecorridoVentanas::empaqueEdicion},
+    {"ConsultaMenu", &RecorridoVentanas::consultaMenu},
+    {"ConsultaLista", &RecorridoVentanas::consultaLista},
 };
 
 class RecorridoVentanasEnPantallas : public RecorridoVentanas,
