@@ -114,7 +114,7 @@ int bordeDeLaTinta(const QTreeWidget *lista, const QTreeWidgetItem *fila)
 {
     const QImage imagen = lista->viewport()->grab().toImage();
     const qreal escala = imagen.devicePixelRatio();
-    const QRect r = lista->visualItemRect(fila);
+    const QRect r = lista->visualItemRect(fila).intersected(lista->viewport()->rect());
     const int derecha = int((r.right() - 1) * escala);
     const int arriba = int(r.top() * escala);
     const int abajo = int(r.bottom() * escala);
