@@ -96,11 +96,14 @@ public:
         }
         const QWidget *vista = o.widget;
         QStyle *estilo = vista ? vista->style() : QApplication::style();
+        // The text's place in the cell, taken while the option still has its text: the cell's right
+        // part past the check box.
+        const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
+        QRect zona = estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, vista);
+        zona.setRight(o.rect.right());
+        zona.adjust(margen, 0, -margen, 0);
         o.text.clear();
         estilo->drawControl(QStyle::CE_ItemViewItem, &o, pintor, vista);
-        const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vista) + 1;
-        const QRect zona =
-            estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, vista).adjusted(margen, 0, -margen, 0);
         const QFontMetrics letra(o.font);
         const int anchoCodigo = letra.horizontalAdvance(codigo);
         const QPalette::ColorGroup grupo =
@@ -399,7 +402,7 @@ void Lib_FrmCons3::quitarColumnas()
 {
     ListView1->clear();
     ListView1->setColumnCount(0);
-    ListView1->header()->setStretchLastSection(false);
+    ListView1->header()->setSectionResizeMode(QHeaderView::Interactive);
     ListView1->setItemDelegateForColumn(0, nullptr);
     m_anchos.clear();
 }
@@ -821,7 +824,7 @@ void Lib_FrmCons3::PrepararOpciones(const QString &Titulo, bool Casillas)
     agregarColumna(Titulo, GeometriaTwips::Width(ListView1));
     // The single column fills the list, so that nothing scrolls sideways; an option's code is drawn
     // against the column's right edge.
-    ListView1->header()->setStretchLastSection(true);
+    ListView1->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     ListView1->setItemDelegateForColumn(0, m_dibujoOpciones);
 }
 
