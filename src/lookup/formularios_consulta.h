@@ -62,12 +62,10 @@ public:
     // The list pickers, which show options without a query. PrepararOpciones loads the form for a
     // plain list of texts under the title (check boxes as casillas); AgregarOpcion appends a row.
     // AnchoPantalla is the width of the screen the form shows on and setWidth the form's width, in
-    // twips. AnchoOpciones is the outer width, in twips, that shows the title and every option
-    // whole in the list's own font. A form without such a list (a stand-in) ignores them.
+    // twips. A form without such a list (a stand-in) ignores them.
     virtual void PrepararOpciones(const QString & /*Titulo*/, bool /*casillas*/) {}
     virtual void AgregarOpcion(const QString & /*texto*/, bool /*marcada*/) {}
     virtual double AnchoPantalla() const { return 0; }
-    virtual double AnchoOpciones() const { return 0; }
     virtual void setWidth(double /*twips*/) {}
 };
 

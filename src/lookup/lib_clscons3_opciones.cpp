@@ -44,7 +44,7 @@ void mostrarOpciones(const QString &rutina, const QString &Titulo, bool casillas
     });
     t.paso([&] {
         const double pantalla = F().AnchoPantalla();
-        const double deseado = qMax(double(ancho) * TwipsPorCaracter, F().AnchoOpciones());
+        const double deseado = double(ancho) * TwipsPorCaracter;
         F().setWidth(deseado < pantalla ? deseado : pantalla);
     });
     t.paso([&] { F().MostrarModal(); });

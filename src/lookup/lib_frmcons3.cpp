@@ -828,25 +828,6 @@ void Lib_FrmCons3::PrepararOpciones(const QString &Titulo, bool Casillas)
     ListView1->setItemDelegateForColumn(0, m_dibujoOpciones);
 }
 
-double Lib_FrmCons3::AnchoOpciones() const
-{
-    const QFontMetrics letra(ListView1->font());
-    int texto = QFontMetrics(ListView1->header()->font()).horizontalAdvance(windowTitle());
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-        const auto [nombre, codigo] = partesOpcion(ListView1->topLevelItem(i)->text(0));
-        texto = qMax(texto, codigo.isEmpty() ? letra.horizontalAdvance(nombre)
-                                             : letra.horizontalAdvance(nombre + SeparacionCodigo + codigo));
-    }
-    const int casilla =
-        m_casillas ? ListView1->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, ListView1) + 8 : 0;
-    const int barra = ListView1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ListView1);
-    const int marco = frameGeometry().width() - width();
-    // The list is 140 twips narrower than the window.
-    return Controles::aTwips(texto + casilla + barra + 2 * ListView1->frameWidth() +
-                             2 * margenesCelda(ListView1) + marco) +
-           140;
-}
-
 void Lib_FrmCons3::AgregarOpcion(const QString &texto, bool marcada)
 {
     auto *fila = new FilaLista(ListView1);

@@ -127,8 +127,6 @@ public:
     void AgregarOpcion(const QString &texto, bool marcada) override;
     // The width of the window's screen, in twips.
     double AnchoPantalla() const override;
-    // The outer width that shows the title and the widest option whole.
-    double AnchoOpciones() const override;
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;

@@ -109,6 +109,8 @@ void Lib_FrmCons3::showEvent(QShowEvent *evento)
     // Arranged for its size when first shown, unless it already is.
     if (Width() != m_anchoArreglado || Height() != m_altoArreglado)
         Form_Resize();
+    else
+        alinearBusquedas();
     if (!CmbSearch.isEmpty() && (!focusWidget() || focusWidget()->window() != this))
         CmbSearch[0]->setFocus();
 }
@@ -220,7 +222,7 @@ void Lib_FrmCons3::alinearBusquedas()
     const QHeaderView *cabecera = ListView1->header();
     const int desplazado = cabecera->offset();
     const int inicio = ListView1->x() + ListView1->frameWidth();
-    const QRect vista(inicio, 0, ListView1->viewport()->width(), 1);
+    const QRect vista(inicio, 0, ListView1->width() - 2 * ListView1->frameWidth(), 1);
     for (int i = 1; i <= CantidadColumnas(); ++i) {
         QComboBox *c = CmbSearch.value(i - 1);
         if (!c)
@@ -228,7 +230,8 @@ void Lib_FrmCons3::alinearBusquedas()
         const int izquierda = inicio + cabecera->sectionPosition(i - 1) - desplazado;
         const QRect entera(izquierda, 0, Controles::aPixeles(AnchoColumna(i) - 50), 1);
         const QRect visto = entera.intersected(vista);
-        if (desplazado == 0 && visto == entera) {
+        // Not yet shown, every field keeps its column's whole place.
+        if (!isVisible() || (desplazado == 0 && visto == entera)) {
             G::setLeft(c, IzquierdaColumna(i));
             G::setWidth(c, AnchoColumna(i) - 50);
             c->setVisible(true);

@@ -107,8 +107,13 @@ TEST_F(VentanaLista, ColumnsTakeTheFieldsSizesCappedAndWidenedAndThePriceCaption
             v = v == u"Mayorista" ? v : v.toUpper();
         EXPECT_EQ(vistos, c.captions);
         for (int i = 1; i <= f.CantidadColumnas(); ++i) {
-            EXPECT_EQ(f.AnchoColumna(i), f.AnchoLetras(c.letras[i - 1]))
+            // As wide as its letters; a title wider than them widens its column.
+            EXPECT_GE(f.AnchoColumna(i), f.AnchoLetras(c.letras[i - 1]))
                 << c.sql.toStdString() << " columna " << i;
+            if (c.letras[i - 1] >= 12) {
+                EXPECT_EQ(f.AnchoColumna(i), f.AnchoLetras(c.letras[i - 1]))
+                    << c.sql.toStdString() << " columna " << i;
+            }
             // Each search field above its column, 50 narrower, searching that column.
             EXPECT_EQ(G::Left(f.CmbSearch[i - 1]), f.IzquierdaColumna(i));
             EXPECT_EQ(G::Width(f.CmbSearch[i - 1]), f.AnchoColumna(i) - 50);
