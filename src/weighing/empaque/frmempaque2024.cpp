@@ -184,6 +184,9 @@ void frmEmpaque2024::construir()
 
     FrmFaena = new QGroupBox(this);
     auto *faena = new QGridLayout(FrmFaena);
+    // The piece frame holds seventeen rows beside the grid: kept tight so the station fits a 768-pixel
+    // screen.
+    faena->setVerticalSpacing(2);
     CmdCargar = new QPushButton(QStringLiteral("Cargar  >"), FrmFaena);
     CmdOtro = new QPushButton(QStringLiteral("Agregr/Modif"), FrmFaena);
     CmdBorrar = new QPushButton(QStringLiteral("Borrar"), FrmFaena);
