@@ -1,16 +1,28 @@
 // The packing station as the program's first window, on the demo company of the engine of the run:
 // primary packing asks the species and starts on the first run, "Nueva" keeps an unused run, and
 // closing the station keeps its copies and ends the program through its closing routine; edit and
-// secondary packing from the command line, without the species.
+// secondary packing from the command line, without the species. One box walked through on a bovine
+// run: the piece typed and accepted with Enter, the kilos typed and Enter, the box in the grid and its
+// label on the printer, then the primary labels answered Yes and the run closed.
+#include "document/grilla/grilla_flex_vista.h"
 #include "lookup/lib_frmcons3.h"
+#include "output/reports/salida_reporte_ui.h"
+#include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
 #include "startup/barra_estado_ui.h"
+#include "support/pdf_prueba.h"
 #include "weighing/empaque/frmempaque2024.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -92,6 +104,175 @@ TEST_F(RecorridoEmpaque, EdicionYSecundarioNoPidenLaEspecie)
     EXPECT_EQ(f->windowTitle(), QStringLiteral("EMPAQUE SECUNDARIO"));
     EXPECT_EQ(f->CmdPrimario->text(), QStringLiteral("Imprimir Etiqueta Secundaria(Externa)"));
     EXPECT_FALSE(f->FrmFaena->isEnabled());
+}
+
+// Each print and preview as PDF, read back as text with where it went.
+class Impresos : public Reportes::SalidaReporteQt {
+public:
+    explicit Impresos(QString carpeta) : m_carpeta(std::move(carpeta)) {}
+    void Imprimir(const Reportes::DocumentoReporte &d, const QString &) override { guardar(d, "impresora"); }
+    void VistaPrevia(const Reportes::DocumentoReporte &d) override { guardar(d, "pantalla"); }
+    QStringList textos, destinos;
+
+private:
+    void guardar(const Reportes::DocumentoReporte &d, const char *destino)
+    {
+        const QString ruta = QDir(m_carpeta).filePath(QStringLiteral("p%1.pdf").arg(textos.size()));
+        ASSERT_TRUE(EscribePdf(d, ruta));
+        textos << PdfPrueba::texto(ruta);
+        destinos << QString::fromLatin1(destino);
+    }
+    QString m_carpeta;
+};
+
+// The demo company with a bovine cut of the packing floor and a quartered piece of troop 41, sheet 7;
+// the label templates the program ships in a report folder of the test's own, printed into `impresos`.
+class RecorridoCaja : public RecorridoEmpaque {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        RecorridoEmpaque::llenarBase(cn);
+        const auto articulo = [&cn](const char *codigo, const char *descripcion) {
+            cn.Execute(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDTIPO, IDRUBRO) "
+                                      "VALUES (?, ?, ?, ?)"),
+                       {Valor(ToziJix2::CodigoFormateado(QString::fromLatin1(codigo), 25)),
+                        Valor(QString::fromLatin1(descripcion)),
+                        Valor(ToziJix2::CodigoFormateado(QStringLiteral("DES"))),
+                        Valor(ToziJix2::CodigoFormateado(QStringLiteral("B")))});
+        };
+        articulo("A12", "VACIO ENTERO");
+        articulo("CDEL", "CUARTO DELANTERO");
+        cn.Execute(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'TipoDesposte'"));
+        cn.Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', "
+                                  "'TipoDesposte', 'DES')"));
+        cn.Execute(QStringLiteral(
+                       "INSERT INTO V_MV_TROPA_CUARTEODESP (IDTROPA, IDPLANILLA, SECUENCIA, IDARTICULO, KG, "
+                       "FECHAELABORACION) VALUES (41, 7, 1, ?, 31.5, '2026-05-04')"),
+                   {Valor(ToziJix2::CodigoFormateado(QStringLiteral("CDEL"), 25))});
+    }
+    void SetUp() override
+    {
+        RecorridoEmpaque::SetUp();
+        for (const auto &[plantilla, nombre] :
+             {std::pair{"etiqueta_empaque_secundaria", "V_MV_ETIQUETA_EMPAQUESEC"},
+              std::pair{"etiqueta_empaque_primaria", "V_MV_ETIQUETA_EMPAQUEPRI"}})
+            ASSERT_TRUE(
+                QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/%1.json").arg(QLatin1String(plantilla)),
+                            QDir(informes.path()).filePath(QLatin1String(nombre) + QStringLiteral(".RPT"))));
+        impresos = std::make_shared<Impresos>(salida.path());
+        anterior = Reportes::fijarSalida(impresos);
+    }
+    void TearDown() override
+    {
+        Reportes::fijarSalida(anterior);
+        ToziJix2::FijarCarpetaInformes({});
+        RecorridoEmpaque::TearDown();
+    }
+
+    QTemporaryDir informes, salida;
+    std::shared_ptr<Impresos> impresos;
+    std::shared_ptr<Reportes::SalidaReporte> anterior;
+};
+
+TEST_F(RecorridoCaja, UnaPiezaUnaCajaSuEtiquetaYElCierreDeLaCorrida)
+{
+    especie(1);
+    frmEmpaque2024 *f = abrir();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    // The report folder the start-up set gives way to the test's.
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    const int pieza = valor(QStringLiteral("SELECT MAX(ID) FROM V_MV_TROPA_CUARTEODESP")).CLng();
+
+    // The run loaded: its number typed and "Cargar".
+    operador.ejecuta([&] {
+        f->txtfields[6]->setFocus();
+        f->txtfields[6]->selectAll();
+        teclear(f->txtfields[6], QStringLiteral("1"));
+        QTest::mouseClick(f->CmdIniciar, Qt::LeftButton);
+    });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    ASSERT_TRUE(f->FrmFaena->isEnabled());
+
+    // The piece typed and accepted with Enter: shown, listed and taken by the run.
+    operador.ejecuta([&] {
+        f->txtfields[0]->setFocus();
+        teclear(f->txtfields[0], QStringLiteral("c%1").arg(pieza));
+        QTest::keyClick(f->txtfields[0], Qt::Key_Return);
+    });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(f->lbltropa->text(), QStringLiteral("41"));
+    EXPECT_EQ(f->lblDetalle->text(), QStringLiteral("CUARTO DELANTERO"));
+    EXPECT_EQ(f->ListVTropas->model()->rowCount(), 1);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_TROPA_CUARTEODESP")).textoNoNulo().trimmed(),
+        QStringLiteral("1"));
+
+    // The pieces and the kilos typed, then Enter: the box stored, in the grid, its label on the printer.
+    ASSERT_TRUE(f->FrmBalanza->isEnabled());
+    // The cut chosen in its list with the arrow keys: the product of the box.
+    const int corte = f->cmbCortes->findText(QStringLiteral("VACIO ENTERO"), Qt::MatchStartsWith);
+    ASSERT_GE(corte, 0);
+    operador.ejecuta([&] {
+        f->cmbCortes->setFocus();
+        for (int i = f->cmbCortes->currentIndex(); i < corte; ++i)
+            QTest::keyClick(f->cmbCortes, Qt::Key_Down);
+    });
+    EXPECT_EQ(f->txtfields[3]->text().trimmed(), QStringLiteral("A12"));
+    operador.ejecuta([&] {
+        f->txtfields[8]->setFocus();
+        f->txtfields[8]->selectAll();
+        teclear(f->txtfields[8], QStringLiteral("4"));
+        f->txtfields[2]->setFocus();
+        teclear(f->txtfields[2], QStringLiteral("25,5"));
+        QTest::keyClick(f->txtfields[2], Qt::Key_Return);
+    });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    const QList<Fila> cajas = filas(QStringLiteral("SELECT * FROM V_MV_TROPA_EMPAQUE"));
+    ASSERT_EQ(cajas.size(), 1);
+    EXPECT_DOUBLE_EQ(cajas[0].value(QStringLiteral("KG")).CDbl(), 25.5);
+    EXPECT_EQ(cajas[0].value(QStringLiteral("IDPREPARACION")).CLng(), 1);
+    EXPECT_EQ(cajas[0].value(QStringLiteral("IDTROPA")).CLng(), 41);
+    EXPECT_EQ(cajas[0].value(QStringLiteral("SECUENCIA")).CLng(), 1);
+    EXPECT_EQ(cajas[0].value(QStringLiteral("BULTOS")).CLng(), 4);
+    // The box in the grid the operator sees, with its sequence and kilos.
+    const QAbstractItemModel *grilla = f->MSFlexGrid5->model();
+    int fila = -1;
+    for (int r = 0; r < grilla->rowCount() && fila < 0; ++r)
+        if (grilla->index(r, Empaque::ColCajas::Id).data().toString() ==
+            cajas[0].value(QStringLiteral("ID")).texto())
+            fila = r;
+    ASSERT_GE(fila, 0);
+    EXPECT_EQ(grilla->index(fila, Empaque::ColCajas::Sec).data().toString(), QStringLiteral("1"));
+    EXPECT_TRUE(
+        grilla->index(fila, Empaque::ColCajas::Kg).data().toString().startsWith(QStringLiteral("25,5")))
+        << grilla->index(fila, Empaque::ColCajas::Kg).data().toString().toStdString();
+    ASSERT_EQ(impresos->destinos, QStringList{QStringLiteral("impresora")});
+    EXPECT_TRUE(impresos->textos[0].contains(QStringLiteral("VACIO ENTERO")))
+        << impresos->textos[0].toStdString();
+    EXPECT_TRUE(impresos->textos[0].contains(QStringLiteral("25,5"))) << impresos->textos[0].toStdString();
+    EXPECT_TRUE(f->txtfields[2]->text().isEmpty());
+
+    // The primary labels answered Yes: the run closed with its cut, the label printed.
+    operador.espera(QStringLiteral("etiquetas primarias"),
+                    mensajeCon(QStringLiteral("Se imprimiran las etiquetas")), boton(QStringLiteral("Sí")));
+    operador.ejecuta([&] { QTest::mouseClick(f->CmdPrimario, Qt::LeftButton); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    ASSERT_FALSE(operador.mensajes().isEmpty());
+    EXPECT_TRUE(operador.mensajes().last().contains(QStringLiteral("se cierra la produccion")))
+        << operador.mensajes().last().toStdString();
+    const QList<Fila> cab =
+        filas(QStringLiteral("SELECT * FROM V_MV_TROPA_EMPAQUE_CAB WHERE IDPREPARACION = 1"));
+    ASSERT_EQ(cab.size(), 1);
+    EXPECT_FALSE(cab[0].value(QStringLiteral("FECHA_FINALIZACION")).esNull());
+    EXPECT_EQ(cab[0].value(QStringLiteral("CONTROLADOPOR")).textoNoNulo().trimmed(), QStringLiteral("A12"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ETIQUETAS FROM V_MV_TROPA_CUARTEODESP")).textoNoNulo().trimmed(),
+              QStringLiteral("A12"));
+    ASSERT_EQ(impresos->destinos.size(), 2);
+    EXPECT_EQ(impresos->destinos[1], QStringLiteral("impresora"));
+    EXPECT_TRUE(impresos->textos[1].contains(QStringLiteral("VACIO ENTERO")))
+        << impresos->textos[1].toStdString();
 }
 
 } // namespace

@@ -181,7 +181,10 @@ std::pair<QString, QString> LeeAsignacion(const QString &asignacion)
     const qsizetype cierra = resto.lastIndexOf(u'\'');
     if (abre < 0 || cierra <= abre)
         return {nombre, resto.trimmed()};
-    return {nombre, resto.mid(abre + 1, cierra - abre - 1)};
+    // A doubled apostrophe inside the text is one apostrophe, as in the formula language; a single
+    // one between the outer quotes is kept as written.
+    return {nombre,
+            resto.mid(abre + 1, cierra - abre - 1).replace(QStringLiteral("''"), QStringLiteral("'"))};
 }
 
 QString ExportaHtml(const DocumentoReporte &d)

@@ -56,7 +56,8 @@ EnvioCorreo fijarEnvioCorreo(EnvioCorreo envio);
 QString ExportaHtml(const DocumentoReporte &documento);
 
 // The assignment "Name = 'value'" of a formula list read as its name (trimmed) and value (between
-// the first apostrophe after "=" and the last one; without apostrophes, the trimmed text).
+// the first apostrophe after "=" and the last one, a doubled apostrophe read as one; without
+// apostrophes, the trimmed text).
 std::pair<QString, QString> LeeAsignacion(const QString &asignacion);
 
 class ComponenteReporte {

@@ -358,6 +358,7 @@ void frmEmpaque2024::construir()
     connect(CmdCargar, &QPushButton::clicked, this, [this] { CmdCargar_Click(); });
     TxtSegundos->installEventFilter(this);
     CmdCargar->installEventFilter(this);
+    CmdAgregar->installEventFilter(this);
     connect(cmbCortes, &QComboBox::activated, this,
             [this](int i) { accion([&] { estacion.cmbCortes_Click(i); }); });
     connect(cmbCortes, &QComboBox::editTextChanged, this, [this](const QString &t) {
@@ -612,6 +613,11 @@ bool frmEmpaque2024::eventFilter(QObject *objeto, QEvent *evento)
         for (std::size_t i = 0; i < txtfields.size(); ++i)
             if (objeto == txtfields[i] && enter)
                 return teclaEnCampo(int(i), 13);
+        // A key typed on "Confirma Pesada" goes back to the weight field (and confirms nothing).
+        if (objeto == CmdAgregar && !k->text().isEmpty()) {
+            txtfields[std::size_t(Campo::Kilos)]->setFocus();
+            return true;
+        }
     }
     if (objeto == TxtSegundos && evento->type() == QEvent::FocusOut)
         TxtSegundos_LostFocus();

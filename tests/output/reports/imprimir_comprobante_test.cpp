@@ -684,6 +684,30 @@ TEST_F(Impresion, ArchivoHtmlConLosTextosDelPdf)
     EXPECT_TRUE(h.contains(QStringLiteral("L&#x27;Amour SA")) || h.contains(QStringLiteral("L'Amour SA")));
 }
 
+TEST_F(Impresion, ApostrofoDobladoEnSeleccionYFormulas)
+{
+    // Work rows told apart only by an apostrophe: the doubled one in the selection and in the
+    // formula values reads as one, as the formula language writes it.
+    for (const auto &[tropa, usuario] :
+         {std::pair{812, "O'HARA"}, std::pair{813, "O''HARA"}, std::pair{814, "OHARA"}})
+        sql(QStringLiteral(
+                "INSERT INTO V_MV_TROPA_AUX (IDTROPA, USUARIO, Tipo) VALUES (?, ?, 'EMPAQUE PRIMARIA')"),
+            {Valor(tropa), Valor(QString::fromUtf8(usuario))});
+    ComponenteReporte &c = Reportes::gComponenteReporte();
+    c.Formulas = {QStringLiteral("NOMBREREP='O''HARA'"), QStringLiteral("TITULARCUIT='L'Amour'")};
+    const QStringList textos =
+        c.Maquetar(QStringLiteral(KD_CARPETA_FORMULARIOS "/etiqueta_empaque_primaria.json"), {},
+                   QStringLiteral("{V_MV_TROPA_AUX.USUARIO}='O''HARA'"), {}, {})
+            .textos();
+    const QString todo = textos.join(u'|');
+    EXPECT_TRUE(textos.contains(QStringLiteral("O'HARA"))) << todo.toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("L'Amour"))) << todo.toStdString();
+    EXPECT_TRUE(todo.contains(QStringLiteral("Tropa: 812"))) << todo.toStdString();
+    EXPECT_FALSE(todo.contains(QStringLiteral("813")) || todo.contains(QStringLiteral("814")))
+        << todo.toStdString();
+    EXPECT_EQ(Reportes::LeeAsignacion(QStringLiteral("A='x'''")).second, QStringLiteral("x'"));
+}
+
 TEST_F(Impresion, EntradasHostiles)
 {
     // An id with an apostrophe and SQL words reaches the database bound, and its document prints.

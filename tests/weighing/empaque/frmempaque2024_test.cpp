@@ -267,4 +267,22 @@ TEST_F(PiezaEnLaVentana, EnterEnLaPiezaLaMuestraYCargarSinPiezaAvisa)
     EXPECT_EQ(f->lbltropa->text(), QStringLiteral("41"));
 }
 
+TEST_F(PiezaEnLaVentana, UnaTeclaEnConfirmaPesadaVuelveAlPeso)
+{
+    auto f = abrir();
+    f->FrmBalanza->setEnabled(true);
+    f->txtfields[2]->setText(QStringLiteral("25,5"));
+    for (const Qt::Key tecla : {Qt::Key_A, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_5}) {
+        SCOPED_TRACE(int(tecla));
+        f->CmdAgregar->setFocus();
+        ASSERT_EQ(f->focusWidget(), f->CmdAgregar);
+        QTest::keyClick(f->CmdAgregar, tecla);
+        EXPECT_EQ(f->focusWidget(), f->txtfields[2]);
+    }
+    // The keys confirmed nothing and the weight was not typed over.
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_TROPA_EMPAQUE")), 0);
+    EXPECT_EQ(f->txtfields[2]->text(), QStringLiteral("25,5"));
+}
+
 } // namespace
