@@ -1,6 +1,7 @@
 # Scale and weighing: the scale settings files and the settings dialog's rules on both engines, the
-# scale reader on a pseudo-terminal, the sales weighing's rules and labels; the windows offscreen.
-set(WEIGHING_TESTS weighing/scale/propiedades_balanza_test.cpp weighing/scale/lector_balanza_test.cpp
+# scale reader on a pseudo-terminal, the sales weighing's rules and labels, the stations' grid cell editor;
+# the windows offscreen.
+set(WEIGHING_TESTS weighing/editor_grilla_test.cpp weighing/scale/propiedades_balanza_test.cpp weighing/scale/lector_balanza_test.cpp
     weighing/sales/pesaje_ventas_test.cpp weighing/romaneo/detalle_ingreso_test.cpp
     weighing/romaneo/cierre_romaneo_test.cpp weighing/romaneo/finalizacion_test.cpp
     weighing/romaneo/estacion_romaneo_test.cpp weighing/romaneo/pesada_test.cpp

@@ -1,11 +1,9 @@
 // The packing station's box grid: choosing a box row, the cell editor of edit mode and the grid's
 // Insert and Delete. Only the grid's cells change here; the boxes are written back by the edit
 // confirmation of the run.
-#include "db/db_dll.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/moneda.h"
-#include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
@@ -15,25 +13,8 @@ namespace Empaque {
 
 namespace {
 
-constexpr int TeclaEnter = 13, TeclaEsc = 27, TeclaArriba = 38, TeclaAbajo = 40, TeclaInsert = 45,
-              TeclaSupr = 46;
-
 const QString NombreEditor = QStringLiteral("txtEdit");
 const QString NombreGrilla = QStringLiteral("MSFlexGrid5");
-
-// The trap of the grid's routines: the data layer's error treatment under the routine's name
-// (Retry repeats the step, Ignore goes on, Abort leaves); error 5 goes on silently where `salta5`.
-ModGlobal::TrampaErrores trampaGrilla(const QString &rutina, bool salta5)
-{
-    DB_Dll &db = gDB_Dll();
-    ModGlobal::TrampaErrores t(rutina, [&db, salta5](const ErrorVB &err, const std::optional<QString> &r) {
-        if (salta5 && err.Number == 5)
-            return int(vbIgnore);
-        return int(db.TratamientoErrores(err, std::nullopt, r));
-    });
-    t.transaccionAbierta(db.gCnn());
-    return t;
-}
 
 bool columnaEditable(int col)
 {
@@ -49,7 +30,19 @@ bool columnaNumerica(int col)
 
 } // namespace
 
-EdicionEmpaque::EdicionEmpaque(EstacionEmpaque &estacion) : e(estacion)
+EdicionEmpaque::EdicionEmpaque(EstacionEmpaque &estacion)
+    : e(estacion),
+      editor(e.MSFlexGrid5, txtEdit,
+             {.edita = [this] { return e.Edita; },
+              .abre =
+                  [this](int col) {
+                      return columnaEditable(col) &&
+                             e.MSFlexGrid5.TextMatrix(e.MSFlexGrid5.Row(), ColCajas::IdComprobante).isEmpty();
+                  },
+              .numerica = columnaNumerica,
+              .propiedades = [this](int col) { TextPropiedades(txtEdit, col); },
+              .focoGrilla = [this] { MSFlexGrid5_GotFocus(); },
+              .foco = [this](bool enEditor) { e.vista.foco = enEditor ? NombreEditor : NombreGrilla; }})
 {
     txtfields_KeyDown = [this](Campo c) {
         if (c == Campo::IdPreparacion) {
@@ -113,52 +106,7 @@ void EdicionEmpaque::TextPropiedades(EditorCelda &Texto, int Columna)
 
 void EdicionEmpaque::MsflexGridEdt(int KeyAscii)
 {
-    if (!e.Edita)
-        return;
-    ModGlobal::TrampaErrores t = trampaGrilla(QStringLiteral("MSFLEXGRIDEDT"), true);
-    GrillaFlex &g = e.MSFlexGrid5;
-    const int col = g.Col();
-    if (!columnaEditable(col) || !g.TextMatrix(g.Row(), ColCajas::IdComprobante).isEmpty())
-        return;
-    t.paso([&] {
-        txtEdit.setLeft(g.Left() + g.CellLeft());
-        txtEdit.setTop(g.Top() + g.CellTop());
-        txtEdit.setWidth(g.CellWidth());
-        txtEdit.setHeight(g.CellHeight());
-        txtEdit.setVisible(true);
-    });
-    t.paso([&] { TextPropiedades(txtEdit, col); });
-    t.paso([&] {
-        if (KeyAscii >= 0 && KeyAscii <= 32) {
-            txtEdit.setText(g.Text());
-            txtEdit.setSelStart(1000);
-        } else {
-            txtEdit.setText(QString(QChar(KeyAscii)));
-            txtEdit.setSelStart(1);
-        }
-    });
-    t.paso([&] { desplazaSiHaceFalta(); });
-    e.vista.foco = NombreEditor;
-}
-
-void EdicionEmpaque::desplazaSiHaceFalta()
-{
-    GrillaFlex &g = e.MSFlexGrid5;
-    if (g.Height() > 0 && g.Height() < g.CellTop() + g.CellHeight() && g.TopRow() + 1 < g.Rows())
-        g.setTopRow(g.TopRow() + 1);
-}
-
-void EdicionEmpaque::confirmaEditor()
-{
-    if (!txtEdit.isVisible())
-        return;
-    GrillaFlex &g = e.MSFlexGrid5;
-    const QString texto = txtEdit.text();
-    txtEdit.setVisible(false);
-    // A numeric cell takes a number only; any other text leaves the cell as it was.
-    if (columnaNumerica(g.Col()) && !Regional::leerNumero(texto))
-        return;
-    g.setText(texto);
+    editor.abre(KeyAscii);
 }
 
 void EdicionEmpaque::CampoValidaEditor()
@@ -181,49 +129,19 @@ void EdicionEmpaque::CampoValidaEditor()
 
 void EdicionEmpaque::EditKeyCode(int KeyCode)
 {
-    ModGlobal::TrampaErrores t = trampaGrilla(QStringLiteral("EditKeyCode"), true);
-    GrillaFlex &g = e.MSFlexGrid5;
-    switch (KeyCode) {
-    case TeclaEnter:
-        t.paso([&] { MSFlexGrid5_GotFocus(); });
-        break;
-    case TeclaEsc:
-        t.paso([&] { txtEdit.setVisible(false); });
-        t.paso([&] { MSFlexGrid5_GotFocus(); });
-        break;
-    case TeclaArriba:
-        t.paso([&] { MSFlexGrid5_GotFocus(); });
-        t.paso([&] {
-            if (g.Row() > g.FixedRows())
-                g.setRow(g.Row() - 1);
-        });
-        break;
-    case TeclaAbajo:
-        t.paso([&] { MSFlexGrid5_GotFocus(); });
-        t.paso([&] {
-            if (g.Row() < g.Rows() - 1) {
-                g.setRow(g.Row() + 1);
-                g.setCol(0);
-            }
-        });
-        break;
-    default:
-        return;
-    }
-    e.vista.foco = NombreGrilla;
-    t.paso([&] { desplazaSiHaceFalta(); });
+    editor.tecla(KeyCode);
 }
 
 void EdicionEmpaque::MsflexKey(int KeyCode)
 {
-    ModGlobal::TrampaErrores t = trampaGrilla(QStringLiteral("MsflexKey"), false);
+    ModGlobal::TrampaErrores t = EditorGrilla::trampa(QStringLiteral("MsflexKey"), false);
     GrillaFlex &g = e.MSFlexGrid5;
-    if (KeyCode == TeclaSupr) {
+    if (KeyCode == EditorGrilla::TeclaSupr) {
         t.paso([&] {
             if (g.Rows() > 2)
                 g.RemoveItem(g.Row());
         });
-    } else if (KeyCode == TeclaInsert) {
+    } else if (KeyCode == EditorGrilla::TeclaInsert) {
         t.paso([&] { g.AddItem(QString(), g.Row() + 1); });
     }
 }
@@ -241,13 +159,13 @@ void EdicionEmpaque::MSFlexGrid5_GotFocus()
     auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("MSFlexGrid5_GotFocus"));
     ControlActual.reset();
     t.paso([&] { TextPropiedades(txtEdit, e.MSFlexGrid5.Col()); });
-    t.paso([&] { confirmaEditor(); });
+    t.paso([&] { editor.confirma(); });
 }
 
 void EdicionEmpaque::MSFlexGrid5_LeaveCell()
 {
     auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("MSFlexGrid5_LeaveCell"));
-    t.paso([&] { confirmaEditor(); });
+    t.paso([&] { editor.confirma(); });
 }
 
 void EdicionEmpaque::txtEdit_GotFocus()
@@ -258,17 +176,13 @@ void EdicionEmpaque::txtEdit_GotFocus()
 
 int EdicionEmpaque::txtEdit_KeyPress(int KeyAscii)
 {
-    if (e.MSFlexGrid5.Col() > 0 && (KeyAscii == ',' || KeyAscii == '.')) {
-        const QChar separador = Regional::SeparadorDecimal;
-        return txtEdit.text().trimmed().contains(separador) ? 0 : separador.unicode();
-    }
-    return KeyAscii == TeclaEnter ? 0 : KeyAscii;
+    return editor.caracter(KeyAscii);
 }
 
 void EdicionEmpaque::txtEdit_KeyDown(int KeyCode)
 {
     // Esc drops the open editor without checking it.
-    if (KeyCode == TeclaEsc) {
+    if (KeyCode == EditorGrilla::TeclaEsc) {
         EditKeyCode(KeyCode);
         return;
     }

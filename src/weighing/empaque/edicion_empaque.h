@@ -13,6 +13,7 @@
 //   ed.ConsultaCampo();            // the runs listed; the one chosen is loaded
 
 #include "document/grilla/editor_celda.h"
+#include "weighing/editor_grilla.h"
 #include "weighing/empaque/estacion_empaque.h"
 
 #include <functional>
@@ -64,11 +65,10 @@ public:
     void CmdConsulta_Click() { ConsultaCampo(); }
 
 private:
-    // The open editor's text into the current cell, then hidden; a numeric cell takes a number only.
-    void confirmaEditor();
-    void desplazaSiHaceFalta();
     void pintarFila(int fila, ColorVB color);
     EstacionEmpaque &e;
+    // The cell editor over the box grid and txtEdit: a numeric cell takes a number only.
+    EditorGrilla editor;
 };
 
 } // namespace Empaque

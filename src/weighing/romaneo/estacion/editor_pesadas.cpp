@@ -4,33 +4,14 @@
 // the cell as it was. The grid's Delete refuses and its Insert adds an empty row.
 #include "weighing/romaneo/estacion/estacion_romaneo.h"
 
-#include "db/db_dll.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
-#include "platform/regional.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
 
 namespace Romaneo {
 
 namespace {
-
-constexpr int TeclaEnter = 13, TeclaEsc = 27, TeclaArriba = 38, TeclaAbajo = 40, TeclaSupr = 46,
-              TeclaInsert = 45;
-
-// The trap of the grid's routines: error 5 goes on with the next statement; any other goes to the
-// data layer's error treatment under the routine's name.
-ModGlobal::TrampaErrores trampaGrilla(const QString &rutina)
-{
-    DB_Dll &db = gDB_Dll();
-    ModGlobal::TrampaErrores t(rutina, [&db](const ErrorVB &e, const std::optional<QString> &r) {
-        if (e.Number == 5)
-            return int(vbIgnore);
-        return int(db.TratamientoErrores(e, std::nullopt, r));
-    });
-    t.transaccionAbierta(db.gCnn());
-    return t;
-}
 
 bool esColumnaDeKilos(int col)
 {
@@ -47,110 +28,55 @@ void EstacionRomaneo::TextPropiedades(EditorCelda &Texto, int Columna)
     }
 }
 
-void EstacionRomaneo::MsflexGridEdt(int KeyAscii)
+EditorGrilla::Reglas EstacionRomaneo::reglasEditor()
 {
-    if (!Edita)
-        return;
-    ModGlobal::TrampaErrores t = trampaGrilla(QStringLiteral("MSFLEXGRIDEDT"));
-    GrillaFlex &g = MSFlexGrid5;
-    const int col = g.Col();
-    if (col == ColPesadas::Sec || col == ColPesadas::Categoria)
-        return;
-    if (esColumnaDeKilos(col) && g.CellBackColor() == ColorRemito) {
-        Dialogos::MsgBox(QStringLiteral("No puede editarlo ya que tiene remito asignado!"), vbInformation,
-                         QStringLiteral("Aviso"));
-        return;
-    }
-    t.paso([&] {
-        txtEdit.setLeft(g.Left() + g.CellLeft());
-        txtEdit.setTop(g.Top() + g.CellTop());
-        txtEdit.setWidth(g.CellWidth());
-        txtEdit.setHeight(g.CellHeight());
-        txtEdit.setVisible(true);
-    });
-    t.paso([&] { TextPropiedades(txtEdit, col); });
-    t.paso([&] {
-        if (KeyAscii >= 0 && KeyAscii <= 32) {
-            txtEdit.setText(g.TextMatrix(g.Row(), col));
-            txtEdit.setSelStart(1000);
-        } else {
-            txtEdit.setText(QString(QChar(KeyAscii)));
-            txtEdit.setSelStart(1);
-        }
-    });
-    t.paso([&] { desplazaSiHaceFalta(); });
-    vista.foco = Campo::Editor;
+    return {.edita = [this] { return Edita; },
+            .abre =
+                [this](int col) {
+                    if (col == ColPesadas::Sec || col == ColPesadas::Categoria)
+                        return false;
+                    if (esColumnaDeKilos(col) && MSFlexGrid5.CellBackColor() == ColorRemito) {
+                        Dialogos::MsgBox(QStringLiteral("No puede editarlo ya que tiene remito asignado!"),
+                                         vbInformation, QStringLiteral("Aviso"));
+                        return false;
+                    }
+                    return true;
+                },
+            .numerica = esColumnaDeKilos,
+            .propiedades = [this](int col) { TextPropiedades(txtEdit, col); },
+            .focoGrilla = [this] { MSFlexGrid5_GotFocus(); },
+            .foco = [this](bool enEditor) { vista.foco = enEditor ? Campo::Editor : Campo::Grilla; }};
 }
 
-void EstacionRomaneo::desplazaSiHaceFalta()
+void EstacionRomaneo::MsflexGridEdt(int KeyAscii)
 {
-    GrillaFlex &g = MSFlexGrid5;
-    if (g.Height() > 0 && g.Height() < g.CellTop() + g.CellHeight() && g.TopRow() + 1 < g.Rows())
-        g.setTopRow(g.TopRow() + 1);
+    m_editor.abre(KeyAscii);
 }
 
 void EstacionRomaneo::confirmaEditor()
 {
-    if (!txtEdit.isVisible())
-        return;
-    GrillaFlex &g = MSFlexGrid5;
-    const QString texto = txtEdit.text();
-    txtEdit.setVisible(false);
-    // A weight cell takes a number only; any other text leaves the cell as it was.
-    if (esColumnaDeKilos(g.Col()) && !Regional::leerNumero(texto))
-        return;
-    g.setTextMatrix(g.Row(), g.Col(), texto);
+    m_editor.confirma();
 }
 
 void EstacionRomaneo::EditKeyCode(int KeyCode)
 {
-    ModGlobal::TrampaErrores t = trampaGrilla(QStringLiteral("EditKeyCode"));
-    GrillaFlex &g = MSFlexGrid5;
-    switch (KeyCode) {
-    case TeclaEnter:
-        t.paso([&] { MSFlexGrid5_GotFocus(); });
-        break;
-    case TeclaEsc:
-        t.paso([&] { txtEdit.setVisible(false); });
-        t.paso([&] { MSFlexGrid5_GotFocus(); });
-        break;
-    case TeclaArriba:
-        t.paso([&] { MSFlexGrid5_GotFocus(); });
-        t.paso([&] {
-            if (g.Row() > g.FixedRows())
-                g.setRow(g.Row() - 1);
-        });
-        break;
-    case TeclaAbajo:
-        t.paso([&] { MSFlexGrid5_GotFocus(); });
-        t.paso([&] {
-            if (g.Row() < g.Rows() - 1) {
-                g.setRow(g.Row() + 1);
-                g.setCol(0);
-            }
-        });
-        break;
-    default:
-        return;
-    }
-    vista.foco = Campo::Grilla;
-    t.paso([&] { desplazaSiHaceFalta(); });
+    m_editor.tecla(KeyCode);
 }
 
 void EstacionRomaneo::MsflexKey(int KeyCode)
 {
     if (!Edita)
         return;
-    ModGlobal::TrampaErrores t = trampaGrilla(QStringLiteral("MsflexKey"));
+    ModGlobal::TrampaErrores t = EditorGrilla::trampa(QStringLiteral("MsflexKey"), true);
     GrillaFlex &g = MSFlexGrid5;
-    if (KeyCode == TeclaSupr) {
+    if (KeyCode == EditorGrilla::TeclaSupr) {
         if (g.Rows() > 2) {
             Dialogos::MsgBox(
                 QStringLiteral("No se permite eliminar un registro, solo puede modificar KG o categoria"),
                 vbInformation, QStringLiteral("Atencion"));
             t.paso([&] { MuestraTotalFaenado(); });
         }
-    } else if (KeyCode == TeclaInsert) {
+    } else if (KeyCode == EditorGrilla::TeclaInsert) {
         t.paso([&] { g.AddItem(QString(), g.Row() + 1); });
     }
 }
@@ -184,15 +110,7 @@ void EstacionRomaneo::txtEdit_GotFocus()
 
 int EstacionRomaneo::txtEdit_KeyPress(int KeyAscii)
 {
-    if (KeyAscii == TeclaEnter)
-        return 0;
-    if (MSFlexGrid5.Col() > 0 && (KeyAscii == ',' || KeyAscii == '.')) {
-        const QChar separador = Regional::SeparadorDecimal;
-        if (txtEdit.text().trimmed().contains(separador))
-            return 0;
-        return separador.unicode();
-    }
-    return KeyAscii;
+    return m_editor.caracter(KeyAscii);
 }
 
 void EstacionRomaneo::txtEdit_KeyDown(int KeyCode)
@@ -204,7 +122,7 @@ void EstacionRomaneo::txtEdit_KeyDown(int KeyCode)
 void EstacionRomaneo::Escape()
 {
     if (txtEdit.isVisible())
-        EditKeyCode(TeclaEsc);
+        EditKeyCode(EditorGrilla::TeclaEsc);
     else
         ConsultaCampo();
 }

@@ -12,6 +12,7 @@
 #include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
 #include "platform/color_vb.h"
+#include "weighing/editor_grilla.h"
 #include "weighing/romaneo/detalle_ingreso.h"
 #include "weighing/romaneo/grabacion/pesada.h"
 #include "weighing/romaneo/reporte_romaneo.h"
@@ -229,7 +230,9 @@ public:
     void confirmaEditor();
 
 private:
-    void desplazaSiHaceFalta();
+    // The cell editor over MSFlexGrid5 and txtEdit with the station's rules.
+    EditorGrilla::Reglas reglasEditor();
+    EditorGrilla m_editor{MSFlexGrid5, txtEdit, reglasEditor()};
     bool m_enConsulta = false;
     // The button selected, its code in the category field and its description beside it.
     // Without descriptions, the families are read.
