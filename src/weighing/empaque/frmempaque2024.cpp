@@ -36,11 +36,6 @@ namespace {
 
 using Empaque::Campo;
 
-void avisoNoImplementada()
-{
-    Dialogos::MsgBox(QStringLiteral("Opcion no Implementada!"));
-}
-
 // A width in twips as pixels (15 twips a pixel).
 int aPixeles(int twips)
 {
@@ -387,9 +382,7 @@ void frmEmpaque2024::construir()
             [this] { accion([this] { estacion.cmdReimprimirUno_Click(); }); });
     connect(CmdBorrarCuarteo, &QPushButton::clicked, this,
             [this] { accion([this] { estacion.CmdBorrarCuarteo_Click(); }); });
-    // Its lookups are the box grid editor's, which takes this button over.
-    for (QPushButton *b : {CmdConsulta})
-        connect(b, &QPushButton::clicked, this, [] { avisoNoImplementada(); });
+    // "Consultar" and F5 are the box grid editor's (EdicionEmpaqueVentana), which the program attaches.
     installEventFilter(this);
 }
 
@@ -603,10 +596,6 @@ bool frmEmpaque2024::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(evento);
-        if (k->key() == Qt::Key_F5) {
-            avisoNoImplementada(); // the lookup of the field being edited
-            return true;
-        }
         // Enter alone confirms a field: the run number loads its run.
         const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
                            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
