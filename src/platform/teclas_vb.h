@@ -5,10 +5,15 @@
 
 namespace TeclasVB {
 
+inline constexpr int TeclaRetroceso = 8;
+inline constexpr int TeclaTab = 9;
 inline constexpr int TeclaEnter = 13;
 inline constexpr int TeclaEscape = 27;
 inline constexpr int TeclaArriba = 38;
 inline constexpr int TeclaAbajo = 40;
+inline constexpr int TeclaInsert = 45;
+inline constexpr int TeclaSupr = 46;
+inline constexpr int TeclaF1 = 112;
 
 // The code of a field's moving keys for a Qt key: Enter (either key), Up and Down; 0 for any other.
 constexpr int DeMovimiento(int teclaQt)
@@ -21,6 +26,64 @@ constexpr int DeMovimiento(int teclaQt)
         return TeclaArriba;
     case Qt::Key_Down:
         return TeclaAbajo;
+    default:
+        return 0;
+    }
+}
+
+// The key code of a Qt key as a key handler reads it: letters 65-90 whatever the case, digits 48-57
+// (96-105 on the keypad), F1-F24 112-135, Backspace 8, Tab 9 (Shift+Tab too), Enter 13 (either key),
+// Shift 16, Control 17, Alt 18, Escape 27, Space 32, Page Up 33, Page Down 34, End 35, Home 36, the
+// arrows 37-40, Insert 45 and Delete 46. Every other key is 0: a punctuation key's Qt code is its
+// character's, and read as a key code "." would be Delete, "-" Insert and "(" the down arrow.
+//   Codigo(Qt::Key_A) == 65; Codigo(Qt::Key_5, Qt::KeypadModifier) == 101; Codigo(Qt::Key_Period) == 0
+constexpr int Codigo(int teclaQt, Qt::KeyboardModifiers modificadores = Qt::NoModifier)
+{
+    if (teclaQt >= Qt::Key_A && teclaQt <= Qt::Key_Z)
+        return teclaQt;
+    if (teclaQt >= Qt::Key_0 && teclaQt <= Qt::Key_9)
+        return (modificadores & Qt::KeypadModifier) ? 96 + (teclaQt - Qt::Key_0) : teclaQt;
+    if (teclaQt >= Qt::Key_F1 && teclaQt <= Qt::Key_F24)
+        return TeclaF1 + (teclaQt - Qt::Key_F1);
+    switch (teclaQt) {
+    case Qt::Key_Backspace:
+        return TeclaRetroceso;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return TeclaTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return TeclaEnter;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
+    case Qt::Key_Escape:
+        return TeclaEscape;
+    case Qt::Key_Space:
+        return 32;
+    case Qt::Key_PageUp:
+        return 33;
+    case Qt::Key_PageDown:
+        return 34;
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return TeclaArriba;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return TeclaAbajo;
+    case Qt::Key_Insert:
+        return TeclaInsert;
+    case Qt::Key_Delete:
+        return TeclaSupr;
     default:
         return 0;
     }

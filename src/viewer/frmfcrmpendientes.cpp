@@ -8,6 +8,7 @@
 #include "platform/estado_global.h"
 #include "platform/regional.h"
 #include "platform/reloj.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2_ui.h"
 #include "platform/trampa.h"
 #include "startup/arranque.h"
@@ -69,7 +70,7 @@ protected:
             return false;
         m_vista = evento;
         const auto *k = static_cast<QKeyEvent *>(evento);
-        const int codigo = FrmFCRmPendientes::CodigoTecla(k->key(), k->text());
+        const int codigo = TeclasVB::Codigo(k->key(), k->modifiers());
         const int shift = (k->modifiers() & Qt::ShiftModifier ? 1 : 0) |
                           (k->modifiers() & Qt::ControlModifier ? 2 : 0) |
                           (k->modifiers() & Qt::AltModifier ? 4 : 0);

@@ -232,9 +232,6 @@ public:
     using FinDelPrograma = std::function<void()>;
     static FinDelPrograma fijarFinDelPrograma(FinDelPrograma fin);
 
-    // The key code a key event stands for (13 Enter, 27 Esc, 116 F5, letters in capitals, ...).
-    static int CodigoTecla(int teclaQt, const QString &texto);
-
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;

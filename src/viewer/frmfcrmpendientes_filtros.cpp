@@ -9,6 +9,7 @@
 #include "lookup/lib_clscons3.h"
 #include "lookup/subconsultalike.h"
 #include "platform/dialogos.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2_ui.h"
 #include "platform/trampa.h"
 #include "startup/carga_configuracion.h"
@@ -58,59 +59,6 @@ void FrmFCRmPendientes::protegido(const char *rutina, const std::function<void()
     }
 }
 
-int FrmFCRmPendientes::CodigoTecla(int teclaQt, const QString &texto)
-{
-    switch (teclaQt) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 9;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Delete:
-        return 46;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Shift:
-        return 16;
-    case Qt::Key_Control:
-        return 17;
-    case Qt::Key_Alt:
-        return 18;
-    default:
-        break;
-    }
-    if (teclaQt >= Qt::Key_F1 && teclaQt <= Qt::Key_F24)
-        return 112 + (teclaQt - Qt::Key_F1);
-    if ((teclaQt >= Qt::Key_A && teclaQt <= Qt::Key_Z) || (teclaQt >= Qt::Key_0 && teclaQt <= Qt::Key_9))
-        return teclaQt;
-    if (!texto.isEmpty() && texto.at(0).unicode() < 128)
-        return texto.at(0).toUpper().unicode();
-    return 0;
-}
-
 // ---- Filter boxes ----------------------------------------------------------------------------------
 
 int FrmFCRmPendientes::indiceCampo(const QString &dataField) const
@@ -149,9 +97,12 @@ bool FrmFCRmPendientes::eventFilter(QObject *objeto, QEvent *evento)
     case QEvent::KeyPress: {
         const auto *k = static_cast<QKeyEvent *>(evento);
         const int shift = k->modifiers() & Qt::ShiftModifier ? 1 : 0;
-        int codigo = CodigoTecla(k->key(), k->text());
+        const int pulsada = TeclasVB::Codigo(k->key(), k->modifiers());
+        int codigo = pulsada;
         protegido("txtfields_KeyDown", [&] { txtfields_KeyDown(i, codigo, shift); });
-        if (codigo == 0 || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        // A key the handler cancelled (its code set to 0) goes no further, nor does Enter's character;
+        // a key without a code of its own ("ñ", "/") is typed.
+        if ((pulsada != 0 && codigo == 0) || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             consumido = true;
             break;
         }
@@ -172,7 +123,7 @@ bool FrmFCRmPendientes::eventFilter(QObject *objeto, QEvent *evento)
         const auto *k = static_cast<QKeyEvent *>(evento);
         if (k->isAutoRepeat())
             break;
-        int codigo = CodigoTecla(k->key(), k->text());
+        int codigo = TeclasVB::Codigo(k->key(), k->modifiers());
         const int shift = k->modifiers() & Qt::ShiftModifier ? 1 : 0;
         protegido("txtfields_KeyUp", [&] { txtfields_KeyUp(i, codigo, shift); });
         break;

@@ -455,6 +455,17 @@ TEST_F(VentanaVisor, ClosingWhileTheSearchListHasTheFocusRunsTheWholeClosing)
     EXPECT_FALSE(accesos()[0].value(QStringLiteral("EGRESO")).esNull());
 }
 
+// A name is typed whole into a filter box: a letter without a key code of its own ("Ñ") and the
+// punctuation keys reach the box, and none of them acts as Delete, Insert or an arrow.
+TEST_F(VentanaVisor, FilterBoxesTakeEveryCharacterTyped)
+{
+    FrmFCRmPendientes &f = abrir();
+    f.show();
+    QLineEdit *nombre = caja(QStringLiteral("Nombre"));
+    QTest::keyClicks(nombre, QStringLiteral("MUÑOZ (S.A.) 1/2-3"));
+    EXPECT_EQ(nombre->text(), u"MUÑOZ (S.A.) 1/2-3");
+}
+
 TEST_F(VentanaVisor, EscWithTheSearchListHiddenCloses)
 {
     FrmFCRmPendientes &f = abrir();

@@ -2,6 +2,7 @@
 
 #include "document/grilla/area_lineas_vista.h"
 
+#include "platform/teclas_vb.h"
 #include "util/controles.h"
 #include "util/posicion.h"
 
@@ -107,45 +108,9 @@ void AreaLineasVista::darFoco(QObject *control)
 
 int AreaLineasVista::codigoTecla(int teclaQt)
 {
-    switch (teclaQt) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Tab:
-        return 9;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Home:
-        return 36;
-    case Qt::Key_End:
-        return 35;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return 46;
-    case Qt::Key_PageUp:
-        return 33;
-    case Qt::Key_PageDown:
-        return 34;
-    case Qt::Key_Space:
-        return 32;
-    default:
-        if (teclaQt >= Qt::Key_0 && teclaQt <= Qt::Key_9)
-            return teclaQt;
-        if (teclaQt >= Qt::Key_A && teclaQt <= Qt::Key_Z)
-            return teclaQt;
-        return 0;
-    }
+    // The function keys and the modifier keys alone are the form's, not the grid's.
+    const int codigo = TeclasVB::Codigo(teclaQt);
+    return codigo >= TeclasVB::TeclaF1 || (codigo >= 16 && codigo <= 18) ? 0 : codigo;
 }
 
 bool AreaLineasVista::teclaEnGrilla(int i, QKeyEvent *evento)

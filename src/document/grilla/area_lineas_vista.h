@@ -36,7 +36,8 @@ public:
     // replaces it.
     void trasValidar();
 
-    // The VB key code of a Qt key (13 Enter, 27 Escape, 38 Up, 45 Insert ...); 0 for none.
+    // The key code a grid or its editor takes for a Qt key (13 Enter, 27 Escape, 38 Up, 45 Insert
+    // ...); 0 for the function keys, the modifier keys alone and keys without a code.
     static int codigoTecla(int teclaQt);
 
 protected:

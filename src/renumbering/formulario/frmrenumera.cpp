@@ -3,6 +3,7 @@
 
 #include "platform/ado.h"
 #include "platform/estado_global.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/tozijix2_ui.h"
 #include "startup/arranque.h"
@@ -28,21 +29,6 @@ namespace Renumeracion {
 namespace {
 KD_GLOBAL(FinDelPrograma, g_finDelPrograma);
 
-// The key code of a key as the field events read it.
-int codigoTecla(int tecla)
-{
-    switch (tecla) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Down:
-        return 40;
-    default:
-        return 0;
-    }
-}
 } // namespace
 
 FinDelPrograma fijarFinDelPrograma(FinDelPrograma fin)
@@ -240,7 +226,7 @@ bool FrmRenumera::eventFilter(QObject *objeto, QEvent *evento)
         break;
     case QEvent::KeyPress: {
         auto *k = static_cast<QKeyEvent *>(evento);
-        const int codigo = codigoTecla(k->key());
+        const int codigo = TeclasVB::DeMovimiento(k->key());
         if (codigo != 0 && ToziJix2::TeclaSalidaCampo(codigo)) {
             ToziJix2::PasaFoco(caja, codigo);
             return true;

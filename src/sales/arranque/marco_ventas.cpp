@@ -1,6 +1,7 @@
 #include "sales/arranque/marco_ventas.h"
 
 #include "db/db_dll.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "sales/arranque/ayudas_ventas.h"
 #include "sales/arranque/frmmvvadoza_estado.h"
@@ -200,21 +201,11 @@ AccionTecla AccionDeTecla(int KeyCode, int Shift, bool busqueda1Visible, bool bu
 
 std::int16_t CodigoTecla(int key)
 {
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12)
-        return std::int16_t(112 + (key - Qt::Key_F1));
-    switch (key) {
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Down:
-        return 40;
-    default:
-        return 0;
-    }
+    const int codigo = TeclasVB::Codigo(key);
+    const bool funcion = codigo >= TeclasVB::TeclaF1 && codigo < TeclasVB::TeclaF1 + 12;
+    if (funcion || codigo == TeclasVB::TeclaEscape || TeclasVB::DeMovimiento(key) != 0)
+        return std::int16_t(codigo);
+    return 0;
 }
 
 int SiguientePestanaVisible(int actual, const std::array<bool, 3> &visible)

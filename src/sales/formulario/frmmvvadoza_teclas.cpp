@@ -12,6 +12,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "lookup/geometria_twips.h"
 #include "platform/dialogos.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2_ui.h"
 #include "sales/arranque/estados_combo.h"
 #include "sales/encabezado/campo_valida.h"
@@ -48,41 +49,10 @@ using Ventas::sinError;
 
 const QString kIniMaquina = QStringLiteral("HB316lk.INI");
 
-// The key code a handler takes for a released or pressed key; 0 for keys none of them serves.
+// The key code a handler takes for a released or pressed key.
 int codigoVB(const QKeyEvent *k)
 {
-    const int q = k->key();
-    if (q >= Qt::Key_A && q <= Qt::Key_Z)
-        return q;
-    if (q >= Qt::Key_0 && q <= Qt::Key_9)
-        return (k->modifiers() & Qt::KeypadModifier) ? 96 + (q - Qt::Key_0) : q;
-    if (q >= Qt::Key_F1 && q <= Qt::Key_F12)
-        return 112 + (q - Qt::Key_F1);
-    switch (q) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Space:
-        return 32;
-    case Qt::Key_Delete:
-        return 46;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Tab:
-        return 9;
-    case Qt::Key_Left:
-        return 37;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Right:
-        return 39;
-    case Qt::Key_Down:
-        return 40;
-    default:
-        return 0;
-    }
+    return TeclasVB::Codigo(k->key(), k->modifiers());
 }
 
 // A change of focus that belongs to another window (a message box, a menu, the window activated

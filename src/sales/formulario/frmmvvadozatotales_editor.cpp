@@ -4,6 +4,7 @@
 // shows the editor.
 
 #include "document/grilla/grilla_flex_vista.h"
+#include "platform/teclas_vb.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "util/controles.h"
 
@@ -15,26 +16,6 @@
 namespace {
 
 constexpr int Twips = 15;
-
-// The key codes the editor's handlers act on; 0 for the others.
-int teclaDeEditor(const QKeyEvent *e)
-{
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Delete:
-        return 46;
-    default:
-        return 0;
-    }
-}
 
 // The character a key types; 0 for none (Tab moves the focus and types nothing here).
 int caracter(const QKeyEvent *e)
@@ -97,7 +78,7 @@ bool FrmMvVadozaTotales::eventoEditorPagos(QObject *objeto, QEvent *evento)
         if (tipo != QEvent::KeyPress)
             return false;
         const auto *e = static_cast<QKeyEvent *>(evento);
-        int KeyCode = teclaDeEditor(e);
+        int KeyCode = TeclasVB::Codigo(e->key());
         if (KeyCode == 13 || KeyCode == 38 || KeyCode == 40) {
             txtEdit2.Text = txtEdit2W->text();
             txtEdit2_KeyDown(KeyCode, Controles::EstadoShift(e));
@@ -127,7 +108,7 @@ bool FrmMvVadozaTotales::eventoEditorPagos(QObject *objeto, QEvent *evento)
     if (tipo != QEvent::KeyPress)
         return false;
     const auto *e = static_cast<QKeyEvent *>(evento);
-    int KeyCode = teclaDeEditor(e);
+    int KeyCode = TeclasVB::Codigo(e->key());
     if (KeyCode == 38 || KeyCode == 40)
         return false; // the view moves along the lines
     if (KeyCode == 45 || KeyCode == 46) {

@@ -1,5 +1,6 @@
 #include "sales/formulario/marca_rapida_ui.h"
 
+#include "platform/teclas_vb.h"
 #include "util/controles.h"
 #include "util/errores.h"
 #include "util/listas.h"
@@ -16,24 +17,6 @@
 namespace {
 
 using Controles::TwipsPorPixel;
-
-// The VB key code of a Qt key (0 for keys the strip has no use for).
-std::int16_t codigoTeclaMarca(const QKeyEvent *e)
-{
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Down:
-        return 40;
-    default:
-        return e->key() > 0 && e->key() < 0x80 ? std::int16_t(e->key()) : 0;
-    }
-}
 
 } // namespace
 
@@ -142,7 +125,8 @@ bool FrmMarcaVista::eventFilter(QObject *objeto, QEvent *evento)
 {
     QLineEdit *c = caja(objeto);
     if (evento->type() == QEvent::KeyPress) {
-        std::int16_t tecla = codigoTeclaMarca(static_cast<QKeyEvent *>(evento));
+        const auto *k = static_cast<QKeyEvent *>(evento);
+        std::int16_t tecla = std::int16_t(TeclasVB::Codigo(k->key(), k->modifiers()));
         if (tecla == 0)
             return false;
         correr([&] {

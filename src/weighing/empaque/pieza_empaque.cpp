@@ -1,14 +1,13 @@
 // The packing station's field checks: the piece code, the weight limits, the product of the box.
 #include "weighing/empaque/pieza_empaque.h"
 
-#include "db/db_dll.h"
-#include "platform/ado.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/moneda.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "startup/configuracion.h"
+#include "weighing/empaque/lectura_empaque.h"
 
 #include <optional>
 
@@ -25,10 +24,8 @@ bool iguales(const QString &a, const char *b)
     return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-std::shared_ptr<ADODB::Recordset> leer(const QString &sql, const QList<Valor> &valores)
-{
-    return gDB_Dll().gCnn().Execute(sql, valores);
-}
+using lectura::leer;
+using lectura::texto;
 
 bool hayFila(const std::shared_ptr<ADODB::Recordset> &rs)
 {
@@ -38,11 +35,6 @@ bool hayFila(const std::shared_ptr<ADODB::Recordset> &rs)
 Valor campoDe(const std::shared_ptr<ADODB::Recordset> &rs, const char *nombre)
 {
     return rs->Fields(QString::fromLatin1(nombre)).Value();
-}
-
-QString textoDe(const std::shared_ptr<ADODB::Recordset> &rs, const char *nombre)
-{
-    return campoDe(rs, nombre).textoNoNulo();
 }
 
 // The row number of a piece code: what follows its kind letter, read as a whole number; none when it
@@ -181,22 +173,22 @@ void PiezaEmpaque::identificarPieza(QString &mensaje)
             return descartarPieza(tropaAntes);
         }
         t.paso([&] {
-            v.lbltropa = textoDe(rs, "idtropa");
-            v.lblplanilla = textoDe(rs, "IdPLanilla");
+            v.lbltropa = texto(rs, "idtropa");
+            v.lblplanilla = texto(rs, "IdPLanilla");
             v.lblLado = tipo;
-            v.lblSecuencia = textoDe(rs, "secuencia");
-            v.lblKg = textoDe(rs, "kg");
+            v.lblSecuencia = texto(rs, "secuencia");
+            v.lblKg = texto(rs, "kg");
         });
         t.paso(kilosActuales);
-        t.paso([&] { v.lblCategoriaTropa = textoDe(rs, "IdArticulo"); });
+        t.paso([&] { v.lblCategoriaTropa = texto(rs, "IdArticulo"); });
         articulo();
         t.paso([&] {
-            v.LblFhFaena = textoDe(rs, "FechaElaboracion").trimmed();
-            v.lblIdSTock = textoDe(rs, "id").trimmed();
+            v.LblFhFaena = texto(rs, "FechaElaboracion").trimmed();
+            v.lblIdSTock = texto(rs, "id").trimmed();
         });
         // A piece that another run took is refused, as a half is.
         QString otroRun;
-        t.paso([&] { otroRun = textoDe(rs, "IDCOMPROBANTE").trimmed(); });
+        t.paso([&] { otroRun = texto(rs, "IDCOMPROBANTE").trimmed(); });
         if (!otroRun.isEmpty() && otroRun.compare(run, Qt::CaseInsensitive) != 0) {
             mensaje = QStringLiteral("ESTA PIEZA FUE PROCESADA ") + otroRun;
             return descartarPieza(tropaAntes);
@@ -223,7 +215,7 @@ void PiezaEmpaque::identificarPieza(QString &mensaje)
             v.lblplanilla = idPlanilla.textoNoNulo();
             v.lblLado = tipo;
             v.lblSecuencia = secuencia.textoNoNulo();
-            v.lblKg = textoDe(rs, derecha ? "kgd" : "kgi");
+            v.lblKg = texto(rs, derecha ? "kgd" : "kgi");
         });
         t.paso(kilosActuales);
         t.paso([&] { v.lblCategoriaTropa = categoria.textoNoNulo(); });
@@ -241,14 +233,14 @@ void PiezaEmpaque::identificarPieza(QString &mensaje)
             return descartarPieza(tropaAntes);
         }
         QString otroRun;
-        t.paso([&] { otroRun = textoDe(stock, "NROREMITO").trimmed(); });
+        t.paso([&] { otroRun = texto(stock, "NROREMITO").trimmed(); });
         if (!otroRun.isEmpty() && otroRun.compare(run, Qt::CaseInsensitive) != 0) {
             mensaje = QStringLiteral("ESTA PIEZA FUE PROCESADA ") + otroRun;
             return descartarPieza(tropaAntes);
         }
         t.paso([&] {
-            v.LblFhFaena = textoDe(stock, "fecha").trimmed();
-            v.lblIdSTock = textoDe(stock, "id").trimmed();
+            v.LblFhFaena = texto(stock, "fecha").trimmed();
+            v.lblIdSTock = texto(stock, "id").trimmed();
         });
         e.ClaveRomaneoPieza = *numero;
         t.paso([&] {
@@ -322,10 +314,10 @@ void PiezaEmpaque::validarProducto(const QString &valor, QString &mensaje)
             return;
         }
     }
-    const QString descripcion = textoDe(rs, "Descripcion");
+    const QString descripcion = texto(rs, "Descripcion");
     e.vista.lblCategoria = descripcion;
     e.vista.cmbCortesText = descripcion.trimmed().leftJustified(100, u' ', true) + QChar(MarcaCorte) +
-                            QString(10, u' ') + textoDe(rs, "IdArticulo").trimmed();
+                            QString(10, u' ') + texto(rs, "IdArticulo").trimmed();
     e.vista.cmbCortesIndex = int(e.vista.cmbCortes.indexOf(e.vista.cmbCortesText));
 }
 

@@ -102,6 +102,16 @@ TEST_F(VentanaEstacion, ElEditorDeLaGrillaConElTeclado)
     EXPECT_FALSE(f->txtEdit->isVisible());
     EXPECT_EQ(f->estacion.MSFlexGrid5.TextMatrix(1, KgI), QStringLiteral("7,5"));
 
+    // A decimal point or a minus sign on the grid is a character like any other: neither is the
+    // Delete key (its refusal) nor the Insert key (a new row).
+    const int filas = f->estacion.MSFlexGrid5.Rows();
+    for (const char c : {'.', '-'}) {
+        QTest::keyClick(f->MSFlexGrid5, c);
+        QTest::keyClick(f->txtEdit, Qt::Key_Escape);
+    }
+    EXPECT_EQ(f->estacion.MSFlexGrid5.Rows(), filas);
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+
     // Delete types no character: its refusal, and no editor.
     dialogos->responder(vbOK);
     QTest::keyClick(f->MSFlexGrid5, Qt::Key_Delete);

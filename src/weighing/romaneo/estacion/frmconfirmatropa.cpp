@@ -3,6 +3,7 @@
 #include "document/grilla/grilla_flex_vista.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2_ui.h"
 #include "startup/arranque_acceso.h"
 #include "startup/barra_estado_ui.h"
@@ -573,25 +574,7 @@ namespace {
 // The key code a key press stands for.
 int codigoTecla(const QKeyEvent *k)
 {
-    switch (k->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Up:
-        return 38;
-    case Qt::Key_Down:
-        return 40;
-    case Qt::Key_Delete:
-        return 46;
-    case Qt::Key_Insert:
-        return 45;
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Escape:
-        return 27;
-    default:
-        return k->key() < 0x80 ? k->key() : 0;
-    }
+    return TeclasVB::Codigo(k->key(), k->modifiers());
 }
 
 // The character a key press types (Enter 13, Backspace 8), 0 for none.
