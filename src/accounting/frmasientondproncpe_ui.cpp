@@ -5,6 +5,7 @@
 #include "controls/utiljix.h"
 #include "db/modglobal_sesion.h"
 #include "platform/dialogos.h"
+#include "platform/teclas_vb.h"
 #include "util/controles.h"
 
 #include <QCheckBox>
@@ -266,11 +267,7 @@ bool FrmAsientoNDPRoNCPE::eventFilter(QObject *objeto, QEvent *evento)
     }
     case QEvent::KeyRelease: {
         auto *tecla = static_cast<QKeyEvent *>(evento);
-        const std::int16_t codigo =
-            tecla->key() == Qt::Key_F5
-                ? std::int16_t(116)
-                : std::int16_t(tecla->text().isEmpty() ? UtilJix::codigoDeTecla(tecla->key())
-                                                       : tecla->text().at(0).toUpper().unicode());
+        const auto codigo = std::int16_t(TeclasVB::Codigo(tecla->key(), tecla->modifiers()));
         paso([&] { f.txtfields_KeyUp(i, codigo, 0); });
         break;
     }
