@@ -5,8 +5,8 @@
 #include "lookup/def_qconsulta.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2_ui.h"
+#include "util/corrector_ortografia.h"
 #include "util/rtf.h"
-#include "viewer/ortografia.h"
 #include "viewer/visor_filtros.h"
 
 #include <QAction>
@@ -619,90 +619,10 @@ void FrmDatosAdicTareas::tbToolBar_ButtonClick(const QString &Key)
 
 // ---- Spell check -----------------------------------------------------------------------------------
 
-namespace {
-
-// "frmOrtografia": one misspelt word with its suggestions; MostrarModal answers 1 to change it to
-// the text of txtCambiarA, 2 to ignore it, 0 to end the check.
-class FrmOrtografia : public QDialog {
-public:
-    FrmOrtografia(QWidget *padre, const QString &palabra, const QStringList &sugerencias) : QDialog(padre)
-    {
-        setObjectName(QStringLiteral("frmOrtografia"));
-        setWindowTitle(QStringLiteral("Corrector ortografico"));
-        lblPalabra = new QLabel(palabra, this);
-        lblPalabra->setObjectName(QStringLiteral("lblPalabra"));
-        lstSugerencias = new QListWidget(this);
-        lstSugerencias->setObjectName(QStringLiteral("lstSugerencias"));
-        lstSugerencias->addItems(sugerencias);
-        txtCambiarA = new QLineEdit(sugerencias.value(0, palabra), this);
-        txtCambiarA->setObjectName(QStringLiteral("txtCambiarA"));
-        connect(lstSugerencias, &QListWidget::currentTextChanged, txtCambiarA, &QLineEdit::setText);
-        auto *cambiar = new QPushButton(QStringLiteral("&Cambiar"), this);
-        auto *ignorar = new QPushButton(QStringLiteral("&Ignorar"), this);
-        auto *cancelar = new QPushButton(QStringLiteral("Cancelar"), this);
-        connect(cambiar, &QPushButton::clicked, this, [this] { done(Cambiar); });
-        connect(ignorar, &QPushButton::clicked, this, [this] { done(Ignorar); });
-        connect(cancelar, &QPushButton::clicked, this, [this] { done(0); });
-        auto *capas = new QVBoxLayout(this);
-        capas->addWidget(new QLabel(QStringLiteral("No está en el diccionario:"), this));
-        capas->addWidget(lblPalabra);
-        capas->addWidget(lstSugerencias);
-        capas->addWidget(txtCambiarA);
-        auto *pie = new QHBoxLayout;
-        pie->addWidget(cambiar);
-        pie->addWidget(ignorar);
-        pie->addWidget(cancelar);
-        capas->addLayout(pie);
-    }
-    static constexpr int Cambiar = 1;
-    static constexpr int Ignorar = 2;
-    QLabel *lblPalabra;
-    QListWidget *lstSugerencias;
-    QLineEdit *txtCambiarA;
-};
-
-} // namespace
-
 void FrmDatosAdicTareas::CorrigeOrtografia()
 {
-    const std::unique_ptr<Ortografia> corrector = Ortografia::abrir();
-    if (!corrector) {
+    if (!CorregirOrtografia(this, *txtRtf->document()))
         Dialogos::MsgBox(
             QStringLiteral("No hay un diccionario de ortografía instalado: las notas quedan como estaban."),
             vbInformation, QStringLiteral("Aviso"));
-        return;
-    }
-    // Each word is changed in place, so the formatting around it stays.
-    static const QRegularExpression palabras(QStringLiteral("\\p{L}+"));
-    QTextDocument *doc = txtRtf->document();
-    QStringList ignoradas;
-    qsizetype desde = 0;
-    for (;;) {
-        const QRegularExpressionMatch m = palabras.match(doc->toPlainText(), desde);
-        if (!m.hasMatch())
-            break;
-        const QString palabra = m.captured();
-        desde = m.capturedEnd();
-        if (ignoradas.contains(palabra) || corrector->correcta(palabra))
-            continue;
-        FrmOrtografia f(this, palabra, corrector->sugerencias(palabra));
-        const int respuesta = Dialogos::MostrarModal(&f);
-        if (respuesta == FrmOrtografia::Ignorar) {
-            ignoradas << palabra;
-            continue;
-        }
-        if (respuesta != FrmOrtografia::Cambiar)
-            break;
-        const QString nueva = f.txtCambiarA->text();
-        if (nueva.isEmpty() || nueva == palabra)
-            continue;
-        QTextCursor primera(doc);
-        primera.setPosition(int(m.capturedStart()) + 1);
-        const QTextCharFormat formato = primera.charFormat();
-        QTextCursor c(doc);
-        c.setPosition(int(m.capturedStart()));
-        c.setPosition(int(m.capturedEnd()), QTextCursor::KeepAnchor);
-        c.insertText(nueva, formato);
-        desde = m.capturedStart() + nueva.size();
-    }
 }

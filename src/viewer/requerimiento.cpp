@@ -16,7 +16,7 @@ namespace Visor {
 
 namespace {
 
-void aviso(const char *texto)
+void avisoRequerimiento(const char *texto)
 {
     Dialogos::MsgBox(QString::fromUtf8(texto), vbInformation, QStringLiteral("Aviso"));
 }
@@ -126,7 +126,7 @@ bool copiarComprobante(ADODB::Connection &cn, const QString &TC, const QString &
 bool GenerarRequerimiento(const QString &TC, const QString &IdComprobante, const QString &complemento)
 {
     if (!esRecepcion(TC)) {
-        aviso(MensajeRequerimientoSoloRecepcion);
+        avisoRequerimiento(MensajeRequerimientoSoloRecepcion);
         return false;
     }
     const QString id = IdComprobante.trimmed();
@@ -149,11 +149,11 @@ bool GenerarRequerimiento(const QString &TC, const QString &IdComprobante, const
         return true;
     }
     if (resultado == SinAnalisis) {
-        aviso(MensajeRequerimientoSinAnalisis);
+        avisoRequerimiento(MensajeRequerimientoSinAnalisis);
         return false;
     }
     if (resultado == Existe) {
-        aviso(MensajeRequerimientoExiste);
+        avisoRequerimiento(MensajeRequerimientoExiste);
         return false;
     }
     return true;
@@ -162,7 +162,7 @@ bool GenerarRequerimiento(const QString &TC, const QString &IdComprobante, const
 int GenerarSolicitudCotizacion(const QString &TC, const QString &IdComprobante)
 {
     if (!esRecepcion(TC)) {
-        aviso(MensajeSolicitudSoloRecepcion);
+        avisoRequerimiento(MensajeSolicitudSoloRecepcion);
         return 0;
     }
     const QString id = IdComprobante.trimmed();
@@ -206,7 +206,7 @@ int GenerarSolicitudCotizacion(const QString &TC, const QString &IdComprobante)
         return 0;
     }
     if (sinRequerimiento)
-        aviso(MensajeSolicitudSinRequerimiento);
+        avisoRequerimiento(MensajeSolicitudSinRequerimiento);
     return int(escritas);
 }
 

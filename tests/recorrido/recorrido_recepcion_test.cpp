@@ -33,6 +33,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -460,8 +461,35 @@ TEST_F(RecepcionConOrden, LaOrdenDeTrabajoElegidaLlenaLosArticulosYLaNotaSeForma
     ASSERT_FALSE(copiado.parrafos.isEmpty());
     ASSERT_FALSE(copiado.parrafos[0].tramos.isEmpty());
     EXPECT_TRUE(copiado.parrafos[0].tramos[0].negrita);
-    // No spell checker: the box keeps its text, as plain text.
-    f->tbToolBar->findChild<QAction *>(QStringLiteral("Spell Check"))->trigger();
+    // The spell check, on a dictionary of its own: the misspelt word is offered with the dictionary's
+    // word, «Cambiar» puts it in place, and the box is left with plain text.
+    QTemporaryDir diccionarios;
+    QFile aff(diccionarios.filePath(QStringLiteral("es_AR.aff")));
+    ASSERT_TRUE(aff.open(QIODevice::WriteOnly));
+    aff.write("SET UTF-8\nTRY aeiounmrslt\n");
+    aff.close();
+    QFile dic(diccionarios.filePath(QStringLiteral("es_AR.dic")));
+    ASSERT_TRUE(dic.open(QIODevice::WriteOnly));
+    dic.write("2\nPantalla\nrota\n");
+    dic.close();
+    const QByteArray dicpath = qgetenv("DICPATH");
+    qputenv("DICPATH", QFile::encodeName(diccionarios.path()));
+    c.setPosition(0);
+    c.setPosition(13, QTextCursor::KeepAnchor);
+    c.insertText(QStringLiteral("Pantalla rtoa"), negrita);
+    QString ofrecida;
+    operador.espera(QStringLiteral("corrector ortográfico"), ventanaDe("frmOrtografia"),
+                    [&ofrecida](QWidget *w) {
+                        ofrecida = w->findChild<QLabel *>(QStringLiteral("lblPalabra"))->text() + u'>' +
+                                   w->findChild<QLineEdit *>(QStringLiteral("txtCambiarA"))->text();
+                        for (QPushButton *b : w->findChildren<QPushButton *>())
+                            if (b->text() == u"&Cambiar")
+                                b->click();
+                    });
+    operador.ejecuta([&] { f->tbToolBar->findChild<QAction *>(QStringLiteral("Spell Check"))->trigger(); });
+    qputenv("DICPATH", dicpath);
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_EQ(ofrecida, QStringLiteral("rtoa>rota"));
     EXPECT_EQ(nota->toPlainText(), QStringLiteral("Pantalla rota"));
     EXPECT_FALSE(negritaEn(4));
     // The file list's labels are not edited.

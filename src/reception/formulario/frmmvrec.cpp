@@ -12,6 +12,7 @@
 #include "platform/tozijix2_ui.h"
 #include "startup/arranque.h"
 #include "util/controles.h"
+#include "util/corrector_ortografia.h"
 #include "util/menuexes.h"
 #include "util/rtf.h"
 
@@ -773,10 +774,12 @@ void FrmMvRec::tbToolBar_ButtonClick(const QString &clave)
         } else if (clave == u"Paste") {
             t->paste();
         } else if (clave == u"Spell Check") {
-            // No spell checker here: the box keeps its own text, as plain text.
+            // The check runs over the box's plain text, and the box keeps plain text; without a
+            // dictionary the text stays as it was (plain).
             const QString texto = t->toPlainText();
             t->document()->setPlainText(texto);
             t->setCurrentCharFormat(QTextCharFormat());
+            CorregirOrtografia(this, *t->document());
         } else if (clave == u"Bold") {
             f.setFontWeight(
                 todaLaSeleccion([](const QTextCharFormat &x) { return x.fontWeight() >= QFont::Bold; })

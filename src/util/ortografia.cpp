@@ -1,5 +1,5 @@
 // The spell checker of the notes over Hunspell.
-#include "viewer/ortografia.h"
+#include "util/ortografia.h"
 
 #include <hunspell.hxx>
 #include <QDir>
