@@ -8,6 +8,7 @@
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/ventana_mensajes.h"
 #include "output/reports/programa_informes_diferidos.h"
+#include "platform/ini.h"
 #include "platform/secretos.h"
 #include "platform/transferencia.h"
 #include "startup/configuracion.h"
@@ -21,6 +22,7 @@
 #include "principal_bench.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <QFile>
@@ -87,6 +89,7 @@ bool abrir()
     Secretos::fijarArchivoClaveInstalacion(carpetaBench().filePath(QStringLiteral("instalacion.key")));
     Secretos::crearClaveInstalacion();
     ModGlobal::FijarCarpetaPrograma(carpetaBench().path());
+    Ini::fijarCarpetaPrograma(carpetaBench().path()); // the authority files' folder
     const CertificadosPrueba &c = CertificadosPrueba::get();
     QFile::copy(c.ca, carpetaBench().filePath(QStringLiteral("afip_ca_info_homo.crt")));
     ServidorAFIP &srv = servidor();
@@ -113,7 +116,9 @@ void Solicitud(benchmark::State &state)
         return;
     }
     clsCpteElect primera = factura();
-    if (!SolicitaCAE(primera, QStringLiteral("   1"), false).success) { // logs in once
+    const ResCpteEleC r = SolicitaCAE(primera, QStringLiteral("   1"), false);
+    if (!r.success) { // logs in once
+        std::fprintf(stderr, "La primera solicitud falló: %s\n", qPrintable(r.Mensaje));
         state.SkipWithError("primera solicitud");
         return;
     }
