@@ -4,10 +4,12 @@
 #include <QBuffer>
 #include <QFile>
 #include <QHash>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <memory>
+#include <optional>
 #include <vector>
 #include <zip.h>
 
@@ -155,10 +157,10 @@ struct Ficha {
     bool cdata = false;
 };
 
-QString local(QStringView calificado)
+QStringView localDe(QStringView calificado)
 {
     const qsizetype dos = calificado.lastIndexOf(QLatin1Char(':'));
-    return (dos < 0 ? calificado : calificado.mid(dos + 1)).toString();
+    return dos < 0 ? calificado : calificado.mid(dos + 1);
 }
 QString prefijo(QStringView calificado)
 {
@@ -432,49 +434,62 @@ QStringList textosCompartidos(const QByteArray &xml)
     return lista;
 }
 
-// The text a buffered cell shows when it is a constant text cell; `es` false otherwise.
-QString textoDeCelda(const std::vector<Ficha> &celda, const QStringList &compartidos, bool &es)
+// What a cell holds, read from its tokens: its type attribute, its value, its inline text (phonetic
+// runs left out) and whether it has a formula.
+struct Celda {
+    QString tipo, v, enLinea;
+    bool formula = false;
+};
+
+// The text a cell shows when it is a constant text cell; `es` false otherwise.
+QString textoDeCelda(const Celda &c, const QStringList &compartidos, bool &es)
 {
     es = false;
-    const QString tipo = celda.front().atributos.value(QLatin1String("t")).toString();
-    QString v, enLinea;
-    bool enV = false, enT = false, formula = false;
-    int fonetico = 0;
-    for (size_t i = 1; i < celda.size(); ++i) {
-        const Ficha &f = celda[i];
-        const QString n = local(f.nombre);
-        if (f.tipo == QXmlStreamReader::StartElement) {
-            enV = n == QLatin1String("v");
-            enT = n == QLatin1String("t");
-            formula = formula || n == QLatin1String("f");
-            fonetico += n == QLatin1String("rPh");
-        } else if (f.tipo == QXmlStreamReader::EndElement) {
-            enV = enT = false;
-            fonetico -= n == QLatin1String("rPh");
-        } else if (f.tipo == QXmlStreamReader::Characters) {
-            if (enV)
-                v += f.texto;
-            if (enT && !fonetico)
-                enLinea += f.texto;
-        }
-    }
-    if (formula)
+    if (c.formula)
         return {};
-    if (tipo == QLatin1String("s")) {
+    if (c.tipo == QLatin1String("s")) {
         bool ok = false;
-        const int i = v.trimmed().toInt(&ok);
+        const int i = c.v.trimmed().toInt(&ok);
         if (!ok || i < 0 || i >= compartidos.size())
             return {};
         es = true;
         return compartidos.at(i);
     }
-    if (tipo == QLatin1String("inlineStr")) {
+    if (c.tipo == QLatin1String("inlineStr")) {
         es = true;
-        return enLinea;
+        return c.enLinea;
     }
     return {};
 }
 
+// A part's text and how it was written: the reader's offsets count the characters of the text, so
+// the part is decoded first (its byte order mark, else its declared encoding, else UTF-8).
+QString textoDeParte(const QByteArray &xml, const QString &parte, bool &enUtf8)
+{
+    std::optional<QStringConverter::Encoding> marca = QStringConverter::encodingForData(xml);
+    QStringDecoder decodificador;
+    if (marca) {
+        decodificador = QStringDecoder(*marca);
+        enUtf8 = *marca == QStringConverter::Utf8;
+    } else {
+        QXmlStreamReader r(xml);
+        const QString declarada =
+            r.readNext() == QXmlStreamReader::StartDocument ? r.documentEncoding().toString() : QString();
+        enUtf8 = declarada.isEmpty() || declarada.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0;
+        decodificador =
+            enUtf8 ? QStringDecoder(QStringConverter::Utf8) : QStringDecoder(declarada.toLatin1());
+    }
+    if (!decodificador.isValid())
+        throw FallaPaquete{QStringLiteral("la parte %1 no es XML válido").arg(parte)};
+    QString texto = decodificador.decode(xml);
+    if (decodificador.hasError())
+        throw FallaPaquete{QStringLiteral("la parte %1 no es XML válido").arg(parte)};
+    return texto;
+}
+
+// The sheet with every constant text cell that is a placeholder turned into an inline text cell of
+// its value. Only those cells are written anew: every other character of the part stays as it was
+// (a part not in UTF-8 comes back in UTF-8, its declaration saying so).
 QByteArray rellenarHoja(const QByteArray &xml, const QString &parte, const QStringList &compartidos,
                         const QList<ParPlantilla> &pares)
 {
@@ -494,59 +509,102 @@ QByteArray rellenarHoja(const QByteArray &xml, const QString &parte, const QStri
         parPorTexto.insert(texto, par);
         return par;
     };
-    QByteArray salida;
-    QXmlStreamWriter w(&salida);
-    QXmlStreamReader r(xml);
+    bool enUtf8 = true;
+    const QString fuente = textoDeParte(xml, parte, enUtf8);
+    QString salida;
+    qsizetype copiado = 0; // the source is copied up to here
+    const auto copiarHasta = [&](qsizetype hasta) {
+        salida += QStringView(fuente).mid(copiado, hasta - copiado);
+        copiado = hasta;
+    };
+    QXmlStreamReader r(fuente);
     r.setNamespaceProcessing(false);
-    QStringList pila;
+    std::vector<bool> enFila; // per open element: whether it is a row
     while (!r.atEnd()) {
         const auto t = r.readNext();
         if (t == QXmlStreamReader::Invalid)
             break;
-        Ficha f = ficha(r);
-        if (t == QXmlStreamReader::StartElement && local(f.nombre) == QLatin1String("c") && !pila.isEmpty() &&
-            local(pila.last()) == QLatin1String("row")) {
-            std::vector<Ficha> celda{f};
-            int nivel = 1;
-            while (nivel > 0 && !r.atEnd()) {
-                const auto s = r.readNext();
-                if (s == QXmlStreamReader::Invalid)
-                    break;
-                celda.push_back(ficha(r));
-                nivel += s == QXmlStreamReader::StartElement ? 1 : s == QXmlStreamReader::EndElement ? -1 : 0;
-            }
-            comprobar(r, parte);
-            bool esTexto = false;
-            const QString texto = textoDeCelda(celda, compartidos, esTexto);
-            const ParPlantilla *par = esTexto ? parDe(texto) : nullptr;
-            if (!par) {
-                for (const Ficha &c : celda)
-                    escribir(w, c);
-                continue;
-            }
-            const QString pref = prefijo(f.nombre);
-            w.writeStartElement(f.nombre);
-            for (const QXmlStreamAttribute &a : f.atributos)
-                if (a.qualifiedName() != QLatin1String("t"))
-                    w.writeAttribute(a.qualifiedName().toString(), a.value().toString());
-            w.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
-            w.writeStartElement(nombreEn(pref, "is"));
-            w.writeStartElement(nombreEn(pref, "t"));
-            w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-            w.writeCharacters(par->valor);
-            w.writeEndElement();
-            w.writeEndElement();
-            w.writeEndElement();
+        if (t == QXmlStreamReader::DTD || t == QXmlStreamReader::EntityReference)
+            throw FallaPaquete{QStringLiteral("el XML declara entidades")};
+        if (t == QXmlStreamReader::StartDocument && !enUtf8) {
+            copiarHasta(0);
+            salida += QStringLiteral("<?xml version=\"%1\" encoding=\"UTF-8\"%2?>")
+                          .arg(r.documentVersion().isEmpty() ? QStringLiteral("1.0")
+                                                             : r.documentVersion().toString(),
+                               r.isStandaloneDocument() ? QStringLiteral(" standalone=\"yes\"") : QString());
+            copiado = qsizetype(r.characterOffset());
             continue;
         }
-        if (t == QXmlStreamReader::StartElement)
-            pila << f.nombre;
-        else if (t == QXmlStreamReader::EndElement && !pila.isEmpty())
-            pila.removeLast();
-        escribir(w, f);
+        if (t == QXmlStreamReader::EndElement) {
+            if (!enFila.empty())
+                enFila.pop_back();
+            continue;
+        }
+        if (t != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView nombre = localDe(r.qualifiedName());
+        if (nombre != QLatin1String("c") || enFila.empty() || !enFila.back()) {
+            enFila.push_back(nombre == QLatin1String("row"));
+            continue;
+        }
+        // A cell: its start tag ends here, and a tag holds no other "<" (attribute values cannot).
+        const qsizetype inicio = fuente.lastIndexOf(QLatin1Char('<'), qsizetype(r.characterOffset()) - 1);
+        const QString calificado = r.qualifiedName().toString();
+        const QXmlStreamAttributes atributos = r.attributes();
+        Celda celda;
+        celda.tipo = atributos.value(QLatin1String("t")).toString();
+        bool enV = false, enT = false;
+        int fonetico = 0, nivel = 1;
+        while (nivel > 0 && !r.atEnd()) {
+            const auto s = r.readNext();
+            if (s == QXmlStreamReader::Invalid)
+                break;
+            if (s == QXmlStreamReader::DTD || s == QXmlStreamReader::EntityReference)
+                throw FallaPaquete{QStringLiteral("el XML declara entidades")};
+            if (s == QXmlStreamReader::StartElement) {
+                ++nivel;
+                const QStringView n = localDe(r.qualifiedName());
+                enV = n == QLatin1String("v");
+                enT = n == QLatin1String("t");
+                celda.formula = celda.formula || n == QLatin1String("f");
+                fonetico += n == QLatin1String("rPh");
+            } else if (s == QXmlStreamReader::EndElement) {
+                --nivel;
+                enV = enT = false;
+                fonetico -= localDe(r.qualifiedName()) == QLatin1String("rPh");
+            } else if (s == QXmlStreamReader::Characters) {
+                if (enV)
+                    celda.v += r.text();
+                if (enT && !fonetico)
+                    celda.enLinea += r.text();
+            }
+        }
+        comprobar(r, parte);
+        bool esTexto = false;
+        const QString texto = textoDeCelda(celda, compartidos, esTexto);
+        const ParPlantilla *par = esTexto ? parDe(texto) : nullptr;
+        if (!par)
+            continue;
+        copiarHasta(inicio);
+        const QString pref = prefijo(calificado);
+        QXmlStreamWriter w(&salida);
+        w.writeStartElement(calificado);
+        for (const QXmlStreamAttribute &a : atributos)
+            if (a.qualifiedName() != QLatin1String("t"))
+                w.writeAttribute(a.qualifiedName().toString(), a.value().toString());
+        w.writeAttribute(QStringLiteral("t"), QStringLiteral("inlineStr"));
+        w.writeStartElement(nombreEn(pref, "is"));
+        w.writeStartElement(nombreEn(pref, "t"));
+        w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        w.writeCharacters(par->valor);
+        w.writeEndElement();
+        w.writeEndElement();
+        w.writeEndElement();
+        copiado = qsizetype(r.characterOffset());
     }
     comprobar(r, parte);
-    return salida;
+    copiarHasta(fuente.size());
+    return salida.toUtf8();
 }
 
 // Copies the package to a file beside the destination, replaces the parts given there and moves the

@@ -198,6 +198,54 @@ TEST_F(PlantillaOoxml, SpreadsheetWholeCellsOfTheFirstSheetOnly)
     EXPECT_EQ(LeerParteOoxml(ruta("D1.xlsx"), QStringLiteral("xl/sharedStrings.xml")), TextosExcel);
 }
 
+// Only the placeholder cells are written anew: every other character of the sheet stays as the
+// template had it (quotes, spaces, an inline text), whatever encoding the sheet was written in; a sheet
+// not in UTF-8 comes back in UTF-8 and says so.
+TEST_F(PlantillaOoxml, SpreadsheetKeepsEveryOtherCharacterInAnyEncoding)
+{
+    const QString filas = QStringLiteral("<sheetData>\n  <row r='1'><c r='A1'  t=\"s\"><v>0</v></c> <c "
+                                         "r='B1' t='inlineStr'><is><t>Año Ñandú</t>"
+                                         "</is></c><c r=\"C1\"/></row></sheetData></worksheet>");
+    const QString raiz = QStringLiteral("<worksheet xmlns=\"http://schemas.openxmlformats.org/"
+                                        "spreadsheetml/2006/main\">");
+    const QString lleno = QStringLiteral("<c r=\"A1\" t=\"inlineStr\"><is><t xml:space=\"preserve\">"
+                                         "Peña &amp; Cía</t></is></c>");
+    const QString esperadoSinDeclaracion =
+        raiz + QString(filas).replace(QStringLiteral("<c r='A1'  t=\"s\"><v>0</v></c>"), lleno);
+    struct Caso {
+        const char *nombre;
+        QByteArray hoja;
+        QString esperado;
+    };
+    const QString utf8 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n");
+    const QString latin1 = QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n");
+    const QString utf16 = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"?>\n");
+    QByteArray enUtf16("\xFF\xFE", 2);
+    for (const QChar c : utf16 + raiz + filas) {
+        enUtf16 += char(c.unicode() & 0xFF);
+        enUtf16 += char(c.unicode() >> 8);
+    }
+    const Caso casos[] = {
+        {"sin declaración", (raiz + filas).toUtf8(), esperadoSinDeclaracion},
+        {"UTF-8", (utf8 + raiz + filas).toUtf8(), utf8 + esperadoSinDeclaracion},
+        {"UTF-8 con marca", "\xEF\xBB\xBF" + (utf8 + raiz + filas).toUtf8(), utf8 + esperadoSinDeclaracion},
+        {"ISO-8859-1", (latin1 + raiz + filas).toLatin1(),
+         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + esperadoSinDeclaracion},
+        {"UTF-16", enUtf16, utf8 + esperadoSinDeclaracion},
+    };
+    const QList<ParPlantilla> pares = {{QStringLiteral("<A.NOMBRE>"), QStringLiteral("Peña & Cía")}};
+    for (const Caso &c : casos) {
+        plantillaExcel(ruta("m.xlsx"), c.hoja);
+        QString error;
+        ASSERT_TRUE(RellenarExcel(ruta("m.xlsx"), ruta("D.xlsx"), pares, &error))
+            << c.nombre << error.toStdString();
+        EXPECT_EQ(
+            QString::fromUtf8(LeerParteOoxml(ruta("D.xlsx"), QStringLiteral("xl/worksheets/sheet1.xml"))),
+            c.esperado)
+            << c.nombre;
+    }
+}
+
 TEST_F(PlantillaOoxml, HostilePackagesLeaveNoFile)
 {
     QFile basura(ruta("basura.docx"));
