@@ -1,7 +1,8 @@
 // A spreadsheet template of 20,000 cells (1,000 rows of 20), 150 of them placeholders, filled into a
 // new package:
-//  - Rellenar: Visor::RellenarExcel with the 150 placeholder-value pairs (the first sheet read and
-//    rewritten through Qt's XML reader and writer, the package copied and its part replaced);
+//  - Rellenar: Visor::RellenarExcel with the 150 placeholder-value pairs (the first sheet read through
+//    Qt's XML reader and copied with its placeholder cells written anew, the package copied and its
+//    part replaced);
 //  - Directo: the same package copied, its sheet and shared texts read and the sheet written back
 //    unchanged through libzip.
 // The report ends with the ratio of Rellenar to Directo (goal: 3x or less).
