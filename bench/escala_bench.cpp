@@ -268,8 +268,14 @@ void llenar(Motor m, QSqlDatabase &db)
         throw ErrorVB(5, db.lastError().text());
     // The planner's statistics of the tables just filled (the program gathers them when a company
     // opens without any, which this one did while it was empty).
-    if (m == Motor::PostgreSQL)
-        Saldos::reconstruir(gDB_Dll().gCnn());
+    if (m == Motor::PostgreSQL) {
+        // Two million stock rows take longer than an operator's statement may: no limit for this one.
+        ADODB::Connection &cn = gDB_Dll().gCnn();
+        const int limite = cn.CommandTimeout();
+        cn.setCommandTimeout(0);
+        Saldos::reconstruir(cn);
+        cn.setCommandTimeout(limite);
+    }
     ejecutar(db, QStringLiteral("ANALYZE"));
     std::fprintf(stderr, "  listo en %.1f s\n", double(reloj.elapsed()) / 1000);
 }
