@@ -1,5 +1,7 @@
 #include "schema/esquema.h"
 
+#include <optional>
+
 #include "schema/migraciones.h"
 #include "schema/saldos.h"
 
@@ -352,13 +354,41 @@ int versionEn(ADODB::Connection &cn, const QString &tabla)
 // a lock on the table's name: a second program that applies the same list at the same time waits,
 // then finds the step done. False when a step failed: it is undone whole, `fallido` names it and
 // `error` says why; `version` is the version reached.
+// A schema step is no operator's statement: on PostgreSQL it runs as long as it takes (the
+// balances of a large company computed from its rows), while the wait for a lock that another
+// workstation holds keeps the connection's limit. The statement limit comes back on leaving.
+class SinLimiteDeSentencia {
+public:
+    explicit SinLimiteDeSentencia(ADODB::Connection &cn) : m_cn(cn)
+    {
+        if (m_cn.motor() == SqlDialecto::Motor::PostgreSQL)
+            m_cn.ejecutarDelMotor({QStringLiteral("SET statement_timeout = 0")});
+    }
+    ~SinLimiteDeSentencia()
+    {
+        try {
+            if (m_cn.motor() == SqlDialecto::Motor::PostgreSQL)
+                m_cn.setCommandTimeout(m_cn.CommandTimeout());
+        } catch (const ErrorVB &) {
+        }
+    }
+    SinLimiteDeSentencia(const SinLimiteDeSentencia &) = delete;
+    SinLimiteDeSentencia &operator=(const SinLimiteDeSentencia &) = delete;
+
+private:
+    ADODB::Connection &m_cn;
+};
+
 bool aplicarPasos(ADODB::Connection &cn, const QList<Migracion> &lista, const QString &tabla,
                   const char *crear, int &version, const Migracion *&fallido, QString &error)
 {
+    std::optional<SinLimiteDeSentencia> sinLimite;
     for (const Migracion &m : lista) {
         if (m.version <= version)
             continue;
         try {
+            if (!sinLimite)
+                sinLimite.emplace(cn);
             cn.BeginTrans();
             cn.bloquearClave(tabla);
             const int actual = versionEn(cn, tabla);

@@ -2,6 +2,7 @@
 // PostgreSQL with KD_MOTOR=postgres).
 #include "platform/reloj.h"
 #include "platform/secretos.h"
+#include "platform/sqldialecto.h"
 #include "schema/demo.h"
 #include "schema/esquema.h"
 #include "support/base_prueba.h"
@@ -107,6 +108,37 @@ TEST_F(EsquemaTest, UnaMigracionQueFallaDejaLaVersionAnteriorYDiceCual)
     EXPECT_EQ(otra.versionAnterior, 1);
     EXPECT_EQ(otra.version, 2);
     EXPECT_TRUE(tablas(*cn).contains(QStringLiteral("KD_PRUEBA_B")));
+}
+
+// A schema step runs as long as it takes (the balances of a large company computed from its rows),
+// not under the operator's statement limit; a lock that another workstation holds still ends the
+// wait at that limit, and the limit is back afterwards.
+TEST_F(EsquemaTest, UnPasoLargoNoTieneElLimiteDelOperador)
+{
+    if (cn->motor() != SqlDialecto::Motor::PostgreSQL)
+        GTEST_SKIP() << "SQLite has no statement limit, only the wait for a lock";
+    cn->setCommandTimeout(1);
+    const Migracion larga{1,
+                          QStringLiteral("Larga"),
+                          QStringLiteral("CREATE TABLE KD_PRUEBA_A (X int NULL)"),
+                          {},
+                          {},
+                          {QStringLiteral("SELECT pg_sleep(1.5)")}};
+    const Esquema::Resultado r = Esquema::aplicarMigraciones(*cn, {larga});
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    EXPECT_THROW(cn->ejecutarDelMotor({QStringLiteral("SELECT pg_sleep(1.5)")}), ErrorVB);
+
+    ADODB::Connection otra;
+    otra.Open(base->cadena());
+    otra.BeginTrans();
+    otra.Execute(QStringLiteral("SELECT X FROM KD_PRUEBA_A"));
+    const Migracion bloqueada{2, QStringLiteral("Bloqueada"),
+                              QStringLiteral("ALTER TABLE KD_PRUEBA_A ADD Y int NULL")};
+    const Esquema::Resultado e = Esquema::aplicarMigraciones(*cn, {larga, bloqueada});
+    otra.RollbackTrans();
+    EXPECT_FALSE(e.ok);
+    EXPECT_TRUE(e.mensaje.contains(QStringLiteral("migración 2"))) << e.mensaje.toStdString();
+    EXPECT_EQ(Esquema::versionActual(*cn), 1);
 }
 
 TEST_F(EsquemaTest, PrimeraMigracionFallidaNoDejaTablaDeVersion)
