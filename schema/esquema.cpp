@@ -330,6 +330,8 @@ QList<Migracion> delPrograma()
          {},
          {},
          Sql::descripcionEtiquetaPrimariaPostgres()},
+        {398, QStringLiteral("Importes de las ventas diarias en su índice por artículo y fecha"), QString(),
+         Sql::ventasDiariasCubiertasSqlite()},
     };
 }
 

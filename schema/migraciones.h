@@ -250,6 +250,7 @@ QString pendientesDeProveedores();
 QString altaDeCuentasRapida();
 // migraciones_cuenta_orden.cpp
 QString ventasDiariasYConsignacion();
+QStringList ventasDiariasCubiertasSqlite();
 // migraciones_grabacion_recepciones.cpp
 QString grabacionDeRecepciones();
 // migraciones_filas_recepcion.cpp

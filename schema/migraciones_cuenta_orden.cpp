@@ -1,6 +1,8 @@
-// The schema migration of the invoice on account and order: the daily sales of each article (its
+// The schema migrations of the invoice on account and order: the daily sales of each article (its
 // consumption and sale value per day), indexed by article and date; the article's business unit the
-// load filters on; and the consignment commission percentage of an account.
+// load filters on; and the consignment commission percentage of an account. On SQLite the index
+// also carries the two amounts the load sums, so a year of an article's days is read from the
+// index alone.
 #include "schema/migraciones.h"
 
 namespace Esquema::Sql {
@@ -20,6 +22,14 @@ ALTER TABLE V_MA_ARTICULOS ADD UNEGOCIO varchar(4) NULL
 GO
 ALTER TABLE MA_CUENTASADIC ADD CONSIGNACION money NULL
 )");
+}
+
+QStringList ventasDiariasCubiertasSqlite()
+{
+    return {QStringLiteral("DROP INDEX IX_AC_VADOZADIARIA_ARTICULO_FECHA"),
+            QStringLiteral(
+                "CREATE INDEX IX_AC_VADOZADIARIA_ARTICULO_FECHA ON AC_VADOZADIARIA (IDARTICULO, FECHA, "
+                "Consumo, ValorVenta)")};
 }
 
 } // namespace Esquema::Sql

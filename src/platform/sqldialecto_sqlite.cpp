@@ -77,17 +77,24 @@ int compararKdci(void *, int na, const void *pa, int nb, const void *pb)
     nb = sinBlancosFinales(pb, nb);
     const auto *a = static_cast<const unsigned char *>(pa);
     const auto *b = static_cast<const unsigned char *>(pb);
-    if (esAscii(a, na) && esAscii(b, nb)) {
-        const int n = qMin(na, nb);
-        for (int i = 0; i < n; ++i) {
-            const char32_t x = plegarAscii(a[i]);
-            const char32_t y = plegarAscii(b[i]);
-            if (x != y)
-                return x < y ? -1 : 1;
-        }
-        return na == nb ? 0 : (na < nb ? -1 : 1);
+    // One pass over the bytes while they are equal or ASCII: equal bytes are equal characters, and
+    // the first pair of ASCII letters that differs decides. A differing byte outside ASCII sends the
+    // whole comparison to the folding of both texts.
+    const int n = qMin(na, nb);
+    for (int i = 0; i < n; ++i) {
+        if (a[i] == b[i])
+            continue;
+        if (a[i] >= 0x80 || b[i] >= 0x80)
+            return plegar(a, na).compare(plegar(b, nb));
+        const char32_t x = plegarAscii(a[i]);
+        const char32_t y = plegarAscii(b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
     }
-    return plegar(a, na).compare(plegar(b, nb));
+    if (na == nb)
+        return 0;
+    // One text begins the other: the shorter comes first.
+    return na < nb ? -1 : 1;
 }
 
 // KDFECHA: an ISO date compares in its full form "yyyy-MM-dd HH:mm:ss.zzz"; other text as it is.

@@ -93,10 +93,19 @@ TEST_F(Ado, TextoIgualSinDistinguirMayusculasNiBlancosFinales)
         const char *condicion;
         int filas;
     } casos[] = {
-        {"RAZON_SOCIAL = 'JUAN PEREZ'", 1},         {"RAZON_SOCIAL = 'juan perez   '", 1},
-        {"RAZON_SOCIAL = 'FERRETERÍA NÚÑEZ'", 1},   {"RAZON_SOCIAL LIKE '%NÚÑ%'", 1},
-        {"RAZON_SOCIAL LIKE 'JUAN%'", 1},           {"RAZON_SOCIAL <> 'Juan Perez '", 1},
-        {"RAZON_SOCIAL IN ('JUAN PEREZ', 'x')", 1}, {"CODIGO = '1'", 0}, // leading blanks count
+        {"RAZON_SOCIAL = 'JUAN PEREZ'", 1},
+        {"RAZON_SOCIAL = 'juan perez   '", 1},
+        {"RAZON_SOCIAL = 'FERRETERÍA NÚÑEZ'", 1},
+        {"RAZON_SOCIAL LIKE '%NÚÑ%'", 1},
+        {"RAZON_SOCIAL LIKE 'JUAN%'", 1},
+        {"RAZON_SOCIAL <> 'Juan Perez '", 1},
+        {"RAZON_SOCIAL IN ('JUAN PEREZ', 'x')", 1},
+        {"CODIGO = '1'", 0}, // leading blanks count
+        // Order: letters folded outside ASCII too, a text that begins another comes first.
+        {"RAZON_SOCIAL = 'ferretería núñez'", 1},
+        {"RAZON_SOCIAL > 'ferretería nuñez'", 2},
+        {"RAZON_SOCIAL BETWEEN 'ferretería' AND 'FERRETERÍA NÚÑEZ'", 1},
+        {"RAZON_SOCIAL < 'Ferretería Núñez A'", 1},
     };
     for (const auto &c : casos) {
         auto rs = cn->Execute(
