@@ -18,6 +18,7 @@
 #include "sales/formulario/frmmvvadoza_lineas.h"
 #include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
+#include "support/diccionario_prueba.h"
 #include "util/rtf.h"
 
 #include <QAbstractItemView>
@@ -463,17 +464,8 @@ TEST_F(RecepcionConOrden, LaOrdenDeTrabajoElegidaLlenaLosArticulosYLaNotaSeForma
     EXPECT_TRUE(copiado.parrafos[0].tramos[0].negrita);
     // The spell check, on a dictionary of its own: the misspelt word is offered with the dictionary's
     // word, «Cambiar» puts it in place, and the box is left with plain text.
-    QTemporaryDir diccionarios;
-    QFile aff(diccionarios.filePath(QStringLiteral("es_AR.aff")));
-    ASSERT_TRUE(aff.open(QIODevice::WriteOnly));
-    aff.write("SET UTF-8\nTRY aeiounmrslt\n");
-    aff.close();
-    QFile dic(diccionarios.filePath(QStringLiteral("es_AR.dic")));
-    ASSERT_TRUE(dic.open(QIODevice::WriteOnly));
-    dic.write("2\nPantalla\nrota\n");
-    dic.close();
-    const QByteArray dicpath = qgetenv("DICPATH");
-    qputenv("DICPATH", QFile::encodeName(diccionarios.path()));
+    prueba::DiccionarioDePrueba diccionario({QStringLiteral("Pantalla"), QStringLiteral("rota")});
+    ASSERT_TRUE(diccionario.listo());
     c.setPosition(0);
     c.setPosition(13, QTextCursor::KeepAnchor);
     c.insertText(QStringLiteral("Pantalla rtoa"), negrita);
@@ -487,7 +479,6 @@ TEST_F(RecepcionConOrden, LaOrdenDeTrabajoElegidaLlenaLosArticulosYLaNotaSeForma
                                 b->click();
                     });
     operador.ejecuta([&] { f->tbToolBar->findChild<QAction *>(QStringLiteral("Spell Check"))->trigger(); });
-    qputenv("DICPATH", dicpath);
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     EXPECT_EQ(ofrecida, QStringLiteral("rtoa>rota"));
     EXPECT_EQ(nota->toPlainText(), QStringLiteral("Pantalla rota"));

@@ -1,5 +1,6 @@
 // The task additional-data dialog: loading, the boxes' checks and lookups, handing the data back,
 // the notes' toolbar and clipboard, and the spell check.
+#include "support/diccionario_prueba.h"
 #include "visor_prueba.h"
 
 #include "lookup/formularios_consulta.h"
@@ -7,6 +8,7 @@
 #include "viewer/frmdatosadictareas.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -100,21 +102,15 @@ protected:
     // A small dictionary in its own folder, named as the installed Spanish ones are.
     void diccionario(const QStringList &palabras)
     {
-        QFile aff(m_carpeta.filePath(QStringLiteral("es_AR.aff")));
-        ASSERT_TRUE(aff.open(QIODevice::WriteOnly));
-        aff.write("SET UTF-8\nTRY aeiounmrslt\n");
-        aff.close();
-        QFile dic(m_carpeta.filePath(QStringLiteral("es_AR.dic")));
-        ASSERT_TRUE(dic.open(QIODevice::WriteOnly));
-        dic.write(QByteArray::number(palabras.size()) + '\n' + palabras.join(u'\n').toUtf8() + '\n');
-        dic.close();
-        qputenv("DICPATH", QFile::encodeName(m_carpeta.path()));
+        m_diccionario.emplace(palabras);
+        ASSERT_TRUE(m_diccionario->listo());
     }
 
     std::unique_ptr<FrmDatosAdicTareas> f;
     QString respuestaConsulta;
     QStringList consultas;
     QTemporaryDir m_carpeta;
+    std::optional<prueba::DiccionarioDePrueba> m_diccionario;
 
 private:
     VentanasConsulta::FabricaLista m_fabrica;
