@@ -267,10 +267,7 @@ void EditorGrilla::EditKeyCode(int &KeyCode, int Shift)
         break;
     case TeclaArribaEditor:
         t.paso([&] { focoGrilla(); });
-        t.paso([&] {
-            if (g.Row() > g.FixedRows())
-                g.setRow(g.Row() - 1);
-        });
+        t.paso([&] { g.subirUnaFila(); });
         break;
     case TeclaAbajoEditor:
         t.paso([&] { focoGrilla(); });

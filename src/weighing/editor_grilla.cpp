@@ -82,19 +82,11 @@ void EditorGrilla::tecla(int KeyCode)
         break;
     case TeclaArriba:
         t.paso([&] { r.focoGrilla(); });
-        t.paso([&] {
-            if (g.Row() > g.FixedRows())
-                g.setRow(g.Row() - 1);
-        });
+        t.paso([&] { g.subirUnaFila(); });
         break;
     case TeclaAbajo:
         t.paso([&] { r.focoGrilla(); });
-        t.paso([&] {
-            if (g.Row() < g.Rows() - 1) {
-                g.setRow(g.Row() + 1);
-                g.setCol(0);
-            }
-        });
+        t.paso([&] { g.bajarUnaFila(); });
         break;
     default:
         return;

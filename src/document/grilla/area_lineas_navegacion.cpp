@@ -96,14 +96,10 @@ bool AreaLineas::movimientoDelAnfitrion(GrillaFlex &g, const AnfitrionAreaLineas
     case M::SiguienteLinea:
         return pasoSiguienteFila(g, KeyCode == TeclaAbajo ? TeclaEnter : KeyCode);
     case M::FilaArriba:
-        if (g.Row() > g.FixedRows())
-            g.setRow(g.Row() - 1);
+        g.subirUnaFila();
         return false;
     case M::FilaAbajo:
-        if (g.Row() < g.Rows() - 1) {
-            g.setRow(g.Row() + 1);
-            g.setCol(0);
-        }
+        g.bajarUnaFila();
         return false;
     case M::Quedarse:
     case M::Propio:

@@ -271,6 +271,20 @@ void GrillaFlex::fijarCeldaActual(int fila, int columna)
     moverA(fila, columna);
 }
 
+void GrillaFlex::subirUnaFila()
+{
+    if (Row() > FixedRows())
+        setRow(Row() - 1);
+}
+
+void GrillaFlex::bajarUnaFila()
+{
+    if (Row() < Rows() - 1) {
+        setRow(Row() + 1);
+        setCol(0);
+    }
+}
+
 GrillaFlex::Formato &GrillaFlex::formatoActual()
 {
     validarCelda(m_fila, m_col);

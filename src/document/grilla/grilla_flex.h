@@ -104,6 +104,10 @@ public:
     void setCol(int columna);
     // Both at once, with one LeaveCell / EnterCell pair (a click of the view).
     void fijarCeldaActual(int fila, int columna);
+    // The arrow keys of an editor over the grid: one row up unless on the first row below the fixed
+    // ones; one row down, to the first column, unless on the last row.
+    void subirUnaFila();
+    void bajarUnaFila();
 
     // Formats of the current cell. An unpainted cell reads colour 0, as the control gives.
     ColorVB CellForeColor() const;

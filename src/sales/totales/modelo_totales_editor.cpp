@@ -286,19 +286,11 @@ void ModeloTotales::EditKeyCode(GrillaFlex &MsFlexGrid, const RefControl &Edt, i
         break;
     case vbKeyUp:
         focoEnGrilla();
-        t.paso([&] {
-            if (g.Row() > g.FixedRows())
-                g.setRow(g.Row() - 1);
-        });
+        t.paso([&] { g.subirUnaFila(); });
         break;
     case vbKeyDown:
         focoEnGrilla();
-        t.paso([&] {
-            if (g.Row() < g.Rows() - 1) {
-                g.setRow(g.Row() + 1);
-                g.setCol(0);
-            }
-        });
+        t.paso([&] { g.bajarUnaFila(); });
         break;
     default:
         break;
