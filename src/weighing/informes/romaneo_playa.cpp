@@ -86,8 +86,10 @@ bool GeneraAuxiliarRomaneoPlaya2Columnas(double tropa, double planilla, std::int
 
     Escritura e;
     e.clave = ClaveRomaneo();
+    // The workstation's earlier rows go also for a sheet without weighings: kept, they would print
+    // again under this troop beside its blank lines.
+    e.limpiar = {TablaLineas, TablaTotales};
     if (!cabezas.isEmpty()) {
-        e.limpiar = {TablaLineas, TablaTotales};
         int l = PrimeraLineaTotales;
         for (const auto &[codigo, grupo] : porCategoria(cabezas)) {
             if (l > UltimaLineaTotales)

@@ -78,6 +78,14 @@ TEST_F(RomaneoPlaya, DosColumnasPocasCabezasYDoceCategorias)
     ASSERT_TRUE(GeneraAuxiliarRomaneoPlaya2Columnas(41, 0, paginas));
     EXPECT_EQ(paginas, 5);
     EXPECT_EQ(lineas().size(), 30);
+
+    // A sheet without weighings, printed twice: its 21 blank lines once, nothing of the sheet before.
+    for (int vez = 0; vez < 2; ++vez)
+        ASSERT_TRUE(GeneraAuxiliarRomaneoPlaya2Columnas(42, 7, paginas));
+    const auto vacia = lineas();
+    ASSERT_EQ(vacia.size(), 21);
+    EXPECT_EQ(n(vacia[20], "SECUENCIA"), QStringLiteral("21"));
+    EXPECT_EQ(n(vacia[0], "IDTROPA"), QStringLiteral("42"));
 }
 
 TEST_F(RomaneoPlaya, DosColumnasMasDeSetentaCabezasSiguenEnOtraPagina)
