@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the program and starts it. Without arguments it opens the embedded demo database, which it
 # creates on first start in the user's data folder. Installs what it needs (Debian packages).
-# On the demo company it also starts the local simulated tax agency (agencia-simulada, a simulation
-# with no fiscal value that the demo's electronic invoices are authorised by) in the background, and
-# stops it when the program ends. KD_SIN_AGENCIA=1 leaves it out.
+# On a demo company (the embedded one, or any database whose connection string carries "Demo=S;")
+# it also starts the local simulated tax agency (agencia-simulada, a simulation with no fiscal value
+# that the demo's electronic invoices are authorised by) in the background, and stops it when the
+# program ends. KD_SIN_AGENCIA=1 leaves it out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -17,12 +18,39 @@ MSG
   exit 1
 fi
 
-# The demo company: no other database named on the command line or in KD_CONEXION.
+# A demo company: no other database named on the command line or in KD_CONEXION, or one named with
+# the key "Demo=S;" (or "Demo=SI;"; keys and values in any case, blanks around them allowed).
+es_demo() {
+  local cadena=",${1//;/,},"
+  shopt -s nocasematch
+  local r=1
+  [[ "$cadena" =~ ,[[:space:]]*demo[[:space:]]*=[[:space:]]*(s|si)[[:space:]]*, ]] && r=0
+  shopt -u nocasematch
+  return "$r"
+}
 demo=1
-[ -n "${KD_CONEXION:-}" ] && demo=0
+if [ -n "${KD_CONEXION:-}" ]; then
+  demo=0
+  es_demo "$KD_CONEXION" && demo=1
+fi
+siguiente_conexion=0
 for a in "$@"; do
+  if [ "$siguiente_conexion" -eq 1 ]; then
+    siguiente_conexion=0
+    demo=0
+    es_demo "$a" && demo=1
+    continue
+  fi
   case "$a" in
-    --conexion|--conexion=*|*@Server=*|*@server=*|*@SERVER=*) demo=0 ;;
+    --conexion) siguiente_conexion=1 ;;
+    --conexion=*)
+      demo=0
+      es_demo "${a#--conexion=}" && demo=1
+      ;;
+    *@Server=*|*@server=*|*@SERVER=*)
+      demo=0
+      es_demo "$a" && demo=1
+      ;;
   esac
 done
 

@@ -496,4 +496,49 @@ TEST_F(PreparacionFC, UnaAutorizacionRegistradaSeTomaSinPreguntarYSeAvisaSiFalta
     EXPECT_EQ(pedidosCae(), antes + 1);
 }
 
+TEST_F(PreparacionFC, UnaAutorizacionDeOtraBaseDeLaMismaEmpresaNoSeAvisaNiSeToma)
+{
+    // Granted for this database and never stored: the line names it.
+    ADODB::Guion sql;
+    QString mensaje;
+    AutorizacionFE otorgada;
+    {
+        ADODB::Transaccion tx(db->gCnn());
+        PreparaFCElectronica(form, t, sql, mensaje, otorgada, std::chrono::seconds(30));
+        ASSERT_FALSE(sql.isEmpty()) << mensaje.toStdString();
+        RegistraAutorizacionOtorgada(otorgada);
+    }
+    QFile f(ArchivoAutorizacionesOtorgadas());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList campos = QString::fromUtf8(f.readAll()).trimmed().split(u'\t');
+    f.close();
+    ASSERT_EQ(campos.size(), 14);
+    EXPECT_EQ(campos.last(), BaseDeDatosActual());
+    EXPECT_FALSE(BaseDeDatosActual().contains(QStringLiteral("Pwd"), Qt::CaseInsensitive));
+    AutorizacionFE buscado = otorgada;
+    buscado.Cae.clear();
+    buscado.VtoCae.clear();
+
+    // The same line as another company database with the same CUIT (another file, another server
+    // schema) recorded it, as one written before lines named their database, and as this one's.
+    const struct {
+        const char *caso;
+        QStringList linea;
+        bool deEstaBase;
+    } casos[] = {
+        {"otra base", campos.mid(0, 13) << QStringLiteral("sqlite:/otra/carpeta/demo.db"), false},
+        {"otro esquema", campos.mid(0, 13) << BaseDeDatosActual() + QStringLiteral("x"), false},
+        {"sin base", campos.mid(0, 13), true},
+        {"esta base", campos, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write((c.linea.join(u'\t') + u'\n').toUtf8());
+        f.close();
+        EXPECT_EQ(AutorizacionesSinComprobante().size(), c.deEstaBase ? 1 : 0);
+        EXPECT_EQ(BuscaAutorizacionOtorgada(buscado).has_value(), c.deEstaBase);
+    }
+}
+
 } // namespace
