@@ -1,12 +1,14 @@
 #include "schema/demo.h"
 
 #include "platform/agencia_local.h"
+#include "platform/correo_local.h"
 #include "platform/errorvb.h"
 #include "platform/reloj.h"
 #include "platform/secretos.h"
 #include "platform/valor.h"
 #include "schema/esquema.h"
 
+#include <cmath>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -196,6 +198,68 @@ INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('NO', 'NOVILLO');
 INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('VQ', 'VAQUILLONA');
 INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('CO', 'CORDERO');
 INSERT INTO V_TA_COMPRADORES (Codigo, Nombre, UNEGOCIO) VALUES ('CB1', 'CARNICERIA LA PAMPA', '   1');
+)";
+
+// The packing floor: the article types of the cuts and of the quarters, the cuts of each species
+// (type DES, the setting TipoDesposte, and the species' rubro: B bovine, O ovine), the quarters a
+// half is cut into and the half carcasses by category (type MR, TipoMatadero). Codes in their
+// stored form (right-aligned in 25, types and rubros in 4).
+struct ArticuloEmpaque {
+    const char *codigo;
+    const char *descripcion;
+    const char *tipo;
+    const char *rubro;
+};
+
+constexpr ArticuloEmpaque ArticulosEmpaqueDemo[] = {
+    {"B01", "LOMO", "DES", "B"},
+    {"B02", "BIFE ANGOSTO", "DES", "B"},
+    {"B03", "NALGA DE ADENTRO", "DES", "B"},
+    {"B04", "CUADRIL", "DES", "B"},
+    {"B05", "PECETO", "DES", "B"},
+    {"6C", "CARCASA OVINA CONGELADA EN 6 CORTES", "DES", "O"},
+    {"COC", "CORDERO CUARTO CENTRAL", "DES", "O"},
+    {"COD", "CORDERO CUARTO DELANTERO", "DES", "O"},
+    {"COT", "CORDERO CUARTO TRASERO", "DES", "O"},
+    {"CD", "CUARTO DELANTERO", "CU", "B"},
+    {"CT", "CUARTO TRASERO", "CU", "B"},
+    {"NO", "MEDIA RES NOVILLO", "MR", "B"},
+    {"VQ", "MEDIA RES VAQUILLONA", "MR", "B"},
+    {"CO", "MEDIA RES CORDERO", "MR", "O"},
+};
+
+const char *const TiposEmpaqueDemo = R"(
+INSERT INTO V_TA_TipoArticulo (IDTIPO, DESCRIPCION) VALUES (' DES', 'DESPOSTE');
+INSERT INTO V_TA_TipoArticulo (IDTIPO, DESCRIPCION) VALUES ('  CU', 'CUARTEO');
+INSERT INTO V_TA_TipoArticulo (IDTIPO, DESCRIPCION) VALUES ('  MR', 'MEDIA RES');
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'TIPODESPOSTE', 'DES', 0);
+)";
+
+// A weighed head of yesterday's sheet 2: troop, sequence, category, left and right kilos (an ovine
+// head's right half is the smallest amount, as the station stores it).
+struct CabezaDemo {
+    int tropa;
+    int secuencia;
+    const char *categoria;
+    const char *kgi;
+    const char *kgd;
+};
+
+constexpr CabezaDemo CabezasPesadasDemo[] = {
+    {103, 1, "NO", "118.5", "120.25"}, {103, 2, "NO", "121", "119.75"}, {104, 1, "CO", "21.5", "0.0001"},
+    {104, 2, "CO", "22.75", "0.0001"}, {104, 3, "CO", "20.25", "0.0001"},
+};
+
+// The e-mail of the demo: the company's account on the local test mail server (the one
+// scripts/run.sh starts for a demo company, CorreoLocal), its sender, and the template that a saved
+// invoice's mail takes (the form shown before it goes). The password is the test server's own.
+const char *const CorreoDemo = R"(
+INSERT INTO V_MA_EMAIL (id, CodigoActivador, De, Para, Asunto, Mensaje, baja, SinConfirmacion)
+  VALUES (1, 'FC,FCC,NC,ND', 'ventas@empresademo.com.ar', NULL, 'Su comprobante',
+  'Adjuntamos su comprobante. Gracias por su compra.', 0, NULL);
+UPDATE MA_CUENTASADIC SET Mail = 'compras@distribuidoradelsur.com.ar' WHERE CODIGO = 'C003';
+UPDATE MA_CUENTASADIC SET Mail = 'administracion@cooperativasanjose.org.ar' WHERE CODIGO = 'C004';
+UPDATE MA_CUENTASADIC SET Mail = 'maria.lopez@correo.com.ar' WHERE CODIGO = 'C005';
 )";
 
 // The demo's accounting beyond the basic one every company without an accounting configuration
@@ -464,6 +528,106 @@ void insertarRomaneo(ADODB::Connection &cn)
             .arg(literal(QStringLiteral("O,CO,15,15")), hoy));
 }
 
+// The packing floor's articles and settings, and yesterday's sheet 2 with two troops whose romaneo
+// ended with a partial intake (their weighed halves in the troop stock, the heads left as the
+// remnant): bovine troop 103 (three steers, two weighed, their halves cut into quarters the packing
+// station reads as pieces "C" + row) and ovine troop 104 (four lambs, three weighed, their halves
+// read as "I" + romaneo row).
+void insertarEmpaque(ADODB::Connection &cn)
+{
+    if (cn.OpenSchema(ADODB::adSchemaTables,
+                      {Valor(), Valor(), Valor(QStringLiteral("V_MV_TROPA_CUARTEODESP")), Valor()})
+            ->Eof())
+        return;
+    cn.Execute(QString::fromUtf8(TiposEmpaqueDemo));
+    for (const ArticuloEmpaque &a : ArticulosEmpaqueDemo)
+        cn.Execute(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO, SUSPENDIDOV, "
+                                  "UsaLote, UsaSerie, EnComodato, NO_CONTROLA_STOCK, IDTIPO, idRubro, IDUNIDAD, "
+                                  "UD_STOCK, TasaIVA, Exento) VALUES (%1, %2, 0, 0, 0, 0, 0, 1, %3, %4, '  KG', "
+                                  "'  KG', 10.5, 0)")
+                       .arg(literal(QString::fromLatin1(a.codigo).rightJustified(25, u' ')),
+                            literal(QString::fromLatin1(a.descripcion)),
+                            literal(QString::fromLatin1(a.tipo).rightJustified(4, u' ')),
+                            literal(QString::fromLatin1(a.rubro).rightJustified(4, u' '))));
+    const QDate ayer = Reloj::hoy().addDays(-1);
+    const QString dia = literal(ayer.toString(QStringLiteral("yyyy-MM-dd")));
+    const QString fin = literal(ayer.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 18:30:00"));
+    cn.Execute(QStringLiteral("INSERT INTO V_MV_TROPA_PLANILLA (IDPLANILLAMATANZA, FECHAHORA) VALUES (2, %1)")
+                   .arg(dia));
+    const struct {
+        int tropa;
+        const char *detalle;
+        int remanente;
+    } tropas[] = {{103, "B,NO,3,3", 1}, {104, "O,CO,4,4", 1}};
+    int orden = 0;
+    for (const auto &t : tropas)
+        cn.Execute(QStringLiteral("INSERT INTO V_MV_TROPA (IDTROPA, IDPLANILLAMATANZA, OrdenPlanilla, "
+                                  "DetalleIngreso, comprador, corral, Dte, fechadte, TieneRemanente, Remanente, "
+                                  "FechaHoraFinRomaneo) VALUES (%1, 2, %2, %3, 'CB1', '2', %4, %5, 1, %6, %7)")
+                       .arg(t.tropa)
+                       .arg(++orden)
+                       .arg(literal(QString::fromLatin1(t.detalle)),
+                            literal(QStringLiteral("000%1").arg(t.tropa + 22)), dia)
+                       .arg(t.remanente)
+                       .arg(fin));
+    const QString comprador = literal(QStringLiteral("CB1").rightJustified(15, u' '));
+    for (const CabezaDemo &c : CabezasPesadasDemo) {
+        const QString categoria = literal(QString::fromLatin1(c.categoria));
+        cn.Execute(QStringLiteral("INSERT INTO V_MV_TROPA_ROMANEO (IDPLANILLA, IDTROPA, ORDEN, SECUENCIA, KGD, KGI, "
+                                  "Categoria, dientes, congelado, Conformacion, Contusiones, Terminacion) "
+                                  "VALUES (2, %1, %2, %3, %4, %5, %6, 2, 0, 'B', 0, 2)")
+                       .arg(c.tropa)
+                       .arg(c.tropa - 102)
+                       .arg(c.secuencia)
+                       .arg(QString::fromLatin1(c.kgd), QString::fromLatin1(c.kgi), categoria));
+        for (const auto &[lado, kg] : {std::pair{"D", c.kgd}, std::pair{"I", c.kgi}})
+            cn.Execute(QStringLiteral("INSERT INTO V_MV_TROPA_STOCK (idPlanilla, idTropa, comprador, categoria, "
+                                      "secuencia, kg, fecha, lado, orden, congelado) VALUES (2, %1, %2, %3, %4, "
+                                      "%5, %6, %7, 1, 0)")
+                           .arg(c.tropa)
+                           .arg(comprador, categoria)
+                           .arg(c.secuencia)
+                           .arg(QString::fromLatin1(kg), fin, literal(QString::fromLatin1(lado))));
+        if (c.tropa != 103)
+            continue;
+        // Each bovine half cut into its fore and hind quarter, about half its kilos each.
+        const double kilos[] = {QString::fromLatin1(c.kgd).toDouble(), QString::fromLatin1(c.kgi).toDouble()};
+        for (const double kg : kilos)
+            for (const auto &[cuarto, parte] : {std::pair{"CD", 0.48}, std::pair{"CT", 0.52}})
+                cn.Execute(QStringLiteral("INSERT INTO V_MV_TROPA_CUARTEODESP (IDTROPA, IDPLANILLA, SECUENCIA, "
+                                          "IDARTICULO, KG, FECHAELABORACION) VALUES (103, 2, %1, %2, %3, %4)")
+                               .arg(c.secuencia)
+                               .arg(literal(QString::fromLatin1(cuarto).rightJustified(25, u' ')),
+                                    QString::number(std::round(kg * parte * 100) / 100, 'f', 2), dia));
+    }
+}
+
+// The company's mail account on the local test mail server, the administrator's sender, the
+// customers' addresses and the template of the sales documents.
+void insertarCorreo(ADODB::Connection &cn, const QString &usuario)
+{
+    const std::pair<const char *, QString> ajustes[] = {
+        {"EMAIL_SERVER", QStringLiteral("Otro")},
+        {"EMAIL_OTROSERVER", QStringLiteral("127.0.0.1")},
+        {"EMAIL_PUERTO", QString::number(CorreoLocal::PuertoPredeterminado)},
+        {"EMAIL_USUARIO", CorreoLocal::UsuarioDemo},
+        // Enciphered where this workstation holds the installation key (else on its first use).
+        {"EMAIL_PASSWORD", Secretos::tieneClaveInstalacion()
+                               ? Secretos::cifrar(CorreoLocal::ClaveDemo, Secretos::Ambito::Instalacion)
+                               : CorreoLocal::ClaveDemo},
+        {"EMAIL_DE", CorreoLocal::UsuarioDemo},
+        {"EMAIL_FORMATOADJUNTO", QStringLiteral("PDF")},
+    };
+    for (const auto &[clave, valor] : ajustes)
+        cn.Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) "
+                                  "VALUES ('DATOS', ?, ?, 0)"),
+                   {Valor(QString::fromLatin1(clave)), Valor(valor)});
+    cn.Execute(QStringLiteral("UPDATE TA_USUARIOS SET email_de = ?, Email_Nombre = ? WHERE NOMBRE = ?"),
+               {Valor(CorreoLocal::UsuarioDemo), Valor(QStringLiteral("EMPRESA DEMO S.A. - VENTAS")),
+                Valor(usuario.trimmed())});
+    cn.Execute(QString::fromUtf8(CorreoDemo));
+}
+
 // The demo's rows on a database that has the reference data, the administrator among them. All or
 // nothing: a failing statement leaves the database as it was (inside a caller's transaction, the
 // caller's rollback undoes them).
@@ -494,6 +658,8 @@ void llenarEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStr
     cn.Execute(QString::fromUtf8(TiposDeComprobanteDemo));
     cn.Execute(QString::fromUtf8(ClasificacionArticulosDemo));
     insertarRomaneo(cn);
+    insertarEmpaque(cn);
+    insertarCorreo(cn, usuario);
     const int anio = Reloj::hoy().year();
     insertarArticulos(cn, anio);
     cn.Execute(QString::fromUtf8(ContabilidadDemo));

@@ -4,7 +4,10 @@
 # On a demo company (the embedded one, or any database whose connection string carries "Demo=S;")
 # it also starts the local simulated tax agency (agencia-simulada, a simulation with no fiscal value
 # that the demo's electronic invoices are authorised by) in the background, and stops it when the
-# program ends. KD_SIN_AGENCIA=1 leaves it out.
+# program ends. KD_SIN_AGENCIA=1 leaves it out. It starts as well the local test mail server on
+# 127.0.0.1:2525 (tests/support/servidor_smtp_prueba.py: STARTTLS, the demo account's login), which
+# keeps each message the demo sends in its folder instead of delivering it. KD_SIN_CORREO=1 leaves it
+# out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -63,7 +66,6 @@ if [ "$demo" -eq 1 ] && [ -z "${KD_SIN_AGENCIA:-}" ]; then
     registro=$(mktemp "${TMPDIR:-/tmp}/agencia-simulada.XXXXXX")
     build/app/agencia-simulada --puerto "$puerto" >"$registro" 2>&1 &
     agencia=$!
-    trap 'kill "$agencia" 2>/dev/null || true; wait "$agencia" 2>/dev/null || true; rm -f "$registro"' EXIT
     # Until it listens (its certificates are made at its first start), or it ends.
     for _ in $(seq 1 300); do
       grep -q "^Escuchando" "$registro" && break
@@ -77,6 +79,40 @@ if [ "$demo" -eq 1 ] && [ -z "${KD_SIN_AGENCIA:-}" ]; then
     fi
   fi
 fi
+correo=
+if [ "$demo" -eq 1 ] && [ -z "${KD_SIN_CORREO:-}" ]; then
+  puerto_correo=2525
+  buzon="${XDG_DATA_HOME:-$HOME/.local/share}/Gestion/gestion/correo-prueba"
+  if (exec 3<>"/dev/tcp/127.0.0.1/$puerto_correo") 2>/dev/null; then
+    echo "El servidor de correo de prueba ya escucha en 127.0.0.1:$puerto_correo (otra sesión lo inició)." >&2
+  else
+    install -d -m 700 "$buzon"
+    registro_correo=$(mktemp "${TMPDIR:-/tmp}/correo-prueba.XXXXXX")
+    # Its standard input stays open until the program ends (the server stops when it closes).
+    exec 4> >(exec python3 tests/support/servidor_smtp_prueba.py "$buzon" starttls \
+      ventas@empresademo.com.ar demo "$puerto_correo" >"$registro_correo" 2>&1)
+    correo=$!
+    for _ in $(seq 1 100); do
+      grep -q "^PUERTO" "$registro_correo" && break
+      kill -0 "$correo" 2>/dev/null || break
+      sleep 0.1
+    done
+    if grep -q "^PUERTO" "$registro_correo"; then
+      echo "Servidor de correo de prueba en 127.0.0.1:$puerto_correo; los mensajes quedan en $buzon" >&2
+    else
+      cat "$registro_correo" >&2
+      echo "El servidor de correo de prueba no se inició: el correo de la demostración no se podrá enviar." >&2
+      correo=
+    fi
+    rm -f "$registro_correo"
+  fi
+fi
+terminar() {
+  [ -n "$correo" ] && { exec 4>&-; wait "$correo" 2>/dev/null || true; }
+  [ -n "$agencia" ] && { kill "$agencia" 2>/dev/null || true; wait "$agencia" 2>/dev/null || true; rm -f "$registro"; }
+  return 0
+}
+trap terminar EXIT
 status=0
 build/app/gestion "$@" || status=$?
 exit "$status"
