@@ -250,13 +250,9 @@ constexpr CabezaDemo CabezasPesadasDemo[] = {
     {104, 2, "CO", "22.75", "0.0001"}, {104, 3, "CO", "20.25", "0.0001"},
 };
 
-// The e-mail of the demo: the company's account on the local test mail server (the one
-// scripts/run.sh starts for a demo company, CorreoLocal), its sender, and the template that a saved
-// invoice's mail takes (the form shown before it goes). The password is the test server's own.
+// The customers' addresses the e-mail form proposes (the company's account on the local test mail
+// server and its sender: insertarCorreo).
 const char *const CorreoDemo = R"(
-INSERT INTO V_MA_EMAIL (id, CodigoActivador, De, Para, Asunto, Mensaje, baja, SinConfirmacion)
-  VALUES (1, 'FC,FCC,NC,ND', 'ventas@empresademo.com.ar', NULL, 'Su comprobante',
-  'Adjuntamos su comprobante. Gracias por su compra.', 0, NULL);
 UPDATE MA_CUENTASADIC SET Mail = 'compras@distribuidoradelsur.com.ar' WHERE CODIGO = 'C003';
 UPDATE MA_CUENTASADIC SET Mail = 'administracion@cooperativasanjose.org.ar' WHERE CODIGO = 'C004';
 UPDATE MA_CUENTASADIC SET Mail = 'maria.lopez@correo.com.ar' WHERE CODIGO = 'C005';
@@ -602,8 +598,9 @@ void insertarEmpaque(ADODB::Connection &cn)
     }
 }
 
-// The company's mail account on the local test mail server, the administrator's sender, the
-// customers' addresses and the template of the sales documents.
+// The company's mail account on the local test mail server (the one scripts/run.sh starts for a
+// demo company, CorreoLocal; the password is that server's own), the administrator's sender and the
+// customers' addresses.
 void insertarCorreo(ADODB::Connection &cn, const QString &usuario)
 {
     const std::pair<const char *, QString> ajustes[] = {
