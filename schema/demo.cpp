@@ -246,7 +246,7 @@ struct CabezaDemo {
 };
 
 constexpr CabezaDemo CabezasPesadasDemo[] = {
-    {103, 1, "NO", "118.5", "120.25"}, {103, 2, "NO", "121", "119.75"}, {104, 1, "CO", "21.5", "0.0001"},
+    {103, 1, "NO", "118.5", "120.25"}, {103, 2, "NO", "121", "119.75"},   {104, 1, "CO", "21.5", "0.0001"},
     {104, 2, "CO", "22.75", "0.0001"}, {104, 3, "CO", "20.25", "0.0001"},
 };
 
@@ -537,14 +537,15 @@ void insertarEmpaque(ADODB::Connection &cn)
         return;
     cn.Execute(QString::fromUtf8(TiposEmpaqueDemo));
     for (const ArticuloEmpaque &a : ArticulosEmpaqueDemo)
-        cn.Execute(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO, SUSPENDIDOV, "
-                                  "UsaLote, UsaSerie, EnComodato, NO_CONTROLA_STOCK, IDTIPO, idRubro, IDUNIDAD, "
-                                  "UD_STOCK, TasaIVA, Exento) VALUES (%1, %2, 0, 0, 0, 0, 0, 1, %3, %4, '  KG', "
-                                  "'  KG', 10.5, 0)")
-                       .arg(literal(QString::fromLatin1(a.codigo).rightJustified(25, u' ')),
-                            literal(QString::fromLatin1(a.descripcion)),
-                            literal(QString::fromLatin1(a.tipo).rightJustified(4, u' ')),
-                            literal(QString::fromLatin1(a.rubro).rightJustified(4, u' '))));
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO, SUSPENDIDOV, "
+                           "UsaLote, UsaSerie, EnComodato, NO_CONTROLA_STOCK, IDTIPO, idRubro, IDUNIDAD, "
+                           "UD_STOCK, TasaIVA, Exento) VALUES (%1, %2, 0, 0, 0, 0, 0, 1, %3, %4, '  KG', "
+                           "'  KG', 10.5, 0)")
+                .arg(literal(QString::fromLatin1(a.codigo).rightJustified(25, u' ')),
+                     literal(QString::fromLatin1(a.descripcion)),
+                     literal(QString::fromLatin1(a.tipo).rightJustified(4, u' ')),
+                     literal(QString::fromLatin1(a.rubro).rightJustified(4, u' '))));
     const QDate ayer = Reloj::hoy().addDays(-1);
     const QString dia = literal(ayer.toString(QStringLiteral("yyyy-MM-dd")));
     const QString fin = literal(ayer.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 18:30:00"));
@@ -557,44 +558,48 @@ void insertarEmpaque(ADODB::Connection &cn)
     } tropas[] = {{103, "B,NO,3,3", 1}, {104, "O,CO,4,4", 1}};
     int orden = 0;
     for (const auto &t : tropas)
-        cn.Execute(QStringLiteral("INSERT INTO V_MV_TROPA (IDTROPA, IDPLANILLAMATANZA, OrdenPlanilla, "
-                                  "DetalleIngreso, comprador, corral, Dte, fechadte, TieneRemanente, Remanente, "
-                                  "FechaHoraFinRomaneo) VALUES (%1, 2, %2, %3, 'CB1', '2', %4, %5, 1, %6, %7)")
-                       .arg(t.tropa)
-                       .arg(++orden)
-                       .arg(literal(QString::fromLatin1(t.detalle)),
-                            literal(QStringLiteral("000%1").arg(t.tropa + 22)), dia)
-                       .arg(t.remanente)
-                       .arg(fin));
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_MV_TROPA (IDTROPA, IDPLANILLAMATANZA, OrdenPlanilla, "
+                           "DetalleIngreso, comprador, corral, Dte, fechadte, TieneRemanente, Remanente, "
+                           "FechaHoraFinRomaneo) VALUES (%1, 2, %2, %3, 'CB1', '2', %4, %5, 1, %6, %7)")
+                .arg(t.tropa)
+                .arg(++orden)
+                .arg(literal(QString::fromLatin1(t.detalle)),
+                     literal(QStringLiteral("000%1").arg(t.tropa + 22)), dia)
+                .arg(t.remanente)
+                .arg(fin));
     const QString comprador = literal(QStringLiteral("CB1").rightJustified(15, u' '));
     for (const CabezaDemo &c : CabezasPesadasDemo) {
         const QString categoria = literal(QString::fromLatin1(c.categoria));
-        cn.Execute(QStringLiteral("INSERT INTO V_MV_TROPA_ROMANEO (IDPLANILLA, IDTROPA, ORDEN, SECUENCIA, KGD, KGI, "
-                                  "Categoria, dientes, congelado, Conformacion, Contusiones, Terminacion) "
-                                  "VALUES (2, %1, %2, %3, %4, %5, %6, 2, 0, 'B', 0, 2)")
-                       .arg(c.tropa)
-                       .arg(c.tropa - 102)
-                       .arg(c.secuencia)
-                       .arg(QString::fromLatin1(c.kgd), QString::fromLatin1(c.kgi), categoria));
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_MV_TROPA_ROMANEO (IDPLANILLA, IDTROPA, ORDEN, SECUENCIA, KGD, KGI, "
+                           "Categoria, dientes, congelado, Conformacion, Contusiones, Terminacion) "
+                           "VALUES (2, %1, %2, %3, %4, %5, %6, 2, 0, 'B', 0, 2)")
+                .arg(c.tropa)
+                .arg(c.tropa - 102)
+                .arg(c.secuencia)
+                .arg(QString::fromLatin1(c.kgd), QString::fromLatin1(c.kgi), categoria));
         for (const auto &[lado, kg] : {std::pair{"D", c.kgd}, std::pair{"I", c.kgi}})
-            cn.Execute(QStringLiteral("INSERT INTO V_MV_TROPA_STOCK (idPlanilla, idTropa, comprador, categoria, "
-                                      "secuencia, kg, fecha, lado, orden, congelado) VALUES (2, %1, %2, %3, %4, "
-                                      "%5, %6, %7, 1, 0)")
-                           .arg(c.tropa)
-                           .arg(comprador, categoria)
-                           .arg(c.secuencia)
-                           .arg(QString::fromLatin1(kg), fin, literal(QString::fromLatin1(lado))));
+            cn.Execute(
+                QStringLiteral("INSERT INTO V_MV_TROPA_STOCK (idPlanilla, idTropa, comprador, categoria, "
+                               "secuencia, kg, fecha, lado, orden, congelado) VALUES (2, %1, %2, %3, %4, "
+                               "%5, %6, %7, 1, 0)")
+                    .arg(c.tropa)
+                    .arg(comprador, categoria)
+                    .arg(c.secuencia)
+                    .arg(QString::fromLatin1(kg), fin, literal(QString::fromLatin1(lado))));
         if (c.tropa != 103)
             continue;
         // Each bovine half cut into its fore and hind quarter, about half its kilos each.
         const double kilos[] = {QString::fromLatin1(c.kgd).toDouble(), QString::fromLatin1(c.kgi).toDouble()};
         for (const double kg : kilos)
             for (const auto &[cuarto, parte] : {std::pair{"CD", 0.48}, std::pair{"CT", 0.52}})
-                cn.Execute(QStringLiteral("INSERT INTO V_MV_TROPA_CUARTEODESP (IDTROPA, IDPLANILLA, SECUENCIA, "
-                                          "IDARTICULO, KG, FECHAELABORACION) VALUES (103, 2, %1, %2, %3, %4)")
-                               .arg(c.secuencia)
-                               .arg(literal(QString::fromLatin1(cuarto).rightJustified(25, u' ')),
-                                    QString::number(std::round(kg * parte * 100) / 100, 'f', 2), dia));
+                cn.Execute(
+                    QStringLiteral("INSERT INTO V_MV_TROPA_CUARTEODESP (IDTROPA, IDPLANILLA, SECUENCIA, "
+                                   "IDARTICULO, KG, FECHAELABORACION) VALUES (103, 2, %1, %2, %3, %4)")
+                        .arg(c.secuencia)
+                        .arg(literal(QString::fromLatin1(cuarto).rightJustified(25, u' ')),
+                             QString::number(std::round(kg * parte * 100) / 100, 'f', 2), dia));
     }
 }
 
@@ -619,9 +624,8 @@ void insertarCorreo(ADODB::Connection &cn, const QString &usuario)
         cn.Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) "
                                   "VALUES ('DATOS', ?, ?, 0)"),
                    {Valor(QString::fromLatin1(clave)), Valor(valor)});
-    cn.Execute(QStringLiteral("UPDATE TA_USUARIOS SET email_de = ?, Email_Nombre = ? WHERE NOMBRE = ?"),
-               {Valor(CorreoLocal::UsuarioDemo), Valor(QStringLiteral("EMPRESA DEMO S.A. - VENTAS")),
-                Valor(usuario.trimmed())});
+    cn.Execute(QStringLiteral("UPDATE TA_USUARIOS SET email_de = ? WHERE NOMBRE = ?"),
+               {Valor(CorreoLocal::UsuarioDemo), Valor(usuario.trimmed())});
     cn.Execute(QString::fromUtf8(CorreoDemo));
 }
 

@@ -23,7 +23,7 @@ QString autoridadPara(const QString &servidor, const QString &autoridad)
     if (!autoridad.trimmed().isEmpty())
         return autoridad;
     return AgenciaLocal::esEquipoLocal(servidor) && QFileInfo(certificado()).isFile() ? certificado()
-                                                                                       : QString();
+                                                                                      : QString();
 }
 
 } // namespace CorreoLocal

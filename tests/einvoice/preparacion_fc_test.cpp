@@ -404,12 +404,19 @@ TEST_F(PreparacionFC, RegistroDeAutorizacionesOtorgadasSoloCrece)
 {
     const QString ruta = ArchivoAutorizacionesOtorgadas();
     EXPECT_TRUE(ruta.startsWith(m_carpeta.filePath(QStringLiteral("datos"))));
-    AutorizacionFE a{
-        QStringLiteral("FC"),       QStringLiteral("000200000042A"), QStringLiteral("75123456789012"),
-        QStringLiteral("20250430"), QStringLiteral("20123456786"),   QStringLiteral("1"),
-        QStringLiteral("0002"),     QStringLiteral("00000042"),      QStringLiteral("20250420"),
-        QStringLiteral("121.00"),   QStringLiteral("PES"),           QStringLiteral("80 30712345671"),
-        QString()};
+    AutorizacionFE a{QStringLiteral("FC"),
+                     QStringLiteral("000200000042A"),
+                     QStringLiteral("75123456789012"),
+                     QStringLiteral("20250430"),
+                     QStringLiteral("20123456786"),
+                     QStringLiteral("1"),
+                     QStringLiteral("0002"),
+                     QStringLiteral("00000042"),
+                     QStringLiteral("20250420"),
+                     QStringLiteral("121.00"),
+                     QStringLiteral("PES"),
+                     QStringLiteral("80 30712345671"),
+                     QString()};
     RegistraAutorizacionOtorgada(a);
     // A field that would split the line (an agency's answer is not trusted) becomes blanks.
     AutorizacionFE b = a;

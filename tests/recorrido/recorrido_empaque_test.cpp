@@ -220,7 +220,8 @@ TEST_F(RecorridoEmpaqueDemo, UnaCorridaBovinaConLasPiezasDeLaDemostracion)
     confirmarCaja(f, QStringLiteral("LOMO"), QStringLiteral("3"), QStringLiteral("12,4"));
     confirmarCaja(f, QStringLiteral("CUADRIL"), QStringLiteral("2"), QStringLiteral("14,25"));
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
-    const QList<Fila> cajas = filas(QStringLiteral("SELECT IDARTICULO, KG, IDTROPA FROM V_MV_TROPA_EMPAQUE ORDER BY ID"));
+    const QList<Fila> cajas =
+        filas(QStringLiteral("SELECT IDARTICULO, KG, IDTROPA FROM V_MV_TROPA_EMPAQUE ORDER BY ID"));
     ASSERT_EQ(cajas.size(), 2);
     EXPECT_EQ(cajas[0].value(QStringLiteral("IDARTICULO")).textoNoNulo().trimmed(), QStringLiteral("B01"));
     EXPECT_DOUBLE_EQ(cajas[1].value(QStringLiteral("KG")).CDbl(), 14.25);
@@ -230,10 +231,9 @@ TEST_F(RecorridoEmpaqueDemo, UnaCorridaBovinaConLasPiezasDeLaDemostracion)
     EXPECT_TRUE(impresos->textos[1].contains(QStringLiteral("CUADRIL"))) << impresos->textos[1].toStdString();
 
     // The run sheet: the pieces the primary run took, with their kilos.
-    const QString kilosPieza =
-        Regional::textoDouble(valor(QStringLiteral("SELECT KG FROM V_MV_TROPA_CUARTEODESP WHERE ID = ") +
-                                      QString::number(pieza))
-                                    .CDbl());
+    const QString kilosPieza = Regional::textoDouble(
+        valor(QStringLiteral("SELECT KG FROM V_MV_TROPA_CUARTEODESP WHERE ID = ") + QString::number(pieza))
+            .CDbl());
     operador.ejecuta([&] { QTest::mouseClick(f->cmdImprimirRomaneoInterno, Qt::LeftButton); });
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     ASSERT_EQ(impresos->destinos.size(), 3);
@@ -310,11 +310,11 @@ TEST_F(RecorridoCaja, UnaPiezaUnaCajaSuEtiquetaYElCierreDeLaCorrida)
     EXPECT_EQ(f->lbltropa->text(), QStringLiteral("41"));
     EXPECT_EQ(f->lblDetalle->text(), QStringLiteral("CUARTO DELANTERO"));
     EXPECT_EQ(f->ListVTropas->model()->rowCount(), 1);
-    EXPECT_EQ(
-        valor(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_TROPA_CUARTEODESP WHERE ID = ") + QString::number(pieza))
-            .textoNoNulo()
-            .trimmed(),
-        QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_TROPA_CUARTEODESP WHERE ID = ") +
+                    QString::number(pieza))
+                  .textoNoNulo()
+                  .trimmed(),
+              QStringLiteral("1"));
 
     // The pieces and the kilos typed, then Enter: the box stored, in the grid, its label on the printer.
     ASSERT_TRUE(f->FrmBalanza->isEnabled());

@@ -1,11 +1,11 @@
 // The romaneo station's reports through its window on the demo company: an ovine head weighed, then
 // "Playa" (the five-column report) and " Interno" (the interno report and the troop's), each shown
 // in the preview, captured as PDF, with the templates the program ships.
+#include "document/grilla/grilla_flex.h"
 #include "output/reports/salida_reporte_ui.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
 #include "support/pdf_prueba.h"
-#include "document/grilla/grilla_flex.h"
 #include "weighing/romaneo/estacion/frmconfirmatropa.h"
 #include "weighing/romaneo/estacion/frmdientes.h"
 

@@ -38,13 +38,15 @@ QString TextoIngresoParcial(const DatosIngresoParcial &d, const ResultadoIngreso
     // The IR number as the operator reads it: "0001-00000007 X".
     const QString ir = r.numeroIR.trimmed();
     const QString numero = ir.size() == 13 ? ir.left(4) + u'-' + ir.mid(4, 8) + u' ' + ir.mid(12) : ir;
-    QString texto = r.medias > 0 ? QStringLiteral("Tropa %1: %2 medias ingresadas al stock con el ingreso IR %3.")
-                                       .arg(d.tropa)
-                                       .arg(r.medias)
-                                       .arg(numero)
-                                 : QStringLiteral("Tropa %1: rebaja grabada, sin medias para ingresar al stock.")
-                                       .arg(d.tropa);
-    return texto + QStringLiteral("\r\nLa tropa queda cerrada con un remanente de %1 cabezas.").arg(d.remanente);
+    QString texto =
+        r.medias > 0
+            ? QStringLiteral("Tropa %1: %2 medias ingresadas al stock con el ingreso IR %3.")
+                  .arg(d.tropa)
+                  .arg(r.medias)
+                  .arg(numero)
+            : QStringLiteral("Tropa %1: rebaja grabada, sin medias para ingresar al stock.").arg(d.tropa);
+    return texto +
+           QStringLiteral("\r\nLa tropa queda cerrada con un remanente de %1 cabezas.").arg(d.remanente);
 }
 
 void cmdConfirmar_Click(EstacionRomaneo &e)

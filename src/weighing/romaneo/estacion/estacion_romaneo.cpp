@@ -516,7 +516,8 @@ void EstacionRomaneo::recargaGrilla()
         MSFlexGrid5.setTextMatrix(fila, ColPesadas::KgD, kilosDe(rs->Fields(3).Value()).texto());
         MSFlexGrid5.setTextMatrix(fila, ColPesadas::KgI, kilosDe(rs->Fields(2).Value()).texto());
         MSFlexGrid5.setTextMatrix(fila, ColPesadas::Categoria,
-                                  categoria + QStringLiteral(" - ") + descripciones.value(categoria.toUpper()));
+                                  categoria + QStringLiteral(" - ") +
+                                      descripciones.value(categoria.toUpper()));
         MSFlexGrid5.fijarCeldaActual(fila, ColPesadas::Categoria);
         MSFlexGrid5.setRows(fila + 2);
     }
