@@ -192,8 +192,8 @@ INSERT INTO V_MA_PRECIOSCAB (IDLISTA, TIPOLISTA, NOMBRE, ConIva, IdMoneda) VALUE
 // The slaughter floor: the species and categories of the troops, a buyer, and today's sheet 1 with
 // a bovine troop (12 steers and 8 heifers) and an ovine one (15 lambs) waiting for their romaneo.
 const char *const RomaneoDemo = R"(
-INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('B', 'BOVINOS');
-INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('O', 'OVINOS');
+INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('   B', 'BOVINOS');
+INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('   O', 'OVINOS');
 INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('NO', 'NOVILLO');
 INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('VQ', 'VAQUILLONA');
 INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('CO', 'CORDERO');
@@ -204,28 +204,27 @@ INSERT INTO V_TA_COMPRADORES (Codigo, Nombre, UNEGOCIO) VALUES ('CB1', 'CARNICER
 // (type DES, the setting TipoDesposte, and the species' rubro: B bovine, O ovine), the quarters a
 // half is cut into and the half carcasses by category (type MR, TipoMatadero). Codes in their
 // stored form (right-aligned in 25, types and rubros in 4).
+// Each as the shop's articles are (by kilo, at the reduced rate of meat), with its type.
 struct ArticuloEmpaque {
-    const char *codigo;
-    const char *descripcion;
     const char *tipo;
-    const char *rubro;
+    Articulo articulo;
 };
 
 constexpr ArticuloEmpaque ArticulosEmpaqueDemo[] = {
-    {"B01", "LOMO", "DES", "B"},
-    {"B02", "BIFE ANGOSTO", "DES", "B"},
-    {"B03", "NALGA DE ADENTRO", "DES", "B"},
-    {"B04", "CUADRIL", "DES", "B"},
-    {"B05", "PECETO", "DES", "B"},
-    {"6C", "CARCASA OVINA CONGELADA EN 6 CORTES", "DES", "O"},
-    {"COC", "CORDERO CUARTO CENTRAL", "DES", "O"},
-    {"COD", "CORDERO CUARTO DELANTERO", "DES", "O"},
-    {"COT", "CORDERO CUARTO TRASERO", "DES", "O"},
-    {"CD", "CUARTO DELANTERO", "CU", "B"},
-    {"CT", "CUARTO TRASERO", "CU", "B"},
-    {"NO", "MEDIA RES NOVILLO", "MR", "B"},
-    {"VQ", "MEDIA RES VAQUILLONA", "MR", "B"},
-    {"CO", "MEDIA RES CORDERO", "MR", "O"},
+    {"DES", {"B01", "LOMO", "B", "", "KG", "10.5", "9500", "14200", 40}},
+    {"DES", {"B02", "BIFE ANGOSTO", "B", "", "KG", "10.5", "7200", "10800", 60}},
+    {"DES", {"B03", "NALGA DE ADENTRO", "B", "", "KG", "10.5", "6400", "9600", 60}},
+    {"DES", {"B04", "CUADRIL", "B", "", "KG", "10.5", "6300", "9400", 50}},
+    {"DES", {"B05", "PECETO", "B", "", "KG", "10.5", "6600", "9900", 30}},
+    {"DES", {"6C", "CARCASA OVINA CONGELADA EN 6 CORTES", "O", "", "KG", "10.5", "5200", "7800", 80}},
+    {"DES", {"COC", "CORDERO CUARTO CENTRAL", "O", "", "KG", "10.5", "5600", "8400", 20}},
+    {"DES", {"COD", "CORDERO CUARTO DELANTERO", "O", "", "KG", "10.5", "4800", "7200", 20}},
+    {"DES", {"COT", "CORDERO CUARTO TRASERO", "O", "", "KG", "10.5", "5400", "8100", 20}},
+    {"CU", {"CD", "CUARTO DELANTERO", "B", "", "KG", "10.5", "3900", "5800", 200}},
+    {"CU", {"CT", "CUARTO TRASERO", "B", "", "KG", "10.5", "4500", "6700", 200}},
+    {"MR", {"NO", "MEDIA RES NOVILLO", "B", "", "KG", "10.5", "4100", "6100", 500}},
+    {"MR", {"VQ", "MEDIA RES VAQUILLONA", "B", "", "KG", "10.5", "4200", "6300", 300}},
+    {"MR", {"CO", "MEDIA RES CORDERO", "O", "", "KG", "10.5", "4400", "6600", 100}},
 };
 
 const char *const TiposEmpaqueDemo = R"(
@@ -429,36 +428,47 @@ INSERT INTO V_MA_MANTENIMIENTOS (CODIGO, DESCRIPCION, CUENTA, serie, modelo, idt
 // each starts with in the central warehouse: one opening stock entry ("IR") of movement rows, in
 // the stored form of the codes (the article right-aligned in 25 characters, warehouse and unit in
 // 4), dated the first day of `anio`.
-void insertarArticulos(ADODB::Connection &cn, int anio)
+// An article with its general list price and its stock on the opening stock entry (line
+// `secuencia`, dated the first of January of `anio`); its type in its stored form, when it has one.
+void insertarArticulo(ADODB::Connection &cn, const Articulo &a, const QString &tipo, int anio, int secuencia)
 {
     const QString fecha = literal(QStringLiteral("%1-01-01 00:00:00").arg(anio));
-    int secuencia = 0;
-    for (const Articulo &a : ArticulosDemo) {
-        const QString codigo = literal(QString::fromLatin1(a.codigo).rightJustified(25, u' '));
-        const QString unidad = literal(QString::fromLatin1(a.unidad).rightJustified(4, u' '));
-        const QString rubro = literal(QString::fromLatin1(a.rubro).rightJustified(4, u' '));
-        const QString tasa = QString::fromLatin1(a.tasaIva);
-        const QString exento = tasa == u"0" ? QStringLiteral("1") : QStringLiteral("0");
-        const QString costo = QString::fromLatin1(a.costo), precio = QString::fromLatin1(a.precio);
-        cn.Execute(
-            QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO, SUSPENDIDOV, "
-                           "UsaLote, UsaSerie, EnComodato, NO_CONTROLA_STOCK, idRubro, IdFamilia, IDUNIDAD, "
-                           "UD_STOCK, TasaIVA, Exento, COSTO, PRECIO1) "
-                           "VALUES (%1, %2, 0, 0, 0, 0, 0, 0, %3, %4, %5, %5, %6, %7, %8, %9)")
-                .arg(codigo, literal(QString::fromUtf8(a.descripcion)), rubro,
-                     literal(QString::fromLatin1(a.familia)), unidad, tasa, exento, costo, precio));
-        cn.Execute(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, COSTO, PRECIO1) "
-                                  "VALUES ('   1', %1, 'V', %2, %3)")
-                       .arg(codigo, costo, precio));
-        cn.Execute(QStringLiteral(
-                       "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, CANTIDAD, "
+    const QString codigo = literal(QString::fromLatin1(a.codigo).rightJustified(25, u' '));
+    const QString unidad = literal(QString::fromLatin1(a.unidad).rightJustified(4, u' '));
+    const QString rubro = literal(QString::fromLatin1(a.rubro).rightJustified(4, u' '));
+    const QString tasa = QString::fromLatin1(a.tasaIva);
+    const QString exento = tasa == u"0" ? QStringLiteral("1") : QStringLiteral("0");
+    const QString costo = QString::fromLatin1(a.costo), precio = QString::fromLatin1(a.precio);
+    const QString familia = *a.familia ? literal(QString::fromLatin1(a.familia)) : QStringLiteral("NULL");
+    cn.Execute(
+        QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO, SUSPENDIDOV, "
+                       "UsaLote, UsaSerie, EnComodato, NO_CONTROLA_STOCK, idRubro, IdFamilia, IDUNIDAD, "
+                       "UD_STOCK, TasaIVA, Exento, COSTO, PRECIO1, IDTIPO) "
+                       "VALUES (%1, %2, 0, 0, 0, 0, 0, 0, %3, %4, %5, %5, %6, %7, %8, %9, %10)")
+            .arg(codigo, literal(QString::fromUtf8(a.descripcion)), rubro, familia, unidad, tasa, exento,
+                 costo, precio)
+            .arg(tipo.isEmpty() ? QStringLiteral("NULL") : literal(tipo.rightJustified(4, u' '))));
+    cn.Execute(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, COSTO, PRECIO1) "
+                              "VALUES ('   1', %1, 'V', %2, %3)")
+                   .arg(codigo, costo, precio));
+    cn.Execute(
+        QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, CANTIDAD, "
                        "SECUENCIA, FECHA, IDDEPOSITO, DESCRIPCION, IDUNIDAD, COSTO, IVARI, UNEGOCIO) "
                        "VALUES ('IR', '000100000001X', 0, %1, %2, %3, %4, '   1', %5, %6, %7, %8, '   1')")
-                       .arg(codigo)
-                       .arg(a.stock)
-                       .arg(++secuencia)
-                       .arg(fecha, literal(QString::fromUtf8(a.descripcion)), unidad, costo, tasa));
-    }
+            .arg(codigo)
+            .arg(a.stock)
+            .arg(secuencia)
+            .arg(fecha, literal(QString::fromUtf8(a.descripcion)), unidad, costo, tasa));
+}
+
+// The shop's articles, then the packing floor's, on one opening stock entry.
+void insertarArticulos(ADODB::Connection &cn, int anio)
+{
+    int secuencia = 0;
+    for (const Articulo &a : ArticulosDemo)
+        insertarArticulo(cn, a, QString(), anio, ++secuencia);
+    for (const ArticuloEmpaque &a : ArticulosEmpaqueDemo)
+        insertarArticulo(cn, a.articulo, QString::fromLatin1(a.tipo), anio, ++secuencia);
 }
 
 // The fiscal years of `anio` and the next, each a calendar year whose period is its number.
@@ -524,9 +534,9 @@ void insertarRomaneo(ADODB::Connection &cn)
             .arg(literal(QStringLiteral("O,CO,15,15")), hoy));
 }
 
-// The packing floor's articles and settings, and yesterday's sheet 2 with two troops whose romaneo
-// ended with a partial intake (their weighed halves in the troop stock, the heads left as the
-// remnant): bovine troop 103 (three steers, two weighed, their halves cut into quarters the packing
+// The packing floor's types and settings (its articles go with the shop's), and yesterday's sheet 2 with two
+// troops whose romaneo ended with a partial intake (their weighed halves in the troop stock, the heads left
+// as the remnant): bovine troop 103 (three steers, two weighed, their halves cut into quarters the packing
 // station reads as pieces "C" + row) and ovine troop 104 (four lambs, three weighed, their halves
 // read as "I" + romaneo row).
 void insertarEmpaque(ADODB::Connection &cn)
@@ -536,16 +546,6 @@ void insertarEmpaque(ADODB::Connection &cn)
             ->Eof())
         return;
     cn.Execute(QString::fromUtf8(TiposEmpaqueDemo));
-    for (const ArticuloEmpaque &a : ArticulosEmpaqueDemo)
-        cn.Execute(
-            QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO, SUSPENDIDOV, "
-                           "UsaLote, UsaSerie, EnComodato, NO_CONTROLA_STOCK, IDTIPO, idRubro, IDUNIDAD, "
-                           "UD_STOCK, TasaIVA, Exento) VALUES (%1, %2, 0, 0, 0, 0, 0, 1, %3, %4, '  KG', "
-                           "'  KG', 10.5, 0)")
-                .arg(literal(QString::fromLatin1(a.codigo).rightJustified(25, u' ')),
-                     literal(QString::fromLatin1(a.descripcion)),
-                     literal(QString::fromLatin1(a.tipo).rightJustified(4, u' ')),
-                     literal(QString::fromLatin1(a.rubro).rightJustified(4, u' '))));
     const QDate ayer = Reloj::hoy().addDays(-1);
     const QString dia = literal(ayer.toString(QStringLiteral("yyyy-MM-dd")));
     const QString fin = literal(ayer.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 18:30:00"));

@@ -57,6 +57,17 @@ for a in "$@"; do
   esac
 done
 
+# Waits until the line that starts with $1 is in the file $2, or the process $3 ends (at most $4 tenths
+# of a second); true when the line came.
+esperar_linea() {
+  for _ in $(seq 1 "$4"); do
+    grep -q "^$1" "$2" && return 0
+    kill -0 "$3" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -q "^$1" "$2"
+}
+
 agencia=
 if [ "$demo" -eq 1 ] && [ -z "${KD_SIN_AGENCIA:-}" ]; then
   puerto=44380
@@ -67,11 +78,7 @@ if [ "$demo" -eq 1 ] && [ -z "${KD_SIN_AGENCIA:-}" ]; then
     build/app/agencia-simulada --puerto "$puerto" >"$registro" 2>&1 &
     agencia=$!
     # Until it listens (its certificates are made at its first start), or it ends.
-    for _ in $(seq 1 300); do
-      grep -q "^Escuchando" "$registro" && break
-      kill -0 "$agencia" 2>/dev/null || break
-      sleep 0.1
-    done
+    esperar_linea Escuchando "$registro" "$agencia" 300 || true
     cat "$registro" >&2
     if ! kill -0 "$agencia" 2>/dev/null; then
       echo "La agencia simulada no se inició: las facturas electrónicas de la demostración no se podrán autorizar." >&2
@@ -89,15 +96,10 @@ if [ "$demo" -eq 1 ] && [ -z "${KD_SIN_CORREO:-}" ]; then
     install -d -m 700 "$buzon"
     registro_correo=$(mktemp "${TMPDIR:-/tmp}/correo-prueba.XXXXXX")
     # Its standard input stays open until the program ends (the server stops when it closes).
-    exec 4> >(exec python3 tests/support/servidor_smtp_prueba.py "$buzon" starttls \
+    exec 4> >(exec /usr/bin/python3 tests/support/servidor_smtp_prueba.py "$buzon" starttls \
       ventas@empresademo.com.ar demo "$puerto_correo" >"$registro_correo" 2>&1)
     correo=$!
-    for _ in $(seq 1 100); do
-      grep -q "^PUERTO" "$registro_correo" && break
-      kill -0 "$correo" 2>/dev/null || break
-      sleep 0.1
-    done
-    if grep -q "^PUERTO" "$registro_correo"; then
+    if esperar_linea PUERTO "$registro_correo" "$correo" 100; then
       echo "Servidor de correo de prueba en 127.0.0.1:$puerto_correo; los mensajes quedan en $buzon" >&2
     else
       cat "$registro_correo" >&2

@@ -132,6 +132,19 @@ protected:
         tx.commit();
     }
 
+    // The agency's answer to the form's sale, recorded by a save that then rolled back.
+    AutorizacionFE otorgadaSinGrabar()
+    {
+        ADODB::Guion sql;
+        QString mensaje;
+        AutorizacionFE otorgada;
+        ADODB::Transaccion tx(db->gCnn());
+        PreparaFCElectronica(form, t, sql, mensaje, otorgada, std::chrono::seconds(30));
+        EXPECT_FALSE(sql.isEmpty()) << mensaje.toStdString();
+        RegistraAutorizacionOtorgada(otorgada);
+        return otorgada;
+    }
+
     FormularioFE form;
     clsTotales t;
     std::string respuestaCae = CaePreparacion;
@@ -462,13 +475,7 @@ TEST_F(PreparacionFC, UnaAutorizacionRegistradaSeTomaSinPreguntarYSeAvisaSiFalta
     // The agency granted 42 to this very sale and the save did not end (the record kept it).
     ADODB::Guion sql;
     QString mensaje;
-    AutorizacionFE otorgada;
-    {
-        ADODB::Transaccion tx(db->gCnn());
-        PreparaFCElectronica(form, t, sql, mensaje, otorgada, std::chrono::seconds(30));
-        ASSERT_FALSE(sql.isEmpty()) << mensaje.toStdString();
-        RegistraAutorizacionOtorgada(otorgada);
-    }
+    AutorizacionFE otorgada = otorgadaSinGrabar();
     EXPECT_EQ(otorgada.Cuit, u"20123456786");
     EXPECT_EQ(otorgada.Receptor, u"80 30712345671");
     EXPECT_EQ(otorgada.Total, u"121.00");
@@ -507,15 +514,7 @@ TEST_F(PreparacionFC, UnaAutorizacionRegistradaSeTomaSinPreguntarYSeAvisaSiFalta
 TEST_F(PreparacionFC, UnaAutorizacionDeOtraBaseDeLaMismaEmpresaNoSeAvisaNiSeToma)
 {
     // Granted for this database and never stored: the line names it.
-    ADODB::Guion sql;
-    QString mensaje;
-    AutorizacionFE otorgada;
-    {
-        ADODB::Transaccion tx(db->gCnn());
-        PreparaFCElectronica(form, t, sql, mensaje, otorgada, std::chrono::seconds(30));
-        ASSERT_FALSE(sql.isEmpty()) << mensaje.toStdString();
-        RegistraAutorizacionOtorgada(otorgada);
-    }
+    const AutorizacionFE otorgada = otorgadaSinGrabar();
     QFile f(ArchivoAutorizacionesOtorgadas());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList campos = QString::fromUtf8(f.readAll()).trimmed().split(u'\t');

@@ -149,6 +149,16 @@ protected:
         ToziJix2::FijarCarpetaInformes({});
         RecorridoEmpaque::TearDown();
     }
+    // The station opened on a bovine run, nothing unexpected on the way; the report folder the
+    // start-up set gives way to the test's.
+    frmEmpaque2024 *abrirBovino()
+    {
+        especie(1);
+        frmEmpaque2024 *f = abrir();
+        EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+        ToziJix2::FijarCarpetaInformes(informes.path());
+        return f;
+    }
     // The run typed and loaded with "Cargar".
     void cargarCorrida(frmEmpaque2024 *f, const QString &corrida)
     {
@@ -197,11 +207,8 @@ protected:
 // labels, the run sheet listing the quarter the run took, and the primary labels closing the run.
 TEST_F(RecorridoEmpaqueDemo, UnaCorridaBovinaConLasPiezasDeLaDemostracion)
 {
-    especie(1);
-    frmEmpaque2024 *f = abrir();
+    frmEmpaque2024 *f = abrirBovino();
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
-    ToziJix2::FijarCarpetaInformes(informes.path());
     // The demo's cuts of its packing type are the products offered.
     for (const char *corte : {"LOMO", "BIFE ANGOSTO", "CUADRIL"})
         EXPECT_GE(f->cmbCortes->findText(QString::fromLatin1(corte), Qt::MatchStartsWith), 0) << corte;
@@ -282,12 +289,8 @@ protected:
 
 TEST_F(RecorridoCaja, UnaPiezaUnaCajaSuEtiquetaYElCierreDeLaCorrida)
 {
-    especie(1);
-    frmEmpaque2024 *f = abrir();
+    frmEmpaque2024 *f = abrirBovino();
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
-    // The report folder the start-up set gives way to the test's.
-    ToziJix2::FijarCarpetaInformes(informes.path());
     const int pieza = valor(QStringLiteral("SELECT MAX(ID) FROM V_MV_TROPA_CUARTEODESP")).CLng();
 
     // The run loaded: its number typed and "Cargar".
