@@ -78,7 +78,10 @@ protected:
             llamadas << QStringLiteral("vencidos");
             return vencidos;
         };
-        s.MnuClienteAfip_Click = [this] { llamadas << QStringLiteral("afip"); };
+        s.MnuClienteAfip_Click = [this] {
+            llamadas << QStringLiteral("afip");
+            return true;
+        };
         s.AsignaDatosclienteTXT = [this](ADODB::Recordset &rs) {
             llamadas << QStringLiteral("datos");
             for (int i = 0; i < rs.FieldCount(); ++i)
