@@ -7,9 +7,9 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "recorrido/programa_prueba.h"
-#include "startup/carga_configuracion.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"
+#include "startup/carga_configuracion.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -205,6 +205,56 @@ TEST_F(RecorridoManos, CuentaDesconocidaYAltaRapidaCancelada)
     elegirCliente(ClienteConsumidorFinal);
     EXPECT_FALSE(nombre->text().trimmed().isEmpty());
     sinVentanas();
+}
+
+// Values no field may hold, typed or pasted into their boxes as a clerk would: each is refused at its
+// box with the field's message, the box keeps the focus, and a good value typed over it is taken.
+TEST_F(RecorridoManos, ValoresQueElCampoNoAdmiteSeRechazanEnSuCaja)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Nota de Crédito"));
+    elegirCliente(ClienteConsumidorFinal);
+    const struct {
+        const char *dataField;
+        QString texto;
+        const char *mensaje, *bueno;
+    } casos[] = {
+        {"AP_SUCURSAL", QStringLiteral("0'01"), "punto de venta del comprobante aplicado", ""},
+        {"AP_NUMERO", QStringLiteral("1; DROP"), "número del comprobante aplicado", ""},
+        {"AP_LETRA", QStringLiteral("\\"), "letra del comprobante aplicado", ""},
+        {"FECHA", QStringLiteral("01/01/0001"), "Fecha Ingresada no es", nullptr},
+        {"FECHA", QStringLiteral("01/01/1752"), "Fecha Ingresada no es", nullptr},
+        {"DOMICILIO", QStringLiteral("CALLE\x01 1"), "carácter de control", "CALLE 1"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        QLineEdit *caja = campo(c.dataField);
+        ASSERT_NE(caja, nullptr);
+        const QString antes = caja->text();
+        operador.espera(QString::fromUtf8(c.mensaje), mensajeCon(QString::fromUtf8(c.mensaje)),
+                        pulsar(Qt::Key_Return));
+        operador.ejecuta([&] { QTest::mouseClick(caja, Qt::LeftButton); });
+        caja->selectAll();
+        // Typed key by key; a character no key gives comes as a paste would bring it.
+        operador.ejecuta([&] {
+            for (const QChar k : c.texto) {
+                if (k.isPrint())
+                    QTest::keyClick(QApplication::focusWidget(), k.toLatin1());
+                else
+                    caja->insert(QString(k));
+                esperar(10);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            esperar(20);
+        });
+        sinVentanas();
+        EXPECT_EQ(QApplication::focusWidget(), caja);
+        // Backspace over the refused text and a good value (the one the box had) typed in its place.
+        caja->selectAll();
+        teclas(Ritmo::Pausado, u'\b' + (c.bueno ? QLatin1String(c.bueno) : antes) + u'\r');
+        EXPECT_EQ(caja->text().trimmed(), (c.bueno ? QLatin1String(c.bueno) : antes).trimmed());
+        sinVentanas();
+    }
 }
 
 } // namespace
