@@ -235,9 +235,8 @@ bool RamaCuenta::esNumeroDeDocumento(const QString &texto)
     QString limpio = texto;
     for (const QChar ch : {u'-', u'/', u'.', u' '})
         limpio.remove(ch);
-    return !limpio.isEmpty() && std::all_of(limpio.cbegin(), limpio.cend(), [](QChar ch) {
-        return ch >= u'0' && ch <= u'9';
-    });
+    return !limpio.isEmpty() &&
+           std::all_of(limpio.cbegin(), limpio.cend(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
 }
 
 QString RamaCuenta::cuentaAntesDeTeclear()
