@@ -568,7 +568,7 @@ public:
     // when none).
     void TipoConsultaInicial(bool UsaListasDePreciosProveedores);
     void CmdSaldo_Click();
-    void MnuClienteAfip_Click();
+    bool MnuClienteAfip_Click();
     void txtEdit2_Change();
     void conectarTeclas();
 

@@ -94,7 +94,7 @@ void Encabezado::CmdSaldo_Click()
 
 void Encabezado::MnuClienteAfip_Click()
 {
-    return forma.MnuClienteAfip_Click();
+    forma.MnuClienteAfip_Click();
 }
 
 void Encabezado::AsignaDatosEncabezadoCpte(ADODB::Recordset &LrcsTemp)
