@@ -3,8 +3,8 @@
 // logs the opening; «Notas de Pedido» (F9) of the distribution centre asks the order filter and picks
 // the order typed there; the perception codes show only for a company that is a perception agent.
 #include "document/grilla/columnas_grilla.h"
-#include "output/reports/salida_reporte_ui.h"
 #include "platform/tozijix2.h"
+#include "recorrido/impresora_pdf.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmfiltroocpend.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"
@@ -19,7 +19,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,25 +39,12 @@ protected:
     void SetUp() override
     {
         VentasEnDemo::SetUp();
-        ASSERT_TRUE(informes.isValid() && salida.isValid());
+        ASSERT_TRUE(informes.isValid() && impresora.valida());
         ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/apertura_cajon.json"),
                                 QDir(informes.path()).filePath(QStringLiteral("AC80MM.rpt"))));
-        m_fabrica = Reportes::fijarFabricaImpresora([this](const QString &) {
-            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            p->setOutputFormat(QPrinter::PdfFormat);
-            trabajos << QDir(salida.path()).filePath(QStringLiteral("c%1.pdf").arg(trabajos.size()));
-            p->setOutputFileName(trabajos.last());
-            return p;
-        });
     }
-    void TearDown() override
-    {
-        Reportes::fijarFabricaImpresora(std::move(m_fabrica));
-        VentasEnDemo::TearDown();
-    }
-    QTemporaryDir informes, salida;
-    QStringList trabajos;
-    Reportes::FabricaImpresora m_fabrica;
+    QTemporaryDir informes;
+    ImpresoraPdf impresora;
 };
 
 TEST_F(RecorridoCajon, CtrlJImprimeLaAperturaYLaRegistra)
@@ -70,9 +56,9 @@ TEST_F(RecorridoCajon, CtrlJImprimeLaAperturaYLaRegistra)
     ASSERT_TRUE(cajon->isEnabled());
     operador.ejecuta([&] { QTest::keyClick(enfocado(ventana.get()), Qt::Key_J, Qt::ControlModifier); });
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
-    ASSERT_EQ(trabajos.size(), 1);
-    EXPECT_TRUE(PdfPrueba::texto(trabajos.first()).contains(QStringLiteral("APERTURA DE CAJON")))
-        << PdfPrueba::texto(trabajos.first()).toStdString();
+    ASSERT_EQ(impresora.trabajos.size(), 1);
+    EXPECT_TRUE(PdfPrueba::texto(impresora.trabajos.first()).contains(QStringLiteral("APERTURA DE CAJON")))
+        << PdfPrueba::texto(impresora.trabajos.first()).toStdString();
     const QList<Fila> log =
         filas(QStringLiteral("SELECT Tipo_accion FROM V_MV_CPTEACCIONES WHERE TC = 'APMC'"));
     ASSERT_EQ(log.size(), 1);
