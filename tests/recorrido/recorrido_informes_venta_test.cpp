@@ -1,8 +1,12 @@
 // The sales form's reports and the distribution centre's order pick in the program, on the demo
 // company of the engine of the run: «Abrir Cajon» (Ctrl+J) prints AC80MM on the receipt printer and
 // logs the opening; «Notas de Pedido» (F9) of the distribution centre asks the order filter and picks
-// the order typed there; the perception codes show only for a company that is a perception agent.
+// the order typed there; a sale in instalments on the credit-application card account shows
+// «Solicitud_credito»; the perception codes show only for a company that is a perception agent.
 #include "document/grilla/columnas_grilla.h"
+#include "output/reports/componente_reporte.h"
+#include "payments/cuotas_tarjeta.h"
+#include "payments/frmcuotas.h"
 #include "platform/tozijix2.h"
 #include "recorrido/impresora_pdf.h"
 #include "recorrido/programa_prueba.h"
@@ -11,6 +15,7 @@
 #include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
+#include "sales/formulario/frmmvvadozatotales.h"
 #include "support/pdf_prueba.h"
 
 #include <QAbstractItemView>
@@ -132,6 +137,96 @@ TEST_F(RecorridoPedidosCD, F9PideElFiltroYTomaElPedidoElegido)
     const GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
     ASSERT_GE(g.Rows(), 2);
     EXPECT_EQ(g.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("1003"));
+}
+
+// A sale paid on the card account the company names for credit applications ("CtaSolicitudCredito"),
+// in three instalments with a surcharge plan: the application is registered and its report shown.
+class VistasCredito : public Reportes::SalidaReporte {
+public:
+    QList<QStringList> vistas;
+    void VistaPrevia(const Reportes::DocumentoReporte &d) override { vistas << d.textos(); }
+    void Imprimir(const Reportes::DocumentoReporte &, const QString &) override {}
+    bool EscribePdf(const Reportes::DocumentoReporte &, const QString &) override { return false; }
+    Reportes::MedidorReporte Medidor() const override { return Reportes::medidorFijoReporte(); }
+};
+
+class RecorridoSolicitudCredito : public VentasEnDemo {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        VentasEnDemo::llenarBase(cn);
+        cn.Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) "
+                                  "VALUES ('DATOS', 'CtaSolicitudCredito', '1.1.04', 0)"));
+        cn.Execute(QStringLiteral("INSERT INTO TA_MONEDAS_BILLETE (CUENTA, DENOMINACION, Recargo) VALUES "
+                                  "('1.1.04', 1, 0), ('1.1.04', 3, 10)"));
+        // The book of the instalment vouchers ("SC").
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, LETRAS, "
+                           "ModificaNumeracion, X_SUC_DEFAULT, X_ULTIMO_NRO, X_NRO_DESDE, X_NRO_HASTA) "
+                           "VALUES ('SC', 1, 'Solicitud de Credito', 'Contable', 'X', 'NO', 1, 1, 1, "
+                           "99999999)"));
+    }
+    void SetUp() override
+    {
+        VentasEnDemo::SetUp();
+        ASSERT_TRUE(informes.isValid());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/solicitud_credito.json"),
+                                QDir(informes.path()).filePath(QStringLiteral("Solicitud_credito.rpt"))));
+        salida = std::make_shared<VistasCredito>();
+        m_anterior = Reportes::fijarSalida(salida);
+    }
+    void TearDown() override
+    {
+        Reportes::fijarSalida(std::move(m_anterior));
+        VentasEnDemo::TearDown();
+    }
+    QTemporaryDir informes;
+    std::shared_ptr<VistasCredito> salida;
+    std::shared_ptr<Reportes::SalidaReporte> m_anterior;
+};
+
+TEST_F(RecorridoSolicitudCredito, LaVentaEnCuotasMuestraLaSolicitud)
+{
+    f = &abrirVentas();
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C001"));
+    lineaArticulo(1, "1003", 1);
+    grabar([&](QWidget *w) {
+        auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
+        ASSERT_NE(d, nullptr);
+        operador.espera(QStringLiteral("cuotas de la tarjeta"), ventanaDe("FrmCuotas"), [](QWidget *c) {
+            auto *frm = static_cast<FrmCuotas *>(c);
+            QLineEdit *cuotas = frm->TxtFields[CuotasTarjeta::Cuotas];
+            cuotas->setFocus();
+            cuotas->selectAll();
+            teclear(cuotas, QStringLiteral("3"));
+            QTest::keyClick(cuotas, Qt::Key_Return);
+            frm->CmdAceptar->click();
+        });
+        d->TxtAux1W->setFocus();
+        d->TxtAux1W->selectAll();
+        teclear(d->TxtAux1W, QStringLiteral("VI"));
+        QTest::keyClick(d->TxtAux1W, Qt::Key_Return);
+        esperar(20);
+        if (QApplication::focusWidget() == d->TxtAux2W) {
+            QTest::keyClick(d->TxtAux2W, Qt::Key_Return);
+            esperar(20);
+        }
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F2);
+    });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    const QList<Fila> factura =
+        filas(QStringLiteral("SELECT IDCOMPROBANTE, ADICIONALDMD FROM V_MV_CPTE WHERE TC = 'FC'"));
+    ASSERT_EQ(factura.size(), 1);
+    EXPECT_EQ(factura.first().value(QStringLiteral("ADICIONALDMD")).textoNoNulo().trimmed(),
+              QStringLiteral("3"));
+    bool solicitud = false;
+    for (const QStringList &v : salida->vistas)
+        solicitud = solicitud || (v.contains(QStringLiteral("SOLICITUD DE CREDITO")) &&
+                                  v.join(u' ').contains(QStringLiteral("Cantidad de cuotas: 3")));
+    EXPECT_TRUE(solicitud) << salida->vistas.size();
 }
 
 // The perception codes and their captions by the company's agent setting.
