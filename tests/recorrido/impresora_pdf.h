@@ -1,11 +1,15 @@
 #pragma once
-// The report layer's printer as PDF files of a folder of the test, one file per job, while the
-// object lives (the printer the program had comes back at its end).
+// Where the report layer's pages go in a road test:
+// - ImpresoraPdf: the printer as PDF files of a folder of the test, one file per job, while the
+//   object lives (the printer the program had comes back at its end);
+// - VistasPrevias: a drawing side that keeps the texts of each preview (install it with
+//   Reportes::fijarSalida); it prints and writes nothing.
 //
 //   ImpresoraPdf impresora;
 //   ...                                   // something prints
 //   PdfPrueba::texto(impresora.trabajos.first());
 
+#include "output/reports/componente_reporte.h"
 #include "output/reports/salida_reporte_ui.h"
 
 #include <memory>
@@ -38,6 +42,15 @@ public:
 private:
     QTemporaryDir m_carpeta;
     Reportes::FabricaImpresora m_anterior;
+};
+
+class VistasPrevias : public Reportes::SalidaReporte {
+public:
+    QList<QStringList> vistas; // the texts of each preview, in order
+    void VistaPrevia(const Reportes::DocumentoReporte &d) override { vistas << d.textos(); }
+    void Imprimir(const Reportes::DocumentoReporte &, const QString &) override {}
+    bool EscribePdf(const Reportes::DocumentoReporte &, const QString &) override { return false; }
+    Reportes::MedidorReporte Medidor() const override { return Reportes::medidorFijoReporte(); }
 };
 
 } // namespace recorrido

@@ -4,7 +4,6 @@
 // the order typed there; a sale in instalments on the credit-application card account shows
 // «Solicitud_credito»; the perception codes show only for a company that is a perception agent.
 #include "document/grilla/columnas_grilla.h"
-#include "output/reports/componente_reporte.h"
 #include "payments/cuotas_tarjeta.h"
 #include "payments/frmcuotas.h"
 #include "platform/tozijix2.h"
@@ -141,15 +140,6 @@ TEST_F(RecorridoPedidosCD, F9PideElFiltroYTomaElPedidoElegido)
 
 // A sale paid on the card account the company names for credit applications ("CtaSolicitudCredito"),
 // in three instalments with a surcharge plan: the application is registered and its report shown.
-class VistasCredito : public Reportes::SalidaReporte {
-public:
-    QList<QStringList> vistas;
-    void VistaPrevia(const Reportes::DocumentoReporte &d) override { vistas << d.textos(); }
-    void Imprimir(const Reportes::DocumentoReporte &, const QString &) override {}
-    bool EscribePdf(const Reportes::DocumentoReporte &, const QString &) override { return false; }
-    Reportes::MedidorReporte Medidor() const override { return Reportes::medidorFijoReporte(); }
-};
-
 class RecorridoSolicitudCredito : public VentasEnDemo {
 protected:
     void llenarBase(ADODB::Connection &cn) override
@@ -172,7 +162,7 @@ protected:
         ASSERT_TRUE(informes.isValid());
         ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/solicitud_credito.json"),
                                 QDir(informes.path()).filePath(QStringLiteral("Solicitud_credito.rpt"))));
-        salida = std::make_shared<VistasCredito>();
+        salida = std::make_shared<VistasPrevias>();
         m_anterior = Reportes::fijarSalida(salida);
     }
     void TearDown() override
@@ -181,7 +171,7 @@ protected:
         VentasEnDemo::TearDown();
     }
     QTemporaryDir informes;
-    std::shared_ptr<VistasCredito> salida;
+    std::shared_ptr<VistasPrevias> salida;
     std::shared_ptr<Reportes::SalidaReporte> m_anterior;
 };
 
