@@ -169,6 +169,34 @@ protected:
         RecorridoEmpaque::TearDown();
     }
 
+    void iniciarRun(frmEmpaque2024 *f)
+    {
+        operador.ejecuta([&] {
+            f->txtfields[6]->setFocus();
+            f->txtfields[6]->selectAll();
+            teclear(f->txtfields[6], QStringLiteral("1"));
+            QTest::mouseClick(f->CmdIniciar, Qt::LeftButton);
+        });
+    }
+    void tomarPieza(frmEmpaque2024 *f, int pieza)
+    {
+        operador.ejecuta([&] {
+            f->txtfields[0]->setFocus();
+            teclear(f->txtfields[0], QStringLiteral("c%1").arg(pieza));
+            QTest::keyClick(f->txtfields[0], Qt::Key_Return);
+        });
+    }
+    void elegirCorte(frmEmpaque2024 *f, const QString &corte)
+    {
+        const int i = f->cmbCortes->findText(corte, Qt::MatchStartsWith);
+        ASSERT_GE(i, 0);
+        operador.ejecuta([&] {
+            f->cmbCortes->setFocus();
+            for (int j = f->cmbCortes->currentIndex(); j < i; ++j)
+                QTest::keyClick(f->cmbCortes, Qt::Key_Down);
+        });
+    }
+
     QTemporaryDir informes, salida;
     std::shared_ptr<Impresos> impresos;
     std::shared_ptr<Reportes::SalidaReporte> anterior;
@@ -185,21 +213,12 @@ TEST_F(RecorridoCaja, UnaPiezaUnaCajaSuEtiquetaYElCierreDeLaCorrida)
     const int pieza = valor(QStringLiteral("SELECT MAX(ID) FROM V_MV_TROPA_CUARTEODESP")).CLng();
 
     // The run loaded: its number typed and "Cargar".
-    operador.ejecuta([&] {
-        f->txtfields[6]->setFocus();
-        f->txtfields[6]->selectAll();
-        teclear(f->txtfields[6], QStringLiteral("1"));
-        QTest::mouseClick(f->CmdIniciar, Qt::LeftButton);
-    });
+    iniciarRun(f);
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     ASSERT_TRUE(f->FrmFaena->isEnabled());
 
     // The piece typed and accepted with Enter: shown, listed and taken by the run.
-    operador.ejecuta([&] {
-        f->txtfields[0]->setFocus();
-        teclear(f->txtfields[0], QStringLiteral("c%1").arg(pieza));
-        QTest::keyClick(f->txtfields[0], Qt::Key_Return);
-    });
+    tomarPieza(f, pieza);
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     EXPECT_EQ(f->lbltropa->text(), QStringLiteral("41"));
     EXPECT_EQ(f->lblDetalle->text(), QStringLiteral("CUARTO DELANTERO"));
@@ -211,13 +230,7 @@ TEST_F(RecorridoCaja, UnaPiezaUnaCajaSuEtiquetaYElCierreDeLaCorrida)
     // The pieces and the kilos typed, then Enter: the box stored, in the grid, its label on the printer.
     ASSERT_TRUE(f->FrmBalanza->isEnabled());
     // The cut chosen in its list with the arrow keys: the product of the box.
-    const int corte = f->cmbCortes->findText(QStringLiteral("VACIO ENTERO"), Qt::MatchStartsWith);
-    ASSERT_GE(corte, 0);
-    operador.ejecuta([&] {
-        f->cmbCortes->setFocus();
-        for (int i = f->cmbCortes->currentIndex(); i < corte; ++i)
-            QTest::keyClick(f->cmbCortes, Qt::Key_Down);
-    });
+    elegirCorte(f, QStringLiteral("VACIO ENTERO"));
     EXPECT_EQ(f->txtfields[3]->text().trimmed(), QStringLiteral("A12"));
     operador.ejecuta([&] {
         f->txtfields[8]->setFocus();
@@ -273,6 +286,51 @@ TEST_F(RecorridoCaja, UnaPiezaUnaCajaSuEtiquetaYElCierreDeLaCorrida)
     EXPECT_EQ(impresos->destinos[1], QStringLiteral("impresora"));
     EXPECT_TRUE(impresos->textos[1].contains(QStringLiteral("VACIO ENTERO")))
         << impresos->textos[1].toStdString();
+}
+
+// Hostile values in the box's fields, then «Confirma Pesada» clicked: the field's message each time,
+// nothing stored, and the station goes on to store the box typed right.
+TEST_F(RecorridoCaja, ValoresHostilesEnConfirmaPesada)
+{
+    especie(1);
+    frmEmpaque2024 *f = abrir();
+    ASSERT_NE(f, nullptr);
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    iniciarRun(f);
+    tomarPieza(f, valor(QStringLiteral("SELECT MAX(ID) FROM V_MV_TROPA_CUARTEODESP")).CLng());
+    ASSERT_TRUE(f->FrmBalanza->isEnabled());
+    elegirCorte(f, QStringLiteral("VACIO ENTERO"));
+    const struct {
+        QString producto, piezas, kilos;
+        const char *mensaje;
+    } casos[] = {
+        {QStringLiteral("A12"), QStringLiteral("4"), QStringLiteral("1e400"), "mayor al maximo"},
+        {QStringLiteral("A12"), QStringLiteral("4"), QStringLiteral("99999999999999999999"),
+         "mayor al maximo"},
+        {QStringLiteral("A12"), QStringLiteral("4"), QStringLiteral("115,5,5"), "no es un numero valido"},
+        {QStringLiteral("A12"), QStringLiteral("1e3"), QStringLiteral("20"), "cantidad de piezas"},
+        {QStringLiteral("NOEXISTE"), QStringLiteral("4"), QStringLiteral("20"), "no existe"},
+        {QStringLiteral("A12'; DELETE FROM V_MV_TROPA_EMPAQUE --"), QStringLiteral("4"), QStringLiteral("20"),
+         "no existe"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.kilos.toStdString());
+        f->txtfields[3]->setText(c.producto);
+        f->txtfields[8]->setText(c.piezas);
+        f->txtfields[2]->setText(c.kilos);
+        operador.espera(QString::fromLatin1(c.mensaje), mensajeCon(QString::fromLatin1(c.mensaje)),
+                        pulsar(Qt::Key_Return));
+        operador.ejecuta([&] { QTest::mouseClick(f->CmdAgregar, Qt::LeftButton); });
+        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+        EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_TROPA_EMPAQUE")).CLng(), 0);
+    f->txtfields[3]->setText(QStringLiteral("A12"));
+    f->txtfields[8]->setText(QStringLiteral("4"));
+    f->txtfields[2]->setText(QStringLiteral("25,5"));
+    operador.ejecuta([&] { QTest::mouseClick(f->CmdAgregar, Qt::LeftButton); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT KG FROM V_MV_TROPA_EMPAQUE")).CDbl(), 25.5);
 }
 
 } // namespace
