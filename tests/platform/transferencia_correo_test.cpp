@@ -69,17 +69,21 @@ TEST(TransferenciaCorreo, ElMensajeLlegaConStarttlsYConTlsDesdeElPrincipio)
     }
 }
 
-TEST(TransferenciaCorreo, UnAsuntoConSaltosNoAgregaCabeceras)
+// A subject's line breaks become blanks; a reply-to that is not one address (a final line break would
+// end the headers early) is left out.
+TEST(TransferenciaCorreo, UnAsuntoOUnResponderAConSaltosNoAgreganCabeceras)
 {
     ServidorSmtpPrueba smtp;
     CorreoPrueba c;
     Transferencia::Correo m = c.para(smtp);
     m.asunto = QStringLiteral("Hola\r\nBcc: espia@otro.com");
+    m.responderA = QStringLiteral("ventas@empresa.com.ar\n");
     m.adjuntos.clear();
     Transferencia::enviarCorreo(m);
     const QList<QJsonObject> recibidos = smtp.mensajes();
     ASSERT_EQ(recibidos.size(), 1);
     EXPECT_EQ(recibidos[0][u"asunto"].toString(), QStringLiteral("Hola  Bcc: espia@otro.com"));
+    EXPECT_TRUE(recibidos[0][u"responderA"].isNull());
     EXPECT_EQ(recibidos[0][u"para"].toArray().size(), 2);
 }
 
@@ -114,21 +118,6 @@ TEST(TransferenciaCorreo, TablaDeDirecciones)
     for (const auto &c : casos)
         EXPECT_EQ(Transferencia::esDireccionCorreo(c.direccion), c.es)
             << c.direccion.toUtf8().toPercentEncoding().toStdString();
-}
-
-// A reply-to that is not one address is left out: its line break would end the headers early.
-TEST(TransferenciaCorreo, UnResponderAConSaltoNoSeEscribe)
-{
-    ServidorSmtpPrueba smtp;
-    CorreoPrueba c;
-    Transferencia::Correo m = c.para(smtp);
-    m.responderA = QStringLiteral("ventas@empresa.com.ar\n");
-    m.adjuntos.clear();
-    Transferencia::enviarCorreo(m);
-    const QList<QJsonObject> recibidos = smtp.mensajes();
-    ASSERT_EQ(recibidos.size(), 1);
-    EXPECT_TRUE(recibidos[0][u"responderA"].isNull());
-    EXPECT_EQ(recibidos[0][u"asunto"].toString(), m.asunto);
 }
 
 struct CasoCorreoRechazado {
