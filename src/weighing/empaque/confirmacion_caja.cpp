@@ -10,9 +10,9 @@
 #include "platform/tozijix2.h"
 #include "util/scripts.h"
 #include "weighing/empaque/correccion_caja.h"
+#include "weighing/kilos.h"
 
 #include <algorithm>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -67,21 +67,6 @@ std::optional<int> PiezasDeTexto(const QString &texto)
     return n;
 }
 
-std::optional<double> KilosDeTexto(const QString &texto)
-{
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return 0.0;
-    const std::optional<QString> invariante = Regional::numeroInvariante(t);
-    if (!invariante)
-        return std::nullopt;
-    if (const std::optional<double> n = Regional::leerNumero(t))
-        return *n;
-    // Too large for a double: past every limit, on its side.
-    return invariante->startsWith(u'-') ? -std::numeric_limits<double>::infinity()
-                                        : std::numeric_limits<double>::infinity();
-}
-
 QString ClaveRun(qint64 run)
 {
     return QStringLiteral("V_MV_TROPA_EMPAQUE|") + QString::number(run);
@@ -106,7 +91,7 @@ Confirmacion ConfirmaCaja(const CajaAConfirmar &c)
         rechaza("Debe informar la cantidad de piezas para la caja!", vbInformation);
         return r;
     }
-    const std::optional<double> kg = KilosDeTexto(c.kilos);
+    const std::optional<double> kg = Pesaje::KilosDeTexto(c.kilos);
     if (!kg) {
         rechaza("El kilaje ingresado no es un numero valido!", vbCritical);
         return r;

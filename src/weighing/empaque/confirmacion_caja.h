@@ -52,10 +52,6 @@ struct Confirmacion {
 // The pieces a text counts: a whole number above 0 written in digits alone (blanks around); none
 // otherwise ("2,5", "1e3", "-1", "dos").
 std::optional<int> PiezasDeTexto(const QString &texto);
-// The weight a text holds: a number with the regional comma (or the point); a blank text weighs 0;
-// nullopt when it is not a number ("115,5,5", "12" NUL "5"). A number too large for a double is an
-// infinite weight of its sign.
-std::optional<double> KilosDeTexto(const QString &texto);
 
 // The checks, then the transaction. The product must be an article, the pieces a whole number and
 // the weight a number within the limits; a refusal tells the operator ("Aviso") with the field's
