@@ -2,8 +2,10 @@
 // of a bovine head, the head row of each half (a seized half at 0.1), the category and the troop
 // completed; and the grading dialog's field checks.
 #include "platform/botones_vb.h"
+#include "support/hijo_prueba.h"
 #include "weighing/romaneo/estacion/dientes.h"
 #include "weighing/romaneo/estacion/estacion_romaneo.h"
+#include "weighing/romaneo/grabacion/pesada.h"
 #include "weighing/romaneo/romaneo_prueba.h"
 
 #include <deque>
@@ -271,6 +273,46 @@ TEST_F(Pesada, UnaMediaPesadaNoSeReemplaza)
     EXPECT_EQ(dialogos->ultimo().texto,
               QStringLiteral("La cabeza 1 de la planilla ya es de la tropa 41: la pesada no se grabó."));
     EXPECT_EQ(filasRomaneo(), 1);
+}
+
+// Two stations in two processes weighing at once into one sheet: the second waits for the first one's
+// transaction, then finds its half and is refused; on one troop and on two troops of the sheet.
+TEST_F(Pesada, DosEstacionesALaVezEnUnaPlanilla)
+{
+    tropa(41, 7, QStringLiteral("B,NO,3,3"));
+    tropa(42, 7, QStringLiteral("B,NO,3,3"));
+    const struct {
+        const char *tropaOtra, *mensaje;
+    } casos[] = {
+        {"41", "no La media izquierda de la cabeza 1 ya está pesada (115,5 kg): la pesada no se grabó."},
+        {"42", "no La cabeza 1 de la planilla ya es de la tropa 41: la pesada no se grabó."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tropaOtra);
+        sql(QStringLiteral("DELETE FROM V_MV_TROPA_ROMANEO"));
+        {
+            ADODB::Transaccion tx(db->gCnn());
+            CabezaPesada primera;
+            primera.tropa = 41;
+            primera.planilla = 7;
+            primera.secuencia = 1;
+            primera.kgi = Moneda::desdeTexto(QStringLiteral("115,5"));
+            primera.categoria = QStringLiteral("NO");
+            ASSERT_TRUE(GrabaCabeza(primera));
+            prueba::HijoConcurrente otra(base->cadena(),
+                                         {QStringLiteral("media"), QString::fromLatin1(c.tropaOtra),
+                                          QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("I"),
+                                          QStringLiteral("120")},
+                                         QStringLiteral("kd_hijo_romaneo"));
+            ASSERT_TRUE(otra.esperarBloqueado());
+            tx.commit();
+            const QStringList lineas = otra.terminar();
+            EXPECT_TRUE(lineas.contains(QString::fromUtf8(c.mensaje))) << lineas.join(u'|').toStdString();
+        }
+        EXPECT_EQ(filasRomaneo(), 1);
+        EXPECT_EQ(uno(QStringLiteral("SELECT KGI FROM V_MV_TROPA_ROMANEO WHERE IDTROPA = 41")),
+                  QStringLiteral("115,5"));
+    }
 }
 
 // Weights no scale gives, typed or pasted into the kilos field: the field's message, nothing stored,
