@@ -272,6 +272,10 @@ QString tablasDelEmpaque();
 QString colectorDeCodigos();
 // migraciones_articulos_desposte.cpp
 QString rubroEnLaVistaDeArticulos();
+// migraciones_precio_con_iva.cpp
+QString precioConIvaDeLaFila();
+// migraciones_detalle_saldos.cpp
+QString detalleDeSaldos();
 // migraciones_etiquetas_empaque.cpp
 QStringList descripcionEtiquetaPrimariaPostgres();
 // saldos.cpp (with the engines' own statements of Saldos::reglas)

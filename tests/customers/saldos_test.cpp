@@ -129,7 +129,8 @@ TEST_F(SaldoCuenta, ServidorDePuntoDeVentaConectadoNoLeeLaBasePrincipal)
         db->gCnn().Execute(QStringLiteral("DROP VIEW %1").arg(QLatin1String(vista)));
     ModGlobal::gUsaServidorTPV = true;
     EXPECT_EQ(saldo("C001", "3"), Moneda::desdeDouble(360));
-    EXPECT_EQ(saldo("C001", ""), Moneda::desdeDouble(123));
+    // All sellers: the server's open documents, not its accumulator.
+    EXPECT_EQ(saldo("C001", ""), Moneda::desdeDouble(360));
     reiniciarObjetosDB();
 }
 
