@@ -102,6 +102,9 @@ TEST_F(RecorridoAltaArticulo, ArticuloNuevoDesdeLaBusquedaYFacturado)
     EXPECT_EQ(lista[0][QStringLiteral("PRECIO1")].CDbl(), 45000);
     EXPECT_TRUE(lista[0][QStringLiteral("CONIVA")].CBool());
 
+    // A new article has no stock: the line shows none, and the sale takes it below zero.
+    GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
+    EXPECT_EQ(ToziJix2::TextoANumero(g.TextMatrix(1, ColArticulo::StockDisponible)), 0);
     // Invoiced to the consumer: one unit at the price typed, VAT included.
     operador.ejecuta([&] {
         EXPECT_TRUE(
@@ -116,6 +119,10 @@ TEST_F(RecorridoAltaArticulo, ArticuloNuevoDesdeLaBusquedaYFacturado)
             .CLng(),
         1);
     EXPECT_EQ(deLaFactura("IMPORTE", QStringLiteral("000100000001B")), Moneda(45000));
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, codigo.toLatin1().constData(), 1);
+    EXPECT_EQ(ToziJix2::TextoANumero(g.TextMatrix(1, ColArticulo::StockDisponible)), -1);
 }
 
 // A new article whose price includes VAT, as the article form says in retail mode: an invoice A to
