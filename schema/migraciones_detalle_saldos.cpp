@@ -2,9 +2,10 @@
 // the due date its save stored (`FechaEstFin`, the sale condition's days after its date; its date
 // where it has none), and the local currency "1" to a document stored without a currency (the sales
 // form writes one only where it offers the choice). VE_SALDOSCTA, the balance of each account for all
-// its sellers, adds up the open balances the database keeps per document, as the detail does: the
-// running accumulator (MA_CUENTAS_SALDOS) is kept only where a point-of-sale server is configured, and
-// is read directly where the balance must come from it.
+// its sellers, adds up the open balances the database keeps per document of the account (read by its
+// code, through the index of the balances by account), as the detail does: the running accumulator
+// (MA_CUENTAS_SALDOS) is kept only where a point-of-sale server is configured, and is read directly
+// where the balance must come from it.
 #include "schema/esquema.h"
 #include "schema/migraciones.h"
 
@@ -27,7 +28,8 @@ GO
 DROP VIEW VE_SALDOSCTA
 GO
 CREATE VIEW VE_SALDOSCTA AS
-SELECT CUENTA AS Cuenta, SUM(SALDO) AS Saldo FROM V_MV_CPTE_SALDOS GROUP BY CUENTA
+SELECT c.CODIGO AS Cuenta, (SELECT SUM(s.SALDO) FROM V_MV_CPTE_SALDOS s WHERE s.CUENTA = c.CODIGO) AS Saldo
+FROM MA_CUENTAS c
 )";
 
 } // namespace

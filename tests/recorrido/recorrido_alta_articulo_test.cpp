@@ -62,9 +62,8 @@ protected:
             ASSERT_NE(busqueda, nullptr);
             QTest::mouseClick(busqueda->CmdNuevo, Qt::LeftButton);
         });
-        operador.espera(QStringLiteral("ficha del artículo"), ventanaDe("FrmArtAlta"), [&](QWidget *w) {
-            fichaNueva(w, descripcion, guardado, costo, precio);
-        });
+        operador.espera(QStringLiteral("ficha del artículo"), ventanaDe("FrmArtAlta"),
+                        [&](QWidget *w) { fichaNueva(w, descripcion, guardado, costo, precio); });
         operador.ejecuta([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); });
         EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
         EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
@@ -95,9 +94,10 @@ TEST_F(RecorridoAltaArticulo, ArticuloNuevoDesdeLaBusquedaYFacturado)
     EXPECT_EQ(articulo[0][QStringLiteral("PRECIO1")].CDbl(), 45000);
     // Its row of the general sales list, which the sales form and the article query price from: the
     // price as typed, which includes VAT.
-    const auto lista = filas(QStringLiteral("SELECT PRECIO1, CONIVA FROM V_MA_PRECIOS WHERE LTRIM(IDLISTA) = '1' "
-                                            "AND LTRIM(IDARTICULO) = '%1'")
-                                 .arg(codigo));
+    const auto lista =
+        filas(QStringLiteral("SELECT PRECIO1, CONIVA FROM V_MA_PRECIOS WHERE LTRIM(IDLISTA) = '1' "
+                             "AND LTRIM(IDARTICULO) = '%1'")
+                  .arg(codigo));
     ASSERT_EQ(lista.size(), 1);
     EXPECT_EQ(lista[0][QStringLiteral("PRECIO1")].CDbl(), 45000);
     EXPECT_TRUE(lista[0][QStringLiteral("CONIVA")].CBool());
@@ -133,17 +133,22 @@ TEST_F(RecorridoAltaArticulo, PrecioConIvaIncluidoEnFacturasAYB)
     f = &abrirVentas();
     elegirTipo(QStringLiteral("Factura"));
     elegirCliente(QStringLiteral("C001"));
-    const QString codigo =
-        altaDesdeLaBusqueda(QStringLiteral("BANQUETA PLEGABLE"), QStringLiteral("1000"), QStringLiteral("2000"));
+    const QString codigo = altaDesdeLaBusqueda(QStringLiteral("BANQUETA PLEGABLE"), QStringLiteral("1000"),
+                                               QStringLiteral("2000"));
     ASSERT_FALSE(codigo.isEmpty());
     GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
     // 2000 at 21 %: 1652,8926 without VAT.
-    EXPECT_EQ(ToziJix2::TextoAImporte(g.TextMatrix(1, ColArticulo::PrecioUnitario)), Moneda::desdeTexto(QStringLiteral("1652.89")))
+    EXPECT_EQ(ToziJix2::TextoAImporte(g.TextMatrix(1, ColArticulo::PrecioUnitario)),
+              Moneda::desdeTexto(QStringLiteral("1652.89")))
         << g.TextMatrix(1, ColArticulo::PrecioUnitario).toStdString();
-    operador.ejecuta([&] { EXPECT_TRUE(Vadoza::lineas(*f).area.IngresaCeldaArticulo(1, ColArticulo::Cantidad, QStringLiteral("1"))); });
+    operador.ejecuta([&] {
+        EXPECT_TRUE(
+            Vadoza::lineas(*f).area.IngresaCeldaArticulo(1, ColArticulo::Cantidad, QStringLiteral("1")));
+    });
     grabar(pagarEnEfectivo);
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
-    EXPECT_EQ(deLaFactura("NetoGravado", QStringLiteral("000100000001A")), Moneda::desdeTexto(QStringLiteral("1652.89")));
+    EXPECT_EQ(deLaFactura("NetoGravado", QStringLiteral("000100000001A")),
+              Moneda::desdeTexto(QStringLiteral("1652.89")));
     EXPECT_EQ(deLaFactura("IMPORTE", QStringLiteral("000100000001A")), Moneda(2000));
 
     // The consumer's invoice B, the code typed: the price shown is the price with VAT.

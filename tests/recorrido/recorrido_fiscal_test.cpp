@@ -8,8 +8,8 @@
 #include "output/fiscal/simulador_fiscal.h"
 #include "platform/ini.h"
 #include "recorrido/programa_prueba.h"
-#include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -143,8 +143,8 @@ TEST_F(RecorridoFiscal, TicketSobreElMaximoDeLaImpresoraNoSeGraba)
     elegirCliente(ClienteConsumidorFinal);
     lineaArticulo(1, "1001", 1);
     operador.espera(QStringLiteral("totales y pagos"), ventanaDe("FrmMvVadozaTotales"), pagarEnEfectivo);
-    operador.espera(QStringLiteral("máximo del ticket"), mensajeCon(QStringLiteral("supera el maximo permitido")),
-                    pulsar(Qt::Key_Return));
+    operador.espera(QStringLiteral("máximo del ticket"),
+                    mensajeCon(QStringLiteral("supera el maximo permitido")), pulsar(Qt::Key_Return));
     operador.ejecuta([&] { Vadoza::menus(*f).MnuGrabar->trigger(); });
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u'|').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();

@@ -458,7 +458,9 @@ TEST_F(RecorridoFacturaElectronica, LasFacturasDePapelSiguenEnElPuntoDeVentaDePa
         SCOPED_TRACE(verificada ? "after the check" : "before the check");
         if (verificada)
             operador.ejecuta([&] {
-                Vadoza::ventana(*f).findChild<QAction *>(QStringLiteral("Mnu_VerificarNumeracioneFC"))->trigger();
+                Vadoza::ventana(*f)
+                    .findChild<QAction *>(QStringLiteral("Mnu_VerificarNumeracioneFC"))
+                    ->trigger();
             });
         elegirTipo(QStringLiteral("Factura"));
         for (int vez = 0; vez < 2; ++vez) {
@@ -471,11 +473,12 @@ TEST_F(RecorridoFacturaElectronica, LasFacturasDePapelSiguenEnElPuntoDeVentaDePa
             Vadoza::menus(*f).TbarImpBotones[0]->setChecked(true);
             grabar(pagarEnEfectivo);
             EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
-            EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = "
-                                           "'%1'")
-                                .arg(id))
-                          .CLng(),
-                      1)
+            EXPECT_EQ(
+                valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = "
+                                     "'%1'")
+                          .arg(id))
+                    .CLng(),
+                1)
                 << id.toStdString();
             ASSERT_EQ(trabajos.size(), 1);
             const QString t = PdfPrueba::texto(trabajos[0]);
@@ -485,9 +488,9 @@ TEST_F(RecorridoFacturaElectronica, LasFacturasDePapelSiguenEnElPuntoDeVentaDePa
         }
     }
     // None went to the electronic point of sale, and the agency was asked for none.
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND SUCURSAL <> '0001'"))
-                  .CLng(),
-              0);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND SUCURSAL <> '0001'")).CLng(),
+        0);
     EXPECT_EQ(autorizados(6).size(), 0);
 }
 

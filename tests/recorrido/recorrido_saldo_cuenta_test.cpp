@@ -172,23 +172,24 @@ TEST_F(RecorridoSaldoCuenta, FacturaATreintaDiasConSuVencimientoEnElDetalle)
     EXPECT_EQ(ToziJix2::TextoAImporte(boton->text()), total) << boton->text().toStdString();
 
     bool visto = false;
-    operador.espera(QStringLiteral("detalle de saldos"), ventanaDe("FrmDetalleSaldoAnterior"), [&](QWidget *w) {
-        visto = true;
-        auto *lista = w->findChild<QTreeWidget *>(QStringLiteral("LvwPendientes"));
-        ASSERT_NE(lista, nullptr);
-        ASSERT_EQ(lista->topLevelItemCount(), 1);
-        const QTreeWidgetItem *item = lista->topLevelItem(0);
-        EXPECT_EQ(item->text(6).trimmed().left(10), vence);
-        EXPECT_EQ(ToziJix2::TextoAImporte(item->text(4)), total) << item->text(4).toStdString();
-        // Pesos: not the red of another currency, no currency hint.
-        EXPECT_NE(item->foreground(0).color(), QColor(Qt::red));
-        EXPECT_TRUE(item->toolTip(0).isEmpty()) << item->toolTip(0).toStdString();
-        // Every cell shown whole.
-        const QFontMetrics fm(lista->font());
-        for (int c = 0; c < lista->columnCount(); ++c)
-            EXPECT_GE(lista->columnWidth(c), fm.horizontalAdvance(item->text(c))) << c;
-        QTest::keyClick(w, Qt::Key_Escape);
-    });
+    operador.espera(
+        QStringLiteral("detalle de saldos"), ventanaDe("FrmDetalleSaldoAnterior"), [&](QWidget *w) {
+            visto = true;
+            auto *lista = w->findChild<QTreeWidget *>(QStringLiteral("LvwPendientes"));
+            ASSERT_NE(lista, nullptr);
+            ASSERT_EQ(lista->topLevelItemCount(), 1);
+            const QTreeWidgetItem *item = lista->topLevelItem(0);
+            EXPECT_EQ(item->text(6).trimmed().left(10), vence);
+            EXPECT_EQ(ToziJix2::TextoAImporte(item->text(4)), total) << item->text(4).toStdString();
+            // Pesos: not the red of another currency, no currency hint.
+            EXPECT_NE(item->foreground(0).color(), QColor(Qt::red));
+            EXPECT_TRUE(item->toolTip(0).isEmpty()) << item->toolTip(0).toStdString();
+            // Every cell shown whole.
+            const QFontMetrics fm(lista->font());
+            for (int c = 0; c < lista->columnCount(); ++c)
+                EXPECT_GE(lista->columnWidth(c), fm.horizontalAdvance(item->text(c))) << c;
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
     operador.ejecuta([&] { QTest::mouseClick(boton, Qt::LeftButton); });
     EXPECT_TRUE(visto);
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();

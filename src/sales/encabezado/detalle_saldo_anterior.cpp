@@ -162,12 +162,7 @@ void DetalleSaldoAnterior::CargaLvwPendientes(QString &Cuenta)
             ItemDetalleSaldo item;
             item.Key = clave;
             item.Text = ToziJix2::CortaTexto(tc, 4);
-            item.SubItems = {suc,
-                             nro,
-                             letra,
-                             QString(),
-                             fechaDe(*rs, "FECHA"),
-                             fechaDe(*rs, "VENCIMIENTO")};
+            item.SubItems = {suc, nro, letra, QString(), fechaDe(*rs, "FECHA"), fechaDe(*rs, "VENCIMIENTO")};
             fijaSaldo(item, pendiente);
             if (m) {
                 item.Rojo = true;

@@ -164,8 +164,8 @@ void FrmDetalleSaldoAnterior::mostrar(QTreeWidget *t, const QList<Ventas::Column
     // A column is never narrower than what it shows: the widths above are the least ones.
     for (int c = 0; c < int(columnas.size()); ++c) {
         t->resizeColumnToContents(c);
-        t->header()->resizeSection(c, std::max(t->header()->sectionSize(c),
-                                               columnas[c].Ancho / TwipsPorPixelDetalle));
+        t->header()->resizeSection(
+            c, std::max(t->header()->sectionSize(c), columnas[c].Ancho / TwipsPorPixelDetalle));
     }
 }
 
