@@ -185,6 +185,8 @@ QString fichaDeArticulos();
 QString ordenesDePedido();
 // migraciones_reposicion.cpp
 QString reposicionDeArticulos();
+// Its CREATE VIEW of VT_MA_PRECIOS_ARTICULOS, which later steps redefine.
+QString vistaPreciosArticulos();
 // migraciones_consulta_selectiva.cpp
 QString ordenesPendientesSelectivas();
 // migraciones_anulacion_completa.cpp
