@@ -334,8 +334,9 @@ QList<Migracion> delPrograma()
          Sql::ventasDiariasCubiertasSqlite()},
         {399, QStringLiteral("Precios con IVA según la fila de la lista de precios"),
          Sql::precioConIvaDeLaFila()},
-        {400, QStringLiteral("Vencimiento y moneda de los comprobantes impagos y saldo de cada cuenta"),
-         Sql::detalleDeSaldos()},
+        {400, QStringLiteral("Vencimiento y moneda de los comprobantes impagos"), Sql::detalleDeSaldos()},
+        {401, QStringLiteral("Saldo de cada cuenta según sus comprobantes abiertos"), Sql::saldosDeCuentas(),
+         Sql::saldosDeCuentasSqlite()},
     };
 }
 

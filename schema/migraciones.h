@@ -278,6 +278,8 @@ QString rubroEnLaVistaDeArticulos();
 QString precioConIvaDeLaFila();
 // migraciones_detalle_saldos.cpp
 QString detalleDeSaldos();
+QString saldosDeCuentas();
+QStringList saldosDeCuentasSqlite();
 // migraciones_etiquetas_empaque.cpp
 QStringList descripcionEtiquetaPrimariaPostgres();
 // saldos.cpp (with the engines' own statements of Saldos::reglas)
