@@ -485,7 +485,6 @@ void FrmMvVadoza::conectarTeclas()
     txtfields_KeyDown = [this](int Index, std::int16_t &KeyCode, std::int16_t Shift) {
         teclas->txtfields_KeyDown(Index, KeyCode, Shift);
         mostrarCampos();
-        CmdSaldoBoton->setText(CmdSaldo);
     };
 
     // The header and editor keys; the filter goes with `vida`.
