@@ -29,8 +29,8 @@
 #include "sales/lineas/bonos_recepcionados.h"
 #include "sales/lineas/recargo_tarjeta.h"
 #include "sales/lineas/tareas_ot.h"
-#include "startup/carga_configuracion.h"
 #include "startup/barra_estado_ui.h"
+#include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "util/menuexes.h"
 
