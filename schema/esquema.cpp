@@ -332,6 +332,14 @@ QList<Migracion> delPrograma()
          Sql::descripcionEtiquetaPrimariaPostgres()},
         {398, QStringLiteral("Importes de las ventas diarias en su índice por artículo y fecha"), QString(),
          Sql::ventasDiariasCubiertasSqlite()},
+        {405,
+         QStringLiteral(
+             "Saldos llevados por sentencia en PostgreSQL y disparadores de SQLite por el índice de "
+             "su clave"),
+         QString(),
+         {},
+         Saldos::disparadores(SqlDialecto::Motor::SQLite),
+         Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
     };
 }
 
