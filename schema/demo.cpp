@@ -1,12 +1,14 @@
 #include "schema/demo.h"
 
 #include "platform/agencia_local.h"
+#include "platform/correo_local.h"
 #include "platform/errorvb.h"
 #include "platform/reloj.h"
 #include "platform/secretos.h"
 #include "platform/valor.h"
 #include "schema/esquema.h"
 
+#include <cmath>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -190,12 +192,69 @@ INSERT INTO V_MA_PRECIOSCAB (IDLISTA, TIPOLISTA, NOMBRE, ConIva, IdMoneda) VALUE
 // The slaughter floor: the species and categories of the troops, a buyer, and today's sheet 1 with
 // a bovine troop (12 steers and 8 heifers) and an ovine one (15 lambs) waiting for their romaneo.
 const char *const RomaneoDemo = R"(
-INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('B', 'BOVINOS');
-INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('O', 'OVINOS');
+INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('   B', 'BOVINOS');
+INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('   O', 'OVINOS');
 INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('NO', 'NOVILLO');
 INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('VQ', 'VAQUILLONA');
 INSERT INTO V_TA_FAMILIAS (IdFamilia, Descripcion) VALUES ('CO', 'CORDERO');
 INSERT INTO V_TA_COMPRADORES (Codigo, Nombre, UNEGOCIO) VALUES ('CB1', 'CARNICERIA LA PAMPA', '   1');
+)";
+
+// The packing floor: the article types of the cuts and of the quarters, the cuts of each species
+// (type DES, the setting TipoDesposte, and the species' rubro: B bovine, O ovine), the quarters a
+// half is cut into and the half carcasses by category (type MR, TipoMatadero). Codes in their
+// stored form (right-aligned in 25, types and rubros in 4).
+// Each as the shop's articles are (by kilo, at the reduced rate of meat), with its type.
+struct ArticuloEmpaque {
+    const char *tipo;
+    Articulo articulo;
+};
+
+constexpr ArticuloEmpaque ArticulosEmpaqueDemo[] = {
+    {"DES", {"B01", "LOMO", "B", "", "KG", "10.5", "9500", "14200", 40}},
+    {"DES", {"B02", "BIFE ANGOSTO", "B", "", "KG", "10.5", "7200", "10800", 60}},
+    {"DES", {"B03", "NALGA DE ADENTRO", "B", "", "KG", "10.5", "6400", "9600", 60}},
+    {"DES", {"B04", "CUADRIL", "B", "", "KG", "10.5", "6300", "9400", 50}},
+    {"DES", {"B05", "PECETO", "B", "", "KG", "10.5", "6600", "9900", 30}},
+    {"DES", {"6C", "CARCASA OVINA CONGELADA EN 6 CORTES", "O", "", "KG", "10.5", "5200", "7800", 80}},
+    {"DES", {"COC", "CORDERO CUARTO CENTRAL", "O", "", "KG", "10.5", "5600", "8400", 20}},
+    {"DES", {"COD", "CORDERO CUARTO DELANTERO", "O", "", "KG", "10.5", "4800", "7200", 20}},
+    {"DES", {"COT", "CORDERO CUARTO TRASERO", "O", "", "KG", "10.5", "5400", "8100", 20}},
+    {"CU", {"CD", "CUARTO DELANTERO", "B", "", "KG", "10.5", "3900", "5800", 200}},
+    {"CU", {"CT", "CUARTO TRASERO", "B", "", "KG", "10.5", "4500", "6700", 200}},
+    {"MR", {"NO", "MEDIA RES NOVILLO", "B", "", "KG", "10.5", "4100", "6100", 500}},
+    {"MR", {"VQ", "MEDIA RES VAQUILLONA", "B", "", "KG", "10.5", "4200", "6300", 300}},
+    {"MR", {"CO", "MEDIA RES CORDERO", "O", "", "KG", "10.5", "4400", "6600", 100}},
+};
+
+const char *const TiposEmpaqueDemo = R"(
+INSERT INTO V_TA_TipoArticulo (IDTIPO, DESCRIPCION) VALUES (' DES', 'DESPOSTE');
+INSERT INTO V_TA_TipoArticulo (IDTIPO, DESCRIPCION) VALUES ('  CU', 'CUARTEO');
+INSERT INTO V_TA_TipoArticulo (IDTIPO, DESCRIPCION) VALUES ('  MR', 'MEDIA RES');
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'TIPODESPOSTE', 'DES', 0);
+)";
+
+// A weighed head of yesterday's sheet 2: troop, sequence, category, left and right kilos (an ovine
+// head's right half is the smallest amount, as the station stores it).
+struct CabezaDemo {
+    int tropa;
+    int secuencia;
+    const char *categoria;
+    const char *kgi;
+    const char *kgd;
+};
+
+constexpr CabezaDemo CabezasPesadasDemo[] = {
+    {103, 1, "NO", "118.5", "120.25"}, {103, 2, "NO", "121", "119.75"},   {104, 1, "CO", "21.5", "0.0001"},
+    {104, 2, "CO", "22.75", "0.0001"}, {104, 3, "CO", "20.25", "0.0001"},
+};
+
+// The customers' addresses the e-mail form proposes (the company's account on the local test mail
+// server and its sender: insertarCorreo).
+const char *const CorreoDemo = R"(
+UPDATE MA_CUENTASADIC SET Mail = 'compras@distribuidoradelsur.com.ar' WHERE CODIGO = 'C003';
+UPDATE MA_CUENTASADIC SET Mail = 'administracion@cooperativasanjose.org.ar' WHERE CODIGO = 'C004';
+UPDATE MA_CUENTASADIC SET Mail = 'maria.lopez@correo.com.ar' WHERE CODIGO = 'C005';
 )";
 
 // The demo's accounting beyond the basic one every company without an accounting configuration
@@ -369,36 +428,47 @@ INSERT INTO V_MA_MANTENIMIENTOS (CODIGO, DESCRIPCION, CUENTA, serie, modelo, idt
 // each starts with in the central warehouse: one opening stock entry ("IR") of movement rows, in
 // the stored form of the codes (the article right-aligned in 25 characters, warehouse and unit in
 // 4), dated the first day of `anio`.
-void insertarArticulos(ADODB::Connection &cn, int anio)
+// An article with its general list price and its stock on the opening stock entry (line
+// `secuencia`, dated the first of January of `anio`); its type in its stored form, when it has one.
+void insertarArticulo(ADODB::Connection &cn, const Articulo &a, const QString &tipo, int anio, int secuencia)
 {
     const QString fecha = literal(QStringLiteral("%1-01-01 00:00:00").arg(anio));
-    int secuencia = 0;
-    for (const Articulo &a : ArticulosDemo) {
-        const QString codigo = literal(QString::fromLatin1(a.codigo).rightJustified(25, u' '));
-        const QString unidad = literal(QString::fromLatin1(a.unidad).rightJustified(4, u' '));
-        const QString rubro = literal(QString::fromLatin1(a.rubro).rightJustified(4, u' '));
-        const QString tasa = QString::fromLatin1(a.tasaIva);
-        const QString exento = tasa == u"0" ? QStringLiteral("1") : QStringLiteral("0");
-        const QString costo = QString::fromLatin1(a.costo), precio = QString::fromLatin1(a.precio);
-        cn.Execute(
-            QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO, SUSPENDIDOV, "
-                           "UsaLote, UsaSerie, EnComodato, NO_CONTROLA_STOCK, idRubro, IdFamilia, IDUNIDAD, "
-                           "UD_STOCK, TasaIVA, Exento, COSTO, PRECIO1) "
-                           "VALUES (%1, %2, 0, 0, 0, 0, 0, 0, %3, %4, %5, %5, %6, %7, %8, %9)")
-                .arg(codigo, literal(QString::fromUtf8(a.descripcion)), rubro,
-                     literal(QString::fromLatin1(a.familia)), unidad, tasa, exento, costo, precio));
-        cn.Execute(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, COSTO, PRECIO1) "
-                                  "VALUES ('   1', %1, 'V', %2, %3)")
-                       .arg(codigo, costo, precio));
-        cn.Execute(QStringLiteral(
-                       "INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, CANTIDAD, "
+    const QString codigo = literal(QString::fromLatin1(a.codigo).rightJustified(25, u' '));
+    const QString unidad = literal(QString::fromLatin1(a.unidad).rightJustified(4, u' '));
+    const QString rubro = literal(QString::fromLatin1(a.rubro).rightJustified(4, u' '));
+    const QString tasa = QString::fromLatin1(a.tasaIva);
+    const QString exento = tasa == u"0" ? QStringLiteral("1") : QStringLiteral("0");
+    const QString costo = QString::fromLatin1(a.costo), precio = QString::fromLatin1(a.precio);
+    const QString familia = *a.familia ? literal(QString::fromLatin1(a.familia)) : QStringLiteral("NULL");
+    cn.Execute(
+        QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO, SUSPENDIDOV, "
+                       "UsaLote, UsaSerie, EnComodato, NO_CONTROLA_STOCK, idRubro, IdFamilia, IDUNIDAD, "
+                       "UD_STOCK, TasaIVA, Exento, COSTO, PRECIO1, IDTIPO) "
+                       "VALUES (%1, %2, 0, 0, 0, 0, 0, 0, %3, %4, %5, %5, %6, %7, %8, %9, %10)")
+            .arg(codigo, literal(QString::fromUtf8(a.descripcion)), rubro, familia, unidad, tasa, exento,
+                 costo, precio)
+            .arg(tipo.isEmpty() ? QStringLiteral("NULL") : literal(tipo.rightJustified(4, u' '))));
+    cn.Execute(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, COSTO, PRECIO1) "
+                              "VALUES ('   1', %1, 'V', %2, %3)")
+                   .arg(codigo, costo, precio));
+    cn.Execute(
+        QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, CANTIDAD, "
                        "SECUENCIA, FECHA, IDDEPOSITO, DESCRIPCION, IDUNIDAD, COSTO, IVARI, UNEGOCIO) "
                        "VALUES ('IR', '000100000001X', 0, %1, %2, %3, %4, '   1', %5, %6, %7, %8, '   1')")
-                       .arg(codigo)
-                       .arg(a.stock)
-                       .arg(++secuencia)
-                       .arg(fecha, literal(QString::fromUtf8(a.descripcion)), unidad, costo, tasa));
-    }
+            .arg(codigo)
+            .arg(a.stock)
+            .arg(secuencia)
+            .arg(fecha, literal(QString::fromUtf8(a.descripcion)), unidad, costo, tasa));
+}
+
+// The shop's articles, then the packing floor's, on one opening stock entry.
+void insertarArticulos(ADODB::Connection &cn, int anio)
+{
+    int secuencia = 0;
+    for (const Articulo &a : ArticulosDemo)
+        insertarArticulo(cn, a, QString(), anio, ++secuencia);
+    for (const ArticuloEmpaque &a : ArticulosEmpaqueDemo)
+        insertarArticulo(cn, a.articulo, QString::fromLatin1(a.tipo), anio, ++secuencia);
 }
 
 // The fiscal years of `anio` and the next, each a calendar year whose period is its number.
@@ -464,6 +534,101 @@ void insertarRomaneo(ADODB::Connection &cn)
             .arg(literal(QStringLiteral("O,CO,15,15")), hoy));
 }
 
+// The packing floor's types and settings (its articles go with the shop's), and yesterday's sheet 2 with two
+// troops whose romaneo ended with a partial intake (their weighed halves in the troop stock, the heads left
+// as the remnant): bovine troop 103 (three steers, two weighed, their halves cut into quarters the packing
+// station reads as pieces "C" + row) and ovine troop 104 (four lambs, three weighed, their halves
+// read as "I" + romaneo row).
+void insertarEmpaque(ADODB::Connection &cn)
+{
+    if (cn.OpenSchema(ADODB::adSchemaTables,
+                      {Valor(), Valor(), Valor(QStringLiteral("V_MV_TROPA_CUARTEODESP")), Valor()})
+            ->Eof())
+        return;
+    cn.Execute(QString::fromUtf8(TiposEmpaqueDemo));
+    const QDate ayer = Reloj::hoy().addDays(-1);
+    const QString dia = literal(ayer.toString(QStringLiteral("yyyy-MM-dd")));
+    const QString fin = literal(ayer.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 18:30:00"));
+    cn.Execute(QStringLiteral("INSERT INTO V_MV_TROPA_PLANILLA (IDPLANILLAMATANZA, FECHAHORA) VALUES (2, %1)")
+                   .arg(dia));
+    const struct {
+        int tropa;
+        const char *detalle;
+        int remanente;
+    } tropas[] = {{103, "B,NO,3,3", 1}, {104, "O,CO,4,4", 1}};
+    int orden = 0;
+    for (const auto &t : tropas)
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_MV_TROPA (IDTROPA, IDPLANILLAMATANZA, OrdenPlanilla, "
+                           "DetalleIngreso, comprador, corral, Dte, fechadte, TieneRemanente, Remanente, "
+                           "FechaHoraFinRomaneo) VALUES (%1, 2, %2, %3, 'CB1', '2', %4, %5, 1, %6, %7)")
+                .arg(t.tropa)
+                .arg(++orden)
+                .arg(literal(QString::fromLatin1(t.detalle)),
+                     literal(QStringLiteral("000%1").arg(t.tropa + 22)), dia)
+                .arg(t.remanente)
+                .arg(fin));
+    const QString comprador = literal(QStringLiteral("CB1").rightJustified(15, u' '));
+    for (const CabezaDemo &c : CabezasPesadasDemo) {
+        const QString categoria = literal(QString::fromLatin1(c.categoria));
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_MV_TROPA_ROMANEO (IDPLANILLA, IDTROPA, ORDEN, SECUENCIA, KGD, KGI, "
+                           "Categoria, dientes, congelado, Conformacion, Contusiones, Terminacion) "
+                           "VALUES (2, %1, %2, %3, %4, %5, %6, 2, 0, 'B', 0, 2)")
+                .arg(c.tropa)
+                .arg(c.tropa - 102)
+                .arg(c.secuencia)
+                .arg(QString::fromLatin1(c.kgd), QString::fromLatin1(c.kgi), categoria));
+        for (const auto &[lado, kg] : {std::pair{"D", c.kgd}, std::pair{"I", c.kgi}})
+            cn.Execute(
+                QStringLiteral("INSERT INTO V_MV_TROPA_STOCK (idPlanilla, idTropa, comprador, categoria, "
+                               "secuencia, kg, fecha, lado, orden, congelado) VALUES (2, %1, %2, %3, %4, "
+                               "%5, %6, %7, 1, 0)")
+                    .arg(c.tropa)
+                    .arg(comprador, categoria)
+                    .arg(c.secuencia)
+                    .arg(QString::fromLatin1(kg), fin, literal(QString::fromLatin1(lado))));
+        if (c.tropa != 103)
+            continue;
+        // Each bovine half cut into its fore and hind quarter, about half its kilos each.
+        const double kilos[] = {QString::fromLatin1(c.kgd).toDouble(), QString::fromLatin1(c.kgi).toDouble()};
+        for (const double kg : kilos)
+            for (const auto &[cuarto, parte] : {std::pair{"CD", 0.48}, std::pair{"CT", 0.52}})
+                cn.Execute(
+                    QStringLiteral("INSERT INTO V_MV_TROPA_CUARTEODESP (IDTROPA, IDPLANILLA, SECUENCIA, "
+                                   "IDARTICULO, KG, FECHAELABORACION) VALUES (103, 2, %1, %2, %3, %4)")
+                        .arg(c.secuencia)
+                        .arg(literal(QString::fromLatin1(cuarto).rightJustified(25, u' ')),
+                             QString::number(std::round(kg * parte * 100) / 100, 'f', 2), dia));
+    }
+}
+
+// The company's mail account on the local test mail server (the one scripts/run.sh starts for a
+// demo company, CorreoLocal; the password is that server's own), the administrator's sender and the
+// customers' addresses.
+void insertarCorreo(ADODB::Connection &cn, const QString &usuario)
+{
+    const std::pair<const char *, QString> ajustes[] = {
+        {"EMAIL_SERVER", QStringLiteral("Otro")},
+        {"EMAIL_OTROSERVER", QStringLiteral("127.0.0.1")},
+        {"EMAIL_PUERTO", QString::number(CorreoLocal::PuertoPredeterminado)},
+        {"EMAIL_USUARIO", CorreoLocal::UsuarioDemo},
+        // Enciphered where this workstation holds the installation key (else on its first use).
+        {"EMAIL_PASSWORD", Secretos::tieneClaveInstalacion()
+                               ? Secretos::cifrar(CorreoLocal::ClaveDemo, Secretos::Ambito::Instalacion)
+                               : CorreoLocal::ClaveDemo},
+        {"EMAIL_DE", CorreoLocal::UsuarioDemo},
+        {"EMAIL_FORMATOADJUNTO", QStringLiteral("PDF")},
+    };
+    for (const auto &[clave, valor] : ajustes)
+        cn.Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) "
+                                  "VALUES ('DATOS', ?, ?, 0)"),
+                   {Valor(QString::fromLatin1(clave)), Valor(valor)});
+    cn.Execute(QStringLiteral("UPDATE TA_USUARIOS SET email_de = ? WHERE NOMBRE = ?"),
+               {Valor(CorreoLocal::UsuarioDemo), Valor(usuario.trimmed())});
+    cn.Execute(QString::fromUtf8(CorreoDemo));
+}
+
 // The demo's rows on a database that has the reference data, the administrator among them. All or
 // nothing: a failing statement leaves the database as it was (inside a caller's transaction, the
 // caller's rollback undoes them).
@@ -494,6 +659,8 @@ void llenarEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStr
     cn.Execute(QString::fromUtf8(TiposDeComprobanteDemo));
     cn.Execute(QString::fromUtf8(ClasificacionArticulosDemo));
     insertarRomaneo(cn);
+    insertarEmpaque(cn);
+    insertarCorreo(cn, usuario);
     const int anio = Reloj::hoy().year();
     insertarArticulos(cn, anio);
     cn.Execute(QString::fromUtf8(ContabilidadDemo));

@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
+#include <QFileInfo>
 #include <unistd.h>
 
 namespace ModFacturacionElectronica {
@@ -174,7 +175,9 @@ QString campoRegistro(QString texto)
     return texto.trimmed();
 }
 
-constexpr int CamposRegistro = 13;
+// A line: the fields of camposDe, the time written and, on lines recorded since the record names
+// it, the company database.
+constexpr int CamposRegistroSinBase = 13, CamposRegistro = 14;
 
 QStringList camposDe(const AutorizacionFE &a)
 {
@@ -191,7 +194,7 @@ QList<AutorizacionFE> leeRegistro()
         return lista;
     while (!archivo.atEnd()) {
         const QStringList f = QString::fromUtf8(archivo.readLine()).trimmed().split(u'\t');
-        if (f.size() != CamposRegistro)
+        if (f.size() != CamposRegistro && f.size() != CamposRegistroSinBase)
             continue;
         AutorizacionFE a;
         a.Cuit = f[0];
@@ -206,10 +209,17 @@ QList<AutorizacionFE> leeRegistro()
         a.Receptor = f[9];
         a.Cae = f[10];
         a.VtoCae = f[11];
+        a.Base = f.value(CamposRegistroSinBase);
         if (!a.Cae.isEmpty())
             lista.append(a);
     }
     return lista;
+}
+
+// Whether a line of the record belongs to the database open now (a line that names none may).
+bool deEstaBase(const AutorizacionFE &a, const QString &base)
+{
+    return a.Base.isEmpty() || a.Base == base;
 }
 
 KD_GLOBAL(bool, g_pendientesAvisadas, false);
@@ -479,6 +489,7 @@ void RegistraAutorizacionOtorgada(const AutorizacionFE &a)
     for (const QString &c : camposDe(a))
         campos << campoRegistro(c);
     campos << Reloj::ahora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    campos << campoRegistro(BaseDeDatosActual());
     const QString linea = campos.join(u'\t') + u'\n';
     const QByteArray datos = linea.toUtf8();
     const bool escrito =
@@ -488,13 +499,27 @@ void RegistraAutorizacionOtorgada(const AutorizacionFE &a)
                               ruta + QStringLiteral(": ") + archivo.errorString());
 }
 
+QString BaseDeDatosActual()
+{
+    const ADODB::DatosConexion d = ADODB::leerCadenaConexion(gDB_Dll().gCnn().ConnectionString);
+    if (d.motor == SqlDialecto::Motor::SQLite)
+        return QStringLiteral("sqlite:") + QFileInfo(d.baseDatos).absoluteFilePath();
+    return QStringLiteral("postgres:%1:%2/%3/%4")
+        .arg(d.servidor.trimmed().toLower())
+        .arg(d.puerto)
+        .arg(d.baseDatos.trimmed(), d.esquema.trimmed());
+}
+
 std::optional<AutorizacionFE> BuscaAutorizacionOtorgada(const AutorizacionFE &d)
 {
     QStringList buscado = camposDe(d);
     for (QString &c : buscado)
         c = campoRegistro(c);
     std::optional<AutorizacionFE> hallada;
+    const QString base = BaseDeDatosActual();
     for (const AutorizacionFE &a : leeRegistro()) {
+        if (!deEstaBase(a, base))
+            continue;
         const QStringList campos = camposDe(a);
         // Every field but the code and its due date (the last two).
         if (campos.mid(0, campos.size() - 2) == buscado.mid(0, buscado.size() - 2))
@@ -511,8 +536,9 @@ QList<AutorizacionFE> AutorizacionesSinComprobante()
         return pendientes;
     const QString propio = CuitEmisor(ModGlobal::gUnidadNegocio);
     const QString ajustes = CuitEmisor(QString());
+    const QString base = BaseDeDatosActual();
     for (const AutorizacionFE &a : registro) {
-        if (a.Cuit.isEmpty() || (a.Cuit != propio && a.Cuit != ajustes))
+        if (a.Cuit.isEmpty() || (a.Cuit != propio && a.Cuit != ajustes) || !deEstaBase(a, base))
             continue;
         auto rs = gDB_Dll().gCnn().Execute(
             QStringLiteral(

@@ -77,6 +77,9 @@ struct FormularioFE {
 struct AutorizacionFE {
     QString TC, IdComprobante, Cae, VtoCae;
     QString Cuit, TipoCbte, Sucursal, Numero, Fecha, Total, Moneda, Receptor;
+    // The company database the answer was granted for (BaseDeDatosActual() when it was recorded);
+    // empty on a line recorded before the record named it.
+    QString Base;
 };
 
 // FrmMvVadoza.PreparaFCElectronica. SqleFC: the three statements, their values bound, when a CAE was
@@ -107,15 +110,21 @@ bool ArmaSolicitudFE(FormularioFE &form, clsTotales &totales, clsCpteElect &cpte
 QString ObtieneFechaComprobanteYYYYMMDD(const QString &TC, const QString &Sucursal, const QString &Numero,
                                         const QString &Letra);
 
-// The record of granted answers: its file, and one line appended for a granted code, on disk before
-// it returns. A failure to write raises ErrorVB.
+// The record of granted answers: its file (one per installation), and one line appended for a
+// granted code, on disk before it returns, naming the company database open now. A failure to
+// write raises ErrorVB.
 QString ArchivoAutorizacionesOtorgadas();
 void RegistraAutorizacionOtorgada(const AutorizacionFE &Otorgada);
+// The company database open now, as the record names it: the engine, the server and port, the
+// database (the absolute file of an embedded one) and the schema; never the login or its password.
+QString BaseDeDatosActual();
 // The last answer the record holds for that document (every field but the code, its due date and
-// the time written equal), when there is one. Lines that cannot be read are passed over.
+// the time written equal) granted for the database open now, or on a line that names no database,
+// when there is one. Lines that cannot be read are passed over.
 std::optional<AutorizacionFE> BuscaAutorizacionOtorgada(const AutorizacionFE &Documento);
 // The answers of the record granted to this company (the issuer CUIT of the logged-in user's
-// business unit or of the settings) whose document is not stored with that code.
+// business unit or of the settings, and the database open now, or no database named) whose
+// document is not stored with that code.
 QList<AutorizacionFE> AutorizacionesSinComprobante();
 // Those answers told to the operator, naming each voucher, so that the sale is entered again (its
 // save then takes the recorded code); once per program start, nothing when there is none.

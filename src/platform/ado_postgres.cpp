@@ -68,7 +68,8 @@ void avisarSiSinCifrar(const QSqlDatabase &db, const DatosConexion &d)
         QStringLiteral(
             "La conexión con el servidor PostgreSQL %1 no está cifrada: la clave y los datos viajan "
             "en claro por la red. Configure el servidor con TLS y agregue a la cadena de conexión "
-            "\"SslMode=verify-full;SslRootCert=<archivo de la autoridad>;\" (vea el README).")
+            "\"SslMode=verify-full;SslRootCert=<archivo de la autoridad>;\" (vea docs/postgresql.md en el "
+            "manual).")
             .arg(d.servidor),
         vbExclamation, QStringLiteral("Conexión sin cifrar"));
 }

@@ -33,15 +33,20 @@ QString urlFacturas(int puerto)
     return QStringLiteral("https://127.0.0.1:%1/agencia-simulada/homo/wsfev1/service.asmx").arg(puerto);
 }
 
-bool esLocal(const QString &url)
+bool esEquipoLocal(const QString &servidor)
 {
-    const QString host = QUrl(url.trimmed()).host().toLower();
+    const QString host = servidor.trimmed().toLower();
     if (host.isEmpty())
         return false;
     if (host == u"localhost" || host.endsWith(QLatin1String(".localhost")))
         return true;
     const QHostAddress ip(host);
     return !ip.isNull() && ip.isLoopback();
+}
+
+bool esLocal(const QString &url)
+{
+    return esEquipoLocal(QUrl(url.trimmed()).host());
 }
 
 } // namespace AgenciaLocal

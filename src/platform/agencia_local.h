@@ -27,5 +27,7 @@ QString urlFacturas(int puerto);
 // The address names this machine (127.0.0.0/8, localhost, ::1): the local simulated agency, never
 // the tax agency itself.
 bool esLocal(const QString &url);
+// The same for a host name or address.
+bool esEquipoLocal(const QString &servidor);
 
 } // namespace AgenciaLocal

@@ -132,6 +132,19 @@ protected:
         tx.commit();
     }
 
+    // The agency's answer to the form's sale, recorded by a save that then rolled back.
+    AutorizacionFE otorgadaSinGrabar()
+    {
+        ADODB::Guion sql;
+        QString mensaje;
+        AutorizacionFE otorgada;
+        ADODB::Transaccion tx(db->gCnn());
+        PreparaFCElectronica(form, t, sql, mensaje, otorgada, std::chrono::seconds(30));
+        EXPECT_FALSE(sql.isEmpty()) << mensaje.toStdString();
+        RegistraAutorizacionOtorgada(otorgada);
+        return otorgada;
+    }
+
     FormularioFE form;
     clsTotales t;
     std::string respuestaCae = CaePreparacion;
@@ -404,11 +417,19 @@ TEST_F(PreparacionFC, RegistroDeAutorizacionesOtorgadasSoloCrece)
 {
     const QString ruta = ArchivoAutorizacionesOtorgadas();
     EXPECT_TRUE(ruta.startsWith(m_carpeta.filePath(QStringLiteral("datos"))));
-    AutorizacionFE a{
-        QStringLiteral("FC"),       QStringLiteral("000200000042A"), QStringLiteral("75123456789012"),
-        QStringLiteral("20250430"), QStringLiteral("20123456786"),   QStringLiteral("1"),
-        QStringLiteral("0002"),     QStringLiteral("00000042"),      QStringLiteral("20250420"),
-        QStringLiteral("121.00"),   QStringLiteral("PES"),           QStringLiteral("80 30712345671")};
+    AutorizacionFE a{QStringLiteral("FC"),
+                     QStringLiteral("000200000042A"),
+                     QStringLiteral("75123456789012"),
+                     QStringLiteral("20250430"),
+                     QStringLiteral("20123456786"),
+                     QStringLiteral("1"),
+                     QStringLiteral("0002"),
+                     QStringLiteral("00000042"),
+                     QStringLiteral("20250420"),
+                     QStringLiteral("121.00"),
+                     QStringLiteral("PES"),
+                     QStringLiteral("80 30712345671"),
+                     QString()};
     RegistraAutorizacionOtorgada(a);
     // A field that would split the line (an agency's answer is not trusted) becomes blanks.
     AutorizacionFE b = a;
@@ -454,13 +475,7 @@ TEST_F(PreparacionFC, UnaAutorizacionRegistradaSeTomaSinPreguntarYSeAvisaSiFalta
     // The agency granted 42 to this very sale and the save did not end (the record kept it).
     ADODB::Guion sql;
     QString mensaje;
-    AutorizacionFE otorgada;
-    {
-        ADODB::Transaccion tx(db->gCnn());
-        PreparaFCElectronica(form, t, sql, mensaje, otorgada, std::chrono::seconds(30));
-        ASSERT_FALSE(sql.isEmpty()) << mensaje.toStdString();
-        RegistraAutorizacionOtorgada(otorgada);
-    }
+    AutorizacionFE otorgada = otorgadaSinGrabar();
     EXPECT_EQ(otorgada.Cuit, u"20123456786");
     EXPECT_EQ(otorgada.Receptor, u"80 30712345671");
     EXPECT_EQ(otorgada.Total, u"121.00");
@@ -494,6 +509,43 @@ TEST_F(PreparacionFC, UnaAutorizacionRegistradaSeTomaSinPreguntarYSeAvisaSiFalta
     form.Numero = QStringLiteral("00000042");
     PreparaFCElectronica(form, t, sql, mensaje, otorgada, std::chrono::seconds(30));
     EXPECT_EQ(pedidosCae(), antes + 1);
+}
+
+TEST_F(PreparacionFC, UnaAutorizacionDeOtraBaseDeLaMismaEmpresaNoSeAvisaNiSeToma)
+{
+    // Granted for this database and never stored: the line names it.
+    const AutorizacionFE otorgada = otorgadaSinGrabar();
+    QFile f(ArchivoAutorizacionesOtorgadas());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList campos = QString::fromUtf8(f.readAll()).trimmed().split(u'\t');
+    f.close();
+    ASSERT_EQ(campos.size(), 14);
+    EXPECT_EQ(campos.last(), BaseDeDatosActual());
+    EXPECT_FALSE(BaseDeDatosActual().contains(QStringLiteral("Pwd"), Qt::CaseInsensitive));
+    AutorizacionFE buscado = otorgada;
+    buscado.Cae.clear();
+    buscado.VtoCae.clear();
+
+    // The same line as another company database with the same CUIT (another file, another server
+    // schema) recorded it, as one written before lines named their database, and as this one's.
+    const struct {
+        const char *caso;
+        QStringList linea;
+        bool deEstaBase;
+    } casos[] = {
+        {"otra base", campos.mid(0, 13) << QStringLiteral("sqlite:/otra/carpeta/demo.db"), false},
+        {"otro esquema", campos.mid(0, 13) << BaseDeDatosActual() + QStringLiteral("x"), false},
+        {"sin base", campos.mid(0, 13), true},
+        {"esta base", campos, true},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write((c.linea.join(u'\t') + u'\n').toUtf8());
+        f.close();
+        EXPECT_EQ(AutorizacionesSinComprobante().size(), c.deEstaBase ? 1 : 0);
+        EXPECT_EQ(BuscaAutorizacionOtorgada(buscado).has_value(), c.deEstaBase);
+    }
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // The SMTP transfer against a loopback aiosmtpd server: STARTTLS and TLS from the start, the login,
 // the message as the server's mail parser reads it, and what is refused before or by the server.
+#include "platform/correo_local.h"
 #include "platform/transferencia.h"
 
 #include "support/servidor_smtp_prueba.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
@@ -122,6 +125,48 @@ TEST(TransferenciaCorreo, LoQueNoSeEnviaSeDiceYNadaLlega)
         }
     }
     EXPECT_TRUE(smtp.mensajes().isEmpty());
+}
+
+// The local test mail server's certificate (in its folder of the user's data) verifies a server on
+// this machine only, and only when the installation names no authority; a send to it goes through.
+TEST(TransferenciaCorreo, ElCertificadoDelServidorDePruebaSoloValeEnEsteEquipo)
+{
+    ServidorSmtpPrueba smtp;
+    QFile::remove(CorreoLocal::certificado());
+    const struct {
+        const char *servidor, *autoridad;
+        bool conCertificado;
+        const char *esperada; // "local": the local server's certificate
+    } casos[] = {
+        {"127.0.0.1", "", false, ""},
+        {"127.0.0.1", "", true, "local"},
+        {"localhost", "", true, "local"},
+        {" 127.0.0.9 ", "", true, "local"},
+        {"::1", "", true, "local"},
+        {"smtp.empresa.com.ar", "", true, ""},
+        {"127.0.0.1.empresa.com.ar", "", true, ""},
+        {"10.0.0.1", "", true, ""},
+        {"127.0.0.1", "/etc/kd/correo.crt", true, "/etc/kd/correo.crt"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.servidor);
+        if (c.conCertificado && !QFile::exists(CorreoLocal::certificado())) {
+            ASSERT_TRUE(QDir().mkpath(CorreoLocal::carpeta()));
+            ASSERT_TRUE(QFile::copy(smtp.autoridad(), CorreoLocal::certificado()));
+        }
+        const QString esperada = QString::fromLatin1(c.esperada) == u"local"
+                                     ? CorreoLocal::certificado()
+                                     : QString::fromLatin1(c.esperada);
+        EXPECT_EQ(
+            CorreoLocal::autoridadPara(QString::fromLatin1(c.servidor), QString::fromLatin1(c.autoridad)),
+            esperada);
+    }
+    CorreoPrueba c;
+    Transferencia::Correo m = c.para(smtp);
+    m.autoridad = CorreoLocal::autoridadPara(m.servidor, QString());
+    Transferencia::enviarCorreo(m);
+    EXPECT_EQ(smtp.mensajes().size(), 1);
+    QFile::remove(CorreoLocal::certificado());
 }
 
 } // namespace

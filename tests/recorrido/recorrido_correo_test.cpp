@@ -7,6 +7,7 @@
 #include "messaging/mail/estado_envio.h"
 #include "messaging/mail/frmenviar.h"
 #include "messaging/pagina_whatsapp_prueba.h"
+#include "platform/correo_local.h"
 #include "platform/ini.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
@@ -149,21 +150,22 @@ protected:
     QTemporaryDir informes;
 };
 
+// The demo's own account: the loopback server stands for the local test mail server (its login, and
+// its certificate where the program finds that server's), on a port of its own.
 TEST_F(RecorridoCorreoVenta, LaFacturaGrabadaSaleConSuPdf)
 {
-    prueba::ServidorSmtpPrueba smtp;
+    prueba::ServidorSmtpPrueba smtp(false, CorreoLocal::UsuarioDemo, CorreoLocal::ClaveDemo);
+    ASSERT_TRUE(QDir().mkpath(CorreoLocal::carpeta()));
+    QFile::remove(CorreoLocal::certificado());
+    ASSERT_TRUE(QFile::copy(smtp.autoridad(), CorreoLocal::certificado()));
     ASSERT_TRUE(informes.isValid());
     ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/factura.json"),
                             QDir(informes.path()).filePath(QStringLiteral("FC.RPT"))));
     f = &abrirVentas();
     ToziJix2::FijarCarpetaInformes(informes.path());
-    for (const auto &[clave, valor] :
-         {std::pair{QStringLiteral("eMail_OtroServer"), QStringLiteral("127.0.0.1")},
-          std::pair{QStringLiteral("email_puerto"), QString::number(smtp.puerto())},
-          std::pair{QStringLiteral("email_usuario"), prueba::ServidorSmtpPrueba::Usuario},
-          std::pair{QStringLiteral("email_password"), prueba::ServidorSmtpPrueba::Clave}})
-        ModGlobal::GrabaDfg(clave, Valor(valor));
-    Mensajeria::fijarServidoresCorreo({QString(), QString(), QString(), smtp.autoridad(), 10});
+    EXPECT_EQ(ModGlobal::Cfg(QStringLiteral("email_puerto")).trimmed(),
+              QString::number(CorreoLocal::PuertoPredeterminado));
+    ModGlobal::GrabaDfg(QStringLiteral("email_puerto"), Valor(QString::number(smtp.puerto())));
     elegirTipo(QStringLiteral("Factura"));
     elegirCliente(ClienteConsumidorFinal);
     const QString id = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
@@ -175,6 +177,7 @@ TEST_F(RecorridoCorreoVenta, LaFacturaGrabadaSaleConSuPdf)
     const auto mensajes = smtp.mensajes();
     ASSERT_EQ(mensajes.size(), 1);
     const QJsonObject m = mensajes[0];
+    EXPECT_EQ(m[QStringLiteral("de")].toString(), CorreoLocal::UsuarioDemo);
     EXPECT_EQ(m[QStringLiteral("para")].toArray().toVariantList(),
               QVariantList{QStringLiteral("cliente@correo.com")});
     EXPECT_EQ(m[QStringLiteral("responderA")].toString(), QStringLiteral("ventas@empresa.com.ar"));

@@ -7,6 +7,7 @@
 #include "document/grilla/grilla_flex_vista.h"
 #include "lookup/lib_frmcons3.h"
 #include "output/reports/salida_reporte_ui.h"
+#include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
 #include "startup/barra_estado_ui.h"
@@ -125,9 +126,143 @@ private:
     QString m_carpeta;
 };
 
-// The demo company with a bovine cut of the packing floor and a quartered piece of troop 41, sheet 7;
-// the label templates the program ships in a report folder of the test's own, printed into `impresos`.
-class RecorridoCaja : public RecorridoEmpaque {
+// The demo company as it comes; the label and run sheet templates the program ships in a report
+// folder of the test's own, printed into `impresos`.
+class RecorridoEmpaqueDemo : public RecorridoEmpaque {
+protected:
+    void SetUp() override
+    {
+        RecorridoEmpaque::SetUp();
+        for (const auto &[plantilla, nombre] :
+             {std::pair{"etiqueta_empaque_secundaria", "V_MV_ETIQUETA_EMPAQUESEC"},
+              std::pair{"etiqueta_empaque_primaria", "V_MV_ETIQUETA_EMPAQUEPRI"},
+              std::pair{"planilla_empaque", "RP_TROPA_EMPAQUE"}})
+            ASSERT_TRUE(
+                QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/%1.json").arg(QLatin1String(plantilla)),
+                            QDir(informes.path()).filePath(QLatin1String(nombre) + QStringLiteral(".RPT"))));
+        impresos = std::make_shared<Impresos>(salida.path());
+        anterior = Reportes::fijarSalida(impresos);
+    }
+    void TearDown() override
+    {
+        Reportes::fijarSalida(anterior);
+        ToziJix2::FijarCarpetaInformes({});
+        RecorridoEmpaque::TearDown();
+    }
+    // The station opened on a bovine run, nothing unexpected on the way; the report folder the
+    // start-up set gives way to the test's.
+    frmEmpaque2024 *abrirBovino()
+    {
+        especie(1);
+        frmEmpaque2024 *f = abrir();
+        EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+        ToziJix2::FijarCarpetaInformes(informes.path());
+        return f;
+    }
+    // The run typed and loaded with "Cargar".
+    void cargarCorrida(frmEmpaque2024 *f, const QString &corrida)
+    {
+        operador.ejecuta([&] {
+            f->txtfields[6]->setFocus();
+            f->txtfields[6]->selectAll();
+            teclear(f->txtfields[6], corrida);
+            QTest::mouseClick(f->CmdIniciar, Qt::LeftButton);
+        });
+    }
+    // A piece typed and accepted with Enter.
+    void leerPieza(frmEmpaque2024 *f, const QString &pieza)
+    {
+        operador.ejecuta([&] {
+            f->txtfields[0]->setFocus();
+            teclear(f->txtfields[0], pieza);
+            QTest::keyClick(f->txtfields[0], Qt::Key_Return);
+        });
+    }
+    // The cut chosen in its list with the arrow keys, the pieces and the kilos typed, then Enter.
+    void confirmarCaja(frmEmpaque2024 *f, const QString &corte, const QString &piezas, const QString &kilos)
+    {
+        const int indice = f->cmbCortes->findText(corte, Qt::MatchStartsWith);
+        ASSERT_GE(indice, 0) << corte.toStdString();
+        operador.ejecuta([&] {
+            f->cmbCortes->setFocus();
+            for (int i = f->cmbCortes->currentIndex(); i < indice; ++i)
+                QTest::keyClick(f->cmbCortes, Qt::Key_Down);
+            for (int i = f->cmbCortes->currentIndex(); i > indice; --i)
+                QTest::keyClick(f->cmbCortes, Qt::Key_Up);
+            f->txtfields[8]->setFocus();
+            f->txtfields[8]->selectAll();
+            teclear(f->txtfields[8], piezas);
+            f->txtfields[2]->setFocus();
+            teclear(f->txtfields[2], kilos);
+            QTest::keyClick(f->txtfields[2], Qt::Key_Return);
+        });
+    }
+
+    QTemporaryDir informes, salida;
+    std::shared_ptr<Impresos> impresos;
+    std::shared_ptr<Reportes::SalidaReporte> anterior;
+};
+
+// The packing of the demo's own bovine troop 103: a quarter read, two boxes of its cuts with their
+// labels, the run sheet listing the quarter the run took, and the primary labels closing the run.
+TEST_F(RecorridoEmpaqueDemo, UnaCorridaBovinaConLasPiezasDeLaDemostracion)
+{
+    frmEmpaque2024 *f = abrirBovino();
+    ASSERT_NE(f, nullptr);
+    // The demo's cuts of its packing type are the products offered.
+    for (const char *corte : {"LOMO", "BIFE ANGOSTO", "CUADRIL"})
+        EXPECT_GE(f->cmbCortes->findText(QString::fromLatin1(corte), Qt::MatchStartsWith), 0) << corte;
+    const int pieza =
+        valor(QStringLiteral("SELECT MIN(ID) FROM V_MV_TROPA_CUARTEODESP WHERE IDTROPA = 103")).CLng();
+    ASSERT_GT(pieza, 0);
+
+    cargarCorrida(f, QStringLiteral("1"));
+    ASSERT_TRUE(f->FrmFaena->isEnabled());
+    leerPieza(f, QStringLiteral("c%1").arg(pieza));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(f->lbltropa->text(), QStringLiteral("103"));
+    EXPECT_EQ(f->lblDetalle->text(), QStringLiteral("CUARTO DELANTERO"));
+    ASSERT_TRUE(f->FrmBalanza->isEnabled());
+
+    confirmarCaja(f, QStringLiteral("LOMO"), QStringLiteral("3"), QStringLiteral("12,4"));
+    confirmarCaja(f, QStringLiteral("CUADRIL"), QStringLiteral("2"), QStringLiteral("14,25"));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    const QList<Fila> cajas =
+        filas(QStringLiteral("SELECT IDARTICULO, KG, IDTROPA FROM V_MV_TROPA_EMPAQUE ORDER BY ID"));
+    ASSERT_EQ(cajas.size(), 2);
+    EXPECT_EQ(cajas[0].value(QStringLiteral("IDARTICULO")).textoNoNulo().trimmed(), QStringLiteral("B01"));
+    EXPECT_DOUBLE_EQ(cajas[1].value(QStringLiteral("KG")).CDbl(), 14.25);
+    EXPECT_EQ(cajas[1].value(QStringLiteral("IDTROPA")).CLng(), 103);
+    ASSERT_EQ(impresos->destinos, (QStringList{QStringLiteral("impresora"), QStringLiteral("impresora")}));
+    EXPECT_TRUE(impresos->textos[0].contains(QStringLiteral("LOMO"))) << impresos->textos[0].toStdString();
+    EXPECT_TRUE(impresos->textos[1].contains(QStringLiteral("CUADRIL"))) << impresos->textos[1].toStdString();
+
+    // The run sheet: the pieces the primary run took, with their kilos.
+    const QString kilosPieza = Regional::textoDouble(
+        valor(QStringLiteral("SELECT KG FROM V_MV_TROPA_CUARTEODESP WHERE ID = ") + QString::number(pieza))
+            .CDbl());
+    operador.ejecuta([&] { QTest::mouseClick(f->cmdImprimirRomaneoInterno, Qt::LeftButton); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    ASSERT_EQ(impresos->destinos.size(), 3);
+    EXPECT_EQ(impresos->destinos[2], QStringLiteral("pantalla"));
+    EXPECT_TRUE(impresos->textos[2].contains(QStringLiteral("CD"))) << impresos->textos[2].toStdString();
+    EXPECT_TRUE(impresos->textos[2].contains(kilosPieza))
+        << kilosPieza.toStdString() << " | " << impresos->textos[2].toStdString();
+
+    // The primary labels answered Yes: the run closed.
+    operador.espera(QStringLiteral("etiquetas primarias"),
+                    mensajeCon(QStringLiteral("Se imprimiran las etiquetas")), boton(QStringLiteral("Sí")));
+    operador.ejecuta([&] { QTest::mouseClick(f->CmdPrimario, Qt::LeftButton); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_FALSE(valor(QStringLiteral("SELECT FECHA_FINALIZACION FROM V_MV_TROPA_EMPAQUE_CAB WHERE "
+                                      "IDPREPARACION = 1"))
+                     .esNull());
+    EXPECT_EQ(impresos->destinos.size(), 4);
+}
+
+// The demo company with a bovine cut of the packing floor and a quartered piece of troop 41, sheet 7.
+class RecorridoCaja : public RecorridoEmpaqueDemo {
 protected:
     void llenarBase(ADODB::Connection &cn) override
     {
@@ -150,38 +285,12 @@ protected:
                        "FECHAELABORACION) VALUES (41, 7, 1, ?, 31.5, '2026-05-04')"),
                    {Valor(ToziJix2::CodigoFormateado(QStringLiteral("CDEL"), 25))});
     }
-    void SetUp() override
-    {
-        RecorridoEmpaque::SetUp();
-        for (const auto &[plantilla, nombre] :
-             {std::pair{"etiqueta_empaque_secundaria", "V_MV_ETIQUETA_EMPAQUESEC"},
-              std::pair{"etiqueta_empaque_primaria", "V_MV_ETIQUETA_EMPAQUEPRI"}})
-            ASSERT_TRUE(
-                QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/%1.json").arg(QLatin1String(plantilla)),
-                            QDir(informes.path()).filePath(QLatin1String(nombre) + QStringLiteral(".RPT"))));
-        impresos = std::make_shared<Impresos>(salida.path());
-        anterior = Reportes::fijarSalida(impresos);
-    }
-    void TearDown() override
-    {
-        Reportes::fijarSalida(anterior);
-        ToziJix2::FijarCarpetaInformes({});
-        RecorridoEmpaque::TearDown();
-    }
-
-    QTemporaryDir informes, salida;
-    std::shared_ptr<Impresos> impresos;
-    std::shared_ptr<Reportes::SalidaReporte> anterior;
 };
 
 TEST_F(RecorridoCaja, UnaPiezaUnaCajaSuEtiquetaYElCierreDeLaCorrida)
 {
-    especie(1);
-    frmEmpaque2024 *f = abrir();
+    frmEmpaque2024 *f = abrirBovino();
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
-    // The report folder the start-up set gives way to the test's.
-    ToziJix2::FijarCarpetaInformes(informes.path());
     const int pieza = valor(QStringLiteral("SELECT MAX(ID) FROM V_MV_TROPA_CUARTEODESP")).CLng();
 
     // The run loaded: its number typed and "Cargar".
@@ -204,9 +313,11 @@ TEST_F(RecorridoCaja, UnaPiezaUnaCajaSuEtiquetaYElCierreDeLaCorrida)
     EXPECT_EQ(f->lbltropa->text(), QStringLiteral("41"));
     EXPECT_EQ(f->lblDetalle->text(), QStringLiteral("CUARTO DELANTERO"));
     EXPECT_EQ(f->ListVTropas->model()->rowCount(), 1);
-    EXPECT_EQ(
-        valor(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_TROPA_CUARTEODESP")).textoNoNulo().trimmed(),
-        QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_TROPA_CUARTEODESP WHERE ID = ") +
+                    QString::number(pieza))
+                  .textoNoNulo()
+                  .trimmed(),
+              QStringLiteral("1"));
 
     // The pieces and the kilos typed, then Enter: the box stored, in the grid, its label on the printer.
     ASSERT_TRUE(f->FrmBalanza->isEnabled());
@@ -267,7 +378,10 @@ TEST_F(RecorridoCaja, UnaPiezaUnaCajaSuEtiquetaYElCierreDeLaCorrida)
     ASSERT_EQ(cab.size(), 1);
     EXPECT_FALSE(cab[0].value(QStringLiteral("FECHA_FINALIZACION")).esNull());
     EXPECT_EQ(cab[0].value(QStringLiteral("CONTROLADOPOR")).textoNoNulo().trimmed(), QStringLiteral("A12"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT ETIQUETAS FROM V_MV_TROPA_CUARTEODESP")).textoNoNulo().trimmed(),
+    EXPECT_EQ(valor(QStringLiteral("SELECT ETIQUETAS FROM V_MV_TROPA_CUARTEODESP WHERE ID = ") +
+                    QString::number(pieza))
+                  .textoNoNulo()
+                  .trimmed(),
               QStringLiteral("A12"));
     ASSERT_EQ(impresos->destinos.size(), 2);
     EXPECT_EQ(impresos->destinos[1], QStringLiteral("impresora"));

@@ -8,6 +8,7 @@
 // administrator is created, and the start says that the company's VAT condition is missing rather than issue
 // letter C in silence.
 #include "document/grilla/columnas_grilla.h"
+#include "einvoice/preparacion_fc.h"
 #include "platform/ini.h"
 #include "platform/moneda.h"
 #include "recorrido/programa_prueba.h"
@@ -15,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -162,6 +164,38 @@ TEST_F(NuevaCondicionDeVenta, SinElProgramaDeTablasDiceDondeSeCrean)
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     for (const QString &m : operador.mensajes())
         EXPECT_FALSE(m.contains(QStringLiteral("Opcion no Implementada"))) << m.toStdString();
+}
+
+// Another company database of this installation with the same CUIT (the embedded demo beside this
+// one) recorded a granted code for a sale it never stored: this company opens without that warning.
+TEST_F(EmpresaDemoCreada, UnCaeOtorgadoAOtraBaseConElMismoCuitNoSeAvisa)
+{
+    const QString registro = ModFacturacionElectronica::ArchivoAutorizacionesOtorgadas();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(registro).path()));
+    {
+        QFile archivo(registro);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QStringList campos{QStringLiteral("30712345671"),
+                                 QStringLiteral("FC"),
+                                 QStringLiteral("000200000001B"),
+                                 QStringLiteral("6"),
+                                 QStringLiteral("0002"),
+                                 QStringLiteral("00000001"),
+                                 QStringLiteral("20260105"),
+                                 QStringLiteral("121.00"),
+                                 QStringLiteral("PES"),
+                                 QStringLiteral("96 28765432"),
+                                 QStringLiteral("7512345678901"),
+                                 QStringLiteral("20260115"),
+                                 QStringLiteral("2026-01-05 10:00:00"),
+                                 QStringLiteral("sqlite:/otra/carpeta/empresa-demo.db")};
+        archivo.write((campos.join(u'\t') + u'\n').toUtf8());
+    }
+    f = &abrirVentas();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u',').toStdString();
+    for (const QString &m : operador.mensajes())
+        EXPECT_FALSE(m.contains(QStringLiteral("AFIP otorgó"))) << m.toStdString();
+    EXPECT_TRUE(ModFacturacionElectronica::AutorizacionesSinComprobante().isEmpty());
 }
 
 } // namespace

@@ -98,13 +98,19 @@ TEST_F(RecorridoRomaneo, UnIngresoParcialCierraLaTropaConSuRemanente)
                           f->lstTropas->visualItemRect(f->lstTropas->item(1)).center());
     });
     ASSERT_EQ(f->cmdConfirmar->text(), QStringLiteral("Ingreso Parcial"));
+    operador.espera(QStringLiteral("lo que se grabó"),
+                    mensajeCon(QStringLiteral("Tropa 102: 2 medias ingresadas al stock con el ingreso IR ")),
+                    pulsar(Qt::Key_Return));
     operador.ejecuta([&] {
         QTest::mouseClick(f->ChkImprimir, Qt::LeftButton);
         f->txtfields[2]->setText(QStringLiteral("25,5"));
         QTest::mouseClick(f->CmdAgregar, Qt::LeftButton);
         QTest::mouseClick(f->cmdConfirmar, Qt::LeftButton);
     });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty());
+    EXPECT_TRUE(operador.mensajes().last().contains(QStringLiteral("remanente de 14 cabezas")))
+        << operador.mensajes().last().toStdString();
     // The ovine head's two halves into troop stock, the troop closed with the 14 heads left.
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_TROPA_STOCK WHERE idTropa = 102")).CLng(), 2);
     EXPECT_EQ(valor(QStringLiteral("SELECT Remanente FROM V_MV_TROPA WHERE IDTROPA = 102")).CLng(), 14);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The instructions of README.md (and of bench/README.md, which it links) still match the repository
-# and the program: every script they run with "bash scripts/..." exists, is executable and parses;
+# The instructions of README.md, of the user's manual under docs/ and of bench/README.md still match
+# the repository and the program: every script they run with "bash scripts/..." exists, is executable and parses;
 # every option they give starting with "--" is one the program's --help declares, or the --help of
 # another program they name (the window names after --ventana among the ones the program lists); every
-# repository path they name exists.
+# repository path they name exists; every link between them leads to a file, and every page of the
+# manual is reachable from README.md.
 # Usage: readme_test.sh SOURCE_FOLDER PROGRAM [OTHER_PROGRAM...]
 set -euo pipefail
 raiz="${1:?source folder}"
@@ -21,6 +22,9 @@ leeme=("$raiz/README.md" "$raiz/bench/README.md")
 for f in "${leeme[@]}"; do
   [ -f "$f" ] || { echo "FALLA: no existe $f"; exit 1; }
 done
+[ -f "$raiz/docs/README.md" ] || { echo "FALLA: no existe $raiz/docs/README.md (el manual)"; exit 1; }
+manual=("$raiz"/docs/*.md)
+leeme+=("${manual[@]}")
 
 # The two commands of a fresh machine and the first-window option are named at all.
 grep -q 'bash scripts/run.sh' "$raiz/README.md" || falla "README.md no nombra bash scripts/run.sh"
@@ -88,10 +92,21 @@ while read -r ruta; do
     falla "no existe $ruta"
   fi
 done < <(grep -ohE "(^|[ \`(\[])($carpetas)/[A-Za-z0-9_.<>/-]*" "${leeme[@]}" | sed -E 's/^[ `([]//' | sort -u)
-# Links of bench/README.md are relative to its folder; those of README.md to the repository.
-while read -r enlace; do
-  [ -e "$raiz/$enlace" ] || falla "el enlace $enlace de README.md no existe"
-done < <(grep -oE '\]\([^)#:]+\)' "$raiz/README.md" | sed -E 's/^\]\((.*)\)$/\1/' | sort -u)
+# Links are relative to the folder of the file that holds them.
+enlaces() {
+  grep -oE '\]\([^)#:]+\)' "$1" | sed -E 's/^\]\((.*)\)$/\1/' | sort -u
+}
+for f in "${leeme[@]}"; do
+  carpeta="$(dirname "$f")"
+  while read -r enlace; do
+    [ -e "$carpeta/$enlace" ] || falla "el enlace $enlace de ${f#"$raiz"/} no existe"
+  done < <(enlaces "$f")
+done
+# Every page of the manual is linked from README.md.
+for f in "${manual[@]}"; do
+  pagina="docs/$(basename "$f")"
+  enlaces "$raiz/README.md" | grep -qxF "$pagina" || falla "README.md no enlaza la página $pagina del manual"
+done
 
-[ "$fallas" -eq 0 ] && echo "README.md: bien"
+[ "$fallas" -eq 0 ] && echo "README.md y el manual: bien"
 exit "$fallas"

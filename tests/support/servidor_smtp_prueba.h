@@ -23,12 +23,13 @@ public:
     static inline const QString Usuario = QStringLiteral("ventas@empresa.com.ar");
     static inline const QString Clave = QStringLiteral("cl@ve con blancos");
 
-    explicit ServidorSmtpPrueba(bool tlsImplicito = false)
+    explicit ServidorSmtpPrueba(bool tlsImplicito = false, const QString &usuario = Usuario,
+                                const QString &clave = Clave)
     {
         m_proceso.setProgram(QStringLiteral("/usr/bin/python3"));
         m_proceso.setArguments({QStringLiteral(KD_SERVIDOR_SMTP), m_carpeta.path(),
                                 tlsImplicito ? QStringLiteral("implicito") : QStringLiteral("starttls"),
-                                Usuario, Clave});
+                                usuario, clave});
         m_proceso.start();
         if (!m_proceso.waitForStarted(10000))
             throw std::runtime_error("no arrancó el servidor SMTP de prueba");

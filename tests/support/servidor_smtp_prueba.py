@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """A loopback SMTP server for the tests of the mail sending, over aiosmtpd.
 
-    servidor_smtp_prueba.py CARPETA MODO USUARIO CLAVE
+    servidor_smtp_prueba.py CARPETA MODO USUARIO CLAVE [PUERTO]
 
 MODO "starttls": plain at first, STARTTLS required before the login and the mail; "implicito": TLS
 from the first byte (SMTPS). The server's certificate (127.0.0.1 and localhost, self-signed) is made
@@ -10,7 +10,10 @@ login USUARIO / CLAVE is the only one accepted (the reply to any other is 535). 
 is written to CARPETA as "mensaje-N.json": sender, recipients, subject, HTML and plain bodies, Reply-To
 and attachments (name, type, text and base64 bytes), read back with the standard e-mail parser. The
 first line written on the standard output is "PUERTO n" once the server listens; it stops when its
-standard input closes.
+standard input closes. PUERTO (0 when not given: any free one) is the port it listens on, on
+127.0.0.1; the demo company's local test mail server (scripts/run.sh) is this one on a fixed port,
+its folder kept between starts: its certificate is made again only when it is about to expire, and
+the messages are numbered on after the ones already there (each also kept whole as "mensaje-N.eml").
 """
 import asyncio
 import base64
@@ -28,10 +31,12 @@ from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 def certificado(carpeta):
     crt = os.path.join(carpeta, "servidor.crt")
     key = os.path.join(carpeta, "servidor.key")
-    if not os.path.exists(crt):
+    vigente = os.path.exists(crt) and subprocess.run(
+        ["openssl", "x509", "-checkend", "86400", "-noout", "-in", crt], capture_output=True).returncode == 0
+    if not vigente:
         subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt",
                         "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", key, "-out", crt,
-                        "-days", "3", "-subj", "/CN=localhost",
+                        "-days", "365", "-subj", "/CN=localhost",
                         "-addext", "subjectAltName=IP:127.0.0.1,DNS:localhost"],
                        check=True, capture_output=True)
     ctx = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
@@ -42,7 +47,7 @@ def certificado(carpeta):
 class Buzon:
     def __init__(self, carpeta):
         self.carpeta = carpeta
-        self.cuenta = 0
+        self.cuenta = len([n for n in os.listdir(carpeta) if n.startswith("mensaje-") and n.endswith(".json")])
 
     async def handle_DATA(self, server, session, envelope):
         mensaje = BytesParser(policy=policy.default).parsebytes(envelope.original_content)
@@ -62,13 +67,15 @@ class Buzon:
                  "responderA": str(mensaje["Reply-To"]) if mensaje["Reply-To"] is not None else None,
                  "adjuntos": adjuntos, "autenticado": bool(session.authenticated)}
         ruta = os.path.join(self.carpeta, "mensaje-%d.json" % self.cuenta)
+        with open(os.path.join(self.carpeta, "mensaje-%d.eml" % self.cuenta), "wb") as f:
+            f.write(envelope.original_content)
         with open(ruta + ".tmp", "w", encoding="utf-8") as f:
             json.dump(datos, f, ensure_ascii=False)
         os.replace(ruta + ".tmp", ruta)
         return "250 OK"
 
 
-async def principal(carpeta, modo, usuario, clave):
+async def principal(carpeta, modo, usuario, clave, puerto="0"):
     ctx = certificado(carpeta)
     implicito = modo == "implicito"
 
@@ -86,11 +93,11 @@ async def principal(carpeta, modo, usuario, clave):
 
     Buzon.instancia = Buzon(carpeta)
     loop = asyncio.get_running_loop()
-    servidor = await loop.create_server(fabrica, "127.0.0.1", 0, ssl=ctx if implicito else None)
+    servidor = await loop.create_server(fabrica, "127.0.0.1", int(puerto), ssl=ctx if implicito else None)
     print("PUERTO %d" % servidor.sockets[0].getsockname()[1], flush=True)
     await loop.run_in_executor(None, sys.stdin.read)
     servidor.close()
 
 
 if __name__ == "__main__":
-    asyncio.run(principal(*sys.argv[1:5]))
+    asyncio.run(principal(*sys.argv[1:6]))

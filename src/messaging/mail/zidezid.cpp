@@ -1,6 +1,7 @@
 #include "messaging/mail/zidezid.h"
 
 #include "messaging/mail/estado_envio.h"
+#include "platform/correo_local.h"
 #include "platform/errorvb.h"
 #include "platform/estado_global.h"
 #include "platform/transferencia.h"
@@ -64,7 +65,7 @@ bool ZiDezid::Conectar(QString &servidor, QString &usuario, QString &clave, std:
     c.tlsImplicito = c.puerto == 465;
     c.usuario = usuario.trimmed();
     c.clave = clave;
-    c.autoridad = m->autoridad;
+    c.autoridad = CorreoLocal::autoridadPara(c.servidor, m->autoridad);
     c.segundos = m->segundos;
     try {
         Transferencia::probarCorreo(c);

@@ -2,6 +2,7 @@
 
 #include "db/db_dll.h"
 #include "platform/botones_vb.h"
+#include "platform/correo_local.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/regional.h"
@@ -77,7 +78,7 @@ bool enviarPorSmtp(const QString &autoridad, const QString &parametro)
     if (m.de.isEmpty())
         m.de = m.usuario;
     m.adjuntos = {envio->Adjunto};
-    m.autoridad = autoridad;
+    m.autoridad = CorreoLocal::autoridadPara(m.servidor, autoridad);
     try {
         m.clave = SecretoDeAjuste(QStringLiteral("email_password"), QStringLiteral("la clave del correo"));
         Transferencia::enviarCorreo(m);

@@ -18,8 +18,8 @@ inline AutorizacionElectronica comoAutorizacionVentas(const ModFacturacionElectr
 
 inline ModFacturacionElectronica::AutorizacionFE comoAutorizacionFE(const AutorizacionElectronica &a)
 {
-    return {a.TC,       a.IdComprobante, a.CAE,   a.VtoCAE, a.Cuit,   a.TipoCbte,
-            a.Sucursal, a.Numero,        a.Fecha, a.Total,  a.Moneda, a.Receptor};
+    return {a.TC,     a.IdComprobante, a.CAE,   a.VtoCAE, a.Cuit,     a.TipoCbte, a.Sucursal,
+            a.Numero, a.Fecha,         a.Total, a.Moneda, a.Receptor, QString()};
 }
 
 } // namespace Ventas

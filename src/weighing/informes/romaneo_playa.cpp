@@ -106,8 +106,9 @@ bool GeneraAuxiliarRomaneoPlaya2Columnas(double tropa, double planilla, std::int
                 kgi += Kilos(c->kgi);
             }
             const Moneda kilos = izquierdos && derechos ? kgd + kgi : Moneda();
-            const Fila totales{{QStringLiteral("COL5"), Valor(2 * izquierdos)},
-                               {QStringLiteral("COL6"), Valor(2 * derechos)},
+            // Each half counts once under its side ("Med. I", "Med. D").
+            const Fila totales{{QStringLiteral("COL5"), Valor(izquierdos)},
+                               {QStringLiteral("COL6"), Valor(derechos)},
                                {QStringLiteral("COL7"), Valor(kilos)},
                                {QStringLiteral("CLASIFTOT"), Valor(grupo.first()->categoria)}};
             auto it = lineas.find({1, linea});

@@ -42,8 +42,9 @@ TEST_F(RomaneoPlaya, DosColumnasLineasYTotales)
     EXPECT_EQ(n(l[20], "COL1"), QStringLiteral("110.25"));
     EXPECT_EQ(n(l[20], "COL2"), QStringLiteral("112.5"));
     EXPECT_EQ(t(l[20], "CLASIFTOT"), QStringLiteral("NO"));
-    EXPECT_EQ(n(l[20], "COL5"), QStringLiteral("40"));
-    EXPECT_EQ(n(l[20], "COL6"), QStringLiteral("40"));
+    // One left and one right half for each of the 20 heads.
+    EXPECT_EQ(n(l[20], "COL5"), QStringLiteral("20"));
+    EXPECT_EQ(n(l[20], "COL6"), QStringLiteral("20"));
     // 20 heads: left 101..120, right 201..220.
     EXPECT_EQ(n(l[20], "COL7"), QStringLiteral("6420"));
     EXPECT_EQ(n(l[21], "SECUENCIA"), QStringLiteral("22"));

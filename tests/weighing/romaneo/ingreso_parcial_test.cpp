@@ -39,6 +39,7 @@ protected:
         e.vista.txtTropa = QStringLiteral("41");
         e.vista.lblPlanilla = QStringLiteral("7");
         e.CmdCargar_Click();
+        dialogos->responder(vbOK);
         cmdConfirmar_Click(e);
         return e;
     }
@@ -63,6 +64,11 @@ TEST_F(IngresoParcialTropa, LasMediasPesadasEntranAlStockYLaTropaCierraConSuRema
         "orden) "
         "VALUES (7, 41, 'CB1', 'NO', 1, 71.2, 'D', 2)");
     EstacionRomaneo &est = ingresar();
+    // Told what was stored: the seven halves this intake added (one was in stock), their IR, the remnant.
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Ingreso Parcial"));
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("Tropa 41: 7 medias ingresadas al stock con el ingreso IR 0001-00000001 X.\r\n"
+                             "La tropa queda cerrada con un remanente de 6 cabezas."));
 
     const auto s =
         filas(QStringLiteral("SELECT categoria, secuencia, lado, kg, orden, congelado FROM V_MV_TROPA_STOCK "
@@ -126,6 +132,11 @@ TEST_F(IngresoParcialTropa, SinNadaPesadoSoloOfreceLaRebaja)
         EXPECT_EQ(tropaRow("fechahorafinromaneo").isEmpty(), respuesta == vbNo);
         EXPECT_EQ(escritos(), 0);
     }
+    ResultadoIngreso rebaja;
+    rebaja.grabado = true;
+    EXPECT_EQ(TextoIngresoParcial({QStringLiteral("41"), 7, 10}, rebaja),
+              QStringLiteral("Tropa 41: rebaja grabada, sin medias para ingresar al stock.\r\n"
+                             "La tropa queda cerrada con un remanente de 10 cabezas."));
 }
 
 TEST_F(IngresoParcialTropa, UnaFallaNoDejaNadaEscritoYLaTropaSigueAbierta)

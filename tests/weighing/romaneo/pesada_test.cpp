@@ -175,6 +175,17 @@ TEST_F(Pesada, LasDosMediasDeUnaCabezaBovinaYLaTropaCompleta)
     EXPECT_EQ(etiquetas, QStringList{QStringLiteral("41/7/1I")});
     EXPECT_FALSE(e.vista.ladoIzquierdo);
     EXPECT_EQ(e.vista.txtSecuencia, QStringLiteral("1"));
+    // The grid shows the half at once: the head's row, then the empty row.
+    const auto grilla = [&e](int fila) {
+        QStringList celdas;
+        for (int c = ColPesadas::Sec; c <= ColPesadas::KgD; ++c)
+            celdas << e.MSFlexGrid5.TextMatrix(fila, c);
+        return celdas.join(u'|');
+    };
+    ASSERT_EQ(e.MSFlexGrid5.Rows(), 3);
+    EXPECT_EQ(grilla(1), QStringLiteral("1|NO - NOVILLO|115,5|0"));
+    EXPECT_EQ(grilla(2), QStringLiteral("|||"));
+    EXPECT_EQ(e.MSFlexGrid5.Row(), 1);
 
     // The right half changes only KGD; the head completes NO, whose button goes off, and VQ is selected.
     e.vista.ChkCongelado = false;
@@ -187,6 +198,8 @@ TEST_F(Pesada, LasDosMediasDeUnaCabezaBovinaYLaTropaCompleta)
     EXPECT_TRUE(e.vista.OptCategoria[1].value);
     EXPECT_EQ(e.vista.txtCategoria, QStringLiteral("VQ"));
     EXPECT_EQ(e.CabezasFaenadas, 1);
+    ASSERT_EQ(e.MSFlexGrid5.Rows(), 3);
+    EXPECT_EQ(grilla(1), QStringLiteral("1|NO - NOVILLO|115,5|117"));
 
     // A seized left half is stored as 0.1; the head that completes the troop closes it.
     e.vista.chkDecomisar = true;

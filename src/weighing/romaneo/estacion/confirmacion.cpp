@@ -33,6 +33,22 @@ void modificacion(EstacionRomaneo &e)
 
 } // namespace
 
+QString TextoIngresoParcial(const DatosIngresoParcial &d, const ResultadoIngreso &r)
+{
+    // The IR number as the operator reads it: "0001-00000007 X".
+    const QString ir = r.numeroIR.trimmed();
+    const QString numero = ir.size() == 13 ? ir.left(4) + u'-' + ir.mid(4, 8) + u' ' + ir.mid(12) : ir;
+    QString texto =
+        r.medias > 0
+            ? QStringLiteral("Tropa %1: %2 medias ingresadas al stock con el ingreso IR %3.")
+                  .arg(d.tropa)
+                  .arg(r.medias)
+                  .arg(numero)
+            : QStringLiteral("Tropa %1: rebaja grabada, sin medias para ingresar al stock.").arg(d.tropa);
+    return texto +
+           QStringLiteral("\r\nLa tropa queda cerrada con un remanente de %1 cabezas.").arg(d.remanente);
+}
+
 void cmdConfirmar_Click(EstacionRomaneo &e)
 {
     e.vista.cmdConfirmarEnabled = false;
@@ -45,13 +61,15 @@ void cmdConfirmar_Click(EstacionRomaneo &e)
         modificacion(e);
     } else {
         const QString tropa = e.vista.txtTropa.trimmed();
-        const bool grabado =
-            IngresoParcial(DatosIngresoParcial{tropa, e.PlanillaActual,
-                                               e.TotalRemanenteTropaPlanilla(tropa, e.vista.lblPlanilla)})
-                .grabado;
+        const DatosIngresoParcial d{tropa, e.PlanillaActual,
+                                    e.TotalRemanenteTropaPlanilla(tropa, e.vista.lblPlanilla)};
+        const ResultadoIngreso r = IngresoParcial(d);
         e.inicializaGrid();
-        if (grabado)
+        if (r.grabado) {
             e.cargarTropasPendientes();
+            AvisosProgreso::actual().CartelCerrar();
+            Dialogos::MsgBox(TextoIngresoParcial(d, r), vbInformation, QStringLiteral("Ingreso Parcial"));
+        }
     }
     AvisosProgreso::actual().CartelCerrar();
     e.vista.cmdConfirmarEnabled = true;

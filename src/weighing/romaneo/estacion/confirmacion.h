@@ -7,10 +7,16 @@
 //   Romaneo::cmdConfirmar_Click(estacion);
 
 #include "weighing/romaneo/estacion/estacion_romaneo.h"
+#include "weighing/romaneo/grabacion/ingreso_parcial.h"
 
 namespace Romaneo {
 
-// Loading mode: the partial intake, then the grid empty and the waiting list read again. Edit mode:
+// What a partial intake stored, as the operator is told once it is: the halves and their IR
+// document (or the remnant alone) and the remnant the troop is closed with.
+QString TextoIngresoParcial(const DatosIngresoParcial &d, const ResultadoIngreso &r);
+
+// Loading mode: the partial intake, then the grid empty, the waiting list read again and what was
+// stored told (TextoIngresoParcial). Edit mode:
 // the grid's open cell editor written into its cell, the category check (nothing is written when it
 // refuses), the edit, and after it is stored "Modificado correctamente!" and the station's empty
 // state.

@@ -494,7 +494,33 @@ void EstacionRomaneo::AsignarDatos()
     vista.ladoIzquierdo = !EsBovino || LadoSecuencia(vista.txtSecuencia.toInt()) == u"I";
     if (vista.txtKilosEnabled)
         vista.txtKilos.clear();
+    if (RecargarGrilla)
+        recargaGrilla();
     MuestraTotalFaenado();
+}
+
+void EstacionRomaneo::recargaGrilla()
+{
+    inicializaGrid();
+    const auto nro = NumeroDeTropa(vista.txtTropa);
+    if (!nro)
+        return;
+    const QHash<QString, QString> descripciones = familias();
+    for (auto rs = leer(QStringLiteral("SELECT SECUENCIA, Categoria, KGI, KGD FROM V_MV_TROPA_ROMANEO WHERE "
+                                       "IDTROPA = ? AND IDPLANILLA = ? ORDER BY SECUENCIA"),
+                        {Valor(*nro), Valor(PlanillaActual)});
+         rs && !rs->Eof(); rs->MoveNext()) {
+        const int fila = MSFlexGrid5.Rows() - 1;
+        const QString categoria = rs->Fields(1).Value().textoNoNulo().trimmed();
+        MSFlexGrid5.setTextMatrix(fila, ColPesadas::Sec, rs->Fields(0).Value().textoNoNulo().trimmed());
+        MSFlexGrid5.setTextMatrix(fila, ColPesadas::KgD, kilosDe(rs->Fields(3).Value()).texto());
+        MSFlexGrid5.setTextMatrix(fila, ColPesadas::KgI, kilosDe(rs->Fields(2).Value()).texto());
+        MSFlexGrid5.setTextMatrix(fila, ColPesadas::Categoria,
+                                  categoria + QStringLiteral(" - ") +
+                                      descripciones.value(categoria.toUpper()));
+        MSFlexGrid5.fijarCeldaActual(fila, ColPesadas::Categoria);
+        MSFlexGrid5.setRows(fila + 2);
+    }
 }
 
 void EstacionRomaneo::MuestraTotalFaenado()

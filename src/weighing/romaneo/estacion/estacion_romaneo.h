@@ -240,6 +240,9 @@ private:
     void agregaCategorias(const QList<LineaDetalle> &detalle);
     void llenaDetalle(const Valor &textoDetalle, const QHash<QString, QString> &descripciones);
     void pintarColor(ColorVB color) { vista.colorBalanza = color; }
+    // The grid of weighed heads set up again and refilled from the troop's and sheet's romaneo rows,
+    // in sequence order, without colours; the last head's row is the current one.
+    void recargaGrilla();
 };
 
 } // namespace Romaneo

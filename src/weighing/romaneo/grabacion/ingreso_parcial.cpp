@@ -98,6 +98,11 @@ ResultadoIngreso IngresoParcial(const DatosIngresoParcial &d)
             }
             if (!c.lote.isEmpty()) {
                 cn.Execute(c.lote);
+                if (auto n = cn.Execute(QStringLiteral("SELECT COUNT(*) AS N FROM V_MV_TROPA_STOCK WHERE "
+                                                       "IDTROPA = ? AND IDPLANILLA = ? AND ORDEN = ?"),
+                                        {Valor(*tropa), Valor(planilla), Valor(c.orden)});
+                    n && !n->Eof())
+                    r.medias = EnteroDe(n->Fields(QStringLiteral("N")).Value());
                 titulo = QStringLiteral("Error");
                 r.numeroIR = TomaNumeroIR(cn);
                 r.orden = c.orden;
@@ -122,7 +127,7 @@ ResultadoIngreso IngresoParcial(const DatosIngresoParcial &d)
     };
     r.grabado = p.ejecutar();
     if (!r.grabado) {
-        r.orden = 0;
+        r.orden = r.medias = 0;
         r.numeroIR.clear();
     }
     return r;

@@ -25,6 +25,7 @@ struct DatosIngresoParcial {
 struct ResultadoIngreso {
     bool grabado = false; // the remnant was stored, with the stock of the halves when there were any
     int orden = 0;        // the orden of the halves added (0 when none was)
+    int medias = 0;       // the halves added to the troop stock under that orden
     QString numeroIR;     // empty when no half was added
     QString falla;        // the first error's description; nothing was written
 };
