@@ -54,6 +54,11 @@ void llenar(QSqlDatabase db)
     for (int run : {Run, RunDirecto})
         for (int i = 1; i <= Cajas; ++i)
             insertar(q, run, i);
+    // The boxes' product, which the confirmation finds among the articles.
+    QSqlQuery a(db);
+    a.exec(
+        QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION) VALUES ('                      "
+                       "A12', 'BIFE ANCHO')"));
     db.commit();
 }
 

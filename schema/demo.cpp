@@ -95,7 +95,8 @@ constexpr Ajuste AjustesDeInicio[] = {
 };
 
 // The customers of each VAT condition, with what the sales header takes from them (address,
-// province, VAT condition, identity document and the cash sale condition): the two customers of the
+// province, VAT condition, identity document, the cash sale condition and the general price list,
+// which new articles join): the two customers of the
 // documents below, the final consumer the counter sales go to, a blocked customer the sales form
 // refuses, an exempt customer and a final consumer with a document of their own. Province 21 is
 // Santa Fe, 1 Buenos Aires and 2 the city of Buenos Aires.
@@ -126,6 +127,7 @@ INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, Pro
   Numero_Documento, Iva, IDCOND_CPRA_VTA, CONTACTO)
   VALUES ('C005', 'CENTRO', 'LAVALLE', '2210', 'CIUDAD DE BUENOS AIRES', '1052', '   2', '011-49512233', '  96',
   '28765432', '   3', '   1', 'Maria Lopez');
+UPDATE MA_CUENTASADIC SET IdLista = '   1' WHERE CODIGO IN ('C000', 'C001', 'C002', 'C003', 'C004', 'C005');
 )";
 
 // The company's warehouse and the stock motive of its sales, which a saved document needs.

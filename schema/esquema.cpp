@@ -332,6 +332,11 @@ QList<Migracion> delPrograma()
          Sql::descripcionEtiquetaPrimariaPostgres()},
         {398, QStringLiteral("Importes de las ventas diarias en su índice por artículo y fecha"), QString(),
          Sql::ventasDiariasCubiertasSqlite()},
+        {399, QStringLiteral("Precios con IVA según la fila de la lista de precios"),
+         Sql::precioConIvaDeLaFila()},
+        {400, QStringLiteral("Vencimiento y moneda de los comprobantes impagos"), Sql::detalleDeSaldos()},
+        {401, QStringLiteral("Saldo de cada cuenta según sus comprobantes abiertos"), Sql::saldosDeCuentas(),
+         Sql::saldosDeCuentasSqlite()},
         {405,
          QStringLiteral(
              "Saldos llevados por sentencia en PostgreSQL y disparadores de SQLite por el índice de "

@@ -185,6 +185,8 @@ QString fichaDeArticulos();
 QString ordenesDePedido();
 // migraciones_reposicion.cpp
 QString reposicionDeArticulos();
+// Its CREATE VIEW of VT_MA_PRECIOS_ARTICULOS, which later steps redefine.
+QString vistaPreciosArticulos();
 // migraciones_consulta_selectiva.cpp
 QString ordenesPendientesSelectivas();
 // migraciones_anulacion_completa.cpp
@@ -272,6 +274,12 @@ QString tablasDelEmpaque();
 QString colectorDeCodigos();
 // migraciones_articulos_desposte.cpp
 QString rubroEnLaVistaDeArticulos();
+// migraciones_precio_con_iva.cpp
+QString precioConIvaDeLaFila();
+// migraciones_detalle_saldos.cpp
+QString detalleDeSaldos();
+QString saldosDeCuentas();
+QStringList saldosDeCuentasSqlite();
 // migraciones_etiquetas_empaque.cpp
 QStringList descripcionEtiquetaPrimariaPostgres();
 // saldos.cpp (with the engines' own statements of Saldos::reglas)

@@ -83,6 +83,11 @@ FROM V_MA_PRECIOS P
 
 } // namespace
 
+QString Sql::vistaPreciosArticulos()
+{
+    return QString::fromUtf8(VistaPreciosArticulos).trimmed();
+}
+
 QString Sql::reposicionDeArticulos()
 {
     return lotes({StockPorDeposito, DepositosConMinimos, PreciosConMinimos, MovimientoDiario,

@@ -27,8 +27,9 @@ if [ "$sanitizar" -eq 1 ]; then
       -DKD_BUILD_BENCH=OFF >/dev/null
   fi
   ninja -C build-sanitizar
-  # Leaks count as findings; every report names the source line.
-  export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1"
+  # Leaks count as findings; every report names the source line. The findings the suppressions file
+  # lists (each with its reason) are not counted.
+  export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:suppressions=$PWD/scripts/asan_suprimidos.txt"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   echo "== Pruebas sobre SQLite con AddressSanitizer y UndefinedBehaviorSanitizer"
   KD_MOTOR=sqlite QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitizar -j"$(nproc)" --output-on-failure

@@ -50,6 +50,10 @@ void MuestraBusquedaCodigo(BusquedaCodigo &control, QLineEdit &campo, int &codig
             control.CodigoAnt = campo.text();
             control.CodigoNoConfirmado = campo.text();
             control.setHeightTw(BusquedaReglas::AltoCaja(campo.height() * TwipsPorPixel));
+            // The box opens on what the field holds: an emptied field leaves no text of the box's
+            // earlier use (another field's code) for the next keys to go on.
+            if (!fecha && campo.text().trimmed().isEmpty())
+                control.TxtBusqueda->clear();
             control.show();
             control.raise();
             control.setFocus();

@@ -30,6 +30,8 @@
 namespace {
 
 KD_GLOBAL(QStringList, g_programasSinAltaHabitual);
+// The session was told that the register cannot be consulted (each quick entry is a fresh dialog).
+KD_GLOBAL(bool, g_padronNoDisponibleAvisado, false);
 
 const QString Puntos = QStringLiteral("...");
 const QString SinAltaHabitual = QStringLiteral("segun configuracion NO PERMITIDO ALTA DE CLIENTE HABITUAL");
@@ -860,8 +862,8 @@ void EstadoCliEventual::CmdValidaCuit_Click()
         }
         LblProceso = QString::fromUtf8("Padrón de AFIP no disponible: escriba los datos del cliente");
         LblProcesoFondoBlanco = true;
-        if (!mPadronNoDisponibleAvisado) {
-            mPadronNoDisponibleAvisado = true;
+        if (!g_padronNoDisponibleAvisado) {
+            g_padronNoDisponibleAvisado = true;
             Dialogos::MsgBox(falta, vbInformation, QStringLiteral("Atencion"));
         }
         fin = true;

@@ -120,10 +120,9 @@ public:
     // to the handler ("CMDVALIDACUIT"). A register lookup that fails or ends early leaves every
     // field as it was: its message in the status line on white, the document-type and VAT
     // descriptions back to "...", and a box "Atencion". A workstation without the company's
-    // certificate does not look up: the operator is told once per dialog what is missing and types
+    // certificate does not look up: the operator is told once a session what is missing and types
     // the data himself.
     void CmdValidaCuit_Click();
-    bool mPadronNoDisponibleAvisado = false;
     // The supplier whose stored document number has the digits of NumeroDocumento (else, when a name
     // is given, whose name contains it): its code, with its values in the results and gCodigo;
     // empty when none matched or on any error.

@@ -11,6 +11,7 @@
 //   KD_SERVICIOS(ServiciosFecha, RefrescaCondicion, FechaHabilitada)
 //
 //   sinLlenar(s)          // {"RefrescaCondicion"} while only FechaHabilitada is set
+//   sinLlenar(s, true)    // and FechaHabilitada too while it is only noImplementada()'s notice
 //
 // A routine the program does not provide is filled with noImplementada() where the operator
 // asks for it (it tells "Opcion no Implementada!" and answers the empty value of its result: false for
@@ -32,16 +33,38 @@ void avisoNoImplementada();
 
 template <class F> struct Pendiente;
 
+// The two stand-ins are types of their own, so that a set can tell them from the real routines
+// (sinRealizar).
 template <class R, class... A> struct Pendiente<std::function<R(A...)>> {
-    static std::function<R(A...)> crear()
-    {
-        return [](A...) -> R {
+    struct Aviso {
+        R operator()(A...) const
+        {
             avisoNoImplementada();
             if constexpr (!std::is_void_v<R>)
                 return R{};
-        };
-    }
+        }
+    };
+    struct Respuesta {
+        R valor;
+        R operator()(A...) const { return valor; }
+    };
+    struct Nada {
+        void operator()(A...) const {}
+    };
+    static std::function<R(A...)> crear() { return Aviso{}; }
 };
+
+// True when the routine is one of the stand-ins below (the notice, or a subsystem's absence).
+template <class R, class... A> bool esSustituto(const std::function<R(A...)> &rutina)
+{
+    using P = Pendiente<std::function<R(A...)>>;
+    if (rutina.template target<typename P::Aviso>())
+        return true;
+    if constexpr (std::is_void_v<R>)
+        return rutina.template target<typename P::Nada>() != nullptr;
+    else
+        return rutina.template target<typename P::Respuesta>() != nullptr;
+}
 
 // Fills an unset routine that the operator reaches by asking for it (a command, a dialog, a setting
 // that turns the feature on): the notice "Opcion no Implementada!" and the empty value of its result.
@@ -58,12 +81,12 @@ template <class R, class... A>
 void sinSubsistema(std::function<R(A...)> &rutina, std::type_identity_t<R> valor)
 {
     if (!rutina)
-        rutina = [valor](A...) -> R { return valor; };
+        rutina = typename Pendiente<std::function<R(A...)>>::Respuesta{std::move(valor)};
 }
 template <class... A> void sinSubsistema(std::function<void(A...)> &rutina)
 {
     if (!rutina)
-        rutina = [](A...) {};
+        rutina = typename Pendiente<std::function<void(A...)>>::Nada{};
 }
 
 // Prefixes every name of `faltan` with the set's name ("ServiciosFecha.RefrescaCondicion").
@@ -87,13 +110,14 @@ void exigir(const char *conjunto, const QStringList &faltan);
 #define KD_SERVICIOS_PASO(m, a, ...) m(a) __VA_OPT__(KD_SERVICIOS_OTRO KD_SERVICIOS_PARENS(m, __VA_ARGS__))
 #define KD_SERVICIOS_OTRO() KD_SERVICIOS_PASO
 #define KD_SERVICIOS_MIEMBRO(m)                                                                              \
-    if (!s.m)                                                                                                \
+    if (!s.m || (sustitutos && Servicios::esSustituto(s.m)))                                                 \
         faltan << QStringLiteral(#m);
 
 // Defines, next to the set `Tipo`, sinLlenar(const Tipo &): the names of the listed routines left
-// unset, in the order listed. Found by argument-dependent lookup.
+// unset, in the order listed; with `sustitutos`, also those filled with noImplementada() or
+// sinSubsistema() (what the program does not really do). Found by argument-dependent lookup.
 #define KD_SERVICIOS(Tipo, ...)                                                                              \
-    [[maybe_unused]] inline QStringList sinLlenar(const Tipo &s)                                             \
+    [[maybe_unused]] inline QStringList sinLlenar(const Tipo &s, bool sustitutos = false)                    \
     {                                                                                                        \
         QStringList faltan;                                                                                  \
         KD_SERVICIOS_CADA(KD_SERVICIOS_MIEMBRO, __VA_ARGS__)                                                 \

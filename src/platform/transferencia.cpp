@@ -137,7 +137,11 @@ bool esDireccion(const QString &direccion)
 
 bool esDireccionCorreo(const QString &direccion)
 {
-    static const QRegularExpression re(QStringLiteral(R"(^[^\s<>()\[\],;:"@\\]+@[^\s<>()\[\],;:"@\\]+$)"));
+    // Anchored at the very ends (\A, \z: "$" would also match before a final line break); no blank of
+    // any kind, no control character (NUL among them) and none of the characters that end an address.
+    static const QRegularExpression re(
+        QStringLiteral(R"(\A[^\s\x00-\x1f\x7f<>()\[\],;:"@\\]+@[^\s\x00-\x1f\x7f<>()\[\],;:"@\\]+\z)"),
+        QRegularExpression::UseUnicodePropertiesOption);
     return re.match(direccion).hasMatch();
 }
 
@@ -323,8 +327,15 @@ void enviarCorreo(const Correo &correo)
     lineas << "Subject: " + textoDeCabecera(correo.asunto)
            << "Message-ID: <" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + '@' + dominio + '>';
     Lista cabeceras(nullptr, &curl_slist_free_all);
-    for (const QByteArray &h : lineas)
+    for (const QByteArray &h : lineas) {
+        // A header ends at its line: a value holding a line break (or a NUL, which would cut it) is
+        // never sent.
+        if (h.contains('\r') || h.contains('\n') || h.contains('\0'))
+            fallarCorreo(servidor,
+                         QStringLiteral("la cabecera «%1» lleva un salto de línea: no se envía nada")
+                             .arg(QString::fromUtf8(h.left(h.indexOf(':')))));
         cabeceras.reset(curl_slist_append(cabeceras.release(), h.constData()));
+    }
 
     std::unique_ptr<curl_mime, decltype(&curl_mime_free)> mime(curl_mime_init(c), &curl_mime_free);
     const QByteArray html = correo.html.toUtf8();

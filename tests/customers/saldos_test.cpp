@@ -22,6 +22,11 @@ void documentoConSaldo(DB_Dll &db, const char *tc, const char *numero, const cha
         {Valor(QString::fromLatin1(tc)), Valor(QStringLiteral("0001") + QLatin1String(numero) + u'A'),
          Valor(QString::fromLatin1(numero)), Valor(QString::fromUtf8(cuenta)),
          Valor(QString::fromLatin1(vendedor)), Valor(saldo < 0 ? -saldo : saldo)});
+    // The account, once.
+    db.gCnn().Execute(
+        QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) SELECT ?, 'CLIENTE' WHERE NOT "
+                       "EXISTS (SELECT 1 FROM MA_CUENTAS WHERE CODIGO = ?)"),
+        {Valor(QString::fromUtf8(cuenta)), Valor(QString::fromUtf8(cuenta))});
     db.gCnn().Execute(
         QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SALDO) "
                        "VALUES (?, ?, '0001', ?, 'A', ?)"),
@@ -129,7 +134,8 @@ TEST_F(SaldoCuenta, ServidorDePuntoDeVentaConectadoNoLeeLaBasePrincipal)
         db->gCnn().Execute(QStringLiteral("DROP VIEW %1").arg(QLatin1String(vista)));
     ModGlobal::gUsaServidorTPV = true;
     EXPECT_EQ(saldo("C001", "3"), Moneda::desdeDouble(360));
-    EXPECT_EQ(saldo("C001", ""), Moneda::desdeDouble(123));
+    // All sellers: the server's open documents, not its accumulator.
+    EXPECT_EQ(saldo("C001", ""), Moneda::desdeDouble(360));
     reiniciarObjetosDB();
 }
 

@@ -72,18 +72,55 @@ TEST(TransferenciaCorreo, ElMensajeLlegaConStarttlsYConTlsDesdeElPrincipio)
     }
 }
 
-TEST(TransferenciaCorreo, UnAsuntoConSaltosNoAgregaCabeceras)
+// A subject's line breaks become blanks; a reply-to that is not one address (a final line break would
+// end the headers early) is left out.
+TEST(TransferenciaCorreo, UnAsuntoOUnResponderAConSaltosNoAgreganCabeceras)
 {
     ServidorSmtpPrueba smtp;
     CorreoPrueba c;
     Transferencia::Correo m = c.para(smtp);
     m.asunto = QStringLiteral("Hola\r\nBcc: espia@otro.com");
+    m.responderA = QStringLiteral("ventas@empresa.com.ar\n");
     m.adjuntos.clear();
     Transferencia::enviarCorreo(m);
     const QList<QJsonObject> recibidos = smtp.mensajes();
     ASSERT_EQ(recibidos.size(), 1);
     EXPECT_EQ(recibidos[0][u"asunto"].toString(), QStringLiteral("Hola  Bcc: espia@otro.com"));
+    EXPECT_TRUE(recibidos[0][u"responderA"].isNull());
     EXPECT_EQ(recibidos[0][u"para"].toArray().size(), 2);
+}
+
+// What one mail address is: a mailbox, without anything that could end a command or a header.
+TEST(TransferenciaCorreo, TablaDeDirecciones)
+{
+    const struct {
+        QString direccion;
+        bool es;
+    } casos[] = {
+        {QStringLiteral("ana@cliente.com"), true},
+        {QStringLiteral("ana.perez+ventas@cliente.com.ar"), true},
+        {QStringLiteral("ñandú@correo.com.ar"), true},
+        {QStringLiteral("a@b.com\n"), false},
+        {QStringLiteral("a@b.com\r\n"), false},
+        {QStringLiteral("a@b.com\r"), false},
+        {QStringLiteral("a@b.com") + QChar(0) + u'x', false},
+        {QStringLiteral("a@b.com") + QChar(0), false},
+        {QStringLiteral("\na@b.com"), false},
+        {QStringLiteral("a@b.com\tx"), false},
+        {QStringLiteral("a@b.com") + QChar(0x2028), false},
+        {QStringLiteral("a@b.com") + QChar(0x85), false},
+        {QStringLiteral("a@b.com") + QChar(0x7f), false},
+        {QStringLiteral("a b@c.com"), false},
+        {QStringLiteral("a@b@c.com"), false},
+        {QStringLiteral("<a@b.com>"), false},
+        {QStringLiteral("a@b.com>\r\nRCPT TO:<espia@otro.com"), false},
+        {QStringLiteral("@b.com"), false},
+        {QStringLiteral("a@"), false},
+        {QString(), false},
+    };
+    for (const auto &c : casos)
+        EXPECT_EQ(Transferencia::esDireccionCorreo(c.direccion), c.es)
+            << c.direccion.toUtf8().toPercentEncoding().toStdString();
 }
 
 struct CasoCorreoRechazado {
@@ -100,6 +137,14 @@ TEST(TransferenciaCorreo, LoQueNoSeEnviaSeDiceYNadaLlega)
          "certificado"},
         {"destinatario con un comando detrás",
          [](Transferencia::Correo &m) { m.para = {QStringLiteral("a@b.com>\r\nRCPT TO:<espia@otro.com")}; },
+         "no es una dirección"},
+        {"destinatario con un salto de línea al final",
+         [](Transferencia::Correo &m) { m.para = {QStringLiteral("a@b.com\n")}; }, "no es una dirección"},
+        {"destinatario con un NUL",
+         [](Transferencia::Correo &m) { m.para = {QStringLiteral("a@b.com") + QChar(0) + u'x'}; },
+         "no es una dirección"},
+        {"remitente con un salto de línea al final",
+         [](Transferencia::Correo &m) { m.de = QStringLiteral("taller@empresa.com.ar\n"); },
          "no es una dirección"},
         {"remitente vacío", [](Transferencia::Correo &m) { m.de.clear(); }, "remitente"},
         {"sin destinatarios", [](Transferencia::Correo &m) { m.para.clear(); }, "no hay destinatarios"},

@@ -77,10 +77,10 @@ void ProgramaEnDemo::puestoFiscal(const QString &carpeta)
         throw std::runtime_error(error.toStdString());
 }
 
-FrmMvVadoza &ProgramaEnDemo::abrirVentas()
+FrmMvVadoza &ProgramaEnDemo::abrirVentas(const QString &linea)
 {
     const Inicio::Preparacion p =
-        Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena() + clavesConexion);
+        Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;") + linea, base->cadena() + clavesConexion);
     if (!p.error.isEmpty() || p.cancelado)
         throw std::runtime_error("no se preparó la base: " + p.error.toStdString());
     ventana = Inicio::abrirVentana(Inicio::Ventana::Ventas, p.linea);

@@ -42,8 +42,9 @@ protected:
     // company leaves the database empty, for the program to prepare).
     virtual void llenarBase(ADODB::Connection &cn);
 
-    // Starts the program with the sales form as its first window.
-    FrmMvVadoza &abrirVentas();
+    // Starts the program with the sales form as its first window (`linea`: more keys of its command
+    // line, such as "@ParametroAdicional=SoloNotasPedidoCD;").
+    FrmMvVadoza &abrirVentas(const QString &linea = {});
     // Starts the program with the viewer as its first window.
     QWidget &abrirVisor();
     // Starts the program with the equipment reception as its first window: the one of new

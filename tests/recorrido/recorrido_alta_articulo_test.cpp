@@ -11,6 +11,7 @@
 #include "document/grilla/grilla_flex.h"
 #include "lookup/lib_frmcons3.h"
 #include "platform/moneda.h"
+#include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"
 #include "util/listview_reporte.h"
@@ -30,7 +31,9 @@ class RecorridoAltaArticulo : public VentasEnDemo {
 protected:
     // The operator types the article's description, cost and price in the article form and saves
     // with F2; the code the form saved.
-    static void fichaNueva(QWidget *w, const QString &descripcion, QString &guardado)
+    static void fichaNueva(QWidget *w, const QString &descripcion, QString &guardado,
+                           const QString &costo = QStringLiteral("30000"),
+                           const QString &precio = QStringLiteral("45000"))
     {
         auto *ficha = dynamic_cast<FrmArtAlta *>(w);
         ASSERT_NE(ficha, nullptr);
@@ -42,10 +45,35 @@ protected:
             QTest::keyClick(caja, Qt::Key_Tab);
         };
         escribir(FrmArtAlta::Descripcion, descripcion);
-        escribir(FrmArtAlta::Costo, QStringLiteral("30000"));
-        escribir(FrmArtAlta::Precio, QStringLiteral("45000"));
+        escribir(FrmArtAlta::Costo, costo);
+        escribir(FrmArtAlta::Precio, precio);
         QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F2);
         guardado = ficha->CodArtNuevo;
+    }
+    // F5 on the current article cell, «Nuevo» in the search, the article typed and saved there: the
+    // search returns it to the cell. Its code.
+    QString altaDesdeLaBusqueda(const QString &descripcion, const QString &costo, const QString &precio)
+    {
+        Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
+        Vadoza::lineas(*f).vistaLineas->vista(1)->setFocus();
+        QString guardado;
+        operador.espera(QStringLiteral("búsqueda de artículos"), ventanaDe("Lib_FrmCons3"), [](QWidget *w) {
+            auto *busqueda = dynamic_cast<Lib_FrmCons3 *>(w);
+            ASSERT_NE(busqueda, nullptr);
+            QTest::mouseClick(busqueda->CmdNuevo, Qt::LeftButton);
+        });
+        operador.espera(QStringLiteral("ficha del artículo"), ventanaDe("FrmArtAlta"),
+                        [&](QWidget *w) { fichaNueva(w, descripcion, guardado, costo, precio); });
+        operador.ejecuta([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); });
+        EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+        return guardado.trimmed();
+    }
+    // The one value of a column of the stored invoice.
+    Moneda deLaFactura(const char *columna, const QString &id)
+    {
+        return importe(QStringLiteral("SELECT %1 FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%2'")
+                           .arg(QLatin1String(columna), id));
     }
 };
 
@@ -54,38 +82,30 @@ TEST_F(RecorridoAltaArticulo, ArticuloNuevoDesdeLaBusquedaYFacturado)
     f = &abrirVentas();
     elegirTipo(QStringLiteral("Factura"));
     elegirCliente(ClienteConsumidorFinal);
-    Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
-    Vadoza::lineas(*f).vistaLineas->vista(1)->setFocus();
-
-    QString guardado;
-    operador.espera(QStringLiteral("búsqueda de artículos"), ventanaDe("Lib_FrmCons3"), [](QWidget *w) {
-        auto *busqueda = dynamic_cast<Lib_FrmCons3 *>(w);
-        ASSERT_NE(busqueda, nullptr);
-        QTest::mouseClick(busqueda->CmdNuevo, Qt::LeftButton);
-    });
-    operador.espera(QStringLiteral("ficha del artículo"), ventanaDe("FrmArtAlta"), [&guardado](QWidget *w) {
-        fichaNueva(w, QStringLiteral("ESCALERA DE ALUMINIO 6 ESCALONES"), guardado);
-    });
-    operador.ejecuta([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); });
-    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
-    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    const QString codigo = altaDesdeLaBusqueda(QStringLiteral("ESCALERA DE ALUMINIO 6 ESCALONES"),
+                                               QStringLiteral("30000"), QStringLiteral("45000"));
 
     const auto articulo =
         filas(QStringLiteral("SELECT IDARTICULO, PRECIO1 FROM V_MA_ARTICULOS WHERE DESCRIPCION = "
                              "'ESCALERA DE ALUMINIO 6 ESCALONES'"));
     ASSERT_EQ(articulo.size(), 1);
-    const QString codigo = articulo[0][QStringLiteral("IDARTICULO")].textoNoNulo().trimmed();
-    EXPECT_EQ(guardado.trimmed(), codigo);
+    EXPECT_EQ(articulo[0][QStringLiteral("IDARTICULO")].textoNoNulo().trimmed(), codigo);
     EXPECT_EQ(Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed(), codigo);
     EXPECT_EQ(articulo[0][QStringLiteral("PRECIO1")].CDbl(), 45000);
-    // Its row of the general sales list, which the sales form and the article query price from.
-    EXPECT_EQ(valor(QStringLiteral("SELECT PRECIO1 FROM V_MA_PRECIOS WHERE LTRIM(IDLISTA) = '1' AND "
-                                   "LTRIM(IDARTICULO) = '%1'")
-                        .arg(codigo))
-                  .CDbl(),
-              45000);
+    // Its row of the general sales list, which the sales form and the article query price from: the
+    // price as typed, which includes VAT.
+    const auto lista =
+        filas(QStringLiteral("SELECT PRECIO1, CONIVA FROM V_MA_PRECIOS WHERE LTRIM(IDLISTA) = '1' "
+                             "AND LTRIM(IDARTICULO) = '%1'")
+                  .arg(codigo));
+    ASSERT_EQ(lista.size(), 1);
+    EXPECT_EQ(lista[0][QStringLiteral("PRECIO1")].CDbl(), 45000);
+    EXPECT_TRUE(lista[0][QStringLiteral("CONIVA")].CBool());
 
-    // Invoiced: one unit at the new article's price.
+    // A new article has no stock: the line shows none, and the sale takes it below zero.
+    GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
+    EXPECT_EQ(ToziJix2::TextoANumero(g.TextMatrix(1, ColArticulo::StockDisponible)), 0);
+    // Invoiced to the consumer: one unit at the price typed, VAT included.
     operador.ejecuta([&] {
         EXPECT_TRUE(
             Vadoza::lineas(*f).area.IngresaCeldaArticulo(1, ColArticulo::Cantidad, QStringLiteral("1")));
@@ -98,9 +118,48 @@ TEST_F(RecorridoAltaArticulo, ArticuloNuevoDesdeLaBusquedaYFacturado)
                   .arg(codigo))
             .CLng(),
         1);
-    EXPECT_EQ(importe(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = "
-                                     "'000100000001B'")),
-              totalAl21({{1, 45000}}));
+    EXPECT_EQ(deLaFactura("IMPORTE", QStringLiteral("000100000001B")), Moneda(45000));
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, codigo.toLatin1().constData(), 1);
+    EXPECT_EQ(ToziJix2::TextoANumero(g.TextMatrix(1, ColArticulo::StockDisponible)), -1);
+}
+
+// A new article whose price includes VAT, as the article form says in retail mode: an invoice A to
+// the registered customer bills its price less VAT, an invoice B to the consumer shows and bills the
+// price itself.
+TEST_F(RecorridoAltaArticulo, PrecioConIvaIncluidoEnFacturasAYB)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C001"));
+    const QString codigo = altaDesdeLaBusqueda(QStringLiteral("BANQUETA PLEGABLE"), QStringLiteral("1000"),
+                                               QStringLiteral("2000"));
+    ASSERT_FALSE(codigo.isEmpty());
+    GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
+    // 2000 at 21 %: 1652,8926 without VAT.
+    EXPECT_EQ(ToziJix2::TextoAImporte(g.TextMatrix(1, ColArticulo::PrecioUnitario)),
+              Moneda::desdeTexto(QStringLiteral("1652.89")))
+        << g.TextMatrix(1, ColArticulo::PrecioUnitario).toStdString();
+    operador.ejecuta([&] {
+        EXPECT_TRUE(
+            Vadoza::lineas(*f).area.IngresaCeldaArticulo(1, ColArticulo::Cantidad, QStringLiteral("1")));
+    });
+    grabar(pagarEnEfectivo);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(deLaFactura("NetoGravado", QStringLiteral("000100000001A")),
+              Moneda::desdeTexto(QStringLiteral("1652.89")));
+    EXPECT_EQ(deLaFactura("IMPORTE", QStringLiteral("000100000001A")), Moneda(2000));
+
+    // The consumer's invoice B, the code typed: the price shown is the price with VAT.
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, codigo.toLatin1().constData(), 1);
+    EXPECT_EQ(ToziJix2::TextoAImporte(g.TextMatrix(1, ColArticulo::PrecioUnitario)), Moneda(2000))
+        << g.TextMatrix(1, ColArticulo::PrecioUnitario).toStdString();
+    grabar(pagarEnEfectivo);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(deLaFactura("IMPORTE", QStringLiteral("000100000001B")), Moneda(2000));
 }
 
 // The article query as the program's first window: «Nuevo artículo» opens the article form, and the

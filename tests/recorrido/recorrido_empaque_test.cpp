@@ -389,4 +389,47 @@ TEST_F(RecorridoCaja, UnaPiezaUnaCajaSuEtiquetaYElCierreDeLaCorrida)
         << impresos->textos[1].toStdString();
 }
 
+// Hostile values in the box's fields, then «Confirma Pesada» clicked: the field's message each time,
+// nothing stored, and the station goes on to store the box typed right.
+TEST_F(RecorridoCaja, ValoresHostilesEnConfirmaPesada)
+{
+    frmEmpaque2024 *f = abrirBovino();
+    ASSERT_NE(f, nullptr);
+    cargarCorrida(f, QStringLiteral("1"));
+    leerPieza(f, QStringLiteral("c%1").arg(
+                     valor(QStringLiteral("SELECT MAX(ID) FROM V_MV_TROPA_CUARTEODESP")).CLng()));
+    ASSERT_TRUE(f->FrmBalanza->isEnabled());
+    const struct {
+        QString producto, piezas, kilos;
+        const char *mensaje;
+    } casos[] = {
+        {QStringLiteral("A12"), QStringLiteral("4"), QStringLiteral("1e400"), "mayor al maximo"},
+        {QStringLiteral("A12"), QStringLiteral("4"), QStringLiteral("99999999999999999999"),
+         "mayor al maximo"},
+        {QStringLiteral("A12"), QStringLiteral("4"), QStringLiteral("115,5,5"), "no es un numero valido"},
+        {QStringLiteral("A12"), QStringLiteral("1e3"), QStringLiteral("20"), "cantidad de piezas"},
+        {QStringLiteral("NOEXISTE"), QStringLiteral("4"), QStringLiteral("20"), "no existe"},
+        {QStringLiteral("A12'; DELETE FROM V_MV_TROPA_EMPAQUE --"), QStringLiteral("4"), QStringLiteral("20"),
+         "no existe"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.kilos.toStdString());
+        f->txtfields[3]->setText(c.producto);
+        f->txtfields[8]->setText(c.piezas);
+        f->txtfields[2]->setText(c.kilos);
+        operador.espera(QString::fromLatin1(c.mensaje), mensajeCon(QString::fromLatin1(c.mensaje)),
+                        pulsar(Qt::Key_Return));
+        operador.ejecuta([&] { QTest::mouseClick(f->CmdAgregar, Qt::LeftButton); });
+        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+        EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_TROPA_EMPAQUE")).CLng(), 0);
+    f->txtfields[3]->setText(QStringLiteral("A12"));
+    f->txtfields[8]->setText(QStringLiteral("4"));
+    f->txtfields[2]->setText(QStringLiteral("25,5"));
+    operador.ejecuta([&] { QTest::mouseClick(f->CmdAgregar, Qt::LeftButton); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(valor(QStringLiteral("SELECT KG FROM V_MV_TROPA_EMPAQUE")).CDbl(), 25.5);
+}
+
 } // namespace

@@ -3,7 +3,6 @@
 // asks nothing; from the menu the window stays loaded and comes back as it was left; the work mode
 // window stores this computer's mode; a cash expense voucher from the menu "Egresos de caja".
 #include "controls/busquedacodigo.h"
-#include "output/reports/salida_reporte_ui.h"
 #include "payments/frmcierrezvadoza.h"
 #include "payments/frmfhoperativa.h"
 #include "payments/frmmodotrabajo.h"
@@ -12,6 +11,7 @@
 #include "platform/dialogos.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
+#include "recorrido/impresora_pdf.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/arranque/frmmvvadoza_estado.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -137,27 +136,14 @@ protected:
     void SetUp() override
     {
         VentasEnDemo::SetUp();
-        ASSERT_TRUE(informes.isValid() && salida.isValid());
+        ASSERT_TRUE(informes.isValid() && impresora.valida());
         ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/cierre_x.json"),
                                 QDir(informes.path()).filePath(QStringLiteral("CX80MM.rpt"))));
         ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/cierre_z.json"),
                                 QDir(informes.path()).filePath(QStringLiteral("CZ80MM.rpt"))));
-        m_fabrica = Reportes::fijarFabricaImpresora([this](const QString &) {
-            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            p->setOutputFormat(QPrinter::PdfFormat);
-            trabajos << QDir(salida.path()).filePath(QStringLiteral("x%1.pdf").arg(trabajos.size()));
-            p->setOutputFileName(trabajos.last());
-            return p;
-        });
     }
-    void TearDown() override
-    {
-        Reportes::fijarFabricaImpresora(std::move(m_fabrica));
-        VentasEnDemo::TearDown();
-    }
-    QTemporaryDir informes, salida;
-    QStringList trabajos;
-    Reportes::FabricaImpresora m_fabrica;
+    QTemporaryDir informes;
+    ImpresoraPdf impresora;
 };
 
 TEST_F(RecorridoCierreX, ElCierreXImprimeYLaVentanaQueda)
@@ -176,7 +162,7 @@ TEST_F(RecorridoCierreX, ElCierreXImprimeYLaVentanaQueda)
     operador.ejecuta([&] { Vadoza::menus(*f).menus->item(QStringLiteral("mnuCierreZ"))->trigger(); });
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
-    EXPECT_EQ(trabajos.size(), 1);
+    EXPECT_EQ(impresora.trabajos.size(), 1);
     EXPECT_EQ(filas(QStringLiteral("SELECT IdCierre FROM V_MV_CIERRECAJA")).size(), 1);
 }
 
@@ -207,7 +193,7 @@ TEST_F(RecorridoCierreX, ElCierreZDescargaLaVentaYTerminaElPrograma)
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     EXPECT_EQ(operador.avisos(), QStringList{QStringLiteral("PROCESO FINALIZADO, SE CERRARA EL SISTEMA")});
-    EXPECT_EQ(trabajos.size(), 1);
+    EXPECT_EQ(impresora.trabajos.size(), 1);
     EXPECT_EQ(
         filas(QStringLiteral("SELECT IdCierre FROM V_MV_CIERRECAJA WHERE FechaCierreZ IS NOT NULL")).size(),
         1);

@@ -9,6 +9,7 @@
 #include "platform/ini.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -130,6 +131,25 @@ TEST_F(RecorridoFiscal, TicketYTicketFacturaImpresosYLosCierresXYZ)
     EXPECT_EQ(impresora.cierresZ(), 1);
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u'|').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+}
+
+// A ticket above the printer's maximum for its type ($ 25.000), the demo's drill (78.000 + 21 %):
+// the save says so and stores nothing, and the printer prints nothing.
+TEST_F(RecorridoFiscal, TicketSobreElMaximoDeLaImpresoraNoSeGraba)
+{
+    SimuladorFiscal &impresora = Rt_PrnFiscal::SimuladorDeLaEstacion();
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Ticket"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, "1001", 1);
+    operador.espera(QStringLiteral("totales y pagos"), ventanaDe("FrmMvVadozaTotales"), pagarEnEfectivo);
+    operador.espera(QStringLiteral("máximo del ticket"),
+                    mensajeCon(QStringLiteral("supera el maximo permitido")), pulsar(Qt::Key_Return));
+    operador.ejecuta([&] { Vadoza::menus(*f).MnuGrabar->trigger(); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u'|').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'TK'")).CLng(), 0);
+    EXPECT_TRUE(impresora.cerrados().empty());
 }
 
 } // namespace

@@ -446,4 +446,52 @@ TEST_F(RecorridoFacturaElectronica, LaVerificacionDeNumeracionTraeLaDeLaAgencia)
     EXPECT_EQ(campo("NUMERO")->text(), QStringLiteral("00000042"));
 }
 
+// Paper invoices keep to the paper point of sale 0001 whatever the electronic books of the unit: two
+// in a row (the second from the blank form the save leaves, its type still chosen), before and after
+// the numbering check has set up the electronic books at 0002.
+TEST_F(RecorridoFacturaElectronica, LasFacturasDePapelSiguenEnElPuntoDeVentaDePapel)
+{
+    simulada.fijarUltimo(CuitDemo, 6, 2, 41);
+    f = &abrirVentas();
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    for (const bool verificada : {false, true}) {
+        SCOPED_TRACE(verificada ? "after the check" : "before the check");
+        if (verificada)
+            operador.ejecuta([&] {
+                Vadoza::ventana(*f)
+                    .findChild<QAction *>(QStringLiteral("Mnu_VerificarNumeracioneFC"))
+                    ->trigger();
+            });
+        elegirTipo(QStringLiteral("Factura"));
+        for (int vez = 0; vez < 2; ++vez) {
+            SCOPED_TRACE(vez);
+            trabajos.clear();
+            elegirCliente(ClienteConsumidorFinal);
+            EXPECT_EQ(campo("SUCURSAL")->text(), QStringLiteral("0001"));
+            const QString id = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
+            lineaArticulo(1, "1001", 1);
+            Vadoza::menus(*f).TbarImpBotones[0]->setChecked(true);
+            grabar(pagarEnEfectivo);
+            EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+            EXPECT_EQ(
+                valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = "
+                                     "'%1'")
+                          .arg(id))
+                    .CLng(),
+                1)
+                << id.toStdString();
+            ASSERT_EQ(trabajos.size(), 1);
+            const QString t = PdfPrueba::texto(trabajos[0]);
+            EXPECT_TRUE(t.contains(QStringLiteral("Punto de Venta - Comp. Nro: 0001-") + id.mid(4, 8)))
+                << t.toStdString();
+            EXPECT_FALSE(t.contains(QStringLiteral("CAE")));
+        }
+    }
+    // None went to the electronic point of sale, and the agency was asked for none.
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND SUCURSAL <> '0001'")).CLng(),
+        0);
+    EXPECT_EQ(autorizados(6).size(), 0);
+}
+
 } // namespace

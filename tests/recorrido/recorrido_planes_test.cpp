@@ -134,17 +134,20 @@ protected:
                    .arg(origen.join(u", "), donde));
     }
 
-    // Years of invoices in the series of the first one (numbers 2 onwards, the book past them), and
-    // thousands of customers and articles.
+    // Years of invoices in the series of the first one (numbers 2 onwards, the book past them), each
+    // to one of the thousands of customers, and thousands of articles.
     void empresaGrande()
     {
         const QString i = QStringLiteral("n.i");
         const QString id = QStringLiteral("substr(IDCOMPROBANTE, 1, 4) || %1 || substr(IDCOMPROBANTE, 13, 1)")
                                .arg(ochoCifras(i));
-        for (const char *t : {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "V_MV_STOCK", "MV_ASIENTOS"})
-            copiar(QString::fromLatin1(t), QStringLiteral("TC = 'FC'"),
-                   {{QStringLiteral("IDCOMPROBANTE"), id}, {QStringLiteral("NUMERO"), ochoCifras(i)}}, 2,
-                   Copias + 1);
+        for (const char *t : {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "V_MV_STOCK", "MV_ASIENTOS"}) {
+            QHash<QString, QString> cambios = {{QStringLiteral("IDCOMPROBANTE"), id},
+                                               {QStringLiteral("NUMERO"), ochoCifras(i)}};
+            if (qstrcmp(t, "V_MV_CPTE") == 0)
+                cambios.insert(QStringLiteral("CUENTA"), codigo(QStringLiteral("Z"), i, 5));
+            copiar(QString::fromLatin1(t), QStringLiteral("TC = 'FC'"), cambios, 2, Copias + 1);
+        }
         correr(QStringLiteral("UPDATE V_TA_CPTE SET B_ULTIMO_NRO = %1 WHERE CODIGO = 'FC'").arg(Copias + 1));
         copiar(QStringLiteral("MA_CUENTAS"), QStringLiteral("CODIGO = '%1'").arg(ClienteConsumidorFinal),
                {{QStringLiteral("CODIGO"), codigo(QStringLiteral("Z"), i, 5)}}, 1, Copias);

@@ -13,6 +13,7 @@
 #include "output/reports/maquetado_reporte.h"
 #include "platform/ini.h"
 #include "platform/tozijix2.h"
+#include "recorrido/impresora_pdf.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"
@@ -50,17 +51,8 @@ using namespace recorrido;
 // The demo's final consumer with an address of her own.
 const QString Cliente = ClienteConsumidorFinal;
 
-// The report side: the texts of each preview (the reception prints to the preview when its type has
-// no printer of its own).
-class VistasRecepcion : public Reportes::SalidaReporte {
-public:
-    QList<QStringList> vistas;
-    void VistaPrevia(const Reportes::DocumentoReporte &d) override { vistas << d.textos(); }
-    void Imprimir(const Reportes::DocumentoReporte &, const QString &) override {}
-    bool EscribePdf(const Reportes::DocumentoReporte &, const QString &) override { return false; }
-    Reportes::MedidorReporte Medidor() const override { return Reportes::medidorFijoReporte(); }
-};
-
+// The report side keeps the texts of each preview (the reception prints to the preview when its
+// type has no printer of its own).
 class RecorridoRecepcion : public ProgramaEnDemo {
 protected:
     void SetUp() override
@@ -74,7 +66,7 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/orden_trabajo.json"),
                                 QDir(informes.path()).filePath(QStringLiteral("REC.RPT"))));
         ToziJix2::FijarCarpetaInformes(informes.path());
-        salida = std::make_shared<VistasRecepcion>();
+        salida = std::make_shared<VistasPrevias>();
         m_salidaAnterior = Reportes::fijarSalida(salida);
     }
     void TearDown() override
@@ -178,7 +170,7 @@ protected:
 
     QTemporaryDir carpeta;
     QTemporaryDir informes;
-    std::shared_ptr<VistasRecepcion> salida;
+    std::shared_ptr<VistasPrevias> salida;
     std::shared_ptr<Reportes::SalidaReporte> m_salidaAnterior;
     FrmMvRec *f = nullptr;
 };

@@ -104,6 +104,41 @@ TEST_F(RecorridoRenumeracion, PrimeraVentanaCamposYSalir)
     EXPECT_EQ(terminaciones, 0);
 }
 
+// Destinations that are not document keys, typed as the operator types them and left with Enter:
+// «&Renumerar» shows the field's message and writes nothing under any key.
+TEST_F(RecorridoRenumeracion, DestinosQueNoSonClavesSeRechazan)
+{
+    FrmRenumera &f = abrir();
+    escribir(f, "TC", QStringLiteral("RM"));
+    escribir(f, "SUC", QStringLiteral("5"));
+    escribir(f, "NRO", QStringLiteral("77"));
+    escribir(f, "LETRA", QStringLiteral("R"));
+    const struct {
+        const char *suc, *nro, *letra, *mensaje;
+    } casos[] = {
+        {"6", "123456789", "R", "El Número Destino debe ser un número de 1 a 99999999"},
+        {"6", "-77", "R", "El Número Destino debe ser un número de 1 a 99999999"},
+        {"6", "00000000", "R", "El Número Destino debe ser un número de 1 a 99999999"},
+        {"-6", "77", "R", "El Punto de Venta Destino debe ser un número de 1 a 9999"},
+        {"6", "77", "'", "La Letra Destino debe ser A, B, C, E, R, X o M"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.suc) + '|' + c.nro + '|' + c.letra);
+        escribir(f, "SUC_D", QString::fromLatin1(c.suc));
+        escribir(f, "NRO_D", QString::fromLatin1(c.nro));
+        escribir(f, "LETRA_D", QString::fromLatin1(c.letra));
+        operador.espera(QStringLiteral("destino"), mensajeCon(QString::fromUtf8(c.mensaje)),
+                        pulsar(Qt::Key_Return));
+        operador.espera(QStringLiteral("fin"), mensajeCon(QStringLiteral("PROCESO FINALIZADO")),
+                        pulsar(Qt::Key_Return));
+        operador.ejecuta([&] { QTest::mouseClick(f.Command1, Qt::LeftButton); });
+        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+        EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEACCIONES")).CLng(), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'RM'")).CLng(), 0);
+}
+
 // The close box ends the program as «Salir» does.
 TEST_F(RecorridoRenumeracion, CerrarLaVentanaEscribeLaSalida)
 {

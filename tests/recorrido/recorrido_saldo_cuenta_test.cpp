@@ -9,7 +9,10 @@
 #include "sales/formulario/frmmvvadoza_lineas.h"
 #include "schema/saldos.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QDate>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
@@ -141,6 +144,55 @@ TEST_F(RecorridoSaldoCuenta, FacturaACuentaYNotasDeCreditoAplicadas)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE_SALDOS WHERE SALDO <> 0")).CLng(), 0);
     const QStringList diferencias = Saldos::comprobar(gDB_Dll().gCnn());
     EXPECT_TRUE(diferencias.isEmpty()) << diferencias.join(u'\n').toStdString();
+}
+
+// The balance detail of a 30-day invoice: the due date the form showed, columns wide enough for what
+// they hold, a pesos invoice in the list's own colour, and the header's balance button with the
+// balance, opening the same detail.
+TEST_F(RecorridoSaldoCuenta, FacturaATreintaDiasConSuVencimientoEnElDetalle)
+{
+    f = &abrirVentas();
+    aCuenta(QStringLiteral("Factura"));
+    const QDate fecha = QDate::fromString(campo("FECHA")->text(), QStringLiteral("dd/MM/yyyy"));
+    ASSERT_TRUE(fecha.isValid()) << campo("FECHA")->text().toStdString();
+    const QString vence = fecha.addDays(30).toString(QStringLiteral("dd/MM/yyyy"));
+    auto *etiqueta = Vadoza::ventana(*f).findChild<QLabel *>(QStringLiteral("lblDescVencimiento"));
+    ASSERT_NE(etiqueta, nullptr);
+    EXPECT_EQ(etiqueta->text().trimmed(), vence);
+    lineaArticulo(1, "1003", 3);
+    grabar(sinPagos);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    const Moneda total = PrecioDelSaldo * Moneda(3);
+
+    // The next document of the customer: the button shows its balance.
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteDelSaldo);
+    auto *boton = Vadoza::ventana(*f).findChild<QAbstractButton *>(QStringLiteral("CmdSaldo"));
+    ASSERT_NE(boton, nullptr);
+    EXPECT_EQ(ToziJix2::TextoAImporte(boton->text()), total) << boton->text().toStdString();
+
+    bool visto = false;
+    operador.espera(
+        QStringLiteral("detalle de saldos"), ventanaDe("FrmDetalleSaldoAnterior"), [&](QWidget *w) {
+            visto = true;
+            auto *lista = w->findChild<QTreeWidget *>(QStringLiteral("LvwPendientes"));
+            ASSERT_NE(lista, nullptr);
+            ASSERT_EQ(lista->topLevelItemCount(), 1);
+            const QTreeWidgetItem *item = lista->topLevelItem(0);
+            EXPECT_EQ(item->text(6).trimmed().left(10), vence);
+            EXPECT_EQ(ToziJix2::TextoAImporte(item->text(4)), total) << item->text(4).toStdString();
+            // Pesos: not the red of another currency, no currency hint.
+            EXPECT_NE(item->foreground(0).color(), QColor(Qt::red));
+            EXPECT_TRUE(item->toolTip(0).isEmpty()) << item->toolTip(0).toStdString();
+            // Every cell shown whole.
+            const QFontMetrics fm(lista->font());
+            for (int c = 0; c < lista->columnCount(); ++c)
+                EXPECT_GE(lista->columnWidth(c), fm.horizontalAdvance(item->text(c))) << c;
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+    operador.ejecuta([&] { QTest::mouseClick(boton, Qt::LeftButton); });
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
 }
 
 } // namespace

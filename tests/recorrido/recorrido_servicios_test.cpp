@@ -1,5 +1,7 @@
-// The sales form the program opens leaves none of the routines it hands its parts unset: each is the
-// form's own, another subsystem's the program installed, or the notice of a routine not built yet.
+// The sales form the program opens fills every routine it hands its parts with a real one: the
+// form's own or another subsystem's the program installed. A routine still standing in for what
+// the program does not do (the notice "Opcion no Implementada!" or an absent subsystem's answer)
+// counts as unfilled, but for the few below, which are the work of other programs of the suite.
 #include "recorrido/programa_prueba.h"
 
 #include "sales/formulario/frmmvvadoza.h"
@@ -9,12 +11,24 @@
 
 namespace {
 
+// Routines another program of the suite does, each with the reason ("Set.Routine"). None at
+// present: every routine the sales form reaches is this program's.
+const QStringList &DeOtrosProgramas()
+{
+    static const QStringList lista;
+    return lista;
+}
+
 class RecorridoServicios : public recorrido::ProgramaEnDemo {};
 
 TEST_F(RecorridoServicios, ElFormularioDeVentasLlenaCadaRutinaDeSusPartes)
 {
     FrmMvVadoza &f = abrirVentas();
-    const QStringList faltan = Vadoza::marco(f).serviciosSinLlenar();
+    EXPECT_TRUE(Vadoza::marco(f).serviciosSinLlenar().isEmpty());
+    QStringList faltan;
+    for (const QString &r : Vadoza::marco(f).serviciosSinLlenar(true))
+        if (!DeOtrosProgramas().contains(r))
+            faltan << r;
     EXPECT_TRUE(faltan.isEmpty()) << faltan.join(QLatin1Char('\n')).toStdString();
 }
 

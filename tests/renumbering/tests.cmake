@@ -5,3 +5,9 @@ set(RENUMBERING_TESTS_GRABACION renumbering/grabacion/revinculacion_stock_test.c
     renumbering/grabacion/consultas_contables_test.cpp renumbering/grabacion/movimiento_renumera_test.cpp)
 kd_test(renumbering_tests SOURCES ${RENUMBERING_TESTS_FORMULARIO} ${RENUMBERING_TESTS_GRABACION}
   DEPS renumbering schema)
+# A second renumbering workstation, for the tests of two moves onto one key.
+add_executable(kd_hijo_renumera renumbering/hijo_renumera.cpp)
+target_compile_options(kd_hijo_renumera PRIVATE ${KD_WARNINGS})
+target_include_directories(kd_hijo_renumera PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(kd_hijo_renumera PRIVATE renumbering PkgConfig::SQLITE3)
+add_dependencies(renumbering_tests kd_hijo_renumera)

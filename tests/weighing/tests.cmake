@@ -39,3 +39,9 @@ set(WEIGHING_TESTS_UI weighing/scale/frmprops_test.cpp weighing/sales/frmpesaje_
     weighing/romaneo/frmconfirmatropa_campos_test.cpp weighing/empaque/edicion_empaque_ventana_test.cpp
     weighing/empaque/frmempaque2024_test.cpp)
 kd_test(weighing_ui_tests SOURCES ${WEIGHING_TESTS_UI} DEPS weighing_ui schema)
+# A second romaneo station storing a half, for the test of two stations on one sheet.
+add_executable(kd_hijo_romaneo weighing/romaneo/hijo_romaneo.cpp)
+target_compile_options(kd_hijo_romaneo PRIVATE ${KD_WARNINGS})
+target_include_directories(kd_hijo_romaneo PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(kd_hijo_romaneo PRIVATE weighing PkgConfig::SQLITE3)
+add_dependencies(weighing_tests kd_hijo_romaneo)

@@ -326,7 +326,15 @@ void AreaLineas::MSFlexGrid1_KeyPress(std::int16_t &KeyAscii)
 
 void AreaLineas::MSFlexGrid2_KeyPress(std::int16_t &KeyAscii)
 {
+    const bool enter = KeyAscii == TeclaEnter;
     MsflexGridEdt(MSFlexGrid2, txtEdit2, KeyAscii);
+    // Enter on the quantity the line proposes takes it as it stands, as Enter in its editor does,
+    // and moves on: what the operator types next goes to the next cell, never after the quantity.
+    if (enter && MSFlexGrid2.Col() == ColArticulo::Cantidad && txtEdit2.isVisible() &&
+        !txtEdit2.text().trimmed().isEmpty()) {
+        std::int16_t tecla = TeclaEnter;
+        TxtEdit2_KeyDown(tecla, 0);
+    }
 }
 
 void AreaLineas::MSFlexGrid3_KeyPress(std::int16_t &KeyAscii)

@@ -163,6 +163,10 @@ bool ExisteAsientoComprobante(const QString &TC, const QString &Sucursal, const 
 //                                  &aviso) == ast::Registro::Fallido) ...               // roll back
 //   ... run script, tx.commit() ...
 
+// Whether the text is one of the letters of the books, "A", "B", "C", "E", "R", "X" and "M", without
+// regard to case (trimmed; an empty text is none).
+bool LetraDeTalonario(const QString &letra);
+
 // Whether the letter and number may stand for type TC and the point of sale. The letter must be one
 // of "A,B,C,E,R,X,M" (any case; empty becomes "X" in Letra), else Mensaje is " La letra Informada no
 // es Valida, la misma debe ser A,B,C,E,R,X,M". An external type (EXTERNO) is accepted, except "FCC",

@@ -148,7 +148,7 @@ ModGlobal::TrampaErrores trampa(const QString &rutina, DB_Dll &db)
 
 bool letraValida(const QString &letra)
 {
-    return esUno(letra, {"A", "B", "C", "E", "R", "X", "M"});
+    return ast::LetraDeTalonario(letra);
 }
 
 } // namespace AstInterno
@@ -156,6 +156,11 @@ bool letraValida(const QString &letra)
 namespace ast {
 
 using namespace AstInterno;
+
+bool LetraDeTalonario(const QString &letra)
+{
+    return esUno(letra, {"A", "B", "C", "E", "R", "X", "M"});
+}
 
 QString ProgramaMovimientosStock()
 {

@@ -1,6 +1,7 @@
 #include "messaging/mail/cliente_escritorio.h"
 
 #include "messaging/mail/email_aux.h"
+#include "platform/bitacora.h"
 #include "platform/botones_vb.h"
 #include "platform/errorvb.h"
 #include "platform/estado_global.h"
@@ -8,7 +9,6 @@
 #include "platform/tozijix2.h"
 #include "util/archivos_base.h"
 
-#include <cmath>
 #include <csignal>
 #include <QCoreApplication>
 #include <QDir>
@@ -33,33 +33,40 @@ struct Abandono {};
 // What is kept of each stream for the log (the rest is read and dropped, so the program never blocks).
 constexpr qsizetype MaximoSalida = 1 << 20;
 
-QString rutaTemporal(const QString &prefijo, const QString &extension)
+// A new file of the road in the program's private folder (the user's own log folder, 0700), created
+// exclusively (never one that exists, nor through a link planted in its place), readable and
+// writable by its owner alone, holding `bytes`. The path, or empty when none could be made.
+QString archivoPrivado(const QString &prefijo, const QString &extension, const QByteArray &bytes)
 {
-    const int azar = int(std::lround(QRandomGenerator::global()->generateDouble() * 1000000));
-    return QDir(QDir::tempPath())
-        .filePath(prefijo + u'_' + Reloj::ahora().toString(QStringLiteral("yyyyMMdd_HHmmss")) + u'_' +
-                  QString::number(azar) + u'.' + extension);
-}
-
-bool escribirPrivado(const QString &ruta, const QByteArray &bytes, bool agregar)
-{
-    QFile f(ruta);
-    const bool nuevo = !f.exists();
-    if (!f.open(agregar ? QIODevice::WriteOnly | QIODevice::Append
-                        : QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    if (nuevo)
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return f.write(bytes) == bytes.size();
+    const QString carpeta = Bitacora::carpeta();
+    for (int intento = 0; intento < 8; ++intento) {
+        const QString ruta = carpeta + prefijo + u'_' +
+                             Reloj::ahora().toString(QStringLiteral("yyyyMMdd_HHmmss")) + u'_' +
+                             QString::number(QRandomGenerator::global()->bounded(1000000)) + u'.' + extension;
+        QFile f(ruta);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                    QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            if (f.error() == QFileDevice::OpenError && QFileInfo::exists(ruta))
+                continue; // taken: another name
+            return QString();
+        }
+        if (f.write(bytes) != bytes.size()) {
+            f.close();
+            QFile::remove(ruta);
+            return QString();
+        }
+        return ruta;
+    }
+    return QString();
 }
 
 void registrar(const QString &log, const QString &entrada)
 {
-    escribirPrivado(log,
-                    (Reloj::ahora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" | ") +
-                     entrada + QStringLiteral("\r\n"))
-                        .toUtf8(),
-                    true);
+    // A line that cannot be written leaves the send as it is: the error dialog and the send-log rows
+    // still tell the outcome.
+    Bitacora::agregar(log, (Reloj::ahora().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+                            QStringLiteral(" | ") + entrada + QStringLiteral("\r\n"))
+                               .toUtf8());
 }
 
 void leer(QProcess &p, QByteArray &salida, QByteArray &errores)
@@ -129,6 +136,15 @@ void EnviarDesdeOutLook(const EnvioEscritorio &envio)
     const QString cuerpo = eMailAux::TextoAHtml(mensaje);
     const QString adjuntos = envio.Adjuntos.trimmed();
     QString log, archivoCuerpo;
+    // The body is the client's to read while it runs: it goes once the road ends, whatever the end.
+    struct BorraCuerpo {
+        const QString &ruta;
+        ~BorraCuerpo()
+        {
+            if (!ruta.isEmpty())
+                QFile::remove(ruta);
+        }
+    } borraCuerpo{archivoCuerpo};
     int codigoSalida = 0;
     QByteArray salida, errores;
 
@@ -161,10 +177,17 @@ void EnviarDesdeOutLook(const EnvioEscritorio &envio)
                 throw ErrorVB(ErrorSinDestinatario, QStringLiteral("Destinatario vacío (--to)."));
         });
         trampa([&] {
-            archivoCuerpo = rutaTemporal(QStringLiteral("tozijix_mail_body"), QStringLiteral("html"));
-            log = rutaTemporal(QStringLiteral("tozijix_outlook_send"), QStringLiteral("log"));
-            if (!escribirPrivado(archivoCuerpo, "\xEF\xBB\xBF" + cuerpo.toUtf8(), false))
-                throw ErrorVB(75, QStringLiteral("No se pudo escribir %1").arg(archivoCuerpo));
+            if (archivoCuerpo.isEmpty())
+                archivoCuerpo = archivoPrivado(QStringLiteral("tozijix_mail_body"), QStringLiteral("html"),
+                                               "\xEF\xBB\xBF" + cuerpo.toUtf8());
+            if (archivoCuerpo.isEmpty())
+                throw ErrorVB(75, QStringLiteral("No se pudo escribir el cuerpo del correo en ") +
+                                      Bitacora::carpeta());
+            if (log.isEmpty())
+                log = archivoPrivado(QStringLiteral("tozijix_outlook_send"), QStringLiteral("log"), {});
+            if (log.isEmpty())
+                throw ErrorVB(75, QStringLiteral("No se pudo crear el registro del envío en ") +
+                                      Bitacora::carpeta());
             registrar(log, QStringLiteral("INICIO - bodyFile=") + archivoCuerpo);
         });
         QStringList argumentos{
@@ -229,9 +252,8 @@ void EnviarDesdeOutLook(const EnvioEscritorio &envio)
             });
             envio.RegistrarEnvio(true, codigo);
         }
-        QFile::remove(archivoCuerpo);
     } catch (const Abandono &) {
-        // The operator left the routine: the body file stays.
+        // The operator left the routine from its error dialog, which showed and logged the failure.
     }
 }
 

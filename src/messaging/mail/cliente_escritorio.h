@@ -4,7 +4,9 @@
 // shell with its arguments as a list:
 //   --to <recipients> --subject <subject> --body-file <body> --log-file <log> --html [--attach <files>]
 // The body (the message through TextoAHtml, UTF-8 with its byte-order mark) and the road's log go to
-// the system's temporary folder, readable by the user alone. While the program runs, both of its
+// the program's private folder (the user's log folder, Bitacora::carpeta(), 0700), each a new file
+// created exclusively and readable by the user alone (0600); the log stays there, the body goes once
+// the program has ended (or was ended), whatever the outcome. While the program runs, both of its
 // streams are read without blocking and the window events are served every 50 ms; past the time
 // limit (60 s) that program and its children alone are ended and the time-out is raised
 // (0x80040063). Exit code 0 is the success step, any other the refusal step and then the error

@@ -178,6 +178,20 @@ void EstadoRenumera::Command1_Click()
         cerrar(false);
         return;
     }
+    // A range's destinations, the first and the last, checked once before the run: each move would
+    // refuse them one by one without a word.
+    const bool generaDocumentos = !(igual(Texto(QStringLiteral("tc")), "OC") && ChkFinalizada.Value);
+    if (generaDocumentos) {
+        const QString suc = FormatoCeros(Texto(QStringLiteral("suc_d")), 4);
+        const QString letra = Texto(QStringLiteral("letra_D"));
+        std::optional<QString> motivo = DestinoInvalido(suc, FormatoCeros(numeroPlano(d), 8), letra);
+        if (!motivo && n2 >= n1)
+            motivo = DestinoInvalido(suc, FormatoCeros(numeroPlano(d + (n2 - n1)), 8), letra);
+        if (motivo) {
+            Dialogos::MsgBox(*motivo, vbCritical, QStringLiteral("Aviso al operador!!!"));
+            return;
+        }
+    }
     m_enCurso = true;
     ComandosHabilitados = false;
     struct Fin {

@@ -4,11 +4,13 @@
 #include "db/db_dll.h"
 #include "db/sentencia_texto.h"
 #include "document/contabilidad/modglobal_ejercicio.h"
+#include "document/numeracion/ast.h"
 #include "platform/ado.h"
 #include "platform/tozijix2.h"
 #include "util/acciones.h"
 #include "util/soporte.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -114,6 +116,20 @@ bool hay(ADODB::Connection &cn, const QString &sql, const QList<Valor> &valores)
     return rs && !rs->Eof();
 }
 
+// Whether the text is `ancho` decimal digits that are not all zeros.
+bool cifrasPositivas(const QString &texto, int ancho)
+{
+    if (texto.size() != ancho)
+        return false;
+    bool positivo = false;
+    for (const QChar c : texto) {
+        if (c < u'0' || c > u'9')
+            return false;
+        positivo = positivo || c != u'0';
+    }
+    return positivo;
+}
+
 // A refusal stops the move before anything is written.
 struct Rechazo {
     QString mensaje, titulo;
@@ -121,6 +137,19 @@ struct Rechazo {
 };
 
 } // namespace
+
+std::optional<QString> DestinoInvalido(const QString &Nvo_Suc, const QString &Nvo_Nro,
+                                       const QString &Nvo_Letra)
+{
+    if (!Nvo_Suc.isEmpty() && !cifrasPositivas(Nvo_Suc, 4))
+        return QStringLiteral(
+            "El Punto de Venta Destino debe ser un número de 1 a 9999. NO PUEDE CONTINUAR!!!");
+    if (!Nvo_Nro.isEmpty() && !cifrasPositivas(Nvo_Nro, 8))
+        return QStringLiteral("El Número Destino debe ser un número de 1 a 99999999. NO PUEDE CONTINUAR!!!");
+    if (!Nvo_Letra.isEmpty() && (Nvo_Letra.size() != 1 || !ast::LetraDeTalonario(Nvo_Letra)))
+        return QStringLiteral("La Letra Destino debe ser A, B, C, E, R, X o M. NO PUEDE CONTINUAR!!!");
+    return std::nullopt;
+}
 
 QStringList MovimientoRenumera::columnas(const QString &tabla)
 {
@@ -208,6 +237,9 @@ ResultadoMovimiento MovimientoRenumera::mover(const PedidoMovimiento &p)
         if (p.Letra.compare(p.Nvo_Letra, Qt::CaseInsensitive) != 0)
             return rechazar({QStringLiteral("La letra Origen y destino deben ser Iguales"), avisoOperador});
     }
+    // The destination becomes a document key: nothing but one that fits its columns.
+    if (const auto motivo = DestinoInvalido(p.Nvo_Suc, p.Nvo_Nro, p.Nvo_Letra))
+        return rechazar({*motivo, avisoOperador});
 
     const Familia fam = familia(tc, p.MismaLetra);
     const Tablas &t = fam == Familia::Compras ? TablasCompras : TablasVentas;
@@ -221,12 +253,21 @@ ResultadoMovimiento MovimientoRenumera::mover(const PedidoMovimiento &p)
     QString cuenta;
     const QString detalle =
         QStringLiteral("RENUMERA ") + p.TC + u' ' + o + QStringLiteral(" X ") + d + u' ' + n + u' ';
+    const QString existeVentas =
+        QStringLiteral("EL NUEVO COMPROBANTE ") + d + u' ' + n + QStringLiteral(" YA EXISTE!!!");
+    const Rechazo existe{QStringLiteral("EL NUEVO COMPROBANTE YA EXISTE!!!"), avisoOperador};
     try {
         cn.Errors().Clear();
         ADODB::Transaccion tx(cn);
-        // Two workstations moving one document: the second waits here for the first, then finds no
-        // origin and is refused.
-        cn.bloquearClave(QStringLiteral("Renumeracion|") + tc + u'|' + o, true);
+        // The origin's key and the destination's, taken in one order by every workstation. Two moving
+        // one document: the second waits here for the first, then finds no origin and is refused. Two
+        // moving onto one key: the second waits, then finds the first one's document there.
+        QStringList claves{QStringLiteral("Renumeracion|") + tc.toUpper() + u'|' + o.toUpper(),
+                           QStringLiteral("Renumeracion|") + d.toUpper() + u'|' + n.toUpper()};
+        claves.removeDuplicates();
+        std::sort(claves.begin(), claves.end());
+        for (const QString &clave : claves)
+            cn.bloquearClave(clave, true);
         // The date range: the origin's entry and, for a document, its own header in it.
         if (!filtro.isEmpty()) {
             const Rechazo fueraDeRango{
@@ -243,7 +284,6 @@ ResultadoMovimiento MovimientoRenumera::mover(const PedidoMovimiento &p)
                 return rechazar(fueraDeRango);
         }
         // The new document must not exist.
-        const Rechazo existe{QStringLiteral("EL NUEVO COMPROBANTE YA EXISTE!!!"), avisoOperador};
         if (fam == Familia::Asiento) {
             if (hay(cn, QStringLiteral("SELECT 1 FROM MV_ASIENTOS WHERE ") + dondeAsiento,
                     {Valor(d), Valor(p.Nvo_Suc), Valor(p.Nvo_Nro), Valor(p.Nvo_Letra)}))
@@ -253,9 +293,7 @@ ResultadoMovimiento MovimientoRenumera::mover(const PedidoMovimiento &p)
                            QStringLiteral(" WHERE TC = ? AND IDCOMPROBANTE = ?"),
                        {Valor(d), Valor(n)})) {
             if (fam == Familia::Ventas && !p.MismaLetra)
-                return rechazar(
-                    {QStringLiteral("EL NUEVO COMPROBANTE ") + d + u' ' + n + QStringLiteral(" YA EXISTE!!!"),
-                     avisoOperador});
+                return rechazar({existeVentas, avisoOperador});
             return rechazar(existe);
         }
         // The origin: its header, or the first of its entry lines.
@@ -394,11 +432,23 @@ ResultadoMovimiento MovimientoRenumera::mover(const PedidoMovimiento &p)
             return r;
         }
 
+        // The header's copy that meets the key under the table's unique index (a save of that number
+        // by another writer meanwhile) is told in the move's own words.
+        const bool copiaCabecera = documento && !soloAsiento;
         std::vector<long> copiadas;
         long total = 0;
-        for (const ADODB::Sentencia &s : escrituras) {
+        for (qsizetype i = 0; i < escrituras.size(); ++i) {
             long filas = 0;
-            cn.Execute(s.texto, s.valores, &filas);
+            try {
+                cn.Execute(escrituras[i].texto, escrituras[i].valores, &filas);
+            } catch (const ErrorVB &e) {
+                if (i != 0 || !copiaCabecera || cn.Errors().Count() == 0 ||
+                    !ADODB::Errores::EsClaveDuplicada(cn.Errors().Item(0).NativeError))
+                    throw;
+                throw ErrorVB(e.Number,
+                              fam == Familia::Ventas && !p.MismaLetra ? existeVentas : existe.mensaje,
+                              QStringLiteral("GeneraFacturaEnBaseAOtra"));
+            }
             copiadas.push_back(filas);
             total += filas;
         }

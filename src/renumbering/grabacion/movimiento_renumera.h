@@ -16,6 +16,7 @@
 
 #include "renumbering/formulario/estado_renumera.h"
 
+#include <optional>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,12 @@ private:
     QStringList columnas(const QString &tabla);
     QHash<QString, QStringList> m_columnas;
 };
+
+// Why a destination cannot be a document key, naming its field: a point of sale of 4 digits and a
+// number of 8 (each above zero) and one letter of the books. An empty part is left to the move's own
+// check of empty fields. nullopt: it can.
+std::optional<QString> DestinoInvalido(const QString &Nvo_Suc, const QString &Nvo_Nro,
+                                       const QString &Nvo_Letra);
 
 // The sales road: the stored document moved to the new key with no window values; false with the
 // reason (a refusal or the database's description) in Mensaje. Shows nothing.

@@ -112,6 +112,9 @@ public:
     bool &mValidacionFinal;
     int mIndiceCampoActual = -1;
     int mCampoActivo = -1;
+    // What the account box showed when the operator entered it, before typing over it: what a
+    // cancelled quick customer entry puts back.
+    QString mCuentaAlEntrar;
 
     // The text of the selected item ("" with nothing selected).
     QString TextoTC() const;

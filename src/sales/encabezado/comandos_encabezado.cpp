@@ -131,7 +131,7 @@ void TBarTipoConsulta_ButtonMenuClick(
         guardar(QStringLiteral("TipoConsulta"), QStringLiteral("TipoConsultaFacturador"), Tag);
 }
 
-void MnuClienteAfip_Click(EstadoVentas &estado, RegistroContribuyente &registro, const EntornoClienteAfip &e)
+bool MnuClienteAfip_Click(EstadoVentas &estado, RegistroContribuyente &registro, const EntornoClienteAfip &e)
 {
     const auto indice = [&](const char *campo) { return estado.IndiceCampo(QLatin1String(campo)); };
     const auto texto = [&](const char *campo) {
@@ -180,7 +180,7 @@ void MnuClienteAfip_Click(EstadoVentas &estado, RegistroContribuyente &registro,
             if (e.Foco)
                 e.Foco(indice("CUENTA"));
         });
-        return;
+        return false;
     }
     sinError([&] {
         const QString final = ajuste("CuentaConsunmidorFinal");
@@ -214,6 +214,7 @@ void MnuClienteAfip_Click(EstadoVentas &estado, RegistroContribuyente &registro,
             e.AsignarNumeroComprobante(false);
     });
     sinError([&] { valida("CONDICIONIVA"); });
+    return true;
 }
 
 } // namespace Ventas

@@ -103,7 +103,8 @@ struct EntornoClienteAfip {
     std::function<void(bool Reasignar)> AsignarNumeroComprobante;
 };
 KD_SERVICIOS(EntornoClienteAfip, CampoValida, Foco, AsignarNumeroComprobante)
-// MnuClienteAfip_Click: each step that fails is skipped and the next runs.
-void MnuClienteAfip_Click(EstadoVentas &estado, RegistroContribuyente &registro, const EntornoClienteAfip &e);
+// MnuClienteAfip_Click: each step that fails is skipped and the next runs. True when the operator
+// accepted the register form (false: cancelled, the account box cleared and focused).
+bool MnuClienteAfip_Click(EstadoVentas &estado, RegistroContribuyente &registro, const EntornoClienteAfip &e);
 
 } // namespace Ventas

@@ -5,6 +5,7 @@
 #include "db/db_dll.h"
 #include "document/totales/modglobal_cotizacion.h"
 #include "platform/estado_global.h"
+#include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
 #include "sales/escritura/tras_grabar.h"
@@ -28,6 +29,18 @@ constexpr int AnchoSaldoDetalle = 10;
 QString textoDe(ADODB::Recordset &rs, const char *columna)
 {
     return rs.Fields(QLatin1String(columna)).Value().textoNoNulo();
+}
+
+// A date column as the lists show it: the short date (and the time, when there is one), whether the
+// engine gives it as a date or, for a computed column, as its ISO text.
+QString fechaDe(ADODB::Recordset &rs, const char *columna)
+{
+    const Valor v = rs.Fields(QLatin1String(columna)).Value();
+    if (v.esFecha())
+        return Regional::textoFecha(v.CDate());
+    const QString texto = v.textoNoNulo().trimmed();
+    const auto fecha = Regional::leerFecha(texto);
+    return fecha ? Regional::textoFecha(*fecha) : texto;
 }
 
 Moneda importeDe(ADODB::Recordset &rs, const char *columna)
@@ -149,12 +162,7 @@ void DetalleSaldoAnterior::CargaLvwPendientes(QString &Cuenta)
             ItemDetalleSaldo item;
             item.Key = clave;
             item.Text = ToziJix2::CortaTexto(tc, 4);
-            item.SubItems = {suc,
-                             nro,
-                             letra,
-                             QString(),
-                             textoDe(*rs, "FECHA").trimmed(),
-                             textoDe(*rs, "VENCIMIENTO").trimmed()};
+            item.SubItems = {suc, nro, letra, QString(), fechaDe(*rs, "FECHA"), fechaDe(*rs, "VENCIMIENTO")};
             fijaSaldo(item, pendiente);
             if (m) {
                 item.Rojo = true;
@@ -210,7 +218,7 @@ void DetalleSaldoAnterior::CargaLvwCreditos(QString &Cuenta)
                 ClaveDetalleSaldo(tc, suc, nro, letra) + QStringLiteral("    ") + QString::number(fila);
             item.Text = ToziJix2::CortaTexto(tc, 4);
             const Moneda saldo = importeDe(*rs, "SALDO");
-            item.SubItems = {suc, nro, letra, QString(), textoDe(*rs, "FECHA").trimmed()};
+            item.SubItems = {suc, nro, letra, QString(), fechaDe(*rs, "FECHA")};
             fijaSaldo(item, saldo);
             TotalCreditos += saldo;
             Creditos << std::move(item);

@@ -107,6 +107,50 @@ QString letrasDelTipo(LadoNumeracion &l, const QString &tipo, bool porUnidad)
     return letras;
 }
 
+// The points of sale the settings give to electronic documents (the credit family's too).
+bool esPuntoElectronico(const LectorAjuste &cfg, const QString &sucursal)
+{
+    const double n = Valor::Val(sucursal);
+    if (sucursal.trimmed().isEmpty() || n == 0)
+        return false;
+    for (const char *clave : {"PV_eFacturaCredito", "PV_EFACTURA", "PV_EFACTURA1", "PV_EFACTURA2",
+                              "PV_EFACTURA3", "PV_EFACTURA4"}) {
+        const QString pv = cfg(QLatin1String(clave)).trimmed();
+        if (!pv.isEmpty() && Valor::Val(pv) == n)
+            return true;
+    }
+    return false;
+}
+
+// The point of sale of the first book of a paper invoice or note: the type's books in the order the
+// book choice visits them (the unit's before those without unit, each by book number), the first
+// whose point of sale is not an electronic one; empty when every book is electronic. The numbering
+// check adds electronic books to these types, and a paper document must never take one.
+QString puntoDePapel(DB_Dll &db, const LectorAjuste &cfg, const QString &tipo, const QString &unidad)
+{
+    QString sql = QStringLiteral("SELECT A_SUC_DEFAULT FROM V_TA_CPTE WHERE LTRIM(RTRIM(CODIGO)) = ?");
+    QList<Valor> valores{Valor(tipo.trimmed())};
+    if (unidad.trimmed().isEmpty()) {
+        sql += QStringLiteral(" ORDER BY TALONARIO");
+    } else {
+        sql += QStringLiteral(" AND (UNEGOCIO = ? OR UNEGOCIO = '' OR UNEGOCIO IS NULL) ORDER BY "
+                              "UNEGOCIO DESC, TALONARIO");
+        valores << Valor(ToziJix2::CodigoFormateado(unidad));
+    }
+    ADODB::Recordset rs;
+    db.AbrirRecordsetConParametros(sql, rs, valores);
+    if (rs.State() != ADODB::adStateOpen)
+        throw ErrorVB(3704, QStringLiteral("No se pudo leer la tabla de comprobantes."));
+    QString r;
+    for (; r.isEmpty() && !rs.Eof(); rs.MoveNext()) {
+        const QString pv = rs.Fields(0).Value().textoNoNulo().trimmed();
+        if (Valor::Val(pv) > 0 && !esPuntoElectronico(cfg, pv))
+            r = cuatroDigitos(pv);
+    }
+    db.CierraRecordset(rs);
+    return r;
+}
+
 } // namespace
 
 QString ProgramaFiscal()
@@ -238,13 +282,31 @@ void AsignarNumeroComprobante(LadoNumeracion &l, bool Reasignar)
         });
         // 7. The book's number.
         t.paso([&] {
-            letra = QStringLiteral("*") + letra;
+            const QString pedida = QStringLiteral("*") + letra;
+            letra = pedida;
             sucursal = campoNumeracion(f, "SUCURSAL").Text;
             const QString fecha = campoNumeracion(f, "FECHA").Text;
             bool modifica = false;
             const QString unidad = ModGlobal::gUnidadNegocio;
+            // A paper invoice or note takes a paper point of sale, always: one of the electronic
+            // ones left in the header (from an electronic type chosen before) is not its own, and a
+            // book the choice gives at an electronic one (the numbering check's, of the unit) is
+            // passed over for the type's first paper book.
+            const bool papel = !gEsCpteElectronico && unoDeRecortado(tipo, {"FC", "NC", "ND"});
+            if (papel && esPuntoElectronico(cfg, sucursal))
+                sucursal.clear();
             ast::Obtener_Nro_Comprobante(tipo, sucursal, numero, letra, modifica, true, fecha, unidad,
                                          gEsCpteElectronico, nullptr, db);
+            if (papel && esPuntoElectronico(cfg, sucursal)) {
+                const QString propia = puntoDePapel(db, cfg, tipo, unidad);
+                if (!propia.isEmpty()) {
+                    sucursal = propia;
+                    numero.clear();
+                    letra = pedida;
+                    ast::Obtener_Nro_Comprobante(tipo, sucursal, numero, letra, modifica, true, fecha, unidad,
+                                                 gEsCpteElectronico, nullptr, db);
+                }
+            }
             if (letra.startsWith(u'*'))
                 letra.remove(0, 1);
         });

@@ -18,6 +18,7 @@
 #include "startup/carga_configuracion.h"
 #include "util/formato.h"
 
+#include <algorithm>
 #include <QHash>
 
 namespace ModGlobal {
@@ -204,17 +205,50 @@ QString RamaCuenta::resolver(LlamadaCampo &c)
                 continue;
             }
         }
-        if (validando)
+        // Only a document number goes on to the quick customer entry, as the number it looks up; a
+        // code of no account is refused before the header is touched.
+        if (validando || c.valores.ValorCampo == ModGlobal::gTituloClientes ||
+            !esNumeroDeDocumento(c.valores.ValorCampo))
             c.rechazar(mensajeValidez());
+        std::vector<QString> antes;
+        for (const CampoEncabezado &campo : f.txtfields)
+            antes.push_back(campo.Text);
         caja(QStringLiteral("Cuenta")) = ajuste(QStringLiteral("CuentaConsunmidorFinal")).trimmed();
         caja(QStringLiteral("DOCUMENTONUMERO")) = c.valores.ValorCampo;
-        if (c.valores.ValorCampo == ModGlobal::gTituloClientes)
-            c.rechazar(mensajeValidez());
-        if (servicios.MnuClienteAfip_Click)
-            servicios.MnuClienteAfip_Click();
+        if (servicios.MnuClienteAfip_Click && !servicios.MnuClienteAfip_Click()) {
+            // Cancelled: the header as it stood before the number was typed, the account box
+            // showing the customer the document had (or the blank document's heading), and the
+            // document not taken into editing. The box keeps the focus for another account.
+            for (std::size_t i = 0; i < f.txtfields.size() && i < antes.size(); ++i)
+                f.txtfields[i].Text = antes[i];
+            caja(QStringLiteral("Cuenta")) = cuentaAntesDeTeclear();
+            f.mHayError = true;
+            c.terminarEnSilencio();
+        }
         aceptada();
         return codigo;
     }
+}
+
+bool RamaCuenta::esNumeroDeDocumento(const QString &texto)
+{
+    QString limpio = texto;
+    for (const QChar ch : {u'-', u'/', u'.', u' '})
+        limpio.remove(ch);
+    return !limpio.isEmpty() &&
+           std::all_of(limpio.cbegin(), limpio.cend(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+}
+
+QString RamaCuenta::cuentaAntesDeTeclear()
+{
+    if (!v.f.mCuentaAlEntrar.trimmed().isEmpty())
+        return v.f.mCuentaAlEntrar;
+    // Not noted: the header shows the last accepted customer while its name is there; a blank
+    // document shows the customers' heading.
+    if (!estado.mCuentaAnterior.trimmed().isEmpty() && !caja(QStringLiteral("Nombre")).trimmed().isEmpty())
+        return estado.mCuentaAnterior;
+    const bool proveedor = igual(v.f.mVistaCuentas, QStringLiteral("VT_PROVEEDORES"));
+    return (proveedor ? ModGlobal::gTituloProveedores : ModGlobal::gTituloClientes).trimmed();
 }
 
 bool RamaCuenta::existeCliPro(QString &codigo, int sucursal)

@@ -79,7 +79,8 @@ struct ServiciosCuenta {
     std::function<void()> VerBonosPendientes;
     std::function<void()> HabilitaReposicion;
     std::function<void()> FacturacionXCuentayOrden;
-    std::function<void()> MnuClienteAfip_Click;
+    // The quick customer entry on the number typed; false when the operator cancelled it.
+    std::function<bool()> MnuClienteAfip_Click;
     // FrmMvVadoza.ValidoSiRecalculaArticulos with EsLista False: may ask to re-price; on No it puts
     // mCuentaAnterior back into the account box and sets mHayError.
     std::function<void(bool EsLista)> ValidoSiRecalculaArticulos;
@@ -144,6 +145,10 @@ private:
     void aceptada();
     void colaComun(LlamadaCampo &c, const QString &codigo, const QString &textoInicial);
     bool existeCliPro(QString &codigo, int sucursal);
+    // A text that can be a document number (digits, with the separators a CUIT is written with).
+    static bool esNumeroDeDocumento(const QString &texto);
+    // What the account box showed before the operator typed over it.
+    QString cuentaAntesDeTeclear();
     QString buscaCuentaPorDocumento(const QString &numero);
     void refusaBloqueadaOReservada(LlamadaCampo &c);
     void refusaVendedor(LlamadaCampo &c);

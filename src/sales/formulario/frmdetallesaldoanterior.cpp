@@ -17,6 +17,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int TwipsPorPixelDetalle = 15;
@@ -159,6 +161,12 @@ void FrmDetalleSaldoAnterior::mostrar(QTreeWidget *t, const QList<Ventas::Column
         filas << f;
     }
     t->addTopLevelItems(filas);
+    // A column is never narrower than what it shows: the widths above are the least ones.
+    for (int c = 0; c < int(columnas.size()); ++c) {
+        t->resizeColumnToContents(c);
+        t->header()->resizeSection(
+            c, std::max(t->header()->sectionSize(c), columnas[c].Ancho / TwipsPorPixelDetalle));
+    }
 }
 
 QString FrmDetalleSaldoAnterior::clave(const QTreeWidget *t, int fila)

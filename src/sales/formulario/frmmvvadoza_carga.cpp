@@ -166,6 +166,9 @@ void FrmMvVadoza::mostrarCampos()
         txtfields[i]->setEnabled(c.Enabled || cuenta);
         txtfields[i]->setReadOnly(cuenta && !c.Enabled);
     }
+    // The balance button beside them shows the customer's balance as the header's checks left it.
+    if (CmdSaldoBoton)
+        CmdSaldoBoton->setText(CmdSaldo);
 }
 
 void FrmMvVadoza::MensajeMedio(const QString &Mensaje)

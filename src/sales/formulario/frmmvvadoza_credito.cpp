@@ -26,8 +26,10 @@ bool FrmMvVadoza::CreditoExcedido(QString &CodigoCliente)
 
 void FrmMvVadoza::AgregoRegargo(const Moneda &ImporteTJT)
 {
+    // The surcharge totals the document again with the form's engine.
     const Ventas::EntornoRecargo e{m_entorno.cfg ? m_entorno.cfg : Ventas::LectorCfg(),
-                                   estado.mRecargoTJTSinIVA, estado.mPorcIVA, TotalizarRecargo};
+                                   estado.mRecargoTJTSinIVA, estado.mPorcIVA,
+                                   TotalizarRecargo ? TotalizarRecargo : &Ventas::TotalizarConMotor};
     Servicios::exigir("EntornoRecargo", sinLlenar(e));
     Ventas::AgregoRegargo(estado, doc, area.MSFlexGrid1, area.MSFlexGrid2, area.MSFlexGrid3,
                           totalesDe(totales), ImporteTJT, e);

@@ -34,7 +34,7 @@ void FrmMvVadoza::conectarCuenta()
     s.ConfirmaCondicionVenta = [this] { ConfirmaCondicionVenta(); };
     s.UsarDomicilioFiscal = [this](ADODB::Recordset &rs) { UsarDomicilioFiscal(rs); };
     s.OtrosDatos = [this] { OtrosDatos(); };
-    s.MnuClienteAfip_Click = [this] { MnuClienteAfip_Click(); };
+    s.MnuClienteAfip_Click = [this] { return MnuClienteAfip_Click(); };
     s.VerAutoFacturaAdicionales = [this] {
         if (serviciosLanzamiento.VerAutoFacturaAdicionales)
             serviciosLanzamiento.VerAutoFacturaAdicionales();

@@ -45,8 +45,9 @@ Ventas::PasosDescarga FrmMvVadoza::pasosDeDescarga()
             totales = std::make_shared<clsTotales>();
             totales->Inicializa();
         };
-    // The program keeps no global reference to the form: its opener owns it.
-    Servicios::sinSubsistema(p.SueltaFormulario);
+    // The program keeps no global reference to the form (its opener owns it): nothing to clear.
+    if (!p.SueltaFormulario)
+        p.SueltaFormulario = [] {};
     return p;
 }
 

@@ -99,8 +99,8 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
     e.mAlicuotaIVA = estado.mPorcIVA;
     e.mModoFacturaElectronica = lanzamiento.mModoFacturaElectronica;
     e.gModoAutomatico = Ventas::gModoAutomatico;
-    e.mEsSolicitudCredito = doc.mEsSolicitudCredito;
-    e.mCuotasSolicitudCredito = doc.mCuotasSolicitudCredito;
+    e.mEsSolicitudCredito = &doc.mEsSolicitudCredito;
+    e.mCuotasSolicitudCredito = &doc.mCuotasSolicitudCredito;
     e.LimiteMemFac = opciones.mLimiteMemFac;
     e.gLineaDeComando = estado.gLineaDeComando;
     e.NPP_Cliente = cmn.NPP_Cliente;

@@ -568,7 +568,7 @@ public:
     // when none).
     void TipoConsultaInicial(bool UsaListasDePreciosProveedores);
     void CmdSaldo_Click();
-    void MnuClienteAfip_Click();
+    bool MnuClienteAfip_Click();
     void txtEdit2_Change();
     void conectarTeclas();
 
@@ -651,7 +651,11 @@ public:
     Ventas::ServiciosIntentos serviciosDeIntentos();
     // The routines the form hands its parts that it left unset, as "Set.Routine"
     // (frmmvvadoza_servicios.cpp): none once the program installed every part the form reaches.
-    QStringList serviciosSinLlenar();
+    // With `sustitutos`, also those filled with the notice of a routine the program does not have or
+    // the answer of an absent subsystem.
+    QStringList serviciosSinLlenar(bool sustitutos = false);
+    // The perception codes' boxes and captions (PctPercepciones), shown or hidden.
+    void muestraPercepciones(bool visible);
     // Fills what the connections left unset: the form's own routines, and the decision taken for
     // each routine the program does not provide (the constructor calls it last).
     void llenarServicios();

@@ -61,7 +61,7 @@ struct Marco {
     Ventas::EstadoLoteDebitos &loteDebitos;
     QPointer<FrmCpteXLote> &progresoLote;
     Ventas::ServiciosCarga &serviciosCarga;
-    QStringList serviciosSinLlenar();
+    QStringList serviciosSinLlenar(bool sustitutos = false);
     QString &NombrePrograma;
     QString &CarpetaEventos;
     void RegistraEventosVsC(QString &TextoEvento);

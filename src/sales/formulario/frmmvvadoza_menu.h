@@ -111,6 +111,6 @@ private:
     FrmMvVadoza &m_f;
     std::map<QString, QAction *> m_items;
 };
-// The routines whose unset form would not tell the operator: the form fills them (the notice of a
-// report not printed, no balance without the current accounts).
+// The routines whose unset form would not tell the operator: the form fills them (the cash drawer's
+// report, the balance of the current accounts).
 KD_SERVICIOS(MenuVadoza::Servicios, ImprimeInforme, ObtieneSaldoCuenta)

@@ -94,7 +94,7 @@ void Encabezado::CmdSaldo_Click()
 
 void Encabezado::MnuClienteAfip_Click()
 {
-    return forma.MnuClienteAfip_Click();
+    forma.MnuClienteAfip_Click();
 }
 
 void Encabezado::AsignaDatosEncabezadoCpte(ADODB::Recordset &LrcsTemp)
@@ -430,9 +430,9 @@ void Marco::StatB_PanelDblClick(int Panel)
     return forma.StatB_PanelDblClick(Panel);
 }
 
-QStringList Marco::serviciosSinLlenar()
+QStringList Marco::serviciosSinLlenar(bool sustitutos)
 {
-    return forma.serviciosSinLlenar();
+    return forma.serviciosSinLlenar(sustitutos);
 }
 
 void Marco::RegistraEventosVsC(QString &TextoEvento)

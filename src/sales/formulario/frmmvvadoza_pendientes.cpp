@@ -29,6 +29,7 @@
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/encabezado_ventas.h"
 #include "sales/encabezado/rama_cuenta.h"
+#include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/encabezado_ventas_ui.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
@@ -42,16 +43,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-
-namespace {
-
-bool faltaRutina()
-{
-    Servicios::avisoNoImplementada();
-    return false;
-}
-
-} // namespace
 
 BanderasCargaCpte AnfitrionPendientesVentas::Banderas()
 {
@@ -138,10 +129,13 @@ bool AnfitrionPendientesVentas::VerificaDiferenciasPrecios()
     return true;
 }
 
-std::optional<QString> AnfitrionPendientesVentas::FiltroOCPend(bool)
+// The order filter dialog the program installed (the one the save asks the applied document with).
+std::optional<QString> AnfitrionPendientesVentas::FiltroOCPend(bool DesdeVadoza)
 {
-    faltaRutina();
-    return std::nullopt;
+    Ventas::FiltroOCPend frm; // a fresh form for every pick
+    frm.DesdeVadoza = DesdeVadoza;
+    Ventas::MuestraFiltroOCPend(frm);
+    return frm.Whr;
 }
 
 // The sales form as the load of a picked document reaches it.

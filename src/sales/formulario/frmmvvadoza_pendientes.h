@@ -1,7 +1,6 @@
 #pragma once
 // AnfitrionPendientesVentas: the sales form as the pending-documents toolbar's command
-// (document/pendientes/tbrcargacpte.h) reaches it. The routines of subsystems the program does not
-// have (the pending-order filter) tell "Opcion no Implementada!" and answer that they did nothing.
+// (document/pendientes/tbrcargacpte.h) reaches it.
 
 #include "document/pendientes/tbrcargacpte.h"
 

@@ -9,11 +9,13 @@
 #include "document/pendientes/repartos.h"
 #include "document/servicios/tipos_documento.h"
 #include "document/stock/stock.h"
+#include "document/totales/clstotales.h"
 #include "document/totales/modglobal_monedas.h"
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/ticket_acceso.h"
 #include "einvoice/ventana_mensajes.h"
+#include "output/reports/informes_ventas.h"
 #include "platform/moneda.h"
 #include "sales/encabezado/chequeos_pedidos.h"
 #include "sales/encabezado/servicios_encabezado.h"
@@ -22,6 +24,7 @@
 #include "sales/formulario/ficha_ventas_ui.h"
 #include "startup/barra_estado.h"
 #include "startup/carga_configuracion.h"
+#include "util/errores.h"
 #include "util/scripts.h"
 #include "viewer/estados.h"
 
@@ -50,6 +53,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -62,49 +67,67 @@ double stockDelArticulo(const QString &deposito, const QString &articulo, const 
     return stock;
 }
 
-template <class Conjunto> void agrega(QStringList &lista, const char *nombre, const Conjunto &s)
+template <class Conjunto>
+void agrega(QStringList &lista, const char *nombre, const Conjunto &s, bool sustitutos)
 {
-    lista << Servicios::conNombre(nombre, sinLlenar(s));
+    lista << Servicios::conNombre(nombre, sinLlenar(s, sustitutos));
 }
 
-template <class Parte> void agregaDe(QStringList &lista, const char *nombre, const Parte &parte)
+template <class Parte>
+void agregaDe(QStringList &lista, const char *nombre, const Parte &parte, bool sustitutos)
 {
     if (parte)
-        agrega(lista, nombre, parte->servicios);
+        agrega(lista, nombre, parte->servicios, sustitutos);
 }
 
 } // namespace
 
-QStringList FrmMvVadoza::serviciosSinLlenar()
+void FrmMvVadoza::muestraPercepciones(bool visible)
+{
+    for (std::size_t i = 0; i < txtfields.size(); ++i) {
+        const QString campo = estado.txtfields[i].DataField;
+        if (campo.compare(QLatin1String("RETIVA_IDRETENCION"), Qt::CaseInsensitive) != 0 &&
+            campo.compare(QLatin1String("RETIBR_IDRETENCION"), Qt::CaseInsensitive) != 0)
+            continue;
+        txtfields[i]->setVisible(visible);
+        if (!FrmEnc)
+            continue;
+        for (QLabel *l : FrmEnc->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (l->property("IndiceTitulo").isValid() && l->property("IndiceTitulo").toInt() == int(i))
+                l->setVisible(visible);
+    }
+}
+
+QStringList FrmMvVadoza::serviciosSinLlenar(bool sustitutos)
 {
     QStringList faltan;
-    agrega(faltan, "EstadoVentas.Seams", estado.seams);
-    agrega(faltan, "EntornoCarga", m_entorno);
+    agrega(faltan, "EstadoVentas.Seams", estado.seams, sustitutos);
+    agrega(faltan, "EntornoCarga", m_entorno, sustitutos);
     if (validacion)
-        agrega(faltan, "ServiciosValidacion", validacion->servicios);
-    agregaDe(faltan, "ServiciosPrecios", ramasPrecios);
-    agregaDe(faltan, "ServiciosArticulo", ramasArticulo);
-    agregaDe(faltan, "ServiciosLlenado", llenadoArticulo);
-    agregaDe(faltan, "ServiciosCantidad", celdaCantidad);
-    agregaDe(faltan, "ServiciosRegistroArticulo", registroArticulo);
-    agregaDe(faltan, "ServiciosCondicionLista", ramasCondicion);
-    agregaDe(faltan, "ServiciosLineaArticulo", lineaArticulo);
-    agregaDe(faltan, "ServiciosTotalesGrillas", totalesGrillas);
-    agregaDe(faltan, "ServiciosCuenta", ramaCuenta);
-    agregaDe(faltan, "ServiciosNumero", ramasNumero);
-    agregaDe(faltan, "ServiciosFecha", ramasFecha);
-    agregaDe(faltan, "ServiciosAplicado", ramasAplicado);
+        agrega(faltan, "ServiciosValidacion", validacion->servicios, sustitutos);
+    agregaDe(faltan, "ServiciosPrecios", ramasPrecios, sustitutos);
+    agregaDe(faltan, "ServiciosArticulo", ramasArticulo, sustitutos);
+    agregaDe(faltan, "ServiciosLlenado", llenadoArticulo, sustitutos);
+    agregaDe(faltan, "ServiciosCantidad", celdaCantidad, sustitutos);
+    agregaDe(faltan, "ServiciosRegistroArticulo", registroArticulo, sustitutos);
+    agregaDe(faltan, "ServiciosCondicionLista", ramasCondicion, sustitutos);
+    agregaDe(faltan, "ServiciosLineaArticulo", lineaArticulo, sustitutos);
+    agregaDe(faltan, "ServiciosTotalesGrillas", totalesGrillas, sustitutos);
+    agregaDe(faltan, "ServiciosCuenta", ramaCuenta, sustitutos);
+    agregaDe(faltan, "ServiciosNumero", ramasNumero, sustitutos);
+    agregaDe(faltan, "ServiciosFecha", ramasFecha, sustitutos);
+    agregaDe(faltan, "ServiciosAplicado", ramasAplicado, sustitutos);
     if (comandos)
-        agrega(faltan, "PasosBarra", comandos->pasos);
+        agrega(faltan, "PasosBarra", comandos->pasos, sustitutos);
     if (menus)
-        agrega(faltan, "MenuVadoza::Servicios", menus->servicios);
-    agrega(faltan, "ServiciosIntentos", serviciosDeIntentos());
-    agrega(faltan, "ServiciosCarga", serviciosCarga);
+        agrega(faltan, "MenuVadoza::Servicios", menus->servicios, sustitutos);
+    agrega(faltan, "ServiciosIntentos", serviciosDeIntentos(), sustitutos);
+    agrega(faltan, "ServiciosCarga", serviciosCarga, sustitutos);
     lanzador(); // completes serviciosLanzamiento with the form's own
-    agrega(faltan, "ServiciosLanzamiento", serviciosLanzamiento);
-    agrega(faltan, "ServiciosCredito", serviciosCredito);
-    agrega(faltan, "ServiciosTrasGrabar", trasGrabar.servicios);
-    agrega(faltan, "PasosDescarga", pasosDeDescarga());
+    agrega(faltan, "ServiciosLanzamiento", serviciosLanzamiento, sustitutos);
+    agrega(faltan, "ServiciosCredito", serviciosCredito, sustitutos);
+    agrega(faltan, "ServiciosTrasGrabar", trasGrabar.servicios, sustitutos);
+    agrega(faltan, "PasosDescarga", pasosDeDescarga(), sustitutos);
     return faltan;
 }
 
@@ -314,7 +337,9 @@ void FrmMvVadoza::llenarServicios()
         serviciosCarga.AvisaAutorizacionesPendientes = [] {
             ModFacturacionElectronica::AvisaAutorizacionesPendientes();
         };
-    sinSubsistema(serviciosCarga.PctPercepcionesVisible);
+    // The perception codes (IVA and gross income) and their captions, only for a perception agent.
+    if (!serviciosCarga.PctPercepcionesVisible)
+        serviciosCarga.PctPercepcionesVisible = [this](bool visible) { muestraPercepciones(visible); };
     if (!serviciosLanzamiento.AsignaPreciosViaje)
         serviciosLanzamiento.AsignaPreciosViaje = [this] { PreciosCompraViaje(); };
     if (!serviciosLanzamiento.VerAutoFacturaAdicionales)
@@ -328,10 +353,15 @@ void FrmMvVadoza::llenarServicios()
             return saldo(cuenta, vendedor);
         };
     sinSubsistema(serviciosCredito.ObtieneSaldoCuenta, Moneda());
-    noImplementada(serviciosIntentos.ImprimeInforme);
+    // The credit application of a sale on the credit-application card account, on screen.
+    if (!serviciosIntentos.ImprimeInforme)
+        serviciosIntentos.ImprimeInforme = [](const Ventas::InformeSolicitudCredito &i) {
+            Reportes::ImprimeSolicitudCredito(i.TC, i.IdComprobante, i.Informe);
+        };
     if (menus) {
-        // «Abrir Cajon»: the opening report is not printed (the opening is logged as such).
-        noImplementada(menus->servicios.ImprimeInforme);
+        // «Abrir Cajon»: its report on the receipt printer opens the drawer.
+        if (!menus->servicios.ImprimeInforme)
+            menus->servicios.ImprimeInforme = &Reportes::ImprimeInformeImpresora;
         if (!menus->servicios.ObtieneSaldoCuenta && cuentas.ObtieneSaldoCuenta)
             menus->servicios.ObtieneSaldoCuenta =
                 [saldo = cuentas.ObtieneSaldoCuenta](const QString &cuenta, const QString &vendedor) {
@@ -344,8 +374,17 @@ void FrmMvVadoza::llenarServicios()
         serviciosIntentos.CargarBonosNC = [this] { CargarNCBonos(); };
     if (!serviciosCarga.CargarBonosRecepcionados)
         serviciosCarga.CargarBonosRecepcionados = [this] { CargarNCBonos(); };
-    // The totals dialog is modal: it is gone once the save ends.
-    sinSubsistema(serviciosIntentos.DescargarFormTotales);
+    // The totals dialog of a sale with payments stays loaded for the save (it reads the payment
+    // lines): the save's end unloads it, errors ignored, and the engine drops it.
+    if (!serviciosIntentos.DescargarFormTotales)
+        serviciosIntentos.DescargarFormTotales = [this] {
+            if (!totales || !totales->FrmMvVTotales)
+                return;
+            const std::shared_ptr<DialogoTotales> dialogo = std::move(totales->FrmMvVTotales);
+            ModGlobal::Trampa::silenciosa(QStringLiteral("DescargarFormTotales")).paso([&] {
+                dialogo->Unload();
+            });
+        };
 
     // The article card window: nothing to prepare again.
     sinSubsistema(InicializaDatosImagen);

@@ -256,6 +256,9 @@ private:
             if (!focoDeOtraVentana(e))
                 t.txtfields_GotFocus(i);
             if (i == m_f.estado.IndiceCampo(QStringLiteral("CUENTA"))) {
+                // Entered by the operator, not back from its search box or a message.
+                if (!focoDeOtraVentana(e) && !m_f.BusquedaCodigo1->isVisible())
+                    m_f.estado.mCuentaAlEntrar = caja->text();
                 // After the click that gave the focus has placed the caret.
                 QPointer<QLineEdit> p(caja);
                 QTimer::singleShot(0, this, [this, p] {
@@ -482,7 +485,6 @@ void FrmMvVadoza::conectarTeclas()
     txtfields_KeyDown = [this](int Index, std::int16_t &KeyCode, std::int16_t Shift) {
         teclas->txtfields_KeyDown(Index, KeyCode, Shift);
         mostrarCampos();
-        CmdSaldoBoton->setText(CmdSaldo);
     };
 
     // The header and editor keys; the filter goes with `vida`.
@@ -741,16 +743,16 @@ void FrmMvVadoza::CmdSaldo_Click()
     Dialogos::MostrarModal(w.get());
 }
 
-void FrmMvVadoza::MnuClienteAfip_Click()
+bool FrmMvVadoza::MnuClienteAfip_Click()
 {
     if (!FrmCliEventual) {
         noImplementada();
-        return;
+        return false;
     }
     std::unique_ptr<Ventas::RegistroContribuyente> registro;
     sinError([&] { registro = FrmCliEventual(); });
     if (!registro)
-        return;
+        return false;
     Ventas::EntornoClienteAfip e;
     e.cfg = m_entorno.cfg;
     e.CampoValida = [this](int Index) {
@@ -768,9 +770,14 @@ void FrmMvVadoza::MnuClienteAfip_Click()
             AsignarNumeroComprobante(Reasignar);
     };
     Servicios::exigir("EntornoClienteAfip", sinLlenar(e));
-    Ventas::MnuClienteAfip_Click(estado, *registro, e);
+    const bool aceptado = Ventas::MnuClienteAfip_Click(estado, *registro, e);
     registro.reset(); // the next use starts with a fresh form
     mostrarCampos();
+    // The register form gone, the keys come back to this window, to the box the command left the
+    // focus in (where no window manager hands the activation back, they would reach no window).
+    if (isVisible() && QApplication::activeWindow() != window())
+        window()->activateWindow();
+    return aceptado;
 }
 
 void FrmMvVadoza::txtEdit2_Change()

@@ -458,10 +458,10 @@ SalidaPaso IntentosGrabar::seguimiento(ComandoGrabar &cmd)
     if (igualRecortado(tipo, "NP") && !f.mHayError)
         correr(s.VerificaNPBloqueada);
     // 2. A credit application: registered and printed on screen.
-    if (e.mEsSolicitudCredito) {
+    if (e.mEsSolicitudCredito && *e.mEsSolicitudCredito) {
         const QString id = clave();
         if (s.GeneraSolicitudCredito)
-            s.GeneraSolicitudCredito(e.mCuotasSolicitudCredito, id, tipo);
+            s.GeneraSolicitudCredito(e.mCuotasSolicitudCredito ? *e.mCuotasSolicitudCredito : 0, id, tipo);
         if (s.GeneraAuxiliarComprobante)
             s.GeneraAuxiliarComprobante(tipo, textoCampo(f, "SUCURSAL"), textoCampo(f, "NUMERO"),
                                         textoCampo(f, "LETRA"), 1);

@@ -103,8 +103,10 @@ struct EstadoIntentos {
     bool mNCBonos = false;                 // the series of credit notes for received vouchers runs
     bool gDebitosPorLote = false;          // the supplier-debit batch
     QString mCuentasDebitosPendientes;     // its accounts still to work
-    bool mEsSolicitudCredito = false;      // the sale was registered as a credit application
-    int mCuotasSolicitudCredito = 0;
+    // The form's credit application and its instalments, read by the follow-up: the totals dialog
+    // of this very save registers them (with the card surcharge). Unset: none.
+    const bool *mEsSolicitudCredito = nullptr;
+    const int *mCuotasSolicitudCredito = nullptr;
     std::int32_t LimiteMemFac = 0;   // saved documents before the program restarts; 0 never
     QString gLineaDeComando;         // the connection command line the form started with
     QString NPP_Cliente, NPP_IDCpte; // the order note with lines still pending after a split

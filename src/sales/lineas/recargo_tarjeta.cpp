@@ -13,6 +13,14 @@ using AyudasVentas::textoCampo;
 
 } // namespace
 
+void TotalizarConMotor(clsTotales &totales, LlamadaTotalizar &l)
+{
+    totales.Totalizar(l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, l.CondIVACliente, l.Letra,
+                      l.ExIvaServicios, l.ExIvaArticulos, l.ExIvaOtros, l.MuestraFormTotales, l.Proveedor,
+                      l.CondicionCpra, l.SoloTotalizar, l.IDPercIB, l.IdPercIVA, l.Totalmanual, l.TcCtrol,
+                      l.Sucursal, l.TotalizaTarjeta);
+}
+
 QString CuentaRecargo(const LectorAjuste &cfg)
 {
     const QString cuenta = cfg ? cfg(QStringLiteral("CtaRecargo")) : QString();
@@ -62,10 +70,7 @@ void AgregoRegargo(EstadoVentas &f, VariablesDocumento &v, GrillaFlex &MSFlexGri
     if (e.Totalizar)
         e.Totalizar(totales, l);
     else
-        totales.Totalizar(l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, l.CondIVACliente, l.Letra,
-                          l.ExIvaServicios, l.ExIvaArticulos, l.ExIvaOtros, l.MuestraFormTotales, l.Proveedor,
-                          l.CondicionCpra, l.SoloTotalizar, l.IDPercIB, l.IdPercIVA, l.Totalmanual, l.TcCtrol,
-                          l.Sucursal, l.TotalizaTarjeta);
+        TotalizarConMotor(totales, l);
 
     if (totales.esSolicitudCredito) {
         v.mEsSolicitudCredito = true;

@@ -41,6 +41,9 @@ struct EntornoRecargo {
 };
 KD_SERVICIOS(EntornoRecargo, Totalizar)
 
+// The engine's own Totalizar with the call's arguments (what the program's card surcharge runs).
+void TotalizarConMotor(clsTotales &totales, LlamadaTotalizar &l);
+
 // The surcharge account: the setting CtaRecargo as read, "43101" when it is blank.
 QString CuentaRecargo(const LectorAjuste &cfg);
 

@@ -10,8 +10,11 @@
 #include "platform/tozijix2.h"
 #include "util/scripts.h"
 #include "weighing/empaque/correccion_caja.h"
+#include "weighing/kilos.h"
 
-#include <cmath>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace Empaque {
 
@@ -34,6 +37,14 @@ std::pair<int, QDateTime> siguienteSecuencia(ADODB::Connection &cn, qint64 run)
             QDateTime(f.date(), QTime(f.time().hour(), f.time().minute(), f.time().second()))};
 }
 
+// Whether the article (its stored form) is in the articles table.
+bool existeArticulo(const QString &codigo)
+{
+    const auto rs = gDB_Dll().gCnn().Execute(
+        QStringLiteral("SELECT 1 FROM V_MA_ARTICULOS WHERE IDARTICULO = ?"), {Valor(codigo)});
+    return rs && !rs->Eof();
+}
+
 bool rechaza(const char *texto, int icono)
 {
     Dialogos::MsgBox(QString::fromLatin1(texto), icono, Aviso);
@@ -44,10 +55,16 @@ bool rechaza(const char *texto, int icono)
 
 std::optional<int> PiezasDeTexto(const QString &texto)
 {
-    const std::optional<double> n = Regional::leerNumero(texto);
-    if (!n || *n < 1 || *n > 2147483647.0 || std::floor(*n) != *n)
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t.size() > 9)
         return std::nullopt;
-    return int(*n);
+    for (const QChar ch : t)
+        if (ch < u'0' || ch > u'9')
+            return std::nullopt;
+    const int n = t.toInt();
+    if (n < 1)
+        return std::nullopt;
+    return n;
 }
 
 QString ClaveRun(qint64 run)
@@ -62,20 +79,33 @@ Confirmacion ConfirmaCaja(const CajaAConfirmar &c)
         rechaza("Debe informar el articulo!", vbInformation);
         return r;
     }
+    const QString producto = ToziJix2::CodigoFormateado(c.producto, ToziJix2::AnchoCodigoArticulo);
+    const bool controles =
+        std::any_of(producto.cbegin(), producto.cend(), [](QChar ch) { return ch.unicode() < 0x20; });
+    if (producto.size() > ToziJix2::AnchoCodigoArticulo || controles || !existeArticulo(producto)) {
+        rechaza("El articulo informado no existe!", vbInformation);
+        return r;
+    }
     const std::optional<int> piezas = PiezasDeTexto(c.piezas);
     if (!piezas) {
         rechaza("Debe informar la cantidad de piezas para la caja!", vbInformation);
         return r;
     }
-    const Moneda kilos = Moneda::desdeTexto(c.kilos);
-    const double kg = kilos.aDouble();
-    if (kg < c.pesoMinimo || kg > c.pesoMaximo) {
-        if (kg < c.pesoMinimo)
+    const std::optional<double> kg = Pesaje::KilosDeTexto(c.kilos);
+    if (!kg) {
+        rechaza("El kilaje ingresado no es un numero valido!", vbCritical);
+        return r;
+    }
+    if (*kg < c.pesoMinimo || *kg > c.pesoMaximo) {
+        if (*kg < c.pesoMinimo)
             rechaza("El kilaje ingresado es menor al minimo permitido!", vbCritical);
-        if (kg > c.pesoMaximo)
+        if (*kg > c.pesoMaximo)
             rechaza("El kilaje ingresado es mayor al maximo permitido!", vbCritical);
         return r;
     }
+    // Within the limits: the amount of the very text read, to four decimals.
+    const Moneda kilos =
+        Moneda::desdeInvariante(Regional::numeroInvariante(c.kilos.trimmed()).value_or(u"0"_s));
     r.pesoValido = true;
     if (c.idElegida > 0) {
         const QString documento = DocumentoDeCaja(c.idElegida);
@@ -112,10 +142,9 @@ Confirmacion ConfirmaCaja(const CajaAConfirmar &c)
             QStringLiteral("INSERT INTO V_MV_TROPA_EMPAQUE (IDPLANILLA, IDTROPA, ORDEN, KG, IDARTICULO, "
                            "SECUENCIA, FECHAELABORACION, FECHAALTA, CLAVEROMANEO, IDPREPARACION, BULTOS, "
                            "CONGELADO, ALVACIO) VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {Valor(c.planilla), Valor(c.tropa), Valor(kilos),
-             Valor(ToziJix2::CodigoFormateado(c.producto, ToziJix2::AnchoCodigoArticulo)),
-             Valor(caja.secuencia), Valor(ahora.date()), Valor(ahora), Valor(c.claveRomaneo), Valor(c.run),
-             Valor(*piezas), Valor(c.congelado ? 1 : 0), Valor(c.alVacio ? 1 : 0)}};
+            {Valor(c.planilla), Valor(c.tropa), Valor(kilos), Valor(producto), Valor(caja.secuencia),
+             Valor(ahora.date()), Valor(ahora), Valor(c.claveRomaneo), Valor(c.run), Valor(*piezas),
+             Valor(c.congelado ? 1 : 0), Valor(c.alVacio ? 1 : 0)}};
         return true;
     };
     QString sinId;

@@ -49,11 +49,14 @@ struct Confirmacion {
     std::optional<CajaConfirmada> caja; // stored (committed); empty when refused or failed
 };
 
-// The pieces a text counts: a whole number above 0 (regional comma or point); none otherwise.
+// The pieces a text counts: a whole number above 0 written in digits alone (blanks around); none
+// otherwise ("2,5", "1e3", "-1", "dos").
 std::optional<int> PiezasDeTexto(const QString &texto);
 
-// The checks, then the transaction. A refusal tells the operator ("Aviso") and writes nothing; a
-// failing statement is rolled back and then its description shown.
+// The checks, then the transaction. The product must be an article, the pieces a whole number and
+// the weight a number within the limits; a refusal tells the operator ("Aviso") with the field's
+// message and writes nothing; a failing statement is rolled back and then its description shown.
+// Raises nothing for whatever the fields hold.
 Confirmacion ConfirmaCaja(const CajaAConfirmar &c);
 
 // The key a run's writers lock while they number its boxes.

@@ -30,7 +30,7 @@ int caracterEscrito(const QKeyEvent *k)
 } // namespace
 
 EdicionEmpaqueVentana::EdicionEmpaqueVentana(frmEmpaque2024 &ventana)
-    : QObject(&ventana), edicion(ventana.estacion), f(ventana)
+    : QObject(&ventana.vida), edicion(ventana.estacion), f(ventana)
 {
     GrillaFlexVista *grilla = f.MSFlexGrid5;
     txtEdit = new QLineEdit(grilla->viewport());

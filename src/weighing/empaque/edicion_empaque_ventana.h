@@ -1,10 +1,11 @@
 #pragma once
 // The packing window's box grid editing and field lookups: laid over a frmEmpaque2024, it adds the
 // cell editor txtEdit over the box grid and runs the grid's click, double click, keys and focus,
-// the editor's keys, and F5 and "Consultar" through Empaque::EdicionEmpaque. The window owns it.
+// the editor's keys, and F5 and "Consultar" through Empaque::EdicionEmpaque. The window owns it, as a
+// child of its VidaFormulario: it goes, and its event filters with it, before the window's fields do.
 //
 //   auto *f = new frmEmpaque2024;
-//   new EdicionEmpaqueVentana(*f);   // a child of the window
+//   new EdicionEmpaqueVentana(*f);   // a child of f->vida
 
 #include "weighing/empaque/edicion_empaque.h"
 

@@ -10,6 +10,7 @@
 //   f.Form_Load();                    // mode from ModGlobal::gParametroAdicional
 //   f.show();
 
+#include "platform/vida_formulario.h"
 #include "weighing/empaque/balanza_empaque.h"
 #include "weighing/empaque/estacion_empaque.h"
 #include "weighing/empaque/pieza_empaque.h"
@@ -103,4 +104,9 @@ private:
     void aplicarFoco();
     bool teclaEnCampo(int indice, int codigoTecla);
     bool m_cerrado = false;
+
+public:
+    // The context of the helpers laid over the window (the box grid's editor and its filters): they
+    // go before the other members. The last member (platform/vida_formulario.h).
+    VidaFormulario vida{this};
 };

@@ -96,6 +96,21 @@ protected:
         return r;
     }
 
+    // The road's body and log in the private folder (0700), the log there with mode 0600, the body
+    // removed.
+    static void privados(const QString &body, const QString &log)
+    {
+        const std::string carpeta = QDir::cleanPath(Bitacora::carpeta()).toStdString();
+        EXPECT_EQ(QFileInfo(body).absolutePath().toStdString(), carpeta);
+        EXPECT_EQ(QFileInfo(log).absolutePath().toStdString(), carpeta);
+        EXPECT_FALSE(QFileInfo::exists(body));
+        const auto ajenos = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+        EXPECT_EQ(QFileInfo(QString::fromStdString(carpeta)).permissions() & ajenos, 0);
+        ASSERT_TRUE(QFileInfo(log).isFile());
+        EXPECT_EQ(QFileInfo(log).permissions() & (ajenos | QFileDevice::ExeOwner), 0);
+    }
+
     QTemporaryDir falsos;
     QString programa_, args, cuerpo;
 };
@@ -126,8 +141,10 @@ TEST_F(ClienteEscritorio, SalidaCeroEsUnEnvioCorrecto)
     QFile copia(cuerpo);
     ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
     EXPECT_EQ(copia.readAll(), "\xEF\xBB\xBF<HTML><BODY>Hola<BR>\nAdjunto</BODY></HTML>");
-    EXPECT_EQ(QFileInfo(log).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
     EXPECT_EQ(estados(), QStringList{u"OK"_s});
+    // Both files in the program's private folder, never in the shared temporary one: the log stays,
+    // readable by its owner alone, the body is gone.
+    privados(body, log);
 
     // An attachment: "--attach" and the paths after "--html"; recipients and subject with line breaks
     // and quotes each reach it as one argument.
@@ -162,6 +179,13 @@ TEST_F(ClienteEscritorio, SalidaUnoEsUnRechazoConSuDialogo)
     EXPECT_TRUE(texto.contains(u"ExitCode=1\r\n"_s));
     EXPECT_TRUE(texto.contains(u"STDERR:\r\nOutlook no responde\r\n"_s)) << texto.toStdString();
     EXPECT_TRUE(texto.contains(u"ERROR EnviarDesdeOutLook: "_s));
+    privados(argumento(u"--body-file"_s), log);
+
+    // Leaving from the error dialog takes the body away too.
+    dialogos->responder(vbAbort);
+    gFrmEnviar().EnviarDesdeOutLook();
+    privados(argumento(u"--body-file"_s), argumento(u"--log-file"_s));
+    EXPECT_NE(argumento(u"--log-file"_s), log) << "a new log for each send";
 }
 
 TEST_F(ClienteEscritorio, ElTiempoVencidoTerminaSoloSuProceso)
@@ -192,6 +216,7 @@ TEST_F(ClienteEscritorio, ElTiempoVencidoTerminaSoloSuProceso)
                       u"Timeout esperando envío por Outlook. Revisá Outlook (alertas / modal). Log: "_s +
                           log);
             EXPECT_TRUE(leer(log).contains(u" | TIMEOUT esperando EXE. Se intenta taskkill.\r\n"_s));
+            privados(argumento(u"--body-file"_s), log);
         }
     }
     EXPECT_EQ(otro.state(), QProcess::Running);

@@ -212,10 +212,12 @@ TEST_F(TotalesFiscalPrueba, LaLineaDeSaldo)
     sql(QStringLiteral(
         "INSERT INTO V_TA_CPRA_VTA (IDCOND_CPRA_VTA, DESCRIPCION, CantidadDias) VALUES ('   1', "
         "'Contado', 0)"));
-    sql(QStringLiteral(
-        "INSERT INTO MA_CUENTAS_SALDOS (cuenta, SALDO, idvendedor) VALUES ('  456', 1500.5, '')"));
-    sql(QStringLiteral(
-        "INSERT INTO MA_CUENTAS_SALDOS (cuenta, SALDO, idvendedor) VALUES ('  456', 99, '   7')"));
+    // The account's open documents: a debt of 1600,5 and a credit of 100.
+    sql(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('  456', 'CLIENTE')"));
+    sql(QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SALDO) VALUES "
+                       "('  456', 'FC', '0001', '00000901', 'A', 1600.5)"));
+    sql(QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SALDO) VALUES "
+                       "('  456', 'NC', '0001', '00000902', 'A', -100)"));
     const struct {
         const char *caso;
         const char *condicion, *cuenta;

@@ -5,6 +5,7 @@
 #include "renumbering/renumera_prueba.h"
 
 #include "renumbering/grabacion/movimiento_renumera.h"
+#include "support/hijo_prueba.h"
 
 #include <QDate>
 
@@ -131,7 +132,15 @@ protected:
         p.Nvo_Letra = destino.mid(12);
         return p;
     }
-    // The window's fields for a single move, then «&Renumerar».
+    // The window's fields for a single move, then «&Renumerar»; the destination's fields as typed.
+    void renumerar(const QString &tc, const QString &origen, const QString &suc, const QString &nro,
+                   const QString &letra, const QString &hasta = {})
+    {
+        f->Campo(QStringLiteral("SUC_D")).Text = suc;
+        f->Campo(QStringLiteral("NRO_D")).Text = nro;
+        f->Campo(QStringLiteral("LETRA_D")).Text = letra;
+        renumerar(tc, origen, QString(), hasta);
+    }
     void renumerar(const QString &tc, const QString &origen, const QString &destino,
                    const QString &hasta = {})
     {
@@ -139,9 +148,11 @@ protected:
         f->Campo(QStringLiteral("SUC")).Text = origen.mid(0, 4);
         f->Campo(QStringLiteral("NRO")).Text = origen.mid(4, 8);
         f->Campo(QStringLiteral("LETRA")).Text = origen.mid(12);
-        f->Campo(QStringLiteral("SUC_D")).Text = destino.mid(0, 4);
-        f->Campo(QStringLiteral("NRO_D")).Text = destino.mid(4, 8);
-        f->Campo(QStringLiteral("LETRA_D")).Text = destino.mid(12);
+        if (!destino.isNull()) {
+            f->Campo(QStringLiteral("SUC_D")).Text = destino.mid(0, 4);
+            f->Campo(QStringLiteral("NRO_D")).Text = destino.mid(4, 8);
+            f->Campo(QStringLiteral("LETRA_D")).Text = destino.mid(12);
+        }
         f->Campo(QStringLiteral("NROHASTA")).Text = hasta;
         f->Command1_Click();
     }
@@ -456,16 +467,109 @@ TEST_F(Movimiento, ClavesConApostrofesYElCaminoDeVentas)
     const QString raro = QStringLiteral("0005000000'7'");
     documento(QStringLiteral("RM"), raro, QDate(2025, 3, 15));
     QString motivo;
-    EXPECT_TRUE(Renumeracion::MueveComprobanteGrabado(QStringLiteral("RM"), raro.mid(0, 4), raro.mid(4, 8),
-                                                      raro.mid(12), QStringLiteral("0006"), raro.mid(4, 8),
-                                                      raro.mid(12), motivo))
+    EXPECT_TRUE(Renumeracion::MueveComprobanteGrabado(
+        QStringLiteral("RM"), raro.mid(0, 4), raro.mid(4, 8), raro.mid(12), QStringLiteral("0006"),
+        QStringLiteral("00000007"), QStringLiteral("R"), motivo))
         << motivo.toStdString();
-    EXPECT_EQ(filasDocumento(QStringLiteral("0006000000'7'")), (QList<int>{1, 2, 1, 3, 2, 3}));
+    EXPECT_EQ(filasDocumento(QStringLiteral("000600000007R")), (QList<int>{1, 2, 1, 3, 2, 3}));
+    EXPECT_EQ(filasDocumento(raro), (QList<int>{0, 0, 0, 0, 0, 0}));
+    // ... but no such key is ever written.
+    EXPECT_FALSE(Renumeracion::MueveComprobanteGrabado(
+        QStringLiteral("RM"), QStringLiteral("0006"), QStringLiteral("00000007"), QStringLiteral("R"),
+        QStringLiteral("0007"), QStringLiteral("000000'7"), QStringLiteral("R"), motivo));
+    EXPECT_TRUE(motivo.startsWith(u"El Número Destino")) << motivo.toStdString();
     EXPECT_FALSE(Renumeracion::MueveComprobanteGrabado(
         QStringLiteral("RM"), QStringLiteral("0005"), QStringLiteral("00000001"), QStringLiteral("R"),
         QStringLiteral("0006"), QStringLiteral("00000001"), QStringLiteral("R"), motivo));
     EXPECT_EQ(motivo, u"El Comprobante de Origen no Existe!!!");
     EXPECT_TRUE(dialogos->vistos().isEmpty());
+}
+
+// A destination that is not a document key, typed in the form's fields: the field's message and
+// nothing moved, also when only the last number of a range would not fit.
+TEST_F(Movimiento, DestinosQueNoSonClaves)
+{
+    documento(QStringLiteral("RM"), Remito, QDate(2025, 3, 15));
+    const QString sucursal = QStringLiteral("El Punto de Venta Destino debe ser un número de 1 a 9999. NO "
+                                            "PUEDE CONTINUAR!!!");
+    const QString numero = QStringLiteral("El Número Destino debe ser un número de 1 a 99999999. NO PUEDE "
+                                          "CONTINUAR!!!");
+    const QString letra =
+        QStringLiteral("La Letra Destino debe ser A, B, C, E, R, X o M. NO PUEDE CONTINUAR!!!");
+    const struct {
+        const char *suc, *nro, *letra, *hasta;
+        const QString &mensaje;
+    } casos[] = {
+        {"0006", "123456789", "R", "", numero},
+        {"0006", "-77", "R", "", numero},
+        {"0006", "00000000", "R", "", numero},
+        {"0006", "12a", "R", "", numero},
+        {"0006", "1.5e9", "R", "", numero},
+        {"-6", "00000077", "R", "", sucursal},
+        {"12345", "00000077", "R", "", sucursal},
+        {"0", "00000077", "R", "", sucursal},
+        {"0006", "00000077", "'", "", letra},
+        {"0006", "00000077", "Z", "", letra},
+        {"0006", "00000077", "RR", "", letra},
+        {"0006", "00000077", " ", "", letra},
+        // A range of three from 99999998: its last destination has nine digits.
+        {"0006", "99999998", "R", "79", numero},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.suc) + '|' + c.nro + '|' + c.letra);
+        dialogos.guion().limpiar();
+        dialogos->responder(vbOK);
+        renumerar(QStringLiteral("RM"), Remito, QString::fromLatin1(c.suc), QString::fromLatin1(c.nro),
+                  QString::fromLatin1(c.letra), QString::fromLatin1(c.hasta));
+        ASSERT_EQ(dialogos->vistos().size(), 1);
+        EXPECT_EQ(dialogos->vistos()[0].texto, c.mensaje);
+        EXPECT_EQ(dialogos->vistos()[0].titulo, u"Aviso al operador!!!");
+        EXPECT_EQ(dialogos->vistos()[0].icono, vbCritical);
+    }
+    EXPECT_EQ(filasDocumento(Remito), (QList<int>{1, 2, 1, 3, 2, 3}));
+    EXPECT_TRUE(acciones().isEmpty());
+}
+
+// Two workstations moving two documents onto one key: the second waits for the first one's
+// transaction, then finds its document there and is told so; one document under the key.
+TEST_F(Movimiento, DosMovimientosSobreUnaClave)
+{
+    const QString destino = QStringLiteral("000700000040A");
+    for (const char *nro : {"000500000031A", "000500000032A"})
+        documento(QStringLiteral("AJ"), QString::fromLatin1(nro), QDate(2025, 3, 15));
+    {
+        ADODB::Transaccion tx(db->gCnn());
+        MovimientoRenumera m;
+        ASSERT_EQ(m.mover(pedido(QStringLiteral("AJ"), QStringLiteral("000500000031A"), destino)).estado,
+                  E::Movido);
+        HijoConcurrente otro(
+            base->cadena(),
+            {QStringLiteral("mover"), QStringLiteral("AJ"), QStringLiteral("000500000032A"), destino},
+            QStringLiteral("kd_hijo_renumera"));
+        ASSERT_TRUE(otro.esperarBloqueado());
+        tx.commit();
+        EXPECT_TRUE(otro.terminar().contains(QStringLiteral("no EL NUEVO COMPROBANTE YA EXISTE!!!")));
+    }
+    EXPECT_EQ(filasDocumento(destino), (QList<int>{0, 0, 0, 0, 0, 3}));
+    EXPECT_EQ(filasDocumento(QStringLiteral("000500000032A")), (QList<int>{1, 2, 1, 3, 2, 3}));
+
+    // A sale stores the destination's number while a move onto it runs: the move is told in its own
+    // words, whichever engine stops it (the check under the lock, or the header's unique index).
+    const QString ocupado = QStringLiteral("000700000041R");
+    documento(QStringLiteral("RM"), Remito, QDate(2025, 3, 15));
+    {
+        ADODB::Transaccion tx(db->gCnn());
+        documento(QStringLiteral("RM"), ocupado, QDate(2025, 3, 16));
+        HijoConcurrente otro(base->cadena(), {QStringLiteral("mover"), QStringLiteral("RM"), Remito, ocupado},
+                             QStringLiteral("kd_hijo_renumera"));
+        ASSERT_TRUE(otro.esperarBloqueado());
+        tx.commit();
+        const QStringList lineas = otro.terminar();
+        EXPECT_TRUE(lineas.contains(QStringLiteral("no EL NUEVO COMPROBANTE RM 000700000041R YA EXISTE!!!")))
+            << lineas.join(u'|').toStdString();
+    }
+    EXPECT_EQ(filasDocumento(Remito), (QList<int>{1, 2, 1, 3, 2, 3}));
+    EXPECT_EQ(filasDocumento(ocupado), (QList<int>{1, 2, 1, 3, 2, 3}));
 }
 
 } // namespace

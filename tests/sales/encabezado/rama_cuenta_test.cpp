@@ -78,7 +78,13 @@ protected:
             llamadas << QStringLiteral("vencidos");
             return vencidos;
         };
-        s.MnuClienteAfip_Click = [this] { llamadas << QStringLiteral("afip"); };
+        s.MnuClienteAfip_Click = [this] {
+            llamadas << QStringLiteral("afip");
+            if (!cancelaAlta)
+                return true;
+            campo("CUENTA").clear(); // what the quick entry leaves when cancelled
+            return false;
+        };
         s.AsignaDatosclienteTXT = [this](ADODB::Recordset &rs) {
             llamadas << QStringLiteral("datos");
             for (int i = 0; i < rs.FieldCount(); ++i)
@@ -88,6 +94,7 @@ protected:
         };
         s.UsarDomicilioFiscal = [](ADODB::Recordset &) {};
         s.GrillasTienenDatos = [this] { return conLineas; };
+        s.DetalleOn = [this](bool) { llamadas << QStringLiteral("detalle"); };
         s.ValidoSiRecalculaArticulos = [this](bool) {
             // The re-pricing question of the line pricing, answered No: the previous customer back.
             if (!rechazaRecalculo)
@@ -169,7 +176,7 @@ protected:
     QHash<QString, QString> opcionales;
     QStringList reservadas, llamadas, mensajes, totalizados;
     QList<DialogoVisto> vistos;
-    bool vencidos = false, conLineas = false, rechazaRecalculo = false;
+    bool vencidos = false, conLineas = false, rechazaRecalculo = false, cancelaAlta = false;
     std::unique_ptr<PreciosLineasVentas> precios;
     DialogosDePrueba dialogos;
 };
@@ -207,6 +214,7 @@ TEST_F(RamaCuentaTest, NumeroQueNoEsDeNadie)
     EXPECT_EQ(campo("CUENTA"), u"CF"_s);
     EXPECT_EQ(campo("DOCUMENTONUMERO"), u"30-99999999-1"_s);
     EXPECT_TRUE(llamadas.contains(u"afip"_s));
+    EXPECT_TRUE(llamadas.contains(u"detalle"_s));
 
     // In the pre-save pass the same input is refused, and so is the blank document's placeholder.
     f.mValidacionFinal = true;
@@ -217,6 +225,32 @@ TEST_F(RamaCuentaTest, NumeroQueNoEsDeNadie)
     EXPECT_FALSE(salir(QStringLiteral("Ingrese el cliente")));
     EXPECT_EQ(mensajes, QStringList{Validez});
     EXPECT_FALSE(llamadas.contains(u"afip"_s));
+}
+
+// Only a document number goes on to the quick customer entry; cancelled there, the header is back as
+// it was before the number was typed and the value does not stand.
+TEST_F(RamaCuentaTest, CodigoQueNoEsNumeroYAltaCancelada)
+{
+    for (const char *codigo : {"C000C005", "20-1234567X-6", "'; --"}) {
+        SCOPED_TRACE(codigo);
+        mensajes.clear();
+        llamadas.clear();
+        EXPECT_FALSE(salir(QString::fromLatin1(codigo)));
+        EXPECT_EQ(mensajes, QStringList{Validez});
+        EXPECT_FALSE(llamadas.contains(u"afip"_s));
+        EXPECT_TRUE(campo("DOCUMENTONUMERO").isEmpty());
+    }
+
+    cancelaAlta = true;
+    mensajes.clear();
+    f.mCuentaAlEntrar = u"Ingrese el cliente"_s;
+    campo("DOCUMENTONUMERO") = u"DNI anterior"_s;
+    EXPECT_FALSE(salir(QStringLiteral("20123456786")));
+    EXPECT_TRUE(llamadas.contains(u"afip"_s));
+    EXPECT_TRUE(mensajes.isEmpty());
+    EXPECT_EQ(campo("CUENTA"), u"Ingrese el cliente"_s);
+    EXPECT_EQ(campo("DOCUMENTONUMERO"), u"DNI anterior"_s);
+    EXPECT_FALSE(llamadas.contains(u"detalle"_s));
 }
 
 TEST_F(RamaCuentaTest, UnCodigoHalladoQueLuegoNoSeEncuentraNoVuelveAEmpezar)

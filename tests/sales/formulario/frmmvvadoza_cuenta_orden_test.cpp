@@ -252,6 +252,7 @@ TEST_F(CuentaOrdenEnFormulario, FiltrosDeLaCarga)
         FiltrosTecleados filtros;
         const char *esperados; // the codes loaded, joined by ","
     };
+    const qsizetype articulos = filas(QStringLiteral("SELECT IDARTICULO FROM V_MA_ARTICULOS")).size();
     const Caso casos[] = {
         {{"01/03/2024", "31/03/2024", "", "", "", "HERRAMIENTAS,INSUMOS"}, "1001,1003"},
         {{"01/03/2024", "31/03/2024", "", "", "", "herramientas,Insumos"}, "1001,1003"},
@@ -274,7 +275,7 @@ TEST_F(CuentaOrdenEnFormulario, FiltrosDeLaCarga)
         cargar(c.filtros);
         EXPECT_EQ(codigos().join(u','), QLatin1String(c.esperados));
     }
-    EXPECT_EQ(filas(QStringLiteral("SELECT IDARTICULO FROM V_MA_ARTICULOS")).size(), 12);
+    EXPECT_EQ(filas(QStringLiteral("SELECT IDARTICULO FROM V_MA_ARTICULOS")).size(), articulos);
 }
 
 // A period without sales lays the grids out empty: no notice, no commission.

@@ -425,8 +425,10 @@ TEST_F(IntentosTest, RechazoDeUnaLineaDelAsociadoParaYAvisa)
 
 TEST_F(IntentosTest, SolicitudDeCreditoRegistraLlenaEImprimeEnPantalla)
 {
-    e.mEsSolicitudCredito = true;
-    e.mCuotasSolicitudCredito = 6;
+    const bool solicitud = true;
+    const int cuotas = 6;
+    e.mEsSolicitudCredito = &solicitud;
+    e.mCuotasSolicitudCredito = &cuotas;
     QStringList hechos;
     s.GeneraSolicitudCredito = [&](int c, const QString &id, const QString &tc) {
         hechos << QStringLiteral("solicitud %1 %2 %3").arg(c).arg(id, tc);

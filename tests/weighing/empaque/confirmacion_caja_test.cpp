@@ -132,25 +132,53 @@ TEST_F(Confirmacion_, UnaCajaNuevaTomaLaSecuenciaSiguienteYSuEtiqueta)
 TEST_F(Confirmacion_, LosControlesRechazanSinEscribir)
 {
     enRun(9);
+    const QString articulo = QStringLiteral("Debe informar el articulo!");
+    const QString noExiste = QStringLiteral("El articulo informado no existe!");
+    const QString piezas = QStringLiteral("Debe informar la cantidad de piezas para la caja!");
+    const QString mayor = QStringLiteral("El kilaje ingresado es mayor al maximo permitido!");
+    const QString menor = QStringLiteral("El kilaje ingresado es menor al minimo permitido!");
+    const QString noNumero = QStringLiteral("El kilaje ingresado no es un numero valido!");
     const struct Caso {
-        const char *producto, *piezas, *kilos, *mensaje;
+        QString producto, piezas, kilos;
+        const QString &mensaje;
         int icono;
     } casos[] = {
-        {" ", "4", "20", "Debe informar el articulo!", vbInformation},
-        {"A12", "0", "20", "Debe informar la cantidad de piezas para la caja!", vbInformation},
-        {"A12", "2,5", "20", "Debe informar la cantidad de piezas para la caja!", vbInformation},
-        {"A12", "-1", "20", "Debe informar la cantidad de piezas para la caja!", vbInformation},
-        {"A12", "dos", "20", "Debe informar la cantidad de piezas para la caja!", vbInformation},
-        {"A12", "4", "700", "El kilaje ingresado es mayor al maximo permitido!", vbCritical},
-        {"A12", "4", "4,99", "El kilaje ingresado es menor al minimo permitido!", vbCritical},
-        {"A12", "4", "veinte", "El kilaje ingresado es menor al minimo permitido!", vbCritical},
+        {QStringLiteral(" "), QStringLiteral("4"), QStringLiteral("20"), articulo, vbInformation},
+        {QStringLiteral("NOEXISTE"), QStringLiteral("4"), QStringLiteral("20"), noExiste, vbInformation},
+        {QString(300, u'A'), QStringLiteral("4"), QStringLiteral("20"), noExiste, vbInformation},
+        {QStringLiteral("A12'; DELETE FROM V_MV_TROPA_EMPAQUE --"), QStringLiteral("4"), QStringLiteral("20"),
+         noExiste, vbInformation},
+        {QStringLiteral("A12") + QChar(0), QStringLiteral("4"), QStringLiteral("20"), noExiste,
+         vbInformation},
+        {QStringLiteral("A12"), QStringLiteral("0"), QStringLiteral("20"), piezas, vbInformation},
+        {QStringLiteral("A12"), QStringLiteral("2,5"), QStringLiteral("20"), piezas, vbInformation},
+        {QStringLiteral("A12"), QStringLiteral("-1"), QStringLiteral("20"), piezas, vbInformation},
+        {QStringLiteral("A12"), QStringLiteral("dos"), QStringLiteral("20"), piezas, vbInformation},
+        {QStringLiteral("A12"), QStringLiteral("1e3"), QStringLiteral("20"), piezas, vbInformation},
+        {QStringLiteral("A12"), QStringLiteral("99999999999"), QStringLiteral("20"), piezas, vbInformation},
+        {QStringLiteral("A12"), QStringLiteral("4"), QStringLiteral("700"), mayor, vbCritical},
+        {QStringLiteral("A12"), QStringLiteral("4"), QStringLiteral("4,99"), menor, vbCritical},
+        {QStringLiteral("A12"), QStringLiteral("4"), QString(), menor, vbCritical},
+        {QStringLiteral("A12"), QStringLiteral("4"), QStringLiteral("1e400"), mayor, vbCritical},
+        {QStringLiteral("A12"), QStringLiteral("4"), QStringLiteral("-1e400"), menor, vbCritical},
+        {QStringLiteral("A12"), QStringLiteral("4"), QStringLiteral("99999999999999999999"), mayor,
+         vbCritical},
+        {QStringLiteral("A12"), QStringLiteral("4"), QStringLiteral("veinte"), noNumero, vbCritical},
+        {QStringLiteral("A12"), QStringLiteral("4"), QStringLiteral("115,5,5"), noNumero, vbCritical},
+        {QStringLiteral("A12"), QStringLiteral("4"), QStringLiteral("12") + QChar(0) + QStringLiteral(" 5"),
+         noNumero, vbCritical},
+        {QStringLiteral("A12"), QStringLiteral("4"), QStringLiteral("nan"), noNumero, vbCritical},
+        {QStringLiteral("A12"), QStringLiteral("4"), QStringLiteral("inf"), noNumero, vbCritical},
     };
     for (const Caso &c : casos) {
-        SCOPED_TRACE(c.piezas + std::string(" ") + c.kilos);
-        tipear(QString::fromUtf8(c.producto), QString::fromUtf8(c.piezas), QString::fromUtf8(c.kilos));
+        SCOPED_TRACE((c.producto.left(20) + u'|' + c.piezas + u'|' + c.kilos)
+                         .toUtf8()
+                         .toPercentEncoding()
+                         .toStdString());
+        tipear(c.producto, c.piezas, c.kilos);
         dialogos->responder(vbOK);
         e.CmdAgregar_Click();
-        EXPECT_EQ(dialogos->ultimo().texto, QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(dialogos->ultimo().texto, c.mensaje);
         EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso"));
         EXPECT_EQ(dialogos->ultimo().icono, c.icono);
     }
@@ -258,6 +286,7 @@ TEST_F(Confirmacion_, DosEstacionesEnUnaCorridaTomanDosSecuencias)
 // A template that cannot be read: the runner's message names the file; the box stays stored.
 TEST_F(Confirmacion_, SinPlantillaLaCajaQuedaGrabada)
 {
+    articulo(QStringLiteral("COT"), QStringLiteral("COSTILLAR"));
     e.EsOvino = true;
     enRun(9);
     tipear(QStringLiteral("COT"), QStringLiteral("1"), QStringLiteral("12"));

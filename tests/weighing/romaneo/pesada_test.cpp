@@ -2,8 +2,10 @@
 // of a bovine head, the head row of each half (a seized half at 0.1), the category and the troop
 // completed; and the grading dialog's field checks.
 #include "platform/botones_vb.h"
+#include "support/hijo_prueba.h"
 #include "weighing/romaneo/estacion/dientes.h"
 #include "weighing/romaneo/estacion/estacion_romaneo.h"
+#include "weighing/romaneo/grabacion/pesada.h"
 #include "weighing/romaneo/romaneo_prueba.h"
 
 #include <deque>
@@ -64,7 +66,7 @@ TEST_F(Pesada, LasNegativasNoEscribenNada)
     for (const Caso &c : {Caso{"  ", "100", "Debe informar la categoria!"},
                           Caso{"NO", "400,5", "El peso no puede ser superior al maximo configurado (400)"},
                           Caso{"NO", "4,9999", "El peso no puede ser inferior al minimo configurado (5)"},
-                          Caso{"NO", "abc", "El peso no puede ser inferior al minimo configurado (5)"}}) {
+                          Caso{"NO", "abc", "El peso ingresado no es un numero valido!"}}) {
         SCOPED_TRACE(c.kilos);
         e.vista.txtCategoria = QString::fromLatin1(c.categoria);
         dialogos->responder(vbOK);
@@ -214,6 +216,137 @@ TEST_F(Pesada, LasDosMediasDeUnaCabezaBovinaYLaTropaCompleta)
     EXPECT_TRUE(e.vista.LblFinalizadaVisible);
     EXPECT_EQ(e.vista.LblFinalizada.left(16), QStringLiteral("FAENA FINALIZADA"));
     EXPECT_FALSE(e.vista.CmdAgregarEnabled);
+}
+
+// Two stations on one troop, both showing head 1's left half: the second weighing finds the first
+// one's half stored and is refused, naming the head and its weight; a head typed over a complete one
+// and a head of another troop of the sheet are refused the same way. No weight is replaced.
+TEST_F(Pesada, UnaMediaPesadaNoSeReemplaza)
+{
+    tropa(41, 7, QStringLiteral("B,NO,3,3"));
+    tropa(42, 7, QStringLiteral("B,NO,3,3"));
+    EstacionRomaneo a, b;
+    cargar(a);
+    cargar(b);
+    ASSERT_EQ(a.vista.txtSecuencia, QStringLiteral("1"));
+    ASSERT_EQ(b.vista.txtSecuencia, QStringLiteral("1"));
+    ASSERT_TRUE(b.vista.ladoIzquierdo);
+    grados = {RespuestaDientes{QStringLiteral("2"), QStringLiteral("b"), 1, 2},
+              RespuestaDientes{QStringLiteral("2"), QStringLiteral("b"), 1, 2}};
+    EXPECT_TRUE(pesar(a, "115,5"));
+    dialogos->responder(vbOK);
+    EXPECT_FALSE(pesar(b, "120"));
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral(
+                  "La media izquierda de la cabeza 1 ya está pesada (115,5 kg): la pesada no se grabó."));
+    EXPECT_EQ(filasRomaneo(), 1);
+    EXPECT_EQ(uno(QStringLiteral("SELECT KGI FROM V_MV_TROPA_ROMANEO")), QStringLiteral("115,5"));
+
+    // Head 1 completed on the first station; its sequence typed again over it.
+    grados = {RespuestaDientes{QStringLiteral("2"), QStringLiteral("b"), 1, 2},
+              RespuestaDientes{QStringLiteral("2"), QStringLiteral("b"), 1, 2}};
+    EXPECT_TRUE(pesar(a, "111"));
+    a.vista.txtSecuencia = QStringLiteral("1");
+    a.vista.ladoIzquierdo = false;
+    dialogos->responder(vbOK);
+    EXPECT_FALSE(pesar(a, "110"));
+    EXPECT_EQ(
+        dialogos->ultimo().texto,
+        QStringLiteral("La media derecha de la cabeza 1 ya está pesada (111 kg): la pesada no se grabó."));
+    EXPECT_EQ(uno(QStringLiteral("SELECT KGD FROM V_MV_TROPA_ROMANEO")), QStringLiteral("111"));
+
+    // Another troop of the sheet: its heads number on through the sheet, head 1 is troop 41's.
+    EstacionRomaneo c;
+    c.Form_Load({});
+    c.vista.txtTropa = QStringLiteral("42");
+    c.vista.lblPlanilla = QStringLiteral("7");
+    c.CmdCargar_Click();
+    c.FrmDientes = [] {
+        return std::optional<RespuestaDientes>(
+            RespuestaDientes{QStringLiteral("2"), QStringLiteral("b"), 1, 2});
+    };
+    c.imprimirEtiqueta = [](const QString &, double, int, const QString &) {};
+    c.vista.txtSecuencia = QStringLiteral("1");
+    c.vista.ladoIzquierdo = true;
+    dialogos->responder(vbOK);
+    EXPECT_FALSE(pesar(c, "100"));
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("La cabeza 1 de la planilla ya es de la tropa 41: la pesada no se grabó."));
+    EXPECT_EQ(filasRomaneo(), 1);
+}
+
+// Two stations in two processes weighing at once into one sheet: the second waits for the first one's
+// transaction, then finds its half and is refused; on one troop and on two troops of the sheet.
+TEST_F(Pesada, DosEstacionesALaVezEnUnaPlanilla)
+{
+    tropa(41, 7, QStringLiteral("B,NO,3,3"));
+    tropa(42, 7, QStringLiteral("B,NO,3,3"));
+    const struct {
+        const char *tropaOtra, *mensaje;
+    } casos[] = {
+        {"41", "no La media izquierda de la cabeza 1 ya está pesada (115,5 kg): la pesada no se grabó."},
+        {"42", "no La cabeza 1 de la planilla ya es de la tropa 41: la pesada no se grabó."},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tropaOtra);
+        sql(QStringLiteral("DELETE FROM V_MV_TROPA_ROMANEO"));
+        {
+            ADODB::Transaccion tx(db->gCnn());
+            CabezaPesada primera;
+            primera.tropa = 41;
+            primera.planilla = 7;
+            primera.secuencia = 1;
+            primera.kgi = Moneda::desdeTexto(QStringLiteral("115,5"));
+            primera.categoria = QStringLiteral("NO");
+            ASSERT_TRUE(GrabaCabeza(primera));
+            prueba::HijoConcurrente otra(base->cadena(),
+                                         {QStringLiteral("media"), QString::fromLatin1(c.tropaOtra),
+                                          QStringLiteral("7"), QStringLiteral("1"), QStringLiteral("I"),
+                                          QStringLiteral("120")},
+                                         QStringLiteral("kd_hijo_romaneo"));
+            ASSERT_TRUE(otra.esperarBloqueado());
+            tx.commit();
+            const QStringList lineas = otra.terminar();
+            EXPECT_TRUE(lineas.contains(QString::fromUtf8(c.mensaje))) << lineas.join(u'|').toStdString();
+        }
+        EXPECT_EQ(filasRomaneo(), 1);
+        EXPECT_EQ(uno(QStringLiteral("SELECT KGI FROM V_MV_TROPA_ROMANEO WHERE IDTROPA = 41")),
+                  QStringLiteral("115,5"));
+    }
+}
+
+// Weights no scale gives, typed or pasted into the kilos field: the field's message, nothing stored,
+// nothing raised out of «Confirma Pesada».
+TEST_F(Pesada, KilosQueNoSonUnPeso)
+{
+    tropa(41, 7, QStringLiteral("B,NO,2,2"));
+    EstacionRomaneo e;
+    cargar(e);
+    const struct {
+        QString kilos;
+        bool decomisar;
+        const char *mensaje;
+    } casos[] = {
+        {QStringLiteral("1e400"), false, "El peso no puede ser superior"},
+        {QStringLiteral("99999999999999999999"), false, "El peso no puede ser superior"},
+        {QStringLiteral("-1e400"), false, "El peso no puede ser inferior"},
+        {QStringLiteral("115,5,5"), false, "no es un numero valido"},
+        {QStringLiteral("12") + QChar(0) + QStringLiteral(" 5"), false, "no es un numero valido"},
+        {QStringLiteral("nan"), false, "no es un numero valido"},
+        {QStringLiteral("1e400"), true, "no es un numero valido"},
+        {QStringLiteral("99999999999999999999"), true, "no es un numero valido"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.kilos.toUtf8().toPercentEncoding().toStdString());
+        e.vista.chkDecomisar = c.decomisar;
+        dialogos->responder(vbOK);
+        e.vista.txtKilos = c.kilos;
+        EXPECT_FALSE(e.CmdAgregar_Click());
+        EXPECT_TRUE(dialogos->ultimo().texto.contains(QString::fromLatin1(c.mensaje)))
+            << dialogos->ultimo().texto.toStdString();
+    }
+    EXPECT_EQ(filasRomaneo(), 0);
+    EXPECT_EQ(pedidos, 0);
 }
 
 TEST_F(Pesada, ElDialogoCerradoYUnaCabezaOvina)

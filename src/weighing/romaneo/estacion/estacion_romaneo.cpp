@@ -9,6 +9,7 @@
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "startup/configuracion.h"
+#include "weighing/kilos.h"
 #include "weighing/romaneo/detalle_ingreso.h"
 #include "weighing/romaneo/etiqueta_romaneo.h"
 #include "weighing/romaneo/grabacion/cierre_romaneo.h"
@@ -677,17 +678,24 @@ bool EstacionRomaneo::CmdAgregar_Click()
         aviso(QStringLiteral("Debe informar la categoria!"));
         return false;
     }
-    const Moneda kilos = ToziJix2::TextoAImporte(vista.txtKilos);
+    // The weight is a number of the field (an overflowing one lies past the limits); a seized half,
+    // which the limits do not hold, still has to be an amount.
+    const std::optional<double> kg = Pesaje::KilosDeTexto(vista.txtKilos);
+    if (!kg || (vista.chkDecomisar && !(std::fabs(*kg) < 1e12))) {
+        aviso(QStringLiteral("El peso ingresado no es un numero valido!"));
+        return false;
+    }
     if (!vista.chkDecomisar) {
-        if (kilos < Moneda::desdeTexto(QString::number(PesoMinimo))) {
+        if (*kg < Moneda::desdeTexto(QString::number(PesoMinimo)).aDouble()) {
             aviso(QStringLiteral("El peso no puede ser inferior al minimo configurado (%1)").arg(PesoMinimo));
             return false;
         }
-        if (kilos > Moneda::desdeTexto(QString::number(PesoMaximo))) {
+        if (*kg > Moneda::desdeTexto(QString::number(PesoMaximo)).aDouble()) {
             aviso(QStringLiteral("El peso no puede ser superior al maximo configurado (%1)").arg(PesoMaximo));
             return false;
         }
     }
+    const Moneda kilos = Moneda::desdeDouble(*kg);
     const auto nro = NumeroDeTropa(tropa);
     if (!nro)
         return false;
@@ -797,7 +805,12 @@ bool EstacionRomaneo::CmdAgregar_Click()
     }
 
     RecargarGrilla = true;
-    GrabaCabeza(c);
+    if (!GrabaCabeza(c)) {
+        // Nothing stored (the failure was shown): no label, and the station shows the head that is
+        // next now, which another station may have moved on.
+        AsignarDatos();
+        return false;
+    }
     AsignarDatos();
     if (completas() >= cantidadCabezas(tropa, planilla, categoria)) {
         deshabilitaBoton();

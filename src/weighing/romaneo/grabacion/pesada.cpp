@@ -1,4 +1,4 @@
-// The head row of a weighing, under a lock on its troop row.
+// The head row of a weighing, under the lock of its sheet and its troop row.
 #include "weighing/romaneo/grabacion/pesada.h"
 
 #include "db/db_dll.h"
@@ -28,14 +28,38 @@ bool GrabaCabeza(const CabezaPesada &c)
         ADODB::Connection &cn = gDB_Dll().gCnn();
         cn.Errors().Clear();
         ADODB::Transaccion tx(cn);
+        // The sequences run through the sheet: two stations weighing into it, on one troop or on two,
+        // take turns here, and each finds what the other stored.
+        cn.bloquearClave(QStringLiteral("V_MV_TROPA_ROMANEO|") + QString::number(c.planilla, 'f', 0), true);
         cn.Execute(QStringLiteral("SELECT IDTROPA FROM V_MV_TROPA WITH (UPDLOCK) WHERE IDTROPA = ? AND "
                                   "IDPLANILLAMATANZA = ?"),
                    {Valor(c.tropa), Valor(c.planilla)});
-        auto rs = cn.Execute(QStringLiteral("SELECT ID FROM V_MV_TROPA_ROMANEO WHERE IDTROPA = ? AND "
-                                            "IDPLANILLA = ? AND SECUENCIA = ?"),
-                             clave);
+        auto rs =
+            cn.Execute(QStringLiteral("SELECT IDTROPA, KGI, KGD FROM V_MV_TROPA_ROMANEO WHERE IDPLANILLA = ? "
+                                      "AND SECUENCIA = ?"),
+                       {Valor(c.planilla), Valor(c.secuencia)});
         const bool existe = rs && !rs->Eof();
         const bool izquierda = c.kgi > Moneda();
+        if (existe) {
+            // A half already weighed is never replaced by a new weighing (the corrections do that,
+            // with their question), nor is a head of another troop of the sheet taken.
+            const int otraTropa = int(rs->Fields(QStringLiteral("IDTROPA")).Value().CLng());
+            const Moneda pesado = Moneda::desdeDouble(
+                rs->Fields(izquierda ? QStringLiteral("KGI") : QStringLiteral("KGD")).Value().CDbl());
+            if (otraTropa != c.tropa)
+                throw ErrorVB(
+                    3022,
+                    QStringLiteral("La cabeza %1 de la planilla ya es de la tropa %2: la pesada no se grabó.")
+                        .arg(c.secuencia)
+                        .arg(otraTropa));
+            if (pesado > Moneda())
+                throw ErrorVB(
+                    3022, QStringLiteral(
+                              "La media %1 de la cabeza %2 ya está pesada (%3 kg): la pesada no se grabó.")
+                              .arg(izquierda ? QStringLiteral("izquierda") : QStringLiteral("derecha"))
+                              .arg(c.secuencia)
+                              .arg(pesado.texto()));
+        }
         if (!existe)
             cn.Execute(
                 QStringLiteral("INSERT INTO V_MV_TROPA_ROMANEO (IDPLANILLA, IDTROPA, ORDEN, SECUENCIA, "

@@ -1,6 +1,8 @@
 #pragma once
 // The head row of a weighing: a new head, or the second half of the head of its sequence, written in
-// one transaction that locks the troop row first; a seized half holds 0.1 kg in place of its weight.
+// one transaction under the lock of the sheet (whose heads the sequences number) and of the troop row;
+// a half already weighed, or a sequence another troop of the sheet holds, is refused, never written
+// over. A seized half holds 0.1 kg in place of its weight.
 //
 //   Romaneo::CabezaPesada c{41, 7, 1, 12, Moneda::desdeTexto(QStringLiteral("115,5")), {}, ...};
 //   if (!Romaneo::GrabaCabeza(c))   // the failure was shown after the rollback

@@ -1,0 +1,56 @@
+#pragma once
+// Where the report layer's pages go in a road test:
+// - ImpresoraPdf: the printer as PDF files of a folder of the test, one file per job, while the
+//   object lives (the printer the program had comes back at its end);
+// - VistasPrevias: a drawing side that keeps the texts of each preview (install it with
+//   Reportes::fijarSalida); it prints and writes nothing.
+//
+//   ImpresoraPdf impresora;
+//   ...                                   // something prints
+//   PdfPrueba::texto(impresora.trabajos.first());
+
+#include "output/reports/componente_reporte.h"
+#include "output/reports/salida_reporte_ui.h"
+
+#include <memory>
+#include <QDir>
+#include <QPrinter>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace recorrido {
+
+class ImpresoraPdf {
+public:
+    ImpresoraPdf()
+    {
+        m_anterior = Reportes::fijarFabricaImpresora([this](const QString &) {
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            trabajos << QDir(m_carpeta.path()).filePath(QStringLiteral("trabajo%1.pdf").arg(trabajos.size()));
+            p->setOutputFileName(trabajos.last());
+            return p;
+        });
+    }
+    ~ImpresoraPdf() { Reportes::fijarFabricaImpresora(std::move(m_anterior)); }
+    ImpresoraPdf(const ImpresoraPdf &) = delete;
+    ImpresoraPdf &operator=(const ImpresoraPdf &) = delete;
+
+    bool valida() const { return m_carpeta.isValid(); }
+    QStringList trabajos; // the PDF of each job, in order
+
+private:
+    QTemporaryDir m_carpeta;
+    Reportes::FabricaImpresora m_anterior;
+};
+
+class VistasPrevias : public Reportes::SalidaReporte {
+public:
+    QList<QStringList> vistas; // the texts of each preview, in order
+    void VistaPrevia(const Reportes::DocumentoReporte &d) override { vistas << d.textos(); }
+    void Imprimir(const Reportes::DocumentoReporte &, const QString &) override {}
+    bool EscribePdf(const Reportes::DocumentoReporte &, const QString &) override { return false; }
+    Reportes::MedidorReporte Medidor() const override { return Reportes::medidorFijoReporte(); }
+};
+
+} // namespace recorrido
