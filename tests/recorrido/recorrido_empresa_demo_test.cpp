@@ -7,10 +7,15 @@
 // that already holds a company of its own is never filled with the demo: the operator is told, only the
 // administrator is created, and the start says that the company's VAT condition is missing rather than issue
 // letter C in silence.
+#include "agencia/agencia_simulada.h"
 #include "document/grilla/columnas_grilla.h"
 #include "einvoice/preparacion_fc.h"
+#include "einvoice/ventana_mensajes.h"
+#include "platform/agencia_local.h"
 #include "platform/ini.h"
 #include "platform/moneda.h"
+#include "platform/secretos.h"
+#include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
 #include "schema/esquema.h"
 
@@ -199,3 +204,111 @@ TEST_F(EmpresaDemoCreada, UnCaeOtorgadoAOtraBaseConElMismoCuitNoSeAvisa)
 }
 
 } // namespace
+
+// The demo company made on a new database ("Demo=S;", the way a server's company is created) invoices
+// electronically with the simulated agency as the embedded one does: its e-invoice B goes to the
+// electronic point of sale 0002 with the agency's CAE. Where the agency cannot be reached, the
+// operator reads why, and nothing is saved.
+class EFacturaEnEmpresaDemoCreada : public EmpresaDemoCreada {
+protected:
+    EFacturaEnEmpresaDemoCreada()
+        : certificados(agencia::asegurarCertificados(carpetaAgencia.filePath(QStringLiteral("agencia")))),
+          simulada(certificados, 0, carpetaAgencia.filePath(QStringLiteral("agencia/estado.json")))
+    {
+    }
+    void SetUp() override
+    {
+        EmpresaDemoCreada::SetUp();
+        Secretos::fijarArchivoClaveInstalacion(carpeta.filePath(QStringLiteral("instalacion.key")));
+        QDir().mkpath(carpeta.filePath(QStringLiteral("datos")));
+        ToziJix2::FijarCarpetaTrabajo(carpeta.filePath(QStringLiteral("datos")));
+        ASSERT_EQ(agencia::instalarAutoridadHomologacion(certificados.ca, carpeta.path()), QString());
+    }
+    void TearDown() override
+    {
+        simulada.detener();
+        ModFacturacionElectronica::DescargaVentanaMensajes();
+        EmpresaDemoCreada::TearDown();
+        ToziJix2::FijarCarpetaTrabajo(QString());
+        Secretos::fijarArchivoClaveInstalacion(QString());
+    }
+    // The company the program made points at this test's agency (its port and certificates).
+    void apuntarALaAgencia(int puerto, const QString &certificado = {})
+    {
+        const std::pair<const char *, QString> ajustes[] = {
+            {"WSAA_URL", AgenciaLocal::urlLogin(puerto)},
+            {"WSFE_URL", AgenciaLocal::urlFacturas(puerto)},
+            {"RUTA_CRT", certificado.isEmpty() ? certificados.firmante : certificado},
+            {"RUTA_ARCHIVOPRIVADA", certificados.firmanteKey},
+        };
+        ADODB::Connection cn;
+        cn.Open(base->cadena());
+        for (const auto &[clave, v] : ajustes)
+            cn.Execute(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = ? WHERE CLAVE = ?"),
+                       {Valor(v), Valor(QString::fromLatin1(clave))});
+    }
+    // E-Factura to C005 with one disc, paid in cash, saved with F2 as a clerk does.
+    void facturaElectronicaB()
+    {
+        elegirTipo(QStringLiteral("E-Factura"));
+        elegirCliente(QStringLiteral("C005"));
+        lineaArticulo(1, "1003", 1);
+        grabar(pagarEnEfectivo);
+    }
+    long guardadas()
+    {
+        return valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND CUENTA = 'C005'"))
+            .CLng();
+    }
+
+    QTemporaryDir carpetaAgencia;
+    agencia::Certificados certificados;
+    agencia::AgenciaSimulada simulada;
+};
+
+TEST_F(EFacturaEnEmpresaDemoCreada, LaFacturaBSeAutorizaYQuedaEnElPuntoDeVentaElectronico)
+{
+    f = &abrirVentas();
+    apuntarALaAgencia(simulada.puerto());
+    facturaElectronicaB();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    const auto a = simulada.comprobantes(QStringLiteral("30712345671"), 6, 2);
+    ASSERT_EQ(a.size(), 1);
+    const QString id = QStringLiteral("0002%1B").arg(a[0].numero, 8, 10, QChar(u'0'));
+    EXPECT_EQ(valor(QStringLiteral(
+                        "SELECT CAE FROM V_MV_CPTE_ELECTRONICOS WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'")
+                        .arg(id))
+                  .textoNoNulo()
+                  .trimmed(),
+              a[0].cae);
+    EXPECT_EQ(guardadas(), 1);
+}
+
+// The agency stopped, or a signing certificate that is not where the settings say: the message window
+// «FACTURACION ELECTRONICA» stays with the reason, and the document is not saved.
+TEST_F(EFacturaEnEmpresaDemoCreada, SinConexionConLaAgenciaDicePorQueYNoGraba)
+{
+    f = &abrirVentas();
+    const int puerto = simulada.puerto();
+    const struct {
+        const char *caso;
+        bool detenida;
+        QString certificado;
+        const char *motivo;
+    } casos[] = {
+        {"certificado que no está", false, carpeta.filePath(QStringLiteral("no-esta.crt")), "no-esta.crt"},
+        {"agencia detenida", true, QString(), "no se pudo conectar"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.detenida)
+            simulada.detener();
+        apuntarALaAgencia(puerto, c.certificado);
+        ModFacturacionElectronica::DescargaVentanaMensajes();
+        facturaElectronicaB();
+        const QString texto = ModFacturacionElectronica::VentanaMensajes().Texto();
+        EXPECT_TRUE(texto.contains(QLatin1String(c.motivo))) << texto.toStdString();
+        EXPECT_EQ(guardadas(), 0);
+        EXPECT_TRUE(simulada.comprobantes(QStringLiteral("30712345671"), 6, 2).isEmpty());
+    }
+}

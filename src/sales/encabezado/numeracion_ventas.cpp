@@ -285,6 +285,7 @@ void AsignarNumeroComprobante(LadoNumeracion &l, bool Reasignar)
             const QString pedida = QStringLiteral("*") + letra;
             letra = pedida;
             sucursal = campoNumeracion(f, "SUCURSAL").Text;
+            const QString pedidaSucursal = sucursal;
             const QString fecha = campoNumeracion(f, "FECHA").Text;
             bool modifica = false;
             const QString unidad = ModGlobal::gUnidadNegocio;
@@ -297,6 +298,25 @@ void AsignarNumeroComprobante(LadoNumeracion &l, bool Reasignar)
                 sucursal.clear();
             ast::Obtener_Nro_Comprobante(tipo, sucursal, numero, letra, modifica, true, fecha, unidad,
                                          gEsCpteElectronico, nullptr, db);
+            // An electronic document takes its electronic point of sale, never the paper one the
+            // book choice falls back to while the type has no book there (the numbering check
+            // against the agency creates them, and it may not have reached the agency yet).
+            const QString electronica = cuatroDigitos(pedidaSucursal);
+            if (gEsCpteElectronico && esPuntoElectronico(cfg, electronica) &&
+                !esPuntoElectronico(cfg, sucursal)) {
+                if (!l.AltaTalonarioElectronico)
+                    throw ErrorVB(5,
+                                  QStringLiteral("El comprobante electrónico no tiene talonario en el punto "
+                                                 "de venta %1: verifique la numeración con la agencia "
+                                                 "(Consultas, Verificar numeracion eFC).")
+                                      .arg(electronica));
+                l.AltaTalonarioElectronico(tipo, electronica, unidad);
+                sucursal = electronica;
+                numero.clear();
+                letra = pedida;
+                ast::Obtener_Nro_Comprobante(tipo, sucursal, numero, letra, modifica, true, fecha, unidad,
+                                             gEsCpteElectronico, nullptr, db);
+            }
             if (papel && esPuntoElectronico(cfg, sucursal)) {
                 const QString propia = puntoDePapel(db, cfg, tipo, unidad);
                 if (!propia.isEmpty()) {

@@ -57,6 +57,11 @@ struct LadoNumeracion {
     QString programa;
     // The electronic point of sale (FrmMvVadoza.SucursalEFC); unset: Ventas::SucursalEFC on this side.
     std::function<void()> SucursalEFC;
+    // Creates the type's book at an electronic point of sale that has none yet, its numbers left to
+    // the tax agency's (ModFacturacionElectronica.ActualizaTalonarioElectronico, keeping a book that
+    // exists); unset: an electronic document without its book is refused.
+    std::function<void(const QString &tipo, const QString &sucursal, const QString &unidad)>
+        AltaTalonarioElectronico;
 };
 
 // FrmMvVadoza.AsignarNumeroComprobante. In a launch mode that changes a stored document it only

@@ -2,6 +2,7 @@
 // sales/numeracion_ventas.h on the form's state, shown on its header afterwards.
 #include "sales/formulario/frmmvvadoza_interno.h"
 
+#include "einvoice/talonario_electronico.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "startup/carga_configuracion.h"
@@ -23,6 +24,11 @@ Ventas::LadoNumeracion FrmMvVadoza::ladoNumeracion()
     l.SucursalEFC = [this] {
         if (estado.seams.SucursalEFC)
             estado.seams.SucursalEFC();
+    };
+    l.AltaTalonarioElectronico = [](const QString &tipo, const QString &sucursal, const QString &unidad) {
+        const QString cero = QStringLiteral("0");
+        ModFacturacionElectronica::ActualizaTalonarioElectronico(tipo, sucursal, unidad, cero, cero, cero,
+                                                                 cero, cero, true);
     };
     return l;
 }
