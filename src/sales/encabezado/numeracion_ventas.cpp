@@ -302,14 +302,8 @@ void AsignarNumeroComprobante(LadoNumeracion &l, bool Reasignar)
             // book choice falls back to while the type has no book there (the numbering check
             // against the agency creates them, and it may not have reached the agency yet).
             const QString electronica = cuatroDigitos(pedidaSucursal);
-            if (gEsCpteElectronico && esPuntoElectronico(cfg, electronica) &&
+            if (l.AltaTalonarioElectronico && gEsCpteElectronico && esPuntoElectronico(cfg, electronica) &&
                 !esPuntoElectronico(cfg, sucursal)) {
-                if (!l.AltaTalonarioElectronico)
-                    throw ErrorVB(5,
-                                  QStringLiteral("El comprobante electrónico no tiene talonario en el punto "
-                                                 "de venta %1: verifique la numeración con la agencia "
-                                                 "(Consultas, Verificar numeracion eFC).")
-                                      .arg(electronica));
                 l.AltaTalonarioElectronico(tipo, electronica, unidad);
                 sucursal = electronica;
                 numero.clear();

@@ -59,7 +59,7 @@ struct LadoNumeracion {
     std::function<void()> SucursalEFC;
     // Creates the type's book at an electronic point of sale that has none yet, its numbers left to
     // the tax agency's (ModFacturacionElectronica.ActualizaTalonarioElectronico, keeping a book that
-    // exists); unset: an electronic document without its book is refused.
+    // exists); the program installs it.
     std::function<void(const QString &tipo, const QString &sucursal, const QString &unidad)>
         AltaTalonarioElectronico;
 };
