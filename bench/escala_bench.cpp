@@ -26,7 +26,7 @@
 #include "platform/ado.h"
 #include "platform/sqldialecto.h"
 #include "platform/tozijix2.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 #include "schema/esquema.h"
 #include "schema/saldos.h"
 #include "startup/carga_configuracion.h"

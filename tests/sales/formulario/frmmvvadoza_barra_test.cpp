@@ -3,7 +3,7 @@
 #include "controls/utiljix.h"
 #include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmimportar.h"
 #include "sales/formulario/frmmvvadoza.h"
