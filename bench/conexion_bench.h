@@ -123,3 +123,27 @@ inline QSqlDatabase directaEn(SqlDialecto::Motor m, const QString &archivo, cons
         return sqliteDirecta(QStringLiteral("directa_sqlite"), carpetaBench().filePath(archivo));
     return postgresDirecta(QStringLiteral("directa_pg"), esquema);
 }
+
+// The triggers of `tabla` (the balances the database keeps of its rows) taken away from the bare
+// connection `db` on engine `m` and put back: a rollback of the transaction that ran `quitar` puts
+// them back too. Both empty when the table has none.
+struct DisparadoresFuera {
+    QStringList quitar, reponer;
+};
+
+inline DisparadoresFuera sinDisparadores(SqlDialecto::Motor m, QSqlDatabase &db, const QString &tabla)
+{
+    if (m == SqlDialecto::Motor::PostgreSQL)
+        return {{QStringLiteral("ALTER TABLE %1 DISABLE TRIGGER USER").arg(tabla)},
+                {QStringLiteral("ALTER TABLE %1 ENABLE TRIGGER USER").arg(tabla)}};
+    DisparadoresFuera r;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?"));
+    q.addBindValue(tabla);
+    q.exec();
+    while (q.next()) {
+        r.quitar << QStringLiteral("DROP TRIGGER ") + q.value(0).toString();
+        r.reponer << q.value(1).toString();
+    }
+    return r;
+}

@@ -4,9 +4,10 @@
 //    transaction;
 //  - Directo: the same 400 rows inserted through one prepared Qt SQL statement in one transaction on
 //    a bare connection to the same database (the database moves the stock balances for them too);
-//  - SinSaldos: the same inserts into a copy of the table that keeps no balances.
+//  - SinSaldos: the same inserts into the same table, with its indexes, its balance triggers taken
+//    away for the run (and put back afterwards).
 // The report ends with the ratios of Stock to Directo and to SinSaldos on each engine (goal: 2x or
-// less for the first; the others tell what the balances' rules cost).
+// less for the first; the others tell what the balances' rules cost, within 2x on PostgreSQL).
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "document/grilla/columnas_grilla.h"
@@ -25,6 +26,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -35,8 +37,6 @@ namespace C = ColArticulo;
 
 constexpr int Lineas = 200;
 const QString Esquema_ = QStringLiteral("kdbench_stock");
-// The copy of the stock rows' table without the balances' rules.
-const QString TablaSinSaldos = QStringLiteral("KD_BENCH_STOCK_SIN_SALDOS");
 
 QSqlDatabase directa(Motor m)
 {
@@ -56,8 +56,6 @@ bool abrir(Motor m)
         QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, SISTEMA) VALUES ('FC', 1, 'VADOZA')"));
     ModGlobal::gUnidadNegocio = QStringLiteral("   1");
     ModGlobal::gCaja = QStringLiteral("1");
-    QSqlQuery(directa(m))
-        .exec(QStringLiteral("CREATE TABLE %1 AS SELECT * FROM V_MV_STOCK WHERE 1 = 0").arg(TablaSinSaldos));
     abierto = int(m);
     return true;
 }
@@ -147,7 +145,7 @@ void Texto(benchmark::State &state, Motor m)
     }
 }
 
-void insertar(benchmark::State &state, Motor m, const QString &tabla)
+void insertar(benchmark::State &state, Motor m)
 {
     if (!disponible(m, state))
         return;
@@ -197,8 +195,8 @@ void insertar(benchmark::State &state, Motor m, const QString &tabla)
                                   QStringLiteral("CANT_KG"),
                                   QStringLiteral("CANT_M3")};
     const QString texto =
-        QStringLiteral("INSERT INTO %3 (%1) VALUES (%2)")
-            .arg(columnas.join(u','), QStringList(columnas.size(), QStringLiteral("?")).join(u','), tabla);
+        QStringLiteral("INSERT INTO V_MV_STOCK (%1) VALUES (%2)")
+            .arg(columnas.join(u','), QStringList(columnas.size(), QStringLiteral("?")).join(u','));
     for (auto _ : state) {
         db.transaction();
         QSqlQuery q(db);
@@ -261,19 +259,29 @@ void insertar(benchmark::State &state, Motor m, const QString &tabla)
         db.commit();
         state.PauseTiming();
         borrar();
-        QSqlQuery(db).exec(QStringLiteral("DELETE FROM ") + TablaSinSaldos);
         state.ResumeTiming();
     }
 }
 
 void Directo(benchmark::State &state, Motor m)
 {
-    insertar(state, m, QStringLiteral("V_MV_STOCK"));
+    insertar(state, m);
 }
 
 void SinSaldos(benchmark::State &state, Motor m)
 {
-    insertar(state, m, TablaSinSaldos);
+    if (!disponible(m, state))
+        return;
+    QSqlDatabase db = directa(m);
+    const DisparadoresFuera fuera = sinDisparadores(m, db, QStringLiteral("V_MV_STOCK"));
+    const auto correr = [&db](const QStringList &sentencias) {
+        for (const QString &sql : sentencias)
+            if (QSqlQuery q(db); !q.exec(sql))
+                fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
+    };
+    correr(fuera.quitar);
+    insertar(state, m);
+    correr(fuera.reponer);
 }
 
 // The console report, followed by the ratios of the stock update to each set of bare inserts.
@@ -287,12 +295,18 @@ public:
             "real, menor es mejor; meta <= 2x):\n";
         imprimirCocientes(titulo, "Stock", "Directo", 2);
         // What the balances' rules cost, told apart: no goal.
-        titulo = "\nCociente contra las mismas filas insertadas en una tabla sin saldos (tiempo real, menor "
+        titulo = "\nCociente contra las mismas filas insertadas sin los disparadores de saldos (tiempo real, "
+                 "menor "
                  "es mejor; sin meta):\n";
         imprimirCocientes(titulo, "Stock", "SinSaldos", std::numeric_limits<double>::infinity());
-        titulo = "\nCociente de las filas directas con sus saldos contra las mismas sin saldos (tiempo real, "
-                 "menor es mejor; sin meta):\n";
-        imprimirCocientes(titulo, "Directo", "SinSaldos", std::numeric_limits<double>::infinity());
+        titulo =
+            "\nCociente de las filas directas con sus saldos contra las mismas sin saldos en SQLite (tiempo "
+            "real, menor es mejor; sin meta):\n";
+        imprimirCocientes(titulo, "Directo", "SinSaldos", std::numeric_limits<double>::infinity(),
+                          {"sqlite"});
+        titulo = "\nCociente de las filas directas con sus saldos contra las mismas sin saldos en PostgreSQL "
+                 "(tiempo real, menor es mejor; meta <= 2x):\n";
+        imprimirCocientes(titulo, "Directo", "SinSaldos", 2, {"postgres"});
     }
 };
 

@@ -337,6 +337,14 @@ QList<Migracion> delPrograma()
         {400, QStringLiteral("Vencimiento y moneda de los comprobantes impagos"), Sql::detalleDeSaldos()},
         {401, QStringLiteral("Saldo de cada cuenta según sus comprobantes abiertos"), Sql::saldosDeCuentas(),
          Sql::saldosDeCuentasSqlite()},
+        {405,
+         QStringLiteral(
+             "Saldos llevados por sentencia en PostgreSQL y disparadores de SQLite por el índice de "
+             "su clave"),
+         QString(),
+         {},
+         Saldos::disparadores(SqlDialecto::Motor::SQLite),
+         Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
     };
 }
 

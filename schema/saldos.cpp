@@ -5,7 +5,9 @@
 #include "schema/migraciones.h"
 
 #include <cmath>
+#include <functional>
 #include <QHash>
+#include <QRegularExpression>
 
 namespace Esquema::Sql {
 
@@ -101,29 +103,47 @@ QStringList moverStock(Motor motor, const QString &x, int factor)
     };
 }
 
+// `tabla alias`, read on SQLite through `indice` when one is given: a trigger's statement searches
+// by the key that index holds, whatever the statistics say (those of a small company, or stale ones,
+// would have it walk another index whole).
+QString tablaPorIndice(const QString &tabla, const QString &alias, const char *indice = nullptr)
+{
+    QString r = tabla + u' ' + alias;
+    if (indice)
+        r += QStringLiteral(" INDEXED BY ") + QLatin1String(indice);
+    return r;
+}
+
 // The open balance of each document that carries one, with `filtro` added to the conditions on the
-// document `c`.
-QString seleccionSaldos(const QString &filtro = QString())
+// document `c`; `porIndice` (SQLite's triggers) reads the document and its applications by the
+// indexes of their parts.
+QString seleccionSaldos(const QString &filtro = QString(), bool porIndice = false)
 {
     // What is applied to the document (its key in the origin's columns of the application) or what
     // it applies (its key in the application's own), between documents that carry a balance.
-    const auto aplicado = [](const char *tcPropio, const char *sufijo, const char *tcOtro) {
+    const auto aplicado = [porIndice](const char *tcPropio, const char *sufijo, const char *tcOtro,
+                                      const char *indice) {
         return QStringLiteral(
-                   "COALESCE((SELECT SUM(a.IMPORTE) FROM MV_APLICACION a WHERE a.%1 = c.TC AND "
+                   "COALESCE((SELECT SUM(a.IMPORTE) FROM %4 WHERE a.%1 = c.TC AND "
                    "a.SUCURSAL%2 = c.SUCURSAL AND a.NUMERO%2 = c.NUMERO AND a.LETRA%2 = c.LETRA AND "
                    "%3 <> 0), 0)")
             .arg(QLatin1String(tcPropio), QLatin1String(sufijo),
-                 signo(QStringLiteral("a.") + QLatin1String(tcOtro)));
+                 signo(QStringLiteral("a.") + QLatin1String(tcOtro)),
+                 tablaPorIndice(QStringLiteral("MV_APLICACION"), QStringLiteral("a"),
+                                porIndice ? indice : nullptr));
     };
     return QStringLiteral(
                "SELECT c.CUENTA AS CUENTA, c.TC AS TC, c.SUCURSAL AS SUCURSAL, c.NUMERO AS NUMERO, "
                "c.LETRA AS LETRA, c.UNEGOCIO AS UNEGOCIO, %3 * (COALESCE(c.IMPORTE, 0) - %1 - %2) "
-               "AS SALDO FROM V_MV_CPTE c WHERE %3 <> 0 AND c.IDCOMPLEMENTO = 0 AND COALESCE(c.ANULADA, 0) = "
+               "AS SALDO FROM %4 WHERE %3 <> 0 AND c.IDCOMPLEMENTO = 0 AND COALESCE(c.ANULADA, 0) = "
                "0 AND c.CUENTA IS NOT NULL AND "
                "RTRIM(c.CUENTA) <> '' AND c.SUCURSAL IS NOT NULL AND c.NUMERO IS NOT NULL AND "
                "c.LETRA IS NOT NULL")
-               .arg(aplicado("TCO_ORIGEN", "_ORIGEN", "TC"), aplicado("TC", "", "TCO_ORIGEN"),
-                    signo(QStringLiteral("c.TC"))) +
+               .arg(aplicado("TCO_ORIGEN", "_ORIGEN", "TC", "IX_MV_APLICACION_PARTES_ORIGEN"),
+                    aplicado("TC", "", "TCO_ORIGEN", "IX_MV_APLICACION_PARTES"),
+                    signo(QStringLiteral("c.TC")),
+                    tablaPorIndice(QStringLiteral("V_MV_CPTE"), QStringLiteral("c"),
+                                   porIndice ? "IX_V_MV_CPTE_PARTES" : nullptr)) +
            filtro;
 }
 
@@ -135,13 +155,23 @@ QString porDocumento(const QString &prefijo, const QStringList &x)
         .arg(prefijo, x[0], x[1], x[2], x[3]);
 }
 
-// The open balance of the document `x` computed again: its row removed and made anew.
-QStringList recalcularSaldo(const QStringList &x)
+const QString ColumnasSaldo = QStringLiteral("(CUENTA, TC, SUCURSAL, NUMERO, LETRA, UNEGOCIO, SALDO) ");
+
+// The open balance of the document `x` computed again: its row removed and made anew. `porIndice`
+// (SQLite's triggers) reads by the indexes of the parts; a trigger's DELETE takes no INDEXED BY, so
+// its rows go by their rowids, found through that index.
+QStringList recalcularSaldo(const QStringList &x, bool porIndice = true)
 {
-    return {QStringLiteral("DELETE FROM V_MV_CPTE_SALDOS WHERE ") + porDocumento(QString(), x),
-            QStringLiteral(
-                "INSERT INTO V_MV_CPTE_SALDOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, UNEGOCIO, SALDO) ") +
-                seleccionSaldos(QStringLiteral(" AND ") + porDocumento(QStringLiteral("c."), x))};
+    const QString borrar =
+        porIndice
+            ? QStringLiteral("DELETE FROM V_MV_CPTE_SALDOS WHERE rowid IN (SELECT rowid FROM %1 WHERE %2)")
+                  .arg(tablaPorIndice(QStringLiteral("V_MV_CPTE_SALDOS"), QStringLiteral("s"),
+                                      "IX_V_MV_CPTE_SALDOS_DOCUMENTO"),
+                       porDocumento(QStringLiteral("s."), x))
+            : QStringLiteral("DELETE FROM V_MV_CPTE_SALDOS WHERE ") + porDocumento(QString(), x);
+    return {borrar,
+            QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS ") + ColumnasSaldo +
+                seleccionSaldos(QStringLiteral(" AND ") + porDocumento(QStringLiteral("c."), x), porIndice)};
 }
 
 QStringList claveDe(const QString &x, const char *sufijo = "")
@@ -161,12 +191,14 @@ QString conflictoVentas(Motor motor)
            suma(motor, QStringLiteral("d"), QStringLiteral("ValorVenta"));
 }
 
-// What the article line `x` adds (1) or takes away (-1) from the daily sales, by its stored header.
+// What the article line `x` adds (1) or takes away (-1) from the daily sales, by its stored header
+// (SQLite's row triggers).
 QString moverVentasDeRenglon(Motor motor, const QString &x, int factor)
 {
     return QStringLiteral(
                "INSERT INTO %1 %2 SELECT COALESCE(c.UNEGOCIO, ''), %3, %4.IDARTICULO, %5 * %6 * "
-               "COALESCE(%4.Cantidad, 0), %5 * %6 * COALESCE(%4.Importe, 0) FROM V_MV_CPTE c WHERE "
+               "COALESCE(%4.Cantidad, 0), %5 * %6 * COALESCE(%4.Importe, 0) FROM V_MV_CPTE c INDEXED BY "
+               "UX_V_MV_CPTE_CLAVE WHERE "
                "c.TC = %4.TC AND c.IDCOMPROBANTE = %4.IDCOMPROBANTE AND c.IDCOMPLEMENTO = "
                "%4.IDCOMPLEMENTO AND %6 <> 0 AND c.FECHA IS NOT NULL AND COALESCE(c.ANULADA, 0) = 0")
                .arg(tablaConAlias(motor, QStringLiteral("AC_VADOZADIARIA"), QStringLiteral("d")),
@@ -175,13 +207,15 @@ QString moverVentasDeRenglon(Motor motor, const QString &x, int factor)
            conflictoVentas(motor);
 }
 
-// What the header `x` adds or takes away with the article lines stored under it.
+// What the header `x` adds or takes away with the article lines stored under it (SQLite's row
+// triggers).
 QString moverVentasDeCabecera(Motor motor, const QString &x, int factor)
 {
     return QStringLiteral(
                "INSERT INTO %1 %2 SELECT COALESCE(%3.UNEGOCIO, ''), %4, i.IDARTICULO, %5 * %6 * "
                "SUM(COALESCE(i.Cantidad, 0)), %5 * %6 * SUM(COALESCE(i.Importe, 0)) FROM "
-               "V_MV_CPTEINSUMOS i WHERE i.TC = %3.TC AND i.IDCOMPROBANTE = %3.IDCOMPROBANTE AND "
+               "V_MV_CPTEINSUMOS i INDEXED BY IX_V_MV_CPTEINSUMOS_CPTE WHERE i.TC = %3.TC AND "
+               "i.IDCOMPROBANTE = %3.IDCOMPROBANTE AND "
                "i.IDCOMPLEMENTO = %3.IDCOMPLEMENTO AND i.IDARTICULO IS NOT NULL AND %6 <> 0 GROUP BY "
                "i.IDARTICULO")
                .arg(tablaConAlias(motor, QStringLiteral("AC_VADOZADIARIA"), QStringLiteral("d")),
@@ -347,87 +381,187 @@ QStringList reglasSqlite()
     return r;
 }
 
+// PostgreSQL keeps the balances by statement: each trigger reads the rows its statement added
+// (kd_nuevas) and took away (kd_viejas), adds them up per key and writes each balance once. A bulk
+// of rows of one article in one transaction thus updates its balance row once, not once per row
+// stepping over every version the rows before it left.
+const QString Nuevas = QStringLiteral("kd_nuevas"), Viejas = QStringLiteral("kd_viejas");
+
+// The rows `operacion` (the trigger's TG_OP) moved, by the `columnas` their balances depend on, each
+// with kd_factor 1 (added) or -1 (taken away). An update moves only the rows whose columns changed:
+// the ones left as they were add and take away the same.
+QString movidas(const QString &operacion, const QString &columnas)
+{
+    const auto de = [&](const QString &tabla) {
+        return QStringLiteral("SELECT %1 FROM %2").arg(columnas, tabla);
+    };
+    if (operacion == u"INSERT")
+        return QStringLiteral("SELECT %1, 1 AS kd_factor FROM %2").arg(columnas, Nuevas);
+    if (operacion == u"DELETE")
+        return QStringLiteral("SELECT %1, -1 AS kd_factor FROM %2").arg(columnas, Viejas);
+    return QStringLiteral("SELECT e.*, 1 AS kd_factor FROM (%1 EXCEPT ALL %2) e UNION ALL SELECT s.*, -1 AS "
+                          "kd_factor FROM (%2 EXCEPT ALL %1) s")
+        .arg(de(Nuevas), de(Viejas));
+}
+
+// A trigger function whose body is `cuerpo(operacion)` for each of the three operations.
+QString funcionPorSentencia(const QString &nombre, const std::function<QStringList(const QString &)> &cuerpo)
+{
+    QString texto;
+    const char *const operaciones[] = {"INSERT", "DELETE", "UPDATE"};
+    for (const char *o : operaciones) {
+        const QString op = QLatin1String(o);
+        texto += (op == u"INSERT"   ? QStringLiteral("IF TG_OP = 'INSERT' THEN\n")
+                  : op == u"DELETE" ? QStringLiteral("ELSIF TG_OP = 'DELETE' THEN\n")
+                                    : QStringLiteral("ELSE\n")) +
+                 cuerpo(op).join(QStringLiteral(";\n")) + QStringLiteral(";\n");
+    }
+    // Each statement planned for the rows it reads when it runs.
+    return QStringLiteral(
+               "CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql SET plan_cache_mode "
+               "= force_custom_plan AS $f$\nDECLARE\nk record;\nBEGIN\n%2END IF;\nRETURN NULL;\nEND\n$f$")
+        .arg(nombre, texto);
+}
+
+// The three statement triggers of `tabla` that run `funcion`.
+QStringList disparadoresPorSentencia(const QString &funcion, const QString &tabla)
+{
+    return {
+        QStringLiteral("CREATE TRIGGER %1_alta AFTER INSERT ON %2 REFERENCING NEW TABLE AS %3 FOR EACH "
+                       "STATEMENT EXECUTE PROCEDURE %1()")
+            .arg(funcion, tabla, Nuevas),
+        QStringLiteral("CREATE TRIGGER %1_baja AFTER DELETE ON %2 REFERENCING OLD TABLE AS %3 FOR EACH "
+                       "STATEMENT EXECUTE PROCEDURE %1()")
+            .arg(funcion, tabla, Viejas),
+        QStringLiteral("CREATE TRIGGER %1_cambio AFTER UPDATE ON %2 REFERENCING OLD TABLE AS %3 NEW TABLE AS "
+                       "%4 FOR EACH STATEMENT EXECUTE PROCEDURE %1()")
+            .arg(funcion, tabla, Viejas, Nuevas),
+    };
+}
+
+// The triggers and their functions, by table.
+struct DisparadorPg {
+    const char *funcion;
+    const char *tabla;
+};
+const DisparadorPg DisparadoresPg[] = {
+    {"kd_saldos_stock", "V_MV_STOCK"},         {"kd_saldos_cpte", "V_MV_CPTE"},
+    {"kd_saldos_aplicacion", "MV_APLICACION"}, {"kd_ventas_renglon", "V_MV_CPTEINSUMOS"},
+    {"kd_ventas_cpte", "V_MV_CPTE"},
+};
+
 QStringList reglasPostgres()
 {
     const Motor m = Motor::PostgreSQL;
-    // Each statement of a function planned for its values when it runs: a plan kept from when the
-    // tables were small (a script of thousands of documents in one transaction, before any ANALYZE)
-    // would read them whole.
-    const auto funcion = [](const QString &nombre, const QString &argumentos, const QString &devuelve,
-                            const QString &cuerpo) {
-        return QStringLiteral(
-                   "CREATE OR REPLACE FUNCTION %1(%2) RETURNS %3 LANGUAGE plpgsql SET plan_cache_mode "
-                   "= force_custom_plan AS $f$\nBEGIN\n%4\nEND\n$f$")
-            .arg(nombre, argumentos, devuelve, cuerpo);
-    };
-    const auto si = [](const QString &condicion, const QStringList &cuerpo) {
-        QString texto;
-        for (const QString &c : cuerpo)
-            texto += c + (c.endsWith(u';') ? QStringLiteral("\n") : QStringLiteral(";\n"));
-        return QStringLiteral("IF %1 THEN\n%2END IF;").arg(condicion, texto);
-    };
-    const auto disparador = [](const QString &nombre, const QString &columnas, const QString &tabla) {
-        return QStringLiteral(
-                   "CREATE TRIGGER %1 AFTER INSERT OR DELETE OR UPDATE OF %2 ON %3 FOR EACH ROW EXECUTE "
-                   "PROCEDURE %1()")
-            .arg(nombre, columnas, tabla);
-    };
-    const QString nuevo = QStringLiteral("NEW"), viejo = QStringLiteral("OLD");
-    const QString noAlta = QStringLiteral("TG_OP <> 'INSERT'"), noBaja = QStringLiteral("TG_OP <> 'DELETE'");
-    const QString fin = QStringLiteral("\nRETURN NULL;");
+    const QString s = QStringLiteral("s");
     QStringList r;
 
-    r << funcion(QStringLiteral("kd_saldos_stock"), QString(), QStringLiteral("trigger"),
-                 si(noAlta, {si(filaDeStock(viejo), moverStock(m, viejo, -1))}) + u'\n' +
-                     si(noBaja, {si(filaDeStock(nuevo), moverStock(m, nuevo, 1))}) + fin)
-      << disparador(
-             QStringLiteral("kd_saldos_stock"),
-             QStringLiteral("IDARTICULO, IDUNIDAD, IDUNIDADBASE, IDDEPOSITO, CANTIDAD, CANTIDADUD, ANULADO"),
-             QStringLiteral("V_MV_STOCK"));
+    // Stock: the moved rows added up per article, unit and warehouse (and per article and warehouse).
+    const QString columnasStock =
+        QStringLiteral("IDARTICULO, IDUNIDAD, IDUNIDADBASE, IDDEPOSITO, CANTIDAD, CANTIDADUD, ANULADO");
+    r << funcionPorSentencia(QStringLiteral("kd_saldos_stock"), [&](const QString &op) {
+        const QString filas = u'(' + movidas(op, columnasStock) + QStringLiteral(") m");
+        const QString unidad = unidadDe(QStringLiteral("m"));
+        return QStringList{
+            QStringLiteral(
+                "INSERT INTO %1 (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) SELECT m.IDARTICULO, "
+                "%2, m.IDDEPOSITO, SUM(m.kd_factor * COALESCE(m.CANTIDAD, 0)) FROM %3 WHERE %4 AND "
+                "%2 IS NOT NULL GROUP BY m.IDARTICULO, %2, m.IDDEPOSITO ON CONFLICT (IDARTICULO, "
+                "EQUIVALENCIA, IDDEPOSITO) DO UPDATE SET %5")
+                .arg(tablaConAlias(m, QStringLiteral("STK_SALDOS_UNIDADES"), s), unidad, filas,
+                     filaDeStock(QStringLiteral("m")), suma(m, s, QStringLiteral("STOCK"))),
+            QStringLiteral(
+                "INSERT INTO %1 (IDARTICULO, IDDEPOSITO, CantidadUd) SELECT m.IDARTICULO, "
+                "m.IDDEPOSITO, SUM(m.kd_factor * COALESCE(m.CANTIDADUD, 0)) FROM %2 WHERE %3 GROUP "
+                "BY m.IDARTICULO, m.IDDEPOSITO ON CONFLICT (IDARTICULO, IDDEPOSITO) DO UPDATE SET %4")
+                .arg(tablaConAlias(m, QStringLiteral("STK_STOCK_UDKG"), s), filas,
+                     filaDeStock(QStringLiteral("m")), suma(m, s, QStringLiteral("CantidadUd"))),
+        };
+    });
 
-    // One document's balance at a time: the lock on its header row makes a second writer of the same
-    // document wait for the first one's commit and then see its rows. A row lock, kept in the row, so
-    // a script of any number of documents takes no room in the server's lock table. A document no
-    // other transaction sees yet (its header not stored, or stored by this one) needs none.
+    // Open balances: every document the statement touched computed again, one at a time and in one
+    // order, each planned for its own key (a join by the parts would have the planner of a
+    // company whose statistics are stale walk every document of the type). The lock on the
+    // document's header row makes a second writer of the same document wait for the first one's
+    // commit and then see its rows: a row lock, kept in the row, so a script of any number of
+    // documents takes no room in the server's lock table. A document no other transaction sees
+    // yet (its header not stored, or stored by this one) needs none.
     const QStringList p = {QStringLiteral("p_tc"), QStringLiteral("p_suc"), QStringLiteral("p_nro"),
                            QStringLiteral("p_letra")};
-    r << funcion(QStringLiteral("kd_saldo_documento"),
-                 QStringLiteral("p_tc text, p_suc text, p_nro text, p_letra text"), QStringLiteral("void"),
-                 QStringLiteral("IF p_tc IS NULL OR p_suc IS NULL OR p_nro IS NULL OR p_letra IS NULL THEN\n"
-                                "RETURN;\nEND IF;\nPERFORM 1 FROM V_MV_CPTE WHERE ") +
-                     porDocumento(QString(), p) + QStringLiteral(" FOR UPDATE;\n") +
-                     recalcularSaldo(p).join(QStringLiteral(";\n")) + u';');
-    const auto recalcular = [](const QStringList &x) {
-        return QStringLiteral("PERFORM kd_saldo_documento(%1, %2, %3, %4)").arg(x[0], x[1], x[2], x[3]);
+    r << QStringLiteral(
+             "CREATE OR REPLACE FUNCTION kd_saldo_documento(p_tc text, p_suc text, p_nro text, "
+             "p_letra text) RETURNS void LANGUAGE plpgsql SET plan_cache_mode = force_custom_plan AS "
+             "$f$\nBEGIN\nPERFORM 1 FROM V_MV_CPTE WHERE %1 FOR UPDATE;\n%2;\nEND\n$f$")
+             .arg(porDocumento(QString(), p), recalcularSaldo(p, false).join(QStringLiteral(";\n")));
+    const auto recalcular = [](const QString &claves) {
+        return QStringList{
+            QStringLiteral("FOR k IN %1 ORDER BY 1, 2, 3, 4 LOOP\nPERFORM "
+                           "kd_saldo_documento(k.TC, k.SUCURSAL, k.NUMERO, k.LETRA);\nEND LOOP")
+                .arg(claves)};
     };
-    r << funcion(QStringLiteral("kd_saldos_cpte"), QString(), QStringLiteral("trigger"),
-                 si(noAlta, {recalcular(claveDe(viejo))}) + u'\n' + si(noBaja, {recalcular(claveDe(nuevo))}) +
-                     fin)
-      << disparador(
-             QStringLiteral("kd_saldos_cpte"),
-             QStringLiteral("TC, SUCURSAL, NUMERO, LETRA, CUENTA, IMPORTE, ANULADA, UNEGOCIO, IDCOMPLEMENTO"),
-             QStringLiteral("V_MV_CPTE"));
-    r << funcion(QStringLiteral("kd_saldos_aplicacion"), QString(), QStringLiteral("trigger"),
-                 si(noAlta, {recalcular(claveDe(viejo)), recalcular(claveDe(viejo, "_ORIGEN"))}) + u'\n' +
-                     si(noBaja, {recalcular(claveDe(nuevo)), recalcular(claveDe(nuevo, "_ORIGEN"))}) + fin)
-      << disparador(QStringLiteral("kd_saldos_aplicacion"),
-                    QStringLiteral("TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, SUCURSAL_ORIGEN, NUMERO_ORIGEN, "
-                                   "LETRA_ORIGEN, IMPORTE"),
-                    QStringLiteral("MV_APLICACION"));
+    // The distinct documents among the parts (tc, sucursal, numero, letra) of each moved row.
+    const auto documentos = [](const QString &filas, const QList<QStringList> &partes) {
+        QStringList ramas;
+        for (const QStringList &p : partes)
+            ramas << QStringLiteral("SELECT %1 AS TC, %2 AS SUCURSAL, %3 AS NUMERO, %4 AS LETRA FROM (%5) m")
+                         .arg(p[0], p[1], p[2], p[3], filas);
+        return QStringLiteral("SELECT DISTINCT d.* FROM (%1) d WHERE d.TC IS NOT NULL AND d.SUCURSAL IS NOT "
+                              "NULL AND d.NUMERO IS NOT NULL AND d.LETRA IS NOT NULL")
+            .arg(ramas.join(QStringLiteral(" UNION ALL ")));
+    };
+    r << funcionPorSentencia(QStringLiteral("kd_saldos_cpte"), [&](const QString &op) {
+        return recalcular(documentos(
+            movidas(op,
+                    QStringLiteral(
+                        "TC, SUCURSAL, NUMERO, LETRA, CUENTA, IMPORTE, ANULADA, UNEGOCIO, IDCOMPLEMENTO")),
+            {claveDe(QStringLiteral("m"))}));
+    });
+    r << funcionPorSentencia(QStringLiteral("kd_saldos_aplicacion"), [&](const QString &op) {
+        return recalcular(
+            documentos(movidas(op, QStringLiteral("TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, "
+                                                  "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, "
+                                                  "IMPORTE")),
+                       {claveDe(QStringLiteral("m")), claveDe(QStringLiteral("m"), "_ORIGEN")}));
+    });
 
-    const QString renglon = QStringLiteral("%1.IDARTICULO IS NOT NULL");
-    r << funcion(QStringLiteral("kd_ventas_renglon"), QString(), QStringLiteral("trigger"),
-                 si(noAlta, {si(renglon.arg(viejo), {moverVentasDeRenglon(m, viejo, -1)})}) + u'\n' +
-                     si(noBaja, {si(renglon.arg(nuevo), {moverVentasDeRenglon(m, nuevo, 1)})}) + fin)
-      << disparador(QStringLiteral("kd_ventas_renglon"),
-                    QStringLiteral("TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, Cantidad, Importe"),
-                    QStringLiteral("V_MV_CPTEINSUMOS"));
-    r << funcion(QStringLiteral("kd_ventas_cpte"), QString(), QStringLiteral("trigger"),
-                 si(noAlta, {si(cabeceraConVentas(viejo), {moverVentasDeCabecera(m, viejo, -1)})}) + u'\n' +
-                     si(noBaja, {si(cabeceraConVentas(nuevo), {moverVentasDeCabecera(m, nuevo, 1)})}) + fin)
-      << disparador(QStringLiteral("kd_ventas_cpte"),
-                    QStringLiteral("TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, UNEGOCIO, ANULADA"),
-                    QStringLiteral("V_MV_CPTE"));
+    // Daily sales: the moved lines by their stored headers, and the moved headers with the lines
+    // stored under them, added up per business unit, day and article.
+    const QString d = QStringLiteral("d");
+    const QString destinoVentas = QStringLiteral("INSERT INTO ") +
+                                  tablaConAlias(m, QStringLiteral("AC_VADOZADIARIA"), d) + u' ' +
+                                  ColumnasVentas;
+    const QString claveVentas = QStringLiteral(" GROUP BY COALESCE(c.UNEGOCIO, ''), %1, i.IDARTICULO")
+                                    .arg(dia(m, QStringLiteral("c.FECHA")));
+    const QString sumas =
+        QStringLiteral("SELECT COALESCE(c.UNEGOCIO, ''), %1, i.IDARTICULO, SUM(c.kd_factor * i.kd_factor "
+                       "* %2 * COALESCE(i.Cantidad, 0)), SUM(c.kd_factor * i.kd_factor * %2 * "
+                       "COALESCE(i.Importe, 0)) FROM %3, %4 WHERE c.TC = i.TC AND c.IDCOMPROBANTE = "
+                       "i.IDCOMPROBANTE AND c.IDCOMPLEMENTO = i.IDCOMPLEMENTO AND i.IDARTICULO IS NOT NULL "
+                       "AND %5 AND %2 <> 0")
+            .arg(dia(m, QStringLiteral("c.FECHA")), venta(QStringLiteral("c.TC")));
+    const QString fijo = QStringLiteral("(SELECT x.*, 1 AS kd_factor FROM %1 x)");
+    r << funcionPorSentencia(QStringLiteral("kd_ventas_renglon"), [&](const QString &op) {
+        const QString lineas =
+            u'(' +
+            movidas(op, QStringLiteral("TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, Cantidad, Importe")) +
+            QStringLiteral(") i");
+        return QStringList{destinoVentas + u' ' +
+                           sumas.arg(fijo.arg(QStringLiteral("V_MV_CPTE")) + QStringLiteral(" c"), lineas,
+                                     cabeceraConVentas(QStringLiteral("c"))) +
+                           claveVentas + conflictoVentas(m)};
+    });
+    r << funcionPorSentencia(QStringLiteral("kd_ventas_cpte"), [&](const QString &op) {
+        const QString cabeceras =
+            u'(' + movidas(op, QStringLiteral("TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, UNEGOCIO, ANULADA")) +
+            QStringLiteral(") c");
+        return QStringList{destinoVentas + u' ' +
+                           sumas.arg(cabeceras,
+                                     fijo.arg(QStringLiteral("V_MV_CPTEINSUMOS")) + QStringLiteral(" i"),
+                                     cabeceraConVentas(QStringLiteral("c"))) +
+                           claveVentas + conflictoVentas(m)};
+    });
+    for (const DisparadorPg &t : DisparadoresPg)
+        r << disparadoresPorSentencia(QLatin1String(t.funcion), QLatin1String(t.tabla));
     return r;
 }
 
@@ -502,6 +636,24 @@ QStringList reglas(SqlDialecto::Motor motor)
     r << (motor == Motor::SQLite ? reglasSqlite() : reglasPostgres());
     r << computacion(motor);
     return r;
+}
+
+QStringList disparadores(SqlDialecto::Motor motor)
+{
+    QStringList r;
+    if (motor == Motor::SQLite) {
+        const QStringList reglas = reglasSqlite();
+        static const QRegularExpression nombre(QStringLiteral("^CREATE TRIGGER (\\w+) "));
+        for (const QString &regla : reglas)
+            r << QStringLiteral("DROP TRIGGER IF EXISTS ") + nombre.match(regla).captured(1);
+        return r + reglas;
+    }
+    // The row triggers of before.
+    for (const DisparadorPg &t : DisparadoresPg)
+        for (const char *sufijo : {"", "_alta", "_baja", "_cambio"})
+            r << QStringLiteral("DROP TRIGGER IF EXISTS %1%2 ON %3")
+                     .arg(QLatin1String(t.funcion), QLatin1String(sufijo), QLatin1String(t.tabla));
+    return r + reglasPostgres();
 }
 
 QStringList comprobar(ADODB::Connection &cn)

@@ -35,6 +35,9 @@ namespace Saldos {
 // make no view: a table they read can be dropped and made again.
 // They follow Sql::saldosPorMovimientos() in the same migration.
 QStringList reglas(SqlDialecto::Motor motor);
+// The engine's own statements that put the triggers of reglas() (and their functions) in place of
+// the ones a database has, of this form or an earlier one; the balances stay as they are.
+QStringList disparadores(SqlDialecto::Motor motor);
 
 // Each difference between a kept balance and its recomputation from its rows, one text per key
 // ("<table> <key>: <kept> en la tabla, <recomputed> por los movimientos"); a stock or daily-sales

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -50,6 +51,25 @@ constexpr int AnchoImporteLetras = 12;
 constexpr int EnsancheArroba10 = 10;
 
 const QString Cantidad = QStringLiteral("**Cantidad**");
+
+// A column's name as the query writes it: one engine folds unquoted names to lower case ("idtropa"
+// for "IdTropa"), another gives a table's column as the table declares it, and the list is titled
+// the same on every engine. A name the query does not write (a column of "*") stays as the engine
+// gives it.
+QString nombreComoEnLaConsulta(const QString &consulta, const QString &nombre)
+{
+    if (nombre.isEmpty())
+        return nombre;
+    const QRegularExpression palabra(QStringLiteral("(?<![A-Za-z0-9_])") +
+                                         QRegularExpression::escape(nombre) +
+                                         QStringLiteral("(?![A-Za-z0-9_])"),
+                                     QRegularExpression::CaseInsensitiveOption);
+    // The last time the query writes it: an alias ("... AS IdTropa") follows what it names.
+    QString escrito;
+    for (auto it = palabra.globalMatch(consulta); it.hasNext();)
+        escrito = it.next().captured();
+    return escrito.isEmpty() ? nombre : escrito;
+}
 
 // The list's letter: bold, 10 points.
 QFont letraLista(QFont letra)
@@ -446,7 +466,7 @@ void Lib_FrmCons3::Encolumnar()
             CmbSearch[b]->setVisible(true);
             if (w >= AnchoMaximoLetras)
                 w = AnchoMaximoLetras;
-            QString caption = campo.Name();
+            QString caption = nombreComoEnLaConsulta(sql, campo.Name());
             if (articulos) {
                 for (int n = 1; n <= 8; ++n) {
                     if (caption.compare(QStringLiteral("PRECIO%1").arg(n), Qt::CaseInsensitive) == 0) {

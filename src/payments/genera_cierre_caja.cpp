@@ -69,6 +69,20 @@ const QString VentasDelDia = QStringLiteral(
     "LIVA_IMPIVA2 +LIVA_IMPIVA3+LIVA_IMPIVA4)*-1 AS Total_IVA, count(tc) AS Cantidad_Cptes FROM MV_ASIENTOS "
     "WHERE TC = 'NCFP' AND SECUENCIA = 1 AND FECHA = ? AND IDCAJAS = ? ) AS A ORDER BY NOMBRE");
 
+// The title a sales accumulator prints with: its name in the query keeps the order of the lines.
+QString tituloVentas(const QString &nombre)
+{
+    static const std::pair<const char *, const char *> titulos[] = {
+        {"01 ACUMULADO VADOZA", "VENTAS"},
+        {"02 ACUM NOTA DE CREDITO", "NOTAS DE CREDITO"},
+        {"03 ACUM PROFORMAS", "PROFORMAS"},
+        {"04 ACUM NC PROFORMA", "NC DE PROFORMAS"}};
+    for (const auto &[n, titulo] : titulos)
+        if (nombre.trimmed() == QLatin1String(n))
+            return QString::fromLatin1(titulo);
+    return nombre;
+}
+
 // The rows of the report, written under the station key.
 int escribeFilas(ADODB::Connection &cn, const QString &clave, bool ciego, std::int32_t numero,
                  const QString &caja, const QDate &fecha)
@@ -110,21 +124,29 @@ int escribeFilas(ADODB::Connection &cn, const QString &clave, bool ciego, std::i
              << std::pair{QStringLiteral("COLUMNA7"), Valor(texto(r[3]))};
         PrintWork::InsertaFila(cn, fila);
     }
-    // Final summary, from the stored cash box day.
-    const auto dia =
-        filas(cn,
-              QStringLiteral("SELECT TotalEfectivoInformado, CambioInicial, TotalEfectivo, "
-                             "TotalOtrosIngresos, TotalGastos, DifCaja FROM V_MV_CierreCaja WHERE "
-                             "idcierre = ?"),
-              {Valor(numero)});
+    // Final summary: the totals the cash box day recorded at its closing; a day not closed yet has
+    // none recorded, and shows the totals the closing would record now.
+    const auto dia = filas(
+        cn,
+        QStringLiteral("SELECT TotalEfectivoInformado, CambioInicial, TotalEfectivo, "
+                       "TotalOtrosIngresos, TotalGastos, DifCaja, FechaCierre FROM V_MV_CierreCaja WHERE "
+                       "idcierre = ?"),
+        {Valor(numero)});
     if (!dia.isEmpty()) {
+        QList<Valor> totales = dia[0].mid(0, 6);
+        if (dia[0][6].esNull()) {
+            QString codigo = caja;
+            const CierreAperturaCaja::Totales t = CierreAperturaCaja::ObtieneTotalesCierre(codigo, fecha);
+            totales = {Valor(t.TotalEfectivoInformado), Valor(t.CambioInicial), Valor(t.TotalEfectivo),
+                       Valor(t.TotalOtrosIngresos),     Valor(t.TotalGastos),   Valor(t.DifCaja)};
+        }
         const char *const etiquetas[] = {"EFECTIVO INFORMADO", "EFECTIVO INICIAL", "EFECTIVO COBRADO",
                                          "OTROS INGRESOS",     "EGRESOS",          "SALDO FINAL"};
         for (int i = 0; i < 6; ++i) {
             PrintWork::Columnas fila = base(clave, "XO");
             fila << std::pair{QStringLiteral("SECCION"), Valor(QStringLiteral("RESUMEN FINAL"))}
                  << std::pair{QStringLiteral("COLUMNA2"), Valor(QString::fromLatin1(etiquetas[i]))}
-                 << std::pair{QStringLiteral("COLUMNA6"), Valor(texto(dia[0][i]))};
+                 << std::pair{QStringLiteral("COLUMNA6"), Valor(texto(totales[i]))};
             PrintWork::InsertaFila(cn, fila);
         }
     }
@@ -132,7 +154,7 @@ int escribeFilas(ADODB::Connection &cn, const QString &clave, bool ciego, std::i
     int ventas = 0;
     for (const QList<Valor> &r : filas(cn, VentasDelDia, {f, c, f, c, f, c, f, c})) {
         PrintWork::Columnas fila = base(clave, "VT");
-        fila << std::pair{QStringLiteral("COLUMNA2"), Valor(texto(r[0]))}
+        fila << std::pair{QStringLiteral("COLUMNA2"), Valor(tituloVentas(texto(r[0])))}
              << std::pair{QStringLiteral("COLUMNA3"), Valor(texto(r[1]))}
              << std::pair{QStringLiteral("COLUMNA4"), Valor(texto(r[2]))}
              << std::pair{QStringLiteral("COLUMNA5"), Valor(texto(r[3]))};

@@ -22,6 +22,12 @@ BarraEstadoVentana::BarraEstadoVentana(QWidget *parent) : QStatusBar(parent)
     }
     m_barra.Width = Controles::aTwips(qMax(1, width()));
     m_barra.alCambiar = [this] { refrescar(); };
+    // The panels a notice on the line covered come back when it ends, even those shown again meanwhile.
+    connect(this, &QStatusBar::messageChanged, this, [this](const QString &mensaje) {
+        if (mensaje.isEmpty())
+            for (QLabel *l : std::as_const(m_etiquetas))
+                l->show();
+    });
     refrescar();
 }
 
@@ -50,7 +56,9 @@ void BarraEstadoVentana::refrescar()
         }
         removeWidget(l);
         insertWidget(i, l, estiramiento);
-        l->show();
+        // A notice on the line keeps the panels hidden until its time is up.
+        if (currentMessage().isEmpty())
+            l->show();
     }
 }
 

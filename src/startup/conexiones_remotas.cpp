@@ -32,6 +32,18 @@ constexpr int TimeOutRemoto = 360;
 KD_GLOBAL(QString, g_baseEstadisticas);
 KD_GLOBAL(ConfiguracionRemota, g_remota);
 KD_GLOBAL(EditoresMaestros, g_editores);
+
+// Whether `db` holds an open, live connection to that provider, server, database and login: opening
+// it again would give the same connection, at the cost of a new one (on SQLite the whole schema read
+// again, and the statistics of the closing one gathered).
+bool abiertaA(DB_Dll &db, const QString &proveedor, const QString &servidor, const QString &base,
+              const QString &usuario, const QString &clave, const QString &extendido)
+{
+    if (!db.gOpenFlag || db.gCnn().State() != ADODB::adStateOpen || db.gCnn().enlacePerdido())
+        return false;
+    return db.gProveedor == proveedor && db.gServidor == servidor && db.gDBName == base &&
+           db.gUsuario == usuario && db.gUserPassWord == clave && db.gExtended == extendido;
+}
 } // namespace
 
 void fijarBaseEstadisticas(const QString &nombre)
@@ -68,35 +80,44 @@ void ConectaBaseEstadisticas()
 {
     gTimeOut = TimeOutPorDefecto;
     DB_Dll &est = gDB_DllEstadisticas();
-    try {
-        if (est.gOpenFlag)
-            est.gCnn().Close();
-    } catch (const ErrorVB &) {
-    }
     const LoginInstalacion &login = loginInstalacion();
-    est.gProveedor = DB_Dll::pSQLOLEDB();
-    est.gServidor = gDB_Dll().gServidor;
     const QString BaseEstadisticas = baseEstadisticas();
-    est.gDBName = BaseEstadisticas;
-    est.gUsuario = login.usuarioEstadisticas;
-    est.gUserPassWord = login.claveEstadisticas;
-    est.gExtended = login.extendido;
-    est.OpenServerADODB(false, ADODB::adUseClient, QString(), true, false);
-    if (!est.gOpenFlag)
-        return;
-    try {
-        est.gCnn().setDefaultDatabase(BaseEstadisticas);
-    } catch (const ErrorVB &) {
+    // The connection open to the same database is kept.
+    if (!abiertaA(est, DB_Dll::pSQLOLEDB(), gDB_Dll().gServidor, BaseEstadisticas, login.usuarioEstadisticas,
+                  login.claveEstadisticas, login.extendido)) {
+        try {
+            if (est.gOpenFlag)
+                est.gCnn().Close();
+        } catch (const ErrorVB &) {
+            // Nothing is lost: the connection is opened anew below, or the failure is told there.
+        }
+        est.gProveedor = DB_Dll::pSQLOLEDB();
+        est.gServidor = gDB_Dll().gServidor;
+        est.gDBName = BaseEstadisticas;
+        est.gUsuario = login.usuarioEstadisticas;
+        est.gUserPassWord = login.claveEstadisticas;
+        est.gExtended = login.extendido;
+        est.OpenServerADODB(false, ADODB::adUseClient, QString(), true, false);
+        if (!est.gOpenFlag)
+            return;
+        try {
+            est.gCnn().setDefaultDatabase(BaseEstadisticas);
+        } catch (const ErrorVB &) {
+            // A provider that has no default database to switch to stays on the one it opened.
+        }
     }
     // The leading number of the setting, rounded half to even; out of the 16-bit range it stays 45.
-    const double segundos = std::nearbyint(Valor::Val(CfgKD(QStringLiteral("TimeOut"))));
+    const QString guardado = CfgKD(QStringLiteral("TimeOut"));
+    const double segundos = std::nearbyint(Valor::Val(guardado));
     if (segundos < std::numeric_limits<std::int16_t>::min() ||
         segundos > std::numeric_limits<std::int16_t>::max())
         return;
     gTimeOut = std::int16_t(segundos);
     if (gTimeOut == 0) {
-        GrabaCfgKD(QStringLiteral("TimeOut"), Valor(QStringLiteral("0")), QString(), false,
-                   QStringLiteral("BaseDeDatos"), true);
+        // Stored as "0" once; a setting that says so already is not written again.
+        if (guardado.trimmed() != u"0")
+            GrabaCfgKD(QStringLiteral("TimeOut"), Valor(QStringLiteral("0")), QString(), false,
+                       QStringLiteral("BaseDeDatos"), true);
         gTimeOut = TimeOutPorDefecto;
     }
 }
@@ -177,8 +198,14 @@ bool ConexionBaseRemota(const QString &Servidor, const QString &DbName, const QS
                  return ManejaError(e, vbRetryCancel, rutina);
              });
     bool abierta = false;
+    // A connection open to the server named is kept: each copy of a document to a point of sale
+    // would otherwise open a new one.
+    const bool abiertaYa =
+        !Servidor.isEmpty() &&
+        abiertaA(gDB_DllRemota(), DB_Dll::pSQLOLEDB(), NombreServidor(Servidor.trimmed()), DbName.trimmed(),
+                 Usuario.trimmed(), PassWord.trimmed(), gDB_DllRemota().gExtended);
     t.paso([&] {
-        if (gDB_DllRemota().gOpenFlag)
+        if (!abiertaYa && gDB_DllRemota().gOpenFlag)
             gDB_DllRemota().gCnn().Close();
     });
     if (Servidor.isEmpty()) {
@@ -208,7 +235,7 @@ bool ConexionBaseRemota(const QString &Servidor, const QString &DbName, const QS
         }
         return false;
     }
-    t.paso([&] { abierta = abrirRemota(Servidor, DbName, Usuario, PassWord); });
+    t.paso([&] { abierta = abiertaYa || abrirRemota(Servidor, DbName, Usuario, PassWord); });
     if (t.abandonada())
         return false;
     if (CodigoTPV.isEmpty())

@@ -162,10 +162,13 @@ QString Cfg(const QString &Clave, QString *ValorAux, const QString &Grupo)
     return resultado;
 }
 
-QHash<QString, QString> CfgVarios(const QStringList &Claves)
+namespace {
+
+// The values of several keys of the settings table `tabla` of `db` in one statement, each as the
+// single-key read gives it (see CfgVarios).
+QHash<QString, QString> leerVarios(DB_Dll &db, const QString &tabla, const QStringList &Claves)
 {
     QHash<QString, QString> r;
-    DB_Dll &db = gDB_Dll();
     if (Claves.isEmpty())
         return r;
     if (!db.gOpenFlag) {
@@ -185,7 +188,7 @@ QHash<QString, QString> CfgVarios(const QStringList &Claves)
     }
     const QString sql = QStringLiteral("SELECT l.clave, t.CLAVE, t.VALOR FROM (VALUES ") +
                         QStringList(recortadas.size(), QStringLiteral("(?)")).join(QStringLiteral(", ")) +
-                        QStringLiteral(") AS l(clave) LEFT JOIN ") + TablaConfiguracionPrincipal() +
+                        QStringLiteral(") AS l(clave) LEFT JOIN ") + tabla +
                         QStringLiteral(" t ON t.CLAVE = l.clave");
     QHash<QString, QString> porRecortada;
     try {
@@ -213,6 +216,27 @@ QHash<QString, QString> CfgVarios(const QStringList &Claves)
         r.insert(c, valor);
     }
     return r;
+}
+
+} // namespace
+
+QHash<QString, QString> CfgVarios(const QStringList &Claves)
+{
+    return leerVarios(gDB_Dll(), TablaConfiguracionPrincipal(), Claves);
+}
+
+QHash<QString, QString> CfgKDVarios(const QStringList &Claves)
+{
+    // A closed connection reads nothing here: CfgKD tells it through its error handler.
+    if (!gDB_DllEstadisticas().gOpenFlag)
+        return {};
+    return leerVarios(gDB_DllEstadisticas(), TablaConfiguracion, Claves);
+}
+
+QString CfgKDDe(const QHash<QString, QString> &Leidos, const QString &Clave)
+{
+    const auto v = Leidos.constFind(Clave);
+    return v != Leidos.constEnd() ? *v : CfgKD(Clave);
 }
 
 QString CfgDe(const QHash<QString, QString> &Leidos, const QString &Clave)

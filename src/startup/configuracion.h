@@ -59,6 +59,11 @@ QString SecretoDeAjuste(const QString &Clave, const QString &Que);
 // label "CfgKD", where Retry runs the failed step again), the row looked up by key alone, no
 // deletion, VALORAUX always stored trimmed.
 QString CfgKD(const QString &Clave, QString *ValorAux = nullptr);
+// The values of several settings of the statistics database in one statement, as CfgVarios reads
+// the main database's; empty when the read fails or the connection is closed. CfgKDDe gives a key's
+// value from them, or CfgKD's when it was not read.
+QHash<QString, QString> CfgKDVarios(const QStringList &Claves);
+QString CfgKDDe(const QHash<QString, QString> &Leidos, const QString &Clave);
 void GrabaCfgKD(const QString &Clave, const Valor &Valor, const QString &ValorAux = QString(),
                 bool PoliticaNegocio = false, const QString &Grupo = QStringLiteral("DATOS"),
                 bool Recortar = true);

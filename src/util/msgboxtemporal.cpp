@@ -24,15 +24,16 @@ QPixmap avisoGeneral(QSize tamano)
     g.setRenderHint(QPainter::Antialiasing);
     const int lado = qMin(tamano.width(), tamano.height()) - 4;
     const QRect circulo((tamano.width() - lado) / 2, (tamano.height() - lado) / 2, lado, lado);
-    g.setBrush(QColor(250, 200, 40));
-    g.setPen(QPen(QColor(170, 120, 0), 2));
+    // A notice, not a warning: the box also tells what went well ("Mensaje Enviado correctamente").
+    g.setBrush(QColor(40, 110, 200));
+    g.setPen(QPen(QColor(20, 70, 140), 2));
     g.drawEllipse(circulo);
     QFont f = g.font();
     f.setBold(true);
     f.setPixelSize(lado * 2 / 3);
     g.setFont(f);
-    g.setPen(Qt::black);
-    g.drawText(circulo, Qt::AlignCenter, QStringLiteral("!"));
+    g.setPen(Qt::white);
+    g.drawText(circulo, Qt::AlignCenter, QStringLiteral("i"));
     return p;
 }
 

@@ -124,6 +124,29 @@ TEST_F(VentanaLista, ColumnsTakeTheFieldsSizesCappedAndWidenedAndThePriceCaption
     }
 }
 
+TEST_F(VentanaLista, TitlesAsTheQueryWritesThemOnEveryEngine)
+{
+    // An engine that folds unquoted names gives "largo" for "Largo": the list is titled as the query
+    // writes each column (an alias over what it names), the same on every engine.
+    ejecutar(QStringLiteral("CREATE TABLE T_TITULOS (LARGO varchar(80) NULL, corto varchar(10) NULL)"));
+    ejecutar(QStringLiteral("INSERT INTO T_TITULOS VALUES ('a', 'b')"));
+    const struct {
+        const char *sql;
+        QStringList titulos;
+    } casos[] = {
+        {"SELECT Largo, corto FROM T_TITULOS", {QStringLiteral("Largo"), QStringLiteral("corto")}},
+        {"SELECT LARGO AS Descripcion, UPPER(corto) AS CodigoCorto FROM T_TITULOS",
+         {QStringLiteral("Descripcion"), QStringLiteral("CodigoCorto")}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.sql);
+        Lib_FrmCons3 f;
+        f.sql = QString::fromLatin1(c.sql);
+        f.Form_Load();
+        EXPECT_EQ(captions(f.ListView1), c.titulos);
+    }
+}
+
 TEST_F(VentanaLista, ArticleRowsTakeTheColourOfTheirStockLevel)
 {
     articulosConStock();

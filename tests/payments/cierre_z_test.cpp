@@ -132,9 +132,12 @@ protected:
 TEST_F(CierreZ, UsuarioNoCiegoListaLosMediosDePagoYNoCierraNada)
 {
     usuario(false);
+    sql(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', "
+                       "'MedioDePagoContado', 'EF')"));
+    sql(QStringLiteral("UPDATE MA_CUENTAS SET CodigoOpcional = 'EF' WHERE CODIGO = '1.1.01'"));
     linea("FC", "C001", 1210, true, 210);
     linea("CB", "1.1.01", 500);
-    linea("CB", "1.1.01", 20);
+    linea("CB", "1.1.01", 643.45);
     linea("FC", "1.1.05", 80);
     const CierreCaja::Resultado r = cerrar(false);
     ASSERT_TRUE(r.hecho);
@@ -143,7 +146,7 @@ TEST_F(CierreZ, UsuarioNoCiegoListaLosMediosDePagoYNoCierraNada)
     const auto mp = filasDe("MP");
     ASSERT_EQ(mp.size(), 2);
     EXPECT_EQ(col(mp[0], "COLUMNA2"), QStringLiteral("CAJA"));
-    EXPECT_EQ(Moneda::desdeTexto(col(mp[0], "COLUMNA3")), mz(520));
+    EXPECT_EQ(Moneda::desdeTexto(col(mp[0], "COLUMNA3")), mz(1143.45));
     EXPECT_EQ(col(mp[0], "COLUMNA5"), QStringLiteral("2"));
     EXPECT_EQ(col(mp[1], "COLUMNA2"), QStringLiteral("CHEQUES O'HIGGINS"));
     EXPECT_EQ(col(mp[0], "IDCOMPROBANTE"), QStringLiteral("CZ"));
@@ -151,7 +154,8 @@ TEST_F(CierreZ, UsuarioNoCiegoListaLosMediosDePagoYNoCierraNada)
     EXPECT_EQ(filasDe("XO").size(), 6);
     const auto vt = filasDe("VT");
     ASSERT_EQ(vt.size(), 4);
-    EXPECT_EQ(col(vt[0], "COLUMNA2"), QStringLiteral("01 ACUMULADO VADOZA"));
+    EXPECT_EQ(col(vt[0], "COLUMNA2"), QStringLiteral("VENTAS"));
+    EXPECT_EQ(col(vt[1], "COLUMNA2"), QStringLiteral("NOTAS DE CREDITO"));
     EXPECT_EQ(Moneda::desdeTexto(col(vt[0], "COLUMNA3")), mz(1210));
     EXPECT_EQ(col(vt[0], "COLUMNA5"), QStringLiteral("1"));
     // Nothing closed: the cash box day keeps its opening only, the day row stays open.
@@ -160,9 +164,16 @@ TEST_F(CierreZ, UsuarioNoCiegoListaLosMediosDePagoYNoCierraNada)
                     .isEmpty());
     ASSERT_EQ(trabajos.size(), 1);
     const QString texto = textoPdf(trabajos[0]);
-    for (const char *parte : {"CIERRE X", "CIERRE NRO: 1", "L'Amour SA", "Caja del salón", "15/03/2024",
-                              "CHEQUES O'HIGGINS", "01 ACUMULADO VADOZA", "EFECTIVO INFORMADO"})
+    // Every amount as amounts print, every line with its title; the day not closed yet shows what its
+    // closing would record (the cash collected in the cash account, the balance it leaves).
+    for (const char *parte :
+         {"CIERRE X", "CIERRE NRO: 1", "L'Amour SA", "Caja del salón", "15/03/2024", "CHEQUES O'HIGGINS",
+          "1.143,45", "80,00", "VENTAS", "1.210,00", "210,00", "NOTAS DE CREDITO", "PROFORMAS",
+          "EFECTIVO INFORMADO", "EFECTIVO INICIAL", "0,00", "-1.143,45"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(parte))) << parte << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("VADOZA"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("114345"))) << texto.toStdString();
+    EXPECT_EQ(Moneda::desdeTexto(col(filasDe("XO")[2], "COLUMNA6")), mz(1143.45));
 }
 
 TEST_F(CierreZ, UsuarioCiegoRegistraElCierreYCierraElDia)

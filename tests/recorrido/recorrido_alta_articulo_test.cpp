@@ -13,6 +13,7 @@
 #include "platform/moneda.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
+#include "recorrido/revision_pantalla.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"
 #include "util/listview_reporte.h"
 #include "util/modelo_listview.h"
@@ -173,8 +174,18 @@ TEST_F(RecorridoAltaArticulo, ArticuloNuevoDesdeLaConsultaDeArticulos)
     ASSERT_NE(consulta, nullptr);
     esperar(50);
     ASSERT_NE(consulta->CmdNuevoArticulo, nullptr);
+    // The article form's notice as the operator sees it on each screen: its text whole.
+    QStringList fallas;
     QString guardado;
-    operador.espera(QStringLiteral("ficha del artículo"), ventanaDe("FrmArtAlta"), [&guardado](QWidget *w) {
+    operador.espera(QStringLiteral("ficha del artículo"), ventanaDe("FrmArtAlta"), [&](QWidget *w) {
+        for (const QSize pantalla : PantallasRevisadas) {
+            mostrarEnPantalla(w, pantalla);
+            for (const QString &f : revisarPantalla(
+                     w,
+                     QStringLiteral("ficha del artículo %1x%2").arg(pantalla.width()).arg(pantalla.height())))
+                if (f.contains(QStringLiteral("Label3")))
+                    fallas << f;
+        }
         fichaNueva(w, QStringLiteral("CARRETILLA 90 LITROS"), guardado);
     });
     operador.ejecuta([&] { QTest::mouseClick(consulta->CmdNuevoArticulo, Qt::LeftButton); });
@@ -193,6 +204,7 @@ TEST_F(RecorridoAltaArticulo, ArticuloNuevoDesdeLaConsultaDeArticulos)
         for (int c = 0; c < lista->columnCount(); ++c)
             listada = listada || lista->texto(r, c).contains(QStringLiteral("CARRETILLA 90 LITROS"));
     EXPECT_TRUE(listada) << "filas: " << lista->rowCount();
+    EXPECT_TRUE(fallas.isEmpty()) << fallas.join(u'\n').toStdString();
 }
 
 } // namespace

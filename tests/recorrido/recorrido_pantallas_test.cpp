@@ -31,6 +31,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -42,7 +43,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStandardItemModel>
 #include <QStyle>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -572,6 +575,53 @@ TEST_F(RecorridoPantallas, LasUtilidadesFiscales)
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
     EXPECT_TRUE(fallas.isEmpty()) << fallas.join(u'\n').toStdString();
     Ini::fijarCarpetaPrograma({});
+}
+
+// The screen check itself, on a window built with the faults it must find: a caption cut by its
+// label, a word and a number cut by their cells, a quantity with the point before its decimals, and
+// a panel laid over boxes of another panel. The same window laid out well passes.
+TEST(RevisionPantalla, EncuentraLoCortadoLoTapadoYLosDecimales)
+{
+    const auto armar = [](bool conFallas, QWidget &ventana) {
+        ventana.resize(600, 400);
+        auto *encabezado = new QWidget(&ventana);
+        encabezado->setGeometry(0, 0, 600, 120);
+        const QString texto = QStringLiteral("Pulse ESC para cerrar esta pantalla.");
+        auto *l = new QLabel(texto, encabezado);
+        l->setGeometry(10, 10, conFallas ? 120 : l->sizeHint().width() + 4, 20);
+        auto *cantidad = new QLabel(conFallas ? QStringLiteral("2.00") : QStringLiteral("2,00"), encabezado);
+        cantidad->setGeometry(10, 40, 60, 20);
+        auto *exento = new QCheckBox(QStringLiteral("Articulos"), encabezado);
+        exento->setGeometry(10, 90, 100, 22);
+        auto *modelo = new QStandardItemModel(1, 2, &ventana);
+        modelo->setHorizontalHeaderLabels({QStringLiteral("Cond."), QStringLiteral("Cant.")});
+        modelo->setItem(0, 0, new QStandardItem(QStringLiteral("Consumidor")));
+        modelo->setItem(0, 1, new QStandardItem(QStringLiteral("1.234,50")));
+        auto *tabla = new QTableView(&ventana);
+        tabla->setModel(modelo);
+        tabla->setGeometry(0, conFallas ? 100 : 130, 600, 200);
+        tabla->setColumnWidth(0, conFallas ? 40 : 200);
+        tabla->setColumnWidth(1, conFallas ? 30 : 120);
+        // The detail panel, created after the header: over it when it starts too high.
+        auto *detalle = new QWidget(&ventana);
+        detalle->setGeometry(0, conFallas ? 80 : 330, 600, 60);
+        (new QPushButton(QStringLiteral("Grabar"), detalle))->setGeometry(500, 10, 80, 30);
+    };
+    for (const bool conFallas : {true, false}) {
+        SCOPED_TRACE(conFallas ? "con fallas" : "sin fallas");
+        QWidget ventana;
+        armar(conFallas, ventana);
+        ventana.show();
+        esperar(20);
+        const QString fallas = revisarPantalla(&ventana, QStringLiteral("prueba")).join(u'\n');
+        for (const char *falla :
+             {"texto cortado: QLabel «Pulse ESC", "decimales con punto: QLabel «2.00»",
+              "valor cortado «Consumidor»", "valor cortado «1.234,50»", "tapa a QCheckBox «Articulos»"})
+            EXPECT_EQ(fallas.contains(QString::fromUtf8(falla)), conFallas) << falla << "\n"
+                                                                            << fallas.toStdString();
+        if (!conFallas)
+            EXPECT_TRUE(fallas.isEmpty()) << fallas.toStdString();
+    }
 }
 
 } // namespace

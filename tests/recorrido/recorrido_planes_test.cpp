@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -338,6 +339,91 @@ protected:
         grabar(pagarEnEfectivo);
     }
 
+    // The statistics the planner has now, as rows of sqlite_stat1.
+    QList<QStringList> estadisticas()
+    {
+        QList<QStringList> r;
+        QSqlQuery q(cruda());
+        q.exec(QStringLiteral("SELECT tbl, idx, stat FROM sqlite_stat1"));
+        while (q.next())
+            r << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+        return r;
+    }
+
+    // The planner of the raw connection set to `filas` of sqlite_stat1, read again at once.
+    void usarEstadisticas(const QList<QStringList> &filas)
+    {
+        correr(QStringLiteral("DELETE FROM sqlite_stat1"));
+        QSqlQuery q(cruda());
+        for (const QStringList &f : filas) {
+            q.prepare(QStringLiteral("INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES (?, ?, ?)"));
+            for (const QString &v : f)
+                q.addBindValue(v);
+            EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        }
+        correr(QStringLiteral("ANALYZE sqlite_schema"));
+    }
+
+    // Each statement of the program's triggers (the balances', the text search's, ...), the row's
+    // values (NEW.x, OLD.x) as markers, with the trigger's name.
+    std::vector<std::pair<QString, Sentencia>> sentenciasDeDisparadores()
+    {
+        std::vector<std::pair<QString, Sentencia>> r;
+        QSqlQuery q(cruda());
+        q.exec(QStringLiteral(
+            "SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'KD\\_%' "
+            "ESCAPE '\\' ORDER BY name"));
+        static const QRegularExpression fila(QStringLiteral("\\b(NEW|OLD)\\.\\w+"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        while (q.next()) {
+            const QString sql = q.value(1).toString();
+            const qsizetype desde = sql.indexOf(QStringLiteral(" BEGIN ")) + 7;
+            const qsizetype hasta = sql.lastIndexOf(QStringLiteral(" END"));
+            if (desde < 7 || hasta < desde)
+                continue;
+            for (QString c : sql.mid(desde, hasta - desde).split(u';', Qt::SkipEmptyParts)) {
+                c = c.trimmed().replace(fila, QStringLiteral("?"));
+                if (!c.isEmpty())
+                    r.push_back({q.value(0).toString(), {c, {}}});
+            }
+        }
+        return r;
+    }
+
+    // The searches of a large table in an SQLite plan that go by no key: a table read whole, or an
+    // index walked over a range ("USING INDEX X (IDARTICULO>?)").
+    QStringList sinClave(const Sentencia &s, QString &plan)
+    {
+        QStringList r;
+        QSqlQuery q(cruda());
+        // The row's values are unknown: NULL in each marker (no text of the triggers holds a '?').
+        q.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + s.sql);
+        for (qsizetype i = s.sql.count(u'?'); i > 0; --i)
+            q.addBindValue(QVariant());
+        if (!q.exec()) {
+            r << QStringLiteral("sin plan: ") + q.lastError().text();
+            return r;
+        }
+        while (q.next()) {
+            const QString detalle = q.value(3).toString();
+            plan += detalle + u'\n';
+            const bool scan = detalle.startsWith(u"SCAN "), search = detalle.startsWith(u"SEARCH ");
+            if (!scan && !search)
+                continue;
+            const QString tabla = tablaDeAlias(s.sql, detalle.section(u' ', 1, 1));
+            if (filasDe(tabla) < FilasGrande)
+                continue;
+            // A virtual table (the text search's) is searched by its own index: "INDEX 0:=".
+            const QString condicion = detalle.contains(QStringLiteral(" VIRTUAL TABLE INDEX "))
+                                          ? detalle.section(QStringLiteral(" VIRTUAL TABLE INDEX "), 1)
+                                      : scan ? QString()
+                                             : detalle.section(u'(', 1);
+            if (!condicion.contains(u'='))
+                r << tabla;
+        }
+        return r;
+    }
+
     inline static const QString NombreCruda = QStringLiteral("kdprueba_planes");
     QHash<QString, qint64> m_filas;
 };
@@ -375,6 +461,36 @@ TEST_F(RecorridoPlanes, LaVentaNoLeeEnteraNingunaTablaGrande)
     }
     // The sale asks the database a good deal: the plans were read.
     EXPECT_GE(explicadas, 30) << vistas.size();
+}
+
+// Each statement the program's triggers run on SQLite (those of the balances among them) searches
+// its tables by the key it was given,
+// with the statistics of the small demo company (a large company whose statistics are stale plans
+// the same) and with fresh ones: none walks a large table whole or over a range of another index.
+TEST_F(RecorridoPlanes, LosDisparadoresBuscanPorSuClaveConCualquierEstadistica)
+{
+    if (pg())
+        GTEST_SKIP() << "PostgreSQL keeps the balances by statement, planned for the rows it moved";
+    f = &abrirVentas();
+    venta();
+    const QList<QStringList> deLaDemo = estadisticas();
+    ASSERT_FALSE(deLaDemo.isEmpty()) << "the demo company opens with its statistics";
+    empresaGrande();
+    ASSERT_GE(filasDe(QStringLiteral("V_MV_CPTEINSUMOS")), Copias);
+    const auto sentencias = sentenciasDeDisparadores();
+    ASSERT_GE(sentencias.size(), 20u);
+    const QList<QStringList> frescas = estadisticas();
+    for (const auto &[caso, filas] : {std::pair{"de la demo", deLaDemo}, std::pair{"frescas", frescas}}) {
+        usarEstadisticas(filas);
+        for (const auto &[disparador, s] : sentencias) {
+            QString plan;
+            const QStringList malas = sinClave(s, plan);
+            EXPECT_TRUE(malas.isEmpty()) << caso << ": " << disparador.toStdString() << " lee sin clave "
+                                         << malas.join(u", ").toStdString() << ":\n"
+                                         << s.sql.toStdString() << "\n"
+                                         << plan.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_totales.h"
 #include "sales/formulario/frmmvvadozatotales.h"
+#include "startup/barra_estado_ui.h"
 #include "util/listview_reporte.h"
 #include "util/modelo_listview.h"
 #include "viewer/frmfcrmpendientes.h"
@@ -76,6 +77,12 @@ TEST_F(RecorridoVenta, FacturaBDeContadoConSuRecibo)
     EXPECT_TRUE(operador.inesperadas().isEmpty());
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     ASSERT_EQ(id, QStringLiteral("000100000001B"));
+    // The document stored is told on the status line; no box holds the form for the next sale.
+    EXPECT_TRUE(Vadoza::marco(*f).sbStatusBar->currentMessage().startsWith(
+        QStringLiteral("Comprobante grabado: Factura B 0001-00000001")))
+        << Vadoza::marco(*f).sbStatusBar->currentMessage().toStdString();
+    EXPECT_TRUE(operador.avisos().filter(QStringLiteral("Comprobante grabado")).isEmpty())
+        << operador.avisos().join(u'|').toStdString();
     const QString clave = QStringLiteral("IDCOMPROBANTE = '%1'").arg(id);
 
     // The header and its lines.

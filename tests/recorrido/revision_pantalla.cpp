@@ -62,6 +62,14 @@ bool editorSobreGrilla(const QWidget *a, const QWidget *b)
            b->geometry().contains(a->geometry());
 }
 
+// An amount or quantity written with a point before its decimals ("2.00"), where the program writes
+// them with the comma ("2,00").
+bool decimalesConPunto(const QString &texto)
+{
+    static const QRegularExpression punto(QStringLiteral("^-?\\d+\\.\\d{1,2}$"));
+    return punto.match(texto.trimmed()).hasMatch();
+}
+
 // What does not fit: a label's text, a check box's or a button's caption, a line edit's text.
 QString noCabe(const QWidget *w)
 {
@@ -77,7 +85,7 @@ QString noCabe(const QWidget *w)
         const QRect r = l->contentsRect();
         if (texto.width() > r.width() || texto.height() > r.height() + 2)
             return QStringLiteral("texto cortado");
-        return QString();
+        return decimalesConPunto(l->text()) ? QStringLiteral("decimales con punto") : QString();
     }
     if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
         if (b->text().trimmed().isEmpty() || !b->icon().isNull())
@@ -96,6 +104,8 @@ QString noCabe(const QWidget *w)
         // start in a box the operator is not typing in.
         if (e->text().trimmed().isEmpty())
             return QString();
+        if (decimalesConPunto(e->text()))
+            return QStringLiteral("decimales con punto");
         const int margen = 8 + 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
         const bool cabe = e->fontMetrics().horizontalAdvance(e->text()) + margen <= e->width();
         if (e->text().size() > 10)
@@ -106,7 +116,8 @@ QString noCabe(const QWidget *w)
     return QString();
 }
 
-// A column title wider than its column, and a date in a visible cell wider than its cell.
+// A column title wider than its column, and in a visible cell a date wider than its cell, a short
+// value (a word, a code, a number) the cell cuts, or a number with the point as its decimal separator.
 QStringList columnasCortadas(const QAbstractItemView *vista)
 {
     QStringList fallas;
@@ -131,16 +142,57 @@ QStringList columnasCortadas(const QAbstractItemView *vista)
         for (int f = 0; f < std::min(modelo->rowCount(), 50); ++f) {
             const QModelIndex i = modelo->index(f, c);
             const QString texto = i.data().toString().trimmed();
-            if (!fecha.match(texto).hasMatch())
-                continue;
             const QRect celda = vista->visualRect(i);
-            if (celda.isEmpty())
+            if (texto.isEmpty() || celda.isEmpty())
                 continue;
-            if (vista->fontMetrics().horizontalAdvance(texto) + margen > celda.width()) {
-                fallas << QStringLiteral("fecha cortada «%1» en la columna «%2»").arg(texto, titulo);
+            if (decimalesConPunto(texto)) {
+                fallas << QStringLiteral("decimales con punto «%1» en la columna «%2»").arg(texto, titulo);
+                break;
+            }
+            // A description may show its start; a date, a code, a word or a number is read whole.
+            const bool corto = fecha.match(texto).hasMatch() || !texto.contains(u' ') || texto.size() <= 12;
+            if (corto && vista->fontMetrics().horizontalAdvance(texto) + margen > celda.width()) {
+                fallas << QStringLiteral("valor cortado «%1» en la columna «%2»").arg(texto, titulo);
                 break;
             }
         }
+    }
+    return fallas;
+}
+
+// A container holding controls of its own that shows.
+bool esPanel(const QWidget *w)
+{
+    for (QObject *o : w->children())
+        if (auto *h = qobject_cast<QWidget *>(o); h && !h->isWindow() && h->isVisible())
+            return true;
+    return false;
+}
+
+// What lies over the control from another branch of the window: at the control's own level a panel
+// stacked above it, at each level above a control or a panel stacked above the branch that holds it.
+// The parts of the control covered are in the window's coordinates.
+QStringList tapadoDesdeOtroPanel(const QWidget *pieza, const QWidget *ventana)
+{
+    QStringList fallas;
+    const QRect propio(pieza->mapTo(ventana, QPoint()), pieza->size());
+    const QWidget *rama = pieza;
+    while (rama != ventana && rama->parentWidget() && !rama->isWindow()) {
+        const QWidget *padre = rama->parentWidget();
+        const QObjectList hermanos = padre->children();
+        for (qsizetype i = hermanos.indexOf(rama) + 1; i < hermanos.size(); ++i) {
+            auto *s = qobject_cast<QWidget *>(hermanos[i]);
+            if (!s || s->isWindow() || !s->isVisible())
+                continue;
+            const bool cuenta = rama == pieza ? esPanel(s) && !esPieza(s) : esPieza(s) || esPanel(s);
+            if (!cuenta || editorSobreGrilla(pieza, s))
+                continue;
+            const QRect encima(s->mapTo(ventana, QPoint()), s->size());
+            const QRect comun = propio.intersected(encima);
+            if (comun.width() > 1 && comun.height() > 1)
+                fallas << QStringLiteral("tapa a %1 (de otro panel): ").arg(nombre(pieza)) + nombre(s);
+        }
+        rama = padre;
     }
     return fallas;
 }
@@ -196,6 +248,8 @@ QStringList revisarPantalla(QWidget *ventana, const QString &donde)
             if (const auto *vista = qobject_cast<const QAbstractItemView *>(piezas[i]))
                 for (const QString &f : columnasCortadas(vista))
                     fallas << donde + QStringLiteral(": ") + f + QStringLiteral(": ") + nombre(piezas[i]);
+            for (const QString &f : tapadoDesdeOtroPanel(piezas[i], ventana))
+                fallas << donde + QStringLiteral(": ") + f;
             // Inside its panel, but for a line or two of a caption's blank border.
             const int borde = qobject_cast<const QLabel *>(piezas[i]) ? 2 : 0;
             if (!panel->rect().adjusted(-borde, -borde, borde, borde).contains(piezas[i]->geometry()))

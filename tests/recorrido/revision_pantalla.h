@@ -1,8 +1,10 @@
 #pragma once
 // What the operator sees of a window, checked by the font's measures: in every panel no two visible
-// captions or boxes (grids and lists among them) overlap, every caption fits its control (a label
-// its text, a check box or a button its whole caption, a column title its column, a date in a list
-// its cell), a code box shows its whole code and nothing reaches past the edge of its panel.
+// captions or boxes (grids and lists among them) overlap, and no panel or control of another branch
+// of the window lies over one; every caption fits its control (a label its text, a check box or a
+// button its whole caption, a column title its column, a date, a code, a word or a number in a list
+// its cell), a code box shows its whole code and nothing reaches past the edge of its panel. Numbers
+// carry the comma before their decimals.
 //
 //   recorrido::mostrarEnPantalla(&ventana, {1366, 768});
 //   fallas << recorrido::revisarPantalla(&ventana, QStringLiteral("visor 1366x768"));

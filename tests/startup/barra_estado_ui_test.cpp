@@ -47,4 +47,24 @@ TEST(BarraEstadoVentanaTest, CadaPanelTieneElAnchoDeSuTextoYElMensajeElResto)
     EXPECT_GT(mensaje->width(), barra->width() - ocupado - 80) << "the message takes the room left";
 }
 
+// A notice on the line covers the panels while it lasts, even when the panels are filled again
+// meanwhile, and they all come back when it ends.
+TEST(BarraEstadoVentanaTest, UnAvisoCubreLosPanelesHastaQueTermina)
+{
+    QMainWindow ventana;
+    auto *barra = new BarraEstadoVentana(&ventana);
+    ventana.setStatusBar(barra);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    barra->barra().Panels(QStringLiteral("MENSAJE")).Text = QStringLiteral("Listo");
+    barra->refrescar();
+
+    barra->showMessage(QStringLiteral("Comprobante grabado: Factura A 0001-00000007"), 60000);
+    barra->refrescar();
+    EXPECT_FALSE(barra->etiqueta(7)->isVisible()) << "the notice is not covered by a panel";
+    barra->clearMessage();
+    for (int i = 1; i <= 7; ++i)
+        EXPECT_TRUE(barra->etiqueta(i)->isVisible()) << "panel " << i;
+}
+
 } // namespace

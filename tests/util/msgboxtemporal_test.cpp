@@ -4,6 +4,7 @@
 #include "util/msgboxtemporal.h"
 
 #include <gtest/gtest.h>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -106,4 +107,16 @@ TEST(MsgBoxTemporal, PictureByExactStyle)
     EXPECT_EQ(box.CmdAceptar->text(), QStringLiteral("&Aceptar"));
     EXPECT_TRUE(box.CmdAceptar->isDefault());
     EXPECT_EQ(imagenVisible(box), 4);
+}
+
+TEST(MsgBoxTemporal, TheGeneralPictureIsNoWarning)
+{
+    // The general notice also says what went well: it is not the warning's picture nor its colour.
+    FrmMsgBox box;
+    const QImage general = box.Image1[4]->pixmap().toImage();
+    const QImage aviso = box.Image1[3]->pixmap().toImage();
+    ASSERT_FALSE(general.isNull());
+    EXPECT_NE(general, aviso);
+    const QColor centro = general.pixelColor(general.width() / 4, general.height() / 2);
+    EXPECT_GT(centro.blue(), centro.red()) << centro.name().toStdString();
 }

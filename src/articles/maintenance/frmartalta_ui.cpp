@@ -149,8 +149,11 @@ void FrmArtAlta::crearControles()
                       QStringLiteral("Articulo inexistente...! - Opcion Alta Directa por Codigo de Barra"),
                       RectTwips(120, 960, 10875, 375));
     Label1->setStyleSheet(QStringLiteral("background:#404040; color:white; font: bold 12pt \"Calibri\";"));
+    // On two lines when one does not hold it; the message and the picture under it.
     Label3 = etiqueta(this, "Label3", QStringLiteral("Pulse ESC para cerrar esta pantalla. "),
-                      RectTwips(7950, 1380, 3000, 255));
+                      RectTwips(7950, 1380, 3000, 510));
+    Label3->setWordWrap(true);
+    Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     FramAlta = new QGroupBox(this);
     FramAlta->setObjectName(QStringLiteral("FramAlta"));
@@ -287,10 +290,10 @@ void FrmArtAlta::crearControles()
     LblProceso->setAlignment(Qt::AlignCenter);
 
     // The picture and the options, on the right.
-    lblMensaje = etiqueta(this, "lblMensaje", QString(), RectTwips(7950, 1680, 3000, 255));
+    lblMensaje = etiqueta(this, "lblMensaje", QString(), RectTwips(7950, 1920, 3000, 255));
     PicLogo = new CajaImagenAjustada(this);
     PicLogo->setObjectName(QStringLiteral("PicLogo"));
-    PicLogo->setGeometry(RectTwips(7950, 1980, 2655, 2235));
+    PicLogo->setGeometry(RectTwips(7950, 2220, 2655, 1995));
     const struct {
         QPushButton *&boton;
         const char *nombre;

@@ -75,10 +75,23 @@ CuentaCorreo CargaCuentaCorreo(const QString &usuario)
 QString ClaveParaEnviar(const CuentaCorreo &cuenta)
 {
     const QString guardada = cuenta.ClaveCorreo.trimmed();
-    if (guardada.isEmpty())
+    if (guardada.isEmpty()) {
+        // Where a user, the company or the installation gives the account (CargaCuentaCorreo).
+        const QString donde = QStringLiteral(
+            "el usuario del programa (email_usuario, email_Password), los ajustes «email_usuario» y "
+            "«email_password» o, en HB316lk.INI, «CorreoPredeterminadoUsuario» y «CorreoPredeterminadoClave» "
+            "de [Instalacion]");
+        const QString usuario = cuenta.UsuarioCorreo.trimmed();
         throw ErrorVB(
             Secretos::ErrorSecreto,
-            QStringLiteral("La cuenta de correo %1 no tiene clave configurada").arg(cuenta.UsuarioCorreo));
+            usuario.isEmpty()
+                ? QStringLiteral("No hay una cuenta de correo configurada (ni usuario ni clave). "
+                                 "Cárguela en ") +
+                      donde + u'.'
+                : QStringLiteral("La cuenta de correo «%1» no tiene clave configurada. Cárguela en ")
+                          .arg(usuario) +
+                      donde + u'.');
+    }
     if (Secretos::pareceCifrado(guardada))
         return Secretos::descifrarOFallar(guardada, QueClave);
     // Written in clear by hand: enciphered in its place, where this workstation holds the key.

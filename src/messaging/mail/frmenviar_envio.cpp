@@ -203,7 +203,10 @@ bool FrmEnviar::errorDeEnvio(const ErrorVB &e)
             texto = QStringLiteral(" No hay conexión a internet. Proceso cancelado.");
         } else if (e.Number == Mensajeria::ErrorFaltanDatosCorreo) {
             titulo = QStringLiteral("Error al enviar correo");
+            // The component says which data is missing.
             texto = QStringLiteral("Faltan Datos. Verifique su Configuracion");
+            if (!e.Description.trimmed().isEmpty())
+                texto += QStringLiteral("\r\n") + e.Description.trimmed();
         } else if (e.Number == Mensajeria::ErrorLoginCorreo) {
             titulo = QStringLiteral(" No se envió el correo ");
             texto = QStringLiteral("La dirección de correo y/o la contraseña\r\nno son correctas.");

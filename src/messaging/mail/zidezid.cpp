@@ -143,9 +143,14 @@ bool ZiDezid::Enviar()
 {
     if (!m->creado)
         return false;
-    if (m->correo.para.isEmpty() || m->correo.de.isEmpty())
+    if (m->correo.de.isEmpty() && m->correo.para.isEmpty())
         throw ErrorVB(ErrorFaltanDatosCorreo,
-                      QStringLiteral("Faltan el remitente o los destinatarios del correo"));
+                      QStringLiteral("Faltan el remitente («De») y los destinatarios («Para») del correo."));
+    if (m->correo.de.isEmpty())
+        throw ErrorVB(ErrorFaltanDatosCorreo, QStringLiteral("Falta el remitente del correo («De»)."));
+    if (m->correo.para.isEmpty())
+        throw ErrorVB(ErrorFaltanDatosCorreo,
+                      QStringLiteral("Faltan los destinatarios del correo («Para»)."));
     try {
         Transferencia::enviarCorreo(m->correo);
     } catch (const Transferencia::ErrorCorreo &e) {

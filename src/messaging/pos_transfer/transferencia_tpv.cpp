@@ -32,11 +32,6 @@ void grabar(const char *clave, const QString &valor)
     ModGlobal::GrabaCfgKD(QString::fromLatin1(clave), Valor(valor.trimmed()), QString(), false, GrupoVps);
 }
 
-QString ajuste(const char *clave)
-{
-    return ModGlobal::CfgKD(QString::fromLatin1(clave)).trimmed();
-}
-
 void dejarCorrerEventos()
 {
     QCoreApplication::processEvents();
@@ -205,20 +200,28 @@ void ObtieneDatosTransferencia()
 bool EnviaCpteServidorRemoto(const QString &TC, const QString &IdComprobante, bool &ErrorEnvio)
 {
     ObtieneDatosTransferencia();
-    const QString codCliente = ajuste("COD_CLIENTE_TPV");
-    const QString base = ajuste("BASE_SERVER_TPV");
-    const QString servidor = ajuste("SERVER_REMOTO_TPV");
-    const QString nombre = ajuste("NOMBRE_REMOTO_TPV");
+    // The transfer's settings in one read.
+    const QHash<QString, QString> leidos =
+        ModGlobal::CfgKDVarios({QStringLiteral("COD_CLIENTE_TPV"), QStringLiteral("BASE_SERVER_TPV"),
+                                QStringLiteral("SERVER_REMOTO_TPV"), QStringLiteral("NOMBRE_REMOTO_TPV"),
+                                QStringLiteral("USUARIO_SERVER_TPV"), QStringLiteral("CLAVE_SERVER_TPV")});
+    const auto ajusteLeido = [&leidos](const char *clave) {
+        return ModGlobal::CfgKDDe(leidos, QString::fromLatin1(clave)).trimmed();
+    };
+    const QString codCliente = ajusteLeido("COD_CLIENTE_TPV");
+    const QString base = ajusteLeido("BASE_SERVER_TPV");
+    const QString servidor = ajusteLeido("SERVER_REMOTO_TPV");
+    const QString nombre = ajusteLeido("NOMBRE_REMOTO_TPV");
     if (codCliente.isEmpty())
         return false;
 
     // The point-of-sale server's account; a stored password that cannot be deciphered stops here with
     // its reason.
-    const QString usuario = ajuste("USUARIO_SERVER_TPV");
+    const QString usuario = ajusteLeido("USUARIO_SERVER_TPV");
     QString clave;
     try {
         bool reescribir = false;
-        clave = ModGruposEmp::LeeSecretoCompartido(ajuste("CLAVE_SERVER_TPV"),
+        clave = ModGruposEmp::LeeSecretoCompartido(ajusteLeido("CLAVE_SERVER_TPV"),
                                                    QStringLiteral("CLAVE_SERVER_TPV"), &reescribir);
         if (reescribir)
             ModGlobal::GrabaCfgKD(QStringLiteral("CLAVE_SERVER_TPV"),

@@ -59,7 +59,8 @@ bool esTextoEnriquecido(const QString &texto)
 void GeneracionAuxiliar::GeneraFilasTareas()
 {
     const QString &t = tc; // the normalised type, trimmed
-    const QString titulo = igual(t.trimmed(), "PR") || igual(t.trimmed(), "OT")
+    // A reception, like a quote or a work order, lists the tasks asked for: none is done yet.
+    const QString titulo = igual(t.trimmed(), "PR") || igual(t.trimmed(), "OT") || igual(t.trimmed(), "REC")
                                ? QStringLiteral("Detalles de Tareas a Realizar")
                                : QStringLiteral("Detalles de Tareas Realizadas");
     const bool sinHoras = igual(t, "OT") && OcultaHorasOT;

@@ -138,6 +138,53 @@ Moneda netoExento(const QString &TC, const QString &id)
     return Moneda::desdeDouble(total);
 }
 
+// The equipment a document is about: its code, description, model and serial number.
+QString equipoDe(const QString &codigo)
+{
+    if (codigo.isEmpty())
+        return {};
+    const Fila e = primeraFila(QStringLiteral("SELECT DESCRIPCION, MODELO, SERIE FROM V_MA_MANTENIMIENTOS "
+                                              "WHERE LTRIM(RTRIM(CODIGO)) = ?"),
+                               {Valor(codigo)});
+    QString r = codigo;
+    if (const QString d = texto(e, "DESCRIPCION"); !d.isEmpty())
+        r += QStringLiteral(" - ") + d;
+    QStringList datos;
+    if (const QString m = texto(e, "MODELO"); !m.isEmpty())
+        datos << QStringLiteral("modelo ") + m;
+    if (const QString s = texto(e, "SERIE"); !s.isEmpty())
+        datos << QStringLiteral("serie ") + s;
+    if (!datos.isEmpty())
+        r += QStringLiteral(" (") + datos.join(QStringLiteral(", ")) + u')';
+    return r;
+}
+
+// The technicians of a document by name: the header's, else those its task lines name, each once.
+QString tecnicosDe(const Fila &cabecera, const QString &TC, const QString &id)
+{
+    QStringList codigos;
+    if (const QString c = texto(cabecera, "IDTECNICO"); !c.isEmpty())
+        codigos << c;
+    else {
+        auto rs = gDB_Dll().gCnn().Execute(
+            QStringLiteral("SELECT IdTecnico FROM V_MV_CPTETAREAS WHERE TC = ? "
+                           "AND IDCOMPROBANTE = ? AND IDCOMPLEMENTO = 0 ORDER BY ID"),
+            {Valor(TC), Valor(id)});
+        for (; rs && !rs->Eof(); rs->MoveNext())
+            if (const QString c = rs->Fields(0).Value().textoNoNulo().trimmed();
+                !c.isEmpty() && !codigos.contains(c))
+                codigos << c;
+    }
+    QStringList nombres;
+    for (const QString &c : codigos) {
+        const Fila f = primeraFila(
+            QStringLiteral("SELECT NOMBRE FROM V_TA_Tecnicos WHERE LTRIM(RTRIM(IdTecnico)) = ?"), {Valor(c)});
+        const QString n = texto(f, "NOMBRE");
+        nombres << (n.isEmpty() ? c : n);
+    }
+    return nombres.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 bool EsComprobanteFiscal(const QString &TC)
@@ -191,12 +238,16 @@ QStringList FormulasDelComprobante(const QString &TC, const QString &IdComproban
         asociado =
             texto(c, "TCORIGEN") + u' ' + origen.mid(12, 1) + u' ' + origen.left(4) + u'-' + origen.mid(4, 8);
     poner("CpteAsociado", asociado);
+    poner("EquipoCpte", equipoDe(texto(c, "CODIGOMANT")));
+    poner("TecnicoCpte", tecnicosDe(c, tc, id));
 
     // Totals.
     const Moneda neto = importe(c, "NetoGravado");
     const Moneda noGravado = importe(c, "NetoNoGravado");
     const Moneda exento = netoExento(tc, id);
     poner("NetoGravado", monto(neto));
+    // The total before VAT, for the documents that print it above their VAT lines.
+    poner("SubtotalSinIva", monto(importe(c, "Importe_S_IVA")));
     poner("NoGravado", noGravado != Moneda() ? monto(noGravado) : QString());
     poner("Exento", exento != Moneda() ? monto(exento) : QString());
     const QMap<double, Moneda> iva = ivaPorTasa(c, tc, id);

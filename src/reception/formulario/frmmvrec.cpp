@@ -542,7 +542,8 @@ void FrmMvRec::crearControles()
     });
     UpDown1 = new QSpinBox(this);
     UpDown1->setToolTip(QStringLiteral("Vigencia (Dias)"));
-    grilla->addWidget(UpDown1, fila + 3, 4);
+    // Beside the price list button, which takes the cell before it.
+    grilla->addWidget(UpDown1, fila + 3, 5);
     connect(UpDown1, &QSpinBox::valueChanged, this, [this](int v) {
         if (m_mostrando)
             return;

@@ -26,6 +26,7 @@ namespace {
 constexpr int LargoDescripcion = 100;
 constexpr int LargoObservacion = 2000;
 constexpr int LargoDocumento = 255;
+constexpr int LargoFechaTarea = 20;
 
 // A text to store: the empty text, never NULL.
 Valor textoGuardado(const QString &t)
@@ -163,6 +164,14 @@ bool EstadoRecepcion::ArmaSentenciasTareas()
         f.valor("AlicIVA", Valor(tasa));
         f.valor("Total", importeCelda(celda(ColTarea::Total)));
         f.valor("Secuencia", Valor(fila));
+        // The technician and estimated dates given in the task's additional data: kept with the line,
+        // which the reception reads back into the same cells and prints.
+        if (const QString tecnico = celda(ColTarea::IdTecnico).trimmed(); !tecnico.isEmpty())
+            f.valor("IdTecnico", Valor(ToziJix2::CodigoFormateado(tecnico)));
+        for (const auto &[columna, campo] : {std::pair{ColTarea::FechaInicio, "FechaEstInicio"},
+                                             std::pair{ColTarea::FechaFin, "FechaEstFin"}})
+            if (const QString fecha = celda(columna).trimmed(); !fecha.isEmpty())
+                f.valor(campo, Valor(ToziJix2::CortaTexto(fecha, LargoFechaTarea)));
         mGuion << f.insercion(QStringLiteral("V_MV_CPTETAREAS"));
     });
     return true;

@@ -64,10 +64,10 @@ EncabezadoVentasVista::EncabezadoVentasVista(QWidget *FrmEnc, const std::vector<
     }
 
     auto *lblMoneda = new QLabel(QStringLiteral("Moneda:"), cuerpo);
-    lblMoneda->setGeometry(Controles::RectTwipsTruncado(12700, 3000, 800, 255));
+    lblMoneda->setGeometry(Controles::RectTwipsTruncado(12700, 2730, 800, 255));
     CmbMoneda = new QComboBox(cuerpo);
     CmbMoneda->setObjectName(QStringLiteral("CmbMoneda"));
-    CmbMoneda->setGeometry(Controles::RectTwipsTruncado(13500, 2970, 1900, 315));
+    CmbMoneda->setGeometry(Controles::RectTwipsTruncado(13500, 2700, 1900, 315));
     QObject::connect(CmbMoneda, &QComboBox::activated, CmbMoneda, [this](int indice) {
         if (m_mostrando)
             return;
@@ -78,14 +78,16 @@ EncabezadoVentasVista::EncabezadoVentasVista(QWidget *FrmEnc, const std::vector<
     TxtCliente = new QLineEdit(cuerpo);
     TxtCliente->setObjectName(QStringLiteral("TxtCliente"));
     TxtCliente->setReadOnly(true);
-    TxtCliente->setGeometry(Controles::RectTwipsTruncado(12700, 3330, 4000, 300));
+    TxtCliente->setGeometry(Controles::RectTwipsTruncado(12700, 3030, 4000, 300));
 
+    // The exemptions on one row above the detail frame, which starts under the header.
     auto *exento = new QLabel(QStringLiteral("EXENTO DE IVA EN"), cuerpo);
-    exento->setGeometry(Controles::RectTwipsTruncado(12700, 3660, 1700, 255));
+    exento->setGeometry(Controles::RectTwipsTruncado(12700, 3360, 1700, 255));
+    exento->resize(std::max(exento->width(), exento->sizeHint().width()), exento->height());
     const auto caja = [&](const char *nombre, const QString &texto, int left) {
         auto *c = new QCheckBox(texto, cuerpo);
         c->setObjectName(QLatin1String(nombre));
-        c->setGeometry(Controles::RectTwipsTruncado(left, 3900, 1300, 255));
+        c->setGeometry(Controles::RectTwipsTruncado(left, 3360, 1300, 255));
         c->resize(std::max(c->width(), c->sizeHint().width()), std::max(c->height(), c->sizeHint().height()));
         QObject::connect(c, &QCheckBox::toggled, c, [this, c](bool marcado) {
             if (m_mostrando)
@@ -98,6 +100,7 @@ EncabezadoVentasVista::EncabezadoVentasVista(QWidget *FrmEnc, const std::vector<
         return c;
     };
     ChkInsumosExentos = caja("ChkInsumosExentos", QStringLiteral("Articulos"), 12700);
+    ChkInsumosExentos->move(exento->geometry().right() + 6, ChkInsumosExentos->y());
     ChkServiciosExentos = caja("ChkServiciosExentos", QStringLiteral("Servicios "), 14000);
     ChkOtrosExentos = caja("ChkOtrosExentos", QStringLiteral("Otros Conceptos"), 15300);
     // Each after the one before, as wide as its caption needs.
@@ -107,7 +110,7 @@ EncabezadoVentasVista::EncabezadoVentasVista(QWidget *FrmEnc, const std::vector<
                           ChkOtrosExentos->y());
     LblDestinoDefault = new QLabel(cuerpo);
     LblDestinoDefault->setObjectName(QStringLiteral("LblDestinoDefault"));
-    LblDestinoDefault->setGeometry(Controles::RectTwipsTruncado(12700, 4200, 4000, 255));
+    LblDestinoDefault->setGeometry(Controles::RectTwipsTruncado(15460, 2730, 4000, 255));
     mostrar();
 }
 

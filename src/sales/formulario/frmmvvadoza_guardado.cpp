@@ -29,10 +29,10 @@
 #include "sales/lineas/bonos_recepcionados.h"
 #include "sales/lineas/recargo_tarjeta.h"
 #include "sales/lineas/tareas_ot.h"
+#include "startup/barra_estado_ui.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "util/menuexes.h"
-#include "util/msgboxtemporal.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -45,6 +45,9 @@
 #include "controls/utiljix.h"
 
 namespace {
+
+// How long the status line tells the document just stored.
+constexpr int SegundosAvisoGrabado = 10;
 
 QString texto(const Ventas::EstadoVentas &f, const char *dataField)
 {
@@ -549,9 +552,12 @@ Ventas::ServiciosIntentos FrmMvVadoza::serviciosDeIntentos()
             trasGrabar.servicios.ImprimirComprobante(imp.TC, imp.SucNroLetra, QStringLiteral("0"), formulas,
                                                      extra);
         };
+    // The document stored is told on the status line, which holds neither the form nor the next
+    // sale's first key; the panels come back when the notice's time is up.
     if (!s.AvisoGrabado)
-        s.AvisoGrabado = [](const QString &texto) {
-            MsgBoxTemporal::MensajeTemporal(texto, vbInformation, QStringLiteral("Carga de Comprobantes"), 2);
+        s.AvisoGrabado = [this](const QString &texto) {
+            if (sbStatusBar)
+                sbStatusBar->showMessage(texto, SegundosAvisoGrabado * 1000);
         };
     if (!s.Inicializa)
         s.Inicializa = [this] { Inicializa(); };

@@ -308,8 +308,14 @@ void PiezaEmpaque::validarProducto(const QString &valor, QString &mensaje)
                   {Valor(ToziJix2::CodigoFormateado(tipo)),
                    Valor(ToziJix2::CodigoFormateado(QStringLiteral("B"))), Valor(valor)});
         if (!hayFila(rs)) {
-            mensaje = QStringLiteral("VALORES NO PERMITIDOS (VERIFIQUE LA CATEGORIA SEA ") + tipo +
-                      QStringLiteral(" Y RUBRO B");
+            // The setting named with its value; without it, what to set.
+            mensaje =
+                tipo.trimmed().isEmpty()
+                    ? QStringLiteral("VALORES NO PERMITIDOS: falta el ajuste «TipoDesposte» (grupo DATOS), "
+                                     "el tipo de artículo de los cortes vacunos. Cárguelo en la "
+                                     "configuración de la empresa.")
+                    : QStringLiteral("VALORES NO PERMITIDOS (VERIFIQUE LA CATEGORIA SEA ") + tipo.trimmed() +
+                          QStringLiteral(" Y RUBRO B)");
             e.vista.lblCategoria.clear();
             return;
         }

@@ -135,7 +135,11 @@ TEST_F(CuentaCorreoTest, NiUnaClaveVaciaNiUnaCifradaLleganAlServidor)
         ADD_FAILURE() << "una cuenta sin clave no da clave";
     } catch (const ErrorVB &e) {
         EXPECT_EQ(e.Number, Secretos::ErrorSecreto);
-        EXPECT_TRUE(e.Description.contains(QStringLiteral("no tiene clave"))) << e.Description.toStdString();
+        EXPECT_TRUE(e.Description.startsWith(QStringLiteral(
+            "La cuenta de correo «ana@empresa.com.ar» no tiene clave configurada. Cárguela en ")))
+            << e.Description.toStdString();
+        EXPECT_TRUE(e.Description.contains(QStringLiteral("«email_password»")))
+            << e.Description.toStdString();
     }
     // Enciphered under another installation's key.
     const QString ajena = cifrada(QStringLiteral("secreta"));
@@ -150,6 +154,20 @@ TEST_F(CuentaCorreoTest, NiUnaClaveVaciaNiUnaCifradaLleganAlServidor)
         EXPECT_TRUE(e.Description.startsWith(QStringLiteral("No se pudo descifrar la clave del correo")))
             << e.Description.toStdString();
         EXPECT_FALSE(e.Description.contains(ajena));
+    }
+    // Neither user nor password anywhere: no blank where the account's name goes.
+    sql(QStringLiteral("DELETE FROM TA_USUARIOS"));
+    sql(QStringLiteral("DELETE FROM TA_CONFIGURACION"));
+    fijarHb316(Mensajeria::ClaveUsuarioPredeterminado, QString());
+    fijarHb316(Mensajeria::ClaveClavePredeterminada, QString());
+    try {
+        ClaveParaEnviar(CargaCuentaCorreo(QStringLiteral("ANA")));
+        ADD_FAILURE() << "sin cuenta no hay clave";
+    } catch (const ErrorVB &e) {
+        EXPECT_TRUE(e.Description.startsWith(
+            QStringLiteral("No hay una cuenta de correo configurada (ni usuario ni clave). Cárguela en ")))
+            << e.Description.toStdString();
+        EXPECT_FALSE(e.Description.contains(QStringLiteral("  "))) << e.Description.toStdString();
     }
 }
 

@@ -198,6 +198,41 @@ TEST_F(EnvioSmtp, PeersQueFallanVanALaUltimaFilaDeLaTabla)
     EXPECT_TRUE(estados().isEmpty());
 }
 
+TEST_F(EnvioSmtp, ElComponenteDiceQueDatoFalta)
+{
+    ServidorSmtpPrueba smtp;
+    QString servidor = u"127.0.0.1"_s, usuario = ServidorSmtpPrueba::Usuario,
+            clave = ServidorSmtpPrueba::Clave;
+    std::int32_t puerto = smtp.puerto();
+    const struct {
+        bool remitente, destinatario;
+        QString texto;
+    } casos[] = {
+        {false, false, u"Faltan el remitente («De») y los destinatarios («Para») del correo."_s},
+        {false, true, u"Falta el remitente del correo («De»)."_s},
+        {true, false, u"Faltan los destinatarios del correo («Para»)."_s},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        Mensajeria::ZiDezid m(smtp.autoridad(), 5);
+        ASSERT_TRUE(m.Conectar(servidor, usuario, clave, puerto));
+        ASSERT_TRUE(m.Crear());
+        if (c.remitente)
+            m.Remitente(usuario);
+        QString para = u"a@x.com"_s;
+        if (c.destinatario)
+            ASSERT_TRUE(m.AgregarDestinatario(para));
+        try {
+            m.Enviar();
+            ADD_FAILURE() << "se envió";
+        } catch (const ErrorVB &e) {
+            EXPECT_EQ(e.Number, Mensajeria::ErrorFaltanDatosCorreo);
+            EXPECT_EQ(e.Description, c.texto);
+        }
+    }
+    EXPECT_TRUE(smtp.mensajes().isEmpty());
+}
+
 TEST_F(EnvioSmtp, ElComponenteNoDejaPasarSaltosDeLinea)
 {
     ServidorSmtpPrueba smtp;

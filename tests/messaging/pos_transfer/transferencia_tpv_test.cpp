@@ -160,8 +160,9 @@ protected:
     // An order note of `lineas` lines here: two in unit "KG" (which the server lacks), the others "UN".
     void nota(const QString &id, int lineas = 3)
     {
-        ejecutar(*db, QStringLiteral(
-                          "INSERT INTO V_TA_Unidad (IdUnidad, DESCRIPCION) VALUES ('KG', 'Kilogramo')"));
+        ejecutar(*db,
+                 QStringLiteral("INSERT INTO V_TA_Unidad (IdUnidad, DESCRIPCION) SELECT 'KG', 'Kilogramo' "
+                                "WHERE NOT EXISTS (SELECT 1 FROM V_TA_Unidad WHERE IdUnidad = 'KG')"));
         db->gCnn().Execute(
             QStringLiteral(
                 "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, NOMBRE, COMENTARIOS, "
@@ -372,6 +373,42 @@ TEST_F(TransferenciaTpv, LinkLostMidCopyKeepsNothing)
         modTropas::EnviaCpteServidorRemoto(QStringLiteral("NP"), QStringLiteral("0001000000045"), error));
     EXPECT_FALSE(error);
     EXPECT_EQ(cuenta(QStringLiteral("V_MV_CPTEINSUMOS")), 3);
+}
+
+// A point of sale whose transfer settings are stored here (no licence to ask the central server
+// about) sends note after note over the same connections: the statistics database's and the
+// server's stay open, as a mark left in each session shows, and the time-out setting that says "0"
+// already is not written again.
+TEST_F(TransferenciaTpv, SuccessiveNotesKeepTheirConnections)
+{
+    estadistica(QStringLiteral("LICENCIAPRINCIPAL"), QString(), QStringLiteral("DATOS"));
+    estadistica(QStringLiteral("COD_CLIENTE_TPV"), QStringLiteral("C-77"));
+    estadistica(QStringLiteral("BASE_SERVER_TPV"), pdv.dbname);
+    estadistica(QStringLiteral("SERVER_REMOTO_TPV"), pdv.servidor);
+    estadistica(QStringLiteral("NOMBRE_REMOTO_TPV"), QStringLiteral("Sucursal Norte"));
+    estadistica(QStringLiteral("TimeOut"), QStringLiteral("0"), QStringLiteral("BaseDeDatos"));
+    nota(QStringLiteral("0001000000046"));
+    nota(QStringLiteral("0001000000047"));
+    bool error = false;
+    ASSERT_TRUE(
+        modTropas::EnviaCpteServidorRemoto(QStringLiteral("NP"), QStringLiteral("0001000000046"), error));
+    for (DB_Dll *d : {&gDB_DllRemota(), &gDB_DllEstadisticas()})
+        d->gCnn().ejecutarDelMotor({QStringLiteral("CREATE TEMP TABLE kd_marca_sesion (n int)")});
+    int escrituras = 0;
+    gDB_DllEstadisticas().gCnn().observarSentencias([&](const QString &sql, const QList<QVariant> &) {
+        if (!sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+            ++escrituras;
+    });
+    ASSERT_TRUE(
+        modTropas::EnviaCpteServidorRemoto(QStringLiteral("NP"), QStringLiteral("0001000000047"), error));
+    gDB_DllEstadisticas().gCnn().observarSentencias({});
+    EXPECT_FALSE(error);
+    EXPECT_EQ(escrituras, 0) << "the settings are only read";
+    for (DB_Dll *d : {&gDB_DllRemota(), &gDB_DllEstadisticas()})
+        EXPECT_NO_THROW(d->gCnn().ejecutarDelMotor({QStringLiteral("SELECT COUNT(*) FROM kd_marca_sesion")}))
+            << "the connection was opened again";
+    EXPECT_EQ(cuenta(QStringLiteral("V_MV_CPTE")), 2);
+    EXPECT_EQ(cuenta(QStringLiteral("V_MV_CPTEINSUMOS")), 6);
 }
 
 TEST_F(TransferenciaTpv, NothingCopiedWithoutCodeServerOrDocument)

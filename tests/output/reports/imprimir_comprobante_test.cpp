@@ -825,8 +825,8 @@ TEST_F(Impresion, OrdenDeTrabajoYNotaDePedidoConSusDatos)
         {"OT",
          "OT.RPT",
          "orden_trabajo.json",
-         {"X", "ORDEN DE TRABAJO", "DOCUMENTO NO VALIDO COMO FACTURA", "Equipo: Heladera Patrick",
-          "Técnico:", "Inicio estimado: 02/03/2025", "Entrega estimada: 12/03/2025", "Tornillo",
+         {"X", "ORDEN DE TRABAJO", "DOCUMENTO NO VALIDO COMO FACTURA", "Referencia: Heladera Patrick",
+          "Técnico: 2", "Inicio estimado: 02/03/2025", "Entrega estimada: 12/03/2025", "Tornillo",
           "Conformidad del cliente", "L'Amour SA"}},
         {"NP",
          "NP.RPT",
@@ -862,6 +862,38 @@ TEST_F(Impresion, OrdenDeTrabajoYNotaDePedidoConSusDatos)
         esperados.insert(esperados.end(), comunes.begin(), comunes.end());
         imprimeConTextos(tc, id, esperados, {"COD."});
     }
+}
+
+TEST_F(Impresion, RecepcionConSuEquipoTecnicoTareasEIva)
+{
+    // A reception read back from its PDF: the equipment it received by code, description, model and
+    // serial number, the technician its task names, the tasks as still to be done, and the VAT that
+    // makes the net up to the total.
+    const QString id = QStringLiteral("000100000078X");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/orden_trabajo.json"),
+                            enInformes(QStringLiteral("REC.RPT"))));
+    tipo(QStringLiteral("REC"), QStringLiteral("X"), QStringLiteral("Impresora"), 1);
+    sql(QStringLiteral("INSERT INTO V_MA_MANTENIMIENTOS (CODIGO, DESCRIPCION, serie, modelo) "
+                       "VALUES ('EQ-0001', 'Notebook 15 pulgadas', 'CND1234XYZ', 'Pavilion 15')"));
+    sql(QStringLiteral("INSERT INTO V_TA_Tecnicos (IdTecnico, NOMBRE) VALUES ('   3', 'GOMEZ RAUL')"));
+    sql(QStringLiteral(
+            "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, NOMBRE, "
+            "FECHA, COMENTARIOS, CODIGOMANT, IMPORTE, Importe_S_IVA, AlicIva, ImporteIVA, UNEGOCIO) "
+            "VALUES ('REC', ?, 0, '0001', '00000078', 'X', 'Juan Perez', ?, 'No enciende', "
+            "'EQ-0001', 24200, 20000, 21, 4200, '   1')"),
+        {Valor(id), Valor(QDateTime(QDate(2025, 3, 2), QTime(0, 0)))});
+    sql(QStringLiteral("INSERT INTO V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDTAREA, DESCRIPCION, "
+                       "Horas, ValorHora, valorHora_S_Iva, Total, AlicIVA, IdTecnico) VALUES ('REC', ?, 0, "
+                       "'DIAG', 'Diagnóstico de placa', 60, 20000, 20000, 20000, 21, '   3')"),
+        {Valor(id)});
+    Reportes::PreparaDocumento(QStringLiteral("REC"), id.left(4), id.mid(4, 8), id.mid(12, 1),
+                               QStringLiteral("0"), 1);
+    imprimeConTextos(
+        QStringLiteral("REC"), id,
+        {"RECEPCIÓN", "Equipo: EQ-0001 - Notebook 15 pulgadas (modelo Pavilion 15, serie CND1234XYZ)",
+         "Referencia: No enciende", "Técnico: GOMEZ RAUL", "Detalles de Tareas a Realizar",
+         "Diagnóstico de placa", "Subtotal: $ 20.000,00", "IVA 21 %", "4.200,00", "TOTAL: $ 24.200,00"},
+        {"Tareas Realizadas", "COD."});
 }
 
 TEST_F(Impresion, EmpresaSinCuitNiIngresosBrutosYTextosConMarcas)

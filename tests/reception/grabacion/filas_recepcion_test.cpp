@@ -133,7 +133,7 @@ TEST_F(FilasRecepcion, LasLineasDeArticulosLlevanElCostoDelMaestroYLaTasaDeLaEmp
     EXPECT_EQ(n(r[2], "SECUENCIA"), 4);
 }
 
-TEST_F(FilasRecepcion, LasTareasGuardanSusMinutosYSuDescripcionAdicional)
+TEST_F(FilasRecepcion, LasTareasGuardanSusMinutosSuDescripcionAdicionalYSuTecnico)
 {
     ajuste("PIVA", "21");
     auto f = nueva();
@@ -146,7 +146,10 @@ TEST_F(FilasRecepcion, LasTareasGuardanSusMinutosYSuDescripcionAdicional)
            {ColTarea::ImporteSinIVA, "1000"},
            {ColTarea::Total, "907,5"},
            {ColTarea::TasaIVA, "0"},
-           {ColTarea::ObservAdic, " Revisar 'fuente'\r\nsin tapa "}});
+           {ColTarea::ObservAdic, " Revisar 'fuente'\r\nsin tapa "},
+           {ColTarea::IdTecnico, "3"},
+           {ColTarea::FechaInicio, "02/03/2025"},
+           {ColTarea::FechaFin, " 05/03/2025 "}});
     linea(g, 2, {{ColTarea::Codigo, "CAMB"}, {ColTarea::TasaIVA, "10,5"}, {ColTarea::ObservAdic, "   "}});
     grabar(*f);
 
@@ -160,6 +163,12 @@ TEST_F(FilasRecepcion, LasTareasGuardanSusMinutosYSuDescripcionAdicional)
     EXPECT_DOUBLE_EQ(n(r[0], "AlicIVA"), 21);
     EXPECT_EQ(t(r[0], "DescripcionAdicional"), QStringLiteral(" Revisar 'fuente'\r\nsin tapa "));
     EXPECT_EQ(n(r[0], "Secuencia"), 1);
+    // The technician and dates of the task's additional data, as the reception loads them back.
+    EXPECT_EQ(t(r[0], "IdTecnico"), QStringLiteral("   3"));
+    EXPECT_EQ(t(r[0], "FechaEstInicio"), QStringLiteral("02/03/2025"));
+    EXPECT_EQ(t(r[0], "FechaEstFin"), QStringLiteral("05/03/2025"));
+    EXPECT_TRUE(r[1].value(QStringLiteral("IDTECNICO")).esNull());
+    EXPECT_TRUE(r[1].value(QStringLiteral("FECHAESTINICIO")).esNull());
     EXPECT_EQ(n(r[1], "Horas"), 0);
     EXPECT_DOUBLE_EQ(n(r[1], "AlicIVA"), 10.5);
     EXPECT_EQ(t(r[1], "DescripcionAdicional"), QString());

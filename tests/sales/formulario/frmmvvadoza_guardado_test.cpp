@@ -17,7 +17,6 @@
 #include "sales/lineas/recargo_tarjeta.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
-#include "util/msgboxtemporal.h"
 #include "viewer/estados.h"
 
 #include <QComboBox>
@@ -71,22 +70,15 @@ protected:
 TEST_F(GuardadoEnFormulario, NotaDePedidoQuedaGuardadaYElFormularioEnBlanco)
 {
     const QStringList antes = guardados();
-    QString aviso;
     {
-        // No renumbering notice (the number shown is the one stored): only the notice of the
-        // document stored, shown before the form goes blank.
+        // No renumbering notice (the number shown is the one stored), and no box at all: the
+        // document stored is told on the status line, which holds the form for no key.
         DialogosDePrueba d;
-        d->alMostrar([&](QWidget *w) {
-            auto *box = dynamic_cast<FrmMsgBox *>(w);
-            if (box)
-                aviso = box->Mensaje;
-            EXPECT_FALSE(Vadoza::lineas(f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).isEmpty());
-            return 0;
-        });
         QString tecla = QStringLiteral("GRABAR");
         Vadoza::menus(f).UtilJix1_click(tecla);
     }
-    EXPECT_EQ(aviso, QStringLiteral("Comprobante grabado: Nota de Pedido X 0001-00000001"));
+    EXPECT_EQ(Vadoza::marco(f).sbStatusBar->currentMessage(),
+              QStringLiteral("Comprobante grabado: Nota de Pedido X 0001-00000001"));
     EXPECT_FALSE(Vadoza::marco(f).estado.mHayError);
     const QStringList despues = guardados();
     ASSERT_EQ(despues.size(), antes.size() + 1);
@@ -110,7 +102,6 @@ TEST_F(GuardadoEnFormulario, ElRepartoDeLaRecogidaSeGuardaConLaCabecera)
     const QStringList antes = guardados();
     {
         DialogosDePrueba d;
-        d->alMostrar([](QWidget *) { return 0; }); // the notice of the document stored
         QString tecla = QStringLiteral("GRABAR");
         Vadoza::menus(f).UtilJix1_click(tecla);
     }
@@ -175,7 +166,6 @@ TEST_F(RecepcionConEstado, ElEstadoElegidoSeGuardaConLaRecepcion)
     const QStringList antes = recepciones();
     {
         DialogosDePrueba d;
-        d->alMostrar([](QWidget *) { return 0; }); // the notice of the document stored
         QString tecla = QStringLiteral("GRABAR");
         Vadoza::menus(f).UtilJix1_click(tecla);
     }

@@ -109,8 +109,7 @@ TEST_F(PeriodoEnFormulario, LaFacturaContadoYSuReciboSeAsientanEnElPeriodo)
     for (const auto &[col, texto] : celdas)
         g.setTextMatrix(1, col, QString::fromUtf8(texto));
     {
-        DialogosDePrueba d; // no message but the notice of the document stored
-        d->alMostrar([](QWidget *) { return 0; });
+        DialogosDePrueba d; // no message: the document stored is told on the status line
         QString tecla = QStringLiteral("GRABAR");
         Vadoza::menus(f).UtilJix1_click(tecla);
     }

@@ -252,7 +252,7 @@ TEST_F(PiezaEmpaque_, ElProductoDeLaCaja)
              QStringLiteral("B"));
     articulo(QStringLiteral("COC"), QStringLiteral("CORDERO"), QStringLiteral("OVI"), QStringLiteral("O"));
     const QString noPermitido =
-        QStringLiteral("VALORES NO PERMITIDOS (VERIFIQUE LA CATEGORIA SEA DES Y RUBRO B");
+        QStringLiteral("VALORES NO PERMITIDOS (VERIFIQUE LA CATEGORIA SEA DES Y RUBRO B)");
     const QString ovinos = QStringLiteral("VALORES PERMITIDO PARA OVINOS: COC   COT    COD   6C");
     const struct Caso {
         const char *codigo;
@@ -288,6 +288,22 @@ TEST_F(PiezaEmpaque_, ElProductoDeLaCaja)
     EXPECT_EQ(e.vista.cmbCortesText, QStringLiteral("CORDERO").leftJustified(100) +
                                          QChar(Empaque::MarcaCorte) + QString(10, u' ') +
                                          QStringLiteral("COC"));
+}
+
+TEST_F(PiezaEmpaque_, SinElTipoDeDesposteElAvisoNombraElAjuste)
+{
+    // No «TipoDesposte»: the refusal names the setting to load, never a blank where its value goes.
+    articulo(QStringLiteral("ASA"), QStringLiteral("ASADO"), QStringLiteral("DES"), QStringLiteral("B"));
+    dialogos->responder(vbOK);
+    e.EsOvino = false;
+    e.campo(Campo::Categoria).Text = QStringLiteral("ASA");
+    p.CampoValida(Campo::Categoria);
+    EXPECT_TRUE(e.CampoInvalido);
+    ASSERT_FALSE(dialogos->vistos().isEmpty());
+    EXPECT_EQ(
+        dialogos->ultimo().texto,
+        QStringLiteral("VALORES NO PERMITIDOS: falta el ajuste «TipoDesposte» (grupo DATOS), el tipo de "
+                       "artículo de los cortes vacunos. Cárguelo en la configuración de la empresa."));
 }
 
 TEST_F(PiezaEmpaque_, EnterEnLosKilosYCargarSinPieza)
