@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -121,6 +122,18 @@ Accion pulsar(int tecla, Qt::KeyboardModifiers mod)
     return [tecla, mod](QWidget *w) {
         QWidget *destino = w->focusWidget() ? w->focusWidget() : w;
         QTest::keyClick(destino, Qt::Key(tecla), mod);
+    };
+}
+
+Accion elegirDeLaConsulta(QStringList &vistos)
+{
+    return [&vistos](QWidget *w) {
+        auto *lista = w->findChild<QAbstractItemView *>(QStringLiteral("ListView1"));
+        ASSERT_NE(lista, nullptr);
+        for (int r = 0; r < lista->model()->rowCount(); ++r)
+            vistos << lista->model()->index(r, 1).data().toString();
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Return);
     };
 }
 

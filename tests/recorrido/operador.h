@@ -73,6 +73,9 @@ Reconoce ventanaDe(const char *clase);
 Accion pulsar(int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier);
 // Presses the message box's button of that caption («Sí», «No», «Aceptar»...).
 Accion boton(const QString &texto);
+// In the document query («Consulta de Comprobantes»): notes the keys it lists (its second column) in
+// `vistos` and takes the first with Enter.
+Accion elegirDeLaConsulta(QStringList &vistos);
 
 // Types a text on a control key by key, letting events run between keys as a person typing does.
 void teclear(QWidget *control, const QString &texto);

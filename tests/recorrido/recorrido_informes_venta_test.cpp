@@ -116,14 +116,7 @@ TEST_F(RecorridoPedidosCD, F9PideElFiltroYTomaElPedidoElegido)
         d->cmdOK->click();
     });
     operador.espera(QStringLiteral("consulta de notas de pedido"), ventanaDe("FrmConsComprobantes"),
-                    [&vistos](QWidget *w) {
-                        auto *lista = w->findChild<QAbstractItemView *>(QStringLiteral("ListView1"));
-                        ASSERT_NE(lista, nullptr);
-                        for (int r = 0; r < lista->model()->rowCount(); ++r)
-                            vistos << lista->model()->index(r, 1).data().toString();
-                        lista->setFocus();
-                        QTest::keyClick(lista, Qt::Key_Return);
-                    });
+                    elegirDeLaConsulta(vistos));
     // The order's account validated after the pick asks for the business unit the order goes to:
     // the operator leaves it for later.
     operador.espera(QStringLiteral("unidad de negocio destino"), ventanaDe("Lib_FrmCons3"), [](QWidget *w) {

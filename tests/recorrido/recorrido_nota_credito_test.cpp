@@ -219,14 +219,7 @@ TEST_F(RecorridoNotaCredito, LaFacturaElegidaEnLaConsultaDeComprobantes)
     sucursal->setFocus();
     QStringList vistos;
     operador.espera(QStringLiteral("consulta de comprobantes"), ventanaDe("FrmConsComprobantes"),
-                    [&vistos](QWidget *w) {
-                        auto *lista = w->findChild<QAbstractItemView *>(QStringLiteral("ListView1"));
-                        ASSERT_NE(lista, nullptr);
-                        for (int r = 0; r < lista->model()->rowCount(); ++r)
-                            vistos << lista->model()->index(r, 1).data().toString();
-                        lista->setFocus();
-                        QTest::keyClick(lista, Qt::Key_Return);
-                    });
+                    elegirDeLaConsulta(vistos));
     operador.ejecuta([&] { QTest::keyClick(sucursal, Qt::Key_F5); });
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();

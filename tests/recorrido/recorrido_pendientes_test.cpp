@@ -57,12 +57,7 @@ TEST_F(RecorridoPendientes, ElRemitoPendienteDelClienteSeEligeEnLaConsulta)
     operador.espera(QStringLiteral("consulta de comprobantes"), ventanaDe("FrmConsComprobantes"),
                     [&vistos](QWidget *w) {
                         EXPECT_EQ(w->windowTitle(), QStringLiteral("Consulta de Comprobantes"));
-                        auto *lista = w->findChild<QAbstractItemView *>(QStringLiteral("ListView1"));
-                        ASSERT_NE(lista, nullptr);
-                        for (int r = 0; r < lista->model()->rowCount(); ++r)
-                            vistos << lista->model()->index(r, 1).data().toString();
-                        lista->setFocus();
-                        QTest::keyClick(lista, Qt::Key_Return);
+                        elegirDeLaConsulta(vistos)(w);
                     });
     operador.ejecuta(
         [&] { Vadoza::menus(*f).menus->item(QStringLiteral("MnuOperRemitosPendientes"))->trigger(); });

@@ -395,14 +395,7 @@ TEST_F(RecepcionConOrden, LaOrdenDeTrabajoElegidaLlenaLosArticulosYLaNotaSeForma
     nuevaRecepcion();
     QStringList vistos;
     operador.espera(QStringLiteral("consulta de órdenes de trabajo"), ventanaDe("FrmConsComprobantes"),
-                    [&vistos](QWidget *w) {
-                        auto *lista = w->findChild<QAbstractItemView *>(QStringLiteral("ListView1"));
-                        ASSERT_NE(lista, nullptr);
-                        for (int r = 0; r < lista->model()->rowCount(); ++r)
-                            vistos << lista->model()->index(r, 1).data().toString();
-                        lista->setFocus();
-                        QTest::keyClick(lista, Qt::Key_Return);
-                    });
+                    elegirDeLaConsulta(vistos));
     operador.ejecuta([&] { f->MnuDesdeOT->trigger(); });
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
