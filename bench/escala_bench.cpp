@@ -56,6 +56,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <QApplication>
@@ -1096,9 +1097,7 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        static const struct {
-            const char *paso, *caso;
-        } pasos[] = {
+        const std::initializer_list<Paso> pasos = {
             {"VisorTodos", "sqlite"},
             {"BusquedaArticulos", "muchos_sqlite"},
             {"BusquedaArticulos", "uno_sqlite"},
@@ -1110,47 +1109,45 @@ public:
             {"CodigoCliente", "postgres"},
             {"Grabacion", "postgres"},
         };
+        imprimir("\nCada paso contra su sentencia leída cruda (tiempo real, menor es mejor; meta <= 3x y el "
+                 "paso por debajo de 1 s):\n",
+                 pasos, 3, 1000);
+        imprimir(
+            "\nEl formulario de ventas, de F2 al formulario listo para el comprobante siguiente, contra las "
+            "filas de su factura escritas por Qt SQL directo (tiempo real, menor es mejor; cociente sin "
+            "meta, el formulario listo antes de 0,3 s):\n",
+            {{"Formulario", "sqlite"}, {"Formulario", "postgres"}}, 0, 300);
+    }
+
+private:
+    struct Paso {
+        const char *paso, *caso;
+    };
+
+    // Under `titulo`, each step measured with its raw counterpart: the ratio and the step's time,
+    // above the goal when the ratio is over `metaCociente` (none when 0) or the time reaches `metaMs`.
+    void imprimir(const char *titulo, std::initializer_list<Paso> pasos, double metaCociente, double metaMs)
+    {
         auto &out = GetOutputStream();
-        bool titulo = false;
-        for (const auto &p : pasos) {
+        bool conTitulo = false;
+        for (const Paso &p : pasos) {
             const std::string nuestro = std::string(p.paso) + '/' + p.caso;
             const std::string base = std::string(p.paso) + "Cruda/" + p.caso;
             const auto a = m_tiempos.find(nuestro);
             const auto b = m_tiempos.find(base);
             if (a == m_tiempos.end() || b == m_tiempos.end() || b->second.valor <= 0)
                 continue;
-            if (!titulo) {
-                out << "\nCada paso contra su sentencia leída cruda (tiempo real, menor es mejor; meta <= 3x "
-                       "y el paso por debajo de 1 s):\n";
-                titulo = true;
+            if (!conTitulo) {
+                out << titulo;
+                conTitulo = true;
             }
             const double ms = a->second.valor;
             const double cociente = ms / b->second.valor;
-            const bool encima = cociente > 3 || ms >= 1000;
+            const bool encima = (metaCociente > 0 && cociente > metaCociente) || ms >= metaMs;
             out << "  " << nuestro << " : " << base << " = "
                 << QString::number(cociente, 'f', 2).toStdString() << "x  ("
                 << QString::number(ms, 'f', 1).toStdString() << " ms)"
                 << (encima ? "  (por encima de la meta)" : "") << '\n';
-        }
-        titulo = false;
-        for (const char *caso : {"sqlite", "postgres"}) {
-            const std::string nuestro = std::string("Formulario/") + caso;
-            const std::string base = std::string("FormularioCruda/") + caso;
-            const auto a = m_tiempos.find(nuestro);
-            const auto b = m_tiempos.find(base);
-            if (a == m_tiempos.end() || b == m_tiempos.end() || b->second.valor <= 0)
-                continue;
-            if (!titulo) {
-                out << "\nEl formulario de ventas, de F2 al formulario listo para el comprobante siguiente, "
-                       "contra las filas de su factura escritas por Qt SQL directo (tiempo real, menor es "
-                       "mejor; cociente sin meta, el formulario listo antes de 0,3 s):\n";
-                titulo = true;
-            }
-            const double ms = a->second.valor;
-            out << "  " << nuestro << " : " << base << " = "
-                << QString::number(ms / b->second.valor, 'f', 2).toStdString() << "x  ("
-                << QString::number(ms, 'f', 1).toStdString() << " ms)"
-                << (ms >= 300 ? "  (por encima de la meta)" : "") << '\n';
         }
     }
 };
