@@ -854,7 +854,8 @@ public:
         return m_inesperadas.isEmpty() ? segundos : falla();
     }
 
-    FrmMvVadoza *formulario() const { return m_f; }
+    // Of the last sale, the seconds from F2 until the totals dialog was there to be answered.
+    double hastaTotales() const { return m_hastaTotales; }
 
     FormularioVentas()
     {
@@ -869,6 +870,7 @@ public:
             m_atendida = w;
             if (auto *t = dynamic_cast<FrmMvVadozaTotales *>(w); t && !m_totales) {
                 m_totales = true;
+                m_hastaTotales = double(m_reloj.nsecsElapsed()) / 1e9;
                 QTest::keyClick(w->focusWidget(), Qt::Key_Return);
                 QTest::keyClick(w->focusWidget(), Qt::Key_Return);
                 QTest::keyClick(w->focusWidget(), Qt::Key_F2);
@@ -945,6 +947,7 @@ private:
     QTimer m_atencion;
     QElapsedTimer m_reloj;
     bool m_totales = false;
+    double m_hastaTotales = 0;
     QStringList m_inesperadas;
 };
 
@@ -965,6 +968,7 @@ void Formulario(benchmark::State &state, Motor m)
         f.cerrar();
         return;
     }
+    double hastaTotales = 0;
     for (auto _ : state) {
         const double segundos = f.venta();
         if (segundos < 0) {
@@ -972,7 +976,11 @@ void Formulario(benchmark::State &state, Motor m)
             break;
         }
         state.SetIterationTime(segundos);
+        hastaTotales += f.hastaTotales();
     }
+    // Of the wait, how much goes before the totals dialog and how much after the clerk accepts it.
+    state.counters["hasta_totales_ms"] =
+        benchmark::Counter(hastaTotales * 1000, benchmark::Counter::kAvgIterations);
     QSqlDatabase db = directa(m);
     QSqlQuery q(db);
     q.exec(QStringLiteral("SELECT MAX(IDCOMPROBANTE) FROM V_MV_CPTE WHERE TC = 'FC' AND LETRA = 'B'"));
