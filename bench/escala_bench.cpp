@@ -758,8 +758,9 @@ public:
     // on stderr) when it did not open.
     bool abrir(Motor m)
     {
-        static bool ganchos = Inicio::instalarGanchos();
-        if (!ganchos)
+        // The hooks of every library, as the program installs them (again after the state is put
+        // back, as each start does).
+        if (!Inicio::instalarGanchos())
             return false;
         prepararEmpresaFormulario(gDB_Dll().gCnn());
         qputenv("KD_CLAVE", ClaveAdministrador);
