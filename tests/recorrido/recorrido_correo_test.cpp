@@ -268,3 +268,58 @@ TEST_F(RecorridoWhatsapp, ElMensajeLlegaALaPaginaDeEnvio)
 }
 
 } // namespace
+
+// An invoice is not among the viewer's four kinds («Todos» lists receptions, quotes, work orders and
+// delivery notes): its code typed in the type box of «Comprobante» lists it, and «Email» opens the mail
+// form with its PDF.
+class RecorridoCorreoFacturaEnVisor : public VentasEnDemo {
+protected:
+    QTemporaryDir informes;
+};
+
+TEST_F(RecorridoCorreoFacturaEnVisor, ElVisorListaLaFacturaPorSuTipoYAbreElCorreo)
+{
+    ASSERT_TRUE(informes.isValid());
+    for (const char *nombre : {"FC.RPT", "FC-B.rpt"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/factura.json"),
+                                QDir(informes.path()).filePath(QLatin1String(nombre))));
+    f = &abrirVentas();
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C005"));
+    const QString id = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
+    lineaArticulo(1, "1003", 1);
+    grabar(pagarEnEfectivo);
+    f = nullptr;
+    auto *visor = dynamic_cast<FrmFCRmPendientes *>(&abrirVisor());
+    ASSERT_NE(visor, nullptr);
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    QTest::mouseClick(visor->OptTipo[4], Qt::LeftButton);
+    QLineEdit *tipo = visor->txtfields[11];
+    tipo->setFocus();
+    QTest::keyClicks(tipo, QStringLiteral("FC"));
+    operador.ejecuta([&] { QTest::keyClick(tipo, Qt::Key_F9); });
+    const ModeloListView *m = visor->modeloLista;
+    int fila = -1;
+    for (int r = 0; m && r < m->CantidadFilas() && fila < 0; ++r)
+        if (m->texto(r, Visor::ColNroCpte).trimmed() == id)
+            fila = r;
+    ASSERT_GE(fila, 0);
+    QAbstractItemView *lista = visor->ListView1;
+    const QRect celda = lista->visualRect(lista->model()->index(fila, 1));
+    operador.ejecuta(
+        [&] { QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, celda.center()); });
+    QString adjunto, para;
+    operador.espera(QStringLiteral("formulario de correo"), ventanaDe("FrmEnviar"), [&](QWidget *w) {
+        auto *form = dynamic_cast<FrmEnviar *>(w);
+        ASSERT_NE(form, nullptr);
+        adjunto = form->Ctl().txtAttach->text();
+        para = form->Campo(QStringLiteral("Para"));
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    operador.ejecuta([&] { QTest::mouseClick(visor->CmdEmail, Qt::LeftButton); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_TRUE(QFileInfo(adjunto).isFile()) << adjunto.toStdString();
+    EXPECT_TRUE(para.contains(QStringLiteral("maria.lopez@correo.com.ar"))) << para.toStdString();
+}

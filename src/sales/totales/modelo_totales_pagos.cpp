@@ -422,7 +422,9 @@ void ModeloTotales::avisoSinPagos()
             ? QString::fromUtf8("El comprobante es de contado y no tiene medios de pago: cárguelos en la "
                                 "solapa «Medios de Pago» (medio y importe, con Enter).\n\nPara venderlo a "
                                 "cuenta corriente, cancele con [ESC] y elija en la cabecera una condición de "
-                                "venta con días (por ejemplo «CTA.CTE. 30 DIAS»).")
+                                "venta con días (por ejemplo «CTA.CTE. 30 DIAS»), o %1 para grabarlo sin "
+                                "pagos: el cliente queda debiendo su total.")
+                  .arg(seguir)
             : QString::fromUtf8("El comprobante no tiene medios de pago: cárguelos en la solapa «Medios de "
                                 "Pago» (medio y importe, con Enter), o %1 para aceptarlo sin pagos.")
                   .arg(seguir);
