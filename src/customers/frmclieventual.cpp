@@ -685,8 +685,20 @@ void EstadoCliEventual::CmdAceptar_Click()
 {
     if (!textosGuardables())
         return;
-    if (!EsDesdeMaestro)
+    if (!EsDesdeMaestro) {
+        // The number is checked before the account is written: the sales header refuses an
+        // invalid CUIT, and a refused customer must not be left behind in the chart of accounts.
+        if (!ModGlobal::ValidaCuit(txtfields[iNumeroDocumento].Text, txtfields[iDocumentoTipo].Text)) {
+            const QString texto = QStringLiteral("Numero de CUIT/CUIL incorrecto!") + QStringLiteral("\r\n") +
+                                  QStringLiteral("Corrija estos datos y vuelva a intentarlo");
+            Invalido = true;
+            mensaje(QStringLiteral("Numero de CUIT/CUIL incorrecto!"));
+            IndiceFoco = iNumeroDocumento;
+            Dialogos::MsgBox(texto, vbOKOnly + vbCritical, Caption);
+            return;
+        }
         agregar(false);
+    }
     Aceptar = true;
     Oculto = true;
 }
