@@ -104,13 +104,15 @@ TEST_F(RecorridoAltaCliente, CuitInvalidoNoCreaLaCuenta)
         QTest::keyClick(foco, Qt::Key_F2);
         QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
     });
-    operador.espera(QStringLiteral("CUIT incorrecto"), mensajeCon(QStringLiteral("Numero de CUIT/CUIL incorrecto!")),
-                    pulsar(Qt::Key_Return));
+    operador.espera(QStringLiteral("CUIT incorrecto"),
+                    mensajeCon(QStringLiteral("Numero de CUIT/CUIL incorrecto!")), pulsar(Qt::Key_Return));
     escribirCampo("CUENTA", QStringLiteral("001"));
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     EXPECT_EQ(cuentas(), antes);
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTASADIC WHERE NUMERO_DOCUMENTO = '001'")).CLng(), 0);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTASADIC WHERE NUMERO_DOCUMENTO = '001'")).CLng(),
+        0);
 }
 
 } // namespace

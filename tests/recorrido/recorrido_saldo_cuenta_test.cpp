@@ -211,7 +211,8 @@ TEST_F(RecorridoSaldoCuenta, BotonDelSaldoSigueLaCuentaDelEncabezado)
 
     // The customer's next document shows the debt the invoice left; a credit note pays it all back.
     aCuenta(QStringLiteral("Factura"));
-    EXPECT_EQ(ToziJix2::TextoAImporte(boton->text()), PrecioDelSaldo * Moneda(3)) << boton->text().toStdString();
+    EXPECT_EQ(ToziJix2::TextoAImporte(boton->text()), PrecioDelSaldo * Moneda(3))
+        << boton->text().toStdString();
     notaAplicada(3);
     ASSERT_EQ(saldoFactura(), Moneda());
     EXPECT_EQ(boton->text(), QStringLiteral("0,00")) << "blank form after the note";
