@@ -7,7 +7,7 @@
 #include "payments/frmsalidacaja.h"
 #include "platform/dialogos.h"
 #include "sales/arranque/carga_ventas.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/formulario/frmmvvadoza_menus.h"

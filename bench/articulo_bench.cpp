@@ -8,8 +8,8 @@
 #include "db/db_dll.h"
 #include "document/grilla/grilla_flex.h"
 #include "platform/sqldialecto.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/lineas/rama_articulo.h"
 
 #include "base_programa_bench.h"

@@ -9,8 +9,8 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/clscmncptes.h"
 #include "platform/ado.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/lineas/cuenta_orden.h"
 
 #include "area_articulos_bench.h"

@@ -5,7 +5,7 @@
 // on PostgreSQL, against the same two views read raw on a bare connection into two plain item models
 // (one item per row). The report ends with the ratio (goal: 2x or less).
 #include "db/db_dll.h"
-#include "sales/encabezado/detalle_saldo_anterior.h"
+#include "sales/escritura/detalle_saldo_anterior.h"
 #include "util/globales.h"
 
 #include "base_programa_bench.h"

@@ -13,9 +13,17 @@
 //  - the customer code typed in a search box, key after key ("C", "C0", "C00", "C005");
 //  - the save of a 50-line invoice through the sales form's save (number, header, lines, stock
 //    rows, counter and control row in one transaction), against the same rows inserted through
-//    prepared statements of a bare connection in one transaction.
+//    prepared statements of a bare connection in one transaction;
+//  - the program's own sales form, started as the program starts it (hooks, connect-and-login road,
+//    administrator ADMIN): a cash invoice of five lines typed into it, F2 pressed and the totals
+//    dialog accepted as a clerk does, timed from that F2 until the form is ready for the next
+//    document (blank, the focus where a new sale starts, no window open over it), against the rows
+//    that save stored (header, lines, stock rows, action row) inserted again through prepared
+//    statements of a bare connection in one transaction.
 // The ratio of each step to its raw statement (goal: at most 3x) and the step's own time (goal:
-// under one second) are printed at the end.
+// under one second; for the sales form, ready within 0.3 s, with no goal on its ratio) are printed
+// at the end.
+#include "app/arranque_programa.h"
 #include "articles/picker/consulta_articulos.h"
 #include "articles/picker/filtros_consulta.h"
 #include "controls/busqueda_datos.h"
@@ -24,9 +32,14 @@
 #include "db/modglobal_sesion.h"
 #include "document/grilla/columnas_grilla.h"
 #include "platform/ado.h"
+#include "platform/estado_global.h"
 #include "platform/sqldialecto.h"
 #include "platform/tozijix2.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/formulario/frmmvvadoza.h"
+#include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadozatotales.h"
 #include "schema/esquema.h"
 #include "schema/saldos.h"
 #include "startup/carga_configuracion.h"
@@ -43,14 +56,27 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <map>
+#include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -617,6 +643,409 @@ void GrabacionCruda(benchmark::State &state, Motor m)
         }
 }
 
+// ---- The sales form, from F2 until it is ready for the next document -------------------------------
+
+// The administrator's password on the large company (the program creates ADMIN with it the first
+// time the form opens there).
+const char *const ClaveAdministrador = "clave-escala";
+
+// The invoice typed into the form: a final consumer of the company's own (letter B, cash) and five
+// articles of its own with their list prices (those of the large company carry no VAT rate nor unit).
+const QString ClienteFormulario = QStringLiteral("CF01");
+constexpr struct {
+    const char *codigo;
+    int precio;
+    int cantidad;
+} LineasFormulario[] = {{"F1", 3200, 3}, {"F2", 1100, 2}, {"F3", 450, 1}, {"F4", 990, 4}, {"F5", 15000, 1}};
+
+// The connection string the program is started with on the large company of engine m.
+QString cadenaPrograma(Motor m)
+{
+    if (m == Motor::SQLite)
+        return QStringLiteral("Provider=SQLite;Data Source=%1;").arg(archivoSqlite());
+    const auto ci = conninfoKdPg();
+    return QStringLiteral("PROVIDER=SQLOLEDB;Server=%1,%2;Database =%3;UId=%4;Pwd=%5;Schema=%6;")
+               .arg(ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")),
+                    ci.value(QStringLiteral("port"), QStringLiteral("5432")),
+                    ci.value(QStringLiteral("dbname")), ci.value(QStringLiteral("user")),
+                    ci.value(QStringLiteral("password")), QLatin1String(EsquemaPg)) +
+           clavesTlsKdPg();
+}
+
+bool existe(ADODB::Connection &cn, const QString &sql, const QList<Valor> &valores)
+{
+    auto rs = cn.Execute(sql, valores);
+    return rs && !rs->Eof() && rs->Fields(0).Value().CLng() > 0;
+}
+
+// What the form's invoice needs on the large company beside its bulk rows, written the first time:
+// the company's VAT condition and operating dates, the warehouse and stock motive of its sales, the
+// customer and the articles. And the invoice book as the company has it: the save benchmark of an
+// earlier run left book FC with letter A only; it gets its three letters back, letter B from the
+// number after the last invoice B stored.
+void prepararEmpresaFormulario(ADODB::Connection &cn)
+{
+    const int anio = QDate::currentDate().year();
+    const std::pair<QString, QString> ajustes[] = {
+        {QStringLiteral("CONDIVAEMPRESA"), QStringLiteral("1")},
+        {QStringLiteral("FECHAOPERDESDE"), QStringLiteral("01/01/%1").arg(anio - 1)},
+        {QStringLiteral("FECHAOPERHASTA"), QStringLiteral("31/12/%1").arg(anio + 1)},
+        {QStringLiteral("NOM_PCLASE1"), QStringLiteral("PRECIO DE LISTA")},
+        {QStringLiteral("DEPOSITODEFAULT"), QStringLiteral("1")},
+        {QStringLiteral("MOTIVOSTOCKDEFAULT"), QStringLiteral("VTA")},
+    };
+    for (const auto &[clave, valor] : ajustes) {
+        cn.Execute(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE GRUPO = 'DATOS' AND CLAVE = ?"),
+                   {Valor(clave)});
+        cn.Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) "
+                                  "VALUES ('DATOS', ?, ?, 0)"),
+                   {Valor(clave), Valor(valor)});
+    }
+    if (!existe(cn, QStringLiteral("SELECT COUNT(*) FROM V_TA_DEPOSITO WHERE IDDEPOSITO = '1'"), {}))
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_TA_DEPOSITO (IDDEPOSITO, DESCRIPCION) VALUES ('1', 'DEPOSITO')"));
+    if (!existe(cn, QStringLiteral("SELECT COUNT(*) FROM V_TA_MotivoStock WHERE IdMotivoStock = 'VTA'"), {}))
+        cn.Execute(QStringLiteral(
+            "INSERT INTO V_TA_MotivoStock (IdMotivoStock, DESCRIPCION) VALUES ('VTA', 'VENTAS')"));
+    if (!existe(cn, QStringLiteral("SELECT COUNT(*) FROM MA_CUENTAS WHERE CODIGO = ?"),
+                {Valor(ClienteFormulario)})) {
+        cn.Execute(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES (?, "
+                                  "'MOSTRADOR CONSUMIDOR FINAL', 'CL')"),
+                   {Valor(ClienteFormulario)});
+        cn.Execute(
+            QStringLiteral("INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, "
+                           "Provincia, Documento_Tipo, Numero_Documento, Iva, IDCOND_CPRA_VTA, Clase, "
+                           "IdMotivoVta) VALUES (?, 'CENTRO', 'SAN LORENZO', '850', 'SANTA FE', "
+                           "'3000', '  21', '  96', '31222333', '   3', '   1', 1, '   1')"),
+            {Valor(ClienteFormulario)});
+    }
+    for (const auto &l : LineasFormulario) {
+        const Valor codigo(QString::fromLatin1(l.codigo).rightJustified(ToziJix2::AnchoCodigoArticulo, u' '));
+        if (existe(cn, QStringLiteral("SELECT COUNT(*) FROM V_MA_ARTICULOS WHERE IDARTICULO = ?"), {codigo}))
+            continue;
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO, SUSPENDIDOV, "
+                           "UsaLote, UsaSerie, EnComodato, NO_CONTROLA_STOCK, IDUNIDAD, UD_STOCK, "
+                           "TasaIVA, Exento, COSTO, PRECIO1) VALUES (?, ?, 0, 0, 0, 0, 0, 0, '  UN', "
+                           "'  UN', 21, 0, ?, ?)"),
+            {codigo, Valor(QStringLiteral("ARTICULO DE MOSTRADOR %1").arg(QLatin1String(l.codigo))),
+             Valor(l.precio / 2), Valor(l.precio)});
+        cn.Execute(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, COSTO, PRECIO1) "
+                                  "VALUES ('   1', ?, 'V', ?, ?)"),
+                   {codigo, Valor(l.precio / 2), Valor(l.precio)});
+    }
+    if (!existe(cn, QStringLiteral("SELECT COUNT(*) FROM V_TA_CPTE WHERE CODIGO = 'FC' AND LETRAS = 'ABC'"),
+                {})) {
+        auto rs = cn.Execute(QStringLiteral(
+            "SELECT MAX(NUMERO) FROM V_MV_CPTE WHERE TC = 'FC' AND SUCURSAL = '0001' AND LETRA = 'B'"));
+        const long siguienteB = (rs && !rs->Eof() ? rs->Fields(0).Value().CLng() : 0) + 1;
+        cn.Execute(QStringLiteral("DELETE FROM V_TA_CPTE WHERE CODIGO = 'FC'"));
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, DEBEHABER, ES, "
+                           "LETRAS, ModificaNumeracion, A_SUC_DEFAULT, A_ULTIMO_NRO, A_NRO_DESDE, "
+                           "A_NRO_HASTA, B_SUC_DEFAULT, B_ULTIMO_NRO, B_NRO_DESDE, B_NRO_HASTA, "
+                           "C_SUC_DEFAULT, C_ULTIMO_NRO, C_NRO_DESDE, C_NRO_HASTA) VALUES ('FC', 1, "
+                           "'Factura', 'ventas', 'D', 'S', 'ABC', 'NO', 1, 1, 1, 99999999, 1, ?, 1, "
+                           "99999999, 1, 1, 1, 99999999)"),
+            {Valor(siguienteB)});
+    }
+}
+
+// The program's sales form open on the large company of one engine, and how a clerk works it.
+class FormularioVentas {
+public:
+    // Starts the program on engine m with the sales form as its first window; false (with the reason
+    // on stderr) when it did not open.
+    bool abrir(Motor m)
+    {
+        // The hooks of every library, as the program installs them (again after the state is put
+        // back, as each start does).
+        if (!Inicio::instalarGanchos())
+            return false;
+        prepararEmpresaFormulario(gDB_Dll().gCnn());
+        qputenv("KD_CLAVE", ClaveAdministrador);
+        qputenv("KD_DEMO_CLAVE", ClaveAdministrador);
+        const Inicio::Preparacion p =
+            Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), cadenaPrograma(m));
+        if (!p.error.isEmpty() || p.cancelado) {
+            std::fprintf(stderr, "No se preparó la empresa: %s\n", qPrintable(p.error));
+            return false;
+        }
+        // The program connects and logs in itself, as when it starts: the benchmark's objects go first.
+        reiniciarObjetosDB();
+        m_atencion.start();
+        m_ventana = Inicio::abrirVentana(Inicio::Ventana::Ventas, p.linea);
+        m_f = Vadoza::formularioDe(m_ventana.get());
+        if (!m_f) {
+            std::fprintf(stderr, "La primera ventana no es el formulario de ventas\n");
+            return false;
+        }
+        m_ventana->activateWindow();
+        QTest::qWait(50);
+        m_inicio = m_ventana->focusWidget();
+        return elegirFactura();
+    }
+
+    // Closes the form and puts the program's state back, for the steps that follow.
+    void cerrar()
+    {
+        m_atencion.stop();
+        m_ventana.reset();
+        m_f = nullptr;
+        EstadoGlobal::reiniciarTodo();
+    }
+
+    // Types the invoice, presses F2 and accepts the totals dialog as a clerk does; returns the seconds
+    // from that F2 until the form was ready for the next document (negative when it failed, with
+    // the reason on stderr).
+    double venta()
+    {
+        // The clerk's window is the active one (off screen, it is not again by itself after a dialog).
+        m_ventana->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_ventana.get(), 2000)) {
+            std::fprintf(stderr, "El formulario no quedó activo\n");
+            return -1;
+        }
+        if (!elegirFactura())
+            return -1;
+        QLineEdit *cuenta = campo("CUENTA");
+        cuenta->setFocus();
+        cuenta->selectAll();
+        QTest::keyClicks(cuenta, ClienteFormulario);
+        QTest::keyClick(cuenta, Qt::Key_Return);
+        Vadoza::Lineas l = Vadoza::lineas(*m_f);
+        l.SSTab1->setCurrentIndex(1);
+        l.vistaLineas->vista(1)->setFocus();
+        int fila = 0;
+        for (const auto &linea : LineasFormulario) {
+            ++fila;
+            if (!l.area.IngresaCeldaArticulo(fila, ColArticulo::Codigo, QString::fromLatin1(linea.codigo)) ||
+                !l.area.IngresaCeldaArticulo(fila, ColArticulo::Cantidad, QString::number(linea.cantidad))) {
+                std::fprintf(stderr, "No se ingresó el renglón %d\n", fila);
+                return -1;
+            }
+        }
+        if (!m_inesperadas.isEmpty())
+            return falla();
+        m_totales = false;
+        m_reloj.start();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QElapsedTimer espera;
+        espera.start();
+        while (!listo() && espera.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        const double segundos = double(m_reloj.nsecsElapsed()) / 1e9;
+        if (!m_totales) {
+            std::fprintf(stderr, "F2 no abrió los totales\n");
+            return -1;
+        }
+        if (!listo()) {
+            QWidget *foco = m_ventana->focusWidget();
+            std::fprintf(stderr,
+                         "El formulario no quedó listo para el comprobante siguiente (ventana encima: %s, "
+                         "cuenta «%s», primer renglón «%s», foco en %s %s, no en %s %s)\n",
+                         QApplication::activeModalWidget() ? "sí" : "no", qPrintable(campo("CUENTA")->text()),
+                         qPrintable(Vadoza::lineas(*m_f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo)),
+                         foco ? foco->metaObject()->className() : "-",
+                         foco ? qPrintable(foco->objectName()) : "",
+                         m_inicio ? m_inicio->metaObject()->className() : "-",
+                         m_inicio ? qPrintable(m_inicio->objectName()) : "");
+            return -1;
+        }
+        return m_inesperadas.isEmpty() ? segundos : falla();
+    }
+
+    // Of the last sale, the seconds from F2 until the totals dialog was there to be answered.
+    double hastaTotales() const { return m_hastaTotales; }
+
+    FormularioVentas()
+    {
+        // The clerk at the windows that open over the form: the totals dialog is accepted with the
+        // cash payment it proposes (Enter on the means, Enter on the amount, F2); any other is
+        // recorded and closed, so the step fails instead of waiting.
+        m_atencion.setInterval(1);
+        QObject::connect(&m_atencion, &QTimer::timeout, [this] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w || w == m_atendida)
+                return;
+            m_atendida = w;
+            if (auto *t = dynamic_cast<FrmMvVadozaTotales *>(w); t && !m_totales) {
+                m_totales = true;
+                m_hastaTotales = double(m_reloj.nsecsElapsed()) / 1e9;
+                QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+                QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+                QTest::keyClick(w->focusWidget(), Qt::Key_F2);
+                return;
+            }
+            QString texto = w->windowTitle();
+            if (auto *caja = qobject_cast<QMessageBox *>(w))
+                texto += QStringLiteral(": ") + caja->text();
+            m_inesperadas << texto;
+            std::fprintf(stderr, "Ventana inesperada (%s): %s\n", w->metaObject()->className(),
+                         qPrintable(texto));
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->reject();
+            else
+                w->close();
+        });
+    }
+
+private:
+    QLineEdit *campo(const char *dataField) const
+    {
+        for (QLineEdit *t : Vadoza::encabezado(*m_f).txtfields)
+            if (t->property("DataField").toString().compare(QLatin1String(dataField), Qt::CaseInsensitive) ==
+                0)
+                return t;
+        return nullptr;
+    }
+
+    // The type «Factura» chosen in the type list, when it is not the one chosen.
+    bool elegirFactura()
+    {
+        QComboBox *tipos = Vadoza::encabezado(*m_f).CmbTC;
+        if (tipos->currentText().startsWith(QStringLiteral("Factura ")))
+            return true;
+        tipos->setFocus();
+        for (int i = 0; i < tipos->count() && tipos->currentIndex() > 0; ++i)
+            QTest::keyClick(tipos, Qt::Key_Up);
+        for (int i = 0; i < tipos->count() && !tipos->currentText().startsWith(QStringLiteral("Factura "));
+             ++i)
+            QTest::keyClick(tipos, Qt::Key_Down);
+        if (!tipos->currentText().startsWith(QStringLiteral("Factura "))) {
+            std::fprintf(stderr, "El formulario no ofrece la factura\n");
+            return false;
+        }
+        QTest::qWait(20);
+        return true;
+    }
+
+    // Ready for the next document: nothing open over the form, its customer and first line blank,
+    // and the form's focus where it starts a sale (the form's own: off screen, no window becomes
+    // active again when a dialog closes).
+    bool listo() const
+    {
+        if (QApplication::activeModalWidget())
+            return false;
+        const QLineEdit *cuenta = campo("CUENTA");
+        return cuenta && cuenta->text().trimmed().isEmpty() &&
+               Vadoza::lineas(*m_f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed().isEmpty() &&
+               m_ventana->focusWidget() == m_inicio;
+    }
+
+    double falla()
+    {
+        std::fprintf(stderr, "Ventanas inesperadas: %s\n",
+                     qPrintable(m_inesperadas.join(QStringLiteral(" | "))));
+        m_inesperadas.clear();
+        return -1;
+    }
+
+    std::unique_ptr<QWidget> m_ventana;
+    FrmMvVadoza *m_f = nullptr;
+    QPointer<QWidget> m_inicio;
+    QPointer<QWidget> m_atendida;
+    QTimer m_atencion;
+    QElapsedTimer m_reloj;
+    bool m_totales = false;
+    double m_hastaTotales = 0;
+    QStringList m_inesperadas;
+};
+
+// The keys of the last invoice the form saved on each engine, for its bare counterpart.
+std::map<int, QString> &guardadaPorFormulario()
+{
+    static std::map<int, QString> claves;
+    return claves;
+}
+
+void Formulario(benchmark::State &state, Motor m)
+{
+    if (!disponibleEn(m, state, abrir))
+        return;
+    FormularioVentas f;
+    if (!f.abrir(m)) {
+        state.SkipWithError("no se abrió el formulario de ventas");
+        f.cerrar();
+        return;
+    }
+    double hastaTotales = 0;
+    for (auto _ : state) {
+        const double segundos = f.venta();
+        if (segundos < 0) {
+            state.SkipWithError("la venta por el formulario");
+            break;
+        }
+        state.SetIterationTime(segundos);
+        hastaTotales += f.hastaTotales();
+    }
+    // Of the wait, how much goes before the totals dialog and how much after the clerk accepts it.
+    state.counters["hasta_totales_ms"] =
+        benchmark::Counter(hastaTotales * 1000, benchmark::Counter::kAvgIterations);
+    QSqlDatabase db = directa(m);
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("SELECT MAX(IDCOMPROBANTE) FROM V_MV_CPTE WHERE TC = 'FC' AND LETRA = 'B'"));
+    if (q.next())
+        guardadaPorFormulario()[int(m)] = q.value(0).toString();
+    f.cerrar();
+}
+
+// The rows the form's save stored for its invoice (header, lines, stock and action rows) inserted
+// again as documents of type ZZ (one more each time, point of sale 0009), through prepared statements
+// of a bare connection in one transaction.
+void FormularioCruda(benchmark::State &state, Motor m)
+{
+    if (!disponibleEn(m, state, abrir))
+        return;
+    const QString id = guardadaPorFormulario()[int(m)];
+    QSqlDatabase db = directa(m);
+    const QList<FilaLeida> cabecera = leerFilas(
+        db, QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(id));
+    const QList<FilaLeida> renglones = leerFilas(
+        db,
+        QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(id));
+    OtrasFilas otras;
+    if (id.isEmpty() || cabecera.size() != 1 || renglones.size() != qsizetype(std::size(LineasFormulario)) ||
+        !otras.leer(db, QStringLiteral("FC"), id)) {
+        state.SkipWithError("no se leyó la factura que grabó el formulario");
+        return;
+    }
+    for (const char *t : {"V_MV_CPTEINSUMOS", "V_MV_STOCK", "V_MV_CPTEACCIONES", "V_MV_CPTE"})
+        ejecutar(db, QStringLiteral("DELETE FROM %1 WHERE TC = 'ZZ' AND IDCOMPROBANTE LIKE '0009%'")
+                         .arg(QLatin1String(t)));
+    QSqlQuery cab(db), lin(db);
+    cab.prepare(insercionDe(QStringLiteral("V_MV_CPTE"), cabecera.first()));
+    lin.prepare(insercionDe(QStringLiteral("V_MV_CPTEINSUMOS"), renglones.first()));
+    otras.preparar(db);
+    const auto insertar = [](QSqlQuery &q, const FilaLeida &fila, const QString &nuevo) {
+        const int colTc = columnaDe(fila, "TC"), colId = columnaDe(fila, "IDCOMPROBANTE");
+        const int colSuc = columnaDe(fila, "SUCURSAL");
+        for (int i = 0; i < fila.valores.size(); ++i)
+            q.bindValue(i, i == colTc    ? QVariant(QStringLiteral("ZZ"))
+                           : i == colId  ? QVariant(nuevo)
+                           : i == colSuc ? QVariant(QStringLiteral("0009"))
+                                         : fila.valores[i]);
+        return q.exec();
+    };
+    int numero = 0;
+    for (auto _ : state) {
+        const QString nuevo = QStringLiteral("0009%1B").arg(++numero, 8, 10, QChar(u'0'));
+        QElapsedTimer reloj;
+        reloj.start();
+        bool ok = db.transaction() && insertar(cab, cabecera.first(), nuevo);
+        for (const FilaLeida &r : renglones)
+            ok = ok && insertar(lin, r, nuevo);
+        ok = ok && otras.insertar(QStringLiteral("ZZ"), nuevo) && db.commit();
+        state.SetIterationTime(double(reloj.nsecsElapsed()) / 1e9);
+        if (!ok) {
+            db.rollback();
+            state.SkipWithError(
+                qPrintable(db.lastError().text() + cab.lastError().text() + lin.lastError().text()));
+            break;
+        }
+    }
+}
+
 } // namespace
 
 #define ESCALA_PASO(nombre, ...)                                                                             \
@@ -659,6 +1088,14 @@ BENCHMARK_CAPTURE(BusquedaArticulosCruda, uno_postgres, Motor::PostgreSQL, dosPa
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1);
 ESCALA_PASO(CodigoCliente);
+// The sales form before the save's step, which leaves book FC with letter A only (the form gives the
+// book its letters back when it starts). Timed by hand: from F2 until the form is ready.
+#define ESCALA_FORMULARIO(nombre, caso, motor)                                                               \
+    BENCHMARK_CAPTURE(nombre, caso, motor)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1)
+ESCALA_FORMULARIO(Formulario, sqlite, Motor::SQLite);
+ESCALA_FORMULARIO(FormularioCruda, sqlite, Motor::SQLite);
+ESCALA_FORMULARIO(Formulario, postgres, Motor::PostgreSQL);
+ESCALA_FORMULARIO(FormularioCruda, postgres, Motor::PostgreSQL);
 ESCALA_PASO(Grabacion);
 
 namespace {
@@ -669,9 +1106,7 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        static const struct {
-            const char *paso, *caso;
-        } pasos[] = {
+        const std::initializer_list<Paso> pasos = {
             {"VisorTodos", "sqlite"},
             {"BusquedaArticulos", "muchos_sqlite"},
             {"BusquedaArticulos", "uno_sqlite"},
@@ -683,23 +1118,41 @@ public:
             {"CodigoCliente", "postgres"},
             {"Grabacion", "postgres"},
         };
+        imprimir("\nCada paso contra su sentencia leída cruda (tiempo real, menor es mejor; meta <= 3x y el "
+                 "paso por debajo de 1 s):\n",
+                 pasos, 3, 1000);
+        imprimir(
+            "\nEl formulario de ventas, de F2 al formulario listo para el comprobante siguiente, contra las "
+            "filas de su factura escritas por Qt SQL directo (tiempo real, menor es mejor; cociente sin "
+            "meta, el formulario listo antes de 0,3 s):\n",
+            {{"Formulario", "sqlite"}, {"Formulario", "postgres"}}, 0, 300);
+    }
+
+private:
+    struct Paso {
+        const char *paso, *caso;
+    };
+
+    // Under `titulo`, each step measured with its raw counterpart: the ratio and the step's time,
+    // above the goal when the ratio is over `metaCociente` (none when 0) or the time reaches `metaMs`.
+    void imprimir(const char *titulo, std::initializer_list<Paso> pasos, double metaCociente, double metaMs)
+    {
         auto &out = GetOutputStream();
-        bool titulo = false;
-        for (const auto &p : pasos) {
+        bool conTitulo = false;
+        for (const Paso &p : pasos) {
             const std::string nuestro = std::string(p.paso) + '/' + p.caso;
             const std::string base = std::string(p.paso) + "Cruda/" + p.caso;
             const auto a = m_tiempos.find(nuestro);
             const auto b = m_tiempos.find(base);
             if (a == m_tiempos.end() || b == m_tiempos.end() || b->second.valor <= 0)
                 continue;
-            if (!titulo) {
-                out << "\nCada paso contra su sentencia leída cruda (tiempo real, menor es mejor; meta <= 3x "
-                       "y el paso por debajo de 1 s):\n";
-                titulo = true;
+            if (!conTitulo) {
+                out << titulo;
+                conTitulo = true;
             }
             const double ms = a->second.valor;
             const double cociente = ms / b->second.valor;
-            const bool encima = cociente > 3 || ms >= 1000;
+            const bool encima = (metaCociente > 0 && cociente > metaCociente) || ms >= metaMs;
             out << "  " << nuestro << " : " << base << " = "
                 << QString::number(cociente, 'f', 2).toStdString() << "x  ("
                 << QString::number(ms, 'f', 1).toStdString() << " ms)"
@@ -712,6 +1165,22 @@ public:
 
 int main(int argc, char **argv)
 {
+    // The sales form's step runs the program's windows, off screen, with a home of its own beside
+    // the kept companies: the installation key the program makes when it creates the administrator
+    // of a company goes there, not in the user's, and stays with the companies for the next runs.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    {
+        QCoreApplication rutas(argc, argv);
+        const QString home = QFileInfo(archivoSqlite()).dir().filePath(QStringLiteral("home"));
+        if (!QDir().mkpath(home)) {
+            std::fprintf(stderr, "No se pudo crear la carpeta %s\n", qPrintable(home));
+            return 1;
+        }
+        qputenv("HOME", QFile::encodeName(home));
+        for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"})
+            qputenv(variable, QFile::encodeName(home));
+    }
     ReporteEscala reporte;
-    return correrBenchmarks(argc, argv, reporte);
+    return correrBenchmarks<QApplication>(argc, argv, reporte);
 }

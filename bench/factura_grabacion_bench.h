@@ -14,7 +14,7 @@
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
 #include "platform/ado.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
 

@@ -43,9 +43,11 @@ private:
 
 // Runs the registered benchmarks through `reporte` (a benchmark whose ratios are not one pair per
 // engine brings its own report), then frees the program's database objects and Qt's connections.
-inline int correrBenchmarks(int argc, char **argv, benchmark::BenchmarkReporter &reporte)
+// A benchmark that runs windows takes QApplication as `Aplicacion`.
+template <class Aplicacion = QCoreApplication>
+int correrBenchmarks(int argc, char **argv, benchmark::BenchmarkReporter &reporte)
 {
-    QCoreApplication app(argc, argv);
+    Aplicacion app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks(&reporte);
     benchmark::Shutdown();

@@ -7,8 +7,8 @@
 #include "db/db_dll.h"
 #include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/lineas/registro_articulo.h"
 
 #include "base_programa_bench.h"

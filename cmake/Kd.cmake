@@ -45,6 +45,9 @@ endfunction()
 # The folders of the libraries, lowest first. A library includes headers of its own folder and of
 # the folders before it only; a widget-free library includes no header of a `_ui` library.
 set(KD_CAPAS platform db util controls lookup startup document stock output accounting einvoice customers reception renumbering payments articles messaging viewer weighing sales schema app)
+# The subfolders of the sales folder, lowest first: a sales file includes headers of its own
+# subfolder and of those before it only (comun, the floor, includes none of the others).
+set(KD_CAPAS_SALES comun percepcion totales arranque encabezado lineas escritura grabacion formulario)
 # What a widget-free library may not link.
 set(KD_QT_VENTANAS Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
 
@@ -87,7 +90,8 @@ endfunction()
 # Called once every library is declared. Four checks, all part of `all`:
 #  - kd_capas: cmake/capas.py reads what every library's files include and fails on a widget-free
 #    library including a Qt widget-module header or a `_ui` header, and on any library including a
-#    header of a folder above its own in KD_CAPAS;
+#    header of a folder above its own in KD_CAPAS, and on a sales file including a header of a
+#    subfolder above its own in KD_CAPAS_SALES;
 #  - kd_globales: cmake/globales.py reads every source of src/ and app/ and fails on a mutable
 #    variable of namespace scope (or a mutable static data member) that is not registered with
 #    KD_GLOBAL or KD_REINICIO (platform/estado_global.h); cmake/globales_aparte.txt names the few
@@ -105,6 +109,9 @@ function(kd_layer_checks)
   list(JOIN KD_CAPAS "${tab}" orden)
   set(m "orden${tab}${orden}
 raiz${tab}${CMAKE_SOURCE_DIR}/src${tab}${CMAKE_SOURCE_DIR}
+")
+  list(JOIN KD_CAPAS_SALES "${tab}" suborden)
+  string(APPEND m "suborden${tab}sales${tab}${suborden}
 ")
   foreach(qt IN ITEMS Core Sql Network)
     get_target_property(dirs Qt6::${qt} INTERFACE_INCLUDE_DIRECTORIES)

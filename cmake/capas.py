@@ -6,7 +6,9 @@ Reads the manifest that cmake/Kd.cmake writes (kd_layer_checks) and fails, listi
   - a widget-free library (its sources and the headers that go with them) includes a header of the
     Qt widget modules (<QWidget>, <QtWidgets/QDialog>, <QtGui/QColor>, <qwidget.h>, ...) or a header of
     a `_ui` library;
-  - any library includes a header of a folder above its own in the folder order.
+  - any library includes a header of a folder above its own in the folder order;
+  - a file of a folder with an order of its subfolders ("suborden") includes a header of a subfolder
+    above its own in that order (a file outside the listed subfolders is not checked this way).
 A forward declaration (class QWidget;) is no include and stays allowed.
 
 Headers, in the library's folder or any subfolder of it, go with the library whose sources hold a file
@@ -36,13 +38,15 @@ class Library:
 
 
 def read_manifest(path):
-    order, allowed_dirs, forbidden_dirs, roots, libraries = [], [], [], [], {}
+    order, allowed_dirs, forbidden_dirs, roots, libraries, suborders = [], [], [], [], {}, {}
     with open(path, encoding="utf-8") as f:
         for line in f:
             parts = line.rstrip("\n").split("\t")
             kind, rest = parts[0], parts[1:]
             if kind == "orden":
                 order = rest
+            elif kind == "suborden":
+                suborders[rest[0]] = rest[1:]
             elif kind == "raiz":
                 roots.extend(rest)
             elif kind == "qt_permitido":
@@ -56,7 +60,7 @@ def read_manifest(path):
                 libraries[rest[0]].sources.extend(s for s in rest[1:] if s)
             elif kind == "cabecera_ui":
                 libraries[rest[0]].ui_headers.update(h for h in rest[1:] if h)
-    return order, roots, allowed_dirs, forbidden_dirs, libraries
+    return order, roots, allowed_dirs, forbidden_dirs, libraries, suborders
 
 
 def qt_headers(include_dirs):
@@ -99,6 +103,15 @@ def header_owners(libraries):
     return owners
 
 
+def subfolder(path, lib, suborders):
+    """The subfolder of the library's folder that holds the file, with its rank; None outside them."""
+    order = suborders.get(lib.capa)
+    if not order:
+        return None
+    first = os.path.relpath(path, lib.folder).split(os.sep, 1)[0]
+    return (first, order.index(first), order) if first in order else None
+
+
 def strip_comments(text):
     # Comments become blanks of the same line count, so the line numbers stay right.
     text = BLOCK_COMMENT.sub(lambda m: "\n" * m.group(0).count("\n"), text)
@@ -115,7 +128,7 @@ def resolve(name, including, roots):
 
 def main():
     manifest, stamp = sys.argv[1], sys.argv[2]
-    order, roots, allowed_dirs, forbidden_dirs, libraries = read_manifest(manifest)
+    order, roots, allowed_dirs, forbidden_dirs, libraries, suborders = read_manifest(manifest)
     rank = {capa: i for i, capa in enumerate(order)}
     allowed_modules, allowed_names = qt_headers(allowed_dirs)
     forbidden_modules, forbidden_names = qt_headers(forbidden_dirs)
@@ -159,6 +172,13 @@ def main():
                     f'{where} includes "{name}" of folder {owner.capa}, above its own folder {lib.capa} '
                     f"(order: {', '.join(order)})"
                 )
+            elif owner.capa == lib.capa:
+                own, theirs = subfolder(path, lib, suborders), subfolder(target, owner, suborders)
+                if own and theirs and theirs[1] > own[1]:
+                    errors.append(
+                        f'{where} includes "{name}" of subfolder {lib.capa}/{theirs[0]}, above its own '
+                        f"subfolder {lib.capa}/{own[0]} (order: {', '.join(own[2])})"
+                    )
 
     if errors:
         print("\n".join(errors), file=sys.stderr)

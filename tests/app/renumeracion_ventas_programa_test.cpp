@@ -3,7 +3,7 @@
 // SucursalRenumerada gives; a move refused comes back in the validation's one box with its reason.
 #include "app/ganchos_programa.h"
 #include "platform/botones_vb.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_numero.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

@@ -13,7 +13,7 @@
 #include "platform/tozijix2.h"
 #include "recorrido/impresora_pdf.h"
 #include "recorrido/programa_prueba.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
 #include "startup/configuracion.h"

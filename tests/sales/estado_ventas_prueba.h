@@ -5,7 +5,7 @@
 //   prueba::campo(f, "CUENTA") = QStringLiteral("C15");
 //   g2.setTextMatrix(1, ColArticulo::NroLote, u'|' + QStringLiteral("L7") + prueba::FinDeLote + u'|');
 
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <gtest/gtest.h>
 #include <QChar>

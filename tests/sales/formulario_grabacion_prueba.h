@@ -12,7 +12,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/totales/clstotales.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/escritura/grabacion_cpte.h"
 
 #include <memory>

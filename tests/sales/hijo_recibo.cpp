@@ -12,7 +12,7 @@
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
 #include "platform/dialogos.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/totales/modelo_totales.h"

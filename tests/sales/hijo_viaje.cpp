@@ -10,7 +10,7 @@
 #include "db/modglobal_sesion.h"
 #include "document/totales/clstotales.h"
 #include "platform/dialogos.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "startup/carga_configuracion.h"
 #include "util/scripts.h"

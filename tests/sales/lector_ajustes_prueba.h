@@ -5,7 +5,7 @@
 //   const auto a = LeeAjustesVentas(prueba::lectorDeAjustes({{QStringLiteral("PIVA"),
 //   QStringLiteral("21")}}));
 
-#include "sales/arranque/arranque_ventas.h"
+#include "sales/comun/arranque_ventas.h"
 
 #include <QHash>
 #include <QString>

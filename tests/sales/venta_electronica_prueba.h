@@ -15,7 +15,7 @@
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/ticket_acceso.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/formulario/autorizacion_electronica.h"

@@ -5,7 +5,7 @@
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "startup/configuracion.h"
 #include "util/scripts.h"
 

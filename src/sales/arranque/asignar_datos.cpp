@@ -5,8 +5,8 @@
 #include "platform/ado.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
-#include "sales/arranque/ayudas_ventas.h"
-#include "sales/encabezado/soporte_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
+#include "sales/comun/soporte_ventas.h"
 
 namespace Ventas {
 

@@ -16,7 +16,7 @@
 
 #include "document/servicios/clscmncptes.h"
 #include "platform/servicios.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <QString>

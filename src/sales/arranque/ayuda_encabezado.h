@@ -7,7 +7,7 @@
 //   Ventas::Ayuda a = Ventas::MuestraAyuda(QStringLiteral("IDLISTA"), 1200, 600, 315);
 //   // a.LblHelp is the price list's long text; PicHelp at (1920, 925), shown
 
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <QString>
 

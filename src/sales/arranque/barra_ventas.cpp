@@ -9,10 +9,9 @@
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "sales/arranque/anchos_grilla.h"
-#include "sales/arranque/ayudas_ventas.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
 #include "sales/arranque/menu_ventas.h"
-#include "sales/encabezado/rama_condicion_lista.h"
+#include "sales/comun/ayudas_ventas.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 #include "util/acciones.h"
 #include "util/errores.h"
 
@@ -139,7 +138,7 @@ void BarraVentas::UtilJix1_click(QString &BTag)
     } else if (tecla == QLatin1String("CONSULTAR")) {
         t.paso([&] { correr(pasos.CmdConsultar); });
     } else if (tecla == QLatin1String("REPORTE")) {
-        t.paso([] { rtPrnFiscal().MuestraUtilidadesFiscal(); });
+        t.paso([&] { correr(pasos.ReporteFiscal); });
     } else if (tecla == QLatin1String("CERRAR")) {
         cerrar(t);
     } else if (tecla == QLatin1String("CANCELAR")) {

@@ -18,7 +18,6 @@
 #include "platform/moneda.h"
 #include "platform/servicios.h"
 #include "platform/trampa.h"
-#include "sales/escritura/tras_grabar.h" // gEnvioMailAutomatico
 
 #include <cstdint>
 #include <functional>
@@ -43,8 +42,9 @@ struct PasosBarra {
     std::function<void(std::int16_t dias)> Grabar;
     std::function<void()> Inicializa; // a new blank document
     std::function<void(const QString &tabla)> AbrirRecordset;
-    std::function<void()> importar;     // lines from a text file
-    std::function<void()> CmdConsultar; // the F5 lookup of the focused field
+    std::function<void()> importar;      // lines from a text file
+    std::function<void()> CmdConsultar;  // the F5 lookup of the focused field
+    std::function<void()> ReporteFiscal; // the fiscal printer's utilities (Rt_PrnFiscal)
     std::function<void()> GuardaAnchosGrilla;
     std::function<void()> Form_Unload;
     std::function<void()> BuscaCpteDefault;
@@ -63,9 +63,9 @@ struct PasosBarra {
     std::function<bool()> AnulaComprobanteGrabado;
 };
 KD_SERVICIOS(PasosBarra, CierraBusquedaCodigo, CaptionFormulario, EsModoTrabajoTPV, Grabar, Inicializa,
-             AbrirRecordset, importar, CmdConsultar, GuardaAnchosGrilla, Form_Unload, BuscaCpteDefault,
-             DetalleAplicacion, FocoCampo, CampoValida, FocoTxtAux1, PideClave, Total, CpteGrabado,
-             AnulaComprobanteGrabado)
+             AbrirRecordset, importar, CmdConsultar, ReporteFiscal, GuardaAnchosGrilla, Form_Unload,
+             BuscaCpteDefault, DetalleAplicacion, FocoCampo, CampoValida, FocoTxtAux1, PideClave, Total,
+             CpteGrabado, AnulaComprobanteGrabado)
 
 class BarraVentas {
 public:

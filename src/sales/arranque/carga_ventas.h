@@ -11,7 +11,7 @@
 
 #include "platform/servicios.h"
 #include "sales/arranque/disposicion_ventas.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 namespace Ventas {
 

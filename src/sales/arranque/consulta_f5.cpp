@@ -10,7 +10,7 @@
 #include "lookup/subconsultalike.h"
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "startup/carga_configuracion.h"
 #include "util/soporte.h"
 

@@ -14,7 +14,7 @@
 // Every value taken from a field, a cell or the operator's typing reaches the SQL text through the
 // quoting helpers (DB_Dll::SQLValue), never as SQL syntax.
 
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <optional>
 #include <QString>

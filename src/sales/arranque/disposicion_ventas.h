@@ -6,7 +6,7 @@
 //   Ventas::PosicionesTab p = Ventas::LeePosicionesTab(cfg);
 //   int tab = Ventas::TabInicial(p, tabActual); // the line tab whose grid comes first
 
-#include "sales/arranque/arranque_ventas.h"
+#include "sales/comun/arranque_ventas.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 #include "sales/arranque/documento_blanco.h"
 
 #include "db/db_dll.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/percepcion/verifica_percepcion.h"
 #include "sales/totales/modelo_totales.h"
 #include "startup/replica.h"

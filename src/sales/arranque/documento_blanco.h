@@ -11,8 +11,8 @@
 
 #include "platform/moneda.h"
 #include "platform/servicios.h"
-#include "sales/arranque/arranque_ventas.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/arranque_ventas.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <array>
 #include <functional>

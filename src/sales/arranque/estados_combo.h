@@ -9,7 +9,7 @@
 //   if (auto c = ABM_Varios::ColorEstado(estado)) ...   // 0x00BBGGRR, red lowest
 //   QString codigo = ABM_Varios::UltimoEstado(QStringLiteral("OT"), QStringLiteral("000100000012X"));
 
-#include "sales/arranque/arranque_ventas.h"
+#include "sales/comun/arranque_ventas.h"
 
 #include <cstdint>
 #include <optional>

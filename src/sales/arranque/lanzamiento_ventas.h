@@ -16,9 +16,9 @@
 
 #include "document/servicios/clscmncptes.h"
 #include "platform/servicios.h"
-#include "sales/arranque/arranque_ventas.h"
 #include "sales/arranque/documento_blanco.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/arranque_ventas.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <optional>

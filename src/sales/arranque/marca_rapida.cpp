@@ -7,7 +7,7 @@
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "startup/arranque.h"
 
 namespace Ventas {

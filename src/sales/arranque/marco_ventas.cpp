@@ -3,8 +3,8 @@
 #include "db/db_dll.h"
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
-#include "sales/arranque/ayudas_ventas.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/ayudas_ventas.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 #include "util/errores.h"
 
 #include <QDateTime>

@@ -11,7 +11,7 @@
 //   entrada.CargaQR(area, QStringLiteral("Pedido de la sucursal 12\rACEITE1L\r\rYERBA500"),
 //                   [&](const QString &obs) { concepto = obs; }, pasos);   // two lines entered
 
-#include "sales/arranque/arranque_ventas.h"
+#include "sales/comun/arranque_ventas.h"
 
 #include <functional>
 #include <QString>

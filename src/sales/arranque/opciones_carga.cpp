@@ -3,8 +3,8 @@
 
 #include "db/db_dll.h"
 #include "platform/valor.h"
-#include "sales/arranque/ayudas_ventas.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/ayudas_ventas.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "util/errores.h"
 
 #include <cmath>

@@ -11,7 +11,7 @@
 
 #include "platform/servicios.h"
 #include "platform/trampa.h"
-#include "sales/arranque/arranque_ventas.h"
+#include "sales/comun/arranque_ventas.h"
 
 #include <cstdint>
 #include <functional>

@@ -9,7 +9,7 @@
 //   orden.TabIndex(QStringLiteral("MSFlexGrid2")); // 4 with only Sec_Articulos = 5
 
 #include "sales/arranque/disposicion_ventas.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 namespace Ventas {
 

@@ -2,7 +2,7 @@
 
 #include "platform/teclas_vb.h"
 #include "platform/trampa.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 
 namespace Ventas {
 

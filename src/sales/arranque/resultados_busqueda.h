@@ -13,7 +13,7 @@
 // Every handler goes on with its next statement after an error.
 
 #include "document/grilla/area_lineas.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <cstdint>
 #include <QString>

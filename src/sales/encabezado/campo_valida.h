@@ -21,8 +21,8 @@
 #include "platform/ado.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
 #include "sales/arranque/marco_ventas.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <memory>

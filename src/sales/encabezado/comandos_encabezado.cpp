@@ -4,7 +4,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
-#include "sales/encabezado/soporte_ventas.h"
+#include "sales/comun/soporte_ventas.h"
 #include "startup/configuracion.h"
 
 namespace Ventas {

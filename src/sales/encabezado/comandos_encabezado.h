@@ -13,8 +13,8 @@
 
 #include "document/grilla/grilla_flex.h"
 #include "platform/servicios.h"
-#include "sales/arranque/arranque_ventas.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/arranque_ventas.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <cstdint>
 #include <functional>

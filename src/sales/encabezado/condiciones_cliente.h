@@ -14,7 +14,7 @@
 //   Ventas::OtrosDatos(estado, lado, e);
 //   QString vence = Ventas::ObtieneVencimiento(estado, 999, QStringLiteral("5")); // "10/12/2025"
 
-#include "sales/arranque/arranque_ventas.h"
+#include "sales/comun/arranque_ventas.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,9 +3,9 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "sales/arranque/documento_blanco.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
 #include "sales/arranque/menu_ventas.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/comun/tipos_comprobante.h"
 
 namespace Ventas {
 

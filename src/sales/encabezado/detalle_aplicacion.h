@@ -15,7 +15,7 @@
 //   e.VuelveAFactura = [&] { form.MnuComprobante1_Click(0); };
 //   Ventas::DetalleAplicacion(estado, doc, panel, e);   // "ND": panel.lblTitulo is "Aplicacion"
 
-#include "sales/arranque/arranque_ventas.h"
+#include "sales/comun/arranque_ventas.h"
 
 #include <functional>
 #include <optional>

@@ -5,11 +5,11 @@
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
-#include "sales/arranque/ayudas_ventas.h"
 #include "sales/arranque/documento_blanco.h"
 #include "sales/arranque/estados_combo.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
-#include "sales/encabezado/soporte_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
+#include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/comun/soporte_ventas.h"
 #include "startup/carga_configuracion.h"
 
 #include <cmath>

@@ -6,11 +6,11 @@
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
-#include "sales/arranque/ayudas_ventas.h"
 #include "sales/arranque/documento_blanco.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/ayudas_ventas.h"
+#include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/comun/soporte_ventas.h"
 #include "sales/encabezado/servicios_encabezado.h"
-#include "sales/encabezado/soporte_ventas.h"
 
 #include <cmath>
 #include <QHash>

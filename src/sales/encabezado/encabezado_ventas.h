@@ -11,9 +11,8 @@
 //   estado.CmbMoneda.ListIndex = 1;
 //   Ventas::CargaMonedaCotizacion(estado, doc, e);      // asks and re-prices when there are lines
 
-#include "platform/valor.h"
+#include "sales/comun/controles_encabezado.h"
 
-#include <array>
 #include <functional>
 #include <QString>
 #include <QStringList>
@@ -27,30 +26,6 @@ namespace Ventas {
 class EstadoVentas;
 struct VariablesDocumento;
 using LectorAjuste = std::function<QString(const QString &clave)>;
-
-// The currency combo: its list position plus one is the currency code (1 to 5).
-struct ComboMoneda {
-    QStringList List;
-    int ListIndex = -1;
-    QString ToolTipText;
-    bool Visible = true;
-};
-
-// The description labels LblDesc, by position.
-inline constexpr int LblDescIdProvincia = 0, LblDescCondicionIva = 1, LblDescIdVendedor = 2,
-                     LblDescIdLista = 3, LblDescIdCondCpraVta = 4, LblDescIdMotivoVta = 5,
-                     LblDescCodigoMant = 6;
-
-struct ControlesEncabezado {
-    std::array<QString, 7> LblDesc; // captions
-    QString TxtCliente = QStringLiteral("...");
-    ComboMoneda CmbMoneda;
-    int ChkInsumosExentos = 0, ChkServiciosExentos = 0, ChkOtrosExentos = 0; // 0 or 1
-    QString LblDestinoDefault; // "Destino: " and the print destination of the type
-    Valor mZona;               // zone of the header customer
-    QString mListaVigente;     // also named mListaAnterior
-    QString mMonedaAnterior;   // currency last confirmed for the lines; empty until the first run
-};
 
 // The LblDesc position of a coded field's DataField (case ignored); -1 for a field without label.
 int IndiceLblDesc(const QString &dataField);

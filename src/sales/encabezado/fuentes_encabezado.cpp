@@ -4,9 +4,9 @@
 #include "db/db_dll.h"
 #include "platform/ado.h"
 #include "platform/dialogos.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/comun/soporte_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"
-#include "sales/encabezado/soporte_ventas.h"
 
 #include <QDate>
 

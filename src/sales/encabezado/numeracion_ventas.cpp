@@ -6,7 +6,7 @@
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "startup/carga_configuracion.h"
 #include "util/formato.h"
 #include "util/soporte.h"

@@ -12,8 +12,8 @@
 //   Ventas::AsignarNumeroComprobante(l, /*Reasignar*/ false); // "0001", "00000124", "B"
 
 #include "db/db_dll.h"
-#include "sales/arranque/arranque_ventas.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/arranque_ventas.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <QString>

@@ -1,10 +1,10 @@
 #include "sales/encabezado/rama_aplicado.h"
 
 #include "platform/tozijix2.h"
-#include "sales/arranque/ayudas_ventas.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/ayudas_ventas.h"
+#include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/comun/soporte_validacion.h"
 #include "sales/encabezado/encabezado_ventas.h"
-#include "sales/encabezado/soporte_validacion.h"
 
 #include <algorithm>
 

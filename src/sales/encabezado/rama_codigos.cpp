@@ -2,8 +2,8 @@
 
 #include "db/db_dll.h"
 #include "document/grilla/grilla_flex.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
-#include "sales/lineas/controles_lineas.h"
+#include "sales/comun/columnas_articulos.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 #include "util/soporte.h"
 
 namespace Ventas {

@@ -3,7 +3,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "platform/ado.h"
 #include "platform/tozijix2.h"
-#include "sales/encabezado/soporte_ventas.h"
+#include "sales/comun/soporte_ventas.h"
 
 namespace Ventas {
 

@@ -15,7 +15,7 @@
 //   t.txtfields_KeyDown(0, k, 0); // CUENTA validated; the focus moves on unless refused or empty
 
 #include "document/grilla/grilla_flex.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <cstdint>
 #include <functional>

@@ -6,8 +6,8 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
-#include "sales/arranque/ayudas_ventas.h"
-#include "sales/encabezado/soporte_validacion.h"
+#include "sales/comun/ayudas_ventas.h"
+#include "sales/comun/soporte_validacion.h"
 
 namespace Ventas {
 

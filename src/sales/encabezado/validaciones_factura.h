@@ -21,7 +21,7 @@
 #include "document/servicios/clscmncptes.h"
 #include "platform/ado.h"
 #include "platform/servicios.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <QString>

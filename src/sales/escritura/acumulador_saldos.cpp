@@ -6,7 +6,7 @@
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
-#include "sales/encabezado/soporte_ventas.h"
+#include "sales/comun/soporte_ventas.h"
 #include "startup/empresa.h"
 
 namespace Ventas {

@@ -12,7 +12,7 @@
 //   // script: ..., "", "MERGE INTO MA_CUENTAS_SALDOS ... 1000 AS SALDO ...", "MERGE ... 'V1' ...", "",
 //   //          "MERGE ... -1000 AS SALDO ...", "MERGE ...", ""
 
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,7 +7,7 @@
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "util/acciones.h"
 #include "util/soporte.h"
 

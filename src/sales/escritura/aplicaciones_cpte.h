@@ -17,7 +17,7 @@
 //   const QString ap = Ventas::PideComprobanteAplicado(mostrarFiltro, hayError); // "" and hayError: stop
 
 #include "platform/moneda.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/escritura/notas_cpte.h"
 
 #include <functional>

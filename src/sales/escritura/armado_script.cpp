@@ -2,7 +2,7 @@
 
 #include "sales/escritura/armado_script.h"
 
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/escritura/acumulador_saldos.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/eliminacion_cpte.h"

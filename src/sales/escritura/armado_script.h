@@ -19,7 +19,7 @@
 
 #include "document/servicios/clscmncptes.h"
 #include "platform/servicios.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/escritura/conciliacion_ncpe.h"
 #include "sales/escritura/notas_cpte.h"
 

@@ -23,7 +23,7 @@
 //       ... stop the save with Ventas::MensajeSinCuentaRedondeo (no rounding account)
 
 #include "platform/moneda.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <cstdint>
 #include <optional>

@@ -12,7 +12,7 @@
 #include "platform/estado_global.h"
 #include "platform/regional.h"
 #include "platform/valor.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "startup/configuracion.h"
 #include "util/constructores.h"
 

@@ -2,7 +2,7 @@
 
 #include "sales/escritura/cabecera_cpte.h"
 
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/escritura/sentencias_cabecera.h"
 
 #include "db/db_dll.h"
@@ -12,7 +12,7 @@
 #include "platform/errorvb.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
-#include "sales/encabezado/soporte_ventas.h"
+#include "sales/comun/soporte_ventas.h"
 #include "startup/carga_configuracion.h"
 #include "util/scripts.h"
 #include "util/soporte.h"

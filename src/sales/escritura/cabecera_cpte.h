@@ -15,7 +15,7 @@
 //   // script: "", "", "INSERT INTO V_MV_CPTE (Fecha,...,FechaHora_Grabacion) VALUES (...)", ""
 
 #include "platform/moneda.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <cstdint>
 #include <QString>

@@ -6,7 +6,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/totales/modelo_totales.h"
 #include "startup/configuracion.h"
 

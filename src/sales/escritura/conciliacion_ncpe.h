@@ -17,7 +17,7 @@
 
 #include "db/db_dll.h"
 #include "platform/moneda.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <QString>

@@ -1,7 +1,7 @@
 // Whether a sales document being saved moves stock.
 
 #include "sales/escritura/descarga_stock.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 
 #include <initializer_list>
 

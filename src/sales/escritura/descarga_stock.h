@@ -9,8 +9,8 @@
 //   Ventas::VerSiDescargaStock(estado, entorno, descarga, remitos, pedidos, ots);
 //   // an invoice of delivery notes that discharged stock themselves: descarga is false
 
-#include "sales/arranque/arranque_ventas.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/arranque_ventas.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "sales/escritura/eliminacion_cpte.h"
 
 #include "db/db_dll.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 
 namespace Ventas {
 

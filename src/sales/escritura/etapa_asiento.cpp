@@ -6,7 +6,7 @@
 
 #include "document/numeracion/ast.h"
 #include "platform/tozijix2.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 
 namespace Ventas {
 

@@ -2,7 +2,7 @@
 // script, authorisation, counter and commit in one transaction, then the steps after the commit.
 #include "sales/escritura/grabacion_cpte.h"
 
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/escritura/acumulador_saldos.h"
 #include "sales/escritura/chequeos_grabacion.h"
 #include "sales/escritura/eliminacion_cpte.h"
@@ -21,7 +21,7 @@
 #include "platform/regional.h"
 #include "platform/trampa.h"
 #include "sales/arranque/anchos_grilla.h"
-#include "sales/encabezado/soporte_ventas.h"
+#include "sales/comun/soporte_ventas.h"
 #include "startup/carga_configuracion.h"
 #include "util/acciones.h"
 #include "util/errores.h"

@@ -27,7 +27,7 @@
 #include "platform/ado.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/armado_script.h"
 #include "sales/escritura/cabecera_cpte.h"

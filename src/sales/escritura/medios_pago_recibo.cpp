@@ -1,6 +1,6 @@
 // The payment rows of a cash sale's receipt as lines of its collection entry.
 
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/recibo_contado.h"
 

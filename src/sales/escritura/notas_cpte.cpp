@@ -10,7 +10,7 @@
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "startup/configuracion.h"
 #include "util/formato.h"
 

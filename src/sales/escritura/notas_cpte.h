@@ -18,7 +18,7 @@
 
 #include "document/servicios/clscmncptes.h"
 #include "platform/moneda.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <QString>

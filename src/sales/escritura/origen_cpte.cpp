@@ -4,7 +4,7 @@
 
 #include "db/db_dll.h"
 #include "platform/tozijix2.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "startup/configuracion.h"
 
 namespace Ventas {

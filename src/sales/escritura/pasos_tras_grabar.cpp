@@ -1,7 +1,7 @@
 // The steps after a sales document's save committed.
 #include "sales/escritura/pasos_tras_grabar.h"
 
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/escritura/anulacion_cpte.h"
 #include "sales/escritura/asiento_venta_armado.h"

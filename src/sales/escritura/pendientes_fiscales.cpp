@@ -1,7 +1,7 @@
 // The fiscal documents of a workstation waiting for their print, and their settlement.
 #include "sales/escritura/pendientes_fiscales.h"
 
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/escritura/anulacion_cpte.h"
 

@@ -3,7 +3,7 @@
 
 #include "sales/escritura/recibo_contado.h"
 
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/cabecera_cpte.h"
 #include "sales/escritura/etapa_asiento.h"

@@ -17,7 +17,7 @@
 //   Ventas::Actualiza_Tareas(r, script, tc, sucNroLetra, apTc, apNro);
 
 #include "platform/moneda.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <QString>

@@ -9,14 +9,13 @@
 #include "platform/regional.h"
 #include "platform/reloj.h"
 #include "platform/tozijix2.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "startup/configuracion.h"
 #include "util/errores.h"
 
 namespace Ventas {
 
 KD_GLOBAL(bool, gModoAutoCptes, false);
-KD_GLOBAL(int, gEnvioMailAutomatico, 0);
 
 namespace {
 

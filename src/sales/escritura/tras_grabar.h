@@ -15,8 +15,9 @@
 
 #include "platform/moneda.h"
 #include "platform/servicios.h"
-#include "sales/arranque/arranque_ventas.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/arranque_ventas.h"
+#include "sales/comun/frmmvvadoza_estado.h"
+#include "startup/configuracion.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,9 +33,6 @@ struct VentaAsiento;
 
 // Launch mode "AUTOCptes": the program saves the automatic instalment documents.
 extern bool gModoAutoCptes;
-// Automatic e-mail state: 0 at start; the e-mail form's send command sets 1 when "ENVIO AUTOMATICO"
-// is ticked and 0 when it is clear, its exit command 2 (as does the sales form's close in "AUTOCptes").
-extern int gEnvioMailAutomatico;
 
 // The e-mail form FrmEnviar as the sales form hands it a saved document: its automatic-sending box,
 // whether it shows the message before sending, its subject (text box 2) and message (text box 3),
@@ -225,3 +223,13 @@ QString DireccionFijaMail(const QString &solicitante);
 QString ReemplazaPeriodo(const QString &texto, const QString &fecha);
 
 } // namespace Ventas
+
+namespace AyudasVentas {
+
+// A setting read after saving: from the caller's reader when it gave one.
+inline QString ajuste(const Ventas::EstadoTrasGrabar &t, const QString &clave)
+{
+    return t.cfg ? t.cfg(clave) : ModGlobal::Cfg(clave);
+}
+
+} // namespace AyudasVentas

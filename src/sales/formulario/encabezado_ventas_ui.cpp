@@ -2,7 +2,7 @@
 
 #include "controls/frmplanilladatos.h"
 #include "platform/dialogos.h"
-#include "sales/encabezado/soporte_ventas.h"
+#include "sales/comun/soporte_ventas.h"
 #include "util/posicion.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 //   auto vista = std::make_unique<EncabezadoVentasVista>(FrmEnc, txtfields, estado);
 //   vista->mostrar();
 
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <array>
 #include <functional>

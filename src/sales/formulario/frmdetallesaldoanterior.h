@@ -12,7 +12,7 @@
 // moc cannot read the standard library's concepts that the amounts bring in: it reads the class only.
 #ifndef Q_MOC_RUN
 #include "platform/vida_formulario.h"
-#include "sales/encabezado/detalle_saldo_anterior.h"
+#include "sales/escritura/detalle_saldo_anterior.h"
 #endif
 
 #include <QDialog>

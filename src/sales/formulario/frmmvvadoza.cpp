@@ -10,7 +10,7 @@
 #include "document/grilla/grilla_flex_vista.h"
 #include "lookup/geometria_twips.h"
 #include "platform/tozijix2_ui.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/frmmvvadoza_consulta.h"
 #include "sales/formulario/frmmvvadoza_menu.h"

@@ -4,6 +4,7 @@
 #include "controls/utiljix.h"
 #include "document/totales/clstotales.h"
 #include "platform/dialogos.h"
+#include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/escritura/anulacion_cpte.h"
 #include "sales/formulario/frmimportar.h"
 #include "util/soporte.h"
@@ -24,6 +25,7 @@ void FrmMvVadoza::conectarBarra()
     p.AbrirRecordset = [this](const QString &tabla) { AbrirRecordset(tabla); };
     p.importar = [this] { importar(); };
     p.CmdConsultar = [this] { CmdConsultar(); };
+    p.ReporteFiscal = [] { Ventas::rtPrnFiscal().MuestraUtilidadesFiscal(); };
     p.GuardaAnchosGrilla = [this] {
         if (pasosDescarga.GuardaAnchosGrilla)
             pasosDescarga.GuardaAnchosGrilla();

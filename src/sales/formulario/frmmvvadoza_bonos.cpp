@@ -6,8 +6,8 @@
 #include "lookup/lib_clscons3.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
-#include "sales/arranque/ayudas_ventas.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/ayudas_ventas.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/lineas/bonos_recepcionados.h"
 

@@ -1,7 +1,7 @@
 // The sales form's sale condition and price list fields and its fiscal-printer admission check:
 // the widget-free branches joined to the form (its state, grids, due-date label and pointer).
+#include "sales/comun/soporte_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"
-#include "sales/encabezado/soporte_ventas.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 // the program does not have (customer alerts, overdue documents, invoicing on behalf of others)
 // stay unset and their steps are skipped.
 #include "document/totales/modglobal_agentes.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/formulario/frmmvvadoza_interno.h"

@@ -34,6 +34,7 @@
 #include "sales/encabezado/condiciones_cliente.h"
 #include "sales/encabezado/detalle_aplicacion.h"
 #include "sales/encabezado/encabezado_cpte.h"
+#include "sales/encabezado/encabezado_ventas.h"
 #include "sales/encabezado/fuentes_encabezado.h"
 #include "sales/encabezado/numeracion_ventas.h"
 #include "sales/encabezado/teclas_encabezado.h"

@@ -7,7 +7,7 @@
 #include "db/db_dll.h"
 #include "document/totales/modglobal_agentes.h"
 #include "platform/dialogos.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/formulario/frmcptexlote.h"
 #include "sales/formulario/panel_imagen_ui.h"
 #include "startup/barra_estado_ui.h"

@@ -3,12 +3,12 @@
 // field with Enter and committing a cell editor run it.
 #include "document/grilla/area_lineas_vista.h"
 #include "document/totales/clstotales.h"
-#include "sales/encabezado/soporte_ventas.h"
+#include "sales/comun/soporte_ventas.h"
 #include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "platform/servicios.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/chequeos_pedidos.h"
 #include "sales/encabezado/rama_aplicado.h"

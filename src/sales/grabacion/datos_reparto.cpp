@@ -8,7 +8,7 @@
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/grabacion/grabar_ventas.h"
 #include "startup/configuracion.h"
 #include "util/texto_guardable.h"

@@ -24,8 +24,8 @@
 // as they were and gives false. Every value reaches SQL quoted or bound by the data layer.
 
 #include "platform/servicios.h"
-#include "sales/arranque/arranque_ventas.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/arranque_ventas.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <QString>

@@ -9,7 +9,7 @@
 #include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/escritura/armado_script.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"

@@ -18,7 +18,7 @@
 #include "platform/moneda.h"
 #include "platform/servicios.h"
 #include "sales/arranque/documento_blanco.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <array>
 #include <cstdint>

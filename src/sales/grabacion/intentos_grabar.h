@@ -19,7 +19,7 @@
 // credit application is given its filter as values, never as formula text.
 
 #include "platform/servicios.h"
-#include "sales/arranque/arranque_ventas.h"
+#include "sales/comun/arranque_ventas.h"
 #include "sales/grabacion/grabar_ventas.h"
 
 #include <cstdint>

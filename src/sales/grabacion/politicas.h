@@ -19,7 +19,7 @@
 #include "document/grilla/grilla_flex.h"
 #include "platform/ado.h"
 #include "platform/servicios.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <array>
 #include <functional>

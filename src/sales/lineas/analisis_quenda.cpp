@@ -4,7 +4,7 @@
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "util/errores.h"
 
 #include <array>

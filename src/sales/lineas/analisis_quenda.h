@@ -22,7 +22,7 @@
 #include "document/servicios/clscmncptes.h"
 #include "platform/servicios.h"
 #include "platform/trampa.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <QString>

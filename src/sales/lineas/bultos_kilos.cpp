@@ -3,7 +3,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "platform/teclas_vb.h"
 #include "platform/trampa.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "startup/arranque.h"
 
 namespace Ventas {

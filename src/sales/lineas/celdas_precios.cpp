@@ -9,9 +9,9 @@
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
+#include "sales/comun/soporte_validacion.h"
 #include "sales/encabezado/campo_valida.h"
-#include "sales/encabezado/soporte_validacion.h"
 #include "startup/carga_configuracion.h"
 #include "util/formato.h"
 

@@ -11,10 +11,10 @@
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
-#include "sales/arranque/arranque_ventas.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/arranque_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
+#include "sales/comun/soporte_validacion.h"
 #include "sales/encabezado/campo_valida.h"
-#include "sales/encabezado/soporte_validacion.h"
 #include "util/formato.h"
 
 #include <cmath>

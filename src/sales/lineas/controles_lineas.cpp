@@ -5,8 +5,9 @@
 #include "platform/ado.h"
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
-#include "sales/arranque/ayudas_ventas.h"
-#include "sales/encabezado/soporte_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
+#include "sales/comun/soporte_ventas.h"
+#include "sales/encabezado/encabezado_ventas.h"
 #include "util/avisoprogreso.h"
 
 namespace Ventas {

@@ -10,7 +10,8 @@
 //   Ventas::ValidaFamilia(f, g2, b, ajustesFamilia, gDB_Dll()); // after column 85 is written
 //   bool sale = Ventas::EsEgresoStock(f, QStringLiteral("fc"), cfg);
 
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/columnas_articulos.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <QString>
@@ -19,10 +20,6 @@ class DB_Dll;
 class GrillaFlex;
 
 namespace Ventas {
-
-// Columns of the articles grid these checks use.
-inline constexpr int ColCodigo = 0, ColDescripcion = 1, ColCantidad = 8, ColPrecio = 17, ColTotal = 18,
-                     ColExento = 19, ColAlicIva = 36, ColFamilia = 85, ColMarkUp = 92;
 
 // Flags of the line area these checks share with the form.
 struct BanderasLineas {

@@ -6,7 +6,7 @@
 #include "document/grilla/grilla_flex.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
-#include "sales/encabezado/soporte_validacion.h"
+#include "sales/comun/soporte_validacion.h"
 #include "sales/lineas/linea_articulo.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "platform/ado.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
+#include "sales/comun/soporte_validacion.h"
 #include "sales/encabezado/rama_condicion_lista.h"
-#include "sales/encabezado/soporte_validacion.h"
 #include "startup/carga_configuracion.h"
 
 namespace Ventas {

@@ -7,7 +7,7 @@
 //   Ventas::establecerDescuento(g2, true, Ventas::validaDescuentoArticulo(gDB_Dll(), cuenta, "A1"));
 //   Ventas::validaDescVendedor(rsVendedor, f.mValidacionFinal, f.FNTC(), cfg);
 
-#include "sales/arranque/arranque_ventas.h"
+#include "sales/comun/arranque_ventas.h"
 
 #include <QString>
 

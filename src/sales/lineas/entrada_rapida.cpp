@@ -5,8 +5,8 @@
 #include "platform/dialogos.h"
 #include "platform/teclas_vb.h"
 #include "platform/trampa.h"
-#include "sales/arranque/ayudas_ventas.h"
-#include "sales/encabezado/soporte_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
+#include "sales/comun/soporte_ventas.h"
 #include "startup/arranque.h"
 
 namespace Ventas {

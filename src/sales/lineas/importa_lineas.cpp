@@ -5,8 +5,8 @@
 #include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
-#include "sales/arranque/arranque_ventas.h"
-#include "sales/encabezado/soporte_ventas.h"
+#include "sales/comun/arranque_ventas.h"
+#include "sales/comun/soporte_ventas.h"
 #include "util/errores.h"
 
 #include <array>

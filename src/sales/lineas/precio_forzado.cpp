@@ -3,9 +3,9 @@
 #include "document/grilla/grilla_flex.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
+#include "sales/comun/soporte_validacion.h"
 #include "sales/encabezado/rama_condicion_lista.h"
-#include "sales/encabezado/soporte_validacion.h"
 #include "startup/carga_configuracion.h"
 #include "util/formato.h"
 

@@ -3,7 +3,7 @@
 #include "document/grilla/grilla_flex.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
-#include "sales/encabezado/soporte_validacion.h"
+#include "sales/comun/soporte_validacion.h"
 #include "util/formato.h"
 
 #include <cmath>

@@ -9,8 +9,8 @@
 #include "document/stock/stock_insumos.h"
 #include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
-#include "sales/arranque/ayudas_ventas.h"
-#include "sales/encabezado/soporte_validacion.h"
+#include "sales/comun/ayudas_ventas.h"
+#include "sales/comun/soporte_validacion.h"
 #include "util/constructores.h"
 #include "util/formato.h"
 

@@ -3,7 +3,7 @@
 #include "document/grilla/grilla_flex.h"
 #include "document/numeracion/ast.h"
 #include "document/totales/clstotales.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 
 namespace Ventas {
 

@@ -20,7 +20,7 @@
 #include "platform/moneda.h"
 #include "platform/servicios.h"
 #include "platform/trampa.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <cstdint>
 #include <functional>

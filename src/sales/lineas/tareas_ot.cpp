@@ -5,7 +5,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/lineas/bonos_recepcionados.h"
 #include "util/soporte.h"
 

@@ -13,11 +13,11 @@
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
-#include "sales/arranque/arranque_ventas.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/arranque_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
+#include "sales/comun/soporte_validacion.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/rama_cuenta.h"
-#include "sales/encabezado/soporte_validacion.h"
 #include "util/formato.h"
 
 namespace Ventas {

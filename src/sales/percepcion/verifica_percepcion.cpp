@@ -13,7 +13,7 @@
 #include "platform/secretos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/percepcion/padron_percepcion.h"
 #include "startup/configuracion.h"
 #include "util/formato.h"

@@ -25,7 +25,7 @@
 // "ATENCION"), error 52 nothing, and the run goes on with its next step.
 
 #include "platform/moneda.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <memory>

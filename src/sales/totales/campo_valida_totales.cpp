@@ -3,7 +3,7 @@
 
 #include "sales/totales/campo_valida_totales.h"
 
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/totales/celdas_pago.h"
 
 #include "db/db_dll.h"
@@ -13,7 +13,7 @@
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
 #include "platform/valor.h"
-#include "sales/encabezado/soporte_validacion.h"
+#include "sales/comun/soporte_validacion.h"
 #include "sales/totales/modelo_totales.h"
 #include "startup/arranque.h"
 #include "startup/carga_configuracion.h"

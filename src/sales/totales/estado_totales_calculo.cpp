@@ -15,7 +15,7 @@
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "startup/configuracion.h"
 #include "util/formato.h"
 #include "util/reparto.h"

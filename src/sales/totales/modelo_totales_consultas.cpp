@@ -8,7 +8,7 @@
 #include "lookup/lib_clscons3.h"
 #include "platform/dialogos.h"
 #include "platform/trampa.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/totales/consulta_cuentas_mp.h"
 #include "sales/totales/modelo_totales.h"
 #include "sales/totales/modmediosdepago.h"

@@ -9,7 +9,7 @@
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/totales/modelo_totales.h"
 #include "sales/totales/modmediosdepago.h"
 #include "startup/arranque.h"

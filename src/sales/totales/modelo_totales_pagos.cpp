@@ -14,7 +14,7 @@
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "platform/valor.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/totales/modelo_totales.h"
 #include "sales/totales/modmediosdepago.h"
 #include "startup/configuracion.h"

@@ -1,6 +1,6 @@
 // The rules of the sales form's load: launch value and flags, the "@" keys, the settings it keeps
 // and the operating date of a point of sale.
-#include "sales/arranque/arranque_ventas.h"
+#include "sales/comun/arranque_ventas.h"
 #include "sales/lector_ajustes_prueba.h"
 
 #include <gtest/gtest.h>

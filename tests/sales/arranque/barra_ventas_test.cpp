@@ -8,9 +8,8 @@
 #include "platform/errorvb.h"
 #include "platform/secretos.h"
 #include "sales/arranque/anchos_grilla.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
-#include "sales/arranque/tipos_comprobante.h"
-#include "sales/encabezado/rama_condicion_lista.h"
+#include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/estado_ventas_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -66,6 +65,7 @@ struct Banco {
         p.AbrirRecordset = [this](const QString &tabla) { pasos << QStringLiteral("recordset ") + tabla; };
         p.importar = anota("importar");
         p.CmdConsultar = anota("consultar");
+        p.ReporteFiscal = anota("reporte");
         p.GuardaAnchosGrilla = anota("anchos");
         p.Form_Unload = anota("unload");
         p.BuscaCpteDefault = anota("tipo");
@@ -151,21 +151,13 @@ TEST(BarraVentas, SinCaminoDeGrabacionAvisaYFalla)
 
 TEST(BarraVentas, ReporteConsultarPlanillaYNuevo)
 {
-    auto falso = std::make_unique<ControladorFiscalFalso>();
-    ControladorFiscalFalso *impresora = falso.get();
-    struct Restituye {
-        std::unique_ptr<Rt_PrnFiscal> anterior;
-        ~Restituye() { fijarRtPrnFiscal(std::move(anterior)); }
-    } restituye{fijarRtPrnFiscal(std::move(falso))};
-
     Banco k;
     k.pulsar(QStringLiteral("REPORTE"));
-    EXPECT_EQ(impresora->utilidadesMostradas, 1);
     k.pulsar(QStringLiteral("CONSULTAR"));
     k.pulsar(QStringLiteral("PLANILLA"));
     k.pulsar(QStringLiteral("NUEVO"));
-    EXPECT_EQ(k.pasos,
-              (lista({"busqueda", "busqueda", "consultar", "busqueda", "importar", "busqueda", "blanco"})));
+    EXPECT_EQ(k.pasos, (lista({"busqueda", "reporte", "busqueda", "consultar", "busqueda", "importar",
+                               "busqueda", "blanco"})));
     k.enReposo();
 }
 

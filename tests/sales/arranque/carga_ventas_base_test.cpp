@@ -4,7 +4,7 @@
 #include "sales/arranque/carga_ventas.h"
 
 #include "platform/botones_vb.h"
-#include "sales/arranque/arranque_ventas.h"
+#include "sales/comun/arranque_ventas.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 

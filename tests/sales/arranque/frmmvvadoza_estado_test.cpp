@@ -1,6 +1,6 @@
 // The sales form's state: the header fields, FNTC on the selected item, the combo's selection and
 // the type shortcuts.
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include "platform/errorvb.h"
 #include "support/dialogos_prueba.h"

@@ -5,7 +5,7 @@
 #include "sales/arranque/opciones_carga.h"
 
 #include "db/db_prueba.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/lector_ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

@@ -1,6 +1,6 @@
 // The document types of the sales form: the list of each launch mode, the default choice, FNTC of an
 // item code, the choosers and the middle caption; the database source on both engines.
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 
 #include "support/esquema_prueba.h"
 

@@ -6,7 +6,7 @@
 
 #include "db/db_dll.h"
 #include "platform/tozijix2.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/estado_ventas_prueba.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"

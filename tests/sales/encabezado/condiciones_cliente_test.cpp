@@ -6,7 +6,7 @@
 #include "db/modglobal_sesion.h"
 #include "sales/arranque/carga_ventas.h"
 #include "sales/arranque/documento_blanco.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

@@ -2,7 +2,7 @@
 // (rows of one document joined, keys, order by number), the pending credits one item per row, the
 // totals with foreign documents at the day's rate, the supplier views, hostile account codes; and
 // the reprint of a listed document through the document's or the receipt's fill run and the driver.
-#include "sales/encabezado/detalle_saldo_anterior.h"
+#include "sales/escritura/detalle_saldo_anterior.h"
 
 #include "document/numeracion_prueba.h"
 #include "sales/escritura/tras_grabar.h"

@@ -2,9 +2,9 @@
 // fields, the customer record copied into the header and the document's currency change, the
 // database parts on the engine of this run.
 #include "sales/arranque/documento_blanco.h"
+#include "sales/comun/soporte_ventas.h"
 #include "sales/encabezado/encabezado_ventas.h"
 #include "sales/encabezado/servicios_encabezado.h"
-#include "sales/encabezado/soporte_ventas.h"
 #include "sales/estado_ventas_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

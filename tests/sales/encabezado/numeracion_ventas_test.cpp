@@ -5,7 +5,7 @@
 
 #include "db/modglobal_sesion.h"
 #include "platform/botones_vb.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

@@ -2,7 +2,7 @@
 // checked on a note, the boxes emptied without a number.
 #include "sales/encabezado/rama_aplicado.h"
 
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 

@@ -3,7 +3,7 @@
 #include "sales/encabezado/rama_codigos.h"
 
 #include "document/grilla/grilla_flex.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 

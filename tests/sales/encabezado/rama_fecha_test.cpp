@@ -3,7 +3,7 @@
 #include "sales/encabezado/rama_fecha.h"
 
 #include "platform/botones_vb.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"

@@ -8,7 +8,7 @@
 #include "platform/errorvb.h"
 #include "platform/ini.h"
 #include "sales/arranque/menu_ventas.h"
-#include "sales/encabezado/soporte_ventas.h"
+#include "sales/comun/soporte_ventas.h"
 #include "startup/configuracion.h"
 #include "support/dialogos_prueba.h"
 

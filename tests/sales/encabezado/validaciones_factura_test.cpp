@@ -4,7 +4,7 @@
 #include "sales/encabezado/validaciones_factura.h"
 
 #include "document/grilla/columnas_grilla.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/estado_ventas_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

@@ -14,7 +14,7 @@
 #include "document/totales/clstotales_dialogo.h"
 #include "platform/botones_vb.h"
 #include "platform/tozijix2.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/totales/modelo_totales.h"
 #include "startup/carga_configuracion.h"

@@ -15,7 +15,7 @@
 #include "document/totales/clstotales.h"
 #include "platform/reloj.h"
 #include "sales/arranque/anchos_grilla.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/escritura/conciliaciones_venta.h"
 #include "sales/escritura/etapa_asiento.h"

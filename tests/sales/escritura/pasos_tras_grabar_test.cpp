@@ -4,7 +4,7 @@
 // printer refused (one transaction, whole or nothing) and the picked stock movement marked.
 #include "sales/escritura/pasos_tras_grabar.h"
 
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/escritura/anulacion_cpte.h"
 #include "sales/escritura/asiento_venta_armado.h"

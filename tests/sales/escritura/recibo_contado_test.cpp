@@ -10,7 +10,7 @@
 #include "document/numeracion_prueba.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"

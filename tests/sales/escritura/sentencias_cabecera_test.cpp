@@ -7,7 +7,7 @@
 #include "db/modglobal_sesion.h"
 #include "document/numeracion_prueba.h"
 #include "document/totales/clstotales.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "startup/carga_configuracion.h"
 #include "support/fecha_servidor_prueba.h"
 #include "support/guion_prueba.h"

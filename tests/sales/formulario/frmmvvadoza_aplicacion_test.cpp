@@ -3,7 +3,7 @@
 // per document.
 #include "platform/botones_vb.h"
 #include "sales/arranque/menu_ventas.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmimportar.h"

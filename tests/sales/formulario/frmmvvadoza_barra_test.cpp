@@ -3,7 +3,8 @@
 #include "controls/utiljix.h"
 #include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
+#include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmimportar.h"
 #include "sales/formulario/frmmvvadoza.h"
@@ -93,6 +94,22 @@ TEST(FrmMvVadozaBarra, ElMenuGrabarLlevaAlCaminoDeGrabacion)
     EXPECT_EQ(dias, QList<std::int16_t>{0});
     EXPECT_TRUE(Vadoza::menus(f).UtilJix1->Enabled().CBool());
     EXPECT_FALSE(Vadoza::menus(f).comandos->mProcesando);
+}
+
+// «Reporte» shows the utilities of the workstation's fiscal printer.
+TEST(FrmMvVadozaBarra, ReporteMuestraLasUtilidadesDeLaImpresoraFiscal)
+{
+    auto falso = std::make_unique<Ventas::ControladorFiscalFalso>();
+    Ventas::ControladorFiscalFalso *impresora = falso.get();
+    struct Restituye {
+        std::unique_ptr<Ventas::Rt_PrnFiscal> anterior;
+        ~Restituye() { Ventas::fijarRtPrnFiscal(std::move(anterior)); }
+    } restituye{Ventas::fijarRtPrnFiscal(std::move(falso))};
+    FormularioConClave m;
+    QString tecla = QStringLiteral("REPORTE");
+    Vadoza::menus(m.f).comandos->UtilJix1_click(tecla);
+    EXPECT_EQ(impresora->utilidadesMostradas, 1);
+    EXPECT_FALSE(Vadoza::menus(m.f).comandos->mProcesando);
 }
 
 // ---- «Borrar» on a stored document -------------------------------------------------------------

@@ -5,7 +5,7 @@
 #include "controls/utiljix.h"
 #include "document/grilla/columnas_grilla.h"
 #include "lookup/formularios_consulta.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"

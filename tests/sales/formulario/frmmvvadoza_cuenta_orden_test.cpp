@@ -6,7 +6,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"
 #include "sales/formulario/frmmvvadoza_grabacion.h"

@@ -1,7 +1,7 @@
 // The sales form checks its whole document before a save: the form's own field validation runs over
 // the header with the mandatory fields enforced, and what the check changed shows on the form.
 #include "document/grilla/columnas_grilla.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"

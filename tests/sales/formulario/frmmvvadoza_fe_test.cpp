@@ -7,7 +7,7 @@
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/servicio_afip_prueba.h"
 #include "einvoice/ventana_mensajes.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_grabacion.h"
 #include "sales/formulario/frmmvvadoza_marco.h"

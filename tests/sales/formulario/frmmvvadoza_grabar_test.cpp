@@ -1,6 +1,6 @@
 // The sales form's save command: the transmission-system dialog and the delivery data typed through
 // the menu reach the road, and what the operator chose comes back into the form.
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/formulario/dialogos_grabar_ui.h"
 #include "sales/formulario/frmmvvadoza.h"

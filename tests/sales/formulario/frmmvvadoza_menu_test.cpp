@@ -7,7 +7,7 @@
 #include "document/pendientes/tbpedidos.h"
 #include "einvoice/ventana_mensajes.h"
 #include "platform/secretos.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmimportar.h"
 #include "sales/formulario/frmmvvadoza.h"

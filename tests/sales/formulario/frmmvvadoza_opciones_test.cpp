@@ -7,7 +7,7 @@
 #include "sales/formulario/frmmvvadoza_lineas.h"
 #include "sales/formulario/frmmvvadoza_marco.h"
 
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/formulario/frmcptexlote.h"
 #include "sales/formulario/panel_imagen_ui.h"
 #include "startup/carga_configuracion.h"

@@ -6,7 +6,7 @@
 #include "document/grilla/medidor_texto.h"
 #include "platform/botones_vb.h"
 #include "platform/reloj.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_grabacion.h"

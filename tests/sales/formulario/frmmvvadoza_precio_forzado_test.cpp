@@ -2,7 +2,7 @@
 // line asks for the authorisation; granted, no later line is checked until the next command.
 #include "document/grilla/columnas_grilla.h"
 #include "document/totales/clstotales.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/formulario/frmmvvadoza.h"

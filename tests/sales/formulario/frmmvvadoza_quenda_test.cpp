@@ -8,7 +8,7 @@
 
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "util/globales.h"

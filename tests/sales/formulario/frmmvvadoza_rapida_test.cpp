@@ -8,7 +8,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
-#include "sales/encabezado/soporte_ventas.h"
+#include "sales/comun/soporte_ventas.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/entrada_rapida_ui.h"
 #include "sales/formulario/frmmvvadoza.h"

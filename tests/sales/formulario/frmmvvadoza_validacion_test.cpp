@@ -3,7 +3,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/tipos_documento.h"
 #include "document/totales/clstotales.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"

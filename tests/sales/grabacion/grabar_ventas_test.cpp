@@ -5,7 +5,7 @@
 
 #include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/lineas/recargo_tarjeta.h"
 #include "startup/configuracion.h"

@@ -8,7 +8,7 @@
 #include "document/grilla/grilla_flex.h"
 #include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "sales/grabacion/devolucion_proveedores.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"

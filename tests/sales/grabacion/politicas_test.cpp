@@ -11,7 +11,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/estado_ventas_prueba.h"
 #include "startup/autorizacion.h"
 #include "support/dialogos_prueba.h"

@@ -5,7 +5,7 @@
 #include "sales/lineas/analisis_quenda.h"
 
 #include "document/grilla/columnas_grilla.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "support/dialogos_prueba.h"
 #include "support/log_errores_prueba.h"
 

@@ -5,7 +5,7 @@
 #include "sales/lineas/celdas_tareas.h"
 
 #include "document/totales_prueba.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/encabezado/campo_valida.h"
 #include "util/ajustes.h"
 

@@ -7,8 +7,8 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "platform/tozijix2.h"
+#include "sales/comun/soporte_validacion.h"
 #include "sales/encabezado/rama_condicion_lista.h"
-#include "sales/encabezado/soporte_validacion.h"
 #include "startup/carga_configuracion.h"
 #include "support/esquema_prueba.h"
 

@@ -8,7 +8,7 @@
 #include "document/grilla/grilla_flex.h"
 #include "platform/botones_vb.h"
 #include "platform/tozijix2.h"
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 #include "support/articulo_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

@@ -6,7 +6,7 @@
 //   auto t = Ventas::TipoDeItem(Ventas::ItemTC(QStringLiteral("E-Factura"), QStringLiteral("EFC")));
 //   // t.base == "FC", t.gEsCpteElectronico == true
 
-#include "sales/arranque/arranque_ventas.h"
+#include "sales/comun/arranque_ventas.h"
 
 #include <functional>
 #include <QStringList>

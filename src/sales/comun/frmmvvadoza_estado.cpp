@@ -1,4 +1,4 @@
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
@@ -14,6 +14,7 @@ KD_GLOBAL(bool, gEsCpteMiPyme, false);
 KD_GLOBAL(QString, gFechaOperativa);
 KD_GLOBAL(std::int32_t, gLenDescripcion, 100);
 KD_GLOBAL(QString, gUnegocioDestino);
+KD_GLOBAL(int, gEnvioMailAutomatico, 0);
 
 QString TipoDeEtiqueta(const QString &lblTC)
 {

@@ -11,7 +11,7 @@
 //   QStringLiteral("."));
 
 #include "platform/valor.h"
-#include "sales/encabezado/soporte_ventas.h"
+#include "sales/comun/soporte_ventas.h"
 
 #include <QString>
 

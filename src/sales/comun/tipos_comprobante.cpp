@@ -1,9 +1,9 @@
-#include "sales/arranque/tipos_comprobante.h"
+#include "sales/comun/tipos_comprobante.h"
 
 #include "db/db_dll.h"
 #include "platform/ado.h"
 #include "platform/tozijix2.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "util/soporte.h"
 
 namespace Ventas {

@@ -1,4 +1,4 @@
-#include "sales/encabezado/soporte_ventas.h"
+#include "sales/comun/soporte_ventas.h"
 
 #include "platform/estado_global.h"
 #include "platform/tozijix2_campos.h"

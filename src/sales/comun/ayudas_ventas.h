@@ -13,9 +13,8 @@
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "platform/valor.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
-#include "sales/encabezado/soporte_validacion.h"
-#include "sales/escritura/tras_grabar.h"
+#include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/comun/soporte_validacion.h"
 #include "startup/configuracion.h"
 #include "util/formato.h"
 #include "util/soporte.h"
@@ -195,12 +194,6 @@ inline QString &textoExigido(Ventas::EstadoVentas &f, const QString &dataField)
 inline QString &textoExigido(Ventas::EstadoVentas &f, const char *dataField)
 {
     return textoExigido(f, QString(QLatin1String(dataField)));
-}
-
-// A setting read after saving: from the caller's reader when it gave one.
-inline QString ajuste(const Ventas::EstadoTrasGrabar &t, const QString &clave)
-{
-    return t.cfg ? t.cfg(clave) : ModGlobal::Cfg(clave);
 }
 
 // The text of a cell of a grid.

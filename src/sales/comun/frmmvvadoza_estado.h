@@ -10,8 +10,8 @@
 
 #include "document/grilla/area_lineas.h"
 #include "platform/servicios.h"
-#include "sales/arranque/tipos_comprobante.h"
-#include "sales/encabezado/encabezado_ventas.h"
+#include "sales/comun/controles_encabezado.h"
+#include "sales/comun/tipos_comprobante.h"
 
 #include <vector>
 
@@ -32,6 +32,9 @@ extern bool gEsCpteMiPyme;
 extern QString gFechaOperativa; // "DD/MM/YYYY" on a point of sale, else empty
 extern std::int32_t gLenDescripcion;
 extern QString gUnegocioDestino;
+// Automatic e-mail state: 0 at start; the e-mail form's send command sets 1 when "ENVIO AUTOMATICO"
+// is ticked and 0 when it is clear, its exit command 2 (as does the sales form's close in "AUTOCptes").
+extern int gEnvioMailAutomatico;
 
 // The applied type a caption of lblTC shows: trimmed; "..." (a blank document's: nothing applied
 // yet) reads as empty.

@@ -1,4 +1,4 @@
-#include "sales/arranque/arranque_ventas.h"
+#include "sales/comun/arranque_ventas.h"
 
 #include "platform/tozijix2.h"
 #include "startup/configuracion.h"

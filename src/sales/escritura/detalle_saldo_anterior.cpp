@@ -1,6 +1,6 @@
 // The balance detail of an account: its pending debits and credits, their totals and the reprint of
 // a listed document.
-#include "sales/encabezado/detalle_saldo_anterior.h"
+#include "sales/escritura/detalle_saldo_anterior.h"
 
 #include "db/db_dll.h"
 #include "document/totales/modglobal_cotizacion.h"

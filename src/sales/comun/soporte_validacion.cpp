@@ -1,4 +1,4 @@
-#include "sales/encabezado/soporte_validacion.h"
+#include "sales/comun/soporte_validacion.h"
 
 namespace ToziJix2 {
 

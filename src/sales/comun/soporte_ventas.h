@@ -9,7 +9,7 @@
 
 #include "platform/moneda.h"
 #include "platform/tozijix2.h"
-#include "sales/arranque/frmmvvadoza_estado.h"
+#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <QString>
