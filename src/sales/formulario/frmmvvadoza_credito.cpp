@@ -2,7 +2,7 @@
 // credito_ventas, recargo_tarjeta and controles_lineas on the form's state, grids and totals.
 #include "db/db_dll.h"
 #include "document/totales/clstotales.h"
-#include "sales/arranque/ayudas_ventas.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "platform/servicios.h"
