@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 using namespace recorrido;
@@ -18,21 +20,32 @@ using namespace recorrido;
 // A CUIT of a registered taxpayer that the demo has not got.
 const QString CuitNuevo = QStringLiteral("20123456786");
 
-class RecorridoAltaCliente : public VentasEnDemo {};
+class RecorridoAltaCliente : public VentasEnDemo {
+protected:
+    // An invoice chosen, and what the number typed into «Cuenta:» brings: the notice that the register
+    // cannot be asked, then the quick entry holding the number, worked by `accion`.
+    void altaDesdeLaCuenta(const QString &numero, const std::function<void(FrmCliEventual &)> &accion)
+    {
+        elegirTipo(QStringLiteral("Factura"));
+        operador.espera(QStringLiteral("padrón no disponible"),
+                        mensajeCon(QStringLiteral("certificado digital")), pulsar(Qt::Key_Return));
+        operador.espera(QStringLiteral("alta de cliente"), ventanaDe("FrmCliEventual"), [=](QWidget *w) {
+            auto *ficha = dynamic_cast<FrmCliEventual *>(w);
+            ASSERT_NE(ficha, nullptr);
+            EXPECT_EQ(ficha->campo(QStringLiteral("NUMERO_DOCUMENTO")).trimmed(), numero);
+            accion(*ficha);
+        });
+    }
+};
 
 TEST_F(RecorridoAltaCliente, ClienteNuevoDesdeLaCuentaYFacturado)
 {
     f = &abrirVentas();
-    elegirTipo(QStringLiteral("Factura"));
-    operador.espera(QStringLiteral("padrón no disponible"), mensajeCon(QStringLiteral("certificado digital")),
-                    pulsar(Qt::Key_Return));
-    operador.espera(QStringLiteral("alta de cliente"), ventanaDe("FrmCliEventual"), [&](QWidget *w) {
-        auto *ficha = dynamic_cast<FrmCliEventual *>(w);
-        ASSERT_NE(ficha, nullptr);
-        EXPECT_EQ(ficha->campo(QStringLiteral("NUMERO_DOCUMENTO")).trimmed(), CuitNuevo);
+    altaDesdeLaCuenta(CuitNuevo, [&](FrmCliEventual &ficha) {
+        QWidget *w = &ficha;
         const auto escribir = [&](const char *campo, const QString &texto) {
             QLineEdit *caja = nullptr;
-            for (QLineEdit *c : ficha->txtfields)
+            for (QLineEdit *c : ficha.txtfields)
                 if (c && c->property("DataField").toString() == QLatin1String(campo))
                     caja = c;
             ASSERT_NE(caja, nullptr) << campo;
@@ -88,14 +101,9 @@ TEST_F(RecorridoAltaCliente, CuitInvalidoNoCreaLaCuenta)
     const auto cuentas = [&] { return valor(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTAS")).CLng(); };
     const auto antes = cuentas();
     f = &abrirVentas();
-    elegirTipo(QStringLiteral("Factura"));
-    operador.espera(QStringLiteral("padrón no disponible"), mensajeCon(QStringLiteral("certificado digital")),
-                    pulsar(Qt::Key_Return));
-    operador.espera(QStringLiteral("alta de cliente"), ventanaDe("FrmCliEventual"), [&](QWidget *w) {
-        auto *ficha = dynamic_cast<FrmCliEventual *>(w);
-        ASSERT_NE(ficha, nullptr);
-        EXPECT_EQ(ficha->campo(QStringLiteral("NUMERO_DOCUMENTO")).trimmed(), QStringLiteral("001"));
-        for (QLineEdit *c : ficha->txtfields)
+    altaDesdeLaCuenta(QStringLiteral("001"), [&](FrmCliEventual &ficha) {
+        QWidget *w = &ficha;
+        for (QLineEdit *c : ficha.txtfields)
             if (c && c->property("DataField").toString() == QLatin1String("CONTACTO")) {
                 c->setFocus();
                 teclear(c, QStringLiteral("2"));
