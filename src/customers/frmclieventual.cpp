@@ -685,8 +685,22 @@ void EstadoCliEventual::CmdAceptar_Click()
 {
     if (!textosGuardables())
         return;
-    if (!EsDesdeMaestro)
+    if (!EsDesdeMaestro) {
+        // The number is checked before the account is written: the sales header refuses an
+        // invalid CUIT, and a refused customer must not be left behind in the chart of accounts.
+        // A blank number is stored as the account's placeholder and is not a CUIT to check.
+        const QString &numero = txtfields[iNumeroDocumento].Text;
+        if (!numero.trimmed().isEmpty() && !ModGlobal::ValidaCuit(numero, txtfields[iDocumentoTipo].Text)) {
+            const QString texto = QStringLiteral("Numero de CUIT/CUIL incorrecto!") + QStringLiteral("\r\n") +
+                                  QStringLiteral("Corrija estos datos y vuelva a intentarlo");
+            Invalido = true;
+            mensaje(QStringLiteral("Numero de CUIT/CUIL incorrecto!"));
+            IndiceFoco = iNumeroDocumento;
+            Dialogos::MsgBox(texto, vbOKOnly + vbCritical, Caption);
+            return;
+        }
         agregar(false);
+    }
     Aceptar = true;
     Oculto = true;
 }

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 using namespace recorrido;
@@ -18,21 +20,32 @@ using namespace recorrido;
 // A CUIT of a registered taxpayer that the demo has not got.
 const QString CuitNuevo = QStringLiteral("20123456786");
 
-class RecorridoAltaCliente : public VentasEnDemo {};
+class RecorridoAltaCliente : public VentasEnDemo {
+protected:
+    // An invoice chosen, and what the number typed into «Cuenta:» brings: the notice that the register
+    // cannot be asked, then the quick entry holding the number, worked by `accion`.
+    void altaDesdeLaCuenta(const QString &numero, const std::function<void(FrmCliEventual &)> &accion)
+    {
+        elegirTipo(QStringLiteral("Factura"));
+        operador.espera(QStringLiteral("padrón no disponible"),
+                        mensajeCon(QStringLiteral("certificado digital")), pulsar(Qt::Key_Return));
+        operador.espera(QStringLiteral("alta de cliente"), ventanaDe("FrmCliEventual"), [=](QWidget *w) {
+            auto *ficha = dynamic_cast<FrmCliEventual *>(w);
+            ASSERT_NE(ficha, nullptr);
+            EXPECT_EQ(ficha->campo(QStringLiteral("NUMERO_DOCUMENTO")).trimmed(), numero);
+            accion(*ficha);
+        });
+    }
+};
 
 TEST_F(RecorridoAltaCliente, ClienteNuevoDesdeLaCuentaYFacturado)
 {
     f = &abrirVentas();
-    elegirTipo(QStringLiteral("Factura"));
-    operador.espera(QStringLiteral("padrón no disponible"), mensajeCon(QStringLiteral("certificado digital")),
-                    pulsar(Qt::Key_Return));
-    operador.espera(QStringLiteral("alta de cliente"), ventanaDe("FrmCliEventual"), [&](QWidget *w) {
-        auto *ficha = dynamic_cast<FrmCliEventual *>(w);
-        ASSERT_NE(ficha, nullptr);
-        EXPECT_EQ(ficha->campo(QStringLiteral("NUMERO_DOCUMENTO")).trimmed(), CuitNuevo);
+    altaDesdeLaCuenta(CuitNuevo, [&](FrmCliEventual &ficha) {
+        QWidget *w = &ficha;
         const auto escribir = [&](const char *campo, const QString &texto) {
             QLineEdit *caja = nullptr;
-            for (QLineEdit *c : ficha->txtfields)
+            for (QLineEdit *c : ficha.txtfields)
                 if (c && c->property("DataField").toString() == QLatin1String(campo))
                     caja = c;
             ASSERT_NE(caja, nullptr) << campo;
@@ -78,6 +91,36 @@ TEST_F(RecorridoAltaCliente, ClienteNuevoDesdeLaCuentaYFacturado)
     for (const QString &m : operador.mensajes())
         avisos += m.contains(QStringLiteral("certificado")) ? 1 : 0;
     EXPECT_EQ(avisos, 1) << operador.mensajes().join(u'\n').toStdString();
+}
+
+// A number that is no account and no customer's document goes to the quick entry as the document
+// number it looks up. With a CUIT whose check digit fails, «[F2] Cliente Habitual» refuses it with the
+// header's own message before anything is written: the operator cancels, and no account was created.
+TEST_F(RecorridoAltaCliente, CuitInvalidoNoCreaLaCuenta)
+{
+    const auto cuentas = [&] { return valor(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTAS")).CLng(); };
+    const auto antes = cuentas();
+    f = &abrirVentas();
+    altaDesdeLaCuenta(QStringLiteral("001"), [&](FrmCliEventual &ficha) {
+        QWidget *w = &ficha;
+        for (QLineEdit *c : ficha.txtfields)
+            if (c && c->property("DataField").toString() == QLatin1String("CONTACTO")) {
+                c->setFocus();
+                teclear(c, QStringLiteral("2"));
+            }
+        QWidget *foco = w->focusWidget() ? w->focusWidget() : w;
+        QTest::keyClick(foco, Qt::Key_F2);
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+    });
+    operador.espera(QStringLiteral("CUIT incorrecto"),
+                    mensajeCon(QStringLiteral("Numero de CUIT/CUIL incorrecto!")), pulsar(Qt::Key_Return));
+    escribirCampo("CUENTA", QStringLiteral("001"));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_EQ(cuentas(), antes);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTASADIC WHERE NUMERO_DOCUMENTO = '001'")).CLng(),
+        0);
 }
 
 } // namespace

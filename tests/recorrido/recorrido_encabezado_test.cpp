@@ -91,4 +91,38 @@ TEST_F(RecorridoEncabezado, ElFormularioTomaLasTeclasAlMostrarse)
     EXPECT_EQ(foco->window(), ventana->window());
 }
 
+// A change of document type with a customer loaded takes the form back to the header entry of the new
+// type: the lines wait, and the account box, with the customer still in it, takes the keys. Enter there
+// accepts the customer again for the new type and the lines are open.
+TEST_F(RecorridoEncabezado, CambioDeTipoConClienteVuelveAlEncabezado)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C001"));
+    QLineEdit *cuenta = campo("CUENTA");
+    QLineEdit *nombre = campo("NOMBRE");
+    ASSERT_NE(cuenta, nullptr);
+    ASSERT_NE(nombre, nullptr);
+    const QString razon = nombre->text();
+    QTabWidget *pestanas = Vadoza::lineas(*f).SSTab1;
+    ASSERT_TRUE(pestanas->isEnabled());
+
+    elegirTipo(QStringLiteral("Nota de Crédito"));
+    EXPECT_FALSE(pestanas->isEnabled());
+    EXPECT_EQ(cuenta->text().trimmed(), QStringLiteral("C001"));
+    EXPECT_TRUE(cuenta->isEnabled() && !cuenta->isReadOnly());
+    EXPECT_EQ(nombre->text(), razon);
+
+    operador.ejecuta([&] {
+        cuenta->setFocus();
+        QTest::keyClick(cuenta, Qt::Key_Return);
+    });
+    EXPECT_TRUE(pestanas->isEnabled());
+    EXPECT_EQ(cuenta->text().trimmed(), QStringLiteral("C001"));
+    EXPECT_EQ(nombre->text(), razon);
+    EXPECT_TRUE(nombre->isEnabled());
+    EXPECT_EQ(campo("LETRA")->text(), QStringLiteral("A"));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+}
+
 } // namespace

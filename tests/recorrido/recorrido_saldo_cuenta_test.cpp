@@ -195,4 +195,34 @@ TEST_F(RecorridoSaldoCuenta, FacturaATreintaDiasConSuVencimientoEnElDetalle)
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
 }
 
+// The header's balance button follows the account on the header whatever the document type, as the
+// balance detail does: a credit note that pays the invoice off leaves 0,00 for the customer's next
+// note, and a form left blank after a save shows no balance at all.
+TEST_F(RecorridoSaldoCuenta, BotonDelSaldoSigueLaCuentaDelEncabezado)
+{
+    f = &abrirVentas();
+    auto *boton = Vadoza::ventana(*f).findChild<QAbstractButton *>(QStringLiteral("CmdSaldo"));
+    ASSERT_NE(boton, nullptr);
+    aCuenta(QStringLiteral("Factura"));
+    lineaArticulo(1, "1003", 3);
+    grabar(sinPagos);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(boton->text(), QStringLiteral("0,00")) << "blank form after the save";
+
+    // The customer's next document shows the debt the invoice left; a credit note pays it all back.
+    aCuenta(QStringLiteral("Factura"));
+    EXPECT_EQ(ToziJix2::TextoAImporte(boton->text()), PrecioDelSaldo * Moneda(3))
+        << boton->text().toStdString();
+    notaAplicada(3);
+    ASSERT_EQ(saldoFactura(), Moneda());
+    EXPECT_EQ(boton->text(), QStringLiteral("0,00")) << "blank form after the note";
+
+    // The customer's next note, and its next invoice: nothing owed, as the detail says.
+    aCuenta(QStringLiteral("Nota de Crédito"));
+    EXPECT_EQ(boton->text(), QStringLiteral("0,00"));
+    EXPECT_TRUE(detalle().pendientes.isEmpty());
+    aCuenta(QStringLiteral("Factura"));
+    EXPECT_EQ(boton->text(), QStringLiteral("0,00"));
+}
+
 } // namespace

@@ -120,6 +120,9 @@ void FrmMvVadoza::Inicializa()
     });
     t.paso([&] { setWindowTitle(r.Caption); });
     t.paso([&] {
+        CmdSaldo = ModGlobal::FmtMoneda(Valor(0), -1, false, 0);
+        if (CmdSaldoBoton)
+            CmdSaldoBoton->setText(CmdSaldo);
         LblMsj->setText(QStringLiteral("..."));
         UtilJix1->Enabled(Valor(true));
         if (cmdRecalComision)

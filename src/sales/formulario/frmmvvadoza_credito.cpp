@@ -2,6 +2,7 @@
 // credito_ventas, recargo_tarjeta and controles_lineas on the form's state, grids and totals.
 #include "db/db_dll.h"
 #include "document/totales/clstotales.h"
+#include "sales/comun/ayudas_ventas.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "platform/servicios.h"
@@ -22,6 +23,17 @@ bool FrmMvVadoza::CreditoExcedido(QString &CodigoCliente)
     const clsTotales &t = totalesDe(totales);
     const Ventas::EntradaCredito e{t.mTotal, t.mTotalCobrado, ajustesBlanco.mLimiteSinCheques};
     return Ventas::CreditoExcedido(estado, doc, CodigoCliente, CmdSaldo, e, serviciosCredito);
+}
+
+void FrmMvVadoza::refrescaSaldoCuenta()
+{
+    // Every document type shows it, a credit note included: the credit check only runs on the
+    // others, and a caption left from the previous document would show that document's balance.
+    QString cuenta = AyudasVentas::textoCampo(estado, "CUENTA").trimmed();
+    Moneda saldo;
+    if (!cuenta.isEmpty() && !doc.mEsCuentaProveedor && serviciosCredito.ObtieneSaldoCuenta)
+        saldo = serviciosCredito.ObtieneSaldoCuenta(cuenta, QString());
+    CmdSaldo = ModGlobal::FmtMoneda(Valor(saldo.texto()), -1, false, 0);
 }
 
 void FrmMvVadoza::AgregoRegargo(const Moneda &ImporteTJT)

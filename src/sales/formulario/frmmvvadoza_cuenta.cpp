@@ -93,6 +93,8 @@ void FrmMvVadoza::conectarCuenta()
         doc.mEsCuentaProveedor = e.mEsProveedor;
         doc.mCreditoExcedidoAvisado = e.mCreditoExcedido;
         doc.mCuentaPrincipal = e.mCuentaPrincipal;
+        if (!estado.mValidacionFinal)
+            refrescaSaldoCuenta();
         mostrarEncabezado();
     };
 }

@@ -445,6 +445,8 @@ public:
     void MostrarTotalML();
     void mostrarEtiquetasLinea();
     bool CreditoExcedido(QString &CodigoCliente);
+    // The balance button's caption: the balance of the header's account, as its detail lists it.
+    void refrescaSaldoCuenta();
     void AgregoRegargo(const Moneda &ImporteTJT); // called by the totals dialog's Aceptar
     bool DatosValidos2();
     void LimpiarGrid();
