@@ -1,6 +1,7 @@
 #include "output/reports/informes_ventas.h"
 
 #include "output/reports/componente_reporte.h"
+#include "output/reports/seleccion_reporte.h"
 
 namespace Reportes {
 
@@ -9,9 +10,7 @@ namespace {
 // A text inside an apostrophe literal of a selection formula.
 QString literal(const QString &texto)
 {
-    QString t = texto;
-    t.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + t + u'\'';
+    return u'\'' + ValorFormula(texto) + u'\'';
 }
 
 } // namespace
