@@ -502,9 +502,9 @@ QStringList reglasPostgres()
     // The distinct documents among the parts (tc, sucursal, numero, letra) of each moved row.
     const auto documentos = [](const QString &filas, const QList<QStringList> &partes) {
         QStringList ramas;
-        for (const QStringList &p : partes)
+        for (const QStringList &parte : partes)
             ramas << QStringLiteral("SELECT %1 AS TC, %2 AS SUCURSAL, %3 AS NUMERO, %4 AS LETRA FROM (%5) m")
-                         .arg(p[0], p[1], p[2], p[3], filas);
+                         .arg(parte[0], parte[1], parte[2], parte[3], filas);
         return QStringLiteral("SELECT DISTINCT d.* FROM (%1) d WHERE d.TC IS NOT NULL AND d.SUCURSAL IS NOT "
                               "NULL AND d.NUMERO IS NOT NULL AND d.LETRA IS NOT NULL")
             .arg(ramas.join(QStringLiteral(" UNION ALL ")));

@@ -180,11 +180,11 @@ TEST_F(RecorridoAltaArticulo, ArticuloNuevoDesdeLaConsultaDeArticulos)
     operador.espera(QStringLiteral("ficha del artículo"), ventanaDe("FrmArtAlta"), [&](QWidget *w) {
         for (const QSize pantalla : PantallasRevisadas) {
             mostrarEnPantalla(w, pantalla);
-            for (const QString &f : revisarPantalla(
+            for (const QString &falla : revisarPantalla(
                      w,
                      QStringLiteral("ficha del artículo %1x%2").arg(pantalla.width()).arg(pantalla.height())))
-                if (f.contains(QStringLiteral("Label3")))
-                    fallas << f;
+                if (falla.contains(QStringLiteral("Label3")))
+                    fallas << falla;
         }
         fichaNueva(w, QStringLiteral("CARRETILLA 90 LITROS"), guardado);
     });

@@ -203,8 +203,6 @@ TEST_F(EmpresaDemoCreada, UnCaeOtorgadoAOtraBaseConElMismoCuitNoSeAvisa)
     EXPECT_TRUE(ModFacturacionElectronica::AutorizacionesSinComprobante().isEmpty());
 }
 
-} // namespace
-
 // The demo company made on a new database ("Demo=S;", the way a server's company is created) invoices
 // electronically with the simulated agency as the embedded one does: its e-invoice B goes to the
 // electronic point of sale 0002 with the agency's CAE. Where the agency cannot be reached, the
@@ -312,3 +310,5 @@ TEST_F(EFacturaEnEmpresaDemoCreada, SinConexionConLaAgenciaDicePorQueYNoGraba)
         EXPECT_TRUE(simulada.comprobantes(QStringLiteral("30712345671"), 6, 2).isEmpty());
     }
 }
+
+} // namespace

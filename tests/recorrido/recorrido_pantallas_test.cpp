@@ -616,11 +616,13 @@ TEST(RevisionPantalla, EncuentraLoCortadoLoTapadoYLosDecimales)
         const QString fallas = revisarPantalla(&ventana, QStringLiteral("prueba")).join(u'\n');
         for (const char *falla :
              {"texto cortado: QLabel «Pulse ESC", "decimales con punto: QLabel «2.00»",
-              "valor cortado «Consumidor»", "valor cortado «1.234,50»", "tapa a QCheckBox «Articulos»"})
+              "valor cortado «Consumidor»", "valor cortado «1.234,50»", "tapa a QCheckBox «Articulos»"}) {
             EXPECT_EQ(fallas.contains(QString::fromUtf8(falla)), conFallas) << falla << "\n"
                                                                             << fallas.toStdString();
-        if (!conFallas)
+        }
+        if (!conFallas) {
             EXPECT_TRUE(fallas.isEmpty()) << fallas.toStdString();
+        }
     }
 }
 

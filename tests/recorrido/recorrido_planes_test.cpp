@@ -355,9 +355,9 @@ protected:
     {
         correr(QStringLiteral("DELETE FROM sqlite_stat1"));
         QSqlQuery q(cruda());
-        for (const QStringList &f : filas) {
+        for (const QStringList &fila : filas) {
             q.prepare(QStringLiteral("INSERT INTO sqlite_stat1 (tbl, idx, stat) VALUES (?, ?, ?)"));
-            for (const QString &v : f)
+            for (const QString &v : fila)
                 q.addBindValue(v);
             EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
         }

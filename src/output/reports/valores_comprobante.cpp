@@ -171,9 +171,9 @@ QString tecnicosDe(const Fila &cabecera, const QString &TC, const QString &id)
                            "AND IDCOMPROBANTE = ? AND IDCOMPLEMENTO = 0 ORDER BY ID"),
             {Valor(TC), Valor(id)});
         for (; rs && !rs->Eof(); rs->MoveNext())
-            if (const QString c = rs->Fields(0).Value().textoNoNulo().trimmed();
-                !c.isEmpty() && !codigos.contains(c))
-                codigos << c;
+            if (const QString codigo = rs->Fields(0).Value().textoNoNulo().trimmed();
+                !codigo.isEmpty() && !codigos.contains(codigo))
+                codigos << codigo;
     }
     QStringList nombres;
     for (const QString &c : codigos) {

@@ -220,8 +220,9 @@ TEST_F(EnvioSmtp, ElComponenteDiceQueDatoFalta)
         if (c.remitente)
             m.Remitente(usuario);
         QString para = u"a@x.com"_s;
-        if (c.destinatario)
+        if (c.destinatario) {
             ASSERT_TRUE(m.AgregarDestinatario(para));
+        }
         try {
             m.Enviar();
             ADD_FAILURE() << "se envió";
