@@ -17,6 +17,7 @@
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
+#include "sales/formulario/documento_venta_armado.h"
 
 #include <cstdio>
 #include <functional>
@@ -70,8 +71,8 @@ struct FacturaGrabacion {
         r.MSFlexGrid3 = &g3;
         r.mTotales = [this] { return &totales; };
         r.mPIVA = 21;
+        c.mPIVA = 21;
         descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
-        g.cabecera = &c;
         g.totales = &totales;
         g.renglones = &r;
         g.descarga = &descarga;
@@ -92,6 +93,7 @@ struct FacturaGrabacion {
         campo("SUCURSAL").clear();
         campo("NUMERO").clear();
         campo("LETRA") = QStringLiteral("A");
+        g.documento = Ventas::armaDocumentoVenta(f, c, g1, g2, g3, totales);
         Ventas::ActualizarDatos(f, g);
         return !f.mHayError;
     }

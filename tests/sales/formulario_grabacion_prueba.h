@@ -1,19 +1,20 @@
 #pragma once
 // The sales form's state that a save reads, for the tests of the save: the header boxes, the three
-// grids joined to the line writers, a fresh totals engine and the stock settings, all joined in one
-// Ventas::GrabacionVentas. A fixture inherits it beside its database fixture:
+// grids, the delivery panel, a fresh totals engine and the stock settings, joined in one
+// Ventas::GrabacionVentas whose document is built from them when the test saves. A fixture inherits it beside its database fixture:
 //
 //   class MiPrueba : public prueba::ConNumeracion, protected prueba::FormularioDeGrabacion {
 //       void SetUp() override { prueba::ConNumeracion::SetUp(); unirGrabacion(); campo("FECHA") = ...; }
 //   };
 //   linea(1, "A1", "Harina", "2");       // an article line at 10 each
-//   Ventas::ActualizarDatos(f, g);
+//   actualizarDatos();                   // the document built from them, then saved
 
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/totales/clstotales.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/escritura/grabacion_cpte.h"
+#include "sales/formulario/documento_venta_armado.h"
 
 #include <memory>
 #include <QString>
@@ -35,13 +36,19 @@ protected:
         r.MSFlexGrid3 = &g3;
         r.mTotales = [this] { return totales.get(); };
         r.mPIVA = 21;
+        c.mPIVA = 21;
         descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
-        g.cabecera = &c;
         g.totales = totales.get();
         g.renglones = &r;
         g.descarga = &descarga;
         c.lblDescVencimiento = QStringLiteral(" /  /");
         f.CmbMoneda.Visible = false;
+    }
+    // The document built from the form's state, then saved.
+    void actualizarDatos()
+    {
+        g.documento = Ventas::armaDocumentoVenta(f, c, g1, g2, g3, *totales);
+        Ventas::ActualizarDatos(f, g);
     }
     // The text of the header box of that data field.
     QString &campo(const char *dataField)

@@ -15,6 +15,7 @@
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/grabacion_cpte.h"
+#include "sales/formulario/documento_venta_armado.h"
 #include "sales/totales/modelo_totales.h"
 #include "sales/totales/modmediosdepago.h"
 #include "startup/carga_configuracion.h"
@@ -75,8 +76,8 @@ QString grabarContado()
     descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
     EstadoCabecera c;
     c.lblDescVencimiento = QStringLiteral(" /  /");
+    c.mPIVA = 21;
     GrabacionVentas g;
-    g.cabecera = &c;
     g.totales = &totales;
     g.renglones = &r;
     g.descarga = &descarga;
@@ -97,6 +98,7 @@ QString grabarContado()
     etapa.DescMotivo = QStringLiteral("Ventas");
     g.servicios.EtapaAsiento = EtapaDeGrabacion(etapa, f, g);
 
+    g.documento = armaDocumentoVenta(f, c, g1, g2, g3, totales);
     ActualizarDatos(f, g);
     if (!f.mHayError)
         return QString();

@@ -8,9 +8,7 @@
 //   kd_hijo_viaje viajes <cantidad>
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "document/totales/clstotales.h"
 #include "platform/dialogos.h"
-#include "sales/comun/tipos_comprobante.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "startup/carga_configuracion.h"
 #include "util/scripts.h"
@@ -25,18 +23,11 @@ namespace {
 // empty when it was saved.
 QString grabarRemito(int numero)
 {
-    Ventas::EstadoVentas f;
-    f.CmbTC = {Ventas::ItemTC(QStringLiteral("Remito Transporte"), QStringLiteral("RM-T"))};
-    f.ListIndex = 0;
-    f.FNTC();
-    f.CmbMoneda.Visible = false;
-    auto campo = [&f](const char *dataField) -> QString & {
-        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
-    };
-    campo("FECHA") = QStringLiteral("10/03/2026");
-    campo("CUENTA") = QStringLiteral("2002");
-    Ventas::EstadoCabecera c;
-    clsTotales totales;
+    Ventas::DocumentoVenta d;
+    d.encabezado.tipoBase = QStringLiteral("RM");
+    d.encabezado.esRemitoTransporte = true;
+    d.encabezado.fecha = QDate(2026, 3, 10);
+    d.cliente.cuenta = QStringLiteral("2002");
     ADODB::Guion lista{ADODB::Sentencia{}};
     QString tc = QStringLiteral("RM"), suc = QStringLiteral("0002%1R").arg(numero, 8, 10, QLatin1Char('0'));
     QString condIva = QStringLiteral("1"), condVta = QStringLiteral("1"), ap, texto;
@@ -45,8 +36,8 @@ QString grabarRemito(int numero)
     std::int32_t nativo = 0;
     try {
         ADODB::Transaccion tx(gDB_Dll().gCnn());
-        Ventas::ActualizaDetalleComprobante(f, c, totales, lista, tc, suc, condIva, condVta, ap, QString(),
-                                            cotiza, descarga, comodato);
+        Ventas::ActualizaDetalleComprobante(d, lista, tc, suc, condIva, condVta, ap, QString(), cotiza,
+                                            descarga, comodato);
         QString ejecutado;
         ModGlobal::GActualizarDatoScript(lista, huboError, nativo, false, false, ejecutado, texto, false);
         if (huboError)

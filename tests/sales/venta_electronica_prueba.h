@@ -91,7 +91,7 @@ public:
     QString grabar()
     {
         campo("NUMERO").clear();
-        Ventas::ActualizarDatos(f, g);
+        actualizarDatos();
         if (!f.mHayError)
             return QString();
         return g.w.Mensaje.isEmpty() ? QStringLiteral("no se grabó") : g.w.Mensaje;

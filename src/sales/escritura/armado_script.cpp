@@ -122,11 +122,11 @@ EstadoNotas notasDe(const EstadoVentas &f, const GrabacionVentas &g)
     if (e.mImporteFCAnticipo == Moneda())
         e.mImporteFCAnticipo = g.totales->mImporteFCAnticipo;
     if (e.mIdCpteAnticipo.isEmpty())
-        e.mIdCpteAnticipo = g.cabecera->mIdCpteAnticipo;
+        e.mIdCpteAnticipo = g.documento.banderas.cpteAnticipo;
     if (e.mMotivoStockDefault.isEmpty())
         e.mMotivoStockDefault = f.mMotivoStockDefault;
-    e.ChkReparto = g.cabecera->ChkReparto;
-    e.mDevolucionEnComodato = g.cabecera->mDevolucionEnComodato;
+    e.ChkReparto = g.documento.entrega.reparto;
+    e.mDevolucionEnComodato = g.documento.banderas.devolucionEnComodato;
     e.mDescargaStockxReparto = f.mDescargaStockxReparto;
     return e;
 }
@@ -160,7 +160,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
 {
     const ServiciosGrabacion &s = g.servicios;
     const ServiciosArmado &sa = g.armado.servicios;
-    EstadoCabecera &c = *g.cabecera;
+    const DocumentoVenta &doc = g.documento;
     ADODB::Guion &lista = ListaDeSentencias;
     QString SucNroLetra = f.TextoCampo("SUCURSAL", RutinaArmadoScript) +
                           f.TextoCampo("NUMERO", RutinaArmadoScript) +
@@ -208,8 +208,8 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     // The document's own rows.
     bool EnComodato = g.mEnComodato;
     QString apTc = AP_TC;
-    ActualizaDetalleComprobante(f, c, *g.totales, lista, TC, SucNroLetra, CondIVA, CondVta, AP_SucNroLetra,
-                                apTc, g.Cotiza, DescargaStock, EnComodato);
+    ActualizaDetalleComprobante(doc, lista, TC, SucNroLetra, CondIVA, CondVta, AP_SucNroLetra, apTc, g.Cotiza,
+                                DescargaStock, EnComodato);
     if (g.reservas)
         GeneraReservas(*g.reservas, lista, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
     Moneda percepcion, porIva;
@@ -239,7 +239,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     // The application to the applied document, and what its case adds.
     DatosAplicacion d = DatosAplicacionDe(f, *g.totales);
     d.mAplicarAlCpteAsociado = g.armado.mAplicarAlCpteAsociado;
-    d.mDevolucionEnComodato = c.mDevolucionEnComodato;
+    d.mDevolucionEnComodato = doc.banderas.devolucionEnComodato;
     switch (AgregaAplicaciones(v, d, lista)) {
     case CasoAplicacion::ConciliaNCPE:
         ConciliaNCPE(DatosConciliaNCPEDe(f, *g.totales, TC), sa.GeneraContraAsiento, lista);
@@ -275,7 +275,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
         agrega(lista, ADODB::Sentencia{QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ? AND "
                                                       "IDCOMPROBANTE = ? "),
                                        {Valor(TC.trimmed()), Valor(SucNroLetra)}});
-    if (c.mDevolucionEnComodato && !AP_TC.trimmed().isEmpty() && AP_TC.trimmed() != u"..." &&
+    if (doc.banderas.devolucionEnComodato && !AP_TC.trimmed().isEmpty() && AP_TC.trimmed() != u"..." &&
         !AP_SucNroLetra.trimmed().isEmpty())
         agrega(lista, ADODB::Sentencia{QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ? AND "
                                                       "IDCOMPROBANTE = ? "),

@@ -75,12 +75,6 @@ private:
     FilaSql m_fila;
 };
 
-// The text of the header field of a DataField (case ignored); a name no field has is an error.
-const QString &campoCabecera(const EstadoVentas &f, const char *dataField)
-{
-    return f.TextoCampo(dataField, RutinaCabecera);
-}
-
 // A number as plain text: the invariant form with "." and no grouping.
 QString numeroPlano(double v)
 {
@@ -94,22 +88,25 @@ QString unoCero(bool v)
 
 // The delivery-run column: "-1" / "-2" for a document that goes into deliveries, the run number,
 // or nothing (nullopt).
-std::optional<QString> idReparto(EstadoCabecera &c, const QString &tc, bool DescargaStock)
+// The document goes into the trip named by the 13 characters of the box when it is "-2".
+std::optional<QString> idReparto(const EntregaVenta &e, const QString &tc, bool DescargaStock)
 {
-    c.mEnViajeDeReparto = false;
-    const bool enReparto = c.ChkReparto != 0 && (DescargaStock || igual(tc, "RM"));
+    const bool enReparto = e.reparto != 0 && (DescargaStock || igual(tc, "RM"));
     if (!enReparto) {
-        if (c.mPideNroReparto)
-            return QString::number(c.mIdReparto);
+        if (e.pideNroReparto)
+            return QString::number(e.idReparto);
         return std::nullopt;
     }
-    if (c.mRemitoEnReparto && unoDe(tc, {"FC", "TK", "TKFC", "FP"}))
+    if (e.remitoEnReparto && unoDe(tc, {"FC", "TK", "TKFC", "FP"}))
         return std::nullopt;
-    if (c.txtReparto.trimmed().size() == 13 && c.mIdReparto == 0 && c.mPideNroReparto) {
-        c.mEnViajeDeReparto = true;
+    if (e.viajeReparto.trimmed().size() == 13 && e.idReparto == 0 && e.pideNroReparto)
         return QStringLiteral("-2");
-    }
     return QStringLiteral("-1");
+}
+
+QDateTime diaDe(const QDate &d)
+{
+    return QDateTime(d, QTime(0, 0));
 }
 
 // Street, number and locality of a carrier row ("" for a null), two blanks before the locality.
@@ -124,11 +121,16 @@ QString domicilioTransporte(ADODB::Recordset &rs)
 
 } // namespace
 
-void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t,
-                                 ADODB::Guion &ListaDeSentencias, QString &TC, QString &SucNroLetra,
-                                 QString &CondIVA, QString &CondVta, QString &AP_SucNroLetra, QString AP_TC,
-                                 Moneda &Cotiza, bool &DescargaStock, bool &EnComodato)
+void ActualizaDetalleComprobante(const DocumentoVenta &d, ADODB::Guion &ListaDeSentencias, const QString &TC,
+                                 const QString &SucNroLetra, const QString &CondIVA, const QString &CondVta,
+                                 const QString &AP_SucNroLetra, const QString &AP_TC, const Moneda &Cotiza,
+                                 bool DescargaStock, bool EnComodato)
 {
+    const EncabezadoVenta &h = d.encabezado;
+    const ClienteVenta &k = d.cliente;
+    const EntregaVenta &e = d.entrega;
+    const TotalesVenta &t = d.totales;
+    const BanderasVenta &b = d.banderas;
     FilaCabecera fila;
     const QString tc = ToziJix2::CodigoTipoComprobante(TC);
     QString tcOrigen = AP_TC;
@@ -139,115 +141,105 @@ void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTo
     else if (igual(tcOrigen, "PRS"))
         tcOrigen = QStringLiteral("PR");
 
-    const auto fecha = Regional::leerFecha(campoCabecera(f, "FECHA"));
-    if (!fecha)
+    if (!h.fecha)
         throw ErrorVB(13, QStringLiteral("No coinciden los tipos"), RutinaCabecera);
-    fila.texto("Fecha", Valor(*fecha));
-    if (const auto reparto = idReparto(c, tc, DescargaStock))
+    const QDate fecha = *h.fecha;
+    fila.texto("Fecha", Valor(diaDe(fecha)));
+    const auto reparto = idReparto(e, tc, DescargaStock);
+    if (reparto)
         fila.bruto("IdReparto", *reparto);
-    fila.codigo("Chofer", c.mChofer);
-    if (const auto vence = Regional::leerFecha(c.lblDescVencimiento.trimmed()))
-        fila.texto("FechaEstFin", Valor(*vence));
+    fila.codigo("Chofer", e.chofer);
+    if (h.vencimiento)
+        fila.texto("FechaEstFin", Valor(diaDe(*h.vencimiento)));
     else
         fila.bruto("FechaEstFin", QStringLiteral("Null"));
-    fila.texto("Recomendado_por", campoCabecera(f, "recomendado_por").trimmed());
+    fila.texto("Recomendado_por", h.recomendadoPor.trimmed());
     fila.texto("TC", tc);
     fila.texto("IdComprobante", SucNroLetra);
     fila.texto("IdComplemento", QStringLiteral("0"));
-    fila.texto("Cuenta", campoCabecera(f, "CUENTA").trimmed());
-    fila.numero("SucursalCuenta", campoCabecera(f, "SucursalCuenta").trimmed());
-    fila.texto("Nombre", campoCabecera(f, "NOMBRE").trimmed());
-    fila.texto("DOMICILIO", ToziJix2::CortaTexto(campoCabecera(f, "DOMICILIO").trimmed(), 50));
-    fila.texto("Localidad", campoCabecera(f, "LOCALIDAD").trimmed());
-    fila.texto("CodigoPostal", ToziJix2::CortaTexto(campoCabecera(f, "CODIGOPOSTAL").trimmed(), 7));
-    fila.codigo("IDPROVINCIA", campoCabecera(f, "IDPROVINCIA").trimmed());
-    fila.texto("Observaciones", campoCabecera(f, "CONCEPTO").trimmed());
-    fila.texto("TELEFONO", campoCabecera(f, "TELEFONO").trimmed());
-    fila.codigo("DOCUMENTOTIPO", campoCabecera(f, "DOCUMENTOTIPO").trimmed());
-    fila.texto("DOCUMENTONUMERO", campoCabecera(f, "DOCUMENTONUMERO").trimmed());
+    fila.texto("Cuenta", k.cuenta.trimmed());
+    fila.numero("SucursalCuenta", k.sucursalCuenta);
+    fila.texto("Nombre", k.nombre.trimmed());
+    fila.texto("DOMICILIO", ToziJix2::CortaTexto(k.domicilio.trimmed(), 50));
+    fila.texto("Localidad", k.localidad.trimmed());
+    fila.texto("CodigoPostal", ToziJix2::CortaTexto(k.codigoPostal.trimmed(), 7));
+    fila.codigo("IDPROVINCIA", k.provincia.trimmed());
+    fila.texto("Observaciones", h.observaciones.trimmed());
+    fila.texto("TELEFONO", k.telefono.trimmed());
+    fila.codigo("DOCUMENTOTIPO", k.documentoTipo.trimmed());
+    fila.texto("DOCUMENTONUMERO", k.documentoNumero.trimmed());
     fila.codigo("CondicionIva", CondIVA.trimmed());
     fila.codigo("IDCOND_CPRA_VTA", CondVta.trimmed());
-    fila.bruto("ClasePrecio", numeroPlano(Valor::Val(campoCabecera(f, "CLASEPR"))));
-    fila.codigo("idmotivocpravta", campoCabecera(f, "IdMotivoVta").trimmed());
-    fila.codigoONulo("IdVendedor", campoCabecera(f, "IdVendedor"));
-    fila.codigoONulo("IdDeposito", campoCabecera(f, "IdDeposito"));
-    fila.codigoONulo("IdLista", campoCabecera(f, "IdLista"));
+    fila.bruto("ClasePrecio", numeroPlano(h.clasePrecio));
+    fila.codigo("idmotivocpravta", h.motivo.trimmed());
+    fila.codigoONulo("IdVendedor", h.vendedor);
+    fila.codigoONulo("IdDeposito", h.deposito);
+    fila.codigoONulo("IdLista", h.lista);
     if (!AP_SucNroLetra.trimmed().isEmpty()) {
         fila.texto("TCOrigen", ToziJix2::CodigoTipoComprobante(tcOrigen));
         fila.texto("ComprobanteOrigen", AP_SucNroLetra);
     }
-    fila.numero("ImporteServicios", t.mServiciosSinIVA);
-    fila.numero("ImporteInsumos", t.mRepuestosSinIVA);
-    fila.numero("ImporteOtrosConceptos", t.mOtrosSinIVA);
-    fila.numero("Importe", t.mTotal);
-    fila.numero("Importe_S_IVA", t.mServiciosSinIVA + t.mRepuestosSinIVA + t.mOtrosSinIVA);
-    fila.numero("AlicIva", t.mAlicIVA);
-    fila.numero("ImporteIVA", t.mImporteIVA);
-    fila.numero("AlicIvaRec", t.mAlicIVARec);
-    fila.numero("ImporteIVARec", t.mImporteIVARec);
-    fila.numero("AlicIva2", t.mAlicIVA2);
-    fila.numero("ImporteIVA2", t.mImporteIVA2);
-    fila.numero("importeImpuestosInternos", t.mImpuestoInterno);
-    fila.numero("ITC", t.mImpuestoITC);
-    fila.numero("NetoGravado", t.mNetoGravado);
-    fila.numero("NetoNoGravado", t.mNetoNoGravado);
-    fila.numero("PorcRecargo", t.MPorcRecargo);
+    fila.numero("ImporteServicios", t.servicios);
+    fila.numero("ImporteInsumos", t.articulos);
+    fila.numero("ImporteOtrosConceptos", t.otros);
+    fila.numero("Importe", t.total);
+    fila.numero("Importe_S_IVA", t.servicios + t.articulos + t.otros);
+    fila.numero("AlicIva", t.iva.alicuota);
+    fila.numero("ImporteIVA", t.iva.importe);
+    fila.numero("AlicIvaRec", t.ivaRecargo.alicuota);
+    fila.numero("ImporteIVARec", t.ivaRecargo.importe);
+    fila.numero("AlicIva2", t.iva2.alicuota);
+    fila.numero("ImporteIVA2", t.iva2.importe);
+    fila.numero("importeImpuestosInternos", t.impuestoInterno);
+    fila.numero("ITC", t.itc);
+    fila.numero("NetoGravado", t.netoGravado);
+    fila.numero("NetoNoGravado", t.netoNoGravado);
+    fila.numero("PorcRecargo", t.porcRecargo);
     // Each discount pair on its own: a zero first discount leaves the later pairs in.
-    if (t.mDescuento != 0) {
-        fila.numero("PorcDescuento1", t.mDescuento);
-        fila.numero("ImpDescuento1", t.mImporteDescuento);
-    }
-    if (t.mDescuento1 != 0) {
-        fila.numero("PorcDescuento2", t.mDescuento1);
-        fila.numero("ImpDescuento2", t.mImporteDescuento1);
-    }
-    if (t.mDescuento2 != 0) {
-        fila.numero("PorcDescuento3", t.mDescuento2);
-        fila.numero("ImpDescuento3", t.mImporteDescuento2);
-    }
-    if (t.mDescuento3 != 0) {
-        fila.numero("PorcDescuento4", t.mDescuento3);
-        fila.numero("ImpDescuento4", t.mImporteDescuento3);
-    }
-    fila.bruto("ExentoIvaServicios", unoCero(f.ChkServiciosExentos == 1));
-    fila.bruto("ExentoIvaArticulos", unoCero(f.ChkInsumosExentos == 1));
-    fila.bruto("ExentoIvaOtros", unoCero(f.ChkOtrosExentos == 1));
-    fila.bruto("Impreso", unoCero(c.TbarImp1 == 1));
-    fila.bruto("Devoluciones", numeroPlano(ToziJix2::TextoANumero(campoCabecera(f, "Devoluciones"))));
-    fila.texto("NroComprobanteAsociado", campoCabecera(f, "NroComprobanteAsociado"));
-    fila.bruto("Anticipo", unoCero(f.mEsFacturaAnticipo));
-    fila.numero("ImpAnticipo", t.mImporteFCAnticipo);
-    fila.texto("NroAnticipo", c.mIdCpteAnticipo);
+    static const char *const porcentajes[] = {"PorcDescuento1", "PorcDescuento2", "PorcDescuento3",
+                                              "PorcDescuento4"};
+    static const char *const importes[] = {"ImpDescuento1", "ImpDescuento2", "ImpDescuento3",
+                                           "ImpDescuento4"};
+    for (std::size_t i = 0; i < t.descuentos.size(); ++i)
+        if (t.descuentos[i].porcentaje != 0) {
+            fila.numero(porcentajes[i], t.descuentos[i].porcentaje);
+            fila.numero(importes[i], t.descuentos[i].importe);
+        }
+    fila.bruto("ExentoIvaServicios", unoCero(h.exentoServicios));
+    fila.bruto("ExentoIvaArticulos", unoCero(h.exentoArticulos));
+    fila.bruto("ExentoIvaOtros", unoCero(h.exentoOtros));
+    fila.bruto("Impreso", unoCero(b.imprimir));
+    fila.bruto("Devoluciones", numeroPlano(h.devoluciones));
+    fila.texto("NroComprobanteAsociado", h.cpteAsociado);
+    fila.bruto("Anticipo", unoCero(h.esFacturaAnticipo));
+    fila.numero("ImpAnticipo", t.anticipo);
+    fila.texto("NroAnticipo", b.cpteAnticipo);
     fila.numero("RETGAN_Importe", 0);
-    fila.numero("RETIBR_Importe", t.mPercepcionIBrutos);
-    fila.numero("RETIVA_Importe", t.mPercepcionIVA);
-    if (f.CmbMoneda.Visible) {
-        fila.codigo("Moneda", c.mMoneda);
+    fila.numero("RETIBR_Importe", t.percepcionIB);
+    fila.numero("RETIVA_Importe", t.percepcionIva);
+    if (h.monedaVisible) {
+        fila.codigo("Moneda", b.moneda);
         fila.numero("Cotizacion", Cotiza);
     }
-    fila.numero("M3", t.mTotalM3);
-    fila.numero("BL", t.mTotalBL);
-    fila.numero("KG", t.mTotalKG);
+    fila.numero("M3", t.m3);
+    fila.numero("BL", t.bultos);
+    fila.numero("KG", t.kilos);
 
-    // The delivery date: none becomes the document's, on the form too; a text that holds no date
-    // (the save's checks refuse it first) is refused, never replaced.
-    auto entrega = AyudasVentas::fechaEnRango(c.mFechaEntrega);
-    if (c.mFechaEntrega.trimmed().isEmpty()) {
-        entrega = QDateTime(fecha->date(), QTime(0, 0));
-        c.mFechaEntrega = Regional::textoFecha(*entrega);
-    } else if (!entrega) {
+    // The delivery date: none is the document's; a text that held no date (the save's checks refuse
+    // it first) is refused, never replaced.
+    if (e.fechaInvalida)
         throw ErrorVB(13, MensajeFechaEntregaInvalida, RutinaCabecera);
-    }
+    const QDate entrega = e.fecha.value_or(fecha);
     if (!igual(tc, "PR"))
-        fila.texto("FechaEstInicio", Valor(*entrega));
+        fila.texto("FechaEstInicio", Valor(diaDe(entrega)));
 
     // The carrier: its supplier row when the code names one, else the delivery text.
     bool transporteLeido = false;
-    if (!c.mTransporte.trimmed().isEmpty()) {
-        fila.texto("TRANSPORTE", c.mTransporte);
+    if (!e.transporte.trimmed().isEmpty()) {
+        fila.texto("TRANSPORTE", e.transporte);
         DB_Dll &db = gDB_Dll();
         ADODB::Recordset rs;
-        if (db.ExisteEnTabla(QStringLiteral("VT_PROVEEDORES"), c.mTransporte, QStringLiteral("CODIGO"), &rs,
+        if (db.ExisteEnTabla(QStringLiteral("VT_PROVEEDORES"), e.transporte, QStringLiteral("CODIGO"), &rs,
                              Valor(8), QString(), true)) {
             fila.texto(
                 "TRANSPORTE_NOMBRE",
@@ -259,11 +251,11 @@ void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTo
     }
     if (!transporteLeido) {
         // Name and address share one text: the address follows where the name was cut.
-        const QString nombre = ToziJix2::CortaTexto(c.mDatosTransporte, 100);
+        const QString nombre = ToziJix2::CortaTexto(e.datosTransporte, 100);
         fila.texto("TRANSPORTE_NOMBRE", nombre);
-        fila.texto("TRANSPORTE_DOMICILIO", ToziJix2::CortaTexto(c.mDatosTransporte.mid(nombre.size()), 100));
+        fila.texto("TRANSPORTE_DOMICILIO", ToziJix2::CortaTexto(e.datosTransporte.mid(nombre.size()), 100));
     }
-    fila.texto("IDPALM", f.mZona);
+    fila.texto("IDPALM", h.zona);
     const QString destino = gUnegocioDestino.trimmed();
     fila.codigo("UNEGOCIO_DESTINO", destino.isEmpty() ? ModGlobal::gUnidadNegocio : destino);
     fila.texto("USUARIO", ModGlobal::gUsuarioLogeado);
@@ -272,17 +264,17 @@ void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTo
     fila.texto("NUMERO", SucNroLetra.mid(4, 8));
     fila.texto("LETRA", SucNroLetra.mid(12, 1));
     fila.bruto("EnComodato", unoCero(EnComodato));
-    if (c.mBloqueoMarkUp)
+    if (b.bloqueoMarkUp)
         fila.numero("BLOQUEADA", 1);
-    if (c.mDevolucionEnComodato)
+    if (b.devolucionEnComodato)
         fila.numero("FINALIZADA", 1);
-    if (f.mDevolucionProveedores)
+    if (h.devolucionProveedores)
         fila.numero("Complementario", 1);
-    if (f.mNPSinAprobar)
+    if (h.npSinAprobar)
         fila.bruto("APROBADO", QStringLiteral("1"));
-    fila.texto("AdicionalDMD", campoCabecera(f, "ADICIONALDMD"));
-    fila.texto("SOLICITANTE", campoCabecera(f, "SOLICITANTE"));
-    fila.texto("CODIGOMANT", campoCabecera(f, "CODIGOMANT"));
+    fila.texto("AdicionalDMD", h.adicionalDmd);
+    fila.texto("SOLICITANTE", h.solicitante);
+    fila.texto("CODIGOMANT", h.codigoMant);
     fila.texto("FechaHora_Grabacion", Valor(ModGlobal::FechaServidor()));
 
     // The empty place goes into the free last element; a list without one (empty, or ending in a
@@ -291,7 +283,8 @@ void ActualizaDetalleComprobante(EstadoVentas &f, EstadoCabecera &c, const clsTo
         ListaDeSentencias << ADODB::Sentencia{};
     ListaDeSentencias << fila.insercion(QStringLiteral("V_MV_CPTE")) << ADODB::Sentencia{};
 
-    SentenciasTrasCabecera(f, c, t, ListaDeSentencias, TC, SucNroLetra, AP_SucNroLetra, tcOrigen);
+    SentenciasTrasCabecera(d, ListaDeSentencias, TC, SucNroLetra, AP_SucNroLetra, tcOrigen,
+                           reparto && *reparto == u"-2", entrega);
 }
 
 } // namespace Ventas

@@ -142,8 +142,8 @@ bool BanderasDelTipo(EstadoVentas &f, const GrabacionVentas &g, const LectorAjus
         const EntornoDescargaStock e = g.descarga ? *g.descarga : [&] {
             EntornoDescargaStock p;
             p.cfg = cfg;
-            p.ChkReparto = g.cabecera->ChkReparto;
-            p.mDevolucionEnComodato = g.cabecera->mDevolucionEnComodato;
+            p.ChkReparto = g.documento.entrega.reparto;
+            p.mDevolucionEnComodato = g.documento.banderas.devolucionEnComodato;
             return p;
         }();
         VerSiDescargaStock(f, e, w.DescargaStock, w.FacturacionRemitos, w.FacturacionPedidos,
@@ -155,7 +155,7 @@ bool BanderasDelTipo(EstadoVentas &f, const GrabacionVentas &g, const LectorAjus
             w.DescargaStock = false;
         if (w.DescargaStock)
             w.DescargaStock = igualRecortado(cfg(QStringLiteral("DescargaStockRemitos")), "SI");
-        if (g.cabecera->mDevolucionEnComodato || f.mRemitoTransferencia || f.mDevolucionProveedores)
+        if (g.documento.banderas.devolucionEnComodato || f.mRemitoTransferencia || f.mDevolucionProveedores)
             w.DescargaStock = true;
         w.AfectaLibroDeIVA = false;
     } else if (unoDeRecortado(TC, {"FC", "TK", "TKFC"})) {
@@ -190,7 +190,7 @@ namespace {
 class Chequeos {
 public:
     Chequeos(EstadoVentas &estado, GrabacionVentas &grabacion, EstadoGrabacion &trabajo)
-        : f(estado), g(grabacion), w(trabajo), s(grabacion.servicios), c(*grabacion.cabecera),
+        : f(estado), g(grabacion), w(trabajo), s(grabacion.servicios), d(grabacion.documento),
           cfg(grabacion.descarga && grabacion.descarga->cfg ? grabacion.descarga->cfg : LectorCfg())
     {
     }
@@ -257,17 +257,17 @@ private:
         bool fecha = true;
         if (!paso(f, [&] {
                 w.FechaCpte = cajaRecortada(f, "FECHA");
-                fecha = Regional::leerFecha(w.FechaCpte).has_value();
-                if (fecha && !Regional::leerFecha(c.lblDescVencimiento.trimmed()))
-                    c.lblDescVencimiento = w.FechaCpte;
+                const auto dia = Regional::leerFecha(w.FechaCpte);
+                fecha = dia.has_value();
+                if (fecha && !d.encabezado.vencimiento)
+                    d.encabezado.vencimiento = dia->date();
             }))
             return false;
         if (!fecha)
             return rechazo(QStringLiteral("La Fecha Ingresada no es válida!!!"));
         // The delivery date: none is the document's; a text that holds no date is refused, never
         // replaced by the document's.
-        return c.mFechaEntrega.trimmed().isEmpty() || AyudasVentas::fechaEnRango(c.mFechaEntrega) ||
-               rechazo(MensajeFechaEntregaInvalida);
+        return !d.entrega.fechaInvalida || rechazo(MensajeFechaEntregaInvalida);
     }
 
     // The values the form's field validation checks as they are typed, checked again here for a
@@ -416,7 +416,7 @@ private:
     // Step 14: the delivery-run commitment.
     bool compromisoReparto()
     {
-        if (c.ChkReparto != 1 || !igualRecortado(cfg(QStringLiteral("FijarEgresoPorReparto")), "SI") ||
+        if (d.entrega.reparto != 1 || !igualRecortado(cfg(QStringLiteral("FijarEgresoPorReparto")), "SI") ||
             g.mDesdeRemitoReparto || !f.mDescargaStockxReparto)
             return true;
         if (Dialogos::MsgBox(QStringLiteral("El contenido del comprobante quedará en stock Comprometido para "
@@ -432,7 +432,7 @@ private:
     GrabacionVentas &g;
     EstadoGrabacion &w;
     const ServiciosGrabacion &s;
-    EstadoCabecera &c;
+    DocumentoVenta &d;
     const LectorAjuste cfg;
 };
 

@@ -196,6 +196,7 @@ private:
     {
         if (modificacion) {
             SucNroLetra = caja(f, "SUCURSAL") + caja(f, "NUMERO") + caja(f, "LETRA");
+            g.documento.numero = {caja(f, "SUCURSAL"), caja(f, "NUMERO"), caja(f, "LETRA")};
             return true;
         }
         n = ast::AsignaNumeroComprobante(w.TC, caja(f, "SUCURSAL"), caja(f, "NUMERO"), caja(f, "LETRA"),
@@ -205,6 +206,7 @@ private:
         caja(f, "SUCURSAL") = n.Sucursal;
         caja(f, "NUMERO") = n.Numero;
         caja(f, "LETRA") = n.Letra;
+        g.documento.numero = {n.Sucursal, n.Numero, n.Letra};
         SucNroLetra = n.Sucursal + n.Numero + n.Letra;
         return true;
     }

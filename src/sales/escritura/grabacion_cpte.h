@@ -14,7 +14,8 @@
 // replay on the point-of-sale server, the central copy and the printing (tras_grabar.h).
 //
 //   Ventas::GrabacionVentas g;
-//   g.cabecera = &estadoCabecera; g.totales = totales.get(); g.renglones = &estadoRenglones;
+//   g.documento = Ventas::armaDocumentoVenta(form);  // the document, built once from the form
+//   g.totales = totales.get(); g.renglones = &estadoRenglones;
 //   g.reservas = &estadoReservas; g.descarga = &entornoDescarga; g.tras = &estadoTrasGrabar;
 //   g.servicios.ValidacionesPrevias = [&](QString &m) { return form.ValidacionesPrevias(m); };
 //   g.servicios.electronica = serviciosFacturaElectronica;   // electronic documents
@@ -27,6 +28,7 @@
 #include "platform/ado.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
+#include "sales/comun/documento_venta.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/armado_script.h"
@@ -166,7 +168,9 @@ KD_SERVICIOS(ServiciosGrabacion, FiltroCreditoExcedido, ValidacionesPrevias, Val
 
 // What the save reads and leaves besides the form's header state.
 struct GrabacionVentas {
-    EstadoCabecera *cabecera = nullptr;       // delivery state of the header row (required)
+    // The document being saved, built from the form; the save writes its number into it (and the
+    // due date of the document date when it has none).
+    DocumentoVenta documento;
     const clsTotales *totales = nullptr;      // the totals as the last totalling left them (required)
     EstadoRenglones *renglones = nullptr;     // grids of the line writers (required)
     EstadoReservas *reservas = nullptr;       // reservations; null: none written or finished

@@ -262,7 +262,7 @@ std::optional<ParadaAsiento> Recibo::armar()
             ap = r.AP_SucNroLetra;
     Moneda cotiza = s.Cotiza;
     bool descarga = r.DescargaStock, comodato = r.EnComodato;
-    ActualizaDetalleComprobante(f, *r.cabecera, t, script, tc, clave, condIva, condVta, ap, r.AP_TC, cotiza,
+    ActualizaDetalleComprobante(*r.documento, script, tc, clave, condIva, condVta, ap, r.AP_TC, cotiza,
                                 descarga, comodato);
 
     r.TC = tipo;
@@ -283,7 +283,7 @@ const GrillaFlex *GrillaMediosDePago(const clsTotales &t)
 std::optional<ParadaAsiento> ArmaAsientoCobranza(EtapaAsiento &e, ADODB::Guion &ListaDeSentencias,
                                                  bool Preparando)
 {
-    if (!e.recibo.f || !e.recibo.cabecera)
+    if (!e.recibo.f || !e.recibo.documento)
         throw ErrorVB(91, QStringLiteral("Variable de objeto no establecida"),
                       QStringLiteral("ArmaAsientoCobranza"));
     return Recibo(e, ListaDeSentencias, Preparando).armar();
@@ -298,7 +298,7 @@ EtapaDeGrabacion(EtapaAsiento &e, EstadoVentas &f, GrabacionVentas &g)
         const EstadoGrabacion &w = g.w;
         ReciboContado &r = e.recibo;
         r.f = &f;
-        r.cabecera = g.cabecera;
+        r.documento = &g.documento;
         r.CondIVA = w.CondIVA;
         r.CondVta = w.CondVta;
         r.AP_SucNroLetra = w.AP_IdComprobante;

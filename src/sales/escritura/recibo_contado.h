@@ -15,7 +15,7 @@
 // Nothing is executed here but the reads and the locks: every statement goes to the save's script.
 //
 //   Ventas::EtapaAsiento e(venta);        // the stage, with its receipt inputs in e.recibo
-//   e.recibo.f = &estado; e.recibo.cabecera = &cabecera; e.recibo.CondIVA = condIva; ...
+//   e.recibo.f = &estado; e.recibo.documento = &g.documento; e.recibo.CondIVA = condIva; ...
 //   e.mTienePagos = totales->mTienePagos;
 //   Ventas::EtapaAsientoVenta(e, borrador, true);       // checks, the question
 //   ...                                                 // the transaction open, the document numbered
@@ -39,7 +39,7 @@ class clsTotales;
 namespace Ventas {
 
 class EstadoVentas;
-struct EstadoCabecera;
+struct DocumentoVenta;
 struct EtapaAsiento;
 struct GrabacionVentas;
 
@@ -55,7 +55,7 @@ struct TotalesMediosPago {
 // The receipt's inputs beyond the entry's state, and what it leaves.
 struct ReciboContado {
     EstadoVentas *f = nullptr;          // the form: header fields, FNTC (required to build a receipt)
-    EstadoCabecera *cabecera = nullptr; // the delivery state the document row reads (required)
+    const DocumentoVenta *documento = nullptr; // the sale: the receipt row takes its header (required)
     // The values the document's own row was written with.
     QString CondIVA, CondVta, AP_SucNroLetra, AP_TC;
     bool DescargaStock = true;

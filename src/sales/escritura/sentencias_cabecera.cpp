@@ -28,12 +28,6 @@ const QString RutinaViaje = QStringLiteral("ActualizaViaje");
 
 using AyudasVentas::igualRecortado;
 
-// The text of the header field of a DataField (case ignored); a name no field has is an error.
-const QString &campoSentencia(const EstadoVentas &f, const char *dataField, const QString &rutina)
-{
-    return f.TextoCampo(dataField, rutina);
-}
-
 // A number typed in a field in n digits with leading zeros ("1" -> "0001"); a text that is no whole
 // number stays as it is.
 QString digitos(const QString &v, int n)
@@ -104,62 +98,55 @@ void FijarProgramaFacturacionAutomatica(const QString &nombre)
     g_programaFacturacionAutomatica = nombre;
 }
 
-void SentenciasTrasCabecera(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t,
-                            ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &SucNroLetra,
-                            const QString &AP_SucNroLetra, const QString &apTc)
+void SentenciasTrasCabecera(const DocumentoVenta &d, ADODB::Guion &ListaDeSentencias, const QString &TC,
+                            const QString &SucNroLetra, const QString &AP_SucNroLetra, const QString &apTc,
+                            bool EnViajeDeReparto, const std::optional<QDate> &Entrega)
 {
+    const BanderasVenta &b = d.banderas;
     // The advance invoice this document applies.
-    if (t.mImporteFCAnticipo > Moneda())
+    if (d.totales.anticipo > Moneda())
         agregaSeparada(
             ListaDeSentencias,
             ADODB::Sentencia{QStringLiteral("Update V_MV_Cpte Set Anticipo = 2 where TC = 'FC' and "
                                             "IdComprobante = ?"),
-                             {Valor(c.mIdCpteAnticipo)}});
+                             {Valor(b.cpteAnticipo)}});
 
-    if (f.mEsRemitoTransporte)
-        ActualizaViaje(f, c, t, ListaDeSentencias, TC, SucNroLetra);
+    if (d.encabezado.esRemitoTransporte)
+        ActualizaViaje(d, Entrega, ListaDeSentencias, TC, SucNroLetra);
 
     // The trip typed in the delivery-run box: this document's links to trips give way to the one.
-    if (c.mEnViajeDeReparto) {
-        const QString base = f.FNTC();
+    if (EnViajeDeReparto) {
+        const QString &base = d.encabezado.tipoBase;
         agregaSeparada(
             ListaDeSentencias,
             ADODB::Sentencia{QStringLiteral("DELETE FROM MV_APLICACION WHERE TC='VJ' AND TCO_ORIGEN=? "
                                             "AND IDCOMPROBANTE_ORIGEN=?"),
                              {Valor(base), Valor(SucNroLetra)}});
-        agregaSeparada(
-            ListaDeSentencias,
-            insercionAplicacion(QStringLiteral(" insert into mv_APLICACION ") + ColumnasAplicacion,
-                                campoSentencia(f, "CUENTA", RutinaSentenciasCabecera), c.txtReparto, base,
-                                digitos(campoSentencia(f, "SUCURSAL", RutinaSentenciasCabecera), 4),
-                                digitos(campoSentencia(f, "NUMERO", RutinaSentenciasCabecera), 8),
-                                campoSentencia(f, "LETRA", RutinaSentenciasCabecera), t.mTotal, SucNroLetra));
+        agregaSeparada(ListaDeSentencias,
+                       insercionAplicacion(QStringLiteral(" insert into mv_APLICACION ") + ColumnasAplicacion,
+                                           d.cliente.cuenta, d.entrega.viajeReparto, base,
+                                           digitos(d.numero.sucursal, 4), digitos(d.numero.numero, 8),
+                                           d.numero.letra, d.totales.total, SucNroLetra));
     }
 
     // The counters of the account's automatic documents.
     if (esProgramaFacturacionAutomatica()) {
-        const auto fecha = Regional::leerFecha(campoSentencia(f, "FECHA", RutinaSentenciasCabecera));
-        if (!fecha)
+        if (!d.encabezado.fecha)
             throw ErrorVB(13, QStringLiteral("No coinciden los tipos"), RutinaSentenciasCabecera);
-        const Valor cuenta(campoSentencia(f, "CUENTA", RutinaSentenciasCabecera));
+        const Valor cuenta(d.cliente.cuenta);
         agregaSeparada(
             ListaDeSentencias,
             ADODB::Sentencia{QStringLiteral("UPDATE MA_CUENTAS_AUTOCPTES SET FECHAULTMOV=? WHERE CUENTA=?"),
-                             {Valor(*fecha), cuenta}});
+                             {Valor(QDateTime(*d.encabezado.fecha, QTime(0, 0))), cuenta}});
         agregaSeparada(ListaDeSentencias,
                        ADODB::Sentencia{QStringLiteral("UPDATE MA_CUENTAS_AUTOCPTESDET SET NROULTIMACUOTA "
                                                        "=NROULTIMACUOTA + 1 WHERE CUENTA=? AND CUOTAS > 0"),
                                         {cuenta}});
     }
 
-    // A lumber yard finishes its order notes by their lines, never here.
-    if (ModGlobal::gMaderera) {
-        c.mDiferenciaConAplicado = false;
-        c.mFinalizarNP = true;
-    }
-
-    // The order note the document was made from, finished with the document (in its transaction).
-    if (igualRecortado(apTc, "NP") && c.mDiferenciaConAplicado && c.mFinalizarNP)
+    // The order note the document was made from, finished with the document (in its transaction); a
+    // lumber yard finishes its order notes by their lines, never here.
+    if (!ModGlobal::gMaderera && igualRecortado(apTc, "NP") && b.diferenciaConAplicado && b.finalizarNP)
         agregaSeparada(
             ListaDeSentencias,
             ADODB::Sentencia{QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1, FECHAFINALIZACION = ? "
@@ -167,13 +154,12 @@ void SentenciasTrasCabecera(EstadoVentas &f, EstadoCabecera &c, const clsTotales
                              {Valor(ModGlobal::FechaServidor()), Valor(AP_SucNroLetra)}});
 
     // The trip of the command line.
-    if (!c.mViaje.trimmed().isEmpty())
+    if (!b.viaje.trimmed().isEmpty())
         agregaSeparada(
             ListaDeSentencias,
             insercionAplicacion(QStringLiteral(" INSERT INTO MV_APLICACION ") + ColumnasAplicacion + u'\r',
-                                campoSentencia(f, "CUENTA", RutinaSentenciasCabecera).trimmed(), c.mViaje, TC,
-                                SucNroLetra.mid(0, 4), SucNroLetra.mid(4, 8), SucNroLetra.mid(12, 1),
-                                Moneda(), SucNroLetra));
+                                d.cliente.cuenta.trimmed(), b.viaje, TC, SucNroLetra.mid(0, 4),
+                                SucNroLetra.mid(4, 8), SucNroLetra.mid(12, 1), Moneda(), SucNroLetra));
 }
 
 NumeroDeViajeRechazado::NumeroDeViajeRechazado(const ast::NumeroAsignado &n)
@@ -187,8 +173,8 @@ NumeroDeViajeRechazado::NumeroDeViajeRechazado(const QString &aviso)
     numero.Mensaje = aviso;
 }
 
-void ActualizaViaje(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t, ADODB::Guion &ListaDeSentencias,
-                    const QString &TC, const QString &SucNroLetra)
+void ActualizaViaje(const DocumentoVenta &d, const std::optional<QDate> &Entrega,
+                    ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &SucNroLetra)
 {
     if (!igualRecortado(TC, "RM"))
         return;
@@ -209,7 +195,7 @@ void ActualizaViaje(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t, ADO
         DB_Dll &db = gDB_Dll();
         ADODB::Recordset rs;
         QString sql = QStringLiteral("Select * from ma_choferes where codigo = ?");
-        db.AbrirRecordsetConParametros(sql, rs, {Valor(chofer(c.mChofer))});
+        db.AbrirRecordsetConParametros(sql, rs, {Valor(chofer(d.entrega.chofer))});
         if (!rs.Eof()) {
             auto columna = [&rs](const char *nombreColumna) {
                 return ToziJix2::ValorNoNulo(rs.Fields(QLatin1String(nombreColumna)).Value()).textoNoNulo();
@@ -230,14 +216,13 @@ void ActualizaViaje(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t, ADO
 
     const QString viaje =
         QStringLiteral("%1%2X").arg(sucursal, 4, 10, QLatin1Char('0')).arg(numero, 8, 10, QLatin1Char('0'));
-    const auto entrega = Regional::leerFecha(c.mFechaEntrega.trimmed());
     const ADODB::Sentencia insercionViaje{
         QStringLiteral(" insert into mv_VIAJES (TC,IDCOMPROBANTE, fecha,vehiculo, chofer,Nombre_chofer, "
                        "Precinto,Observaciones, Total_kilos, Total_bultos, Total_m3)"
                        "values('VJ', ?, ?, ?, ?, ?, '', ?, ?, ?, ?) "),
-        {Valor(viaje), entrega ? Valor(*entrega) : Valor::Null(), Valor(vehiculo), Valor(chofer(c.mChofer)),
-         Valor(nombre), Valor(c.mDatosTransporte.trimmed()), Valor(t.mTotalKG), Valor(t.mTotalBL),
-         Valor(t.mTotalM3)}};
+        {Valor(viaje), Entrega ? Valor(QDateTime(*Entrega, QTime(0, 0))) : Valor::Null(), Valor(vehiculo),
+         Valor(chofer(d.entrega.chofer)), Valor(nombre), Valor(d.entrega.datosTransporte.trimmed()),
+         Valor(d.totales.kilos), Valor(d.totales.bultos), Valor(d.totales.m3)}};
 
     // The book's counter, the trip and this document's link to it, one after the other.
     if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().texto.isEmpty())
@@ -246,11 +231,10 @@ void ActualizaViaje(EstadoVentas &f, EstadoCabecera &c, const clsTotales &t, ADO
         if (!s.texto.isEmpty())
             ListaDeSentencias << std::move(s);
     ListaDeSentencias << insercionViaje
-                      << insercionAplicacion(QStringLiteral(" insert into mv_APLICACION ") +
-                                                 ColumnasAplicacion,
-                                             campoSentencia(f, "CUENTA", RutinaViaje).trimmed(), viaje,
-                                             TC.trimmed(), SucNroLetra.mid(0, 4), SucNroLetra.mid(4, 8),
-                                             SucNroLetra.mid(12, 1), t.mTotal, SucNroLetra)
+                      << insercionAplicacion(
+                             QStringLiteral(" insert into mv_APLICACION ") + ColumnasAplicacion,
+                             d.cliente.cuenta.trimmed(), viaje, TC.trimmed(), SucNroLetra.mid(0, 4),
+                             SucNroLetra.mid(4, 8), SucNroLetra.mid(12, 1), d.totales.total, SucNroLetra)
                       << ADODB::Sentencia{} << ADODB::Sentencia{};
 }
 

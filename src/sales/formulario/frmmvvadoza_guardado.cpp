@@ -13,6 +13,7 @@
 #include "einvoice/solicitud_cae.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
+#include "platform/regional.h"
 #include "platform/servicios.h"
 #include "sales/arranque/barra_ventas.h"
 #include "sales/comun/ayudas_ventas.h"
@@ -24,6 +25,7 @@
 #include "sales/escritura/recibo_contado.h"
 #include "sales/escritura/solicitud_credito.h"
 #include "sales/formulario/autorizacion_electronica.h"
+#include "sales/formulario/documento_venta_armado.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/lineas/bonos_recepcionados.h"
@@ -69,24 +71,9 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
         totales = std::make_shared<clsTotales>();
     const LectorAjuste cfg = m_entorno.cfg ? m_entorno.cfg : LectorCfg();
 
-    EstadoCabecera c;
-    if (ramaCuenta)
-        c.ChkReparto = ramaCuenta->estado.ChkReparto;
-    c.txtReparto = txtReparto ? txtReparto->text() : QString();
-    c.mPideNroReparto = ajustesBlanco.mPideNroReparto;
-    c.mIdReparto = doc.mNroReparto;
-    c.mChofer = grabacion.mChofer;
-    c.mFechaEntrega = grabacion.mFechaEntrega;
-    c.lblDescVencimiento = lblDescVencimiento ? lblDescVencimiento->text() : QString();
-    c.TbarImp1 = pulsado(TbarImpBotones[0]);
-    c.mIdCpteAnticipo = anticipos.mNroFacturaAnticipo;
-    c.mBloqueoMarkUp = doc.mBloqueoMarkUp;
-    c.mDevolucionEnComodato = opciones.mDevolucionEnComodato;
-    c.mMoneda = doc.mMoneda;
-    c.mViaje = lanzamiento.mViaje;
-    c.mDiferenciaConAplicado = mDiferenciaConAplicado;
-    c.mDatosTransporte = doc.mDatosTransporte;
-    c.mFinalizarNP = grabacion.mFinalizaNP;
+    GrabacionVentas g;
+    g.documento = armaDocumentoVenta(*this);
+    const DocumentoVenta &d = g.documento;
 
     EstadoRenglones r;
     r.MSFlexGrid1 = &area.MSFlexGrid1;
@@ -100,13 +87,13 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
 
     EstadoReservas reservas;
     reservas.MSFlexGrid2 = &area.MSFlexGrid2;
-    reservas.ChkReparto = c.ChkReparto;
+    reservas.ChkReparto = d.entrega.reparto;
     reservas.IdDeposito = texto(estado, "IDDEPOSITO");
     reservas.mFacturaNPPreparadas = estado.mFacturaNPPreparadas;
 
     EntornoDescargaStock descarga;
     descarga.cfg = cfg;
-    descarga.ChkReparto = c.ChkReparto;
+    descarga.ChkReparto = d.entrega.reparto;
     descarga.mDevolucionEnComodato = opciones.mDevolucionEnComodato;
     descarga.RepartoPorRemito = [this] { return doc.mRepartoPorRemito; };
 
@@ -114,7 +101,7 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     t.FNTC = estado.FNTC();
     t.mModoFacturaElectronica = lanzamiento.mModoFacturaElectronica;
     t.mSoloNotasPedidoCD = estado.mSoloNotasPedidoCD;
-    t.TbarImp1 = c.TbarImp1;
+    t.TbarImp1 = d.banderas.imprimir ? 1 : 0;
     t.TbarImp5 = pulsado(TbarImpBotones[4]);
     t.mImprimirRecibo = totales->mImprimirRecibo;
     // The check of the sale condition decided whether the document goes to the fiscal printer.
@@ -171,8 +158,6 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
         Servicios::sinSubsistema(se.ValidaCuentasConc, true);
     }
 
-    GrabacionVentas g;
-    g.cabecera = &c;
     g.totales = totales.get();
     g.renglones = &r;
     g.reservas = &reservas;
@@ -207,7 +192,9 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
         s.EtapaAsiento = [&, etapaDeGrabacion](ADODB::Guion &lista, bool Preparando) {
             const EstadoGrabacion &w = g.w;
             documento.TC = w.TC;
-            documento.lblDescVencimiento = c.lblDescVencimiento;
+            const auto &vence = g.documento.encabezado.vencimiento;
+            documento.lblDescVencimiento =
+                vence ? Regional::textoFecha(QDateTime(*vence, QTime(0, 0))) : QString();
             documento.CuentaCpte = w.Cuenta.trimmed();
             documento.AP_TC = w.AP_TC.trimmed().isEmpty() ? QStringLiteral("...") : w.AP_TC;
             documento.AP_SucNroLetra = w.AP_IdComprobante.trimmed();

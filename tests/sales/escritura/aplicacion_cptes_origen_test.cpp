@@ -138,7 +138,7 @@ TEST_F(AplicacionOrigen, RemitoDeDosOrdenesVinculaYFinalizaCadaUna)
     g3.setRows(3);
     g3.setTextMatrix(2, ColOtroConcepto::Detalle, QStringLiteral("000100000099O"));
     g3.setTextMatrix(2, ColOtroConcepto::Importe, QStringLiteral("5"));
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     const QString id = clave();
     const QString doc = QStringLiteral("O'Brien|RM|") + id.left(4) + u'|' + id.mid(4, 8) + u'|' +
@@ -186,7 +186,7 @@ TEST_F(AplicacionOrigen, QueParesFinalizan)
         // The second source is not in the headers: linked for 0, its finalisation finds nothing.
         const QString b = QStringLiteral("000100000077X");
         picados(k.marca, {a + u',' + b});
-        ActualizarDatos(f, g);
+        actualizarDatos();
         ASSERT_FALSE(f.mHayError);
         const QStringList v = vinculos();
         ASSERT_EQ(v.size(), 2);
@@ -208,7 +208,7 @@ TEST_F(AplicacionOrigen, TextosHostilesSonValores)
     origen("RM", Rm1, "20");
     picados("RMS",
             {Rm1 + QStringLiteral(",abc,,") + trece + QStringLiteral(",0001000000'; DROP TABLE x --")});
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     const QStringList v = vinculos();
     ASSERT_EQ(v.size(), 2);
@@ -235,7 +235,7 @@ TEST_F(AplicacionOrigen, GrabacionFallidaNoDejaVinculos)
     };
     dialogos->responder(vbOK);
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_EQ(vinculosAlConfirmar, 2);
     EXPECT_TRUE(vinculos().isEmpty());

@@ -155,7 +155,7 @@ TEST_F(NotaPendiente, NumeradaYGuardadaConElRemito)
         lista << ADODB::Sentencia{QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)"), {}};
     };
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_EQ(contador("NCPE"), 8);
     EXPECT_EQ(contador("RM"), 8);
@@ -165,7 +165,7 @@ TEST_F(NotaPendiente, NumeradaYGuardadaConElRemito)
     g.servicios.EstadoRecepcion = {};
     campo("NUMERO").clear();
     const ADODB::Guion guion = g.mScriptNCPE;
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_EQ(g.mNCPENumero, QStringLiteral("00000008"));
     EXPECT_EQ(g.mNCPEAsiento, QStringLiteral(" 5"));
@@ -189,7 +189,7 @@ TEST_F(NotaPendiente, NumeradaYGuardadaConElRemito)
 
     // The next one takes the next number and entry number.
     campo("NUMERO").clear();
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_EQ(g.mNCPENumero, QStringLiteral("00000009"));
     EXPECT_EQ(g.mNCPEAsiento, QStringLiteral(" 6"));
@@ -198,7 +198,7 @@ TEST_F(NotaPendiente, NumeradaYGuardadaConElRemito)
     // An empty script writes no note.
     g.mScriptNCPE = {{QStringLiteral("  \r\n "), {}}};
     campo("NUMERO").clear();
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_EQ(lineasDeLaNota(), 4);
     EXPECT_EQ(contador("NCPE"), 10);
@@ -266,7 +266,7 @@ protected:
 TEST_F(NotaDeLaVentana, GuardadaConElRemito)
 {
     ASSERT_EQ(ventana.ocultada, 1);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     const auto l =
         filas(QStringLiteral("SELECT NUMERO, [Numero Asiento] AS ASIENTO, CUENTA, DETALLE, IMPORTE FROM "
@@ -314,7 +314,7 @@ TEST_F(NotaDeLaVentana, UnaLineaEnUnaConciliacionFinalizadaNoGuardaNada)
                             "('1.1.05', '2026-03-01', '2026-03-31', 8)"));
     g.servicios.ValidaCuentasConc = ConciliacionesContables().ValidaGuion;
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al Usuario"));
     EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("La cuenta 1.1.05 ")));
@@ -329,7 +329,7 @@ TEST_F(NotaPendiente, LetraConApostrofeSeRechaza)
 {
     g.mNCPELetra = QStringLiteral("A'");
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("La letra Informada no es Valida")))
@@ -347,7 +347,7 @@ TEST_F(NotaPendiente, SinNumeroDeAsientoSeInformaLaFallaUnaVez)
 {
     ejecutar(*db, QStringLiteral("DROP TABLE MV_ASIENTOSCCOSTO"));
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_TRUE(
@@ -399,7 +399,7 @@ TEST_F(NotaPendiente, OrdenDelLote)
     s.ScriptAplicacionOT = [&](const QString &id) {
         return llamadas << QStringLiteral("ot ") + id, ADODB::Guion{{marca("OTA"), {}}};
     };
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_EQ(llamadas,
               (QStringList{QStringLiteral("agrupados RM 000100000008A"),
@@ -418,7 +418,7 @@ TEST_F(ArmadoScript, EquipoDeUnaRecepcion)
 {
     tipo("REC", "Recepción");
     campo("CODIGOMANT") = QStringLiteral("O'Higgins 12");
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_TRUE(
         g.Lote.contains(QStringLiteral("UPDATE V_MV_CPTE SET CodigoMant='O''Higgins 12' WHERE TC = 'REC'")))
@@ -429,7 +429,7 @@ TEST_F(ArmadoScript, EquipoDeUnaRecepcion)
     // Blanks only: no update.
     campo("CODIGOMANT") = QStringLiteral("   ");
     campo("NUMERO").clear();
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_FALSE(g.Lote.contains(QStringLiteral("CodigoMant="), Qt::CaseInsensitive));
 }
@@ -445,7 +445,7 @@ TEST_F(ArmadoScript, RemitoDeTransporteYDevolucionEnComodato)
     ejecutar(*db, QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, REVISADO) VALUES "
                                  "('RM', '000900000001A', 0, 0)"));
     aplicado("RM", "0009", "00000001", "A");
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_NE(n(QStringLiteral("SELECT FINALIZADA AS N FROM V_MV_CPTE WHERE IDCOMPROBANTE = '%1'")
                     .arg(g.SucNroLetra)),
@@ -462,7 +462,7 @@ TEST_F(ArmadoScript, RemitoDeTransporteYDevolucionEnComodato)
     ASSERT_FALSE(f.mRemitoTR);
     c.mDevolucionEnComodato = true;
     campo("NUMERO").clear();
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_NE(
         n(QStringLiteral("SELECT FINALIZADA AS N FROM V_MV_CPTE WHERE IDCOMPROBANTE = '000900000001A'")), 0);
@@ -498,7 +498,7 @@ TEST_F(ArmadoScript, ElComprobanteFiscalQuedaEsperandoSuImpresion)
         DialogosDePrueba avisos;
         if (caso.impresion == Ventas::ControladorFiscalFalso::Impresion::SinConfirmar)
             avisos->responder(vbOK);
-        ActualizarDatos(f, g);
+        actualizarDatos();
         ASSERT_FALSE(f.mHayError);
         EXPECT_EQ(g.Lote.contains(QStringLiteral("INSERT INTO MV_CPTE_FISCAL")), caso.fiscal)
             << g.Lote.toStdString();
@@ -565,7 +565,7 @@ protected:
 
 TEST_F(Conciliacion, ImportesQueCoincidenNoPreguntan)
 {
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_TRUE(dialogos->vistos().isEmpty());
     EXPECT_EQ(contra, QStringList{QStringLiteral("NCPE|0001|00000008|A|NCPE|True|ND|000100000001A")});
@@ -584,7 +584,7 @@ TEST_F(Conciliacion, ImportesDistintosPreguntan)
 {
     ajuste("CuentaDifMercaderiaIVA", "2102");
     dialogos->responder(vbNo);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     const auto &v = dialogos->vistos()[0];
@@ -601,7 +601,7 @@ TEST_F(Conciliacion, ImportesDistintosPreguntan)
 
     // While the debit notes are generated in a batch it is never asked.
     gGeneracionPorLote = true;
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(conciliadas(), 3);
@@ -612,7 +612,7 @@ TEST_F(Conciliacion, LaNotaSeUsaComoEsta)
     // A blank in front of the number finds no line: the note's amount is 0.
     campo("AP_NUMERO") = QStringLiteral(" 00000008");
     dialogos->responder(vbYes);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("Nota de Credito = 0\r\n")))
@@ -626,7 +626,7 @@ TEST_F(Conciliacion, LaNotaSeUsaComoEsta)
     campo("AP_LETRA") = QStringLiteral("A' OR ''='");
     campo("NUMERO").clear();
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("AP_LETRA")))
         << dialogos->ultimo().texto.toStdString();
@@ -638,7 +638,7 @@ TEST_F(Conciliacion, LaNotaSeUsaComoEsta)
     campo("AP_NUMERO") = QStringLiteral("00000008");
     campo("NUMERO").clear();
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Opcion no Implementada!")));
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
@@ -673,7 +673,7 @@ protected:
 TEST_F(ConciliacionReal, ElReversoNetaCeroEnCadaCuenta)
 {
     fechar();
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError) << (dialogos->vistos().isEmpty() ? std::string()
                                                                : dialogos->ultimo().texto.toStdString());
     EXPECT_EQ(reversos(), 3);
@@ -698,7 +698,7 @@ TEST_F(ConciliacionReal, SinReversoNoSeGuardaNada)
 {
     // The note's lines carry no date: the reversal cannot be built and the save stops.
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Grabacion abortada"));
@@ -714,7 +714,7 @@ TEST_F(ConciliacionReal, SinReversoNoSeGuardaNada)
             throw ErrorVB(5, QStringLiteral("falla de prueba"));
     };
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
     EXPECT_EQ(reversos(), 0);

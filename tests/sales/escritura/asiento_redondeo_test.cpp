@@ -193,7 +193,7 @@ TEST_F(AsientoRedondeado, CuatrocientasFacturasAlAzarBalanceanAlCentavo)
         Moneda netoLineas;
         for (int n = 1; n < g2.Rows(); ++n)
             netoLineas += ToziJix2::TextoAImporte(g2.TextMatrix(n, ColArticulo::Total));
-        ActualizarDatos(f, g);
+        actualizarDatos();
         ASSERT_FALSE(f.mHayError) << (dialogos->vistos().isEmpty() ? std::string()
                                                                    : dialogos->ultimo().texto.toStdString());
         const QString id = g.SucNroLetra;
@@ -290,7 +290,7 @@ TEST_F(AsientoRedondeado, MilFacturasConDescuentoGeneralCuadranAlCentavo)
         }
         totales->mDescuento = ToziJix2::TextoANumero(decimal(entre(1, 3000), 2));
         ASSERT_TRUE(totalizar());
-        ActualizarDatos(f, g);
+        actualizarDatos();
         ASSERT_FALSE(f.mHayError) << (dialogos->vistos().isEmpty() ? std::string()
                                                                    : dialogos->ultimo().texto.toStdString());
         const QString id = g.SucNroLetra;
@@ -413,7 +413,7 @@ TEST_F(AsientoRedondeado, PercepcionesTecleadasYCalculadasSeAcreditanUnaVez)
             g3.setTextMatrix(1, ColOtroConcepto::Cuenta, cuentas[entre(0, 2)]);
         }
         ASSERT_TRUE(totalizar(QStringLiteral("1")));
-        ActualizarDatos(f, g);
+        actualizarDatos();
         ASSERT_FALSE(f.mHayError) << (dialogos->vistos().isEmpty() ? std::string()
                                                                    : dialogos->ultimo().texto.toStdString());
         const QString id = g.SucNroLetra;
@@ -465,7 +465,7 @@ TEST_F(AsientoRedondeado, SinCuentaDeRedondeoOFueraDeToleranciaNoSeGuarda)
         dialogos->limpiar();
         dialogos->antesDeCaja(dialogos->cajas() + 1, [&] { transacciones = db->gCnn().nivelTransaccion(); });
         dialogos->responder(vbOK);
-        ActualizarDatos(f, g);
+        actualizarDatos();
         EXPECT_TRUE(f.mHayError);
         ASSERT_EQ(dialogos->vistos().size(), 1);
         EXPECT_TRUE(dialogos->vistos()[0].texto.startsWith(k.empieza))
@@ -496,7 +496,7 @@ TEST_F(AsientoRedondeado, DescripcionConEmojiSeGuardaEnteraOCortadaAntes)
     g2.setTextMatrix(1, ColArticulo::Descripcion, a99 + emoji);
     g2.setTextMatrix(2, ColArticulo::Descripcion, b100 + emoji);
     ASSERT_TRUE(totalizar());
-    ActualizarDatos(f, g);
+    actualizarDatos();
     gLenDescripcion = largo;
     ASSERT_FALSE(f.mHayError);
     const auto l = filas(QStringLiteral("SELECT DESCRIPCION FROM V_MV_CPTEINSUMOS ORDER BY SECUENCIA"));

@@ -8,6 +8,7 @@
 #include "document/totales/clstotales.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "startup/carga_configuracion.h"
+#include "sales/documento_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "support/fecha_servidor_prueba.h"
@@ -80,11 +81,12 @@ protected:
     {
         lista = prueba::guion({QStringLiteral("SELECT 1"), QString()});
         QString tcArg = tc;
-        ActualizaDetalleComprobante(f, c, *totales, lista, tcArg, sucNroLetra, condIva, condVta,
-                                    apSucNroLetra, apTc, cotiza, descarga, comodato);
+        ActualizaDetalleComprobante(prueba::documentoDe(f, c, *totales), lista, tcArg, sucNroLetra, condIva,
+                                    condVta, apSucNroLetra, apTc, cotiza, descarga, comodato);
+        Insercion r = leerCabecera(TextoSentencia(lista.value(2)));
         // A document typed into a trip gets its trip links after the header (the delete, the link).
-        EXPECT_EQ(lista.size(), c.mEnViajeDeReparto ? 8 : 4);
-        return leerCabecera(TextoSentencia(lista.value(2)));
+        EXPECT_EQ(lista.size(), r.tiene("IdReparto") && r["IdReparto"] == u"-2" ? 8 : 4);
+        return r;
     }
 
     EstadoVentas f;
@@ -151,8 +153,8 @@ TEST_F(Cabecera, SinColumnasCondicionalesYLaFormaDeLaLista)
     for (const Caso &k : casos) {
         lista = prueba::guion(k.antes);
         QString tc = QStringLiteral("RM");
-        ActualizaDetalleComprobante(f, c, *totales, lista, tc, sucNroLetra, condIva, condVta, apSucNroLetra,
-                                    QString(), cotiza, descarga, comodato);
+        ActualizaDetalleComprobante(prueba::documentoDe(f, c, *totales), lista, tc, sucNroLetra, condIva,
+                                    condVta, apSucNroLetra, QString(), cotiza, descarga, comodato);
         ASSERT_EQ(lista.size(), k.despues.size());
         for (qsizetype i = 0; i < lista.size(); ++i)
             EXPECT_EQ(TextoSentencia(lista[i]).startsWith(QStringLiteral("INSERT INTO V_MV_CPTE"))
@@ -228,13 +230,12 @@ TEST_F(Cabecera, ReglaDelReparto)
         c.mRemitoEnReparto = k.remitoEnReparto;
         c.txtReparto = QLatin1String(k.txt);
         c.mIdReparto = k.id;
-        c.mEnViajeDeReparto = !k.viaje;
         Insercion r = escribir(QLatin1String(k.tc));
         if (k.idReparto)
             EXPECT_EQ(r["IdReparto"], QLatin1String(*k.idReparto)) << k.nombre;
         else
             EXPECT_FALSE(r.tiene("IdReparto")) << k.nombre;
-        EXPECT_EQ(c.mEnViajeDeReparto, k.viaje) << k.nombre;
+        EXPECT_EQ(lista.size(), k.viaje ? 8 : 4) << k.nombre;
     }
 }
 
@@ -286,16 +287,14 @@ TEST_F(Cabecera, FechaDeEntrega)
     struct Caso {
         const char *entrega;
         const char *escrita;
-        const char *queda;
     } casos[] = {
-        {"", "'2026-03-10 00:00:00'", "10/03/2026"},
-        {"15/03/2026", "'2026-03-15 00:00:00'", "15/03/2026"},
+        {"", "'2026-03-10 00:00:00'"},
+        {"15/03/2026", "'2026-03-15 00:00:00'"},
     };
     for (const Caso &k : casos) {
         c.mFechaEntrega = QString::fromUtf8(k.entrega);
         Insercion r = escribir();
         EXPECT_EQ(r["FechaEstInicio"], QLatin1String(k.escrita)) << k.entrega;
-        EXPECT_EQ(c.mFechaEntrega, QLatin1String(k.queda)) << k.entrega;
     }
     const QStringList antes{QStringLiteral("SELECT 1"), QString()};
     for (const char *entrega : {"mañana", "31/02/2026", "99/99/9999'; --", "01/01/0001"}) {
@@ -304,15 +303,14 @@ TEST_F(Cabecera, FechaDeEntrega)
         lista = prueba::guion(antes);
         QString tc = QStringLiteral("FC");
         try {
-            ActualizaDetalleComprobante(f, c, *totales, lista, tc, sucNroLetra, condIva, condVta,
-                                        apSucNroLetra, QString(), cotiza, descarga, comodato);
+            ActualizaDetalleComprobante(prueba::documentoDe(f, c, *totales), lista, tc, sucNroLetra, condIva,
+                                        condVta, apSucNroLetra, QString(), cotiza, descarga, comodato);
             ADD_FAILURE();
         } catch (const ErrorVB &e) {
             EXPECT_EQ(e.Number, 13);
             EXPECT_EQ(e.Description, MensajeFechaEntregaInvalida);
         }
         EXPECT_EQ(prueba::textos(lista), antes);
-        EXPECT_EQ(c.mFechaEntrega, QString::fromUtf8(entrega));
     }
 }
 
@@ -340,7 +338,6 @@ TEST_F(Cabecera, Transporte)
         EXPECT_EQ(r["TRANSPORTE_NOMBRE"], k.nombre) << k.codigo;
         EXPECT_EQ(r["TRANSPORTE_DOMICILIO"], k.domicilio) << k.codigo;
         EXPECT_EQ(r.tiene("TRANSPORTE"), *k.codigo != 0);
-        EXPECT_EQ(c.mDatosTransporte, texto); // kept as typed
     }
 }
 
@@ -362,7 +359,7 @@ TEST_F(Cabecera, EntradaInvalidaNoTocaLaLista)
         lista = prueba::guion(antes);
         QString tc = QStringLiteral("FC");
         try {
-            ActualizaDetalleComprobante(f, c, *totales, lista, tc, sucNroLetra, condIva, condVta,
+            ActualizaDetalleComprobante(prueba::documentoDe(f, c, *totales), lista, tc, sucNroLetra, condIva, condVta,
                                         apSucNroLetra, QString(), cotiza, descarga, comodato);
             ADD_FAILURE() << k.nombre;
         } catch (const ErrorVB &e) {

@@ -186,7 +186,7 @@ TEST_F(Grabacion, FacturaDeTresLineas)
     abrirServidor();
     tresLineas();
     t.TbarImp1 = 1;
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_FALSE(g.mRenumerar);
     EXPECT_EQ(campo("SUCURSAL"), QStringLiteral("0003"));
@@ -248,7 +248,7 @@ TEST_F(Grabacion, UnaLineaRechazadaNoDejaNada)
     linea(2, "RECHAZADO", "no pasa", "1");
 
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_FALSE(g.mRenumerar);
     // The native error and the description, once everything is rolled back; the error row keeps
@@ -280,7 +280,7 @@ TEST_F(Grabacion, UnaLineaRechazadaNoDejaNada)
     // Without the refused line the same document goes through, its trip, finalisation and credit row
     // with it.
     linea(2, "A2", "Azúcar", "1");
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_NE(n(QStringLiteral("SELECT FINALIZADA AS N FROM V_MV_CPTE WHERE TC = 'NP'")), 0); // true: -1
     EXPECT_EQ(filasDe("MV_VIAJES"), 1);
@@ -300,7 +300,7 @@ TEST_F(Grabacion, LosTextosSeGuardanComoSeEscribieron)
     campo("NOMBRE") = QStringLiteral("Juan @Admin_Perez");
     linea(1, "A1", "A@admin_B dbo.MA_CUENTAS with(nolock)", "1");
     linea(2, "A2", "C:\\T\\n 50% x_y [z]", "1");
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     const auto cab = filas(QStringLiteral("SELECT NOMBRE FROM V_MV_CPTE"));
     ASSERT_EQ(cab.size(), 1);
@@ -336,7 +336,7 @@ TEST_F(Grabacion, UnValorDemasiadoLargoDeshaceLaGrabacion)
     tresLineas();
     linea(2, "A234567890123456789012345678901", "demasiado largo", "1");
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al operador"));
@@ -355,7 +355,7 @@ TEST_F(Grabacion, ClaveTomadaPorOtroProgramaPideRenumerar)
     // Another program stored a header under the key the books give next, without moving them.
     ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', "
                                  "'000300000041A', 0)"));
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_TRUE(g.mRenumerar);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
@@ -376,7 +376,7 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
         return false;
     };
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_EQ(transacciones, 0);
     ASSERT_EQ(dialogos->vistos().size(), 1);
@@ -388,7 +388,7 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
     bool previas = false;
     g.servicios.ValidacionesPrevias = [&](QString &) { return previas = true; };
     g.servicios.FiltroCreditoExcedido = [](ADODB::Sentencia &) { return false; };
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_TRUE(g.mErrorValidacion);
     EXPECT_FALSE(previas);
@@ -401,7 +401,7 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
         error = true;
         return false;
     };
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
     EXPECT_EQ(contador("FC"), 41);
@@ -417,7 +417,7 @@ TEST_F(Grabacion, UnEscritorQueFallaDeshaceElNumero)
         throw ErrorVB(5, QStringLiteral("Llamada a procedimiento no válida"), QStringLiteral("prueba"));
     };
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_FALSE(g.mRenumerar);
     EXPECT_EQ(nivel, 1);
@@ -461,7 +461,7 @@ TEST_F(Grabacion, CuandoSeCierraElComprobanteDeOrigen)
         f.lblTC = QString::fromLatin1(k.origen);
         campo("NUMERO").clear();
         campo("LETRA") = QStringLiteral("A");
-        ActualizarDatos(f, g);
+        actualizarDatos();
         ASSERT_FALSE(f.mHayError) << k.item << ' ' << k.origen;
         if (*k.cerrado)
             EXPECT_TRUE(g.Lote.contains(cierre + QString::fromLatin1(k.cerrado) + u'\''))
@@ -476,7 +476,7 @@ TEST_F(Grabacion, CuandoSeCierraElComprobanteDeOrigen)
     f.lblTC = QStringLiteral("RM");
     g.mIdComplementoOrigen = QStringLiteral("2");
     campo("NUMERO").clear();
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_TRUE(g.Lote.contains(QStringLiteral("UPDATE V_MV_STOCK SET REVISADO = 1 WHERE TC = 'RM' AND "
                                                "IDCOMPROBANTE = '000900000001A' AND IDCOMPLEMENTO=2")));
@@ -486,7 +486,7 @@ TEST_F(Grabacion, CuandoSeCierraElComprobanteDeOrigen)
 TEST_F(Grabacion, ModificacionReemplazaLoGuardadoSinNumerar)
 {
     tresLineas();
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     ASSERT_EQ(filasDe("V_MV_CPTEINSUMOS"), 3);
     // The stored invoice changed: two lines, another name; saved again under its key.
@@ -494,7 +494,7 @@ TEST_F(Grabacion, ModificacionReemplazaLoGuardadoSinNumerar)
     g.IdCargado = QStringLiteral("000300000041A");
     g2.setRows(3);
     campo("NOMBRE") = QStringLiteral("Otro nombre");
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_EQ(g.SucNroLetra, QStringLiteral("000300000041A"));
     EXPECT_TRUE(g.Lote.startsWith(QStringLiteral("BEGIN TRANSACTION \r\rDELETE")));
@@ -517,12 +517,12 @@ TEST_F(Grabacion, SaldoDeLaCuentaConElComprobante)
         lista << ADODB::Sentencia{QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)"), {}};
     };
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_EQ(filasDe("MA_CUENTAS_SALDOS"), 0);
     g.servicios.EstadoRecepcion = {};
     campo("NUMERO").clear();
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ModGlobal::gUsaServidorTPV = tpv;
     ASSERT_FALSE(f.mHayError);
     EXPECT_EQ(filasDe("MA_CUENTAS_SALDOS"), 1);
@@ -535,7 +535,7 @@ TEST_F(Grabacion, LibroAgotadoSeAvisaTrasDeshacer)
     int nivelAlAvisar = -1;
     dialogos->antesDeCaja(1, [&] { nivelAlAvisar = db->gCnn().nivelTransaccion(); });
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_FALSE(g.mRenumerar);
     EXPECT_EQ(nivelAlAvisar, 0);
@@ -550,7 +550,7 @@ TEST_F(Grabacion, NotaDePedidoReplicadaEnElServidor)
     libro("NP", 1, QStringLiteral("X"), prueba::letra("X", 1, 3));
     campo("LETRA") = QStringLiteral("X");
     tresLineas();
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_EQ(g.SucNroLetra, QStringLiteral("000100000003X"));
     EXPECT_EQ(enServidor("V_MV_CPTE"), 1);
@@ -566,7 +566,7 @@ TEST_F(Grabacion, NotaDePedidoReplicadaEnElServidor)
     ejecutar(gDB_DllServidorTPV(), QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) "
                                                   "VALUES ('NP', '000100000004X', 0)"));
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_EQ(g.SucNroLetra, QStringLiteral("000100000004X"));
     EXPECT_EQ(filasDe("V_MV_CPTE"), 2);
@@ -633,7 +633,7 @@ protected:
 
 TEST_F(GrabacionConAsiento, EntryLinesStoredWithTheDocumentUnderItsNumber)
 {
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     const auto l =
         filas(QStringLiteral("SELECT Cuenta, Numero, Sucursal, Detalle FROM MV_ASIENTOS ORDER BY Secuencia"));
@@ -653,7 +653,7 @@ TEST_F(GrabacionConAsiento, AStopOfTheEntryStoresNothing)
     // Before the transaction: the configuration.
     ejecutar(*db, QStringLiteral("DELETE FROM MA_CUENTAS"));
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].texto,
@@ -671,7 +671,7 @@ TEST_F(GrabacionConAsiento, AStopOfTheEntryStoresNothing)
         return std::nullopt;
     };
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("cobranza rechazada"));
     for (const char *tabla : {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "MV_ASIENTOS", "V_MV_CTROL_CPTE"})
@@ -715,7 +715,7 @@ TEST_F(GrabacionConAsiento, UnBloqueoQueNoLlegaSeInformaUnaVezConSuCausa)
         // SQLite waits at the start of the transaction: nothing is open yet, and the shared error
         // dialog tells it.
         dialogos->responder(postgres ? vbOK : vbAbort);
-        ActualizarDatos(f, g);
+        actualizarDatos();
         db->gCnn().setCommandTimeout(30);
         EXPECT_TRUE(f.mHayError);
         ASSERT_EQ(dialogos->vistos().size(), 1);
@@ -737,7 +737,7 @@ TEST_F(GrabacionConAsiento, UnBloqueoQueNoLlegaSeInformaUnaVezConSuCausa)
     for (const char *tabla : {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "MV_ASIENTOS"})
         EXPECT_EQ(filasDe(tabla), 0) << tabla;
     EXPECT_EQ(contador("FC"), 41);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_FALSE(f.mHayError);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
     EXPECT_EQ(filasDe("MV_ASIENTOS"), 3);
@@ -748,7 +748,7 @@ TEST_F(GrabacionConAsiento, UnBloqueoQueNoLlegaSeInformaUnaVezConSuCausa)
 TEST_F(GrabacionConAsiento, ElConceptoSeGuardaComoSeEscribio)
 {
     campo("CONCEPTO") = QStringLiteral("Juan @Admin_Perez dbo.MA_CUENTAS");
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     const auto cab = filas(QStringLiteral("SELECT Observaciones FROM V_MV_CPTE"));
     ASSERT_EQ(cab.size(), 1);
@@ -794,7 +794,7 @@ TEST_F(GrabacionConConciliaciones, UnaLineaEnUnaConciliacionFinalizadaNoGuardaNa
     bool abierta = false;
     g.EntrePasadas = [&] { abierta = true; };
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_FALSE(abierta); // refused by the early answer, before the transaction
     ASSERT_EQ(dialogos->vistos().size(), 1);
@@ -814,7 +814,7 @@ TEST_F(GrabacionConConciliaciones, FinalizadaEntreLasDosPasadasDeshaceYAvisaDesp
     int sentencias = 0;
     g.TrasSentencia = [&](const QString &) { ++sentencias; };
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_EQ(sentencias, 0); // nothing of the script ran
     ASSERT_EQ(dialogos->vistos().size(), 1);
@@ -827,7 +827,7 @@ TEST_F(GrabacionConConciliaciones, FinalizadaEntreLasDosPasadasDeshaceYAvisaDesp
 
 TEST_F(GrabacionConConciliaciones, UnaModificacionQueSacaUnaLineaDeUnaConciliacionSeRechaza)
 {
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     ejecutar(*db, conciliacion("REP", "2026-03-01", "2026-03-31", 5));
     f.mModificacionFacturas = venta->mModificacionFacturas = true;
@@ -843,7 +843,7 @@ TEST_F(GrabacionConConciliaciones, UnaModificacionQueSacaUnaLineaDeUnaConciliaci
                                        QStringLiteral("00000041"), QStringLiteral("A")});
         dialogos->limpiar();
         dialogos->responder(vbOK);
-        ActualizarDatos(f, g);
+        actualizarDatos();
         EXPECT_TRUE(f.mHayError);
         EXPECT_EQ(dialogos->ultimo().texto, cinco);
         const auto l = filas(QStringLiteral("SELECT Fecha FROM MV_ASIENTOS"));
@@ -855,7 +855,7 @@ TEST_F(GrabacionConConciliaciones, UnaModificacionQueSacaUnaLineaDeUnaConciliaci
     etapa->Borrados = {
         {QStringLiteral("FC"), QStringLiteral("0003"), QStringLiteral("00000041"), QStringLiteral("A")}};
     campo("FECHA") = QStringLiteral("10/03/2026");
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_FALSE(f.mHayError);
     EXPECT_EQ(filasDe("MV_ASIENTOS"), 3);
 }
@@ -947,7 +947,7 @@ TEST_F(ChequeosDeGrabacion, TipoInexistente)
 {
     tipo(QStringLiteral("ZZ"), QStringLiteral("Otro"));
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     nadaGuardado();
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].texto, QStringLiteral("Comprobante inexistente"));
@@ -960,7 +960,7 @@ TEST_F(ChequeosDeGrabacion, TipoInexistente)
           prueba::letra("A", 3, 41, 1000) + prueba::columna("DEBEHABER", "'d'") +
               prueba::columna("ES", "NULL"));
     dialogos->limpiar();
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(g.w.GeneraAsientoVadoza);
     EXPECT_TRUE(g.w.EsDebito);
     EXPECT_FALSE(g.w.DescargaStock);
@@ -974,7 +974,7 @@ TEST_F(ChequeosDeGrabacion, FacturaAplicadaDeUnaNotaElectronica)
     // The applied key's parts are values, whatever they hold.
     aplicado("0'03", "0000--07", "A");
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     nadaGuardado();
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].texto, QStringLiteral("La Factura Informada no Existe!!!"));
@@ -992,7 +992,7 @@ TEST_F(ChequeosDeGrabacion, FacturaAplicadaDeUnaNotaElectronica)
     };
     dialogos->limpiar();
     dialogos->responder(vbNo);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Atención"));
@@ -1011,7 +1011,7 @@ TEST_F(ChequeosDeGrabacion, FacturaAplicadaDeUnaNotaElectronica)
     };
     dialogos->limpiar();
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_EQ(partes, (QStringList{QStringLiteral("0'03"), QStringLiteral("0000--07"), QStringLiteral("A"),
                                    QStringLiteral("solo")}));
     ASSERT_EQ(dialogos->vistos().size(), 1);
@@ -1023,7 +1023,7 @@ TEST_F(ChequeosDeGrabacion, FacturaAplicadaDeUnaNotaElectronica)
     ASSERT_FALSE(gEsCpteElectronico);
     aplicado("", "", "");
     dialogos->responder(vbNo);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(partes.isEmpty());
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Atención"));
@@ -1052,7 +1052,7 @@ TEST_F(ChequeosDeGrabacion, TipoAplicadoDeLaEtiqueta)
         f.lblTC = QString::fromLatin1(k.lblTC);
         aplicado(k.suc, k.nro, k.letra);
         campo("NUMERO").clear();
-        ActualizarDatos(f, g);
+        actualizarDatos();
         ASSERT_FALSE(f.mHayError);
         EXPECT_EQ(g.w.AP_TC, QString::fromLatin1(k.apTc));
         const QString fila = QStringLiteral("SELECT COUNT(*) AS N FROM V_MV_CPTE WHERE TC = 'NC' AND "
@@ -1075,7 +1075,7 @@ TEST_F(ChequeosDeGrabacion, CompromisoDeRepartoRespondidoNo)
         return clave == u"FijarEgresoPorReparto" ? QStringLiteral("si") : QStringLiteral(" ");
     };
     dialogos->responder(vbNo);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     nadaGuardado();
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].texto,
@@ -1087,7 +1087,7 @@ TEST_F(ChequeosDeGrabacion, CompromisoDeRepartoRespondidoNo)
 
     dialogos->limpiar();
     dialogos->responder(vbYes);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_FALSE(f.mHayError);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
 }
@@ -1098,7 +1098,7 @@ TEST_F(ChequeosDeGrabacion, MonedaSinVariasMonedas)
     f.CmbMoneda.ListIndex = 2;
     g.mMonedaCpte = QStringLiteral("7");
     g.Cotiza = Moneda(300);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_EQ(g.mMonedaCpte4, QStringLiteral("   1"));
     EXPECT_EQ(g.Cotiza, Moneda(1));
@@ -1153,7 +1153,7 @@ TEST_F(ChequeosDeGrabacion, ValoresQueElCampoRechazaTerminanAntesDeLaTransaccion
         dialogos->limpiar();
         k.poner();
         dialogos->responder(vbOK);
-        ActualizarDatos(f, g);
+        actualizarDatos();
         nadaGuardado();
         ASSERT_EQ(dialogos->vistos().size(), 1);
         EXPECT_EQ(dialogos->vistos()[0].texto, k.mensaje);
@@ -1169,7 +1169,7 @@ TEST_F(ChequeosDeGrabacion, ValoresQueElCampoRechazaTerminanAntesDeLaTransaccion
         aplicado("", "", "");
     }
     dialogos->limpiar();
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_FALSE(f.mHayError);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
 }
@@ -1196,7 +1196,7 @@ TEST_F(Grabacion, EtapaDelAsientoDeVenta)
             QStringLiteral("INSERT INTO AUX_ERR (Proceso, Descripcion) VALUES ('asiento', 'prueba')"), {}};
         return std::nullopt;
     };
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_EQ(clave, QStringLiteral("000300000041A"));
     EXPECT_EQ(preparaciones, 1);
@@ -1213,7 +1213,7 @@ TEST_F(Grabacion, EtapaDelAsientoDeVenta)
     };
     campo("NUMERO").clear();
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_EQ(transacciones, 0);
     ASSERT_EQ(dialogos->vistos().size(), 1);
@@ -1345,7 +1345,7 @@ TEST_F(LoteDeGrabacion, ClaveTomadaPorOtroProgramaSegunLaEdicion)
         dialogos->limpiar();
         if (!k.renumera)
             dialogos->responder(vbOK);
-        ActualizarDatos(f, g);
+        actualizarDatos();
         EXPECT_TRUE(f.mHayError);
         EXPECT_EQ(g.mRenumerar, k.renumera);
         EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
@@ -1369,7 +1369,7 @@ TEST_F(LoteDeGrabacion, CommitRechazadoNoDejaNada)
     commitRechazado();
     dialogos->responder(vbOK);
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     nadaGuardado();
     EXPECT_FALSE(g.mRenumerar);
     EXPECT_EQ(filasDe("PRUEBA_DIFERIDA"), 0);
@@ -1386,7 +1386,7 @@ TEST_F(LoteDeGrabacion, CommitRechazadoNoDejaNada)
     // Nothing is left open: the next save stores the document.
     g.AntesDeConfirmar = {};
     campo("NUMERO").clear();
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
     EXPECT_EQ(contador("FC"), 42);
@@ -1404,7 +1404,7 @@ TEST_F(LoteDeGrabacion, ConexionPerdidaTrasLaCabecera)
         }
     };
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_EQ(cortes, 1);
     EXPECT_TRUE(f.mHayError);
     EXPECT_FALSE(g.mRenumerar);
@@ -1432,7 +1432,7 @@ TEST_F(LoteDeGrabacion, ConexionPerdidaTrasLaCabecera)
     // The connection is back: the next save stores the document.
     g.TrasSentencia = {};
     campo("NUMERO").clear();
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
     EXPECT_EQ(filasDe("V_MV_CPTEINSUMOS"), 3);
@@ -1450,7 +1450,7 @@ TEST_F(LoteDeGrabacion, ErrorDeEjecucionConClaveDuplicadaPreguntaTrasDeshacer)
     int nivel = -1;
     dialogos->antesDeCaja(1, [&] { nivel = db->gCnn().nivelTransaccion(); });
     dialogos->responder(vbYes);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_EQ(nivel, 0);
     EXPECT_TRUE(f.mHayError);
     EXPECT_TRUE(g.mRenumerar);
@@ -1464,7 +1464,7 @@ TEST_F(LoteDeGrabacion, ErrorDeEjecucionConClaveDuplicadaPreguntaTrasDeshacer)
     dialogos->limpiar();
     dialogos->responder(vbNo);
     campo("NUMERO").clear();
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_FALSE(g.mRenumerar);
 }
@@ -1472,7 +1472,7 @@ TEST_F(LoteDeGrabacion, ErrorDeEjecucionConClaveDuplicadaPreguntaTrasDeshacer)
 TEST_F(LoteDeGrabacion, ElectronicaOtorgada)
 {
     electronica(Afip::Otorga);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_FALSE(g.mRenumerar);
     // Asked with the document written and the transaction open.
@@ -1501,7 +1501,7 @@ TEST_F(LoteDeGrabacion, ElectronicaConNumeroYaAutorizadoRenumera)
     electronica(Afip::Otorga);
     ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IdComprobante, CAE) VALUES ('FC', "
                                  "'000300000041A', '1')"));
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_TRUE(g.mRenumerar);
     EXPECT_EQ(pedidos, 0);
@@ -1515,7 +1515,7 @@ TEST_F(LoteDeGrabacion, ElectronicaConNumeroYaAutorizadoRenumera)
 TEST_F(LoteDeGrabacion, ElectronicaRechazada)
 {
     electronica(Afip::Rechaza, QStringLiteral("10016: El campo CbteFch no es válido"));
-    ActualizarDatos(f, g);
+    actualizarDatos();
     nadaGuardado();
     EXPECT_FALSE(g.mRenumerar);
     EXPECT_EQ(nivelAlPedir, 1);
@@ -1534,7 +1534,7 @@ TEST_F(LoteDeGrabacion, ElectronicaRechazada)
     // Without an operator the window is hidden.
     gModoAutomatico = true;
     campo("NUMERO").clear();
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_EQ(ventana, (QList<bool>{true, false}));
 }
@@ -1553,7 +1553,7 @@ TEST_F(LoteDeGrabacion, ErrorEnLaNumeracionDeAfipRenumera)
         verificadas.clear();
         ventana.clear();
         campo("NUMERO").clear();
-        ActualizarDatos(f, g);
+        actualizarDatos();
         nadaGuardado();
         EXPECT_EQ(g.mRenumerar, k.renumera);
         EXPECT_EQ(verificadas, k.renumera ? QStringList{QString()} : QStringList());
@@ -1569,7 +1569,7 @@ TEST_F(LoteDeGrabacion, ElectronicaOtorgadaFueraDeTiempoSeGuardaIgual)
     valores.LimiteAutorizacion = std::chrono::seconds(30);
     fijarInstalacionGrabacion(valores);
     electronica(Afip::Tarde);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     // A code granted is never thrown away: the document commits with it.
     ASSERT_FALSE(f.mHayError);
     EXPECT_FALSE(g.mRenumerar);
@@ -1586,7 +1586,7 @@ TEST_F(LoteDeGrabacion, OtorgadaYElCommitFallaSeConservaLaRespuesta)
     commitRechazado();
     for (int i = 0; i < 3; ++i)
         dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     nadaGuardado();
     EXPECT_EQ(otorgadas, QStringList{QStringLiteral("FC 000300000041A 74123456789012 20/03/2026")});
     ASSERT_EQ(dialogos->vistos().size(), 3);
@@ -1602,7 +1602,7 @@ TEST_F(LoteDeGrabacion, LaAutorizacionQueNoSePuedeGrabarDeshaceTodoYQuedaEnElReg
     electronica(Afip::Otorga, QStringLiteral("INSERT INTO NO_EXISTE (CAE) VALUES ('74123456789012')"));
     dialogos->responder(vbOK);
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     nadaGuardado();
     EXPECT_EQ(otorgadas, QStringList{QStringLiteral("FC 000300000041A 74123456789012 20/03/2026")});
     ASSERT_EQ(dialogos->vistos().size(), 2);
@@ -1619,7 +1619,7 @@ TEST_F(LoteDeGrabacion, ElRegistroQueNoSeEscribeNoImpideGuardarYSeAvisaDespues)
         throw ErrorVB(75, QStringLiteral("disco lleno"));
     };
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_EQ(filasDe("V_MV_CPTE_ELECTRONICOS"), 1);
     ASSERT_EQ(dialogos->vistos().size(), 1);

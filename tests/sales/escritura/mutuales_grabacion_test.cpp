@@ -106,7 +106,7 @@ TEST_F(MutualesGrabacion, LaGrabacionMarcaLosValesDeSusLineas)
     vale(15);
     vale(16);
     lineas({{"Mutual", "12"}, {"MUTUAL", "15"}, {" Mutual", "16"}, {"", ""}});
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_TRUE(g.mTieneMutuales);
     const QString id = clave();
@@ -118,7 +118,7 @@ TEST_F(MutualesGrabacion, LaGrabacionMarcaLosValesDeSusLineas)
     // A document without mutual-aid lines: no marking, the flag cleared by the save.
     lineas({{"", ""}});
     campo("NUMERO").clear();
-    ActualizarDatos(f, g);
+    actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_FALSE(g.mTieneMutuales);
 }
@@ -138,7 +138,7 @@ TEST_F(MutualesGrabacion, GrabacionFallidaDejaLosValesSinFacturar)
     };
     dialogos->responder(vbOK);
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     ASSERT_EQ(alConfirmar.size(), 1);
     EXPECT_NE(alConfirmar[0], QStringLiteral("12=")); // marked inside the transaction
@@ -152,7 +152,7 @@ TEST_F(MutualesGrabacion, ValeFacturadoPorOtroDetieneLaGrabacion)
     vale(15, "000200000099B");
     lineas({{"Mutual", "12"}, {"Mutual", "15"}});
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_EQ(dialogos->ultimo().texto,
               QStringLiteral("El vale de mutual 15 ya fue facturado en el comprobante 000200000099B. El "

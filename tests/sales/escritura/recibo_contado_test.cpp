@@ -210,7 +210,7 @@ protected:
     }
     void grabar()
     {
-        ActualizarDatos(f, g);
+        actualizarDatos();
         ASSERT_FALSE(f.mHayError) << (dialogos->vistos().isEmpty() ? std::string()
                                                                    : dialogos->ultimo().texto.toStdString());
     }
@@ -218,7 +218,7 @@ protected:
     void rechazado(const QString &mensaje)
     {
         dialogos->responder(vbOK);
-        ActualizarDatos(f, g);
+        actualizarDatos();
         EXPECT_TRUE(f.mHayError);
         ASSERT_FALSE(dialogos->vistos().isEmpty());
         EXPECT_EQ(dialogos->ultimo().texto, mensaje);
@@ -564,7 +564,7 @@ TEST_F(Recibo, VencimientoQueNoEsFecha)
     etapa->GeneraAsientoVadoza = true;
     pago("C3", "1000", {{ColCodBanco, "7"}, {ColVencimiento, "31/02/2026"}});
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("(13)")))
@@ -667,7 +667,7 @@ TEST_F(Recibo, EnlacePerdidoTrasLaUltimaLineaDelAsientoDeVenta)
     // The number's book is read next: the data layer makes the link again and keeps the read's
     // failure for the save, which stops with nothing stored and tells the lost link once.
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_EQ(vistas, lineas);
     EXPECT_TRUE(f.mHayError);
     EXPECT_FALSE(g.mRenumerar);
@@ -716,7 +716,7 @@ TEST_F(Recibo, EnlacePerdidoTrasLaCabeceraDelReciboUnSoloMensaje)
             prueba::cortarEnlace(db->gCnn());
     };
     dialogos->responder(vbOK);
-    ActualizarDatos(f, g);
+    actualizarDatos();
     EXPECT_EQ(vistas, 2);
     EXPECT_TRUE(f.mHayError);
     ASSERT_EQ(dialogos->vistos().size(), 1);

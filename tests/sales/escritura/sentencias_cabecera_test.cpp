@@ -3,6 +3,7 @@
 // save's transaction, the links to trips, the automatic-invoicing counters and the order note's
 // finalisation, each run in a transaction as the save runs its list.
 #include "sales/escritura/sentencias_cabecera.h"
+#include "sales/documento_prueba.h"
 
 #include "db/modglobal_sesion.h"
 #include "document/numeracion_prueba.h"
@@ -81,7 +82,7 @@ protected:
         QString tcArg = tc, condIva = QStringLiteral("1"), condVta = QStringLiteral("1");
         Moneda cotiza = 1;
         bool descarga = false, comodato = false;
-        ActualizaDetalleComprobante(f, c, *totales, lista, tcArg, sucNroLetra, condIva, condVta,
+        ActualizaDetalleComprobante(prueba::documentoDe(f, c, *totales), lista, tcArg, sucNroLetra, condIva, condVta,
                                     apSucNroLetra, apTc, cotiza, descarga, comodato);
     }
     // The statements after the header's, without the empty elements.
@@ -302,14 +303,11 @@ TEST_F(TrasCabecera, FinalizacionDeLaNotaDePedido)
     escribir(QStringLiteral("FC"), QStringLiteral("NP"));
     EXPECT_TRUE(siguientes().isEmpty());
 
-    // A lumber yard never finalises here, and leaves the two flags false and true.
+    // A lumber yard never finalises here, even when asked to.
     ModGlobal::gMaderera = true;
-    c.mDiferenciaConAplicado = true;
-    c.mFinalizarNP = false;
+    c.mDiferenciaConAplicado = c.mFinalizarNP = true;
     escribir(QStringLiteral("FC"), QStringLiteral("NP"));
     EXPECT_TRUE(siguientes().isEmpty());
-    EXPECT_FALSE(c.mDiferenciaConAplicado);
-    EXPECT_TRUE(c.mFinalizarNP);
     ModGlobal::gMaderera = false;
 
     // A save that fails leaves the order note open.
@@ -427,7 +425,7 @@ TEST_F(Viaje, ChoferesYTipos)
 
     // Another type clears the column list and appends nothing.
     lista = {ADODB::Sentencia{}};
-    ActualizaViaje(f, c, *totales, lista, QStringLiteral("FC"), sucNroLetra);
+    ActualizaViaje(prueba::documentoDe(f, c, *totales), std::nullopt, lista, QStringLiteral("FC"), sucNroLetra);
     EXPECT_EQ(prueba::textos(lista), QStringList{QString()});
 }
 

@@ -1,0 +1,178 @@
+#pragma once
+// A sales document as the save stores it: its header with real dates, its customer, the delivery
+// and run it goes into, its totals per VAT rate, its article and task lines with amounts already
+// read, and the switches of the form that decide which rows the save writes. It is built once from
+// the form when the operator saves (sales/formulario/documento_venta_armado.h) and handed down to
+// the save, whose writers read it and nothing else of the form: no header box by its field name,
+// no grid cell, no date or number read from a text again.
+//
+//   Ventas::DocumentoVenta d;                      // a plain document, no form needed
+//   d.encabezado.fecha = QDate(2026, 3, 10);
+//   d.cliente.cuenta = QStringLiteral("1001");
+//   d.articulos.append(linea);
+//   Ventas::ActualizaDetalleComprobante(d, lista, tc, sucNroLetra, ...);
+//
+// Texts are kept as the operator typed them (the writers trim and cut them to their columns);
+// numbers and dates are read once, when the document is built.
+
+#include "platform/moneda.h"
+#include "platform/valor.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace Ventas {
+
+// The customer, as the header boxes hold it.
+struct ClienteVenta {
+    QString cuenta;          // CUENTA
+    Moneda sucursalCuenta;   // SucursalCuenta: the customer's branch
+    QString nombre;          // NOMBRE
+    QString domicilio;       // DOMICILIO
+    QString localidad;       // LOCALIDAD
+    QString codigoPostal;    // CODIGOPOSTAL
+    QString provincia;       // IDPROVINCIA
+    QString telefono;        // TELEFONO
+    QString condicionIva;    // CONDICIONIVA
+    QString documentoTipo;   // DOCUMENTOTIPO (80: a CUIT)
+    QString documentoNumero; // DOCUMENTONUMERO: the CUIT or the identity document's number
+};
+
+// The header: dates read, codes and texts as typed, and the type's mode flags.
+struct EncabezadoVenta {
+    QString tipoBase;                  // the base code of the type chosen ("FC", "RM", ...)
+    QString textoTipo;                 // the type combo's caption
+    QString tipoAplicado;              // the applied type's caption (lblTC): "..." or "" for none
+    std::optional<QDate> fecha;        // FECHA; none when the box holds no date
+    std::optional<QDate> vencimiento;  // the due date under the sale condition; none when it shows none
+    QString recomendadoPor;            // recomendado_por
+    QString observaciones;             // CONCEPTO
+    double clasePrecio = 0;            // CLASEPR, read as a number
+    QString motivo;                    // IdMotivoVta
+    QString vendedor, deposito, lista; // IdVendedor, IdDeposito, IdLista: blank for none
+    double devoluciones = 0;           // Devoluciones, read as a number
+    QString cpteAsociado;              // NroComprobanteAsociado
+    QString adicionalDmd, solicitante, codigoMant; // ADICIONALDMD, SOLICITANTE, CODIGOMANT
+    QString percepcionIB;                          // RETIBR_IDRetencion: the gross-income perception's code
+    bool exentoServicios = false, exentoArticulos = false, exentoOtros = false; // the VAT-exempt boxes
+    bool monedaVisible = false; // the currency combo is shown (several currencies)
+    Valor zona;                 // the customer's zone (IDPALM), as its look-up gave it
+    // Mode flags of the type and the launch.
+    bool esFacturaAnticipo = false, esRemitoTransporte = false;
+    bool devolucionProveedores = false, npSinAprobar = false;
+};
+
+// The delivery and the run the document goes into.
+struct EntregaVenta {
+    int reparto = 0;               // "&Incluir en Reparto": 0 unchecked, 1 checked, 2 grey
+    QString viajeReparto;          // the delivery-run box (a run number or a trip's 13-character key)
+    bool pideNroReparto = false;   // setting "PideNroReparto" = SI: the box is shown
+    std::int16_t idReparto = 0;    // the run number of the box or of a picked document
+    bool remitoEnReparto = false;  // a picked delivery note already belongs to a run
+    bool repartoPorRemito = false; // the applied delivery note waits for a run
+    QString chofer;                // driver code
+    // The delivery date: none typed is the document's; a text typed that holds no date (or one
+    // outside the years 1900 to 9999) is refused by the save, never replaced.
+    std::optional<QDate> fecha;
+    bool fechaInvalida = false;
+    QString datosTransporte; // carrier name in characters 1-100, address in 101-200
+    QString transporte;      // carrier code (a supplier code); empty for none
+};
+
+// One VAT rate of the totals and its tax.
+struct AlicuotaVenta {
+    Moneda alicuota;
+    Moneda importe;
+};
+
+// One discount of the totals: its percentage and amount.
+struct DescuentoVenta {
+    double porcentaje = 0;
+    Moneda importe;
+};
+
+// The totals as the last totalling left them.
+struct TotalesVenta {
+    Moneda servicios, articulos, otros; // subtotals without VAT of the task, article, other lines
+    Moneda total;
+    AlicuotaVenta iva, ivaRecargo, iva2; // the first rate, the surcharge and the second rate
+    Moneda impuestoInterno, itc;
+    Moneda netoGravado, netoNoGravado;
+    double porcRecargo = 0;
+    std::array<DescuentoVenta, 4> descuentos{}; // the general discount and the three additional ones
+    Moneda anticipo;                            // the advance invoice applied
+    Moneda percepcionIB, percepcionIva;
+    Moneda m3, bultos, kilos;
+    // The perceptions and withholding shared among the lines: each line's share.
+    Moneda percepcionPorLinea;
+    bool tienePagos = false;     // paid on the spot
+    bool imprimirRecibo = false; // its receipt is printed
+};
+
+// An article line, its cells read.
+struct LineaArticuloVenta {
+    int fila = 0;   // its row in the grid, stored as its sequence
+    QString codigo; // as typed
+    QString descripcion;
+    QString lotes, cantidadesLotes; // the distinct lotes and their summed quantities ("|A|B|", "|3|1,5|")
+    QString loteOrigen, unidad, unidadBase, lista, deposito, presentacion, unidadPrecio;
+    QString secuenciaOrigen; // the origin line's sequence, trimmed; empty for none
+    Moneda cantidad, cantidadUd, largo, cantidadEquiv;
+    Moneda costo, precioUnitario, precioSinIva, impuestos, itc, total, totalFinal;
+    Moneda tasaIva, tasaIvaRecargo, porcDto, importeDto, precioAnterior;
+    Moneda espesor, ancho, importeUnidad, restoPorAplicar, stockDisponible;
+    Moneda bultos;                 // the package count as typed (with an equivalence)
+    double exento = 0;             // the exempt cell as a number
+    bool exentoMarcado = false;    // the exempt cell reads as true
+    bool pideEquivalencia = false; // the package count is the line's own
+    double bl = 0, kg = 0, m3 = 0; // packages, kilograms and cubic metres as numbers
+    bool sinCantidad = false;      // a zero quantity: left out when the save clears such lines
+};
+
+// A task line, its cells read.
+struct LineaTareaVenta {
+    int fila = 0;   // its row in the grid, stored as its sequence
+    QString codigo; // as typed
+    QString descripcion, adicional;
+    double minutos = 0; // the hours typed, in minutes
+    Moneda valorHora, valorHoraSinIva, total;
+    double exento = 0, tasaIva = 0;
+};
+
+// The switches of the form that the writers read.
+struct BanderasVenta {
+    bool imprimir = false;              // the print switch of the type is pressed
+    QString cpteAnticipo;               // the advance invoice applied
+    bool bloqueoMarkUp = false;         // an order note stored locked until approval
+    bool devolucionEnComodato = false;  // launch mode "DevolucionEnComodato"
+    QString moneda;                     // currency code of the document
+    QString viaje;                      // the trip key of "@VIAJE=" on the command line; empty for none
+    bool diferenciaConAplicado = false; // some line's quantity differs from its quantity to apply
+    bool finalizarNP = false;           // finalise the origin order note although lines stay pending
+    double porcentajeIva = 0;           // the company's VAT rate (0 for VAT conditions 5 and 7)
+    bool preciosFinales = false;        // "PreciosFinales" = SI: grid prices include VAT
+    bool facturaNPPreparadas = false;   // "FacturaNPPreparadas" = SI
+};
+
+// The document's own key, as the save took it (or the modification keeps it): point of sale, number
+// and letter as the header boxes show them.
+struct NumeroVenta {
+    QString sucursal, numero, letra;
+};
+
+struct DocumentoVenta {
+    EncabezadoVenta encabezado;
+    ClienteVenta cliente;
+    EntregaVenta entrega;
+    TotalesVenta totales;
+    QList<LineaArticuloVenta> articulos;
+    QList<LineaTareaVenta> tareas;
+    BanderasVenta banderas;
+    NumeroVenta numero; // as the boxes showed it; the save sets it when it takes the number
+};
+
+} // namespace Ventas

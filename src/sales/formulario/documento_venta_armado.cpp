@@ -1,0 +1,250 @@
+// The sales document built from the form: each box, cell and total read once.
+#include "sales/formulario/documento_venta_armado.h"
+
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/totales/clstotales.h"
+#include "platform/regional.h"
+#include "platform/tozijix2.h"
+#include "sales/comun/ayudas_ventas.h"
+#include "sales/escritura/renglones_cpte.h"
+#include "util/formato.h"
+#include "util/soporte.h"
+
+#include <cmath>
+
+namespace Ventas {
+
+namespace {
+
+const QString RutinaDocumento = QStringLiteral("ActualizaDetalleComprobante");
+
+using AyudasVentas::celda;
+
+Moneda importe(const GrillaFlex &g, int fila, int col)
+{
+    return ToziJix2::TextoAImporte(g.TextMatrix(fila, col));
+}
+
+double numero(const GrillaFlex &g, int fila, int col)
+{
+    return ToziJix2::TextoANumero(celda(g, fila, col));
+}
+
+std::optional<QDate> fechaDe(const QString &texto)
+{
+    if (const auto f = Regional::leerFecha(texto.trimmed()))
+        return f->date();
+    return std::nullopt;
+}
+
+void armaEncabezado(EstadoVentas &f, DocumentoVenta &d)
+{
+    const auto campo = [&f](const char *dataField) -> const QString & {
+        return f.TextoCampo(dataField, RutinaDocumento);
+    };
+    EncabezadoVenta &e = d.encabezado;
+    e.tipoBase = f.FNTC();
+    e.textoTipo = f.TextoTC();
+    e.tipoAplicado = f.lblTC;
+    e.fecha = fechaDe(campo("FECHA"));
+    e.recomendadoPor = campo("recomendado_por");
+    e.observaciones = campo("CONCEPTO");
+    e.clasePrecio = Valor::Val(campo("CLASEPR"));
+    e.motivo = campo("IdMotivoVta");
+    e.vendedor = campo("IdVendedor");
+    e.deposito = campo("IdDeposito");
+    e.lista = campo("IdLista");
+    e.devoluciones = ToziJix2::TextoANumero(campo("Devoluciones"));
+    e.cpteAsociado = campo("NroComprobanteAsociado");
+    e.adicionalDmd = campo("ADICIONALDMD");
+    e.solicitante = campo("SOLICITANTE");
+    e.codigoMant = campo("CODIGOMANT");
+    e.percepcionIB = campo("RETIBR_IDRetencion");
+    e.exentoServicios = f.ChkServiciosExentos == 1;
+    e.exentoArticulos = f.ChkInsumosExentos == 1;
+    e.exentoOtros = f.ChkOtrosExentos == 1;
+    e.monedaVisible = f.CmbMoneda.Visible;
+    e.zona = f.mZona;
+    e.esFacturaAnticipo = f.mEsFacturaAnticipo;
+    e.esRemitoTransporte = f.mEsRemitoTransporte;
+    e.devolucionProveedores = f.mDevolucionProveedores;
+    e.npSinAprobar = f.mNPSinAprobar;
+
+    ClienteVenta &k = d.cliente;
+    k.cuenta = campo("CUENTA");
+    k.sucursalCuenta = ToziJix2::TextoAImporte(campo("SucursalCuenta").trimmed());
+    k.nombre = campo("NOMBRE");
+    k.domicilio = campo("DOMICILIO");
+    k.localidad = campo("LOCALIDAD");
+    k.codigoPostal = campo("CODIGOPOSTAL");
+    k.provincia = campo("IDPROVINCIA");
+    k.telefono = campo("TELEFONO");
+    k.condicionIva = campo("CONDICIONIVA");
+    k.documentoTipo = campo("DOCUMENTOTIPO");
+    k.documentoNumero = campo("DOCUMENTONUMERO");
+
+    d.numero = {campo("SUCURSAL"), campo("NUMERO"), campo("LETRA")};
+}
+
+void armaTotales(const clsTotales &t, Moneda percepcionPorLinea, TotalesVenta &v)
+{
+    v.servicios = t.mServiciosSinIVA;
+    v.articulos = t.mRepuestosSinIVA;
+    v.otros = t.mOtrosSinIVA;
+    v.total = t.mTotal;
+    v.iva = {ToziJix2::TextoAImporte(t.mAlicIVA), t.mImporteIVA};
+    v.ivaRecargo = {ToziJix2::TextoAImporte(t.mAlicIVARec), t.mImporteIVARec};
+    v.iva2 = {ToziJix2::TextoAImporte(t.mAlicIVA2), t.mImporteIVA2};
+    v.impuestoInterno = t.mImpuestoInterno;
+    v.itc = t.mImpuestoITC;
+    v.netoGravado = t.mNetoGravado;
+    v.netoNoGravado = t.mNetoNoGravado;
+    v.porcRecargo = t.MPorcRecargo;
+    v.descuentos = {DescuentoVenta{t.mDescuento, t.mImporteDescuento},
+                    DescuentoVenta{t.mDescuento1, t.mImporteDescuento1},
+                    DescuentoVenta{t.mDescuento2, t.mImporteDescuento2},
+                    DescuentoVenta{t.mDescuento3, t.mImporteDescuento3}};
+    v.anticipo = t.mImporteFCAnticipo;
+    v.percepcionIB = t.mPercepcionIBrutos;
+    v.percepcionIva = t.mPercepcionIVA;
+    v.m3 = t.mTotalM3;
+    v.bultos = t.mTotalBL;
+    v.kilos = t.mTotalKG;
+    v.percepcionPorLinea = percepcionPorLinea;
+    v.tienePagos = t.mTienePagos;
+    v.imprimirRecibo = t.mImprimirRecibo;
+}
+
+// The save clears the article lines of no quantity before its writers; these are they.
+bool sinCantidad(const GrillaFlex &g, int fila)
+{
+    const QString codigo = g.TextMatrix(fila, ColArticulo::Codigo);
+    if (codigo.isEmpty() || codigo == u"***" || codigo == u"**" || codigo == u"*")
+        return false;
+    return ToziJix2::ValorNumero(g.TextMatrix(fila, ColArticulo::Cantidad)) == Moneda();
+}
+
+LineaArticuloVenta lineaArticulo(GrillaFlex &g, int fila)
+{
+    namespace C = ColArticulo;
+    LineaArticuloVenta l;
+    l.fila = fila;
+    l.codigo = celda(g, fila, C::Codigo);
+    l.descripcion = celda(g, fila, C::Descripcion);
+    AgruparLotes(g, l.lotes, l.cantidadesLotes, fila);
+    l.loteOrigen = celda(g, fila, C::LoteOrigen);
+    l.unidad = celda(g, fila, C::Unidad);
+    l.unidadBase = celda(g, fila, C::UnidadBase);
+    l.lista = celda(g, fila, C::Lista);
+    l.deposito = celda(g, fila, C::Deposito);
+    l.presentacion = celda(g, fila, C::Presentacion);
+    l.unidadPrecio = celda(g, fila, C::UnidadPrecio);
+    l.secuenciaOrigen = celda(g, fila, C::SecuenciaOrigen).trimmed();
+    l.cantidad = importe(g, fila, C::Cantidad);
+    l.cantidadUd = importe(g, fila, C::Coeficiente);
+    l.largo = importe(g, fila, C::Largo);
+    l.cantidadEquiv = importe(g, fila, C::CantidadEquiv);
+    l.costo = importe(g, fila, C::Costo);
+    l.precioUnitario = importe(g, fila, C::PrecioUnitario);
+    l.precioSinIva = importe(g, fila, C::PrecioSinIVA);
+    l.impuestos = importe(g, fila, C::Impuestos);
+    l.itc = importe(g, fila, C::ITC);
+    l.total = importe(g, fila, C::Total);
+    l.totalFinal = importe(g, fila, C::TotalFinal);
+    l.tasaIva = importe(g, fila, C::TasaIVA);
+    l.tasaIvaRecargo = importe(g, fila, C::TasaIVARecargo);
+    l.porcDto = importe(g, fila, C::PorcDto);
+    l.importeDto = importe(g, fila, C::ImporteDescuento);
+    l.precioAnterior = importe(g, fila, C::PrecioAnterior);
+    l.espesor = importe(g, fila, C::Espesor);
+    l.ancho = importe(g, fila, C::Ancho);
+    l.importeUnidad = importe(g, fila, C::ImporteUnidad);
+    l.restoPorAplicar = importe(g, fila, C::RestoPorAplicar);
+    l.stockDisponible = importe(g, fila, C::StockDisponible);
+    l.bultos = importe(g, fila, C::Bultos);
+    l.exento = numero(g, fila, C::Exento);
+    l.exentoMarcado = ModGlobal::TextoABooleano(celda(g, fila, C::Exento).trimmed());
+    l.pideEquivalencia = celda(g, fila, C::PideEquivalencia).trimmed() == u"-1";
+    l.bl = numero(g, fila, C::Bultos);
+    l.kg = numero(g, fila, C::CantidadKg);
+    l.m3 = numero(g, fila, C::CantidadM3);
+    l.sinCantidad = sinCantidad(g, fila);
+    return l;
+}
+
+LineaTareaVenta lineaTarea(const GrillaFlex &g, int fila)
+{
+    namespace C = ColTarea;
+    LineaTareaVenta l;
+    l.fila = fila;
+    l.codigo = celda(g, fila, C::Codigo);
+    l.descripcion = celda(g, fila, C::Descripcion);
+    l.adicional = celda(g, fila, C::ObservAdic);
+    l.minutos = ModGlobal::HorasAMinutos(celda(g, fila, C::Cantidad), QStringLiteral("HHHH"),
+                                         QStringLiteral("MM"), false);
+    l.valorHora = importe(g, fila, C::Importe);
+    l.valorHoraSinIva = importe(g, fila, C::ImporteSinIVA);
+    l.total = importe(g, fila, C::Total);
+    l.exento = numero(g, fila, C::Exento);
+    l.tasaIva = numero(g, fila, C::TasaIVA);
+    return l;
+}
+
+} // namespace
+
+void fijaFechaEntrega(EntregaVenta &e, const QString &texto)
+{
+    e.fecha.reset();
+    e.fechaInvalida = false;
+    if (texto.trimmed().isEmpty())
+        return;
+    if (const auto f = AyudasVentas::fechaEnRango(texto))
+        e.fecha = f->date();
+    else
+        e.fechaInvalida = true;
+}
+
+DocumentoVenta armaDocumentoVenta(EstadoVentas &f, const EstadoCabecera &c, GrillaFlex &tareas,
+                                  GrillaFlex &articulos, GrillaFlex &otros, clsTotales &t)
+{
+    DocumentoVenta d;
+    armaEncabezado(f, d);
+    d.encabezado.vencimiento = fechaDe(c.lblDescVencimiento);
+    armaTotales(t, t.ImporteProporcionalPercep(tareas, articulos, otros), d.totales);
+
+    EntregaVenta &e = d.entrega;
+    e.reparto = c.ChkReparto;
+    e.viajeReparto = c.txtReparto;
+    e.pideNroReparto = c.mPideNroReparto;
+    e.idReparto = c.mIdReparto;
+    e.remitoEnReparto = c.mRemitoEnReparto;
+    e.repartoPorRemito = c.mRepartoPorRemito;
+    e.chofer = c.mChofer;
+    fijaFechaEntrega(e, c.mFechaEntrega);
+    e.datosTransporte = c.mDatosTransporte;
+    e.transporte = c.mTransporte;
+
+    BanderasVenta &b = d.banderas;
+    b.imprimir = c.TbarImp1 == 1;
+    b.cpteAnticipo = c.mIdCpteAnticipo;
+    b.bloqueoMarkUp = c.mBloqueoMarkUp;
+    b.devolucionEnComodato = c.mDevolucionEnComodato;
+    b.moneda = c.mMoneda;
+    b.viaje = c.mViaje;
+    b.diferenciaConAplicado = c.mDiferenciaConAplicado;
+    b.finalizarNP = c.mFinalizarNP;
+    b.porcentajeIva = c.mPIVA;
+    b.preciosFinales = c.mPreciosFinales;
+    b.facturaNPPreparadas = c.mFacturaNPPreparadas;
+
+    for (int fila = 1; fila < articulos.Rows(); ++fila)
+        if (!celda(articulos, fila, ColArticulo::Codigo).isEmpty())
+            d.articulos.append(lineaArticulo(articulos, fila));
+    for (int fila = 1; fila < tareas.Rows(); ++fila)
+        if (!celda(tareas, fila, ColTarea::Codigo).isEmpty())
+            d.tareas.append(lineaTarea(tareas, fila));
+    return d;
+}
+
+} // namespace Ventas

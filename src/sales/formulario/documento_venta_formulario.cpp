@@ -1,0 +1,43 @@
+// The sales document of the form: its delivery panel and switches picked from the form's parts, then
+// the document built from them (documento_venta_armado.h).
+#include "document/totales/clstotales.h"
+#include "sales/formulario/documento_venta_armado.h"
+#include "sales/formulario/frmmvvadoza_interno.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace Ventas {
+
+DocumentoVenta armaDocumentoVenta(FrmMvVadoza &form)
+{
+    if (!form.totales)
+        form.totales = std::make_shared<clsTotales>();
+    EstadoCabecera c;
+    if (form.ramaCuenta)
+        c.ChkReparto = form.ramaCuenta->estado.ChkReparto;
+    c.txtReparto = form.txtReparto ? form.txtReparto->text() : QString();
+    c.mPideNroReparto = form.ajustesBlanco.mPideNroReparto;
+    c.mIdReparto = form.doc.mNroReparto;
+    c.mRepartoPorRemito = form.doc.mRepartoPorRemito;
+    c.mChofer = form.grabacion.mChofer;
+    c.mFechaEntrega = form.grabacion.mFechaEntrega;
+    c.lblDescVencimiento = form.lblDescVencimiento ? form.lblDescVencimiento->text() : QString();
+    c.TbarImp1 = form.TbarImpBotones[0] && form.TbarImpBotones[0]->isChecked() ? 1 : 0;
+    c.mIdCpteAnticipo = form.anticipos.mNroFacturaAnticipo;
+    c.mBloqueoMarkUp = form.doc.mBloqueoMarkUp;
+    c.mDevolucionEnComodato = form.opciones.mDevolucionEnComodato;
+    c.mMoneda = form.doc.mMoneda;
+    c.mViaje = form.lanzamiento.mViaje;
+    c.mDiferenciaConAplicado = form.mDiferenciaConAplicado;
+    c.mDatosTransporte = form.doc.mDatosTransporte;
+    c.mFinalizarNP = form.grabacion.mFinalizaNP;
+    c.mPIVA = form.estado.mPorcIVA;
+    c.mPreciosFinales = form.opciones.mPreciosFinales;
+    c.mFacturaNPPreparadas = form.estado.mFacturaNPPreparadas;
+    return armaDocumentoVenta(form.estado, c, form.area.MSFlexGrid1, form.area.MSFlexGrid2,
+                              form.area.MSFlexGrid3, *form.totales);
+}
+
+} // namespace Ventas
