@@ -69,8 +69,6 @@ struct FacturaGrabacion {
         r.MSFlexGrid1 = &g1;
         r.MSFlexGrid2 = &g2;
         r.MSFlexGrid3 = &g3;
-        r.mTotales = [this] { return &totales; };
-        r.mPIVA = 21;
         c.mPIVA = 21;
         descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
         g.totales = &totales;

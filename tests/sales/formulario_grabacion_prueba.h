@@ -34,8 +34,6 @@ protected:
         r.MSFlexGrid1 = &g1;
         r.MSFlexGrid2 = &g2;
         r.MSFlexGrid3 = &g3;
-        r.mTotales = [this] { return totales.get(); };
-        r.mPIVA = 21;
         c.mPIVA = 21;
         descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
         g.totales = totales.get();

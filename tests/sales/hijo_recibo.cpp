@@ -70,8 +70,6 @@ QString grabarContado()
     r.MSFlexGrid1 = &g1;
     r.MSFlexGrid2 = &g2;
     r.MSFlexGrid3 = &g3;
-    r.mTotales = [&totales] { return &totales; };
-    r.mPIVA = 21;
     EntornoDescargaStock descarga;
     descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
     EstadoCabecera c;

@@ -193,9 +193,11 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
         });
     };
 
-    // The article lines with no quantity are left out.
-    if (sa.LimpiarGrid)
+    // The article lines with no quantity are left out, of the grid and of the document.
+    if (sa.LimpiarGrid) {
         sa.LimpiarGrid();
+        g.documento.articulos.removeIf([](const LineaArticuloVenta &l) { return l.sinCantidad; });
+    }
 
     // The credit-limit audit row, then the pending supplier-return note with its counter.
     if (!w.SqlCreditoExcedido.texto.trimmed().isEmpty())
@@ -212,11 +214,9 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
                                 DescargaStock, EnComodato);
     if (g.reservas)
         GeneraReservas(*g.reservas, lista, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
-    Moneda percepcion, porIva;
-    ActualizaInsumosComprobante(f, *g.renglones, lista, TC, SucNroLetra, CondIVA, CondVta, AP_SucNroLetra,
-                                apTc, g.Cotiza, DescargaStock, percepcion, porIva, EnComodato);
-    QString tareasTc = TipoAplicadoTareas(TC, f.lblTC);
-    Actualiza_Tareas(*g.renglones, lista, TC, SucNroLetra, tareasTc, AP_SucNroLetra);
+    Moneda porIva;
+    ActualizaInsumosComprobante(doc, lista, TC, SucNroLetra, CondIVA, AP_SucNroLetra, apTc, porIva);
+    Actualiza_Tareas(doc, lista, TC, SucNroLetra, TipoAplicadoTareas(TC, f.lblTC), AP_SucNroLetra);
     AgregaObservacionesConceptos(v, notas, lista);
     if (g.armado.cmn) {
         AgregaAccionComprobante(v, f, *g.armado.cmn, lista);

@@ -63,8 +63,8 @@ KD_SERVICIOS(ServiciosArmado, LimpiarGrid, AplicaCptesAgrupados, ScriptMutualesF
 
 // What the script reads of the form beyond the header state and the line grids.
 struct ArmadoScript {
-    // The other-concept notes, chequebooks and stock movements. Grids left null take the line
-    // writers' (EstadoRenglones); the advance amount comes from the totals when it is 0 here.
+    // The other-concept notes, chequebooks and stock movements. Grids left null take the form's
+    // (EstadoRenglones); the advance amount comes from the totals when it is 0 here.
     EstadoNotas notas;
     ClsCmnCptes *cmn = nullptr; // the form's, for the action row; null: a fresh one
     bool mTieneBonosNC = false; // the credit note received vouchers

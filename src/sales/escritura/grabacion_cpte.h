@@ -46,8 +46,17 @@
 #include <QStringList>
 
 class clsTotales;
+class GrillaFlex;
 
 namespace Ventas {
+
+// The form's three line grids, which the save's checks and its other-concept, chequebook and stock
+// steps read (the line writers read the document's lines).
+struct EstadoRenglones {
+    GrillaFlex *MSFlexGrid1 = nullptr; // tasks
+    GrillaFlex *MSFlexGrid2 = nullptr; // articles
+    GrillaFlex *MSFlexGrid3 = nullptr; // other concepts
+};
 
 // The answer the tax agency gave an electronic document: its type, key, authorisation code (CAE)
 // and the code's due date; and what the record of granted answers tells the document by: the
@@ -172,7 +181,7 @@ struct GrabacionVentas {
     // due date of the document date when it has none).
     DocumentoVenta documento;
     const clsTotales *totales = nullptr;      // the totals as the last totalling left them (required)
-    EstadoRenglones *renglones = nullptr;     // grids of the line writers (required)
+    EstadoRenglones *renglones = nullptr;     // the form's grids (required)
     EstadoReservas *reservas = nullptr;       // reservations; null: none written or finished
     EntornoDescargaStock *descarga = nullptr; // the stock decision's settings; null: the program's
     EstadoTrasGrabar *tras = nullptr;         // after the commit; null: nothing after it

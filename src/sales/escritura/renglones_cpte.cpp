@@ -65,63 +65,50 @@ private:
 
 using AyudasVentas::celda;
 
-Moneda importeCelda(const GrillaFlex &g, int fila, int col)
-{
-    return ToziJix2::TextoAImporte(g.TextMatrix(fila, col));
-}
-
 // A number written as an amount: four decimals, the regional separator.
 QString textoImporteDeDouble(double v)
 {
     return Moneda::desdeDouble(v).texto();
 }
 
-// The header field of a DataField; a name no field has is an error.
-const QString &campoRenglon(const EstadoVentas &f, const char *dataField)
-{
-    return f.TextoCampo(dataField, QStringLiteral("ActualizaInsumosComprobante"));
-}
-
 // The package count of a line; 0 writes no ControladoPor.
-double cantidadBultos(const GrillaFlex &g, int fila)
+double cantidadBultos(const LineaArticuloVenta &l)
 {
-    if (celda(g, fila, ColArticulo::PideEquivalencia).trimmed() == u"-1")
-        return importeCelda(g, fila, ColArticulo::Bultos).aDouble();
+    if (l.pideEquivalencia)
+        return l.bultos.aDouble();
     if (!ModGlobal::gUnidadMedidaBL.isEmpty())
         return Stock::ConvierteCantidadUnidad(
-            ToziJix2::FormatoCodigo(celda(g, fila, ColArticulo::Codigo).trimmed(),
-                                    ToziJix2::AnchoCodigoArticulo),
-            celda(g, fila, ColArticulo::Unidad).trimmed(),
-            importeCelda(g, fila, ColArticulo::Cantidad).aDouble(), ModGlobal::gUnidadMedidaBL);
+            ToziJix2::FormatoCodigo(l.codigo.trimmed(), ToziJix2::AnchoCodigoArticulo), l.unidad.trimmed(),
+            l.cantidad.aDouble(), ModGlobal::gUnidadMedidaBL);
     return 0;
 }
 
 // The updates of the origin order note or quote for one line, each into the list's last element
 // and the list grown by one.
-void cantidadesPendientes(const EstadoRenglones &r, const GrillaFlex &g, int fila, const QString &tipoPropio,
+void cantidadesPendientes(bool facturaNPPreparadas, const LineaArticuloVenta &l, const QString &tipoPropio,
                           ADODB::Guion &lista, const QString &AP_SucNroLetra, const QString &AP_TC)
 {
     const QString apTc = AP_TC.trimmed();
     if (igual(tipoPropio, "NP"))
         return;
-    const QString secuenciaOrigen = celda(g, fila, ColArticulo::SecuenciaOrigen).trimmed();
+    const QString &secuenciaOrigen = l.secuenciaOrigen;
     QString donde = QStringLiteral(" WHERE TC = ? AND IDCOMPROBANTE = ? AND IDarticulo = ?");
-    QList<Valor> valoresDonde{Valor(ToziJix2::CodigoTipoComprobante(apTc)), Valor(AP_SucNroLetra),
-                              Valor(ToziJix2::FormatoCodigo(celda(g, fila, ColArticulo::Codigo).trimmed(),
-                                                            ToziJix2::AnchoCodigoArticulo))};
+    QList<Valor> valoresDonde{
+        Valor(ToziJix2::CodigoTipoComprobante(apTc)), Valor(AP_SucNroLetra),
+        Valor(ToziJix2::FormatoCodigo(l.codigo.trimmed(), ToziJix2::AnchoCodigoArticulo))};
     if (!secuenciaOrigen.isEmpty()) {
         donde += QStringLiteral(" AND Secuencia = ?");
         valoresDonde << Valor(ToziJix2::TextoAImporte(secuenciaOrigen));
     }
-    const Valor cantidad(ToziJix2::TextoAImporte(celda(g, fila, ColArticulo::Cantidad).trimmed()));
-    const Valor cantidadUd(ToziJix2::TextoAImporte(celda(g, fila, ColArticulo::Coeficiente).trimmed()));
+    const Valor cantidad(l.cantidad);
+    const Valor cantidadUd(l.cantidadUd);
     auto agrega = [&lista, &valoresDonde](const QString &sentencia, QList<Valor> valores) {
         if (lista.isEmpty())
             lista << ADODB::Sentencia{};
         lista.last() = ADODB::Sentencia{sentencia, valores + valoresDonde};
         lista << ADODB::Sentencia{};
     };
-    if (r.mFacturaNPPreparadas) {
+    if (facturaNPPreparadas) {
         if (!igual(apTc, "NP"))
             return;
         // Lowered by what this document takes; a pending quantity never goes below 0.
@@ -210,30 +197,27 @@ void AgruparLotes(const GrillaFlex &grilla, QString &Lotes, QString &Cantidades,
     });
 }
 
-Moneda SumaTotalLineaArticulo(const EstadoRenglones &r, int Fila, const Moneda &Percepcion)
+Moneda SumaTotalLineaArticulo(const BanderasVenta &b, const LineaArticuloVenta &l, const Moneda &Percepcion)
 {
-    const GrillaFlex &g = *r.MSFlexGrid2;
-    if (r.mPreciosFinales)
-        return importeCelda(g, Fila, ColArticulo::TotalFinal);
-    const Moneda p = importeCelda(g, Fila, ColArticulo::PrecioUnitario);
-    const Moneda iva = Moneda::desdeDouble((p * importeCelda(g, Fila, ColArticulo::TasaIVA)).aDouble() / 100);
-    const Moneda unitario =
-        p + iva + importeCelda(g, Fila, ColArticulo::Impuestos) + importeCelda(g, Fila, ColArticulo::ITC);
-    return unitario * importeCelda(g, Fila, ColArticulo::Cantidad) + Percepcion;
+    if (b.preciosFinales)
+        return l.totalFinal;
+    const Moneda p = l.precioUnitario;
+    const Moneda iva = Moneda::desdeDouble((p * l.tasaIva).aDouble() / 100);
+    const Moneda unitario = p + iva + l.impuestos + l.itc;
+    return unitario * l.cantidad + Percepcion;
 }
 
-Moneda ImporteUnitarioLineaPercepcion(const EstadoVentas &f, const EstadoRenglones &r, int Fila,
+Moneda ImporteUnitarioLineaPercepcion(const DocumentoVenta &d, const LineaArticuloVenta &l,
                                       const Moneda &Percepcion)
 {
-    const GrillaFlex &g = *r.MSFlexGrid2;
-    if (r.mPreciosFinales && Percepcion != Moneda())
-        return DescuentaPercepcionImporte(f, r, importeCelda(g, Fila, ColArticulo::PrecioSinIVA));
-    return importeCelda(g, Fila, ColArticulo::PrecioUnitario);
+    if (d.banderas.preciosFinales && Percepcion != Moneda())
+        return DescuentaPercepcionImporte(d, l.precioSinIva);
+    return l.precioUnitario;
 }
 
-Moneda DescuentaPercepcionImporte(const EstadoVentas &f, const EstadoRenglones &r, const Moneda &Importe)
+Moneda DescuentaPercepcionImporte(const DocumentoVenta &d, const Moneda &Importe)
 {
-    const QString codigo = campoRenglon(f, "RETIBR_IDRetencion").trimmed();
+    const QString codigo = d.encabezado.percepcionIB.trimmed();
     if (codigo.isEmpty())
         return Importe;
     QString alicuota = ModGlobal::gAlicPercepcionIIBB;
@@ -248,156 +232,125 @@ Moneda DescuentaPercepcionImporte(const EstadoVentas &f, const EstadoRenglones &
     if (!p)
         throw ErrorVB(13, QStringLiteral("No coinciden los tipos"),
                       QStringLiteral("DescuentaPercepcionImporte"));
-    const double v = r.mPIVA;
+    const double v = d.banderas.porcentajeIva;
     // Worked in double precision and rounded once, half to even.
     return Moneda::desdeDouble(Importe.aDouble() * (1 + v / 100) / (1 + (*p + v) / 100));
 }
 
-void ActualizaInsumosComprobante(EstadoVentas &f, const EstadoRenglones &r, ADODB::Guion &ListaDeSentencias,
-                                 QString &TC, QString &SucNroLetra, QString &CondIVA, QString &CondVta,
-                                 QString &AP_SucNroLetra, QString AP_TC, Moneda &Cotiza, bool &DescargaStock,
-                                 Moneda &ProporcionalPercep, Moneda &PorIVA, bool &EnComodato)
+void ActualizaInsumosComprobante(const DocumentoVenta &d, ADODB::Guion &ListaDeSentencias, const QString &TC,
+                                 const QString &SucNroLetra, const QString &CondIVA,
+                                 const QString &AP_SucNroLetra, const QString &AP_TC, Moneda &PorIVA)
 {
-    (void)CondVta;
-    (void)Cotiza;
-    (void)DescargaStock;
-    (void)EnComodato;
-    GrillaFlex &g = *r.MSFlexGrid2;
-    ProporcionalPercep = r.mTotales()->ImporteProporcionalPercep(*r.MSFlexGrid1, g, *r.MSFlexGrid3);
-    const QString tipoPropio = f.FNTC();
+    const BanderasVenta &b = d.banderas;
+    const Moneda &percepcion = d.totales.percepcionPorLinea;
+    const QString &tipoPropio = d.encabezado.tipoBase;
     const int largoDescripcion = gLenDescripcion > 0 ? gLenDescripcion : 100;
     const QString condIva = CondIVA.trimmed();
 
-    for (int fila = 1; fila < g.Rows(); ++fila) {
-        if (celda(g, fila, ColArticulo::Codigo).isEmpty())
-            continue;
+    for (const LineaArticuloVenta &l : d.articulos) {
         FilaRenglon c;
         c.texto("TC", ToziJix2::CodigoTipoComprobante(TC));
         c.texto("IdComprobante", SucNroLetra);
         c.importe("IdComplemento", QStringLiteral("0"));
-        c.texto("IdArticulo", ToziJix2::FormatoCodigo(celda(g, fila, ColArticulo::Codigo).trimmed(),
-                                                      ToziJix2::AnchoCodigoArticulo));
+        c.texto("IdArticulo", ToziJix2::FormatoCodigo(l.codigo.trimmed(), ToziJix2::AnchoCodigoArticulo));
         c.texto("Descripcion",
-                ToziJix2::CortaTexto(celda(g, fila, ColArticulo::Descripcion).trimmed(), largoDescripcion)
-                        .trimmed() +
-                    u' ');
-        QString lotes, cantidades;
-        AgruparLotes(g, lotes, cantidades, fila);
-        const QString nroLote = ToziJix2::CortaTexto(lotes.trimmed(), LargoListaLotes);
+                ToziJix2::CortaTexto(l.descripcion.trimmed(), largoDescripcion).trimmed() + u' ');
+        const QString nroLote = ToziJix2::CortaTexto(l.lotes.trimmed(), LargoListaLotes);
         c.texto("Nro_Lote", nroLote + u' ');
-        const QString origen = celda(g, fila, ColArticulo::LoteOrigen).trimmed();
+        const QString origen = l.loteOrigen.trimmed();
         if (!origen.isEmpty())
             c.texto("IdOrigen", ToziJix2::FormatoCodigo(origen, 4) + u' ');
-        c.texto(
-            "Nro_Serie",
-            (nroLote.isEmpty() ? QString() : ToziJix2::CortaTexto(cantidades.trimmed(), LargoListaLotes)) +
-                u' ');
-        c.codigoONulo("IdUnidad", celda(g, fila, ColArticulo::Unidad), 4);
-        c.codigoONulo("IdUnidadBase", celda(g, fila, ColArticulo::UnidadBase), 4);
-        Moneda cantidad = importeCelda(g, fila, ColArticulo::Cantidad);
-        if (r.mDevolucionEnComodato)
-            cantidad = -cantidad;
-        c.importe("Cantidad", cantidad);
-        c.importe("CantidadUD", celda(g, fila, ColArticulo::Coeficiente));
-        if (ModGlobal::gMaderera) {
-            c.importe("EQUIV_UDBASE", celda(g, fila, ColArticulo::Largo));
-        } else {
-            const Moneda equiv = importeCelda(g, fila, ColArticulo::CantidadEquiv);
+        c.texto("Nro_Serie",
+                (nroLote.isEmpty() ? QString()
+                                   : ToziJix2::CortaTexto(l.cantidadesLotes.trimmed(), LargoListaLotes)) +
+                    u' ');
+        c.codigoONulo("IdUnidad", l.unidad, 4);
+        c.codigoONulo("IdUnidadBase", l.unidadBase, 4);
+        c.importe("Cantidad", b.devolucionEnComodato ? -l.cantidad : l.cantidad);
+        c.importe("CantidadUD", l.cantidadUd);
+        if (ModGlobal::gMaderera)
+            c.importe("EQUIV_UDBASE", l.largo);
+        else
             c.importe("EQUIV_UDBASE",
-                      equiv > Moneda()
-                          ? textoImporteDeDouble(importeCelda(g, fila, ColArticulo::Cantidad) / equiv)
-                          : QStringLiteral("1"));
-        }
-        c.importe("Costo", celda(g, fila, ColArticulo::Costo));
-        c.importe("Importe", ImporteUnitarioLineaPercepcion(f, r, fila, ProporcionalPercep));
-        c.importe("Importe_S_IVA", celda(g, fila, ColArticulo::PrecioSinIVA));
-        c.importe("Impuestos", celda(g, fila, ColArticulo::Impuestos));
-        c.importe("ITC", celda(g, fila, ColArticulo::ITC));
-        c.importe("Total", celda(g, fila, ColArticulo::Total));
-        c.importe("Exento", textoImporteDeDouble(
-                                std::fabs(ToziJix2::TextoANumero(celda(g, fila, ColArticulo::Exento)))));
-        QString lista = celda(g, fila, ColArticulo::Lista).trimmed();
+                      l.cantidadEquiv > Moneda()
+                          ? ToziJix2::TextoAImporte(textoImporteDeDouble(l.cantidad / l.cantidadEquiv))
+                          : Moneda::desdeTexto(QStringLiteral("1")));
+        c.importe("Costo", l.costo);
+        c.importe("Importe", ImporteUnitarioLineaPercepcion(d, l, percepcion));
+        c.importe("Importe_S_IVA", l.precioSinIva);
+        c.importe("Impuestos", l.impuestos);
+        c.importe("ITC", l.itc);
+        c.importe("Total", l.total);
+        c.importe("Exento", ToziJix2::TextoAImporte(textoImporteDeDouble(std::fabs(l.exento))));
+        QString lista = l.lista.trimmed();
         if (lista.isEmpty())
-            lista = campoRenglon(f, "idlista").trimmed();
+            lista = d.encabezado.lista.trimmed();
         c.texto("IdLista", lista.isEmpty() ? QStringLiteral("NULL") : ToziJix2::FormatoCodigo(lista, 4));
-        c.importe("PorcDto", celda(g, fila, ColArticulo::PorcDto));
-        c.importe("ImporteDto", celda(g, fila, ColArticulo::ImporteDescuento));
+        c.importe("PorcDto", l.porcDto);
+        c.importe("ImporteDto", l.importeDto);
 
-        const QString exento = celda(g, fila, ColArticulo::Exento).trimmed();
-        const bool tasaEmpresa =
-            importeCelda(g, fila, ColArticulo::TasaIVA) == Moneda() && !ModGlobal::TextoABooleano(exento);
+        const bool tasaEmpresa = l.tasaIva == Moneda() && !l.exentoMarcado;
         if (tasaEmpresa) {
-            c.importe("AlicIVA", textoImporteDeDouble(r.mPIVA));
-            PorIVA = Moneda::desdeDouble(r.mPIVA);
+            c.importe("AlicIVA", ToziJix2::TextoAImporte(textoImporteDeDouble(b.porcentajeIva)));
+            PorIVA = Moneda::desdeDouble(b.porcentajeIva);
         } else {
-            c.importe("AlicIVA", celda(g, fila, ColArticulo::TasaIVA));
-            PorIVA = importeCelda(g, fila, ColArticulo::TasaIVA);
+            c.importe("AlicIVA", l.tasaIva);
+            PorIVA = l.tasaIva;
         }
-        if (f.ChkInsumosExentos == 1)
+        if (d.encabezado.exentoArticulos)
             PorIVA = Moneda();
-        if ((condIva == u"2" || condIva == u"6") &&
-            std::nearbyint(ToziJix2::TextoAImporte(celda(g, fila, ColArticulo::Exento)).aDouble()) != -1)
-            c.importe("AlicIVARec", celda(g, fila, ColArticulo::TasaIVARecargo));
-        c.importe("TotalFinal", SumaTotalLineaArticulo(r, fila, ProporcionalPercep));
+        if ((condIva == u"2" || condIva == u"6") && std::nearbyint(l.exento) != -1)
+            c.importe("AlicIVARec", l.tasaIvaRecargo);
+        c.importe("TotalFinal", SumaTotalLineaArticulo(b, l, percepcion));
         c.texto("IdCaja", ToziJix2::FormatoCodigo(ModGlobal::gCaja, 4));
-        c.texto("Presentacion", celda(g, fila, ColArticulo::Presentacion));
-        c.importe("PrecioOld", celda(g, fila, ColArticulo::PrecioAnterior));
+        c.texto("Presentacion", l.presentacion);
+        c.importe("PrecioOld", l.precioAnterior);
         if (ModGlobal::gMaderera) {
-            c.importe("Espesor", celda(g, fila, ColArticulo::Espesor));
-            c.importe("Ancho", celda(g, fila, ColArticulo::Ancho));
-            c.texto("UD_PR", ToziJix2::FormatoCodigo(celda(g, fila, ColArticulo::UnidadPrecio), 4));
-            c.importe("IMPORTE_UD", celda(g, fila, ColArticulo::ImporteUnidad));
+            c.importe("Espesor", l.espesor);
+            c.importe("Ancho", l.ancho);
+            c.texto("UD_PR", ToziJix2::FormatoCodigo(l.unidadPrecio, 4));
+            c.importe("IMPORTE_UD", l.importeUnidad);
         }
-        const double bultos = cantidadBultos(g, fila);
+        const double bultos = cantidadBultos(l);
         if (bultos > 0)
             c.texto("ControladoPor", Regional::textoDouble(bultos));
-        c.importe("CANTIDAD_ORIGEN", celda(g, fila, ColArticulo::RestoPorAplicar));
-        c.importe("Secuencia", QString::number(fila));
-        c.codigoONulo("IdDeposito", celda(g, fila, ColArticulo::Deposito), 4);
-        c.importe("CANTIDADPREPARADA", QStringLiteral("0"));
-        c.importe("CANTIDADAFACTURAR", QStringLiteral("0"));
-        c.importe("CANTIDADPREPARADAUD", QStringLiteral("0"));
-        c.importe("StockAct", celda(g, fila, ColArticulo::StockDisponible));
-        c.importe("CANT_BL",
-                  textoImporteDeDouble(ToziJix2::TextoANumero(celda(g, fila, ColArticulo::Bultos))));
-        c.importe("CANT_KG",
-                  textoImporteDeDouble(ToziJix2::TextoANumero(celda(g, fila, ColArticulo::CantidadKg))));
-        c.importe("CANT_M3",
-                  textoImporteDeDouble(ToziJix2::TextoANumero(celda(g, fila, ColArticulo::CantidadM3))));
+        c.importe("CANTIDAD_ORIGEN", l.restoPorAplicar);
+        c.importe("Secuencia", Moneda(l.fila));
+        c.codigoONulo("IdDeposito", l.deposito, 4);
+        c.importe("CANTIDADPREPARADA", Moneda());
+        c.importe("CANTIDADAFACTURAR", Moneda());
+        c.importe("CANTIDADPREPARADAUD", Moneda());
+        c.importe("StockAct", l.stockDisponible);
+        c.importe("CANT_BL", ToziJix2::TextoAImporte(textoImporteDeDouble(l.bl)));
+        c.importe("CANT_KG", ToziJix2::TextoAImporte(textoImporteDeDouble(l.kg)));
+        c.importe("CANT_M3", ToziJix2::TextoAImporte(textoImporteDeDouble(l.m3)));
 
         ListaDeSentencias << c.insercion(QStringLiteral("V_MV_CPTEINSUMOS")) << ADODB::Sentencia{}
                           << ADODB::Sentencia{};
-        cantidadesPendientes(r, g, fila, tipoPropio, ListaDeSentencias, AP_SucNroLetra, AP_TC);
+        cantidadesPendientes(b.facturaNPPreparadas, l, tipoPropio, ListaDeSentencias, AP_SucNroLetra, AP_TC);
     }
 }
 
-void Actualiza_Tareas(const EstadoRenglones &r, ADODB::Guion &ListaDeSentencias, QString &TC,
-                      QString &SucNroLetra, QString &AP_TC, QString &AP_Nro)
+void Actualiza_Tareas(const DocumentoVenta &d, ADODB::Guion &ListaDeSentencias, const QString &TC,
+                      const QString &SucNroLetra, const QString &AP_TC, const QString &AP_Nro)
 {
-    const GrillaFlex &g = *r.MSFlexGrid1;
-    for (int fila = 1; fila < g.Rows(); ++fila) {
-        const QString codigoCelda = celda(g, fila, ColTarea::Codigo);
-        if (codigoCelda.isEmpty())
-            continue;
-        const QString codigo = ToziJix2::FormatoCodigo(codigoCelda.trimmed(), 4);
+    for (const LineaTareaVenta &l : d.tareas) {
+        const QString codigo = ToziJix2::FormatoCodigo(l.codigo.trimmed(), 4);
         FilaRenglon c;
         c.texto("TC", ToziJix2::CodigoTipoComprobante(TC));
         c.texto("IdComprobante", SucNroLetra);
         c.texto("IdComplemento", QStringLiteral("0"));
         c.texto("IdTarea", codigo);
-        c.texto("Descripcion", celda(g, fila, ColTarea::Descripcion).trimmed());
-        c.texto("DescripcionAdicional", celda(g, fila, ColTarea::ObservAdic).trimmed());
-        c.importe("Horas", textoImporteDeDouble(ModGlobal::HorasAMinutos(celda(g, fila, ColTarea::Cantidad),
-                                                                         QStringLiteral("HHHH"),
-                                                                         QStringLiteral("MM"), false)));
-        c.importe("ValorHora", celda(g, fila, ColTarea::Importe));
-        c.importe("ValorHora_S_IVA", celda(g, fila, ColTarea::ImporteSinIVA));
-        c.importe("Total", celda(g, fila, ColTarea::Total));
-        c.texto("Exento",
-                Regional::textoDouble(std::fabs(ToziJix2::TextoANumero(celda(g, fila, ColTarea::Exento)))));
-        const double tasa = ToziJix2::TextoANumero(celda(g, fila, ColTarea::TasaIVA));
-        c.importe("AlicIVA", textoImporteDeDouble(tasa != 0 ? tasa : r.mPIVA));
-        c.importe("Secuencia", QString::number(fila));
+        c.texto("Descripcion", l.descripcion.trimmed());
+        c.texto("DescripcionAdicional", l.adicional.trimmed());
+        c.importe("Horas", ToziJix2::TextoAImporte(textoImporteDeDouble(l.minutos)));
+        c.importe("ValorHora", l.valorHora);
+        c.importe("ValorHora_S_IVA", l.valorHoraSinIva);
+        c.importe("Total", l.total);
+        c.texto("Exento", Regional::textoDouble(std::fabs(l.exento)));
+        c.importe("AlicIVA", ToziJix2::TextoAImporte(textoImporteDeDouble(
+                                 l.tasaIva != 0 ? l.tasaIva : d.banderas.porcentajeIva)));
+        c.importe("Secuencia", Moneda(l.fila));
         ListaDeSentencias << c.insercion(QStringLiteral("V_MV_CPTETAREAS")) << ADODB::Sentencia{};
 
         if (!AP_TC.isEmpty()) {

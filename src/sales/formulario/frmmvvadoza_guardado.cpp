@@ -79,11 +79,6 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     r.MSFlexGrid1 = &area.MSFlexGrid1;
     r.MSFlexGrid2 = &area.MSFlexGrid2;
     r.MSFlexGrid3 = &area.MSFlexGrid3;
-    r.mTotales = [this] { return totales.get(); };
-    r.mPIVA = estado.mPorcIVA;
-    r.mPreciosFinales = opciones.mPreciosFinales;
-    r.mFacturaNPPreparadas = estado.mFacturaNPPreparadas;
-    r.mDevolucionEnComodato = opciones.mDevolucionEnComodato;
 
     EstadoReservas reservas;
     reservas.MSFlexGrid2 = &area.MSFlexGrid2;

@@ -11,6 +11,7 @@
 #include "sales/comun/soporte_ventas.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_cuenta.h"
+#include "sales/formulario/documento_venta_armado.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -66,14 +67,6 @@ protected:
         g1.setCols(ColTarea::Columnas);
         g2.setCols(ColArticulo::Columnas);
         g3.setCols(ColOtroConcepto::Columnas);
-        r.MSFlexGrid1 = &g1;
-        r.MSFlexGrid2 = &g2;
-        r.MSFlexGrid3 = &g3;
-        r.mTotales = [this] {
-            if (!totales)
-                totales = std::make_unique<clsTotales>();
-            return totales.get();
-        };
         r.mPIVA = 21;
         tipo(QStringLiteral("FC"));
     }
@@ -112,12 +105,20 @@ protected:
         fila(g2, n, celdas);
     }
 
+    // The document of the form's state as it stands.
+    DocumentoVenta documento()
+    {
+        if (!totales)
+            totales = std::make_unique<clsTotales>();
+        return armaDocumentoVenta(f, r, g1, g2, g3, *totales);
+    }
     // Runs the article writer on a list holding one statement and its free element.
     void escribir()
     {
         lista = prueba::guion({QStringLiteral("SELECT 1"), QString()});
-        ActualizaInsumosComprobante(f, r, lista, tc, sucNroLetra, condIva, condVta, apSucNroLetra, apTc,
-                                    cotiza, descarga, percepcion, porIva, comodato);
+        const DocumentoVenta d = documento();
+        percepcion = d.totales.percepcionPorLinea;
+        ActualizaInsumosComprobante(d, lista, tc, sucNroLetra, condIva, apSucNroLetra, apTc, porIva);
     }
     QList<Insercion> inserciones() const
     {
@@ -146,14 +147,13 @@ protected:
     }
 
     EstadoVentas f;
-    EstadoRenglones r;
+    EstadoCabecera r; // the form's switches the line writers read
     GrillaFlex g1, g2, g3;
     std::unique_ptr<clsTotales> totales;
     ADODB::Guion lista;
     QString tc, sucNroLetra = QStringLiteral("000100000123A"), condIva = QStringLiteral("1"),
                 condVta = QStringLiteral("2"), apSucNroLetra, apTc;
-    Moneda cotiza = Moneda::desdeTexto(QStringLiteral("1")), percepcion, porIva;
-    bool descarga = true, comodato = false;
+    Moneda percepcion, porIva;
 
 private:
     std::int32_t largo = 0;
@@ -443,7 +443,10 @@ TEST_F(Renglones, ImportesConLaPercepcion)
     articuloEn(1, {{ColArticulo::PrecioUnitario, "0,3333"},
                    {ColArticulo::TasaIVA, "21,5"},
                    {ColArticulo::Cantidad, "3"}});
-    EXPECT_EQ(SumaTotalLineaArticulo(r, 1, Moneda()), Moneda::desdeTexto(QStringLiteral("1,215")));
+    const DocumentoVenta redondeo = documento();
+    ASSERT_EQ(redondeo.articulos.size(), 1);
+    EXPECT_EQ(SumaTotalLineaArticulo(redondeo.banderas, redondeo.articulos[0], Moneda()),
+              Moneda::desdeTexto(QStringLiteral("1,215")));
 
     // A rate that is not a number ends the writer: the lines before it stay, nothing is executed.
     g2.setRows(1);
@@ -454,8 +457,7 @@ TEST_F(Renglones, ImportesConLaPercepcion)
     ModGlobal::gAlicPercepcionIIBB = QStringLiteral("3 %");
     lista = prueba::guion({QStringLiteral("SELECT 1"), QString()});
     try {
-        ActualizaInsumosComprobante(f, r, lista, tc, sucNroLetra, condIva, condVta, apSucNroLetra, apTc,
-                                    cotiza, descarga, percepcion, porIva, comodato);
+        ActualizaInsumosComprobante(documento(), lista, tc, sucNroLetra, condIva, apSucNroLetra, apTc, porIva);
         ADD_FAILURE() << "sin error";
     } catch (const ErrorVB &e) {
         EXPECT_EQ(e.Number, 13);
@@ -629,7 +631,7 @@ TEST_F(Renglones, Tareas)
     ASSERT_EQ(apTcTareas, QStringLiteral("OT"));
     QString apNro = ot;
     lista.clear();
-    Actualiza_Tareas(r, lista, tc, sucNroLetra, apTcTareas, apNro);
+    Actualiza_Tareas(documento(), lista, tc, sucNroLetra, apTcTareas, apNro);
     ASSERT_EQ(lista.size(), 12); // three rows, each an INSERT and an UPDATE with their empty elements
     ejecutar();
     const auto propias =
@@ -657,12 +659,12 @@ TEST_F(Renglones, Tareas)
     QString sinTipo = TipoAplicadoTareas(QStringLiteral("FC"), QString());
     EXPECT_TRUE(sinTipo.isEmpty());
     lista.clear();
-    Actualiza_Tareas(r, lista, tc, sucNroLetra, sinTipo, apNro);
+    Actualiza_Tareas(documento(), lista, tc, sucNroLetra, sinTipo, apNro);
     EXPECT_FALSE(prueba::textos(lista).join(QString()).contains(QStringLiteral("UPDATE")));
     QString deNota = TipoAplicadoTareas(QStringLiteral("NC"), QStringLiteral("  "));
     EXPECT_EQ(deNota, QStringLiteral("FC"));
     lista.clear();
-    Actualiza_Tareas(r, lista, tc, sucNroLetra, deNota, apNro);
+    Actualiza_Tareas(documento(), lista, tc, sucNroLetra, deNota, apNro);
     EXPECT_TRUE(prueba::textos(lista).join(QString()).contains(
         QStringLiteral("UPDATE V_MV_CPTETAREAS SET NROFACTURA = "
                        "'000100000123A' WHERE TC='FC' AND "
@@ -671,7 +673,7 @@ TEST_F(Renglones, Tareas)
     // Only a header row: nothing.
     g1.setRows(1);
     lista.clear();
-    Actualiza_Tareas(r, lista, tc, sucNroLetra, apTcTareas, apNro);
+    Actualiza_Tareas(documento(), lista, tc, sucNroLetra, apTcTareas, apNro);
     EXPECT_TRUE(lista.isEmpty());
 }
 
