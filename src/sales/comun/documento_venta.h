@@ -113,6 +113,12 @@ struct TotalesVenta {
     bool imprimirRecibo = false; // its receipt is printed
 };
 
+// One lote of an article line and the quantity of it the line takes.
+struct LoteVenta {
+    QString lote;
+    Moneda cantidad;
+};
+
 // An article line, its cells read.
 struct LineaArticuloVenta {
     int fila = 0;   // its row in the grid, stored as its sequence
@@ -131,6 +137,12 @@ struct LineaArticuloVenta {
     bool pideEquivalencia = false; // the package count is the line's own
     double bl = 0, kg = 0, m3 = 0; // packages, kilograms and cubic metres as numbers
     bool sinCantidad = false;      // a zero quantity: left out when the save clears such lines
+    // What the line reserves: by lote (it asks for lotes, is perishable, or asks for sizes and names
+    // some), each distinct lote with the sum of its quantities in the order first met; else its
+    // quantity. Cantidad consulta: the base-unit quantity the reservation stores.
+    bool reservaPorLote = false;
+    QList<LoteVenta> lotesReserva;
+    Moneda cantidadConsulta;
 };
 
 // A task line, its cells read.
@@ -155,7 +167,9 @@ struct BanderasVenta {
     bool finalizarNP = false;           // finalise the origin order note although lines stay pending
     double porcentajeIva = 0;           // the company's VAT rate (0 for VAT conditions 5 and 7)
     bool preciosFinales = false;        // "PreciosFinales" = SI: grid prices include VAT
-    bool facturaNPPreparadas = false;   // "FacturaNPPreparadas" = SI
+    bool facturaNPPreparadas = false;
+    bool descargaStockxReparto =
+        false; // "DescargaStockxReparto": the run discharges the stock   // "FacturaNPPreparadas" = SI
 };
 
 // The document's own key, as the save took it (or the modification keeps it): point of sale, number

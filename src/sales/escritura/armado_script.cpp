@@ -213,7 +213,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     ActualizaDetalleComprobante(doc, lista, TC, SucNroLetra, CondIVA, CondVta, AP_SucNroLetra, apTc, g.Cotiza,
                                 DescargaStock, EnComodato);
     if (g.reservas)
-        GeneraReservas(*g.reservas, lista, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
+        GeneraReservas(doc, lista, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
     Moneda porIva;
     ActualizaInsumosComprobante(doc, lista, TC, SucNroLetra, CondIVA, AP_SucNroLetra, apTc, porIva);
     Actualiza_Tareas(doc, lista, TC, SucNroLetra, TipoAplicadoTareas(TC, f.lblTC), AP_SucNroLetra);

@@ -139,14 +139,8 @@ bool BanderasDelTipo(EstadoVentas &f, const GrabacionVentas &g, const LectorAjus
     const QString &TC = w.TC;
     const QString lblTC = tipoAplicado(f, w);
     auto porVerSiDescarga = [&] {
-        const EntornoDescargaStock e = g.descarga ? *g.descarga : [&] {
-            EntornoDescargaStock p;
-            p.cfg = cfg;
-            p.ChkReparto = g.documento.entrega.reparto;
-            p.mDevolucionEnComodato = g.documento.banderas.devolucionEnComodato;
-            return p;
-        }();
-        VerSiDescargaStock(f, e, w.DescargaStock, w.FacturacionRemitos, w.FacturacionPedidos,
+        const EntornoDescargaStock e = g.descarga ? *g.descarga : EntornoDescargaStock{cfg};
+        VerSiDescargaStock(g.documento, e, w.DescargaStock, w.FacturacionRemitos, w.FacturacionPedidos,
                            w.FacturacionOTS);
     };
     if (igualRecortado(TC, "RM")) {

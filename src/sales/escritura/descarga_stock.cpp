@@ -24,25 +24,25 @@ void VerTipoFc(EstadoVentas &f, bool &FacturacionRemitos, bool &FacturacionPedid
     FacturacionOTS = aplicado && unoDe(t, {"OT", "OTS"}) && unoDe(b, {"FC", "TKFC", "FP"});
 }
 
-void VerSiDescargaStock(EstadoVentas &f, const EntornoDescargaStock &e, bool &DescargaStock,
+void VerSiDescargaStock(const DocumentoVenta &d, const EntornoDescargaStock &e, bool &DescargaStock,
                         bool FacturacionRemitos, bool FacturacionPedidos, bool FacturacionOTS)
 {
     if (FacturacionRemitos) {
-        DescargaStock = !f.mDescargaStockxReparto;
-        if (e.ChkReparto == 0 && !DescargaStock)
+        DescargaStock = !d.banderas.descargaStockxReparto;
+        if (d.entrega.reparto == 0 && !DescargaStock)
             DescargaStock = true;
         if (DescargaStock)
             DescargaStock = !AjusteSi(e.cfg, QStringLiteral("DescargaStockRemitos"));
-        if (e.RepartoPorRemito && e.RepartoPorRemito())
+        if (d.entrega.repartoPorRemito)
             DescargaStock = false;
     }
     if (FacturacionPedidos)
         DescargaStock = true;
     if (FacturacionOTS)
         DescargaStock = false;
-    if (e.mDevolucionEnComodato)
+    if (d.banderas.devolucionEnComodato)
         DescargaStock = true;
-    if (f.TextoTC().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive))
+    if (d.encabezado.textoTipo.contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive))
         DescargaStock = false;
 }
 

@@ -6,23 +6,20 @@
 //
 //   bool remitos = false, pedidos = false, ots = false, descarga = true;
 //   Ventas::VerTipoFc(estado, remitos, pedidos, ots, apSucNroLetra);
-//   Ventas::VerSiDescargaStock(estado, entorno, descarga, remitos, pedidos, ots);
+//   Ventas::VerSiDescargaStock(documento, entorno, descarga, remitos, pedidos, ots);
 //   // an invoice of delivery notes that discharged stock themselves: descarga is false
 
 #include "sales/comun/arranque_ventas.h"
+#include "sales/comun/documento_venta.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 
-#include <functional>
 #include <QString>
 
 namespace Ventas {
 
-// What VerSiDescargaStock reads beyond the form's state.
+// The settings of the stock decision: group "DATOS", a missing key read as one blank.
 struct EntornoDescargaStock {
-    LectorAjuste cfg;                       // group "DATOS": a missing key reads as one blank
-    std::function<bool()> RepartoPorRemito; // the applied delivery note waits for a run; unset: false
-    int ChkReparto = 0;                     // "&Incluir en Reparto": 0 unchecked, 1 checked, 2 grey
-    bool mDevolucionEnComodato = false;     // launch mode "DevolucionEnComodato"
+    LectorAjuste cfg;
 };
 
 // The three invoicing flags (each assigned): the applied document's type (lblTC) is "RM"/"RMS",
@@ -32,11 +29,11 @@ void VerTipoFc(EstadoVentas &f, bool &FacturacionRemitos, bool &FacturacionPedid
                const QString &AP_SucNroLetra);
 
 // DescargaStock keeps its entry value unless a step changes it, later steps winning: delivery notes
-// (the run takes the discharge with "DescargaStockxReparto" and the box ticked; none when the notes
-// discharged themselves, "DescargaStockRemitos" = SI, or when the note waits for a run), an order
-// (discharge), work orders (none), the loan-return mode (discharge), a "Factura por Cuenta y Orden"
-// type (none).
-void VerSiDescargaStock(EstadoVentas &f, const EntornoDescargaStock &e, bool &DescargaStock,
+// (the run takes the discharge with "DescargaStockxReparto" and the document's delivery-run box
+// ticked; none when the notes discharged themselves, "DescargaStockRemitos" = SI, or when the note
+// waits for a run), an order (discharge), work orders (none), the loan-return mode (discharge), a
+// "Factura por Cuenta y Orden" type (none).
+void VerSiDescargaStock(const DocumentoVenta &d, const EntornoDescargaStock &e, bool &DescargaStock,
                         bool FacturacionRemitos, bool FacturacionPedidos, bool FacturacionOTS);
 
 } // namespace Ventas

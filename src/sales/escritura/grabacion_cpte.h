@@ -16,7 +16,7 @@
 //   Ventas::GrabacionVentas g;
 //   g.documento = Ventas::armaDocumentoVenta(form);  // the document, built once from the form
 //   g.totales = totales.get(); g.renglones = &estadoRenglones;
-//   g.reservas = &estadoReservas; g.descarga = &entornoDescarga; g.tras = &estadoTrasGrabar;
+//   g.reservas = true; g.descarga = &entornoDescarga; g.tras = &estadoTrasGrabar;
 //   g.servicios.ValidacionesPrevias = [&](QString &m) { return form.ValidacionesPrevias(m); };
 //   g.servicios.electronica = serviciosFacturaElectronica;   // electronic documents
 //   Ventas::ActualizarDatos(estado, g);
@@ -182,7 +182,7 @@ struct GrabacionVentas {
     DocumentoVenta documento;
     const clsTotales *totales = nullptr;      // the totals as the last totalling left them (required)
     EstadoRenglones *renglones = nullptr;     // the form's grids (required)
-    EstadoReservas *reservas = nullptr;       // reservations; null: none written or finished
+    bool reservas = false;                    // the reservations written and a prepared order finished
     EntornoDescargaStock *descarga = nullptr; // the stock decision's settings; null: the program's
     EstadoTrasGrabar *tras = nullptr;         // after the commit; null: nothing after it
     ServiciosGrabacion servicios;

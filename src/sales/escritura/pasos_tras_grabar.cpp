@@ -326,7 +326,7 @@ void PasosTrasGrabar(EstadoVentas &f, GrabacionVentas &g, const QString &AP_TC, 
     g.mIdComplementoOrigen.clear();
     trampa.paso([&] {
         if (!f.mHayError && g.reservas)
-            VerificaFinNPPreparada(*g.reservas, AP_TC, TC, AP_SucNroLetra);
+            VerificaFinNPPreparada(g.documento, AP_TC, TC, AP_SucNroLetra);
     });
 }
 

@@ -5,9 +5,6 @@
 #include "db/cierre_recordset.h"
 #include "db/db_dll.h"
 #include "db/fila_sql.h"
-#include "document/grilla/columnas_grilla.h"
-#include "document/grilla/grilla_flex.h"
-#include "document/servicios/clscmncptes.h"
 #include "platform/tozijix2.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/soporte_ventas.h"
@@ -62,7 +59,6 @@ ADODB::Sentencia insercion(const QList<Valor> &valores)
 }
 
 using AyudasVentas::agrega;
-using AyudasVentas::celda;
 
 // The order's rows copied under this document's key.
 void pasaReservasDelPedido(ADODB::Guion &lista, const QString &TC, const QString &SucNroLetra,
@@ -87,74 +83,44 @@ void pasaReservasDelPedido(ADODB::Guion &lista, const QString &TC, const QString
 }
 
 // The reservations of the article lines.
-void reservasDeLineas(EstadoReservas &e, ADODB::Guion &lista, const QString &TC, const QString &SucNroLetra)
+void reservasDeLineas(const DocumentoVenta &d, ADODB::Guion &lista, const QString &TC,
+                      const QString &SucNroLetra)
 {
-    QString deposito = e.IdDeposito.trimmed();
+    QString deposito = d.encabezado.deposito.trimmed();
     if (deposito.isEmpty())
         deposito = ModGlobal::Cfg(QStringLiteral("DEPOSITODEFAULT"));
     deposito = ajustado(deposito, 4);
-    if (!e.MSFlexGrid2)
-        return;
-    GrillaFlex &g = *e.MSFlexGrid2;
-    const int filas = g.Rows();
-    for (int fila = 1; fila < filas; ++fila) {
-        for (const int col : {ColArticulo::Perecedero, ColArticulo::PideTalle})
-            if (celda(g, fila, col).isEmpty())
-                g.setTextMatrix(fila, col, QStringLiteral("0"));
-        const Valor articulo(ajustado(celda(g, fila, ColArticulo::Codigo), 25));
-        const Valor unidad(ajustado(celda(g, fila, ColArticulo::Unidad), 4));
-        const Valor unidadBase(ajustado(celda(g, fila, ColArticulo::UnidadBase), 4));
-        const Valor cantidadUd = importe(celda(g, fila, ColArticulo::CantidadConsulta));
-        const Valor equivalencia = importe(celda(g, fila, ColArticulo::Coeficiente));
-        const bool conLotes = celda(g, fila, ColArticulo::PideLote) == u"1" ||
-                              ModGlobal::TextoABooleano(celda(g, fila, ColArticulo::Perecedero)) ||
-                              (ModGlobal::TextoABooleano(celda(g, fila, ColArticulo::PideTalle)) &&
-                               !celda(g, fila, ColArticulo::NroLote).trimmed().isEmpty());
-        if (!conLotes) {
-            const Moneda cantidad = ToziJix2::TextoAImporte(celda(g, fila, ColArticulo::Cantidad));
-            if (cantidad != Moneda())
+    for (const LineaArticuloVenta &l : d.articulos) {
+        const Valor articulo(ajustado(l.codigo, 25));
+        const Valor unidad(ajustado(l.unidad, 4));
+        const Valor unidadBase(ajustado(l.unidadBase, 4));
+        const Valor cantidadUd(l.cantidadConsulta);
+        const Valor equivalencia(l.cantidadUd);
+        if (!l.reservaPorLote) {
+            if (l.cantidad != Moneda())
                 agrega(lista, insercion({Valor(deposito), Valor::Null(), Valor(TC), Valor(SucNroLetra),
-                                         articulo, unidad, Valor(cantidad), Valor::Null(), unidadBase,
+                                         articulo, unidad, Valor(l.cantidad), Valor::Null(), unidadBase,
                                          cantidadUd, equivalencia}));
             continue;
         }
-        const QString listaLotes = celda(g, fila, ColArticulo::NroLote);
-        QStringList lotes, cantidades;
-        ClsCmnCptes::DescomponeSerieLote(listaLotes, lotes);
-        ClsCmnCptes::DescomponeSerieLote(celda(g, fila, ColArticulo::NroSerie), cantidades);
-        QStringList nombres{QString()};
-        QList<Moneda> sumas{Moneda()};
-        const int cuantos = int(lotes.size()) - 1;
-        for (int i = 0; i <= cuantos; ++i) {
-            // A lote without its quantity item counts 0.
-            const Moneda cantidad = i < cantidades.size() ? ToziJix2::TextoAImporte(cantidades[i]) : Moneda();
-            const QString lote = ClsCmnCptes::ExtraeSerieLote(listaLotes, i + 1);
-            const int j = ModGlobal::BuscaEnArreglo(nombres, lote);
-            if (j >= 0) {
-                sumas[j] += cantidad;
-            } else {
-                nombres << lote;
-                sumas << cantidad;
-            }
-        }
-        for (qsizetype j = 1; j < nombres.size(); ++j) {
-            if (sumas[j] == Moneda())
+        for (const LoteVenta &lote : l.lotesReserva) {
+            if (lote.cantidad == Moneda())
                 continue;
-            const QString lote = ajustado(nombres[j].remove(QChar(0xFF)), 25);
-            agrega(lista,
-                   insercion({Valor(deposito), Valor::Null(), Valor(TC), Valor(SucNroLetra), articulo, unidad,
-                              Valor(sumas[j]), Valor(lote), unidadBase, cantidadUd, equivalencia}));
+            agrega(lista, insercion({Valor(deposito), Valor::Null(), Valor(TC), Valor(SucNroLetra), articulo,
+                                     unidad, Valor(lote.cantidad),
+                                     Valor(ajustado(QString(lote.lote).remove(QChar(0xFF)), 25)), unidadBase,
+                                     cantidadUd, equivalencia}));
         }
     }
 }
 
 } // namespace
 
-void GeneraReservas(EstadoReservas &e, ADODB::Guion &ListaDeSentencias, const QString &TC,
+void GeneraReservas(const DocumentoVenta &d, ADODB::Guion &ListaDeSentencias, const QString &TC,
                     const QString &SucNroLetra, const QString &AP_TC, const QString &AP_SucNroLetra)
 {
     const bool delPedido = unoDeRecortado(TC, {"RM", "FP", "FC"}) && unoDeRecortado(AP_TC, {"NP"});
-    const bool reparto = e.ChkReparto != 0;
+    const bool reparto = d.entrega.reparto != 0;
     const ADODB::Sentencia borrado{QStringLiteral("DELETE V_MV_RESERVAS WHERE TC = ? AND IDCOMPROBANTE = ?"),
                                    {Valor(AP_TC), Valor(AP_SucNroLetra)}};
     if (delPedido) {
@@ -162,14 +128,14 @@ void GeneraReservas(EstadoReservas &e, ADODB::Guion &ListaDeSentencias, const QS
             pasaReservasDelPedido(ListaDeSentencias, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
         agrega(ListaDeSentencias, borrado);
     } else if (!unoDeRecortado(AP_TC, {"NP"}) && reparto) {
-        reservasDeLineas(e, ListaDeSentencias, TC, SucNroLetra);
+        reservasDeLineas(d, ListaDeSentencias, TC, SucNroLetra);
     }
 }
 
-void VerificaFinNPPreparada(const EstadoReservas &e, const QString &AP_TC, const QString &TC,
+void VerificaFinNPPreparada(const DocumentoVenta &d, const QString &AP_TC, const QString &TC,
                             const QString &AP_SucNroLetra)
 {
-    if (!e.mFacturaNPPreparadas)
+    if (!d.banderas.facturaNPPreparadas)
         return;
     if (!unoDeRecortado(AP_TC, {"NP"}) || AP_SucNroLetra.isEmpty() ||
         !unoDeRecortado(TC, {"FC", "FP", "TK", "TKFC", "RM"}))

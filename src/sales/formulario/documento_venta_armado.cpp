@@ -3,6 +3,7 @@
 
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
+#include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
@@ -125,6 +126,32 @@ bool sinCantidad(const GrillaFlex &g, int fila)
     return ToziJix2::ValorNumero(g.TextMatrix(fila, ColArticulo::Cantidad)) == Moneda();
 }
 
+// The lotes a line reserves: the items of its lote list, each with the quantity item at its place
+// (none counts 0), the same lote summed.
+QList<LoteVenta> lotesReserva(const GrillaFlex &g, int fila)
+{
+    const QString listaLotes = celda(g, fila, ColArticulo::NroLote);
+    QStringList lotes, cantidades;
+    ClsCmnCptes::DescomponeSerieLote(listaLotes, lotes);
+    ClsCmnCptes::DescomponeSerieLote(celda(g, fila, ColArticulo::NroSerie), cantidades);
+    QStringList nombres{QString()};
+    QList<LoteVenta> r{LoteVenta{}};
+    const int cuantos = int(lotes.size()) - 1;
+    for (int i = 0; i <= cuantos; ++i) {
+        const Moneda cantidad = i < cantidades.size() ? ToziJix2::TextoAImporte(cantidades[i]) : Moneda();
+        const QString lote = ClsCmnCptes::ExtraeSerieLote(listaLotes, i + 1);
+        const int j = ModGlobal::BuscaEnArreglo(nombres, lote);
+        if (j >= 0) {
+            r[j].cantidad += cantidad;
+        } else {
+            nombres << lote;
+            r << LoteVenta{lote, cantidad};
+        }
+    }
+    r.removeFirst();
+    return r;
+}
+
 LineaArticuloVenta lineaArticulo(GrillaFlex &g, int fila)
 {
     namespace C = ColArticulo;
@@ -170,6 +197,13 @@ LineaArticuloVenta lineaArticulo(GrillaFlex &g, int fila)
     l.kg = numero(g, fila, C::CantidadKg);
     l.m3 = numero(g, fila, C::CantidadM3);
     l.sinCantidad = sinCantidad(g, fila);
+    l.reservaPorLote = celda(g, fila, C::PideLote) == u"1" ||
+                       ModGlobal::TextoABooleano(celda(g, fila, C::Perecedero)) ||
+                       (ModGlobal::TextoABooleano(celda(g, fila, C::PideTalle)) &&
+                        !celda(g, fila, C::NroLote).trimmed().isEmpty());
+    if (l.reservaPorLote)
+        l.lotesReserva = lotesReserva(g, fila);
+    l.cantidadConsulta = ToziJix2::TextoAImporte(celda(g, fila, C::CantidadConsulta).trimmed());
     return l;
 }
 
@@ -237,6 +271,7 @@ DocumentoVenta armaDocumentoVenta(EstadoVentas &f, const EstadoCabecera &c, Gril
     b.porcentajeIva = c.mPIVA;
     b.preciosFinales = c.mPreciosFinales;
     b.facturaNPPreparadas = c.mFacturaNPPreparadas;
+    b.descargaStockxReparto = f.mDescargaStockxReparto;
 
     for (int fila = 1; fila < articulos.Rows(); ++fila)
         if (!celda(articulos, fila, ColArticulo::Codigo).isEmpty())

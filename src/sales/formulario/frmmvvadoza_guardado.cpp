@@ -80,17 +80,9 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     r.MSFlexGrid2 = &area.MSFlexGrid2;
     r.MSFlexGrid3 = &area.MSFlexGrid3;
 
-    EstadoReservas reservas;
-    reservas.MSFlexGrid2 = &area.MSFlexGrid2;
-    reservas.ChkReparto = d.entrega.reparto;
-    reservas.IdDeposito = texto(estado, "IDDEPOSITO");
-    reservas.mFacturaNPPreparadas = estado.mFacturaNPPreparadas;
 
     EntornoDescargaStock descarga;
     descarga.cfg = cfg;
-    descarga.ChkReparto = d.entrega.reparto;
-    descarga.mDevolucionEnComodato = opciones.mDevolucionEnComodato;
-    descarga.RepartoPorRemito = [this] { return doc.mRepartoPorRemito; };
 
     EstadoTrasGrabar &t = trasGrabar;
     t.FNTC = estado.FNTC();
@@ -155,7 +147,7 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
 
     g.totales = totales.get();
     g.renglones = &r;
-    g.reservas = &reservas;
+    g.reservas = true;
     g.descarga = &descarga;
     g.tras = &t;
     g.servicios = serviciosGrabacion;

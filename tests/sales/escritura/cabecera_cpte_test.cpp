@@ -434,6 +434,8 @@ TEST_F(Cabecera, LaSentenciaGuardaLoEscrito)
 class Descarga : public prueba::ConEsquema {
 protected:
     EstadoVentas f;
+    EstadoCabecera c;
+    clsTotales totales;
 };
 
 TEST_F(Descarga, BanderasDeFacturacionYDescarga)
@@ -496,12 +498,11 @@ TEST_F(Descarga, BanderasDeFacturacionYDescarga)
                        ? valor
                        : QStringLiteral(" ");
         };
-        const bool espera = k.repartoPorRemito;
-        e.RepartoPorRemito = [espera] { return espera; };
-        e.ChkReparto = k.chk;
-        e.mDevolucionEnComodato = k.comodato;
+        c.mRepartoPorRemito = k.repartoPorRemito;
+        c.ChkReparto = k.chk;
+        c.mDevolucionEnComodato = k.comodato;
         bool descarga = true;
-        VerSiDescargaStock(f, e, descarga, remitos, pedidos, ots);
+        VerSiDescargaStock(prueba::documentoDe(f, c, totales), e, descarga, remitos, pedidos, ots);
         EXPECT_EQ(descarga, k.descarga) << k.nombre;
     }
 }

@@ -63,8 +63,7 @@ protected:
         FijarProgramaFacturacionAutomatica(QString());
 
         unirGrabacion();
-        reservas.MSFlexGrid2 = &g2;
-        g.reservas = &reservas;
+        g.reservas = true;
         g.tras = &t;
         t.cfg = [](const QString &) { return QStringLiteral(" "); };
         t.cfgAux = t.cfg;
@@ -170,7 +169,6 @@ protected:
         return fs.isEmpty() ? -1 : fs.first().constBegin().value().CLng();
     }
 
-    EstadoReservas reservas;
     EstadoTrasGrabar t;
     std::unique_ptr<prueba::BaseDePrueba> servidor;
     QStringList impresos;

@@ -5,6 +5,8 @@
 #include "db/modglobal_sesion.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
+#include "document/totales/clstotales.h"
+#include "sales/formulario/documento_venta_armado.h"
 #include "support/esquema_prueba.h"
 #include "support/guion_prueba.h"
 #include "util/scripts.h"
@@ -24,10 +26,11 @@ protected:
     void SetUp() override
     {
         prueba::ConEsquema::SetUp();
+        tareas.setCols(ColTarea::Columnas);
         g.setCols(ColArticulo::Columnas);
         g.setRows(1);
-        e.MSFlexGrid2 = &g;
-        e.IdDeposito = QStringLiteral("1");
+        otros.setCols(ColOtroConcepto::Columnas);
+        f.txtfields[std::size_t(f.IndiceCampo(QStringLiteral("IDDEPOSITO")))].Text = QStringLiteral("1");
     }
     void fila(int n, Celdas celdas)
     {
@@ -40,7 +43,7 @@ protected:
     void generar(const char *tc, const char *apTc)
     {
         lista = {ADODB::Sentencia{}};
-        GeneraReservas(e, lista, QLatin1String(tc), clave, QLatin1String(apTc), origen);
+        GeneraReservas(documento(), lista, QLatin1String(tc), clave, QLatin1String(apTc), origen);
     }
     void ejecutar()
     {
@@ -77,8 +80,13 @@ protected:
         return r;
     }
 
-    EstadoReservas e;
-    GrillaFlex g;
+    // The document of the form's state as it stands.
+    DocumentoVenta documento() { return armaDocumentoVenta(f, e, tareas, g, otros, totales); }
+
+    EstadoVentas f;
+    EstadoCabecera e; // the delivery-run box and the settings
+    GrillaFlex tareas, g, otros;
+    clsTotales totales;
     ADODB::Guion lista;
     QString clave = QStringLiteral("0001000001'RA"), origen = QStringLiteral("0001000009'NA");
 };
@@ -154,8 +162,6 @@ TEST_F(Reservas, LasLineasReservanSusCantidadesYLotes)
     // A perishable line without lotes: one empty element.
     fila(4, {{ColArticulo::Perecedero, "-1"}});
     generar("FC", "");
-    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Perecedero), QStringLiteral("0"));
-    EXPECT_EQ(g.TextMatrix(2, ColArticulo::PideTalle), QStringLiteral("0"));
     // One insert for each reserved amount; the perishable line without lotes adds none.
     ASSERT_EQ(lista.size(), 4);
     for (int i : {1, 2})
@@ -196,19 +202,19 @@ TEST_F(Reservas, ElPedidoPreparadoTerminaSinCantidadesPorFacturar)
     };
     e.mFacturaNPPreparadas = true;
     pedido("0");
-    VerificaFinNPPreparada(e, QStringLiteral("NP"), QStringLiteral("TKFC"), origen);
+    VerificaFinNPPreparada(documento(), QStringLiteral("NP"), QStringLiteral("TKFC"), origen);
     EXPECT_TRUE(finalizada());
 
     pedido("0.5");
-    VerificaFinNPPreparada(e, QStringLiteral("NP"), QStringLiteral("FC"), origen);
+    VerificaFinNPPreparada(documento(), QStringLiteral("NP"), QStringLiteral("FC"), origen);
     EXPECT_FALSE(finalizada());
 
     // Without the setting, or from a document that does not invoice the order: untouched.
     pedido("0");
-    VerificaFinNPPreparada(e, QStringLiteral("NP"), QStringLiteral("NC"), origen);
+    VerificaFinNPPreparada(documento(), QStringLiteral("NP"), QStringLiteral("NC"), origen);
     EXPECT_FALSE(finalizada());
     e.mFacturaNPPreparadas = false;
-    VerificaFinNPPreparada(e, QStringLiteral("NP"), QStringLiteral("FC"), origen);
+    VerificaFinNPPreparada(documento(), QStringLiteral("NP"), QStringLiteral("FC"), origen);
     EXPECT_FALSE(finalizada());
 }
 
