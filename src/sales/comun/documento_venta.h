@@ -167,9 +167,15 @@ struct BanderasVenta {
     bool finalizarNP = false;           // finalise the origin order note although lines stay pending
     double porcentajeIva = 0;           // the company's VAT rate (0 for VAT conditions 5 and 7)
     bool preciosFinales = false;        // "PreciosFinales" = SI: grid prices include VAT
-    bool facturaNPPreparadas = false;
-    bool descargaStockxReparto =
-        false; // "DescargaStockxReparto": the run discharges the stock   // "FacturaNPPreparadas" = SI
+    bool facturaNPPreparadas = false;   // "FacturaNPPreparadas" = SI
+    bool descargaStockxReparto = false; // "DescargaStockxReparto" = SI: the run discharges the stock
+    // What follows the commit: the e-mail switch of the type pressed, the electronic-invoice launch
+    // mode (the save command prints itself), the launch mode "SoloNotasPedidoCD", and whether the
+    // check of the sale condition sent the document to the fiscal printer.
+    bool mensaje = false;
+    bool modoFacturaElectronica = false;
+    bool soloNotasPedidoCD = false;
+    bool enControladorFiscal = false;
 };
 
 // The document's own key, as the save took it (or the modification keeps it): point of sale, number

@@ -108,6 +108,7 @@ public:
         // The entry and receipt of an earlier save lived on that save's stack: this one names its
         // own, or none when it makes no entry.
         if (g.tras) {
+            TomaDelDocumento(*g.tras, g.documento);
             g.tras->venta = nullptr;
             g.tras->recibo = ReciboTrasGrabar();
         }

@@ -35,11 +35,6 @@ Valor importe(const Valor &v)
     return Valor(v.esTexto() ? ToziJix2::TextoAImporte(v.texto()) : v.CCur());
 }
 
-Valor importe(const QString &t)
-{
-    return Valor(ToziJix2::TextoAImporte(t.trimmed()));
-}
-
 // A value read for a text column, as it was read (a Null stays Null).
 Valor texto(const Valor &v)
 {

@@ -58,6 +58,17 @@ void enviar(DB_Dll &db, const QString &texto)
 
 } // namespace
 
+void TomaDelDocumento(EstadoTrasGrabar &t, const DocumentoVenta &d)
+{
+    t.FNTC = d.encabezado.tipoBase;
+    t.mModoFacturaElectronica = d.banderas.modoFacturaElectronica;
+    t.mSoloNotasPedidoCD = d.banderas.soloNotasPedidoCD;
+    t.TbarImp1 = d.banderas.imprimir ? 1 : 0;
+    t.TbarImp5 = d.banderas.mensaje ? 1 : 0;
+    t.mImprimirRecibo = d.totales.imprimirRecibo;
+    t.mEnControladorFiscal = d.banderas.enControladorFiscal;
+}
+
 void GrabaEnServerRemoto(EstadoTrasGrabar &t, const ADODB::Guion &Guion)
 {
     DB_Dll *db = t.servidorTPV;

@@ -16,6 +16,7 @@
 #include "platform/moneda.h"
 #include "platform/servicios.h"
 #include "sales/comun/arranque_ventas.h"
+#include "sales/comun/documento_venta.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "startup/configuracion.h"
 
@@ -184,6 +185,10 @@ struct EstadoTrasGrabar {
     VentaAsiento *venta = nullptr;
     ReciboTrasGrabar recibo;
 };
+
+// The state after the commit takes what the document says: its type, its print and e-mail switches,
+// the launch modes, the receipt's print and the fiscal printer.
+void TomaDelDocumento(EstadoTrasGrabar &t, const DocumentoVenta &d);
 
 // Replays the save batch of an order note on the point-of-sale server, when its object is open: the
 // batch as it ran on the main database (it opens the server's transaction with its leading "BEGIN

@@ -272,6 +272,10 @@ DocumentoVenta armaDocumentoVenta(EstadoVentas &f, const EstadoCabecera &c, Gril
     b.preciosFinales = c.mPreciosFinales;
     b.facturaNPPreparadas = c.mFacturaNPPreparadas;
     b.descargaStockxReparto = f.mDescargaStockxReparto;
+    b.mensaje = c.TbarImp5 == 1;
+    b.modoFacturaElectronica = c.mModoFacturaElectronica;
+    b.soloNotasPedidoCD = f.mSoloNotasPedidoCD;
+    b.enControladorFiscal = c.mEnControladorFiscal;
 
     for (int fila = 1; fila < articulos.Rows(); ++fila)
         if (!celda(articulos, fila, ColArticulo::Codigo).isEmpty())

@@ -21,20 +21,23 @@ namespace Ventas {
 
 // The form's delivery panel and switches, as the form holds them (the texts as shown).
 struct EstadoCabecera {
-    int ChkReparto = 0;             // "&Incluir en Reparto": 0 unchecked, 1 checked, 2 grey
-    QString txtReparto;             // the delivery-run box (a run number or a trip's identifier)
-    bool mPideNroReparto = false;   // setting "PideNroReparto" = SI: txtReparto is shown
-    std::int16_t mIdReparto = 0;    // the run number of txtReparto or of a picked document
-    bool mRemitoEnReparto = false;  // a picked delivery note already belongs to a run
-    bool mRepartoPorRemito = false; // the applied delivery note waits for a run
-    QString mChofer;                // driver code of the delivery
-    QString mFechaEntrega;          // delivery date ("dd/mm/yyyy"); blank: the document's
-    QString mDatosTransporte;       // carrier name in characters 1-100, address in 101-200
-    QString mTransporte;            // carrier code (a supplier code); empty for none
-    QString lblDescVencimiento;     // caption of the due date under the sale condition
-    int TbarImp1 = 0;               // the print switch of the type pressed (1) or not (0)
-    QString mIdCpteAnticipo;        // identifier of the advance invoice applied
-    bool mBloqueoMarkUp = false;    // the order note is stored locked until approval
+    int ChkReparto = 0;                   // "&Incluir en Reparto": 0 unchecked, 1 checked, 2 grey
+    QString txtReparto;                   // the delivery-run box (a run number or a trip's identifier)
+    bool mPideNroReparto = false;         // setting "PideNroReparto" = SI: txtReparto is shown
+    std::int16_t mIdReparto = 0;          // the run number of txtReparto or of a picked document
+    bool mRemitoEnReparto = false;        // a picked delivery note already belongs to a run
+    bool mRepartoPorRemito = false;       // the applied delivery note waits for a run
+    QString mChofer;                      // driver code of the delivery
+    QString mFechaEntrega;                // delivery date ("dd/mm/yyyy"); blank: the document's
+    QString mDatosTransporte;             // carrier name in characters 1-100, address in 101-200
+    QString mTransporte;                  // carrier code (a supplier code); empty for none
+    QString lblDescVencimiento;           // caption of the due date under the sale condition
+    int TbarImp1 = 0;                     // the print switch of the type pressed (1) or not (0)
+    int TbarImp5 = 0;                     // the e-mail switch of the type pressed (1) or not (0)
+    bool mModoFacturaElectronica = false; // the electronic-invoice launch mode
+    bool mEnControladorFiscal = false;    // the sale condition's check sent it to the fiscal printer
+    QString mIdCpteAnticipo;              // identifier of the advance invoice applied
+    bool mBloqueoMarkUp = false;          // the order note is stored locked until approval
     bool mDevolucionEnComodato = false;
     QString mMoneda;                     // currency code of the document
     QString mViaje;                      // the trip key of "@VIAJE=" on the command line

@@ -24,7 +24,11 @@ DocumentoVenta armaDocumentoVenta(FrmMvVadoza &form)
     c.mChofer = form.grabacion.mChofer;
     c.mFechaEntrega = form.grabacion.mFechaEntrega;
     c.lblDescVencimiento = form.lblDescVencimiento ? form.lblDescVencimiento->text() : QString();
-    c.TbarImp1 = form.TbarImpBotones[0] && form.TbarImpBotones[0]->isChecked() ? 1 : 0;
+    const auto pulsado = [](QAction *a) { return a && a->isChecked() ? 1 : 0; };
+    c.TbarImp1 = pulsado(form.TbarImpBotones[0]);
+    c.TbarImp5 = pulsado(form.TbarImpBotones[4]);
+    c.mModoFacturaElectronica = form.lanzamiento.mModoFacturaElectronica;
+    c.mEnControladorFiscal = form.ramasCondicion && form.ramasCondicion->estado.mEnControladorFiscal;
     c.mIdCpteAnticipo = form.anticipos.mNroFacturaAnticipo;
     c.mBloqueoMarkUp = form.doc.mBloqueoMarkUp;
     c.mDevolucionEnComodato = form.opciones.mDevolucionEnComodato;

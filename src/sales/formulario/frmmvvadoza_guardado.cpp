@@ -85,14 +85,6 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     descarga.cfg = cfg;
 
     EstadoTrasGrabar &t = trasGrabar;
-    t.FNTC = estado.FNTC();
-    t.mModoFacturaElectronica = lanzamiento.mModoFacturaElectronica;
-    t.mSoloNotasPedidoCD = estado.mSoloNotasPedidoCD;
-    t.TbarImp1 = d.banderas.imprimir ? 1 : 0;
-    t.TbarImp5 = pulsado(TbarImpBotones[4]);
-    t.mImprimirRecibo = totales->mImprimirRecibo;
-    // The check of the sale condition decided whether the document goes to the fiscal printer.
-    t.mEnControladorFiscal = ramasCondicion && ramasCondicion->estado.mEnControladorFiscal;
     if (!t.cfg)
         t.cfg = cfg;
 
@@ -104,7 +96,7 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     // The entry of a document in another currency is converted by the payment means' subsystem.
     venta.servicios.ConvierteAsientoMoneda = ConvierteAsientoMonedaDelPrograma();
     venta.mModificacionFacturas = estado.mModificacionFacturas;
-    venta.mEnControladorFiscal = t.mEnControladorFiscal;
+    venta.mEnControladorFiscal = d.banderas.enControladorFiscal;
     venta.mEsCuentaYOrden =
         estado.TextoTC().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive);
     EtapaAsiento etapa(venta);

@@ -492,7 +492,7 @@ TEST_F(ArmadoScript, ElComprobanteFiscalQuedaEsperandoSuImpresion)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.estado);
-        t.mEnControladorFiscal = caso.fiscal;
+        c.mEnControladorFiscal = caso.fiscal;
         impresora.impresion = caso.impresion;
         campo("NUMERO").clear();
         DialogosDePrueba avisos;

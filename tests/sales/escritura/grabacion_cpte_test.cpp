@@ -183,7 +183,7 @@ TEST_F(Grabacion, FacturaDeTresLineas)
 {
     abrirServidor();
     tresLineas();
-    t.TbarImp1 = 1;
+    c.TbarImp1 = 1;
     actualizarDatos();
     ASSERT_FALSE(f.mHayError);
     EXPECT_FALSE(g.mRenumerar);

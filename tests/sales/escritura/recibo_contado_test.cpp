@@ -58,7 +58,7 @@ protected:
         g.tras = &t;
         t.cfg = [](const QString &) { return QStringLiteral(" "); };
         t.cfgAux = t.cfg;
-        t.mImprimirRecibo = true;
+        totales->mImprimirRecibo = true;
         t.servicios.ImprimirComprobante = [this](const QString &tc, const QString &id, const QString &,
                                                  QStringList &,
                                                  QStringList &) { impresos << tc + u' ' + id; };

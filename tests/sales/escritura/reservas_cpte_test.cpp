@@ -196,9 +196,9 @@ TEST_F(Reservas, ElPedidoPreparadoTerminaSinCantidadesPorFacturar)
                 .arg(QLatin1String(pendiente)));
     };
     auto finalizada = [&] {
-        const auto f = filas(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'NP'"));
-        EXPECT_TRUE(f.value(0).value(QStringLiteral("FECHAFINALIZACION")).esNull());
-        return f.value(0).value(QStringLiteral("FINALIZADA")).CLng() != 0;
+        const auto pedidos = filas(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'NP'"));
+        EXPECT_TRUE(pedidos.value(0).value(QStringLiteral("FECHAFINALIZACION")).esNull());
+        return pedidos.value(0).value(QStringLiteral("FINALIZADA")).CLng() != 0;
     };
     e.mFacturaNPPreparadas = true;
     pedido("0");
