@@ -33,7 +33,8 @@ set(SALES_TESTS_LINEAS sales/lineas/analisis_quenda_test.cpp sales/lineas/credit
 set(SALES_TESTS_GRABACION sales/grabacion/politicas_test.cpp sales/grabacion/datos_validos_test.cpp
     sales/grabacion/intentos_grabar_test.cpp sales/grabacion/grabar_ventas_test.cpp)
 set(SALES_TESTS_ESCRITURA sales/escritura/cabecera_cpte_test.cpp sales/escritura/sentencias_cabecera_test.cpp
-    sales/escritura/renglones_cpte_test.cpp sales/escritura/asiento_venta_test.cpp
+    sales/escritura/renglones_cpte_test.cpp sales/escritura/documento_venta_test.cpp
+    sales/escritura/asiento_venta_test.cpp
     sales/escritura/cuentas_venta_test.cpp sales/escritura/asiento_venta_armado_test.cpp
     sales/escritura/reservas_cpte_test.cpp sales/escritura/eliminacion_cpte_test.cpp
     sales/escritura/acumulador_saldos_test.cpp sales/escritura/origen_cpte_test.cpp

@@ -80,7 +80,6 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     r.MSFlexGrid2 = &area.MSFlexGrid2;
     r.MSFlexGrid3 = &area.MSFlexGrid3;
 
-
     EntornoDescargaStock descarga;
     descarga.cfg = cfg;
 

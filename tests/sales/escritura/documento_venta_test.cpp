@@ -1,0 +1,269 @@
+// The save's writers fed a plain sales document (no form, no grids), on the engine of this run: a
+// table of documents written in the save's order (header and its follow-ups, reservations, article
+// lines, task lines, and an electronic document's granted code after them), run in one transaction
+// and read back row by row.
+#include "sales/comun/documento_venta.h"
+#include "sales/escritura/cabecera_cpte.h"
+#include "sales/escritura/renglones_cpte.h"
+#include "sales/escritura/reservas_cpte.h"
+#include "sales/escritura/sentencias_cabecera.h"
+
+#include "db/modglobal_sesion.h"
+#include "startup/carga_configuracion.h"
+#include "support/esquema_prueba.h"
+#include "util/scripts.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace documento_escrito {
+
+using namespace Ventas;
+
+Moneda imp(const char *texto)
+{
+    return Moneda::desdeTexto(QLatin1String(texto));
+}
+
+LineaArticuloVenta articulo(int fila, const char *codigo, const char *cantidad, const char *precio,
+                            const char *tasa)
+{
+    LineaArticuloVenta l;
+    l.fila = fila;
+    l.codigo = QLatin1String(codigo);
+    l.descripcion = QStringLiteral("Artículo ") + QLatin1String(codigo);
+    l.unidad = QStringLiteral("UN");
+    l.cantidad = imp(cantidad);
+    l.cantidadUd = imp("1");
+    l.precioUnitario = l.precioSinIva = imp(precio);
+    l.tasaIva = imp(tasa);
+    l.total = l.cantidad * l.precioUnitario;
+    return l;
+}
+
+// A B invoice of customer 1001 for 2 × 50 at 21 %, dated 10/03/2026.
+DocumentoVenta factura()
+{
+    DocumentoVenta d;
+    d.encabezado.tipoBase = QStringLiteral("FC");
+    d.encabezado.fecha = QDate(2026, 3, 10);
+    d.encabezado.observaciones = QStringLiteral("Entrega en O'Higgins 12");
+    d.cliente.cuenta = QStringLiteral("1001");
+    d.cliente.nombre = QStringLiteral("Panadería D'Angelo");
+    d.cliente.domicilio = QStringLiteral("San Martín 450");
+    d.cliente.documentoTipo = QStringLiteral("80");
+    d.cliente.documentoNumero = QStringLiteral("20123456786");
+    d.banderas.porcentajeIva = 21;
+    d.articulos = {articulo(1, "A1", "2", "50", "21")};
+    d.totales.articulos = d.totales.netoGravado = imp("100");
+    d.totales.iva = {imp("21"), imp("21")};
+    d.totales.total = imp("121");
+    return d;
+}
+
+struct Caso {
+    const char *nombre;
+    const char *tc, *clave, *condIva, *condVta;
+    std::function<void(DocumentoVenta &)> ajusta;
+    const char *apTc = "", *apClave = "";
+    bool autorizada = false; // an electronic document: the agency's granted code is stored with it
+    // What the header row stores.
+    const char *importe, *iva, *alicuota2, *iva2, *tcOrigen, *vence;
+    int lineas, tareas;
+};
+
+class DocumentoEscrito : public prueba::ConEsquema {
+protected:
+    void SetUp() override
+    {
+        prueba::ConEsquema::SetUp();
+        usuario = ModGlobal::gUsuarioLogeado;
+        unidad = ModGlobal::gUnidadNegocio;
+        ModGlobal::gUsuarioLogeado = QStringLiteral("OPERADOR");
+        ModGlobal::gUnidadNegocio = QStringLiteral("   1");
+        FijarProgramaFacturacionAutomatica(QString());
+    }
+    void TearDown() override
+    {
+        ModGlobal::gUsuarioLogeado = usuario;
+        ModGlobal::gUnidadNegocio = unidad;
+        prueba::ConEsquema::TearDown();
+    }
+
+    // The writers in the save's order, then the agency's statements; false with the error when the
+    // batch was rolled back.
+    bool guardar(const Caso &k, const DocumentoVenta &d, QString &error)
+    {
+        const QString tc = QLatin1String(k.tc), clave = QLatin1String(k.clave);
+        const QString apTc = QLatin1String(k.apTc), apClave = QLatin1String(k.apClave);
+        ADODB::Guion lista{ADODB::Sentencia{}};
+        ActualizaDetalleComprobante(d, lista, tc, clave, QLatin1String(k.condIva), QLatin1String(k.condVta),
+                                    apClave, apTc, imp("1"), true, false);
+        GeneraReservas(d, lista, tc, clave, apTc, apClave);
+        Moneda porIva;
+        ActualizaInsumosComprobante(d, lista, tc, clave, QLatin1String(k.condIva), apClave, apTc, porIva);
+        Actualiza_Tareas(d, lista, tc, clave, TipoAplicadoTareas(tc, apTc), apClave);
+        if (k.autorizada)
+            lista << ADODB::Sentencia{QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IdComprobante, "
+                                                     "CAE, VtoCAE) VALUES (?, ?, ?, ?)"),
+                                      {Valor(tc), Valor(clave), Valor(QStringLiteral("74123456789012")),
+                                       Valor(QDateTime(QDate(2026, 3, 20), QTime(0, 0)))}};
+        bool huboError = false;
+        std::int32_t nativo = 0;
+        QString ejecutado;
+        ModGlobal::GActualizarDatoScript(lista, huboError, nativo, false, false, ejecutado, error, false);
+        return !huboError;
+    }
+    QList<QHash<QString, Valor>> de(const char *tabla, const char *tc, const char *clave)
+    {
+        return prueba::filasDe(db->gCnn(),
+                               QStringLiteral("SELECT * FROM %1 WHERE TC = ? AND IDCOMPROBANTE = ? ORDER BY "
+                                              "ID")
+                                   .arg(QLatin1String(tabla)),
+                               {Valor(QLatin1String(tc)), Valor(QLatin1String(clave))});
+    }
+
+private:
+    QString usuario, unidad;
+};
+
+TEST_F(DocumentoEscrito, CadaDocumentoGuardaSusFilas)
+{
+    // The work order whose tasks the invoice bills.
+    for (const char *tarea : {"  T1", "  T2"})
+        db->gCnn().Execute(QStringLiteral("INSERT INTO V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDTAREA) VALUES "
+                                          "('OT', '000100000007X', ?)"),
+                           {Valor(QLatin1String(tarea))});
+    const Caso casos[] = {
+        {"contado", "FC", "000100000001B", "5", "1", [](DocumentoVenta &d) { d.totales.tienePagos = true; },
+         "", "", false, "121", "21", "0", "0", "", "", 1, 0},
+        {"cuenta corriente con vencimiento", "FC", "000100000002B", "5", "2",
+         [](DocumentoVenta &d) { d.encabezado.vencimiento = QDate(2026, 4, 9); }, "", "", false, "121", "21",
+         "0", "0", "", "2026-04-09", 1, 0},
+        {"A con dos alícuotas", "FC", "000100000003A", "1", "2",
+         [](DocumentoVenta &d) {
+             d.articulos << articulo(2, "B2", "1", "200", "10,5");
+             d.totales.articulos = d.totales.netoGravado = imp("300");
+             d.totales.iva2 = {imp("10,5"), imp("21")};
+             d.totales.total = imp("342");
+         },
+         "", "", false, "342", "21", "10,5", "21", "", "", 2, 0},
+        {"nota de crédito aplicada", "NC", "000100000004B", "5", "1",
+         [](DocumentoVenta &d) { d.encabezado.tipoBase = QStringLiteral("NC"); }, "FC", "000100000001B",
+         false, "121", "21", "0", "0", "FC", "", 1, 0},
+        {"factura de órdenes de trabajo", "FC", "000100000005B", "5", "2",
+         [](DocumentoVenta &d) {
+             d.articulos.clear();
+             for (int i : {1, 2}) {
+                 LineaTareaVenta t;
+                 t.fila = i;
+                 t.codigo = QStringLiteral("T%1").arg(i);
+                 t.descripcion = QStringLiteral("Service");
+                 t.minutos = 90;
+                 t.valorHora = t.valorHoraSinIva = imp("40");
+                 t.total = imp("60");
+                 d.tareas << t;
+             }
+             d.totales.articulos = Moneda();
+             d.totales.servicios = imp("120");
+         },
+         "OT", "000100000007X", false, "121", "21", "0", "0", "OT", "", 0, 2},
+        {"electrónica con CAE", "FC", "000200000006A", "1", "1", [](DocumentoVenta &) {}, "", "", true, "121",
+         "21", "0", "0", "", "", 1, 0},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        DocumentoVenta d = factura();
+        k.ajusta(d);
+        QString error;
+        ASSERT_TRUE(guardar(k, d, error)) << error.toStdString();
+
+        const auto cabecera = de("V_MV_CPTE", k.tc, k.clave);
+        ASSERT_EQ(cabecera.size(), 1);
+        const QHash<QString, Valor> &h = cabecera.first();
+        EXPECT_EQ(h.value(QStringLiteral("CUENTA")).textoNoNulo().trimmed(), QStringLiteral("1001"));
+        EXPECT_EQ(h.value(QStringLiteral("NOMBRE")).textoNoNulo(), QStringLiteral("Panadería D'Angelo"));
+        EXPECT_EQ(h.value(QStringLiteral("DOCUMENTONUMERO")).textoNoNulo(), QStringLiteral("20123456786"));
+        EXPECT_EQ(h.value(QStringLiteral("OBSERVACIONES")).textoNoNulo(),
+                  QStringLiteral("Entrega en O'Higgins 12"));
+        EXPECT_EQ(h.value(QStringLiteral("FECHA")).CDate().date(), QDate(2026, 3, 10));
+        EXPECT_EQ(h.value(QStringLiteral("CONDICIONIVA")).textoNoNulo().trimmed(), QLatin1String(k.condIva));
+        EXPECT_EQ(h.value(QStringLiteral("IDCOND_CPRA_VTA")).textoNoNulo().trimmed(),
+                  QLatin1String(k.condVta));
+        EXPECT_EQ(h.value(QStringLiteral("IMPORTE")).CCur(), imp(k.importe));
+        EXPECT_EQ(h.value(QStringLiteral("IMPORTEIVA")).CCur(), imp(k.iva));
+        EXPECT_EQ(h.value(QStringLiteral("ALICIVA2")).CCur(), imp(k.alicuota2));
+        EXPECT_EQ(h.value(QStringLiteral("IMPORTEIVA2")).CCur(), imp(k.iva2));
+        EXPECT_EQ(h.value(QStringLiteral("TCORIGEN")).textoNoNulo().trimmed(), QLatin1String(k.tcOrigen));
+        EXPECT_EQ(h.value(QStringLiteral("COMPROBANTEORIGEN")).textoNoNulo(), QLatin1String(k.apClave));
+        const Valor vence = h.value(QStringLiteral("FECHAESTFIN"));
+        if (*k.vence)
+            EXPECT_EQ(vence.CDate().date(), QDate::fromString(QLatin1String(k.vence), Qt::ISODate));
+        else
+            EXPECT_TRUE(vence.esNull());
+        // No delivery date typed: the delivery is the document's day.
+        EXPECT_EQ(h.value(QStringLiteral("FECHAESTINICIO")).CDate().date(), QDate(2026, 3, 10));
+
+        const auto lineas = de("V_MV_CPTEINSUMOS", k.tc, k.clave);
+        ASSERT_EQ(lineas.size(), k.lineas);
+        for (qsizetype i = 0; i < lineas.size(); ++i) {
+            const LineaArticuloVenta &l = d.articulos[i];
+            EXPECT_EQ(lineas[i].value(QStringLiteral("SECUENCIA")).CLng(), l.fila);
+            EXPECT_EQ(lineas[i].value(QStringLiteral("CANTIDAD")).CCur(), l.cantidad);
+            EXPECT_EQ(lineas[i].value(QStringLiteral("IMPORTE")).CCur(), l.precioUnitario);
+            EXPECT_EQ(lineas[i].value(QStringLiteral("ALICIVA")).CCur(), l.tasaIva);
+            // (P + P × IVA / 100) × quantity: 121 for 2 × 50 at 21 %, 221 for 200 at 10,5 %.
+            EXPECT_EQ(lineas[i].value(QStringLiteral("TOTALFINAL")).CCur(), imp(i == 0 ? "121" : "221"));
+        }
+        const auto tareas = de("V_MV_CPTETAREAS", k.tc, k.clave);
+        ASSERT_EQ(tareas.size(), k.tareas);
+        for (const auto &t : tareas) {
+            EXPECT_DOUBLE_EQ(t.value(QStringLiteral("HORAS")).CDbl(), 90);
+            EXPECT_DOUBLE_EQ(t.value(QStringLiteral("ALICIVA")).CDbl(), 21);
+        }
+        const auto electronicos = de("V_MV_CPTE_ELECTRONICOS", k.tc, k.clave);
+        ASSERT_EQ(electronicos.size(), k.autorizada ? 1 : 0);
+        if (k.autorizada)
+            EXPECT_EQ(electronicos.first().value(QStringLiteral("CAE")).textoNoNulo(),
+                      QStringLiteral("74123456789012"));
+    }
+    // The work order's tasks take the invoice that billed them.
+    const auto orden = de("V_MV_CPTETAREAS", "OT", "000100000007X");
+    ASSERT_EQ(orden.size(), 2);
+    for (const auto &t : orden)
+        EXPECT_EQ(t.value(QStringLiteral("NROFACTURA")).textoNoNulo(), QStringLiteral("000100000005B"));
+}
+
+// The delivery run the document goes into and the reservations of its lines come from the document.
+TEST_F(DocumentoEscrito, RepartoYReservasDelDocumento)
+{
+    DocumentoVenta d = factura();
+    d.entrega.reparto = 1;
+    d.entrega.fecha = QDate(2026, 3, 12);
+    d.entrega.chofer = QStringLiteral("7");
+    d.encabezado.deposito = QStringLiteral("2");
+    LineaArticuloVenta conLotes = articulo(2, "L1", "3", "10", "21");
+    conLotes.reservaPorLote = true;
+    conLotes.lotesReserva = {{QStringLiteral("L-A"), imp("2")}, {QStringLiteral("L-B"), imp("1")}};
+    d.articulos << conLotes;
+    const Caso k{
+        "remito", "RM", "000100000010R", "5", "1", nullptr, "", "", false, "121", "21", "0", "0", "", "",
+        2,        0};
+    QString error;
+    ASSERT_TRUE(guardar(k, d, error)) << error.toStdString();
+    const auto cabecera = de("V_MV_CPTE", "RM", "000100000010R");
+    ASSERT_EQ(cabecera.size(), 1);
+    EXPECT_EQ(cabecera.first().value(QStringLiteral("IDREPARTO")).CLng(), -1);
+    EXPECT_EQ(cabecera.first().value(QStringLiteral("CHOFER")).textoNoNulo(), QStringLiteral("   7"));
+    EXPECT_EQ(cabecera.first().value(QStringLiteral("FECHAESTINICIO")).CDate().date(), QDate(2026, 3, 12));
+    const auto reservas = de("V_MV_RESERVAS", "RM", "000100000010R");
+    ASSERT_EQ(reservas.size(), 3);
+    EXPECT_EQ(reservas[0].value(QStringLiteral("CANTIDAD")).CCur(), imp("2"));
+    EXPECT_TRUE(reservas[0].value(QStringLiteral("NROLOTE")).esNull());
+    EXPECT_EQ(reservas[1].value(QStringLiteral("NROLOTE")).textoNoNulo().trimmed(), QStringLiteral("L-A"));
+    EXPECT_EQ(reservas[2].value(QStringLiteral("CANTIDAD")).CCur(), imp("1"));
+    for (const auto &r : reservas)
+        EXPECT_EQ(r.value(QStringLiteral("IDDEPOSITO")).textoNoNulo(), QStringLiteral("   2"));
+}
+
+} // namespace documento_escrito
