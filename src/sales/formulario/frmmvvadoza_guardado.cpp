@@ -1,6 +1,6 @@
-// FrmMvVadoza: the save transaction's inputs read from the form (header state, grids, totals,
-// delivery data, the pending supplier note, the accounting stage) and the form's routines that the
-// save attempts and what follows them call.
+// FrmMvVadoza: the save transaction's inputs taken from the form (the sales document built once from
+// it, the grids, the totals, the pending supplier note, the accounting stage) and the form's routines
+// that the save attempts and what follows them call.
 #include "document/contabilidad/ast_contraasiento.h"
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/columnas_grilla.h"
