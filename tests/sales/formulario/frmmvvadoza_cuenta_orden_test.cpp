@@ -6,6 +6,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
+#include "sales/operador_prueba.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"
@@ -402,7 +403,9 @@ TEST_F(CuentaOrdenEnFormulario, CuentaAceptadaYGrabacion)
     int comisiones = 0, comisionesAlTotalizar = -1;
     Vadoza::lineas(f).CalculaComisionConsignacion = [&] { ++comisiones; };
     Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [] { return true; };
-    Vadoza::grabacion(f).serviciosGrabar.Totalizar = [&](clsTotales &t, Ventas::LlamadaTotalizar &) {
+    prueba::OperadorDePrueba operador(Vadoza::grabacion(f).operadorPropio);
+    Vadoza::grabacion(f).operador = &operador;
+    operador.totales = [&](clsTotales &t, Ventas::LlamadaTotalizar &) {
         comisionesAlTotalizar = comisiones;
         t.Aceptar = false;
     };

@@ -71,15 +71,19 @@ protected:
         s.cfg = sc.cfg;
         s.MSFlexGrid2 = &g2;
         s.MSFlexGrid3 = &g3;
-        // The save: the answers queued (true: the number was taken), the number given on success.
-        s.ActualizarDatos = [this](const QString &recepcion) {
+        // The save: the inputs handed down, the answers queued ("tomado": the number was taken), the
+        // number given on success.
+        s.Entradas = [this](const QString &recepcion) {
             estadosRecepcion << recepcion;
+            return std::make_shared<EntradasGrabacion>(f, *totales, cmn, g2, g3);
+        };
+        s.Transaccion = [this](EstadoVentas &, GrabacionVentas &grabacion) {
             guardados << campo("SUCURSAL") + campo("NUMERO") + campo("LETRA") + u'/' +
                              f.TextoTC().right(4).trimmed();
             preciosAlGrabar << g2.TextMatrix(1, ColArticulo::PrecioUnitario);
             const QString r = respuestas.isEmpty() ? QStringLiteral("ok") : respuestas.takeFirst();
             f.mHayError = r != QLatin1String("ok");
-            return r == QLatin1String("tomado");
+            grabacion.mRenumerar = r == QLatin1String("tomado");
         };
         s.AsignarNumeroComprobante = [this](bool reasignar) {
             EXPECT_TRUE(reasignar);
@@ -170,6 +174,7 @@ protected:
     ServiciosIntentos s;
     IntentosGrabar intentos{e, s};
     GrillaFlex g2, g3;
+    ClsCmnCptes cmn;
     QHash<QString, QString> ajustes;
     QStringList respuestas, guardados, llamadas, preciosAlGrabar, estadosRecepcion, rechazos;
     int renumeraciones = 0, imprimir = 0;
@@ -218,10 +223,7 @@ TEST_F(IntentosTest, SeisRenumeracionesTerminanConLaNumeracionDuplicada)
 
 TEST_F(IntentosTest, GuardadoConOtroNumeroQueElMostradoSeAvisa)
 {
-    s.ActualizarDatos = [this](const QString &) {
-        numero("0001", "00000020", "A");
-        return false;
-    };
+    s.Transaccion = [this](EstadoVentas &, GrabacionVentas &) { numero("0001", "00000020", "A"); };
     DialogosDePrueba d;
     d->responder(vbOK);
     grabar();
