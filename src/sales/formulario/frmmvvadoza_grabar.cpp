@@ -27,8 +27,8 @@ constexpr int SegundosAvisoGrabado = 10;
 // status line.
 class OperadorVadoza final : public Ventas::OperadorGrabacion {
 public:
-    OperadorVadoza(QWidget &ventana, Ventas::EstadoGrabar &grabacion, BarraEstadoVentana *&barra)
-        : ventana(ventana), grabacion(grabacion), barra(barra)
+    OperadorVadoza(QWidget &forma, Ventas::EstadoGrabar &estadoGrabar, BarraEstadoVentana *&barraEstado)
+        : ventana(forma), grabacion(estadoGrabar), barra(barraEstado)
     {
     }
     void EligeTransmision(Ventas::FrmSistemaDeTransmisionFacturaDeCredito &dialogo) override
@@ -46,7 +46,10 @@ public:
     {
         Ventas::operadorSinFormulario().Totales(t, l);
     }
-    void ComprobanteAplicado(Ventas::FiltroOCPend &filtro) override { Ventas::MuestraFiltroOCPendCargado(filtro); }
+    void ComprobanteAplicado(Ventas::FiltroOCPend &filtro) override
+    {
+        Ventas::MuestraFiltroOCPendCargado(filtro);
+    }
     int Mensaje(const QString &texto, int botones, const QString &titulo) override
     {
         return Dialogos::MsgBox(texto, botones, titulo);
@@ -93,7 +96,9 @@ void FrmMvVadoza::instalaServiciosGrabacion()
 {
     Ventas::ServiciosGrabar &s = serviciosGrabar;
     if (!s.cfg)
-        s.cfg = [this](const QString &clave) { return m_entorno.cfg ? m_entorno.cfg(clave) : ModGlobal::Cfg(clave); };
+        s.cfg = [this](const QString &clave) {
+            return m_entorno.cfg ? m_entorno.cfg(clave) : ModGlobal::Cfg(clave);
+        };
     if (!s.GuardaAnchosGrilla)
         s.GuardaAnchosGrilla = [this] {
             if (pasosDescarga.GuardaAnchosGrilla)

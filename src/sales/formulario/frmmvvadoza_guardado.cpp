@@ -133,8 +133,6 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     g.tras = &t;
 
     // The accounting stage, its inputs taken from the form and from what the save's checks derived.
-    EstadoAsiento &asiento = en->asiento;
-    DocumentoAsiento &documento = en->documento;
     VentaAsiento &venta = en->venta;
     venta.servicios.GeneraAsientoStock = AsientoStockDe(cmn);
     // The entry of a document in another currency is converted by the payment means' subsystem.
@@ -147,19 +145,6 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     std::function<std::optional<ModConciliaciones::Rechazo>(const ADODB::Guion &)> validaGuionConc;
     {
         ServiciosEtapaAsiento &se = etapa.servicios;
-        // The entry of the invoiced mutual-aid vouchers, under a document of their own whose key the
-        // document's own lines then name as their origin.
-        se.AsientoMutuales = [this, &venta, &asiento, &documento](ADODB::Guion &lista) {
-            EntradaAsientoMutuales m{
-                estado,         totales->mTotal, venta.PeriodoFiscal, asiento.mMonedaCpte4,
-                asiento.Cotiza, estado.FNTC()};
-            const auto p = GeneraAsientoMutuales(m, documentoMutual, lista);
-            documento.TCMutual = documentoMutual.TcMutual;
-            documento.SucursalMutual = documentoMutual.SucursalMutual;
-            documento.NumeroMutual = documentoMutual.NumeroMutual;
-            documento.LetraMutual = documentoMutual.LetraMutual;
-            return p;
-        };
         // The cost-centre split: the program's, on the form's one object, taken at its first save.
         if (!centrosDeCosto)
             centrosDeCosto = CentrosDeCostoDelPrograma();
@@ -189,60 +174,22 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     Servicios::sinSubsistema(s.ValidaCuentasConc, std::nullopt);
     if (!s.EstadoRecepcion && InsertaEstado && !EstadoRecepcion.trimmed().isEmpty())
         s.EstadoRecepcion = [inserta = InsertaEstado, estadoRecepcion = EstadoRecepcion.trimmed(),
-                             cuenta = texto(estado, "Cuenta").trimmed()](ADODB::Guion &lista, const QString &TC,
-                                                                         const QString &id) {
+                             cuenta = texto(estado, "Cuenta").trimmed()](
+                                ADODB::Guion &lista, const QString &TC, const QString &id) {
             inserta(lista, TC, id, estadoRecepcion, cuenta);
         };
-    if (!s.EtapaAsiento) {
-        // The stage that also stores the receipt of a document paid on the spot.
-        auto etapaDeGrabacion = EtapaDeGrabacion(etapa, estado, g);
-        EntradasGrabacion &e = *en;
-        s.EtapaAsiento = [this, &e, etapaDeGrabacion](ADODB::Guion &lista, bool Preparando) {
-            const EstadoGrabacion &w = e.g.w;
-            e.documento.TC = w.TC;
-            e.documento.lblDescVencimiento = e.cabecera.lblDescVencimiento;
-            e.documento.CuentaCpte = w.Cuenta.trimmed();
-            e.documento.AP_TC = w.AP_TC.trimmed().isEmpty() ? QStringLiteral("...") : w.AP_TC;
-            e.documento.AP_SucNroLetra = w.AP_IdComprobante.trimmed();
-            e.venta.TC = w.TC;
-            e.venta.FNTC = estado.FNTC();
-            e.venta.TextoCmbTC = estado.TextoTC();
-            e.venta.CondIva = w.CondIVA;
-            e.venta.AfectaLibroDeIVA = w.AfectaLibroDeIVA;
-            e.venta.PeriodoFiscal = w.gPeriodoEjercicio;
-            e.asiento.AsientoEnCurso.IdMotivo = w.IdMotivoVta;
-            e.asiento.ArtExentoaNoGrav = w.ArtExentoaNoGrav;
-            e.asiento.Cotiza = e.g.Cotiza;
-            e.asiento.mMonedaCpte4 = e.g.mMonedaCpte4;
-            e.etapa.GeneraAsientoVadoza = w.GeneraAsientoVadoza;
-            e.etapa.mTieneMutuales = e.g.mTieneMutuales;
-            e.documento.FacturaMutuales = e.g.mTieneMutuales;
-            e.documento.TCMutual = documentoMutual.TcMutual;
-            e.documento.SucursalMutual = documentoMutual.SucursalMutual;
-            e.documento.NumeroMutual = documentoMutual.NumeroMutual;
-            e.documento.LetraMutual = documentoMutual.LetraMutual;
-            e.etapa.DescMotivo = w.DescMotivo;
-            e.etapa.IdComprobante = w.IdComprobante;
-            // A modification removes the stored document's entry before writing it again.
-            e.etapa.Borrados.clear();
-            if (estado.mModificacionRemitos || estado.mModificacionFacturas) {
-                const QString k = e.g.IdCargado.trimmed();
-                e.etapa.Borrados.push_back({w.TC, k.mid(0, 4), k.mid(4, 8), k.mid(12, 1)});
-            }
-            e.etapa.mTienePagos = totales && totales->mTienePagos;
-            return etapaDeGrabacion(lista, Preparando);
-        };
-    }
+    // The accounting stage joined to this save, and its mutual-aid entry.
+    en->enlazaAsiento(estado, documentoMutual);
 
     // An electronic document asks the tax agency with what the form held when the operator saved,
     // the invoice a note applies to as the save's checks found it.
     if (!s.electronica.PreparaFCElectronica)
-        s.electronica.PreparaFCElectronica = [this, &g, vencimiento = en->cabecera.lblDescVencimiento](
-                                                 ADODB::Guion &SqleFC, QString &Mensaje,
-                                                 AutorizacionElectronica &Otorgada,
-                                                 std::chrono::milliseconds Limite) {
-            preparaFCElectronica(SqleFC, Mensaje, Otorgada, Limite, g.w.gCpteAsociado, vencimiento);
-        };
+        s.electronica.PreparaFCElectronica =
+            [this, &g, vencimiento = en->cabecera.lblDescVencimiento](ADODB::Guion &SqleFC, QString &Mensaje,
+                                                                      AutorizacionElectronica &Otorgada,
+                                                                      std::chrono::milliseconds Limite) {
+                preparaFCElectronica(SqleFC, Mensaje, Otorgada, Limite, g.w.gCpteAsociado, vencimiento);
+            };
 
     Servicios::exigir("ServiciosGrabacion", sinLlenar(s));
     Servicios::exigir("ServiciosAsientoVenta", sinLlenar(venta.servicios));
@@ -307,7 +254,8 @@ void FrmMvVadoza::instalaServiciosTransaccion()
         sa.AplicaCptesAgrupados = [this](ADODB::Guion &lista, const QString &tc, const QString &id) {
             const int cuenta = estado.IndiceCampo(QStringLiteral("CUENTA"));
             ActualizaAplicacionCptesOrigen(lista, tc, id, area.MSFlexGrid3, estado.lblTC,
-                                           cuenta < 0 ? QString() : estado.txtfields[std::size_t(cuenta)].Text);
+                                           cuenta < 0 ? QString()
+                                                      : estado.txtfields[std::size_t(cuenta)].Text);
         };
     // The mutual-aid vouchers of the other-concepts lines, marked with the document.
     if (!sa.ScriptMutualesFacturadas)
@@ -318,7 +266,9 @@ void FrmMvVadoza::instalaServiciosTransaccion()
         };
     // The received vouchers a credit note settles, the tasks and work orders an invoice bills.
     if (!sa.ScriptBonosNC)
-        sa.ScriptBonosNC = [this](const QString &id) { return Ventas::ActualizaBonosNC(area.MSFlexGrid3, id); };
+        sa.ScriptBonosNC = [this](const QString &id) {
+            return Ventas::ActualizaBonosNC(area.MSFlexGrid3, id);
+        };
     if (!sa.ScriptTareasOTFacturadas)
         sa.ScriptTareasOTFacturadas = [this](const QString &id) {
             return Ventas::ActualizaTareasFacturadas(area.MSFlexGrid3, id,
@@ -326,14 +276,15 @@ void FrmMvVadoza::instalaServiciosTransaccion()
         };
     if (!sa.ScriptAplicacionOT)
         sa.ScriptAplicacionOT = [this](const QString &id) {
-            return Ventas::ActualizaOTFacturadas(area.MSFlexGrid3, id, AyudasVentas::textoCampo(estado, "CUENTA"),
-                                                 estado.FNTC(), AutoFacturaAdicionales && AutoFacturaAgregaOT);
+            return Ventas::ActualizaOTFacturadas(area.MSFlexGrid3, id,
+                                                 AyudasVentas::textoCampo(estado, "CUENTA"), estado.FNTC(),
+                                                 AutoFacturaAdicionales && AutoFacturaAgregaOT);
         };
     // The reconciliation of a pending supplier credit note reverses the note's entry.
     if (!sa.GeneraContraAsiento)
-        sa.GeneraContraAsiento = [](const QString &tc, const QString &suc, const QString &nro, const QString &letra,
-                                    const QString &tcContra, bool reaplica, const QString &tcOrigen,
-                                    const QString &cpteOrigen) {
+        sa.GeneraContraAsiento = [](const QString &tc, const QString &suc, const QString &nro,
+                                    const QString &letra, const QString &tcContra, bool reaplica,
+                                    const QString &tcOrigen, const QString &cpteOrigen) {
             return ast::GeneraContraAsiento(tc, suc, nro, letra, tcContra, reaplica, tcOrigen, cpteOrigen);
         };
 }
@@ -422,7 +373,9 @@ void FrmMvVadoza::instalaServiciosIntentos()
 {
     Ventas::ServiciosIntentos &s = serviciosIntentos;
     if (!s.cfg)
-        s.cfg = [this](const QString &clave) { return m_entorno.cfg ? m_entorno.cfg(clave) : ModGlobal::Cfg(clave); };
+        s.cfg = [this](const QString &clave) {
+            return m_entorno.cfg ? m_entorno.cfg(clave) : ModGlobal::Cfg(clave);
+        };
     // The save's inputs as the form holds them at each save block, and what it keeps of the save.
     if (!s.Entradas)
         s.Entradas = [this](const QString &recepcion) { return entradasGrabacion(recepcion); };
@@ -566,8 +519,8 @@ void FrmMvVadoza::instalaServiciosIntentos()
         s.GeneraAuxiliarComprobante = [this](const QString &TC, const QString &Sucursal,
                                              const QString &Numero, const QString &Letra, int Lineas) {
             if (trasGrabar.servicios.GeneraAuxiliarComprobante)
-                trasGrabar.servicios.GeneraAuxiliarComprobante(TC, Sucursal, Numero, Letra, QStringLiteral("0"),
-                                                           Lineas);
+                trasGrabar.servicios.GeneraAuxiliarComprobante(TC, Sucursal, Numero, Letra,
+                                                               QStringLiteral("0"), Lineas);
         };
     if (!s.ImprimirComprobante)
         s.ImprimirComprobante = [this](const Ventas::ImpresionElectronica &imp) {

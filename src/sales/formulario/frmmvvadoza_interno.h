@@ -663,9 +663,9 @@ public:
                               Ventas::AutorizacionElectronica &Otorgada, std::chrono::milliseconds Limite,
                               const QString &Aplicado);
     // The same with the due-date caption as the save's inputs hold it (no widget is read).
-    void preparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje, Ventas::AutorizacionElectronica &Otorgada,
-                              std::chrono::milliseconds Limite, const QString &Aplicado,
-                              const QString &DescVencimiento);
+    void preparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
+                              Ventas::AutorizacionElectronica &Otorgada, std::chrono::milliseconds Limite,
+                              const QString &Aplicado, const QString &DescVencimiento);
     // The supplier-return mode's pending note (asks the operator through MostrarAsientoNDPRoNCPE).
     void DatosDevolucionProveedores();
     // The form caption of the command bar's entry (every command).

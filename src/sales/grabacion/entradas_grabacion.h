@@ -9,6 +9,7 @@
 //   en->cabecera = ...; en->g.cabecera = &en->cabecera; ...   // the form's one call
 //   Ventas::ActualizarDatos(estado, en->g);                   // the attempts (intentos_grabar.h)
 
+#include "sales/escritura/asiento_mutuales.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/grabacion_cpte.h"
 
@@ -19,7 +20,8 @@ namespace Ventas {
 struct EntradasGrabacion {
     EntradasGrabacion(const EstadoVentas &estado, clsTotales &totales, ClsCmnCptes &comunes,
                       GrillaFlex &articulos, GrillaFlex &otros)
-        : documento(estado, totales, comunes), venta(asiento, documento, totales, articulos, otros), etapa(venta)
+        : documento(estado, totales, comunes), venta(asiento, documento, totales, articulos, otros),
+          etapa(venta)
     {
     }
     EntradasGrabacion(const EntradasGrabacion &) = delete;
@@ -36,6 +38,12 @@ struct EntradasGrabacion {
     EtapaAsiento etapa;
     // The save's settings, routines and results; its pointers name the members above.
     GrabacionVentas g;
+
+    // Joins the accounting stage to the save: the mutual-aid vouchers' entry (under `mutual`, the
+    // form's mutual-aid document, which keeps the last one's key) and the stage itself (the sale's
+    // entry and the receipt of a document paid on the spot), its inputs taken from what the save's
+    // checks derive. Routines a caller already set stay.
+    void enlazaAsiento(EstadoVentas &estado, DocumentoMutual &mutual);
 };
 
 } // namespace Ventas

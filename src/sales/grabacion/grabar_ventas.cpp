@@ -217,7 +217,7 @@ SalidaPaso ComandoGrabar::RecomendadoPor()
             continue;
         fijaCampo("recomendado_por", QString());
         Operador().Mensaje(QStringLiteral("No podra continuar con la Nota de Pedido hasta informar el campo"),
-                         vbOKOnly + vbInformation, QStringLiteral("Aviso"));
+                           vbOKOnly + vbInformation, QStringLiteral("Aviso"));
         return SalidaPaso::Deja;
     }
 }
@@ -294,7 +294,7 @@ SalidaPaso ComandoGrabar::DatosEntrega()
         if (fo.g.mChofer.trimmed().isEmpty()) {
             fo.g.datosReparto.reset();
             Operador().Mensaje(QStringLiteral("DEBE INFORMAR EL CODIGO DE CHOFER"), vbOKOnly + vbInformation,
-                             QStringLiteral("Aviso al operador"));
+                               QStringLiteral("Aviso al operador"));
             return SalidaPaso::Deja;
         }
         if (s.GrabaDfg)
@@ -350,11 +350,11 @@ void ComandoGrabar::AvisoMoneda()
                                ? fo.f.CmbMoneda.List.at(fo.f.CmbMoneda.ListIndex)
                                : QString();
     Operador().Mensaje(QStringLiteral("Los Totales estan expresados en la moneda ") + moneda +
-                         QStringLiteral(", recuerde que para su registracion al Libro de IVA, y control en "
-                                        "Cuenta Corriente, se realizará la conversión a la moneda local, "
-                                        "segun cotización actual: ") +
-                         fo.f.CmbMoneda.ToolTipText,
-                     vbOKOnly + vbInformation, QStringLiteral("Aviso al operador"));
+                           QStringLiteral(", recuerde que para su registracion al Libro de IVA, y control en "
+                                          "Cuenta Corriente, se realizará la conversión a la moneda local, "
+                                          "segun cotización actual: ") +
+                           fo.f.CmbMoneda.ToolTipText,
+                       vbOKOnly + vbInformation, QStringLiteral("Aviso al operador"));
 }
 
 // 8. Cash sale, the delivery-note and order-note modes.
@@ -509,7 +509,8 @@ SalidaPaso ComandoGrabar::ControlPagos()
                                              QStringLiteral("-Es correcto?")
                                        : QStringLiteral("El Total Cobrado supera el Total Facturado ") +
                                              CRLF + QStringLiteral("Es correcto?");
-        if (Operador().Mensaje(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, TituloAvisoGrabar) != vbYes) {
+        if (Operador().Mensaje(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, TituloAvisoGrabar) !=
+            vbYes) {
             eliminaRecargo();
             return SalidaPaso::Cola;
         }
@@ -528,10 +529,10 @@ SalidaPaso ComandoGrabar::MaximoFiscal()
     if (!(maximo > Moneda() && total > maximo))
         return SalidaPaso::Sigue;
     Operador().Mensaje(QStringLiteral("El total del comprobante ") + tipo +
-                         QStringLiteral(" supera el maximo permitido ") + CRLF +
-                         QStringLiteral("Total comprobante = ") + total.texto() +
-                         QStringLiteral(" Maximo permitido ") + maximo.texto(),
-                     vbOKOnly + vbCritical, QStringLiteral("Atencion"));
+                           QStringLiteral(" supera el maximo permitido ") + CRLF +
+                           QStringLiteral("Total comprobante = ") + total.texto() +
+                           QStringLiteral(" Maximo permitido ") + maximo.texto(),
+                       vbOKOnly + vbCritical, QStringLiteral("Atencion"));
     fo.f.mHayError = true;
     fo.g.mRecordarCliente = false;
     fo.f.mValidacionFinal = false;
@@ -547,7 +548,7 @@ SalidaPaso ComandoGrabar::IntentosDeGrabacion()
     if (MaximoFiscal() == SalidaPaso::Deja)
         return SalidaPaso::Deja;
     Operador().Mensaje(QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),
-                     vbCritical, QStringLiteral("Atención"));
+                       vbCritical, QStringLiteral("Atención"));
     fo.f.mHayError = true;
     return SalidaPaso::Cola;
 }

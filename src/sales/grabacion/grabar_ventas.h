@@ -164,8 +164,8 @@ class ComandoGrabar;
 
 // Routines of the form and of other subsystems. Unset ones do what is written beside them.
 struct ServiciosGrabar {
-    LectorAjuste cfg;                         // unset: ModGlobal::Cfg
-    std::function<void()> GuardaAnchosGrilla; // unset: nothing
+    LectorAjuste cfg;                            // unset: ModGlobal::Cfg
+    std::function<void()> GuardaAnchosGrilla;    // unset: nothing
     std::function<bool()> HayArticulos;          // unset: no article line
     std::function<void()> CargaMonedaCotizacion; // unset: nothing
     std::function<bool()> DatosValidos;          // unset: the document is valid
@@ -189,8 +189,9 @@ struct ServiciosGrabar {
     // on by mode); unset: nothing.
     std::function<void(ComandoGrabar &cmd)> ColaComun;
 };
-KD_SERVICIOS(ServiciosGrabar, GuardaAnchosGrilla, HayArticulos, CargaMonedaCotizacion, DatosValidos, EsModoTrabajoTPV, CalculaComisionConsignacion,
-             EliminaRecargo, DecideFinalizaNP, CaptionFormulario, Intentos, ColaComun)
+KD_SERVICIOS(ServiciosGrabar, GuardaAnchosGrilla, HayArticulos, CargaMonedaCotizacion, DatosValidos,
+             EsModoTrabajoTPV, CalculaComisionConsignacion, EliminaRecargo, DecideFinalizaNP,
+             CaptionFormulario, Intentos, ColaComun)
 
 class ComandoGrabar {
 public:
@@ -231,7 +232,7 @@ public:
     // The form's members this run reads and writes.
     FormularioGrabar &Formulario() { return fo; }
     OperadorGrabacion &Operador(); // the one handed down, or operadorSinFormulario()
-    clsTotales &Totales(); // the form's engine, made when it holds none
+    clsTotales &Totales();         // the form's engine, made when it holds none
 
 private:
     QString campo(const char *dataField) const;

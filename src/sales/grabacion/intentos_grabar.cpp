@@ -244,8 +244,9 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
             s.TrasTransaccion(g);
         renumerar = g.mRenumerar;
     } else {
-        cmd.Operador().Mensaje(QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),
-                               vbCritical, QStringLiteral("Atención"));
+        cmd.Operador().Mensaje(
+            QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"), vbCritical,
+            QStringLiteral("Atención"));
         f.mHayError = true;
     }
     if (s.LblMsj)
@@ -301,8 +302,8 @@ SalidaPaso IntentosGrabar::Intentos(ComandoGrabar &cmd)
         // 16. Too many numbers taken by others.
         if (mIntentos > 5) {
             cmd.Operador().Mensaje(QStringLiteral("Se ha detectado la numeracion duplicada!") + CRLF +
-                                 QStringLiteral("Cambie la misma y vuelva a intentarlo!"),
-                             vbOKOnly + vbInformation, QStringLiteral("Atención"));
+                                       QStringLiteral("Cambie la misma y vuelva a intentarlo!"),
+                                   vbOKOnly + vbInformation, QStringLiteral("Atención"));
             f.mHayError = true; // nothing was saved: a caller pressing the key by program stops
             return SalidaPaso::Cola;
         }
@@ -330,7 +331,7 @@ SalidaPaso IntentosGrabar::Intentos(ComandoGrabar &cmd)
         // 22. The number finally stored.
         if (!mAvisoNumero.isEmpty()) {
             cmd.Operador().Mensaje(QStringLiteral("El numero asignado es: ") + mAvisoNumero,
-                             vbOKOnly + vbInformation, QStringLiteral("Aviso al Operador"));
+                                   vbOKOnly + vbInformation, QStringLiteral("Aviso al Operador"));
             mAvisoNumero.clear();
         }
         if (!f.mHayError && (e.mLanzadoConCpte || e.gAutorizacionNP)) {
@@ -386,9 +387,10 @@ bool IntentosGrabar::cpteAsociado(ComandoGrabar &cmd, bool &renumerar)
 
     // A refusal of the customer or of a line stops the companion; the first document stays saved.
     auto rechazo = [&] {
-        cmd.Operador().Mensaje(QStringLiteral("No se pudo generar el comprobante asociado del ") + K + u'.' + CRLF +
-                             QStringLiteral("El comprobante ") + K + QStringLiteral(" quedó grabado."),
-                         vbOKOnly + vbExclamation, QStringLiteral("Atención!"));
+        cmd.Operador().Mensaje(QStringLiteral("No se pudo generar el comprobante asociado del ") + K + u'.' +
+                                   CRLF + QStringLiteral("El comprobante ") + K +
+                                   QStringLiteral(" quedó grabado."),
+                               vbOKOnly + vbExclamation, QStringLiteral("Atención!"));
         return false;
     };
 
@@ -527,7 +529,7 @@ SalidaPaso IntentosGrabar::seguimiento(ComandoGrabar &cmd)
     if (!e.mDivisionPorPresentacion) {
         if (!f.mHayError)
             cmd.Operador().Grabado(AvisoComprobanteGrabado(f.TextoTC(), textoCampo(f, "SUCURSAL"),
-                                                   textoCampo(f, "NUMERO"), textoCampo(f, "LETRA")));
+                                                           textoCampo(f, "NUMERO"), textoCampo(f, "LETRA")));
         correr(s.Inicializa);
     }
     // 7. Point of sale with a default customer.

@@ -205,13 +205,13 @@ struct ServiciosIntentos {
     std::function<void()> CargarBonosNC;
     std::function<void(int boton)> TbrCargaCpte_ButtonClick;
 };
-KD_SERVICIOS(ServiciosIntentos, Entradas, TrasTransaccion, DatosDevolucionProveedores, EstadoRecepcion, DatosValidos2,
-             AsignarNumeroComprobante, Pantalla, lblDetalle, LblMsj, CierraBusquedaCodigo, CambiaTipo,
-             CampoValida, PreparaGrillas, CargaRemito, ValidaCantidad, TotalizarSinDialogo, LeeImprimir,
-             FijaImprimir, VerificaNPBloqueada, GeneraSolicitudCredito, GeneraAuxiliarComprobante,
-             ImprimeInforme, ImprimirComprobante, VerificaMail, Inicializa, Form_Unload,
-             Ocultar, HabilitaBarra, EsModoTrabajoTPV, BuscaCpteDefault, DetalleAplicacion, FocoCampo,
-             FocoTxtAux1, Reiniciar, LiberaTotales, DescargarFormTotales, CargarBonosNC,
+KD_SERVICIOS(ServiciosIntentos, Entradas, TrasTransaccion, DatosDevolucionProveedores, EstadoRecepcion,
+             DatosValidos2, AsignarNumeroComprobante, Pantalla, lblDetalle, LblMsj, CierraBusquedaCodigo,
+             CambiaTipo, CampoValida, PreparaGrillas, CargaRemito, ValidaCantidad, TotalizarSinDialogo,
+             LeeImprimir, FijaImprimir, VerificaNPBloqueada, GeneraSolicitudCredito,
+             GeneraAuxiliarComprobante, ImprimeInforme, ImprimirComprobante, VerificaMail, Inicializa,
+             Form_Unload, Ocultar, HabilitaBarra, EsModoTrabajoTPV, BuscaCpteDefault, DetalleAplicacion,
+             FocoCampo, FocoTxtAux1, Reiniciar, LiberaTotales, DescargarFormTotales, CargarBonosNC,
              TbrCargaCpte_ButtonClick)
 
 // The save attempts and what follows them, for one run of the command. The restart counter lives

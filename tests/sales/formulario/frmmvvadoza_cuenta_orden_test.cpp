@@ -6,7 +6,6 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/totales/clstotales.h"
 #include "platform/botones_vb.h"
-#include "sales/operador_prueba.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"
@@ -16,6 +15,7 @@
 #include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario_demo_prueba.h"
 #include "sales/lineas/cuenta_orden.h"
+#include "sales/operador_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "util/avisoprogreso.h"
 

@@ -132,9 +132,7 @@ protected:
         Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [] { return true; };
         operador.resto = &Vadoza::grabacion(f).operadorPropio;
         Vadoza::grabacion(f).operador = &operador;
-        operador.totales = [](clsTotales &t, Ventas::LlamadaTotalizar &) {
-            t.Aceptar = true;
-        };
+        operador.totales = [](clsTotales &t, Ventas::LlamadaTotalizar &) { t.Aceptar = true; };
         Vadoza::grabacion(f).serviciosIntentos.DatosValidos2 = [] { return true; };
         Vadoza::marco(f).estado.CmbTC = {
             Ventas::ItemTC(QStringLiteral("Recepcion de Equipos"), QStringLiteral("REC"))};
