@@ -16,6 +16,7 @@
 // numbers and dates are read once, when the document is built.
 
 #include "platform/moneda.h"
+#include "platform/regional.h"
 #include "platform/valor.h"
 
 #include <array>
@@ -194,5 +195,12 @@ struct DocumentoVenta {
     BanderasVenta banderas;
     NumeroVenta numero; // as the boxes showed it; the save sets it when it takes the number
 };
+
+// The due date as its caption shows it ("dd/mm/yyyy"); empty for none.
+inline QString textoVencimiento(const DocumentoVenta &d)
+{
+    const auto &v = d.encabezado.vencimiento;
+    return v ? Regional::textoFecha(QDateTime(*v, QTime(0, 0))) : QString();
+}
 
 } // namespace Ventas

@@ -197,10 +197,11 @@ TEST_F(DocumentoEscrito, CadaDocumentoGuardaSusFilas)
         EXPECT_EQ(h.value(QStringLiteral("TCORIGEN")).textoNoNulo().trimmed(), QLatin1String(k.tcOrigen));
         EXPECT_EQ(h.value(QStringLiteral("COMPROBANTEORIGEN")).textoNoNulo(), QLatin1String(k.apClave));
         const Valor vence = h.value(QStringLiteral("FECHAESTFIN"));
-        if (*k.vence)
+        if (*k.vence) {
             EXPECT_EQ(vence.CDate().date(), QDate::fromString(QLatin1String(k.vence), Qt::ISODate));
-        else
+        } else {
             EXPECT_TRUE(vence.esNull());
+        }
         // No delivery date typed: the delivery is the document's day.
         EXPECT_EQ(h.value(QStringLiteral("FECHAESTINICIO")).CDate().date(), QDate(2026, 3, 10));
 
@@ -223,9 +224,10 @@ TEST_F(DocumentoEscrito, CadaDocumentoGuardaSusFilas)
         }
         const auto electronicos = de("V_MV_CPTE_ELECTRONICOS", k.tc, k.clave);
         ASSERT_EQ(electronicos.size(), k.autorizada ? 1 : 0);
-        if (k.autorizada)
+        if (k.autorizada) {
             EXPECT_EQ(electronicos.first().value(QStringLiteral("CAE")).textoNoNulo(),
                       QStringLiteral("74123456789012"));
+        }
     }
     // The work order's tasks take the invoice that billed them.
     const auto orden = de("V_MV_CPTETAREAS", "OT", "000100000007X");
