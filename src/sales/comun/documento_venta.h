@@ -127,7 +127,8 @@ struct LineaArticuloVenta {
     QString descripcion;
     QString lotes, cantidadesLotes; // the distinct lotes and their summed quantities ("|A|B|", "|3|1,5|")
     QString loteOrigen, unidad, unidadBase, lista, deposito, presentacion, unidadPrecio;
-    QString secuenciaOrigen; // the origin line's sequence, trimmed; empty for none
+    QString secuenciaOrigen;       // the origin line's sequence, trimmed; empty for none
+    Moneda secuenciaOrigenImporte; // that sequence read as a number
     Moneda cantidad, cantidadUd, largo, cantidadEquiv;
     Moneda costo, precioUnitario, precioSinIva, impuestos, itc, total, totalFinal;
     Moneda tasaIva, tasaIvaRecargo, porcDto, importeDto, precioAnterior;

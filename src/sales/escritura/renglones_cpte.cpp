@@ -65,12 +65,6 @@ private:
 
 using AyudasVentas::celda;
 
-// A number written as an amount: four decimals, the regional separator.
-QString textoImporteDeDouble(double v)
-{
-    return Moneda::desdeDouble(v).texto();
-}
-
 // The package count of a line; 0 writes no ControladoPor.
 double cantidadBultos(const LineaArticuloVenta &l)
 {
@@ -98,7 +92,7 @@ void cantidadesPendientes(bool facturaNPPreparadas, const LineaArticuloVenta &l,
         Valor(ToziJix2::FormatoCodigo(l.codigo.trimmed(), ToziJix2::AnchoCodigoArticulo))};
     if (!secuenciaOrigen.isEmpty()) {
         donde += QStringLiteral(" AND Secuencia = ?");
-        valoresDonde << Valor(ToziJix2::TextoAImporte(secuenciaOrigen));
+        valoresDonde << Valor(l.secuenciaOrigenImporte);
     }
     const Valor cantidad(l.cantidad);
     const Valor cantidadUd(l.cantidadUd);
@@ -271,17 +265,16 @@ void ActualizaInsumosComprobante(const DocumentoVenta &d, ADODB::Guion &ListaDeS
         if (ModGlobal::gMaderera)
             c.importe("EQUIV_UDBASE", l.largo);
         else
-            c.importe("EQUIV_UDBASE",
-                      l.cantidadEquiv > Moneda()
-                          ? ToziJix2::TextoAImporte(textoImporteDeDouble(l.cantidad / l.cantidadEquiv))
-                          : Moneda::desdeTexto(QStringLiteral("1")));
+            c.importe("EQUIV_UDBASE", l.cantidadEquiv > Moneda()
+                                          ? Moneda::desdeDouble(l.cantidad / l.cantidadEquiv)
+                                          : Moneda::desdeTexto(QStringLiteral("1")));
         c.importe("Costo", l.costo);
         c.importe("Importe", ImporteUnitarioLineaPercepcion(d, l, percepcion));
         c.importe("Importe_S_IVA", l.precioSinIva);
         c.importe("Impuestos", l.impuestos);
         c.importe("ITC", l.itc);
         c.importe("Total", l.total);
-        c.importe("Exento", ToziJix2::TextoAImporte(textoImporteDeDouble(std::fabs(l.exento))));
+        c.importe("Exento", Moneda::desdeDouble(std::fabs(l.exento)));
         QString lista = l.lista.trimmed();
         if (lista.isEmpty())
             lista = d.encabezado.lista.trimmed();
@@ -291,7 +284,7 @@ void ActualizaInsumosComprobante(const DocumentoVenta &d, ADODB::Guion &ListaDeS
 
         const bool tasaEmpresa = l.tasaIva == Moneda() && !l.exentoMarcado;
         if (tasaEmpresa) {
-            c.importe("AlicIVA", ToziJix2::TextoAImporte(textoImporteDeDouble(b.porcentajeIva)));
+            c.importe("AlicIVA", Moneda::desdeDouble(b.porcentajeIva));
             PorIVA = Moneda::desdeDouble(b.porcentajeIva);
         } else {
             c.importe("AlicIVA", l.tasaIva);
@@ -321,9 +314,9 @@ void ActualizaInsumosComprobante(const DocumentoVenta &d, ADODB::Guion &ListaDeS
         c.importe("CANTIDADAFACTURAR", Moneda());
         c.importe("CANTIDADPREPARADAUD", Moneda());
         c.importe("StockAct", l.stockDisponible);
-        c.importe("CANT_BL", ToziJix2::TextoAImporte(textoImporteDeDouble(l.bl)));
-        c.importe("CANT_KG", ToziJix2::TextoAImporte(textoImporteDeDouble(l.kg)));
-        c.importe("CANT_M3", ToziJix2::TextoAImporte(textoImporteDeDouble(l.m3)));
+        c.importe("CANT_BL", Moneda::desdeDouble(l.bl));
+        c.importe("CANT_KG", Moneda::desdeDouble(l.kg));
+        c.importe("CANT_M3", Moneda::desdeDouble(l.m3));
 
         ListaDeSentencias << c.insercion(QStringLiteral("V_MV_CPTEINSUMOS")) << ADODB::Sentencia{}
                           << ADODB::Sentencia{};
@@ -343,13 +336,12 @@ void Actualiza_Tareas(const DocumentoVenta &d, ADODB::Guion &ListaDeSentencias, 
         c.texto("IdTarea", codigo);
         c.texto("Descripcion", l.descripcion.trimmed());
         c.texto("DescripcionAdicional", l.adicional.trimmed());
-        c.importe("Horas", ToziJix2::TextoAImporte(textoImporteDeDouble(l.minutos)));
+        c.importe("Horas", Moneda::desdeDouble(l.minutos));
         c.importe("ValorHora", l.valorHora);
         c.importe("ValorHora_S_IVA", l.valorHoraSinIva);
         c.importe("Total", l.total);
         c.texto("Exento", Regional::textoDouble(std::fabs(l.exento)));
-        c.importe("AlicIVA", ToziJix2::TextoAImporte(textoImporteDeDouble(
-                                 l.tasaIva != 0 ? l.tasaIva : d.banderas.porcentajeIva)));
+        c.importe("AlicIVA", Moneda::desdeDouble(l.tasaIva != 0 ? l.tasaIva : d.banderas.porcentajeIva));
         c.importe("Secuencia", Moneda(l.fila));
         ListaDeSentencias << c.insercion(QStringLiteral("V_MV_CPTETAREAS")) << ADODB::Sentencia{};
 

@@ -168,6 +168,7 @@ LineaArticuloVenta lineaArticulo(GrillaFlex &g, int fila)
     l.presentacion = celda(g, fila, C::Presentacion);
     l.unidadPrecio = celda(g, fila, C::UnidadPrecio);
     l.secuenciaOrigen = celda(g, fila, C::SecuenciaOrigen).trimmed();
+    l.secuenciaOrigenImporte = ToziJix2::TextoAImporte(l.secuenciaOrigen);
     l.cantidad = importe(g, fila, C::Cantidad);
     l.cantidadUd = importe(g, fila, C::Coeficiente);
     l.largo = importe(g, fila, C::Largo);
