@@ -125,4 +125,41 @@ TEST_F(RecorridoEncabezado, CambioDeTipoConClienteVuelveAlEncabezado)
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
 }
 
+// A header box entered by a click, as by Enter from the box before it, shows its value selected: the
+// digit the operator types replaces the sale condition the customer proposed (1 becomes 2, not 12),
+// and the condition typed stands. A second click in the box places the caret.
+TEST_F(RecorridoEncabezado, LoTecleadoAlEntrarReemplazaElValorPropuesto)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C001"));
+    QLineEdit *condicion = campo("IDCOND_CPRA_VTA");
+    ASSERT_NE(condicion, nullptr);
+    ASSERT_EQ(condicion->text().trimmed(), QStringLiteral("1"));
+    QTest::mouseClick(condicion, Qt::LeftButton, Qt::NoModifier, condicion->rect().center());
+    esperar(20);
+    EXPECT_EQ(condicion->selectedText(), QStringLiteral("1"));
+    operador.ejecuta([&] {
+        teclear(condicion, QStringLiteral("2"));
+        QTest::keyClick(condicion, Qt::Key_Return);
+    });
+    EXPECT_EQ(condicion->text().trimmed(), QStringLiteral("2"));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+
+    // Already in the box, a click is a caret.
+    condicion->setFocus();
+    QTest::mouseClick(condicion, Qt::LeftButton, Qt::NoModifier, condicion->rect().center());
+    QTest::mouseClick(condicion, Qt::LeftButton, Qt::NoModifier, condicion->rect().center());
+    EXPECT_FALSE(condicion->hasSelectedText());
+
+    // Enter from the address goes on to the town, selected too.
+    QLineEdit *domicilio = campo("DOMICILIO");
+    QLineEdit *localidad = campo("LOCALIDAD");
+    domicilio->setFocus();
+    operador.ejecuta([&] { QTest::keyClick(domicilio, Qt::Key_Return); });
+    ASSERT_EQ(QApplication::focusWidget(), localidad);
+    teclear(localidad, QStringLiteral("FUNES"));
+    EXPECT_EQ(localidad->text(), QStringLiteral("FUNES"));
+}
+
 } // namespace
