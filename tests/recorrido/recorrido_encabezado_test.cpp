@@ -162,4 +162,30 @@ TEST_F(RecorridoEncabezado, LoTecleadoAlEntrarReemplazaElValorPropuesto)
     EXPECT_EQ(localidad->text(), QStringLiteral("FUNES"));
 }
 
+// Enters typed while the program starts (the form loading and activating) do not act on the form when
+// it is ready: it waits on its type list as if nothing had been typed.
+TEST_F(RecorridoEncabezado, LasTeclasDeAntesDeEstarListoNoActuan)
+{
+    class TeclasAnticipadas : public QObject {
+    public:
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::WindowActivate && o->isWidgetType() && !hecho &&
+                Vadoza::formularioDe(static_cast<QWidget *>(o))) {
+                hecho = true;
+                for (int i = 0; i < 3; ++i)
+                    QTest::keyClick(static_cast<QWidget *>(o)->windowHandle(), Qt::Key_Return);
+            }
+            return false;
+        }
+        bool hecho = false;
+    } teclas;
+    qApp->installEventFilter(&teclas);
+    f = &abrirVentas();
+    qApp->removeEventFilter(&teclas);
+    ASSERT_TRUE(teclas.hecho);
+    EXPECT_EQ(QApplication::focusWidget(), Vadoza::encabezado(*f).CmbTC);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+}
+
 } // namespace
