@@ -249,7 +249,8 @@ TEST_F(RecorridoNotaCredito, FacturaDeOtroClienteRechazadaYNadaGrabado)
 }
 
 // The invoice's lines, brought in by the note's letter, read as the lines the operator types (the
-// grid's decimals) and the note shows their total at once: the footer, and the status bar's count.
+// grid's decimals) and the note shows their total at once: the footer, and the status bar's count and
+// total.
 TEST_F(RecorridoNotaCredito, LasLineasDeLaFacturaMuestranSusCifrasYElTotal)
 {
     f = &abrirVentas();
@@ -267,7 +268,9 @@ TEST_F(RecorridoNotaCredito, LasLineasDeLaFacturaMuestranSusCifrasYElTotal)
     }
     EXPECT_EQ(ToziJix2::TextoAImporte(Vadoza::totales(*f).LblTotal->text()), factura);
     EXPECT_NE(factura, Moneda());
-    EXPECT_EQ(Vadoza::marco(*f).StatB->etiqueta(2)->text(), QStringLiteral("Items: 3"));
+    ModGlobal::BarraEstado &barra = Vadoza::marco(*f).StatB->barra();
+    EXPECT_EQ(barra.Panels(2).Text, QStringLiteral("Items: 3"));
+    EXPECT_EQ(ToziJix2::TextoAImporte(barra.Panels(barra.Count()).Text), factura);
 
     // A line typed after them shows its numbers the same way.
     lineaArticulo(4, Vendidos[0].articulo, 1);
