@@ -37,8 +37,8 @@
 #include <QLocale>
 #include <QScreen>
 #include <QThread>
-#include <QWindow>
 #include <QTranslator>
+#include <QWindow>
 
 #include <cstdio>
 #include <functional>

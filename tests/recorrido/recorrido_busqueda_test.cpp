@@ -133,7 +133,8 @@ TEST_F(RecorridoBusqueda, LaLineaResaltadaTieneLugarParaLaTildeDeLaMayuscula)
     {
         ADODB::Connection cn;
         cn.Open(base->cadena());
-        cn.Execute(QStringLiteral("UPDATE MA_CUENTAS SET DESCRIPCION = ? WHERE CODIGO = 'C004'"), {Valor(nombre)});
+        cn.Execute(QStringLiteral("UPDATE MA_CUENTAS SET DESCRIPCION = ? WHERE CODIGO = 'C004'"),
+                   {Valor(nombre)});
     }
     abrirFactura();
     cuenta();

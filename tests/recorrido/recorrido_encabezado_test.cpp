@@ -125,9 +125,9 @@ TEST_F(RecorridoEncabezado, CambioDeTipoConClienteVuelveAlEncabezado)
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
 }
 
-// A header box entered by a click, as by Enter from the box before it, shows its value selected: the
-// digit the operator types replaces the sale condition the customer proposed (1 becomes 2, not 12),
-// and the condition typed stands. A second click in the box places the caret.
+// A header box entered by a click, as by Enter or Tab from the box before it, shows its value
+// selected: the digit the operator types replaces the sale condition the customer proposed (1 becomes
+// 2, not 12), and the condition typed stands. A second click in the box places the caret.
 TEST_F(RecorridoEncabezado, LoTecleadoAlEntrarReemplazaElValorPropuesto)
 {
     f = &abrirVentas();
@@ -160,6 +160,18 @@ TEST_F(RecorridoEncabezado, LoTecleadoAlEntrarReemplazaElValorPropuesto)
     ASSERT_EQ(QApplication::focusWidget(), localidad);
     teclear(localidad, QStringLiteral("FUNES"));
     EXPECT_EQ(localidad->text(), QStringLiteral("FUNES"));
+
+    // Tab from the postal code: the box it goes to shows its value selected as well.
+    QLineEdit *postal = campo("CODIGOPOSTAL");
+    postal->setFocus();
+    QTest::keyClick(postal, Qt::Key_Tab);
+    esperar(20);
+    auto *siguiente = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(siguiente, nullptr);
+    ASSERT_NE(siguiente, postal);
+    ASSERT_FALSE(siguiente->text().trimmed().isEmpty())
+        << siguiente->property("DataField").toString().toStdString();
+    EXPECT_EQ(siguiente->selectedText(), siguiente->text().trimmed());
 }
 
 // Enters typed while the program starts (the form loading and activating) do not act on the form when

@@ -11,12 +11,12 @@
 #include "platform/moneda.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"
-#include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario/frmmvvadoza_marco.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario/frmmvvadoza_totales.h"
-#include "sales/formulario/barra_documento_ventana.h"
 #include "schema/saldos.h"
 
 #include <QAbstractItemView>
@@ -255,14 +255,16 @@ TEST_F(RecorridoNotaCredito, LasLineasDeLaFacturaMuestranSusCifrasYElTotal)
 {
     f = &abrirVentas();
     facturaDeContado();
-    const Moneda factura = importe(
-        QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(Factura));
+    const Moneda factura =
+        importe(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'")
+                    .arg(Factura));
     notaDeCredito(QStringLiteral("1"));
     escribirCampo("AP_LETRA", QStringLiteral("B"));
     const GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(Vendidos[i].articulo);
-        EXPECT_EQ(g.TextMatrix(i + 1, ColArticulo::Cantidad), QStringLiteral("%1,00").arg(Vendidos[i].cantidad));
+        EXPECT_EQ(g.TextMatrix(i + 1, ColArticulo::Cantidad),
+                  QStringLiteral("%1,00").arg(Vendidos[i].cantidad));
         const QString precio = g.TextMatrix(i + 1, ColArticulo::PrecioUnitario);
         EXPECT_TRUE(precio.endsWith(QStringLiteral(",00"))) << precio.toStdString();
     }

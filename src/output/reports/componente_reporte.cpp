@@ -155,13 +155,15 @@ QList<QList<FilaReporte>> filasDeSubinforme(const PlantillaReporte &p, const QSt
 QString tituloDeVista(const PlantillaReporte &p, const QList<FilaReporte> &filas, const QString &ruta)
 {
     const QString prefijo = QStringLiteral("Vista previa - ");
-    const QString tc =
-        filas.isEmpty() ? QString() : filas[0].value((p.tabla + QStringLiteral(".TC")).toUpper()).textoNoNulo().trimmed();
-    const QString id = filas.isEmpty() ? QString()
-                                       : filas[0]
-                                             .value((p.tabla + QStringLiteral(".IDCOMPROBANTE")).toUpper())
-                                             .textoNoNulo()
-                                             .trimmed();
+    const auto columna = [&](const char *nombre) {
+        return filas.isEmpty() ? QString()
+                               : filas[0]
+                                     .value((p.tabla + u'.' + QLatin1String(nombre)).toUpper())
+                                     .textoNoNulo()
+                                     .trimmed();
+    };
+    const QString tc = columna("TC");
+    const QString id = columna("IDCOMPROBANTE");
     if (tc.isEmpty() || id.isEmpty())
         return prefijo + QFileInfo(ruta).completeBaseName();
     QString tipo = tc;
@@ -175,7 +177,8 @@ QString tituloDeVista(const PlantillaReporte &p, const QList<FilaReporte> &filas
     if (id.size() != 13)
         return prefijo + tipo + u' ' + id;
     const QString letra = id.right(1).trimmed();
-    return prefijo + tipo + (letra.isEmpty() ? QString() : u' ' + letra) + u' ' + id.left(4) + u'-' + id.mid(4, 8);
+    return prefijo + tipo + (letra.isEmpty() ? QString() : u' ' + letra) + u' ' + id.left(4) + u'-' +
+           id.mid(4, 8);
 }
 
 QString rutaDelArchivo(const QString &archivo)

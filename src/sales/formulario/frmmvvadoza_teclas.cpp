@@ -256,7 +256,8 @@ private:
             if (!focoDeOtraVentana(e))
                 t.txtfields_GotFocus(i);
             // Entered by a click: the release that ends it selects the text as Tab and Enter do.
-            m_entradaPorClic = static_cast<QFocusEvent *>(e)->reason() == Qt::MouseFocusReason ? caja : nullptr;
+            m_entradaPorClic =
+                static_cast<QFocusEvent *>(e)->reason() == Qt::MouseFocusReason ? caja : nullptr;
             if (i == m_f.estado.IndiceCampo(QStringLiteral("CUENTA"))) {
                 // Entered by the operator, not back from its search box or a message.
                 if (!focoDeOtraVentana(e) && !m_f.BusquedaCodigo1->isVisible())
@@ -464,8 +465,8 @@ private:
     bool m_ocupado = false;
     bool m_teclaPropia = false;
     QPointer<QLineEdit> m_entradaPorClic; // the header box a click is entering, until its release
-    int m_campoDeCaja = -1;   // the header field BusquedaCodigo1 serves
-    int m_pestanaDeCaja = -1; // the tab whose cell editor BusquedaCodigo2 serves
+    int m_campoDeCaja = -1;               // the header field BusquedaCodigo1 serves
+    int m_pestanaDeCaja = -1;             // the tab whose cell editor BusquedaCodigo2 serves
 };
 
 void FrmMvVadoza::conectarTeclas()

@@ -156,7 +156,7 @@ TEST_F(RomaneoInterno, ImprimeLosDosInformes)
     cabeza(41, 7, 2, QStringLiteral("VQ"), 120, 0);
     ImprimeRomaneoInterno(41, 7);
     ASSERT_EQ(captura->archivos, (QStringList{QString::fromLatin1(ReporteRomaneoInterno),
-                                             QString::fromLatin1(ReporteRomaneoInternoTropa)}));
+                                              QString::fromLatin1(ReporteRomaneoInternoTropa)}));
     for (const QString &texto : captura->textos) {
         EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Cabezas completas: 0\\s"))))
             << texto.toStdString();
