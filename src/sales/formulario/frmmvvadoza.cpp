@@ -279,6 +279,7 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     conectarBarra();
     conectarGrabar();
     llenarServicios();
+    instalaServiciosGrabacion();
     aplicarOrdenTab();
     disponerEncabezado(FrmEnc, txtfields);
     // Opens at a size that shows the whole form on the screen it opens on: the usual size or its
