@@ -525,6 +525,9 @@ public:
     // applied-type label; its lines come in through the form's common-document object.
     void ValidacionesFactura(QString &Mensaje, const QString &AP_Sucursal, const QString &AP_Numero,
                              const QString &AP_Letra, ADODB::Recordset &LrcsTemp, bool SoloValida);
+    // The lines just brought in from the applied invoice, shown as typed ones, with the total and the
+    // status bar's count.
+    void MuestraLineasCargadas();
     // The stored order note whose number was typed (Ventas::ValidacionesNotasPedidos) into the form's
     // grids, header and command bar.
     void ValidacionesNotasPedidos(QString &Mensaje);
