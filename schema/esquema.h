@@ -77,6 +77,13 @@ int versionDatosActual(ADODB::Connection &cn);
 Resultado aplicarDatosDeReferencia(ADODB::Connection &cn,
                                    const QList<Migracion> &lista = datosDeReferencia());
 
+// The spelling the schema gives a column of a table or view («Codigo» of V_MA_ARTICULOS), the names
+// asked for in any case; empty for a column the schema does not name. The names as SQLite keeps
+// them from the migrations' text, read once from a database the migrations build in a temporary
+// folder. Applying the schema to a PostgreSQL database hands it to the data layer, which shows the
+// columns of that engine (folded to lower case there) by it.
+QString ortografiaColumna(const QString &tabla, const QString &columna);
+
 // A text as an SQL literal: between apostrophes, every apostrophe inside doubled.
 QString literal(const QString &texto);
 
