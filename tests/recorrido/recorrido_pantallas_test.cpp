@@ -5,7 +5,10 @@
 // a run loaded (primary, secondary and edit), each window of the table checked by one helper
 // (nothing cut, nothing overlapping, nothing past its panel or its screen); the payment forms and
 // the fiscal utilities as they open; the lookup window as a species menu and as a troop list.
+#include "app/arranque_programa.h"
+#include "articles/picker/frmconsarticulos.h"
 #include "db/db_dll.h"
+#include "messaging/mail/frmenviar.h"
 #include "document/grilla/area_lineas_vista.h"
 #include "document/servicios/impresora_comprobante.h"
 #include "lookup/lib_frmcons3.h"
@@ -398,6 +401,71 @@ public:
         EXPECT_TRUE(visto);
     }
 
+    // The article query as the program's first window, its list loaded, and again in its catalogue
+    // mode; the article form its «Nuevo artículo» opens.
+    void consultaArticulos()
+    {
+        const Inicio::Preparacion prep =
+            Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena());
+        ASSERT_TRUE(prep.error.isEmpty()) << prep.error.toStdString();
+        ventana = Inicio::abrirVentana(Inicio::Ventana::Articulos, prep.linea);
+        auto *consulta = dynamic_cast<FrmConsArticulos *>(ventana.get());
+        ASSERT_NE(consulta, nullptr);
+        esperar(50);
+        for (const QSize pantalla : PantallasRevisadas) {
+            mostrarEnPantalla(consulta, pantalla);
+            fallas << revisarPestanas(consulta, consulta->SSTab1, enPantalla("consulta de artículos", pantalla));
+        }
+    }
+
+    void fichaArticulo()
+    {
+        const Inicio::Preparacion prep =
+            Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena());
+        ASSERT_TRUE(prep.error.isEmpty()) << prep.error.toStdString();
+        ventana = Inicio::abrirVentana(Inicio::Ventana::Articulos, prep.linea);
+        auto *consulta = dynamic_cast<FrmConsArticulos *>(ventana.get());
+        ASSERT_NE(consulta, nullptr);
+        esperar(50);
+        bool vista = false;
+        operador.espera(QStringLiteral("ficha del artículo"), ventanaDe("FrmArtAlta"), [&](QWidget *w) {
+            vista = true;
+            esperar(30);
+            for (const QSize pantalla : PantallasRevisadas) {
+                mostrarEnPantalla(w, pantalla);
+                fallas << revisarPantalla(w, enPantalla("ficha del artículo", pantalla));
+            }
+            w->close();
+        });
+        operador.ejecuta([&] { QTest::mouseClick(consulta->CmdNuevoArticulo, Qt::LeftButton); });
+        EXPECT_TRUE(vista);
+    }
+
+    // The sales form's e-mail window with a document's addresses and subject filled.
+    void correo()
+    {
+        documentoEnCurso();
+        bool visto = false;
+        operador.espera(QStringLiteral("correo"), ventanaDe("FrmEnviar"), [&](QWidget *w) {
+            visto = true;
+            esperar(30);
+            for (const QSize pantalla : PantallasRevisadas) {
+                mostrarEnPantalla(w, pantalla);
+                fallas << revisarPantalla(w, enPantalla("correo", pantalla));
+            }
+            w->close();
+        });
+        operador.ejecuta([&] {
+            FrmEnviar &e = gFrmEnviar();
+            e.MostrarAntes = true;
+            e.TC = QStringLiteral("FC");
+            e.FijarCampo(QStringLiteral("Para"), QStringLiteral("cliente@correo.com"));
+            e.Mostrar();
+            DescargaFrmEnviar();
+        });
+        EXPECT_TRUE(visto);
+    }
+
     // The viewer with the demo's documents loaded, their dates in the list.
     void visor()
     {
@@ -421,6 +489,9 @@ const RecorridoVentanas::Ventana Ventanas[] = {
     {"Totales", &RecorridoVentanas::totales},
     {"Recepcion", &RecorridoVentanas::recepcion},
     {"Visor", &RecorridoVentanas::visor},
+    {"ConsultaArticulos", &RecorridoVentanas::consultaArticulos},
+    {"FichaArticulo", &RecorridoVentanas::fichaArticulo},
+    {"Correo", &RecorridoVentanas::correo},
     {"Romaneo", &RecorridoVentanas::romaneo},
     {"RomaneoEdicion", &RecorridoVentanas::romaneoEdicion},
     {"EmpaquePrimario", &RecorridoVentanas::empaquePrimario},
