@@ -649,7 +649,7 @@ TEST_F(RecorridoPantallas, LasUtilidadesFiscales)
 }
 
 // The screen check itself, on a window built with the faults it must find: a caption cut by its
-// label, a word and a number cut by their cells, a quantity with the point before its decimals, and
+// label, descriptions the program shortened to an ellipsis, a word and a number cut by their cells, a quantity with the point before its decimals, and
 // a panel laid over boxes of another panel. The same window laid out well passes.
 TEST(RevisionPantalla, EncuentraLoCortadoLoTapadoYLosDecimales)
 {
@@ -662,6 +662,15 @@ TEST(RevisionPantalla, EncuentraLoCortadoLoTapadoYLosDecimales)
         l->setGeometry(10, 10, conFallas ? 120 : l->sizeHint().width() + 4, 20);
         auto *cantidad = new QLabel(conFallas ? QStringLiteral("2.00") : QStringLiteral("2,00"), encabezado);
         cantidad->setGeometry(10, 40, 60, 20);
+        // A description the program shortened to its start and an ellipsis, its whole text the tip;
+        // one that shortens itself as it draws when the label is narrower than its text.
+        const QString condicion = QStringLiteral("Consumidor Final");
+        auto *acortada = new QLabel(conFallas ? QStringLiteral("Consumi…") : condicion, encabezado);
+        acortada->setToolTip(condicion);
+        acortada->setGeometry(200, 40, 150, 20);
+        auto *provincia = new QLabel(QStringLiteral("Ciudad De Buenos Aires"), encabezado);
+        provincia->setProperty("recortaTexto", true);
+        provincia->setGeometry(200, 65, conFallas ? 60 : provincia->sizeHint().width() + 4, 20);
         auto *exento = new QCheckBox(QStringLiteral("Articulos"), encabezado);
         exento->setGeometry(10, 90, 100, 22);
         auto *modelo = new QStandardItemModel(1, 2, &ventana);
@@ -687,6 +696,7 @@ TEST(RevisionPantalla, EncuentraLoCortadoLoTapadoYLosDecimales)
         const QString fallas = revisarPantalla(&ventana, QStringLiteral("prueba")).join(u'\n');
         for (const char *falla :
              {"texto cortado: QLabel «Pulse ESC", "decimales con punto: QLabel «2.00»",
+              "texto recortado: QLabel «Consumi…»", "texto recortado: QLabel «Ciudad De Buenos Aires»",
               "valor cortado «Consumidor»", "valor cortado «1.234,50»", "tapa a QCheckBox «Articulos»"}) {
             EXPECT_EQ(fallas.contains(QString::fromUtf8(falla)), conFallas) << falla << "\n"
                                                                             << fallas.toStdString();
