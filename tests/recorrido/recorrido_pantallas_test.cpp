@@ -8,10 +8,10 @@
 #include "app/arranque_programa.h"
 #include "articles/picker/frmconsarticulos.h"
 #include "db/db_dll.h"
-#include "messaging/mail/frmenviar.h"
 #include "document/grilla/area_lineas_vista.h"
 #include "document/servicios/impresora_comprobante.h"
 #include "lookup/lib_frmcons3.h"
+#include "messaging/mail/frmenviar.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/prnfiscal.h"
 #include "output/reports/impresora_fiscal.h"
@@ -414,7 +414,14 @@ public:
         esperar(50);
         for (const QSize pantalla : PantallasRevisadas) {
             mostrarEnPantalla(consulta, pantalla);
-            fallas << revisarPestanas(consulta, consulta->SSTab1, enPantalla("consulta de artículos", pantalla));
+            fallas << revisarPestanas(consulta, consulta->SSTab1,
+                                      enPantalla("consulta de artículos", pantalla));
+        }
+        operador.ejecuta([&] { QTest::mouseClick(consulta->chkImagenes, Qt::LeftButton); });
+        ASSERT_TRUE(consulta->chkImagenes->isChecked());
+        for (const QSize pantalla : PantallasRevisadas) {
+            mostrarEnPantalla(consulta, pantalla);
+            fallas << revisarPantalla(consulta, enPantalla("catálogo de artículos", pantalla));
         }
     }
 
@@ -649,8 +656,9 @@ TEST_F(RecorridoPantallas, LasUtilidadesFiscales)
 }
 
 // The screen check itself, on a window built with the faults it must find: a caption cut by its
-// label, descriptions the program shortened to an ellipsis, a word and a number cut by their cells, a quantity with the point before its decimals, and
-// a panel laid over boxes of another panel. The same window laid out well passes.
+// label, descriptions the program shortened to an ellipsis, a word and a number cut by their cells, a
+// quantity with the point before its decimals, and a panel laid over boxes of another panel. The same window
+// laid out well passes.
 TEST(RevisionPantalla, EncuentraLoCortadoLoTapadoYLosDecimales)
 {
     const auto armar = [](bool conFallas, QWidget &ventana) {

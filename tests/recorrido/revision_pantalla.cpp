@@ -83,7 +83,8 @@ bool recortadoPorElPrograma(const QString &texto, const QString &entero)
         return false;
     inicio = inicio.trimmed();
     const QString todo = entero.trimmed();
-    return !inicio.isEmpty() && todo.size() > inicio.size() && todo.startsWith(inicio) && todo != texto.trimmed();
+    return !inicio.isEmpty() && todo.size() > inicio.size() && todo.startsWith(inicio) &&
+           todo != texto.trimmed();
 }
 
 // What does not fit: a label's text, a check box's or a button's caption, a line edit's text.
@@ -105,8 +106,11 @@ QString noCabe(const QWidget *w)
         if (l->wordWrap() || Qt::mightBeRichText(l->text()))
             return QString();
         // A caption of several lines needs its widest line and the height of all of them.
-        const QSize texto = l->text().contains(u'\n') ? fm.size(0, l->text())
-                                                      : QSize(fm.horizontalAdvance(l->text()), fm.height());
+        // A label that names a box shows its mnemonic underlined, without its «&».
+        const int marca = l->buddy() ? int(Qt::TextShowMnemonic) : 0;
+        const QSize texto = l->text().contains(u'\n') || marca
+                                ? fm.size(marca, l->text())
+                                : QSize(fm.horizontalAdvance(l->text()), fm.height());
         const QRect r = l->contentsRect();
         if (texto.width() > r.width() || texto.height() > r.height() + 2)
             return QStringLiteral("texto cortado");
