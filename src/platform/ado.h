@@ -428,7 +428,7 @@ public:
     int EditMode() const { return m_modoEdicion; }
 
     struct Campo {
-        QString nombre;         // as shown: Field::Name, a list's column title
+        QString nombre;              // as shown: Field::Name, a list's column title
         QString nombreServidor = {}; // as the server names the column: what a write names
         int tipo = adVarWChar;
         long tamano = 0;

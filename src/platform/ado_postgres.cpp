@@ -929,8 +929,8 @@ private:
     {
         if (const auto it = m_nombresTabla.constFind(tabla); it != m_nombresTabla.constEnd())
             return *it;
-        const auto filas =
-            consultaConValores("SELECT relname FROM pg_class WHERE oid = $1", {QString::number(tabla)}, nullptr);
+        const auto filas = consultaConValores("SELECT relname FROM pg_class WHERE oid = $1",
+                                              {QString::number(tabla)}, nullptr);
         const QString nombre = filas.empty() ? QString() : filas.front()[0];
         m_nombresTabla.insert(tabla, nombre);
         return nombre;

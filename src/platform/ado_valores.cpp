@@ -274,7 +274,7 @@ std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, const QSqlRecord &re
         Recordset::Campo &c = campos[size_t(i)];
         c.nombreServidor = rec.fieldName(i);
         c.nombre = size_t(i) < mostrados.size() && !mostrados[size_t(i)].isEmpty() ? mostrados[size_t(i)]
-                                                                                  : c.nombreServidor;
+                                                                                   : c.nombreServidor;
         const QString &declarado = declarados[size_t(i)];
         SqlDialecto::TipoAdo t;
         if (!declarado.isEmpty())

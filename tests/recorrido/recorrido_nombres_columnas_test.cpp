@@ -52,25 +52,27 @@ protected:
     }
 };
 
-const QStringList ColumnasProgramacion = {
-    QStringLiteral("ID"),     QStringLiteral("Codigo"),        QStringLiteral("SECUENCIA"),
-    QStringLiteral("ACTIVO"), QStringLiteral("HsDesde"),       QStringLiteral("HsHasta"),
-    QStringLiteral("Alas"),   QStringLiteral("CadaHs"),        QStringLiteral("CadaMes"),
-    QStringLiteral("Mantenimiento"), QStringLiteral("Condicion")};
+const QStringList ColumnasProgramacion = {QStringLiteral("ID"),        QStringLiteral("Codigo"),
+                                          QStringLiteral("SECUENCIA"), QStringLiteral("ACTIVO"),
+                                          QStringLiteral("HsDesde"),   QStringLiteral("HsHasta"),
+                                          QStringLiteral("Alas"),      QStringLiteral("CadaHs"),
+                                          QStringLiteral("CadaMes"),   QStringLiteral("Mantenimiento"),
+                                          QStringLiteral("Condicion")};
 
 TEST_F(RecorridoNombresColumnas, LosTitulosDeUnaListaSonLosDelEsquema)
 {
     const QStringList programacion = nombres(QStringLiteral("SELECT * FROM MA_PROGRAMACION_MANTENIMIENTO"));
     EXPECT_EQ(programacion.mid(0, ColumnasProgramacion.size()), ColumnasProgramacion);
     const QStringList equipos = nombres(QStringLiteral("SELECT * FROM V_MA_MANTENIMIENTOS"));
-    const QStringList primerasDeEquipos = {
-        QStringLiteral("CODIGO"), QStringLiteral("DESCRIPCION"), QStringLiteral("CUENTA"),
-        QStringLiteral("serie"),  QStringLiteral("modelo"),      QStringLiteral("idtipo"),
-        QStringLiteral("Idmantenimiento"), QStringLiteral("HsActuales")};
+    const QStringList primerasDeEquipos = {QStringLiteral("CODIGO"),          QStringLiteral("DESCRIPCION"),
+                                           QStringLiteral("CUENTA"),          QStringLiteral("serie"),
+                                           QStringLiteral("modelo"),          QStringLiteral("idtipo"),
+                                           QStringLiteral("Idmantenimiento"), QStringLiteral("HsActuales")};
     EXPECT_EQ(equipos.mid(0, primerasDeEquipos.size()), primerasDeEquipos);
     EXPECT_EQ(titulosDeLaLista(QStringLiteral("SELECT * FROM V_MA_MANTENIMIENTOS")), equipos);
-    EXPECT_EQ(titulosDeLaLista(QStringLiteral("SELECT Codigo AS CodEquipo, Descripcion FROM V_MA_MANTENIMIENTOS")),
-              (QStringList{QStringLiteral("CodEquipo"), QStringLiteral("Descripcion")}));
+    EXPECT_EQ(
+        titulosDeLaLista(QStringLiteral("SELECT Codigo AS CodEquipo, Descripcion FROM V_MA_MANTENIMIENTOS")),
+        (QStringList{QStringLiteral("CodEquipo"), QStringLiteral("Descripcion")}));
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
 }
 

@@ -177,13 +177,13 @@ void FrmArtAlta::crearControles()
         txtFields.push_back(caja);
         if (*c.etiqueta) {
             const int left = i == IdArticulo ? 3700 : 120;
-            auto *e = etiqueta(FramAlta,
-                               i == Codigo   ? "Label9"
-                               : i == Utl_P1 ? "lbRubro"
-                                             : "lblCampo",
-                               QString::fromUtf8(c.etiqueta),
-                               RectTwips(left, topFila(l.fila),
-                                         i == IdArticulo ? AnchoEtiquetaCodigo : AnchoEtiqueta, 315));
+            auto *e = etiqueta(
+                FramAlta,
+                i == Codigo   ? "Label9"
+                : i == Utl_P1 ? "lbRubro"
+                              : "lblCampo",
+                QString::fromUtf8(c.etiqueta),
+                RectTwips(left, topFila(l.fila), i == IdArticulo ? AnchoEtiquetaCodigo : AnchoEtiqueta, 315));
             if (i == Codigo) {
                 Label9 = e;
                 QFont f = e->font();
@@ -351,7 +351,8 @@ void FrmArtAlta::crearControles()
     for (int c = 0; c < ListView1->columnCount(); ++c)
         ListView1->setColumnWidth(
             c, qMax(ListView1->columnWidth(c),
-                    ListView1->header()->fontMetrics().horizontalAdvance(ListView1->headerItem()->text(c)) + 24));
+                    ListView1->header()->fontMetrics().horizontalAdvance(ListView1->headerItem()->text(c)) +
+                        24));
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1_DblClick(); });
     Label4_2 = etiqueta(this, "Label4", QStringLiteral("<Haga doble click en un item para abrir la oferta>"),

@@ -181,7 +181,8 @@ void FrmEnviar::crearControles()
     m_c.CmdAbrir->setGeometry(twips(10650, 720, 1000, 285));
     m_c.WebBrowser1 = new QTextBrowser(m_c.frameMensaje);
     m_c.WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    m_c.WebBrowser1->setGeometry(twips(0, AltoMensajeConPagina + 1380, 11655, 6300 - AltoMensajeConPagina - 1380));
+    m_c.WebBrowser1->setGeometry(
+        twips(0, AltoMensajeConPagina + 1380, 11655, 6300 - AltoMensajeConPagina - 1380));
     m_c.WebBrowser1->hide();
     auto *mensaje = new QPlainTextEdit(m_c.frameMensaje);
     mensaje->setObjectName(QStringLiteral("txtfields"));
@@ -360,7 +361,8 @@ void FrmEnviar::CargaCuentaCorreo()
     mensaje->setVisible(true);
     if (!Mensajeria::esPrograma(Mensajeria::programasSuite().tareasProgramadas)) {
         mensaje->resize(mensaje->width(),
-                        (m_c.WebBrowser1->isVisibleTo(this) ? AltoMensajeConPagina : AltoMensaje) / TwipsPorPixel);
+                        (m_c.WebBrowser1->isVisibleTo(this) ? AltoMensajeConPagina : AltoMensaje) /
+                            TwipsPorPixel);
     } else {
         m_c.WebBrowser1->setGeometry(m_c.WebBrowser1->x(), mensaje->y(), m_c.WebBrowser1->width(),
                                      AltoMensaje / TwipsPorPixel);

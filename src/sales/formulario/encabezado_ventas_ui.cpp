@@ -146,7 +146,8 @@ void EncabezadoVentasVista::mostrar()
 
 void EncabezadoVentasVista::ajustaDescripcion(QLabel *l)
 {
-    const bool cabe = l->fontMetrics().elidedText(l->text(), Qt::ElideRight, l->contentsRect().width()) == l->text();
+    const bool cabe =
+        l->fontMetrics().elidedText(l->text(), Qt::ElideRight, l->contentsRect().width()) == l->text();
     l->setToolTip(cabe ? QString() : l->text());
 }
 

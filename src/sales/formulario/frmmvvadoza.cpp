@@ -128,7 +128,8 @@ constexpr int kAnchoEncabezado = 12600; // as designed: the company's panel besi
 // `anchoMaximo` for the whole header (past it the columns that grew give up the excess alike, and a
 // description that still does not fit is written smaller, down to 7 points). Nothing of one row
 // reaches the next column. The left of each column.
-std::vector<int> disponerEncabezado(QWidget *FrmEnc, const std::vector<QLineEdit *> &txtfields, int anchoMaximo)
+std::vector<int> disponerEncabezado(QWidget *FrmEnc, const std::vector<QLineEdit *> &txtfields,
+                                    int anchoMaximo)
 {
     QHash<int, QLabel *> titulos;
     QHash<QString, QLabel *> descripciones;
@@ -143,8 +144,9 @@ std::vector<int> disponerEncabezado(QWidget *FrmEnc, const std::vector<QLineEdit
     QLabel *vencimiento = FrmEnc->findChild<QLabel *>(QStringLiteral("lblDescVencimiento"));
     const auto px = [](int twips) { return twips / 15; };
     const auto esCondicion = [](const QLineEdit *t) {
-        return t->property("DataField").toString().compare(QLatin1String("IDCOND_CPRA_VTA"), Qt::CaseInsensitive) ==
-               0;
+        return t->property("DataField")
+                   .toString()
+                   .compare(QLatin1String("IDCOND_CPRA_VTA"), Qt::CaseInsensitive) == 0;
     };
     const auto anchoCodigo = [&](const QLineEdit *t) {
         const int letras = std::clamp(t->maxLength(), 4, 8);
@@ -643,7 +645,8 @@ void FrmMvVadoza::disponerCabecera()
             const auto *l = qobject_cast<const QLabel *>(w);
             if (!w->isVisibleTo(m_cuerpo) || (l && l->wordWrap()))
                 continue;
-            derechaPanel = std::max(derechaPanel, x + (l ? std::min(w->width(), l->sizeHint().width()) : w->width()));
+            derechaPanel =
+                std::max(derechaPanel, x + (l ? std::min(w->width(), l->sizeHint().width()) : w->width()));
         }
     }
     // The header's other controls (the balance button, the notices of its last row, the marks of
@@ -659,7 +662,8 @@ void FrmMvVadoza::disponerCabecera()
             m_otrosEncabezado.emplace_back(w, w->x());
         }
     const int separacion = izquierdaPanel - disenado;
-    const int maximo = std::max(disenado, m_cuerpo->width() - (derechaPanel - izquierdaPanel) - 2 * separacion);
+    const int maximo =
+        std::max(disenado, m_cuerpo->width() - (derechaPanel - izquierdaPanel) - 2 * separacion);
     const std::vector<int> columnas = disponerEncabezado(FrmEnc, txtfields, maximo - FrmEnc->x());
     const int ancho = std::max(disenado, (columnas.empty() ? 0 : columnas.back()) + 4);
     FrmEnc->resize(ancho, FrmEnc->height());
