@@ -7,6 +7,7 @@
 // the fiscal utilities as they open; the lookup window as a species menu and as a troop list.
 #include "app/arranque_programa.h"
 #include "articles/picker/frmconsarticulos.h"
+#include "controls/utiljix.h"
 #include "db/db_dll.h"
 #include "document/grilla/area_lineas_vista.h"
 #include "document/servicios/impresora_comprobante.h"
@@ -656,7 +657,8 @@ TEST_F(RecorridoPantallas, LasUtilidadesFiscales)
 }
 
 // The screen check itself, on a window built with the faults it must find: a caption cut by its
-// label, descriptions the program shortened to an ellipsis, a word and a number cut by their cells, a
+// label, descriptions the program shortened to an ellipsis, a command bar's caption fitted to its
+// item with one, a word and a number cut by their cells, a
 // quantity with the point before its decimals, and a panel laid over boxes of another panel. The same window
 // laid out well passes.
 TEST(RevisionPantalla, EncuentraLoCortadoLoTapadoYLosDecimales)
@@ -687,9 +689,15 @@ TEST(RevisionPantalla, EncuentraLoCortadoLoTapadoYLosDecimales)
         modelo->setItem(0, 1, new QStandardItem(QStringLiteral("1.234,50")));
         auto *tabla = new QTableView(&ventana);
         tabla->setModel(modelo);
-        tabla->setGeometry(0, conFallas ? 100 : 130, 600, 200);
+        tabla->setGeometry(0, conFallas ? 100 : 130, 520, 200);
         tabla->setColumnWidth(0, conFallas ? 40 : 200);
         tabla->setColumnWidth(1, conFallas ? 30 : 120);
+        // A command bar standing upright, its item as wide as the bar: a long caption ends in an
+        // ellipsis there.
+        auto *barra = new UtilJix(&ventana);
+        barra->setGeometry(530, 130, 60, 190);
+        barra->AddItem(QStringLiteral("CONSULTAR"),
+                       conFallas ? QStringLiteral("Consultar articulos") : QStringLiteral("Ir"), QString());
         // The detail panel, created after the header: over it when it starts too high.
         auto *detalle = new QWidget(&ventana);
         detalle->setGeometry(0, conFallas ? 80 : 330, 600, 60);
@@ -705,7 +713,8 @@ TEST(RevisionPantalla, EncuentraLoCortadoLoTapadoYLosDecimales)
         for (const char *falla :
              {"texto cortado: QLabel «Pulse ESC", "decimales con punto: QLabel «2.00»",
               "texto recortado: QLabel «Consumi…»", "texto recortado: QLabel «Ciudad De Buenos Aires»",
-              "valor cortado «Consumidor»", "valor cortado «1.234,50»", "tapa a QCheckBox «Articulos»"}) {
+              "título recortado «Consult", "valor cortado «Consumidor»", "valor cortado «1.234,50»",
+              "tapa a QCheckBox «Articulos»"}) {
             EXPECT_EQ(fallas.contains(QString::fromUtf8(falla)), conFallas) << falla << "\n"
                                                                             << fallas.toStdString();
         }

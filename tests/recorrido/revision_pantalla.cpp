@@ -1,5 +1,6 @@
 #include "recorrido/revision_pantalla.h"
 
+#include "controls/utiljix.h"
 #include "recorrido/operador.h"
 
 #include <algorithm>
@@ -262,6 +263,15 @@ QStringList revisarPantalla(QWidget *ventana, const QString &donde)
     if (const QSize pantalla = ventana->property("pantallaRevisada").toSize();
         pantalla.isValid() && !QRect(QPoint(), pantalla).contains(QRect(QPoint(), ventana->size())))
         fallas << donde + QStringLiteral(": la ventana no cabe en la pantalla: ") + nombre(ventana);
+    // A command bar's captions that it fitted to their item with an ellipsis.
+    for (const UtilJix *barra : ventana->findChildren<UtilJix *>())
+        if (barra->isVisible())
+            for (const ItemDispuesto &item : barra->disposicionActual().items)
+                if (item.tituloVisible && item.textoTitulo.endsWith(QLatin1String("...")))
+                    fallas
+                        << donde +
+                               QStringLiteral(": título recortado «%1» en la barra: ").arg(item.textoTitulo) +
+                               nombre(barra);
     QList<QWidget *> paneles = ventana->findChildren<QWidget *>();
     paneles.prepend(ventana);
     for (QWidget *panel : std::as_const(paneles)) {
