@@ -352,8 +352,13 @@ void FrmConsArticulos::aplicarGeometria()
                     w->setProperty("arribaDisenada", w->y());
                 const int desde = disenado ? w->y() : w->property("arribaDisenada").toInt();
                 const int arriba = std::max(0, desde - barra);
-                w->setGeometry(w->x(), arriba, std::max(0, std::min(w->width(), pagina.width() - w->x())),
-                               std::max(0, std::min(w->height(), pagina.height() - arriba)));
+                // A region the layout sizes to the window (a list, a tree, a grid) ends at its
+                // page's edges; a box or a button keeps its size.
+                if (disenado)
+                    w->setGeometry(w->x(), arriba, std::max(0, std::min(w->width(), pagina.width() - w->x())),
+                                   std::max(0, std::min(w->height(), pagina.height() - arriba)));
+                else
+                    w->move(w->x(), arriba);
             }
     }
     // «Modo catálogo» stands on the free end of the list's tab row.
