@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -546,9 +549,38 @@ QHash<QString, QString> leerOrtografia()
 
 } // namespace
 
+QHash<QString, QString> nombresDeColumnas(const QString &archivo)
+{
+    QHash<QString, QString> nombres;
+    if (QFile guardado(archivo); !archivo.isEmpty() && guardado.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (const QString &linea : QString::fromUtf8(guardado.readAll()).split(u'\n', Qt::SkipEmptyParts))
+            if (const qsizetype tab = linea.indexOf(u'\t'); tab > 0)
+                nombres.insert(linea.left(tab), linea.mid(tab + 1));
+        if (!nombres.isEmpty())
+            return nombres;
+    }
+    nombres = leerOrtografia();
+    if (archivo.isEmpty() || nombres.isEmpty() || !QDir().mkpath(QFileInfo(archivo).absolutePath()))
+        return nombres;
+    QStringList lineas;
+    for (auto it = nombres.cbegin(); it != nombres.cend(); ++it)
+        lineas << it.key() + u'\t' + it.value();
+    QSaveFile guardar(archivo);
+    if (!guardar.open(QIODevice::WriteOnly | QIODevice::Text) ||
+        guardar.write(lineas.join(u'\n').toUtf8()) < 0 || !guardar.commit())
+        qWarning("No se guardaron los nombres del esquema en %s", qUtf8Printable(archivo));
+    return nombres;
+}
+
 QString ortografiaColumna(const QString &tabla, const QString &columna)
 {
-    static const QHash<QString, QString> nombres = leerOrtografia();
+    static const QHash<QString, QString> nombres = [] {
+        const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        return nombresDeColumnas(
+            carpeta.isEmpty()
+                ? QString()
+                : QDir(carpeta).filePath(QStringLiteral("nombres-esquema-%1.tsv").arg(versionFinal())));
+    }();
     return nombres.value(tabla.toLower() + u'.' + columna.toLower());
 }
 

@@ -750,7 +750,7 @@ public:
             const Oid tabla = PQftable(pr, i);
             if (tabla == InvalidOid)
                 continue;
-            const Columna &c = columna(tabla, PQftablecol(pr, i));
+            const Columna c = columna(tabla, PQftablecol(pr, i));
             const QString servidor = QString::fromUtf8(PQfname(pr, i));
             if (c.nombre.isEmpty() || servidor != c.nombre)
                 continue;
@@ -907,7 +907,7 @@ private:
         QString nombre;
         QString tipo;
     };
-    const Columna &columna(quint32 tabla, int numero) const
+    Columna columna(quint32 tabla, int numero) const
     {
         auto it = m_columnas.find(tabla);
         if (it == m_columnas.end() || !it->contains(numero)) {
@@ -919,9 +919,7 @@ private:
                 columnas.insert(f[0].toInt(), Columna{f[1], f[2]});
             it = m_columnas.insert(tabla, columnas);
         }
-        static const Columna ninguna;
-        const auto c = it->constFind(numero);
-        return c == it->constEnd() ? ninguna : *c;
+        return it->value(numero);
     }
     QString tipoColumna(quint32 tabla, int numero) const { return columna(tabla, numero).tipo; }
 
