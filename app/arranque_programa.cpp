@@ -29,27 +29,88 @@
 #include "weighing/empaque/frmempaque2024.h"
 #include "weighing/romaneo/estacion/frmconfirmatropa.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QThread>
 #include <QTranslator>
+#include <QWindow>
 
 #include <cstdio>
+#include <functional>
 
 namespace Inicio {
 
 namespace {
 
+// The keys that reach the first window before it is ready for them: typed while the program was
+// starting (the database prepared, the window loaded, shown and activated), they wait in the queue of
+// the display and would land on whatever control has the focus once the window takes them. While the
+// gate stands they are let go; the window's own dialogs (another window) still get theirs.
+class TeclasAnticipadas : public QObject {
+public:
+    explicit TeclasAnticipadas(QWidget &ventana) : m_ventana(ventana) { qApp->installEventFilter(this); }
+    ~TeclasAnticipadas() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        const QEvent::Type t = e->type();
+        if (t != QEvent::KeyPress && t != QEvent::KeyRelease && t != QEvent::ShortcutOverride)
+            return false;
+        const QWidget *w = qobject_cast<const QWidget *>(o);
+        const bool propia = w ? w->window() == &m_ventana : o == m_ventana.windowHandle();
+        if (!propia)
+            return false;
+        // Taken, so that no shortcut of the window runs it either.
+        e->accept();
+        return true;
+    }
+
+private:
+    QWidget &m_ventana;
+};
+
+// Shows the first window and lets the keys typed until it is ready go: it is ready once it is
+// active (its activation has done its work) and the events waiting then are handled.
+void mostrarLista(QWidget &w, const std::function<void()> &mostrar)
+{
+    TeclasAnticipadas puerta(w);
+    mostrar();
+    QElapsedTimer reloj;
+    reloj.start();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (w.isActiveWindow() || !w.isVisible() || reloj.elapsed() >= 2000)
+            break;
+        QThread::msleep(10);
+    }
+    QCoreApplication::processEvents();
+}
+
 // The first window fills the screen and takes the keyboard: maximised and activated by the window
 // manager, and by itself where there is none to do it (a virtual display).
 void mostrarMaximizada(QWidget &w)
 {
-    if (const QScreen *pantalla = w.screen())
-        w.setGeometry(pantalla->availableGeometry());
-    w.showMaximized();
-    w.activateWindow();
+    mostrarLista(w, [&w] {
+        if (const QScreen *pantalla = w.screen())
+            w.setGeometry(pantalla->availableGeometry());
+        w.showMaximized();
+        w.activateWindow();
+    });
+}
+
+// The same at the window's own size.
+void mostrarNormal(QWidget &w)
+{
+    mostrarLista(w, [&w] {
+        w.show();
+        w.activateWindow();
+    });
 }
 
 struct Nombre {
@@ -231,8 +292,7 @@ std::unique_ptr<QWidget> abrirUtilidadesFiscal(const QString &linea)
         ModGlobal::FinalizarAplicacion();
         QCoreApplication::exit(0);
     });
-    f->show();
-    f->activateWindow();
+    mostrarNormal(*f);
     return f;
 }
 
@@ -398,8 +458,7 @@ std::unique_ptr<QWidget> abrirVentana(Ventana ventana, const QString &linea)
         auto f = std::make_unique<FrmRenumera>();
         f->estado().Programa = QString::fromLatin1(Renumeracion::ProgramaRenumeracion);
         f->Form_Load(linea);
-        f->show();
-        f->activateWindow();
+        mostrarNormal(*f);
         return f;
     }
     if (ventana == Ventana::Romaneo) {
@@ -427,8 +486,7 @@ std::unique_ptr<QWidget> abrirVentana(Ventana ventana, const QString &linea)
         // The FTP window works with its own server and needs no login; closing it ends the program.
         auto f = std::make_unique<frmMainFTP>();
         f->Form_Load();
-        f->show();
-        f->activateWindow();
+        mostrarNormal(*f);
         return f;
     }
     auto visor = std::make_unique<FrmFCRmPendientes>();

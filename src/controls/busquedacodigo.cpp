@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolButton>
 
@@ -26,6 +27,22 @@ namespace {
 using Controles::TwipsPorPixel;
 constexpr int RolCodigo = Qt::UserRole;
 constexpr int RolDescripcion = Qt::UserRole + 1;
+
+// The list's rows tall enough for the accents over capitals (OROÑO, ÁLVAREZ): the style makes a row
+// as tall as the font's line, which cuts the mark above the letter, most visibly on the highlighted
+// row.
+class FilaConAcentos : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &opcion, const QModelIndex &indice) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(opcion, indice);
+        const QFontMetrics fm(opcion.font);
+        const int sobresale = std::max(0, -fm.boundingRect(QStringLiteral("ÑÁÉÍÓÚ")).top() - fm.ascent());
+        s.setHeight(std::max(s.height(), fm.height() + 2 * (sobresale + 1)));
+        return s;
+    }
+};
 
 int px(int twips)
 {
@@ -70,6 +87,7 @@ BusquedaCodigo::BusquedaCodigo(QWidget *parent, DB_Dll *db) : QWidget(parent), m
     setFocusProxy(TxtBusqueda);
     LstBusqueda = new QListWidget(this);
     LstBusqueda->setObjectName(QStringLiteral("LstBusqueda"));
+    LstBusqueda->setItemDelegate(new FilaConAcentos(LstBusqueda));
     IMGOK = imagen(this, "IMGOK", QStyle::SP_DialogApplyButton, QStringLiteral("Aceptar"));
     imgMas =
         imagen(this, "imgMas", QStyle::SP_FileDialogNewFolder, QStringLiteral("Alta de un registro nuevo"));

@@ -34,7 +34,7 @@ QString textoPdfAsiento(const QString &ruta)
 // One report sent out: the preview or the printer, the report file's name and the text of its PDF.
 struct EnvioAsiento {
     bool pantalla = false;
-    QString titulo, texto;
+    QString archivo, texto;
 };
 
 // The drawing side with the preview and the printer captured as PDF files.
@@ -50,7 +50,7 @@ private:
     {
         const QString ruta = QDir(m_carpeta).filePath(QStringLiteral("envio%1.pdf").arg(envios.size()));
         ASSERT_TRUE(EscribePdf(d, ruta));
-        envios << EnvioAsiento{pantalla, d.titulo, textoPdfAsiento(ruta)};
+        envios << EnvioAsiento{pantalla, d.archivo, textoPdfAsiento(ruta)};
     }
     QString m_carpeta;
 };
@@ -240,7 +240,7 @@ TEST_F(ImpresionAsientos, TodosLosAsientosDelComprobanteEnPantalla)
         ASSERT_FALSE(envios().isEmpty());
         const EnvioAsiento &e = envios().last();
         EXPECT_TRUE(e.pantalla);
-        EXPECT_EQ(e.titulo, QStringLiteral("Asientos.rpt"));
+        EXPECT_EQ(e.archivo, QStringLiteral("Asientos.rpt"));
         for (const char *texto : {"Ferretería L'Ancla", "Venta mostrador", "Devolucion parcial", "Caja",
                                   "Ventas", "1.210,00", "1.510,00"})
             EXPECT_TRUE(e.texto.contains(QString::fromUtf8(texto))) << texto << "\n" << e.texto.toStdString();
@@ -282,7 +282,7 @@ TEST_F(ImpresionAsientos, LayoutsDeHoja80mmYCentrosDeCosto)
         imprimir(Valor(2024), QStringLiteral("7"), QStringLiteral("10"), c.cc, true, c.mm80);
         ASSERT_FALSE(envios().isEmpty());
         const EnvioAsiento &e = envios().last();
-        EXPECT_EQ(e.titulo, QString::fromLatin1(c.titulo));
+        EXPECT_EQ(e.archivo, QString::fromLatin1(c.titulo));
         EXPECT_TRUE(e.texto.contains(QStringLiteral("Venta mostrador")));
         EXPECT_EQ(e.texto.contains(QStringLiteral("CC01")), c.conCentros) << e.texto.toStdString();
         EXPECT_EQ(e.texto.contains(QStringLiteral("CC02")), c.conCentros);
@@ -330,7 +330,7 @@ TEST_F(ImpresionAsientos, TipoContableDelDriver)
         ASSERT_EQ(envios().size(), 2);
         for (const EnvioAsiento &e : envios()) {
             EXPECT_TRUE(e.pantalla);
-            EXPECT_EQ(e.titulo, QString::fromLatin1(titulo));
+            EXPECT_EQ(e.archivo, QString::fromLatin1(titulo));
         }
         EXPECT_TRUE(envios()[0].texto.contains(QStringLiteral("Venta mostrador")));
         EXPECT_FALSE(envios()[0].texto.contains(QStringLiteral("Devolucion parcial")));

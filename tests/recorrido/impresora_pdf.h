@@ -47,7 +47,12 @@ private:
 class VistasPrevias : public Reportes::SalidaReporte {
 public:
     QList<QStringList> vistas; // the texts of each preview, in order
-    void VistaPrevia(const Reportes::DocumentoReporte &d) override { vistas << d.textos(); }
+    QStringList titulos;       // the title of each preview's window, in order
+    void VistaPrevia(const Reportes::DocumentoReporte &d) override
+    {
+        vistas << d.textos();
+        titulos << d.titulo;
+    }
     void Imprimir(const Reportes::DocumentoReporte &, const QString &) override {}
     bool EscribePdf(const Reportes::DocumentoReporte &, const QString &) override { return false; }
     Reportes::MedidorReporte Medidor() const override { return Reportes::medidorFijoReporte(); }

@@ -125,6 +125,38 @@ TEST_F(RecorridoBusqueda, ClienteElegidoPorSuLineaResaltadaConEnter)
     }
 }
 
+// A customer whose name carries an accented capital (FERRETERIA OROÑO): its line in the list, the
+// highlighted one, has room for the mark over the letter, which is drawn whole inside the row.
+TEST_F(RecorridoBusqueda, LaLineaResaltadaTieneLugarParaLaTildeDeLaMayuscula)
+{
+    const QString nombre = QStringLiteral("FERRETERIA OROÑO");
+    {
+        ADODB::Connection cn;
+        cn.Open(base->cadena());
+        cn.Execute(QStringLiteral("UPDATE MA_CUENTAS SET DESCRIPCION = ? WHERE CODIGO = 'C004'"),
+                   {Valor(nombre)});
+    }
+    abrirFactura();
+    cuenta();
+    teclearAlFoco(QStringLiteral("oro"));
+    QListWidget *lista = Vadoza::encabezado(*f).BusquedaCodigo1->LstBusqueda;
+    ASSERT_TRUE(lista->isVisible());
+    ASSERT_GE(lista->count(), 1);
+    ASSERT_TRUE(lista->item(0)->text().startsWith(nombre)) << lista->item(0)->text().toStdString();
+    pulsarAlFoco(Qt::Key_Down);
+    ASSERT_EQ(lista->currentRow(), 0);
+    // The line's text is centred in its row: the top of the Ñ's mark stays below the row's top.
+    const QRect fila = lista->visualItemRect(lista->item(0));
+    const QFontMetrics fm(lista->font());
+    const int arribaDelTexto = (fila.height() - fm.height()) / 2;
+    EXPECT_GE(arribaDelTexto + fm.ascent() + fm.boundingRect(QStringLiteral("Ñ")).top(), 0)
+        << "row " << fila.height() << " px for a line of " << fm.height();
+    // And the customer is taken with its name as stored.
+    operador.ejecuta([&] { pulsarAlFoco(Qt::Key_Return); });
+    sinVentanas();
+    EXPECT_EQ(campo("NOMBRE")->text().trimmed(), nombre);
+}
+
 // The box closed without choosing: the article cell is left empty, with no message.
 TEST_F(RecorridoBusqueda, CerrarLaBusquedaDejaLaCeldaVacia)
 {

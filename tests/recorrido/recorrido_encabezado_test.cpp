@@ -125,4 +125,79 @@ TEST_F(RecorridoEncabezado, CambioDeTipoConClienteVuelveAlEncabezado)
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
 }
 
+// A header box entered by a click, as by Enter or Tab from the box before it, shows its value
+// selected: the digit the operator types replaces the sale condition the customer proposed (1 becomes
+// 2, not 12), and the condition typed stands. A second click in the box places the caret.
+TEST_F(RecorridoEncabezado, LoTecleadoAlEntrarReemplazaElValorPropuesto)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C001"));
+    QLineEdit *condicion = campo("IDCOND_CPRA_VTA");
+    ASSERT_NE(condicion, nullptr);
+    ASSERT_EQ(condicion->text().trimmed(), QStringLiteral("1"));
+    QTest::mouseClick(condicion, Qt::LeftButton, Qt::NoModifier, condicion->rect().center());
+    esperar(20);
+    EXPECT_EQ(condicion->selectedText(), QStringLiteral("1"));
+    operador.ejecuta([&] {
+        teclear(condicion, QStringLiteral("2"));
+        QTest::keyClick(condicion, Qt::Key_Return);
+    });
+    EXPECT_EQ(condicion->text().trimmed(), QStringLiteral("2"));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+
+    // Already in the box, a click is a caret.
+    condicion->setFocus();
+    QTest::mouseClick(condicion, Qt::LeftButton, Qt::NoModifier, condicion->rect().center());
+    QTest::mouseClick(condicion, Qt::LeftButton, Qt::NoModifier, condicion->rect().center());
+    EXPECT_FALSE(condicion->hasSelectedText());
+
+    // Enter from the address goes on to the town, selected too.
+    QLineEdit *domicilio = campo("DOMICILIO");
+    QLineEdit *localidad = campo("LOCALIDAD");
+    domicilio->setFocus();
+    operador.ejecuta([&] { QTest::keyClick(domicilio, Qt::Key_Return); });
+    ASSERT_EQ(QApplication::focusWidget(), localidad);
+    teclear(localidad, QStringLiteral("FUNES"));
+    EXPECT_EQ(localidad->text(), QStringLiteral("FUNES"));
+
+    // Tab from the postal code: the box it goes to shows its value selected as well.
+    QLineEdit *postal = campo("CODIGOPOSTAL");
+    postal->setFocus();
+    QTest::keyClick(postal, Qt::Key_Tab);
+    esperar(20);
+    auto *siguiente = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(siguiente, nullptr);
+    ASSERT_NE(siguiente, postal);
+    ASSERT_FALSE(siguiente->text().trimmed().isEmpty())
+        << siguiente->property("DataField").toString().toStdString();
+    EXPECT_EQ(siguiente->selectedText(), siguiente->text().trimmed());
+}
+
+// Enters typed while the program starts (the form loading and activating) do not act on the form when
+// it is ready: it waits on its type list as if nothing had been typed.
+TEST_F(RecorridoEncabezado, LasTeclasDeAntesDeEstarListoNoActuan)
+{
+    class TeclasAnticipadas : public QObject {
+    public:
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::WindowActivate && o->isWidgetType() && !hecho &&
+                Vadoza::formularioDe(static_cast<QWidget *>(o))) {
+                hecho = true;
+                for (int i = 0; i < 3; ++i)
+                    QTest::keyClick(static_cast<QWidget *>(o)->windowHandle(), Qt::Key_Return);
+            }
+            return false;
+        }
+        bool hecho = false;
+    } teclas;
+    qApp->installEventFilter(&teclas);
+    f = &abrirVentas();
+    qApp->removeEventFilter(&teclas);
+    ASSERT_TRUE(teclas.hecho);
+    EXPECT_EQ(QApplication::focusWidget(), Vadoza::encabezado(*f).CmbTC);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+}
+
 } // namespace

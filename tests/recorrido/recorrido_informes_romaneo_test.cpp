@@ -30,9 +30,9 @@ public:
         const QString ruta = QDir(m_carpeta).filePath(QStringLiteral("v%1.pdf").arg(textos.size()));
         ASSERT_TRUE(EscribePdf(d, ruta));
         textos << PdfPrueba::texto(ruta);
-        titulos << d.titulo;
+        archivos << d.archivo;
     }
-    QStringList textos, titulos;
+    QStringList textos, archivos;
 
 private:
     QString m_carpeta;
@@ -81,15 +81,15 @@ TEST_F(RecorridoInformesRomaneo, PlayaEInternoDeLaTropaCargada)
         QTest::mouseClick(f->CmdRomaneoPlaya, Qt::LeftButton);
     });
     EXPECT_TRUE(operador.inesperadas().isEmpty());
-    ASSERT_EQ(vistas->titulos, QStringList{QStringLiteral("RP_ROMANEO_PLAYA_O.RPT")});
+    ASSERT_EQ(vistas->archivos, QStringList{QStringLiteral("RP_ROMANEO_PLAYA_O.RPT")});
     EXPECT_TRUE(vistas->textos[0].contains(QStringLiteral("Tropa: 102"))) << vistas->textos[0].toStdString();
     EXPECT_TRUE(vistas->textos[0].contains(QStringLiteral("25,5"))) << vistas->textos[0].toStdString();
 
     operador.ejecuta([&] { QTest::mouseClick(f->cmdImprimirRomaneoInterno, Qt::LeftButton); });
     EXPECT_TRUE(operador.inesperadas().isEmpty());
-    ASSERT_EQ(vistas->titulos.size(), 3);
-    EXPECT_EQ(vistas->titulos[1], QStringLiteral("RP_ROMANEO_INTERNO.RPT"));
-    EXPECT_EQ(vistas->titulos[2], QStringLiteral("RP_ROMANEO_INTERNO_TPF.RPT"));
+    ASSERT_EQ(vistas->archivos.size(), 3);
+    EXPECT_EQ(vistas->archivos[1], QStringLiteral("RP_ROMANEO_INTERNO.RPT"));
+    EXPECT_EQ(vistas->archivos[2], QStringLiteral("RP_ROMANEO_INTERNO_TPF.RPT"));
     EXPECT_TRUE(vistas->textos[1].contains(QStringLiteral("Tropa: 102")));
     EXPECT_TRUE(vistas->textos[1].contains(QStringLiteral("25,5"))) << vistas->textos[1].toStdString();
     EXPECT_TRUE(vistas->textos[2].contains(QStringLiteral("Tropa: 102"))) << vistas->textos[2].toStdString();
@@ -142,7 +142,7 @@ TEST_F(RecorridoInformesRomaneo, CadaMediaBovinaSeVeEnLaGrillaYPlayaLaCuentaUnaV
 
     operador.ejecuta([&] { QTest::mouseClick(f->CmdRomaneoPlaya, Qt::LeftButton); });
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
-    ASSERT_EQ(vistas->titulos, QStringList{QStringLiteral("RP_ROMANEO_PLAYA.RPT")});
+    ASSERT_EQ(vistas->archivos, QStringList{QStringLiteral("RP_ROMANEO_PLAYA.RPT")});
     // The totals line of NO: one left half, one right half, 238,5 kilos.
     const QString texto = vistas->textos[0].simplified();
     EXPECT_TRUE(texto.contains(QStringLiteral("NO 1 1 238,5"))) << texto.toStdString();

@@ -11,9 +11,12 @@
 #include "platform/moneda.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
+#include "sales/formulario/frmmvvadoza_totales.h"
 #include "schema/saldos.h"
 
 #include <QAbstractItemView>
@@ -243,6 +246,39 @@ TEST_F(RecorridoNotaCredito, FacturaDeOtroClienteRechazadaYNadaGrabado)
     facturaDeContado();
     notaRechazada(QStringLiteral("1"), QStringLiteral("C004"),
                   QStringLiteral("La Factura informada no pertenece al Cliente Informado"));
+}
+
+// The invoice's lines, brought in by the note's letter, read as the lines the operator types (the
+// grid's decimals) and the note shows their total at once: the footer, and the status bar's count and
+// total.
+TEST_F(RecorridoNotaCredito, LasLineasDeLaFacturaMuestranSusCifrasYElTotal)
+{
+    f = &abrirVentas();
+    facturaDeContado();
+    const Moneda factura =
+        importe(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'")
+                    .arg(Factura));
+    notaDeCredito(QStringLiteral("1"));
+    escribirCampo("AP_LETRA", QStringLiteral("B"));
+    const GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(Vendidos[i].articulo);
+        EXPECT_EQ(g.TextMatrix(i + 1, ColArticulo::Cantidad),
+                  QStringLiteral("%1,00").arg(Vendidos[i].cantidad));
+        const QString precio = g.TextMatrix(i + 1, ColArticulo::PrecioUnitario);
+        EXPECT_TRUE(precio.endsWith(QStringLiteral(",00"))) << precio.toStdString();
+    }
+    EXPECT_EQ(ToziJix2::TextoAImporte(Vadoza::totales(*f).LblTotal->text()), factura);
+    EXPECT_NE(factura, Moneda());
+    ModGlobal::BarraEstado &barra = Vadoza::marco(*f).StatB->barra();
+    EXPECT_EQ(barra.Panels(2).Text, QStringLiteral("Items: 3"));
+    EXPECT_EQ(ToziJix2::TextoAImporte(barra.Panels(barra.Count()).Text), factura);
+
+    // A line typed after them shows its numbers the same way.
+    lineaArticulo(4, Vendidos[0].articulo, 1);
+    EXPECT_EQ(g.TextMatrix(4, ColArticulo::Cantidad), QStringLiteral("1,00"));
+    EXPECT_EQ(g.TextMatrix(4, ColArticulo::PrecioUnitario), g.TextMatrix(1, ColArticulo::PrecioUnitario));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
 }
 
 } // namespace

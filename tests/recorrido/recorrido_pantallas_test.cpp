@@ -656,11 +656,33 @@ TEST_F(RecorridoPantallas, LasUtilidadesFiscales)
     Ini::fijarCarpetaPrograma({});
 }
 
+// The viewer opens with the period list on «Fecha» and its two date boxes empty: the list is drawn as
+// a list, its drop-down arrow on its right, and never reads as a date box holding the word.
+TEST_F(RecorridoPantallas, LaListaDePeriodosDelVisorSeVeComoLista)
+{
+    QWidget &v = abrirVisor();
+    auto *periodos = v.findChild<QComboBox *>(QStringLiteral("CmbComboFH"));
+    ASSERT_NE(periodos, nullptr);
+    EXPECT_EQ(periodos->currentText(), QStringLiteral("Fecha"));
+    for (const char *caja : {"txtFechas0", "txtFechas1"}) {
+        auto *fecha = v.findChild<QLineEdit *>(QLatin1String(caja));
+        ASSERT_NE(fecha, nullptr) << caja;
+        EXPECT_TRUE(fecha->text().isEmpty()) << caja;
+    }
+    // The arrow: dark marks in the button at the right end, where the text never reaches.
+    const QImage imagen = periodos->grab().toImage();
+    const QRect boton(imagen.width() - 18, 3, 14, imagen.height() - 6);
+    int oscuros = 0;
+    for (int y = boton.top(); y <= boton.bottom(); ++y)
+        for (int x = boton.left(); x <= boton.right(); ++x)
+            oscuros += qGray(imagen.pixel(x, y)) < 160;
+    EXPECT_GE(oscuros, 4) << "the period list shows no drop-down arrow";
+}
+
 // The screen check itself, on a window built with the faults it must find: a caption cut by its
 // label, descriptions the program shortened to an ellipsis, a command bar's caption fitted to its
-// item with one, a word and a number cut by their cells, a
-// quantity with the point before its decimals, and a panel laid over boxes of another panel. The same window
-// laid out well passes.
+// item with one, a word and a number cut by their cells, a quantity with the point before its
+// decimals, and a panel laid over boxes of another panel. The same window laid out well passes.
 TEST(RevisionPantalla, EncuentraLoCortadoLoTapadoYLosDecimales)
 {
     const auto armar = [](bool conFallas, QWidget &ventana) {

@@ -367,6 +367,13 @@ TEST_F(RecorridoRecepcion, LaRecepcionConArticuloYNotaGuardaSusFilasYSeImprime)
     ASSERT_EQ(salida->vistas.size(), 1);
     const QString impreso = salida->vistas[0].join(u'\n');
     EXPECT_TRUE(impreso.contains(QStringLiteral("CINTA METRICA 5 M"))) << impreso.toStdString();
+    // The preview's window names the reception it shows, not the report's file.
+    const QString tipo = valor(QStringLiteral("SELECT DESCRIPCION FROM V_TA_CPTE WHERE CODIGO = 'REC'"))
+                             .textoNoNulo()
+                             .trimmed();
+    ASSERT_FALSE(tipo.isEmpty());
+    EXPECT_EQ(salida->titulos.value(0),
+              QStringLiteral("Vista previa - %1 %2 %3-%4").arg(tipo, id.right(1), id.left(4), id.mid(4, 8)));
     EXPECT_EQ(terminaciones, 0);
 }
 

@@ -150,6 +150,37 @@ QList<QList<FilaReporte>> filasDeSubinforme(const PlantillaReporte &p, const QSt
     return r;
 }
 
+// The preview's title: the document the run prints (its type's name, letter, point of sale and
+// number, "Vista previa - Factura B 0001-00000001") when its rows name one, else the report's name.
+QString tituloDeVista(const PlantillaReporte &p, const QList<FilaReporte> &filas, const QString &ruta)
+{
+    const QString prefijo = QStringLiteral("Vista previa - ");
+    const auto columna = [&](const char *nombre) {
+        return filas.isEmpty() ? QString()
+                               : filas[0]
+                                     .value((p.tabla + u'.' + QLatin1String(nombre)).toUpper())
+                                     .textoNoNulo()
+                                     .trimmed();
+    };
+    const QString tc = columna("TC");
+    const QString id = columna("IDCOMPROBANTE");
+    if (tc.isEmpty() || id.isEmpty())
+        return prefijo + QFileInfo(ruta).completeBaseName();
+    QString tipo = tc;
+    auto rs = gDB_Dll().gCnn().Execute(QStringLiteral("SELECT DESCRIPCION FROM V_TA_CPTE WHERE CODIGO = ?"),
+                                       {Valor(tc)});
+    if (rs && !rs->Eof()) {
+        const QString descripcion = rs->Fields(0).Value().textoNoNulo().trimmed();
+        if (!descripcion.isEmpty())
+            tipo = descripcion;
+    }
+    if (id.size() != 13)
+        return prefijo + tipo + u' ' + id;
+    const QString letra = id.right(1).trimmed();
+    return prefijo + tipo + (letra.isEmpty() ? QString() : u' ' + letra) + u' ' + id.left(4) + u'-' +
+           id.mid(4, 8);
+}
+
 QString rutaDelArchivo(const QString &archivo)
 {
     const QString ruta = ModGlobal::RutaArchivoReporte(archivo);
@@ -353,7 +384,8 @@ DocumentoReporte ComponenteReporte::Maquetar(const QString &Archivo, const QStri
 
     const MedidorReporte medidor = g_salida ? g_salida->Medidor() : medidorFijoReporte();
     DocumentoReporte d = MaquetaReporte(p, datos, medidor);
-    d.titulo = QFileInfo(ruta).fileName();
+    d.archivo = QFileInfo(ruta).fileName();
+    d.titulo = tituloDeVista(p, datos.filas, ruta);
     return d;
 }
 

@@ -49,7 +49,8 @@ struct PaginaReporte {
 
 struct DocumentoReporte {
     double ancho = 210, alto = 297; // millimetres
-    QString titulo;                 // the report file's name
+    QString titulo;                 // the preview window's: the document printed, or the report's name
+    QString archivo;                // the report file's name
     QList<PaginaReporte> paginas;
     // Every text of every page, in order (for the HTML export's and the tests' reading).
     QStringList textos() const;

@@ -8,6 +8,7 @@
 #include "platform/tozijix2.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/soporte_validacion.h"
+#include "util/formato.h"
 
 namespace Ventas {
 
@@ -99,6 +100,32 @@ void LineasDeNotaDeCredito(GrillaFlex &MSFlexGrid2, GrillaFlex &MSFlexGrid3)
         MSFlexGrid3.setTextMatrix(fila, O::Detalle, QString());
         MSFlexGrid3.setTextMatrix(fila, O::Importe, QString());
         MSFlexGrid3.setTextMatrix(fila, O::ImporteSinIVA, QString());
+    }
+}
+
+QString NumeroDeGrilla(const Moneda &valor)
+{
+    QString texto = ModGlobal::FmtMoneda(Valor(valor), -1, false);
+    if (ToziJix2::TextoAImporte(texto) == valor)
+        return texto;
+    // More decimals than the program's: all of them, without the zeros at the end.
+    texto = ModGlobal::FmtMoneda(Valor(valor), 4, false);
+    while (texto.endsWith(u'0'))
+        texto.chop(1);
+    return texto;
+}
+
+void CifrasComoTecleadas(GrillaFlex &MSFlexGrid2)
+{
+    namespace A = ColArticulo;
+    for (int fila = 1; fila < MSFlexGrid2.Rows(); ++fila) {
+        if (MSFlexGrid2.TextMatrix(fila, A::Codigo).trimmed().isEmpty())
+            continue;
+        for (const int col : {A::Cantidad, A::CantidadEquiv, A::PrecioUnitario}) {
+            const QString texto = MSFlexGrid2.TextMatrix(fila, col).trimmed();
+            if (!texto.isEmpty())
+                MSFlexGrid2.setTextMatrix(fila, col, NumeroDeGrilla(ToziJix2::TextoAImporte(texto)));
+        }
     }
 }
 

@@ -61,4 +61,11 @@ void ValidacionesFactura(EntornoFactura &e, QString &Mensaje, const QString &AP_
 // other concepts lose their text and amounts. Header rows are left alone.
 void LineasDeNotaDeCredito(GrillaFlex &MSFlexGrid2, GrillaFlex &MSFlexGrid3);
 
+// A number as the articles grid shows a typed quantity or price: the program's decimals (1,00;
+// 2100,00), more of them, up to four, when the value has more ("1,255"), never rounded.
+QString NumeroDeGrilla(const Moneda &valor);
+// The quantities and unit prices of the article lines brought in from a stored document, written as
+// the operator's typed lines show them (NumeroDeGrilla).
+void CifrasComoTecleadas(GrillaFlex &MSFlexGrid2);
+
 } // namespace Ventas

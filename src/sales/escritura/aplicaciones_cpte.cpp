@@ -219,6 +219,11 @@ MostrarFiltroOCPend fijarMostrarFiltroOCPend(MostrarFiltroOCPend mostrar)
 void MuestraFiltroOCPend(FiltroOCPend &f)
 {
     f.Form_Load();
+    MuestraFiltroOCPendCargado(f);
+}
+
+void MuestraFiltroOCPendCargado(FiltroOCPend &f)
+{
     f.Oculto = false;
     if (g_filtroOCPend)
         g_filtroOCPend(f);

@@ -130,6 +130,8 @@ MostrarFiltroOCPend fijarMostrarFiltroOCPend(MostrarFiltroOCPend mostrar);
 // Loads f and shows it through the installed form; with none installed (or a form closed by its
 // box) it counts as cancelled.
 void MuestraFiltroOCPend(FiltroOCPend &f);
+// The same with f already loaded (its caption and boxes set).
+void MuestraFiltroOCPendCargado(FiltroOCPend &f);
 
 // Whether the save asks for the applied invoice: an electronic "NC" or "ND" whose applied identifier
 // is empty or whose label does not show "FC".

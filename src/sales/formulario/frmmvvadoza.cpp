@@ -334,6 +334,7 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     conectarBarra();
     conectarGrabar();
     llenarServicios();
+    instalaServiciosGrabacion();
     aplicarOrdenTab();
     vistaEncabezado->DescripcionesCambiadas = [this] { disponerCabecera(); };
     disponerCabecera();

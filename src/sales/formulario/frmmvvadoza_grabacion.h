@@ -7,6 +7,7 @@
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/grabacion/grabar_ventas.h"
 #include "sales/grabacion/intentos_grabar.h"
+#include "sales/grabacion/operador_grabacion.h"
 #include "sales/grabacion/politicas.h"
 
 #include <chrono>
@@ -41,6 +42,9 @@ struct Grabacion {
     void PreparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
                               Ventas::AutorizacionElectronica &Otorgada, std::chrono::milliseconds Limite,
                               const QString &Aplicado);
+    // Who answers the save's questions (the form's own windows unless replaced).
+    Ventas::OperadorGrabacion *&operador;
+    Ventas::OperadorGrabacion &operadorPropio;
 };
 
 Grabacion grabacion(FrmMvVadoza &f);

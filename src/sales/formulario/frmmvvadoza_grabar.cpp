@@ -1,4 +1,6 @@
-// FrmMvVadoza: the save command's road joined to the form's routines and state.
+// FrmMvVadoza: the save command's road joined to the form: the routines the save needs, installed
+// once when the form is built, the operator's questions answered by the form's windows, and the
+// command bar's "GRABAR" handing the road the form's state.
 #include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "platform/servicios.h"
@@ -7,9 +9,70 @@
 #include "document/totales/clstotales.h"
 #include "platform/dialogos.h"
 #include "sales/encabezado/rama_cuenta.h"
+#include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/formulario/dialogos_grabar_ui.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/grabacion/operador_grabacion.h"
 #include "sales/lineas/totales_grillas.h"
+#include "startup/barra_estado_ui.h"
+
+#include <utility>
+
+namespace {
+
+// How long the status line tells the document just stored.
+constexpr int SegundosAvisoGrabado = 10;
+
+// The form's answers to the save's questions: its dialogs, the program's message boxes and its
+// status line.
+class OperadorVadoza final : public Ventas::OperadorGrabacion {
+public:
+    OperadorVadoza(QWidget &forma, Ventas::EstadoGrabar &estadoGrabar, BarraEstadoVentana *&barraEstado)
+        : ventana(forma), grabacion(estadoGrabar), barra(barraEstado)
+    {
+    }
+    void EligeTransmision(Ventas::FrmSistemaDeTransmisionFacturaDeCredito &dialogo) override
+    {
+        FrmSistemaDeTransmisionVista v(dialogo, &ventana);
+        Dialogos::MostrarModal(&v);
+    }
+    // The instance the menu "Datos de Entrega y Zona" may have left loaded is the one shown.
+    void DatosEntrega(Ventas::FrmDatosReparto &) override
+    {
+        FrmDatosRepartoVista v(grabacion.datosReparto, &ventana);
+        Dialogos::MostrarModal(&v);
+    }
+    void Totales(clsTotales &t, Ventas::LlamadaTotalizar &l) override
+    {
+        Ventas::operadorSinFormulario().Totales(t, l);
+    }
+    void ComprobanteAplicado(Ventas::FiltroOCPend &filtro) override
+    {
+        Ventas::MuestraFiltroOCPendCargado(filtro);
+    }
+    int Mensaje(const QString &texto, int botones, const QString &titulo) override
+    {
+        return Dialogos::MsgBox(texto, botones, titulo);
+    }
+    QString Dato(const QString &pregunta, const QString &titulo, const QString &inicial) override
+    {
+        return Dialogos::InputBox(pregunta, titulo, inicial);
+    }
+    // Told on the status line, which holds neither the form nor the next sale's first key; the
+    // panels come back when the notice's time is up.
+    void Grabado(const QString &aviso) override
+    {
+        if (barra)
+            barra->showMessage(aviso, SegundosAvisoGrabado * 1000);
+    }
+
+private:
+    QWidget &ventana;
+    Ventas::EstadoGrabar &grabacion;
+    BarraEstadoVentana *&barra;
+};
+
+} // namespace
 
 void FrmMvVadoza::conectarGrabar()
 {
@@ -25,43 +88,21 @@ void FrmMvVadoza::conectarGrabar()
         w->setAttribute(Qt::WA_DeleteOnClose);
         return w;
     };
+    operadorPropio = std::make_unique<OperadorVadoza>(*this, grabacion, sbStatusBar);
+    operadorGrabacion = operadorPropio.get();
 }
 
-void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
+void FrmMvVadoza::instalaServiciosGrabacion()
 {
-    Ventas::FormularioGrabar fo(estado, doc, grabacion, totales);
-    if (ramaCuenta) {
-        fo.mLugarEntrega = &ramaCuenta->estado.mLugarEntrega;
-        fo.ChkRepartoVisible = ramaCuenta->estado.ChkRepartoDisponible;
-        fo.ChkReparto = ramaCuenta->estado.ChkReparto;
-    }
-    fo.mCuentaPrincipal = doc.mCuentaPrincipal;
-    fo.mUsaProformaSinRegistracion = ajustesBlanco.mUsaFacturaProformaSinRegistracion;
-    fo.gAutorizacionNP = gAutorizacionNP;
-    fo.pCerrar = pCerrar;
-    fo.mCondIvaEmpresa = ajustesBlanco.mCondIvaEmpresa;
-    fo.mImporteAnticipo = anticipos.mImporteFacturaAnticipo;
-    fo.MSFlexGrid1 = &area.MSFlexGrid1;
-    fo.MSFlexGrid2 = &area.MSFlexGrid2;
-    fo.MSFlexGrid3 = &area.MSFlexGrid3;
-
-    Ventas::ServiciosGrabar s = serviciosGrabar;
-    if (!s.cfg && m_entorno.cfg)
-        s.cfg = m_entorno.cfg;
+    Ventas::ServiciosGrabar &s = serviciosGrabar;
+    if (!s.cfg)
+        s.cfg = [this](const QString &clave) {
+            return m_entorno.cfg ? m_entorno.cfg(clave) : ModGlobal::Cfg(clave);
+        };
     if (!s.GuardaAnchosGrilla)
         s.GuardaAnchosGrilla = [this] {
             if (pasosDescarga.GuardaAnchosGrilla)
                 pasosDescarga.GuardaAnchosGrilla();
-        };
-    if (!s.MostrarTransmision)
-        s.MostrarTransmision = [this](Ventas::FrmSistemaDeTransmisionFacturaDeCredito &d) {
-            FrmSistemaDeTransmisionVista v(d, this);
-            Dialogos::MostrarModal(&v);
-        };
-    if (!s.MostrarDatosReparto)
-        s.MostrarDatosReparto = [this](Ventas::FrmDatosReparto &) {
-            FrmDatosRepartoVista v(grabacion.datosReparto, this);
-            Dialogos::MostrarModal(&v);
         };
     if (!s.HayArticulos)
         s.HayArticulos = [this] { return HayArticulos(); };
@@ -82,8 +123,51 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
             if (totalesGrillas)
                 totalesGrillas->EliminaRecargo();
         };
+    // The save attempts and what follows them: those of the run "GRABAR" started.
+    if (!s.Intentos)
+        s.Intentos = [this](Ventas::ComandoGrabar &cmd) { return intentosGrabar->Intentos(cmd); };
+    if (!s.ColaComun)
+        s.ColaComun = [this](Ventas::ComandoGrabar &cmd) { intentosGrabar->ColaComun(cmd); };
+    if (!s.CaptionFormulario)
+        s.CaptionFormulario = [this] { CaptionComando(); };
+    if (!s.DecideFinalizaNP)
+        s.DecideFinalizaNP = [this](Ventas::ComandoGrabar &cmd) {
+            Ventas::EntradaFinalizaNP en;
+            en.lblTC = estado.lblTC;
+            en.claveAplicado = cmd.mClaveAplicado;
+            en.mModificacionPedidos = estado.mModificacionPedidos;
+            en.mNPConPendientes = mDiferenciaConAplicado;
+            en.mDivisionPorPresentacion = doc.mEnAnalisisPresentacion;
+            en.mFacturaNPPreparadas = estado.mFacturaNPPreparadas;
+            en.cfg = m_entorno.cfg;
+            en.operador = &cmd.Operador();
+            if (const auto d = Ventas::DecideFinalizaNP(en))
+                grabacion.mFinalizaNP = *d;
+        };
+    instalaServiciosIntentos();
+    instalaServiciosTransaccion();
+}
 
-    // The save attempts and what follows them, for this run.
+void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
+{
+    Ventas::FormularioGrabar fo(estado, doc, grabacion, totales);
+    if (ramaCuenta) {
+        fo.mLugarEntrega = &ramaCuenta->estado.mLugarEntrega;
+        fo.ChkRepartoVisible = ramaCuenta->estado.ChkRepartoDisponible;
+        fo.ChkReparto = ramaCuenta->estado.ChkReparto;
+    }
+    fo.mCuentaPrincipal = doc.mCuentaPrincipal;
+    fo.mUsaProformaSinRegistracion = ajustesBlanco.mUsaFacturaProformaSinRegistracion;
+    fo.gAutorizacionNP = gAutorizacionNP;
+    fo.pCerrar = pCerrar;
+    fo.mCondIvaEmpresa = ajustesBlanco.mCondIvaEmpresa;
+    fo.mImporteAnticipo = anticipos.mImporteFacturaAnticipo;
+    fo.MSFlexGrid1 = &area.MSFlexGrid1;
+    fo.MSFlexGrid2 = &area.MSFlexGrid2;
+    fo.MSFlexGrid3 = &area.MSFlexGrid3;
+    fo.operador = operadorGrabacion;
+
+    // The save attempts of this run, on the form's flags as they stand now.
     Ventas::EstadoIntentos e;
     e.pAceptar = &pAceptar;
     e.pCancelar = &comandos->pCancelar;
@@ -105,37 +189,20 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
     e.gLineaDeComando = estado.gLineaDeComando;
     e.NPP_Cliente = cmn.NPP_Cliente;
     e.NPP_IDCpte = cmn.NPP_IDCpte;
-    Ventas::ServiciosIntentos si = serviciosDeIntentos();
-    Ventas::IntentosGrabar intentos(e, si);
+    Ventas::IntentosGrabar intentos(e, serviciosIntentos);
     intentos.lblTCInicial = estado.lblTC;
-    if (!s.Intentos)
-        s.Intentos = [&intentos](Ventas::ComandoGrabar &cmd) { return intentos.Intentos(cmd); };
-    if (!s.ColaComun)
-        s.ColaComun = [&intentos](Ventas::ComandoGrabar &cmd) { intentos.ColaComun(cmd); };
-    if (!s.CaptionFormulario)
-        s.CaptionFormulario = [this] { CaptionComando(); };
-    if (!s.DecideFinalizaNP)
-        s.DecideFinalizaNP = [this](Ventas::ComandoGrabar &cmd) {
-            Ventas::EntradaFinalizaNP en;
-            en.lblTC = estado.lblTC;
-            en.claveAplicado = cmd.mClaveAplicado;
-            en.mModificacionPedidos = estado.mModificacionPedidos;
-            en.mNPConPendientes = mDiferenciaConAplicado;
-            en.mDivisionPorPresentacion = doc.mEnAnalisisPresentacion;
-            en.mFacturaNPPreparadas = estado.mFacturaNPPreparadas;
-            en.cfg = m_entorno.cfg;
-            if (const auto d = Ventas::DecideFinalizaNP(en))
-                grabacion.mFinalizaNP = *d;
-        };
-
-    Servicios::exigir("ServiciosGrabar", sinLlenar(s));
+    struct EnCurso {
+        Ventas::IntentosGrabar *&actual;
+        Ventas::IntentosGrabar *antes;
+        ~EnCurso() { actual = antes; }
+    } enCurso{intentosGrabar, std::exchange(intentosGrabar, &intentos)};
 
     struct Grabando {
         bool &b;
         ~Grabando() { b = false; }
     } grabando{doc.mGrabando};
     doc.mGrabando = true;
-    Ventas::ComandoGrabar cmd(fo, s, DiasCondicion);
+    Ventas::ComandoGrabar cmd(fo, serviciosGrabar, DiasCondicion);
     cmd.Grabar();
     if (m_descargado)
         return;

@@ -46,9 +46,6 @@
 
 namespace {
 
-// How long the status line tells the document just stored.
-constexpr int SegundosAvisoGrabado = 10;
-
 QString texto(const Ventas::EstadoVentas &f, const char *dataField)
 {
     const int i = f.IndiceCampo(QLatin1String(dataField));
@@ -62,7 +59,7 @@ int pulsado(QAction *a)
 
 } // namespace
 
-bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
+std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const QString &EstadoRecepcion)
 {
     using namespace Ventas;
     if (!totales)
@@ -122,10 +119,21 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     if (!t.cfg)
         t.cfg = cfg;
 
+    auto en = std::make_shared<EntradasGrabacion>(estado, *totales, cmn, area.MSFlexGrid2, area.MSFlexGrid3);
+    en->cabecera = std::move(c);
+    en->renglones = std::move(r);
+    en->reservas = std::move(reservas);
+    en->descarga = std::move(descarga);
+    GrabacionVentas &g = en->g;
+    g.cabecera = &en->cabecera;
+    g.totales = totales.get();
+    g.renglones = &en->renglones;
+    g.reservas = &en->reservas;
+    g.descarga = &en->descarga;
+    g.tras = &t;
+
     // The accounting stage, its inputs taken from the form and from what the save's checks derived.
-    EstadoAsiento asiento;
-    DocumentoAsiento documento(estado, *totales, cmn);
-    VentaAsiento venta(asiento, documento, *totales, area.MSFlexGrid2, area.MSFlexGrid3);
+    VentaAsiento &venta = en->venta;
     venta.servicios.GeneraAsientoStock = AsientoStockDe(cmn);
     // The entry of a document in another currency is converted by the payment means' subsystem.
     venta.servicios.ConvierteAsientoMoneda = ConvierteAsientoMonedaDelPrograma();
@@ -133,23 +141,10 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     venta.mEnControladorFiscal = t.mEnControladorFiscal;
     venta.mEsCuentaYOrden =
         estado.TextoTC().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive);
-    EtapaAsiento etapa(venta);
+    EtapaAsiento &etapa = en->etapa;
     std::function<std::optional<ModConciliaciones::Rechazo>(const ADODB::Guion &)> validaGuionConc;
     {
         ServiciosEtapaAsiento &se = etapa.servicios;
-        // The entry of the invoiced mutual-aid vouchers, under a document of their own whose key the
-        // document's own lines then name as their origin.
-        se.AsientoMutuales = [&](ADODB::Guion &lista) {
-            EntradaAsientoMutuales m{
-                estado,         totales->mTotal, venta.PeriodoFiscal, asiento.mMonedaCpte4,
-                asiento.Cotiza, estado.FNTC()};
-            const auto p = GeneraAsientoMutuales(m, documentoMutual, lista);
-            documento.TCMutual = documentoMutual.TcMutual;
-            documento.SucursalMutual = documentoMutual.SucursalMutual;
-            documento.NumeroMutual = documentoMutual.NumeroMutual;
-            documento.LetraMutual = documentoMutual.LetraMutual;
-            return p;
-        };
         // The cost-centre split: the program's, on the form's one object, taken at its first save.
         if (!centrosDeCosto)
             centrosDeCosto = CentrosDeCostoDelPrograma();
@@ -171,93 +166,30 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
         Servicios::sinSubsistema(se.ValidaCuentasConc, true);
     }
 
-    GrabacionVentas g;
-    g.cabecera = &c;
-    g.totales = totales.get();
-    g.renglones = &r;
-    g.reservas = &reservas;
-    g.descarga = &descarga;
-    g.tras = &t;
+    // The checks and writers installed with the form; what belongs to this save joins them.
     g.servicios = serviciosGrabacion;
     ServiciosGrabacion &s = g.servicios;
     if (!s.ValidaCuentasConc)
         s.ValidaCuentasConc = validaGuionConc;
     Servicios::sinSubsistema(s.ValidaCuentasConc, std::nullopt);
-    if (!s.ValidacionesPrevias)
-        s.ValidacionesPrevias = [this](QString &Mensaje) { return ValidacionesPrevias(Mensaje); };
-    if (!s.FiltroCreditoExcedido)
-        s.FiltroCreditoExcedido = [this](ADODB::Sentencia &sql) { return FiltroCreditoExcedido(sql); };
-    if (!s.ValidaCondCpraFinal)
-        s.ValidaCondCpraFinal = [this](const QString &TC, const QString &CondVta, bool &lHayError) {
-            return ValidaCondCpraFinal(TC, CondVta, lHayError);
-        };
-    if (!s.ValidacionesFactura)
-        s.ValidacionesFactura = [this](QString &Mensaje, const QString &Sucursal, const QString &Numero,
-                                       const QString &Letra, ADODB::Recordset &rs, bool SoloValida) {
-            ValidacionesFactura(Mensaje, Sucursal, Numero, Letra, rs, SoloValida);
-        };
     if (!s.EstadoRecepcion && InsertaEstado && !EstadoRecepcion.trimmed().isEmpty())
-        s.EstadoRecepcion = [this, EstadoRecepcion](ADODB::Guion &lista, const QString &TC,
-                                                    const QString &id) {
-            InsertaEstado(lista, TC, id, EstadoRecepcion.trimmed(), texto(estado, "Cuenta").trimmed());
+        s.EstadoRecepcion = [inserta = InsertaEstado, estadoRecepcion = EstadoRecepcion.trimmed(),
+                             cuenta = texto(estado, "Cuenta").trimmed()](
+                                ADODB::Guion &lista, const QString &TC, const QString &id) {
+            inserta(lista, TC, id, estadoRecepcion, cuenta);
         };
-    if (!s.EtapaAsiento) {
-        // The stage that also stores the receipt of a document paid on the spot.
-        auto etapaDeGrabacion = EtapaDeGrabacion(etapa, estado, g);
-        s.EtapaAsiento = [&, etapaDeGrabacion](ADODB::Guion &lista, bool Preparando) {
-            const EstadoGrabacion &w = g.w;
-            documento.TC = w.TC;
-            documento.lblDescVencimiento = c.lblDescVencimiento;
-            documento.CuentaCpte = w.Cuenta.trimmed();
-            documento.AP_TC = w.AP_TC.trimmed().isEmpty() ? QStringLiteral("...") : w.AP_TC;
-            documento.AP_SucNroLetra = w.AP_IdComprobante.trimmed();
-            venta.TC = w.TC;
-            venta.FNTC = estado.FNTC();
-            venta.TextoCmbTC = estado.TextoTC();
-            venta.CondIva = w.CondIVA;
-            venta.AfectaLibroDeIVA = w.AfectaLibroDeIVA;
-            venta.PeriodoFiscal = w.gPeriodoEjercicio;
-            asiento.AsientoEnCurso.IdMotivo = w.IdMotivoVta;
-            asiento.ArtExentoaNoGrav = w.ArtExentoaNoGrav;
-            asiento.Cotiza = g.Cotiza;
-            asiento.mMonedaCpte4 = g.mMonedaCpte4;
-            etapa.GeneraAsientoVadoza = w.GeneraAsientoVadoza;
-            etapa.mTieneMutuales = g.mTieneMutuales;
-            documento.FacturaMutuales = g.mTieneMutuales;
-            documento.TCMutual = documentoMutual.TcMutual;
-            documento.SucursalMutual = documentoMutual.SucursalMutual;
-            documento.NumeroMutual = documentoMutual.NumeroMutual;
-            documento.LetraMutual = documentoMutual.LetraMutual;
-            etapa.DescMotivo = w.DescMotivo;
-            etapa.IdComprobante = w.IdComprobante;
-            // A modification removes the stored document's entry before writing it again.
-            etapa.Borrados.clear();
-            if (estado.mModificacionRemitos || estado.mModificacionFacturas) {
-                const QString k = g.IdCargado.trimmed();
-                etapa.Borrados.push_back({w.TC, k.mid(0, 4), k.mid(4, 8), k.mid(12, 1)});
-            }
-            etapa.mTienePagos = totales && totales->mTienePagos;
-            return etapaDeGrabacion(lista, Preparando);
-        };
-    }
+    // The accounting stage joined to this save, and its mutual-aid entry.
+    en->enlazaAsiento(estado, documentoMutual);
 
-    // An electronic document asks the tax agency with what the form holds, the invoice a note applies
-    // to as the save's checks found it.
+    // An electronic document asks the tax agency with what the form held when the operator saved,
+    // the invoice a note applies to as the save's checks found it.
     if (!s.electronica.PreparaFCElectronica)
-        s.electronica.PreparaFCElectronica = [this, &g](ADODB::Guion &SqleFC, QString &Mensaje,
-                                                        AutorizacionElectronica &Otorgada,
-                                                        std::chrono::milliseconds Limite) {
-            PreparaFCElectronica(SqleFC, Mensaje, Otorgada, Limite, g.w.gCpteAsociado);
-        };
-    // The ticket of the service this document goes to (the export one for letter "E").
-    if (!s.electronica.AseguraTicketAcceso)
-        s.electronica.AseguraTicketAcceso = [this] {
-            clsCpteElect cpte;
-            cpte.TC = estado.FNTC().trimmed();
-            cpte.Letra = texto(estado, "letra");
-            cpte.pEsMiPyMEsFCE = Ventas::gEsCpteMiPyme;
-            ModFacturacionElectronica::AseguraTicketAcceso(cpte, ModGlobal::gUnidadNegocio);
-        };
+        s.electronica.PreparaFCElectronica =
+            [this, &g, vencimiento = en->cabecera.lblDescVencimiento](ADODB::Guion &SqleFC, QString &Mensaje,
+                                                                      AutorizacionElectronica &Otorgada,
+                                                                      std::chrono::milliseconds Limite) {
+                preparaFCElectronica(SqleFC, Mensaje, Otorgada, Limite, g.w.gCpteAsociado, vencimiento);
+            };
 
     Servicios::exigir("ServiciosGrabacion", sinLlenar(s));
     Servicios::exigir("ServiciosAsientoVenta", sinLlenar(venta.servicios));
@@ -266,51 +198,7 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
     // The action row through the form's own common-document object; while the save command saves
     // the companion document of a combined type, the applied document takes this one up.
     g.armado.cmn = &cmn;
-    {
-        ServiciosArmado &sa = g.armado.servicios;
-        if (!sa.LimpiarGrid)
-            sa.LimpiarGrid = [this] { LimpiarGrid(); };
-        // The documents gathered by the consolidated pick, linked and finalised.
-        if (!sa.AplicaCptesAgrupados)
-            sa.AplicaCptesAgrupados = [this](ADODB::Guion &lista, const QString &tc, const QString &id) {
-                const int cuenta = estado.IndiceCampo(QStringLiteral("CUENTA"));
-                ActualizaAplicacionCptesOrigen(lista, tc, id, area.MSFlexGrid3, estado.lblTC,
-                                               cuenta < 0 ? QString()
-                                                          : estado.txtfields[std::size_t(cuenta)].Text);
-            };
-        // The mutual-aid vouchers of the other-concepts lines, marked with the document.
-        if (!sa.ScriptMutualesFacturadas)
-            sa.ScriptMutualesFacturadas = [this](const QString &id, bool &tiene, QString &rechazo) {
-                ADODB::Sentencia marca =
-                    Mutuales::ActualizaMutualesFacturadas(area.MSFlexGrid3, id.trimmed(), tiene, rechazo);
-                return marca.texto.isEmpty() ? ADODB::Guion{} : ADODB::Guion{std::move(marca)};
-            };
-        // The received vouchers a credit note settles, the tasks and work orders an invoice bills.
-        if (!sa.ScriptBonosNC)
-            sa.ScriptBonosNC = [this](const QString &id) {
-                return Ventas::ActualizaBonosNC(area.MSFlexGrid3, id);
-            };
-        if (!sa.ScriptTareasOTFacturadas)
-            sa.ScriptTareasOTFacturadas = [this](const QString &id) {
-                return Ventas::ActualizaTareasFacturadas(area.MSFlexGrid3, id,
-                                                         AutoFacturaAdicionales && AutoFacturaAgregaOT);
-            };
-        if (!sa.ScriptAplicacionOT)
-            sa.ScriptAplicacionOT = [this](const QString &id) {
-                return Ventas::ActualizaOTFacturadas(
-                    area.MSFlexGrid3, id, AyudasVentas::textoCampo(estado, "CUENTA"), estado.FNTC(),
-                    AutoFacturaAdicionales && AutoFacturaAgregaOT);
-            };
-        // The reconciliation of a pending supplier credit note reverses the note's entry.
-        if (!sa.GeneraContraAsiento)
-            sa.GeneraContraAsiento = [](const QString &tc, const QString &suc, const QString &nro,
-                                        const QString &letra, const QString &tcContra, bool reaplica,
-                                        const QString &tcOrigen, const QString &cpteOrigen) {
-                return ast::GeneraContraAsiento(tc, suc, nro, letra, tcContra, reaplica, tcOrigen,
-                                                cpteOrigen);
-            };
-        Servicios::exigir("ServiciosArmado", sinLlenar(sa));
-    }
+    g.armado.servicios = serviciosArmado;
     g.armado.mAplicarAlCpteAsociado = comandos && comandos->mGrabandoCpteGenerado;
     g.armado.mTieneBonosNC = area.mNCDeBonos;
     g.armado.notas.AutoFacturaAdicionales = AutoFacturaAdicionales;
@@ -328,16 +216,91 @@ bool FrmMvVadoza::ActualizarDatos(const QString &EstadoRecepcion)
 
     g.mIdComplementoOrigen = mIdComplementoTransporte;
     g.mDesdeRemitoReparto = mDesdeRemitoReparto;
-    Ventas::ActualizarDatos(estado, g);
-    mIdComplementoTransporte = g.mIdComplementoOrigen; // the save clears it once it is stored
-    if (!estado.mHayError)
-        notaDevolucion = NotaDevolucion();
-    return g.mRenumerar && estado.mHayError;
+    return en;
+}
+
+void FrmMvVadoza::instalaServiciosTransaccion()
+{
+    using namespace Ventas;
+    ServiciosGrabacion &s = serviciosGrabacion;
+    if (!s.ValidacionesPrevias)
+        s.ValidacionesPrevias = [this](QString &Mensaje) { return ValidacionesPrevias(Mensaje); };
+    if (!s.FiltroCreditoExcedido)
+        s.FiltroCreditoExcedido = [this](ADODB::Sentencia &sql) { return FiltroCreditoExcedido(sql); };
+    if (!s.ValidaCondCpraFinal)
+        s.ValidaCondCpraFinal = [this](const QString &TC, const QString &CondVta, bool &lHayError) {
+            return ValidaCondCpraFinal(TC, CondVta, lHayError);
+        };
+    if (!s.ValidacionesFactura)
+        s.ValidacionesFactura = [this](QString &Mensaje, const QString &Sucursal, const QString &Numero,
+                                       const QString &Letra, ADODB::Recordset &rs, bool SoloValida) {
+            ValidacionesFactura(Mensaje, Sucursal, Numero, Letra, rs, SoloValida);
+        };
+    // The ticket of the service this document goes to (the export one for letter "E").
+    if (!s.electronica.AseguraTicketAcceso)
+        s.electronica.AseguraTicketAcceso = [this] {
+            clsCpteElect cpte;
+            cpte.TC = estado.FNTC().trimmed();
+            cpte.Letra = texto(estado, "letra");
+            cpte.pEsMiPyMEsFCE = Ventas::gEsCpteMiPyme;
+            ModFacturacionElectronica::AseguraTicketAcceso(cpte, ModGlobal::gUnidadNegocio);
+        };
+
+    ServiciosArmado &sa = serviciosArmado;
+    if (!sa.LimpiarGrid)
+        sa.LimpiarGrid = [this] { LimpiarGrid(); };
+    // The documents gathered by the consolidated pick, linked and finalised.
+    if (!sa.AplicaCptesAgrupados)
+        sa.AplicaCptesAgrupados = [this](ADODB::Guion &lista, const QString &tc, const QString &id) {
+            const int cuenta = estado.IndiceCampo(QStringLiteral("CUENTA"));
+            ActualizaAplicacionCptesOrigen(lista, tc, id, area.MSFlexGrid3, estado.lblTC,
+                                           cuenta < 0 ? QString()
+                                                      : estado.txtfields[std::size_t(cuenta)].Text);
+        };
+    // The mutual-aid vouchers of the other-concepts lines, marked with the document.
+    if (!sa.ScriptMutualesFacturadas)
+        sa.ScriptMutualesFacturadas = [this](const QString &id, bool &tiene, QString &rechazo) {
+            ADODB::Sentencia marca =
+                Mutuales::ActualizaMutualesFacturadas(area.MSFlexGrid3, id.trimmed(), tiene, rechazo);
+            return marca.texto.isEmpty() ? ADODB::Guion{} : ADODB::Guion{std::move(marca)};
+        };
+    // The received vouchers a credit note settles, the tasks and work orders an invoice bills.
+    if (!sa.ScriptBonosNC)
+        sa.ScriptBonosNC = [this](const QString &id) {
+            return Ventas::ActualizaBonosNC(area.MSFlexGrid3, id);
+        };
+    if (!sa.ScriptTareasOTFacturadas)
+        sa.ScriptTareasOTFacturadas = [this](const QString &id) {
+            return Ventas::ActualizaTareasFacturadas(area.MSFlexGrid3, id,
+                                                     AutoFacturaAdicionales && AutoFacturaAgregaOT);
+        };
+    if (!sa.ScriptAplicacionOT)
+        sa.ScriptAplicacionOT = [this](const QString &id) {
+            return Ventas::ActualizaOTFacturadas(area.MSFlexGrid3, id,
+                                                 AyudasVentas::textoCampo(estado, "CUENTA"), estado.FNTC(),
+                                                 AutoFacturaAdicionales && AutoFacturaAgregaOT);
+        };
+    // The reconciliation of a pending supplier credit note reverses the note's entry.
+    if (!sa.GeneraContraAsiento)
+        sa.GeneraContraAsiento = [](const QString &tc, const QString &suc, const QString &nro,
+                                    const QString &letra, const QString &tcContra, bool reaplica,
+                                    const QString &tcOrigen, const QString &cpteOrigen) {
+            return ast::GeneraContraAsiento(tc, suc, nro, letra, tcContra, reaplica, tcOrigen, cpteOrigen);
+        };
 }
 
 void FrmMvVadoza::PreparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
                                        Ventas::AutorizacionElectronica &Otorgada,
                                        std::chrono::milliseconds Limite, const QString &Aplicado)
+{
+    preparaFCElectronica(SqleFC, Mensaje, Otorgada, Limite, Aplicado,
+                         lblDescVencimiento ? lblDescVencimiento->text() : QString());
+}
+
+void FrmMvVadoza::preparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
+                                       Ventas::AutorizacionElectronica &Otorgada,
+                                       std::chrono::milliseconds Limite, const QString &Aplicado,
+                                       const QString &DescVencimiento)
 {
     if (!totales)
         totales = std::make_shared<clsTotales>();
@@ -348,7 +311,7 @@ void FrmMvVadoza::PreparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
     fe.Fecha = texto(estado, "FECHA");
     fe.DocumentoTipo = texto(estado, "DOCUMENTOTIPO");
     fe.DocumentoNumero = texto(estado, "DOCUMENTONUMERO");
-    fe.lblDescVencimiento = lblDescVencimiento ? lblDescVencimiento->text() : QString();
+    fe.lblDescVencimiento = DescVencimiento;
     // The "R" box of a MiPyME credit note: it annuls a rejected invoice.
     fe.ChkMiPymeRechazado =
         panelAplicacion.ChkMiPymeRechazadoVisible && panelAplicacion.ChkMiPymeRechazado == 1;
@@ -406,13 +369,22 @@ void FrmMvVadoza::CaptionComando()
     setWindowTitle(estado.Caption);
 }
 
-Ventas::ServiciosIntentos FrmMvVadoza::serviciosDeIntentos()
+void FrmMvVadoza::instalaServiciosIntentos()
 {
-    Ventas::ServiciosIntentos s = serviciosIntentos;
-    if (!s.cfg && m_entorno.cfg)
-        s.cfg = m_entorno.cfg;
-    if (!s.ActualizarDatos)
-        s.ActualizarDatos = [this](const QString &recepcion) { return ActualizarDatos(recepcion); };
+    Ventas::ServiciosIntentos &s = serviciosIntentos;
+    if (!s.cfg)
+        s.cfg = [this](const QString &clave) {
+            return m_entorno.cfg ? m_entorno.cfg(clave) : ModGlobal::Cfg(clave);
+        };
+    // The save's inputs as the form holds them at each save block, and what it keeps of the save.
+    if (!s.Entradas)
+        s.Entradas = [this](const QString &recepcion) { return entradasGrabacion(recepcion); };
+    if (!s.TrasTransaccion)
+        s.TrasTransaccion = [this](const Ventas::GrabacionVentas &g) {
+            mIdComplementoTransporte = g.mIdComplementoOrigen; // the save clears it once it is stored
+            if (!estado.mHayError)
+                notaDevolucion = Ventas::NotaDevolucion();
+        };
     if (!s.DatosDevolucionProveedores)
         s.DatosDevolucionProveedores = [this] { DatosDevolucionProveedores(); };
     if (!s.EstadoRecepcion)
@@ -426,8 +398,11 @@ Ventas::ServiciosIntentos FrmMvVadoza::serviciosDeIntentos()
         };
     if (!s.DatosValidos2)
         s.DatosValidos2 = [this] { return DatosValidos2(); };
-    if (!s.AsignarNumeroComprobante && AsignarNumeroComprobante)
-        s.AsignarNumeroComprobante = AsignarNumeroComprobante;
+    if (!s.AsignarNumeroComprobante)
+        s.AsignarNumeroComprobante = [this](bool Reasignar) {
+            if (AsignarNumeroComprobante)
+                AsignarNumeroComprobante(Reasignar);
+        };
     if (!s.Pantalla)
         s.Pantalla = [this](bool habilitar) {
             if (FrmEnc)
@@ -539,25 +514,22 @@ Ventas::ServiciosIntentos FrmMvVadoza::serviciosDeIntentos()
             trasGrabar.TbarImp5 = pulsado(TbarImpBotones[4]);
             Ventas::VerificaMail(trasGrabar, estado);
         };
-    if (!s.GeneraAuxiliarComprobante && trasGrabar.servicios.GeneraAuxiliarComprobante)
+    // The print road the program gave what follows the commit.
+    if (!s.GeneraAuxiliarComprobante)
         s.GeneraAuxiliarComprobante = [this](const QString &TC, const QString &Sucursal,
                                              const QString &Numero, const QString &Letra, int Lineas) {
-            trasGrabar.servicios.GeneraAuxiliarComprobante(TC, Sucursal, Numero, Letra, QStringLiteral("0"),
-                                                           Lineas);
+            if (trasGrabar.servicios.GeneraAuxiliarComprobante)
+                trasGrabar.servicios.GeneraAuxiliarComprobante(TC, Sucursal, Numero, Letra,
+                                                               QStringLiteral("0"), Lineas);
         };
-    if (!s.ImprimirComprobante && trasGrabar.servicios.ImprimirComprobante)
+    if (!s.ImprimirComprobante)
         s.ImprimirComprobante = [this](const Ventas::ImpresionElectronica &imp) {
+            if (!trasGrabar.servicios.ImprimirComprobante)
+                return;
             QStringList formulas;
             QStringList extra = imp.Formulas;
             trasGrabar.servicios.ImprimirComprobante(imp.TC, imp.SucNroLetra, QStringLiteral("0"), formulas,
                                                      extra);
-        };
-    // The document stored is told on the status line, which holds neither the form nor the next
-    // sale's first key; the panels come back when the notice's time is up.
-    if (!s.AvisoGrabado)
-        s.AvisoGrabado = [this](const QString &texto) {
-            if (sbStatusBar)
-                sbStatusBar->showMessage(texto, SegundosAvisoGrabado * 1000);
         };
     if (!s.Inicializa)
         s.Inicializa = [this] { Inicializa(); };
@@ -619,5 +591,4 @@ Ventas::ServiciosIntentos FrmMvVadoza::serviciosDeIntentos()
             if (menus)
                 menus->TbrCargaCpte(boton);
         };
-    return s;
 }

@@ -42,8 +42,10 @@
 #include "sales/escritura/centros_costo_venta.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/grabacion/devolucion_proveedores.h"
+#include "sales/grabacion/entradas_grabacion.h"
 #include "sales/grabacion/grabar_ventas.h"
 #include "sales/grabacion/intentos_grabar.h"
+#include "sales/grabacion/operador_grabacion.h"
 #include "sales/grabacion/politicas.h"
 #include "sales/lineas/analisis_quenda.h"
 #include "sales/lineas/controles_lineas.h"
@@ -523,6 +525,9 @@ public:
     // applied-type label; its lines come in through the form's common-document object.
     void ValidacionesFactura(QString &Mensaje, const QString &AP_Sucursal, const QString &AP_Numero,
                              const QString &AP_Letra, ADODB::Recordset &LrcsTemp, bool SoloValida);
+    // The lines just brought in from the applied invoice, shown as typed ones, with the total and the
+    // status bar's count.
+    void MuestraLineasCargadas();
     // The stored order note whose number was typed (Ventas::ValidacionesNotasPedidos) into the form's
     // grids, header and command bar.
     void ValidacionesNotasPedidos(QString &Mensaje);
@@ -609,7 +614,8 @@ public:
     bool mDiferenciaConAplicado = false; // some line's quantity differs from its quantity to apply
     // ---- The save command (frmmvvadoza_grabar.cpp) ----
     Ventas::EstadoGrabar grabacion; // pSistemaDeTransmisionMiPymeFCE, delivery zone and driver, ...
-    // Routines of the road; unset ones take the form's own (the save attempts: IntentosGrabar).
+    // Routines of the road, installed with the form (instalaServiciosGrabacion): the form's own
+    // where a caller left one unset.
     Ventas::ServiciosGrabar serviciosGrabar;
     // The command bar's "GRABAR" with the days of the sale condition: the save road. Every way out
     // leaves the command bar to re-enable itself.
@@ -617,12 +623,25 @@ public:
     // Joins the road to the command bar's "GRABAR" and the menu "Datos de Entrega y Zona" to the
     // delivery data the save finds (the constructor calls it after conectarBarra).
     void conectarGrabar();
-    // The save attempts' routines of other subsystems (print road, credit application, reception
+    // The save's routines installed once, the form's own where a caller left one unset: the road's
+    // (serviciosGrabar), the attempts' (serviciosIntentos), the transaction's checks and writers
+    // (serviciosGrabacion, serviciosArmado). The constructor calls it last.
+    void instalaServiciosGrabacion();
+    void instalaServiciosIntentos();
+    void instalaServiciosTransaccion();
+    // Who answers the save's questions: the form's windows (operadorPropio) unless a caller put
+    // another one here.
+    std::unique_ptr<Ventas::OperadorGrabacion> operadorPropio;
+    Ventas::OperadorGrabacion *operadorGrabacion = nullptr;
+    // The attempts of the save command running now (Grabar), null between commands.
+    Ventas::IntentosGrabar *intentosGrabar = nullptr;
+    // The save attempts' routines (the save's inputs, print road, credit application, reception
     // status, restart, ...); unset ones take the form's own or do nothing (intentos_grabar.h).
     Ventas::ServiciosIntentos serviciosIntentos;
     // The save transaction's checks and writers of other subsystems; unset ones take the form's
-    // own checks and the accounting stage (frmmvvadoza_guardado.cpp).
+    // own checks; the accounting stage joins them at each save (frmmvvadoza_guardado.cpp).
     Ventas::ServiciosGrabacion serviciosGrabacion;
+    Ventas::ServiciosArmado serviciosArmado; // the script's routines of subsystems built apart
     // The cost-centre split of the entry lines, on one object for the life of the form (its first
     // save takes it from the program).
     std::optional<Ventas::CentrosDeCostoVenta> centrosDeCosto;
@@ -636,9 +655,9 @@ public:
     Ventas::DocumentoMutual documentoMutual; // the mutual-aid document of the last mutual-aid entry
     // The pending-differences dialog of supplier notes, shown modally; unset: left unconfirmed.
     std::function<void(Ventas::FrmAsientoNDPRoNCPE &)> MostrarAsientoNDPRoNCPE;
-    // The save transaction of the document on the form, its inputs read from the form; true when
-    // the number was taken meanwhile (with estado.mHayError).
-    bool ActualizarDatos(const QString &EstadoRecepcion);
+    // The save transaction's inputs as the form holds them now, handed down to the save attempts
+    // (which run the transaction on them); the reception's status joins its script.
+    std::shared_ptr<Ventas::EntradasGrabacion> entradasGrabacion(const QString &EstadoRecepcion);
     // FrmMvVadoza.PreparaFCElectronica: the authorisation of the electronic document being saved, its
     // request built from the header, the currency combo, the transmission system chosen and the
     // totals (einvoice/preparacion_fc.h); Aplicado is the invoice a note applies to. Leaves the
@@ -646,12 +665,14 @@ public:
     void PreparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
                               Ventas::AutorizacionElectronica &Otorgada, std::chrono::milliseconds Limite,
                               const QString &Aplicado);
+    // The same with the due-date caption as the save's inputs hold it (no widget is read).
+    void preparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
+                              Ventas::AutorizacionElectronica &Otorgada, std::chrono::milliseconds Limite,
+                              const QString &Aplicado, const QString &DescVencimiento);
     // The supplier-return mode's pending note (asks the operator through MostrarAsientoNDPRoNCPE).
     void DatosDevolucionProveedores();
     // The form caption of the command bar's entry (every command).
     void CaptionComando();
-    // The routines the save attempts call, the form's own where serviciosIntentos leaves them unset.
-    Ventas::ServiciosIntentos serviciosDeIntentos();
     // The routines the form hands its parts that it left unset, as "Set.Routine"
     // (frmmvvadoza_servicios.cpp): none once the program installed every part the form reaches.
     // With `sustitutos`, also those filled with the notice of a routine the program does not have or

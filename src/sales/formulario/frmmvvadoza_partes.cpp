@@ -350,7 +350,9 @@ Grabacion grabacion(FrmMvVadoza &f)
             f.serviciosGrabar,
             f.serviciosIntentos,
             f.serviciosGrabacion,
-            f.InsertaEstado};
+            f.InsertaEstado,
+            f.operadorGrabacion,
+            *f.operadorPropio};
 }
 
 void Menus::UtilJix1_click(QString &BTag)

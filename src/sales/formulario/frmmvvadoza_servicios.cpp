@@ -121,7 +121,14 @@ QStringList FrmMvVadoza::serviciosSinLlenar(bool sustitutos)
         agrega(faltan, "PasosBarra", comandos->pasos, sustitutos);
     if (menus)
         agrega(faltan, "MenuVadoza::Servicios", menus->servicios, sustitutos);
-    agrega(faltan, "ServiciosIntentos", serviciosDeIntentos(), sustitutos);
+    agrega(faltan, "ServiciosGrabar", serviciosGrabar, sustitutos);
+    agrega(faltan, "ServiciosIntentos", serviciosIntentos, sustitutos);
+    agrega(faltan, "ServiciosArmado", serviciosArmado, sustitutos);
+    // The accounting stage and the reconciliation lock join the transaction's set at each save.
+    QStringList transaccion = sinLlenar(serviciosGrabacion, sustitutos);
+    transaccion.removeAll(QStringLiteral("EtapaAsiento"));
+    transaccion.removeAll(QStringLiteral("ValidaCuentasConc"));
+    faltan << Servicios::conNombre("ServiciosGrabacion", transaccion);
     agrega(faltan, "ServiciosCarga", serviciosCarga, sustitutos);
     lanzador(); // completes serviciosLanzamiento with the form's own
     agrega(faltan, "ServiciosLanzamiento", serviciosLanzamiento, sustitutos);

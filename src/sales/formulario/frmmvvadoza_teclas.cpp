@@ -255,6 +255,9 @@ private:
         case QEvent::FocusIn:
             if (!focoDeOtraVentana(e))
                 t.txtfields_GotFocus(i);
+            // Entered by a click: the release that ends it selects the text as Tab and Enter do.
+            m_entradaPorClic =
+                static_cast<QFocusEvent *>(e)->reason() == Qt::MouseFocusReason ? caja : nullptr;
             if (i == m_f.estado.IndiceCampo(QStringLiteral("CUENTA"))) {
                 // Entered by the operator, not back from its search box or a message.
                 if (!focoDeOtraVentana(e) && !m_f.BusquedaCodigo1->isVisible())
@@ -268,6 +271,14 @@ private:
             }
             return false;
         case QEvent::MouseButtonRelease:
+            if (m_entradaPorClic == caja) {
+                // The click that entered the box: what it shows is selected, so that what the operator
+                // types replaces it (a drag that selected part of it keeps that part). Later clicks in
+                // the box place the caret.
+                m_entradaPorClic = nullptr;
+                if (caja->hasFocus() && !caja->hasSelectedText())
+                    caja->setSelection(0, int(caja->text().trimmed().size()));
+            }
             if (i == m_f.estado.IndiceCampo(QStringLiteral("CUENTA")))
                 seleccionaTitulo(caja, m_f.panelAplicacion.CuentaPorOmision);
             return false;
@@ -453,8 +464,9 @@ private:
     FrmMvVadoza &m_f;
     bool m_ocupado = false;
     bool m_teclaPropia = false;
-    int m_campoDeCaja = -1;   // the header field BusquedaCodigo1 serves
-    int m_pestanaDeCaja = -1; // the tab whose cell editor BusquedaCodigo2 serves
+    QPointer<QLineEdit> m_entradaPorClic; // the header box a click is entering, until its release
+    int m_campoDeCaja = -1;               // the header field BusquedaCodigo1 serves
+    int m_pestanaDeCaja = -1;             // the tab whose cell editor BusquedaCodigo2 serves
 };
 
 void FrmMvVadoza::conectarTeclas()

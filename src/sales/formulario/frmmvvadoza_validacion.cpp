@@ -20,6 +20,7 @@
 #include "sales/lineas/rama_articulo.h"
 #include "sales/lineas/registro_articulo.h"
 #include "sales/lineas/tareas_ot.h"
+#include "sales/lineas/totales_grillas.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -142,7 +143,9 @@ void FrmMvVadoza::ValidacionesFactura(QString &Mensaje, const QString &AP_Sucurs
     e.MSFlexGrid1 = &area.MSFlexGrid1;
     e.MSFlexGrid2 = &area.MSFlexGrid2;
     e.MSFlexGrid3 = &area.MSFlexGrid3;
-    e.InicializaGrids = [this] {
+    bool cargadas = false;
+    e.InicializaGrids = [this, &cargadas] {
+        cargadas = true;
         cmn.InicializaGrids(&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3, &area.txtEdit,
                             &area.txtEdit2, &area.txtEdit3, medidorDeFuente(font()), estado.FNTC(),
                             &MSFlexGrid4);
@@ -153,7 +156,27 @@ void FrmMvVadoza::ValidacionesFactura(QString &Mensaje, const QString &AP_Sucurs
     Ventas::ValidacionesFactura(e, Mensaje, AP_Sucursal, AP_Numero, AP_Letra, LrcsTemp, SoloValida);
     if (lblTC)
         lblTC->setText(estado.lblTC);
+    if (cargadas)
+        MuestraLineasCargadas();
     vistaLineas->sincronizar();
+}
+
+void FrmMvVadoza::MuestraLineasCargadas()
+{
+    // The invoice's lines arrive with their stored numbers; they read as the lines the operator types
+    // (the program's decimals, or the stored ones when there are more), and the footer, the status bar's
+    // count and its total show the document at once.
+    Ventas::CifrasComoTecleadas(area.MSFlexGrid2);
+    Ventas::sinError([&] { totalesGrillas->MuestraTotal(); });
+    Ventas::sinError([&] {
+        std::int32_t tareas = 0, articulos = 0, otros = 0;
+        const std::int32_t items = cmn.CuentaItems(&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3,
+                                                   tareas, articulos, otros, area.mTotalUnidades);
+        cmn.MuestraDetalle(QStringLiteral("Items: ") + QString::number(items), StatB->barra(), 2);
+        cmn.MuestraDetalle(QStringLiteral("Cant: ") + GrillaFlex::TextoNumero(area.mTotalUnidades),
+                           StatB->barra(), 3);
+    });
+    StatB->refrescar();
 }
 
 void FrmMvVadoza::ValidacionesNotasPedidos(QString &Mensaje)

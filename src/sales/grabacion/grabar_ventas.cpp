@@ -2,13 +2,14 @@
 
 #include "sales/grabacion/grabar_ventas.h"
 
+#include "sales/grabacion/operador_grabacion.h"
+
 #include "db/db_dll.h"
 #include "document/numeracion/ast.h"
 #include "document/totales/clstotales.h"
 #include "document/totales/modglobal_cotizacion.h"
 #include "platform/ado.h"
 #include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/tipos_comprobante.h"
@@ -43,9 +44,9 @@ Moneda abs(Moneda m)
 
 const Moneda Tolerancia = Moneda::desdeCrudo(1000); // 0.10
 
-void informa(const QString &texto)
+void informa(OperadorGrabacion &operador, const QString &texto)
 {
-    Dialogos::MsgBox(texto, vbOKOnly + vbInformation, TituloAvisoGrabar);
+    operador.Mensaje(texto, vbOKOnly + vbInformation, TituloAvisoGrabar);
 }
 
 } // namespace
@@ -92,6 +93,11 @@ void FrmSistemaDeTransmisionFacturaDeCredito::Cancelar()
 ComandoGrabar::ComandoGrabar(FormularioGrabar &formulario, ServiciosGrabar &servicios, std::int16_t dias)
     : mDiasCondicion(dias), fo(formulario), s(servicios)
 {
+}
+
+OperadorGrabacion &ComandoGrabar::Operador()
+{
+    return fo.operador ? *fo.operador : operadorSinFormulario();
 }
 
 QString ComandoGrabar::campo(const char *dataField) const
@@ -183,8 +189,7 @@ SalidaPaso ComandoGrabar::SistemaTransmisionMiPyme()
         return SalidaPaso::Sigue;
     fo.g.pSistemaDeTransmisionMiPymeFCE.clear();
     FrmSistemaDeTransmisionFacturaDeCredito dialogo;
-    if (s.MostrarTransmision)
-        s.MostrarTransmision(dialogo);
+    Operador().EligeTransmision(dialogo);
     fo.g.pSistemaDeTransmisionMiPymeFCE = dialogo.pSistemaDeTransmisionMiPymeFCE;
     return dialogo.pAcepto ? SalidaPaso::Sigue : SalidaPaso::Deja;
 }
@@ -199,20 +204,20 @@ SalidaPaso ComandoGrabar::RecomendadoPor()
         return SalidaPaso::Sigue;
     for (;;) {
         const QString respuesta =
-            Dialogos::InputBox(QStringLiteral("Ingrese el dato Recomendado por : "),
-                               QStringLiteral("Recomendado Por"), campo("recomendado_por"));
+            Operador().Dato(QStringLiteral("Ingrese el dato Recomendado por : "),
+                            QStringLiteral("Recomendado Por"), campo("recomendado_por"));
         if (!respuesta.isEmpty()) {
             fijaCampo("recomendado_por", respuesta);
             return SalidaPaso::Sigue;
         }
-        const int r = Dialogos::MsgBox(
+        const int r = Operador().Mensaje(
             QStringLiteral("Debe ingresar el campo recomendado por para continuar. ¿Ingresar?"),
             vbYesNo + vbInformation, TituloAvisoGrabar);
         if (r == vbYes)
             continue;
         fijaCampo("recomendado_por", QString());
-        Dialogos::MsgBox(QStringLiteral("No podra continuar con la Nota de Pedido hasta informar el campo"),
-                         vbOKOnly + vbInformation, QStringLiteral("Aviso"));
+        Operador().Mensaje(QStringLiteral("No podra continuar con la Nota de Pedido hasta informar el campo"),
+                           vbOKOnly + vbInformation, QStringLiteral("Aviso"));
         return SalidaPaso::Deja;
     }
 }
@@ -278,8 +283,7 @@ SalidaPaso ComandoGrabar::DatosEntrega()
 
     if (!igualRecortado(cfg(QStringLiteral("IncluirEnRepartoNoPideChofer")), "SI")) {
         d.Aceptar = false;
-        if (s.MostrarDatosReparto)
-            s.MostrarDatosReparto(d);
+        Operador().DatosEntrega(d);
         if (!d.Aceptar) {
             fo.g.datosReparto.reset();
             return SalidaPaso::Deja;
@@ -289,8 +293,8 @@ SalidaPaso ComandoGrabar::DatosEntrega()
     if (fo.f.mRemitosReparto) {
         if (fo.g.mChofer.trimmed().isEmpty()) {
             fo.g.datosReparto.reset();
-            Dialogos::MsgBox(QStringLiteral("DEBE INFORMAR EL CODIGO DE CHOFER"), vbOKOnly + vbInformation,
-                             QStringLiteral("Aviso al operador"));
+            Operador().Mensaje(QStringLiteral("DEBE INFORMAR EL CODIGO DE CHOFER"), vbOKOnly + vbInformation,
+                               QStringLiteral("Aviso al operador"));
             return SalidaPaso::Deja;
         }
         if (s.GrabaDfg)
@@ -345,12 +349,12 @@ void ComandoGrabar::AvisoMoneda()
     const QString moneda = fo.f.CmbMoneda.ListIndex < fo.f.CmbMoneda.List.size()
                                ? fo.f.CmbMoneda.List.at(fo.f.CmbMoneda.ListIndex)
                                : QString();
-    Dialogos::MsgBox(QStringLiteral("Los Totales estan expresados en la moneda ") + moneda +
-                         QStringLiteral(", recuerde que para su registracion al Libro de IVA, y control en "
-                                        "Cuenta Corriente, se realizará la conversión a la moneda local, "
-                                        "segun cotización actual: ") +
-                         fo.f.CmbMoneda.ToolTipText,
-                     vbOKOnly + vbInformation, QStringLiteral("Aviso al operador"));
+    Operador().Mensaje(QStringLiteral("Los Totales estan expresados en la moneda ") + moneda +
+                           QStringLiteral(", recuerde que para su registracion al Libro de IVA, y control en "
+                                          "Cuenta Corriente, se realizará la conversión a la moneda local, "
+                                          "segun cotización actual: ") +
+                           fo.f.CmbMoneda.ToolTipText,
+                       vbOKOnly + vbInformation, QStringLiteral("Aviso al operador"));
 }
 
 // 8. Cash sale, the delivery-note and order-note modes.
@@ -439,13 +443,7 @@ SalidaPaso ComandoGrabar::TotalesYDialogo()
     l.Proveedor = QStringLiteral("NOENVIADO");
     l.IDPercIB = campo("RETIBR_IDRetencion");
     l.IdPercIVA = campo("RETIVA_IDRetencion");
-    if (s.Totalizar)
-        s.Totalizar(t, l);
-    else
-        t.Totalizar(l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, l.CondIVACliente, l.Letra, l.ExIvaServicios,
-                    l.ExIvaArticulos, l.ExIvaOtros, l.MuestraFormTotales, l.Proveedor, l.CondicionCpra,
-                    l.SoloTotalizar, l.IDPercIB, l.IdPercIVA, l.Totalmanual, l.TcCtrol, l.Sucursal,
-                    l.TotalizaTarjeta);
+    Operador().Totales(t, l);
 
     if (!mVentaContado) {
         t.mTotalCobrado = Moneda();
@@ -461,7 +459,7 @@ SalidaPaso ComandoGrabar::ControlPagos()
     const QString tipo = TipoBase();
     if (!t.mTienePagos && mDiasCondicion == 0 && unoDeRecortado(tipo, {"TK", "TKFC", "FC", "FP"})) {
         fo.f.mHayError = true;
-        Dialogos::MsgBox(
+        Operador().Mensaje(
             QStringLiteral("Debe ingresar los Medios de Pago por que el Cliente tiene indicada la "
                            "Condicion de Venta contado en el Maestro de Clientes."),
             vbOKOnly + vbCritical, TituloAvisoGrabar);
@@ -481,24 +479,24 @@ SalidaPaso ComandoGrabar::ControlPagos()
         if (monedaExtranjera()) {
             const Moneda D = LeeImporte(t.mTotalDebitos * t.mCotizacion);
             if (D > S) {
-                informa(incorrecto);
+                informa(Operador(), incorrecto);
                 if (igualRecortado(tipo, "TK"))
-                    informa(mensajeTK);
+                    informa(Operador(), mensajeTK);
                 return SalidaPaso::Cola;
             }
             if (D < S) {
-                informa(supera);
+                informa(Operador(), supera);
                 return SalidaPaso::Cola;
             }
         } else {
             const Moneda D = LeeImporte(t.mTotalDebitos);
             if (abs(S - D) > Tolerancia) {
                 if (D > S) {
-                    informa(incorrecto);
+                    informa(Operador(), incorrecto);
                     if (igualRecortado(tipo, "TK"))
-                        informa(mensajeTK);
+                        informa(Operador(), mensajeTK);
                 } else {
-                    informa(supera);
+                    informa(Operador(), supera);
                 }
                 eliminaRecargo();
                 return SalidaPaso::Cola;
@@ -511,7 +509,8 @@ SalidaPaso ComandoGrabar::ControlPagos()
                                              QStringLiteral("-Es correcto?")
                                        : QStringLiteral("El Total Cobrado supera el Total Facturado ") +
                                              CRLF + QStringLiteral("Es correcto?");
-        if (Dialogos::MsgBox(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, TituloAvisoGrabar) != vbYes) {
+        if (Operador().Mensaje(pregunta, vbYesNo + vbQuestion + vbDefaultButton2, TituloAvisoGrabar) !=
+            vbYes) {
             eliminaRecargo();
             return SalidaPaso::Cola;
         }
@@ -529,11 +528,11 @@ SalidaPaso ComandoGrabar::MaximoFiscal()
     const Moneda total = Totales().mTotal;
     if (!(maximo > Moneda() && total > maximo))
         return SalidaPaso::Sigue;
-    Dialogos::MsgBox(QStringLiteral("El total del comprobante ") + tipo +
-                         QStringLiteral(" supera el maximo permitido ") + CRLF +
-                         QStringLiteral("Total comprobante = ") + total.texto() +
-                         QStringLiteral(" Maximo permitido ") + maximo.texto(),
-                     vbOKOnly + vbCritical, QStringLiteral("Atencion"));
+    Operador().Mensaje(QStringLiteral("El total del comprobante ") + tipo +
+                           QStringLiteral(" supera el maximo permitido ") + CRLF +
+                           QStringLiteral("Total comprobante = ") + total.texto() +
+                           QStringLiteral(" Maximo permitido ") + maximo.texto(),
+                       vbOKOnly + vbCritical, QStringLiteral("Atencion"));
     fo.f.mHayError = true;
     fo.g.mRecordarCliente = false;
     fo.f.mValidacionFinal = false;
@@ -548,8 +547,8 @@ SalidaPaso ComandoGrabar::IntentosDeGrabacion()
         return s.Intentos(*this);
     if (MaximoFiscal() == SalidaPaso::Deja)
         return SalidaPaso::Deja;
-    Dialogos::MsgBox(QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),
-                     vbCritical, QStringLiteral("Atención"));
+    Operador().Mensaje(QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),
+                       vbCritical, QStringLiteral("Atención"));
     fo.f.mHayError = true;
     return SalidaPaso::Cola;
 }

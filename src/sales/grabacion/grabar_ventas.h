@@ -9,6 +9,7 @@
 //   Ventas::EstadoGrabar g;                               // kept by the form
 //   Ventas::FormularioGrabar fo{estado, doc, g, totales};  // built for each run
 //   fo.mLugarEntrega = &ramaCuenta->estado.mLugarEntrega;
+//   fo.operador = &operador;                                // who answers its questions
 //   Ventas::ComandoGrabar cmd(fo, servicios, dias);        // dias: the sale condition's days
 //   cmd.Grabar();   // every way out leaves the bar to the command bar's own exit
 //
@@ -33,6 +34,7 @@ class GrillaFlex;
 namespace Ventas {
 
 struct LlamadaTotalizar;
+class OperadorGrabacion;
 
 // FrmSistemaDeTransmisionFacturaDeCredito, the choice of the transmission system of a MiPyME
 // credit document: two items, each followed by 100 blanks and its code. A fresh instance has the
@@ -147,6 +149,8 @@ struct FormularioGrabar {
     QString mCondIvaEmpresa;
     QString mImporteAnticipo; // amount without VAT of an applied advance invoice, as text
     GrillaFlex *MSFlexGrid1 = nullptr, *MSFlexGrid2 = nullptr, *MSFlexGrid3 = nullptr;
+    // Who answers the road's questions (operador_grabacion.h); null: operadorSinFormulario().
+    OperadorGrabacion *operador = nullptr;
 };
 
 // Where the road goes after a step.
@@ -160,11 +164,8 @@ class ComandoGrabar;
 
 // Routines of the form and of other subsystems. Unset ones do what is written beside them.
 struct ServiciosGrabar {
-    LectorAjuste cfg;                         // unset: ModGlobal::Cfg
-    std::function<void()> GuardaAnchosGrilla; // unset: nothing
-    // The modal dialogs (through the dialog service in the program). Unset: cancelled.
-    std::function<void(FrmSistemaDeTransmisionFacturaDeCredito &)> MostrarTransmision;
-    std::function<void(FrmDatosReparto &)> MostrarDatosReparto;
+    LectorAjuste cfg;                            // unset: ModGlobal::Cfg
+    std::function<void()> GuardaAnchosGrilla;    // unset: nothing
     std::function<bool()> HayArticulos;          // unset: no article line
     std::function<void()> CargaMonedaCotizacion; // unset: nothing
     std::function<bool()> DatosValidos;          // unset: the document is valid
@@ -173,8 +174,6 @@ struct ServiciosGrabar {
     std::function<void()> EliminaRecargo;
     // ModGlobal::ObtieneCotizacion; unset: that one.
     std::function<Moneda(QString &moneda, QString &fecha)> ObtieneCotizacion;
-    // clsTotales::Totalizar; unset: the engine's own (which shows its dialog).
-    std::function<void(clsTotales &, LlamadaTotalizar &)> Totalizar;
     // ModGlobal::GrabaDfg of a "DATOS" key, trimmed; unset: that one.
     std::function<void(const QString &clave, const QString &valor)> GrabaDfg;
     // Steps 10 and 11: the order-note finalisation decision and the form caption; unset: nothing.
@@ -190,9 +189,9 @@ struct ServiciosGrabar {
     // on by mode); unset: nothing.
     std::function<void(ComandoGrabar &cmd)> ColaComun;
 };
-KD_SERVICIOS(ServiciosGrabar, GuardaAnchosGrilla, MostrarTransmision, MostrarDatosReparto, HayArticulos,
-             CargaMonedaCotizacion, DatosValidos, EsModoTrabajoTPV, CalculaComisionConsignacion,
-             EliminaRecargo, DecideFinalizaNP, CaptionFormulario, Intentos, ColaComun)
+KD_SERVICIOS(ServiciosGrabar, GuardaAnchosGrilla, HayArticulos, CargaMonedaCotizacion, DatosValidos,
+             EsModoTrabajoTPV, CalculaComisionConsignacion, EliminaRecargo, DecideFinalizaNP,
+             CaptionFormulario, Intentos, ColaComun)
 
 class ComandoGrabar {
 public:
@@ -232,7 +231,8 @@ public:
     QString TipoBase() const;
     // The form's members this run reads and writes.
     FormularioGrabar &Formulario() { return fo; }
-    clsTotales &Totales(); // the form's engine, made when it holds none
+    OperadorGrabacion &Operador(); // the one handed down, or operadorSinFormulario()
+    clsTotales &Totales();         // the form's engine, made when it holds none
 
 private:
     QString campo(const char *dataField) const;

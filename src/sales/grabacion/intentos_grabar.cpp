@@ -8,10 +8,10 @@
 #include "document/totales/clstotales.h"
 #include "platform/ado.h"
 #include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/tipos_comprobante.h"
+#include "sales/grabacion/operador_grabacion.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "util/archivos_base.h"
@@ -98,7 +98,8 @@ std::optional<bool> DecideFinalizaNP(const EntradaFinalizaNP &e)
     if (v.isEmpty() || igualRecortado(v, "Falso") || igualRecortado(v, "False") || v == QLatin1String("0")) {
         if (e.mDivisionPorPresentacion)
             return false;
-        const int r = Dialogos::MsgBox(QStringLiteral("La nota de pedido ") + e.claveAplicado +
+        OperadorGrabacion &operador = e.operador ? *e.operador : operadorSinFormulario();
+        const int r = operador.Mensaje(QStringLiteral("La nota de pedido ") + e.claveAplicado +
                                            QStringLiteral(" quedará con artículos pendientes.") + CRLF +
                                            QStringLiteral("¿Desea Finalizar la Nota de Pedido?"),
                                        vbYesNo + vbQuestion, QStringLiteral("ATENCIÓN"));
@@ -228,11 +229,24 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
     const QString claveMostrada =
         textoCampo(f, "SUCURSAL").trimmed() + numeroMostrado + textoCampo(f, "LETRA").trimmed();
     bool renumerar = false;
-    if (s.ActualizarDatos) {
-        renumerar = s.ActualizarDatos(mEstadoRecepcion);
+    if (std::shared_ptr<EntradasGrabacion> en = s.Entradas ? s.Entradas(mEstadoRecepcion) : nullptr) {
+        GrabacionVentas &g = en->g;
+        OperadorGrabacion &operador = cmd.Operador();
+        if (!g.servicios.mostrarFiltroOCPend)
+            g.servicios.mostrarFiltroOCPend = [&operador](FiltroOCPend &filtro) {
+                operador.ComprobanteAplicado(filtro);
+            };
+        if (s.Transaccion)
+            s.Transaccion(f, g);
+        else
+            ActualizarDatos(f, g);
+        if (s.TrasTransaccion)
+            s.TrasTransaccion(g);
+        renumerar = g.mRenumerar;
     } else {
-        Dialogos::MsgBox(QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),
-                         vbCritical, QStringLiteral("Atención"));
+        cmd.Operador().Mensaje(
+            QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"), vbCritical,
+            QStringLiteral("Atención"));
         f.mHayError = true;
     }
     if (s.LblMsj)
@@ -287,9 +301,9 @@ SalidaPaso IntentosGrabar::Intentos(ComandoGrabar &cmd)
     for (;;) {
         // 16. Too many numbers taken by others.
         if (mIntentos > 5) {
-            Dialogos::MsgBox(QStringLiteral("Se ha detectado la numeracion duplicada!") + CRLF +
-                                 QStringLiteral("Cambie la misma y vuelva a intentarlo!"),
-                             vbOKOnly + vbInformation, QStringLiteral("Atención"));
+            cmd.Operador().Mensaje(QStringLiteral("Se ha detectado la numeracion duplicada!") + CRLF +
+                                       QStringLiteral("Cambie la misma y vuelva a intentarlo!"),
+                                   vbOKOnly + vbInformation, QStringLiteral("Atención"));
             f.mHayError = true; // nothing was saved: a caller pressing the key by program stops
             return SalidaPaso::Cola;
         }
@@ -316,8 +330,8 @@ SalidaPaso IntentosGrabar::Intentos(ComandoGrabar &cmd)
         }
         // 22. The number finally stored.
         if (!mAvisoNumero.isEmpty()) {
-            Dialogos::MsgBox(QStringLiteral("El numero asignado es: ") + mAvisoNumero,
-                             vbOKOnly + vbInformation, QStringLiteral("Aviso al Operador"));
+            cmd.Operador().Mensaje(QStringLiteral("El numero asignado es: ") + mAvisoNumero,
+                                   vbOKOnly + vbInformation, QStringLiteral("Aviso al Operador"));
             mAvisoNumero.clear();
         }
         if (!f.mHayError && (e.mLanzadoConCpte || e.gAutorizacionNP)) {
@@ -368,14 +382,15 @@ bool IntentosGrabar::cpteAsociado(ComandoGrabar &cmd, bool &renumerar)
     const QString pregunta = (maderera ? QStringLiteral("Se genera la Factura del Remito ")
                                        : QStringLiteral("Se genera el Remito de la Factura ")) +
                              K + CRLF + QStringLiteral("-Confirma...");
-    if (Dialogos::MsgBox(pregunta, vbYesNo + vbQuestion, QStringLiteral("Atención!")) != vbYes)
+    if (cmd.Operador().Mensaje(pregunta, vbYesNo + vbQuestion, QStringLiteral("Atención!")) != vbYes)
         return false;
 
     // A refusal of the customer or of a line stops the companion; the first document stays saved.
     auto rechazo = [&] {
-        Dialogos::MsgBox(QStringLiteral("No se pudo generar el comprobante asociado del ") + K + u'.' + CRLF +
-                             QStringLiteral("El comprobante ") + K + QStringLiteral(" quedó grabado."),
-                         vbOKOnly + vbExclamation, QStringLiteral("Atención!"));
+        cmd.Operador().Mensaje(QStringLiteral("No se pudo generar el comprobante asociado del ") + K + u'.' +
+                                   CRLF + QStringLiteral("El comprobante ") + K +
+                                   QStringLiteral(" quedó grabado."),
+                               vbOKOnly + vbExclamation, QStringLiteral("Atención!"));
         return false;
     };
 
@@ -512,9 +527,9 @@ SalidaPaso IntentosGrabar::seguimiento(ComandoGrabar &cmd)
     }
     // 6. The next blank document, once the operator is told which one was stored.
     if (!e.mDivisionPorPresentacion) {
-        if (!f.mHayError && s.AvisoGrabado)
-            s.AvisoGrabado(AvisoComprobanteGrabado(f.TextoTC(), textoCampo(f, "SUCURSAL"),
-                                                   textoCampo(f, "NUMERO"), textoCampo(f, "LETRA")));
+        if (!f.mHayError)
+            cmd.Operador().Grabado(AvisoComprobanteGrabado(f.TextoTC(), textoCampo(f, "SUCURSAL"),
+                                                           textoCampo(f, "NUMERO"), textoCampo(f, "LETRA")));
         correr(s.Inicializa);
     }
     // 7. Point of sale with a default customer.

@@ -9,9 +9,9 @@
 //
 //   Ventas::EstadoIntentos e;                 // the form's flags, filled for each run
 //   e.pAceptar = &pAceptar; e.mPreciosFinales = ajustes.mPreciosFinales; ...
-//   Ventas::ServiciosIntentos si;             // the form's routines and the save transaction
-//   si.ActualizarDatos = [&](const QString &estadoRecepcion) { ...; return renumerar; };
-//   Ventas::IntentosGrabar intentos(e, si);
+//   Ventas::ServiciosIntentos si;             // the form's routines, installed once
+//   si.Entradas = [&](const QString &estadoRecepcion) { return form.entradasGrabacion(estadoRecepcion); };
+//   Ventas::IntentosGrabar intentos(e, si);   // runs Ventas::ActualizarDatos on them itself
 //   serviciosGrabar.Intentos = [&](Ventas::ComandoGrabar &cmd) { return intentos.Intentos(cmd); };
 //   serviciosGrabar.ColaComun = [&] { intentos.ColaComun(); };
 //
@@ -20,10 +20,12 @@
 
 #include "platform/servicios.h"
 #include "sales/comun/arranque_ventas.h"
+#include "sales/grabacion/entradas_grabacion.h"
 #include "sales/grabacion/grabar_ventas.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <QString>
 #include <QStringList>
@@ -50,6 +52,7 @@ struct EntradaFinalizaNP {
     bool mDivisionPorPresentacion = false; // the order split saves by program: no question
     bool mFacturaNPPreparadas = false;     // setting "FacturaNPPreparadas" = SI
     LectorAjuste cfg;                      // unset: ModGlobal::Cfg
+    OperadorGrabacion *operador = nullptr; // who is asked; null: operadorSinFormulario()
 };
 // The decision, or nullopt when it is left as it stands (not an order note with pending lines, or a
 // modification of order notes). The order note's CERRADA is read with its type and key bound; an
@@ -135,10 +138,16 @@ struct InformeSolicitudCredito {
 // check passes), except where said.
 struct ServiciosIntentos {
     LectorAjuste cfg; // unset: ModGlobal::Cfg
-    // The save transaction of the document on the form (ActualizarDatos); the reception's status
-    // code joins its transaction under the number the document is stored with. True when the
-    // number was taken meanwhile (with the form's mHayError). Unset: nothing saved, mHayError.
-    std::function<bool(const QString &EstadoRecepcion)> ActualizarDatos;
+    // The form's one call that hands the save its inputs as the form holds them now (the document,
+    // the save's settings and routines); the reception's status code joins the transaction under
+    // the number the document is stored with. Asked again for every save block (after a renumbering,
+    // for the companion document). Unset: nothing saved, mHayError.
+    std::function<std::shared_ptr<EntradasGrabacion>(const QString &EstadoRecepcion)> Entradas;
+    // What the form keeps of a transaction that ran (the picked document's complement cleared, the
+    // pending supplier note used up); unset: nothing.
+    std::function<void(const GrabacionVentas &g)> TrasTransaccion;
+    // For tests: the transaction run on the inputs; unset: Ventas::ActualizarDatos.
+    std::function<void(EstadoVentas &f, GrabacionVentas &g)> Transaccion;
     // FrmMvVadoza.DatosDevolucionProveedores: the pending supplier-return note.
     std::function<void()> DatosDevolucionProveedores;
     // The code of the status chosen in CmbEstado (v_ta_status.codigoestado); unset: none.
@@ -176,9 +185,6 @@ struct ServiciosIntentos {
     std::function<void(const InformeSolicitudCredito &informe)> ImprimeInforme;
     std::function<void(const ImpresionElectronica &impresion)> ImprimirComprobante;
     std::function<void()> VerificaMail;
-    // The short notice that names the document just stored, before the form goes blank (a notice
-    // that closes itself in the program).
-    std::function<void(const QString &texto)> AvisoGrabado;
     std::function<void()> Inicializa;
     std::function<void()> Form_Unload;
     std::function<void()> Ocultar; // hides the form
@@ -199,13 +205,13 @@ struct ServiciosIntentos {
     std::function<void()> CargarBonosNC;
     std::function<void(int boton)> TbrCargaCpte_ButtonClick;
 };
-KD_SERVICIOS(ServiciosIntentos, ActualizarDatos, DatosDevolucionProveedores, EstadoRecepcion, DatosValidos2,
-             AsignarNumeroComprobante, Pantalla, lblDetalle, LblMsj, CierraBusquedaCodigo, CambiaTipo,
-             CampoValida, PreparaGrillas, CargaRemito, ValidaCantidad, TotalizarSinDialogo, LeeImprimir,
-             FijaImprimir, VerificaNPBloqueada, GeneraSolicitudCredito, GeneraAuxiliarComprobante,
-             ImprimeInforme, ImprimirComprobante, VerificaMail, AvisoGrabado, Inicializa, Form_Unload,
-             Ocultar, HabilitaBarra, EsModoTrabajoTPV, BuscaCpteDefault, DetalleAplicacion, FocoCampo,
-             FocoTxtAux1, Reiniciar, LiberaTotales, DescargarFormTotales, CargarBonosNC,
+KD_SERVICIOS(ServiciosIntentos, Entradas, TrasTransaccion, DatosDevolucionProveedores, EstadoRecepcion,
+             DatosValidos2, AsignarNumeroComprobante, Pantalla, lblDetalle, LblMsj, CierraBusquedaCodigo,
+             CambiaTipo, CampoValida, PreparaGrillas, CargaRemito, ValidaCantidad, TotalizarSinDialogo,
+             LeeImprimir, FijaImprimir, VerificaNPBloqueada, GeneraSolicitudCredito,
+             GeneraAuxiliarComprobante, ImprimeInforme, ImprimirComprobante, VerificaMail, Inicializa,
+             Form_Unload, Ocultar, HabilitaBarra, EsModoTrabajoTPV, BuscaCpteDefault, DetalleAplicacion,
+             FocoCampo, FocoTxtAux1, Reiniciar, LiberaTotales, DescargarFormTotales, CargarBonosNC,
              TbrCargaCpte_ButtonClick)
 
 // The save attempts and what follows them, for one run of the command. The restart counter lives

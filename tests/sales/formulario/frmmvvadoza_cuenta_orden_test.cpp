@@ -15,6 +15,7 @@
 #include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario_demo_prueba.h"
 #include "sales/lineas/cuenta_orden.h"
+#include "sales/operador_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "util/avisoprogreso.h"
 
@@ -402,7 +403,9 @@ TEST_F(CuentaOrdenEnFormulario, CuentaAceptadaYGrabacion)
     int comisiones = 0, comisionesAlTotalizar = -1;
     Vadoza::lineas(f).CalculaComisionConsignacion = [&] { ++comisiones; };
     Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [] { return true; };
-    Vadoza::grabacion(f).serviciosGrabar.Totalizar = [&](clsTotales &t, Ventas::LlamadaTotalizar &) {
+    prueba::OperadorDePrueba operador(Vadoza::grabacion(f).operadorPropio);
+    Vadoza::grabacion(f).operador = &operador;
+    operador.totales = [&](clsTotales &t, Ventas::LlamadaTotalizar &) {
         comisionesAlTotalizar = comisiones;
         t.Aceptar = false;
     };

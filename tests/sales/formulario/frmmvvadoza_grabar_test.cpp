@@ -123,6 +123,18 @@ TEST_F(FrmMvVadozaGrabar, LaTeclaGrabarDeLaBarraRecorreElCamino)
     EXPECT_FALSE(Vadoza::marco(f).doc.mGrabando);
 }
 
+// The save's routines are the form's from the moment it is built, before any save, and its own
+// windows answer the save's questions.
+TEST_F(FrmMvVadozaGrabar, ServiciosDeLaGrabacionInstaladosAlCrearElFormulario)
+{
+    Vadoza::Formulario fPropio = Vadoza::crear();
+    FrmMvVadoza &f = *fPropio;
+    Vadoza::Grabacion g = Vadoza::grabacion(f);
+    EXPECT_EQ(sinLlenar(g.serviciosGrabar), QStringList());
+    EXPECT_EQ(sinLlenar(g.serviciosIntentos), QStringList());
+    EXPECT_EQ(g.operador, &g.operadorPropio);
+}
+
 TEST_F(FrmMvVadozaGrabar, DatosDeEntregaDelMenuLlegaALaGrabacion)
 {
     // Accept looks the driver up among the drivers.

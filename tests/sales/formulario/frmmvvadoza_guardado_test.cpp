@@ -15,6 +15,7 @@
 #include "sales/formulario/frmmvvadoza_totales.h"
 #include "sales/formulario_demo_prueba.h"
 #include "sales/lineas/recargo_tarjeta.h"
+#include "sales/operador_prueba.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "viewer/estados.h"
@@ -33,7 +34,9 @@ protected:
         abrir(Ventas::LectorCfg(), {"NP"});
         // The checks before the save and the totals dialog are their own subsystems' tests.
         Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [] { return true; };
-        Vadoza::grabacion(f).serviciosGrabar.Totalizar = [](clsTotales &t, Ventas::LlamadaTotalizar &) {
+        operador.resto = &Vadoza::grabacion(f).operadorPropio;
+        Vadoza::grabacion(f).operador = &operador;
+        operador.totales = [](clsTotales &t, Ventas::LlamadaTotalizar &) {
             t.Aceptar = true;
             t.mTotal = Moneda(100);
         };
@@ -65,6 +68,7 @@ protected:
             l << fila[QStringLiteral("IDCOMPROBANTE")].textoNoNulo().trimmed();
         return l;
     }
+    prueba::OperadorDePrueba operador;
 };
 
 TEST_F(GuardadoEnFormulario, NotaDePedidoQuedaGuardadaYElFormularioEnBlanco)
@@ -126,9 +130,9 @@ protected:
         abrir(Ventas::LectorCfg(), {"REC"});
         ModGlobal::gUnidadNegocio = QStringLiteral("   1");
         Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [] { return true; };
-        Vadoza::grabacion(f).serviciosGrabar.Totalizar = [](clsTotales &t, Ventas::LlamadaTotalizar &) {
-            t.Aceptar = true;
-        };
+        operador.resto = &Vadoza::grabacion(f).operadorPropio;
+        Vadoza::grabacion(f).operador = &operador;
+        operador.totales = [](clsTotales &t, Ventas::LlamadaTotalizar &) { t.Aceptar = true; };
         Vadoza::grabacion(f).serviciosIntentos.DatosValidos2 = [] { return true; };
         Vadoza::marco(f).estado.CmbTC = {
             Ventas::ItemTC(QStringLiteral("Recepcion de Equipos"), QStringLiteral("REC"))};
@@ -159,6 +163,7 @@ protected:
             l << fila[QStringLiteral("IDCOMPROBANTE")].textoNoNulo().trimmed();
         return l;
     }
+    prueba::OperadorDePrueba operador;
 };
 
 TEST_F(RecepcionConEstado, ElEstadoElegidoSeGuardaConLaRecepcion)

@@ -13,6 +13,7 @@
 #include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario_demo_prueba.h"
+#include "sales/operador_prueba.h"
 #include "sales/totales/modelo_totales.h"
 #include "sales/totales/modmediosdepago.h"
 #include "startup/carga_configuracion.h"
@@ -83,7 +84,9 @@ TEST_F(PeriodoEnFormulario, LaFacturaContadoYSuReciboSeAsientanEnElPeriodo)
     dialogo->MSFlexGrid2.setRows(2);
     dialogo->MSFlexGrid2.setTextMatrix(1, ModMediosDePago::ColCpte, QStringLiteral("EF"));
     dialogo->MSFlexGrid2.setTextMatrix(1, ModMediosDePago::ColImporte, QStringLiteral("94380"));
-    Vadoza::grabacion(f).serviciosGrabar.Totalizar = [dialogo](clsTotales &t, Ventas::LlamadaTotalizar &) {
+    prueba::OperadorDePrueba operador(Vadoza::grabacion(f).operadorPropio);
+    Vadoza::grabacion(f).operador = &operador;
+    operador.totales = [dialogo](clsTotales &t, Ventas::LlamadaTotalizar &) {
         t.Aceptar = true;
         t.FrmMvVTotales = dialogo;
         t.mTotal = t.mTotalDebitos = t.mTotalCobrado = Moneda(94380);

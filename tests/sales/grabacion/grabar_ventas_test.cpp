@@ -8,6 +8,7 @@
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/lineas/recargo_tarjeta.h"
+#include "sales/operador_prueba.h"
 #include "startup/configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -43,6 +44,7 @@ protected:
         campo("Fecha") = QStringLiteral("17/12/2026");
         campo("CONDICIONIVA") = QStringLiteral("3");
         fo.mLugarEntrega = &lugar;
+        fo.operador = &operador;
         fo.mCondIvaEmpresa = QStringLiteral("1");
         s.cfg = [this](const QString &k) { return ajustes.value(k.toUpper(), QStringLiteral(" ")); };
         s.HayArticulos = [this] { return hayArticulos; };
@@ -56,7 +58,7 @@ protected:
         s.EliminaRecargo = [this] { ++recargosEliminados; };
         s.CalculaComisionConsignacion = [this] { ++comisiones; };
         s.EsModoTrabajoTPV = [this] { return modoTPV; };
-        s.Totalizar = [this](clsTotales &t, LlamadaTotalizar &l) {
+        operador.totales = [this](clsTotales &t, LlamadaTotalizar &l) {
             ++dialogos;
             llamada = l;
             noMostrarMediosDePago = t.mNoMostrarMediosDePago;
@@ -119,6 +121,7 @@ protected:
     QString lugar;
     FormularioGrabar fo{f, doc, g, totales};
     ServiciosGrabar s;
+    prueba::OperadorDePrueba operador;
     QHash<QString, QString> ajustes;
     bool hayArticulos = true, modoTPV = false, noMostrarMediosDePago = false, ventaContado = false;
     int validaciones = 0, recalculosMoneda = 0, recargosEliminados = 0, comisiones = 0, dialogos = 0,
@@ -178,7 +181,7 @@ TEST_F(GrabarVentasTest, SistemaDeTransmisionMiPyme)
     tipo("E-Factura de Crédito Electronica MiPyMEs", "EFCE");
     g.pSistemaDeTransmisionMiPymeFCE = QStringLiteral(" SCA"); // from an earlier save
     int vistos = 0;
-    s.MostrarTransmision = [&](FrmSistemaDeTransmisionFacturaDeCredito &dlg) {
+    operador.transmision = [&](FrmSistemaDeTransmisionFacturaDeCredito &dlg) {
         ++vistos;
         EXPECT_EQ(dlg.ListIndex, 0);
         dlg.Cancelar();
@@ -191,7 +194,7 @@ TEST_F(GrabarVentasTest, SistemaDeTransmisionMiPyme)
     EXPECT_EQ(intentos, 0);
     EXPECT_EQ(colas, 0);
 
-    s.MostrarTransmision = [](FrmSistemaDeTransmisionFacturaDeCredito &dlg) {
+    operador.transmision = [](FrmSistemaDeTransmisionFacturaDeCredito &dlg) {
         dlg.ListIndex = 1;
         dlg.Aceptar();
     };
@@ -326,7 +329,7 @@ TEST_F(GrabarVentasTest, SinPedirDatosDeEntregaSeCopianLugarYZona)
     f.mPideLugarEntrega = true;
     ajuste("INCLUIRENREPARTONOPIDECHOFER", "SI");
     lugar = QStringLiteral("Av. O'Higgins 1200");
-    s.MostrarDatosReparto = [](FrmDatosReparto &) { ADD_FAILURE() << "no dialog expected"; };
+    operador.entrega = [](FrmDatosReparto &) { ADD_FAILURE() << "no dialog expected"; };
     pagos.mTienePagos = false;
     grabar(30);
     EXPECT_EQ(lugar, ToziJix2::AjustaLargo(QStringLiteral("Av. O'Higgins 1200"), 200));
@@ -348,7 +351,7 @@ TEST_F(GrabarVentasTest, CuentaPrincipalLlenaLaSegundaLineaConSuDomicilio)
     fo.ChkRepartoVisible = true;
     fo.ChkReparto = 1;
     FrmDatosReparto visto;
-    s.MostrarDatosReparto = [&](FrmDatosReparto &d) {
+    operador.entrega = [&](FrmDatosReparto &d) {
         visto = d;
         d.Aceptar = true;
     };
@@ -370,7 +373,7 @@ TEST_F(GrabarVentasTest, LugarDelClienteDeCientoCincuentaVaEnDosLineasYVuelveUni
     lugar = largo;
     f.mPideLugarEntrega = true;
     FrmDatosReparto visto;
-    s.MostrarDatosReparto = [&](FrmDatosReparto &d) {
+    operador.entrega = [&](FrmDatosReparto &d) {
         visto = d;
         d.Aceptar = true;
     };
@@ -389,7 +392,7 @@ TEST_F(GrabarVentasTest, ChoferDeUnRemitoDeRepartoEsLaPropuestaDelSiguiente)
     f.mPideLugarEntrega = true;
     tipo("Remito", "RM");
     QString propuesto;
-    s.MostrarDatosReparto = [&](FrmDatosReparto &d) {
+    operador.entrega = [&](FrmDatosReparto &d) {
         propuesto = d.TxtFields[FrmDatosReparto::Chofer];
         if (propuesto.trimmed().isEmpty()) // a missing setting reads as one blank
             d.TxtFields[FrmDatosReparto::Chofer] = QStringLiteral("CH1 ");
@@ -430,7 +433,7 @@ TEST_F(GrabarVentasTest, SoloLineasDeTareasNoPidenDatosSalvoRemitoDeTransporte)
     fo.ChkRepartoVisible = true;
     fo.ChkReparto = 1;
     int mostrados = 0;
-    s.MostrarDatosReparto = [&](FrmDatosReparto &d) {
+    operador.entrega = [&](FrmDatosReparto &d) {
         ++mostrados;
         d.Aceptar = true;
     };
@@ -449,7 +452,7 @@ TEST_F(GrabarVentasTest, DialogoDeEntregaCanceladoTerminaSinGrabarNiAvisar)
     g.datosReparto = std::make_shared<FrmDatosReparto>(); // loaded by the menu, already typed in
     g.datosReparto->TxtFields[FrmDatosReparto::Lugar1] = QStringLiteral("Depósito 3");
     QString lugar1;
-    s.MostrarDatosReparto = [&](FrmDatosReparto &d) {
+    operador.entrega = [&](FrmDatosReparto &d) {
         lugar1 = d.TxtFields[FrmDatosReparto::Lugar1];
         d.Aceptar = false;
     };

@@ -10,6 +10,7 @@
 #include "platform/botones_vb.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/grabacion/devolucion_proveedores.h"
+#include "sales/operador_prueba.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -71,15 +72,19 @@ protected:
         s.cfg = sc.cfg;
         s.MSFlexGrid2 = &g2;
         s.MSFlexGrid3 = &g3;
-        // The save: the answers queued (true: the number was taken), the number given on success.
-        s.ActualizarDatos = [this](const QString &recepcion) {
+        // The save: the inputs handed down, the answers queued ("tomado": the number was taken), the
+        // number given on success.
+        s.Entradas = [this](const QString &recepcion) {
             estadosRecepcion << recepcion;
+            return std::make_shared<EntradasGrabacion>(f, *totales, cmn, g2, g3);
+        };
+        s.Transaccion = [this](EstadoVentas &, GrabacionVentas &grabacion) {
             guardados << campo("SUCURSAL") + campo("NUMERO") + campo("LETRA") + u'/' +
                              f.TextoTC().right(4).trimmed();
             preciosAlGrabar << g2.TextMatrix(1, ColArticulo::PrecioUnitario);
             const QString r = respuestas.isEmpty() ? QStringLiteral("ok") : respuestas.takeFirst();
             f.mHayError = r != QLatin1String("ok");
-            return r == QLatin1String("tomado");
+            grabacion.mRenumerar = r == QLatin1String("tomado");
         };
         s.AsignarNumeroComprobante = [this](bool reasignar) {
             EXPECT_TRUE(reasignar);
@@ -170,6 +175,7 @@ protected:
     ServiciosIntentos s;
     IntentosGrabar intentos{e, s};
     GrillaFlex g2, g3;
+    ClsCmnCptes cmn;
     QHash<QString, QString> ajustes;
     QStringList respuestas, guardados, llamadas, preciosAlGrabar, estadosRecepcion, rechazos;
     int renumeraciones = 0, imprimir = 0;
@@ -216,12 +222,68 @@ TEST_F(IntentosTest, SeisRenumeracionesTerminanConLaNumeracionDuplicada)
     EXPECT_FALSE(llamadas.contains(QStringLiteral("mail")));
 }
 
+// Every save block takes the inputs the form hands down at that moment and runs the transaction on
+// them itself; the applied-invoice prompt inside it and the notice of the stored document are the
+// operator's.
+TEST_F(IntentosTest, CadaBloqueTomaSusEntradasYElOperadorRespondeLoQueLaGrabacionPregunta)
+{
+    prueba::OperadorDePrueba operador;
+    fo.operador = &operador;
+    QStringList pedidos;
+    operador.aplicado = [&](FiltroOCPend &filtro) {
+        pedidos << filtro.Caption;
+        filtro.TxtFields[0] = QStringLiteral("0001");
+    };
+    std::vector<const EntradasGrabacion *> dadas;
+    s.Entradas = [&](const QString &) {
+        auto en = std::make_shared<EntradasGrabacion>(f, *totales, cmn, g2, g3);
+        dadas.push_back(en.get());
+        return en;
+    };
+    respuestas = {QStringLiteral("tomado")};
+    std::vector<const GrabacionVentas *> grabadas;
+    s.Transaccion = [&](EstadoVentas &, GrabacionVentas &grabacion) {
+        grabadas.push_back(&grabacion);
+        ASSERT_TRUE(grabacion.servicios.mostrarFiltroOCPend);
+        FiltroOCPend filtro;
+        filtro.Caption = CaptionComprobanteAplicado;
+        grabacion.servicios.mostrarFiltroOCPend(filtro);
+        const QString r = respuestas.isEmpty() ? QStringLiteral("ok") : respuestas.takeFirst();
+        f.mHayError = r != QLatin1String("ok");
+        grabacion.mRenumerar = r == QLatin1String("tomado");
+    };
+    QStringList guardadas;
+    s.TrasTransaccion = [&](const GrabacionVentas &grabacion) {
+        guardadas << (grabacion.mRenumerar ? QStringLiteral("renumerar") : QStringLiteral("grabado"));
+    };
+    DialogosDePrueba d;
+    d->responder(vbOK);
+    grabar();
+    ASSERT_EQ(dadas.size(), 2u); // the renumbering asked for them again
+    ASSERT_EQ(grabadas.size(), 2u);
+    EXPECT_EQ(grabadas[0], &dadas[0]->g);
+    EXPECT_EQ(grabadas[1], &dadas[1]->g);
+    EXPECT_EQ(pedidos, QStringList(2, CaptionComprobanteAplicado));
+    EXPECT_EQ(guardadas, (QStringList{QStringLiteral("renumerar"), QStringLiteral("grabado")}));
+    EXPECT_EQ(operador.avisos, QStringList{QStringLiteral("Comprobante grabado: Factura A 0001-00000013")});
+}
+
+// Without the form's inputs nothing is saved.
+TEST_F(IntentosTest, SinEntradasNoSeGraba)
+{
+    s.Entradas = nullptr;
+    DialogosDePrueba d;
+    d->responder(vbOK);
+    grabar();
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_TRUE(guardados.isEmpty());
+    EXPECT_EQ(d->ultimo().texto,
+              QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"));
+}
+
 TEST_F(IntentosTest, GuardadoConOtroNumeroQueElMostradoSeAvisa)
 {
-    s.ActualizarDatos = [this](const QString &) {
-        numero("0001", "00000020", "A");
-        return false;
-    };
+    s.Transaccion = [this](EstadoVentas &, GrabacionVentas &) { numero("0001", "00000020", "A"); };
     DialogosDePrueba d;
     d->responder(vbOK);
     grabar();

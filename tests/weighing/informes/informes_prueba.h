@@ -23,7 +23,7 @@ public:
     explicit CapturaInformes(QString carpeta) : m_carpeta(std::move(carpeta)) {}
     void Imprimir(const Reportes::DocumentoReporte &d, const QString &) override { guardar(d); }
     void VistaPrevia(const Reportes::DocumentoReporte &d) override { guardar(d); }
-    QStringList textos, titulos;
+    QStringList textos, archivos;
 
 private:
     void guardar(const Reportes::DocumentoReporte &d)
@@ -31,7 +31,7 @@ private:
         const QString ruta = QDir(m_carpeta).filePath(QStringLiteral("i%1.pdf").arg(textos.size()));
         ASSERT_TRUE(EscribePdf(d, ruta));
         textos << PdfPrueba::texto(ruta);
-        titulos << d.titulo;
+        archivos << d.archivo;
     }
     QString m_carpeta;
 };

@@ -155,8 +155,8 @@ TEST_F(RomaneoInterno, ImprimeLosDosInformes)
     cabeza(41, 7, 1, QStringLiteral("NO"), 0, 150.5);
     cabeza(41, 7, 2, QStringLiteral("VQ"), 120, 0);
     ImprimeRomaneoInterno(41, 7);
-    ASSERT_EQ(captura->titulos, (QStringList{QString::fromLatin1(ReporteRomaneoInterno),
-                                             QString::fromLatin1(ReporteRomaneoInternoTropa)}));
+    ASSERT_EQ(captura->archivos, (QStringList{QString::fromLatin1(ReporteRomaneoInterno),
+                                              QString::fromLatin1(ReporteRomaneoInternoTropa)}));
     for (const QString &texto : captura->textos) {
         EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Cabezas completas: 0\\s"))))
             << texto.toStdString();

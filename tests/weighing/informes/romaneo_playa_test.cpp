@@ -212,7 +212,7 @@ TEST_F(RomaneoPlaya, ImprimeUnaVistaPorPaginaConElGarron)
     const QString rango = QStringLiteral("3") + QString(16, u' ') + QStringLiteral("257");
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(captura->titulos[i], QString::fromLatin1(ReporteRomaneoPlayaOtros));
+        EXPECT_EQ(captura->archivos[i], QString::fromLatin1(ReporteRomaneoPlayaOtros));
         EXPECT_TRUE(captura->textos[i].contains(QStringLiteral("Hoja: %1").arg(i + 1)))
             << captura->textos[i].toStdString();
         EXPECT_TRUE(captura->textos[i].contains(QRegularExpression(QStringLiteral("Garrones: 3 +257"))))
@@ -226,7 +226,7 @@ TEST_F(RomaneoPlaya, ImprimeUnaVistaPorPaginaConElGarron)
     cabeza(42, 7, 1, QStringLiteral("NO"), 110, 0);
     ImprimeRomaneoPlaya(42, 7);
     ASSERT_EQ(captura->textos.size(), 4);
-    EXPECT_EQ(captura->titulos[3], QString::fromLatin1(ReporteRomaneoPlaya));
+    EXPECT_EQ(captura->archivos[3], QString::fromLatin1(ReporteRomaneoPlaya));
     EXPECT_EQ(RangoGarron(42, 7), QString(16, u' '));
     EXPECT_TRUE(captura->textos[3].contains(QStringLiteral("110"))) << captura->textos[3].toStdString();
     EXPECT_FALSE(captura->textos[3].contains(QStringLiteral("257")));

@@ -1,0 +1,67 @@
+// The accounting stage of a save joined to the save's own working state.
+#include "sales/grabacion/entradas_grabacion.h"
+
+#include "document/totales/clstotales.h"
+#include "sales/escritura/recibo_contado.h"
+
+namespace Ventas {
+
+void EntradasGrabacion::enlazaAsiento(EstadoVentas &estado, DocumentoMutual &mutual)
+{
+    // The entry of the invoiced mutual-aid vouchers, under a document of their own whose key the
+    // document's own lines then name as their origin.
+    if (!etapa.servicios.AsientoMutuales)
+        etapa.servicios.AsientoMutuales = [this, &estado, &mutual](ADODB::Guion &lista) {
+            EntradaAsientoMutuales m{
+                estado,         venta.t.mTotal, venta.PeriodoFiscal, asiento.mMonedaCpte4,
+                asiento.Cotiza, estado.FNTC()};
+            const auto p = GeneraAsientoMutuales(m, mutual, lista);
+            documento.TCMutual = mutual.TcMutual;
+            documento.SucursalMutual = mutual.SucursalMutual;
+            documento.NumeroMutual = mutual.NumeroMutual;
+            documento.LetraMutual = mutual.LetraMutual;
+            return p;
+        };
+    if (g.servicios.EtapaAsiento)
+        return;
+    // The stage that also stores the receipt of a document paid on the spot.
+    auto etapaDeGrabacion = EtapaDeGrabacion(etapa, estado, g);
+    g.servicios.EtapaAsiento = [this, &estado, &mutual, etapaDeGrabacion](ADODB::Guion &lista,
+                                                                          bool Preparando) {
+        const EstadoGrabacion &w = g.w;
+        documento.TC = w.TC;
+        documento.lblDescVencimiento = cabecera.lblDescVencimiento;
+        documento.CuentaCpte = w.Cuenta.trimmed();
+        documento.AP_TC = w.AP_TC.trimmed().isEmpty() ? QStringLiteral("...") : w.AP_TC;
+        documento.AP_SucNroLetra = w.AP_IdComprobante.trimmed();
+        venta.TC = w.TC;
+        venta.FNTC = estado.FNTC();
+        venta.TextoCmbTC = estado.TextoTC();
+        venta.CondIva = w.CondIVA;
+        venta.AfectaLibroDeIVA = w.AfectaLibroDeIVA;
+        venta.PeriodoFiscal = w.gPeriodoEjercicio;
+        asiento.AsientoEnCurso.IdMotivo = w.IdMotivoVta;
+        asiento.ArtExentoaNoGrav = w.ArtExentoaNoGrav;
+        asiento.Cotiza = g.Cotiza;
+        asiento.mMonedaCpte4 = g.mMonedaCpte4;
+        etapa.GeneraAsientoVadoza = w.GeneraAsientoVadoza;
+        etapa.mTieneMutuales = g.mTieneMutuales;
+        documento.FacturaMutuales = g.mTieneMutuales;
+        documento.TCMutual = mutual.TcMutual;
+        documento.SucursalMutual = mutual.SucursalMutual;
+        documento.NumeroMutual = mutual.NumeroMutual;
+        documento.LetraMutual = mutual.LetraMutual;
+        etapa.DescMotivo = w.DescMotivo;
+        etapa.IdComprobante = w.IdComprobante;
+        // A modification removes the stored document's entry before writing it again.
+        etapa.Borrados.clear();
+        if (estado.mModificacionRemitos || estado.mModificacionFacturas) {
+            const QString k = g.IdCargado.trimmed();
+            etapa.Borrados.push_back({w.TC, k.mid(0, 4), k.mid(4, 8), k.mid(12, 1)});
+        }
+        etapa.mTienePagos = venta.t.mTienePagos;
+        return etapaDeGrabacion(lista, Preparando);
+    };
+}
+
+} // namespace Ventas

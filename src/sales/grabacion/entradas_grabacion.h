@@ -1,0 +1,49 @@
+#pragma once
+// What one save transaction takes, as the form hands it down when the operator saves: the document's
+// delivery, line, reservation and stock inputs, its accounting stage and the save's own settings and
+// routines (GrabacionVentas). The save attempts ask the form for it once per save block (a
+// renumbering and the companion document change what it holds) and run the transaction on it
+// themselves: nothing in it calls back into the form's widgets.
+//
+//   auto en = std::make_shared<Ventas::EntradasGrabacion>(estado, *totales, cmn, grilla2, grilla3);
+//   en->cabecera = ...; en->g.cabecera = &en->cabecera; ...   // the form's one call
+//   Ventas::ActualizarDatos(estado, en->g);                   // the attempts (intentos_grabar.h)
+
+#include "sales/escritura/asiento_mutuales.h"
+#include "sales/escritura/etapa_asiento.h"
+#include "sales/escritura/grabacion_cpte.h"
+
+#include <memory>
+
+namespace Ventas {
+
+struct EntradasGrabacion {
+    EntradasGrabacion(const EstadoVentas &estado, clsTotales &totales, ClsCmnCptes &comunes,
+                      GrillaFlex &articulos, GrillaFlex &otros)
+        : documento(estado, totales, comunes), venta(asiento, documento, totales, articulos, otros),
+          etapa(venta)
+    {
+    }
+    EntradasGrabacion(const EntradasGrabacion &) = delete;
+    EntradasGrabacion &operator=(const EntradasGrabacion &) = delete;
+
+    EstadoCabecera cabecera;
+    EstadoRenglones renglones;
+    EstadoReservas reservas;
+    EntornoDescargaStock descarga;
+    // The accounting stage of this save (its routines point at these members).
+    EstadoAsiento asiento;
+    DocumentoAsiento documento;
+    VentaAsiento venta;
+    EtapaAsiento etapa;
+    // The save's settings, routines and results; its pointers name the members above.
+    GrabacionVentas g;
+
+    // Joins the accounting stage to the save: the mutual-aid vouchers' entry (under `mutual`, the
+    // form's mutual-aid document, which keeps the last one's key) and the stage itself (the sale's
+    // entry and the receipt of a document paid on the spot), its inputs taken from what the save's
+    // checks derive. Routines a caller already set stay.
+    void enlazaAsiento(EstadoVentas &estado, DocumentoMutual &mutual);
+};
+
+} // namespace Ventas

@@ -1,0 +1,45 @@
+// The operator of a save with no form behind it.
+#include "sales/grabacion/operador_grabacion.h"
+
+#include "document/totales/clstotales.h"
+#include "platform/dialogos.h"
+#include "sales/escritura/aplicaciones_cpte.h"
+#include "sales/grabacion/grabar_ventas.h"
+#include "sales/lineas/recargo_tarjeta.h"
+
+namespace Ventas {
+
+namespace {
+
+class SinFormulario final : public OperadorGrabacion {
+public:
+    void EligeTransmision(FrmSistemaDeTransmisionFacturaDeCredito &) override {}
+    void DatosEntrega(FrmDatosReparto &) override {}
+    void Totales(clsTotales &t, LlamadaTotalizar &l) override
+    {
+        t.Totalizar(l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, l.CondIVACliente, l.Letra, l.ExIvaServicios,
+                    l.ExIvaArticulos, l.ExIvaOtros, l.MuestraFormTotales, l.Proveedor, l.CondicionCpra,
+                    l.SoloTotalizar, l.IDPercIB, l.IdPercIVA, l.Totalmanual, l.TcCtrol, l.Sucursal,
+                    l.TotalizaTarjeta);
+    }
+    void ComprobanteAplicado(FiltroOCPend &filtro) override { MuestraFiltroOCPendCargado(filtro); }
+    int Mensaje(const QString &texto, int botones, const QString &titulo) override
+    {
+        return Dialogos::MsgBox(texto, botones, titulo);
+    }
+    QString Dato(const QString &pregunta, const QString &titulo, const QString &inicial) override
+    {
+        return Dialogos::InputBox(pregunta, titulo, inicial);
+    }
+    void Grabado(const QString &) override {}
+};
+
+} // namespace
+
+OperadorGrabacion &operadorSinFormulario()
+{
+    static SinFormulario operador;
+    return operador;
+}
+
+} // namespace Ventas

@@ -1,0 +1,52 @@
+#pragma once
+// What a save asks or shows the operator, as one narrow interface: the MiPyME transmission choice,
+// the delivery data dialog, the totals dialog, the invoice a note applies to, the confirmations and
+// notices of the road, and the notice of the document stored. The sales form implements it with its
+// windows and hands it down with the save's inputs; tests implement it with scripted answers. The
+// save never reaches the form for an answer by any other way.
+//
+//   struct Guion : Ventas::OperadorGrabacion { ... };   // each answer scripted
+//   fo.operador = &guion;                               // Ventas::FormularioGrabar
+//   Ventas::ComandoGrabar(fo, servicios, dias).Grabar();
+
+#include <QString>
+
+class clsTotales;
+
+namespace Ventas {
+
+class FrmSistemaDeTransmisionFacturaDeCredito;
+struct FrmDatosReparto;
+struct FiltroOCPend;
+struct LlamadaTotalizar;
+
+class OperadorGrabacion {
+public:
+    virtual ~OperadorGrabacion() = default;
+    // The transmission system of a MiPyME credit document: the dialog is left accepted with the
+    // choice, or not accepted.
+    virtual void EligeTransmision(FrmSistemaDeTransmisionFacturaDeCredito &dialogo) = 0;
+    // The delivery data "Datos de Entrega", loaded by the save: its Aceptar tells the answer.
+    virtual void DatosEntrega(FrmDatosReparto &dialogo) = 0;
+    // The totals of the document with their dialog (payments, perceptions): the engine's
+    // Totalizar with the call given; its Aceptar tells whether the operator went on.
+    virtual void Totales(clsTotales &totales, LlamadaTotalizar &llamada) = 0;
+    // The invoice an electronic note applies to, asked inside the save (before any lock): the
+    // prompt, loaded with its caption, is left with its boxes as the operator typed them.
+    virtual void ComprobanteAplicado(FiltroOCPend &filtro) = 0;
+    // A confirmation or notice of the road, with the buttons and icon of the message box
+    // (platform/botones_vb.h); the button pressed.
+    virtual int Mensaje(const QString &texto, int botones, const QString &titulo) = 0;
+    // A value the road asks for (the recommended-by of an order note): the text typed, empty when
+    // cancelled.
+    virtual QString Dato(const QString &pregunta, const QString &titulo, const QString &inicial) = 0;
+    // The short notice that names the document just stored.
+    virtual void Grabado(const QString &aviso) = 0;
+};
+
+// What a save with no operator handed down does: both dialogs cancelled, the engine's own totalling
+// (its dialog through the program's), the applied-invoice prompt installed by the program, the
+// messages through the dialog service and no notice.
+OperadorGrabacion &operadorSinFormulario();
+
+} // namespace Ventas

@@ -1,0 +1,62 @@
+#pragma once
+// A save's operator with scripted answers: each question a test scripts answers with its routine;
+// the others go on to `resto` (by default the operator of a save with no form behind it: dialogs
+// cancelled, the engine's own totalling, messages through the dialog service). The notices of the
+// documents stored are kept in order.
+//
+//   prueba::OperadorDePrueba operador;
+//   operador.totales = [](clsTotales &t, Ventas::LlamadaTotalizar &) { t.Aceptar = true; };
+//   fo.operador = &operador;
+//   // on a form: operador.resto = &Vadoza::grabacion(f).operadorPropio;
+//   //            Vadoza::grabacion(f).operador = &operador;
+
+#include "sales/escritura/aplicaciones_cpte.h"
+#include "sales/grabacion/grabar_ventas.h"
+#include "sales/grabacion/operador_grabacion.h"
+
+#include <functional>
+#include <QString>
+#include <QStringList>
+
+namespace prueba {
+
+struct OperadorDePrueba : Ventas::OperadorGrabacion {
+    OperadorDePrueba() = default;
+    explicit OperadorDePrueba(Ventas::OperadorGrabacion &siguiente) : resto(&siguiente) {}
+    std::function<void(Ventas::FrmSistemaDeTransmisionFacturaDeCredito &)> transmision;
+    std::function<void(Ventas::FrmDatosReparto &)> entrega;
+    std::function<void(clsTotales &, Ventas::LlamadaTotalizar &)> totales;
+    std::function<void(Ventas::FiltroOCPend &)> aplicado;
+    QStringList avisos;
+
+    void EligeTransmision(Ventas::FrmSistemaDeTransmisionFacturaDeCredito &d) override
+    {
+        transmision ? transmision(d) : resto->EligeTransmision(d);
+    }
+    void DatosEntrega(Ventas::FrmDatosReparto &d) override { entrega ? entrega(d) : resto->DatosEntrega(d); }
+    void Totales(clsTotales &t, Ventas::LlamadaTotalizar &l) override
+    {
+        totales ? totales(t, l) : resto->Totales(t, l);
+    }
+    void ComprobanteAplicado(Ventas::FiltroOCPend &f) override
+    {
+        aplicado ? aplicado(f) : resto->ComprobanteAplicado(f);
+    }
+    int Mensaje(const QString &texto, int botones, const QString &titulo) override
+    {
+        return resto->Mensaje(texto, botones, titulo);
+    }
+    QString Dato(const QString &pregunta, const QString &titulo, const QString &inicial) override
+    {
+        return resto->Dato(pregunta, titulo, inicial);
+    }
+    void Grabado(const QString &aviso) override
+    {
+        avisos << aviso;
+        resto->Grabado(aviso);
+    }
+
+    Ventas::OperadorGrabacion *resto = &Ventas::operadorSinFormulario();
+};
+
+} // namespace prueba
