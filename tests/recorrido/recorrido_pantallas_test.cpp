@@ -141,6 +141,16 @@ QString enPantalla(const char *ventana, QSize pantalla)
         .arg(pantalla.height());
 }
 
+// The faults of a window shown on each of the screens checked, each named with the window and screen.
+QStringList revisarEnPantallas(QWidget *w, const char *ventana)
+{
+    QStringList fallas;
+    for (const QSize pantalla : PantallasRevisadas) {
+        mostrarEnPantalla(w, pantalla);
+        fallas << revisarPantalla(w, enPantalla(ventana, pantalla));
+    }
+    return fallas;
+}
 class RecorridoPantallas : public VentasEnDemo {
 protected:
     void SetUp() override
@@ -271,18 +281,12 @@ public:
                               r->lstTropas->visualItemRect(r->lstTropas->item(0)).center());
         });
         ASSERT_EQ(r->txtfields[0]->text(), QStringLiteral("101"));
-        for (const QSize pantalla : PantallasRevisadas) {
-            mostrarEnPantalla(r, pantalla);
-            fallas << revisarPantalla(r, enPantalla("romaneo", pantalla));
-        }
+        fallas << revisarEnPantallas(r, "romaneo");
         bool visto = false;
         operador.espera(QStringLiteral("datos adicionales"), ventanaDe("FrmDientes"), [&](QWidget *d) {
             visto = true;
             esperar(30);
-            for (const QSize pantalla : PantallasRevisadas) {
-                mostrarEnPantalla(d, pantalla);
-                fallas << revisarPantalla(d, enPantalla("datos adicionales", pantalla));
-            }
+            fallas << revisarEnPantallas(d, "datos adicionales");
             d->close();
         });
         operador.ejecuta([&] {
@@ -307,10 +311,7 @@ public:
             QTest::keyClick(r->txtfields[0], Qt::Key_Return);
         });
         ASSERT_EQ(r->lblPlanilla->text(), QStringLiteral("1"));
-        for (const QSize pantalla : PantallasRevisadas) {
-            mostrarEnPantalla(r, pantalla);
-            fallas << revisarPantalla(r, enPantalla("edición de romaneo", pantalla));
-        }
+        fallas << revisarEnPantallas(r, "edición de romaneo");
     }
 
     // The packing station in the mode of `parametro`, on the run it starts with (the demo's run under
@@ -332,10 +333,7 @@ public:
         ASSERT_NE(e, nullptr);
         ASSERT_EQ(e->txtfields[6]->text(), QStringLiteral("1"));
         ASSERT_GE(e->estacion.MSFlexGrid5.Rows(), 3);
-        for (const QSize pantalla : PantallasRevisadas) {
-            mostrarEnPantalla(e, pantalla);
-            fallas << revisarPantalla(e, enPantalla(nombre, pantalla));
-        }
+        fallas << revisarEnPantallas(e, nombre);
     }
     void empaquePrimario() { empaque({}, "empaque primario"); }
     void empaqueSecundario() { empaque(QStringLiteral("S"), "empaque secundario"); }
@@ -420,10 +418,7 @@ public:
         }
         operador.ejecuta([&] { QTest::mouseClick(consulta->chkImagenes, Qt::LeftButton); });
         ASSERT_TRUE(consulta->chkImagenes->isChecked());
-        for (const QSize pantalla : PantallasRevisadas) {
-            mostrarEnPantalla(consulta, pantalla);
-            fallas << revisarPantalla(consulta, enPantalla("catálogo de artículos", pantalla));
-        }
+        fallas << revisarEnPantallas(consulta, "catálogo de artículos");
     }
 
     void fichaArticulo()
@@ -439,10 +434,7 @@ public:
         operador.espera(QStringLiteral("ficha del artículo"), ventanaDe("FrmArtAlta"), [&](QWidget *w) {
             vista = true;
             esperar(30);
-            for (const QSize pantalla : PantallasRevisadas) {
-                mostrarEnPantalla(w, pantalla);
-                fallas << revisarPantalla(w, enPantalla("ficha del artículo", pantalla));
-            }
+            fallas << revisarEnPantallas(w, "ficha del artículo");
             w->close();
         });
         operador.ejecuta([&] { QTest::mouseClick(consulta->CmdNuevoArticulo, Qt::LeftButton); });
@@ -457,10 +449,7 @@ public:
         operador.espera(QStringLiteral("correo"), ventanaDe("FrmEnviar"), [&](QWidget *w) {
             visto = true;
             esperar(30);
-            for (const QSize pantalla : PantallasRevisadas) {
-                mostrarEnPantalla(w, pantalla);
-                fallas << revisarPantalla(w, enPantalla("correo", pantalla));
-            }
+            fallas << revisarEnPantallas(w, "correo");
             w->close();
         });
         operador.ejecuta([&] {
@@ -485,10 +474,7 @@ public:
         ASSERT_NE(cargar, nullptr);
         operador.ejecuta([&] { QTest::mouseClick(cargar, Qt::LeftButton); });
         esperar(30);
-        for (const QSize pantalla : PantallasRevisadas) {
-            mostrarEnPantalla(&v, pantalla);
-            fallas << revisarPantalla(&v, enPantalla("visor", pantalla));
-        }
+        fallas << revisarEnPantallas(&v, "visor");
     }
 };
 
