@@ -12,7 +12,7 @@
 
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/grabacion/grabar_ventas.h"
-#include "sales/grabacion/operador_grabacion.h"
+#include "sales/comun/operador_grabacion.h"
 
 #include <functional>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/grabacion/grabar_ventas.h"
 #include "sales/grabacion/intentos_grabar.h"
-#include "sales/grabacion/operador_grabacion.h"
+#include "sales/comun/operador_grabacion.h"
 #include "sales/grabacion/politicas.h"
 
 #include <chrono>

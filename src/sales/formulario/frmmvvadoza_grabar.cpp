@@ -12,7 +12,7 @@
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/formulario/dialogos_grabar_ui.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
-#include "sales/grabacion/operador_grabacion.h"
+#include "sales/comun/operador_grabacion.h"
 #include "sales/lineas/totales_grillas.h"
 #include "startup/barra_estado_ui.h"
 

@@ -45,7 +45,7 @@
 #include "sales/grabacion/entradas_grabacion.h"
 #include "sales/grabacion/grabar_ventas.h"
 #include "sales/grabacion/intentos_grabar.h"
-#include "sales/grabacion/operador_grabacion.h"
+#include "sales/comun/operador_grabacion.h"
 #include "sales/grabacion/politicas.h"
 #include "sales/lineas/analisis_quenda.h"
 #include "sales/lineas/controles_lineas.h"
