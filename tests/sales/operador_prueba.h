@@ -10,9 +10,9 @@
 //   // on a form: operador.resto = &Vadoza::grabacion(f).operadorPropio;
 //   //            Vadoza::grabacion(f).operador = &operador;
 
+#include "sales/comun/operador_grabacion.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/grabacion/grabar_ventas.h"
-#include "sales/comun/operador_grabacion.h"
 
 #include <functional>
 #include <QList>

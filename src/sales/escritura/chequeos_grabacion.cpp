@@ -408,9 +408,10 @@ private:
         if (d.entrega.reparto != 1 || !igualRecortado(cfg(QStringLiteral("FijarEgresoPorReparto")), "SI") ||
             g.mDesdeRemitoReparto || !f.mDescargaStockxReparto)
             return true;
-        if (g.Operador().Mensaje(QStringLiteral("El contenido del comprobante quedará en stock Comprometido para "
-                                            "repartos\r\n-Confirma??"),
-                             vbYesNo + vbQuestion, QStringLiteral("Atención")) != vbYes) {
+        if (g.Operador().Mensaje(
+                QStringLiteral("El contenido del comprobante quedará en stock Comprometido para "
+                               "repartos\r\n-Confirma??"),
+                vbYesNo + vbQuestion, QStringLiteral("Atención")) != vbYes) {
             f.mHayError = true;
             return false;
         }

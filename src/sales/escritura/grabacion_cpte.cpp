@@ -53,7 +53,6 @@ const InstalacionGrabacion &instalacion()
     return *g_instalacion;
 }
 
-
 using AyudasVentas::enModificacion;
 
 using Documento::FallaGrabacion;
@@ -270,7 +269,7 @@ private:
         registrarFalla(lote, falla.nativo, falla.descripcion);
         if (!g.mRenumerar)
             g.Operador().Mensaje(QString::number(falla.nativo) + u' ' + falla.descripcion, vbCritical,
-                             AvisoOperador);
+                                 AvisoOperador);
     }
 
     // The number recorded in its book, in the same transaction.
@@ -310,8 +309,8 @@ private:
                            "el comprobante no se grabó.");
         registrarFalla(lote.isEmpty() ? QStringLiteral("ActualizarDatos") : lote,
                        ADODB::Errores::NativoRedPerdida, descripcion);
-        g.Operador().Mensaje(QString::number(ADODB::Errores::NativoRedPerdida) + u' ' + descripcion, vbCritical,
-                         AvisoOperador);
+        g.Operador().Mensaje(QString::number(ADODB::Errores::NativoRedPerdida) + u' ' + descripcion,
+                             vbCritical, AvisoOperador);
         return false;
     }
 
@@ -383,7 +382,8 @@ private:
             return false;
         }
         ModGlobal::RegistraAccionComprobante(w.TC, SucNroLetra, QStringLiteral("0"), false, false, false,
-                                             QStringLiteral("ERROR: ") + w.Mensaje, g.documento.cliente.cuenta, true);
+                                             QStringLiteral("ERROR: ") + w.Mensaje,
+                                             g.documento.cliente.cuenta, true);
         if (e.FrmDisplayFacturacionElectronica)
             e.FrmDisplayFacturacionElectronica(!gModoAutomatico);
         return false;
@@ -425,9 +425,10 @@ private:
     void avisaRegistroFallido()
     {
         if (!w.RegistroFallido.isEmpty())
-            g.Operador().Mensaje(QStringLiteral("No se pudo escribir el registro de autorizaciones otorgadas: ") +
-                                 w.RegistroFallido,
-                             vbExclamation, AvisoOperador);
+            g.Operador().Mensaje(
+                QStringLiteral("No se pudo escribir el registro de autorizaciones otorgadas: ") +
+                    w.RegistroFallido,
+                vbExclamation, AvisoOperador);
     }
 
     // A failed commit ends the transaction with nothing stored.
@@ -454,10 +455,11 @@ private:
                                  "al grabar otra vez esta venta se tomará ese CAE.")
                 : QStringLiteral("Tampoco se pudo guardar en el registro de autorizaciones otorgadas (") +
                       w.RegistroFallido + QStringLiteral("): anote el CAE.");
-        g.Operador().Mensaje(QStringLiteral("AFIP otorgó el CAE ") + a.CAE + QStringLiteral(" (vencimiento ") +
-                             a.VtoCAE + QStringLiteral(") al comprobante ") + a.TC + u' ' + a.IdComprobante +
-                             QStringLiteral(" y no se pudo registrar.\r\n") + registro,
-                         vbCritical, AvisoOperador);
+        g.Operador().Mensaje(QStringLiteral("AFIP otorgó el CAE ") + a.CAE +
+                                 QStringLiteral(" (vencimiento ") + a.VtoCAE +
+                                 QStringLiteral(") al comprobante ") + a.TC + u' ' + a.IdComprobante +
+                                 QStringLiteral(" y no se pudo registrar.\r\n") + registro,
+                             vbCritical, AvisoOperador);
     }
 
     // The save's transaction ended (committed or rolled back): what waits for it, such as an access
@@ -492,7 +494,7 @@ private:
         if (falla.claveDuplicada) {
             g.mRenumerar =
                 g.Operador().Mensaje(QStringLiteral("desea que el sistema Cambie Automaticamente el Número "),
-                                 vbYesNo + vbQuestion, QStringLiteral("Aviso al Operador")) == vbYes;
+                                     vbYesNo + vbQuestion, QStringLiteral("Aviso al Operador")) == vbYes;
             return;
         }
         g.Operador().Mensaje(e.Description, vbCritical, QStringLiteral("Grabacion abortada"));

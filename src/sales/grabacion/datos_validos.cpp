@@ -115,7 +115,7 @@ bool Revision::correr()
     // 1. The account as the last field check left it.
     if (!igual(campo("CUENTA").trimmed(), e.mCuentaValidada.trimmed())) {
         operador().Mensaje(QStringLiteral("VALIDE LA CUENTA ANTES DE GRABAR"), vbInformation + vbOKOnly,
-                         QStringLiteral("Atencion"));
+                           QStringLiteral("Atencion"));
         regresaACuenta();
         f.mHayError = true;
         return false;
@@ -147,8 +147,8 @@ bool Revision::correr()
     // 9. A document without lines, when the operator says so.
     if (!f.mHayError && !(e.GrillasTienenDatos && e.GrillasTienenDatos())) {
         if (operador().Mensaje(QStringLiteral("Atención!!!, no se han informado datos en el detalle del "
-                                            "Comprobante, ¿Es esto Correcto?"),
-                             vbQuestion + vbYesNo, QStringLiteral("Aviso al Operador!!!")) == vbNo)
+                                              "Comprobante, ¿Es esto Correcto?"),
+                               vbQuestion + vbYesNo, QStringLiteral("Aviso al Operador!!!")) == vbNo)
             f.mHayError = true;
     }
     if (!f.mHayError) {
@@ -194,9 +194,9 @@ bool Revision::aplicadoDeOtraCuenta()
     if (igual(cuenta.trimmed(), nuestra))
         return false;
     operador().Mensaje(QStringLiteral("EL COMPROBANTE APLICADO ") + tipo + u' ' + id +
-                         QStringLiteral(" NO PERTENECE A LA CUENTA ") + nuestra + CRLF +
-                         QStringLiteral("Se quita la aplicacion y vuelta a intentarlo"),
-                     vbInformation + vbOKOnly, QStringLiteral("Atencion"));
+                           QStringLiteral(" NO PERTENECE A LA CUENTA ") + nuestra + CRLF +
+                           QStringLiteral("Se quita la aplicacion y vuelta a intentarlo"),
+                       vbInformation + vbOKOnly, QStringLiteral("Atencion"));
     campo("AP_SUCURSAL").clear();
     campo("AP_NUMERO").clear();
     campo("AP_LETRA").clear();
@@ -393,8 +393,8 @@ void Revision::markUp(int fila)
         g2.TextMatrix(fila, CA::MKBaseFamilia) + QStringLiteral("%)");
     if (mBloqueoMarkUp)
         operador().Mensaje(mensaje + CRLF + CRLF +
-                             QStringLiteral("EL COMPROBANTE QUEDARA BLOQUEADO HASTA SU APROBACION!"),
-                         vbInformation + vbOKOnly, QStringLiteral("Aviso al Operador!"));
+                               QStringLiteral("EL COMPROBANTE QUEDARA BLOQUEADO HASTA SU APROBACION!"),
+                           vbInformation + vbOKOnly, QStringLiteral("Aviso al Operador!"));
     else if (e.gPideClaveMarkUpBase)
         g2.setTextMatrix(fila, CA::CodError, QStringLiteral("01"));
     else
@@ -482,7 +482,8 @@ bool DatosValidos(EntradaDatosValidos &e, bool &mBloqueoMarkUp, bool &mDiferenci
     } catch (const std::exception &ex) {
         const ErrorVB *vb = dynamic_cast<const ErrorVB *>(&ex);
         const ErrorVB error = vb ? *vb : ErrorVB(5, QString::fromUtf8(ex.what()));
-        (e.operador ? *e.operador : operadorSinFormulario()).Mensaje(QStringLiteral("Error en DatosValidos"), vbOKOnly, QString());
+        (e.operador ? *e.operador : operadorSinFormulario())
+            .Mensaje(QStringLiteral("Error en DatosValidos"), vbOKOnly, QString());
         ModGlobal::AgregaLineaLog(ModGlobal::ArchivoLogErrores(),
                                   ModGlobal::LineaLogErrores(Reloj::ahora(), QStringLiteral("DatosValidos"),
                                                              ModGlobal::MensajeError(error),

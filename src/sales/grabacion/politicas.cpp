@@ -437,7 +437,7 @@ bool FiltroCreditoExcedido(const EntradaCreditoFiltro &e, ADODB::Sentencia &SqlC
         preguntar();
     } else {
         operadorDe(e).Mensaje(QStringLiteral("No puede Grabar el comprobante con el Credito Excedido!"),
-                         vbInformation, QStringLiteral("Aviso al Operador!"));
+                              vbInformation, QStringLiteral("Aviso al Operador!"));
         mErrorValidacion = true;
     }
     return !mErrorValidacion;
@@ -517,8 +517,9 @@ bool ValidaCondCpraFinal(const QString &TC, const QString &CondVta, bool &lHayEr
         return true;
     if (e.mPasoGrabacion && e.gMaderera)
         return true;
-    operadorDe(e).Mensaje(QStringLiteral("Segun condición de venta informada, deberá Ingresar los Medios de Pago"),
-                     vbInformation, QStringLiteral("Atención"));
+    operadorDe(e).Mensaje(
+        QStringLiteral("Segun condición de venta informada, deberá Ingresar los Medios de Pago"),
+        vbInformation, QStringLiteral("Atención"));
     lHayError = true;
     return false;
 }

@@ -1661,7 +1661,8 @@ TEST_F(ChequeosDeGrabacion, LosAvisosDeLaGrabacionLleganAlOperador)
                  return clave == u"FijarEgresoPorReparto" ? QStringLiteral("SI") : QStringLiteral(" ");
              };
          },
-         QStringLiteral("El contenido del comprobante quedará en stock Comprometido para repartos\r\n-Confirma??"),
+         QStringLiteral(
+             "El contenido del comprobante quedará en stock Comprometido para repartos\r\n-Confirma??"),
          vbYesNo + vbQuestion, QStringLiteral("Atención")},
     };
     for (const Caso &k : casos) {
@@ -1691,7 +1692,7 @@ TEST_F(ChequeosDeGrabacion, LosAvisosDeLaGrabacionLleganAlOperador)
     campo("NUMERO") = QStringLiteral("99999999");
     Ventas::ActualizarDatos(f, g);
     ASSERT_FALSE(f.mHayError) << (operador.mensajes.isEmpty() ? std::string()
-                                                             : operador.mensajes[0].texto.toStdString());
+                                                              : operador.mensajes[0].texto.toStdString());
     EXPECT_TRUE(operador.mensajes.isEmpty());
     EXPECT_EQ(g.documento.numero.numero, QStringLiteral("00000041"));
     EXPECT_EQ(campo("NUMERO"), g.documento.numero.numero); // the boxes show the number taken
