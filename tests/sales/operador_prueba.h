@@ -10,11 +10,12 @@
 //   // on a form: operador.resto = &Vadoza::grabacion(f).operadorPropio;
 //   //            Vadoza::grabacion(f).operador = &operador;
 
+#include "sales/comun/operador_grabacion.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/grabacion/grabar_ventas.h"
-#include "sales/grabacion/operador_grabacion.h"
 
 #include <functional>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,14 @@ struct OperadorDePrueba : Ventas::OperadorGrabacion {
     std::function<void(Ventas::FrmDatosReparto &)> entrega;
     std::function<void(clsTotales &, Ventas::LlamadaTotalizar &)> totales;
     std::function<void(Ventas::FiltroOCPend &)> aplicado;
+    // The answer to each message (by default the button the rest gives); every message is kept.
+    std::function<int(const QString &texto, int botones, const QString &titulo)> mensaje;
+    struct Mensaje_ {
+        QString texto;
+        int botones = 0;
+        QString titulo;
+    };
+    QList<Mensaje_> mensajes;
     QStringList avisos;
 
     void EligeTransmision(Ventas::FrmSistemaDeTransmisionFacturaDeCredito &d) override
@@ -44,7 +53,8 @@ struct OperadorDePrueba : Ventas::OperadorGrabacion {
     }
     int Mensaje(const QString &texto, int botones, const QString &titulo) override
     {
-        return resto->Mensaje(texto, botones, titulo);
+        mensajes.append({texto, botones, titulo});
+        return mensaje ? mensaje(texto, botones, titulo) : resto->Mensaje(texto, botones, titulo);
     }
     QString Dato(const QString &pregunta, const QString &titulo, const QString &inicial) override
     {

@@ -186,6 +186,14 @@ struct NumeroVenta {
     QString sucursal, numero, letra;
 };
 
+// What the save's checks read besides the customer and the header: the sale condition, the key of
+// the document applied as its boxes show it, and the currency chosen.
+struct CondicionesVenta {
+    QString condicionVenta; // IDCOND_CPRA_VTA
+    NumeroVenta aplicado;   // AP_SUCURSAL, AP_NUMERO, AP_LETRA
+    int indiceMoneda = 0;   // the currency combo's row (0: the first currency)
+};
+
 struct DocumentoVenta {
     EncabezadoVenta encabezado;
     ClienteVenta cliente;
@@ -195,6 +203,7 @@ struct DocumentoVenta {
     QList<LineaTareaVenta> tareas;
     BanderasVenta banderas;
     NumeroVenta numero; // as the boxes showed it; the save sets it when it takes the number
+    CondicionesVenta condiciones;
 };
 
 // The due date as its caption shows it ("dd/mm/yyyy"); empty for none.

@@ -24,13 +24,10 @@ namespace Ventas {
 
 namespace {
 
-QString cajaRecortada(EstadoVentas &f, const char *dataField)
+// A key as the save takes it: point of sale, number and letter, each trimmed.
+QString clave(const NumeroVenta &n)
 {
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    if (i < 0)
-        throw ErrorVB(340, QStringLiteral("El elemento del arreglo de controles no existe"),
-                      QStringLiteral("ActualizarDatos"));
-    return f.txtfields[std::size_t(i)].Text.trimmed();
+    return n.sucursal.trimmed() + n.numero.trimmed() + n.letra.trimmed();
 }
 
 using AyudasVentas::igualRecortado;
@@ -68,9 +65,10 @@ void buscaFactura(EstadoVentas &f, QString &Mensaje, const QString &id)
 // The applied type of the label as the save takes it: "..." (nothing applied yet) reads as empty when
 // the header names an applied key, so that the key is never stored with "..." as its type; without
 // one the caption stands as it is.
-QString tipoAplicado(const EstadoVentas &f, const EstadoGrabacion &w)
+QString tipoAplicado(const DocumentoVenta &d, const EstadoGrabacion &w)
 {
-    return w.AP_IdComprobante.trimmed().isEmpty() ? f.lblTC.trimmed() : TipoDeEtiqueta(f.lblTC);
+    const QString &etiqueta = d.encabezado.tipoAplicado;
+    return w.AP_IdComprobante.trimmed().isEmpty() ? etiqueta.trimmed() : TipoDeEtiqueta(etiqueta);
 }
 
 // The title of the field validation's messages.
@@ -137,7 +135,7 @@ bool BanderasDelTipo(EstadoVentas &f, const GrabacionVentas &g, const LectorAjus
     w.GeneraAsientoVadoza = false;
     w.EsDebito = false;
     const QString &TC = w.TC;
-    const QString lblTC = tipoAplicado(f, w);
+    const QString lblTC = tipoAplicado(g.documento, w);
     auto porVerSiDescarga = [&] {
         const EntornoDescargaStock e = g.descarga ? *g.descarga : EntornoDescargaStock{cfg};
         VerSiDescargaStock(g.documento, e, w.DescargaStock, w.FacturacionRemitos, w.FacturacionPedidos,
@@ -171,7 +169,7 @@ bool BanderasDelTipo(EstadoVentas &f, const GrabacionVentas &g, const LectorAjus
         w.AfectaLibroDeIVA = false;
         w.AP_TC = lblTC;
     } else {
-        QString tc = f.FNTC();
+        QString tc = g.documento.encabezado.tipoBase;
         return DatosCpte(tc, w.GeneraAsientoVadoza, w.DescargaStock, w.AfectaLibroDeIVA, w.EsDebito);
     }
     return true;
@@ -221,11 +219,10 @@ private:
     {
         bool sigue = true;
         const bool corrio = paso(f, [&] {
-            w.IdComprobante =
-                cajaRecortada(f, "SUCURSAL") + cajaRecortada(f, "NUMERO") + cajaRecortada(f, "LETRA");
+            w.IdComprobante = clave(d.numero);
             QString mensaje;
             if (s.ValidacionesPrevias && !s.ValidacionesPrevias(mensaje)) {
-                Dialogos::MsgBox(mensaje, vbOKOnly, QString());
+                g.Operador().Mensaje(mensaje, vbOKOnly, QString());
                 sigue = false;
             }
         });
@@ -239,7 +236,7 @@ private:
     // A value the field validation refuses: told with the field's message, the save ends.
     bool rechazo(const QString &mensaje)
     {
-        Dialogos::MsgBox(mensaje, vbCritical + vbOKOnly, TituloCampo);
+        g.Operador().Mensaje(mensaje, vbCritical + vbOKOnly, TituloCampo);
         f.mHayError = true;
         return false;
     }
@@ -250,11 +247,11 @@ private:
     {
         bool fecha = true;
         if (!paso(f, [&] {
-                w.FechaCpte = cajaRecortada(f, "FECHA");
-                const auto dia = Regional::leerFecha(w.FechaCpte);
+                const std::optional<QDate> &dia = d.encabezado.fecha;
                 fecha = dia.has_value();
+                w.FechaCpte = fecha ? Regional::textoFecha(QDateTime(*dia, QTime(0, 0))) : QString();
                 if (fecha && !d.encabezado.vencimiento)
-                    d.encabezado.vencimiento = dia->date();
+                    d.encabezado.vencimiento = *dia;
             }))
             return false;
         if (!fecha)
@@ -287,7 +284,7 @@ private:
     {
         return paso(f, [&] {
             if (ModGlobal::gUsaMultilesMonedas) {
-                g.mMonedaCpte = QString::number(f.CmbMoneda.ListIndex + 1);
+                g.mMonedaCpte = QString::number(d.condiciones.indiceMoneda + 1);
                 QString moneda = g.mMonedaCpte, fecha = w.FechaCpte;
                 g.mCotizacionCpte = ModGlobal::ObtieneCotizacion(moneda, fecha);
                 if (g.mCotizacionCpte == Moneda())
@@ -305,10 +302,10 @@ private:
     bool datosCpte()
     {
         return paso(f, [&] {
-            w.TC = ToziJix2::CodigoTipoComprobante(f.FNTC().trimmed());
-            w.CondIVA = ToziJix2::FormatoCodigo(cajaRecortada(f, "CONDICIONIVA"), 4);
+            w.TC = ToziJix2::CodigoTipoComprobante(d.encabezado.tipoBase.trimmed());
+            w.CondIVA = ToziJix2::FormatoCodigo(d.cliente.condicionIva.trimmed(), 4);
             w.gPeriodoEjercicio = s.ObtienePeriodoEjercicio ? s.ObtienePeriodoEjercicio(w.FechaCpte) : 0;
-            const QString motivo = cajaRecortada(f, "IDMOTIVOVTA");
+            const QString motivo = d.encabezado.motivo.trimmed();
             w.IdMotivoVta = ToziJix2::FormatoCodigo(motivo, 4);
             const QString columna = igualRecortado(f.mTablaMotivos, "V_TA_MotivoCpra")
                                         ? QStringLiteral("IdMotivoCpra")
@@ -316,12 +313,10 @@ private:
             w.DescMotivo = gDB_Dll()
                                .DatosTabla(f.mTablaMotivos, motivo, QStringLiteral("DESCRIPCION"), columna)
                                .textoNoNulo();
-            w.Cuenta = cajaRecortada(f, "CUENTA");
-            w.CondVta = cajaRecortada(f, "IDCOND_CPRA_VTA");
-            w.IdComprobante =
-                cajaRecortada(f, "SUCURSAL") + cajaRecortada(f, "NUMERO") + cajaRecortada(f, "LETRA");
-            w.AP_IdComprobante = cajaRecortada(f, "AP_SUCURSAL") + cajaRecortada(f, "AP_NUMERO") +
-                                 cajaRecortada(f, "AP_LETRA");
+            w.Cuenta = d.cliente.cuenta.trimmed();
+            w.CondVta = d.condiciones.condicionVenta.trimmed();
+            w.IdComprobante = clave(d.numero);
+            w.AP_IdComprobante = clave(d.condiciones.aplicado);
         });
     }
 
@@ -354,7 +349,7 @@ private:
         if (!gEsCpteElectronico || !unoDeRecortado(w.TC, {"NC", "ND"}))
             return true;
         QString aplicado = w.AP_IdComprobante;
-        if (DebePedirComprobanteAplicado(w.TC, true, w.AP_IdComprobante, f.lblTC)) {
+        if (DebePedirComprobanteAplicado(w.TC, true, w.AP_IdComprobante, d.encabezado.tipoAplicado)) {
             bool hayError = false;
             aplicado = PideComprobanteAplicado(s.mostrarFiltroOCPend, hayError);
             if (hayError || aplicado.isEmpty()) {
@@ -375,7 +370,7 @@ private:
             }))
             return false;
         if (f.mHayError) {
-            Dialogos::MsgBox(mensaje, vbInformation, QStringLiteral("Aviso al operador"));
+            g.Operador().Mensaje(mensaje, vbInformation, QStringLiteral("Aviso al operador"));
             return false;
         }
         w.gCpteAsociado = aplicado;
@@ -386,7 +381,7 @@ private:
     bool origen()
     {
         return paso(f, [&] {
-            w.AP_TC = tipoAplicado(f, w);
+            w.AP_TC = tipoAplicado(d, w);
             if (w.AP_TC.isEmpty())
                 w.AP_TC = QStringLiteral("FC");
             VerTipoFc(f, w.FacturacionRemitos, w.FacturacionPedidos, w.FacturacionOTS, w.AP_IdComprobante);
@@ -400,7 +395,7 @@ private:
         if (!paso(f, [&] { existe = BanderasDelTipo(f, g, cfg, w); }))
             return false;
         if (!existe) {
-            Dialogos::MsgBox(QStringLiteral("Comprobante inexistente"), vbOKOnly, QString());
+            g.Operador().Mensaje(QStringLiteral("Comprobante inexistente"), vbOKOnly, QString());
             f.mHayError = true;
             return false;
         }
@@ -413,9 +408,10 @@ private:
         if (d.entrega.reparto != 1 || !igualRecortado(cfg(QStringLiteral("FijarEgresoPorReparto")), "SI") ||
             g.mDesdeRemitoReparto || !f.mDescargaStockxReparto)
             return true;
-        if (Dialogos::MsgBox(QStringLiteral("El contenido del comprobante quedará en stock Comprometido para "
-                                            "repartos\r\n-Confirma??"),
-                             vbYesNo + vbQuestion, QStringLiteral("Atención")) != vbYes) {
+        if (g.Operador().Mensaje(
+                QStringLiteral("El contenido del comprobante quedará en stock Comprometido para "
+                               "repartos\r\n-Confirma??"),
+                vbYesNo + vbQuestion, QStringLiteral("Atención")) != vbYes) {
             f.mHayError = true;
             return false;
         }

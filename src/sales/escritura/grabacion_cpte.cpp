@@ -53,15 +53,6 @@ const InstalacionGrabacion &instalacion()
     return *g_instalacion;
 }
 
-QString &caja(EstadoVentas &f, const char *dataField)
-{
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    if (i < 0)
-        throw ErrorVB(340, QStringLiteral("El elemento del arreglo de controles no existe"),
-                      QStringLiteral("ActualizarDatos"));
-    return f.txtfields[std::size_t(i)].Text;
-}
-
 using AyudasVentas::enModificacion;
 
 using Documento::FallaGrabacion;
@@ -157,7 +148,7 @@ private:
         if (const auto p = s.EtapaAsiento(borrador, true)) {
             // A stop that told the operator itself (the reconciliation lock) comes without words.
             if (!p->mensaje.isEmpty())
-                Dialogos::MsgBox(p->mensaje, vbCritical, p->titulo);
+                g.Operador().Mensaje(p->mensaje, vbCritical, p->titulo);
             f.mHayError = true;
             return false;
         }
@@ -184,7 +175,7 @@ private:
             if (!v.numero.Mensaje.isEmpty() || v.numero.agotado)
                 v.numero.avisar(QStringLiteral("VJ"));
             else if (!v.Description.trimmed().isEmpty())
-                Dialogos::MsgBox(v.Description, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
+                g.Operador().Mensaje(v.Description, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
             f.mHayError = true;
             return;
         } catch (...) {
@@ -193,21 +184,21 @@ private:
     }
 
     // The number under the books' lock, into the header boxes; a modification keeps its key.
+    // The number comes from the document (as the boxes showed it when it was built) and is set in
+    // it; the header boxes show it too, for the writers that still name it by its box.
     bool asignaNumero()
     {
+        NumeroVenta &numero = g.documento.numero;
         if (modificacion) {
-            SucNroLetra = caja(f, "SUCURSAL") + caja(f, "NUMERO") + caja(f, "LETRA");
-            g.documento.numero = {caja(f, "SUCURSAL"), caja(f, "NUMERO"), caja(f, "LETRA")};
+            SucNroLetra = numero.sucursal + numero.numero + numero.letra;
             return true;
         }
-        n = ast::AsignaNumeroComprobante(w.TC, caja(f, "SUCURSAL"), caja(f, "NUMERO"), caja(f, "LETRA"),
-                                         ModGlobal::gUnidadNegocio, caja(f, "FECHA"), db);
+        n = ast::AsignaNumeroComprobante(w.TC, numero.sucursal, numero.numero, numero.letra,
+                                         ModGlobal::gUnidadNegocio, w.FechaCpte, db);
         if (!n.ok)
             return parar([&] { n.avisar(w.TC); });
-        caja(f, "SUCURSAL") = n.Sucursal;
-        caja(f, "NUMERO") = n.Numero;
-        caja(f, "LETRA") = n.Letra;
-        g.documento.numero = {n.Sucursal, n.Numero, n.Letra};
+        numero = {n.Sucursal, n.Numero, n.Letra};
+        MuestraNumero(f, numero);
         SucNroLetra = n.Sucursal + n.Numero + n.Letra;
         return true;
     }
@@ -229,7 +220,7 @@ private:
         const auto p = s.ValidaCuentasConc(ListaDeSentencias);
         if (!p)
             return true;
-        return parar([&] { Dialogos::MsgBox(p->mensaje, p->botones, p->titulo); });
+        return parar([&] { g.Operador().Mensaje(p->mensaje, p->botones, p->titulo); });
     }
 
     bool electronico() const { return gEsCpteElectronico || g.mModoFacturaElectronica; }
@@ -277,8 +268,8 @@ private:
         f.mHayError = true;
         registrarFalla(lote, falla.nativo, falla.descripcion);
         if (!g.mRenumerar)
-            Dialogos::MsgBox(QString::number(falla.nativo) + u' ' + falla.descripcion, vbCritical,
-                             AvisoOperador);
+            g.Operador().Mensaje(QString::number(falla.nativo) + u' ' + falla.descripcion, vbCritical,
+                                 AvisoOperador);
     }
 
     // The number recorded in its book, in the same transaction.
@@ -293,7 +284,7 @@ private:
                                        &aviso, db) == ast::Registro::Fallido)
             return parar([&] {
                 if (!aviso.trimmed().isEmpty())
-                    Dialogos::MsgBox(aviso, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
+                    g.Operador().Mensaje(aviso, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
             });
         if (!sigueAbierta())
             return false;
@@ -318,8 +309,8 @@ private:
                            "el comprobante no se grabó.");
         registrarFalla(lote.isEmpty() ? QStringLiteral("ActualizarDatos") : lote,
                        ADODB::Errores::NativoRedPerdida, descripcion);
-        Dialogos::MsgBox(QString::number(ADODB::Errores::NativoRedPerdida) + u' ' + descripcion, vbCritical,
-                         AvisoOperador);
+        g.Operador().Mensaje(QString::number(ADODB::Errores::NativoRedPerdida) + u' ' + descripcion,
+                             vbCritical, AvisoOperador);
         return false;
     }
 
@@ -357,7 +348,7 @@ private:
     {
         registrarFalla(lote.isEmpty() ? QStringLiteral("ActualizarDatos") : lote, falla.Number,
                        falla.Description);
-        Dialogos::MsgBox(falla.Description, vbCritical, AvisoOperador);
+        g.Operador().Mensaje(falla.Description, vbCritical, AvisoOperador);
     }
 
     // Step 38: an electronic document asks for its code with everything written and the
@@ -391,7 +382,8 @@ private:
             return false;
         }
         ModGlobal::RegistraAccionComprobante(w.TC, SucNroLetra, QStringLiteral("0"), false, false, false,
-                                             QStringLiteral("ERROR: ") + w.Mensaje, caja(f, "CUENTA"), true);
+                                             QStringLiteral("ERROR: ") + w.Mensaje,
+                                             g.documento.cliente.cuenta, true);
         if (e.FrmDisplayFacturacionElectronica)
             e.FrmDisplayFacturacionElectronica(!gModoAutomatico);
         return false;
@@ -416,7 +408,7 @@ private:
         deshacer();
         f.mHayError = true;
         registrarFalla(TextoGuion(w.SqleFC, QStringLiteral("\r\n")), falla->nativo, falla->descripcion);
-        Dialogos::MsgBox(falla->descripcion, vbCritical, AvisoOperador);
+        g.Operador().Mensaje(falla->descripcion, vbCritical, AvisoOperador);
         avisaOtorgada();
         return false;
     }
@@ -433,9 +425,10 @@ private:
     void avisaRegistroFallido()
     {
         if (!w.RegistroFallido.isEmpty())
-            Dialogos::MsgBox(QStringLiteral("No se pudo escribir el registro de autorizaciones otorgadas: ") +
-                                 w.RegistroFallido,
-                             vbExclamation, AvisoOperador);
+            g.Operador().Mensaje(
+                QStringLiteral("No se pudo escribir el registro de autorizaciones otorgadas: ") +
+                    w.RegistroFallido,
+                vbExclamation, AvisoOperador);
     }
 
     // A failed commit ends the transaction with nothing stored.
@@ -444,8 +437,8 @@ private:
         deshacer();
         f.mHayError = true;
         registrarFalla(QStringLiteral("COMMIT TRANSACTION"), falla.nativo, falla.descripcion);
-        Dialogos::MsgBox(falla.descripcion, vbCritical, AvisoOperador);
-        Dialogos::MsgBox(
+        g.Operador().Mensaje(falla.descripcion, vbCritical, AvisoOperador);
+        g.Operador().Mensaje(
             QStringLiteral("Transaccion Abortada... \r\nComuniquese con su departamento de sistemas"),
             vbCritical, AvisoOperador);
         if (HaySentencias(w.SqleFC))
@@ -462,10 +455,11 @@ private:
                                  "al grabar otra vez esta venta se tomará ese CAE.")
                 : QStringLiteral("Tampoco se pudo guardar en el registro de autorizaciones otorgadas (") +
                       w.RegistroFallido + QStringLiteral("): anote el CAE.");
-        Dialogos::MsgBox(QStringLiteral("AFIP otorgó el CAE ") + a.CAE + QStringLiteral(" (vencimiento ") +
-                             a.VtoCAE + QStringLiteral(") al comprobante ") + a.TC + u' ' + a.IdComprobante +
-                             QStringLiteral(" y no se pudo registrar.\r\n") + registro,
-                         vbCritical, AvisoOperador);
+        g.Operador().Mensaje(QStringLiteral("AFIP otorgó el CAE ") + a.CAE +
+                                 QStringLiteral(" (vencimiento ") + a.VtoCAE +
+                                 QStringLiteral(") al comprobante ") + a.TC + u' ' + a.IdComprobante +
+                                 QStringLiteral(" y no se pudo registrar.\r\n") + registro,
+                             vbCritical, AvisoOperador);
     }
 
     // The save's transaction ended (committed or rolled back): what waits for it, such as an access
@@ -499,11 +493,11 @@ private:
         f.mHayError = true;
         if (falla.claveDuplicada) {
             g.mRenumerar =
-                Dialogos::MsgBox(QStringLiteral("desea que el sistema Cambie Automaticamente el Número "),
-                                 vbYesNo + vbQuestion, QStringLiteral("Aviso al Operador")) == vbYes;
+                g.Operador().Mensaje(QStringLiteral("desea que el sistema Cambie Automaticamente el Número "),
+                                     vbYesNo + vbQuestion, QStringLiteral("Aviso al Operador")) == vbYes;
             return;
         }
-        Dialogos::MsgBox(e.Description, vbCritical, QStringLiteral("Grabacion abortada"));
+        g.Operador().Mensaje(e.Description, vbCritical, QStringLiteral("Grabacion abortada"));
     }
 
     // ---- After the commit: nothing here undoes the saved document -------------------------------
@@ -544,6 +538,19 @@ void fijarInstalacionGrabacion(const InstalacionGrabacion &valores)
 const InstalacionGrabacion &instalacionGrabacion()
 {
     return instalacion();
+}
+
+void MuestraNumero(EstadoVentas &f, const NumeroVenta &numero)
+{
+    const std::pair<const char *, const QString *> cajas[] = {
+        {"SUCURSAL", &numero.sucursal}, {"NUMERO", &numero.numero}, {"LETRA", &numero.letra}};
+    for (const auto &[dataField, texto] : cajas) {
+        const int i = f.IndiceCampo(QLatin1String(dataField));
+        if (i < 0)
+            throw ErrorVB(340, QStringLiteral("El elemento del arreglo de controles no existe"),
+                          QStringLiteral("ActualizarDatos"));
+        f.txtfields[std::size_t(i)].Text = *texto;
+    }
 }
 
 bool FEExisteCpte(const QString &TC, const QString &IdComprobante)

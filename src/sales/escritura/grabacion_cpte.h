@@ -30,6 +30,7 @@
 #include "platform/servicios.h"
 #include "sales/comun/documento_venta.h"
 #include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/comun/operador_grabacion.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/armado_script.h"
 #include "sales/escritura/cabecera_cpte.h"
@@ -232,6 +233,11 @@ struct GrabacionVentas {
     std::function<void()> EntrePasadas;
     std::function<void(const QString &Sentencia)> TrasSentencia;
     std::function<void()> AntesDeConfirmar;
+
+    // Who is asked and told along the save (its checks' refusals, the failures told after the
+    // rollback, the electronic refusal); null: operadorSinFormulario().
+    OperadorGrabacion *operador = nullptr;
+    OperadorGrabacion &Operador() const { return operador ? *operador : operadorSinFormulario(); }
 };
 
 // Saves the document of the form. f.mHayError tells the outcome: set when the document was not
@@ -243,6 +249,10 @@ struct GrabacionVentas {
 // (mModificacionRemitos, -Pedidos, -Facturas, -Recepcion) the key comes from them and nothing is
 // allocated or recorded.
 void ActualizarDatos(EstadoVentas &f, GrabacionVentas &g);
+
+// The document's key shown in the header boxes SUCURSAL, NUMERO and LETRA: the one place the save's
+// number reaches the form. A box the state lacks raises error 340.
+void MuestraNumero(EstadoVentas &f, const NumeroVenta &numero);
 
 // FrmMvVadoza.FEExisteCpte: the document already has an authorisation row (V_MV_CPTE_ELECTRONICOS),
 // looked for with bound values. A failing query raises.

@@ -240,6 +240,20 @@ void fijaFechaEntrega(EntregaVenta &e, const QString &texto)
         e.fechaInvalida = true;
 }
 
+namespace {
+
+void armaCondiciones(EstadoVentas &f, CondicionesVenta &c)
+{
+    const auto campo = [&f](const char *dataField) -> const QString & {
+        return f.TextoCampo(dataField, RutinaDocumento);
+    };
+    c.condicionVenta = campo("IDCOND_CPRA_VTA");
+    c.aplicado = {campo("AP_SUCURSAL"), campo("AP_NUMERO"), campo("AP_LETRA")};
+    c.indiceMoneda = f.CmbMoneda.ListIndex;
+}
+
+} // namespace
+
 DocumentoVenta armaDocumentoVenta(EstadoVentas &f, const EstadoCabecera &c, GrillaFlex &tareas,
                                   GrillaFlex &articulos, GrillaFlex &otros, clsTotales &t)
 {
@@ -284,6 +298,7 @@ DocumentoVenta armaDocumentoVenta(EstadoVentas &f, const EstadoCabecera &c, Gril
     for (int fila = 1; fila < tareas.Rows(); ++fila)
         if (!celda(tareas, fila, ColTarea::Codigo).isEmpty())
             d.tareas.append(lineaTarea(tareas, fila));
+    armaCondiciones(f, d.condiciones);
     return d;
 }
 

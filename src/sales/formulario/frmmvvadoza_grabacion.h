@@ -3,11 +3,11 @@
 // and what follows it. A view on the form (references to its members and its routines), made by
 // Vadoza::grabacion(FrmMvVadoza &).
 
+#include "sales/comun/operador_grabacion.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/grabacion/grabar_ventas.h"
 #include "sales/grabacion/intentos_grabar.h"
-#include "sales/grabacion/operador_grabacion.h"
 #include "sales/grabacion/politicas.h"
 
 #include <chrono>

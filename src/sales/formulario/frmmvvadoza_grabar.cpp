@@ -8,11 +8,11 @@
 #include "document/grilla/area_lineas_vista.h"
 #include "document/totales/clstotales.h"
 #include "platform/dialogos.h"
+#include "sales/comun/operador_grabacion.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/formulario/dialogos_grabar_ui.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
-#include "sales/grabacion/operador_grabacion.h"
 #include "sales/lineas/totales_grillas.h"
 #include "startup/barra_estado_ui.h"
 

@@ -307,6 +307,7 @@ void FrmMvVadoza::DatosDevolucionProveedores()
     if (!d.Mostrar)
         d.Mostrar = [this](Ventas::FrmAsientoNDPRoNCPE &) { noImplementada(); };
     d.Generar = [](Ventas::FrmAsientoNDPRoNCPE &) {};
+    d.operador = operadorGrabacion;
     Servicios::exigir("EntradaDevolucion", sinLlenar(d));
     Ventas::DatosDevolucionProveedores(d, notaDevolucion);
 }

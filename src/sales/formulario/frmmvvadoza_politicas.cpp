@@ -82,6 +82,7 @@ bool FrmMvVadoza::FiltroCreditoExcedido(ADODB::Sentencia &SqlCreditoExcedido)
         doc.mCreditoExcedidoAvisado = false;
         return CreditoExcedido(cuenta);
     };
+    e.operador = operadorGrabacion;
     Servicios::exigir("EntradaCreditoFiltro", sinLlenar(e));
     return Ventas::FiltroCreditoExcedido(e, SqlCreditoExcedido, estado.mHayError);
 }
@@ -114,6 +115,7 @@ bool FrmMvVadoza::ValidaCondCpraFinal(const QString &TC, const QString &CondVta,
     e.gMaderera = ModGlobal::gMaderera;
     e.lblTC = estado.lblTC;
     e.AP_SUCURSAL = textoCampo(estado, "AP_SUCURSAL");
+    e.operador = operadorGrabacion;
     return Ventas::ValidaCondCpraFinal(TC, CondVta, lHayError, e);
 }
 
@@ -179,6 +181,7 @@ bool FrmMvVadoza::DatosValidos()
         return ModGlobal::GrillasTienenDatos({&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3});
     };
     e.EsModoTrabajoTPV = [this] { return EsModoTrabajoTPV(); };
+    e.operador = operadorGrabacion;
     Servicios::exigir("EntradaDatosValidos", sinLlenar(e));
     const bool r = Ventas::DatosValidos(e, doc.mBloqueoMarkUp, mDiferenciaConAplicado);
     vistaLineas->sincronizar();

@@ -42,6 +42,8 @@ using AyudasVentas::textoImporte;
 
 class Revision {
 public:
+    OperadorGrabacion &operador() const { return e.operador ? *e.operador : operadorSinFormulario(); }
+
     Revision(EntradaDatosValidos &entrada, bool &bloqueo, bool &diferencia)
         : e(entrada), f(entrada.f), g2(entrada.MSFlexGrid2), g3(entrada.MSFlexGrid3), mBloqueoMarkUp(bloqueo),
           mDiferenciaConAplicado(diferencia)
@@ -67,14 +69,14 @@ private:
     // A refusal that ends the run: the message, the flag, false.
     bool rechazar(const QString &mensaje, int botones, const QString &titulo)
     {
-        Dialogos::MsgBox(mensaje, botones, titulo);
+        operador().Mensaje(mensaje, botones, titulo);
         f.mHayError = true;
         return false;
     }
     void aviso(const QString &mensaje, int botones, const QString &titulo)
     {
         f.mHayError = true;
-        Dialogos::MsgBox(mensaje, botones, titulo);
+        operador().Mensaje(mensaje, botones, titulo);
     }
     void regresaACuenta()
     {
@@ -112,8 +114,8 @@ bool Revision::correr()
 {
     // 1. The account as the last field check left it.
     if (!igual(campo("CUENTA").trimmed(), e.mCuentaValidada.trimmed())) {
-        Dialogos::MsgBox(QStringLiteral("VALIDE LA CUENTA ANTES DE GRABAR"), vbInformation + vbOKOnly,
-                         QStringLiteral("Atencion"));
+        operador().Mensaje(QStringLiteral("VALIDE LA CUENTA ANTES DE GRABAR"), vbInformation + vbOKOnly,
+                           QStringLiteral("Atencion"));
         regresaACuenta();
         f.mHayError = true;
         return false;
@@ -144,9 +146,9 @@ bool Revision::correr()
     encabezado();
     // 9. A document without lines, when the operator says so.
     if (!f.mHayError && !(e.GrillasTienenDatos && e.GrillasTienenDatos())) {
-        if (Dialogos::MsgBox(QStringLiteral("Atención!!!, no se han informado datos en el detalle del "
-                                            "Comprobante, ¿Es esto Correcto?"),
-                             vbQuestion + vbYesNo, QStringLiteral("Aviso al Operador!!!")) == vbNo)
+        if (operador().Mensaje(QStringLiteral("Atención!!!, no se han informado datos en el detalle del "
+                                              "Comprobante, ¿Es esto Correcto?"),
+                               vbQuestion + vbYesNo, QStringLiteral("Aviso al Operador!!!")) == vbNo)
             f.mHayError = true;
     }
     if (!f.mHayError) {
@@ -191,10 +193,10 @@ bool Revision::aplicadoDeOtraCuenta()
     const QString nuestra = campo("CUENTA").trimmed();
     if (igual(cuenta.trimmed(), nuestra))
         return false;
-    Dialogos::MsgBox(QStringLiteral("EL COMPROBANTE APLICADO ") + tipo + u' ' + id +
-                         QStringLiteral(" NO PERTENECE A LA CUENTA ") + nuestra + CRLF +
-                         QStringLiteral("Se quita la aplicacion y vuelta a intentarlo"),
-                     vbInformation + vbOKOnly, QStringLiteral("Atencion"));
+    operador().Mensaje(QStringLiteral("EL COMPROBANTE APLICADO ") + tipo + u' ' + id +
+                           QStringLiteral(" NO PERTENECE A LA CUENTA ") + nuestra + CRLF +
+                           QStringLiteral("Se quita la aplicacion y vuelta a intentarlo"),
+                       vbInformation + vbOKOnly, QStringLiteral("Atencion"));
     campo("AP_SUCURSAL").clear();
     campo("AP_NUMERO").clear();
     campo("AP_LETRA").clear();
@@ -220,7 +222,7 @@ bool Revision::letraIncompatible()
     }
     if (debe.isEmpty())
         return false;
-    Dialogos::MsgBox(
+    operador().Mensaje(
         QStringLiteral("LA LETRA DEL COMPROBANTE NO ES COMPATIBLE CON LA CONDICION DE IVA, VALIDE "
                        "LA CUENTA, DEBE SER LETRA ") +
             debe,
@@ -390,13 +392,13 @@ void Revision::markUp(int fila)
                        "producto! (") +
         g2.TextMatrix(fila, CA::MKBaseFamilia) + QStringLiteral("%)");
     if (mBloqueoMarkUp)
-        Dialogos::MsgBox(mensaje + CRLF + CRLF +
-                             QStringLiteral("EL COMPROBANTE QUEDARA BLOQUEADO HASTA SU APROBACION!"),
-                         vbInformation + vbOKOnly, QStringLiteral("Aviso al Operador!"));
+        operador().Mensaje(mensaje + CRLF + CRLF +
+                               QStringLiteral("EL COMPROBANTE QUEDARA BLOQUEADO HASTA SU APROBACION!"),
+                           vbInformation + vbOKOnly, QStringLiteral("Aviso al Operador!"));
     else if (e.gPideClaveMarkUpBase)
         g2.setTextMatrix(fila, CA::CodError, QStringLiteral("01"));
     else
-        Dialogos::MsgBox(mensaje, vbInformation + vbOKOnly, QStringLiteral("Aviso al Operador!"));
+        operador().Mensaje(mensaje, vbInformation + vbOKOnly, QStringLiteral("Aviso al Operador!"));
 }
 
 // 14. The amount with VAT of the other-concept lines whose two amounts are the same.
@@ -480,7 +482,8 @@ bool DatosValidos(EntradaDatosValidos &e, bool &mBloqueoMarkUp, bool &mDiferenci
     } catch (const std::exception &ex) {
         const ErrorVB *vb = dynamic_cast<const ErrorVB *>(&ex);
         const ErrorVB error = vb ? *vb : ErrorVB(5, QString::fromUtf8(ex.what()));
-        Dialogos::MsgBox(QStringLiteral("Error en DatosValidos"), vbOKOnly);
+        (e.operador ? *e.operador : operadorSinFormulario())
+            .Mensaje(QStringLiteral("Error en DatosValidos"), vbOKOnly, QString());
         ModGlobal::AgregaLineaLog(ModGlobal::ArchivoLogErrores(),
                                   ModGlobal::LineaLogErrores(Reloj::ahora(), QStringLiteral("DatosValidos"),
                                                              ModGlobal::MensajeError(error),

@@ -26,6 +26,7 @@
 #include "platform/servicios.h"
 #include "sales/comun/arranque_ventas.h"
 #include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/comun/operador_grabacion.h"
 
 #include <functional>
 #include <QString>
@@ -74,6 +75,8 @@ struct EntradaDatosValidos {
     std::function<bool()> GrillasTienenDatos;
     // This computer works in point-of-sale mode; unset: it does not.
     std::function<bool()> EsModoTrabajoTPV;
+    // Who is told and asked (operador_grabacion.h); null: operadorSinFormulario().
+    OperadorGrabacion *operador = nullptr;
 };
 KD_SERVICIOS(EntradaDatosValidos, CampoValidaEncabezado, CampoValidaEditor, RegresaACuenta,
              GrillasTienenDatos, EsModoTrabajoTPV)

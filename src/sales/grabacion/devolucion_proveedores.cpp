@@ -62,9 +62,10 @@ MostrarAsientoNDPRoNCPE MostrarAsientoNDPRoNCPEDelPrograma()
 void DatosDevolucionProveedores(EntradaDevolucion &d, NotaDevolucion &nota)
 {
     const auto cfg = [&](const QString &clave) { return d.cfg ? d.cfg(clave) : ModGlobal::Cfg(clave); };
+    OperadorGrabacion &operador = d.operador ? *d.operador : operadorSinFormulario();
     for (;;) {
         const QString proveedor = textoCampo(d.f, "Cuenta");
-        Dialogos::MsgBox(
+        operador.Mensaje(
             QStringLiteral("Se genera un comprobante pendiente NCPE, por Devolucion, a la espera de la "
                            "Nota de Credito correspondiente..."),
             vbInformation, QStringLiteral("ATENCIÓN"));
@@ -99,7 +100,7 @@ void DatosDevolucionProveedores(EntradaDevolucion &d, NotaDevolucion &nota)
             return;
         if (sinIva(d.totales) <= Moneda())
             return;
-        if (Dialogos::MsgBox(QStringLiteral("Desea cancelar la emision de Nota de Credito pendiente? "),
+        if (operador.Mensaje(QStringLiteral("Desea cancelar la emision de Nota de Credito pendiente? "),
                              vbQuestion + vbYesNo, QStringLiteral("Atención")) == vbYes)
             return;
     }

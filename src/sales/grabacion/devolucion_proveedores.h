@@ -19,6 +19,7 @@
 #include "platform/valor.h"
 #include "sales/comun/arranque_ventas.h"
 #include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/comun/operador_grabacion.h"
 
 #include <functional>
 #include <QString>
@@ -68,6 +69,8 @@ struct EntradaDevolucion {
     std::function<void(FrmAsientoNDPRoNCPE &)> Mostrar;
     // Prepares the dialog's note before it shows (FrmAsientoNDPRoNCPE::Generar).
     std::function<void(FrmAsientoNDPRoNCPE &)> Generar;
+    // Who is told and asked (operador_grabacion.h); null: operadorSinFormulario().
+    OperadorGrabacion *operador = nullptr;
 };
 KD_SERVICIOS(EntradaDevolucion, Mostrar, Generar)
 

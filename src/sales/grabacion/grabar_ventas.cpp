@@ -2,7 +2,7 @@
 
 #include "sales/grabacion/grabar_ventas.h"
 
-#include "sales/grabacion/operador_grabacion.h"
+#include "sales/comun/operador_grabacion.h"
 
 #include "db/db_dll.h"
 #include "document/numeracion/ast.h"

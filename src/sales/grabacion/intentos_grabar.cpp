@@ -10,8 +10,8 @@
 #include "platform/botones_vb.h"
 #include "platform/tozijix2.h"
 #include "sales/comun/ayudas_ventas.h"
+#include "sales/comun/operador_grabacion.h"
 #include "sales/comun/tipos_comprobante.h"
-#include "sales/grabacion/operador_grabacion.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "util/archivos_base.h"
@@ -232,6 +232,7 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
     if (std::shared_ptr<EntradasGrabacion> en = s.Entradas ? s.Entradas(mEstadoRecepcion) : nullptr) {
         GrabacionVentas &g = en->g;
         OperadorGrabacion &operador = cmd.Operador();
+        g.operador = &operador;
         if (!g.servicios.mostrarFiltroOCPend)
             g.servicios.mostrarFiltroOCPend = [&operador](FiltroOCPend &filtro) {
                 operador.ComprobanteAplicado(filtro);

@@ -1,5 +1,5 @@
 // The operator of a save with no form behind it.
-#include "sales/grabacion/operador_grabacion.h"
+#include "sales/comun/operador_grabacion.h"
 
 #include "document/totales/clstotales.h"
 #include "platform/dialogos.h"

@@ -393,6 +393,15 @@ bool FiltroCptesVencidos(const EntradaVencidos &e)
 
 // ---- Credit limit at the save ---------------------------------------------------------------------
 
+namespace {
+
+template <class Entrada> OperadorGrabacion &operadorDe(const Entrada &e)
+{
+    return e.operador ? *e.operador : operadorSinFormulario();
+}
+
+} // namespace
+
 bool FiltroCreditoExcedido(const EntradaCreditoFiltro &e, ADODB::Sentencia &SqlCreditoExcedido,
                            bool &mErrorValidacion)
 {
@@ -410,7 +419,7 @@ bool FiltroCreditoExcedido(const EntradaCreditoFiltro &e, ADODB::Sentencia &SqlC
                                         : diasCondicion(condicion, QStringLiteral("IDCOND_CPRA_VTA"));
     const qint64 dias = ToziJix2::TextoAEntero(ToziJix2::ValorNoNulo(valor).textoNoNulo());
     const auto preguntar = [&] {
-        const int r = Dialogos::MsgBox(
+        const int r = operadorDe(e).Mensaje(
             QStringLiteral(
                 "Credito Excedido!!!!\r\n\r\nEl sistema le permitira continuar, generando un informe para "
                 "su posterior auditoria...\r\n\r\n-Desdea continuar...?"),
@@ -427,8 +436,8 @@ bool FiltroCreditoExcedido(const EntradaCreditoFiltro &e, ADODB::Sentencia &SqlC
     } else if (e.mLimiteCreditoSoloAviso) {
         preguntar();
     } else {
-        Dialogos::MsgBox(QStringLiteral("No puede Grabar el comprobante con el Credito Excedido!"),
-                         vbInformation, QStringLiteral("Aviso al Operador!"));
+        operadorDe(e).Mensaje(QStringLiteral("No puede Grabar el comprobante con el Credito Excedido!"),
+                              vbInformation, QStringLiteral("Aviso al Operador!"));
         mErrorValidacion = true;
     }
     return !mErrorValidacion;
@@ -508,8 +517,9 @@ bool ValidaCondCpraFinal(const QString &TC, const QString &CondVta, bool &lHayEr
         return true;
     if (e.mPasoGrabacion && e.gMaderera)
         return true;
-    Dialogos::MsgBox(QStringLiteral("Segun condición de venta informada, deberá Ingresar los Medios de Pago"),
-                     vbInformation, QStringLiteral("Atención"));
+    operadorDe(e).Mensaje(
+        QStringLiteral("Segun condición de venta informada, deberá Ingresar los Medios de Pago"),
+        vbInformation, QStringLiteral("Atención"));
     lHayError = true;
     return false;
 }

@@ -20,6 +20,7 @@
 #include "platform/ado.h"
 #include "platform/servicios.h"
 #include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/comun/operador_grabacion.h"
 
 #include <array>
 #include <functional>
@@ -180,6 +181,8 @@ struct EntradaCreditoFiltro {
     std::function<bool(QString &Cuenta)> CreditoExcedido;
     // The days of the condition (DatosTabla on V_TA_Cpra_Vta); unset: the main database's.
     std::function<Valor(const QString &Condicion)> DiasCondicion;
+    // Who is told and asked (operador_grabacion.h); null: operadorSinFormulario().
+    OperadorGrabacion *operador = nullptr;
 };
 KD_SERVICIOS(EntradaCreditoFiltro, CreditoExcedido)
 // FrmMvVadoza.FiltroCreditoExcedido: true when the save may go on; mErrorValidacion takes the
@@ -218,6 +221,8 @@ struct EntradaCondicionFinal {
     QString AP_SUCURSAL; // the applied document's point of sale
     // The days of the condition (DatosTabla on V_TA_Cpra_Vta); unset: the main database's.
     std::function<Valor(const QString &Condicion)> DiasCondicion;
+    // Who is told and asked (operador_grabacion.h); null: operadorSinFormulario().
+    OperadorGrabacion *operador = nullptr;
 };
 
 // FrmMvVadoza.ValidaCondCpraFinal: true when the save may go on; a cash condition without payment

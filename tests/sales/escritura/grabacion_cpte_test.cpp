@@ -31,6 +31,7 @@
 #include "util/texto_guardable.h"
 
 #include "sales/formulario_grabacion_prueba.h"
+#include "sales/operador_prueba.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -1622,6 +1623,96 @@ TEST_F(LoteDeGrabacion, ElRegistroQueNoSeEscribeNoImpideGuardarYSeAvisaDespues)
     EXPECT_EQ(filasDe("V_MV_CPTE_ELECTRONICOS"), 1);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("disco lleno")));
+}
+
+// The save's checks and the failures told after its rollback reach the operator handed down with the
+// document, each with its full text, buttons and title, and never the dialog service; nothing is
+// stored. The checks read the document as it was built, not the header boxes changed since.
+TEST_F(ChequeosDeGrabacion, LosAvisosDeLaGrabacionLleganAlOperador)
+{
+    prueba::OperadorDePrueba operador;
+    operador.mensaje = [](const QString &, int, const QString &) { return vbNo; };
+    g.operador = &operador;
+    struct Caso {
+        const char *nombre;
+        std::function<void()> poner;
+        QString texto;
+        int botones;
+        QString titulo;
+    } casos[] = {
+        {"controles previos",
+         [this] {
+             g.servicios.ValidacionesPrevias = [](QString &m) {
+                 m = QStringLiteral("Debe configurar el depósito por defecto");
+                 return false;
+             };
+         },
+         QStringLiteral("Debe configurar el depósito por defecto"), vbOKOnly, QString()},
+        {"fecha que no es fecha", [this] { campo("FECHA") = QStringLiteral("31/02/2026"); },
+         QStringLiteral("La Fecha Ingresada no es válida!!!"), vbCritical + vbOKOnly,
+         QStringLiteral("Aviso al operador")},
+        {"tipo inexistente", [this] { tipo(QStringLiteral("ZZ"), QStringLiteral("Otro")); },
+         QStringLiteral("Comprobante inexistente"), vbOKOnly, QString()},
+        {"compromiso del reparto respondido que no",
+         [this] {
+             c.ChkReparto = 1;
+             f.mDescargaStockxReparto = true;
+             descarga.cfg = [](const QString &clave) {
+                 return clave == u"FijarEgresoPorReparto" ? QStringLiteral("SI") : QStringLiteral(" ");
+             };
+         },
+         QStringLiteral(
+             "El contenido del comprobante quedará en stock Comprometido para repartos\r\n-Confirma??"),
+         vbYesNo + vbQuestion, QStringLiteral("Atención")},
+    };
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        operador.mensajes.clear();
+        dialogos->limpiar();
+        k.poner();
+        actualizarDatos();
+        nadaGuardado();
+        EXPECT_TRUE(dialogos->vistos().isEmpty());
+        ASSERT_EQ(operador.mensajes.size(), 1);
+        EXPECT_EQ(operador.mensajes[0].texto, k.texto);
+        EXPECT_EQ(operador.mensajes[0].botones, k.botones);
+        EXPECT_EQ(operador.mensajes[0].titulo, k.titulo);
+        // Put right for the next case.
+        g.servicios.ValidacionesPrevias = {};
+        campo("FECHA") = QStringLiteral("10/03/2026");
+        tipo(QStringLiteral("FC"), QStringLiteral("Factura"));
+        c.ChkReparto = 0;
+        f.mDescargaStockxReparto = false;
+    }
+
+    // The document is what the save numbers: a number typed in the box after it was built changes
+    // nothing, and the boxes show the number taken.
+    operador.mensajes.clear();
+    g.documento = Ventas::armaDocumentoVenta(f, c, g1, g2, g3, *totales);
+    campo("NUMERO") = QStringLiteral("99999999");
+    Ventas::ActualizarDatos(f, g);
+    ASSERT_FALSE(f.mHayError) << (operador.mensajes.isEmpty() ? std::string()
+                                                              : operador.mensajes[0].texto.toStdString());
+    EXPECT_TRUE(operador.mensajes.isEmpty());
+    EXPECT_EQ(g.documento.numero.numero, QStringLiteral("00000041"));
+    EXPECT_EQ(campo("NUMERO"), g.documento.numero.numero); // the boxes show the number taken
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+
+    // A statement refused inside the transaction: rolled back, then the engine's message told.
+    rechazarArticulo();
+    linea(2, "RECHAZADO", "Rechazado", "1");
+    actualizarDatos();
+    EXPECT_TRUE(f.mHayError);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+    EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+    ASSERT_EQ(operador.mensajes.size(), 1);
+    const auto error = filas(QStringLiteral("SELECT Error, Descripcion FROM AUX_ERR"));
+    ASSERT_EQ(error.size(), 1);
+    EXPECT_TRUE(operador.mensajes[0].texto.startsWith(error[0][QStringLiteral("ERROR")].textoNoNulo() + u' ' +
+                                                      error[0][QStringLiteral("DESCRIPCION")].textoNoNulo()));
+    EXPECT_EQ(operador.mensajes[0].botones, vbCritical);
+    EXPECT_EQ(operador.mensajes[0].titulo, QStringLiteral("Aviso al operador"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "sales/comun/soporte_ventas.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/estado_ventas_prueba.h"
+#include "sales/operador_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "util/formato.h"
@@ -143,6 +144,18 @@ TEST_F(DatosValidosTest, LaCuentaCambiadaTrasSuValidacionSeRechazaPrimero)
     EXPECT_EQ(dialogos->ultimo().titulo, u"Atencion");
     EXPECT_EQ(regresos, 1);
     EXPECT_TRUE(f.mHayError);
+
+    // With the save's operator handed down, the refusal is told to it and not to the dialog service.
+    prueba::OperadorDePrueba operador;
+    operador.mensaje = [](const QString &, int, const QString &) { return vbOK; };
+    e.operador = &operador;
+    dialogos->limpiar();
+    EXPECT_FALSE(correr());
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+    ASSERT_EQ(operador.mensajes.size(), 1);
+    EXPECT_EQ(operador.mensajes[0].texto, u"VALIDE LA CUENTA ANTES DE GRABAR");
+    EXPECT_EQ(operador.mensajes[0].botones, vbInformation + vbOKOnly);
+    EXPECT_EQ(operador.mensajes[0].titulo, u"Atencion");
 }
 
 TEST_F(DatosValidosTest, ElAplicadoDeOtraCuentaSeQuita)

@@ -13,6 +13,7 @@
 #include "platform/tozijix2.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/estado_ventas_prueba.h"
+#include "sales/operador_prueba.h"
 #include "startup/autorizacion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -200,17 +201,22 @@ TEST(ValidaCondCpraFinal, UnaCondicionContadoPideMediosDePago)
             EXPECT_EQ(cond, QStringLiteral("1"));
             return Valor(c.dias);
         };
+        // The save's operator is told, never the dialog service.
+        prueba::OperadorDePrueba operador;
+        operador.mensaje = [](const QString &, int, const QString &) { return vbOK; };
+        e.operador = &operador;
         bool error = false;
-        if (!c.pasa)
-            dialogos->responder(vbOK);
         EXPECT_EQ(ValidaCondCpraFinal(QLatin1String(c.tc), QStringLiteral("1"), error, e), c.pasa)
             << c.nombre;
         EXPECT_EQ(error, !c.pasa) << c.nombre;
+        EXPECT_TRUE(dialogos->vistos().isEmpty()) << c.nombre;
+        ASSERT_EQ(operador.mensajes.size(), c.pasa ? 0 : 1) << c.nombre;
         if (!c.pasa) {
             EXPECT_EQ(
-                dialogos->ultimo().texto,
+                operador.mensajes[0].texto,
                 QStringLiteral("Segun condición de venta informada, deberá Ingresar los Medios de Pago"));
-            EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Atención"));
+            EXPECT_EQ(operador.mensajes[0].botones, vbInformation);
+            EXPECT_EQ(operador.mensajes[0].titulo, QStringLiteral("Atención"));
         }
     }
 }

@@ -46,7 +46,7 @@ public:
 
 // What a save with no operator handed down does: both dialogs cancelled, the engine's own totalling
 // (its dialog through the program's), the applied-invoice prompt installed by the program, the
-// messages through the dialog service and no notice.
+// messages through the dialog service and no notice (defined with the save command, in grabacion/).
 OperadorGrabacion &operadorSinFormulario();
 
 } // namespace Ventas
