@@ -186,6 +186,18 @@ struct NumeroVenta {
     QString sucursal, numero, letra;
 };
 
+// An other-concept line, its cells read. Every row of the grid is one, blank ones too, so that a
+// line's row is the sequence its note stores and the advance invoice's note follows the last row.
+struct ConceptoVenta {
+    int fila = 0;          // its row in the grid
+    QString detalle;       // Detalle, as typed: the note's text
+    Moneda importeSinIva;  // Importe S/Iva (empty: 0)
+    Moneda importe;        // Importe (empty: 0)
+    QString cuenta;        // the ledger account
+    QString clase;         // a chequebook type, or a line mark ("MUTUAL", "RMS", "OTS", "PRS", ...)
+    QString libre;         // a chequebook number, or a received voucher's key ("IDBONO|date")
+};
+
 struct DocumentoVenta {
     EncabezadoVenta encabezado;
     ClienteVenta cliente;
@@ -195,6 +207,7 @@ struct DocumentoVenta {
     QList<LineaTareaVenta> tareas;
     BanderasVenta banderas;
     NumeroVenta numero; // as the boxes showed it; the save sets it when it takes the number
+    QList<ConceptoVenta> otrosConceptos; // every row of the other-concept grid, from row 1 on
 };
 
 // The due date as its caption shows it ("dd/mm/yyyy"); empty for none.

@@ -117,8 +117,7 @@ EstadoNotas notasDe(const EstadoVentas &f, const GrabacionVentas &g)
     EstadoNotas e = g.armado.notas;
     if (!e.MSFlexGrid2)
         e.MSFlexGrid2 = g.renglones->MSFlexGrid2;
-    if (!e.MSFlexGrid3)
-        e.MSFlexGrid3 = g.renglones->MSFlexGrid3;
+    e.conceptos = g.documento.otrosConceptos;
     if (e.mImporteFCAnticipo == Moneda())
         e.mImporteFCAnticipo = g.totales->mImporteFCAnticipo;
     if (e.mIdCpteAnticipo.isEmpty())

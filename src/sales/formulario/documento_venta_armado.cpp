@@ -226,6 +226,23 @@ LineaTareaVenta lineaTarea(const GrillaFlex &g, int fila)
     return l;
 }
 
+// Every row of the other-concept grid, blank ones included.
+void armaOtrosConceptos(const GrillaFlex &g, DocumentoVenta &d)
+{
+    namespace C = ColOtroConcepto;
+    for (int fila = 1; fila < g.Rows(); ++fila) {
+        ConceptoVenta c;
+        c.fila = fila;
+        c.detalle = g.TextMatrix(fila, C::Detalle);
+        c.importeSinIva = importe(g, fila, C::ImporteSinIVA);
+        c.importe = importe(g, fila, C::Importe);
+        c.cuenta = g.TextMatrix(fila, C::Cuenta);
+        c.clase = g.TextMatrix(fila, C::Clase);
+        c.libre = g.TextMatrix(fila, C::Libre);
+        d.otrosConceptos.append(c);
+    }
+}
+
 } // namespace
 
 void fijaFechaEntrega(EntregaVenta &e, const QString &texto)
@@ -284,6 +301,7 @@ DocumentoVenta armaDocumentoVenta(EstadoVentas &f, const EstadoCabecera &c, Gril
     for (int fila = 1; fila < tareas.Rows(); ++fila)
         if (!celda(tareas, fila, ColTarea::Codigo).isEmpty())
             d.tareas.append(lineaTarea(tareas, fila));
+    armaOtrosConceptos(otros, d);
     return d;
 }
 

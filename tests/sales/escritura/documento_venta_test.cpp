@@ -1,9 +1,11 @@
 // The save's writers fed a plain sales document (no form, no grids), on the engine of this run: a
 // table of documents written in the save's order (header and its follow-ups, reservations, article
-// lines, task lines, and an electronic document's granted code after them), run in one transaction
+// lines, task lines, the notes of the other concepts, and an electronic document's granted code
+// after them), run in one transaction
 // and read back row by row.
 #include "sales/comun/documento_venta.h"
 #include "sales/escritura/cabecera_cpte.h"
+#include "sales/escritura/notas_cpte.h"
 #include "sales/escritura/renglones_cpte.h"
 #include "sales/escritura/reservas_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
@@ -103,6 +105,12 @@ protected:
         Moneda porIva;
         ActualizaInsumosComprobante(d, lista, tc, clave, QLatin1String(k.condIva), apClave, apTc, porIva);
         Actualiza_Tareas(d, lista, tc, clave, TipoAplicadoTareas(tc, apTc), apClave);
+        ValoresGrabacion v;
+        v.TC = tc;
+        v.IdComprobante = clave;
+        EstadoNotas notas;
+        notas.conceptos = d.otrosConceptos;
+        AgregaObservacionesConceptos(v, notas, lista);
         if (k.autorizada)
             lista << ADODB::Sentencia{QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IdComprobante, "
                                                      "CAE, VtoCAE) VALUES (?, ?, ?, ?)"),
@@ -266,6 +274,48 @@ TEST_F(DocumentoEscrito, RepartoYReservasDelDocumento)
     EXPECT_EQ(reservas[2].value(QStringLiteral("CANTIDAD")).CCur(), imp("1"));
     for (const auto &r : reservas)
         EXPECT_EQ(r.value(QStringLiteral("IDDEPOSITO")).textoNoNulo(), QStringLiteral("   2"));
+}
+
+// The other concepts: a freight line with its note, a chequebook sold, a blank row that keeps its
+// sequence, and a mutual-aid voucher that names no chequebook.
+TEST_F(DocumentoEscrito, OtrosConceptosConSusNotas)
+{
+    for (const char *bono : {"12", "7"})
+        db->gCnn().Execute(QStringLiteral("INSERT INTO V_MV_BONOS (IDTIPOBONO, IDBONO) VALUES ('   1', %1)")
+                               .arg(QLatin1String(bono)));
+    DocumentoVenta d = factura();
+    const auto concepto = [](int fila, const char *detalle, const char *importe, const char *clase,
+                             const char *libre) {
+        ConceptoVenta c;
+        c.fila = fila;
+        c.detalle = QString::fromUtf8(detalle);
+        c.importe = imp(importe);
+        c.importeSinIva = imp(importe) * Moneda::desdeTexto(QStringLiteral("0,5"));
+        c.clase = QLatin1String(clase);
+        c.libre = QLatin1String(libre);
+        return c;
+    };
+    d.otrosConceptos = {concepto(1, "Flete a O'Higgins", "30", "", ""), concepto(2, "", "0", "", ""),
+                        concepto(3, "Chequera 12", "8", "1", " 12 "), concepto(4, "Mutual", "5", "MUTUAL", "7")};
+    const Caso k{"otros conceptos", "FC", "000100000011B", "5", "1", nullptr, "", "", false, "121", "21",
+                 "0",              "0",  "",              "",  1,   0};
+    QString error;
+    ASSERT_TRUE(guardar(k, d, error)) << error.toStdString();
+    const auto notas = de("V_MV_CPTE_OBSERV", "FC", "000100000011B");
+    ASSERT_EQ(notas.size(), 3);
+    const int secuencias[] = {1, 3, 4};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(notas[i].value(QStringLiteral("SECUENCIA")).CLng(), secuencias[i]);
+    EXPECT_EQ(notas[0].value(QStringLiteral("OBSERVACION")).textoNoNulo(), QStringLiteral("Flete a O'Higgins"));
+    EXPECT_EQ(notas[0].value(QStringLiteral("IMPORTE")).CCur(), imp("30"));
+    EXPECT_EQ(notas[0].value(QStringLiteral("IMPORTE_S_IVA")).CCur(), imp("15"));
+    EXPECT_EQ(notas[1].value(QStringLiteral("IDTIPOBONO")).textoNoNulo(), QStringLiteral("   1"));
+    EXPECT_EQ(notas[1].value(QStringLiteral("IDBONO")).textoNoNulo(), QStringLiteral("12"));
+    EXPECT_TRUE(notas[2].value(QStringLiteral("IDBONO")).esNull());
+    const auto bonos = prueba::filasDe(db->gCnn(), QStringLiteral("SELECT * FROM V_MV_BONOS ORDER BY IDBONO"), {});
+    ASSERT_EQ(bonos.size(), 2);
+    EXPECT_TRUE(bonos[0].value(QStringLiteral("TC")).esNull()); // 7: the mutual-aid voucher's, not sold
+    EXPECT_EQ(bonos[1].value(QStringLiteral("IDCOMPROBANTE")).textoNoNulo(), QStringLiteral("000100000011B"));
 }
 
 } // namespace documento_escrito
