@@ -198,6 +198,12 @@ struct ConceptoVenta {
     QString libre;         // a chequebook number, or a received voucher's key ("IDBONO|date")
 };
 
+// The document it applies to, as the applied boxes hold it, each part trimmed; empty for none.
+struct AplicadoVenta {
+    QString sucursal, numero, letra; // AP_SUCURSAL, AP_NUMERO, AP_LETRA
+    QString clave() const { return sucursal + numero + letra; }
+};
+
 struct DocumentoVenta {
     EncabezadoVenta encabezado;
     ClienteVenta cliente;
@@ -208,6 +214,7 @@ struct DocumentoVenta {
     BanderasVenta banderas;
     NumeroVenta numero; // as the boxes showed it; the save sets it when it takes the number
     QList<ConceptoVenta> otrosConceptos; // every row of the other-concept grid, from row 1 on
+    AplicadoVenta aplicado;              // the applied document of the header
 };
 
 // The due date as its caption shows it ("dd/mm/yyyy"); empty for none.

@@ -236,7 +236,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     }
 
     // The application to the applied document, and what its case adds.
-    DatosAplicacion d = DatosAplicacionDe(f, *g.totales);
+    DatosAplicacion d = DatosAplicacionDe(doc);
     d.mAplicarAlCpteAsociado = g.armado.mAplicarAlCpteAsociado;
     d.mDevolucionEnComodato = doc.banderas.devolucionEnComodato;
     switch (AgregaAplicaciones(v, d, lista)) {

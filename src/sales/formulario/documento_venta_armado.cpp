@@ -243,6 +243,14 @@ void armaOtrosConceptos(const GrillaFlex &g, DocumentoVenta &d)
     }
 }
 
+void armaAplicado(EstadoVentas &f, DocumentoVenta &d)
+{
+    const auto campo = [&f](const char *dataField) {
+        return f.TextoCampo(dataField, RutinaDocumento).trimmed();
+    };
+    d.aplicado = {campo("AP_SUCURSAL"), campo("AP_NUMERO"), campo("AP_LETRA")};
+}
+
 } // namespace
 
 void fijaFechaEntrega(EntregaVenta &e, const QString &texto)
@@ -302,6 +310,7 @@ DocumentoVenta armaDocumentoVenta(EstadoVentas &f, const EstadoCabecera &c, Gril
         if (!celda(tareas, fila, ColTarea::Codigo).isEmpty())
             d.tareas.append(lineaTarea(tareas, fila));
     armaOtrosConceptos(otros, d);
+    armaAplicado(f, d);
     return d;
 }
 

@@ -1,9 +1,11 @@
 // The save's writers fed a plain sales document (no form, no grids), on the engine of this run: a
 // table of documents written in the save's order (header and its follow-ups, reservations, article
-// lines, task lines, the notes of the other concepts, and an electronic document's granted code
+// lines, task lines, the notes of the other concepts, the application to the document it names,
+// and an electronic document's granted code
 // after them), run in one transaction
 // and read back row by row.
 #include "sales/comun/documento_venta.h"
+#include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/cabecera_cpte.h"
 #include "sales/escritura/notas_cpte.h"
 #include "sales/escritura/renglones_cpte.h"
@@ -111,6 +113,11 @@ protected:
         EstadoNotas notas;
         notas.conceptos = d.otrosConceptos;
         AgregaObservacionesConceptos(v, notas, lista);
+        // The applications of a document that names the one it applies to.
+        if (!d.aplicado.clave().isEmpty()) {
+            v.Cuenta = d.cliente.cuenta;
+            AgregaAplicaciones(v, DatosAplicacionDe(d), lista);
+        }
         if (k.autorizada)
             lista << ADODB::Sentencia{QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IdComprobante, "
                                                      "CAE, VtoCAE) VALUES (?, ?, ?, ?)"),
@@ -316,6 +323,25 @@ TEST_F(DocumentoEscrito, OtrosConceptosConSusNotas)
     ASSERT_EQ(bonos.size(), 2);
     EXPECT_TRUE(bonos[0].value(QStringLiteral("TC")).esNull()); // 7: the mutual-aid voucher's, not sold
     EXPECT_EQ(bonos[1].value(QStringLiteral("IDCOMPROBANTE")).textoNoNulo(), QStringLiteral("000100000011B"));
+}
+
+// An invoice of a delivery note takes it up for the net of its tabs.
+TEST_F(DocumentoEscrito, FacturaAplicadaAlRemito)
+{
+    DocumentoVenta d = factura();
+    d.encabezado.tipoAplicado = QStringLiteral("RM");
+    d.aplicado = {QStringLiteral("0001"), QStringLiteral("00000009"), QStringLiteral("R")};
+    const Caso k{"aplicada", "FC", "000100000012B", "5", "1", nullptr, "RM", "000100000009R", false, "121",
+                 "21",       "0",  "0",             "RM", "",  1,       0};
+    QString error;
+    ASSERT_TRUE(guardar(k, d, error)) << error.toStdString();
+    const auto aplicaciones = de("MV_APLICACION", "FC", "000100000012B");
+    ASSERT_EQ(aplicaciones.size(), 1);
+    const auto &a = aplicaciones.first();
+    EXPECT_EQ(a.value(QStringLiteral("TCO_ORIGEN")).textoNoNulo().trimmed(), QStringLiteral("RM"));
+    EXPECT_EQ(a.value(QStringLiteral("IDCOMPROBANTE_ORIGEN")).textoNoNulo(), QStringLiteral("000100000009R"));
+    EXPECT_EQ(a.value(QStringLiteral("CUENTA")).textoNoNulo().trimmed(), QStringLiteral("1001"));
+    EXPECT_EQ(a.value(QStringLiteral("IMPORTE")).CCur(), imp("100"));
 }
 
 } // namespace documento_escrito
