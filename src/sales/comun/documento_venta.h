@@ -204,6 +204,22 @@ struct AplicadoVenta {
     QString clave() const { return sucursal + numero + letra; }
 };
 
+// One row of the totals dialog's payment grid, its cells trimmed but the amount's. Every row is
+// one, a row without a code too (the dialog keeps an empty row for the next means). The amount
+// and the due date are read here; one that holds no number or no date is kept as none, and the
+// receipt stops with a conversion error when it comes to it.
+struct PagoVenta {
+    QString codigo;                     // the means' code ("EF", "VI", "C3", ...)
+    std::optional<Moneda> importe;      // none: the cell holds no number
+    QString moneda;                     // the currency code; empty: the local one
+    Moneda cotizacion;                  // its exchange rate
+    QString banco, serie, numero;       // bank code, cheque series and number
+    double clearing = 0;                // the clearing days as a number (0 when none)
+    bool conVencimiento = false;        // the due-date cell holds a text
+    std::optional<QDate> vencimiento;   // that text as a date; none when it holds no date
+    QString socio, cupon, cuotas, autorizacion, observaciones; // a card's data
+};
+
 struct DocumentoVenta {
     EncabezadoVenta encabezado;
     ClienteVenta cliente;
@@ -215,6 +231,7 @@ struct DocumentoVenta {
     NumeroVenta numero; // as the boxes showed it; the save sets it when it takes the number
     QList<ConceptoVenta> otrosConceptos; // every row of the other-concept grid, from row 1 on
     AplicadoVenta aplicado;              // the applied document of the header
+    QList<PagoVenta> pagos;              // what the totals dialog registered as paid on the spot
 };
 
 // The due date as its caption shows it ("dd/mm/yyyy"); empty for none.

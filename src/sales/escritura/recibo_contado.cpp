@@ -21,7 +21,6 @@
 #include "platform/errorvb.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
-#include "sales/totales/modelo_totales.h"
 #include "startup/carga_configuracion.h"
 
 namespace Ventas {
@@ -273,12 +272,6 @@ std::optional<ParadaAsiento> Recibo::armar()
 }
 
 } // namespace
-
-const GrillaFlex *GrillaMediosDePago(const clsTotales &t)
-{
-    const auto *m = dynamic_cast<const ModeloTotales *>(t.FrmMvVTotales.get());
-    return m ? &m->MSFlexGrid2 : nullptr;
-}
 
 std::optional<ParadaAsiento> ArmaAsientoCobranza(EtapaAsiento &e, ADODB::Guion &ListaDeSentencias,
                                                  bool Preparando)

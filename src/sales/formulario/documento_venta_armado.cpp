@@ -9,6 +9,8 @@
 #include "platform/tozijix2.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/escritura/renglones_cpte.h"
+#include "sales/totales/modelo_totales.h"
+#include "sales/totales/modmediosdepago.h"
 #include "util/formato.h"
 #include "util/soporte.h"
 
@@ -251,6 +253,40 @@ void armaAplicado(EstadoVentas &f, DocumentoVenta &d)
     d.aplicado = {campo("AP_SUCURSAL"), campo("AP_NUMERO"), campo("AP_LETRA")};
 }
 
+// The payment grid of the totals dialog the engine keeps; none without a dialog that has one.
+void armaPagos(const clsTotales &t, DocumentoVenta &d)
+{
+    const auto *m = dynamic_cast<const ModeloTotales *>(t.FrmMvVTotales.get());
+    if (!m)
+        return;
+    using namespace ModMediosDePago;
+    const GrillaFlex &g = m->MSFlexGrid2;
+    for (int r = 1; r < g.Rows(); ++r) {
+        const auto celda = [&](int col) { return g.TextMatrix(r, col).trimmed(); };
+        PagoVenta p;
+        p.codigo = celda(ColCpte);
+        // As the platform converts a text to currency: a text that is no number has no amount.
+        if (const auto n = Regional::numeroInvariante(g.TextMatrix(r, ColImporte)))
+            p.importe = Moneda::desdeInvariante(*n);
+        p.moneda = celda(ColMoneda);
+        p.cotizacion = ToziJix2::TextoAImporte(celda(ColCotizacion));
+        p.banco = celda(ColCodBanco);
+        p.serie = celda(ColSerie);
+        p.numero = celda(ColNumero);
+        p.clearing = Valor::Val(celda(ColClearing));
+        const QString vence = celda(ColVencimiento);
+        p.conVencimiento = !vence.isEmpty();
+        if (const auto f = Regional::leerFecha(vence))
+            p.vencimiento = f->date();
+        p.socio = celda(ColSocioNro);
+        p.cupon = celda(ColCuponNro);
+        p.cuotas = celda(ColCuotas);
+        p.autorizacion = celda(ColAutorizacion);
+        p.observaciones = celda(ColObservaciones);
+        d.pagos.append(p);
+    }
+}
+
 } // namespace
 
 void fijaFechaEntrega(EntregaVenta &e, const QString &texto)
@@ -311,6 +347,7 @@ DocumentoVenta armaDocumentoVenta(EstadoVentas &f, const EstadoCabecera &c, Gril
             d.tareas.append(lineaTarea(tareas, fila));
     armaOtrosConceptos(otros, d);
     armaAplicado(f, d);
+    armaPagos(t, d);
     return d;
 }
 
