@@ -218,10 +218,10 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     Actualiza_Tareas(doc, lista, TC, SucNroLetra, TipoAplicadoTareas(TC, f.lblTC), AP_SucNroLetra);
     AgregaObservacionesConceptos(v, notas, lista);
     if (g.armado.cmn) {
-        AgregaAccionComprobante(v, f, *g.armado.cmn, lista);
+        AgregaAccionComprobante(v, doc, *g.armado.cmn, lista);
     } else {
         ClsCmnCptes cmn;
-        AgregaAccionComprobante(v, f, cmn, lista);
+        AgregaAccionComprobante(v, doc, cmn, lista);
     }
     if (DescargaStock) {
         const bool hecho = AgregaMovimientosStock(v, f, notas, lista);

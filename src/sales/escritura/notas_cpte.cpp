@@ -147,12 +147,11 @@ void AgregaImputacionBono(const ValoresGrabacion &v, const ConceptoVenta &c, ADO
                 numeroBono(c.libre)}});
 }
 
-void AgregaAccionComprobante(const ValoresGrabacion &v, const EstadoVentas &f, ClsCmnCptes &cmn,
+void AgregaAccionComprobante(const ValoresGrabacion &v, const DocumentoVenta &d, ClsCmnCptes &cmn,
                              ADODB::Guion &ListaDeSentencias)
 {
-    const QString cuenta = f.txtfields.empty() ? QString() : f.txtfields[0].Text;
     agrega(ListaDeSentencias, cmn.SentenciaBuchon(v.TC, v.IdComprobante, QStringLiteral("0"), v.lEsAlta,
-                                                  v.lEsModificacion, cuenta, QString()));
+                                                  v.lEsModificacion, d.cliente.cuenta, QString()));
 }
 
 bool AgregaMovimientosStock(const ValoresGrabacion &v, EstadoVentas &f, const EstadoNotas &e,

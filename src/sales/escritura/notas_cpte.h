@@ -13,7 +13,7 @@
 //   Ventas::AgregaObservacionesConceptos(v, e, script);
 //   // script: ..., "INSERT INTO V_MV_CPTE_OBSERV (TC,IdComprobante,...,secuencia) VALUES ('FC',...,1)",
 //   //          "", "", ...
-//   Ventas::AgregaAccionComprobante(v, estado, cmn, script);
+//   Ventas::AgregaAccionComprobante(v, documento, cmn, script);
 //   if (!Ventas::AgregaMovimientosStock(v, estado, e, script)) return; // estado.mHayError is set
 
 #include "document/servicios/clscmncptes.h"
@@ -92,8 +92,8 @@ void AgregaObservacionAnticipo(const ValoresGrabacion &v, const EstadoNotas &e, 
 void AgregaImputacionBono(const ValoresGrabacion &v, const ConceptoVenta &c, ADODB::Guion &ListaDeSentencias);
 
 // The document's action row ('A' new, 'M' rewritten) as ClsCmnCptes::ActualizaBuchon hands it back,
-// with the untrimmed account field (header field 0); appended like a voucher update.
-void AgregaAccionComprobante(const ValoresGrabacion &v, const EstadoVentas &f, ClsCmnCptes &cmn,
+// with the customer's account as typed (untrimmed); appended like a voucher update.
+void AgregaAccionComprobante(const ValoresGrabacion &v, const DocumentoVenta &d, ClsCmnCptes &cmn,
                              ADODB::Guion &ListaDeSentencias);
 
 // The stock movements, when the save moves stock. Nothing is appended with "&Incluir en Reparto" not

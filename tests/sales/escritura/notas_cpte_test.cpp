@@ -203,14 +203,14 @@ TEST_F(Notas, FacturacionAutomaticaSinBono)
 TEST_F(Notas, FilaDeAccionesAltaYModificacion)
 {
     ModGlobal::gUsuarioLogeado = QStringLiteral("ANA");
-    EstadoVentas f;
-    f.txtfields[0].Text = QStringLiteral(" C1 ");
+    DocumentoVenta d;
+    d.cliente.cuenta = QStringLiteral(" C1 ");
     ClsCmnCptes cmn;
     for (const bool alta : {true, false}) {
         v.lEsAlta = alta;
         v.lEsModificacion = !alta;
         ADODB::Guion lista{ADODB::Sentencia{}};
-        AgregaAccionComprobante(v, f, cmn, lista);
+        AgregaAccionComprobante(v, d, cmn, lista);
         ASSERT_EQ(lista.size(), 2);
         EXPECT_TRUE(TextoSentencia(lista[0]).contains(QStringLiteral("V_MV_CPTEACCIONES")))
             << TextoSentencia(lista[0]).toStdString();
