@@ -13,6 +13,12 @@
 #include "sales/escritura/sentencias_cabecera.h"
 
 #include "db/modglobal_sesion.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/totales/clstotales.h"
+#include "sales/formulario/documento_venta_armado.h"
+#include "sales/totales/modelo_totales.h"
+#include "sales/totales/modmediosdepago.h"
 #include "startup/carga_configuracion.h"
 #include "support/esquema_prueba.h"
 #include "util/scripts.h"
@@ -342,6 +348,71 @@ TEST_F(DocumentoEscrito, FacturaAplicadaAlRemito)
     EXPECT_EQ(a.value(QStringLiteral("IDCOMPROBANTE_ORIGEN")).textoNoNulo(), QStringLiteral("000100000009R"));
     EXPECT_EQ(a.value(QStringLiteral("CUENTA")).textoNoNulo().trimmed(), QStringLiteral("1001"));
     EXPECT_EQ(a.value(QStringLiteral("IMPORTE")).CCur(), imp("100"));
+}
+
+// What the form holds beyond its header and lines goes into the document once: the other-concept
+// rows (a blank one keeps its row), the applied boxes trimmed, and the payment grid of a cash sale
+// paid by two means, whose amounts and due dates are read there (one that holds none stays none).
+TEST_F(DocumentoEscrito, ElFormularioDaConceptosAplicadoYPagos)
+{
+    EstadoVentas f;
+    const auto campo = [&f](const char *dataField) -> QString & {
+        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
+    };
+    campo("AP_SUCURSAL") = QStringLiteral(" 0001");
+    campo("AP_NUMERO") = QStringLiteral("00000009 ");
+    campo("AP_LETRA") = QStringLiteral("R");
+    GrillaFlex tareas, articulos, otros;
+    tareas.setCols(ColTarea::Columnas);
+    articulos.setCols(ColArticulo::Columnas);
+    otros.setCols(ColOtroConcepto::Columnas);
+    otros.setRows(3);
+    otros.setTextMatrix(2, ColOtroConcepto::Detalle, QStringLiteral("Chequera 12"));
+    otros.setTextMatrix(2, ColOtroConcepto::ImporteSinIVA, QStringLiteral("10"));
+    otros.setTextMatrix(2, ColOtroConcepto::Importe, QStringLiteral("12,1"));
+    otros.setTextMatrix(2, ColOtroConcepto::Clase, QStringLiteral("1"));
+    otros.setTextMatrix(2, ColOtroConcepto::Libre, QStringLiteral(" 12 "));
+
+    namespace M = ModMediosDePago;
+    auto dialogo = std::make_shared<ModeloTotales>();
+    M::InicializaGridsMP(dialogo->MSFlexGrid2, medidorFijo(100));
+    GrillaFlex &p = dialogo->MSFlexGrid2;
+    p.setRows(5);
+    const auto fila = [&p](int r, std::initializer_list<std::pair<int, const char *>> celdas) {
+        for (const auto &[col, texto] : celdas)
+            p.setTextMatrix(r, col, QString::fromUtf8(texto));
+    };
+    fila(1, {{M::ColCpte, "EF"}, {M::ColImporte, "600"}});
+    fila(2, {{M::ColCpte, " VI "}, {M::ColImporte, "400,5"}, {M::ColSocioNro, " S1 "}, {M::ColCuponNro, "C1"},
+             {M::ColAutorizacion, "A1"}, {M::ColMoneda, "2"}, {M::ColCotizacion, "950"}});
+    fila(3, {{M::ColCpte, "C3"}, {M::ColImporte, "x"}, {M::ColVencimiento, "31/02/2026"}, {M::ColClearing, "2"}});
+    clsTotales t;
+    t.FrmMvVTotales = dialogo;
+
+    const DocumentoVenta d = armaDocumentoVenta(f, EstadoCabecera{}, tareas, articulos, otros, t);
+    ASSERT_EQ(d.otrosConceptos.size(), 2);
+    EXPECT_EQ(d.otrosConceptos[0].fila, 1);
+    EXPECT_TRUE(d.otrosConceptos[0].detalle.isEmpty());
+    const ConceptoVenta &c = d.otrosConceptos[1];
+    EXPECT_EQ(c.fila, 2);
+    EXPECT_EQ(c.importe, imp("12,1"));
+    EXPECT_EQ(c.importeSinIva, imp("10"));
+    EXPECT_EQ(c.libre, QStringLiteral(" 12 ")); // the chequebook step trims it
+    EXPECT_EQ(d.aplicado.clave(), QStringLiteral("000100000009R"));
+
+    ASSERT_EQ(d.pagos.size(), 4); // the empty row the dialog keeps for the next means too
+    EXPECT_EQ(d.pagos[0].codigo, QStringLiteral("EF"));
+    EXPECT_EQ(d.pagos[0].importe, std::optional<Moneda>(imp("600")));
+    EXPECT_TRUE(d.pagos[0].moneda.isEmpty());
+    EXPECT_EQ(d.pagos[1].codigo, QStringLiteral("VI"));
+    EXPECT_EQ(d.pagos[1].importe, std::optional<Moneda>(imp("400,5")));
+    EXPECT_EQ(d.pagos[1].socio, QStringLiteral("S1"));
+    EXPECT_EQ(d.pagos[1].cotizacion, imp("950"));
+    EXPECT_FALSE(d.pagos[2].importe.has_value());
+    EXPECT_TRUE(d.pagos[2].conVencimiento);
+    EXPECT_FALSE(d.pagos[2].vencimiento.has_value());
+    EXPECT_DOUBLE_EQ(d.pagos[2].clearing, 2);
+    EXPECT_TRUE(d.pagos[3].codigo.isEmpty());
 }
 
 } // namespace documento_escrito
