@@ -300,13 +300,13 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
 
     // The links that follow the entry.
     if (g.armado.mTieneBonosNC && sa.ScriptBonosNC)
-        for (ADODB::Sentencia &sentencia : sa.ScriptBonosNC(SucNroLetra))
+        for (ADODB::Sentencia &sentencia : sa.ScriptBonosNC(doc, SucNroLetra))
             agrega(lista, std::move(sentencia));
     if (notas.AutoFacturaAdicionales && sa.ScriptTareasOTFacturadas)
-        for (ADODB::Sentencia &sentencia : sa.ScriptTareasOTFacturadas(SucNroLetra))
+        for (ADODB::Sentencia &sentencia : sa.ScriptTareasOTFacturadas(doc, SucNroLetra))
             agrega(lista, std::move(sentencia));
     if (notas.AutoFacturaAgregaOT && sa.ScriptAplicacionOT)
-        for (ADODB::Sentencia &sentencia : sa.ScriptAplicacionOT(SucNroLetra))
+        for (ADODB::Sentencia &sentencia : sa.ScriptAplicacionOT(doc, SucNroLetra))
             agrega(lista, std::move(sentencia));
 
     // The proforma an invoice retires, the account balance, a reception's status.
