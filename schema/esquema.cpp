@@ -5,7 +5,14 @@
 #include "schema/migraciones.h"
 #include "schema/saldos.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace Esquema {
 
@@ -504,11 +511,86 @@ QString literal(const QString &texto)
     return u'\'' + QString(texto).replace(u'\'', QStringLiteral("''")) + u'\'';
 }
 
+namespace {
+
+// Every column of the final schema's tables and views, by "table.column" in lower case.
+QHash<QString, QString> leerOrtografia()
+{
+    QHash<QString, QString> nombres;
+    const QTemporaryDir carpeta;
+    const QString ruta = QDir(carpeta.path()).filePath(QStringLiteral("ortografia.db"));
+    if (!carpeta.isValid() || !QFile(ruta).open(QIODevice::WriteOnly))
+        return nombres;
+    try {
+        ADODB::Connection cn;
+        cn.Open(QStringLiteral("Provider=SQLite;Data Source=%1").arg(ruta));
+        if (aplicarMigraciones(cn, migraciones()).ok) {
+            QStringList tablas;
+            for (auto rs = cn.Execute(QStringLiteral(
+                     "SELECT name FROM sqlite_master WHERE type IN ('table', 'view') ORDER BY name"));
+                 rs && !rs->Eof(); rs->MoveNext())
+                tablas << rs->Fields(0).Value().texto();
+            for (const QString &t : std::as_const(tablas)) {
+                // A name of the schema's own catalog, quoted as an identifier.
+                auto rs = cn.Execute(QStringLiteral("SELECT * FROM \"%1\" WHERE 1 = 0")
+                                         .arg(QString(t).replace(u'"', QStringLiteral("\"\""))));
+                for (int i = 0; rs && i < rs->FieldCount(); ++i) {
+                    const QString c = rs->Fields(i).Name();
+                    nombres.insert(t.toLower() + u'.' + c.toLower(), c);
+                }
+            }
+        }
+        cn.Close();
+    } catch (const ErrorVB &e) {
+        qWarning("No se leyeron los nombres del esquema: %s", qUtf8Printable(e.Description));
+    }
+    return nombres;
+}
+
+} // namespace
+
+QHash<QString, QString> nombresDeColumnas(const QString &archivo)
+{
+    QHash<QString, QString> nombres;
+    if (QFile guardado(archivo); !archivo.isEmpty() && guardado.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (const QString &linea : QString::fromUtf8(guardado.readAll()).split(u'\n', Qt::SkipEmptyParts))
+            if (const qsizetype tab = linea.indexOf(u'\t'); tab > 0)
+                nombres.insert(linea.left(tab), linea.mid(tab + 1));
+        if (!nombres.isEmpty())
+            return nombres;
+    }
+    nombres = leerOrtografia();
+    if (archivo.isEmpty() || nombres.isEmpty() || !QDir().mkpath(QFileInfo(archivo).absolutePath()))
+        return nombres;
+    QStringList lineas;
+    for (auto it = nombres.cbegin(); it != nombres.cend(); ++it)
+        lineas << it.key() + u'\t' + it.value();
+    QSaveFile guardar(archivo);
+    if (!guardar.open(QIODevice::WriteOnly | QIODevice::Text) ||
+        guardar.write(lineas.join(u'\n').toUtf8()) < 0 || !guardar.commit())
+        qWarning("No se guardaron los nombres del esquema en %s", qUtf8Printable(archivo));
+    return nombres;
+}
+
+QString ortografiaColumna(const QString &tabla, const QString &columna)
+{
+    static const QHash<QString, QString> nombres = [] {
+        const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        return nombresDeColumnas(
+            carpeta.isEmpty()
+                ? QString()
+                : QDir(carpeta).filePath(QStringLiteral("nombres-esquema-%1.tsv").arg(versionFinal())));
+    }();
+    return nombres.value(tabla.toLower() + u'.' + columna.toLower());
+}
+
 Resultado aplicar(ADODB::Connection &cn)
 {
     Resultado r = aplicarMigraciones(cn, migraciones());
     if (!r.ok)
         return r;
+    if (cn.motor() == SqlDialecto::Motor::PostgreSQL)
+        ADODB::fijarOrtografiaColumnas(&ortografiaColumna);
     const Resultado datos = aplicarDatosDeReferencia(cn);
     r.versionDatos = datos.version;
     if (!datos.ok) {

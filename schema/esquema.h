@@ -15,6 +15,7 @@
 #include "platform/ado.h"
 
 #include <initializer_list>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -76,6 +77,18 @@ int versionDatosActual(ADODB::Connection &cn);
 // Needs the tables of the final schema. In `Resultado`, the versions are those of the data.
 Resultado aplicarDatosDeReferencia(ADODB::Connection &cn,
                                    const QList<Migracion> &lista = datosDeReferencia());
+
+// The spelling the schema gives a column of a table or view («Codigo» of V_MA_ARTICULOS), the names
+// asked for in any case; empty for a column the schema does not name. The names as SQLite keeps
+// them from the migrations' text, read from a database the migrations build in a temporary folder
+// the first time this version of the schema is asked, and kept in the user's cache folder. Applying the
+// schema to a PostgreSQL database hands it to the data layer, which shows the columns of that engine (folded
+// to lower case there) by it.
+QString ortografiaColumna(const QString &tabla, const QString &columna);
+// Every column of the final schema's tables and views by "table.column" in lower case, with its
+// spelling: read from `archivo` (a line "table.column<TAB>Name" each) when it holds them, otherwise
+// read from the migrations and written there (no file: not kept).
+QHash<QString, QString> nombresDeColumnas(const QString &archivo);
 
 // A text as an SQL literal: between apostrophes, every apostrophe inside doubled.
 QString literal(const QString &texto);

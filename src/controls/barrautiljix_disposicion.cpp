@@ -190,7 +190,7 @@ Disposicion BarraUtilJix::calcularDisposicion(const MedirTexto &medir) const
 {
     Disposicion d;
     d.fondo = m_normalBackColor;
-    const double w = kAnchoCaja;
+    const double anchoCaja = kAnchoCaja;
     const double h = m_itemHeight > 0 ? m_itemHeight : 720;
     d.horizontal = EsHorizontal(m_autoOrientacion, m_horizontal, m_ancho, m_alto);
     d.colorPanel = AjustarColor(m_normalBackColor, 28);
@@ -227,6 +227,14 @@ Disposicion BarraUtilJix::calcularDisposicion(const MedirTexto &medir) const
             continue;
         ItemDispuesto p;
         p.indice = i;
+        // On a horizontal bar an item is as wide as its caption needs; a vertical bar's items keep
+        // the bar's width and fit their captions to it.
+        const double puntos = TieneIcono(i) ? m_puntosBase : m_puntosBase + 2;
+        QString limpio = it.caption;
+        limpio.replace(u'\r', u' ').replace(u'\n', u' ');
+        const double w = d.horizontal && m_showCaptions
+                             ? std::max(anchoCaja, medir(limpio.trimmed(), puntos).width() + 20)
+                             : anchoCaja;
         p.caja = QRectF(x, y, w, h);
         p.tooltip = it.tooltip;
 
@@ -243,14 +251,13 @@ Disposicion BarraUtilJix::calcularDisposicion(const MedirTexto &medir) const
         p.colorTitulo = !habilitado ? ColorRGB(138, 138, 138)
                         : activo    ? ColorRGB(250, 250, 250)
                                     : ColorRGB(255, 255, 255);
-        p.puntosTitulo = TieneIcono(i) ? m_puntosBase : m_puntosBase + 2;
+        p.puntosTitulo = puntos;
         p.textoBadge = TextoBadge(it.badge);
         p.fondoBadge = it.attention && it.badge > 0 ? it.attentionColor : ColorRGB(0, 120, 215);
         p.colorBadge = habilitado ? ColorRGB(255, 255, 255) : ColorRGB(120, 120, 120);
 
         // Where its parts go.
         p.titulo = QRectF(x, y + h + 10, w, std::max(altoLinea + 45, 400.0));
-        const double puntos = p.puntosTitulo;
         QString titulo =
             AjustarTitulo(it.caption, w - 20, [&](const QString &t) { return medir(t, puntos).width(); });
         p.textoTitulo = titulo.replace(u' ', kEspacioDuro);

@@ -112,6 +112,25 @@ DatosConexion leerCadenaConexion(const QString &cadena)
     return d;
 }
 
+namespace {
+OrtografiaColumnas &ortografiaFijada()
+{
+    static OrtografiaColumnas o;
+    return o;
+}
+} // namespace
+
+void fijarOrtografiaColumnas(OrtografiaColumnas ortografia)
+{
+    ortografiaFijada() = std::move(ortografia);
+}
+
+QString interno::ortografiaColumna(const QString &tabla, const QString &columna)
+{
+    const OrtografiaColumnas &o = ortografiaFijada();
+    return o ? o(tabla, columna) : QString();
+}
+
 QString clavesTls(const DatosConexion &datos)
 {
     QString r;
@@ -485,6 +504,7 @@ std::shared_ptr<Recordset> Connection::OpenSchema(int esquema, const QList<Valor
     auto campo = [](const char *n, int tipo, long tam = 0) {
         Recordset::Campo c;
         c.nombre = QString::fromLatin1(n);
+        c.nombreServidor = c.nombre;
         c.tipo = tipo;
         c.tamano = tam;
         return c;

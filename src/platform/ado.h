@@ -196,6 +196,13 @@ bool servidorLocal(const QString &servidor);
 // Where a relative SQLite database file name is placed: the user's data folder.
 QString carpetaBasesLocales();
 
+// The spelling the schema gives a column of a table or view («Codigo» of V_MA_ARTICULOS), from its
+// names as the server keeps them; an empty text for a column the schema does not name. An engine
+// that folds unquoted names (PostgreSQL gives «codigo») shows its columns with that spelling, as the
+// other engine shows them; the rows are still written by the server's own names.
+using OrtografiaColumnas = std::function<QString(const QString &tabla, const QString &columna)>;
+void fijarOrtografiaColumnas(OrtografiaColumnas ortografia);
+
 class Connection {
 public:
     Connection();
@@ -421,7 +428,8 @@ public:
     int EditMode() const { return m_modoEdicion; }
 
     struct Campo {
-        QString nombre;
+        QString nombre;              // as shown: Field::Name, a list's column title
+        QString nombreServidor = {}; // as the server names the column: what a write names
         int tipo = adVarWChar;
         long tamano = 0;
         enum class Conversion {

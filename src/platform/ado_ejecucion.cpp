@@ -347,7 +347,8 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
             filas.hay = true;
             auto c = m_cn.camposEnServidor.constFind(nombre);
             if (c == m_cn.camposEnServidor.constEnd()) {
-                auto campos = camposDe(m_cn, enlazadas->registro(), enlazadas->tiposDeclarados());
+                auto campos = camposDe(m_cn, enlazadas->registro(), enlazadas->tiposDeclarados(), nullptr,
+                                       enlazadas->nombresMostrados());
                 if (!m_cn.indiceEnServidor.contains(clave))
                     filas.campos = std::move(campos);
                 else

@@ -227,10 +227,12 @@ QVariant paraEnlazar(const Valor &v, const Controlador &motor);
 // the columns that are expressions.
 std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, QSqlQuery &q,
                                        std::vector<int> *expresiones = nullptr);
-// The same from the names and Qt types of the columns and the types they are declared with.
+// The same from the names and Qt types of the columns, the types they are declared with and the
+// names they are shown by (none: the names of `rec`).
 std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, const QSqlRecord &rec,
                                        const std::vector<QString> &declarados,
-                                       std::vector<int> *expresiones = nullptr);
+                                       std::vector<int> *expresiones = nullptr,
+                                       const std::vector<QString> &mostrados = {});
 // The same for a statement the connection keeps compiled: the fields read on its first run, with
 // the expressions' types of this run.
 std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, ConexionInterna::Preparada &p);

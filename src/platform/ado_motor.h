@@ -23,6 +23,9 @@ class QDateTime;
 
 namespace ADODB::interno {
 
+// The schema's spelling of a column of a table or view (fijarOrtografiaColumnas); empty without it.
+QString ortografiaColumna(const QString &tabla, const QString &columna);
+
 extern const QString FuenteConexion;
 extern const QString FuenteRecordset;
 
@@ -157,6 +160,8 @@ public:
         virtual ~FilasEnlazadas() = default;
         virtual QSqlRecord registro() const = 0;
         virtual std::vector<QString> tiposDeclarados() const = 0;
+        // The names its columns are shown by (see nombresMostrados); empty: the names of registro().
+        virtual std::vector<QString> nombresMostrados() const { return {}; }
         virtual int filas() const = 0;
         virtual QVariant valor(int fila, int columna) const = 0;
     };
@@ -287,6 +292,10 @@ public:
     // The declared types of the columns of an executed query (the column's type as the table
     // declares it, or the type of an expression); an empty text where the engine gives none.
     virtual std::vector<QString> tiposDeclarados(const QSqlQuery &q, int columnas) = 0;
+    // The names the columns of an executed query are shown by: a column of a table or view, named
+    // as it is there, takes the schema's spelling of it (fijarOrtografiaColumnas) on an engine that
+    // folds names; empty where the engine's names are the ones shown.
+    virtual std::vector<QString> nombresMostrados(const QSqlQuery & /*q*/, int /*columnas*/) { return {}; }
     // The field type of an expression whose values are 64-bit integers.
     virtual int tipoEnteroLargo() const = 0;
 

@@ -93,6 +93,7 @@ public:
         return r;
     }
     std::vector<QString> tiposDeclarados() const override;
+    std::vector<QString> nombresMostrados() const override;
     int filas() const override { return PQntuples(m_res); }
 
     QVariant valor(int fila, int columna) const override
@@ -731,6 +732,33 @@ public:
         return tipos;
     }
 
+    std::vector<QString> nombresMostrados(const QSqlQuery &q, int columnas) override
+    {
+        const QVariant h = q.result()->handle();
+        if (!h.isValid() ||
+            (qstrcmp(h.typeName(), "PGresult*") != 0 && qstrcmp(h.typeName(), "pg_result*") != 0))
+            return {};
+        return nombresDe(*static_cast<PGresult *const *>(h.constData()), columnas);
+    }
+
+    // A column of a table or view under its own name (not an alias) takes the schema's spelling of
+    // it; any other keeps the server's name (empty here).
+    std::vector<QString> nombresDe(const PGresult *pr, int columnas) const
+    {
+        std::vector<QString> nombres(static_cast<size_t>(columnas));
+        for (int i = 0; i < columnas; ++i) {
+            const Oid tabla = PQftable(pr, i);
+            if (tabla == InvalidOid)
+                continue;
+            const Columna c = columna(tabla, PQftablecol(pr, i));
+            const QString servidor = QString::fromUtf8(PQfname(pr, i));
+            if (c.nombre.isEmpty() || servidor != c.nombre)
+                continue;
+            nombres[size_t(i)] = ortografiaColumna(nombreTabla(tabla), c.nombre);
+        }
+        return nombres;
+    }
+
     int tipoEnteroLargo() const override { return adBigInt; }
 
     QString catalogo(const DatosConexion &d) const override { return d.baseDatos; }
@@ -874,19 +902,36 @@ private:
         return nombre;
     }
 
-    QString tipoColumna(quint32 tabla, int columna) const
+    // A column of a table: its name and the name of its declared type.
+    struct Columna {
+        QString nombre;
+        QString tipo;
+    };
+    Columna columna(quint32 tabla, int numero) const
     {
-        auto it = m_tiposColumna.find(tabla);
-        if (it == m_tiposColumna.end() || !it->contains(columna)) {
-            QHash<int, QString> tipos;
+        auto it = m_columnas.find(tabla);
+        if (it == m_columnas.end() || !it->contains(numero)) {
+            QHash<int, Columna> columnas;
             for (const QStringList &f : consultaConValores(
-                     "SELECT a.attnum, t.typname FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid "
-                     "WHERE a.attrelid = $1 AND a.attnum > 0",
+                     "SELECT a.attnum, a.attname, t.typname FROM pg_attribute a JOIN pg_type t ON t.oid = "
+                     "a.atttypid WHERE a.attrelid = $1 AND a.attnum > 0",
                      {QString::number(tabla)}, nullptr))
-                tipos.insert(f[0].toInt(), f[1]);
-            it = m_tiposColumna.insert(tabla, tipos);
+                columnas.insert(f[0].toInt(), Columna{f[1], f[2]});
+            it = m_columnas.insert(tabla, columnas);
         }
-        return it->value(columna);
+        return it->value(numero);
+    }
+    QString tipoColumna(quint32 tabla, int numero) const { return columna(tabla, numero).tipo; }
+
+    QString nombreTabla(quint32 tabla) const
+    {
+        if (const auto it = m_nombresTabla.constFind(tabla); it != m_nombresTabla.constEnd())
+            return *it;
+        const auto filas = consultaConValores("SELECT relname FROM pg_class WHERE oid = $1",
+                                              {QString::number(tabla)}, nullptr);
+        const QString nombre = filas.empty() ? QString() : filas.front()[0];
+        m_nombresTabla.insert(tabla, nombre);
+        return nombre;
     }
 
     // The rows of a query (a look-up in the catalog, say), each value as text (null: a null text), with
@@ -934,14 +979,20 @@ private:
         return filas;
     }
 
-    // Declared type names by table oid and column number, and type names by oid.
-    mutable QHash<quint32, QHash<int, QString>> m_tiposColumna;
+    // The columns by table oid and column number, table names by oid and type names by oid.
+    mutable QHash<quint32, QHash<int, Columna>> m_columnas;
+    mutable QHash<quint32, QString> m_nombresTabla;
     mutable QHash<quint32, QString> m_nombresTipo;
 };
 
 std::vector<QString> FilasPostgres::tiposDeclarados() const
 {
     return m_motor.tiposDe(m_res, PQnfields(m_res));
+}
+
+std::vector<QString> FilasPostgres::nombresMostrados() const
+{
+    return m_motor.nombresDe(m_res, PQnfields(m_res));
 }
 
 } // namespace

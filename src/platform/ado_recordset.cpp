@@ -22,6 +22,13 @@ QString citarIdentificador(const QString &nombre)
     return u'"' + n + u'"';
 }
 
+// The column as the server names it, which a write names quoted (a field of a schema row set has
+// only the name it shows).
+const QString &enServidor(const Recordset::Campo &c)
+{
+    return c.nombreServidor.isEmpty() ? c.nombre : c.nombreServidor;
+}
+
 } // namespace
 
 Recordset::Recordset() = default;
@@ -424,7 +431,7 @@ QString Recordset::condicionFilaActual(ConexionInterna &cn, QList<QVariant> &val
     if (!completas) {
         claves.clear();
         for (const Campo &c : m_campos)
-            claves << c.nombre;
+            claves << enServidor(c);
     }
     QStringList condiciones;
     for (const QString &k : claves) {
@@ -454,7 +461,7 @@ void Recordset::Update()
     for (size_t i = 0; i < m_campos.size(); ++i) {
         if (!m_cambiado[i])
             continue;
-        columnas << citarIdentificador(m_campos[i].nombre);
+        columnas << citarIdentificador(enServidor(m_campos[i]));
         valores << paraEnlazar(m_edicion[i], motor);
     }
     // The write runs as every statement with values does (bound, under its savepoint inside a

@@ -260,17 +260,21 @@ QVariant paraEnlazar(const Valor &v, const Controlador &motor)
 std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, QSqlQuery &q, std::vector<int> *expresiones)
 {
     const QSqlRecord rec = q.record();
-    return camposDe(cn, rec, cn.controlador->tiposDeclarados(q, rec.count()), expresiones);
+    return camposDe(cn, rec, cn.controlador->tiposDeclarados(q, rec.count()), expresiones,
+                    cn.controlador->nombresMostrados(q, rec.count()));
 }
 
 std::vector<Recordset::Campo> camposDe(ConexionInterna &cn, const QSqlRecord &rec,
-                                       const std::vector<QString> &declarados, std::vector<int> *expresiones)
+                                       const std::vector<QString> &declarados, std::vector<int> *expresiones,
+                                       const std::vector<QString> &mostrados)
 {
     const Controlador &motor = *cn.controlador;
     std::vector<Recordset::Campo> campos(size_t(rec.count()));
     for (int i = 0; i < rec.count(); ++i) {
         Recordset::Campo &c = campos[size_t(i)];
-        c.nombre = rec.fieldName(i);
+        c.nombreServidor = rec.fieldName(i);
+        c.nombre = size_t(i) < mostrados.size() && !mostrados[size_t(i)].isEmpty() ? mostrados[size_t(i)]
+                                                                                   : c.nombreServidor;
         const QString &declarado = declarados[size_t(i)];
         SqlDialecto::TipoAdo t;
         if (!declarado.isEmpty())

@@ -38,10 +38,20 @@ TEST_F(Disposicion_, HorizontalPositionsCaptionsAndPanel)
     const Disposicion d = disponer();
     ASSERT_TRUE(d.horizontal);
     const double h = barra->ItemHeight();
+    // Each item 840 wide, or as wide as its caption when that needs more (shown whole), then the
+    // gap of 120 and the bar's 30.
+    double x = 120;
+    bool ensanchado = false;
     for (std::size_t k = 0; k < d.items.size(); ++k) {
-        EXPECT_EQ(d.items[k].caja, QRectF(120 + k * (840 + 120 + 30), -50, 840, h)) << k;
-        EXPECT_EQ(d.items[k].titulo, QRectF(d.items[k].caja.left(), -50 + h + 10, 840, 400)) << k;
+        const double w = d.items[k].caja.width();
+        EXPECT_GE(w, 840) << k;
+        ensanchado = ensanchado || w > 840;
+        EXPECT_EQ(d.items[k].caja, QRectF(x, -50, w, h)) << k;
+        EXPECT_EQ(d.items[k].titulo, QRectF(x, -50 + h + 10, w, 400)) << k;
+        EXPECT_FALSE(d.items[k].textoTitulo.endsWith(QLatin1String("..."))) << k;
+        x += w + 120 + 30;
     }
+    EXPECT_TRUE(ensanchado);
     EXPECT_TRUE(d.hayPanel);
     EXPECT_EQ(d.panel, QRectF(QPointF(0, 975), QPointF(9585, 1500)));
     EXPECT_EQ(d.colorPanel, BarraUtilJix::AjustarColor(barra->NormalBackColor(), 28));

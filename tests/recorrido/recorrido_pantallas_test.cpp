@@ -5,10 +5,14 @@
 // a run loaded (primary, secondary and edit), each window of the table checked by one helper
 // (nothing cut, nothing overlapping, nothing past its panel or its screen); the payment forms and
 // the fiscal utilities as they open; the lookup window as a species menu and as a troop list.
+#include "app/arranque_programa.h"
+#include "articles/picker/frmconsarticulos.h"
+#include "controls/utiljix.h"
 #include "db/db_dll.h"
 #include "document/grilla/area_lineas_vista.h"
 #include "document/servicios/impresora_comprobante.h"
 #include "lookup/lib_frmcons3.h"
+#include "messaging/mail/frmenviar.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/prnfiscal.h"
 #include "output/reports/impresora_fiscal.h"
@@ -137,6 +141,16 @@ QString enPantalla(const char *ventana, QSize pantalla)
         .arg(pantalla.height());
 }
 
+// The faults of a window shown on each of the screens checked, each named with the window and screen.
+QStringList revisarEnPantallas(QWidget *w, const char *ventana)
+{
+    QStringList fallas;
+    for (const QSize pantalla : PantallasRevisadas) {
+        mostrarEnPantalla(w, pantalla);
+        fallas << revisarPantalla(w, enPantalla(ventana, pantalla));
+    }
+    return fallas;
+}
 class RecorridoPantallas : public VentasEnDemo {
 protected:
     void SetUp() override
@@ -267,18 +281,12 @@ public:
                               r->lstTropas->visualItemRect(r->lstTropas->item(0)).center());
         });
         ASSERT_EQ(r->txtfields[0]->text(), QStringLiteral("101"));
-        for (const QSize pantalla : PantallasRevisadas) {
-            mostrarEnPantalla(r, pantalla);
-            fallas << revisarPantalla(r, enPantalla("romaneo", pantalla));
-        }
+        fallas << revisarEnPantallas(r, "romaneo");
         bool visto = false;
         operador.espera(QStringLiteral("datos adicionales"), ventanaDe("FrmDientes"), [&](QWidget *d) {
             visto = true;
             esperar(30);
-            for (const QSize pantalla : PantallasRevisadas) {
-                mostrarEnPantalla(d, pantalla);
-                fallas << revisarPantalla(d, enPantalla("datos adicionales", pantalla));
-            }
+            fallas << revisarEnPantallas(d, "datos adicionales");
             d->close();
         });
         operador.ejecuta([&] {
@@ -303,10 +311,7 @@ public:
             QTest::keyClick(r->txtfields[0], Qt::Key_Return);
         });
         ASSERT_EQ(r->lblPlanilla->text(), QStringLiteral("1"));
-        for (const QSize pantalla : PantallasRevisadas) {
-            mostrarEnPantalla(r, pantalla);
-            fallas << revisarPantalla(r, enPantalla("edición de romaneo", pantalla));
-        }
+        fallas << revisarEnPantallas(r, "edición de romaneo");
     }
 
     // The packing station in the mode of `parametro`, on the run it starts with (the demo's run under
@@ -328,10 +333,7 @@ public:
         ASSERT_NE(e, nullptr);
         ASSERT_EQ(e->txtfields[6]->text(), QStringLiteral("1"));
         ASSERT_GE(e->estacion.MSFlexGrid5.Rows(), 3);
-        for (const QSize pantalla : PantallasRevisadas) {
-            mostrarEnPantalla(e, pantalla);
-            fallas << revisarPantalla(e, enPantalla(nombre, pantalla));
-        }
+        fallas << revisarEnPantallas(e, nombre);
     }
     void empaquePrimario() { empaque({}, "empaque primario"); }
     void empaqueSecundario() { empaque(QStringLiteral("S"), "empaque secundario"); }
@@ -398,6 +400,69 @@ public:
         EXPECT_TRUE(visto);
     }
 
+    // The article query as the program's first window, its list loaded, and again in its catalogue
+    // mode; the article form its «Nuevo artículo» opens.
+    void consultaArticulos()
+    {
+        const Inicio::Preparacion prep =
+            Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena());
+        ASSERT_TRUE(prep.error.isEmpty()) << prep.error.toStdString();
+        ventana = Inicio::abrirVentana(Inicio::Ventana::Articulos, prep.linea);
+        auto *consulta = dynamic_cast<FrmConsArticulos *>(ventana.get());
+        ASSERT_NE(consulta, nullptr);
+        esperar(50);
+        for (const QSize pantalla : PantallasRevisadas) {
+            mostrarEnPantalla(consulta, pantalla);
+            fallas << revisarPestanas(consulta, consulta->SSTab1,
+                                      enPantalla("consulta de artículos", pantalla));
+        }
+        operador.ejecuta([&] { QTest::mouseClick(consulta->chkImagenes, Qt::LeftButton); });
+        ASSERT_TRUE(consulta->chkImagenes->isChecked());
+        fallas << revisarEnPantallas(consulta, "catálogo de artículos");
+    }
+
+    void fichaArticulo()
+    {
+        const Inicio::Preparacion prep =
+            Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena());
+        ASSERT_TRUE(prep.error.isEmpty()) << prep.error.toStdString();
+        ventana = Inicio::abrirVentana(Inicio::Ventana::Articulos, prep.linea);
+        auto *consulta = dynamic_cast<FrmConsArticulos *>(ventana.get());
+        ASSERT_NE(consulta, nullptr);
+        esperar(50);
+        bool vista = false;
+        operador.espera(QStringLiteral("ficha del artículo"), ventanaDe("FrmArtAlta"), [&](QWidget *w) {
+            vista = true;
+            esperar(30);
+            fallas << revisarEnPantallas(w, "ficha del artículo");
+            w->close();
+        });
+        operador.ejecuta([&] { QTest::mouseClick(consulta->CmdNuevoArticulo, Qt::LeftButton); });
+        EXPECT_TRUE(vista);
+    }
+
+    // The sales form's e-mail window with a document's addresses and subject filled.
+    void correo()
+    {
+        documentoEnCurso();
+        bool visto = false;
+        operador.espera(QStringLiteral("correo"), ventanaDe("FrmEnviar"), [&](QWidget *w) {
+            visto = true;
+            esperar(30);
+            fallas << revisarEnPantallas(w, "correo");
+            w->close();
+        });
+        operador.ejecuta([&] {
+            FrmEnviar &e = gFrmEnviar();
+            e.MostrarAntes = true;
+            e.TC = QStringLiteral("FC");
+            e.FijarCampo(QStringLiteral("Para"), QStringLiteral("cliente@correo.com"));
+            e.Mostrar();
+            DescargaFrmEnviar();
+        });
+        EXPECT_TRUE(visto);
+    }
+
     // The viewer with the demo's documents loaded, their dates in the list.
     void visor()
     {
@@ -409,10 +474,7 @@ public:
         ASSERT_NE(cargar, nullptr);
         operador.ejecuta([&] { QTest::mouseClick(cargar, Qt::LeftButton); });
         esperar(30);
-        for (const QSize pantalla : PantallasRevisadas) {
-            mostrarEnPantalla(&v, pantalla);
-            fallas << revisarPantalla(&v, enPantalla("visor", pantalla));
-        }
+        fallas << revisarEnPantallas(&v, "visor");
     }
 };
 
@@ -421,6 +483,9 @@ const RecorridoVentanas::Ventana Ventanas[] = {
     {"Totales", &RecorridoVentanas::totales},
     {"Recepcion", &RecorridoVentanas::recepcion},
     {"Visor", &RecorridoVentanas::visor},
+    {"ConsultaArticulos", &RecorridoVentanas::consultaArticulos},
+    {"FichaArticulo", &RecorridoVentanas::fichaArticulo},
+    {"Correo", &RecorridoVentanas::correo},
     {"Romaneo", &RecorridoVentanas::romaneo},
     {"RomaneoEdicion", &RecorridoVentanas::romaneoEdicion},
     {"EmpaquePrimario", &RecorridoVentanas::empaquePrimario},
@@ -577,9 +642,6 @@ TEST_F(RecorridoPantallas, LasUtilidadesFiscales)
     Ini::fijarCarpetaPrograma({});
 }
 
-// The screen check itself, on a window built with the faults it must find: a caption cut by its
-// label, a word and a number cut by their cells, a quantity with the point before its decimals, and
-// a panel laid over boxes of another panel. The same window laid out well passes.
 // The viewer opens with the period list on «Fecha» and its two date boxes empty: the list is drawn as
 // a list, its drop-down arrow on its right, and never reads as a date box holding the word.
 TEST_F(RecorridoPantallas, LaListaDePeriodosDelVisorSeVeComoLista)
@@ -603,6 +665,10 @@ TEST_F(RecorridoPantallas, LaListaDePeriodosDelVisorSeVeComoLista)
     EXPECT_GE(oscuros, 4) << "the period list shows no drop-down arrow";
 }
 
+// The screen check itself, on a window built with the faults it must find: a caption cut by its
+// label, descriptions the program shortened to an ellipsis, a command bar's caption fitted to its
+// item with one, a word and a number cut by their cells, a quantity with the point before its
+// decimals, and a panel laid over boxes of another panel. The same window laid out well passes.
 TEST(RevisionPantalla, EncuentraLoCortadoLoTapadoYLosDecimales)
 {
     const auto armar = [](bool conFallas, QWidget &ventana) {
@@ -614,6 +680,15 @@ TEST(RevisionPantalla, EncuentraLoCortadoLoTapadoYLosDecimales)
         l->setGeometry(10, 10, conFallas ? 120 : l->sizeHint().width() + 4, 20);
         auto *cantidad = new QLabel(conFallas ? QStringLiteral("2.00") : QStringLiteral("2,00"), encabezado);
         cantidad->setGeometry(10, 40, 60, 20);
+        // A description the program shortened to its start and an ellipsis, its whole text the tip;
+        // one that shortens itself as it draws when the label is narrower than its text.
+        const QString condicion = QStringLiteral("Consumidor Final");
+        auto *acortada = new QLabel(conFallas ? QStringLiteral("Consumi…") : condicion, encabezado);
+        acortada->setToolTip(condicion);
+        acortada->setGeometry(200, 40, 150, 20);
+        auto *provincia = new QLabel(QStringLiteral("Ciudad De Buenos Aires"), encabezado);
+        provincia->setProperty("recortaTexto", true);
+        provincia->setGeometry(200, 65, conFallas ? 60 : provincia->sizeHint().width() + 4, 20);
         auto *exento = new QCheckBox(QStringLiteral("Articulos"), encabezado);
         exento->setGeometry(10, 90, 100, 22);
         auto *modelo = new QStandardItemModel(1, 2, &ventana);
@@ -622,9 +697,15 @@ TEST(RevisionPantalla, EncuentraLoCortadoLoTapadoYLosDecimales)
         modelo->setItem(0, 1, new QStandardItem(QStringLiteral("1.234,50")));
         auto *tabla = new QTableView(&ventana);
         tabla->setModel(modelo);
-        tabla->setGeometry(0, conFallas ? 100 : 130, 600, 200);
+        tabla->setGeometry(0, conFallas ? 100 : 130, 520, 200);
         tabla->setColumnWidth(0, conFallas ? 40 : 200);
         tabla->setColumnWidth(1, conFallas ? 30 : 120);
+        // A command bar standing upright, its item as wide as the bar: a long caption ends in an
+        // ellipsis there.
+        auto *barra = new UtilJix(&ventana);
+        barra->setGeometry(530, 130, 60, 190);
+        barra->AddItem(QStringLiteral("CONSULTAR"),
+                       conFallas ? QStringLiteral("Consultar articulos") : QStringLiteral("Ir"), QString());
         // The detail panel, created after the header: over it when it starts too high.
         auto *detalle = new QWidget(&ventana);
         detalle->setGeometry(0, conFallas ? 80 : 330, 600, 60);
@@ -639,7 +720,9 @@ TEST(RevisionPantalla, EncuentraLoCortadoLoTapadoYLosDecimales)
         const QString fallas = revisarPantalla(&ventana, QStringLiteral("prueba")).join(u'\n');
         for (const char *falla :
              {"texto cortado: QLabel «Pulse ESC", "decimales con punto: QLabel «2.00»",
-              "valor cortado «Consumidor»", "valor cortado «1.234,50»", "tapa a QCheckBox «Articulos»"}) {
+              "texto recortado: QLabel «Consumi…»", "texto recortado: QLabel «Ciudad De Buenos Aires»",
+              "título recortado «Consult", "valor cortado «Consumidor»", "valor cortado «1.234,50»",
+              "tapa a QCheckBox «Articulos»"}) {
             EXPECT_EQ(fallas.contains(QString::fromUtf8(falla)), conFallas) << falla << "\n"
                                                                             << fallas.toStdString();
         }

@@ -1,5 +1,6 @@
 #include "recorrido/revision_pantalla.h"
 
+#include "controls/utiljix.h"
 #include "recorrido/operador.h"
 
 #include <algorithm>
@@ -70,18 +71,47 @@ bool decimalesConPunto(const QString &texto)
     return punto.match(texto.trimmed()).hasMatch();
 }
 
+// A text that ends in an ellipsis («…» or «...») standing for a longer one that starts as it does
+// (`entero`, the tip that holds the whole text).
+bool recortadoPorElPrograma(const QString &texto, const QString &entero)
+{
+    QString inicio = texto.trimmed();
+    if (inicio.endsWith(u'…'))
+        inicio.chop(1);
+    else if (inicio.endsWith(QLatin1String("...")))
+        inicio.chop(3);
+    else
+        return false;
+    inicio = inicio.trimmed();
+    const QString todo = entero.trimmed();
+    return !inicio.isEmpty() && todo.size() > inicio.size() && todo.startsWith(inicio) &&
+           todo != texto.trimmed();
+}
+
 // What does not fit: a label's text, a check box's or a button's caption, a line edit's text.
 QString noCabe(const QWidget *w)
 {
     if (const auto *l = qobject_cast<const QLabel *>(w)) {
-        // A description that does not fit shows its start and an ellipsis, the whole text its tip.
-        if (l->wordWrap() || Qt::mightBeRichText(l->text()) || l->text().trimmed().isEmpty() ||
-            l->property("recortaTexto").toBool())
+        if (l->text().trimmed().isEmpty())
+            return QString();
+        const QFontMetrics fm = l->fontMetrics();
+        // A text the program shortened itself to its start and an ellipsis: a label that draws its
+        // text so when it is wider than the label, or one that holds the start of its tip and an
+        // ellipsis. The operator reads the start only.
+        if (l->property("recortaTexto").toBool())
+            return fm.elidedText(l->text(), Qt::ElideRight, l->contentsRect().width()) != l->text()
+                       ? QStringLiteral("texto recortado")
+                       : QString();
+        if (recortadoPorElPrograma(l->text(), l->toolTip()))
+            return QStringLiteral("texto recortado");
+        if (l->wordWrap() || Qt::mightBeRichText(l->text()))
             return QString();
         // A caption of several lines needs its widest line and the height of all of them.
-        const QFontMetrics fm = l->fontMetrics();
-        const QSize texto = l->text().contains(u'\n') ? fm.size(0, l->text())
-                                                      : QSize(fm.horizontalAdvance(l->text()), fm.height());
+        // A label that names a box shows its mnemonic underlined, without its «&».
+        const int marca = l->buddy() ? int(Qt::TextShowMnemonic) : 0;
+        const QSize texto = l->text().contains(u'\n') || marca
+                                ? fm.size(marca, l->text())
+                                : QSize(fm.horizontalAdvance(l->text()), fm.height());
         const QRect r = l->contentsRect();
         if (texto.width() > r.width() || texto.height() > r.height() + 2)
             return QStringLiteral("texto cortado");
@@ -233,6 +263,15 @@ QStringList revisarPantalla(QWidget *ventana, const QString &donde)
     if (const QSize pantalla = ventana->property("pantallaRevisada").toSize();
         pantalla.isValid() && !QRect(QPoint(), pantalla).contains(QRect(QPoint(), ventana->size())))
         fallas << donde + QStringLiteral(": la ventana no cabe en la pantalla: ") + nombre(ventana);
+    // A command bar's captions that it fitted to their item with an ellipsis.
+    for (const UtilJix *barra : ventana->findChildren<UtilJix *>())
+        if (barra->isVisible())
+            for (const ItemDispuesto &item : barra->disposicionActual().items)
+                if (item.tituloVisible && item.textoTitulo.endsWith(QLatin1String("...")))
+                    fallas
+                        << donde +
+                               QStringLiteral(": título recortado «%1» en la barra: ").arg(item.textoTitulo) +
+                               nombre(barra);
     QList<QWidget *> paneles = ventana->findChildren<QWidget *>();
     paneles.prepend(ventana);
     for (QWidget *panel : std::as_const(paneles)) {

@@ -63,6 +63,35 @@ TEST_F(EsquemaTest, BaseNuevaLlegaALaVersionFinalConTodasSusTablas)
         EXPECT_TRUE(hay.contains(QString::fromLatin1(t))) << t;
 }
 
+// The schema's spelling of the columns of its tables and views, read from the migrations the first
+// time and from the file they were kept in the next; a file that holds nothing is read over.
+TEST(NombresDeColumnas, SeLeenDeLasMigracionesYSeGuardan)
+{
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString archivo = QDir(carpeta.path()).filePath(QStringLiteral("cache/nombres.tsv"));
+    const QHash<QString, QString> leidos = Esquema::nombresDeColumnas(archivo);
+    for (const auto &[clave, nombre] : {std::pair{"ma_programacion_mantenimiento.codigo", "Codigo"},
+                                        std::pair{"ma_programacion_mantenimiento.secuencia", "SECUENCIA"},
+                                        std::pair{"v_ma_mantenimientos.hsactuales", "HsActuales"}})
+        EXPECT_EQ(leidos.value(QString::fromLatin1(clave)), QString::fromLatin1(nombre)) << clave;
+    ASSERT_TRUE(QFileInfo::exists(archivo));
+
+    // Kept: what the file says is what is given (a changed line shows it was read).
+    QFile guardado(archivo);
+    ASSERT_TRUE(guardado.open(QIODevice::Append | QIODevice::Text));
+    guardado.write("\nkd_prueba.columna\tColumnaDePrueba");
+    guardado.close();
+    const QHash<QString, QString> otraVez = Esquema::nombresDeColumnas(archivo);
+    EXPECT_EQ(otraVez.value(QStringLiteral("kd_prueba.columna")), QStringLiteral("ColumnaDePrueba"));
+    EXPECT_EQ(otraVez.size(), leidos.size() + 1);
+
+    QFile vacio(archivo);
+    ASSERT_TRUE(vacio.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    vacio.close();
+    EXPECT_EQ(Esquema::nombresDeColumnas(archivo), leidos);
+}
+
 TEST_F(EsquemaTest, AplicarOtraVezNoCambiaNada)
 {
     ASSERT_TRUE(Esquema::aplicar(*cn).ok);

@@ -86,10 +86,13 @@ struct LugarArtAlta {
     int ancho;
 };
 constexpr LugarArtAlta LugaresArtAlta[] = {
-    {10, 4700, 2500}, {1, 1850, 5600}, {11, 1850, 1500}, {2, 1850, 700},   {3, 1850, 700},
-    {4, 1850, 700},   {5, 1850, 700},  {9, 1850, 1500},  {0, 1850, 2500},  {8, 1850, 800},
-    {10, 1850, 800},  {7, 1850, 2500}, {6, 1850, 1500},  {12, 1850, 5600},
+    {10, 4700, 2500}, {1, 2150, 5300}, {11, 2150, 1500}, {2, 2150, 700},   {3, 2150, 700},
+    {4, 2150, 700},   {5, 2150, 700},  {9, 2150, 1500},  {0, 2150, 2500},  {8, 2150, 800},
+    {10, 2150, 800},  {7, 2150, 2500}, {6, 2150, 1500},  {12, 2150, 5300},
 };
+// The captions' width before the boxes; the code's caption stands before its box on its row.
+constexpr int AnchoEtiqueta = 2000;
+constexpr int AnchoEtiquetaCodigo = 950;
 
 constexpr int ArribaFilas = 300;
 constexpr int AltoFila = 400;
@@ -174,11 +177,13 @@ void FrmArtAlta::crearControles()
         txtFields.push_back(caja);
         if (*c.etiqueta) {
             const int left = i == IdArticulo ? 3700 : 120;
-            auto *e = etiqueta(FramAlta,
-                               i == Codigo   ? "Label9"
-                               : i == Utl_P1 ? "lbRubro"
-                                             : "lblCampo",
-                               QString::fromUtf8(c.etiqueta), RectTwips(left, topFila(l.fila), 1700, 315));
+            auto *e = etiqueta(
+                FramAlta,
+                i == Codigo   ? "Label9"
+                : i == Utl_P1 ? "lbRubro"
+                              : "lblCampo",
+                QString::fromUtf8(c.etiqueta),
+                RectTwips(left, topFila(l.fila), i == IdArticulo ? AnchoEtiquetaCodigo : AnchoEtiqueta, 315));
             if (i == Codigo) {
                 Label9 = e;
                 QFont f = e->font();
@@ -229,10 +234,10 @@ void FrmArtAlta::crearControles()
         caja->setProperty("DataField", QString::fromLatin1(d.dataField));
         caja->setProperty("Tag", QStringLiteral("Descripcion"));
         caja->setToolTip(QString::fromLatin1(d.tip));
-        caja->setGeometry(RectTwips(2650, top, 4800, 315));
+        caja->setGeometry(RectTwips(2950, top, 4500, 315));
         caja->installEventFilter(this);
         TxtDesc.push_back(caja);
-        auto *l = etiqueta(FramAlta, "lblDesc", QString(), RectTwips(2650, top, 4800, 315));
+        auto *l = etiqueta(FramAlta, "lblDesc", QString(), RectTwips(2950, top, 4500, 315));
         ToziJix2::FijaIndiceDeControl(l, int(i));
         l->setProperty("DataField", QString::fromLatin1(d.dataField));
         l->hide();
@@ -240,7 +245,7 @@ void FrmArtAlta::crearControles()
     }
     TxtDesc[3]->hide();
     auto *proveedor = etiqueta(FramAlta, "lblDesc", QString(),
-                               RectTwips(3450, topFila(LugaresArtAlta[CuentaProveedor].fila), 4000, 315));
+                               RectTwips(3750, topFila(LugaresArtAlta[CuentaProveedor].fila), 3700, 315));
     ToziJix2::FijaIndiceDeControl(proveedor, 4);
     proveedor->setProperty("DataField", QStringLiteral("CuentaProveedor"));
     proveedor->setProperty("Tag", QStringLiteral("RazonSocial"));
@@ -251,7 +256,7 @@ void FrmArtAlta::crearControles()
     for (int i = 0; i < 2; ++i) {
         auto *porciento =
             etiqueta(FramAlta, "Label6", QStringLiteral("%"),
-                     RectTwips(2700, topFila(LugaresArtAlta[i == 0 ? TasaIVA : Utl_P1].fila), 200, 315));
+                     RectTwips(3000, topFila(LugaresArtAlta[i == 0 ? TasaIVA : Utl_P1].fila), 200, 315));
         ToziJix2::FijaIndiceDeControl(porciento, i);
     }
     const char *const casillas[][2] = {{"Exento de IVA", "Exento"}, {"Producto para Balanza", "Pesable"}};
@@ -260,13 +265,13 @@ void FrmArtAlta::crearControles()
         c->setObjectName(QStringLiteral("ChkFields"));
         ToziJix2::FijaIndiceDeControl(c, i);
         c->setProperty("DataField", QString::fromLatin1(casillas[i][1]));
-        c->setGeometry(RectTwips(3000 + i * 1600, filaIva, i == 0 ? 1550 : 2800, 315));
+        c->setGeometry(RectTwips(3250 + i * 1770, filaIva, i == 0 ? 1750 : 2630, 315));
         c->installEventFilter(this);
         ChkFields.push_back(c);
     }
     lblPreciosIva =
         etiqueta(FramAlta, "lblPreciosIva", QStringLiteral("El precios de Venta informado incluye IVA"),
-                 RectTwips(3500, topFila(LugaresArtAlta[Precio].fila), 3950, 315));
+                 RectTwips(3700, topFila(LugaresArtAlta[Precio].fila), 3900, 315));
     lblPreciosIva->setFrameShape(QFrame::Box);
     lblPreciosIva->hide();
 
@@ -308,7 +313,7 @@ void FrmArtAlta::crearControles()
         b.boton = new QPushButton(QString::fromLatin1(b.texto), this);
         b.boton->setObjectName(QLatin1String(b.nombre));
         b.boton->setAutoDefault(false);
-        b.boton->setGeometry(RectTwips(7950 + int(i) * 665, 4260, 655, 375));
+        b.boton->setGeometry(RectTwips(7950 + int(i % 2) * 1335, 4260 + int(i / 2) * 390, 1320, 375));
         connect(b.boton, &QPushButton::clicked, this, [this, orden = b.orden] { (this->*orden)(); });
     }
     const auto opcion = [this](const char *nombre, const QString &texto, int top) {
@@ -318,12 +323,12 @@ void FrmArtAlta::crearControles()
         c->installEventFilter(this);
         return c;
     };
-    ChkBaseMaestra = opcion("ChkBaseMaestra", QStringLiteral("Buscar en Base Maestra"), 4700);
-    ChkBuscarImagen = opcion("ChkBuscarImagen", QStringLiteral("Descargar imagen "), 5060);
-    ChkOrdenDP = opcion("ChkOrdenDP", QStringLiteral("Descripcion y precio"), 5420);
-    ChkControlPrecios = opcion("ChkControlPrecios", QStringLiteral("Modo control de precio. "), 5780);
+    ChkBaseMaestra = opcion("ChkBaseMaestra", QStringLiteral("Buscar en Base Maestra"), 5090);
+    ChkBuscarImagen = opcion("ChkBuscarImagen", QStringLiteral("Descargar imagen "), 5450);
+    ChkOrdenDP = opcion("ChkOrdenDP", QStringLiteral("Descripcion y precio"), 5810);
+    ChkControlPrecios = opcion("ChkControlPrecios", QStringLiteral("Modo control de precio. "), 6170);
     ChkControlPrecios->setToolTip(QStringLiteral("solo pide codigo de barra"));
-    ChkLimpiar = opcion("ChkLimpiar", QStringLiteral("&Mantener valores al grabar"), 6140);
+    ChkLimpiar = opcion("ChkLimpiar", QStringLiteral("&Mantener valores al grabar"), 6530);
     for (QCheckBox *c : {ChkBaseMaestra, ChkBuscarImagen, ChkOrdenDP, ChkControlPrecios})
         connect(c, &QCheckBox::clicked, this, [this, c] { guardarOpcion(c); });
     connect(ChkLimpiar, &QCheckBox::clicked, this, [this] {
@@ -342,6 +347,12 @@ void FrmArtAlta::crearControles()
                                 QStringLiteral("Cantidad Disponible"), QStringLiteral("Disponible"),
                                 QStringLiteral(" URL")});
     ListView1->setGeometry(RectTwips(120, 7860, 10875, 1050));
+    // Each column at least as wide as its title.
+    for (int c = 0; c < ListView1->columnCount(); ++c)
+        ListView1->setColumnWidth(
+            c, qMax(ListView1->columnWidth(c),
+                    ListView1->header()->fontMetrics().horizontalAdvance(ListView1->headerItem()->text(c)) +
+                        24));
     ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1_DblClick(); });
     Label4_2 = etiqueta(this, "Label4", QStringLiteral("<Haga doble click en un item para abrir la oferta>"),

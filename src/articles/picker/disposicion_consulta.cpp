@@ -9,22 +9,22 @@ ControlesConsulta ControlesDisenados()
         double l, t, w, h;
         bool visible;
     } tabla[] = {
-        {"FrmConsArticulos", 0, 0, 12720, 7770, true},  {"SSTab1", 0, 840, 2805, 3900, true},
-        {"TreeView1", 120, 120, 2595, 3285, true},      {"TreeView2", 120, 120, 2595, 3375, true},
-        {"FrmFiltros", 0, 4800, 2775, 2655, true},      {"SSTab2", 2880, 840, 7575, 2520, true},
+        {"FrmConsArticulos", 0, 0, 12720, 7770, true},  {"SSTab1", 0, 840, 3600, 3900, true},
+        {"TreeView1", 120, 120, 3390, 3285, true},      {"TreeView2", 120, 120, 3390, 3375, true},
+        {"FrmFiltros", 0, 4800, 3570, 3150, true},      {"SSTab2", 3675, 840, 7575, 2520, true},
         {"ListView1", 120, 360, 7215, 2655, true},      {"MSFlexGrid2", 0, 1140, 7335, 2460, true},
         {"txtFields(9)", 1440, 360, 3615, 285, true},   {"frmImgCatalogo", 240, 240, 3015, 2055, false},
         {"PctImagenCat", 240, 360, 2295, 1935, true},   {"cmdCatAgregar", 120, 360, 1335, 675, true},
         {"cmdCatQuitar", 1560, 360, 1335, 675, true},   {"txtCatcantidad", 120, 1200, 1095, 555, true},
-        {"cmdCatAdd", 1320, 1200, 1455, 495, true},     {"LblSimilares", 2880, 3360, 4815, 255, false},
-        {"MSFlexGrid1", 2880, 3120, 7575, 1335, false}, {"FrmDetalle", 2880, 4680, 7575, 2895, true},
+        {"cmdCatAdd", 1320, 1200, 1455, 495, true},     {"LblSimilares", 3675, 3360, 4815, 255, false},
+        {"MSFlexGrid1", 3675, 3120, 7575, 1335, false}, {"FrmDetalle", 3675, 4680, 7575, 2895, true},
         {"PctImagen", 0, 120, 2295, 1935, true},        {"TxtNotas", 2280, 120, 3495, 1935, true},
-        {"MSFlexGrid3", 6000, 480, 375, 1455, true},    {"CmdFichaStock", 6480, 120, 975, 855, true},
-        {"CmdMaestroart", 6480, 1080, 975, 855, true},  {"CmdNuevoArticulo", 6480, 1980, 975, 855, true},
-        {"cmdDescargar", 6000, 0, 975, 855, true},      {"CmdAceptaCierra", 6945, 0, 975, 855, true},
-        {"CmdConsultar", 7920, 0, 975, 855, true},      {"CmdExpExcel", 8880, 0, 855, 855, true},
+        {"MSFlexGrid3", 6000, 480, 375, 1455, true},    {"CmdFichaStock", 6480, 120, 1300, 855, true},
+        {"CmdMaestroart", 6480, 1080, 1300, 855, true}, {"CmdNuevoArticulo", 6480, 1980, 1300, 855, true},
+        {"cmdDescargar", 6000, 0, 2100, 855, true},     {"CmdAceptaCierra", 6945, 0, 2100, 855, true},
+        {"CmdConsultar", 7920, 0, 1350, 855, true},     {"CmdExpExcel", 8880, 0, 1500, 855, true},
         {"CmdCancelar", 9705, 0, 855, 855, true},       {"cmdAsignarImagenes", 6000, 840, 975, 195, false},
-        {"chkImagenes", 8640, 840, 1455, 255, true},    {"FrmBuscar", 5760, 120, 3135, 735, true},
+        {"chkImagenes", 8640, 840, 1700, 255, true},    {"FrmBuscar", 5760, 120, 3135, 735, true},
         {"FrmBC", 3720, 120, 2175, 735, true},
     };
     ControlesConsulta c;

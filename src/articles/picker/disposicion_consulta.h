@@ -6,7 +6,7 @@
 //
 //   ConsArticulos::ControlesConsulta c = ConsArticulos::ControlesDisenados();
 //   ConsArticulos::Form_Resize(c, 12720, 7770, false, false);
-//   c[QStringLiteral("SSTab2")].Width;        // 9695
+//   c[QStringLiteral("SSTab2")].Width;        // 8900
 //
 // Each assignment is checked on its own: a negative width or height is refused (the control keeps
 // the size it had) and the rest of the pass runs with what the controls hold.

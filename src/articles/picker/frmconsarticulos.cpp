@@ -20,12 +20,15 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -149,19 +152,19 @@ void FrmConsArticulos::crearControles()
     for (int i : {7, 3, 8}) {
         ToziJix2::FijaIndiceDeControl(txtFields[size_t(i)], i);
         auto *e = new QLabel(txtFields[size_t(i)]->accessibleName(), this);
-        lugar(e, x, 0, 870, 285);
+        lugar(e, x, 0, 1480, 285);
         lugar(txtFields[size_t(i)], x, 300, 800, 315);
         txtFields[size_t(i)]->setText(QStringLiteral("1"));
         e->setToolTip(e->text());
-        x += 880;
+        x += 1500;
     }
     LblDescLPrecios = new QLabel(this);
     LblDescClasePrecio = new QLabel(this);
     LblDescCondicionVenta = new QLabel(this);
     x = 0;
     for (QLabel *l : {LblDescLPrecios, LblDescClasePrecio, LblDescCondicionVenta}) {
-        lugar(l, x, 630, 870, 285);
-        x += 880;
+        lugar(l, x, 630, 1480, 285);
+        x += 1500;
     }
 
     CmdAceptaCierra = boton(this, "CmdAceptaCierra", QStringLiteral("F2-Aceptar y Cerrar"));
@@ -203,11 +206,11 @@ void FrmConsArticulos::crearControles()
     nombrar(FrmFiltros, "FrmFiltros");
     OptSearch = {new QRadioButton(QStringLiteral("Comien&za Con"), FrmFiltros),
                  new QRadioButton(QStringLiteral("C&ontiene"), FrmFiltros)};
-    lugar(OptSearch[0], 120, 300, 1300, 285);
-    lugar(OptSearch[1], 1440, 300, 1300, 285);
+    lugar(OptSearch[0], 120, 270, 1750, 285);
+    lugar(OptSearch[1], 1950, 270, 1500, 285);
     crearFiltros();
     CmdBuscar = new QPushButton(QStringLiteral("[F5] &Buscar >>>"), FrmFiltros);
-    lugar(CmdBuscar, 120, 2160, 2535, 375);
+    lugar(CmdBuscar, 120, 2700, 2535, 375);
 
     SSTab2 = new QTabWidget(this);
     nombrar(SSTab2, "SSTab2");
@@ -330,6 +333,36 @@ void FrmConsArticulos::aplicarGeometria()
                                 qRound(g.Width / TwipsPorPixelPicker),
                                 qRound(g.Height / TwipsPorPixelPicker));
     }
+    // The layout places a tab's controls from the tab control's top, its tab row included; here a
+    // page starts under its tab row: each control moves up by the row, and ends inside its page.
+    for (QTabWidget *pestanas : {SSTab1, SSTab2}) {
+        const int marco = 2 * pestanas->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, pestanas);
+        const int barra = pestanas->tabBar()->sizeHint().height();
+        const QSize pagina(pestanas->width() - marco, pestanas->height() - barra - marco);
+        for (int t = 0; t < pestanas->count(); ++t)
+            for (QObject *o : pestanas->widget(t)->children()) {
+                auto *w = qobject_cast<QWidget *>(o);
+                if (!w || w->isWindow() || w == FrmCantidad)
+                    continue;
+                // The layout's controls got their designed place just now; the others keep theirs.
+                const bool disenado =
+                    m_geometria.count(w->objectName()) > 0 ||
+                    (w == txtFields[9] && m_geometria.count(QStringLiteral("txtFields(9)")) > 0);
+                if (!disenado && !w->property("arribaDisenada").isValid())
+                    w->setProperty("arribaDisenada", w->y());
+                const int desde = disenado ? w->y() : w->property("arribaDisenada").toInt();
+                const int arriba = std::max(0, desde - barra);
+                // A region the layout sizes to the window (a list, a tree, a grid) ends at its
+                // page's edges; a box or a button keeps its size.
+                if (disenado)
+                    w->setGeometry(w->x(), arriba, std::max(0, std::min(w->width(), pagina.width() - w->x())),
+                                   std::max(0, std::min(w->height(), pagina.height() - arriba)));
+                else
+                    w->move(w->x(), arriba);
+            }
+    }
+    // «Modo catálogo» stands on the free end of the list's tab row.
+    chkImagenes->raise();
     for (const char *n : {"frmImgCatalogo", "LblSimilares", "MSFlexGrid1"})
         m_controles[QString::fromLatin1(n)]->setVisible(m_geometria[QString::fromLatin1(n)].Visible);
     if (sbStatusBar)
@@ -497,10 +530,19 @@ void FrmConsArticulos::AjustaColumnas()
 {
     ModGlobal::TrampaErrores t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("AjustaColumnas"));
     const auto anchos = ConsArticulos::AjustaColumnasLista(double(SSTab2->width()) * TwipsPorPixelPicker);
+    // Each column its share of the list, and never narrower than its title.
+    const QHeaderView *cabecera = ListView1->header();
+    const int margen = 2 * cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin) + 4;
     for (int i = 0; i < int(anchos.size()); ++i)
         t.paso([&] {
-            if (i < consulta.ListView1.CantidadColumnas())
-                ListView1->setColumnWidth(i, int(anchos[size_t(i)] / TwipsPorPixelPicker));
+            if (i >= consulta.ListView1.CantidadColumnas())
+                return;
+            const QString titulo =
+                ListView1->model() ? ListView1->model()->headerData(i, Qt::Horizontal).toString().trimmed()
+                                   : QString();
+            ListView1->setColumnWidth(i,
+                                      std::max(int(anchos[size_t(i)] / TwipsPorPixelPicker),
+                                               cabecera->fontMetrics().horizontalAdvance(titulo) + margen));
         });
 }
 

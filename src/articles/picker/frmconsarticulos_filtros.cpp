@@ -75,7 +75,7 @@ void colorNormal(QLineEdit *caja)
 
 void FrmConsArticulos::crearFiltros()
 {
-    int top = 560;
+    int top = 600;
     for (const auto &c : CajasDeFiltro) {
         auto *caja = new QLineEdit(FrmFiltros);
         caja->setProperty("DataField", QString::fromLatin1(c.dataField));
@@ -87,11 +87,11 @@ void FrmConsArticulos::crearFiltros()
         auto *etiqueta = new QLabel(QString::fromUtf8(c.etiqueta), FrmFiltros);
         etiqueta->setBuddy(caja);
         caja->setAccessibleName(etiqueta->text().remove(u'&'));
-        etiqueta->setGeometry(120 / TwipsFiltros, top / TwipsFiltros, 1200 / TwipsFiltros,
-                              225 / TwipsFiltros);
-        caja->setGeometry(1320 / TwipsFiltros, top / TwipsFiltros, 1335 / TwipsFiltros, 225 / TwipsFiltros);
+        etiqueta->setGeometry(120 / TwipsFiltros, top / TwipsFiltros, 1650 / TwipsFiltros,
+                              285 / TwipsFiltros);
+        caja->setGeometry(1800 / TwipsFiltros, top / TwipsFiltros, 1650 / TwipsFiltros, 285 / TwipsFiltros);
         txtFields[size_t(c.indice)] = caja;
-        top += 225;
+        top += 300;
     }
 }
 

@@ -41,6 +41,9 @@ KD_GLOBAL(ServiciosFrmEnviar, g_servicios);
 KD_GLOBAL(std::unique_ptr<FrmEnviar>, g_frmEnviar);
 
 constexpr int TwipsPorPixel = 15;
+// The message box's height in its frame, alone and with the document's page below it (in twips).
+constexpr int AltoMensaje = 4980;
+constexpr int AltoMensajeConPagina = 1260;
 
 QRect twips(int izquierda, int arriba, int ancho, int alto)
 {
@@ -126,17 +129,17 @@ void FrmEnviar::crearControles()
     m_c.UtilJix1->setGeometry(twips(-120, 0, 12375, 975));
     connect(m_c.UtilJix1, &UtilJix::click, this, [this](QString &caption) { UtilJix1_Click(caption); });
 
-    m_c.frameMetodo = marco(this, QString(), twips(120, 1080, 11655, 375));
+    m_c.frameMetodo = marco(this, QString(), twips(120, 975, 11655, 345));
     m_c.frameMetodo->setFlat(true);
     m_c.ChkAutomatico = new QCheckBox(QStringLiteral("ENVIO AUTOMATICO"), m_c.frameMetodo);
     m_c.ChkAutomatico->setObjectName(QStringLiteral("ChkAutomatico"));
     m_c.ChkAutomatico->setToolTip(QStringLiteral("No pide confirmacion"));
     m_c.ChkAutomatico->setTristate(true);
-    m_c.ChkAutomatico->setGeometry(twips(120, 60, 2400, 255));
+    m_c.ChkAutomatico->setGeometry(twips(120, 45, 2400, 255));
     m_c.lblinfo2 = new QLabel(QStringLiteral("USA OUTLOOK "), m_c.frameMetodo);
     m_c.lblinfo2->setObjectName(QStringLiteral("lblinfo2"));
     m_c.lblinfo2->setStyleSheet(QStringLiteral("color: white; background: green;"));
-    m_c.lblinfo2->setGeometry(twips(2700, 60, 1800, 255));
+    m_c.lblinfo2->setGeometry(twips(2700, 45, 1800, 255));
     m_c.lblinfo2->hide();
     for (const QString &t : {QStringLiteral("Email"), QStringLiteral("Whatsapp")}) {
         auto *o = new QRadioButton(t, m_c.frameMetodo);
@@ -164,25 +167,26 @@ void FrmEnviar::crearControles()
     m_c.TxtTelefono = caja(m_c.frameDatos, QStringLiteral("TxtTelefono"), twips(8800, 600, 2800, 285));
     m_c.TxtTelefono->setToolTip(QStringLiteral("Telefono"));
 
-    m_c.frameMensaje = marco(this, QStringLiteral("Mensaje"), twips(120, 2520, 11775, 6735));
+    m_c.frameMensaje = marco(this, QStringLiteral("Mensaje"), twips(120, 2520, 11775, 6420));
     m_c.txtfields << caja(m_c.frameMensaje, QStringLiteral("txtfields"), twips(720, 360, 10920, 285), 250);
-    m_c.txtAttach = caja(m_c.frameMensaje, QStringLiteral("txtAttach"), twips(5400, 720, 4545, 285));
+    m_c.txtAttach = caja(m_c.frameMensaje, QStringLiteral("txtAttach"), twips(5400, 720, 3990, 285));
     m_c.txtAttach->setStyleSheet(QStringLiteral("background: #C0FFC0;"));
     m_c.txtAttach->setProperty("DataField", QStringLiteral("Adjunto"));
     m_c.cmdBrowse = new QPushButton(QStringLiteral("Agregar"), m_c.frameMensaje);
     m_c.cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     m_c.cmdBrowse->setToolTip(QStringLiteral("Buscar"));
-    m_c.cmdBrowse->setGeometry(twips(10000, 720, 800, 285));
+    m_c.cmdBrowse->setGeometry(twips(9450, 720, 1150, 285));
     m_c.CmdAbrir = new QPushButton(QStringLiteral("Abrir"), m_c.frameMensaje);
     m_c.CmdAbrir->setObjectName(QStringLiteral("CmdAbrir"));
-    m_c.CmdAbrir->setGeometry(twips(10850, 720, 800, 285));
+    m_c.CmdAbrir->setGeometry(twips(10650, 720, 1000, 285));
     m_c.WebBrowser1 = new QTextBrowser(m_c.frameMensaje);
     m_c.WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
-    m_c.WebBrowser1->setGeometry(twips(0, 1200, 11655, 5520));
+    m_c.WebBrowser1->setGeometry(
+        twips(0, AltoMensajeConPagina + 1380, 11655, 6300 - AltoMensajeConPagina - 1380));
     m_c.WebBrowser1->hide();
     auto *mensaje = new QPlainTextEdit(m_c.frameMensaje);
     mensaje->setObjectName(QStringLiteral("txtfields"));
-    mensaje->setGeometry(twips(0, 1320, 11655, 5520));
+    mensaje->setGeometry(twips(0, 1320, 11655, AltoMensaje));
     mensaje->setFont(QFont(QStringLiteral("Arial"), 8));
     m_c.txtfields << mensaje;
 
@@ -356,10 +360,12 @@ void FrmEnviar::CargaCuentaCorreo()
     QWidget *mensaje = Caja(QStringLiteral("Mensaje"));
     mensaje->setVisible(true);
     if (!Mensajeria::esPrograma(Mensajeria::programasSuite().tareasProgramadas)) {
-        mensaje->resize(mensaje->width(), (m_c.WebBrowser1->isVisibleTo(this) ? 1260 : 5460) / TwipsPorPixel);
+        mensaje->resize(mensaje->width(),
+                        (m_c.WebBrowser1->isVisibleTo(this) ? AltoMensajeConPagina : AltoMensaje) /
+                            TwipsPorPixel);
     } else {
         m_c.WebBrowser1->setGeometry(m_c.WebBrowser1->x(), mensaje->y(), m_c.WebBrowser1->width(),
-                                     5460 / TwipsPorPixel);
+                                     AltoMensaje / TwipsPorPixel);
     }
 }
 

@@ -64,10 +64,10 @@ EncabezadoVentasVista::EncabezadoVentasVista(QWidget *FrmEnc, const std::vector<
     }
 
     auto *lblMoneda = new QLabel(QStringLiteral("Moneda:"), cuerpo);
-    lblMoneda->setGeometry(Controles::RectTwipsTruncado(12700, 2730, 800, 255));
+    lblMoneda->setGeometry(Controles::RectTwipsTruncado(12700, 2280, 800, 255));
     CmbMoneda = new QComboBox(cuerpo);
     CmbMoneda->setObjectName(QStringLiteral("CmbMoneda"));
-    CmbMoneda->setGeometry(Controles::RectTwipsTruncado(13500, 2700, 1900, 315));
+    CmbMoneda->setGeometry(Controles::RectTwipsTruncado(13500, 2250, 1900, 315));
     QObject::connect(CmbMoneda, &QComboBox::activated, CmbMoneda, [this](int indice) {
         if (m_mostrando)
             return;
@@ -78,17 +78,18 @@ EncabezadoVentasVista::EncabezadoVentasVista(QWidget *FrmEnc, const std::vector<
     TxtCliente = new QLineEdit(cuerpo);
     TxtCliente->setObjectName(QStringLiteral("TxtCliente"));
     TxtCliente->setReadOnly(true);
-    TxtCliente->setGeometry(Controles::RectTwipsTruncado(12700, 3030, 4000, 300));
+    TxtCliente->setGeometry(Controles::RectTwipsTruncado(12700, 2580, 4000, 300));
 
-    // The exemptions on one row above the detail frame, which starts under the header.
+    // The exemptions on two rows above the detail frame, which starts under the header: their title,
+    // then their three boxes.
     auto *exento = new QLabel(QStringLiteral("EXENTO DE IVA EN"), cuerpo);
-    exento->setGeometry(Controles::RectTwipsTruncado(12700, 3360, 1700, 255));
+    exento->setGeometry(Controles::RectTwipsTruncado(12700, 2910, 1700, 255));
     exento->resize(std::max(exento->width(), exento->sizeHint().width()), exento->height());
     const auto caja = [&](const char *nombre, const QString &texto, int left) {
         auto *c = new QCheckBox(texto, cuerpo);
         c->setObjectName(QLatin1String(nombre));
-        c->setGeometry(Controles::RectTwipsTruncado(left, 3360, 1300, 255));
-        c->resize(std::max(c->width(), c->sizeHint().width()), std::max(c->height(), c->sizeHint().height()));
+        c->setGeometry(Controles::RectTwipsTruncado(left, 3210, 1300, 255));
+        c->resize(c->sizeHint().width(), std::max(c->height(), c->sizeHint().height()));
         QObject::connect(c, &QCheckBox::toggled, c, [this, c](bool marcado) {
             if (m_mostrando)
                 return;
@@ -100,17 +101,14 @@ EncabezadoVentasVista::EncabezadoVentasVista(QWidget *FrmEnc, const std::vector<
         return c;
     };
     ChkInsumosExentos = caja("ChkInsumosExentos", QStringLiteral("Articulos"), 12700);
-    ChkInsumosExentos->move(exento->geometry().right() + 6, ChkInsumosExentos->y());
     ChkServiciosExentos = caja("ChkServiciosExentos", QStringLiteral("Servicios "), 14000);
     ChkOtrosExentos = caja("ChkOtrosExentos", QStringLiteral("Otros Conceptos"), 15300);
     // Each after the one before, as wide as its caption needs.
-    ChkServiciosExentos->move(std::max(ChkServiciosExentos->x(), ChkInsumosExentos->geometry().right() + 6),
-                              ChkServiciosExentos->y());
-    ChkOtrosExentos->move(std::max(ChkOtrosExentos->x(), ChkServiciosExentos->geometry().right() + 6),
-                          ChkOtrosExentos->y());
+    ChkServiciosExentos->move(ChkInsumosExentos->geometry().right() + 8, ChkServiciosExentos->y());
+    ChkOtrosExentos->move(ChkServiciosExentos->geometry().right() + 8, ChkOtrosExentos->y());
     LblDestinoDefault = new QLabel(cuerpo);
     LblDestinoDefault->setObjectName(QStringLiteral("LblDestinoDefault"));
-    LblDestinoDefault->setGeometry(Controles::RectTwipsTruncado(15460, 2730, 4000, 255));
+    LblDestinoDefault->setGeometry(Controles::RectTwipsTruncado(15460, 2280, 4000, 255));
     mostrar();
 }
 
@@ -118,10 +116,14 @@ void EncabezadoVentasVista::mostrar()
 {
     m_mostrando = true;
     const Ventas::ControlesEncabezado &e = m_estado;
+    bool cambiadas = false;
     for (std::size_t i = 0; i < LblDesc.size(); ++i) {
+        cambiadas = cambiadas || LblDesc[i]->text() != e.LblDesc[i];
         LblDesc[i]->setText(e.LblDesc[i]);
         ajustaDescripcion(LblDesc[i]);
     }
+    if (cambiadas && DescripcionesCambiadas)
+        DescripcionesCambiadas();
     {
         QStringList actuales;
         for (int i = 0; i < CmbMoneda->count(); ++i)
@@ -144,7 +146,8 @@ void EncabezadoVentasVista::mostrar()
 
 void EncabezadoVentasVista::ajustaDescripcion(QLabel *l)
 {
-    const bool cabe = l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width();
+    const bool cabe =
+        l->fontMetrics().elidedText(l->text(), Qt::ElideRight, l->contentsRect().width()) == l->text();
     l->setToolTip(cabe ? QString() : l->text());
 }
 

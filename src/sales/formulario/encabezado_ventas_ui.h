@@ -41,6 +41,8 @@ public:
     static void ajustaDescripcion(QLabel *l);
     // Runs when the operator picks a currency (the combo's Click), after the state took the choice.
     std::function<void()> CmbMoneda_Click;
+    // Runs when a description changed its text: the header lays its columns out again.
+    std::function<void()> DescripcionesCambiadas;
 
 private:
     Ventas::EstadoVentas &m_estado;

@@ -119,12 +119,17 @@ constexpr int kAnchoColumnaEncabezado = 3120;
 constexpr int kIzquierdaEncabezado = 120;
 constexpr int kArribaEncabezado = 560;
 constexpr int kAltoFilaEncabezado = 340;
+constexpr int kAnchoEncabezado = 12600; // as designed: the company's panel beside it at 12700
 
 // Lays the header out by the font in use: in each column the captions are as wide as the widest of
 // them needs and the boxes take the rest of the column; a coded box with its description beside it
 // is as wide as its codes need (four to eight characters) and the description takes what is left.
-// Nothing of one row reaches the next column.
-void disponerEncabezado(QWidget *FrmEnc, const std::vector<QLineEdit *> &txtfields)
+// A column is as wide as designed, or as its widest row needs to show its description whole, up to
+// `anchoMaximo` for the whole header (past it the columns that grew give up the excess alike, and a
+// description that still does not fit is written smaller, down to 7 points). Nothing of one row
+// reaches the next column. The left of each column.
+std::vector<int> disponerEncabezado(QWidget *FrmEnc, const std::vector<QLineEdit *> &txtfields,
+                                    int anchoMaximo)
 {
     QHash<int, QLabel *> titulos;
     QHash<QString, QLabel *> descripciones;
@@ -138,14 +143,64 @@ void disponerEncabezado(QWidget *FrmEnc, const std::vector<QLineEdit *> &txtfiel
     }
     QLabel *vencimiento = FrmEnc->findChild<QLabel *>(QStringLiteral("lblDescVencimiento"));
     const auto px = [](int twips) { return twips / 15; };
+    const auto esCondicion = [](const QLineEdit *t) {
+        return t->property("DataField")
+                   .toString()
+                   .compare(QLatin1String("IDCOND_CPRA_VTA"), Qt::CaseInsensitive) == 0;
+    };
+    const auto anchoCodigo = [&](const QLineEdit *t) {
+        const int letras = std::clamp(t->maxLength(), 4, 8);
+        return std::max(px(700), t->fontMetrics().horizontalAdvance(QString(letras, u'0')) + 12);
+    };
+    const QFontMetrics letra(FrmEnc->font());
+    const auto anchoFechaDe = [&] {
+        return std::max(letra.horizontalAdvance(QStringLiteral("00/00/0000")),
+                        vencimiento ? letra.horizontalAdvance(vencimiento->text()) : 0) +
+               6;
+    };
     const int columnas = (int(txtfields.size()) + kFilasEncabezado - 1) / kFilasEncabezado;
+    std::vector<int> captions(std::size_t(std::max(0, columnas))), anchos(captions.size());
+    const int disenado = px(kAnchoColumnaEncabezado);
     for (int c = 0; c < columnas; ++c) {
         int ancho = 0;
         for (int f = 0; f < kFilasEncabezado; ++f)
             if (QLabel *l = titulos.value(c * kFilasEncabezado + f))
                 ancho = std::max(ancho, l->fontMetrics().horizontalAdvance(l->text()) + 2);
-        const int izquierda = px(kIzquierdaEncabezado + c * kAnchoColumnaEncabezado);
-        const int finColumna = izquierda + px(kAnchoColumnaEncabezado) - 8;
+        captions[std::size_t(c)] = ancho;
+        // What the widest description of the column needs, whole in the header's letter.
+        int necesita = disenado;
+        for (int f = 0; f < kFilasEncabezado; ++f) {
+            const std::size_t i = std::size_t(c * kFilasEncabezado + f);
+            if (i >= txtfields.size())
+                break;
+            const QLineEdit *t = txtfields[i];
+            const QLabel *d = descripciones.value(t->property("DataField").toString().toUpper());
+            if (!d || !t->isVisibleTo(FrmEnc) || d->text().trimmed().isEmpty())
+                continue;
+            int fila = anchoCodigo(t) + 3 + letra.horizontalAdvance(d->text()) + 4;
+            if (vencimiento && esCondicion(t))
+                fila += anchoFechaDe() + 3;
+            necesita = std::max(necesita, ancho + 4 + fila + 8);
+        }
+        anchos[std::size_t(c)] = necesita;
+    }
+    int total = px(kIzquierdaEncabezado);
+    int crecido = 0;
+    for (const int a : anchos) {
+        total += a;
+        crecido += a - disenado;
+    }
+    if (total > anchoMaximo && crecido > 0) {
+        const int exceso = std::min(total - anchoMaximo, crecido);
+        for (int &a : anchos)
+            a -= int(qint64(exceso) * (a - disenado) / crecido);
+    }
+    int izquierda = px(kIzquierdaEncabezado);
+    std::vector<int> izquierdas;
+    for (int c = 0; c < columnas; ++c) {
+        izquierdas.push_back(izquierda);
+        const int ancho = captions[std::size_t(c)];
+        const int finColumna = izquierda + anchos[std::size_t(c)] - 8;
         for (int f = 0; f < kFilasEncabezado; ++f) {
             const std::size_t i = std::size_t(c * kFilasEncabezado + f);
             if (i >= txtfields.size())
@@ -159,23 +214,13 @@ void disponerEncabezado(QWidget *FrmEnc, const std::vector<QLineEdit *> &txtfiel
             const int anchoCaja = std::max(0, finColumna - caja);
             t->setGeometry(caja, arriba, anchoCaja, alto);
             if (QLabel *d = descripciones.value(t->property("DataField").toString().toUpper())) {
-                const int letras = std::clamp(t->maxLength(), 4, 8);
-                const int corto = std::min(
-                    anchoCaja,
-                    std::max(px(700), t->fontMetrics().horizontalAdvance(QString(letras, u'0')) + 12));
+                const int corto = std::min(anchoCaja, anchoCodigo(t));
                 t->setGeometry(caja, arriba, corto, alto);
                 int anchoDesc = std::max(0, anchoCaja - corto - 3);
                 // The sale condition's due date closes its row, after the condition's description.
-                if (vencimiento &&
-                    t->property("DataField")
-                            .toString()
-                            .compare(QLatin1String("IDCOND_CPRA_VTA"), Qt::CaseInsensitive) == 0) {
+                if (vencimiento && esCondicion(t)) {
                     // The date whole; the description takes what is left.
-                    const QFontMetrics fm = vencimiento->fontMetrics();
-                    const int anchoFecha =
-                        std::min(anchoDesc, std::max(fm.horizontalAdvance(QStringLiteral("00/00/0000")),
-                                                     fm.horizontalAdvance(vencimiento->text())) +
-                                                6);
+                    const int anchoFecha = std::min(anchoDesc, anchoFechaDe());
                     anchoDesc = std::max(0, anchoDesc - anchoFecha - 3);
                     vencimiento->setGeometry(finColumna - anchoFecha, arriba, anchoFecha, alto);
                     // A date the room left does not hold is written smaller, never cut.
@@ -188,10 +233,20 @@ void disponerEncabezado(QWidget *FrmEnc, const std::vector<QLineEdit *> &txtfiel
                         vencimiento->setFont(fuente);
                 }
                 d->setGeometry(caja + corto + 3, arriba, anchoDesc, alto);
+                // A description the room left does not hold is written smaller, down to 7 points.
+                QFont fuente = FrmEnc->font();
+                while (QFontMetrics(fuente).elidedText(d->text(), Qt::ElideRight, anchoDesc) != d->text() &&
+                       fuente.pointSizeF() > 7)
+                    fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
+                if (d->font() != fuente)
+                    d->setFont(fuente);
                 EncabezadoVentasVista::ajustaDescripcion(d);
             }
         }
+        izquierda += anchos[std::size_t(c)];
     }
+    izquierdas.push_back(izquierda);
+    return izquierdas;
 }
 
 // The type list's items are a caption and a code apart (Ventas::ItemTC): the list and the box show
@@ -281,7 +336,8 @@ FrmMvVadoza::FrmMvVadoza(QWidget *parent) : QWidget(parent), area(*this, cmn)
     llenarServicios();
     instalaServiciosGrabacion();
     aplicarOrdenTab();
-    disponerEncabezado(FrmEnc, txtfields);
+    vistaEncabezado->DescripcionesCambiadas = [this] { disponerCabecera(); };
+    disponerCabecera();
     // Opens at a size that shows the whole form on the screen it opens on: the usual size or its
     // content's, within that screen's free area (never past its edges, where «Cerrar» would hide).
     const QSize deseado = QSize(1100, 700).expandedTo(minimumSizeHint());
@@ -340,7 +396,7 @@ void FrmMvVadoza::crearEncabezado(QWidget *cuerpo)
     FrmEnc = new QFrame(cuerpo);
     FrmEnc->setObjectName(QStringLiteral("FrmEnc"));
     FrmEnc->setFrameStyle(QFrame::StyledPanel);
-    setGeometria(FrmEnc, 0, 0, 12600, 3710);
+    setGeometria(FrmEnc, 0, 0, kAnchoEncabezado, 3710);
     setGeometria(etiqueta(FrmEnc, QStringLiteral("CPTE:")), 60, 150, 600, 255);
     CmbTC = new ComboTipos(FrmEnc);
     CmbTC->setObjectName(QStringLiteral("CmbTC"));
@@ -410,17 +466,17 @@ void FrmMvVadoza::crearEncabezado(QWidget *cuerpo)
     negrita.setBold(true);
     LblEmpresa[0]->setFont(negrita);
     setGeometria(LblEmpresa[0], 12700, 120, 4000, 300);
-    setGeometria(LblEmpresa[1], 12700, 450, 4000, 600);
-    setGeometria(LblEmpresa[2], 12700, 1100, 4000, 900);
+    setGeometria(LblEmpresa[1], 12700, 450, 4000, 660);
+    setGeometria(LblEmpresa[2], 12700, 1110, 4000, 660);
     LblEmpresa[1]->setWordWrap(true);
     LblEmpresa[2]->setWordWrap(true);
     panelImagen = std::make_shared<PanelImagenVentas>(cuerpo, LblEmpresa);
     TbarImp->setParent(cuerpo);
-    setGeometria(TbarImp, 12700, 2050, 4200, 420);
+    setGeometria(TbarImp, 12700, 1800, 4200, 420);
     TbarImp->show();
     lblquenda = etiqueta(cuerpo, QString(), "lblquenda");
     lblquenda->setAlignment(Qt::AlignCenter);
-    setGeometria(lblquenda, 12700, 2550, 4000, 400);
+    setGeometria(lblquenda, 12700, 2220, 4000, 400);
     lblquenda->hide();
 
     BusquedaCodigo1 = new BusquedaCodigo(cuerpo);
@@ -572,13 +628,70 @@ void FrmMvVadoza::aplicarOrdenTab()
     }
 }
 
+void FrmMvVadoza::disponerCabecera()
+{
+    const int disenado = FrmEnc->x() + kAnchoEncabezado / 15;
+    if (m_panelEmpresa.empty())
+        for (QObject *o : m_cuerpo->children())
+            if (auto *w = qobject_cast<QWidget *>(o);
+                w && w != FrmEnc && !w->isWindow() && w->x() >= disenado && w->y() < FrmEnc->height())
+                m_panelEmpresa.emplace_back(w, w->x());
+    // The panel's room: from its leftmost control to the right edge of the widest one shown.
+    int izquierdaPanel = disenado + 6, derechaPanel = disenado + 6;
+    if (!m_panelEmpresa.empty()) {
+        izquierdaPanel = m_panelEmpresa.front().second;
+        for (const auto &[w, x] : m_panelEmpresa) {
+            izquierdaPanel = std::min(izquierdaPanel, x);
+            // The company's lines wrap to the width they are given; a caption needs its text.
+            const auto *l = qobject_cast<const QLabel *>(w);
+            if (!w->isVisibleTo(m_cuerpo) || (l && l->wordWrap()))
+                continue;
+            derechaPanel =
+                std::max(derechaPanel, x + (l ? std::min(w->width(), l->sizeHint().width()) : w->width()));
+        }
+    }
+    // The header's other controls (the balance button, the notices of its last row, the marks of
+    // the last column), each with its left as designed.
+    if (m_otrosEncabezado.empty())
+        for (QObject *o : FrmEnc->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (!w || w->isWindow() || w->property("IndiceTitulo").isValid() ||
+                std::find(txtfields.begin(), txtfields.end(), w) != txtfields.end() ||
+                w->objectName().startsWith(QLatin1String("LblDesc")) ||
+                w->objectName() == QLatin1String("lblDescVencimiento"))
+                continue;
+            m_otrosEncabezado.emplace_back(w, w->x());
+        }
+    const int separacion = izquierdaPanel - disenado;
+    const int maximo =
+        std::max(disenado, m_cuerpo->width() - (derechaPanel - izquierdaPanel) - 2 * separacion);
+    const std::vector<int> columnas = disponerEncabezado(FrmEnc, txtfields, maximo - FrmEnc->x());
+    const int ancho = std::max(disenado, (columnas.empty() ? 0 : columnas.back()) + 4);
+    FrmEnc->resize(ancho, FrmEnc->height());
+    // Each other control moves with the column it stands in.
+    const int izquierdaDisenada = kIzquierdaEncabezado / 15, columnaDisenada = kAnchoColumnaEncabezado / 15;
+    for (const auto &[w, x] : m_otrosEncabezado) {
+        if (columnas.size() < 2)
+            break;
+        const int c = std::clamp((x - izquierdaDisenada) / columnaDisenada, 0, int(columnas.size()) - 2);
+        w->move(x + columnas[std::size_t(c)] - (izquierdaDisenada + c * columnaDisenada), w->y());
+    }
+    for (const auto &[w, x] : m_panelEmpresa) {
+        w->move(x + ancho - disenado, w->y());
+        // A caption reaches no further than the form's right edge, and never cuts its text.
+        if (auto *l = qobject_cast<QLabel *>(w); l && !l->wordWrap())
+            l->resize(std::max(l->sizeHint().width(), std::min(l->width(), m_cuerpo->width() - l->x() - 4)),
+                      l->height());
+    }
+}
+
 void FrmMvVadoza::resizeEvent(QResizeEvent *ev)
 {
     QWidget::resizeEvent(ev);
-    disponerEncabezado(FrmEnc, txtfields); // the font in use may have changed since
     const int altoMenu = menuBar->sizeHint().height();
     menuBar->setGeometry(0, 0, width(), altoMenu);
     m_cuerpo->setGeometry(0, altoMenu, width(), std::max(0, height() - altoMenu));
+    disponerCabecera(); // the font in use may have changed since
 
     Ventas::GeometriaVentas g;
     g.formWidth = width() * 15;

@@ -746,7 +746,14 @@ private:
     // Runs one routine of the split with its services completed by the form's own.
     void conQuenda(const std::function<void(Ventas::AnalisisQuenda &)> &rutina);
 
+    // The header's columns laid out, the header as wide as they need within the form, and the
+    // company's panel beside it moved to its right edge.
+    void disponerCabecera();
     QWidget *m_cuerpo = nullptr;
+    // The controls of the company's panel beside the header, each with its left as designed.
+    std::vector<std::pair<QWidget *, int>> m_panelEmpresa;
+    // The header's controls beside its fields, each with its left as designed.
+    std::vector<std::pair<QWidget *, int>> m_otrosEncabezado;
     Ventas::EntornoCarga m_entorno;
     Ventas::PosicionesTab m_posiciones{};
     Ventas::OrdenTabulacion m_orden{QStringList()};

@@ -229,26 +229,27 @@ TEST_F(DetalleArticuloBase, CincuentaSimilaresComoMucho)
     EXPECT_EQ(g.Rows(), 52);
 }
 
-TEST(DisposicionConsulta, TamanoDisenadoConYSinSimilares)
+// On the notebook's screen (1366 x 768 pixels), the smallest the window is checked on.
+TEST(DisposicionConsulta, PantallaChicaConYSinSimilares)
 {
     using ConsArticulos::Geometria;
     ConsArticulos::ControlesConsulta c = ConsArticulos::ControlesDisenados();
-    ConsArticulos::Form_Resize(c, 12720, 7770, false, false);
+    ConsArticulos::Form_Resize(c, 20490, 11520, false, false);
     const struct {
         const char *control;
         double l, t, w, h;
     } sinSimilares[] = {
-        {"SSTab2", 2880, 840, 9695, 3075},       {"ListView1", 100, 360, 9545, 2675},
-        {"MSFlexGrid2", 0, 1140, 9545, 2005},    {"FrmDetalle", 2880, 3965, 9545, 2895},
-        {"CmdCancelar", 11765, 0, 855, 855},     {"CmdExpExcel", 10910, 0, 855, 855},
-        {"CmdConsultar", 9935, 0, 975, 855},     {"CmdAceptaCierra", 8960, 0, 975, 855},
-        {"cmdDescargar", 7985, 0, 975, 855},     {"cmdAsignarImagenes", 7010, 840, 975, 195},
-        {"chkImagenes", 10910, 875, 1455, 255},  {"SSTab1", 0, 840, 2805, 3125},
-        {"TreeView1", 120, 120, 2595, 2725},     {"TreeView2", 120, 120, 2595, 2725},
-        {"FrmFiltros", 0, 4065, 2775, 2655},     {"TxtNotas", 2280, 120, 975, 1935},
-        {"MSFlexGrid3", 3265, 120, 4500, 1935},  {"CmdFichaStock", 7865, 120, 975, 855},
-        {"CmdMaestroart", 7865, 1080, 975, 855}, {"FrmBuscar", 4850, 120, 3135, 735},
-        {"FrmBC", 2675, 120, 2175, 735},
+        {"SSTab2", 3675, 840, 16670, 6825},        {"ListView1", 100, 360, 16520, 6425},
+        {"MSFlexGrid2", 0, 1140, 16520, 5755},     {"FrmDetalle", 3675, 7715, 16520, 2895},
+        {"CmdCancelar", 19535, 0, 855, 855},       {"CmdExpExcel", 18035, 0, 1500, 855},
+        {"CmdConsultar", 16685, 0, 1350, 855},     {"CmdAceptaCierra", 14585, 0, 2100, 855},
+        {"cmdDescargar", 12485, 0, 2100, 855},     {"cmdAsignarImagenes", 10385, 840, 975, 195},
+        {"chkImagenes", 18035, 875, 1700, 255},    {"SSTab1", 0, 840, 3600, 6875},
+        {"TreeView1", 120, 120, 3390, 6475},       {"TreeView2", 120, 120, 3390, 6475},
+        {"FrmFiltros", 0, 7815, 3570, 3150},       {"TxtNotas", 2280, 120, 7625, 1935},
+        {"MSFlexGrid3", 9915, 120, 4500, 1935},    {"CmdFichaStock", 14515, 120, 1300, 855},
+        {"CmdMaestroart", 14515, 1080, 1300, 855}, {"FrmBuscar", 9350, 120, 3135, 735},
+        {"FrmBC", 7175, 120, 2175, 735},
     };
     for (const auto &e : sinSimilares) {
         const Geometria &g = c[QString::fromLatin1(e.control)];
@@ -260,18 +261,18 @@ TEST(DisposicionConsulta, TamanoDisenadoConYSinSimilares)
     EXPECT_FALSE(c[QStringLiteral("MSFlexGrid1")].Visible);
 
     // With similar articles: the first pass subtracts the designed grid height, the next ones 1200.
-    ConsArticulos::Form_Resize(c, 12720, 7770, true, false);
-    EXPECT_EQ(c[QStringLiteral("SSTab2")].Height, 1740);
-    EXPECT_EQ(c[QStringLiteral("ListView1")].Height, 1340);
-    ConsArticulos::Form_Resize(c, 12720, 7770, true, false);
+    ConsArticulos::Form_Resize(c, 20490, 11520, true, false);
+    EXPECT_EQ(c[QStringLiteral("SSTab2")].Height, 5490);
+    EXPECT_EQ(c[QStringLiteral("ListView1")].Height, 5090);
+    ConsArticulos::Form_Resize(c, 20490, 11520, true, false);
     const struct {
         const char *control;
         double l, t, w, h;
     } conSimilares[] = {
-        {"SSTab2", 2880, 840, 9695, 1875},       {"ListView1", 100, 360, 9545, 1475},
-        {"LblSimilares", 2880, 2765, 9445, 255}, {"MSFlexGrid1", 2880, 2990, 9445, 1200},
-        {"FrmDetalle", 2880, 4120, 9545, 2895},  {"SSTab1", 0, 840, 2805, 3380},
-        {"FrmFiltros", 0, 4320, 2775, 2655},
+        {"SSTab2", 3675, 840, 16670, 5625},       {"ListView1", 100, 360, 16520, 5225},
+        {"LblSimilares", 3675, 6515, 16420, 255}, {"MSFlexGrid1", 3675, 6740, 16420, 1200},
+        {"FrmDetalle", 3675, 7870, 16520, 2895},  {"SSTab1", 0, 840, 3600, 7130},
+        {"FrmFiltros", 0, 8070, 3570, 3150},
     };
     for (const auto &e : conSimilares) {
         const Geometria &g = c[QString::fromLatin1(e.control)];
@@ -293,10 +294,10 @@ TEST(DisposicionConsulta, ModoCatalogoYVentanaChica)
         const char *control;
         double l, t, w, h;
     } catalogo[] = {
-        {"frmImgCatalogo", 100, 240, 2908.5, 2575},   {"ListView1", 3108.5, 360, 6386.5, 2675},
-        {"PctImagenCat", 240, 360, 2408.5, 845},      {"cmdCatAgregar", 240, 965, 1154.25, 675},
-        {"cmdCatQuitar", 1454.25, 965, 1154.25, 675}, {"txtCatcantidad", 240, 1690, 1154.25, 575},
-        {"cmdCatAdd", 1454.25, 1690, 1154.25, 575},
+        {"frmImgCatalogo", 100, 240, 2670, 2575}, {"ListView1", 2870, 360, 5830, 2675},
+        {"PctImagenCat", 240, 360, 2170, 845},    {"cmdCatAgregar", 240, 965, 1035, 675},
+        {"cmdCatQuitar", 1335, 965, 1035, 675},   {"txtCatcantidad", 240, 1690, 1035, 575},
+        {"cmdCatAdd", 1335, 1690, 1035, 575},
     };
     for (const auto &e : catalogo) {
         const Geometria &g = c[QString::fromLatin1(e.control)];
@@ -313,13 +314,13 @@ TEST(DisposicionConsulta, ModoCatalogoYVentanaChica)
     ConsArticulos::Form_Resize(s, 12720, 7770, true, true);
     EXPECT_EQ(s[QStringLiteral("PctImagenCat")].Height, 1935);
     EXPECT_EQ(s[QStringLiteral("cmdCatAgregar")].Left, 240);
-    EXPECT_EQ(s[QStringLiteral("cmdCatQuitar")].Left, 1454.25);
+    EXPECT_EQ(s[QStringLiteral("cmdCatQuitar")].Left, 1335);
 
     // Catalogue cleared: the list back at 100 with the width of the pass.
     ConsArticulos::Form_Resize(c, 12720, 7770, false, false);
     EXPECT_FALSE(c[QStringLiteral("frmImgCatalogo")].Visible);
     EXPECT_EQ(c[QStringLiteral("ListView1")].Left, 100);
-    EXPECT_EQ(c[QStringLiteral("ListView1")].Width, 9545);
+    EXPECT_EQ(c[QStringLiteral("ListView1")].Width, 8750);
 
     // A window smaller than its regions: each negative size is refused, the rest of the pass runs.
     ConsArticulos::ControlesConsulta chica = ConsArticulos::ControlesDisenados();

@@ -19,10 +19,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -111,9 +113,15 @@ TEST_F(VentanaConsArticulos, AperturaDesdeElFormularioDeVentas)
     // The picture folder, missing, is written with its default.
     EXPECT_EQ(w.consulta.RutaImg, QStringLiteral("Imagenes\\ImagenesWeb\\"));
     EXPECT_EQ(ModGlobal::Cfg(QStringLiteral("RutaImagenes")), QStringLiteral("Imagenes\\ImagenesWeb\\"));
-    // Columns sized to the tab: the hidden third one stays hidden.
+    // Columns sized to the tab, none narrower than its title: the hidden third one stays hidden.
     EXPECT_EQ(w.ListView1->columnWidth(2), 0);
-    EXPECT_NEAR(w.ListView1->columnWidth(1), w.SSTab2->width() * 0.22, 1.0);
+    const QString titulo = w.ListView1->model()->headerData(1, Qt::Horizontal).toString().trimmed();
+    EXPECT_NEAR(
+        w.ListView1->columnWidth(1),
+        std::max(w.SSTab2->width() * 0.22,
+                 double(w.ListView1->header()->fontMetrics().horizontalAdvance(titulo) +
+                        2 * w.ListView1->header()->style()->pixelMetric(QStyle::PM_HeaderMargin) + 4)),
+        1.0);
     w.close();
 }
 

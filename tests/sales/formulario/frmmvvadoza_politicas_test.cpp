@@ -117,8 +117,13 @@ TEST_F(FrmMvVadozaPoliticas, LaClaveManualEnLasTresCajas)
 
         const QStringList codigo =
             ModGlobal::CalculaClaveAutorizacion(frm->datos.Grupo1(), frm->datos.Grupo2()).split(u'-');
+        // A wrong code: the groups swapped, or, when both groups are the same, the first one
+        // with its last character changed.
+        QString malo = codigo.value(1);
+        if (malo == codigo.value(0) && !malo.isEmpty())
+            malo.back() = malo.back() == u'0' ? u'1' : u'0';
         frm->txtFields[0]->setText(idJefa);
-        frm->txtFields[1]->setText(codigo.value(1)); // the groups swapped: refused
+        frm->txtFields[1]->setText(malo); // refused
         frm->txtFields[2]->setText(codigo.value(0));
         frm->lblAceptar_Click();
         EXPECT_FALSE(frm->datos.OK);
