@@ -186,12 +186,45 @@ struct NumeroVenta {
     QString sucursal, numero, letra;
 };
 
-// What the save's checks read besides the customer and the header: the sale condition, the key of
-// the document applied as its boxes show it, and the currency chosen.
+// What the save's checks read besides the customer and the header: the sale condition and the
+// currency chosen.
 struct CondicionesVenta {
     QString condicionVenta; // IDCOND_CPRA_VTA
-    NumeroVenta aplicado;   // AP_SUCURSAL, AP_NUMERO, AP_LETRA
     int indiceMoneda = 0;   // the currency combo's row (0: the first currency)
+};
+
+// An other-concept line, its cells read. Every row of the grid is one, blank ones too, so that a
+// line's row is the sequence its note stores and the advance invoice's note follows the last row.
+struct ConceptoVenta {
+    int fila = 0;          // its row in the grid
+    QString detalle;       // Detalle, as typed: the note's text
+    Moneda importeSinIva;  // Importe S/Iva (empty: 0)
+    Moneda importe;        // Importe (empty: 0)
+    QString cuenta;        // the ledger account
+    QString clase;         // a chequebook type, or a line mark ("MUTUAL", "RMS", "OTS", "PRS", ...)
+    QString libre;         // a chequebook number, or a received voucher's key ("IDBONO|date")
+};
+
+// The document it applies to, as the applied boxes hold it, each part trimmed; empty for none.
+struct AplicadoVenta {
+    QString sucursal, numero, letra; // AP_SUCURSAL, AP_NUMERO, AP_LETRA
+    QString clave() const { return sucursal + numero + letra; }
+};
+
+// One row of the totals dialog's payment grid, its cells trimmed but the amount's. Every row is
+// one, a row without a code too (the dialog keeps an empty row for the next means). The amount
+// and the due date are read here; one that holds no number or no date is kept as none, and the
+// receipt stops with a conversion error when it comes to it.
+struct PagoVenta {
+    QString codigo;                     // the means' code ("EF", "VI", "C3", ...)
+    std::optional<Moneda> importe;      // none: the cell holds no number
+    QString moneda;                     // the currency code; empty: the local one
+    Moneda cotizacion;                  // its exchange rate
+    QString banco, serie, numero;       // bank code, cheque series and number
+    double clearing = 0;                // the clearing days as a number (0 when none)
+    bool conVencimiento = false;        // the due-date cell holds a text
+    std::optional<QDate> vencimiento;   // that text as a date; none when it holds no date
+    QString socio, cupon, cuotas, autorizacion, observaciones; // a card's data
 };
 
 struct DocumentoVenta {
@@ -204,6 +237,9 @@ struct DocumentoVenta {
     BanderasVenta banderas;
     NumeroVenta numero; // as the boxes showed it; the save sets it when it takes the number
     CondicionesVenta condiciones;
+    QList<ConceptoVenta> otrosConceptos; // every row of the other-concept grid, from row 1 on
+    AplicadoVenta aplicado;              // the applied document of the header
+    QList<PagoVenta> pagos;              // what the totals dialog registered as paid on the spot
 };
 
 // The due date as its caption shows it ("dd/mm/yyyy"); empty for none.

@@ -46,15 +46,6 @@ bool monedaExtranjera(const ValoresGrabacion &v)
     return ToziJix2::TextoANumero(v.mMonedaCpte.trimmed()) > 1;
 }
 
-QString campoAplicado(const EstadoVentas &f, const char *dataField)
-{
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    if (i < 0)
-        throw ErrorVB(340, QStringLiteral("El elemento de la matriz de controles no existe"),
-                      QStringLiteral("AgregaAplicacionAplicado"));
-    return f.txtfields[std::size_t(i)].Text.trimmed();
-}
-
 // One row: the consuming key takes up the origin key. Both keys also go whole, as the table keeps
 // them for the documents' look-ups; a row printed with a receipt names that receipt (TCPrint,
 // IdPrint).
@@ -86,14 +77,13 @@ void fila(const ValoresGrabacion &v, const QString &TC, const QString &Sucursal,
 
 } // namespace
 
-DatosAplicacion DatosAplicacionDe(const EstadoVentas &f, const clsTotales &t)
+DatosAplicacion DatosAplicacionDe(const DocumentoVenta &doc)
 {
     DatosAplicacion d;
-    d.lblTC = f.lblTC;
-    d.AP_SucNroLetra =
-        campoAplicado(f, "AP_SUCURSAL") + campoAplicado(f, "AP_NUMERO") + campoAplicado(f, "AP_LETRA");
-    d.mTotal = t.mTotal;
-    d.NetoSinIVA = t.mServiciosSinIVA + t.mRepuestosSinIVA + t.mOtrosSinIVA;
+    d.lblTC = doc.encabezado.tipoAplicado;
+    d.AP_SucNroLetra = doc.aplicado.clave();
+    d.mTotal = doc.totales.total;
+    d.NetoSinIVA = doc.totales.servicios + doc.totales.articulos + doc.totales.otros;
     return d;
 }
 

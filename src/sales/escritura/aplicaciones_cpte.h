@@ -7,7 +7,7 @@
 // script through the column-value list; nothing is executed. PideComprobanteAplicado asks the
 // operator for the invoice an electronic credit or debit note cancels, before anything is collected.
 //
-//   Ventas::DatosAplicacion d = Ventas::DatosAplicacionDe(estado, *totales);
+//   Ventas::DatosAplicacion d = Ventas::DatosAplicacionDe(documento);
 //   d.mAplicarAlCpteAsociado = mAplicarAlCpteAsociado;
 //   const auto caso = Ventas::AgregaAplicaciones(v, d, script);
 //   // an "FC" of the delivery note 000100000123R: script: ..., "INSERT INTO MV_APLICACION (CUENTA,TC,
@@ -17,6 +17,7 @@
 //   const QString ap = Ventas::PideComprobanteAplicado(mostrarFiltro, hayError); // "" and hayError: stop
 
 #include "platform/moneda.h"
+#include "sales/comun/documento_venta.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/escritura/notas_cpte.h"
 
@@ -41,8 +42,8 @@ struct DatosAplicacion {
                          const QString &Numero, const QString &Letra)>
         ObtieneSaldoComprobante;
 };
-// The values above as the form holds them: its label, its applied-document fields and the totals.
-DatosAplicacion DatosAplicacionDe(const EstadoVentas &f, const clsTotales &t);
+// The values above as the document holds them: its applied type and document, and its totals.
+DatosAplicacion DatosAplicacionDe(const DocumentoVenta &d);
 
 // The applied type as the save decides with it: the label's caption trimmed, "FC" when empty or
 // "..."; the rows take the label's type ("..." as empty).

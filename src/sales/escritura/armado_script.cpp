@@ -117,8 +117,7 @@ EstadoNotas notasDe(const EstadoVentas &f, const GrabacionVentas &g)
     EstadoNotas e = g.armado.notas;
     if (!e.MSFlexGrid2)
         e.MSFlexGrid2 = g.renglones->MSFlexGrid2;
-    if (!e.MSFlexGrid3)
-        e.MSFlexGrid3 = g.renglones->MSFlexGrid3;
+    e.conceptos = g.documento.otrosConceptos;
     if (e.mImporteFCAnticipo == Moneda())
         e.mImporteFCAnticipo = g.totales->mImporteFCAnticipo;
     if (e.mIdCpteAnticipo.isEmpty())
@@ -219,10 +218,10 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     Actualiza_Tareas(doc, lista, TC, SucNroLetra, TipoAplicadoTareas(TC, f.lblTC), AP_SucNroLetra);
     AgregaObservacionesConceptos(v, notas, lista);
     if (g.armado.cmn) {
-        AgregaAccionComprobante(v, f, *g.armado.cmn, lista);
+        AgregaAccionComprobante(v, doc, *g.armado.cmn, lista);
     } else {
         ClsCmnCptes cmn;
-        AgregaAccionComprobante(v, f, cmn, lista);
+        AgregaAccionComprobante(v, doc, cmn, lista);
     }
     if (DescargaStock) {
         const bool hecho = AgregaMovimientosStock(v, f, notas, lista);
@@ -237,7 +236,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     }
 
     // The application to the applied document, and what its case adds.
-    DatosAplicacion d = DatosAplicacionDe(f, *g.totales);
+    DatosAplicacion d = DatosAplicacionDe(doc);
     d.mAplicarAlCpteAsociado = g.armado.mAplicarAlCpteAsociado;
     d.mDevolucionEnComodato = doc.banderas.devolucionEnComodato;
     switch (AgregaAplicaciones(v, d, lista)) {
@@ -301,13 +300,13 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
 
     // The links that follow the entry.
     if (g.armado.mTieneBonosNC && sa.ScriptBonosNC)
-        for (ADODB::Sentencia &sentencia : sa.ScriptBonosNC(SucNroLetra))
+        for (ADODB::Sentencia &sentencia : sa.ScriptBonosNC(doc, SucNroLetra))
             agrega(lista, std::move(sentencia));
     if (notas.AutoFacturaAdicionales && sa.ScriptTareasOTFacturadas)
-        for (ADODB::Sentencia &sentencia : sa.ScriptTareasOTFacturadas(SucNroLetra))
+        for (ADODB::Sentencia &sentencia : sa.ScriptTareasOTFacturadas(doc, SucNroLetra))
             agrega(lista, std::move(sentencia));
     if (notas.AutoFacturaAgregaOT && sa.ScriptAplicacionOT)
-        for (ADODB::Sentencia &sentencia : sa.ScriptAplicacionOT(SucNroLetra))
+        for (ADODB::Sentencia &sentencia : sa.ScriptAplicacionOT(doc, SucNroLetra))
             agrega(lista, std::move(sentencia));
 
     // The proforma an invoice retires, the account balance, a reception's status.

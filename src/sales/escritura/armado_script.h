@@ -49,12 +49,13 @@ struct ServiciosArmado {
     // Rechazo: the save stops, rolled back.
     std::function<ADODB::Guion(const QString &IdComprobante, bool &mTieneMutuales, QString &Rechazo)>
         ScriptMutualesFacturadas;
-    // FrmMvVadoza.ScriptBonosNC: the vouchers received linked to the credit note.
-    std::function<ADODB::Guion(const QString &IdComprobante)> ScriptBonosNC;
-    // FrmMvVadoza.ScriptTareasOTFacturadas: the invoiced work-order tasks take the invoice.
-    std::function<ADODB::Guion(const QString &IdComprobante)> ScriptTareasOTFacturadas;
-    // FrmMvVadoza.ScriptAplicacionOT: the invoice applied to its work orders, which are finalised.
-    std::function<ADODB::Guion(const QString &IdComprobante)> ScriptAplicacionOT;
+    // FrmMvVadoza.ScriptBonosNC: the vouchers received on the document's lines linked to the credit note.
+    std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante)> ScriptBonosNC;
+    // FrmMvVadoza.ScriptTareasOTFacturadas: the work-order tasks of the document's lines take the invoice.
+    std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante)> ScriptTareasOTFacturadas;
+    // FrmMvVadoza.ScriptAplicacionOT: the invoice applied to the work orders of its lines, which are
+    // finalised.
+    std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante)> ScriptAplicacionOT;
     // ast.GeneraContraAsiento (conciliacion_ncpe.h).
     GeneraContraAsientoFn GeneraContraAsiento;
 };

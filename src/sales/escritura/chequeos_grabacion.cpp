@@ -316,7 +316,7 @@ private:
             w.Cuenta = d.cliente.cuenta.trimmed();
             w.CondVta = d.condiciones.condicionVenta.trimmed();
             w.IdComprobante = clave(d.numero);
-            w.AP_IdComprobante = clave(d.condiciones.aplicado);
+            w.AP_IdComprobante = d.aplicado.clave();
         });
     }
 

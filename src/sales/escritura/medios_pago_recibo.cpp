@@ -6,13 +6,11 @@
 
 #include "db/cierre_recordset.h"
 #include "db/db_dll.h"
-#include "document/grilla/grilla_flex.h"
 #include "document/numeracion/ast_valores.h"
 #include "platform/errorvb.h"
-#include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
-#include "sales/totales/modmediosdepago.h"
+#include "sales/comun/documento_venta.h"
 #include "util/constructores.h"
 
 #include <cmath>
@@ -23,8 +21,6 @@ namespace Ventas {
 
 namespace {
 
-using namespace ModMediosDePago;
-
 const QString RutinaMediosDePago = QStringLiteral("ArmaLineasMediosDePago");
 const QString SinCuentaCheques = QStringLiteral("No se ha informado la Cuenta Caja Cheques de 3ros., corrija "
                                                 "esto desde configuración y vuelva a intentarlo");
@@ -32,25 +28,26 @@ const QString SinBanco = QStringLiteral("No se ha informado el Codigo de Banco, 
 
 using AyudasVentas::unoDe;
 
-// The platform's conversion of a grid text to currency: a text that is no number is an error.
-Moneda importeValor(const QString &texto)
+// A payment's amount; one that held no number is a conversion error.
+Moneda importeValor(const PagoVenta &p)
 {
-    return Valor(texto).CCur();
+    if (!p.importe)
+        ErroresVB::errorTipos();
+    return *p.importe;
 }
 
-// A due date; a text that is not a date is an error.
-QDate vencimiento(const QString &texto)
+// A payment's due date; one that held no date (or none) is a conversion error.
+QDate vencimiento(const PagoVenta &p)
 {
-    const auto d = Regional::leerFecha(texto);
-    if (!d)
+    if (!p.vencimiento)
         throw ErrorVB(13, QStringLiteral("No coinciden los tipos"), RutinaMediosDePago);
-    return d->date();
+    return *p.vencimiento;
 }
 
-// The number at the start of the text, rounded to a whole number half to even (0 when none).
-std::int16_t clearing(const QString &texto)
+// The clearing days rounded to a whole number half to even.
+std::int16_t clearing(double dias)
 {
-    const double n = std::nearbyint(Valor::Val(texto));
+    const double n = std::nearbyint(dias);
     if (!(n >= std::numeric_limits<std::int16_t>::min() && n <= std::numeric_limits<std::int16_t>::max()))
         throw ErrorVB(6, QStringLiteral("Desbordamiento"), RutinaMediosDePago);
     return std::int16_t(n);
@@ -86,10 +83,7 @@ std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNota
     TotalesMediosPago &pagos = e.recibo.Pagos;
     DatosLineaAsiento &l = s.LineaAsiento;
     DB_Dll &db = e.venta.db ? *e.venta.db : gDB_Dll();
-    const GrillaFlex *grilla = GrillaMediosDePago(e.venta.t);
-    if (!grilla)
-        return std::nullopt;
-    const GrillaFlex &g = *grilla;
+    const QList<PagoVenta> &pagosVenta = e.recibo.documento->pagos;
 
     // The account lookup by short code, one recordset reused from row to row.
     ADODB::Recordset cuentas;
@@ -105,23 +99,20 @@ std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNota
     };
 
     int tarjetas = 0;
-    const int filas = g.Rows();
-    for (int r = 1; r < filas; ++r) {
-        const auto celda = [&](int col) { return g.TextMatrix(r, col).trimmed(); };
+    for (const PagoVenta &p : pagosVenta) {
         l = DatosLineaAsiento();
         l.SucursalCuenta = QStringLiteral("0");
 
-        const QString moneda = celda(ColMoneda);
-        if (moneda.isEmpty()) {
+        if (p.moneda.isEmpty()) {
             s.mMonedaCpte4 = QStringLiteral("   1");
             s.Cotiza = Moneda(1);
         } else {
-            s.mMonedaCpte4 = moneda;
-            s.Cotiza = ToziJix2::TextoAImporte(celda(ColCotizacion));
+            s.mMonedaCpte4 = p.moneda;
+            s.Cotiza = p.cotizacion;
         }
 
         // A row without a code is no payment means (the grid keeps an empty row for the next one).
-        const QString codigo = celda(ColCpte);
+        const QString &codigo = p.codigo;
         const Clase k = codigo.isEmpty() ? Clase::Ninguna : clase(codigo);
         switch (k) {
         case Clase::Ninguna:
@@ -132,7 +123,7 @@ std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNota
                 return ParadaAsiento{
                     QStringLiteral("No se ha informado la Cuenta Caja para el codigo ") + codigo +
                     QStringLiteral(" , corrija esto desde configuración y vuelva a intentarlo")};
-            pagos.Efectivo += importeValor(g.TextMatrix(r, ColImporte));
+            pagos.Efectivo += importeValor(p);
             break;
         case Clase::Efectivo:
             l.Cuenta = porCodigoCorto(codigo);
@@ -140,20 +131,20 @@ std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNota
                 return ParadaAsiento{
                     QStringLiteral("No se ha informado la Cuenta Caja Efectivo, corrija esto desde "
                                    "configuración y vuelva a intentarlo")};
-            pagos.Efectivo += importeValor(g.TextMatrix(r, ColImporte));
+            pagos.Efectivo += importeValor(p);
             break;
         case Clase::Cheque:
             l.Cuenta = porCodigoCorto(codigo);
             if (l.Cuenta.isEmpty())
                 return ParadaAsiento{SinCuentaCheques};
-            l.IdBanco = celda(ColCodBanco);
-            l.Clearing = clearing(celda(ColClearing));
+            l.IdBanco = p.banco;
+            l.Clearing = clearing(p.clearing);
             l.ChPropio = unoDe(codigo, {"CH"});
-            l.VencimientoCheque = vencimiento(celda(ColVencimiento));
-            l.NroComprobanteBancario = celda(ColSerie) + u'-' + celda(ColNumero);
+            l.VencimientoCheque = vencimiento(p);
+            l.NroComprobanteBancario = p.serie + u'-' + p.numero;
             if (l.IdBanco.isEmpty())
                 return ParadaAsiento{SinBanco};
-            pagos.Cheques += importeValor(g.TextMatrix(r, ColImporte));
+            pagos.Cheques += importeValor(p);
             break;
         case Clase::Tarjeta: {
             ++tarjetas;
@@ -162,18 +153,18 @@ std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNota
                 return ParadaAsiento{QStringLiteral(
                     "La Cuenta de Tarjeta de Credito no existe corrija esto y vuelva a intentarlo")};
             l.EsTarjeta = true;
-            l.TJ_NroSocio = celda(ColSocioNro);
-            l.TJ_NroCupon = celda(ColCuponNro);
-            l.TJ_Cuotas = celda(ColCuotas);
-            l.TJ_Autorizo = celda(ColAutorizacion);
-            l.TJ_Observaciones = celda(ColObservaciones);
+            l.TJ_NroSocio = p.socio;
+            l.TJ_NroCupon = p.cupon;
+            l.TJ_Cuotas = p.cuotas;
+            l.TJ_Autorizo = p.autorizacion;
+            l.TJ_Observaciones = p.observaciones;
             if (l.TJ_Cuotas.isEmpty())
                 l.TJ_Cuotas = QStringLiteral("1");
             if (l.TJ_NroSocio.isEmpty() || l.TJ_NroCupon.isEmpty() || l.TJ_Autorizo.isEmpty())
                 return ParadaAsiento{QString::fromUtf8("Los Campos Nº de Socio, Nº de Cupón, Cantidad de "
                                                        "Cuotas y Autorización son Obligatorios, "
                                                        "completelos y vuelva a intentarlo")};
-            pagos.Tarjetas += importeValor(g.TextMatrix(r, ColImporte));
+            pagos.Tarjetas += importeValor(p);
             pagos.NombreTarjeta =
                 ToziJix2::ValorNoNulo(cuentas.Fields(QStringLiteral("Descripcion")).Value()).textoNoNulo();
             break;
@@ -185,13 +176,12 @@ std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNota
                            .trimmed();
             if (l.Cuenta.isEmpty())
                 return ParadaAsiento{SinCuentaCheques};
-            l.IdBanco = celda(ColCodBanco);
+            l.IdBanco = p.banco;
             l.ChPropio = unoDe(codigo, {"CH"});
-            l.NroComprobanteBancario = celda(ColSerie) + u'-' + celda(ColNumero);
-            // The due date of the grid, as a cheque's (none when the cell is empty).
-            const QString vence = celda(ColVencimiento);
-            if (!vence.isEmpty())
-                l.VencimientoCheque = vencimiento(vence);
+            l.NroComprobanteBancario = p.serie + u'-' + p.numero;
+            // The due date of the payment, as a cheque's (none when its cell was empty).
+            if (p.conVencimiento)
+                l.VencimientoCheque = vencimiento(p);
             if (l.IdBanco.isEmpty())
                 return ParadaAsiento{SinBanco};
             break;
@@ -200,7 +190,7 @@ std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNota
 
         if (l.Cuenta.trimmed().isEmpty() || unoDe(codigo, {"CB", "NC", "NCFP"}))
             continue;
-        l.Importe = importeValor(g.TextMatrix(r, ColImporte));
+        l.Importe = importeValor(p);
         if (l.Importe == Moneda())
             continue;
         if (l.Importe < Moneda()) {

@@ -68,77 +68,90 @@ int indice(const EstadoVentas &f, const char *dataField)
 void AgregaObservacionesConceptos(const ValoresGrabacion &v, const EstadoNotas &e,
                                   ADODB::Guion &ListaDeSentencias)
 {
-    const int filas = e.MSFlexGrid3 ? e.MSFlexGrid3->Rows() : 1;
-    for (int i = 1; i < filas; ++i) {
-        const GrillaFlex &g = *e.MSFlexGrid3;
-        if (!g.TextMatrix(i, 0).isEmpty())
-            AgregaObservacionConcepto(v, e, i, false, ListaDeSentencias);
+    for (const ConceptoVenta &c : e.conceptos) {
+        if (!c.detalle.isEmpty())
+            AgregaObservacionConcepto(v, e, c, ListaDeSentencias);
         // A received voucher's key ("IDBONO|date") names no chequebook sold on the document.
-        const QString bono = g.TextMatrix(i, 5).trimmed();
+        const QString bono = c.libre.trimmed();
         // A mutual-aid voucher's key names no chequebook: its line is marked by its own statement.
-        const bool mutual =
-            g.TextMatrix(i, 4).trimmed().compare(QLatin1String("MUTUAL"), Qt::CaseInsensitive) == 0;
+        const bool mutual = c.clase.trimmed().compare(QLatin1String("MUTUAL"), Qt::CaseInsensitive) == 0;
         if (!bono.isEmpty() && bono != u"0" && !automatica(e) && !mutual && !bono.contains(u'|'))
-            AgregaImputacionBono(v, g, i, ListaDeSentencias);
+            AgregaImputacionBono(v, c, ListaDeSentencias);
     }
     if (e.mImporteFCAnticipo > Moneda())
-        AgregaObservacionConcepto(v, e, filas, true, ListaDeSentencias);
+        AgregaObservacionAnticipo(v, e, e.conceptos.isEmpty() ? 1 : e.conceptos.last().fila + 1,
+                                  ListaDeSentencias);
 }
 
-void AgregaObservacionConcepto(const ValoresGrabacion &v, const EstadoNotas &e, int Fila, bool Anticipo,
-                               ADODB::Guion &ListaDeSentencias)
+namespace {
+
+// The note row's key columns, the same for every note of the document.
+FilaSql notaDe(const ValoresGrabacion &v)
 {
     FilaSql r;
     r.valor("TC", Valor(v.TC));
     r.valor("IdComprobante", Valor(v.IdComprobante));
     r.valor("IdComplemento", Valor(QStringLiteral("0")));
     r.valor("Tipo_Obs", Valor(QStringLiteral("OC")));
-    if (Anticipo) {
-        r.valor("Observacion", Valor(QStringLiteral("** Factura de Anticipo: ") + e.mIdCpteAnticipo +
-                                     QStringLiteral(" Importe: ") +
-                                     ModGlobal::FmtMoneda(Valor(e.mImporteFCAnticipo), -1, false)));
-        r.valor("Importe", Valor(0));
-        r.valor("Importe_S_IVA", Valor(0));
-        r.valor("IdTipoBono", Valor::Null());
-        r.valor("IdBono", Valor::Null());
-    } else {
-        const GrillaFlex &g = *e.MSFlexGrid3;
-        const QString tipo = g.TextMatrix(Fila, 4).trimmed();
-        // A received voucher's key keeps its voucher number; its reception date stays on the line.
-        const QString bono = g.TextMatrix(Fila, 5).section(u'|', 0, 0).trimmed();
-        r.valor("Observacion", valorTexto(g.TextMatrix(Fila, 0).trimmed()));
-        r.valor("Importe", Valor(ToziJix2::TextoAImporte(g.TextMatrix(Fila, 2))));
-        r.valor("Importe_S_IVA", Valor(ToziJix2::TextoAImporte(g.TextMatrix(Fila, 1))));
-        const bool sinBono = esMarca(tipo);
-        r.valor("IdTipoBono", tipo.isEmpty() || sinBono ? Valor::Null() : valorTexto(codigo4(tipo)));
-        if (bono.isEmpty() || sinBono)
-            r.valor("IdBono", Valor::Null());
-        else if (!automatica(e))
-            r.valor("IdBono", valorTexto(bono));
-    }
-    r.valor("secuencia", Valor(Fila));
+    return r;
+}
+
+void agregaNota(FilaSql &r, int secuencia, ADODB::Guion &ListaDeSentencias)
+{
+    r.valor("secuencia", Valor(secuencia));
     ListaDeSentencias << r.insercion(QStringLiteral("V_MV_CPTE_OBSERV")) << ADODB::Sentencia{}
                       << ADODB::Sentencia{};
 }
 
-void AgregaImputacionBono(const ValoresGrabacion &v, const GrillaFlex &MSFlexGrid3, int Fila,
-                          ADODB::Guion &ListaDeSentencias)
+} // namespace
+
+void AgregaObservacionConcepto(const ValoresGrabacion &v, const EstadoNotas &e, const ConceptoVenta &c,
+                               ADODB::Guion &ListaDeSentencias)
 {
-    agrega(
-        ListaDeSentencias,
-        ADODB::Sentencia{
-            QStringLiteral("UPDATE v_mv_bonos SET TC=? , IDCOMPROBANTE=?  WHERE IDTIPOBONO=? AND IDBONO=?"),
-            {valorTexto(v.TC), valorTexto(v.IdComprobante),
-             valorTexto(codigo4(MSFlexGrid3.TextMatrix(Fila, 4))),
-             numeroBono(MSFlexGrid3.TextMatrix(Fila, 5))}});
+    FilaSql r = notaDe(v);
+    const QString tipo = c.clase.trimmed();
+    // A received voucher's key keeps its voucher number; its reception date stays on the line.
+    const QString bono = c.libre.section(u'|', 0, 0).trimmed();
+    r.valor("Observacion", valorTexto(c.detalle.trimmed()));
+    r.valor("Importe", Valor(c.importe));
+    r.valor("Importe_S_IVA", Valor(c.importeSinIva));
+    const bool sinBono = esMarca(tipo);
+    r.valor("IdTipoBono", tipo.isEmpty() || sinBono ? Valor::Null() : valorTexto(codigo4(tipo)));
+    if (bono.isEmpty() || sinBono)
+        r.valor("IdBono", Valor::Null());
+    else if (!automatica(e))
+        r.valor("IdBono", valorTexto(bono));
+    agregaNota(r, c.fila, ListaDeSentencias);
 }
 
-void AgregaAccionComprobante(const ValoresGrabacion &v, const EstadoVentas &f, ClsCmnCptes &cmn,
+void AgregaObservacionAnticipo(const ValoresGrabacion &v, const EstadoNotas &e, int Fila,
+                               ADODB::Guion &ListaDeSentencias)
+{
+    FilaSql r = notaDe(v);
+    r.valor("Observacion", Valor(QStringLiteral("** Factura de Anticipo: ") + e.mIdCpteAnticipo +
+                                 QStringLiteral(" Importe: ") +
+                                 ModGlobal::FmtMoneda(Valor(e.mImporteFCAnticipo), -1, false)));
+    r.valor("Importe", Valor(0));
+    r.valor("Importe_S_IVA", Valor(0));
+    r.valor("IdTipoBono", Valor::Null());
+    r.valor("IdBono", Valor::Null());
+    agregaNota(r, Fila, ListaDeSentencias);
+}
+
+void AgregaImputacionBono(const ValoresGrabacion &v, const ConceptoVenta &c, ADODB::Guion &ListaDeSentencias)
+{
+    agrega(ListaDeSentencias,
+           ADODB::Sentencia{
+               QStringLiteral("UPDATE v_mv_bonos SET TC=? , IDCOMPROBANTE=?  WHERE IDTIPOBONO=? AND IDBONO=?"),
+               {valorTexto(v.TC), valorTexto(v.IdComprobante), valorTexto(codigo4(c.clase)),
+                numeroBono(c.libre)}});
+}
+
+void AgregaAccionComprobante(const ValoresGrabacion &v, const DocumentoVenta &d, ClsCmnCptes &cmn,
                              ADODB::Guion &ListaDeSentencias)
 {
-    const QString cuenta = f.txtfields.empty() ? QString() : f.txtfields[0].Text;
     agrega(ListaDeSentencias, cmn.SentenciaBuchon(v.TC, v.IdComprobante, QStringLiteral("0"), v.lEsAlta,
-                                                  v.lEsModificacion, cuenta, QString()));
+                                                  v.lEsModificacion, d.cliente.cuenta, QString()));
 }
 
 bool AgregaMovimientosStock(const ValoresGrabacion &v, EstadoVentas &f, const EstadoNotas &e,

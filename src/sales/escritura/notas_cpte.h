@@ -9,15 +9,16 @@
 //   Ventas::ValoresGrabacion v;                       // the save's working values
 //   v.TC = QStringLiteral("FC"); v.IdComprobante = QStringLiteral("000100000045A");
 //   Ventas::EstadoNotas e;
-//   e.MSFlexGrid3 = &otros; e.mImporteFCAnticipo = totales.mImporteFCAnticipo;
+//   e.conceptos = documento.otrosConceptos; e.mImporteFCAnticipo = totales.mImporteFCAnticipo;
 //   Ventas::AgregaObservacionesConceptos(v, e, script);
 //   // script: ..., "INSERT INTO V_MV_CPTE_OBSERV (TC,IdComprobante,...,secuencia) VALUES ('FC',...,1)",
 //   //          "", "", ...
-//   Ventas::AgregaAccionComprobante(v, estado, cmn, script);
+//   Ventas::AgregaAccionComprobante(v, documento, cmn, script);
 //   if (!Ventas::AgregaMovimientosStock(v, estado, e, script)) return; // estado.mHayError is set
 
 #include "document/servicios/clscmncptes.h"
 #include "platform/moneda.h"
+#include "sales/comun/documento_venta.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 
 #include <functional>
@@ -43,7 +44,7 @@ struct ValoresGrabacion {
 // What the note, voucher and stock steps read of the sales form beyond its header.
 struct EstadoNotas {
     GrillaFlex *MSFlexGrid2 = nullptr;   // articles (the stock movements)
-    GrillaFlex *MSFlexGrid3 = nullptr;   // other concepts (the notes and vouchers)
+    QList<ConceptoVenta> conceptos;      // the other-concept lines (the notes and vouchers)
     Moneda mImporteFCAnticipo;           // the advance invoice's amount discounted (totals)
     QString mIdCpteAnticipo;             // that advance invoice's identifier; empty when none
     bool AutoFacturaAdicionales = false; // invoiced automatically from a work order's extra tasks
@@ -62,35 +63,37 @@ struct EstadoNotas {
     std::function<void(const QString &texto, const QString &titulo, int icono)> AvisoStock;
 };
 
-// The note rows and voucher updates of the other-concept lines. For each row from 1 on: a note when
-// column 0 is not empty, then the voucher update when column 5, trimmed, is neither empty nor "0"
-// nor a received voucher's key ("IDBONO|date") and neither automatic-invoicing flag is set. After the rows,
-// with an advance amount above 0, the advance invoice's note, numbered one past the last row. A missing grid
-// has no rows.
+// The note rows and voucher updates of the other-concept lines. For each line: a note when its detail
+// is not empty, then the voucher update when its free text, trimmed, is neither empty nor "0" nor a
+// received voucher's key ("IDBONO|date"), its class is not "MUTUAL" and neither automatic-invoicing
+// flag is set. After the lines, with an advance amount above 0, the advance invoice's note, numbered
+// one past the last line's row (1 without lines).
 void AgregaObservacionesConceptos(const ValoresGrabacion &v, const EstadoNotas &e,
                                   ADODB::Guion &ListaDeSentencias);
 
-// One note row (Tipo_Obs "OC", secuencia = Fila) with its values bound, then two empty elements.
-// Observacion is column 0 trimmed (apostrophes kept; the word NULL in any case is a Null), Importe and
-// Importe_S_IVA columns 2 and 1 as amounts (empty: 0). IdTipoBono and IdBono are Null for a line marked
-// "MUTUAL", "RMS", "OTS" or "PRS" (case ignored) or without a voucher type / number; IdBono is left out under
-// an automatic-invoicing flag, and of a received voucher's key only the number before "|" is kept. Anticipo:
-// the advance invoice's note "** Factura de Anticipo: <id> Importe: <amount>", amounts 0, both
-// voucher columns Null.
-void AgregaObservacionConcepto(const ValoresGrabacion &v, const EstadoNotas &e, int Fila, bool Anticipo,
+// One note row (Tipo_Obs "OC", secuencia = the line's row) with its values bound, then two empty
+// elements. Observacion is the detail trimmed (apostrophes kept; the word NULL in any case is a Null),
+// Importe and Importe_S_IVA the line's amounts. IdTipoBono and IdBono are Null for a line marked
+// "MUTUAL", "RMS", "OTS" or "PRS" (case ignored) or without a voucher type / number; IdBono is left out
+// under an automatic-invoicing flag, and of a received voucher's key only the number before "|" is kept.
+void AgregaObservacionConcepto(const ValoresGrabacion &v, const EstadoNotas &e, const ConceptoVenta &c,
                                ADODB::Guion &ListaDeSentencias);
 
-// Marks the chequebook of row Fila as sold on this document: "UPDATE v_mv_bonos SET TC=<type> ,
-// IDCOMPROBANTE=<identifier>  WHERE IDTIPOBONO=<column 4 in the code form> AND IDBONO=<column 5>",
+// The advance invoice's note "** Factura de Anticipo: <id> Importe: <amount>", numbered Fila, amounts
+// 0, both voucher columns Null.
+void AgregaObservacionAnticipo(const ValoresGrabacion &v, const EstadoNotas &e, int Fila,
+                               ADODB::Guion &ListaDeSentencias);
+
+// Marks the chequebook of line c as sold on this document: "UPDATE v_mv_bonos SET TC=<type> ,
+// IDCOMPROBANTE=<identifier>  WHERE IDTIPOBONO=<its class in the code form> AND IDBONO=<its free text>",
 // every value bound: the type as a quoted text, the number as a whole number (a number that is not
 // one compares with Null and marks no chequebook). Appended into the list's last element, the list
 // grown by one.
-void AgregaImputacionBono(const ValoresGrabacion &v, const GrillaFlex &MSFlexGrid3, int Fila,
-                          ADODB::Guion &ListaDeSentencias);
+void AgregaImputacionBono(const ValoresGrabacion &v, const ConceptoVenta &c, ADODB::Guion &ListaDeSentencias);
 
 // The document's action row ('A' new, 'M' rewritten) as ClsCmnCptes::ActualizaBuchon hands it back,
-// with the untrimmed account field (header field 0); appended like a voucher update.
-void AgregaAccionComprobante(const ValoresGrabacion &v, const EstadoVentas &f, ClsCmnCptes &cmn,
+// with the customer's account as typed (untrimmed); appended like a voucher update.
+void AgregaAccionComprobante(const ValoresGrabacion &v, const DocumentoVenta &d, ClsCmnCptes &cmn,
                              ADODB::Guion &ListaDeSentencias);
 
 // The stock movements, when the save moves stock. Nothing is appended with "&Incluir en Reparto" not

@@ -4,6 +4,7 @@
 #include "sales/escritura/recibo_contado.h"
 
 #include "sales/comun/ayudas_ventas.h"
+#include "sales/comun/documento_venta.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/cabecera_cpte.h"
 #include "sales/escritura/etapa_asiento.h"
@@ -21,7 +22,6 @@
 #include "platform/errorvb.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
-#include "sales/totales/modelo_totales.h"
 #include "startup/carga_configuracion.h"
 
 namespace Ventas {
@@ -159,7 +159,8 @@ std::optional<ParadaAsiento> Recibo::armar()
                              ? QStringLiteral("CBFP")
                              : QStringLiteral("CBCT");
     const QString fecha = textoCampoRecortado(f, "FECHA");
-    a.Letra = textoCampoRecortado(f, "LETRA");
+    const NumeroVenta &venta = r.documento->numero; // the sale's key, as the save took it
+    a.Letra = venta.letra.trimmed();
     a.TotalDebe = a.TotalHaber = Moneda();
     const QString base = f.FNTC();
     const bool esNotaCredito = igualRecortado(base, "NC") || igualRecortado(base, "NCFP");
@@ -243,8 +244,7 @@ std::optional<ParadaAsiento> Recibo::armar()
 
     // The application: the receipt takes up the sale; a credit note refunded on the spot takes up
     // the receipt. Never more than was collected.
-    const QString suc = textoCampoRecortado(f, "SUCURSAL"), nro = textoCampoRecortado(f, "NUMERO"),
-                  letra = textoCampoRecortado(f, "LETRA");
+    const QString suc = venta.sucursal.trimmed(), nro = venta.numero.trimmed(), letra = venta.letra.trimmed();
     Moneda aplicar = t.mTotal;
     if (creditos + t.mTotal > cobrado + creditos)
         aplicar = cobrado;
@@ -273,12 +273,6 @@ std::optional<ParadaAsiento> Recibo::armar()
 }
 
 } // namespace
-
-const GrillaFlex *GrillaMediosDePago(const clsTotales &t)
-{
-    const auto *m = dynamic_cast<const ModeloTotales *>(t.FrmMvVTotales.get());
-    return m ? &m->MSFlexGrid2 : nullptr;
-}
 
 std::optional<ParadaAsiento> ArmaAsientoCobranza(EtapaAsiento &e, ADODB::Guion &ListaDeSentencias,
                                                  bool Preparando)

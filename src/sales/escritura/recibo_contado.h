@@ -22,8 +22,7 @@
 //   Ventas::EtapaAsientoVenta(e, script, false);        // e.recibo.TC "CBCT", e.recibo.Sucursal ...
 //
 // A stop returns its message (ParadaAsiento); the caller ends the save, rolling back when storing.
-// A conversion error of the payment grid (a due date that is not a date, an amount that is not a
-// number) and a database error raise ErrorVB, which the save's trap receives.
+// A conversion error of a payment (a due date that is not a date, an amount that is not a number) and a database error raise ErrorVB, which the save's trap receives.
 
 #include "platform/moneda.h"
 #include "sales/escritura/cuentas_venta.h"
@@ -33,8 +32,6 @@
 #include <QString>
 #include <QStringList>
 
-class GrillaFlex;
-class clsTotales;
 
 namespace Ventas {
 
@@ -70,12 +67,8 @@ struct ReciboContado {
     TotalesMediosPago Pagos;
 };
 
-// The payment grid of the totals dialog the engine keeps (clsTotales::FrmMvVTotales), or null when
-// the engine has no dialog with one.
-const GrillaFlex *GrillaMediosDePago(const clsTotales &t);
-
 // The receipt and its collection entry, appended to ListaDeSentencias in this order: the book's
-// counter (storing), the entry lines (customer, payment rows in grid order, discount), the
+// counter (storing), the entry lines (customer, the document's payments in order, discount), the
 // application (storing) and the receipt's document row with what its writer appends (storing).
 // Stops: a discount without its account (a blank account counts as missing), one of the three
 // withholding accounts missing, no accounting equivalent of the receipt type, the debits question
@@ -84,7 +77,7 @@ const GrillaFlex *GrillaMediosDePago(const clsTotales &t);
 std::optional<ParadaAsiento> ArmaAsientoCobranza(EtapaAsiento &e, ADODB::Guion &ListaDeSentencias,
                                                  bool Preparando);
 
-// The payment rows of the grid as entry lines (called by ArmaAsientoCobranza): the kind of each row
+// The document's payments as entry lines (called by ArmaAsientoCobranza): the kind of each row
 // by its code, its account, the data its kind requires, the side (a sale's means are debits, a
 // negative row a credit, all reversed for a credit note), and the totals by kind in r.Pagos.
 std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNotaCredito,

@@ -9,6 +9,8 @@
 #include "platform/tozijix2.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/escritura/renglones_cpte.h"
+#include "sales/totales/modelo_totales.h"
+#include "sales/totales/modmediosdepago.h"
 #include "util/formato.h"
 #include "util/soporte.h"
 
@@ -226,6 +228,65 @@ LineaTareaVenta lineaTarea(const GrillaFlex &g, int fila)
     return l;
 }
 
+// Every row of the other-concept grid, blank ones included.
+void armaOtrosConceptos(const GrillaFlex &g, DocumentoVenta &d)
+{
+    namespace C = ColOtroConcepto;
+    for (int fila = 1; fila < g.Rows(); ++fila) {
+        ConceptoVenta c;
+        c.fila = fila;
+        c.detalle = g.TextMatrix(fila, C::Detalle);
+        c.importeSinIva = importe(g, fila, C::ImporteSinIVA);
+        c.importe = importe(g, fila, C::Importe);
+        c.cuenta = g.TextMatrix(fila, C::Cuenta);
+        c.clase = g.TextMatrix(fila, C::Clase);
+        c.libre = g.TextMatrix(fila, C::Libre);
+        d.otrosConceptos.append(c);
+    }
+}
+
+void armaAplicado(EstadoVentas &f, DocumentoVenta &d)
+{
+    const auto campo = [&f](const char *dataField) {
+        return f.TextoCampo(dataField, RutinaDocumento).trimmed();
+    };
+    d.aplicado = {campo("AP_SUCURSAL"), campo("AP_NUMERO"), campo("AP_LETRA")};
+}
+
+// The payment grid of the totals dialog the engine keeps; none without a dialog that has one.
+void armaPagos(const clsTotales &t, DocumentoVenta &d)
+{
+    const auto *m = dynamic_cast<const ModeloTotales *>(t.FrmMvVTotales.get());
+    if (!m)
+        return;
+    using namespace ModMediosDePago;
+    const GrillaFlex &g = m->MSFlexGrid2;
+    for (int r = 1; r < g.Rows(); ++r) {
+        const auto celda = [&](int col) { return g.TextMatrix(r, col).trimmed(); };
+        PagoVenta p;
+        p.codigo = celda(ColCpte);
+        // As the platform converts a text to currency: a text that is no number has no amount.
+        if (const auto n = Regional::numeroInvariante(g.TextMatrix(r, ColImporte)))
+            p.importe = Moneda::desdeInvariante(*n);
+        p.moneda = celda(ColMoneda);
+        p.cotizacion = ToziJix2::TextoAImporte(celda(ColCotizacion));
+        p.banco = celda(ColCodBanco);
+        p.serie = celda(ColSerie);
+        p.numero = celda(ColNumero);
+        p.clearing = Valor::Val(celda(ColClearing));
+        const QString vence = celda(ColVencimiento);
+        p.conVencimiento = !vence.isEmpty();
+        if (const auto f = Regional::leerFecha(vence))
+            p.vencimiento = f->date();
+        p.socio = celda(ColSocioNro);
+        p.cupon = celda(ColCuponNro);
+        p.cuotas = celda(ColCuotas);
+        p.autorizacion = celda(ColAutorizacion);
+        p.observaciones = celda(ColObservaciones);
+        d.pagos.append(p);
+    }
+}
+
 } // namespace
 
 void fijaFechaEntrega(EntregaVenta &e, const QString &texto)
@@ -248,7 +309,6 @@ void armaCondiciones(EstadoVentas &f, CondicionesVenta &c)
         return f.TextoCampo(dataField, RutinaDocumento);
     };
     c.condicionVenta = campo("IDCOND_CPRA_VTA");
-    c.aplicado = {campo("AP_SUCURSAL"), campo("AP_NUMERO"), campo("AP_LETRA")};
     c.indiceMoneda = f.CmbMoneda.ListIndex;
 }
 
@@ -299,6 +359,9 @@ DocumentoVenta armaDocumentoVenta(EstadoVentas &f, const EstadoCabecera &c, Gril
         if (!celda(tareas, fila, ColTarea::Codigo).isEmpty())
             d.tareas.append(lineaTarea(tareas, fila));
     armaCondiciones(f, d.condiciones);
+    armaOtrosConceptos(otros, d);
+    armaAplicado(f, d);
+    armaPagos(t, d);
     return d;
 }
 

@@ -216,18 +216,17 @@ void FrmMvVadoza::instalaServiciosTransaccion()
         };
     // The received vouchers a credit note settles, the tasks and work orders an invoice bills.
     if (!sa.ScriptBonosNC)
-        sa.ScriptBonosNC = [this](const QString &id) {
-            return Ventas::ActualizaBonosNC(area.MSFlexGrid3, id);
+        sa.ScriptBonosNC = [](const Ventas::DocumentoVenta &d, const QString &id) {
+            return Ventas::ActualizaBonosNC(d.otrosConceptos, id);
         };
     if (!sa.ScriptTareasOTFacturadas)
-        sa.ScriptTareasOTFacturadas = [this](const QString &id) {
-            return Ventas::ActualizaTareasFacturadas(area.MSFlexGrid3, id,
+        sa.ScriptTareasOTFacturadas = [this](const Ventas::DocumentoVenta &d, const QString &id) {
+            return Ventas::ActualizaTareasFacturadas(d.otrosConceptos, id,
                                                      AutoFacturaAdicionales && AutoFacturaAgregaOT);
         };
     if (!sa.ScriptAplicacionOT)
-        sa.ScriptAplicacionOT = [this](const QString &id) {
-            return Ventas::ActualizaOTFacturadas(area.MSFlexGrid3, id,
-                                                 AyudasVentas::textoCampo(estado, "CUENTA"), estado.FNTC(),
+        sa.ScriptAplicacionOT = [this](const Ventas::DocumentoVenta &d, const QString &id) {
+            return Ventas::ActualizaOTFacturadas(d.otrosConceptos, id, d.cliente.cuenta, d.encabezado.tipoBase,
                                                  AutoFacturaAdicionales && AutoFacturaAgregaOT);
         };
     // The reconciliation of a pending supplier credit note reverses the note's entry.

@@ -98,13 +98,13 @@ void CargaLineasBonos(EntornoBonosNC &e, const QStringList &Fechas)
         g.setRow(1);
 }
 
-ADODB::Guion ActualizaBonosNC(const GrillaFlex &MSFlexGrid3, const QString &IdComprobante)
+ADODB::Guion ActualizaBonosNC(const QList<ConceptoVenta> &Conceptos, const QString &IdComprobante)
 {
     ADODB::Guion guion;
-    for (int r = 1; r < MSFlexGrid3.Rows(); ++r) {
-        if (MSFlexGrid3.TextMatrix(r, O::Detalle).trimmed().isEmpty())
+    for (const ConceptoVenta &c : Conceptos) {
+        if (c.detalle.trimmed().isEmpty())
             continue;
-        const QString D = fechaDeClaveBono(MSFlexGrid3.TextMatrix(r, O::Libre));
+        const QString D = fechaDeClaveBono(c.libre);
         if (D.isEmpty())
             continue;
         guion << ADODB::Sentencia{
@@ -113,7 +113,7 @@ ADODB::Guion ActualizaBonosNC(const GrillaFlex &MSFlexGrid3, const QString &IdCo
                 "IDNC='') AND EXISTS (SELECT 1 FROM V_MV_BONOS WHERE V_MV_BONOS.IDBONO = "
                 "V_MV_BONOS_DETALLE.IDBONO AND V_MV_BONOS.IDTIPOBONO = V_MV_BONOS_DETALLE.IDTIPOBONO "
                 "AND V_MV_BONOS.CUENTACREDITO=?)"),
-            {Valor(IdComprobante), Valor(D), Valor(MSFlexGrid3.TextMatrix(r, O::Cuenta).trimmed())}};
+            {Valor(IdComprobante), Valor(D), Valor(c.cuenta.trimmed())}};
     }
     return guion;
 }

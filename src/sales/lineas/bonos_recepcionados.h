@@ -9,12 +9,13 @@
 //   e.PIVA = 21; e.condicionIva = QStringLiteral("1");
 //   e.ValidaImporte = [&](int fila, const QString &importe) { /* the cell editor validated */ };
 //   Ventas::CargaLineasBonos(e, {QStringLiteral("09/03/2026")});
-//   script << Ventas::ActualizaBonosNC(otros, QStringLiteral("000100000045B"));
+//   script << Ventas::ActualizaBonosNC(documento.otrosConceptos, QStringLiteral("000100000045B"));
 //
 // Dates, accounts and keys reach the database only as bound or quoted values.
 
 #include "document/grilla/grilla_flex.h"
 #include "platform/ado.h"
+#include "sales/comun/documento_venta.h"
 #include "platform/moneda.h"
 
 #include <functional>
@@ -47,10 +48,11 @@ struct EntornoBonosNC {
 // current row.
 void CargaLineasBonos(EntornoBonosNC &e, const QStringList &Fechas);
 
-// FrmMvVadoza.ActualizaBonosNC: per voucher line (a description, and a reception date after the
-// "|" of column 5), the unsettled vouchers of that date and of the line's credit account (column 3)
-// take IdComprobante, one statement with its values bound per line; lines without a date give none.
-ADODB::Guion ActualizaBonosNC(const GrillaFlex &MSFlexGrid3, const QString &IdComprobante);
+// FrmMvVadoza.ActualizaBonosNC: per voucher line of the document (a description, and a reception
+// date after the "|" of its free text), the unsettled vouchers of that date and of the line's credit
+// account take IdComprobante, one statement with its values bound per line; lines without a date
+// give none.
+ADODB::Guion ActualizaBonosNC(const QList<ConceptoVenta> &Conceptos, const QString &IdComprobante);
 
 // FrmMvVadoza.VerBonosPendientes: the customer has chequebooks no invoice has sold yet and the
 // operator wants to see them ("Tiene bonos pendientes de facturar." ... "Atención", Yes).

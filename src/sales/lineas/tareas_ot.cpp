@@ -42,11 +42,10 @@ int filaNuevaTareas(GrillaFlex &g)
 struct ClaveLinea {
     QString T, O;
 };
-std::optional<ClaveLinea> claveDeLinea(const GrillaFlex &g, int r)
+std::optional<ClaveLinea> claveDeLinea(const QString &detalle, QString clave)
 {
-    if (g.TextMatrix(r, O::Detalle).trimmed().isEmpty())
+    if (detalle.trimmed().isEmpty())
         return std::nullopt;
-    QString clave = g.TextMatrix(r, O::Libre);
     while (!clave.isEmpty() && clave.back().isSpace())
         clave.chop(1);
     if (clave.size() < 17)
@@ -155,12 +154,12 @@ void VerAutoFacturaAdicionales(EntornoTareasOT &e)
         cargaOrdenes(e, g);
 }
 
-ADODB::Guion ActualizaTareasFacturadas(const GrillaFlex &MSFlexGrid3, const QString &IdComprobante,
+ADODB::Guion ActualizaTareasFacturadas(const QList<ConceptoVenta> &Conceptos, const QString &IdComprobante,
                                        bool Ambos)
 {
     ADODB::Guion guion;
-    for (int r = 1; r < MSFlexGrid3.Rows(); ++r) {
-        const std::optional<ClaveLinea> c = claveDeLinea(MSFlexGrid3, r);
+    for (const ConceptoVenta &linea : Conceptos) {
+        const std::optional<ClaveLinea> c = claveDeLinea(linea.detalle, linea.libre);
         if (!c || (Ambos && esLineaDeOrden(*c)))
             continue;
         guion << ADODB::Sentencia{
@@ -171,18 +170,18 @@ ADODB::Guion ActualizaTareasFacturadas(const GrillaFlex &MSFlexGrid3, const QStr
     return guion;
 }
 
-ADODB::Guion ActualizaOTFacturadas(const GrillaFlex &MSFlexGrid3, const QString &IdComprobante,
+ADODB::Guion ActualizaOTFacturadas(const QList<ConceptoVenta> &Conceptos, const QString &IdComprobante,
                                    const QString &Cuenta, const QString &FNTC, bool Ambos)
 {
     ADODB::Guion guion;
     const QString N = IdComprobante;
-    for (int r = 1; r < MSFlexGrid3.Rows(); ++r) {
-        const std::optional<ClaveLinea> c = claveDeLinea(MSFlexGrid3, r);
+    for (const ConceptoVenta &linea : Conceptos) {
+        const std::optional<ClaveLinea> c = claveDeLinea(linea.detalle, linea.libre);
         if (!c || (Ambos && !esLineaDeOrden(*c)))
             continue;
         const QString T = ToziJix2::CodigoTipoComprobante(c->T);
         const QString &orden = c->O;
-        const Moneda importe = ToziJix2::TextoAImporte(MSFlexGrid3.TextMatrix(r, O::Importe));
+        const Moneda importe = linea.importe;
         guion << ADODB::Sentencia{
             QStringLiteral("INSERT INTO MV_APLICACION(CUENTA,TC,SUCURSAL,NUMERO,LETRA,TCO_ORIGEN, "
                            "SUCURSAL_ORIGEN, NUMERO_ORIGEN,LETRA_ORIGEN, IMPORTE, IDCOMPROBANTE, "

@@ -11,12 +11,13 @@
 //   e.MSFlexGrid3 = &otros; e.AutoFacturaAdicionales = true;
 //   e.Cuenta = QStringLiteral("C15");
 //   Ventas::VerAutoFacturaAdicionales(e);       // one line per task of C15 not yet in the grid
-//   script += Ventas::ActualizaTareasFacturadas(otros, "000100000045A", false);
+//   script += Ventas::ActualizaTareasFacturadas(documento.otrosConceptos, "000100000045A", false);
 //
 // Accounts, branches, dates and the grid's keys reach the database only as bound or quoted values.
 
 #include "document/grilla/grilla_flex.h"
 #include "platform/ado.h"
+#include "sales/comun/documento_venta.h"
 
 #include <functional>
 #include <QString>
@@ -44,18 +45,18 @@ QString ClaveTareaOT(const QString &codigo, const QString &IdComprobante);
 // that is not a date, or a branch that is not a number, loads no work order.
 void VerAutoFacturaAdicionales(EntornoTareasOT &e);
 
-// FrmMvVadoza.ActualizaTareasFacturadas: per line with a description and a key of 17 or more
+// FrmMvVadoza.ActualizaTareasFacturadas: per document line with a description and a key of 17 or more
 // characters, its task line of the order stamped with IdComprobante. With both automatic flags
 // (Ambos) the work-order lines (code "OT") are left to ActualizaOTFacturadas. One statement per line,
 // its values bound.
-ADODB::Guion ActualizaTareasFacturadas(const GrillaFlex &MSFlexGrid3, const QString &IdComprobante,
+ADODB::Guion ActualizaTareasFacturadas(const QList<ConceptoVenta> &Conceptos, const QString &IdComprobante,
                                        bool Ambos);
 
 // FrmMvVadoza.ActualizaOTFacturadas: per such line, the link of the invoice (the account, the
 // document's base type FNTC and the parts of IdComprobante) to the order with the line's amount
-// with VAT (column 2), the order finalised and all its task lines stamped. With Ambos only the
+// with VAT, the order finalised and all its task lines stamped. With Ambos only the
 // work-order lines (code "OT") count. Three statements per line, their values bound.
-ADODB::Guion ActualizaOTFacturadas(const GrillaFlex &MSFlexGrid3, const QString &IdComprobante,
+ADODB::Guion ActualizaOTFacturadas(const QList<ConceptoVenta> &Conceptos, const QString &IdComprobante,
                                    const QString &Cuenta, const QString &FNTC, bool Ambos);
 
 // FrmMvVadoza.SeleccionaTareasOT: the unbilled task lines of the order (TC, IdComprobante); none:

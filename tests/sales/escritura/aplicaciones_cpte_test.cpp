@@ -4,6 +4,7 @@
 
 #include "db/modglobal_sesion.h"
 #include "document/totales/clstotales.h"
+#include "sales/documento_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "support/guion_prueba.h"
@@ -148,7 +149,7 @@ TEST_F(Aplicaciones, ElSaldoDeLaFacturaDeLaBase)
     EXPECT_EQ(aplicaciones(), QStringList{QStringLiteral("C1 NC 0002/00000031/B <- FC 0001/00000045/A = 0")});
 }
 
-TEST_F(Aplicaciones, DatosDelFormulario)
+TEST_F(Aplicaciones, DatosDelDocumento)
 {
     // The applied identifier joins the three fields trimmed; the net adds the three tabs.
     EstadoVentas f;
@@ -164,7 +165,7 @@ TEST_F(Aplicaciones, DatosDelFormulario)
     t.mServiciosSinIVA = Moneda(10);
     t.mRepuestosSinIVA = Moneda(20);
     t.mOtrosSinIVA = Moneda::desdeTexto(QStringLiteral("0,5"));
-    const DatosAplicacion d = DatosAplicacionDe(f, t);
+    const DatosAplicacion d = DatosAplicacionDe(prueba::documentoDe(f, EstadoCabecera{}, t));
     EXPECT_EQ(d.AP_SucNroLetra, QStringLiteral("000100000045A"));
     EXPECT_EQ(d.lblTC, QStringLiteral(" RM "));
     EXPECT_EQ(d.mTotal, Moneda(121));

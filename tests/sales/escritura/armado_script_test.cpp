@@ -390,13 +390,13 @@ TEST_F(NotaPendiente, OrdenDelLote)
         llamadas << QStringLiteral("mutuales ") + id;
         return ADODB::Guion{};
     };
-    s.ScriptBonosNC = [&](const QString &id) {
+    s.ScriptBonosNC = [&](const DocumentoVenta &, const QString &id) {
         return llamadas << QStringLiteral("bonos ") + id, ADODB::Guion{{marca("BON"), {}}};
     };
-    s.ScriptTareasOTFacturadas = [&](const QString &id) {
+    s.ScriptTareasOTFacturadas = [&](const DocumentoVenta &, const QString &id) {
         return llamadas << QStringLiteral("tareas ") + id, ADODB::Guion{{marca("TAR"), {}}};
     };
-    s.ScriptAplicacionOT = [&](const QString &id) {
+    s.ScriptAplicacionOT = [&](const DocumentoVenta &, const QString &id) {
         return llamadas << QStringLiteral("ot ") + id, ADODB::Guion{{marca("OTA"), {}}};
     };
     actualizarDatos();

@@ -1,14 +1,24 @@
 // The save's writers fed a plain sales document (no form, no grids), on the engine of this run: a
 // table of documents written in the save's order (header and its follow-ups, reservations, article
-// lines, task lines, and an electronic document's granted code after them), run in one transaction
+// lines, task lines, the notes of the other concepts, the application to the document it names,
+// and an electronic document's granted code
+// after them), run in one transaction
 // and read back row by row.
 #include "sales/comun/documento_venta.h"
+#include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/cabecera_cpte.h"
+#include "sales/escritura/notas_cpte.h"
 #include "sales/escritura/renglones_cpte.h"
 #include "sales/escritura/reservas_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
 
 #include "db/modglobal_sesion.h"
+#include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex.h"
+#include "document/totales/clstotales.h"
+#include "sales/formulario/documento_venta_armado.h"
+#include "sales/totales/modelo_totales.h"
+#include "sales/totales/modmediosdepago.h"
 #include "startup/carga_configuracion.h"
 #include "support/esquema_prueba.h"
 #include "util/scripts.h"
@@ -103,6 +113,17 @@ protected:
         Moneda porIva;
         ActualizaInsumosComprobante(d, lista, tc, clave, QLatin1String(k.condIva), apClave, apTc, porIva);
         Actualiza_Tareas(d, lista, tc, clave, TipoAplicadoTareas(tc, apTc), apClave);
+        ValoresGrabacion v;
+        v.TC = tc;
+        v.IdComprobante = clave;
+        EstadoNotas notas;
+        notas.conceptos = d.otrosConceptos;
+        AgregaObservacionesConceptos(v, notas, lista);
+        // The applications of a document that names the one it applies to.
+        if (!d.aplicado.clave().isEmpty()) {
+            v.Cuenta = d.cliente.cuenta;
+            AgregaAplicaciones(v, DatosAplicacionDe(d), lista);
+        }
         if (k.autorizada)
             lista << ADODB::Sentencia{QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IdComprobante, "
                                                      "CAE, VtoCAE) VALUES (?, ?, ?, ?)"),
@@ -266,6 +287,132 @@ TEST_F(DocumentoEscrito, RepartoYReservasDelDocumento)
     EXPECT_EQ(reservas[2].value(QStringLiteral("CANTIDAD")).CCur(), imp("1"));
     for (const auto &r : reservas)
         EXPECT_EQ(r.value(QStringLiteral("IDDEPOSITO")).textoNoNulo(), QStringLiteral("   2"));
+}
+
+// The other concepts: a freight line with its note, a chequebook sold, a blank row that keeps its
+// sequence, and a mutual-aid voucher that names no chequebook.
+TEST_F(DocumentoEscrito, OtrosConceptosConSusNotas)
+{
+    for (const char *bono : {"12", "7"})
+        db->gCnn().Execute(QStringLiteral("INSERT INTO V_MV_BONOS (IDTIPOBONO, IDBONO) VALUES ('   1', %1)")
+                               .arg(QLatin1String(bono)));
+    DocumentoVenta d = factura();
+    const auto concepto = [](int fila, const char *detalle, const char *importe, const char *clase,
+                             const char *libre) {
+        ConceptoVenta c;
+        c.fila = fila;
+        c.detalle = QString::fromUtf8(detalle);
+        c.importe = imp(importe);
+        c.importeSinIva = imp(importe) * Moneda::desdeTexto(QStringLiteral("0,5"));
+        c.clase = QLatin1String(clase);
+        c.libre = QLatin1String(libre);
+        return c;
+    };
+    d.otrosConceptos = {concepto(1, "Flete a O'Higgins", "30", "", ""), concepto(2, "", "0", "", ""),
+                        concepto(3, "Chequera 12", "8", "1", " 12 "), concepto(4, "Mutual", "5", "MUTUAL", "7")};
+    const Caso k{"otros conceptos", "FC", "000100000011B", "5", "1", nullptr, "", "", false, "121", "21",
+                 "0",              "0",  "",              "",  1,   0};
+    QString error;
+    ASSERT_TRUE(guardar(k, d, error)) << error.toStdString();
+    const auto notas = de("V_MV_CPTE_OBSERV", "FC", "000100000011B");
+    ASSERT_EQ(notas.size(), 3);
+    const int secuencias[] = {1, 3, 4};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(notas[i].value(QStringLiteral("SECUENCIA")).CLng(), secuencias[i]);
+    EXPECT_EQ(notas[0].value(QStringLiteral("OBSERVACION")).textoNoNulo(), QStringLiteral("Flete a O'Higgins"));
+    EXPECT_EQ(notas[0].value(QStringLiteral("IMPORTE")).CCur(), imp("30"));
+    EXPECT_EQ(notas[0].value(QStringLiteral("IMPORTE_S_IVA")).CCur(), imp("15"));
+    EXPECT_EQ(notas[1].value(QStringLiteral("IDTIPOBONO")).textoNoNulo(), QStringLiteral("   1"));
+    EXPECT_EQ(notas[1].value(QStringLiteral("IDBONO")).textoNoNulo(), QStringLiteral("12"));
+    EXPECT_TRUE(notas[2].value(QStringLiteral("IDBONO")).esNull());
+    const auto bonos = prueba::filasDe(db->gCnn(), QStringLiteral("SELECT * FROM V_MV_BONOS ORDER BY IDBONO"), {});
+    ASSERT_EQ(bonos.size(), 2);
+    EXPECT_TRUE(bonos[0].value(QStringLiteral("TC")).esNull()); // 7: the mutual-aid voucher's, not sold
+    EXPECT_EQ(bonos[1].value(QStringLiteral("IDCOMPROBANTE")).textoNoNulo(), QStringLiteral("000100000011B"));
+}
+
+// An invoice of a delivery note takes it up for the net of its tabs.
+TEST_F(DocumentoEscrito, FacturaAplicadaAlRemito)
+{
+    DocumentoVenta d = factura();
+    d.encabezado.tipoAplicado = QStringLiteral("RM");
+    d.aplicado = {QStringLiteral("0001"), QStringLiteral("00000009"), QStringLiteral("R")};
+    const Caso k{"aplicada", "FC", "000100000012B", "5", "1", nullptr, "RM", "000100000009R", false, "121",
+                 "21",       "0",  "0",             "RM", "",  1,       0};
+    QString error;
+    ASSERT_TRUE(guardar(k, d, error)) << error.toStdString();
+    const auto aplicaciones = de("MV_APLICACION", "FC", "000100000012B");
+    ASSERT_EQ(aplicaciones.size(), 1);
+    const auto &a = aplicaciones.first();
+    EXPECT_EQ(a.value(QStringLiteral("TCO_ORIGEN")).textoNoNulo().trimmed(), QStringLiteral("RM"));
+    EXPECT_EQ(a.value(QStringLiteral("IDCOMPROBANTE_ORIGEN")).textoNoNulo(), QStringLiteral("000100000009R"));
+    EXPECT_EQ(a.value(QStringLiteral("CUENTA")).textoNoNulo().trimmed(), QStringLiteral("1001"));
+    EXPECT_EQ(a.value(QStringLiteral("IMPORTE")).CCur(), imp("100"));
+}
+
+// What the form holds beyond its header and lines goes into the document once: the other-concept
+// rows (a blank one keeps its row), the applied boxes trimmed, and the payment grid of a cash sale
+// paid by two means, whose amounts and due dates are read there (one that holds none stays none).
+TEST_F(DocumentoEscrito, ElFormularioDaConceptosAplicadoYPagos)
+{
+    EstadoVentas f;
+    const auto campo = [&f](const char *dataField) -> QString & {
+        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
+    };
+    campo("AP_SUCURSAL") = QStringLiteral(" 0001");
+    campo("AP_NUMERO") = QStringLiteral("00000009 ");
+    campo("AP_LETRA") = QStringLiteral("R");
+    GrillaFlex tareas, articulos, otros;
+    tareas.setCols(ColTarea::Columnas);
+    articulos.setCols(ColArticulo::Columnas);
+    otros.setCols(ColOtroConcepto::Columnas);
+    otros.setRows(3);
+    otros.setTextMatrix(2, ColOtroConcepto::Detalle, QStringLiteral("Chequera 12"));
+    otros.setTextMatrix(2, ColOtroConcepto::ImporteSinIVA, QStringLiteral("10"));
+    otros.setTextMatrix(2, ColOtroConcepto::Importe, QStringLiteral("12,1"));
+    otros.setTextMatrix(2, ColOtroConcepto::Clase, QStringLiteral("1"));
+    otros.setTextMatrix(2, ColOtroConcepto::Libre, QStringLiteral(" 12 "));
+
+    namespace M = ModMediosDePago;
+    auto dialogo = std::make_shared<ModeloTotales>();
+    M::InicializaGridsMP(dialogo->MSFlexGrid2, medidorFijo(100));
+    GrillaFlex &p = dialogo->MSFlexGrid2;
+    p.setRows(5);
+    const auto fila = [&p](int r, std::initializer_list<std::pair<int, const char *>> celdas) {
+        for (const auto &[col, texto] : celdas)
+            p.setTextMatrix(r, col, QString::fromUtf8(texto));
+    };
+    fila(1, {{M::ColCpte, "EF"}, {M::ColImporte, "600"}});
+    fila(2, {{M::ColCpte, " VI "}, {M::ColImporte, "400,5"}, {M::ColSocioNro, " S1 "}, {M::ColCuponNro, "C1"},
+             {M::ColAutorizacion, "A1"}, {M::ColMoneda, "2"}, {M::ColCotizacion, "950"}});
+    fila(3, {{M::ColCpte, "C3"}, {M::ColImporte, "x"}, {M::ColVencimiento, "31/02/2026"}, {M::ColClearing, "2"}});
+    clsTotales t;
+    t.FrmMvVTotales = dialogo;
+
+    const DocumentoVenta d = armaDocumentoVenta(f, EstadoCabecera{}, tareas, articulos, otros, t);
+    ASSERT_EQ(d.otrosConceptos.size(), 2);
+    EXPECT_EQ(d.otrosConceptos[0].fila, 1);
+    EXPECT_TRUE(d.otrosConceptos[0].detalle.isEmpty());
+    const ConceptoVenta &c = d.otrosConceptos[1];
+    EXPECT_EQ(c.fila, 2);
+    EXPECT_EQ(c.importe, imp("12,1"));
+    EXPECT_EQ(c.importeSinIva, imp("10"));
+    EXPECT_EQ(c.libre, QStringLiteral(" 12 ")); // the chequebook step trims it
+    EXPECT_EQ(d.aplicado.clave(), QStringLiteral("000100000009R"));
+
+    ASSERT_EQ(d.pagos.size(), 4); // the empty row the dialog keeps for the next means too
+    EXPECT_EQ(d.pagos[0].codigo, QStringLiteral("EF"));
+    EXPECT_EQ(d.pagos[0].importe, std::optional<Moneda>(imp("600")));
+    EXPECT_TRUE(d.pagos[0].moneda.isEmpty());
+    EXPECT_EQ(d.pagos[1].codigo, QStringLiteral("VI"));
+    EXPECT_EQ(d.pagos[1].importe, std::optional<Moneda>(imp("400,5")));
+    EXPECT_EQ(d.pagos[1].socio, QStringLiteral("S1"));
+    EXPECT_EQ(d.pagos[1].cotizacion, imp("950"));
+    EXPECT_FALSE(d.pagos[2].importe.has_value());
+    EXPECT_TRUE(d.pagos[2].conVencimiento);
+    EXPECT_FALSE(d.pagos[2].vencimiento.has_value());
+    EXPECT_DOUBLE_EQ(d.pagos[2].clearing, 2);
+    EXPECT_TRUE(d.pagos[3].codigo.isEmpty());
 }
 
 } // namespace documento_escrito

@@ -5,6 +5,7 @@
 
 #include "db/modglobal_sesion.h"
 #include "document/grilla/grilla_flex.h"
+#include "platform/tozijix2.h"
 #include "startup/configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -34,21 +35,20 @@ protected:
         v.TC = QStringLiteral("FC");
         v.IdComprobante = QStringLiteral("000100000045A");
         v.Cuenta = QStringLiteral("C1");
-        otros.setCols(7);
-        otros.setRows(1);
-        e.MSFlexGrid3 = &otros;
     }
+    // The other-concept lines as the document holds them, numbered from row 1.
     void lineas(std::initializer_list<LineaDeNota> ls)
     {
-        otros.setRows(1);
+        e.conceptos.clear();
         for (const LineaDeNota &l : ls) {
-            const int fila = otros.Rows();
-            otros.setRows(fila + 1);
-            otros.setTextMatrix(fila, 0, QString::fromUtf8(l.detalle));
-            otros.setTextMatrix(fila, 1, QLatin1String(l.sinIva));
-            otros.setTextMatrix(fila, 2, QLatin1String(l.importe));
-            otros.setTextMatrix(fila, 4, QString::fromUtf8(l.tipoBono));
-            otros.setTextMatrix(fila, 5, QString::fromUtf8(l.bono));
+            ConceptoVenta c;
+            c.fila = int(e.conceptos.size()) + 1;
+            c.detalle = QString::fromUtf8(l.detalle);
+            c.importeSinIva = ToziJix2::TextoAImporte(QLatin1String(l.sinIva));
+            c.importe = ToziJix2::TextoAImporte(QLatin1String(l.importe));
+            c.clase = QString::fromUtf8(l.tipoBono);
+            c.libre = QString::fromUtf8(l.bono);
+            e.conceptos.append(c);
         }
     }
     void ejecutar(const ADODB::Guion &lista)
@@ -81,7 +81,6 @@ protected:
 
     ValoresGrabacion v;
     EstadoNotas e;
-    GrillaFlex otros;
 };
 
 TEST_F(Notas, LineasYAnticipoNumeradosEnOrden)
@@ -132,10 +131,12 @@ TEST_F(Notas, SoloElEncabezadoDaLaNotaDelAnticipo)
     AgregaObservacionesConceptos(v, e, lista);
     ASSERT_EQ(noVacias(lista).size(), 1);
     EXPECT_EQ(prueba::leerInsercion(TextoSentencia(lista[1]))["secuencia"], QStringLiteral("1"));
-    e.MSFlexGrid3 = nullptr; // no grid: no rows either
+    // Blank lines hold their rows: the advance invoice's note follows the last one.
+    lineas({{"", "", "", "", ""}, {"", "", "", "", ""}});
     lista = {ADODB::Sentencia{}};
     AgregaObservacionesConceptos(v, e, lista);
-    EXPECT_EQ(prueba::leerInsercion(TextoSentencia(lista[1]))["secuencia"], QStringLiteral("1"));
+    ASSERT_EQ(noVacias(lista).size(), 1);
+    EXPECT_EQ(prueba::leerInsercion(TextoSentencia(lista[1]))["secuencia"], QStringLiteral("3"));
 }
 
 TEST_F(Notas, ChequerasVendidasEnElComprobante)
@@ -202,14 +203,14 @@ TEST_F(Notas, FacturacionAutomaticaSinBono)
 TEST_F(Notas, FilaDeAccionesAltaYModificacion)
 {
     ModGlobal::gUsuarioLogeado = QStringLiteral("ANA");
-    EstadoVentas f;
-    f.txtfields[0].Text = QStringLiteral(" C1 ");
+    DocumentoVenta d;
+    d.cliente.cuenta = QStringLiteral(" C1 ");
     ClsCmnCptes cmn;
     for (const bool alta : {true, false}) {
         v.lEsAlta = alta;
         v.lEsModificacion = !alta;
         ADODB::Guion lista{ADODB::Sentencia{}};
-        AgregaAccionComprobante(v, f, cmn, lista);
+        AgregaAccionComprobante(v, d, cmn, lista);
         ASSERT_EQ(lista.size(), 2);
         EXPECT_TRUE(TextoSentencia(lista[0]).contains(QStringLiteral("V_MV_CPTEACCIONES")))
             << TextoSentencia(lista[0]).toStdString();

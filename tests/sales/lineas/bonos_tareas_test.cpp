@@ -6,8 +6,10 @@
 
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
+#include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
 #include "support/dialogos_prueba.h"
+#include "sales/formulario/documento_venta_armado.h"
 #include "support/esquema_prueba.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,17 @@ namespace {
 
 using namespace Ventas;
 namespace O = ColOtroConcepto;
+
+// The other-concept lines of the grid as the save's document holds them.
+QList<ConceptoVenta> conceptos(GrillaFlex &otros)
+{
+    EstadoVentas f;
+    GrillaFlex tareas, articulos;
+    tareas.setCols(ColTarea::Columnas);
+    articulos.setCols(ColArticulo::Columnas);
+    clsTotales t;
+    return armaDocumentoVenta(f, EstadoCabecera{}, tareas, articulos, otros, t).otrosConceptos;
+}
 
 // The other-concepts grid of a blank document: its header row and the empty entry row.
 void otrosConceptosEnBlanco(GrillaFlex &g)
@@ -133,7 +146,7 @@ TEST_F(BonosEnBase, MarcaSoloLosBonosSinNotaDeSuCuentaYFecha)
     g.setTextMatrix(2, O::Cuenta, QStringLiteral("4.1.2"));
     g.setTextMatrix(3, O::Cuenta, QStringLiteral("4.1.1"));
     g.setTextMatrix(3, O::Libre, QStringLiteral("1|08/03/2026"));
-    const ADODB::Guion guion = ActualizaBonosNC(g, QStringLiteral("0001000'0045B"));
+    const ADODB::Guion guion = ActualizaBonosNC(conceptos(g), QStringLiteral("0001000'0045B"));
     ASSERT_EQ(guion.size(), 1);
     EXPECT_TRUE(guion[0].texto.startsWith(QStringLiteral("UPDATE V_MV_BONOS_DETALLE SET IDNC =")));
     db->gCnn().Execute(guion);
@@ -282,9 +295,9 @@ TEST_F(TareasEnBase, EstampasYVinculosAlGrabar)
     g.setTextMatrix(g.Rows() - 1, O::Libre, QStringLiteral("77"));
     for (int f = 2; f < g.Rows(); ++f)
         g.setTextMatrix(f, O::Importe, QStringLiteral("1.210,50"));
-    const ADODB::Guion tareas = ActualizaTareasFacturadas(g, factura, true);
+    const ADODB::Guion tareas = ActualizaTareasFacturadas(conceptos(g), factura, true);
     const ADODB::Guion ordenes =
-        ActualizaOTFacturadas(g, factura, QStringLiteral(" C15 "), QStringLiteral("FC"), true);
+        ActualizaOTFacturadas(conceptos(g), factura, QStringLiteral(" C15 "), QStringLiteral("FC"), true);
     ASSERT_EQ(tareas.size(), 2);
     for (const ADODB::Sentencia &t : tareas)
         EXPECT_TRUE(t.texto.startsWith(QStringLiteral("UPDATE V_MV_CPTETAREAS")));
@@ -318,8 +331,8 @@ TEST_F(TareasEnBase, EstampasYVinculosAlGrabar)
     EXPECT_EQ(fin[0].value(QStringLiteral("IDCOMPROBANTE")).textoNoNulo(), QStringLiteral("000100000004X"));
 
     // One flag alone: its builder takes every keyed line.
-    EXPECT_EQ(ActualizaTareasFacturadas(g, factura, false).size(), 3);
-    EXPECT_EQ(ActualizaOTFacturadas(g, factura, QStringLiteral("C15"), QStringLiteral("FC"), false).size(),
+    EXPECT_EQ(ActualizaTareasFacturadas(conceptos(g), factura, false).size(), 3);
+    EXPECT_EQ(ActualizaOTFacturadas(conceptos(g), factura, QStringLiteral("C15"), QStringLiteral("FC"), false).size(),
               9);
 }
 
