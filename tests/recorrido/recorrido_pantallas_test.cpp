@@ -400,17 +400,26 @@ public:
         EXPECT_TRUE(visto);
     }
 
-    // The article query as the program's first window, its list loaded, and again in its catalogue
-    // mode; the article form its «Nuevo artículo» opens.
-    void consultaArticulos()
+    // The article query as the program's first window, its list loaded; null when it did not open.
+    void abrirConsultaArticulos(FrmConsArticulos *&consulta)
     {
         const Inicio::Preparacion prep =
             Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena());
         ASSERT_TRUE(prep.error.isEmpty()) << prep.error.toStdString();
         ventana = Inicio::abrirVentana(Inicio::Ventana::Articulos, prep.linea);
-        auto *consulta = dynamic_cast<FrmConsArticulos *>(ventana.get());
+        consulta = dynamic_cast<FrmConsArticulos *>(ventana.get());
         ASSERT_NE(consulta, nullptr);
         esperar(50);
+    }
+
+    // The article query as the program's first window, its list loaded, and again in its catalogue
+    // mode; the article form its «Nuevo artículo» opens.
+    void consultaArticulos()
+    {
+        FrmConsArticulos *consulta = nullptr;
+        abrirConsultaArticulos(consulta);
+        if (!consulta)
+            return;
         for (const QSize pantalla : PantallasRevisadas) {
             mostrarEnPantalla(consulta, pantalla);
             fallas << revisarPestanas(consulta, consulta->SSTab1,
@@ -423,13 +432,10 @@ public:
 
     void fichaArticulo()
     {
-        const Inicio::Preparacion prep =
-            Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), base->cadena());
-        ASSERT_TRUE(prep.error.isEmpty()) << prep.error.toStdString();
-        ventana = Inicio::abrirVentana(Inicio::Ventana::Articulos, prep.linea);
-        auto *consulta = dynamic_cast<FrmConsArticulos *>(ventana.get());
-        ASSERT_NE(consulta, nullptr);
-        esperar(50);
+        FrmConsArticulos *consulta = nullptr;
+        abrirConsultaArticulos(consulta);
+        if (!consulta)
+            return;
         bool vista = false;
         operador.espera(QStringLiteral("ficha del artículo"), ventanaDe("FrmArtAlta"), [&](QWidget *w) {
             vista = true;
