@@ -161,9 +161,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     const ServiciosArmado &sa = g.armado.servicios;
     const DocumentoVenta &doc = g.documento;
     ADODB::Guion &lista = ListaDeSentencias;
-    QString SucNroLetra = f.TextoCampo("SUCURSAL", RutinaArmadoScript) +
-                          f.TextoCampo("NUMERO", RutinaArmadoScript) +
-                          f.TextoCampo("LETRA", RutinaArmadoScript);
+    QString SucNroLetra = doc.numero.sucursal + doc.numero.numero + doc.numero.letra;
     QString TC = w.TC, CondVta = w.CondVta, CondIVA = w.CondIVA;
     QString AP_SucNroLetra = w.AP_IdComprobante;
     const QString AP_TC = w.AP_TC;
