@@ -151,7 +151,7 @@ bool PreparaScriptGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion
         f.mHayError = true;
         return false;
     }
-    return PreguntaConciliaNCPE(DatosConciliaNCPEDe(f, *g.totales, w.TC), f.mHayError);
+    return PreguntaConciliaNCPE(DatosConciliaNCPEDe(f, g.documento.numero, *g.totales, w.TC), f.mHayError);
 }
 
 std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w,
@@ -161,9 +161,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     const ServiciosArmado &sa = g.armado.servicios;
     const DocumentoVenta &doc = g.documento;
     ADODB::Guion &lista = ListaDeSentencias;
-    QString SucNroLetra = f.TextoCampo("SUCURSAL", RutinaArmadoScript) +
-                          f.TextoCampo("NUMERO", RutinaArmadoScript) +
-                          f.TextoCampo("LETRA", RutinaArmadoScript);
+    QString SucNroLetra = doc.numero.sucursal + doc.numero.numero + doc.numero.letra;
     QString TC = w.TC, CondVta = w.CondVta, CondIVA = w.CondIVA;
     QString AP_SucNroLetra = w.AP_IdComprobante;
     const QString AP_TC = w.AP_TC;
@@ -241,7 +239,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     d.mDevolucionEnComodato = doc.banderas.devolucionEnComodato;
     switch (AgregaAplicaciones(v, d, lista)) {
     case CasoAplicacion::ConciliaNCPE:
-        ConciliaNCPE(DatosConciliaNCPEDe(f, *g.totales, TC), sa.GeneraContraAsiento, lista);
+        ConciliaNCPE(DatosConciliaNCPEDe(f, doc.numero, *g.totales, TC), sa.GeneraContraAsiento, lista);
         break;
     case CasoAplicacion::RemitoDePedido:
         if (f.mRemitoTransferencia) {

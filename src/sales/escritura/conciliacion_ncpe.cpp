@@ -27,7 +27,8 @@ QList<Valor> valoresClave(const DatosConciliaNCPE &d)
 
 } // namespace
 
-DatosConciliaNCPE DatosConciliaNCPEDe(const EstadoVentas &f, const clsTotales &t, const QString &TC)
+DatosConciliaNCPE DatosConciliaNCPEDe(const EstadoVentas &f, const NumeroVenta &numero, const clsTotales &t,
+                                      const QString &TC)
 {
     DatosConciliaNCPE d;
     d.lblTC = f.lblTC;
@@ -36,8 +37,7 @@ DatosConciliaNCPE DatosConciliaNCPEDe(const EstadoVentas &f, const clsTotales &t
     d.Letra = f.TextoCampo("AP_Letra", RutinaConciliaNCPE);
     d.mOtrosSinIVA = t.mOtrosSinIVA;
     d.TC = TC;
-    d.SucNroLetra = f.TextoCampo("Sucursal", RutinaConciliaNCPE) +
-                    f.TextoCampo("Numero", RutinaConciliaNCPE) + f.TextoCampo("Letra", RutinaConciliaNCPE);
+    d.SucNroLetra = numero.sucursal + numero.numero + numero.letra;
     return d;
 }
 

@@ -7,7 +7,8 @@
 // applications deleted, its entry reversed, its entry lines marked reconciled. Nothing is executed
 // here; values enter the text only through DB_Dll::SQLValue.
 //
-//   const Ventas::DatosConciliaNCPE d = Ventas::DatosConciliaNCPEDe(estado, *totales, QStringLiteral("ND"));
+//   const Ventas::DatosConciliaNCPE d =
+//       Ventas::DatosConciliaNCPEDe(estado, documento.numero, *totales, QStringLiteral("ND"));
 //   if (!Ventas::PreguntaConciliaNCPE(d, estado.mHayError))
 //       return;                                   // declined: nothing stored
 //   ... the save's transaction ...
@@ -17,6 +18,7 @@
 
 #include "db/db_dll.h"
 #include "platform/moneda.h"
+#include "sales/comun/documento_venta.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 
 #include <functional>
@@ -33,10 +35,11 @@ struct DatosConciliaNCPE {
     QString Sucursal, Numero, Letra; // header fields AP_Sucursal, AP_Numero, AP_Letra as they stand
     Moneda mOtrosSinIVA;             // the debit note's other concepts without VAT (totals)
     QString TC;                      // the debit note's type (FNTC)
-    QString SucNroLetra;             // the debit note's Sucursal, Numero and Letra joined as they stand
+    QString SucNroLetra;             // the debit note's own number, as the document holds it
 };
 // The values above as the form holds them; TC the debit note's type.
-DatosConciliaNCPE DatosConciliaNCPEDe(const EstadoVentas &f, const clsTotales &t, const QString &TC);
+DatosConciliaNCPE DatosConciliaNCPEDe(const EstadoVentas &f, const NumeroVenta &numero, const clsTotales &t,
+                                      const QString &TC);
 
 // The pending note's amount: its credit lines ('H') in MV_ASIENTOS less those on the account of the
 // setting "CuentaDifMercaderiaIVA" (accounts compared trimmed, case ignored; a blank setting names
