@@ -17,6 +17,7 @@
 #include "util/estilos.h"
 #include "util/listview_reporte.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -361,6 +362,21 @@ void FrmConsArticulos::aplicarGeometria()
                     w->move(w->x(), arriba);
             }
     }
+    // The command row from the window's right edge leftwards, each button as wide as its caption
+    // needs (never narrower than designed); the two search frames follow on its left, the quick
+    // search as wide as its title.
+    int derecha = width() - 2;
+    for (QPushButton *b : {CmdCancelar, CmdExpExcel, CmdConsultar, CmdAceptaCierra, cmdDescargar}) {
+        if (b->isHidden())
+            continue;
+        const int ancho = std::max(b->width(), b->sizeHint().width());
+        b->setGeometry(derecha - ancho, b->y(), ancho, b->height());
+        derecha = b->x();
+    }
+    const int titulo = FrmBuscar->fontMetrics().horizontalAdvance(FrmBuscar->title()) + 24;
+    FrmBuscar->setGeometry(derecha - std::max(FrmBuscar->width(), titulo), FrmBuscar->y(),
+                           std::max(FrmBuscar->width(), titulo), FrmBuscar->height());
+    FrmBC->move(FrmBuscar->x() - FrmBC->width(), FrmBC->y());
     // «Modo catálogo» stands on the free end of the list's tab row.
     chkImagenes->raise();
     for (const char *n : {"frmImgCatalogo", "LblSimilares", "MSFlexGrid1"})
