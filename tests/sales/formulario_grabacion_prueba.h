@@ -1,7 +1,8 @@
 #pragma once
 // The sales form's state that a save reads, for the tests of the save: the header boxes, the three
 // grids, the delivery panel, a fresh totals engine and the stock settings, joined in one
-// Ventas::GrabacionVentas whose document is built from them when the test saves. A fixture inherits it beside its database fixture:
+// Ventas::GrabacionVentas whose document is built from them when the test saves. A fixture inherits it beside
+// its database fixture:
 //
 //   class MiPrueba : public prueba::ConNumeracion, protected prueba::FormularioDeGrabacion {
 //       void SetUp() override { prueba::ConNumeracion::SetUp(); unirGrabacion(); campo("FECHA") = ...; }

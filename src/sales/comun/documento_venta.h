@@ -196,13 +196,13 @@ struct CondicionesVenta {
 // An other-concept line, its cells read. Every row of the grid is one, blank ones too, so that a
 // line's row is the sequence its note stores and the advance invoice's note follows the last row.
 struct ConceptoVenta {
-    int fila = 0;          // its row in the grid
-    QString detalle;       // Detalle, as typed: the note's text
-    Moneda importeSinIva;  // Importe S/Iva (empty: 0)
-    Moneda importe;        // Importe (empty: 0)
-    QString cuenta;        // the ledger account
-    QString clase;         // a chequebook type, or a line mark ("MUTUAL", "RMS", "OTS", "PRS", ...)
-    QString libre;         // a chequebook number, or a received voucher's key ("IDBONO|date")
+    int fila = 0;         // its row in the grid
+    QString detalle;      // Detalle, as typed: the note's text
+    Moneda importeSinIva; // Importe S/Iva (empty: 0)
+    Moneda importe;       // Importe (empty: 0)
+    QString cuenta;       // the ledger account
+    QString clase;        // a chequebook type, or a line mark ("MUTUAL", "RMS", "OTS", "PRS", ...)
+    QString libre;        // a chequebook number, or a received voucher's key ("IDBONO|date")
 };
 
 // The document it applies to, as the applied boxes hold it, each part trimmed; empty for none.
@@ -216,14 +216,14 @@ struct AplicadoVenta {
 // and the due date are read here; one that holds no number or no date is kept as none, and the
 // receipt stops with a conversion error when it comes to it.
 struct PagoVenta {
-    QString codigo;                     // the means' code ("EF", "VI", "C3", ...)
-    std::optional<Moneda> importe;      // none: the cell holds no number
-    QString moneda;                     // the currency code; empty: the local one
-    Moneda cotizacion;                  // its exchange rate
-    QString banco, serie, numero;       // bank code, cheque series and number
-    double clearing = 0;                // the clearing days as a number (0 when none)
-    bool conVencimiento = false;        // the due-date cell holds a text
-    std::optional<QDate> vencimiento;   // that text as a date; none when it holds no date
+    QString codigo;                   // the means' code ("EF", "VI", "C3", ...)
+    std::optional<Moneda> importe;    // none: the cell holds no number
+    QString moneda;                   // the currency code; empty: the local one
+    Moneda cotizacion;                // its exchange rate
+    QString banco, serie, numero;     // bank code, cheque series and number
+    double clearing = 0;              // the clearing days as a number (0 when none)
+    bool conVencimiento = false;      // the due-date cell holds a text
+    std::optional<QDate> vencimiento; // that text as a date; none when it holds no date
     QString socio, cupon, cuotas, autorizacion, observaciones; // a card's data
 };
 

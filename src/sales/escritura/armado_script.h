@@ -52,7 +52,8 @@ struct ServiciosArmado {
     // FrmMvVadoza.ScriptBonosNC: the vouchers received on the document's lines linked to the credit note.
     std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante)> ScriptBonosNC;
     // FrmMvVadoza.ScriptTareasOTFacturadas: the work-order tasks of the document's lines take the invoice.
-    std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante)> ScriptTareasOTFacturadas;
+    std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante)>
+        ScriptTareasOTFacturadas;
     // FrmMvVadoza.ScriptAplicacionOT: the invoice applied to the work orders of its lines, which are
     // finalised.
     std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante)> ScriptAplicacionOT;

@@ -140,11 +140,12 @@ void AgregaObservacionAnticipo(const ValoresGrabacion &v, const EstadoNotas &e, 
 
 void AgregaImputacionBono(const ValoresGrabacion &v, const ConceptoVenta &c, ADODB::Guion &ListaDeSentencias)
 {
-    agrega(ListaDeSentencias,
-           ADODB::Sentencia{
-               QStringLiteral("UPDATE v_mv_bonos SET TC=? , IDCOMPROBANTE=?  WHERE IDTIPOBONO=? AND IDBONO=?"),
-               {valorTexto(v.TC), valorTexto(v.IdComprobante), valorTexto(codigo4(c.clase)),
-                numeroBono(c.libre)}});
+    agrega(
+        ListaDeSentencias,
+        ADODB::Sentencia{
+            QStringLiteral("UPDATE v_mv_bonos SET TC=? , IDCOMPROBANTE=?  WHERE IDTIPOBONO=? AND IDBONO=?"),
+            {valorTexto(v.TC), valorTexto(v.IdComprobante), valorTexto(codigo4(c.clase)),
+             numeroBono(c.libre)}});
 }
 
 void AgregaAccionComprobante(const ValoresGrabacion &v, const DocumentoVenta &d, ClsCmnCptes &cmn,

@@ -22,7 +22,8 @@
 //   Ventas::EtapaAsientoVenta(e, script, false);        // e.recibo.TC "CBCT", e.recibo.Sucursal ...
 //
 // A stop returns its message (ParadaAsiento); the caller ends the save, rolling back when storing.
-// A conversion error of a payment (a due date that is not a date, an amount that is not a number) and a database error raise ErrorVB, which the save's trap receives.
+// A conversion error of a payment (a due date that is not a date, an amount that is not a number) and a
+// database error raise ErrorVB, which the save's trap receives.
 
 #include "platform/moneda.h"
 #include "sales/escritura/cuentas_venta.h"
@@ -31,7 +32,6 @@
 #include <optional>
 #include <QString>
 #include <QStringList>
-
 
 namespace Ventas {
 
@@ -51,7 +51,7 @@ struct TotalesMediosPago {
 
 // The receipt's inputs beyond the entry's state, and what it leaves.
 struct ReciboContado {
-    EstadoVentas *f = nullptr;          // the form: header fields, FNTC (required to build a receipt)
+    EstadoVentas *f = nullptr;                 // the form: header fields, FNTC (required to build a receipt)
     const DocumentoVenta *documento = nullptr; // the sale: the receipt row takes its header (required)
     // The values the document's own row was written with.
     QString CondIVA, CondVta, AP_SucNroLetra, AP_TC;

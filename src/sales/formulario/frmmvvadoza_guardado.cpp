@@ -136,8 +136,8 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     if (!s.electronica.PreparaFCElectronica)
         s.electronica.PreparaFCElectronica =
             [this, &g, vencimiento = textoVencimiento(d)](ADODB::Guion &SqleFC, QString &Mensaje,
-                                                                      AutorizacionElectronica &Otorgada,
-                                                                      std::chrono::milliseconds Limite) {
+                                                          AutorizacionElectronica &Otorgada,
+                                                          std::chrono::milliseconds Limite) {
                 preparaFCElectronica(SqleFC, Mensaje, Otorgada, Limite, g.w.gCpteAsociado, vencimiento);
             };
 
@@ -226,7 +226,8 @@ void FrmMvVadoza::instalaServiciosTransaccion()
         };
     if (!sa.ScriptAplicacionOT)
         sa.ScriptAplicacionOT = [this](const Ventas::DocumentoVenta &d, const QString &id) {
-            return Ventas::ActualizaOTFacturadas(d.otrosConceptos, id, d.cliente.cuenta, d.encabezado.tipoBase,
+            return Ventas::ActualizaOTFacturadas(d.otrosConceptos, id, d.cliente.cuenta,
+                                                 d.encabezado.tipoBase,
                                                  AutoFacturaAdicionales && AutoFacturaAgregaOT);
         };
     // The reconciliation of a pending supplier credit note reverses the note's entry.

@@ -15,8 +15,8 @@
 
 #include "document/grilla/grilla_flex.h"
 #include "platform/ado.h"
-#include "sales/comun/documento_venta.h"
 #include "platform/moneda.h"
+#include "sales/comun/documento_venta.h"
 
 #include <functional>
 #include <QString>

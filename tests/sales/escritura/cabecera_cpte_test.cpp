@@ -7,8 +7,8 @@
 #include "db/modglobal_sesion.h"
 #include "document/totales/clstotales.h"
 #include "sales/comun/tipos_comprobante.h"
-#include "startup/carga_configuracion.h"
 #include "sales/documento_prueba.h"
+#include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "support/fecha_servidor_prueba.h"
@@ -359,8 +359,8 @@ TEST_F(Cabecera, EntradaInvalidaNoTocaLaLista)
         lista = prueba::guion(antes);
         QString tc = QStringLiteral("FC");
         try {
-            ActualizaDetalleComprobante(prueba::documentoDe(f, c, *totales), lista, tc, sucNroLetra, condIva, condVta,
-                                        apSucNroLetra, QString(), cotiza, descarga, comodato);
+            ActualizaDetalleComprobante(prueba::documentoDe(f, c, *totales), lista, tc, sucNroLetra, condIva,
+                                        condVta, apSucNroLetra, QString(), cotiza, descarga, comodato);
             ADD_FAILURE() << k.nombre;
         } catch (const ErrorVB &e) {
             EXPECT_EQ(e.Number, k.numero) << k.nombre;

@@ -309,9 +309,25 @@ TEST_F(DocumentoEscrito, OtrosConceptosConSusNotas)
         return c;
     };
     d.otrosConceptos = {concepto(1, "Flete a O'Higgins", "30", "", ""), concepto(2, "", "0", "", ""),
-                        concepto(3, "Chequera 12", "8", "1", " 12 "), concepto(4, "Mutual", "5", "MUTUAL", "7")};
-    const Caso k{"otros conceptos", "FC", "000100000011B", "5", "1", nullptr, "", "", false, "121", "21",
-                 "0",              "0",  "",              "",  1,   0};
+                        concepto(3, "Chequera 12", "8", "1", " 12 "),
+                        concepto(4, "Mutual", "5", "MUTUAL", "7")};
+    const Caso k{"otros conceptos",
+                 "FC",
+                 "000100000011B",
+                 "5",
+                 "1",
+                 nullptr,
+                 "",
+                 "",
+                 false,
+                 "121",
+                 "21",
+                 "0",
+                 "0",
+                 "",
+                 "",
+                 1,
+                 0};
     QString error;
     ASSERT_TRUE(guardar(k, d, error)) << error.toStdString();
     const auto notas = de("V_MV_CPTE_OBSERV", "FC", "000100000011B");
@@ -319,13 +335,15 @@ TEST_F(DocumentoEscrito, OtrosConceptosConSusNotas)
     const int secuencias[] = {1, 3, 4};
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(notas[i].value(QStringLiteral("SECUENCIA")).CLng(), secuencias[i]);
-    EXPECT_EQ(notas[0].value(QStringLiteral("OBSERVACION")).textoNoNulo(), QStringLiteral("Flete a O'Higgins"));
+    EXPECT_EQ(notas[0].value(QStringLiteral("OBSERVACION")).textoNoNulo(),
+              QStringLiteral("Flete a O'Higgins"));
     EXPECT_EQ(notas[0].value(QStringLiteral("IMPORTE")).CCur(), imp("30"));
     EXPECT_EQ(notas[0].value(QStringLiteral("IMPORTE_S_IVA")).CCur(), imp("15"));
     EXPECT_EQ(notas[1].value(QStringLiteral("IDTIPOBONO")).textoNoNulo(), QStringLiteral("   1"));
     EXPECT_EQ(notas[1].value(QStringLiteral("IDBONO")).textoNoNulo(), QStringLiteral("12"));
     EXPECT_TRUE(notas[2].value(QStringLiteral("IDBONO")).esNull());
-    const auto bonos = prueba::filasDe(db->gCnn(), QStringLiteral("SELECT * FROM V_MV_BONOS ORDER BY IDBONO"), {});
+    const auto bonos =
+        prueba::filasDe(db->gCnn(), QStringLiteral("SELECT * FROM V_MV_BONOS ORDER BY IDBONO"), {});
     ASSERT_EQ(bonos.size(), 2);
     EXPECT_TRUE(bonos[0].value(QStringLiteral("TC")).esNull()); // 7: the mutual-aid voucher's, not sold
     EXPECT_EQ(bonos[1].value(QStringLiteral("IDCOMPROBANTE")).textoNoNulo(), QStringLiteral("000100000011B"));
@@ -337,8 +355,23 @@ TEST_F(DocumentoEscrito, FacturaAplicadaAlRemito)
     DocumentoVenta d = factura();
     d.encabezado.tipoAplicado = QStringLiteral("RM");
     d.aplicado = {QStringLiteral("0001"), QStringLiteral("00000009"), QStringLiteral("R")};
-    const Caso k{"aplicada", "FC", "000100000012B", "5", "1", nullptr, "RM", "000100000009R", false, "121",
-                 "21",       "0",  "0",             "RM", "",  1,       0};
+    const Caso k{"aplicada",
+                 "FC",
+                 "000100000012B",
+                 "5",
+                 "1",
+                 nullptr,
+                 "RM",
+                 "000100000009R",
+                 false,
+                 "121",
+                 "21",
+                 "0",
+                 "0",
+                 "RM",
+                 "",
+                 1,
+                 0};
     QString error;
     ASSERT_TRUE(guardar(k, d, error)) << error.toStdString();
     const auto aplicaciones = de("MV_APLICACION", "FC", "000100000012B");
@@ -383,9 +416,16 @@ TEST_F(DocumentoEscrito, ElFormularioDaConceptosAplicadoYPagos)
             p.setTextMatrix(r, col, QString::fromUtf8(texto));
     };
     fila(1, {{M::ColCpte, "EF"}, {M::ColImporte, "600"}});
-    fila(2, {{M::ColCpte, " VI "}, {M::ColImporte, "400,5"}, {M::ColSocioNro, " S1 "}, {M::ColCuponNro, "C1"},
-             {M::ColAutorizacion, "A1"}, {M::ColMoneda, "2"}, {M::ColCotizacion, "950"}});
-    fila(3, {{M::ColCpte, "C3"}, {M::ColImporte, "x"}, {M::ColVencimiento, "31/02/2026"}, {M::ColClearing, "2"}});
+    fila(2, {{M::ColCpte, " VI "},
+             {M::ColImporte, "400,5"},
+             {M::ColSocioNro, " S1 "},
+             {M::ColCuponNro, "C1"},
+             {M::ColAutorizacion, "A1"},
+             {M::ColMoneda, "2"},
+             {M::ColCotizacion, "950"}});
+    fila(
+        3,
+        {{M::ColCpte, "C3"}, {M::ColImporte, "x"}, {M::ColVencimiento, "31/02/2026"}, {M::ColClearing, "2"}});
     clsTotales t;
     t.FrmMvVTotales = dialogo;
 

@@ -457,7 +457,8 @@ TEST_F(Renglones, ImportesConLaPercepcion)
     ModGlobal::gAlicPercepcionIIBB = QStringLiteral("3 %");
     lista = prueba::guion({QStringLiteral("SELECT 1"), QString()});
     try {
-        ActualizaInsumosComprobante(documento(), lista, tc, sucNroLetra, condIva, apSucNroLetra, apTc, porIva);
+        ActualizaInsumosComprobante(documento(), lista, tc, sucNroLetra, condIva, apSucNroLetra, apTc,
+                                    porIva);
         ADD_FAILURE() << "sin error";
     } catch (const ErrorVB &e) {
         EXPECT_EQ(e.Number, 13);

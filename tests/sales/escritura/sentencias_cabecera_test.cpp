@@ -2,8 +2,8 @@
 // the advance mark, the trip of a transport delivery note with its number taken and recorded in the
 // save's transaction, the links to trips, the automatic-invoicing counters and the order note's
 // finalisation, each run in a transaction as the save runs its list.
-#include "sales/escritura/sentencias_cabecera.h"
 #include "sales/documento_prueba.h"
+#include "sales/escritura/sentencias_cabecera.h"
 
 #include "db/modglobal_sesion.h"
 #include "document/numeracion_prueba.h"
@@ -82,8 +82,8 @@ protected:
         QString tcArg = tc, condIva = QStringLiteral("1"), condVta = QStringLiteral("1");
         Moneda cotiza = 1;
         bool descarga = false, comodato = false;
-        ActualizaDetalleComprobante(prueba::documentoDe(f, c, *totales), lista, tcArg, sucNroLetra, condIva, condVta,
-                                    apSucNroLetra, apTc, cotiza, descarga, comodato);
+        ActualizaDetalleComprobante(prueba::documentoDe(f, c, *totales), lista, tcArg, sucNroLetra, condIva,
+                                    condVta, apSucNroLetra, apTc, cotiza, descarga, comodato);
     }
     // The statements after the header's, without the empty elements.
     QStringList siguientes() const
@@ -425,7 +425,8 @@ TEST_F(Viaje, ChoferesYTipos)
 
     // Another type clears the column list and appends nothing.
     lista = {ADODB::Sentencia{}};
-    ActualizaViaje(prueba::documentoDe(f, c, *totales), std::nullopt, lista, QStringLiteral("FC"), sucNroLetra);
+    ActualizaViaje(prueba::documentoDe(f, c, *totales), std::nullopt, lista, QStringLiteral("FC"),
+                   sucNroLetra);
     EXPECT_EQ(prueba::textos(lista), QStringList{QString()});
 }
 

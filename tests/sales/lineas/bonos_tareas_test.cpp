@@ -8,8 +8,8 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
-#include "support/dialogos_prueba.h"
 #include "sales/formulario/documento_venta_armado.h"
+#include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
 #include <gtest/gtest.h>
@@ -332,7 +332,8 @@ TEST_F(TareasEnBase, EstampasYVinculosAlGrabar)
 
     // One flag alone: its builder takes every keyed line.
     EXPECT_EQ(ActualizaTareasFacturadas(conceptos(g), factura, false).size(), 3);
-    EXPECT_EQ(ActualizaOTFacturadas(conceptos(g), factura, QStringLiteral("C15"), QStringLiteral("FC"), false).size(),
+    EXPECT_EQ(ActualizaOTFacturadas(conceptos(g), factura, QStringLiteral("C15"), QStringLiteral("FC"), false)
+                  .size(),
               9);
 }
 
