@@ -425,6 +425,12 @@ public:
             fallas << revisarPestanas(consulta, consulta->SSTab1,
                                       enPantalla("consulta de artículos", pantalla));
         }
+        // The command row's captions whole, as the style draws them, inside the window.
+        for (const QPushButton *b : {consulta->cmdDescargar, consulta->CmdAceptaCierra,
+                                     consulta->CmdConsultar, consulta->CmdExpExcel, consulta->CmdCancelar}) {
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+            EXPECT_LE(b->geometry().right(), consulta->width()) << b->text().toStdString();
+        }
         operador.ejecuta([&] { QTest::mouseClick(consulta->chkImagenes, Qt::LeftButton); });
         ASSERT_TRUE(consulta->chkImagenes->isChecked());
         fallas << revisarEnPantallas(consulta, "catálogo de artículos");
