@@ -4,6 +4,8 @@
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/grilla_flex_vista.h"
 #include "recorrido/programa_prueba.h"
+#include "recorrido/revision_pantalla.h"
+#include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"
 
@@ -12,6 +14,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 
 namespace {
 
@@ -94,6 +97,23 @@ TEST_F(RecorridoEncabezado, ElFormularioTomaLasTeclasAlMostrarse)
 // A change of document type with a customer loaded takes the form back to the header entry of the new
 // type: the lines wait, and the account box, with the customer still in it, takes the keys. Enter there
 // accepts the customer again for the new type and the lines are open.
+// The company's panel and its buttons stay where they are when a customer's descriptions fill the
+// header, so a click aimed at one of them still hits it.
+TEST_F(RecorridoEncabezado, ElPanelDeLaEmpresaNoSeMueveConElCliente)
+{
+    f = &abrirVentas();
+    QWidget &ventana = Vadoza::ventana(*f);
+    mostrarEnPantalla(&ventana, {1366, 768});
+    const auto *barra = ventana.findChild<QToolBar *>(QStringLiteral("TbarImp"));
+    ASSERT_NE(barra, nullptr);
+    const QPoint antes = barra->mapTo(&ventana, QPoint());
+    elegirCliente(QStringLiteral("C001"));
+    EXPECT_EQ(barra->mapTo(&ventana, QPoint()), antes);
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    EXPECT_EQ(barra->mapTo(&ventana, QPoint()), antes);
+}
+
 TEST_F(RecorridoEncabezado, CambioDeTipoConClienteVuelveAlEncabezado)
 {
     f = &abrirVentas();

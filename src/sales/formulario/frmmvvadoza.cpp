@@ -194,6 +194,13 @@ std::vector<int> disponerEncabezado(QWidget *FrmEnc, const std::vector<QLineEdit
         const int exceso = std::min(total - anchoMaximo, crecido);
         for (int &a : anchos)
             a -= int(qint64(exceso) * (a - disenado) / crecido);
+    } else if (total < anchoMaximo && columnas > 0) {
+        // The room left is shared alike by the columns: the header always takes the whole room it is
+        // given, so the company's panel beside it (and its buttons) stays where it is whatever the
+        // customer's descriptions.
+        const int resto = anchoMaximo - total;
+        for (int c = 0; c < columnas; ++c)
+            anchos[std::size_t(c)] += resto / columnas + (c < resto % columnas ? 1 : 0);
     }
     int izquierda = px(kIzquierdaEncabezado);
     std::vector<int> izquierdas;
