@@ -45,8 +45,8 @@ QSqlDatabase directa(Motor m)
 // The invoice with its accounting stage: customer, VAT and sales lines of 100 plus 21 of VAT.
 struct Factura : FacturaGrabacion {
     Ventas::EstadoAsiento asiento;
-    Ventas::DocumentoAsiento documento{f, totales, cmn};
-    Ventas::VentaAsiento venta{asiento, documento, totales, g2, g3};
+    Ventas::DocumentoAsiento documento{f, g.documento, totales, cmn};
+    Ventas::VentaAsiento venta{asiento, documento, totales, g2};
     Ventas::EtapaAsiento etapa{venta};
 
     Factura()
@@ -56,7 +56,6 @@ struct Factura : FacturaGrabacion {
         totales.mRepuestosSinIVA = Moneda(100);
         totales.mImporteIVA = Moneda(21);
         documento.TC = QStringLiteral("FC");
-        documento.lblDescVencimiento = c.lblDescVencimiento;
         documento.CuentaCpte = QStringLiteral("1001");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta.TC = venta.FNTC = QStringLiteral("FC");

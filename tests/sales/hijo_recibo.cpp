@@ -81,13 +81,12 @@ QString grabarContado()
     g.descarga = &descarga;
 
     ClsCmnCptes cmn;
-    DocumentoAsiento documento(f, totales, cmn);
+    DocumentoAsiento documento(f, g.documento, totales, cmn);
     documento.TC = QStringLiteral("FC");
-    documento.lblDescVencimiento = c.lblDescVencimiento;
     documento.CuentaCpte = QStringLiteral("1001");
     EstadoAsiento asiento;
     asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-    VentaAsiento venta(asiento, documento, totales, g2, g3);
+    VentaAsiento venta(asiento, documento, totales, g2);
     venta.TC = venta.FNTC = QStringLiteral("FC");
     venta.TextoCmbTC = QStringLiteral("Factura");
     venta.CondIva = QStringLiteral("   1");

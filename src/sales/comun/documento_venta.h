@@ -59,6 +59,7 @@ struct EncabezadoVenta {
     QString cpteAsociado;              // NroComprobanteAsociado
     QString adicionalDmd, solicitante, codigoMant; // ADICIONALDMD, SOLICITANTE, CODIGOMANT
     QString percepcionIB;                          // RETIBR_IDRetencion: the gross-income perception's code
+    QString codigoImputacion; // CodigoImputacion: one sales account for the whole document; blank for none
     bool exentoServicios = false, exentoArticulos = false, exentoOtros = false; // the VAT-exempt boxes
     bool monedaVisible = false; // the currency combo is shown (several currencies)
     Valor zona;                 // the customer's zone (IDPALM), as its look-up gave it
@@ -127,6 +128,7 @@ struct LineaArticuloVenta {
     QString descripcion;
     QString lotes, cantidadesLotes; // the distinct lotes and their summed quantities ("|A|B|", "|3|1,5|")
     QString loteOrigen, unidad, unidadBase, lista, deposito, presentacion, unidadPrecio;
+    QString cuentaContable;        // the line's own sales account; blank for none
     QString secuenciaOrigen;       // the origin line's sequence, trimmed; empty for none
     Moneda secuenciaOrigenImporte; // that sequence read as a number
     Moneda cantidad, cantidadUd, largo, cantidadEquiv;
@@ -239,7 +241,10 @@ struct DocumentoVenta {
     CondicionesVenta condiciones;
     QList<ConceptoVenta> otrosConceptos; // every row of the other-concept grid, from row 1 on
     AplicadoVenta aplicado;              // the applied document of the header
-    QList<PagoVenta> pagos;              // what the totals dialog registered as paid on the spot
+    // The same key as typed, blanks kept: the reconciliation of a pending credit note looks the note
+    // up by it, so a blank typed around the number finds none.
+    AplicadoVenta aplicadoComoSeEscribio;
+    QList<PagoVenta> pagos; // what the totals dialog registered as paid on the spot
 };
 
 // The due date as its caption shows it ("dd/mm/yyyy"); empty for none.

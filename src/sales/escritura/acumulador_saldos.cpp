@@ -13,13 +13,6 @@ namespace Ventas {
 
 namespace {
 
-const QString RutinaAcumulador = QStringLiteral("ActualizaAcumulador");
-
-const QString &campoAcumulador(const EstadoVentas &f, const char *dataField)
-{
-    return f.TextoCampo(dataField, RutinaAcumulador);
-}
-
 // Adds A to the row of the account and seller, or makes the row with A. The key's values are cast to
 // the columns' types: the rewrite for the engine takes them as text keys.
 ADODB::Sentencia sumaOInserta(const QString &cuenta, const QString &vendedor, const Moneda &A)
@@ -43,13 +36,13 @@ void bloque(ADODB::Guion &lista, const QString &cuenta, const QString &vendedor,
 
 } // namespace
 
-void ActualizaAcumulador(const EstadoVentas &f, const clsTotales &t, ADODB::Guion &ListaDeSentencias,
+void ActualizaAcumulador(const DocumentoVenta &d, const clsTotales &t, ADODB::Guion &ListaDeSentencias,
                          const QString &TC)
 {
     if (!ModGlobal::gUsaServidorTPV)
         return;
-    const QString cuenta = campoAcumulador(f, "CUENTA");
-    QString vendedor = campoAcumulador(f, "IdVendedor").trimmed();
+    const QString &cuenta = d.cliente.cuenta;
+    QString vendedor = d.encabezado.vendedor.trimmed();
     if (!vendedor.isEmpty())
         vendedor = ToziJix2::CortaTexto(ToziJix2::FormatoCodigo(vendedor, 4), 4);
     ClsCmnCptes cmn;

@@ -7,12 +7,13 @@
 // (cuenta, idvendedor), so two workstations saving for one account at once both count.
 //
 //   ModGlobal::gUsaServidorTPV = true;           // the form sets it when it loads
-//   Ventas::ActualizaAcumulador(f, *totales, script, tc);
+//   Ventas::ActualizaAcumulador(documento, *totales, script, tc);  // documento: the DocumentoVenta saved
 //   // an invoice of 1000 collected in full, seller "V1":
 //   // script: ..., "", "MERGE INTO MA_CUENTAS_SALDOS ... 1000 AS SALDO ...", "MERGE ... 'V1' ...", "",
 //   //          "MERGE ... -1000 AS SALDO ...", "MERGE ...", ""
 
-#include "sales/comun/frmmvvadoza_estado.h"
+#include "platform/ado.h"
+#include "sales/comun/documento_venta.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,14 +23,14 @@ class clsTotales;
 namespace Ventas {
 
 // Without the central point-of-sale server (ModGlobal::gUsaServidorTPV false) it appends nothing.
-// Otherwise, with the account of the header box CUENTA (as it stands) and the seller of IdVendedor
-// (trimmed, fitted to 4; none when empty): A = the sign of TC in the VAT book
+// Otherwise, with the document's customer account (as typed) and its seller (trimmed, fitted to 4;
+// none when empty): A = the sign of TC in the VAT book
 // (ClsCmnCptes::ObtieneSignoComprobante) times t.mTotal, added to the account's total row and, with
 // a seller, to the seller's row, each row made when missing; then, when t.mTotalCobrado is not 0,
 // the same with A = -mTotalCobrado whatever the type. Each statement goes into a new element of the
 // list, and the list grows by one empty element after each of the two blocks, so it ends with a
-// free element. An error (a header field missing) ends it with what it appended left in the list.
-void ActualizaAcumulador(const EstadoVentas &f, const clsTotales &t, ADODB::Guion &ListaDeSentencias,
+// free element.
+void ActualizaAcumulador(const DocumentoVenta &d, const clsTotales &t, ADODB::Guion &ListaDeSentencias,
                          const QString &TC);
 
 } // namespace Ventas

@@ -151,7 +151,7 @@ bool PreparaScriptGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion
         f.mHayError = true;
         return false;
     }
-    return PreguntaConciliaNCPE(DatosConciliaNCPEDe(f, g.documento.numero, *g.totales, w.TC), f.mHayError);
+    return PreguntaConciliaNCPE(DatosConciliaNCPEDe(g.documento, *g.totales, w.TC), f.mHayError);
 }
 
 std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w,
@@ -239,7 +239,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     d.mDevolucionEnComodato = doc.banderas.devolucionEnComodato;
     switch (AgregaAplicaciones(v, d, lista)) {
     case CasoAplicacion::ConciliaNCPE:
-        ConciliaNCPE(DatosConciliaNCPEDe(f, doc.numero, *g.totales, TC), sa.GeneraContraAsiento, lista);
+        ConciliaNCPE(DatosConciliaNCPEDe(doc, *g.totales, TC), sa.GeneraContraAsiento, lista);
         break;
     case CasoAplicacion::RemitoDePedido:
         if (f.mRemitoTransferencia) {
@@ -310,7 +310,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     // The proforma an invoice retires, the account balance, a reception's status.
     GeneraScriptFP(lista, TC, AP_TC, AP_SucNroLetra);
     if (w.GeneraAsientoVadoza)
-        ActualizaAcumulador(f, *g.totales, lista, TC);
+        ActualizaAcumulador(doc, *g.totales, lista, TC);
     if (s.EstadoRecepcion)
         s.EstadoRecepcion(lista, TC, SucNroLetra);
 

@@ -8,7 +8,6 @@
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
 #include "platform/errorvb.h"
-#include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/soporte_ventas.h"
@@ -28,12 +27,6 @@ namespace {
 const QString RutinaLineaAsiento = QStringLiteral("AgregaLineaAsiento");
 
 using AyudasVentas::igual;
-
-// The text of the header field of a DataField (case ignored); a name no field has is an error.
-const QString &campoAsiento(const EstadoVentas &f, const char *dataField)
-{
-    return f.TextoCampo(dataField, RutinaLineaAsiento);
-}
 
 // An amount (a null as 0; a text read as the operator wrote it).
 Valor importeAsiento(const Valor &v)
@@ -95,10 +88,11 @@ void columnasLibroIva(FilaAsiento &fila, const EstadoAsiento &s, const Documento
                       RutinaLineaAsiento);
     const auto conSigno = [signo](Moneda m) { return importeAsiento(Valor(m * std::int64_t(signo))); };
 
-    fila.agrega("CabCuenta", Valor(campoAsiento(d.f, "CUENTA").trimmed()));
-    fila.agrega("CabNombre", Valor(campoAsiento(d.f, "NOMBRE").trimmed()));
-    fila.agrega("CabCuit", Valor(campoAsiento(d.f, "DOCUMENTONUMERO").trimmed()));
-    fila.agrega("CabCondIVA", codigoAsiento(campoAsiento(d.f, "CONDICIONIVA"), 4));
+    const ClienteVenta &c = d.venta.cliente;
+    fila.agrega("CabCuenta", Valor(c.cuenta.trimmed()));
+    fila.agrega("CabNombre", Valor(c.nombre.trimmed()));
+    fila.agrega("CabCuit", Valor(c.documentoNumero.trimmed()));
+    fila.agrega("CabCondIVA", codigoAsiento(c.condicionIva, 4));
     const bool debitosProveedores = d.f.mDebitosProveedores || d.f.mEDebitosProveedores;
     fila.agrega("LIVA_TIPO", debitosProveedores ? Valor("Compras") : Valor("Vadoza"));
     fila.agrega("LIVA_TOTAL", conSigno(t.mTotal));
@@ -139,10 +133,10 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, ADODB::Guio
     if (a.Secuencia == std::numeric_limits<std::int16_t>::max())
         throw ErrorVB(6, QStringLiteral("Desbordamiento"), RutinaLineaAsiento);
     const std::int16_t secuencia = std::int16_t(a.Secuencia + 1);
-    const auto fechaCpte = Regional::leerFecha(campoAsiento(d.f, "FECHA").trimmed());
-    if (!fechaCpte)
+    const EncabezadoVenta &e = d.venta.encabezado;
+    if (!e.fecha)
         throw ErrorVB(13, QStringLiteral("No coinciden los tipos"), RutinaLineaAsiento);
-    const QDate dia = fechaCpte->date();
+    const QDate dia = *e.fecha;
 
     FilaAsiento fila;
     fila.agrega("Fecha", fechaAsiento(dia));
@@ -161,11 +155,11 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, ADODB::Guio
     fila.agrega("Numero", Valor(a.Numero));
     fila.agrega("Letra", Valor(a.Letra));
     fila.agrega("Tipo_Reg", Valor(a.Tipo_Reg));
-    fila.agrega("Detalle", Valor(ToziJix2::CortaTexto(
-                               (s.Concepto ? *s.Concepto : campoAsiento(d.f, "CONCEPTO")).trimmed(), 200)));
+    fila.agrega("Detalle",
+                Valor(ToziJix2::CortaTexto((s.Concepto ? *s.Concepto : e.observaciones).trimmed(), 200)));
     fila.agrega("Moneda", codigoAsiento(s.mMonedaCpte4, 4));
     fila.agrega("cotizacion", importeAsiento(Valor(s.Cotiza)));
-    const QString vendedor = campoAsiento(d.f, "IdVendedor").trimmed();
+    const QString vendedor = e.vendedor.trimmed();
     fila.agrega("IdVendedor", vendedor.isEmpty() ? Valor::Null() : codigoAsiento(vendedor, 4));
     fila.agrega("IdMotivo", codigoAsiento(a.IdMotivo, 4));
 
@@ -182,8 +176,7 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, ADODB::Guio
                     l.VencimientoCheque.isValid() ? fechaAsiento(l.VencimientoCheque) : Valor::Null());
         fila.agrega("CuentaOrigen", Valor(d.CuentaCpte));
     } else {
-        const auto vence = Regional::leerFecha(d.lblDescVencimiento.trimmed());
-        fila.agrega("Vencimiento", vence ? fechaAsiento(vence->date()) : Valor::Null());
+        fila.agrega("Vencimiento", e.vencimiento ? fechaAsiento(*e.vencimiento) : Valor::Null());
     }
     if (l.EsTarjeta) {
         fila.agrega("TJ_NroSocio", Valor(l.TJ_NroSocio.trimmed()));

@@ -10,10 +10,9 @@
 // never as text the operator typed.
 //
 //   Ventas::EstadoAsiento s;                         // the save owns one for its whole run
-//   Ventas::DocumentoAsiento d(estado, *totales, cmn);
+//   Ventas::DocumentoAsiento d(estado, documento, *totales, cmn); // documento: the DocumentoVenta saved
 //   d.TC = QStringLiteral("FC");
-//   d.lblDescVencimiento = cabecera.lblDescVencimiento;
-//   d.CuentaCpte = campoCuenta.trimmed();
+//   d.CuentaCpte = documento.cliente.cuenta.trimmed();
 //   s.AsientoEnCurso.NumeroAsiento = 57;             // ... and the rest of the entry's fields
 //   s.LineaAsiento.Cuenta = QStringLiteral("1.1.01");
 //   s.LineaAsiento.DebeHaber = QStringLiteral("D");
@@ -23,6 +22,7 @@
 //       ... stop the save with Ventas::MensajeSinCuentaRedondeo (no rounding account)
 
 #include "platform/moneda.h"
+#include "sales/comun/documento_venta.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 
 #include <cstdint>
@@ -95,7 +95,7 @@ struct EstadoAsiento {
     bool ArtExentoaNoGrav = false;                 // setting "ArtExentoaNoGrav" = SI, read at the start
     // The server's date of the save (FechaHora_Grabacion), read once by the first written line.
     std::optional<QDate> FechaGrabacion;
-    // The entry's concept, the Detalle of its lines; unset: the header field CONCEPTO as it stands.
+    // The entry's concept, the Detalle of its lines; unset: the document's observations as typed.
     std::optional<QString> Concepto;
     // Every line written, in order.
     std::vector<LineaAsientoEscrita> LineasEscritas;
@@ -103,16 +103,17 @@ struct EstadoAsiento {
 
 // What the writer reads of the document being saved; none of it changes while it is saved.
 struct DocumentoAsiento {
-    DocumentoAsiento(const EstadoVentas &estado, const clsTotales &totales, ClsCmnCptes &comunes)
-        : f(estado), t(totales), cmn(comunes)
+    DocumentoAsiento(const EstadoVentas &estado, const DocumentoVenta &documento, const clsTotales &totales,
+                     ClsCmnCptes &comunes)
+        : f(estado), venta(documento), t(totales), cmn(comunes)
     {
     }
-    const EstadoVentas &f;                 // the header fields; the launch flags (supplier debit notes)
+    const EstadoVentas &f;                 // the launch flags (supplier debit notes)
+    const DocumentoVenta &venta;           // the document saved: its date, number, customer, lines
     const clsTotales &t;                   // the document's totals
     ClsCmnCptes &cmn;                      // the VAT-book sign of the document's type
     QString TC;                            // the type of the document being saved (the form's own)
-    QString lblDescVencimiento;            // caption of the document's due date
-    QString CuentaCpte;                    // the document's account: the header field CUENTA, trimmed
+    QString CuentaCpte;                    // the document's account: the customer's, trimmed
     QString AP_TC = QStringLiteral("..."); // type of the applied document; "..." for none
     QString AP_SucNroLetra;                // its point of sale, number and letter, trimmed; empty for none
     // The mutual-society voucher of the document (the form's FacturaMutuales, TCMutual, ...).
@@ -129,9 +130,9 @@ struct DocumentoAsiento {
 // and its VAT-book amounts (the sign of d.TC asked once) and the flag is raised.
 // A line carries 26 columns (no header copy, no bank or card data, no origin) to 59.
 //
-// Raises before anything is written or changed (list, sequence, flag, totals): a FECHA that is not
-// a date (13), a line counter past 32,767 (6), a DataField no header field has (340), a VAT-book
-// sign that could not be obtained (5). The line's values are bound to the statement's markers.
+// Raises before anything is written or changed (list, sequence, flag, totals): a document without a
+// date (13), a line counter past 32,767 (6), a VAT-book sign that could not be obtained (5). The line's
+// values are bound to the statement's markers.
 void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, ADODB::Guion &ListaDeSentencias);
 
 // The largest difference between Debe and Haber a receipt's entry is stored with; a sale's entry is

@@ -56,8 +56,6 @@ const QString MensajeITC =
     QStringLiteral("No se ha informado la cuenta para imputar los impuestos ITC, corrija "
                    "esto desde configuración y vuelva a intentarlo");
 
-using AyudasVentas::textoCampo;
-
 void agregaSentencia(ADODB::Guion &lista, ADODB::Sentencia sentencia)
 {
     if (lista.isEmpty() || !lista.last().texto.isEmpty())
@@ -129,10 +127,11 @@ private:
     }
     std::optional<ParadaAsiento> repartir(const QString &motivo, bool anticipo)
     {
-        DocumentoCuentasVenta dc(v.MSFlexGrid2, v.MSFlexGrid3, v.t);
-        dc.CodigoImputacion = textoCampo(v.d.f, "CodigoImputacion");
-        dc.ChkServiciosExentos = v.d.f.ChkServiciosExentos != 0;
-        dc.ChkInsumosExentos = v.d.f.ChkInsumosExentos != 0;
+        const DocumentoVenta &venta = v.d.venta;
+        DocumentoCuentasVenta dc(venta, v.t);
+        dc.CodigoImputacion = venta.encabezado.codigoImputacion;
+        dc.ChkServiciosExentos = venta.encabezado.exentoServicios;
+        dc.ChkInsumosExentos = venta.encabezado.exentoArticulos;
         return CuentasVentaPorMotivo(dc, motivo, v.CondIva, anticipo, cuentas, *db);
     }
 
@@ -195,14 +194,13 @@ std::optional<ParadaAsiento> Armado::armar()
 {
     db = v.db ? v.db : &gDB_Dll();
     const clsTotales &t = v.t;
-    const EstadoVentas &f = v.d.f;
+    const DocumentoVenta &venta = v.d.venta;
     DatosAsientoEnCurso &a = s.AsientoEnCurso;
 
     a.Secuencia = 0;
     s.TrazaAsiento.clear();
-    const QString fechaTexto = textoCampo(f, "FECHA");
-    const auto fecha = Regional::leerFecha(fechaTexto.trimmed());
-    const int mes = fecha ? fecha->date().month() : 0;
+    const std::optional<QDate> &fecha = venta.encabezado.fecha;
+    const int mes = fecha ? fecha->month() : 0;
     const QString tc = v.TC.trimmed().toUpper();
     if (tc == u"FC" || tc == u"ND" || tc == u"FP" || tc == u"TK" || tc == u"TKFC")
         EsDebito = !(v.FNTC.trimmed().compare(QStringLiteral("FC"), Qt::CaseInsensitive) == 0 &&
@@ -223,9 +221,9 @@ std::optional<ParadaAsiento> Armado::armar()
     }
     a.TC = k.tipoAsiento;
     a.Periodo = QString::number(v.PeriodoFiscal).trimmed();
-    a.Sucursal = textoCampo(f, "SUCURSAL").trimmed();
-    a.Numero = textoCampo(f, "NUMERO").trimmed();
-    a.Letra = textoCampo(f, "LETRA").trimmed();
+    a.Sucursal = venta.numero.sucursal.trimmed();
+    a.Numero = venta.numero.numero.trimmed();
+    a.Letra = venta.numero.letra.trimmed();
 
     // The same document's entry already stored (a rebuild replaces its own).
     if (!v.mModificacionFacturas && !v.RehaciendoAsiento) {
@@ -316,13 +314,15 @@ std::optional<ParadaAsiento> Armado::armar()
     if (v.servicios.GeneraAsientoStock) {
         const QString suc = v.SucNroLetra.mid(0, 4), nro = v.SucNroLetra.mid(4, 8),
                       letra = v.SucNroLetra.mid(12, 1);
+        const QString fechaTexto = fecha ? Regional::textoFecha(QDateTime(*fecha, QTime(0, 0))) : QString();
         ADODB::Guion cmv = v.servicios.GeneraAsientoStock(v.mEsCuentaYOrden, v.MSFlexGrid2, a.IdMotivo,
                                                           v.FNTC, suc, nro, letra, fechaTexto);
         for (ADODB::Sentencia &sentencia : cmv)
             if (!sentencia.texto.isEmpty())
                 agregaSentencia(script, std::move(sentencia));
     }
-    if (f.CmbMoneda.Visible && f.CmbMoneda.ListIndex > 0 && v.servicios.ConvierteAsientoMoneda)
+    if (venta.encabezado.monedaVisible && venta.condiciones.indiceMoneda > 0 &&
+        v.servicios.ConvierteAsientoMoneda)
         agregaSentencia(script, v.servicios.ConvierteAsientoMoneda(a.TC, a.Sucursal, a.Numero, a.Letra, mes,
                                                                    std::int64_t(a.NumeroAsiento), a.Tipo_Reg,
                                                                    a.Periodo, s.mMonedaCpte4, s.Cotiza));

@@ -6,7 +6,7 @@
 // rounding line. Nothing runs here: the statements go to the save script. A stop returns its
 // message before anything it built is used; the caller drops the script.
 //
-//   Ventas::VentaAsiento v(estadoAsiento, documentoAsiento, *totales, articulos, otros);
+//   Ventas::VentaAsiento v(estadoAsiento, documentoAsiento, *totales, articulos);
 //   v.TC = QStringLiteral("FC"); v.FNTC = v.TC; v.CondIva = QStringLiteral("   1");
 //   v.SucNroLetra = QStringLiteral("000100000123A"); v.PeriodoFiscal = 2024; v.AfectaLibroDeIVA = true;
 //   v.servicios = serviciosDelPrograma;
@@ -56,21 +56,20 @@ std::function<ADODB::Guion(bool, GrillaFlex &, const QString &, const QString &,
                            const QString &, const QString &, const QString &)>
 AsientoStockDe(ClsCmnCptes &cmn);
 
-// What the entry reads besides the writer's state and document (s, d): the header fields FECHA,
-// LETRA, SUCURSAL, NUMERO and CodigoImputacion, the currency combo and the exempt boxes come from
-// d.f; the customer's account is d.CuentaCpte; the motive s.AsientoEnCurso.IdMotivo; the currency
-// of the lines s.mMonedaCpte4 and s.Cotiza.
+// What the entry reads besides the writer's state and document (s, d): the date, the number, the
+// sales account of the whole document, the currency, the exempt boxes and the lines come from the
+// sales document d.venta; the customer's account is d.CuentaCpte; the motive
+// s.AsientoEnCurso.IdMotivo; the currency of the lines s.mMonedaCpte4 and s.Cotiza.
 struct VentaAsiento {
     VentaAsiento(EstadoAsiento &estado, const DocumentoAsiento &documento, clsTotales &totales,
-                 GrillaFlex &articulos, GrillaFlex &otros)
-        : s(estado), d(documento), t(totales), MSFlexGrid2(articulos), MSFlexGrid3(otros)
+                 GrillaFlex &articulos)
+        : s(estado), d(documento), t(totales), MSFlexGrid2(articulos)
     {
     }
     EstadoAsiento &s;
     const DocumentoAsiento &d;
     clsTotales &t;
-    GrillaFlex &MSFlexGrid2; // articles
-    GrillaFlex &MSFlexGrid3; // other concepts
+    GrillaFlex &MSFlexGrid2; // articles, for the cost-of-goods entry of the stock
 
     QString TC;               // the document's base type
     QString FNTC;             // FrmMvVadoza.FNTC: the base type of the selected item

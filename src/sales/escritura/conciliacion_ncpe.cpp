@@ -27,14 +27,15 @@ QList<Valor> valoresClave(const DatosConciliaNCPE &d)
 
 } // namespace
 
-DatosConciliaNCPE DatosConciliaNCPEDe(const EstadoVentas &f, const NumeroVenta &numero, const clsTotales &t,
-                                      const QString &TC)
+DatosConciliaNCPE DatosConciliaNCPEDe(const DocumentoVenta &documento, const clsTotales &t, const QString &TC)
 {
     DatosConciliaNCPE d;
-    d.lblTC = f.lblTC;
-    d.Sucursal = f.TextoCampo("AP_Sucursal", RutinaConciliaNCPE);
-    d.Numero = f.TextoCampo("AP_Numero", RutinaConciliaNCPE);
-    d.Letra = f.TextoCampo("AP_Letra", RutinaConciliaNCPE);
+    const NumeroVenta &numero = documento.numero;
+    d.lblTC = documento.encabezado.tipoAplicado;
+    const AplicadoVenta &aplicado = documento.aplicadoComoSeEscribio;
+    d.Sucursal = aplicado.sucursal;
+    d.Numero = aplicado.numero;
+    d.Letra = aplicado.letra;
     d.mOtrosSinIVA = t.mOtrosSinIVA;
     d.TC = TC;
     d.SucNroLetra = numero.sucursal + numero.numero + numero.letra;

@@ -8,7 +8,7 @@
 // here; values enter the text only through DB_Dll::SQLValue.
 //
 //   const Ventas::DatosConciliaNCPE d =
-//       Ventas::DatosConciliaNCPEDe(estado, documento.numero, *totales, QStringLiteral("ND"));
+//       Ventas::DatosConciliaNCPEDe(documento, *totales, QStringLiteral("ND"));
 //   if (!Ventas::PreguntaConciliaNCPE(d, estado.mHayError))
 //       return;                                   // declined: nothing stored
 //   ... the save's transaction ...
@@ -19,7 +19,6 @@
 #include "db/db_dll.h"
 #include "platform/moneda.h"
 #include "sales/comun/documento_venta.h"
-#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <functional>
 #include <QString>
@@ -32,18 +31,18 @@ namespace Ventas {
 // What the reconciliation reads of the form.
 struct DatosConciliaNCPE {
     QString lblTC;                   // the pending note's type, the label's caption as it stands
-    QString Sucursal, Numero, Letra; // header fields AP_Sucursal, AP_Numero, AP_Letra as they stand
+    QString Sucursal, Numero, Letra; // the applied document's key as typed
     Moneda mOtrosSinIVA;             // the debit note's other concepts without VAT (totals)
     QString TC;                      // the debit note's type (FNTC)
     QString SucNroLetra;             // the debit note's own number, as the document holds it
 };
 // The values above as the form holds them; TC the debit note's type.
-DatosConciliaNCPE DatosConciliaNCPEDe(const EstadoVentas &f, const NumeroVenta &numero, const clsTotales &t,
+DatosConciliaNCPE DatosConciliaNCPEDe(const DocumentoVenta &documento, const clsTotales &t,
                                       const QString &TC);
 
 // The pending note's amount: its credit lines ('H') in MV_ASIENTOS less those on the account of the
 // setting "CuentaDifMercaderiaIVA" (accounts compared trimmed, case ignored; a blank setting names
-// none). The note's key goes as it stands: a blank around the number finds no line. No trap.
+// none). The note's key goes as the fields hold it: a blank around the number finds no line. No trap.
 Moneda ImporteConciliaNCPE(const DatosConciliaNCPE &d, DB_Dll &db = gDB_Dll());
 
 // Unless gGeneracionPorLote is set, when the note's amount differs from the debit note's, asks

@@ -2,8 +2,6 @@
 
 #include "sales/escritura/cuentas_venta.h"
 
-#include "document/grilla/columnas_grilla.h"
-#include "document/grilla/grilla_flex.h"
 #include "document/totales/clstotales.h"
 #include "platform/ado.h"
 #include "platform/tozijix2.h"
@@ -87,16 +85,13 @@ public:
     Moneda otrosConceptos(bool agregar)
     {
         Moneda sinCuenta;
-        const GrillaFlex &g = d.MSFlexGrid3;
-        for (int fila = 1; fila < g.Rows(); ++fila) {
-            if (g.TextMatrix(fila, ColOtroConcepto::Detalle).trimmed().isEmpty() ||
-                esPercepcion(g.TextMatrix(fila, ColOtroConcepto::Clase)))
+        for (const ConceptoVenta &c : d.venta.otrosConceptos) {
+            if (c.detalle.trimmed().isEmpty() || esPercepcion(c.clase))
                 continue;
-            const Moneda importe =
-                ToziJix2::TextoAImporte(g.TextMatrix(fila, ColOtroConcepto::ImporteSinIVA));
+            const Moneda importe = c.importeSinIva;
             if (importe == Moneda())
                 continue;
-            const QString cuenta = g.TextMatrix(fila, ColOtroConcepto::Cuenta).trimmed();
+            const QString cuenta = c.cuenta.trimmed();
             if (cuenta.isEmpty())
                 sinCuenta += importe;
             else if (agregar)
@@ -143,16 +138,12 @@ std::optional<ParadaAsiento> CuentasVentaPorMotivo(const DocumentoCuentasVenta &
 
     // Article lines with an account of their own (an account of blanks is none).
     Moneda ArtPropias;
-    const GrillaFlex &g = d.MSFlexGrid2;
-    for (int fila = 1; fila < g.Rows(); ++fila) {
-        const QString cuenta = g.TextMatrix(fila, ColArticulo::CuentaContable).trimmed();
-        if (g.TextMatrix(fila, ColArticulo::Codigo).isEmpty() || cuenta.isEmpty())
+    for (const LineaArticuloVenta &l : d.venta.articulos) {
+        const QString cuenta = l.cuentaContable.trimmed();
+        if (cuenta.isEmpty())
             continue;
-        const Moneda neto =
-            d.t.ImporteMenosPorcDto(ToziJix2::TextoAImporte(g.TextMatrix(fila, ColArticulo::PrecioSinIVA)),
-                                    ToziJix2::TextoANumero(g.TextMatrix(fila, ColArticulo::PorcDto)));
-        const Moneda importe = Moneda::desdeDouble(
-            neto.aDouble() * ToziJix2::TextoANumero(g.TextMatrix(fila, ColArticulo::Cantidad)));
+        const Moneda neto = d.t.ImporteMenosPorcDto(l.precioSinIva, l.porcDto.aDouble());
+        const Moneda importe = Moneda::desdeDouble(neto.aDouble() * l.cantidad.aDouble());
         if (const auto i = BuscaCuentaEnLista(CuentasVenta, cuenta))
             CuentasVenta[*i].Importe += importe;
         else

@@ -1,15 +1,15 @@
 #pragma once
 // The sales accounts of a sale's accounting entry: CuentasVentaPorMotivo splits the amount without
 // VAT of the document over the accounts that the entry books it on, from three sources in order of
-// precedence: an article line's own account (column 42 of the articles grid), the header field
-// CodigoImputacion for the whole document, and the row of V_TA_INPUT_VADOZA of the sales motive and
+// precedence: an article line's own account, the header field CodigoImputacion for the whole
+// document, and the row of V_TA_INPUT_VADOZA of the sales motive and
 // the customer's VAT condition (Servicios for the tasks, Repuestos for the articles, Otros for the
 // other concepts). An other-concept line with an account of its own is always booked on it; a
 // perception line (class "RB" or "RI") is not a sale: the entry credits it with the document's
 // perception.
 //
-//   Ventas::DocumentoCuentasVenta d{articulos, otros, *totales};
-//   d.CodigoImputacion = campoImputacion;
+//   Ventas::DocumentoCuentasVenta d{documento, *totales};  // documento: the DocumentoVenta saved
+//   d.CodigoImputacion = documento.encabezado.codigoImputacion;
 //   std::vector<Ventas::CuentaVenta> cuentas;
 //   if (const auto p = Ventas::CuentasVentaPorMotivo(d, QStringLiteral("1"), QStringLiteral("1"), false,
 //                                                    cuentas))
@@ -21,13 +21,13 @@
 
 #include "db/db_dll.h"
 #include "platform/moneda.h"
+#include "sales/comun/documento_venta.h"
 
 #include <optional>
 #include <QString>
 #include <vector>
 
 class clsTotales;
-class GrillaFlex;
 
 namespace Ventas {
 
@@ -45,14 +45,13 @@ struct ParadaAsiento {
 
 // The document's values the split reads.
 struct DocumentoCuentasVenta {
-    DocumentoCuentasVenta(const GrillaFlex &articulos, const GrillaFlex &otros, clsTotales &totales)
-        : MSFlexGrid2(articulos), MSFlexGrid3(otros), t(totales)
+    DocumentoCuentasVenta(const DocumentoVenta &documento, clsTotales &totales) : venta(documento), t(totales)
     {
     }
-    const GrillaFlex &MSFlexGrid2; // articles: 0 code, 8 quantity, 14 discount %, 20 price, 42 account
-    const GrillaFlex &MSFlexGrid3; // other concepts: 0 detail, 1 amount without VAT, 3 account
-    clsTotales &t;                 // mServiciosSinIVA, mRepuestosSinIVA, mOtrosSinIVA, mImporteFCAnticipo
-    QString CodigoImputacion;      // the header field: one sales account for the whole document
+    const DocumentoVenta
+        &venta;               // its article lines (account, quantity, discount %, price) and other concepts
+    clsTotales &t;            // mServiciosSinIVA, mRepuestosSinIVA, mOtrosSinIVA, mImporteFCAnticipo
+    QString CodigoImputacion; // the header field: one sales account for the whole document
     bool ChkServiciosExentos = false;
     bool ChkInsumosExentos = false;
 };

@@ -12,8 +12,6 @@ namespace Ventas {
 
 namespace {
 
-using AyudasVentas::textoCampo;
-
 bool desbalanceado(const DatosAsientoEnCurso &a, Moneda tolerancia)
 {
     const Moneda diferencia = a.TotalDebe - a.TotalHaber;
@@ -54,7 +52,7 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, ADODB::Guion &Li
         if (!Preparando && e.mTieneMutuales && e.servicios.AsientoMutuales)
             if (auto p = e.servicios.AsientoMutuales(ListaDeSentencias))
                 return p;
-        const QString concepto = textoCampo(e.venta.d.f, "CONCEPTO");
+        const QString &concepto = e.venta.d.venta.encabezado.observaciones;
         s.Concepto = concepto.trimmed().isEmpty() ? e.DescMotivo : concepto;
         if (auto p = ArmaAsientoVenta(e.venta, ListaDeSentencias))
             return p;
@@ -115,11 +113,9 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, ADODB::Guion &Li
 std::function<std::optional<ParadaAsiento>(ADODB::Guion &, bool)> EtapaDeGrabacion(EtapaAsiento &e)
 {
     return [&e](ADODB::Guion &ListaDeSentencias, bool Preparando) -> std::optional<ParadaAsiento> {
-        const EstadoVentas &f = e.venta.d.f;
-        e.venta.SucNroLetra = textoCampo(f, "SUCURSAL") + textoCampo(f, "NUMERO") + textoCampo(f, "LETRA");
-        e.IdComprobante = (textoCampo(f, "SUCURSAL").trimmed() + textoCampo(f, "NUMERO").trimmed() +
-                           textoCampo(f, "LETRA").trimmed())
-                              .trimmed();
+        const NumeroVenta &n = e.venta.d.venta.numero;
+        e.venta.SucNroLetra = n.sucursal + n.numero + n.letra;
+        e.IdComprobante = (n.sucursal.trimmed() + n.numero.trimmed() + n.letra.trimmed()).trimmed();
         if (auto p = EtapaAsientoVenta(e, ListaDeSentencias, Preparando))
             return p;
         if (!Preparando && HaySentencias(e.SentenciasCCosto))

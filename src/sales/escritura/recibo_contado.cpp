@@ -32,19 +32,19 @@ const QChar RetornoDeCarro = u'\r';
 
 using AyudasVentas::igualRecortado;
 
-QString textoCampoRecortado(const EstadoVentas &f, const char *dataField)
+// The document date as the books take it ("dd/mm/yyyy"); empty for a document without one.
+QString textoFechaDe(const DocumentoVenta &d)
 {
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text.trimmed();
+    const auto &f = d.encabezado.fecha;
+    return f ? Regional::textoFecha(QDateTime(*f, QTime(0, 0))) : QString();
 }
 
-// The month of the document date; a date that is not one is a conversion error.
-int mesDe(const QString &fecha)
+// The month of the document date; a document without a date is a conversion error.
+int mesDe(const DocumentoVenta &d)
 {
-    const auto d = Regional::leerFecha(fecha.trimmed());
-    if (!d)
+    if (!d.encabezado.fecha)
         throw ErrorVB(13, QStringLiteral("No coinciden los tipos"), QStringLiteral("ArmaAsientoCobranza"));
-    return d->date().month();
+    return d.encabezado.fecha->month();
 }
 
 // The number that follows the highest stored receipt of the type, point of sale and letter, in eight
@@ -87,7 +87,7 @@ class Recibo {
 public:
     Recibo(EtapaAsiento &etapa, ADODB::Guion &lista, bool preparando)
         : e(etapa), r(etapa.recibo), s(etapa.venta.s), a(etapa.venta.s.AsientoEnCurso), t(etapa.venta.t),
-          f(*etapa.recibo.f), script(lista), Preparando(preparando),
+          documento(*etapa.recibo.documento), script(lista), Preparando(preparando),
           db(etapa.venta.db ? *etapa.venta.db : gDB_Dll())
     {
     }
@@ -103,7 +103,7 @@ private:
     EstadoAsiento &s;
     DatosAsientoEnCurso &a;
     const clsTotales &t;
-    EstadoVentas &f;
+    const DocumentoVenta &documento; // the sale
     ADODB::Guion &script;
     const bool Preparando;
     DB_Dll &db;
@@ -112,7 +112,7 @@ private:
 std::optional<ParadaAsiento> Recibo::numerar(const QString &tipo)
 {
     const ast::NumeroAsignado n = ast::AsignaNumeroComprobante(
-        tipo, a.Sucursal, QString(), a.Letra, ModGlobal::gUnidadNegocio, textoCampoRecortado(f, "FECHA"), db);
+        tipo, a.Sucursal, QString(), a.Letra, ModGlobal::gUnidadNegocio, textoFechaDe(documento), db);
     if (!n.ok)
         return ParadaAsiento{n.Mensaje, QStringLiteral("Aviso al operador")};
     a.Sucursal = n.Sucursal;
@@ -158,11 +158,10 @@ std::optional<ParadaAsiento> Recibo::armar()
     const QString tipo = igualRecortado(e.TCNumeracion, "FP") || igualRecortado(e.TCNumeracion, "NCFP")
                              ? QStringLiteral("CBFP")
                              : QStringLiteral("CBCT");
-    const QString fecha = textoCampoRecortado(f, "FECHA");
-    const NumeroVenta &venta = r.documento->numero; // the sale's key, as the save took it
+    const NumeroVenta &venta = documento.numero; // the sale's key, as the save took it
     a.Letra = venta.letra.trimmed();
     a.TotalDebe = a.TotalHaber = Moneda();
-    const QString base = f.FNTC();
+    const QString &base = documento.encabezado.tipoBase;
     const bool esNotaCredito = igualRecortado(base, "NC") || igualRecortado(base, "NCFP");
 
     QString retIva, retIB, retGan, descuento;
@@ -201,7 +200,7 @@ std::optional<ParadaAsiento> Recibo::armar()
     }
 
     // The entry number, in the storing run under the lock of its month, period and register type.
-    const std::int32_t libre = ast::ValidaTCRegistraciones(mesDe(fecha), a.Periodo, regRecibo, db);
+    const std::int32_t libre = ast::ValidaTCRegistraciones(mesDe(documento), a.Periodo, regRecibo, db);
     if (regRecibo.trimmed() == a.Tipo_Reg.trimmed()) {
         a.NumeroAsiento = double(libre) + 1;
     } else {
@@ -214,7 +213,7 @@ std::optional<ParadaAsiento> Recibo::armar()
     DatosLineaAsiento &l = s.LineaAsiento;
     l = DatosLineaAsiento();
     l.Cuenta = d.CuentaCpte;
-    l.SucursalCuenta = QString::number(Valor::Val(textoCampoRecortado(f, "SucursalCuenta")), 'g', 15);
+    l.SucursalCuenta = QString::number(documento.cliente.sucursalCuenta.aDouble(), 'g', 15);
     l.DebeHaber = esNotaCredito ? QStringLiteral("D") : QStringLiteral("H");
     l.Importe = cobrado;
     s.TrazaAsiento += RetornoDeCarro + QStringLiteral("Cliente ") + l.Cuenta + QStringLiteral("  ") +
@@ -262,8 +261,8 @@ std::optional<ParadaAsiento> Recibo::armar()
             ap = r.AP_SucNroLetra;
     Moneda cotiza = s.Cotiza;
     bool descarga = r.DescargaStock, comodato = r.EnComodato;
-    ActualizaDetalleComprobante(*r.documento, script, tc, clave, condIva, condVta, ap, r.AP_TC, cotiza,
-                                descarga, comodato);
+    ActualizaDetalleComprobante(documento, script, tc, clave, condIva, condVta, ap, r.AP_TC, cotiza, descarga,
+                                comodato);
 
     r.TC = tipo;
     r.Sucursal = a.Sucursal;

@@ -64,6 +64,7 @@ void armaEncabezado(EstadoVentas &f, DocumentoVenta &d)
     e.solicitante = campo("SOLICITANTE");
     e.codigoMant = campo("CODIGOMANT");
     e.percepcionIB = campo("RETIBR_IDRetencion");
+    e.codigoImputacion = campo("CodigoImputacion");
     e.exentoServicios = f.ChkServiciosExentos == 1;
     e.exentoArticulos = f.ChkInsumosExentos == 1;
     e.exentoOtros = f.ChkOtrosExentos == 1;
@@ -169,6 +170,7 @@ LineaArticuloVenta lineaArticulo(GrillaFlex &g, int fila)
     l.deposito = celda(g, fila, C::Deposito);
     l.presentacion = celda(g, fila, C::Presentacion);
     l.unidadPrecio = celda(g, fila, C::UnidadPrecio);
+    l.cuentaContable = celda(g, fila, C::CuentaContable);
     l.secuenciaOrigen = celda(g, fila, C::SecuenciaOrigen).trimmed();
     l.secuenciaOrigenImporte = ToziJix2::TextoAImporte(l.secuenciaOrigen);
     l.cantidad = importe(g, fila, C::Cantidad);
@@ -251,6 +253,8 @@ void armaAplicado(EstadoVentas &f, DocumentoVenta &d)
         return f.TextoCampo(dataField, RutinaDocumento).trimmed();
     };
     d.aplicado = {campo("AP_SUCURSAL"), campo("AP_NUMERO"), campo("AP_LETRA")};
+    const auto tal = [&f](const char *dataField) { return f.TextoCampo(dataField, RutinaDocumento); };
+    d.aplicadoComoSeEscribio = {tal("AP_SUCURSAL"), tal("AP_NUMERO"), tal("AP_LETRA")};
 }
 
 // The payment grid of the totals dialog the engine keeps; none without a dialog that has one.

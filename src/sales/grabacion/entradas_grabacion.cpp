@@ -30,7 +30,6 @@ void EntradasGrabacion::enlazaAsiento(EstadoVentas &estado, DocumentoMutual &mut
                                                                           bool Preparando) {
         const EstadoGrabacion &w = g.w;
         documento.TC = w.TC;
-        documento.lblDescVencimiento = textoVencimiento(g.documento);
         documento.CuentaCpte = w.Cuenta.trimmed();
         documento.AP_TC = w.AP_TC.trimmed().isEmpty() ? QStringLiteral("...") : w.AP_TC;
         documento.AP_SucNroLetra = w.AP_IdComprobante.trimmed();

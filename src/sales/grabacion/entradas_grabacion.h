@@ -19,8 +19,8 @@ namespace Ventas {
 
 struct EntradasGrabacion {
     EntradasGrabacion(const EstadoVentas &estado, clsTotales &totales, ClsCmnCptes &comunes,
-                      GrillaFlex &articulos, GrillaFlex &otros)
-        : documento(estado, totales, comunes), venta(asiento, documento, totales, articulos, otros),
+                      GrillaFlex &articulos, GrillaFlex & /*otros: the entry reads the document's*/)
+        : documento(estado, g.documento, totales, comunes), venta(asiento, documento, totales, articulos),
           etapa(venta)
     {
     }
@@ -29,13 +29,14 @@ struct EntradasGrabacion {
 
     EstadoRenglones renglones;
     EntornoDescargaStock descarga;
+    // The save's settings, routines and results; its pointers name the members below, and the
+    // accounting stage reads its document.
+    GrabacionVentas g;
     // The accounting stage of this save (its routines point at these members).
     EstadoAsiento asiento;
     DocumentoAsiento documento;
     VentaAsiento venta;
     EtapaAsiento etapa;
-    // The save's settings, routines and results; its pointers name the members above.
-    GrabacionVentas g;
 
     // Joins the accounting stage to the save: the mutual-aid vouchers' entry (under `mutual`, the
     // form's mutual-aid document, which keeps the last one's key) and the stage itself (the sale's

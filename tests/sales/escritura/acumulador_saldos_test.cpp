@@ -26,16 +26,12 @@ protected:
         ModGlobal::gUsaServidorTPV = true;
         db->gCnn().Execute(
             QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, DESCRIPCION) VALUES ('FC', 'Factura')"));
-        campo("CUENTA") = QStringLiteral("C'1");
+        documento.cliente.cuenta = QStringLiteral("C'1");
     }
     void TearDown() override
     {
         ModGlobal::gUsaServidorTPV = false;
         prueba::ConEsquema::TearDown();
-    }
-    QString &campo(const char *dataField)
-    {
-        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
     }
     // The document's statements, run as the save runs its list.
     QStringList grabar(const char *tc, const char *total, const char *cobrado = "0")
@@ -43,7 +39,7 @@ protected:
         t.mTotal = Moneda::desdeTexto(QLatin1String(total));
         t.mTotalCobrado = Moneda::desdeTexto(QLatin1String(cobrado));
         ADODB::Guion lista{ADODB::Sentencia{}};
-        ActualizaAcumulador(f, t, lista, QLatin1String(tc));
+        ActualizaAcumulador(documento, t, lista, QLatin1String(tc));
         bool huboError = false;
         std::int32_t nativo = 0;
         QString ejecutado, textoError;
@@ -64,7 +60,7 @@ protected:
         return r;
     }
 
-    EstadoVentas f;
+    DocumentoVenta documento; // the document saved: its customer and seller
     clsTotales t;
 };
 
@@ -73,7 +69,7 @@ TEST_F(Acumulador, SinServidorCentralNoAgregaNada)
     ModGlobal::gUsaServidorTPV = false;
     t.mTotal = Moneda(1000);
     ADODB::Guion lista{ADODB::Sentencia{QStringLiteral("x"), {}}, ADODB::Sentencia{}};
-    ActualizaAcumulador(f, t, lista, QStringLiteral("FC"));
+    ActualizaAcumulador(documento, t, lista, QStringLiteral("FC"));
     EXPECT_EQ(prueba::textos(lista), (QStringList{QStringLiteral("x"), QString()}));
 }
 
@@ -89,7 +85,7 @@ TEST_F(Acumulador, SumaElTotalYDescuentaLoCobradoEnLaCuentaYSuVendedor)
     EXPECT_EQ(saldos().value(QString()), QStringLiteral("1250,5"));
 
     // Collected in full, seller "VEND5" fitted to 4: each block adds on the total and the seller's row.
-    campo("IdVendedor") = QStringLiteral(" VEND5 ");
+    documento.encabezado.vendedor = QStringLiteral(" VEND5 ");
     lista = grabar("FC", "1000", "1000");
     ASSERT_EQ(lista.size(), 7);
     EXPECT_TRUE(lista[3].isEmpty() && lista[6].isEmpty());
@@ -116,9 +112,9 @@ TEST_F(Acumulador, DosPuestosALaVezCuentanAmbos)
 {
     // Another workstation adds to the same rows in a transaction still open while this one saves.
     t.mTotal = Moneda(70);
-    campo("IdVendedor") = QStringLiteral("V1");
+    documento.encabezado.vendedor = QStringLiteral("V1");
     ADODB::Guion otra;
-    ActualizaAcumulador(f, t, otra, QStringLiteral("FC"));
+    ActualizaAcumulador(documento, t, otra, QStringLiteral("FC"));
     std::promise<void> escrito;
     std::thread puesto([&, cadena = base->cadena()] {
         ADODB::Connection cn;

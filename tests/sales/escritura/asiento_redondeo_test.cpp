@@ -105,13 +105,12 @@ protected:
         g3.setRows(1);
         campo("NUMERO").clear();
         cmn = std::make_unique<ClsCmnCptes>();
-        documento = std::make_unique<DocumentoAsiento>(f, *totales, *cmn);
+        documento = std::make_unique<DocumentoAsiento>(f, g.documento, *totales, *cmn);
         documento->TC = QStringLiteral("FC");
-        documento->lblDescVencimiento = c.lblDescVencimiento;
         documento->CuentaCpte = QStringLiteral("1001");
         asiento = EstadoAsiento();
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-        venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales, g2, g3);
+        venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales, g2);
         venta->TC = venta->FNTC = QStringLiteral("FC");
         venta->TextoCmbTC = QStringLiteral("Factura");
         venta->CondIva = QStringLiteral("   1");

@@ -69,36 +69,29 @@ protected:
                               .arg(QLatin1String(c)));
         articulos.setCols(ColArticulo::Columnas);
         articulos.setRows(1);
-        otros.setCols(ColOtroConcepto::Columnas);
-        otros.setRows(1);
         cmn = std::make_unique<ClsCmnCptes>();
-        d = std::make_unique<DocumentoAsiento>(f, t, *cmn);
+        d = std::make_unique<DocumentoAsiento>(f, doc, t, *cmn);
         d->TC = QStringLiteral("FC");
-        d->lblDescVencimiento = QStringLiteral(" /  /");
         d->CuentaCpte = QStringLiteral("CLI");
-        campo("FECHA") = QStringLiteral("05/03/2024");
-        campo("CONDICIONIVA") = QStringLiteral("1");
-        campo("SUCURSAL") = QStringLiteral("0001");
-        campo("NUMERO") = QStringLiteral("00000123");
-        campo("LETRA") = QStringLiteral("A");
-        campo("CONCEPTO") = QStringLiteral("Venta");
+        doc.encabezado.fecha = QDate(2024, 3, 5);
+        doc.cliente.condicionIva = QStringLiteral("1");
+        doc.numero.sucursal = QStringLiteral("0001");
+        doc.numero.numero = QStringLiteral("00000123");
+        doc.numero.letra = QStringLiteral("A");
+        doc.encabezado.observaciones = QStringLiteral("Venta");
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         // 100 of articles with 21 of VAT.
         t.mTotal = Moneda(121);
         t.mRepuestosSinIVA = Moneda(100);
         t.mNetoGravado = Moneda(100);
         t.mImporteIVA = Moneda(21);
-        v = std::make_unique<VentaAsiento>(s, *d, t, articulos, otros);
+        v = std::make_unique<VentaAsiento>(s, *d, t, articulos);
         v->TC = v->FNTC = QStringLiteral("FC");
         v->TextoCmbTC = QStringLiteral("Factura");
         v->CondIva = QStringLiteral("   1");
         v->SucNroLetra = QStringLiteral("000100000123A");
         v->PeriodoFiscal = 2024;
         v->db = db;
-    }
-    QString &campo(const char *dataField)
-    {
-        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
     }
     // The entry's lines as "account side amount", joined by " | "; the stop's message when it stops.
     std::string armar()
@@ -120,11 +113,12 @@ protected:
     }
 
     EstadoVentas f;
+    DocumentoVenta doc;
     clsTotales t;
     std::unique_ptr<ClsCmnCptes> cmn;
     std::unique_ptr<DocumentoAsiento> d;
     EstadoAsiento s;
-    GrillaFlex articulos, otros;
+    GrillaFlex articulos;
     std::unique_ptr<VentaAsiento> v;
     ADODB::Guion lista;
     std::optional<ParadaAsiento> parada;
@@ -212,11 +206,13 @@ TEST_F(ArmadoAsiento, AccountsOfTheLines)
 {
     // Two article lines on one own account: one entry with both amounts.
     for (int fila : {1, 2}) {
-        articulos.setRows(fila + 1);
-        articulos.setTextMatrix(fila, ColArticulo::Codigo, QStringLiteral("A"));
-        articulos.setTextMatrix(fila, ColArticulo::CuentaContable, QStringLiteral("VTA1"));
-        articulos.setTextMatrix(fila, ColArticulo::PrecioSinIVA, QStringLiteral("50"));
-        articulos.setTextMatrix(fila, ColArticulo::Cantidad, QStringLiteral("1"));
+        LineaArticuloVenta l;
+        l.fila = fila;
+        l.codigo = QStringLiteral("A");
+        l.cuentaContable = QStringLiteral("VTA1");
+        l.precioSinIva = Moneda(50);
+        l.cantidad = Moneda(1);
+        doc.articulos.append(l);
     }
     EXPECT_EQ(armar(), "CLI D 121 | IVA H 21 | VTA1 H 100");
 }
@@ -242,12 +238,10 @@ TEST_F(ArmadoAsiento, PerceptionsCreditedOnceAsTheHeaderCarriesThem)
         {"a concept on the perception account", "", "PIB", Moneda(3), Moneda(2), Moneda(), Moneda(126),
          "CLI D 126 | IVA H 21 | REP H 100 | PIB H 3 | PIB H 2"},
     };
-    otros.setRows(2);
-    otros.setTextMatrix(1, ColOtroConcepto::Detalle, QStringLiteral("Percepción"));
-    otros.setTextMatrix(1, ColOtroConcepto::ImporteSinIVA, QStringLiteral("3"));
+    doc.otrosConceptos = {ConceptoVenta{1, QStringLiteral("Percepción"), Moneda(3), Moneda(), {}, {}, {}}};
     for (const Caso &k : casos) {
-        otros.setTextMatrix(1, ColOtroConcepto::Clase, QString::fromLatin1(k.clase));
-        otros.setTextMatrix(1, ColOtroConcepto::Cuenta, QString::fromLatin1(k.cuenta));
+        doc.otrosConceptos[0].clase = QString::fromLatin1(k.clase);
+        doc.otrosConceptos[0].cuenta = QString::fromLatin1(k.cuenta);
         t.mOtrosSinIVA = k.otros;
         t.mPercepcionIBrutos = k.percIB;
         t.mPercepcionIVA = k.percIva;
@@ -356,14 +350,14 @@ TEST_F(ArmadoAsiento, CostOfGoodsAndCurrencyConversionThroughTheirServices)
         llamadas << QStringLiteral("moneda %1 %2 %3 %4").arg(tc).arg(mes).arg(numero).arg(moneda);
         return ADODB::Sentencia{QStringLiteral("CONV"), {}};
     };
-    f.CmbMoneda.ListIndex = 0;
+    doc.condiciones.indiceMoneda = 0;
     armar();
     EXPECT_EQ(prueba::textos(lista).mid(3), (QStringList{QStringLiteral("CMV"), QString()}));
-    f.CmbMoneda.ListIndex = 1;
-    f.CmbMoneda.Visible = false;
+    doc.condiciones.indiceMoneda = 1;
+    doc.encabezado.monedaVisible = false;
     armar();
     EXPECT_FALSE(prueba::textos(lista).contains(QStringLiteral("CONV")));
-    f.CmbMoneda.Visible = true;
+    doc.encabezado.monedaVisible = true;
     armar();
     EXPECT_EQ(prueba::textos(lista).mid(3),
               (QStringList{QStringLiteral("CMV"), QStringLiteral("CONV"), QString()}));
@@ -419,10 +413,10 @@ TEST_F(EtapaAsientoPrueba, ConceptOfTheLinesIsAValueOfTheSave)
 {
     EXPECT_FALSE(etapa(true));
     EXPECT_EQ(detalles(), QStringList(3, QStringLiteral("'Venta'")));
-    campo("CONCEPTO") = QStringLiteral("   ");
+    doc.encabezado.observaciones = QStringLiteral("   ");
     EXPECT_FALSE(etapa(true));
     EXPECT_EQ(detalles(), QStringList(3, QStringLiteral("'Venta mostrador'")));
-    EXPECT_EQ(campo("CONCEPTO"), QStringLiteral("   ")); // the header keeps what was typed
+    EXPECT_EQ(doc.encabezado.observaciones, QStringLiteral("   ")); // the header keeps what was typed
     EXPECT_EQ(e->TCNumeracion, QStringLiteral("  FC"));
 }
 
@@ -548,7 +542,7 @@ TEST_F(EtapaAsientoPrueba, StoringRunChecksTheNumberTakenAgain)
     ejecutar(*db, QStringLiteral("DELETE FROM V_TA_Input_Vadoza"));
     EXPECT_FALSE(etapa(false));
     EXPECT_EQ(detalles().size(), 3);
-    campo("NUMERO") = QStringLiteral("00000124");
+    doc.numero.numero = QStringLiteral("00000124");
     ejecutar(*db, QStringLiteral(
                       "INSERT INTO MV_ASIENTOS (Mes_Operativo, [NUMERO ASIENTO], Secuencia, Cuenta, TC, "
                       "Sucursal, Numero, Letra, Importe, [Debe-Haber]) VALUES "
@@ -642,10 +636,10 @@ protected:
                  "VALUES ('  D1', 'Impuestos', 'IVA', '  CD', 40, 0)",
              })
             ejecutar(*db, QString::fromUtf8(sql));
-        campo("SUCURSAL") = QStringLiteral("0002");
-        campo("NUMERO") = QStringLiteral("00000987");
-        campo("LETRA") = QStringLiteral("B");
-        campo("CONCEPTO") = QStringLiteral("Venta, contado, mostrador");
+        doc.numero.sucursal = QStringLiteral("0002");
+        doc.numero.numero = QStringLiteral("00000987");
+        doc.numero.letra = QStringLiteral("B");
+        doc.encabezado.observaciones = QStringLiteral("Venta, contado, mostrador");
     }
     // The storing run's script as the save runs it in its transaction, the cost-centre rows at its
     // head, and a statement after it; true when it all ran.

@@ -63,17 +63,16 @@ protected:
         lista.clear();
         d.reset();
         totales = std::make_unique<clsTotales>();
-        d = std::make_unique<DocumentoAsiento>(f, *totales, *cmn);
+        v = DocumentoVenta();
+        d = std::make_unique<DocumentoAsiento>(f, v, *totales, *cmn);
         d->TC = QStringLiteral("FC");
-        d->lblDescVencimiento = QStringLiteral(" /  /");
         d->CuentaCpte = QStringLiteral("C1001");
-        campo("FECHA") = QStringLiteral("05/03/2024");
-        campo("CUENTA") = QStringLiteral(" C1001 ");
-        campo("NOMBRE") = QStringLiteral("  Panadería Sur  ");
-        campo("DOCUMENTONUMERO") = QStringLiteral("20123456786");
-        campo("CONDICIONIVA") = QStringLiteral("1");
-        campo("CONCEPTO") = QStringLiteral("Venta");
-        campo("IdVendedor").clear();
+        v.encabezado.fecha = QDate(2024, 3, 5);
+        v.cliente.cuenta = QStringLiteral(" C1001 ");
+        v.cliente.nombre = QStringLiteral("  Panadería Sur  ");
+        v.cliente.documentoNumero = QStringLiteral("20123456786");
+        v.cliente.condicionIva = QStringLiteral("1");
+        v.encabezado.observaciones = QStringLiteral("Venta");
         totales->mTotal = Moneda(121);
         totales->mNetoGravado = Moneda(100);
         totales->mImporteIVA = Moneda(21);
@@ -99,10 +98,6 @@ protected:
         cmn.reset();
         totales.reset();
         prueba::ConEsquema::TearDown();
-    }
-    QString &campo(const char *dataField)
-    {
-        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
     }
     // Sets a line and hands it to the writer.
     void linea(const QString &cuenta, const char *lado, Moneda importe)
@@ -140,6 +135,7 @@ protected:
     }
 
     EstadoVentas f;
+    DocumentoVenta v;
     std::unique_ptr<clsTotales> totales;
     std::unique_ptr<ClsCmnCptes> cmn;
     std::unique_ptr<DocumentoAsiento> d;
@@ -240,14 +236,14 @@ TEST_F(Asiento, ValoresDeLasColumnasSegunElDocumento)
     } casos[] = {
         {"sucursal de la cuenta 0003", [this] { s.LineaAsiento.SucursalCuenta = QStringLiteral("0003"); },
          "SucursalCuenta", "3"},
-        {"vendedor 12", [this] { campo("IdVendedor") = QStringLiteral("12"); }, "IdVendedor", "'  12'"},
+        {"vendedor 12", [this] { v.encabezado.vendedor = QStringLiteral("12"); }, "IdVendedor", "'  12'"},
         {"unidad Null", [] { ModGlobal::gUnidadNegocio = QStringLiteral("Null"); }, "Unegocio", "NULL"},
         {"usuario vacío", [] { ModGlobal::gUsuarioLogeado.clear(); }, "USUARIO_LOGEADO", "NULL"},
         {"caja vacía", [] { ModGlobal::gCaja = QStringLiteral("  "); }, "IdCajas", "NULL"},
         {"moneda 2", [this] { s.mMonedaCpte4 = QStringLiteral("2"); }, "Moneda", "'   2'"},
         {"cotización", [this] { s.Cotiza = Moneda::desdeTexto(QStringLiteral("1234,5")); }, "cotizacion",
          "1234.5"},
-        {"vencimiento del documento", [this] { d->lblDescVencimiento = QStringLiteral("10/03/2024"); },
+        {"vencimiento del documento", [this] { v.encabezado.vencimiento = QDate(2024, 3, 10); },
          "Vencimiento", nullptr},
         {"cuotas que no son un número",
          [this] {
@@ -269,7 +265,8 @@ TEST_F(Asiento, ValoresDeLasColumnasSegunElDocumento)
 
 TEST_F(Asiento, ConceptoLargoPagoConBancoTarjetaYOrigen)
 {
-    campo("CONCEPTO") = QString(190, u'a') + QStringLiteral("b'c'd'e'f'g'h'i'jjjjjjjjj") + QString(40, u'z');
+    v.encabezado.observaciones =
+        QString(190, u'a') + QStringLiteral("b'c'd'e'f'g'h'i'jjjjjjjjj") + QString(40, u'z');
     s.LineaAsiento.IdBanco = QStringLiteral("7");
     s.LineaAsiento.NroComprobanteBancario = QStringLiteral("000123");
     s.LineaAsiento.Clearing = 48;
@@ -277,7 +274,7 @@ TEST_F(Asiento, ConceptoLargoPagoConBancoTarjetaYOrigen)
     s.LineaAsiento.EsTarjeta = true;
     s.LineaAsiento.TJ_Cuotas = QStringLiteral("3");
     Insercion l = unaLinea();
-    const QString concepto = campo("CONCEPTO").trimmed().left(200);
+    const QString concepto = v.encabezado.observaciones.trimmed().left(200);
     EXPECT_EQ(l["Detalle"],
               QStringLiteral("'") + QString(concepto).replace(u'\'', QStringLiteral("''")) + u'\'');
     EXPECT_EQ(l["IdBanco"], QStringLiteral("'   7'"));
@@ -375,7 +372,7 @@ TEST_F(Asiento, EntradaInvalidaNoEscribeNada)
         std::function<void()> preparar;
         long numero;
     } casos[] = {
-        {"fecha que no es fecha", [this] { campo("FECHA") = QStringLiteral("32/13/2024"); }, 13},
+        {"documento sin fecha", [this] { v.encabezado.fecha.reset(); }, 13},
         {"contador al máximo", [this] { s.AsientoEnCurso.Secuencia = 32767; }, 6},
         {"tipo sin signo", [this] { d->TC = QStringLiteral("ZZ"); }, 5},
     };
@@ -412,9 +409,9 @@ TEST_F(Asiento, LasLineasGuardanLoEscrito)
     prueba::FechaServidorDePrueba servidor(*base, QDateTime(QDate(2024, 3, 6), QTime(18, 45, 30)));
     ASSERT_TRUE(servidor.error().isEmpty()) << servidor.error().toStdString();
     const QString raro = QStringLiteral("O'Neil; DROP TABLE MV_ASIENTOS -- /* x */");
-    campo("CONCEPTO") = raro;
-    campo("NOMBRE") = raro;
-    campo("IdVendedor") = QStringLiteral("12");
+    v.encabezado.observaciones = raro;
+    v.cliente.nombre = raro;
+    v.encabezado.vendedor = QStringLiteral("12");
     d->CuentaCpte = QStringLiteral("C'1;--");
     d->AP_TC = QStringLiteral("RM");
     d->AP_SucNroLetra = QStringLiteral("000100000007R");

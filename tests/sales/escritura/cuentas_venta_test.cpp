@@ -2,9 +2,8 @@
 // imputation code, the motive row with its exempt columns, other concepts, the advance, and the stops.
 #include "sales/escritura/cuentas_venta.h"
 
-#include "document/grilla/columnas_grilla.h"
-#include "document/grilla/grilla_flex.h"
 #include "document/totales/clstotales.h"
+#include "platform/tozijix2.h"
 #include "support/esquema_prueba.h"
 
 #include <gtest/gtest.h>
@@ -24,31 +23,30 @@ protected:
                                      "Repuestos, Otros) VALUES ('   1', '   4', 'SRVEX', 'REPEX', 'OTR4')"));
         ejecutar(*db, QStringLiteral("INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, "
                                      "Repuestos, Otros) VALUES ('   1', '   7', 'SRV7', 'REP7', 'OTR7')"));
-        articulos.setCols(ColArticulo::Columnas);
-        articulos.setRows(1);
-        otros.setCols(5);
-        otros.setRows(1);
         t.mServiciosSinIVA = Moneda(200);
         t.mRepuestosSinIVA = Moneda(700);
         t.mOtrosSinIVA = Moneda(100);
     }
+    // An article line of the document, its amounts as typed.
     void articulo(const char *cuenta, const char *precio, const char *cantidad, const char *dto = "")
     {
-        const int f = articulos.Rows();
-        articulos.setRows(f + 1);
-        articulos.setTextMatrix(f, ColArticulo::Codigo, QStringLiteral("A%1").arg(f));
-        articulos.setTextMatrix(f, ColArticulo::CuentaContable, QLatin1String(cuenta));
-        articulos.setTextMatrix(f, ColArticulo::PrecioSinIVA, QLatin1String(precio));
-        articulos.setTextMatrix(f, ColArticulo::Cantidad, QLatin1String(cantidad));
-        articulos.setTextMatrix(f, ColArticulo::PorcDto, QLatin1String(dto));
+        LineaArticuloVenta l;
+        l.fila = int(venta.articulos.size()) + 1;
+        l.codigo = QStringLiteral("A%1").arg(l.fila);
+        l.cuentaContable = QLatin1String(cuenta);
+        l.precioSinIva = ToziJix2::TextoAImporte(QLatin1String(precio));
+        l.cantidad = ToziJix2::TextoAImporte(QLatin1String(cantidad));
+        l.porcDto = ToziJix2::TextoAImporte(QLatin1String(dto));
+        venta.articulos.append(l);
     }
     void concepto(const char *detalle, const char *importe, const char *cuenta)
     {
-        const int f = otros.Rows();
-        otros.setRows(f + 1);
-        otros.setTextMatrix(f, ColOtroConcepto::Detalle, QLatin1String(detalle));
-        otros.setTextMatrix(f, ColOtroConcepto::ImporteSinIVA, QLatin1String(importe));
-        otros.setTextMatrix(f, ColOtroConcepto::Cuenta, QLatin1String(cuenta));
+        ConceptoVenta c;
+        c.fila = int(venta.otrosConceptos.size()) + 1;
+        c.detalle = QLatin1String(detalle);
+        c.importeSinIva = ToziJix2::TextoAImporte(QLatin1String(importe));
+        c.cuenta = QLatin1String(cuenta);
+        venta.otrosConceptos.append(c);
     }
     // The split as "account=amount" texts joined by commas; "stop" when it stops.
     std::string reparto(const char *motivo = "1", const char *cond = "   1", bool anticipo = false)
@@ -63,9 +61,9 @@ protected:
         return r.join(u',').toStdString();
     }
 
-    GrillaFlex articulos, otros;
+    DocumentoVenta venta;
     clsTotales t;
-    DocumentoCuentasVenta d{articulos, otros, t};
+    DocumentoCuentasVenta d{venta, t};
     std::optional<ParadaAsiento> parada;
 };
 

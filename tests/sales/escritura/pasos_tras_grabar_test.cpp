@@ -384,16 +384,19 @@ protected:
             ejecutar(*db, QString::fromUtf8(sql));
         articulos.setCols(ColArticulo::Columnas);
         articulos.setRows(1);
-        otros.setCols(ColOtroConcepto::Columnas);
-        otros.setRows(1);
         tot.mRepuestosSinIVA = Moneda(100);
+        // The sale as the save took it.
+        doc.numero = {QStringLiteral("0001"), QStringLiteral("00000012"), QStringLiteral("B")};
+        doc.encabezado.fecha = QDate(2024, 3, 5);
+        doc.cliente.cuenta = QStringLiteral("CLI");
+        doc.cliente.nombre = QStringLiteral("Panadería D'Angelo");
+        doc.cliente.condicionIva = QStringLiteral("1");
         cmn = std::make_unique<ClsCmnCptes>();
-        d = std::make_unique<DocumentoAsiento>(f, tot, *cmn);
+        d = std::make_unique<DocumentoAsiento>(f, doc, tot, *cmn);
         d->TC = QStringLiteral("FC");
-        d->lblDescVencimiento = QStringLiteral(" /  /");
         d->CuentaCpte = QStringLiteral("CLI");
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-        v = std::make_unique<VentaAsiento>(s, *d, tot, articulos, otros);
+        v = std::make_unique<VentaAsiento>(s, *d, tot, articulos);
         v->TC = v->FNTC = QStringLiteral("FC");
         v->TextoCmbTC = QStringLiteral("Factura");
         v->CondIva = QStringLiteral("   1");
@@ -441,7 +444,8 @@ protected:
         return r.join(QStringLiteral(" | "));
     }
 
-    GrillaFlex articulos, otros;
+    GrillaFlex articulos;
+    DocumentoVenta doc;
     std::unique_ptr<ClsCmnCptes> cmn;
     std::unique_ptr<DocumentoAsiento> d;
     EstadoAsiento s;

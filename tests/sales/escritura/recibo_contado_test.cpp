@@ -112,11 +112,10 @@ protected:
         importes(1000);
 
         cmn = std::make_unique<ClsCmnCptes>();
-        documento = std::make_unique<DocumentoAsiento>(f, *totales, *cmn);
-        documento->lblDescVencimiento = c.lblDescVencimiento;
+        documento = std::make_unique<DocumentoAsiento>(f, g.documento, *totales, *cmn);
         documento->CuentaCpte = QStringLiteral("1001");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-        venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales, g2, g3);
+        venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales, g2);
         venta->TextoCmbTC = QStringLiteral("Factura");
         venta->CondIva = QStringLiteral("   1");
         venta->PeriodoFiscal = 2026;
