@@ -80,16 +80,11 @@ protected:
         f.CmbTC = {ItemTC(QStringLiteral("Ticket"), QStringLiteral("TK"))};
         f.ListIndex = 0;
         f.FNTC();
-        const auto campo = [&](const char *dataField) -> QString & {
-            return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
-        };
-        campo("SUCURSAL") = id.mid(0, 4);
-        campo("NUMERO") = id.mid(4, 8);
-        campo("LETRA") = id.mid(12, 1);
-        campo("NOMBRE") = QStringLiteral("Juan Pérez");
         clsTotales tot;
         tot.mTotal = Moneda(121);
         GrabacionVentas g;
+        g.documento.numero = {id.mid(0, 4), id.mid(4, 8), id.mid(12, 1)};
+        g.documento.cliente.nombre = QStringLiteral("Juan Pérez");
         EstadoTrasGrabar t;
         g.totales = &tot;
         g.tras = &t;

@@ -222,7 +222,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
         AgregaAccionComprobante(v, doc, cmn, lista);
     }
     if (DescargaStock) {
-        const bool hecho = AgregaMovimientosStock(v, f, notas, lista);
+        const bool hecho = AgregaMovimientosStock(v, doc, f, notas, lista);
         ParadaScript avisos{[avisosStock] {
             for (const auto &a : *avisosStock)
                 a();

@@ -8,7 +8,7 @@
 #include "document/stock/forma_codigo.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
-#include "platform/errorvb.h"
+#include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "startup/configuracion.h"
@@ -52,15 +52,6 @@ Valor numeroBono(const QString &texto)
     bool ok = false;
     const qlonglong n = t.toLongLong(&ok);
     return ok ? Valor(std::int64_t(n)) : Valor::Null();
-}
-
-int indice(const EstadoVentas &f, const char *dataField)
-{
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    if (i < 0)
-        throw ErrorVB(340, QStringLiteral("El elemento de la matriz de controles no existe"),
-                      QStringLiteral("AgregaMovimientosStock"));
-    return i;
 }
 
 } // namespace
@@ -155,12 +146,12 @@ void AgregaAccionComprobante(const ValoresGrabacion &v, const DocumentoVenta &d,
                                                   v.lEsModificacion, d.cliente.cuenta, QString()));
 }
 
-bool AgregaMovimientosStock(const ValoresGrabacion &v, EstadoVentas &f, const EstadoNotas &e,
-                            ADODB::Guion &ListaDeSentencias)
+bool AgregaMovimientosStock(const ValoresGrabacion &v, const DocumentoVenta &d, EstadoVentas &f,
+                            const EstadoNotas &e, ADODB::Guion &ListaDeSentencias)
 {
     if (!e.mDevolucionEnComodato && e.ChkReparto != 0 && e.mDescargaStockxReparto)
         return true;
-    QString deposito = f.txtfields[indice(f, "IDDEPOSITO")].Text.trimmed();
+    QString deposito = d.encabezado.deposito.trimmed();
     if (deposito.isEmpty())
         deposito = ModGlobal::Cfg(QStringLiteral("DEPOSITODEFAULT"));
     ClsCmnCptes::ArgumentosStock a;
@@ -168,7 +159,8 @@ bool AgregaMovimientosStock(const ValoresGrabacion &v, EstadoVentas &f, const Es
     a.TC = v.TC;
     a.SucNroLetra = v.IdComprobante;
     a.IdComplemento = QStringLiteral("0");
-    a.fecha = f.txtfields[indice(f, "Fecha")].Text;
+    const auto &fecha = d.encabezado.fecha;
+    a.fecha = fecha ? Regional::textoFecha(QDateTime(*fecha, QTime(0, 0))) : QString();
     a.IdDeposito = deposito;
     a.IdMotivoStock = e.mMotivoStockDefault;
     a.EsTransferencia = false;
@@ -182,7 +174,7 @@ bool AgregaMovimientosStock(const ValoresGrabacion &v, EstadoVentas &f, const Es
     }
     a.SignoRemota = 0;
     a.MuestraCartel = false;
-    a.IdVendedor = codigo4(f.txtfields[indice(f, "IdVendedor")].Text);
+    a.IdVendedor = codigo4(d.encabezado.vendedor);
     a.SecuenciaFija = 0;
     a.ArtMoneda = v.mMonedaCpte;
     a.ArtCotizacion = v.Cotiza;

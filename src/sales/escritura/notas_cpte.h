@@ -14,7 +14,7 @@
 //   // script: ..., "INSERT INTO V_MV_CPTE_OBSERV (TC,IdComprobante,...,secuencia) VALUES ('FC',...,1)",
 //   //          "", "", ...
 //   Ventas::AgregaAccionComprobante(v, documento, cmn, script);
-//   if (!Ventas::AgregaMovimientosStock(v, estado, e, script)) return; // estado.mHayError is set
+//   if (!Ventas::AgregaMovimientosStock(v, documento, estado, e, script)) return; // estado.mHayError is set
 
 #include "document/servicios/clscmncptes.h"
 #include "platform/moneda.h"
@@ -98,14 +98,14 @@ void AgregaAccionComprobante(const ValoresGrabacion &v, const DocumentoVenta &d,
 
 // The stock movements, when the save moves stock. Nothing is appended with "&Incluir en Reparto" not
 // cleared and "DescargaStockxReparto" on, except in the comodato-return mode. Warehouse: the header
-// field IDDEPOSITO trimmed, else the setting "DEPOSITODEFAULT"; seller: IdVendedor in the code form
-// ("5" is "   5"); an "NC" or "NCFP" hands over the import lot data, other types three empty texts.
-// Each statement of the update's Sentencias goes as an element of its own with its values, with an
-// empty element before the first and after the last. Returns false when the update
-// reported a failure: f.mHayError is then set, nothing was appended and the save ends (the message went to
+// the document's warehouse trimmed, else the setting "DEPOSITODEFAULT"; date: the document's; seller:
+// the document's in the code form ("5" is "   5"); an "NC" or "NCFP" hands over the import lot data, other
+// types three empty texts. Each statement of the update's Sentencias goes as an element of its own with its
+// values, with an empty element before the first and after the last. Returns false when the update reported a
+// failure: f.mHayError is then set, nothing was appended and the save ends (the message went to
 // e.AvisoStock).
-bool AgregaMovimientosStock(const ValoresGrabacion &v, EstadoVentas &f, const EstadoNotas &e,
-                            ADODB::Guion &ListaDeSentencias);
+bool AgregaMovimientosStock(const ValoresGrabacion &v, const DocumentoVenta &d, EstadoVentas &f,
+                            const EstadoNotas &e, ADODB::Guion &ListaDeSentencias);
 
 // Shows Mensaje with the critical icon, an OK button and the title "Atención!!!" and sets mHayError;
 // the caller ends the save, dropping what it collected.

@@ -34,7 +34,6 @@ const QString RutinaActualizarDatos = QStringLiteral("ACTUALIZAR DATOS");
 
 using AyudasVentas::ajuste;
 using AyudasVentas::igualRecortado;
-using AyudasVentas::textoCampo;
 using AyudasVentas::unoDeRecortado;
 
 using AyudasVentas::tipoAsiento;
@@ -106,14 +105,15 @@ void impresionFiscal(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGrabar &t, c
     d.Cheques = t.recibo.TotalCheques;
     d.Tarjetas = t.recibo.TotalTarjetas;
     d.NombreTarjeta = t.recibo.NombreTarjeta;
+    const DocumentoVenta &documento = g.documento;
     DocumentoAnulado a;
     a.TC = TC;
     a.IdComprobante = SucNroLetra;
-    a.Nombre = textoCampo(f, "Nombre");
-    a.lblTC = f.lblTC;
-    a.AP_Sucursal = textoCampo(f, "AP_Sucursal");
-    a.AP_Numero = textoCampo(f, "AP_Numero");
-    a.AP_Letra = textoCampo(f, "AP_Letra");
+    a.Nombre = documento.cliente.nombre;
+    a.lblTC = documento.encabezado.tipoAplicado;
+    a.AP_Sucursal = documento.aplicadoComoSeEscribio.sucursal;
+    a.AP_Numero = documento.aplicadoComoSeEscribio.numero;
+    a.AP_Letra = documento.aplicadoComoSeEscribio.letra;
     a.AP_TC = AP_TC;
     a.AP_SucNroLetra = AP_SucNroLetra;
     a.Total = tot.mTotal;
@@ -136,7 +136,7 @@ void impresionFiscal(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGrabar &t, c
     if (t.venta)
         t.venta->RehaciendoAsiento = false;
     if (respuesta == AjustarImportes && !f.mHayError)
-        AjustaImportesFiscales(f, g, t, TC, SucNroLetra, totalAntes);
+        AjustaImportesFiscales(g, t, TC, SucNroLetra, totalAntes);
     if (s.PunteroOcupado)
         s.PunteroOcupado(false);
     if (!f.mHayError) {
@@ -171,11 +171,11 @@ Moneda DescuentoFiscal(const QString &TC, const QString &Letra, Moneda Descuento
     return Descuento;
 }
 
-bool AjustaImportesFiscales(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGrabar &t, const QString &TC,
+bool AjustaImportesFiscales(GrabacionVentas &g, EstadoTrasGrabar &t, const QString &TC,
                             const QString &SucNroLetra, Moneda TotalAntes)
 {
     clsTotales &tot = totalesDe(g, t);
-    const QString cuenta = textoCampo(f, "CUENTA").trimmed();
+    const QString cuenta = g.documento.cliente.cuenta.trimmed();
     const auto fallo = [&](const QString &detalle) {
         ModGlobal::RegistraAccionComprobante(TC, SucNroLetra, QStringLiteral("0"), false, false, false,
                                              QStringLiteral("ERROR: Ajuste de importes fiscales. ") + detalle,
@@ -197,7 +197,7 @@ bool AjustaImportesFiscales(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGraba
     // receipt's step leaves those of its payments behind it).
     s.mMonedaCpte4 = g.mMonedaCpte4;
     s.Cotiza = g.Cotiza;
-    const QString concepto = textoCampo(f, "CONCEPTO");
+    const QString &concepto = g.documento.encabezado.observaciones;
     s.Concepto = concepto.trimmed().isEmpty() ? g.w.DescMotivo : concepto;
     v.SucNroLetra = SucNroLetra;
     const std::optional<ParadaAsiento> parada = ArmaAsientoVenta(v, lista);
@@ -288,8 +288,9 @@ void PasosTrasGrabar(EstadoVentas &f, GrabacionVentas &g, const QString &AP_TC, 
     });
     trampa.paso([] { ModGlobal::CierraTransaccionesAbiertas(); });
     trampa.paso([&] {
-        const QString suc = textoCampo(f, "SUCURSAL").trimmed(), nro = textoCampo(f, "NUMERO").trimmed(),
-                      letra = textoCampo(f, "LETRA").trimmed();
+        const NumeroVenta &numero = g.documento.numero; // as the save took it
+        const QString suc = numero.sucursal.trimmed(), nro = numero.numero.trimmed(),
+                      letra = numero.letra.trimmed();
         if (t.venta) {
             DatosAsientoEnCurso &a = t.venta->s.AsientoEnCurso;
             a.Sucursal = suc;

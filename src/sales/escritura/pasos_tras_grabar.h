@@ -48,7 +48,7 @@ Moneda DescuentoFiscal(const QString &TC, const QString &Letra, Moneda Descuento
 // "CuentaDesCuentosOtorgados"), "D" for a positive difference, "H" for a negative one. False when
 // the entry could not be built or the batch failed: nothing of it stays, the operator was told and
 // the document has an "ER" action row.
-bool AjustaImportesFiscales(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGrabar &t, const QString &TC,
+bool AjustaImportesFiscales(GrabacionVentas &g, EstadoTrasGrabar &t, const QString &TC,
                             const QString &SucNroLetra, Moneda TotalAntes);
 
 } // namespace Ventas

@@ -248,15 +248,12 @@ protected:
                 a.agregarSentencia({QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES (?)"), {Valor("ND")}});
         };
         e.AvisoStock = [this](const QString &texto, const QString &, int) { avisos << texto; };
-        campo("Fecha") = QStringLiteral("05/03/2024");
-        campo("IdVendedor") = QStringLiteral("5");
-        campo("IDDEPOSITO") = QStringLiteral(" 2 ");
-    }
-    QString &campo(const char *dataField)
-    {
-        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
+        documento.encabezado.fecha = QDate(2024, 3, 5);
+        documento.encabezado.vendedor = QStringLiteral("5");
+        documento.encabezado.deposito = QStringLiteral(" 2 ");
     }
 
+    DocumentoVenta documento;
     EstadoVentas f;
     GrillaFlex articulos;
     QList<ClsCmnCptes::ArgumentosStock> recibidos;
@@ -268,7 +265,7 @@ protected:
 TEST_F(Stock, ValoresEntregadosALaActualizacion)
 {
     ADODB::Guion lista{ADODB::Sentencia{QStringLiteral("X"), {}}, ADODB::Sentencia{}};
-    ASSERT_TRUE(AgregaMovimientosStock(v, f, e, lista));
+    ASSERT_TRUE(AgregaMovimientosStock(v, documento, f, e, lista));
     EXPECT_EQ(prueba::textos(lista),
               (QStringList{QStringLiteral("X"), QString(), QString(),
                            QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES ('FC')"), QString()}));
@@ -289,10 +286,10 @@ TEST_F(Stock, ValoresEntregadosALaActualizacion)
 
     // A credit note hands over the import lot data; an empty warehouse takes the setting.
     v.TC = QStringLiteral("NC");
-    campo("IDDEPOSITO").clear();
+    documento.encabezado.deposito.clear();
     ModGlobal::GrabaDfg(QStringLiteral("DEPOSITODEFAULT"), Valor(QStringLiteral("   7")), QString(), false,
                         QStringLiteral("DATOS"), false);
-    ASSERT_TRUE(AgregaMovimientosStock(v, f, e, lista));
+    ASSERT_TRUE(AgregaMovimientosStock(v, documento, f, e, lista));
     const ClsCmnCptes::ArgumentosStock &nc = recibidos.last();
     EXPECT_EQ(nc.LoteFijo, QStringLiteral("D-1"));
     EXPECT_EQ(nc.Aduana, QStringLiteral("ADU"));
@@ -306,7 +303,7 @@ TEST_F(Stock, CadaSentenciaEnSuElemento)
 {
     porSentencia = true;
     ADODB::Guion lista{ADODB::Sentencia{QStringLiteral("X"), {}}, ADODB::Sentencia{}};
-    ASSERT_TRUE(AgregaMovimientosStock(v, f, e, lista));
+    ASSERT_TRUE(AgregaMovimientosStock(v, documento, f, e, lista));
     ASSERT_EQ(lista.size(), 6);
     EXPECT_EQ(prueba::textos(lista),
               (QStringList{QStringLiteral("X"), QString(), QString(),
@@ -332,7 +329,7 @@ TEST_F(Stock, RepartoSinMovimientoSalvoComodato)
         e.mDevolucionEnComodato = c.comodato;
         recibidos.clear();
         ADODB::Guion lista{ADODB::Sentencia{}};
-        EXPECT_TRUE(AgregaMovimientosStock(v, f, e, lista));
+        EXPECT_TRUE(AgregaMovimientosStock(v, documento, f, e, lista));
         EXPECT_EQ(recibidos.size(), c.mueve ? 1 : 0) << c.reparto << c.descargaxReparto << c.comodato;
         EXPECT_EQ(noVacias(lista).size(), c.mueve ? 1 : 0);
     }
@@ -342,7 +339,7 @@ TEST_F(Stock, FallaDeLaActualizacion)
 {
     falla = true;
     ADODB::Guion lista{ADODB::Sentencia{QStringLiteral("X"), {}}, ADODB::Sentencia{}};
-    EXPECT_FALSE(AgregaMovimientosStock(v, f, e, lista));
+    EXPECT_FALSE(AgregaMovimientosStock(v, documento, f, e, lista));
     EXPECT_TRUE(f.mHayError);
     EXPECT_EQ(prueba::textos(lista), (QStringList{QStringLiteral("X"), QString()}));
     EXPECT_EQ(avisos, QStringList{QStringLiteral("Sin unidad de negocio")});

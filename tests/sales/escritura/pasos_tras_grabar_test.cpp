@@ -73,13 +73,13 @@ protected:
         ModGlobal::RegistraEdicionComprobante({}, {}, {}, false, true);
 
         tipo(QStringLiteral("FC"));
-        campo("SUCURSAL") = QStringLiteral("0001");
-        campo("NUMERO") = QStringLiteral("00000012");
-        campo("LETRA") = QStringLiteral("B");
-        campo("CUENTA") = QStringLiteral("CLI");
-        campo("NOMBRE") = QStringLiteral("Panadería D'Angelo");
-        campo("FECHA") = QStringLiteral("05/03/2024");
-        campo("CONDICIONIVA") = QStringLiteral("1");
+        g.documento.numero.sucursal = QStringLiteral("0001");
+        g.documento.numero.numero = QStringLiteral("00000012");
+        g.documento.numero.letra = QStringLiteral("B");
+        g.documento.cliente.cuenta = QStringLiteral("CLI");
+        g.documento.cliente.nombre = QStringLiteral("Panadería D'Angelo");
+        g.documento.encabezado.fecha = QDate(2024, 3, 5);
+        g.documento.cliente.condicionIva = QStringLiteral("1");
         tot.mTotal = Moneda(121);
         tot.mNetoGravado = Moneda(100);
         tot.mImporteIVA = Moneda(21);
@@ -121,10 +121,6 @@ protected:
         f.CmbTC = {ItemTC(caption, codigo)};
         f.ListIndex = 0;
         f.FNTC();
-    }
-    QString &campo(const char *dataField)
-    {
-        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
     }
     int n(const QString &sql)
     {
@@ -268,7 +264,7 @@ TEST_F(Pasos, LaImpresoraRecibeElDescuentoSegunLaLetra)
     tot.mNetoGravado = Moneda(90);
     for (const char *letra : {"B", "A"}) {
         fiscal->impresos.clear();
-        campo("LETRA") = QLatin1String(letra);
+        g.documento.numero.letra = QLatin1String(letra);
         PasosTrasGrabar(f, g, QString(), QString());
         ASSERT_EQ(fiscal->impresos.size(), 1u);
         const ImpresionFiscal &d = fiscal->impresos[0];
@@ -385,14 +381,8 @@ protected:
         articulos.setCols(ColArticulo::Columnas);
         articulos.setRows(1);
         tot.mRepuestosSinIVA = Moneda(100);
-        // The sale as the save took it.
-        doc.numero = {QStringLiteral("0001"), QStringLiteral("00000012"), QStringLiteral("B")};
-        doc.encabezado.fecha = QDate(2024, 3, 5);
-        doc.cliente.cuenta = QStringLiteral("CLI");
-        doc.cliente.nombre = QStringLiteral("Panadería D'Angelo");
-        doc.cliente.condicionIva = QStringLiteral("1");
         cmn = std::make_unique<ClsCmnCptes>();
-        d = std::make_unique<DocumentoAsiento>(f, doc, tot, *cmn);
+        d = std::make_unique<DocumentoAsiento>(f, g.documento, tot, *cmn);
         d->TC = QStringLiteral("FC");
         d->CuentaCpte = QStringLiteral("CLI");
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
@@ -445,7 +435,6 @@ protected:
     }
 
     GrillaFlex articulos;
-    DocumentoVenta doc;
     std::unique_ptr<ClsCmnCptes> cmn;
     std::unique_ptr<DocumentoAsiento> d;
     EstadoAsiento s;
