@@ -23,15 +23,10 @@ using namespace Ventas;
 // One mutual-aid entry of this workstation; the error, empty when it was committed.
 QString asientoMutual(DocumentoMutual &mutual)
 {
-    EstadoVentas f;
-    auto campo = [&f](const char *dataField) -> QString & {
-        return f.txtfields[std::size_t(f.IndiceCampo(QLatin1String(dataField)))].Text;
-    };
-    campo("FECHA") = QStringLiteral("10/12/2026");
-    campo("SUCURSAL") = QStringLiteral("0009");
-    campo("NUMERO") = QStringLiteral("00000001");
-    campo("LETRA") = QStringLiteral("A");
-    const EntradaAsientoMutuales e{f,         Moneda(100),         2026, QStringLiteral("   1"),
+    DocumentoVenta d;
+    d.encabezado.fecha = QDate(2026, 12, 10);
+    d.numero = {QStringLiteral("0009"), QStringLiteral("00000001"), QStringLiteral("A")};
+    const EntradaAsientoMutuales e{d,         Moneda(100),         2026, QStringLiteral("   1"),
                                    Moneda(1), QStringLiteral("FC")};
     DB_Dll &db = gDB_Dll();
     ADODB::Connection &cn = db.gCnn();

@@ -18,8 +18,6 @@ namespace Ventas {
 
 namespace {
 
-using AyudasVentas::textoCampo;
-
 Valor codigoMutual(const QString &v, int ancho)
 {
     return Valor(ToziJix2::FormatoCodigo(v, ancho));
@@ -55,7 +53,7 @@ ADODB::Sentencia lineaMutual(const EntradaAsientoMutuales &e, const DocumentoMut
     fila.valor("Detalle", Valor(detalle));
     fila.valor("Moneda", codigoMutual(e.mMonedaCpte4, 4));
     fila.valor("cotizacion", Valor(e.Cotiza));
-    const QString vendedor = textoCampo(e.f, "IdVendedor").trimmed();
+    const QString vendedor = e.documento.encabezado.vendedor.trimmed();
     fila.valor("IdVendedor", vendedor.isEmpty() ? Valor::Null() : codigoMutual(vendedor, 4));
     fila.valor("IdMotivo", Valor(motivo));
     const QString usuario = ModGlobal::gUsuarioLogeado.trimmed();
@@ -81,14 +79,14 @@ std::optional<ParadaAsiento> GeneraAsientoMutuales(const EntradaAsientoMutuales 
     if (m.TcMutual.isEmpty() || aFacturar.isEmpty() || aImputar.isEmpty())
         return std::nullopt;
 
-    const QString motivo = ToziJix2::FormatoCodigo(textoCampo(e.f, "IDMOTIVOVTA").trimmed(), 4);
+    const DocumentoVenta &d = e.documento;
+    const QString motivo = ToziJix2::FormatoCodigo(d.encabezado.motivo.trimmed(), 4);
     const QString periodo = QString::number(e.PeriodoFiscal).trimmed();
-    const QString fechaTexto = textoCampo(e.f, "FECHA").trimmed();
-    const auto fecha = Regional::leerFecha(fechaTexto);
-    if (!fecha)
+    if (!d.encabezado.fecha)
         return ParadaAsiento{
             QStringLiteral("La fecha del comprobante no es válida para el asiento de mutuales.")};
-    const QDate dia = fecha->date();
+    const QDate dia = *d.encabezado.fecha;
+    const QString fechaTexto = Regional::textoFecha(QDateTime(dia, QTime(0, 0)));
 
     // The entry number under the lock of its month, period and register type.
     const QString tipoReg = ast::ObtieneTipoRegCont(m.TcMutual, db);
@@ -114,10 +112,10 @@ std::optional<ParadaAsiento> GeneraAsientoMutuales(const EntradaAsientoMutuales 
     m.NumeroMutual = n.Numero;
     m.LetraMutual = n.Letra;
 
-    const QString detalle = ToziJix2::CortaTexto(
-        QStringLiteral("Por ") + e.FNTC + QStringLiteral("  ") + textoCampo(e.f, "sucursal") + u'-' +
-            textoCampo(e.f, "numero") + u'-' + textoCampo(e.f, "Letra"),
-        200);
+    const QString detalle =
+        ToziJix2::CortaTexto(QStringLiteral("Por ") + e.FNTC + QStringLiteral("  ") + d.numero.sucursal +
+                                 u'-' + d.numero.numero + u'-' + d.numero.letra,
+                             200);
     ADODB::Guion lineas{lineaMutual(e, m, {aImputar, "D", 1}, dia, asiento, tipoReg, motivo, detalle),
                         lineaMutual(e, m, {aFacturar, "H", 2}, dia, asiento, tipoReg, motivo, detalle)};
 

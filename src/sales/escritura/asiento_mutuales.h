@@ -33,7 +33,7 @@ struct DocumentoMutual {
 
 // The values of the save in progress the entry reads.
 struct EntradaAsientoMutuales {
-    const EstadoVentas &f;                         // header fields FECHA, IDMOTIVOVTA, IdVendedor, key
+    const DocumentoVenta &documento;               // its date, motive, seller and number
     Moneda Total;                                  // the document total, of every line
     int PeriodoFiscal = 0;                         // the fiscal period of the document's date
     QString mMonedaCpte4 = QStringLiteral("   1"); // the document's currency code

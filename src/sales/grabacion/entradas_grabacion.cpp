@@ -12,9 +12,8 @@ void EntradasGrabacion::enlazaAsiento(EstadoVentas &estado, DocumentoMutual &mut
     // document's own lines then name as their origin.
     if (!etapa.servicios.AsientoMutuales)
         etapa.servicios.AsientoMutuales = [this, &estado, &mutual](ADODB::Guion &lista) {
-            EntradaAsientoMutuales m{
-                estado,         venta.t.mTotal, venta.PeriodoFiscal, asiento.mMonedaCpte4,
-                asiento.Cotiza, estado.FNTC()};
+            EntradaAsientoMutuales m{g.documento,          venta.t.mTotal, venta.PeriodoFiscal,
+                                     asiento.mMonedaCpte4, asiento.Cotiza, estado.FNTC()};
             const auto p = GeneraAsientoMutuales(m, mutual, lista);
             documento.TCMutual = mutual.TcMutual;
             documento.SucursalMutual = mutual.SucursalMutual;

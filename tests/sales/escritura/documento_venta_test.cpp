@@ -6,6 +6,7 @@
 // and read back row by row.
 #include "sales/comun/documento_venta.h"
 #include "sales/escritura/aplicaciones_cpte.h"
+#include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/cabecera_cpte.h"
 #include "sales/escritura/notas_cpte.h"
 #include "sales/escritura/renglones_cpte.h"
@@ -15,6 +16,7 @@
 #include "db/modglobal_sesion.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
+#include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
 #include "sales/formulario/documento_venta_armado.h"
 #include "sales/totales/modelo_totales.h"
@@ -25,6 +27,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace documento_escrito {
 
@@ -80,7 +83,53 @@ struct Caso {
     // What the header row stores.
     const char *importe, *iva, *alicuota2, *iva2, *tcOrigen, *vence;
     int lineas, tareas;
+    // The accounting entry's lines, "account side amount" in sequence.
+    const char *asiento = "";
 };
+
+// The table of documents: cash, on account, A with two VAT rates, a credit note applied, a work-order
+// invoice, an electronic one with its granted code.
+std::vector<Caso> cuadroDeDocumentos()
+{
+    return {
+        {"contado", "FC", "000100000001B", "5", "1", [](DocumentoVenta &d) { d.totales.tienePagos = true; },
+         "", "", false, "121", "21", "0", "0", "", "", 1, 0, "1001 D 121 | IVA H 21 | REP H 100"},
+        {"cuenta corriente con vencimiento", "FC", "000100000002B", "5", "2",
+         [](DocumentoVenta &d) { d.encabezado.vencimiento = QDate(2026, 4, 9); }, "", "", false, "121", "21",
+         "0", "0", "", "2026-04-09", 1, 0, "1001 D 121 | IVA H 21 | REP H 100"},
+        {"A con dos alícuotas", "FC", "000100000003A", "1", "2",
+         [](DocumentoVenta &d) {
+             d.articulos << articulo(2, "B2", "1", "200", "10,5");
+             d.totales.articulos = d.totales.netoGravado = imp("300");
+             d.totales.iva2 = {imp("10,5"), imp("21")};
+             d.totales.total = imp("342");
+         },
+         "", "", false, "342", "21", "10,5", "21", "", "", 2, 0, "1001 D 342 | IVA H 42 | REP H 300"},
+        {"nota de crédito aplicada", "NC", "000100000004B", "5", "1",
+         [](DocumentoVenta &d) { d.encabezado.tipoBase = QStringLiteral("NC"); }, "FC", "000100000001B",
+         false, "121", "21", "0", "0", "FC", "", 1, 0, "1001 H 121 | IVA D 21 | REP D 100"},
+        {"factura de órdenes de trabajo", "FC", "000100000005B", "5", "2",
+         [](DocumentoVenta &d) {
+             d.articulos.clear();
+             for (int i : {1, 2}) {
+                 LineaTareaVenta t;
+                 t.fila = i;
+                 t.codigo = QStringLiteral("T%1").arg(i);
+                 t.descripcion = QStringLiteral("Service");
+                 t.minutos = 90;
+                 t.valorHora = t.valorHoraSinIva = imp("40");
+                 t.total = imp("60");
+                 d.tareas << t;
+             }
+             d.totales.articulos = Moneda();
+             d.totales.servicios = imp("120");
+         },
+         "OT", "000100000007X", false, "121", "21", "0", "0", "OT", "", 0, 2,
+         "1001 D 141 | IVA H 21 | SRV H 120"},
+        {"electrónica con CAE", "FC", "000200000006A", "1", "1", [](DocumentoVenta &) {}, "", "", true, "121",
+         "21", "0", "0", "", "", 1, 0, "1001 D 121 | IVA H 21 | REP H 100"},
+    };
+}
 
 class DocumentoEscrito : public prueba::ConEsquema {
 protected:
@@ -155,43 +204,7 @@ TEST_F(DocumentoEscrito, CadaDocumentoGuardaSusFilas)
         db->gCnn().Execute(QStringLiteral("INSERT INTO V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDTAREA) VALUES "
                                           "('OT', '000100000007X', ?)"),
                            {Valor(QLatin1String(tarea))});
-    const Caso casos[] = {
-        {"contado", "FC", "000100000001B", "5", "1", [](DocumentoVenta &d) { d.totales.tienePagos = true; },
-         "", "", false, "121", "21", "0", "0", "", "", 1, 0},
-        {"cuenta corriente con vencimiento", "FC", "000100000002B", "5", "2",
-         [](DocumentoVenta &d) { d.encabezado.vencimiento = QDate(2026, 4, 9); }, "", "", false, "121", "21",
-         "0", "0", "", "2026-04-09", 1, 0},
-        {"A con dos alícuotas", "FC", "000100000003A", "1", "2",
-         [](DocumentoVenta &d) {
-             d.articulos << articulo(2, "B2", "1", "200", "10,5");
-             d.totales.articulos = d.totales.netoGravado = imp("300");
-             d.totales.iva2 = {imp("10,5"), imp("21")};
-             d.totales.total = imp("342");
-         },
-         "", "", false, "342", "21", "10,5", "21", "", "", 2, 0},
-        {"nota de crédito aplicada", "NC", "000100000004B", "5", "1",
-         [](DocumentoVenta &d) { d.encabezado.tipoBase = QStringLiteral("NC"); }, "FC", "000100000001B",
-         false, "121", "21", "0", "0", "FC", "", 1, 0},
-        {"factura de órdenes de trabajo", "FC", "000100000005B", "5", "2",
-         [](DocumentoVenta &d) {
-             d.articulos.clear();
-             for (int i : {1, 2}) {
-                 LineaTareaVenta t;
-                 t.fila = i;
-                 t.codigo = QStringLiteral("T%1").arg(i);
-                 t.descripcion = QStringLiteral("Service");
-                 t.minutos = 90;
-                 t.valorHora = t.valorHoraSinIva = imp("40");
-                 t.total = imp("60");
-                 d.tareas << t;
-             }
-             d.totales.articulos = Moneda();
-             d.totales.servicios = imp("120");
-         },
-         "OT", "000100000007X", false, "121", "21", "0", "0", "OT", "", 0, 2},
-        {"electrónica con CAE", "FC", "000200000006A", "1", "1", [](DocumentoVenta &) {}, "", "", true, "121",
-         "21", "0", "0", "", "", 1, 0},
-    };
+    const std::vector<Caso> casos = cuadroDeDocumentos();
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
         DocumentoVenta d = factura();
@@ -453,6 +466,100 @@ TEST_F(DocumentoEscrito, ElFormularioDaConceptosAplicadoYPagos)
     EXPECT_FALSE(d.pagos[2].vencimiento.has_value());
     EXPECT_DOUBLE_EQ(d.pagos[2].clearing, 2);
     EXPECT_TRUE(d.pagos[3].codigo.isEmpty());
+}
+
+// The accounting entry of each document of the table, built from the same plain document and no
+// form: its lines on their sides, stored under the document's key, dated with its date, its due
+// date on every line and the customer's copy on the first.
+TEST_F(DocumentoEscrito, CadaDocumentoGuardaSuAsiento)
+{
+    for (const char *sql : {
+             "INSERT INTO V_TA_CPTE (CODIGO, DESCRIPCION, SISTEMA) VALUES ('FC', 'Factura', 'Vadoza')",
+             "INSERT INTO V_TA_CPTE (CODIGO, DESCRIPCION, SISTEMA) VALUES ('NC', 'Credito', 'Vadoza')",
+             "INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('VTA', 'Ventas')",
+             "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('FC', 'VTA')",
+             "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('NC', 'VTA')",
+             "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'EQU_FC', 'FC')",
+             "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'EQU_NC', 'NC')",
+             "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, DFI_IVARI) "
+             "VALUES ('   1', '   1', 'SRV', 'REP', 'OTR', 'IVA')",
+             "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, DFI_IVARI) "
+             "VALUES ('   1', '   5', 'SRV', 'REP', 'OTR', 'IVA')",
+             "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('IVA', 'IVA')",
+         })
+        db->gCnn().Execute(QString::fromUtf8(sql), {});
+    ClsCmnCptes cmn;
+    EstadoVentas f;
+    for (const Caso &k : cuadroDeDocumentos()) {
+        SCOPED_TRACE(k.nombre);
+        DocumentoVenta d = factura();
+        k.ajusta(d);
+        const QString clave = QLatin1String(k.clave);
+        d.numero = {clave.mid(0, 4), clave.mid(4, 8), clave.mid(12, 1)};
+        clsTotales t;
+        t.mRepuestosSinIVA = d.totales.articulos;
+        t.mServiciosSinIVA = d.totales.servicios;
+        t.mNetoGravado = d.totales.netoGravado;
+        t.mImporteIVA = d.totales.iva.importe;
+        t.mImporteIVA2 = d.totales.iva2.importe;
+        t.mTotal = t.mRepuestosSinIVA + t.mServiciosSinIVA + t.mImporteIVA + t.mImporteIVA2;
+
+        DocumentoAsiento documento(f, d, t, cmn);
+        documento.TC = QLatin1String(k.tc);
+        documento.CuentaCpte = d.cliente.cuenta.trimmed();
+        if (*k.apTc) {
+            documento.AP_TC = QLatin1String(k.apTc);
+            documento.AP_SucNroLetra = QLatin1String(k.apClave);
+        }
+        EstadoAsiento s;
+        s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
+        GrillaFlex articulos;
+        articulos.setCols(ColArticulo::Columnas);
+        VentaAsiento v(s, documento, t, articulos);
+        v.TC = v.FNTC = QLatin1String(k.tc);
+        v.CondIva = QLatin1String(k.condIva);
+        v.SucNroLetra = clave;
+        v.PeriodoFiscal = 2026;
+        ADODB::Guion lista{ADODB::Sentencia{}};
+        const auto parada = ArmaAsientoVenta(v, lista);
+        ASSERT_FALSE(parada) << parada->mensaje.toStdString();
+        bool huboError = false;
+        std::int32_t nativo = 0;
+        QString ejecutado, error;
+        ModGlobal::GActualizarDatoScript(lista, huboError, nativo, false, false, ejecutado, error, false);
+        ASSERT_FALSE(huboError) << error.toStdString();
+
+        const auto lineas = prueba::filasDe(
+            db->gCnn(),
+            QStringLiteral("SELECT * FROM MV_ASIENTOS WHERE TC = ? AND SUCURSAL = ? AND NUMERO = ? AND "
+                           "LETRA = ? ORDER BY SECUENCIA"),
+            {Valor(QLatin1String(k.tc)), Valor(d.numero.sucursal), Valor(d.numero.numero),
+             Valor(d.numero.letra)});
+        QStringList vistas;
+        for (const auto &l : lineas) {
+            vistas << l.value(QStringLiteral("CUENTA")).textoNoNulo().trimmed() + u' ' +
+                          l.value(QStringLiteral("DEBE-HABER")).textoNoNulo() + u' ' +
+                          l.value(QStringLiteral("IMPORTE")).CCur().texto();
+            EXPECT_EQ(l.value(QStringLiteral("FECHA")).CDate().date(), QDate(2026, 3, 10));
+            const Valor vence = l.value(QStringLiteral("VENCIMIENTO"));
+            if (*k.vence) {
+                EXPECT_EQ(vence.CDate().date(), QDate::fromString(QLatin1String(k.vence), Qt::ISODate));
+            } else {
+                EXPECT_TRUE(vence.esNull());
+            }
+            EXPECT_EQ(l.value(QStringLiteral("TC_ORIGEN")).textoNoNulo().trimmed(),
+                      *k.apTc ? QLatin1String(k.apTc) : QLatin1String(""));
+        }
+        EXPECT_EQ(vistas.join(QStringLiteral(" | ")), QLatin1String(k.asiento));
+        ASSERT_FALSE(lineas.isEmpty());
+        const QHash<QString, Valor> &primera = lineas.first();
+        EXPECT_EQ(primera.value(QStringLiteral("CABCUENTA")).textoNoNulo(), QStringLiteral("1001"));
+        EXPECT_EQ(primera.value(QStringLiteral("CABNOMBRE")).textoNoNulo(),
+                  QStringLiteral("Panadería D'Angelo"));
+        EXPECT_EQ(primera.value(QStringLiteral("CABCUIT")).textoNoNulo(), QStringLiteral("20123456786"));
+        EXPECT_EQ(primera.value(QStringLiteral("DETALLE")).textoNoNulo(),
+                  QStringLiteral("Entrega en O'Higgins 12"));
+    }
 }
 
 } // namespace documento_escrito

@@ -20,6 +20,8 @@
 
 #include "sales/formulario_grabacion_prueba.h"
 
+#include "sales/documento_prueba.h"
+
 #include <gtest/gtest.h>
 #include <QSet>
 
@@ -214,7 +216,8 @@ protected:
     // The element the entry adds, run as the save runs its script, in one transaction.
     std::optional<ParadaAsiento> generar(ADODB::Guion &lista, const QString &fntc = QStringLiteral("FC"))
     {
-        EntradaAsientoMutuales e{f, Moneda(1210), 2026, QStringLiteral("   1"), Moneda(1), fntc};
+        const DocumentoVenta d = prueba::documentoDe(f, c, *totales); // the document of the boxes
+        EntradaAsientoMutuales e{d, Moneda(1210), 2026, QStringLiteral("   1"), Moneda(1), fntc};
         ADODB::Connection &cn = db->gCnn();
         cn.BeginTrans();
         const auto p = GeneraAsientoMutuales(e, mutual, lista, *db);
