@@ -56,10 +56,10 @@ public:
         e.PreparaFCElectronica = [this](ADODB::Guion &sql, QString &mensaje,
                                         Ventas::AutorizacionElectronica &o,
                                         std::chrono::milliseconds limite) {
-            FE::FormularioFE fe;
-            fe.Sucursal = campo("SUCURSAL");
-            fe.Numero = campo("NUMERO");
-            fe.Letra = campo("LETRA");
+            FE::FormularioFE fe; // as the form asks: the number the save took, from its document
+            fe.Sucursal = g.documento.numero.sucursal;
+            fe.Numero = g.documento.numero.numero;
+            fe.Letra = g.documento.numero.letra;
             fe.Fecha = campo("FECHA");
             fe.DocumentoTipo = QStringLiteral("1");
             fe.DocumentoNumero = QStringLiteral("30-71234567-1");

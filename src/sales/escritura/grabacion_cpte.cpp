@@ -62,8 +62,9 @@ using Documento::registrarFalla;
 // The save of one document: the steps in order over the working state g.w.
 class Grabacion {
 public:
-    Grabacion(EstadoVentas &estado, GrabacionVentas &grabacion)
-        : f(estado), g(grabacion), w(grabacion.w), s(grabacion.servicios), db(gDB_Dll()), tubo(db)
+    Grabacion(EstadoVentas &estado, GrabacionVentas &grabacion, bool &numeroTomado)
+        : f(estado), g(grabacion), w(grabacion.w), s(grabacion.servicios), db(gDB_Dll()), tubo(db),
+          tomado(numeroTomado)
     {
         // The two passes on the document kit's pipeline (document/grabacion/grabacion_documento.h).
         tubo.preparar = [this] { return prepara(); };
@@ -183,9 +184,9 @@ private:
         trampa(e, falla);
     }
 
-    // The number under the books' lock, into the header boxes; a modification keeps its key.
-    // The number comes from the document (as the boxes showed it when it was built) and is set in
-    // it; the header boxes show it too, for the writers that still name it by its box.
+    // The number under the books' lock; a modification keeps its key. The number comes from the
+    // document (as the boxes showed it when it was built) and is set in it, where every writer reads
+    // it; the header boxes show it once the save returns.
     bool asignaNumero()
     {
         NumeroVenta &numero = g.documento.numero;
@@ -198,7 +199,7 @@ private:
         if (!n.ok)
             return parar([&] { n.avisar(w.TC); });
         numero = {n.Sucursal, n.Numero, n.Letra};
-        MuestraNumero(f, numero);
+        tomado = true;
         SucNroLetra = n.Sucursal + n.Numero + n.Letra;
         return true;
     }
@@ -526,6 +527,7 @@ private:
     QString SucNroLetra;
     ADODB::Guion ListaDeSentencias;
     QString lote; // the joined batch, as the error row keeps it and the point-of-sale replay runs it
+    bool &tomado; // a number was taken from the books (it stays taken when a later step fails)
 };
 
 } // namespace
@@ -565,10 +567,21 @@ void ActualizarDatos(EstadoVentas &f, GrabacionVentas &g)
 {
     // Before the transaction, a failing step has met the checks' own trap; what still escapes (a
     // header box that raises) is told, and the save counts as failed.
+    bool numeroTomado = false;
     try {
-        Grabacion(f, g).ejecutar();
+        Grabacion(f, g, numeroTomado).ejecutar();
     } catch (const ModGlobal::InterrupcionDePrograma &) {
         throw;
+    } catch (const ErrorVB &e) {
+        ModGlobal::ManejaError(e, vbOKOnly + vbCritical, QStringLiteral("ActualizarDatos"));
+        f.mHayError = true;
+    }
+    // The number taken, in the header boxes once the save is over: the operator sees it, and a
+    // renumbering or the next attempt starts from it (also after a step that failed later).
+    if (!numeroTomado)
+        return;
+    try {
+        MuestraNumero(f, g.documento.numero);
     } catch (const ErrorVB &e) {
         ModGlobal::ManejaError(e, vbOKOnly + vbCritical, QStringLiteral("ActualizarDatos"));
         f.mHayError = true;

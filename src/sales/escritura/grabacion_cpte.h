@@ -245,9 +245,10 @@ struct GrabacionVentas {
 // nothing is written then but the AUX_ERR row and action row of the failure) or a step after the
 // commit failed; with g.mRenumerar when the number was found taken (the key stored meanwhile, the
 // code already granted, the agency expecting another number), to be saved again under a new one.
-// The header boxes SUCURSAL, NUMERO and LETRA take the number allocated; in a modification mode
-// (mModificacionRemitos, -Pedidos, -Facturas, -Recepcion) the key comes from them and nothing is
-// allocated or recorded.
+// The number allocated is set in g.documento.numero, where the writers read it, and shown in the
+// header boxes SUCURSAL, NUMERO and LETRA once the save is over (also when a later step failed); in
+// a modification mode (mModificacionRemitos, -Pedidos, -Facturas, -Recepcion) the key is the
+// document's and nothing is allocated, recorded or shown.
 void ActualizarDatos(EstadoVentas &f, GrabacionVentas &g);
 
 // The document's key shown in the header boxes SUCURSAL, NUMERO and LETRA: the one place the save's

@@ -138,7 +138,8 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
             [this, &g, vencimiento = textoVencimiento(d)](ADODB::Guion &SqleFC, QString &Mensaje,
                                                           AutorizacionElectronica &Otorgada,
                                                           std::chrono::milliseconds Limite) {
-                preparaFCElectronica(SqleFC, Mensaje, Otorgada, Limite, g.w.gCpteAsociado, vencimiento);
+                preparaFCElectronica(SqleFC, Mensaje, Otorgada, Limite, g.w.gCpteAsociado, vencimiento,
+                                     g.documento.numero);
             };
 
     Servicios::exigir("ServiciosGrabacion", sinLlenar(s));
@@ -244,20 +245,21 @@ void FrmMvVadoza::PreparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
                                        std::chrono::milliseconds Limite, const QString &Aplicado)
 {
     preparaFCElectronica(SqleFC, Mensaje, Otorgada, Limite, Aplicado,
-                         lblDescVencimiento ? lblDescVencimiento->text() : QString());
+                         lblDescVencimiento ? lblDescVencimiento->text() : QString(),
+                         {texto(estado, "sucursal"), texto(estado, "numero"), texto(estado, "letra")});
 }
 
 void FrmMvVadoza::preparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
                                        Ventas::AutorizacionElectronica &Otorgada,
                                        std::chrono::milliseconds Limite, const QString &Aplicado,
-                                       const QString &DescVencimiento)
+                                       const QString &DescVencimiento, const Ventas::NumeroVenta &Numero)
 {
     if (!totales)
         totales = std::make_shared<clsTotales>();
     ModFacturacionElectronica::FormularioFE fe;
-    fe.Sucursal = texto(estado, "sucursal");
-    fe.Numero = texto(estado, "numero");
-    fe.Letra = texto(estado, "letra");
+    fe.Sucursal = Numero.sucursal;
+    fe.Numero = Numero.numero;
+    fe.Letra = Numero.letra;
     fe.Fecha = texto(estado, "FECHA");
     fe.DocumentoTipo = texto(estado, "DOCUMENTOTIPO");
     fe.DocumentoNumero = texto(estado, "DOCUMENTONUMERO");

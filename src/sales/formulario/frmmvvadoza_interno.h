@@ -665,10 +665,12 @@ public:
     void PreparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
                               Ventas::AutorizacionElectronica &Otorgada, std::chrono::milliseconds Limite,
                               const QString &Aplicado);
-    // The same with the due-date caption as the save's inputs hold it (no widget is read).
+    // The same with the due-date caption and the document's number as the save's inputs hold them
+    // (no widget is read; the header boxes show the number only once the save returns).
     void preparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
                               Ventas::AutorizacionElectronica &Otorgada, std::chrono::milliseconds Limite,
-                              const QString &Aplicado, const QString &DescVencimiento);
+                              const QString &Aplicado, const QString &DescVencimiento,
+                              const Ventas::NumeroVenta &Numero);
     // The supplier-return mode's pending note (asks the operator through MostrarAsientoNDPRoNCPE).
     void DatosDevolucionProveedores();
     // The form caption of the command bar's entry (every command).

@@ -1189,7 +1189,8 @@ TEST_F(Grabacion, EtapaDelAsientoDeVenta)
             ++preparaciones;
             return std::nullopt;
         }
-        clave = campo("SUCURSAL") + campo("NUMERO") + campo("LETRA");
+        const NumeroVenta &n = g.documento.numero; // the number taken, as the save's stages read it
+        clave = n.sucursal + n.numero + n.letra;
         lista << ADODB::Sentencia{
             QStringLiteral("INSERT INTO AUX_ERR (Proceso, Descripcion) VALUES ('asiento', 'prueba')"), {}};
         return std::nullopt;
@@ -1267,7 +1268,12 @@ protected:
         EXPECT_EQ(contador("FC"), 41);
         EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
     }
-    QString clave() { return campo("SUCURSAL") + campo("NUMERO") + campo("LETRA"); }
+    // The document's key as the save took it (the stages read it from the document).
+    QString clave()
+    {
+        const NumeroVenta &n = g.documento.numero;
+        return n.sucursal + n.numero + n.letra;
+    }
 
     // The tax agency's answers, as the electronic invoicing seam gives them.
     enum class Afip { Otorga, Rechaza, Numeracion, Tarde };
