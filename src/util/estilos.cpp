@@ -62,6 +62,9 @@ QString hojaDe(const Colores &c)
         " background-color: %2; color: %5; selection-background-color: %4; selection-color: white; }\n"
         "QLineEdit, QTextEdit, QPlainTextEdit, QComboBox { border: 1px solid %3; border-radius: 2px; "
         "padding: 1px 3px; }\n"
+        // The boxes are as tall as the font: the room above and below goes to the accents over the
+        // capitals (Ñ, Á).
+        "QLineEdit { padding: 0px 3px; }\n"
         "QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus { border: 1px solid %4; }\n"
         "QPushButton { border: 1px solid %3; border-radius: 3px; padding: 3px 6px;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %6, stop:1 %7); }\n"
