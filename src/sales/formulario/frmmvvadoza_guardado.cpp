@@ -201,17 +201,17 @@ void FrmMvVadoza::instalaServiciosTransaccion()
         sa.LimpiarGrid = [this] { LimpiarGrid(); };
     // The documents gathered by the consolidated pick, linked and finalised.
     if (!sa.AplicaCptesAgrupados)
-        sa.AplicaCptesAgrupados = [this](ADODB::Guion &lista, const QString &tc, const QString &id) {
-            const int cuenta = estado.IndiceCampo(QStringLiteral("CUENTA"));
-            ActualizaAplicacionCptesOrigen(lista, tc, id, area.MSFlexGrid3, estado.lblTC,
-                                           cuenta < 0 ? QString()
-                                                      : estado.txtfields[std::size_t(cuenta)].Text);
+        sa.AplicaCptesAgrupados = [](const Ventas::DocumentoVenta &d, ADODB::Guion &lista, const QString &tc,
+                                     const QString &id) {
+            ActualizaAplicacionCptesOrigen(lista, tc, id, d.otrosConceptos, d.encabezado.tipoAplicado,
+                                           d.cliente.cuenta);
         };
     // The mutual-aid vouchers of the other-concepts lines, marked with the document.
     if (!sa.ScriptMutualesFacturadas)
-        sa.ScriptMutualesFacturadas = [this](const QString &id, bool &tiene, QString &rechazo) {
+        sa.ScriptMutualesFacturadas = [](const Ventas::DocumentoVenta &d, const QString &id, bool &tiene,
+                                         QString &rechazo) {
             ADODB::Sentencia marca =
-                Mutuales::ActualizaMutualesFacturadas(area.MSFlexGrid3, id.trimmed(), tiene, rechazo);
+                Mutuales::ActualizaMutualesFacturadas(d.otrosConceptos, id.trimmed(), tiene, rechazo);
             return marca.texto.isEmpty() ? ADODB::Guion{} : ADODB::Guion{std::move(marca)};
         };
     // The received vouchers a credit note settles, the tasks and work orders an invoice bills.
