@@ -57,9 +57,11 @@ public:
                                         Ventas::AutorizacionElectronica &o,
                                         std::chrono::milliseconds limite) {
             FE::FormularioFE fe;
-            fe.Sucursal = campo("SUCURSAL");
-            fe.Numero = campo("NUMERO");
-            fe.Letra = campo("LETRA");
+            // The document as the save holds it: its number taken under the books' lock.
+            const Ventas::NumeroVenta &n = g.documento.numero;
+            fe.Sucursal = n.sucursal;
+            fe.Numero = n.numero;
+            fe.Letra = n.letra;
             fe.Fecha = campo("FECHA");
             fe.DocumentoTipo = QStringLiteral("1");
             fe.DocumentoNumero = QStringLiteral("30-71234567-1");

@@ -665,10 +665,11 @@ public:
     void PreparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
                               Ventas::AutorizacionElectronica &Otorgada, std::chrono::milliseconds Limite,
                               const QString &Aplicado);
-    // The same with the due-date caption as the save's inputs hold it (no widget is read).
-    void preparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
+    // The same from the document being saved: its number, date, customer, article lines and due date
+    // (no header box or grid cell is read).
+    void preparaFCElectronica(const Ventas::DocumentoVenta &d, ADODB::Guion &SqleFC, QString &Mensaje,
                               Ventas::AutorizacionElectronica &Otorgada, std::chrono::milliseconds Limite,
-                              const QString &Aplicado, const QString &DescVencimiento);
+                              const QString &Aplicado);
     // The supplier-return mode's pending note (asks the operator through MostrarAsientoNDPRoNCPE).
     void DatosDevolucionProveedores();
     // The form caption of the command bar's entry (every command).
