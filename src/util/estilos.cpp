@@ -63,7 +63,7 @@ QString hojaDe(const Colores &c)
         "QLineEdit, QTextEdit, QPlainTextEdit, QComboBox { border: 1px solid %3; border-radius: 2px; "
         "padding: 1px 3px; }\n"
         "QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus { border: 1px solid %4; }\n"
-        "QPushButton { border: 1px solid %3; border-radius: 3px; padding: 3px 10px;"
+        "QPushButton { border: 1px solid %3; border-radius: 3px; padding: 3px 6px;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %6, stop:1 %7); }\n"
         "QPushButton:hover { border-color: %4; }\n"
         "QPushButton:pressed { background: %7; }\n"
@@ -77,7 +77,8 @@ QString hojaDe(const Colores &c)
         " border: 1px solid %3; padding: 2px 4px; }\n"
         "*[plano=\"true\"] { border-radius: 0px; }\n"
         "QPushButton[plano=\"true\"] { background: %6; }\n"
-        "QPushButton[plano=\"true\"]:hover { background: %2; }\n");
+        "QPushButton[plano=\"true\"]:hover { background: %2; }\n"
+        "QPushButton[compacto=\"true\"] { padding: 3px 2px; }\n");
     return h.arg(QLatin1String(c.fondo), QLatin1String(c.campo), QLatin1String(c.borde),
                  QLatin1String(c.acento), QLatin1String(c.texto), QLatin1String(c.botonArriba),
                  QLatin1String(c.botonAbajo));

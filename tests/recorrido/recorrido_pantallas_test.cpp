@@ -27,6 +27,7 @@
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "sales/totales/modmediosdepago.h"
 #include "startup/configuracion.h"
+#include "util/listview_reporte.h"
 #include "weighing/empaque/frmempaque2024.h"
 #include "weighing/romaneo/estacion/frmconfirmatropa.h"
 
@@ -431,6 +432,15 @@ public:
             EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
             EXPECT_LE(b->geometry().right(), consulta->width()) << b->text().toStdString();
         }
+        // The list as a search leaves it: codes, descriptions and prices whole.
+        operador.ejecuta([&] { QTest::mouseClick(consulta->CmdBuscar, Qt::LeftButton); });
+        esperar(50);
+        EXPECT_GT(consulta->ListView1->model()->rowCount(), 0);
+        for (const QSize pantalla : PantallasRevisadas) {
+            mostrarEnPantalla(consulta, pantalla);
+            fallas << revisarPestanas(consulta, consulta->SSTab2,
+                                      enPantalla("consulta de artículos con su lista", pantalla));
+        }
         operador.ejecuta([&] { QTest::mouseClick(consulta->chkImagenes, Qt::LeftButton); });
         ASSERT_TRUE(consulta->chkImagenes->isChecked());
         fallas << revisarEnPantallas(consulta, "catálogo de artículos");
@@ -469,6 +479,9 @@ public:
             e.MostrarAntes = true;
             e.TC = QStringLiteral("FC");
             e.FijarCampo(QStringLiteral("Para"), QStringLiteral("cliente@correo.com"));
+            e.FijarCampo(QStringLiteral("Asunto"), QStringLiteral("Factura 0001-00000002 B"));
+            e.Ctl().txtAttach->setText(
+                QStringLiteral("/home/empresa/.local/share/gestion/comprobantes/Fc 0001-00000002 B.pdf;"));
             e.Mostrar();
             DescargaFrmEnviar();
         });
@@ -722,6 +735,12 @@ TEST(RevisionPantalla, EncuentraLoCortadoLoTapadoYLosDecimales)
         auto *detalle = new QWidget(&ventana);
         detalle->setGeometry(0, conFallas ? 80 : 330, 600, 60);
         (new QPushButton(QStringLiteral("Grabar"), detalle))->setGeometry(500, 10, 80, 30);
+        // A command button a little wider than its caption: its border and padding leave the
+        // caption less room than that.
+        auto *consultar = new QPushButton(QStringLiteral("Consultar artículos"), &ventana);
+        consultar->setStyleSheet(QStringLiteral("border: 1px solid gray; padding: 3px 6px;"));
+        const int caption = consultar->fontMetrics().horizontalAdvance(consultar->text());
+        consultar->setGeometry(300, 360, conFallas ? caption + 6 : consultar->sizeHint().width(), 30);
     };
     for (const bool conFallas : {true, false}) {
         SCOPED_TRACE(conFallas ? "con fallas" : "sin fallas");
@@ -734,7 +753,7 @@ TEST(RevisionPantalla, EncuentraLoCortadoLoTapadoYLosDecimales)
              {"texto cortado: QLabel «Pulse ESC", "decimales con punto: QLabel «2.00»",
               "texto recortado: QLabel «Consumi…»", "texto recortado: QLabel «Ciudad De Buenos Aires»",
               "título recortado «Consult", "valor cortado «Consumidor»", "valor cortado «1.234,50»",
-              "tapa a QCheckBox «Articulos»"}) {
+              "tapa a QCheckBox «Articulos»", "caption cortado: QPushButton «Consultar artículos»"}) {
             EXPECT_EQ(fallas.contains(QString::fromUtf8(falla)), conFallas) << falla << "\n"
                                                                             << fallas.toStdString();
         }

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTableView>
 #include <QTabWidget>
 #include <QTextDocument>
@@ -120,14 +121,25 @@ QString noCabe(const QWidget *w)
     if (const auto *b = qobject_cast<const QAbstractButton *>(w)) {
         if (b->text().trimmed().isEmpty() || !b->icon().isNull())
             return QString();
-        // A push button's size hint holds the style's least width; its caption needs its text (every
-        // line of it) and the button's margin and frame.
-        int necesita = b->sizeHint().width();
-        if (qobject_cast<const QPushButton *>(b))
-            necesita = b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width() +
-                       b->style()->pixelMetric(QStyle::PM_ButtonMargin) +
-                       2 * b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-        return necesita > b->width() ? QStringLiteral("caption cortado") : QString();
+        // A push button's size hint holds the style's least width, wider than its caption needs;
+        // its caption (every line of it) is drawn in the room the style leaves inside the frame.
+        if (const auto *p = qobject_cast<const QPushButton *>(b)) {
+            QStyleOptionButton opcion;
+            opcion.initFrom(p);
+            opcion.text = p->text();
+            if (p->autoDefault())
+                opcion.features |= QStyleOptionButton::AutoDefaultButton;
+            if (p->isDefault())
+                opcion.features |= QStyleOptionButton::DefaultButton;
+            if (p->isFlat())
+                opcion.features |= QStyleOptionButton::Flat;
+            if (p->menu())
+                opcion.features |= QStyleOptionButton::HasMenu;
+            const QRect sitio = p->style()->subElementRect(QStyle::SE_PushButtonContents, &opcion, p);
+            const QSize texto = p->fontMetrics().size(Qt::TextShowMnemonic, p->text());
+            return texto.width() > sitio.width() ? QStringLiteral("caption cortado") : QString();
+        }
+        return b->sizeHint().width() > b->width() ? QStringLiteral("caption cortado") : QString();
     }
     if (const auto *e = qobject_cast<const QLineEdit *>(w)) {
         // The boxes of codes and short values show what they hold whole; a longer text shows its

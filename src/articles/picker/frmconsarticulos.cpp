@@ -32,6 +32,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <tuple>
 
 // ---- ImagenesArticulos -----------------------------------------------------------------------------
 
@@ -97,6 +98,8 @@ FrmConsArticulos::FrmConsArticulos(QWidget *parent, Entorno entorno)
     consulta.AjustaColumnas = [this] { AjustaColumnas(); };
     consulta.MuestraArticulos = [this] { SSTab2->setCurrentIndex(0); };
     ListView1->setModelo(&consulta.ListView1);
+    // A search's rows may hold a price, a code or a classification wider than the column's share.
+    connect(&consulta.ListView1, &QAbstractItemModel::rowsInserted, this, [this] { AjustaColumnas(); });
     ListView1->setIconos([this](int indice) -> QIcon {
         if (consulta.listaCatalogo())
             return QIcon(ImageArticulos.imagen(indice));
@@ -194,13 +197,20 @@ void FrmConsArticulos::crearControles()
     lugar(CmdAceptarBusqueda, 2250, 300, 420, 315);
     CmdCerrarBusqueda = new QPushButton(QStringLiteral("X"), FrmBuscar);
     lugar(CmdCerrarBusqueda, 2700, 300, 360, 315);
+    // Two buttons of a letter or two beside the box: their captions need all the room they have.
+    for (QPushButton *b : {CmdAceptarBusqueda, CmdCerrarBusqueda})
+        b->setProperty("compacto", true);
 
     SSTab1 = new QTabWidget(this);
     nombrar(SSTab1, "SSTab1");
     TreeView1 = new QTreeWidget;
     TreeView2 = new QTreeWidget;
-    TreeView1->setHeaderHidden(true);
-    TreeView2->setHeaderHidden(true);
+    // A long classification name shows whole, the tree scrolling sideways to it.
+    for (QTreeWidget *arbol : {TreeView1, TreeView2}) {
+        arbol->setHeaderHidden(true);
+        arbol->header()->setStretchLastSection(false);
+        arbol->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
     SSTab1->addTab(TreeView1, QStringLiteral("&Rubros"));
     SSTab1->addTab(TreeView2, QStringLiteral("&Familias"));
     FrmFiltros = new QGroupBox(QStringLiteral("Filtros Avanzados"), this);
@@ -268,6 +278,14 @@ void FrmConsArticulos::crearControles()
     txtFields[10] = caja(borrador, "DETALLE", QStringLiteral("Observaciones"), 50);
     lugar(txtFields[10], 1440, 720, 3615, 285);
     ToziJix2::FijaIndiceDeControl(txtFields[10], 10);
+    // Each box's caption on its left.
+    for (const auto &[indice, arriba, texto] :
+         {std::tuple{9, 360, "Nombre:"}, std::tuple{10, 720, "Observaciones:"}}) {
+        auto *rotulo = new QLabel(QString::fromUtf8(texto), borrador);
+        rotulo->setBuddy(txtFields[indice]);
+        rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lugar(rotulo, 0, arriba, 1400, 285);
+    }
     CmdVaciar = new QPushButton(QStringLiteral("Vaciar"), borrador);
     CmdVaciar->setObjectName(QStringLiteral("CmdVaciar"));
     CmdVaciar->setToolTip(QStringLiteral("Borra todos los Items ingresados"));
@@ -377,6 +395,9 @@ void FrmConsArticulos::aplicarGeometria()
     FrmBuscar->setGeometry(derecha - std::max(FrmBuscar->width(), titulo), FrmBuscar->y(),
                            std::max(FrmBuscar->width(), titulo), FrmBuscar->height());
     FrmBC->move(FrmBuscar->x() - FrmBC->width(), FrmBC->y());
+    // The draft's last command, alone at the end of its row, as wide as its caption needs.
+    CmdSolicitudCpra->resize(std::max(CmdSolicitudCpra->width(), CmdSolicitudCpra->sizeHint().width()),
+                             CmdSolicitudCpra->height());
     // «Modo catálogo» stands on the free end of the list's tab row.
     chkImagenes->raise();
     for (const char *n : {"frmImgCatalogo", "LblSimilares", "MSFlexGrid1"})
@@ -546,19 +567,34 @@ void FrmConsArticulos::AjustaColumnas()
 {
     ModGlobal::TrampaErrores t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("AjustaColumnas"));
     const auto anchos = ConsArticulos::AjustaColumnasLista(double(SSTab2->width()) * TwipsPorPixelPicker);
-    // Each column its share of the list, and never narrower than its title.
+    // Each column its share of the list, and never narrower than its title nor than the short values
+    // (a price, a code, a classification) of the first rows: those are read whole. A description of
+    // several words may show its start.
     const QHeaderView *cabecera = ListView1->header();
     const int margen = 2 * cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin) + 4;
+    const QAbstractItemModel *modelo = ListView1->model();
+    const int filas = modelo ? std::min(modelo->rowCount(), 200) : 0;
+    const QFontMetrics fm = ListView1->fontMetrics();
     for (int i = 0; i < int(anchos.size()); ++i)
         t.paso([&] {
             if (i >= consulta.ListView1.CantidadColumnas())
                 return;
             const QString titulo =
-                ListView1->model() ? ListView1->model()->headerData(i, Qt::Horizontal).toString().trimmed()
-                                   : QString();
-            ListView1->setColumnWidth(i,
-                                      std::max(int(anchos[size_t(i)] / TwipsPorPixelPicker),
-                                               cabecera->fontMetrics().horizontalAdvance(titulo) + margen));
+                modelo ? modelo->headerData(i, Qt::Horizontal).toString().trimmed() : QString();
+            int ancho = std::max(int(anchos[size_t(i)] / TwipsPorPixelPicker),
+                                 cabecera->fontMetrics().horizontalAdvance(titulo) + margen);
+            if (ancho <= 4)
+                return ListView1->setColumnWidth(i, ancho);
+            for (int f = 0; f < filas; ++f) {
+                const QModelIndex celda = modelo->index(f, i);
+                const QString texto = celda.data().toString().trimmed();
+                if (texto.isEmpty() || (texto.contains(u' ') && texto.size() > 12))
+                    continue;
+                const int icono =
+                    celda.data(Qt::DecorationRole).isNull() ? 0 : ListView1->iconSize().width() + 6;
+                ancho = std::max(ancho, fm.horizontalAdvance(texto) + margen + icono);
+            }
+            ListView1->setColumnWidth(i, ancho);
         });
 }
 

@@ -21,6 +21,7 @@
 #include "util/archivos_base.h"
 #include "util/msgboxtemporal.h"
 
+#include <algorithm>
 #include <memory>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -84,6 +85,21 @@ QLineEdit *caja(QWidget *padre, const QString &nombre, const QRect &r, int largo
     if (largo > 0)
         l->setMaxLength(largo);
     return l;
+}
+
+// The caption of a box at its left, ending just before it; a caption wider than the room left of the
+// box moves the box's left edge, its right edge staying where it was.
+void rotular(QWidget *padre, const QString &texto, QWidget *caja)
+{
+    auto *l = new QLabel(texto, padre);
+    l->setBuddy(caja);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int ancho = l->sizeHint().width();
+    QRect r = caja->geometry();
+    const int izquierda = std::max(r.left(), ancho + 8);
+    r.setLeft(izquierda);
+    caja->setGeometry(r);
+    l->setGeometry(izquierda - ancho - 4, r.top(), ancho, r.height());
 }
 
 } // namespace
@@ -160,6 +176,8 @@ void FrmEnviar::crearControles()
     m_c.txtfields << caja(m_c.frameDatos, QStringLiteral("txtfields"), twips(720, 240, 5000, 285), 150);
     m_c.txtfields[0]->setStyleSheet(QStringLiteral("background: #E0E0E0;"));
     m_c.txtfields << caja(m_c.frameDatos, QStringLiteral("txtfields"), twips(720, 600, 5000, 285), 150);
+    rotular(m_c.frameDatos, QStringLiteral("De:"), m_c.txtfields[0]);
+    rotular(m_c.frameDatos, QStringLiteral("Para:"), m_c.txtfields[1]);
     m_c.TxtNombre = caja(m_c.frameDatos, QStringLiteral("TxtNombre"), twips(6000, 240, 5600, 285));
     m_c.TxtNombre->setToolTip(QStringLiteral("Nombre del contacto"));
     m_c.TxtCargo = caja(m_c.frameDatos, QStringLiteral("TxtCargo"), twips(6000, 600, 2700, 285));
@@ -169,7 +187,15 @@ void FrmEnviar::crearControles()
 
     m_c.frameMensaje = marco(this, QStringLiteral("Mensaje"), twips(120, 2520, 11775, 6420));
     m_c.txtfields << caja(m_c.frameMensaje, QStringLiteral("txtfields"), twips(720, 360, 10920, 285), 250);
+    rotular(m_c.frameMensaje, QStringLiteral("Asunto:"), m_c.txtfields[2]);
     m_c.txtAttach = caja(m_c.frameMensaje, QStringLiteral("txtAttach"), twips(5400, 720, 3990, 285));
+    // A long path shows its start while the operator is not in the box; the whole path is its tip.
+    connect(m_c.txtAttach, &QLineEdit::textChanged, this, [this](const QString &ruta) {
+        m_c.txtAttach->setToolTip(ruta);
+        if (!m_c.txtAttach->hasFocus())
+            m_c.txtAttach->setCursorPosition(0);
+    });
+    rotular(m_c.frameMensaje, QStringLiteral("Adjunto:"), m_c.txtAttach);
     m_c.txtAttach->setStyleSheet(QStringLiteral("background: #C0FFC0;"));
     m_c.txtAttach->setProperty("DataField", QStringLiteral("Adjunto"));
     m_c.cmdBrowse = new QPushButton(QStringLiteral("Agregar"), m_c.frameMensaje);
