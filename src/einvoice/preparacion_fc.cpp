@@ -427,7 +427,7 @@ QString ItemsFactura(const QList<RenglonFE> &renglones)
         t.replace(u'|', u' ').replace(u'@', u' ');
         return t.trimmed();
     };
-    auto numero = [](const QString &t) { return ToziJix2::TextoAImporte(t).textoInvariante(); };
+    auto numero = [](const Moneda &m) { return m.textoInvariante(); };
     QString items;
     for (const RenglonFE &r : renglones)
         items += QStringList{texto(r.Codigo), texto(r.Descripcion), numero(r.Cantidad), numero(r.Precio),

@@ -40,9 +40,12 @@ class clsTotales;
 
 namespace ModFacturacionElectronica {
 
-// An article line of the document, as the form's grid holds it (amounts as shown).
+// An article line of the document: its texts as typed, its amounts as read from what the grid shows.
 struct RenglonFE {
-    QString Codigo, Descripcion, Cantidad, Precio, Unidad, Descuento, Importe;
+    QString Codigo, Descripcion;
+    Moneda Cantidad, Precio;
+    QString Unidad;
+    Moneda Descuento, Importe;
 };
 
 // What the preparation reads of the sales form, and the currency it leaves on it.

@@ -375,11 +375,11 @@ TEST_F(ExportacionCAE, FacturaDeExportacionPreparadaDesdeElFormulario)
     form.NombreCliente = QStringLiteral(" Frigorífico O'Brien Ltd ");
     form.DomicilioCliente = QStringLiteral("Calle 1 | Montevideo @ Uruguay");
     form.IdImpositivo = QStringLiteral("55000002206");
-    form.Renglones = {
-        {QStringLiteral("A1"), QStringLiteral("Carne"), QStringLiteral("2"), QStringLiteral("250"),
-         QStringLiteral("7"), QStringLiteral("0"), QStringLiteral("500")},
-        {QStringLiteral("B2"), QStringLiteral("Cuero @ crudo | salado"), QStringLiteral("1,5"),
-         QStringLiteral("1.000,50"), QStringLiteral("7"), QStringLiteral("10"), QStringLiteral("1.490,75")}};
+    form.Renglones = {{QStringLiteral("A1"), QStringLiteral("Carne"), Moneda(2), Moneda(250),
+                       QStringLiteral("7"), Moneda(0), Moneda(500)},
+                      {QStringLiteral("B2"), QStringLiteral("Cuero @ crudo | salado"),
+                       Moneda::desdeDouble(1.5), Moneda::desdeDouble(1000.5), QStringLiteral("7"), Moneda(10),
+                       Moneda::desdeDouble(1490.75)}};
     clsTotales t;
     t.mTotal = Moneda(500);
     t.mNetoNoGravado = Moneda(500);

@@ -56,10 +56,12 @@ public:
         e.PreparaFCElectronica = [this](ADODB::Guion &sql, QString &mensaje,
                                         Ventas::AutorizacionElectronica &o,
                                         std::chrono::milliseconds limite) {
-            FE::FormularioFE fe; // as the form asks: the number the save took, from its document
-            fe.Sucursal = g.documento.numero.sucursal;
-            fe.Numero = g.documento.numero.numero;
-            fe.Letra = g.documento.numero.letra;
+            FE::FormularioFE fe;
+            // The document as the save holds it: its number taken under the books' lock.
+            const Ventas::NumeroVenta &n = g.documento.numero;
+            fe.Sucursal = n.sucursal;
+            fe.Numero = n.numero;
+            fe.Letra = n.letra;
             fe.Fecha = campo("FECHA");
             fe.DocumentoTipo = QStringLiteral("1");
             fe.DocumentoNumero = QStringLiteral("30-71234567-1");

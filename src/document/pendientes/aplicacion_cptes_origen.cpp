@@ -4,8 +4,6 @@
 
 #include "db/db_dll.h"
 #include "db/fila_sql.h"
-#include "document/grilla/columnas_grilla.h"
-#include "document/grilla/grilla_flex.h"
 #include "platform/ado.h"
 #include "platform/moneda.h"
 #include "util/scripts.h"
@@ -71,15 +69,14 @@ void agregaSentenciaOrigen(ADODB::Guion &lista, ADODB::Sentencia sentencia)
 } // namespace
 
 void ActualizaAplicacionCptesOrigen(ADODB::Guion &ListaDeSentencias, const QString &TC,
-                                    const QString &SucNroLetra, const GrillaFlex &MSFlexGrid3,
+                                    const QString &SucNroLetra, const QList<LineaOtroConcepto> &Lineas,
                                     const QString &lblTC, const QString &Cuenta)
 {
     const QString S = tipoCpteOrigen(lblTC);
-    const int filas = MSFlexGrid3.Rows();
-    for (int r = 1; r < filas; ++r) {
-        if (!esLineaCptesOrigen(MSFlexGrid3.TextMatrix(r, ColOtroConcepto::Clase)))
+    for (const LineaOtroConcepto &l : Lineas) {
+        if (!esLineaCptesOrigen(l.clase))
             continue;
-        const QStringList piezas = MSFlexGrid3.TextMatrix(r, ColOtroConcepto::Detalle).split(u',');
+        const QStringList piezas = l.detalle.split(u',');
         for (const QString &Id : piezas) {
             if (Id.size() != LargoIdCpteOrigen)
                 continue;

@@ -40,9 +40,14 @@ Valor valorMutual(ADODB::Recordset &rs, const char *campo)
     return i < 0 ? Valor::Null() : rs.Fields(i).Value();
 }
 
+bool esMarcaMutual(const QString &clase)
+{
+    return clase.compare(MarcaMutual, Qt::CaseInsensitive) == 0;
+}
+
 bool esLineaMutual(const GrillaFlex &g, int fila)
 {
-    return g.TextMatrix(fila, ColOtroConcepto::Clase).compare(MarcaMutual, Qt::CaseInsensitive) == 0;
+    return esMarcaMutual(g.TextMatrix(fila, ColOtroConcepto::Clase));
 }
 
 // Whether a line of the grid already holds that voucher.
@@ -171,19 +176,20 @@ void CargarMutuales(AnfitrionCargaPendiente &forma)
     }
 }
 
-ADODB::Sentencia ActualizaMutualesFacturadas(const GrillaFlex &MSFlexGrid3, const QString &IdComprobante,
-                                             bool &FacturaMutuales, QString &Rechazo, DB_Dll &db)
+ADODB::Sentencia ActualizaMutualesFacturadas(const QList<LineaOtroConcepto> &Lineas,
+                                             const QString &IdComprobante, bool &FacturaMutuales,
+                                             QString &Rechazo, DB_Dll &db)
 {
     std::set<qint64> claves;
     QStringList condiciones;
     QList<Valor> valoresClaves;
-    for (int f = 1; f < MSFlexGrid3.Rows(); ++f) {
+    for (const LineaOtroConcepto &l : Lineas) {
         QCoreApplication::processEvents();
-        if (!esLineaMutual(MSFlexGrid3, f))
+        if (!esMarcaMutual(l.clase))
             continue;
-        const std::optional<qint64> clave = claveMutual(MSFlexGrid3.TextMatrix(f, ColOtroConcepto::Libre));
+        const std::optional<qint64> clave = claveMutual(l.libre);
         if (!clave) {
-            Rechazo = QStringLiteral("La línea ") + QString::number(f) +
+            Rechazo = QStringLiteral("La línea ") + QString::number(l.fila) +
                       QStringLiteral(" de mutuales no indica un vale válido.");
             return {};
         }

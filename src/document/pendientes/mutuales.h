@@ -8,12 +8,16 @@
 //   Mutuales::CargarMutuales(forma);      // the toolbar's button 6, menu "Mutuales" (Ctrl+M)
 //   ...
 //   QString rechazo;                      // at save, inside the transaction
-//   const ADODB::Sentencia marca = Mutuales::ActualizaMutualesFacturadas(grilla, id, tieneMutuales, rechazo);
+//   const ADODB::Sentencia marca =
+//       Mutuales::ActualizaMutualesFacturadas(documento.otrosConceptos, id, tieneMutuales, rechazo);
 //   if (!rechazo.isEmpty()) ... roll back and tell it
 //
 // Keys and accounts enter every query bound, the marking statement's too.
 
 #include "db/db_dll.h"
+#include "document/pendientes/linea_otro_concepto.h"
+
+#include <QList>
 
 #include <QString>
 
@@ -33,13 +37,14 @@ inline const QString MarcaMutual = QStringLiteral("Mutual");
 // steps go to the general error handler ("CargarMutuales").
 void CargarMutuales(AnfitrionCargaPendiente &forma);
 
-// The marking statement of the save, its values bound: the vouchers of the grid's "Mutual" lines (case
-// ignored, not trimmed) take IdComprobante; an empty statement without such lines (FacturaMutuales
-// untouched), otherwise
+// The marking statement of the save, its values bound: the vouchers of the document's "Mutual" lines
+// (case ignored, not trimmed) take IdComprobante; an empty statement without such lines
+// (FacturaMutuales untouched), otherwise
 // FacturaMutuales is set. Inside an open transaction the vouchers are read under the vouchers'
 // lock: a voucher invoiced meanwhile by another document, or gone, leaves its reason in Rechazo
 // (and an empty statement is returned) so that the save rolls back.
-ADODB::Sentencia ActualizaMutualesFacturadas(const GrillaFlex &MSFlexGrid3, const QString &IdComprobante,
-                                             bool &FacturaMutuales, QString &Rechazo, DB_Dll &db = gDB_Dll());
+ADODB::Sentencia ActualizaMutualesFacturadas(const QList<LineaOtroConcepto> &Lineas,
+                                             const QString &IdComprobante, bool &FacturaMutuales,
+                                             QString &Rechazo, DB_Dll &db = gDB_Dll());
 
 } // namespace Mutuales

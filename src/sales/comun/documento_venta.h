@@ -15,6 +15,7 @@
 // Texts are kept as the operator typed them (the writers trim and cut them to their columns);
 // numbers and dates are read once, when the document is built.
 
+#include "document/pendientes/linea_otro_concepto.h"
 #include "platform/moneda.h"
 #include "platform/regional.h"
 #include "platform/valor.h"
@@ -197,15 +198,8 @@ struct CondicionesVenta {
 
 // An other-concept line, its cells read. Every row of the grid is one, blank ones too, so that a
 // line's row is the sequence its note stores and the advance invoice's note follows the last row.
-struct ConceptoVenta {
-    int fila = 0;         // its row in the grid
-    QString detalle;      // Detalle, as typed: the note's text
-    Moneda importeSinIva; // Importe S/Iva (empty: 0)
-    Moneda importe;       // Importe (empty: 0)
-    QString cuenta;       // the ledger account
-    QString clase;        // a chequebook type, or a line mark ("MUTUAL", "RMS", "OTS", "PRS", ...)
-    QString libre;        // a chequebook number, or a received voucher's key ("IDBONO|date")
-};
+// The routines of the document folder take the same lines.
+using ConceptoVenta = LineaOtroConcepto;
 
 // The document it applies to, as the applied boxes hold it, each part trimmed; empty for none.
 struct AplicadoVenta {

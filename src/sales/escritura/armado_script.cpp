@@ -253,7 +253,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
         break;
     case CasoAplicacion::DocumentosPicados:
         if (sa.AplicaCptesAgrupados)
-            sa.AplicaCptesAgrupados(lista, TC, SucNroLetra);
+            sa.AplicaCptesAgrupados(doc, lista, TC, SucNroLetra);
         break;
     default:
         break;
@@ -280,7 +280,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     if (sa.ScriptMutualesFacturadas) {
         QString rechazo;
         for (ADODB::Sentencia &sentencia :
-             sa.ScriptMutualesFacturadas(SucNroLetra, g.mTieneMutuales, rechazo))
+             sa.ScriptMutualesFacturadas(doc, SucNroLetra, g.mTieneMutuales, rechazo))
             agrega(lista, std::move(sentencia));
         if (!rechazo.isEmpty()) {
             f.mHayError = true;

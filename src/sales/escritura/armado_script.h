@@ -41,13 +41,15 @@ struct ServiciosArmado {
     std::function<void()> LimpiarGrid;
     // FrmMvVadoza.AplicaCptesAgrupados: the applications of the sale to the picked delivery notes,
     // work orders or quotes of its "RMS", "OTS" and "PRS" lines, and their finalisation.
-    std::function<void(ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &IdComprobante)>
+    std::function<void(const DocumentoVenta &d, ADODB::Guion &ListaDeSentencias, const QString &TC,
+                       const QString &IdComprobante)>
         AplicaCptesAgrupados;
     // FrmMvVadoza.ScriptMutualesFacturadas: the update marking the document's mutual-society vouchers
     // invoiced, its values bound (none without "Mutual" lines); it raises mTieneMutuales when there are such
     // lines. A voucher that cannot be marked (invoiced meanwhile by another document) leaves its reason in
     // Rechazo: the save stops, rolled back.
-    std::function<ADODB::Guion(const QString &IdComprobante, bool &mTieneMutuales, QString &Rechazo)>
+    std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante, bool &mTieneMutuales,
+                               QString &Rechazo)>
         ScriptMutualesFacturadas;
     // FrmMvVadoza.ScriptBonosNC: the vouchers received on the document's lines linked to the credit note.
     std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante)> ScriptBonosNC;

@@ -124,8 +124,8 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     Servicios::sinSubsistema(s.ValidaCuentasConc, std::nullopt);
     if (!s.EstadoRecepcion && InsertaEstado && !EstadoRecepcion.trimmed().isEmpty())
         s.EstadoRecepcion = [inserta = InsertaEstado, estadoRecepcion = EstadoRecepcion.trimmed(),
-                             cuenta = texto(estado, "Cuenta").trimmed()](
-                                ADODB::Guion &lista, const QString &TC, const QString &id) {
+                             cuenta = d.cliente.cuenta.trimmed()](ADODB::Guion &lista, const QString &TC,
+                                                                  const QString &id) {
             inserta(lista, TC, id, estadoRecepcion, cuenta);
         };
     // The accounting stage joined to this save, and its mutual-aid entry.
@@ -134,13 +134,11 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     // An electronic document asks the tax agency with what the form held when the operator saved,
     // the invoice a note applies to as the save's checks found it.
     if (!s.electronica.PreparaFCElectronica)
-        s.electronica.PreparaFCElectronica =
-            [this, &g, vencimiento = textoVencimiento(d)](ADODB::Guion &SqleFC, QString &Mensaje,
-                                                          AutorizacionElectronica &Otorgada,
-                                                          std::chrono::milliseconds Limite) {
-                preparaFCElectronica(SqleFC, Mensaje, Otorgada, Limite, g.w.gCpteAsociado, vencimiento,
-                                     g.documento.numero);
-            };
+        s.electronica.PreparaFCElectronica = [this, &g](ADODB::Guion &SqleFC, QString &Mensaje,
+                                                        AutorizacionElectronica &Otorgada,
+                                                        std::chrono::milliseconds Limite) {
+            preparaFCElectronica(g.documento, SqleFC, Mensaje, Otorgada, Limite, g.w.gCpteAsociado);
+        };
 
     Servicios::exigir("ServiciosGrabacion", sinLlenar(s));
     Servicios::exigir("ServiciosAsientoVenta", sinLlenar(venta.servicios));
@@ -202,17 +200,17 @@ void FrmMvVadoza::instalaServiciosTransaccion()
         sa.LimpiarGrid = [this] { LimpiarGrid(); };
     // The documents gathered by the consolidated pick, linked and finalised.
     if (!sa.AplicaCptesAgrupados)
-        sa.AplicaCptesAgrupados = [this](ADODB::Guion &lista, const QString &tc, const QString &id) {
-            const int cuenta = estado.IndiceCampo(QStringLiteral("CUENTA"));
-            ActualizaAplicacionCptesOrigen(lista, tc, id, area.MSFlexGrid3, estado.lblTC,
-                                           cuenta < 0 ? QString()
-                                                      : estado.txtfields[std::size_t(cuenta)].Text);
+        sa.AplicaCptesAgrupados = [](const Ventas::DocumentoVenta &d, ADODB::Guion &lista, const QString &tc,
+                                     const QString &id) {
+            ActualizaAplicacionCptesOrigen(lista, tc, id, d.otrosConceptos, d.encabezado.tipoAplicado,
+                                           d.cliente.cuenta);
         };
     // The mutual-aid vouchers of the other-concepts lines, marked with the document.
     if (!sa.ScriptMutualesFacturadas)
-        sa.ScriptMutualesFacturadas = [this](const QString &id, bool &tiene, QString &rechazo) {
+        sa.ScriptMutualesFacturadas = [](const Ventas::DocumentoVenta &d, const QString &id, bool &tiene,
+                                         QString &rechazo) {
             ADODB::Sentencia marca =
-                Mutuales::ActualizaMutualesFacturadas(area.MSFlexGrid3, id.trimmed(), tiene, rechazo);
+                Mutuales::ActualizaMutualesFacturadas(d.otrosConceptos, id.trimmed(), tiene, rechazo);
             return marca.texto.isEmpty() ? ADODB::Guion{} : ADODB::Guion{std::move(marca)};
         };
     // The received vouchers a credit note settles, the tasks and work orders an invoice bills.
@@ -244,26 +242,24 @@ void FrmMvVadoza::PreparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
                                        Ventas::AutorizacionElectronica &Otorgada,
                                        std::chrono::milliseconds Limite, const QString &Aplicado)
 {
-    preparaFCElectronica(SqleFC, Mensaje, Otorgada, Limite, Aplicado,
-                         lblDescVencimiento ? lblDescVencimiento->text() : QString(),
-                         {texto(estado, "sucursal"), texto(estado, "numero"), texto(estado, "letra")});
+    preparaFCElectronica(Ventas::armaDocumentoVenta(*this), SqleFC, Mensaje, Otorgada, Limite, Aplicado);
 }
 
-void FrmMvVadoza::preparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
-                                       Ventas::AutorizacionElectronica &Otorgada,
-                                       std::chrono::milliseconds Limite, const QString &Aplicado,
-                                       const QString &DescVencimiento, const Ventas::NumeroVenta &Numero)
+void FrmMvVadoza::preparaFCElectronica(const Ventas::DocumentoVenta &d, ADODB::Guion &SqleFC,
+                                       QString &Mensaje, Ventas::AutorizacionElectronica &Otorgada,
+                                       std::chrono::milliseconds Limite, const QString &Aplicado)
 {
     if (!totales)
         totales = std::make_shared<clsTotales>();
     ModFacturacionElectronica::FormularioFE fe;
-    fe.Sucursal = Numero.sucursal;
-    fe.Numero = Numero.numero;
-    fe.Letra = Numero.letra;
-    fe.Fecha = texto(estado, "FECHA");
-    fe.DocumentoTipo = texto(estado, "DOCUMENTOTIPO");
-    fe.DocumentoNumero = texto(estado, "DOCUMENTONUMERO");
-    fe.lblDescVencimiento = DescVencimiento;
+    fe.Sucursal = d.numero.sucursal;
+    fe.Numero = d.numero.numero;
+    fe.Letra = d.numero.letra;
+    fe.Fecha =
+        d.encabezado.fecha ? Regional::textoFecha(QDateTime(*d.encabezado.fecha, QTime(0, 0))) : QString();
+    fe.DocumentoTipo = d.cliente.documentoTipo;
+    fe.DocumentoNumero = d.cliente.documentoNumero;
+    fe.lblDescVencimiento = Ventas::textoVencimiento(d);
     // The "R" box of a MiPyME credit note: it annuls a rejected invoice.
     fe.ChkMiPymeRechazado =
         panelAplicacion.ChkMiPymeRechazadoVisible && panelAplicacion.ChkMiPymeRechazado == 1;
@@ -274,21 +270,13 @@ void FrmMvVadoza::preparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
     fe.pSistemaDeTransmisionMiPymeFCE = grabacion.pSistemaDeTransmisionMiPymeFCE;
     fe.IdComprobanteAplicado = Aplicado;
     fe.UnidadNegocio = ModGlobal::gUnidadNegocio;
-    fe.NombreCliente = texto(estado, "Nombre");
-    fe.DomicilioCliente = texto(estado, "DOMICILIO");
+    fe.NombreCliente = d.cliente.nombre;
+    fe.DomicilioCliente = d.cliente.domicilio;
     fe.IdImpositivo = fe.DocumentoNumero;
-    const GrillaFlex &articulos = area.MSFlexGrid2;
-    for (int fila = 1; fila < articulos.Rows(); ++fila) {
-        if (articulos.TextMatrix(fila, ColArticulo::Codigo).trimmed().isEmpty())
-            continue;
-        fe.Renglones.append({articulos.TextMatrix(fila, ColArticulo::Codigo),
-                             articulos.TextMatrix(fila, ColArticulo::Descripcion),
-                             articulos.TextMatrix(fila, ColArticulo::Cantidad),
-                             articulos.TextMatrix(fila, ColArticulo::PrecioUnitario),
-                             articulos.TextMatrix(fila, ColArticulo::Unidad),
-                             articulos.TextMatrix(fila, ColArticulo::ImporteDescuento),
-                             articulos.TextMatrix(fila, ColArticulo::Total)});
-    }
+    for (const Ventas::LineaArticuloVenta &l : d.articulos)
+        if (!l.codigo.trimmed().isEmpty())
+            fe.Renglones.append(
+                {l.codigo, l.descripcion, l.cantidad, l.precioUnitario, l.unidad, l.importeDto, l.total});
     ModFacturacionElectronica::AutorizacionFE otorgada;
     ModFacturacionElectronica::PreparaFCElectronica(fe, *totales, SqleFC, Mensaje, otorgada, Limite);
     if (!fe.MonedaCpte.isEmpty()) {

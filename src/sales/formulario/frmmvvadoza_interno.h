@@ -665,12 +665,11 @@ public:
     void PreparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
                               Ventas::AutorizacionElectronica &Otorgada, std::chrono::milliseconds Limite,
                               const QString &Aplicado);
-    // The same with the due-date caption and the document's number as the save's inputs hold them
-    // (no widget is read; the header boxes show the number only once the save returns).
-    void preparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
+    // The same from the document being saved: its number, date, customer, article lines and due date
+    // (no header box or grid cell is read).
+    void preparaFCElectronica(const Ventas::DocumentoVenta &d, ADODB::Guion &SqleFC, QString &Mensaje,
                               Ventas::AutorizacionElectronica &Otorgada, std::chrono::milliseconds Limite,
-                              const QString &Aplicado, const QString &DescVencimiento,
-                              const Ventas::NumeroVenta &Numero);
+                              const QString &Aplicado);
     // The supplier-return mode's pending note (asks the operator through MostrarAsientoNDPRoNCPE).
     void DatosDevolucionProveedores();
     // The form caption of the command bar's entry (every command).

@@ -39,9 +39,10 @@ protected:
         campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
         campo("LETRA") = QStringLiteral("A");
         linea(1, "A1", "Harina", "2");
-        g.armado.servicios.AplicaCptesAgrupados = [this](ADODB::Guion &lista, const QString &tc,
-                                                         const QString &id) {
-            ActualizaAplicacionCptesOrigen(lista, tc, id, g3, f.lblTC, campo("CUENTA"));
+        g.armado.servicios.AplicaCptesAgrupados = [](const DocumentoVenta &d, ADODB::Guion &lista,
+                                                     const QString &tc, const QString &id) {
+            ActualizaAplicacionCptesOrigen(lista, tc, id, d.otrosConceptos, d.encabezado.tipoAplicado,
+                                           d.cliente.cuenta);
         };
     }
     void TearDown() override

@@ -381,12 +381,13 @@ TEST_F(NotaPendiente, OrdenDelLote)
             .arg(QLatin1String(que));
     };
     ServiciosArmado &s = g.armado.servicios;
-    s.AplicaCptesAgrupados = [&](ADODB::Guion &lista, const QString &tc, const QString &id) {
+    s.AplicaCptesAgrupados = [&](const DocumentoVenta &, ADODB::Guion &lista, const QString &tc,
+                                 const QString &id) {
         llamadas << QStringLiteral("agrupados ") + tc + u' ' + id;
         lista.last() = ADODB::Sentencia{marca("AGR"), {}};
         lista << ADODB::Sentencia{};
     };
-    s.ScriptMutualesFacturadas = [&](const QString &id, bool &, QString &) {
+    s.ScriptMutualesFacturadas = [&](const DocumentoVenta &, const QString &id, bool &, QString &) {
         llamadas << QStringLiteral("mutuales ") + id;
         return ADODB::Guion{};
     };

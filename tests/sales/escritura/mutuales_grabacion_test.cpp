@@ -53,9 +53,10 @@ protected:
         f.ListIndex = 0;
         f.FNTC();
         libro("FC", 1, QStringLiteral("A"), prueba::letra("A", 1, 4));
-        g.armado.servicios.ScriptMutualesFacturadas = [this](const QString &id, bool &tiene,
-                                                             QString &rechazo) {
-            ADODB::Sentencia marca = Mutuales::ActualizaMutualesFacturadas(g3, id.trimmed(), tiene, rechazo);
+        g.armado.servicios.ScriptMutualesFacturadas = [](const DocumentoVenta &d, const QString &id,
+                                                         bool &tiene, QString &rechazo) {
+            ADODB::Sentencia marca =
+                Mutuales::ActualizaMutualesFacturadas(d.otrosConceptos, id.trimmed(), tiene, rechazo);
             return marca.texto.isEmpty() ? ADODB::Guion{} : ADODB::Guion{std::move(marca)};
         };
     }
@@ -87,6 +88,16 @@ protected:
             g3.setTextMatrix(fila, ColOtroConcepto::Libre, QString::fromLatin1(clave));
             ++fila;
         }
+    }
+    // The same lines as the document holds them, without a form.
+    static QList<LineaOtroConcepto>
+    conceptos(const std::vector<std::pair<const char *, const char *>> &marcas)
+    {
+        QList<LineaOtroConcepto> l;
+        for (const auto &[marca, clave] : marcas)
+            l.append({int(l.size()) + 1, QStringLiteral("(4.1) OSDE "), Moneda(100), Moneda(121),
+                      QStringLiteral("4.1"), QString::fromLatin1(marca), QString::fromLatin1(clave)});
+        return l;
     }
     QStringList facturas()
     {
@@ -179,23 +190,21 @@ TEST_F(MutualesGrabacion, SentenciaDeMarcado)
     };
     for (const CasoMarca &k : casos) {
         SCOPED_TRACE(k.sentencia ? k.sentencia : "none");
-        lineas(k.lineas);
         bool tiene = false;
         QString rechazo;
-        const ADODB::Sentencia s =
-            Mutuales::ActualizaMutualesFacturadas(g3, QStringLiteral("000100001234A"), tiene, rechazo, *db);
+        const ADODB::Sentencia s = Mutuales::ActualizaMutualesFacturadas(
+            conceptos(k.lineas), QStringLiteral("000100001234A"), tiene, rechazo, *db);
         EXPECT_EQ(TextoSentencia(s), k.sentencia ? QString::fromLatin1(k.sentencia) : QString());
         EXPECT_EQ(tiene, k.sentencia != nullptr);
         EXPECT_TRUE(rechazo.isEmpty());
     }
-    // A key that is no number marks nothing and stops the save.
-    lineas({{"Mutual", "12 OR 1=1"}});
+    // A key that is no number marks nothing and stops the save, naming the line's row.
     bool tiene = false;
     QString rechazo;
-    EXPECT_TRUE(
-        Mutuales::ActualizaMutualesFacturadas(g3, QStringLiteral("000100001234A"), tiene, rechazo, *db)
-            .texto.isEmpty());
-    EXPECT_FALSE(rechazo.isEmpty());
+    EXPECT_TRUE(Mutuales::ActualizaMutualesFacturadas(conceptos({{"Mutual", "12"}, {"Mutual", "12 OR 1=1"}}),
+                                                      QStringLiteral("000100001234A"), tiene, rechazo, *db)
+                    .texto.isEmpty());
+    EXPECT_TRUE(rechazo.startsWith(QStringLiteral("La línea 2 "))) << rechazo.toStdString();
 }
 
 // ---- The entry of the mutual-aid invoice ----------------------------------------------------------

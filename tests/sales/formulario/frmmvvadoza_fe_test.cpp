@@ -3,6 +3,7 @@
 // transmission system) and leaves the currency on the form; the message window and the record of
 // granted answers are the program's.
 #include "db/sentencia_texto.h"
+#include "document/grilla/columnas_grilla.h"
 #include "document/totales/clstotales.h"
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/servicio_afip_prueba.h"
@@ -10,6 +11,7 @@
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_grabacion.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
 #include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_totales.h"
 #include "support/dialogos_prueba.h"
@@ -87,6 +89,10 @@ TEST_F(FormularioFacturaElectronica, PideElCaeConLoQueMuestraElFormulario)
     campo(f, "DOCUMENTOTIPO") = QStringLiteral("1");
     campo(f, "DOCUMENTONUMERO") = QStringLiteral("30-71234567-1");
     Vadoza::marco(f).estado.CmbMoneda.ListIndex = 1;
+    // The line grids with their columns, as a loaded form holds them (the request reads its lines).
+    Vadoza::lineas(f).area.MSFlexGrid1.setCols(ColTarea::Columnas);
+    Vadoza::lineas(f).area.MSFlexGrid2.setCols(ColArticulo::Columnas);
+    Vadoza::lineas(f).area.MSFlexGrid3.setCols(ColOtroConcepto::Columnas);
     db->gCnn().Execute(QStringLiteral("INSERT INTO TA_COTIZACION (FECHA_HORA, Moneda2) VALUES (?, ?)"),
                        {Valor(QDateTime(QDate(2025, 4, 1), QTime(9, 0))),
                         Valor(Moneda::desdeTexto(QStringLiteral("1100,5")))});
