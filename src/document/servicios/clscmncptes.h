@@ -415,7 +415,7 @@ public:
 
         void agregarSentencia(ADODB::Sentencia sentencia) { Sentencias << std::move(sentencia); }
     };
-    // Turns the article lines of the grid into rows of V_MV_STOCK, one per lot, serial or size entry,
+    // Turns the article lines (a.lineas) into rows of V_MV_STOCK, one per lot, serial or size entry,
     // in one pass (two for a transfer or a production order "OP"). GeneraSentenciaSQL: the statements
     // go into Sentencias, the purchase order's reception date ("FCC"/"RMC" from an
     // "OC", unless IR_Oblig) first; otherwise they run at once in one transaction that joins the
@@ -438,7 +438,7 @@ public:
     // decides) or of the cost of goods sold of a sale (TipoMov 99: a "CMV" document of its own, whose
     // number is taken in the caller's transaction and written back into Suc and Nro, TC becoming
     // "CMV"). Each statement comes after a CR LF; an empty text when nothing is posted. Nothing runs
-    // here. SoloRegistro 0 posts the whole grid (INSERTs); a row n above 0 posts that row alone,
+    // here. SoloRegistro 0 posts every line (INSERTs); a row n above 0 posts the line of that row alone,
     // adding to a stored line of the same account and side. EsDebito comes back with the side of the
     // entry account; secuencia (when given) holds the first line's sequence and comes back one above
     // the last. Entry numbers are read under the entry-number lock of their month, period and register

@@ -52,7 +52,7 @@ QString claveDe(const QString &articulo)
     return codigo(articulo, ToziJix2::AnchoCodigoArticulo).toCaseFolded();
 }
 
-// One grid line with inputs.
+// One article line with inputs.
 struct Linea {
     int fila = 0;     // its position in the update's lines
     QString articulo; // column 0, trimmed
@@ -139,7 +139,7 @@ void Descarga::correr()
     });
 }
 
-// The origin and the inputs of every article of the grid's lines, read in one statement into the
+// The origin and the inputs of every article of the lines, read in one statement into the
 // update's look-ups, instead of two reads per line. Each code asked for comes back with what its
 // own reads would give: the origin of its article row (none: empty) and its inputs in their order.
 // A failed read leaves the look-ups as they were, and each line then reads its own.

@@ -191,12 +191,12 @@ private:
     int m_pasadas = 1;
     double m_secuencia = 0;
     // Customs data of the lots (case-folded lot -> controlled by, origin), read once for every lot
-    // the grid's lists name.
+    // the lines' lists name.
     QHash<QString, std::pair<QString, QString>> m_despachos;
     bool m_despachosLeidos = false;
-    // Grid rows whose accounting entry was already posted (execute mode posts each row once).
+    // Rows (the lines' fila) whose accounting entry was already posted (execute mode posts each row once).
     QSet<int> m_filasConAsiento;
-    // The supplier account and cost of the grid's articles, read in one query the first time a line
+    // The supplier account and cost of the lines' articles, read in one query the first time a line
     // asks: by trimmed code (the account's look-up) and by stored code (the cost's), each also by its
     // case-folded form for engines that compare codes without case. After a complete read a code
     // not found has no article row; if the read failed, each line looks its article up on its own.
@@ -741,7 +741,7 @@ void Actualizacion::escribirFila(LineaStock &l, int pasada, int signo, std::int3
         }
         const QString clave = e.lote.trimmed().toCaseFolded();
         auto it = m_despachos.find(clave);
-        if (it == m_despachos.end()) { // a lot the grid's lists did not show: read on its own
+        if (it == m_despachos.end()) { // a lot the lines' lists did not show: read on its own
             QString controlado, origen;
             ModGlobal::ObtieneDespachoLote(e.lote.trimmed(), controlado, origen);
             it = m_despachos.insert(clave, {controlado, origen});
@@ -893,7 +893,7 @@ std::int16_t Actualizacion::claseDeMovimiento()
     return ClsCmnCptesInterno::ClaseDeMovimiento(m_a.TC, origen, m_comodato, m_a.Cuenta);
 }
 
-// Reads the dispatches of every lot that the lists of the grid (and the fixed lot) name, a few
+// Reads the dispatches of every lot that the lists of the lines (and the fixed lot) name, a few
 // hundred lots a query, with the rule of ModGlobal::ObtieneDespachoLote: the first row of a lot gives
 // who controls it (when not blank) and its origin (when the row has a description). A lot without a
 // row is known to have none.
