@@ -199,7 +199,7 @@ private:
     // Step 1: the credit limit; the check tells the operator itself.
     bool filtroCredito()
     {
-        if (s.FiltroCreditoExcedido && !s.FiltroCreditoExcedido(w.SqlCreditoExcedido)) {
+        if (s.FiltroCreditoExcedido && !s.FiltroCreditoExcedido(d, w.SqlCreditoExcedido)) {
             g.mErrorValidacion = true;
             f.mHayError = true;
             return false;
@@ -221,7 +221,7 @@ private:
         const bool corrio = paso(f, [&] {
             w.IdComprobante = clave(d.numero);
             QString mensaje;
-            if (s.ValidacionesPrevias && !s.ValidacionesPrevias(mensaje)) {
+            if (s.ValidacionesPrevias && !s.ValidacionesPrevias(d, mensaje)) {
                 g.Operador().Mensaje(mensaje, vbOKOnly, QString());
                 sigue = false;
             }
@@ -326,7 +326,7 @@ private:
         if (!s.ValidaCondCpraFinal)
             return true;
         bool error = false;
-        if (!s.ValidaCondCpraFinal(w.TC, w.CondVta, error) || error) {
+        if (!s.ValidaCondCpraFinal(d, w.TC, w.CondVta, error) || error) {
             f.mHayError = true;
             return false;
         }

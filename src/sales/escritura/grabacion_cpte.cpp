@@ -127,7 +127,7 @@ private:
         // The access ticket of an electronic document made sure of before the transaction: a login
         // then is stored and committed at once, and takes no time inside the locked section.
         if (electronico() && s.electronica.AseguraTicketAcceso)
-            s.electronica.AseguraTicketAcceso();
+            s.electronica.AseguraTicketAcceso(g.documento);
         if (g.EntrePasadas)
             g.EntrePasadas();
         return true;

@@ -17,7 +17,9 @@
 //   g.documento = Ventas::armaDocumentoVenta(form);  // the document, built once from the form
 //   g.totales = totales.get(); g.renglones = &estadoRenglones;
 //   g.reservas = true; g.descarga = &entornoDescarga; g.tras = &estadoTrasGrabar;
-//   g.servicios.ValidacionesPrevias = [&](QString &m) { return form.ValidacionesPrevias(m); };
+//   g.servicios.ValidacionesPrevias = [&](const DocumentoVenta &d, QString &m) {
+//       return form.ValidacionesPrevias(d, m);
+//   };
 //   g.servicios.electronica = serviciosFacturaElectronica;   // electronic documents
 //   Ventas::ActualizarDatos(estado, g);
 //   if (g.mRenumerar) ...                          // the number was taken meanwhile: number again
@@ -88,8 +90,9 @@ struct ServiciosFacturaElectronica {
     // lost, and the next save of that document takes it. A failure to write raises ErrorVB.
     std::function<void(const AutorizacionElectronica &Otorgada)> RegistraAutorizacionOtorgada;
     // Before the transaction of an electronic document: a valid access ticket stored, so that the
-    // request inside the transaction needs no login. Failures are passed over.
-    std::function<void()> AseguraTicketAcceso;
+    // request inside the transaction needs no login; the service is the document's (its type and
+    // letter: the export one for "E"). Failures are passed over.
+    std::function<void(const DocumentoVenta &d)> AseguraTicketAcceso;
     // Right after the save's transaction ended, committed or rolled back: what the e-invoice
     // routines kept for it (an access ticket obtained inside it, on SQLite). Failures are passed over.
     std::function<void()> FinTransaccion;
@@ -136,13 +139,16 @@ struct EstadoGrabacion {
 // The checks of the sales form and the writers of subsystems built apart, as the save calls them.
 // An unset check lets the save go on; an unset writer appends nothing.
 struct ServiciosGrabacion {
+    // Each check reads the document being saved (its customer, sale condition, key, warehouse and
+    // applied document), never the form's boxes.
     // FrmMvVadoza.FiltroCreditoExcedido: false stops the save; SqlCreditoExcedido receives the
     // credit row that is stored with the document.
-    std::function<bool(ADODB::Sentencia &SqlCreditoExcedido)> FiltroCreditoExcedido;
+    std::function<bool(const DocumentoVenta &d, ADODB::Sentencia &SqlCreditoExcedido)> FiltroCreditoExcedido;
     // FrmMvVadoza.ValidacionesPrevias: false stops the save, and Mensaje is shown.
-    std::function<bool(QString &Mensaje)> ValidacionesPrevias;
+    std::function<bool(const DocumentoVenta &d, QString &Mensaje)> ValidacionesPrevias;
     // FrmMvVadoza.ValidaCondCpraFinal: false (or lHayError) stops the save; it told the operator.
-    std::function<bool(const QString &TC, const QString &CondVta, bool &lHayError)> ValidaCondCpraFinal;
+    std::function<bool(const DocumentoVenta &d, const QString &TC, const QString &CondVta, bool &lHayError)>
+        ValidaCondCpraFinal;
 
     // FrmMvVadoza.ValidacionesFactura with SoloValida: the applied invoice of an electronic note
     // exists; it refuses by setting the form's mHayError and writing Mensaje. Unset: the invoice check

@@ -173,12 +173,17 @@ void FrmMvVadoza::instalaServiciosTransaccion()
     using namespace Ventas;
     ServiciosGrabacion &s = serviciosGrabacion;
     if (!s.ValidacionesPrevias)
-        s.ValidacionesPrevias = [this](QString &Mensaje) { return ValidacionesPrevias(Mensaje); };
+        s.ValidacionesPrevias = [this](const DocumentoVenta &d, QString &Mensaje) {
+            return ValidacionesPrevias(d, Mensaje);
+        };
     if (!s.FiltroCreditoExcedido)
-        s.FiltroCreditoExcedido = [this](ADODB::Sentencia &sql) { return FiltroCreditoExcedido(sql); };
+        s.FiltroCreditoExcedido = [this](const DocumentoVenta &d, ADODB::Sentencia &sql) {
+            return FiltroCreditoExcedido(d, sql);
+        };
     if (!s.ValidaCondCpraFinal)
-        s.ValidaCondCpraFinal = [this](const QString &TC, const QString &CondVta, bool &lHayError) {
-            return ValidaCondCpraFinal(TC, CondVta, lHayError);
+        s.ValidaCondCpraFinal = [this](const DocumentoVenta &d, const QString &TC, const QString &CondVta,
+                                       bool &lHayError) {
+            return ValidaCondCpraFinal(d, TC, CondVta, lHayError);
         };
     if (!s.ValidacionesFactura)
         s.ValidacionesFactura = [this](QString &Mensaje, const QString &Sucursal, const QString &Numero,
@@ -187,10 +192,10 @@ void FrmMvVadoza::instalaServiciosTransaccion()
         };
     // The ticket of the service this document goes to (the export one for letter "E").
     if (!s.electronica.AseguraTicketAcceso)
-        s.electronica.AseguraTicketAcceso = [this] {
+        s.electronica.AseguraTicketAcceso = [](const DocumentoVenta &d) {
             clsCpteElect cpte;
-            cpte.TC = estado.FNTC().trimmed();
-            cpte.Letra = texto(estado, "letra");
+            cpte.TC = d.encabezado.tipoBase.trimmed();
+            cpte.Letra = d.numero.letra;
             cpte.pEsMiPyMEsFCE = Ventas::gEsCpteMiPyme;
             ModFacturacionElectronica::AseguraTicketAcceso(cpte, ModGlobal::gUnidadNegocio);
         };
