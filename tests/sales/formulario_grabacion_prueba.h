@@ -43,11 +43,14 @@ protected:
         c.lblDescVencimiento = QStringLiteral(" /  /");
         f.CmbMoneda.Visible = false;
     }
-    // The document built from the form's state, then saved.
+    // The document built from the form's state, then saved; the number taken reaches the header
+    // boxes as the form shows it once the save returns.
     void actualizarDatos()
     {
         g.documento = Ventas::armaDocumentoVenta(f, c, g1, g2, g3, *totales);
         Ventas::ActualizarDatos(f, g);
+        if (g.mNumeroTomado)
+            Ventas::MuestraNumero(f, g.documento.numero);
     }
     // The text of the header box of that data field.
     QString &campo(const char *dataField)

@@ -24,7 +24,8 @@
 //   Ventas::ActualizarDatos(estado, g);
 //   if (g.mRenumerar) ...                          // the number was taken meanwhile: number again
 //   else if (estado.mHayError) ...                 // not stored; the operator was told why
-//   // saved: the header boxes show the stored point of sale, number and letter
+//   if (g.mNumeroTomado)                           // the form shows the number taken
+//       Ventas::MuestraNumero(estado, g.documento.numero);
 
 #include "accounting/conciliaciones/modconciliaciones.h"
 #include "platform/ado.h"
@@ -219,6 +220,9 @@ struct GrabacionVentas {
 
     // Out: the number was taken meanwhile (set with mHayError), the form numbers again.
     bool mRenumerar = false;
+    // Out: a number was taken from the books and set in documento.numero (it stays taken when a
+    // later step failed); the form shows it in its header boxes (MuestraNumero) once the save returns.
+    bool mNumeroTomado = false;
     // A check refused (set by the credit filter); no printing after a save with it set.
     bool mErrorValidacion = false;
     // The currency of the document (multi-currency: the combo's, at its rate of the document date;
@@ -251,14 +255,15 @@ struct GrabacionVentas {
 // nothing is written then but the AUX_ERR row and action row of the failure) or a step after the
 // commit failed; with g.mRenumerar when the number was found taken (the key stored meanwhile, the
 // code already granted, the agency expecting another number), to be saved again under a new one.
-// The number allocated is set in g.documento.numero, where the writers read it, and shown in the
-// header boxes SUCURSAL, NUMERO and LETRA once the save is over (also when a later step failed); in
-// a modification mode (mModificacionRemitos, -Pedidos, -Facturas, -Recepcion) the key is the
-// document's and nothing is allocated, recorded or shown.
+// The number allocated is set in g.documento.numero, where the writers read it, with
+// g.mNumeroTomado (also when a later step failed); the save writes no header box. In a
+// modification mode (mModificacionRemitos, -Pedidos, -Facturas, -Recepcion) the key is the
+// document's and nothing is allocated or recorded.
 void ActualizarDatos(EstadoVentas &f, GrabacionVentas &g);
 
-// The document's key shown in the header boxes SUCURSAL, NUMERO and LETRA: the one place the save's
-// number reaches the form. A box the state lacks raises error 340.
+// The document's key shown in the header boxes SUCURSAL, NUMERO and LETRA: what the form does with
+// the number taken once the save has returned, the one place it reaches the boxes. A box the state
+// lacks raises error 340.
 void MuestraNumero(EstadoVentas &f, const NumeroVenta &numero);
 
 // FrmMvVadoza.FEExisteCpte: the document already has an authorisation row (V_MV_CPTE_ELECTRONICOS),

@@ -33,6 +33,7 @@
 #include "startup/barra_estado_ui.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
+#include "util/errores.h"
 #include "util/menuexes.h"
 
 #include <QAction>
@@ -327,6 +328,16 @@ void FrmMvVadoza::instalaServiciosIntentos()
         s.Entradas = [this](const QString &recepcion) { return entradasGrabacion(recepcion); };
     if (!s.TrasTransaccion)
         s.TrasTransaccion = [this](const Ventas::GrabacionVentas &g) {
+            // The number taken, in the header boxes once the save is over: the operator sees it, and
+            // a renumbering or the next attempt starts from it (also after a step that failed later).
+            if (g.mNumeroTomado) {
+                try {
+                    Ventas::MuestraNumero(estado, g.documento.numero);
+                } catch (const ErrorVB &e) {
+                    ModGlobal::ManejaError(e, vbOKOnly + vbCritical, QStringLiteral("ActualizarDatos"));
+                    estado.mHayError = true;
+                }
+            }
             mIdComplementoTransporte = g.mIdComplementoOrigen; // the save clears it once it is stored
             if (!estado.mHayError)
                 notaDevolucion = Ventas::NotaDevolucion();

@@ -1700,6 +1700,9 @@ TEST_F(ChequeosDeGrabacion, LosAvisosDeLaGrabacionLleganAlOperador)
     g.documento = Ventas::armaDocumentoVenta(f, c, g1, g2, g3, *totales);
     campo("NUMERO") = QStringLiteral("99999999");
     Ventas::ActualizarDatos(f, g);
+    EXPECT_EQ(campo("NUMERO"), QStringLiteral("99999999")); // the save writes no header box
+    ASSERT_TRUE(g.mNumeroTomado);
+    Ventas::MuestraNumero(f, g.documento.numero); // as the form does once the save returns
     ASSERT_FALSE(f.mHayError) << (operador.mensajes.isEmpty() ? std::string()
                                                               : operador.mensajes[0].texto.toStdString());
     EXPECT_TRUE(operador.mensajes.isEmpty());

@@ -76,7 +76,7 @@ protected:
         // number given on success.
         s.Entradas = [this](const QString &recepcion) {
             estadosRecepcion << recepcion;
-            return std::make_shared<EntradasGrabacion>(f, *totales, cmn, g2, g3);
+            return entradas();
         };
         s.Transaccion = [this](EstadoVentas &, GrabacionVentas &grabacion) {
             guardados << campo("SUCURSAL") + campo("NUMERO") + campo("LETRA") + u'/' +
@@ -143,6 +143,13 @@ protected:
     void numero(const char *suc, const char *nro, const char *letra)
     {
         numero(QLatin1String(suc), QLatin1String(nro), QLatin1String(letra));
+    }
+    // The save's inputs as the form hands them down: its document holds the key the boxes show.
+    std::shared_ptr<EntradasGrabacion> entradas()
+    {
+        auto en = std::make_shared<EntradasGrabacion>(f, *totales, cmn, g2, g3);
+        en->g.documento.numero = {campo("SUCURSAL"), campo("NUMERO"), campo("LETRA")};
+        return en;
     }
     // Steps 15 to 25 as the command runs them after its checks.
     SalidaPaso grabar()
@@ -236,7 +243,7 @@ TEST_F(IntentosTest, CadaBloqueTomaSusEntradasYElOperadorRespondeLoQueLaGrabacio
     };
     std::vector<const EntradasGrabacion *> dadas;
     s.Entradas = [&](const QString &) {
-        auto en = std::make_shared<EntradasGrabacion>(f, *totales, cmn, g2, g3);
+        auto en = entradas();
         dadas.push_back(en.get());
         return en;
     };
@@ -283,7 +290,11 @@ TEST_F(IntentosTest, SinEntradasNoSeGraba)
 
 TEST_F(IntentosTest, GuardadoConOtroNumeroQueElMostradoSeAvisa)
 {
-    s.Transaccion = [this](EstadoVentas &, GrabacionVentas &) { numero("0001", "00000020", "A"); };
+    s.Transaccion = [](EstadoVentas &, GrabacionVentas &grabacion) {
+        grabacion.documento.numero = {QStringLiteral("0001"), QStringLiteral("00000020"),
+                                      QStringLiteral("A")};
+        grabacion.mNumeroTomado = true;
+    };
     DialogosDePrueba d;
     d->responder(vbOK);
     grabar();
