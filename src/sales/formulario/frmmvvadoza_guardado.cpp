@@ -27,6 +27,7 @@
 #include "sales/formulario/documento_venta_armado.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/grabacion/datos_validos.h"
 #include "sales/lineas/bonos_recepcionados.h"
 #include "sales/lineas/recargo_tarjeta.h"
 #include "sales/lineas/tareas_ot.h"
@@ -322,6 +323,12 @@ void FrmMvVadoza::instalaServiciosIntentos()
     if (!s.cfg)
         s.cfg = [this](const QString &clave) {
             return m_entorno.cfg ? m_entorno.cfg(clave) : ModGlobal::Cfg(clave);
+        };
+    // Its boxes and cells as typed, checked at each save block before the document is built from them.
+    if (!s.ValorDeCampoInvalido)
+        s.ValorDeCampoInvalido = [this] {
+            return Ventas::ValorDeCampoInvalido(estado, &area.MSFlexGrid2, &area.MSFlexGrid1,
+                                                &area.MSFlexGrid3);
         };
     // The save's inputs as the form holds them at each save block, and what it keeps of the save.
     if (!s.Entradas)

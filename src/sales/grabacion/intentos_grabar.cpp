@@ -232,7 +232,13 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
     if (s.LblMsj)
         s.LblMsj(QStringLiteral("Actualizando Servidor.."), true);
     bool renumerar = false;
-    if (std::shared_ptr<EntradasGrabacion> en = s.Entradas ? s.Entradas(mEstadoRecepcion) : nullptr) {
+    // A value the field validation refuses, typed or loaded past it: told with the field's message
+    // before the document is built, and nothing is saved.
+    const QString invalido = s.ValorDeCampoInvalido ? s.ValorDeCampoInvalido() : QString();
+    if (!invalido.isEmpty()) {
+        cmd.Operador().Mensaje(invalido, vbCritical + vbOKOnly, QStringLiteral("Aviso al operador"));
+        f.mHayError = true;
+    } else if (std::shared_ptr<EntradasGrabacion> en = s.Entradas ? s.Entradas(mEstadoRecepcion) : nullptr) {
         GrabacionVentas &g = en->g;
         const NumeroVenta mostrado = g.documento.numero; // as the header showed it, built with the document
         OperadorGrabacion &operador = cmd.Operador();

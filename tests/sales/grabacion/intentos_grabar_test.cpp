@@ -288,6 +288,31 @@ TEST_F(IntentosTest, SinEntradasNoSeGraba)
               QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"));
 }
 
+// A value of the form the field validation refuses stops the block before the form hands its inputs
+// down: told once with the field's message, nothing saved; put right, the block saves.
+TEST_F(IntentosTest, ValorQueElCampoRechazaNoLlegaALaGrabacion)
+{
+    QString invalido = QStringLiteral("Debe ingresar un valor numerico (Devoluciones)");
+    s.ValorDeCampoInvalido = [&] { return invalido; };
+    {
+        DialogosDePrueba d;
+        d->responder(vbOK);
+        grabar();
+        EXPECT_TRUE(f.mHayError);
+        EXPECT_TRUE(estadosRecepcion.isEmpty()); // the inputs were never asked for
+        EXPECT_TRUE(guardados.isEmpty());
+        ASSERT_EQ(d->vistos().size(), 1);
+        EXPECT_EQ(d->vistos()[0].texto, invalido);
+        EXPECT_EQ(d->vistos()[0].icono, vbCritical);
+        EXPECT_EQ(d->vistos()[0].titulo, QStringLiteral("Aviso al operador"));
+    }
+    invalido.clear();
+    f.mHayError = false;
+    grabar();
+    EXPECT_FALSE(f.mHayError);
+    EXPECT_EQ(guardados, QStringList{QStringLiteral("000100000012A/FC")});
+}
+
 TEST_F(IntentosTest, GuardadoConOtroNumeroQueElMostradoSeAvisa)
 {
     s.Transaccion = [](EstadoVentas &, GrabacionVentas &grabacion) {
