@@ -36,7 +36,7 @@ public:
     Condicion() = default;
     // A clause of the program's own text with the values of its markers, in order. The number of
     // values must be the number of markers.
-    Condicion(QString texto, QList<Valor> valores = {});
+    explicit Condicion(QString texto, QList<Valor> valores = {});
 
     // "<columna> = ?"
     static Condicion Igual(const QString &columna, const Valor &valor);
