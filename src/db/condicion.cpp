@@ -5,10 +5,7 @@
 
 #include <utility>
 
-namespace {
-
-// A text value as the engines keep it: each NUL as U+FFFD (as the quoted literal wrote it).
-Valor sinNul(const Valor &v)
+Valor Condicion::Ligado(const Valor &v)
 {
     if (!v.esTexto())
         return v;
@@ -19,13 +16,11 @@ Valor sinNul(const Valor &v)
     return Valor(std::move(t));
 }
 
-} // namespace
-
 Condicion::Condicion(QString texto, QList<Valor> valores) : m_texto(std::move(texto))
 {
     m_valores.reserve(valores.size());
     for (const Valor &v : valores)
-        m_valores << sinNul(v);
+        m_valores << Ligado(v);
 }
 
 Condicion Condicion::Igual(const QString &columna, const Valor &valor)

@@ -38,6 +38,9 @@ public:
     // values must be the number of markers.
     explicit Condicion(QString texto, QList<Valor> valores = {});
 
+    // A value bound as the clauses bind theirs: a text keeps each NUL as U+FFFD.
+    static Valor Ligado(const Valor &valor);
+
     // "<columna> = ?"
     static Condicion Igual(const QString &columna, const Valor &valor);
     // "<columna> LIKE ? ESCAPE '!'" with the operator's text escaped and placed in the pattern as
