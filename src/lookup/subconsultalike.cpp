@@ -450,6 +450,13 @@ void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resul
 }
 
 void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resultado, bool PorCodigo,
+                     const Condicion &Filtro, QString &Resultado2, QString &Resultado3, QString &Resultado4)
+{
+    subConsulta(Tabla, TextoBuscado, Resultado, PorCodigo, Filtro.texto(), Filtro.valores(), Resultado2,
+                Resultado3, Resultado4);
+}
+
+void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resultado, bool PorCodigo,
                      const Condicion &Filtro)
 {
     QString r2, r3, r4;

@@ -29,5 +29,7 @@ void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resul
 // The same with a filter that carries its values, bound after those of the searched text.
 void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resultado, bool PorCodigo,
                      const Condicion &Filtro);
+void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resultado, bool PorCodigo,
+                     const Condicion &Filtro, QString &Resultado2, QString &Resultado3, QString &Resultado4);
 
 } // namespace ModGlobal
