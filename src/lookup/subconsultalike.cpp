@@ -4,6 +4,7 @@
 #include "lookup/lib_clscons3.h"
 #include "lookup/mascaras.h"
 #include "platform/dialogos.h"
+#include "platform/textos.h"
 #include "util/ajustes.h"
 #include "util/errores.h"
 
@@ -15,10 +16,7 @@ namespace {
 
 const QString TituloAviso = QStringLiteral("Aviso al Operador");
 
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using Textos::igual;
 
 bool ajusteSi(const QString &clave)
 {
