@@ -149,7 +149,7 @@ void FrmFCRmPendientes::txtfields_KeyDown(int Index, int &KeyCode, int)
 {
     QLineEdit *caja = txtfields[size_t(Index)];
     BusquedaCodigo1->CodigoAnt = caja->text();
-    if (KeyCode == 13) {
+    if (KeyCode == TeclasVB::TeclaEnter) {
         CampoValida(Index, caja);
         if (!mErrorValidacion)
             ToziJix2::PasaFoco(caja, KeyCode);
@@ -158,7 +158,7 @@ void FrmFCRmPendientes::txtfields_KeyDown(int Index, int &KeyCode, int)
 
 void FrmFCRmPendientes::txtfields_KeyPress(int Index, int &KeyAscii)
 {
-    if (KeyAscii == 27)
+    if (KeyAscii == TeclasVB::TeclaEscape)
         return;
     ToziJix2::FiltraTecla(txtfields[size_t(Index)], KeyAscii);
 }
@@ -257,10 +257,10 @@ void FrmFCRmPendientes::vistaPrevia(int KeyCode, int Shift)
 
 void FrmFCRmPendientes::Form_KeyDown(int KeyCode, int)
 {
-    if (KeyCode == 27) {
+    if (KeyCode == TeclasVB::TeclaEscape) {
         if (BusquedaCodigo1->isHidden())
             cmdCancelar_Click();
-    } else if (KeyCode == 116) {
+    } else if (KeyCode == TeclasVB::TeclaF5) {
         txtfields[size_t(mCampoActual)]->setText(BusquedaCodigo1->TextoIngresado);
         if (cmdConsulta->isEnabled())
             ConsultaFiltro();

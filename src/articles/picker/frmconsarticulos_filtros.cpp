@@ -160,7 +160,7 @@ void FrmConsArticulos::CmdCerrarBusqueda_Click()
 
 void FrmConsArticulos::TxtBarCode_KeyPress(int KeyAscii)
 {
-    if (KeyAscii != 13 || TxtBarCode->text().trimmed().isEmpty())
+    if (KeyAscii != TeclasVB::TeclaEnter || TxtBarCode->text().trimmed().isEmpty())
         return;
     QString condicion = ConsArticulos::CondicionCodigoBarra(TxtBarCode->text());
     consulta.cargarArticulos(QString(), QString(), QString(), QString(), condicion, true, false);

@@ -4,6 +4,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/moneda.h"
+#include "platform/teclas_vb.h"
 #include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
@@ -335,7 +336,7 @@ void PiezaEmpaque::Diferencia()
 
 bool PiezaEmpaque::txtfields_KeyDown(int indice, int KeyCode)
 {
-    if (KeyCode != 13 || indice < 0 || indice >= Campos)
+    if (KeyCode != TeclasVB::TeclaEnter || indice < 0 || indice >= Campos)
         return false;
     CampoValida(Campo(indice));
     // The piece and the weighed kilos place the focus themselves.
@@ -344,7 +345,7 @@ bool PiezaEmpaque::txtfields_KeyDown(int indice, int KeyCode)
 
 void PiezaEmpaque::txtfields_KeyPress(int indice, int KeyAscii)
 {
-    if (KeyAscii == 13 && indice == int(Campo::KilosAnimal))
+    if (KeyAscii == TeclasVB::TeclaEnter && indice == int(Campo::KilosAnimal))
         e.vista.foco = e.campo(Campo::Pieza).DataField;
 }
 
