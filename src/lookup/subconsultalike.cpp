@@ -6,6 +6,7 @@
 #include "lookup/mascaras.h"
 #include "platform/dialogos.h"
 #include "platform/sqldialecto.h"
+#include "platform/textos.h"
 #include "util/ajustes.h"
 #include "util/errores.h"
 
@@ -17,10 +18,7 @@ namespace {
 
 const QString TituloAviso = QStringLiteral("Aviso al Operador");
 
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using Textos::igual;
 
 bool ajusteSi(const QString &clave)
 {

@@ -158,7 +158,7 @@ void FrmConsArticulos::CmdCerrarBusqueda_Click()
 
 void FrmConsArticulos::TxtBarCode_KeyPress(int KeyAscii)
 {
-    if (KeyAscii != 13 || TxtBarCode->text().trimmed().isEmpty())
+    if (KeyAscii != TeclasVB::TeclaEnter || TxtBarCode->text().trimmed().isEmpty())
         return;
     consulta.cargarArticulos(ConsArticulos::CondicionCodigoBarra(TxtBarCode->text()));
 }
