@@ -111,6 +111,19 @@ ADODB::Sentencia condicionPedida(const QString &condicion, const CamposClave &cl
     return r;
 }
 
+// Whether two conditions select the same: the same text and the same values.
+bool mismaCondicion(const ADODB::Sentencia &a, const ADODB::Sentencia &b)
+{
+    if (a.texto != b.texto || a.valores.size() != b.valores.size())
+        return false;
+    for (qsizetype i = 0; i < a.valores.size(); ++i)
+        if (a.valores[i].esNull() != b.valores[i].esNull() ||
+            a.valores[i].esTexto() != b.valores[i].esTexto() ||
+            DB_Dll::TextoInvariante(a.valores[i]) != DB_Dll::TextoInvariante(b.valores[i]))
+            return false;
+    return true;
+}
+
 // What serving one target needs.
 struct Destino {
     QString tipos; // operation flags: insert, update, delete
@@ -206,7 +219,7 @@ private:
             if (!insertarResto) {
                 t.paso([&] {
                     condicion = condicionFila(*fuente);
-                    sinClave = condicion.texto == m_condicion.texto;
+                    sinClave = mismaCondicion(condicion, m_condicion);
                 });
                 QString busqueda = QStringLiteral("SELECT * FROM ") + tablaDestino(m_tabla) + condicion.texto;
                 if (!t.paso([&] {
