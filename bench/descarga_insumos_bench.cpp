@@ -134,7 +134,7 @@ void Descarga(benchmark::State &state, Motor m)
     ClsCmnCptes cptes;
     for (auto _ : state) {
         ClsCmnCptes::ArgumentosStock a;
-        a.MSFlexGrid2 = &g;
+        a.lineas = LineasStockDeGrilla(g);
         a.TC = QStringLiteral("RM");
         a.SucNroLetra = QStringLiteral("000100000012R");
         a.fecha = QStringLiteral("05/03/2024");

@@ -96,7 +96,7 @@ void borrar()
 ClsCmnCptes::ArgumentosStock argumentos(GrillaFlex &g)
 {
     ClsCmnCptes::ArgumentosStock a;
-    a.MSFlexGrid2 = &g;
+    a.lineas = LineasStockDeGrilla(g);
     a.TC = QStringLiteral("FC");
     a.SucNroLetra = QStringLiteral("000100000012A");
     a.fecha = QStringLiteral("05/03/2024");

@@ -39,7 +39,7 @@ inline ClsCmnCptes::ArgumentosStock argumentosDeStock(GrillaFlex &g, const char 
                                                       const QString &sucNroLetra)
 {
     ClsCmnCptes::ArgumentosStock a;
-    a.MSFlexGrid2 = &g;
+    a.lineas = LineasStockDeGrilla(g);
     a.TC = QString::fromLatin1(tc);
     a.SucNroLetra = sucNroLetra;
     a.fecha = QStringLiteral("05/03/2024");

@@ -6,12 +6,16 @@
 #include "document/grilla/grilla_flex.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
+#include "recorrido/revision_pantalla.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
 
 namespace {
 
@@ -19,6 +23,12 @@ using namespace recorrido;
 
 class RecorridoBorrador : public VentasEnDemo {
 protected:
+    // The demo's price list includes VAT: the picker marks its prices «c/iva».
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        VentasEnDemo::llenarBase(cn);
+        cn.Execute(QStringLiteral("UPDATE V_MA_Precios SET ConIVA = 1"));
+    }
     FrmConsArticulos *picker() const
     {
         for (QWidget *w : QApplication::topLevelWidgets())
@@ -60,6 +70,32 @@ TEST_F(RecorridoBorrador, F2PasaElBorradorAlComprobante)
     esperar(50);
     EXPECT_TRUE(otro.isNull());
     EXPECT_TRUE(celda(3, ColArticulo::Codigo).isEmpty());
+}
+
+// Opened from the sales form, the picker fills the screen (no window manager maximises it here), and
+// a search's prices, with the «c/iva» of a list that includes VAT, show whole.
+TEST_F(RecorridoBorrador, DesdeElFormularioLlenaLaPantallaYMuestraLosPrecios)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    Vadoza::menus(*f).menus->MnuInsertarBorrador_Click();
+    QPointer<FrmConsArticulos> p = picker();
+    ASSERT_FALSE(p.isNull());
+    esperar(30);
+    const QSize pantalla = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_GE(p->width(), pantalla.width() * 9 / 10);
+    EXPECT_GE(p->height(), pantalla.height() * 9 / 10);
+    operador.ejecuta([&] { QTest::mouseClick(p->CmdBuscar, Qt::LeftButton); });
+    esperar(50);
+    ASSERT_GT(p->consulta.ListView1.rowCount(), 0);
+    EXPECT_TRUE(p->consulta.ListView1.texto(0, ConsArticulos::ColLista::Precio).endsWith(u"c/iva"))
+        << p->consulta.ListView1.texto(0, ConsArticulos::ColLista::Precio).toStdString();
+    for (const QSize pantalla : {QSize(1366, 768), QSize(1920, 1080)}) {
+        mostrarEnPantalla(p, pantalla);
+        EXPECT_EQ(revisarPantalla(p, QStringLiteral("consulta desde ventas")).join(u'\n').toStdString(), "");
+    }
+    p->close();
 }
 
 // The article query as the program's first window: its load logs in and fills its trees. (Its close,

@@ -172,6 +172,8 @@ QStringList columnasCortadas(const QAbstractItemView *vista)
     const int margen = 2 * cabecera->style()->pixelMetric(QStyle::PM_HeaderMargin);
     static const QRegularExpression fecha(
         QStringLiteral("^\\d{2}[/.]\\d{2}[/.]\\d{4}( \\d{1,2}:\\d{2}(:\\d{2})?)?$"));
+    // An amount, with the mark of a price that includes VAT.
+    static const QRegularExpression importe(QStringLiteral("^-?[\\d.]*\\d(,\\d+)?( c/iva)?$"));
     for (int c = 0; c < modelo->columnCount(); ++c) {
         if (cabecera->isSectionHidden(c) || cabecera->sectionSize(c) <= 4)
             continue;
@@ -192,7 +194,8 @@ QStringList columnasCortadas(const QAbstractItemView *vista)
                 break;
             }
             // A description may show its start; a date, a code, a word or a number is read whole.
-            const bool corto = fecha.match(texto).hasMatch() || !texto.contains(u' ') || texto.size() <= 12;
+            const bool corto = fecha.match(texto).hasMatch() || importe.match(texto).hasMatch() ||
+                               !texto.contains(u' ') || texto.size() <= 12;
             if (corto && vista->fontMetrics().horizontalAdvance(texto) + margen > celda.width()) {
                 fallas << QStringLiteral("valor cortado «%1» en la columna «%2»").arg(texto, titulo);
                 break;

@@ -13,9 +13,11 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/totales/clstotales.h"
+#include "platform/botones_vb.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/formulario/documento_venta_armado.h"
+#include "sales/grabacion/datos_validos.h"
 
 #include <memory>
 #include <QString>
@@ -43,11 +45,21 @@ protected:
         c.lblDescVencimiento = QStringLiteral(" /  /");
         f.CmbMoneda.Visible = false;
     }
-    // The document built from the form's state, then saved.
+    // A save block as the form runs it: its boxes and cells checked as typed (a refusal told with the
+    // field's message, nothing saved), the document built from its state, saved, and the number
+    // taken shown in the header boxes once the save returns.
     void actualizarDatos()
     {
+        const QString invalido = Ventas::ValorDeCampoInvalido(f, &g2, &g1, &g3);
+        if (!invalido.isEmpty()) {
+            g.Operador().Mensaje(invalido, vbCritical + vbOKOnly, QStringLiteral("Aviso al operador"));
+            f.mHayError = true;
+            return;
+        }
         g.documento = Ventas::armaDocumentoVenta(f, c, g1, g2, g3, *totales);
         Ventas::ActualizarDatos(f, g);
+        if (g.mNumeroTomado)
+            Ventas::MuestraNumero(f, g.documento.numero);
     }
     // The text of the header box of that data field.
     QString &campo(const char *dataField)

@@ -97,6 +97,8 @@ QString grabarContado()
 
     g.documento = armaDocumentoVenta(f, c, g1, g2, g3, totales);
     ActualizarDatos(f, g);
+    if (g.mNumeroTomado) // as the form does once the save returns
+        MuestraNumero(f, g.documento.numero);
     if (!f.mHayError)
         return QString();
     return g.mRenumerar ? QStringLiteral("renumerar") : QStringLiteral("error");

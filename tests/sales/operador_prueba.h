@@ -37,6 +37,7 @@ struct OperadorDePrueba : Ventas::OperadorGrabacion {
     };
     QList<Mensaje_> mensajes;
     QStringList avisos;
+    int numerosDescartados = 0; // how often the number was refused
 
     void EligeTransmision(Ventas::FrmSistemaDeTransmisionFacturaDeCredito &d) override
     {
@@ -64,6 +65,11 @@ struct OperadorDePrueba : Ventas::OperadorGrabacion {
     {
         avisos << aviso;
         resto->Grabado(aviso);
+    }
+    void DescartaNumero() override
+    {
+        ++numerosDescartados;
+        resto->DescartaNumero();
     }
 
     Ventas::OperadorGrabacion *resto = &Ventas::operadorSinFormulario();

@@ -76,10 +76,10 @@ public:
         e.RegistraAutorizacionOtorgada = [](const Ventas::AutorizacionElectronica &a) {
             FE::RegistraAutorizacionOtorgada(Ventas::comoAutorizacionFE(a));
         };
-        e.AseguraTicketAcceso = [this] {
-            clsCpteElect cpte;
-            cpte.TC = f.FNTC().trimmed();
-            cpte.Letra = campo("LETRA");
+        e.AseguraTicketAcceso = [](const Ventas::DocumentoVenta &d) {
+            clsCpteElect cpte; // as the form asks: the service of the document's type and letter
+            cpte.TC = d.encabezado.tipoBase.trimmed();
+            cpte.Letra = d.numero.letra;
             FE::AseguraTicketAcceso(cpte, ModGlobal::gUnidadNegocio);
         };
         e.FinTransaccion = [] { FE::GuardaTicketsPendientes(gDB_Dll().gCnn()); };

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -87,6 +89,10 @@ FrmConsArticulos::FrmConsArticulos(QWidget *parent, Entorno entorno)
 {
     setObjectName(QStringLiteral("FrmConsArticulos"));
     setWindowTitle(m_caption);
+    // The picker fills the screen, also where no window manager maximises it (opened from a
+    // document form, the window would keep the few pixels of a widget without a size).
+    if (const QScreen *pantalla = QGuiApplication::primaryScreen())
+        setGeometry(pantalla->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     crearControles();
     consulta.Caja = [this](const QString &dataField) {
@@ -165,9 +171,14 @@ void FrmConsArticulos::crearControles()
     LblDescLPrecios = new QLabel(this);
     LblDescClasePrecio = new QLabel(this);
     LblDescCondicionVenta = new QLabel(this);
+    // Each box's description under it, in a smaller letter so it ends above the tabs; the sale
+    // condition's («CONTADO (Recargo: 10)») has the room up to the search frames.
     x = 0;
     for (QLabel *l : {LblDescLPrecios, LblDescClasePrecio, LblDescCondicionVenta}) {
-        lugar(l, x, 630, 1480, 285);
+        QFont letra = l->font();
+        letra.setPointSizeF(std::max(6.5, letra.pointSizeF() - 1));
+        l->setFont(letra);
+        lugar(l, x, 615, l == LblDescCondicionVenta ? 2700 : 1480, 225);
         x += 1500;
     }
 
@@ -588,7 +599,9 @@ void FrmConsArticulos::AjustaColumnas()
             for (int f = 0; f < filas; ++f) {
                 const QModelIndex celda = modelo->index(f, i);
                 const QString texto = celda.data().toString().trimmed();
-                if (texto.isEmpty() || (texto.contains(u' ') && texto.size() > 12))
+                // A price is read whole, with its «c/iva» mark.
+                if (texto.isEmpty() ||
+                    (i != ConsArticulos::ColLista::Precio && texto.contains(u' ') && texto.size() > 12))
                     continue;
                 const int icono =
                     celda.data(Qt::DecorationRole).isNull() ? 0 : ListView1->iconSize().width() + 6;

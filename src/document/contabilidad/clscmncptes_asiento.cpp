@@ -25,11 +25,6 @@
 
 namespace {
 
-constexpr int ColCodigo = 0;
-constexpr int ColCantidad = 8;
-constexpr int ColPrecioSinIva = 20;
-constexpr int ColCosto = 41;
-
 using TextosDocumento::igual;
 
 bool enLista(const QString &tc, std::initializer_list<const char *> lista)
@@ -65,6 +60,23 @@ ADODB::Guion ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoS
         *Rechazado = false;
     if (!m_AsientosXStock)
         return {};
+    return GeneraAsientoStock(LineasStockDeGrilla(Grid),
+                              igual(Grid.objectName(), QStringLiteral("MSFlexGridDif")), eMotivoStock, TC,
+                              Suc, Nro, Letra, fecha, EsDebito, TipoMov, SoloRegistro, secuencia, Rechazado,
+                              BorraLineasAntes, Aviso);
+}
+
+ADODB::Guion ClsCmnCptes::GeneraAsientoStock(const QList<LineaStock> &articulosStock, bool deDiferencias,
+                                             QString &eMotivoStock, QString &TC, QString &Suc, QString &Nro,
+                                             const QString &Letra, const QString &fecha, bool &EsDebito,
+                                             std::int16_t TipoMov, std::int32_t SoloRegistro,
+                                             std::int16_t *secuencia, bool *Rechazado, bool BorraLineasAntes,
+                                             const AvisoAsiento &Aviso)
+{
+    if (Rechazado)
+        *Rechazado = false;
+    if (!m_AsientosXStock)
+        return {};
     DB_Dll &db = gDB_Dll();
     const QString titulo = QStringLiteral("Aviso al Operador");
     const auto aviso = [&](const QString &texto) {
@@ -92,8 +104,8 @@ ADODB::Guion ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoS
         return {};
 
     // Kind of entry: the value column, the motive and the side of the entry account.
-    const bool grillaDif = igual(Grid.objectName(), QStringLiteral("MSFlexGridDif"));
-    int columnaValor = ColCosto;
+    const bool grillaDif = deDiferencias;
+    bool valorSinIva = false; // valued at the price without VAT, else at the cost
     // The motive of a setting is read with the entry's other data below (its own read when that
     // one fails).
     QString claveMotivo;
@@ -118,7 +130,7 @@ ADODB::Guion ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoS
             motivoDe("MotivoStockTransferencias", false);
             return;
         case 5:
-            columnaValor = ColPrecioSinIva;
+            valorSinIva = true;
             motivoDe("MotivoStockRecepcionOC", false);
             return;
         case 99:
@@ -127,7 +139,7 @@ ADODB::Guion ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoS
             break;
         }
         if (igual(tc, QStringLiteral("RMC"))) {
-            columnaValor = ColPrecioSinIva;
+            valorSinIva = true;
             motivoDe("MotivoStockRecepcionOC", false);
         } else if (enLista(tc, {"IR", "AJP", "SI"})) {
             EsDebito = false;
@@ -184,11 +196,11 @@ ADODB::Guion ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoS
     const auto recoger = [&](std::vector<Articulo> &articulos) {
         articulos.clear();
         QHash<QString, size_t> posicion; // case-folded code -> its article
-        const auto agregar = [&](int fila) {
-            const QString codigo = ToziJix2::CodigoFormateado(Grid.TextMatrix(fila, ColCodigo).trimmed(),
-                                                              ToziJix2::AnchoCodigoArticulo);
-            const Moneda monto = ToziJix2::TextoAImporte(Grid.TextMatrix(fila, columnaValor)) *
-                                 ToziJix2::TextoAImporte(Grid.TextMatrix(fila, ColCantidad));
+        const auto agregar = [&](const LineaStock &l) {
+            const QString codigo =
+                ToziJix2::CodigoFormateado(l.codigo.trimmed(), ToziJix2::AnchoCodigoArticulo);
+            const Moneda monto = ToziJix2::TextoAImporte(valorSinIva ? l.precioSinIva : l.costo) *
+                                 ToziJix2::TextoAImporte(l.cantidad);
             const QString plegado = codigo.toCaseFolded();
             if (const auto p = posicion.constFind(plegado); p != posicion.constEnd()) {
                 articulos[*p].importe += monto;
@@ -197,11 +209,9 @@ ADODB::Guion ClsCmnCptes::GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoS
             posicion.insert(plegado, articulos.size());
             articulos.push_back({codigo, monto});
         };
-        if (SoloRegistro > 0)
-            agregar(SoloRegistro);
-        else
-            for (int fila = 1; fila < Grid.Rows(); ++fila)
-                agregar(fila);
+        for (const LineaStock &l : articulosStock)
+            if (SoloRegistro <= 0 || l.fila == SoloRegistro)
+                agregar(l);
     };
     const auto codigosDe = [](const std::vector<Articulo> &articulos) {
         QStringList codigos;

@@ -37,6 +37,7 @@
 #include "document/grilla/grilla_flex.h"
 #include "document/grilla/medidor_texto.h"
 #include "document/grilla/pestanas_documento.h"
+#include "document/stock/linea_stock.h"
 #include "platform/ado.h"
 #include "platform/color_vb.h"
 #include "platform/moneda.h"
@@ -380,7 +381,10 @@ public:
     // The arguments of ActualizaStock with their defaults. In and out: the fields marked "out" come
     // back in their prepared forms (SQL value texts: a quoted code, NULL or the marker "ELDELGRID").
     struct ArgumentosStock {
-        GrillaFlex *MSFlexGrid2 = nullptr;           // the articles grid (cells 10, 11, 64, 77, 79 written)
+        // The article lines (LineasStockDeGrilla gives a grid's); in and out: the coefficient, the
+        // equivalent unit, the size flag, the base-unit quantity and the weighable flag as the update
+        // leaves them.
+        QList<LineaStock> lineas;
         QString TC;                                  // document type
         QString SucNroLetra;                         // point of sale (4), number (8), letter (1)
         QString IdComplemento = QStringLiteral("0"); // a whole number
@@ -411,7 +415,7 @@ public:
 
         void agregarSentencia(ADODB::Sentencia sentencia) { Sentencias << std::move(sentencia); }
     };
-    // Turns the article lines of the grid into rows of V_MV_STOCK, one per lot, serial or size entry,
+    // Turns the article lines (a.lineas) into rows of V_MV_STOCK, one per lot, serial or size entry,
     // in one pass (two for a transfer or a production order "OP"). GeneraSentenciaSQL: the statements
     // go into Sentencias, the purchase order's reception date ("FCC"/"RMC" from an
     // "OC", unless IR_Oblig) first; otherwise they run at once in one transaction that joins the
@@ -434,7 +438,7 @@ public:
     // decides) or of the cost of goods sold of a sale (TipoMov 99: a "CMV" document of its own, whose
     // number is taken in the caller's transaction and written back into Suc and Nro, TC becoming
     // "CMV"). Each statement comes after a CR LF; an empty text when nothing is posted. Nothing runs
-    // here. SoloRegistro 0 posts the whole grid (INSERTs); a row n above 0 posts that row alone,
+    // here. SoloRegistro 0 posts every line (INSERTs); a row n above 0 posts the line of that row alone,
     // adding to a stored line of the same account and side. EsDebito comes back with the side of the
     // entry account; secuencia (when given) holds the first line's sequence and comes back one above
     // the last. Entry numbers are read under the entry-number lock of their month, period and register
@@ -444,6 +448,17 @@ public:
     // lines found stored do not refuse it. Only with the setting AsientosXStock = "SI".
     // It gives the statements with their values bound, in order (none
     // when nothing is posted).
+    // The lines' own values: code, quantity, cost and price without VAT; deDiferencias: the lines of
+    // the differences grid (its entries are valued at the price without VAT). SoloRegistro n posts the
+    // line of row n.
+    ADODB::Guion GeneraAsientoStock(const QList<LineaStock> &lineas, bool deDiferencias,
+                                    QString &eMotivoStock, QString &TC, QString &Suc, QString &Nro,
+                                    const QString &Letra, const QString &fecha, bool &EsDebito,
+                                    std::int16_t TipoMov, std::int32_t SoloRegistro = 0,
+                                    std::int16_t *secuencia = nullptr, bool *Rechazado = nullptr,
+                                    bool BorraLineasAntes = false, const AvisoAsiento &Aviso = {});
+    // The same for the lines of a grid (LineasStockDeGrilla), the differences grid by its name
+    // "MSFlexGridDif".
     ADODB::Guion GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock, QString &TC, QString &Suc,
                                     QString &Nro, const QString &Letra, const QString &fecha, bool &EsDebito,
                                     std::int16_t TipoMov, std::int32_t SoloRegistro = 0,

@@ -6,7 +6,6 @@
 #include "db/fila_sql.h"
 #include "db/modglobal_sesion.h"
 #include "document/cargador/modglobal_busquedas.h"
-#include "document/grilla/columnas_grilla.h"
 #include "document/numeracion/ast.h"
 #include "document/servicios/clscmncptes_interno.h"
 #include "document/servicios/textos_documento.h"
@@ -20,8 +19,6 @@
 #include <optional>
 #include <QSet>
 #include <vector>
-
-namespace C = ColArticulo;
 
 namespace ClsCmnCptesInterno {
 
@@ -55,9 +52,9 @@ QString claveDe(const QString &articulo)
     return codigo(articulo, ToziJix2::AnchoCodigoArticulo).toCaseFolded();
 }
 
-// One grid line with inputs.
+// One article line with inputs.
 struct Linea {
-    int fila = 0;
+    int fila = 0;     // its position in the update's lines
     QString articulo; // column 0, trimmed
     double cantidad = 0;
     QString unidad; // column 5, trimmed
@@ -79,8 +76,8 @@ public:
     void correr();
 
 private:
-    GrillaFlex &grilla() { return exigir(m_c.a.MSFlexGrid2); }
-    QString celda(int fila, int col) { return grilla().TextMatrix(fila, col); }
+    // The line at position i of the update's lines.
+    const LineaStock &lineaStock(qsizetype i) const { return m_c.a.lineas.at(i); }
     bool nadaQueDescargar();
     void leerRecetas();
     void linea(int fila);
@@ -123,12 +120,10 @@ void Descarga::correr()
     m_id.clear();
     if (m_c.pasada != 3)
         m_c.secuencia = 0;
-    int filas = 0;
-    if (!m_c.paso([&] { filas = grilla().Rows(); }))
-        return;
+    const qsizetype filas = m_c.a.lineas.size();
     leerRecetas();
-    for (int fila = 1; fila < filas; ++fila) {
-        linea(fila);
+    for (qsizetype i = 0; i < filas; ++i) {
+        linea(int(i));
         if (!m_c.paso([] {}))
             return;
     }
@@ -144,7 +139,7 @@ void Descarga::correr()
     });
 }
 
-// The origin and the inputs of every article of the grid's lines, read in one statement into the
+// The origin and the inputs of every article of the lines, read in one statement into the
 // update's look-ups, instead of two reads per line. Each code asked for comes back with what its
 // own reads would give: the origin of its article row (none: empty) and its inputs in their order.
 // A failed read leaves the look-ups as they were, and each line then reads its own.
@@ -153,10 +148,9 @@ void Descarga::leerRecetas()
     QList<Valor> codigos;
     QSet<QString> vistos;
     try {
-        GrillaFlex &g = grilla();
-        for (int fila = 1; fila < g.Rows(); ++fila) {
-            const QString articulo = g.TextMatrix(fila, C::Codigo).trimmed();
-            if (articulo.isEmpty() || ToziJix2::TextoAImporte(g.TextMatrix(fila, C::Cantidad)) == Moneda())
+        for (const LineaStock &g : m_c.a.lineas) {
+            const QString articulo = g.codigo.trimmed();
+            if (articulo.isEmpty() || ToziJix2::TextoAImporte(g.cantidad) == Moneda())
                 continue;
             const QString clave = claveDe(articulo);
             if (m_c.procedencias.contains(clave) || vistos.contains(clave))
@@ -208,21 +202,22 @@ void Descarga::leerRecetas()
 
 void Descarga::linea(int fila)
 {
+    const LineaStock &g = lineaStock(fila);
     Linea l;
     bool tiene = false;
     if (!m_c.paso([&] {
             tiene = false;
-            const Moneda cantidad = ToziJix2::TextoAImporte(celda(fila, C::Cantidad));
-            if (cantidad == Moneda() || celda(fila, C::Codigo).trimmed().isEmpty())
+            const Moneda cantidad = ToziJix2::TextoAImporte(g.cantidad);
+            if (cantidad == Moneda() || g.codigo.trimmed().isEmpty())
                 return;
             l.fila = fila;
-            l.articulo = celda(fila, C::Codigo).trimmed();
+            l.articulo = g.codigo.trimmed();
             l.cantidad = cantidad.aDouble();
-            l.unidad = celda(fila, C::Unidad).trimmed();
-            const QString porcentaje = celda(fila, C::InsumosPorPorcentaje);
+            l.unidad = g.unidad.trimmed();
+            const QString porcentaje = g.insumosPorPorcentaje;
             l.porcentaje = !porcentaje.isEmpty() && ModGlobal::TextoABooleano(porcentaje.trimmed(), true);
-            if (l.porcentaje && ToziJix2::TextoAImporte(celda(fila, C::CantidadConsulta)) > Moneda())
-                l.cantidad = ToziJix2::TextoAImporte(celda(fila, C::CantidadConsulta)).aDouble();
+            if (l.porcentaje && ToziJix2::TextoAImporte(g.cantidadConsulta) > Moneda())
+                l.cantidad = ToziJix2::TextoAImporte(g.cantidadConsulta).aDouble();
             const QString clave = claveDe(l.articulo);
             auto procedencia = m_c.procedencias.find(clave);
             if (procedencia == m_c.procedencias.end()) {
@@ -417,7 +412,7 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
 {
     const bool propio = r.insumo == nullptr;
     const double factor = m_c.signo == -1 ? 1 : -1;
-    const auto cel = [&](int col) { return celda(l.fila, col); };
+    const LineaStock &g = lineaStock(l.fila);
     const double secuencia = m_c.secuencia + 1;
 
     FilaSql fila;
@@ -431,7 +426,7 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
     if (m_c.pasada == 3) {
         col("IdDeposito", m_c.depositoDestino);
     } else {
-        QString deposito = cel(C::Deposito).trimmed();
+        QString deposito = g.deposito.trimmed();
         if (deposito.isEmpty())
             deposito = m_c.deposito;
         col("IdDeposito", Valor(codigo(deposito, 4)));
@@ -440,22 +435,22 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
     if (!propio && r.codigo != u"*")
         art = &articulo(codigo(r.codigo, ToziJix2::AnchoCodigoArticulo));
     col("IdArticulo", Valor(codigo(propio ? l.articulo : r.codigo, ToziJix2::AnchoCodigoArticulo)));
-    col("Descripcion", Valor(propio ? cel(C::Descripcion).trimmed() : art ? art->descripcion : r.textoLibre));
+    col("Descripcion", Valor(propio ? g.descripcion.trimmed() : art ? art->descripcion : r.textoLibre));
     if (r.lote && !r.lote->isEmpty())
         col("NroLote", Valor(ToziJix2::FormaCodigo(*r.lote, 25)));
     double coeficiente = 0, cantidad = 0;
     if (propio) {
-        col("IdUnidad", Valor(codigo(cel(C::Unidad), 4)));
-        const double q2 = ToziJix2::TextoAImporte(cel(C::Cantidad)).aDouble() * factor;
-        if (ModGlobal::TextoABooleano(cel(C::Pesable).trimmed(), true)) {
-            col("CantidadUD", importe(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)).aDouble() * factor));
-            col("IdUnidadBase", Valor(codigo(cel(C::UnidadBase), 4)));
+        col("IdUnidad", Valor(codigo(g.unidad, 4)));
+        const double q2 = ToziJix2::TextoAImporte(g.cantidad).aDouble() * factor;
+        if (ModGlobal::TextoABooleano(g.pesable.trimmed(), true)) {
+            col("CantidadUD", importe(ToziJix2::TextoAImporte(g.cantidadConsulta).aDouble() * factor));
+            col("IdUnidadBase", Valor(codigo(g.unidadBase, 4)));
         } else if (m_c.confirmaUDEquiv) {
-            col("CantidadUD", importe(ToziJix2::TextoAImporte(cel(C::CantidadEquiv)).aDouble() * factor));
-            col("IdUnidadBase", Valor(codigo(cel(C::UnidadEquiv), 4)));
+            col("CantidadUD", importe(ToziJix2::TextoAImporte(g.cantidadEquiv).aDouble() * factor));
+            col("IdUnidadBase", Valor(codigo(g.unidadEquiv, 4)));
         } else {
             col("CantidadUd", importe(q2));
-            col("IdUnidadBase", Valor(codigo(cel(C::UnidadBase), 4)));
+            col("IdUnidadBase", Valor(codigo(g.unidadBase, 4)));
         }
         cantidad = l.cantidad * factor;
     } else {
@@ -488,7 +483,7 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
     col("IdMotivoStock", Valor(codigo(m_c.motivo, 4)));
     col("PrecioVenta", importe(0.0));
     col("Importe_S_iva", importe(0.0));
-    col("Costo", importe(propio ? ToziJix2::TextoAImporte(cel(C::Costo)) : art ? art->costo : Moneda()));
+    col("Costo", importe(propio ? ToziJix2::TextoAImporte(g.costo) : art ? art->costo : Moneda()));
     col("Tc_Origen", Valor(m_c.tc));
     col("IdComprobante_Origen", Valor(m_c.a.SucNroLetra));
     col("ControladoPor", Valor(l.articulo));

@@ -1,4 +1,4 @@
-// ClsCmnCptes: the stock movements of a document. ActualizaStock walks the articles grid, expands
+// ClsCmnCptes: the stock movements of a document. ActualizaStock walks the document's article lines, expands
 // each line into its entries (one per lot, serial number or size) and writes one V_MV_STOCK row per
 // entry, either as statements for the caller's save script or at once in one transaction. The
 // warehouse, motive and origin arguments stay plain values while the rows are built; every value is
@@ -6,7 +6,6 @@
 
 #include "db/fila_sql.h"
 #include "db/modglobal_sesion.h"
-#include "document/grilla/columnas_grilla.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/servicios/clscmncptes_interno.h"
 #include "document/stock/clscmncptes_descarga.h"
@@ -28,7 +27,6 @@
 #include <QHash>
 #include <QSet>
 
-namespace C = ColArticulo;
 using ClsCmnCptesInterno::esSi;
 
 namespace {
@@ -121,8 +119,6 @@ public:
     void correr();
 
 private:
-    GrillaFlex &grilla() { return ClsCmnCptesInterno::exigir(m_a.MSFlexGrid2); }
-    QString celda(int fila, int col) { return grilla().TextMatrix(fila, col); }
     void aviso(const QString &mensaje, const QString &titulo, int icono)
     {
         if (m_a.Aviso)
@@ -151,19 +147,19 @@ private:
     // The production input discharge after the passes: once, and again with the sign inverted for a
     // transfer.
     void descargarInsumos();
-    void linea(int fila, int pasada, int signo);
+    void linea(LineaStock &l, int pasada, int signo);
     // Sets the entry of position j; false when the entry is skipped.
-    bool expandir(int fila, int j, int signo, Entrada &e);
-    void escribirFila(int fila, int pasada, int signo, std::int32_t entradas, Entrada &e);
+    bool expandir(LineaStock &l, int j, int signo, Entrada &e);
+    void escribirFila(LineaStock &l, int pasada, int signo, std::int32_t entradas, Entrada &e);
     // The supplier account of an article (its CUENTAPROVEEDOR, trimmed; "NULL" when empty).
     QString cuentaProveedor(const QString &articulo25);
     // The cost stored for an article whose code is exactly articulo25, as text ("" without a row).
     QString costoArticulo(const QString &articulo25);
-    // Reads, once, the account and cost of every article the grid names.
+    // Reads, once, the account and cost of every article the lines name.
     void leerArticulos();
     // Appends the statements to the script, or runs them (a database error ends the update).
     void emitir(const ADODB::Guion &sentencias);
-    // The accounting entry of the document (SoloRegistro 0) or of one grid row; a refused entry ends
+    // The accounting entry of the document (SoloRegistro 0) or of one line's row; a refused entry ends
     // the update with an error.
     ADODB::Guion asiento(std::int16_t tipoMov, int fila);
     std::int16_t claseDeMovimiento();
@@ -195,12 +191,12 @@ private:
     int m_pasadas = 1;
     double m_secuencia = 0;
     // Customs data of the lots (case-folded lot -> controlled by, origin), read once for every lot
-    // the grid's lists name.
+    // the lines' lists name.
     QHash<QString, std::pair<QString, QString>> m_despachos;
     bool m_despachosLeidos = false;
-    // Grid rows whose accounting entry was already posted (execute mode posts each row once).
+    // Rows (the lines' fila) whose accounting entry was already posted (execute mode posts each row once).
     QSet<int> m_filasConAsiento;
-    // The supplier account and cost of the grid's articles, read in one query the first time a line
+    // The supplier account and cost of the lines' articles, read in one query the first time a line
     // asks: by trimmed code (the account's look-up) and by stored code (the cost's), each also by its
     // case-folded form for engines that compare codes without case. After a complete read a code
     // not found has no article row; if the read failed, each line looks its article up on its own.
@@ -390,11 +386,8 @@ void Actualizacion::pasadas()
             signo = pasada == 1 ? -1 : 1;
         else if (m_esOP)
             signo = pasada == 1 ? 1 : -1;
-        int filas = 0;
-        if (!paso([&] { filas = grilla().Rows(); }))
-            return;
-        for (int fila = 1; fila < filas && !m_fin; ++fila)
-            linea(fila, pasada, signo);
+        for (qsizetype i = 0; i < m_a.lineas.size() && !m_fin; ++i)
+            linea(m_a.lineas[i], pasada, signo);
     }
 }
 
@@ -428,37 +421,37 @@ void Actualizacion::descargarInsumos()
     ClsCmnCptesInterno::DescargaInsumosProduccion(c);
 }
 
-void Actualizacion::linea(int fila, int pasada, int signo)
+void Actualizacion::linea(LineaStock &l, int pasada, int signo)
 {
     bool cuenta = false;
     std::int32_t entradas = 0;
     double cantidadLinea = 0;
     const bool transferencia = m_a.EsTransferencia;
     if (!paso([&] {
-            const Moneda cantidad = ToziJix2::TextoAImporte(celda(fila, C::Cantidad));
-            const Moneda bultos = ToziJix2::TextoAImporte(celda(fila, C::Bultos));
-            if ((cantidad == Moneda() && bultos == Moneda()) || celda(fila, C::Codigo).trimmed().isEmpty())
+            const Moneda cantidad = ToziJix2::TextoAImporte(l.cantidad);
+            const Moneda bultos = ToziJix2::TextoAImporte(l.bultos);
+            if ((cantidad == Moneda() && bultos == Moneda()) || l.codigo.trimmed().isEmpty())
                 return;
-            if (m_esOP && (celda(fila, C::CantidadInsumo).trimmed() == u"-1") != (pasada == 1))
+            if (m_esOP && (l.cantidadInsumo.trimmed() == u"-1") != (pasada == 1))
                 return;
-            const auto bandera = [&](int col) {
-                return ModGlobal::TextoABooleano(celda(fila, col).trimmed(), true);
+            const auto bandera = [](const QString &celda) {
+                return ModGlobal::TextoABooleano(celda.trimmed(), true);
             };
-            m_talle = bandera(C::PideTalle);
-            m_serie = bandera(C::PideSerie);
-            m_lote = bandera(C::PideLote);
-            const QString perecedero = celda(fila, C::Perecedero).trimmed();
+            m_talle = bandera(l.pideTalle);
+            m_serie = bandera(l.pideSerie);
+            m_lote = bandera(l.pideLote);
+            const QString perecedero = l.perecedero.trimmed();
             m_perecedero =
                 ModGlobal::TextoABooleano(perecedero.isEmpty() ? QStringLiteral("0") : perecedero, true);
             m_pideSerie = m_serie;
-            const QString c24 = celda(fila, C::NroLote), c25 = celda(fila, C::NroSerie);
+            const QString &c24 = l.nroLote, &c25 = l.nroSerie;
             if (signo < 0)
                 entradas = ClsCmnCptes::Cuenta_Series_Lotes(c24, QString(), false);
             else if (m_talle || transferencia)
                 entradas = ClsCmnCptes::Cuenta_Series_Lotes(c24, QString(), false);
             else
                 entradas = ClsCmnCptes::Cuenta_Series_Lotes(c25, c24, m_serie);
-            cantidadLinea = ToziJix2::TextoANumero(celda(fila, C::Cantidad));
+            cantidadLinea = ToziJix2::TextoANumero(l.cantidad);
             cuenta = true;
         }) ||
         !cuenta)
@@ -470,7 +463,7 @@ void Actualizacion::linea(int fila, int pasada, int signo)
             m_secuencia += 1;
             Entrada e;
             e.cantidad = cantidadLinea;
-            if (!expandir(fila, j, signo, e)) {
+            if (!expandir(l, j, signo, e)) {
                 m_secuencia -= 1;
                 return;
             }
@@ -478,7 +471,7 @@ void Actualizacion::linea(int fila, int pasada, int signo)
                 lineaTerminada = true;
                 return;
             }
-            escribirFila(fila, pasada, signo, entradas, e);
+            escribirFila(l, pasada, signo, entradas, e);
         });
         if (lineaTerminada || entradas <= 1)
             return;
@@ -494,9 +487,9 @@ void Actualizacion::linea(int fila, int pasada, int signo)
     }
 }
 
-bool Actualizacion::expandir(int fila, int j, int signo, Entrada &e)
+bool Actualizacion::expandir(LineaStock &l, int j, int signo, Entrada &e)
 {
-    const QString c24 = celda(fila, C::NroLote), c25 = celda(fila, C::NroSerie);
+    const QString c24 = l.nroLote, c25 = l.nroSerie;
     const auto item24 = [&] { return ClsCmnCptes::ExtraeSerieLote(c24, j); };
     const auto item25 = [&] { return ClsCmnCptes::ExtraeSerieLote(c25, j); };
     const auto cantidad25 = [&] { return ToziJix2::TextoANumero(item25()); };
@@ -545,15 +538,15 @@ bool Actualizacion::expandir(int fila, int j, int signo, Entrada &e)
             if (e.cantidad == 0) {
                 if (m_lote)
                     return false;
-                e.cantidad = ToziJix2::TextoANumero(celda(fila, C::Cantidad));
+                e.cantidad = ToziJix2::TextoANumero(l.cantidad);
             }
         }
         return true;
     }
 
     // Goods going out.
-    if (celda(fila, C::PideTalle).trimmed().isEmpty())
-        grilla().setTextMatrix(fila, C::PideTalle, QStringLiteral("0"));
+    if (l.pideTalle.trimmed().isEmpty())
+        l.pideTalle = QStringLiteral("0");
     if (m_talle) {
         e.lote = formaLote(item24());
         if (!e.lote.trimmed().isEmpty())
@@ -579,11 +572,9 @@ void Actualizacion::leerArticulos()
     m_articulosLeidos = true;
     QList<Valor> codigos;
     QSet<QString> vistos;
-    GrillaFlex &g = grilla();
-    for (int f = 1; f < g.Rows(); ++f) {
+    for (const LineaStock &l : std::as_const(m_a.lineas)) {
         const QString c =
-            ToziJix2::CodigoFormateado(g.TextMatrix(f, C::Codigo).trimmed(), ToziJix2::AnchoCodigoArticulo)
-                .trimmed();
+            ToziJix2::CodigoFormateado(l.codigo.trimmed(), ToziJix2::AnchoCodigoArticulo).trimmed();
         if (!c.isEmpty() && !vistos.contains(c)) {
             vistos.insert(c);
             codigos << Valor(c);
@@ -656,65 +647,62 @@ QString Actualizacion::costoArticulo(const QString &articulo25)
         .textoNoNulo();
 }
 
-void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t entradas, Entrada &e)
+void Actualizacion::escribirFila(LineaStock &l, int pasada, int signo, std::int32_t entradas, Entrada &e)
 {
-    GrillaFlex &g = grilla();
-    const auto cel = [&](int col) { return g.TextMatrix(fila, col); };
     const bool conLote = !e.lote.trimmed().isEmpty();
     const bool conSerie = !e.serie.trimmed().isEmpty();
-    const QString articulo = cel(C::Codigo).trimmed();
+    const QString articulo = l.codigo.trimmed();
     const QString articulo25 = ToziJix2::CodigoFormateado(articulo, ToziJix2::AnchoCodigoArticulo);
 
     // The movement quantity.
-    double q = ToziJix2::TextoAImporte(cel(C::Cantidad)).aDouble();
+    double q = ToziJix2::TextoAImporte(l.cantidad).aDouble();
     if (signo > 0) {
-        if (ModGlobal::TextoABooleano(cel(C::PideTalle), true) || (conSerie && !conLote) || !m_pideSerie ||
+        if (ModGlobal::TextoABooleano(l.pideTalle, true) || (conSerie && !conLote) || !m_pideSerie ||
             (!conLote && !conSerie))
             q = e.cantidad;
         else if (entradas > 1)
             q = 1;
     } else if (e.cantidad > 0 || conLote || conSerie) {
-        const QString coeficiente = cel(C::Coeficiente).trimmed();
-        const bool otraUnidad = !igual(cel(C::Unidad).trimmed(), cel(C::UnidadBase).trimmed()) &&
+        const QString coeficiente = l.coeficiente.trimmed();
+        const bool otraUnidad = !igual(l.unidad.trimmed(), l.unidadBase.trimmed()) &&
                                 !coeficiente.isEmpty() && ToziJix2::TextoAImporte(coeficiente) != Moneda(1);
         if (!otraUnidad) {
             q = e.cantidad;
-            g.setTextMatrix(fila, C::CantidadConsulta, Moneda::desdeDouble(e.cantidad).textoInvariante());
+            l.cantidadConsulta = Moneda::desdeDouble(e.cantidad).textoInvariante();
         }
     }
     q *= signo;
     e.cantidad = 0;
 
     // The quantity in the base unit.
-    const QString equiv = cel(C::UnidadEquiv).trimmed();
+    const QString equiv = l.unidadEquiv.trimmed();
     if (!equiv.isEmpty())
-        g.setTextMatrix(fila, C::UnidadEquiv, ToziJix2::CodigoFormateado(equiv, 4));
-    if (cel(C::Pesable).isEmpty())
-        g.setTextMatrix(fila, C::Pesable, QStringLiteral("0"));
-    const QString base = cel(C::UnidadBase).trimmed();
+        l.unidadEquiv = ToziJix2::CodigoFormateado(equiv, 4);
+    if (l.pesable.isEmpty())
+        l.pesable = QStringLiteral("0");
+    const QString base = l.unidadBase.trimmed();
     const Moneda s(signo);
     std::optional<Valor> cantidadUD;
     std::optional<QString> unidadBase;
-    if (ModGlobal::TextoABooleano(cel(C::Pesable), true)) {
+    if (ModGlobal::TextoABooleano(l.pesable, true)) {
         if (!base.isEmpty()) {
-            cantidadUD = importe(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) * s);
+            cantidadUD = importe(ToziJix2::TextoAImporte(l.cantidadConsulta) * s);
             unidadBase = base;
         }
     } else if (m_confirmaUDEquiv) {
-        cantidadUD = importe(ToziJix2::TextoAImporte(cel(C::CantidadEquiv)) * s);
-        unidadBase = cel(C::UnidadEquiv).trimmed();
+        cantidadUD = importe(ToziJix2::TextoAImporte(l.cantidadEquiv) * s);
+        unidadBase = l.unidadEquiv.trimmed();
     } else if (!base.isEmpty()) {
         unidadBase = base;
         if (conLote || conSerie)
             cantidadUD = importe(q);
-        else if (signo > 0 && q != 0 && ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) == Moneda())
+        else if (signo > 0 && q != 0 && ToziJix2::TextoAImporte(l.cantidadConsulta) == Moneda())
             cantidadUD = importe(q);
         else
-            cantidadUD = importe(ToziJix2::TextoAImporte(cel(C::CantidadConsulta)) * s);
+            cantidadUD = importe(ToziJix2::TextoAImporte(l.cantidadConsulta) * s);
     } else {
-        unidadBase = cel(C::Unidad).trimmed();
-        cantidadUD =
-            (conLote || conSerie) ? importe(q) : importe(ToziJix2::TextoAImporte(cel(C::Cantidad)) * s);
+        unidadBase = l.unidad.trimmed();
+        cantidadUD = (conLote || conSerie) ? importe(q) : importe(ToziJix2::TextoAImporte(l.cantidad) * s);
     }
 
     // The account.
@@ -725,16 +713,16 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
     // Motive and origin of the line.
     QString motivo = m_motivo.valor;
     if (m_motivo.tipo == Clave::Grilla)
-        motivo = ToziJix2::CodigoFormateado(cel(C::MotivoStock).trimmed(), 4);
+        motivo = ToziJix2::CodigoFormateado(l.motivoStock.trimmed(), 4);
     Clave tcOrigen = m_tcOrigen, cpteOrigen = m_cpteOrigen;
     if (m_tcOrigen.tipo == Clave::Grilla)
-        tcOrigen = Clave::codigo(cel(C::CpteOrigen).left(4).trimmed());
+        tcOrigen = Clave::codigo(l.cpteOrigen.left(4).trimmed());
     if (m_cpteOrigen.tipo == Clave::Grilla)
-        cpteOrigen = Clave::codigo(cel(C::CpteOrigen).mid(4, 13).trimmed());
+        cpteOrigen = Clave::codigo(l.cpteOrigen.mid(4, 13).trimmed());
     m_a.IdMotivoStock = m_motivo.tipo == Clave::Grilla ? motivo : m_a.IdMotivoStock;
 
     // Warehouses.
-    const QString depositoLinea = cel(C::Deposito).trimmed();
+    const QString depositoLinea = l.deposito.trimmed();
     const auto depositoDeSalida = [&]() -> Clave {
         if (m_a.SignoRemota == 1 || depositoLinea.isEmpty())
             return m_deposito.tipo == Clave::Grilla ? Clave::codigo(ElDelGrid) : m_deposito;
@@ -743,8 +731,8 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
 
     // The import dispatch of the lot.
     QString controladoDespacho, origenDespacho;
-    const QString controlado90 = cel(C::ControladoPor).trimmed(), aduana40 = cel(C::LoteAduana).trimmed();
-    const QString origen39 = cel(C::LoteOrigen).trimmed();
+    const QString controlado90 = l.controladoPor.trimmed(), aduana40 = l.loteAduana.trimmed();
+    const QString origen39 = l.loteOrigen.trimmed();
     const bool pideDespacho = controlado90.isEmpty() && aduana40.isEmpty() && m_a.Aduana.trimmed().isEmpty();
     if (conLote && (pideDespacho || (origen39.isEmpty() && m_a.LoteOrigen.trimmed().isEmpty()))) {
         if (!m_despachosLeidos) {
@@ -753,7 +741,7 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
         }
         const QString clave = e.lote.trimmed().toCaseFolded();
         auto it = m_despachos.find(clave);
-        if (it == m_despachos.end()) { // a lot the grid's lists did not show: read on its own
+        if (it == m_despachos.end()) { // a lot the lines' lists did not show: read on its own
             QString controlado, origen;
             ModGlobal::ObtieneDespachoLote(e.lote.trimmed(), controlado, origen);
             it = m_despachos.insert(clave, {controlado, origen});
@@ -781,9 +769,9 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
         else
             col("IDDEPOSITO_DESTINO", m_a.SignoRemota == 1 ? Valor::Null() : salida.enlazado());
     }
-    col("IdPosicion", Valor(cel(C::Ancho).trimmed()));
+    col("IdPosicion", Valor(l.posicion.trimmed()));
     col("IdArticulo", Valor(articulo25));
-    QString descripcion = cel(C::Descripcion).trimmed();
+    QString descripcion = l.descripcion.trimmed();
     if (descripcion.size() > m_cptes.gLenDesc)
         descripcion = ToziJix2::CortaTexto(descripcion, m_cptes.gLenDesc);
     col("Descripcion", Valor(descripcion));
@@ -803,7 +791,7 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
         origen = origenDespacho.trimmed();
     col("IdOrigen", origen.isEmpty() ? Valor::Null() : Valor(ToziJix2::CodigoFormateado(origen, 4)));
     col("NroSerie", (m_a.EsTransferencia && signo > 0 && !m_pideSerie) ? Valor::Null() : valorLote(e.serie));
-    const QString unidad = cel(C::Unidad).trimmed();
+    const QString unidad = l.unidad.trimmed();
     col("IdUnidad", unidad.isEmpty() ? Valor::Null() : Valor(ToziJix2::CodigoFormateado(unidad, 4)));
     col("Cantidad", importe(q));
     if (cantidadUD) {
@@ -813,68 +801,67 @@ void Actualizacion::escribirFila(int fila, int pasada, int signo, std::int32_t e
     if (!igual(cuenta, QStringLiteral("NULL")))
         col("CuentaProveedor", Valor(cuenta));
     col("IdMotivoStock", Valor(ToziJix2::CodigoFormateado(motivo, 4)));
-    col("PrecioVenta", importe(cel(C::PrecioUnitario)));
-    col("Importe_S_Iva", importe(cel(C::PrecioSinIVA)));
-    Moneda costo = ToziJix2::TextoAImporte(cel(C::Costo));
+    col("PrecioVenta", importe(l.precioUnitario));
+    col("Importe_S_Iva", importe(l.precioSinIva));
+    Moneda costo = ToziJix2::TextoAImporte(l.costo);
     if (costo == Moneda())
         costo = ToziJix2::TextoAImporte(costoArticulo(articulo25));
     col("Costo", importe(costo));
-    col("Impuestos",
-        importe(ToziJix2::TextoAImporte(cel(C::Impuestos)) + ToziJix2::TextoAImporte(cel(C::ITC))));
-    col("DtoItem", importe(cel(C::PorcDto)));
+    col("Impuestos", importe(ToziJix2::TextoAImporte(l.impuestos) + ToziJix2::TextoAImporte(l.itc)));
+    col("DtoItem", importe(l.porcDto));
     col("Tc_Origen", tcOrigen.enlazado());
     col("IdComprobante_Origen", cpteOrigen.enlazado());
-    col("Id_Origen", importe(cel(C::IdCpteOrigen)));
-    Valor iva = importe(cel(C::TasaIVA));
-    if (ToziJix2::TextoAImporte(cel(C::TasaIVA)) == Moneda() && ToziJix2::TextoAEntero(cel(C::Exento)) != -1)
+    col("Id_Origen", importe(l.idCpteOrigen));
+    Valor iva = importe(l.tasaIva);
+    if (ToziJix2::TextoAImporte(l.tasaIva) == Moneda() && ToziJix2::TextoAEntero(l.exento) != -1)
         iva = importe(m_cptes.PIVA());
     col("IVARI", iva);
-    col("IVARNI", importe(cel(C::TasaIVARecargo)));
+    col("IVARNI", importe(l.tasaIvaRecargo));
     const QString tecnico = m_a.IdTecnico.trimmed();
     if (!igual(tecnico, QStringLiteral("NULL")))
         col("IdTecnico", Valor(ToziJix2::CodigoFormateado(tecnico, 4)));
-    if (cel(C::Coeficiente).isEmpty())
-        g.setTextMatrix(fila, C::Coeficiente, QStringLiteral("1"));
-    col("EQUIV_UDBASE", importe(cel(C::Coeficiente)));
-    col("IDINSERT", importe(cel(83)));
-    col("IDCOMPULSA", importe(cel(84)));
-    col("Oferta", importe(cel(88)));
+    if (l.coeficiente.isEmpty())
+        l.coeficiente = QStringLiteral("1");
+    col("EQUIV_UDBASE", importe(l.coeficiente));
+    col("IDINSERT", importe(l.idInsert));
+    col("IDCOMPULSA", importe(l.idCompulsa));
+    col("Oferta", importe(l.oferta));
     col("IdVendedor", Valor(m_a.IdVendedor));
     // The price per price unit. Outside the timber trade the price unit is the line's own unit
     // (column 15 takes column 5), so the price is the line's unit price: column 16 only copies it
     // when the article enters the line and does not follow a price typed or recalculated later.
-    col("Importe_Ud", importe(cel(ModGlobal::gMaderera ? C::ImporteUnidad : C::PrecioUnitario)));
-    col("Ud_Pr", Valor(ToziJix2::CodigoFormateado(cel(C::UnidadPrecio), 4)));
+    col("Importe_Ud", importe((ModGlobal::gMaderera ? l.importeUnidad : l.precioUnitario)));
+    col("Ud_Pr", Valor(ToziJix2::CodigoFormateado(l.unidadPrecio, 4)));
     const QString unegocio = ModGlobal::gUnidadNegocio.trimmed();
     col("UNEGOCIO", igual(unegocio, QStringLiteral("NULL")) ? Valor::Null()
                                                             : Valor(ToziJix2::CodigoFormateado(unegocio, 4)));
     col("ARTMONEDA", Valor(ToziJix2::CodigoFormateado(m_a.ArtMoneda, 4)));
     col("ARTCOTIZACION", importe(m_a.ArtCotizacion));
-    col("EnComodato", importe(cel(C::EnComodato)));
-    const auto entero = [&](int columna) {
-        const double n = std::nearbyint(ToziJix2::TextoANumero(cel(columna))); // half to even
+    col("EnComodato", importe(l.enComodato));
+    const auto entero = [&](const QString &celda) {
+        const double n = std::nearbyint(ToziJix2::TextoANumero(celda)); // half to even
         if (!std::isfinite(n) || n > std::numeric_limits<std::int32_t>::max() ||
             n < std::numeric_limits<std::int32_t>::min())
             throw ErrorVB(6, QStringLiteral("Overflow"));
         return Valor(std::int64_t(n) * signo);
     };
-    col("CANT_BL", entero(C::Bultos));
-    col("CANT_KG", entero(C::CantidadKg));
-    col("CANT_M3", entero(C::CantidadM3));
+    col("CANT_BL", entero(l.bultos));
+    col("CANT_KG", entero(l.cantidadKg));
+    col("CANT_M3", entero(l.cantidadM3));
     if (!m_comodato)
-        m_comodato = ToziJix2::TextoANumero(cel(C::EnComodato)) == 1;
+        m_comodato = ToziJix2::TextoANumero(l.enComodato) == 1;
 
     ADODB::Guion sentencias{movimiento.insercion(QStringLiteral("V_MV_STOCK"))};
     if (m_a.MuestraCartel) {
         bool cancelado = false;
         AvisosProgreso::actual().CartelMostrar(
             cancelado, Valor(QStringLiteral("Grabando Stock...")),
-            Valor(articulo + QStringLiteral("  ") + cel(C::Descripcion)),
-            Valor(QString::number(fila) + QStringLiteral(" de ") + QString::number(g.Rows() - 1)));
+            Valor(articulo + QStringLiteral("  ") + l.descripcion),
+            Valor(QString::number(l.fila) + QStringLiteral(" de ") + QString::number(m_a.lineas.size())));
     }
-    if (!m_a.GeneraSentenciaSQL && !m_filasConAsiento.contains(fila)) {
-        m_filasConAsiento.insert(fila);
-        const ADODB::Guion entrada = asiento(0, fila);
+    if (!m_a.GeneraSentenciaSQL && !m_filasConAsiento.contains(l.fila)) {
+        m_filasConAsiento.insert(l.fila);
+        const ADODB::Guion entrada = asiento(0, l.fila);
         if (m_fin)
             return;
         sentencias << entrada;
@@ -893,8 +880,8 @@ ADODB::Guion Actualizacion::asiento(std::int16_t tipoMov, int fila)
     bool esDebito = true, rechazado = false;
     std::int16_t secuencia = 1;
     ADODB::Guion entrada = m_cptes.GeneraAsientoStock(
-        grilla(), motivo, tc, suc, nro, letra, m_a.fecha, esDebito, tipoMov, fila, &secuencia, &rechazado,
-        false, [this](const QString &t, const QString &ti, int icono) { aviso(t, ti, icono); });
+        m_a.lineas, false, motivo, tc, suc, nro, letra, m_a.fecha, esDebito, tipoMov, fila, &secuencia,
+        &rechazado, false, [this](const QString &t, const QString &ti, int icono) { aviso(t, ti, icono); });
     if (rechazado)
         terminarConError();
     return entrada;
@@ -906,7 +893,7 @@ std::int16_t Actualizacion::claseDeMovimiento()
     return ClsCmnCptesInterno::ClaseDeMovimiento(m_a.TC, origen, m_comodato, m_a.Cuenta);
 }
 
-// Reads the dispatches of every lot that the lists of the grid (and the fixed lot) name, a few
+// Reads the dispatches of every lot that the lists of the lines (and the fixed lot) name, a few
 // hundred lots a query, with the rule of ModGlobal::ObtieneDespachoLote: the first row of a lot gives
 // who controls it (when not blank) and its origin (when the row has a description). A lot without a
 // row is known to have none.
@@ -922,14 +909,13 @@ void Actualizacion::leerDespachos()
         }
     };
     agregar(m_a.LoteFijo);
-    GrillaFlex &g = grilla();
     QStringList items;
-    for (int f = 1; f < g.Rows(); ++f)
-        for (const int col : {C::NroLote, C::NroSerie}) {
-            ClsCmnCptes::DescomponeSerieLote(g.TextMatrix(f, col), items);
+    for (const LineaStock &l : std::as_const(m_a.lineas))
+        for (const QString *lista : {&l.nroLote, &l.nroSerie}) {
+            ClsCmnCptes::DescomponeSerieLote(*lista, items);
             for (const QString &item : std::as_const(items))
                 agregar(antesDe255(item));
-            agregar(g.TextMatrix(f, col)); // a perishable line's whole cell
+            agregar(*lista); // a perishable line's whole cell
         }
     constexpr qsizetype Tanda = 200;
     QHash<QString, std::pair<QString, QString>> leidos;

@@ -16,6 +16,7 @@
 // numbers and dates are read once, when the document is built.
 
 #include "document/pendientes/linea_otro_concepto.h"
+#include "document/stock/linea_stock.h"
 #include "platform/moneda.h"
 #include "platform/regional.h"
 #include "platform/valor.h"
@@ -148,6 +149,8 @@ struct LineaArticuloVenta {
     bool reservaPorLote = false;
     QList<LoteVenta> lotesReserva;
     Moneda cantidadConsulta;
+    // The line as the stock movements and the cost-of-goods entry read it (its cells taken once).
+    LineaStock stock;
 };
 
 // A task line, its cells read.
@@ -240,6 +243,16 @@ struct DocumentoVenta {
     AplicadoVenta aplicadoComoSeEscribio;
     QList<PagoVenta> pagos; // what the totals dialog registered as paid on the spot
 };
+
+// The article lines as the stock movements and the cost-of-goods entry take them, in order.
+inline QList<LineaStock> LineasStock(const DocumentoVenta &d)
+{
+    QList<LineaStock> lineas;
+    lineas.reserve(d.articulos.size());
+    for (const LineaArticuloVenta &l : d.articulos)
+        lineas.append(l.stock);
+    return lineas;
+}
 
 // The due date as its caption shows it ("dd/mm/yyyy"); empty for none.
 inline QString textoVencimiento(const DocumentoVenta &d)

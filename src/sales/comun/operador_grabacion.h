@@ -1,9 +1,9 @@
 #pragma once
 // What a save asks or shows the operator, as one narrow interface: the MiPyME transmission choice,
 // the delivery data dialog, the totals dialog, the invoice a note applies to, the confirmations and
-// notices of the road, and the notice of the document stored. The sales form implements it with its
-// windows and hands it down with the save's inputs; tests implement it with scripted answers. The
-// save never reaches the form for an answer by any other way.
+// notices of the road, the number refused and the notice of the document stored. The sales form
+// implements it with its windows and hands it down with the save's inputs; tests implement it with
+// scripted answers. The save never reaches the form for an answer by any other way.
 //
 //   struct Guion : Ventas::OperadorGrabacion { ... };   // each answer scripted
 //   fo.operador = &guion;                               // Ventas::FormularioGrabar
@@ -42,6 +42,9 @@ public:
     virtual QString Dato(const QString &pregunta, const QString &titulo, const QString &inicial) = 0;
     // The short notice that names the document just stored.
     virtual void Grabado(const QString &aviso) = 0;
+    // The document's number refused by the checks before the save (an electronic document whose
+    // key is stored already): the form clears its number box, so that another is typed.
+    virtual void DescartaNumero() = 0;
 };
 
 // What a save with no operator handed down does: both dialogs cancelled, the engine's own totalling

@@ -115,8 +115,6 @@ std::optional<ParadaScript> notaPendiente(EstadoVentas &f, GrabacionVentas &g, c
 EstadoNotas notasDe(const EstadoVentas &f, const GrabacionVentas &g)
 {
     EstadoNotas e = g.armado.notas;
-    if (!e.MSFlexGrid2)
-        e.MSFlexGrid2 = g.renglones->MSFlexGrid2;
     e.conceptos = g.documento.otrosConceptos;
     if (e.mImporteFCAnticipo == Moneda())
         e.mImporteFCAnticipo = g.totales->mImporteFCAnticipo;

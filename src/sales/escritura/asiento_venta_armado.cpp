@@ -315,7 +315,7 @@ std::optional<ParadaAsiento> Armado::armar()
         const QString suc = v.SucNroLetra.mid(0, 4), nro = v.SucNroLetra.mid(4, 8),
                       letra = v.SucNroLetra.mid(12, 1);
         const QString fechaTexto = fecha ? Regional::textoFecha(QDateTime(*fecha, QTime(0, 0))) : QString();
-        ADODB::Guion cmv = v.servicios.GeneraAsientoStock(v.mEsCuentaYOrden, v.MSFlexGrid2, a.IdMotivo,
+        ADODB::Guion cmv = v.servicios.GeneraAsientoStock(v.mEsCuentaYOrden, LineasStock(venta), a.IdMotivo,
                                                           v.FNTC, suc, nro, letra, fechaTexto);
         for (ADODB::Sentencia &sentencia : cmv)
             if (!sentencia.texto.isEmpty())
@@ -341,16 +341,17 @@ QString MensajeSinCuenta(const QString &que)
            QStringLiteral(", corrija esto desde configuración y vuelva a intentarlo");
 }
 
-std::function<ADODB::Guion(bool, GrillaFlex &, const QString &, const QString &, const QString &,
+std::function<ADODB::Guion(bool, const QList<LineaStock> &, const QString &, const QString &, const QString &,
                            const QString &, const QString &, const QString &)>
 AsientoStockDe(ClsCmnCptes &cmn)
 {
-    return [&cmn](bool debitoProveedor, GrillaFlex &grid, const QString &motivo, const QString &tc,
-                  const QString &suc, const QString &nro, const QString &letra, const QString &fecha) {
+    return [&cmn](bool debitoProveedor, const QList<LineaStock> &lineas, const QString &motivo,
+                  const QString &tc, const QString &suc, const QString &nro, const QString &letra,
+                  const QString &fecha) {
         cmn.DebitoProveedor = debitoProveedor;
         QString m = motivo, t = tc, su = suc, n = nro;
         bool esDebito = false;
-        return cmn.GeneraAsientoStock(grid, m, t, su, n, letra, fecha, esDebito, 99, 0);
+        return cmn.GeneraAsientoStock(lineas, false, m, t, su, n, letra, fecha, esDebito, 99, 0);
     };
 }
 

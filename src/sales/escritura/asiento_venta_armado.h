@@ -26,10 +26,10 @@ namespace Ventas {
 
 // Routines of other subsystems the entry calls.
 struct ServiciosAsientoVenta {
-    // ClsCmnCptes.GeneraAsientoStock with DebitoProveedor set first, for the articles grid, movement
-    // kind 99 (cost of goods sold), every row, first line 1: the statements of the cost-of-goods
-    // entry with their values bound (none for none). Unset: no such entry.
-    std::function<ADODB::Guion(bool DebitoProveedor, GrillaFlex &Grid, const QString &IdMotivo,
+    // ClsCmnCptes.GeneraAsientoStock with DebitoProveedor set first, for the document's article
+    // lines, movement kind 99 (cost of goods sold), every line, first line 1: the statements of the
+    // cost-of-goods entry with their values bound (none for none). Unset: no such entry.
+    std::function<ADODB::Guion(bool DebitoProveedor, const QList<LineaStock> &lineas, const QString &IdMotivo,
                                const QString &TC, const QString &Sucursal, const QString &Numero,
                                const QString &Letra, const QString &Fecha)>
         GeneraAsientoStock;
@@ -52,7 +52,7 @@ ConvierteAsiento fijarConvierteAsientoMoneda(ConvierteAsiento f);
 ConvierteAsiento ConvierteAsientoMonedaDelPrograma();
 
 // The program's cost-of-goods entry: ClsCmnCptes::GeneraAsientoStock of cmn (which must outlive it).
-std::function<ADODB::Guion(bool, GrillaFlex &, const QString &, const QString &, const QString &,
+std::function<ADODB::Guion(bool, const QList<LineaStock> &, const QString &, const QString &, const QString &,
                            const QString &, const QString &, const QString &)>
 AsientoStockDe(ClsCmnCptes &cmn);
 
@@ -69,7 +69,7 @@ struct VentaAsiento {
     EstadoAsiento &s;
     const DocumentoAsiento &d;
     clsTotales &t;
-    GrillaFlex &MSFlexGrid2; // articles, for the cost-of-goods entry of the stock
+    GrillaFlex &MSFlexGrid2; // the articles grid; the entry reads the document's lines (d.venta)
 
     QString TC;               // the document's base type
     QString FNTC;             // FrmMvVadoza.FNTC: the base type of the selected item

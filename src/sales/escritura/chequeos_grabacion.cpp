@@ -2,8 +2,6 @@
 #include "sales/escritura/chequeos_grabacion.h"
 
 #include "db/db_dll.h"
-#include "document/grilla/columnas_grilla.h"
-#include "document/grilla/grilla_flex.h"
 #include "document/totales/modglobal_cotizacion.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
@@ -16,9 +14,6 @@
 #include "startup/carga_configuracion.h"
 #include "util/errores.h"
 #include "util/soporte.h"
-#include "util/texto_guardable.h"
-
-#include <cmath>
 
 namespace Ventas {
 
@@ -71,62 +66,10 @@ QString tipoAplicado(const DocumentoVenta &d, const EstadoGrabacion &w)
     return w.AP_IdComprobante.trimmed().isEmpty() ? etiqueta.trimmed() : TipoDeEtiqueta(etiqueta);
 }
 
-// The title of the field validation's messages.
+// The title of the date refusals' messages.
 const QString TituloCampo = QStringLiteral("Aviso al operador");
 
 } // namespace
-
-QString ValorDeCampoInvalido(const EstadoVentas &f, const GrillaFlex *articulos, const GrillaFlex *tareas,
-                             const GrillaFlex *otros)
-{
-    const auto texto = [&f](const char *dataField) {
-        const int i = f.IndiceCampo(QLatin1String(dataField));
-        return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text.trimmed();
-    };
-    // A number as the field validation takes one (a sign aside), and one the columns can hold.
-    const auto numero = [](const QString &t) {
-        QString sinSigno = t;
-        sinSigno.remove(u'-');
-        if (!ToziJix2::EsNumerico(Valor(sinSigno)))
-            return false;
-        // A number past what a double holds ("1e999") is no number, whatever its first digits say.
-        if (Regional::numeroInvariante(t)) {
-            const std::optional<double> v = Regional::leerNumero(t);
-            return v && std::isfinite(*v) && std::fabs(*v) < 1e15;
-        }
-        return std::isfinite(ToziJix2::TextoANumero(t));
-    };
-    const QString MensajeNumero = QStringLiteral("Debe ingresar un valor numerico");
-    const QString devoluciones = texto("Devoluciones");
-    if (!devoluciones.isEmpty() && !numero(devoluciones))
-        return MensajeNumero + QStringLiteral(" (Devoluciones)");
-    if (articulos)
-        for (int fila = 1; fila < articulos->Rows(); ++fila) {
-            if (articulos->TextMatrix(fila, ColArticulo::Codigo).trimmed().isEmpty())
-                continue;
-            const QString cantidad = articulos->TextMatrix(fila, ColArticulo::Cantidad).trimmed();
-            if (!numero(cantidad))
-                return MensajeNumero + QStringLiteral(" (Cantidad, línea %1)").arg(fila);
-        }
-    for (const CampoEncabezado &c : f.txtfields)
-        if (ModGlobal::TieneCaracterDeControl(c.Text))
-            return ModGlobal::MensajeCaracterDeControl + QStringLiteral(" (%1)").arg(c.DataField);
-    for (const GrillaFlex *g : {articulos, tareas, otros}) {
-        if (!g)
-            continue;
-        for (int fila = 1; fila < g->Rows(); ++fila)
-            for (int col = 0; col < g->Cols(); ++col)
-                if (ModGlobal::TieneCaracterDeControl(g->TextMatrix(fila, col)))
-                    return ModGlobal::MensajeCaracterDeControl + QStringLiteral(" (línea %1)").arg(fila);
-    }
-    for (const CampoEncabezado &c : f.txtfields) {
-        if (!c.DataField.startsWith(QLatin1String("AP_"), Qt::CaseInsensitive) || c.MaxLength <= 0)
-            continue;
-        if (c.Text.trimmed().size() > c.MaxLength)
-            return QStringLiteral("El campo %1 admite hasta %2 caracteres").arg(c.DataField).arg(c.MaxLength);
-    }
-    return QString();
-}
 
 bool BanderasDelTipo(EstadoVentas &f, const GrabacionVentas &g, const LectorAjuste &cfg, EstadoGrabacion &w)
 {
@@ -191,15 +134,15 @@ public:
     {
         w = EstadoGrabacion();
         return filtroCredito() && articulosExentos() && validacionesPrevias() && fechaCpte() &&
-               valoresDeCampos() && monedaCpte() && datosCpte() && condicionFinal() && marcaGrabacion() &&
-               comprobanteAplicado() && origen() && banderasDelTipo() && compromisoReparto();
+               monedaCpte() && datosCpte() && condicionFinal() && marcaGrabacion() && comprobanteAplicado() &&
+               origen() && banderasDelTipo() && compromisoReparto();
     }
 
 private:
     // Step 1: the credit limit; the check tells the operator itself.
     bool filtroCredito()
     {
-        if (s.FiltroCreditoExcedido && !s.FiltroCreditoExcedido(w.SqlCreditoExcedido)) {
+        if (s.FiltroCreditoExcedido && !s.FiltroCreditoExcedido(d, w.SqlCreditoExcedido)) {
             g.mErrorValidacion = true;
             f.mHayError = true;
             return false;
@@ -221,7 +164,7 @@ private:
         const bool corrio = paso(f, [&] {
             w.IdComprobante = clave(d.numero);
             QString mensaje;
-            if (s.ValidacionesPrevias && !s.ValidacionesPrevias(mensaje)) {
+            if (s.ValidacionesPrevias && !s.ValidacionesPrevias(d, mensaje)) {
                 g.Operador().Mensaje(mensaje, vbOKOnly, QString());
                 sigue = false;
             }
@@ -259,23 +202,6 @@ private:
         // The delivery date: none is the document's; a text that holds no date is refused, never
         // replaced by the document's.
         return !d.entrega.fechaInvalida || rechazo(MensajeFechaEntregaInvalida);
-    }
-
-    // The values the form's field validation checks as they are typed, checked again here for a
-    // save reached without it (a document built by program, a form whose field check was skipped):
-    // the returns box and the article quantities are numbers, and the applied document's point of
-    // sale, number and letter fit their boxes, and no header box nor line holds a control character.
-    // Each refusal carries the field's message.
-    bool valoresDeCampos()
-    {
-        QString mensaje;
-        if (!paso(f, [&] {
-                const EstadoRenglones *r = g.renglones;
-                mensaje = ValorDeCampoInvalido(f, r ? r->MSFlexGrid2 : nullptr, r ? r->MSFlexGrid1 : nullptr,
-                                               r ? r->MSFlexGrid3 : nullptr);
-            }))
-            return false;
-        return mensaje.isEmpty() || rechazo(mensaje);
     }
 
     // Step 5: the currency: the combo's at its rate of the document date with several currencies,
@@ -326,7 +252,7 @@ private:
         if (!s.ValidaCondCpraFinal)
             return true;
         bool error = false;
-        if (!s.ValidaCondCpraFinal(w.TC, w.CondVta, error) || error) {
+        if (!s.ValidaCondCpraFinal(d, w.TC, w.CondVta, error) || error) {
             f.mHayError = true;
             return false;
         }

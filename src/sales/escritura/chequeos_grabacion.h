@@ -18,13 +18,6 @@ namespace Ventas {
 
 bool ChequeosGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w);
 
-// The first value of the document that the field validation would refuse, as its message, or ""
-// when none: a returns box (Devoluciones) or an article line's quantity that is not a number
-// (the line is named), a header box or a cell of a line of the three grids holding a control
-// character (the box or the line is named), an applied document's box longer than it admits.
-QString ValorDeCampoInvalido(const EstadoVentas &f, const GrillaFlex *articulos,
-                             const GrillaFlex *tareas = nullptr, const GrillaFlex *otros = nullptr);
-
 // The type rules of a save: which documents move stock, post an entry and enter the VAT book.
 // False when the type is none of the known ones and missing from the type table.
 bool BanderasDelTipo(EstadoVentas &f, const GrabacionVentas &g, const LectorAjuste &cfg, EstadoGrabacion &w);

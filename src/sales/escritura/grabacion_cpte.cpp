@@ -127,7 +127,7 @@ private:
         // The access ticket of an electronic document made sure of before the transaction: a login
         // then is stored and committed at once, and takes no time inside the locked section.
         if (electronico() && s.electronica.AseguraTicketAcceso)
-            s.electronica.AseguraTicketAcceso();
+            s.electronica.AseguraTicketAcceso(g.documento);
         if (g.EntrePasadas)
             g.EntrePasadas();
         return true;
@@ -186,7 +186,7 @@ private:
 
     // The number under the books' lock; a modification keeps its key. The number comes from the
     // document (as the boxes showed it when it was built) and is set in it, where every writer reads
-    // it; the header boxes show it once the save returns.
+    // it; the form shows it in its header boxes once the save returns.
     bool asignaNumero()
     {
         NumeroVenta &numero = g.documento.numero;
@@ -567,21 +567,11 @@ void ActualizarDatos(EstadoVentas &f, GrabacionVentas &g)
 {
     // Before the transaction, a failing step has met the checks' own trap; what still escapes (a
     // header box that raises) is told, and the save counts as failed.
-    bool numeroTomado = false;
+    g.mNumeroTomado = false;
     try {
-        Grabacion(f, g, numeroTomado).ejecutar();
+        Grabacion(f, g, g.mNumeroTomado).ejecutar();
     } catch (const ModGlobal::InterrupcionDePrograma &) {
         throw;
-    } catch (const ErrorVB &e) {
-        ModGlobal::ManejaError(e, vbOKOnly + vbCritical, QStringLiteral("ActualizarDatos"));
-        f.mHayError = true;
-    }
-    // The number taken, in the header boxes once the save is over: the operator sees it, and a
-    // renumbering or the next attempt starts from it (also after a step that failed later).
-    if (!numeroTomado)
-        return;
-    try {
-        MuestraNumero(f, g.documento.numero);
     } catch (const ErrorVB &e) {
         ModGlobal::ManejaError(e, vbOKOnly + vbCritical, QStringLiteral("ActualizarDatos"));
         f.mHayError = true;

@@ -17,12 +17,15 @@
 //   g.documento = Ventas::armaDocumentoVenta(form);  // the document, built once from the form
 //   g.totales = totales.get(); g.renglones = &estadoRenglones;
 //   g.reservas = true; g.descarga = &entornoDescarga; g.tras = &estadoTrasGrabar;
-//   g.servicios.ValidacionesPrevias = [&](QString &m) { return form.ValidacionesPrevias(m); };
+//   g.servicios.ValidacionesPrevias = [&](const DocumentoVenta &d, QString &m) {
+//       return form.ValidacionesPrevias(d, m);
+//   };
 //   g.servicios.electronica = serviciosFacturaElectronica;   // electronic documents
 //   Ventas::ActualizarDatos(estado, g);
 //   if (g.mRenumerar) ...                          // the number was taken meanwhile: number again
 //   else if (estado.mHayError) ...                 // not stored; the operator was told why
-//   // saved: the header boxes show the stored point of sale, number and letter
+//   if (g.mNumeroTomado)                           // the form shows the number taken
+//       Ventas::MuestraNumero(estado, g.documento.numero);
 
 #include "accounting/conciliaciones/modconciliaciones.h"
 #include "platform/ado.h"
@@ -88,8 +91,9 @@ struct ServiciosFacturaElectronica {
     // lost, and the next save of that document takes it. A failure to write raises ErrorVB.
     std::function<void(const AutorizacionElectronica &Otorgada)> RegistraAutorizacionOtorgada;
     // Before the transaction of an electronic document: a valid access ticket stored, so that the
-    // request inside the transaction needs no login. Failures are passed over.
-    std::function<void()> AseguraTicketAcceso;
+    // request inside the transaction needs no login; the service is the document's (its type and
+    // letter: the export one for "E"). Failures are passed over.
+    std::function<void(const DocumentoVenta &d)> AseguraTicketAcceso;
     // Right after the save's transaction ended, committed or rolled back: what the e-invoice
     // routines kept for it (an access ticket obtained inside it, on SQLite). Failures are passed over.
     std::function<void()> FinTransaccion;
@@ -136,13 +140,16 @@ struct EstadoGrabacion {
 // The checks of the sales form and the writers of subsystems built apart, as the save calls them.
 // An unset check lets the save go on; an unset writer appends nothing.
 struct ServiciosGrabacion {
+    // Each check reads the document being saved (its customer, sale condition, key, warehouse and
+    // applied document), never the form's boxes.
     // FrmMvVadoza.FiltroCreditoExcedido: false stops the save; SqlCreditoExcedido receives the
     // credit row that is stored with the document.
-    std::function<bool(ADODB::Sentencia &SqlCreditoExcedido)> FiltroCreditoExcedido;
+    std::function<bool(const DocumentoVenta &d, ADODB::Sentencia &SqlCreditoExcedido)> FiltroCreditoExcedido;
     // FrmMvVadoza.ValidacionesPrevias: false stops the save, and Mensaje is shown.
-    std::function<bool(QString &Mensaje)> ValidacionesPrevias;
+    std::function<bool(const DocumentoVenta &d, QString &Mensaje)> ValidacionesPrevias;
     // FrmMvVadoza.ValidaCondCpraFinal: false (or lHayError) stops the save; it told the operator.
-    std::function<bool(const QString &TC, const QString &CondVta, bool &lHayError)> ValidaCondCpraFinal;
+    std::function<bool(const DocumentoVenta &d, const QString &TC, const QString &CondVta, bool &lHayError)>
+        ValidaCondCpraFinal;
 
     // FrmMvVadoza.ValidacionesFactura with SoloValida: the applied invoice of an electronic note
     // exists; it refuses by setting the form's mHayError and writing Mensaje. Unset: the invoice check
@@ -213,6 +220,9 @@ struct GrabacionVentas {
 
     // Out: the number was taken meanwhile (set with mHayError), the form numbers again.
     bool mRenumerar = false;
+    // Out: a number was taken from the books and set in documento.numero (it stays taken when a
+    // later step failed); the form shows it in its header boxes (MuestraNumero) once the save returns.
+    bool mNumeroTomado = false;
     // A check refused (set by the credit filter); no printing after a save with it set.
     bool mErrorValidacion = false;
     // The currency of the document (multi-currency: the combo's, at its rate of the document date;
@@ -245,14 +255,15 @@ struct GrabacionVentas {
 // nothing is written then but the AUX_ERR row and action row of the failure) or a step after the
 // commit failed; with g.mRenumerar when the number was found taken (the key stored meanwhile, the
 // code already granted, the agency expecting another number), to be saved again under a new one.
-// The number allocated is set in g.documento.numero, where the writers read it, and shown in the
-// header boxes SUCURSAL, NUMERO and LETRA once the save is over (also when a later step failed); in
-// a modification mode (mModificacionRemitos, -Pedidos, -Facturas, -Recepcion) the key is the
-// document's and nothing is allocated, recorded or shown.
+// The number allocated is set in g.documento.numero, where the writers read it, with
+// g.mNumeroTomado (also when a later step failed); the save writes no header box. In a
+// modification mode (mModificacionRemitos, -Pedidos, -Facturas, -Recepcion) the key is the
+// document's and nothing is allocated or recorded.
 void ActualizarDatos(EstadoVentas &f, GrabacionVentas &g);
 
-// The document's key shown in the header boxes SUCURSAL, NUMERO and LETRA: the one place the save's
-// number reaches the form. A box the state lacks raises error 340.
+// The document's key shown in the header boxes SUCURSAL, NUMERO and LETRA: what the form does with
+// the number taken once the save has returned, the one place it reaches the boxes. A box the state
+// lacks raises error 340.
 void MuestraNumero(EstadoVentas &f, const NumeroVenta &numero);
 
 // FrmMvVadoza.FEExisteCpte: the document already has an authorisation row (V_MV_CPTE_ELECTRONICOS),

@@ -155,7 +155,7 @@ bool AgregaMovimientosStock(const ValoresGrabacion &v, const DocumentoVenta &d, 
     if (deposito.isEmpty())
         deposito = ModGlobal::Cfg(QStringLiteral("DEPOSITODEFAULT"));
     ClsCmnCptes::ArgumentosStock a;
-    a.MSFlexGrid2 = e.MSFlexGrid2;
+    a.lineas = LineasStock(d);
     a.TC = v.TC;
     a.SucNroLetra = v.IdComprobante;
     a.IdComplemento = QStringLiteral("0");

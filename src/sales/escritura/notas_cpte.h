@@ -43,7 +43,6 @@ struct ValoresGrabacion {
 
 // What the note, voucher and stock steps read of the sales form beyond its header.
 struct EstadoNotas {
-    GrillaFlex *MSFlexGrid2 = nullptr;   // articles (the stock movements)
     QList<ConceptoVenta> conceptos;      // the other-concept lines (the notes and vouchers)
     Moneda mImporteFCAnticipo;           // the advance invoice's amount discounted (totals)
     QString mIdCpteAnticipo;             // that advance invoice's identifier; empty when none

@@ -209,6 +209,7 @@ LineaArticuloVenta lineaArticulo(GrillaFlex &g, int fila)
     if (l.reservaPorLote)
         l.lotesReserva = lotesReserva(g, fila);
     l.cantidadConsulta = ToziJix2::TextoAImporte(celda(g, fila, C::CantidadConsulta).trimmed());
+    l.stock = LineaStockDeGrilla(g, fila);
     return l;
 }
 

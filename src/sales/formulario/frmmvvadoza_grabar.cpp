@@ -27,8 +27,9 @@ constexpr int SegundosAvisoGrabado = 10;
 // status line.
 class OperadorVadoza final : public Ventas::OperadorGrabacion {
 public:
-    OperadorVadoza(QWidget &forma, Ventas::EstadoGrabar &estadoGrabar, BarraEstadoVentana *&barraEstado)
-        : ventana(forma), grabacion(estadoGrabar), barra(barraEstado)
+    OperadorVadoza(QWidget &forma, Ventas::EstadoVentas &estadoVentas, Ventas::EstadoGrabar &estadoGrabar,
+                   BarraEstadoVentana *&barraEstado)
+        : ventana(forma), estado(estadoVentas), grabacion(estadoGrabar), barra(barraEstado)
     {
     }
     void EligeTransmision(Ventas::FrmSistemaDeTransmisionFacturaDeCredito &dialogo) override
@@ -66,8 +67,17 @@ public:
             barra->showMessage(aviso, SegundosAvisoGrabado * 1000);
     }
 
+    // The number box emptied: the form shows it when the save returns.
+    void DescartaNumero() override
+    {
+        const int i = estado.IndiceCampo(QStringLiteral("NUMERO"));
+        if (i >= 0)
+            estado.txtfields[std::size_t(i)].Text.clear();
+    }
+
 private:
     QWidget &ventana;
+    Ventas::EstadoVentas &estado;
     Ventas::EstadoGrabar &grabacion;
     BarraEstadoVentana *&barra;
 };
@@ -88,7 +98,7 @@ void FrmMvVadoza::conectarGrabar()
         w->setAttribute(Qt::WA_DeleteOnClose);
         return w;
     };
-    operadorPropio = std::make_unique<OperadorVadoza>(*this, grabacion, sbStatusBar);
+    operadorPropio = std::make_unique<OperadorVadoza>(*this, estado, grabacion, sbStatusBar);
     operadorGrabacion = operadorPropio.get();
 }
 

@@ -27,12 +27,14 @@
 #include "sales/formulario/documento_venta_armado.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/grabacion/datos_validos.h"
 #include "sales/lineas/bonos_recepcionados.h"
 #include "sales/lineas/recargo_tarjeta.h"
 #include "sales/lineas/tareas_ot.h"
 #include "startup/barra_estado_ui.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
+#include "util/errores.h"
 #include "util/menuexes.h"
 
 #include <QAction>
@@ -173,12 +175,17 @@ void FrmMvVadoza::instalaServiciosTransaccion()
     using namespace Ventas;
     ServiciosGrabacion &s = serviciosGrabacion;
     if (!s.ValidacionesPrevias)
-        s.ValidacionesPrevias = [this](QString &Mensaje) { return ValidacionesPrevias(Mensaje); };
+        s.ValidacionesPrevias = [this](const DocumentoVenta &d, QString &Mensaje) {
+            return ValidacionesPrevias(d, Mensaje);
+        };
     if (!s.FiltroCreditoExcedido)
-        s.FiltroCreditoExcedido = [this](ADODB::Sentencia &sql) { return FiltroCreditoExcedido(sql); };
+        s.FiltroCreditoExcedido = [this](const DocumentoVenta &d, ADODB::Sentencia &sql) {
+            return FiltroCreditoExcedido(d, sql);
+        };
     if (!s.ValidaCondCpraFinal)
-        s.ValidaCondCpraFinal = [this](const QString &TC, const QString &CondVta, bool &lHayError) {
-            return ValidaCondCpraFinal(TC, CondVta, lHayError);
+        s.ValidaCondCpraFinal = [this](const DocumentoVenta &d, const QString &TC, const QString &CondVta,
+                                       bool &lHayError) {
+            return ValidaCondCpraFinal(d, TC, CondVta, lHayError);
         };
     if (!s.ValidacionesFactura)
         s.ValidacionesFactura = [this](QString &Mensaje, const QString &Sucursal, const QString &Numero,
@@ -187,10 +194,10 @@ void FrmMvVadoza::instalaServiciosTransaccion()
         };
     // The ticket of the service this document goes to (the export one for letter "E").
     if (!s.electronica.AseguraTicketAcceso)
-        s.electronica.AseguraTicketAcceso = [this] {
+        s.electronica.AseguraTicketAcceso = [](const DocumentoVenta &d) {
             clsCpteElect cpte;
-            cpte.TC = estado.FNTC().trimmed();
-            cpte.Letra = texto(estado, "letra");
+            cpte.TC = d.encabezado.tipoBase.trimmed();
+            cpte.Letra = d.numero.letra;
             cpte.pEsMiPyMEsFCE = Ventas::gEsCpteMiPyme;
             ModFacturacionElectronica::AseguraTicketAcceso(cpte, ModGlobal::gUnidadNegocio);
         };
@@ -317,11 +324,27 @@ void FrmMvVadoza::instalaServiciosIntentos()
         s.cfg = [this](const QString &clave) {
             return m_entorno.cfg ? m_entorno.cfg(clave) : ModGlobal::Cfg(clave);
         };
+    // Its boxes and cells as typed, checked at each save block before the document is built from them.
+    if (!s.ValorDeCampoInvalido)
+        s.ValorDeCampoInvalido = [this] {
+            return Ventas::ValorDeCampoInvalido(estado, &area.MSFlexGrid2, &area.MSFlexGrid1,
+                                                &area.MSFlexGrid3);
+        };
     // The save's inputs as the form holds them at each save block, and what it keeps of the save.
     if (!s.Entradas)
         s.Entradas = [this](const QString &recepcion) { return entradasGrabacion(recepcion); };
     if (!s.TrasTransaccion)
         s.TrasTransaccion = [this](const Ventas::GrabacionVentas &g) {
+            // The number taken, in the header boxes once the save is over: the operator sees it, and
+            // a renumbering or the next attempt starts from it (also after a step that failed later).
+            if (g.mNumeroTomado) {
+                try {
+                    Ventas::MuestraNumero(estado, g.documento.numero);
+                } catch (const ErrorVB &e) {
+                    ModGlobal::ManejaError(e, vbOKOnly + vbCritical, QStringLiteral("ActualizarDatos"));
+                    estado.mHayError = true;
+                }
+            }
             mIdComplementoTransporte = g.mIdComplementoOrigen; // the save clears it once it is stored
             if (!estado.mHayError)
                 notaDevolucion = Ventas::NotaDevolucion();

@@ -598,9 +598,12 @@ public:
     Ventas::DialogoClaveAutorizacion::Mostrar MostrarClaveAutorizacion;
     bool ClaveAutorizacion(QString &TC, QString &SucNroLetra);
     bool FiltroCptesVencidos();
-    bool FiltroCreditoExcedido(ADODB::Sentencia &SqlCreditoExcedido); // sets estado.mHayError to its negation
-    bool ValidacionesPrevias(QString &Mensaje);
-    bool ValidaCondCpraFinal(const QString &TC, const QString &CondVta, bool &lHayError);
+    // The save's checks on the document being saved (no header box read); the credit filter sets
+    // estado.mHayError to its negation.
+    bool FiltroCreditoExcedido(const Ventas::DocumentoVenta &d, ADODB::Sentencia &SqlCreditoExcedido);
+    bool ValidacionesPrevias(const Ventas::DocumentoVenta &d, QString &Mensaje);
+    bool ValidaCondCpraFinal(const Ventas::DocumentoVenta &d, const QString &TC, const QString &CondVta,
+                             bool &lHayError);
     QString LotesReales(const QString &LoteSerieNVO, const QString &CantidadesNvo);
     void AbrirRecordset(const QString &lTablaActiva);
     // The stored document on whose header row mLrcsFormulario stands into the form (grids laid

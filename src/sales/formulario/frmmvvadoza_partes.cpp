@@ -313,9 +313,9 @@ bool Grabacion::ClaveAutorizacion(QString &TC, QString &SucNroLetra)
     return forma.ClaveAutorizacion(TC, SucNroLetra);
 }
 
-bool Grabacion::FiltroCreditoExcedido(ADODB::Sentencia &SqlCreditoExcedido)
+bool Grabacion::FiltroCreditoExcedido(const Ventas::DocumentoVenta &d, ADODB::Sentencia &SqlCreditoExcedido)
 {
-    return forma.FiltroCreditoExcedido(SqlCreditoExcedido);
+    return forma.FiltroCreditoExcedido(d, SqlCreditoExcedido);
 }
 
 void Grabacion::llenaFiltroVencidos(Ventas::ServiciosCuenta &servicios)

@@ -65,15 +65,13 @@ bool FrmMvVadoza::FiltroCptesVencidos()
     return r;
 }
 
-bool FrmMvVadoza::FiltroCreditoExcedido(ADODB::Sentencia &SqlCreditoExcedido)
+bool FrmMvVadoza::FiltroCreditoExcedido(const Ventas::DocumentoVenta &d, ADODB::Sentencia &SqlCreditoExcedido)
 {
     Ventas::EntradaCreditoFiltro e;
-    e.TC = estado.FNTC();
-    e.Cuenta = textoCampo(estado, "CUENTA");
-    e.Condicion = textoCampo(estado, "IDCOND_CPRA_VTA");
-    e.IdComprobante =
-        (textoCampo(estado, "SUCURSAL") + textoCampo(estado, "NUMERO") + textoCampo(estado, "LETRA"))
-            .trimmed();
+    e.TC = d.encabezado.tipoBase;
+    e.Cuenta = d.cliente.cuenta;
+    e.Condicion = d.condiciones.condicionVenta;
+    e.IdComprobante = (d.numero.sucursal + d.numero.numero + d.numero.letra).trimmed();
     e.mLimiteCreditoSoloAviso = estado.mLimiteCreditoSoloAviso;
     e.gPideClaveLimiteCredito = ModGlobal::gPideClaveLimiteCredito;
     e.Usuario = ModGlobal::gUsuarioLogeado;
@@ -87,13 +85,13 @@ bool FrmMvVadoza::FiltroCreditoExcedido(ADODB::Sentencia &SqlCreditoExcedido)
     return Ventas::FiltroCreditoExcedido(e, SqlCreditoExcedido, estado.mHayError);
 }
 
-bool FrmMvVadoza::ValidacionesPrevias(QString &Mensaje)
+bool FrmMvVadoza::ValidacionesPrevias(const Ventas::DocumentoVenta &d, QString &Mensaje)
 {
     Ventas::EntradaPrevias e;
-    e.TC = estado.FNTC();
+    e.TC = d.encabezado.tipoBase;
     e.esElectronica = estado.esElectronica;
     e.mMotivoStockDefault = estado.mMotivoStockDefault;
-    e.mNroMoneda = estado.CmbMoneda.ListIndex + 1;
+    e.mNroMoneda = d.condiciones.indiceMoneda + 1;
     e.LblDestinoDefault = estado.LblDestinoDefault;
     const Ventas::LectorAjuste cfg = m_entorno.cfg ? m_entorno.cfg : Ventas::LectorCfg();
     e.Cfg = cfg;
@@ -102,19 +100,21 @@ bool FrmMvVadoza::ValidacionesPrevias(QString &Mensaje)
         QString t = tc, i = id;
         return ClaveAutorizacion(t, i);
     };
+    e.operador = operadorGrabacion;
     Servicios::exigir("EntradaPrevias", sinLlenar(e));
-    return Ventas::ValidacionesPrevias(estado, e, mLrcsFormulario, Mensaje);
+    return Ventas::ValidacionesPrevias(d, e, mLrcsFormulario, Mensaje);
 }
 
-bool FrmMvVadoza::ValidaCondCpraFinal(const QString &TC, const QString &CondVta, bool &lHayError)
+bool FrmMvVadoza::ValidaCondCpraFinal(const Ventas::DocumentoVenta &d, const QString &TC,
+                                      const QString &CondVta, bool &lHayError)
 {
     Ventas::EntradaCondicionFinal e;
     e.mGeneracionQuenda = doc.mEnAnalisisPresentacion;
-    e.mTienePagos = totales && totales->mTienePagos;
+    e.mTienePagos = d.totales.tienePagos;
     e.mPasoGrabacion = mPasoGrabacion;
     e.gMaderera = ModGlobal::gMaderera;
-    e.lblTC = estado.lblTC;
-    e.AP_SUCURSAL = textoCampo(estado, "AP_SUCURSAL");
+    e.lblTC = d.encabezado.tipoAplicado;
+    e.AP_SUCURSAL = d.aplicado.sucursal;
     e.operador = operadorGrabacion;
     return Ventas::ValidaCondCpraFinal(TC, CondVta, lHayError, e);
 }

@@ -11,13 +11,16 @@
 #include "document/totales/modglobal_agentes.h"
 #include "platform/ado.h"
 #include "platform/dialogos.h"
+#include "platform/regional.h"
 #include "platform/reloj.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/soporte_ventas.h"
 #include "sales/grabacion/politicas.h"
 #include "util/errores.h"
 #include "util/formato.h"
+#include "util/texto_guardable.h"
 
+#include <cmath>
 #include <memory>
 
 namespace Ventas {
@@ -510,6 +513,58 @@ QString LineaOrigenLote(const QString &lote)
     }
     db.CierraRecordset(rs);
     return linea;
+}
+
+QString ValorDeCampoInvalido(const EstadoVentas &f, const GrillaFlex *articulos, const GrillaFlex *tareas,
+                             const GrillaFlex *otros)
+{
+    const auto texto = [&f](const char *dataField) {
+        const int i = f.IndiceCampo(QLatin1String(dataField));
+        return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text.trimmed();
+    };
+    // A number as the field validation takes one (a sign aside), and one the columns can hold.
+    const auto numero = [](const QString &t) {
+        QString sinSigno = t;
+        sinSigno.remove(u'-');
+        if (!ToziJix2::EsNumerico(Valor(sinSigno)))
+            return false;
+        // A number past what a double holds ("1e999") is no number, whatever its first digits say.
+        if (Regional::numeroInvariante(t)) {
+            const std::optional<double> v = Regional::leerNumero(t);
+            return v && std::isfinite(*v) && std::fabs(*v) < 1e15;
+        }
+        return std::isfinite(ToziJix2::TextoANumero(t));
+    };
+    const QString MensajeNumero = QStringLiteral("Debe ingresar un valor numerico");
+    const QString devoluciones = texto("Devoluciones");
+    if (!devoluciones.isEmpty() && !numero(devoluciones))
+        return MensajeNumero + QStringLiteral(" (Devoluciones)");
+    if (articulos)
+        for (int fila = 1; fila < articulos->Rows(); ++fila) {
+            if (articulos->TextMatrix(fila, ColArticulo::Codigo).trimmed().isEmpty())
+                continue;
+            const QString cantidad = articulos->TextMatrix(fila, ColArticulo::Cantidad).trimmed();
+            if (!numero(cantidad))
+                return MensajeNumero + QStringLiteral(" (Cantidad, línea %1)").arg(fila);
+        }
+    for (const CampoEncabezado &c : f.txtfields)
+        if (ModGlobal::TieneCaracterDeControl(c.Text))
+            return ModGlobal::MensajeCaracterDeControl + QStringLiteral(" (%1)").arg(c.DataField);
+    for (const GrillaFlex *g : {articulos, tareas, otros}) {
+        if (!g)
+            continue;
+        for (int fila = 1; fila < g->Rows(); ++fila)
+            for (int col = 0; col < g->Cols(); ++col)
+                if (ModGlobal::TieneCaracterDeControl(g->TextMatrix(fila, col)))
+                    return ModGlobal::MensajeCaracterDeControl + QStringLiteral(" (línea %1)").arg(fila);
+    }
+    for (const CampoEncabezado &c : f.txtfields) {
+        if (!c.DataField.startsWith(QLatin1String("AP_"), Qt::CaseInsensitive) || c.MaxLength <= 0)
+            continue;
+        if (c.Text.trimmed().size() > c.MaxLength)
+            return QStringLiteral("El campo %1 admite hasta %2 caracteres").arg(c.DataField).arg(c.MaxLength);
+    }
+    return QString();
 }
 
 } // namespace Ventas

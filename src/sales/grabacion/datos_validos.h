@@ -86,6 +86,15 @@ KD_SERVICIOS(EntradaDatosValidos, CampoValidaEncabezado, CampoValidaEditor, Regr
 // mDiferenciaConAplicado (some line's quantity differs from its quantity still to apply).
 bool DatosValidos(EntradaDatosValidos &e, bool &mBloqueoMarkUp, bool &mDiferenciaConAplicado);
 
+// The first value of the form that the field validation would refuse, as its message, or "" when
+// none: a returns box (Devoluciones) or an article line's quantity that is not a number (the line
+// is named), a header box or a cell of a line of the three grids holding a control character (the
+// box or the line is named), an applied document's box longer than it admits. The form checks the
+// text as typed at each save block, before the document is built from it: a value that did not
+// come through the field validation (an article's record, a copied document, a program's load).
+QString ValorDeCampoInvalido(const EstadoVentas &f, const GrillaFlex *articulos,
+                             const GrillaFlex *tareas = nullptr, const GrillaFlex *otros = nullptr);
+
 // The other-concept line that tells a lote's customs origin: NroLote, " Ent.", fecha, " Ad. ",
 // ControladoPor, " Orig. " and Descripcion of the lote's first dispatch with an origin, each value
 // as text (null as empty); empty when the lote has none. The lote is bound as a value.

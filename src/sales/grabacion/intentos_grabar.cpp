@@ -34,6 +34,12 @@ void fijaCampoDe(EstadoVentas &f, const char *dataField, const QString &texto)
         f.txtfields[std::size_t(i)].Text = texto;
 }
 
+// A document's key as the save compares it: point of sale, number and letter, each trimmed.
+QString claveDe(const NumeroVenta &n)
+{
+    return n.sucursal.trimmed() + n.numero.trimmed() + n.letra.trimmed();
+}
+
 // A stored flag as text: a true word or a number other than 0.
 bool textoVerdadero(const QString &v)
 {
@@ -225,12 +231,16 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
 
     if (s.LblMsj)
         s.LblMsj(QStringLiteral("Actualizando Servidor.."), true);
-    const QString numeroMostrado = textoCampo(f, "NUMERO").trimmed();
-    const QString claveMostrada =
-        textoCampo(f, "SUCURSAL").trimmed() + numeroMostrado + textoCampo(f, "LETRA").trimmed();
     bool renumerar = false;
-    if (std::shared_ptr<EntradasGrabacion> en = s.Entradas ? s.Entradas(mEstadoRecepcion) : nullptr) {
+    // A value the field validation refuses, typed or loaded past it: told with the field's message
+    // before the document is built, and nothing is saved.
+    const QString invalido = s.ValorDeCampoInvalido ? s.ValorDeCampoInvalido() : QString();
+    if (!invalido.isEmpty()) {
+        cmd.Operador().Mensaje(invalido, vbCritical + vbOKOnly, QStringLiteral("Aviso al operador"));
+        f.mHayError = true;
+    } else if (std::shared_ptr<EntradasGrabacion> en = s.Entradas ? s.Entradas(mEstadoRecepcion) : nullptr) {
         GrabacionVentas &g = en->g;
+        const NumeroVenta mostrado = g.documento.numero; // as the header showed it, built with the document
         OperadorGrabacion &operador = cmd.Operador();
         g.operador = &operador;
         if (!g.servicios.mostrarFiltroOCPend)
@@ -244,6 +254,12 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
         if (s.TrasTransaccion)
             s.TrasTransaccion(g);
         renumerar = g.mRenumerar;
+        // Stored under another number than the one shown (the allocation under the books' lock): the
+        // operator is told as after a renumbering.
+        const NumeroVenta &guardado = g.documento.numero;
+        if (!f.mHayError && mAvisoNumero.isEmpty() &&
+            ToziJix2::TextoAEntero(mostrado.numero.trimmed()) != 0 && claveDe(guardado) != claveDe(mostrado))
+            mAvisoNumero = guardado.sucursal + u' ' + guardado.numero + guardado.letra;
     } else {
         cmd.Operador().Mensaje(
             QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"), vbCritical,
@@ -253,15 +269,6 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
     if (s.LblMsj)
         s.LblMsj(QStringLiteral(".."), false);
 
-    // Stored under another number than the one shown (the allocation under the books' lock): the
-    // operator is told as after a renumbering.
-    if (!f.mHayError && mAvisoNumero.isEmpty() && ToziJix2::TextoAEntero(numeroMostrado) != 0) {
-        const QString guardada = textoCampo(f, "SUCURSAL").trimmed() + textoCampo(f, "NUMERO").trimmed() +
-                                 textoCampo(f, "LETRA").trimmed();
-        if (guardada != claveMostrada)
-            mAvisoNumero =
-                textoCampo(f, "SUCURSAL") + u' ' + textoCampo(f, "NUMERO") + textoCampo(f, "LETRA");
-    }
     if (vuelta.g) {
         conversion.DespuesDeGrabar(*vuelta.g, recorriendo);
         vuelta.g = nullptr;

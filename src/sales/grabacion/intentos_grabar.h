@@ -138,6 +138,10 @@ struct InformeSolicitudCredito {
 // check passes), except where said.
 struct ServiciosIntentos {
     LectorAjuste cfg; // unset: ModGlobal::Cfg
+    // The form's check of its boxes and cells as typed, at every save block before its inputs are
+    // asked for (Ventas::ValorDeCampoInvalido): the message of the first value the field validation
+    // would refuse, told to the operator, and the block stops with mHayError; "" lets it go on.
+    std::function<QString()> ValorDeCampoInvalido;
     // The form's one call that hands the save its inputs as the form holds them now (the document,
     // the save's settings and routines); the reception's status code joins the transaction under
     // the number the document is stored with. Asked again for every save block (after a renumbering,
@@ -205,10 +209,10 @@ struct ServiciosIntentos {
     std::function<void()> CargarBonosNC;
     std::function<void(int boton)> TbrCargaCpte_ButtonClick;
 };
-KD_SERVICIOS(ServiciosIntentos, Entradas, TrasTransaccion, DatosDevolucionProveedores, EstadoRecepcion,
-             DatosValidos2, AsignarNumeroComprobante, Pantalla, lblDetalle, LblMsj, CierraBusquedaCodigo,
-             CambiaTipo, CampoValida, PreparaGrillas, CargaRemito, ValidaCantidad, TotalizarSinDialogo,
-             LeeImprimir, FijaImprimir, VerificaNPBloqueada, GeneraSolicitudCredito,
+KD_SERVICIOS(ServiciosIntentos, ValorDeCampoInvalido, Entradas, TrasTransaccion, DatosDevolucionProveedores,
+             EstadoRecepcion, DatosValidos2, AsignarNumeroComprobante, Pantalla, lblDetalle, LblMsj,
+             CierraBusquedaCodigo, CambiaTipo, CampoValida, PreparaGrillas, CargaRemito, ValidaCantidad,
+             TotalizarSinDialogo, LeeImprimir, FijaImprimir, VerificaNPBloqueada, GeneraSolicitudCredito,
              GeneraAuxiliarComprobante, ImprimeInforme, ImprimirComprobante, VerificaMail, Inicializa,
              Form_Unload, Ocultar, HabilitaBarra, EsModoTrabajoTPV, BuscaCpteDefault, DetalleAplicacion,
              FocoCampo, FocoTxtAux1, Reiniciar, LiberaTotales, DescargarFormTotales, CargarBonosNC,

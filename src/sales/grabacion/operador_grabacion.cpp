@@ -32,6 +32,7 @@ public:
         return Dialogos::InputBox(pregunta, titulo, inicial);
     }
     void Grabado(const QString &) override {}
+    void DescartaNumero() override {} // no form: no number box to clear
 };
 
 } // namespace

@@ -28,13 +28,6 @@ namespace {
 
 using AyudasVentas::igual;
 
-QString q(const QString &texto)
-{
-    return DB_Dll::SQLValue(Valor(texto));
-}
-
-using AyudasVentas::textoCampo;
-
 // Runs a statement with its values on the object's connection; a failure raises the first error of
 // the connection.
 void ejecutar(DB_Dll &db, const ADODB::Sentencia &sentencia)
@@ -445,24 +438,35 @@ bool FiltroCreditoExcedido(const EntradaCreditoFiltro &e, ADODB::Sentencia &SqlC
 
 // ---- Pre-save checks ------------------------------------------------------------------------------
 
-bool ValidacionesPrevias(EstadoVentas &f, const EntradaPrevias &e, ADODB::Recordset &mLrcsFormulario,
+namespace {
+
+// The document row of the identifier and type, its values bound: true when there is one, with the
+// recordset left on it.
+bool cpteCargado(const QString &id, const QString &tc, ADODB::Recordset &rs)
+{
+    QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE WHERE IDCOMPROBANTE = ? AND TC = ?");
+    gDB_Dll().AbrirRecordsetConParametros(sql, rs, {Valor(id), Valor(tc)});
+    return !rs.Bof();
+}
+
+} // namespace
+
+bool ValidacionesPrevias(const DocumentoVenta &d, const EntradaPrevias &e, ADODB::Recordset &mLrcsFormulario,
                          QString &Mensaje)
 {
     Mensaje.clear();
     const QString tc = e.TC.trimmed();
-    const QString id = (textoCampo(f, QStringLiteral("SUCURSAL")) + textoCampo(f, QStringLiteral("NUMERO")) +
-                        textoCampo(f, QStringLiteral("LETRA")))
-                           .trimmed();
+    const QString id = (d.numero.sucursal + d.numero.numero + d.numero.letra).trimmed();
     const auto cfg = [&](const QString &clave) { return e.Cfg ? e.Cfg(clave) : QString(); };
 
     if (e.ClaveAutorizacion && !e.ClaveAutorizacion(e.TC, id))
         Mensaje = QStringLiteral(
             "Debe autorizar todas las Politicas de negocio que requieren autorizacion, para poder grabar el "
             "comprobante!!");
-    if (ToziJix2::TextoAMoneda(textoCampo(f, QStringLiteral("NUMERO"))) == Moneda())
+    if (ToziJix2::TextoAMoneda(d.numero.numero) == Moneda())
         Mensaje = QStringLiteral("Debe informar el numero");
     const QString depositoDefault = cfg(QStringLiteral("DEPOSITODEFAULT"));
-    if (textoCampo(f, QStringLiteral("IDDEPOSITO")).isEmpty() && depositoDefault.trimmed().isEmpty())
+    if (d.encabezado.deposito.isEmpty() && depositoDefault.trimmed().isEmpty())
         Mensaje = QStringLiteral("Debe configurar el Deposito por Omision");
     if (e.mMotivoStockDefault.trimmed().isEmpty())
         Mensaje = QStringLiteral("Debe configurar el Motivo de Stock por Omision");
@@ -479,13 +483,8 @@ bool ValidacionesPrevias(EstadoVentas &f, const EntradaPrevias &e, ADODB::Record
         Mensaje = QStringLiteral("Debe dar de Alta el Motivo de Stock ") + e.mMotivoStockDefault +
                   QStringLiteral(" Desde Tablas");
     if (e.esElectronica) {
-        const QString condicion = QStringLiteral(" WHERE IDCOMPROBANTE = ") + q(id) +
-                                  QStringLiteral(" AND TC = ") + q(ToziJix2::CodigoTipoComprobante(tc));
-        if (ModGlobal::AbreTablaPorCampo(QStringLiteral("V_MV_CPTE"), id, QStringLiteral("IDCOMPROBANTE"),
-                                         &mLrcsFormulario, Valor(8), condicion)) {
-            const int numero = f.IndiceCampo(QStringLiteral("NUMERO"));
-            if (numero >= 0)
-                f.txtfields[std::size_t(numero)].Text.clear();
+        if (cpteCargado(id, ToziJix2::CodigoTipoComprobante(tc), mLrcsFormulario)) {
+            operadorDe(e).DescartaNumero();
             Mensaje = QStringLiteral("El comprobante ") + e.TC + u' ' + id +
                       QStringLiteral(" ya fue cargado, vuelva intentarlo cambiando el numero de comprobante");
         }

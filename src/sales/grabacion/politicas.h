@@ -19,6 +19,7 @@
 #include "document/grilla/grilla_flex.h"
 #include "platform/ado.h"
 #include "platform/servicios.h"
+#include "sales/comun/documento_venta.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/comun/operador_grabacion.h"
 
@@ -204,12 +205,16 @@ struct EntradaPrevias {
     std::function<QString()> ObtieneDepositosUsuario;
     // FrmMvVadoza.ClaveAutorizacion with the base type and the identifier.
     std::function<bool(const QString &TC, const QString &SucNroLetra)> ClaveAutorizacion;
+    // Who is told that the number was refused (operador_grabacion.h); null: operadorSinFormulario().
+    OperadorGrabacion *operador = nullptr;
 };
 KD_SERVICIOS(EntradaPrevias, Cfg, ClaveAutorizacion)
-// FrmMvVadoza.ValidacionesPrevias: every check in order, the message of the last that fails in
-// Mensaje; true when none failed. An electronic document whose identifier is stored loses its number
-// (the NUMERO field is cleared); mLrcsFormulario is left on the row found. Traps nothing.
-bool ValidacionesPrevias(EstadoVentas &f, const EntradaPrevias &e, ADODB::Recordset &mLrcsFormulario,
+// FrmMvVadoza.ValidacionesPrevias on the document being saved (its point of sale, number, letter
+// and warehouse): every check in order, the message of the last that fails in Mensaje; true when
+// none failed. An electronic document whose identifier is stored loses its number (the operator's
+// DescartaNumero); mLrcsFormulario is left on the row found, looked up with its values bound.
+// Traps nothing.
+bool ValidacionesPrevias(const DocumentoVenta &d, const EntradaPrevias &e, ADODB::Recordset &mLrcsFormulario,
                          QString &Mensaje);
 
 struct EntradaCondicionFinal {

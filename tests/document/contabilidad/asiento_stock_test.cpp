@@ -642,7 +642,7 @@ TEST_F(AsientoStock, LaActualizacionDeStockAgregaElAsiento)
     linea("A", "3", "10");
     ClsCmnCptes c;
     ClsCmnCptes::ArgumentosStock a;
-    a.MSFlexGrid2 = &g;
+    a.lineas = LineasStockDeGrilla(g);
     a.TC = QStringLiteral("RM");
     a.SucNroLetra = QStringLiteral("000100000012R");
     a.fecha = QStringLiteral("05/03/2024");

@@ -303,9 +303,13 @@ TEST_F(Stock, LineaDeFacturaEnSuUnidadBase)
     EXPECT_TRUE(r[0][QStringLiteral("TC_ORIGEN")].esNull());
     EXPECT_TRUE(r[0][QStringLiteral("IDCOMPROBANTE_ORIGEN")].esNull());
     EXPECT_EQ(r[0][QStringLiteral("IDCOMPLEMENTO")].CLng(), 0);
-    for (const auto &[col, texto] : {std::pair{C::Coeficiente, "1"}, std::pair{C::PideTalle, "0"},
-                                     std::pair{C::CantidadConsulta, "5"}, std::pair{C::Pesable, "0"}})
-        EXPECT_EQ(g.TextMatrix(f, col), QString::fromLatin1(texto)) << col;
+    // The line comes back with the values the update settled; the grid is left as it was.
+    ASSERT_EQ(a.lineas.size(), f);
+    const LineaStock &l = a.lineas[f - 1];
+    EXPECT_EQ(
+        (QStringList{l.coeficiente, l.pideTalle, l.cantidadConsulta, l.pesable}),
+        (QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("0")}));
+    EXPECT_TRUE(g.TextMatrix(f, C::Coeficiente).isEmpty());
     // The caller gets the prepared forms back.
     EXPECT_EQ(a.IdDeposito, QStringLiteral("'   1'"));
     EXPECT_EQ(a.IdMotivoStock, QStringLiteral("'   2'"));
@@ -739,13 +743,13 @@ TEST_F(Stock, ReintentarIgnorarAbandonar)
         const int f = linea("A1", QStringLiteral("1"), {{C::CantidadKg, QStringLiteral("99999999999")}});
         linea("A1", QStringLiteral("2"));
         QStringList titulos;
+        Args a = argumentos("FC");
         auto anterior =
             Dialogos::instalar(std::make_unique<DialogosQueResponden>([&](const QString &, const QString &t) {
                 titulos << t;
-                g.setTextMatrix(f, C::CantidadKg, QStringLiteral("2.5"));
+                a.lineas[f - 1].cantidadKg = QStringLiteral("2.5"); // the line the update is writing
                 return caso.boton;
             }));
-        Args a = argumentos("FC");
         ClsCmnCptes c;
         c.ActualizaStock(a);
         Dialogos::instalar(std::move(anterior));

@@ -336,9 +336,9 @@ TEST_F(ArmadoAsiento, CostOfGoodsAndCurrencyConversionThroughTheirServices)
 {
     QStringList llamadas;
     v->mEsCuentaYOrden = false;
-    v->servicios.GeneraAsientoStock = [&](bool debito, GrillaFlex &, const QString &motivo, const QString &tc,
-                                          const QString &suc, const QString &nro, const QString &letra,
-                                          const QString &fecha) {
+    v->servicios.GeneraAsientoStock = [&](bool debito, const QList<LineaStock> &, const QString &motivo,
+                                          const QString &tc, const QString &suc, const QString &nro,
+                                          const QString &letra, const QString &fecha) {
         llamadas << QStringLiteral("cmv %1 %2 %3 %4 %5 %6 %7")
                         .arg(int(debito))
                         .arg(motivo, tc, suc, nro, letra, fecha);

@@ -1,7 +1,7 @@
 // The save's writers fed a plain sales document (no form, no grids), on the engine of this run: a
 // table of documents written in the save's order (header and its follow-ups, reservations, article
-// lines, task lines, the notes of the other concepts, the application to the document it names,
-// and an electronic document's granted code
+// lines, task lines, the notes of the other concepts, the stock movements of the article lines, the
+// application to the document it names, and an electronic document's granted code
 // after them), run in one transaction
 // and read back row by row.
 #include "sales/comun/documento_venta.h"
@@ -51,6 +51,13 @@ LineaArticuloVenta articulo(int fila, const char *codigo, const char *cantidad, 
     l.precioUnitario = l.precioSinIva = imp(precio);
     l.tasaIva = imp(tasa);
     l.total = l.cantidad * l.precioUnitario;
+    l.stock.fila = fila;
+    l.stock.codigo = l.codigo;
+    l.stock.descripcion = l.descripcion;
+    l.stock.cantidad = QLatin1String(cantidad);
+    l.stock.unidad = l.stock.unidadBase = l.unidad;
+    l.stock.precioUnitario = l.stock.precioSinIva = QLatin1String(precio);
+    l.stock.tasaIva = QLatin1String(tasa);
     return l;
 }
 
@@ -85,6 +92,8 @@ struct Caso {
     int lineas, tareas;
     // The accounting entry's lines, "account side amount" in sequence.
     const char *asiento = "";
+    // The stock movement rows, "article lot serial quantity" in sequence ("-" for no lot or serial).
+    const char *stock = "";
 };
 
 // The table of documents: cash, on account, A with two VAT rates, a credit note applied, a work-order
@@ -93,21 +102,33 @@ std::vector<Caso> cuadroDeDocumentos()
 {
     return {
         {"contado", "FC", "000100000001B", "5", "1", [](DocumentoVenta &d) { d.totales.tienePagos = true; },
-         "", "", false, "121", "21", "0", "0", "", "", 1, 0, "1001 D 121 | IVA H 21 | REP H 100"},
+         "", "", false, "121", "21", "0", "0", "", "", 1, 0, "1001 D 121 | IVA H 21 | REP H 100",
+         "A1 - - -2"},
         {"cuenta corriente con vencimiento", "FC", "000100000002B", "5", "2",
          [](DocumentoVenta &d) { d.encabezado.vencimiento = QDate(2026, 4, 9); }, "", "", false, "121", "21",
-         "0", "0", "", "2026-04-09", 1, 0, "1001 D 121 | IVA H 21 | REP H 100"},
+         "0", "0", "", "2026-04-09", 1, 0, "1001 D 121 | IVA H 21 | REP H 100", "A1 - - -2"},
         {"A con dos alícuotas", "FC", "000100000003A", "1", "2",
          [](DocumentoVenta &d) {
-             d.articulos << articulo(2, "B2", "1", "200", "10,5");
+             // Two lots going out, half a unit of each.
+             LineaArticuloVenta b2 = articulo(2, "B2", "1", "200", "10,5");
+             b2.stock.nroLote = QStringLiteral("|L7\u00FF|L8\u00FF|");
+             b2.stock.nroSerie = QStringLiteral("|0,5|0,5|");
+             d.articulos << b2;
              d.totales.articulos = d.totales.netoGravado = imp("300");
              d.totales.iva2 = {imp("10,5"), imp("21")};
              d.totales.total = imp("342");
          },
-         "", "", false, "342", "21", "10,5", "21", "", "", 2, 0, "1001 D 342 | IVA H 42 | REP H 300"},
+         "", "", false, "342", "21", "10,5", "21", "", "", 2, 0, "1001 D 342 | IVA H 42 | REP H 300",
+         "A1 - - -2 | B2 L7 - -0.5 | B2 L8 - -0.5"},
         {"nota de crédito aplicada", "NC", "000100000004B", "5", "1",
-         [](DocumentoVenta &d) { d.encabezado.tipoBase = QStringLiteral("NC"); }, "FC", "000100000001B",
-         false, "121", "21", "0", "0", "FC", "", 1, 0, "1001 H 121 | IVA D 21 | REP D 100"},
+         [](DocumentoVenta &d) {
+             // The two units come back by their serial numbers.
+             d.encabezado.tipoBase = QStringLiteral("NC");
+             d.articulos[0].stock.pideSerie = QStringLiteral("-1");
+             d.articulos[0].stock.nroSerie = QStringLiteral("|SN-7|SN-8|");
+         },
+         "FC", "000100000001B", false, "121", "21", "0", "0", "FC", "", 1, 0,
+         "1001 H 121 | IVA D 21 | REP D 100", "A1 - SN-7 1 | A1 - SN-8 1"},
         {"factura de órdenes de trabajo", "FC", "000100000005B", "5", "2",
          [](DocumentoVenta &d) {
              d.articulos.clear();
@@ -127,7 +148,7 @@ std::vector<Caso> cuadroDeDocumentos()
          "OT", "000100000007X", false, "121", "21", "0", "0", "OT", "", 0, 2,
          "1001 D 141 | IVA H 21 | SRV H 120"},
         {"electrónica con CAE", "FC", "000200000006A", "1", "1", [](DocumentoVenta &) {}, "", "", true, "121",
-         "21", "0", "0", "", "", 1, 0, "1001 D 121 | IVA H 21 | REP H 100"},
+         "21", "0", "0", "", "", 1, 0, "1001 D 121 | IVA H 21 | REP H 100", "A1 - - -2"},
     };
 }
 
@@ -155,6 +176,14 @@ protected:
     {
         const QString tc = QLatin1String(k.tc), clave = QLatin1String(k.clave);
         const QString apTc = QLatin1String(k.apTc), apClave = QLatin1String(k.apClave);
+        if (!tiposDeStock) { // the types the stock movements look their sign up by
+            tiposDeStock = true;
+            for (const char *t : {"FC", "NC", "RM"})
+                db->gCnn().Execute(
+                    QStringLiteral(
+                        "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, SISTEMA) VALUES (?, 1, 'VADOZA')"),
+                    {Valor(QLatin1String(t))});
+        }
         ADODB::Guion lista{ADODB::Sentencia{}};
         ActualizaDetalleComprobante(d, lista, tc, clave, QLatin1String(k.condIva), QLatin1String(k.condVta),
                                     apClave, apTc, imp("1"), true, false);
@@ -168,6 +197,12 @@ protected:
         EstadoNotas notas;
         notas.conceptos = d.otrosConceptos;
         AgregaObservacionesConceptos(v, notas, lista);
+        // The stock movements of the article lines.
+        v.Cuenta = d.cliente.cuenta;
+        EstadoVentas f;
+        notas.AvisoStock = [&error](const QString &texto, const QString &, int) { error += texto; };
+        if (!AgregaMovimientosStock(v, d, f, notas, lista))
+            return false;
         // The applications of a document that names the one it applies to.
         if (!d.aplicado.clave().isEmpty()) {
             v.Cuenta = d.cliente.cuenta;
@@ -195,6 +230,7 @@ protected:
 
 private:
     QString usuario, unidad;
+    bool tiposDeStock = false;
 };
 
 TEST_F(DocumentoEscrito, CadaDocumentoGuardaSusFilas)
@@ -250,6 +286,20 @@ TEST_F(DocumentoEscrito, CadaDocumentoGuardaSusFilas)
             // (P + P × IVA / 100) × quantity: 121 for 2 × 50 at 21 %, 221 for 200 at 10,5 %.
             EXPECT_EQ(lineas[i].value(QStringLiteral("TOTALFINAL")).CCur(), imp(i == 0 ? "121" : "221"));
         }
+        QStringList stock;
+        for (const auto &m : prueba::filasDe(db->gCnn(),
+                                             QStringLiteral("SELECT * FROM V_MV_STOCK WHERE TC = ? AND "
+                                                            "IDCOMPROBANTE = ? ORDER BY SECUENCIA"),
+                                             {Valor(QLatin1String(k.tc)), Valor(QLatin1String(k.clave))})) {
+            const auto texto = [&m](const char *campo) {
+                const QString t = m.value(QLatin1String(campo)).textoNoNulo().trimmed();
+                return t.isEmpty() ? QStringLiteral("-") : t;
+            };
+            stock << QStringList{texto("IDARTICULO"), texto("NROLOTE"), texto("NROSERIE"),
+                                 QString::number(m.value(QStringLiteral("CANTIDAD")).CDbl())}
+                         .join(u' ');
+        }
+        EXPECT_EQ(stock.join(QStringLiteral(" | ")), QLatin1String(k.stock));
         const auto tareas = de("V_MV_CPTETAREAS", k.tc, k.clave);
         ASSERT_EQ(tareas.size(), k.tareas);
         for (const auto &t : tareas) {
@@ -412,6 +462,12 @@ TEST_F(DocumentoEscrito, ElFormularioDaConceptosAplicadoYPagos)
     tareas.setCols(ColTarea::Columnas);
     articulos.setCols(ColArticulo::Columnas);
     otros.setCols(ColOtroConcepto::Columnas);
+    articulos.setRows(2);
+    for (const auto &[col, texto] :
+         {std::pair{ColArticulo::Codigo, "L1"}, std::pair{ColArticulo::Cantidad, "3"},
+          std::pair{ColArticulo::NroLote, "|L-A|L-B|"}, std::pair{ColArticulo::NroSerie, "|2|1|"},
+          std::pair{ColArticulo::Deposito, " 2"}})
+        articulos.setTextMatrix(1, col, QString::fromLatin1(texto));
     otros.setRows(3);
     otros.setTextMatrix(2, ColOtroConcepto::Detalle, QStringLiteral("Chequera 12"));
     otros.setTextMatrix(2, ColOtroConcepto::ImporteSinIVA, QStringLiteral("10"));
@@ -443,6 +499,12 @@ TEST_F(DocumentoEscrito, ElFormularioDaConceptosAplicadoYPagos)
     t.FrmMvVTotales = dialogo;
 
     const DocumentoVenta d = armaDocumentoVenta(f, EstadoCabecera{}, tareas, articulos, otros, t);
+    // The article line carries its stock line, the cells as the grid holds them.
+    ASSERT_EQ(d.articulos.size(), 1);
+    const LineaStock &s = d.articulos[0].stock;
+    EXPECT_EQ((QStringList{QString::number(s.fila), s.codigo, s.cantidad, s.nroLote, s.nroSerie, s.deposito}),
+              (QStringList{QStringLiteral("1"), QStringLiteral("L1"), QStringLiteral("3"),
+                           QStringLiteral("|L-A|L-B|"), QStringLiteral("|2|1|"), QStringLiteral(" 2")}));
     ASSERT_EQ(d.otrosConceptos.size(), 2);
     EXPECT_EQ(d.otrosConceptos[0].fila, 1);
     EXPECT_TRUE(d.otrosConceptos[0].detalle.isEmpty());

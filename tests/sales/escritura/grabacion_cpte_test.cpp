@@ -238,7 +238,7 @@ TEST_F(Grabacion, UnaLineaRechazadaNoDejaNada)
     campo("AP_LETRA") = QStringLiteral("X");
     f.lblTC = QStringLiteral("NP");
     c.mDiferenciaConAplicado = c.mFinalizarNP = true;
-    g.servicios.FiltroCreditoExcedido = [](ADODB::Sentencia &sql) {
+    g.servicios.FiltroCreditoExcedido = [](const DocumentoVenta &, ADODB::Sentencia &sql) {
         sql = SentenciaCreditoExcedido(QDateTime(QDate(2026, 3, 10), QTime(9, 0)), QStringLiteral("RM"),
                                        QStringLiteral("000100000007A"), QStringLiteral("OPERADOR"));
         return true;
@@ -369,7 +369,7 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
 {
     tresLineas();
     int transacciones = -1;
-    g.servicios.ValidacionesPrevias = [&](QString &mensaje) {
+    g.servicios.ValidacionesPrevias = [&](const DocumentoVenta &, QString &mensaje) {
         transacciones = db->gCnn().nivelTransaccion();
         mensaje = QStringLiteral("Debe configurar el depósito por defecto");
         return false;
@@ -385,8 +385,8 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
 
     // The credit filter refuses first: nothing else runs.
     bool previas = false;
-    g.servicios.ValidacionesPrevias = [&](QString &) { return previas = true; };
-    g.servicios.FiltroCreditoExcedido = [](ADODB::Sentencia &) { return false; };
+    g.servicios.ValidacionesPrevias = [&](const DocumentoVenta &, QString &) { return previas = true; };
+    g.servicios.FiltroCreditoExcedido = [](const DocumentoVenta &, ADODB::Sentencia &) { return false; };
     actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_TRUE(g.mErrorValidacion);
@@ -394,7 +394,9 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
 
     // The payment means of a cash condition.
     g.servicios.FiltroCreditoExcedido = {};
-    g.servicios.ValidaCondCpraFinal = [](const QString &tc, const QString &cond, bool &error) {
+    g.servicios.ValidaCondCpraFinal = [](const DocumentoVenta &d, const QString &tc, const QString &cond,
+                                         bool &error) {
+        EXPECT_EQ(d.condiciones.condicionVenta.trimmed(), cond); // the check reads the document saved
         EXPECT_EQ(tc, QStringLiteral("FC"));
         EXPECT_EQ(cond, QStringLiteral("1"));
         error = true;
@@ -1313,7 +1315,9 @@ protected:
             nivelAlRegistrar = db->gCnn().nivelTransaccion();
             electronicosAlRegistrar = filasDe("V_MV_CPTE_ELECTRONICOS");
         };
-        e.AseguraTicketAcceso = [this] { nivelAlAsegurar = db->gCnn().nivelTransaccion(); };
+        e.AseguraTicketAcceso = [this](const DocumentoVenta &) {
+            nivelAlAsegurar = db->gCnn().nivelTransaccion();
+        };
         e.FinTransaccion = [this] { finesDeTransaccion << db->gCnn().nivelTransaccion(); };
     }
 
@@ -1647,7 +1651,7 @@ TEST_F(ChequeosDeGrabacion, LosAvisosDeLaGrabacionLleganAlOperador)
     } casos[] = {
         {"controles previos",
          [this] {
-             g.servicios.ValidacionesPrevias = [](QString &m) {
+             g.servicios.ValidacionesPrevias = [](const DocumentoVenta &, QString &m) {
                  m = QStringLiteral("Debe configurar el depósito por defecto");
                  return false;
              };
@@ -1696,6 +1700,9 @@ TEST_F(ChequeosDeGrabacion, LosAvisosDeLaGrabacionLleganAlOperador)
     g.documento = Ventas::armaDocumentoVenta(f, c, g1, g2, g3, *totales);
     campo("NUMERO") = QStringLiteral("99999999");
     Ventas::ActualizarDatos(f, g);
+    EXPECT_EQ(campo("NUMERO"), QStringLiteral("99999999")); // the save writes no header box
+    ASSERT_TRUE(g.mNumeroTomado);
+    Ventas::MuestraNumero(f, g.documento.numero); // as the form does once the save returns
     ASSERT_FALSE(f.mHayError) << (operador.mensajes.isEmpty() ? std::string()
                                                               : operador.mensajes[0].texto.toStdString());
     EXPECT_TRUE(operador.mensajes.isEmpty());

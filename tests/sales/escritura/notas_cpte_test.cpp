@@ -231,7 +231,6 @@ protected:
     void SetUp() override
     {
         Notas::SetUp();
-        e.MSFlexGrid2 = &articulos;
         e.mLoteDespacho = QStringLiteral("D-1");
         e.mLoteAduana = QStringLiteral("ADU");
         e.mLoteOrigen = QStringLiteral("CN");
@@ -251,11 +250,15 @@ protected:
         documento.encabezado.fecha = QDate(2024, 3, 5);
         documento.encabezado.vendedor = QStringLiteral("5");
         documento.encabezado.deposito = QStringLiteral(" 2 ");
+        for (const char *codigo : {"A1", "B2"}) {
+            LineaArticuloVenta l;
+            l.stock.codigo = QString::fromLatin1(codigo);
+            documento.articulos.append(l);
+        }
     }
 
     DocumentoVenta documento;
     EstadoVentas f;
-    GrillaFlex articulos;
     QList<ClsCmnCptes::ArgumentosStock> recibidos;
     QStringList avisos;
     bool falla = false;
@@ -271,7 +274,8 @@ TEST_F(Stock, ValoresEntregadosALaActualizacion)
                            QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES ('FC')"), QString()}));
     ASSERT_EQ(recibidos.size(), 1);
     const ClsCmnCptes::ArgumentosStock &a = recibidos[0];
-    EXPECT_EQ(a.MSFlexGrid2, &articulos);
+    ASSERT_EQ(a.lineas.size(), 2); // the document's article lines, in order
+    EXPECT_EQ(a.lineas[1].codigo, QStringLiteral("B2"));
     EXPECT_EQ(a.TC, QStringLiteral("FC"));
     EXPECT_EQ(a.SucNroLetra, QStringLiteral("000100000045A"));
     EXPECT_EQ(a.fecha, QStringLiteral("05/03/2024"));

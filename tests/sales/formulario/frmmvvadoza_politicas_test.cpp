@@ -170,8 +170,11 @@ TEST_F(FrmMvVadozaPoliticas, FiltrosSobreElEstadoDelFormulario)
         DialogosDePrueba dialogos;
         dialogos->responder(vbOK); // the credit check's own figures
         dialogos->responder(vbNo); // a condition of 0 days: go on?
+        Ventas::DocumentoVenta d;  // the invoice being saved: its type and customer
+        d.encabezado.tipoBase = QStringLiteral("FC");
+        d.cliente.cuenta = QStringLiteral("C1");
         ADODB::Sentencia sql;
-        EXPECT_FALSE(Vadoza::grabacion(f).FiltroCreditoExcedido(sql));
+        EXPECT_FALSE(Vadoza::grabacion(f).FiltroCreditoExcedido(d, sql));
         EXPECT_TRUE(Vadoza::marco(f).estado.mHayError);
         EXPECT_TRUE(sql.texto.isEmpty());
     }

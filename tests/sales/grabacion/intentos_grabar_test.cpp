@@ -76,7 +76,7 @@ protected:
         // number given on success.
         s.Entradas = [this](const QString &recepcion) {
             estadosRecepcion << recepcion;
-            return std::make_shared<EntradasGrabacion>(f, *totales, cmn, g2, g3);
+            return entradas();
         };
         s.Transaccion = [this](EstadoVentas &, GrabacionVentas &grabacion) {
             guardados << campo("SUCURSAL") + campo("NUMERO") + campo("LETRA") + u'/' +
@@ -143,6 +143,13 @@ protected:
     void numero(const char *suc, const char *nro, const char *letra)
     {
         numero(QLatin1String(suc), QLatin1String(nro), QLatin1String(letra));
+    }
+    // The save's inputs as the form hands them down: its document holds the key the boxes show.
+    std::shared_ptr<EntradasGrabacion> entradas()
+    {
+        auto en = std::make_shared<EntradasGrabacion>(f, *totales, cmn, g2, g3);
+        en->g.documento.numero = {campo("SUCURSAL"), campo("NUMERO"), campo("LETRA")};
+        return en;
     }
     // Steps 15 to 25 as the command runs them after its checks.
     SalidaPaso grabar()
@@ -236,7 +243,7 @@ TEST_F(IntentosTest, CadaBloqueTomaSusEntradasYElOperadorRespondeLoQueLaGrabacio
     };
     std::vector<const EntradasGrabacion *> dadas;
     s.Entradas = [&](const QString &) {
-        auto en = std::make_shared<EntradasGrabacion>(f, *totales, cmn, g2, g3);
+        auto en = entradas();
         dadas.push_back(en.get());
         return en;
     };
@@ -281,9 +288,38 @@ TEST_F(IntentosTest, SinEntradasNoSeGraba)
               QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"));
 }
 
+// A value of the form the field validation refuses stops the block before the form hands its inputs
+// down: told once with the field's message, nothing saved; put right, the block saves.
+TEST_F(IntentosTest, ValorQueElCampoRechazaNoLlegaALaGrabacion)
+{
+    QString invalido = QStringLiteral("Debe ingresar un valor numerico (Devoluciones)");
+    s.ValorDeCampoInvalido = [&] { return invalido; };
+    {
+        DialogosDePrueba d;
+        d->responder(vbOK);
+        grabar();
+        EXPECT_TRUE(f.mHayError);
+        EXPECT_TRUE(estadosRecepcion.isEmpty()); // the inputs were never asked for
+        EXPECT_TRUE(guardados.isEmpty());
+        ASSERT_EQ(d->vistos().size(), 1);
+        EXPECT_EQ(d->vistos()[0].texto, invalido);
+        EXPECT_EQ(d->vistos()[0].icono, vbCritical);
+        EXPECT_EQ(d->vistos()[0].titulo, QStringLiteral("Aviso al operador"));
+    }
+    invalido.clear();
+    f.mHayError = false;
+    grabar();
+    EXPECT_FALSE(f.mHayError);
+    EXPECT_EQ(guardados, QStringList{QStringLiteral("000100000012A/FC")});
+}
+
 TEST_F(IntentosTest, GuardadoConOtroNumeroQueElMostradoSeAvisa)
 {
-    s.Transaccion = [this](EstadoVentas &, GrabacionVentas &) { numero("0001", "00000020", "A"); };
+    s.Transaccion = [](EstadoVentas &, GrabacionVentas &grabacion) {
+        grabacion.documento.numero = {QStringLiteral("0001"), QStringLiteral("00000020"),
+                                      QStringLiteral("A")};
+        grabacion.mNumeroTomado = true;
+    };
     DialogosDePrueba d;
     d->responder(vbOK);
     grabar();

@@ -675,14 +675,15 @@ TEST_F(PoliticasConBase, ValidacionesPreviasEnSuOrden)
         QStringLiteral("INSERT INTO V_TA_MotivoStock (IdMotivoStock, DESCRIPCION) VALUES ('O1', 'Ventas')"));
     ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA) VALUES "
                             "('FC', '000400000077A', '0004', '00000077', 'A')"));
-    EstadoVentas f;
-    f.txtfields = CamposEncabezado();
+    DocumentoVenta d; // the document being saved: its key as the header showed it, no warehouse
+    prueba::OperadorDePrueba operador;
     QHash<QString, QString> ajustes{{QStringLiteral("DEPOSITODEFAULT"), QStringLiteral("1")},
                                     {QStringLiteral("DepositoDefault"), QStringLiteral("1")}};
     EntradaPrevias e;
     e.TC = QStringLiteral("FC");
     e.mMotivoStockDefault = QStringLiteral("O'1");
     e.Cfg = [&](const QString &clave) { return ajustes.value(clave); };
+    e.operador = &operador;
     QStringList pedidos;
     bool autoriza = true;
     e.ClaveAutorizacion = [&](const QString &tc, const QString &id) {
@@ -690,12 +691,10 @@ TEST_F(PoliticasConBase, ValidacionesPreviasEnSuOrden)
         return autoriza;
     };
     const auto validar = [&](const char *numero) {
-        campo(f, "SUCURSAL") = QStringLiteral("0004");
-        campo(f, "NUMERO") = QLatin1String(numero);
-        campo(f, "LETRA") = QStringLiteral("A ");
+        d.numero = {QStringLiteral("0004"), QLatin1String(numero), QStringLiteral("A ")};
         ADODB::Recordset rs;
         QString mensaje = QStringLiteral("previo");
-        const bool ok = ValidacionesPrevias(f, e, rs, mensaje);
+        const bool ok = ValidacionesPrevias(d, e, rs, mensaje);
         EXPECT_EQ(ok, mensaje.isEmpty());
         return mensaje;
     };
@@ -717,8 +716,9 @@ TEST_F(PoliticasConBase, ValidacionesPreviasEnSuOrden)
     EXPECT_EQ(validar("00000077"),
               QStringLiteral("El comprobante FC 000400000077A ya fue cargado, vuelva intentarlo "
                              "cambiando el numero de comprobante"));
-    EXPECT_EQ(campo(f, "NUMERO"), QString());
+    EXPECT_EQ(operador.numerosDescartados, 1);
     EXPECT_EQ(validar("00000078"), QString());
+    EXPECT_EQ(operador.numerosDescartados, 1);
 
     // Without a number and for the fiscal printer in currency 2: only the last message.
     e.LblDestinoDefault = QStringLiteral("destino: controlador fiscal: Epson");
