@@ -575,7 +575,12 @@ void instalarGanchosDelPrograma()
         Contabilidad::FrmAsientoNDPRoNCPE &f = pantalla->Formulario();
         f.TasaIVA = dlg.TasaIVA;
         f.FechaFac = dlg.FechaFac;
-        f.UnegFac = dlg.UnegFac.esNull() ? QStringLiteral("Null") : DB_Dll::SQLValue(dlg.UnegFac);
+        // The unit's code as it is, "Null" for none; an empty code in the form's own quoted
+        // form, so it is stored as the empty unit and not read as none.
+        const QString unidad = dlg.UnegFac.textoNoNulo();
+        f.UnegFac = dlg.UnegFac.esNull()         ? QStringLiteral("Null")
+                    : unidad.trimmed().isEmpty() ? QStringLiteral("''")
+                                                 : unidad;
         f.GenerarNDPRoNCPE(dlg.NDPR, dlg.ImporteFCC, dlg.ImporteOC, dlg.Proveedor, dlg.concepto);
         f.Tc_O = dlg.Tc_O;
         f.Cpte_O = dlg.Cpte_O;

@@ -102,11 +102,13 @@ public:
                         ADODB::Connection *Conexionactiva = nullptr,
                         int CursorType = ADODB::adOpenForwardOnly, int LockType = ADODB::adLockReadOnly,
                         long Options = -1, bool ConvOracle = true);
-    // The same, read-only and forward-only, with values bound to the "?" markers of the query in
-    // order: operator values that never become part of the statement's text.
+    // The same, with values bound to the "?" markers of the query in order: operator values that
+    // never become part of the statement's text. Read-only and forward-only unless told otherwise.
     void AbrirRecordsetConParametros(QString &SentenciaSQL, ADODB::Recordset &LRCS,
                                      const QList<Valor> &Parametros,
-                                     ADODB::Connection *Conexionactiva = nullptr);
+                                     ADODB::Connection *Conexionactiva = nullptr,
+                                     int CursorType = ADODB::adOpenForwardOnly,
+                                     int LockType = ADODB::adLockReadOnly);
     void CierraRecordset(ADODB::Recordset &LrcsTemp);
     void CierraRecordset(const std::shared_ptr<ADODB::Recordset> &LrcsTemp);
     // Kept for callers; they do nothing.
@@ -126,6 +128,9 @@ public:
     // the statement's text would end at it (so a user name holding one finds no row, and the row that
     // records the attempt is still written).
     static QString SQLValue(const Valor &valor, const QString &Tipo = QStringLiteral("'"));
+    // A value's text as its literal holds it, without apostrophes: numbers with "." as decimal
+    // point, dates as ISO text, booleans 1 and 0, a null empty. For a value bound as text.
+    static QString TextoInvariante(const Valor &valor);
     // The body of a text literal: apostrophes doubled, each NUL as U+FFFD.
     static QString TextoEntreApostrofes(const QString &texto);
     static QString SQLValue2(const Valor &valor, const QString &Tipo = QStringLiteral("'"));

@@ -319,10 +319,10 @@ void DB_Dll::AbrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, ADODB
 }
 
 void DB_Dll::AbrirRecordsetConParametros(QString &SentenciaSQL, ADODB::Recordset &LRCS,
-                                         const QList<Valor> &Parametros, ADODB::Connection *Conexionactiva)
+                                         const QList<Valor> &Parametros, ADODB::Connection *Conexionactiva,
+                                         int CursorType, int LockType)
 {
-    abrirRecordset(SentenciaSQL, LRCS, Parametros, Conexionactiva, ADODB::adOpenForwardOnly,
-                   ADODB::adLockReadOnly, -1, true);
+    abrirRecordset(SentenciaSQL, LRCS, Parametros, Conexionactiva, CursorType, LockType, -1, true);
 }
 
 void DB_Dll::abrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, const QList<Valor> &Parametros,

@@ -73,6 +73,11 @@ QString DB_Dll::SQLValue(const Valor &valor, const QString &Tipo)
     return comilla + literal + comilla;
 }
 
+QString DB_Dll::TextoInvariante(const Valor &valor)
+{
+    return valor.esNull() ? QString() : textoSql(valor);
+}
+
 QString DB_Dll::TextoEntreApostrofes(const QString &texto)
 {
     QString r = texto;

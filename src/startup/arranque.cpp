@@ -368,18 +368,18 @@ void DemasiadosIntentos()
 
 bool ValidaUsuario(const QString &Usuario, const QString &Clave)
 {
-    // No user name holds a NUL, and the statement could not carry one: an invalid user, refused
-    // after the same hashing work as any other.
+    // No user name holds a NUL: an invalid user, refused after the same hashing work as any other.
     if (Usuario.contains(QChar(u'\0')))
         return Secretos::verificarClaveFicticia(Clave.toUpper());
     const QString sistemas = mismoTexto(ToziJix2::NombreEjecutable(), QStringLiteral("KAVLOD"))
                                  ? QStringLiteral("'KAVLOD'")
                                  : QStringLiteral("'hb316lk', 'TOZI'");
-    QString sql = QStringLiteral("SELECT PassWord, Administrador FROM TA_USUARIOS WHERE NOMBRE = ") +
-                  DB_Dll::SQLValue(Usuario.trimmed()) + QStringLiteral(" AND SISTEMA IN (") + sistemas + u')';
+    QString sql = QStringLiteral("SELECT PassWord, Administrador FROM TA_USUARIOS WHERE NOMBRE = ? AND "
+                                 "SISTEMA IN (") +
+                  sistemas + u')';
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    db.AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
+    db.AbrirRecordsetConParametros(sql, rs, {Valor(Usuario.trimmed())});
     bool valido = false;
     if (!rs.Eof()) {
         valido = ClaveUsuarioCoincide(

@@ -62,13 +62,17 @@ QString tareaDelUsuario(const QString &proceso)
 {
     QString sql = QStringLiteral("SELECT TA_TAREAS.USUARIO, TA_MENU.Proceso, TA_MENU.Clave, TA_MENU.Nombre "
                                  "FROM TA_TAREAS with(nolock) INNER JOIN TA_MENU with(nolock) "
-                                 "ON TA_TAREAS.TAREA = TA_MENU.Clave WHERE TA_TAREAS.USUARIO = ") +
-                  DB_Dll::SQLValue(gUsuarioLogeado) + QStringLiteral(" AND TA_MENU.Proceso LIKE ") +
-                  DB_Dll::SQLValue(u'%' + DB_Dll::TextoParaLike(proceso) + u'%') + DB_Dll::EscapeLike;
+                                 "ON TA_TAREAS.TAREA = TA_MENU.Clave WHERE TA_TAREAS.USUARIO = ? "
+                                 "AND TA_MENU.Proceso LIKE ?") +
+                  DB_Dll::EscapeLike;
+    const QList<Valor> valores{Valor(gUsuarioLogeado), Valor(u'%' + DB_Dll::TextoParaLike(proceso) + u'%')};
+    // No user name or process holds a NUL (no engine keeps one in a text): no right to find.
+    if (gUsuarioLogeado.contains(QChar(u'\0')) || proceso.contains(QChar(u'\0')))
+        return {};
     ADODB::Recordset rs;
     QString tarea;
     Trampa t = Trampa::silenciosa(QStringLiteral("CargaPermisos"));
-    t.paso([&] { gDB_Dll().AbrirRecordset(sql, rs); });
+    t.paso([&] { gDB_Dll().AbrirRecordsetConParametros(sql, rs, valores); });
     t.paso([&] {
         if (!rs.Eof())
             tarea = ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("Nombre")).Value()).texto();
@@ -140,11 +144,11 @@ void RegistraEgreso()
     DB_Dll &db = gDB_Dll();
     if (!db.tieneConexion())
         return;
-    QString sql = QStringLiteral("UPDATE CONTROL_ACCESO SET EGRESO = ") + DB_Dll::SQLValue(momentoAcceso()) +
-                  QStringLiteral(" WHERE ID = ") + QString::number(gIdControlAcceso) +
-                  QStringLiteral(" AND EGRESO IS NULL");
+    const ADODB::Sentencia egreso{
+        QStringLiteral("UPDATE CONTROL_ACCESO SET EGRESO = ? WHERE ID = ? AND EGRESO IS NULL"),
+        {Valor(momentoAcceso()), Valor(gIdControlAcceso)}};
     long afectados = 0;
-    db.EjecutaConsultaSQL(sql, afectados);
+    db.EjecutaSentencia(egreso, afectados);
     ADODB::ErrorsCollection &errores = db.gCnn().Errors();
     if (errores.Count() > 0) {
         const QString descripcion = errores.Item(0).Description;

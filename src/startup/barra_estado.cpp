@@ -123,11 +123,12 @@ void ActualizaBarraEstado(BarraEstado &Barra, QString &Mensaje)
         t.paso([&] {
             if (!descripcion.trimmed().isEmpty())
                 return;
-            QString sql = QStringLiteral("INSERT INTO @Admin_V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES (") +
-                          DB_Dll::SQLValue(ToziJix2::CodigoFormateado(gCaja.trimmed())) +
-                          QStringLiteral(", ") + DB_Dll::SQLValue(QStringLiteral("CAJA ") + gCaja) + u')';
+            // The table itself, never its shared synonym.
+            const ADODB::Sentencia alta{
+                QStringLiteral("INSERT INTO V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES (?, ?)"),
+                {Valor(ToziJix2::CodigoFormateado(gCaja.trimmed())), Valor(QStringLiteral("CAJA ") + gCaja)}};
             long filas = 0;
-            db.EjecutaConsultaSQL(sql, filas);
+            db.EjecutaSentencia(alta, filas);
         });
         t.paso([&] {
             Barra.Panels(QStringLiteral("CAJA")).Text =

@@ -36,10 +36,11 @@ QStringList usuarios()
 std::optional<Aceptado> comprobar(const QString &nombre, const QString &clave)
 {
     DB_Dll &db = gDB_Dll();
-    QString sql = QStringLiteral("SELECT * FROM TA_USUARIOS WHERE NOMBRE = ") +
-                  DB_Dll::SQLValue(nombre.trimmed()) + QStringLiteral(" AND SISTEMA = 'HB316LK'");
+    QString sql = QStringLiteral("SELECT * FROM TA_USUARIOS WHERE NOMBRE = ? AND SISTEMA = 'HB316LK'");
     ADODB::Recordset rs;
-    db.AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
+    // No user name holds a NUL (no engine keeps one in a text): such a name finds no row.
+    if (!nombre.contains(QChar(u'\0')))
+        db.AbrirRecordsetConParametros(sql, rs, {Valor(nombre.trimmed())});
     std::optional<Aceptado> r;
     const bool hayFila = rs.State() == ADODB::adStateOpen && !rs.Eof();
     if (!hayFila)

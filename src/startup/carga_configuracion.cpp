@@ -107,12 +107,14 @@ bool esProgramaVentas()
 // The logged-in user's row: business unit and, while proformas are on, the user's permission.
 void leerUsuario()
 {
+    // No user name holds a NUL (no engine keeps one in a text): there is no row to read.
+    if (gUsuarioLogeado.contains(QChar(u'\0')))
+        return;
     DB_Dll &db = gDB_Dll();
     QString sql =
-        QStringLiteral("SELECT UNegocio, verproforma FROM TA_USUARIOS WITH (NOLOCK) WHERE Nombre = %1")
-            .arg(DB_Dll::SQLValue(Valor(gUsuarioLogeado)));
+        QStringLiteral("SELECT UNegocio, verproforma FROM TA_USUARIOS WITH (NOLOCK) WHERE Nombre = ?");
     ADODB::Recordset rs;
-    db.AbrirRecordset(sql, rs);
+    db.AbrirRecordsetConParametros(sql, rs, {Valor(gUsuarioLogeado)});
     if (rs.State() != ADODB::adStateOpen || rs.Eof()) {
         db.CierraRecordset(rs);
         return;

@@ -174,13 +174,15 @@ bool abrirRemota(const QString &servidor, const QString &base, const QString &us
     return true;
 }
 
-// A statement on the row of the point of sale in V_TA_TPV of the main database.
-void marcarPuntoDeVenta(const QString &codigo, const QString &asignaciones)
+// A statement on the row of the point of sale in V_TA_TPV of the main database: the assignments
+// with the values of their markers, in order.
+void marcarPuntoDeVenta(const QString &codigo, const QString &asignaciones, QList<Valor> valores = {})
 {
-    QString sql = QStringLiteral("UPDATE V_TA_TPV SET ") + asignaciones + QStringLiteral(" WHERE CODIGO = ") +
-                  DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(codigo)));
+    valores << Valor(ToziJix2::CodigoFormateado(codigo));
+    const ADODB::Sentencia marca{
+        QStringLiteral("UPDATE V_TA_TPV SET ") + asignaciones + QStringLiteral(" WHERE CODIGO = ?"), valores};
     long n = 0;
-    gDB_Dll().EjecutaConsultaSQL(sql, n);
+    gDB_Dll().EjecutaSentencia(marca, n);
 }
 
 } // namespace
@@ -245,8 +247,8 @@ bool ConexionBaseRemota(const QString &Servidor, const QString &DbName, const QS
         return !t.abandonada();
     }
     t.paso([&] {
-        marcarPuntoDeVenta(CodigoTPV, QStringLiteral("CONECTADO = 0, ULTIMA_DETECCION = ") +
-                                          DB_Dll::SQLValue(Valor(FechaServidor())));
+        marcarPuntoDeVenta(CodigoTPV, QStringLiteral("CONECTADO = 0, ULTIMA_DETECCION = ?"),
+                           {Valor(FechaServidor())});
     });
     const QString programa = ToziJix2::NombreEjecutable();
     QString pendientes;

@@ -25,19 +25,25 @@ bool esGrupoDatos(const QString &grupo)
 }
 
 // The filter of a key's rows: the trimmed key, and the extra condition column = value when given.
-QString sentencia(const QString &columnas, const QString &tabla, const QString &clave,
-                  const QString &columnaExtra = {}, const QString &valorExtra = {})
+ADODB::Sentencia sentencia(const QString &columnas, const QString &tabla, const QString &clave,
+                           const QString &columnaExtra = {}, const QString &valorExtra = {})
 {
     const QString recortada = clave.trimmed();
-    QString sql = QStringLiteral("SELECT %1 FROM %2 WITH (NOLOCK) WHERE CLAVE = %3")
-                      .arg(columnas, tabla, DB_Dll::SQLValue(recortada));
-    if (!columnaExtra.isEmpty())
-        sql += QStringLiteral(" AND %1 = %2").arg(columnaExtra, DB_Dll::SQLValue(valorExtra));
-    // The date keys are stored in capitals; their statement goes in capitals whole.
-    if (recortada.compare(QStringLiteral("[FECHA DESDE]"), Qt::CaseInsensitive) == 0 ||
-        recortada.compare(QStringLiteral("[FECHA HASTA]"), Qt::CaseInsensitive) == 0)
-        sql = sql.toUpper();
-    return sql;
+    ADODB::Sentencia s{QStringLiteral("SELECT %1 FROM %2 WITH (NOLOCK) WHERE CLAVE = ?").arg(columnas, tabla),
+                       {}};
+    QStringList valores{recortada};
+    if (!columnaExtra.isEmpty()) {
+        s.texto += QStringLiteral(" AND %1 = ?").arg(columnaExtra);
+        valores << valorExtra;
+    }
+    // The date keys are stored in capitals; their statement and its values go in capitals whole.
+    const bool fecha = recortada.compare(QStringLiteral("[FECHA DESDE]"), Qt::CaseInsensitive) == 0 ||
+                       recortada.compare(QStringLiteral("[FECHA HASTA]"), Qt::CaseInsensitive) == 0;
+    if (fecha)
+        s.texto = s.texto.toUpper();
+    for (const QString &v : valores)
+        s.valores << Valor(fecha ? v.toUpper() : v);
+    return s;
 }
 
 QString textoCampo(ADODB::Recordset &rs, const QString &campo)
@@ -56,15 +62,13 @@ Manejador manejadorLectura(bool reintentaPaso)
 
 // Reads the first row of a settings statement: its column valor (the result) and, when asked,
 // VALORAUX. No row gives " " and an empty auxiliary value. Empty text when the routine is left.
-QString leerFila(DB_Dll &db, QString sql, const QString &columnaValor, QString *ValorAux,
+QString leerFila(DB_Dll &db, ADODB::Sentencia s, const QString &columnaValor, QString *ValorAux,
                  const QString &rutina, bool reintentaPaso)
 {
     Trampa t(rutina, manejadorLectura(reintentaPaso));
     ADODB::Recordset rs;
     QString resultado;
-    t.paso([&] {
-        db.AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
-    });
+    t.paso([&] { db.AbrirRecordsetConParametros(s.texto, rs, s.valores); });
     // A read the data layer kept quiet for the owner of an open transaction (or of one lost with its
     // link) leaves nothing to read: the routine is left without a notice of its own, the owner tells
     // the failure once.
@@ -112,9 +116,10 @@ void grabar(DB_Dll &db, const Escritura &e, const QString &rutina)
     ADODB::Recordset rs;
     bool eliminada = false;
     t.paso([&] {
-        QString sql = sentencia(QStringLiteral("*"), e.tabla, e.clave,
-                                e.filtraGrupo ? QStringLiteral("GRUPO") : QString(), e.grupo);
-        db.AbrirRecordset(sql, rs, &db.gCnn(), ADODB::adOpenDynamic, ADODB::adLockOptimistic, -1, true);
+        ADODB::Sentencia s = sentencia(QStringLiteral("*"), e.tabla, e.clave,
+                                       e.filtraGrupo ? QStringLiteral("GRUPO") : QString(), e.grupo);
+        db.AbrirRecordsetConParametros(s.texto, rs, s.valores, &db.gCnn(), ADODB::adOpenDynamic,
+                                       ADODB::adLockOptimistic);
     });
     t.paso([&] {
         if (rs.Eof()) {
@@ -154,8 +159,9 @@ QString Cfg(const QString &Clave, QString *ValorAux, const QString &Grupo)
     DB_Dll &db = gDB_Dll();
     if (!db.gOpenFlag)
         return {};
-    const QString sql = sentencia(QStringLiteral("VALOR, VALORAUX"), TablaConfiguracionPrincipal(), Clave,
-                                  esGrupoDatos(Grupo) ? QString() : QStringLiteral("GRUPO"), Grupo);
+    const ADODB::Sentencia sql =
+        sentencia(QStringLiteral("VALOR, VALORAUX"), TablaConfiguracionPrincipal(), Clave,
+                  esGrupoDatos(Grupo) ? QString() : QStringLiteral("GRUPO"), Grupo);
     QString resultado = leerFila(db, sql, QStringLiteral("VALOR"), ValorAux, QStringLiteral("Cfg"), false);
     if (Clave.compare(QStringLiteral("THEME"), Qt::CaseInsensitive) == 0 && resultado.trimmed().isEmpty())
         resultado = QStringLiteral("1");
@@ -247,8 +253,8 @@ QString CfgDe(const QHash<QString, QString> &Leidos, const QString &Clave)
 
 QString CfgAux(const QString &Clave, const QString &Valor)
 {
-    const QString sql = sentencia(QStringLiteral("VALORAUX"), TablaConfiguracionPrincipal(), Clave,
-                                  Valor.isEmpty() ? QString() : QStringLiteral("VALOR"), Valor);
+    const ADODB::Sentencia sql = sentencia(QStringLiteral("VALORAUX"), TablaConfiguracionPrincipal(), Clave,
+                                           Valor.isEmpty() ? QString() : QStringLiteral("VALOR"), Valor);
     return leerFila(gDB_Dll(), sql, QStringLiteral("VALORAUX"), nullptr, QStringLiteral("CfgAux"), false);
 }
 
@@ -263,7 +269,7 @@ void GrabaDfg(const QString &Clave, const Valor &Valor, const QString &ValorAux,
 
 QString CfgKD(const QString &Clave, QString *ValorAux)
 {
-    const QString sql = sentencia(QStringLiteral("VALOR, VALORAUX"), TablaConfiguracion, Clave);
+    const ADODB::Sentencia sql = sentencia(QStringLiteral("VALOR, VALORAUX"), TablaConfiguracion, Clave);
     QString resultado = leerFila(gDB_DllEstadisticas(), sql, QStringLiteral("VALOR"), ValorAux,
                                  QStringLiteral("CfgKD"), true);
     if (Clave.compare(QStringLiteral("THEME"), Qt::CaseInsensitive) == 0 && resultado.trimmed().isEmpty())

@@ -17,6 +17,7 @@
 #include "util/soporte.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace ModGruposEmp {
 
@@ -84,22 +85,43 @@ QString tablaDestino(const QString &tabla)
     return propias.contains(tabla, Qt::CaseInsensitive) ? QStringLiteral("@admin_") + tabla : tabla;
 }
 
-// The condition of a request: Condicion (with its own WHERE, or given one), then the key values.
-QString condicionPedida(const QString &condicion, const CamposClave &claves,
-                        const std::array<QString, 6> &valores)
+// Whether a key value of a request names no value (no condition on its column).
+bool sinValor(const Valor &v)
 {
-    QString r;
+    return v.esEmpty() || (v.esTexto() && v.texto().isEmpty());
+}
+
+// The condition of a request: Condicion (with its own WHERE, or given one), then the key values,
+// bound to their markers.
+ADODB::Sentencia condicionPedida(const QString &condicion, const CamposClave &claves,
+                                 const std::array<Valor, 6> &valores)
+{
+    ADODB::Sentencia r;
     if (!condicion.isEmpty())
-        r = condicion.contains(QStringLiteral("WHERE "), Qt::CaseInsensitive)
-                ? condicion
-                : QStringLiteral(" WHERE ") + condicion;
+        r.texto = condicion.contains(QStringLiteral("WHERE "), Qt::CaseInsensitive)
+                      ? condicion
+                      : QStringLiteral(" WHERE ") + condicion;
     for (size_t n = 0; n < valores.size(); ++n) {
-        if (valores[n].isEmpty() || claves[n].isEmpty())
+        if (sinValor(valores[n]) || claves[n].isEmpty())
             continue;
-        r += (r.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + claves[n] +
-             QStringLiteral(" = ") + valores[n];
+        r.texto += (r.texto.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + claves[n] +
+                   QStringLiteral(" = ?");
+        r.valores << valores[n];
     }
     return r;
+}
+
+// Whether two conditions select the same: the same text and the same values.
+bool mismaCondicion(const ADODB::Sentencia &a, const ADODB::Sentencia &b)
+{
+    if (a.texto != b.texto || a.valores.size() != b.valores.size())
+        return false;
+    for (qsizetype i = 0; i < a.valores.size(); ++i)
+        if (a.valores[i].esNull() != b.valores[i].esNull() ||
+            a.valores[i].esTexto() != b.valores[i].esTexto() ||
+            DB_Dll::TextoInvariante(a.valores[i]) != DB_Dll::TextoInvariante(b.valores[i]))
+            return false;
+    return true;
 }
 
 // What serving one target needs.
@@ -113,8 +135,8 @@ struct Destino {
 
 class Replica {
 public:
-    Replica(const QString &tabla, std::int32_t operacion, const QString &condicion)
-        : m_tabla(tabla), m_operacion(operacion), m_condicion(condicion), m_trampa(Rutina)
+    Replica(const QString &tabla, std::int32_t operacion, ADODB::Sentencia condicion)
+        : m_tabla(tabla), m_operacion(operacion), m_condicion(std::move(condicion)), m_trampa(Rutina)
     {
     }
 
@@ -139,7 +161,10 @@ public:
         if (m_operacion == 1 || m_operacion == 2)
             escribir();
         else if (m_operacion == 3 && permite(2))
-            t.paso([&] { ejecutarEnDestino(QStringLiteral("DELETE ") + m_tabla + m_condicion); });
+            t.paso([&] {
+                ejecutarEnDestino(
+                    {QStringLiteral("DELETE ") + m_tabla + m_condicion.texto, m_condicion.valores});
+            });
     }
 
 private:
@@ -147,9 +172,10 @@ private:
 
     // The condition that finds one source row on a target: its own key values. A table whose key
     // columns the source lacks is found by the request's condition.
-    QString condicionFila(ADODB::Recordset &fuente) const
+    ADODB::Sentencia condicionFila(ADODB::Recordset &fuente) const
     {
         QStringList partes;
+        QList<Valor> valores;
         for (size_t n = 0; n < 6; ++n) {
             const QString campo = m_claves[n];
             if (campo.isEmpty())
@@ -158,12 +184,16 @@ private:
             if (i < 0)
                 return m_condicion;
             const Valor v = fuente.Fields(i).Value();
-            partes << campo + (v.esNull() ? QStringLiteral(" IS NULL")
-                                          : QStringLiteral(" = ") +
-                                                LiteralDeColumna(v, fuente.Fields(i).Type(), false));
+            if (v.esNull()) {
+                partes << campo + QStringLiteral(" IS NULL");
+                continue;
+            }
+            partes << campo + QStringLiteral(" = ?");
+            valores << ValorDeColumna(v, fuente.Fields(i).Type(), false);
         }
-        return partes.isEmpty() ? m_condicion
-                                : QStringLiteral(" WHERE ") + partes.join(QStringLiteral(" AND "));
+        if (partes.isEmpty())
+            return m_condicion;
+        return {QStringLiteral(" WHERE ") + partes.join(QStringLiteral(" AND ")), valores};
     }
 
     // E: every source row the request selects, inserted where the target lacks it and updated where
@@ -174,8 +204,8 @@ private:
         if (!permite(0) && !permite(1))
             return;
         auto fuente = std::make_shared<ADODB::Recordset>();
-        QString sql = QStringLiteral("SELECT * FROM  ") + m_tabla + m_condicion;
-        t.paso([&] { gDB_Dll().AbrirRecordset(sql, *fuente); });
+        QString sql = QStringLiteral("SELECT * FROM  ") + m_tabla + m_condicion.texto;
+        t.paso([&] { gDB_Dll().AbrirRecordsetConParametros(sql, *fuente, m_condicion.valores); });
         // A table without key columns of its own is found on the target by the request's condition:
         // when the target has no row there, every source row is inserted; otherwise the first source
         // row updates the first row found.
@@ -185,15 +215,15 @@ private:
             QCoreApplication::processEvents();
             bool hallado = false;
             auto destino = std::make_shared<ADODB::Recordset>();
-            QString condicion = m_condicion;
+            ADODB::Sentencia condicion = m_condicion;
             if (!insertarResto) {
                 t.paso([&] {
                     condicion = condicionFila(*fuente);
-                    sinClave = condicion == m_condicion;
+                    sinClave = mismaCondicion(condicion, m_condicion);
                 });
-                QString busqueda = QStringLiteral("SELECT * FROM ") + tablaDestino(m_tabla) + condicion;
+                QString busqueda = QStringLiteral("SELECT * FROM ") + tablaDestino(m_tabla) + condicion.texto;
                 if (!t.paso([&] {
-                        gDB_DllGrupo().AbrirRecordset(busqueda, *destino);
+                        gDB_DllGrupo().AbrirRecordsetConParametros(busqueda, *destino, condicion.valores);
                         hallado = !destino->Eof();
                     }))
                     break;
@@ -219,15 +249,16 @@ private:
     {
         if (m_columnas.isEmpty())
             return true;
-        QStringList valores;
+        ADODB::Sentencia alta;
         for (const QString &c : m_columnas.split(u',')) {
             ADODB::Field f = fuente.Fields(c);
-            valores << LiteralDeColumna(f.Value(), f.Type(), false);
+            alta.valores << ValorDeColumna(f.Value(), f.Type(), false);
         }
-        QString sql = QStringLiteral("INSERT INTO ") + m_tabla + u'(' + m_columnas + QStringLiteral(") ") +
-                      QStringLiteral(" VALUES (") + valores.join(u',') + u')';
+        alta.texto = QStringLiteral("INSERT INTO ") + m_tabla + u'(' + m_columnas + QStringLiteral(") ") +
+                     QStringLiteral(" VALUES (") +
+                     QStringList(alta.valores.size(), QStringLiteral("?")).join(u',') + u')';
         long n = 0;
-        gDB_DllGrupo().EjecutaConsultaSQL(sql, n);
+        gDB_DllGrupo().EjecutaSentencia(alta, n);
         ADODB::ErrorsCollection &errores = gDB_DllGrupo().gCnn().Errors();
         if (errores.vacia())
             return true;
@@ -238,12 +269,13 @@ private:
     }
 
     // E2: the columns whose value differs (compared exactly, a null read as empty text).
-    bool actualizar(ADODB::Recordset &fuente, ADODB::Recordset &destino, const QString &condicion)
+    bool actualizar(ADODB::Recordset &fuente, ADODB::Recordset &destino, const ADODB::Sentencia &condicion)
     {
         static const QStringList nunca = {QStringLiteral("ID"), QStringLiteral("IMAGE"),
                                           QStringLiteral("OBSERVACIONES"),
                                           QStringLiteral("DescripcionAdicional")};
         QStringList asignaciones;
+        QList<Valor> valores;
         for (int i = 0; i < destino.FieldCount(); ++i) {
             const QString nombre = destino.Fields(i).Name();
             if (nunca.contains(nombre, Qt::CaseInsensitive))
@@ -251,25 +283,27 @@ private:
             ADODB::Field f = fuente.Fields(nombre);
             if (destino.Fields(i).Value().textoNoNulo() == f.Value().textoNoNulo())
                 continue;
-            asignaciones << nombre + u'=' + LiteralDeColumna(f.Value(), f.Type(), true);
+            asignaciones << nombre + QStringLiteral("=?");
+            valores << ValorDeColumna(f.Value(), f.Type(), true);
         }
         if (asignaciones.isEmpty())
             return true;
-        return ejecutarEnDestino(QStringLiteral("UPDATE ") + m_tabla + QStringLiteral(" SET ") +
-                                 asignaciones.join(QStringLiteral("  , ")) + condicion);
+        return ejecutarEnDestino({QStringLiteral("UPDATE ") + m_tabla + QStringLiteral(" SET ") +
+                                      asignaciones.join(QStringLiteral("  , ")) + condicion.texto,
+                                  valores + condicion.valores});
     }
 
     // An update or delete on the target; a refusal is recorded in AUX_ERR and shown (H).
-    bool ejecutarEnDestino(QString sql)
+    bool ejecutarEnDestino(const ADODB::Sentencia &sentencia)
     {
         DB_Dll &grupo = gDB_DllGrupo();
         long n = 0;
-        grupo.EjecutaConsultaSQL(sql, n);
+        grupo.EjecutaSentencia(sentencia, n);
         ADODB::ErrorsCollection &errores = grupo.gCnn().Errors();
         if (errores.vacia())
             return true;
         const ADODB::Error e = errores.Item(0);
-        ModGlobal::RegistraErrorAuxErr(sql, ToziJix2::NombreEjecutable() + u'/' + grupo.gServidor,
+        ModGlobal::RegistraErrorAuxErr(sentencia.texto, ToziJix2::NombreEjecutable() + u'/' + grupo.gServidor,
                                        std::int32_t(e.NativeError), e.Description);
         AvisosProgreso::actual().CartelCerrar();
         Dialogos::MsgBox(e.Description + QStringLiteral("\r\nNo se pudo actualizar la base de datos ") +
@@ -280,7 +314,7 @@ private:
 
     QString m_tabla;
     std::int32_t m_operacion;
-    QString m_condicion;
+    ADODB::Sentencia m_condicion;
     ModGlobal::Trampa m_trampa;
     CamposClave m_claves;
     QString m_columnas;
@@ -297,11 +331,10 @@ QString clavePuntoDeVenta(const QString &codigo, const QString &descripcion, con
         QStringLiteral("la clave del punto de venta %1 (V_TA_TPV.PassWord)").arg(descripcion.trimmed()),
         &reescribir);
     if (reescribir) {
-        QString sql = QStringLiteral("UPDATE V_TA_TPV SET PassWord = ") +
-                      DB_Dll::SQLValue(Valor(CifraSecretoCompartido(clave))) +
-                      QStringLiteral(" WHERE CODIGO = ") + DB_Dll::SQLValue(Valor(codigo));
+        const ADODB::Sentencia cifrada{QStringLiteral("UPDATE V_TA_TPV SET PassWord = ? WHERE CODIGO = ?"),
+                                       {Valor(CifraSecretoCompartido(clave)), Valor(codigo)}};
         long n = 0;
-        gDB_Dll().EjecutaConsultaSQL(sql, n);
+        gDB_Dll().EjecutaSentencia(cifrada, n);
     }
     return clave;
 }
@@ -322,41 +355,46 @@ QString claveGrupo()
 
 } // namespace
 
-QString LiteralDeColumna(const Valor &valor, int tipo, bool Actualizacion)
+Valor ValorDeColumna(const Valor &valor, int tipo, bool Actualizacion)
 {
     const bool numero = tipo == ADODB::adInteger || tipo == ADODB::adDouble || tipo == ADODB::adCurrency;
     if (valor.esNull() && (!Actualizacion || numero))
-        return QStringLiteral("Null");
+        return Valor::Null();
     const Valor v = ToziJix2::ValorNoNulo(valor);
     if (numero) {
         // A text in a number column (a loose SQLite value) is read as the number it states, so the
-        // literal is always a number, never the text as written.
+        // value is always a number, never the text as written.
         if (v.esTexto()) {
-            if (const auto n = Regional::numeroInvariante(v.texto()))
-                return *n;
-        } else if (v.esNumerico() && !v.esEmpty()) {
-            return DB_Dll::SQLValue(v, QString());
+            if (const auto n = Regional::numeroInvariante(v.texto())) {
+                bool entero = false;
+                const std::int64_t e = n->toLongLong(&entero);
+                return entero ? Valor(e) : Valor(QLocale::c().toDouble(*n));
+            }
+            return Valor(ToziJix2::TextoAImporte(v.texto()));
         }
-        return DB_Dll::SQLValue(v, QStringLiteral("@"));
+        if (v.esNumerico() && !v.esEmpty())
+            return v;
+        return Valor(v.esEmpty() ? Moneda() : v.CCur());
     }
     if (tipo == ADODB::adBoolean) {
         const QString texto = v.textoNoNulo();
-        return !texto.isEmpty() && ModGlobal::TextoABooleano(texto, true) ? QStringLiteral("1")
-                                                                          : QStringLiteral("0");
+        return Valor(!texto.isEmpty() && ModGlobal::TextoABooleano(texto, true) ? 1 : 0);
     }
-    return DB_Dll::SQLValue(v);
+    if (v.esFecha() && DB_Dll::adodate(tipo))
+        return v;
+    return Valor(DB_Dll::TextoInvariante(v));
 }
 
-void ActualizaGEmpresas(QString &Tabla, std::int32_t Operacion, const QString &ValorClave1,
-                        const QString &ValorClave2, const QString &ValorClave3, const QString &ValorClave4,
-                        const QString &ValorClave5, const QString &ValorClave6, const QString &Condicion,
+void ActualizaGEmpresas(QString &Tabla, std::int32_t Operacion, const Valor &ValorClave1,
+                        const Valor &ValorClave2, const Valor &ValorClave3, const Valor &ValorClave4,
+                        const Valor &ValorClave5, const Valor &ValorClave6, const QString &Condicion,
                         const QString &, bool)
 {
     Tabla = SinMarcaAdmin(Tabla);
-    const QString condicion =
+    ADODB::Sentencia condicion =
         condicionPedida(Condicion, ObtieneCamposClave(Tabla),
                         {ValorClave1, ValorClave2, ValorClave3, ValorClave4, ValorClave5, ValorClave6});
-    if (condicion.isEmpty() && Operacion >= 1 && Operacion <= 3) {
+    if (condicion.texto.isEmpty() && Operacion >= 1 && Operacion <= 3) {
         // It would write over, or delete, every row of the table on every target.
         ModGlobal::ManejaError(
             ErrorVB(5,
@@ -367,7 +405,7 @@ void ActualizaGEmpresas(QString &Tabla, std::int32_t Operacion, const QString &V
             vbOKOnly + vbExclamation, Rutina);
         return;
     }
-    Replica replica(Tabla, Operacion, condicion);
+    Replica replica(Tabla, Operacion, std::move(condicion));
     ModGlobal::Trampa &t = replica.trampa();
     ADODB::Recordset &lista = listaPuntosDeVenta();
     QString sql = QStringLiteral(

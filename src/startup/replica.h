@@ -67,25 +67,26 @@ void ConectaServidorGrupo(QString &Servidor, QString &DbName, QString &Usuario, 
 // Replays one change on every target, points of sale first (ascending CODIGO), then the group
 // companies. Tabla loses its "@ADMIN_" markers (written back). Operacion 1 or 2 writes the rows
 // (insert where the target lacks one, update of the differing columns where it has it), 3 deletes
-// them, any other value writes nothing. ValorClave1..6 are ready SQL literals of the table's key
-// columns (empty: no condition on that column); Condicion an optional further condition, with or
-// without WHERE. Every source row the condition selects reaches each target, found there by its own
-// key. A request that names neither a key value nor a condition is refused with a message and a line
-// in KDERR.LOG. Failures are shown and logged; the caller gets no result.
-void ActualizaGEmpresas(QString &Tabla, std::int32_t Operacion, const QString &ValorClave1 = QString(),
-                        const QString &ValorClave2 = QString(), const QString &ValorClave3 = QString(),
-                        const QString &ValorClave4 = QString(), const QString &ValorClave5 = QString(),
-                        const QString &ValorClave6 = QString(), const QString &Condicion = QString(),
+// them, any other value writes nothing. ValorClave1..6 are the values of the table's key columns,
+// bound to the statements (empty: no condition on that column); Condicion an optional further
+// condition written by code (never an operator's text), with or without WHERE. Every source row the condition
+// selects reaches each target, found there by its own key. A request that names neither a key value nor a
+// condition is refused with a message and a line in KDERR.LOG. Failures are shown and logged; the caller gets
+// no result.
+void ActualizaGEmpresas(QString &Tabla, std::int32_t Operacion, const Valor &ValorClave1 = Valor(),
+                        const Valor &ValorClave2 = Valor(), const Valor &ValorClave3 = Valor(),
+                        const Valor &ValorClave4 = Valor(), const Valor &ValorClave5 = Valor(),
+                        const Valor &ValorClave6 = Valor(), const QString &Condicion = QString(),
                         const QString &SinEfecto = QString(), bool SinEfecto2 = false);
 
-// A value of a source column as the replay writes it into a statement, by the class of the
-// column's ADO type, never by how the value looks: a number column (adInteger, adDouble,
-// adCurrency) gives a number with "." as decimal point, a text held in one read as the number it
-// states ("1,5" is 1.5, "1.234.567" is 1234567) and one that states none through the amount form;
-// a boolean column 1 or 0 (TextoABooleano; an empty text 0); every other column its text between
-// apostrophes, inner ones doubled ("'1,5'"). A null is Null on an insert (Actualizacion false); on an
-// update it reads as empty text, except in a number column (Null).
-QString LiteralDeColumna(const Valor &valor, int tipo, bool Actualizacion);
+// A value of a source column as the replay binds it to a statement, by the class of the column's
+// ADO type, never by how the value looks: a number column (adInteger, adDouble, adCurrency) gives a
+// number, a text held in one read as the number it states ("1,5" is 1.5, "1.234.567" is 1234567)
+// and one that states none through the amount form; a boolean column 1 or 0 (TextoABooleano; an
+// empty text 0); a date column its date; every other column its text (a number with "." as decimal
+// point: "1.5"). A null is Null on an insert (Actualizacion false); on an update it reads as empty
+// text, except in a number column (Null).
+Valor ValorDeColumna(const Valor &valor, int tipo, bool Actualizacion);
 
 // A login value kept in a database every workstation shares, as it is to be used: a cipher text
 // deciphered (the installation key's, or this user's key for a value an earlier version stored under

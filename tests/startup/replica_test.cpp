@@ -68,7 +68,7 @@ protected:
     void replicarArticulo(const QString &codigo)
     {
         QString tabla = QStringLiteral("V_MA_ARTICULOS");
-        ActualizaGEmpresas(tabla, 2, DB_Dll::SQLValue(Valor(codigo)));
+        ActualizaGEmpresas(tabla, 2, Valor(codigo));
     }
 
     BaseDestino destino()
@@ -146,6 +146,15 @@ protected:
 TEST(ReplicaReglas, ValuesAreWrittenByTheirColumnsTypeNeverByHowTheyLook)
 {
     using namespace ADODB;
+    // The value bound, shown as its literal would be: a text between apostrophes, Null, or the
+    // invariant text of a number or a date.
+    const auto literal = [](const Valor &v) {
+        if (v.esNull())
+            return QStringLiteral("Null");
+        const QString texto = DB_Dll::TextoInvariante(v);
+        return v.esTexto() ? u'\'' + texto + u'\'' : texto;
+    };
+    const QDateTime fecha(QDate(2024, 5, 1), QTime(10, 30));
     const struct {
         int tipo;
         Valor valor;
@@ -157,7 +166,7 @@ TEST(ReplicaReglas, ValuesAreWrittenByTheirColumnsTypeNeverByHowTheyLook)
         {adVarWChar, Valor(QStringLiteral("1.234.567")), true, "'1.234.567'"},
         {adChar, Valor(QStringLiteral("-3")), false, "'-3'"},
         {adVarChar, Valor(QStringLiteral("1e5")), false, "'1e5'"},
-        {adVarChar, Valor(QStringLiteral("O'Brien")), false, "'O''Brien'"},
+        {adVarChar, Valor(QStringLiteral("O'Brien")), false, "'O'Brien'"}, // bound: never doubled
         {adVarChar, Valor(QStringLiteral("1); DELETE FROM V_MA_ARTICULOS --")), false,
          "'1); DELETE FROM V_MA_ARTICULOS --'"},
         {adNumeric, Valor(QStringLiteral("1,5")), false, "'1,5'"},
@@ -177,10 +186,16 @@ TEST(ReplicaReglas, ValuesAreWrittenByTheirColumnsTypeNeverByHowTheyLook)
         {adBoolean, Valor(QStringLiteral("No")), false, "0"},
         {adBoolean, Valor(QStringLiteral("1,5")), false, "1"},
         {adBoolean, Valor(QString()), true, "0"},
+        // A date column gets the date; a text column its text.
+        {adDBTimeStamp, Valor(fecha), false, "2024-05-01 10:30:00"},
+        {adVarChar, Valor(fecha), false, "'2024-05-01 10:30:00'"},
     };
-    for (const auto &c : casos)
-        EXPECT_EQ(LiteralDeColumna(c.valor, c.tipo, c.actualizacion), QString::fromLatin1(c.literal))
+    for (const auto &c : casos) {
+        const Valor v = ValorDeColumna(c.valor, c.tipo, c.actualizacion);
+        EXPECT_EQ(literal(v), QString::fromLatin1(c.literal))
             << c.tipo << " " << c.valor.textoNoNulo().toStdString();
+        EXPECT_EQ(v.esFecha(), c.tipo == adDBTimeStamp) << c.tipo;
+    }
 }
 
 TEST(ReplicaReglas, KeyColumnsOfEveryRule)
@@ -773,7 +788,7 @@ TEST_F(Replica, ReplayReachesPointsOfSaleAndTheGroup)
     // A delete with the key value; the group's flags allow no delete.
     ejecutar(*db, QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '110' WHERE CLAVE = 'GRP_TIPOS'"));
     dialogos->responder(vbOK);
-    ActualizaGEmpresas(tabla, 3, QStringLiteral("'A2'"));
+    ActualizaGEmpresas(tabla, 3, Valor(QStringLiteral("A2")));
     EXPECT_EQ(descripcion(pdv, QStringLiteral("A2")), QStringLiteral("<ninguna>"));
     EXPECT_EQ(descripcion(empresa, QStringLiteral("A2")), QStringLiteral("Tuerca"));
 }
@@ -812,6 +827,28 @@ TEST_F(Replica, OperatorTextsArriveAsTyped)
     }
 }
 
+// A key value is bound: one holding an apostrophe or SQL words finds its own row, and only it.
+TEST_F(Replica, KeyValueFindsItsOwnRowWhateverItHolds)
+{
+    DialogosDePrueba dialogos;
+    BaseDestino pdv = destino();
+    puntoDeVenta(QStringLiteral("1"), pdv);
+    const QString raro = QStringLiteral("O'B' OR '1'='1");
+    articulo(db->gCnn(), raro, QStringLiteral("Nueva"));
+    articulo(db->gCnn(), QStringLiteral("B1"), QStringLiteral("Otra"));
+    articulo(*pdv.cn, raro, QStringLiteral("Vieja"));
+    articulo(*pdv.cn, QStringLiteral("B1"), QStringLiteral("Intacta"));
+    replicarArticulo(raro);
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+    EXPECT_TRUE(log.contenido().isEmpty()) << log.contenido().toStdString();
+    EXPECT_EQ(descripcion(pdv, raro), QStringLiteral("Nueva"));
+    EXPECT_EQ(descripcion(pdv, QStringLiteral("B1")), QStringLiteral("Intacta"));
+    QString tabla = QStringLiteral("V_MA_ARTICULOS");
+    ActualizaGEmpresas(tabla, 3, Valor(raro));
+    EXPECT_EQ(descripcion(pdv, raro), QStringLiteral("<ninguna>"));
+    EXPECT_EQ(descripcion(pdv, QStringLiteral("B1")), QStringLiteral("Intacta"));
+}
+
 TEST_F(Replica, ReplayThatWouldTouchEveryRowIsRefused)
 {
     DialogosDePrueba dialogos;
@@ -828,7 +865,7 @@ TEST_F(Replica, ReplayThatWouldTouchEveryRowIsRefused)
     // A table without key columns and a key value given is refused too.
     dialogos->responder(vbOK);
     tabla = QStringLiteral("MV_OTRO");
-    ActualizaGEmpresas(tabla, 2, QStringLiteral("'1'"));
+    ActualizaGEmpresas(tabla, 2, Valor(QStringLiteral("1")));
     EXPECT_EQ(dialogos->vistos().size(), 2);
 }
 

@@ -1409,7 +1409,7 @@ bool FrmArtAlta::AltaArticulos()
         Dialogos::MsgBox(e.Description, vbOKOnly);
     }
     try {
-        ReplicaArticulo(DB_Dll::SQLValue(Valor(r.IdArticulo)));
+        ReplicaArticulo(r.IdArticulo);
     } catch (const ErrorVB &e) {
         Dialogos::MsgBox(e.Description, vbOKOnly);
     }
@@ -1419,7 +1419,7 @@ bool FrmArtAlta::AltaArticulos()
 void FrmArtAlta::ReplicaArticulo(const QString &claveArticulo)
 {
     QString tabla = QStringLiteral("V_MA_ARTICULOS");
-    ModGruposEmp::ActualizaGEmpresas(tabla, 2, claveArticulo);
+    ModGruposEmp::ActualizaGEmpresas(tabla, 2, Valor(claveArticulo));
 }
 
 void FrmArtAlta::cmdCancelar_Click()

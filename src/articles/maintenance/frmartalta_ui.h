@@ -250,7 +250,8 @@ public:
     // reduced copies (or, without a source path, the stored files are removed), then the article row
     // is replayed on the group's databases; their failures are told and never undo the save.
     virtual bool AltaArticulos();
-    // The replay of the article row on the databases of the group's companies and points of sale.
+    // The replay of the article row (its code) on the databases of the group's companies and points
+    // of sale.
     virtual void ReplicaArticulo(const QString &claveArticulo);
 
 protected:

@@ -370,12 +370,12 @@ public:
             if (m_soloLectura) {
                 db.AbrirRecordsetConParametros(s, m_rs, valores);
             } else {
-                // A writable row: the values enter the statement quoted as the text they are.
-                QString conValores;
-                qsizetype n = 0;
-                for (QChar ch : s)
-                    conValores += ch == u'?' ? DB_Dll::SQLValue(valores.value(n++)) : QString(ch);
-                db.AbrirRecordset(conValores, m_rs, nullptr, ADODB::adOpenDynamic, ADODB::adLockOptimistic);
+                // A writable row: the values are bound as the text they are.
+                QList<Valor> textos;
+                for (const Valor &v : valores)
+                    textos << (v.esNull() ? Valor::Null() : Valor(DB_Dll::TextoInvariante(v)));
+                db.AbrirRecordsetConParametros(s, m_rs, textos, nullptr, ADODB::adOpenDynamic,
+                                               ADODB::adLockOptimistic);
             }
             hay = m_rs.State() == ADODB::adStateOpen && !m_rs.Eof();
         });

@@ -52,10 +52,9 @@ QString tipoTitulo(const QString &texto)
 QString sistemaDe(const QString &tc)
 {
     DB_Dll &db = gDB_Dll();
-    QString sql = QStringLiteral("SELECT Sistema FROM V_TA_CPTE with(nolock) WHERE CODIGO = ") +
-                  DB_Dll::SQLValue(Valor(tc));
+    QString sql = QStringLiteral("SELECT Sistema FROM V_TA_CPTE with(nolock) WHERE CODIGO = ?");
     ADODB::Recordset rs;
-    db.AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
+    db.AbrirRecordsetConParametros(sql, rs, {Valor(tc)});
     QString sistema = QStringLiteral("Vadoza");
     if (!rs.Eof())
         sistema = ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("Sistema")).Value()).textoNoNulo().trimmed();

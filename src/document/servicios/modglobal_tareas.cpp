@@ -15,9 +15,8 @@ bool PuedeModificarImporte(const QString &Tarea)
     bool puede = false;
     t.paso([&] {
         const QString codigo = ToziJix2::CodigoFormateado(Tarea.trimmed(), ToziJix2::AnchoCodigo);
-        QString sql = QStringLiteral("SELECT * FROM V_TA_TAREAS  with(nolock)  WHERE IDTAREA = ") +
-                      DB_Dll::SQLValue(Valor(codigo));
-        db.AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
+        QString sql = QStringLiteral("SELECT * FROM V_TA_TAREAS  with(nolock)  WHERE IDTAREA = ?");
+        db.AbrirRecordsetConParametros(sql, rs, {Valor(codigo)});
     });
     t.paso([&] {
         if (!rs.Eof())

@@ -70,9 +70,8 @@ void ObtieneDespachoLote(const QString &NroLote, QString &ControladoPor, QString
 {
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    QString sql = QStringLiteral(" select * from stk_despachos where ltrim(rtrim(NroLote)) = ") +
-                  DB_Dll::SQLValue(Valor(NroLote.trimmed()));
-    db.AbrirRecordset(sql, rs);
+    QString sql = QStringLiteral(" select * from stk_despachos where ltrim(rtrim(NroLote)) = ?");
+    db.AbrirRecordsetConParametros(sql, rs, {Valor(NroLote.trimmed())});
     if (rs.State() == ADODB::adStateOpen && !rs.Eof()) {
         const auto texto = [&rs](const char *campo) {
             return rs.Fields(QString::fromLatin1(campo)).Value().textoNoNulo().trimmed();

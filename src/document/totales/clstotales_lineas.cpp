@@ -54,9 +54,9 @@ void clsTotales::TotalizaLineaTareas(GrillaFlex &MSFlexGrid1, long Linea, const 
         ADODB::Recordset rs;
         t.paso([&] { precio = g.Importe(fila, ColTarea::ImporteSinIVA); });
         t.paso([&] {
-            QString sql = QStringLiteral("SELECT * FROM V_TA_TAREAS  with(nolock)  WHERE IDTAREA = ") +
-                          DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(IDTAREA.trimmed(), 4)));
-            db.AbrirRecordset(sql, rs);
+            QString sql = QStringLiteral("SELECT * FROM V_TA_TAREAS  with(nolock)  WHERE IDTAREA = ?");
+            db.AbrirRecordsetConParametros(sql, rs,
+                                           {Valor(ToziJix2::CodigoFormateado(IDTAREA.trimmed(), 4))});
         });
         t.paso([&] { g.setTextMatrix(fila, ColTarea::ImporteSinIVA, precio.texto()); });
         t.paso([&] {

@@ -54,10 +54,10 @@ Moneda clsTotales::ImporteMoneda(Moneda Importe, bool &lHayError, const QString 
 
     DB_Dll &db = gDB_Dll();
     // FECHA_HORA is a date and time: the moment is quoted as one (a text that is no date raises 13).
-    QString sql = QStringLiteral("SELECT * FROM TA_COTIZACION  with(nolock)  WHERE FECHA_HORA = ") +
-                  DB_Dll::SQLValue(Valor(Valor(dia).CDate()));
+    QString sql = QStringLiteral("SELECT * FROM TA_COTIZACION  with(nolock)  WHERE FECHA_HORA = ?");
+    const Valor momento(Valor(dia).CDate());
     ADODB::Recordset rs;
-    db.AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
+    db.AbrirRecordsetConParametros(sql, rs, {momento});
     Moneda tasa;
     const bool hayFila = !rs.Eof();
     if (hayFila) {

@@ -68,9 +68,8 @@ QString puntoDeVenta(const QString &texto)
 // The row of V_TA_PERCEPCION of a perception code.
 void abrirPercepcion(const QString &codigo, ADODB::Recordset &rs)
 {
-    QString sql = QStringLiteral("SELECT * FROM V_Ta_Percepcion  with(nolock)  WHERE IdPercepcion = ") +
-                  DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(codigo.trimmed(), 4)));
-    gDB_Dll().AbrirRecordset(sql, rs);
+    QString sql = QStringLiteral("SELECT * FROM V_Ta_Percepcion  with(nolock)  WHERE IdPercepcion = ?");
+    gDB_Dll().AbrirRecordsetConParametros(sql, rs, {Valor(ToziJix2::CodigoFormateado(codigo.trimmed(), 4))});
 }
 
 // The document's figures become those of a net n at the company's VAT rate: net taxed, net 1,
@@ -210,12 +209,11 @@ void libroIvaCompras(clsTotales &t, AcumuladosTotalizar &ac, ModGlobal::Trampa &
     ADODB::Recordset rs;
     bool hayFila = false;
     trampa.paso([&] {
-        QString sql = QStringLiteral("SELECT * FROM libroivacompras WHERE cuenta = %1 AND tc = %2 AND "
-                                     "sucursal = %3 AND numero = %4 AND letra = %5")
-                          .arg(DB_Dll::SQLValue(Valor(t.mProveedor)), DB_Dll::SQLValue(Valor(t.mTc)),
-                               DB_Dll::SQLValue(Valor(t.mSucursal)), DB_Dll::SQLValue(Valor(t.mNumero)),
-                               DB_Dll::SQLValue(Valor(t.mLetra)));
-        db.AbrirRecordset(sql, rs);
+        QString sql = QStringLiteral("SELECT * FROM libroivacompras WHERE cuenta = ? AND tc = ? AND "
+                                     "sucursal = ? AND numero = ? AND letra = ?");
+        db.AbrirRecordsetConParametros(
+            sql, rs,
+            {Valor(t.mProveedor), Valor(t.mTc), Valor(t.mSucursal), Valor(t.mNumero), Valor(t.mLetra)});
         hayFila = !rs.Eof();
     });
     trampa.paso([&] {
@@ -264,11 +262,10 @@ bool descuentosProveedor(clsTotales &t, ModGlobal::Trampa &trampa, const QString
     ADODB::Recordset rs;
     trampa.paso([&] {
         QString sql =
-            QStringLiteral("SELECT * FROM C_PROVEEDORES_CCOMPRA  with(nolock)  WHERE IDPROVEEDOR = %1 AND "
-                           "IDCOND_CPRA_VTA = %2")
-                .arg(DB_Dll::SQLValue(Valor(Proveedor)),
-                     DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(CondicionCpra.trimmed(), 4))));
-        db.AbrirRecordset(sql, rs);
+            QStringLiteral("SELECT * FROM C_PROVEEDORES_CCOMPRA  with(nolock)  WHERE IDPROVEEDOR = ? AND "
+                           "IDCOND_CPRA_VTA = ?");
+        db.AbrirRecordsetConParametros(
+            sql, rs, {Valor(Proveedor), Valor(ToziJix2::CodigoFormateado(CondicionCpra.trimmed(), 4))});
     });
     trampa.paso([&] {
         if (rs.Eof())

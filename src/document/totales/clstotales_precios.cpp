@@ -139,9 +139,8 @@ double numeroMoneda(const QString &codigo)
 // lookups; its other code forms do not reach the engine, which is always given a stored code).
 void abrirArticulo(const QString &codigo, ADODB::Recordset &rs)
 {
-    QString sql =
-        QStringLiteral("SELECT * FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + DB_Dll::SQLValue(Valor(codigo));
-    gDB_Dll().AbrirRecordset(sql, rs);
+    QString sql = QStringLiteral("SELECT * FROM V_MA_ARTICULOS WHERE IDARTICULO = ?");
+    gDB_Dll().AbrirRecordsetConParametros(sql, rs, {Valor(codigo)});
 }
 
 // A whole number, halves to the even one.
@@ -219,13 +218,12 @@ Moneda clsTotales::ImporteLista(const QString &idLista, std::int16_t &ClasePR, c
     } else {
         // 5. The list's row and its date offer.
         t.paso([&] {
-            QString sql =
-                QStringLiteral("SELECT * FROM ") + QStringLiteral("VT_MA_PRECIOS_ARTICULOS") +
-                QStringLiteral("  with(nolock)  WHERE IDARTICULO = ") + DB_Dll::SQLValue(Valor(codigo)) +
-                QStringLiteral(" ") + QStringLiteral(" AND IDLISTA = ") +
-                DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(idLista, ToziJix2::AnchoCodigo))) +
-                QStringLiteral(" AND TIPOLISTA = ") + DB_Dll::SQLValue(Valor(TipoLista));
-            db.AbrirRecordset(sql, rsLista);
+            QString sql = QStringLiteral("SELECT * FROM VT_MA_PRECIOS_ARTICULOS  with(nolock)  WHERE "
+                                         "IDARTICULO = ? AND IDLISTA = ? AND TIPOLISTA = ?");
+            db.AbrirRecordsetConParametros(sql, rsLista,
+                                           {Valor(codigo),
+                                            Valor(ToziJix2::CodigoFormateado(idLista, ToziJix2::AnchoCodigo)),
+                                            Valor(TipoLista)});
             fila = &rsLista;
         });
         t.paso([&] { CodArtPro = textoDe(campo(fila, "IDARTICULOPROVEEDOR")); });
@@ -329,9 +327,8 @@ Moneda clsTotales::ImporteLista(const QString &idLista, std::int16_t &ClasePR, c
             bool hallado = false;
             t.paso([&] {
                 QString sql =
-                    QStringLiteral("SELECT * FROM V_MA_ARTICULOS  with(nolock)  WHERE IDARTICULO = ") +
-                    DB_Dll::SQLValue(Valor(codigo));
-                db.AbrirRecordset(sql, rsBase);
+                    QStringLiteral("SELECT * FROM V_MA_ARTICULOS  with(nolock)  WHERE IDARTICULO = ?");
+                db.AbrirRecordsetConParametros(sql, rsBase, {Valor(codigo)});
                 hallado = !rsBase.Eof();
             });
             if (t.abandonada())

@@ -66,9 +66,8 @@ Moneda ObtieneCotizacion(QString &CodMoneda, QString &FechaHora, bool *SinFila)
     });
     if (momento.esFecha()) {
         t.paso([&] {
-            QString sql = QStringLiteral("SELECT * FROM ta_cotizacion  with(nolock)  WHERE fecha_hora = ") +
-                          DB_Dll::SQLValue(momento);
-            db.AbrirRecordset(sql, rs);
+            QString sql = QStringLiteral("SELECT * FROM ta_cotizacion  with(nolock)  WHERE fecha_hora = ?");
+            db.AbrirRecordsetConParametros(sql, rs, {momento});
             leida = true;
         });
         if (leida && rs.State() == ADODB::adStateOpen && !rs.Eof()) {
@@ -80,10 +79,9 @@ Moneda ObtieneCotizacion(QString &CodMoneda, QString &FechaHora, bool *SinFila)
         } else if (leida) {
             leida = false;
             t.paso([&] {
-                QString sql =
-                    QStringLiteral("SELECT TOP 1 * FROM ta_cotizacion  with(nolock)  WHERE fecha_hora < ") +
-                    DB_Dll::SQLValue(momento) + QStringLiteral(" ORDER BY fecha_hora DESC");
-                db.AbrirRecordset(sql, rs);
+                QString sql = QStringLiteral("SELECT TOP 1 * FROM ta_cotizacion  with(nolock)  WHERE "
+                                             "fecha_hora < ? ORDER BY fecha_hora DESC");
+                db.AbrirRecordsetConParametros(sql, rs, {momento});
                 leida = true;
             });
             if (leida && rs.State() == ADODB::adStateOpen && rs.Eof()) {

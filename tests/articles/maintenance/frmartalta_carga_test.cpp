@@ -564,7 +564,7 @@ TEST_F(CargaArtAlta, LaFotoSeGuardaTrasGrabar)
     ASSERT_FALSE(f.imglogo.isNull());
     f.txtFields[FrmArtAlta::RutaImagen]->setText(base + QStringLiteral("nueva.jpg"));
     ASSERT_TRUE(f.AltaArticulos());
-    EXPECT_EQ(f.claves, QStringList{u'\'' + ToziJix2::CodigoFormateado(QStringLiteral("A3"), 25) + u'\''});
+    EXPECT_EQ(f.claves, QStringList{ToziJix2::CodigoFormateado(QStringLiteral("A3"), 25)});
     auto filas = prueba::filasDe(db->gCnn(),
                                  QStringLiteral("SELECT RutaImagen, DESDETRIGGER FROM V_MA_ARTICULOS WHERE "
                                                 "IDARTICULO = ?"),

@@ -313,7 +313,7 @@ TEST_F(FormularioArtAlta, GrabarGuardaElArticuloYLoReplica)
     f.CmdAlta_Click();
     EXPECT_TRUE(f.pAceptar);
     EXPECT_EQ(f.CodArtNuevo, QStringLiteral("1"));
-    EXPECT_EQ(f.claves, QStringList{u'\'' + ToziJix2::CodigoFormateado(QStringLiteral("1"), 25) + u'\''});
+    EXPECT_EQ(f.claves, QStringList{ToziJix2::CodigoFormateado(QStringLiteral("1"), 25)});
     const auto filas =
         prueba::filasDe(db->gCnn(), QStringLiteral("SELECT CODIGOBARRA, PESABLE FROM V_MA_ARTICULOS"));
     ASSERT_EQ(filas.size(), 1);
