@@ -86,6 +86,7 @@ QString leerFila(DB_Dll &db, QString sql, const QString &columnaValor, QString *
         try {
             db.CierraRecordset(rs);
         } catch (...) {
+            // The trap above has handled the failure; this only closes what may be left open.
         }
         return {};
     }
