@@ -87,7 +87,7 @@ function(kd_library name)
 endfunction()
 
 # kd_layer_checks()
-# Called once every library is declared. Four checks, all part of `all`:
+# Called once every library is declared. Six checks, all part of `all`:
 #  - kd_capas: cmake/capas.py reads what every library's files include and fails on a widget-free
 #    library including a Qt widget-module header or a `_ui` header, and on any library including a
 #    header of a folder above its own in KD_CAPAS, and on a sales file including a header of a
@@ -96,6 +96,13 @@ endfunction()
 #    variable of namespace scope (or a mutable static data member) that is not registered with
 #    KD_GLOBAL or KD_REINICIO (platform/estado_global.h); cmake/globales_aparte.txt names the few
 #    left apart, each with its reason;
+#  - kd_capturas: cmake/capturas.py reads the same sources and fails on an empty catch block (no
+#    statement, no comment between its braces): each one shows or logs the failure, or says in a
+#    one-line comment why nothing is lost; cmake/capturas_aparte.txt counts the ones of a file still
+#    waiting for their reason, and refuses one more;
+#  - kd_valores_ligados: cmake/valores_ligados.py reads the same sources and fails on a use of the
+#    data layer's escapers (SQLValue, SQLValue2, TextoEntreApostrofes) outside src/db/: values are
+#    bound; cmake/valores_aparte.txt names the files left apart, each with its reason;
 #  - kd_cara_formulario: cmake/cara_formulario.py fails on a file outside src/sales/formulario/ and
 #    app/ that includes the sales form's full header (frmmvvadoza_interno.h);
 #  - kd_enlace_<lib>, for each widget-free library: the whole archive linked, with its widget-free
@@ -178,6 +185,30 @@ cabecera_ui${tab}${lib}${tab}${c}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Checking that every mutable global is registered")
   add_custom_target(kd_globales ALL DEPENDS ${sello_globales})
+
+  # kd_capturas: no empty catch block without the comment that says why nothing is lost.
+  set(sello_capturas ${CMAKE_BINARY_DIR}/capas/capturas.ok)
+  add_custom_command(
+    OUTPUT ${sello_capturas}
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/capturas.py --aparte
+            ${CMAKE_SOURCE_DIR}/cmake/capturas_aparte.txt ${sello_capturas} @${lista}
+    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/capturas.py ${CMAKE_SOURCE_DIR}/cmake/capturas_aparte.txt ${lista}
+            ${codigo}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "Checking that no failure is caught and dropped in silence")
+  add_custom_target(kd_capturas ALL DEPENDS ${sello_capturas})
+
+  # kd_valores_ligados: no value written into a statement's text outside the data layer.
+  set(sello_valores ${CMAKE_BINARY_DIR}/capas/valores_ligados.ok)
+  add_custom_command(
+    OUTPUT ${sello_valores}
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/valores_ligados.py --aparte
+            ${CMAKE_SOURCE_DIR}/cmake/valores_aparte.txt ${sello_valores} @${lista}
+    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/valores_ligados.py ${CMAKE_SOURCE_DIR}/cmake/capturas.py
+            ${CMAKE_SOURCE_DIR}/cmake/valores_aparte.txt ${lista} ${codigo}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "Checking that every value reaches a statement bound")
+  add_custom_target(kd_valores_ligados ALL DEPENDS ${sello_valores})
 
   # kd_cara_formulario: the sales form's full header stays inside the form (cmake/cara_formulario.py).
   set(fuentes_todas)

@@ -798,6 +798,7 @@ void BarraUtilJix::AplicarFuenteTitulos()
                                              QStringLiteral("Font"))
                      .trimmed();
     } catch (...) {
+        // No font in the settings: the default below.
     }
     m_fuenteTitulos = fuente.isEmpty() ? QStringLiteral("Segoe UI") : fuente;
 }

@@ -206,6 +206,7 @@ void ReadBarStyle(std::int16_t &resultado, const QString &usuario, const QString
         if (!seccion.isEmpty())
             valor = ReadIniValue(archivo, seccion, QStringLiteral("Styles")).trimmed();
     } catch (...) {
+        // Passed over as said above: the next source is tried.
     }
     if (valor.isEmpty()) {
         try {
@@ -214,6 +215,7 @@ void ReadBarStyle(std::int16_t &resultado, const QString &usuario, const QString
                 valor = Ini::leer(IniFilePath(archivo), usuarioWindows + QStringLiteral("Styles"),
                                   QStringLiteral("Styles"), QStringLiteral("0"));
         } catch (...) {
+            // Passed over as said above: the next source is tried.
         }
     }
     if (valor.isEmpty()) {
@@ -221,6 +223,7 @@ void ReadBarStyle(std::int16_t &resultado, const QString &usuario, const QString
             valor =
                 ReadIniValue(archivo, QStringLiteral("UtilJixBar_") + b, QStringLiteral("Estilo")).trimmed();
         } catch (...) {
+            // Passed over as said above: the default below stands.
         }
     }
     if (valor.isEmpty())

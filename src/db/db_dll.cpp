@@ -262,6 +262,7 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, long lCursor, const QString
                 try {
                     gCnn().Close();
                 } catch (const ErrorVB &) {
+                    // Closed to be opened again: the repeated step opens it or reports why.
                 }
                 return Reaccion::Repetir;
             }

@@ -145,6 +145,7 @@ bool DB_Dll::ReintentaConectar()
             try {
                 m_cnn->Close();
             } catch (const ErrorVB &) {
+                // Closing a broken connection to open it again: the reconnection below reports what fails.
             }
         }
     }

@@ -161,6 +161,7 @@ bool DB_Dll::nombreContiene(const QString &texto, QLatin1StringView palabra)
                 QStringView(texto).mid(n.inicio, n.largo).contains(palabra, Qt::CaseInsensitive))
                 return true;
     } catch (const std::invalid_argument &) {
+        // A text that cannot be split into words holds no such word.
     }
     return false;
 }

@@ -403,11 +403,15 @@ void DB_Dll::CierraRecordset(ADODB::Recordset &LrcsTemp)
                             try {
                                 LrcsTemp.CancelUpdate();
                             } catch (const ErrorVB &) {
+                                // Only a try on a recordset that refused to close: the step ends below either
+                                // way.
                             }
                             try {
                                 if (LrcsTemp.State() != ADODB::adStateClosed)
                                     LrcsTemp.Close();
                             } catch (const ErrorVB &) {
+                                // Only a try on a recordset that refused to close: the step ends below either
+                                // way.
                             }
                             return Reaccion::Terminar;
                         }

@@ -172,6 +172,7 @@ void Lib_FrmCons3::LeerAnchos()
             resto = resto.mid(barra + 1);
         }
     } catch (const ErrorVB &) {
+        // Widths that cannot be applied leave the columns as they are.
     }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ini.h"
 #include "platform/sqldialecto.h"
 #include "util/ajustes.h"
+#include "util/errores.h"
 
 #include <filesystem>
 #include <QFile>
@@ -216,7 +217,8 @@ void AgregaMascarasTropa(QString &Tabla)
                                   {QString::fromLatin1(t.alias), Tabla, QString::fromLatin1(t.campos), {}});
             QString anchos = QString::fromLatin1(t.anchos);
             GrabaAnchosConsulta(Tabla, anchos);
-        } catch (const ErrorVB &) {
+        } catch (const ErrorVB &e) {
+            RegistraErrorEnLog(e, QStringLiteral("AgregaMascarasTropa"));
         }
         return;
     }
@@ -313,6 +315,7 @@ bool ExisteEnArreglo(const Valor &valor, const QList<Valor> &lista)
                 return true;
         }
     } catch (const ErrorVB &) {
+        // A value with no text equals none of the list.
     }
     return false;
 }

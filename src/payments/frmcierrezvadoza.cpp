@@ -13,6 +13,7 @@
 #include "startup/conexiones_remotas.h"
 #include "startup/configuracion.h"
 #include "util/archivos_base.h"
+#include "util/errores.h"
 #include "util/menuexes.h"
 #include "util/msgboxtemporal.h"
 #include "util/scripts.h"
@@ -168,12 +169,14 @@ void frmCierreZVadoza::Form_Load()
             if (id.compare(IdCaja.trimmed(), Qt::CaseInsensitive) == 0)
                 cmbCajas->setCurrentIndex(cmbCajas->count() - 1);
         }
-    } catch (const ErrorVB &) {
+    } catch (const ErrorVB &e) {
+        ModGlobal::RegistraErrorEnLog(e, QStringLiteral("frmCierreZVadoza.Form_Load"));
     }
     try {
         if (FhOperativa.trimmed().isEmpty())
             FhOperativa = Regional::textoFecha(ModGlobal::FechaServidor());
     } catch (const ErrorVB &) {
+        // No operational date to be had: the box shows what was given.
     }
     const auto f = Regional::leerFecha(FhOperativa);
     txtfields[0]->setText(f ? f->date().toString(Regional::FormatoFechaCorta) : FhOperativa);

@@ -60,7 +60,9 @@ template <typename F> void paso(F &&f)
     try {
         f();
     } catch (const ErrorVB &) {
+        // Passed over as said above: the next step runs.
     } catch (const std::exception &) {
+        // Passed over as said above: the next step runs.
     }
 }
 

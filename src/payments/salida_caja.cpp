@@ -11,6 +11,7 @@
 #include "document/numeracion/ast.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
+#include "util/errores.h"
 #include "util/formato.h"
 
 #include <cmath>
@@ -30,8 +31,10 @@ QString entrada(const Valor &codigo, const Valor &descripcion)
     return ToziJix2::CodigoFormateado(codigo.textoNoNulo()) + u' ' + descripcion.textoNoNulo();
 }
 
-// Runs one read, the recordset closed afterwards; a read that fails is passed over.
-template <typename F> void leer(const QString &sql, const QList<Valor> &valores, F &&porFila)
+// Runs one read, the recordset closed afterwards: the failure of a read that fails, for the caller
+// to show, nothing when it ran.
+template <typename F>
+std::optional<ErrorVB> leer(const QString &sql, const QList<Valor> &valores, F &&porFila)
 {
     try {
         ADODB::Recordset rs;
@@ -42,8 +45,10 @@ template <typename F> void leer(const QString &sql, const QList<Valor> &valores,
                 break;
             rs.MoveNext();
         }
-    } catch (const ErrorVB &) {
+    } catch (const ErrorVB &e) {
+        return e;
     }
+    return std::nullopt;
 }
 
 std::optional<QDate> fechaDe(const QString &texto)
@@ -139,20 +144,28 @@ QStringList UnidadesNegocio(const QString &usuario)
         propia = ToziJix2::CodigoFormateado(rs.Fields(QLatin1String(codigo)).Value().textoNoNulo());
         return false;
     };
-    leer(QStringLiteral("SELECT U.UNEGOCIO, N.DESCRIPCION FROM TA_USUARIOS U INNER JOIN V_TA_UNIDADNEGOCIO N "
-                        "ON U.UNEGOCIO = N.CODIGO WHERE U.NOMBRE = ?"),
-         {Valor(usuario)}, [&](ADODB::Recordset &rs) { return primera(rs, "UNEGOCIO"); });
-    if (lista.isEmpty())
-        leer(QStringLiteral("SELECT CODIGO, DESCRIPCION FROM V_TA_UNIDADNEGOCIO ORDER BY CODIGO"), {},
-             [&](ADODB::Recordset &rs) { return primera(rs, "CODIGO"); });
-    leer(QStringLiteral(
-             "SELECT CODIGO, DESCRIPCION FROM V_TA_UNIDADNEGOCIO WHERE LTRIM(CODIGO) LIKE ? ORDER BY CODIGO"),
-         {Valor(QStringLiteral("A%"))}, [&](ADODB::Recordset &rs) {
-             const Valor codigo = rs.Fields(QStringLiteral("CODIGO")).Value();
-             if (codigo.textoNoNulo().trimmed().compare(propia.trimmed(), Qt::CaseInsensitive) != 0)
-                 lista << entrada(codigo, rs.Fields(QStringLiteral("DESCRIPCION")).Value());
-             return true;
-         });
+    // The first read that fails is shown to the operator (and logged), and ends the list.
+    const auto fallo = [&](const std::optional<ErrorVB> &e) {
+        if (e)
+            ModGlobal::ManejaError(*e, vbOKOnly + vbCritical, QStringLiteral("SalidaCaja.UnidadesNegocio"));
+        return e.has_value();
+    };
+    if (fallo(leer(QStringLiteral("SELECT U.UNEGOCIO, N.DESCRIPCION FROM TA_USUARIOS U INNER JOIN "
+                                  "V_TA_UNIDADNEGOCIO N ON U.UNEGOCIO = N.CODIGO WHERE U.NOMBRE = ?"),
+                   {Valor(usuario)}, [&](ADODB::Recordset &rs) { return primera(rs, "UNEGOCIO"); })))
+        return lista;
+    if (lista.isEmpty() &&
+        fallo(leer(QStringLiteral("SELECT CODIGO, DESCRIPCION FROM V_TA_UNIDADNEGOCIO ORDER BY CODIGO"), {},
+                   [&](ADODB::Recordset &rs) { return primera(rs, "CODIGO"); })))
+        return lista;
+    fallo(leer(QStringLiteral("SELECT CODIGO, DESCRIPCION FROM V_TA_UNIDADNEGOCIO WHERE LTRIM(CODIGO) LIKE ? "
+                              "ORDER BY CODIGO"),
+               {Valor(QStringLiteral("A%"))}, [&](ADODB::Recordset &rs) {
+                   const Valor codigo = rs.Fields(QStringLiteral("CODIGO")).Value();
+                   if (codigo.textoNoNulo().trimmed().compare(propia.trimmed(), Qt::CaseInsensitive) != 0)
+                       lista << entrada(codigo, rs.Fields(QStringLiteral("DESCRIPCION")).Value());
+                   return true;
+               }));
     return lista;
 }
 
@@ -244,12 +257,19 @@ Verificacion ValidaCampo(const QString &dataField, const QString &texto)
             return rechazo(QStringLiteral("Debe ingresar un tipo de comprobante"), puntos);
         QString descripcion;
         bool hay = false;
-        leer(QStringLiteral("SELECT DESCRIPCION FROM V_TA_CPTE WHERE RTRIM(LTRIM(CODIGO)) = ?"), {Valor(t)},
-             [&](ADODB::Recordset &rs) {
-                 hay = true;
-                 descripcion = rs.Fields(QStringLiteral("DESCRIPCION")).Value().textoNoNulo();
-                 return false;
-             });
+        const auto e =
+            leer(QStringLiteral("SELECT DESCRIPCION FROM V_TA_CPTE WHERE RTRIM(LTRIM(CODIGO)) = ?"),
+                 {Valor(t)}, [&](ADODB::Recordset &rs) {
+                     hay = true;
+                     descripcion = rs.Fields(QStringLiteral("DESCRIPCION")).Value().textoNoNulo();
+                     return false;
+                 });
+        // A read that fails refuses the field with its cause: the window shows it once and writes
+        // nothing.
+        if (e) {
+            ModGlobal::RegistraErrorEnLog(*e, QStringLiteral("SalidaCaja.ValidaCampo"));
+            return rechazo(ModGlobal::MensajeError(*e), puntos);
+        }
         if (!hay)
             return rechazo(QStringLiteral("El TC ingresado no es válido"), puntos);
         return aceptado(texto, descripcion);

@@ -25,8 +25,8 @@ inline constexpr const char *ConceptoInicial = "Egreso de caja";
 
 // The entries of the business-unit list for the user: the user's unit (the table's first one when
 // the user has none), then the units whose code begins with "A" but that one, in code order. An
-// entry is the code in four characters, a blank and the description. A read that fails leaves the
-// list as far as it got.
+// entry is the code in four characters, a blank and the description. The first read that fails is
+// shown to the operator with its cause (and logged) and leaves the list as far as it got.
 QStringList UnidadesNegocio(const QString &usuario);
 // The unit of an entry: its first four characters, trimmed.
 QString UnidadDeEntrada(const QString &entrada);
@@ -57,8 +57,9 @@ bool ConfirmaCampo(int tecla);
 
 // ---- Checks -----------------------------------------------------------------------------------
 
-// The check of one field. Refused: the message ("KD - Aviso al Usuario", critical). Accepted: the
-// text in its stored form and the description for its label, when the field has one.
+// The check of one field. Refused: the message ("KD - Aviso al Usuario", critical); a read that
+// fails refuses with the failure's own message (and logs it). Accepted: the text in its stored form
+// and the description for its label, when the field has one.
 struct Verificacion {
     bool ok = true;
     QString mensaje;

@@ -352,6 +352,7 @@ std::shared_ptr<Recordset> Connection::Execute(const QString &texto, long *regis
             if (deshacerPerdida(*m_d, reescribirO(texto, *m_d->controlador, nullptr)))
                 return nullptr;
         } catch (const ErrorVB &) {
+            // The same reading below refuses a text that cannot be read, with its error.
         }
     }
     exigirUsable(m_d.get(), &m_d->errores);

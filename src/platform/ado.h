@@ -330,6 +330,7 @@ public:
             try {
                 m_cn.RollbackTrans();
             } catch (const ErrorVB &) {
+                // A destructor may not raise: the failed rollback stays in the connection's error list.
             }
         }
     }

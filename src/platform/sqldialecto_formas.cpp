@@ -594,6 +594,7 @@ public:
                 aprendida->molde = std::move(m);
             }
         } catch (const std::exception &) {
+            // A text whose form cannot be learned runs as it came: only the shortcut is lost.
         }
         std::lock_guard lock(m_mutex);
         if (!m_indice.contains(clave)) {

@@ -90,6 +90,7 @@ QString leerFila(DB_Dll &db, ADODB::Sentencia s, const QString &columnaValor, QS
         try {
             db.CierraRecordset(rs);
         } catch (...) {
+            // The trap above has handled the failure; this only closes what may be left open.
         }
         return {};
     }

@@ -78,6 +78,7 @@ void Frm_LoginV::Form_Load()
     try {
         usuarios = CambioUsuario::usuarios();
     } catch (...) {
+        // Passed over as said above: the list stays as far as it was filled.
     }
     LstUsuarios->clear();
     LstUsuarios->addItems(usuarios);

@@ -52,6 +52,7 @@ template <class F> void pasoIgnorado(F &&accion)
     } catch (const ModGlobal::InterrupcionDePrograma &) {
         throw;
     } catch (...) {
+        // As said above: the failed step ends, the loading goes on.
     }
 }
 

@@ -70,6 +70,7 @@ QDateTime fechaServidor()
         if (!v.esEmpty() && !v.esNull())
             return v.CDate();
     } catch (...) {
+        // No time from the server (no connection, a failed read): the local clock below stands in.
     }
     return Reloj::ahora();
 }

@@ -29,6 +29,7 @@ QString leer(const QString &clave, const QString &grupo, const QString &porDefec
         if (const auto v = g_lector(clave, grupo))
             return *v;
     } catch (const std::exception &) {
+        // A reader that fails answers as a missing key does: the default below.
     }
     return porDefecto;
 }

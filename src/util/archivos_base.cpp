@@ -3,6 +3,7 @@
 #include "platform/ado.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
+#include "util/errores.h"
 
 #include <algorithm>
 #include <QCoreApplication>
@@ -159,7 +160,8 @@ void ArchivoACampo(ADODB::Field &campo, const QString &ruta)
             return;
         }
         campo.setValue(Valor(f.readAll()));
-    } catch (const ErrorVB &) {
+    } catch (const ErrorVB &e) {
+        RegistraErrorEnLog(e, QStringLiteral("ArchivoACampo"));
     }
 }
 
@@ -183,7 +185,8 @@ void ArchivoACampoPorPartes(ADODB::Field &campo, const QString &ruta)
         }
         if (largo > 0)
             campo.setValue(Valor(valor));
-    } catch (const ErrorVB &) {
+    } catch (const ErrorVB &e) {
+        RegistraErrorEnLog(e, QStringLiteral("ArchivoACampoPorPartes"));
     }
 }
 

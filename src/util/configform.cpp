@@ -335,6 +335,7 @@ void RecuperaConfigForm(QWidget *formulario, const QString &sufijo, const QStrin
         }
         Controles::FijaPosicion(formulario, AjustaAPantallaConfig(p, Controles::PantallaDe(formulario)));
     } catch (const ErrorVB &) {
+        // A position that cannot be read or set leaves the form where it opened.
     }
 }
 

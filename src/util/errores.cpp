@@ -65,6 +65,7 @@ void RegistraErrorEnLog(const ErrorVB &e, const std::optional<QString> &rutina)
         AgregaLineaLog(ArchivoLogErrores(),
                        LineaLogErrores(Reloj::ahora(), rutina, MensajeError(e), PalabraRespuesta(vbIgnore)));
     } catch (...) {
+        // The handler never raises: a log that cannot be written loses only its line.
     }
 }
 
@@ -74,6 +75,7 @@ int ManejaError(const ErrorVB &CodErr, int Botones, const std::optional<QString>
     try {
         archivo = ArchivoLogErrores();
     } catch (...) {
+        // No log folder: the box is still shown, only the log line is lost.
     }
     if (CodErr.Number == 0) {
         // The log is still opened and closed, so it exists afterwards.
@@ -86,12 +88,14 @@ int ManejaError(const ErrorVB &CodErr, int Botones, const std::optional<QString>
     try {
         respuesta = Dialogos::MsgBox(mensaje, Botones, TituloError(CodErr, Rutina));
     } catch (...) {
+        // No box could be shown: the answer stays 0 and the line is still logged.
     }
     try {
         if (!archivo.isEmpty())
             AgregaLineaLog(archivo,
                            LineaLogErrores(Reloj::ahora(), Rutina, mensaje, PalabraRespuesta(respuesta)));
     } catch (...) {
+        // The handler never raises: a log that cannot be written loses only its line.
     }
     return respuesta;
 }

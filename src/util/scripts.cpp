@@ -258,6 +258,7 @@ QDateTime FechaServidor()
             resultado = QDateTime(f.date(), QTime(f.time().hour(), f.time().minute(), f.time().second()));
         }
     } catch (const ErrorVB &) {
+        // Logged below, with the stand-in the date is taken from.
     }
     if (!resultado) {
         QString origen = QStringLiteral("el reloj de la computadora");

@@ -419,6 +419,7 @@ QList<ParMarcador> EjemplosDeMarcadores(const QString &recTexto)
                ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
         pares = columnasComo(a, QStringLiteral("a"), true);
     } catch (const ErrorVB &) {
+        // No document row to take the columns from: the list has the other table's only.
     }
     try {
         ADODB::Recordset b;
@@ -426,6 +427,7 @@ QList<ParMarcador> EjemplosDeMarcadores(const QString &recTexto)
                ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
         pares += columnasComo(b, QStringLiteral("b"), true);
     } catch (const ErrorVB &) {
+        // No maintenance row to take the columns from: the list has the document's only.
     }
     return pares;
 }

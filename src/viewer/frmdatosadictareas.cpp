@@ -610,6 +610,7 @@ void FrmDatosAdicTareas::tbToolBar_ButtonClick(const QString &Key)
                 c.createList(QTextListFormat::ListDisc);
         }
     } catch (...) {
+        // A list format the editor refuses leaves the text as it was.
     }
 }
 

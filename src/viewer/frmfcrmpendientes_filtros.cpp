@@ -196,6 +196,7 @@ void FrmFCRmPendientes::CampoValida(int Index, QLineEdit *)
             return;
         mensaje = v.mensaje;
     } catch (...) {
+        // A check that fails refuses the field below, as a wrong text does.
     }
     mErrorValidacion = true;
     Dialogos::MsgBox(mensaje, vbInformation, QStringLiteral("Aviso al operador..."));

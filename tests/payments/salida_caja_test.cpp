@@ -88,10 +88,31 @@ TEST_F(SalidaCajaBase, UnidadesDeNegocio)
              QStringLiteral("INSERT INTO V_TA_UNIDADNEGOCIO (CODIGO, DESCRIPCION) VALUES ('   7', 'SUR')"));
     EXPECT_EQ(SalidaCaja::UnidadesNegocio(QStringLiteral("NADIE")), QStringList{QStringLiteral("   7 SUR")});
     EXPECT_EQ(SalidaCaja::UnidadDeEntrada(QStringLiteral("  A1 ANEXO UNO")), QStringLiteral("A1"));
-    // A table that cannot be read leaves the list empty; the numbering gets an empty unit.
+    // A table that cannot be read leaves the list empty, the failure shown once with its cause (the
+    // reads after it do not run); the numbering gets an empty unit.
     ejecutar(*db, QStringLiteral("DROP TABLE V_TA_UNIDADNEGOCIO"));
+    dialogos->responder(vbOK);
     EXPECT_TRUE(SalidaCaja::UnidadesNegocio(QStringLiteral("CAJERO")).isEmpty());
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].icono, vbCritical);
+    EXPECT_TRUE(dialogos->vistos()[0].texto.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error")));
+    EXPECT_TRUE(
+        dialogos->vistos()[0].texto.contains(QStringLiteral("V_TA_UNIDADNEGOCIO"), Qt::CaseInsensitive))
+        << dialogos->vistos()[0].texto.toStdString();
     EXPECT_EQ(SalidaCaja::UnidadDeEntrada(QString()), QString());
+}
+
+TEST_F(SalidaCajaBase, LecturaQueFallaRechazaElCampoConSuCausa)
+{
+    ejecutar(*db, QStringLiteral("DROP TABLE V_TA_CPTE"));
+    // The refusal carries the failure; the check itself shows nothing (the fixture fails on a box).
+    const auto v = SalidaCaja::ValidaCampo(QStringLiteral("TC"), QStringLiteral("EC"));
+    EXPECT_FALSE(v.ok);
+    EXPECT_TRUE(v.mensaje.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error")))
+        << v.mensaje.toStdString();
+    EXPECT_TRUE(v.mensaje.contains(QStringLiteral("V_TA_CPTE"), Qt::CaseInsensitive))
+        << v.mensaje.toStdString();
+    EXPECT_EQ(v.descripcion, QStringLiteral("..."));
 }
 
 TEST_F(SalidaCajaBase, ConsultasDeLosCampos)

@@ -254,6 +254,24 @@ TEST_F(VentanaSalidaCaja, NingunaImpresionYConciliacionFinalizada)
     EXPECT_TRUE(impresiones.isEmpty());
 }
 
+TEST_F(VentanaSalidaCaja, UnaLecturaQueFallaSeMuestraUnaVezYNoGraba)
+{
+    DialogosDePrueba dialogos;
+    auto w = abrir(QStringLiteral("EC"));
+    w->campo(QStringLiteral("Importe"))->setText(QStringLiteral("100"));
+    // The book's table is gone once the window is open: the check of its type cannot read it.
+    ejecutar(*db, QStringLiteral("DROP TABLE V_TA_CPTE"));
+    dialogos->responder(vbOK);
+    w->EjecutaComando(QStringLiteral("GRABAR"));
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].icono, vbCritical);
+    EXPECT_TRUE(dialogos->vistos()[0].texto.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error")));
+    EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("V_TA_CPTE"), Qt::CaseInsensitive))
+        << dialogos->vistos()[0].texto.toStdString();
+    EXPECT_EQ(lineas(), 0);
+    EXPECT_EQ(w->texto(QStringLiteral("Importe")), QStringLiteral("100")); // kept for another try
+}
+
 TEST_F(VentanaSalidaCaja, LasOpcionesDeImpresionVuelvenEnLaSiguienteApertura)
 {
     DialogosDePrueba dialogos;

@@ -38,6 +38,7 @@ template <class F> void pasoIgnorado(F &&paso)
     try {
         paso();
     } catch (const std::exception &) {
+        // As said above: what the steps before left stands.
     }
 }
 

@@ -513,12 +513,14 @@ void BuscaPrimerCodigoLibre(QString &codigo)
             anterior = texto;
         }
     } catch (const ErrorVB &) {
+        // The data layer has shown a failed read; the code stays as it came.
     }
     // No row: nothing to convert, the code stays as it came.
     try {
         if (!anterior.isEmpty())
             codigo = entero((Valor(anterior).CCur() + Moneda(1)).aDouble());
     } catch (const ErrorVB &) {
+        // A last code that is no number proposes nothing: the code stays.
     }
     try {
         if (!codigo.isEmpty() && resuelveArticulo(codigo))
@@ -528,11 +530,13 @@ void BuscaPrimerCodigoLibre(QString &codigo)
                                 .CDbl() +
                             1);
     } catch (const ErrorVB &) {
+        // The data layer has shown a failed read; the proposal stays.
     }
     try {
         if (rs.State() != ADODB::adStateClosed)
             rs.Close();
     } catch (const ErrorVB &) {
+        // Closing a finished read: nothing is left to lose.
     }
 }
 

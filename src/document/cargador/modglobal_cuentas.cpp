@@ -124,6 +124,7 @@ bool ExisteCliPro(const QString &Vista, QString &Codigo, ADODB::Recordset &Rs, b
                     {Valor(Codigo)});
                 marcada = true;
             } catch (const ErrorVB &) {
+                // As said above: the account stays unmarked.
             }
             if (marcada)
                 resultado = l.lee(porCodigo, {Valor(codigo)});

@@ -30,6 +30,7 @@ void registrarFalla(const QString &lote, long nativo, const QString &descripcion
     try {
         ModGlobal::RegistraErrorAuxErr(lote, ToziJix2::NombreEjecutable(), std::int32_t(nativo), descripcion);
     } catch (const ErrorVB &) {
+        // The auxiliary error log never stops the save: only its line is lost.
     }
 }
 
@@ -42,6 +43,7 @@ void GrabacionDocumento::deshacer()
         try {
             m_tx->rollback();
         } catch (const ErrorVB &) {
+            // A failed rollback stays in the connection's error list; the transaction is dropped below.
         }
     }
     m_tx.reset();

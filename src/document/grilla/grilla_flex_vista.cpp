@@ -211,6 +211,7 @@ void GrillaFlexVista::scrollContentsBy(int dx, int dy)
             if (columna >= 0)
                 m_grilla->setLeftCol(std::max(columna, m_grilla->FixedCols()));
         } catch (const ErrorVB &) {
+            // A scroll position the grid refuses leaves it where it was.
         }
     });
 }

@@ -965,6 +965,8 @@ void Actualizacion::emitir(const ADODB::Guion &sentencias)
             try {
                 m_transaccion->rollback();
             } catch (const ErrorVB &) {
+                // A failed rollback stays in the connection's error list; the statement's failure is reported
+                // below.
             }
             m_transaccion.reset();
         }

@@ -89,6 +89,7 @@ template <class F> void sinError(F &&paso)
     } catch (const ModGlobal::InterrupcionDePrograma &) {
         throw;
     } catch (...) {
+        // A key's step that fails does nothing more: the form stays as it was.
     }
 }
 

@@ -547,6 +547,7 @@ private:
                 usuario = rs->Fields(1).Value().textoNoNulo().trimmed();
             }
         } catch (const ErrorVB &) {
+            // Who updated it is only told: an unread terminal and user stay blank in the notice.
         }
         const int r =
             Dialogos::MsgBox(QStringLiteral("La Terminal: ") + pc + QStringLiteral(", Usuario (") + usuario +
@@ -582,6 +583,7 @@ private:
         } catch (const ModGlobal::InterrupcionDePrograma &) {
             throw;
         } catch (...) {
+            // TrasGrabar tells each step's failure itself; the reception is stored either way.
         }
         f.mError = false;
     }

@@ -122,6 +122,7 @@ Moneda EstadoRecepcion::ValorHoraT(ADODB::Recordset &tarea)
             const Valor v = tarea.Fields(columna).Value();
             valor = v.esNull() ? Moneda() : v.CCur();
         } catch (const ErrorVB &) {
+            // As said above: the value read before stands.
         }
     };
     leer(QStringLiteral("ValorHora"));
@@ -129,6 +130,7 @@ Moneda EstadoRecepcion::ValorHoraT(ADODB::Recordset &tarea)
     try {
         clase = Texto(QStringLiteral("CLASEPR"));
     } catch (const ErrorVB &) {
+        // A class that cannot be read is neither: the hourly value stands.
     }
     if (clase == u"0")
         leer(QStringLiteral("Costo"));

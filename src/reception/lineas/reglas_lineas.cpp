@@ -224,16 +224,19 @@ void LineasRecepcion::SSTab1_Click(int tab)
     try {
         g.setCol(0);
     } catch (const ErrorVB &) {
+        // An empty grid has no such cell: the cursor stays where it is.
     }
     try {
         g.setRow(1);
     } catch (const ErrorVB &) {
+        // An empty grid has no such cell: the cursor stays where it is.
     }
     f.Foco = g.objectName();
     if (i == GrillaArticulos && !f.mValidandoTodo) {
         try {
             f.mCmnCptes().MuestraDetalleArticulos(&area.MSFlexGrid2, &f.StatB, 4);
         } catch (const ErrorVB &) {
+            // Only the status bar's detail: a failure leaves it as it was.
         }
     }
 }

@@ -44,6 +44,7 @@ struct SalidaComando {
         try {
             barra.Enabled(Valor(true));
         } catch (...) {
+            // A destructor may not raise: a bar that cannot be enabled stays as it is.
         }
         procesando = false;
     }

@@ -27,6 +27,7 @@ void leerFilas(DB_Dll &db, QString sql, const QList<Valor> &valores,
             rs.MoveNext();
         }
     } catch (const ErrorVB &) {
+        // The data layer has shown a failed read; the rows read so far stand.
     }
     db.CierraRecordset(rs);
 }
@@ -63,6 +64,7 @@ void DialogoUnegocio::Cargar(DB_Dll &db)
     try {
         admin = ModGlobal::EsAdminCentral(Usuario);
     } catch (const ErrorVB &) {
+        // Not known to be an administrator: the user's own units only.
     }
     cargarUnidades(db, admin);
     if (!cboUnegocio.entradas.isEmpty()) {

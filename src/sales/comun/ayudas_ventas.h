@@ -236,6 +236,7 @@ inline void seguir(const std::function<void()> &paso)
     try {
         paso();
     } catch (const ErrorVB &) {
+        // As said above: the caller goes on past the step's error.
     }
 }
 

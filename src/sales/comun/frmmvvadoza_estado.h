@@ -23,6 +23,7 @@ template <class F> void sinError(F &&paso)
     try {
         paso();
     } catch (const std::exception &) {
+        // As said above: the handler goes on past its step's error.
     }
 }
 

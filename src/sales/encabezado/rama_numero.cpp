@@ -452,6 +452,7 @@ bool RamasNumero::RenumeraPorElectronica(const QString &TC, const QString &Sucur
         if (registrado)
             return true;
     } catch (const ErrorVB &) {
+        // The data layer has shown a failed read; the question below is asked.
     }
     const QString pregunta =
         QStringLiteral("Atención, el comprobante ") + TC + QStringLiteral(" ") + Sucursal +

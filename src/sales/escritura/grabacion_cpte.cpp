@@ -180,6 +180,7 @@ private:
             f.mHayError = true;
             return;
         } catch (...) {
+            // Any other failure is handled by the trap below.
         }
         trampa(e, falla);
     }

@@ -539,6 +539,7 @@ void FrmMvVadoza::instalaServiciosIntentos()
                 if (ModGlobal::IniciaPrograma(programa, argumentos, ModGlobal::EntornoConexion()) != 0)
                     return;
             } catch (const ErrorVB &) {
+                // Told below, as a program that does not start.
             }
             Dialogos::MsgBox(QStringLiteral("No se pudo iniciar el programa ") + programa + u'.', vbCritical,
                              QStringLiteral("Atención"));

@@ -380,6 +380,7 @@ bool FiltroCptesVencidos(const EntradaVencidos &e)
             resultado = true;
         }
     } catch (const std::exception &) {
+        // A list that cannot be read warns of nothing: the sale goes on as without overdue documents.
     }
     return resultado;
 }

@@ -175,6 +175,31 @@ TEST_F(Estacion, UnaTropaQueNoEstaEnLaPlanilla)
     }
 }
 
+TEST_F(Estacion, UnInformeQueFallaSeMuestraConSuCausa)
+{
+    tropa(41, 7, QStringLiteral("B,NO,2,2"));
+    EstacionRomaneo e;
+    e.Form_Load({});
+    cargar(e, QStringLiteral("41"));
+    // The troop's table is gone: neither report can read the troop it prints.
+    sql("DROP VIEW VT_MV_TROPA");
+    sql("DROP TABLE V_MV_TROPA");
+    for (const bool playa : {true, false}) {
+        SCOPED_TRACE(playa ? "playa" : "interno");
+        const std::size_t antes = dialogos->vistos().size();
+        dialogos->responder(vbOK);
+        if (playa)
+            e.CmdRomaneoPlaya_Click();
+        else
+            e.cmdImprimirRomaneoInterno_Click();
+        ASSERT_EQ(dialogos->vistos().size(), antes + 1);
+        EXPECT_EQ(dialogos->ultimo().icono, vbCritical);
+        EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("Ha ocurrido el Siguiente Error")));
+        EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("V_MV_TROPA"), Qt::CaseInsensitive))
+            << dialogos->ultimo().texto.toStdString();
+    }
+}
+
 TEST_F(Estacion, SegundaTropaDeLaPlanillaRemanenteYCancelar)
 {
     tropa(41, 7, QStringLiteral("B,NO,2,2"));

@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Refuses a value spliced into a statement's text outside the data layer.
+
+A value reaches a statement bound (a "?" marker and its Valor, as ADODB::Sentencia and the
+recordset and command calls that take values do), never written into the text. The escapers that
+write a value as a literal into a text (DB_Dll::SQLValue, SQLValue2 and TextoEntreApostrofes) are
+the data layer's own: this check reads the sources (comments, string and character literals and
+preprocessor lines never count as code) and fails, listing each one as "file:line: error: ...", on
+a use of one of them in a file outside src/db/.
+
+A file may be left apart in a list (--aparte), one "path reason" a line ("#" to the end of a line a
+comment): a report's selection formula or another text that is not SQL, with its reason. An entry
+for a file that no longer uses them is ignored.
+
+Usage: valores_ligados.py [--aparte <list>] <stamp> <file>|@<list of files, ";" between>...
+The stamp ("-" for none) is written only when the check passes.
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from capturas import tokenize  # noqa: E402
+
+ESCAPADORES = {"SQLValue", "SQLValue2", "TextoEntreApostrofes"}
+
+
+def spliced(text):
+    """The uses of the escapers in a source, as (name, line)."""
+    return [(t, line) for kind, t, line in tokenize(text) if kind == "id" and t in ESCAPADORES]
+
+
+def in_data_layer(path):
+    p = path.replace("\\", "/")
+    return p.startswith("src/db/") or "/src/db/" in p
+
+
+def read_apart(path):
+    """The files left apart: "path reason" per line; a line without a reason does not count."""
+    apart = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#", 1)[0].strip()
+            parts = line.split(None, 1)
+            if len(parts) == 2:
+                apart[parts[0]] = parts[1]
+    return apart
+
+
+def is_apart(path, apart):
+    p = path.replace("\\", "/")
+    return any(p == a or p.endswith("/" + a) for a in apart)
+
+
+def main(argv):
+    apart = {}
+    if len(argv) > 1 and argv[0] == "--aparte":
+        apart = read_apart(argv[1])
+        argv = argv[2:]
+    if len(argv) < 1:
+        print(__doc__, file=sys.stderr)
+        return 2
+    stamp, files = argv[0], []
+    for a in argv[1:]:
+        if a.startswith("@"):
+            with open(a[1:], encoding="utf-8") as f:
+                files.extend(x for x in f.read().split(";") if x.strip())
+        else:
+            files.append(a)
+    errors = []
+    for path in files:
+        path = path.strip()
+        if in_data_layer(path) or is_apart(path, apart):
+            continue
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        for name, line in spliced(text):
+            errors.append(f"{path}:{line}: error: '{name}' writes a value into a statement's text outside "
+                          "the data layer: bind it (a \"?\" marker and its Valor) instead")
+    for e in errors:
+        print(e, file=sys.stderr)
+    if errors:
+        print(f"valores_ligados: {len(errors)} value(s) spliced into statement texts", file=sys.stderr)
+        return 1
+    if stamp != "-":
+        with open(stamp, "w", encoding="utf-8") as f:
+            f.write("ok\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
