@@ -266,14 +266,13 @@ void Lanzamiento::modificacionPedido(const ClaveCpte &clave)
         s.Grabar();
     if (s.gAutorizacionNP) {
         DB_Dll &db = gDB_Dll();
-        QString sql =
-            QStringLiteral("UPDATE V_MV_CPTE SET BLOQUEADA = %1 WHERE TC = 'NP' AND IDCOMPROBANTE = '%2'")
-                .arg(f.mHayError ? 1 : 0)
-                .arg(DB_Dll::TextoEntreApostrofes(campo(QStringLiteral("SUCURSAL")) +
-                                                  campo(QStringLiteral("NUMERO")) +
-                                                  campo(QStringLiteral("LETRA"))));
+        const ADODB::Sentencia bloqueo{
+            QStringLiteral("UPDATE V_MV_CPTE SET BLOQUEADA = ? WHERE TC = 'NP' AND IDCOMPROBANTE = ?"),
+            {Valor(f.mHayError ? 1 : 0),
+             Valor(campo(QStringLiteral("SUCURSAL")) + campo(QStringLiteral("NUMERO")) +
+                   campo(QStringLiteral("LETRA")))}};
         long afectadas = 0;
-        db.EjecutaConsultaSQL(sql, afectadas);
+        db.EjecutaSentencia(bloqueo, afectadas);
         if (db.gCnn().Errors().Count() > 0)
             Dialogos::MsgBox(db.gCnn().Errors().Item(0).Description, vbOKOnly);
     }

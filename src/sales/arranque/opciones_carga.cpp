@@ -112,10 +112,10 @@ QString TextoServidorTPV(bool usaServidorTPV, const DB_Dll &servidor, const Lect
 
 void MarcaServidorTPVConectado(DB_Dll &servidor)
 {
-    QString sql = QStringLiteral("UPDATE V_TA_TPV SET CONECTADO = 1 WHERE SERVER = ") +
-                  DB_Dll::SQLValue(Valor(servidor.gServidor));
     long n = 0;
-    servidor.EjecutaConsultaSQL(sql, n);
+    servidor.EjecutaSentencia(
+        {QStringLiteral("UPDATE V_TA_TPV SET CONECTADO = 1 WHERE SERVER = ?"), {Valor(servidor.gServidor)}},
+        n);
 }
 
 bool VerificaNumeracionAlCargar(const LectorAjuste &cfg, const BanderasLanzamiento &b, const QString &fntc)

@@ -8,10 +8,10 @@ namespace Tooltip {
 void MuestraAlertasCliente(const QString &Cuenta)
 {
     DB_Dll &db = gDB_Dll();
-    QString sql = QStringLiteral("SELECT * FROM MV_ALERTA  with(nolock)  WHERE CUENTA = ") +
-                  DB_Dll::SQLValue(Valor(Cuenta)) + QStringLiteral(" AND ACTIVO = 1 ORDER BY ID");
+    QString sql =
+        QStringLiteral("SELECT * FROM MV_ALERTA  with(nolock)  WHERE CUENTA = ? AND ACTIVO = 1 ORDER BY ID");
     ADODB::Recordset rs;
-    db.AbrirRecordset(sql, rs);
+    db.AbrirRecordsetConParametros(sql, rs, {Valor(Cuenta)});
     QString texto;
     for (; !rs.Eof(); rs.MoveNext())
         texto += QStringLiteral("\r\n") + rs.Fields(QStringLiteral("Mensaje")).Value().textoNoNulo();

@@ -158,24 +158,23 @@ std::optional<bool> HabilitaReposicion(const QString &FNTC, const QString &Cuent
     return Cuenta.trimmed().compare(CuentaCtroDist.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-QString SentenciaSQL1(const QString &Articulo, const QString &UnidadNegocio, const QDate &Hoy)
+ADODB::Sentencia SentenciaSQL1(const QString &Articulo, const QString &UnidadNegocio, const QDate &Hoy)
 {
-    const auto dia = [](const QDate &d) { return DB_Dll::SQLValue(Valor(QDateTime(d, QTime(0, 0)))); };
-    return QStringLiteral(
-               " SELECT V_MV_CPTEINSUMOS.id,V_MV_CPTE.IDCOMPROBANTE , V_MV_CPTEINSUMOS.Cantidad FROM "
-               " V_MV_CPTE INNER JOIN V_MV_CPTEINSUMOS ON "
-               " V_MV_CPTE.TC=V_MV_CPTEINSUMOS.TC AND"
-               " V_MV_CPTE.IDCOMPROBANTE=V_MV_CPTEINSUMOS.IDCOMPROBANTE WHERE "
-               " V_MV_CPTE.TC='NP' AND V_MV_CPTE.FECHAPREPARACION IS NULL "
-               " AND V_MV_CPTE.FECHA>=") +
-           dia(Hoy) + QStringLiteral(" AND V_MV_CPTE.FECHA<") + dia(Hoy.addDays(1)) +
-           QStringLiteral(" AND V_MV_CPTE.ANULADA=0"
-                          " AND V_MV_CPTE.FINALIZADA=0"
-                          " AND V_MV_CPTE.UNEGOCIO=") +
-           DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(UnidadNegocio, ToziJix2::AnchoCodigo))) +
-           QStringLiteral(" AND V_MV_CPTEINSUMOS.IDARTICULO=") +
-           DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(Articulo, ToziJix2::AnchoCodigoArticulo))) +
-           QStringLiteral(" ");
+    const auto dia = [](const QDate &d) { return Valor(QDateTime(d, QTime(0, 0))); };
+    return {
+        QStringLiteral(" SELECT V_MV_CPTEINSUMOS.id,V_MV_CPTE.IDCOMPROBANTE , V_MV_CPTEINSUMOS.Cantidad FROM "
+                       " V_MV_CPTE INNER JOIN V_MV_CPTEINSUMOS ON "
+                       " V_MV_CPTE.TC=V_MV_CPTEINSUMOS.TC AND"
+                       " V_MV_CPTE.IDCOMPROBANTE=V_MV_CPTEINSUMOS.IDCOMPROBANTE WHERE "
+                       " V_MV_CPTE.TC='NP' AND V_MV_CPTE.FECHAPREPARACION IS NULL "
+                       " AND V_MV_CPTE.FECHA>= ? AND V_MV_CPTE.FECHA< ?"
+                       " AND V_MV_CPTE.ANULADA=0"
+                       " AND V_MV_CPTE.FINALIZADA=0"
+                       " AND V_MV_CPTE.UNEGOCIO= ?"
+                       " AND V_MV_CPTEINSUMOS.IDARTICULO= ? "),
+        {dia(Hoy), dia(Hoy.addDays(1)),
+         Valor(ToziJix2::CodigoFormateado(UnidadNegocio, ToziJix2::AnchoCodigo)),
+         Valor(ToziJix2::CodigoFormateado(Articulo, ToziJix2::AnchoCodigoArticulo))}};
 }
 
 } // namespace Ventas

@@ -77,6 +77,6 @@ std::optional<bool> HabilitaReposicion(const QString &FNTC, const QString &Cuent
 // FrmMvVadoza.SentenciaSQL1: the query (id, IDCOMPROBANTE, Cantidad) of the open, unprepared, not
 // annulled order notes of the day `Hoy` and the business unit that hold the article. The day is
 // compared by date, whatever time FECHA holds.
-QString SentenciaSQL1(const QString &Articulo, const QString &UnidadNegocio, const QDate &Hoy);
+ADODB::Sentencia SentenciaSQL1(const QString &Articulo, const QString &UnidadNegocio, const QDate &Hoy);
 
 } // namespace Ventas

@@ -1,5 +1,6 @@
 #include "sales/encabezado/condiciones_cliente.h"
 
+#include "db/condicion.h"
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "platform/ado.h"
@@ -32,11 +33,26 @@ QString ajusteCondiciones(const EntornoCondiciones &e, const char *clave)
 
 using AyudasVentas::textoColumna;
 
-// One column of the first row whose key matches, trimmed comparison, text; "" when none.
+// One column of the first row whose key matches, trimmed comparison, text; "" when none. A further
+// condition restricts the rows with its values bound.
 QString datos(const QString &tabla, const QString &valor, const QString &devuelto, const QString &clave,
-              const QString &condicion = QString())
+              const Condicion &condicion = Condicion())
 {
-    return gDB_Dll().DatosTabla(tabla, valor, devuelto, clave, Valor(8), condicion).textoNoNulo();
+    if (condicion.vacia())
+        return gDB_Dll().DatosTabla(tabla, valor, devuelto, clave, Valor(8)).textoNoNulo();
+    const ADODB::Sentencia consulta =
+        Condicion::Y({Condicion(QStringLiteral("LTRIM(RTRIM(") + clave + QStringLiteral(")) = ?"),
+                                {Valor(valor.trimmed())}),
+                      condicion})
+            .anexada({QStringLiteral("SELECT TOP 1 * FROM ") + tabla + QStringLiteral(" with(nolock)"), {}});
+    QString sql = consulta.texto;
+    ADODB::Recordset rs;
+    gDB_Dll().AbrirRecordsetConParametros(sql, rs, consulta.valores);
+    const QString hallado = rs.State() == ADODB::adStateOpen && !rs.Eof()
+                                ? ToziJix2::ValorNoNulo(rs.Fields(devuelto).Value()).textoNoNulo()
+                                : QString();
+    gDB_Dll().CierraRecordset(rs);
+    return hallado;
 }
 
 using AyudasVentas::igual;
@@ -352,14 +368,13 @@ bool VerRelacion(EstadoVentas &f, const LadoCondiciones &lado, QString &lblDescV
                 }
                 QString tabla = tag;
                 QString clave = dataField;
-                QString condicion;
+                Condicion condicion;
                 if (igual(dataField, QStringLiteral("idprovincia")) ||
                     igual(dataField, QStringLiteral("Condicioniva")) ||
                     igual(dataField, QStringLiteral("CodigoMant")))
                     clave = QStringLiteral("CODIGO");
                 if (l == std::size_t(LblDescIdLista))
-                    condicion =
-                        QStringLiteral(" TipoLista = %1 ").arg(DB_Dll::SQLValue(Valor(lado.mTipoLista)));
+                    condicion = Condicion::Igual(QStringLiteral("TipoLista"), Valor(lado.mTipoLista));
                 if (l == std::size_t(LblDescIdMotivoVta) && lado.mModoProveedores) {
                     tabla = QStringLiteral("V_TA_MotivoCpra");
                     clave = QStringLiteral("IdMotivoCpra");

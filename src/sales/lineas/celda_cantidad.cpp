@@ -327,11 +327,12 @@ void CeldaCantidad::pedidoOtraUnidad(LlamadaCampo &c)
 {
     if (!servicios.SentenciaSQL1)
         return;
-    QString sql = servicios.SentenciaSQL1();
+    const ADODB::Sentencia consulta = servicios.SentenciaSQL1();
+    QString sql = consulta.texto;
     if (sql.trimmed().isEmpty())
         return;
     ADODB::Recordset rs;
-    gDB_Dll().AbrirRecordset(sql, rs);
+    gDB_Dll().AbrirRecordsetConParametros(sql, rs, consulta.valores);
     if (rs.State() != ADODB::adStateOpen || rs.Eof()) {
         gDB_Dll().CierraRecordset(rs);
         return;
@@ -354,23 +355,22 @@ void CeldaCantidad::pedidoOtraUnidad(LlamadaCampo &c)
     // The order line changes only while its order is unprepared, not annulled, not finalised, and
     // still holds the quantity the operator was shown.
     const Moneda nueva = Moneda::desdeDouble(numeroDeTexto(c.valores.ValorCampo));
-    QString update =
-        QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDAD = ") +
-        DB_Dll::SQLValue(Valor(nueva), QStringLiteral("@")) + QStringLiteral(" WHERE ID = ") +
-        DB_Dll::SQLValue(Valor(qint64(ToziJix2::TextoAEntero(id))), QStringLiteral("@")) +
-        (cantidadPedida.esNull() || cantidadPedida.textoNoNulo().isEmpty()
-             ? QStringLiteral(" AND CANTIDAD IS NULL")
-             : QStringLiteral(" AND CANTIDAD = ") +
-                   DB_Dll::SQLValue(Valor(ToziJix2::TextoAMoneda(cantidadPedida.textoNoNulo())),
-                                    QStringLiteral("@"))) +
-        QStringLiteral(" AND EXISTS (SELECT 1 FROM V_MV_CPTE C WHERE C.TC = V_MV_CPTEINSUMOS.TC AND "
-                       "C.IDCOMPROBANTE = V_MV_CPTEINSUMOS.IDCOMPROBANTE AND C.IDCOMPLEMENTO = "
-                       "V_MV_CPTEINSUMOS.IDCOMPLEMENTO AND C.FECHAPREPARACION IS NULL AND (C.ANULADA IS NULL "
-                       "OR C.ANULADA = 0) AND (C.FINALIZADA IS NULL OR C.FINALIZADA = 0))");
+    const bool sinCantidad = cantidadPedida.esNull() || cantidadPedida.textoNoNulo().isEmpty();
+    ADODB::Sentencia update{
+        QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDAD = ? WHERE ID = ?") +
+            (sinCantidad ? QStringLiteral(" AND CANTIDAD IS NULL") : QStringLiteral(" AND CANTIDAD = ?")) +
+            QStringLiteral(
+                " AND EXISTS (SELECT 1 FROM V_MV_CPTE C WHERE C.TC = V_MV_CPTEINSUMOS.TC AND "
+                "C.IDCOMPROBANTE = V_MV_CPTEINSUMOS.IDCOMPROBANTE AND C.IDCOMPLEMENTO = "
+                "V_MV_CPTEINSUMOS.IDCOMPLEMENTO AND C.FECHAPREPARACION IS NULL AND (C.ANULADA IS NULL "
+                "OR C.ANULADA = 0) AND (C.FINALIZADA IS NULL OR C.FINALIZADA = 0))"),
+        {Valor(nueva), Valor(qint64(ToziJix2::TextoAEntero(id)))}};
+    if (!sinCantidad)
+        update.valores << Valor(ToziJix2::TextoAMoneda(cantidadPedida.textoNoNulo()));
     long afectados = 0;
     {
         ADODB::Transaccion tx(gDB_Dll().gCnn());
-        gDB_Dll().EjecutaConsultaSQL(update, afectados);
+        gDB_Dll().EjecutaSentencia(update, afectados);
         if (afectados != 1 || gDB_Dll().gCnn().Errors().Count() > 0) {
             tx.rollback();
             afectados = 0;

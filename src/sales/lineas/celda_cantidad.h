@@ -16,6 +16,7 @@
 // The typed quantity is read with the regional decimal comma and reaches the database only as a
 // number literal built by the quoting helper.
 
+#include "platform/ado.h"
 #include "platform/color_vb.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
@@ -78,7 +79,7 @@ struct ServiciosCantidad {
     std::function<void(DatosDespacho &d)> FrmDespacho;
     // FrmMvVadoza.SentenciaSQL1: the open, unprepared order notes of today of the user's unit that
     // hold the current line's article (id, IDCOMPROBANTE, Cantidad). Unset or empty: no such order.
-    std::function<QString()> SentenciaSQL1;
+    std::function<ADODB::Sentencia()> SentenciaSQL1;
     // FrmMvVadoza.RepartoPorRemito: the applied delivery note belongs to a delivery run. Unset: false.
     std::function<bool()> RepartoPorRemito;
     // FrmMvVadoza.verificaTalle: true when it spread the quantity over size variants (the cells it

@@ -50,23 +50,22 @@ QString RellenaBlancos(const QString &codigo, int ancho)
                                             : codigo.leftJustified(ancho, u' ');
 }
 
-QString ConsultaBonos::Sentencia() const
+ADODB::Sentencia ConsultaBonos::Sentencia() const
 {
-    QString sql =
+    ADODB::Sentencia sql{
         QStringLiteral(" SELECT FECHACARGA, CUENTA , DESCRIPCIONCUENTA, IDBONO,DESDE, HASTA, TOTAL, ANULADO "
-                       "FROM V_MV_BONOS WHERE  IDTIPOBONO=") +
-        DB_Dll::SQLValue(Valor(RellenaBlancos(IN_idTipoBONO, 4)));
+                       "FROM V_MV_BONOS WHERE  IDTIPOBONO= ?"),
+        {Valor(RellenaBlancos(IN_idTipoBONO, 4))}};
     if (IN_SoloChequerasPendientes)
-        sql += QStringLiteral(" and  TC is null and idcomprobante is null ");
+        sql.texto += QStringLiteral(" and  TC is null and idcomprobante is null ");
     else if (IN_SoloChequerasFacturadas)
-        sql += QStringLiteral(" and not TC is null and not idcomprobante is null ");
-    else
-        sql += QStringLiteral("  ");
-    if (!IN_Cuenta.trimmed().isEmpty())
-        sql += QStringLiteral(" AND cuenta=") + DB_Dll::SQLValue(Valor(IN_Cuenta.trimmed()));
-    else
-        sql += u' ';
-    return sql + QStringLiteral(" ORDER BY IDBONO DESC");
+        sql.texto += QStringLiteral(" and not TC is null and not idcomprobante is null ");
+    if (!IN_Cuenta.trimmed().isEmpty()) {
+        sql.texto += QStringLiteral(" AND cuenta= ?");
+        sql.valores << Valor(IN_Cuenta.trimmed());
+    }
+    sql.texto += QStringLiteral(" ORDER BY IDBONO DESC");
+    return sql;
 }
 
 void ConsultaBonos::Form_Load()
@@ -86,10 +85,9 @@ void ConsultaBonos::Form_Load()
     else
         Caption = QStringLiteral("Consulta de Chequeras de Bonos Pendientes y Facturados");
     ADODB::Recordset rs;
-    QString sql = Sentencia();
-    t.paso([&] {
-        db.AbrirRecordset(sql, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
-    });
+    const ADODB::Sentencia consulta = Sentencia();
+    QString sql = consulta.texto;
+    t.paso([&] { db.AbrirRecordsetConParametros(sql, rs, consulta.valores); });
     t.paso([&] {
         for (; !rs.Eof(); rs.MoveNext()) {
             Fila f;

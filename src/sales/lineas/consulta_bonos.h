@@ -11,6 +11,8 @@
 //   Ventas::MuestraConsultaBonos(c);           // the window; its close box counts as Cancel
 //   if (!c.OUT_NroComprobante.isEmpty()) ... " IDBONO IN (" + c.OUT_NroComprobante + ")" ...
 
+#include "platform/ado.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -53,8 +55,8 @@ public:
     static int ObtieneIndiceImagen(const QString &Tag, const QStringList &etiquetas = EtiquetasImagenes);
 
     // ---- Steps ---------------------------------------------------------------------------------
-    // The statement of the list, with the account and the type as quoted values.
-    QString Sentencia() const;
+    // The statement of the list, with the type and the account as bound values.
+    ADODB::Sentencia Sentencia() const;
     // Loading: the type, the caption, the rows. Errors go to the data layer's handler, which
     // decides (retry, ignore, leave).
     void Form_Load();

@@ -160,13 +160,17 @@ void ObtieneCoeficienteEquivalencia(GrillaFlex &g, Moneda &mCoeficienteEquiv, co
     const QString unidad = ToziJix2::FormateaCodigo(celda(C::Unidad), 4);
     const QString paquete = ToziJix2::FormateaCodigo(bulto, 4);
     auto coeficiente = [&](const QString &desde, const QString &hasta) {
-        const QString condicion = QStringLiteral(" idarticulo = ") + DB_Dll::SQLValue(Valor(articulo)) +
-                                  QStringLiteral(" and idunidad = ") + DB_Dll::SQLValue(Valor(desde)) +
-                                  QStringLiteral(" and idunidad_equiv = ") + DB_Dll::SQLValue(Valor(hasta));
-        return gDB_Dll()
-            .DatosTabla(QStringLiteral("s_ta_equiv"), articulo, QStringLiteral("Coeficiente"),
-                        QStringLiteral("idarticulo"), Valor(8), condicion, true, false)
-            .textoNoNulo();
+        QString sql =
+            QStringLiteral("SELECT TOP 1 Coeficiente FROM s_ta_equiv with(nolock) WHERE idarticulo = ? "
+                           "AND idunidad = ? AND idunidad_equiv = ?");
+        ADODB::Recordset rs;
+        gDB_Dll().AbrirRecordsetConParametros(sql, rs, {Valor(articulo), Valor(desde), Valor(hasta)});
+        const QString texto =
+            rs.State() == ADODB::adStateOpen && !rs.Eof()
+                ? ToziJix2::ValorNoNulo(rs.Fields(QStringLiteral("Coeficiente")).Value()).textoNoNulo()
+                : QString();
+        gDB_Dll().CierraRecordset(rs);
+        return texto;
     };
     QString texto = coeficiente(unidad, paquete);
     bool inversa = false;

@@ -20,7 +20,6 @@ KD_GLOBAL(ConsultaCuentasMP, g_consultaInstalada);
 QString ConsultaCuentasMedioDePagoPropia()
 {
     DB_Dll &db = gDB_Dll();
-    const QString usuario = DB_Dll::SQLValue(Valor(gUsuarioLogeado));
     ADODB::Recordset rs;
     QString sql = QStringLiteral("SELECT Cuenta FROM MA_CUENTAS_USUARIOS WHERE GrupoUser = ?");
     db.AbrirRecordsetConParametros(sql, rs, {Valor(gUsuarioLogeado)});
@@ -39,8 +38,9 @@ QString ConsultaCuentasMedioDePagoPropia()
                                   "MA_CUENTAS_USUARIOS.Cuenta, MA_CUENTAS_USUARIOS.GrupoUser, "
                                   "MA_CUENTAS.MedioDePago FROM MA_CUENTAS_USUARIOS INNER JOIN MA_CUENTAS ON "
                                   "MA_CUENTAS_USUARIOS.Cuenta = MA_CUENTAS.CODIGO WHERE "
-                                  "MA_CUENTAS_USUARIOS.GrupoUser = ") +
-                   usuario + QStringLiteral(" AND NOT MA_CUENTAS.MedioDePago IS NULL");
+                                  "MA_CUENTAS_USUARIOS.GrupoUser = ? AND NOT MA_CUENTAS.MedioDePago IS NULL");
+    if (restringido)
+        c.Parametros = {Valor(gUsuarioLogeado)};
     QString busqueda, where;
     c.ConsultaSearch(consulta, c.CmpsDevueltos, QString(), busqueda, where, QString(), false, QString());
     return c.ValorDevuelto.textoNoNulo();

@@ -292,7 +292,7 @@ void EstadoTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto)
         pImporteIVA = ImporteMenosPorcDto(pImporteIVA, pDescuento);
     const bool calculaIVA = (!pTieneTasaIVADiferencial && !pEsProveedores) || CalcularIVA;
     escribirCampo(QStringLiteral("AlicIVA"),
-                  ModGlobal::FmtMoneda(Valor(DB_Dll::SQLValue(Valor(pAlicIVA), QStringLiteral("@"))), -1));
+                  ModGlobal::FmtMoneda(Valor(ToziJix2::TextoAImporte(pAlicIVA).textoInvariante()), -1));
     if (calculaIVA && mRecalculaIVA) {
         // Rate 1 falls back to the whole taxed net when its own is zero or negative.
         pImporteIVA = ivaDe(w.netoTasa[0] > Moneda() ? w.netoTasa[0] : w.netoGravado, pAlicIVA);

@@ -182,6 +182,35 @@ TEST_F(Lanzar, BloqueoDelPedidoSegunElErrorDeLaValidacion)
     EXPECT_TRUE(bloqueada("NP"));
 }
 
+TEST_F(Lanzar, BloqueoDeUnPedidoCuyaClaveTieneApostrofe)
+{
+    // The typed number reaches the statement only as a bound value: the order whose key holds the
+    // apostrophe is the one unblocked, the others stay as they were and no error is shown.
+    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, BLOQUEADA) VALUES "
+                                 "('NP', '0001''0001234A', 1), ('NP', '000100001234A', 1)"));
+    QList<QPair<QString, QList<QVariant>>> enviadas;
+    db->gCnn().observarSentencias([&](const QString &sql, const QList<QVariant> &valores) {
+        if (sql.contains(QStringLiteral("BLOQUEADA")))
+            enviadas.append({sql, valores});
+    });
+    s.gAutorizacionNP = true;
+    configura(QStringLiteral("ModificacionPedidos|0001'0001234A"));
+    db->gCnn().observarSentencias({});
+
+    ASSERT_EQ(enviadas.size(), 1);
+    EXPECT_FALSE(enviadas[0].first.contains(QStringLiteral("0001234")));
+    ASSERT_EQ(enviadas[0].second.size(), 2);
+    EXPECT_EQ(enviadas[0].second[1].toString(), QStringLiteral("0001'0001234A"));
+    EXPECT_EQ(db->gCnn().Errors().Count(), 0);
+    QHash<QString, bool> bloqueadas;
+    for (const auto &fila :
+         filas(QStringLiteral("SELECT IDCOMPROBANTE, BLOQUEADA FROM V_MV_CPTE WHERE TC = 'NP'")))
+        bloqueadas.insert(fila.value(QStringLiteral("IDCOMPROBANTE")).texto(),
+                          fila.value(QStringLiteral("BLOQUEADA")).CBool());
+    EXPECT_EQ(bloqueadas, (QHash<QString, bool>{{QStringLiteral("0001'0001234A"), false},
+                                                {QStringLiteral("000100001234A"), true}}));
+}
+
 TEST_F(Lanzar, CerrarGrabaYOcultaTrasLaModificacion)
 {
     int ocultado = 0;

@@ -259,9 +259,10 @@ TEST_F(ChequeosPedidos, PedidoDelDiaDeLaUnidad)
         ejecutar(*db, QStringLiteral("DELETE FROM V_MV_CPTEINSUMOS WHERE TC = 'NP'"));
         ejecutar(*db, QStringLiteral("DELETE FROM V_MV_CPTE WHERE TC = 'NP' AND FECHA IS NOT NULL"));
         nota("000100000099X", c.fecha, c.preparacion, c.anulada, c.unidad);
-        QString sql = SentenciaSQL1(QStringLiteral(" T'1"), QStringLiteral("7"), hoy);
+        const ADODB::Sentencia consulta = SentenciaSQL1(QStringLiteral(" T'1"), QStringLiteral("7"), hoy);
+        QString sql = consulta.texto;
         ADODB::Recordset rs;
-        gDB_Dll().AbrirRecordset(sql, rs);
+        gDB_Dll().AbrirRecordsetConParametros(sql, rs, consulta.valores);
         ASSERT_EQ(rs.State(), ADODB::adStateOpen);
         EXPECT_EQ(!rs.Eof(), c.hallado);
         if (!rs.Eof()) {
@@ -272,9 +273,10 @@ TEST_F(ChequeosPedidos, PedidoDelDiaDeLaUnidad)
         gDB_Dll().CierraRecordset(rs);
     }
     // Another article of that note is not found.
-    QString sql = SentenciaSQL1(QStringLiteral("T2"), QStringLiteral("   8"), hoy);
+    const ADODB::Sentencia consulta = SentenciaSQL1(QStringLiteral("T2"), QStringLiteral("   8"), hoy);
+    QString sql = consulta.texto;
     ADODB::Recordset rs;
-    gDB_Dll().AbrirRecordset(sql, rs);
+    gDB_Dll().AbrirRecordsetConParametros(sql, rs, consulta.valores);
     EXPECT_TRUE(rs.Eof());
     gDB_Dll().CierraRecordset(rs);
 }

@@ -363,11 +363,13 @@ protected:
                                      "IDARTICULO, Cantidad) VALUES ('NP', '0001000000077', 0, %1, 8)")
                           .arg(DB_Dll::SQLValue(Valor(art("T-1")))));
         cantidad->servicios.SentenciaSQL1 = [] {
-            return QStringLiteral(
-                "SELECT V_MV_CPTEINSUMOS.id, V_MV_CPTE.IDCOMPROBANTE, V_MV_CPTEINSUMOS.Cantidad "
-                "FROM V_MV_CPTE INNER JOIN V_MV_CPTEINSUMOS ON V_MV_CPTE.TC = "
-                "V_MV_CPTEINSUMOS.TC AND V_MV_CPTE.IDCOMPROBANTE = "
-                "V_MV_CPTEINSUMOS.IDCOMPROBANTE WHERE V_MV_CPTE.TC = 'NP'");
+            return ADODB::Sentencia{
+                QStringLiteral("SELECT V_MV_CPTEINSUMOS.id, V_MV_CPTE.IDCOMPROBANTE, "
+                               "V_MV_CPTEINSUMOS.Cantidad FROM V_MV_CPTE INNER JOIN "
+                               "V_MV_CPTEINSUMOS ON V_MV_CPTE.TC = V_MV_CPTEINSUMOS.TC AND "
+                               "V_MV_CPTE.IDCOMPROBANTE = V_MV_CPTEINSUMOS.IDCOMPROBANTE "
+                               "WHERE V_MV_CPTE.TC = ?"),
+                {Valor(QStringLiteral("NP"))}};
         };
     }
     QString cantidadPedida()
@@ -420,7 +422,8 @@ TEST_F(PedidoOtraUnidad, NoSigueYUnPedidoYaNoPendienteNoSeToca)
         // The order changed between the question and the answer.
         cantidad->servicios.SentenciaSQL1 = [this, cambio] {
             ejecutar(*db, QString::fromLatin1(cambio));
-            return QStringLiteral("SELECT id, 'X' AS IDCOMPROBANTE, Cantidad FROM V_MV_CPTEINSUMOS");
+            return ADODB::Sentencia{
+                QStringLiteral("SELECT id, 'X' AS IDCOMPROBANTE, Cantidad FROM V_MV_CPTEINSUMOS"), {}};
         };
         EXPECT_FALSE(cant(QStringLiteral("4"), {vbYes, vbOK}));
         EXPECT_NE(ultimo(), QStringLiteral("Se han Modificado las cantidades del pedido anterior"));
