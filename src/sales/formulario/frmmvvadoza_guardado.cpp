@@ -69,7 +69,7 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
         totales = std::make_shared<clsTotales>();
     const LectorAjuste cfg = m_entorno.cfg ? m_entorno.cfg : LectorCfg();
 
-    auto en = std::make_shared<EntradasGrabacion>(estado, *totales, cmn, area.MSFlexGrid2, area.MSFlexGrid3);
+    auto en = std::make_shared<EntradasGrabacion>(estado, *totales, cmn);
     GrabacionVentas &g = en->g;
     g.documento = armaDocumentoVenta(*this);
     const DocumentoVenta &d = g.documento;

@@ -147,7 +147,7 @@ protected:
     // The save's inputs as the form hands them down: its document holds the key the boxes show.
     std::shared_ptr<EntradasGrabacion> entradas()
     {
-        auto en = std::make_shared<EntradasGrabacion>(f, *totales, cmn, g2, g3);
+        auto en = std::make_shared<EntradasGrabacion>(f, *totales, cmn);
         en->g.documento.numero = {campo("SUCURSAL"), campo("NUMERO"), campo("LETRA")};
         return en;
     }
