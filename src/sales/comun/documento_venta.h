@@ -131,6 +131,7 @@ struct LineaArticuloVenta {
     QString lotes, cantidadesLotes; // the distinct lotes and their summed quantities ("|A|B|", "|3|1,5|")
     QString loteOrigen, unidad, unidadBase, lista, deposito, presentacion, unidadPrecio;
     QString cuentaContable;        // the line's own sales account; blank for none
+    QString codigoPolitica;        // the policy the line breaks (a reason code: "00" stock...), trimmed
     QString secuenciaOrigen;       // the origin line's sequence, trimmed; empty for none
     Moneda secuenciaOrigenImporte; // that sequence read as a number
     Moneda cantidad, cantidadUd, largo, cantidadEquiv;
