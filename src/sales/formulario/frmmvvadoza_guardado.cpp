@@ -330,9 +330,7 @@ void FrmMvVadoza::instalaServiciosIntentos()
             return Ventas::ValorDeCampoInvalido(estado, &area.MSFlexGrid2, &area.MSFlexGrid1,
                                                 &area.MSFlexGrid3);
         };
-    // The save's inputs as the form holds them at each save block, and what it keeps of the save.
-    if (!s.Entradas)
-        s.Entradas = [this](const QString &recepcion) { return entradasGrabacion(recepcion); };
+    // What the form keeps of the save (its inputs are the operator's, OperadorVadoza).
     if (!s.TrasTransaccion)
         s.TrasTransaccion = [this](const Ventas::GrabacionVentas &g) {
             // The number taken, in the header boxes once the save is over: the operator sees it, and
