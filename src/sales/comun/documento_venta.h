@@ -61,6 +61,7 @@ struct EncabezadoVenta {
     QString cpteAsociado;              // NroComprobanteAsociado
     QString adicionalDmd, solicitante, codigoMant; // ADICIONALDMD, SOLICITANTE, CODIGOMANT
     QString percepcionIB;                          // RETIBR_IDRetencion: the gross-income perception's code
+    QString percepcionIva;                         // RETIVA_IDRetencion: the VAT perception's code
     QString codigoImputacion; // CodigoImputacion: one sales account for the whole document; blank for none
     bool exentoServicios = false, exentoArticulos = false, exentoOtros = false; // the VAT-exempt boxes
     bool monedaVisible = false; // the currency combo is shown (several currencies)

@@ -64,6 +64,7 @@ void armaEncabezado(EstadoVentas &f, DocumentoVenta &d)
     e.solicitante = campo("SOLICITANTE");
     e.codigoMant = campo("CODIGOMANT");
     e.percepcionIB = campo("RETIBR_IDRetencion");
+    e.percepcionIva = campo("RETIVA_IDRetencion");
     e.codigoImputacion = campo("CodigoImputacion");
     e.exentoServicios = f.ChkServiciosExentos == 1;
     e.exentoArticulos = f.ChkInsumosExentos == 1;
