@@ -30,6 +30,7 @@
 #include "controls/busqueda_reglas.h"
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
+#include "db/sentencia_texto.h"
 #include "document/grilla/columnas_grilla.h"
 #include "platform/ado.h"
 #include "platform/estado_global.h"
@@ -450,7 +451,8 @@ void VisorTodosCruda(benchmark::State &state, Motor m)
     if (!disponibleEn(m, state, abrir))
         return;
     QSqlDatabase db = directa(m);
-    const QString sql = sqlCrudo(m, Visor::SentenciaComprobantes(todos()));
+    // Its values written as literals: what the engine alone takes to answer the statement.
+    const QString sql = sqlCrudo(m, TextoSentencia(Visor::SentenciaComprobantes(todos())));
     long filas = 0;
     for (auto _ : state)
         filas = leerCruda(db, sql, {}, state);
@@ -472,7 +474,9 @@ QString dosPalabrasUno()
 ConsArticulos::Sentencia sentenciaArticulos(Motor m, const QString &palabras)
 {
     ConsArticulos::Pedido p;
-    p.Where = ConsArticulos::CondicionBusquedaRapida(palabras, true);
+    const Condicion busqueda = ConsArticulos::CondicionBusquedaRapida(palabras, true);
+    p.Where = busqueda.texto();
+    p.valoresWhere = busqueda.valores();
     p.Busqueda = true;
     p.patronDescripcion = ConsArticulos::PatronBusquedaRapida(palabras, true);
     ConsArticulos::Modo modo;
@@ -495,8 +499,7 @@ void BusquedaArticulos(benchmark::State &state, Motor m, QString (*palabras)())
     c.MSFlexGrid2.setCols(ColArticulo::Cantidad + 1);
     c.MSFlexGrid2.setRows(1);
     for (auto _ : state) {
-        QString where = ConsArticulos::CondicionBusquedaRapida(palabras(), true);
-        c.cargarArticulos(QString(), QString(), QString(), QString(), where, true, false,
+        c.cargarArticulos(ConsArticulos::CondicionBusquedaRapida(palabras(), true),
                           ConsArticulos::PatronBusquedaRapida(palabras(), true));
         benchmark::DoNotOptimize(c.ListView1.CantidadFilas());
     }

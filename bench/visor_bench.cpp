@@ -7,6 +7,7 @@
 // A load is the whole F9 road: the query through the data layer, the per-load lookups and the rows
 // of the list model. The ratios are printed at the end (goal: at most 3x).
 #include "db/db_dll.h"
+#include "db/sentencia_texto.h"
 #include "platform/ado.h"
 #include "platform/sqldialecto.h"
 #include "schema/esquema.h"
@@ -243,7 +244,9 @@ void Cruda(benchmark::State &state, Motor m, Visor::FiltrosVisor (*filtros)())
     if (!preparar(m, state))
         return;
     QSqlDatabase db = directa(m);
-    const auto instrucciones = SqlDialecto::reescribir(Visor::SentenciaComprobantes(filtros()), m);
+    // The same statement with its values written as literals: what the engine alone takes to answer it.
+    const auto instrucciones =
+        SqlDialecto::reescribir(TextoSentencia(Visor::SentenciaComprobantes(filtros())), m);
     const QString sql = instrucciones.value(0).sql;
     long filas = 0;
     for (auto _ : state) {

@@ -3,6 +3,7 @@
 
 #include "controls/modutiljixbar.h"
 #include "platform/errorvb.h"
+#include "platform/teclas_vb.h"
 
 #include <limits>
 
@@ -365,7 +366,7 @@ void BarraUtilJix::KeyAnalisis(std::int16_t &KeyCode)
                                                                    {115, "REPORTE"},  {116, "CONSULTAR"},
                                                                    {117, "PLANILLA"}, {121, "BORRAR"}};
     QString texto;
-    if (KeyCode == 27) {
+    if (KeyCode == TeclasVB::TeclaEscape) {
         if (ItemDisponible(QStringLiteral("CANCELAR")))
             texto = QStringLiteral("CANCELAR");
         else if (ItemDisponible(QStringLiteral("CERRAR")))

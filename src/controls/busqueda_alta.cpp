@@ -5,6 +5,7 @@
 #include "db/sentencia_texto.h"
 #include "platform/dialogos.h"
 #include "platform/reloj.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "util/errores.h"
 
@@ -16,11 +17,6 @@ namespace BusquedaAlta {
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
-
-bool igual(const QString &a, const char *b)
-{
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -49,13 +45,13 @@ ADODB::Sentencia SentenciaAlta(const QString &tabla, const QString &campoCodigo,
     QStringList columnas = {campoCodigo, campoDescripcion};
     QStringList marcas = {QStringLiteral("?"), QStringLiteral("?")};
     QList<Valor> valores = {Valor(codigo), Valor(descripcion)};
-    if (igual(tabla, "V_TA_Cpra_Vta")) {
+    if (Textos::igualRecortado(tabla, "V_TA_Cpra_Vta")) {
         columnas << QStringLiteral("CantidadDias") << QStringLiteral("HabilitadoPara")
                  << QStringLiteral("DtoMaximo") << QStringLiteral("FechaHora_Grabacion");
         marcas << QStringLiteral("1") << QStringLiteral("'VC'") << QStringLiteral("100")
                << QStringLiteral("?");
         valores << Valor(hoy);
-    } else if (igual(tabla, "V_MA_MANTENIMIENTOS")) {
+    } else if (Textos::igualRecortado(tabla, "V_MA_MANTENIMIENTOS")) {
         columnas << QStringLiteral("CUENTA");
         marcas << QStringLiteral("?");
         valores << Valor(cuenta.trimmed());
@@ -67,9 +63,9 @@ ADODB::Sentencia SentenciaAlta(const QString &tabla, const QString &campoCodigo,
 
 QString TablaInsumos(const QString &tabla)
 {
-    if (igual(tabla, "V_TA_MotivoVta"))
+    if (Textos::igualRecortado(tabla, "V_TA_MotivoVta"))
         return QStringLiteral("V_TA_Input_Vadoza");
-    if (igual(tabla, "V_TA_MotivoCpra"))
+    if (Textos::igualRecortado(tabla, "V_TA_MotivoCpra"))
         return QStringLiteral("V_TA_Input_Compras");
     return {};
 }
@@ -79,8 +75,9 @@ ADODB::Guion SentenciasInsumos(const QString &tablaInsumos, const QString &codig
 {
     // Every account column of the template row is copied; the motive and the IVA condition are
     // the new row's own.
-    const QString motivo = igual(tablaInsumos, "V_TA_Input_Vadoza") ? QStringLiteral("IdMotivoVta")
-                                                                    : QStringLiteral("IdMotivoCpra");
+    const QString motivo = Textos::igualRecortado(tablaInsumos, "V_TA_Input_Vadoza")
+                               ? QStringLiteral("IdMotivoVta")
+                               : QStringLiteral("IdMotivoCpra");
     QStringList cuentas;
     QList<Valor> copiados;
     for (int i = 0; i < plantilla.FieldCount(); ++i) {
@@ -150,7 +147,7 @@ Resultado AltaDirecta(BusquedaCodigoDatos &datos, const QString &texto)
                 const QString insumos = TablaInsumos(tabla);
                 if (!insumos.isEmpty()) {
                     rs.Open(QStringLiteral("SELECT top 1 * FROM %1 order by %2 asc")
-                                .arg(insumos, igual(insumos, "V_TA_Input_Vadoza")
+                                .arg(insumos, Textos::igualRecortado(insumos, "V_TA_Input_Vadoza")
                                                   ? QStringLiteral("idMotivoVta")
                                                   : QStringLiteral("idMotivoCpra")),
                             cn);

@@ -3,21 +3,17 @@
 #include "db/db_dll.h"
 #include "util/soporte.h"
 
+#include "platform/textos.h"
 #include <QStringList>
 
 namespace BusquedaReglas {
 
 namespace {
 
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 bool enLista(const QString &tb, std::initializer_list<const char *> nombres)
 {
     for (const char *n : nombres)
-        if (igual(tb, QLatin1String(n)))
+        if (Textos::igual(tb, QLatin1String(n)))
             return true;
     return false;
 }
@@ -50,27 +46,28 @@ bool primeraPasada(QString &TB, ReglaTabla &r, bool deshabilitarArticulos, bool 
     } else if (enLista(TB, {"V_TA_Cpte", "TA_COMPROBANTES"})) {
         columnas(r, "Descripcion", "Codigo");
         TB = QStringLiteral("VT_TA_Cpte");
-    } else if (igual(TB, QStringLiteral("V_TA_PERCEPCION"))) {
+    } else if (Textos::igual(TB, QStringLiteral("V_TA_PERCEPCION"))) {
         columnas(r, "DESCRIPCION", "IDPERCEPCION");
-    } else if (igual(TB, QStringLiteral("V_TA_RETENCIONES"))) {
+    } else if (Textos::igual(TB, QStringLiteral("V_TA_RETENCIONES"))) {
         columnas(r, "DESCRIPCION", "IDRETENCION");
-    } else if (igual(TB, QStringLiteral("V_TA_UNIDADNEGOCIO"))) {
+    } else if (Textos::igual(TB, QStringLiteral("V_TA_UNIDADNEGOCIO"))) {
         columnas(r, "DESCRIPCION", "CODIGO");
-    } else if (igual(TB, QStringLiteral("V_ta_PoliticaPrecios"))) {
+    } else if (Textos::igual(TB, QStringLiteral("V_ta_PoliticaPrecios"))) {
         columnas(r, "Descripcion", "codigo");
-    } else if (igual(TB, QStringLiteral("V_TA_CATEGORIAARTICULO"))) {
+    } else if (Textos::igual(TB, QStringLiteral("V_TA_CATEGORIAARTICULO"))) {
         columnas(r, "DESCRIPCION", "idcategoria");
     } else if (enLista(TB,
                        {"V_TA_ORIGEN", "V_TA_DESTINO", "V_TA_CATEGORIA", "V_TA_CPRA_VTA", "V_TA_MotivoStock",
                         "V_TA_Rubros", "V_TA_TipoArticulo", "V_TA_Unidad", "V_TA_Tareas", "V_TA_Tecnicos",
                         "V_TA_Deposito", "V_TA_MotivoCpra", "V_TA_MotivoVta", "V_TA_Bancos", "V_TA_Cajas"})) {
-        r.CampoDescripcion = igual(TB, QStringLiteral("V_TA_Tecnicos")) ? QStringLiteral("NOMBRE")
-                                                                        : QStringLiteral("DESCRIPCION");
-        if (igual(TB, QStringLiteral("V_TA_CPRA_VTA")))
+        r.CampoDescripcion = Textos::igual(TB, QStringLiteral("V_TA_Tecnicos"))
+                                 ? QStringLiteral("NOMBRE")
+                                 : QStringLiteral("DESCRIPCION");
+        if (Textos::igual(TB, QStringLiteral("V_TA_CPRA_VTA")))
             r.CampoCodigo = QStringLiteral("IDCOND_CPRA_VTA");
-        else if (igual(TB, QStringLiteral("V_TA_TipoArticulo")))
+        else if (Textos::igual(TB, QStringLiteral("V_TA_TipoArticulo")))
             r.CampoCodigo = QStringLiteral("IDTIPO");
-        else if (igual(TB, QStringLiteral("V_TA_Cajas")))
+        else if (Textos::igual(TB, QStringLiteral("V_TA_Cajas")))
             r.CampoCodigo = QStringLiteral("IDCajas");
         else
             r.CampoCodigo = idMasResto(TB, 5);
@@ -79,46 +76,48 @@ bool primeraPasada(QString &TB, ReglaTabla &r, bool deshabilitarArticulos, bool 
                             "P_TA_MotivoEgreso", "P_TA_ObraSocial", "P_TA_ZONARESIDENCIA", "P_MA_Empresas",
                             "P_TA_FormasDePago", "P_TA_CentroMedico", "P_TA_Categorizacion",
                             "P_TA_CONOCIMIENTOS", "P_TA_NIVELESTUDIO"})) {
-        r.CampoDescripcion = igual(TB, QStringLiteral("P_MA_Empresas")) ? QStringLiteral("NombreEmpresa")
-                                                                        : QStringLiteral("Descripcion");
-        r.CampoCodigo = idMasResto(TB, 5, !igual(TB, QStringLiteral("P_TA_Areas")));
-    } else if (igual(TB, QStringLiteral("P_SINDICATOS"))) {
+        r.CampoDescripcion = Textos::igual(TB, QStringLiteral("P_MA_Empresas"))
+                                 ? QStringLiteral("NombreEmpresa")
+                                 : QStringLiteral("Descripcion");
+        r.CampoCodigo = idMasResto(TB, 5, !Textos::igual(TB, QStringLiteral("P_TA_Areas")));
+    } else if (Textos::igual(TB, QStringLiteral("P_SINDICATOS"))) {
         columnas(r, "Descripcion", "IdSindicato");
-    } else if (igual(TB, QStringLiteral("P_TA_Funciones"))) {
+    } else if (Textos::igual(TB, QStringLiteral("P_TA_Funciones"))) {
         columnas(r, "DESCRIPCION", "IDFunciones");
     } else if (enLista(TB,
                        {"TA_Rubros", "TA_TipoArticulo", "TA_MotivoStock", "TA_Deposito", "TA_Categoria"})) {
         r.CampoDescripcion = QStringLiteral("DESCRIPCION");
-        r.CampoCodigo =
-            igual(TB, QStringLiteral("TA_TipoArticulo")) ? QStringLiteral("IDTIPO") : idMasResto(TB, 3);
-    } else if (igual(TB, QStringLiteral("P_MA_Clientes"))) {
+        r.CampoCodigo = Textos::igual(TB, QStringLiteral("TA_TipoArticulo")) ? QStringLiteral("IDTIPO")
+                                                                             : idMasResto(TB, 3);
+    } else if (Textos::igual(TB, QStringLiteral("P_MA_Clientes"))) {
         columnas(r, "RAZON_SOCIAL", "IDCLIENTE");
-    } else if (igual(TB, QStringLiteral("TA_Cpte")) || igual(TB, QStringLiteral("V_MA_MANTENIMIENTOS"))) {
+    } else if (Textos::igual(TB, QStringLiteral("TA_Cpte")) ||
+               Textos::igual(TB, QStringLiteral("V_MA_MANTENIMIENTOS"))) {
         columnas(r, "DESCRIPCION", "CODIGO");
-    } else if (igual(TB, QStringLiteral("V_TA_VENDEDORES"))) {
+    } else if (Textos::igual(TB, QStringLiteral("V_TA_VENDEDORES"))) {
         columnas(r, "NOMBRE", "idvendedor");
-    } else if (igual(TB, QStringLiteral("V_MA_ARTICULOS"))) {
+    } else if (Textos::igual(TB, QStringLiteral("V_MA_ARTICULOS"))) {
         if (deshabilitarArticulos) {
             rechazoInmediato = true;
             return false;
         }
         columnas(r, "DESCRIPCION", "IDARTICULO");
-    } else if (igual(TB, QStringLiteral("V_MV_COTIZAR"))) {
+    } else if (Textos::igual(TB, QStringLiteral("V_MV_COTIZAR"))) {
         columnas(r, "COT_OBSERVACIONES", "IDARTICULO");
-    } else if (igual(TB, QStringLiteral("MA_ARTICULOS"))) {
+    } else if (Textos::igual(TB, QStringLiteral("MA_ARTICULOS"))) {
         columnas(r, "DESCRIPCION", "IDARTICULO");
-    } else if (igual(TB, QStringLiteral("MA_MODELOS"))) {
+    } else if (Textos::igual(TB, QStringLiteral("MA_MODELOS"))) {
         columnas(r, "NOMBRE", "NOMBRE");
-    } else if (igual(TB, QStringLiteral("MA_CHOFERES"))) {
+    } else if (Textos::igual(TB, QStringLiteral("MA_CHOFERES"))) {
         columnas(r, "APELLIDO", "CODIGO");
-    } else if (igual(TB, QStringLiteral("MA_DESTINATARIOS"))) {
+    } else if (Textos::igual(TB, QStringLiteral("MA_DESTINATARIOS"))) {
         columnas(r, "NOMBRE", "CODIGO");
-    } else if (igual(TB, QStringLiteral("MA_VEHICULOS"))) {
+    } else if (Textos::igual(TB, QStringLiteral("MA_VEHICULOS"))) {
         // Vehicles are searched and shown by their plate: the one column of the row that names it.
         columnas(r, "PATENTE", "PATENTE");
-    } else if (igual(TB, QStringLiteral("MV_EJERCICIOS"))) {
+    } else if (Textos::igual(TB, QStringLiteral("MV_EJERCICIOS"))) {
         columnas(r, "DESCRIPCION", "PERIODO");
-    } else if (igual(TB, QStringLiteral("TA_USUARIOS"))) {
+    } else if (Textos::igual(TB, QStringLiteral("TA_USUARIOS"))) {
         columnas(r, "NOMBRE", "NOMBRE");
     } else if (TB.left(3).compare(QLatin1String("TA_"), Qt::CaseInsensitive) == 0 ||
                TB.mid(4, 3).compare(QLatin1String("TA_"), Qt::CaseInsensitive) == 0) {
@@ -127,7 +126,7 @@ bool primeraPasada(QString &TB, ReglaTabla &r, bool deshabilitarArticulos, bool 
             TB = TB.mid(4);
             r.Tabla = r.Tabla.mid(4);
         }
-        if (igual(TB, QStringLiteral("TA_COMPROBANTES_1"))) {
+        if (Textos::igual(TB, QStringLiteral("TA_COMPROBANTES_1"))) {
             TB = QStringLiteral("TA_COMPROBANTES");
             r.Tabla = TB;
         }
@@ -148,13 +147,13 @@ bool primeraPasada(QString &TB, ReglaTabla &r, bool deshabilitarArticulos, bool 
     } else if (enLista(TB, {"SERIE", "MPAGO"})) {
         columnas(r, "Descripcion", "CodigoOpcional");
         r.Tabla = QStringLiteral("VT_MP_PAGOS");
-    } else if (igual(TB, QStringLiteral("TC"))) {
+    } else if (Textos::igual(TB, QStringLiteral("TC"))) {
         columnas(r, "DESCRIPCION", "CODIGO");
         TB = QStringLiteral("TA_COMPROBANTES");
         r.Tabla = TB;
-    } else if (igual(TB, QStringLiteral("V_TA_MOTIVOS"))) {
+    } else if (Textos::igual(TB, QStringLiteral("V_TA_MOTIVOS"))) {
         columnas(r, "DESCRIPCION", "CODIGO");
-    } else if (igual(TB, QStringLiteral("FECHA"))) {
+    } else if (Textos::igual(TB, QStringLiteral("FECHA"))) {
         r.modoFecha = true;
     } else {
         return false;
@@ -168,13 +167,13 @@ bool segundaPasada(const QString &TB, ReglaTabla &r)
     r.FiltroAdicional.clear();
     r.ValoresFiltro.clear();
     const QString &t = r.Tabla;
-    if (igual(t, QStringLiteral("MA_CUENTAS_CAJAYBANCO"))) {
+    if (Textos::igual(t, QStringLiteral("MA_CUENTAS_CAJAYBANCO"))) {
         r.Tabla = QStringLiteral("MA_CUENTAS");
         r.FiltroAdicional =
             QStringLiteral("(MEDIODEPAGO = '' OR MEDIODEPAGO IS NULL) and titulo = 0 and CAJAYBANCO = 1");
-    } else if (igual(t, QStringLiteral("MA_CUENTAS"))) {
+    } else if (Textos::igual(t, QStringLiteral("MA_CUENTAS"))) {
         r.FiltroAdicional = QStringLiteral("Dada_De_Baja = 0");
-    } else if (igual(t, QStringLiteral("MA_CUENTAS/SOLOIMPUTABLES"))) {
+    } else if (Textos::igual(t, QStringLiteral("MA_CUENTAS/SOLOIMPUTABLES"))) {
         r.Tabla = QStringLiteral("MA_CUENTAS");
         r.FiltroAdicional =
             QStringLiteral("(TIPOVISTA IS NULL OR TIPOVISTA = '') and (MEDIODEPAGO IS NULL OR MEDIODEPAGO "
@@ -184,9 +183,9 @@ bool segundaPasada(const QString &TB, ReglaTabla &r)
         r.restriccionVendedor = true;
     } else if (enLista(t, {"V_MA_ARTICULOS", "VT_MA_ARTICULOS"})) {
         r.FiltroAdicional = QStringLiteral("SUSPENDIDO = 0");
-    } else if (igual(t, QStringLiteral("MA_CONTACTOS"))) {
+    } else if (Textos::igual(t, QStringLiteral("MA_CONTACTOS"))) {
         columnas(r, "Nombre_y_Apellido", "IdContacto");
-    } else if (igual(t, QStringLiteral("V_TA_FAMILIAS"))) {
+    } else if (Textos::igual(t, QStringLiteral("V_TA_FAMILIAS"))) {
         columnas(r, "DESCRIPCION", "IDFAMILIA");
         r.Tabla = TB.trimmed();
     } else {
@@ -221,9 +220,9 @@ std::optional<TareaAlta> TareaDeAlta(const QString &tabla)
                     "V_TA_Tecnicos",     "V_TA_TIPOACEITES", "V_TA_TipoArticulo",  "V_TA_Unidad",
                     "V_TA_UnidadNegocio"}))
         return TareaAlta{QStringLiteral("D010301"), 4};
-    if (igual(t, QStringLiteral("V_MA_MANTENIMIENTOS")))
+    if (Textos::igual(t, QStringLiteral("V_MA_MANTENIMIENTOS")))
         return TareaAlta{QStringLiteral("D010180"), 25};
-    if (igual(t, QStringLiteral("V_TA_VENDEDORES")))
+    if (Textos::igual(t, QStringLiteral("V_TA_VENDEDORES")))
         return TareaAlta{QStringLiteral("D010160"), 4};
     return std::nullopt;
 }
@@ -275,7 +274,7 @@ ADODB::Sentencia SentenciaBusqueda(const ReglaTabla &r, const QString &buscar, c
         s.texto += QStringLiteral(" ORDER BY A.DESCRIPCION");
         return s;
     }
-    if (igual(r.Tabla, QStringLiteral("MA_MODELOS"))) {
+    if (Textos::igual(r.Tabla, QStringLiteral("MA_MODELOS"))) {
         const ADODB::Sentencia nombre = CondicionLike(QStringLiteral("NOMBRE"), patron);
         return {
             QStringLiteral("SELECT TOP 100 NOMBRE, NOMBRE AS CODIGO FROM MA_MODELOS WHERE %1 GROUP BY NOMBRE")
@@ -300,7 +299,7 @@ Contiene::Filtro AcotarBusqueda(SqlDialecto::Motor motor, const ReglaTabla &r, c
     if (!idLista.trimmed().isEmpty())
         return Contiene::Acotar(motor, Contiene::Indice::Articulos, QStringLiteral("A.IDARTICULO"), patron,
                                 escape, {QStringLiteral("IDARTICULO"), QStringLiteral("DESCRIPCION")});
-    if (igual(r.Tabla, QStringLiteral("MA_MODELOS")))
+    if (Textos::igual(r.Tabla, QStringLiteral("MA_MODELOS")))
         return {};
     // The tables whose description and code columns are the indexed ones.
     static const struct {
@@ -314,9 +313,9 @@ Contiene::Filtro AcotarBusqueda(SqlDialecto::Motor motor, const ReglaTabla &r, c
         {"MA_CUENTAS", "DESCRIPCION", "CODIGO", Contiene::Indice::Cuentas},
     };
     for (const auto &t : servidas) {
-        if (!igual(r.Tabla.trimmed(), QLatin1String(t.tabla)) ||
-            !igual(r.CampoDescripcion.trimmed(), QLatin1String(t.descripcion)) ||
-            !igual(r.CampoCodigo.trimmed(), QLatin1String(t.codigo)))
+        if (!Textos::igual(r.Tabla.trimmed(), QLatin1String(t.tabla)) ||
+            !Textos::igual(r.CampoDescripcion.trimmed(), QLatin1String(t.descripcion)) ||
+            !Textos::igual(r.CampoCodigo.trimmed(), QLatin1String(t.codigo)))
             continue;
         const QString clave =
             t.indice == Contiene::Indice::Articulos ? QStringLiteral("IDARTICULO") : QStringLiteral("CODIGO");

@@ -5,6 +5,7 @@
 #include "controls/busqueda_reglas.h"
 #include "platform/dialogos.h"
 #include "platform/reloj.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "util/controles.h"
 #include "util/soporte.h"
@@ -386,7 +387,7 @@ void BusquedaCodigo::ClsDatosOk(QLineEdit *Textos, int &KeyAscii)
     texto[2] = u'/';
     texto[5] = u'/';
     int caret = Textos->cursorPosition();
-    const bool escribe = (KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == 8;
+    const bool escribe = (KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == TeclasVB::TeclaRetroceso;
     if (escribe && Textos->hasSelectedText()) {
         // What is selected is typed over: it goes blank and the key lands where it began.
         const int desde = Textos->selectionStart();
@@ -395,7 +396,7 @@ void BusquedaCodigo::ClsDatosOk(QLineEdit *Textos, int &KeyAscii)
             if (i != 2 && i != 5)
                 texto[i] = u' ';
         caret = desde;
-        if (KeyAscii == 8)
+        if (KeyAscii == TeclasVB::TeclaRetroceso)
             KeyAscii = 0; // the selection erased is the whole of the key
     }
     int p = caret;
@@ -407,7 +408,7 @@ void BusquedaCodigo::ClsDatosOk(QLineEdit *Textos, int &KeyAscii)
             texto[p - 1] = QChar(KeyAscii);
         else
             p = caret;
-    } else if (KeyAscii == 8) {
+    } else if (KeyAscii == TeclasVB::TeclaRetroceso) {
         p = caret;
         if (p == 3 || p == 6)
             --p;

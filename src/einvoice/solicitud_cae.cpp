@@ -10,6 +10,7 @@
 #include "einvoice/ventana_mensajes.h"
 #include "output/reports/programa_informes_diferidos.h"
 #include "platform/botones_vb.h"
+#include "platform/textos.h"
 #include "platform/valor.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
@@ -42,11 +43,6 @@ QString montoCae(Moneda m)
 Moneda dosDecimalesCae(Moneda m)
 {
     return Moneda::desdeInvariante(montoCae(m));
-}
-
-bool igualesCae(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
 // The customer's document number without its separators.
@@ -304,7 +300,7 @@ private:
         });
         // 29. The named fields.
         paso([&] {
-            if (!igualesCae(c.idMonedaAFIP, "PES"))
+            if (!Textos::igual(c.idMonedaAFIP, "PES"))
                 wsfex().EstablecerCampoFactura(QStringLiteral("cancela_misma_moneda_ext"),
                                                QStringLiteral("S"));
             wsfex().EstablecerCampoFactura(QStringLiteral("condicion_iva_receptor_id"),
@@ -347,7 +343,7 @@ private:
                 GrabaLog(m_r.archivoLog, w.errMsg, false);
                 lineaCae(error);
             }
-            if (!igualesCae(w.Resultado, "A") || cae.isEmpty()) {
+            if (!Textos::igual(w.Resultado, "A") || cae.isEmpty()) {
                 const QString rechazo =
                     QStringLiteral("No se asignó CAE (Rechazado). Observación (motivos): ") + w.Obs;
                 anota(rechazo);
@@ -480,7 +476,7 @@ private:
         paso([&] { recuperar = verificaSiguiente(numero, ultimo); });
         // 26. and 27. The voucher.
         paso([&] {
-            const bool letraC = igualesCae(c.Letra, "C");
+            const bool letraC = Textos::igual(c.Letra, "C");
             const QString total = montoCae(c.importeTotal);
             const QString noGravado = letraC ? QStringLiteral("0") : montoCae(c.importeNetoNoGravado);
             const QString gravado =
@@ -503,7 +499,7 @@ private:
         tributos();
         // 33. The named fields.
         paso([&] {
-            if (!igualesCae(c.idMonedaAFIP, "PES"))
+            if (!Textos::igual(c.idMonedaAFIP, "PES"))
                 wsfe().EstablecerCampoFactura(QStringLiteral("cancela_misma_moneda_ext"),
                                               QStringLiteral("S"));
             wsfe().EstablecerCampoFactura(QStringLiteral("condicion_iva_receptor_id"),
@@ -674,7 +670,7 @@ private:
         }
         paso([&] {
             if (c.importeIva1 + c.importeIva2 + c.importeIva3 + c.importeIva4 == Moneda() &&
-                c.importeNetoGravado > Moneda() && !igualesCae(c.Letra, "C"))
+                c.importeNetoGravado > Moneda() && !Textos::igual(c.Letra, "C"))
                 wsfe().AgregarIva(CodigoAlicuotaIvaAFIP(0.0), dosDecimalesCae(c.importeNetoGravado),
                                   c.importeIva4);
         });
@@ -732,7 +728,7 @@ private:
         lineaCae(QStringLiteral("REQ:") + SinCredenciales(w.XMLRequest));
         lineaCae(QStringLiteral("RESP:") + w.XMLResponse);
         const QString rechazo = ValorTagXML(w.XMLResponse, QStringLiteral("<Msg>"), QStringLiteral("</Msg>"));
-        if (igualesCae(w.Resultado, "R") && !rechazo.isEmpty()) {
+        if (Textos::igual(w.Resultado, "R") && !rechazo.isEmpty()) {
             m_r.termina(rechazo);
             res().Cae.clear();
             res().vtoCae.clear();

@@ -3,6 +3,7 @@
 #include "lookup/lib_clscons3.h"
 #include "lookup/mascaras.h"
 #include "platform/estado_global.h"
+#include "platform/textos.h"
 #include "util/soporte.h"
 
 #include <array>
@@ -106,10 +107,7 @@ void asignar(const Columnas &c, QString &CmpDisplay, QString &Cl1, QString &Cl2)
     Cl2 = QString::fromLatin1(c.otra);
 }
 
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using Textos::igual;
 
 // The delivery, collections and purchases programs of the suite carry these lookups with fixed
 // columns of their own.

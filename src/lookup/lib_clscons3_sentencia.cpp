@@ -5,6 +5,7 @@
 #include "db/db_dll.h"
 #include "lookup/mascaras.h"
 #include "platform/dialogos.h"
+#include "platform/textos.h"
 #include "platform/trampa.h"
 #include "util/ajustes.h"
 
@@ -15,10 +16,7 @@ bool contiene(const QString &texto, const QString &buscado)
     return texto.contains(buscado, Qt::CaseInsensitive);
 }
 
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using Textos::igual;
 
 // " WHERE " in front of a condition that is not blank.
 QString conWhere(const QString &condicion)

@@ -374,8 +374,10 @@ void Lib_FrmCons3::Form_Load()
         m_tabla = (blanco < 0 ? sql.mid(desde + 4) : sql.mid(desde + 4, blanco - (desde + 4))).trimmed();
     });
     t.paso([&] {
-        if (m_primeraConsulta.isEmpty())
+        if (m_primeraConsulta.isEmpty()) {
             m_primeraConsulta = sql;
+            m_parametrosPrimera = Parametros;
+        }
         m_consultaBase = sql;
     });
     t.paso([&] {

@@ -164,6 +164,7 @@ private:
     bool m_casillas = false;                         // the list shows check boxes
     QString m_tabla;
     QString m_primeraConsulta;
+    QList<Valor> m_parametrosPrimera; // the values of m_primeraConsulta's markers
     QString m_consultaBase;
     int m_busquedaActiva = 0;
     QList<double> m_anchos;  // column widths in twips, as set; see AnchoColumna

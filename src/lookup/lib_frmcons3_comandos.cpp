@@ -3,6 +3,7 @@
 #include "lookup/lib_frmcons3.h"
 #include "lookup/ventanas_consulta_comun.h"
 
+#include "db/condicion.h"
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "platform/dialogos.h"
@@ -85,6 +86,7 @@ void Lib_FrmCons3::NarrowSearch(int Index)
     QString prefijo;
     QString enlace;
     QString nueva;
+    QList<Valor> valores;
     // The statement's own clauses, read from its tokens: the operator's text of earlier narrowings
     // lies inside literals and never counts as a clause. A statement that cannot be read that way is
     // not narrowed.
@@ -111,9 +113,13 @@ void Lib_FrmCons3::NarrowSearch(int Index)
             texto = ToziJix2::ReemplazaTexto(texto, QStringLiteral("*"), QStringLiteral("%"));
             campo->setEditText(texto);
         }
-        // The operator's text enters the statement only inside the literal.
-        nueva = base + enlace + prefijo + campo->property("DataField").toString() + QStringLiteral(" like ") +
-                DB_Dll::SQLValue(patron) + DB_Dll::EscapeLike + u' ' + cola;
+        // The operator's text is a value bound to the condition's marker, after the values of the
+        // markers before it.
+        nueva = base + enlace + prefijo + campo->property("DataField").toString() +
+                QStringLiteral(" like ?") + DB_Dll::EscapeLike + u' ' + cola;
+        valores = Parametros;
+        valores.insert(qMin(qsizetype(SqlDialecto::marcadores(base).size()), valores.size()),
+                       Condicion::Ligado(Valor(patron)));
     });
     if (nueva.isEmpty())
         return; // no narrowed query was built: the window keeps its rows
@@ -121,6 +127,7 @@ void Lib_FrmCons3::NarrowSearch(int Index)
         CmbSearch.at(Index)->setEditText(QString());
         m_consultaBase = nueva;
         sql = nueva;
+        Parametros = valores;
         Form_Load();
     });
 }
@@ -183,7 +190,10 @@ void Lib_FrmCons3::OrdenarPorFecha(const QString &Columna)
 void Lib_FrmCons3::CmdNueva_Click()
 {
     auto t = ModGlobal::Trampa::silenciosa(QStringLiteral("CmdNueva_Click"));
-    t.paso([&] { sql = m_primeraConsulta; });
+    t.paso([&] {
+        sql = m_primeraConsulta;
+        Parametros = m_parametrosPrimera;
+    });
     t.paso([&] { Form_Load(); });
     t.paso([&] { CmbSearch.at(0)->setFocus(); });
 }
@@ -276,13 +286,13 @@ void Lib_FrmCons3::InformarFaltante()
         DB_Dll &db = gDB_Dll();
         const QString usuario =
             ModGlobal::gUsuarioLogeado.isEmpty() ? db.gUsuario : ModGlobal::gUsuarioLogeado;
-        QString sentencia =
+        const ADODB::Sentencia alta{
             QStringLiteral(
-                "INSERT INTO V_MV_FALTANTES (FechaHora, IdArticulo, Descripcion, Usuario) VALUES (") +
-            DB_Dll::SQLValue(Valor(Reloj::ahora())) + u',' +
-            DB_Dll::SQLValue(ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo)) + u',' +
-            DB_Dll::SQLValue(descripcion) + u',' + DB_Dll::SQLValue(usuario) + u')';
+                "INSERT INTO V_MV_FALTANTES (FechaHora, IdArticulo, Descripcion, Usuario) VALUES (?, ?, "
+                "?, ?)"),
+            {Valor(Reloj::ahora()), Valor(ToziJix2::CodigoFormateado(codigo, ToziJix2::AnchoCodigoArticulo)),
+             Valor(descripcion), Valor(usuario)}};
         long afectados = 0;
-        db.EjecutaConsultaSQL(sentencia, afectados);
+        db.EjecutaSentencia(alta, afectados);
     });
 }

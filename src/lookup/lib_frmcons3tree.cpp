@@ -2,10 +2,12 @@
 // operator types, F5, checking a branch, OK and Cancel.
 #include "lookup/lib_frmcons3tree.h"
 
+#include "db/condicion.h"
 #include "db/db_dll.h"
 #include "lookup/geometria_twips.h"
 #include "lookup/ventanas_consulta_comun.h"
 #include "platform/dialogos.h"
+#include "platform/sqldialecto.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_ui.h"
 #include "util/controles.h"
@@ -187,7 +189,11 @@ void Lib_FrmCons3Tree::armar(
         DB_Dll &db = gDB_Dll();
         ADODB::Recordset rs;
         QString texto = consulta;
-        db.AbrirRecordset(texto, rs, &db.gCnn(), ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
+        if (consulta == m_consultaAcotada)
+            db.AbrirRecordsetConParametros(texto, rs, m_valoresAcotada, &db.gCnn());
+        else
+            db.AbrirRecordset(texto, rs, &db.gCnn(), ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1,
+                              true);
         if (rs.State() == ADODB::adStateClosed)
             return;
         // Every row at once.
@@ -304,6 +310,7 @@ void Lib_FrmCons3Tree::NarrowSearch(int Index)
     QString base = sql;
     QString enlace;
     QString nueva;
+    QList<Valor> valores;
     QComboBox *campo = CmbSearch.at(Index);
     t.paso([&] { campo->setProperty("DataField", QStringLiteral("Descripcion")); });
     // The statement's own clauses, read from its tokens: the operator's text of earlier narrowings
@@ -315,16 +322,20 @@ void Lib_FrmCons3Tree::NarrowSearch(int Index)
         }))
         return;
     t.paso([&] {
-        // The operator's text enters the statement only inside the literal, found as typed.
-        nueva = base + enlace + QStringLiteral("Descripcion like ") +
-                DB_Dll::SQLValue(u'%' + DB_Dll::TextoParaLike(campo->currentText()) + u'%') +
-                DB_Dll::EscapeLike + u' ' + cola;
+        // The operator's text is a value bound to the condition's marker, found as typed, after the
+        // values of the earlier narrowings.
+        nueva = base + enlace + QStringLiteral("Descripcion like ?") + DB_Dll::EscapeLike + u' ' + cola;
+        valores = sql == m_consultaAcotada ? m_valoresAcotada : QList<Valor>();
+        valores.insert(qMin(qsizetype(SqlDialecto::marcadores(base).size()), valores.size()),
+                       Condicion::Ligado(Valor(u'%' + DB_Dll::TextoParaLike(campo->currentText()) + u'%')));
     });
     if (nueva.isEmpty())
         return;
     t.paso([&] {
         campo->setEditText(QString());
         sql = nueva;
+        m_consultaAcotada = nueva;
+        m_valoresAcotada = valores;
         Form_Load();
     });
 }

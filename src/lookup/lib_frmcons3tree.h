@@ -64,6 +64,11 @@ public:
     QTreeWidgetItem *Nodo(const QString &clave) const { return m_claves.value(clave); }
     QString Clave(const QTreeWidgetItem *nodo) const;
     bool Cargada() const { return m_cargada; }
+    // The values bound to the markers of sql (those of the last narrowing while sql is its query).
+    QList<Valor> ValoresConsulta() const
+    {
+        return sql == m_consultaAcotada ? m_valoresAcotada : QList<Valor>();
+    }
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -82,6 +87,9 @@ private:
     bool m_cargada = false;
     bool m_marcando = false;
     QString m_primeraConsulta;
+    // The query of the last narrowing and the values bound to its markers (only while sql is it).
+    QString m_consultaAcotada;
+    QList<Valor> m_valoresAcotada;
     QList<QTreeWidgetItem *> m_nodos;
     QHash<QString, QTreeWidgetItem *> m_claves;
     QHash<QString, QTreeWidgetItem *> m_clavesSinCaso; // upper-case key -> first node with it

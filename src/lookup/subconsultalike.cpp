@@ -1,9 +1,12 @@
 #include "lookup/subconsultalike.h"
 
+#include "db/condicion.h"
 #include "db/db_dll.h"
 #include "lookup/lib_clscons3.h"
 #include "lookup/mascaras.h"
 #include "platform/dialogos.h"
+#include "platform/sqldialecto.h"
+#include "platform/textos.h"
 #include "util/ajustes.h"
 #include "util/errores.h"
 
@@ -15,22 +18,12 @@ namespace {
 
 const QString TituloAviso = QStringLiteral("Aviso al Operador");
 
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using Textos::igual;
 
 bool ajusteSi(const QString &clave)
 {
     return Ajustes::leer(clave, QStringLiteral("DATOS"), QStringLiteral(" "))
                .compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
-}
-
-// " LIKE " and the pattern as a quoted literal with its escape character: the operator's text never
-// becomes SQL syntax, and its wildcards are characters (see P()).
-QString like(const QString &patron)
-{
-    return QStringLiteral(" LIKE ") + DB_Dll::SQLValue(patron) + DB_Dll::EscapeLike;
 }
 
 // What one search does: the notice it shows first, whether a lookup follows, and that lookup.
@@ -41,6 +34,7 @@ struct Busqueda {
     bool fijarResultado = true;
     QString campoDevuelto;
     QString sentencia;
+    QList<Valor> valores;  // bound to the markers of sentencia, in order
     QStringList devueltos; // further columns, through the class's own collection
     bool coleccionPropia = false;
 };
@@ -62,6 +56,26 @@ public:
     }
 
     Busqueda armar(const QString &tablaMascara)
+    {
+        Busqueda b = armarSentencia(tablaMascara);
+        // Every LIKE of one statement searches the same pattern.
+        for (int i = 0; i < m_likes; ++i)
+            b.valores << Condicion::Ligado(Valor(m_patron));
+        return b;
+    }
+
+private:
+    // " LIKE ?" with its escape character, the pattern a value bound to the marker: the operator's
+    // text never becomes SQL syntax, and its wildcards are characters (see P()). The statements
+    // call it in any order of evaluation: each of one statement gives the same pattern.
+    QString like(const QString &patron)
+    {
+        m_patron = patron;
+        ++m_likes;
+        return QStringLiteral(" LIKE ?") + DB_Dll::EscapeLike;
+    }
+
+    Busqueda armarSentencia(const QString &tablaMascara)
     {
         if (igual(tablaMascara, "VT_CLIENTES") || igual(tablaMascara, "VT_CLIENTESvs"))
             return clientes();
@@ -96,7 +110,6 @@ public:
                           QStringLiteral(" FROM ") + m_tabla + QStringLiteral(" with(nolock)  "));
     }
 
-private:
     bool conTexto() const { return !m_texto.isEmpty(); }
     QString T() const { return m_texto.trimmed(); }
     // The searched text inside a LIKE pattern: found as typed ("%", "_" and "[" are characters).
@@ -307,15 +320,18 @@ private:
     bool m_porCodigo;
     QString m_condicion;
     QString m_n;
+    QString m_patron;
+    int m_likes = 0;
 };
 
 } // namespace
 
-void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resultado, std::int16_t Reservado,
-                     bool PorCodigo, const QString &Filtro, QString &Resultado2, QString &Resultado3,
-                     QString &Resultado4)
+namespace {
+
+void subConsulta(const QString &Tabla, QString &TextoBuscado, QString &Resultado, bool PorCodigo,
+                 const QString &Filtro, const QList<Valor> &valoresFiltro, QString &Resultado2,
+                 QString &Resultado3, QString &Resultado4)
 {
-    Q_UNUSED(Reservado);
     Trampa t(QStringLiteral("SubConsultaLike"));
     Lib_ClsCons3 &consulta = gLib_ClsCons3();
 
@@ -357,6 +373,11 @@ void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resul
         t.paso([&] {
             try {
                 b = Armador(Tabla, TextoBuscado, PorCodigo, condicion).armar(tablaMascara);
+                // The filter's values follow the pattern's, when the statement kept the filter.
+                if (b && !valoresFiltro.isEmpty() &&
+                    qsizetype(SqlDialecto::marcadores(b->sentencia).size()) ==
+                        b->valores.size() + valoresFiltro.size())
+                    b->valores << valoresFiltro;
             } catch (const MascaraNoValida &e) {
                 rechazo = e.Description;
             }
@@ -382,9 +403,11 @@ void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resul
                 consulta.CmpsDevueltos = nuevaColeccion();
             for (const QString &c : std::as_const(b->devueltos))
                 consulta.CmpsDevueltos->append(c);
+            consulta.Parametros = b->valores;
             consulta.ConsultaSearch(b->sentencia, consulta.CmpsDevueltos, QString(), campoBusqueda, where);
         } else {
             RefColeccion ninguna;
+            consulta.Parametros = b->valores;
             consulta.ConsultaSearch(b->sentencia, ninguna, QString(), campoBusqueda, where);
         }
     });
@@ -407,11 +430,35 @@ void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resul
     });
 }
 
+} // namespace
+
+void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resultado, std::int16_t Reservado,
+                     bool PorCodigo, const QString &Filtro, QString &Resultado2, QString &Resultado3,
+                     QString &Resultado4)
+{
+    Q_UNUSED(Reservado);
+    subConsulta(Tabla, TextoBuscado, Resultado, PorCodigo, Filtro, {}, Resultado2, Resultado3, Resultado4);
+}
+
 void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resultado, std::int16_t Reservado,
                      bool PorCodigo, const QString &Filtro)
 {
     QString r2, r3, r4;
     SubConsultaLike(Tabla, TextoBuscado, Resultado, Reservado, PorCodigo, Filtro, r2, r3, r4);
+}
+
+void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resultado, bool PorCodigo,
+                     const Condicion &Filtro, QString &Resultado2, QString &Resultado3, QString &Resultado4)
+{
+    subConsulta(Tabla, TextoBuscado, Resultado, PorCodigo, Filtro.texto(), Filtro.valores(), Resultado2,
+                Resultado3, Resultado4);
+}
+
+void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resultado, bool PorCodigo,
+                     const Condicion &Filtro)
+{
+    QString r2, r3, r4;
+    subConsulta(Tabla, TextoBuscado, Resultado, PorCodigo, Filtro.texto(), Filtro.valores(), r2, r3, r4);
 }
 
 } // namespace ModGlobal

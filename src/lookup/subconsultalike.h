@@ -7,6 +7,8 @@
 // The typed text enters the statement only inside a quoted literal (apostrophes doubled); "%" and
 // "_" keep their pattern meaning. The caller's condition (Filtro) is SQL from code.
 
+#include "db/condicion.h"
+
 #include <cstdint>
 #include <QString>
 
@@ -24,5 +26,10 @@ void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resul
 // The same for searches that give no further results.
 void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resultado,
                      std::int16_t Reservado = 0, bool PorCodigo = false, const QString &Filtro = QString());
+// The same with a filter that carries its values, bound after those of the searched text.
+void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resultado, bool PorCodigo,
+                     const Condicion &Filtro);
+void SubConsultaLike(const QString &Tabla, QString &TextoBuscado, QString &Resultado, bool PorCodigo,
+                     const Condicion &Filtro, QString &Resultado2, QString &Resultado3, QString &Resultado4);
 
 } // namespace ModGlobal

@@ -3,6 +3,7 @@
 // their statement (F5).
 
 #include "platform/sqldialecto.h"
+#include "platform/textos.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -11,10 +12,7 @@
 namespace VentanasConsultaComun {
 
 // A text equal to a name, without regard to case.
-inline bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using Textos::igual;
 
 // Enter presses the focused button of the window (the OK button when the focus is elsewhere); Esc
 // presses Cancel. True when the key was one of them.

@@ -68,9 +68,9 @@ void ModeloCuotas::Cargar()
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
     try {
-        QString sql = QStringLiteral("SELECT * FROM TA_MONEDAS_BILLETE WHERE CUENTA = ") +
-                      DB_Dll::SQLValue(Valor(pCuenta)) + QStringLiteral(" ORDER BY DENOMINACION");
-        db.AbrirRecordset(sql, rs);
+        QString sql =
+            QStringLiteral("SELECT * FROM TA_MONEDAS_BILLETE WHERE CUENTA = ? ORDER BY DENOMINACION");
+        db.AbrirRecordsetConParametros(sql, rs, {Valor(pCuenta)});
         for (int i = 0; i < CantidadPlanes && rs.State() != ADODB::adStateClosed && !rs.Eof(); ++i) {
             planes[std::size_t(i)].Denominacion =
                 rs.Fields(QStringLiteral("Denominacion")).Value().textoNoNulo();

@@ -10,6 +10,7 @@
 #include "output/reports/seleccion_reporte.h"
 #include "output/support/soporte_impresion.h"
 #include "platform/regional.h"
+#include "platform/textos.h"
 #include "startup/configuracion.h"
 #include "util/formato.h"
 #include "util/soporte.h"
@@ -23,11 +24,6 @@ namespace {
 const QString RutinaRecibo = QStringLiteral("GeneraAuxiliarRecibo_PagoCobranza");
 // The currency column of the credit, cheque and card rows: the local currency in key form.
 const QString MonedaLocal = QStringLiteral("   1");
-
-bool igualRecibo(const QString &a, const QString &b)
-{
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
 
 bool esUnoRecibo(const QString &a, std::initializer_list<const char *> lista)
 {
@@ -319,8 +315,9 @@ void GeneracionRecibo::LadoAplicado(FilaAbierta &fila)
             const QList<Fila> t =
                 LeeFilas(QStringLiteral("SELECT TOP 1 SISTEMA FROM V_TA_CPTE WHERE LTRIM(RTRIM(CODIGO)) = ?"),
                          {Valor(tipo.trimmed())});
-            m_tiposCompra.insert(clave, !t.isEmpty() && igualRecibo(t.first().campo("SISTEMA").textoNoNulo(),
-                                                                    QStringLiteral("COMPRAS")));
+            m_tiposCompra.insert(
+                clave, !t.isEmpty() && Textos::igualesRecortados(t.first().campo("SISTEMA").textoNoNulo(),
+                                                                 QStringLiteral("COMPRAS")));
         }
         if (m_tiposCompra.value(clave))
             cabecera = QStringLiteral("C_MV_CPTE");
@@ -376,13 +373,16 @@ void GeneracionRecibo::InicioLinea(FilaAbierta &fila)
     while (HayLinea()) {
         const Fila linea = LineaActual();
         CuentaLinea = linea.campo("Cuenta").textoNoNulo();
-        Contrapartida = !CuentaFiltro.isEmpty() && igualRecibo(CuentaLinea, CuentaFiltro) &&
-                        igualRecibo(AplicadaActual().campo("CUENTA").textoNoNulo(), CuentaLinea);
-        if (!Contrapartida && !CuentaFiltro.isEmpty() && igualRecibo(CuentaLinea, CuentaFiltro)) {
+        Contrapartida =
+            !CuentaFiltro.isEmpty() && Textos::igualesRecortados(CuentaLinea, CuentaFiltro) &&
+            Textos::igualesRecortados(AplicadaActual().campo("CUENTA").textoNoNulo(), CuentaLinea);
+        if (!Contrapartida && !CuentaFiltro.isEmpty() &&
+            Textos::igualesRecortados(CuentaLinea, CuentaFiltro)) {
             const CuentaRecibo &c = Cuenta(CuentaLinea);
             Contrapartida = c.hallada && esUnoRecibo(c.medio, {"EF", "RI", "RG", "RB", "RO"});
         }
-        if (!Contrapartida && !CuentaDescuento.isEmpty() && igualRecibo(CuentaDescuento, CuentaFiltro))
+        if (!Contrapartida && !CuentaDescuento.isEmpty() &&
+            Textos::igualesRecortados(CuentaDescuento, CuentaFiltro))
             CuentaDescuento.clear();
         if (ConceptoRecibo.trimmed().isEmpty())
             ConceptoRecibo = linea.campo("Detalle").textoNoNulo().trimmed();

@@ -8,12 +8,33 @@ namespace TeclasVB {
 inline constexpr int TeclaRetroceso = 8;
 inline constexpr int TeclaTab = 9;
 inline constexpr int TeclaEnter = 13;
+inline constexpr int TeclaShift = 16;
+inline constexpr int TeclaControl = 17;
+inline constexpr int TeclaAlt = 18;
 inline constexpr int TeclaEscape = 27;
+inline constexpr int TeclaEspacio = 32;
+inline constexpr int TeclaRePag = 33;
+inline constexpr int TeclaAvPag = 34;
+inline constexpr int TeclaFin = 35;
+inline constexpr int TeclaInicio = 36;
+inline constexpr int TeclaIzquierda = 37;
 inline constexpr int TeclaArriba = 38;
+inline constexpr int TeclaDerecha = 39;
 inline constexpr int TeclaAbajo = 40;
 inline constexpr int TeclaInsert = 45;
 inline constexpr int TeclaSupr = 46;
 inline constexpr int TeclaF1 = 112;
+inline constexpr int TeclaF2 = 113;
+inline constexpr int TeclaF3 = 114;
+inline constexpr int TeclaF4 = 115;
+inline constexpr int TeclaF5 = 116;
+inline constexpr int TeclaF6 = 117;
+inline constexpr int TeclaF7 = 118;
+inline constexpr int TeclaF8 = 119;
+inline constexpr int TeclaF9 = 120;
+inline constexpr int TeclaF10 = 121;
+inline constexpr int TeclaF11 = 122;
+inline constexpr int TeclaF12 = 123;
 
 // The code of a field's moving keys for a Qt key: Enter (either key), Up and Down; 0 for any other.
 constexpr int DeMovimiento(int teclaQt)
@@ -55,29 +76,29 @@ constexpr int Codigo(int teclaQt, Qt::KeyboardModifiers modificadores = Qt::NoMo
     case Qt::Key_Enter:
         return TeclaEnter;
     case Qt::Key_Shift:
-        return 16;
+        return TeclaShift;
     case Qt::Key_Control:
-        return 17;
+        return TeclaControl;
     case Qt::Key_Alt:
-        return 18;
+        return TeclaAlt;
     case Qt::Key_Escape:
         return TeclaEscape;
     case Qt::Key_Space:
-        return 32;
+        return TeclaEspacio;
     case Qt::Key_PageUp:
-        return 33;
+        return TeclaRePag;
     case Qt::Key_PageDown:
-        return 34;
+        return TeclaAvPag;
     case Qt::Key_End:
-        return 35;
+        return TeclaFin;
     case Qt::Key_Home:
-        return 36;
+        return TeclaInicio;
     case Qt::Key_Left:
-        return 37;
+        return TeclaIzquierda;
     case Qt::Key_Up:
         return TeclaArriba;
     case Qt::Key_Right:
-        return 39;
+        return TeclaDerecha;
     case Qt::Key_Down:
         return TeclaAbajo;
     case Qt::Key_Insert:

@@ -2,6 +2,7 @@
 
 #include "startup/arranque_acceso.h"
 #include "platform/estado_global.h"
+#include "platform/textos.h"
 
 #include "db/db_dll.h"
 #include "db/fila_sql.h"
@@ -30,10 +31,7 @@ TablaProcesos &tabla()
     return g_tabla;
 }
 
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using Textos::igual;
 
 // "dd/mm/yy hh:mm" of the present moment, as the access log keeps entry and exit.
 QString momentoAcceso()

@@ -5,6 +5,7 @@
 
 #include "db/db_dll.h"
 #include "platform/secretos.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "startup/configuracion.h"
 #include "util/errores.h"
@@ -26,10 +27,7 @@ QString ajuste(const char *clave, QString *aux = nullptr)
     return ModGlobal::Cfg(QString::fromLatin1(clave), aux, Datos).trimmed();
 }
 
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using Textos::igual;
 
 // "ID" and the name after its first `desde` characters, letter for letter, less one final S.
 QString derivada(const QString &tabla, int desde, bool quitarS = true)

@@ -3,6 +3,7 @@
 
 #include "db/db_dll.h"
 #include "platform/estado_global.h"
+#include "platform/teclas_vb.h"
 #include "util/formato.h"
 
 #include <QCoreApplication>
@@ -92,7 +93,7 @@ void FiltroReposicion::lstFamilias_DblClick(int Linea)
 
 void FiltroReposicion::lstFamilias_KeyPress(int KeyAscii)
 {
-    if (KeyAscii == 13)
+    if (KeyAscii == TeclasVB::TeclaEnter)
         CmdAceptar_Click();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/servicios.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 
@@ -28,11 +29,6 @@ constexpr int ColCantidadLP = Stock::ColLoteyPosicion::Cantidad;
 
 const QString TituloAvisoLP = QStringLiteral("Aviso al Operador");
 const QString TituloPreguntaLP = QStringLiteral("Aviso al Operador!!!");
-
-bool igualLP(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 // Opens a query with bound values; one that did not open raises.
 void abrirLP(QString sql, ADODB::Recordset &rs, const QList<Valor> &valores)
@@ -181,9 +177,9 @@ void LoteyPosicion::VerificaAnteriores()
         }
         const QString lote = i < lotes.size() ? lotes[i].trimmed() : QString();
         for (int fila = 1; fila < g.Rows(); ++fila) {
-            if (fila == m_filaDeposito || !igualLP(g.TextMatrix(fila, ColPosicionLP), posicion))
+            if (fila == m_filaDeposito || !Textos::igual(g.TextMatrix(fila, ColPosicionLP), posicion))
                 continue;
-            if (ConLotes() && !igualLP(g.TextMatrix(fila, ColLoteLP), lote))
+            if (ConLotes() && !Textos::igual(g.TextMatrix(fila, ColLoteLP), lote))
                 continue;
             g.setTextMatrix(fila, ColCantidadLP, cantidad);
             break;
@@ -250,7 +246,7 @@ void LoteyPosicion::CompletaTodoIgual()
 void LoteyPosicion::CampoValida(EditorCelda &texto)
 {
     m_celdaInvalida = false;
-    if (!igualLP(texto.DataField(), QStringLiteral("Cantidad")))
+    if (!Textos::igual(texto.DataField(), QStringLiteral("Cantidad")))
         return;
     const auto rechazar = [&](const QString &mensaje) {
         m_celdaInvalida = true;

@@ -8,20 +8,21 @@ namespace ModGlobal {
 
 namespace {
 
-QString clave(const QString &texto)
+Valor clave(const QString &texto)
 {
-    return DB_Dll::SQLValue(ToziJix2::AjustaLargo(texto, AnchoClaveConfig));
+    return Valor(ToziJix2::AjustaLargo(texto, AnchoClaveConfig));
 }
-QString claveFormulario(const QString &texto)
+Valor claveFormulario(const QString &texto)
 {
-    return DB_Dll::SQLValue(ToziJix2::AjustaLargo(texto, AnchoFormularioConfig));
+    return Valor(ToziJix2::AjustaLargo(texto, AnchoFormularioConfig));
 }
 
 // Runs one statement on the main connection; false when it failed.
-bool ejecutaSinErrores(DB_Dll &db, QString sql)
+bool ejecutaSinErrores(DB_Dll &db, const ADODB::Sentencia &sentencia)
 {
     long afectados = 0;
-    db.EjecutaConsultaSQL(sql, afectados);
+    db.gCnn().Errors().Clear();
+    db.EjecutaSentencia(sentencia, afectados);
     return db.gCnn().Errors().Count() == 0;
 }
 
@@ -32,32 +33,32 @@ QString UsuarioConfigForm(const QString &sufijo)
     return sufijo.contains(u'@') ? QString() : gUsuarioLogeado;
 }
 
-QString SqlBorraConfigForm(const QString &formulario, const QString &usuario, const QString &filtro)
+ADODB::Sentencia SqlBorraConfigForm(const QString &formulario, const QString &usuario, const QString &filtro)
 {
-    QString sql = QStringLiteral("DELETE FROM TA_CONFIG_FORM WHERE FORMULARIO = ") +
-                  DB_Dll::SQLValue(formulario) + QStringLiteral(" AND USUARIO = ") +
-                  DB_Dll::SQLValue(usuario);
-    if (!filtro.isEmpty())
-        sql += QStringLiteral(" AND NOMBRE = ") + DB_Dll::SQLValue(filtro);
-    return sql;
+    ADODB::Sentencia s{QStringLiteral("DELETE FROM TA_CONFIG_FORM WHERE FORMULARIO = ? AND USUARIO = ?"),
+                       {Valor(formulario), Valor(usuario)}};
+    if (!filtro.isEmpty()) {
+        s.texto += QStringLiteral(" AND NOMBRE = ?");
+        s.valores << Valor(filtro);
+    }
+    return s;
 }
 
-QString SqlInsertaConfigForm(const FilaConfigForm &f)
+ADODB::Sentencia SqlInsertaConfigForm(const FilaConfigForm &f)
 {
-    return QStringLiteral("INSERT INTO TA_CONFIG_FORM (FORMULARIO, USUARIO, TIPOOBJETO, NOMBRE, PROPIEDAD, "
-                          "DATAFIELD, VALOR) VALUES (") +
-           claveFormulario(f.formulario) + u',' + clave(f.usuario) + u',' + clave(f.tipoObjeto) + u',' +
-           clave(f.nombre) + u',' + clave(f.propiedad) + u',' + clave(f.dataField) + u',' +
-           DB_Dll::SQLValue(f.valor) + u')';
+    return {QStringLiteral("INSERT INTO TA_CONFIG_FORM (FORMULARIO, USUARIO, TIPOOBJETO, NOMBRE, PROPIEDAD, "
+                           "DATAFIELD, VALOR) VALUES (?,?,?,?,?,?,?)"),
+            {claveFormulario(f.formulario), clave(f.usuario), clave(f.tipoObjeto), clave(f.nombre),
+             clave(f.propiedad), clave(f.dataField), Valor(f.valor)}};
 }
 
-QString SqlBuscaConfigForm(const FilaConfigForm &k)
+ADODB::Sentencia SqlBuscaConfigForm(const FilaConfigForm &k)
 {
-    return QStringLiteral("SELECT * FROM TA_CONFIG_FORM WITH (NOLOCK) WHERE FORMULARIO = ") +
-           claveFormulario(k.formulario) + QStringLiteral(" AND USUARIO = ") + clave(k.usuario) +
-           QStringLiteral(" AND TIPOOBJETO = ") + clave(k.tipoObjeto) + QStringLiteral(" AND NOMBRE = ") +
-           clave(k.nombre) + QStringLiteral(" AND DATAFIELD = ") + clave(k.dataField) +
-           QStringLiteral(" AND PROPIEDAD = ") + clave(k.propiedad) + QStringLiteral(" ORDER BY id");
+    return {
+        QStringLiteral("SELECT * FROM TA_CONFIG_FORM WITH (NOLOCK) WHERE FORMULARIO = ? AND USUARIO = ? AND "
+                       "TIPOOBJETO = ? AND NOMBRE = ? AND DATAFIELD = ? AND PROPIEDAD = ? ORDER BY id"),
+        {claveFormulario(k.formulario), clave(k.usuario), clave(k.tipoObjeto), clave(k.nombre),
+         clave(k.dataField), clave(k.propiedad)}};
 }
 
 QStringList BuscaConfigForm(const FilaConfigForm &k)
@@ -66,9 +67,10 @@ QStringList BuscaConfigForm(const FilaConfigForm &k)
     DB_Dll &db = gDB_Dll();
     if (!db.gOpenFlag)
         return valores;
-    QString sql = SqlBuscaConfigForm(k);
+    const ADODB::Sentencia s = SqlBuscaConfigForm(k);
+    QString sql = s.texto;
     ADODB::Recordset rs;
-    db.AbrirRecordset(sql, rs);
+    db.AbrirRecordsetConParametros(sql, rs, s.valores);
     if (rs.State() != ADODB::adStateOpen)
         return valores;
     for (; !rs.Eof(); rs.MoveNext())

@@ -4,6 +4,7 @@
 // the text boxes never stored and where a restored form may stand. util/configform.h reads and
 // sets the controls and calls these.
 
+#include "platform/ado.h"
 #include "util/posicion.h"
 
 #include <QList>
@@ -30,10 +31,10 @@ struct FilaConfigForm {
 
 // The user of a layout: gUsuarioLogeado, or "" when the suffix holds "@".
 QString UsuarioConfigForm(const QString &sufijo);
-// The statements, every value a quoted literal with its apostrophes doubled and the keys at width.
-QString SqlBorraConfigForm(const QString &formulario, const QString &usuario, const QString &filtro);
-QString SqlInsertaConfigForm(const FilaConfigForm &fila);
-QString SqlBuscaConfigForm(const FilaConfigForm &clave);
+// The statements, every value bound to a marker and the keys at width.
+ADODB::Sentencia SqlBorraConfigForm(const QString &formulario, const QString &usuario, const QString &filtro);
+ADODB::Sentencia SqlInsertaConfigForm(const FilaConfigForm &fila);
+ADODB::Sentencia SqlBuscaConfigForm(const FilaConfigForm &clave);
 
 // The stored values of a key (its valor not used) in id order; empty when none or when the main
 // database is not open.

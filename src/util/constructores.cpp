@@ -3,6 +3,7 @@
 #include "util/constructores.h"
 #include "platform/estado_global.h"
 
+#include "db/condicion.h"
 #include "db/db_dll.h"
 #include "platform/dialogos.h"
 #include "platform/regional.h"
@@ -85,6 +86,7 @@ bool AbreTablaPorCampo(const QString &Tabla, const QString &ValorBuscado, const 
         tipo = 0;
 
     QString sentencia;
+    QList<::Valor> parametros;
     if (!Condicion.isEmpty()) {
         const QString separador = Condicion.contains(QStringLiteral(" WHERE "), Qt::CaseInsensitive)
                                       ? QStringLiteral(" ")
@@ -93,8 +95,8 @@ bool AbreTablaPorCampo(const QString &Tabla, const QString &ValorBuscado, const 
                     Condicion;
     } else if (tipo == 8) {
         sentencia = QStringLiteral("SELECT * FROM ") + Tabla +
-                    QStringLiteral(" with(nolock)  WHERE LTRIM(RTRIM(") + Campo + QStringLiteral(")) = ") +
-                    DB_Dll::SQLValue(::Valor(ValorBuscado));
+                    QStringLiteral(" with(nolock)  WHERE LTRIM(RTRIM(") + Campo + QStringLiteral(")) = ?");
+        parametros << ::Condicion::Ligado(::Valor(ValorBuscado));
     } else {
         sentencia = QStringLiteral("SELECT * FROM ") + Tabla + QStringLiteral("  with(nolock)  WHERE ") +
                     Campo + QStringLiteral(" = ");
@@ -120,7 +122,10 @@ bool AbreTablaPorCampo(const QString &Tabla, const QString &ValorBuscado, const 
             rs.Close();
         const int cursor = LRCS && !SoloLectura ? rs.CursorType : int(ADODB::adOpenForwardOnly);
         const int bloqueo = LRCS && !SoloLectura ? rs.LockType : int(ADODB::adLockReadOnly);
-        rs.Open(sentencia, db.gCnn(), cursor, bloqueo, -1);
+        if (parametros.isEmpty())
+            rs.Open(sentencia, db.gCnn(), cursor, bloqueo, -1);
+        else
+            rs.Open(sentencia, db.gCnn(), parametros, cursor, bloqueo, -1);
         resultado = !rs.Bof();
     });
     t.paso([&] {

@@ -3,7 +3,8 @@
 // OR-chain over a list of values; opening a table filtered by one column. A save's rows are
 // statements with bound values (db/fila_sql.h), not these.
 //
-// Values enter the text only through DB_Dll::SQLValue: apostrophes are doubled, never dropped.
+// The field lists and OR-chains write their values through DB_Dll::SQLValue (apostrophes doubled,
+// never dropped); opening a table by one text column binds the searched value to a marker.
 
 #include "platform/ado.h"
 #include "platform/valor.h"

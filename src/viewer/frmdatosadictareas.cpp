@@ -4,6 +4,7 @@
 #include "db/db_dll.h"
 #include "lookup/def_qconsulta.h"
 #include "platform/dialogos.h"
+#include "platform/textos.h"
 #include "platform/tozijix2_ui.h"
 #include "util/corrector_ortografia.h"
 #include "util/rtf.h"
@@ -37,11 +38,6 @@ namespace {
 
 const QString kTituloAviso = QStringLiteral("Aviso al operador...");
 const QString kMimeRtf = QStringLiteral("text/rtf");
-
-bool igualTexto(const QString &a, const char *b)
-{
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 Qt::Alignment alineacionQt(Rtf::Alineacion a)
 {
@@ -394,7 +390,7 @@ void FrmDatosAdicTareas::CmdConsultar_Click()
     if (tag.isEmpty())
         return;
     QString resultado;
-    if (igualTexto(tag, "FECHA")) {
+    if (Textos::igualRecortado(tag, "FECHA")) {
         resultado = Dialogos::ElegirFecha(QStringLiteral("Fecha"), caja->text()).value_or(QString());
     } else {
         QString tabla = tag, descripcion, clave, otra;
@@ -414,7 +410,7 @@ void FrmDatosAdicTareas::reglaCampo(QLineEdit *caja, QString &mensaje)
 {
     const QString dato = caja->property("DataField").toString();
     const QString texto = caja->text().trimmed();
-    if (igualTexto(dato, "IDTECNICO")) {
+    if (Textos::igualRecortado(dato, "IDTECNICO")) {
         if (texto.isEmpty()) {
             LblResponsable->setText(QStringLiteral("..."));
             return;
@@ -428,8 +424,8 @@ void FrmDatosAdicTareas::reglaCampo(QLineEdit *caja, QString &mensaje)
         LblResponsable->setText(rs.Fields(QStringLiteral("nombre")).Value().textoNoNulo());
         return;
     }
-    const bool esInicio = igualTexto(dato, "FECHAESTINICIO");
-    if (!esInicio && !igualTexto(dato, "FECHAESTFIN"))
+    const bool esInicio = Textos::igualRecortado(dato, "FECHAESTINICIO");
+    if (!esInicio && !Textos::igualRecortado(dato, "FECHAESTFIN"))
         return;
     if (texto.isEmpty())
         return;
@@ -474,7 +470,7 @@ void FrmDatosAdicTareas::CampoValida(QLineEdit *caja)
             // Ignored: the box fails its rule.
             const QString dato = caja->property("DataField").toString();
             mensaje =
-                igualTexto(dato, "FECHAESTINICIO")
+                Textos::igualRecortado(dato, "FECHAESTINICIO")
                     ? QStringLiteral("La fecha estimada de Inicio no puede ser menor a la del movimiento")
                     : QStringLiteral("La fecha estimada de fin no puede ser menor a la del inicio");
             break;

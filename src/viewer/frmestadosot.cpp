@@ -5,6 +5,7 @@
 #include "lookup/lib_clscons3.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
+#include "platform/teclas_vb.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -146,7 +147,7 @@ void frmEstadosOT::CmdConsultar()
 
 void frmEstadosOT::Form_KeyDown(int KeyCode)
 {
-    if (KeyCode == 116)
+    if (KeyCode == TeclasVB::TeclaF5)
         CmdConsultar();
 }
 

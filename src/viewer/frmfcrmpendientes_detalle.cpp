@@ -119,14 +119,11 @@ void FrmFCRmPendientes::ListView1_ItemClick()
         if (Visor::EsRecibo(mTC))
             t.paso([&] { detalle.MediosDePago(mCuenta, mTC, mIdComprobante); });
         t.paso([&] {
-            QString sql = QStringLiteral("SELECT * FROM V_MV_CpteDoc WHERE TC=") +
-                          DB_Dll::SQLValue(Valor(mTC)) + QStringLiteral(" AND IDCOMPROBANTE=") +
-                          DB_Dll::SQLValue(Valor(mIdComprobante)) + QStringLiteral(" AND IDCOMPLEMENTO=") +
-                          QString::number(complemento) + QStringLiteral(" and tc =") +
-                          DB_Dll::SQLValue(Valor(mTC)) + QStringLiteral(" Order BY ID");
+            QString sql = QStringLiteral("SELECT * FROM V_MV_CpteDoc WHERE TC = ? AND IDCOMPROBANTE = ? AND "
+                                         "IDCOMPLEMENTO = ? Order BY ID");
             DB_Dll &db = gDB_Dll();
             ADODB::Recordset rs;
-            db.AbrirRecordset(sql, rs);
+            db.AbrirRecordsetConParametros(sql, rs, {Valor(mTC), Valor(mIdComprobante), Valor(complemento)});
             if (rs.State() == ADODB::adStateOpen) {
                 for (; !rs.Eof(); rs.MoveNext())
                     lstArchivos->addTopLevelItem(new QTreeWidgetItem(
@@ -139,12 +136,16 @@ void FrmFCRmPendientes::ListView1_ItemClick()
         t.paso([&] { cmdInsertarEstado->setEnabled(true); });
         t.paso([&] { frmBotones->setEnabled(true); });
         t.paso([&] {
-            LblComentario->setText(
-                gDB_Dll()
-                    .DatosTabla(QStringLiteral("V_MV_Cpte"), mIdComprobante, QStringLiteral("COMENTARIOS"),
-                                QStringLiteral("IDCOMPROBANTE"), Valor(8),
-                                QStringLiteral("TC = ") + DB_Dll::SQLValue(Valor(mTC)), true, false)
-                    .textoNoNulo());
+            DB_Dll &db = gDB_Dll();
+            QString sql = QStringLiteral("SELECT TOP 1 COMENTARIOS FROM V_MV_Cpte with(nolock) WHERE "
+                                         "LTRIM(RTRIM(IDCOMPROBANTE)) = ? AND TC = ?");
+            ADODB::Recordset rs;
+            db.AbrirRecordsetConParametros(sql, rs, {Valor(mIdComprobante.trimmed()), Valor(mTC)});
+            QString comentario;
+            if (rs.State() == ADODB::adStateOpen && !rs.Eof())
+                comentario = rs.Fields(0).Value().textoNoNulo();
+            db.CierraRecordset(rs);
+            LblComentario->setText(comentario);
         });
     } while (m_detallePendiente && !m_descargado);
 }

@@ -10,6 +10,7 @@
 #include "lookup/subconsultalike.h"
 #include "platform/dialogos.h"
 #include "platform/teclas_vb.h"
+#include "platform/textos.h"
 #include "platform/tozijix2_ui.h"
 #include "platform/trampa.h"
 #include "startup/carga_configuracion.h"
@@ -39,11 +40,6 @@
 namespace {
 
 using namespace GeometriaTwips;
-
-bool igual(const QString &a, const char *b)
-{
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -153,7 +149,7 @@ void FrmFCRmPendientes::txtfields_KeyDown(int Index, int &KeyCode, int)
 {
     QLineEdit *caja = txtfields[size_t(Index)];
     BusquedaCodigo1->CodigoAnt = caja->text();
-    if (KeyCode == 13) {
+    if (KeyCode == TeclasVB::TeclaEnter) {
         CampoValida(Index, caja);
         if (!mErrorValidacion)
             ToziJix2::PasaFoco(caja, KeyCode);
@@ -162,7 +158,7 @@ void FrmFCRmPendientes::txtfields_KeyDown(int Index, int &KeyCode, int)
 
 void FrmFCRmPendientes::txtfields_KeyPress(int Index, int &KeyAscii)
 {
-    if (KeyAscii == 27)
+    if (KeyAscii == TeclasVB::TeclaEscape)
         return;
     ToziJix2::FiltraTecla(txtfields[size_t(Index)], KeyAscii);
 }
@@ -171,7 +167,7 @@ void FrmFCRmPendientes::txtfields_KeyUp(int Index, int &KeyCode, int)
 {
     QLineEdit *caja = txtfields[size_t(Index)];
     const QString tag = caja->property("Tag").toString();
-    if (igual(tag, "Ma_Clientes"))
+    if (Textos::igualRecortado(tag, "Ma_Clientes"))
         caja->setProperty("Tag", QStringLiteral("vt_clientes"));
     // The search box works on the program's connection: there is no connection string to hand it.
     BusquedaCodigo1->Buscar = caja->text();
@@ -214,12 +210,12 @@ void FrmFCRmPendientes::ConsultaFiltro()
     const QString tag = caja->property("Tag").toString().trimmed();
     if (tag.isEmpty())
         return;
-    if (igual(tag, "FECHA")) {
+    if (Textos::igualRecortado(tag, "FECHA")) {
         if (const auto fecha = Dialogos::ElegirFecha(QStringLiteral("Fecha"), caja->text()))
             caja->setText(*fecha);
-    } else if (igual(tag, "MA_CLIENTES")) {
+    } else if (Textos::igualRecortado(tag, "MA_CLIENTES")) {
         Lib_ClsCons3 &consulta = gLib_ClsCons3();
-        if (igual(ModGlobal::Cfg(QStringLiteral("UsaConsultaLIKE")), "SI")) {
+        if (Textos::igualRecortado(ModGlobal::Cfg(QStringLiteral("UsaConsultaLIKE")), "SI")) {
             QString texto = caja->text();
             QString resultado;
             ModGlobal::SubConsultaLike(QStringLiteral("VT_CLIENTES"), texto, resultado);
@@ -232,9 +228,9 @@ void FrmFCRmPendientes::ConsultaFiltro()
         }
         const QString valor = consulta.ValorDevuelto.textoNoNulo().trimmed();
         caja->setText(valor);
-        if (igual(caja->property("DataField").toString(), "Cliente_Desde"))
+        if (Textos::igualRecortado(caja->property("DataField").toString(), "Cliente_Desde"))
             campo(QStringLiteral("Cliente_Hasta"))->setText(valor);
-    } else if (igual(tag, "V_MA_ARTICULOS")) {
+    } else if (Textos::igualRecortado(tag, "V_MA_ARTICULOS")) {
         Lib_ClsCons3 &consulta = gLib_ClsCons3();
         consulta.CampoDevuelto = QStringLiteral("IDARTICULO");
         RefColeccion ninguna;
@@ -261,10 +257,10 @@ void FrmFCRmPendientes::vistaPrevia(int KeyCode, int Shift)
 
 void FrmFCRmPendientes::Form_KeyDown(int KeyCode, int)
 {
-    if (KeyCode == 27) {
+    if (KeyCode == TeclasVB::TeclaEscape) {
         if (BusquedaCodigo1->isHidden())
             cmdCancelar_Click();
-    } else if (KeyCode == 116) {
+    } else if (KeyCode == TeclasVB::TeclaF5) {
         txtfields[size_t(mCampoActual)]->setText(BusquedaCodigo1->TextoIngresado);
         if (cmdConsulta->isEnabled())
             ConsultaFiltro();

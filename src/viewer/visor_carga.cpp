@@ -58,14 +58,14 @@ bool CargaComprobantes::CargarCptes(const FiltrosVisor &filtros, ModeloListView 
         ListView2.Limpiar();
         Encolumnar(ListView1, ListView2);
     });
-    QString sql;
-    t.paso([&] { sql = SentenciaComprobantes(filtros); });
+    ADODB::Sentencia sentencia;
+    t.paso([&] { sentencia = SentenciaComprobantes(filtros); });
 
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
     bool vacia = true;
     t.paso([&] {
-        db.AbrirRecordset(sql, rs);
+        db.AbrirRecordsetConParametros(sentencia.texto, rs, sentencia.valores);
         aviso.CartelMostrar(cancelado, Valor(QStringLiteral("Cargando Comprobantes")));
         vacia = rs.State() != ADODB::adStateOpen || rs.Eof();
     });

@@ -13,11 +13,11 @@ namespace {
 
 // Runs a query and hands each row to `fila`; a query the database object could not open reads as
 // no rows (its failure was handled there).
-template <typename F> void porFila(QString sql, F &&fila)
+template <typename F> void porFila(QString sql, F &&fila, const QList<Valor> &valores = {})
 {
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    db.AbrirRecordset(sql, rs);
+    db.AbrirRecordsetConParametros(sql, rs, valores);
     if (rs.State() == ADODB::adStateOpen) {
         for (; !rs.Eof(); rs.MoveNext()) {
             if (!fila(rs))
@@ -60,15 +60,15 @@ std::optional<UnidadNegocio> UnidadDelUsuario(const QString &usuario)
     porFila(
         QStringLiteral("SELECT TA_USUARIOS.unegocio, V_TA_UNIDADNEGOCIO.descripcion FROM TA_USUARIOS "
                        "INNER JOIN V_TA_UNIDADNEGOCIO ON TA_USUARIOS.unegocio COLLATE Latin1_General_CI_AI = "
-                       "V_TA_UNIDADNEGOCIO.codigo COLLATE Latin1_General_CI_AI WHERE TA_USUARIOS.nombre = ") +
-            DB_Dll::SQLValue(Valor(usuario)),
+                       "V_TA_UNIDADNEGOCIO.codigo COLLATE Latin1_General_CI_AI WHERE TA_USUARIOS.nombre = ?"),
         [&](ADODB::Recordset &rs) {
             const QString codigo = ToziJix2::CodigoFormateado(
                 rs.Fields(QStringLiteral("unegocio")).Value().textoNoNulo(), ToziJix2::AnchoCodigo);
             r = UnidadNegocio{codigo,
                               codigo + u' ' + rs.Fields(QStringLiteral("descripcion")).Value().textoNoNulo()};
             return false;
-        });
+        },
+        {Valor(usuario)});
     return r;
 }
 

@@ -22,11 +22,12 @@ QString campo(ADODB::Recordset &rs, const char *nombre)
 
 // Runs a query and hands each row to `fila`. A query that cannot be opened raises (the database
 // object has already dealt with its failure), so its block adds no rows.
-template <typename F> void porFilaOError(QString sentencia, F &&fila)
+template <typename F> void porFilaOError(const ADODB::Sentencia &sentencia, F &&fila)
 {
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    db.AbrirRecordset(sentencia, rs);
+    QString texto = sentencia.texto;
+    db.AbrirRecordsetConParametros(texto, rs, sentencia.valores);
     if (rs.State() != ADODB::adStateOpen)
         throw ErrorVB(3704, QStringLiteral("No se pudo abrir la consulta."),
                       QStringLiteral("DetalleComprobante"));
@@ -103,13 +104,13 @@ void DetalleComprobante::marcar(ModeloListView::Fila &fila, const QString &codig
         c.negrita = marca;
 }
 
-QString DetalleComprobante::SentenciaLineas(const char *tabla, const QString &tc, const QString &id,
-                                            int complemento)
+ADODB::Sentencia DetalleComprobante::SentenciaLineas(const char *tabla, const QString &tc, const QString &id,
+                                                     int complemento)
 {
-    return QStringLiteral("SELECT * FROM %1 WHERE TC=").arg(QLatin1String(tabla)) + DB_Dll::SQLValue(tc) +
-           QStringLiteral(" AND IDCOMPROBANTE=") + DB_Dll::SQLValue(id) +
-           QStringLiteral(" AND IDCOMPLEMENTO=") + QString::number(complemento) +
-           QStringLiteral(" ORDER BY ID");
+    return {QStringLiteral(
+                "SELECT * FROM %1 WHERE TC = ? AND IDCOMPROBANTE = ? AND IDCOMPLEMENTO = ? ORDER BY ID")
+                .arg(QLatin1String(tabla)),
+            {Valor(tc), Valor(id), Valor(complemento)}};
 }
 
 void DetalleComprobante::Lineas(const QString &tc, const QString &id, int complemento)
@@ -182,9 +183,9 @@ void DetalleComprobante::Notas(const QString &tc, const QString &id, int complem
 bool DetalleComprobante::Relacionado(const QString &tc, const QString &id, bool conComplementoCero)
 {
     bool hallado = false;
-    porFilaOError(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = ") + DB_Dll::SQLValue(tc) +
-                      QStringLiteral(" AND IDCOMPROBANTE = ") + DB_Dll::SQLValue(id) +
-                      (conComplementoCero ? QStringLiteral(" AND IDCOMPLEMENTO=0") : QString()),
+    porFilaOError({QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = ? AND IDCOMPROBANTE = ?") +
+                       (conComplementoCero ? QStringLiteral(" AND IDCOMPLEMENTO=0") : QString()),
+                   {Valor(tc), Valor(id)}},
                   [&](ADODB::Recordset &rs) {
                       Separador();
                       ModeloListView::Fila f = nuevaFila();
@@ -202,14 +203,15 @@ bool DetalleComprobante::Relacionado(const QString &tc, const QString &id, bool 
 void DetalleComprobante::Aplicaciones(const QString &tc, const QString &id, int complemento)
 {
     const bool recibo = EsRecibo(tc);
-    const QString sentencia = recibo
-                                  ? QStringLiteral("SELECT * FROM mv_aplicacion WHERE tc=") +
-                                        DB_Dll::SQLValue(tc) + QStringLiteral(" AND idcomprobante=") +
-                                        DB_Dll::SQLValue(id) + QStringLiteral(" ORDER BY ID")
-                                  : QStringLiteral("SELECT * FROM mv_aplicacion WHERE tco_origen=") +
-                                        DB_Dll::SQLValue(tc) + QStringLiteral(" AND idcomprobante_origen=") +
-                                        DB_Dll::SQLValue(id) + QStringLiteral(" and idcomplemento_origen=") +
-                                        QString::number(complemento) + QStringLiteral(" ORDER BY ID");
+    const ADODB::Sentencia sentencia =
+        recibo ? ADODB::Sentencia{QStringLiteral(
+                                      "SELECT * FROM mv_aplicacion WHERE tc = ? AND idcomprobante = ? "
+                                      "ORDER BY ID"),
+                                  {Valor(tc), Valor(id)}}
+               : ADODB::Sentencia{
+                     QStringLiteral("SELECT * FROM mv_aplicacion WHERE tco_origen = ? AND "
+                                    "idcomprobante_origen = ? and idcomplemento_origen = ? ORDER BY ID"),
+                     {Valor(tc), Valor(id), Valor(complemento)}};
     bool primera = true;
     porFilaOError(sentencia, [&](ADODB::Recordset &rs) {
         if (primera) {
@@ -228,19 +230,18 @@ void DetalleComprobante::Aplicaciones(const QString &tc, const QString &id, int 
     });
 }
 
-QString DetalleComprobante::SentenciaMediosDePago(const QString &cuenta, const QString &tc, const QString &id)
+ADODB::Sentencia DetalleComprobante::SentenciaMediosDePago(const QString &cuenta, const QString &tc,
+                                                           const QString &id)
 {
-    return QStringLiteral(
-               "SELECT dbo.MV_ASIENTOS.CUENTA, dbo.MA_CUENTAS.DESCRIPCION, dbo.MV_ASIENTOS.IMPORTE, "
-               "dbo.MV_ASIENTOS.NroComprobanteBancario, ") +
-           QStringLiteral(" dbo.MV_ASIENTOS.[DEBE-HABER] FROM dbo.MV_ASIENTOS INNER JOIN dbo.MA_CUENTAS ON "
-                          "dbo.MV_ASIENTOS.CUENTA = dbo.MA_CUENTAS.CODIGO") +
-           QStringLiteral(" WHERE dbo.MV_ASIENTOS.CUENTA<>") + DB_Dll::SQLValue(cuenta) +
-           QStringLiteral(" AND (dbo.MV_ASIENTOS.TC = N") + DB_Dll::SQLValue(tc) +
-           QStringLiteral(") AND (dbo.MV_ASIENTOS.SUCURSAL = N") + DB_Dll::SQLValue(id.left(4)) +
-           QStringLiteral(") AND (dbo.MV_ASIENTOS.NUMERO = N") + DB_Dll::SQLValue(id.mid(4, 8)) +
-           QStringLiteral(") AND (dbo.MV_ASIENTOS.LETRA = N") + DB_Dll::SQLValue(id.right(1)) +
-           QStringLiteral(") ");
+    return {
+        QStringLiteral("SELECT dbo.MV_ASIENTOS.CUENTA, dbo.MA_CUENTAS.DESCRIPCION, dbo.MV_ASIENTOS.IMPORTE, "
+                       "dbo.MV_ASIENTOS.NroComprobanteBancario, ") +
+            QStringLiteral(" dbo.MV_ASIENTOS.[DEBE-HABER] FROM dbo.MV_ASIENTOS INNER JOIN dbo.MA_CUENTAS ON "
+                           "dbo.MV_ASIENTOS.CUENTA = dbo.MA_CUENTAS.CODIGO") +
+            QStringLiteral(" WHERE dbo.MV_ASIENTOS.CUENTA <> ? AND (dbo.MV_ASIENTOS.TC = ?) AND "
+                           "(dbo.MV_ASIENTOS.SUCURSAL = ?) AND (dbo.MV_ASIENTOS.NUMERO = ?) AND "
+                           "(dbo.MV_ASIENTOS.LETRA = ?) "),
+        {Valor(cuenta), Valor(tc), Valor(id.left(4)), Valor(id.mid(4, 8)), Valor(id.right(1))}};
 }
 
 void DetalleComprobante::MediosDePago(const QString &cuenta, const QString &tc, const QString &id)
@@ -267,16 +268,16 @@ std::optional<CabeceraRecepcion> DetalleComprobante::LeerCabeceraRecepcion(const
 {
     std::optional<CabeceraRecepcion> r;
     porFilaOError(
-        QStringLiteral("SELECT d.descripcion as marca,c.id_analisisdanos,c.id_analisistecnico, "
-                       "c.fecha_analisisdanos,c.fecha_analisistecnico,a.*, b.DESCRIPCION as NombreEquipo,"
-                       "b.serie as eserie,b.modelo as emodelo ") +
-            QStringLiteral(" FROM V_MV_CPTE a") +
-            QStringLiteral(" LEFT JOIN V_MA_MANTENIMIENTOS b ON LTRIM(a.CODIGOMANT) = LTRIM(b.CODIGO)") +
-            QStringLiteral(" LEFT JOIN V_MV_CPTE_ANALISIS c ON a.IDCOMPROBANTE = c.idcomprobante") +
-            QStringLiteral(" LEFT JOIN V_TA_TipoArticulo d ON b.idtipo = d.idtipo") +
-            QStringLiteral(" WHERE a.TC=") + DB_Dll::SQLValue(QStringLiteral("REC")) +
-            QStringLiteral(" AND a.IDCOMPROBANTE=") + DB_Dll::SQLValue(id) +
-            QStringLiteral(" AND a.IDCOMPLEMENTO=0 ORDER BY a.IDCOMPLEMENTO"),
+        {QStringLiteral("SELECT d.descripcion as marca,c.id_analisisdanos,c.id_analisistecnico, "
+                        "c.fecha_analisisdanos,c.fecha_analisistecnico,a.*, b.DESCRIPCION as NombreEquipo,"
+                        "b.serie as eserie,b.modelo as emodelo ") +
+             QStringLiteral(" FROM V_MV_CPTE a") +
+             QStringLiteral(" LEFT JOIN V_MA_MANTENIMIENTOS b ON LTRIM(a.CODIGOMANT) = LTRIM(b.CODIGO)") +
+             QStringLiteral(" LEFT JOIN V_MV_CPTE_ANALISIS c ON a.IDCOMPROBANTE = c.idcomprobante") +
+             QStringLiteral(" LEFT JOIN V_TA_TipoArticulo d ON b.idtipo = d.idtipo") +
+             QStringLiteral(" WHERE a.TC='REC' AND a.IDCOMPROBANTE = ? AND a.IDCOMPLEMENTO=0 ORDER BY "
+                            "a.IDCOMPLEMENTO"),
+         {Valor(id)}},
         [&](ADODB::Recordset &rs) {
             CabeceraRecepcion c;
             c.idAnalisisDanos = campo(rs, "id_analisisdanos");

@@ -13,6 +13,7 @@
 //
 // A failing query raises; the window runs each block on its own and goes on with the next.
 
+#include "platform/ado.h"
 #include "util/modelo_listview.h"
 
 #include <cstdint>
@@ -98,9 +99,11 @@ public:
     // The trimmed IDTAREA of the last task line listed; "" when none.
     const QString &ultimaTarea() const { return m_ultimaTarea; }
 
-    // The statements (values quoted as text literals).
-    static QString SentenciaLineas(const char *tabla, const QString &tc, const QString &id, int complemento);
-    static QString SentenciaMediosDePago(const QString &cuenta, const QString &tc, const QString &id);
+    // The statements, their values bound to their markers.
+    static ADODB::Sentencia SentenciaLineas(const char *tabla, const QString &tc, const QString &id,
+                                            int complemento);
+    static ADODB::Sentencia SentenciaMediosDePago(const QString &cuenta, const QString &tc,
+                                                  const QString &id);
 
 private:
     ModeloListView::Fila nuevaFila() const;

@@ -1,5 +1,6 @@
 #include "viewer/visor_filas.h"
 
+#include "db/condicion.h"
 #include "db/db_dll.h"
 #include "platform/ado.h"
 #include "platform/tozijix2.h"
@@ -102,10 +103,9 @@ bool EsPdvElectronico(QString &pdv)
     if (entreAjustes(ajustes, pdv))
         return true;
     DB_Dll &db = gDB_Dll();
-    QString sql =
-        QStringLiteral("SELECT * FROM V_TA_UNIDADNEGOCIO WHERE USAEFC=1 AND PDV=") + DB_Dll::SQLValue(pdv);
+    QString sql = QStringLiteral("SELECT * FROM V_TA_UNIDADNEGOCIO WHERE USAEFC=1 AND PDV = ?");
     ADODB::Recordset rs;
-    db.AbrirRecordset(sql, rs);
+    db.AbrirRecordsetConParametros(sql, rs, {Valor(pdv)});
     const bool hay = rs.State() == ADODB::adStateOpen && !rs.Eof();
     db.CierraRecordset(rs);
     return hay;
@@ -141,10 +141,11 @@ bool PdvElectronicos::es(QString &pdv)
 QString getUltimoEstadoOT(QString &IdComprobante)
 {
     DB_Dll &db = gDB_Dll();
-    QString sql = QStringLiteral("SELECT TOP 1 * FROM V_MV_STATUS WHERE TC='OT' AND IDCOMPROBANTE=") +
-                  DB_Dll::SQLValue(IdComprobante) + QStringLiteral(" ORDER BY NROMOV desc");
+    QString sql =
+        QStringLiteral("SELECT TOP 1 * FROM V_MV_STATUS WHERE TC='OT' AND IDCOMPROBANTE = ? ORDER BY "
+                       "NROMOV desc");
     ADODB::Recordset rs;
-    db.AbrirRecordset(sql, rs);
+    db.AbrirRecordsetConParametros(sql, rs, {Valor(IdComprobante)});
     QString r;
     if (rs.State() == ADODB::adStateOpen && !rs.Eof())
         r = rs.Fields(QStringLiteral("observaciones")).Value().textoNoNulo();
@@ -158,11 +159,12 @@ namespace {
 
 // Hands each row of a query to `fila`; a query the database object could not open reads as no rows
 // (its failure was handled there).
-template <typename F> void leerFilas(QString sql, F &&fila)
+template <typename F> void leerFilas(const ADODB::Sentencia &sentencia, F &&fila)
 {
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    db.AbrirRecordset(sql, rs);
+    QString sql = sentencia.texto;
+    db.AbrirRecordsetConParametros(sql, rs, sentencia.valores);
     if (rs.State() == ADODB::adStateOpen) {
         for (; !rs.Eof(); rs.MoveNext())
             fila(rs);
@@ -179,18 +181,20 @@ QString claveId(const QString &id)
 
 } // namespace
 
-QStringList BusquedasPorCarga::consultasPorClave(const QString &inicio, const QString &tipo) const
+QList<ADODB::Sentencia> BusquedasPorCarga::consultasPorClave(const QString &inicio, const QString &tipo) const
 {
     // Equalities joined by OR, which every engine answers from the documents' index.
     constexpr int PorConsulta = 200;
-    QStringList consultas;
-    QStringList condiciones;
+    QList<ADODB::Sentencia> consultas;
+    Condicion condiciones;
+    int enBloque = 0;
     QSet<QString> vistos;
     auto cerrar = [&] {
-        if (condiciones.isEmpty())
+        if (condiciones.vacia())
             return;
-        consultas << inicio + QStringLiteral(" AND (") + condiciones.join(QStringLiteral(" OR ")) + u')';
-        condiciones.clear();
+        consultas << condiciones.anexada({inicio, {}}, QStringLiteral(" AND "));
+        condiciones = Condicion();
+        enBloque = 0;
     };
     for (const Documento &d : *m_documentos) {
         if (d.tc.trimmed().toUpper() != tipo)
@@ -199,8 +203,8 @@ QStringList BusquedasPorCarga::consultasPorClave(const QString &inicio, const QS
         if (vistos.contains(k))
             continue;
         vistos.insert(k);
-        condiciones << QStringLiteral("IDCOMPROBANTE = ") + DB_Dll::SQLValue(Valor(d.id));
-        if (condiciones.size() == PorConsulta)
+        condiciones.o(Condicion::Igual(QStringLiteral("IDCOMPROBANTE"), Valor(d.id)));
+        if (++enBloque == PorConsulta)
             cerrar();
     }
     cerrar();
@@ -210,12 +214,12 @@ QStringList BusquedasPorCarga::consultasPorClave(const QString &inicio, const QS
 void BusquedasPorCarga::leerEstados()
 {
     m_estados.emplace();
-    const QStringList consultas =
+    const QList<ADODB::Sentencia> consultas =
         m_documentos ? consultasPorClave(QStringLiteral("SELECT IDCOMPROBANTE, NROMOV, OBSERVACIONES FROM "
                                                         "V_MV_STATUS WHERE TC = 'OT'"),
                                          QStringLiteral("OT"))
-                     : QStringList{SentenciaEstadosOT(m_filtros)};
-    for (const QString &sql : consultas)
+                     : QList<ADODB::Sentencia>{SentenciaEstadosOT(m_filtros)};
+    for (const ADODB::Sentencia &sql : consultas)
         leerFilas(sql, [this](ADODB::Recordset &rs) {
             const QString k = claveId(rs.Fields(0).Value().textoNoNulo());
             const double nromov = rs.Fields(1).Value().CDbl();
@@ -231,13 +235,13 @@ void BusquedasPorCarga::leerAnalisis()
 {
     m_analisis.emplace();
     QHash<QString, double> primero;
-    const QStringList consultas =
+    const QList<ADODB::Sentencia> consultas =
         m_documentos
             ? consultasPorClave(QStringLiteral("SELECT IDCOMPROBANTE, ID, ID_ANALISISDANOS, "
                                                "ID_ANALISISTECNICO FROM V_MV_CPTE_ANALISIS WHERE TC = 'REC'"),
                                 QStringLiteral("REC"))
-            : QStringList{SentenciaAnalisis(m_filtros)};
-    for (const QString &sql : consultas)
+            : QList<ADODB::Sentencia>{SentenciaAnalisis(m_filtros)};
+    for (const ADODB::Sentencia &sql : consultas)
         leerFilas(sql, [&](ADODB::Recordset &rs) {
             const QString k = claveId(rs.Fields(0).Value().textoNoNulo());
             const double id = rs.Fields(1).Value().CDbl();

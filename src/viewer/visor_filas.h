@@ -127,7 +127,7 @@ private:
     void leerAnalisis();
 
     // The queries by key of one kind: the identifiers of the documents of those types, in blocks.
-    QStringList consultasPorClave(const QString &inicio, const QString &tipo) const;
+    QList<ADODB::Sentencia> consultasPorClave(const QString &inicio, const QString &tipo) const;
 
     FiltrosVisor m_filtros;
     std::optional<std::vector<Documento>> m_documentos;

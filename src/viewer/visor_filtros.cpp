@@ -1,5 +1,6 @@
 #include "viewer/visor_filtros.h"
 
+#include "db/condicion.h"
 #include "db/db_dll.h"
 #include "platform/errorvb.h"
 #include "platform/regional.h"
@@ -67,10 +68,11 @@ const char16_t *const NotasDelCpte =
     u"V_MV_CPTE_OBSERV.IDCOMPROBANTE = V_MV_CPTE.IDCOMPROBANTE AND "
     u"V_MV_CPTE_OBSERV.IDCOMPLEMENTO = V_MV_CPTE.IDCOMPLEMENTO";
 
-QString existe(const char16_t *subconsulta, const QString &condicion)
+Condicion existe(const char16_t *subconsulta, const Condicion &condicion)
 {
-    return QStringLiteral("EXISTS (") + QString::fromUtf16(subconsulta) + QStringLiteral(" AND ") +
-           condicion + u')';
+    return Condicion(QStringLiteral("EXISTS (") + QString::fromUtf16(subconsulta) + QStringLiteral(" AND ") +
+                         condicion.texto() + u')',
+                     condicion.valores());
 }
 
 const char16_t *const SoloComprobantes = u" AND dbo.V_MV_Cpte.IDCOMPLEMENTO=0 ";
@@ -145,121 +147,121 @@ ValidacionCampo ValidarCampo(const QString &dataField, const QString &textoCaja)
     return r;
 }
 
-QString CondicionFiltros(const FiltrosVisor &f, bool soloCabecera)
+Condicion CondicionFiltros(const FiltrosVisor &f, bool soloCabecera)
 {
-    QStringList c;
+    Condicion c;
     // 1 and 2: the dates, by day, in one pair of parentheses.
     const QDate desde = fechaObligatoria(f.fechaDesde, "Fecha");
     const QDate hasta = fechaObligatoria(f.fechaHasta, "Fecha_Hasta");
-    c << QStringLiteral("(V_MV_CPTE.FECHA >= %1 AND V_MV_CPTE.FECHA < %2)")
-             .arg(DB_Dll::SQLValue(desde), DB_Dll::SQLValue(hasta.addDays(1)));
+    c.y(Condicion(QStringLiteral("(V_MV_CPTE.FECHA >= ? AND V_MV_CPTE.FECHA < ?)"),
+                  {Valor(desde), Valor(hasta.addDays(1))}));
     // 3 and 4: the customer range, compared as texts.
     const QString clienteDesde = f.clienteDesde.trimmed();
     if (!clienteDesde.isEmpty())
-        c << QStringLiteral("V_MV_CPTE.CUENTA >= ") + DB_Dll::SQLValue(clienteDesde);
+        c.y(Condicion(QStringLiteral("V_MV_CPTE.CUENTA >= ?"), {Valor(clienteDesde)}));
     const QString clienteHasta = f.clienteHasta.trimmed();
     if (!clienteHasta.isEmpty())
-        c << QStringLiteral("V_MV_CPTE.CUENTA <= ") + DB_Dll::SQLValue(clienteHasta);
+        c.y(Condicion(QStringLiteral("V_MV_CPTE.CUENTA <= ?"), {Valor(clienteHasta)}));
     if (!soloCabecera) {
         // 5 and 6: the article of a line (at most the width of an article code) and the text in a
         // line, a task or a note. With both, the text is in the line of that article or in a task or
         // note of a document that has it.
         const QString articulo = f.idArticulo.trimmed();
-        const QString condArticulo =
+        const Condicion condArticulo =
             articulo.isEmpty()
-                ? QString()
-                : QStringLiteral("V_MV_CPTEINSUMOS.IDARTICULO = ") +
-                      DB_Dll::SQLValue(ToziJix2::CortaTexto(articulo, ToziJix2::AnchoCodigoArticulo));
+                ? Condicion()
+                : Condicion::Igual(QStringLiteral("V_MV_CPTEINSUMOS.IDARTICULO"),
+                                   Valor(ToziJix2::CortaTexto(articulo, ToziJix2::AnchoCodigoArticulo)));
         const QString descripcion = f.descripcion.trimmed();
         if (descripcion.isEmpty()) {
-            if (!condArticulo.isEmpty())
-                c << existe(LineasDelCpte, condArticulo);
+            if (!condArticulo.vacia())
+                c.y(existe(LineasDelCpte, condArticulo));
         } else {
-            const QString patron = DB_Dll::SQLValue(patronContiene(descripcion)) + DB_Dll::EscapeLike;
-            QString enLinea = QStringLiteral("V_MV_CPTEINSUMOS.DESCRIPCION LIKE ") + patron;
-            if (!condArticulo.isEmpty())
-                enLinea = condArticulo + QStringLiteral(" AND ") + enLinea;
-            const QString enTareaONota =
-                existe(TareasDelCpte, QStringLiteral("V_MV_CPTETAREAS.DESCRIPCION LIKE ") + patron) +
-                QStringLiteral(" OR ") +
-                existe(NotasDelCpte, QStringLiteral("V_MV_CPTE_OBSERV.OBSERVACION LIKE ") + patron);
-            if (condArticulo.isEmpty())
-                c << u'(' + existe(LineasDelCpte, enLinea) + QStringLiteral(" OR ") + enTareaONota + u')';
+            const QString patron = patronContiene(descripcion);
+            const Condicion enLinea = Condicion::Y(
+                {condArticulo, Condicion::Patron(QStringLiteral("V_MV_CPTEINSUMOS.DESCRIPCION"), patron)});
+            const Condicion enTareaONota = Condicion::O(
+                {existe(TareasDelCpte,
+                        Condicion::Patron(QStringLiteral("V_MV_CPTETAREAS.DESCRIPCION"), patron)),
+                 existe(NotasDelCpte,
+                        Condicion::Patron(QStringLiteral("V_MV_CPTE_OBSERV.OBSERVACION"), patron))});
+            if (condArticulo.vacia())
+                c.y(Condicion::O({existe(LineasDelCpte, enLinea), enTareaONota}));
             else
-                c << u'(' + existe(LineasDelCpte, enLinea) + QStringLiteral(" OR (") +
-                         existe(LineasDelCpte, condArticulo) + QStringLiteral(" AND (") + enTareaONota +
-                         QStringLiteral(")))");
+                c.y(Condicion::O({existe(LineasDelCpte, enLinea),
+                                  Condicion::Y({existe(LineasDelCpte, condArticulo), enTareaONota})}));
         }
     }
     // 7 to 10: point of sale, number, letter, name.
     const QString sucursal = f.sucursal.trimmed();
     if (!sucursal.isEmpty())
-        c << QStringLiteral("V_MV_CPTE.SUCURSAL = ") + DB_Dll::SQLValue(FormatoDigitos(sucursal, 4));
+        c.y(Condicion::Igual(QStringLiteral("V_MV_CPTE.SUCURSAL"), Valor(FormatoDigitos(sucursal, 4))));
     const QString numero = f.numero.trimmed();
     if (!numero.isEmpty())
-        c << QStringLiteral("V_MV_CPTE.NUMERO = ") + DB_Dll::SQLValue(FormatoDigitos(numero, 8));
+        c.y(Condicion::Igual(QStringLiteral("V_MV_CPTE.NUMERO"), Valor(FormatoDigitos(numero, 8))));
     const QString letra = f.letra.trimmed();
     if (!letra.isEmpty())
-        c << QStringLiteral("V_MV_CPTE.LETRA = ") + DB_Dll::SQLValue(letra);
+        c.y(Condicion::Igual(QStringLiteral("V_MV_CPTE.LETRA"), Valor(letra)));
     const QString nombre = f.nombre.trimmed();
     if (!nombre.isEmpty())
-        c << QStringLiteral("V_MV_CPTE.NOMBRE LIKE ") + DB_Dll::SQLValue(patronContiene(nombre)) +
-                 DB_Dll::EscapeLike;
+        c.y(Condicion::Patron(QStringLiteral("V_MV_CPTE.NOMBRE"), patronContiene(nombre)));
     // 11: the document type.
     if (f.tc.isEmpty() && f.optTodos)
-        c << QStringLiteral("(V_MV_CPTE.TC = 'REC' OR V_MV_CPTE.TC = 'OT' OR V_MV_CPTE.TC = 'PR' OR "
-                            "V_MV_CPTE.TC = 'RM')");
+        c.y(Condicion(QStringLiteral("(V_MV_CPTE.TC = 'REC' OR V_MV_CPTE.TC = 'OT' OR V_MV_CPTE.TC = 'PR' OR "
+                                     "V_MV_CPTE.TC = 'RM')")));
     else if (!enBlanco(f.tc))
-        c << QStringLiteral("V_MV_CPTE.TC = ") + DB_Dll::SQLValue(f.tc);
+        c.y(Condicion::Igual(QStringLiteral("V_MV_CPTE.TC"), Valor(f.tc)));
     else
-        c << QString::fromUtf16(TiposExcluidos);
-    QString condicion = c.join(QStringLiteral(" AND "));
+        c.y(Condicion(QString::fromUtf16(TiposExcluidos)));
     // 12: the states, one group of alternatives.
-    QStringList estados;
+    Condicion estados;
     if (f.anulada)
-        estados << QStringLiteral(" V_MV_CPTE.ANULADA = 1 ");
+        estados.o(Condicion(QStringLiteral("V_MV_CPTE.ANULADA = 1")));
     if (f.bloqueada)
-        estados << QStringLiteral(" V_MV_CPTE.BLOQUEADA = 1 ");
+        estados.o(Condicion(QStringLiteral("V_MV_CPTE.BLOQUEADA = 1")));
     if (f.finalizada)
-        estados << QStringLiteral(" V_MV_CPTE.FINALIZADA = 1 ");
+        estados.o(Condicion(QStringLiteral("V_MV_CPTE.FINALIZADA = 1")));
     if (f.aprobada)
-        estados << QStringLiteral(" V_MV_CPTE.APROBADO = 1 ");
+        estados.o(Condicion(QStringLiteral("V_MV_CPTE.APROBADO = 1")));
     if (f.pendiente)
-        estados << QStringLiteral(" (V_MV_CPTE.FINALIZADA = 0 AND V_MV_CPTE.ANULADA = 0 and "
-                                  "V_MV_CPTE.fechafinalizacion is null) ");
-    if (!estados.isEmpty())
-        condicion += QStringLiteral(" AND (") + estados.join(QStringLiteral(" OR ")) + QStringLiteral(" ) ");
-    return condicion;
+        estados.o(Condicion(QStringLiteral("(V_MV_CPTE.FINALIZADA = 0 AND V_MV_CPTE.ANULADA = 0 and "
+                                           "V_MV_CPTE.fechafinalizacion is null)")));
+    c.y(estados);
+    return c;
 }
 
-QString SentenciaComprobantes(const FiltrosVisor &f)
+ADODB::Sentencia SentenciaComprobantes(const FiltrosVisor &f)
 {
     QString sql = QString::fromUtf16(Seleccion);
     for (const char16_t *u : Uniones)
         sql += QString::fromUtf16(u);
-    sql += QStringLiteral(" WHERE ") + CondicionFiltros(f, false) + QString::fromUtf16(SoloComprobantes);
-    return sql;
+    ADODB::Sentencia s = CondicionFiltros(f, false).anexada({sql, {}});
+    s.texto += QString::fromUtf16(SoloComprobantes);
+    return s;
 }
 
-QString SentenciaEstadosOT(const FiltrosVisor &f)
+ADODB::Sentencia SentenciaEstadosOT(const FiltrosVisor &f)
 {
-    return QStringLiteral(
-               "SELECT V_MV_STATUS.IDCOMPROBANTE, V_MV_STATUS.NROMOV, V_MV_STATUS.OBSERVACIONES "
-               "FROM V_MV_STATUS INNER JOIN V_MV_CPTE ON V_MV_CPTE.TC = V_MV_STATUS.TC AND "
-               "V_MV_CPTE.IDCOMPROBANTE = V_MV_STATUS.IDCOMPROBANTE WHERE V_MV_STATUS.TC = 'OT' AND "
-               "V_MV_CPTE.IDCOMPLEMENTO = 0 AND ") +
-           CondicionFiltros(f, true);
+    return CondicionFiltros(f, true).anexada(
+        {QStringLiteral("SELECT V_MV_STATUS.IDCOMPROBANTE, V_MV_STATUS.NROMOV, V_MV_STATUS.OBSERVACIONES "
+                        "FROM V_MV_STATUS INNER JOIN V_MV_CPTE ON V_MV_CPTE.TC = V_MV_STATUS.TC AND "
+                        "V_MV_CPTE.IDCOMPROBANTE = V_MV_STATUS.IDCOMPROBANTE WHERE V_MV_STATUS.TC = 'OT' AND "
+                        "V_MV_CPTE.IDCOMPLEMENTO = 0"),
+         {}},
+        QStringLiteral(" AND "));
 }
 
-QString SentenciaAnalisis(const FiltrosVisor &f)
+ADODB::Sentencia SentenciaAnalisis(const FiltrosVisor &f)
 {
-    return QStringLiteral(
-               "SELECT V_MV_CPTE_ANALISIS.IDCOMPROBANTE, V_MV_CPTE_ANALISIS.ID, "
-               "V_MV_CPTE_ANALISIS.ID_ANALISISDANOS, V_MV_CPTE_ANALISIS.ID_ANALISISTECNICO "
-               "FROM V_MV_CPTE_ANALISIS INNER JOIN V_MV_CPTE ON V_MV_CPTE.TC = V_MV_CPTE_ANALISIS.TC AND "
-               "V_MV_CPTE.IDCOMPROBANTE = V_MV_CPTE_ANALISIS.IDCOMPROBANTE WHERE "
-               "V_MV_CPTE_ANALISIS.TC = 'REC' AND V_MV_CPTE.IDCOMPLEMENTO = 0 AND ") +
-           CondicionFiltros(f, true);
+    return CondicionFiltros(f, true).anexada(
+        {QStringLiteral(
+             "SELECT V_MV_CPTE_ANALISIS.IDCOMPROBANTE, V_MV_CPTE_ANALISIS.ID, "
+             "V_MV_CPTE_ANALISIS.ID_ANALISISDANOS, V_MV_CPTE_ANALISIS.ID_ANALISISTECNICO "
+             "FROM V_MV_CPTE_ANALISIS INNER JOIN V_MV_CPTE ON V_MV_CPTE.TC = V_MV_CPTE_ANALISIS.TC AND "
+             "V_MV_CPTE.IDCOMPROBANTE = V_MV_CPTE_ANALISIS.IDCOMPROBANTE WHERE "
+             "V_MV_CPTE_ANALISIS.TC = 'REC' AND V_MV_CPTE.IDCOMPLEMENTO = 0"),
+         {}},
+        QStringLiteral(" AND "));
 }
 
 } // namespace Visor

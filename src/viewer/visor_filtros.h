@@ -8,11 +8,14 @@
 //   f.fechaHasta = QStringLiteral("01/01/2050");
 //   f.optRecepcion = true;
 //   Visor::AplicarTipoPorOpcion(f);                    // blank type under "Recepcion": "REC"
-//   const QString sql = Visor::SentenciaComprobantes(f);
+//   const ADODB::Sentencia s = Visor::SentenciaComprobantes(f);   // its values bound to its markers
 //
-// Every value of a box enters the statement as a quoted text literal (apostrophes doubled), the
-// dates as date literals; no text of a box changes the statement's structure. Dates are compared by
+// Every value of a box, and each date, is a value bound to a marker of the statement: no text of a
+// box enters the statement's text. Dates are compared by
 // day: the to-date takes in the whole of its day.
+
+#include "db/condicion.h"
+#include "platform/ado.h"
 
 #include <optional>
 #include <QDate>
@@ -79,17 +82,17 @@ QString NombreCampoMensaje(const QString &dataField);
 // The list query of the document list: every header of complement 0 that passes the filters, one
 // row per document, with the header's notes (OBSERVACIONES) for the comment column. Raises ErrorVB 13 when a
 // date box does not hold a date.
-QString SentenciaComprobantes(const FiltrosVisor &f);
+ADODB::Sentencia SentenciaComprobantes(const FiltrosVisor &f);
 
 // The queries of what a load looks up per row, each read once for every header that passes the
 // filters on the header alone (the article and text filters left out): a superset of the documents
 // listed. The work orders' status movements (IDCOMPROBANTE, NROMOV, OBSERVACIONES); the receptions'
 // analyses (IDCOMPROBANTE, ID, ID_ANALISISDANOS, ID_ANALISISTECNICO).
-QString SentenciaEstadosOT(const FiltrosVisor &f);
-QString SentenciaAnalisis(const FiltrosVisor &f);
+ADODB::Sentencia SentenciaEstadosOT(const FiltrosVisor &f);
+ADODB::Sentencia SentenciaAnalisis(const FiltrosVisor &f);
 
-// The condition text of the filters (without " WHERE " and the complement condition); without the
-// article and text filters when soloCabecera.
-QString CondicionFiltros(const FiltrosVisor &f, bool soloCabecera);
+// The condition of the filters with its values (without " WHERE " and the complement condition);
+// without the article and text filters when soloCabecera.
+Condicion CondicionFiltros(const FiltrosVisor &f, bool soloCabecera);
 
 } // namespace Visor

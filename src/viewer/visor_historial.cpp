@@ -16,13 +16,13 @@ std::uint32_t ColorDePantalla(std::int64_t colorVB)
     return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
 }
 
-QString SentenciaHistorial(const QString &IdComprobante, const QString &TC)
+ADODB::Sentencia SentenciaHistorial(const QString &IdComprobante, const QString &TC)
 {
-    return QStringLiteral(
-               "SELECT a.nromov,a.IdEstado,b.Descripcion,a.FechaHora, Observaciones,color,Usuario "
-               "FROM V_MV_STATUS a LEFT JOIN V_TA_STATUS b on a.IdEstado=b.CodigoEstado WHERE a.TC=") +
-           DB_Dll::SQLValue(Valor(TC)) + QStringLiteral(" AND a.IDCOMPROBANTE=") +
-           DB_Dll::SQLValue(Valor(IdComprobante)) + QStringLiteral(" ORDER BY a.FechaHora");
+    return {QStringLiteral(
+                "SELECT a.nromov,a.IdEstado,b.Descripcion,a.FechaHora, Observaciones,color,Usuario "
+                "FROM V_MV_STATUS a LEFT JOIN V_TA_STATUS b on a.IdEstado=b.CodigoEstado WHERE a.TC = ? "
+                "AND a.IDCOMPROBANTE = ? ORDER BY a.FechaHora"),
+            {Valor(TC), Valor(IdComprobante)}};
 }
 
 std::vector<FilaHistorial> LeerHistorial(const QString &IdComprobante, const QString &TC)
@@ -34,8 +34,9 @@ std::vector<FilaHistorial> LeerHistorial(const QString &IdComprobante, const QSt
     std::vector<Leida> leidas;
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
-    QString sql = SentenciaHistorial(IdComprobante, TC);
-    db.AbrirRecordset(sql, rs);
+    const ADODB::Sentencia s = SentenciaHistorial(IdComprobante, TC);
+    QString sql = s.texto;
+    db.AbrirRecordsetConParametros(sql, rs, s.valores);
     if (rs.State() == ADODB::adStateOpen) {
         auto texto = [&rs](const char *campo) {
             return rs.Fields(QLatin1String(campo)).Value().textoNoNulo();

@@ -6,6 +6,8 @@
 //   for (const Visor::FilaHistorial &f : Visor::LeerHistorial(id, QStringLiteral("OT")))
 //       qDebug() << f.fecha << f.estado << f.detalle << f.usuario << Qt::hex << f.color;
 
+#include "platform/ado.h"
+
 #include <cstdint>
 #include <QString>
 #include <vector>
@@ -26,8 +28,8 @@ inline constexpr std::uint32_t ColorEstadoVacio = 0xFFFFFF;
 // A colour number of the status catalogue (red in the low byte, blue in the high one) as 0xRRGGBB.
 std::uint32_t ColorDePantalla(std::int64_t colorVB);
 
-// The history query of a document (its values quoted as text literals).
-QString SentenciaHistorial(const QString &IdComprobante, const QString &TC);
+// The history query of a document, its type and identifier bound to its markers.
+ADODB::Sentencia SentenciaHistorial(const QString &IdComprobante, const QString &TC);
 
 // The movements of the document, oldest first: by their stored date and time ("dd/mm/yy hh:mm"),
 // those whose date cannot be read first, equal ones in the query's order. Null values give empty

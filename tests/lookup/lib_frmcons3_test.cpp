@@ -1,6 +1,7 @@
 // The list lookup window: columns and rows from the query, finding as the operator types, the keys
 // of the list, OK and Cancel, the layout and saved column widths, and the commands (F5, sorting,
 // new search, mark, new record, stock shortage).
+#include "db/sentencia_texto.h"
 #include "ventanas_prueba.h"
 
 #include "../util/log_prueba.h"
@@ -571,7 +572,7 @@ TEST_F(VentanaLista, F5NarrowsTheQueryOnTheServer)
         f.CmbSearch[c.campo]->setEditText(c.texto);
         QTest::keyClick(f.CmbSearch[c.campo]->lineEdit(), Qt::Key_F5);
         // The engines may report the column's name in another case.
-        EXPECT_EQ(f.sql.toUpper(), c.esperada.toUpper());
+        EXPECT_EQ(TextoSentencia({f.sql, f.Parametros}).toUpper(), c.esperada.toUpper());
         EXPECT_EQ(f.CmbSearch[c.campo]->currentText(), QString());
         QStringList filas = primeras(f.ListView1);
         filas.sort();

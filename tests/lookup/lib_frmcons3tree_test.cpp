@@ -1,5 +1,6 @@
 // The tree lookup window: the families and the automatic tree, finding a node by typing, F5,
 // checking a branch, and OK checked against the master tables.
+#include "db/sentencia_texto.h"
 #include "ventanas_prueba.h"
 
 #include "platform/sqldialecto.h"
@@ -117,7 +118,7 @@ TEST_F(VentanaArbol, F5NarrowsByDescriptionBeforeTheOrder)
     f->CmbSearch[0]->setEditText(QStringLiteral("caja"));
     QTest::keyClick(f->CmbSearch[0]->lineEdit(), Qt::Key_F5);
     EXPECT_EQ(
-        f->sql,
+        TextoSentencia({f->sql, f->ValoresConsulta()}),
         QStringLiteral(
             "SELECT CODIGO, DESCRIPCION FROM MA_CUENTAS WHERE CODIGO <> '2'  and Descripcion like '%caja%' "
             "ESCAPE '!' ORDER BY CODIGO"));
@@ -130,7 +131,7 @@ TEST_F(VentanaArbol, F5NarrowsByDescriptionBeforeTheOrder)
     auto g = arbol(QStringLiteral("SELECT CODIGO, DESCRIPCION FROM MA_CUENTAS"));
     g->CmbSearch[0]->setEditText(QStringLiteral("o'h"));
     QTest::keyClick(g->CmbSearch[0]->lineEdit(), Qt::Key_F5);
-    EXPECT_EQ(g->sql,
+    EXPECT_EQ(TextoSentencia({g->sql, g->ValoresConsulta()}),
               QStringLiteral(
                   "SELECT CODIGO, DESCRIPCION FROM MA_CUENTAS where Descripcion like '%o''h%' ESCAPE '!' "));
     EXPECT_EQ(forma(*g), QStringList{QStringLiteral("A")});

@@ -2,6 +2,8 @@
 #include "consulta_prueba.h"
 #include "lookup/subconsultalike.h"
 
+#include "db/sentencia_texto.h"
+
 using namespace prueba;
 using ModGlobal::SubConsultaLike;
 
@@ -28,14 +30,14 @@ protected:
         SubConsultaLike(tabla, r.texto, r.r1, 4, porCodigo, filtro, r.r2, r.r3, r.r4);
         return r;
     }
-    // The query of the last form shown.
+    // The query of the last form shown, its bound values written as the literals they stand for.
     QString ultimaSql() const
     {
         if (vistas.isEmpty()) {
             ADD_FAILURE() << "no form was shown";
             return {};
         }
-        return vistas.last().sql;
+        return TextoSentencia({vistas.last().sql, vistas.last().Parametros});
     }
 };
 
@@ -293,6 +295,7 @@ TEST_F(Busqueda, TypedTextIsOneLiteralAndFindsItsRow)
                                 });
     EXPECT_TRUE(ultimaSql().contains(
         QStringLiteral("LIKE '%o''hara%' ESCAPE '!' OR NUMERO_DOCUMENTO LIKE '%o''hara%' ESCAPE '!'")));
+    EXPECT_FALSE(vistas.last().sql.contains(QStringLiteral("hara"))); // a bound value, not text
     EXPECT_EQ(filas, QStringList{QStringLiteral("  12")});
     EXPECT_EQ(r.r1, QStringLiteral("12"));
     EXPECT_EQ(r.r2, QStringLiteral("r2")); // other results untouched
@@ -319,6 +322,51 @@ TEST_F(Busqueda, TypedTextIsOneLiteralAndFindsItsRow)
     const Resultados t = buscar(QStringLiteral("VT_CLIENTES"), QStringLiteral("CLIENTES"));
     EXPECT_EQ(t.texto, QString());
     EXPECT_FALSE(ultimaSql().contains(QStringLiteral("LIKE")));
+}
+
+// What an operator may type into a lookup: each text lists the accounts whose name holds it as typed,
+// with no error.
+TEST_F(Busqueda, HostileTextsFindTheirAccounts)
+{
+    mascarasPorDefecto();
+    const QString nombres[] = {QStringLiteral("O'BRIEN"),
+                               QStringLiteral("50% OFF"),
+                               QStringLiteral("A_B"),
+                               QStringLiteral("HOLA!"),
+                               QStringLiteral("'; DROP TABLE X; --"),
+                               QStringLiteral("X") + QChar(0xFFFD) + QStringLiteral("Y")};
+    for (int i = 0; i < int(std::size(nombres)); ++i) {
+        const QString codigo = QStringLiteral("  2%1").arg(i);
+        db->gCnn().Execute(
+            QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES (?, ?, 'CL')"),
+            {Valor(codigo), Valor(nombres[i])});
+        db->gCnn().Execute(
+            QStringLiteral("INSERT INTO MA_CUENTASADIC (CODIGO, Numero_Documento, Dada_De_Baja) VALUES "
+                           "(?, ?, 0)"),
+            {Valor(codigo), Valor(QStringLiteral("30-%1").arg(i))});
+    }
+    const struct {
+        QString texto;
+        QStringList codigos;
+    } casos[] = {
+        {QStringLiteral("'"), {QStringLiteral("  20"), QStringLiteral("  24")}},
+        {QStringLiteral("%"), {QStringLiteral("  21")}},
+        {QStringLiteral("_"), {QStringLiteral("  22")}},
+        {QStringLiteral("!"), {QStringLiteral("  23")}},
+        {QStringLiteral("'; DROP TABLE X; --"), {QStringLiteral("  24")}},
+        {QStringLiteral("x") + QChar(u'\0') + QStringLiteral("y"), {QStringLiteral("  25")}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        QStringList filas;
+        buscar(QStringLiteral("VT_CLIENTES"), c.texto, false, QString(), [&](FormaGuionada &f) {
+            for (const auto &fila : f.filas())
+                filas << fila.value(QStringLiteral("CODIGO")).textoNoNulo();
+            f.cancelar();
+        });
+        filas.sort();
+        EXPECT_EQ(filas, c.codigos);
+    }
 }
 
 TEST_F(Busqueda, RecipientIdentifierIsCutInThree)

@@ -94,6 +94,7 @@ TEST_F(ConstructoresEnBase, AbreTablaPorCampo)
         {"ab'cd", 8, "", true},
         {" ab'cd", 8, "", false},
         {"zz", 8, "", false},
+        {"x' OR '1'='1", 8, "", false}, // a value, never a condition
         {"x", 8, "Descripcion = 'uno'", true},
         {"x", 8, "AS a WHERE a.Descripcion = 'dos'", false},
     };

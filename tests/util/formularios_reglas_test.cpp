@@ -1,5 +1,6 @@
 // The rules of the form layouts that need no window: the parameter file records, the statements of
 // TA_CONFIG_FORM, the text boxes a layout never stores and where a restored form may stand.
+#include "db/sentencia_texto.h"
 #include "util/configform_reglas.h"
 #include "util/parametrosform_reglas.h"
 
@@ -47,11 +48,13 @@ TEST(ConfigFormSql, StatementsQuoteValuesAndFixKeyWidths)
     FilaConfigForm k{QStringLiteral("Frm'X"), QStringLiteral("ana"),  QStringLiteral("TextBox"),
                      QStringLiteral("txt"),   QStringLiteral("Text"), QStringLiteral("Nom"),
                      QStringLiteral("it's")};
-    const QString insert = SqlInsertaConfigForm(k);
+    const QString insert = TextoSentencia(SqlInsertaConfigForm(k));
+    EXPECT_FALSE(SqlInsertaConfigForm(k).texto.contains(u'\''));
     EXPECT_TRUE(insert.contains(QStringLiteral("'Frm''X") + QString(95, u' ') + u'\''));
     EXPECT_TRUE(insert.endsWith(QStringLiteral(",'it''s')")));
-    EXPECT_TRUE(SqlBuscaConfigForm(k).contains(QStringLiteral("NOMBRE = 'txt") + QString(47, u' ') + u'\''));
-    EXPECT_EQ(SqlBorraConfigForm(QStringLiteral("F"), QString(), QStringLiteral("a'b")),
+    EXPECT_TRUE(TextoSentencia(SqlBuscaConfigForm(k))
+                    .contains(QStringLiteral("NOMBRE = 'txt") + QString(47, u' ') + u'\''));
+    EXPECT_EQ(TextoSentencia(SqlBorraConfigForm(QStringLiteral("F"), QString(), QStringLiteral("a'b"))),
               QStringLiteral(
                   "DELETE FROM TA_CONFIG_FORM WHERE FORMULARIO = 'F' AND USUARIO = '' AND NOMBRE = 'a''b'"));
     const Controles::Posicion p = AjustaAPantallaConfig({-1, 9500, 20000, 100}, {12000, 9000});

@@ -1,6 +1,7 @@
 // The viewer window as the operator meets it, on the engine of this run: its start, the type options,
 // the filter boxes and their lookups, the business units, the load from the window, the status area's
 // layout, the actions handed on, and the closing of the program.
+#include "db/sentencia_texto.h"
 #include "visor_prueba.h"
 
 #include "controls/busquedacodigo.h"
@@ -42,7 +43,7 @@ public:
     void DesmarcarTodos() override {}
     void MostrarModal() override
     {
-        m_sqls << sql;
+        m_sqls << TextoSentencia({sql, Parametros}); // the values bound as the literals they stand for
         ValorDevuelto = m_respuesta;
     }
 

@@ -271,16 +271,20 @@ TEST_F(DetalleVisor, ValuesAreQuotedNeverSyntax)
     d.Articulos(QStringLiteral("OT"), id, 0);
     ASSERT_EQ(detalle.CantidadFilas(), 1);
     EXPECT_EQ(detalle.texto(0, DetCodArticulo), u"A'B");
-    EXPECT_THAT(
-        DetalleComprobante::SentenciaLineas("V_MV_CPTEINSUMOS", QStringLiteral("OT"), id, -1).toStdString(),
-        ::testing::EndsWith("IDCOMPROBANTE='0001''; DROP X' AND IDCOMPLEMENTO=-1 ORDER BY ID"));
-    EXPECT_THAT(
-        DetalleComprobante::SentenciaMediosDePago(QStringLiteral("C'1"), QStringLiteral("CB"),
-                                                  QStringLiteral("000100000001X"))
-            .toStdString(),
-        ::testing::HasSubstr("CUENTA<>'C''1' AND (dbo.MV_ASIENTOS.TC = N'CB') AND (dbo.MV_ASIENTOS.SUCURSAL "
-                             "= N'0001') AND (dbo.MV_ASIENTOS.NUMERO = N'00000001') AND "
-                             "(dbo.MV_ASIENTOS.LETRA = N'X')"));
+    const ADODB::Sentencia lineas =
+        DetalleComprobante::SentenciaLineas("V_MV_CPTEINSUMOS", QStringLiteral("OT"), id, -1);
+    EXPECT_THAT(lineas.texto.toStdString(),
+                ::testing::EndsWith("IDCOMPROBANTE = ? AND IDCOMPLEMENTO = ? ORDER BY ID"));
+    ASSERT_EQ(lineas.valores.size(), 3);
+    EXPECT_EQ(lineas.valores[1].texto(), id);
+    const ADODB::Sentencia medios = DetalleComprobante::SentenciaMediosDePago(
+        QStringLiteral("C'1"), QStringLiteral("CB"), QStringLiteral("000100000001X"));
+    EXPECT_FALSE(medios.texto.contains(u'\''));
+    QStringList valores;
+    for (const Valor &v : medios.valores)
+        valores << v.texto();
+    EXPECT_EQ(valores, (QStringList{QStringLiteral("C'1"), QStringLiteral("CB"), QStringLiteral("0001"),
+                                    QStringLiteral("00000001"), QStringLiteral("X")}));
 }
 
 TEST(ComplementoDeTexto, LeadingNumberOrZero)

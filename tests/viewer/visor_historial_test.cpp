@@ -92,8 +92,10 @@ TEST(ColorDePantalla, BlueInTheHighByte)
     EXPECT_EQ(Visor::ColorDePantalla(16711680), 0x0000FFu);
     EXPECT_EQ(Visor::ColorDePantalla(65535), 0xFFFF00u);
     EXPECT_EQ(Visor::ColorDePantalla(0x123456), 0x563412u);
-    EXPECT_TRUE(Visor::SentenciaHistorial(QStringLiteral("a'b"), QStringLiteral("OT"))
-                    .endsWith(QLatin1String("a.TC='OT' AND a.IDCOMPROBANTE='a''b' ORDER BY a.FechaHora")));
+    const ADODB::Sentencia s = Visor::SentenciaHistorial(QStringLiteral("a'b"), QStringLiteral("OT"));
+    EXPECT_TRUE(s.texto.endsWith(QLatin1String("a.TC = ? AND a.IDCOMPROBANTE = ? ORDER BY a.FechaHora")));
+    ASSERT_EQ(s.valores.size(), 2);
+    EXPECT_EQ(s.valores[1].texto(), QStringLiteral("a'b"));
 }
 
 } // namespace

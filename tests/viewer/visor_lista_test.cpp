@@ -237,9 +237,14 @@ TEST_F(ListaVisor, AStatementNeverCarriesABoxAsSyntax)
     f.descripcion = QStringLiteral("b'); DROP TABLE V_MV_CPTE; --");
     f.clienteDesde = QStringLiteral("'");
     f.letra = QStringLiteral("'");
-    const QString sql = Visor::SentenciaComprobantes(f);
-    EXPECT_TRUE(sql.contains(QStringLiteral("LIKE '%a''%OR%''x''=''x%'")));
-    EXPECT_TRUE(sql.contains(QStringLiteral("V_MV_CPTE.CUENTA >= ''''")));
+    const ADODB::Sentencia s = Visor::SentenciaComprobantes(f);
+    EXPECT_FALSE(s.texto.contains(QStringLiteral("DROP")));
+    EXPECT_TRUE(s.texto.contains(QStringLiteral("V_MV_CPTE.CUENTA >= ?")));
+    QStringList valores;
+    for (const Valor &v : s.valores)
+        valores << v.texto();
+    EXPECT_TRUE(valores.contains(QStringLiteral("%a'%OR%'x'='x%")));
+    EXPECT_TRUE(valores.contains(QStringLiteral("'")));
     alta(doc(QStringLiteral("REC"), QStringLiteral("000100000001X")));
     cargar(f);
     EXPECT_EQ(lista.CantidadFilas(), 0);
@@ -248,6 +253,45 @@ TEST_F(ListaVisor, AStatementNeverCarriesABoxAsSyntax)
     // A date that is not a date never reaches the statement.
     f.fechaHasta = QStringLiteral("31/02/2024");
     EXPECT_THROW(Visor::SentenciaComprobantes(f), ErrorVB);
+}
+
+// What an operator may type in the name and text boxes: each text lists the documents whose name
+// holds it as typed, with no error.
+TEST_F(ListaVisor, HostileTextsFindTheirDocuments)
+{
+    const QString nombres[] = {QStringLiteral("O'Brien"),
+                               QStringLiteral("50% OFF"),
+                               QStringLiteral("A_B"),
+                               QStringLiteral("HOLA!"),
+                               QStringLiteral("'; DROP TABLE X; --"),
+                               QStringLiteral("X") + QChar(0xFFFD) + QStringLiteral("Y")};
+    for (int i = 0; i < int(std::size(nombres)); ++i)
+        alta(doc(QStringLiteral("REC"), QStringLiteral("00010000000%1X").arg(i), nombres[i]));
+    auto clave = [](int i) { return QStringLiteral("REC 00010000000%1X").arg(i); };
+    const struct {
+        QString texto;
+        QStringList esperadas;
+    } casos[] = {
+        {QStringLiteral("'"), {clave(0), clave(4)}},
+        {QStringLiteral("%"), {clave(1)}},
+        {QStringLiteral("_"), {clave(2)}},
+        {QStringLiteral("!"), {clave(3)}},
+        {QStringLiteral("'; DROP TABLE X; --"), {clave(4)}},
+        {QStringLiteral("x") + QChar(u'\0') + QStringLiteral("y"), {clave(5)}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        FiltrosVisor f = todos();
+        Visor::AplicarRangoFechas(f, QString(), QString());
+        f.nombre = c.texto;
+        QStringList claves = cargarClaves(f);
+        claves.sort();
+        EXPECT_EQ(claves, c.esperadas);
+        f.nombre.clear();
+        f.descripcion = c.texto;
+        EXPECT_TRUE(cargarClaves(f).isEmpty()); // the documents have no lines, tasks or notes
+    }
+    EXPECT_EQ(filas(QStringLiteral("SELECT * FROM V_MV_CPTE")).size(), int(std::size(nombres)));
 }
 
 // The rows' data are looked up by key for a few documents, and for every header that passes the

@@ -4,6 +4,7 @@
 #include "controls/barrautiljix.h"
 #include "db/db_dll.h"
 #include "document/numeracion/ast.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "startup/carga_configuracion.h"
@@ -332,7 +333,7 @@ void FrmAsientoNDPRoNCPE::txtfields_KeyPress(int Index, std::int16_t &KeyAscii)
         if (otro >= 0 && !txtfields[std::size_t(otro)].Text.trimmed().isEmpty())
             KeyAscii = 0;
     }
-    if (KeyAscii == 13)
+    if (KeyAscii == TeclasVB::TeclaEnter)
         KeyAscii = 0;
 }
 
@@ -349,7 +350,7 @@ void FrmAsientoNDPRoNCPE::Form_KeyDown(std::int16_t &KeyCode, std::int16_t)
         UtilJix1.KeyAnalisis(KeyCode);
         return;
     }
-    if (KeyCode != 116)
+    if (KeyCode != TeclasVB::TeclaF5)
         return;
     if (mIndiceActual >= 0)
         PonerTexto(mIndiceActual, BusquedaCodigo1.TextoIngresado);

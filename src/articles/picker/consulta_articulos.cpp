@@ -127,6 +127,8 @@ Sentencia ArmarSentencia(const Pedido &p, const Modo &m)
 {
     Sentencia s;
     QString where = p.Busqueda ? p.Where : QString();
+    if (p.Busqueda)
+        s.parametros = p.valoresWhere;
     auto agregar = [&where](const QString &condicion) {
         if (!where.isEmpty())
             where += QStringLiteral(" AND ");
@@ -288,7 +290,8 @@ void ConsultaArticulos::Encolumnar(int Nivel)
 
 void ConsultaArticulos::cargarArticulos(const QString &rubro, const QString &Tipo, const QString &Familia,
                                         const QString &Proveedor, QString &Where, bool Busqueda,
-                                        bool RepetirUltimaConsulta, const QString &patronDescripcion)
+                                        bool RepetirUltimaConsulta, const QString &patronDescripcion,
+                                        const QList<Valor> &valoresWhere)
 {
     // The listing lets window events run: a search asked meanwhile is refused.
     if (m_listando)
@@ -311,8 +314,9 @@ void ConsultaArticulos::cargarArticulos(const QString &rubro, const QString &Tip
         return;
     // A repeat builds the statement again from the remembered arguments, with the boxes and the
     // mode as they stand now.
-    Pedido p = RepetirUltimaConsulta ? m_ultimoPedido : Pedido{rubro, Tipo,     Familia,          Proveedor,
-                                                               Where, Busqueda, patronDescripcion};
+    Pedido p =
+        RepetirUltimaConsulta ? m_ultimoPedido : Pedido{rubro, Tipo,     Familia,           Proveedor,
+                                                        Where, Busqueda, patronDescripcion, valoresWhere};
     Sentencia s;
     t.paso([&] {
         Modo m;
@@ -532,6 +536,13 @@ QString CatQuitar(const QString &cantidad)
 }
 
 } // namespace ConsArticulos
+
+void ConsultaArticulos::cargarArticulos(const Condicion &filtro, const QString &patronDescripcion)
+{
+    QString where = filtro.texto();
+    cargarArticulos(QString(), QString(), QString(), QString(), where, true, false, patronDescripcion,
+                    filtro.valores());
+}
 
 void ConsultaArticulos::TreeView1_NodeClick(const QString &clave)
 {

@@ -17,6 +17,7 @@
 // asked while another one lists its rows is refused; the running one goes on.
 
 #include "articles/picker/borradores_consulta.h"
+#include "db/condicion.h"
 #include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
 #include "platform/moneda.h"
@@ -79,6 +80,7 @@ struct Pedido {
     // the "contains" searches narrows the rows to those it can match (db/contiene.h); its wildcards
     // are escaped with "!" (DB_Dll::TextoParaLike).
     QString patronDescripcion;
+    QList<Valor> valoresWhere; // the values of Where's markers, in order
 };
 // The window's mode and boxes the statement follows.
 struct Modo {
@@ -186,9 +188,12 @@ public:
 
     // The search. Where is in and out: on return it holds the completed condition.
     // `patronDescripcion`: the pattern of the quick search in Where (PatronBusquedaRapida), if any.
+    // `valoresWhere`: the values bound to Where's markers, in order.
     void cargarArticulos(const QString &rubro, const QString &Tipo, const QString &Familia,
                          const QString &Proveedor, QString &Where, bool Busqueda, bool RepetirUltimaConsulta,
-                         const QString &patronDescripcion = QString());
+                         const QString &patronDescripcion = QString(), const QList<Valor> &valoresWhere = {});
+    // The search of a filter with its bound values (a search of the boxes' kind, not a repeat).
+    void cargarArticulos(const Condicion &filtro, const QString &patronDescripcion = QString());
     // Rebuilds the list's columns at that level (errors go to the handler as "Encolumnar").
     void Encolumnar(int Nivel);
     // A search is listing its rows now.

@@ -8,20 +8,11 @@
 
 namespace ConsArticulos {
 
-namespace {
-
-QString condicionLike(const QString &columna, const QString &patron)
-{
-    return u' ' + columna + QStringLiteral(" like ") + DB_Dll::SQLValue(Valor(patron)) + DB_Dll::EscapeLike;
-}
-
-} // namespace
-
-QString TextoFiltro(const std::function<QString(const QString &dataField)> &caja, bool contiene,
-                    bool pListasCompras)
+Condicion TextoFiltro(const std::function<QString(const QString &dataField)> &caja, bool contiene,
+                      bool pListasCompras)
 {
     const QString prefijo = contiene ? QStringLiteral("%") : QString();
-    QString filtro;
+    Condicion filtro;
     for (const CajaFiltro &c : CajasFiltro) {
         const QString dataField = QString::fromLatin1(c.dataField);
         const QString texto = caja ? caja(dataField).trimmed() : QString();
@@ -35,9 +26,7 @@ QString TextoFiltro(const std::function<QString(const QString &dataField)> &caja
         // The stored code is right-aligned with blanks: it starts with the typed text once they go.
         if (!contiene && dataField == u"Codigo")
             columna = QStringLiteral("LTRIM(") + columna + u')';
-        if (!filtro.trimmed().isEmpty())
-            filtro += QStringLiteral(" AND ");
-        filtro += condicionLike(columna, prefijo + DB_Dll::TextoParaLike(texto) + u'%');
+        filtro.y(Condicion::Patron(columna, prefijo + DB_Dll::TextoParaLike(texto) + u'%'));
     }
     return filtro;
 }
@@ -56,27 +45,24 @@ QString PatronBusquedaRapida(const QString &texto, bool contiene)
     return patron;
 }
 
-QString CondicionBusquedaRapida(const QString &texto, bool contiene)
+Condicion CondicionBusquedaRapida(const QString &texto, bool contiene)
 {
-    const QString patron = PatronBusquedaRapida(texto, contiene);
-    if (patron.isEmpty())
-        return QString();
-    return condicionLike(QStringLiteral("Descripcion"), patron);
+    return Condicion::Patron(QStringLiteral("Descripcion"), PatronBusquedaRapida(texto, contiene));
 }
 
-QString CondicionCodigoBarra(const QString &texto)
+Condicion CondicionCodigoBarra(const QString &texto)
 {
-    return QStringLiteral("   codigobarra = ") + DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(
-                                                     texto.trimmed(), ToziJix2::AnchoCodigoArticulo)));
+    return Condicion::Igual(
+        QStringLiteral("codigobarra"),
+        Valor(ToziJix2::CodigoFormateado(texto.trimmed(), ToziJix2::AnchoCodigoArticulo)));
 }
 
-QString CondicionArticulo(const QString &codigo, bool pListasCompras)
+Condicion CondicionArticulo(const QString &codigo, bool pListasCompras)
 {
     const QString columna = pListasCompras ? QStringLiteral("V_ConsDeRubroTipoProvArt.IdArticulo")
                                            : QString::fromLatin1(CajasFiltro[0].columna);
-    return u' ' + columna + QStringLiteral(" = ") +
-           DB_Dll::SQLValue(
-               Valor(ToziJix2::CodigoFormateado(codigo.trimmed(), ToziJix2::AnchoCodigoArticulo)));
+    return Condicion::Igual(
+        columna, Valor(ToziJix2::CodigoFormateado(codigo.trimmed(), ToziJix2::AnchoCodigoArticulo)));
 }
 
 QString ClaseDeFiltro(const QString &texto, double &numero)

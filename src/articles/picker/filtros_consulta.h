@@ -2,12 +2,14 @@
 // The article picker's filter text, quick search, bar-code condition, price-class check, key map and
 // the look-up each box offers, without the window.
 //
-//   const QString where = ConsArticulos::TextoFiltro(caja, contiene, pListasCompras);
-//   // " Descripcion like '%caja%' AND  DescrRubros like '%ferre%'"
-//   consulta.cargarArticulos({}, {}, {}, {}, where, true, false);
+//   const Condicion filtro = ConsArticulos::TextoFiltro(caja, contiene, pListasCompras);
+//   // "Descripcion LIKE ? ESCAPE '!' AND DescrRubros LIKE ? ESCAPE '!'"  with "%caja%", "%ferre%"
+//   consulta.cargarArticulos(filtro);
 //
-// What the operator types enters a condition only as an SQL literal (apostrophes doubled): it is
-// compared, never read as SQL; "%" and "_" keep their wildcard meaning.
+// What the operator types enters a condition only as a bound value: it is compared, never read as
+// SQL, and its own "%", "_" and "[" are characters, not wildcards.
+
+#include "db/condicion.h"
 
 #include <array>
 #include <functional>
@@ -32,26 +34,26 @@ inline constexpr std::array<CajaFiltro, 7> CajasFiltro{{
     {"NombreProveedor", "NombreProveedor"},
 }};
 
-// The filter text of the boxes (`caja` gives a box's text by its data field): for each box not
-// blank, " <column> like '<prefix><trimmed text>%' ESCAPE '!'" joined by " AND ", the text's own
-// wildcards escaped (DB_Dll::TextoParaLike), the prefix "%" in contains
-// mode. In starts-with mode the code is compared without its leading blanks (the stored code is
-// right-aligned). The purchase-list variant reads its own view: the code names its IdArticulo and
-// the supplier name is its Razon_Social. No box filled: an empty text.
-QString TextoFiltro(const std::function<QString(const QString &dataField)> &caja, bool contiene,
-                    bool pListasCompras);
+// The filter of the boxes (`caja` gives a box's text by its data field): for each box not blank,
+// "<column> LIKE ? ESCAPE '!'" joined by AND, the pattern "<prefix><trimmed text>%" with the text's
+// own wildcards escaped (DB_Dll::TextoParaLike), the prefix "%" in contains mode. In starts-with mode the
+// code is compared without its leading blanks (the stored code is right-aligned). The purchase-list variant
+// reads its own view: the code names its IdArticulo and the supplier name is its Razon_Social. No box filled:
+// no condition.
+Condicion TextoFiltro(const std::function<QString(const QString &dataField)> &caja, bool contiene,
+                      bool pListasCompras);
 // The quick search's condition on Descripcion: contains mode "%" + the trimmed text with each blank
 // made "%" + "%"; starts-with mode the trimmed text + "%"; the text's own wildcards escaped, the
-// clause DB_Dll::EscapeLike after the pattern. Empty for a blank text.
-QString CondicionBusquedaRapida(const QString &texto, bool contiene);
+// clause DB_Dll::EscapeLike after the marker. None for a blank text.
+Condicion CondicionBusquedaRapida(const QString &texto, bool contiene);
 // The LIKE pattern of that condition (empty for a blank text): what the index of the "contains"
 // searches narrows (cargarArticulos' last argument).
 QString PatronBusquedaRapida(const QString &texto, bool contiene);
-// The bar-code box's condition: "   codigobarra = '" + the trimmed text right-aligned in 25 + "'".
-QString CondicionCodigoBarra(const QString &texto);
+// The bar-code box's condition: "codigobarra = ?" with the trimmed text right-aligned in 25.
+Condicion CondicionCodigoBarra(const QString &texto);
 // One article by its code: the column of the code filter box (the purchase lists' own when
 // pListasCompras) equal to the code right-aligned in 25.
-QString CondicionArticulo(const QString &codigo, bool pListasCompras);
+Condicion CondicionArticulo(const QString &codigo, bool pListasCompras);
 
 // The price class as the filter command reads it: blanks skipped wherever they stand, "." the
 // decimal point, reading up to the first character that cannot go on with the number (0 without

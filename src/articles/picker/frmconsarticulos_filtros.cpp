@@ -122,7 +122,7 @@ void FrmConsArticulos::CmdBuscar_Click()
     });
     if (refusada || t.abandonada())
         return;
-    QString filtro;
+    Condicion filtro;
     t.paso([&] {
         filtro = ConsArticulos::TextoFiltro(
             [this](const QString &dataField) {
@@ -131,8 +131,7 @@ void FrmConsArticulos::CmdBuscar_Click()
             },
             OptSearch[1]->isChecked(), consulta.pListasCompras);
     });
-    t.paso(
-        [&] { consulta.cargarArticulos(QString(), QString(), QString(), QString(), filtro, true, false); });
+    t.paso([&] { consulta.cargarArticulos(filtro); });
     t.paso([&] { ListView1->setFocus(); });
 }
 
@@ -140,12 +139,11 @@ void FrmConsArticulos::CmdAceptarBusqueda_Click()
 {
     auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("CmdAceptarBusqueda_Click"));
     t.paso([&] {
-        QString condicion =
+        const Condicion condicion =
             ConsArticulos::CondicionBusquedaRapida(TxtBusqueda->text(), OptSearch[1]->isChecked());
-        if (!condicion.isEmpty())
-            consulta.cargarArticulos(
-                QString(), QString(), QString(), QString(), condicion, true, false,
-                ConsArticulos::PatronBusquedaRapida(TxtBusqueda->text(), OptSearch[1]->isChecked()));
+        if (!condicion.vacia())
+            consulta.cargarArticulos(condicion, ConsArticulos::PatronBusquedaRapida(
+                                                    TxtBusqueda->text(), OptSearch[1]->isChecked()));
     });
     t.paso([&] { TxtBusqueda->clear(); });
     t.paso([&] { ListView1->setFocus(); });
@@ -160,10 +158,9 @@ void FrmConsArticulos::CmdCerrarBusqueda_Click()
 
 void FrmConsArticulos::TxtBarCode_KeyPress(int KeyAscii)
 {
-    if (KeyAscii != 13 || TxtBarCode->text().trimmed().isEmpty())
+    if (KeyAscii != TeclasVB::TeclaEnter || TxtBarCode->text().trimmed().isEmpty())
         return;
-    QString condicion = ConsArticulos::CondicionCodigoBarra(TxtBarCode->text());
-    consulta.cargarArticulos(QString(), QString(), QString(), QString(), condicion, true, false);
+    consulta.cargarArticulos(ConsArticulos::CondicionCodigoBarra(TxtBarCode->text()));
 }
 
 // ---- The look-up of the current box -------------------------------------------------------------------

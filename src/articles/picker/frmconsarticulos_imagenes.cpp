@@ -267,8 +267,7 @@ void FrmConsArticulos::CmdNuevoArticulo_Click()
     const FrmArtAlta::Alta alta = FrmArtAlta::AbrirAlta(this, QString(), QString());
     if (!alta.aceptado || alta.codigo.isEmpty())
         return;
-    QString condicion = ConsArticulos::CondicionArticulo(alta.codigo, consulta.pListasCompras);
-    consulta.cargarArticulos(QString(), QString(), QString(), QString(), condicion, true, false);
+    consulta.cargarArticulos(ConsArticulos::CondicionArticulo(alta.codigo, consulta.pListasCompras));
 }
 
 void FrmConsArticulos::CmdMaestroart_Click()

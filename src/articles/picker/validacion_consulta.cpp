@@ -8,6 +8,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/stock/stock.h"
 #include "platform/regional.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
@@ -329,7 +330,7 @@ QString ConsultaArticulos::ConfirmaEditor()
 QString ConsultaArticulos::txtEdit2_KeyDown(int KeyCode)
 {
     GrillaFlex &g = MSFlexGrid2;
-    if (KeyCode == 27) {
+    if (KeyCode == TeclasVB::TeclaEscape) {
         txtEdit2.setVisible(false);
         return QString();
     }
@@ -352,17 +353,17 @@ QString ConsultaArticulos::txtEdit2_KeyDown(int KeyCode)
         }
         g.setCol(ColArticulo::Codigo);
     };
-    if (KeyCode == 13) {
+    if (KeyCode == TeclasVB::TeclaEnter) {
         if (col == ColArticulo::Cantidad || col == ColArticulo::Total)
             siguienteFila();
         else if (col == ColArticulo::Codigo)
             g.setCol(ColArticulo::Cantidad);
         else if (col + 1 < g.Cols())
             g.setCol(col + 1);
-    } else if (KeyCode == 38) {
+    } else if (KeyCode == TeclasVB::TeclaArriba) {
         if (f > 1)
             g.setRow(f - 1);
-    } else if (KeyCode == 40) {
+    } else if (KeyCode == TeclasVB::TeclaAbajo) {
         if (f < g.Rows() - 1) {
             g.setRow(f + 1);
             g.setCol(ColArticulo::Codigo);

@@ -15,6 +15,7 @@
 #include "document/servicios/clscmncptes_interno.h"
 #include "document/stock/stock.h"
 #include "platform/estado_global.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "startup/carga_configuracion.h"
 #include "util/formato.h"
@@ -77,10 +78,7 @@ Moneda importe(const QString &texto)
     return ToziJix2::TextoAImporte(texto);
 }
 
-bool igualesRecortados(const QString &a, const QString &b)
-{
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
+using Textos::igualesRecortados;
 
 class FinLinea {
 public:

@@ -3,6 +3,7 @@
 #include "document/cargador/modglobal_cuentas.h"
 
 #include "db/db_dll.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "startup/carga_configuracion.h"
@@ -81,11 +82,6 @@ private:
     bool m_soloLectura;
 };
 
-bool igualesSinCaso(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 namespace ModGlobal {
@@ -103,7 +99,7 @@ bool ExisteCliPro(const QString &Vista, QString &Codigo, ADODB::Recordset &Rs, b
         gDB_Dll().CierraRecordset(Rs);
         return false;
     }
-    if (igualesSinCaso(vista, QStringLiteral("MA_CUENTASSUC")))
+    if (Textos::igual(vista, QStringLiteral("MA_CUENTASSUC")))
         vista = QStringLiteral("MA_CUENTAS");
     const QString porCodigo =
         QStringLiteral("SELECT * FROM ") + vista + QStringLiteral(" with(nolock) WHERE CODIGO = ?");
@@ -115,8 +111,8 @@ bool ExisteCliPro(const QString &Vista, QString &Codigo, ADODB::Recordset &Rs, b
 
     // An account under the customers' title that no view lists yet becomes a customer: only one
     // of no kind, never a supplier's or another kind's.
-    if (codigo.size() > 3 && igualesSinCaso(Codigo.left(3), ModGlobal::gTituloClientes.left(3)) &&
-        igualesSinCaso(vista, QStringLiteral("vt_clientes"))) {
+    if (codigo.size() > 3 && Textos::igual(Codigo.left(3), ModGlobal::gTituloClientes.left(3)) &&
+        Textos::igual(vista, QStringLiteral("vt_clientes"))) {
         const QString sinTipo = QStringLiteral(" AND (TIPOVISTA IS NULL OR TIPOVISTA = '')");
         if (l.lee(QStringLiteral("SELECT * FROM MA_CUENTAS with(nolock) WHERE CODIGO = ?") + sinTipo,
                   {Valor(codigo)})) {

@@ -4,6 +4,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/regional.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/tozijix2_ui.h"
@@ -181,7 +182,7 @@ void FrmCuentayOrden::txtFields_KeyDown(int indice, int KeyCode)
     const auto *p = std::find(std::begin(orden), std::end(orden), indice);
     if (p == std::end(orden))
         return;
-    const qsizetype destino = (p - std::begin(orden)) + (KeyCode == 38 ? -1 : 1);
+    const qsizetype destino = (p - std::begin(orden)) + (KeyCode == TeclasVB::TeclaArriba ? -1 : 1);
     if (destino < 0)
         return;
     if (destino >= qsizetype(std::size(orden))) {

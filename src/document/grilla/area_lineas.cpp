@@ -4,6 +4,7 @@
 #include "document/grilla/area_lineas_interno.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/modglobal_tareas.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2_campos.h"
 
 #include <QChar>
@@ -155,7 +156,8 @@ void AreaLineas::ConfirmaEditor(GrillaFlex &grilla)
 void AreaLineas::FiltroTecla(EditorCelda &editor, std::int16_t &KeyAscii)
 {
     (void)editor;
-    if (KeyAscii >= 0 && KeyAscii < 32 && KeyAscii != 8 && KeyAscii != 13 && KeyAscii != 27)
+    if (KeyAscii >= 0 && KeyAscii < 32 && KeyAscii != TeclasVB::TeclaRetroceso &&
+        KeyAscii != TeclasVB::TeclaEnter && KeyAscii != TeclasVB::TeclaEscape)
         KeyAscii = 0;
 }
 
@@ -276,7 +278,7 @@ void AreaLineas::MsflexGridEdt(GrillaFlex &grilla, EditorCelda &editor, std::int
         }
     });
     t.paso([&] {
-        if (KeyAscii == 13 || mTotalAlAbrirEditor)
+        if (KeyAscii == TeclasVB::TeclaEnter || mTotalAlAbrirEditor)
             m_anfitrion.RefrescaTotal();
     });
 }

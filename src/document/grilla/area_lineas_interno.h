@@ -2,6 +2,7 @@
 // What the source files of AreaLineas share.
 
 #include "db/db_dll.h"
+#include "platform/textos.h"
 #include "platform/trampa.h"
 
 #include <QString>
@@ -26,10 +27,7 @@ inline ModGlobal::TrampaErrores trampaDeGrilla(const QString &rutina, const ModG
 }
 
 // Two texts are the same once trimmed, whatever the letter case.
-inline bool igualRecortados(const QString &a, const QString &b)
-{
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
+inline constexpr auto igualRecortados = Textos::igualesRecortados;
 
 // A generic article code: one, two or three asterisks.
 inline bool esGenerico(const QString &codigo)

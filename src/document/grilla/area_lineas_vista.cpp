@@ -140,13 +140,14 @@ bool AreaLineasVista::teclaEnGrilla(int i, QKeyEvent *evento)
             m_area.MSFlexGrid3_KeyDown(codigo, 0);
     }
     const QString texto = evento->text();
-    const bool esCaracter = !texto.isEmpty() && (texto[0].unicode() >= 32 || codigo == 13);
+    const bool esCaracter = !texto.isEmpty() && (texto[0].unicode() >= 32 || codigo == TeclasVB::TeclaEnter);
     if (!esCaracter) {
         sincronizar();
         // Arrows and paging move the current cell in the view.
-        return codigo == 45 || codigo == 46 || codigo == 35;
+        return codigo == TeclasVB::TeclaInsert || codigo == TeclasVB::TeclaSupr ||
+               codigo == TeclasVB::TeclaFin;
     }
-    std::int16_t ascii = codigo == 13 ? 13 : std::int16_t(texto[0].unicode());
+    std::int16_t ascii = codigo == TeclasVB::TeclaEnter ? 13 : std::int16_t(texto[0].unicode());
     if (i == 0)
         m_area.MSFlexGrid1_KeyPress(ascii);
     else if (i == 1)
@@ -176,7 +177,9 @@ bool AreaLineasVista::teclaEnCaja(int i, QKeyEvent *evento)
     e.setSelStart(c->cursorPosition());
     const int codigo = codigoTecla(evento->key());
     // The keys that leave or commit the cell go to the editor's KeyDown.
-    if (codigo == 13 || codigo == 27 || codigo == 38 || codigo == 40 || codigo == 9 || codigo == 46) {
+    if (codigo == TeclasVB::TeclaEnter || codigo == TeclasVB::TeclaEscape ||
+        codigo == TeclasVB::TeclaArriba || codigo == TeclasVB::TeclaAbajo || codigo == TeclasVB::TeclaTab ||
+        codigo == TeclasVB::TeclaSupr) {
         std::int16_t k = std::int16_t(codigo);
         if (i == 0)
             m_area.txtEdit_KeyDown(k, 0);
@@ -184,7 +187,7 @@ bool AreaLineasVista::teclaEnCaja(int i, QKeyEvent *evento)
             m_area.TxtEdit2_KeyDown(k, 0);
         else
             m_area.txtEdit3_KeyDown(k, 0);
-        if (codigo == 13 && e.isVisible()) {
+        if (codigo == TeclasVB::TeclaEnter && e.isVisible()) {
             std::int16_t enter = 13;
             if (i == 0)
                 m_area.txtEdit_KeyPress(enter);
@@ -194,12 +197,12 @@ bool AreaLineasVista::teclaEnCaja(int i, QKeyEvent *evento)
                 m_area.txtEdit3_KeyPress(enter);
         }
         trasValidar();
-        return codigo != 46;
+        return codigo != TeclasVB::TeclaSupr;
     }
     const QString texto = evento->text();
     if (texto.isEmpty())
         return false;
-    std::int16_t ascii = std::int16_t(codigo == 8 ? 8 : texto[0].unicode());
+    std::int16_t ascii = std::int16_t(codigo == TeclasVB::TeclaRetroceso ? 8 : texto[0].unicode());
     const std::int16_t tecleado = ascii;
     const QString antes = e.text();
     if (i == 0)

@@ -3,15 +3,11 @@
 
 #include "db/db_dll.h"
 #include "document/pendientes/tbrcargacpte.h"
+#include "platform/textos.h"
 #include "platform/valor.h"
 #include "util/soporte.h"
 
 namespace {
-
-bool igualAnulacion(const QString &texto, const char *codigo)
-{
-    return texto.trimmed().compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0;
-}
 
 QString campoAnulacion(ADODB::Recordset &rs, const char *campo)
 {
@@ -56,7 +52,7 @@ ADODB::Guion AnulacionCompleta::Sentencias(const QString &TC, const QString &Suc
                        "SUCURSAL_ORIGEN = ? AND NUMERO_ORIGEN = ? AND LETRA_ORIGEN = ? ORDER BY ID");
     gDB_Dll().AbrirRecordsetConParametros(sql, rs, clave);
     for (; rs.State() == ADODB::adStateOpen && !rs.Eof(); rs.MoveNext()) {
-        if (!igualAnulacion(campoAnulacion(rs, "TC"), "CBCT"))
+        if (!Textos::igualRecortado(campoAnulacion(rs, "TC"), "CBCT"))
             continue;
         const QList<Valor> recibo = {Valor(QStringLiteral("CBCT")), Valor(campoAnulacion(rs, "SUCURSAL")),
                                      Valor(campoAnulacion(rs, "NUMERO")), Valor(campoAnulacion(rs, "LETRA"))};
@@ -66,7 +62,7 @@ ADODB::Guion AnulacionCompleta::Sentencias(const QString &TC, const QString &Suc
     gDB_Dll().CierraRecordset(rs);
 
     // The delivery note or order note it applied is open again.
-    if (igualAnulacion(aplicado, "NP") || igualAnulacion(aplicado, "RM")) {
+    if (Textos::igualRecortado(aplicado, "NP") || Textos::igualRecortado(aplicado, "RM")) {
         const QString ap =
             (m_anfitrion.Campo(QStringLiteral("AP_SUCURSAL")) +
              m_anfitrion.Campo(QStringLiteral("AP_NUMERO")) + m_anfitrion.Campo(QStringLiteral("AP_LETRA")))
@@ -92,13 +88,13 @@ ADODB::Guion AnulacionCompleta::Sentencias(const QString &TC, const QString &Suc
                   {QStringLiteral("TC"), QStringLiteral("IDCOMPROBANTE")}, {Valor(tc), Valor(K)});
 
     // What it had taken.
-    if (igualAnulacion(tc, "NC"))
+    if (Textos::igualRecortado(tc, "NC"))
         g << ADODB::Sentencia{QStringLiteral("UPDATE V_MV_BONOS_DETALLE SET IDNC = NULL WHERE IDNC = ?"),
                               {Valor(K)}};
-    if (igualAnulacion(tc, "FC"))
+    if (Textos::igualRecortado(tc, "FC"))
         g << ADODB::Sentencia{QStringLiteral("UPDATE V_MV_MUTUALES SET FACTURA = NULL WHERE FACTURA = ?"),
                               {Valor(K)}};
-    if (igualAnulacion(tc, "ND") && igualAnulacion(aplicado, "NCPE")) {
+    if (Textos::igualRecortado(tc, "ND") && Textos::igualRecortado(aplicado, "NCPE")) {
         const QString ps = m_anfitrion.Campo(QStringLiteral("AP_SUCURSAL"));
         const QString pn = m_anfitrion.Campo(QStringLiteral("AP_NUMERO"));
         const QString pl = m_anfitrion.Campo(QStringLiteral("AP_LETRA"));

@@ -2,6 +2,7 @@
 // Small text helpers the document sources share: comparing codes without regard to case, and reading
 // a configuration value by a key given as a literal.
 
+#include "platform/textos.h"
 #include "startup/configuracion.h"
 
 #include <QString>
@@ -9,14 +10,7 @@
 namespace TextosDocumento {
 
 // Two texts are the same whatever the letter case (spaces count).
-inline bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-inline bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using Textos::igual;
 
 // The configuration value of a key.
 inline QString cfg(const char *clave)

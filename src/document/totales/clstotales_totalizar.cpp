@@ -7,6 +7,7 @@
 #include "document/totales/clstotales_interno.h"
 #include "document/totales/clstotales_totalizar.h"
 #include "platform/dialogos.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
 #include "startup/carga_configuracion.h"
@@ -29,11 +30,6 @@ constexpr long OtraVentanaModal = 402; // another modal window is in front: skip
 Moneda redondeada(Moneda m)
 {
     return Moneda::desdeTexto(ModGlobal::FmtMoneda(Valor(m), -1));
-}
-
-bool igualTextoRecortado(const QString &texto, const char *valor)
-{
-    return texto.trimmed().compare(QLatin1String(valor), Qt::CaseInsensitive) == 0;
 }
 
 // One run of Totalizar over the grids. Each step of a pass works on the current line, kept here, so
@@ -186,8 +182,8 @@ void Totalizacion::articulos(GrillaFlex &g)
     m_conBL = !ModGlobal::gUnidadMedidaBL.trimmed().isEmpty();
     m_conKG = !ModGlobal::gUnidadMedidaKG.trimmed().isEmpty();
     m_correccionFinal = !m_t.PreciosFinalesNeto() && (esLetra(m_letra, "B") || m_t.PreciosFinales()) &&
-                        !igualTextoRecortado(m_t.mTc, "FP") && !igualTextoRecortado(m_t.mTc, "NCFP") &&
-                        !igualTextoRecortado(m_t.mTc, "NP");
+                        !Textos::igualRecortado(m_t.mTc, "FP") && !Textos::igualRecortado(m_t.mTc, "NCFP") &&
+                        !Textos::igualRecortado(m_t.mTc, "NP");
     m_trampa.paso([this] { m_tasaRecargo = Moneda::desdeDouble(ToziJix2::TextoANumero(m_t.mAlicIVARec)); });
     m_trampa.paso([this] { m_t.mTotalM3 = m_t.mTotalBL = m_t.mTotalKG = Moneda(); });
     const int filas = g.Rows();
@@ -327,11 +323,11 @@ void Totalizacion::sumarOtroConcepto()
         return;
     const QString clase = g.TextMatrix(m_fila, ColOtroConcepto::Clase);
     const Moneda importe = g.Importe(m_fila, ColOtroConcepto::ImporteSinIVA);
-    if (igualTextoRecortado(clase, "RB")) {
+    if (Textos::igualRecortado(clase, "RB")) {
         ac.percepcionIBrutos += importe;
         return;
     }
-    if (igualTextoRecortado(clase, "RI")) {
+    if (Textos::igualRecortado(clase, "RI")) {
         ac.percepcionIVA += importe;
         return;
     }

@@ -14,6 +14,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/reloj.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/valor.h"
@@ -43,11 +44,6 @@ QString claveMensaje()
 bool esFacturacionAutomatica()
 {
     return Mensajeria::esPrograma(Mensajeria::programasSuite().facturacionAutomatica);
-}
-
-bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // The subject as the mail writes it: lower case, its first character upper case.
@@ -252,11 +248,11 @@ void FrmEnviar::EnviarPyMail()
         std::int32_t puerto = std::int32_t(std::lround(Valor::Val(PuertoCorreo)));
         const Mensajeria::ServidoresCorreo &servidores = Mensajeria::servidoresCorreo();
         QString servidor;
-        if (igual(cuenta.ServidorCorreo, QStringLiteral("Hotmail"))) {
+        if (Textos::igual(cuenta.ServidorCorreo, QStringLiteral("Hotmail"))) {
             servidor = servidores.hotmail;
             if (puerto == 0)
                 puerto = 25;
-        } else if (igual(cuenta.ServidorCorreo, QStringLiteral("Gmail"))) {
+        } else if (Textos::igual(cuenta.ServidorCorreo, QStringLiteral("Gmail"))) {
             servidor = servidores.gmail;
             if (puerto == 0)
                 puerto = 465;
@@ -269,11 +265,11 @@ void FrmEnviar::EnviarPyMail()
                              QString::fromLatin1(Mensajeria::ClaveUsuarioPredeterminado))
                     .trimmed();
             const QString usuario = cuenta.UsuarioCorreo.trimmed();
-            if (!usuario.isEmpty() &&
-                (igual(usuario, predeterminada) || igual(usuario, servidores.segundoRemitente.trimmed())))
+            if (!usuario.isEmpty() && (Textos::igual(usuario, predeterminada) ||
+                                       Textos::igual(usuario, servidores.segundoRemitente.trimmed())))
                 puerto = 465;
         }
-        if (igual(ModGlobal::Cfg(QStringLiteral("eMail_Outlook")).trimmed(), QStringLiteral("SI"))) {
+        if (Textos::igual(ModGlobal::Cfg(QStringLiteral("eMail_Outlook")).trimmed(), QStringLiteral("SI"))) {
             EnviarDesdeOutLook();
             cierreEnvio();
             return;
@@ -334,7 +330,7 @@ void FrmEnviar::EnviarPyMail()
         m->Remitente(usuario);
         m->ResponderA(responder);
         const QString para = Campo(QStringLiteral("Para"));
-        if (igual(para.trimmed(), Mensajeria::SeleccionMultiple)) {
+        if (Textos::igual(para.trimmed(), Mensajeria::SeleccionMultiple)) {
             for (QString d : destinatariosElegidos())
                 m->AgregarDestinatario(d);
         } else if (para.trimmed().contains(u';')) {
@@ -365,7 +361,7 @@ void FrmEnviar::EnviarPyMail()
         };
         if (!Caja(QStringLiteral("Mensaje"))->isHidden()) {
             cuerposVisibles();
-        } else if (!igual(cuenta.ServidorCorreo, QStringLiteral("Otro"))) {
+        } else if (!Textos::igual(cuenta.ServidorCorreo, QStringLiteral("Otro"))) {
             QString t = mensaje, h = mensaje;
             m->MensajeTexto(t);
             m->MensajeHTML(h);

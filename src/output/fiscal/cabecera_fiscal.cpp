@@ -8,6 +8,7 @@
 #include "output/fiscal/rt_prnfiscal.h"
 #include "output/reports/impresora_fiscal.h"
 #include "platform/dialogos.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "startup/configuracion.h"
 
@@ -16,11 +17,6 @@
 namespace Rt_PrnFiscal {
 
 namespace {
-
-bool igualCabecera(const QString &a, const char *b)
-{
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 QString campoFila(const CorridaFiscal &r, const char *nombre)
 {
@@ -72,9 +68,9 @@ QString mensajeApertura()
     const QString estado = Respuesta(2);
     QString m = QStringLiteral("Estado de Impresora : ") + Respuesta(1) + QStringLiteral("\r\n");
     m += QStringLiteral("Estado Memoria Fiscal: ") + estado + QStringLiteral("\r\n\r\n");
-    if (igualCabecera(estado, "B220"))
+    if (Textos::igualRecortado(estado, "B220"))
         m += QStringLiteral(" Posiblemente hay un Comprobante abierto!, debera cancelarlo \r\n");
-    else if (igualCabecera(estado, "8A20"))
+    else if (Textos::igualRecortado(estado, "8A20"))
         m += QStringLiteral(" Es necesario realizar un Cierre Z \r\n");
     m += QStringLiteral("\r\n");
     m += QStringLiteral("Otros Posibles Origenes del Error: \r\n\r\n");

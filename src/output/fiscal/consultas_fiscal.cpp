@@ -5,6 +5,7 @@
 #include "output/fiscal/rt_prnfiscal.h"
 #include "platform/dialogos.h"
 #include "platform/reloj.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "platform/valor.h"
@@ -17,15 +18,10 @@ namespace Rt_PrnFiscal {
 
 namespace {
 
-bool igualA(const QString &texto, const char *otro)
-{
-    return texto.trimmed().compare(QLatin1String(otro), Qt::CaseInsensitive) == 0;
-}
-
 bool unoDeEstos(const QString &texto, std::initializer_list<const char *> valores)
 {
     for (const char *v : valores)
-        if (igualA(texto, v))
+        if (Textos::igualRecortado(texto, v))
             return true;
     return false;
 }
@@ -71,7 +67,7 @@ UltimoDelControl ultimoDelControl(const QString &tipo, QString &Letra)
 {
     const QString sinFactura =
         QStringLiteral("No se puede Emitir Factura en el Controlador Fiscal conectado");
-    const bool letraA = igualA(Letra, "A");
+    const bool letraA = Textos::igualRecortado(Letra, "A");
     UltimoDelControl u;
     if (tipo == u"TK") {
         u.puede = PuedeTique;
@@ -197,9 +193,9 @@ QString ProximoNumeroFiscal(const QString &TC, QString &Letra, QString &Sucursal
     } else {
         if (!ConsultaEstadoFiscal(QStringLiteral("P")))
             return QString();
-        PuedeFactura = igualA(Respuesta(10), "S");
-        PuedeTiqueFactura = igualA(Respuesta(9), "S");
-        PuedeTique = igualA(Respuesta(8), "S");
+        PuedeFactura = Textos::igualRecortado(Respuesta(10), "S");
+        PuedeTiqueFactura = Textos::igualRecortado(Respuesta(9), "S");
+        PuedeTique = Textos::igualRecortado(Respuesta(8), "S");
         Sucursal = ObtienePuntoVentaFiscal();
         ConsultaEstadoFiscal(QStringLiteral("A"));
         const UltimoDelControl u = ultimoDelControl(tipo, Letra);
@@ -259,7 +255,7 @@ std::optional<SerieFiscal> ConsultaSerieFiscal(const QString &TC, const QString 
             QString letra = Letra;
             for (int i = 1; i <= 19; ++i)
                 Respuesta(i) = ocx.Respuesta(i);
-            serie.abierto = igualA(Respuesta(2), "B220");
+            serie.abierto = Textos::igualRecortado(Respuesta(2), "B220");
             ultimo = numero(ultimoDelControl(tipo, letra).ultimo);
         }
         if (!ultimo)

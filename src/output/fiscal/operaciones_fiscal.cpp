@@ -3,6 +3,7 @@
 #include "output/fiscal/interfaz_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
 #include "platform/dialogos.h"
+#include "platform/textos.h"
 #include "platform/trampa.h"
 #include "platform/valor.h"
 #include "util/formato.h"
@@ -12,11 +13,6 @@
 namespace Rt_PrnFiscal {
 
 namespace {
-
-bool igual(const QString &texto, const char *otro)
-{
-    return texto.trimmed().compare(QLatin1String(otro), Qt::CaseInsensitive) == 0;
-}
 
 // A library refusal shown with the library's text, and the open document cancelled.
 void muestraYCancela(std::int32_t codigo, const char *titulo)
@@ -34,7 +30,7 @@ void importeBiblioteca(QString &importe)
 
 bool esDescuento(const QString &descripcion)
 {
-    return igual(descripcion, "Descuento");
+    return Textos::igualRecortado(descripcion, "Descuento");
 }
 
 // The library's discount command: the prefix, "Descuento|", the amount as the caller gave it, the
@@ -47,7 +43,7 @@ QString comandoDescuento(const char *prefijo, const QString &importe, std::int32
 
 std::int32_t modificadorPago(const QString &calificador)
 {
-    return igual(calificador, "D") ? 201 : 200;
+    return Textos::igualRecortado(calificador, "D") ? 201 : 200;
 }
 
 } // namespace
@@ -82,11 +78,11 @@ std::int32_t CodigoUnidadBiblioteca(const QString &unidad)
 
 std::int32_t CodigoPagoBiblioteca(const QString &descripcion)
 {
-    if (igual(descripcion, "Efectivo"))
+    if (Textos::igualRecortado(descripcion, "Efectivo"))
         return 8;
-    if (igual(descripcion, "Cheques"))
+    if (Textos::igualRecortado(descripcion, "Cheques"))
         return 3;
-    if (igual(descripcion, "Cuenta Corriente"))
+    if (Textos::igualRecortado(descripcion, "Cuenta Corriente"))
         return 6;
     return 20;
 }
@@ -144,9 +140,9 @@ bool EnviaItemTicket(ItemTicketFiscal &i)
             dll.CargarTextoExtra(*extra);
     if (i.Codigo.isEmpty())
         i.Codigo = QStringLiteral("*");
-    const std::int32_t r = dll.ImprimirItem(igual(i.Calificador, "R") ? 204 : 200, i.Descripcion,
-                                            i.CantidadBiblioteca, i.PrecioBiblioteca, iva, conImpuesto,
-                                            i.ImpuestoInterno, 1, i.Codigo, QString(), unidad);
+    const std::int32_t r = dll.ImprimirItem(Textos::igualRecortado(i.Calificador, "R") ? 204 : 200,
+                                            i.Descripcion, i.CantidadBiblioteca, i.PrecioBiblioteca, iva,
+                                            conImpuesto, i.ImpuestoInterno, 1, i.Codigo, QString(), unidad);
     if (r == 0)
         return true;
     muestraYCancela(r, "SendTicketItem");
@@ -185,7 +181,7 @@ bool EnviaPagoTicket(const QString &descripcion, QString &importe, const QString
     importeBiblioteca(importe);
     std::int32_t r = 0;
     if (esDescuento(descripcion)) {
-        if (igual(TC, "TK")) {
+        if (Textos::igualRecortado(TC, "TK")) {
             r = dll.CargarAjuste(400, QStringLiteral("Descuento"), importe, opcion != 0 ? 7 : 0,
                                  QStringLiteral("0"));
         } else {
@@ -207,14 +203,16 @@ int EnviaPagoFactura(const QString &descripcion, QString &importe, const QString
     BibliotecaFiscal &dll = biblioteca();
     const QString comoVino = importe;
     importeBiblioteca(importe);
-    if (igual(descripcion, "GRACIAS POR SU COMPRA"))
+    if (Textos::igualRecortado(descripcion, "GRACIAS POR SU COMPRA"))
         return 1;
-    if (igual(descripcion, "CANCELAR")) {
+    if (Textos::igualRecortado(descripcion, "CANCELAR")) {
         dll.Cancelar();
         return 0;
     }
     if (esDescuento(descripcion)) {
-        const char *prefijo = igual(TC, "TK") ? "0A04|0000|" : igual(TC, "NC") ? "0D04|0000|" : "0B04|0000|";
+        const char *prefijo = Textos::igualRecortado(TC, "TK")   ? "0A04|0000|"
+                              : Textos::igualRecortado(TC, "NC") ? "0D04|0000|"
+                                                                 : "0B04|0000|";
         const std::int32_t r = dll.EnviarComando(comandoDescuento(prefijo, comoVino, opcion));
         importe = comoVino;
         if (r == 0)
@@ -264,7 +262,7 @@ bool CierraTicketFiscal(QString &estado)
     if (ocx.CloseTicket())
         return true;
     estado = ocx.Respuesta(2);
-    if (igual(estado, "B640")) {
+    if (Textos::igualRecortado(estado, "B640")) {
         Dialogos::MsgBox(ocx.Respuesta(3), vbInformation, QStringLiteral("Atencion"));
         ocx.SendInvoicePayment(QStringLiteral("CANCELACION"), QStringLiteral("000"), QStringLiteral("C"));
     }
@@ -319,9 +317,9 @@ bool CierreJornadaFiscal(const QString &tipo, const QString &opcion)
 {
     if (!UsaDllFiscal())
         return control().CloseJournal(tipo, opcion);
-    if (igual(tipo, "X"))
+    if (Textos::igualRecortado(tipo, "X"))
         return biblioteca().ImprimirCierreX() == 0;
-    if (igual(tipo, "Z"))
+    if (Textos::igualRecortado(tipo, "Z"))
         return biblioteca().ImprimirCierreZ() == 0;
     return false;
 }
@@ -331,7 +329,7 @@ QString ResultadoCierreJornada(const QString &tipo, bool hecho)
     const QString cierre = QStringLiteral("Cierre ") + tipo.trimmed().toUpper();
     const bool conControl = !UsaDllFiscal();
     if (!hecho) {
-        if (conControl && igual(control().Respuesta(2), "B220"))
+        if (conControl && Textos::igualRecortado(control().Respuesta(2), "B220"))
             return QStringLiteral("El controlador fiscal no hizo el %1: tiene un comprobante abierto.\r\n"
                                   "Cancélelo con «Cancela (FC o TKFC) Abierto» o «Cancela Tickets "
                                   "Abierto» y repita el cierre.")

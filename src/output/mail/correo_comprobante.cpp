@@ -9,6 +9,7 @@
 #include "platform/regional.h"
 #include "platform/reloj.h"
 #include "platform/servicios.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "startup/configuracion.h"
 #include "util/errores.h"
@@ -30,11 +31,6 @@ KD_GANCHO(GanchoEnviadorMail, [] { return bool(g_enviadorMail); });
 const QString ClaveEvento = QStringLiteral("@IdEvento:");
 const QString ClaveAdjunto = QStringLiteral("|@IAdjunto:");
 
-bool igualCodigoMail(const QString &a, const char *b)
-{
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
 // A contact's flag: a null, or a value that is no flag, counts as not set.
 bool contactoMarcado(const Valor &v)
 {
@@ -51,11 +47,11 @@ bool contactoMarcado(const Valor &v)
 QString marcaDelTipo(const QString &TC)
 {
     for (const char *t : {"PG", "OPG", "PGFP", "CB", "CBFP", "CBCT"})
-        if (igualCodigoMail(TC, t))
+        if (Textos::igualRecortado(TC, t))
             return QStringLiteral("MAILPGCB");
-    if (igualCodigoMail(TC, "OT"))
+    if (Textos::igualRecortado(TC, "OT"))
         return QStringLiteral("MAILOT");
-    if (igualCodigoMail(TC, "OC"))
+    if (Textos::igualRecortado(TC, "OC"))
         return QStringLiteral("MAILOC");
     return {};
 }
@@ -85,7 +81,7 @@ EnviadorMail fijarEnviadorMail(EnviadorMail enviador)
 bool EsCodigoActivadorMail(const QString &codigo)
 {
     for (const char *c : {"PRA", "PRM", "OTA", "OTM"})
-        if (igualCodigoMail(codigo, c))
+        if (Textos::igualRecortado(codigo, c))
             return true;
     return false;
 }
@@ -191,7 +187,7 @@ void EnviaMailComprobante(const QString &Cuenta, const QString &TC, const QStrin
     c.ArchivoSalida = adjunto;
     c.TipoSalida = Reportes::TipoArchivo::HTML;
     const QString vista =
-        igualCodigoMail(TC, "OC") ? QStringLiteral("c_mv_cpte") : QStringLiteral("v_mv_cpte");
+        Textos::igualRecortado(TC, "OC") ? QStringLiteral("c_mv_cpte") : QStringLiteral("v_mv_cpte");
     c.Destino = Reportes::ComponenteReporte::CodigoArchivo;
 
     const QString seleccion = QStringLiteral(" {") + vista + QStringLiteral(".cuenta}= '") +

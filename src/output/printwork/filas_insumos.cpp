@@ -8,6 +8,7 @@
 #include "document/stock/modglobal_despachos.h"
 #include "output/printwork/aux_mv_cpte.h"
 #include "platform/dialogos.h"
+#include "platform/textos.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 
@@ -18,11 +19,6 @@ namespace PrintWork {
 namespace {
 
 const int AnchoLote = 50;
-
-bool igualTexto(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 // An amount of the line; none for a null.
 std::optional<Moneda> importeDe(const Valor &campo)
@@ -46,10 +42,11 @@ bool sumaIva(const GeneracionAuxiliar::Fila &linea, const QString &condicionIva)
         Insumo::numero(alicuota) <= 0)
         return false;
     const QString tipo = Insumo::texto(GeneracionAuxiliar::CampoDe(linea, "TC"));
-    if ((igualTexto(tipo, "FP") || igualTexto(tipo, "NCFP")) &&
-        igualTexto(ModGlobal::Cfg(QStringLiteral("RobaIvaProforma")), "SI") && condicionIva.trimmed() == u"1")
+    if ((Textos::igual(tipo, "FP") || Textos::igual(tipo, "NCFP")) &&
+        Textos::igual(ModGlobal::Cfg(QStringLiteral("RobaIvaProforma")), "SI") &&
+        condicionIva.trimmed() == u"1")
         return true;
-    return (igualTexto(tipo, "FC") || igualTexto(tipo, "NC")) &&
+    return (Textos::igual(tipo, "FC") || Textos::igual(tipo, "NC")) &&
            Insumo::texto(GeneracionAuxiliar::CampoDe(linea, "IdComprobante"))
                    .right(1)
                    .compare(u"B", Qt::CaseInsensitive) == 0;
@@ -141,7 +138,7 @@ void GeneracionAuxiliar::GeneraFilasInsumos()
                  ValoresFiltro());
     if (!lineas.isEmpty()) {
         const QString tipo = tc.trimmed();
-        AgregaTituloSeccion(igualTexto(tipo, "PR") || igualTexto(tipo, "OT")
+        AgregaTituloSeccion(Textos::igual(tipo, "PR") || Textos::igual(tipo, "OT")
                                 ? QStringLiteral("Insumos - Materiales a Utilizar - Productos")
                                 : QStringLiteral("Insumos - Materiales Utilizados - Productos"),
                             LineasSeccion);
@@ -231,7 +228,7 @@ void GeneracionAuxiliar::GeneraFilasInsumos()
                 const QString &cuenta = ll.cuenta;
                 loteImpreso = cuenta;
                 QString resumen = cuenta;
-                if (igualTexto(tc, "nc"))
+                if (Textos::igual(tc, "nc"))
                     resumen = ToziJix2::QuitaCaracteres(loteGuardado, QChar(0xFF), u'|');
                 if (resumen.trimmed().size() > AnchoLote)
                     resumen = ToziJix2::CortaTexto(resumen.trimmed(), AnchoLote);

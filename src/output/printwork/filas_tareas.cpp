@@ -7,6 +7,7 @@
 #include "output/printwork/genera_auxiliar.h"
 #include "output/support/soporte_impresion.h"
 #include "platform/regional.h"
+#include "platform/textos.h"
 #include "util/formato.h"
 
 namespace ModGlobal {
@@ -30,11 +31,6 @@ namespace {
 
 const QString CeroTarea = QStringLiteral("0");
 const QString SeisBlancos = QStringLiteral("      ");
-
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 // The hour text of a field of minutes; a null field or one that holds no number counts as 0.
 QString horas(const Valor &minutos)
@@ -60,10 +56,11 @@ void GeneracionAuxiliar::GeneraFilasTareas()
 {
     const QString &t = tc; // the normalised type, trimmed
     // A reception, like a quote or a work order, lists the tasks asked for: none is done yet.
-    const QString titulo = igual(t.trimmed(), "PR") || igual(t.trimmed(), "OT") || igual(t.trimmed(), "REC")
+    const QString titulo = Textos::igual(t.trimmed(), "PR") || Textos::igual(t.trimmed(), "OT") ||
+                                   Textos::igual(t.trimmed(), "REC")
                                ? QStringLiteral("Detalles de Tareas a Realizar")
                                : QStringLiteral("Detalles de Tareas Realizadas");
-    const bool sinHoras = igual(t, "OT") && OcultaHorasOT;
+    const bool sinHoras = Textos::igual(t, "OT") && OcultaHorasOT;
     const QString deLaTarea = idtarea.isEmpty() ? QString() : QStringLiteral(" AND IDTAREA = ?");
     QList<Valor> valores = ValoresFiltro();
     if (!idtarea.isEmpty())

@@ -1,6 +1,7 @@
 #include "reception/encabezado/campos_encabezado.h"
 
 #include "platform/estado_global.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2_campos.h"
 
 #include <optional>
@@ -83,7 +84,7 @@ int IndiceCampo(const QString &dataField, const std::vector<CampoRecepcion> &cam
 
 bool EsTeclaDeSalida(int KeyCode)
 {
-    return KeyCode == 13 || KeyCode == 9;
+    return KeyCode == TeclasVB::TeclaEnter || KeyCode == TeclasVB::TeclaTab;
 }
 
 QString ProperCase(const QString &texto)

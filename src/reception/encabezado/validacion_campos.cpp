@@ -5,21 +5,13 @@
 #include "document/validacion/marco_campos.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "startup/configuracion.h"
 #include "startup/empresa.h"
 #include "util/errores.h"
 
 namespace Recepcion {
-
-namespace {
-
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
 
 void EstadoRecepcion::CampoValida(CampoRecepcion &campo)
 {
@@ -85,8 +77,8 @@ void EstadoRecepcion::validar(QString texto, QString dataField, const QString &t
     paso([&] {
         // A plain search inside the list: CLASEPR is found in CLASEPRECIO, and an empty name
         // (an editor on a column without DataField) at its start.
-        if (!igual(v.campo, "SucursalCuenta") && obligatorios.contains(v.campo, Qt::CaseInsensitive) &&
-            v.texto.isEmpty())
+        if (!Textos::igual(v.campo, "SucursalCuenta") &&
+            obligatorios.contains(v.campo, Qt::CaseInsensitive) && v.texto.isEmpty())
             Documento::rechazarCampo(mError, v.mensaje,
                                      QStringLiteral("Se debe informar el Campo: ") + v.campo);
     });

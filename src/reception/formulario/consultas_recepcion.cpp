@@ -4,6 +4,7 @@
 // Tag or a condition is never built from operator text.
 #include "reception/formulario/estado_recepcion.h"
 
+#include "db/condicion.h"
 #include "db/db_dll.h"
 #include "lookup/def_qconsulta.h"
 #include "lookup/lib_clscons3.h"
@@ -32,11 +33,13 @@ bool esTag(const QString &tag, const char *nombre)
 
 // One lookup of the lookup class: its returned column, the statement and the condition; the
 // chosen value, empty when the operator chose none.
+// parametros: the values bound to the markers of sql.
 QString buscarEnLista(const QString &sql, const QString &campo, const QString &condicion = QString(),
-                      bool conCamposDevueltos = false)
+                      bool conCamposDevueltos = false, const QList<Valor> &parametros = {})
 {
     Lib_ClsCons3 &c = gLib_ClsCons3();
     c.CampoDevuelto = campo;
+    c.Parametros = parametros;
     QString busqueda, where = condicion;
     RefColeccion ninguno;
     c.ConsultaSearch(sql, conCamposDevueltos ? c.CmpsDevueltos : ninguno, QString(), busqueda, where);
@@ -108,12 +111,12 @@ void EstadoRecepcion::ConfirmaSujeto()
 
 QString EstadoRecepcion::BuscaArticulo()
 {
-    QString condicionLista;
+    Condicion condicionLista;
     const QString lista = Texto(QStringLiteral("IdLista")).trimmed();
     if (!lista.isEmpty())
-        condicionLista = QStringLiteral("v_ma_precios.Idlista = ") +
-                         DB_Dll::SQLValue(ToziJix2::CodigoFormateado(lista, AnchoCodigoConsulta)) +
-                         QStringLiteral(" AND v_ma_precios.TipoLista = 'V'");
+        condicionLista =
+            Condicion(QStringLiteral("v_ma_precios.Idlista = ? AND v_ma_precios.TipoLista = 'V'"),
+                      {Valor(ToziJix2::CodigoFormateado(lista, AnchoCodigoConsulta))});
     QString origen = QStringLiteral("Stk_MA_Articulos");
     if (!ModGlobal::gMostrarStockenConsultas) {
         ChkStockDeposito = false;
@@ -121,19 +124,17 @@ QString EstadoRecepcion::BuscaArticulo()
     }
     if (TBarTipoConsultaTag.isEmpty())
         TBarTipoConsultaTag = QStringLiteral("NM");
-    QString condicion = condicionLista;
+    Condicion condicion = condicionLista;
     if (ChkStockDeposito) {
         if (Texto(QStringLiteral("IdDeposito")).trimmed().isEmpty())
             CargarDeposito();
-        const QString deposito = DB_Dll::SQLValue(
-            ToziJix2::CodigoFormateado(Texto(QStringLiteral("IdDeposito")).trimmed(), AnchoCodigoConsulta));
-        condicion = QStringLiteral("(Deposito = ") + deposito +
-                    QStringLiteral(" OR Deposito = '' OR Deposito IS NULL)");
-        if (!condicionLista.trimmed().isEmpty())
-            condicion += QStringLiteral(" and ") + condicionLista;
+        condicion = Condicion(QStringLiteral("(Deposito = ? OR Deposito = '' OR Deposito IS NULL)"),
+                              {Valor(ToziJix2::CodigoFormateado(Texto(QStringLiteral("IdDeposito")).trimmed(),
+                                                                AnchoCodigoConsulta))});
+        condicion.y(condicionLista);
     }
     QString buscado = TextoDelSujeto(), elegido;
-    ModGlobal::SubConsultaLike(origen, buscado, elegido, 0, mConsultaPorCodigo, condicion);
+    ModGlobal::SubConsultaLike(origen, buscado, elegido, mConsultaPorCodigo, condicion);
     FijaTextoDelSujeto(QString());
     return elegido;
 }
@@ -163,9 +164,9 @@ void EstadoRecepcion::CmdConsultar()
         // The recipients of the customer key the save stores them under.
         QString cliente = ToziJix2::CodigoFormateado(ClienteDestinatario(), 4);
         t.paso([&] {
-            ModGlobal::SubConsultaLike(QStringLiteral("MA_DESTINATARIOS"), buscado, elegido, 0, false,
-                                       QStringLiteral("CLIENTE = ") + DB_Dll::SQLValue(cliente), sucursal, r3,
-                                       r4);
+            ModGlobal::SubConsultaLike(QStringLiteral("MA_DESTINATARIOS"), buscado, elegido, false,
+                                       Condicion::Igual(QStringLiteral("CLIENTE"), Valor(cliente)), sucursal,
+                                       r3, r4);
         });
         if (elegido.trimmed().isEmpty())
             return;
@@ -217,9 +218,8 @@ void EstadoRecepcion::CmdConsultar()
                     buscarEnLista(QStringLiteral("VT_CLIENTES"), QStringLiteral("CODIGO"), QString(), true);
         } else if (esTag(tag, "ma_cuentassuc")) {
             elegido = buscarEnLista(QStringLiteral("SELECT SUCURSAL, RAZON_SOCIAL, contacto, localidad FROM "
-                                                   "MA_CUENTASSUC WHERE CODIGO = ") +
-                                        DB_Dll::SQLValue(cuenta) + QStringLiteral(" AND DADA_DE_BAJA = 0"),
-                                    QStringLiteral("sucursal"));
+                                                   "MA_CUENTASSUC WHERE CODIGO = ? AND DADA_DE_BAJA = 0"),
+                                    QStringLiteral("sucursal"), QString(), false, {Valor(cuenta)});
         } else if (esTag(tag, "V_MA_ARTICULOS")) {
             elegido = BuscaArticulo();
             detener = elegido.trimmed().isEmpty();
@@ -230,9 +230,9 @@ void EstadoRecepcion::CmdConsultar()
                     QStringLiteral(
                         "SELECT V_MA_Precios.IDARTICULO, V_MA_ARTICULOS.DESCRIPCION FROM V_MA_Precios "
                         "INNER JOIN V_MA_ARTICULOS ON V_MA_Precios.IdArticulo = "
-                        "V_MA_ARTICULOS.IdArticulo WHERE V_MA_Precios.IDLISTA = ") +
-                        DB_Dll::SQLValue(ToziJix2::CodigoFormateado(lista, AnchoCodigoConsulta)),
-                    QStringLiteral("IDARTICULO"));
+                        "V_MA_ARTICULOS.IdArticulo WHERE V_MA_Precios.IDLISTA = ?"),
+                    QStringLiteral("IDARTICULO"), QString(), false,
+                    {Valor(ToziJix2::CodigoFormateado(lista, AnchoCodigoConsulta))});
         } else if (esTag(tag, "V_TA_TAREAS")) {
             elegido = buscarEnLista(
                 QStringLiteral("SELECT IDTAREA || '     ' AS IDTAREA, SUBSTRING(DESCRIPCION, 1, "

@@ -12,6 +12,7 @@
 #include "platform/estado_global.h"
 #include "platform/ini.h"
 #include "platform/servicios.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "startup/arranque_acceso.h"
 #include "startup/carga_configuracion.h"
@@ -234,12 +235,12 @@ void EstadoRecepcion::Form_KeyDown(int &KeyCode, int Shift)
         });
         return;
     }
-    if (KeyCode == 122)
+    if (KeyCode == TeclasVB::TeclaF11)
         sinError([&] {
             FijaTagDelSujeto(QStringLiteral("V_MA_ARTICULOSESP"));
             CmdConsultar();
         });
-    if (KeyCode != 113)
+    if (KeyCode != TeclasVB::TeclaF2)
         sinError([&] {
             std::int16_t codigo = std::int16_t(KeyCode);
             UtilJix1.KeyAnalisis(codigo);
@@ -705,13 +706,13 @@ void EstadoRecepcion::CmbEstado_Change(const QString &texto, int selStart)
 
 void EstadoRecepcion::CmbEstado_KeyDown(int KeyCode)
 {
-    if ((KeyCode == 8 || KeyCode == 46) && !CmbEstado.Text.isEmpty())
+    if ((KeyCode == TeclasVB::TeclaRetroceso || KeyCode == TeclasVB::TeclaSupr) && !CmbEstado.Text.isEmpty())
         mBorrandoCombo = true;
 }
 
 void EstadoRecepcion::CmbEstado_KeyPress(int KeyAscii)
 {
-    CmbEstado.DropDown = KeyAscii != 13;
+    CmbEstado.DropDown = KeyAscii != TeclasVB::TeclaEnter;
 }
 
 void EstadoRecepcion::CmbEstado_LostFocus()
@@ -734,7 +735,7 @@ void EstadoRecepcion::CmbMoneda_Click(int indice)
 void EstadoRecepcion::CmbMoneda_KeyDown(int KeyCode)
 {
     CargaMonedaCotizacion();
-    if ((KeyCode == 8 || KeyCode == 46) && !CmbMoneda.Text.isEmpty())
+    if ((KeyCode == TeclasVB::TeclaRetroceso || KeyCode == TeclasVB::TeclaSupr) && !CmbMoneda.Text.isEmpty())
         mBorrandoCombo = true;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/estado_global.h"
 #include "platform/regional.h"
 #include "platform/servicios.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2_ui.h"
 #include "startup/arranque.h"
 #include "util/controles.h"
@@ -1146,7 +1147,7 @@ bool FrmMvRec::teclaEnCaja(int indice, int codigo)
 
 bool FrmMvRec::vistaPrevia(int KeyCode, int Shift)
 {
-    if (KeyCode == 113) {
+    if (KeyCode == TeclasVB::TeclaF2) {
         tomarEdiciones();
         m_estado->MnuGrabar_Click();
         mostrar();

@@ -9,6 +9,7 @@
 #include "db/db_dll.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
@@ -284,7 +285,7 @@ void EstadoRecepcion::cmdVerREC_Click()
 
 void EstadoRecepcion::List3_KeyDown(int KeyCode)
 {
-    if (KeyCode != 13)
+    if (KeyCode != TeclasVB::TeclaEnter)
         return;
     LineasRecepcion &l = lineas;
     const QString linea =

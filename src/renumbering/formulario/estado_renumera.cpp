@@ -7,6 +7,7 @@
 #include "document/numeracion/ast.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "startup/arranque.h"
@@ -59,12 +60,6 @@ QString numeroPlano(double n)
     if (std::floor(n) == n && std::fabs(n) < 1e15)
         return QString::number(qint64(n));
     return QString::number(n, 'g', 15);
-}
-
-// Whether two texts are equal once trimmed, letter case ignored.
-bool igual(const QString &a, const char *b)
-{
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -140,7 +135,7 @@ void EstadoRenumera::txtfields_LostFocus(int Index)
     CampoRenumera &c = txtfields[Index];
     c.BackColor = Blanco;
     c.ForeColor = Negro;
-    ChkElectronica.Enabled = igual(txtfields[CampoTC].Text, "FP");
+    ChkElectronica.Enabled = Textos::igualRecortado(txtfields[CampoTC].Text, "FP");
     if (Index == CampoNro || Index == CampoNroD)
         c.Text = EnteroConCeros(c.Text, 8);
     else if (Index == CampoSuc || Index == CampoSucD)
@@ -180,7 +175,8 @@ void EstadoRenumera::Command1_Click()
     }
     // A range's destinations, the first and the last, checked once before the run: each move would
     // refuse them one by one without a word.
-    const bool generaDocumentos = !(igual(Texto(QStringLiteral("tc")), "OC") && ChkFinalizada.Value);
+    const bool generaDocumentos =
+        !(Textos::igualRecortado(Texto(QStringLiteral("tc")), "OC") && ChkFinalizada.Value);
     if (generaDocumentos) {
         const QString suc = FormatoCeros(Texto(QStringLiteral("suc_d")), 4);
         const QString letra = Texto(QStringLiteral("letra_D"));
@@ -206,7 +202,7 @@ void EstadoRenumera::Command1_Click()
         Campo(QStringLiteral("nro")).Text = numeroPlano(n);
         Campo(QStringLiteral("nro_D")).Text = numeroPlano(d);
         m_ventana.DoEvents();
-        if (igual(Texto(QStringLiteral("tc")), "OC") && ChkFinalizada.Value)
+        if (Textos::igualRecortado(Texto(QStringLiteral("tc")), "OC") && ChkFinalizada.Value)
             revinculaStock();
         else
             generacion();

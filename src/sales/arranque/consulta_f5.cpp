@@ -1,5 +1,6 @@
 #include "sales/arranque/consulta_f5.h"
 
+#include "db/condicion.h"
 #include "db/db_dll.h"
 #include "document/cargador/modglobal_busquedas.h"
 #include "document/grilla/area_lineas.h"
@@ -24,10 +25,10 @@ namespace {
 using AyudasVentas::igual;
 using TeclasVB::TeclaEnter;
 
-// A stored code (price list, warehouse, article) in its column's width, quoted.
-QString codigoEntreComillas(const QString &codigo, int ancho)
+// A stored code (price list, warehouse, article) in its column's width.
+Valor codigoDe(const QString &codigo, int ancho)
 {
-    return DB_Dll::SQLValue(ToziJix2::CodigoFormateado(codigo, ancho));
+    return Valor(ToziJix2::CodigoFormateado(codigo, ancho));
 }
 
 QString textoDe(const Valor &v)
@@ -132,47 +133,52 @@ QString ConsultaF5::SqlMantenimientos()
         "SELECT Codigo, Descripcion, Matricula, Modelo FROM V_MA_MANTENIMIENTOS WHERE CUENTA = ?");
 }
 
-QString ConsultaF5::SqlSucursales(const QString &cuenta)
+ADODB::Sentencia ConsultaF5::SqlSucursales(const QString &cuenta)
 {
-    return QStringLiteral(
-               "SELECT SUCURSAL, RAZON_SOCIAL, CONTACTO, LOCALIDAD FROM MA_CUENTASSUC WHERE CODIGO = ") +
-           DB_Dll::SQLValue(cuenta) + QStringLiteral(" AND DADA_DE_BAJA = 0");
+    return {QStringLiteral(
+                "SELECT SUCURSAL, RAZON_SOCIAL, CONTACTO, LOCALIDAD FROM MA_CUENTASSUC WHERE CODIGO = ? "
+                "AND DADA_DE_BAJA = 0"),
+            {Valor(cuenta)}};
 }
 
-QString ConsultaF5::SqlImputacion(const QStringList &cuentasEspeciales)
+ADODB::Sentencia ConsultaF5::SqlImputacion(const QStringList &cuentasEspeciales)
 {
-    QStringList lista;
+    QList<Valor> lista;
     for (const QString &c : cuentasEspeciales)
-        lista << DB_Dll::SQLValue(c);
+        lista << Valor(c);
     // An empty list would make "in()" invalid SQL: a value no code holds stands for none.
     if (lista.isEmpty())
-        lista << DB_Dll::SQLValue(QString());
-    return QStringLiteral(
-               "SELECT CODIGO,DESCRIPCION FROM MA_CUENTAS WHERE  (TIPOVISTA IS NULL OR TIPOVISTA = '') AND  "
-               "(MEDIODEPAGO IS NULL OR MEDIODEPAGO = '' OR MEDIODEPAGO = 'RI' OR MEDIODEPAGO = 'RG' OR  "
-               "MEDIODEPAGO = 'RB') AND TITULO = 0 and not codigo in(") +
-           lista.join(u',') + QStringLiteral(") ORDER BY DESCRIPCION");
+        lista << Valor(QString());
+    QString marcas = QStringLiteral("?");
+    for (qsizetype i = 1; i < lista.size(); ++i)
+        marcas += QStringLiteral(",?");
+    return {QStringLiteral(
+                "SELECT CODIGO,DESCRIPCION FROM MA_CUENTAS WHERE  (TIPOVISTA IS NULL OR TIPOVISTA = '') "
+                "AND  (MEDIODEPAGO IS NULL OR MEDIODEPAGO = '' OR MEDIODEPAGO = 'RI' OR MEDIODEPAGO = "
+                "'RG' OR  MEDIODEPAGO = 'RB') AND TITULO = 0 and not codigo in(") +
+                marcas + QStringLiteral(") ORDER BY DESCRIPCION"),
+            lista};
 }
 
-QString ConsultaF5::SqlListasPrecios(const QString &tipoLista)
+ADODB::Sentencia ConsultaF5::SqlListasPrecios(const QString &tipoLista)
 {
-    return QStringLiteral("SELECT IDLISTA, NOMBRE FROM V_MA_PRECIOSCAB WHERE TIPOLISTA = ") +
-           DB_Dll::SQLValue(tipoLista);
+    return {QStringLiteral("SELECT IDLISTA, NOMBRE FROM V_MA_PRECIOSCAB WHERE TIPOLISTA = ?"),
+            {Valor(tipoLista)}};
 }
 
-QString ConsultaF5::SqlUnidades(const QString &articulo)
+ADODB::Sentencia ConsultaF5::SqlUnidades(const QString &articulo)
 {
     if (articulo.trimmed().isEmpty())
-        return QStringLiteral("v_ta_unidad");
-    return QStringLiteral(
-               "SELECT V_TA_Unidad.Descripcion, V_TA_Unidad.IdUnidad FROM V_TA_Unidad LEFT OUTER JOIN "
-               "S_TA_EQUIV ON (V_TA_Unidad.IdUnidad = S_TA_EQUIV.IDUNIDAD OR V_TA_Unidad.IdUnidad = "
-               "S_TA_EQUIV.IDUNIDAD_EQUIV) WHERE S_TA_EQUIV.IDARTICULO = ") +
-           codigoEntreComillas(articulo, ToziJix2::AnchoCodigoArticulo) +
-           QStringLiteral(" GROUP BY V_TA_Unidad.Descripcion, V_TA_Unidad.IdUnidad");
+        return {QStringLiteral("v_ta_unidad"), {}};
+    return {QStringLiteral(
+                "SELECT V_TA_Unidad.Descripcion, V_TA_Unidad.IdUnidad FROM V_TA_Unidad LEFT OUTER JOIN "
+                "S_TA_EQUIV ON (V_TA_Unidad.IdUnidad = S_TA_EQUIV.IDUNIDAD OR V_TA_Unidad.IdUnidad = "
+                "S_TA_EQUIV.IDUNIDAD_EQUIV) WHERE S_TA_EQUIV.IDARTICULO = ? GROUP BY "
+                "V_TA_Unidad.Descripcion, V_TA_Unidad.IdUnidad"),
+            {codigoDe(articulo, ToziJix2::AnchoCodigoArticulo)}};
 }
 
-QString ConsultaF5::SqlDescripcion(const QString &texto)
+ADODB::Sentencia ConsultaF5::SqlDescripcion(const QString &texto)
 {
     QString sql = QStringLiteral("SELECT V_MA_ARTICULOS.IDARTICULO, V_MA_ARTICULOS.DESCRIPCION + ' - ' + "
                                  "COALESCE(V_TA_TipoArticulo.DESCRIPCION, '') AS DESCRIPCION, "
@@ -180,11 +186,12 @@ QString ConsultaF5::SqlDescripcion(const QString &texto)
                                  "V_MA_ARTICULOS.PRECIO2, V_MA_ARTICULOS.PRECIO3 FROM V_MA_ARTICULOS LEFT "
                                  "OUTER JOIN V_TA_TipoArticulo ON "
                                  "V_MA_ARTICULOS.IdTipo = V_TA_TipoArticulo.IdTipo WHERE ");
-    if (!texto.trimmed().isEmpty())
-        sql += QStringLiteral("V_MA_ARTICULOS.DESCRIPCION LIKE ") +
-               DB_Dll::SQLValue(QLatin1Char('%') + DB_Dll::TextoParaLike(texto) + QLatin1Char('%')) +
-               DB_Dll::EscapeLike + QStringLiteral(" AND ");
-    return sql + QStringLiteral("V_MA_ARTICULOS.SUSPENDIDO = 0");
+    // A blank text searches every description; any other is found as given.
+    const Condicion c = Condicion::Y(
+        {Condicion::Como(QStringLiteral("V_MA_ARTICULOS.DESCRIPCION"),
+                         texto.trimmed().isEmpty() ? QString() : texto, Condicion::Forma::Contiene, false),
+         Condicion(QStringLiteral("V_MA_ARTICULOS.SUSPENDIDO = 0"))});
+    return {sql + c.texto(), c.valores()};
 }
 
 QString ConsultaF5::DetalleCuenta(const QString &codigo, const QString &descripcion)
@@ -314,9 +321,8 @@ ConsultaF5::Resultado ConsultaF5::despacho(const QString &clave, ControlF5 &cont
     }
     if (igual(clave, QStringLiteral("IMPUTACION"))) {
         QStringList valores;
-        Resultado r =
-            consultaSearch(SqlImputacion(m_anfitrion.ListaCuentasEspeciales()), QStringLiteral("CODIGO"),
-                           QString(), {QStringLiteral("DESCRIPCION")}, &valores);
+        Resultado r = consultaSearch(SqlImputacion(m_anfitrion.ListaCuentasEspeciales()),
+                                     QStringLiteral("CODIGO"), {QStringLiteral("DESCRIPCION")}, &valores);
         fijaCampo(QStringLiteral("CodigoImputacion"), r.valor);
         if (r.valor.isEmpty())
             return {};
@@ -392,28 +398,31 @@ ConsultaF5::Resultado ConsultaF5::clientes(ControlF5 &control)
                                     descripcion);
         return {};
     }
-    const QString filtro = m_modo.mVendedorUsuario.trimmed().isEmpty()
-                               ? QString()
-                               : QStringLiteral("IDVENDEDOR = ") + DB_Dll::SQLValue(m_modo.mVendedorUsuario);
+    const Condicion filtro =
+        m_modo.mVendedorUsuario.trimmed().isEmpty()
+            ? Condicion()
+            : Condicion::Igual(QStringLiteral("IDVENDEDOR"), Valor(m_modo.mVendedorUsuario));
     if (m_modo.mUsaConsultaLike) {
         QString texto = control.Text(), resultado;
-        ModGlobal::SubConsultaLike(m_modo.mTablaClientes, texto, resultado, 0, false, filtro);
+        ModGlobal::SubConsultaLike(m_modo.mTablaClientes, texto, resultado, false, filtro);
         return {resultado, true};
     }
-    return consultaSearch(m_modo.mTablaClientes, QStringLiteral("CODIGO"), filtro);
+    return consultaSearch(m_modo.mTablaClientes, QStringLiteral("CODIGO"), filtro.texto(), {}, nullptr,
+                          filtro.valores());
 }
 
 ConsultaF5::Resultado ConsultaF5::articulos(ControlF5 &control)
 {
     if (lineasBloqueadas())
         return {};
-    QString filtroLista;
+    Condicion filtroLista;
     const QString lista = textoCampo(QStringLiteral("IdLista"));
     if (!lista.trimmed().isEmpty())
-        filtroLista = QStringLiteral("(v_ma_precios.Idlista = ") + codigoEntreComillas(lista, 4) +
-                      QStringLiteral(" and v_ma_precios.TipoLista = '") +
-                      (m_modo.mDevolucionProveedores ? QStringLiteral("C") : QStringLiteral("V")) +
-                      QStringLiteral("')");
+        filtroLista =
+            Condicion(QStringLiteral("(v_ma_precios.Idlista = ? and v_ma_precios.TipoLista = '") +
+                          (m_modo.mDevolucionProveedores ? QStringLiteral("C") : QStringLiteral("V")) +
+                          QStringLiteral("')"),
+                      {codigoDe(lista, 4)});
     QString tabla = QStringLiteral("Stk_MA_Articulos");
     if (!m_modo.mMostrarStockenConsultas) {
         tabla = QStringLiteral("V_MA_Articulos");
@@ -433,23 +442,20 @@ ConsultaF5::Resultado ConsultaF5::articulos(ControlF5 &control)
         elegido = consultaSearch(SqlDescripcion(texto), QStringLiteral("IdArticulo")).valor.trimmed();
     } else {
         QString texto = control.Text();
-        QString extra;
+        Condicion extra;
         if (m_anfitrion.ChkStockDeposito()) {
-            extra = QStringLiteral("(Deposito = ") +
-                    codigoEntreComillas(textoCampo(QStringLiteral("iddeposito")), 4) +
-                    QStringLiteral(" OR DEPOSITO = '' OR DEPOSITO IS NULL)");
+            extra = Condicion(QStringLiteral("(Deposito = ? OR DEPOSITO = '' OR DEPOSITO IS NULL)"),
+                              {codigoDe(textoCampo(QStringLiteral("iddeposito")), 4)});
             if (m_modo.mComodato)
-                extra += QStringLiteral(" and ENCOMODATO = 1");
-            if (!filtroLista.isEmpty())
-                extra += QStringLiteral(" and ") + filtroLista;
+                extra.y(Condicion(QStringLiteral("ENCOMODATO = 1")));
+            extra.y(filtroLista);
         } else if (m_modo.mComodato) {
-            extra = QStringLiteral(" ENCOMODATO = 1 ");
-            if (!filtroLista.isEmpty())
-                extra += QStringLiteral(" and ") + filtroLista;
+            extra = Condicion(QStringLiteral(" ENCOMODATO = 1 "));
+            extra.y(filtroLista);
         } else {
             extra = filtroLista;
         }
-        ModGlobal::SubConsultaLike(tabla, texto, elegido, 0, m_modo.mConsultaPorCodigo, extra);
+        ModGlobal::SubConsultaLike(tabla, texto, elegido, m_modo.mConsultaPorCodigo, extra);
         control.setText(QString());
     }
     if (elegido.trimmed().isEmpty())
@@ -527,8 +533,8 @@ void ConsultaF5::marca(const QString &clave, ControlF5 &control)
     ControlF5 *nombre = m_anfitrion.Control(QStringLiteral("TxtMarca_Nombre"));
     QString texto = control.Text(), resultado;
     ModGlobal::SubConsultaLike(
-        QStringLiteral("Stk_MA_Articulos"), texto, resultado, 0, m_modo.mConsultaPorCodigo,
-        QStringLiteral("DescMarca = ") + DB_Dll::SQLValue(nombre ? nombre->Text() : QString()));
+        QStringLiteral("Stk_MA_Articulos"), texto, resultado, m_modo.mConsultaPorCodigo,
+        Condicion::Igual(QStringLiteral("DescMarca"), Valor(nombre ? nombre->Text() : QString())));
     const QString elegido = textoDe(gLib_ClsCons3().ValorDevuelto);
     if (elegido.trimmed().isEmpty())
         return;

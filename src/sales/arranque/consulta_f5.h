@@ -11,9 +11,10 @@
 //   Ventas::ConsultaF5 f5(form, estado, modo);
 //   f5.CmdConsultar();   // the focused control's lookup, its value written back, Enter run
 //
-// Every value taken from a field, a cell or the operator's typing reaches the SQL text through the
-// quoting helpers (DB_Dll::SQLValue), never as SQL syntax.
+// Every value taken from a field, a cell or the operator's typing is a value bound to a marker of the
+// statement, never part of its text.
 
+#include "platform/ado.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 
 #include <optional>
@@ -156,16 +157,17 @@ public:
     // database or a handler reach the caller.
     void CmdConsultar();
 
-    // The SQL texts of the dispatch, for the lookups and the tests.
+    // The statements of the dispatch, for the lookups and the tests, their values bound to their
+    // markers.
     static QString SqlClasePrecios();
     static QString SqlCondicionVenta();
     // The customer's equipment; the account is bound to its "?".
     static QString SqlMantenimientos();
-    static QString SqlSucursales(const QString &cuenta);
-    static QString SqlImputacion(const QStringList &cuentasEspeciales);
-    static QString SqlListasPrecios(const QString &tipoLista);
-    static QString SqlUnidades(const QString &articulo); // "" article: the unit table's name
-    static QString SqlDescripcion(const QString &texto);
+    static ADODB::Sentencia SqlSucursales(const QString &cuenta);
+    static ADODB::Sentencia SqlImputacion(const QStringList &cuentasEspeciales);
+    static ADODB::Sentencia SqlListasPrecios(const QString &tipoLista);
+    static ADODB::Sentencia SqlUnidades(const QString &articulo); // "" article: the unit table's name
+    static ADODB::Sentencia SqlDescripcion(const QString &texto);
     // The other-concepts detail text of an account: two characters 255, the code, two characters
     // 255, the description (both trimmed).
     static QString DetalleCuenta(const QString &codigo, const QString &descripcion);
@@ -181,6 +183,11 @@ private:
     Resultado consultaSearch(const QString &sql, const QString &campo, const QString &where = QString(),
                              const QStringList &devueltos = {}, QStringList *valores = nullptr,
                              const QList<Valor> &parametros = {});
+    Resultado consultaSearch(const ADODB::Sentencia &sentencia, const QString &campo,
+                             const QStringList &devueltos = {}, QStringList *valores = nullptr)
+    {
+        return consultaSearch(sentencia.texto, campo, QString(), devueltos, valores, sentencia.valores);
+    }
     Resultado clientes(ControlF5 &control);
     Resultado articulos(ControlF5 &control);
     void seleccionMultiple(ControlF5 &control, const QString &tabla, QString &elegido);

@@ -178,14 +178,14 @@ AccionTecla AccionDeTecla(int KeyCode, int Shift, bool busqueda1Visible, bool bu
     if (Shift == 1 && exitKey && exitKey(KeyCode))
         return AccionTecla::CicloPestanas;
     switch (KeyCode) {
-    case 117: // F6
-    case 118: // F7
-    case 119: // F8
-    case 120: // F9
-    case 123: // F12
-    case 113: // F2
+    case TeclasVB::TeclaF6:
+    case TeclasVB::TeclaF7:
+    case TeclasVB::TeclaF8:
+    case TeclasVB::TeclaF9:
+    case TeclasVB::TeclaF12:
+    case TeclasVB::TeclaF2:
         return AccionTecla::Ninguna;
-    case 122: // F11
+    case TeclasVB::TeclaF11:
         if (Shift == 0 || Shift == 1)
             return AccionTecla::Ninguna;
         break;
@@ -194,7 +194,7 @@ AccionTecla AccionDeTecla(int KeyCode, int Shift, bool busqueda1Visible, bool bu
     }
     if (!busqueda1Visible && !busqueda2Visible)
         return AccionTecla::BarraComandos;
-    if (KeyCode == 116)
+    if (KeyCode == TeclasVB::TeclaF5)
         return busqueda1Visible ? AccionTecla::F5Encabezado : AccionTecla::F5Linea;
     return AccionTecla::Ninguna;
 }

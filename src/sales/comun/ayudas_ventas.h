@@ -10,6 +10,7 @@
 #include "platform/errorvb.h"
 #include "platform/moneda.h"
 #include "platform/regional.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "platform/valor.h"
@@ -40,27 +41,10 @@ inline constexpr ColorVB Negro = 0;
 inline const QString DestinoFiscal = QStringLiteral("Destino: Controlador Fiscal:");
 inline const QString ExentoLey = QStringLiteral("EXENTO LEY");
 
-// Two texts are the same whatever the letter case (spaces count).
-inline bool igual(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-inline bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
-// The text, trimmed, is the code whatever the letter case.
-inline bool igualRecortado(const QString &texto, const char *codigo)
-{
-    return texto.trimmed().compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0;
-}
-
-// Both texts, trimmed, are the same whatever the letter case.
-inline bool igualesRecortados(const QString &a, const QString &b)
-{
-    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
+// Codes compared whatever the letter case, trimmed or with their spaces (platform/textos.h).
+using Textos::igual;
+using Textos::igualesRecortados;
+using Textos::igualRecortado;
 
 // The value is one of the codes, whatever the letter case (spaces count).
 inline bool unoDe(const QString &valor, std::initializer_list<const char *> codigos)

@@ -13,6 +13,7 @@
 
 #include "document/grilla/grilla_flex.h"
 #include "platform/servicios.h"
+#include "platform/teclas_vb.h"
 #include "sales/comun/arranque_ventas.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 
@@ -31,7 +32,7 @@ void CmbTC_KeyDown(std::int16_t &KeyCode, std::int16_t Shift,
                    const std::function<void()> &detalleAplicacion);
 inline void CmbTC_KeyPress(std::int16_t &KeyAscii)
 {
-    if (KeyAscii == 8)
+    if (KeyAscii == TeclasVB::TeclaRetroceso)
         KeyAscii = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "sales/formulario/dialogos_grabar_ui.h"
 
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2_ui.h"
 
 #include <algorithm>
@@ -186,7 +187,7 @@ void FrmDatosRepartoVista::TxtFields_KeyDown(int indice, int KeyCode)
     static const int orden[] = {D::Chofer, D::FechaEntrega, D::Lugar1, D::Lugar2, D::Zona};
     const auto *p = std::find(std::begin(orden), std::end(orden), indice);
     const qsizetype pos = p - std::begin(orden);
-    const qsizetype destino = KeyCode == 38 ? pos - 1 : pos + 1;
+    const qsizetype destino = KeyCode == TeclasVB::TeclaArriba ? pos - 1 : pos + 1;
     if (destino >= 0 && destino < qsizetype(std::size(orden))) {
         datos->Actual = orden[destino];
         TxtFields[std::size_t(orden[destino])]->setFocus(Qt::OtherFocusReason);

@@ -9,6 +9,7 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/regional.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/frmmvvadoza_estado.h"
@@ -467,7 +468,7 @@ void MenuVadoza::MnuUltimosPrecios_Click()
 void MenuVadoza::List3_KeyDown(std::int16_t &KeyCode, std::int16_t Shift)
 {
     (void)Shift;
-    if (KeyCode != 13)
+    if (KeyCode != TeclasVB::TeclaEnter)
         return;
     const QListWidgetItem *it = List3->currentItem();
     m_f.area.txtEdit2.setText(Ventas::PrecioLineaUltimos(it ? it->text() : QString()));

@@ -7,6 +7,7 @@
 #include "db/db_dll.h"
 #include "document/totales/modglobal_agentes.h"
 #include "platform/dialogos.h"
+#include "platform/textos.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/formulario/frmcptexlote.h"
 #include "sales/formulario/panel_imagen_ui.h"
@@ -27,10 +28,7 @@
 
 namespace {
 
-bool igual(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+using Textos::igual;
 
 } // namespace
 

@@ -169,7 +169,9 @@ protected:
                 // The editor's own keys that validate and leave it: the focus they move away is
                 // no leaving to validate again. Cleared once the key has been handled.
                 const int codigo = codigoVB(static_cast<QKeyEvent *>(e));
-                if (codigo == 13 || codigo == 38 || codigo == 40 || codigo == 27 || codigo == 9) {
+                if (codigo == TeclasVB::TeclaEnter || codigo == TeclasVB::TeclaArriba ||
+                    codigo == TeclasVB::TeclaAbajo || codigo == TeclasVB::TeclaEscape ||
+                    codigo == TeclasVB::TeclaTab) {
                     m_teclaPropia = true;
                     QTimer::singleShot(0, this, [this] { m_teclaPropia = false; });
                 }
@@ -297,14 +299,16 @@ private:
             const int codigo = codigoVB(k);
             if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
                 return false;
-            if (codigo == 13 || codigo == 38 || codigo == 40) {
+            if (codigo == TeclasVB::TeclaEnter || codigo == TeclasVB::TeclaArriba ||
+                codigo == TeclasVB::TeclaAbajo) {
                 std::int16_t kc = std::int16_t(codigo);
                 m_ocupado = true;
                 m_f.txtfields_KeyDown(i, kc, 0);
                 m_ocupado = false;
                 return true; // the Enter character is dropped after the filter
             }
-            if (codigo != 0 && codigo != 8 && codigo != 32 && !(codigo >= 48 && codigo <= 105)) {
+            if (codigo != 0 && codigo != TeclasVB::TeclaRetroceso && codigo != TeclasVB::TeclaEspacio &&
+                !(codigo >= 48 && codigo <= 105)) {
                 std::int16_t kc = std::int16_t(codigo);
                 m_f.teclas->txtfields_KeyDown(i, kc, 0); // notes the text before the key
                 return false;
@@ -341,7 +345,7 @@ private:
             return false;
         auto *k = static_cast<QKeyEvent *>(e);
         const int codigo = codigoVB(k);
-        if (codigo == 13 || codigo == 40) {
+        if (codigo == TeclasVB::TeclaEnter || codigo == TeclasVB::TeclaAbajo) {
             ToziJix2::PasaFoco(m_f.txtfields[std::size_t(i)], 13);
             return true;
         }
@@ -357,7 +361,7 @@ private:
     void buscaEncabezado(int i, QKeyEvent *k)
     {
         int codigo = codigoVB(k);
-        if (codigo == 0 || codigo == 13)
+        if (codigo == 0 || codigo == TeclasVB::TeclaEnter)
             return;
         QLineEdit *caja = m_f.txtfields[std::size_t(i)];
         BusquedaCodigo &b = *m_f.BusquedaCodigo1;
@@ -370,7 +374,7 @@ private:
     void editorSuelta(int j, QKeyEvent *k)
     {
         int codigo = codigoVB(k);
-        if (codigo == 0 || codigo == 13 || codigo == 27)
+        if (codigo == 0 || codigo == TeclasVB::TeclaEnter || codigo == TeclasVB::TeclaEscape)
             return;
         EditorCelda *editores[] = {&m_f.area.txtEdit, &m_f.area.txtEdit2, &m_f.area.txtEdit3};
         QLineEdit *caja = m_f.vistaLineas->caja(j);
@@ -431,7 +435,8 @@ private:
             return false;
         case QEvent::KeyPress: {
             const int codigo = codigoVB(static_cast<QKeyEvent *>(e));
-            if (codigo != 13 && codigo != 38 && codigo != 40)
+            if (codigo != TeclasVB::TeclaEnter && codigo != TeclasVB::TeclaArriba &&
+                codigo != TeclasVB::TeclaAbajo)
                 return false;
             std::int16_t kc = std::int16_t(codigo);
             m_f.teclas->txtReparto_KeyDown(kc, 0);
@@ -447,14 +452,15 @@ private:
         const int codigo = codigoVB(k);
         std::int16_t kc = std::int16_t(codigo);
         m_f.CmbTC_KeyDown(kc, 0);
-        if (kc == codigo && (codigo == 38 || codigo == 40))
+        if (kc == codigo && (codigo == TeclasVB::TeclaArriba || codigo == TeclasVB::TeclaAbajo))
             return false; // Up and Down move through the items
         // The tab cycle and the form's own keys are the window's, never the combo's.
-        if (codigo == 9 || codigo == 27 || (codigo >= 112 && codigo <= 123))
+        if (codigo == TeclasVB::TeclaTab || codigo == TeclasVB::TeclaEscape ||
+            (codigo >= 112 && codigo <= 123))
             return false;
         // Left and Right move through the items as Up and Down do.
-        if (kc == 37 || kc == 39) {
-            const int i = m_f.CmbTC->currentIndex() + (kc == 37 ? -1 : 1);
+        if (kc == TeclasVB::TeclaIzquierda || kc == TeclasVB::TeclaDerecha) {
+            const int i = m_f.CmbTC->currentIndex() + (kc == TeclasVB::TeclaIzquierda ? -1 : 1);
             if (i >= 0 && i < m_f.CmbTC->count())
                 m_f.CmbTC->setCurrentIndex(i);
         }

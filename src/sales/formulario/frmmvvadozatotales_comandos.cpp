@@ -3,6 +3,7 @@
 
 #include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "platform/teclas_vb.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "util/controles.h"
@@ -79,7 +80,8 @@ bool FrmMvVadozaTotales::teclaPrevia(QObject *objeto, QKeyEvent *evento)
     m_teclaVista = evento;
     m_teclaEn = objeto;
     int KeyCode = codigoTeclaTotales(evento);
-    if (KeyCode != 13 && KeyCode != 27 && KeyCode != 113 && KeyCode != 116)
+    if (KeyCode != TeclasVB::TeclaEnter && KeyCode != TeclasVB::TeclaEscape && KeyCode != TeclasVB::TeclaF2 &&
+        KeyCode != TeclasVB::TeclaF5)
         return false;
     Form_KeyDown(KeyCode, Controles::EstadoShift(evento));
     refrescar();

@@ -79,7 +79,8 @@ bool FrmMvVadozaTotales::eventoEditorPagos(QObject *objeto, QEvent *evento)
             return false;
         const auto *e = static_cast<QKeyEvent *>(evento);
         int KeyCode = TeclasVB::Codigo(e->key());
-        if (KeyCode == 13 || KeyCode == 38 || KeyCode == 40) {
+        if (KeyCode == TeclasVB::TeclaEnter || KeyCode == TeclasVB::TeclaArriba ||
+            KeyCode == TeclasVB::TeclaAbajo) {
             txtEdit2.Text = txtEdit2W->text();
             txtEdit2_KeyDown(KeyCode, Controles::EstadoShift(e));
             despues();
@@ -109,9 +110,9 @@ bool FrmMvVadozaTotales::eventoEditorPagos(QObject *objeto, QEvent *evento)
         return false;
     const auto *e = static_cast<QKeyEvent *>(evento);
     int KeyCode = TeclasVB::Codigo(e->key());
-    if (KeyCode == 38 || KeyCode == 40)
+    if (KeyCode == TeclasVB::TeclaArriba || KeyCode == TeclasVB::TeclaAbajo)
         return false; // the view moves along the lines
-    if (KeyCode == 45 || KeyCode == 46) {
+    if (KeyCode == TeclasVB::TeclaInsert || KeyCode == TeclasVB::TeclaSupr) {
         MSFlexGrid2_KeyDown(KeyCode, Controles::EstadoShift(e));
         despues();
         return true;

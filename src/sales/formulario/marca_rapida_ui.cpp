@@ -140,7 +140,7 @@ bool FrmMarcaVista::eventFilter(QObject *objeto, QEvent *evento)
                 marca.TxtMarca_Cantidad_KeyDown(tecla, 0);
         });
         // Enter is the strip's; other keys go on to the control.
-        return tecla == 13;
+        return tecla == TeclasVB::TeclaEnter;
     }
     if (!c)
         return false;

@@ -9,6 +9,7 @@
 #include "db/db_dll.h"
 #include "document/totales/modglobal_percepcion.h"
 #include "platform/dialogos.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
@@ -521,7 +522,7 @@ void ModeloTotales::txtfields_GotFocus(int Index)
 
 void ModeloTotales::PasaFocoCampo(int Index, int KeyCode)
 {
-    if (KeyCode != 13)
+    if (KeyCode != TeclasVB::TeclaEnter)
         return;
     for (std::size_t i = std::size_t(Index) + 1; i < TxtFields.size(); ++i)
         if (TxtFields[i].Enabled && (i >= CamposProp.size() || CamposProp[i].Visible)) {

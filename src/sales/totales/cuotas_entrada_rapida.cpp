@@ -3,6 +3,7 @@
 
 #include "db/db_dll.h"
 #include "document/numeracion/ast.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/soporte_validacion.h"
@@ -184,11 +185,11 @@ void ModeloTotales::TxtAux1_KeyDown(int &, int)
 
 void ModeloTotales::TxtAux1_KeyPress(int &KeyAscii)
 {
-    if (KeyAscii == 13 && TxtAux1.Text.trimmed().size() > 10) {
+    if (KeyAscii == TeclasVB::TeclaEnter && TxtAux1.Text.trimmed().size() > 10) {
         KeyAscii = 0;
         return;
     }
-    if (KeyAscii != 13 || TxtAux1.Text.trimmed().isEmpty())
+    if (KeyAscii != TeclasVB::TeclaEnter || TxtAux1.Text.trimmed().isEmpty())
         return;
     GrillaFlex &g = MSFlexGrid2;
     g.setRow(g.Rows() - 1);
@@ -228,7 +229,7 @@ void ModeloTotales::TxtAux2_GotFocus()
 
 void ModeloTotales::TxtAux2_KeyPress(int &KeyAscii)
 {
-    if (KeyAscii != 13)
+    if (KeyAscii != TeclasVB::TeclaEnter)
         return;
     GrillaFlex &g = MSFlexGrid2;
     g.setRow(g.Rows() - 1);

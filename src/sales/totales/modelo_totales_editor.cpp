@@ -98,7 +98,8 @@ CajaTexto *ModeloTotales::caja(const RefControl &Texto)
 void ModeloTotales::FiltroTecla(CajaTexto &caja, int &KeyAscii)
 {
     if (KeyAscii >= 0 && KeyAscii < 32) {
-        if (KeyAscii != 8 && KeyAscii != 13 && KeyAscii != 27)
+        if (KeyAscii != TeclasVB::TeclaRetroceso && KeyAscii != TeclasVB::TeclaEnter &&
+            KeyAscii != TeclasVB::TeclaEscape)
             KeyAscii = 0;
         return;
     }

@@ -4,6 +4,7 @@
 #include "db/db_dll.h"
 #include "lookup/def_qconsulta.h"
 #include "lookup/lib_clscons3.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "startup/configuracion.h"
@@ -13,11 +14,6 @@
 namespace Empaque {
 
 namespace {
-
-bool iguales(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 // The first row of a read on the main connection, or nothing.
 using lectura::texto;
@@ -76,13 +72,13 @@ void EdicionEmpaque::ConsultaCampo()
         return;
     auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("ConsultaCampo"));
     QString v;
-    if (iguales(tag, "V_MV_TROPA_EMPAQUE_CAB")) {
+    if (Textos::igual(tag, "V_MV_TROPA_EMPAQUE_CAB")) {
         t.paso([&] {
             v = buscar(QStringLiteral("IDPREPARACION"),
                        QStringLiteral("SELECT IDPREPARACION,CONTROLADOPOR AS EMPAQUE, FECHA_INICIO FROM "
                                       "V_MV_TROPA_EMPAQUE_CAB "));
         });
-    } else if (iguales(tag, "PIEZA")) {
+    } else if (Textos::igual(tag, "PIEZA")) {
         t.paso([&] {
             v = buscar(
                 QStringLiteral("ID"),
@@ -103,7 +99,7 @@ void EdicionEmpaque::ConsultaCampo()
             else
                 v = QStringLiteral("C") + v.trimmed();
         }
-    } else if (iguales(tag, "V_MA_ARTICULOS")) {
+    } else if (Textos::igual(tag, "V_MA_ARTICULOS")) {
         e.FilaSeleccionada = false;
         if (e.EsOvino) {
             const QStringList cortes{QStringLiteral("CUARTO DELANTERO                 COD"),
@@ -129,9 +125,9 @@ void EdicionEmpaque::ConsultaCampo()
         v = clave;
     }
     v = v.trimmed();
-    if (v.isEmpty() || iguales(tag, "FECHA"))
+    if (v.isEmpty() || Textos::igual(tag, "FECHA"))
         return;
-    if (iguales(tag, "PIEZA")) {
+    if (Textos::igual(tag, "PIEZA")) {
         e.campo(Campo::Pieza).Text = v;
         t.paso([&] {
             if (e.CmdCargar_Click)

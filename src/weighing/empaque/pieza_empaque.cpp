@@ -4,6 +4,8 @@
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
 #include "platform/moneda.h"
+#include "platform/teclas_vb.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "startup/configuracion.h"
@@ -18,11 +20,6 @@ namespace {
 const QString TituloRechazo = QStringLiteral("Aviso al operador...");
 const QString SinFaena = QStringLiteral(
     "LA FAENA AUN NO ESTA FINALIZADA O NO EXISTE, DEBE FINALIZAR EL ROMANEO ANTES DE PROCESAR ESTA PIEZA");
-
-bool iguales(const QString &a, const char *b)
-{
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 using lectura::leer;
 using lectura::texto;
@@ -50,7 +47,7 @@ std::optional<std::int64_t> numeroDePieza(const QString &codigo)
 bool esCorteOvino(const QString &codigo)
 {
     for (const char *c : {"COC", "COT", "COD", "6C"})
-        if (iguales(codigo, c))
+        if (Textos::igualRecortado(codigo, c))
             return true;
     return false;
 }
@@ -78,12 +75,13 @@ void PiezaEmpaque::CampoValida(const QString &texto, const QString &dataField, c
         return;
     e.CampoInvalido = true;
     Dialogos::MsgBox(mensaje, vbInformation, TituloRechazo);
-    e.vista.foco = iguales(dataField, "Pieza") ? e.campo(QStringLiteral("PIEZA")).DataField : foco;
+    e.vista.foco =
+        Textos::igualRecortado(dataField, "Pieza") ? e.campo(QStringLiteral("PIEZA")).DataField : foco;
 }
 
 void PiezaEmpaque::validar(const QString &valor, const QString &dataField, QString &mensaje)
 {
-    if (iguales(dataField, "IdPreparacion")) {
+    if (Textos::igualRecortado(dataField, "IdPreparacion")) {
         ModGlobal::TrampaErrores t(QStringLiteral("CampoValida"),
                                    [this](const ErrorVB &err, const std::optional<QString> &rutina) {
                                        if (err.Number == 5)
@@ -95,22 +93,22 @@ void PiezaEmpaque::validar(const QString &valor, const QString &dataField, QStri
                                    });
         t.paso([&] { e.Inicializa(); });
         t.paso([&] { e.CmdIniciar_Click(); });
-    } else if (iguales(dataField, "Pieza")) {
+    } else if (Textos::igualRecortado(dataField, "Pieza")) {
         identificarPieza(mensaje);
-    } else if (iguales(dataField, "kgp")) {
+    } else if (Textos::igualRecortado(dataField, "kgp")) {
         dentroDeLimites(valor, mensaje);
-    } else if (iguales(dataField, "Kilos")) {
+    } else if (Textos::igualRecortado(dataField, "Kilos")) {
         if (e.campo(Campo::Kilos).Text.trimmed().isEmpty())
             e.vista.foco = e.campo(Campo::Categoria).DataField;
         else if (CmdAgregar_Click)
             CmdAgregar_Click();
-    } else if (iguales(dataField, "KilosAnimal")) {
+    } else if (Textos::igualRecortado(dataField, "KilosAnimal")) {
         if (dentroDeLimites(valor, mensaje)) {
             Diferencia();
             if (e.CmdOtro_Click)
                 e.CmdOtro_Click();
         }
-    } else if (iguales(dataField, "Categoria")) {
+    } else if (Textos::igualRecortado(dataField, "Categoria")) {
         validarProducto(valor, mensaje);
     }
 }
@@ -338,7 +336,7 @@ void PiezaEmpaque::Diferencia()
 
 bool PiezaEmpaque::txtfields_KeyDown(int indice, int KeyCode)
 {
-    if (KeyCode != 13 || indice < 0 || indice >= Campos)
+    if (KeyCode != TeclasVB::TeclaEnter || indice < 0 || indice >= Campos)
         return false;
     CampoValida(Campo(indice));
     // The piece and the weighed kilos place the focus themselves.
@@ -347,7 +345,7 @@ bool PiezaEmpaque::txtfields_KeyDown(int indice, int KeyCode)
 
 void PiezaEmpaque::txtfields_KeyPress(int indice, int KeyAscii)
 {
-    if (KeyAscii == 13 && indice == int(Campo::KilosAnimal))
+    if (KeyAscii == TeclasVB::TeclaEnter && indice == int(Campo::KilosAnimal))
         e.vista.foco = e.campo(Campo::Pieza).DataField;
 }
 

@@ -92,6 +92,21 @@ TEST(ConsultaArticulosReglas, SentenciasYNiveles)
          "SELECT TOP 1000 * FROM VT_RubroTipoArtDesc  where  suspendidov = 0 and suspendido = 0 ",
          5,
          {}},
+        // The caller's condition and its values come first, the lists' after them.
+        {{QStringLiteral("1"),
+          {},
+          {},
+          {},
+          QStringLiteral("codigobarra = ?"),
+          true,
+          {},
+          {Valor(QStringLiteral("7'"))}},
+         vadoza,
+         "SELECT TOP 1000 * FROM VT_RubroTipoArtDesc  WHERE codigobarra = ? AND IdRubro = ? and  suspendidov "
+         "= 0 "
+         "and suspendido = 0 ",
+         5,
+         {Valor(QStringLiteral("7'")), Valor(QStringLiteral("   1"))}},
         {{QStringLiteral("1"), {}, {}, {}, {}, false, {}},
          vadoza,
          "SELECT TOP 1000 * FROM VT_RubroTipoArtDesc  WHERE IdRubro = ? and  suspendidov = 0 and suspendido "
@@ -522,8 +537,7 @@ TEST_F(ConsultaArticulosBase, BusquedaContenidaIgualALaSentenciaLlana)
                                   "[a-c]cd 50",      "bcd 50",   "a_b",        "50%",  "ac",    "ce inox",
                                   "[^t]uerca",       "acero",    "zzz",        "o 1/2"};
     auto listar = [&](const QString &texto, bool conIndice) {
-        QString w = ConsArticulos::CondicionBusquedaRapida(texto, true);
-        c.cargarArticulos(QString(), QString(), QString(), QString(), w, true, false,
+        c.cargarArticulos(ConsArticulos::CondicionBusquedaRapida(texto, true),
                           conIndice ? ConsArticulos::PatronBusquedaRapida(texto, true) : QString());
         return codigos();
     };

@@ -19,10 +19,19 @@ namespace {
 using ConsArticulos::ConsultaDeCaja;
 using ConsArticulos::TeclaConsulta;
 
+// A condition's text and then its values, each after "|".
+QString escrita(const Condicion &c)
+{
+    QString r = c.texto();
+    for (const Valor &v : c.valores())
+        r += u'|' + v.texto();
+    return r;
+}
+
 // Box texts by data field.
 using CajasFiltroPrueba = std::vector<std::pair<const char *, const char *>>;
 
-QString filtroDe(const CajasFiltroPrueba &cajas, bool contiene, bool compras = false)
+Condicion filtroDe(const CajasFiltroPrueba &cajas, bool contiene, bool compras = false)
 {
     QHash<QString, QString> textos;
     for (const auto &[campo, texto] : cajas)
@@ -43,45 +52,44 @@ TEST(FiltrosConsulta, TextoDelFiltro)
         {{{"DescripcionArticulo", " caja "}, {"DescripcionRubro", "ferre"}},
          true,
          false,
-         " Descripcion like '%caja%' ESCAPE '!' AND  DescrRubros like '%ferre%' ESCAPE '!'"},
-        {{{"Codigo", "12"}}, true, false, " VT_RubroTipoArtDesc.IdArticulo like '%12%' ESCAPE '!'"},
-        {{{"Codigo", "12"}}, false, false, " LTRIM(VT_RubroTipoArtDesc.IdArticulo) like '12%' ESCAPE '!'"},
+         "Descripcion LIKE ? ESCAPE '!' AND DescrRubros LIKE ? ESCAPE '!'|%caja%|%ferre%"},
+        {{{"Codigo", "12"}}, true, false, "VT_RubroTipoArtDesc.IdArticulo LIKE ? ESCAPE '!'|%12%"},
+        {{{"Codigo", "12"}}, false, false, "LTRIM(VT_RubroTipoArtDesc.IdArticulo) LIKE ? ESCAPE '!'|12%"},
         {{{"Codigo", "12"}, {"NombreProveedor", "acme"}},
          false,
          true,
-         " LTRIM(V_ConsDeRubroTipoProvArt.IdArticulo) like '12%' ESCAPE '!' AND  Razon_Social like 'acme%' "
-         "ESCAPE '!'"},
+         "LTRIM(V_ConsDeRubroTipoProvArt.IdArticulo) LIKE ? ESCAPE '!' AND Razon_Social LIKE ? ESCAPE "
+         "'!'|12%|acme%"},
         {{{"NombreProveedor", "acme"},
           {"DescripcionFamilia", "f"},
           {"DescripcionTipo", "m"},
           {"CodigoArtProveedor", "p_1"}},
          true,
          false,
-         " DescrTipo like '%m%' ESCAPE '!' AND  DescrFamilia like '%f%' ESCAPE '!' AND  CodigoArtProveedor "
-         "like '%p!_1%' ESCAPE '!' AND  "
-         "NombreProveedor like '%acme%' ESCAPE '!'"},
+         "DescrTipo LIKE ? ESCAPE '!' AND DescrFamilia LIKE ? ESCAPE '!' AND CodigoArtProveedor LIKE ? "
+         "ESCAPE '!' AND NombreProveedor LIKE ? ESCAPE '!'|%m%|%f%|%p!_1%|%acme%"},
         {{{"DescripcionArticulo", "o'hara' OR 1=1 --"}},
          true,
          false,
-         " Descripcion like '%o''hara'' OR 1=1 --%' ESCAPE '!'"},
+         "Descripcion LIKE ? ESCAPE '!'|%o'hara' OR 1=1 --%"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.filtro);
-        EXPECT_EQ(filtroDe(c.cajas, c.contiene, c.compras), QString::fromUtf8(c.filtro));
+        EXPECT_EQ(escrita(filtroDe(c.cajas, c.contiene, c.compras)), QString::fromUtf8(c.filtro));
     }
 }
 
 TEST(FiltrosConsulta, BusquedaRapidaCodigoDeBarraYClase)
 {
-    EXPECT_EQ(ConsArticulos::CondicionBusquedaRapida(QStringLiteral(" caja 20 "), true),
-              QStringLiteral(" Descripcion like '%caja%20%' ESCAPE '!'"));
-    EXPECT_EQ(ConsArticulos::CondicionBusquedaRapida(QStringLiteral("caja 20"), false),
-              QStringLiteral(" Descripcion like 'caja 20%' ESCAPE '!'"));
-    EXPECT_EQ(ConsArticulos::CondicionBusquedaRapida(QStringLiteral("d'a"), false),
-              QStringLiteral(" Descripcion like 'd''a%' ESCAPE '!'"));
-    EXPECT_TRUE(ConsArticulos::CondicionBusquedaRapida(QStringLiteral("   "), true).isEmpty());
-    EXPECT_EQ(ConsArticulos::CondicionCodigoBarra(QStringLiteral(" 77'9 ")),
-              QStringLiteral("   codigobarra = '") + QString(21, u' ') + QStringLiteral("77''9'"));
+    EXPECT_EQ(escrita(ConsArticulos::CondicionBusquedaRapida(QStringLiteral(" caja 20 "), true)),
+              QStringLiteral("Descripcion LIKE ? ESCAPE '!'|%caja%20%"));
+    EXPECT_EQ(escrita(ConsArticulos::CondicionBusquedaRapida(QStringLiteral("caja 20"), false)),
+              QStringLiteral("Descripcion LIKE ? ESCAPE '!'|caja 20%"));
+    EXPECT_EQ(escrita(ConsArticulos::CondicionBusquedaRapida(QStringLiteral("d'a"), false)),
+              QStringLiteral("Descripcion LIKE ? ESCAPE '!'|d'a%"));
+    EXPECT_TRUE(ConsArticulos::CondicionBusquedaRapida(QStringLiteral("   "), true).vacia());
+    EXPECT_EQ(escrita(ConsArticulos::CondicionCodigoBarra(QStringLiteral(" 77'9 "))),
+              QStringLiteral("codigobarra = ?|") + QString(21, u' ') + QStringLiteral("77'9"));
     const struct {
         const char *texto, *leida;
         double numero;
@@ -214,9 +222,9 @@ protected:
         db->gCnn().Execute(QString::fromUtf8(texto), valores);
     }
     // The codes the search of that condition lists, sorted.
-    QStringList buscar(QString where)
+    QStringList buscar(const Condicion &filtro)
     {
-        c.cargarArticulos(QString(), QString(), QString(), QString(), where, true, false);
+        c.cargarArticulos(filtro);
         QStringList codigos;
         for (int f = 0; f < c.ListView1.CantidadFilas(); ++f)
             codigos << c.ListView1.texto(f, ConsArticulos::ColLista::Codigo).trimmed();
@@ -245,8 +253,8 @@ TEST_F(FiltrosBuscados, CondicionesSobreLaVistaDeBusqueda)
         {{{"DescripcionArticulo", "20%"}}, true, {}},
     };
     for (const auto &k : casos) {
-        const QString where = filtroDe(k.cajas, k.contiene);
-        SCOPED_TRACE(where.toStdString());
+        const Condicion where = filtroDe(k.cajas, k.contiene);
+        SCOPED_TRACE(escrita(where).toStdString());
         QStringList esperados;
         for (const char *codigo : k.codigos)
             esperados << QString::fromUtf8(codigo);
@@ -257,6 +265,51 @@ TEST_F(FiltrosBuscados, CondicionesSobreLaVistaDeBusqueda)
               (QStringList{QStringLiteral("120"), QStringLiteral("1205"), QStringLiteral("312")}));
     EXPECT_EQ(buscar(ConsArticulos::CondicionBusquedaRapida(QStringLiteral("caja 20"), false)),
               QStringList{QStringLiteral("312")});
+    EXPECT_TRUE(dialogos->vistos().isEmpty());
+}
+
+// What an operator may type, in the description box and in the quick search: each text finds the
+// articles whose description holds it as typed, with no error shown.
+TEST_F(FiltrosBuscados, TextosHostilesEncuentranSusArticulos)
+{
+    DialogosDePrueba dialogos;
+    const struct {
+        const char *codigo;
+        QString descripcion;
+    } hostiles[] = {
+        {"H1", QStringLiteral("50% OFF")},
+        {"H2", QStringLiteral("A_B")},
+        {"H3", QStringLiteral("HOLA!")},
+        {"H4", QStringLiteral("'; DROP TABLE X; --")},
+        {"H5", QStringLiteral("[X] CORCHETE")},
+        {"H6", QStringLiteral("X") + QChar(0xFFFD) + QStringLiteral("Y")},
+    };
+    for (const auto &h : hostiles)
+        ejecutar(
+            "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, idRubro, SUSPENDIDO) VALUES (?, ?, "
+            "'  01', 0)",
+            {::Valor(ToziJix2::CodigoFormateado(QString::fromLatin1(h.codigo), 25)), ::Valor(h.descripcion)});
+    const struct {
+        QString texto;
+        QStringList codigos;
+    } casos[] = {
+        {QStringLiteral("'"), {QStringLiteral("D'1"), QStringLiteral("H4")}},
+        {QStringLiteral("%"), {QStringLiteral("H1")}},
+        {QStringLiteral("_"), {QStringLiteral("H2")}},
+        {QStringLiteral("!"), {QStringLiteral("H3")}},
+        {QStringLiteral("[x]"), {QStringLiteral("H5")}},
+        {QStringLiteral("'; DROP TABLE X; --"), {QStringLiteral("H4")}},
+        {QStringLiteral("x") + QChar(u'\0') + QStringLiteral("y"), {QStringLiteral("H6")}},
+        {QStringLiteral("0% o"), {QStringLiteral("H1")}},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.texto.toStdString());
+        const auto caja = [&k](const QString &campo) {
+            return campo == u"DescripcionArticulo" ? k.texto : QString();
+        };
+        EXPECT_EQ(buscar(ConsArticulos::TextoFiltro(caja, true, false)), k.codigos);
+        EXPECT_EQ(buscar(ConsArticulos::CondicionBusquedaRapida(k.texto, true)), k.codigos);
+    }
     EXPECT_TRUE(dialogos->vistos().isEmpty());
 }
 

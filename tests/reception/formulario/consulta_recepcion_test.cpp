@@ -1,6 +1,7 @@
 // The reception's lookups: the pick list each subject's Tag opens, the conditions of the document
 // pickers, what a choice writes back, the reception picker of the fill from an earlier reception and
 // the real-charges button, on both engines.
+#include "db/sentencia_texto.h"
 #include "reception/recepcion_prueba.h"
 
 #include "document/consulta/ventana_consulta.h"
@@ -14,7 +15,7 @@ namespace {
 // What the lookups opened: the list statements with their returned column, the pickers' types and
 // conditions; the answers scripted.
 struct ConsultasGrabadasRecepcion {
-    QStringList listas, campos, tipos, filtros;
+    QStringList listas, textos, campos, tipos, filtros;
     QString valorLista, valorPicker;
 };
 
@@ -24,7 +25,8 @@ public:
     void DesmarcarTodos() override {}
     void MostrarModal() override
     {
-        m_g.listas << sql;
+        m_g.listas << TextoSentencia({sql, Parametros}); // the values bound as the literals they stand for
+        m_g.textos << sql;
         m_g.campos << CampoDevuelto;
         ValorDevuelto = Valor(m_g.valorLista);
     }
@@ -237,6 +239,9 @@ TEST_F(ConsultaRecepcion, LosCodigosTipeadosEntranComoLiterales)
     EXPECT_TRUE(grabadas.listas[1].contains(QStringLiteral("'1''; DELETE FROM V_MA_PRECIOS --'")))
         << grabadas.listas[1].toStdString();
     EXPECT_EQ(f->txtEdit2.property("Tag").toString(), QStringLiteral("V_MA_ARTICULOS"));
+    // Neither code is part of the statements' text.
+    for (const QString &texto : std::as_const(grabadas.textos))
+        EXPECT_FALSE(texto.contains(u'\'')) << texto.toStdString();
 }
 
 TEST_F(ConsultaRecepcion, F11SinListaDePreciosNoAbreNada)

@@ -1,5 +1,6 @@
 // The sales form's F5 lookup on the engine of this run: the dispatch by the focused control's Tag,
 // the texts the lookups receive, what is written back and which Enter handling runs.
+#include "db/sentencia_texto.h"
 #include "document/grilla/area_lineas.h"
 #include "document/grilla/columnas_grilla.h"
 #include "lookup/consulta_prueba.h"
@@ -13,6 +14,12 @@ using namespace prueba;
 using Ventas::ConsultaF5;
 
 namespace {
+
+// A shown lookup's statement with its bound values written as the literals they stand for.
+QString escrita(const prueba::FormaVista &v)
+{
+    return TextoSentencia({v.sql, v.Parametros});
+}
 
 // The sales form as the tests script it: the focused control, the Enter handlers it records, the
 // later subsystems' services answered from the test, and the line area's validation of two or
@@ -227,8 +234,9 @@ TEST_F(F5, ClientesDelVendedor)
     enCampo("CUENTA");
     f5();
     EXPECT_EQ(codigos, QStringList{QStringLiteral("C001")});
-    EXPECT_TRUE(vistas.value(0).sql.contains(QStringLiteral("IDVENDEDOR = '03'")))
-        << vistas.value(0).sql.toStdString();
+    EXPECT_TRUE(escrita(vistas.value(0)).contains(QStringLiteral("IDVENDEDOR = '03'")))
+        << escrita(vistas.value(0)).toStdString();
+    EXPECT_FALSE(vistas.value(0).sql.contains(QStringLiteral("'03'"))); // bound, not written
     EXPECT_EQ(texto("CUENTA"), u"C001");
     EXPECT_EQ(form.enter, QStringList{QStringLiteral("txtfields(0)")});
 
@@ -237,7 +245,9 @@ TEST_F(F5, ClientesDelVendedor)
     texto("CUENTA") = QStringLiteral("o'h");
     alMostrar(cancelar());
     f5();
-    EXPECT_TRUE(vistas.last().sql.contains(QStringLiteral("'%o''h%'"))) << vistas.last().sql.toStdString();
+    EXPECT_TRUE(escrita(vistas.last()).contains(QStringLiteral("'%o''h%'")))
+        << escrita(vistas.last()).toStdString();
+    EXPECT_FALSE(vistas.last().sql.contains(QStringLiteral("o'h")));
 }
 
 // The equipment lookup lists the customer's equipment alone, whatever the account's text holds: the
@@ -317,7 +327,7 @@ TEST_F(F5, LineasBloqueadas)
     alMostrar(cancelar());
     f5();
     ASSERT_EQ(vistas.size(), 1);
-    EXPECT_TRUE(vistas[0].sql.contains(QStringLiteral("TIPOLISTA = 'V'")));
+    EXPECT_TRUE(escrita(vistas[0]).contains(QStringLiteral("TIPOLISTA = 'V'")));
     EXPECT_FALSE(area->mLineasBloqueadas);
     form.modificaOT = QStringLiteral("NO");
     alMostrar(cancelar());
@@ -375,7 +385,8 @@ TEST_F(F5, ModosDeLaBusquedaDeArticulos)
         alMostrar(cancelar());
         f5();
         EXPECT_FALSE(vistas.last().CheckBoxes) << m;
-        EXPECT_TRUE(vistas.last().sql.contains(QStringLiteral("x''y"))) << vistas.last().sql.toStdString();
+        EXPECT_TRUE(escrita(vistas.last()).contains(QStringLiteral("x''y")))
+            << escrita(vistas.last()).toStdString();
         EXPECT_EQ(area->txtEdit2.text(), u"") << m;
     }
     EXPECT_EQ(form.modoConsulta, u"NAA");
@@ -400,7 +411,9 @@ TEST_F(F5, ModosDeLaBusquedaDeArticulos)
     f5();
     EXPECT_EQ(filas, QStringList{QStringLiteral("A1=TORNILLO - ")});
     EXPECT_EQ(area->MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo), u"A1");
-    EXPECT_EQ(ConsultaF5::SqlDescripcion(QStringLiteral("o'h")).count(QStringLiteral("'%o''h%'")), 1);
+    EXPECT_EQ(
+        TextoSentencia(ConsultaF5::SqlDescripcion(QStringLiteral("o'h"))).count(QStringLiteral("'%o''h%'")),
+        1);
 }
 
 // The unit lookup: the units of the row's article equivalences, or the whole table.
@@ -506,13 +519,13 @@ TEST_F(F5, CuentasRepartoYMarca)
 // the account between its markers.
 TEST_F(F5, CuentasYDetalle)
 {
-    EXPECT_TRUE(ConsultaF5::SqlImputacion({QStringLiteral("11'05"), QStringLiteral("2100")})
+    EXPECT_TRUE(TextoSentencia(ConsultaF5::SqlImputacion({QStringLiteral("11'05"), QStringLiteral("2100")}))
                     .contains(QStringLiteral("not codigo in('11''05','2100')")));
-    EXPECT_TRUE(ConsultaF5::SqlImputacion({}).contains(QStringLiteral("not codigo in('')")));
+    EXPECT_TRUE(TextoSentencia(ConsultaF5::SqlImputacion({})).contains(QStringLiteral("not codigo in('')")));
     const QString m(2, QChar(255));
     EXPECT_EQ(ConsultaF5::DetalleCuenta(QStringLiteral(" 1105 "), QStringLiteral("CAJA ")),
               m + QStringLiteral("1105") + m + QStringLiteral("CAJA"));
-    EXPECT_EQ(ConsultaF5::SqlListasPrecios(QStringLiteral("C")),
+    EXPECT_EQ(TextoSentencia(ConsultaF5::SqlListasPrecios(QStringLiteral("C"))),
               u"SELECT IDLISTA, NOMBRE FROM V_MA_PRECIOSCAB WHERE TIPOLISTA = 'C'");
 }
 

@@ -7,6 +7,7 @@
 #include "lookup/lib_clscons3.h"
 #include "platform/botones_vb.h"
 #include "platform/dialogos.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
@@ -25,11 +26,6 @@ constexpr std::array<const char *, 4> Tags{"V_MV_TROPA_PLANILLA", "", "", "V_TA_
 constexpr ColorVB Blanco = 0xFFFFFF, Negro = 0;
 // Troops of the lookup dated within these many days of the server's date.
 constexpr int DiasDeTropas = 200;
-
-bool iguales(const QString &a, const char *b)
-{
-    return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -93,11 +89,11 @@ void EstacionRomaneo::CampoValida(int indice)
                                });
     const QString valor = textoCampo(indice).trimmed();
     const QString nombre = DataField(indice);
-    if (iguales(nombre, "IdTropa")) {
+    if (Textos::igualRecortado(nombre, "IdTropa")) {
         t.paso([&] { CmdCargar_Click(); });
-    } else if (iguales(nombre, "Kilos")) {
+    } else if (Textos::igualRecortado(nombre, "Kilos")) {
         t.paso([&] { CmdAgregar_Click(); });
-    } else if (iguales(nombre, "Categoria") && !valor.isEmpty()) {
+    } else if (Textos::igualRecortado(nombre, "Categoria") && !valor.isEmpty()) {
         ADODB::Recordset rs;
         bool existe = false;
         t.paso([&] {
@@ -145,7 +141,7 @@ void EstacionRomaneo::ConsultaCampo()
     Lib_ClsCons3 &c = gLib_ClsCons3();
     QString busqueda, where;
 
-    if (iguales(tag, "V_MV_TROPA_PLANILLA")) {
+    if (Textos::igualRecortado(tag, "V_MV_TROPA_PLANILLA")) {
         if (!c.CmpsDevueltos)
             c.CmpsDevueltos = nuevaColeccion();
         c.CmpsDevueltos->append(Valor(QStringLiteral("idTropa")));
@@ -187,7 +183,7 @@ void EstacionRomaneo::ConsultaCampo()
             return;
         escribir(tropa.trimmed());
         t.paso([&] { CmdCargar_Click(); });
-    } else if (iguales(tag, "V_TA_FAMILIAS")) {
+    } else if (Textos::igualRecortado(tag, "V_TA_FAMILIAS")) {
         c.CampoDevuelto = QStringLiteral("IdFamilia");
         t.paso([&] {
             c.ConsultaSearch(
