@@ -46,7 +46,7 @@ QSqlDatabase directa(Motor m)
 struct Factura : FacturaGrabacion {
     Ventas::EstadoAsiento asiento;
     Ventas::DocumentoAsiento documento{f, g.documento, totales, cmn};
-    Ventas::VentaAsiento venta{asiento, documento, totales, g2};
+    Ventas::VentaAsiento venta{asiento, documento, totales};
     Ventas::EtapaAsiento etapa{venta};
 
     Factura()

@@ -86,7 +86,7 @@ QString grabarContado()
     documento.CuentaCpte = QStringLiteral("1001");
     EstadoAsiento asiento;
     asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-    VentaAsiento venta(asiento, documento, totales, g2);
+    VentaAsiento venta(asiento, documento, totales);
     venta.TC = venta.FNTC = QStringLiteral("FC");
     venta.TextoCmbTC = QStringLiteral("Factura");
     venta.CondIva = QStringLiteral("   1");

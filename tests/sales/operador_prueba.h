@@ -1,7 +1,7 @@
 #pragma once
 // A save's operator with scripted answers: each question a test scripts answers with its routine;
-// the others go on to `resto` (by default the operator of a save with no form behind it: dialogs
-// cancelled, the engine's own totalling, messages through the dialog service). The notices of the
+// the others go on to `resto` (by default the operator of a save with no form behind it: no document,
+// dialogs cancelled, the engine's own totalling, messages through the dialog service). The notices of the
 // documents stored are kept in order.
 //
 //   prueba::OperadorDePrueba operador;
@@ -15,6 +15,7 @@
 #include "sales/grabacion/grabar_ventas.h"
 
 #include <functional>
+#include <memory>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,12 @@ struct OperadorDePrueba : Ventas::OperadorGrabacion {
     std::function<void(Ventas::FrmDatosReparto &)> entrega;
     std::function<void(clsTotales &, Ventas::LlamadaTotalizar &)> totales;
     std::function<void(Ventas::FiltroOCPend &)> aplicado;
+    // The document of each save block, told which call asked for it ("grabar", "precios",
+    // "acompanante", "renumerado"); the final-price conversion and its undoing.
+    std::function<std::shared_ptr<Ventas::EntradasGrabacion>(const QString &recepcion, const char *pedido)>
+        documento;
+    std::function<void(const clsTotales &, const QString &tipoBase, double alicuotaIVA)> conviertePrecios;
+    std::function<void()> restituyePrecios;
     // The answer to each message (by default the button the rest gives); every message is kept.
     std::function<int(const QString &texto, int botones, const QString &titulo)> mensaje;
     struct Mensaje_ {
@@ -39,6 +46,31 @@ struct OperadorDePrueba : Ventas::OperadorGrabacion {
     QStringList avisos;
     int numerosDescartados = 0; // how often the number was refused
 
+    std::shared_ptr<Ventas::EntradasGrabacion> DocumentoAGrabar(const QString &r) override
+    {
+        return documento ? documento(r, "grabar") : resto->DocumentoAGrabar(r);
+    }
+    std::shared_ptr<Ventas::EntradasGrabacion> DocumentoTrasConvertirPrecios(const QString &r) override
+    {
+        return documento ? documento(r, "precios") : resto->DocumentoTrasConvertirPrecios(r);
+    }
+    std::shared_ptr<Ventas::EntradasGrabacion> DocumentoAcompanante(const QString &r) override
+    {
+        return documento ? documento(r, "acompanante") : resto->DocumentoAcompanante(r);
+    }
+    std::shared_ptr<Ventas::EntradasGrabacion> DocumentoRenumerado(const QString &r) override
+    {
+        return documento ? documento(r, "renumerado") : resto->DocumentoRenumerado(r);
+    }
+    void ConviertePreciosFinales(const clsTotales &t, const QString &tipoBase, double alicuotaIVA) override
+    {
+        conviertePrecios ? conviertePrecios(t, tipoBase, alicuotaIVA)
+                         : resto->ConviertePreciosFinales(t, tipoBase, alicuotaIVA);
+    }
+    void PreciosFinalesRestituidos() override
+    {
+        restituyePrecios ? restituyePrecios() : resto->PreciosFinalesRestituidos();
+    }
     void EligeTransmision(Ventas::FrmSistemaDeTransmisionFacturaDeCredito &d) override
     {
         transmision ? transmision(d) : resto->EligeTransmision(d);

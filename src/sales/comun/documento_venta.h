@@ -61,6 +61,7 @@ struct EncabezadoVenta {
     QString cpteAsociado;              // NroComprobanteAsociado
     QString adicionalDmd, solicitante, codigoMant; // ADICIONALDMD, SOLICITANTE, CODIGOMANT
     QString percepcionIB;                          // RETIBR_IDRetencion: the gross-income perception's code
+    QString percepcionIva;                         // RETIVA_IDRetencion: the VAT perception's code
     QString codigoImputacion; // CodigoImputacion: one sales account for the whole document; blank for none
     bool exentoServicios = false, exentoArticulos = false, exentoOtros = false; // the VAT-exempt boxes
     bool monedaVisible = false; // the currency combo is shown (several currencies)
@@ -131,6 +132,7 @@ struct LineaArticuloVenta {
     QString lotes, cantidadesLotes; // the distinct lotes and their summed quantities ("|A|B|", "|3|1,5|")
     QString loteOrigen, unidad, unidadBase, lista, deposito, presentacion, unidadPrecio;
     QString cuentaContable;        // the line's own sales account; blank for none
+    QString codigoPolitica;        // the policy the line breaks (a reason code: "00" stock...), trimmed
     QString secuenciaOrigen;       // the origin line's sequence, trimmed; empty for none
     Moneda secuenciaOrigenImporte; // that sequence read as a number
     Moneda cantidad, cantidadUd, largo, cantidadEquiv;

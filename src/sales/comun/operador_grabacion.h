@@ -1,14 +1,18 @@
 #pragma once
-// What a save asks or shows the operator, as one narrow interface: the MiPyME transmission choice,
-// the delivery data dialog, the totals dialog, the invoice a note applies to, the confirmations and
-// notices of the road, the number refused and the notice of the document stored. The sales form
-// implements it with its windows and hands it down with the save's inputs; tests implement it with
-// scripted answers. The save never reaches the form for an answer by any other way.
+// What a save asks or shows the operator, as one narrow interface: the document to store (built once
+// when the save block starts, and again where the road changes it: after the final-price conversion
+// of the articles, for the companion document, after a renumbering), that conversion of the form's
+// lines and its undoing, the MiPyME transmission choice, the delivery data dialog, the totals dialog,
+// the invoice a note applies to, the confirmations and notices of the road, the number refused and
+// the notice of the document stored. The sales form implements it with its windows and hands it down
+// with the save's inputs; tests implement it with scripted answers. The save never reaches the form
+// for an answer or a document by any other way.
 //
 //   struct Guion : Ventas::OperadorGrabacion { ... };   // each answer scripted
 //   fo.operador = &guion;                               // Ventas::FormularioGrabar
 //   Ventas::ComandoGrabar(fo, servicios, dias).Grabar();
 
+#include <memory>
 #include <QString>
 
 class clsTotales;
@@ -19,10 +23,31 @@ class FrmSistemaDeTransmisionFacturaDeCredito;
 struct FrmDatosReparto;
 struct FiltroOCPend;
 struct LlamadaTotalizar;
+struct EntradasGrabacion; // sales/grabacion/entradas_grabacion.h
 
 class OperadorGrabacion {
 public:
     virtual ~OperadorGrabacion() = default;
+    // The inputs of one save transaction: the sales document built from the form as it stands, with
+    // the save's settings and routines; estadoRecepcion, a reception's status code, joins the
+    // transaction under the number the document is stored with. Null: nothing to save. The document
+    // as the operator saved it (the first save block of the key):
+    virtual std::shared_ptr<EntradasGrabacion> DocumentoAGrabar(const QString &estadoRecepcion) = 0;
+    // ... built again once the articles' final prices were converted (ConviertePreciosFinales):
+    virtual std::shared_ptr<EntradasGrabacion>
+    DocumentoTrasConvertirPrecios(const QString &estadoRecepcion) = 0;
+    // ... the companion document the save prepared on the form (the delivery note of an invoice, or
+    // the invoice of a delivery note):
+    virtual std::shared_ptr<EntradasGrabacion> DocumentoAcompanante(const QString &estadoRecepcion) = 0;
+    // ... under the number a renumbering took, the previous one having been taken meanwhile:
+    virtual std::shared_ptr<EntradasGrabacion> DocumentoRenumerado(const QString &estadoRecepcion) = 0;
+    // The articles' VAT-inclusive prices (setting "PreciosFinales") turned into the prices stored,
+    // before the save block builds its document: with the perception rates of `totales`, the base
+    // type and the company's VAT rate. PreciosFinalesRestituidos gives the lines back exactly as
+    // they were, whatever the save did; it is called after every save block, converted or not.
+    virtual void ConviertePreciosFinales(const clsTotales &totales, const QString &tipoBase,
+                                         double alicuotaIVA) = 0;
+    virtual void PreciosFinalesRestituidos() = 0;
     // The transmission system of a MiPyME credit document: the dialog is left accepted with the
     // choice, or not accepted.
     virtual void EligeTransmision(FrmSistemaDeTransmisionFacturaDeCredito &dialogo) = 0;
@@ -47,7 +72,8 @@ public:
     virtual void DescartaNumero() = 0;
 };
 
-// What a save with no operator handed down does: both dialogs cancelled, the engine's own totalling
+// What a save with no operator handed down does: no document (nothing is saved), no lines to
+// convert, both dialogs cancelled, the engine's own totalling
 // (its dialog through the program's), the applied-invoice prompt installed by the program, the
 // messages through the dialog service and no notice (defined with the save command, in grabacion/).
 OperadorGrabacion &operadorSinFormulario();

@@ -5,7 +5,6 @@
 #include "document/contabilidad/ast_cuentasiva.h"
 #include "document/contabilidad/ast_equivalencia.h"
 #include "document/contabilidad/ast_registracion.h"
-#include "document/grilla/grilla_flex.h"
 #include "document/numeracion/ast.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"

@@ -6,7 +6,7 @@
 // rounding line. Nothing runs here: the statements go to the save script. A stop returns its
 // message before anything it built is used; the caller drops the script.
 //
-//   Ventas::VentaAsiento v(estadoAsiento, documentoAsiento, *totales, articulos);
+//   Ventas::VentaAsiento v(estadoAsiento, documentoAsiento, *totales);
 //   v.TC = QStringLiteral("FC"); v.FNTC = v.TC; v.CondIva = QStringLiteral("   1");
 //   v.SucNroLetra = QStringLiteral("000100000123A"); v.PeriodoFiscal = 2024; v.AfectaLibroDeIVA = true;
 //   v.servicios = serviciosDelPrograma;
@@ -19,8 +19,6 @@
 #include "sales/escritura/cuentas_venta.h"
 
 #include <functional>
-
-class GrillaFlex;
 
 namespace Ventas {
 
@@ -61,15 +59,13 @@ AsientoStockDe(ClsCmnCptes &cmn);
 // sales document d.venta; the customer's account is d.CuentaCpte; the motive
 // s.AsientoEnCurso.IdMotivo; the currency of the lines s.mMonedaCpte4 and s.Cotiza.
 struct VentaAsiento {
-    VentaAsiento(EstadoAsiento &estado, const DocumentoAsiento &documento, clsTotales &totales,
-                 GrillaFlex &articulos)
-        : s(estado), d(documento), t(totales), MSFlexGrid2(articulos)
+    VentaAsiento(EstadoAsiento &estado, const DocumentoAsiento &documento, clsTotales &totales)
+        : s(estado), d(documento), t(totales)
     {
     }
     EstadoAsiento &s;
     const DocumentoAsiento &d;
     clsTotales &t;
-    GrillaFlex &MSFlexGrid2; // the articles grid; the entry reads the document's lines (d.venta)
 
     QString TC;               // the document's base type
     QString FNTC;             // FrmMvVadoza.FNTC: the base type of the selected item

@@ -64,6 +64,7 @@ void armaEncabezado(EstadoVentas &f, DocumentoVenta &d)
     e.solicitante = campo("SOLICITANTE");
     e.codigoMant = campo("CODIGOMANT");
     e.percepcionIB = campo("RETIBR_IDRetencion");
+    e.percepcionIva = campo("RETIVA_IDRetencion");
     e.codigoImputacion = campo("CodigoImputacion");
     e.exentoServicios = f.ChkServiciosExentos == 1;
     e.exentoArticulos = f.ChkInsumosExentos == 1;
@@ -155,6 +156,11 @@ QList<LoteVenta> lotesReserva(const GrillaFlex &g, int fila)
     return r;
 }
 
+QString codigoPolitica(const GrillaFlex &g, int fila)
+{
+    return celda(g, fila, ColArticulo::CodError).trimmed();
+}
+
 LineaArticuloVenta lineaArticulo(GrillaFlex &g, int fila)
 {
     namespace C = ColArticulo;
@@ -171,6 +177,7 @@ LineaArticuloVenta lineaArticulo(GrillaFlex &g, int fila)
     l.presentacion = celda(g, fila, C::Presentacion);
     l.unidadPrecio = celda(g, fila, C::UnidadPrecio);
     l.cuentaContable = celda(g, fila, C::CuentaContable);
+    l.codigoPolitica = codigoPolitica(g, fila);
     l.secuenciaOrigen = celda(g, fila, C::SecuenciaOrigen).trimmed();
     l.secuenciaOrigenImporte = ToziJix2::TextoAImporte(l.secuenciaOrigen);
     l.cantidad = importe(g, fila, C::Cantidad);
@@ -368,6 +375,22 @@ DocumentoVenta armaDocumentoVenta(EstadoVentas &f, const EstadoCabecera &c, Gril
     armaAplicado(f, d);
     armaPagos(t, d);
     return d;
+}
+
+QList<LineaArticuloVenta> lineasConPolitica(const GrillaFlex &articulos)
+{
+    QList<LineaArticuloVenta> lineas;
+    for (int fila = 1; fila < articulos.Rows(); ++fila) {
+        if (celda(articulos, fila, ColArticulo::Codigo).isEmpty())
+            continue;
+        LineaArticuloVenta l;
+        l.fila = fila;
+        l.codigo = celda(articulos, fila, ColArticulo::Codigo);
+        l.descripcion = celda(articulos, fila, ColArticulo::Descripcion);
+        l.codigoPolitica = codigoPolitica(articulos, fila);
+        lineas.append(l);
+    }
+    return lineas;
 }
 
 } // namespace Ventas

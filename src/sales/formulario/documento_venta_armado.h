@@ -60,4 +60,9 @@ DocumentoVenta armaDocumentoVenta(EstadoVentas &f, const EstadoCabecera &c, Gril
 // The document of the form as it stands.
 DocumentoVenta armaDocumentoVenta(FrmMvVadoza &form);
 
+// The article lines of the grid (the rows with a code) with what the policy check reads of them, as
+// the document holds them: row, code, description and policy code. For the check run while a price
+// is typed, before any document is built.
+QList<LineaArticuloVenta> lineasConPolitica(const GrillaFlex &articulos);
+
 } // namespace Ventas

@@ -13,6 +13,7 @@
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/formulario/dialogos_grabar_ui.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/grabacion/intentos_grabar.h"
 #include "sales/lineas/totales_grillas.h"
 #include "startup/barra_estado_ui.h"
 
@@ -23,14 +24,45 @@ namespace {
 // How long the status line tells the document just stored.
 constexpr int SegundosAvisoGrabado = 10;
 
-// The form's answers to the save's questions: its dialogs, the program's message boxes and its
-// status line.
+// The form's answers to the save's questions: the document built from it, the final prices of its
+// articles grid, its dialogs, the program's message boxes and its status line.
 class OperadorVadoza final : public Ventas::OperadorGrabacion {
 public:
-    OperadorVadoza(QWidget &forma, Ventas::EstadoVentas &estadoVentas, Ventas::EstadoGrabar &estadoGrabar,
+    OperadorVadoza(FrmMvVadoza &forma, Ventas::EstadoVentas &estadoVentas, Ventas::EstadoGrabar &estadoGrabar,
                    BarraEstadoVentana *&barraEstado)
         : ventana(forma), estado(estadoVentas), grabacion(estadoGrabar), barra(barraEstado)
     {
+    }
+    // Each is the form as it stands: the one build of the document when the block starts, made
+    // after what changed the form (the converted prices, the companion's type and lines, the new
+    // number).
+    std::shared_ptr<Ventas::EntradasGrabacion> DocumentoAGrabar(const QString &recepcion) override
+    {
+        return ventana.entradasGrabacion(recepcion);
+    }
+    std::shared_ptr<Ventas::EntradasGrabacion>
+    DocumentoTrasConvertirPrecios(const QString &recepcion) override
+    {
+        return ventana.entradasGrabacion(recepcion);
+    }
+    std::shared_ptr<Ventas::EntradasGrabacion> DocumentoAcompanante(const QString &recepcion) override
+    {
+        return ventana.entradasGrabacion(recepcion);
+    }
+    std::shared_ptr<Ventas::EntradasGrabacion> DocumentoRenumerado(const QString &recepcion) override
+    {
+        return ventana.entradasGrabacion(recepcion);
+    }
+    // The articles grid walked by program while its prices change.
+    void ConviertePreciosFinales(const clsTotales &totales, const QString &tipoBase,
+                                 double alicuotaIVA) override
+    {
+        conversion.AntesDeGrabar(ventana.area.MSFlexGrid2, totales, tipoBase, alicuotaIVA,
+                                 ventana.banderasLineas.mRecorriendoGrilla);
+    }
+    void PreciosFinalesRestituidos() override
+    {
+        conversion.DespuesDeGrabar(ventana.area.MSFlexGrid2, ventana.banderasLineas.mRecorriendoGrilla);
     }
     void EligeTransmision(Ventas::FrmSistemaDeTransmisionFacturaDeCredito &dialogo) override
     {
@@ -76,7 +108,8 @@ public:
     }
 
 private:
-    QWidget &ventana;
+    FrmMvVadoza &ventana;
+    Ventas::ConversionPreciosFinales conversion;
     Ventas::EstadoVentas &estado;
     Ventas::EstadoGrabar &grabacion;
     BarraEstadoVentana *&barra;
@@ -183,7 +216,6 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
     e.pCancelar = &comandos->pCancelar;
     e.mGrabandoCpteGenerado = &comandos->mGrabandoCpteGenerado;
     e.mProcesando = &comandos->mProcesando;
-    e.mRecorriendoGrilla = &banderasLineas.mRecorriendoGrilla;
     e.mLanzadoConCpte = estado.mCpteEnLineaComando;
     e.gAutorizacionNP = gAutorizacionNP;
     e.mDevolucionProveedores = estado.mDevolucionProveedores;

@@ -69,7 +69,7 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
         totales = std::make_shared<clsTotales>();
     const LectorAjuste cfg = m_entorno.cfg ? m_entorno.cfg : LectorCfg();
 
-    auto en = std::make_shared<EntradasGrabacion>(estado, *totales, cmn, area.MSFlexGrid2, area.MSFlexGrid3);
+    auto en = std::make_shared<EntradasGrabacion>(estado, *totales, cmn);
     GrabacionVentas &g = en->g;
     g.documento = armaDocumentoVenta(*this);
     const DocumentoVenta &d = g.documento;
@@ -330,9 +330,7 @@ void FrmMvVadoza::instalaServiciosIntentos()
             return Ventas::ValorDeCampoInvalido(estado, &area.MSFlexGrid2, &area.MSFlexGrid1,
                                                 &area.MSFlexGrid3);
         };
-    // The save's inputs as the form holds them at each save block, and what it keeps of the save.
-    if (!s.Entradas)
-        s.Entradas = [this](const QString &recepcion) { return entradasGrabacion(recepcion); };
+    // What the form keeps of the save (its inputs are the operator's, OperadorVadoza).
     if (!s.TrasTransaccion)
         s.TrasTransaccion = [this](const Ventas::GrabacionVentas &g) {
             // The number taken, in the header boxes once the save is over: the operator sees it, and
@@ -441,24 +439,27 @@ void FrmMvVadoza::instalaServiciosIntentos()
             return area.IngresaCeldaArticulo(fila, ColArticulo::Cantidad,
                                              area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Cantidad), true);
         };
+    // The companion's totals, from its header as the document reads it (the document the save then
+    // stores is built after them: it carries the totals they give).
     if (!s.TotalizarSinDialogo)
         s.TotalizarSinDialogo = [this] {
             if (!totales)
                 totales = std::make_shared<clsTotales>();
-            const QString condicion = texto(estado, "CONDICIONIVA").trimmed();
+            const Ventas::DocumentoVenta d = Ventas::armaDocumentoVenta(*this);
+            const QString condicion = d.cliente.condicionIva.trimmed();
             Ventas::LlamadaTotalizar l;
             l.MSFlexGrid1 = &area.MSFlexGrid1;
             l.MSFlexGrid2 = &area.MSFlexGrid2;
             l.MSFlexGrid3 = &area.MSFlexGrid3;
             l.CondIVACliente = condicion;
             l.Letra = ast::LetraComprobante(ajustesBlanco.mCondIvaEmpresa, condicion);
-            l.ExIvaServicios = estado.ChkServiciosExentos == 1;
-            l.ExIvaArticulos = estado.ChkInsumosExentos == 1;
-            l.ExIvaOtros = estado.ChkOtrosExentos == 1;
+            l.ExIvaServicios = d.encabezado.exentoServicios;
+            l.ExIvaArticulos = d.encabezado.exentoArticulos;
+            l.ExIvaOtros = d.encabezado.exentoOtros;
             l.Proveedor = QStringLiteral("NOENVIADO");
             l.SoloTotalizar = true;
-            l.IDPercIB = texto(estado, "RETIBR_IDRetencion");
-            l.IdPercIVA = texto(estado, "RETIVA_IDRetencion");
+            l.IDPercIB = d.encabezado.percepcionIB;
+            l.IdPercIVA = d.encabezado.percepcionIva;
             totales->Totalizar(l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, l.CondIVACliente, l.Letra,
                                l.ExIvaServicios, l.ExIvaArticulos, l.ExIvaOtros, l.MuestraFormTotales,
                                l.Proveedor, l.CondicionCpra, l.SoloTotalizar, l.IDPercIB, l.IdPercIVA,

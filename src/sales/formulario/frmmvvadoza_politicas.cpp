@@ -7,6 +7,7 @@
 #include "platform/dialogos.h"
 #include "platform/reloj.h"
 #include "sales/arranque/asignar_datos.h"
+#include "sales/formulario/documento_venta_armado.h"
 #include "sales/formulario/frmclaveautorizacion.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/grabacion/datos_validos.h"
@@ -38,7 +39,11 @@ bool FrmMvVadoza::ClaveAutorizacion(QString &TC, QString &SucNroLetra)
             FrmClaveAutorizacion frm(d, this);
             Dialogos::MostrarModal(&frm);
         };
-    return Ventas::ClaveAutorizacion(TC, SucNroLetra, area.MSFlexGrid2, doc.mCodigosAutorizacion, mostrar);
+    // Asked while a price is typed as well as by the save: the article lines as the document holds them.
+    Ventas::DocumentoVenta d;
+    d.articulos = Ventas::lineasConPolitica(area.MSFlexGrid2);
+    return Ventas::ClaveAutorizacion(TC, SucNroLetra, d, area.MSFlexGrid2.Row(), doc.mCodigosAutorizacion,
+                                     mostrar);
 }
 
 bool FrmMvVadoza::FiltroCptesVencidos()

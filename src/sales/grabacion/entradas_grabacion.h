@@ -5,7 +5,7 @@
 // for it once per save block (a renumbering and the companion document change what it holds) and run the
 // transaction on it themselves: nothing in it calls back into the form's widgets.
 //
-//   auto en = std::make_shared<Ventas::EntradasGrabacion>(estado, *totales, cmn, grilla2, grilla3);
+//   auto en = std::make_shared<Ventas::EntradasGrabacion>(estado, *totales, cmn);
 //   en->g.documento = Ventas::armaDocumentoVenta(form); ...  // the form's one call
 //   Ventas::ActualizarDatos(estado, en->g);                   // the attempts (intentos_grabar.h)
 
@@ -18,10 +18,8 @@
 namespace Ventas {
 
 struct EntradasGrabacion {
-    EntradasGrabacion(const EstadoVentas &estado, clsTotales &totales, ClsCmnCptes &comunes,
-                      GrillaFlex &articulos, GrillaFlex & /*otros: the entry reads the document's*/)
-        : documento(estado, g.documento, totales, comunes), venta(asiento, documento, totales, articulos),
-          etapa(venta)
+    EntradasGrabacion(const EstadoVentas &estado, clsTotales &totales, ClsCmnCptes &comunes)
+        : documento(estado, g.documento, totales, comunes), venta(asiento, documento, totales), etapa(venta)
     {
     }
     EntradasGrabacion(const EntradasGrabacion &) = delete;

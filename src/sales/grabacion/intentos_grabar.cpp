@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <utility>
 
 namespace Ventas {
 
@@ -213,21 +214,30 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
     if (s.lblDetalle)
         s.lblDetalle(QStringLiteral("Actualizando base de datos... "));
 
-    bool recorriendoPropio = false;
-    bool &recorriendo = e.mRecorriendoGrilla ? *e.mRecorriendoGrilla : recorriendoPropio;
-    ConversionPreciosFinales conversion;
+    OperadorGrabacion &operador = cmd.Operador();
+    // The operator's lines get back their prices whatever happens in the block.
     struct Vuelta {
-        ConversionPreciosFinales &c;
-        GrillaFlex *g;
-        bool &r;
-        ~Vuelta()
+        OperadorGrabacion &o;
+        bool pendiente = true;
+        void restituye()
         {
-            if (g)
-                c.DespuesDeGrabar(*g, r);
+            if (std::exchange(pendiente, false))
+                o.PreciosFinalesRestituidos();
         }
-    } vuelta{conversion, e.mPreciosFinales ? s.MSFlexGrid2 : nullptr, recorriendo};
-    if (vuelta.g)
-        conversion.AntesDeGrabar(*vuelta.g, cmd.Totales(), cmd.TipoBase(), e.mAlicuotaIVA, recorriendo);
+        ~Vuelta() { restituye(); }
+    } vuelta{operador};
+    if (e.mPreciosFinales)
+        operador.ConviertePreciosFinales(cmd.Totales(), cmd.TipoBase(), e.mAlicuotaIVA);
+    // The document as the operator saved it, or as what changed since made it.
+    const auto documento = [&] {
+        if (std::exchange(m_renumerado, false))
+            return operador.DocumentoRenumerado(mEstadoRecepcion);
+        if (m_acompanante)
+            return operador.DocumentoAcompanante(mEstadoRecepcion);
+        if (e.mPreciosFinales)
+            return operador.DocumentoTrasConvertirPrecios(mEstadoRecepcion);
+        return operador.DocumentoAGrabar(mEstadoRecepcion);
+    };
 
     if (s.LblMsj)
         s.LblMsj(QStringLiteral("Actualizando Servidor.."), true);
@@ -236,12 +246,11 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
     // before the document is built, and nothing is saved.
     const QString invalido = s.ValorDeCampoInvalido ? s.ValorDeCampoInvalido() : QString();
     if (!invalido.isEmpty()) {
-        cmd.Operador().Mensaje(invalido, vbCritical + vbOKOnly, QStringLiteral("Aviso al operador"));
+        operador.Mensaje(invalido, vbCritical + vbOKOnly, QStringLiteral("Aviso al operador"));
         f.mHayError = true;
-    } else if (std::shared_ptr<EntradasGrabacion> en = s.Entradas ? s.Entradas(mEstadoRecepcion) : nullptr) {
+    } else if (std::shared_ptr<EntradasGrabacion> en = documento()) {
         GrabacionVentas &g = en->g;
         const NumeroVenta mostrado = g.documento.numero; // as the header showed it, built with the document
-        OperadorGrabacion &operador = cmd.Operador();
         g.operador = &operador;
         if (!g.servicios.mostrarFiltroOCPend)
             g.servicios.mostrarFiltroOCPend = [&operador](FiltroOCPend &filtro) {
@@ -261,18 +270,14 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
             ToziJix2::TextoAEntero(mostrado.numero.trimmed()) != 0 && claveDe(guardado) != claveDe(mostrado))
             mAvisoNumero = guardado.sucursal + u' ' + guardado.numero + guardado.letra;
     } else {
-        cmd.Operador().Mensaje(
-            QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"), vbCritical,
-            QStringLiteral("Atención"));
+        operador.Mensaje(QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),
+                         vbCritical, QStringLiteral("Atención"));
         f.mHayError = true;
     }
     if (s.LblMsj)
         s.LblMsj(QStringLiteral(".."), false);
 
-    if (vuelta.g) {
-        conversion.DespuesDeGrabar(*vuelta.g, recorriendo);
-        vuelta.g = nullptr;
-    }
+    vuelta.restituye();
     if (s.lblDetalle)
         s.lblDetalle(QString());
     return renumerar && f.mHayError;
@@ -292,6 +297,7 @@ void IntentosGrabar::renumera(ComandoGrabar &cmd)
     if (s.AsignarNumeroComprobante)
         s.AsignarNumeroComprobante(true);
     fo.f.mHayError = false;
+    m_renumerado = true;
     cmd.ClavesComprobante();
     mAvisoNumero =
         textoCampo(fo.f, "SUCURSAL") + u' ' + textoCampo(fo.f, "NUMERO") + textoCampo(fo.f, "LETRA");
@@ -462,7 +468,9 @@ bool IntentosGrabar::cpteAsociado(ComandoGrabar &cmd, bool &renumerar)
 
     if (e.mGrabandoCpteGenerado)
         *e.mGrabandoCpteGenerado = true;
+    m_acompanante = true;
     renumerar = BloqueGrabacion(cmd);
+    m_acompanante = false;
     if (!renumerar && e.mGrabandoCpteGenerado)
         *e.mGrabandoCpteGenerado = false;
     return true;

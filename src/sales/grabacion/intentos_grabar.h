@@ -1,8 +1,9 @@
 #pragma once
 // The save command's last stretch without its widgets: the form caption every command refreshes,
 // the decision to finalise the applied order note, the save attempts with the renumbering of a
-// document whose number was taken meanwhile, the save block with the final-price conversion of the
-// articles grid around the save transaction, the companion document some types generate on save,
+// document whose number was taken meanwhile, the save block (the final-price conversion of the
+// articles asked of the operator around the save transaction, the document asked of it once per
+// block under the name of what changed it), the companion document some types generate on save,
 // what follows a successful save (order lock, credit application, printing of electronic
 // documents, e-mail, automatic mode, the next blank document, the point-of-sale follow-up, the
 // restart after a number of documents) and the common tail every road of the command ends in.
@@ -10,8 +11,8 @@
 //   Ventas::EstadoIntentos e;                 // the form's flags, filled for each run
 //   e.pAceptar = &pAceptar; e.mPreciosFinales = ajustes.mPreciosFinales; ...
 //   Ventas::ServiciosIntentos si;             // the form's routines, installed once
-//   si.Entradas = [&](const QString &estadoRecepcion) { return form.entradasGrabacion(estadoRecepcion); };
-//   Ventas::IntentosGrabar intentos(e, si);   // runs Ventas::ActualizarDatos on them itself
+//   Ventas::IntentosGrabar intentos(e, si);   // the document from cmd.Operador(); runs
+//                                             // Ventas::ActualizarDatos on it itself
 //   serviciosGrabar.Intentos = [&](Ventas::ComandoGrabar &cmd) { return intentos.Intentos(cmd); };
 //   serviciosGrabar.ColaComun = [&] { intentos.ColaComun(); };
 //
@@ -60,7 +61,8 @@ struct EntradaFinalizaNP {
 std::optional<bool> DecideFinalizaNP(const EntradaFinalizaNP &e);
 
 // The final-price conversion of the articles grid around the save transaction, with the setting
-// "PreciosFinales". Before the save the unit prices (column 17) lose the VAT and perception the
+// "PreciosFinales" (the form's side of OperadorGrabacion::ConviertePreciosFinales). Before the save
+// the unit prices (column 17) lose the VAT and perception the
 // grid shows and the totals (column 18) follow; after it the converted cells get back the exact
 // texts they had, whatever the save did (the inverse arithmetic would not give the same price back).
 class ConversionPreciosFinales {
@@ -94,7 +96,6 @@ struct EstadoIntentos {
     bool *pCancelar = nullptr;
     bool *mGrabandoCpteGenerado = nullptr; // the companion document is being saved
     bool *mProcesando = nullptr;           // the command bar's busy flag
-    bool *mRecorriendoGrilla = nullptr;    // the articles grid is walked by program
     bool mLanzadoConCpte = false;          // opened on one stored document
     bool gAutorizacionNP = false;          // opened to authorise a locked order note
     bool mDevolucionProveedores = false;   // launch mode "DevolucionProveedores"
@@ -142,11 +143,6 @@ struct ServiciosIntentos {
     // asked for (Ventas::ValorDeCampoInvalido): the message of the first value the field validation
     // would refuse, told to the operator, and the block stops with mHayError; "" lets it go on.
     std::function<QString()> ValorDeCampoInvalido;
-    // The form's one call that hands the save its inputs as the form holds them now (the document,
-    // the save's settings and routines); the reception's status code joins the transaction under
-    // the number the document is stored with. Asked again for every save block (after a renumbering,
-    // for the companion document). Unset: nothing saved, mHayError.
-    std::function<std::shared_ptr<EntradasGrabacion>(const QString &EstadoRecepcion)> Entradas;
     // What the form keeps of a transaction that ran (the picked document's complement cleared, the
     // pending supplier note used up); unset: nothing.
     std::function<void(const GrabacionVentas &g)> TrasTransaccion;
@@ -163,7 +159,7 @@ struct ServiciosIntentos {
     std::function<void(const QString &texto)> lblDetalle;
     std::function<void(const QString &texto, bool blanco)> LblMsj; // white back colour, or light grey
     std::function<void()> CierraBusquedaCodigo;
-    GrillaFlex *MSFlexGrid2 = nullptr; // the articles grid (final prices)
+    GrillaFlex *MSFlexGrid2 = nullptr; // the articles grid (the companion's quantities)
     GrillaFlex *MSFlexGrid3 = nullptr; // the other-concepts grid (card surcharge rows)
 
     // The companion document. CambiaTipo selects the item with that text (the type click follows);
@@ -209,7 +205,7 @@ struct ServiciosIntentos {
     std::function<void()> CargarBonosNC;
     std::function<void(int boton)> TbrCargaCpte_ButtonClick;
 };
-KD_SERVICIOS(ServiciosIntentos, ValorDeCampoInvalido, Entradas, TrasTransaccion, DatosDevolucionProveedores,
+KD_SERVICIOS(ServiciosIntentos, ValorDeCampoInvalido, TrasTransaccion, DatosDevolucionProveedores,
              EstadoRecepcion, DatosValidos2, AsignarNumeroComprobante, Pantalla, lblDetalle, LblMsj,
              CierraBusquedaCodigo, CambiaTipo, CampoValida, PreparaGrillas, CargaRemito, ValidaCantidad,
              TotalizarSinDialogo, LeeImprimir, FijaImprimir, VerificaNPBloqueada, GeneraSolicitudCredito,
@@ -229,8 +225,9 @@ public:
     // Step 25 beyond the command's own resets (ServiciosGrabar::ColaComun).
     void ColaComun(ComandoGrabar &cmd);
 
-    // The save block: the screen locked, the save transaction between the two conversions of
-    // final prices, the screen unlocked whatever happened. True when the number must be taken again.
+    // The save block: the screen locked, the save transaction on the document the operator hands
+    // down, between the two conversions of final prices, the screen unlocked whatever happened. True
+    // when the number must be taken again.
     bool BloqueGrabacion(ComandoGrabar &cmd);
 
     int mIntentos = 0;        // renumberings of this run
@@ -253,6 +250,8 @@ private:
 
     EstadoIntentos &e;
     ServiciosIntentos &s;
+    bool m_acompanante = false; // the block saves the companion document
+    bool m_renumerado = false;  // the block saves under the number a renumbering took
 };
 
 } // namespace Ventas

@@ -13,6 +13,15 @@ namespace {
 
 class SinFormulario final : public OperadorGrabacion {
 public:
+    std::shared_ptr<EntradasGrabacion> DocumentoAGrabar(const QString &) override { return nullptr; }
+    std::shared_ptr<EntradasGrabacion> DocumentoTrasConvertirPrecios(const QString &) override
+    {
+        return nullptr;
+    }
+    std::shared_ptr<EntradasGrabacion> DocumentoAcompanante(const QString &) override { return nullptr; }
+    std::shared_ptr<EntradasGrabacion> DocumentoRenumerado(const QString &) override { return nullptr; }
+    void ConviertePreciosFinales(const clsTotales &, const QString &, double) override {}
+    void PreciosFinalesRestituidos() override {}
     void EligeTransmision(FrmSistemaDeTransmisionFacturaDeCredito &) override {}
     void DatosEntrega(FrmDatosReparto &) override {}
     void Totales(clsTotales &t, LlamadaTotalizar &l) override

@@ -267,19 +267,17 @@ bool DialogoClaveAutorizacion::Aceptar(DB_Dll &db, const QString &ClaveP1, const
     return true;
 }
 
-bool ClaveAutorizacion(const QString &TC, const QString &SucNroLetra, const GrillaFlex &MSFlexGrid2,
-                       const QString &mMotivoAutorizacion, const DialogoClaveAutorizacion::Mostrar &mostrar,
+bool ClaveAutorizacion(const QString &TC, const QString &SucNroLetra, const DocumentoVenta &documento,
+                       int filaActual, const QString &mMotivoAutorizacion,
+                       const DialogoClaveAutorizacion::Mostrar &mostrar,
                        const std::function<QDateTime()> &FechaServidor)
 {
     if (!ToziJix2::EstaEnLista(Valor(TC.trimmed()), {QStringLiteral("FC"), QStringLiteral("ND"),
                                                      QStringLiteral("RM"), QStringLiteral("FP")}))
         return true;
-    const auto codigo = [&](int fila) {
-        return MSFlexGrid2.TextMatrix(fila, ColArticulo::CodError).trimmed();
-    };
     bool hayLineas = false;
-    for (int fila = 1; fila < MSFlexGrid2.Rows() && !hayLineas; ++fila)
-        hayLineas = !codigo(fila).isEmpty();
+    for (const LineaArticuloVenta &l : documento.articulos)
+        hayLineas = hayLineas || !l.codigoPolitica.isEmpty();
     if (!hayLineas && mMotivoAutorizacion.trimmed().isEmpty())
         return true;
 
@@ -315,16 +313,18 @@ bool ClaveAutorizacion(const QString &TC, const QString &SucNroLetra, const Gril
     if (!igual(mMotivoAutorizacion, QLatin1String(MotivoDescuento))) {
         if (mMotivoAutorizacion.contains(QLatin1String(MotivoCredito), Qt::CaseInsensitive))
             agregar(QLatin1String(MotivoCredito), QString(), QString());
-        for (int fila = 1; fila < MSFlexGrid2.Rows(); ++fila) {
-            const QString c = codigo(fila);
-            if (!c.isEmpty())
-                agregar(c, MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed(),
-                        MSFlexGrid2.TextMatrix(fila, ColArticulo::Descripcion).trimmed());
-        }
+        for (const LineaArticuloVenta &l : documento.articulos)
+            if (!l.codigoPolitica.isEmpty())
+                agregar(l.codigoPolitica, l.codigo.trimmed(), l.descripcion.trimmed());
     } else {
-        const int fila = MSFlexGrid2.Row();
-        agregar(QLatin1String(MotivoDescuento), MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo),
-                MSFlexGrid2.TextMatrix(fila, ColArticulo::Descripcion));
+        // The line being priced, its code and description as typed (none on a row without an article).
+        QString articulo, descripcion;
+        for (const LineaArticuloVenta &l : documento.articulos)
+            if (l.fila == filaActual) {
+                articulo = l.codigo;
+                descripcion = l.descripcion;
+            }
+        agregar(QLatin1String(MotivoDescuento), articulo, descripcion);
     }
     d.TC = TC;
     d.IdComprobante = SucNroLetra;

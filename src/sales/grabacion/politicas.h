@@ -137,13 +137,15 @@ private:
 };
 
 // FrmMvVadoza.ClaveAutorizacion: whether the document may go on. Only "FC", "ND", "RM" and "FP" ask;
-// with no line coded in column 93 of the articles grid and no pending reason, nothing is asked.
-// Otherwise the request list is built (the credit request when the reason holds "02", then one per
-// coded line; only the discount request of the grid's current row when the reason is "03"), the
+// with no article line of the document carrying a policy code and no pending reason, nothing is
+// asked. Otherwise the request list is built (the credit request when the reason holds "02", then one
+// per coded line; only the discount request of the line at the grid's current row, filaActual, when
+// the reason is "03"), the
 // dialog is shown through `mostrar` and its OK is the result. FechaServidor gives the server's date
 // and time of the list's sub-item 1 (unset: ModGlobal::FechaServidor); `ahora` the local time.
-bool ClaveAutorizacion(const QString &TC, const QString &SucNroLetra, const GrillaFlex &MSFlexGrid2,
-                       const QString &mMotivoAutorizacion, const DialogoClaveAutorizacion::Mostrar &mostrar,
+bool ClaveAutorizacion(const QString &TC, const QString &SucNroLetra, const DocumentoVenta &documento,
+                       int filaActual, const QString &mMotivoAutorizacion,
+                       const DialogoClaveAutorizacion::Mostrar &mostrar,
                        const std::function<QDateTime()> &FechaServidor = {});
 
 // ---- Overdue documents -------------------------------------------------------------------------

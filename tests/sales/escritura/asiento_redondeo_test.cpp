@@ -110,7 +110,7 @@ protected:
         documento->CuentaCpte = QStringLiteral("1001");
         asiento = EstadoAsiento();
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-        venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales, g2);
+        venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales);
         venta->TC = venta->FNTC = QStringLiteral("FC");
         venta->TextoCmbTC = QStringLiteral("Factura");
         venta->CondIva = QStringLiteral("   1");

@@ -67,8 +67,6 @@ protected:
         for (const char *c : {"IVA", "IVARNI", "IVAREC", "PIVA", "PIB", "CIVA"})
             ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('%1', 'x')")
                               .arg(QLatin1String(c)));
-        articulos.setCols(ColArticulo::Columnas);
-        articulos.setRows(1);
         cmn = std::make_unique<ClsCmnCptes>();
         d = std::make_unique<DocumentoAsiento>(f, doc, t, *cmn);
         d->TC = QStringLiteral("FC");
@@ -85,7 +83,7 @@ protected:
         t.mRepuestosSinIVA = Moneda(100);
         t.mNetoGravado = Moneda(100);
         t.mImporteIVA = Moneda(21);
-        v = std::make_unique<VentaAsiento>(s, *d, t, articulos);
+        v = std::make_unique<VentaAsiento>(s, *d, t);
         v->TC = v->FNTC = QStringLiteral("FC");
         v->TextoCmbTC = QStringLiteral("Factura");
         v->CondIva = QStringLiteral("   1");
@@ -118,7 +116,6 @@ protected:
     std::unique_ptr<ClsCmnCptes> cmn;
     std::unique_ptr<DocumentoAsiento> d;
     EstadoAsiento s;
-    GrillaFlex articulos;
     std::unique_ptr<VentaAsiento> v;
     ADODB::Guion lista;
     std::optional<ParadaAsiento> parada;

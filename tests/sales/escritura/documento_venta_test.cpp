@@ -575,9 +575,7 @@ TEST_F(DocumentoEscrito, CadaDocumentoGuardaSuAsiento)
         }
         EstadoAsiento s;
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-        GrillaFlex articulos;
-        articulos.setCols(ColArticulo::Columnas);
-        VentaAsiento v(s, documento, t, articulos);
+        VentaAsiento v(s, documento, t);
         v.TC = v.FNTC = QLatin1String(k.tc);
         v.CondIva = QLatin1String(k.condIva);
         v.SucNroLetra = clave;

@@ -378,15 +378,13 @@ protected:
                  "'0001', '00000007', 'X', 'FC', '0001', '00000012', 'B', 121)",
              })
             ejecutar(*db, QString::fromUtf8(sql));
-        articulos.setCols(ColArticulo::Columnas);
-        articulos.setRows(1);
         tot.mRepuestosSinIVA = Moneda(100);
         cmn = std::make_unique<ClsCmnCptes>();
         d = std::make_unique<DocumentoAsiento>(f, g.documento, tot, *cmn);
         d->TC = QStringLiteral("FC");
         d->CuentaCpte = QStringLiteral("CLI");
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-        v = std::make_unique<VentaAsiento>(s, *d, tot, articulos);
+        v = std::make_unique<VentaAsiento>(s, *d, tot);
         v->TC = v->FNTC = QStringLiteral("FC");
         v->TextoCmbTC = QStringLiteral("Factura");
         v->CondIva = QStringLiteral("   1");
@@ -434,7 +432,6 @@ protected:
         return r.join(QStringLiteral(" | "));
     }
 
-    GrillaFlex articulos;
     std::unique_ptr<ClsCmnCptes> cmn;
     std::unique_ptr<DocumentoAsiento> d;
     EstadoAsiento s;

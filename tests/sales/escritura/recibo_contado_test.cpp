@@ -115,7 +115,7 @@ protected:
         documento = std::make_unique<DocumentoAsiento>(f, g.documento, *totales, *cmn);
         documento->CuentaCpte = QStringLiteral("1001");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-        venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales, g2);
+        venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales);
         venta->TextoCmbTC = QStringLiteral("Factura");
         venta->CondIva = QStringLiteral("   1");
         venta->PeriodoFiscal = 2026;

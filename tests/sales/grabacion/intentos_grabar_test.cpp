@@ -68,16 +68,22 @@ protected:
         e.pCancelar = &pCancelar;
         e.mGrabandoCpteGenerado = &generando;
         e.mProcesando = &procesando;
-        e.mRecorriendoGrilla = &recorriendo;
         s.cfg = sc.cfg;
         s.MSFlexGrid2 = &g2;
         s.MSFlexGrid3 = &g3;
-        // The save: the inputs handed down, the answers queued ("tomado": the number was taken), the
-        // number given on success.
-        s.Entradas = [this](const QString &recepcion) {
+        // The save: the inputs the operator hands down (which call asked kept), the final prices
+        // converted on the articles grid as the form does, the answers queued ("tomado": the number
+        // was taken), the number given on success.
+        fo.operador = &guion;
+        guion.documento = [this](const QString &recepcion, const char *pedido) {
             estadosRecepcion << recepcion;
+            pedidosDocumento << QLatin1String(pedido);
             return entradas();
         };
+        guion.conviertePrecios = [this](const clsTotales &t, const QString &tipoBase, double alicuota) {
+            conversion.AntesDeGrabar(g2, t, tipoBase, alicuota, recorriendo);
+        };
+        guion.restituyePrecios = [this] { conversion.DespuesDeGrabar(g2, recorriendo); };
         s.Transaccion = [this](EstadoVentas &, GrabacionVentas &grabacion) {
             guardados << campo("SUCURSAL") + campo("NUMERO") + campo("LETRA") + u'/' +
                              f.TextoTC().right(4).trimmed();
@@ -147,7 +153,7 @@ protected:
     // The save's inputs as the form hands them down: its document holds the key the boxes show.
     std::shared_ptr<EntradasGrabacion> entradas()
     {
-        auto en = std::make_shared<EntradasGrabacion>(f, *totales, cmn, g2, g3);
+        auto en = std::make_shared<EntradasGrabacion>(f, *totales, cmn);
         en->g.documento.numero = {campo("SUCURSAL"), campo("NUMERO"), campo("LETRA")};
         return en;
     }
@@ -181,10 +187,13 @@ protected:
     EstadoIntentos e;
     ServiciosIntentos s;
     IntentosGrabar intentos{e, s};
+    prueba::OperadorDePrueba guion;
+    ConversionPreciosFinales conversion;
     GrillaFlex g2, g3;
     ClsCmnCptes cmn;
     QHash<QString, QString> ajustes;
-    QStringList respuestas, guardados, llamadas, preciosAlGrabar, estadosRecepcion, rechazos;
+    QStringList respuestas, guardados, llamadas, preciosAlGrabar, estadosRecepcion, rechazos,
+        pedidosDocumento;
     int renumeraciones = 0, imprimir = 0;
     bool pAceptar = false, pCancelar = false, generando = false, procesando = true, recorriendo = false;
     bool maderera = false;
@@ -242,7 +251,9 @@ TEST_F(IntentosTest, CadaBloqueTomaSusEntradasYElOperadorRespondeLoQueLaGrabacio
         filtro.TxtFields[0] = QStringLiteral("0001");
     };
     std::vector<const EntradasGrabacion *> dadas;
-    s.Entradas = [&](const QString &) {
+    QStringList pedidas;
+    operador.documento = [&](const QString &, const char *pedido) {
+        pedidas << QLatin1String(pedido);
         auto en = entradas();
         dadas.push_back(en.get());
         return en;
@@ -267,6 +278,7 @@ TEST_F(IntentosTest, CadaBloqueTomaSusEntradasYElOperadorRespondeLoQueLaGrabacio
     d->responder(vbOK);
     grabar();
     ASSERT_EQ(dadas.size(), 2u); // the renumbering asked for them again
+    EXPECT_EQ(pedidas, (QStringList{QStringLiteral("grabar"), QStringLiteral("renumerado")}));
     ASSERT_EQ(grabadas.size(), 2u);
     EXPECT_EQ(grabadas[0], &dadas[0]->g);
     EXPECT_EQ(grabadas[1], &dadas[1]->g);
@@ -278,7 +290,7 @@ TEST_F(IntentosTest, CadaBloqueTomaSusEntradasYElOperadorRespondeLoQueLaGrabacio
 // Without the form's inputs nothing is saved.
 TEST_F(IntentosTest, SinEntradasNoSeGraba)
 {
-    s.Entradas = nullptr;
+    guion.documento = nullptr; // the operator of a save with no form: no document
     DialogosDePrueba d;
     d->responder(vbOK);
     grabar();
@@ -389,6 +401,7 @@ TEST_F(IntentosTest, PreciosFinalesSeConviertenParaGrabarYVuelvenExactos)
     g2.setTextMatrix(1, ColArticulo::Total, QStringLiteral("221,00"));
     grabar();
     EXPECT_EQ(preciosAlGrabar, QStringList{QStringLiteral("100")});
+    EXPECT_EQ(pedidosDocumento, QStringList{QStringLiteral("precios")}); // built after the conversion
     EXPECT_EQ(g2.TextMatrix(1, ColArticulo::PrecioUnitario), QStringLiteral("110,50"));
     EXPECT_EQ(g2.TextMatrix(1, ColArticulo::Total), QStringLiteral("221,00"));
     EXPECT_EQ(g2.TextMatrix(2, ColArticulo::Total), QString()) << "the empty last row as it was";
@@ -399,9 +412,9 @@ TEST_F(IntentosTest, PreciosFinalesTrasUnaFallaYSinElAjuste)
 {
     struct Caso {
         bool finales;
-        const char *tipo, *alGrabar;
+        const char *tipo, *alGrabar, *pedido;
     };
-    for (const Caso c : {Caso{true, "FC", "97,5806"}, Caso{false, "FC", "121"}}) {
+    for (const Caso c : {Caso{true, "FC", "97,5806", "precios"}, Caso{false, "FC", "121", "grabar"}}) {
         SCOPED_TRACE(c.alGrabar);
         tipo("Factura", c.tipo);
         totales = std::make_shared<clsTotales>();
@@ -414,9 +427,11 @@ TEST_F(IntentosTest, PreciosFinalesTrasUnaFallaYSinElAjuste)
         g2.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("1"));
         g2.setTextMatrix(1, ColArticulo::Total, QStringLiteral("121,0"));
         preciosAlGrabar.clear();
+        pedidosDocumento.clear();
         respuestas = {QStringLiteral("falla")};
         grabar();
         EXPECT_EQ(preciosAlGrabar, QStringList{QLatin1String(c.alGrabar)});
+        EXPECT_EQ(pedidosDocumento, QStringList{QLatin1String(c.pedido)});
         EXPECT_EQ(g2.TextMatrix(1, ColArticulo::PrecioUnitario), QStringLiteral("121"));
         EXPECT_EQ(g2.TextMatrix(1, ColArticulo::Total), QStringLiteral("121,0"));
     }
@@ -438,6 +453,7 @@ TEST_F(IntentosTest, RemitoDeLaFacturaConSiYConNo)
     }
     guardados.clear();
     llamadas.clear();
+    pedidosDocumento.clear();
     DialogosDePrueba d;
     d->responder(vbYes);
     imprimir = 1;
@@ -448,6 +464,7 @@ TEST_F(IntentosTest, RemitoDeLaFacturaConSiYConNo)
     grabar();
     EXPECT_EQ(guardados,
               (QStringList{QStringLiteral("000100000012A/FC-R"), QStringLiteral("000100000012A/RM")}));
+    EXPECT_EQ(pedidosDocumento, (QStringList{QStringLiteral("grabar"), QStringLiteral("acompanante")}));
     EXPECT_EQ(campo("AP_SUCURSAL"), QStringLiteral("0001"));
     EXPECT_EQ(campo("AP_NUMERO"), QStringLiteral("00000012"));
     EXPECT_EQ(campo("AP_LETRA"), QStringLiteral("A"));

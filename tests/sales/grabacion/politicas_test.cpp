@@ -36,23 +36,23 @@ const QDateTime Momento(QDate(2026, 3, 9), QTime(14, 5, 30));
 
 using prueba::campo;
 
-// An articles grid of a header row and the given lines (code, description, policy code).
+// A document of the given article lines (code, description, policy code) on rows 1, 2...; the
+// policy code trimmed as the document is built from the grid.
 struct LineaConPolitica {
     const char *codigo, *descripcion, *motivo;
 };
-std::unique_ptr<GrillaFlex> grilla(const std::vector<LineaConPolitica> &lineas)
+DocumentoVenta documento(const std::vector<LineaConPolitica> &lineas)
 {
-    auto p = std::make_unique<GrillaFlex>();
-    GrillaFlex &g = *p;
-    g.setCols(ColArticulo::CodError + 1);
-    g.setRows(1);
+    DocumentoVenta d;
     for (const LineaConPolitica &l : lineas) {
-        g.setRows(g.Rows() + 1);
-        g.setTextMatrix(g.Rows() - 1, ColArticulo::Codigo, QString::fromUtf8(l.codigo));
-        g.setTextMatrix(g.Rows() - 1, ColArticulo::Descripcion, QString::fromUtf8(l.descripcion));
-        g.setTextMatrix(g.Rows() - 1, ColArticulo::CodError, QString::fromUtf8(l.motivo));
+        LineaArticuloVenta a;
+        a.fila = int(d.articulos.size()) + 1;
+        a.codigo = QString::fromUtf8(l.codigo);
+        a.descripcion = QString::fromUtf8(l.descripcion);
+        a.codigoPolitica = QString::fromUtf8(l.motivo).trimmed();
+        d.articulos.append(a);
     }
-    return p;
+    return d;
 }
 
 // ---- Requests ----------------------------------------------------------------------------------
@@ -63,10 +63,11 @@ struct Pedido {
     QString TC, Id;
 };
 
-bool pedir(const QString &tc, const GrillaFlex &g, const QString &motivo, Pedido &p, bool aceptar = true)
+bool pedir(const QString &tc, const DocumentoVenta &d, const QString &motivo, Pedido &p, bool aceptar = true,
+           int filaActual = 0)
 {
     return ClaveAutorizacion(
-        tc, QStringLiteral("0001000000012A"), g, motivo,
+        tc, QStringLiteral("0001000000012A"), d, filaActual, motivo,
         [&](DialogoClaveAutorizacion &d) {
             p.mostrado = true;
             p.items = d.ListItems;
@@ -80,8 +81,8 @@ bool pedir(const QString &tc, const GrillaFlex &g, const QString &motivo, Pedido
 
 TEST(ClaveAutorizacion, LineasCodificadasSeListanConSuTextoYClave)
 {
-    const auto pg = grilla({{"A1", "Tornillo", "00"}, {"A2", "Tuerca", ""}, {" A3 ", " Arandela ", " 07 "}});
-    const GrillaFlex &g = *pg;
+    const DocumentoVenta g =
+        documento({{"A1", "Tornillo", "00"}, {"A2", "Tuerca", ""}, {" A3 ", " Arandela ", " 07 "}});
     Pedido p;
     EXPECT_TRUE(pedir(QStringLiteral("FC"), g, QString(), p));
     ASSERT_TRUE(p.mostrado);
@@ -108,8 +109,7 @@ TEST(ClaveAutorizacion, LineasCodificadasSeListanConSuTextoYClave)
 
 TEST(ClaveAutorizacion, CreditoPrimeroYDescuentoSoloDeLaFilaActual)
 {
-    const auto pg = grilla({{"A1", "Tornillo", "00"}, {"A2", "Tuerca", "01"}});
-    GrillaFlex &g = *pg;
+    DocumentoVenta g = documento({{"A1", "Tornillo", "00"}, {"A2", "Tuerca", "01"}});
     Pedido credito;
     EXPECT_TRUE(pedir(QStringLiteral("RM"), g, QStringLiteral("02"), credito));
     ASSERT_EQ(credito.items.size(), 3u);
@@ -119,10 +119,9 @@ TEST(ClaveAutorizacion, CreditoPrimeroYDescuentoSoloDeLaFilaActual)
     EXPECT_EQ(credito.items[2].SubItems[SubClave::Mensaje], QStringLiteral("MARKUP INFERIOR AL BASE"));
     EXPECT_EQ(credito.items[2].Key, QStringLiteral("A 3"));
 
-    g.setTextMatrix(2, ColArticulo::Codigo, QStringLiteral(" A2 "));
-    g.setRow(2);
+    g.articulos[1].codigo = QStringLiteral(" A2 ");
     Pedido descuento;
-    EXPECT_TRUE(pedir(QStringLiteral("FC"), g, QStringLiteral("03"), descuento));
+    EXPECT_TRUE(pedir(QStringLiteral("FC"), g, QStringLiteral("03"), descuento, true, 2));
     ASSERT_EQ(descuento.items.size(), 1u);
     EXPECT_EQ(descuento.items[0].SubItems[SubClave::Motivo], QStringLiteral("03"));
     EXPECT_EQ(descuento.items[0].SubItems[SubClave::Mensaje],
@@ -132,15 +131,15 @@ TEST(ClaveAutorizacion, CreditoPrimeroYDescuentoSoloDeLaFilaActual)
 
 TEST(ClaveAutorizacion, SinNadaQueAutorizarOTipoLibreNoMuestraElDialogo)
 {
-    const auto coded = grilla({{"A1", "Tornillo", "00"}});
+    const DocumentoVenta coded = documento({{"A1", "Tornillo", "00"}});
     for (const char *tc : {"NP", "PR", "NC", "TK", "TKFC"}) {
         Pedido p;
-        EXPECT_TRUE(pedir(QLatin1String(tc), *coded, QStringLiteral("02"), p, false)) << tc;
+        EXPECT_TRUE(pedir(QLatin1String(tc), coded, QStringLiteral("02"), p, false)) << tc;
         EXPECT_FALSE(p.mostrado) << tc;
     }
     Pedido p;
     EXPECT_TRUE(
-        pedir(QStringLiteral("FC"), *grilla({{"A1", "Tornillo", "  "}}), QStringLiteral(" "), p, false));
+        pedir(QStringLiteral("FC"), documento({{"A1", "Tornillo", "  "}}), QStringLiteral(" "), p, false));
     EXPECT_FALSE(p.mostrado);
 }
 
