@@ -5,7 +5,7 @@
 #include "payments/frmfhoperativa.h"
 #include "payments/frmmodotrabajo.h"
 #include "payments/frmsalidacaja.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "sales/arranque/carga_ventas.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/formulario/frmmvvadoza.h"

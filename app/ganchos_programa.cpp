@@ -66,11 +66,11 @@
 #include "payments/genera_cierre_caja.h"
 #include "payments/imp_recibos.h"
 #include "payments/medios_pago_recibo.h"
-#include "platform/dialogos.h"
-#include "platform/instalar_ui.h"
 #include "platform/regional.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "platform/servicios.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/instalar_ui.h"
 #include "reception/formulario/frmmvrec.h"
 #include "renumbering/grabacion/movimiento_renumera.h"
 #include "sales/arranque/anchos_grilla.h"
@@ -121,8 +121,8 @@
 #include "util/instalar_ui.h"
 #include "viewer/apertura_cptes.h"
 #include "viewer/documentos_cpte.h"
-#include "viewer/frmdatosadictareas.h"
 #include "viewer/impresion_visor.h"
+#include "viewer/ordenes_trabajo/frmdatosadictareas.h"
 
 #include <chrono>
 #include <memory>

@@ -13,8 +13,8 @@
 // installation key; "Demo=S;" in the connection string makes such a database the demo company.
 // --crear-clave-instalacion makes that key on this workstation and ends.
 #include "app/arranque_programa.h"
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "platform/ui/dialogos.h"
 #include "startup/conexion_programa.h"
 #include "util/menuexes.h"
 

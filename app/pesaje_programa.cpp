@@ -1,7 +1,7 @@
 #include "app/pesaje_programa.h"
 
 #include "document/grilla/columnas_grilla.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"

@@ -2,8 +2,8 @@
 // connection string) on PostgreSQL:
 //  - reading 100,000 rows through a recordset, every value of every row;
 //  - 10,000 single-row inserts through Execute (with the dialect rewriting of each text).
-#include "platform/ado.h"
-#include "platform/sqldialecto.h"
+#include "platform/ado/ado.h"
+#include "platform/sql/sqldialecto.h"
 
 #include "conexion_bench.h"
 #include "reporte_tiempos.h"

@@ -12,8 +12,8 @@
 #include "db/db_dll.h"
 #include "document/pendientes/anulacion_completa.h"
 #include "document/pendientes/tbrcargacpte.h"
-#include "platform/ado.h"
-#include "platform/sqldialecto.h"
+#include "platform/ado/ado.h"
+#include "platform/sql/sqldialecto.h"
 #include "util/soporte.h"
 
 #include "base_programa_bench.h"

@@ -5,7 +5,7 @@
 #include "db/db_dll.h"
 #include "document/grilla/area_lineas.h"
 #include "document/grilla/columnas_grilla.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/tozijix2.h"
 
 #include <utility>

@@ -7,7 +7,7 @@
 // The report ends with the ratio of each to its bare query (goal: 3x or less).
 #include "db/db_dll.h"
 #include "document/grilla/grilla_flex.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/lineas/rama_articulo.h"

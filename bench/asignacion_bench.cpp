@@ -14,7 +14,7 @@
 // Directa.
 #include "db/db_dll.h"
 #include "document/numeracion/ast.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "schema/esquema.h"
 
 #include "base_programa_bench.h"

@@ -7,7 +7,7 @@
 //    connection to the same database.
 // The report ends with the ratio of each engine (goal: 3x or less).
 #include "db/db_dll.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "weighing/romaneo/estacion/estacion_romaneo.h"
 
 #include "base_programa_bench.h"

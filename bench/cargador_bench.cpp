@@ -7,7 +7,7 @@
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/clscmncptes.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "schema/demo.h"
 #include "util/soporte.h"
 

@@ -7,7 +7,7 @@
 // The report ends with the ratio of Totales to Directo on each engine (goal: 3x or less).
 #include "db/db_dll.h"
 #include "payments/cierre_apertura_caja.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 
 #include "base_programa_bench.h"
 #include "conexion_bench.h"

@@ -10,10 +10,10 @@
 // Cierre to Directo on each engine (goal: 3x or less).
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "platform/dialogos.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
+#include "platform/ui/dialogos.h"
 #include "startup/carga_configuracion.h"
-#include "viewer/cierre_ot.h"
+#include "viewer/ordenes_trabajo/cierre_ot.h"
 
 #include "base_programa_bench.h"
 #include "conexion_bench.h"

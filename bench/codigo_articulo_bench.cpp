@@ -7,7 +7,7 @@
 // The report ends with the ratio of each to its bare statements (goal: 3x or less).
 #include "articles/maintenance/codigos_articulo.h"
 #include "db/db_dll.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 
 #include "base_programa_bench.h"
 #include "conexion_bench.h"

@@ -9,7 +9,7 @@
 #include "accounting/conciliaciones/modconciliaciones.h"
 #include "db/db_dll.h"
 #include "db/fila_sql.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 
 #include "base_programa_bench.h"
 #include "conexion_bench.h"

@@ -6,8 +6,8 @@
 //   QSqlDatabase db = m == Motor::SQLite ? sqliteDirecta("directa_sqlite", archivo)
 //                                        : postgresDirecta("directa_pg", "kdbench_x");
 
-#include "platform/ado.h"
-#include "platform/sqldialecto.h"
+#include "platform/ado/ado.h"
+#include "platform/sql/sqldialecto.h"
 
 #include <benchmark/benchmark.h>
 #include <QHash>

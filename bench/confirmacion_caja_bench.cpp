@@ -6,7 +6,7 @@
 //    statement, the sequence counted by the benchmark.
 // The report ends with the ratio of each engine (goal: 3x or less).
 #include "db/db_dll.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "weighing/empaque/confirmacion_caja.h"
 
 #include "base_programa_bench.h"

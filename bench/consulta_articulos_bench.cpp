@@ -8,7 +8,7 @@
 // The report ends with the ratio of each engine (goal: 3x or less).
 #include "articles/picker/consulta_articulos.h"
 #include "db/db_dll.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "startup/carga_configuracion.h"
 #include "util/globales.h"
 

@@ -6,8 +6,8 @@
 // (goal: at most 2x).
 #include "db/db_dll.h"
 #include "document/consulta/consulta_comprobantes.h"
-#include "platform/ado.h"
-#include "platform/sqldialecto.h"
+#include "platform/ado/ado.h"
+#include "platform/sql/sqldialecto.h"
 #include "schema/esquema.h"
 #include "startup/configuracion.h"
 

@@ -6,8 +6,8 @@
 // The report ends with the ratio of Consulta to Crudo (goal: 1.5x or less).
 #include "customers/modcuitafip.h"
 #include "platform/ini.h"
-#include "platform/secretos.h"
-#include "platform/transferencia.h"
+#include "platform/red/transferencia.h"
+#include "platform/secretos/secretos.h"
 #include "startup/configuracion.h"
 #include "util/ajustes.h"
 

@@ -8,8 +8,8 @@
 #include "document/pendientes/copia_comprobante.h"
 #include "document/pendientes/tbrcargacpte.h"
 #include "document/servicios/clscmncptes.h"
-#include "platform/ado.h"
-#include "platform/sqldialecto.h"
+#include "platform/ado/ado.h"
+#include "platform/sql/sqldialecto.h"
 #include "startup/configuracion.h"
 #include "util/soporte.h"
 

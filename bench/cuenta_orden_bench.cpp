@@ -8,7 +8,7 @@
 #include "document/grilla/area_lineas.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/clscmncptes.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/lineas/cuenta_orden.h"

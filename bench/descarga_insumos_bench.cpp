@@ -10,7 +10,7 @@
 #include "db/modglobal_sesion.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/clscmncptes.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "schema/esquema.h"
 #include "startup/carga_configuracion.h"
 

@@ -10,8 +10,8 @@
 // The report ends with the ratio of Envio to Directo on each engine (goal: 2x or less).
 #include "db/db_dll.h"
 #include "messaging/pos_transfer/transferencia_tpv.h"
-#include "platform/secretos.h"
-#include "platform/sqldialecto.h"
+#include "platform/secretos/secretos.h"
+#include "platform/sql/sqldialecto.h"
 #include "schema/esquema.h"
 #include "startup/arranque.h"
 #include "startup/carga_configuracion.h"

@@ -8,7 +8,7 @@
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/stock/stock.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "startup/carga_configuracion.h"
 
 #include "base_programa_bench.h"

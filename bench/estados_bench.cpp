@@ -7,8 +7,8 @@
 // The report ends with the ratio of Estado to Directo on each engine (goal: 3x or less).
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "platform/dialogos.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
+#include "platform/ui/dialogos.h"
 #include "startup/carga_configuracion.h"
 #include "viewer/estados.h"
 

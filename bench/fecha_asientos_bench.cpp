@@ -6,7 +6,7 @@
 //    through Qt SQL on its own connection to the same database.
 // The report ends with the ratio of Ultima to Maximo (goal: 3x or less).
 #include "db/db_dll.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "sales/encabezado/rama_fecha.h"
 
 #include "base_programa_bench.h"

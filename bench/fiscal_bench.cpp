@@ -14,7 +14,7 @@
 #include "output/fiscal/rt_prnfiscal.h"
 #include "output/fiscal/simulador_fiscal.h"
 #include "output/reports/impresora_fiscal.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "util/globales.h"
 
 #include "base_programa_bench.h"

@@ -9,9 +9,9 @@
 // The report ends with the ratio of Generar to Directo on each engine (goal: 3x or less).
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "platform/dialogos.h"
-#include "platform/sqldialecto.h"
-#include "viewer/generar_cpte.h"
+#include "platform/sql/sqldialecto.h"
+#include "platform/ui/dialogos.h"
+#include "viewer/ordenes_trabajo/generar_cpte.h"
 
 #include "base_programa_bench.h"
 #include "conexion_bench.h"

@@ -10,7 +10,7 @@
 #include "document/servicios/impresora_comprobante.h"
 #include "output/printwork/aux_mv_cpte.h"
 #include "output/printwork/genera_auxiliar.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "startup/carga_configuracion.h"
 #include "util/globales.h"
 

@@ -9,7 +9,7 @@
 // The report ends with the ratio of each Propuesta to its Sentencias (goal: 2x or less).
 #include "db/db_dll.h"
 #include "document/numeracion/ast.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "schema/esquema.h"
 
 #include "base_programa_bench.h"

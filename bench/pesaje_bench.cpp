@@ -6,7 +6,7 @@
 //    same database.
 // The report ends with the ratio of each engine (goal: 3x or less).
 #include "db/db_dll.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "weighing/sales/pesaje_ventas.h"
 
 #include "base_programa_bench.h"

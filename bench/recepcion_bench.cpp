@@ -9,7 +9,7 @@
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "document/grilla/columnas_grilla.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "reception/formulario/estado_recepcion.h"
 
 #include "base_programa_bench.h"

@@ -9,7 +9,7 @@
 #include "document/servicios/impresora_comprobante.h"
 #include "output/printwork/aux_mv_cpte.h"
 #include "payments/imp_recibos.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "util/globales.h"
 
 #include "base_programa_bench.h"

@@ -8,7 +8,7 @@
 // The report ends with the ratio of each engine (goal: 3x or less).
 #include "articles/side/relacionados_venta.h"
 #include "db/db_dll.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 
 #include "base_programa_bench.h"
 #include "conexion_bench.h"

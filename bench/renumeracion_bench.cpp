@@ -9,8 +9,8 @@
 // outside the timing. The report ends with the ratio of Movimiento to Directo on each engine (goal:
 // 3x or less).
 #include "db/db_dll.h"
-#include "platform/ado.h"
-#include "platform/sqldialecto.h"
+#include "platform/ado/ado.h"
+#include "platform/sql/sqldialecto.h"
 #include "renumbering/grabacion/movimiento_renumera.h"
 
 #include "base_programa_bench.h"

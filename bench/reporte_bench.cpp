@@ -13,7 +13,7 @@
 #include "output/reports/imprimir_comprobante.h"
 #include "output/reports/programa_informes_diferidos.h"
 #include "output/reports/salida_reporte_ui.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "platform/tozijix2.h"
 #include "util/globales.h"
 

@@ -10,8 +10,8 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/pendientes/tbpedidos.h"
 #include "document/servicios/clscmncptes.h"
-#include "platform/ado.h"
-#include "platform/dialogos.h"
+#include "platform/ado/ado.h"
+#include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 
 #include "area_articulos_bench.h"

@@ -10,7 +10,7 @@
 // The report ends with the ratio of each to its bare query (goal: 3x or less).
 #include "db/db_dll.h"
 #include "document/cargador/modglobal_busquedas.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "startup/carga_configuracion.h"
 
 #include "base_programa_bench.h"

@@ -8,7 +8,7 @@
 // Each run is one transaction that is rolled back afterwards, out of the time (the triggers come back
 // with it).
 // The report ends with the ratio of ConSaldos to SinSaldos on each engine (goal: 3x or less).
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 
 #include "base_programa_bench.h"
 #include "conexion_bench.h"

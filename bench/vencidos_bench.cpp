@@ -6,8 +6,8 @@
 //  - ConsultaDesnuda: the same statement with the same values, run on the connection and its rows read.
 // The report ends with the ratio of the two (goal: 3x or less).
 #include "db/db_dll.h"
-#include "platform/ado.h"
-#include "platform/dialogos.h"
+#include "platform/ado/ado.h"
+#include "platform/ui/dialogos.h"
 #include "sales/grabacion/politicas.h"
 #include "schema/demo.h"
 

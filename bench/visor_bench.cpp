@@ -8,8 +8,8 @@
 // of the list model. The ratios are printed at the end (goal: at most 3x).
 #include "db/db_dll.h"
 #include "db/sentencia_texto.h"
-#include "platform/ado.h"
-#include "platform/sqldialecto.h"
+#include "platform/ado/ado.h"
+#include "platform/sql/sqldialecto.h"
 #include "schema/esquema.h"
 #include "util/modelo_listview.h"
 #include "viewer/visor_carga.h"

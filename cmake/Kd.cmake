@@ -48,6 +48,9 @@ set(KD_CAPAS platform db util controls lookup startup document stock output acco
 # The subfolders of the sales folder, lowest first: a sales file includes headers of its own
 # subfolder and of those before it only (comun, the floor, includes none of the others).
 set(KD_CAPAS_SALES comun percepcion totales arranque encabezado lineas escritura grabacion formulario)
+# The subfolders of the platform folder by role, lowest first (the rest of the folder, values, clock,
+# logs and globals, is below them all and is not ordered among them).
+set(KD_CAPAS_PLATFORM sql secretos red ui ado)
 # What a widget-free library may not link.
 set(KD_QT_VENTANAS Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
 
@@ -119,6 +122,9 @@ raiz${tab}${CMAKE_SOURCE_DIR}/src${tab}${CMAKE_SOURCE_DIR}
 ")
   list(JOIN KD_CAPAS_SALES "${tab}" suborden)
   string(APPEND m "suborden${tab}sales${tab}${suborden}
+")
+  list(JOIN KD_CAPAS_PLATFORM "${tab}" suborden)
+  string(APPEND m "suborden${tab}platform${tab}${suborden}
 ")
   foreach(qt IN ITEMS Core Sql Network)
     get_target_property(dirs Qt6::${qt} INTERFACE_INCLUDE_DIRECTORIES)

@@ -4,7 +4,7 @@
 #include "platform/correo_local.h"
 #include "platform/errorvb.h"
 #include "platform/reloj.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "platform/valor.h"
 #include "schema/esquema.h"
 

@@ -2,7 +2,7 @@
 // The demo company: a small, coherent set of rows that lets the program start and be tried on a
 // database it has just created.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <functional>
 #include <QString>

@@ -12,7 +12,7 @@
 // A step runs once per database, so a row the company deleted later does not come back; a new
 // version of the data is a new step at the end of the list.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <initializer_list>
 #include <QHash>

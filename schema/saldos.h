@@ -22,8 +22,8 @@
 //   // e.g. "STK_SALDOS_UNIDADES A1|  UN|   1: 7 en la tabla, 5 por los movimientos"
 //   Saldos::reconstruir(cn);                                  // every balance from its rows, one step
 
-#include "platform/ado.h"
-#include "platform/motor.h"
+#include "platform/ado/ado.h"
+#include "platform/sql/motor.h"
 
 #include <QString>
 #include <QStringList>

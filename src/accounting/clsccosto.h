@@ -19,7 +19,7 @@
 // (entry number) and "@@@@8888" (sequence) until ActualizaHayCuentasCC2 fills them.
 
 #include "accounting/confirma_ccosto.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 
 #include <QString>

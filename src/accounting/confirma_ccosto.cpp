@@ -4,12 +4,12 @@
 
 #include "db/db_dll.h"
 #include "lookup/lib_clscons3.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "startup/carga_configuracion.h"
 #include "util/formato.h"
 

@@ -24,7 +24,7 @@
 #include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/grilla/medidor_texto.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/color_vb.h"
 #include "platform/moneda.h"
 #include "platform/valor.h"

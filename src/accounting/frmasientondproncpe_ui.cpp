@@ -4,8 +4,8 @@
 #include "controls/rt_busquedacodigo.h"
 #include "controls/utiljix.h"
 #include "db/modglobal_sesion.h"
-#include "platform/dialogos.h"
 #include "platform/teclas_vb.h"
+#include "platform/ui/dialogos.h"
 #include "util/controles.h"
 
 #include <QCheckBox>

@@ -3,10 +3,10 @@
 #include "controls/busqueda_datos.h"
 #include "db/db_dll.h"
 #include "db/sentencia_texto.h"
-#include "platform/dialogos.h"
 #include "platform/reloj.h"
 #include "platform/textos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/dialogos.h"
 #include "util/errores.h"
 
 #include <cmath>

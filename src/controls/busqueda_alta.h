@@ -7,7 +7,7 @@
 // the insert run under a lock on the table, so two workstations that add the same text at once
 // store it once (the second one is told it exists).
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/valor.h"
 
 #include <QDate>

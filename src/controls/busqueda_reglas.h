@@ -5,7 +5,7 @@
 // rules are tested without a window.
 
 #include "db/contiene.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <optional>
 #include <QList>

@@ -3,10 +3,10 @@
 #include "controls/busqueda_alta.h"
 #include "controls/busqueda_fechas.h"
 #include "controls/busqueda_reglas.h"
-#include "platform/dialogos.h"
 #include "platform/reloj.h"
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/dialogos.h"
 #include "util/controles.h"
 #include "util/soporte.h"
 

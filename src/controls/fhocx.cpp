@@ -1,9 +1,9 @@
 #include "controls/fhocx.h"
 
 #include "controls/busqueda_fechas.h"
-#include "platform/dialogos.h"
 #include "platform/reloj.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "util/controles.h"
 
 #include <algorithm>

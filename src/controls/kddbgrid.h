@@ -8,7 +8,7 @@
 //   grid->pColorIntercalado = true; grid->Columnas = true; grid->PageSize = 2000;
 //   grid->sql = "SELECT ..."; grid->pConnString = gDB_Dll().gConnString; grid->LoadKdDBGrid();
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,11 +3,11 @@
 #include "controls/busquedacodigo.h"
 #include "controls/rt_busquedacodigo.h"
 
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/teclas_vb.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "util/errores.h"
 #include "util/estilos.h"
 

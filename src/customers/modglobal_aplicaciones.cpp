@@ -3,7 +3,7 @@
 #include "customers/modglobal_aplicaciones.h"
 
 #include "db/db_dll.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 
 #include <cstdint>
 #include <QList>

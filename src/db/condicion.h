@@ -21,7 +21,7 @@
 // A text value keeps each NUL as U+FFFD, as the literal it replaces kept it (no engine stores a NUL
 // in text).
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/valor.h"
 
 #include <QList>

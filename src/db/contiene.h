@@ -7,7 +7,7 @@
 // own LIKE still decides. A pattern with no such run gets no condition (the plain statement).
 // On PostgreSQL the LIKE itself uses the trigram indexes and no condition is added.
 
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "platform/valor.h"
 
 #include <QList>

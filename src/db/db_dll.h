@@ -13,7 +13,7 @@
 // The five global objects (gDB_Dll(), ...) are created on first use.
 
 #include "db/db_dll_ventanas.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"

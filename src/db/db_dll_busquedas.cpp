@@ -4,7 +4,7 @@
 
 #include "db/pasos.h"
 #include "db/programa.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 
 using PasosDB::Reaccion;
 

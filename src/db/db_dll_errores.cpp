@@ -7,8 +7,8 @@
 #include "db/pasos.h"
 #include "db/programa.h"
 #include "platform/bitacora.h"
-#include "platform/dialogos.h"
 #include "platform/reloj.h"
+#include "platform/ui/dialogos.h"
 
 #include <cmath>
 #include <QCoreApplication>

@@ -9,7 +9,7 @@
 
 #include "db/modglobal_sesion.h"
 #include "platform/regional.h"
-#include "platform/sqldialecto_nombres.h"
+#include "platform/sql/sqldialecto_nombres.h"
 #include "platform/tozijix2.h"
 
 namespace {

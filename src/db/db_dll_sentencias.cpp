@@ -5,8 +5,8 @@
 #include "db/db_dll_comun.h"
 #include "db/pasos.h"
 #include "db/programa.h"
-#include "platform/dialogos.h"
 #include "platform/estado_global.h"
+#include "platform/ui/dialogos.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -12,7 +12,7 @@
 //   {Valor(7)})});
 //       // UPDATE V_MV_CPTE SET TC = ?,NOTAS = ? WHERE ID = ?   with "PR", notas, 7
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/valor.h"
 
 #include <QList>

@@ -11,7 +11,7 @@
 // The type, the seller and the sale condition are accepted as the callers pass them and select
 // nothing: every overdue document of the account is listed.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <QDate>
 #include <QString>

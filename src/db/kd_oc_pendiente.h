@@ -12,7 +12,7 @@
 // At most one row: none when no line of an open order lacks anything. The units are those of the
 // lines (an article's purchase lines carry its purchase unit and base unit).
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <QString>
 

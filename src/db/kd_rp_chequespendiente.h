@@ -7,7 +7,7 @@
 //   kd_rp_chequespendiente(gDB_Dll().gCnn(), QStringLiteral("C001"), QStringLiteral("15/01/2026"), rs);
 //   if (!rs.Eof() && !rs.Fields("Importe").Value().esNull()) saldo += rs.Fields("Importe").Value().CCur();
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 #include "db/sentencia_texto.h"
 
 #include "db/db_dll.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 
 #include <stdexcept>
 #include <vector>

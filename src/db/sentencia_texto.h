@@ -6,7 +6,7 @@
 //   TextoSentencia({"UPDATE T SET A = ? WHERE B = ?", {Valor("O'Brien"), Valor(3)}})
 //       == "UPDATE T SET A = 'O''Brien' WHERE B = 3"
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <QString>
 

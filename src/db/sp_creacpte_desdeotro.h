@@ -16,7 +16,7 @@
 // without a header, or a destination that already has one, raises (nothing is copied); a failing
 // statement raises the engine's error for the caller's trap.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <QString>
 #include <vector>

@@ -2,9 +2,9 @@
 
 #include "platform/errorvb.h"
 #include "platform/estado_global.h"
+#include "platform/red/transferencia.h"
 #include "platform/reloj.h"
-#include "platform/secretos.h"
-#include "platform/transferencia.h"
+#include "platform/secretos/secretos.h"
 
 #include <openssl/bio.h>
 #include <openssl/cms.h>

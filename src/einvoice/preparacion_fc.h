@@ -28,7 +28,7 @@
 //   75123456789012|20250430|2025-04-20 10:00:00
 
 #include "einvoice/registros_cpte.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 
 #include <chrono>

@@ -1,7 +1,7 @@
 #include "einvoice/soap_afip.h"
 
 #include "platform/errorvb.h"
-#include "platform/transferencia.h"
+#include "platform/red/transferencia.h"
 #include "startup/configuracion.h"
 
 #include <QUrl>

@@ -1,10 +1,10 @@
 #include "einvoice/ticket_acceso.h"
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/estado_global.h"
-#include "platform/motor.h"
 #include "platform/reloj.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
+#include "platform/sql/motor.h"
 
 #include <openssl/pem.h>
 #include <openssl/x509.h>

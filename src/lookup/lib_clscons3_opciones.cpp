@@ -3,9 +3,9 @@
 #include "lookup/lib_clscons3.h"
 
 #include "lookup/formularios_consulta.h"
-#include "platform/dialogos.h"
 #include "platform/ini.h"
 #include "platform/trampa.h"
+#include "platform/ui/dialogos.h"
 #include "util/archivos_base.h"
 #include "util/errores.h"
 

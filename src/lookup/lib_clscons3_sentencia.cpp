@@ -4,9 +4,9 @@
 
 #include "db/db_dll.h"
 #include "lookup/mascaras.h"
-#include "platform/dialogos.h"
 #include "platform/textos.h"
 #include "platform/trampa.h"
+#include "platform/ui/dialogos.h"
 #include "util/ajustes.h"
 
 namespace {

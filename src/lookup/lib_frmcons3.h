@@ -14,7 +14,7 @@
 // Sizes are twips, the units the window's layout is computed in (15 per pixel).
 
 #include "lookup/formularios_consulta.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <functional>
 #include <QList>

@@ -6,10 +6,10 @@
 #include "db/db_dll.h"
 #include "lookup/geometria_twips.h"
 #include "lookup/ventanas_consulta_comun.h"
-#include "platform/dialogos.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "platform/tozijix2.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "util/controles.h"
 #include "util/errores.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/errorvb.h"
 #include "platform/ini.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "util/ajustes.h"
 #include "util/errores.h"
 

@@ -4,9 +4,9 @@
 #include "db/db_dll.h"
 #include "lookup/lib_clscons3.h"
 #include "lookup/mascaras.h"
-#include "platform/dialogos.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "platform/textos.h"
+#include "platform/ui/dialogos.h"
 #include "util/ajustes.h"
 #include "util/errores.h"
 

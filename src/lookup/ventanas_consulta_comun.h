@@ -2,7 +2,7 @@
 // What the list and tree lookup windows share: their Enter and Esc keys, and how a search narrows
 // their statement (F5).
 
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "platform/textos.h"
 
 #include <QApplication>

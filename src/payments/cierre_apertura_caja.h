@@ -13,7 +13,7 @@
 // short transaction under a lock on the cash box and date, so two stations opening the same cash box
 // day get one row and one number. Joined to a caller's open transaction, they commit with it.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 
 #include <cstdint>

@@ -11,7 +11,7 @@
 //   // sql.texto: "\rupdate mv_asientos set importe = importe * ?, Moneda = ?, ..." over 15 lines;
 //   // sql.valores: 1085.2, "   3", 1085.2, ...
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 
 #include <cstdint>

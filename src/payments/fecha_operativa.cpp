@@ -1,11 +1,11 @@
 #include "payments/fecha_operativa.h"
 
 #include "db/db_dll.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/estado_global.h"
 #include "platform/regional.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 #include "util/scripts.h"
 

@@ -1,8 +1,8 @@
 #include "payments/frmcargapercepciones.h"
 
-#include "platform/dialogos.h"
 #include "platform/estado_global.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "util/estilos.h"
 
 #include <QCloseEvent>

@@ -2,9 +2,9 @@
 
 #include "payments/cotizacion_moneda.h"
 #include "payments/uctecladonum.h"
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "platform/valor.h"
 #include "startup/arranque.h"
 #include "util/controles.h"

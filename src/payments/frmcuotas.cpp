@@ -1,9 +1,9 @@
 #include "payments/frmcuotas.h"
 
-#include "platform/dialogos.h"
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2_campos.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "startup/arranque.h"
 #include "util/controles.h"
 #include "util/estilos.h"

@@ -1,11 +1,11 @@
 #include "payments/frmdatostarjeta.h"
 
 #include "payments/datos_tarjeta.h"
-#include "platform/dialogos.h"
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "util/estilos.h"
 
 #include <QFormLayout>

@@ -1,10 +1,10 @@
 #include "payments/frmfhoperativa.h"
 
 #include "payments/fecha_operativa.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/regional.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "util/estilos.h"
 
 #include <QEvent>

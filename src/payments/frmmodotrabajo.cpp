@@ -1,6 +1,6 @@
 #include "payments/frmmodotrabajo.h"
 
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/tozijix2_ui.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

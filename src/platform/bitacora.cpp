@@ -1,7 +1,7 @@
 #include "platform/bitacora.h"
 
 #include "platform/estado_global.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 
 #include <QDir>
 #include <QFile>

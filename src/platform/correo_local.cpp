@@ -1,6 +1,6 @@
 #include "platform/correo_local.h"
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/agencia_local.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "platform/ini.h"
 #include "platform/estado_global.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "platform/servicios.h"
 
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "platform/ui/dialogos.h"
 
 #include <cstdio>
 

@@ -1,11 +1,11 @@
 #include "platform/tozijix2.h"
 
 #include "platform/bitacora.h"
-#include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/regional.h"
 #include "platform/reloj.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
+#include "platform/ui/dialogos.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,9 +5,9 @@
 // BuscaCampo and EsTeclaAvance and EsTeclaNavegacion TeclaSalidaCampo (tozijix2_campos.h); AvanzaCampo
 // PasaFoco (tozijix2_ui.h); SimboloDecimal Regional::SeparadorDecimal.
 
-#include "platform/botones_vb.h"
 #include "platform/errorvb.h"
 #include "platform/moneda.h"
+#include "platform/ui/botones_vb.h"
 #include "platform/valor.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "platform/trampa.h"
 
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 
 namespace ModGlobal {
 

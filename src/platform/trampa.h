@@ -5,7 +5,7 @@
 // failed step is never run again while a transaction is open, and no exception crosses the trap.
 // The general error handler's trap and the data layer's both are this one.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/errorvb.h"
 
 #include <exception>

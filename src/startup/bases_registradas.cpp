@@ -2,7 +2,7 @@
 
 #include "startup/bases_registradas.h"
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/errorvb.h"
 #include "platform/ini.h"
 #include "platform/tozijix2.h"

@@ -2,7 +2,7 @@
 
 #include "startup/clave_administrador.h"
 
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "startup/arranque.h"
 
 namespace ModGlobal {

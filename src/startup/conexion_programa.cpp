@@ -2,8 +2,8 @@
 
 #include "startup/conexion_programa.h"
 
-#include "platform/ado.h"
-#include "platform/dialogos.h"
+#include "platform/ado/ado.h"
+#include "platform/ui/dialogos.h"
 
 namespace ConexionPrograma {
 

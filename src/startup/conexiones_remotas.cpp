@@ -4,7 +4,7 @@
 #include "platform/estado_global.h"
 
 #include "db/db_dll.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
 #include "startup/arranque.h"
 #include "startup/configuracion.h"

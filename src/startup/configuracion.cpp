@@ -3,7 +3,7 @@
 
 #include "db/db_dll.h"
 #include "platform/ini.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
 #include "util/ajustes.h"
 #include "util/errores.h"

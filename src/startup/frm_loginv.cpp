@@ -1,6 +1,6 @@
 #include "startup/frm_loginv.h"
 
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "startup/arranque.h"
 #include "startup/cambio_usuario.h"
 #include "util/estilos.h"

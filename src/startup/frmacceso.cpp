@@ -2,7 +2,7 @@
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "startup/acceso_directo.h"
 #include "startup/arranque.h"
 #include "util/archivos.h"

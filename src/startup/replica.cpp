@@ -4,9 +4,9 @@
 #include "platform/estado_global.h"
 
 #include "db/db_dll.h"
-#include "platform/dialogos.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/dialogos.h"
 #include "startup/arranque.h"
 #include "startup/conexiones_remotas.h"
 #include "startup/configuracion.h"

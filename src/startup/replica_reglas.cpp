@@ -4,7 +4,7 @@
 #include "startup/replica.h"
 
 #include "db/db_dll.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "startup/configuracion.h"

@@ -4,13 +4,13 @@
 
 #include "db/db_dll.h"
 #include "document/servicios/clscmncptes.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 
 #include <cmath>

@@ -3,12 +3,12 @@
 
 #include "db/db_dll.h"
 #include "lookup/def_qconsulta.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 
 #include <QRegularExpression>
 

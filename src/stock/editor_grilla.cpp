@@ -3,10 +3,10 @@
 #include "stock/editor_grilla.h"
 
 #include "db/db_dll.h"
-#include "platform/botones_vb.h"
 #include "platform/regional.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
+#include "platform/ui/botones_vb.h"
 
 namespace {
 

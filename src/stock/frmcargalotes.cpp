@@ -1,8 +1,8 @@
 #include "stock/frmcargalotes.h"
 
 #include "document/grilla/grilla_flex_vista.h"
-#include "platform/dialogos.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "util/estilos.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "stock/frmdespacho.h"
 
-#include "platform/dialogos.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "util/estilos.h"
 
 #include <QGroupBox>

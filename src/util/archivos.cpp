@@ -1,7 +1,7 @@
 #include "util/archivos.h"
 
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/dialogos.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

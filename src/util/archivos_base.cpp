@@ -1,6 +1,6 @@
 #include "util/archivos_base.h"
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "util/errores.h"

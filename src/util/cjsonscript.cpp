@@ -1,7 +1,7 @@
 #include "util/cjsonscript.h"
 
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "platform/ui/dialogos.h"
 #include "util/cstringbuilder.h"
 
 using JSON::Nodo;

@@ -1,7 +1,7 @@
 #include "util/configform.h"
 
 #include "platform/errorvb.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "platform/valor.h"
 #include "util/formato.h"
 #include "util/soporte.h"

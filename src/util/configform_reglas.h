@@ -4,7 +4,7 @@
 // the text boxes never stored and where a restored form may stand. util/configform.h reads and
 // sets the controls and calls these.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "util/posicion.h"
 
 #include <QList>

@@ -5,10 +5,10 @@
 
 #include "db/condicion.h"
 #include "db/db_dll.h"
-#include "platform/dialogos.h"
 #include "platform/regional.h"
 #include "platform/reloj.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/dialogos.h"
 #include "util/errores.h"
 #include "util/formato.h"
 

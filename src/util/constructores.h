@@ -6,7 +6,7 @@
 // The field lists and OR-chains write their values through DB_Dll::SQLValue (apostrophes doubled,
 // never dropped); opening a table by one text column binds the searched value to a marker.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/valor.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 // The spell check dialog and its walk over the words of a note.
 #include "util/corrector_ortografia.h"
 
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "util/ortografia.h"
 
 #include <QDialog>

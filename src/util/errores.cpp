@@ -1,6 +1,6 @@
 #include "util/errores.h"
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/bitacora.h"
 #include "platform/reloj.h"
 #include "util/soporte.h"

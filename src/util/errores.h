@@ -26,9 +26,9 @@
 // Recording routines (logs that must never disturb the operator) use Trampa::silenciosa: each
 // failed step is written to KDERR.LOG and the next step runs, with no box.
 
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/trampa.h"
+#include "platform/ui/dialogos.h"
 
 #include <exception>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "util/exportarexcel.h"
 
-#include "platform/dialogos.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "platform/ui/dialogos.h"
 #include "util/avisoprogreso.h"
 
 #include <QCoreApplication>

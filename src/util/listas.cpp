@@ -1,7 +1,7 @@
 #include "util/listas.h"
 
-#include "platform/ado.h"
-#include "platform/dialogos.h"
+#include "platform/ado/ado.h"
+#include "platform/ui/dialogos.h"
 #include "util/controles.h"
 #include "util/soporte.h"
 

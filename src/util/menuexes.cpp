@@ -4,9 +4,9 @@
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/dialogos.h"
 #include "util/archivos.h"
 #include "util/errores.h"
 

@@ -1,7 +1,7 @@
 #include "util/msgboxtemporal.h"
 
-#include "platform/dialogos.h"
 #include "platform/reloj.h"
+#include "platform/ui/dialogos.h"
 #include "util/controles.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "util/parametrosform.h"
 
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "platform/valor.h"
 #include "util/formato.h"
 #include "util/soporte.h"

@@ -6,10 +6,10 @@
 
 #include "db/db_dll.h"
 #include "db/sentencia_texto.h"
-#include "platform/dialogos.h"
 #include "platform/regional.h"
 #include "platform/reloj.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/dialogos.h"
 #include "util/acciones.h"
 #include "util/ajustes.h"
 #include "util/errores.h"

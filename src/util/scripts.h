@@ -2,7 +2,7 @@
 // Save scripts run as one transaction on the main connection, the operator message for a failed
 // statement of the form editors, the server's date, and the guard against transactions left open.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/errorvb.h"
 #include "platform/valor.h"
 

@@ -1,6 +1,6 @@
 #include "util/soporte.h"
 #include "platform/estado_global.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 
 #include <algorithm>
 #include <QCoreApplication>

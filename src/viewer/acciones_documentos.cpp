@@ -1,14 +1,14 @@
 // The viewer's file buttons of the selected document ("&Agregar", "&Borrar", "&Abrir") and
 // "Asociar documento/imagen" of a reception.
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
-#include "viewer/acciones_ordenes.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "viewer/documentos_cpte.h"
 #include "viewer/frmasociardocumentorec.h"
 #include "viewer/frmfcrmpendientes.h"
 #include "viewer/lectura_carpeta.h"
+#include "viewer/ordenes_trabajo/acciones_ordenes.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>

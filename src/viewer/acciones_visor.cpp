@@ -1,12 +1,12 @@
 #include "viewer/acciones_visor.h"
 
-#include "platform/botones_vb.h"
 #include "platform/estado_global.h"
 #include "platform/servicios.h"
+#include "platform/ui/botones_vb.h"
 #include "util/msgboxtemporal.h"
-#include "viewer/cierre_ot.h"
 #include "viewer/estados.h"
 #include "viewer/frmfcrmpendientes.h"
+#include "viewer/ordenes_trabajo/cierre_ot.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

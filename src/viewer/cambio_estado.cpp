@@ -2,11 +2,11 @@
 #include "viewer/cambio_estado.h"
 
 #include "db/db_dll.h"
-#include "platform/botones_vb.h"
 #include "platform/moneda.h"
 #include "platform/tozijix2.h"
-#include "viewer/cierre_ot.h"
+#include "platform/ui/botones_vb.h"
 #include "viewer/estados.h"
+#include "viewer/ordenes_trabajo/cierre_ot.h"
 
 namespace Visor {
 

@@ -1,7 +1,7 @@
 #include "viewer/clslistfile.h"
 
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/dialogos.h"
 
 #include <algorithm>
 #include <QCoreApplication>

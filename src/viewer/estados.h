@@ -11,7 +11,7 @@
 //                                 QStringLiteral("OT"), 1, fecha))
 //       ... stored as movement nro of the unit, at fecha ("dd/mm/yy hh:mm"), with notas ...
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "viewer/frmasociardocumentorec.h"
 
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "viewer/documentos_cpte.h"
 
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #include "viewer/frmconfiguracionanalisis.h"
 
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "util/exportarexcel.h"
 #include "viewer/analisis.h"
 

@@ -1,9 +1,9 @@
 // The viewer window: sorting the document list, the attached files of the selected document (listing
 // and opening them), its status history and the status frame's "Agregar Estado".
 #include "db/modglobal_sesion.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "util/listview_reporte.h"
 #include "util/modelo_listview.h"
 #include "viewer/documentos_cpte.h"

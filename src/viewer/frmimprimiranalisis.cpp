@@ -1,9 +1,9 @@
 #include "viewer/frmimprimiranalisis.h"
 
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "viewer/analisis.h"
 
 #include <QComboBox>

@@ -4,9 +4,9 @@
 #include "db/fila_sql.h"
 #include "db/modglobal_sesion.h"
 #include "db/sp_creacpte_desdeotro.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "util/avisoprogreso.h"
 #include "util/scripts.h"
 

@@ -10,7 +10,7 @@
 //   if (Visor::GenerarRequerimiento(tc, id, complemento)) acciones.modificarCpte(visor);
 //   Visor::GenerarSolicitudCotizacion(tc, id);
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "viewer/visor_carga.h"
 
 #include "db/db_dll.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"

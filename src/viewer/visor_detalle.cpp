@@ -1,7 +1,7 @@
 #include "viewer/visor_detalle.h"
 
 #include "db/db_dll.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/errorvb.h"
 
 #include <cmath>

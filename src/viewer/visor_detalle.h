@@ -13,7 +13,7 @@
 //
 // A failing query raises; the window runs each block on its own and goes on with the next.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "util/modelo_listview.h"
 
 #include <cstdint>

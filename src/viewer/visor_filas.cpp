@@ -2,7 +2,7 @@
 
 #include "db/condicion.h"
 #include "db/db_dll.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/tozijix2.h"
 #include "startup/configuracion.h"
 

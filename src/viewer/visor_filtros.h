@@ -15,7 +15,7 @@
 // day: the to-date takes in the whole of its day.
 
 #include "db/condicion.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <optional>
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "viewer/visor_historial.h"
 
 #include "db/db_dll.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 

@@ -6,7 +6,7 @@
 //   for (const Visor::FilaHistorial &f : Visor::LeerHistorial(id, QStringLiteral("OT")))
 //       qDebug() << f.fecha << f.estado << f.detalle << f.usuario << Qt::hex << f.color;
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <cstdint>
 #include <QString>

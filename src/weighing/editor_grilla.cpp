@@ -1,8 +1,8 @@
 #include "weighing/editor_grilla.h"
 
 #include "db/db_dll.h"
-#include "platform/botones_vb.h"
 #include "platform/regional.h"
+#include "platform/ui/botones_vb.h"
 
 #include <utility>
 

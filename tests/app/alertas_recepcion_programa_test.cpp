@@ -2,7 +2,7 @@
 // installs: the sales side's alerts box.
 #include "app/ganchos_programa.h"
 #include "db/modglobal_sesion.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "reception/formulario/frmmvrec.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"

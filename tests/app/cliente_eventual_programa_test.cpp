@@ -3,7 +3,7 @@
 // before it shows (here it ends early: no certificate), and the fields written back after Occasional.
 #include "app/ganchos_programa.h"
 #include "customers/frmclieventual_ventana.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"

@@ -2,9 +2,9 @@
 // up to date and finds no user, so each asks for the administrator's password. One creates the
 // administrator with its password; the others wait for it, find it, say so and go on to the login.
 #include "app/arranque_programa.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/ini.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "support/base_prueba.h"
 #include "support/hijo_prueba.h"
 

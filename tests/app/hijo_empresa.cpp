@@ -9,8 +9,8 @@
 //   preparada <cancelled> <error>
 // The workstation's settings files go to the folder in KD_HIJO_CARPETA, when the test gives one.
 #include "app/arranque_programa.h"
-#include "platform/dialogos.h"
 #include "platform/ini.h"
+#include "platform/ui/dialogos.h"
 
 #include "support/hijo_comun.h"
 

@@ -2,7 +2,7 @@
 // renumbering, on the engine of this run: answered Yes, the stored invoice goes to the point of sale
 // SucursalRenumerada gives; a move refused comes back in the validation's one box with its reason.
 #include "app/ganchos_programa.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_numero.h"
 #include "support/dialogos_prueba.h"

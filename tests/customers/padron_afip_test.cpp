@@ -4,8 +4,8 @@
 #include "customers/modcuitafip.h"
 #include "customers/padron_prueba.h"
 #include "einvoice/ticket_acceso.h"
-#include "platform/botones_vb.h"
 #include "platform/ini.h"
+#include "platform/ui/botones_vb.h"
 #include "support/dialogos_prueba.h"
 #include "support/log_errores_prueba.h"
 

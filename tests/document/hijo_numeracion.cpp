@@ -13,7 +13,7 @@
 // the application name the test gives it in PGAPPNAME).
 #include "db/db_dll.h"
 #include "document/grabacion_prueba.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 
 #include "support/hijo_comun.h"
 

@@ -19,7 +19,7 @@
 #include "document/contabilidad/ast_registracion.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/stock/forma_codigo.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 
 #include "support/hijo_comun.h"
 

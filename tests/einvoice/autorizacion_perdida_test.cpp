@@ -9,7 +9,7 @@
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/ticket_acceso.h"
 #include "einvoice/ventana_mensajes.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <gtest/gtest.h>
 

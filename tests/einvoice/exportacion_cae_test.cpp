@@ -10,7 +10,7 @@
 #include "einvoice/servicio_afip_prueba.h"
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/ventana_mensajes.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "util/errores.h"
 #include "util/soporte.h"
 

@@ -7,7 +7,7 @@
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/servicio_afip_prueba.h"
 #include "einvoice/ventana_mensajes.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "support/dialogos_prueba.h"
 #include "util/soporte.h"
 

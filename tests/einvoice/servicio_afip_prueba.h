@@ -20,7 +20,7 @@
 #include "platform/bitacora.h"
 #include "platform/ini.h"
 #include "platform/reloj.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "startup/configuracion.h"
 #include "support/entorno_prueba.h"
 #include "support/esquema_prueba.h"

@@ -6,7 +6,7 @@
 #include "einvoice/ventana_mensajes.h"
 #include "output/reports/programa_informes_diferidos.h"
 #include "platform/reloj.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
 #include "startup/configuracion.h"
 #include "support/dialogos_prueba.h"

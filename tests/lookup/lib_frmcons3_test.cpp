@@ -8,7 +8,7 @@
 #include "db/modglobal_sesion.h"
 #include "lookup/geometria_twips.h"
 #include "platform/reloj.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "util/archivos.h"
 #include "util/controles.h"
 #include "util/menuexes.h"

@@ -3,7 +3,7 @@
 #include "db/sentencia_texto.h"
 #include "ventanas_prueba.h"
 
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 
 using namespace prueba;
 

@@ -4,7 +4,7 @@
 
 #include "platform/ini.h"
 #include "platform/reloj.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "support/esquema_prueba.h"

@@ -9,7 +9,7 @@
 #include "payments/modo_trabajo.h"
 
 #include "db/modglobal_sesion.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"

@@ -2,7 +2,7 @@
 // SQLite, on the server for the session with PostgreSQL), run on the engine of this run: a failure
 // inside a transaction, a table changed under a compiled statement, a connection opened again, many
 // texts, and what a bound statement costs in round trips to the server.
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "support/base_prueba.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // On the engine of this run: a table of literal rows with column names joined to a text key, the
 // writers' lock on a key that holds apostrophes and backslashes, and texts with backslashes stored and
 // found as they are on a database whose sessions start without standard strings.
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "support/base_prueba.h"
 #include "support/conexion_cruda.h"
 

@@ -1,6 +1,6 @@
 // Statements with bound values and scripts of them, run by the connection on the engine of this run
 // (SQLite, or PostgreSQL with KD_MOTOR=postgres).
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "support/base_prueba.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The data access objects on the engine of this run (SQLite, or PostgreSQL with KD_MOTOR=postgres).
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "support/avisos_qt.h"
 #include "support/base_prueba.h"
 #include "support/enlace_prueba.h"

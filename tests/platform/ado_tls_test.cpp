@@ -1,7 +1,7 @@
 // The link to a PostgreSQL server under TLS: the connection string's SslMode and SslRootCert reach
 // the driver, a server whose certificate another authority issued is refused, and which server names
 // count as this machine (a link to any other without encryption is told to the operator).
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "support/base_prueba.h"
 #include "support/conexion_cruda.h"
 #include "support/dialogos_prueba.h"

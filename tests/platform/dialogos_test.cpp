@@ -1,6 +1,6 @@
-#include "platform/dialogos.h"
-#include "platform/dialogos_qt.h"
 #include "platform/reloj.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/dialogos_qt.h"
 #include "support/dialogos_prueba.h"
 
 #include <gtest/gtest-spi.h>

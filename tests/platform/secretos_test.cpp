@@ -1,6 +1,6 @@
 #include "platform/errorvb.h"
 #include "platform/ini.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

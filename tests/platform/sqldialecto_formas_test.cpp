@@ -1,8 +1,8 @@
 // Translations kept by the form of a statement: for every pair of texts that differ only in their
 // values, the second one, translated through the form the first one left, gives exactly what its
 // own plain translation gives, on both engines (no database needed).
-#include "platform/sqldialecto.h"
-#include "platform/sqldialecto_interno.h"
+#include "platform/sql/sqldialecto.h"
+#include "platform/sql/sqldialecto_interno.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // creates, run on both engines with the same cases (PostgreSQL when KD_PG is set), the column
 // types and the ADO types read back.
 
-#include "platform/sqldialecto_interno.h"
+#include "platform/sql/sqldialecto_interno.h"
 #include "support/conexion_cruda.h"
 #include "support/reloj_prueba.h"
 

@@ -1,7 +1,7 @@
 // The statement translator at text level: what each T-SQL construct becomes on each engine.
 // (sqldialecto_traduccion_test.cpp runs the translations on both engines.)
-#include "platform/sqldialecto.h"
-#include "platform/sqldialecto_interno.h"
+#include "platform/sql/sqldialecto.h"
+#include "platform/sql/sqldialecto_interno.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

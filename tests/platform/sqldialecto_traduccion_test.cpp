@@ -1,7 +1,7 @@
 // The statement translator on both engines: each T-SQL construct, rewritten by reescribir() and
 // run instruction by instruction, gives the same rows on SQLite and PostgreSQL (when KD_PG is set).
-#include "platform/sqldialecto.h"
-#include "platform/sqldialecto_interno.h"
+#include "platform/sql/sqldialecto.h"
+#include "platform/sql/sqldialecto_interno.h"
 #include "support/conexion_cruda.h"
 
 #include <gtest/gtest.h>

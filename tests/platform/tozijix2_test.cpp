@@ -1,4 +1,4 @@
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
 #include "support/dialogos_prueba.h"
 #include "support/log_errores_prueba.h"

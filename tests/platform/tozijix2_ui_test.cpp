@@ -1,5 +1,5 @@
 // The support library's operations on controls, on real widgets (offscreen).
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/tozijix2_ui.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The SMTP transfer against a loopback aiosmtpd server: STARTTLS and TLS from the start, the login,
 // the message as the server's mail parser reads it, and what is refused before or by the server.
 #include "platform/correo_local.h"
-#include "platform/transferencia.h"
+#include "platform/red/transferencia.h"
 
 #include "support/servidor_smtp_prueba.h"
 

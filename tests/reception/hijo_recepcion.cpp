@@ -11,7 +11,7 @@
 #include "controls/barrautiljix.h"
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "reception/formulario/estado_recepcion.h"
 #include "startup/carga_configuracion.h"
 

@@ -9,7 +9,7 @@
 #include "app/arranque_programa.h"
 #include "db/db_dll.h"
 #include "db/programa.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "platform/valor.h"
 #include "reception/formulario/frmmvrec.h"

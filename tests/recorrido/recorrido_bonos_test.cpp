@@ -5,7 +5,7 @@
 // grids as they were.
 #include "controls/utiljix.h"
 #include "document/grilla/columnas_grilla.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"
 #include "sales/formulario/frmmvvadoza_menu.h"

@@ -14,7 +14,7 @@
 #include "platform/agencia_local.h"
 #include "platform/ini.h"
 #include "platform/moneda.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
 #include "schema/esquema.h"

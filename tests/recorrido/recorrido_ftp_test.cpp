@@ -4,7 +4,7 @@
 #include "app/arranque_programa.h"
 #include "messaging/ftp/frmmainftp.h"
 #include "messaging/ftp/ventanas_ftp.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "support/dialogos_prueba.h"
 #include "support/servidor_ftp_prueba.h"
 

@@ -9,7 +9,7 @@
 #include "output/reports/salida_reporte_ui.h"
 #include "platform/agencia_local.h"
 #include "platform/ini.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza_menus.h"

@@ -19,7 +19,7 @@
 #include "util/listview_reporte.h"
 #include "util/modelo_listview.h"
 #include "viewer/frmfcrmpendientes.h"
-#include "viewer/frmgenerar.h"
+#include "viewer/ordenes_trabajo/frmgenerar.h"
 #include "viewer/visor_filas.h"
 
 #include <QAbstractItemView>

@@ -9,7 +9,7 @@
 // converted on loading keeps the legal currency; not converted, it takes its currency and rate.
 #include "controls/utiljix.h"
 #include "document/grilla/columnas_grilla.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/regional.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"

@@ -5,8 +5,8 @@
 // statements of the next sale (the form's load, the type, the customer by its code, two articles by code, the
 // save with its numbering, stock, entry and receipt) are caught as they reach the engine, and each one's plan
 // is read back (EXPLAIN on PostgreSQL, EXPLAIN QUERY PLAN on SQLite): none may read a large table whole.
-#include "platform/sqldialecto.h"
-#include "platform/sqldialecto_lexico.h"
+#include "platform/sql/sqldialecto.h"
+#include "platform/sql/sqldialecto_lexico.h"
 #include "recorrido/programa_prueba.h"
 #include "support/conexion_cruda.h"
 

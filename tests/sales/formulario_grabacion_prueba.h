@@ -13,7 +13,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/totales/clstotales.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/formulario/documento_venta_armado.h"

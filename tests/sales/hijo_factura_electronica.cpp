@@ -14,7 +14,7 @@
 #include "output/reports/programa_informes_diferidos.h"
 #include "platform/bitacora.h"
 #include "platform/ini.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "sales/arranque/anchos_grilla.h"
 #include "startup/configuracion.h"
 #include "util/ajustes.h"

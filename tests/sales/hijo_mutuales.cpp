@@ -7,7 +7,7 @@
 //   kd_hijo_mutuales asientos <cantidad>
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "sales/escritura/asiento_mutuales.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"

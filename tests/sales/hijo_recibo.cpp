@@ -11,7 +11,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/grabacion_cpte.h"

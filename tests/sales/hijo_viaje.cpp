@@ -8,7 +8,7 @@
 //   kd_hijo_viaje viajes <cantidad>
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "startup/carga_configuracion.h"
 #include "util/scripts.h"

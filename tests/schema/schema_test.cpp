@@ -1,8 +1,8 @@
 // The schema applied by version and the demo company, on the engine of this run (SQLite, or
 // PostgreSQL with KD_MOTOR=postgres).
 #include "platform/reloj.h"
-#include "platform/secretos.h"
-#include "platform/sqldialecto.h"
+#include "platform/secretos/secretos.h"
+#include "platform/sql/sqldialecto.h"
 #include "schema/demo.h"
 #include "schema/esquema.h"
 #include "support/base_prueba.h"

@@ -6,7 +6,7 @@
 #include "db/db_prueba.h"
 #include "lookup/lib_clscons3.h"
 #include "platform/ini.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "schema/esquema.h"
 #include "startup/arranque.h"
 #include "startup/arranque_acceso.h"

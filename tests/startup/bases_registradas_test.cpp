@@ -2,7 +2,7 @@
 // description, and the connection test of the register command.
 #include "db/db_prueba.h"
 #include "platform/ini.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
 #include "startup/bases_registradas.h"
 

@@ -1,7 +1,7 @@
 // The change-of-user form: the users offered, the password check and what an accepted user changes.
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "startup/arranque.h"
 #include "startup/cambio_usuario.h"
 #include "startup/frm_loginv.h"

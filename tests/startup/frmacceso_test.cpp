@@ -3,7 +3,7 @@
 #include "db/db_prueba.h"
 #include "db/modglobal_sesion.h"
 #include "platform/ini.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
 #include "startup/acceso_directo.h"
 #include "startup/bases_registradas.h"

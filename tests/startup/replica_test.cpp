@@ -1,7 +1,7 @@
 // Tests of the statistics and remote connections and of the master-data replay, on both engines:
 // the targets are further databases of the engine of the run (SQLite files, PostgreSQL schemas).
 
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "startup/ajustes_prueba.h"
 #include "startup/arranque.h"
 #include "startup/conexiones_remotas.h"

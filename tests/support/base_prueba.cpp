@@ -1,7 +1,7 @@
 #include "support/base_prueba.h"
 #include "support/conexion_cruda.h"
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <map>
 #include <QAtomicInteger>

@@ -11,7 +11,7 @@
 // SQLite copies the template's file; PostgreSQL makes a server database from the template database
 // (CREATE DATABASE ... TEMPLATE), whose schema keeps the template's name.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <functional>
 #include <gtest/gtest.h>

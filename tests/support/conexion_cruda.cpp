@@ -1,6 +1,6 @@
 #include "support/conexion_cruda.h"
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <QCoreApplication>
 #include <QSqlDriver>

@@ -3,8 +3,8 @@
 // its own: a SQLite file with the functions and collations registered, or a fresh schema of the
 // PostgreSQL test server (KD_PG) after the server's preparation, dropped at the end.
 
-#include "platform/ado.h"
-#include "platform/sqldialecto.h"
+#include "platform/ado/ado.h"
+#include "platform/sql/sqldialecto.h"
 
 #include <QHash>
 #include <QSqlDatabase>

@@ -6,7 +6,7 @@
 //   prueba::cliente(db->gCnn(), "C001", "TALLER EL RAYO", {{"Numero_Documento", Valor("20-12345678-6")}});
 //   prueba::proveedor(*cn, "P7", "DISTRIBUIDORA", {{"Calle", Valor("MITRE")}});
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <QList>
 #include <QPair>

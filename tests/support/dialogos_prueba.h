@@ -8,7 +8,7 @@
 //   ... code under test ...
 //   EXPECT_EQ(dialogos->ultimo().texto, "¿Confirma?");
 
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 //   QStringList texto = prueba::conCorte(cn, {"INSERT ...", "INSERT ..."}, 1);
 //   cn.Execute(texto.join("\r\n"));   // the first statement runs, then the link breaks
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "support/base_prueba.h"
 #include "support/conexion_cruda.h"
 

@@ -1,6 +1,6 @@
 #include "support/fecha_servidor_prueba.h"
 
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "support/conexion_cruda.h"
 
 #include <atomic>

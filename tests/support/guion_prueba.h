@@ -3,7 +3,7 @@
 // tests that look at what a writer put into it.
 
 #include "db/sentencia_texto.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <QStringList>
 

@@ -11,7 +11,7 @@
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "startup/carga_configuracion.h"
 
 #include <cstdio>

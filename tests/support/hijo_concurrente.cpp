@@ -17,7 +17,7 @@
 #include "controls/busqueda_alta.h"
 #include "controls/busqueda_datos.h"
 #include "db/db_dll.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "schema/esquema.h"
 
 #include "hijo_comun.h"

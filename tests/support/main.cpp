@@ -2,7 +2,7 @@
 // be created and driven without a display, and GoogleTest. Each process has its own temporary home
 // (support/carpetas_prueba.h), so no test writes into the user's real folders.
 #include "platform/estado_global.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "support/base_prueba.h"
 #include "support/carpetas_prueba.h"
 #include "support/dialogos_prueba.h"

@@ -1,7 +1,7 @@
 // Nothing a test writes lands under the user's real home: the test main gives each test process a
 // temporary home, and every folder the program writes to by default is under it.
-#include "platform/ado.h"
-#include "platform/secretos.h"
+#include "platform/ado/ado.h"
+#include "platform/secretos/secretos.h"
 #include "support/carpetas_prueba.h"
 #include "support/entorno_prueba.h"
 #include "util/errores.h"

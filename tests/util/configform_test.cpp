@@ -1,6 +1,6 @@
 // Per-user form layouts in TA_CONFIG_FORM, on the engine of this run.
 #include "db/db_prueba.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "support/dialogos_prueba.h"
 #include "util/configform.h"
 

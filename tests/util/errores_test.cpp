@@ -1,6 +1,6 @@
 // The general error handler, its log and the error trap of routines.
 #include "log_prueba.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "support/dialogos_prueba.h"
 #include "support/entorno_prueba.h"
 #include "support/reloj_prueba.h"

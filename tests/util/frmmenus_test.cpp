@@ -1,7 +1,7 @@
 // The popup menu holder: the 37 menus with their items and the words their items leave.
 #include "util/frmmenus.h"
 
-#include "platform/dialogos_qt.h"
+#include "platform/ui/dialogos_qt.h"
 #include "support/dialogos_prueba.h"
 
 #include <gtest/gtest.h>

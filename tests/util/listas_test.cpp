@@ -1,5 +1,5 @@
 // Filling combo and list boxes from recordsets.
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "support/dialogos_prueba.h"
 #include "util/listas.h"
 

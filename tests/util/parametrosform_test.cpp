@@ -1,5 +1,5 @@
 // Form parameter files: saving and restoring controls and the form's place.
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "util/parametrosform.h"
 #include "util/soporte.h"
 

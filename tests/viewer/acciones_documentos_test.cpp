@@ -2,17 +2,17 @@
 // of this run, with the desktop opener replaced by a recorder and the dialogs scripted.
 #include "visor_prueba.h"
 
-#include "platform/botones_vb.h"
 #include "platform/ini.h"
 #include "platform/reloj.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
 #include "support/fecha_servidor_prueba.h"
 #include "util/listview_reporte.h"
 #include "util/soporte.h"
-#include "viewer/acciones_ordenes.h"
 #include "viewer/documentos_cpte.h"
 #include "viewer/frmasociardocumentorec.h"
 #include "viewer/frmfcrmpendientes.h"
+#include "viewer/ordenes_trabajo/acciones_ordenes.h"
 #include "viewer/visor_filas.h"
 
 #include <gmock/gmock.h>

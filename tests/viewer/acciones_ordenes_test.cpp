@@ -4,15 +4,15 @@
 // nothing, and "Generar OT/PR" through its dialog on the engine of this run.
 #include "visor_prueba.h"
 
-#include "platform/botones_vb.h"
 #include "platform/ini.h"
+#include "platform/ui/botones_vb.h"
 #include "util/listview_reporte.h"
 #include "util/menuexes.h"
-#include "viewer/acciones_ordenes.h"
 #include "viewer/apertura_cptes.h"
-#include "viewer/frmasociarotrm.h"
 #include "viewer/frmfcrmpendientes.h"
-#include "viewer/frmgenerar.h"
+#include "viewer/ordenes_trabajo/acciones_ordenes.h"
+#include "viewer/ordenes_trabajo/frmasociarotrm.h"
+#include "viewer/ordenes_trabajo/frmgenerar.h"
 #include "viewer/visor_filas.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // record, the deletion and the template rows.
 #include "visor_prueba.h"
 
-#include "platform/botones_vb.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
 #include "support/fecha_servidor_prueba.h"
 #include "util/archivos_base.h"
 #include "viewer/analisis.h"

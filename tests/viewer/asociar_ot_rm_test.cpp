@@ -3,9 +3,9 @@
 // force, the delivery note's origin set only when it had none, blanks around the identifiers.
 #include "visor_prueba.h"
 
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "startup/carga_configuracion.h"
-#include "viewer/asociar_ot_rm.h"
+#include "viewer/ordenes_trabajo/asociar_ot_rm.h"
 
 #include <gtest/gtest.h>
 

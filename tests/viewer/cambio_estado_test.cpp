@@ -6,16 +6,16 @@
 #include "visor_prueba.h"
 
 #include "lookup/formularios_consulta.h"
-#include "platform/botones_vb.h"
 #include "platform/color_vb.h"
 #include "platform/ini.h"
+#include "platform/ui/botones_vb.h"
 #include "support/dialogos_prueba.h"
 #include "support/log_errores_prueba.h"
 #include "util/listview_reporte.h"
 #include "util/msgboxtemporal.h"
-#include "viewer/acciones_ordenes.h"
 #include "viewer/frmfcrmpendientes.h"
 #include "viewer/impresion_visor.h"
+#include "viewer/ordenes_trabajo/acciones_ordenes.h"
 #include "viewer/visor_filas.h"
 
 #include <gtest/gtest.h>

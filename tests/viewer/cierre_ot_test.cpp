@@ -3,13 +3,13 @@
 // the closing date, the task mode, a failure in the finishing, and the status panel's "&Grabar".
 #include "visor_prueba.h"
 
-#include "platform/botones_vb.h"
 #include "platform/errorvb.h"
 #include "platform/regional.h"
+#include "platform/ui/botones_vb.h"
 #include "support/fecha_servidor_prueba.h"
 #include "support/log_errores_prueba.h"
 #include "util/formato.h"
-#include "viewer/cierre_ot.h"
+#include "viewer/ordenes_trabajo/cierre_ot.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // a listed name is opened from, a document's pictures and the copy into a reception's folder.
 #include "visor_prueba.h"
 
-#include "platform/botones_vb.h"
 #include "platform/reloj.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
 #include "support/fecha_servidor_prueba.h"
 #include "util/soporte.h"
 #include "viewer/documentos_cpte.h"

@@ -3,8 +3,8 @@
 // once, and the refusals.
 #include "visor_prueba.h"
 
-#include "platform/botones_vb.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
 #include "support/fecha_servidor_prueba.h"
 #include "support/hijo_comun.h"
 #include "support/hijo_prueba.h"

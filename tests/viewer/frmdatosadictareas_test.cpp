@@ -5,7 +5,7 @@
 
 #include "lookup/formularios_consulta.h"
 #include "util/rtf.h"
-#include "viewer/frmdatosadictareas.h"
+#include "viewer/ordenes_trabajo/frmdatosadictareas.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -6,11 +6,11 @@
 
 #include "document/grilla/grilla_flex.h"
 #include "lookup/formularios_consulta.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "util/listview_reporte.h"
-#include "viewer/acciones_ordenes.h"
-#include "viewer/frmestadosot.h"
 #include "viewer/frmfcrmpendientes.h"
+#include "viewer/ordenes_trabajo/acciones_ordenes.h"
+#include "viewer/ordenes_trabajo/frmestadosot.h"
 #include "viewer/visor_filas.h"
 
 #include <gtest/gtest.h>

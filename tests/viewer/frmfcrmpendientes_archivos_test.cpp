@@ -8,8 +8,8 @@
 #include "util/listview_reporte.h"
 #include "util/msgboxtemporal.h"
 #include "viewer/acciones_visor.h"
-#include "viewer/cierre_ot.h"
 #include "viewer/frmfcrmpendientes.h"
+#include "viewer/ordenes_trabajo/cierre_ot.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -3,15 +3,15 @@
 // recording and closing, and the templates created, changed and deleted from their boxes.
 #include "visor_prueba.h"
 
-#include "platform/botones_vb.h"
 #include "platform/ini.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
 #include "util/archivos_base.h"
-#include "viewer/acciones_ordenes.h"
 #include "viewer/analisis.h"
 #include "viewer/frmconfiguracionanalisis.h"
 #include "viewer/frmfcrmpendientes.h"
 #include "viewer/frmimprimiranalisis.h"
+#include "viewer/ordenes_trabajo/acciones_ordenes.h"
 #include "viewer/visor_filas.h"
 
 #include <gtest/gtest.h>

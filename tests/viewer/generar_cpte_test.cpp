@@ -4,9 +4,9 @@
 // document back while the other is still made.
 #include "visor_prueba.h"
 
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "support/fecha_servidor_prueba.h"
-#include "viewer/generar_cpte.h"
+#include "viewer/ordenes_trabajo/generar_cpte.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 // the application name the test gives it in PGAPPNAME).
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "startup/carga_configuracion.h"
 #include "viewer/estados.h"
 

@@ -10,9 +10,9 @@
 #include "support/dialogos_prueba.h"
 #include "util/listview_reporte.h"
 #include "util/log_prueba.h"
-#include "viewer/acciones_ordenes.h"
 #include "viewer/frmfcrmpendientes.h"
 #include "viewer/impresion_visor.h"
+#include "viewer/ordenes_trabajo/acciones_ordenes.h"
 #include "viewer/visor_filas.h"
 
 #include <gtest/gtest.h>

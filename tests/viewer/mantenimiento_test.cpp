@@ -2,11 +2,11 @@
 // recording with its projection of the next three maintenances on the engine of this run.
 #include "visor_prueba.h"
 
-#include "platform/botones_vb.h"
 #include "platform/errorvb.h"
+#include "platform/ui/botones_vb.h"
 #include "schema/demo.h"
 #include "support/fecha_servidor_prueba.h"
-#include "viewer/mantenimiento.h"
+#include "viewer/ordenes_trabajo/mantenimiento.h"
 
 #include <gtest/gtest.h>
 

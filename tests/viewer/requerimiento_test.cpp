@@ -4,8 +4,8 @@
 // again without doubling.
 #include "visor_prueba.h"
 
-#include "platform/ado.h"
-#include "platform/botones_vb.h"
+#include "platform/ado/ado.h"
+#include "platform/ui/botones_vb.h"
 #include "support/fecha_servidor_prueba.h"
 #include "viewer/requerimiento.h"
 

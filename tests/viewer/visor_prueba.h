@@ -6,7 +6,7 @@
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

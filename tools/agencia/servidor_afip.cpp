@@ -1,6 +1,6 @@
 #include "agencia/servidor_afip.h"
 
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 
 #include <openssl/bio.h>
 #include <openssl/cms.h>

@@ -2,9 +2,9 @@
 #include "accounting/conciliaciones/modconciliaciones.h"
 
 #include "db/db_dll.h"
-#include "platform/dialogos.h"
 #include "platform/regional.h"
-#include "platform/sqldialecto_escrituras.h"
+#include "platform/sql/sqldialecto_escrituras.h"
+#include "platform/ui/dialogos.h"
 #include "util/errores.h"
 
 #include <map>

@@ -24,9 +24,9 @@
 // error of the check. Errors go to the general handler under "ValidaCuentasConc": Retry runs the step
 // again, Ignore passes that step over, any other answer refuses.
 
-#include "platform/ado.h"
-#include "platform/botones_vb.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
+#include "platform/ui/botones_vb.h"
 
 #include <cstdint>
 #include <optional>

@@ -20,7 +20,7 @@
 // regional form) and read back with the one regional parser (ToziJix2::TextoAImporte).
 
 #include "document/validacion/marco_campos.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/color_vb.h"
 #include "platform/moneda.h"
 

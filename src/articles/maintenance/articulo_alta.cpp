@@ -1,7 +1,7 @@
 #include "articles/maintenance/articulo_alta.h"
 
 #include "articles/pictures/rt_imgthumbs.h"
-#include "platform/transferencia.h"
+#include "platform/red/transferencia.h"
 #include "util/archivos_base.h"
 
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "articles/pictures/rt_imgthumbs.h"
 #include "platform/errorvb.h"
 #include "platform/ini.h"
-#include "platform/secretos.h"
+#include "platform/red/transferencia.h"
+#include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
-#include "platform/transferencia.h"
 #include "startup/configuracion.h"
 #include "util/json.h"
 

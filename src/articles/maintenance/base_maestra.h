@@ -10,7 +10,7 @@
 //   else
 //       ... c.ErrMessage ...                         // never holds the key
 //
-// Every request is one synchronous GET of the transfer layer (platform/transferencia.h) with the
+// Every request is one synchronous GET of the transfer layer (platform/red/transferencia.h) with the
 // installation's time limit and a greatest body size. The product-information service is asked only
 // over HTTPS with its certificate checked, since its key travels in the query; the key is stored
 // enciphered under the installation key (GuardaClaveProductInfo) and no text this file gives out

@@ -4,7 +4,7 @@
 
 #include "db/db_dll.h"
 #include "document/cargador/modglobal_busquedas.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
 

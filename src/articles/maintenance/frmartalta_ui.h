@@ -25,7 +25,7 @@
 #include "articles/maintenance/base_maestra.h"
 #include "articles/maintenance/codigos_articulo.h"
 #include "articles/maintenance/grabacion_articulo.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #endif
 
 #include <optional>

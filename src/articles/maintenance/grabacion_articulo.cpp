@@ -6,7 +6,7 @@
 #include "db/db_dll.h"
 #include "db/fila_sql.h"
 #include "document/totales/clstotales.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"

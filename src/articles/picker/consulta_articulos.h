@@ -21,7 +21,7 @@
 #include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
 #include "platform/moneda.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "platform/valor.h"
 #include "util/modelo_listview.h"
 

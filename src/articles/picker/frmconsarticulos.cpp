@@ -5,9 +5,9 @@
 
 #include "document/grilla/grilla_flex_vista.h"
 #include "document/servicios/clscmncptes.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "startup/arranque.h"
 #include "startup/arranque_acceso.h"
 #include "startup/barra_estado_ui.h"

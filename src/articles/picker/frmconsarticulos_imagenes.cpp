@@ -9,9 +9,9 @@
 #include "articles/pictures/miniaturas_ui.h"
 
 #include "db/db_dll.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 #include "util/archivos_base.h"
 #include "util/avisoprogreso.h"

@@ -3,7 +3,7 @@
 #include "articles/pictures/rt_imgthumbs.h"
 #include "db/db_dll.h"
 #include "platform/estado_global.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "startup/configuracion.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #include "articles/pictures/frmimgnew.h"
 
 #include "articles/pictures/miniaturas_ui.h"
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "platform/ui/dialogos.h"
 #include "util/errores.h"
 #include "util/posicion.h"
 

@@ -1,6 +1,6 @@
 #include "articles/pictures/miniaturas_ui.h"
 
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 
 #include <filesystem>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "articles/pictures/rt_imgthumbs.h"
 #include "db/db_dll.h"
 #include "db/kd_oc_pendiente.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/tozijix2.h"
 #include "util/errores.h"
 #include "util/formato.h"

@@ -2,8 +2,8 @@
 
 #include "articles/pictures/miniaturas_ui.h"
 #include "document/grilla/grilla_flex_vista.h"
-#include "platform/dialogos.h"
 #include "platform/trampa.h"
+#include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 #include "util/parametrosform.h"
 #include "util/posicion.h"

@@ -1,7 +1,7 @@
 #include "articles/side/relacionados_venta.h"
 
 #include "db/db_dll.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/tozijix2.h"
 
 namespace Articulos {

@@ -1,11 +1,11 @@
 #include "articles/side/variantes_articulo.h"
 
 #include "db/db_dll.h"
-#include "platform/ado.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
+#include "platform/ado/ado.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "util/errores.h"
 #include "util/formato.h"
 

@@ -11,7 +11,7 @@
 //   }
 
 #include "document/servicios/clscmncptes.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "util/errores.h"
 

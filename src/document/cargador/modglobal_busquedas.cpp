@@ -3,10 +3,10 @@
 #include "document/cargador/modglobal_busquedas.h"
 
 #include "db/db_dll.h"
-#include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/regional.h"
 #include "platform/trampa.h"
+#include "platform/ui/dialogos.h"
 #include "startup/carga_configuracion.h"
 #include "util/errores.h"
 #include "util/soporte.h"

@@ -14,7 +14,7 @@
 //       !cta.Fields(QStringLiteral("Titulo")).Value().CBool()) ...
 
 #include "document/cargador/modglobal_cuentas.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 
 #include <cstdint>

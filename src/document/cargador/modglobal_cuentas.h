@@ -10,7 +10,7 @@
 //       limite = rs.Fields(QStringLiteral("LimiteCredito")).Value(); // cuenta now the account's code
 //   gDB_Dll().CierraRecordset(rs);
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 #include "db/db_dll.h"
 #include "platform/errorvb.h"
 #include "platform/regional.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "startup/configuracion.h"

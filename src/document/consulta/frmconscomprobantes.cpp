@@ -1,6 +1,6 @@
 #include "document/consulta/frmconscomprobantes.h"
 
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "util/listview_reporte.h"
 #include "util/posicion.h"
 

@@ -1,14 +1,14 @@
 #include "document/consulta/frmcuentayorden.h"
 
 #include "lookup/lib_clscons3.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/regional.h"
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
-#include "platform/tozijix2_ui.h"
 #include "platform/trampa.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/tozijix2_ui.h"
 
 #include <algorithm>
 #include <QEvent>

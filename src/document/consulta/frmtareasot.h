@@ -10,7 +10,7 @@
 //   Dialogos::MostrarModal(&d);
 //   loader.WhrTareas = d.Whr;
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <QDialog>
 #include <QList>

@@ -4,8 +4,8 @@
 #include "document/numeracion/ast_valores.h"
 
 #include "db/db_dll.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include "document/servicios/clscmncptes_interno.h"
 
 #include "document/servicios/textos_documento.h"
-#include "platform/dialogos.h"
 #include "platform/regional.h"
 #include "platform/reloj.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "platform/ui/dialogos.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "util/soporte.h"

@@ -27,7 +27,7 @@
 //   if (p.ejecutar()) ...   // committed, and the after-commit steps ran
 
 #include "db/db_dll.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <exception>
 #include <functional>

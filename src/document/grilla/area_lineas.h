@@ -33,7 +33,7 @@
 #include "document/grilla/grilla_flex.h"
 #include "document/grilla/medidor_texto.h"
 #include "document/servicios/clscmncptes.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "startup/barra_estado.h"
 

@@ -5,9 +5,9 @@
 #include "document/grilla/area_lineas_interno.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/modglobal_tareas.h"
-#include "platform/dialogos.h"
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/dialogos.h"
 #include "startup/carga_configuracion.h"
 
 using AreaLineasInterno::ColorAbierta;

@@ -12,7 +12,7 @@
 //   const Moneda saldo = ast::ObtieneSaldoComprobante(cuenta, QStringLiteral("FC"), suc, nro, letra);
 
 #include "db/db_dll.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 
 #include <QDateTime>

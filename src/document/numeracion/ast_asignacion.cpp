@@ -5,8 +5,8 @@
 #include "document/numeracion/ast_interno.h"
 #include "document/servicios/clscmncptes_interno.h"
 
-#include "platform/dialogos.h"
 #include "platform/estado_global.h"
+#include "platform/ui/dialogos.h"
 #include "util/soporte.h"
 
 #include <iterator>

@@ -6,8 +6,8 @@
 #include "db/db_dll.h"
 #include "document/servicios/clscmncptes_interno.h"
 #include "document/servicios/textos_documento.h"
-#include "platform/dialogos.h"
 #include "platform/trampa.h"
+#include "platform/ui/dialogos.h"
 #include "util/soporte.h"
 
 namespace {

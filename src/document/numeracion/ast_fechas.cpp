@@ -3,8 +3,8 @@
 
 #include "document/numeracion/ast.h"
 
-#include "platform/dialogos.h"
 #include "platform/regional.h"
+#include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 
 #include <exception>

@@ -5,7 +5,7 @@
 #include "document/numeracion/ast_interno.h"
 #include "document/servicios/clscmncptes_interno.h"
 
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 #include "util/formato.h"
 #include "util/soporte.h"

@@ -6,8 +6,8 @@
 #include "document/numeracion/ast_interno.h"
 #include "document/servicios/clscmncptes_interno.h"
 
-#include "platform/dialogos.h"
 #include "platform/reloj.h"
+#include "platform/ui/dialogos.h"
 #include "util/formato.h"
 #include "util/soporte.h"
 

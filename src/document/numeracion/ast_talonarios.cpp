@@ -7,9 +7,9 @@
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/regional.h"
+#include "platform/ui/dialogos.h"
 #include "util/constructores.h"
 #include "util/formato.h"
 #include "util/soporte.h"

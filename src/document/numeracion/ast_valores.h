@@ -17,7 +17,7 @@
 //   const QString cuentaBanco = ast::ObtieneCuentaBanco(QStringLiteral("7"), false, false);
 //   if (!ast::ValidaNumeroChequera(banco, serie, numero, true)) ...           // message shown
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "platform/valor.h"
 

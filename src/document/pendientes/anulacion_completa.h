@@ -18,7 +18,7 @@
 // leaves the transaction to its caller: a refused statement raises ErrorVB, and the caller's
 // rollback leaves every table as it was.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 
 #include "db/db_dll.h"
 #include "db/fila_sql.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "util/scripts.h"
 #include "util/soporte.h"

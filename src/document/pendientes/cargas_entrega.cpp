@@ -6,9 +6,9 @@
 #include "db/db_dll.h"
 #include "document/grilla/area_lineas.h"
 #include "document/grilla/columnas_grilla.h"
-#include "platform/ado.h"
-#include "platform/dialogos.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
+#include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 #include "util/formato.h"
 

@@ -9,9 +9,9 @@
 #include "document/pendientes/carga_pendiente.h"
 #include "document/pendientes/copia_comprobante.h"
 #include "lookup/lib_clscons3.h"
-#include "platform/ado.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
+#include "platform/ado/ado.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "document/servicios/clscmncptes.h"
 #include "document/servicios/clscmncptes_interno.h"
 #include "document/stock/stock.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/tozijix2.h"
 #include "startup/configuracion.h"
 #include "util/formato.h"

@@ -6,9 +6,9 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/clscmncptes_interno.h"
 #include "document/stock/stock.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "util/errores.h"
 #include "util/soporte.h"
 

@@ -5,10 +5,10 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/numeracion/ast.h"
 #include "document/totales/clstotales.h"
-#include "platform/dialogos.h"
 #include "platform/moneda.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 
 #include <cmath>

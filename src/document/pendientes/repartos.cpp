@@ -6,7 +6,7 @@
 #include "db/db_dll.h"
 #include "document/numeracion/ast.h"
 #include "document/pendientes/tbrcargacpte.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/valor.h"
 
 #include <limits>

@@ -6,12 +6,12 @@
 #include "document/grilla/area_lineas.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/pendientes/tbpedidos.h"
-#include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/servicios.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "platform/ui/dialogos.h"
 #include "util/avisoprogreso.h"
 
 #include <QDate>

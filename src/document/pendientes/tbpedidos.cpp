@@ -7,11 +7,11 @@
 #include "document/grilla/area_lineas.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/stock/stock.h"
-#include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/servicios.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/dialogos.h"
 #include "util/errores.h"
 #include "util/formato.h"
 

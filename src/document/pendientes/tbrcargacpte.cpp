@@ -6,7 +6,7 @@
 #include "db/db_dll.h"
 #include "document/servicios/clscmncptes.h"
 #include "lookup/lib_clscons3.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 #include "util/avisoprogreso.h"
 #include "util/errores.h"

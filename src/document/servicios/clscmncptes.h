@@ -38,7 +38,7 @@
 #include "document/grilla/medidor_texto.h"
 #include "document/grilla/pestanas_documento.h"
 #include "document/stock/linea_stock.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/color_vb.h"
 #include "platform/moneda.h"
 #include "platform/valor.h"

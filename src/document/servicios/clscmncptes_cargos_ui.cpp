@@ -2,8 +2,8 @@
 
 #include "document/servicios/clscmncptes_cargos_ui.h"
 
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "platform/ui/dialogos.h"
 
 #include <QMetaProperty>
 #include <QWidget>

@@ -6,7 +6,7 @@
 #include "document/servicios/clscmncptes_interno.h"
 
 #include "document/servicios/textos_documento.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "util/soporte.h"
 
 #include <initializer_list>

@@ -13,8 +13,8 @@
 #include "document/stock/modglobal_despachos.h"
 
 #include "document/servicios/textos_documento.h"
-#include "platform/dialogos.h"
 #include "platform/regional.h"
+#include "platform/ui/dialogos.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "util/avisoprogreso.h"

@@ -24,7 +24,7 @@
 
 #include "document/grilla/grilla_flex.h"
 #include "document/totales/clstotales_dialogo.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "startup/barra_estado.h"
 

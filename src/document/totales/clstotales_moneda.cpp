@@ -4,7 +4,7 @@
 #include "document/totales/clstotales.h"
 
 #include "db/db_dll.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "platform/valor.h"
 #include "util/formato.h"
 #include "util/scripts.h"

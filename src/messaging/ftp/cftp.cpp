@@ -1,7 +1,7 @@
 #include "messaging/ftp/cftp.h"
 
-#include "platform/dialogos.h"
 #include "platform/estado_global.h"
+#include "platform/ui/dialogos.h"
 #include "util/errores.h"
 #include "util/formato.h"
 

@@ -9,7 +9,7 @@
 // The object keeps the current remote folder itself and names every path from the root. Logins and
 // files go over verified TLS unless the installation allows plain FTP (fijarFtpSinTls).
 
-#include "platform/transferencia_ftp.h"
+#include "platform/red/transferencia_ftp.h"
 #include "platform/valor.h"
 
 #include <functional>

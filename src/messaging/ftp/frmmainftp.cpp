@@ -1,9 +1,9 @@
 #include "messaging/ftp/frmmainftp.h"
 
 #include "messaging/ftp/ventanas_ftp.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "util/formato.h"
 
 #include <QCloseEvent>

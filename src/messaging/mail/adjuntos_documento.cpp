@@ -9,9 +9,9 @@
 #include "output/reports/imprimir_comprobante.h"
 #include "output/reports/seleccion_reporte.h"
 #include "payments/imp_recibos.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/estado_global.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "platform/valor.h"
 #include "startup/configuracion.h"
 

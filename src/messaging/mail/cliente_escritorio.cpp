@@ -2,11 +2,11 @@
 
 #include "messaging/mail/email_aux.h"
 #include "platform/bitacora.h"
-#include "platform/botones_vb.h"
 #include "platform/errorvb.h"
 #include "platform/estado_global.h"
 #include "platform/reloj.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
 #include "util/archivos_base.h"
 
 #include <csignal>

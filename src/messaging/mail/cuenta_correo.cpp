@@ -4,7 +4,7 @@
 #include "db/db_dll.h"
 #include "messaging/mail/estado_envio.h"
 #include "platform/errorvb.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
 #include "startup/configuracion.h"
 

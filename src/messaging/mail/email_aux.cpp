@@ -3,12 +3,12 @@
 #include "db/cierre_recordset.h"
 #include "db/db_dll.h"
 #include "output/reports/componente_reporte.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/ini.h"
 #include "platform/reloj.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "util/soporte.h"
 
 #include <functional>

@@ -5,8 +5,8 @@
 #include "articles/pictures/frmimgnew.h"
 #include "articles/pictures/miniaturas_ui.h"
 #include "articles/pictures/rt_imgthumbs.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "util/archivos_base.h"
 #include "util/scripts.h"
 

@@ -5,10 +5,10 @@
 
 #include "articles/pictures/frmimgnew.h"
 
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/reloj.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "util/archivos.h"
 
 #include <QClipboard>

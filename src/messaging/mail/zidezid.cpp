@@ -4,7 +4,7 @@
 #include "platform/correo_local.h"
 #include "platform/errorvb.h"
 #include "platform/estado_global.h"
-#include "platform/transferencia.h"
+#include "platform/red/transferencia.h"
 
 #include <QFileInfo>
 

@@ -1,11 +1,11 @@
 #include "messaging/pos_transfer/transferencia_tpv.h"
 
 #include "db/fila_sql.h"
-#include "platform/ado_comando.h"
-#include "platform/dialogos.h"
+#include "platform/ado/ado_comando.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "platform/ui/dialogos.h"
 #include "startup/carga_configuracion.h"
 #include "startup/conexiones_remotas.h"
 #include "startup/configuracion.h"

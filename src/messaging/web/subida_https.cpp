@@ -1,12 +1,12 @@
 #include "messaging/web/subida_https.h"
 
 #include "messaging/web/adjunto_web.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/ini.h"
+#include "platform/red/transferencia.h"
 #include "platform/reloj.h"
-#include "platform/transferencia.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 
 #include <cmath>
 #include <QFile>

@@ -7,9 +7,9 @@
 #include "output/fiscal/operaciones_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
 #include "output/reports/impresora_fiscal.h"
-#include "platform/dialogos.h"
 #include "platform/textos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 
 #include <map>

@@ -7,9 +7,9 @@
 #include "output/fiscal/rt_prnfiscal.h"
 #include "output/printwork/fila_leida.h"
 #include "output/reports/impresora_fiscal.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 #include "util/formato.h"
 

@@ -2,9 +2,9 @@
 
 #include "output/fiscal/interfaz_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
-#include "platform/dialogos.h"
 #include "platform/textos.h"
 #include "platform/trampa.h"
+#include "platform/ui/dialogos.h"
 #include "platform/valor.h"
 #include "util/formato.h"
 

@@ -3,7 +3,7 @@
 #include "output/fiscal/interfaz_fiscal.h"
 #include "output/fiscal/operaciones_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "util/errores.h"
 #include "util/posicion.h"
 

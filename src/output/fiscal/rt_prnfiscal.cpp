@@ -2,11 +2,11 @@
 
 #include "output/fiscal/interfaz_fiscal.h"
 #include "output/reports/impresora_fiscal.h"
-#include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/ini.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "platform/ui/dialogos.h"
 #include "platform/valor.h"
 #include "util/globales.h"
 

@@ -1,13 +1,13 @@
 #include "output/mail/enviador_mail.h"
 
 #include "db/db_dll.h"
-#include "platform/botones_vb.h"
 #include "platform/correo_local.h"
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "platform/red/transferencia.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
-#include "platform/transferencia.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 
 #include <QRegularExpression>

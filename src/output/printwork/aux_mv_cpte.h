@@ -11,7 +11,7 @@
 //
 // Every value reaches the database bound; column names come from code only.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/valor.h"
 
 #include <QList>

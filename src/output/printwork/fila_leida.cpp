@@ -1,6 +1,6 @@
 #include "output/printwork/fila_leida.h"
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 namespace PrintWork {
 

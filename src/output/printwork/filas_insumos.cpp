@@ -7,8 +7,8 @@
 #include "db/db_dll.h"
 #include "document/stock/modglobal_despachos.h"
 #include "output/printwork/aux_mv_cpte.h"
-#include "platform/dialogos.h"
 #include "platform/textos.h"
+#include "platform/ui/dialogos.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 

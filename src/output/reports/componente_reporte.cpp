@@ -4,9 +4,9 @@
 #include "output/printwork/aux_mv_cpte.h"
 #include "output/reports/formula_seleccion.h"
 #include "output/reports/nombre_reporte.h"
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/estado_global.h"
+#include "platform/ui/dialogos.h"
 #include "startup/arranque.h"
 
 #include <QDir>

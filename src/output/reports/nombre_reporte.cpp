@@ -1,10 +1,10 @@
 #include "output/reports/nombre_reporte.h"
 
 #include "db/db_dll.h"
-#include "platform/dialogos.h"
 #include "platform/ini.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 #include "util/errores.h"
 

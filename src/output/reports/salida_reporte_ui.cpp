@@ -1,8 +1,8 @@
 #include "output/reports/salida_reporte_ui.h"
 
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/estado_global.h"
+#include "platform/ui/dialogos.h"
 
 #include <QFile>
 #include <QFontMetricsF>

@@ -3,9 +3,9 @@
 #include "db/db_dll.h"
 #include "output/printwork/codigos_afip.h"
 #include "output/reports/maquetado_reporte.h"
-#include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/moneda.h"
+#include "platform/ui/dialogos.h"
 #include "util/formato.h"
 
 #include <algorithm>

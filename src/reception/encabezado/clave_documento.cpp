@@ -7,9 +7,9 @@
 
 #include "db/db_dll.h"
 #include "document/numeracion/ast.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "startup/carga_configuracion.h"
 #include "util/errores.h"
 #include "util/formato.h"

@@ -6,9 +6,9 @@
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "reception/encabezado/campos_encabezado.h"
 #include "startup/configuracion.h"
 #include "stock/depositos_usuario.h"

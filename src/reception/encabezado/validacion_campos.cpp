@@ -3,10 +3,10 @@
 #include "reception/formulario/estado_recepcion.h"
 
 #include "document/validacion/marco_campos.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/textos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 #include "startup/empresa.h"
 #include "util/errores.h"

@@ -5,10 +5,10 @@
 #include "reception/formulario/estado_recepcion.h"
 
 #include "db/db_dll.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/trampa.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 
 namespace Recepcion {
 

@@ -22,7 +22,7 @@
 #include "document/grilla/pestanas_documento.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "reception/encabezado/campos_encabezado.h"
 #include "reception/grabacion/tras_grabar_recepcion.h"
 #include "reception/lineas/reglas_lineas.h"

@@ -4,10 +4,10 @@
 #include "reception/formulario/estado_recepcion.h"
 
 #include "document/numeracion/ast.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 
 #include <initializer_list>
 

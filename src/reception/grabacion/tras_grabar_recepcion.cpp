@@ -4,10 +4,10 @@
 
 #include "output/mail/correo_comprobante.h"
 #include "output/reports/imprimir_comprobante.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "reception/formulario/estado_recepcion.h"
 #include "startup/configuracion.h"
 

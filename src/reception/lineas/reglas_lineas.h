@@ -16,7 +16,7 @@
 
 #include "document/grilla/area_lineas.h"
 #include "document/grilla/columnas_grilla.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,11 +5,11 @@
 
 #include "db/db_dll.h"
 #include "document/numeracion/ast.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "startup/arranque.h"
 #include "startup/carga_configuracion.h"
 #include "startup/empresa.h"

@@ -1,11 +1,11 @@
 // The window of the renumbering form.
 #include "renumbering/formulario/frmrenumera.h"
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/estado_global.h"
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2_campos.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "startup/arranque.h"
 #include "startup/arranque_acceso.h"
 #include "util/controles.h"

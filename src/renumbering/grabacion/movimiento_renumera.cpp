@@ -5,7 +5,7 @@
 #include "db/sentencia_texto.h"
 #include "document/contabilidad/modglobal_ejercicio.h"
 #include "document/numeracion/ast.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/tozijix2.h"
 #include "util/acciones.h"
 #include "util/soporte.h"

@@ -3,9 +3,9 @@
 #include "renumbering/formulario/estado_renumera.h"
 
 #include "db/db_dll.h"
-#include "platform/ado.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
+#include "platform/ado/ado.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 
 namespace Renumeracion {
 

@@ -2,7 +2,7 @@
 #include "sales/arranque/asignar_datos.h"
 
 #include "db/db_dll.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "sales/comun/ayudas_ventas.h"

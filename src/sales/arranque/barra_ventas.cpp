@@ -4,10 +4,10 @@
 
 #include "controls/barrautiljix.h"
 #include "db/db_dll.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "sales/arranque/anchos_grilla.h"
 #include "sales/arranque/menu_ventas.h"
 #include "sales/comun/ayudas_ventas.h"

@@ -14,7 +14,7 @@
 // Every value taken from a field, a cell or the operator's typing is a value bound to a marker of the
 // statement, never part of its text.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 
 #include <optional>

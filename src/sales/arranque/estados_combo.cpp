@@ -2,7 +2,7 @@
 #include "sales/arranque/estados_combo.h"
 
 #include "db/db_dll.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/trampa.h"
 
 #include <utility>

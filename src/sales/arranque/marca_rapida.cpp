@@ -2,11 +2,11 @@
 
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
-#include "platform/dialogos.h"
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
+#include "platform/ui/dialogos.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "startup/arranque.h"
 

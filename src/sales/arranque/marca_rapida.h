@@ -21,7 +21,7 @@
 
 #include "document/grilla/area_lineas.h"
 #include "document/grilla/editor_celda.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <cstdint>
 #include <QString>

@@ -11,7 +11,7 @@
 //
 //   Ventas::AccionTecla a = Ventas::AccionDeTecla(116, 0, /*busqueda1*/ true, false); // F5Encabezado
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/servicios.h"
 
 #include <array>

@@ -5,10 +5,10 @@
 #include "document/grilla/area_lineas.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
-#include "platform/botones_vb.h"
 #include "platform/regional.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
 #include "util/acciones.h"
 #include "util/errores.h"
 

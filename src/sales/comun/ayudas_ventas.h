@@ -5,7 +5,7 @@
 #include "db/db_dll.h"
 #include "document/contabilidad/ast_equivalencia.h"
 #include "document/grilla/grilla_flex.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/color_vb.h"
 #include "platform/errorvb.h"
 #include "platform/moneda.h"

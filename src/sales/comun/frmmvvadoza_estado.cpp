@@ -1,10 +1,10 @@
 #include "sales/comun/frmmvvadoza_estado.h"
 
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
+#include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 
 namespace Ventas {

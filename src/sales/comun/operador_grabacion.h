@@ -60,7 +60,7 @@ public:
     // prompt, loaded with its caption, is left with its boxes as the operator typed them.
     virtual void ComprobanteAplicado(FiltroOCPend &filtro) = 0;
     // A confirmation or notice of the road, with the buttons and icon of the message box
-    // (platform/botones_vb.h); the button pressed.
+    // (platform/ui/botones_vb.h); the button pressed.
     virtual int Mensaje(const QString &texto, int botones, const QString &titulo) = 0;
     // A value the road asks for (the recommended-by of an order note): the text typed, empty when
     // cancelled.

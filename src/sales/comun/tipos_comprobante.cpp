@@ -1,7 +1,7 @@
 #include "sales/comun/tipos_comprobante.h"
 
 #include "db/db_dll.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/tozijix2.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "util/soporte.h"

@@ -1,7 +1,7 @@
 #include "sales/encabezado/alertas_cliente.h"
 
 #include "db/db_dll.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 
 namespace Tooltip {
 

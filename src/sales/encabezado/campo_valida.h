@@ -18,7 +18,7 @@
 // Everything typed reaches the database only as a bound value.
 
 #include "document/validacion/marco_campos.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
 #include "sales/arranque/marco_ventas.h"

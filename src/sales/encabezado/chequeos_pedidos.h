@@ -18,7 +18,7 @@
 
 #include "document/grilla/grilla_flex.h"
 #include "document/servicios/clscmncptes.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/servicios.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 

@@ -3,7 +3,7 @@
 
 #include "db/db_dll.h"
 #include "document/numeracion/ast_valores.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
 #include "util/errores.h"

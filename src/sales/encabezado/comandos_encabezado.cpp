@@ -2,8 +2,8 @@
 
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "sales/comun/soporte_ventas.h"
 #include "startup/configuracion.h"
 

@@ -1,7 +1,7 @@
 #include "sales/encabezado/detalle_aplicacion.h"
 
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "sales/arranque/documento_blanco.h"
 #include "sales/arranque/menu_ventas.h"
 #include "sales/comun/frmmvvadoza_estado.h"

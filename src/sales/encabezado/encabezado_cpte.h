@@ -15,7 +15,7 @@
 //   Ventas::AsignaDatosEncabezadoCpte(f, v, e, rs, s);   // rs on the V_MV_CPTE row; not moved
 //   // v.mMoneda, e.mMonedaOrigen, f.mMonedaAnterior, v.mPorcDescuento, e.CmbEstado
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/servicios.h"
 
 #include <functional>

@@ -2,10 +2,10 @@
 
 #include "db/db_dll.h"
 #include "document/stock/forma_codigo.h"
-#include "platform/ado.h"
-#include "platform/dialogos.h"
+#include "platform/ado/ado.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/dialogos.h"
 #include "sales/arranque/documento_blanco.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/frmmvvadoza_estado.h"

@@ -2,8 +2,8 @@
 #include "sales/encabezado/fuentes_encabezado.h"
 
 #include "db/db_dll.h"
-#include "platform/ado.h"
-#include "platform/dialogos.h"
+#include "platform/ado/ado.h"
+#include "platform/ui/dialogos.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/comun/soporte_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"

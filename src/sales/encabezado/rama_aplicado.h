@@ -11,7 +11,7 @@
 //
 // The applied key reaches the database only through ValidacionesFactura, as bound values.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/servicios.h"
 #include "sales/encabezado/campo_valida.h"
 

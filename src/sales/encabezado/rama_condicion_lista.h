@@ -21,7 +21,7 @@
 //
 // Condition and list codes reach the database only as bound values.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
 #include "sales/encabezado/campo_valida.h"

@@ -14,7 +14,7 @@
 //
 // The key reaches the database only as bound values.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/servicios.h"
 #include "sales/encabezado/campo_valida.h"
 

@@ -1,8 +1,8 @@
 #include "sales/encabezado/servicios_encabezado.h"
 
 #include "document/totales/modglobal_cotizacion.h"
-#include "platform/dialogos.h"
 #include "platform/estado_global.h"
+#include "platform/ui/dialogos.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "sales/encabezado/teclas_encabezado.h"
 
 #include "document/grilla/columnas_grilla.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/tozijix2.h"
 #include "sales/comun/soporte_ventas.h"
 

@@ -12,7 +12,7 @@
 //   // script: ..., "", "MERGE INTO MA_CUENTAS_SALDOS ... 1000 AS SALDO ...", "MERGE ... 'V1' ...", "",
 //   //          "MERGE ... -1000 AS SALDO ...", "MERGE ...", ""
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "sales/comun/documento_venta.h"
 
 #include <QString>

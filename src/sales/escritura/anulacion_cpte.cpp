@@ -3,9 +3,9 @@
 
 #include "db/db_dll.h"
 #include "document/contabilidad/ast_equivalencia.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "platform/valor.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "util/acciones.h"

@@ -15,7 +15,7 @@
 //   d.ClaveRecibo = QStringLiteral("000100000007X");
 //   Ventas::AnulaPorErrorFiscal(d);   // action rows, the annulment, the operator's notice
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 
 #include <QString>

@@ -14,7 +14,7 @@
 //                                       apTc, cotiza, descarga, comodato);
 //   // script: "", "", "INSERT INTO V_MV_CPTE (Fecha,...,FechaHora_Grabacion) VALUES (...)", ""
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "sales/comun/documento_venta.h"
 

@@ -3,9 +3,9 @@
 
 #include "db/db_dll.h"
 #include "document/totales/modglobal_cotizacion.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/regional.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/soporte_validacion.h"
 #include "sales/comun/soporte_ventas.h"

@@ -3,9 +3,9 @@
 #include "sales/escritura/conciliacion_ncpe.h"
 
 #include "document/totales/clstotales.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/totales/modelo_totales.h"
 #include "startup/configuracion.h"

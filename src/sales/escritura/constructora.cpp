@@ -1,9 +1,9 @@
 #include "sales/escritura/constructora.h"
 
 #include "db/db_dll.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "platform/valor.h"
 
 namespace ModConstructora {

@@ -3,7 +3,7 @@
 #include "sales/escritura/cuentas_venta.h"
 
 #include "document/totales/clstotales.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
 

@@ -1,7 +1,7 @@
 // The document-number filter FrmFiltroOCPend without its window: loading, activation, Enter's
 // zero-filling, the OK checks with the conditions they build, and Cancel.
 #include "db/db_dll.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 
 #include <QRegularExpression>

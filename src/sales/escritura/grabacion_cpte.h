@@ -28,7 +28,7 @@
 //       Ventas::MuestraNumero(estado, g.documento.numero);
 
 #include "accounting/conciliaciones/modconciliaciones.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
 #include "sales/comun/documento_venta.h"

@@ -15,7 +15,7 @@
 //
 // Values reach the database bound; the writes are plain statements on MV_CPTE_FISCAL only.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <optional>
 #include <QString>

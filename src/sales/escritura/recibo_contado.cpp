@@ -17,11 +17,11 @@
 #include "document/contabilidad/ast_registracion.h"
 #include "document/numeracion/ast.h"
 #include "document/totales/clstotales.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "startup/carga_configuracion.h"
 
 namespace Ventas {

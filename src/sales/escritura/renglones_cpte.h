@@ -13,7 +13,7 @@
 //   // script: ..., "INSERT INTO V_MV_CPTEINSUMOS (TC,IdComprobante,...) VALUES (...)", "", "", ...
 //   Ventas::Actualiza_Tareas(documento, script, tc, sucNroLetra, apTc, apNro);
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "sales/comun/documento_venta.h"
 

@@ -11,7 +11,7 @@
 //   // after the commit:
 //   Ventas::VerificaFinNPPreparada(documento, apTc, tc, apSucNroLetra);
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "sales/comun/documento_venta.h"
 
 #include <QString>

@@ -1,14 +1,14 @@
 #include "sales/formulario/acciones_visor_ventas.h"
 
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
 #include "startup/carga_configuracion.h"
 #include "util/listview_reporte.h"
 #include "viewer/apertura_cptes.h"
 #include "viewer/frmfcrmpendientes.h"
-#include "viewer/generar_cpte.h"
+#include "viewer/ordenes_trabajo/generar_cpte.h"
 
 #include <QComboBox>
 

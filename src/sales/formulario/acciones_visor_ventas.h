@@ -10,7 +10,7 @@
 //   AccionesVisor::instalar(std::make_unique<AccionesVisorVentas>());
 
 #include "sales/formulario/frmmvvadoza_interno.h"
-#include "viewer/acciones_ordenes.h"
+#include "viewer/ordenes_trabajo/acciones_ordenes.h"
 
 #include <functional>
 #include <QPointer>

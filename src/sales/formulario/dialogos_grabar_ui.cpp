@@ -3,7 +3,7 @@
 #include "sales/formulario/dialogos_grabar_ui.h"
 
 #include "platform/teclas_vb.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/tozijix2_ui.h"
 
 #include <algorithm>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "sales/formulario/encabezado_ventas_ui.h"
 
 #include "controls/frmplanilladatos.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "sales/comun/soporte_ventas.h"
 #include "util/posicion.h"
 

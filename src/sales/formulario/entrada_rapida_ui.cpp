@@ -2,7 +2,7 @@
 
 #include "lookup/geometria_twips.h"
 #include "platform/teclas_vb.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "util/controles.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "sales/formulario/frmdetallesaldoanterior.h"
 
-#include "platform/dialogos_qt.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/dialogos_qt.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "util/frmmenus.h"
 
 #include <QEvent>

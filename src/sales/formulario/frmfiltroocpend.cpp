@@ -1,6 +1,6 @@
 #include "sales/formulario/frmfiltroocpend.h"
 
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

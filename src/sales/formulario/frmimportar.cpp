@@ -2,7 +2,7 @@
 
 #include "sales/formulario/frmimportar.h"
 
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 
 #include <QFrame>
 #include <QGuiApplication>

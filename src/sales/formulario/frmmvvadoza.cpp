@@ -9,7 +9,7 @@
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/grilla_flex_vista.h"
 #include "lookup/geometria_twips.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/frmmvvadoza_consulta.h"

@@ -5,7 +5,7 @@
 #include "db/db_dll.h"
 #include "document/servicios/impresora_comprobante.h"
 #include "document/totales/clstotales.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "sales/arranque/menu_ventas.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/formulario/frmimportar.h"

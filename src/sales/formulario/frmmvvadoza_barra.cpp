@@ -3,7 +3,7 @@
 
 #include "controls/utiljix.h"
 #include "document/totales/clstotales.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/escritura/anulacion_cpte.h"
 #include "sales/formulario/frmimportar.h"

@@ -6,7 +6,7 @@
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/barra_documento.h"
 #include "document/totales/clstotales.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "sales/arranque/estados_combo.h"
 #include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/entrada_rapida_ui.h"

@@ -4,8 +4,8 @@
 // that did not fail.
 #include "db/db_dll.h"
 #include "lookup/lib_clscons3.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/formulario/frmmvvadoza_interno.h"

@@ -6,7 +6,7 @@
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/grilla_flex_vista.h"
 #include "document/totales/clstotales.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/lineas/cuenta_orden.h"
 

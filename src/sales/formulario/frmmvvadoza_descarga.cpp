@@ -4,7 +4,7 @@
 #include "document/totales/clstotales.h"
 #include "platform/servicios.h"
 
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "startup/arranque_acceso.h"
 #include "util/configform.h"
 

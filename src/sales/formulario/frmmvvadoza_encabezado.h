@@ -4,7 +4,7 @@
 // Vadoza::encabezado(FrmMvVadoza &).
 
 #include "controls/busquedacodigo.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "sales/encabezado/comandos_encabezado.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/encabezado/rama_cuenta.h"

@@ -7,7 +7,7 @@
 
 #include "document/grilla/area_lineas_vista.h"
 #include "document/totales/clstotales.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "sales/comun/operador_grabacion.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/escritura/aplicaciones_cpte.h"

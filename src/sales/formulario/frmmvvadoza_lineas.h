@@ -10,7 +10,7 @@
 #include "document/grilla/grilla_flex_vista.h"
 #include "document/pendientes/tbpedidos.h"
 #include "document/servicios/clscmncptes.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/formulario/entrada_rapida_ui.h"
 #include "sales/formulario/marca_rapida_ui.h"

@@ -6,7 +6,7 @@
 
 #include "controls/utiljix.h"
 #include "document/consulta/frmtareasot.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "sales/lineas/tareas_ot.h"
 
 #include "document/grilla/area_lineas_vista.h"
@@ -23,7 +23,7 @@
 #include "document/pendientes/tbrcargacpte.h"
 #include "document/stock/stock.h"
 #include "document/totales/clstotales.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/servicios.h"
 #include "sales/arranque/lote_debitos.h"
 #include "sales/encabezado/campo_valida.h"

@@ -1,6 +1,6 @@
 // FrmMvVadoza: the customer-specific order split on the form's grids, type list and header.
 #include "document/grilla/area_lineas_vista.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "platform/servicios.h"

@@ -3,7 +3,7 @@
 // line whose article asks for its unit equivalence, and the data of a task line with its
 // additional-data dialog. Each dialog is a fresh one per call, shown through the dialog service or
 // the hook the program installed.
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
 
 #include "platform/servicios.h"
@@ -12,7 +12,7 @@
 #include "sales/lineas/datos_linea.h"
 #include "sales/lineas/linea_articulo.h"
 #include "startup/carga_configuracion.h"
-#include "viewer/frmdatosadictareas.h"
+#include "viewer/ordenes_trabajo/frmdatosadictareas.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "sales/formulario/frmmvvadozatotales.h"
 
 #include "document/grilla/grilla_flex_vista.h"
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "util/controles.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // The totals dialog's window: its command buttons, its activation, its key preview (an event filter
 // on every control of the dialog), the sales form's print toggles and the perception entry.
 
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/teclas_vb.h"
+#include "platform/ui/dialogos.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "util/controles.h"

@@ -13,7 +13,7 @@
 // The concept keeps the operator's texts as typed (apostrophes too): the dialog's statements carry
 // their values bound.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
 #include "platform/valor.h"

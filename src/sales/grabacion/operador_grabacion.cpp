@@ -2,7 +2,7 @@
 #include "sales/comun/operador_grabacion.h"
 
 #include "document/totales/clstotales.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/grabacion/grabar_ventas.h"
 #include "sales/lineas/recargo_tarjeta.h"

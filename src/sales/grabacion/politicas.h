@@ -17,7 +17,7 @@
 // while a transaction is open: the save runs these checks before its transaction begins.
 
 #include "document/grilla/grilla_flex.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/servicios.h"
 #include "sales/comun/documento_venta.h"
 #include "sales/comun/frmmvvadoza_estado.h"

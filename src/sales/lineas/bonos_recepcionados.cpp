@@ -2,9 +2,9 @@
 
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "util/formato.h"
 

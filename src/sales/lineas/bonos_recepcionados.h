@@ -14,7 +14,7 @@
 // Dates, accounts and keys reach the database only as bound or quoted values.
 
 #include "document/grilla/grilla_flex.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "sales/comun/documento_venta.h"
 

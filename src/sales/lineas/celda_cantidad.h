@@ -16,7 +16,7 @@
 // The typed quantity is read with the regional decimal comma and reaches the database only as a
 // number literal built by the quoting helper.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/color_vb.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"

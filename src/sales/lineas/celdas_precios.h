@@ -16,7 +16,7 @@
 // Amounts typed by the operator are read with the program's one number parser; a text that is no
 // number reads as 0 where an amount is computed.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
 #include "sales/lineas/celdas_tareas.h"

@@ -13,7 +13,7 @@
 //
 // Task and account codes reach the database only as bound values.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 
 #include <functional>

@@ -11,7 +11,7 @@
 //   Ventas::MuestraConsultaBonos(c);           // the window; its close box counts as Cancel
 //   if (!c.OUT_NroComprobante.isEmpty()) ... " IDBONO IN (" + c.OUT_NroComprobante + ")" ...
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <QList>
 #include <QString>

@@ -2,9 +2,9 @@
 
 #include "db/db_dll.h"
 #include "document/grilla/grilla_flex.h"
-#include "platform/ado.h"
-#include "platform/dialogos.h"
+#include "platform/ado/ado.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/dialogos.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/soporte_ventas.h"
 #include "sales/encabezado/encabezado_ventas.h"

@@ -15,7 +15,7 @@
 // Article, unit and task codes reach the database only as bound or quoted values; a "%" or "_" in
 // an article code is no wildcard of the variants query.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
 

@@ -2,9 +2,9 @@
 
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
-#include "platform/dialogos.h"
 #include "platform/teclas_vb.h"
 #include "platform/trampa.h"
+#include "platform/ui/dialogos.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/soporte_ventas.h"
 #include "startup/arranque.h"

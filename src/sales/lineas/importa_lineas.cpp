@@ -2,9 +2,9 @@
 
 #include "document/cargador/modglobal_busquedas.h"
 #include "document/grilla/columnas_grilla.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "platform/ui/dialogos.h"
 #include "sales/comun/arranque_ventas.h"
 #include "sales/comun/soporte_ventas.h"
 #include "util/errores.h"

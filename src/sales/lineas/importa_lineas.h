@@ -13,7 +13,7 @@
 // (LimpiaTexto) and reach the database only through the line entry's own bound look-ups.
 
 #include "document/grilla/area_lineas.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 
 #include <functional>

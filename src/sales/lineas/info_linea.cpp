@@ -4,7 +4,7 @@
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"

@@ -16,7 +16,7 @@
 // Routines of other subsystems come in through ServiciosLlenado; an unset one is skipped (or
 // answers as noted). Codes and units reach the database only as bound values.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
 #include "sales/lineas/celdas_tareas.h"

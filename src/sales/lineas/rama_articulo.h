@@ -17,7 +17,7 @@
 // resolved by the document core's article look-up (ModGlobal::BuscaArticuloPorCodigo): its code, bar
 // codes, quantity and lot prefixes and scale labels.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
 #include "sales/encabezado/campo_valida.h"

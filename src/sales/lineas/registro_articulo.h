@@ -16,7 +16,7 @@
 //
 // Codes, accounts and lists reach the database only as bound values.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
 #include "platform/trampa.h"

@@ -16,7 +16,7 @@
 // Accounts, branches, dates and the grid's keys reach the database only as bound or quoted values.
 
 #include "document/grilla/grilla_flex.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "sales/comun/documento_venta.h"
 
 #include <functional>

@@ -18,7 +18,7 @@
 // while they run: both are cleared on every way out, an error included, which then goes on to the
 // caller. Article codes reach the database only as bound values.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
 #include "sales/encabezado/servicios_encabezado.h"

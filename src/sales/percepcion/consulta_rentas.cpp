@@ -2,7 +2,7 @@
 
 #include "platform/errorvb.h"
 #include "platform/ini.h"
-#include "platform/transferencia.h"
+#include "platform/red/transferencia.h"
 #include "startup/configuracion.h"
 
 #include <QCryptographicHash>

@@ -1,12 +1,12 @@
 #include "sales/percepcion/padron_percepcion.h"
 
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/estado_global.h"
 #include "platform/ini.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "util/errores.h"
 
 #include <algorithm>

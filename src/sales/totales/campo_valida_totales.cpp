@@ -8,11 +8,11 @@
 
 #include "db/db_dll.h"
 #include "document/totales/modglobal_percepcion.h"
-#include "platform/dialogos.h"
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
+#include "platform/ui/dialogos.h"
 #include "platform/valor.h"
 #include "sales/comun/soporte_validacion.h"
 #include "sales/totales/modelo_totales.h"

@@ -9,10 +9,10 @@
 
 #include "db/db_dll.h"
 #include "document/numeracion/ast_valores.h"
-#include "platform/dialogos.h"
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "platform/ui/dialogos.h"
 #include "platform/valor.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/totales/modelo_totales.h"

@@ -1,8 +1,8 @@
 // The packing station's scale: the reader on V_MV_PESAJE_SIMPLE and the scale options.
 #include "weighing/empaque/balanza_empaque.h"
 
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/dialogos.h"
 #include "platform/valor.h"
 #include "startup/configuracion.h"
 #include "weighing/scale/ajustes_balanza.h"

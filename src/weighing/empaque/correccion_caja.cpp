@@ -3,11 +3,11 @@
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "platform/ado.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
+#include "platform/ado/ado.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "weighing/empaque/estacion_empaque.h"
 
 namespace Empaque {

@@ -1,12 +1,12 @@
 // The packing station's box grid: choosing a box row, the cell editor of edit mode and the grid's
 // Insert and Delete. Only the grid's cells change here; the boxes are written back by the edit
 // confirmation of the run.
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/moneda.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "weighing/empaque/edicion_empaque.h"
 
 namespace Empaque {

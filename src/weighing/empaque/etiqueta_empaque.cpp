@@ -2,9 +2,9 @@
 #include "weighing/empaque/etiqueta_empaque.h"
 
 #include "output/reports/seleccion_reporte.h"
-#include "platform/dialogos.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/dialogos.h"
 #include "weighing/informes/listado_empaque.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include "document/grilla/grilla_flex_vista.h"
 #include "lookup/lib_clscons3.h"
-#include "platform/dialogos.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "startup/arranque.h"
 #include "startup/arranque_acceso.h"
 #include "startup/barra_estado_ui.h"

@@ -7,7 +7,7 @@
 //   QString kg = Empaque::lectura::texto(rs, "KG");
 
 #include "db/db_dll.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/valor.h"
 
 #include <QList>

@@ -1,13 +1,13 @@
 // The packing station's field checks: the piece code, the weight limits, the product of the box.
 #include "weighing/empaque/pieza_empaque.h"
 
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/moneda.h"
 #include "platform/teclas_vb.h"
 #include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 #include "weighing/empaque/lectura_empaque.h"
 

@@ -2,9 +2,9 @@
 
 #include "db/db_dll.h"
 #include "output/reports/componente_reporte.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "weighing/informes/tablas_trabajo.h"
 
 #include <algorithm>

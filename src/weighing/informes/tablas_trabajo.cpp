@@ -1,8 +1,8 @@
 #include "weighing/informes/tablas_trabajo.h"
 
 #include "db/db_dll.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "startup/arranque.h"
 
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "weighing/romaneo/reporte_romaneo.h"
 
 #include "output/reports/componente_reporte.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 
 namespace Romaneo {
 

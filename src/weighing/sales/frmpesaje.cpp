@@ -2,9 +2,9 @@
 
 #include "document/grilla/grilla_flex_vista.h"
 #include "lookup/lib_clscons3.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "startup/arranque.h"
 #include "util/controles.h"
 #include "util/msgboxtemporal.h"

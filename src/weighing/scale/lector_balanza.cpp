@@ -1,11 +1,11 @@
 #include "weighing/scale/lector_balanza.h"
 
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/errorvb.h"
 #include "platform/estado_global.h"
 #include "platform/reloj.h"
 #include "platform/trampa.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "platform/valor.h"
 #include "util/errores.h"
 #include "weighing/scale/trama_balanza.h"

@@ -2,10 +2,10 @@
 
 #include "db/db_dll.h"
 #include "lookup/lib_clscons3.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "platform/valor.h"
 #include "startup/configuracion.h"
 #include "util/errores.h"

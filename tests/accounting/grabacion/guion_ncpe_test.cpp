@@ -4,7 +4,7 @@
 // note, a second save appended, a missing register type, and values bound as typed.
 #include "accounting/asiento_ncpe_prueba.h"
 
-#include "platform/sqldialecto_escrituras.h"
+#include "platform/sql/sqldialecto_escrituras.h"
 
 #include <gtest/gtest.h>
 

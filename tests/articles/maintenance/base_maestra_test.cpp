@@ -6,7 +6,7 @@
 
 #include "articles/servidor_base_maestra_prueba.h"
 #include "platform/errorvb.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "startup/configuracion.h"
 #include "support/esquema_prueba.h"
 

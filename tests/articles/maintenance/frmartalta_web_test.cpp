@@ -5,7 +5,7 @@
 #include "articles/imagenes_prueba.h"
 #include "articles/servidor_base_maestra_prueba.h"
 #include "platform/ini.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
 #include "startup/configuracion.h"
 #include "util/archivos_base.h"

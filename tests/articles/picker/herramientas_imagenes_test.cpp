@@ -4,7 +4,7 @@
 #include "articles/picker/herramientas_imagenes.h"
 
 #include "db/db_dll.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
 #include "startup/configuracion.h"
 #include "util/archivos_base.h"

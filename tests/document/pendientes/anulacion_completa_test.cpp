@@ -5,7 +5,7 @@
 #include "document/cargador_prueba.h"
 #include "document/pendientes/anulacion_completa.h"
 #include "document/pendientes/tbrcargacpte.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <gtest/gtest.h>
 #include <map>

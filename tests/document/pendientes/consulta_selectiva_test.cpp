@@ -9,7 +9,7 @@
 #include "document/pendientes/consulta_selectiva.h"
 #include "document/pendientes/copia_comprobante.h"
 #include "lookup/formularios_consulta.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "document/pendientes/copia_comprobante.h"
 #include "document/pendientes/repartos.h"
 #include "document/pendientes/tbrcargacpte.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>

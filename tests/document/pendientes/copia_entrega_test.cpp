@@ -3,7 +3,7 @@
 // handed back, the error trap and hostile keys. On the engine of this run.
 #include "document/cargador_prueba.h"
 #include "document/pendientes/copia_entrega.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "support/log_errores_prueba.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "document/grilla/area_lineas.h"
 #include "document/pendientes/carga_pendiente.h"
 #include "lookup/formularios_consulta.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <gtest/gtest.h>
 #include <map>

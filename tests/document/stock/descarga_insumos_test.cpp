@@ -11,7 +11,7 @@
 #include "document/stock/forma_codigo.h"
 #include "document/stock/stock_insumos.h"
 #include "document/stock_prueba.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "startup/carga_configuracion.h"
 #include "support/articulo_prueba.h"
 #include "support/log_errores_prueba.h"

@@ -7,7 +7,7 @@
 #include "document/servicios/clscmncptes.h"
 #include "document/stock/formularios_lotes.h"
 #include "document/stock/modglobal_despachos.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "support/dialogos_prueba.h"
 #include "support/log_errores_prueba.h"
 #include "util/log_prueba.h"

@@ -9,7 +9,7 @@
 #include "document/servicios/clscmncptes.h"
 #include "document/stock/forma_codigo.h"
 #include "document/stock_prueba.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "startup/carga_configuracion.h"
 #include "support/hijo_prueba.h"
 #include "support/log_errores_prueba.h"

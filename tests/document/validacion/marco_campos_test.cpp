@@ -1,7 +1,7 @@
 // The field validation frame on a tiny form: the order of the dispatch, the refusals and their one
 // exit, a quiet end, a failed step and the code-table check.
 #include "document/validacion/marco_campos.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 
 #include <gtest/gtest.h>
 

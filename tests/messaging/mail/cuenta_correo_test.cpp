@@ -6,7 +6,7 @@
 
 #include "db/modglobal_sesion.h"
 #include "messaging/mensajeria_prueba.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "messaging/mail/carpeta_envio.h"
 #include "messaging/mensajeria_prueba.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "support/dialogos_prueba.h"
 
 #include <gtest/gtest.h>

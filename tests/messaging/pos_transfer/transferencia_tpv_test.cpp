@@ -4,8 +4,8 @@
 // PostgreSQL.
 
 #include "messaging/pos_transfer/transferencia_tpv.h"
-#include "platform/ado_comando.h"
-#include "platform/secretos.h"
+#include "platform/ado/ado_comando.h"
+#include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
 #include "startup/ajustes_prueba.h"
 #include "startup/arranque.h"

@@ -8,10 +8,10 @@
 
 #include "document/servicios/impresora_comprobante.h"
 #include "document/stock/stock_insumos.h"
-#include "platform/botones_vb.h"
 #include "platform/ini.h"
 #include "platform/reloj.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "support/log_errores_prueba.h"

@@ -7,7 +7,7 @@
 
 #include "output/reports/componente_reporte.h"
 #include "platform/reloj.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"

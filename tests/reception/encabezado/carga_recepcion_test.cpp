@@ -4,7 +4,7 @@
 #include "reception/recepcion_prueba.h"
 
 #include "document/grilla/columnas_grilla.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "platform/valor.h"
 #include "startup/carga_configuracion.h"
 

@@ -3,7 +3,7 @@
 // price classes of the user and the 9900 series), on both engines.
 #include "reception/recepcion_prueba.h"
 
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "platform/valor.h"
 
 #include <gtest/gtest.h>

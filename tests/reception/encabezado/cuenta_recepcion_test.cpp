@@ -3,7 +3,7 @@
 // classification colour, the emptied account and the customer's alerts.
 #include "reception/recepcion_prueba.h"
 
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "platform/valor.h"
 
 #include <gtest/gtest.h>

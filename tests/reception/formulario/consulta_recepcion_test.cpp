@@ -6,7 +6,7 @@
 
 #include "document/consulta/ventana_consulta.h"
 #include "lookup/formularios_consulta.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 
 #include <gtest/gtest.h>
 

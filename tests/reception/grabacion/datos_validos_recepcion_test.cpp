@@ -3,8 +3,8 @@
 // engines.
 #include "reception/recepcion_prueba.h"
 
-#include "platform/botones_vb.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
 #include "startup/carga_configuracion.h"
 #include "startup/empresa.h"
 #include "support/articulo_prueba.h"

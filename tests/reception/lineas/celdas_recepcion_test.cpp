@@ -5,8 +5,8 @@
 #include "reception/recepcion_prueba.h"
 
 #include "document/stock/stock.h"
-#include "platform/botones_vb.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
 #include "startup/carga_configuracion.h"
 #include "util/ajustes.h"
 #include "util/formato.h"

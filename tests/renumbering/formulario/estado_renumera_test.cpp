@@ -2,7 +2,7 @@
 // over one document or a range (the move faked), the destination proposal and the list test.
 #include "renumbering/renumera_prueba.h"
 
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "startup/arranque.h"
 #include "support/cuentas_prueba.h"
 

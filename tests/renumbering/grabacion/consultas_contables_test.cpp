@@ -2,7 +2,7 @@
 // register type, the next entry number, the VAT accounts and the book's last number.
 #include "renumbering/renumera_prueba.h"
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/reloj.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include "sales/arranque/barra_ventas.h"
 
 #include "controls/barrautiljix.h"
-#include "platform/botones_vb.h"
 #include "platform/errorvb.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/arranque/anchos_grilla.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/comun/tipos_comprobante.h"

@@ -3,7 +3,7 @@
 // of a point of sale, not built yet, tells the operator so.
 #include "sales/arranque/carga_ventas.h"
 
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/comun/arranque_ventas.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

@@ -4,7 +4,7 @@
 #include "sales/arranque/lanzamiento_ventas.h"
 
 #include "document/grilla/columnas_grilla.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

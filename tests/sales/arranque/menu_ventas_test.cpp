@@ -6,7 +6,7 @@
 #include "document/documento_prueba.h"
 #include "document/grilla/area_lineas.h"
 #include "document/grilla/columnas_grilla.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "util/globales.h"
 
 #include <gtest/gtest.h>

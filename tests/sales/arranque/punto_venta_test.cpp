@@ -1,8 +1,8 @@
 // The point-of-sale set-up's central connection on the engine of this run: gDB_DllServidorTPV is
 // pointed at a second database of the same engine.
 #include "db/db_prueba.h"
-#include "platform/ado.h"
-#include "platform/secretos.h"
+#include "platform/ado/ado.h"
+#include "platform/secretos/secretos.h"
 #include "sales/arranque/documento_blanco.h"
 #include "support/conexion_cruda.h"
 #include "support/textos_prueba.h"

@@ -3,7 +3,7 @@
 // destination, and the credit-note password asked once per document.
 #include "sales/encabezado/detalle_aplicacion.h"
 
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/arranque/documento_blanco.h"
 #include "sales/arranque/menu_ventas.h"
 #include "sales/comun/frmmvvadoza_estado.h"

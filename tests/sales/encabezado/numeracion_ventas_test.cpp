@@ -4,7 +4,7 @@
 #include "sales/encabezado/numeracion_ventas.h"
 
 #include "db/modglobal_sesion.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"

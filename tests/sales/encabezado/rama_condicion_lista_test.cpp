@@ -4,7 +4,7 @@
 
 #include "document/grilla/grilla_flex.h"
 #include "document/servicios/impresora_comprobante.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/servicios_encabezado.h"
 #include "startup/carga_configuracion.h"

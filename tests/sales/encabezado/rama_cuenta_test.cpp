@@ -5,8 +5,8 @@
 #include "sales/encabezado/rama_cuenta.h"
 
 #include "db/modglobal_sesion.h"
-#include "platform/botones_vb.h"
 #include "platform/errorvb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_condicion_lista.h"

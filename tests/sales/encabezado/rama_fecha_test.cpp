@@ -2,7 +2,7 @@
 // operating window and the date order against the accounting entries of the type and point of sale.
 #include "sales/encabezado/rama_fecha.h"
 
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "startup/carga_configuracion.h"

@@ -3,7 +3,7 @@
 #include "sales/encabezado/rama_numero.h"
 
 #include "document/contabilidad/ast_contraasiento.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

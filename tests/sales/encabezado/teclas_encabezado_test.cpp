@@ -4,9 +4,9 @@
 #include "sales/encabezado/teclas_encabezado.h"
 
 #include "document/grilla/columnas_grilla.h"
-#include "platform/botones_vb.h"
 #include "platform/errorvb.h"
 #include "platform/ini.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/arranque/menu_ventas.h"
 #include "sales/comun/soporte_ventas.h"
 #include "startup/configuracion.h"

@@ -9,7 +9,7 @@
 #include "document/contabilidad/ast_registracion.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/numeracion_prueba.h"
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "sales/escritura/armado_script.h"
 #include "sales/escritura/asiento_mutuales.h"
 #include "sales/escritura/grabacion_cpte.h"

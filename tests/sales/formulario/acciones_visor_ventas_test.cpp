@@ -3,7 +3,7 @@
 // viewer's business unit; other rows do not open the form.
 #include "db/modglobal_sesion.h"
 #include "document/grilla/columnas_grilla.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/formulario/acciones_visor_ventas.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"

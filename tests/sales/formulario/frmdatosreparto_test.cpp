@@ -2,7 +2,7 @@
 // MA_CHOFERES on leaving his box and on accept, the delivery date checked, the driver the setting
 // demands, the lookups of the current box, and cancel keeping what was typed.
 #include "lookup/formularios_consulta.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/formulario/dialogos_grabar_ui.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"

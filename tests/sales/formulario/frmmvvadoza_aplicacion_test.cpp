@@ -1,7 +1,7 @@
 // The sales form's associated-document panel offscreen: the type click shows the title, the
 // delivery-run box and the "R" mark, and a credit note asks its password through the prompt once
 // per document.
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/arranque/menu_ventas.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_cuenta.h"

@@ -2,7 +2,7 @@
 // and its password prompt, and the menu's "Grabar" presses the save road.
 #include "controls/utiljix.h"
 #include "document/totales/clstotales.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/entorno_formulario_prueba.h"

@@ -5,7 +5,7 @@
 #include "document/consulta/frmcuentayorden.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/totales/clstotales.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"

@@ -2,7 +2,7 @@
 // header is looked up in the customers' view; a known customer (by its code or by its CUIT) fills the
 // header, a blocked one is refused with its message and the previous customer stays.
 #include "db/modglobal_sesion.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"

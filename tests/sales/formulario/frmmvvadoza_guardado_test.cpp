@@ -4,7 +4,7 @@
 // delivery run a picked document gave the form is stored with the header.
 #include "db/modglobal_sesion.h"
 #include "document/grilla/columnas_grilla.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/comun/arranque_ventas.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/formulario/frmmvvadoza.h"

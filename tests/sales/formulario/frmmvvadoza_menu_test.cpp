@@ -6,7 +6,7 @@
 #include "document/grilla/grilla_flex_vista.h"
 #include "document/pendientes/tbpedidos.h"
 #include "einvoice/ventana_mensajes.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/entorno_formulario_prueba.h"
 #include "sales/formulario/frmimportar.h"

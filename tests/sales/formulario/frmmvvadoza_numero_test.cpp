@@ -1,7 +1,7 @@
 // The sales form offscreen on the demo company, on the engine of this run: the letter of a stored
 // invoice typed in the invoice modification mode loads it into the form.
 #include "db/modglobal_sesion.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario_demo_prueba.h"

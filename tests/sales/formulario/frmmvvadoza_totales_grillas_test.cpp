@@ -2,7 +2,7 @@
 // form's grids, label and dialogs through the validation's seams.
 #include "document/grilla/columnas_grilla.h"
 #include "document/totales/clstotales.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/encabezado/campo_valida.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/entorno_formulario_prueba.h"

@@ -17,7 +17,7 @@
 #include "support/esquema_prueba.h"
 #include "util/globales.h"
 #include "util/rtf.h"
-#include "viewer/frmdatosadictareas.h"
+#include "viewer/ordenes_trabajo/frmdatosadictareas.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>

@@ -7,7 +7,7 @@
 #include "document/grilla/grilla_flex.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "sales/comun/soporte_ventas.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/estado_ventas_prueba.h"

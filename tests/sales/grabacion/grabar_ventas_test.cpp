@@ -4,7 +4,7 @@
 #include "sales/grabacion/grabar_ventas.h"
 
 #include "document/totales/clstotales.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/lineas/recargo_tarjeta.h"

@@ -7,7 +7,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/totales/clstotales.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/grabacion/devolucion_proveedores.h"
 #include "sales/operador_prueba.h"

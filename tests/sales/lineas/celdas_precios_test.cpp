@@ -5,7 +5,7 @@
 
 #include "db/db_dll.h"
 #include "document/totales_prueba.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/campo_valida.h"

@@ -8,7 +8,7 @@
 #include "document/totales/modglobal_percepcion.h"
 #include "einvoice/servidor_afip_prueba.h"
 #include "platform/errorvb.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "sales/formulario/frmstatuspeticionrentas.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"

@@ -5,7 +5,7 @@
 
 #include "document/totales/modglobal_percepcion.h"
 #include "platform/ini.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/reloj_prueba.h"

@@ -3,7 +3,7 @@
 // on one run, a press while one runs; the marks of a packed piece and the romaneo key.
 #include "weighing/empaque/confirmacion_caja.h"
 
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "support/hijo_prueba.h"
 #include "util/scripts.h"
 #include "weighing/empaque/captura_empaque.h"

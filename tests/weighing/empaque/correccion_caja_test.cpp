@@ -3,7 +3,7 @@
 // the grid's "Borrar"; a box held by a document is left alone, here and by the confirmation.
 #include "weighing/empaque/correccion_caja.h"
 
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "weighing/empaque/captura_empaque.h"
 #include "weighing/empaque/estacion_empaque.h"
 

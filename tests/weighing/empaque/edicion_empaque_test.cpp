@@ -6,7 +6,7 @@
 
 #include "lookup/consulta_prueba.h"
 #include "lookup/ventanas_consulta.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "weighing/empaque/empaque_prueba.h"
 
 #include <deque>

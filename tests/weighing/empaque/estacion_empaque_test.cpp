@@ -4,7 +4,7 @@
 // the barcode collector and the box grid.
 #include "weighing/empaque/estacion_empaque.h"
 
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "weighing/empaque/empaque_prueba.h"
 
 #include <gtest/gtest.h>

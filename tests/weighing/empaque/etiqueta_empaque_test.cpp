@@ -3,7 +3,7 @@
 // over the rebuilt work rows of the workstation, always on the screen.
 #include "weighing/empaque/etiqueta_empaque.h"
 
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "startup/arranque.h"
 #include "weighing/empaque/captura_empaque.h"
 #include "weighing/empaque/estacion_empaque.h"

@@ -5,7 +5,7 @@
 #include "weighing/empaque/etiqueta_primaria.h"
 
 #include "output/printwork/aux_mv_cpte.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "weighing/empaque/captura_empaque.h"
 #include "weighing/empaque/estacion_empaque.h"
 

@@ -5,7 +5,7 @@
 #include "weighing/empaque/frmempaque2024.h"
 
 #include "db/modglobal_sesion.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "util/globales.h"
 #include "weighing/balanza_prueba.h"
 #include "weighing/empaque/empaque_prueba.h"

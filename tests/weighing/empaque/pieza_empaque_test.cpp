@@ -3,7 +3,7 @@
 // Enter on the weighed kilos and "Cargar  >".
 #include "weighing/empaque/pieza_empaque.h"
 
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "weighing/empaque/empaque_prueba.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // romaneo reports' rows never share.
 #include "weighing/informes/listado_empaque.h"
 
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "weighing/informes/informes_prueba.h"
 
 namespace {

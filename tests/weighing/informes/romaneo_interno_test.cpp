@@ -3,7 +3,7 @@
 // previews.
 #include "weighing/informes/romaneo_interno.h"
 
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "weighing/informes/informes_prueba.h"
 #include "weighing/informes/tablas_trabajo.h"
 

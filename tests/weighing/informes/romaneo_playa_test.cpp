@@ -5,7 +5,7 @@
 
 #include "output/printwork/aux_mv_cpte.h"
 
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "weighing/informes/informes_prueba.h"
 #include "weighing/informes/tablas_trabajo.h"
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 // category lookup and check, and the keys that accept a field.
 #include "lookup/consulta_prueba.h"
 #include "lookup/ventanas_consulta.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "startup/arranque.h"
 #include "support/fecha_servidor_prueba.h"
 #include "weighing/romaneo/estacion/estacion_romaneo.h"

@@ -3,8 +3,8 @@
 // the heads do not match or the troop is closed; all or nothing on failure; two stations at once.
 #include "weighing/romaneo/grabacion/cierre_romaneo.h"
 
-#include "platform/botones_vb.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
 #include "schema/saldos.h"
 #include "support/base_prueba.h"
 #include "weighing/romaneo/romaneo_prueba.h"

@@ -3,8 +3,8 @@
 // time typed, never before the DTE date.
 #include "weighing/romaneo/estacion/correcciones.h"
 
-#include "platform/botones_vb.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
 #include "weighing/romaneo/romaneo_prueba.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // refused red cell, Delete and Insert, the article lookup mark of column 1, and load mode's keys.
 #include "lookup/consulta_prueba.h"
 #include "lookup/ventanas_consulta.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "weighing/romaneo/estacion/estacion_romaneo.h"
 #include "weighing/romaneo/romaneo_prueba.h"
 

@@ -3,7 +3,7 @@
 // remnant, "Cancelar", the closing at load and the category check of an edit.
 #include "weighing/romaneo/estacion/estacion_romaneo.h"
 
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "weighing/romaneo/romaneo_prueba.h"
 
 #include <gtest/gtest.h>

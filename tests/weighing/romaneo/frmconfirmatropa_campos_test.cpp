@@ -4,7 +4,7 @@
 #include "weighing/romaneo/estacion/frmconfirmatropa.h"
 
 #include "document/grilla/grilla_flex_vista.h"
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "startup/arranque.h"
 #include "util/globales.h"
 #include "weighing/romaneo/romaneo_prueba.h"

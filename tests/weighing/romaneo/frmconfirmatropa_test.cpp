@@ -4,7 +4,7 @@
 // dialog and the options stored when the station closes.
 #include "weighing/romaneo/estacion/frmconfirmatropa.h"
 
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "util/globales.h"
 #include "weighing/balanza_prueba.h"
 #include "weighing/romaneo/romaneo_prueba.h"

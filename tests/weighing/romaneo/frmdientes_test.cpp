@@ -2,7 +2,7 @@
 // the boxes in order and stops at the first refused, and the close box gives no grading.
 #include "weighing/romaneo/estacion/frmdientes.h"
 
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "support/dialogos_prueba.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // dialog kept open, and the close box giving nothing.
 #include "weighing/romaneo/estacion/frmfechahora.h"
 
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "support/dialogos_prueba.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // skipped; the "rebaja" question when nothing is weighed; nothing left by a failure.
 #include "weighing/romaneo/grabacion/ingreso_parcial.h"
 
-#include "platform/botones_vb.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
 #include "schema/saldos.h"
 #include "weighing/romaneo/estacion/confirmacion.h"
 #include "weighing/romaneo/estacion/estacion_romaneo.h"

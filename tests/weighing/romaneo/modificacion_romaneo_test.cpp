@@ -3,8 +3,8 @@
 // every half of the troop, a complete troop closed again, and the whole edit undone by a refusal.
 #include "weighing/romaneo/grabacion/modificacion_romaneo.h"
 
-#include "platform/botones_vb.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
 #include "schema/saldos.h"
 #include "weighing/romaneo/estacion/confirmacion.h"
 #include "weighing/romaneo/estacion/estacion_romaneo.h"

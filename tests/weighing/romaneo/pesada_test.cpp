@@ -1,7 +1,7 @@
 // "Confirma Pesada" on both engines: the refusals and the edit locks that write nothing, the grading
 // of a bovine head, the head row of each half (a seized half at 0.1), the category and the troop
 // completed; and the grading dialog's field checks.
-#include "platform/botones_vb.h"
+#include "platform/ui/botones_vb.h"
 #include "support/hijo_prueba.h"
 #include "weighing/romaneo/estacion/dientes.h"
 #include "weighing/romaneo/estacion/estacion_romaneo.h"

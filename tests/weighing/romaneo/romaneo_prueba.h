@@ -3,7 +3,7 @@
 // families NO (NOVILLO) and VQ (VAQUILLONA), and helpers that write troops, weighed heads and settings.
 
 #include "db/db_dll.h"
-#include "platform/sqldialecto.h"
+#include "platform/sql/sqldialecto.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 

@@ -5,7 +5,7 @@
 #include "db/db_dll.h"
 #include "lookup/formularios_consulta.h"
 #include "platform/ini.h"
-#include "platform/secretos.h"
+#include "platform/secretos/secretos.h"
 #include "startup/ajustes_prueba.h"
 #include "startup/frm_loginv.h"
 #include "weighing/scale/ajustes_balanza.h"

@@ -1,8 +1,8 @@
 // The station's cmdConfirmar in its two modes.
 #include "weighing/romaneo/estacion/confirmacion.h"
 
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "util/avisoprogreso.h"
 #include "weighing/romaneo/grabacion/ingreso_parcial.h"
 #include "weighing/romaneo/grabacion/modificacion_romaneo.h"

@@ -4,10 +4,10 @@
 // the cell as it was. The grid's Delete refuses and its Insert adds an empty row.
 #include "weighing/romaneo/estacion/estacion_romaneo.h"
 
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 
 namespace Romaneo {
 

@@ -1,10 +1,10 @@
 #include "weighing/romaneo/estacion/frmconfirmatropa.h"
 
 #include "document/grilla/grilla_flex_vista.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/teclas_vb.h"
-#include "platform/tozijix2_ui.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
+#include "platform/ui/tozijix2_ui.h"
 #include "startup/arranque_acceso.h"
 #include "startup/barra_estado_ui.h"
 #include "startup/configuracion.h"

@@ -1,6 +1,6 @@
 #include "weighing/romaneo/estacion/frmcorrige.h"
 
-#include "platform/dialogos.h"
+#include "platform/ui/dialogos.h"
 #include "util/estilos.h"
 
 #include <QGridLayout>

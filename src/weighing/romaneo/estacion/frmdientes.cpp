@@ -1,7 +1,7 @@
 #include "weighing/romaneo/estacion/frmdientes.h"
 
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "platform/valor.h"
 #include "util/estilos.h"
 #include "weighing/romaneo/estacion/dientes.h"

@@ -3,9 +3,9 @@
 #include "weighing/romaneo/grabacion/cierre_romaneo.h"
 
 #include "db/db_dll.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 #include "util/acciones.h"
 #include "util/scripts.h"

@@ -12,7 +12,7 @@
 //   Romaneo::DatosCierre d{txtTropa, lblPlanilla, cabezasDeclaradas, TipoMatadero};
 //   if (Romaneo::FinalizaRomaneo(d).cerrada) ...
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "platform/valor.h"
 

@@ -2,9 +2,9 @@
 #include "weighing/romaneo/grabacion/finalizacion.h"
 
 #include "db/db_dll.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/regional.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "util/scripts.h"
 #include "weighing/romaneo/grabacion/cierre_romaneo.h"
 

@@ -6,7 +6,7 @@
 //     the declared ones and none is stored, cleared when they fall short;
 //   - MarcaCongelado: a head marked frozen or not in its romaneo row and both its troop stock halves.
 
-#include "platform/ado.h"
+#include "platform/ado/ado.h"
 
 #include <optional>
 #include <QDateTime>

@@ -4,8 +4,8 @@
 
 #include "db/db_dll.h"
 #include "document/grabacion/grabacion_documento.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "util/scripts.h"
 #include "weighing/romaneo/grabacion/cierre_romaneo.h"
 

@@ -4,9 +4,9 @@
 
 #include "db/db_dll.h"
 #include "document/grabacion/grabacion_documento.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "util/avisoprogreso.h"
 #include "weighing/romaneo/grabacion/cierre_romaneo.h"
 #include "weighing/romaneo/grabacion/finalizacion.h"

@@ -2,9 +2,9 @@
 #include "weighing/romaneo/grabacion/pesada.h"
 
 #include "db/db_dll.h"
-#include "platform/botones_vb.h"
-#include "platform/dialogos.h"
 #include "platform/tozijix2.h"
+#include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "util/acciones.h"
 
 namespace Romaneo {

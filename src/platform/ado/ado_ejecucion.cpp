@@ -1,0 +1,617 @@
+// The execution of rewritten texts, shared by the connection and its recordsets: statements run
+// under savepoints, compiled statements kept by the connection or the server, the transaction
+// statements, and the loss of the link.
+
+#include "platform/ado/ado_interno.h"
+#include "platform/estado_global.h"
+
+#include <optional>
+#include <QAtomicInteger>
+#include <utility>
+
+using SqlDialecto::Instruccion;
+
+namespace ADODB::interno {
+
+namespace {
+
+QAtomicInteger<quint64> contadorTransacciones{0};
+// Numbers the transactions for the whole run and never starts again: a kept transaction number
+// never names a later one.
+KD_REINICIO(contadorTransacciones, [] {});
+
+} // namespace
+
+// The link is lost: whatever transaction was open is gone with it.
+void marcarPerdida(ConexionInterna &cn)
+{
+    cn.olvidarPreparadas();
+    cn.puntoPendiente = false;
+    cn.inicioPendiente = false;
+    cn.bloqueosPendientes.clear();
+    cn.perdida = true;
+    cn.perdidaTras = -1;
+    if (cn.nivelTx > 0)
+        cn.transaccionPerdida = cn.deshacerPendiente = true;
+    cn.nivelTx = 0;
+}
+
+// The error of a failed operation of the engine, with the state of the link looked at: a link
+// found lost is marked so, whatever the driver reported.
+Error errorDeConexion(ConexionInterna &cn, const QSqlError &qe)
+{
+    const bool caido = cn.controlador->enlaceCaido();
+    if (caido)
+        marcarPerdida(cn);
+    return cn.controlador->traducir(qe, caido);
+}
+
+// The commands that wait for the next text (the transaction's BEGIN, locks), followed by `extra`
+// when given, sent now in one round trip, before a text that does not carry them. Failures are
+// recorded and raised.
+void enviarPendientes(ConexionInterna &cn, ErrorsCollection *errores, const QString &extra)
+{
+    QStringList comandos;
+    if (cn.inicioPendiente)
+        comandos << cn.controlador->inicioTransaccion();
+    comandos << cn.bloqueosPendientes;
+    if (!extra.isEmpty())
+        comandos << extra;
+    cn.inicioPendiente = false;
+    cn.bloqueosPendientes.clear();
+    if (comandos.isEmpty())
+        return;
+    QSqlQuery q(cn.db());
+    bool ok = q.exec(comandos.join(QStringLiteral(";\n")));
+    for (qsizetype i = 1; ok && i < comandos.size(); ++i)
+        ok = q.nextResult();
+    if (!ok)
+        lanzarError(errores, errorDeConexion(cn, q.lastError()));
+}
+
+Ejecutor::Ejecutor(ConexionInterna &cn, ErrorsCollection *errores)
+    : m_cn(cn), m_motor(*cn.controlador), m_errores(errores)
+{
+}
+
+void Ejecutor::ejecutar(const QList<Instruccion> &instrucciones)
+{
+    for (const Instruccion &p : instrucciones)
+        instruccion(p);
+}
+
+void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar)
+{
+    QSqlDatabase db = m_cn.db();
+    const bool puntoGuardado = m_motor.sentenciaBajoPuntoGuardado() && m_cn.nivelTx > 0;
+    // A statement with values on an engine that compiles on the server goes with them as
+    // parameters, never written into its text, by the name it is compiled under in the session for
+    // the types of its values; compiled now, in the same round trip, when it is not yet.
+    QString nombre;
+    bool compilar = false;
+    const qsizetype cuantos = literales ? literales->size() : parametros.size();
+    const bool enServidor = cuantos > 0 && m_motor.preparaEnServidor();
+    QString clave = sql;
+    if (enServidor) {
+        const QString firma = m_motor.firmaEnlazada(parametros, literales);
+        if (firma.isNull() && !literales)
+            lanzar(m_errores, Errores::ErrorEnComando,
+                   QStringLiteral("Un valor de la sentencia no se puede enviar al servidor (un texto con el "
+                                  "carácter NUL, o un valor de un tipo que no recibe): %1")
+                       .arg(sql),
+                   m_motor.fuente());
+        clave = sql + firma;
+        if (!firma.isNull())
+            nombre = m_cn.nombreEnServidor(clave);
+        if (nombre.isEmpty() && !firma.isNull() && m_motor.marcasCuadran(sql, cuantos)) {
+            nombre = m_cn.nombreNuevo();
+            compilar = true;
+        }
+        if (nombre.isEmpty() && !literales)
+            lanzar(m_errores, Errores::ErrorEnComando,
+                   QStringLiteral("La sentencia no tiene una marca \"?\" por cada uno de sus %1 valores: %2")
+                       .arg(cuantos)
+                       .arg(sql),
+                   m_motor.fuente(), Errores::NativoSintaxis);
+    }
+    if (literales && nombre.isEmpty()) {
+        // Not compiled: as written.
+        if (sinCompilar)
+            *sinCompilar = true;
+        return;
+    }
+    // The savepoint travels with the statement, after the release of the previous one: one
+    // round trip. The engine runs the commands in order and stops at the first that fails; the
+    // result is the statement's.
+    // The BEGIN of the transaction and the locks waiting for this statement go first, the same
+    // way; then the freeing of compiled statements dropped, and the compiling of this one.
+    QString texto;
+    QStringList delante; // the same commands, one by one
+    int previos = 0;     // commands sent before the statement
+    // What waits for the next text, given back when nothing could be sent.
+    const bool inicioAntes = m_cn.inicioPendiente;
+    const bool puntoAntes = m_cn.puntoPendiente;
+    const QStringList bloqueosAntes = m_cn.bloqueosPendientes;
+    if (m_cn.inicioPendiente) {
+        delante << m_motor.inicioTransaccion();
+        texto += m_motor.inicioTransaccion() + QStringLiteral(";\n");
+        ++previos;
+        m_cn.inicioPendiente = false;
+    }
+    if (puntoGuardado && m_cn.puntoPendiente) {
+        delante << QStringLiteral("RELEASE SAVEPOINT kd_sentencia");
+        texto += QStringLiteral("RELEASE SAVEPOINT kd_sentencia;\n");
+        ++previos;
+    }
+    for (const QString &b : std::as_const(m_cn.bloqueosPendientes)) {
+        delante << b;
+        texto += b + QStringLiteral(";\n");
+        ++previos;
+    }
+    m_cn.bloqueosPendientes.clear();
+    QStringList liberadas;
+    const int primeraLiberada = previos;
+    if (enServidor) {
+        liberadas = std::exchange(m_cn.liberacionesPendientes, {});
+        for (const QString &n : std::as_const(liberadas)) {
+            delante << m_motor.textoLiberacion(n);
+            texto += m_motor.textoLiberacion(n) + QStringLiteral(";\n");
+            ++previos;
+        }
+    }
+    if (puntoGuardado) {
+        delante << QStringLiteral("SAVEPOINT kd_sentencia");
+        texto += QStringLiteral("SAVEPOINT kd_sentencia;\n");
+        ++previos;
+        m_cn.puntoPendiente = false;
+    }
+    const int indicePreparacion = previos;
+    if (compilar)
+        ++previos;
+    if (!enServidor)
+        texto += sql;
+    // A statement the engine keeps compiled runs again with its values bound by position.
+    ConexionInterna::Preparada *entrada = previos == 0 && !enServidor ? m_cn.preparada(sql) : nullptr;
+    QSqlQuery *guardada = entrada ? entrada->q.get() : nullptr;
+    std::optional<QSqlQuery> propia;
+    if (!guardada) {
+        propia.emplace(db);
+        propia->setForwardOnly(m_motor.lecturaSoloAvance());
+        m_motor.prepararConsulta(*propia);
+    }
+    QSqlQuery &q = guardada ? *guardada : *propia;
+    // A kept statement is reset once read, whatever happens meanwhile, so that it holds nothing
+    // of the database between runs.
+    struct Reinicio {
+        QSqlQuery *q;
+        ~Reinicio()
+        {
+            if (q)
+                q->finish();
+        }
+    } reinicio{guardada};
+    // Each command gives its own result: the statement's is the last one. Bound values go with a
+    // prepared statement, which holds one command: the savepoint commands go before it alone.
+    QSqlError falla;
+    int hechos = 0; // commands of the text that ran, for a text run whole
+    // A kept statement that writes runs straight on the engine where it can.
+    std::optional<int> afectadosCrudos;
+    // The rows of a statement run with its values as parameters.
+    std::unique_ptr<Controlador::FilasEnlazadas> enlazadas;
+    // The rows of a kept statement that reads, run straight on the engine, and their fields.
+    std::unique_ptr<Controlador::LecturaCruda> lecturaCruda;
+    std::vector<Recordset::Campo> camposCrudos;
+    auto correr = [&] {
+        // A statement with values hands them to the server as parameters, with the commands in
+        // front of it; the rows it gives come with the answer.
+        if (enServidor) {
+            auto r = m_motor.ejecutarEnlazada(delante, nombre, sql, compilar, parametros, literales);
+            if (!r) {
+                // Nothing was sent: what waited for this text waits for the next one.
+                m_cn.inicioPendiente = inicioAntes;
+                m_cn.puntoPendiente = puntoAntes;
+                m_cn.bloqueosPendientes = bloqueosAntes;
+                falla = QSqlError(QStringLiteral("Unable to send the statement"),
+                                  QStringLiteral("La sentencia no se pudo enviar al servidor."),
+                                  QSqlError::ConnectionError);
+                return false;
+            }
+            hechos = r->hechos;
+            if (!r->ok) {
+                falla = r->falla;
+                return false;
+            }
+            if (r->filas)
+                enlazadas = std::move(r->filas);
+            else
+                afectadosCrudos = r->afectados;
+            return true;
+        }
+        if (guardada) {
+            if (auto cruda = m_motor.escrituraCruda(q, parametros)) {
+                if (cruda->ok) {
+                    afectadosCrudos = cruda->afectados;
+                    return true;
+                }
+                falla = cruda->error;
+                reinicio.q = nullptr;
+                m_cn.olvidarPreparada(sql);
+                return false;
+            }
+            if (auto lectura = entrada->soloQt ? std::nullopt : m_motor.lecturaCruda(q, parametros)) {
+                if (!lectura->ok) {
+                    falla = lectura->error;
+                    reinicio.q = nullptr;
+                    m_cn.olvidarPreparada(sql);
+                    return false;
+                }
+                if (auto campos = camposDe(m_cn, *entrada, *lectura->lectura)) {
+                    camposCrudos = std::move(*campos);
+                    lecturaCruda = std::move(lectura->lectura);
+                    return true;
+                }
+                // A column's type is Qt's to tell: Qt runs it, now and from now on.
+                entrada->soloQt = true;
+            }
+            if (!m_cn.vigenteParaQt(sql, *entrada)) {
+                falla = q.lastError();
+                reinicio.q = nullptr;
+                m_cn.olvidarPreparada(sql);
+                return false;
+            }
+            for (int i = 0; i < parametros.size(); ++i)
+                q.bindValue(i, parametros[i]);
+            if (q.exec())
+                return true;
+            falla = q.lastError();
+            reinicio.q = nullptr;
+            m_cn.olvidarPreparada(sql);
+            return false;
+        }
+        if (parametros.isEmpty() && !literales) {
+            if (!q.exec(texto)) {
+                falla = q.lastError();
+                return false;
+            }
+            for (hechos = 1; hechos <= previos; ++hechos)
+                if (!q.nextResult()) {
+                    falla = q.lastError();
+                    return false;
+                }
+            return true;
+        }
+        if (previos > 0) {
+            QSqlQuery p(db);
+            if (!p.exec(texto.left(texto.size() - sql.size()))) {
+                falla = p.lastError();
+                return false;
+            }
+            for (int i = 1; i < previos; ++i)
+                if (!p.nextResult()) {
+                    falla = p.lastError();
+                    return false;
+                }
+        }
+        bool ok = q.prepare(sql);
+        for (const QVariant &v : parametros)
+            q.addBindValue(v);
+        ok = ok && q.exec();
+        if (!ok)
+            falla = q.lastError();
+        return ok;
+    };
+    const bool ok = correr();
+    if (enServidor) {
+        // What the server did of the freeing and the compiling: both stand whatever follows
+        // (a rollback undoes neither); what did not run is still to do.
+        const int corridos = ok ? previos + 1 : hechos;
+        for (int i = 0; i < liberadas.size(); ++i)
+            if (primeraLiberada + i >= corridos)
+                m_cn.liberacionesPendientes << liberadas[i];
+        if (compilar && indicePreparacion < corridos)
+            m_cn.guardarEnServidor(clave, nombre);
+    }
+    if (!ok) {
+        const QSqlError qe = falla;
+        const bool caido = m_motor.enlaceCaido();
+        if (puntoGuardado && !caido) {
+            // A failed release or savepoint leaves the transaction aborted too: back to the
+            // savepoint that holds, the previous statement's when this one's was not made.
+            QSqlQuery r(db);
+            r.exec(QStringLiteral("ROLLBACK TO SAVEPOINT kd_sentencia"));
+            r.exec(QStringLiteral("RELEASE SAVEPOINT kd_sentencia"));
+        }
+        if (caido)
+            marcarPerdida(m_cn);
+        // The statement's tables changed since the session compiled it (a column added, say):
+        // it failed before doing anything, and compiled again it runs.
+        if (!caido && enServidor && !compilar && !recompilada && hechos == previos &&
+            m_motor.compilacionVencida(qe)) {
+            m_cn.olvidarEnServidor(clave);
+            sentencia(sql, true, sinCompilar);
+            return;
+        }
+        // The server refused to compile the marked statement (nothing of it ran): it runs as
+        // written, now and from now on.
+        if (!caido && literales && sinCompilar && compilar && hechos == indicePreparacion) {
+            if (m_cn.sinCompilar.size() >= 1024)
+                m_cn.sinCompilar.clear();
+            m_cn.sinCompilar.insert(sql);
+            *sinCompilar = true;
+            return;
+        }
+        lanzarError(m_errores, m_motor.traducir(qe, caido));
+    }
+    if (enlazadas) {
+        if (!filas.hay) {
+            filas.hay = true;
+            auto c = m_cn.camposEnServidor.constFind(nombre);
+            if (c == m_cn.camposEnServidor.constEnd()) {
+                auto campos = camposDe(m_cn, enlazadas->registro(), enlazadas->tiposDeclarados(), nullptr,
+                                       enlazadas->nombresMostrados());
+                if (!m_cn.indiceEnServidor.contains(clave))
+                    filas.campos = std::move(campos);
+                else
+                    c = m_cn.camposEnServidor.insert(nombre, std::move(campos));
+            }
+            if (c != m_cn.camposEnServidor.constEnd())
+                filas.campos = *c;
+            const size_t n = filas.campos.size();
+            filas.filas.columnas = n;
+            const int cuantasFilas = enlazadas->filas();
+            for (int f = 0; f < cuantasFilas; ++f) {
+                Valor *fila = filas.filas.nuevaFila();
+                for (size_t i = 0; i < n; ++i)
+                    fila[i] = convertir(enlazadas->valor(f, int(i)), filas.campos[i].conv);
+            }
+        }
+    } else if (afectadosCrudos) {
+        if (*afectadosCrudos > 0)
+            afectados += *afectadosCrudos;
+    } else if (lecturaCruda) {
+        if (!filas.hay) {
+            filas.hay = true;
+            filas.campos = std::move(camposCrudos);
+            const size_t n = filas.campos.size();
+            std::vector<Conv> conv(n);
+            for (size_t i = 0; i < n; ++i)
+                conv[i] = filas.campos[i].conv;
+            filas.filas.columnas = n;
+            Controlador::CeldaCruda c;
+            while (lecturaCruda->siguiente()) {
+                Valor *fila = filas.filas.nuevaFila();
+                for (size_t i = 0; i < n; ++i) {
+                    lecturaCruda->celda(int(i), c);
+                    fila[i] = convertirCrudo(c, conv[i]);
+                }
+            }
+        }
+    } else if (q.isSelect()) {
+        if (!filas.hay) {
+            filas.hay = true;
+            if (entrada && reinicio.q) {
+                filas.campos = camposDe(m_cn, *entrada);
+            } else if (enServidor && m_cn.indiceEnServidor.contains(clave)) {
+                auto c = m_cn.camposEnServidor.constFind(nombre);
+                if (c == m_cn.camposEnServidor.constEnd())
+                    c = m_cn.camposEnServidor.insert(nombre, camposDe(m_cn, q));
+                filas.campos = *c;
+            } else {
+                filas.campos = camposDe(m_cn, q);
+            }
+            const size_t n = filas.campos.size();
+            std::vector<Conv> conv(n);
+            for (size_t i = 0; i < n; ++i)
+                conv[i] = filas.campos[i].conv;
+            filas.filas.columnas = n;
+            // The first row through Qt; the rest straight from the engine where it can.
+            std::unique_ptr<Controlador::LectorCrudo> crudo;
+            while (!crudo && q.next()) {
+                Valor *fila = filas.filas.nuevaFila();
+                for (size_t i = 0; i < n; ++i)
+                    fila[i] = convertir(q.value(int(i)), conv[i]);
+                crudo = m_motor.lectorCrudo(q);
+                if (!crudo)
+                    while (q.next()) {
+                        fila = filas.filas.nuevaFila();
+                        for (size_t i = 0; i < n; ++i)
+                            fila[i] = convertir(q.value(int(i)), conv[i]);
+                    }
+            }
+            if (crudo) {
+                Controlador::CeldaCruda c;
+                while (crudo->siguiente()) {
+                    Valor *fila = filas.filas.nuevaFila();
+                    for (size_t i = 0; i < n; ++i) {
+                        crudo->celda(int(i), c);
+                        fila[i] = convertirCrudo(c, conv[i]);
+                    }
+                }
+            }
+        }
+    } else {
+        const int n = q.numRowsAffected();
+        if (n > 0)
+            afectados += n;
+    }
+    if (puntoGuardado)
+        m_cn.puntoPendiente = true;
+}
+
+void Ejecutor::crudo(const QString &sql)
+{
+    QSqlQuery q(m_cn.db());
+    if (!q.exec(sql))
+        lanzarError(m_errores, errorDeConexion(m_cn, q.lastError()));
+}
+
+void Ejecutor::perdidaSimulada()
+{
+    if (m_cn.perdidaTras > 0) {
+        --m_cn.perdidaTras;
+    } else if (m_cn.perdidaTras == 0) {
+        marcarPerdida(m_cn);
+        lanzar(m_errores, Errores::Inespecificado, QStringLiteral("Error general de red."), m_motor.fuente(),
+               Errores::NativoRedPerdida, QStringLiteral("08S01"));
+    }
+}
+
+void Ejecutor::instruccion(const Instruccion &p)
+{
+    switch (p.tipo) {
+    case Instruccion::Tipo::Sentencia:
+        if (!p.sql.trimmed().isEmpty()) {
+            perdidaSimulada();
+            if (m_cn.observador)
+                m_cn.observador(p.sql, parametros);
+            if (!p.lectura)
+                m_cn.posibleEfecto();
+            // The values in the places the rewrite gave their markers.
+            if (!p.marcas.isEmpty() && !parametros.isEmpty()) {
+                QList<QVariant> enOrden;
+                enOrden.reserve(p.marcas.size());
+                for (const int i : p.marcas) {
+                    if (i >= parametros.size())
+                        lanzar(
+                            m_errores, Errores::ErrorEnComando,
+                            QStringLiteral("La sentencia tiene más marcas \"?\" que valores: %1").arg(p.sql),
+                            m_motor.fuente(), Errores::NativoSintaxis);
+                    enOrden << parametros[i];
+                }
+                struct Restitucion {
+                    QList<QVariant> &lista;
+                    QList<QVariant> original;
+                    ~Restitucion() { lista = std::move(original); }
+                } restitucion{parametros, std::exchange(parametros, std::move(enOrden))};
+                sentencia(p.sql);
+                break;
+            }
+            // A statement of a repeated form runs its marked translation with its values bound,
+            // where the engine takes them so (one compiled statement for the whole form).
+            if (!p.sqlMarcado.isEmpty() && parametros.isEmpty()) {
+                QList<QVariant> valores;
+                if (m_motor.valoresDeLiterales(p.literales, valores)) {
+                    parametros = std::move(valores);
+                    struct Limpieza {
+                        QList<QVariant> &lista;
+                        ~Limpieza() { lista.clear(); }
+                    } limpieza{parametros};
+                    sentencia(p.sqlMarcado);
+                    break;
+                }
+                // A server engine compiles the form once for the session and runs it with the
+                // values as the statement writes them.
+                if (m_motor.preparaEnServidor() && !m_cn.sinCompilar.contains(p.sqlMarcado)) {
+                    literales = &p.literales;
+                    struct Limpieza {
+                        const QStringList *&l;
+                        ~Limpieza() { l = nullptr; }
+                    } limpieza{literales};
+                    bool sinCompilar = false;
+                    sentencia(p.sqlMarcado, false, &sinCompilar);
+                    if (!sinCompilar)
+                        break;
+                    literales = nullptr;
+                }
+            }
+            sentencia(p.sql);
+        }
+        break;
+    case Instruccion::Tipo::Condicional: {
+        enviarPendientes(m_cn, m_errores);
+        QSqlQuery q(m_cn.db());
+        q.setForwardOnly(true);
+        if (!q.exec(p.guarda))
+            lanzarError(m_errores, errorDeConexion(m_cn, q.lastError()));
+        const bool hay = q.next();
+        q.finish();
+        ejecutar(hay != p.negada ? p.entonces : p.sino);
+        break;
+    }
+    case Instruccion::Tipo::IniciarTransaccion:
+        if (m_cn.nivelTx == 0) {
+            m_cn.deshacerPendiente = false;
+            m_cn.puntoPendiente = false;
+            m_cn.bloqueosPendientes.clear();
+            if (m_motor.inicioConLaSiguiente())
+                m_cn.inicioPendiente = true;
+            else
+                crudo(m_motor.inicioTransaccion());
+            m_cn.transaccion = ++contadorTransacciones;
+        }
+        ++m_cn.nivelTx;
+        break;
+    case Instruccion::Tipo::ConfirmarTransaccion:
+        if (m_cn.nivelTx == 0)
+            lanzar(m_errores, Errores::Inespecificado,
+                   QStringLiteral(
+                       "La solicitud COMMIT TRANSACTION no tiene la correspondiente BEGIN TRANSACTION."),
+                   m_motor.fuente(), 3902);
+        if (m_cn.nivelTx == 1 && m_cn.inicioPendiente) {
+            // Nothing was sent in the transaction: there is nothing to commit.
+            m_cn.inicioPendiente = false;
+            m_cn.bloqueosPendientes.clear();
+        } else if (m_cn.nivelTx == 1) {
+            m_cn.bloqueosPendientes.clear();
+            m_cn.posibleEfecto();
+            QSqlQuery q(m_cn.db());
+            if (!q.exec(QStringLiteral("COMMIT"))) {
+                // The transaction ends; a lost link takes it with it (whether it committed is
+                // not known). A commit refused by a deferred constraint leaves SQLite's
+                // transaction open: it is rolled back, so nothing of it stays behind.
+                const Error e = errorDeConexion(m_cn, q.lastError());
+                m_cn.nivelTx = 0;
+                if (m_cn.datos.motor == SqlDialecto::Motor::SQLite && m_cn.db().isOpen()) {
+                    QSqlQuery deshacer(m_cn.db());
+                    deshacer.exec(QStringLiteral("ROLLBACK"));
+                }
+                lanzarError(m_errores, e);
+            }
+        }
+        if (--m_cn.nivelTx == 0)
+            m_cn.puntoPendiente = false;
+        break;
+    case Instruccion::Tipo::DeshacerTransaccion:
+        if (m_cn.nivelTx == 0)
+            lanzar(m_errores, Errores::Inespecificado,
+                   QStringLiteral(
+                       "La solicitud ROLLBACK TRANSACTION no tiene la correspondiente BEGIN TRANSACTION."),
+                   m_motor.fuente(), 3903);
+        m_cn.nivelTx = 0;
+        m_cn.puntoPendiente = false;
+        m_cn.bloqueosPendientes.clear();
+        if (m_cn.inicioPendiente)
+            m_cn.inicioPendiente = false; // nothing was sent: nothing to undo
+        else
+            crudo(QStringLiteral("ROLLBACK"));
+        break;
+    }
+}
+
+// Before an operation reaches the engine: the connection must be open and its link alive (the
+// server may have dropped it meanwhile). Nothing of the operation has been sent yet.
+void exigirUsable(ConexionInterna *cn, ErrorsCollection *errores)
+{
+    if (!cn || !cn->abierta)
+        lanzar(errores, Errores::ObjetoCerrado,
+               QStringLiteral("No se permite esta operación si el objeto está cerrado."), FuenteConexion);
+    cn->efectoPosible = false;
+    if (!cn->perdida && cn->controlador->enlaceCaido())
+        marcarPerdida(*cn);
+    if (cn->perdida)
+        lanzar(errores, Errores::Inespecificado, QStringLiteral("Error general de red."),
+               cn->controlador->fuente(), Errores::NativoRedPerdida, QStringLiteral("08S01"));
+}
+
+QList<Instruccion> reescribirO(const QString &texto, const Controlador &motor, ErrorsCollection *errores)
+{
+    try {
+        return SqlDialecto::reescribir(texto, motor.motor());
+    } catch (const std::exception &e) {
+        lanzar(errores, Errores::ErrorEnComando,
+               QStringLiteral("Sintaxis incorrecta: %1").arg(QString::fromUtf8(e.what())), motor.fuente(),
+               Errores::NativoSintaxis);
+    }
+}
+
+} // namespace ADODB::interno
