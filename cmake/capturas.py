@@ -190,14 +190,15 @@ def allowed(path, apart):
     return 0
 
 
-def main(argv):
+def argumentos(argv, leer_aparte):
+    """The list left apart (read by leer_aparte), the stamp and the files of a check's command line:
+    [--aparte <list>] <stamp> <file>|@<list of files, ";" between>...; None when it is incomplete."""
     apart = {}
     if len(argv) > 1 and argv[0] == "--aparte":
-        apart = read_apart(argv[1])
+        apart = leer_aparte(argv[1])
         argv = argv[2:]
     if len(argv) < 1:
-        print(__doc__, file=sys.stderr)
-        return 2
+        return None
     stamp, files = argv[0], []
     for a in argv[1:]:
         if a.startswith("@"):
@@ -205,9 +206,30 @@ def main(argv):
                 files.extend(x for x in f.read().split(";") if x.strip())
         else:
             files.append(a)
+    return apart, stamp, [f.strip() for f in files]
+
+
+def terminar(errors, resumen, stamp):
+    """Prints the errors and the summary and fails, or writes the stamp ("-" for none) and passes."""
+    for e in errors:
+        print(e, file=sys.stderr)
+    if errors:
+        print(resumen.format(len(errors)), file=sys.stderr)
+        return 1
+    if stamp != "-":
+        with open(stamp, "w", encoding="utf-8") as f:
+            f.write("ok\n")
+    return 0
+
+
+def main(argv):
+    leidos = argumentos(argv, read_apart)
+    if leidos is None:
+        print(__doc__, file=sys.stderr)
+        return 2
+    apart, stamp, files = leidos
     errors = []
     for path in files:
-        path = path.strip()
         with open(path, encoding="utf-8", errors="replace") as f:
             text = f.read()
         found = empty_catches(text)
@@ -216,16 +238,7 @@ def main(argv):
         for line in found:
             errors.append(f"{path}:{line}: error: empty catch block: show or log the failure, or say in a "
                           "one-line comment inside why nothing is lost")
-    for e in errors:
-        print(e, file=sys.stderr)
-    if errors:
-        print(f"capturas: {len(errors)} empty catch block(s) without a reason", file=sys.stderr)
-        return 1
-    if stamp != "-":
-        with open(stamp, "w", encoding="utf-8") as f:
-            f.write("ok\n")
-    return 0
-
+    return terminar(errors, "capturas: {} empty catch block(s) without a reason", stamp)
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))

@@ -20,7 +20,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from capturas import tokenize  # noqa: E402
+from capturas import argumentos, terminar, tokenize  # noqa: E402
 
 ESCAPADORES = {"SQLValue", "SQLValue2", "TextoEntreApostrofes"}
 
@@ -53,23 +53,13 @@ def is_apart(path, apart):
 
 
 def main(argv):
-    apart = {}
-    if len(argv) > 1 and argv[0] == "--aparte":
-        apart = read_apart(argv[1])
-        argv = argv[2:]
-    if len(argv) < 1:
+    leidos = argumentos(argv, read_apart)
+    if leidos is None:
         print(__doc__, file=sys.stderr)
         return 2
-    stamp, files = argv[0], []
-    for a in argv[1:]:
-        if a.startswith("@"):
-            with open(a[1:], encoding="utf-8") as f:
-                files.extend(x for x in f.read().split(";") if x.strip())
-        else:
-            files.append(a)
+    apart, stamp, files = leidos
     errors = []
     for path in files:
-        path = path.strip()
         if in_data_layer(path) or is_apart(path, apart):
             continue
         with open(path, encoding="utf-8", errors="replace") as f:
@@ -77,16 +67,7 @@ def main(argv):
         for name, line in spliced(text):
             errors.append(f"{path}:{line}: error: '{name}' writes a value into a statement's text outside "
                           "the data layer: bind it (a \"?\" marker and its Valor) instead")
-    for e in errors:
-        print(e, file=sys.stderr)
-    if errors:
-        print(f"valores_ligados: {len(errors)} value(s) spliced into statement texts", file=sys.stderr)
-        return 1
-    if stamp != "-":
-        with open(stamp, "w", encoding="utf-8") as f:
-            f.write("ok\n")
-    return 0
-
+    return terminar(errors, "valores_ligados: {} value(s) spliced into statement texts", stamp)
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv[1:]))
