@@ -83,9 +83,9 @@ TEST_F(RecorridoBorrador, DesdeElFormularioLlenaLaPantallaYMuestraLosPrecios)
     QPointer<FrmConsArticulos> p = picker();
     ASSERT_FALSE(p.isNull());
     esperar(30);
-    const QSize pantalla = QGuiApplication::primaryScreen()->availableGeometry().size();
-    EXPECT_GE(p->width(), pantalla.width() * 9 / 10);
-    EXPECT_GE(p->height(), pantalla.height() * 9 / 10);
+    const QSize disponible = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_GE(p->width(), disponible.width() * 9 / 10);
+    EXPECT_GE(p->height(), disponible.height() * 9 / 10);
     operador.ejecuta([&] { QTest::mouseClick(p->CmdBuscar, Qt::LeftButton); });
     esperar(50);
     ASSERT_GT(p->consulta.ListView1.rowCount(), 0);
