@@ -89,6 +89,26 @@ function(kd_library name)
   set_property(GLOBAL APPEND PROPERTY KD_BIBLIOTECAS ${name})
 endfunction()
 
+# kd_chequeo_fuentes(<check> <list apart> <comment> [<helper scripts>...])
+# The check kd_<check>: cmake/<check>.py run over every source of src/ and app/ (the list ${lista} of
+# kd_layer_checks) with its list of files left apart (cmake/<list apart>), stamped when it passes.
+function(kd_chequeo_fuentes chequeo aparte comentario)
+  set(sello ${CMAKE_BINARY_DIR}/capas/${chequeo}.ok)
+  set(ayudas)
+  foreach(a IN LISTS ARGN)
+    list(APPEND ayudas ${CMAKE_SOURCE_DIR}/cmake/${a})
+  endforeach()
+  add_custom_command(
+    OUTPUT ${sello}
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/${chequeo}.py --aparte
+            ${CMAKE_SOURCE_DIR}/cmake/${aparte} ${sello} @${lista}
+    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/${chequeo}.py ${ayudas} ${CMAKE_SOURCE_DIR}/cmake/${aparte} ${lista}
+            ${codigo}
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    COMMENT "${comentario}")
+  add_custom_target(kd_${chequeo} ALL DEPENDS ${sello})
+endfunction()
+
 # kd_layer_checks()
 # Called once every library is declared. Six checks, all part of `all`:
 #  - kd_capas: cmake/capas.py reads what every library's files include and fails on a widget-free
@@ -181,40 +201,12 @@ cabecera_ui${tab}${lib}${tab}${c}
        ${CMAKE_SOURCE_DIR}/app/*.h ${CMAKE_SOURCE_DIR}/app/*.cpp)
   set(lista ${CMAKE_BINARY_DIR}/capas/globales.txt)
   file(GENERATE OUTPUT ${lista} CONTENT "${codigo}")
-  set(sello_globales ${CMAKE_BINARY_DIR}/capas/globales.ok)
-  add_custom_command(
-    OUTPUT ${sello_globales}
-    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/globales.py --aparte
-            ${CMAKE_SOURCE_DIR}/cmake/globales_aparte.txt ${sello_globales} @${lista}
-    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/globales.py ${CMAKE_SOURCE_DIR}/cmake/globales_aparte.txt ${lista}
-            ${codigo}
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    COMMENT "Checking that every mutable global is registered")
-  add_custom_target(kd_globales ALL DEPENDS ${sello_globales})
-
+  kd_chequeo_fuentes(globales globales_aparte.txt "Checking that every mutable global is registered")
   # kd_capturas: no empty catch block without the comment that says why nothing is lost.
-  set(sello_capturas ${CMAKE_BINARY_DIR}/capas/capturas.ok)
-  add_custom_command(
-    OUTPUT ${sello_capturas}
-    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/capturas.py --aparte
-            ${CMAKE_SOURCE_DIR}/cmake/capturas_aparte.txt ${sello_capturas} @${lista}
-    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/capturas.py ${CMAKE_SOURCE_DIR}/cmake/capturas_aparte.txt ${lista}
-            ${codigo}
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    COMMENT "Checking that no failure is caught and dropped in silence")
-  add_custom_target(kd_capturas ALL DEPENDS ${sello_capturas})
-
+  kd_chequeo_fuentes(capturas capturas_aparte.txt "Checking that no failure is caught and dropped in silence")
   # kd_valores_ligados: no value written into a statement's text outside the data layer.
-  set(sello_valores ${CMAKE_BINARY_DIR}/capas/valores_ligados.ok)
-  add_custom_command(
-    OUTPUT ${sello_valores}
-    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/valores_ligados.py --aparte
-            ${CMAKE_SOURCE_DIR}/cmake/valores_aparte.txt ${sello_valores} @${lista}
-    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/valores_ligados.py ${CMAKE_SOURCE_DIR}/cmake/capturas.py
-            ${CMAKE_SOURCE_DIR}/cmake/valores_aparte.txt ${lista} ${codigo}
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    COMMENT "Checking that every value reaches a statement bound")
-  add_custom_target(kd_valores_ligados ALL DEPENDS ${sello_valores})
+  kd_chequeo_fuentes(valores_ligados valores_aparte.txt "Checking that every value reaches a statement bound"
+                     capturas.py)
 
   # kd_cara_formulario: the sales form's full header stays inside the form (cmake/cara_formulario.py).
   set(fuentes_todas)
