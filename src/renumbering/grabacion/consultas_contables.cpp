@@ -171,7 +171,7 @@ void EstadoRenumera::ObtieneCuentaIVADF(std::int16_t CondIVA, QString &CuentaIVA
 
 void EstadoRenumera::GrabaUltimoCpte(const QString &TC, const QString &Sistema, const QString &Suc,
                                      const QString &Nro, const QString &Letra, bool GenerarSQL,
-                                     QString &SQLCpte)
+                                     ADODB::Sentencia &SQLCpte)
 {
     // The letter names the book's columns and the number stands as a number: anything else is
     // refused before the book is read.
@@ -215,12 +215,10 @@ void EstadoRenumera::GrabaUltimoCpte(const QString &TC, const QString &Sistema, 
     if (t.abandonada() || !mismaSucursal)
         return;
     if (GenerarSQL) {
-        // A statement for the caller's own script: the column from the letter, the values as
-        // literals of the quoting helpers (the text shows what runs).
-        SQLCpte = QStringLiteral(" UPDATE V_TA_CPTE SET ") + columnaNro + QStringLiteral(" = ") +
-                  QString::number(numero) + QStringLiteral(" WHERE CODIGO = ") +
-                  DB_Dll::SQLValue(Valor(codigo)) + QStringLiteral(" AND SISTEMA = ") +
-                  DB_Dll::SQLValue(Valor(sistema));
+        // A statement for the caller's own script: the column from the letter, the values bound.
+        SQLCpte = {QStringLiteral(" UPDATE V_TA_CPTE SET ") + columnaNro +
+                       QStringLiteral(" = ? WHERE CODIGO = ? AND SISTEMA = ?"),
+                   {Valor(numero), Valor(codigo), Valor(sistema)}};
         return;
     }
     // One conditional update: the row changes only while its point of sale is still the one read.

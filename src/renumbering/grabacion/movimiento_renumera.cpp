@@ -442,8 +442,7 @@ ResultadoMovimiento MovimientoRenumera::mover(const PedidoMovimiento &p)
             try {
                 cn.Execute(escrituras[i].texto, escrituras[i].valores, &filas);
             } catch (const ErrorVB &e) {
-                if (i != 0 || !copiaCabecera || cn.Errors().Count() == 0 ||
-                    !ADODB::Errores::EsClaveDuplicada(cn.Errors().Item(0).NativeError))
+                if (i != 0 || !copiaCabecera || !ADODB::Errores::EsClaveDuplicada(e.NativeError))
                     throw;
                 throw ErrorVB(e.Number,
                               fam == Familia::Ventas && !p.MismaLetra ? existeVentas : existe.mensaje,
