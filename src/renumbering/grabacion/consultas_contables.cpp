@@ -103,11 +103,10 @@ std::int32_t EstadoRenumera::UltimoNumeroAsiento(const Valor &Mes, const Valor &
         // the same month, period and register type waits and then numbers past it.
         if (cn.State() == ADODB::adStateOpen && cn.nivelTransaccion() > 0)
             cn.bloquearClave(ast::ClaveNumeroAsiento(int(mes), QString::number(periodo), reg), true);
-        db.AbrirRecordsetConParametros(sql, rs, valores);
+        const std::optional<ADODB::Error> falla = db.AbrirRecordsetConParametros(sql, rs, valores);
         if (rs.State() != ADODB::adStateOpen) {
-            ADODB::ErrorsCollection &errores = cn.Errors();
-            if (errores.Count() > 0)
-                throw ErrorVB(errores.Item(0).Number, errores.Item(0).Description, errores.Item(0).Source);
+            if (falla)
+                throw ErrorVB(falla->Number, falla->Description, falla->Source);
             throw ErrorVB(3704, QStringLiteral("No se pudo leer el último número de asiento."),
                           QStringLiteral("ValidaTCRegistraciones"));
         }
@@ -224,7 +223,6 @@ void EstadoRenumera::GrabaUltimoCpte(const QString &TC, const QString &Sistema, 
     // One conditional update: the row changes only while its point of sale is still the one read.
     t.paso([&] {
         long afectados = 0;
-        db.gCnn().Errors().Clear();
         db.EjecutaSentencia(
             {QStringLiteral("UPDATE V_TA_CPTE SET ") + columnaNro +
                  QStringLiteral(" = ?, FechaHora_Modificacion = ? WHERE CODIGO = ? AND SISTEMA = ? AND ") +

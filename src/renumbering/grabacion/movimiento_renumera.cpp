@@ -257,7 +257,6 @@ ResultadoMovimiento MovimientoRenumera::mover(const PedidoMovimiento &p)
         QStringLiteral("EL NUEVO COMPROBANTE ") + d + u' ' + n + QStringLiteral(" YA EXISTE!!!");
     const Rechazo existe{QStringLiteral("EL NUEVO COMPROBANTE YA EXISTE!!!"), avisoOperador};
     try {
-        cn.Errors().Clear();
         ADODB::Transaccion tx(cn);
         // The origin's key and the destination's, taken in one order by every workstation. Two moving
         // one document: the second waits here for the first, then finds no origin and is refused. Two
@@ -479,7 +478,6 @@ ResultadoMovimiento MovimientoRenumera::mover(const PedidoMovimiento &p)
         r.mensaje = QString::fromLocal8Bit(e.what());
     }
     if (r.estado == E::Fallido) {
-        cn.Errors().Clear();
         // Written after the rollback, so the failure stays on record.
         if (!p.MismaLetra)
             ModGlobal::RegistraAccionComprobante(p.TC, o, QString(), false, false, false,
