@@ -380,7 +380,7 @@ public:
 
     // ---- Stock movements of a document (clscmncptes_stock.cpp) --------------------------------------
     // The arguments of ActualizaStock with their defaults. In and out: the fields marked "out" come
-    // back in their prepared forms (SQL value texts: a quoted code, NULL or the marker "ELDELGRID").
+    // back in the form they are given: the code taken, blank for none or the marker "ELDELGRID".
     struct ArgumentosStock {
         // The article lines (LineasStockDeGrilla gives a grid's); in and out: the coefficient, the
         // equivalent unit, the size flag, the base-unit quantity and the weighable flag as the update
