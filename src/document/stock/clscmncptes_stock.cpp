@@ -949,20 +949,17 @@ void Actualizacion::emitir(const ADODB::Guion &sentencias)
         m_a.Sentencias << sentencias;
         return;
     }
-    ADODB::Connection &cn = m_db.gCnn();
     for (const ADODB::Sentencia &sentencia : sentencias) {
-        cn.Errors().Clear();
         long afectados = 0;
-        m_db.EjecutaSentencia(sentencia, afectados);
-        if (cn.Errors().Count() == 0)
+        const std::optional<ADODB::Error> falla = m_db.EjecutaSentencia(sentencia, afectados);
+        if (!falla)
             continue;
-        const QString descripcion = cn.Errors().Item(0).Description;
+        const QString descripcion = falla->Description;
         if (m_transaccion) {
             try {
                 m_transaccion->rollback();
             } catch (const ErrorVB &) {
-                // A failed rollback stays in the connection's error list; the statement's failure is reported
-                // below.
+                // A failed rollback is not the cause: the statement's failure is reported below.
             }
             m_transaccion.reset();
         }
