@@ -226,6 +226,9 @@ public:
     bool ExisteEnTabla(const QString &Tabla, const QString &ValorBuscado, const QString &Campo,
                        ADODB::Recordset *LRCS, const Valor &Tipodato, const Condicion &Filtro,
                        bool SoloLectura = true);
+    bool ExisteEnTablaST(const QString &Tabla, const QString &ValorBuscado, const QString &Campo,
+                         ADODB::Recordset *LRCS, const Valor &Tipodato, const Condicion &Filtro,
+                         bool SoloLectura = false);
     // The value of CampoDevuelto in the first row whose Campo matches ValorBuscado, as text; ""
     // when none (or null); the empty value when the connection is not open. Tipodato "'" reads as 8.
     Valor DatosTabla(const QString &Tabla, const QString &ValorBuscado, const QString &CampoDevuelto,

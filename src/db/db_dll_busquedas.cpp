@@ -184,6 +184,13 @@ bool DB_Dll::ExisteEnTablaST(const QString &Tabla, const QString &ValorBuscado, 
     return existe(false, Tabla, ValorBuscado, Campo, LRCS, Tipodato, ::Condicion(Condicion), SoloLectura);
 }
 
+bool DB_Dll::ExisteEnTablaST(const QString &Tabla, const QString &ValorBuscado, const QString &Campo,
+                             ADODB::Recordset *LRCS, const Valor &Tipodato, const ::Condicion &Filtro,
+                             bool SoloLectura)
+{
+    return existe(false, Tabla, ValorBuscado, Campo, LRCS, Tipodato, Filtro, SoloLectura);
+}
+
 // ---- Single value -------------------------------------------------------------------------------
 
 Valor DB_Dll::DatosTabla(const QString &Tabla, const QString &ValorBuscado, const QString &CampoDevuelto,
