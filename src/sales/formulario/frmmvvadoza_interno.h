@@ -706,7 +706,7 @@ public:
     std::function<QString(const QString &TC, const QString &IdComprobante, const QString &IdTarea,
                           int Secuencia)>
         UltimoEstado;
-    std::function<QString(const QString &TC, const QString &Filtro)> ConsultaComprobante;
+    std::function<QString(const QString &TC, const Condicion &Filtro)> ConsultaComprobante;
     // The program's name in the event log; unset: the running program's.
     QString NombrePrograma;
     // The event log's folder; empty: the program's when writable, else the error log's.
