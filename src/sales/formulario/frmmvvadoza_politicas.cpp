@@ -110,20 +110,6 @@ bool FrmMvVadoza::ValidacionesPrevias(const Ventas::DocumentoVenta &d, QString &
     return Ventas::ValidacionesPrevias(d, e, mLrcsFormulario, Mensaje);
 }
 
-bool FrmMvVadoza::ValidaCondCpraFinal(const Ventas::DocumentoVenta &d, const QString &TC,
-                                      const QString &CondVta, bool &lHayError)
-{
-    Ventas::EntradaCondicionFinal e;
-    e.mGeneracionQuenda = doc.mEnAnalisisPresentacion;
-    e.mTienePagos = d.totales.tienePagos;
-    e.mPasoGrabacion = mPasoGrabacion;
-    e.gMaderera = ModGlobal::gMaderera;
-    e.lblTC = d.encabezado.tipoAplicado;
-    e.AP_SUCURSAL = d.aplicado.sucursal;
-    e.operador = operadorGrabacion;
-    return Ventas::ValidaCondCpraFinal(TC, CondVta, lHayError, e);
-}
-
 QString FrmMvVadoza::LotesReales(const QString &LoteSerieNVO, const QString &CantidadesNvo)
 {
     return Ventas::LotesReales(LoteSerieNVO, CantidadesNvo);

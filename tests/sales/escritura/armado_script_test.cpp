@@ -394,10 +394,10 @@ TEST_F(NotaPendiente, OrdenDelLote)
     s.ScriptBonosNC = [&](const DocumentoVenta &, const QString &id) {
         return llamadas << QStringLiteral("bonos ") + id, ADODB::Guion{{marca("BON"), {}}};
     };
-    s.ScriptTareasOTFacturadas = [&](const DocumentoVenta &, const QString &id) {
+    s.ScriptTareasOTFacturadas = [&](const DocumentoVenta &, const QString &id, bool) {
         return llamadas << QStringLiteral("tareas ") + id, ADODB::Guion{{marca("TAR"), {}}};
     };
-    s.ScriptAplicacionOT = [&](const DocumentoVenta &, const QString &id) {
+    s.ScriptAplicacionOT = [&](const DocumentoVenta &, const QString &id, bool) {
         return llamadas << QStringLiteral("ot ") + id, ADODB::Guion{{marca("OTA"), {}}};
     };
     actualizarDatos();
