@@ -597,6 +597,8 @@ public:
     // dialog service.
     Ventas::DialogoClaveAutorizacion::Mostrar MostrarClaveAutorizacion;
     bool ClaveAutorizacion(QString &TC, QString &SucNroLetra);
+    // The same for a document's article lines and the grid's row it names (filaArticuloActual).
+    bool ClaveAutorizacion(const Ventas::DocumentoVenta &d, const QString &TC, const QString &SucNroLetra);
     bool FiltroCptesVencidos();
     // The save's checks on the document being saved (no header box read); the credit filter sets
     // estado.mHayError to its negation.
