@@ -201,12 +201,13 @@ cabecera_ui${tab}${lib}${tab}${c}
        ${CMAKE_SOURCE_DIR}/app/*.h ${CMAKE_SOURCE_DIR}/app/*.cpp)
   set(lista ${CMAKE_BINARY_DIR}/capas/globales.txt)
   file(GENERATE OUTPUT ${lista} CONTENT "${codigo}")
-  kd_chequeo_fuentes(globales globales_aparte.txt "Checking that every mutable global is registered")
+  kd_chequeo_fuentes(globales globales_aparte.txt "Checking that every mutable global is registered" tokens_cpp.py)
   # kd_capturas: no empty catch block without the comment that says why nothing is lost.
-  kd_chequeo_fuentes(capturas capturas_aparte.txt "Checking that no failure is caught and dropped in silence")
+  kd_chequeo_fuentes(capturas capturas_aparte.txt "Checking that no failure is caught and dropped in silence"
+                     tokens_cpp.py)
   # kd_valores_ligados: no value written into a statement's text outside the data layer.
   kd_chequeo_fuentes(valores_ligados valores_aparte.txt "Checking that every value reaches a statement bound"
-                     capturas.py)
+                     capturas.py tokens_cpp.py)
 
   # kd_cara_formulario: the sales form's full header stays inside the form (cmake/cara_formulario.py).
   set(fuentes_todas)

@@ -22,122 +22,21 @@ Usage: capturas.py [--aparte <list>] <stamp> <file>|@<list of files, ";" between
 The stamp ("-" for none) is written only when the check passes.
 """
 
-import re
+import os
 import sys
 
-IDENT = re.compile(r"[A-Za-z_$][A-Za-z0-9_$]*")
-NUMBER = re.compile(r"\.?[0-9](?:[eEpP][+-]|'[0-9A-Za-z_]|[0-9A-Za-z_.])*")
-STRING_PREFIX = re.compile(r'(u8|u|U|L)?(R)?"')
-CHAR_PREFIX = re.compile(r"(u8|u|U|L)?'")
-
-
-def quoted_end(src, i, quote):
-    """Index just past the closing quote of a literal whose text starts at i."""
-    n = len(src)
-    while i < n and src[i] != quote:
-        if src[i] == "\\":
-            i += 1
-        elif src[i] == "\n":
-            break
-        i += 1
-    return i + 1
-
-
-def tokenize(src):
-    """The tokens of a C++ source as (kind, text, line); kind is "com" for a comment, "lit" for a
-    string or character literal, "id", "num" or "op". Preprocessor lines are dropped."""
-    tokens = []
-    i, n, line = 0, len(src), 1
-    at_line_start = True
-    while i < n:
-        c = src[i]
-        if c == "\n":
-            line += 1
-            i += 1
-            at_line_start = True
-            continue
-        if c in " \t\r\f\v":
-            i += 1
-            continue
-        if c == "\\" and i + 1 < n and src[i + 1] == "\n":
-            i += 2
-            line += 1
-            continue
-        if src.startswith("//", i):
-            j = src.find("\n", i)
-            j = n if j < 0 else j
-            tokens.append(("com", src[i:j], line))
-            i = j
-            continue
-        if src.startswith("/*", i):
-            j = src.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            tokens.append(("com", src[i:j], line))
-            line += src.count("\n", i, j)
-            i = j
-            continue
-        if c == "#" and at_line_start:
-            while i < n and src[i] != "\n":
-                if src[i] == "\\" and i + 1 < n and src[i + 1] == "\n":
-                    i += 2
-                    line += 1
-                    continue
-                if src.startswith("/*", i):
-                    j = src.find("*/", i + 2)
-                    j = n if j < 0 else j + 2
-                    line += src.count("\n", i, j)
-                    i = j
-                    continue
-                if src.startswith("//", i):
-                    while i < n and src[i] != "\n":
-                        i += 1
-                    break
-                i += 1
-            continue
-        at_line_start = False
-        m = STRING_PREFIX.match(src, i)
-        if m:
-            if m.group(2):
-                k = m.end()
-                p = src.find("(", k)
-                delim = src[k:p]
-                end = src.find(")" + delim + '"', p)
-                end = n if end < 0 else end + len(delim) + 2
-            else:
-                end = quoted_end(src, m.end(), '"')
-            tokens.append(("lit", src[i:end], line))
-            line += src.count("\n", i, end)
-            i = end
-            continue
-        m = CHAR_PREFIX.match(src, i)
-        if m:
-            end = quoted_end(src, m.end(), "'")
-            tokens.append(("lit", src[i:end], line))
-            i = end
-            continue
-        m = NUMBER.match(src, i)
-        if m:
-            tokens.append(("num", m.group(0), line))
-            i = m.end()
-            continue
-        m = IDENT.match(src, i)
-        if m:
-            tokens.append(("id", m.group(0), line))
-            i = m.end()
-            continue
-        tokens.append(("op", c, line))
-        i += 1
-    return tokens
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tokens_cpp import tokenize  # noqa: E402
 
 
 def group_end(tokens, i, opening, closing):
     """Index just past the group that opens at tokens[i]; comments and literals never count."""
     depth = 0
     while i < len(tokens):
-        kind, text, _ = tokens[i]
-        if kind == "op" and text == opening:
+        t = tokens[i]
+        if t.kind == "op" and t.text == opening:
             depth += 1
-        elif kind == "op" and text == closing:
+        elif t.kind == "op" and t.text == closing:
             depth -= 1
             if depth == 0:
                 return i + 1
@@ -147,22 +46,22 @@ def group_end(tokens, i, opening, closing):
 
 def empty_catches(text):
     """The lines of the catch blocks that hold neither code nor a comment."""
-    tokens = tokenize(text)
+    tokens = tokenize(text, comentarios=True)
     found = []
     i = 0
     while i < len(tokens):
-        kind, word, line = tokens[i]
-        if kind == "id" and word == "catch" and i + 1 < len(tokens) and tokens[i + 1][1] == "(":
+        t = tokens[i]
+        if t.kind == "id" and t.text == "catch" and i + 1 < len(tokens) and tokens[i + 1].text == "(":
             j = group_end(tokens, i + 1, "(", ")")
             # Comments between the parameter and the brace belong to the block as well.
             k = j
-            while k < len(tokens) and tokens[k][0] == "com":
+            while k < len(tokens) and tokens[k].kind == "com":
                 k += 1
-            if k < len(tokens) and tokens[k][1] == "{":
+            if k < len(tokens) and tokens[k].text == "{":
                 end = group_end(tokens, k, "{", "}")
                 inside = tokens[j:k] + tokens[k + 1:end - 1]
                 if not inside:
-                    found.append(line)
+                    found.append(t.line)
                 i = k + 1
                 continue
             i = j

@@ -2,9 +2,9 @@
 """Refuses a mutable variable with static storage outside the registry of global state.
 
 Every global the program keeps (platform/estado_global.h) is declared through KD_GLOBAL, which
-records how reiniciarTodo() puts it back. This check reads the sources with a C++ tokenizer
-(comments, string and character literals, raw strings and preprocessor lines never count as code)
-and follows the braces, and fails, listing each one as "file:line: error: ...", on:
+records how reiniciarTodo() puts it back. This check reads the sources with the shared C++ tokenizer
+(tokens_cpp.py: comments, string and character literals, raw strings and preprocessor lines never
+count as code) and follows the braces, and fails, listing each one as "file:line: error: ...", on:
   - a variable defined at namespace scope (in a named or unnamed namespace, or none) that is not
     const: `int n;`, `static QString s;`, `inline bool b = false;`, `std::vector<X> v{...};`,
     `int Clase::contador = 0;`, `struct { ... } estado;`, a pointer that is not itself const
@@ -21,138 +21,12 @@ the mutable function-local statics as well. --aparte names a file of variables l
 "path name" a line, each with the reason it is not registered yet.
 """
 
+import os
 import re
 import sys
 
-# ---- Tokens ---------------------------------------------------------------------------------------
-
-PUNCT = [
-    "<=>", "...", "->*", "<<=", ">>=",
-    "::", "->", "++", "--", "<<", "==", "!=", "<=", ">=", "&&", "||", "+=", "-=", "*=", "/=",
-    "%=", "&=", "|=", "^=", ".*", "##",
-]
-IDENT = re.compile(r"[A-Za-z_$][A-Za-z0-9_$]*")
-NUMBER = re.compile(r"\.?[0-9](?:[eEpP][+-]|'[0-9A-Za-z_]|[0-9A-Za-z_.])*")
-STRING_PREFIX = re.compile(r'(u8|u|U|L)?(R)?"')
-CHAR_PREFIX = re.compile(r"(u8|u|U|L)?'")
-
-
-class Token:
-    __slots__ = ("kind", "text", "line")
-
-    def __init__(self, kind, text, line):
-        self.kind = kind  # "id", "num", "str", "chr", "op"
-        self.text = text
-        self.line = line
-
-    def __repr__(self):
-        return f"{self.kind}:{self.text}@{self.line}"
-
-
-def quoted_end(src, i, quote):
-    """Index just past the closing quote of a literal whose text starts at i (escapes skipped; an
-    unclosed one ends at the line's end)."""
-    n = len(src)
-    while i < n and src[i] != quote:
-        if src[i] == "\\":
-            i += 1
-        elif src[i] == "\n":
-            break
-        i += 1
-    return i + 1
-
-
-def tokenize(src):
-    """The tokens of a C++ source; comments and preprocessor lines dropped."""
-    tokens = []
-    i, n, line = 0, len(src), 1
-    at_line_start = True
-    while i < n:
-        c = src[i]
-        if c == "\n":
-            line += 1
-            i += 1
-            at_line_start = True
-            continue
-        if c in " \t\r\f\v":
-            i += 1
-            continue
-        if c == "\\" and i + 1 < n and src[i + 1] == "\n":
-            i += 2
-            line += 1
-            continue
-        if src.startswith("//", i):
-            j = src.find("\n", i)
-            i = n if j < 0 else j
-            continue
-        if src.startswith("/*", i):
-            j = src.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            line += src.count("\n", i, j)
-            i = j
-            continue
-        if c == "#" and at_line_start:
-            # A directive runs to the end of the line, backslash continuations and comments included.
-            while i < n and src[i] != "\n":
-                if src[i] == "\\" and i + 1 < n and src[i + 1] == "\n":
-                    i += 2
-                    line += 1
-                    continue
-                if src.startswith("/*", i):
-                    j = src.find("*/", i + 2)
-                    j = n if j < 0 else j + 2
-                    line += src.count("\n", i, j)
-                    i = j
-                    continue
-                if src.startswith("//", i):
-                    while i < n and src[i] != "\n":
-                        i += 1
-                    break
-                i += 1
-            continue
-        at_line_start = False
-        m = STRING_PREFIX.match(src, i)
-        if m:
-            start_line = line
-            if m.group(2):
-                # Raw string: R"delim( ... )delim"
-                k = m.end()
-                p = src.find("(", k)
-                delim = src[k:p]
-                end = src.find(")" + delim + '"', p)
-                end = n if end < 0 else end + len(delim) + 2
-            else:
-                end = quoted_end(src, m.end(), '"')
-            line += src.count("\n", i, end)
-            tokens.append(Token("str", src[i:end], start_line))
-            i = end
-            continue
-        m = CHAR_PREFIX.match(src, i)
-        if m:
-            end = quoted_end(src, m.end(), "'")
-            tokens.append(Token("chr", src[i:end], line))
-            i = end
-            continue
-        m = NUMBER.match(src, i)
-        if m:
-            tokens.append(Token("num", m.group(0), line))
-            i = m.end()
-            continue
-        m = IDENT.match(src, i)
-        if m:
-            tokens.append(Token("id", m.group(0), line))
-            i = m.end()
-            continue
-        for p in PUNCT:
-            if src.startswith(p, i):
-                tokens.append(Token("op", p, line))
-                i += len(p)
-                break
-        else:
-            tokens.append(Token("op", c, line))
-            i += 1
-    return tokens
-
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tokens_cpp import Token, tokenize  # noqa: E402
 
 # ---- Declarations ---------------------------------------------------------------------------------
 

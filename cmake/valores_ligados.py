@@ -20,14 +20,15 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from capturas import argumentos, terminar, tokenize  # noqa: E402
+from capturas import argumentos, terminar  # noqa: E402
+from tokens_cpp import tokenize  # noqa: E402
 
 ESCAPADORES = {"SQLValue", "SQLValue2", "TextoEntreApostrofes"}
 
 
 def spliced(text):
     """The uses of the escapers in a source, as (name, line)."""
-    return [(t, line) for kind, t, line in tokenize(text) if kind == "id" and t in ESCAPADORES]
+    return [(t.text, t.line) for t in tokenize(text) if t.kind == "id" and t.text in ESCAPADORES]
 
 
 def in_data_layer(path):

@@ -552,7 +552,6 @@ void EstadoCliEventual::agregarCuenta(bool proveedor, bool generico)
     ADODB::Connection &cn = gDB_Dll().gCnn();
     QString codigo;
     try {
-        cn.Errors().Clear();
         ADODB::Transaccion tx(cn);
         // The shared account is never looked up by the typed number, and an empty number looks up
         // nothing.
@@ -644,7 +643,6 @@ void EstadoCliEventual::agregarCuenta(bool proveedor, bool generico)
         cn.Execute(guion);
         tx.commit();
     } catch (const ErrorVB &e) {
-        cn.Errors().Clear();
         Dialogos::MsgBox(e.Description, vbOKOnly);
         return;
     }

@@ -81,34 +81,39 @@ public:
     static QString StripFileName(const QString &rsFileName);
 
     // ---- Statements and recordsets --------------------------------------------------------------
-    // Runs a statement or batch on gCnn. Never raises: after a failure the connection's error
-    // collection describes it. The prepared text is written back to SentenciaSQL. When LRCS holds
-    // a recordset it is replaced by the statement's result; when it holds none the result is dropped.
-    void EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected,
-                            std::shared_ptr<ADODB::Recordset> &LRCS);
-    void EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected);
+    // Runs a statement or batch on gCnn. Never raises: it returns the failure (its number, native
+    // number and description), empty when the text ran; the connection's error collection
+    // describes it too. The prepared text is written back to SentenciaSQL. When LRCS holds a
+    // recordset it is replaced by the statement's result; when it holds none the result is dropped.
+    //   if (const auto falla = db.EjecutaConsultaSQL(texto, filas)) MsgBox(falla->Description);
+    std::optional<ADODB::Error> EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected,
+                                                   std::shared_ptr<ADODB::Recordset> &LRCS);
+    std::optional<ADODB::Error> EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected);
     // A statement with its values bound to its markers, on gCnn, with the same reaction to a failure
-    // (never raises; the error collection describes it). One without values runs as
-    // EjecutaConsultaSQL runs its text. EnLote: a statement of a batch that began its own
-    // transaction, never tried again on a new link (as a text holding the transaction's start).
-    void EjecutaSentencia(const ADODB::Sentencia &sentencia, long &RecordsAffected, bool EnLote = false);
+    // (never raises; returns the failure). One without values runs as EjecutaConsultaSQL runs its
+    // text. EnLote: a statement of a batch that began its own transaction, never tried again on a
+    // new link (as a text holding the transaction's start).
+    std::optional<ADODB::Error> EjecutaSentencia(const ADODB::Sentencia &sentencia, long &RecordsAffected,
+                                                 bool EnLote = false);
     // The same, making sure of the connection first and without reconnection on failure.
     void EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected,
                              std::shared_ptr<ADODB::Recordset> &LRCS);
     void EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected);
     // Closes LRCS and opens it with the query (after the table-name rewriting, written back to
-    // SentenciaSQL) on Conexionactiva, or on gCnn when none is given.
-    void AbrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS,
-                        ADODB::Connection *Conexionactiva = nullptr,
-                        int CursorType = ADODB::adOpenForwardOnly, int LockType = ADODB::adLockReadOnly,
-                        long Options = -1, bool ConvOracle = true);
+    // SentenciaSQL) on Conexionactiva, or on gCnn when none is given. Returns the failure that left
+    // it closed (shown to the operator, or kept quiet inside a transaction), empty when it opened.
+    std::optional<ADODB::Error> AbrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS,
+                                               ADODB::Connection *Conexionactiva = nullptr,
+                                               int CursorType = ADODB::adOpenForwardOnly,
+                                               int LockType = ADODB::adLockReadOnly, long Options = -1,
+                                               bool ConvOracle = true);
     // The same, with values bound to the "?" markers of the query in order: operator values that
     // never become part of the statement's text. Read-only and forward-only unless told otherwise.
-    void AbrirRecordsetConParametros(QString &SentenciaSQL, ADODB::Recordset &LRCS,
-                                     const QList<Valor> &Parametros,
-                                     ADODB::Connection *Conexionactiva = nullptr,
-                                     int CursorType = ADODB::adOpenForwardOnly,
-                                     int LockType = ADODB::adLockReadOnly);
+    std::optional<ADODB::Error> AbrirRecordsetConParametros(QString &SentenciaSQL, ADODB::Recordset &LRCS,
+                                                            const QList<Valor> &Parametros,
+                                                            ADODB::Connection *Conexionactiva = nullptr,
+                                                            int CursorType = ADODB::adOpenForwardOnly,
+                                                            int LockType = ADODB::adLockReadOnly);
     void CierraRecordset(ADODB::Recordset &LrcsTemp);
     void CierraRecordset(const std::shared_ptr<ADODB::Recordset> &LrcsTemp);
     // Kept for callers; they do nothing.
@@ -240,9 +245,10 @@ public:
     static QString OmiteSentencia(QString &sentencia);
 
 private:
-    void abrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, const QList<Valor> &Parametros,
-                        ADODB::Connection *Conexionactiva, int CursorType, int LockType, long Options,
-                        bool ConvOracle);
+    std::optional<ADODB::Error> abrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS,
+                                               const QList<Valor> &Parametros,
+                                               ADODB::Connection *Conexionactiva, int CursorType,
+                                               int LockType, long Options, bool ConvOracle);
     // 0: not a lost connection (or not repaired inside a transaction): an ordinary error;
     // 1: repaired, run the failed step again; 2: not repaired, the caller ends the program.
     std::int16_t ErrorPerdidaConexion(long numero, std::int16_t &contador, const QString &rutina);

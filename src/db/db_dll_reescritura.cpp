@@ -413,7 +413,4 @@ void DB_Dll::DivideScriptSQL(QString &script, long &RecordsAffected)
         script = fin < 0 ? QString() : script.mid(fin);
     }
     script.clear();
-    ADODB::ErrorsCollection &errores = gCnn().Errors();
-    if (errores.Count() == 1 && errores.Item(0).Number == 265929)
-        errores.Clear();
 }

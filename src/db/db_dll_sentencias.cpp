@@ -33,6 +33,17 @@ void limpiaAvisoDeTruncado(ADODB::ErrorsCollection &errores, const QString &sent
         errores.Clear();
 }
 
+// The failure a statement raised, as the connection's error entry describes it.
+ADODB::Error fallaDe(const ErrorVB &e)
+{
+    ADODB::Error f;
+    f.Number = e.Number;
+    f.NativeError = e.NativeError;
+    f.Description = e.Description;
+    f.Source = e.Source;
+    return f;
+}
+
 // How long the window may go without its events running while recordsets open one after another: a
 // frame of the screen's repaint. A read that opens within it of the last time lets nothing run, so
 // that a loop of many short reads does not spend more on the events than on the reads.
@@ -173,10 +184,11 @@ bool DB_Dll::reconectarSentencia(int &reintentos)
     }
 }
 
-void DB_Dll::EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected,
-                                std::shared_ptr<ADODB::Recordset> &LRCS)
+std::optional<ADODB::Error> DB_Dll::EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected,
+                                                       std::shared_ptr<ADODB::Recordset> &LRCS)
 {
     int reintentos = 0;
+    std::optional<ADODB::Error> falla;
     PasosDB::correr({
                         [&] {
                             SentenciaSQL = prepararSentencia(SentenciaSQL);
@@ -198,9 +210,10 @@ void DB_Dll::EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected,
                         },
                     },
                     [&](const ErrorVB &e, std::size_t) {
-                        // The failure is left for the caller; the log keeps it with its statement.
+                        // The failure goes back to the caller; the log keeps it with its statement.
                         const auto terminar = [&] {
                             anotarFalla(e, QStringLiteral(" - EjecutaConsultaSQL"), SentenciaSQL);
+                            falla = fallaDe(e);
                             return Reaccion::Terminar;
                         };
                         ADODB::ErrorsCollection &errores = gCnn().Errors();
@@ -214,16 +227,18 @@ void DB_Dll::EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected,
                             return Reaccion::Repetir;
                         return terminar();
                     });
+    return falla;
 }
 
-void DB_Dll::EjecutaSentencia(const ADODB::Sentencia &sentencia, long &RecordsAffected, bool EnLote)
+std::optional<ADODB::Error> DB_Dll::EjecutaSentencia(const ADODB::Sentencia &sentencia, long &RecordsAffected,
+                                                     bool EnLote)
 {
     if (sentencia.valores.isEmpty() && !EnLote) {
         QString texto = sentencia.texto;
-        EjecutaConsultaSQL(texto, RecordsAffected);
-        return;
+        return EjecutaConsultaSQL(texto, RecordsAffected);
     }
     int reintentos = 0;
+    std::optional<ADODB::Error> falla;
     PasosDB::correr({
                         [&] {
                             // A text without values is prepared as EjecutaConsultaSQL prepares it.
@@ -241,6 +256,7 @@ void DB_Dll::EjecutaSentencia(const ADODB::Sentencia &sentencia, long &RecordsAf
                     [&](const ErrorVB &e, std::size_t) {
                         const auto terminar = [&] {
                             anotarFalla(e, QStringLiteral(" - EjecutaSentencia"), sentencia.texto);
+                            falla = fallaDe(e);
                             return Reaccion::Terminar;
                         };
                         ADODB::ErrorsCollection &errores = gCnn().Errors();
@@ -254,12 +270,13 @@ void DB_Dll::EjecutaSentencia(const ADODB::Sentencia &sentencia, long &RecordsAf
                             return Reaccion::Repetir;
                         return terminar();
                     });
+    return falla;
 }
 
-void DB_Dll::EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected)
+std::optional<ADODB::Error> DB_Dll::EjecutaConsultaSQL(QString &SentenciaSQL, long &RecordsAffected)
 {
     std::shared_ptr<ADODB::Recordset> ninguno;
-    EjecutaConsultaSQL(SentenciaSQL, RecordsAffected, ninguno);
+    return EjecutaConsultaSQL(SentenciaSQL, RecordsAffected, ninguno);
 }
 
 void DB_Dll::EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected,
@@ -312,24 +329,60 @@ void DB_Dll::EjecutaConsultaRSQL(QString &SentenciaSQL, long &RecordsAffected)
     EjecutaConsultaRSQL(SentenciaSQL, RecordsAffected, ninguno);
 }
 
-void DB_Dll::AbrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, ADODB::Connection *Conexionactiva,
-                            int CursorType, int LockType, long Options, bool ConvOracle)
+std::optional<ADODB::Error> DB_Dll::AbrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS,
+                                                   ADODB::Connection *Conexionactiva, int CursorType,
+                                                   int LockType, long Options, bool ConvOracle)
 {
-    abrirRecordset(SentenciaSQL, LRCS, {}, Conexionactiva, CursorType, LockType, Options, ConvOracle);
+    return abrirRecordset(SentenciaSQL, LRCS, {}, Conexionactiva, CursorType, LockType, Options, ConvOracle);
 }
 
-void DB_Dll::AbrirRecordsetConParametros(QString &SentenciaSQL, ADODB::Recordset &LRCS,
-                                         const QList<Valor> &Parametros, ADODB::Connection *Conexionactiva,
-                                         int CursorType, int LockType)
+std::optional<ADODB::Error> DB_Dll::AbrirRecordsetConParametros(QString &SentenciaSQL, ADODB::Recordset &LRCS,
+                                                                const QList<Valor> &Parametros,
+                                                                ADODB::Connection *Conexionactiva,
+                                                                int CursorType, int LockType)
 {
-    abrirRecordset(SentenciaSQL, LRCS, Parametros, Conexionactiva, CursorType, LockType, -1, true);
+    return abrirRecordset(SentenciaSQL, LRCS, Parametros, Conexionactiva, CursorType, LockType, -1, true);
 }
 
-void DB_Dll::abrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, const QList<Valor> &Parametros,
-                            ADODB::Connection *Conexionactiva, int CursorType, int LockType, long Options,
-                            bool ConvOracle)
+std::optional<ADODB::Error> DB_Dll::abrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS,
+                                                   const QList<Valor> &Parametros,
+                                                   ADODB::Connection *Conexionactiva, int CursorType,
+                                                   int LockType, long Options, bool ConvOracle)
 {
     QString texto;
+    // The failure of the last try (a try again starts without one).
+    std::optional<ADODB::Error> falla;
+    const auto reaccion = [&](const ErrorVB &e) {
+        // Whether the read ran inside a transaction, asked before a lost link is made again (the
+        // new link has none open).
+        const ADODB::Connection &cn = Conexionactiva ? *Conexionactiva : gCnn();
+        const bool enTransaccionAlFallar = enTransaccion(cn);
+        switch (ErrorPerdidaConexion(e.Number, m_contadorAbrirRecordset, QStringLiteral("AbrirRecordset"))) {
+        case 1:
+            return Reaccion::Repetir;
+        case 2:
+            Programa::terminarYa();
+        case 0: {
+            // Inside a transaction the read is not offered again (the transaction
+            // may be gone with it) and no dialog waits on its locks: the recordset
+            // stays closed and the failure goes back to the caller, kept for the
+            // owner of the transaction to roll back and tell. A link lost with the
+            // transaction took it along: the same.
+            if (enTransaccionAlFallar || enTransaccion(cn)) {
+                callarEnTransaccion(e, QStringLiteral(" - AbrirRecordset"),
+                                    texto.isEmpty() ? SentenciaSQL : texto);
+                return Reaccion::Terminar;
+            }
+            const int boton = ToziJix2::MuestraError(ErrorVB(e.Number, descripcionDe(e), e.Source),
+                                                     vbAbortRetryIgnore + vbCritical);
+            anotarFalla(e, QStringLiteral(" - AbrirRecordset"), texto.isEmpty() ? SentenciaSQL : texto,
+                        boton);
+            return PasosDB::segunBoton(boton);
+        }
+        default:
+            return Reaccion::Terminar;
+        }
+    };
     PasosDB::correr(
         {
             [&] {
@@ -358,37 +411,11 @@ void DB_Dll::abrirRecordset(QString &SentenciaSQL, ADODB::Recordset &LRCS, const
             },
         },
         [&](const ErrorVB &e, std::size_t) {
-            // Whether the read ran inside a transaction, asked before a lost link is made again (the
-            // new link has none open).
-            const ADODB::Connection &cn = Conexionactiva ? *Conexionactiva : gCnn();
-            const bool enTransaccionAlFallar = enTransaccion(cn);
-            switch (
-                ErrorPerdidaConexion(e.Number, m_contadorAbrirRecordset, QStringLiteral("AbrirRecordset"))) {
-            case 1:
-                return Reaccion::Repetir;
-            case 2:
-                Programa::terminarYa();
-            case 0: {
-                // Inside a transaction the read is not offered again (the transaction
-                // may be gone with it) and no dialog waits on its locks: the recordset
-                // stays closed, the failure in the connection's collection, for the
-                // owner of the transaction to roll back and tell. A link lost with the
-                // transaction took it along: the same.
-                if (enTransaccionAlFallar || enTransaccion(cn)) {
-                    callarEnTransaccion(e, QStringLiteral(" - AbrirRecordset"),
-                                        texto.isEmpty() ? SentenciaSQL : texto);
-                    return Reaccion::Terminar;
-                }
-                const int boton = ToziJix2::MuestraError(ErrorVB(e.Number, descripcionDe(e), e.Source),
-                                                         vbAbortRetryIgnore + vbCritical);
-                anotarFalla(e, QStringLiteral(" - AbrirRecordset"), texto.isEmpty() ? SentenciaSQL : texto,
-                            boton);
-                return PasosDB::segunBoton(boton);
-            }
-            default:
-                return Reaccion::Terminar;
-            }
+            const Reaccion r = reaccion(e);
+            falla = r == Reaccion::Repetir ? std::nullopt : std::optional<ADODB::Error>(fallaDe(e));
+            return r;
         });
+    return falla;
 }
 
 void DB_Dll::CierraRecordset(ADODB::Recordset &LrcsTemp)

@@ -135,7 +135,6 @@ bool GrabaCierre(QString &IdCaja, const QDate &Fecha, std::int32_t &IdCierre)
     } catch (const ErrorVB &e) {
         if (unido)
             throw; // joined to the caller's transaction, which is undone: the caller tells
-        cn.Errors().Clear();
         Dialogos::MsgBox(e.Description, vbOKOnly);
         return false;
     }

@@ -265,7 +265,6 @@ Resultado GeneraCierreCaja(bool cierreZ, QString &IdCaja, const QDate &Fecha, bo
         r.hecho = true;
         r.numero = numero;
     } catch (const ErrorVB &e) {
-        cn.Errors().Clear();
         r.mensaje = QStringLiteral("No se pudo realizar el cierre de caja: ") + e.Description;
         Dialogos::MsgBox(r.mensaje, vbCritical, QStringLiteral("CIERRE Z"));
         return r;

@@ -20,6 +20,9 @@ public:
     long Number = 0;
     QString Description;
     QString Source;
+    // The server's own number of a failed statement (2627 for a duplicate key, 11 for a lost link),
+    // as the connection's error entry carries it; 0 for any other failure.
+    long NativeError = 0;
 
 private:
     std::string m_what;

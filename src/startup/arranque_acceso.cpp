@@ -148,13 +148,8 @@ void RegistraEgreso()
         QStringLiteral("UPDATE CONTROL_ACCESO SET EGRESO = ? WHERE ID = ? AND EGRESO IS NULL"),
         {Valor(momentoAcceso()), Valor(gIdControlAcceso)}};
     long afectados = 0;
-    db.EjecutaSentencia(egreso, afectados);
-    ADODB::ErrorsCollection &errores = db.gCnn().Errors();
-    if (errores.Count() > 0) {
-        const QString descripcion = errores.Item(0).Description;
-        errores.Clear();
-        Dialogos::MsgBox(descripcion, vbOKOnly);
-    }
+    if (const auto falla = db.EjecutaSentencia(egreso, afectados))
+        Dialogos::MsgBox(falla->Description, vbOKOnly);
 }
 
 void FinalizarAplicacion()

@@ -258,13 +258,12 @@ private:
                      QStringLiteral(" VALUES (") +
                      QStringList(alta.valores.size(), QStringLiteral("?")).join(u',') + u')';
         long n = 0;
-        gDB_DllGrupo().EjecutaSentencia(alta, n);
-        ADODB::ErrorsCollection &errores = gDB_DllGrupo().gCnn().Errors();
-        if (errores.vacia())
+        const auto falla = gDB_DllGrupo().EjecutaSentencia(alta, n);
+        if (!falla)
             return true;
         AvisosProgreso::actual().CartelCerrar();
-        Dialogos::MsgBox(QStringLiteral("Error en base de datos ") + errores.Item(0).Description,
-                         vbInformation, QStringLiteral("Atencion"));
+        Dialogos::MsgBox(QStringLiteral("Error en base de datos ") + falla->Description, vbInformation,
+                         QStringLiteral("Atencion"));
         return false;
     }
 
@@ -298,11 +297,10 @@ private:
     {
         DB_Dll &grupo = gDB_DllGrupo();
         long n = 0;
-        grupo.EjecutaSentencia(sentencia, n);
-        ADODB::ErrorsCollection &errores = grupo.gCnn().Errors();
-        if (errores.vacia())
+        const auto falla = grupo.EjecutaSentencia(sentencia, n);
+        if (!falla)
             return true;
-        const ADODB::Error e = errores.Item(0);
+        const ADODB::Error &e = *falla;
         ModGlobal::RegistraErrorAuxErr(sentencia.texto, ToziJix2::NombreEjecutable() + u'/' + grupo.gServidor,
                                        std::int32_t(e.NativeError), e.Description);
         AvisosProgreso::actual().CartelCerrar();

@@ -28,23 +28,18 @@ constexpr int AnchoDescripcionError = 250;
 // The batch-process label of the action rows; nothing in the program sets one.
 const QString ProcesoLote;
 
-// The first error of the main connection's error collection as an exception, so the recording
-// routine's trap logs it: the statement runner reports its failures there instead of raising.
-void exigirSinErrores(DB_Dll &db)
+// A statement's failure raised again, so the recording routine's trap logs it: the statement
+// runner returns its failures instead of raising.
+void exigirSinFalla(const std::optional<ADODB::Error> &falla)
 {
-    ADODB::ErrorsCollection &errores = db.gCnn().Errors();
-    if (errores.Count() == 0)
-        return;
-    const ADODB::Error &e = errores.Item(0);
-    throw ErrorVB(e.Number, e.Description, e.Source);
+    if (falla)
+        throw ErrorVB(falla->Number, falla->Description, falla->Source);
 }
 
 long ejecutar(const ADODB::Sentencia &sentencia)
 {
-    DB_Dll &db = gDB_Dll();
     long filas = 0;
-    db.EjecutaSentencia(sentencia, filas);
-    exigirSinErrores(db);
+    exigirSinFalla(gDB_Dll().EjecutaSentencia(sentencia, filas));
     return filas;
 }
 
@@ -54,8 +49,7 @@ Valor primerValor(QString sql)
     DB_Dll &db = gDB_Dll();
     long filas = 0;
     auto rs = std::make_shared<ADODB::Recordset>();
-    db.EjecutaConsultaSQL(sql, filas, rs);
-    exigirSinErrores(db);
+    exigirSinFalla(db.EjecutaConsultaSQL(sql, filas, rs));
     if (!rs || rs->State() != ADODB::adStateOpen || rs->Eof())
         return Valor();
     return rs->Fields(0).Value();
@@ -226,9 +220,10 @@ void RegistraEdicionComprobante(const QString &tc, const QString &documento, con
     });
 }
 
-void RegistraAccionComprobante(const QString &tc, const QString &documento, const QString &complemento,
-                               bool nuevo, bool modificacion, bool sinEfecto, const QString &detalle,
-                               const QString &cuenta, bool error)
+std::optional<ErrorVB> RegistraAccionComprobante(const QString &tc, const QString &documento,
+                                                 const QString &complemento, bool nuevo, bool modificacion,
+                                                 bool sinEfecto, const QString &detalle,
+                                                 const QString &cuenta, bool error)
 {
     Q_UNUSED(sinEfecto);
     Trampa t = Trampa::silenciosa(QStringLiteral("RegistraAccionComprobante"));
@@ -243,7 +238,16 @@ void RegistraAccionComprobante(const QString &tc, const QString &documento, cons
     f.fechaHora = fechaServidor();
     f.detalle = ToziJix2::CortaTexto(detalle, AnchoDetalle).trimmed();
     f.cuenta = ToziJix2::CortaTexto(cuenta.trimmed(), AnchoCuenta).trimmed();
-    t.paso([&] { ejecutar(insercion(f)); });
+    std::optional<ErrorVB> falla;
+    t.paso([&] {
+        try {
+            ejecutar(insercion(f));
+        } catch (const ErrorVB &e) {
+            falla = e;
+            throw; // to the trap, which logs it
+        }
+    });
+    return falla;
 }
 
 void RegistraErrorAuxErr(const QString &sql, QString &proceso, std::int32_t numero,

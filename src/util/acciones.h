@@ -1,9 +1,12 @@
 #pragma once
 // The document action log (V_MV_CPTEACCIONES) and the error table (AUX_ERR), written through the
 // main database object. These routines only record: a step that fails is written to KDERR.LOG
-// and the next one runs; nothing reaches the caller and no box is shown by them.
+// and the next one runs; nothing is raised to the caller and no box is shown by them.
+
+#include "platform/errorvb.h"
 
 #include <cstdint>
+#include <optional>
 #include <QString>
 
 namespace ModGlobal {
@@ -27,9 +30,11 @@ void RegistraEdicionComprobante(const QString &tc, const QString &documento, con
 
 // Appends one row for a single action: ER when error is set, else A when nuevo, else M when
 // modificacion, else B. An empty complemento counts as 0. sinEfecto changes nothing.
-void RegistraAccionComprobante(const QString &tc, const QString &documento, const QString &complemento,
-                               bool nuevo, bool modificacion, bool sinEfecto, const QString &detalle,
-                               const QString &cuenta, bool error = false);
+// Returns the failure of its row's statement (logged, never raised), empty when the row was written.
+std::optional<ErrorVB> RegistraAccionComprobante(const QString &tc, const QString &documento,
+                                                 const QString &complemento, bool nuevo, bool modificacion,
+                                                 bool sinEfecto, const QString &detalle,
+                                                 const QString &cuenta, bool error = false);
 
 // Appends one row to AUX_ERR: the failed statement (or a tag of the operation), the process (an
 // empty process becomes the executable name, in the caller's variable too), the error number and

@@ -21,9 +21,7 @@ Valor claveFormulario(const QString &texto)
 bool ejecutaSinErrores(DB_Dll &db, const ADODB::Sentencia &sentencia)
 {
     long afectados = 0;
-    db.gCnn().Errors().Clear();
-    db.EjecutaSentencia(sentencia, afectados);
-    return db.gCnn().Errors().Count() == 0;
+    return !db.EjecutaSentencia(sentencia, afectados);
 }
 
 } // namespace

@@ -34,12 +34,12 @@ QString lineaError(const ADODB::Error &e)
     return QString::number(e.NativeError) + QStringLiteral(" : ") + e.Description + CRLF;
 }
 
-// Sends a text on the main connection. Nothing is raised: a failure is left in the connection's
-// error collection, which the callers read.
-void enviar(QString texto)
+// Sends a text on the main connection. Nothing is raised: the failure comes back, empty when the
+// text ran.
+std::optional<ADODB::Error> enviar(QString texto)
 {
     long afectados = 0;
-    gDB_Dll().EjecutaConsultaSQL(texto, afectados);
+    return gDB_Dll().EjecutaConsultaSQL(texto, afectados);
 }
 
 void anotarEnLog(const QString &rutina, const QString &mensaje)
@@ -60,35 +60,32 @@ QString mensajeConversion(const Valor &campo)
 
 namespace {
 
-// The batch's body run after "BEGIN TRANSACTION" by `correr`, then committed, or rolled back with
-// its record and message.
-void correrLote(const QString &lote, const std::function<void()> &correr, bool &HuboError,
-                std::int32_t &ErrorNativo, bool IgnorarClaveDuplicada, bool IgnorarIntegridad,
-                QString &SQLEjecutado, QString &TextoError, bool MostrarMensaje)
+// The batch's body run after "BEGIN TRANSACTION" by `correr` (which returns its failure), then
+// committed, or rolled back with its record and message.
+void correrLote(const QString &lote, const std::function<std::optional<ADODB::Error>()> &correr,
+                bool &HuboError, std::int32_t &ErrorNativo, bool IgnorarClaveDuplicada,
+                bool IgnorarIntegridad, QString &SQLEjecutado, QString &TextoError, bool MostrarMensaje)
 {
     QString textoError;
     std::int32_t numero = 0;
+    std::optional<ADODB::Error> falla;
     Trampa t(QStringLiteral("GActualizarDatoScript"));
     t.paso([&] {
         SQLEjecutado = lote;
-        correr();
+        falla = correr();
     });
     t.paso([&] {
-        ADODB::ErrorsCollection &errores = gDB_Dll().gCnn().Errors();
-        if (errores.Count() == 0)
+        if (!falla)
             return;
-        numero = std::int32_t(errores.Item(0).NativeError);
+        numero = std::int32_t(falla->NativeError);
         HuboError = true;
-        const int lineas = errores.Count() == 1 ? 1 : errores.Count() - 1;
-        for (int i = 0; i < lineas; ++i)
-            textoError += lineaError(errores.Item(i));
+        textoError = lineaError(*falla);
         TextoError = textoError;
         if ((IgnorarClaveDuplicada && numero == ADODB::Errores::NativoClaveDuplicada) ||
             (IgnorarIntegridad && numero == ADODB::Errores::NativoClaveForanea)) {
-            TextoError = errores.Item(0).Description;
+            TextoError = falla->Description;
             textoError.clear();
         }
-        errores.Clear();
     });
     t.paso([&] {
         if (!HuboError) {
@@ -123,7 +120,7 @@ void GActualizarDatoScript(const QStringList &Script, bool &HuboError, std::int3
         return;
     const QString lote = Inicio + CR + CR + cuerpo + CR;
     correrLote(
-        lote, [&] { enviar(lote); }, HuboError, ErrorNativo, IgnorarClaveDuplicada, IgnorarIntegridad,
+        lote, [&] { return enviar(lote); }, HuboError, ErrorNativo, IgnorarClaveDuplicada, IgnorarIntegridad,
         SQLEjecutado, TextoError, MostrarMensaje);
 }
 
@@ -145,14 +142,15 @@ void GActualizarDatoScript(const ADODB::Guion &Script, bool &HuboError, std::int
     correrLote(
         lote,
         [&] {
-            enviar(Inicio);
+            std::optional<ADODB::Error> falla = enviar(Inicio);
             DB_Dll &db = gDB_Dll();
             for (const ADODB::Sentencia &s : std::as_const(sentencias)) {
-                if (db.gCnn().Errors().Count() > 0)
+                if (falla)
                     break;
                 long afectados = 0;
-                db.EjecutaSentencia(s, afectados, true);
+                falla = db.EjecutaSentencia(s, afectados, true);
             }
+            return falla;
         },
         HuboError, ErrorNativo, IgnorarClaveDuplicada, IgnorarIntegridad, SQLEjecutado, TextoError,
         MostrarMensaje);
@@ -164,20 +162,20 @@ void gActualizarDatosScript2(QString &SentenciaSQL, bool &HuboError, std::int32_
     QString lote;
     QString textoError;
     std::int32_t numero = 0;
+    std::optional<ADODB::Error> falla;
     Trampa t(QStringLiteral("gActualizarDatosScript2"));
     t.paso([&] {
         lote = Inicio + CR + CR + SentenciaSQL + CR;
         SentenciaSQL = lote;
         long afectados = 0;
-        gDB_Dll().EjecutaConsultaSQL(SentenciaSQL, afectados);
+        falla = gDB_Dll().EjecutaConsultaSQL(SentenciaSQL, afectados);
     });
     t.paso([&] {
-        ADODB::ErrorsCollection &errores = gDB_Dll().gCnn().Errors();
-        if (errores.Count() == 0)
+        if (!falla)
             return;
-        numero = std::int32_t(errores.Item(0).NativeError);
+        numero = std::int32_t(falla->NativeError);
         HuboError = true;
-        textoError = lineaError(errores.Item(0));
+        textoError = lineaError(*falla);
     });
     t.paso([&] {
         long afectados = 0;
@@ -190,7 +188,6 @@ void gActualizarDatosScript2(QString &SentenciaSQL, bool &HuboError, std::int32_
         gDB_Dll().EjecutaConsultaSQL(SentenciaSQL, afectados);
         RegistraErrorAuxErr(lote, ToziJix2::NombreEjecutable(), numero, textoError);
         Dialogos::MsgBox(textoError, vbCritical + vbOKOnly, QStringLiteral("Aviso al Operador!"));
-        gDB_Dll().gCnn().Errors().Clear();
     });
     t.paso([&] { ErrorNativo = numero; });
 }
@@ -289,9 +286,8 @@ void CierraTransaccionesAbiertas()
         return;
     anotarEnLog(QStringLiteral("CierraTransaccionesAbiertas"),
                 QStringLiteral("Transacción abierta (nivel %1): se deshace").arg(abiertas));
-    enviar(Deshacer);
-    if (db.gCnn().Errors().Count() > 0)
-        Dialogos::MsgBox(db.gCnn().Errors().Item(0).Description, vbOKOnly);
+    if (const auto falla = enviar(Deshacer))
+        Dialogos::MsgBox(falla->Description, vbOKOnly);
 }
 
 } // namespace ModGlobal

@@ -54,12 +54,10 @@ long ejecutar(const QString &sql, const QList<Valor> &valores)
     ADODB::Connection &cn = gDB_Dll().gCnn();
     long filas = 0;
     try {
-        cn.Errors().Clear();
         cn.Execute(sql, valores, &filas);
         return filas;
     } catch (const ErrorVB &e) {
-        const QString texto = cn.Errors().Count() > 0 ? cn.Errors().Item(0).Description : e.Description;
-        Dialogos::MsgBox(texto, vbCritical, QStringLiteral("Aviso"));
+        Dialogos::MsgBox(e.Description, vbCritical, QStringLiteral("Aviso"));
         return -1;
     }
 }

@@ -112,25 +112,6 @@ Movimiento movimiento(const QString &unidad, const QString &TC, const QString &I
     return m;
 }
 
-bool claveDuplicada(ADODB::Connection &cn)
-{
-    ADODB::ErrorsCollection &errores = cn.Errors();
-    for (int i = 0; i < errores.Count(); ++i) {
-        const long nativo = errores.Item(i).NativeError;
-        if (ADODB::Errores::EsClaveDuplicada(nativo))
-            return true;
-    }
-    return false;
-}
-
-// The database's text of a failure: the connection's first pending error, else the error raised.
-QString textoDeFalla(ADODB::Connection &cn, const ErrorVB &e)
-{
-    if (cn.Errors().Count() > 0 && !cn.Errors().Item(0).Description.isEmpty())
-        return cn.Errors().Item(0).Description;
-    return e.Description;
-}
-
 void aviso(const QString &mensaje)
 {
     Dialogos::MsgBox(mensaje, vbOKOnly + vbInformation, TituloEstado);
@@ -184,16 +165,14 @@ bool InsertaEstado(Moneda &NroMov, const QString &IdComprobante, const QString &
     // Inside a transaction of the caller a failure ends it: no second attempt there.
     const int intentos = cn.nivelTransaccion() > 0 ? 1 : IntentosEstado;
     for (int intento = 0; intento < intentos; ++intento) {
-        // A failure is read while the transaction is open (its rollback clears the collection); a
-        // refusal is told once it is rolled back.
+        // A failure is taken from the error raised; a refusal is told once it is rolled back.
         bool duplicada = false;
         QString falla, rechazo;
         const auto anotar = [&](const ErrorVB &e) {
-            duplicada = claveDuplicada(cn);
-            falla = textoDeFalla(cn, e);
+            duplicada = ADODB::Errores::EsClaveDuplicada(e.NativeError);
+            falla = e.Description;
         };
         try {
-            cn.Errors().Clear();
             ADODB::Transaccion tx(cn);
             try {
                 const Lectura l = leer(cn, unidad, IdEstado, numerar);
@@ -222,7 +201,6 @@ bool InsertaEstado(Moneda &NroMov, const QString &IdComprobante, const QString &
             if (falla.isEmpty())
                 anotar(e);
         }
-        cn.Errors().Clear();
         if (!rechazo.isEmpty()) {
             aviso(rechazo);
             return false;

@@ -140,6 +140,55 @@ TEST_F(Sentencias, UnaSentenciaQueFallaNoLanzaYDejaLaFallaDescrita)
     EXPECT_EQ(gDB_Dll().gCnn().Errors().Item(0).Number, ADODB::Errores::ObjetoCerrado);
 }
 
+// A failed statement's cause comes back from the call that ran it, with the server's native number
+// (a duplicate key, a missing table), and the same as the connection's entry; a call that ran
+// returns none, even after one that failed.
+TEST_F(Sentencias, LaFallaVuelveDeLaLlamadaQueLaCorrio)
+{
+    DB_Dll &db = gDB_Dll();
+    DialogosDePrueba dialogos;
+    long afectados = -1;
+    QString duplicada = QStringLiteral("INSERT INTO T_ZONAS VALUES ('   1', 'Otra')");
+    const auto porTexto = db.EjecutaConsultaSQL(duplicada, afectados);
+    ASSERT_TRUE(porTexto.has_value());
+    EXPECT_EQ(porTexto->Number, ADODB::Errores::Integridad);
+    EXPECT_TRUE(ADODB::Errores::EsClaveDuplicada(porTexto->NativeError)) << porTexto->NativeError;
+    EXPECT_EQ(porTexto->Description, db.gCnn().Errors().Item(0).Description);
+
+    const auto ligada = db.EjecutaSentencia({QStringLiteral("INSERT INTO T_ZONAS VALUES (?, ?)"),
+                                             {Valor(QStringLiteral("   2")), Valor(QStringLiteral("x"))}},
+                                            afectados);
+    ASSERT_TRUE(ligada.has_value());
+    EXPECT_TRUE(ADODB::Errores::EsClaveDuplicada(ligada->NativeError));
+    EXPECT_FALSE(db.EjecutaSentencia({QStringLiteral("UPDATE T_ZONAS SET Zona = ? WHERE Codigo = ?"),
+                                      {Valor(QStringLiteral("Este")), Valor(QStringLiteral("   1"))}},
+                                     afectados)
+                     .has_value());
+    EXPECT_EQ(afectados, 1);
+
+    // What the connection raises carries the native number too.
+    try {
+        db.gCnn().Execute(QStringLiteral("INSERT INTO T_ZONAS VALUES (?, ?)"),
+                          {Valor(QStringLiteral("   1")), Valor(QStringLiteral("y"))});
+        ADD_FAILURE() << "the duplicate was stored";
+    } catch (const ErrorVB &e) {
+        EXPECT_TRUE(ADODB::Errores::EsClaveDuplicada(e.NativeError)) << e.NativeError;
+    }
+
+    // A read that did not open (the operator told to go on) returns its cause; one that opened, none.
+    dialogos->responder(vbIgnore);
+    ADODB::Recordset rs;
+    QString falta = QStringLiteral("SELECT * FROM T_NO_EXISTE WHERE Codigo = ?");
+    const auto lectura = db.AbrirRecordsetConParametros(falta, rs, {Valor(QStringLiteral("1"))});
+    ASSERT_TRUE(lectura.has_value());
+    EXPECT_EQ(lectura->Number, ADODB::Errores::ObjetoInexistente);
+    EXPECT_EQ(rs.State(), ADODB::adStateClosed);
+    QString existe = QStringLiteral("SELECT * FROM T_ZONAS WHERE Codigo = ?");
+    EXPECT_FALSE(db.AbrirRecordsetConParametros(existe, rs, {Valor(QStringLiteral("   1"))}).has_value());
+    EXPECT_EQ(rs.State(), ADODB::adStateOpen);
+    db.CierraRecordset(rs);
+}
+
 // A value too long for its column is refused by the engine (PostgreSQL by the type, SQLite by a
 // table that checks it): the statement did not run, and its failure stays for the caller, through
 // both statement runners (it is no truncation notice to clear).

@@ -59,12 +59,9 @@ QString entero(double n)
     return QString::number(n, 'f', 0);
 }
 
-bool esDuplicado(ADODB::Connection &cn)
+bool esDuplicado(const ErrorVB &e)
 {
-    if (cn.Errors().Count() == 0)
-        return false;
-    const long nativo = cn.Errors().Item(0).NativeError;
-    return ADODB::Errores::EsClaveDuplicada(nativo);
+    return ADODB::Errores::EsClaveDuplicada(e.NativeError);
 }
 
 [[noreturn]] void agotados(const QString &donde)
@@ -79,15 +76,13 @@ bool esDuplicado(ADODB::Connection &cn)
 QString insertarConCodigo(const std::function<QString()> &codigoNuevo,
                           const std::function<void(const QString &)> &insertar)
 {
-    ADODB::Connection &cn = conexion();
     for (int intento = 1;; ++intento) {
         const QString codigo = codigoNuevo();
         try {
-            cn.Errors().Clear();
             insertar(codigo);
             return codigo;
-        } catch (const ErrorVB &) {
-            if (intento >= IntentosCodigo || !esDuplicado(cn))
+        } catch (const ErrorVB &e) {
+            if (intento >= IntentosCodigo || !esDuplicado(e))
                 throw;
         }
     }

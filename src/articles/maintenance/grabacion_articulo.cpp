@@ -96,12 +96,9 @@ QString codigoBalanza(const QString &codigo, int largo)
     return numero ? ToziJix2::RellenaCeros(c, largo) : c;
 }
 
-bool esDuplicadoGrab(ADODB::Connection &cn)
+bool esDuplicadoGrab(const ErrorVB &e)
 {
-    if (cn.Errors().Count() == 0)
-        return false;
-    const long nativo = cn.Errors().Item(0).NativeError;
-    return ADODB::Errores::EsClaveDuplicada(nativo);
+    return ADODB::Errores::EsClaveDuplicada(e.NativeError);
 }
 
 // A row of the card, bound.
@@ -335,12 +332,11 @@ private:
             a.valor(QStringLiteral("CodigoArtProveedor"), textoGrab(a25(f.txtFields[cCodigoArtProveedor])));
             a.valor(QStringLiteral("RutaImagen"), textoGrab(f.txtFields[cRutaImagen].trimmed()));
             try {
-                cn.Errors().Clear();
                 insertar(cn, QStringLiteral("V_MA_ARTICULOS"), a);
                 break;
-            } catch (const ErrorVB &) {
+            } catch (const ErrorVB &e) {
                 // Another station stored this code first: the next one.
-                if (intento >= IntentosAlta || !esDuplicadoGrab(cn))
+                if (intento >= IntentosAlta || !esDuplicadoGrab(e))
                     throw;
             }
             nuevo = NuevoCodigoArticulo(m_aviso);

@@ -48,31 +48,17 @@ QString textoBorrador(const QString &s)
     return s.isNull() ? QStringLiteral("") : s;
 }
 
-bool claveDuplicadaBorrador(const ADODB::ErrorsCollection &errores)
+bool claveDuplicadaBorrador(const ErrorVB &e)
 {
-    for (int i = 0; i < errores.Count(); ++i) {
-        const long nativo = errores.Item(i).NativeError;
-        if (ADODB::Errores::EsClaveDuplicada(nativo))
-            return true;
-    }
-    return false;
+    return ADODB::Errores::EsClaveDuplicada(e.NativeError);
 }
 
-// The errors the database reported, each "<native> : <description>" CR LF; the raised error when
-// the collection is empty.
-QString mensajeErroresBorrador(const ADODB::ErrorsCollection &errores, const ErrorVB &e,
-                               std::int32_t &primerNativo)
+// The failure as "<native> : <description>" CR LF, the server's native number when the database
+// refused a statement, the error's own number otherwise.
+QString mensajeErroresBorrador(const ErrorVB &e, std::int32_t &primerNativo)
 {
-    QString mensaje;
-    for (int i = 0; i < errores.Count(); ++i)
-        mensaje += QString::number(errores.Item(i).NativeError) + QStringLiteral(" : ") +
-                   errores.Item(i).Description + QStringLiteral("\r\n");
-    if (errores.Count() > 0) {
-        primerNativo = std::int32_t(errores.Item(0).NativeError);
-        return mensaje;
-    }
-    primerNativo = std::int32_t(e.Number);
-    return QString::number(e.Number) + QStringLiteral(" : ") + e.Description + QStringLiteral("\r\n");
+    primerNativo = std::int32_t(e.NativeError != 0 ? e.NativeError : e.Number);
+    return QString::number(primerNativo) + QStringLiteral(" : ") + e.Description + QStringLiteral("\r\n");
 }
 
 // The number a draft of the name has (nullopt for none) and the largest number stored, read behind
@@ -176,7 +162,6 @@ ResultadoBorrador GuardarBorrador(const GrillaFlex &grilla, const QString &nombr
         bool duplicada = false;
         mensaje.clear();
         try {
-            cn.Errors().Clear();
             ADODB::Transaccion tx(cn);
             try {
                 const NumerosBorrador n = leerNumeros(cn, nombre);
@@ -196,15 +181,13 @@ ResultadoBorrador GuardarBorrador(const GrillaFlex &grilla, const QString &nombr
                 ModGlobal::CierraTransaccionesAbiertas();
                 return ResultadoBorrador::Guardado;
             } catch (const ErrorVB &e) {
-                // Read while the transaction is open: its rollback clears the collection.
-                duplicada = claveDuplicadaBorrador(cn.Errors());
-                mensaje = mensajeErroresBorrador(cn.Errors(), e, nativo);
+                duplicada = claveDuplicadaBorrador(e);
+                mensaje = mensajeErroresBorrador(e, nativo);
             }
         } catch (const ErrorVB &e) {
             if (mensaje.isEmpty())
-                mensaje = mensajeErroresBorrador(cn.Errors(), e, nativo);
+                mensaje = mensajeErroresBorrador(e, nativo);
         }
-        cn.Errors().Clear();
         if (!duplicada)
             break;
     }
@@ -339,7 +322,6 @@ std::optional<QString> GenerarSolicitudCompra(const GrillaFlex &grilla, const QS
         bool agotada = false, cabeceraRechazada = false;
         QString falla, numero;
         try {
-            cn.Errors().Clear();
             ADODB::Transaccion tx(cn);
             try {
                 cn.bloquearClave(QStringLiteral("SOLICITUDCPRA ") + puntoDeVenta);
@@ -371,13 +353,12 @@ std::optional<QString> GenerarSolicitudCompra(const GrillaFlex &grilla, const QS
                     tx.commit();
                 }
             } catch (const ErrorVB &e) {
-                falla = cn.Errors().Count() > 0 ? cn.Errors().Item(0).Description : e.Description;
+                falla = e.Description;
             }
         } catch (const ErrorVB &e) {
             if (falla.isEmpty())
                 falla = e.Description;
         }
-        cn.Errors().Clear();
         if (agotada) {
             Dialogos::MsgBox(mensajeAgotada(puntoDeVenta), vbInformation,
                              QStringLiteral("Aviso al operador"));

@@ -271,10 +271,8 @@ void corregirPedido9999(CargaComprobante &c)
         ADODB::Transaccion tr(db.gCnn());
         for (const ADODB::Sentencia &sentencia : std::as_const(sentencias)) {
             long afectados = 0;
-            db.EjecutaSentencia(sentencia, afectados);
-            ADODB::ErrorsCollection &errores = db.gCnn().Errors();
-            if (errores.Count() > 0) {
-                rechazo = errores.Item(0).Description;
+            if (const auto falla = db.EjecutaSentencia(sentencia, afectados)) {
+                rechazo = falla->Description;
                 tr.rollback();
                 return;
             }

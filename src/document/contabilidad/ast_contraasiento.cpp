@@ -94,12 +94,11 @@ ModGlobal::TrampaErrores trampaContra(DB_Dll &db)
 // Opens a bound read; one that did not open raises with the connection's error.
 void abrirContra(DB_Dll &db, QString sql, ADODB::Recordset &rs, const QList<Valor> &valores)
 {
-    db.AbrirRecordsetConParametros(sql, rs, valores);
+    const auto falla = db.AbrirRecordsetConParametros(sql, rs, valores);
     if (rs.State() == ADODB::adStateOpen)
         return;
-    ADODB::ErrorsCollection &errores = db.gCnn().Errors();
-    if (errores.Count() > 0)
-        throw ErrorVB(errores.Item(0).Number, errores.Item(0).Description, RutinaContraAsiento);
+    if (falla)
+        throw ErrorVB(falla->Number, falla->Description, RutinaContraAsiento);
     throw errorContra(QStringLiteral("No se pudo leer el asiento del comprobante."));
 }
 
@@ -268,13 +267,11 @@ bool ObtieneImportesLibroIVA(const QString &TC, const QString &Sucursal, const Q
         "JOIN "
         "MA_CUENTAS C ON A.CUENTA = C.CODIGO WHERE C.TIPOVISTA = 'CL' AND A.TC = ? AND A.SUCURSAL = ? AND "
         "A.NUMERO = ? AND A.LETRA = ? ORDER BY A.SECUENCIA");
-    db.AbrirRecordsetConParametros(
+    const auto falla = db.AbrirRecordsetConParametros(
         sql, rs, {Valor(TC.trimmed()), Valor(Sucursal.trimmed()), Valor(Numero), Valor(Letra)});
     if (rs.State() != ADODB::adStateOpen) {
-        ADODB::ErrorsCollection &errores = db.gCnn().Errors();
-        if (errores.Count() > 0)
-            throw ErrorVB(errores.Item(0).Number, errores.Item(0).Description,
-                          QStringLiteral("ObtieneImportesLibroIVA"));
+        if (falla)
+            throw ErrorVB(falla->Number, falla->Description, QStringLiteral("ObtieneImportesLibroIVA"));
         throw ErrorVB(3704, QStringLiteral("No se pudo leer el asiento del comprobante."),
                       QStringLiteral("ObtieneImportesLibroIVA"));
     }

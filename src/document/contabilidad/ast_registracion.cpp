@@ -142,13 +142,12 @@ std::int32_t ValidaTCRegistraciones(int Mes, const QString &Periodo, const QStri
             QStringLiteral(", 0) + 1) AS [TOMADO], (SELECT MAX([NUMERO ASIENTO]) FROM MV_ASIENTOSCCOSTO "
                            "WHERE MES_OPERATIVO = ") +
             condicion + QStringLiteral(") AS [NRO_CCOSTO]");
-        db.AbrirRecordsetConParametros(sql, rs, valores);
+        const auto falla = db.AbrirRecordsetConParametros(sql, rs, valores);
         // A read that failed (the data layer kept it quiet inside the transaction) gives no number:
         // its failure is this step's.
         if (rs.State() != ADODB::adStateOpen) {
-            ADODB::ErrorsCollection &errores = db.gCnn().Errors();
-            if (errores.Count() > 0)
-                throw ErrorVB(errores.Item(0).Number, errores.Item(0).Description, errores.Item(0).Source);
+            if (falla)
+                throw ErrorVB(falla->Number, falla->Description, falla->Source);
             throw ErrorVB(3704, QStringLiteral("No se pudo leer el último número de asiento."),
                           QStringLiteral("ValidaTCRegistraciones"));
         }

@@ -8,20 +8,12 @@
 
 namespace Documento {
 
-FallaGrabacion fallaDe(ADODB::Connection &cn, const ErrorVB &e)
+FallaGrabacion fallaDe(const ErrorVB &e)
 {
     FallaGrabacion f;
-    f.nativo = e.Number;
+    f.nativo = e.NativeError != 0 ? e.NativeError : e.Number;
+    f.claveDuplicada = ADODB::Errores::EsClaveDuplicada(e.NativeError);
     f.descripcion = e.Description;
-    ADODB::ErrorsCollection &errores = cn.Errors();
-    if (errores.Count() > 0) {
-        const long nativo = errores.Item(0).NativeError;
-        f.claveDuplicada = ADODB::Errores::EsClaveDuplicada(nativo);
-        f.nativo = nativo != 0 ? nativo : errores.Item(0).Number;
-        if (!errores.Item(0).Description.isEmpty())
-            f.descripcion = errores.Item(0).Description;
-    }
-    errores.Clear();
     return f;
 }
 
@@ -54,21 +46,17 @@ void GrabacionDocumento::deshacer()
 std::optional<FallaGrabacion> GrabacionDocumento::correr(const ADODB::Guion &sentencias,
                                                          const std::function<void(const QString &)> &tras)
 {
-    ADODB::ErrorsCollection &errores = m_db.gCnn().Errors();
-    errores.Clear();
     for (const ADODB::Sentencia &s : sentencias) {
         if (s.texto.trimmed().isEmpty())
             continue;
         long afectados = 0;
-        m_db.EjecutaSentencia(s, afectados);
-        if (errores.Count() > 0) {
+        if (const auto falla = m_db.EjecutaSentencia(s, afectados)) {
             FallaGrabacion f;
             f.etapa = EtapaFalla::Guion;
             f.enTransaccion = m_tx.has_value();
-            f.nativo = errores.Item(0).NativeError;
+            f.nativo = falla->NativeError;
             f.claveDuplicada = ADODB::Errores::EsClaveDuplicada(f.nativo);
-            f.descripcion = errores.Item(0).Description;
-            errores.Clear();
+            f.descripcion = falla->Description;
             return f;
         }
         if (tras)
@@ -90,7 +78,6 @@ bool GrabacionDocumento::ejecutar()
         return false;
     ADODB::Connection &cn = m_db.gCnn();
     m_db.tomarFallaEnTransaccion(); // none kept from the preparation pass
-    cn.Errors().Clear();
     EtapaFalla etapa = EtapaFalla::Paso;
     try {
         m_tx.emplace(cn);
@@ -122,7 +109,7 @@ bool GrabacionDocumento::ejecutar()
         deshacer();
         throw;
     } catch (const ErrorVB &e) {
-        FallaGrabacion f = fallaDe(cn, e);
+        FallaGrabacion f = fallaDe(e);
         f.etapa = etapa;
         f.enTransaccion = m_tx.has_value();
         if (etapa != EtapaFalla::Confirmacion)
@@ -131,8 +118,6 @@ bool GrabacionDocumento::ejecutar()
         return false;
     } catch (...) {
         const bool abierta = m_tx.has_value();
-        const bool duplicada =
-            cn.Errors().Count() > 0 && ADODB::Errores::EsClaveDuplicada(cn.Errors().Item(0).NativeError);
         deshacer();
         if (!otrasFallas)
             throw;
@@ -142,7 +127,7 @@ bool GrabacionDocumento::ejecutar()
         f.nativo = e.Number;
         f.descripcion = e.Description;
         f.enTransaccion = abierta;
-        f.claveDuplicada = duplicada;
+        f.claveDuplicada = ADODB::Errores::EsClaveDuplicada(e.NativeError);
         f.excepcion = std::current_exception();
         if (alFallar)
             alFallar(f);

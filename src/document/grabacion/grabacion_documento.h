@@ -48,10 +48,9 @@ struct FallaGrabacion {
     std::exception_ptr excepcion; // what a step raised; null for the script's and the commit's failures
 };
 
-// The failure a raised error stands for: the connection's first error when it has one (its native
-// number, or its number when that is 0; its description when it has one), else the error's own. The
-// connection's error collection is cleared.
-FallaGrabacion fallaDe(ADODB::Connection &cn, const ErrorVB &e);
+// The failure a raised error stands for: the server's native number of a refused statement (its
+// number when that is 0) and its description.
+FallaGrabacion fallaDe(const ErrorVB &e);
 
 // The AUX_ERR row of a failed save: written after the rollback, never in the operator's way.
 void registrarFalla(const QString &lote, long nativo, const QString &descripcion);

@@ -92,12 +92,8 @@ void ClsCmnCptes::ActualizaBuchon(const QString &TC, const QString &SucNroLetra,
     t.paso([&] {
         DB_Dll &db = gDB_Dll();
         long filas = 0;
-        db.EjecutaSentencia(sentencia, filas);
-        // The statement runner tells its failures through the connection's errors: into the log.
-        ADODB::ErrorsCollection &errores = db.gCnn().Errors();
-        if (errores.Count() > 0) {
-            const ADODB::Error &e = errores.Item(0);
-            throw ErrorVB(e.Number, e.Description, e.Source);
-        }
+        // The statement runner returns its failures: into the log.
+        if (const auto falla = db.EjecutaSentencia(sentencia, filas))
+            throw ErrorVB(falla->Number, falla->Description, falla->Source);
     });
 }

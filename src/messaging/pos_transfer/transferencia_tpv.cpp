@@ -289,11 +289,8 @@ bool EnviaCpteServidorRemoto(const QString &TC, const QString &IdComprobante, bo
         return true;
     } catch (const ErrorVB &e) {
         ErrorEnvio = true;
-        QString motivo = e.Description;
-        if (!remota.Errors().vacia())
-            motivo = remota.Errors().Item(0).Description;
         AvisosProgreso::actual().CartelCerrar();
-        Dialogos::MsgBox(QStringLiteral("Error en base de datos ") + motivo, vbInformation,
+        Dialogos::MsgBox(QStringLiteral("Error en base de datos ") + e.Description, vbInformation,
                          QStringLiteral("Atencion"));
         return false;
     }
@@ -330,8 +327,7 @@ bool VerificaCptePedidoReposicion()
             QList<Valor>{Valor(sucursal), Valor(ToziJix2::CodigoFormateado(ModGlobal::gUnidadNegocio, 4))});
         return true;
     } catch (const ErrorVB &e) {
-        const QString motivo = cn.Errors().vacia() ? e.Description : cn.Errors().Item(0).Description;
-        Dialogos::MsgBox(motivo, vbCritical, QStringLiteral("Aviso"));
+        Dialogos::MsgBox(e.Description, vbCritical, QStringLiteral("Aviso"));
         return false;
     }
 }

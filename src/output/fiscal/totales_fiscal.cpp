@@ -307,15 +307,15 @@ void PasosCierre::ajuste()
     try {
         DB_Dll &db = gDB_Dll();
         ADODB::Connection &cn = db.gCnn();
-        cn.Errors().Clear();
         db.tomarFallaEnTransaccion();
         ADODB::Transaccion tx(cn);
-        ModGlobal::RegistraAccionComprobante(tc, clave, QStringLiteral("0"), false, true, false,
-                                             QStringLiteral("ajuste x redondeo automatico"), QString());
+        const std::optional<ErrorVB> accion =
+            ModGlobal::RegistraAccionComprobante(tc, clave, QStringLiteral("0"), false, true, false,
+                                                 QStringLiteral("ajuste x redondeo automatico"), QString());
         if (const std::optional<ErrorVB> e2 = db.tomarFallaEnTransaccion())
             throw *e2;
-        if (cn.Errors().Count() > 0)
-            throw ErrorVB(cn.Errors().Item(0).Number, cn.Errors().Item(0).Description);
+        if (accion)
+            throw ErrorVB(accion->Number, accion->Description);
         QList<Valor> valores{
             Valor(*total),    Valor(gravado),          Valor(noGravado),          Valor(gravado + noGravado),
             Valor(iva1),      Valor(e.mImporteIVARec), Valor(e.mImpuestoInterno), Valor(alicuota1),
@@ -331,7 +331,6 @@ void PasosCierre::ajuste()
     } catch (const ErrorVB &error) {
         falla = error.Description;
     }
-    gDB_Dll().gCnn().Errors().Clear();
     if (!falla.isEmpty()) {
         Dialogos::MsgBox(falla, vbOKOnly);
         return;

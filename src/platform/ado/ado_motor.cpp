@@ -17,14 +17,18 @@ void lanzar(ErrorsCollection *errores, long numero, const QString &descripcion, 
         e.SQLState = estado;
         errores->agregar(e);
     }
-    throw ErrorVB(numero, descripcion, fuente);
+    ErrorVB falla(numero, descripcion, fuente);
+    falla.NativeError = nativo;
+    throw falla;
 }
 
 void lanzarError(ErrorsCollection *errores, const Error &e)
 {
     if (errores)
         errores->agregar(e);
-    throw ErrorVB(e.Number, e.Description, e.Source);
+    ErrorVB falla(e.Number, e.Description, e.Source);
+    falla.NativeError = e.NativeError;
+    throw falla;
 }
 
 Error errorDelMotor(const QString &fuente, const QString &texto, const ErrorClasico &clasico,

@@ -272,9 +272,8 @@ void Lanzamiento::modificacionPedido(const ClaveCpte &clave)
              Valor(campo(QStringLiteral("SUCURSAL")) + campo(QStringLiteral("NUMERO")) +
                    campo(QStringLiteral("LETRA")))}};
         long afectadas = 0;
-        db.EjecutaSentencia(bloqueo, afectadas);
-        if (db.gCnn().Errors().Count() > 0)
-            Dialogos::MsgBox(db.gCnn().Errors().Item(0).Description, vbOKOnly);
+        if (const auto falla = db.EjecutaSentencia(bloqueo, afectadas))
+            Dialogos::MsgBox(falla->Description, vbOKOnly);
     }
     if (s.pCerrar && s.Ocultar)
         s.Ocultar();

@@ -370,8 +370,8 @@ void CeldaCantidad::pedidoOtraUnidad(LlamadaCampo &c)
     long afectados = 0;
     {
         ADODB::Transaccion tx(gDB_Dll().gCnn());
-        gDB_Dll().EjecutaSentencia(update, afectados);
-        if (afectados != 1 || gDB_Dll().gCnn().Errors().Count() > 0) {
+        const auto falla = gDB_Dll().EjecutaSentencia(update, afectados);
+        if (afectados != 1 || falla) {
             tx.rollback();
             afectados = 0;
         } else {

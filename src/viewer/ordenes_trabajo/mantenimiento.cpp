@@ -102,13 +102,12 @@ void escribir(const ADODB::Guion &guion)
     ADODB::Connection &cn = conexion();
     QString falla;
     try {
-        cn.Errors().Clear();
         ADODB::Transaccion tx(cn);
         try {
             cn.Execute(guion);
             tx.commit();
         } catch (const ErrorVB &e) {
-            falla = cn.Errors().Count() > 0 ? cn.Errors().Item(0).Description : e.Description;
+            falla = e.Description;
         }
     } catch (const ErrorVB &e) {
         if (falla.isEmpty())

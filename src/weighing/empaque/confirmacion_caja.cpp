@@ -153,8 +153,8 @@ Confirmacion ConfirmaCaja(const CajaAConfirmar &c)
             return true;
         const auto rs = cn.Execute(QStringLiteral("SELECT SCOPE_IDENTITY() AS ID"));
         if (!rs || rs->Eof() || rs->Fields(0).Value().esNull()) {
-            sinId = QStringLiteral("No se pudo obtener el ID \r\n") +
-                    (cn.Errors().Count() > 0 ? cn.Errors().Item(0).Description : QString());
+            // The read ran (a failed one raises): there is no cause to add.
+            sinId = QStringLiteral("No se pudo obtener el ID \r\n");
             return false;
         }
         caja.id = rs->Fields(0).Value().CLng();
@@ -182,7 +182,6 @@ bool MarcaTropaStock(const PiezaAMarcar &p)
     ADODB::Connection &cn = gDB_Dll().gCnn();
     QString falla, otroRun;
     try {
-        cn.Errors().Clear();
         ADODB::Transaccion tx(cn);
         const auto rs = cn.Execute(QStringLiteral("SELECT ") + columnaRun + QStringLiteral(" FROM ") + tabla +
                                        QStringLiteral(" WITH (UPDLOCK) WHERE ID = ?"),
@@ -201,8 +200,7 @@ bool MarcaTropaStock(const PiezaAMarcar &p)
             return true;
         }
     } catch (const ErrorVB &e) {
-        falla = cn.Errors().Count() > 0 ? cn.Errors().Item(0).Description : e.Description;
-        cn.Errors().Clear();
+        falla = e.Description;
     }
     Dialogos::MsgBox(falla.isEmpty() ? QStringLiteral("ESTA PIEZA FUE PROCESADA ") + otroRun : falla);
     return false;
@@ -223,7 +221,6 @@ bool MarcaCuarteoDesposte(const MediaPorRomaneo &m)
 {
     ADODB::Connection &cn = gDB_Dll().gCnn();
     try {
-        cn.Errors().Clear();
         cn.Execute(
             QStringLiteral("UPDATE V_MV_TROPA_STOCK SET NROREMITO = ?, TC = 'EMP' WHERE IDTROPA = ? AND "
                            "IDPLANILLA = ? AND CATEGORIA = ? AND LADO = ? AND SECUENCIA = ?"),
@@ -232,7 +229,6 @@ bool MarcaCuarteoDesposte(const MediaPorRomaneo &m)
              Valor(ToziJix2::TextoANumero(m.secuencia))});
         return true;
     } catch (const ErrorVB &) {
-        cn.Errors().Clear();
         return false;
     }
 }

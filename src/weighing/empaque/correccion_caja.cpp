@@ -17,11 +17,9 @@ namespace {
 // A box is free of documents while it has no IDCOMPROBANTE.
 const QString CajaLibre = QStringLiteral(" AND (IDCOMPROBANTE IS NULL OR LTRIM(RTRIM(IDCOMPROBANTE)) = '')");
 
-QString primerError(ADODB::Connection &cn, const ErrorVB &e)
+QString primerError(const ErrorVB &e)
 {
-    const QString d = cn.Errors().Count() > 0 ? cn.Errors().Item(0).Description : e.Description;
-    cn.Errors().Clear();
-    return d;
+    return e.Description;
 }
 
 // Runs a change of box `id` as the user in the session context; false after telling why it did not
@@ -31,7 +29,6 @@ bool cambiaCaja(const QString &sentencia, QList<Valor> valores, qint64 id, const
     ADODB::Connection &cn = gDB_Dll().gCnn();
     QString falla;
     try {
-        cn.Errors().Clear();
         ADODB::Transaccion tx(cn);
         cn.Execute(QStringLiteral("EXEC sp_set_session_context 'usuario_logueado', ?"),
                    {Valor(ModGlobal::gUsuarioLogeado)});
@@ -43,7 +40,7 @@ bool cambiaCaja(const QString &sentencia, QList<Valor> valores, qint64 id, const
             return true;
         }
     } catch (const ErrorVB &e) {
-        falla = primerError(cn, e);
+        falla = primerError(e);
     }
     if (falla.isEmpty()) {
         const QString documento = DocumentoDeCaja(id);
@@ -111,7 +108,6 @@ void QuitaPieza(EstacionEmpaque &e, int filaSeleccionada)
     const QString run = e.campo(Campo::IdPreparacion).Text.trimmed();
     ADODB::Connection &cn = gDB_Dll().gCnn();
     try {
-        cn.Errors().Clear();
         ADODB::Transaccion tx(cn);
         cn.Execute(QStringLiteral("EXEC sp_set_session_context 'usuario_logueado', ?"),
                    {Valor(ModGlobal::gUsuarioLogeado)});
@@ -123,7 +119,7 @@ void QuitaPieza(EstacionEmpaque &e, int filaSeleccionada)
                    {Valor(id), Valor(run)});
         tx.commit();
     } catch (const ErrorVB &err) {
-        Dialogos::MsgBox(primerError(cn, err));
+        Dialogos::MsgBox(primerError(err));
         return;
     }
     // The list without the row; the count keeps its value.

@@ -88,11 +88,10 @@ QString descripcionArticulo(const QString &codigo)
         .textoNoNulo();
 }
 
-// The first error's description of a failed write.
+// The description of a failed write.
 QString descripcionDe(const ErrorVB &e)
 {
-    auto &errores = gDB_Dll().gCnn().Errors();
-    return errores.Count() > 0 ? errores.Item(0).Description : e.Description;
+    return e.Description;
 }
 
 } // namespace
@@ -436,7 +435,6 @@ bool EstacionEmpaque::Nuevo()
 {
     ADODB::Connection &cn = gDB_Dll().gCnn();
     try {
-        cn.Errors().Clear();
         cn.Execute(
             QStringLiteral("INSERT INTO V_MV_TROPA_EMPAQUE_CAB (IDPREPARACION, FECHA_INICIO, USUARIO, "
                            "CONTROLADOPOR, OBSERVACIONES, DEPOSITO) VALUES (?, ?, ?, 'EMPAQUE', ?, '')"),
@@ -445,7 +443,6 @@ bool EstacionEmpaque::Nuevo()
         return true;
     } catch (const ErrorVB &e) {
         Dialogos::MsgBox(descripcionDe(e));
-        cn.Errors().Clear();
         return false;
     }
 }
@@ -550,13 +547,11 @@ void EstacionEmpaque::CmdFinalizar_Click()
     ADODB::Connection &cn = gDB_Dll().gCnn();
     long filas = 0;
     try {
-        cn.Errors().Clear();
         cn.Execute(QStringLiteral(
                        "UPDATE V_MV_TROPA_EMPAQUE_CAB SET FECHA_FINALIZACION = ? WHERE IDPREPARACION = ?"),
                    {Valor(ModGlobal::FechaServidor()), Valor(numeroDeRun())}, &filas);
     } catch (const ErrorVB &e) {
         Dialogos::MsgBox(descripcionDe(e));
-        cn.Errors().Clear();
         return;
     }
     // A number without its header row has nothing to stamp: the run was never opened.
@@ -590,7 +585,6 @@ void EstacionEmpaque::cmdConfirmar_Click()
     ADODB::Connection &cn = gDB_Dll().gCnn();
     QString falla;
     try {
-        cn.Errors().Clear();
         ADODB::Transaccion tx(cn);
         QHash<long, Guardada> guardadas;
         for (long id : std::as_const(ids)) {
@@ -654,7 +648,6 @@ void EstacionEmpaque::cmdConfirmar_Click()
     } catch (const ErrorVB &e) {
         falla = descripcionDe(e);
     }
-    cn.Errors().Clear();
     if (falla.isEmpty()) {
         inicializaGrid();
         Dialogos::MsgBox(QStringLiteral("Finalizado correctamente!"), vbInformation, QStringLiteral("Aviso"));

@@ -62,7 +62,6 @@ bool Escribe(const Escritura &e)
     ADODB::Connection &cn = gDB_Dll().gCnn();
     bool enTotales = false;
     try {
-        cn.Errors().Clear();
         ADODB::Transaccion tx(cn);
         for (const QString &t : e.limpiar)
             PrintWork::BorraFilasDeInstancia(cn, t, e.clave);

@@ -137,11 +137,7 @@ void CmdModifcarFechaFinRomaneo_Click(EstacionRomaneo &e, const DialogoFechaHora
                                 "AND IDPLANILLAMATANZA = ?"),
                  {Valor(*momento), Valor(*nro), Valor(e.PlanillaActual)}}});
         } catch (const ErrorVB &err) {
-            const QString motivo = cn.Errors().Count() > 0 && !cn.Errors().Item(0).Description.isEmpty()
-                                       ? cn.Errors().Item(0).Description
-                                       : err.Description;
-            cn.Errors().Clear();
-            errorAlModificar(motivo);
+            errorAlModificar(err.Description);
         }
     } else {
         errorAlModificar(QStringLiteral("La hora \"") + r->hora +

@@ -297,7 +297,6 @@ ResultadoCierre FinalizaRomaneo(const DatosCierre &d)
     std::int32_t numeroError = 0;
     try {
         ADODB::Connection &cn = gDB_Dll().gCnn();
-        cn.Errors().Clear();
         ADODB::Transaccion tx(cn);
         r = CierraTropa(cn, d, a, c);
         if (!r.cerrada)
@@ -315,7 +314,6 @@ ResultadoCierre FinalizaRomaneo(const DatosCierre &d)
     ModGlobal::RegistraErrorAuxErr(QStringLiteral("Cierre del romaneo de la tropa ") + d.tropa.trimmed() +
                                        QStringLiteral(" planilla ") + d.planilla.trimmed(),
                                    ToziJix2::NombreEjecutable(), numeroError, r.falla);
-    gDB_Dll().gCnn().Errors().Clear();
     Dialogos::MsgBox(r.falla, c.tituloFalla.isEmpty() ? vbOKOnly : vbCritical, c.tituloFalla);
     return r;
 }

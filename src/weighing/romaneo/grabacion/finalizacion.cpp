@@ -18,7 +18,6 @@ void actualizar(ADODB::Connection &cn, const QString &sql, const QList<Valor> &v
     try {
         cn.Execute(ADODB::Guion{{sql, valores}});
     } catch (const ErrorVB &e) {
-        cn.Errors().Clear();
         Dialogos::MsgBox(e.Description, vbOKOnly);
     }
 }
@@ -97,7 +96,6 @@ void ModificaFinalizacion(const QString &tropa, double planilla, int cabezasDecl
     try {
         AjustaFinalizacion(cn, *nro, planilla, cabezasDeclaradas, ModGlobal::FechaServidor());
     } catch (const ErrorVB &e) {
-        cn.Errors().Clear();
         Dialogos::MsgBox(e.Description, vbOKOnly);
     }
 }

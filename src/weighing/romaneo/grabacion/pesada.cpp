@@ -26,7 +26,6 @@ bool GrabaCabeza(const CabezaPesada &c)
     const QList<Valor> clave{Valor(c.tropa), Valor(c.planilla), Valor(c.secuencia)};
     try {
         ADODB::Connection &cn = gDB_Dll().gCnn();
-        cn.Errors().Clear();
         ADODB::Transaccion tx(cn);
         // The sequences run through the sheet: two stations weighing into it, on one troop or on two,
         // take turns here, and each finds what the other stored.
@@ -90,7 +89,6 @@ bool GrabaCabeza(const CabezaPesada &c)
     ModGlobal::RegistraErrorAuxErr(
         QStringLiteral("Pesada de la tropa %1 secuencia %2").arg(c.tropa).arg(c.secuencia),
         ToziJix2::NombreEjecutable(), numero, falla);
-    gDB_Dll().gCnn().Errors().Clear();
     Dialogos::MsgBox(falla, vbCritical, QStringLiteral("Aviso"));
     return false;
 }
