@@ -28,16 +28,13 @@ namespace {
 
 using AyudasVentas::igual;
 
-// Runs a statement with its values on the object's connection; a failure raises the error the
-// statement's run raised, under the table's name.
+// Runs a statement with its values on the object's connection; a failure raises the one the
+// statement's run returned, under the table's name.
 void ejecutar(DB_Dll &db, const ADODB::Sentencia &sentencia)
 {
     long afectados = 0;
-    try {
-        db.gCnn().Execute(sentencia.texto, sentencia.valores, &afectados);
-    } catch (const ErrorVB &e) {
-        throw ErrorVB(e.Number, e.Description, QStringLiteral("MA_CLAVEPIN"));
-    }
+    if (const auto falla = db.EjecutaSentencia(sentencia, afectados))
+        throw ErrorVB(falla->Number, falla->Description, QStringLiteral("MA_CLAVEPIN"));
 }
 
 // The days of a sale condition as the main database keeps them.
