@@ -31,7 +31,7 @@ constexpr int Articulos = 50, Tareas = 10, Otros = 5;
 
 class Ventana : public Recepcion::VentanaRecepcion {
 public:
-    void MuestraPlanilla(const QString &, const QString &) override {}
+    void MuestraPlanilla(const ADODB::Sentencia &, const QString &) override {}
     void MenuExes(const QString &, const QString &) override {}
     void Descargar() override {}
     QString ElegirFecha(const QString &) override { return {}; }

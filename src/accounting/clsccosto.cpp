@@ -1,6 +1,7 @@
 // The cost-centre split of a save's entry lines, and the cost-centre rows of stored entries.
 #include "accounting/clsccosto.h"
 
+#include "db/condicion.h"
 #include "db/db_dll.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
@@ -18,8 +19,9 @@ constexpr int AnchoCodigoClsCC = 4;
 bool cuentaConReparto(const QString &cuenta, bool exactas)
 {
     DB_Dll &db = gDB_Dll();
-    const QString condicion = QStringLiteral("CODIGO=") + DB_Dll::SQLValue(Valor(cuenta)) +
-                              QStringLiteral(" AND (NOT CC_DIST IS NULL OR CC_DIST<>'')");
+    const Condicion condicion =
+        Condicion::Y({Condicion::Igual(QStringLiteral("CODIGO"), Valor(cuenta)),
+                      Condicion(QStringLiteral("(NOT CC_DIST IS NULL OR CC_DIST<>'')"))});
     bool fija = false, tabla = false;
     if (exactas) {
         fija = db.ExisteEnTablaST(QStringLiteral("MA_CUENTASCCOSTO"), cuenta, QStringLiteral("CODIGO"),

@@ -2,6 +2,7 @@
 // statements, and the dialog's flow (show decision, cell checks, grid keys, search, accept, cancel).
 #include "accounting/confirma_ccosto.h"
 
+#include "db/condicion.h"
 #include "db/db_dll.h"
 #include "lookup/lib_clscons3.h"
 #include "platform/estado_global.h"
@@ -368,8 +369,9 @@ bool FrmConfirmaCCosto::CargarCcostos(QString &Cuenta, Moneda &Importe, const QS
         }
     } else if (!t.abandonada()) {
         t.paso([&] {
-            const QString condicion = QStringLiteral("CODIGO=") + DB_Dll::SQLValue(Valor(Cuenta)) +
-                                      QStringLiteral(" AND USACCOSTOS=1");
+            const Condicion condicion =
+                Condicion::Y({Condicion::Igual(QStringLiteral("CODIGO"), Valor(Cuenta)),
+                              Condicion(QStringLiteral("USACCOSTOS=1"))});
             if (gDB_Dll().ExisteEnTabla(QStringLiteral("MA_CUENTAS"), QString(), QStringLiteral("CODIGO"),
                                         nullptr, Valor(8), condicion, true)) {
                 ponerEtiquetas(Cuenta, Importe);

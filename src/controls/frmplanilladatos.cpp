@@ -40,7 +40,10 @@ void frmPlanillaDatos::Form_Load()
     t.paso([&] { g->Columnas = true; });
     t.paso([&] { g->PrimaryKey = PrimaryKey; });
     t.paso([&] { g->PageSize = FilasPorPagina; });
-    t.paso([&] { g->sql = sql; });
+    t.paso([&] {
+        g->sql = sql;
+        g->valores = valores;
+    });
     t.paso([&] { g->pConnString = gDB_Dll().gConnString; });
     t.paso([&] { g->LoadKdDBGrid(); });
 }

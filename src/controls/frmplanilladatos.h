@@ -1,8 +1,12 @@
 #pragma once
 // frmPlanillaDatos: a plain window captioned "Planilla de Datos" that shows the rows of one query,
 // paged, with alternating row colours, in the data grid KdDbGridUDB1 over the main database's
-// connection string. The caller sets sql and PrimaryKey, then shows the window.
+// connection string. The caller sets sql (with the values of its markers) and PrimaryKey, then
+// shows the window.
 
+#include "platform/valor.h"
+
+#include <QList>
 #include <QWidget>
 
 class KdDbGridUDB;
@@ -13,6 +17,7 @@ public:
     explicit frmPlanillaDatos(QWidget *padre = nullptr);
 
     QString sql;
+    QList<Valor> valores;
     QString PrimaryKey;
 
     KdDbGridUDB *KdDbGridUDB1 = nullptr;

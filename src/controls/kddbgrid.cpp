@@ -179,7 +179,7 @@ void KdDbGridUDB::LoadKdDBGrid()
             m_cadena = pConnString;
         }
         auto rs = std::make_unique<ADODB::Recordset>();
-        rs->Open(sql, *m_cn, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
+        rs->Open(sql, *m_cn, valores, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly);
         m_modelo->cargar(std::move(rs), PageSize);
     } catch (const ModGlobal::InterrupcionDePrograma &) {
         throw;

@@ -60,6 +60,7 @@ public:
     QString PrimaryKey;             // the key column of the rows
     std::int16_t PageSize = 2000;   // rows handed to the view at a time
     QString sql;                    // the query
+    QList<Valor> valores;           // the values bound to its "?" markers, in order
     QString pConnString;            // the connection the grid opens for itself
 
     // Sizes in twips.

@@ -98,12 +98,4 @@ QStringList CodigosCuentasEspeciales()
     return codigos;
 }
 
-QString ListaCuentasEspeciales()
-{
-    QStringList literales;
-    for (const QString &codigo : CodigosCuentasEspeciales())
-        literales << DB_Dll::SQLValue(Valor(codigo));
-    return literales.join(u',');
-}
-
 } // namespace ModGlobal

@@ -4,8 +4,7 @@
 //
 //   QString cuenta = QStringLiteral("C001");
 //   const Moneda saldo = ModGlobal::ObtieneSaldoCuenta(cuenta, QString());   // all sellers
-//   const QString lista = ModGlobal::ListaCuentasEspeciales();   // "'6.1.02','2.1.05'" or ""
-//   sql += QStringLiteral(" AND CODIGO NOT IN (") + lista + u')';  // when lista is not empty
+//   const QStringList especiales = ModGlobal::CodigosCuentasEspeciales();   // {"6.1.02", "2.1.05"}
 
 #include "platform/moneda.h"
 
@@ -27,9 +26,7 @@ Moneda ObtieneSaldoCuenta(const QString &Cuenta, const QString &Vendedor);
 // order: the settings "CuentaDesCuentosOtorgados", "CuentaDesCuentosRecibidos",
 // "CuentaPercepcionIVA", "CuentaPercepcionIB", "CuentaImpuestoInterno", then the sixteen account
 // columns of the tax-account row (CFI_IVARI ... DFI_IVACF). A code found twice is listed twice.
+// Errors reach the caller.
 QStringList CodigosCuentasEspeciales();
-// The same codes as SQL text literals separated by commas, ready for an IN list; empty text when
-// there is none. Errors reach the caller.
-QString ListaCuentasEspeciales();
 
 } // namespace ModGlobal

@@ -24,6 +24,8 @@
 #include <QString>
 #include <utility>
 
+class Condicion;
+
 class DB_Dll {
 public:
     DB_Dll();
@@ -219,11 +221,23 @@ public:
                          const QString &Campo = QStringLiteral("Codigo"), ADODB::Recordset *LRCS = nullptr,
                          const Valor &Tipodato = Valor(8), const QString &Condicion = QString(),
                          bool SoloLectura = false);
+    // The same with a condition that carries its values (in place of the match on Campo when it
+    // is not empty, as the text condition stands).
+    bool ExisteEnTabla(const QString &Tabla, const QString &ValorBuscado, const QString &Campo,
+                       ADODB::Recordset *LRCS, const Valor &Tipodato, const Condicion &Filtro,
+                       bool SoloLectura = true);
+    bool ExisteEnTablaST(const QString &Tabla, const QString &ValorBuscado, const QString &Campo,
+                         ADODB::Recordset *LRCS, const Valor &Tipodato, const Condicion &Filtro,
+                         bool SoloLectura = false);
     // The value of CampoDevuelto in the first row whose Campo matches ValorBuscado, as text; ""
     // when none (or null); the empty value when the connection is not open. Tipodato "'" reads as 8.
     Valor DatosTabla(const QString &Tabla, const QString &ValorBuscado, const QString &CampoDevuelto,
                      const QString &Campo = QStringLiteral("Codigo"), const Valor &Tipodato = Valor(8),
                      const QString &Condicion = QString(), bool UsaTrim = true, bool IgnoraError = false);
+    // The same with a condition that carries its values, added to the match with AND.
+    Valor DatosTabla(const QString &Tabla, const QString &ValorBuscado, const QString &CampoDevuelto,
+                     const QString &Campo, const Valor &Tipodato, const Condicion &Filtro,
+                     bool UsaTrim = true, bool IgnoraError = false);
     // The largest / smallest value of a column as a number (0 when there is none). Tipo 7 gives
     // BuscaMaximo's value itself. On V_MA_ARTICULOS a largest code beginning with "0" is left out
     // and the lookup repeated; the filter added is written back to *Condicion. These raise on failure.
@@ -271,7 +285,7 @@ private:
     // statement and handed back.
     int respuestaAFallaDeBusqueda(const ErrorVB &e, const QString &parteRutina, const QString &sentencia);
     bool existe(bool conTop, const QString &Tabla, const QString &ValorBuscado, const QString &Campo,
-                ADODB::Recordset *LRCS, const Valor &Tipodato, const QString &Condicion, bool SoloLectura);
+                ADODB::Recordset *LRCS, const Valor &Tipodato, const ::Condicion &Filtro, bool SoloLectura);
     Valor extremo(const QString &sentencia, const QString &columna);
     // The question after a lost link that could not be repaired; true for Yes.
     bool preguntarReconexion();

@@ -2,6 +2,7 @@
 
 #include "db/db_dll.h"
 
+#include "db/condicion.h"
 #include "db/pasos.h"
 #include "db/programa.h"
 #include "platform/ui/dialogos.h"
@@ -74,9 +75,12 @@ bool DB_Dll::perdidaEnBusqueda(std::int16_t &reintentos, bool Bucle)
 }
 
 bool DB_Dll::existe(bool conTop, const QString &Tabla, const QString &ValorBuscado, const QString &Campo,
-                    ADODB::Recordset *LRCS, const Valor &Tipodato, const QString &Condicion, bool SoloLectura)
+                    ADODB::Recordset *LRCS, const Valor &Tipodato, const ::Condicion &Filtro,
+                    bool SoloLectura)
 {
     const int tipo = codigoTipo(Tipodato);
+    const QString Condicion = Filtro.vacia() ? QString() : Filtro.texto();
+    const QList<Valor> valores = Filtro.valores();
     QString sentencia;
     if (!Condicion.isEmpty()) {
         const QString separador = Condicion.contains(QStringLiteral(" WHERE "), Qt::CaseInsensitive)
@@ -109,40 +113,40 @@ bool DB_Dll::existe(bool conTop, const QString &Tabla, const QString &ValorBusca
     bool resultado = false;
     std::int16_t reintentos = 0;
     ADODB::Recordset propio;
-    PasosDB::correr({
-                        [&] {
-                            if (conTop)
-                                sentencia = SS_TSinonimos(sentencia);
-                            return true;
-                        },
-                        [&] {
-                            if (LRCS) {
-                                if (LRCS->State() != ADODB::adStateClosed)
-                                    LRCS->Close();
-                                const int cursor =
-                                    SoloLectura ? int(ADODB::adOpenForwardOnly) : LRCS->CursorType;
-                                const int bloqueo = SoloLectura ? int(ADODB::adLockReadOnly) : LRCS->LockType;
-                                LRCS->Open(sentencia, gCnn(), cursor, bloqueo, -1);
-                                resultado = !LRCS->Bof();
-                                return true;
-                            }
-                            const QString texto = conTop ? ORACLE_Dicc(sentencia) : sentencia;
-                            propio.Open(texto, gCnn(), ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1);
-                            resultado = !propio.Bof();
-                            return true;
-                        },
-                        [&] {
-                            if (propio.State() != ADODB::adStateClosed)
-                                propio.Close();
-                            return true;
-                        },
-                    },
-                    [&](const ErrorVB &e, std::size_t) {
-                        if (perdidaEnBusqueda(reintentos, false))
-                            return Reaccion::Repetir;
-                        return PasosDB::segunBoton(
-                            respuestaAFallaDeBusqueda(e, QStringLiteral(" - ExisteEnTabla"), sentencia));
-                    });
+    PasosDB::correr(
+        {
+            [&] {
+                if (conTop)
+                    sentencia = SS_TSinonimos(sentencia);
+                return true;
+            },
+            [&] {
+                if (LRCS) {
+                    if (LRCS->State() != ADODB::adStateClosed)
+                        LRCS->Close();
+                    const int cursor = SoloLectura ? int(ADODB::adOpenForwardOnly) : LRCS->CursorType;
+                    const int bloqueo = SoloLectura ? int(ADODB::adLockReadOnly) : LRCS->LockType;
+                    LRCS->Open(sentencia, gCnn(), valores, cursor, bloqueo, -1);
+                    resultado = !LRCS->Bof();
+                    return true;
+                }
+                const QString texto = conTop ? ORACLE_Dicc(sentencia) : sentencia;
+                propio.Open(texto, gCnn(), valores, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1);
+                resultado = !propio.Bof();
+                return true;
+            },
+            [&] {
+                if (propio.State() != ADODB::adStateClosed)
+                    propio.Close();
+                return true;
+            },
+        },
+        [&](const ErrorVB &e, std::size_t) {
+            if (perdidaEnBusqueda(reintentos, false))
+                return Reaccion::Repetir;
+            return PasosDB::segunBoton(
+                respuestaAFallaDeBusqueda(e, QStringLiteral(" - ExisteEnTabla"), sentencia));
+        });
     return resultado;
 }
 
@@ -163,14 +167,28 @@ bool DB_Dll::ExisteEnTabla(const QString &Tabla, const QString &ValorBuscado, co
                            ADODB::Recordset *LRCS, const Valor &Tipodato, const QString &Condicion,
                            bool SoloLectura)
 {
-    return existe(true, Tabla, ValorBuscado, Campo, LRCS, Tipodato, Condicion, SoloLectura);
+    return existe(true, Tabla, ValorBuscado, Campo, LRCS, Tipodato, ::Condicion(Condicion), SoloLectura);
+}
+
+bool DB_Dll::ExisteEnTabla(const QString &Tabla, const QString &ValorBuscado, const QString &Campo,
+                           ADODB::Recordset *LRCS, const Valor &Tipodato, const ::Condicion &Filtro,
+                           bool SoloLectura)
+{
+    return existe(true, Tabla, ValorBuscado, Campo, LRCS, Tipodato, Filtro, SoloLectura);
 }
 
 bool DB_Dll::ExisteEnTablaST(const QString &Tabla, const QString &ValorBuscado, const QString &Campo,
                              ADODB::Recordset *LRCS, const Valor &Tipodato, const QString &Condicion,
                              bool SoloLectura)
 {
-    return existe(false, Tabla, ValorBuscado, Campo, LRCS, Tipodato, Condicion, SoloLectura);
+    return existe(false, Tabla, ValorBuscado, Campo, LRCS, Tipodato, ::Condicion(Condicion), SoloLectura);
+}
+
+bool DB_Dll::ExisteEnTablaST(const QString &Tabla, const QString &ValorBuscado, const QString &Campo,
+                             ADODB::Recordset *LRCS, const Valor &Tipodato, const ::Condicion &Filtro,
+                             bool SoloLectura)
+{
+    return existe(false, Tabla, ValorBuscado, Campo, LRCS, Tipodato, Filtro, SoloLectura);
 }
 
 // ---- Single value -------------------------------------------------------------------------------
@@ -179,6 +197,15 @@ Valor DB_Dll::DatosTabla(const QString &Tabla, const QString &ValorBuscado, cons
                          const QString &Campo, const Valor &Tipodato, const QString &Condicion, bool UsaTrim,
                          bool IgnoraError)
 {
+    return DatosTabla(Tabla, ValorBuscado, CampoDevuelto, Campo, Tipodato, ::Condicion(Condicion), UsaTrim,
+                      IgnoraError);
+}
+
+Valor DB_Dll::DatosTabla(const QString &Tabla, const QString &ValorBuscado, const QString &CampoDevuelto,
+                         const QString &Campo, const Valor &Tipodato, const ::Condicion &Filtro, bool UsaTrim,
+                         bool IgnoraError)
+{
+    const QList<Valor> valores = Filtro.valores();
     const int tipo = codigoTipo(Tipodato);
     QString sentencia =
         QStringLiteral("SELECT TOP 1 * FROM ") + Tabla + QStringLiteral(" with(nolock)  WHERE ");
@@ -193,8 +220,8 @@ Valor DB_Dll::DatosTabla(const QString &Tabla, const QString &ValorBuscado, cons
         sentencia += Campo + QStringLiteral(" = ") + numeroInicial(ValorBuscado);
     else
         sentencia += Campo + QStringLiteral(" = ") + ValorBuscado;
-    if (!Condicion.trimmed().isEmpty())
-        sentencia += QStringLiteral(" AND ") + Condicion;
+    if (!Filtro.vacia())
+        sentencia += QStringLiteral(" AND ") + Filtro.texto();
 
     Valor resultado;
     std::int16_t reintentos = 0;
@@ -203,15 +230,15 @@ Valor DB_Dll::DatosTabla(const QString &Tabla, const QString &ValorBuscado, cons
         {
             [&] {
                 if (!IgnoraError) {
-                    AbrirRecordset(sentencia, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly,
-                                   -1, true);
+                    abrirRecordset(sentencia, rs, valores, nullptr, ADODB::adOpenForwardOnly,
+                                   ADODB::adLockReadOnly, -1, true);
                     return true;
                 }
                 // The caller wants silence: the same preparation as AbrirRecordset, without its
                 // error dialog, so that a failure ends here with empty text.
                 sentencia = SS_TSinonimos(sentencia);
                 if (AsegurarConexion())
-                    rs.Open(conexionOracle() ? ORACLE_Dicc(sentencia) : sentencia, gCnn(),
+                    rs.Open(conexionOracle() ? ORACLE_Dicc(sentencia) : sentencia, gCnn(), valores,
                             ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1);
                 return true;
             },

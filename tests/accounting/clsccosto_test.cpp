@@ -115,6 +115,28 @@ TEST_F(ClsCCostoPrueba, LasLineasConRepartoEnElOrdenDelAsiento)
     EXPECT_EQ(cc.Lineas[2].CCosto, QStringLiteral("    "));
 }
 
+// An account code reaches the split's lookups as a bound value: a hostile one is no account with a
+// split (wildcards and quotes stand for themselves), nothing is asked and nothing runs.
+TEST_F(ClsCCostoPrueba, CuentasHostilesSinReparto)
+{
+    const QString hostiles[] = {QStringLiteral("VTA2' OR '1'='1"),
+                                QStringLiteral("VTA%"),
+                                QStringLiteral("VTA_"),
+                                QStringLiteral("VTA2") + QChar(0),
+                                QStringLiteral("VTA1'; DELETE FROM MA_CUENTAS --"),
+                                QStringLiteral("' UNION SELECT CODIGO FROM MA_CUENTAS --")};
+    for (const QString &cuenta : hostiles) {
+        SCOPED_TRACE(cuenta.toStdString());
+        LineaCCosto l = linea("", "10", "1");
+        l.Cuenta = cuenta;
+        ClsCCosto cc;
+        EXPECT_FALSE(cc.HayCuentasCC({l}));
+        EXPECT_EQ(cc.Lineas.size(), 1u);
+    }
+    EXPECT_TRUE(g_formsVistosCC.isEmpty());
+    EXPECT_EQ(filas(QStringLiteral("SELECT CODIGO FROM MA_CUENTAS")).size(), 5);
+}
+
 TEST_F(ClsCCostoPrueba, UnFormularioPorLineaYElRepartoEscritoOtraVez)
 {
     ClsCCosto cc;

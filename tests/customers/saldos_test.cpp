@@ -144,16 +144,15 @@ class CuentasEspeciales : public prueba::ConEsquema {};
 TEST_F(CuentasEspeciales, CodigosEnOrdenInversoDeLectura)
 {
     // No setting and no tax-account row: nothing.
-    EXPECT_EQ(ModGlobal::ListaCuentasEspeciales(), QString());
+    EXPECT_TRUE(ModGlobal::CodigosCuentasEspeciales().isEmpty());
     // Only the VAT perceptions' account, and a blank tax-account row.
     ajusteDatos(*db, "CuentaPercepcionIVA", " 2.1.05 ");
     db->gCnn().Execute(
         QStringLiteral("INSERT INTO TA_CUENTASIVA (CFI_IVARI, DFI_IVACF) VALUES ('  ', NULL)"));
-    EXPECT_EQ(ModGlobal::ListaCuentasEspeciales(), u"'2.1.05'");
-    // Two settings and two tax columns: the last read first; an apostrophe doubled.
+    EXPECT_EQ(ModGlobal::CodigosCuentasEspeciales(), QStringList{QStringLiteral("2.1.05")});
+    // Two settings and two tax columns: the last read first; an apostrophe kept as it is.
     ajusteDatos(*db, "CuentaDesCuentosOtorgados", "5.1.01");
     db->gCnn().Execute(QStringLiteral("UPDATE TA_CUENTASIVA SET CFI_IVARI = '1.4.01', DFI_IVACF = 'O''2'"));
-    EXPECT_EQ(ModGlobal::ListaCuentasEspeciales(), u"'O''2','1.4.01','2.1.05','5.1.01'");
     EXPECT_EQ(ModGlobal::CodigosCuentasEspeciales(),
               (QStringList{QStringLiteral("O'2"), QStringLiteral("1.4.01"), QStringLiteral("2.1.05"),
                            QStringLiteral("5.1.01")}));

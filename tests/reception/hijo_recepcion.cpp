@@ -23,7 +23,7 @@ namespace {
 
 class Ventana : public Recepcion::VentanaRecepcion {
 public:
-    void MuestraPlanilla(const QString &, const QString &) override {}
+    void MuestraPlanilla(const ADODB::Sentencia &, const QString &) override {}
     void MenuExes(const QString &, const QString &) override {}
     void Descargar() override {}
     QString ElegirFecha(const QString &) override { return {}; }

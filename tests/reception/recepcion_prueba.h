@@ -6,6 +6,7 @@
 
 #include "controls/barrautiljix.h"
 #include "db/modglobal_sesion.h"
+#include "db/sentencia_texto.h"
 #include "platform/ini.h"
 #include "reception/formulario/estado_recepcion.h"
 #include "support/dialogos_prueba.h"
@@ -35,10 +36,13 @@ public:
     QStringList planillas;
     int descargas = 0;
     QStringList programas;
-    void MuestraPlanilla(const QString &sql, const QString &titulo) override
+    // The query as its text with the values written in, then the title.
+    void MuestraPlanilla(const ADODB::Sentencia &consulta, const QString &titulo) override
     {
-        planillas << sql + u'|' + titulo;
+        planillas << TextoSentencia(consulta) + u'|' + titulo;
+        consultas << consulta;
     }
+    QList<ADODB::Sentencia> consultas;
     void MenuExes(const QString &programa, const QString &parametro) override
     {
         programas << programa + u'|' + parametro;

@@ -12,6 +12,7 @@
 #include "sales/formulario/frmmvvadoza_menus.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -94,6 +95,38 @@ TEST_F(RecorridoBorrador, DesdeElFormularioLlenaLaPantallaYMuestraLosPrecios)
     for (const QSize pantalla : {QSize(1366, 768), QSize(1920, 1080)}) {
         mostrarEnPantalla(p, pantalla);
         EXPECT_EQ(revisarPantalla(p, QStringLiteral("consulta desde ventas")).join(u'\n').toStdString(), "");
+    }
+    p->close();
+}
+
+// The demo as it ships: its prices without the «c/iva» mark, aligned by the blanks before them.
+class RecorridoConsultaRapida : public RecorridoBorrador {
+protected:
+    void llenarBase(ADODB::Connection &cn) override { VentasEnDemo::llenarBase(cn); }
+};
+
+// The quick search typed in the picker already on the screen: the list as the search leaves it
+// shows its prices whole, the blanks that align them included.
+TEST_F(RecorridoConsultaRapida, LosPreciosSeVenEnteros)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    Vadoza::menus(*f).menus->MnuInsertarBorrador_Click();
+    QPointer<FrmConsArticulos> p = picker();
+    ASSERT_FALSE(p.isNull());
+    esperar(30);
+    for (const QSize pantalla : {QSize(1366, 768), QSize(1920, 1080)}) {
+        mostrarEnPantalla(p, pantalla);
+        operador.ejecuta([&] {
+            QTest::mouseClick(p->TxtBusqueda, Qt::LeftButton);
+            teclear(p->TxtBusqueda, QStringLiteral("tala"));
+            QTest::keyClick(p->TxtBusqueda, Qt::Key_Return);
+        });
+        esperar(50);
+        ASSERT_GT(p->consulta.ListView1.rowCount(), 0);
+        EXPECT_EQ(p->consulta.ListView1.texto(0, ConsArticulos::ColLista::Codigo).trimmed(), u"1001");
+        EXPECT_EQ(revisarPantalla(p, QStringLiteral("búsqueda rápida")).join(u'\n').toStdString(), "");
     }
     p->close();
 }

@@ -186,6 +186,10 @@ QStringList columnasCortadas(const QAbstractItemView *vista)
         for (int f = 0; f < std::min(modelo->rowCount(), 50); ++f) {
             const QModelIndex i = modelo->index(f, c);
             const QString texto = i.data().toString().trimmed();
+            // The cell draws its text as the model holds it: the blanks before it take room too.
+            QString dibujado = i.data().toString();
+            while (!dibujado.isEmpty() && dibujado.back().isSpace())
+                dibujado.chop(1);
             const QRect celda = vista->visualRect(i);
             if (texto.isEmpty() || celda.isEmpty())
                 continue;
@@ -196,7 +200,7 @@ QStringList columnasCortadas(const QAbstractItemView *vista)
             // A description may show its start; a date, a code, a word or a number is read whole.
             const bool corto = fecha.match(texto).hasMatch() || importe.match(texto).hasMatch() ||
                                !texto.contains(u' ') || texto.size() <= 12;
-            if (corto && vista->fontMetrics().horizontalAdvance(texto) + margen > celda.width()) {
+            if (corto && vista->fontMetrics().horizontalAdvance(dibujado) + margen > celda.width()) {
                 fallas << QStringLiteral("valor cortado «%1» en la columna «%2»").arg(texto, titulo);
                 break;
             }

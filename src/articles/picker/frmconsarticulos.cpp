@@ -605,7 +605,11 @@ void FrmConsArticulos::AjustaColumnas()
                     continue;
                 const int icono =
                     celda.data(Qt::DecorationRole).isNull() ? 0 : ListView1->iconSize().width() + 6;
-                ancho = std::max(ancho, fm.horizontalAdvance(texto) + margen + icono);
+                // Measured as the cell draws it: the blanks that align a price take room too.
+                QString dibujado = celda.data().toString();
+                while (!dibujado.isEmpty() && dibujado.back().isSpace())
+                    dibujado.chop(1);
+                ancho = std::max(ancho, fm.horizontalAdvance(dibujado) + margen + icono);
             }
             ListView1->setColumnWidth(i, ancho);
         });

@@ -4,6 +4,7 @@
 // Every code reaches the database bound.
 #include "reception/formulario/estado_recepcion.h"
 
+#include "db/condicion.h"
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "platform/tozijix2.h"
@@ -189,14 +190,12 @@ void EstadoRecepcion::CmdLista_Click()
                                .DatosTabla(QStringLiteral("V_MA_PRECIOS"), lista, QStringLiteral("NOMBRE"),
                                            QStringLiteral("IDLISTA"), Valor(8), QString(), true, false)
                                .texto();
-    const QString sql =
+    const ADODB::Sentencia consulta{
         QStringLiteral(
             "SELECT IDARTICULO, DESCRIPCIONARTICULO, CUENTAPROVEEDOR, COSTO, PRECIO1, PRECIO2, PRECIO3, "
-            "PRECIO4, PRECIO5 FROM VT_MA_PRECIOS_ARTICULOS WHERE IDLISTA = ") +
-        DB_Dll::SQLValue(Valor(ToziJix2::CodigoFormateado(lista, AnchoCodigoRecepcion)),
-                         QStringLiteral("'")) +
-        QStringLiteral(" AND TIPOLISTA = 'V'");
-    m_ventana.MuestraPlanilla(sql, QStringLiteral("Lista de Precios ") + nombre);
+            "PRECIO4, PRECIO5 FROM VT_MA_PRECIOS_ARTICULOS WHERE IDLISTA = ? AND TIPOLISTA = 'V'"),
+        {Condicion::Ligado(Valor(ToziJix2::CodigoFormateado(lista, AnchoCodigoRecepcion)))}};
+    m_ventana.MuestraPlanilla(consulta, QStringLiteral("Lista de Precios ") + nombre);
 }
 
 void EstadoRecepcion::TBarTipoConsulta_ButtonMenuClick(int indice)

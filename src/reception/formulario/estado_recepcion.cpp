@@ -302,8 +302,9 @@ void EstadoRecepcion::UtilJix1_click(QString &BTag)
         t.paso([&] { Grabar(); });
     } else if (tecla == QLatin1String("PLANILLA")) {
         t.paso([&] {
-            m_ventana.MuestraPlanilla(QStringLiteral("SELECT * FROM ") + mTablaActiva +
-                                          QStringLiteral(" WHERE LTRIM(RTRIM(TC)) = 'PR' "),
+            m_ventana.MuestraPlanilla({QStringLiteral("SELECT * FROM ") + mTablaActiva +
+                                           QStringLiteral(" WHERE LTRIM(RTRIM(TC)) = 'PR' "),
+                                       {}},
                                       QStringLiteral("Reporte ") + Caption);
         });
     } else if (tecla == QLatin1String("CONSULTAR")) {

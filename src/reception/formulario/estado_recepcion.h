@@ -44,8 +44,9 @@ namespace Recepcion {
 class VentanaRecepcion {
 public:
     virtual ~VentanaRecepcion() = default;
-    // Shows the rows of a query, read-only, in the data-sheet window with that title.
-    virtual void MuestraPlanilla(const QString &sql, const QString &titulo) = 0;
+    // Shows the rows of a query (its values bound), read-only, in the data-sheet window with that
+    // title.
+    virtual void MuestraPlanilla(const ADODB::Sentencia &consulta, const QString &titulo) = 0;
     // Starts a program of the suite with the connection command line (ModGlobal::MenuExes), which
     // tells the operator when it could not start.
     virtual void MenuExes(const QString &programa, const QString &parametro) = 0;

@@ -1263,10 +1263,11 @@ bool FrmMvRec::eventFilter(QObject *objeto, QEvent *evento)
     return QWidget::eventFilter(objeto, evento);
 }
 
-void FrmMvRec::MuestraPlanilla(const QString &sql, const QString &titulo)
+void FrmMvRec::MuestraPlanilla(const ADODB::Sentencia &consulta, const QString &titulo)
 {
     frmPlanillaDatos planilla;
-    planilla.sql = sql;
+    planilla.sql = consulta.texto;
+    planilla.valores = consulta.valores;
     planilla.setWindowTitle(titulo);
     Dialogos::MostrarModal(&planilla);
 }

@@ -152,7 +152,7 @@ public:
     bool vistaPrevia(int KeyCode, int Shift);
 
     // Recepcion::VentanaRecepcion
-    void MuestraPlanilla(const QString &sql, const QString &titulo) override;
+    void MuestraPlanilla(const ADODB::Sentencia &consulta, const QString &titulo) override;
     QString ElegirFecha(const QString &actual) override;
     // The task data dialog of the program's factory "FrmDatosAdicTareas": the values as its
     // properties, its Form_Load when it has one, shown modally, the properties read back.

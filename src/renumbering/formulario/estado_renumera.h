@@ -14,6 +14,7 @@
 // The move of one document (GeneraFacturaEnBaseAOtra) goes through MovimientoComprobante: the form
 // hands it its arguments and the window values it reads, and shows what it answers.
 
+#include "platform/ado/ado.h"
 #include "platform/color_vb.h"
 #include "platform/valor.h"
 
@@ -182,9 +183,10 @@ public:
     static void ObtieneCuentaIVACF(std::int16_t CondIVA, QString &CuentaIVA, QString &CuentaIVAREC);
     static void ObtieneCuentaIVADF(std::int16_t CondIVA, QString &CuentaIVA, QString &CuentaIVAREC);
     // Records Nro as the last number of the book TC / Sistema for Letra when its point of sale is
-    // Suc: directly (GenerarSQL false) or as a statement handed back in SQLCpte.
+    // Suc: directly (GenerarSQL false) or as a statement with its values handed back in SQLCpte.
     static void GrabaUltimoCpte(const QString &TC, const QString &Sistema, const QString &Suc,
-                                const QString &Nro, const QString &Letra, bool GenerarSQL, QString &SQLCpte);
+                                const QString &Nro, const QString &Letra, bool GenerarSQL,
+                                ADODB::Sentencia &SQLCpte);
 
     // ---- For tests ------------------------------------------------------------------------------------
     // The re-linking's update runs this statement in its place when set (a failing one, to see the

@@ -103,11 +103,10 @@ std::int32_t EstadoRenumera::UltimoNumeroAsiento(const Valor &Mes, const Valor &
         // the same month, period and register type waits and then numbers past it.
         if (cn.State() == ADODB::adStateOpen && cn.nivelTransaccion() > 0)
             cn.bloquearClave(ast::ClaveNumeroAsiento(int(mes), QString::number(periodo), reg), true);
-        db.AbrirRecordsetConParametros(sql, rs, valores);
+        const std::optional<ADODB::Error> falla = db.AbrirRecordsetConParametros(sql, rs, valores);
         if (rs.State() != ADODB::adStateOpen) {
-            ADODB::ErrorsCollection &errores = cn.Errors();
-            if (errores.Count() > 0)
-                throw ErrorVB(errores.Item(0).Number, errores.Item(0).Description, errores.Item(0).Source);
+            if (falla)
+                throw ErrorVB(falla->Number, falla->Description, falla->Source);
             throw ErrorVB(3704, QStringLiteral("No se pudo leer el último número de asiento."),
                           QStringLiteral("ValidaTCRegistraciones"));
         }
@@ -171,7 +170,7 @@ void EstadoRenumera::ObtieneCuentaIVADF(std::int16_t CondIVA, QString &CuentaIVA
 
 void EstadoRenumera::GrabaUltimoCpte(const QString &TC, const QString &Sistema, const QString &Suc,
                                      const QString &Nro, const QString &Letra, bool GenerarSQL,
-                                     QString &SQLCpte)
+                                     ADODB::Sentencia &SQLCpte)
 {
     // The letter names the book's columns and the number stands as a number: anything else is
     // refused before the book is read.
@@ -215,18 +214,15 @@ void EstadoRenumera::GrabaUltimoCpte(const QString &TC, const QString &Sistema, 
     if (t.abandonada() || !mismaSucursal)
         return;
     if (GenerarSQL) {
-        // A statement for the caller's own script: the column from the letter, the values as
-        // literals of the quoting helpers (the text shows what runs).
-        SQLCpte = QStringLiteral(" UPDATE V_TA_CPTE SET ") + columnaNro + QStringLiteral(" = ") +
-                  QString::number(numero) + QStringLiteral(" WHERE CODIGO = ") +
-                  DB_Dll::SQLValue(Valor(codigo)) + QStringLiteral(" AND SISTEMA = ") +
-                  DB_Dll::SQLValue(Valor(sistema));
+        // A statement for the caller's own script: the column from the letter, the values bound.
+        SQLCpte = {QStringLiteral(" UPDATE V_TA_CPTE SET ") + columnaNro +
+                       QStringLiteral(" = ? WHERE CODIGO = ? AND SISTEMA = ?"),
+                   {Valor(numero), Valor(codigo), Valor(sistema)}};
         return;
     }
     // One conditional update: the row changes only while its point of sale is still the one read.
     t.paso([&] {
         long afectados = 0;
-        db.gCnn().Errors().Clear();
         db.EjecutaSentencia(
             {QStringLiteral("UPDATE V_TA_CPTE SET ") + columnaNro +
                  QStringLiteral(" = ?, FechaHora_Modificacion = ? WHERE CODIGO = ? AND SISTEMA = ? AND ") +

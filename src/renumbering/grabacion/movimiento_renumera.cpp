@@ -257,7 +257,6 @@ ResultadoMovimiento MovimientoRenumera::mover(const PedidoMovimiento &p)
         QStringLiteral("EL NUEVO COMPROBANTE ") + d + u' ' + n + QStringLiteral(" YA EXISTE!!!");
     const Rechazo existe{QStringLiteral("EL NUEVO COMPROBANTE YA EXISTE!!!"), avisoOperador};
     try {
-        cn.Errors().Clear();
         ADODB::Transaccion tx(cn);
         // The origin's key and the destination's, taken in one order by every workstation. Two moving
         // one document: the second waits here for the first, then finds no origin and is refused. Two
@@ -442,8 +441,7 @@ ResultadoMovimiento MovimientoRenumera::mover(const PedidoMovimiento &p)
             try {
                 cn.Execute(escrituras[i].texto, escrituras[i].valores, &filas);
             } catch (const ErrorVB &e) {
-                if (i != 0 || !copiaCabecera || cn.Errors().Count() == 0 ||
-                    !ADODB::Errores::EsClaveDuplicada(cn.Errors().Item(0).NativeError))
+                if (i != 0 || !copiaCabecera || !ADODB::Errores::EsClaveDuplicada(e.NativeError))
                     throw;
                 throw ErrorVB(e.Number,
                               fam == Familia::Ventas && !p.MismaLetra ? existeVentas : existe.mensaje,
@@ -480,7 +478,6 @@ ResultadoMovimiento MovimientoRenumera::mover(const PedidoMovimiento &p)
         r.mensaje = QString::fromLocal8Bit(e.what());
     }
     if (r.estado == E::Fallido) {
-        cn.Errors().Clear();
         // Written after the rollback, so the failure stays on record.
         if (!p.MismaLetra)
             ModGlobal::RegistraAccionComprobante(p.TC, o, QString(), false, false, false,

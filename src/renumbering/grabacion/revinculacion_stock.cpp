@@ -49,22 +49,17 @@ void EstadoRenumera::revinculaStock()
     if (!hayFila(db, rs, cabecera, {Valor(tc), Valor(k2)}))
         return;
     lbl01[2] = QStringLiteral("Renumera stock: ") + k1 + QStringLiteral(" por ") + k2;
-    ADODB::Connection &cn = db.gCnn();
-    cn.Errors().Clear();
     ADODB::Sentencia s{QStringLiteral("UPDATE V_MV_STOCK SET IDCOMPROBANTE_ORIGEN = ? WHERE TC = 'IR' AND "
                                       "TC_ORIGEN = 'OC' AND IDCOMPROBANTE_ORIGEN = ?"),
                        {Valor(k2), Valor(k1)}};
     if (!SentenciaRevinculacionPrueba.isEmpty())
         s.texto = SentenciaRevinculacionPrueba;
     long afectados = 0;
-    db.EjecutaSentencia(s, afectados);
-    if (cn.Errors().Count() == 0) {
-        lbl01[3] = QStringLiteral("Renumerado ") + k1 + QStringLiteral(" por ") + k2;
+    if (const std::optional<ADODB::Error> falla = db.EjecutaSentencia(s, afectados)) {
+        Dialogos::MsgBox(falla->Description, vbOKOnly);
         return;
     }
-    const QString descripcion = cn.Errors().Item(0).Description;
-    cn.Errors().Clear();
-    Dialogos::MsgBox(descripcion, vbOKOnly);
+    lbl01[3] = QStringLiteral("Renumerado ") + k1 + QStringLiteral(" por ") + k2;
 }
 
 } // namespace Renumeracion

@@ -60,7 +60,7 @@ const DepositosUsuario &depositosUsuario();
 void fijarDepositosUsuario(DepositosUsuario depositos);
 
 // The balance of a customer account (ModGlobal::ObtieneSaldoCuenta, for one seller when Vendedor is
-// given), the codes of the special accounts (ModGlobal::ListaCuentasEspeciales, unquoted) and the
+// given), the codes of the special accounts (ModGlobal::CodigosCuentasEspeciales) and the
 // release of what a cancelled invoice took from its origins (ModGlobal::LiberaAplicacionesNotaCredito)
 // of the customers subsystem, installed by the program (hook "Ventas::cuentasClientes"); with none,
 // all unset and the form keeps what it has.

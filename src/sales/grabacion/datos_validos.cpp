@@ -1,6 +1,7 @@
 // The whole-document check of a sales document before it is saved.
 #include "sales/grabacion/datos_validos.h"
 
+#include "db/condicion.h"
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/editor_celda.h"
@@ -187,8 +188,8 @@ bool Revision::aplicadoDeOtraCuenta()
     // With no applied identifier there is nothing to compare.
     if (id.trimmed().isEmpty())
         return false;
-    const QString condicion = QStringLiteral(" tc = ") + DB_Dll::SQLValue(Valor(tipo)) +
-                              QStringLiteral(" and idcomprobante = ") + DB_Dll::SQLValue(Valor(id));
+    const Condicion condicion = Condicion::Y({Condicion::Igual(QStringLiteral("tc"), Valor(tipo)),
+                                              Condicion::Igual(QStringLiteral("idcomprobante"), Valor(id))});
     const QString cuenta = gDB_Dll()
                                .DatosTabla(QStringLiteral("V_Mv_Cpte"), id, QStringLiteral("cuenta"),
                                            QStringLiteral("idcomprobante"), Valor(8), condicion, true, true)

@@ -177,6 +177,45 @@ TEST_F(CodigosRecepcion, LasDescripcionesDeLosCodigos)
     EXPECT_EQ(ventana.planillas.size(), 2);
 }
 
+// The list code typed reaches the data sheet's query only as a bound value: a hostile text finds no
+// list (wildcards and quotes stand for themselves) and runs nothing, on both engines.
+TEST_F(CodigosRecepcion, LaPlanillaDeLaListaLigaElCodigoEscrito)
+{
+    auto f = formulario();
+    ejecutar(*db, QStringLiteral(
+                      "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION) VALUES ('A1', 'Arandela')"));
+    ejecutar(*db,
+             QStringLiteral(
+                 "INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA) VALUES ('   %', 'A1', 'V')"));
+    ejecutar(
+        *db,
+        QStringLiteral(
+            "INSERT INTO V_MA_PRECIOSCAB (IDLISTA, TIPOLISTA, NOMBRE) VALUES ('   %', 'V', 'Por ciento')"));
+    const struct {
+        QString lista;
+        int filas;
+    } casos[] = {
+        {QStringLiteral("1"), 1},
+        {QStringLiteral("%"), 1}, // the list whose code is "%", not every list
+        {QStringLiteral("_"), 0},
+        {QStringLiteral("1' OR '1'='1"), 0},
+        {QStringLiteral("1") + QChar(0) + QStringLiteral("2"), 0},
+        {QStringLiteral("1; DELETE FROM V_MA_PRECIOS --"), 0},
+        {QStringLiteral("' UNION SELECT NOMBRE, NOMBRE, NOMBRE, 0, 0, 0, 0, 0, 0 FROM TA_USUARIOS --"), 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lista.toStdString());
+        ventana.consultas.clear();
+        f->Texto(QStringLiteral("IdLista")) = c.lista;
+        f->CmdLista_Click();
+        ASSERT_EQ(ventana.consultas.size(), 1);
+        const ADODB::Sentencia &q = ventana.consultas[0];
+        EXPECT_EQ(q.valores.size(), 1);
+        EXPECT_EQ(prueba::filasDe(db->gCnn(), q.texto, q.valores).size(), c.filas);
+    }
+    EXPECT_EQ(filas(QStringLiteral("SELECT IDLISTA FROM V_MA_PRECIOS")).size(), 3);
+}
+
 TEST_F(CodigosRecepcion, TrasCodigoInexistenteSeSeleccionaLaCajaValidada)
 {
     auto f = formulario();

@@ -2,6 +2,7 @@
 // register type, the next entry number, the VAT accounts and the book's last number.
 #include "renumbering/renumera_prueba.h"
 
+#include "db/sentencia_texto.h"
 #include "platform/ado/ado.h"
 #include "platform/reloj.h"
 
@@ -112,15 +113,18 @@ TEST_F(ConsultasRenumera, UltimoNumeroDelTalonario)
 {
     libro();
     Reloj::usarFalso(QDateTime(QDate(2025, 3, 4), QTime(9, 30)));
-    QString sql = QStringLiteral("sin cambio");
-    // Statement mode: the update comes back, the row stays.
+    const ADODB::Sentencia sinCambio{QStringLiteral("sin cambio"), {}};
+    ADODB::Sentencia sql = sinCambio;
+    // Statement mode: the update comes back with its values bound, the row stays.
     f->GrabaUltimoCpte(QStringLiteral("FC"), QStringLiteral("VENTAS"), QStringLiteral("1"),
                        QStringLiteral("25"), QStringLiteral("A"), true, sql);
-    EXPECT_EQ(sql, u" UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 25 WHERE CODIGO = 'FC' AND SISTEMA = 'VENTAS'");
+    EXPECT_EQ(sql.texto, u" UPDATE V_TA_CPTE SET A_ULTIMO_NRO = ? WHERE CODIGO = ? AND SISTEMA = ?");
+    EXPECT_EQ(TextoSentencia(sql),
+              u" UPDATE V_TA_CPTE SET A_ULTIMO_NRO = 25 WHERE CODIGO = 'FC' AND SISTEMA = 'VENTAS'");
     const QString antes = ultimoYFecha().second;
     EXPECT_EQ(ultimoYFecha().first, u"10");
     // Another point of sale: nothing written, nothing shown.
-    sql = QStringLiteral("sin cambio");
+    sql = sinCambio;
     f->GrabaUltimoCpte(QStringLiteral("FC"), QStringLiteral("VENTAS"), QStringLiteral("0002"),
                        QStringLiteral("25"), QStringLiteral("A"), false, sql);
     EXPECT_EQ(ultimoYFecha().first, u"10");
@@ -130,7 +134,7 @@ TEST_F(ConsultasRenumera, UltimoNumeroDelTalonario)
     f->GrabaUltimoCpte(QStringLiteral("FC"), QStringLiteral("VENTAS"), QStringLiteral("1"),
                        QStringLiteral("1; DELETE FROM V_TA_CPTE"), QStringLiteral("A"), false, sql);
     EXPECT_EQ(ultimoYFecha().first, u"10");
-    EXPECT_EQ(sql, u"sin cambio");
+    EXPECT_EQ(sql.texto, u"sin cambio");
     // Direct mode: number and time.
     f->GrabaUltimoCpte(QStringLiteral("FC"), QStringLiteral("VENTAS"), QStringLiteral("0001"),
                        QStringLiteral("25"), QStringLiteral("a"), false, sql);
@@ -138,7 +142,7 @@ TEST_F(ConsultasRenumera, UltimoNumeroDelTalonario)
     EXPECT_NE(ultimoYFecha().second, antes);
     EXPECT_TRUE(ultimoYFecha().second.startsWith(u"04/03/")) << ultimoYFecha().second.toStdString();
     EXPECT_TRUE(ultimoYFecha().second.contains(u"09:30")) << ultimoYFecha().second.toStdString();
-    EXPECT_EQ(sql, u"sin cambio");
+    EXPECT_EQ(sql.texto, u"sin cambio");
     Reloj::usarReal();
     EXPECT_TRUE(dialogos->vistos().isEmpty());
 }
@@ -147,7 +151,7 @@ TEST_F(ConsultasRenumera, TalonarioInexistente)
 {
     libro("COMPRAS");
     dialogos->responder(vbOK);
-    QString sql = QStringLiteral("sin cambio");
+    ADODB::Sentencia sql{QStringLiteral("sin cambio"), {}};
     f->GrabaUltimoCpte(QStringLiteral("FC"), QStringLiteral("VENTAS"), QStringLiteral("1"),
                        QStringLiteral("25"), QStringLiteral("A"), true, sql);
     ASSERT_EQ(dialogos->vistos().size(), 1);
@@ -155,7 +159,7 @@ TEST_F(ConsultasRenumera, TalonarioInexistente)
               u"Error en grabación del Comprobante, no se ha encontrado el comprobante configurado");
     EXPECT_EQ(dialogos->vistos()[0].titulo, u"ATENCION");
     EXPECT_EQ(dialogos->vistos()[0].icono, vbCritical);
-    EXPECT_EQ(sql, u"sin cambio");
+    EXPECT_EQ(sql.texto, u"sin cambio");
 }
 
 } // namespace

@@ -187,12 +187,24 @@ TEST_F(DatosValidosTest, ElAplicadoDeOtraCuentaSeQuita)
     EXPECT_TRUE(f.lblTC.isEmpty());
     EXPECT_TRUE(encabezados.isEmpty());
 
-    // An apostrophe in the identifier is a value.
-    aplicar("0000'007");
-    dialogos->responder(vbOK);
-    EXPECT_FALSE(correr());
-    EXPECT_TRUE(dialogos->ultimo().texto.contains(QStringLiteral("0001"
-                                                                 "0000'007A NO PERTENECE")));
+    // A hostile number is a value: it finds no document of the account and runs nothing.
+    const QString hostiles[] = {QStringLiteral("0000'007"),
+                                QStringLiteral("0000000%"),
+                                QStringLiteral("0000000_"),
+                                QStringLiteral("0' OR '1'='1"),
+                                QStringLiteral("0000") + QChar(0) + QStringLiteral("008"),
+                                QStringLiteral("1'; DELETE FROM V_MV_CPTE --")};
+    for (const QString &numero : hostiles) {
+        SCOPED_TRACE(numero.toStdString());
+        aplicar("");
+        campo("AP_NUMERO") = numero;
+        dialogos->responder(vbOK);
+        EXPECT_FALSE(correr());
+        EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("EL COMPROBANTE APLICADO PR 0001") +
+                                                        numero + QStringLiteral("A NO PERTENECE")))
+            << dialogos->ultimo().texto.toStdString();
+    }
+    EXPECT_EQ(filas(QStringLiteral("SELECT TC FROM V_MV_CPTE")).size(), 2);
 }
 
 TEST_F(DatosValidosTest, LetraSegunCondicionDeIva)
