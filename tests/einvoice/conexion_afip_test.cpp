@@ -8,6 +8,7 @@
 #include "platform/reloj.h"
 #include "platform/secretos/secretos.h"
 #include "startup/configuracion.h"
+#include "support/compuerta_prueba.h"
 #include "support/entorno_prueba.h"
 #include "support/esquema_prueba.h"
 #include "util/ajustes.h"
@@ -241,6 +242,8 @@ TEST_F(ConexionAFIP, ElClienteDeExportacionLeeElUltimoNumeroYSusErrores)
 
 TEST_F(ConexionAFIP, LasFallasDelTransporteSonUnaExcepcionClara)
 {
+    // The silent server answers only once the client has given up (or far past its limit).
+    prueba::Compuerta silencio;
     const struct {
         const char *caso;
         std::function<void(const httplib::Request &, httplib::Response &)> crudo;
@@ -266,8 +269,8 @@ TEST_F(ConexionAFIP, LasFallasDelTransporteSonUnaExcepcionClara)
          },
          "cort"},
         {"silencio",
-         [](const httplib::Request &, httplib::Response &res) {
-             std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+         [&silencio](const httplib::Request &, httplib::Response &res) {
+             silencio.esperar(std::chrono::seconds(10));
              res.set_content(ServidorAFIP::sobre(RespuestaDummy), "text/xml");
          },
          "a tiempo"},
@@ -280,6 +283,7 @@ TEST_F(ConexionAFIP, LasFallasDelTransporteSonUnaExcepcionClara)
         wsfe.Conectar(QString(), srv.url("/wsfev1/service.asmx"), QString(), QString(),
                       CertificadosPrueba::get().ca);
         EXPECT_FALSE(wsfe.Dummy()) << c.caso;
+        silencio.soltar();
         EXPECT_TRUE(wsfe.Excepcion.contains(QLatin1String(c.texto)))
             << c.caso << ": " << wsfe.Excepcion.toStdString();
     }
