@@ -11,6 +11,7 @@
 #include "support/compuerta_prueba.h"
 #include "support/entorno_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/otro_puesto_prueba.h"
 #include "util/ajustes.h"
 #include "util/archivos_base.h"
 
@@ -310,11 +311,14 @@ TEST_F(ConexionAFIP, DosPuestosConElTicketVencidoIngresanUnaSolaVez)
     ASSERT_FALSE(clave.huella.isEmpty());
     std::atomic<bool> dentro{false};
     // The first login takes a while: the second workstation comes while it runs.
+    const QString cadena = base->cadena();
     srv.alIngresar = [&] {
         dentro = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        ADODB::Connection mira;
+        mira.Open(cadena);
+        prueba::otroPuestoAguarda(mira, std::chrono::milliseconds(700));
+        mira.Close();
     };
-    const QString cadena = base->cadena();
     const QString url = srv.url("/homo/ws/services/LoginCms");
     auto puesto = [&](QString &ticket, QString &error) {
         try {
