@@ -15,7 +15,7 @@
 //
 //   Ventas::GrabacionVentas g;
 //   g.documento = Ventas::armaDocumentoVenta(form);  // the document, built once from the form
-//   g.totales = totales.get(); g.renglones = &estadoRenglones;
+//   g.totales = totales.get();
 //   g.reservas = true; g.descarga = &entornoDescarga; g.tras = &estadoTrasGrabar;
 //   g.operador = &operador;                          // what the checks and the save ask
 //   g.servicios.ValidacionesPrevias = [](const GrabacionVentas &g, const EstadoVentas &e, QString &m) {
@@ -51,19 +51,12 @@
 #include <QStringList>
 
 class clsTotales;
-class GrillaFlex;
 
 namespace Ventas {
 
 // The form's three line grids, which the save's checks and its other-concept, chequebook and stock
 // steps read (the line writers read the document's lines).
 struct GrabacionVentas;
-
-struct EstadoRenglones {
-    GrillaFlex *MSFlexGrid1 = nullptr; // tasks
-    GrillaFlex *MSFlexGrid2 = nullptr; // articles
-    GrillaFlex *MSFlexGrid3 = nullptr; // other concepts
-};
 
 // The answer the tax agency gave an electronic document: its type, key, authorisation code (CAE)
 // and the code's due date; and what the record of granted answers tells the document by: the
@@ -198,7 +191,6 @@ struct GrabacionVentas {
     // due date of the document date when it has none).
     DocumentoVenta documento;
     const clsTotales *totales = nullptr;      // the totals as the last totalling left them (required)
-    EstadoRenglones *renglones = nullptr;     // the form's grids (required)
     bool reservas = false;                    // the reservations written and a prepared order finished
     EntornoDescargaStock *descarga = nullptr; // the stock decision's settings; null: the program's
     EstadoTrasGrabar *tras = nullptr;         // after the commit; null: nothing after it

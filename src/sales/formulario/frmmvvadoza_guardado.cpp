@@ -74,13 +74,11 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     GrabacionVentas &g = en->g;
     g.documento = armaDocumentoVenta(*this);
     const DocumentoVenta &d = g.documento;
-    en->renglones = {&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3};
     en->descarga.cfg = cfg;
     EstadoTrasGrabar &t = trasGrabar;
     if (!t.cfg)
         t.cfg = cfg;
     g.totales = totales.get();
-    g.renglones = &en->renglones;
     g.reservas = true;
     g.descarga = &en->descarga;
     g.tras = &t;
