@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -270,6 +271,21 @@ void liberarPlantillas()
         }
     }
     p.porNombre.clear();
+}
+
+void borrarPlantillasDeLaCorrida(const QString &carpeta)
+{
+    const QDir dir(carpeta);
+    for (const QString &archivo : dir.entryList({QStringLiteral("*.base")}, QDir::Files)) {
+        QFile f(dir.filePath(archivo));
+        if (!f.open(QIODevice::ReadOnly))
+            throw std::runtime_error("no se pudo leer " + f.fileName().toStdString());
+        const QString base = QString::fromUtf8(f.readAll());
+        static const QRegularExpression nombreValido(QStringLiteral("^kdp_[a-z0-9_]+$"));
+        if (!nombreValido.match(base).hasMatch())
+            throw std::runtime_error("nombre de base de plantilla inválido en " + f.fileName().toStdString());
+        administrar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(base));
+    }
 }
 
 bool pruebaEnPostgres()

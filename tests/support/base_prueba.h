@@ -75,8 +75,12 @@ private:
     QString m_baseServidor; // PostgreSQL: the server's database made for this one, dropped at the end
 };
 
-// Drops this process's templates (the test main calls it once the tests have run).
+// Forgets this process's templates and drops the ones of its own (the test main calls it once the
+// tests have run); the ones of the run (KD_PLANTILLAS) stay for the run's other processes.
 void liberarPlantillas();
+// Drops the server databases of the run's templates kept in `carpeta` (what scripts/test.sh does
+// at the end of a run).
+void borrarPlantillasDeLaCorrida(const QString &carpeta);
 
 // A fixture with a fresh database and an open connection to it.
 class ConBase : public ::testing::Test {
