@@ -65,19 +65,45 @@ if command -v ccache >/dev/null && [ -s "$CCACHE_STATSLOG" ]; then
   ccache --show-log-stats | awk '/^ *Hits:/ {print "== Caché del compilador: " $2 " de " $4 " compilaciones " $5; exit}'
 fi
 
+# The templates of company databases the tests copy are built once per run on each engine: the first
+# test process that needs one builds it in this folder (KD_PLANTILLAS) and the others copy it. The
+# PostgreSQL ones are server databases, named in the folder's *.base files, dropped at the end.
+plantillas=""
+limpiar_plantillas() {
+  [ -n "$plantillas" ] && [ -d "$plantillas" ] || return 0
+  local archivo base
+  for archivo in "$plantillas"/*.base; do
+    [ -f "$archivo" ] || continue
+    base=$(cat "$archivo")
+    if [[ "$base" =~ ^kdp_[a-z0-9_]+$ ]]; then
+      psql "$KD_PG" -qX -v ON_ERROR_STOP=1 -c "DROP DATABASE IF EXISTS $base WITH (FORCE)" >/dev/null ||
+        echo "No se pudo borrar la base de plantilla $base" >&2
+    fi
+  done
+  rm -rf "$plantillas"
+  plantillas=""
+}
+nuevas_plantillas() {
+  plantillas=$(mktemp -d /tmp/kd-plantillas-XXXXXX)
+  export KD_PLANTILLAS="$plantillas"
+}
+
 # Twice as many tests as processors: most of a test's time is spent waiting on the database (its
 # files or the server), so a second test per processor runs in that time.
 jobs=$((2 * $(nproc)))
 status=0
+trap 'limpiar_plantillas' EXIT
 echo "== Pruebas sobre SQLite"
+nuevas_plantillas
 KD_MOTOR=sqlite QT_QPA_PLATFORM=offscreen ctest --test-dir build-pruebas -j"$jobs" --output-on-failure || status=1
+limpiar_plantillas
 etapa "pruebas SQLite"
 
 pgdir=""
 if [ -z "${KD_PG:-}" ]; then
   pgdir=$(mktemp -d /tmp/kd-pg-XXXXXX)
   chmod 755 "$pgdir"
-  trap 'bash scripts/pg-temp.sh stop "$pgdir"; rm -rf "$pgdir"' EXIT
+  trap 'limpiar_plantillas; bash scripts/pg-temp.sh stop "$pgdir"; rm -rf "$pgdir"' EXIT
   if ! KD_PG=$(bash scripts/pg-temp.sh start "$pgdir"); then
     resumen
     echo "No se pudo iniciar el servidor PostgreSQL de pruebas" >&2
@@ -87,7 +113,9 @@ if [ -z "${KD_PG:-}" ]; then
   export KD_PG
 fi
 echo "== Pruebas sobre PostgreSQL"
+nuevas_plantillas
 KD_MOTOR=postgres QT_QPA_PLATFORM=offscreen ctest --test-dir build-pruebas -j"$jobs" --output-on-failure || status=1
+limpiar_plantillas
 etapa "pruebas PostgreSQL"
 resumen
 exit $status

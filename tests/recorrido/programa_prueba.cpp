@@ -12,6 +12,7 @@
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "schema/demo.h"
 #include "schema/esquema.h"
+#include "support/esquema_prueba.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,6 +31,27 @@ const char *const ClaveAdmin = "clave-recorrido";
 
 struct FinDelPrograma : ModGlobal::InterrupcionDePrograma {};
 
+// A new database for the test: a copy of the run's template of that start, or an empty one.
+std::unique_ptr<prueba::BaseDePrueba> baseDePartida(ProgramaEnDemo::Partida partida)
+{
+    switch (partida) {
+    case ProgramaEnDemo::Partida::Demo:
+        // The demo company as the program makes it on a new database, its administrator with the
+        // road tests' password. Its dates are relative to the day it was made, the day of the run.
+        return prueba::copiaConEsquema(QStringLiteral("empresa-demo"), [](ADODB::Connection &cn) {
+            const Esquema::Resultado r = Esquema::aplicar(cn);
+            if (!r.ok)
+                throw std::runtime_error(r.mensaje.toStdString());
+            Demo::crearEmpresaDemo(cn, QStringLiteral("ADMIN"), QString::fromLatin1(ClaveAdmin));
+        });
+    case ProgramaEnDemo::Partida::Aplicada:
+        return prueba::baseAplicada();
+    case ProgramaEnDemo::Partida::Vacia:
+        break;
+    }
+    return std::make_unique<prueba::BaseDePrueba>();
+}
+
 } // namespace
 
 void ProgramaEnDemo::SetUp()
@@ -38,7 +60,7 @@ void ProgramaEnDemo::SetUp()
         ++terminaciones;
         throw FinDelPrograma{};
     });
-    base = std::make_unique<prueba::BaseDePrueba>();
+    ASSERT_NO_THROW(base = baseDePartida(partida()));
     {
         ADODB::Connection cn;
         cn.Open(base->cadena());
@@ -50,11 +72,8 @@ void ProgramaEnDemo::SetUp()
     ASSERT_TRUE(Inicio::instalarGanchos());
 }
 
-void ProgramaEnDemo::llenarBase(ADODB::Connection &cn)
+void ProgramaEnDemo::llenarBase(ADODB::Connection &)
 {
-    const Esquema::Resultado r = Esquema::aplicar(cn);
-    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
-    Demo::crearEmpresaDemo(cn, QStringLiteral("ADMIN"), QString::fromLatin1(ClaveAdmin));
 }
 
 void ProgramaEnDemo::TearDown()

@@ -35,11 +35,18 @@ using Fila = QHash<QString, Valor>;
 inline const QString ClienteConsumidorFinal = QStringLiteral("C005");
 
 class ProgramaEnDemo : public ::testing::Test {
+public:
+    // The database the test starts from: a copy of the demo company (the default), a copy of what
+    // the program gives a new company (the schema and the reference data), or an empty one for the
+    // program to prepare.
+    enum class Partida { Demo, Aplicada, Vacia };
+
 protected:
     void SetUp() override;
     void TearDown() override;
-    // The company the test starts from: the demo company on a database with the schema (a new
-    // company leaves the database empty, for the program to prepare).
+    virtual Partida partida() const { return Partida::Demo; }
+    // What the test adds to the database it starts from before the program starts (nothing here:
+    // an override that calls this one and adds rows adds them to the demo company).
     virtual void llenarBase(ADODB::Connection &cn);
 
     // Starts the program with the sales form as its first window (`linea`: more keys of its command

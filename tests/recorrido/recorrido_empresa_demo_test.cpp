@@ -46,7 +46,7 @@ protected:
         Ini::fijarCarpetaPrograma({});
     }
     // A new database: nothing in it, the program prepares it all.
-    void llenarBase(ADODB::Connection &) override {}
+    Partida partida() const override { return Partida::Vacia; }
 
     QTemporaryDir carpeta;
 };
@@ -116,10 +116,9 @@ TEST_F(EmpresaDemoCreada, ElClienteExentoRecibeLaLetraB)
 class EmpresaPropiaConDemo : public EmpresaDemoCreada {
 protected:
     // A company that entered a customer of its own before its first start.
+    Partida partida() const override { return Partida::Aplicada; }
     void llenarBase(ADODB::Connection &cn) override
     {
-        const Esquema::Resultado r = Esquema::aplicar(cn);
-        ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
         cn.Execute(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('C100', "
                                   "'GARCIA ROBERTO', 'CL')"));
     }

@@ -30,13 +30,9 @@ constexpr Articulo Articulos[] = {{"A10", "YERBA MATE 1 KG", 3200, 3}, {"A20", "
 
 class EmpresaNuevaFactura : public VentasEnDemo {
 protected:
-    void llenarBase(ADODB::Connection &cn) override
-    {
-        // What the program does to an empty database, before the administrator.
-        const Esquema::Resultado r = Esquema::aplicar(cn);
-        ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
-        datosPropios(cn);
-    }
+    // What the program does to an empty database, before the administrator.
+    Partida partida() const override { return Partida::Aplicada; }
+    void llenarBase(ADODB::Connection &cn) override { datosPropios(cn); }
 
     // The company's own settings and master data, as its configuration and maintenance windows enter
     // them, in the stored form the demo company writes its own: codes of code tables right-aligned in

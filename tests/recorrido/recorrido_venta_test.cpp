@@ -225,7 +225,7 @@ TEST_F(RecorridoVenta, FacturaContadoAConSuRecibo)
 // would take letter C meanwhile), and the sales form opens on it with the sales types and their books.
 class EmpresaNueva : public VentasEnDemo {
 protected:
-    void llenarBase(ADODB::Connection &) override {}
+    Partida partida() const override { return Partida::Vacia; }
 };
 
 TEST_F(EmpresaNueva, ElFormularioDeVentasOfreceLosTiposDeVenta)

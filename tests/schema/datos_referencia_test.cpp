@@ -3,6 +3,7 @@
 // undone whole and reported.
 #include "schema/esquema.h"
 #include "support/base_prueba.h"
+#include "support/esquema_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QStringList>
@@ -11,13 +12,15 @@ namespace {
 
 using Esquema::Migracion;
 
+// A database with every migration applied and no reference data yet.
 class DatosDeReferencia : public prueba::ConBase {
 protected:
     void SetUp() override
     {
-        ConBase::SetUp();
-        const Esquema::Resultado r = Esquema::aplicarMigraciones(*cn, Esquema::migraciones());
-        ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+        ASSERT_NO_THROW(base = prueba::baseConEsquema());
+        cn = std::make_unique<ADODB::Connection>();
+        cn->Open(base->cadena());
+        ASSERT_EQ(Esquema::versionActual(*cn), Esquema::versionFinal());
     }
 
     // The first column of the first row of a query, as text ("<ninguna>" without a row).

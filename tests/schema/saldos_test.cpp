@@ -5,6 +5,7 @@
 #include "schema/esquema.h"
 #include "schema/saldos.h"
 #include "support/base_prueba.h"
+#include "support/esquema_prueba.h"
 #include "support/hijo_prueba.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ using prueba::BaseDePrueba;
 // A company with every migration and the reference data (the document types and their sides).
 std::unique_ptr<BaseDePrueba> baseConTipos()
 {
-    return BaseDePrueba::copiaDe(QStringLiteral("saldos"), [](ADODB::Connection &cn) {
+    return prueba::copiaConEsquema(QStringLiteral("saldos"), [](ADODB::Connection &cn) {
         const Esquema::Resultado r = Esquema::aplicar(cn);
         if (!r.ok)
             throw std::runtime_error(r.mensaje.toStdString());

@@ -6,19 +6,54 @@
 #include "db/db_prueba.h"
 #include "schema/esquema.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QList>
 #include <stdexcept>
 
 namespace prueba {
 
+// What the migrations of this build are (versions and statements), in a few characters: the part of
+// a template's name that keeps a template of other migrations from being taken for this one.
+inline QString huellaEsquema()
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (const Esquema::Migracion &m : Esquema::migraciones()) {
+        h.addData(QByteArray::number(m.version));
+        for (const QString &sql : QStringList{m.sql} + m.sqlite + m.trasSqlite + m.trasPostgres)
+            h.addData(sql.toUtf8());
+    }
+    return QStringLiteral("v%1-%2")
+        .arg(Esquema::versionFinal())
+        .arg(QString::fromLatin1(h.result().toHex().left(12)));
+}
+
+// A copy of the template `nombre` built from an empty database by `construir`, named with the
+// schema's fingerprint.
+inline std::unique_ptr<BaseDePrueba> copiaConEsquema(const QString &nombre,
+                                                     const BaseDePrueba::Construir &construir)
+{
+    return BaseDePrueba::copiaDe(nombre + u'-' + huellaEsquema(), construir);
+}
+
 // A fresh database of this run's engine with every migration applied: a copy of the template of
 // this process.
 inline std::unique_ptr<BaseDePrueba> baseConEsquema()
 {
-    return BaseDePrueba::copiaDe(QStringLiteral("esquema"), [](ADODB::Connection &cn) {
+    return copiaConEsquema(QStringLiteral("esquema"), [](ADODB::Connection &cn) {
         // Tables only, without the reference data step: the tests insert the reference rows they use.
         const Esquema::Resultado r = Esquema::aplicarMigraciones(cn, Esquema::migraciones());
+        if (!r.ok)
+            throw std::runtime_error(r.mensaje.toStdString());
+    });
+}
+
+// A fresh database with what the program gives a new company: every migration and the reference
+// data (Esquema::aplicar), as a copy of a template.
+inline std::unique_ptr<BaseDePrueba> baseAplicada()
+{
+    return copiaConEsquema(QStringLiteral("aplicada"), [](ADODB::Connection &cn) {
+        const Esquema::Resultado r = Esquema::aplicar(cn);
         if (!r.ok)
             throw std::runtime_error(r.mensaje.toStdString());
     });
