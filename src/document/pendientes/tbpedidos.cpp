@@ -120,7 +120,7 @@ void TBPedidos::ordenDePedido()
         return;
     const QString seleccion = p.Cancelar ? QString() : p.Where;
     if (!seleccion.trimmed().isEmpty())
-        TomaPedidos(seleccion);
+        TomaPedidos(seleccion, p.WhereValores);
 }
 
 bool TBPedidos::EsProveedorLocal(const QString &ProveedorLocal)
@@ -128,7 +128,7 @@ bool TBPedidos::EsProveedorLocal(const QString &ProveedorLocal)
     return ModGlobal::TextoABooleano(ProveedorLocal, true);
 }
 
-void TBPedidos::TomaPedidos(const QString &Seleccion)
+void TBPedidos::TomaPedidos(const QString &Seleccion, const QList<Valor> &ValoresSeleccion)
 {
     if (Seleccion.trimmed().isEmpty())
         return;
@@ -144,7 +144,7 @@ void TBPedidos::TomaPedidos(const QString &Seleccion)
     ModGlobal::Trampa t(QStringLiteral("TomaPedidos"), vbOKOnly + vbCritical);
     t.paso([&] {
         QString sql = QStringLiteral("SELECT * FROM V_MV_FORMPEDIDOS WHERE (") + condicion + u')';
-        QList<Valor> valores;
+        QList<Valor> valores = ValoresSeleccion;
         const QString familia = m_anfitrion.gIdFamilia();
         if (!familia.isEmpty()) {
             sql += QStringLiteral(" AND IdArticulo IN (SELECT idarticulo FROM v_ma_articulos WHERE idfamilia "
