@@ -48,7 +48,9 @@ QString condicionDeSeleccion(const QString &Seleccion)
     if (donde < 0 || !Seleccion.left(donde).trimmed().isEmpty())
         return QString();
     const QString condicion = Seleccion.mid(donde + 5).trimmed();
-    if (condicion.isEmpty() || !SqlDialecto::esFragmentoSimple(condicion, SqlDialecto::Fragmento::Condicion))
+    // A "?" marker stands for a bound value: the check reads it as a number.
+    const QString leida = QString(condicion).replace(u'?', u'0');
+    if (condicion.isEmpty() || !SqlDialecto::esFragmentoSimple(leida, SqlDialecto::Fragmento::Condicion))
         return QString();
     return condicion;
 }
