@@ -36,7 +36,6 @@ constexpr int LineasFactura = 50;
 struct FacturaGrabacion {
     Ventas::EstadoVentas f;
     Ventas::EstadoCabecera c;
-    Ventas::EstadoRenglones r;
     Ventas::EntornoDescargaStock descarga;
     Ventas::GrabacionVentas g;
     GrillaFlex g1, g2, g3;
@@ -66,13 +65,9 @@ struct FacturaGrabacion {
             g2.setTextMatrix(i, C::Cantidad, QString::number(i % 7 + 1));
             g2.setTextMatrix(i, C::ImporteLista, QStringLiteral("12,5"));
         }
-        r.MSFlexGrid1 = &g1;
-        r.MSFlexGrid2 = &g2;
-        r.MSFlexGrid3 = &g3;
         c.mPIVA = 21;
         descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
         g.totales = &totales;
-        g.renglones = &r;
         g.descarga = &descarga;
         g.armado.cmn = &cmn;
     }

@@ -34,13 +34,9 @@ protected:
         g1.setCols(ColTarea::Columnas);
         g2.setCols(ColArticulo::Columnas);
         g3.setCols(ColOtroConcepto::Columnas);
-        r.MSFlexGrid1 = &g1;
-        r.MSFlexGrid2 = &g2;
-        r.MSFlexGrid3 = &g3;
         c.mPIVA = 21;
         descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
         g.totales = totales.get();
-        g.renglones = &r;
         g.descarga = &descarga;
         c.lblDescVencimiento = QStringLiteral(" /  /");
         f.CmbMoneda.Visible = false;
@@ -79,7 +75,6 @@ protected:
 
     Ventas::EstadoVentas f;
     Ventas::EstadoCabecera c;
-    Ventas::EstadoRenglones r;
     Ventas::EntornoDescargaStock descarga;
     Ventas::GrabacionVentas g;
     GrillaFlex g1, g2, g3;

@@ -66,10 +66,6 @@ QString grabarContado()
     g2.setTextMatrix(1, ColArticulo::Descripcion, QStringLiteral("Harina"));
     g2.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("2"));
     g2.setTextMatrix(1, ColArticulo::ImporteLista, QStringLiteral("10"));
-    EstadoRenglones r;
-    r.MSFlexGrid1 = &g1;
-    r.MSFlexGrid2 = &g2;
-    r.MSFlexGrid3 = &g3;
     EntornoDescargaStock descarga;
     descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
     EstadoCabecera c;
@@ -77,7 +73,6 @@ QString grabarContado()
     c.mPIVA = 21;
     GrabacionVentas g;
     g.totales = &totales;
-    g.renglones = &r;
     g.descarga = &descarga;
 
     ClsCmnCptes cmn;

@@ -15,10 +15,11 @@
 //
 //   Ventas::GrabacionVentas g;
 //   g.documento = Ventas::armaDocumentoVenta(form);  // the document, built once from the form
-//   g.totales = totales.get(); g.renglones = &estadoRenglones;
+//   g.totales = totales.get();
 //   g.reservas = true; g.descarga = &entornoDescarga; g.tras = &estadoTrasGrabar;
-//   g.servicios.ValidacionesPrevias = [&](const DocumentoVenta &d, QString &m) {
-//       return form.ValidacionesPrevias(d, m);
+//   g.operador = &operador;                          // what the checks and the save ask
+//   g.servicios.ValidacionesPrevias = [](const GrabacionVentas &g, const EstadoVentas &e, QString &m) {
+//       return Ventas::ValidacionesPrevias(g, e, m);     // sales/grabacion/politicas.h
 //   };
 //   g.servicios.electronica = serviciosFacturaElectronica;   // electronic documents
 //   Ventas::ActualizarDatos(estado, g);
@@ -50,17 +51,12 @@
 #include <QStringList>
 
 class clsTotales;
-class GrillaFlex;
 
 namespace Ventas {
 
 // The form's three line grids, which the save's checks and its other-concept, chequebook and stock
 // steps read (the line writers read the document's lines).
-struct EstadoRenglones {
-    GrillaFlex *MSFlexGrid1 = nullptr; // tasks
-    GrillaFlex *MSFlexGrid2 = nullptr; // articles
-    GrillaFlex *MSFlexGrid3 = nullptr; // other concepts
-};
+struct GrabacionVentas;
 
 // The answer the tax agency gave an electronic document: its type, key, authorisation code (CAE)
 // and the code's due date; and what the record of granted answers tells the document by: the
@@ -142,11 +138,16 @@ struct EstadoGrabacion {
 struct ServiciosGrabacion {
     // Each check reads the document being saved (its customer, sale condition, key, warehouse and
     // applied document), never the form's boxes.
-    // FrmMvVadoza.FiltroCreditoExcedido: false stops the save; SqlCreditoExcedido receives the
-    // credit row that is stored with the document.
-    std::function<bool(const DocumentoVenta &d, ADODB::Sentencia &SqlCreditoExcedido)> FiltroCreditoExcedido;
-    // FrmMvVadoza.ValidacionesPrevias: false stops the save, and Mensaje is shown.
-    std::function<bool(const DocumentoVenta &d, QString &Mensaje)> ValidacionesPrevias;
+    // The credit limit on the save's inputs (its document, and the header state's settings), the
+    // operator asked through the save's: false stops the save; SqlCreditoExcedido receives the
+    // credit row that is stored with the document; mErrorValidacion is the negation.
+    std::function<bool(const GrabacionVentas &g, const EstadoVentas &estado,
+                       ADODB::Sentencia &SqlCreditoExcedido, bool &mErrorValidacion)>
+        FiltroCreditoExcedido;
+    // The pre-save checks on the same inputs (the authorisation key among them): false stops the
+    // save, and Mensaje is shown.
+    std::function<bool(const GrabacionVentas &g, const EstadoVentas &estado, QString &Mensaje)>
+        ValidacionesPrevias;
     // FrmMvVadoza.ValidaCondCpraFinal: false (or lHayError) stops the save; it told the operator.
     std::function<bool(const DocumentoVenta &d, const QString &TC, const QString &CondVta, bool &lHayError,
                        OperadorGrabacion &operador)>
@@ -190,11 +191,13 @@ struct GrabacionVentas {
     // due date of the document date when it has none).
     DocumentoVenta documento;
     const clsTotales *totales = nullptr;      // the totals as the last totalling left them (required)
-    EstadoRenglones *renglones = nullptr;     // the form's grids (required)
     bool reservas = false;                    // the reservations written and a prepared order finished
     EntornoDescargaStock *descarga = nullptr; // the stock decision's settings; null: the program's
     EstadoTrasGrabar *tras = nullptr;         // after the commit; null: nothing after it
     ServiciosGrabacion servicios;
+    // The logged-in user's own warehouses (ModGlobal.ObtieneDepositosUsuario), read by the
+    // pre-save checks when the default one is not found; unset: none.
+    std::function<QString()> ObtieneDepositosUsuario;
 
     bool mEnComodato = false;             // a loan launch mode
     bool mModoFacturaElectronica = false; // the electronic-invoice launch mode: every document asks

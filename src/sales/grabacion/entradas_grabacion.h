@@ -25,7 +25,6 @@ struct EntradasGrabacion {
     EntradasGrabacion(const EntradasGrabacion &) = delete;
     EntradasGrabacion &operator=(const EntradasGrabacion &) = delete;
 
-    EstadoRenglones renglones;
     EntornoDescargaStock descarga;
     // The save's settings, routines and results; its pointers name the members below, and the
     // accounting stage reads its document.

@@ -4,6 +4,7 @@
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/barra_documento.h"
 #include "document/grilla/columnas_grilla.h"
+#include "document/grilla/grilla_flex_vista.h"
 #include "startup/arranque.h"
 #include "util/globales.h"
 
@@ -78,8 +79,12 @@ TEST_F(VistaDeLineas, TeclasRealesPorLaGrilla)
     ASSERT_TRUE(caja->isVisible());
     EXPECT_TRUE(caja->hasFocus());
     EXPECT_EQ(caja->text(), u"A");
-    EXPECT_EQ(caja->geometry().left(), (g2().Left() + g2().CellLeft()) / 15);
-    EXPECT_EQ(caja->geometry().top(), (g2().Top() + g2().CellTop()) / 15);
+    // The box stands over the cell as the grid draws it, the cell its Enter writes to.
+    GrillaFlexVista *v = vista->vista(1);
+    const QRect celda = v->visualRect(g2().index(1, 0)) & v->viewport()->rect();
+    EXPECT_EQ(caja->geometry(),
+              QRect(caja->parentWidget()->mapFromGlobal(v->viewport()->mapToGlobal(celda.topLeft())),
+                    celda.size()));
     EXPECT_EQ(caja->palette().color(QPalette::Base), QColor(255, 255, 0));
     QTest::keyClicks(caja, QStringLiteral("1"));
     EXPECT_EQ(area->txtEdit2.text(), u"A1");
