@@ -626,6 +626,7 @@ void instalarGanchosDelPrograma()
         f.FiltrosFamilias = p.FiltrosFamilias;
         Stock::MostrarFiltrosCarga(f);
         p.Where = f.Where;
+        p.WhereValores = f.WhereValores;
         p.Cancelar = f.Cancelar;
         p.FiltrosFamilias = f.FiltrosFamilias;
     });

@@ -1,7 +1,7 @@
 // The article loading filters: the condition of the boxes, their lookups and the ways out.
 #include "stock/filtros_carga.h"
 
-#include "db/db_dll.h"
+#include "db/condicion.h"
 #include "lookup/lib_clscons3.h"
 #include "platform/estado_global.h"
 #include "platform/tozijix2_campos.h"
@@ -83,6 +83,7 @@ void FiltrosCarga::txtFields_GotFocus(int Index)
 void FiltrosCarga::ArmaWhere(bool IncluyeArticulos)
 {
     Where.clear();
+    WhereValores.clear();
     Cancelar = false;
     // A condition opens the text when it is still empty and follows it otherwise; the pieces keep
     // their blanks, so two separate consecutive conditions.
@@ -103,23 +104,26 @@ void FiltrosCarga::ArmaWhere(bool IncluyeArticulos)
     Caja &familias = campo(QStringLiteral("Familias"));
     if (llena(familias.Text)) {
         familias.Text.remove(u' ');
-        agregar(" where idfamilia in (", " and idfamilia in (", ListaCodigos(familias.Text, false));
+        agregar(" where idfamilia in (", " and idfamilia in (",
+                ListaCodigos(familias.Text, false, WhereValores));
     }
     const Caja &marcas = campo(QStringLiteral("Marcas"));
     if (llena(marcas.Text))
-        agregar(" where ltrim(IdTipo) in (", " and ltrim(IdTipo) in (", ListaCodigos(marcas.Text, true));
+        agregar(" where ltrim(IdTipo) in (", " and ltrim(IdTipo) in (",
+                ListaCodigos(marcas.Text, true, WhereValores));
     const Caja &proveedores = campo(QStringLiteral("Proveedores"));
     if (llena(proveedores.Text))
         agregar(" where CUENTAPROVEEDOR in (", " and CUENTAPROVEEDOR in (",
-                ListaCodigos(proveedores.Text, true));
+                ListaCodigos(proveedores.Text, true, WhereValores));
     const Caja &rubros = campo(QStringLiteral("Rubros"));
     if (llena(rubros.Text))
-        agregar(" where ltrim(IdRubro) in (", " and ltrim(IdRubro) in (", ListaCodigos(rubros.Text, true));
+        agregar(" where ltrim(IdRubro) in (", " and ltrim(IdRubro) in (",
+                ListaCodigos(rubros.Text, true, WhereValores));
     if (IncluyeArticulos && FiltroArticulos) {
         const Caja &articulos = campo(QStringLiteral("Articulos"));
         if (llena(articulos.Text))
             agregar(" where ltrim(IdArticulo) in (", " and ltrim(IdArticulo) in (",
-                    ListaCodigos(articulos.Text, true));
+                    ListaCodigos(articulos.Text, true, WhereValores));
     }
     // Parenthesised also when it opens the text: a caller that turns "where" into "and" keeps its
     // own condition whole.
@@ -140,6 +144,7 @@ void FiltrosCarga::cmdCancelar_Click()
 {
     Cancelar = true;
     Where.clear();
+    WhereValores.clear();
     FiltrosFamilias = false;
     FiltroEspecial = false;
     m_proponer = false;
@@ -168,12 +173,15 @@ bool FiltrosCarga::cmdConsultar_Click()
         return true;
 
     QString sql = QLatin1String(fuente->sql);
+    QList<Valor> parametros;
     if (tag.compare(u"ARTICULOS", Qt::CaseInsensitive) == 0) {
         ArmaWhere(false);
         sql += Where;
+        parametros = WhereValores;
     }
     Caja &caja = txtFields[std::size_t(m_actual)];
     Lib_ClsCons3 &consulta = gLib_ClsCons3();
+    consulta.Parametros = parametros;
     consulta.Checks = true;
     consulta.CampoDevuelto = QLatin1String(fuente->campoDevuelto);
     RefColeccion ninguna;
@@ -194,12 +202,14 @@ bool FiltrosCarga::Form_KeyDown(int KeyCode)
     return KeyCode == TeclaF5 && cmdConsultar_Click();
 }
 
-QString ListaCodigos(const QString &texto, bool Recortar)
+QString ListaCodigos(const QString &texto, bool Recortar, QList<Valor> &valores)
 {
-    QStringList literales;
-    for (const QString &codigo : texto.split(u','))
-        literales << DB_Dll::SQLValue(Valor(Recortar ? codigo.trimmed() : codigo));
-    return literales.join(u',');
+    QStringList marcas;
+    for (const QString &codigo : texto.split(u',')) {
+        marcas << QStringLiteral("?");
+        valores << Condicion::Ligado(Valor(Recortar ? codigo.trimmed() : codigo));
+    }
+    return marcas.join(u',');
 }
 
 std::optional<QString> ListaIdentificadores(const QString &texto)

@@ -3,18 +3,22 @@
 // lists codes of families, brands, suppliers and categories (and articles, when the caller asks for
 // that row), or in the special mode identifiers of a kind the caller names, and the dialog returns
 // the restriction as an SQL condition in Where, which the caller joins to a query of its own (as it
-// is, or with "where" turned into "and"). Codes enter it as text literals only.
+// is, or with "where" turned into "and"). Codes enter it only as bound values: a "?" marker each,
+// their values in WhereValores, in order.
 //
 //   Stock::FiltrosCarga f;
 //   f.FiltrosFamilias = true;          // the "&Proponer Familias" button
 //   f.SinComodato = true;              // leave out loan articles
 //   Stock::MostrarFiltrosCarga(f);     // the window, modal; its close box counts as Cancel
-//   if (!f.Cancelar) sql += f.Where;   // " where idfamilia in ('01','02')  and ..."
+//   if (!f.Cancelar) sql += f.Where;   // " where idfamilia in (?,?)  and ...", f.WhereValores bound
 //
 // The window (stock_ui) shows the boxes of txtFields, hands the model the operator's steps (a box
 // taking the focus, the buttons, F5) and closes once the model is Oculto.
 
+#include "platform/valor.h"
+
 #include <optional>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -25,6 +29,7 @@ class FiltrosCarga {
 public:
     // ---- Public members ------------------------------------------------------------------------
     QString Where;                // out: the condition built; empty when nothing was filled, after Cancel
+    QList<Valor> WhereValores;    // out: the values of Where's markers, in order
     bool FiltrosFamilias = false; // in: show "&Proponer Familias"; out: left through that button
     bool FiltroEspecial = false;  // in: the special mode; Cancel clears it
     QString EspecialName;         // in: the column the special condition tests (from code)
@@ -75,10 +80,9 @@ private:
     bool m_proponer = false; // set only by "&Proponer Familias"
 };
 
-// The text literals of a box's codes, separated by ",": the text split at every "," and each code
-// written between apostrophes, an apostrophe inside doubled; an empty code is an empty literal.
-// Recortar trims each code first.
-QString ListaCodigos(const QString &texto, bool Recortar);
+// The markers of a box's codes, separated by ",", each code's value appended to valores: the text
+// split at every ","; an empty code is an empty text. Recortar trims each code first.
+QString ListaCodigos(const QString &texto, bool Recortar, QList<Valor> &valores);
 // The identifiers of the special box joined by ",", each as typed without the blanks around it;
 // nullopt when the text is not whole numbers separated by commas (blanks around them allowed).
 std::optional<QString> ListaIdentificadores(const QString &texto);

@@ -988,7 +988,8 @@ const std::vector<CasoGancho> &casos()
          QStringLiteral("ninguna")},
         {"ToziJix2::MuestraConsulta", "MuestraConsulta",
          [] {
-             ToziJix2::MuestraConsulta(QStringLiteral("SELECT 1"), QString(), QStringLiteral("Consulta"));
+             ToziJix2::MuestraConsulta({QStringLiteral("SELECT 1"), {}}, QString(),
+                                       QStringLiteral("Consulta"));
              return QStringLiteral("sin ventana");
          },
          QStringLiteral("sin ventana")},

@@ -2,9 +2,12 @@
 // company of the engine of the run: the windows the program installs, typed on by the operator, give
 // the condition that picks the demo's articles and the family group to replenish.
 #include "recorrido/programa_prueba.h"
+
+#include "db/db_dll.h"
 #include "stock/filtro_reposicion.h"
 #include "stock/frmfiltroreposicion.h"
 #include "stock/frmfiltroscarga.h"
+#include "support/esquema_prueba.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -35,7 +38,10 @@ TEST_F(RecorridoFiltrosCarga, LosFiltrosEligenLosArticulosYLaFamiliaAReponer)
     EXPECT_FALSE(filtros.Cancelar);
     EXPECT_TRUE(filtros.FiltrosFamilias);
     const QString articulos = QStringLiteral("SELECT IdFamilia FROM V_MA_ARTICULOS") + filtros.Where;
-    const QList<Fila> elegidos = filas(articulos);
+    // The codes typed come as values bound to the condition's markers.
+    EXPECT_EQ(filtros.WhereValores,
+              (QList<Valor>{Valor(QStringLiteral("HERRAMIENTAS")), Valor(QStringLiteral("INSUMOS"))}));
+    const auto elegidos = prueba::filasDe(gDB_Dll().gCnn(), articulos, filtros.WhereValores);
     EXPECT_EQ(
         elegidos.size(),
         filas(QStringLiteral("SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE IdFamilia IN ('HERRAMIENTAS', "
@@ -46,6 +52,7 @@ TEST_F(RecorridoFiltrosCarga, LosFiltrosEligenLosArticulosYLaFamiliaAReponer)
     // The family groups of those articles; the operator takes the one proposed.
     Stock::FiltroReposicion reposicion;
     reposicion.sql = articulos + QStringLiteral(" ORDER BY IdFamilia");
+    reposicion.valores = filtros.WhereValores;
     reposicion.CargarFamilias();
     EXPECT_EQ(reposicion.lstFamilias,
               (QStringList{QStringLiteral("HERRAM - "), QStringLiteral("INSUMO - ")}));

@@ -23,6 +23,27 @@ struct CasoWhere {
 
 const QString Comodato = QStringLiteral("(EnComodato = 0 or EnComodato is null) ");
 
+// The condition as a reader sees it: each marker shown as the literal of its bound value (a
+// marker without its value, or a value left over, shows as "<?>" / "<sobra>").
+QString escrita(const FiltrosCarga &f)
+{
+    QString r;
+    qsizetype i = 0;
+    for (const QChar ch : f.Where) {
+        if (ch != u'?') {
+            r += ch;
+            continue;
+        }
+        r += i < f.WhereValores.size()
+                 ? u'\'' + f.WhereValores[i].texto().replace(u'\'', QStringLiteral("''")) + u'\''
+                 : QStringLiteral("<?>");
+        ++i;
+    }
+    if (i < f.WhereValores.size())
+        r += QStringLiteral("<sobra>");
+    return r;
+}
+
 TEST(FiltrosCarga, CondicionDeLasCajas)
 {
     const CasoWhere casos[] = {
@@ -210,7 +231,8 @@ TEST(FiltrosCarga, CondicionDeLasCajas)
         f.campo(QStringLiteral("Articulos")).Text = c.articulos;
         f.campo(QStringLiteral("Especial")).Text = c.especial;
         f.cmdAceptar_Click();
-        EXPECT_EQ(f.Where, c.where);
+        EXPECT_EQ(escrita(f), c.where);
+        EXPECT_FALSE(f.Where.contains(u'\'')) << f.Where.toStdString();
         EXPECT_FALSE(f.Cancelar);
         EXPECT_TRUE(f.Oculto);
         EXPECT_EQ(f.campo(QStringLiteral("Familias")).Text,
@@ -276,13 +298,14 @@ TEST(FiltrosCarga, SinVentanaCuentaComoCancelada)
     FiltrosCarga h;
     Stock::MostrarFiltrosCarga(h);
     EXPECT_FALSE(h.Cancelar);
-    EXPECT_EQ(h.Where, QStringLiteral(" where ltrim(IdTipo) in ('B') "));
+    EXPECT_EQ(escrita(h), QStringLiteral(" where ltrim(IdTipo) in ('B') "));
 }
 
 // What a lookup form was handed, and the answer it gives.
 struct VistaFiltros {
     QString sql, campoDevuelto, valoresDefault;
     bool checks = false, arbol = false;
+    QList<Valor> parametros;
 };
 
 class ListaFiltros : public FormularioConsultaLista {
@@ -294,7 +317,7 @@ public:
     void DesmarcarTodos() override {}
     void MostrarModal() override
     {
-        m_vistas << VistaFiltros{sql, CampoDevuelto, ValoresDefault, CheckBoxes, false};
+        m_vistas << VistaFiltros{sql, CampoDevuelto, ValoresDefault, CheckBoxes, false, Parametros};
         responder(ValorDevuelto, Valores, m_respuesta);
     }
     static void responder(Valor &devuelto, RefColeccion &valores, const std::optional<QStringList> &r)
@@ -420,14 +443,16 @@ TEST_F(ConsultasFiltros, LaConsultaDeArticulosLlevaLaCondicionDeLasOtrasCajas)
     f.txtFields_GotFocus(f.IndiceCampo(QStringLiteral("Articulos")));
     EXPECT_TRUE(f.cmdConsultar_Click());
     ASSERT_EQ(vistas.size(), 1);
-    EXPECT_TRUE(vistas[0].sql.contains(QStringLiteral("ltrim(IdTipo) in ('A1')")))
+    EXPECT_TRUE(vistas[0].sql.contains(QStringLiteral("ltrim(IdTipo) in (?)")))
         << vistas[0].sql.toStdString();
+    EXPECT_EQ(vistas[0].parametros, QList<Valor>{Valor(QStringLiteral("A1"))});
     EXPECT_FALSE(vistas[0].sql.contains(QStringLiteral("IdArticulo) in"))) << vistas[0].sql.toStdString();
     EXPECT_EQ(f.campo(QStringLiteral("Articulos")).Text, QStringLiteral("1003"));
-    EXPECT_EQ(f.Where, QStringLiteral(" where ltrim(IdTipo) in ('A1') "));
+    EXPECT_EQ(escrita(f), QStringLiteral(" where ltrim(IdTipo) in ('A1') "));
     // Cancel afterwards empties what the lookup built.
     f.cmdCancelar_Click();
     EXPECT_TRUE(f.Where.isEmpty());
+    EXPECT_TRUE(f.WhereValores.isEmpty());
     EXPECT_TRUE(f.Cancelar);
 }
 
@@ -452,10 +477,10 @@ protected:
                  Valor(QLatin1String(f[3])), Valor(QLatin1String(f[4])),
                  f[5] ? Valor(QString::fromLatin1(f[5]).toInt()) : Valor::Null()});
     }
-    QStringList articulos(const QString &sql)
+    QStringList articulos(const QString &sql, const QList<Valor> &valores = {})
     {
         QStringList r;
-        for (const auto &fila : filas(sql))
+        for (const auto &fila : prueba::filasDe(db->gCnn(), sql, valores))
             r << fila.value(QStringLiteral("IDARTICULO")).textoNoNulo().trimmed();
         r.sort();
         return r;
@@ -470,28 +495,34 @@ TEST_F(FiltrosCargaEnBase, LaCondicionEligeLosArticulos)
     f.campo(QStringLiteral("Marcas")).Text = QStringLiteral("A1, B2");
     f.cmdAceptar_Click();
     const QString propia = QStringLiteral("SELECT IDARTICULO FROM V_MA_ARTICULOS") + f.Where;
-    EXPECT_EQ(articulos(propia), (QStringList{QStringLiteral("1001"), QStringLiteral("1003")}));
+    EXPECT_EQ(articulos(propia, f.WhereValores),
+              (QStringList{QStringLiteral("1001"), QStringLiteral("1003")}));
     // Joined to another clause, the loan condition stays whole.
     FiltrosCarga c;
     c.SinComodato = true;
     c.cmdAceptar_Click();
     const QString otra = QStringLiteral("SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE idRubro = 'R2'") +
                          QString(c.Where).replace(QStringLiteral("where"), QStringLiteral(" and "));
-    EXPECT_EQ(articulos(otra), QStringList{QStringLiteral("1003")});
+    EXPECT_EQ(articulos(otra, c.WhereValores), QStringList{QStringLiteral("1003")});
 
     const QString hostiles[] = {QStringLiteral("A1') OR ('1'='1"),
                                 QStringLiteral("%"),
                                 QStringLiteral("A1' --"),
                                 QStringLiteral("(A1)"),
                                 QStringLiteral("A1'); DELETE FROM V_MA_ARTICULOS; --"),
-                                QStringLiteral("A1' OR idTipo LIKE '%")};
+                                QStringLiteral("A1' OR idTipo LIKE '%"),
+                                QStringLiteral("_1"),
+                                QStringLiteral("A1") + QChar(0),
+                                QStringLiteral("A1) UNION SELECT IDARTICULO FROM V_MA_ARTICULOS --")};
     for (const QString &h : hostiles) {
         SCOPED_TRACE(h.toStdString());
         FiltrosCarga m;
         m.campo(QStringLiteral("Marcas")).Text = h;
         m.campo(QStringLiteral("Proveedores")).Text = h;
         m.cmdAceptar_Click();
-        EXPECT_TRUE(articulos(QStringLiteral("SELECT IDARTICULO FROM V_MA_ARTICULOS") + m.Where).isEmpty());
+        EXPECT_TRUE(
+            articulos(QStringLiteral("SELECT IDARTICULO FROM V_MA_ARTICULOS") + m.Where, m.WhereValores)
+                .isEmpty());
     }
     EXPECT_EQ(articulos(QStringLiteral("SELECT IDARTICULO FROM V_MA_ARTICULOS")).size(), 4);
 }

@@ -124,9 +124,10 @@ TEST_F(VentanasStock, FiltrosDeCargaConTeclasYBotones)
     EXPECT_EQ(arboles, 1);
     EXPECT_FALSE(f.Cancelar);
     EXPECT_TRUE(f.FiltrosFamilias);
-    EXPECT_EQ(f.Where,
-              QStringLiteral(" where idfamilia in ('01','02')  and ltrim(IdTipo) in ('A1')  and "
-                             "CUENTAPROVEEDOR in ('P1')  and (EnComodato = 0 or EnComodato is null) "));
+    EXPECT_EQ(f.Where, QStringLiteral(" where idfamilia in (?,?)  and ltrim(IdTipo) in (?)  and "
+                                      "CUENTAPROVEEDOR in (?)  and (EnComodato = 0 or EnComodato is null) "));
+    EXPECT_EQ(f.WhereValores, (QList<Valor>{Valor(QStringLiteral("01")), Valor(QStringLiteral("02")),
+                                            Valor(QStringLiteral("A1")), Valor(QStringLiteral("P1"))}));
     EXPECT_EQ(dialogos->ultimo().nombreFormulario, QStringLiteral("FrmFiltrosCarga"));
 }
 

@@ -268,7 +268,7 @@ bool TBPedidos::opcionFiltros(Corrida &c)
     } else {
         fuente = {QStringLiteral("SELECT * FROM V_MA_ARTICULOS WHERE SUSPENDIDO = 0"), {}};
     }
-    c.sql = {UneFiltro(fuente.texto, f.Where, vistaPrecios) + c.orden(), fuente.valores};
+    c.sql = {UneFiltro(fuente.texto, f.Where, vistaPrecios) + c.orden(), fuente.valores + f.WhereValores};
     return true;
 }
 

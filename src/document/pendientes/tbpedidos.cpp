@@ -48,7 +48,9 @@ QString condicionDeSeleccion(const QString &Seleccion)
     if (donde < 0 || !Seleccion.left(donde).trimmed().isEmpty())
         return QString();
     const QString condicion = Seleccion.mid(donde + 5).trimmed();
-    if (condicion.isEmpty() || !SqlDialecto::esFragmentoSimple(condicion, SqlDialecto::Fragmento::Condicion))
+    // A "?" marker stands for a bound value: the check reads it as a number.
+    const QString leida = QString(condicion).replace(u'?', u'0');
+    if (condicion.isEmpty() || !SqlDialecto::esFragmentoSimple(leida, SqlDialecto::Fragmento::Condicion))
         return QString();
     return condicion;
 }
@@ -120,7 +122,7 @@ void TBPedidos::ordenDePedido()
         return;
     const QString seleccion = p.Cancelar ? QString() : p.Where;
     if (!seleccion.trimmed().isEmpty())
-        TomaPedidos(seleccion);
+        TomaPedidos(seleccion, p.WhereValores);
 }
 
 bool TBPedidos::EsProveedorLocal(const QString &ProveedorLocal)
@@ -128,7 +130,7 @@ bool TBPedidos::EsProveedorLocal(const QString &ProveedorLocal)
     return ModGlobal::TextoABooleano(ProveedorLocal, true);
 }
 
-void TBPedidos::TomaPedidos(const QString &Seleccion)
+void TBPedidos::TomaPedidos(const QString &Seleccion, const QList<Valor> &ValoresSeleccion)
 {
     if (Seleccion.trimmed().isEmpty())
         return;
@@ -144,7 +146,7 @@ void TBPedidos::TomaPedidos(const QString &Seleccion)
     ModGlobal::Trampa t(QStringLiteral("TomaPedidos"), vbOKOnly + vbCritical);
     t.paso([&] {
         QString sql = QStringLiteral("SELECT * FROM V_MV_FORMPEDIDOS WHERE (") + condicion + u')';
-        QList<Valor> valores;
+        QList<Valor> valores = ValoresSeleccion;
         const QString familia = m_anfitrion.gIdFamilia();
         if (!familia.isEmpty()) {
             sql += QStringLiteral(" AND IdArticulo IN (SELECT idarticulo FROM v_ma_articulos WHERE idfamilia "

@@ -38,6 +38,7 @@ struct PedidoFiltrosCarga {
     bool SinComodato = false;     // in: leave out articles on loan
     bool FiltrosFamilias = false; // in: offer "&Proponer Familias"; out: left through it
     QString Where;                // out: " where ..." ; empty when nothing was entered or cancelled
+    QList<Valor> WhereValores;    // out: the values of Where's "?" markers, in order
     bool Cancelar = false;        // out: "&Cancelar"
 };
 
@@ -118,8 +119,8 @@ public:
     // suppliers are left out. The header's warehouse and price list come from the first row read.
     // Lines whose quantity had no unit equivalence enter with 0 and are named in one message at the
     // end; an error shows through the general handler ("TomaPedidos") and ends the load with the
-    // lines entered so far.
-    void TomaPedidos(const QString &Seleccion);
+    // lines entered so far. ValoresSeleccion: the values of the selection's "?" markers, in order.
+    void TomaPedidos(const QString &Seleccion, const QList<Valor> &ValoresSeleccion = {});
 
     // MSFlexGrid5: seven columns and the title row alone.
     void InicializaGrillaReposicion();

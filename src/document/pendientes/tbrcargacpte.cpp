@@ -233,18 +233,15 @@ void TbrCargaCpte::trabajo(Corrida &c, int Index)
             c.condiciones << Condicion(QStringLiteral("UNEGOCIO_DESTINO = ? AND FECHAFINALIZACION IS NULL"),
                                        {Valor(c.b.gUnidadNegocio)});
         if (c.b.mSoloNotasPedidoCD || c.b.mRemitoTransferencia) {
-            const std::optional<QString> whr = m_anfitrion.FiltroOCPend(true);
+            const std::optional<Condicion> whr = m_anfitrion.FiltroOCPend(true);
             if (!whr) {
                 noDisponible();
                 c.terminada = true;
                 return;
             }
-            // Its conditions, each after an "and", join the filter as every other condition does.
-            QString resto = whr->trimmed();
-            if (resto.startsWith(QStringLiteral("and "), Qt::CaseInsensitive))
-                resto = resto.mid(4).trimmed();
-            if (!resto.isEmpty())
-                c.condiciones << clausula(resto);
+            // Its conditions join the filter as every other condition does.
+            if (!whr->vacia())
+                c.condiciones << *whr;
         } else {
             c.condiciones << comparacion("CUENTA", "<>", c.b.mCuentaCtroDist)
                           << clausula(QStringLiteral("(FINALIZADA = 0 AND ANULADA = 0 AND BLOQUEADA = 0)"));

@@ -103,9 +103,9 @@ public:
     virtual bool CargarMutuales() = 0;
     // The voucher books of the account to invoice (the command then ends with the save item on).
     virtual void CargaBonos(const QString &Cuenta) = 0;
-    // The pending-order filter dialog (FrmFiltroOCPend with DesdeVadoza): its Whr, each condition
-    // beginning with " and " ("" when nothing was typed); nullopt when the program has none.
-    virtual std::optional<QString> FiltroOCPend(bool DesdeVadoza) = 0;
+    // The pending-order filter dialog (FrmFiltroOCPend with DesdeVadoza): its Whr, the conditions
+    // with their bound values (empty when nothing was typed); nullopt when the program has none.
+    virtual std::optional<Condicion> FiltroOCPend(bool DesdeVadoza) = 0;
     // How a load ended.
     enum class FinCarga {
         Completa,     // it reached the end: the finishing steps follow

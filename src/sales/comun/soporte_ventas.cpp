@@ -51,10 +51,10 @@ bool EsTeclaAceptar(int codigoTecla)
     return TeclaSalidaCampo(codigoTecla);
 }
 
-void MuestraConsulta(const QString &sql, const QString &cadenaConexion, const QString &titulo)
+void MuestraConsulta(const ADODB::Sentencia &consulta, const QString &cadenaConexion, const QString &titulo)
 {
     if (g_visorConsulta)
-        g_visorConsulta(sql, cadenaConexion, titulo);
+        g_visorConsulta(consulta, cadenaConexion, titulo);
     else
         EstadoGlobal::faltaGancho(GanchoVisorConsulta);
 }

@@ -5,8 +5,9 @@
 //   Moneda m = ToziJix2::ValorNumero(QStringLiteral("1.234,5"));      // 1234,5
 //   QString l = ToziJix2::FormatoCodigo(QStringLiteral("7"), 4);       // "   7"
 //   int i = ToziJix2::IndiceCampo(QStringLiteral("idlista"), f.txtfields); // IDLISTA
-//   ToziJix2::MuestraConsulta(sql, cadena, QStringLiteral("Saldos"));  // rows in a window
+//   ToziJix2::MuestraConsulta({sql, {Valor(codigo)}}, cadena, QStringLiteral("Saldos")); // rows in a window
 
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "platform/tozijix2.h"
 #include "sales/comun/frmmvvadoza_estado.h"
@@ -35,11 +36,13 @@ int IndiceCampo(const QString &nombre, const std::vector<Ventas::CampoEncabezado
 // Enter (13), Up (38) and Down (40) confirm a field.
 bool EsTeclaAceptar(int codigoTecla);
 
-// Shows the rows of a query in a window with the title. The window lives in sales_ui, which
-// installs it (SalesUi::instalar); without it the call does nothing. A hook of the program
+// Shows the rows of a query (its text and the values of its markers) in a window with the title. The window
+// lives in sales_ui, which installs it (SalesUi::instalar); without it the call does nothing. A hook of the
+// program
 // ("ToziJix2::MuestraConsulta"): missing once hooks are required, it is an error.
-void MuestraConsulta(const QString &sql, const QString &cadenaConexion, const QString &titulo);
-using VisorConsulta = std::function<void(const QString &sql, const QString &cadena, const QString &titulo)>;
+void MuestraConsulta(const ADODB::Sentencia &consulta, const QString &cadenaConexion, const QString &titulo);
+using VisorConsulta =
+    std::function<void(const ADODB::Sentencia &consulta, const QString &cadena, const QString &titulo)>;
 VisorConsulta fijarVisorConsulta(VisorConsulta visor);
 
 } // namespace ToziJix2

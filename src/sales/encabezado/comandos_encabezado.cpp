@@ -1,5 +1,6 @@
 #include "sales/encabezado/comandos_encabezado.h"
 
+#include "db/condicion.h"
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "platform/ui/botones_vb.h"
@@ -51,11 +52,13 @@ bool CmdFicha_Click(const GrillaFlex &MSFlexGrid2, const QString &deposito,
     return true;
 }
 
-QString ConsultaListaPrecios(const QString &codigoLista)
+ADODB::Sentencia ConsultaListaPrecios(const QString &codigoLista)
 {
-    return QStringLiteral("SELECT IDARTICULO, DESCRIPCIONARTICULO, CUENTAPROVEEDOR, COSTO, PRECIO1, PRECIO2, "
-                          "PRECIO3, PRECIO4, PRECIO5 FROM VT_MA_PRECIOS_ARTICULOS WHERE IDLISTA = ") +
-           DB_Dll::SQLValue(Valor(codigoLista), QStringLiteral("'")) + QStringLiteral(" AND TIPOLISTA = 'V'");
+    return {
+        QStringLiteral("SELECT IDARTICULO, DESCRIPCIONARTICULO, CUENTAPROVEEDOR, COSTO, PRECIO1, PRECIO2, "
+                       "PRECIO3, PRECIO4, PRECIO5 FROM VT_MA_PRECIOS_ARTICULOS WHERE IDLISTA = ? "
+                       "AND TIPOLISTA = 'V'"),
+        {Condicion::Ligado(Valor(codigoLista))}};
 }
 
 void CmdLista_Click(const QString &idLista, const std::function<QString(const QString &codigo)> &nombreLista)

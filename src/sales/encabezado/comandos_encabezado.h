@@ -12,6 +12,7 @@
 //   Marca"
 
 #include "document/grilla/grilla_flex.h"
+#include "platform/ado/ado.h"
 #include "platform/servicios.h"
 #include "platform/teclas_vb.h"
 #include "sales/comun/arranque_ventas.h"
@@ -48,8 +49,8 @@ bool CmdFicha_Click(const GrillaFlex &MSFlexGrid2, const QString &deposito,
                     const std::function<void(const QString &parametro)> &iniciar);
 
 // ---- ".." ----
-// The query of the price list's articles and prices for the list code (quoted as a value).
-QString ConsultaListaPrecios(const QString &codigoLista);
+// The query of the price list's articles and prices for the list code (bound as a value).
+ADODB::Sentencia ConsultaListaPrecios(const QString &codigoLista);
 // The list code of the header's "IdLista" (width 4); empty: nothing. Otherwise the list's name
 // (from V_MA_PRECIOS, sale lists) and the query go to ToziJix2::MuestraConsulta under the title
 // "Lista de Precios " + name. nombreLista: the name look-up; unset the data layer's.

@@ -16,6 +16,7 @@
 //   bool hayError = false;
 //   const QString ap = Ventas::PideComprobanteAplicado(mostrarFiltro, hayError); // "" and hayError: stop
 
+#include "db/condicion.h"
 #include "platform/moneda.h"
 #include "sales/comun/documento_venta.h"
 #include "sales/comun/frmmvvadoza_estado.h"
@@ -93,12 +94,12 @@ void AgregaAplicacionRecibo(const ValoresGrabacion &v, const Moneda &mTotal, con
 //   Ventas::FiltroOCPend f;
 //   f.DesdeVadoza = true;
 //   Ventas::MuestraFiltroOCPend(f);            // the window; its close box counts as Cancel
-//   sql += f.Whr;                              // " and SUBSTRING(IDCOMPROBANTE,5,8) = '00000123' "
+//   consulta = f.Whr.anexada(consulta, QStringLiteral(" AND ")); // "SUBSTRING(IDCOMPROBANTE,5,8) = ?"
 struct FiltroOCPend {
     enum Campo { SUCURSAL = 0, NUMERO = 1, LETRA = 2, TC = 3 };
     QString Caption = QStringLiteral("Filtro de OCs Pendientes");
     QString TxtFields[4];       // by Campo; longest texts 4, 8, 1 and 4
-    QString Whr;                // the conditions built on OK, each opening with " and "
+    Condicion Whr;              // the conditions built on OK, their values bound (AND)
     bool DesdeVadoza = false;   // the order search: its caption, no type
     bool esExportacion = false; // only the types of export documents
     QString lblTitulo[5];       // 0 the type's label, 1 the hint, 4 the number's label

@@ -1,6 +1,5 @@
 // The document-number filter FrmFiltroOCPend without its window: loading, activation, Enter's
 // zero-filling, the OK checks with the conditions they build, and Cancel.
-#include "db/db_dll.h"
 #include "platform/ui/dialogos.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 
@@ -31,7 +30,7 @@ FiltroOCPend::FiltroOCPend()
 
 void FiltroOCPend::Form_Load()
 {
-    Whr.clear();
+    Whr = Condicion();
     if (DesdeVadoza) {
         Caption = CaptionPedido;
         return;
@@ -74,7 +73,7 @@ void FiltroOCPend::cmdOK_Click()
             return;
         }
     }
-    Whr.clear();
+    Whr = Condicion();
     if (!TxtFields[SUCURSAL].isEmpty() && TxtFields[LETRA].trimmed().isEmpty()) {
         Dialogos::MsgBox(QStringLiteral("Debe informar la letra"), vbInformation, QStringLiteral("Atencion"));
         return;
@@ -90,14 +89,13 @@ void FiltroOCPend::cmdOK_Click()
                             {LETRA, "SUBSTRING(IDCOMPROBANTE,13,1)"}};
     for (const Parte &p : partes)
         if (!TxtFields[p.campo].trimmed().isEmpty())
-            Whr += QStringLiteral(" and ") + QLatin1String(p.substring) + QStringLiteral(" = ") +
-                   DB_Dll::SQLValue(Valor(TxtFields[p.campo])) + u' ';
+            Whr.y(Condicion::Igual(QLatin1String(p.substring), Valor(TxtFields[p.campo])));
     Oculto = true;
 }
 
 void FiltroOCPend::cmdCancel_Click()
 {
-    Whr.clear();
+    Whr = Condicion();
     TxtFields[SUCURSAL].clear();
     TxtFields[NUMERO].clear();
     TxtFields[LETRA].clear();

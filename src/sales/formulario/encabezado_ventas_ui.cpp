@@ -156,12 +156,14 @@ namespace SalesUi {
 void instalarVisorConsulta()
 {
     // The window reads the main database; the connection string is the caller's note of it.
-    ToziJix2::fijarVisorConsulta([](const QString &sql, const QString &, const QString &titulo) {
-        frmPlanillaDatos planilla;
-        planilla.sql = sql;
-        planilla.setWindowTitle(titulo);
-        Dialogos::MostrarModal(&planilla);
-    });
+    ToziJix2::fijarVisorConsulta(
+        [](const ADODB::Sentencia &consulta, const QString &, const QString &titulo) {
+            frmPlanillaDatos planilla;
+            planilla.sql = consulta.texto;
+            planilla.valores = consulta.valores;
+            planilla.setWindowTitle(titulo);
+            Dialogos::MostrarModal(&planilla);
+        });
 }
 
 } // namespace SalesUi

@@ -130,7 +130,7 @@ bool AnfitrionPendientesVentas::VerificaDiferenciasPrecios()
 }
 
 // The order filter dialog the program installed (the one the save asks the applied document with).
-std::optional<QString> AnfitrionPendientesVentas::FiltroOCPend(bool DesdeVadoza)
+std::optional<Condicion> AnfitrionPendientesVentas::FiltroOCPend(bool DesdeVadoza)
 {
     Ventas::FiltroOCPend frm; // a fresh form for every pick
     frm.DesdeVadoza = DesdeVadoza;

@@ -25,7 +25,7 @@ public:
     bool VerificaDiferenciasPrecios() override;
     bool CargarMutuales() override;
     void CargaBonos(const QString &Cuenta) override;
-    std::optional<QString> FiltroOCPend(bool DesdeVadoza) override;
+    std::optional<Condicion> FiltroOCPend(bool DesdeVadoza) override;
     FinCarga CargaComprobante(const DocumentoACargar &documento, ModGlobal::TrampaErrores &trampa) override;
     void CargaNCPE(const QString &TC, const QString &IdComprobante) override;
     void DeshabilitaInsercion() override;

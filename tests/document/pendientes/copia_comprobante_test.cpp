@@ -42,7 +42,7 @@ public:
     bool VerificaDiferenciasPrecios() override { return false; }
     bool CargarMutuales() override { return false; }
     void CargaBonos(const QString &) override {}
-    std::optional<QString> FiltroOCPend(bool) override { return std::nullopt; }
+    std::optional<Condicion> FiltroOCPend(bool) override { return std::nullopt; }
     FinCarga CargaComprobante(const DocumentoACargar &, ModGlobal::TrampaErrores &) override
     {
         return FinCarga::NoDisponible;

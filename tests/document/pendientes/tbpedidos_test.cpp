@@ -2,6 +2,7 @@
 // taken from the first row, the rows left out, the quantity in the line's unit, the rows the lines
 // go into, several order forms in one load, the replenishment grid's title row, the error trap and
 // hostile selections and family prefixes.
+#include "db/condicion.h"
 #include "document/cargador_prueba.h"
 #include "document/grilla/area_lineas.h"
 #include "document/pendientes/tbpedidos.h"
@@ -312,6 +313,28 @@ TEST_F(TomaDePedidos, FilasDeLosRenglonesYVariosFormularios)
     EXPECT_EQ(lineas(), (QStringList{QStringLiteral("Q="), QStringLiteral("A=1,00"), QStringLiteral("B=4,00"),
                                      QStringLiteral("B=2,00"), QStringLiteral("C=1,00"), QString()}));
     EXPECT_TRUE(area->mHayError);
+}
+
+// A selection with markers takes its values bound, as the loading filters hand them: a hostile
+// code selects nothing and runs nothing.
+TEST_F(TomaDePedidos, LaSeleccionConMarcasLigaSusValores)
+{
+    renglon(4, 1, "A", 1);
+    renglon(5, 1, "B", 2);
+    pedidos->TomaPedidos(QStringLiteral(" where IdFormPedido in (?)"), {Valor(5)});
+    EXPECT_EQ(lineas(), (QStringList{QStringLiteral("B=2,00"), QString()}));
+    g2().setRows(2);
+    g2().setTextMatrix(1, ColArticulo::Codigo, QString());
+    const QString hostiles[] = {QStringLiteral("4' OR '1'='1"), QStringLiteral("%"), QStringLiteral("_"),
+                                QStringLiteral("4") + QChar(0),
+                                QStringLiteral("4); DELETE FROM V_MV_FORMPEDIDOS --")};
+    for (const QString &h : hostiles) {
+        SCOPED_TRACE(h.toStdString());
+        pedidos->TomaPedidos(QStringLiteral(" where ltrim(IdArticulo) in (?)"),
+                             {Condicion::Ligado(Valor(h))});
+        EXPECT_EQ(lineas(), QStringList{QString()});
+        EXPECT_FALSE(area->mHayError);
+    }
 }
 
 // The first button clears the stop flag and lays out the replenishment grid's title row alone

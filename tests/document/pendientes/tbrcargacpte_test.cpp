@@ -72,7 +72,7 @@ public:
     QString certificado = QStringLiteral("sin tocar");
     QString complementoTransporte = QStringLiteral("sin tocar");
     bool disponible = true;
-    std::optional<QString> whr;
+    std::optional<Condicion> whr;
     QStringList selectivas;
     int mutuales = 0, bonos = 0, diferencias = 0;
     std::vector<DocumentoACargar> cargas;
@@ -113,7 +113,7 @@ public:
     void CargaNCPE(const QString &tc, const QString &id) override { notas << tc + u'|' + id; }
     QString cuentaBonos = QStringLiteral("sin pedir");
     QStringList notas;
-    std::optional<QString> FiltroOCPend(bool) override { return whr; }
+    std::optional<Condicion> FiltroOCPend(bool) override { return whr; }
     FinCarga CargaComprobante(const DocumentoACargar &d, ModGlobal::TrampaErrores &) override
     {
         cargas.push_back(d);
@@ -261,7 +261,8 @@ TEST_F(TbrCargaCpteTest, EachButtonHandsThePickerItsKeyAndFilter)
              a.b.mSoloPedidosPreparados = true;
              a.b.mSoloNotasPedidoCD = true;
              a.b.gUnegocioDestino = QStringLiteral("   2");
-             a.whr = QStringLiteral(" and substring(IDCOMPROBANTE,1,4) = '0001'");
+             a.whr = Condicion::Igual(QStringLiteral("substring(IDCOMPROBANTE,1,4)"),
+                                      Valor(QStringLiteral("0001")));
          },
          "NP/PENDIENTES",
          "CUENTA = 'C1' AND UNEGOCIO = '   2' AND FECHAFINALIZACION IS NULL AND substring(IDCOMPROBANTE,1,4) "
@@ -274,7 +275,8 @@ TEST_F(TbrCargaCpteTest, EachButtonHandsThePickerItsKeyAndFilter)
          [](AnfitrionDePrueba &a) {
              a.b.mRemitoTransferencia = true;
              a.b.gUnidadNegocio = QStringLiteral("   1");
-             a.whr = QStringLiteral(" and substring(IDCOMPROBANTE,5,8) = '00000007'");
+             a.whr = Condicion::Igual(QStringLiteral("substring(IDCOMPROBANTE,5,8)"),
+                                      Valor(QStringLiteral("00000007")));
          },
          "NP",
          "UNEGOCIO_DESTINO = '   1' AND FECHAFINALIZACION IS NULL AND substring(IDCOMPROBANTE,5,8) = "

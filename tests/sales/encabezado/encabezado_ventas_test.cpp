@@ -70,9 +70,10 @@ TEST(SoporteVentas, NumerosCodigosYCampos)
 TEST(SoporteVentas, MuestraConsultaYDialogoArchivo)
 {
     QStringList visto;
-    auto anterior = ToziJix2::fijarVisorConsulta(
-        [&](const QString &sql, const QString &cadena, const QString &t) { visto << sql << cadena << t; });
-    ToziJix2::MuestraConsulta(QStringLiteral("SELECT 1"), QStringLiteral("cadena"), QStringLiteral("Saldos"));
+    auto anterior = ToziJix2::fijarVisorConsulta([&](const ADODB::Sentencia &q, const QString &cadena,
+                                                     const QString &t) { visto << q.texto << cadena << t; });
+    ToziJix2::MuestraConsulta({QStringLiteral("SELECT 1"), {}}, QStringLiteral("cadena"),
+                              QStringLiteral("Saldos"));
     ToziJix2::fijarVisorConsulta(std::move(anterior));
     EXPECT_EQ(visto,
               (QStringList{QStringLiteral("SELECT 1"), QStringLiteral("cadena"), QStringLiteral("Saldos")}));

@@ -11,6 +11,7 @@
 #include "sales/comun/soporte_ventas.h"
 #include "startup/configuracion.h"
 #include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
 
 #include <gtest/gtest.h>
 #include <QHash>
@@ -347,8 +348,12 @@ TEST_F(Comandos, PesarSegunLaBalanzaConfigurada)
 TEST_F(Comandos, ListaDePreciosConElCodigoComoValor)
 {
     QStringList vistas;
+    QList<Valor> valores;
     auto anterior = ToziJix2::fijarVisorConsulta(
-        [&](const QString &sql, const QString &, const QString &titulo) { vistas << titulo << sql; });
+        [&](const ADODB::Sentencia &consulta, const QString &, const QString &titulo) {
+            vistas << titulo << consulta.texto;
+            valores = consulta.valores;
+        });
     CmdLista_Click(QStringLiteral("  "), [](const QString &) { return QStringLiteral("nada"); });
     EXPECT_TRUE(vistas.isEmpty());
     QString buscado;
@@ -363,7 +368,42 @@ TEST_F(Comandos, ListaDePreciosConElCodigoComoValor)
     EXPECT_EQ(vistas[1],
               QStringLiteral("SELECT IDARTICULO, DESCRIPCIONARTICULO, CUENTAPROVEEDOR, COSTO, PRECIO1, "
                              "PRECIO2, PRECIO3, PRECIO4, PRECIO5 FROM VT_MA_PRECIOS_ARTICULOS WHERE "
-                             "IDLISTA = '  1''' AND TIPOLISTA = 'V'"));
+                             "IDLISTA = ? AND TIPOLISTA = 'V'"));
+    ASSERT_EQ(valores.size(), 1);
+    EXPECT_EQ(valores[0].texto(), QStringLiteral("  1'"));
+}
+
+// The list code typed reaches the price list's query only as a bound value: a hostile text finds
+// no list (wildcards and quotes stand for themselves) and runs nothing, on both engines.
+class ListaDePreciosEnLaBase : public prueba::ConEsquema {};
+
+TEST_F(ListaDePreciosEnLaBase, ElCodigoEscritoVaLigado)
+{
+    const auto ejecutar = [&](const char *sql) { db->gCnn().Execute(QString::fromUtf8(sql)); };
+    ejecutar("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION) VALUES ('A1', 'Arandela')");
+    ejecutar("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA) VALUES ('   1', 'A1', 'V')");
+    ejecutar("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA) VALUES ('   %', 'A1', 'V')");
+    ejecutar("INSERT INTO V_MA_PRECIOSCAB (IDLISTA, TIPOLISTA, NOMBRE) VALUES ('   1', 'V', 'Uno')");
+    ejecutar("INSERT INTO V_MA_PRECIOSCAB (IDLISTA, TIPOLISTA, NOMBRE) VALUES ('   %', 'V', 'Por ciento')");
+    const struct {
+        QString lista;
+        int filas;
+    } casos[] = {
+        {QStringLiteral("1"), 1},
+        {QStringLiteral("%"), 1}, // the list whose code is "%", not every list
+        {QStringLiteral("_"), 0},
+        {QStringLiteral("1' OR '1'='1"), 0},
+        {QStringLiteral("1") + QChar(0) + QStringLiteral("2"), 0},
+        {QStringLiteral("1; DELETE FROM V_MA_PRECIOS --"), 0},
+        {QStringLiteral("' UNION SELECT NOMBRE, NOMBRE, NOMBRE, 0, 0, 0, 0, 0, 0 FROM TA_USUARIOS --"), 0},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.lista.toStdString());
+        const ADODB::Sentencia q = ConsultaListaPrecios(ToziJix2::FormatoCodigo(c.lista, 4));
+        ASSERT_EQ(q.valores.size(), 1);
+        EXPECT_EQ(prueba::filasDe(db->gCnn(), q.texto, q.valores).size(), c.filas);
+    }
+    EXPECT_EQ(filas(QStringLiteral("SELECT IDLISTA FROM V_MA_PRECIOS")).size(), 2);
 }
 
 TEST(ComandosInfo, FichaALaDerechaDelFormularioAngostado)

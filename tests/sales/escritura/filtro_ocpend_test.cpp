@@ -15,13 +15,13 @@ TEST(FiltroOCPend, LosDosModos)
 {
     FiltroOCPend pedido;
     pedido.DesdeVadoza = true;
-    pedido.Whr = QStringLiteral("viejo");
+    pedido.Whr = Condicion(QStringLiteral("viejo"));
     pedido.Form_Load();
     pedido.Form_Activate();
     EXPECT_EQ(pedido.Caption, QStringLiteral("Ingrese el pedido buscado"));
     EXPECT_FALSE(pedido.TipoVisible);
     EXPECT_TRUE(pedido.TxtFields[FiltroOCPend::TC].isEmpty());
-    EXPECT_TRUE(pedido.Whr.isEmpty());
+    EXPECT_TRUE(pedido.Whr.vacia());
 
     FiltroOCPend aplicado;
     aplicado.Caption = Ventas::CaptionComprobanteAplicado;
@@ -69,6 +69,7 @@ TEST(FiltroOCPend, AceptarRevisaYArmaLasCondiciones)
         QString tipo, sucursal, numero, letra;
         bool exportacion;
         QString mensaje, whr;
+        QStringList valores;
     };
     const Caso casos[] = {
         {"solo el numero",
@@ -78,7 +79,8 @@ TEST(FiltroOCPend, AceptarRevisaYArmaLasCondiciones)
          {},
          false,
          {},
-         QStringLiteral(" and SUBSTRING(IDCOMPROBANTE,5,8) = '00000123' ")},
+         QStringLiteral("SUBSTRING(IDCOMPROBANTE,5,8) = ?"),
+         {QStringLiteral("00000123")}},
         {"los tres",
          QStringLiteral("NC"),
          QStringLiteral("5"),
@@ -86,8 +88,9 @@ TEST(FiltroOCPend, AceptarRevisaYArmaLasCondiciones)
          QStringLiteral("B"),
          false,
          {},
-         QStringLiteral(" and SUBSTRING(IDCOMPROBANTE,1,4) = '0005'  and SUBSTRING(IDCOMPROBANTE,5,8) = "
-                        "'00000007'  and SUBSTRING(IDCOMPROBANTE,13,1) = 'B' ")},
+         QStringLiteral("SUBSTRING(IDCOMPROBANTE,1,4) = ? AND SUBSTRING(IDCOMPROBANTE,5,8) = ? AND "
+                        "SUBSTRING(IDCOMPROBANTE,13,1) = ?"),
+         {QStringLiteral("0005"), QStringLiteral("00000007"), QStringLiteral("B")}},
         {"tipo en minusculas", QStringLiteral("fc"), {}, QStringLiteral("1"), {}, false, tipoIncorrecto, {}},
         {"tipo de exportacion",
          QStringLiteral("TK"),
@@ -112,7 +115,8 @@ TEST(FiltroOCPend, AceptarRevisaYArmaLasCondiciones)
          QStringLiteral("'"),
          false,
          {},
-         QStringLiteral(" and SUBSTRING(IDCOMPROBANTE,13,1) = '''' ")},
+         QStringLiteral("SUBSTRING(IDCOMPROBANTE,13,1) = ?"),
+         {QStringLiteral("'")}},
         {"nada", QStringLiteral("FC"), {}, {}, {}, false, {}, {}},
     };
     for (const Caso &c : casos) {
@@ -127,7 +131,11 @@ TEST(FiltroOCPend, AceptarRevisaYArmaLasCondiciones)
         f.TxtFields[FiltroOCPend::NUMERO] = c.numero;
         f.TxtFields[FiltroOCPend::LETRA] = c.letra;
         f.cmdOK_Click();
-        EXPECT_EQ(f.Whr, c.whr);
+        EXPECT_EQ(f.Whr.texto(), c.whr);
+        QStringList valores;
+        for (const Valor &v : f.Whr.valores())
+            valores << v.texto();
+        EXPECT_EQ(valores, c.valores);
         EXPECT_EQ(f.Oculto, c.mensaje.isEmpty());
         if (!c.mensaje.isEmpty()) {
             EXPECT_EQ(dialogos->ultimo().texto, c.mensaje);
@@ -144,9 +152,9 @@ TEST(FiltroOCPend, CancelarYSinVentana)
     f.TxtFields[0] = QStringLiteral("1");
     f.TxtFields[1] = QStringLiteral("2");
     f.TxtFields[2] = QStringLiteral("A");
-    f.Whr = QStringLiteral(" and x ");
+    f.Whr = Condicion(QStringLiteral("x"));
     f.cmdCancel_Click();
-    EXPECT_TRUE(f.Whr.isEmpty());
+    EXPECT_TRUE(f.Whr.vacia());
     EXPECT_TRUE(f.TxtFields[0].isEmpty() && f.TxtFields[1].isEmpty() && f.TxtFields[2].isEmpty());
     EXPECT_EQ(f.TxtFields[3], QStringLiteral("FC"));
     EXPECT_TRUE(f.Oculto);
@@ -157,7 +165,7 @@ TEST(FiltroOCPend, CancelarYSinVentana)
     g.TxtFields[1] = QStringLiteral("9");
     Ventas::MuestraFiltroOCPend(g);
     EXPECT_TRUE(g.TxtFields[1].isEmpty());
-    EXPECT_TRUE(g.Whr.isEmpty());
+    EXPECT_TRUE(g.Whr.vacia());
 }
 
 // The conditions joined to a query of the documents, on both engines: only the document asked for;
@@ -178,9 +186,11 @@ TEST_F(FiltroOCPendEnBase, LasCondicionesEligenElComprobante)
         f.TxtFields[1] = numero;
         f.TxtFields[2] = letra;
         f.cmdOK_Click();
+        const ADODB::Sentencia q =
+            f.Whr.anexada({QStringLiteral("SELECT IDCOMPROBANTE FROM PEDIDOS_PRUEBA WHERE 1 = 1"), {}},
+                          QStringLiteral(" AND "));
         QStringList ids;
-        for (const auto &fila :
-             filas(QStringLiteral("SELECT IDCOMPROBANTE FROM PEDIDOS_PRUEBA WHERE 1 = 1") + f.Whr))
+        for (const auto &fila : prueba::filasDe(db->gCnn(), q.texto, q.valores))
             ids << fila.value(QStringLiteral("IDCOMPROBANTE")).textoNoNulo();
         ids.sort();
         return ids;
@@ -190,8 +200,20 @@ TEST_F(FiltroOCPendEnBase, LasCondicionesEligenElComprobante)
     EXPECT_EQ(elegidos({}, QStringLiteral("123"), {}),
               (QStringList{QStringLiteral("000500000123A"), QStringLiteral("000500000123B"),
                            QStringLiteral("000600000123A")}));
-    EXPECT_TRUE(elegidos({}, {}, QStringLiteral("'")).isEmpty());
-    EXPECT_TRUE(elegidos({}, QStringLiteral("1' OR '1'='1"), {}).isEmpty());
+    // Hostile texts stay literals: they choose nothing and run nothing.
+    const QString hostiles[] = {QStringLiteral("'"),
+                                QStringLiteral("%"),
+                                QStringLiteral("_"),
+                                QStringLiteral("1' OR '1'='1"),
+                                QStringLiteral("1") + QChar(0) + QStringLiteral("2"),
+                                QStringLiteral("1; DELETE FROM PEDIDOS_PRUEBA --")};
+    for (const QString &h : hostiles) {
+        SCOPED_TRACE(h.toStdString());
+        EXPECT_TRUE(elegidos({}, {}, h).isEmpty());
+        EXPECT_TRUE(elegidos({}, h, {}).isEmpty());
+        EXPECT_TRUE(elegidos(h, {}, QStringLiteral("A")).isEmpty());
+    }
+    EXPECT_EQ(filas(QStringLiteral("SELECT IDCOMPROBANTE FROM PEDIDOS_PRUEBA")).size(), 4);
 }
 
 } // namespace

@@ -105,7 +105,9 @@ TEST(FrmFiltroOCPend, BusquedaDePedido)
     Ventas::FiltroOCPend f;
     f.DesdeVadoza = true;
     Ventas::MuestraFiltroOCPend(f);
-    EXPECT_EQ(f.Whr, QStringLiteral(" and SUBSTRING(IDCOMPROBANTE,5,8) = '00000123' "));
+    EXPECT_EQ(f.Whr.texto(), QStringLiteral("SUBSTRING(IDCOMPROBANTE,5,8) = ?"));
+    ASSERT_EQ(f.Whr.valores().size(), 1);
+    EXPECT_EQ(f.Whr.valores()[0].texto(), QStringLiteral("00000123"));
     Ventas::fijarMostrarFiltroOCPend(anterior);
 }
 
