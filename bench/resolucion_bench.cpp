@@ -10,6 +10,7 @@
 // The report ends with the ratio of each to its bare query (goal: 3x or less).
 #include "db/db_dll.h"
 #include "document/cargador/modglobal_busquedas.h"
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 #include "startup/carga_configuracion.h"
 
@@ -26,6 +27,7 @@ namespace {
 
 using SqlDialecto::Motor;
 
+// Full size in smoke mode too: among a few thousand articles the fourth bar code look-up finds none.
 constexpr int ArticulosResolucion = 100000;
 const QString EsquemaResolucion = QStringLiteral("kdbench_resolucion");
 
