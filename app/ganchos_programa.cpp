@@ -634,6 +634,7 @@ void instalarGanchosDelPrograma()
         [dialogo = std::make_shared<Stock::FiltroReposicion>()](PedidoFiltroReposicion &p) {
             Stock::FiltroReposicion &r = *dialogo;
             r.sql = p.sql;
+            r.valores = p.valores;
             r.sIndex = p.sIndex;
             r.OK = false;
             r.CargarFamilias();

@@ -30,7 +30,7 @@ void FiltroReposicion::CargarFamilias()
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
     QString consulta = sql;
-    db.AbrirRecordset(consulta, rs, nullptr, ADODB::adOpenForwardOnly, ADODB::adLockReadOnly, -1, true);
+    db.AbrirRecordsetConParametros(consulta, rs, valores);
     if (!rs.Eof()) {
         for (; !rs.Eof(); rs.MoveNext()) {
             const Valor familia = rs.Fields(QStringLiteral("IdFamilia")).Value();

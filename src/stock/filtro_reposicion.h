@@ -11,7 +11,10 @@
 //   Stock::MostrarFiltroReposicion(r);         // the window, modal; its close box counts as Cancel
 //   if (r.OK && !r.ReponerTodas) ... r.FamiliaSeleccionada ...
 
+#include "platform/valor.h"
+
 #include <cstdint>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +27,7 @@ public:
     bool ReponerTodas = false;   // out: "Reponer TODAS las Familias" was ticked
     QString FamiliaSeleccionada; // out: the chosen group; set only when one is accepted
     QString sql;                 // in: the articles needing replenishment
+    QList<Valor> valores;        // in: the values of its "?" markers, in order
     std::int16_t sIndex = 0;     // in: the line chosen last time; out: the line just chosen
 
     // Fills the list from sql, one line per family group in the order of its first row, and

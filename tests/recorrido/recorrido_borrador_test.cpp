@@ -37,6 +37,16 @@ protected:
                 return p;
         return nullptr;
     }
+    // The sales form started on an invoice for the consumer-final customer, and the picker opened
+    // from its menu.
+    FrmConsArticulos *pickerDeUnaFactura()
+    {
+        f = &abrirVentas();
+        elegirTipo(QStringLiteral("Factura"));
+        elegirCliente(ClienteConsumidorFinal);
+        Vadoza::menus(*f).menus->MnuInsertarBorrador_Click();
+        return picker();
+    }
     QString celda(int fila, int col) const
     {
         return Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(fila, col).trimmed();
@@ -45,11 +55,7 @@ protected:
 
 TEST_F(RecorridoBorrador, F2PasaElBorradorAlComprobante)
 {
-    f = &abrirVentas();
-    elegirTipo(QStringLiteral("Factura"));
-    elegirCliente(ClienteConsumidorFinal);
-    Vadoza::menus(*f).menus->MnuInsertarBorrador_Click();
-    QPointer<FrmConsArticulos> p = picker();
+    QPointer<FrmConsArticulos> p = pickerDeUnaFactura();
     ASSERT_FALSE(p.isNull());
     EXPECT_TRUE(p->DesdeForm());
     ASSERT_TRUE(p->consulta.Insertar(QStringLiteral("1003"), QStringLiteral("0"), QString()));
@@ -77,11 +83,7 @@ TEST_F(RecorridoBorrador, F2PasaElBorradorAlComprobante)
 // a search's prices, with the «c/iva» of a list that includes VAT, show whole.
 TEST_F(RecorridoBorrador, DesdeElFormularioLlenaLaPantallaYMuestraLosPrecios)
 {
-    f = &abrirVentas();
-    elegirTipo(QStringLiteral("Factura"));
-    elegirCliente(ClienteConsumidorFinal);
-    Vadoza::menus(*f).menus->MnuInsertarBorrador_Click();
-    QPointer<FrmConsArticulos> p = picker();
+    QPointer<FrmConsArticulos> p = pickerDeUnaFactura();
     ASSERT_FALSE(p.isNull());
     esperar(30);
     const QSize disponible = QGuiApplication::primaryScreen()->availableGeometry().size();
@@ -109,11 +111,7 @@ protected:
 // shows its prices whole, the blanks that align them included.
 TEST_F(RecorridoConsultaRapida, LosPreciosSeVenEnteros)
 {
-    f = &abrirVentas();
-    elegirTipo(QStringLiteral("Factura"));
-    elegirCliente(ClienteConsumidorFinal);
-    Vadoza::menus(*f).menus->MnuInsertarBorrador_Click();
-    QPointer<FrmConsArticulos> p = picker();
+    QPointer<FrmConsArticulos> p = pickerDeUnaFactura();
     ASSERT_FALSE(p.isNull());
     esperar(30);
     for (const QSize pantalla : {QSize(1366, 768), QSize(1920, 1080)}) {

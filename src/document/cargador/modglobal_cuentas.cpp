@@ -2,6 +2,7 @@
 
 #include "document/cargador/modglobal_cuentas.h"
 
+#include "db/condicion.h"
 #include "db/db_dll.h"
 #include "platform/textos.h"
 #include "platform/tozijix2.h"
@@ -231,10 +232,9 @@ bool CuentaHabilitadaUsuario(const QString &Usuario, const QString &Cuenta)
     if (grupo.isEmpty())
         return true;
     const QString tabla = QStringLiteral("MA_CUENTAS_USUARIOS");
-    if (db.ExisteEnTabla(tabla, Cuenta, QStringLiteral("CUENTA"), nullptr, Valor(8),
-                         QStringLiteral("CUENTA = ") + DB_Dll::SQLValue(Valor(Cuenta)) +
-                             QStringLiteral(" AND GRUPOUSER = ") + DB_Dll::SQLValue(Valor(grupo)),
-                         true))
+    if (db.ExisteEnTabla(
+            tabla, Cuenta, QStringLiteral("CUENTA"), nullptr, Valor(8),
+            Condicion(QStringLiteral("CUENTA = ? AND GRUPOUSER = ?"), {Valor(Cuenta), Valor(grupo)}), true))
         return true;
     return !db.ExisteEnTabla(tabla, Cuenta, QStringLiteral("CUENTA"), nullptr, Valor(8), QString(), true);
 }

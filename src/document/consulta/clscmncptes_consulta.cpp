@@ -31,7 +31,7 @@ std::unique_ptr<VentanaConsultaComprobantes> crearVentana()
 
 } // namespace ConsultaCpte
 
-void ClsCmnCptes::ConsultaComprobante(const QString &TC, QString &Respuesta, const QString &Filtro,
+void ClsCmnCptes::ConsultaComprobante(const QString &TC, QString &Respuesta, const Condicion &Filtro,
                                       QString &IdComplemento, QString &Proveedor)
 {
     ModGlobal::TrampaErrores t = ClsCmnCptesInterno::trampaDeDatos(QStringLiteral("ConsultaComprobante"));

@@ -7,6 +7,7 @@
 #include "platform/errorvb.h"
 #include "platform/regional.h"
 #include "platform/sql/sqldialecto.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "startup/configuracion.h"
@@ -22,15 +23,10 @@ namespace ConsultaCpte {
 
 namespace {
 
-bool igualConsulta(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
 bool unoDeConsulta(const QString &tc, std::initializer_list<const char *> codigos)
 {
     for (const char *c : codigos)
-        if (igualConsulta(tc, c))
+        if (Textos::igual(tc, c))
             return true;
     return false;
 }
@@ -61,12 +57,12 @@ Clave NormalizaClave(const QString &clave)
     Clave c;
     c.TC = clave;
     for (const FilaClave &f : tabla)
-        if (igualConsulta(clave, f.clave)) {
+        if (Textos::igual(clave, f.clave)) {
             c.TC = QString::fromLatin1(f.tc);
             c.ModoPendientes = f.pendientes;
             break;
         }
-    if (igualConsulta(clave, "RM/TRANSPORTE")) {
+    if (Textos::igual(clave, "RM/TRANSPORTE")) {
         c.TC = QStringLiteral("RM");
         c.TCColumnas = QStringLiteral("RM-T");
         c.ModoTransporte = true;
@@ -84,7 +80,7 @@ std::vector<Columna> Columnas(const QString &TC)
             r.push_back({QString::fromUtf8(t), n});
         return r;
     };
-    if (igualConsulta(TC, "RM-T"))
+    if (Textos::igual(TC, "RM-T"))
         return cols({{"ID", 5}, {"COMPROBANTE", 15}, {"COMPLEMENTO", 6}, {"FECHA", 20}, {"CUENTA", 13}});
     if (unoDeConsulta(TC, TiposGenerales))
         return cols({{"FECHA", 20},
@@ -100,21 +96,21 @@ std::vector<Columna> Columnas(const QString &TC)
                      {"NOMBRE", 21},
                      {"CONCEPTO", 21},
                      {"IMPORTE", 10}});
-    if (igualConsulta(TC, "PR"))
+    if (Textos::igual(TC, "PR"))
         return cols({{"FECHA", 13},
                      {"COMPROBANTE", 15},
                      {"NOMBRE", 21},
                      {"ID", 5},
                      {"Referencia", 21},
                      {"IMPORTE", 10}});
-    if (igualConsulta(TC, "T3"))
+    if (Textos::igual(TC, "T3"))
         return cols({{"Nº Int.", 7},
                      {"FECHA", 13},
                      {"COMPROBANTE", 15},
                      {"ID", 4},
                      {"FH Envio", 10},
                      {"FH Recep", 10}});
-    if (igualConsulta(TC, "OC"))
+    if (Textos::igual(TC, "OC"))
         return cols({{"FECHA", 13},
                      {"PROVEEDOR", 13},
                      {"COMPROBANTE", 17},
@@ -197,6 +193,15 @@ struct Armado {
         return *this;
     }
     Armado &t(const char *texto) { return t(QString::fromUtf8(texto)); }
+    // The caller's condition: its text, its values after those already bound.
+    Armado &f(const Condicion &c)
+    {
+        if (!c.vacia()) {
+            s.sql += c.texto();
+            s.parametros << c.valores();
+        }
+        return *this;
+    }
     // "TC = '" + the type code + "'": the code trimmed, as the type-code columns store it.
     Armado &tc(const QString &prefijo, const QString &codigo, const QString &sufijo = QString())
     {
@@ -208,7 +213,7 @@ struct Armado {
     {
         if (b) {
             s.sql += QStringLiteral(" AND ") + b->columna + QStringLiteral(" LIKE ?") + DB_Dll::EscapeLike;
-            s.parametros << Valor(b->patron);
+            s.parametros << Condicion::Ligado(Valor(b->patron));
         }
         return *this;
     }
@@ -254,24 +259,26 @@ void validez(Armado &a)
 
 } // namespace
 
-Sentencia ArmarSentencia(const Clave &c, const QString &Filtro, const std::optional<Busqueda> &b)
+Sentencia ArmarSentencia(const Clave &c, const Condicion &Filtro, const std::optional<Busqueda> &b)
 {
     const QString &tc = c.TC;
-    const bool conFiltro = !Filtro.trimmed().isEmpty();
+    const bool conFiltro = !Filtro.vacia();
     const QString joiner = conFiltro ? QStringLiteral(" AND ") : QString();
     const bool preparadas = esSiConsulta(cfgConsulta("FacturaNPPreparadas").trimmed());
     Armado a;
     // 1. Pending purchase delivery notes.
-    if (igualConsulta(tc, "RMC") && c.ModoPendientes) {
+    if (Textos::igual(tc, "RMC") && c.ModoPendientes) {
         a.tc(QStringLiteral(" SELECT CUENTA , ANULADA, Nombre, TC,IDCOMPROBANTE, ID,FECHA, Importe FROM "
                             "C_RemitosPendientes with(nolock) WHERE TC = "),
              tc, QStringLiteral(" "))
             .busqueda(b)
-            .t(joiner + Filtro + QStringLiteral(" ORDER BY IDCOMPROBANTE DESC"));
+            .t(joiner)
+            .f(Filtro)
+            .t(QStringLiteral(" ORDER BY IDCOMPROBANTE DESC"));
         return a.s;
     }
     // 2. Pending delivery notes.
-    if (igualConsulta(tc, "RM") && c.ModoPendientes) {
+    if (Textos::igual(tc, "RM") && c.ModoPendientes) {
         const bool contado = esSiConsulta(cfgConsulta("UsaRemitoContado"));
         if (conFiltro && contado) {
             a.tc(QStringLiteral(
@@ -279,7 +286,9 @@ Sentencia ArmarSentencia(const Clave &c, const QString &Filtro, const std::optio
                      "AS OBSERVACIONES FROM V_RemitosPendientes with(nolock) WHERE TC = "),
                  tc, QStringLiteral(" "))
                 .busqueda(b)
-                .t(QStringLiteral(" AND ") + Filtro + QStringLiteral(" ORDER BY IDCOMPROBANTE DESC"));
+                .t(QStringLiteral(" AND "))
+                .f(Filtro)
+                .t(QStringLiteral(" ORDER BY IDCOMPROBANTE DESC"));
         } else if (conFiltro) {
             a.tc(QStringLiteral(
                      " SELECT CUENTA , ANULADA, Nombre, APROBADO, TC,IDCOMPROBANTE, ID,FECHA, Importe, CASE "
@@ -290,8 +299,9 @@ Sentencia ArmarSentencia(const Clave &c, const QString &Filtro, const std::optio
                      ",FechaHora_Grabacion FROM V_MV_CPTE with(nolock) WHERE COMPLEMENTARIO = 0 AND TC = "),
                  tc)
                 .busqueda(b)
-                .t(QStringLiteral(" AND ") + Filtro +
-                   QStringLiteral("  AND FINALIZADA = 0 AND BLOQUEADA = 0 ORDER BY IDCOMPROBANTE DESC"));
+                .t(QStringLiteral(" AND "))
+                .f(Filtro)
+                .t(QStringLiteral("  AND FINALIZADA = 0 AND BLOQUEADA = 0 ORDER BY IDCOMPROBANTE DESC"));
         } else if (contado && !esSiConsulta(cfgConsulta("EntregaParcialRemito"))) {
             a.tc(QStringLiteral(
                      " SELECT CUENTA , ANULADA, Nombre, APROBADO, TC,IDCOMPROBANTE, ID,FECHA, Importe FROM "
@@ -311,16 +321,17 @@ Sentencia ArmarSentencia(const Clave &c, const QString &Filtro, const std::optio
         return a.s;
     }
     // 3. Documents of third parties: every row.
-    if (igualConsulta(tc, "T3")) {
+    if (Textos::igual(tc, "T3")) {
         a.t("SELECT * FROM V_MV_CPTETERCEROS  with(nolock)  ORDER BY ID,IDCOMPROBANTE, IDCOMPLEMENTO");
         return a.s;
     }
     // 4. Documents read from their accounting entries.
     if (unoDeConsulta(tc, {"NCPE", "NDPR"})) {
         if (conFiltro)
-            a.tc(QStringLiteral("SELECT * FROM MV_ASIENTOS  with(nolock)  WHERE TC = "), tc,
-                 QStringLiteral(" AND ") + Filtro +
-                     QStringLiteral(" ORDER BY SUCURSAL, NUMERO, LETRA DESC "));
+            a.tc(QStringLiteral("SELECT * FROM MV_ASIENTOS  with(nolock)  WHERE TC = "), tc)
+                .t(" AND ")
+                .f(Filtro)
+                .t(" ORDER BY SUCURSAL, NUMERO, LETRA DESC ");
         else
             a.tc(QStringLiteral("SELECT * FROM MV_ASIENTOS  with(nolock)  WHERE TC = "), tc,
                  QStringLiteral(" AND SECUENCIA = 1 ORDER BY SUCURSAL, NUMERO, LETRA DESC"));
@@ -330,13 +341,13 @@ Sentencia ArmarSentencia(const Clave &c, const QString &Filtro, const std::optio
     if (unoDeConsulta(tc, TiposCompras)) {
         a.tc(QStringLiteral("SELECT * FROM C_MV_CPTE  with(nolock)  WHERE TC = "), tc).busqueda(b);
         if (conFiltro)
-            a.t(QStringLiteral(" AND ") + Filtro + QStringLiteral(" ORDER BY IDCOMPROBANTE DESC "));
+            a.t(QStringLiteral(" AND ")).f(Filtro).t(QStringLiteral(" ORDER BY IDCOMPROBANTE DESC "));
         else
             a.t(" ORDER BY IDCOMPROBANTE DESC");
         return a.s;
     }
     // 6 and 7. Work orders.
-    if (igualConsulta(tc, "OT")) {
+    if (Textos::igual(tc, "OT")) {
         if (c.ModoPendientes || conFiltro) {
             a.tc(QStringLiteral(
                      " SELECT CUENTA , ANULADA, Nombre, APROBADO, TC,IDCOMPROBANTE, IDCOMPlemento , "
@@ -344,7 +355,9 @@ Sentencia ArmarSentencia(const Clave &c, const QString &Filtro, const std::optio
                      "with(nolock) WHERE TC = "),
                  tc)
                 .busqueda(b)
-                .t(joiner + Filtro + QStringLiteral(" ORDER BY IDCOMPROBANTE DESC"));
+                .t(joiner)
+                .f(Filtro)
+                .t(QStringLiteral(" ORDER BY IDCOMPROBANTE DESC"));
         } else {
             a.tc(QStringLiteral(
                      " SELECT CUENTA , ANULADA, Nombre, APROBADO, TC,IDCOMPROBANTE, IDCOMPlemento , "
@@ -356,14 +369,15 @@ Sentencia ArmarSentencia(const Clave &c, const QString &Filtro, const std::optio
         return a.s;
     }
     // 8 and 9. Pending order notes.
-    if (igualConsulta(tc, "NP") && c.ModoPendientes) {
+    if (Textos::igual(tc, "NP") && c.ModoPendientes) {
         if (preparadas) {
             a.t(SubSelectPreparado);
             if (conFiltro)
                 a.tc(QStringLiteral(" FROM V_MV_CPTE  with(nolock) WHERE TC = "), tc)
                     .busqueda(b)
-                    .t(QStringLiteral(" AND ") + Filtro +
-                       QStringLiteral(" AND FINALIZADA = 0 and anulada = 0 ) as a WHERE preparado>0 ORDER BY "
+                    .t(QStringLiteral(" AND "))
+                    .f(Filtro)
+                    .t(QStringLiteral(" AND FINALIZADA = 0 and anulada = 0 ) as a WHERE preparado>0 ORDER BY "
                                       "IDCOMPROBANTE DESC"));
             else
                 a.tc(QStringLiteral(" FROM V_MV_CPTE  with(nolock)  WHERE TC = "), tc)
@@ -382,8 +396,9 @@ Sentencia ArmarSentencia(const Clave &c, const QString &Filtro, const std::optio
                      "FROM V_MV_CPTE  with(nolock)  WHERE TC = "),
                  tc)
                 .busqueda(b)
-                .t(QStringLiteral(" AND ") + Filtro +
-                   QStringLiteral(" AND FINALIZADA = 0 and anulada = 0 ORDER BY IDCOMPROBANTE DESC"));
+                .t(QStringLiteral(" AND "))
+                .f(Filtro)
+                .t(QStringLiteral(" AND FINALIZADA = 0 and anulada = 0 ORDER BY IDCOMPROBANTE DESC"));
         } else {
             a.tc(QStringLiteral(
                      " SELECT CUENTA , ANULADA, Nombre, APROBADO, TC,IDCOMPROBANTE,IDCOMPLEMENTO, ID,FECHA, "
@@ -400,8 +415,8 @@ Sentencia ArmarSentencia(const Clave &c, const QString &Filtro, const std::optio
         return a.s;
     }
     // 10. Pending quotes.
-    if (igualConsulta(tc, "PR") && c.ModoPendientes) {
-        const bool soloAprobados = igualConsulta(cfgConsulta("NPSinAprobar"), "NO");
+    if (Textos::igual(tc, "PR") && c.ModoPendientes) {
+        const bool soloAprobados = Textos::igual(cfgConsulta("NPSinAprobar"), "NO");
         if (conFiltro) {
             a.tc(QStringLiteral(
                      " SELECT CUENTA , ANULADA, Nombre, APROBADO, TC,IDCOMPROBANTE, ID,FECHA, Importe, "
@@ -410,7 +425,7 @@ Sentencia ArmarSentencia(const Clave &c, const QString &Filtro, const std::optio
                  tc)
                 .busqueda(b)
                 .t(soloAprobados ? QStringLiteral(" AND APROBADO = 1 AND ") : QStringLiteral(" AND   "))
-                .t(Filtro);
+                .f(Filtro);
             validez(a);
             a.t(" AND FINALIZADA = 0 ORDER BY IDCOMPROBANTE DESC");
         } else {
@@ -426,31 +441,34 @@ Sentencia ArmarSentencia(const Clave &c, const QString &Filtro, const std::optio
         return a.s;
     }
     // 11. Purchase orders.
-    if (igualConsulta(tc, "OC")) {
+    if (Textos::igual(tc, "OC")) {
         a.tc(QStringLiteral(
                  " SELECT FECHA, CUENTA , NOMBRE, ANULADA, APROBADO, TC,IDCOMPROBANTE, ID,Importe, "
                  "comentarios, Garantia FROM C_MV_CPTE  with(nolock) WHERE TC = "),
              tc)
             .busqueda(b)
-            .t(QStringLiteral(" AND (APROBADO = 1) AND (FINALIZADO = 0) AND (ANULADA = 0)") + joiner +
-               Filtro + QStringLiteral(" ORDER BY IDCOMPROBANTE DESC"));
+            .t(QStringLiteral(" AND (APROBADO = 1) AND (FINALIZADO = 0) AND (ANULADA = 0)") + joiner)
+            .f(Filtro)
+            .t(" ORDER BY IDCOMPROBANTE DESC");
         return a.s;
     }
     // 12. Proformas.
-    if (igualConsulta(tc, "FP") && !c.ModoTransporte) {
+    if (Textos::igual(tc, "FP") && !c.ModoTransporte) {
         a.tc(QStringLiteral(
                  " SELECT CUENTA , ANULADA, Nombre, APROBADO, TC,IDCOMPROBANTE, ID,FECHA, "
                  "Importe,Fechahora_grabacion,fechahora_modificacion FROM V_MV_CPTE with(nolock) WHERE "
                  "TC = "),
              tc, QStringLiteral(" "))
-            .t(joiner + Filtro + QStringLiteral(" "))
+            .t(joiner)
+            .f(Filtro)
+            .t(QStringLiteral(" "))
             .busqueda(b)
             .t("  AND FINALIZADA = 0 ORDER BY IDCOMPROBANTE DESC");
         return a.s;
     }
     // 13. Delivery notes on transport: the stock rows of the trip "TTE" not reviewed yet that an
     // invoice or ticket applied.
-    if (igualConsulta(tc, "RM") && c.ModoTransporte) {
+    if (Textos::igual(tc, "RM") && c.ModoTransporte) {
         a.t("SELECT dbo.V_MV_Stock.TC, dbo.V_MV_Stock.IDCOMPROBANTE, dbo.V_MV_Stock.IDCOMPLEMENTO, "
             "dbo.V_MV_Stock.FECHA,dbo.V_MV_Stock.CUENTAPROVEEDOR "
             " FROM         dbo.V_MV_Stock LEFT OUTER JOIN"
@@ -460,7 +478,8 @@ Sentencia ArmarSentencia(const Clave &c, const QString &Filtro, const std::optio
             "(dbo.V_MV_Stock.Revisado = 0) AND (dbo.MV_APLICACION.TC = N'FC' OR dbo.MV_APLICACION.TC = "
             "N'TKFC' OR "
             "dbo.MV_APLICACION.TC = N'TK') ")
-            .t(joiner + Filtro)
+            .t(joiner)
+            .f(Filtro)
             .t(" GROUP BY dbo.V_MV_Stock.TC,dbo.V_MV_Stock.IDCOMPROBANTE,dbo.V_MV_Stock.IDCOMPLEMENTO,"
                "dbo.V_MV_Stock.FECHA,dbo.V_MV_Stock.CUENTAPROVEEDOR ORDER BY dbo.V_MV_Stock.FECHA "
                "DESC,dbo.V_MV_Stock.IDCOMPROBANTE,dbo.V_MV_Stock.IDCOMPLEMENTO");
@@ -468,27 +487,30 @@ Sentencia ArmarSentencia(const Clave &c, const QString &Filtro, const std::optio
     }
     // 14. The general statement on the header table.
     const bool rmNp = unoDeConsulta(tc, {"RM", "NP"});
-    const bool npPreparadas = igualConsulta(tc, "NP") && preparadas;
+    const bool npPreparadas = Textos::igual(tc, "NP") && preparadas;
     if (conFiltro && npPreparadas) {
         a.t(SubSelectPreparado)
             .tc(QStringLiteral(" FROM V_MV_CPTE  with(nolock) WHERE COMPLEMENTARIO = 0 AND TC = "), tc)
             .busqueda(b)
-            .t(QStringLiteral(" AND ") + Filtro +
-               QStringLiteral(
-                   " AND FINALIZADA = 0 AND BLOQUEADA = 0 ) as a WHERE preparado>0 ORDER BY  fecha "
-                   "DESC, idcomprobante desc "));
+            .t(QStringLiteral(" AND "))
+            .f(Filtro)
+            .t(QStringLiteral(
+                " AND FINALIZADA = 0 AND BLOQUEADA = 0 ) as a WHERE preparado>0 ORDER BY  fecha "
+                "DESC, idcomprobante desc "));
     } else if (conFiltro && rmNp) {
         a.tc(QStringLiteral("SELECT * FROM V_MV_CPTE  with(nolock)  WHERE  COMPLEMENTARIO = 0 AND TC = "), tc)
             .busqueda(b)
-            .t(QStringLiteral(" AND ") + Filtro +
-               QStringLiteral(
-                   " AND FINALIZADA = 0 AND BLOQUEADA = 0  ORDER BY  fecha DESC, idcomprobante desc  "));
+            .t(QStringLiteral(" AND "))
+            .f(Filtro)
+            .t(QStringLiteral(
+                " AND FINALIZADA = 0 AND BLOQUEADA = 0  ORDER BY  fecha DESC, idcomprobante desc  "));
     } else if (conFiltro) {
         a.tc(QStringLiteral("SELECT * FROM V_MV_CPTE  with(nolock)  WHERE TC = "), tc)
             .busqueda(b)
-            .t(QStringLiteral(" AND ") + Filtro +
-               QStringLiteral(" ORDER BY  fecha DESC, idcomprobante desc  "));
-    } else if (igualConsulta(tc, "RM")) {
+            .t(QStringLiteral(" AND "))
+            .f(Filtro)
+            .t(QStringLiteral(" ORDER BY  fecha DESC, idcomprobante desc  "));
+    } else if (Textos::igual(tc, "RM")) {
         a.tc(QStringLiteral("SELECT * FROM V_MV_CPTE  with(nolock)  WHERE COMPLEMENTARIO = 0 AND BLOQUEADA = "
                             "0 AND TC = "),
              tc)
@@ -509,17 +531,17 @@ Sentencia ArmarSentencia(const Clave &c, const QString &Filtro, const std::optio
 
 Disposicion DisposicionDe(const QString &TC, bool ModoTransporte)
 {
-    if (igualConsulta(TC, "RM") && ModoTransporte)
+    if (Textos::igual(TC, "RM") && ModoTransporte)
         return Disposicion::Transporte;
-    if (igualConsulta(TC, "T3"))
+    if (Textos::igual(TC, "T3"))
         return Disposicion::Terceros;
     if (unoDeConsulta(TC, TiposCompras))
         return Disposicion::Compras;
     if (unoDeConsulta(TC, {"NCPE", "NDPR"}))
         return Disposicion::Asientos;
-    if (igualConsulta(TC, "PR"))
+    if (Textos::igual(TC, "PR"))
         return Disposicion::Presupuesto;
-    if (igualConsulta(TC, "OC"))
+    if (Textos::igual(TC, "OC"))
         return Disposicion::OrdenCompra;
     return Disposicion::General;
 }
@@ -683,9 +705,9 @@ void valoresDe(ConsultaCpte::Disposicion d, const QString &TC, const LectorRegis
         celda(2, r.texto("IdComprobante"));
         celda(3, r.texto("Importe"));
         celda(4, r.texto("comentarios"));
-        const QString condicion =
-            QStringLiteral(" TC = 'IR' AND TC_ORIGEN = 'OC' AND IDCOMPROBANTE_ORIGEN =") +
-            DB_Dll::SQLValue(Valor(r.texto("IdComprobante")));
+        const Condicion condicion(
+            QStringLiteral(" TC = 'IR' AND TC_ORIGEN = 'OC' AND IDCOMPROBANTE_ORIGEN = ?"),
+            {Valor(r.texto("IdComprobante"))});
         celda(5, gDB_Dll()
                      .DatosTabla(QStringLiteral("v_mv_stock"), QStringLiteral("OC"),
                                  QStringLiteral("idcomprobante"), QStringLiteral("TC_origen"), Valor(8),
@@ -785,7 +807,7 @@ void ConsultaComprobantes::ConsultaCptes()
     t.paso([&] {
         if (clave.ModoTransporte || TC.compare(u"OC", Qt::CaseInsensitive) == 0 ||
             TC.compare(u"FP", Qt::CaseInsensitive) == 0)
-            Filtro = ConsultaCpte::FiltroSinWhere(Filtro);
+            Filtro = Condicion(ConsultaCpte::FiltroSinWhere(Filtro.texto()), Filtro.valores());
     });
     t.paso([&] {
         const std::optional<ConsultaCpte::Busqueda> b =

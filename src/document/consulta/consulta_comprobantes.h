@@ -5,7 +5,7 @@
 //
 //   ConsultaComprobantes c;
 //   c.TC = QStringLiteral("RM/PENDIENTES");                 // a filter key or a plain type code
-//   c.Filtro = QStringLiteral("CUENTA = ") + DB_Dll::SQLValue(Valor(cuenta));
+//   c.Filtro = Condicion::Igual(QStringLiteral("CUENTA"), Valor(cuenta));
 //   c.ConsultaCptes();                                      // columns laid out, rows read
 //   c.TxtNumero = QStringLiteral("0001");
 //   c.ConsultaCptes();                                      // "&Buscar": the same kind, searched
@@ -13,11 +13,12 @@
 //
 // The filter key (TC as the caller gave it) chooses the kind of documents, the column layout and
 // the statement; every search of the same picker starts again from that key. Search texts and
-// type codes go into the statement as bound values; the caller's Filtro is a condition that the
-// calling code composed with quoted values, put into the statement as it stands. Errors of a search
+// type codes go into the statement as bound values; the caller's Filtro is a condition with its
+// own values, its text put into the statement as it stands and its values bound there. Errors of a search
 // go to the data layer's error dialog under "ConsultarCptes" (Retry, Ignore, Abort: the rows read
 // so far stay); a field the statement lacks leaves its column empty without a word.
 
+#include "db/condicion.h"
 #include "platform/valor.h"
 #include "util/modelo_listview.h"
 
@@ -82,7 +83,8 @@ struct Sentencia {
 };
 // The statement of a search for the normalised key (TC after the key table, transport TC "RM").
 // Reads the settings it needs now. ErrorVB 6 for a "VigenciaPresupuestos" beyond a 16-bit number.
-Sentencia ArmarSentencia(const Clave &clave, const QString &Filtro, const std::optional<Busqueda> &busqueda);
+Sentencia ArmarSentencia(const Clave &clave, const Condicion &Filtro,
+                         const std::optional<Busqueda> &busqueda);
 
 // The row layouts of the list.
 enum class Disposicion { Transporte, Terceros, Compras, Asientos, Presupuesto, OrdenCompra, General };
@@ -97,7 +99,7 @@ class ConsultaComprobantes {
 public:
     // ---- The picker's public members ----------------------------------------------------------------
     QString TC;             // the caller's key; after a search, the type code it listed
-    QString Filtro;         // the caller's condition, or empty
+    Condicion Filtro;       // the caller's condition with its values, or empty
     QString NroComprobante; // the chosen document (purchase orders: the ticked ones, joined by ",")
     QString IdComplemento;
     QString Proveedor;

@@ -5,6 +5,7 @@
 
 #include "db/fila_sql.h"
 #include "platform/regional.h"
+#include "platform/textos.h"
 #include "platform/trampa.h"
 
 #include <vector>
@@ -12,11 +13,6 @@
 namespace {
 
 const QString RutinaContraAsiento = QStringLiteral("GeneraContraAsiento");
-
-bool igualContra(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 // One column of a line as read: its name, the type the data layer reports and its value.
 struct ColumnaLeida {
@@ -29,7 +25,7 @@ using LineaLeida = std::vector<ColumnaLeida>;
 const ColumnaLeida *columnaDe(const LineaLeida &l, const char *nombre)
 {
     for (const ColumnaLeida &c : l)
-        if (igualContra(c.nombre, nombre))
+        if (Textos::igual(c.nombre, nombre))
             return &c;
     return nullptr;
 }
@@ -173,30 +169,30 @@ ADODB::Guion GeneraContraAsiento(const QString &TC, const QString &Sucursal, con
                 FilaSql fila;
                 for (const ColumnaLeida &c : l) {
                     const QString &n = c.nombre;
-                    if (igualContra(n, "ID") || igualContra(n, "rowguid"))
+                    if (Textos::igual(n, "ID") || Textos::igual(n, "rowguid"))
                         continue; // the table's identity and row id are the database's own
                     Valor v = c.valor;
-                    if (igualContra(n, "DEBE-HABER"))
+                    if (Textos::igual(n, "DEBE-HABER"))
                         v = Valor(c.valor.textoNoNulo().trimmed().compare(u"D", Qt::CaseInsensitive) == 0
                                       ? QStringLiteral("H")
                                       : QStringLiteral("D"));
-                    else if (igualContra(n, "TC"))
+                    else if (Textos::igual(n, "TC"))
                         v = Valor(TCContra);
-                    else if (igualContra(n, "SUCURSAL"))
+                    else if (Textos::igual(n, "SUCURSAL"))
                         v = Valor(Sucursal);
-                    else if (igualContra(n, "NUMERO"))
+                    else if (Textos::igual(n, "NUMERO"))
                         v = Valor(Numero);
-                    else if (igualContra(n, "LETRA"))
+                    else if (Textos::igual(n, "LETRA"))
                         v = Valor(QStringLiteral("C"));
-                    else if (igualContra(n, "DETALLE"))
+                    else if (Textos::igual(n, "DETALLE"))
                         v = Valor(detalle);
-                    else if (igualContra(n, "NUMERO ASIENTO"))
+                    else if (Textos::igual(n, "NUMERO ASIENTO"))
                         v = Valor(numero);
-                    else if (igualContra(n, "CONCILIADO"))
+                    else if (Textos::igual(n, "CONCILIADO"))
                         v = Valor(1);
-                    else if (igualContra(n, "TC_ORIGEN") && !TCOrigen.isEmpty())
+                    else if (Textos::igual(n, "TC_ORIGEN") && !TCOrigen.isEmpty())
                         v = Valor(TCOrigen);
-                    else if (igualContra(n, "CPTE_ORIGEN") && !CpteOrigen.isEmpty())
+                    else if (Textos::igual(n, "CPTE_ORIGEN") && !CpteOrigen.isEmpty())
                         v = Valor(CpteOrigen);
                     fila.valor(u'[' + n + u']', valorPorTipo(c.tipo, v));
                 }
@@ -206,7 +202,7 @@ ADODB::Guion GeneraContraAsiento(const QString &TC, const QString &Sucursal, con
     }
 
     // The origin document of a supplier-return note is open again.
-    if (igualContra(TC.trimmed(), "NCPE") && !tcOrigen.trimmed().isEmpty()) {
+    if (Textos::igual(TC.trimmed(), "NCPE") && !tcOrigen.trimmed().isEmpty()) {
         script << ADODB::Sentencia{
             QStringLiteral("UPDATE MV_ASIENTOS SET ESTADO = 0 WHERE CUENTA = ? AND TC = ? "
                            "AND SUCURSAL = ? AND NUMERO = ? AND LETRA = ?"),

@@ -1,6 +1,7 @@
 // AreaLineas: moving on after a cell editor was accepted or left, the line limit at the end of a
 // grid, and the unit equivalence of an articles line.
 
+#include "db/condicion.h"
 #include "document/grilla/area_lineas.h"
 #include "document/grilla/area_lineas_interno.h"
 #include "document/grilla/columnas_grilla.h"
@@ -338,15 +339,14 @@ void AreaLineas::CalculaCantidadEquiv(int Fila)
         return;
     GrillaFlex &g = MSFlexGrid2;
     const int fila = Fila < 0 ? g.Row() : Fila;
-    // The values in the form the table keeps its codes; they enter the conditions quoted.
+    // The values in the form the table keeps its codes; they enter the conditions bound.
     const QString articulo =
         ToziJix2::CodigoFormateado(g.TextMatrix(fila, ColArticulo::Codigo), ToziJix2::AnchoCodigoArticulo);
     const QString unidad = ToziJix2::CodigoFormateado(g.TextMatrix(fila, ColArticulo::Unidad));
     const QString equivalente = ToziJix2::CodigoFormateado(g.TextMatrix(fila, ColArticulo::UnidadEquiv));
     auto coeficiente = [&](const QString &desde, const QString &hasta) {
-        const QString condicion = QStringLiteral(" idarticulo = ") + DB_Dll::SQLValue(Valor(articulo)) +
-                                  QStringLiteral(" and idunidad = ") + DB_Dll::SQLValue(Valor(desde)) +
-                                  QStringLiteral(" and idunidad_equiv= ") + DB_Dll::SQLValue(Valor(hasta));
+        const Condicion condicion(QStringLiteral(" idarticulo = ? and idunidad = ? and idunidad_equiv= ?"),
+                                  {Valor(articulo), Valor(desde), Valor(hasta)});
         return gDB_Dll()
             .DatosTabla(QStringLiteral("s_ta_equiv"), articulo, QStringLiteral("Coeficiente"),
                         QStringLiteral("idarticulo"), Valor(8), condicion)

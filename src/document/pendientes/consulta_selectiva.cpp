@@ -31,18 +31,20 @@ ConsultaSelectiva::ConsultaSelectiva(AnfitrionCargaPendiente &forma, CopiaCompro
 {
 }
 
-QString ConsultaSelectiva::SentenciaLista(const QString &Filtro, const QString &TC)
+ADODB::Sentencia ConsultaSelectiva::SentenciaLista(const Condicion &Filtro, const QString &TC)
 {
-    const QString unionSelectiva = Filtro.trimmed().isEmpty() ? QString() : QStringLiteral(" and ");
-    const QString tipo = DB_Dll::SQLValue(Valor(TC));
-    if (tipoSelectivo(TC, "OT"))
-        return QStringLiteral(
-                   " SELECT FECHA,IDCOMPROBANTE, NOMBRE, Importe FROM V_OT_Pendientes WHERE TC = ") +
-               tipo + QStringLiteral("  ") + unionSelectiva + Filtro +
-               QStringLiteral(" ORDER BY FECHA, IDCOMPROBANTE");
-    return QStringLiteral(" SELECT FECHA,IDCOMPROBANTE, NOMBRE, Importe FROM V_MV_CPTE WHERE TC = ") + tipo +
-           QStringLiteral(" AND FINALIZADA = 0 ") + unionSelectiva + Filtro +
-           QStringLiteral(" ORDER BY FECHA, IDCOMPROBANTE");
+    const ADODB::Sentencia base =
+        tipoSelectivo(TC, "OT")
+            ? ADODB::Sentencia{QStringLiteral(" SELECT FECHA,IDCOMPROBANTE, NOMBRE, Importe FROM "
+                                              "V_OT_Pendientes WHERE TC = ?  "),
+                               {Condicion::Ligado(Valor(TC))}}
+            : ADODB::Sentencia{
+                  QStringLiteral(" SELECT FECHA,IDCOMPROBANTE, NOMBRE, Importe FROM V_MV_CPTE WHERE TC = "
+                                 "? AND FINALIZADA = 0 "),
+                  {Condicion::Ligado(Valor(TC))}};
+    ADODB::Sentencia s = Filtro.anexada(base, QStringLiteral(" and "));
+    s.texto += QStringLiteral(" ORDER BY FECHA, IDCOMPROBANTE");
+    return s;
 }
 
 void ConsultaSelectiva::EscribeLineasAplicadas(GrillaFlex &MSFlexGrid3, const QStringList &Ids,
@@ -71,7 +73,7 @@ void ConsultaSelectiva::EscribeLineasAplicadas(GrillaFlex &MSFlexGrid3, const QS
         escribe(texto);
 }
 
-void ConsultaSelectiva::ConsultaSelectivaCptes(const QString &Filtro, const QString &TC)
+void ConsultaSelectiva::ConsultaSelectivaCptes(const Condicion &Filtro, const QString &TC)
 {
     // 1. A customer first.
     if (m_forma.Campo(QStringLiteral("CUENTA")).trimmed().isEmpty()) {
@@ -87,7 +89,9 @@ void ConsultaSelectiva::ConsultaSelectivaCptes(const QString &Filtro, const QStr
     consulta.CampoDevuelto = QStringLiteral("IdComprobante");
     RefColeccion ninguna;
     QString busqueda, condicion;
-    consulta.ConsultaSearch(SentenciaLista(Filtro, TC), ninguna, QString(), busqueda, condicion);
+    const ADODB::Sentencia lista = SentenciaLista(Filtro, TC);
+    consulta.Parametros = lista.valores;
+    consulta.ConsultaSearch(lista.texto, ninguna, QString(), busqueda, condicion);
     QStringList ids;
     if (consulta.Valores)
         for (const Valor &v : std::as_const(*consulta.Valores))

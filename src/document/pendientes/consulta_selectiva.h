@@ -10,9 +10,11 @@
 //   CopiaComprobante copia(toolbarHost, cmn);
 //   ConsultaSelectiva(forma, copia).ConsultaSelectivaCptes(filtro, QStringLiteral("RM"));
 //
-// Filtro is the toolbar's condition, built by the program with its values quoted; the type and the
-// key of the header enter their queries as values. There is no error trap here: an error ends the
+// Filtro is the toolbar's condition with its values; the type and the key of the header enter
+// their queries as values too. There is no error trap here: an error ends the
 // pick in the caller's trap, with what was copied until then left in the grids.
+
+#include "db/condicion.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,10 +28,11 @@ public:
     ConsultaSelectiva(AnfitrionCargaPendiente &forma, CopiaComprobante &copia);
 
     // FrmMvVadoza.ConsultaSelectivaCptes.
-    void ConsultaSelectivaCptes(const QString &Filtro, const QString &TC);
+    void ConsultaSelectivaCptes(const Condicion &Filtro, const QString &TC);
 
-    // The query of the list: the pending documents of the type under the filter, by date and number.
-    static QString SentenciaLista(const QString &Filtro, const QString &TC);
+    // The query of the list: the pending documents of the type under the filter, by date and number,
+    // with its values (the type's, then the filter's).
+    static ADODB::Sentencia SentenciaLista(const Condicion &Filtro, const QString &TC);
     // The picked identifiers written as applied-documents lines into the other-concepts grid: joined
     // by "," up to 550 characters or more a line, each line in the grid's last row (a row added first
     // when that row holds a concept), amounts "0" and the marker in column 4.

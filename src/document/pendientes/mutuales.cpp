@@ -3,6 +3,7 @@
 
 #include "document/pendientes/mutuales.h"
 
+#include "db/condicion.h"
 #include "document/cargador/modglobal_busquedas.h"
 #include "document/grilla/area_lineas.h"
 #include "document/grilla/columnas_grilla.h"
@@ -112,8 +113,8 @@ void CargarMutuales(AnfitrionCargaPendiente &forma)
     forma.MuestraOtrosConceptos();
     RefColeccion ninguna;
     QString busqueda;
-    QString condicion = QStringLiteral(" ((FACTURA IS NULL OR FACTURA='') AND CUENTA=") +
-                        DB_Dll::SQLValue(Valor(forma.Campo(QStringLiteral("CUENTA")))) + QStringLiteral(") ");
+    QString condicion = QStringLiteral(" ((FACTURA IS NULL OR FACTURA='') AND CUENTA=?) ");
+    consulta.Parametros = {Condicion::Ligado(Valor(forma.Campo(QStringLiteral("CUENTA"))))};
     consulta.ConsultaSearch(QStringLiteral("V_MV_MUTUALES"), ninguna, QString(), busqueda, condicion);
     if (!consulta.Valores || consulta.Valores->isEmpty())
         return;

@@ -2,6 +2,7 @@
 // filter and family dialogs, the automatic reposition, and the run over the list (quantities, the
 // replenishment grid's rows, the articles grid's rows and the count).
 
+#include "db/condicion.h"
 #include "db/db_dll.h"
 #include "document/grilla/area_lineas.h"
 #include "document/grilla/columnas_grilla.h"
@@ -88,7 +89,7 @@ struct TBPedidos::Corrida {
     bool conMinimos = false;
     bool cantidades = false; // the quantity mode
     bool automatica = false;
-    QString sql;
+    ADODB::Sentencia sql;
     std::int32_t cuenta = 0;
 
     void encabezado(AnfitrionTBPedidos &a)
@@ -102,54 +103,61 @@ struct TBPedidos::Corrida {
     }
     // The rows below their minimum in the warehouse (of the price list and type, with one), with
     // the columns given of the source named D.
-    QString bajoMinimo(const QString &columnas = QStringLiteral("*")) const
+    ADODB::Sentencia bajoMinimo(const ADODB::Sentencia &columnas = {QStringLiteral("*"), {}}) const
     {
-        QString texto = QStringLiteral("SELECT ") + columnas +
-                        (lista.isEmpty() ? QStringLiteral(" FROM STK_MA_ARTICULOS_DEPOSITOS_MM D")
-                                         : QStringLiteral(" FROM STK_MA_PRECIOS_DEPOSITOS_MM D")) +
-                        QStringLiteral(" WHERE IDDEPOSITO = ") + DB_Dll::SQLValue(Valor(deposito)) +
-                        QStringLiteral(" AND STOCK < MINIMO");
-        if (!lista.isEmpty())
-            texto += QStringLiteral(" AND IDLISTA = ") + DB_Dll::SQLValue(Valor(lista)) +
-                     QStringLiteral(" AND TIPOLISTA = ") + DB_Dll::SQLValue(Valor(b.mTipoLista));
-        return texto;
+        ADODB::Sentencia s = columnas;
+        s.texto = QStringLiteral("SELECT ") + s.texto +
+                  (lista.isEmpty() ? QStringLiteral(" FROM STK_MA_ARTICULOS_DEPOSITOS_MM D")
+                                   : QStringLiteral(" FROM STK_MA_PRECIOS_DEPOSITOS_MM D")) +
+                  QStringLiteral(" WHERE IDDEPOSITO = ? AND STOCK < MINIMO");
+        s.valores << Condicion::Ligado(Valor(deposito));
+        if (!lista.isEmpty()) {
+            s.texto += QStringLiteral(" AND IDLISTA = ? AND TIPOLISTA = ?");
+            s.valores << Condicion::Ligado(Valor(lista)) << Condicion::Ligado(Valor(b.mTipoLista));
+        }
+        return s;
     }
     // The same rows with the day's movement (KD_VENDIDO) and what order notes still have to prepare
     // (KD_PENDIENTES) of each: the quantity mode's list, read once.
-    QString bajoMinimoConCantidades() const
+    ADODB::Sentencia bajoMinimoConCantidades() const
     {
         const QDate d = fechaDeTexto(fecha);
-        const QString dia = d.isValid() ? DB_Dll::SQLValue(Valor(d)) : QStringLiteral("NULL");
+        // No day: a comparison with NULL, which no row meets.
         return bajoMinimo(
-            QStringLiteral("D.*, (SELECT V.Cantidad FROM STK_MOVDIARIO1 V WHERE V.FECHA = ") + dia +
-            QStringLiteral(" AND V.IDDEPOSITO = D.IDDEPOSITO AND V.IDARTICULO = D.IDARTICULO) AS "
-                           "KD_VENDIDO, (SELECT SUM(P.PENDIENTE) FROM VT_V_MV_Insumos_NPPend_ConDep P "
-                           "WHERE P.IDARTICULO = D.IDARTICULO AND P.IDDEPOSITO = D.IDDEPOSITO) AS "
-                           "KD_PENDIENTES"));
+            {QStringLiteral("D.*, (SELECT V.Cantidad FROM STK_MOVDIARIO1 V WHERE V.FECHA = ") +
+                 (d.isValid() ? QStringLiteral("?") : QStringLiteral("NULL")) +
+                 QStringLiteral(" AND V.IDDEPOSITO = D.IDDEPOSITO AND V.IDARTICULO = D.IDARTICULO) AS "
+                                "KD_VENDIDO, (SELECT SUM(P.PENDIENTE) FROM VT_V_MV_Insumos_NPPend_ConDep P "
+                                "WHERE P.IDARTICULO = D.IDARTICULO AND P.IDDEPOSITO = D.IDDEPOSITO) AS "
+                                "KD_PENDIENTES"),
+             d.isValid() ? QList<Valor>{Valor(d)} : QList<Valor>{}});
     }
     // The articles below their reorder point in the warehouse: their stock rows of the warehouse and
     // of no warehouse summed, one row per article (only articles of the price list and type, with
     // one).
-    QString puntoPedido() const
+    ADODB::Sentencia puntoPedido() const
     {
         QString stock = QStringLiteral("SELECT S.IDARTICULO, SUM(S.STOCK) AS STOCK FROM STK_MA_ARTICULOS S");
-        if (!lista.isEmpty())
-            stock += QStringLiteral(
-                         " INNER JOIN V_MA_PRECIOS P ON P.IDARTICULO = S.IDARTICULO AND P.TIPOLISTA = ") +
-                     DB_Dll::SQLValue(Valor(b.mTipoLista)) + QStringLiteral(" AND P.IDLISTA = ") +
-                     DB_Dll::SQLValue(Valor(lista));
-        stock += QStringLiteral(" WHERE (S.Deposito = ") + DB_Dll::SQLValue(Valor(deposito)) +
-                 QStringLiteral(" OR LTRIM(S.Deposito) = '') GROUP BY S.IDARTICULO");
-        return QStringLiteral(
-                   "SELECT V_MA_ARTICULOS.IDARTICULO, V_MA_ARTICULOS.idfamilia, "
-                   "V_MA_ARTICULOS.DESCRIPCION, V_MA_ARTICULOS.IDUNIDAD, V_MA_ARTICULOS.CUENTAPROVEEDOR, "
-                   "V_MA_ARTICULOS.PUNTOPEDIDO, V_MA_ARTICULOS.COSTO, V_MA_ARTICULOS.PUNTOMAXIMO, "
-                   "STK.STOCK AS Stock FROM V_MA_ARTICULOS INNER JOIN (") +
-               stock +
-               QStringLiteral(
-                   ") STK ON STK.IDARTICULO = V_MA_ARTICULOS.IDARTICULO WHERE "
-                   "COALESCE(V_MA_ARTICULOS.PUNTOPEDIDO, 0) + COALESCE(V_MA_ARTICULOS.PUNTOMAXIMO, 0) > 0 "
-                   "AND STK.STOCK < V_MA_ARTICULOS.PUNTOPEDIDO");
+        QList<Valor> valores;
+        if (!lista.isEmpty()) {
+            stock += QStringLiteral(" INNER JOIN V_MA_PRECIOS P ON P.IDARTICULO = S.IDARTICULO AND "
+                                    "P.TIPOLISTA = ? AND P.IDLISTA = ?");
+            valores << Condicion::Ligado(Valor(b.mTipoLista)) << Condicion::Ligado(Valor(lista));
+        }
+        stock += QStringLiteral(" WHERE (S.Deposito = ? OR LTRIM(S.Deposito) = '') GROUP BY S.IDARTICULO");
+        valores << Condicion::Ligado(Valor(deposito));
+        return {
+            QStringLiteral(
+                "SELECT V_MA_ARTICULOS.IDARTICULO, V_MA_ARTICULOS.idfamilia, "
+                "V_MA_ARTICULOS.DESCRIPCION, V_MA_ARTICULOS.IDUNIDAD, V_MA_ARTICULOS.CUENTAPROVEEDOR, "
+                "V_MA_ARTICULOS.PUNTOPEDIDO, V_MA_ARTICULOS.COSTO, V_MA_ARTICULOS.PUNTOMAXIMO, "
+                "STK.STOCK AS Stock FROM V_MA_ARTICULOS INNER JOIN (") +
+                stock +
+                QStringLiteral(
+                    ") STK ON STK.IDARTICULO = V_MA_ARTICULOS.IDARTICULO WHERE "
+                    "COALESCE(V_MA_ARTICULOS.PUNTOPEDIDO, 0) + COALESCE(V_MA_ARTICULOS.PUNTOMAXIMO, 0) > 0 "
+                    "AND STK.STOCK < V_MA_ARTICULOS.PUNTOPEDIDO"),
+            valores};
     }
     QString orden() const
     {
@@ -228,11 +236,13 @@ bool TBPedidos::opcionFiltros(Corrida &c)
     f.FiltrosFamilias = true;
     if (!MostrarFrmFiltrosCarga(f) || f.Cancelar)
         return false;
-    QString familia;
+    Condicion familia;
     const bool proponer = f.FiltrosFamilias;
     if (proponer) {
         PedidoFiltroReposicion r;
-        r.sql = c.conMinimos ? c.bajoMinimo() : c.puntoPedido();
+        const ADODB::Sentencia familias = c.conMinimos ? c.bajoMinimo() : c.puntoPedido();
+        r.sql = familias.texto;
+        r.valores = familias.valores;
         r.sIndex = mIndiceFamilia;
         if (!MostrarFrmFiltroReposicion(r))
             return false;
@@ -240,27 +250,25 @@ bool TBPedidos::opcionFiltros(Corrida &c)
         if (!r.OK)
             return false;
         if (!r.ReponerTodas)
-            familia = (c.conMinimos ? QStringLiteral(" AND IDFAMILIA LIKE ")
-                                    : QStringLiteral(" AND V_MA_ARTICULOS.IdFamilia LIKE ")) +
-                      DB_Dll::SQLValue(Valor(DB_Dll::TextoParaLike(r.FamiliaSeleccionada) + u'%')) +
-                      DB_Dll::EscapeLike;
+            familia = Condicion::Patron(c.conMinimos ? QStringLiteral("IDFAMILIA")
+                                                     : QStringLiteral("V_MA_ARTICULOS.IdFamilia"),
+                                        DB_Dll::TextoParaLike(r.FamiliaSeleccionada) + u'%');
         c.cantidades = c.conMinimos;
     }
-    QString fuente;
+    ADODB::Sentencia fuente;
     bool vistaPrecios = false;
     if (c.cantidades) {
-        fuente = c.bajoMinimoConCantidades() + familia;
+        fuente = familia.anexada(c.bajoMinimoConCantidades(), QStringLiteral(" AND "));
     } else if (!c.conMinimos && proponer) {
-        fuente = c.puntoPedido() + familia;
+        fuente = familia.anexada(c.puntoPedido(), QStringLiteral(" AND "));
     } else if (c.conMinimos && !c.lista.isEmpty()) {
-        fuente = QStringLiteral("SELECT * FROM VT_MA_PRECIOS_ARTICULOS WHERE IDLISTA = ") +
-                 DB_Dll::SQLValue(Valor(c.lista)) + QStringLiteral(" AND TIPOLISTA = ") +
-                 DB_Dll::SQLValue(Valor(c.b.mTipoLista));
+        fuente = {QStringLiteral("SELECT * FROM VT_MA_PRECIOS_ARTICULOS WHERE IDLISTA = ? AND TIPOLISTA = ?"),
+                  {Condicion::Ligado(Valor(c.lista)), Condicion::Ligado(Valor(c.b.mTipoLista))}};
         vistaPrecios = true;
     } else {
-        fuente = QStringLiteral("SELECT * FROM V_MA_ARTICULOS WHERE SUSPENDIDO = 0");
+        fuente = {QStringLiteral("SELECT * FROM V_MA_ARTICULOS WHERE SUSPENDIDO = 0"), {}};
     }
-    c.sql = UneFiltro(fuente, f.Where, vistaPrecios) + c.orden();
+    c.sql = {UneFiltro(fuente.texto, f.Where, vistaPrecios) + c.orden(), fuente.valores};
     return true;
 }
 
@@ -273,7 +281,8 @@ bool TBPedidos::opcionAutomatica(Corrida &c)
     m_anfitrion.MuestraArticulos();
     c.encabezado(m_anfitrion);
     c.automatica = true;
-    c.sql = (c.conMinimos ? c.bajoMinimo() : c.puntoPedido()) + c.orden();
+    c.sql = c.conMinimos ? c.bajoMinimo() : c.puntoPedido();
+    c.sql.texto += c.orden();
     return true;
 }
 
@@ -282,7 +291,10 @@ void TBPedidos::correr(Corrida &c)
     AvisoProgreso &aviso = AvisosProgreso::actual();
     ADODB::Recordset rs;
     ModGlobal::TrampaErrores t = trampaReposicion();
-    t.paso([&] { gDB_Dll().AbrirRecordset(c.sql, rs); });
+    t.paso([&] {
+        QString texto = c.sql.texto;
+        gDB_Dll().AbrirRecordsetConParametros(texto, rs, c.sql.valores);
+    });
     if (!t.ok() || rs.State() != ADODB::adStateOpen)
         return;
     // An Abort while the list is walked ends the run at once, the notice closed.

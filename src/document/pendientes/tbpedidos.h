@@ -15,6 +15,7 @@
 // order forms come by order-form number, then in their row order.
 
 #include "document/grilla/grilla_flex.h"
+#include "platform/valor.h"
 
 #include <cstdint>
 #include <functional>
@@ -52,6 +53,7 @@ bool MostrarFrmFiltrosCarga(PedidoFiltrosCarga &p);
 // dialog keeps its state between uses (the "Reponer TODAS las Familias" box carries over).
 struct PedidoFiltroReposicion {
     QString sql;                 // in: the rows whose families are offered (column IdFamilia)
+    QList<Valor> valores;        // in: the values of its "?" markers, in order
     std::int16_t sIndex = 0;     // in: the family chosen last time; out: the one just chosen
     bool OK = false;             // out: accepted
     bool ReponerTodas = false;   // out: every family

@@ -31,9 +31,16 @@ bool unoDeCarga(const QString &tipo, std::initializer_list<const char *> tipos)
     return false;
 }
 
-QString texto(const QString &v)
+// "<columna> <operador> ?" with the value bound.
+Condicion comparacion(const char *columna, const char *operador, const QString &v)
 {
-    return DB_Dll::SQLValue(Valor(v));
+    return Condicion(QString::fromLatin1(columna) + u' ' + QLatin1String(operador) + QStringLiteral(" ?"),
+                     {Valor(v)});
+}
+
+Condicion clausula(const QString &texto)
+{
+    return Condicion(texto);
 }
 
 // The four-line questions of a consolidated pick: Yes takes it.
@@ -50,7 +57,7 @@ struct TbrCargaCpte::Corrida {
     BanderasCargaCpte b;
     QString cuenta;
     QString clave;
-    QStringList condiciones;
+    QList<Condicion> condiciones;
     QString documento;
     QString complemento;
     bool terminada = false;
@@ -65,7 +72,7 @@ struct TbrCargaCpte::Corrida {
     void condicionCuenta()
     {
         if (aplicaCuenta())
-            condiciones << QStringLiteral("CUENTA = ") + texto(cuenta);
+            condiciones << comparacion("CUENTA", "=", cuenta);
     }
 };
 
@@ -74,12 +81,9 @@ TbrCargaCpte::TbrCargaCpte(AnfitrionCargaCpte &anfitrion, ClsCmnCptes &cmn)
 {
 }
 
-QString TbrCargaCpte::UnirCondiciones(const QStringList &condiciones)
+Condicion TbrCargaCpte::UnirCondiciones(const QList<Condicion> &condiciones)
 {
-    QString filtro;
-    for (const QString &c : condiciones)
-        filtro = filtro.trimmed().isEmpty() ? c : filtro + QStringLiteral(" AND ") + c;
-    return filtro;
+    return Condicion::Y(condiciones);
 }
 
 QString TbrCargaCpte::NormalizaClave(const QString &clave)
@@ -154,16 +158,17 @@ void TbrCargaCpte::trabajo(Corrida &c, int Index)
         return;
     case 2:
         if (ajusteSi("RequiereAprobacionLiquidacion"))
-            c.condiciones << QStringLiteral(" (FINALIZADA = 1) AND (IDCOMPLEMENTO = 0) AND (APROBADO = 1)");
+            c.condiciones << clausula(
+                QStringLiteral(" (FINALIZADA = 1) AND (IDCOMPLEMENTO = 0) AND (APROBADO = 1)"));
         else if (ajusteSi("OTFacturaTareasParciales"))
-            c.condiciones << QStringLiteral("  (IDCOMPLEMENTO = 0)");
+            c.condiciones << clausula(QStringLiteral("  (IDCOMPLEMENTO = 0)"));
         else if (tipo == u"PR")
-            c.condiciones << QStringLiteral(" (FINALIZADA = 0) AND (IDCOMPLEMENTO = 0)");
+            c.condiciones << clausula(QStringLiteral(" (FINALIZADA = 0) AND (IDCOMPLEMENTO = 0)"));
         else
-            c.condiciones << QStringLiteral(" (FINALIZADA = 1) AND (IDCOMPLEMENTO = 0)");
+            c.condiciones << clausula(QStringLiteral(" (FINALIZADA = 1) AND (IDCOMPLEMENTO = 0)"));
         c.condicionCuenta();
         if (ajusteSi("OcultarOTImporte0EnConsulta"))
-            c.condiciones << QStringLiteral(" Importe > 0");
+            c.condiciones << clausula(QStringLiteral(" Importe > 0"));
         c.clave = QStringLiteral("OT/PENDIENTES");
         if (c.b.mFacRMConsDefault ||
             (c.b.mFacRMConsOpcional &&
@@ -188,13 +193,13 @@ void TbrCargaCpte::trabajo(Corrida &c, int Index)
         c.clave = QStringLiteral("RM/PENDIENTES");
         c.condicionCuenta();
         if (unoDeCarga(tipo, {"FC", "FP", "TK", "TKFC", "NC", "ND"}) && !c.b.mCuentaCtroDist.isEmpty())
-            c.condiciones << QStringLiteral("CUENTA <> ") + texto(c.b.mCuentaCtroDist);
+            c.condiciones << comparacion("CUENTA", "<>", c.b.mCuentaCtroDist);
         // The loan mark is a text column ("1" or "0"): it is compared with texts.
-        c.condiciones << (c.b.mDevolucionEnComodato
-                              ? QStringLiteral("(ENCOMODATO = '1' ) and FINALIZADA = 0")
-                              : QStringLiteral("(ENCOMODATO = '0' OR ENCOMODATO IS NULL)"));
+        c.condiciones << clausula(c.b.mDevolucionEnComodato
+                                      ? QStringLiteral("(ENCOMODATO = '1' ) and FINALIZADA = 0")
+                                      : QStringLiteral("(ENCOMODATO = '0' OR ENCOMODATO IS NULL)"));
         if (c.b.mRemitosContado)
-            c.condiciones << QStringLiteral("(fecha=fechaestfin)");
+            c.condiciones << clausula(QStringLiteral("(fecha=fechaestfin)"));
         if (c.b.mFacRMConsDefault ||
             (c.b.mFacRMConsOpcional &&
              preguntaConsolidada(
@@ -221,12 +226,12 @@ void TbrCargaCpte::trabajo(Corrida &c, int Index)
         if (c.aplicaCuenta()) {
             c.condicionCuenta();
             if (c.b.mSoloNotasPedidoCD && !c.b.gUnegocioDestino.trimmed().isEmpty())
-                c.condiciones << QStringLiteral("UNEGOCIO = ") + texto(c.b.gUnegocioDestino) +
-                                     QStringLiteral(" AND FECHAFINALIZACION IS NULL");
+                c.condiciones << Condicion(QStringLiteral("UNEGOCIO = ? AND FECHAFINALIZACION IS NULL"),
+                                           {Valor(c.b.gUnegocioDestino)});
         }
         if (c.b.mRemitoTransferencia)
-            c.condiciones << QStringLiteral("UNEGOCIO_DESTINO = ") + texto(c.b.gUnidadNegocio) +
-                                 QStringLiteral(" AND FECHAFINALIZACION IS NULL");
+            c.condiciones << Condicion(QStringLiteral("UNEGOCIO_DESTINO = ? AND FECHAFINALIZACION IS NULL"),
+                                       {Valor(c.b.gUnidadNegocio)});
         if (c.b.mSoloNotasPedidoCD || c.b.mRemitoTransferencia) {
             const std::optional<QString> whr = m_anfitrion.FiltroOCPend(true);
             if (!whr) {
@@ -239,10 +244,10 @@ void TbrCargaCpte::trabajo(Corrida &c, int Index)
             if (resto.startsWith(QStringLiteral("and "), Qt::CaseInsensitive))
                 resto = resto.mid(4).trimmed();
             if (!resto.isEmpty())
-                c.condiciones << resto;
+                c.condiciones << clausula(resto);
         } else {
-            c.condiciones << QStringLiteral("CUENTA <> ") + texto(c.b.mCuentaCtroDist)
-                          << QStringLiteral("(FINALIZADA = 0 AND ANULADA = 0 AND BLOQUEADA = 0)");
+            c.condiciones << comparacion("CUENTA", "<>", c.b.mCuentaCtroDist)
+                          << clausula(QStringLiteral("(FINALIZADA = 0 AND ANULADA = 0 AND BLOQUEADA = 0)"));
         }
         return;
     case 5: {
@@ -259,12 +264,12 @@ void TbrCargaCpte::trabajo(Corrida &c, int Index)
             return;
         }
         c.clave = QStringLiteral("NCPE");
-        c.condiciones << QStringLiteral(" (CONCILIADO = 0 OR CONCILIADO IS NULL)");
+        c.condiciones << clausula(QStringLiteral(" (CONCILIADO = 0 OR CONCILIADO IS NULL)"));
         const QString campo = m_anfitrion.Campo(QStringLiteral("CUENTA"));
         if (campo.size() > c.b.gTituloProveedores.size())
-            c.condiciones << QStringLiteral("CUENTA = ") + texto(campo.trimmed());
+            c.condiciones << comparacion("CUENTA", "=", campo.trimmed());
         else
-            c.condiciones << QStringLiteral("SECUENCIA = 1");
+            c.condiciones << clausula(QStringLiteral("SECUENCIA = 1"));
         return;
     }
     case 6:
@@ -276,12 +281,12 @@ void TbrCargaCpte::trabajo(Corrida &c, int Index)
     case 7:
         c.clave = QStringLiteral("FP/PENDIENTES");
         if (!c.cuenta.isEmpty())
-            c.condiciones << QStringLiteral("CUENTA = ") + texto(c.cuenta);
+            c.condiciones << comparacion("CUENTA", "=", c.cuenta);
         return;
     case 8:
         c.clave = QStringLiteral("RM/TRANSPORTE");
         if (!c.cuenta.isEmpty())
-            c.condiciones << QStringLiteral("CUENTAPROVEEDOR = ") + texto(c.cuenta);
+            c.condiciones << comparacion("CUENTAPROVEEDOR", "=", c.cuenta);
         return;
     default:
         c.terminada = true;
@@ -331,12 +336,12 @@ void TbrCargaCpte::certificadoAvance(Corrida &c)
 {
     Lib_ClsCons3 &consulta = gLib_ClsCons3();
     consulta.CampoDevuelto = QStringLiteral("IDCOMPLEMENTO");
-    const QString sql =
-        QStringLiteral(
-            "SELECT TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA FROM V_MV_STOCK WHERE CUENTAPROVEEDOR = %1 "
-            "AND (CONTROLADOPOR = '' OR CONTROLADOPOR IS NULL) AND tc = %2 AND idcomprobante = %3 "
-            "GROUP BY TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA")
-            .arg(texto(c.cuenta), texto(c.clave), texto(c.documento));
+    const QString sql = QStringLiteral(
+        "SELECT TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA FROM V_MV_STOCK WHERE CUENTAPROVEEDOR = ? "
+        "AND (CONTROLADOPOR = '' OR CONTROLADOPOR IS NULL) AND tc = ? AND idcomprobante = ? "
+        "GROUP BY TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA");
+    consulta.Parametros = {Condicion::Ligado(Valor(c.cuenta)), Condicion::Ligado(Valor(c.clave)),
+                           Condicion::Ligado(Valor(c.documento))};
     RefColeccion ninguno;
     QString campoBusqueda, where;
     consulta.ConsultaSearch(sql, ninguno, QString(), campoBusqueda, where);

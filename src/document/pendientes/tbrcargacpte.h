@@ -21,6 +21,8 @@
 // failed step again, Ignore goes on with the next one, and Abort leaves the command at once without
 // the finishing steps (the save item keeps the state it had).
 
+#include "db/condicion.h"
+
 #include <optional>
 #include <QString>
 #include <QStringList>
@@ -94,7 +96,7 @@ public:
 
     // ---- Routines of other subsystems ------------------------------------------------------------
     // The consolidated pick of several documents of the type ("PR", "OT", "RM") under the filter.
-    virtual bool ConsultaSelectiva(const QString &Filtro, const QString &TC) = 0;
+    virtual bool ConsultaSelectiva(const Condicion &Filtro, const QString &TC) = 0;
     // The price-difference check after a consolidated pick of delivery notes.
     virtual bool VerificaDiferenciasPrecios() = 0;
     // The mutual-aid plans to invoice.
@@ -136,8 +138,8 @@ public:
     // command ends (the caller returns).
     void RechazaCarga(const QString &Mensaje);
 
-    // The conditions joined: one appended to a blank filter stands alone, otherwise " AND ".
-    static QString UnirCondiciones(const QStringList &condiciones);
+    // The conditions joined with AND (empty ones left out).
+    static Condicion UnirCondiciones(const QList<Condicion> &condiciones);
     // The key of the picker normalised to the type code of the document picked.
     static QString NormalizaClave(const QString &clave);
 

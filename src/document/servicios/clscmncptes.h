@@ -34,6 +34,7 @@
 // Errors: unless an operation says otherwise, a row, column, panel or tab outside its control, or an
 // editor or grid missing where one is needed, raises ErrorVB to the caller's own trap.
 
+#include "db/condicion.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/grilla/medidor_texto.h"
 #include "document/grilla/pestanas_documento.h"
@@ -202,12 +203,12 @@ public:
     // ---- The document picker (consulta/clscmncptes_consulta.cpp; its rules in
     // consulta/consulta_comprobantes.h, its window FrmConsComprobantes in document_ui) --------------
     // Shows a fresh picker for the filter key or type code TC with the caller's condition Filtro
-    // (composed with quoted values; may be empty) and hands back the chosen document in Respuesta
+    // (with its own values; may be empty) and hands back the chosen document in Respuesta
     // ("" when nothing was chosen), with its complement and supplier (both overwritten in every
     // case; "" where the type sets none). Errors go to the data layer's handler (label
     // "ConsultaComprobante"): any answer but Retry and Ignore leaves at once, and the out arguments
     // not yet copied keep what the caller passed in.
-    void ConsultaComprobante(const QString &TC, QString &Respuesta, const QString &Filtro,
+    void ConsultaComprobante(const QString &TC, QString &Respuesta, const Condicion &Filtro,
                              QString &IdComplemento, QString &Proveedor);
 
     // ---- Line limit and item count (clscmncptes_lineas.cpp) ----------------------------------------
@@ -379,7 +380,7 @@ public:
 
     // ---- Stock movements of a document (clscmncptes_stock.cpp) --------------------------------------
     // The arguments of ActualizaStock with their defaults. In and out: the fields marked "out" come
-    // back in their prepared forms (SQL value texts: a quoted code, NULL or the marker "ELDELGRID").
+    // back in the form they are given: the code taken, blank for none or the marker "ELDELGRID".
     struct ArgumentosStock {
         // The article lines (LineasStockDeGrilla gives a grid's); in and out: the coefficient, the
         // equivalent unit, the size flag, the base-unit quantity and the weighable flag as the update

@@ -57,13 +57,9 @@ struct Clave {
     QString valor;
 
     static Clave codigo(const QString &v) { return {Codigo, v}; }
-    // The argument's SQL form, as the callers get it back.
-    QString sql() const
-    {
-        return tipo == Nulo     ? QStringLiteral("NULL")
-               : tipo == Grilla ? ElDelGrid
-                                : DB_Dll::SQLValue(Valor(valor));
-    }
+    // The argument as the callers get it back, in the form they give it: blank for none, the
+    // grid's marker or the code.
+    QString texto() const { return tipo == Nulo ? QString() : tipo == Grilla ? ElDelGrid : valor; }
     // The value a row stores: Null, the grid's marker or the code.
     Valor enlazado() const
     {
@@ -953,20 +949,17 @@ void Actualizacion::emitir(const ADODB::Guion &sentencias)
         m_a.Sentencias << sentencias;
         return;
     }
-    ADODB::Connection &cn = m_db.gCnn();
     for (const ADODB::Sentencia &sentencia : sentencias) {
-        cn.Errors().Clear();
         long afectados = 0;
-        m_db.EjecutaSentencia(sentencia, afectados);
-        if (cn.Errors().Count() == 0)
+        const std::optional<ADODB::Error> falla = m_db.EjecutaSentencia(sentencia, afectados);
+        if (!falla)
             continue;
-        const QString descripcion = cn.Errors().Item(0).Description;
+        const QString descripcion = falla->Description;
         if (m_transaccion) {
             try {
                 m_transaccion->rollback();
             } catch (const ErrorVB &) {
-                // A failed rollback stays in the connection's error list; the statement's failure is reported
-                // below.
+                // A failed rollback is not the cause: the statement's failure is reported below.
             }
             m_transaccion.reset();
         }
@@ -979,12 +972,12 @@ void Actualizacion::emitir(const ADODB::Guion &sentencias)
 
 void Actualizacion::devolverArgumentos()
 {
-    m_a.TcOrigen = m_tcOrigen.sql();
-    m_a.ComprobanteOrigen = m_cpteOrigen.sql();
-    m_a.IdDeposito = m_deposito.sql();
-    m_a.IdDepositoDestino = m_depositoDestino.sql();
+    m_a.TcOrigen = m_tcOrigen.texto();
+    m_a.ComprobanteOrigen = m_cpteOrigen.texto();
+    m_a.IdDeposito = m_deposito.texto();
+    m_a.IdDepositoDestino = m_depositoDestino.texto();
     if (m_motivo.tipo != Clave::Grilla)
-        m_a.IdMotivoStock = m_motivo.sql();
+        m_a.IdMotivoStock = m_motivo.texto();
 }
 
 } // namespace

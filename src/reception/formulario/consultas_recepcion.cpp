@@ -48,12 +48,12 @@ QString buscarEnLista(const QString &sql, const QString &campo, const QString &c
 
 // The condition of the reception picker: the customer's receptions (all when the code is blank)
 // not annulled and without a sales document.
-QString filtroRecepciones(const QString &cuenta)
+Condicion filtroRecepciones(const QString &cuenta)
 {
-    QString filtro = QStringLiteral("ANULADA = 0 AND (PRVENTA IS NULL OR PRVENTA = '')");
-    if (!cuenta.trimmed().isEmpty())
-        filtro = QStringLiteral("CUENTA = ") + DB_Dll::SQLValue(cuenta) + QStringLiteral(" AND ") + filtro;
-    return filtro;
+    const Condicion filtro(QStringLiteral("ANULADA = 0 AND (PRVENTA IS NULL OR PRVENTA = '')"));
+    if (cuenta.trimmed().isEmpty())
+        return filtro;
+    return Condicion::Y({Condicion::Igual(QStringLiteral("CUENTA"), Valor(cuenta)), filtro});
 }
 
 } // namespace
@@ -84,7 +84,7 @@ void EstadoRecepcion::FijaTagDelSujeto(const QString &tag)
         TextoConsultaEditor->setProperty("Tag", tag);
 }
 
-QString EstadoRecepcion::ConsultaComprobanteRecepcion(const QString &TC, const QString &Filtro)
+QString EstadoRecepcion::ConsultaComprobanteRecepcion(const QString &TC, const Condicion &Filtro)
 {
     QString respuesta, complemento = QStringLiteral("0"), proveedor;
     mCmnCptes().ConsultaComprobante(TC, respuesta, Filtro, complemento, proveedor);
@@ -180,22 +180,22 @@ void EstadoRecepcion::CmdConsultar()
         if (esTag(tag, "FECHA")) {
             elegido = m_ventana.ElegirFecha(TextoDelSujeto());
         } else if (esTag(tag, "NROPRCOSTO")) {
-            elegido = ConsultaComprobanteRecepcion(QStringLiteral("PR"),
-                                                   QStringLiteral("anticipo = 1 AND CUENTA = ") +
-                                                       DB_Dll::SQLValue(cuenta));
+            elegido = ConsultaComprobanteRecepcion(
+                QStringLiteral("PR"),
+                Condicion(QStringLiteral("anticipo = 1 AND CUENTA = ?"), {Valor(cuenta)}));
         } else if (esTag(tag, "OT_E") || esTag(tag, "OT")) {
-            QString filtro;
+            Condicion filtro;
             if (Texto(QStringLiteral("LETRA")).trimmed().compare(QLatin1String("E"), Qt::CaseInsensitive) ==
                 0)
-                filtro = QStringLiteral("SUBSTRING(IDCOMPROBANTE, 13, 1) = 'E' AND CUENTA = ") +
-                         DB_Dll::SQLValue(cuenta);
+                filtro = Condicion(QStringLiteral("SUBSTRING(IDCOMPROBANTE, 13, 1) = 'E' AND CUENTA = ?"),
+                                   {Valor(cuenta)});
             else {
                 const QString texto = Texto(QStringLiteral("Fecha")).trimmed();
                 // The box holds the form's own short date ("28/12/26") or one typed day first.
                 const std::optional<QDateTime> fecha = Regional::leerFecha(texto);
-                filtro = QStringLiteral("SUBSTRING(IDCOMPROBANTE, 13, 1) <> 'E' AND CUENTA = ") +
-                         DB_Dll::SQLValue(cuenta) + QStringLiteral(" AND FECHA <= ") +
-                         (fecha ? DB_Dll::SQLValue(Valor(fecha->date())) : DB_Dll::SQLValue(texto));
+                filtro = Condicion(
+                    QStringLiteral("SUBSTRING(IDCOMPROBANTE, 13, 1) <> 'E' AND CUENTA = ? AND FECHA <= ?"),
+                    {Valor(cuenta), fecha ? Valor(fecha->date()) : Valor(texto)});
             }
             elegido = ConsultaComprobanteRecepcion(QStringLiteral("OT"), filtro);
         } else if (esTag(tag, "REC")) {

@@ -47,7 +47,7 @@ bool AbreDocumento(const QString &ruta)
 void EstadoRecepcion::CmdSeleccionar_Click()
 {
     const QString clave = ConsultaComprobanteRecepcion(
-        QStringLiteral("PR"), QStringLiteral(" substring(idcomprobante,1,4) = '9900'"));
+        QStringLiteral("PR"), Condicion(QStringLiteral(" substring(idcomprobante,1,4) = '9900'")));
     if (clave.trimmed().isEmpty())
         return;
     ClsCmnCptes::ArgumentosCarga a;

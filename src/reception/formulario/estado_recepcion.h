@@ -16,6 +16,7 @@
 // Settings are read with ModGlobal::Cfg in group "DATOS"; a flag is on when its value is "SI" (any
 // case). Only the save (ActualizarDatos, grabacion/grabar_recepcion.cpp) writes to the database.
 
+#include "db/condicion.h"
 #include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/grilla/medidor_texto.h"
@@ -544,7 +545,7 @@ public:
 
 protected:
     // The document picker of the lookups (complement "0", no supplier): the key chosen, or empty.
-    virtual QString ConsultaComprobanteRecepcion(const QString &TC, const QString &Filtro);
+    virtual QString ConsultaComprobanteRecepcion(const QString &TC, const Condicion &Filtro);
 
 private:
     // What a fill from an earlier reception puts back when it does not go on: the grids' cells, the

@@ -289,8 +289,8 @@ ConsultaF5::Resultado ConsultaF5::despacho(const QString &clave, ControlF5 &cont
     if (igual(clave, QStringLiteral("V_TA_CPRA_VTA")))
         return consultaSearch(SqlCondicionVenta(), QStringLiteral("IDCOND_CPRA_VTA"));
     if (igual(clave, QStringLiteral("AP_COMPROBANTES"))) {
-        const QString r = m_anfitrion.ConsultaComprobante(QStringLiteral("FC"), QStringLiteral("CUENTA = ") +
-                                                                                    DB_Dll::SQLValue(cuenta));
+        const QString r = m_anfitrion.ConsultaComprobante(
+            QStringLiteral("FC"), Condicion::Igual(QStringLiteral("CUENTA"), Valor(cuenta)));
         // A shorter key fills what it holds.
         fijaCampo(QStringLiteral("AP_SUCURSAL"), r.mid(0, 4));
         fijaCampo(QStringLiteral("AP_NUMERO"), r.mid(4, 8));
@@ -299,8 +299,8 @@ ConsultaF5::Resultado ConsultaF5::despacho(const QString &clave, ControlF5 &cont
         return {};
     }
     if (igual(clave, TagOrdenTrabajo)) {
-        const QString r = m_anfitrion.ConsultaComprobante(QStringLiteral("OT"), QStringLiteral("CUENTA = ") +
-                                                                                    DB_Dll::SQLValue(cuenta));
+        const QString r = m_anfitrion.ConsultaComprobante(
+            QStringLiteral("OT"), Condicion::Igual(QStringLiteral("CUENTA"), Valor(cuenta)));
         fijaCampo(QStringLiteral("ADICIONALDMD"), r);
         return {};
     }

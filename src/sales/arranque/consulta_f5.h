@@ -14,6 +14,7 @@
 // Every value taken from a field, a cell or the operator's typing is a value bound to a marker of the
 // statement, never part of its text.
 
+#include "db/condicion.h"
 #include "platform/ado/ado.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 
@@ -130,7 +131,7 @@ public:
     // The document picker ClsCmnCptes.ConsultaComprobante (pending documents): the chosen
     // document's key (point of sale, number, letter: 13 characters for an invoice), "" when
     // cancelled. Filtro is a condition clause built here with quoted values.
-    virtual QString ConsultaComprobante(const QString &TC, const QString &Filtro) = 0;
+    virtual QString ConsultaComprobante(const QString &TC, const Condicion &Filtro) = 0;
     // ModGlobal.ListaCuentasEspeciales: the codes of the special accounts (not quoted).
     virtual QStringList ListaCuentasEspeciales() { return {}; }
 

@@ -186,6 +186,10 @@ struct BanderasVenta {
     bool modoFacturaElectronica = false;
     bool soloNotasPedidoCD = false;
     bool enControladorFiscal = false;
+    // The sale condition's payment check is passed over: the document comes from the presentation
+    // analysis, or the save command's step that saves runs (with the timber-yard edition).
+    bool enAnalisisPresentacion = false;
+    bool pasoGrabacion = false;
 };
 
 // The document's own key, as the save took it (or the modification keeps it): point of sale, number
@@ -228,12 +232,20 @@ struct PagoVenta {
     QString socio, cupon, cuotas, autorizacion, observaciones; // a card's data
 };
 
+// What the electronic authorisation reads besides the header, the customer and the lines.
+struct ElectronicaVenta {
+    bool miPymeRechazado = false; // the "R" box of a MiPyME credit note shown and ticked: it annuls a
+                                  // rejected invoice
+    QString sistemaTransmision;   // the MiPyME transmission system the operator chose at the save
+};
+
 struct DocumentoVenta {
     EncabezadoVenta encabezado;
     ClienteVenta cliente;
     EntregaVenta entrega;
     TotalesVenta totales;
     QList<LineaArticuloVenta> articulos;
+    int filaArticuloActual = 0; // the article grid's current row (the line a discount request names)
     QList<LineaTareaVenta> tareas;
     BanderasVenta banderas;
     NumeroVenta numero; // as the boxes showed it; the save sets it when it takes the number
@@ -244,6 +256,7 @@ struct DocumentoVenta {
     // up by it, so a blank typed around the number finds none.
     AplicadoVenta aplicadoComoSeEscribio;
     QList<PagoVenta> pagos; // what the totals dialog registered as paid on the spot
+    ElectronicaVenta electronica;
 };
 
 // The article lines as the stock movements and the cost-of-goods entry take them, in order.

@@ -54,9 +54,9 @@ void ConsultaFCAnticipos(EstadoVentas &f, EstadoAnticipos &a, const QString &lCl
                                     "para dejarlas pendientes seleccione cancelar..."),
                      vbInformation, QStringLiteral("Atención"));
 
-    QString filtro = QStringLiteral(" (Anticipo = 1) ");
+    Condicion filtro(QStringLiteral(" (Anticipo = 1) "));
     if (!lCliente.isEmpty())
-        filtro += QStringLiteral(" AND CUENTA = ") + DB_Dll::SQLValue(Valor(lCliente.trimmed()));
+        filtro.y(Condicion::Igual(QStringLiteral("CUENTA"), Valor(lCliente.trimmed())));
     a.mNroFacturaAnticipo =
         s.ConsultaComprobante ? s.ConsultaComprobante(QStringLiteral("FC/ANTICIPOS"), filtro) : QString();
     a.mImporteFacturaAnticipo.clear();

@@ -6,7 +6,7 @@
 //
 //   Ventas::EstadoAnticipos a;
 //   Ventas::ServiciosFuentesEncabezado s;
-//   s.ConsultaComprobante = [](const QString &tc, const QString &filtro) { return picker(tc, filtro); };
+//   s.ConsultaComprobante = [](const QString &tc, const Condicion &filtro) { return picker(tc, filtro); };
 //   Ventas::ConsultaFCAnticipos(f, a, QStringLiteral("C001"), s);  // a.mNroFacturaAnticipo
 //   Ventas::PoneFechaFiscal(f);                                    // "18/09/2025", Fecha locked
 //   QString caption;
@@ -15,6 +15,7 @@
 // The customer reaches the database and the picker's filter only as a value; the point of sale is
 // bound, and the column it is compared with is one of a fixed set of letters.
 
+#include "db/condicion.h"
 #include "platform/servicios.h"
 #include <functional>
 #include <QString>
@@ -33,7 +34,7 @@ struct EstadoAnticipos {
 struct ServiciosFuentesEncabezado {
     // ClsCmnCptes.ConsultaComprobante, the document picker: the key or type, a condition clause
     // (values quoted by the data layer); the chosen number, "" when cancelled. Unset: cancelled.
-    std::function<QString(const QString &TC, const QString &Filtro)> ConsultaComprobante;
+    std::function<QString(const QString &TC, const Condicion &Filtro)> ConsultaComprobante;
     // FrmMvVadoza.AsignarNumeroComprobante. Unset: nothing.
     std::function<void(bool Reasignar)> AsignarNumeroComprobante;
     // The caption beside the point of sale is shown at once. Unset: nothing.

@@ -125,7 +125,6 @@ std::optional<QString> anularEnTransaccion(const QString &titulo, const std::fun
     try {
         guion = armar();
         ADODB::Connection &cn = gDB_Dll().gCnn();
-        cn.Errors().Clear();
         ADODB::Transaccion tx(cn);
         if (comprobar)
             falla = comprobar(cn);

@@ -188,11 +188,10 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
         });
     };
 
-    // The article lines with no quantity are left out, of the grid and of the document.
-    if (sa.LimpiarGrid) {
-        sa.LimpiarGrid();
-        g.documento.articulos.removeIf([](const LineaArticuloVenta &l) { return l.sinCantidad; });
-    }
+    // The article lines with no quantity are left out of the document; the form blanks them in its
+    // grid once the transaction is over.
+    g.documento.articulos.removeIf([](const LineaArticuloVenta &l) { return l.sinCantidad; });
+    g.mLineasSinCantidadQuitadas = true;
 
     // The credit-limit audit row, then the pending supplier-return note with its counter.
     if (!w.SqlCreditoExcedido.texto.trimmed().isEmpty())
@@ -298,11 +297,12 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     if (g.armado.mTieneBonosNC && sa.ScriptBonosNC)
         for (ADODB::Sentencia &sentencia : sa.ScriptBonosNC(doc, SucNroLetra))
             agrega(lista, std::move(sentencia));
+    const bool ambos = notas.AutoFacturaAdicionales && notas.AutoFacturaAgregaOT;
     if (notas.AutoFacturaAdicionales && sa.ScriptTareasOTFacturadas)
-        for (ADODB::Sentencia &sentencia : sa.ScriptTareasOTFacturadas(doc, SucNroLetra))
+        for (ADODB::Sentencia &sentencia : sa.ScriptTareasOTFacturadas(doc, SucNroLetra, ambos))
             agrega(lista, std::move(sentencia));
     if (notas.AutoFacturaAgregaOT && sa.ScriptAplicacionOT)
-        for (ADODB::Sentencia &sentencia : sa.ScriptAplicacionOT(doc, SucNroLetra))
+        for (ADODB::Sentencia &sentencia : sa.ScriptAplicacionOT(doc, SucNroLetra, ambos))
             agrega(lista, std::move(sentencia));
 
     // The proforma an invoice retires, the account balance, a reception's status.

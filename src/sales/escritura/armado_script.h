@@ -37,8 +37,6 @@ struct GrabacionVentas;
 // for GeneraContraAsiento, without which the reconciliation of a pending supplier credit note is
 // refused before the transaction ("Opcion no Implementada!").
 struct ServiciosArmado {
-    // FrmMvVadoza.LimpiarGrid: blanks the article lines whose quantity is zero, before the writers.
-    std::function<void()> LimpiarGrid;
     // FrmMvVadoza.AplicaCptesAgrupados: the applications of the sale to the picked delivery notes,
     // work orders or quotes of its "RMS", "OTS" and "PRS" lines, and their finalisation.
     std::function<void(const DocumentoVenta &d, ADODB::Guion &ListaDeSentencias, const QString &TC,
@@ -54,15 +52,17 @@ struct ServiciosArmado {
     // FrmMvVadoza.ScriptBonosNC: the vouchers received on the document's lines linked to the credit note.
     std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante)> ScriptBonosNC;
     // FrmMvVadoza.ScriptTareasOTFacturadas: the work-order tasks of the document's lines take the invoice.
-    std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante)>
+    // Ambos: both automatic flags of the notes are set (AutoFacturaAdicionales and AutoFacturaAgregaOT).
+    std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante, bool Ambos)>
         ScriptTareasOTFacturadas;
     // FrmMvVadoza.ScriptAplicacionOT: the invoice applied to the work orders of its lines, which are
-    // finalised.
-    std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante)> ScriptAplicacionOT;
+    // finalised; Ambos as above.
+    std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante, bool Ambos)>
+        ScriptAplicacionOT;
     // ast.GeneraContraAsiento (conciliacion_ncpe.h).
     GeneraContraAsientoFn GeneraContraAsiento;
 };
-KD_SERVICIOS(ServiciosArmado, LimpiarGrid, AplicaCptesAgrupados, ScriptMutualesFacturadas, ScriptBonosNC,
+KD_SERVICIOS(ServiciosArmado, AplicaCptesAgrupados, ScriptMutualesFacturadas, ScriptBonosNC,
              ScriptTareasOTFacturadas, ScriptAplicacionOT)
 
 // What the script reads of the form beyond the header state and the line grids.

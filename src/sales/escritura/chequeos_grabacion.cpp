@@ -252,7 +252,7 @@ private:
         if (!s.ValidaCondCpraFinal)
             return true;
         bool error = false;
-        if (!s.ValidaCondCpraFinal(d, w.TC, w.CondVta, error) || error) {
+        if (!s.ValidaCondCpraFinal(d, w.TC, w.CondVta, error, g.Operador()) || error) {
             f.mHayError = true;
             return false;
         }

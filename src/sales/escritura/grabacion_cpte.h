@@ -148,12 +148,13 @@ struct ServiciosGrabacion {
     // FrmMvVadoza.ValidacionesPrevias: false stops the save, and Mensaje is shown.
     std::function<bool(const DocumentoVenta &d, QString &Mensaje)> ValidacionesPrevias;
     // FrmMvVadoza.ValidaCondCpraFinal: false (or lHayError) stops the save; it told the operator.
-    std::function<bool(const DocumentoVenta &d, const QString &TC, const QString &CondVta, bool &lHayError)>
+    std::function<bool(const DocumentoVenta &d, const QString &TC, const QString &CondVta, bool &lHayError,
+                       OperadorGrabacion &operador)>
         ValidaCondCpraFinal;
 
     // FrmMvVadoza.ValidacionesFactura with SoloValida: the applied invoice of an electronic note
-    // exists; it refuses by setting the form's mHayError and writing Mensaje. Unset: the invoice check
-    // (Ventas::ValidacionesFactura) on the form's state.
+    // exists; it refuses by setting mHayError and writing Mensaje. Unset (the sales form's case): the
+    // invoice check (Ventas::ValidacionesFactura) on the applied key alone, which reads no line.
     std::function<void(QString &Mensaje, const QString &Sucursal, const QString &Numero, const QString &Letra,
                        ADODB::Recordset &rs, bool SoloValida)>
         ValidacionesFactura;
@@ -181,7 +182,7 @@ struct ServiciosGrabacion {
     ServiciosFacturaElectronica electronica;
 };
 KD_SERVICIOS(ServiciosGrabacion, FiltroCreditoExcedido, ValidacionesPrevias, ValidaCondCpraFinal,
-             ValidacionesFactura, ObtienePeriodoEjercicio, EtapaAsiento, ValidaCuentasConc)
+             ObtienePeriodoEjercicio, EtapaAsiento, ValidaCuentasConc)
 
 // What the save reads and leaves besides the form's header state.
 struct GrabacionVentas {
@@ -223,6 +224,9 @@ struct GrabacionVentas {
     // Out: a number was taken from the books and set in documento.numero (it stays taken when a
     // later step failed); the form shows it in its header boxes (MuestraNumero) once the save returns.
     bool mNumeroTomado = false;
+    // Out: the article lines with no quantity were left out of the document (its script was
+    // assembled); the form blanks them in its grid once the save returns (FrmMvVadoza.LimpiarGrid).
+    bool mLineasSinCantidadQuitadas = false;
     // A check refused (set by the credit filter); no printing after a save with it set.
     bool mErrorValidacion = false;
     // The currency of the document (multi-currency: the combo's, at its rate of the document date;
@@ -230,6 +234,10 @@ struct GrabacionVentas {
     Moneda Cotiza = Moneda::desdeTexto(QStringLiteral("1"));
     QString mMonedaCpte, mMonedaCpte4 = QStringLiteral("   1");
     Moneda mCotizacionCpte = Moneda::desdeTexto(QStringLiteral("1"));
+    // Out: the currency and rate the electronic authorisation stated for the document (empty: none
+    // stated); the form takes them as the document's once the save returns.
+    QString mMonedaAutorizada;
+    double mCotizacionAutorizada = 0;
     // The type and identifier of the document being saved.
     QString mCpteGrabacionTC, mCpteGrabacionId;
     EstadoGrabacion w; // the working state of the last run

@@ -68,7 +68,6 @@ void marcaMovimientoControlado(const QString &movimiento)
     if (clave.isEmpty())
         return;
     ADODB::Connection &cn = gDB_Dll().gCnn();
-    cn.Errors().Clear();
     try {
         cn.Execute(
             QStringLiteral("UPDATE V_MV_STOCK SET CONTROLADOPOR = ? WHERE TC = ? AND IDCOMPROBANTE = ? "
@@ -76,9 +75,8 @@ void marcaMovimientoControlado(const QString &movimiento)
             {Valor(clave), Valor(clave.left(2)), Valor(clave.mid(2, 13)),
              Valor(static_cast<qint64>(Valor::Val(clave.mid(15))))});
     } catch (const ErrorVB &e) {
-        const QString descripcion = cn.Errors().Count() > 0 ? cn.Errors().Item(0).Description : e.Description;
-        cn.Errors().Clear();
-        Dialogos::MsgBox(descripcion);
+        cn.Errors().Clear(); // the failure is told here, none left for a later reader
+        Dialogos::MsgBox(e.Description);
     }
 }
 

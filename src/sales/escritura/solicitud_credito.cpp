@@ -186,7 +186,6 @@ void GeneraSolicitudCredito(std::int16_t Cuotas, const QString &IdComprobante, c
         std::optional<DatosSolicitud> d;
         if (Cuotas > 0)
             d = leeDatos(IdComprobante, TC);
-        cn.Errors().Clear();
         ADODB::Transaccion tx(cn);
         cn.Execute(QStringLiteral("UPDATE V_MV_CPTE SET ADICIONALDMD = ? WHERE TC = ? AND IDCOMPROBANTE = ?"),
                    {Valor(QString::number(Cuotas)), Valor(TC.trimmed()), Valor(IdComprobante)});

@@ -48,12 +48,18 @@ QString ajusteAux(const EstadoTrasGrabar &t, const QString &clave)
 
 using AyudasVentas::textoCampo;
 
-// Sends a text on the server object; a failure stays in its connection's error collection.
-void enviar(DB_Dll &db, const QString &texto)
+// Sends a text on the server object; the failure, if any.
+std::optional<ADODB::Error> enviar(DB_Dll &db, const QString &texto)
 {
     QString sql = texto;
     long afectados = 0;
-    db.EjecutaConsultaSQL(sql, afectados);
+    return db.EjecutaConsultaSQL(sql, afectados);
+}
+
+// The native code and description of a failure, as the operator and the log are told it.
+QString detalleDe(const ADODB::Error &e)
+{
+    return QString::number(e.NativeError) + QStringLiteral(" : ") + e.Description;
 }
 
 } // namespace
@@ -81,47 +87,40 @@ void GrabaEnServerRemoto(EstadoTrasGrabar &t, const ADODB::Guion &Guion)
     });
     // The statements after the transaction's start, each with its values bound, up to the first
     // that fails.
+    std::optional<ADODB::Error> falla;
     sinError([&] {
-        enviar(*db, QStringLiteral("BEGIN TRANSACTION"));
+        falla = enviar(*db, QStringLiteral("BEGIN TRANSACTION"));
         for (const ADODB::Sentencia &s : Guion) {
-            if (db->gCnn().Errors().Count() > 0)
+            if (falla)
                 break;
             if (s.texto.trimmed().isEmpty())
                 continue;
             long afectados = 0;
-            db->EjecutaSentencia(s, afectados, true);
+            falla = db->EjecutaSentencia(s, afectados, true);
         }
     });
     bool fallo = false;
     QString detalle;
     sinError([&] {
-        ADODB::ErrorsCollection &errores = db->gCnn().Errors();
-        if (errores.Count() == 0)
+        if (!falla)
             return;
         fallo = true;
-        const ADODB::Error &primero = errores.Item(0);
-        detalle = QString::number(primero.NativeError) + QStringLiteral(" : ") + primero.Description;
+        detalle = detalleDe(*falla);
         // Native code 0 is the server's word for a link gone; the data layer also says so itself.
-        if (primero.NativeError == 0 || db->gCnn().enlacePerdido()) {
+        if (falla->NativeError == 0 || db->gCnn().enlacePerdido()) {
             db->gOpenFlag = false;
             t.LblMsj = QStringLiteral("Servidor: NO CONECTADO");
         }
-        errores.Clear();
+        db->gCnn().Errors().Clear();
     });
     if (!fallo) {
-        sinError([&] { enviar(*db, QStringLiteral("COMMIT TRANSACTION")); });
         // A commit the server refuses undoes the replay all the same.
-        sinError([&] {
-            ADODB::ErrorsCollection &errores = db->gCnn().Errors();
-            if (errores.Count() == 0)
-                return;
-            fallo = true;
-            detalle = QString::number(errores.Item(0).NativeError) + QStringLiteral(" : ") +
-                      errores.Item(0).Description;
-            errores.Clear();
-        });
-        if (!fallo)
+        sinError([&] { falla = enviar(*db, QStringLiteral("COMMIT TRANSACTION")); });
+        if (!falla)
             return;
+        fallo = true;
+        detalle = detalleDe(*falla);
+        sinError([&] { db->gCnn().Errors().Clear(); });
     }
     sinError([&] {
         enviar(*db, QStringLiteral("ROLLBACK TRANSACTION"));

@@ -1,12 +1,19 @@
 #pragma once
 // The answer of the tax agency as the e-invoice routines give it (einvoice/preparacion_fc.h) and as
-// the sales save keeps it (sales/escritura/grabacion_cpte.h): the same fields, one to one.
+// the sales save keeps it (sales/escritura/grabacion_cpte.h): the same fields, one to one; and the
+// request of the document being saved, built from the sales document alone.
 //
 //   Ventas::AutorizacionElectronica o = Ventas::comoAutorizacionVentas(otorgada);
 //   ModFacturacionElectronica::RegistraAutorizacionOtorgada(Ventas::comoAutorizacionFE(o));
+//   Ventas::PreparaFCElectronica(g.documento, totales, sql, mensaje, otorgada, limite, aplicado, moneda);
 
 #include "einvoice/preparacion_fc.h"
 #include "sales/escritura/grabacion_cpte.h"
+
+#include <chrono>
+#include <QString>
+
+class clsTotales;
 
 namespace Ventas {
 
@@ -21,5 +28,20 @@ inline ModFacturacionElectronica::AutorizacionFE comoAutorizacionFE(const Autori
     return {a.TC,     a.IdComprobante, a.CAE,   a.VtoCAE, a.Cuit,     a.TipoCbte, a.Sucursal,
             a.Numero, a.Fecha,         a.Total, a.Moneda, a.Receptor, QString()};
 }
+
+// The currency and rate an electronic request stated for its document; empty code: none stated.
+struct MonedaAutorizada {
+    QString codigo;
+    double cotizacion = 0;
+};
+
+// FrmMvVadoza.PreparaFCElectronica on the document being saved: its number, date, customer, article
+// lines, due date, the currency row, the MiPyME "R" box and transmission system (no header box or
+// grid cell is read), with the totals; Aplicado is the invoice a note applies to. Moneda receives
+// the currency and rate the request stated (left alone when it stated none).
+void PreparaFCElectronica(const DocumentoVenta &d, clsTotales &totales, ADODB::Guion &SqleFC,
+                          QString &Mensaje, AutorizacionElectronica &Otorgada,
+                          std::chrono::milliseconds Limite, const QString &Aplicado,
+                          MonedaAutorizada &Moneda);
 
 } // namespace Ventas

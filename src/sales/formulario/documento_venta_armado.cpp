@@ -367,6 +367,7 @@ DocumentoVenta armaDocumentoVenta(EstadoVentas &f, const EstadoCabecera &c, Gril
     for (int fila = 1; fila < articulos.Rows(); ++fila)
         if (!celda(articulos, fila, ColArticulo::Codigo).isEmpty())
             d.articulos.append(lineaArticulo(articulos, fila));
+    d.filaArticuloActual = articulos.Row();
     for (int fila = 1; fila < tareas.Rows(); ++fila)
         if (!celda(tareas, fila, ColTarea::Codigo).isEmpty())
             d.tareas.append(lineaTarea(tareas, fila));

@@ -40,8 +40,14 @@ DocumentoVenta armaDocumentoVenta(FrmMvVadoza &form)
     c.mPIVA = form.estado.mPorcIVA;
     c.mPreciosFinales = form.opciones.mPreciosFinales;
     c.mFacturaNPPreparadas = form.estado.mFacturaNPPreparadas;
-    return armaDocumentoVenta(form.estado, c, form.area.MSFlexGrid1, form.area.MSFlexGrid2,
-                              form.area.MSFlexGrid3, *form.totales);
+    DocumentoVenta d = armaDocumentoVenta(form.estado, c, form.area.MSFlexGrid1, form.area.MSFlexGrid2,
+                                          form.area.MSFlexGrid3, *form.totales);
+    d.electronica.miPymeRechazado =
+        form.panelAplicacion.ChkMiPymeRechazadoVisible && form.panelAplicacion.ChkMiPymeRechazado == 1;
+    d.electronica.sistemaTransmision = form.grabacion.pSistemaDeTransmisionMiPymeFCE;
+    d.banderas.enAnalisisPresentacion = form.doc.mEnAnalisisPresentacion;
+    d.banderas.pasoGrabacion = form.mPasoGrabacion;
+    return d;
 }
 
 } // namespace Ventas

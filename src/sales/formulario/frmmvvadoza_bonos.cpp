@@ -3,6 +3,7 @@
 // line per credit account and reception date the operator ticks. It starts again after every save
 // that did not fail.
 #include "db/db_dll.h"
+#include "document/grilla/area_lineas_vista.h"
 #include "lookup/lib_clscons3.h"
 #include "platform/ui/botones_vb.h"
 #include "platform/ui/dialogos.h"

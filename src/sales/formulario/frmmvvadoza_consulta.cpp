@@ -152,7 +152,7 @@ std::optional<QString> AnfitrionConsultasVentas::SeleccionaFecha(const QString &
     return FrmMvVadoza::SeleccionaFecha(actual, &m_form);
 }
 
-QString AnfitrionConsultasVentas::ConsultaComprobante(const QString &TC, const QString &Filtro)
+QString AnfitrionConsultasVentas::ConsultaComprobante(const QString &TC, const Condicion &Filtro)
 {
     // The document picker of the form's document services; the complement and supplier it hands
     // back are not used by the lookups.

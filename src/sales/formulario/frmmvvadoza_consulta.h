@@ -41,7 +41,7 @@ public:
     void TxtMarca_Nombre_KeyDown() override;
     void TxtMarca_CodArtProv_KeyDown() override;
     std::optional<QString> SeleccionaFecha(const QString &actual) override;
-    QString ConsultaComprobante(const QString &TC, const QString &Filtro) override;
+    QString ConsultaComprobante(const QString &TC, const Condicion &Filtro) override;
     QStringList ListaCuentasEspeciales() override;
     QString FNTC() override;
     void FijaCaption(const QString &caption) override;

@@ -79,7 +79,7 @@ void FrmMvVadoza::ConsultaFCAnticipos(QString &lCliente)
     Ventas::ServiciosFuentesEncabezado s;
     s.ConsultaComprobante = ConsultaComprobante;
     if (!s.ConsultaComprobante && m_consultas)
-        s.ConsultaComprobante = [this](const QString &TC, const QString &Filtro) {
+        s.ConsultaComprobante = [this](const QString &TC, const Condicion &Filtro) {
             return m_consultas->ConsultaComprobante(TC, Filtro);
         };
     Servicios::exigir("ServiciosFuentesEncabezado", sinLlenar(s));

@@ -28,6 +28,7 @@
 #include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/grabacion/datos_validos.h"
+#include "sales/grabacion/politicas.h"
 #include "sales/lineas/bonos_recepcionados.h"
 #include "sales/lineas/recargo_tarjeta.h"
 #include "sales/lineas/tareas_ot.h"
@@ -134,12 +135,17 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     en->enlazaAsiento(estado, documentoMutual);
 
     // An electronic document asks the tax agency with what the form held when the operator saved,
-    // the invoice a note applies to as the save's checks found it.
+    // the invoice a note applies to as the save's checks found it; the currency it stated is the
+    // save's answer, which the form takes once the save returns.
     if (!s.electronica.PreparaFCElectronica)
-        s.electronica.PreparaFCElectronica = [this, &g](ADODB::Guion &SqleFC, QString &Mensaje,
-                                                        AutorizacionElectronica &Otorgada,
-                                                        std::chrono::milliseconds Limite) {
-            preparaFCElectronica(g.documento, SqleFC, Mensaje, Otorgada, Limite, g.w.gCpteAsociado);
+        s.electronica.PreparaFCElectronica = [&g, tot = totales](ADODB::Guion &SqleFC, QString &Mensaje,
+                                                                 AutorizacionElectronica &Otorgada,
+                                                                 std::chrono::milliseconds Limite) {
+            MonedaAutorizada moneda{g.mMonedaAutorizada, g.mCotizacionAutorizada};
+            Ventas::PreparaFCElectronica(g.documento, *tot, SqleFC, Mensaje, Otorgada, Limite,
+                                         g.w.gCpteAsociado, moneda);
+            g.mMonedaAutorizada = moneda.codigo;
+            g.mCotizacionAutorizada = moneda.cotizacion;
         };
 
     Servicios::exigir("ServiciosGrabacion", sinLlenar(s));
@@ -178,19 +184,15 @@ void FrmMvVadoza::instalaServiciosTransaccion()
         s.ValidacionesPrevias = [this](const DocumentoVenta &d, QString &Mensaje) {
             return ValidacionesPrevias(d, Mensaje);
         };
+    // The payments a sale condition asks for, checked on the document.
+    if (!s.ValidaCondCpraFinal)
+        s.ValidaCondCpraFinal = [](const DocumentoVenta &d, const QString &TC, const QString &CondVta,
+                                   bool &lHayError, OperadorGrabacion &operador) {
+            return Ventas::ValidaCondCpraFinal(d, TC, CondVta, lHayError, operador);
+        };
     if (!s.FiltroCreditoExcedido)
         s.FiltroCreditoExcedido = [this](const DocumentoVenta &d, ADODB::Sentencia &sql) {
             return FiltroCreditoExcedido(d, sql);
-        };
-    if (!s.ValidaCondCpraFinal)
-        s.ValidaCondCpraFinal = [this](const DocumentoVenta &d, const QString &TC, const QString &CondVta,
-                                       bool &lHayError) {
-            return ValidaCondCpraFinal(d, TC, CondVta, lHayError);
-        };
-    if (!s.ValidacionesFactura)
-        s.ValidacionesFactura = [this](QString &Mensaje, const QString &Sucursal, const QString &Numero,
-                                       const QString &Letra, ADODB::Recordset &rs, bool SoloValida) {
-            ValidacionesFactura(Mensaje, Sucursal, Numero, Letra, rs, SoloValida);
         };
     // The ticket of the service this document goes to (the export one for letter "E").
     if (!s.electronica.AseguraTicketAcceso)
@@ -203,8 +205,6 @@ void FrmMvVadoza::instalaServiciosTransaccion()
         };
 
     ServiciosArmado &sa = serviciosArmado;
-    if (!sa.LimpiarGrid)
-        sa.LimpiarGrid = [this] { LimpiarGrid(); };
     // The documents gathered by the consolidated pick, linked and finalised.
     if (!sa.AplicaCptesAgrupados)
         sa.AplicaCptesAgrupados = [](const Ventas::DocumentoVenta &d, ADODB::Guion &lista, const QString &tc,
@@ -226,15 +226,13 @@ void FrmMvVadoza::instalaServiciosTransaccion()
             return Ventas::ActualizaBonosNC(d.otrosConceptos, id);
         };
     if (!sa.ScriptTareasOTFacturadas)
-        sa.ScriptTareasOTFacturadas = [this](const Ventas::DocumentoVenta &d, const QString &id) {
-            return Ventas::ActualizaTareasFacturadas(d.otrosConceptos, id,
-                                                     AutoFacturaAdicionales && AutoFacturaAgregaOT);
+        sa.ScriptTareasOTFacturadas = [](const Ventas::DocumentoVenta &d, const QString &id, bool ambos) {
+            return Ventas::ActualizaTareasFacturadas(d.otrosConceptos, id, ambos);
         };
     if (!sa.ScriptAplicacionOT)
-        sa.ScriptAplicacionOT = [this](const Ventas::DocumentoVenta &d, const QString &id) {
+        sa.ScriptAplicacionOT = [](const Ventas::DocumentoVenta &d, const QString &id, bool ambos) {
             return Ventas::ActualizaOTFacturadas(d.otrosConceptos, id, d.cliente.cuenta,
-                                                 d.encabezado.tipoBase,
-                                                 AutoFacturaAdicionales && AutoFacturaAgregaOT);
+                                                 d.encabezado.tipoBase, ambos);
         };
     // The reconciliation of a pending supplier credit note reverses the note's entry.
     if (!sa.GeneraContraAsiento)
@@ -249,48 +247,20 @@ void FrmMvVadoza::PreparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
                                        Ventas::AutorizacionElectronica &Otorgada,
                                        std::chrono::milliseconds Limite, const QString &Aplicado)
 {
-    preparaFCElectronica(Ventas::armaDocumentoVenta(*this), SqleFC, Mensaje, Otorgada, Limite, Aplicado);
-}
-
-void FrmMvVadoza::preparaFCElectronica(const Ventas::DocumentoVenta &d, ADODB::Guion &SqleFC,
-                                       QString &Mensaje, Ventas::AutorizacionElectronica &Otorgada,
-                                       std::chrono::milliseconds Limite, const QString &Aplicado)
-{
     if (!totales)
         totales = std::make_shared<clsTotales>();
-    ModFacturacionElectronica::FormularioFE fe;
-    fe.Sucursal = d.numero.sucursal;
-    fe.Numero = d.numero.numero;
-    fe.Letra = d.numero.letra;
-    fe.Fecha =
-        d.encabezado.fecha ? Regional::textoFecha(QDateTime(*d.encabezado.fecha, QTime(0, 0))) : QString();
-    fe.DocumentoTipo = d.cliente.documentoTipo;
-    fe.DocumentoNumero = d.cliente.documentoNumero;
-    fe.lblDescVencimiento = Ventas::textoVencimiento(d);
-    // The "R" box of a MiPyME credit note: it annuls a rejected invoice.
-    fe.ChkMiPymeRechazado =
-        panelAplicacion.ChkMiPymeRechazadoVisible && panelAplicacion.ChkMiPymeRechazado == 1;
-    fe.ListIndexMoneda = estado.CmbMoneda.ListIndex;
-    fe.FNTC = estado.FNTC();
-    fe.CpteElectronico = Ventas::gEsCpteElectronico;
-    fe.CpteMiPyME = Ventas::gEsCpteMiPyme;
-    fe.pSistemaDeTransmisionMiPymeFCE = grabacion.pSistemaDeTransmisionMiPymeFCE;
-    fe.IdComprobanteAplicado = Aplicado;
-    fe.UnidadNegocio = ModGlobal::gUnidadNegocio;
-    fe.NombreCliente = d.cliente.nombre;
-    fe.DomicilioCliente = d.cliente.domicilio;
-    fe.IdImpositivo = fe.DocumentoNumero;
-    for (const Ventas::LineaArticuloVenta &l : d.articulos)
-        if (!l.codigo.trimmed().isEmpty())
-            fe.Renglones.append(
-                {l.codigo, l.descripcion, l.cantidad, l.precioUnitario, l.unidad, l.importeDto, l.total});
-    ModFacturacionElectronica::AutorizacionFE otorgada;
-    ModFacturacionElectronica::PreparaFCElectronica(fe, *totales, SqleFC, Mensaje, otorgada, Limite);
-    if (!fe.MonedaCpte.isEmpty()) {
-        doc.mMoneda = fe.MonedaCpte;
-        doc.mCotizacion = fe.CotizacionCpte.aDouble();
-    }
-    Otorgada = Ventas::comoAutorizacionVentas(otorgada);
+    Ventas::MonedaAutorizada moneda;
+    Ventas::PreparaFCElectronica(Ventas::armaDocumentoVenta(*this), *totales, SqleFC, Mensaje, Otorgada,
+                                 Limite, Aplicado, moneda);
+    tomaMonedaAutorizada(moneda.codigo, moneda.cotizacion);
+}
+
+void FrmMvVadoza::tomaMonedaAutorizada(const QString &moneda, double cotizacion)
+{
+    if (moneda.isEmpty())
+        return;
+    doc.mMoneda = moneda;
+    doc.mCotizacion = cotizacion;
 }
 
 void FrmMvVadoza::DatosDevolucionProveedores()
@@ -333,6 +303,9 @@ void FrmMvVadoza::instalaServiciosIntentos()
     // What the form keeps of the save (its inputs are the operator's, OperadorVadoza).
     if (!s.TrasTransaccion)
         s.TrasTransaccion = [this](const Ventas::GrabacionVentas &g) {
+            // The article lines the save left out for having no quantity, blanked in the grid.
+            if (g.mLineasSinCantidadQuitadas)
+                LimpiarGrid();
             // The number taken, in the header boxes once the save is over: the operator sees it, and
             // a renumbering or the next attempt starts from it (also after a step that failed later).
             if (g.mNumeroTomado) {
@@ -343,6 +316,8 @@ void FrmMvVadoza::instalaServiciosIntentos()
                     estado.mHayError = true;
                 }
             }
+            // The currency the electronic authorisation stated, the document's from now on.
+            tomaMonedaAutorizada(g.mMonedaAutorizada, g.mCotizacionAutorizada);
             mIdComplementoTransporte = g.mIdComplementoOrigen; // the save clears it once it is stored
             if (!estado.mHayError)
                 notaDevolucion = Ventas::NotaDevolucion();

@@ -597,13 +597,13 @@ public:
     // dialog service.
     Ventas::DialogoClaveAutorizacion::Mostrar MostrarClaveAutorizacion;
     bool ClaveAutorizacion(QString &TC, QString &SucNroLetra);
+    // The same for a document's article lines and the grid's row it names (filaArticuloActual).
+    bool ClaveAutorizacion(const Ventas::DocumentoVenta &d, const QString &TC, const QString &SucNroLetra);
     bool FiltroCptesVencidos();
     // The save's checks on the document being saved (no header box read); the credit filter sets
     // estado.mHayError to its negation.
     bool FiltroCreditoExcedido(const Ventas::DocumentoVenta &d, ADODB::Sentencia &SqlCreditoExcedido);
     bool ValidacionesPrevias(const Ventas::DocumentoVenta &d, QString &Mensaje);
-    bool ValidaCondCpraFinal(const Ventas::DocumentoVenta &d, const QString &TC, const QString &CondVta,
-                             bool &lHayError);
     QString LotesReales(const QString &LoteSerieNVO, const QString &CantidadesNvo);
     void AbrirRecordset(const QString &lTablaActiva);
     // The stored document on whose header row mLrcsFormulario stands into the form (grids laid
@@ -661,18 +661,14 @@ public:
     // The save transaction's inputs as the form holds them now, handed down to the save attempts
     // (which run the transaction on them); the reception's status joins its script.
     std::shared_ptr<Ventas::EntradasGrabacion> entradasGrabacion(const QString &EstadoRecepcion);
-    // FrmMvVadoza.PreparaFCElectronica: the authorisation of the electronic document being saved, its
-    // request built from the header, the currency combo, the transmission system chosen and the
-    // totals (einvoice/preparacion_fc.h); Aplicado is the invoice a note applies to. Leaves the
-    // document's currency code and rate on the form.
+    // FrmMvVadoza.PreparaFCElectronica: the authorisation of the electronic document as the form holds
+    // it now (Ventas::PreparaFCElectronica on its sales document); Aplicado is the invoice a note
+    // applies to. Leaves the document's currency code and rate on the form.
     void PreparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
                               Ventas::AutorizacionElectronica &Otorgada, std::chrono::milliseconds Limite,
                               const QString &Aplicado);
-    // The same from the document being saved: its number, date, customer, article lines and due date
-    // (no header box or grid cell is read).
-    void preparaFCElectronica(const Ventas::DocumentoVenta &d, ADODB::Guion &SqleFC, QString &Mensaje,
-                              Ventas::AutorizacionElectronica &Otorgada, std::chrono::milliseconds Limite,
-                              const QString &Aplicado);
+    // The currency code and rate an electronic authorisation stated (empty code: none), the document's.
+    void tomaMonedaAutorizada(const QString &moneda, double cotizacion);
     // The supplier-return mode's pending note (asks the operator through MostrarAsientoNDPRoNCPE).
     void DatosDevolucionProveedores();
     // The form caption of the command bar's entry (every command).
@@ -706,7 +702,7 @@ public:
     std::function<QString(const QString &TC, const QString &IdComprobante, const QString &IdTarea,
                           int Secuencia)>
         UltimoEstado;
-    std::function<QString(const QString &TC, const QString &Filtro)> ConsultaComprobante;
+    std::function<QString(const QString &TC, const Condicion &Filtro)> ConsultaComprobante;
     // The program's name in the event log; unset: the running program's.
     QString NombrePrograma;
     // The event log's folder; empty: the program's when writable, else the error log's.

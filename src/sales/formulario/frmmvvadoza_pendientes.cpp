@@ -343,7 +343,7 @@ AnfitrionCargaCpte::FinCarga AnfitrionPendientesVentas::CargaComprobante(const D
                                                                            : FinCarga::Completa;
 }
 
-bool AnfitrionPendientesVentas::ConsultaSelectiva(const QString &Filtro, const QString &TC)
+bool AnfitrionPendientesVentas::ConsultaSelectiva(const Condicion &Filtro, const QString &TC)
 {
     AnfitrionCargaVentas anfitrion(m_f);
     CopiaComprobante copia(*this, m_f.cmn);

@@ -21,7 +21,7 @@ public:
     void FijaCertificadoAvance(const QString &valor) override;
     void FijaIdComplementoTransporte(const QString &valor) override;
 
-    bool ConsultaSelectiva(const QString &Filtro, const QString &TC) override;
+    bool ConsultaSelectiva(const Condicion &Filtro, const QString &TC) override;
     bool VerificaDiferenciasPrecios() override;
     bool CargarMutuales() override;
     void CargaBonos(const QString &Cuenta) override;

@@ -33,16 +33,23 @@ QString textoCampo(const Ventas::EstadoVentas &f, const char *dataField)
 
 bool FrmMvVadoza::ClaveAutorizacion(QString &TC, QString &SucNroLetra)
 {
-    Ventas::DialogoClaveAutorizacion::Mostrar mostrar = MostrarClaveAutorizacion;
-    if (!mostrar)
-        mostrar = [this](Ventas::DialogoClaveAutorizacion &d) {
-            FrmClaveAutorizacion frm(d, this);
-            Dialogos::MostrarModal(&frm);
-        };
-    // Asked while a price is typed as well as by the save: the article lines as the document holds them.
+    // Asked while a price is typed: the article lines and the grid's row as they stand.
     Ventas::DocumentoVenta d;
     d.articulos = Ventas::lineasConPolitica(area.MSFlexGrid2);
-    return Ventas::ClaveAutorizacion(TC, SucNroLetra, d, area.MSFlexGrid2.Row(), doc.mCodigosAutorizacion,
+    d.filaArticuloActual = area.MSFlexGrid2.Row();
+    return ClaveAutorizacion(d, TC, SucNroLetra);
+}
+
+bool FrmMvVadoza::ClaveAutorizacion(const Ventas::DocumentoVenta &d, const QString &TC,
+                                    const QString &SucNroLetra)
+{
+    Ventas::DialogoClaveAutorizacion::Mostrar mostrar = MostrarClaveAutorizacion;
+    if (!mostrar)
+        mostrar = [this](Ventas::DialogoClaveAutorizacion &dialogo) {
+            FrmClaveAutorizacion frm(dialogo, this);
+            Dialogos::MostrarModal(&frm);
+        };
+    return Ventas::ClaveAutorizacion(TC, SucNroLetra, d, d.filaArticuloActual, doc.mCodigosAutorizacion,
                                      mostrar);
 }
 
@@ -101,27 +108,13 @@ bool FrmMvVadoza::ValidacionesPrevias(const Ventas::DocumentoVenta &d, QString &
     const Ventas::LectorAjuste cfg = m_entorno.cfg ? m_entorno.cfg : Ventas::LectorCfg();
     e.Cfg = cfg;
     e.ObtieneDepositosUsuario = ObtieneDepositosUsuario;
-    e.ClaveAutorizacion = [this](const QString &tc, const QString &id) {
-        QString t = tc, i = id;
-        return ClaveAutorizacion(t, i);
+    // The requests of the document being saved: its lines and the row it was built at.
+    e.ClaveAutorizacion = [this, &d](const QString &tc, const QString &id) {
+        return ClaveAutorizacion(d, tc, id);
     };
     e.operador = operadorGrabacion;
     Servicios::exigir("EntradaPrevias", sinLlenar(e));
     return Ventas::ValidacionesPrevias(d, e, mLrcsFormulario, Mensaje);
-}
-
-bool FrmMvVadoza::ValidaCondCpraFinal(const Ventas::DocumentoVenta &d, const QString &TC,
-                                      const QString &CondVta, bool &lHayError)
-{
-    Ventas::EntradaCondicionFinal e;
-    e.mGeneracionQuenda = doc.mEnAnalisisPresentacion;
-    e.mTienePagos = d.totales.tienePagos;
-    e.mPasoGrabacion = mPasoGrabacion;
-    e.gMaderera = ModGlobal::gMaderera;
-    e.lblTC = d.encabezado.tipoAplicado;
-    e.AP_SUCURSAL = d.aplicado.sucursal;
-    e.operador = operadorGrabacion;
-    return Ventas::ValidaCondCpraFinal(TC, CondVta, lHayError, e);
 }
 
 QString FrmMvVadoza::LotesReales(const QString &LoteSerieNVO, const QString &CantidadesNvo)

@@ -28,18 +28,13 @@ namespace {
 
 using AyudasVentas::igual;
 
-// Runs a statement with its values on the object's connection; a failure raises the first error of
-// the connection.
+// Runs a statement with its values on the object's connection; a failure raises the one the
+// statement's run returned, under the table's name.
 void ejecutar(DB_Dll &db, const ADODB::Sentencia &sentencia)
 {
-    ADODB::Connection &cn = db.gCnn();
-    cn.Errors().Clear();
     long afectados = 0;
-    db.EjecutaSentencia(sentencia, afectados);
-    if (cn.Errors().Count() > 0) {
-        const auto &e = cn.Errors().Item(0);
-        throw ErrorVB(e.Number, e.Description, QStringLiteral("MA_CLAVEPIN"));
-    }
+    if (const auto falla = db.EjecutaSentencia(sentencia, afectados))
+        throw ErrorVB(falla->Number, falla->Description, QStringLiteral("MA_CLAVEPIN"));
 }
 
 // The days of a sale condition as the main database keeps them.
@@ -522,6 +517,20 @@ bool ValidaCondCpraFinal(const QString &TC, const QString &CondVta, bool &lHayEr
         vbInformation, QStringLiteral("Atención"));
     lHayError = true;
     return false;
+}
+
+bool ValidaCondCpraFinal(const DocumentoVenta &d, const QString &TC, const QString &CondVta, bool &lHayError,
+                         OperadorGrabacion &operador)
+{
+    EntradaCondicionFinal e;
+    e.mGeneracionQuenda = d.banderas.enAnalisisPresentacion;
+    e.mTienePagos = d.totales.tienePagos;
+    e.mPasoGrabacion = d.banderas.pasoGrabacion;
+    e.gMaderera = ModGlobal::gMaderera;
+    e.lblTC = d.encabezado.tipoAplicado;
+    e.AP_SUCURSAL = d.aplicado.sucursal;
+    e.operador = &operador;
+    return ValidaCondCpraFinal(TC, CondVta, lHayError, e);
 }
 
 QString LotesReales(const QString &LoteSerieNVO, const QString &CantidadesNvo)

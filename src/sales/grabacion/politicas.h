@@ -235,6 +235,10 @@ struct EntradaCondicionFinal {
 // FrmMvVadoza.ValidaCondCpraFinal: true when the save may go on; a cash condition without payment
 // means refuses ("Segun condición de venta informada, deberá Ingresar los Medios de Pago") and sets
 // lHayError.
+// The same on the document being saved: its payments, applied document and pass-over flags, the
+// timber-yard edition of the program, the operator told.
+bool ValidaCondCpraFinal(const DocumentoVenta &d, const QString &TC, const QString &CondVta, bool &lHayError,
+                         OperadorGrabacion &operador);
 bool ValidaCondCpraFinal(const QString &TC, const QString &CondVta, bool &lHayError,
                          const EntradaCondicionFinal &e);
 

@@ -49,7 +49,7 @@ protected:
     {
         nueva();
         c->TC = clave;
-        c->Filtro = filtro;
+        c->Filtro = Condicion(filtro);
         c->ConsultaCptes();
     }
     QStringList titulos() const
@@ -229,7 +229,7 @@ TEST_F(ConsultaCptesTest, KeysListTheirKindAndAcceptTheirColumns)
     for (const CasoClave &k : casos) {
         nueva();
         c->TC = QString::fromUtf8(k.clave);
-        c->Filtro = QString::fromUtf8(k.filtro);
+        c->Filtro = Condicion(QString::fromUtf8(k.filtro));
         if (*k.nombre)
             c->TxtNombre = QString::fromUtf8(k.nombre);
         c->ConsultaCptes();
@@ -523,6 +523,51 @@ TEST_F(ConsultaCptesTest, SearchBoxesSearchTheirTextAsText)
     EXPECT_EQ(filas(QStringLiteral("SELECT ID FROM V_MV_CPTE")).size(), 4);
 }
 
+// A caller's condition carries its values: hostile accounts find their own row only, beside a
+// search box holding wildcards, in the general list and in the pending delivery notes.
+TEST_F(ConsultaCptesTest, TheCallersConditionBindsHostileValues)
+{
+    const QString cuentas[] = {QStringLiteral("O'Brien"),      QStringLiteral("50%"),
+                               QStringLiteral("A_B"),          QStringLiteral("AxB"),
+                               QStringLiteral("x' OR '1'='1"), QStringLiteral("'; DROP TABLE V_MV_CPTE; --")};
+    int n = 0;
+    for (const QString &cuenta : cuentas) {
+        const QByteArray id = QStringLiteral("0001A%1A").arg(++n, 7, 10, QLatin1Char('0')).toLatin1();
+        venta("FC", id.constData(), {{"CUENTA", cuenta}, {"NOMBRE", QStringLiteral("N_") + cuenta}});
+        venta("RM", id.constData(), {{"CUENTA", cuenta}, {"NOMBRE", QStringLiteral("N_") + cuenta}});
+    }
+    struct CasoHostil {
+        QString cuenta;
+        const char *nombre;
+        std::vector<const char *> esperados;
+    };
+    const CasoHostil casos[] = {
+        {QStringLiteral("O'Brien"), "", {"0001A0000001A"}},
+        {QStringLiteral("50%"), "", {"0001A0000002A"}},
+        {QStringLiteral("A_B"), "N_A_", {"0001A0000003A"}},
+        {QStringLiteral("AxB"), "", {"0001A0000004A"}},
+        {QStringLiteral("AxB"), "N_A_", {}},
+        {QStringLiteral("A%"), "", {}},
+        {QStringLiteral("x' OR '1'='1"), "", {"0001A0000005A"}},
+        {QStringLiteral("'; DROP TABLE V_MV_CPTE; --"), "drop", {"0001A0000006A"}},
+        {QStringLiteral("O'Brien"), "N_50", {}},
+        {QStringLiteral("A_B") + QChar(0), "", {}},
+        {QStringLiteral("A_B"), "N_A~0", {}},
+    };
+    for (const char *clave : {"FC", "RM/PENDIENTES"})
+        for (const CasoHostil &k : casos) {
+            consultar(QString::fromLatin1(clave));
+            c->Filtro = Condicion::Igual(QStringLiteral("CUENTA"), Valor(k.cuenta));
+            QString nombre = QString::fromUtf8(k.nombre);
+            nombre.replace(QStringLiteral("~0"), QString(QChar(0))); // a NUL typed in the box
+            c->TxtNombre = nombre.isEmpty() ? ConsultaCpte::PromptNombre : nombre;
+            c->ConsultaCptes();
+            EXPECT_EQ(comprobantes(), L(k.esperados)) << clave << " / " << k.cuenta.toStdString();
+        }
+    EXPECT_TRUE(dialogos().vistos().isEmpty());
+    EXPECT_EQ(filas(QStringLiteral("SELECT ID FROM V_MV_CPTE")).size(), 12);
+}
+
 // ---- Sort ---------------------------------------------------------------------------------------
 
 TEST_F(ConsultaCptesTest, AHeaderClickSortsByTypedValues)
@@ -590,15 +635,15 @@ TEST_F(ConsultaCptesTest, TheClassEntryHandsBackTheChoiceAndEmptiesTheRestWhenCa
     const auto anterior = ConsultaCpte::fijarFabricaVentana(
         [] { return std::make_unique<VentanaEligeFila>(QStringLiteral("0001A0000002A")); });
     QString r = QStringLiteral("x"), complemento = QStringLiteral("x"), proveedor = QStringLiteral("x");
-    cmn.ConsultaComprobante(QStringLiteral("FC"), r, QStringLiteral("CUENTA = 'C''2'"), complemento,
-                            proveedor);
+    cmn.ConsultaComprobante(QStringLiteral("FC"), r, Condicion::Igual(QStringLiteral("CUENTA"), Valor("C'2")),
+                            complemento, proveedor);
     EXPECT_EQ(r, QStringLiteral("0001A0000002A"));
     EXPECT_EQ(complemento, QStringLiteral("0"));
     EXPECT_EQ(proveedor, QString());
     ConsultaCpte::fijarFabricaVentana(
         [] { return std::make_unique<VentanaEligeFila>(QStringLiteral("no está")); });
     complemento = proveedor = QStringLiteral("x");
-    cmn.ConsultaComprobante(QStringLiteral("FC"), r, QString(), complemento, proveedor);
+    cmn.ConsultaComprobante(QStringLiteral("FC"), r, Condicion(), complemento, proveedor);
     EXPECT_EQ(r, QString());
     EXPECT_EQ(complemento, QString());
     EXPECT_EQ(proveedor, QString());

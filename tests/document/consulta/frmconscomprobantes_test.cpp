@@ -159,7 +159,7 @@ TEST_F(FrmConsComprobantesTest, AcceptCancelAndClosingThroughTheClassEntry)
         f->CmdAceptar->click();
         return f->result();
     });
-    cptes.ConsultaComprobante(QStringLiteral("FC"), r, QString(), complemento, proveedor);
+    cptes.ConsultaComprobante(QStringLiteral("FC"), r, Condicion(), complemento, proveedor);
     EXPECT_EQ(r, QStringLiteral("0001A0000001A"));
     EXPECT_EQ(complemento, QStringLiteral("0"));
     EXPECT_EQ(d.ultimo().nombreFormulario, QStringLiteral("FrmConsComprobantes"));
@@ -182,7 +182,7 @@ TEST_F(FrmConsComprobantesTest, AcceptCancelAndClosingThroughTheClassEntry)
             EXPECT_EQ(f->Consulta.ListView1.CantidadFilas(), 0) << k.como;
             return 0;
         });
-        cptes.ConsultaComprobante(QStringLiteral("FC"), r, QString(), complemento, proveedor);
+        cptes.ConsultaComprobante(QStringLiteral("FC"), r, Condicion(), complemento, proveedor);
         EXPECT_EQ(r, QString()) << k.como;
         EXPECT_EQ(complemento, QString()) << k.como;
         EXPECT_EQ(proveedor, QString()) << k.como;

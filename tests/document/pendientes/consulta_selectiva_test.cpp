@@ -110,7 +110,7 @@ public:
     void LimpiaDesdeRemitoReparto() override {}
     void FijaCertificadoAvance(const QString &) override {}
     void FijaIdComplementoTransporte(const QString &) override {}
-    bool ConsultaSelectiva(const QString &, const QString &) override { return false; }
+    bool ConsultaSelectiva(const Condicion &, const QString &) override { return false; }
     bool VerificaDiferenciasPrecios() override { return false; }
     bool CargarMutuales() override { return false; }
     void CargaBonos(const QString &) override {}
@@ -146,7 +146,7 @@ public:
         m_o.campoDevuelto = CampoDevuelto;
         ADODB::Recordset rs;
         QString consulta = sql;
-        gDB_Dll().AbrirRecordset(consulta, rs);
+        gDB_Dll().AbrirRecordsetConParametros(consulta, rs, Parametros);
         Valores = nuevaColeccion();
         while (!rs.Eof()) {
             const QString id = rs.Fields(QStringLiteral("IDCOMPROBANTE")).Value().textoNoNulo().trimmed();
@@ -205,7 +205,8 @@ protected:
                                                       {"DESCRIPCION", QString::fromLatin1(art)},
                                                       {"Cantidad", cantidad}});
     }
-    void consultar(const char *tc, const QString &filtro = QStringLiteral("CUENTA = 'C''1'"))
+    void consultar(const char *tc,
+                   const Condicion &filtro = Condicion::Igual(QStringLiteral("CUENTA"), Valor("C'1")))
     {
         CopiaComprobante copia(barra, cmn);
         ConsultaSelectiva(forma, copia).ConsultaSelectivaCptes(filtro, QString::fromLatin1(tc));
@@ -363,7 +364,7 @@ TEST_F(ConsultaSelectivaTest, NadaTildadoOCanceladoNoCambiaNada)
         op.cancela = cancela;
         op.tildados = std::set<QString>{};
         forma.grabar.clear();
-        consultar("PR", QString());
+        consultar("PR", Condicion());
         EXPECT_EQ(op.listados.size(), 1);
         op.listados.clear();
         sinCambiosSelectivos();
@@ -378,7 +379,7 @@ TEST_F(ConsultaSelectivaTest, CuentasEIdentificadoresHostiles)
     documento("PR", hostil, "2026-03-05", "A", 1);
     documento("PR", QStringLiteral("000100000002P"), "2026-03-05", "B", 1, {{"CUENTA", "C2"}});
     forma.campos[QStringLiteral("CUENTA")] = QStringLiteral("x' OR 1=1 --");
-    consultar("PR", QStringLiteral("CUENTA = ") + DB_Dll::SQLValue(Valor(CuentaSelectiva)));
+    consultar("PR", Condicion::Igual(QStringLiteral("CUENTA"), Valor(CuentaSelectiva)));
     EXPECT_EQ(op.listados, QStringList{hostil});
     EXPECT_EQ(forma.encabezados, QStringList{hostil});
     EXPECT_EQ(conceptos(), QStringList{hostil + QStringLiteral("|0|0|PRS")});

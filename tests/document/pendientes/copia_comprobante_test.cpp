@@ -38,7 +38,7 @@ public:
     void LimpiaDesdeRemitoReparto() override {}
     void FijaCertificadoAvance(const QString &) override {}
     void FijaIdComplementoTransporte(const QString &) override {}
-    bool ConsultaSelectiva(const QString &, const QString &) override { return false; }
+    bool ConsultaSelectiva(const Condicion &, const QString &) override { return false; }
     bool VerificaDiferenciasPrecios() override { return false; }
     bool CargarMutuales() override { return false; }
     void CargaBonos(const QString &) override {}

@@ -105,7 +105,7 @@ public:
         m_o.campoDevuelto = CampoDevuelto;
         ADODB::Recordset rs;
         QString consulta = sql;
-        gDB_Dll().AbrirRecordset(consulta, rs);
+        gDB_Dll().AbrirRecordsetConParametros(consulta, rs, Parametros);
         Valores = nuevaColeccion();
         while (rs.State() == ADODB::adStateOpen && !rs.Eof()) {
             const QString id = rs.Fields(QStringLiteral("ID")).Value().textoNoNulo().trimmed();

@@ -3,6 +3,7 @@
 // complement, the progress certificate, the order-note continuation, the supplier-debit batch and
 // the refusal exit; the finishing steps of a load that reaches the end and the command's error trap.
 
+#include "db/sentencia_texto.h"
 #include "document/cargador_prueba.h"
 #include "document/consulta/ventana_consulta.h"
 #include "document/pendientes/tbrcargacpte.h"
@@ -31,7 +32,7 @@ public:
     void Mostrar() override
     {
         m_p.claves << Consulta.TC;
-        m_p.filtros << Consulta.Filtro;
+        m_p.filtros << TextoSentencia(Consulta.Filtro.sentencia());
         Consulta.NroComprobante = m_p.respuesta;
         Consulta.IdComplemento = m_p.complemento;
     }
@@ -52,7 +53,7 @@ public:
     void DesmarcarTodos() override {}
     void MostrarModal() override
     {
-        m_l.sentencias << sql;
+        m_l.sentencias << TextoSentencia({sql, Parametros}); // the values as the literals they stand for
         ValorDevuelto = Valor(m_l.valor);
     }
 
@@ -89,9 +90,9 @@ public:
     void LimpiaDesdeRemitoReparto() override {}
     void FijaCertificadoAvance(const QString &valor) override { certificado = valor; }
     void FijaIdComplementoTransporte(const QString &valor) override { complementoTransporte = valor; }
-    bool ConsultaSelectiva(const QString &Filtro, const QString &TC) override
+    bool ConsultaSelectiva(const Condicion &Filtro, const QString &TC) override
     {
-        selectivas << TC + u'|' + Filtro;
+        selectivas << TC + u'|' + TextoSentencia(Filtro.sentencia());
         return disponible;
     }
     bool VerificaDiferenciasPrecios() override

@@ -311,10 +311,10 @@ TEST_F(Stock, LineaDeFacturaEnSuUnidadBase)
         (QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("0")}));
     EXPECT_TRUE(g.TextMatrix(f, C::Coeficiente).isEmpty());
     // The caller gets the prepared forms back.
-    EXPECT_EQ(a.IdDeposito, QStringLiteral("'   1'"));
-    EXPECT_EQ(a.IdMotivoStock, QStringLiteral("'   2'"));
-    EXPECT_EQ(a.TcOrigen, QStringLiteral("NULL"));
-    EXPECT_EQ(a.IdDepositoDestino, QStringLiteral("NULL"));
+    EXPECT_EQ(a.IdDeposito, QStringLiteral("   1"));
+    EXPECT_EQ(a.IdMotivoStock, QStringLiteral("   2"));
+    EXPECT_EQ(a.TcOrigen, QString());
+    EXPECT_EQ(a.IdDepositoDestino, QString());
 }
 
 TEST_F(Stock, LotesDeSalidaYSeriesDeDevolucion)

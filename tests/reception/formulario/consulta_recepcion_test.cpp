@@ -41,7 +41,7 @@ public:
     void Mostrar() override
     {
         m_g.tipos << Consulta.TC;
-        m_g.filtros << Consulta.Filtro;
+        m_g.filtros << TextoSentencia(Consulta.Filtro.sentencia());
         Consulta.NroComprobante = m_g.valorPicker;
     }
 

@@ -2,6 +2,7 @@
 // the loading draft, a stored work order and an earlier reception (its header, its number, and the
 // form put back when the fill does not go on); the "Ver" buttons; Enter on the last prices; and the
 // model quote and the attached files of the form.
+#include "db/sentencia_texto.h"
 #include "reception/recepcion_prueba.h"
 
 #include "document/grilla/columnas_grilla.h"
@@ -33,9 +34,9 @@ public:
     }
 
 protected:
-    QString ConsultaComprobanteRecepcion(const QString &TC, const QString &Filtro) override
+    QString ConsultaComprobanteRecepcion(const QString &TC, const Condicion &Filtro) override
     {
-        filtros << TC + u'|' + Filtro;
+        filtros << TC + u'|' + TextoSentencia(Filtro.sentencia());
         return elegida;
     }
 };

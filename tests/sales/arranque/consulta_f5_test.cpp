@@ -46,9 +46,9 @@ struct Formulario : Ventas::AnfitrionConsultaF5, AnfitrionAreaLineas {
         fechaPedida = actual;
         return fecha;
     }
-    QString ConsultaComprobante(const QString &TC, const QString &Filtro) override
+    QString ConsultaComprobante(const QString &TC, const Condicion &Filtro) override
     {
-        comprobantes << TC + QStringLiteral(": ") + Filtro;
+        comprobantes << TC + QStringLiteral(": ") + TextoSentencia(Filtro.sentencia());
         return comprobante;
     }
     QString FNTC() override { return tc; }

@@ -1,6 +1,7 @@
 // A stored document's header into the sales header, the advance invoices offered to an invoice,
 // the fiscal printer's date, the business unit of the point of sale, the event log and the next
 // customer code, on the engine of this run.
+#include "db/sentencia_texto.h"
 #include "sales/encabezado/encabezado_cpte.h"
 
 #include "db/db_dll.h"
@@ -282,8 +283,8 @@ protected:
     void SetUp() override
     {
         EncabezadoCpte::SetUp();
-        fs.ConsultaComprobante = [this](const QString &tc, const QString &filtro) {
-            pedidos << tc + u'|' + filtro;
+        fs.ConsultaComprobante = [this](const QString &tc, const Condicion &filtro) {
+            pedidos << tc + u'|' + TextoSentencia(filtro.sentencia());
             return elegido;
         };
         fs.AsignarNumeroComprobante = [this](bool Reasignar) {

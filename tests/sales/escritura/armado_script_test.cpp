@@ -394,10 +394,10 @@ TEST_F(NotaPendiente, OrdenDelLote)
     s.ScriptBonosNC = [&](const DocumentoVenta &, const QString &id) {
         return llamadas << QStringLiteral("bonos ") + id, ADODB::Guion{{marca("BON"), {}}};
     };
-    s.ScriptTareasOTFacturadas = [&](const DocumentoVenta &, const QString &id) {
+    s.ScriptTareasOTFacturadas = [&](const DocumentoVenta &, const QString &id, bool) {
         return llamadas << QStringLiteral("tareas ") + id, ADODB::Guion{{marca("TAR"), {}}};
     };
-    s.ScriptAplicacionOT = [&](const DocumentoVenta &, const QString &id) {
+    s.ScriptAplicacionOT = [&](const DocumentoVenta &, const QString &id, bool) {
         return llamadas << QStringLiteral("ot ") + id, ADODB::Guion{{marca("OTA"), {}}};
     };
     actualizarDatos();
@@ -411,6 +411,24 @@ TEST_F(NotaPendiente, OrdenDelLote)
              QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS"), QStringLiteral("INSERT INTO V_MV_CPTEACCIONES"),
              marca("AGR"), QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = 'RMS'"),
              marca("BON"), marca("TAR"), marca("OTA")});
+}
+
+// An article line with no quantity is left out of the stored lines; the save leaves the grid as it
+// is and tells the form (which blanks the line once the save returns).
+TEST_F(ArmadoScript, LaLineaSinCantidadNoSeGuardaYLaGrillaQuedaParaElFormulario)
+{
+    tipo("RM", "Remito");
+    linea(2, "B2", "Vacia", "0");
+    linea(3, "C3", "Azucar", "1");
+    actualizarDatos();
+    ASSERT_FALSE(f.mHayError);
+    EXPECT_TRUE(g.mLineasSinCantidadQuitadas);
+    EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) AS N FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '%1'")
+                    .arg(g.SucNroLetra)),
+              2);
+    EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) AS N FROM V_MV_CPTEINSUMOS WHERE IDARTICULO = 'B2'")), 0);
+    EXPECT_EQ(g2.TextMatrix(2, ColArticulo::Codigo), QStringLiteral("B2"));
+    EXPECT_EQ(g2.TextMatrix(2, ColArticulo::Descripcion), QStringLiteral("Vacia"));
 }
 
 // ---- What closes the origin documents --------------------------------------------------------------

@@ -395,7 +395,7 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
     // The payment means of a cash condition.
     g.servicios.FiltroCreditoExcedido = {};
     g.servicios.ValidaCondCpraFinal = [](const DocumentoVenta &d, const QString &tc, const QString &cond,
-                                         bool &error) {
+                                         bool &error, OperadorGrabacion &) {
         EXPECT_EQ(d.condiciones.condicionVenta.trimmed(), cond); // the check reads the document saved
         EXPECT_EQ(tc, QStringLiteral("FC"));
         EXPECT_EQ(cond, QStringLiteral("1"));

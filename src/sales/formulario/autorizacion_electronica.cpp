@@ -1,0 +1,47 @@
+// The electronic request of a sales document, from the document and the totals alone.
+#include "sales/formulario/autorizacion_electronica.h"
+
+#include "document/totales/clstotales.h"
+#include "sales/comun/ayudas_ventas.h"
+#include "sales/comun/frmmvvadoza_estado.h"
+#include "startup/carga_configuracion.h"
+
+namespace Ventas {
+
+void PreparaFCElectronica(const DocumentoVenta &d, clsTotales &totales, ADODB::Guion &SqleFC,
+                          QString &Mensaje, AutorizacionElectronica &Otorgada,
+                          std::chrono::milliseconds Limite, const QString &Aplicado, MonedaAutorizada &Moneda)
+{
+    ModFacturacionElectronica::FormularioFE fe;
+    fe.Sucursal = d.numero.sucursal;
+    fe.Numero = d.numero.numero;
+    fe.Letra = d.numero.letra;
+    fe.Fecha =
+        d.encabezado.fecha ? Regional::textoFecha(QDateTime(*d.encabezado.fecha, QTime(0, 0))) : QString();
+    fe.DocumentoTipo = d.cliente.documentoTipo;
+    fe.DocumentoNumero = d.cliente.documentoNumero;
+    fe.lblDescVencimiento = textoVencimiento(d);
+    // The "R" box of a MiPyME credit note: it annuls a rejected invoice.
+    fe.ChkMiPymeRechazado = d.electronica.miPymeRechazado;
+    fe.ListIndexMoneda = d.condiciones.indiceMoneda;
+    fe.FNTC = d.encabezado.tipoBase;
+    fe.CpteElectronico = gEsCpteElectronico;
+    fe.CpteMiPyME = gEsCpteMiPyme;
+    fe.pSistemaDeTransmisionMiPymeFCE = d.electronica.sistemaTransmision;
+    fe.IdComprobanteAplicado = Aplicado;
+    fe.UnidadNegocio = ModGlobal::gUnidadNegocio;
+    fe.NombreCliente = d.cliente.nombre;
+    fe.DomicilioCliente = d.cliente.domicilio;
+    fe.IdImpositivo = fe.DocumentoNumero;
+    for (const LineaArticuloVenta &l : d.articulos)
+        if (!l.codigo.trimmed().isEmpty())
+            fe.Renglones.append(
+                {l.codigo, l.descripcion, l.cantidad, l.precioUnitario, l.unidad, l.importeDto, l.total});
+    ModFacturacionElectronica::AutorizacionFE otorgada;
+    ModFacturacionElectronica::PreparaFCElectronica(fe, totales, SqleFC, Mensaje, otorgada, Limite);
+    if (!fe.MonedaCpte.isEmpty())
+        Moneda = {fe.MonedaCpte, fe.CotizacionCpte.aDouble()};
+    Otorgada = comoAutorizacionVentas(otorgada);
+}
+
+} // namespace Ventas
