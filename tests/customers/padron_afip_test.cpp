@@ -6,6 +6,7 @@
 #include "einvoice/ticket_acceso.h"
 #include "platform/ini.h"
 #include "platform/ui/botones_vb.h"
+#include "support/compuerta_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/log_errores_prueba.h"
 
@@ -185,6 +186,8 @@ TEST_F(PadronAFIP, LasFallasVanAlManejadorYNoLlenanNada)
 {
     EXPECT_FALSE(consultar().error); // the ticket is kept: the failures below come from the register
     using Crudo = std::function<void(const httplib::Request &, httplib::Response &)>;
+    // The silent register answers only once the query has given up (or far past its limit).
+    prueba::Compuerta silencio;
     const struct {
         const char *caso;
         Crudo crudo;
@@ -224,8 +227,8 @@ TEST_F(PadronAFIP, LasFallasVanAlManejadorYNoLlenanNada)
          },
          "cort"},
         {"silencio",
-         [](const httplib::Request &, httplib::Response &res) {
-             std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+         [&silencio](const httplib::Request &, httplib::Response &res) {
+             silencio.esperar(std::chrono::seconds(10));
              res.set_content(ServidorAFIP::sobre(PadronEmpresa), "text/xml");
          },
          "a tiempo"},
@@ -235,6 +238,7 @@ TEST_F(PadronAFIP, LasFallasVanAlManejadorYNoLlenanNada)
         DialogosDePrueba dialogos;
         dialogos->responder(vbAbort);
         const ResultadoPadron r = consultar();
+        silencio.soltar();
         const DialogoVisto caja = dialogos->ultimo();
         EXPECT_TRUE(
             prueba::ultimaLineaLogErrores().contains(QLatin1String("consultaPadronContribuyentesAFIP")))

@@ -8,8 +8,10 @@
 #include "platform/reloj.h"
 #include "platform/secretos/secretos.h"
 #include "startup/configuracion.h"
+#include "support/compuerta_prueba.h"
 #include "support/entorno_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/otro_puesto_prueba.h"
 #include "util/ajustes.h"
 #include "util/archivos_base.h"
 
@@ -241,6 +243,8 @@ TEST_F(ConexionAFIP, ElClienteDeExportacionLeeElUltimoNumeroYSusErrores)
 
 TEST_F(ConexionAFIP, LasFallasDelTransporteSonUnaExcepcionClara)
 {
+    // The silent server answers only once the client has given up (or far past its limit).
+    prueba::Compuerta silencio;
     const struct {
         const char *caso;
         std::function<void(const httplib::Request &, httplib::Response &)> crudo;
@@ -266,8 +270,8 @@ TEST_F(ConexionAFIP, LasFallasDelTransporteSonUnaExcepcionClara)
          },
          "cort"},
         {"silencio",
-         [](const httplib::Request &, httplib::Response &res) {
-             std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+         [&silencio](const httplib::Request &, httplib::Response &res) {
+             silencio.esperar(std::chrono::seconds(10));
              res.set_content(ServidorAFIP::sobre(RespuestaDummy), "text/xml");
          },
          "a tiempo"},
@@ -280,6 +284,7 @@ TEST_F(ConexionAFIP, LasFallasDelTransporteSonUnaExcepcionClara)
         wsfe.Conectar(QString(), srv.url("/wsfev1/service.asmx"), QString(), QString(),
                       CertificadosPrueba::get().ca);
         EXPECT_FALSE(wsfe.Dummy()) << c.caso;
+        silencio.soltar();
         EXPECT_TRUE(wsfe.Excepcion.contains(QLatin1String(c.texto)))
             << c.caso << ": " << wsfe.Excepcion.toStdString();
     }
@@ -306,11 +311,14 @@ TEST_F(ConexionAFIP, DosPuestosConElTicketVencidoIngresanUnaSolaVez)
     ASSERT_FALSE(clave.huella.isEmpty());
     std::atomic<bool> dentro{false};
     // The first login takes a while: the second workstation comes while it runs.
+    const QString cadena = base->cadena();
     srv.alIngresar = [&] {
         dentro = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        ADODB::Connection mira;
+        mira.Open(cadena);
+        prueba::otroPuestoAguarda(mira, std::chrono::milliseconds(700));
+        mira.Close();
     };
-    const QString cadena = base->cadena();
     const QString url = srv.url("/homo/ws/services/LoginCms");
     auto puesto = [&](QString &ticket, QString &error) {
         try {

@@ -11,6 +11,7 @@
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/ventana_mensajes.h"
 #include "platform/ado/ado.h"
+#include "support/compuerta_prueba.h"
 #include "util/errores.h"
 #include "util/soporte.h"
 
@@ -67,7 +68,7 @@ protected:
                        "</FEXGetLast_IDResult></FEXGetLast_IDResponse>";
             if (op.nombre == u"FEXAuthorize") {
                 if (demora.count() > 0)
-                    std::this_thread::sleep_for(demora);
+                    silencio.esperar(demora); // until the client has given up
                 return respuesta;
             }
             return "FAULT:operacion desconocida";
@@ -154,6 +155,7 @@ protected:
     std::string ultimo = "41";
     std::string respuesta = autorizacionExportacion("A", "00", "71000000000002");
     std::chrono::milliseconds demora{0};
+    prueba::Compuerta silencio; // where a server told to be late waits
     clsCpteElect cpte;
     FabricaVentanaMensajes m_fabrica;
 };
@@ -331,6 +333,7 @@ TEST_F(ExportacionCAE, FallasTerminanSinCAE)
         // Inside the save's transaction no dialog waits: the request fails with its text.
         ADODB::Transaccion tx(db->gCnn());
         const ResCpteEleC r = solicitar(std::chrono::milliseconds(1500));
+        silencio.soltar();
         EXPECT_FALSE(r.success);
         EXPECT_TRUE(r.Cae.isEmpty());
         EXPECT_FALSE(r.Mensaje.isEmpty());

@@ -8,6 +8,7 @@
 #include "einvoice/servicio_afip_prueba.h"
 #include "einvoice/ventana_mensajes.h"
 #include "platform/ado/ado.h"
+#include "support/compuerta_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "util/soporte.h"
 
@@ -52,7 +53,7 @@ protected:
                        "</CbteNro></FECompUltimoAutorizadoResult></FECompUltimoAutorizadoResponse>";
             if (op.nombre == u"FECAESolicitar") {
                 if (demora.count() > 0)
-                    std::this_thread::sleep_for(demora);
+                    silencio.esperar(demora); // until the client has given up
                 return respuestaCae;
             }
             return "FAULT:operacion desconocida";
@@ -149,6 +150,7 @@ protected:
     clsTotales t;
     std::string respuestaCae = CaePreparacion;
     std::chrono::milliseconds demora{0};
+    prueba::Compuerta silencio; // where a server told to be late waits
 };
 
 TEST_F(PreparacionFC, FacturaAOtorgadaQuedaRegistradaEnLaTransaccion)
@@ -388,6 +390,7 @@ TEST_F(PreparacionFC, RechazosSinNadaGuardado)
         QString mensaje;
         AutorizacionFE otorgada;
         grabar(sql, mensaje, otorgada, std::chrono::milliseconds(1500));
+        silencio.soltar();
         EXPECT_TRUE(sql.isEmpty());
         EXPECT_FALSE(mensaje.isEmpty());
         EXPECT_TRUE(otorgada.Cae.isEmpty());

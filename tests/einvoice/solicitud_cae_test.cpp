@@ -9,6 +9,7 @@
 #include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
 #include "startup/configuracion.h"
+#include "support/compuerta_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/entorno_prueba.h"
 #include "support/esquema_prueba.h"
@@ -49,7 +50,7 @@ protected:
                        "</CbteNro></FECompUltimoAutorizadoResult></FECompUltimoAutorizadoResponse>";
             if (op.nombre == u"FECAESolicitar") {
                 if (demora.count() > 0)
-                    std::this_thread::sleep_for(demora);
+                    silencio.esperar(demora); // until the client has given up
                 return respuestaCae;
             }
             return "FAULT:operacion desconocida";
@@ -94,6 +95,7 @@ protected:
     std::string ultimo = "41";
     std::string respuestaCae = CaeOtorgado;
     std::chrono::milliseconds demora{0};
+    prueba::Compuerta silencio; // where a server told to be late waits
     clsCpteElect cpte;
 };
 
@@ -441,6 +443,7 @@ TEST_F(SolicitudCAE, LasRespuestasQueNoDanElCAE)
         respuestaCae = k.respuesta;
         demora = k.demora;
         const ResCpteEleC r = solicitar(k.limite);
+        silencio.soltar();
         EXPECT_FALSE(r.success) << k.caso;
         EXPECT_TRUE(*k.mensaje ? r.Mensaje.contains(QString::fromUtf8(k.mensaje)) : r.Mensaje.isEmpty())
             << k.caso << ": " << r.Mensaje.toStdString();

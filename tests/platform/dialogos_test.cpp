@@ -382,15 +382,16 @@ TEST(ServicioDialogosQt, TheWindowActiveBeforeAModalOneIsActiveAgainAfterIt)
         ASSERT_NE(box, nullptr);
         botonConTexto(box, QStringLiteral("Aceptar"))->click();
     });
+    const auto activa = [](QWidget *w) {
+        return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, 2000);
+    };
     qt.MsgBox(QStringLiteral("Codigo Inexistente"), vbOKOnly, {});
-    QTest::qWait(20);
-    EXPECT_EQ(QApplication::activeWindow(), &ventana);
+    EXPECT_TRUE(activa(&ventana));
 
     QWidget formulario;
     alAparecerModal([&](QWidget *w) { w->close(); });
     qt.MostrarModal(&formulario);
-    QTest::qWait(20);
-    EXPECT_EQ(QApplication::activeWindow(), &ventana);
+    EXPECT_TRUE(activa(&ventana));
 
     // A message of a modal form: the form is active again after it, and the window under the form
     // once the form closes.
@@ -401,14 +402,13 @@ TEST(ServicioDialogosQt, TheWindowActiveBeforeAModalOneIsActiveAgainAfterIt)
             botonConTexto(qobject_cast<QMessageBox *>(box), QStringLiteral("Aceptar"))->click();
         });
         qt.MsgBox(QStringLiteral("Importe mayor al total"), vbOKOnly, {});
-        QTest::qWait(20);
+        activa(d);
         activaTrasElMensaje = QApplication::activeWindow();
         qobject_cast<QDialog *>(d)->reject();
     });
     qt.MostrarModal(&dialogo);
-    QTest::qWait(20);
     EXPECT_EQ(activaTrasElMensaje, &dialogo);
-    EXPECT_EQ(QApplication::activeWindow(), &ventana);
+    EXPECT_TRUE(activa(&ventana));
 }
 
 TEST(ServicioDialogosQt, InputBoxMasksAndReportsCancel)

@@ -2,6 +2,7 @@
 // loading sheet become lines of the document, entered as typed codes, and the picker goes.
 #include "app/arranque_programa.h"
 #include "articles/picker/frmconsarticulos.h"
+#include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "platform/tozijix2.h"
@@ -10,8 +11,10 @@
 #include "sales/formulario/frmmvvadoza_lineas.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
+#include "util/listview_reporte.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -127,6 +130,68 @@ TEST_F(RecorridoConsultaRapida, LosPreciosSeVenEnteros)
         EXPECT_EQ(revisarPantalla(p, QStringLiteral("búsqueda rápida")).join(u'\n').toStdString(), "");
     }
     p->close();
+}
+
+// The loading sheet filled and handed over by the operator's keys and clicks, after a line typed by
+// hand: the quantity editor the hand-over leaves open stands on the new line's cell alone, so the
+// line above still shows its «1,00» whole (a box over the foot of that row hid the tail of its comma).
+TEST_F(RecorridoConsultaRapida, ElEditorQueDejaLaEntregaNoTapaElRenglonDeArriba)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, "1001", 1);
+    ASSERT_EQ(celda(1, ColArticulo::Cantidad), u"1,00");
+    Vadoza::menus(*f).menus->MnuInsertarBorrador_Click();
+    QPointer<FrmConsArticulos> p = picker();
+    ASSERT_FALSE(p.isNull());
+    esperar(30);
+    operador.ejecuta([&] {
+        QTest::mouseClick(p->TxtBusqueda, Qt::LeftButton);
+        teclear(p->TxtBusqueda, QStringLiteral("tala"));
+        QTest::keyClick(p->TxtBusqueda, Qt::Key_Return);
+    });
+    esperar(50);
+    ASSERT_GT(p->consulta.ListView1.rowCount(), 0);
+    const QRect articulo = p->ListView1->visualRect(p->ListView1->model()->index(0, 1));
+    QTest::mouseClick(p->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, articulo.center());
+    QTest::mouseDClick(p->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, articulo.center());
+    esperar(20);
+    ASSERT_TRUE(p->TxtCantidad->isVisible());
+    QTest::keyClick(p->TxtCantidad, Qt::Key_Return);
+    esperar(20);
+    operador.ejecuta([&] { QTest::keyClick(p->ListView1, Qt::Key_F2); });
+    esperar(50);
+    ASSERT_TRUE(p.isNull());
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    ASSERT_EQ(celda(2, ColArticulo::Codigo), u"1001");
+    EXPECT_EQ(celda(1, ColArticulo::Cantidad), u"1,00");
+
+    // The editor is open on the handed line's quantity, over that cell as the grid draws it.
+    GrillaFlexVista *vista = Vadoza::lineas(*f).vistaLineas->vista(1);
+    QLineEdit *caja = Vadoza::lineas(*f).vistaLineas->caja(1);
+    ASSERT_TRUE(caja->isVisible());
+    EXPECT_EQ(caja->text(), u"1");
+    QWidget *formulario = caja->parentWidget();
+    const auto enFormulario = [&](int fila) {
+        const QRect r = vista->visualRect(vista->model()->index(fila, ColArticulo::Cantidad));
+        return QRect(formulario->mapFromGlobal(vista->viewport()->mapToGlobal(r.topLeft())), r.size());
+    };
+    const auto texto = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .toStdString();
+    };
+    EXPECT_EQ(texto(caja->geometry()), texto(enFormulario(2)));
+    EXPECT_FALSE(caja->geometry().intersects(enFormulario(1))) << texto(caja->geometry());
+    // What the window shows of the line above is what the grid draws there.
+    const QRect arriba = vista->visualRect(vista->model()->index(1, ColArticulo::Cantidad));
+    const QImage visto = formulario->grab(enFormulario(1)).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage dibujado = vista->viewport()->grab(arriba).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(visto == dibujado) << "the box covers part of the line above";
 }
 
 // The article query as the program's first window: its load logs in and fills its trees. (Its close,

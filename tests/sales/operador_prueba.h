@@ -25,6 +25,9 @@ namespace prueba {
 struct OperadorDePrueba : Ventas::OperadorGrabacion {
     OperadorDePrueba() = default;
     explicit OperadorDePrueba(Ventas::OperadorGrabacion &siguiente) : resto(&siguiente) {}
+    // The credit exceeded and the authorisation key of the checks before the save.
+    std::function<bool(QString &cuenta)> creditoExcedido;
+    std::function<bool(const Ventas::DocumentoVenta &, const QString &tc, const QString &id)> clave;
     std::function<void(Ventas::FrmSistemaDeTransmisionFacturaDeCredito &)> transmision;
     std::function<void(Ventas::FrmDatosReparto &)> entrega;
     std::function<void(clsTotales &, Ventas::LlamadaTotalizar &)> totales;
@@ -70,6 +73,14 @@ struct OperadorDePrueba : Ventas::OperadorGrabacion {
     void PreciosFinalesRestituidos() override
     {
         restituyePrecios ? restituyePrecios() : resto->PreciosFinalesRestituidos();
+    }
+    bool CreditoExcedido(QString &cuenta) override
+    {
+        return creditoExcedido ? creditoExcedido(cuenta) : resto->CreditoExcedido(cuenta);
+    }
+    bool ClaveAutorizacion(const Ventas::DocumentoVenta &d, const QString &tc, const QString &id) override
+    {
+        return clave ? clave(d, tc, id) : resto->ClaveAutorizacion(d, tc, id);
     }
     void EligeTransmision(Ventas::FrmSistemaDeTransmisionFacturaDeCredito &d) override
     {

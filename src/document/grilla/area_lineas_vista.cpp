@@ -64,6 +64,25 @@ int AreaLineasVista::indiceDe(const QObject *objeto) const
     return -1;
 }
 
+QRect AreaLineasVista::celdaDelEditor(int i) const
+{
+    // The editor edits its grid's current cell (its Enter writes there). The grid's twips place it
+    // from row heights and an editor height of their own, which the drawn header and rows do not
+    // keep: laid from them, the box would stand over the foot of the row above and hide the tail of
+    // its comma («1,00» read «1.00»). The box takes the cell as the view draws it instead.
+    const GrillaFlex *grillas[] = {&m_area.MSFlexGrid1, &m_area.MSFlexGrid2, &m_area.MSFlexGrid3};
+    const GrillaFlex &g = *grillas[i];
+    GrillaFlexVista *v = m_vistas[i];
+    QWidget *destino = m_cajas[i]->parentWidget();
+    if (!destino || !v->isVisible() || g.Row() < g.FixedRows() || g.Row() >= g.Rows() || g.Col() < 0 ||
+        g.Col() >= g.Cols())
+        return {};
+    const QRect celda = v->visualRect(g.index(g.Row(), g.Col())) & v->viewport()->rect();
+    if (celda.isEmpty())
+        return {};
+    return QRect(destino->mapFromGlobal(v->viewport()->mapToGlobal(celda.topLeft())), celda.size());
+}
+
 void AreaLineasVista::sincronizar()
 {
     m_sincronizando = true;
@@ -71,9 +90,13 @@ void AreaLineasVista::sincronizar()
     for (int i = 0; i < 3; ++i) {
         const EditorCelda &e = *editores[i];
         QLineEdit *c = m_cajas[i];
-        c->setGeometry(Controles::aPixeles(e.Left()), Controles::aPixeles(e.Top()),
-                       std::max(1, Controles::aPixeles(e.Width())),
-                       std::max(1, Controles::aPixeles(e.Height())));
+        const QRect sobreCelda = e.isVisible() ? celdaDelEditor(i) : QRect();
+        if (sobreCelda.isValid())
+            c->setGeometry(sobreCelda);
+        else
+            c->setGeometry(Controles::aPixeles(e.Left()), Controles::aPixeles(e.Top()),
+                           std::max(1, Controles::aPixeles(e.Width())),
+                           std::max(1, Controles::aPixeles(e.Height())));
         Controles::FijaLargoMaximo(c, e.maxLength());
         if (c->text() != e.text()) {
             c->setText(e.text());

@@ -9,7 +9,8 @@
 //   AreaLineasVista vista(area, formulario);   // views and boxes inside the form widget
 //   // the form's AnfitrionAreaLineas::DarFoco(control) calls vista.darFoco(control)
 //
-// Places and sizes come from the grids and editors (twips, 15 a pixel), in the form's coordinates.
+// Places and sizes come from the grids and editors (twips, 15 a pixel), in the form's coordinates;
+// an open editor's box covers its grid's current cell where the view draws it.
 
 #include "document/grilla/area_lineas.h"
 #include "document/grilla/grilla_flex_vista.h"
@@ -45,6 +46,9 @@ protected:
 
 private:
     int indiceDe(const QObject *objeto) const;
+    // Where the box of editor i stands over its grid's current cell as the view draws it, in the
+    // box's parent's coordinates; empty when that cell is not drawn (a hidden view, a header row).
+    QRect celdaDelEditor(int i) const;
     bool teclaEnGrilla(int i, QKeyEvent *evento);
     bool teclaEnCaja(int i, QKeyEvent *evento);
     // A key addressed to grid i while its editor is open and the focus is elsewhere goes on to the

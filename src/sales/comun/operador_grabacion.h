@@ -2,11 +2,12 @@
 // What a save asks or shows the operator, as one narrow interface: the document to store (built once
 // when the save block starts, and again where the road changes it: after the final-price conversion
 // of the articles, for the companion document, after a renumbering), that conversion of the form's
-// lines and its undoing, the MiPyME transmission choice, the delivery data dialog, the totals dialog,
-// the invoice a note applies to, the confirmations and notices of the road, the number refused and
-// the notice of the document stored. The sales form implements it with its windows and hands it down
-// with the save's inputs; tests implement it with scripted answers. The save never reaches the form
-// for an answer or a document by any other way.
+// lines and its undoing, the customer's credit exceeded and the authorisation key of the document's
+// pending reasons (the two checks before the save), the MiPyME transmission choice, the delivery data dialog,
+// the totals dialog, the invoice a note applies to, the confirmations and notices of the road, the number
+// refused and the notice of the document stored. The sales form implements it with its windows and hands it
+// down with the save's inputs; tests implement it with scripted answers. The save never reaches the form for
+// an answer or a document by any other way.
 //
 //   struct Guion : Ventas::OperadorGrabacion { ... };   // each answer scripted
 //   fo.operador = &guion;                               // Ventas::FormularioGrabar
@@ -24,6 +25,7 @@ struct FrmDatosReparto;
 struct FiltroOCPend;
 struct LlamadaTotalizar;
 struct EntradasGrabacion; // sales/grabacion/entradas_grabacion.h
+struct DocumentoVenta;    // sales/comun/documento_venta.h
 
 class OperadorGrabacion {
 public:
@@ -48,6 +50,14 @@ public:
     virtual void ConviertePreciosFinales(const clsTotales &totales, const QString &tipoBase,
                                          double alicuotaIVA) = 0;
     virtual void PreciosFinalesRestituidos() = 0;
+    // The customer's credit exceeded, checked before the save (of a remito, a proforma or an
+    // invoice): true when it is, the notice shown and the operator's answer kept for the
+    // authorisation request; `cuenta` is the document's account, as the credit routine may leave it.
+    virtual bool CreditoExcedido(QString &cuenta) = 0;
+    // The authorisation key the operator types for the document's pending reasons (the policies it
+    // breaks), under the base type `tc` and its identifier `id`: true when every reason is
+    // authorised, or none is pending.
+    virtual bool ClaveAutorizacion(const DocumentoVenta &documento, const QString &tc, const QString &id) = 0;
     // The transmission system of a MiPyME credit document: the dialog is left accepted with the
     // choice, or not accepted.
     virtual void EligeTransmision(FrmSistemaDeTransmisionFacturaDeCredito &dialogo) = 0;
@@ -73,7 +83,8 @@ public:
 };
 
 // What a save with no operator handed down does: no document (nothing is saved), no lines to
-// convert, both dialogs cancelled, the engine's own totalling
+// convert, the credit not exceeded and no key asked (every reason taken as authorised), both dialogs
+// cancelled, the engine's own totalling
 // (its dialog through the program's), the applied-invoice prompt installed by the program, the
 // messages through the dialog service and no notice (defined with the save command, in grabacion/).
 OperadorGrabacion &operadorSinFormulario();

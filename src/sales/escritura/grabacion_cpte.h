@@ -17,8 +17,9 @@
 //   g.documento = Ventas::armaDocumentoVenta(form);  // the document, built once from the form
 //   g.totales = totales.get(); g.renglones = &estadoRenglones;
 //   g.reservas = true; g.descarga = &entornoDescarga; g.tras = &estadoTrasGrabar;
-//   g.servicios.ValidacionesPrevias = [&](const DocumentoVenta &d, QString &m) {
-//       return form.ValidacionesPrevias(d, m);
+//   g.operador = &operador;                          // what the checks and the save ask
+//   g.servicios.ValidacionesPrevias = [](const GrabacionVentas &g, const EstadoVentas &e, QString &m) {
+//       return Ventas::ValidacionesPrevias(g, e, m);     // sales/grabacion/politicas.h
 //   };
 //   g.servicios.electronica = serviciosFacturaElectronica;   // electronic documents
 //   Ventas::ActualizarDatos(estado, g);
@@ -56,6 +57,8 @@ namespace Ventas {
 
 // The form's three line grids, which the save's checks and its other-concept, chequebook and stock
 // steps read (the line writers read the document's lines).
+struct GrabacionVentas;
+
 struct EstadoRenglones {
     GrillaFlex *MSFlexGrid1 = nullptr; // tasks
     GrillaFlex *MSFlexGrid2 = nullptr; // articles
@@ -142,11 +145,16 @@ struct EstadoGrabacion {
 struct ServiciosGrabacion {
     // Each check reads the document being saved (its customer, sale condition, key, warehouse and
     // applied document), never the form's boxes.
-    // FrmMvVadoza.FiltroCreditoExcedido: false stops the save; SqlCreditoExcedido receives the
-    // credit row that is stored with the document.
-    std::function<bool(const DocumentoVenta &d, ADODB::Sentencia &SqlCreditoExcedido)> FiltroCreditoExcedido;
-    // FrmMvVadoza.ValidacionesPrevias: false stops the save, and Mensaje is shown.
-    std::function<bool(const DocumentoVenta &d, QString &Mensaje)> ValidacionesPrevias;
+    // The credit limit on the save's inputs (its document, and the header state's settings), the
+    // operator asked through the save's: false stops the save; SqlCreditoExcedido receives the
+    // credit row that is stored with the document; mErrorValidacion is the negation.
+    std::function<bool(const GrabacionVentas &g, const EstadoVentas &estado,
+                       ADODB::Sentencia &SqlCreditoExcedido, bool &mErrorValidacion)>
+        FiltroCreditoExcedido;
+    // The pre-save checks on the same inputs (the authorisation key among them): false stops the
+    // save, and Mensaje is shown.
+    std::function<bool(const GrabacionVentas &g, const EstadoVentas &estado, QString &Mensaje)>
+        ValidacionesPrevias;
     // FrmMvVadoza.ValidaCondCpraFinal: false (or lHayError) stops the save; it told the operator.
     std::function<bool(const DocumentoVenta &d, const QString &TC, const QString &CondVta, bool &lHayError,
                        OperadorGrabacion &operador)>
@@ -195,6 +203,9 @@ struct GrabacionVentas {
     EntornoDescargaStock *descarga = nullptr; // the stock decision's settings; null: the program's
     EstadoTrasGrabar *tras = nullptr;         // after the commit; null: nothing after it
     ServiciosGrabacion servicios;
+    // The logged-in user's own warehouses (ModGlobal.ObtieneDepositosUsuario), read by the
+    // pre-save checks when the default one is not found; unset: none.
+    std::function<QString()> ObtieneDepositosUsuario;
 
     bool mEnComodato = false;             // a loan launch mode
     bool mModoFacturaElectronica = false; // the electronic-invoice launch mode: every document asks

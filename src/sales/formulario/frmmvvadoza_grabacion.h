@@ -29,7 +29,6 @@ struct Grabacion {
     bool DatosValidos2();
     Ventas::DialogoClaveAutorizacion::Mostrar &MostrarClaveAutorizacion;
     bool ClaveAutorizacion(QString &TC, QString &SucNroLetra);
-    bool FiltroCreditoExcedido(const Ventas::DocumentoVenta &d, ADODB::Sentencia &SqlCreditoExcedido);
     void llenaFiltroVencidos(Ventas::ServiciosCuenta &servicios);
     bool DatosValidos();
     Ventas::EstadoGrabar &grabacion;

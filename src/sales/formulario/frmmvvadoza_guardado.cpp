@@ -84,6 +84,7 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     g.reservas = true;
     g.descarga = &en->descarga;
     g.tras = &t;
+    g.ObtieneDepositosUsuario = ObtieneDepositosUsuario;
 
     // The accounting stage, its inputs taken from the form and from what the save's checks derived.
     VentaAsiento &venta = en->venta;
@@ -180,9 +181,11 @@ void FrmMvVadoza::instalaServiciosTransaccion()
 {
     using namespace Ventas;
     ServiciosGrabacion &s = serviciosGrabacion;
+    // The pre-save checks and the credit limit on the save's inputs; what they ask the operator
+    // (the authorisation key, the credit exceeded) goes through the save's operator.
     if (!s.ValidacionesPrevias)
-        s.ValidacionesPrevias = [this](const DocumentoVenta &d, QString &Mensaje) {
-            return ValidacionesPrevias(d, Mensaje);
+        s.ValidacionesPrevias = [](const GrabacionVentas &g, const EstadoVentas &e, QString &Mensaje) {
+            return Ventas::ValidacionesPrevias(g, e, Mensaje);
         };
     // The payments a sale condition asks for, checked on the document.
     if (!s.ValidaCondCpraFinal)
@@ -191,9 +194,8 @@ void FrmMvVadoza::instalaServiciosTransaccion()
             return Ventas::ValidaCondCpraFinal(d, TC, CondVta, lHayError, operador);
         };
     if (!s.FiltroCreditoExcedido)
-        s.FiltroCreditoExcedido = [this](const DocumentoVenta &d, ADODB::Sentencia &sql) {
-            return FiltroCreditoExcedido(d, sql);
-        };
+        s.FiltroCreditoExcedido = [](const GrabacionVentas &g, const EstadoVentas &e, ADODB::Sentencia &sql,
+                                     bool &error) { return Ventas::FiltroCreditoExcedido(g, e, sql, error); };
     // The ticket of the service this document goes to (the export one for letter "E").
     if (!s.electronica.AseguraTicketAcceso)
         s.electronica.AseguraTicketAcceso = [](const DocumentoVenta &d) {

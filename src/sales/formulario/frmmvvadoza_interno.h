@@ -602,8 +602,6 @@ public:
     bool FiltroCptesVencidos();
     // The save's checks on the document being saved (no header box read); the credit filter sets
     // estado.mHayError to its negation.
-    bool FiltroCreditoExcedido(const Ventas::DocumentoVenta &d, ADODB::Sentencia &SqlCreditoExcedido);
-    bool ValidacionesPrevias(const Ventas::DocumentoVenta &d, QString &Mensaje);
     QString LotesReales(const QString &LoteSerieNVO, const QString &CantidadesNvo);
     void AbrirRecordset(const QString &lTablaActiva);
     // The stored document on whose header row mLrcsFormulario stands into the form (grids laid

@@ -313,11 +313,6 @@ bool Grabacion::ClaveAutorizacion(QString &TC, QString &SucNroLetra)
     return forma.ClaveAutorizacion(TC, SucNroLetra);
 }
 
-bool Grabacion::FiltroCreditoExcedido(const Ventas::DocumentoVenta &d, ADODB::Sentencia &SqlCreditoExcedido)
-{
-    return forma.FiltroCreditoExcedido(d, SqlCreditoExcedido);
-}
-
 void Grabacion::llenaFiltroVencidos(Ventas::ServiciosCuenta &servicios)
 {
     return forma.llenaFiltroVencidos(servicios);

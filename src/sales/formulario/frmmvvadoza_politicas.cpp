@@ -77,46 +77,6 @@ bool FrmMvVadoza::FiltroCptesVencidos()
     return r;
 }
 
-bool FrmMvVadoza::FiltroCreditoExcedido(const Ventas::DocumentoVenta &d, ADODB::Sentencia &SqlCreditoExcedido)
-{
-    Ventas::EntradaCreditoFiltro e;
-    e.TC = d.encabezado.tipoBase;
-    e.Cuenta = d.cliente.cuenta;
-    e.Condicion = d.condiciones.condicionVenta;
-    e.IdComprobante = (d.numero.sucursal + d.numero.numero + d.numero.letra).trimmed();
-    e.mLimiteCreditoSoloAviso = estado.mLimiteCreditoSoloAviso;
-    e.gPideClaveLimiteCredito = ModGlobal::gPideClaveLimiteCredito;
-    e.Usuario = ModGlobal::gUsuarioLogeado;
-    e.Ahora = Reloj::ahora();
-    e.CreditoExcedido = [this](QString &cuenta) {
-        doc.mCreditoExcedidoAvisado = false;
-        return CreditoExcedido(cuenta);
-    };
-    e.operador = operadorGrabacion;
-    Servicios::exigir("EntradaCreditoFiltro", sinLlenar(e));
-    return Ventas::FiltroCreditoExcedido(e, SqlCreditoExcedido, estado.mHayError);
-}
-
-bool FrmMvVadoza::ValidacionesPrevias(const Ventas::DocumentoVenta &d, QString &Mensaje)
-{
-    Ventas::EntradaPrevias e;
-    e.TC = d.encabezado.tipoBase;
-    e.esElectronica = estado.esElectronica;
-    e.mMotivoStockDefault = estado.mMotivoStockDefault;
-    e.mNroMoneda = d.condiciones.indiceMoneda + 1;
-    e.LblDestinoDefault = estado.LblDestinoDefault;
-    const Ventas::LectorAjuste cfg = m_entorno.cfg ? m_entorno.cfg : Ventas::LectorCfg();
-    e.Cfg = cfg;
-    e.ObtieneDepositosUsuario = ObtieneDepositosUsuario;
-    // The requests of the document being saved: its lines and the row it was built at.
-    e.ClaveAutorizacion = [this, &d](const QString &tc, const QString &id) {
-        return ClaveAutorizacion(d, tc, id);
-    };
-    e.operador = operadorGrabacion;
-    Servicios::exigir("EntradaPrevias", sinLlenar(e));
-    return Ventas::ValidacionesPrevias(d, e, mLrcsFormulario, Mensaje);
-}
-
 QString FrmMvVadoza::LotesReales(const QString &LoteSerieNVO, const QString &CantidadesNvo)
 {
     return Ventas::LotesReales(LoteSerieNVO, CantidadesNvo);

@@ -22,6 +22,8 @@ public:
     std::shared_ptr<EntradasGrabacion> DocumentoRenumerado(const QString &) override { return nullptr; }
     void ConviertePreciosFinales(const clsTotales &, const QString &, double) override {}
     void PreciosFinalesRestituidos() override {}
+    bool CreditoExcedido(QString &) override { return false; }
+    bool ClaveAutorizacion(const DocumentoVenta &, const QString &, const QString &) override { return true; }
     void EligeTransmision(FrmSistemaDeTransmisionFacturaDeCredito &) override {}
     void DatosEntrega(FrmDatosReparto &) override {}
     void Totales(clsTotales &t, LlamadaTotalizar &l) override

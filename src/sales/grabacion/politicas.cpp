@@ -432,6 +432,26 @@ bool FiltroCreditoExcedido(const EntradaCreditoFiltro &e, ADODB::Sentencia &SqlC
     return !mErrorValidacion;
 }
 
+bool FiltroCreditoExcedido(const GrabacionVentas &g, const EstadoVentas &estado,
+                           ADODB::Sentencia &SqlCreditoExcedido, bool &mErrorValidacion)
+{
+    const DocumentoVenta &d = g.documento;
+    OperadorGrabacion &operador = g.Operador();
+    EntradaCreditoFiltro e;
+    e.TC = d.encabezado.tipoBase;
+    e.Cuenta = d.cliente.cuenta;
+    e.Condicion = d.condiciones.condicionVenta;
+    e.IdComprobante = (d.numero.sucursal + d.numero.numero + d.numero.letra).trimmed();
+    e.mLimiteCreditoSoloAviso = estado.mLimiteCreditoSoloAviso;
+    e.gPideClaveLimiteCredito = ModGlobal::gPideClaveLimiteCredito;
+    e.Usuario = ModGlobal::gUsuarioLogeado;
+    e.Ahora = Reloj::ahora();
+    e.CreditoExcedido = [&operador](QString &cuenta) { return operador.CreditoExcedido(cuenta); };
+    e.operador = &operador;
+    Servicios::exigir("EntradaCreditoFiltro", sinLlenar(e));
+    return FiltroCreditoExcedido(e, SqlCreditoExcedido, mErrorValidacion);
+}
+
 // ---- Pre-save checks ------------------------------------------------------------------------------
 
 namespace {
@@ -490,6 +510,28 @@ bool ValidacionesPrevias(const DocumentoVenta &d, const EntradaPrevias &e, ADODB
         Mensaje = QStringLiteral("Los comprobantes fiscales no se pueden realizar en moneda extranjera, "
                                  "deberá elegir la moneda Pesos");
     return Mensaje.isEmpty();
+}
+
+bool ValidacionesPrevias(const GrabacionVentas &g, const EstadoVentas &estado, QString &Mensaje)
+{
+    const DocumentoVenta &d = g.documento;
+    OperadorGrabacion &operador = g.Operador();
+    EntradaPrevias e;
+    e.TC = d.encabezado.tipoBase;
+    e.esElectronica = estado.esElectronica;
+    e.mMotivoStockDefault = estado.mMotivoStockDefault;
+    e.mNroMoneda = d.condiciones.indiceMoneda + 1;
+    e.LblDestinoDefault = estado.LblDestinoDefault;
+    e.Cfg = g.descarga && g.descarga->cfg ? g.descarga->cfg : LectorCfg();
+    e.ObtieneDepositosUsuario = g.ObtieneDepositosUsuario;
+    // The requests of the document being saved: its lines and the row it was built at.
+    e.ClaveAutorizacion = [&operador, &d](const QString &tc, const QString &id) {
+        return operador.ClaveAutorizacion(d, tc, id);
+    };
+    e.operador = &operador;
+    Servicios::exigir("EntradaPrevias", sinLlenar(e));
+    ADODB::Recordset almacenado;
+    return ValidacionesPrevias(d, e, almacenado, Mensaje);
 }
 
 bool ValidaCondCpraFinal(const QString &TC, const QString &CondVta, bool &lHayError,

@@ -22,6 +22,7 @@
 #include "sales/comun/documento_venta.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/comun/operador_grabacion.h"
+#include "sales/escritura/grabacion_cpte.h"
 
 #include <array>
 #include <functional>
@@ -194,6 +195,12 @@ KD_SERVICIOS(EntradaCreditoFiltro, CreditoExcedido)
 bool FiltroCreditoExcedido(const EntradaCreditoFiltro &e, ADODB::Sentencia &SqlCreditoExcedido,
                            bool &mErrorValidacion);
 
+// The same filter on a save's inputs: the document's base type, account, condition and key, the
+// header state's "notice only" setting, the program's key setting, user and clock; the operator
+// of the save (g.Operador()) tells whether the credit is exceeded and answers the notices.
+bool FiltroCreditoExcedido(const GrabacionVentas &g, const EstadoVentas &estado,
+                           ADODB::Sentencia &SqlCreditoExcedido, bool &mErrorValidacion);
+
 // ---- Pre-save checks ---------------------------------------------------------------------------
 struct EntradaPrevias {
     QString TC;                 // the base type
@@ -218,6 +225,11 @@ KD_SERVICIOS(EntradaPrevias, Cfg, ClaveAutorizacion)
 // Traps nothing.
 bool ValidacionesPrevias(const DocumentoVenta &d, const EntradaPrevias &e, ADODB::Recordset &mLrcsFormulario,
                          QString &Mensaje);
+// The same checks on a save's inputs: the document, the header state's settings, the save's
+// settings reader (its stock settings' one) and the user's warehouses; the authorisation key and
+// the refused number go to the save's operator. The stored row found is looked up on a recordset
+// of its own.
+bool ValidacionesPrevias(const GrabacionVentas &g, const EstadoVentas &estado, QString &Mensaje);
 
 struct EntradaCondicionFinal {
     bool mGeneracionQuenda = false;

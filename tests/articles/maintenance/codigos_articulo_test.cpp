@@ -6,6 +6,7 @@
 #include "platform/tozijix2.h"
 
 #include "support/esquema_prueba.h"
+#include "support/otro_puesto_prueba.h"
 
 #include <chrono>
 #include <future>
@@ -126,7 +127,7 @@ TEST_F(CodigosArticulo, OtroPuestoTomaElCodigoPrimero)
         ADODB::Transaccion tx(cn);
         cn.Execute(QStringLiteral("INSERT INTO V_TA_Rubros (IdRubro, DESCRIPCION) VALUES ('1000', 'OTRO')"));
         escrito.set_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        prueba::otroPuestoAguarda(cn);
         tx.commit();
     });
     escrito.get_future().wait();

@@ -13,6 +13,7 @@
 #include "util/archivos_base.h"
 #include "util/globales.h"
 
+#include "support/compuerta_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
@@ -416,7 +417,7 @@ public:
                 return;
             }
             if (it->second == "LENTO")
-                std::this_thread::sleep_for(std::chrono::seconds(3));
+                m_lento.esperar(std::chrono::seconds(10)); // silent until the test is done
             res.set_content(it->second, "image/png");
         });
         m_puerto = m_srv.bind_to_any_port("127.0.0.1");
@@ -426,6 +427,7 @@ public:
     }
     ~ServidorImagenesArtAlta()
     {
+        m_lento.soltar();
         m_srv.stop();
         if (m_hilo.joinable())
             m_hilo.join();
@@ -448,6 +450,7 @@ private:
     std::map<std::string, std::string> m_imagenes;
     std::mutex m_mutex;
     QStringList m_pedidos;
+    prueba::Compuerta m_lento;
 };
 
 TEST_F(CargaArtAlta, DescargaDeImagen)

@@ -9,6 +9,7 @@
 #include "startup/configuracion.h"
 
 #include "support/esquema_prueba.h"
+#include "support/otro_puesto_prueba.h"
 
 #include <chrono>
 #include <future>
@@ -348,7 +349,7 @@ TEST_F(GrabacionArticuloTest, OtroPuestoGrabaElCodigoPropuesto)
                 "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES (?, 'OTRO', 0)"),
             {::Valor(g25(QStringLiteral("123")))});
         escrito.set_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        prueba::otroPuestoAguarda(cn);
         tx.commit();
     });
     escrito.get_future().wait();

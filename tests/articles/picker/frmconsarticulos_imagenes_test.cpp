@@ -16,6 +16,7 @@
 #include "util/listview_reporte.h"
 #include "util/menuexes.h"
 
+#include "support/compuerta_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
@@ -77,9 +78,9 @@ public:
                 return;
             }
             if (nombre == "LENTO.png") {
-                res.set_chunked_content_provider("image/png", [](size_t, httplib::DataSink &sink) {
+                res.set_chunked_content_provider("image/png", [this](size_t, httplib::DataSink &sink) {
                     sink.write("\x89PNG", 4);
-                    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+                    m_lento.esperar(std::chrono::seconds(10)); // silent until the test is done
                     return false;
                 });
                 return;
@@ -98,6 +99,7 @@ public:
     }
     ~ServidorImagenesConsulta()
     {
+        m_lento.soltar();
         m_srv.stop();
         if (m_hilo.joinable())
             m_hilo.join();
@@ -120,6 +122,7 @@ private:
     std::map<std::string, std::string> m_imagenes;
     std::mutex m_mutex;
     QStringList m_pedidos;
+    prueba::Compuerta m_lento;
 };
 
 // The texts of the first sheet of a workbook, by cell reference ("A1").

@@ -8,6 +8,7 @@
 #include "support/esquema_prueba.h"
 #include "support/guion_prueba.h"
 #include "support/impresion_qt.h"
+#include "support/otro_puesto_prueba.h"
 #include "util/scripts.h"
 
 #include <future>
@@ -124,7 +125,7 @@ TEST_F(Acumulador, DosPuestosALaVezCuentanAmbos)
             if (!s.texto.isEmpty())
                 cn.Execute(s.texto, s.valores);
         escrito.set_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        prueba::otroPuestoAguarda(cn);
         tx.commit();
     });
     escrito.get_future().wait();

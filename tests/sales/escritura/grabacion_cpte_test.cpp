@@ -238,7 +238,8 @@ TEST_F(Grabacion, UnaLineaRechazadaNoDejaNada)
     campo("AP_LETRA") = QStringLiteral("X");
     f.lblTC = QStringLiteral("NP");
     c.mDiferenciaConAplicado = c.mFinalizarNP = true;
-    g.servicios.FiltroCreditoExcedido = [](const DocumentoVenta &, ADODB::Sentencia &sql) {
+    g.servicios.FiltroCreditoExcedido = [](const GrabacionVentas &, const EstadoVentas &,
+                                           ADODB::Sentencia &sql, bool &) {
         sql = SentenciaCreditoExcedido(QDateTime(QDate(2026, 3, 10), QTime(9, 0)), QStringLiteral("RM"),
                                        QStringLiteral("000100000007A"), QStringLiteral("OPERADOR"));
         return true;
@@ -369,7 +370,7 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
 {
     tresLineas();
     int transacciones = -1;
-    g.servicios.ValidacionesPrevias = [&](const DocumentoVenta &, QString &mensaje) {
+    g.servicios.ValidacionesPrevias = [&](const GrabacionVentas &, const EstadoVentas &, QString &mensaje) {
         transacciones = db->gCnn().nivelTransaccion();
         mensaje = QStringLiteral("Debe configurar el depósito por defecto");
         return false;
@@ -385,8 +386,11 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
 
     // The credit filter refuses first: nothing else runs.
     bool previas = false;
-    g.servicios.ValidacionesPrevias = [&](const DocumentoVenta &, QString &) { return previas = true; };
-    g.servicios.FiltroCreditoExcedido = [](const DocumentoVenta &, ADODB::Sentencia &) { return false; };
+    g.servicios.ValidacionesPrevias = [&](const GrabacionVentas &, const EstadoVentas &, QString &) {
+        return previas = true;
+    };
+    g.servicios.FiltroCreditoExcedido = [](const GrabacionVentas &, const EstadoVentas &, ADODB::Sentencia &,
+                                           bool &) { return false; };
     actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_TRUE(g.mErrorValidacion);
@@ -1651,7 +1655,7 @@ TEST_F(ChequeosDeGrabacion, LosAvisosDeLaGrabacionLleganAlOperador)
     } casos[] = {
         {"controles previos",
          [this] {
-             g.servicios.ValidacionesPrevias = [](const DocumentoVenta &, QString &m) {
+             g.servicios.ValidacionesPrevias = [](const GrabacionVentas &, const EstadoVentas &, QString &m) {
                  m = QStringLiteral("Debe configurar el depósito por defecto");
                  return false;
              };

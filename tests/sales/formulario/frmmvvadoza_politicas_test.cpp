@@ -170,12 +170,17 @@ TEST_F(FrmMvVadozaPoliticas, FiltrosSobreElEstadoDelFormulario)
         DialogosDePrueba dialogos;
         dialogos->responder(vbOK); // the credit check's own figures
         dialogos->responder(vbNo); // a condition of 0 days: go on?
-        Ventas::DocumentoVenta d;  // the invoice being saved: its type and customer
-        d.encabezado.tipoBase = QStringLiteral("FC");
-        d.cliente.cuenta = QStringLiteral("C1");
+        // The invoice being saved (its type and customer), its operator the form's: the save's
+        // credit filter as the form installed it.
+        Ventas::GrabacionVentas g;
+        g.documento.encabezado.tipoBase = QStringLiteral("FC");
+        g.documento.cliente.cuenta = QStringLiteral("C1");
+        g.operador = Vadoza::grabacion(f).operador;
         ADODB::Sentencia sql;
-        EXPECT_FALSE(Vadoza::grabacion(f).FiltroCreditoExcedido(d, sql));
-        EXPECT_TRUE(Vadoza::marco(f).estado.mHayError);
+        Ventas::EstadoVentas &estado = Vadoza::marco(f).estado;
+        EXPECT_FALSE(
+            Vadoza::grabacion(f).serviciosGrabacion.FiltroCreditoExcedido(g, estado, sql, estado.mHayError));
+        EXPECT_TRUE(estado.mHayError);
         EXPECT_TRUE(sql.texto.isEmpty());
     }
 

@@ -104,8 +104,8 @@ TEST(VentanasPequenas, ToolTipConTiempo)
     EXPECT_EQ(t.Timer1->interval(), 5000);
     t.lblTip->setText(QStringLiteral("Un texto bastante más largo que el primero"));
     t.show();
-    QTest::qWait(20);
-    EXPECT_GE(t.width(), t.lblTip->fontMetrics().horizontalAdvance(t.lblTip->text()));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return t.width() >= t.lblTip->fontMetrics().horizontalAdvance(t.lblTip->text()); }, 5000));
     QPointer<frmToolTip> viejo(&t);
     // The timer's firing (brought forward) closes and releases the window.
     t.Timer1->start(1);

@@ -768,6 +768,103 @@ TEST_F(PoliticasConBase, CondicionYCreditoLeenLosDiasDeLaBase)
               QStringLiteral("No puede Grabar el comprobante con el Credito Excedido!"));
 }
 
+// The two checks as the save runs them, on its inputs: the document, the header state's settings,
+// the save's settings reader; what they ask goes to the save's operator, and with none handed down
+// the credit is not exceeded and no key is asked.
+TEST_F(PoliticasConBase, LosChequeosDeLaGrabacionPreguntanAlOperador)
+{
+    ejecutar(QStringLiteral("INSERT INTO V_TA_Cpra_Vta (IDCOND_CPRA_VTA, DESCRIPCION, CantidadDias) VALUES "
+                            "('   2', 'Cuenta corriente', 30)"));
+    ejecutar(
+        QStringLiteral("INSERT INTO V_TA_DEPOSITO (IDDEPOSITO, DESCRIPCION) VALUES ('   1', 'Central')"));
+    ejecutar(
+        QStringLiteral("INSERT INTO V_TA_MotivoStock (IdMotivoStock, DESCRIPCION) VALUES ('O1', 'Ventas')"));
+    ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA) VALUES "
+                            "('FC', '000400000077A', '0004', '00000077', 'A')"));
+    const bool pideClave = ModGlobal::gPideClaveLimiteCredito;
+    ModGlobal::gPideClaveLimiteCredito = false;
+
+    GrabacionVentas g;
+    g.documento.encabezado.tipoBase = QStringLiteral("FC");
+    g.documento.cliente.cuenta = QStringLiteral("C1");
+    g.documento.condiciones.condicionVenta = QStringLiteral("2");
+    g.documento.numero = {QStringLiteral("0004"), QStringLiteral("00000078"), QStringLiteral("A")};
+    EntornoDescargaStock descarga;
+    descarga.cfg = [](const QString &clave) {
+        return clave.compare(u"DepositoDefault", Qt::CaseInsensitive) == 0 ? QStringLiteral("1") : QString();
+    };
+    g.descarga = &descarga;
+    EstadoVentas estado;
+    estado.esElectronica = false;
+    estado.mMotivoStockDefault = QStringLiteral("O1");
+    estado.mLimiteCreditoSoloAviso = true;
+
+    prueba::OperadorDePrueba operador;
+    g.operador = &operador;
+    bool excedido = false;
+    QStringList cuentas;
+    operador.creditoExcedido = [&](QString &cuenta) {
+        cuentas << cuenta;
+        return excedido;
+    };
+    int respuesta = vbYes;
+    operador.mensaje = [&](const QString &, int, const QString &) { return respuesta; };
+    const auto credito = [&](bool &error) {
+        ADODB::Sentencia sql;
+        error = true; // the filter sets it afresh
+        const bool pasa = FiltroCreditoExcedido(g, estado, sql, error);
+        EXPECT_EQ(pasa, !error);
+        return std::make_pair(pasa, !sql.texto.isEmpty());
+    };
+
+    // Not exceeded: nothing asked, no credit row.
+    bool error = true;
+    EXPECT_EQ(credito(error), std::make_pair(true, false));
+    EXPECT_EQ(cuentas, QStringList{QStringLiteral("C1")});
+    EXPECT_TRUE(operador.mensajes.isEmpty());
+    // Exceeded, a notice only: the operator goes on (the credit row) or stops.
+    excedido = true;
+    EXPECT_EQ(credito(error), std::make_pair(true, true));
+    ASSERT_EQ(operador.mensajes.size(), 1);
+    EXPECT_TRUE(operador.mensajes[0].texto.startsWith(u"Credito Excedido!!!!"));
+    EXPECT_EQ(operador.mensajes[0].titulo, QStringLiteral("Aviso al Operador!"));
+    respuesta = vbNo;
+    EXPECT_EQ(credito(error), std::make_pair(false, false));
+    // No operator handed down: the credit is not exceeded.
+    g.operador = nullptr;
+    EXPECT_EQ(credito(error), std::make_pair(true, false));
+    g.operador = &operador;
+    ModGlobal::gPideClaveLimiteCredito = pideClave;
+
+    // The pre-save checks: the key asked for the document being saved, under its type and key.
+    bool autoriza = false;
+    QStringList pedidos;
+    operador.clave = [&](const DocumentoVenta &d, const QString &tc, const QString &id) {
+        EXPECT_EQ(&d, &g.documento);
+        pedidos << tc + u'/' + id;
+        return autoriza;
+    };
+    QString mensaje;
+    EXPECT_FALSE(ValidacionesPrevias(g, estado, mensaje));
+    EXPECT_EQ(
+        mensaje,
+        QStringLiteral("Debe autorizar todas las Politicas de negocio que requieren autorizacion, para poder "
+                       "grabar el comprobante!!"));
+    EXPECT_EQ(pedidos, QStringList{QStringLiteral("FC/000400000078A")});
+    autoriza = true;
+    EXPECT_TRUE(ValidacionesPrevias(g, estado, mensaje));
+    // An electronic invoice already stored: the operator's number is refused.
+    estado.esElectronica = true;
+    g.documento.numero.numero = QStringLiteral("00000077");
+    EXPECT_FALSE(ValidacionesPrevias(g, estado, mensaje));
+    EXPECT_EQ(operador.numerosDescartados, 1);
+    // No operator handed down: no key asked, every reason taken as authorised.
+    g.operador = nullptr;
+    g.documento.numero.numero = QStringLiteral("00000078");
+    EXPECT_TRUE(ValidacionesPrevias(g, estado, mensaje));
+    EXPECT_EQ(pedidos.size(), 3);
+}
+
 TEST_F(PoliticasConBase, RecordsetDelFormulario)
 {
     ADODB::Recordset rs;

@@ -7,6 +7,7 @@
 #include "platform/ui/botones_vb.h"
 #include "schema/saldos.h"
 #include "support/base_prueba.h"
+#include "support/otro_puesto_prueba.h"
 #include "weighing/romaneo/romaneo_prueba.h"
 
 #include <chrono>
@@ -200,7 +201,7 @@ TEST_F(CierreRomaneo, DosPuestosALaVez)
         cn.Execute(QStringLiteral("SELECT IDTROPA FROM V_MV_TROPA WITH (UPDLOCK) WHERE IDTROPA = 41"), {});
         cn.Execute(ADODB::Guion{{QStringLiteral("UPDATE KD_CIERRE_ROMANEO SET ULTIMO = ULTIMO + 1"), {}}});
         bloqueado.set_value();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        prueba::otroPuestoAguarda(cn);
         cn.Execute(ADODB::Guion{
             {QStringLiteral("UPDATE V_MV_TROPA SET fechahorafinromaneo = ? WHERE IDTROPA = 41"),
              {Valor(QDateTime(QDate(2026, 5, 4), QTime(9, 0)))}},

@@ -49,13 +49,13 @@ TEST(TramaBalanza, ElPesoDeUnaTrama)
 
 class LectorBalanzaTest : public prueba::ConBalanza {
 protected:
-    std::unique_ptr<LectorBalanza> lector(bool estacion = false)
+    std::unique_ptr<LectorBalanza> lector(bool estacion = false, int limiteManualMs = 1500)
     {
         Balanza::OpcionesLector o;
         o.estacion = estacion;
         o.esperaMs = 20;
         o.esperaManualMs = 40;
-        o.limiteManualMs = 1500;
+        o.limiteManualMs = limiteManualMs;
         Balanza::VistaLector v;
         v.kilos = [this](const QString &k) { kilos = k; };
         v.estado = [this](const QString &e) { estado = e; };
@@ -65,12 +65,23 @@ protected:
         v.pitido = [this] { ++pitidos; };
         return std::make_unique<LectorBalanza>(std::make_unique<Balanza::PuertoSerieBalanza>(), o, v);
     }
-    std::unique_ptr<LectorBalanza> abierto(bool estacion = false)
+    std::unique_ptr<LectorBalanza> abierto(bool estacion = false, int limiteManualMs = 1500)
     {
-        auto l = lector(estacion);
+        auto l = lector(estacion, limiteManualMs);
         l->AbrirComm();
         EXPECT_TRUE(l->puerto().abierto());
         return l;
+    }
+
+    // Events run until the kilos shown are `esperados` (a bound far past any read).
+    bool kilosVistos(const QString &esperados)
+    {
+        return QTest::qWaitFor([&] { return kilos == esperados; }, 10000);
+    }
+    // Events run until the reader holds `parte` of a frame unfinished.
+    static bool enEspera(LectorBalanza &l, const QString &parte)
+    {
+        return QTest::qWaitFor([&] { return l.buffer() == parte; }, 10000);
     }
 
     QString kilos = QStringLiteral("sin peso"), estado;
@@ -151,18 +162,16 @@ TEST_F(LectorBalanzaTest, UnaTramaEnDosPartesYLaLineaAgregadaUnaVez)
     l->CMdPesar_Click();
     pedidos();
     envia("+001");
-    pedidos(300);
+    ASSERT_TRUE(enEspera(*l, QStringLiteral("+001")));
     EXPECT_EQ(kilos, QStringLiteral("sin peso"));
     EXPECT_EQ(agregados, 0);
     envia("234.5");
-    pedidos(300);
-    EXPECT_EQ(kilos, QStringLiteral("1234,5"));
+    ASSERT_TRUE(kilosVistos(QStringLiteral("1234,5")));
     EXPECT_EQ(agregados, 1);
     EXPECT_FALSE(l->pesadaManual);
     // A later automatic answer only replaces the kilos.
     envia("+000050.0");
-    pedidos(300);
-    EXPECT_EQ(kilos, QStringLiteral("50"));
+    ASSERT_TRUE(kilosVistos(QStringLiteral("50")));
     EXPECT_EQ(agregados, 1);
 }
 
@@ -186,24 +195,20 @@ TEST_F(LectorBalanzaTest, KretzSobrescribeConLosDigitosDeCadaParte)
     auto l = abierto();
     l->iModelo = 1;
     envia("P 0815 kg");
-    pedidos(300);
-    EXPECT_EQ(kilos, QStringLiteral("0815"));
+    ASSERT_TRUE(kilosVistos(QStringLiteral("0815")));
     envia("12");
-    pedidos(300);
-    EXPECT_EQ(kilos, QStringLiteral("12"));
+    ASSERT_TRUE(kilosVistos(QStringLiteral("12")));
     EXPECT_TRUE(l->buffer().isEmpty());
 }
 
 TEST_F(LectorBalanzaTest, UnPesarSinRespuestaDejaDeAgregarPasadoElLimite)
 {
-    auto l = abierto();
+    auto l = abierto(false, 100); // a short limit, passed without an answer
     l->CMdPesar_Click();
     EXPECT_TRUE(l->pesadaManual);
-    pedidos(1700);
-    EXPECT_FALSE(l->pesadaManual);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !l->pesadaManual; }, 10000));
     envia("+000020.0");
-    pedidos(300);
-    EXPECT_EQ(kilos, QStringLiteral("20"));
+    ASSERT_TRUE(kilosVistos(QStringLiteral("20")));
     EXPECT_EQ(agregados, 0);
 }
 
@@ -329,8 +334,7 @@ TEST_F(LectorBalanzaTest, UnPuertoQueDesapareceAMitadDeTrama)
 {
     auto l = abierto();
     envia("+000010.0");
-    pedidos(300);
-    ASSERT_EQ(kilos, QStringLiteral("10"));
+    ASSERT_TRUE(kilosVistos(QStringLiteral("10")));
     l->CMdPesar_Click();
     pedidos();
     envia("+0012");
