@@ -2,6 +2,7 @@
 // connection string) on PostgreSQL:
 //  - reading 100,000 rows through a recordset, every value of every row;
 //  - 10,000 single-row inserts through Execute (with the dialect rewriting of each text).
+#include "humo_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/sql/sqldialecto.h"
 
@@ -21,8 +22,8 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int FilasLectura = 100000;
-constexpr int Inserciones = 10000;
+const int FilasLectura = tamano(100000);
+const int Inserciones = tamano(10000);
 
 struct Destino {
     Motor motor;
@@ -109,7 +110,7 @@ void llenar(ADODB::Connection &cn)
                     .arg(1 + i % 28, 2, 10, QChar(u'0'))
                     .arg(i % 2)
                     .arg(i % 77);
-        if (i % 2000 == 0) {
+        if (i % 2000 == 0 || i == FilasLectura) {
             cn.Execute(lote);
             lote.clear();
         }
@@ -239,14 +240,30 @@ void AltasQtSql(benchmark::State &state, Motor m)
 
 } // namespace
 
-BENCHMARK_CAPTURE(LecturaRecordset, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(LecturaQtSql, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(AltasExecute, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(AltasQtSql, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(LecturaRecordset, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(LecturaQtSql, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(AltasExecute, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_CAPTURE(AltasQtSql, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(LecturaRecordset, sqlite, Motor::SQLite)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(LecturaQtSql, sqlite, Motor::SQLite)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(AltasExecute, sqlite, Motor::SQLite)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(iteraciones(3));
+BENCHMARK_CAPTURE(AltasQtSql, sqlite, Motor::SQLite)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(iteraciones(3));
+BENCHMARK_CAPTURE(LecturaRecordset, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(LecturaQtSql, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(AltasExecute, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(iteraciones(3));
+BENCHMARK_CAPTURE(AltasQtSql, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(iteraciones(3));
 
 // The console report, followed by the ratio of each of our paths to its bare Qt SQL baseline of the
 // same run (real time per iteration; the median when the runs are repeated).

@@ -12,6 +12,7 @@
 #include "db/db_dll.h"
 #include "document/pendientes/anulacion_completa.h"
 #include "document/pendientes/tbrcargacpte.h"
+#include "humo_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/sql/sqldialecto.h"
 #include "util/soporte.h"
@@ -34,7 +35,7 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int Documentos = 100000;
+const int Documentos = tamano(100000);
 constexpr int PorLote = 1000;
 constexpr int LineasAnulada = 20;
 const QString EsquemaAnulacion = QStringLiteral("kdbench_anulacion");
@@ -355,10 +356,14 @@ void Directo(benchmark::State &state, Motor m)
 
 } // namespace
 
-BENCHMARK_CAPTURE(Anulacion, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Directo, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Anulacion, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Directo, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Anulacion, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Directo, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Anulacion, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Directo, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
 
 // The console report, followed by the ratio of the deletion to the bare statements on each engine.
 int main(int argc, char **argv)

@@ -7,6 +7,7 @@
 // The report ends with the ratio of each to its bare query (goal: 3x or less).
 #include "db/db_dll.h"
 #include "document/grilla/grilla_flex.h"
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/comun/tipos_comprobante.h"
@@ -25,7 +26,7 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int Articulos = 200000;
+const int Articulos = tamano(200000);
 const QString Esquema_ = QStringLiteral("kdbench_articulo");
 
 QSqlDatabase directa(Motor m)

@@ -14,6 +14,7 @@
 // Directa.
 #include "db/db_dll.h"
 #include "document/numeracion/ast.h"
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 #include "schema/esquema.h"
 
@@ -37,7 +38,7 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int Documentos = 100000;
+const int Documentos = tamano(100000);
 const QString Esquema_ = QStringLiteral("kdbench_asignacion");
 
 QTemporaryDir &carpeta()
@@ -76,7 +77,7 @@ bool abrir(Motor m)
             QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA) VALUES ('FC', "
                            "'0001%1A', '0001', '%1', 'A')\n")
                 .arg(i, 8, 10, QLatin1Char('0'));
-        if (i % 2000 == 0) {
+        if (i % 2000 == 0 || i == Documentos) {
             cn.Execute(lote);
             lote.clear();
         }
@@ -179,12 +180,20 @@ void Directa(benchmark::State &state, Motor m)
 
 } // namespace
 
-BENCHMARK_CAPTURE(Asignacion, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Transaccion, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Directa, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Asignacion, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Transaccion, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Directa, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Asignacion, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Transaccion, sqlite, Motor::SQLite)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Directa, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Asignacion, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Transaccion, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Directa, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
 
 // The console report, followed by the ratio of the allocation to the bare transaction on each engine
 // (real time per iteration; the median when the runs are repeated).

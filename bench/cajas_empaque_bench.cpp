@@ -6,6 +6,7 @@
 //    connection to the same database into the cells of a grid.
 // The report ends with the ratio of each engine (goal: 3x or less).
 #include "db/db_dll.h"
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 #include "platform/tozijix2.h"
 #include "weighing/empaque/estacion_empaque.h"

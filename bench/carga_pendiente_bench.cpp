@@ -8,6 +8,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/pendientes/carga_pendiente.h"
 #include "document/servicios/clscmncptes.h"
+#include "humo_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/sql/sqldialecto.h"
 #include "startup/configuracion.h"
@@ -253,10 +254,16 @@ void LecturasPendiente(benchmark::State &state, Motor m)
 
 } // namespace
 
-BENCHMARK_CAPTURE(Recogida, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(LecturasPendiente, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Recogida, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(LecturasPendiente, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Recogida, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(LecturasPendiente, sqlite, Motor::SQLite)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Recogida, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(LecturasPendiente, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
 
 // The console report, followed by the ratio of the pick to the bare reads of the same run, per engine.
 int main(int argc, char **argv)

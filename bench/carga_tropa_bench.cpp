@@ -7,6 +7,7 @@
 //    connection to the same database.
 // The report ends with the ratio of each engine (goal: 3x or less).
 #include "db/db_dll.h"
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 #include "weighing/romaneo/estacion/estacion_romaneo.h"
 

@@ -7,6 +7,7 @@
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/clscmncptes.h"
+#include "humo_bench.h"
 #include "platform/ado/ado.h"
 #include "schema/demo.h"
 #include "util/soporte.h"
@@ -171,8 +172,8 @@ void LecturasDesnudas(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(AsignarDatosComprobante)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(LecturasDesnudas)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(AsignarDatosComprobante)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK(LecturasDesnudas)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
 
 // The console report, followed by the ratio of the load to the bare reads of the same run (real time
 // per iteration; the median when the runs are repeated).

@@ -6,6 +6,7 @@
 //    their values bound through Qt SQL on a bare connection to the same database.
 // The report ends with the ratio of Totales to Directo on each engine (goal: 3x or less).
 #include "db/db_dll.h"
+#include "humo_bench.h"
 #include "payments/cierre_apertura_caja.h"
 #include "platform/sql/sqldialecto.h"
 
@@ -21,8 +22,8 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int LineasDelDia = 10000;
-constexpr int LineasOtrosDias = 50000;
+const int LineasDelDia = tamano(10000);
+const int LineasOtrosDias = tamano(50000);
 const QDate Dia(2024, 3, 15);
 const QString EsquemaCaja = QStringLiteral("kdbench_cierre_caja");
 
@@ -177,10 +178,14 @@ void Directo(benchmark::State &state, Motor m)
 
 } // namespace
 
-BENCHMARK_CAPTURE(Totales, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Directo, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Totales, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Directo, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Totales, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Directo, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Totales, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Directo, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
 
 // The console report, followed by the ratio of the totals to the bare queries on each engine.
 int main(int argc, char **argv)

@@ -7,6 +7,7 @@
 // Between iterations (not timed) the troop is opened again and its stock taken out.
 // The report ends with the ratio of each engine (goal: 3x or less).
 #include "db/db_dll.h"
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 #include "platform/ui/dialogos.h"
 #include "weighing/romaneo/grabacion/cierre_romaneo.h"

@@ -7,6 +7,7 @@
 // The report ends with the ratio of each to its bare statements (goal: 3x or less).
 #include "articles/maintenance/codigos_articulo.h"
 #include "db/db_dll.h"
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 
 #include "base_programa_bench.h"
@@ -21,7 +22,7 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int ArticulosNumerados = 100000;
+const int ArticulosNumerados = tamano(100000);
 const QString EsquemaCodigo = QStringLiteral("kdbench_codigo_articulo");
 
 QSqlDatabase directaCodigo(Motor m)

@@ -9,6 +9,7 @@
 #include "accounting/conciliaciones/modconciliaciones.h"
 #include "db/db_dll.h"
 #include "db/fila_sql.h"
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 
 #include "base_programa_bench.h"
@@ -24,7 +25,7 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int Cuentas = 1000;
+const int Cuentas = tamano(1000);
 constexpr int Periodos = 100;
 constexpr int Lineas = 300;
 const QString Esquema_ = QStringLiteral("kdbench_conciliaciones");
@@ -151,10 +152,14 @@ void Directas(benchmark::State &state, Motor m)
 
 } // namespace
 
-BENCHMARK_CAPTURE(Chequeo, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Directas, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Chequeo, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Directas, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Chequeo, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Directas, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Chequeo, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Directas, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
 
 // The console report, followed by the ratio of the check to the bare look-ups on each engine.
 int main(int argc, char **argv)

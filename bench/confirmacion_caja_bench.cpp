@@ -6,6 +6,7 @@
 //    statement, the sequence counted by the benchmark.
 // The report ends with the ratio of each engine (goal: 3x or less).
 #include "db/db_dll.h"
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 #include "weighing/empaque/confirmacion_caja.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int Cajas = 5000;
+const int Cajas = tamano(5000);
 constexpr int Run = 1;
 constexpr int RunDirecto = 2;
 const QString Archivo = QStringLiteral("confirmacion_caja.db");

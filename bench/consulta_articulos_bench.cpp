@@ -8,6 +8,7 @@
 // The report ends with the ratio of each engine (goal: 3x or less).
 #include "articles/picker/consulta_articulos.h"
 #include "db/db_dll.h"
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 #include "startup/carga_configuracion.h"
 #include "util/globales.h"
@@ -25,8 +26,8 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int ArticulosBench = 100000;
-constexpr int LimiteBench = 1000;
+const int ArticulosBench = tamano(100000);
+const int LimiteBench = tamano(1000);
 const QString ArchivoBench = QStringLiteral("consulta_articulos.db");
 const QString EsquemaBench = QStringLiteral("kdbench_consart");
 

@@ -6,6 +6,7 @@
 // (goal: at most 2x).
 #include "db/db_dll.h"
 #include "document/consulta/consulta_comprobantes.h"
+#include "humo_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/sql/sqldialecto.h"
 #include "schema/esquema.h"
@@ -27,8 +28,8 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int Facturas = 20000;
-constexpr int Pedidos = 5000;
+const int Facturas = tamano(20000);
+const int Pedidos = tamano(5000);
 const char *const EsquemaPg = "kdconsultabench";
 
 QTemporaryDir &carpeta()
@@ -191,26 +192,30 @@ void Cruda(benchmark::State &state, Motor m, const char *clave)
 
 } // namespace
 
-BENCHMARK_CAPTURE(Consulta, facturas_sqlite, Motor::SQLite, "FC")->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Cruda, facturas_sqlite, Motor::SQLite, "FC")->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Consulta, facturas_sqlite, Motor::SQLite, "FC")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Cruda, facturas_sqlite, Motor::SQLite, "FC")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
 BENCHMARK_CAPTURE(Consulta, pedidos_sqlite, Motor::SQLite, "NP/PENDIENTES")
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
+    ->MinTime(tiempoMinimo(2));
 BENCHMARK_CAPTURE(Cruda, pedidos_sqlite, Motor::SQLite, "NP/PENDIENTES")
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
+    ->MinTime(tiempoMinimo(2));
 BENCHMARK_CAPTURE(Consulta, facturas_postgres, Motor::PostgreSQL, "FC")
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
+    ->MinTime(tiempoMinimo(2));
 BENCHMARK_CAPTURE(Cruda, facturas_postgres, Motor::PostgreSQL, "FC")
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
+    ->MinTime(tiempoMinimo(2));
 BENCHMARK_CAPTURE(Consulta, pedidos_postgres, Motor::PostgreSQL, "NP/PENDIENTES")
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
+    ->MinTime(tiempoMinimo(2));
 BENCHMARK_CAPTURE(Cruda, pedidos_postgres, Motor::PostgreSQL, "NP/PENDIENTES")
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
+    ->MinTime(tiempoMinimo(2));
 
 // The console report, followed by the ratio of each search to its raw statement of the same run.
 class ReporteConsulta : public ReporteConTiempos {

@@ -5,6 +5,7 @@
 //  - Crudo: the same query posted through the transfer layer with its body prepared once.
 // The report ends with the ratio of Consulta to Crudo (goal: 1.5x or less).
 #include "customers/modcuitafip.h"
+#include "humo_bench.h"
 #include "platform/ini.h"
 #include "platform/red/transferencia.h"
 #include "platform/secretos/secretos.h"
@@ -143,8 +144,8 @@ void Crudo(benchmark::State &state)
     }
 }
 
-BENCHMARK(Consulta)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(Crudo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Consulta)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2.0));
+BENCHMARK(Crudo)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2.0));
 
 } // namespace
 

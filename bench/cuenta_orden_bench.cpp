@@ -8,6 +8,7 @@
 #include "document/grilla/area_lineas.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/clscmncptes.h"
+#include "humo_bench.h"
 #include "platform/ado/ado.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/comun/tipos_comprobante.h"
@@ -26,7 +27,7 @@ namespace {
 using SqlDialecto::Motor;
 
 constexpr int ArticulosCuentaOrden = 300;
-constexpr int DiasCuentaOrden = 334; // 300 x 334: about 100,000 daily rows
+const int DiasCuentaOrden = tamano(334); // 300 x 334: about 100,000 daily rows
 const char *const EsquemaCuentaOrden = "kdcuentaordenbench";
 const char *const ArchivoCuentaOrden = "cuenta_orden.db";
 
@@ -157,10 +158,18 @@ void IngresoDeLineas(benchmark::State &state, Motor m)
 
 } // namespace
 
-BENCHMARK_CAPTURE(CuentaOrden, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(IngresoDeLineas, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(CuentaOrden, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(IngresoDeLineas, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(CuentaOrden, sqlite, Motor::SQLite)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(IngresoDeLineas, sqlite, Motor::SQLite)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(CuentaOrden, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(IngresoDeLineas, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
 
 // The console report, followed by the ratio of the load to the bare line entry, per engine.
 int main(int argc, char **argv)

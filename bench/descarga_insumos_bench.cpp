@@ -10,6 +10,7 @@
 #include "db/modglobal_sesion.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/clscmncptes.h"
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 #include "schema/esquema.h"
 #include "startup/carga_configuracion.h"
@@ -256,15 +257,26 @@ void Directo(benchmark::State &state, Motor m)
 
 } // namespace
 
-BENCHMARK_CAPTURE(Descarga, sqlite, Motor::SQLite)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Descarga, texto_sqlite, Motor::SQLite)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Directo, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Descarga, postgres, Motor::PostgreSQL)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Descarga, sqlite, Motor::SQLite)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Descarga, texto_sqlite, Motor::SQLite)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Directo, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Descarga, postgres, Motor::PostgreSQL)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
 BENCHMARK_CAPTURE(Descarga, texto_postgres, Motor::PostgreSQL)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
-BENCHMARK_CAPTURE(Directo, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Directo, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
 
 // The console report, followed by the ratio of the discharge to the bare inserts on each engine.
 int main(int argc, char **argv)

@@ -5,6 +5,7 @@
 // on PostgreSQL, against the same two views read raw on a bare connection into two plain item models
 // (one item per row). The report ends with the ratio (goal: 2x or less).
 #include "db/db_dll.h"
+#include "humo_bench.h"
 #include "sales/escritura/detalle_saldo_anterior.h"
 #include "util/globales.h"
 
@@ -21,8 +22,8 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int DocumentosDetalle = 5000;
-constexpr int CreditosDetalle = 1000;
+const int DocumentosDetalle = tamano(5000);
+const int CreditosDetalle = tamano(1000);
 constexpr int OtrasCuentasDetalle = 20;
 const QString EsquemaDetalle = QStringLiteral("kdbench_detalle_saldo");
 const QString ArchivoDetalle = QStringLiteral("detalle_saldo.db");

@@ -9,6 +9,7 @@
 // Between runs the copy is deleted from the point-of-sale database, untimed.
 // The report ends with the ratio of Envio to Directo on each engine (goal: 2x or less).
 #include "db/db_dll.h"
+#include "humo_bench.h"
 #include "messaging/pos_transfer/transferencia_tpv.h"
 #include "platform/secretos/secretos.h"
 #include "platform/sql/sqldialecto.h"
@@ -266,15 +267,21 @@ void Directo(benchmark::State &state, Motor m)
 
 } // namespace
 
-BENCHMARK_CAPTURE(Envio, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
-BENCHMARK_CAPTURE(Directo, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK_CAPTURE(Envio, sqlite, Motor::SQLite)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2))
+    ->UseRealTime();
+BENCHMARK_CAPTURE(Directo, sqlite, Motor::SQLite)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2))
+    ->UseRealTime();
 BENCHMARK_CAPTURE(Envio, postgres, Motor::PostgreSQL)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2)
+    ->MinTime(tiempoMinimo(2))
     ->UseRealTime();
 BENCHMARK_CAPTURE(Directo, postgres, Motor::PostgreSQL)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2)
+    ->MinTime(tiempoMinimo(2))
     ->UseRealTime();
 
 int main(int argc, char **argv)

@@ -32,6 +32,7 @@
 #include "db/modglobal_sesion.h"
 #include "db/sentencia_texto.h"
 #include "document/grilla/columnas_grilla.h"
+#include "humo_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/estado_global.h"
 #include "platform/sql/sqldialecto.h"
@@ -85,19 +86,21 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int Clientes = 50000;
-constexpr int Proveedores = 2000;
-constexpr int Articulos = 100000;
-constexpr int Documentos = 200000;
+const int Clientes = tamano(50000);
+const int Proveedores = tamano(2000);
+const int Articulos = tamano(100000);
+const int Documentos = tamano(200000);
 constexpr int LineasPorDocumento = 5;
-constexpr int DocumentosC005 = 33600;
+const int DocumentosC005 = tamano(33600);
 constexpr int Depositos = 20;
-constexpr int Asientos = 250000;
-const char *const EsquemaPg = "kdescalabench";
+const int Asientos = tamano(250000);
+// The smoke mode's small company is kept apart from the large one.
+const char *const EsquemaPg = modoHumo() ? "kdescalahumo" : "kdescalabench";
 
 QString archivoSqlite()
 {
-    const QString carpeta = QCoreApplication::applicationDirPath() + QStringLiteral("/escala-datos");
+    const QString carpeta = QCoreApplication::applicationDirPath() +
+                            (modoHumo() ? QStringLiteral("/escala-humo") : QStringLiteral("/escala-datos"));
     QDir().mkpath(carpeta);
     return carpeta + QStringLiteral("/escala.db");
 }
@@ -1054,47 +1057,50 @@ void FormularioCruda(benchmark::State &state, Motor m)
 #define ESCALA_PASO(nombre, ...)                                                                             \
     BENCHMARK_CAPTURE(nombre, sqlite, Motor::SQLite __VA_OPT__(, ) __VA_ARGS__)                              \
         ->Unit(benchmark::kMillisecond)                                                                      \
-        ->MinTime(1);                                                                                        \
+        ->MinTime(tiempoMinimo(1));                                                                          \
     BENCHMARK_CAPTURE(nombre##Cruda, sqlite, Motor::SQLite __VA_OPT__(, ) __VA_ARGS__)                       \
         ->Unit(benchmark::kMillisecond)                                                                      \
-        ->MinTime(1);                                                                                        \
+        ->MinTime(tiempoMinimo(1));                                                                          \
     BENCHMARK_CAPTURE(nombre, postgres, Motor::PostgreSQL __VA_OPT__(, ) __VA_ARGS__)                        \
         ->Unit(benchmark::kMillisecond)                                                                      \
-        ->MinTime(1);                                                                                        \
+        ->MinTime(tiempoMinimo(1));                                                                          \
     BENCHMARK_CAPTURE(nombre##Cruda, postgres, Motor::PostgreSQL __VA_OPT__(, ) __VA_ARGS__)                 \
         ->Unit(benchmark::kMillisecond)                                                                      \
-        ->MinTime(1)
+        ->MinTime(tiempoMinimo(1))
 
 ESCALA_PASO(VisorTodos);
 BENCHMARK_CAPTURE(BusquedaArticulos, muchos_sqlite, Motor::SQLite, dosPalabrasMuchos)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1);
+    ->MinTime(tiempoMinimo(1));
 BENCHMARK_CAPTURE(BusquedaArticulosCruda, muchos_sqlite, Motor::SQLite, dosPalabrasMuchos)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1);
+    ->MinTime(tiempoMinimo(1));
 BENCHMARK_CAPTURE(BusquedaArticulos, uno_sqlite, Motor::SQLite, dosPalabrasUno)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1);
+    ->MinTime(tiempoMinimo(1));
 BENCHMARK_CAPTURE(BusquedaArticulosCruda, uno_sqlite, Motor::SQLite, dosPalabrasUno)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1);
+    ->MinTime(tiempoMinimo(1));
 BENCHMARK_CAPTURE(BusquedaArticulos, muchos_postgres, Motor::PostgreSQL, dosPalabrasMuchos)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1);
+    ->MinTime(tiempoMinimo(1));
 BENCHMARK_CAPTURE(BusquedaArticulosCruda, muchos_postgres, Motor::PostgreSQL, dosPalabrasMuchos)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1);
+    ->MinTime(tiempoMinimo(1));
 BENCHMARK_CAPTURE(BusquedaArticulos, uno_postgres, Motor::PostgreSQL, dosPalabrasUno)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1);
+    ->MinTime(tiempoMinimo(1));
 BENCHMARK_CAPTURE(BusquedaArticulosCruda, uno_postgres, Motor::PostgreSQL, dosPalabrasUno)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(1);
+    ->MinTime(tiempoMinimo(1));
 ESCALA_PASO(CodigoCliente);
 // The sales form before the save's step, which leaves book FC with letter A only (the form gives the
 // book its letters back when it starts). Timed by hand: from F2 until the form is ready.
 #define ESCALA_FORMULARIO(nombre, caso, motor)                                                               \
-    BENCHMARK_CAPTURE(nombre, caso, motor)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1)
+    BENCHMARK_CAPTURE(nombre, caso, motor)                                                                   \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->UseManualTime()                                                                                    \
+        ->MinTime(tiempoMinimo(1))
 ESCALA_FORMULARIO(Formulario, sqlite, Motor::SQLite);
 ESCALA_FORMULARIO(FormularioCruda, sqlite, Motor::SQLite);
 ESCALA_FORMULARIO(Formulario, postgres, Motor::PostgreSQL);

@@ -7,6 +7,7 @@
 // The report ends with the ratio of Estado to Directo on each engine (goal: 3x or less).
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 #include "platform/ui/dialogos.h"
 #include "startup/carga_configuracion.h"
@@ -25,7 +26,7 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int Movimientos = 100000;
+const int Movimientos = tamano(100000);
 constexpr int Unidades = 5;
 constexpr int FilasPorLote = 1000;
 const QString EsquemaEstados = QStringLiteral("kdbench_estados");
@@ -141,10 +142,14 @@ void Directo(benchmark::State &state, Motor m)
 
 } // namespace
 
-BENCHMARK_CAPTURE(Estado, sqlite, Motor::SQLite)->Unit(benchmark::kMicrosecond)->MinTime(2);
-BENCHMARK_CAPTURE(Directo, sqlite, Motor::SQLite)->Unit(benchmark::kMicrosecond)->MinTime(2);
-BENCHMARK_CAPTURE(Estado, postgres, Motor::PostgreSQL)->Unit(benchmark::kMicrosecond)->MinTime(2);
-BENCHMARK_CAPTURE(Directo, postgres, Motor::PostgreSQL)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK_CAPTURE(Estado, sqlite, Motor::SQLite)->Unit(benchmark::kMicrosecond)->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Directo, sqlite, Motor::SQLite)->Unit(benchmark::kMicrosecond)->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Estado, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Directo, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(tiempoMinimo(2));
 
 // The console report, followed by the ratio of the recording to the bare insert on each engine.
 int main(int argc, char **argv)

@@ -6,6 +6,7 @@
 //    through Qt SQL on its own connection to the same database.
 // The report ends with the ratio of Ultima to Maximo (goal: 3x or less).
 #include "db/db_dll.h"
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 #include "sales/encabezado/rama_fecha.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int Asientos = 200000;
+const int Asientos = tamano(200000);
 const QString Esquema_ = QStringLiteral("kdbench_fecha_asientos");
 
 QSqlDatabase directa(Motor m)
@@ -112,10 +113,14 @@ void Maximo(benchmark::State &state, Motor m)
 
 } // namespace
 
-BENCHMARK_CAPTURE(Ultima, sqlite, Motor::SQLite)->Unit(benchmark::kMicrosecond)->MinTime(2);
-BENCHMARK_CAPTURE(Maximo, sqlite, Motor::SQLite)->Unit(benchmark::kMicrosecond)->MinTime(2);
-BENCHMARK_CAPTURE(Ultima, postgres, Motor::PostgreSQL)->Unit(benchmark::kMicrosecond)->MinTime(2);
-BENCHMARK_CAPTURE(Maximo, postgres, Motor::PostgreSQL)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK_CAPTURE(Ultima, sqlite, Motor::SQLite)->Unit(benchmark::kMicrosecond)->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Maximo, sqlite, Motor::SQLite)->Unit(benchmark::kMicrosecond)->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Ultima, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Maximo, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(tiempoMinimo(2));
 
 // The console report, followed by the ratio of the check's query to the bare one on each engine.
 int main(int argc, char **argv)

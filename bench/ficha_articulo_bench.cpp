@@ -8,6 +8,7 @@
 // The report ends with the ratio of each engine (goal: 3x or less).
 #include "articles/side/ficha_articulo.h"
 #include "db/db_dll.h"
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 
 #include "base_programa_bench.h"
@@ -23,7 +24,7 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int Articulos = 100000;
+const int Articulos = tamano(100000);
 constexpr int Depositos = 20;
 const QString EsquemaFicha = QStringLiteral("kdbench_ficha");
 const QString Codigo = QStringLiteral("A500").rightJustified(25);

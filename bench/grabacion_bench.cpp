@@ -12,6 +12,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/totales/clstotales.h"
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/escritura/grabacion_cpte.h"
@@ -98,10 +99,14 @@ void Directo(benchmark::State &state, Motor m)
 
 } // namespace
 
-BENCHMARK_CAPTURE(Grabacion, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Directo, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Grabacion, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Directo, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Grabacion, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Directo, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Grabacion, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Directo, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
 
 int main(int argc, char **argv)
 {

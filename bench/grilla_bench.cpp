@@ -8,6 +8,7 @@
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/clscmncptes.h"
+#include "humo_bench.h"
 #include "schema/demo.h"
 
 #include "principal_bench.h"
@@ -154,9 +155,9 @@ void ModeloEstandar(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(LineasYTotales)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(SoloLineas)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(ModeloEstandar)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(LineasYTotales)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK(SoloLineas)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK(ModeloEstandar)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
 
 // The console report, followed by the ratio of the grid with its totals to the bare item model of
 // the same run (real time per iteration; the median when the runs are repeated).

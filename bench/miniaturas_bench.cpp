@@ -4,6 +4,7 @@
 // with QImage::scaled and written five times with QImageWriter. The report ends with the ratio
 // (goal: at most 2x).
 #include "articles/pictures/miniaturas_ui.h"
+#include "humo_bench.h"
 #include "util/archivos_base.h"
 
 #include "reporte_tiempos.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int Imagenes = 200;
+const int Imagenes = tamano(200);
 
 QTemporaryDir &carpeta()
 {
@@ -75,8 +76,8 @@ void Desnudo(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(Guardado)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
-BENCHMARK(Desnudo)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+BENCHMARK(Guardado)->Unit(benchmark::kMillisecond)->Iterations(iteraciones(2))->Repetitions(3);
+BENCHMARK(Desnudo)->Unit(benchmark::kMillisecond)->Iterations(iteraciones(2))->Repetitions(3);
 
 class ReporteMiniaturas : public ReporteConTiempos {
 public:

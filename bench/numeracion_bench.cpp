@@ -9,6 +9,7 @@
 // The report ends with the ratio of each Propuesta to its Sentencias (goal: 2x or less).
 #include "db/db_dll.h"
 #include "document/numeracion/ast.h"
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 #include "schema/esquema.h"
 
@@ -34,8 +35,8 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int Documentos = 100000;
-constexpr int Propuesto = 50000;
+const int Documentos = tamano(100000);
+const int Propuesto = tamano(50000);
 const QString Esquema_ = QStringLiteral("kdbench_numeracion");
 
 QSqlDatabase directa(Motor m);
@@ -62,7 +63,7 @@ bool abrir(Motor m)
     for (int i = 1; i <= Documentos; ++i) {
         lote += QStringLiteral("INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE) VALUES ('VJ', '0001%1X')\n")
                     .arg(i, 8, 10, QLatin1Char('0'));
-        if (i % 2000 == 0) {
+        if (i % 2000 == 0 || i == Documentos) {
             cn.Execute(lote);
             lote.clear();
         }
@@ -145,10 +146,14 @@ void Sentencias(benchmark::State &state, Motor m)
 
 } // namespace
 
-BENCHMARK_CAPTURE(Propuesta, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Sentencias, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Propuesta, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Sentencias, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Propuesta, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Sentencias, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Propuesta, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Sentencias, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
 
 // The console report, followed by the ratio of the proposal to its bare statements on each engine
 // (real time per iteration; the median when the runs are repeated).

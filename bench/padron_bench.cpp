@@ -5,6 +5,7 @@
 //    42 reads), against RegistrosDesnudos, opening the file and reading 42 records at known offsets
 //    (goal 2x).
 // The report ends with both ratios.
+#include "humo_bench.h"
 #include "sales/percepcion/padron_percepcion.h"
 
 #include "reporte_tiempos.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-constexpr int LineasCiudad = 500000;
-constexpr qint64 RegistrosProvincia = 2000000;
+const int LineasCiudad = tamano(500000);
+const qint64 RegistrosProvincia = tamano(qint64(2000000));
 const QString Fecha = QStringLiteral("18/09/2025");
 
 QTemporaryDir &carpeta()
@@ -129,10 +130,10 @@ void RegistrosDesnudos(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(Ciudad)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(LineasDesnudas)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(Provincia)->Unit(benchmark::kMicrosecond)->MinTime(2);
-BENCHMARK(RegistrosDesnudos)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(Ciudad)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK(LineasDesnudas)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK(Provincia)->Unit(benchmark::kMicrosecond)->MinTime(tiempoMinimo(2));
+BENCHMARK(RegistrosDesnudos)->Unit(benchmark::kMicrosecond)->MinTime(tiempoMinimo(2));
 
 class ReporteConCocientes : public ReporteConTiempos {
 public:

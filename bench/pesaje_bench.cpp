@@ -6,6 +6,7 @@
 //    same database.
 // The report ends with the ratio of each engine (goal: 3x or less).
 #include "db/db_dll.h"
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 #include "weighing/sales/pesaje_ventas.h"
 
@@ -21,8 +22,8 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int Pesables = 20000;
-constexpr int Otros = 5000;
+const int Pesables = tamano(20000);
+const int Otros = tamano(5000);
 const QString ArchivoPesaje = QStringLiteral("pesaje.db");
 const QString EsquemaPesaje = QStringLiteral("kdbench_pesaje");
 

@@ -6,6 +6,7 @@
 //  - Directo: the same package copied, its sheet and shared texts read and the sheet written back
 //    unchanged through libzip.
 // The report ends with the ratio of Rellenar to Directo (goal: 3x or less).
+#include "humo_bench.h"
 #include "viewer/plantilla_ooxml.h"
 
 #include "principal_bench.h"
@@ -123,8 +124,8 @@ void Directo(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(Rellenar)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK(Directo)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(Rellenar)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK(Directo)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
 
 int main(int argc, char **argv)
 {

@@ -8,6 +8,7 @@
 // The report ends with the ratio of each engine (goal: 3x or less).
 #include "articles/side/relacionados_venta.h"
 #include "db/db_dll.h"
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 
 #include "base_programa_bench.h"
@@ -23,9 +24,9 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int Documentos = 50000;
+const int Documentos = tamano(50000);
 constexpr int LineasPorDocumento = 4;
-constexpr int CantidadArticulos = 2000;
+const int CantidadArticulos = tamano(2000);
 const QString ArchivoRelacionados = QStringLiteral("relacionados.db");
 const QString EsquemaRelacionados = QStringLiteral("kdbench_relacionados");
 

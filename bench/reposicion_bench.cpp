@@ -10,6 +10,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/pendientes/tbpedidos.h"
 #include "document/servicios/clscmncptes.h"
+#include "humo_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
@@ -182,10 +183,16 @@ void IngresoDeLineas(benchmark::State &state, Motor m)
 
 } // namespace
 
-BENCHMARK_CAPTURE(Reposicion, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(IngresoDeLineas, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(Reposicion, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
-BENCHMARK_CAPTURE(IngresoDeLineas, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK_CAPTURE(Reposicion, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(IngresoDeLineas, sqlite, Motor::SQLite)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Reposicion, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(IngresoDeLineas, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(2));
 
 // The console report, followed by the ratio of the insertion to the bare line entry, per engine.
 int main(int argc, char **argv)

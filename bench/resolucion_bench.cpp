@@ -10,6 +10,7 @@
 // The report ends with the ratio of each to its bare query (goal: 3x or less).
 #include "db/db_dll.h"
 #include "document/cargador/modglobal_busquedas.h"
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 #include "startup/carga_configuracion.h"
 
@@ -26,7 +27,7 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int ArticulosResolucion = 100000;
+const int ArticulosResolucion = tamano(100000);
 const QString EsquemaResolucion = QStringLiteral("kdbench_resolucion");
 
 enum class Forma { Codigo, Barra, Barra4, Etiqueta, Cantidad };
@@ -190,7 +191,14 @@ BENCHMARK_CAPTURE(CapaLiteral, postgres, Motor::PostgreSQL)->Unit(benchmark::kMi
 
 KD_RESOLUCION(codigo, Forma::Codigo);
 KD_RESOLUCION(barra, Forma::Barra);
-KD_RESOLUCION(barra4, Forma::Barra4);
+// Not in smoke mode: the fourth bar code's readings are taken for labels, and found through the code
+// cut from them, the article of that number, which a company of a thousand articles lacks.
+const bool ConBarra4 = [] {
+    if (!modoHumo()) {
+        KD_RESOLUCION(barra4, Forma::Barra4);
+    }
+    return true;
+}();
 KD_RESOLUCION(etiqueta, Forma::Etiqueta);
 KD_RESOLUCION(cantidad, Forma::Cantidad);
 

@@ -7,6 +7,7 @@
 //    statements in one bare Qt SQL transaction on the same database.
 // The report ends with the ratio of each engine (goal: 3x or less).
 #include "db/db_dll.h"
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 #include "startup/arranque.h"
 #include "weighing/informes/romaneo_interno.h"

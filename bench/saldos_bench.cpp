@@ -5,6 +5,7 @@
 // account and seller). The report ends with the ratio (goal: 2x or less).
 #include "customers/modglobal_saldos.h"
 #include "db/db_dll.h"
+#include "humo_bench.h"
 #include "startup/empresa.h"
 
 #include "base_programa_bench.h"
@@ -19,8 +20,8 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int CuentasSaldos = 2000;
-constexpr int DocumentosSaldos = 200000;
+const int CuentasSaldos = tamano(2000);
+const int DocumentosSaldos = tamano(200000);
 const QString EsquemaSaldos = QStringLiteral("kdbench_saldos");
 
 QSqlDatabase directaSaldos(Motor m)

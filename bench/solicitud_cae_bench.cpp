@@ -7,6 +7,7 @@
 // The report ends with the ratio of Solicitud to Crudo (goal: 1.5x or less).
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/ventana_mensajes.h"
+#include "humo_bench.h"
 #include "output/reports/programa_informes_diferidos.h"
 #include "platform/ini.h"
 #include "platform/red/transferencia.h"
@@ -179,8 +180,8 @@ void Crudo(benchmark::State &state)
     }
 }
 
-BENCHMARK(Solicitud)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(Crudo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Solicitud)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2.0));
+BENCHMARK(Crudo)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(2.0));
 
 } // namespace
 

@@ -8,6 +8,7 @@
 // Each run is one transaction that is rolled back afterwards, out of the time (the triggers come back
 // with it).
 // The report ends with the ratio of ConSaldos to SinSaldos on each engine (goal: 3x or less).
+#include "humo_bench.h"
 #include "platform/sql/sqldialecto.h"
 
 #include "base_programa_bench.h"
@@ -23,7 +24,7 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int Filas = 1000000;
+const int Filas = tamano(1000000);
 constexpr int Articulos = 50;
 const QString Esquema_ = QStringLiteral("kdbench_stock_masivo");
 
@@ -124,10 +125,18 @@ public:
 
 } // namespace
 
-BENCHMARK_CAPTURE(ConSaldos, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(SinSaldos, sqlite, Motor::SQLite)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(ConSaldos, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(SinSaldos, postgres, Motor::PostgreSQL)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(ConSaldos, sqlite, Motor::SQLite)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(iteraciones(2));
+BENCHMARK_CAPTURE(SinSaldos, sqlite, Motor::SQLite)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(iteraciones(2));
+BENCHMARK_CAPTURE(ConSaldos, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(iteraciones(2));
+BENCHMARK_CAPTURE(SinSaldos, postgres, Motor::PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(iteraciones(2));
 
 int main(int argc, char **argv)
 {

@@ -3,6 +3,7 @@
 //  - Subida: Mensajeria::SubirArchivoHTTPS of each file: read, its multipart body built, posted;
 //  - Crudo: libcurl posting the same bodies, built beforehand, to the same server, one handle each.
 // The report ends with the ratio of Subida to Crudo (goal: 1.5x or less).
+#include "humo_bench.h"
 #include "messaging/web/adjunto_web.h"
 #include "messaging/web/subida_https.h"
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int Archivos = 100;
+const int Archivos = tamano(100);
 constexpr int Tamano = 1 << 20;
 
 struct Carga {
@@ -96,8 +97,8 @@ void Crudo(benchmark::State &state)
         }
 }
 
-BENCHMARK(Subida)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(Crudo)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(Subida)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(3.0));
+BENCHMARK(Crudo)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(3.0));
 
 } // namespace
 

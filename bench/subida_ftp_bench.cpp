@@ -7,6 +7,7 @@
 // Both go in active mode (the server connects back for the data): this system's libcurl, in passive
 // mode on a busy machine, now and then starts the data connection only when its wait of 200 ms or
 // 1 s runs out, which would measure those waits and not the upload.
+#include "humo_bench.h"
 #include "messaging/ftp/cftp.h"
 
 #include "principal_bench.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int Archivos = 100;
+const int Archivos = tamano(100);
 constexpr int Tamano = 256 * 1024;
 
 struct Carga {
@@ -106,8 +107,8 @@ void Curl(benchmark::State &state)
     curl_easy_cleanup(h);
 }
 
-BENCHMARK(Subida)->Unit(benchmark::kMillisecond)->MinTime(10.0)->UseRealTime();
-BENCHMARK(Curl)->Unit(benchmark::kMillisecond)->MinTime(10.0)->UseRealTime();
+BENCHMARK(Subida)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(10.0))->UseRealTime();
+BENCHMARK(Curl)->Unit(benchmark::kMillisecond)->MinTime(tiempoMinimo(10.0))->UseRealTime();
 
 } // namespace
 

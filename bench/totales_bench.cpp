@@ -7,6 +7,7 @@
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/totales/clstotales.h"
+#include "humo_bench.h"
 #include "schema/demo.h"
 
 #include "principal_bench.h"
@@ -120,8 +121,8 @@ void LazoDesnudo(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(ObtieneImporte)->Unit(benchmark::kMicrosecond)->MinTime(2);
-BENCHMARK(LazoDesnudo)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(ObtieneImporte)->Unit(benchmark::kMicrosecond)->MinTime(tiempoMinimo(2));
+BENCHMARK(LazoDesnudo)->Unit(benchmark::kMicrosecond)->MinTime(tiempoMinimo(2));
 
 // The console report, followed by the ratio of the totalling to the bare loop of the same run (real
 // time per iteration; the median when the runs are repeated).

@@ -7,6 +7,7 @@
 #include "db/db_dll.h"
 #include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
+#include "humo_bench.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/lineas/registro_articulo.h"
@@ -23,7 +24,7 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int Lineas = 200000;
+const int Lineas = tamano(200000);
 constexpr int LineasPorCpte = 10;
 constexpr int Articulos = 2000;
 constexpr int Cuentas = 500;

@@ -6,6 +6,7 @@
 //  - ConsultaDesnuda: the same statement with the same values, run on the connection and its rows read.
 // The report ends with the ratio of the two (goal: 3x or less).
 #include "db/db_dll.h"
+#include "humo_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ui/dialogos.h"
 #include "sales/grabacion/politicas.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int Cuentas = 2000;
+const int Cuentas = tamano(2000);
 constexpr int PorCuenta = 50;
 const QDate Hoy(2026, 3, 9);
 
@@ -123,8 +124,8 @@ void ConsultaDesnuda(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(FiltroCptesVencidos)->Unit(benchmark::kMicrosecond)->MinTime(2);
-BENCHMARK(ConsultaDesnuda)->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(FiltroCptesVencidos)->Unit(benchmark::kMicrosecond)->MinTime(tiempoMinimo(2));
+BENCHMARK(ConsultaDesnuda)->Unit(benchmark::kMicrosecond)->MinTime(tiempoMinimo(2));
 
 // The console report, followed by the ratio of the filter to the bare query of the same run (real
 // time per iteration; the median when the runs are repeated).

@@ -8,6 +8,7 @@
 // of the list model. The ratios are printed at the end (goal: at most 3x).
 #include "db/db_dll.h"
 #include "db/sentencia_texto.h"
+#include "humo_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/sql/sqldialecto.h"
 #include "schema/esquema.h"
@@ -36,7 +37,7 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int Documentos = 100000;
+const int Documentos = tamano(100000);
 const char *const EsquemaPg = "kdvisorbench";
 
 QTemporaryDir &carpeta()
@@ -271,22 +272,30 @@ void Cruda(benchmark::State &state, Motor m, Visor::FiltrosVisor (*filtros)())
 
 } // namespace
 
-BENCHMARK_CAPTURE(Carga, todos_sqlite, Motor::SQLite, todos)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK_CAPTURE(Cruda, todos_sqlite, Motor::SQLite, todos)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK_CAPTURE(Carga, todos_sqlite, Motor::SQLite, todos)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(3));
+BENCHMARK_CAPTURE(Cruda, todos_sqlite, Motor::SQLite, todos)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(3));
 BENCHMARK_CAPTURE(Carga, clientes_sqlite, Motor::SQLite, clientesYNombre)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
+    ->MinTime(tiempoMinimo(2));
 BENCHMARK_CAPTURE(Cruda, clientes_sqlite, Motor::SQLite, clientesYNombre)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
-BENCHMARK_CAPTURE(Carga, todos_postgres, Motor::PostgreSQL, todos)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK_CAPTURE(Cruda, todos_postgres, Motor::PostgreSQL, todos)->Unit(benchmark::kMillisecond)->MinTime(3);
+    ->MinTime(tiempoMinimo(2));
+BENCHMARK_CAPTURE(Carga, todos_postgres, Motor::PostgreSQL, todos)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(3));
+BENCHMARK_CAPTURE(Cruda, todos_postgres, Motor::PostgreSQL, todos)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(3));
 BENCHMARK_CAPTURE(Carga, clientes_postgres, Motor::PostgreSQL, clientesYNombre)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
+    ->MinTime(tiempoMinimo(2));
 BENCHMARK_CAPTURE(Cruda, clientes_postgres, Motor::PostgreSQL, clientesYNombre)
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2);
+    ->MinTime(tiempoMinimo(2));
 
 // The console report, followed by the ratio of each load to its raw query of the same run (real time
 // per iteration; the median when the runs are repeated).
