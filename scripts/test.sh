@@ -95,7 +95,9 @@ status=0
 trap 'limpiar_plantillas' EXIT
 echo "== Pruebas sobre SQLite"
 nuevas_plantillas
-KD_MOTOR=sqlite QT_QPA_PLATFORM=offscreen ctest --test-dir build-pruebas -j"$jobs" --output-on-failure || status=1
+# The benchmarks' smoke runs (label "humo") run once, with the PostgreSQL tests: there each one
+# measures both engines.
+KD_MOTOR=sqlite QT_QPA_PLATFORM=offscreen ctest --test-dir build-pruebas -j"$jobs" -LE humo --output-on-failure || status=1
 limpiar_plantillas
 etapa "pruebas SQLite"
 

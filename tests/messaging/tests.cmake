@@ -16,7 +16,7 @@ set(MESSAGING_TESTS_UI messaging/mail/frmenviar_test.cpp messaging/mail/cliente_
     messaging/mail/envio_whatsapp_test.cpp messaging/web/link_presupuesto_test.cpp
     messaging/mail/verifica_email_test.cpp messaging/mail/imagenes_mensaje_test.cpp
     messaging/ftp/frmmainftp_test.cpp)
-kd_test(messaging_ui_tests SOURCES ${MESSAGING_TESTS_UI} DEPS messaging_ui output_ui schema)
+kd_test(messaging_ui_tests SHARDS 3 SOURCES ${MESSAGING_TESTS_UI} DEPS messaging_ui output_ui schema)
 target_link_libraries(messaging_ui_tests PRIVATE PkgConfig::HTTPLIB_MESSAGING OpenSSL::SSL OpenSSL::Crypto)
 target_compile_definitions(messaging_ui_tests PRIVATE
   KD_SERVIDOR_SMTP="${CMAKE_SOURCE_DIR}/tests/support/servidor_smtp_prueba.py"

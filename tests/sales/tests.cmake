@@ -45,7 +45,7 @@ set(SALES_TESTS_ESCRITURA sales/escritura/cabecera_cpte_test.cpp sales/escritura
     sales/escritura/aplicaciones_cpte_test.cpp sales/escritura/armado_script_test.cpp
     sales/escritura/aplicacion_cptes_origen_test.cpp sales/escritura/mutuales_grabacion_test.cpp
     sales/escritura/solicitud_credito_test.cpp sales/escritura/anulacion_saldos_test.cpp)
-kd_test(sales_tests
+kd_test(sales_tests SHARDS 4
   SOURCES sales/errores_con_guion.cpp ${SALES_TESTS_ARRANQUE} ${SALES_TESTS_TOTALES} ${SALES_TESTS_PERCEPCION}
           ${SALES_TESTS_ENCABEZADO} ${SALES_TESTS_LINEAS} ${SALES_TESTS_GRABACION} ${SALES_TESTS_ESCRITURA}
   DEPS sales schema)
