@@ -96,7 +96,9 @@ def argumentos(argv, leer_aparte):
     if len(argv) > 1 and argv[0] == "--aparte":
         apart = leer_aparte(argv[1])
         argv = argv[2:]
-    if len(argv) < 1:
+    # An option in the stamp's place (--help, a misspelt --aparte) is no stamp: writing it would leave a
+    # file of that name.
+    if len(argv) < 1 or (argv[0].startswith("-") and argv[0] != "-"):
         return None
     stamp, files = argv[0], []
     for a in argv[1:]:

@@ -43,6 +43,13 @@ class Capturas(unittest.TestCase):
             with self.subTest(texto=texto):
                 self.assertEqual(capturas.empty_catches(texto), esperadas)
 
+    def test_opcion_en_lugar_del_sello(self):
+        script = os.path.join(RAIZ, "cmake", "capturas.py")
+        with tempfile.TemporaryDirectory() as d:
+            r = subprocess.run([sys.executable, script, "--help"], capture_output=True, text=True, cwd=d)
+            self.assertEqual(r.returncode, 2)
+            self.assertEqual(os.listdir(d), [])
+
     def test_programa(self):
         with tempfile.TemporaryDirectory() as d:
             fuente = os.path.join(d, "lectura.cpp")
