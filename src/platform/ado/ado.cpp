@@ -342,6 +342,32 @@ void Connection::Close()
     quitarConexionQt();
 }
 
+namespace {
+
+// Runs what `correr` sends through one executor: the rows changed go to `registrosAfectados` whether
+// it ends or raises, and the first row set it produced comes back as a recordset (null when none).
+template <class Correr>
+std::shared_ptr<Recordset> ejecutarConFilas(ConexionInterna &cn, long *registrosAfectados, Correr &&correr)
+{
+    Ejecutor ej(cn, &cn.errores);
+    try {
+        correr(ej);
+    } catch (...) {
+        if (registrosAfectados)
+            *registrosAfectados = ej.afectados;
+        throw;
+    }
+    if (registrosAfectados)
+        *registrosAfectados = ej.afectados;
+    if (!ej.filas.hay)
+        return nullptr;
+    auto rs = std::make_shared<Recordset>();
+    rs->abrirDesdeFilas(std::move(ej.filas.campos), std::move(ej.filas.filas));
+    return rs;
+}
+
+} // namespace
+
 std::shared_ptr<Recordset> Connection::Execute(const QString &texto, long *registrosAfectados, long)
 {
     if (registrosAfectados)
@@ -357,21 +383,7 @@ std::shared_ptr<Recordset> Connection::Execute(const QString &texto, long *regis
     }
     exigirUsable(m_d.get(), &m_d->errores);
     const QList<Instruccion> instrucciones = reescribirO(texto, *m_d->controlador, &m_d->errores);
-    Ejecutor ej(*m_d, &m_d->errores);
-    try {
-        ej.ejecutar(instrucciones);
-    } catch (...) {
-        if (registrosAfectados)
-            *registrosAfectados = ej.afectados;
-        throw;
-    }
-    if (registrosAfectados)
-        *registrosAfectados = ej.afectados;
-    if (!ej.filas.hay)
-        return nullptr;
-    auto rs = std::make_shared<Recordset>();
-    rs->abrirDesdeFilas(std::move(ej.filas.campos), std::move(ej.filas.filas));
-    return rs;
+    return ejecutarConFilas(*m_d, registrosAfectados, [&](Ejecutor &ej) { ej.ejecutar(instrucciones); });
 }
 
 void Connection::ejecutarDelMotor(const QStringList &sentencias)
@@ -415,21 +427,8 @@ std::shared_ptr<Recordset> Connection::Execute(const QString &texto, const QList
         *registrosAfectados = 0;
     m_d->errores.Clear();
     exigirUsable(m_d.get(), &m_d->errores);
-    Ejecutor ej(*m_d, &m_d->errores);
-    try {
-        ejecutarConValores(*m_d, ej, texto, valores);
-    } catch (...) {
-        if (registrosAfectados)
-            *registrosAfectados = ej.afectados;
-        throw;
-    }
-    if (registrosAfectados)
-        *registrosAfectados = ej.afectados;
-    if (!ej.filas.hay)
-        return nullptr;
-    auto rs = std::make_shared<Recordset>();
-    rs->abrirDesdeFilas(std::move(ej.filas.campos), std::move(ej.filas.filas));
-    return rs;
+    return ejecutarConFilas(*m_d, registrosAfectados,
+                            [&](Ejecutor &ej) { ejecutarConValores(*m_d, ej, texto, valores); });
 }
 
 void Connection::Execute(const Guion &guion, long *registrosAfectados)
