@@ -10,9 +10,11 @@
 #include "platform/sql/sqldialecto.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -54,6 +56,52 @@ inline void ajustar(QSqlDatabase &db, const QStringList &ajustes)
         q.exec(a);
 }
 
+// What a bare connection of this process was opened with, by connection name (to open it again on
+// the database's copy): the statements run after opening and, on PostgreSQL, its schema.
+struct AperturaDirecta {
+    QStringList ajustes;
+    QString esquema;
+};
+inline QHash<QString, AperturaDirecta> &aperturasDirectas()
+{
+    static QHash<QString, AperturaDirecta> a;
+    return a;
+}
+
+// The server databases of this process that hold a benchmark's schema (copies of the test run's
+// template), by schema; the others are in KD_PG's database.
+inline QHash<QString, QString> &basesDeEsquemas()
+{
+    static QHash<QString, QString> b;
+    return b;
+}
+inline QString baseDelEsquema(const QString &esquema)
+{
+    return basesDeEsquemas().value(esquema, conninfoKdPg().value(QStringLiteral("dbname")));
+}
+
+// Opens the bare connection `db` again (on `base`, when given, on PostgreSQL) as it was opened.
+inline bool reabrirDirecta(QSqlDatabase db, const QString &base = {})
+{
+    db.close();
+    if (!base.isEmpty())
+        db.setDatabaseName(base);
+    if (!db.open())
+        return false;
+    const AperturaDirecta a = aperturasDirectas().value(db.connectionName());
+    if (db.driverName() == u"QSQLITE") {
+        const QVariant h = db.driver()->handle();
+        QString error;
+        if (!SqlDialecto::prepararSQLite(*static_cast<sqlite3 *const *>(h.constData()), &error))
+            return false;
+    } else {
+        QSqlQuery(db).exec(
+            QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(a.esquema)));
+    }
+    ajustar(db, a.ajustes);
+    return true;
+}
+
 // The connection `nombre` to the SQLite file, opened once (with the driver's connect `opciones`),
 // with the dialect's functions, then the statements `ajustes`.
 inline QSqlDatabase sqliteDirecta(const QString &nombre, const QString &archivo, const QString &opciones = {},
@@ -69,11 +117,12 @@ inline QSqlDatabase sqliteDirecta(const QString &nombre, const QString &archivo,
     QString error;
     SqlDialecto::prepararSQLite(*static_cast<sqlite3 *const *>(h.constData()), &error);
     ajustar(db, ajustes);
+    aperturasDirectas().insert(nombre, {ajustes, QString()});
     return db;
 }
 
-// The connection `nombre` to the KD_PG server, opened once, reading the company schema `esquema`,
-// then the statements `ajustes`.
+// The connection `nombre` to the KD_PG server, opened once, reading the company schema `esquema` (in
+// the database that holds it), then the statements `ajustes`.
 inline QSqlDatabase postgresDirecta(const QString &nombre, const QString &esquema,
                                     const QStringList &ajustes = {})
 {
@@ -85,11 +134,12 @@ inline QSqlDatabase postgresDirecta(const QString &nombre, const QString &esquem
     db.setPort(ci.value(QStringLiteral("port")).toInt());
     db.setUserName(ci.value(QStringLiteral("user")));
     db.setPassword(ci.value(QStringLiteral("password")));
-    db.setDatabaseName(ci.value(QStringLiteral("dbname")));
+    db.setDatabaseName(baseDelEsquema(esquema));
     db.setConnectOptions(ADODB::opcionesTlsPostgres(tlsKdPg()));
     db.open();
     QSqlQuery(db).exec(QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(esquema)));
     ajustar(db, ajustes);
+    aperturasDirectas().insert(nombre, {ajustes, esquema});
     return db;
 }
 
@@ -122,6 +172,21 @@ inline QSqlDatabase directaEn(SqlDialecto::Motor m, const QString &archivo, cons
     if (m == SqlDialecto::Motor::SQLite)
         return sqliteDirecta(QStringLiteral("directa_sqlite"), carpetaBench().filePath(archivo));
     return postgresDirecta(QStringLiteral("directa_pg"), esquema);
+}
+
+// Drops this process's copies of the run's template (basesDeEsquemas()), at its end.
+inline void borrarBasesDeEsquemas()
+{
+    if (basesDeEsquemas().isEmpty())
+        return;
+    QSqlDatabase db = postgresDirecta(QStringLiteral("kdbench_borrado"), QStringLiteral("public"));
+    for (const QString &base : basesDeEsquemas()) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(base)))
+            fprintf(stderr, "No se pudo borrar la base %s: %s\n", qPrintable(base),
+                    qPrintable(q.lastError().text()));
+    }
+    basesDeEsquemas().clear();
 }
 
 // The triggers of `tabla` (the balances the database keeps of its rows) taken away from the bare

@@ -59,16 +59,26 @@ Destino destino(Motor m, const QString &archivo, const QString &esquema)
         return {QStringLiteral("SQLITE"), carpetaBench().filePath(archivo), QString(), QStringLiteral("x")};
     const auto ci = conninfoKdPg();
     return {ci.value(QStringLiteral("host")) + u',' + ci.value(QStringLiteral("port")),
-            ci.value(QStringLiteral("dbname")) + QStringLiteral(";Schema=") + esquema,
-            ci.value(QStringLiteral("user")), ci.value(QStringLiteral("password"))};
+            baseDelEsquema(esquema) + QStringLiteral(";Schema=") + esquema, ci.value(QStringLiteral("user")),
+            ci.value(QStringLiteral("password"))};
 }
 
 // The point-of-sale database with the company schema, its unit already there.
 bool servidorPdv(Motor m)
 {
     QSqlDatabase bare = directaPdv(m);
-    if (m == Motor::PostgreSQL)
+    // In the test suite's smoke run, from a copy of the run's template (once in the process on
+    // PostgreSQL, as abrirBaseDelPrograma does).
+    const bool conPlantilla = !prueba::carpetaDeLaCorrida().isEmpty();
+    if (m == Motor::SQLite && conPlantilla) {
+        if (!copiarPlantillaSqlite(carpetaBench().filePath(ArchivoPdv), bare))
+            return false;
+    } else if (m == Motor::PostgreSQL && conPlantilla && !basesDeEsquemas().contains(EsquemaPdv)) {
+        if (!copiarPlantillaPostgres(EsquemaPdv, bare))
+            return false;
+    } else if (m == Motor::PostgreSQL) {
         QSqlQuery(bare).exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(EsquemaPdv));
+    }
     const Destino d = destino(m, ArchivoPdv, EsquemaPdv);
     DB_Dll pdv;
     pdv.gLogErr = carpetaBench().filePath(QStringLiteral("KDERR.LOG"));
@@ -80,7 +90,7 @@ bool servidorPdv(Motor m)
         if (!f.exists() && f.open(QIODevice::WriteOnly))
             f.close();
     } else {
-        pdv.gDBName = conninfoKdPg().value(QStringLiteral("dbname"));
+        pdv.gDBName = baseDelEsquema(EsquemaPdv);
         pdv.gUsuario = d.usuario;
         pdv.gUserPassWord = d.clave;
         pdv.gExtended = QStringLiteral("Schema=%1;").arg(EsquemaPdv) + clavesTlsKdPg();
@@ -146,7 +156,7 @@ bool abrir(Motor m)
         ModGlobal::fijarBaseEstadisticas(local.base);
         ModGlobal::fijarLoginInstalacion({QString(), QString(), QString(), QString(), QString()});
     } else {
-        ModGlobal::fijarBaseEstadisticas(conninfoKdPg().value(QStringLiteral("dbname")));
+        ModGlobal::fijarBaseEstadisticas(baseDelEsquema(Esquema_));
         ModGlobal::fijarLoginInstalacion({local.usuario, local.clave,
                                           QStringLiteral("Schema=%1;").arg(Esquema_) + clavesTlsKdPg(),
                                           local.usuario, local.clave});

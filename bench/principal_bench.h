@@ -9,6 +9,7 @@
 //                                 "CuentasDirecto", 3);
 //   }
 
+#include "conexion_bench.h"
 #include "db/db_dll.h"
 #include "reporte_tiempos.h"
 
@@ -52,6 +53,7 @@ int correrBenchmarks(int argc, char **argv, benchmark::BenchmarkReporter &report
     benchmark::RunSpecifiedBenchmarks(&reporte);
     benchmark::Shutdown();
     reiniciarObjetosDB();
+    borrarBasesDeEsquemas();
     for (const QString &nombre : QSqlDatabase::connectionNames())
         QSqlDatabase::removeDatabase(nombre);
     return 0;

@@ -29,6 +29,21 @@ if(NOT DEFINED KD_TEST_OPTIONS)
     set(KD_TEST_OPTIONS -O0 -g1)
   endif()
 endif()
+# The templates of company databases that the tests and the benchmarks' smoke run copy
+# (tests/support/plantillas.h), with the bare connections to the test server they need. Declared by
+# the first of tests/ and bench/ that uses it.
+function(kd_plantillas)
+  if(TARGET kdplantillas)
+    return()
+  endif()
+  add_library(kdplantillas STATIC ${CMAKE_SOURCE_DIR}/tests/support/plantillas.cpp
+                                  ${CMAKE_SOURCE_DIR}/tests/support/conexion_cruda.cpp)
+  target_include_directories(kdplantillas PUBLIC ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+  target_compile_options(kdplantillas PRIVATE ${KD_WARNINGS})
+  target_link_libraries(kdplantillas PUBLIC platform PkgConfig::SQLITE3 ${KD_QT_CORE})
+  target_precompile_headers(kdplantillas REUSE_FROM kd_pch_core)
+endfunction()
+
 function(kd_test_pch)
   # Qt Test without its per-target defines of the build and source folders (absolute paths that would
   # keep another clone from hitting the compiler cache; no test looks its data up through them).

@@ -4,6 +4,7 @@
 #include "support/base_prueba.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 
 namespace {
@@ -104,6 +105,46 @@ TEST_F(PlantillasDeLaCorrida, LaQueNoSePudoConstruirFallaEnCadaProcesoConSuMotiv
         otroProceso();
     }
     EXPECT_EQ(construcciones, 1);
+}
+
+// A process that measures both engines (a benchmark) takes the same template name on each: two
+// templates, each built by its own builder, not one taken for the other.
+TEST_F(PlantillasDeLaCorrida, UnNombreEsUnaPlantillaEnCadaMotor)
+{
+    if (qEnvironmentVariableIsEmpty("KD_PG"))
+        GTEST_SKIP() << "sin KD_PG no hay servidor PostgreSQL";
+    using SqlDialecto::Motor;
+    int enSqlite = 0, enPostgres = 0;
+    const auto sqlite =
+        prueba::plantillaEn(Motor::SQLite, QStringLiteral("ambos-v1"), conFilas(2, &enSqlite));
+    const auto pg =
+        prueba::plantillaEn(Motor::PostgreSQL, QStringLiteral("ambos-v1"), conFilas(3, &enPostgres));
+    otroProceso();
+    // Another process of the run finds both as they were left.
+    int otras = 0;
+    const auto sqlite2 = prueba::plantillaEn(Motor::SQLite, QStringLiteral("ambos-v1"), conFilas(7, &otras));
+    const auto pg2 = prueba::plantillaEn(Motor::PostgreSQL, QStringLiteral("ambos-v1"), conFilas(7, &otras));
+    EXPECT_EQ(enSqlite, 1);
+    EXPECT_EQ(enPostgres, 1);
+    EXPECT_EQ(otras, 0);
+    EXPECT_EQ(sqlite2.archivo, sqlite.archivo);
+    EXPECT_EQ(pg2.baseServidor, pg.baseServidor);
+
+    const auto filas = [](const QString &cadena) {
+        ADODB::Connection cn;
+        cn.Open(cadena);
+        return cn.Execute(QStringLiteral("SELECT COUNT(*) FROM T"))->Fields(0).Value().CInt();
+    };
+    QTemporaryDir dir;
+    const QString archivo = dir.filePath(QStringLiteral("copia.db"));
+    prueba::copiarArchivoDePlantilla(sqlite2, archivo);
+    EXPECT_EQ(filas(QStringLiteral("Provider=SQLite;Data Source=%1;").arg(archivo)), 2);
+    const QString base = QStringLiteral("kdt%1_ambos").arg(QCoreApplication::applicationPid());
+    prueba::copiarBaseDePlantilla(pg2, base);
+    EXPECT_EQ(filas(prueba::cadenaEnBase(base, prueba::esquemaDePlantilla())), 3);
+    prueba::administrar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(base));
+    if (!pruebaEnServidor())
+        EXPECT_NO_THROW(prueba::borrarPlantillasDeLaCorrida(carpeta.path()));
 }
 
 } // namespace

@@ -3,21 +3,9 @@
 
 #include "platform/ado/ado.h"
 
-#include <map>
 #include <QAtomicInteger>
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QHash>
-#include <QLockFile>
-#include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSysInfo>
-#include <QThread>
 
 namespace prueba {
 
@@ -25,268 +13,7 @@ namespace {
 
 QAtomicInteger<int> basesCreadas{0};
 
-// Runs one statement on the server outside the objects under test (creating and dropping schemas).
-void administrar(const QString &sql)
-{
-    const QString nombre = QStringLiteral("kdprueba_admin");
-    {
-        if (!QSqlDatabase::contains(nombre)) {
-            QString error;
-            if (!abrirPostgres(nombre, &error)) {
-                QSqlDatabase::removeDatabase(nombre);
-                throw std::runtime_error("No se pudo conectar al servidor PostgreSQL de pruebas: " +
-                                         error.toStdString());
-            }
-        }
-        QSqlDatabase db = QSqlDatabase::database(nombre);
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("SET client_min_messages = warning"));
-        if (!q.exec(sql))
-            throw std::runtime_error(q.lastError().text().toStdString());
-    }
-}
-
-// A connection string to the schema `esquema` of the server's database `baseServidor`.
-QString cadenaEnBase(const QString &baseServidor, const QString &esquema)
-{
-    const QString enKdtest =
-        QStringLiteral("Database =%1;").arg(conninfoPostgres().value(QStringLiteral("dbname")));
-    return cadenaServidorPostgres().replace(enKdtest, QStringLiteral("Database =%1;").arg(baseServidor)) +
-           QStringLiteral("Schema=%1;").arg(esquema);
-}
-
-// The schema of the company's tables in a PostgreSQL template and in its copies.
-const QString EsquemaDePlantilla = QStringLiteral("kdempresa");
-
-// A template of this process, built once: SQLite a file, PostgreSQL a database of the server.
-struct Plantilla {
-    QString error; // why it could not be built; empty when it is there
-    std::unique_ptr<QTemporaryDir> dir;
-    QString archivo;
-    QString baseServidor;
-    bool deLaCorrida = false; // in the run's folder: the run removes it, not this process
-};
-
-struct Plantillas {
-    qint64 proceso = QCoreApplication::applicationPid(); // a forked child never drops them
-    std::map<QString, Plantilla> porNombre;
-};
-
-Plantillas &plantillas()
-{
-    static Plantillas p;
-    return p;
-}
-
-QString comoTexto(const std::exception &e)
-{
-    return QString::fromStdString(e.what());
-}
-
-// Runs `construir` on a connection opened with `cadena`, closed before returning. Empty when it
-// went well, otherwise why not.
-QString construirEn(const QString &cadena, const BaseDePrueba::Construir &construir)
-{
-    try {
-        ADODB::Connection cn;
-        cn.Open(cadena);
-        construir(cn);
-        cn.Close();
-    } catch (const ErrorVB &e) {
-        return e.Description;
-    } catch (const std::exception &e) {
-        return comoTexto(e);
-    }
-    return QString();
-}
-
-// Makes the server database `p.baseServidor` with the template's schema and fills it; p.error says
-// why not. Every connection to it is closed on return, as a copy needs.
-void construirEnServidor(Plantilla &p, const BaseDePrueba::Construir &construir)
-{
-    try {
-        administrar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(p.baseServidor));
-        administrar(QStringLiteral("CREATE DATABASE %1").arg(p.baseServidor));
-    } catch (const std::exception &e) {
-        p.error = comoTexto(e);
-        return;
-    }
-    const QString conexion = QStringLiteral("kdprueba_plantilla");
-    {
-        if (!abrirPostgres(conexion, &p.error, p.baseServidor)) {
-        } else if (QSqlQuery q(QSqlDatabase::database(conexion));
-                   !q.exec(QStringLiteral("CREATE SCHEMA %1").arg(EsquemaDePlantilla))) {
-            p.error = q.lastError().text();
-        }
-        QSqlDatabase::database(conexion, false).close();
-    }
-    QSqlDatabase::removeDatabase(conexion);
-    if (p.error.isEmpty())
-        p.error = construirEn(cadenaEnBase(p.baseServidor, EsquemaDePlantilla), construir);
-}
-
-// Makes the SQLite file `p.archivo` and fills it; p.error says why not.
-void construirArchivo(Plantilla &p, const BaseDePrueba::Construir &construir)
-{
-    for (const QString &sufijo : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
-        QFile::remove(p.archivo + sufijo);
-    QFile f(p.archivo);
-    if (!f.open(QIODevice::WriteOnly)) {
-        p.error = QStringLiteral("no se pudo crear %1").arg(p.archivo);
-        return;
-    }
-    f.close();
-    p.error = construirEn(QStringLiteral("Provider=SQLite;Data Source=%1;").arg(p.archivo), construir);
-}
-
-// The folder of this run's templates (KD_PLANTILLAS), shared by every test process of the run;
-// empty when each process builds its own.
-QString carpetaDeLaCorrida()
-{
-    return qEnvironmentVariable("KD_PLANTILLAS");
-}
-
-// A name made of lower-case letters, digits and '_' that stands for `texto` (its start, made safe,
-// and a digest of the whole), of at most `largo` + 11 characters.
-QString claveDe(const QString &texto, int largo)
-{
-    QString inicio;
-    for (const QChar c : texto.toLower())
-        if (inicio.size() < largo)
-            inicio += (c.isLetterOrNumber() && c.unicode() < 128) ? c : QChar(u'_');
-    const QByteArray digesto = QCryptographicHash::hash(texto.toUtf8(), QCryptographicHash::Sha1).toHex();
-    return inicio + u'_' + QString::fromLatin1(digesto.left(10));
-}
-
-bool escribirArchivo(const QString &ruta, const QString &texto)
-{
-    QFile f(ruta + QStringLiteral(".tmp"));
-    if (!f.open(QIODevice::WriteOnly) || f.write(texto.toUtf8()) < 0)
-        return false;
-    f.close();
-    QFile::remove(ruta);
-    return QFile::rename(ruta + QStringLiteral(".tmp"), ruta);
-}
-
-// The run's template `nombre`: the first process that needs it builds it while it holds the
-// template's lock in the run's folder, the others wait on the lock and take what it left there (the
-// template, or why it could not be built).
-Plantilla plantillaDeLaCorrida(SqlDialecto::Motor motor, const QString &carpeta, const QString &nombre,
-                               const BaseDePrueba::Construir &construir)
-{
-    Plantilla p;
-    p.deLaCorrida = true;
-    const QDir dir(carpeta);
-    const QString clave = claveDe(nombre, 24);
-    QLockFile cerrojo(dir.filePath(clave + QStringLiteral(".lock")));
-    // A builder that died leaves its lock behind: the lock of a process that is gone is taken over,
-    // one that is alive is waited for however long it takes.
-    cerrojo.setStaleLockTime(0);
-    if (!cerrojo.lock()) {
-        p.error = QStringLiteral("no se pudo tomar el cerrojo de %1 en %2").arg(nombre, carpeta);
-        return p;
-    }
-    const QString hecha = dir.filePath(clave + QStringLiteral(".hecha"));
-    const QString fallida = dir.filePath(clave + QStringLiteral(".error"));
-    if (motor == SqlDialecto::Motor::SQLite) {
-        p.archivo = dir.filePath(clave + QStringLiteral(".db"));
-    } else {
-        // The server may be shared by runs of other folders and machines.
-        const QString corrida =
-            claveDe(QSysInfo::machineHostName() + u':' + QFileInfo(carpeta).absoluteFilePath(), 0).mid(1);
-        p.baseServidor = QStringLiteral("kdp_%1_%2").arg(corrida, clave);
-    }
-    if (QFile f(fallida); f.open(QIODevice::ReadOnly)) {
-        p.error = QString::fromUtf8(f.readAll());
-        if (p.error.isEmpty())
-            p.error = QStringLiteral("la construyó otro proceso de la corrida y falló");
-        return p;
-    }
-    if (QFile::exists(hecha))
-        return p;
-    if (motor == SqlDialecto::Motor::SQLite) {
-        construirArchivo(p, construir);
-    } else if (!escribirArchivo(dir.filePath(clave + QStringLiteral(".base")), p.baseServidor)) {
-        // The run drops the databases the folder names: one it could not name is not made.
-        p.error = QStringLiteral("no se pudo anotar la base %1 en %2").arg(p.baseServidor, carpeta);
-    } else {
-        construirEnServidor(p, construir);
-    }
-    if (!escribirArchivo(p.error.isEmpty() ? hecha : fallida, p.error) && p.error.isEmpty())
-        p.error = QStringLiteral("no se pudo anotar la plantilla %1 en %2").arg(nombre, carpeta);
-    return p;
-}
-
-Plantilla construirPlantilla(SqlDialecto::Motor motor, const QString &nombre,
-                             const BaseDePrueba::Construir &construir)
-{
-    if (const QString carpeta = carpetaDeLaCorrida(); !carpeta.isEmpty())
-        return plantillaDeLaCorrida(motor, carpeta, nombre, construir);
-    Plantilla p;
-    if (motor == SqlDialecto::Motor::SQLite) {
-        p.dir = std::make_unique<QTemporaryDir>();
-        // Removed by liberarPlantillas(), so a forked child that ends never takes it away.
-        p.dir->setAutoRemove(false);
-        p.archivo = p.dir->filePath(QStringLiteral("plantilla.db"));
-        construirArchivo(p, construir);
-        return p;
-    }
-    p.baseServidor = QStringLiteral("kdp%1_%2")
-                         .arg(QCoreApplication::applicationPid())
-                         .arg(plantillas().porNombre.size() + 1);
-    construirEnServidor(p, construir);
-    return p;
-}
-
-const Plantilla &plantilla(SqlDialecto::Motor motor, const QString &nombre,
-                           const BaseDePrueba::Construir &construir)
-{
-    auto &todas = plantillas().porNombre;
-    auto it = todas.find(nombre);
-    if (it == todas.end())
-        it = todas.emplace(nombre, construirPlantilla(motor, nombre, construir)).first;
-    if (!it->second.error.isEmpty())
-        throw std::runtime_error(QStringLiteral("No se pudo construir la plantilla de bases \"%1\": %2")
-                                     .arg(nombre, it->second.error)
-                                     .toStdString());
-    return it->second;
-}
-
 } // namespace
-
-void liberarPlantillas()
-{
-    Plantillas &p = plantillas();
-    if (p.proceso != QCoreApplication::applicationPid())
-        return;
-    for (auto &[nombre, plantilla] : p.porNombre) {
-        if (plantilla.dir)
-            plantilla.dir->remove();
-        if (plantilla.baseServidor.isEmpty() || plantilla.deLaCorrida)
-            continue;
-        try {
-            administrar(
-                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(plantilla.baseServidor));
-        } catch (const std::exception &) {
-        }
-    }
-    p.porNombre.clear();
-}
-
-void borrarPlantillasDeLaCorrida(const QString &carpeta)
-{
-    const QDir dir(carpeta);
-    for (const QString &archivo : dir.entryList({QStringLiteral("*.base")}, QDir::Files)) {
-        QFile f(dir.filePath(archivo));
-        if (!f.open(QIODevice::ReadOnly))
-            throw std::runtime_error("no se pudo leer " + f.fileName().toStdString());
-        const QString base = QString::fromUtf8(f.readAll());
-        static const QRegularExpression nombreValido(QStringLiteral("^kdp_[a-z0-9_]+$"));
-        if (!nombreValido.match(base).hasMatch())
-            throw std::runtime_error("nombre de base de plantilla inválido en " + f.fileName().toStdString());
-        administrar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(base));
-    }
-}
 
 bool pruebaEnPostgres()
 {
@@ -296,17 +23,6 @@ bool pruebaEnPostgres()
 SqlDialecto::Motor motorDePrueba()
 {
     return pruebaEnPostgres() ? SqlDialecto::Motor::PostgreSQL : SqlDialecto::Motor::SQLite;
-}
-
-QString cadenaServidorPostgres()
-{
-    const auto ci = conninfoPostgres();
-    return QStringLiteral("PROVIDER=SQLOLEDB;Server=%1,%2;Database =%3;UId=%4;Pwd=%5;")
-               .arg(ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")),
-                    ci.value(QStringLiteral("port"), QStringLiteral("5432")),
-                    ci.value(QStringLiteral("dbname")), ci.value(QStringLiteral("user")),
-                    ci.value(QStringLiteral("password"))) +
-           clavesTlsPostgres();
 }
 
 BaseDePrueba::BaseDePrueba() : m_motor(motorDePrueba())
@@ -343,33 +59,17 @@ BaseDePrueba::BaseDePrueba(Copia, const QString &nombrePlantilla, const Construi
 {
     if (m_motor == SqlDialecto::Motor::PostgreSQL && qEnvironmentVariableIsEmpty("KD_PG"))
         throw std::runtime_error("KD_MOTOR=postgres necesita KD_PG con los datos del servidor de pruebas");
-    const Plantilla &p = plantilla(m_motor, nombrePlantilla, construir);
+    const UbicacionDePlantilla p = plantillaEn(m_motor, nombrePlantilla, construir);
     if (m_motor == SqlDialecto::Motor::SQLite) {
         m_dir = std::make_unique<QTemporaryDir>();
         m_nombre = m_dir->filePath(QStringLiteral("prueba.db"));
-        // The template's connection is closed, so its log is already in the file; a log left over
-        // goes along.
-        for (const QString &sufijo : {QString(), QStringLiteral("-wal")})
-            if (QFile::exists(p.archivo + sufijo) && !QFile::copy(p.archivo + sufijo, m_nombre + sufijo))
-                throw std::runtime_error("No se pudo copiar la plantilla " + p.archivo.toStdString());
+        copiarArchivoDePlantilla(p, m_nombre);
         m_cadena = QStringLiteral("Provider=SQLite;Data Source=%1;").arg(m_nombre);
         return;
     }
-    m_nombre = EsquemaDePlantilla;
+    m_nombre = esquemaDePlantilla();
     m_baseServidor = QStringLiteral("kdt%1_%2").arg(QCoreApplication::applicationPid()).arg(++basesCreadas);
-    administrar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_baseServidor));
-    // Copies of one template from several processes at once work; a connection to the template
-    // (its builder's, closing) makes the server refuse the copy for that moment.
-    for (int intento = 1;; ++intento) {
-        try {
-            administrar(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_baseServidor, p.baseServidor));
-            break;
-        } catch (const std::runtime_error &e) {
-            if (intento == 50 || !QString::fromStdString(e.what()).contains(QLatin1String("other users")))
-                throw;
-            QThread::msleep(100);
-        }
-    }
+    copiarBaseDePlantilla(p, m_baseServidor);
     m_cadena = cadenaEnBase(m_baseServidor, m_nombre);
 }
 
@@ -400,7 +100,9 @@ BaseDePrueba::~BaseDePrueba()
                 administrar(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(m_nombre));
             else
                 administrar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_baseServidor));
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
+            // A destructor does not throw: the server keeps it until the run's server goes.
+            qWarning("No se pudo borrar la base de prueba %s: %s", qPrintable(m_nombre), e.what());
         }
     }
 }

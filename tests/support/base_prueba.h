@@ -9,15 +9,11 @@
 //       if (!Esquema::aplicar(cn).ok) throw std::runtime_error("...");
 //   });
 // SQLite copies the template's file; PostgreSQL makes a server database from the template database
-// (CREATE DATABASE ... TEMPLATE), whose schema keeps the template's name.
-//
-// When KD_PLANTILLAS names a folder (scripts/test.sh makes one per run of the suite on an engine),
-// a template is built once for the whole run: the first process that needs it builds it under a lock
-// in that folder and the others wait for it and copy it; the run removes the folder and drops the
-// server databases it names (the *.base files) at the end. A template's name says what builds it
-// (the schema's fingerprint, the builder's name), so a folder never hands out a stale one.
+// (CREATE DATABASE ... TEMPLATE), whose schema keeps the template's name. The templates of a run
+// (KD_PLANTILLAS) are shared by its processes (support/plantillas.h).
 
 #include "platform/ado/ado.h"
+#include "support/plantillas.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -30,8 +26,6 @@ namespace prueba {
 // The engine of this run.
 SqlDialecto::Motor motorDePrueba();
 bool pruebaEnPostgres();
-// The server settings of the PostgreSQL run (from KD_PG), as the classic connection-string keys.
-QString cadenaServidorPostgres();
 
 class BaseDePrueba {
 public:
@@ -55,7 +49,7 @@ public:
     QString baseDatos() const;
 
     // Fills a template through a connection to it; throws (std::exception or ErrorVB) on failure.
-    using Construir = std::function<void(ADODB::Connection &)>;
+    using Construir = ConstruirPlantilla;
     // A new database that starts as a copy of the template `plantilla` of this process (of the run,
     // with KD_PLANTILLAS), which `construir` builds on the first call for that name (later calls
     // reuse it and ignore theirs). A template that failed to build throws std::runtime_error with
@@ -74,13 +68,6 @@ private:
     QString m_nombre;
     QString m_baseServidor; // PostgreSQL: the server's database made for this one, dropped at the end
 };
-
-// Forgets this process's templates and drops the ones of its own (the test main calls it once the
-// tests have run); the ones of the run (KD_PLANTILLAS) stay for the run's other processes.
-void liberarPlantillas();
-// Drops the server databases of the run's templates kept in `carpeta` (what scripts/test.sh does
-// at the end of a run).
-void borrarPlantillasDeLaCorrida(const QString &carpeta);
 
 // A fixture with a fresh database and an open connection to it.
 class ConBase : public ::testing::Test {
