@@ -92,9 +92,9 @@ inline bool copiarPlantillaSqlite(const QString &archivo, QSqlDatabase directa)
 }
 
 // The schema `esquema` made, in a server database of its own, the tables of a copy of the run's
-// template database (a copy made again each time); the bare connection `directa` is opened again on
-// it. The copy is named in the run's folder, so that the run drops it if this process does not
-// (borrarCopiasDelEsquema()). False with the reason on stderr.
+// template database (made again each time, as a schema dropped and migrated again); the bare
+// connection `directa` is opened again on it, the others to it end. The copy is named in the run's folder, so
+// that the run drops it if this process does not (borrarCopiasDelEsquema()). False with the reason on stderr.
 inline bool copiarPlantillaPostgres(const QString &esquema, QSqlDatabase directa)
 {
     try {
@@ -160,9 +160,7 @@ inline bool abrirBaseDelPrograma(bool sqlite, const QString &archivoSqlite, cons
             archivo.close();
         }
     } else {
-        // Once in the process from the template; a schema opened again starts from the migrations in
-        // the database that holds it, as its bare connections stay open there.
-        if (conPlantilla && !basesDeEsquemas().contains(esquemaPg)) {
+        if (conPlantilla) {
             if (!copiarPlantillaPostgres(esquemaPg, directaPg))
                 return false;
         } else {

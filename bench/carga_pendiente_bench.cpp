@@ -28,7 +28,7 @@ namespace {
 
 using SqlDialecto::Motor;
 
-constexpr int LineasPedido = 500;
+const int LineasPedido = tamano(500);
 const QString IdPedido = QStringLiteral("000100000001A");
 const char *const EsquemaPendiente = "kdpendientebench";
 const char *const ArchivoPendiente = "pendiente.db";

@@ -41,8 +41,8 @@ void datosDetalle(ADODB::Connection &cn)
     int n = 0;
     for (int c = 0; c <= OtrasCuentasDetalle; ++c) {
         const QString cuenta = QStringLiteral("C%1").arg(c, 5, 10, QLatin1Char('0'));
-        const int documentos = c == 0 ? DocumentosDetalle : 200;
-        const int creditos = c == 0 ? CreditosDetalle : 50;
+        const int documentos = c == 0 ? DocumentosDetalle : tamano(200);
+        const int creditos = c == 0 ? CreditosDetalle : tamano(50);
         const QString recibo = QStringLiteral("%1").arg(900000 + c, 8, 10, QLatin1Char('0'));
         cn.Execute(
             QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, SUCURSAL, NUMERO, LETRA, CUENTA, "

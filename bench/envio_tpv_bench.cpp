@@ -67,13 +67,12 @@ Destino destino(Motor m, const QString &archivo, const QString &esquema)
 bool servidorPdv(Motor m)
 {
     QSqlDatabase bare = directaPdv(m);
-    // In the test suite's smoke run, from a copy of the run's template (once in the process on
-    // PostgreSQL, as abrirBaseDelPrograma does).
+    // In the test suite's smoke run, from a copy of the run's template (as abrirBaseDelPrograma).
     const bool conPlantilla = !prueba::carpetaDeLaCorrida().isEmpty();
     if (m == Motor::SQLite && conPlantilla) {
         if (!copiarPlantillaSqlite(carpetaBench().filePath(ArchivoPdv), bare))
             return false;
-    } else if (m == Motor::PostgreSQL && conPlantilla && !basesDeEsquemas().contains(EsquemaPdv)) {
+    } else if (m == Motor::PostgreSQL && conPlantilla) {
         if (!copiarPlantillaPostgres(EsquemaPdv, bare))
             return false;
     } else if (m == Motor::PostgreSQL) {
