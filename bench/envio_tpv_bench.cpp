@@ -68,12 +68,12 @@ bool servidorPdv(Motor m)
 {
     QSqlDatabase bare = directaPdv(m);
     // In the test suite's smoke run, from a copy of the run's template (as abrirBaseDelPrograma).
-    const bool conPlantilla = !prueba::carpetaDeLaCorrida().isEmpty();
+    const bool conPlantilla = hayPlantillaDeLaCorrida();
     if (m == Motor::SQLite && conPlantilla) {
-        if (!copiarPlantillaSqlite(carpetaBench().filePath(ArchivoPdv), bare))
+        if (!copiarPlantillaSqlite(carpetaBench().filePath(ArchivoPdv)))
             return false;
     } else if (m == Motor::PostgreSQL && conPlantilla) {
-        if (!copiarPlantillaPostgres(EsquemaPdv, bare))
+        if (!copiarPlantillaPostgres(EsquemaPdv))
             return false;
     } else if (m == Motor::PostgreSQL) {
         QSqlQuery(bare).exec(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(EsquemaPdv));

@@ -673,7 +673,7 @@ QString cadenaPrograma(Motor m)
     return QStringLiteral("PROVIDER=SQLOLEDB;Server=%1,%2;Database =%3;UId=%4;Pwd=%5;Schema=%6;")
                .arg(ci.value(QStringLiteral("host"), QStringLiteral("127.0.0.1")),
                     ci.value(QStringLiteral("port"), QStringLiteral("5432")),
-                    ci.value(QStringLiteral("dbname")), ci.value(QStringLiteral("user")),
+                    baseDelEsquema(QLatin1String(EsquemaPg)), ci.value(QStringLiteral("user")),
                     ci.value(QStringLiteral("password")), QLatin1String(EsquemaPg)) +
            clavesTlsKdPg();
 }
