@@ -1,0 +1,128 @@
+// An invoice A with a VAT-exempt article, typed in the sales form and printed after the save with the
+// template the program ships: the exempt amount is the untaxed net, once, in the totals dialog, the
+// saved header, the sale's entry and the printed totals.
+#include "output/reports/imprimir_comprobante.h"
+#include "platform/tozijix2.h"
+#include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
+#include "sales/formulario/frmmvvadozatotales.h"
+#include "support/pdf_prueba.h"
+#include "util/formato.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using namespace recorrido;
+
+QString montoTexto(double m)
+{
+    return ModGlobal::FmtMoneda(Valor(Moneda::desdeDouble(m)), 2, true);
+}
+
+class RecorridoExento : public VentasEnDemo {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        VentasEnDemo::llenarBase(cn);
+        cn.Execute(
+            QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, USUARIO, impresora, CantCopias, "
+                           "CantLineas, DestinoDefault) VALUES ('FC', 'A', NULL, 'Mostrador|LPT1', 1, 0, "
+                           "'Impresora')"));
+    }
+    void SetUp() override
+    {
+        VentasEnDemo::SetUp();
+        ASSERT_TRUE(informes.isValid() && salida.isValid());
+        // KD_GUARDAR_PDF=1 keeps the printed PDF in the temporary folder, to look at it.
+        salida.setAutoRemove(qEnvironmentVariableIsEmpty("KD_GUARDAR_PDF"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KD_FORMULARIO_COMPROBANTE),
+                                QDir(informes.path()).filePath(QStringLiteral("FC.RPT"))));
+        m_fabrica = Reportes::fijarFabricaImpresora([this](const QString &) {
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            trabajos << QDir(salida.path()).filePath(QStringLiteral("trabajo%1.pdf").arg(trabajos.size()));
+            p->setOutputFileName(trabajos.last());
+            return p;
+        });
+    }
+    void TearDown() override
+    {
+        Reportes::fijarFabricaImpresora(std::move(m_fabrica));
+        VentasEnDemo::TearDown();
+    }
+
+    QTemporaryDir informes, salida;
+    QStringList trabajos;
+
+private:
+    Reportes::FabricaImpresora m_fabrica;
+};
+
+TEST_F(RecorridoExento, FacturaAConUnArticuloExentoLoLlevaUnaVezComoNoGravado)
+{
+    // 2 x 18.000 of the exempt book and 1 x 78.000 at 21 % to the registered customer.
+    f = &abrirVentas();
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C001"));
+    const QString id = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
+    ASSERT_EQ(id.right(1), QStringLiteral("A"));
+    lineaArticulo(1, "1012", 2);
+    lineaArticulo(2, "1001", 1);
+    Vadoza::menus(*f).TbarImpBotones[0]->setChecked(true);
+
+    QString gravado, noGravado, iva, total;
+    grabar([&](QWidget *w) {
+        auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
+        ASSERT_NE(d, nullptr);
+        gravado = d->textoDeCampo(QStringLiteral("NetoGravado"));
+        noGravado = d->textoDeCampo(QStringLiteral("NetoNoGravado"));
+        iva = d->textoDeCampo(QStringLiteral("ImporteIVA"));
+        total = d->textoDeCampo(QStringLiteral("TOTAL"));
+        pagarEnEfectivo(w);
+    });
+    EXPECT_TRUE(operador.inesperadas().isEmpty());
+    EXPECT_EQ(gravado, QStringLiteral("78000,00"));
+    EXPECT_EQ(noGravado, QStringLiteral("36000,00"));
+    EXPECT_EQ(iva, QStringLiteral("16380,00"));
+    EXPECT_EQ(total, QStringLiteral("130380,00"));
+
+    // The saved header and the VAT book columns of the entry carry the same split.
+    const QString clave = QStringLiteral("TC = 'FC' AND IDCOMPROBANTE = '%1' AND IDCOMPLEMENTO = 0").arg(id);
+    const auto cabecera = [&](const char *columna) {
+        return importe(QStringLiteral("SELECT %1 FROM V_MV_CPTE WHERE ").arg(QLatin1String(columna)) + clave);
+    };
+    EXPECT_EQ(cabecera("NetoGravado"), Moneda(78000));
+    EXPECT_EQ(cabecera("NetoNoGravado"), Moneda(36000));
+    EXPECT_EQ(cabecera("ImporteIVA"), Moneda(16380));
+    EXPECT_EQ(cabecera("IMPORTE"), Moneda(130380));
+    const QString asiento = QStringLiteral("TC = 'FC' AND SUCURSAL = '%1' AND NUMERO = '%2' AND LETRA = 'A'")
+                                .arg(id.left(4), id.mid(4, 8));
+    const auto libro = [&](const char *columna) {
+        return importe(QStringLiteral("SELECT SUM(%1) FROM MV_ASIENTOS WHERE ").arg(QLatin1String(columna)) +
+                       asiento);
+    };
+    EXPECT_EQ(libro("LIVA_ImpNetoGrav"), Moneda(78000));
+    EXPECT_EQ(libro("LIVA_ImpNetoNGrav"), Moneda(36000));
+    EXPECT_EQ(libro("LIVA_EXENTO"), Moneda());
+
+    // The printed totals: the untaxed amount once, no second exempt line for it.
+    ASSERT_EQ(trabajos.size(), 1);
+    const QString t = PdfPrueba::texto(trabajos[0]);
+    SCOPED_TRACE(t.toStdString());
+    for (const QString &e :
+         {QStringLiteral("Importe Neto Gravado: $ ") + montoTexto(78000),
+          QStringLiteral("Importe No Gravado: $ ") + montoTexto(36000), QStringLiteral("IVA 21 %"),
+          montoTexto(16380), QStringLiteral("TOTAL: $ ") + montoTexto(130380)})
+        EXPECT_TRUE(t.contains(e)) << e.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Exento")));
+    EXPECT_EQ(t.count(montoTexto(36000)), 2); // the line's total and the untaxed amount
+}
+
+} // namespace
