@@ -1,13 +1,19 @@
 // An invoice A with a VAT-exempt article, typed in the sales form and printed after the save with the
 // template the program ships: the exempt amount is the untaxed net, once, in the totals dialog, the
-// saved header, the sale's entry and the printed totals.
+// saved header, the sale's entry, the printed totals and the electronic request.
+#include "agencia/agencia_simulada.h"
+#include "einvoice/ventana_mensajes.h"
 #include "output/reports/imprimir_comprobante.h"
+#include "platform/agencia_local.h"
+#include "platform/ini.h"
+#include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "support/pdf_prueba.h"
 #include "util/formato.h"
+#include "util/soporte.h"
 
 #include <QAction>
 #include <QDir>
@@ -123,6 +129,87 @@ TEST_F(RecorridoExento, FacturaAConUnArticuloExentoLoLlevaUnaVezComoNoGravado)
         EXPECT_TRUE(t.contains(e)) << e.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("Exento")));
     EXPECT_EQ(t.count(montoTexto(36000)), 2); // the line's total and the untaxed amount
+}
+
+// The same invoice as an electronic one, authorised by the simulated agency (set up as the program's
+// demo sets it up): the request carries the exempt amount as the untaxed one and no exempt operations.
+class RecorridoExentoElectronico : public RecorridoExento {
+protected:
+    RecorridoExentoElectronico()
+        : certificados(agencia::asegurarCertificados(carpetaAgencia.filePath(QStringLiteral("agencia")))),
+          simulada(certificados, 0, carpetaAgencia.filePath(QStringLiteral("agencia/estado.json")))
+    {
+    }
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        RecorridoExento::llenarBase(cn);
+        const std::pair<const char *, QString> ajustes[] = {
+            {"WSAA_URL", AgenciaLocal::urlLogin(simulada.puerto())},
+            {"WSFE_URL", AgenciaLocal::urlFacturas(simulada.puerto())},
+            {"RUTA_CRT", certificados.firmante},
+            {"RUTA_ARCHIVOPRIVADA", certificados.firmanteKey},
+        };
+        for (const auto &[clave, valor] : ajustes)
+            cn.Execute(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = ? WHERE CLAVE = ?"),
+                       {Valor(valor), Valor(QString::fromLatin1(clave))});
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(programa.isValid());
+        Secretos::fijarArchivoClaveInstalacion(programa.filePath(QStringLiteral("instalacion.key")));
+        Secretos::crearClaveInstalacion();
+        Ini::fijarCarpetaPrograma(programa.path());
+        QDir().mkpath(programa.filePath(QStringLiteral("datos")));
+        ToziJix2::FijarCarpetaTrabajo(programa.filePath(QStringLiteral("datos")));
+        ASSERT_EQ(agencia::instalarAutoridadHomologacion(certificados.ca, programa.path()), QString());
+        RecorridoExento::SetUp();
+    }
+    void TearDown() override
+    {
+        simulada.detener();
+        ModFacturacionElectronica::DescargaVentanaMensajes();
+        RecorridoExento::TearDown();
+        ToziJix2::FijarCarpetaTrabajo(QString());
+        Ini::fijarCarpetaPrograma(QString());
+        Secretos::fijarArchivoClaveInstalacion(QString());
+    }
+
+    QTemporaryDir carpetaAgencia, programa;
+    agencia::Certificados certificados;
+    agencia::AgenciaSimulada simulada;
+};
+
+TEST_F(RecorridoExentoElectronico, LaSolicitudLlevaElExentoComoNoGravado)
+{
+    f = &abrirVentas();
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    elegirTipo(QStringLiteral("E-Factura"));
+    elegirCliente(QStringLiteral("C001"));
+    lineaArticulo(1, "1012", 2);
+    lineaArticulo(2, "1001", 1);
+    grabar(pagarEnEfectivo);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    const QList<agencia::AgenciaSimulada::Comprobante> a =
+        simulada.comprobantes(QStringLiteral("30712345671"), 1, 2);
+    ASSERT_EQ(a.size(), 1);
+    EXPECT_EQ(a[0].total, QStringLiteral("130380.00"));
+    const QString id = QStringLiteral("0002%1A").arg(a[0].numero, 8, 10, QChar(u'0'));
+    const auto solicitud = filas(QStringLiteral("SELECT Imp_Total, Imp_NoGrav, Imp_NetoGrav, Imp_OPExentas "
+                                                "FROM V_MV_CPTE_ELECTRONICOS WHERE TC = 'FC' AND "
+                                                "IDCOMPROBANTE = '%1'")
+                                     .arg(id));
+    ASSERT_EQ(solicitud.size(), 1);
+    const auto monto = [&](const char *columna) {
+        return Moneda::desdeDouble(solicitud[0][QString::fromLatin1(columna).toUpper()].CDbl());
+    };
+    EXPECT_EQ(monto("Imp_Total"), Moneda(130380));
+    EXPECT_EQ(monto("Imp_NoGrav"), Moneda(36000));
+    EXPECT_EQ(monto("Imp_NetoGrav"), Moneda(78000));
+    EXPECT_EQ(monto("Imp_OPExentas"), Moneda());
+    EXPECT_EQ(importe(QStringLiteral("SELECT NetoNoGravado FROM V_MV_CPTE WHERE TC = 'FC' AND "
+                                     "IDCOMPROBANTE = '%1'")
+                          .arg(id)),
+              Moneda(36000));
 }
 
 } // namespace
