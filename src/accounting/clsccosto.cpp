@@ -49,25 +49,13 @@ QString campoLinea(QString &linea)
     return campo;
 }
 
-// The entry number of the first statement of a split chosen before ("" when there is none).
-QString numeroDeReparto(const QString &reparto)
+// The entry number of the first statement of a split chosen before ("" when there is none): its
+// number, or its placeholder.
+QString numeroDeReparto(const ADODB::Guion &reparto)
 {
-    const qsizetype cr = reparto.indexOf(u'\r', 1);
-    if (cr < 0)
+    if (reparto.isEmpty() || !Contabilidad::EsSentenciaCCosto(reparto.front()))
         return QString();
-    const QString primera = reparto.left(cr + 1);
-    const qsizetype tabla = primera.indexOf(u"MV_ASIENTOSCCOSTO", 0, Qt::CaseInsensitive);
-    if (tabla < 0)
-        return QString();
-    const QString columnas = primera.mid(tabla + 17).trimmed().mid(1);
-    const qsizetype valores = columnas.indexOf(u"VALUES", 0, Qt::CaseInsensitive);
-    if (valores < 0)
-        return QString();
-    const QString lista = columnas.mid(valores + 6).trimmed().mid(1);
-    const int n =
-        Contabilidad::PosicionToken(columnas, QStringLiteral("[numero asiento]"), QStringLiteral(","));
-    return ToziJix2::ReemplazaTexto(ModGlobal::ObtieneToken(lista, n, QStringLiteral(",")).trimmed(),
-                                    QStringLiteral("'"), QString());
+    return reparto.front().valores[Contabilidad::ValorNumeroAsientoCC].textoNoNulo();
 }
 
 // A whole number of a key column, bound as a number; ErrorVB 13 for a text that is not one.
@@ -100,10 +88,10 @@ bool ClsCCosto::HayCuentasCC(const std::vector<LineaCCosto> &LineasAsiento)
     return Lineas.size() > 1;
 }
 
-QString ClsCCosto::SCriptCCosto(bool NumerarSecuencia, const QString &CCostoActual)
+std::optional<ADODB::Guion> ClsCCosto::SCriptCCosto(bool NumerarSecuencia, const ADODB::Guion &CCostoActual)
 {
     gContadorCCosto = NumerarSecuencia ? 0 : -1;
-    QString resultado;
+    std::optional<ADODB::Guion> resultado = ADODB::Guion{};
     m_repartos.assign(Lineas.size(), RepartoLinea{});
     const std::size_t cantidad = Lineas.empty() ? 0 : Lineas.size() - 1;
     for (std::size_t i = 1; i <= cantidad; ++i) {
@@ -124,12 +112,12 @@ QString ClsCCosto::SCriptCCosto(bool NumerarSecuencia, const QString &CCostoActu
         else
             f.gCancelar = false;
         if (f.gCancelar) {
-            resultado = QStringLiteral("CANCELADO");
+            resultado.reset();
             m_repartos.assign(Lineas.size(), RepartoLinea{});
             break;
         }
-        resultado += QStringLiteral("\r\n") + f.SCriptCCosto(l.Periodo, l.NumeroAsiento, l.DebeHaber,
-                                                             l.TipoReg, l.Moneda, l.Fecha, l.Secuencia);
+        *resultado += f.SCriptCCosto(l.Periodo, l.NumeroAsiento, l.DebeHaber, l.TipoReg, l.Moneda, l.Fecha,
+                                     l.Secuencia);
         m_repartos[i] = {l.Cuenta, l.Importe, f.Reparto()};
     }
     gContadorCCosto = 0;
@@ -156,10 +144,10 @@ ADODB::Guion ClsCCosto::ReescribeCCosto(const std::vector<LineaCCosto> &LineasAs
         // The last row first, as the form writes them.
         ADODB::Guion lineas;
         for (const FilaReparto &fila : r.Filas)
-            lineas.prepend(SentenciaCCostoEnlazada(l.Periodo, l.NumeroAsiento, l.DebeHaber, l.TipoReg,
-                                                   ToziJix2::CodigoFormateado(l.Moneda, AnchoCodigoClsCC),
-                                                   l.Fecha, l.Cuenta, l.Secuencia, fila.CCosto,
-                                                   Valor(fila.Porcentaje), Valor(fila.Importe)));
+            lineas.prepend(SentenciaCCosto(l.Periodo, l.NumeroAsiento, l.DebeHaber, l.TipoReg,
+                                           ToziJix2::CodigoFormateado(l.Moneda, AnchoCodigoClsCC), l.Fecha,
+                                           l.Cuenta, l.Secuencia, fila.CCosto, Valor(fila.Porcentaje),
+                                           Valor(fila.Importe)));
         resultado += lineas;
     }
     return resultado;
@@ -167,29 +155,36 @@ ADODB::Guion ClsCCosto::ReescribeCCosto(const std::vector<LineaCCosto> &LineasAs
 
 // ---- Stored entries --------------------------------------------------------------------------------
 
-QString ClsCCosto::SCriptCCosto2() const
+ADODB::Guion ClsCCosto::SCriptCCosto2() const
 {
-    QString resultado;
+    ADODB::Guion resultado;
     for (std::size_t i = 1; i < Lineas.size(); ++i) {
         const LineaCCosto &l = Lineas[i];
         if (!(l.Porcentaje > 0) || l.CCosto.trimmed().isEmpty())
             continue;
-        resultado = SentenciaCCosto(l.Periodo, l.NumeroAsiento, l.DebeHaber, l.TipoReg, l.Moneda, l.Fecha,
-                                    l.Cuenta, QString::number(i), l.CCosto.trimmed(),
-                                    Valor(double(l.Porcentaje)), Valor(l.Importe)) +
-                    QStringLiteral("\r\n") + resultado;
+        resultado.prepend(SentenciaCCosto(l.Periodo, l.NumeroAsiento, l.DebeHaber, l.TipoReg, l.Moneda,
+                                          l.Fecha, l.Cuenta, QString::number(i), l.CCosto.trimmed(),
+                                          Valor(double(l.Porcentaje)), Valor(l.Importe)));
     }
     return resultado;
 }
 
-QString ClsCCosto::ActualizaHayCuentasCC2(QString &sTmp, const QString &Asiento) const
+void ClsCCosto::ActualizaHayCuentasCC2(ADODB::Guion &Guion, const QString &Asiento) const
 {
-    sTmp = ToziJix2::ReemplazaTexto(sTmp, MarcaNumeroAsiento, Asiento);
-    sTmp = ToziJix2::ReemplazaTexto(sTmp, MarcaSecuencia, QString::number(gContadorCCosto));
-    return sTmp;
+    const Valor numero = enteroClsCC(Asiento);
+    for (ADODB::Sentencia &s : Guion) {
+        if (!EsSentenciaCCosto(s))
+            continue;
+        Valor &n = s.valores[ValorNumeroAsientoCC];
+        if (n.esTexto() && n.texto() == MarcaNumeroAsiento)
+            n = numero;
+        Valor &sec = s.valores[ValorSecuenciaCC];
+        if (sec.esTexto() && sec.texto() == MarcaSecuencia)
+            sec = Valor(int(gContadorCCosto));
+    }
 }
 
-bool ClsCCosto::HayCuentasCC2(QString &LineaVariables, const QString &CCostoActual)
+bool ClsCCosto::HayCuentasCC2(QString &LineaVariables, const ADODB::Guion &CCostoActual)
 {
     Lineas.assign(1, LineaCCosto{});
     if (LineaVariables.trimmed().isEmpty())
@@ -229,12 +224,13 @@ bool ClsCCosto::HayCuentasCC2(QString &LineaVariables, const QString &CCostoActu
     return true;
 }
 
-QString ClsCCosto::LeeCCosto(const QString &Periodo, const QString &Mes, const QString &Asiento,
-                             const QString &Cuenta, const QString &secuencia, const QString &TipoReg,
-                             const QString &TC, const QString &Suc, const QString &Nro, const QString &Letra,
-                             const QString &NewNroAsiento, const QString &NewPeriodo, bool BuscaSinSecuencia)
+ADODB::Guion ClsCCosto::LeeCCosto(const QString &Periodo, const QString &Mes, const QString &Asiento,
+                                  const QString &Cuenta, const QString &secuencia, const QString &TipoReg,
+                                  const QString &TC, const QString &Suc, const QString &Nro,
+                                  const QString &Letra, const QString &NewNroAsiento,
+                                  const QString &NewPeriodo, bool BuscaSinSecuencia)
 {
-    QString resultado;
+    ADODB::Guion resultado;
     Lineas.assign(1, LineaCCosto{});
     const QString base =
         QStringLiteral("Select * from MV_ASIENTOSCCOSTO  with(nolock)  WHERE  PERIODO = ? AND "
@@ -276,11 +272,9 @@ QString ClsCCosto::LeeCCosto(const QString &Periodo, const QString &Mes, const Q
         const Valor porcentaje = campo("Porcentaje");
         l.Porcentaje = porcentaje.esTexto() && porcentaje.texto().isEmpty() ? 0.0f : float(porcentaje.CDbl());
         Lineas.push_back(l);
-        resultado += u'\r' +
-                     SentenciaCCosto(l.Periodo, l.NumeroAsiento, l.DebeHaber, l.TipoReg, l.Moneda, l.Fecha,
+        resultado << SentenciaCCosto(l.Periodo, l.NumeroAsiento, l.DebeHaber, l.TipoReg, l.Moneda, l.Fecha,
                                      l.Cuenta, MarcaSecuencia, l.CCosto.trimmed(),
-                                     Valor(double(l.Porcentaje)), Valor(l.Importe)) +
-                     u'\r';
+                                     Valor(double(l.Porcentaje)), Valor(l.Importe));
     }
     db.CierraRecordset(rs);
     return resultado;

@@ -2,26 +2,28 @@
 // ClsCCosto: the cost-centre split of a save's entry lines, and the cost-centre rows of stored entries.
 // The save hands the entry's lines as values; the lines whose accounts are split over cost centres
 // (a fixed split, or a distribution table) each get a fresh FrmConfirmaCCosto, shown when the split
-// asks for it, and the class returns the MV_ASIENTOSCCOSTO statements of all of them, or "CANCELADO"
-// when the operator cancelled one. The split chosen is kept, so the save's storing pass writes it
-// again for the entry numbers and sequences it took (ReescribeCCosto), without the form.
+// asks for it, and the class returns the MV_ASIENTOSCCOSTO statements of all of them, their values
+// bound, or none when the operator cancelled one. The split chosen is kept, so the save's storing
+// pass writes it again for the entry numbers and sequences it took (ReescribeCCosto), without the form.
 //
 //   Contabilidad::ClsCCosto cc;                     // one for the life of the sales form
 //   if (cc.HayCuentasCC(lineas)) {                  // before the save's transaction
-//       const QString script = cc.SCriptCCosto(true, QString());
-//       if (script.trimmed().compare("CANCELADO", Qt::CaseInsensitive) == 0) ... the save stops
+//       const std::optional<ADODB::Guion> reparto = cc.SCriptCCosto(true, {});
+//       if (!reparto) ... the save stops
 //   }
 //   ...                                             // the number taken, the entry built again
-//   const QString filas = cc.ReescribeCCosto(lineasNumeradas);   // at the head of the batch
+//   const ADODB::Guion filas = cc.ReescribeCCosto(lineasNumeradas);   // at the head of the batch
 //
 // The four operations on stored entries (HayCuentasCC2, LeeCCosto, SCriptCCosto2,
-// ActualizaHayCuentasCC2) work on the same list; their statements carry the placeholders "@@@@9999"
-// (entry number) and "@@@@8888" (sequence) until ActualizaHayCuentasCC2 fills them.
+// ActualizaHayCuentasCC2) work on the same list; their statements hold the placeholders
+// MarcaNumeroAsiento (entry number) and MarcaSecuencia (sequence) as values until
+// ActualizaHayCuentasCC2 fills them in.
 
 #include "accounting/confirma_ccosto.h"
 #include "platform/ado/ado.h"
 #include "platform/moneda.h"
 
+#include <optional>
 #include <QString>
 #include <vector>
 
@@ -34,7 +36,7 @@ struct LineaCCosto {
     float Porcentaje = 0;                    // filled by LeeCCosto only
     ::Moneda Importe;
     QString Periodo;
-    QString NumeroAsiento; // or "@@@@9999"
+    QString NumeroAsiento; // or MarcaNumeroAsiento
     QString DebeHaber;
     QString TipoReg;
     QString Moneda;
@@ -43,11 +45,8 @@ struct LineaCCosto {
     QString Sucursal;
     QString Numero;
     QString Letra;
-    QString Secuencia; // or "@@@@8888"
+    QString Secuencia; // or MarcaSecuencia
 };
-
-inline const QString MarcaNumeroAsiento = QStringLiteral("@@@@9999");
-inline const QString MarcaSecuencia = QStringLiteral("@@@@8888");
 
 class ClsCCosto {
 public:
@@ -58,10 +57,10 @@ public:
     // table in MA_CUENTAS) into Lineas; true when there is one.
     bool HayCuentasCC(const std::vector<LineaCCosto> &LineasAsiento);
     // The form for every line of Lineas (a fresh one each), shown when its split asks for it; the
-    // statements of all lines, each line's after CR LF, or "CANCELADO". The split chosen for each
-    // line is kept for ReescribeCCosto. NumerarSecuencia: gContadorCCosto counts the statements
-    // from 0 (else -1); it is 0 again afterwards.
-    QString SCriptCCosto(bool NumerarSecuencia, const QString &CCostoActual);
+    // statements of all lines, line after line, or none when the operator cancelled one. The split
+    // chosen for each line is kept for ReescribeCCosto. NumerarSecuencia: gContadorCCosto counts the
+    // statements from 0 (else -1); it is 0 again afterwards.
+    std::optional<ADODB::Guion> SCriptCCosto(bool NumerarSecuencia, const ADODB::Guion &CCostoActual);
     // The split kept by the last SCriptCCosto written again for the same lines as numbered now
     // (their entry number and sequence), without the form, as statements with their values bound.
     // ErrorVB 5 when the lines are not the ones that were split (another account or amount at a place).
@@ -69,23 +68,25 @@ public:
 
     // ---- Stored entries ------------------------------------------------------------------------
     // The statements of the lines that carry a cost centre and a percentage (LeeCCosto's), the
-    // line's index as sequence, the last line first, each followed by CR LF.
-    QString SCriptCCosto2() const;
-    // "@@@@9999" replaced by Asiento and "@@@@8888" by gContadorCCosto, in sTmp; returns it.
-    QString ActualizaHayCuentasCC2(QString &sTmp, const QString &Asiento) const;
+    // line's index as sequence, the last line first.
+    ADODB::Guion SCriptCCosto2() const;
+    // The placeholders of the statements filled in: the entry number by Asiento (a whole number,
+    // else ErrorVB 13), the sequence by gContadorCCosto.
+    void ActualizaHayCuentasCC2(ADODB::Guion &Guion, const QString &Asiento) const;
     // One entry line given as nine fields, each followed by "|": account, amount, debit/credit mark,
     // currency, date, type, point of sale, number, letter. Into Lineas when the account takes a split
     // (LineaVariables is left holding what follows the ninth "|"); otherwise false, LineaVariables
-    // holding what follows the account. ErrorVB 5 for a field without its "|".
-    bool HayCuentasCC2(QString &LineaVariables, const QString &CCostoActual);
+    // holding what follows the account; the entry number is the one of CCostoActual's first
+    // statement, or its placeholder without one. ErrorVB 5 for a field without its "|".
+    bool HayCuentasCC2(QString &LineaVariables, const ADODB::Guion &CCostoActual);
     // The stored rows of one entry line (the arguments bound as values) into Lineas, and the
-    // statements that insert them again (each between CR characters, "@@@@8888" as sequence), under
-    // NewNroAsiento and NewPeriodo when given. Without rows for the sequence, BuscaSinSecuencia takes
-    // every row of the line for the account and register type.
-    QString LeeCCosto(const QString &Periodo, const QString &Mes, const QString &Asiento,
-                      const QString &Cuenta, const QString &secuencia, const QString &TipoReg,
-                      const QString &TC, const QString &Suc, const QString &Nro, const QString &Letra,
-                      const QString &NewNroAsiento, const QString &NewPeriodo, bool BuscaSinSecuencia);
+    // statements that insert them again (MarcaSecuencia as sequence), under NewNroAsiento and
+    // NewPeriodo when given. Without rows for the sequence, BuscaSinSecuencia takes every row of the
+    // line for the account and register type.
+    ADODB::Guion LeeCCosto(const QString &Periodo, const QString &Mes, const QString &Asiento,
+                           const QString &Cuenta, const QString &secuencia, const QString &TipoReg,
+                           const QString &TC, const QString &Suc, const QString &Nro, const QString &Letra,
+                           const QString &NewNroAsiento, const QString &NewPeriodo, bool BuscaSinSecuencia);
 
 private:
     struct RepartoLinea {

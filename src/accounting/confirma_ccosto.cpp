@@ -80,6 +80,30 @@ Moneda porcentajeSobreCC(Moneda parte, Moneda total)
     return Moneda::desdeDouble((parte * 100) / total);
 }
 
+const QString InsercionCCosto = QStringLiteral(
+    "INSERT INTO MV_ASIENTOSCCOSTO (PERIODO,[NUMERO ASIENTO],[DEBE-HABER],Tipo_Reg,Moneda,Fecha,"
+    "MES_OPERATIVO,CUENTA,SECUENCIA,CCosto,Porcentaje,Importe) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)");
+
+// A whole number of the statement, or its placeholder kept as it is; ErrorVB 13 for another text.
+Valor enteroOMarcaCC(const QString &texto, const QString &marca)
+{
+    if (texto == marca)
+        return Valor(marca);
+    bool ok = false;
+    const qlonglong n = texto.trimmed().toLongLong(&ok);
+    if (!ok)
+        ErroresVB::errorTipos();
+    return Valor(qint64(n));
+}
+
+// An amount as the currency amount it states, to four decimals (null: 0; a text as typed).
+Valor importeCC(const Valor &v)
+{
+    return Valor(v.esNull() || v.esEmpty() ? ::Moneda()
+                 : v.esTexto()             ? ToziJix2::TextoAImporte(v.texto())
+                                           : v.CCur());
+}
+
 // The value a box or cell holds when it reads as a number.
 std::optional<double> numeroCC(const QString &texto)
 {
@@ -89,24 +113,6 @@ std::optional<double> numeroCC(const QString &texto)
 } // namespace
 
 namespace Contabilidad {
-
-int PosicionToken(const QString &texto, const QString &nombre, const QString &separador)
-{
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return 0;
-    int posicion = 0;
-    qsizetype desde = 0;
-    while (true) {
-        ++posicion;
-        const qsizetype fin = t.indexOf(separador, desde, Qt::CaseInsensitive);
-        if (fin < 0)
-            return posicion;
-        if (t.mid(desde, fin - desde).trimmed().compare(nombre, Qt::CaseInsensitive) == 0)
-            return posicion;
-        desde = fin + separador.size();
-    }
-}
 
 FrmConfirmaCCosto::FrmConfirmaCCosto(MedidorTexto medidor)
     : m_medidor(std::move(medidor)), m_editor(FgCCosto, txtEdit2, Stock::AjustesConfirmaCCosto())
@@ -226,7 +232,7 @@ void FrmConfirmaCCosto::ponerEtiquetas(const QString &cuenta, Moneda importe)
 }
 
 bool FrmConfirmaCCosto::CargarCcostos(QString &Cuenta, Moneda &Importe, const QString &Dist,
-                                      const QString &CCostoActual)
+                                      const ADODB::Guion &CCostoActual)
 {
     CuentaCC = Cuenta;
     gHayCCostos = false;
@@ -242,32 +248,13 @@ bool FrmConfirmaCCosto::CargarCcostos(QString &Cuenta, Moneda &Importe, const QS
             resultado = true;
             MSFLEX_InicializaCC();
         });
-        QString texto = CCostoActual;
-        texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        texto.replace(u'\r', u'\n');
-        const QStringList lineas = texto.split(u'\n');
-        for (int i = 0; i < lineas.size(); ++i) {
-            const QString &linea = lineas[i];
-            if (linea.trimmed().isEmpty())
+        for (int i = 0; i < CCostoActual.size(); ++i) {
+            const ADODB::Sentencia &sentencia = CCostoActual[i];
+            if (!EsSentenciaCCosto(sentencia))
                 continue;
             t.paso([&] {
-                const qsizetype donde = linea.indexOf(u"MV_ASIENTOS", 0, Qt::CaseInsensitive);
-                if (donde < 0)
-                    return;
-                const QString columnas =
-                    linea.mid(donde + qsizetype(QStringLiteral("MV_ASIENTOSCCOSTO").size())).trimmed().mid(1);
-                const qsizetype valoresEn = columnas.indexOf(u"VALUES", 0, Qt::CaseInsensitive);
-                if (valoresEn < 0)
-                    return;
-                const QString valores = columnas.mid(valoresEn + 6).trimmed().mid(1);
-                const auto item = [&](const QString &nombre) {
-                    const int n = PosicionToken(columnas, nombre, QStringLiteral(","));
-                    return ToziJix2::ReemplazaTexto(
-                        ModGlobal::ObtieneToken(valores, n, QStringLiteral(",")).trimmed(),
-                        QStringLiteral("'"), QString());
-                };
-                const QString ccosto = item(QStringLiteral("CCosto"));
-                const Moneda porcentaje = ToziJix2::TextoAImporte(item(QStringLiteral("Porcentaje")));
+                const QString ccosto = sentencia.valores[ValorCCostoCC].textoNoNulo().trimmed();
+                const Moneda porcentaje = importeCC(sentencia.valores[ValorPorcentajeCC]).CCur();
                 agregarFila(i, ccosto, fmtCC(porcentaje), porcentajeDeCC(Importe, porcentaje));
                 gHayCCostos = true;
             });
@@ -567,53 +554,24 @@ bool FrmConfirmaCCosto::filaCuenta(int fila) const
            !FgCCosto.TextMatrix(fila, ColCCosto).trimmed().isEmpty();
 }
 
-QString SentenciaCCosto(const QString &Periodo, const QString &NumeroAsiento, const QString &DH,
-                        const QString &TipoReg, const QString &Moneda, const QString &fecha,
-                        const QString &Cuenta, const QString &secuencia, const QString &CCosto,
-                        const Valor &Porcentaje, const Valor &Importe)
+ADODB::Sentencia SentenciaCCosto(const QString &Periodo, const QString &NumeroAsiento, const QString &DH,
+                                 const QString &TipoReg, const QString &Moneda, const QString &fecha,
+                                 const QString &Cuenta, const QString &secuencia, const QString &CCosto,
+                                 const Valor &Porcentaje, const Valor &Importe)
 {
-    const auto q = [](const QString &v) { return DB_Dll::SQLValue(Valor(v)); };
     const std::optional<QDateTime> dia = Regional::leerFecha(fecha.trimmed());
     if (!dia)
         ErroresVB::errorTipos();
-    return QStringLiteral(
-               "INSERT INTO MV_ASIENTOSCCOSTO (PERIODO,[NUMERO ASIENTO],[DEBE-HABER],Tipo_Reg,Moneda,Fecha,"
-               "MES_OPERATIVO,CUENTA,SECUENCIA,CCosto,Porcentaje,Importe) VALUES (") +
-           q(Periodo) + u',' + NumeroAsiento + u',' + q(DH) + u',' + q(TipoReg) + u',' + q(Moneda) + u',' +
-           q(fecha) + u',' + QString::number(dia->date().month()) + u',' + q(Cuenta) + u',' + secuencia +
-           u',' + q(CCosto) + u',' + DB_Dll::SQLValue(Porcentaje, QStringLiteral("@")) + u',' +
-           DB_Dll::SQLValue(Importe, QStringLiteral("@")) + u')';
+    return ADODB::Sentencia{InsercionCCosto,
+                            {Valor(Periodo), enteroOMarcaCC(NumeroAsiento, MarcaNumeroAsiento), Valor(DH),
+                             Valor(TipoReg), Valor(Moneda), Valor(fecha), Valor(dia->date().month()),
+                             Valor(Cuenta), enteroOMarcaCC(secuencia, MarcaSecuencia), Valor(CCosto),
+                             importeCC(Porcentaje), importeCC(Importe)}};
 }
 
-ADODB::Sentencia SentenciaCCostoEnlazada(const QString &Periodo, const QString &NumeroAsiento,
-                                         const QString &DH, const QString &TipoReg, const QString &Moneda,
-                                         const QString &fecha, const QString &Cuenta,
-                                         const QString &secuencia, const QString &CCosto,
-                                         const Valor &Porcentaje, const Valor &Importe)
+bool EsSentenciaCCosto(const ADODB::Sentencia &s)
 {
-    const std::optional<QDateTime> dia = Regional::leerFecha(fecha.trimmed());
-    if (!dia)
-        ErroresVB::errorTipos();
-    const auto entero = [](const QString &texto) {
-        bool ok = false;
-        const qlonglong n = texto.trimmed().toLongLong(&ok);
-        if (!ok)
-            ErroresVB::errorTipos();
-        return Valor(qint64(n));
-    };
-    // An amount as the currency amount it states, to four decimals (null: 0; a text as typed).
-    const auto importe = [](const Valor &v) {
-        return Valor(v.esNull() || v.esEmpty() ? ::Moneda()
-                     : v.esTexto()             ? ToziJix2::TextoAImporte(v.texto())
-                                               : v.CCur());
-    };
-    return ADODB::Sentencia{
-        QStringLiteral(
-            "INSERT INTO MV_ASIENTOSCCOSTO (PERIODO,[NUMERO ASIENTO],[DEBE-HABER],Tipo_Reg,Moneda,Fecha,"
-            "MES_OPERATIVO,CUENTA,SECUENCIA,CCosto,Porcentaje,Importe) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)"),
-        {Valor(Periodo), entero(NumeroAsiento), Valor(DH), Valor(TipoReg), Valor(Moneda), Valor(fecha),
-         Valor(dia->date().month()), Valor(Cuenta), entero(secuencia), Valor(CCosto), importe(Porcentaje),
-         importe(Importe)}};
+    return s.texto == InsercionCCosto && s.valores.size() == 12;
 }
 
 std::vector<FilaReparto> FrmConfirmaCCosto::Reparto() const
@@ -626,21 +584,20 @@ std::vector<FilaReparto> FrmConfirmaCCosto::Reparto() const
     return r;
 }
 
-QString FrmConfirmaCCosto::SCriptCCosto(const QString &Periodo, const QString &NumeroAsiento,
-                                        const QString &DH, const QString &TipoReg, const QString &Moneda,
-                                        const QString &fecha, const QString &secuencia)
+ADODB::Guion FrmConfirmaCCosto::SCriptCCosto(const QString &Periodo, const QString &NumeroAsiento,
+                                             const QString &DH, const QString &TipoReg, const QString &Moneda,
+                                             const QString &fecha, const QString &secuencia)
 {
-    QString texto;
+    ADODB::Guion guion;
     for (const FilaReparto &fila : Reparto()) {
         if (gContadorCCosto != -1)
             ++gContadorCCosto;
-        const QString linea = SentenciaCCosto(
-            Periodo, NumeroAsiento, DH, TipoReg, ToziJix2::CodigoFormateado(Moneda, AnchoCodigoCC), fecha,
-            CuentaCC, secuencia, fila.CCosto, Valor(fila.Porcentaje), Valor(fila.Importe));
         // The last counted row first.
-        texto = linea + QStringLiteral("\r\n") + texto;
+        guion.prepend(SentenciaCCosto(Periodo, NumeroAsiento, DH, TipoReg,
+                                      ToziJix2::CodigoFormateado(Moneda, AnchoCodigoCC), fecha, CuentaCC,
+                                      secuencia, fila.CCosto, Valor(fila.Porcentaje), Valor(fila.Importe)));
     }
-    return texto;
+    return guion;
 }
 
 // ---- Show decision and checks --------------------------------------------------------------------

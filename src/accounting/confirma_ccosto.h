@@ -2,7 +2,8 @@
 // FrmConfirmaCCosto, "Confirmación de Centros de Costo": the split of one accounting entry line over
 // cost centres, without its window. The caller has the model load the proposal of the line's account
 // (its distribution table, its fixed split or its split for the user's business unit), asks it whether
-// the operator must see it, shows it or not, and takes the split back as MV_ASIENTOSCCOSTO statements.
+// the operator must see it, shows it or not, and takes the split back as MV_ASIENTOSCCOSTO statements
+// with their values bound.
 // One model serves one entry line, shown or unshown.
 //
 //   Contabilidad::FrmConfirmaCCosto f;
@@ -13,7 +14,7 @@
 //       bool mostrar = false;
 //       f.Pideconfirmacion(mostrar);
 //       if (mostrar) Contabilidad::MostrarFrmConfirmaCCosto(f); else f.gCancelar = false;
-//       if (!f.gCancelar) script = f.SCriptCCosto("2024", "12", "D", "VTA", "1", "2024-03-05", "1");
+//       if (!f.gCancelar) guion = f.SCriptCCosto("2024", "12", "D", "VTA", "1", "2024-03-05", "1");
 //   }
 //
 // The rows always add up to the line amount once accepted: a difference of less than half a unit
@@ -59,27 +60,29 @@ inline constexpr ColorVB ColorVerdeCC = 0xFF00;
 inline constexpr ColorVB ColorRojoCC = 0xFF;
 inline constexpr ColorVB ColorAmarilloCC = 0xC0FFFF;
 
-// One MV_ASIENTOSCCOSTO statement: the row of a cost centre of an entry line. The entry number and
-// the sequence are written bare as given (so the placeholders "@@@@9999" and "@@@@8888" pass through),
-// the currency as given, the month from the date; the other values quoted, the percentage and the
-// amount read as currency amounts. ErrorVB 13 when the date does not read as one.
-QString SentenciaCCosto(const QString &Periodo, const QString &NumeroAsiento, const QString &DH,
-                        const QString &TipoReg, const QString &Moneda, const QString &fecha,
-                        const QString &Cuenta, const QString &secuencia, const QString &CCosto,
-                        const Valor &Porcentaje, const Valor &Importe);
-// The same row as the save's script runs it, its values bound: the entry number and the sequence
-// as the whole numbers they are (ErrorVB 13 for one that is not, or for a date that does not read
-// as one).
-ADODB::Sentencia SentenciaCCostoEnlazada(const QString &Periodo, const QString &NumeroAsiento,
-                                         const QString &DH, const QString &TipoReg, const QString &Moneda,
-                                         const QString &fecha, const QString &Cuenta,
-                                         const QString &secuencia, const QString &CCosto,
-                                         const Valor &Porcentaje, const Valor &Importe);
+// The placeholders of a cost-centre statement's entry number and sequence, values filled in later
+// (ClsCCosto::ActualizaHayCuentasCC2).
+inline const QString MarcaNumeroAsiento = QStringLiteral("@@@@9999");
+inline const QString MarcaSecuencia = QStringLiteral("@@@@8888");
 
-// The 1-based position of the name among the items of the text separated by `separador` (found
-// without regard to case); the item after the last separator is never compared, so its position,
-// the count of items, comes back when no earlier item matches; 0 for an empty text.
-int PosicionToken(const QString &texto, const QString &nombre, const QString &separador);
+// The places of a cost-centre statement's values (SentenciaCCosto): entry number, sequence, cost
+// centre and percentage.
+inline constexpr int ValorNumeroAsientoCC = 1;
+inline constexpr int ValorSecuenciaCC = 8;
+inline constexpr int ValorCCostoCC = 9;
+inline constexpr int ValorPorcentajeCC = 10;
+
+// One MV_ASIENTOSCCOSTO statement, its values bound: the row of a cost centre of an entry line. The
+// entry number and the sequence as the whole numbers they are, or their placeholder (MarcaNumeroAsiento,
+// MarcaSecuencia) kept as it is; the currency as given, the month from the date, the percentage and the
+// amount as currency amounts. ErrorVB 13 for a number that is not one, or for a date that does not
+// read as one.
+ADODB::Sentencia SentenciaCCosto(const QString &Periodo, const QString &NumeroAsiento, const QString &DH,
+                                 const QString &TipoReg, const QString &Moneda, const QString &fecha,
+                                 const QString &Cuenta, const QString &secuencia, const QString &CCosto,
+                                 const Valor &Porcentaje, const Valor &Importe);
+// Whether the statement is one of SentenciaCCosto's.
+bool EsSentenciaCCosto(const ADODB::Sentencia &s);
 
 // A counted row of a split: its cost centre (trimmed) and its percentage and amount as formatted.
 struct FilaReparto {
@@ -141,9 +144,11 @@ public:
     void MSFLEX_InicializaCC();
     void CargaTablasDist();
     // The proposal for the line: the split chosen before (CCostoActual, statements as SCriptCCosto
-    // builds them), the imposed distribution table Dist, the account's table, its split for the
-    // user's business unit or its own split. True when the account takes a split.
-    bool CargarCcostos(QString &Cuenta, Moneda &Importe, const QString &Dist, const QString &CCostoActual);
+    // builds them, each row numbered by its place in the list), the imposed distribution table Dist,
+    // the account's table, its split for the user's business unit or its own split. True when the
+    // account takes a split.
+    bool CargarCcostos(QString &Cuenta, Moneda &Importe, const QString &Dist,
+                       const ADODB::Guion &CCostoActual);
     // The rows of an open recordset of CCOSTO and PORCENTAJE, numbered 1, 2, 3.
     void CargarCcostosEdit(ADODB::Recordset &rs);
     // A choice in the distribution-table list: the grid takes that table's rows.
@@ -162,9 +167,11 @@ public:
     int FilaActual() const { return m_filaActual; }
 
     // ---- The statements ------------------------------------------------------------------------
-    QString SCriptCCosto(const QString &Periodo, const QString &NumeroAsiento, const QString &DH,
-                         const QString &TipoReg, const QString &Moneda, const QString &fecha,
-                         const QString &secuencia);
+    // A statement for every counted row of the grid (SentenciaCCosto), the last row first; each
+    // raises gContadorCCosto unless it is -1.
+    ADODB::Guion SCriptCCosto(const QString &Periodo, const QString &NumeroAsiento, const QString &DH,
+                              const QString &TipoReg, const QString &Moneda, const QString &fecha,
+                              const QString &secuencia);
 
     // The rows SCriptCCosto writes, in grid order.
     std::vector<FilaReparto> Reparto() const;

@@ -146,27 +146,28 @@ TEST_F(ClsCCostoPrueba, UnFormularioPorLineaYElRepartoEscritoOtraVez)
         contadores << Contabilidad::gContadorCCosto;
         f.CmdAceptar_Click();
     };
-    const QString script = cc.SCriptCCosto(true, QString());
+    const std::optional<ADODB::Guion> script = cc.SCriptCCosto(true, {});
+    ASSERT_TRUE(script);
     // The fixed split and the table ask; the split of 100 % that asks no confirmation is taken unshown.
     EXPECT_EQ(g_formsVistosCC, (QStringList{QStringLiteral("FC 0002-00000987 B|VTA1"),
                                             QStringLiteral("FC 0002-00000987 B|VTA2")}));
     EXPECT_EQ(contadores, (QList<int>{0, 2}));
     EXPECT_EQ(Contabilidad::gContadorCCosto, 0);
-    EXPECT_TRUE(script.startsWith(QStringLiteral("\r\nINSERT INTO MV_ASIENTOSCCOSTO")));
-    EXPECT_EQ(script.count(QStringLiteral("INSERT INTO MV_ASIENTOSCCOSTO")), 5);
+    ASSERT_EQ(script->size(), 5);
 
     // Written again for the entry number taken when storing, without a form; the same rows.
     g_formsVistosCC.clear();
     const ADODB::Guion otra = cc.ReescribeCCosto(asiento("15"));
     EXPECT_TRUE(g_formsVistosCC.isEmpty());
-    QStringList leidas;
+    QStringList leidas, elegidas;
     for (const ADODB::Sentencia &s : otra) {
         EXPECT_FALSE(s.texto.contains(u'\'')) << s.texto.toStdString();
         leidas << TextoSentencia(s);
     }
-    EXPECT_EQ(leidas, QString(script)
-                          .replace(QStringLiteral("('2024',12,'H'"), QStringLiteral("('2024',15,'H'"))
-                          .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
+    for (const ADODB::Sentencia &s : *script)
+        elegidas << TextoSentencia(s).replace(QStringLiteral("('2024',12,'H'"),
+                                              QStringLiteral("('2024',15,'H'"));
+    EXPECT_EQ(leidas, elegidas);
     db->gCnn().Execute(otra);
     const auto f = filasCC();
     ASSERT_EQ(f.size(), 5);
@@ -195,23 +196,26 @@ TEST_F(ClsCCostoPrueba, CancelarElSegundoCancelaTodo)
         else
             f.CmdAceptar_Click();
     };
-    EXPECT_EQ(cc.SCriptCCosto(false, QString()), QStringLiteral("CANCELADO"));
+    EXPECT_FALSE(cc.SCriptCCosto(false, {}));
     EXPECT_EQ(g_formsVistosCC.size(), 2);
     EXPECT_EQ(Contabilidad::gContadorCCosto, 0);
     // A table without rows, or an account with none: no form, nothing, nothing stopped.
     g_formsVistosCC.clear();
     ASSERT_TRUE(cc.HayCuentasCC({linea("VTA4", "10", "1")}));
-    EXPECT_EQ(cc.SCriptCCosto(true, QString()), QString());
+    const std::optional<ADODB::Guion> nada = cc.SCriptCCosto(true, {});
+    ASSERT_TRUE(nada);
+    EXPECT_TRUE(nada->isEmpty());
     EXPECT_TRUE(g_formsVistosCC.isEmpty());
 }
 
-// Accounts, concepts, dates and codes with apostrophes or commas are values of the statements.
+// Accounts, cost centres, descriptions and codes with apostrophes or commas are values of the
+// statements, written as they are.
 TEST_F(ClsCCostoPrueba, ApostrofesYComasSonValores)
 {
     db->gCnn().Execute(
         QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('V''1,2', 'Rara')"));
-    db->gCnn().Execute(
-        QStringLiteral("INSERT INTO TA_CCOSTO (CODIGO, DESCRIPCION) VALUES ('O''K,', 'Coma')"));
+    db->gCnn().Execute(QStringLiteral(
+        "INSERT INTO TA_CCOSTO (CODIGO, DESCRIPCION) VALUES ('O''K,', 'Coma '' y; DROP TABLE X --')"));
     db->gCnn().Execute(QStringLiteral(
         "INSERT INTO MA_CUENTASCCOSTO (CODIGO, CCOSTO, PORCENTAJE, Pideconfirmacion) VALUES ('V''1,2', "
         "'O''K,', 100, 1)"));
@@ -219,10 +223,12 @@ TEST_F(ClsCCostoPrueba, ApostrofesYComasSonValores)
     LineaCCosto l = linea("V'1,2", "10", "1");
     l.TipoReg = QStringLiteral("V'T");
     ASSERT_TRUE(cc.HayCuentasCC({l}));
-    const QString script = cc.SCriptCCosto(true, QString());
+    const std::optional<ADODB::Guion> script = cc.SCriptCCosto(true, {});
     EXPECT_TRUE(g_formsVistosCC.isEmpty());
-    for (const QString &st : script.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        db->gCnn().Execute(st);
+    ASSERT_TRUE(script);
+    for (const ADODB::Sentencia &s : *script)
+        EXPECT_FALSE(s.texto.contains(u'\'')) << s.texto.toStdString();
+    db->gCnn().Execute(*script);
     const auto f = filas(QStringLiteral("SELECT CUENTA, CCosto, TIPO_REG, Importe FROM MV_ASIENTOSCCOSTO"));
     ASSERT_EQ(f.size(), 1);
     EXPECT_EQ(f[0].value(QStringLiteral("CUENTA")).textoNoNulo(), QStringLiteral("V'1,2"));
@@ -237,7 +243,7 @@ TEST_F(ClsCCostoPrueba, UnaLineaDadaComoTexto)
 {
     ClsCCosto cc;
     QString texto = QStringLiteral("VTA1|100,5|D||05/03/2024|FC|0002|00000987|B|");
-    ASSERT_TRUE(cc.HayCuentasCC2(texto, QString()));
+    ASSERT_TRUE(cc.HayCuentasCC2(texto, {}));
     EXPECT_EQ(texto, QString());
     ASSERT_EQ(cc.Lineas.size(), 2u);
     const LineaCCosto &l = cc.Lineas[1];
@@ -249,9 +255,11 @@ TEST_F(ClsCCostoPrueba, UnaLineaDadaComoTexto)
     EXPECT_EQ(l.Importe, Moneda::desdeTexto(QStringLiteral("100,5")));
 
     texto = QStringLiteral("VTA1|1|D|2|05/03/2024|ZZ|0002|00000987|B|resto");
-    ASSERT_TRUE(
-        cc.HayCuentasCC2(texto, QStringLiteral("\r\nINSERT INTO MV_ASIENTOSCCOSTO (PERIODO,[NUMERO ASIENTO],"
-                                               "CUENTA) VALUES ('2024',215,'VTA1')\r\n")));
+    ASSERT_TRUE(cc.HayCuentasCC2(
+        texto, {Contabilidad::SentenciaCCosto(
+                   QStringLiteral("2024"), QStringLiteral("215"), QStringLiteral("D"), QStringLiteral("VTA"),
+                   QStringLiteral("   1"), QStringLiteral("2024-03-05"), QStringLiteral("VTA1"),
+                   QStringLiteral("1"), QStringLiteral("AB"), Valor(100), Valor(1))}));
     EXPECT_EQ(texto, QStringLiteral("resto"));
     EXPECT_EQ(cc.Lineas[1].TipoReg, QStringLiteral("    "));
     EXPECT_EQ(cc.Lineas[1].Moneda, QStringLiteral("   2"));
@@ -259,22 +267,38 @@ TEST_F(ClsCCostoPrueba, UnaLineaDadaComoTexto)
 
     // Bad input: no split, blank, separators missing.
     texto = QStringLiteral("CAJA|1|D|");
-    EXPECT_FALSE(cc.HayCuentasCC2(texto, QString()));
+    EXPECT_FALSE(cc.HayCuentasCC2(texto, {}));
     EXPECT_EQ(texto, QStringLiteral("1|D|"));
     texto = QStringLiteral("   ");
-    EXPECT_FALSE(cc.HayCuentasCC2(texto, QString()));
+    EXPECT_FALSE(cc.HayCuentasCC2(texto, {}));
     EXPECT_EQ(cc.Lineas.size(), 1u);
     for (const char *malo : {"VTA1|1|D|1|05/03/2024|FC|0002|00000987|B", "VTA1", "O'Brien, S.A."}) {
         SCOPED_TRACE(malo);
         texto = QString::fromUtf8(malo);
-        EXPECT_THROW(cc.HayCuentasCC2(texto, QString()), ErrorVB);
+        EXPECT_THROW(cc.HayCuentasCC2(texto, {}), ErrorVB);
     }
 
-    // The placeholders, every one.
-    QString s = QStringLiteral("@@@@9999,@@@@8888 y @@@@8888");
+    // The placeholders are values, filled in at their places only: a cost centre or another
+    // statement that reads like one is left alone.
+    ADODB::Guion g = {Contabilidad::SentenciaCCosto(QStringLiteral("2024"), Contabilidad::MarcaNumeroAsiento,
+                                                    QStringLiteral("D"), QStringLiteral("VTA"),
+                                                    QStringLiteral("   1"), QStringLiteral("2024-03-05"),
+                                                    QStringLiteral("VTA1"), Contabilidad::MarcaSecuencia,
+                                                    Contabilidad::MarcaSecuencia, Valor(100), Valor(1)),
+                      {QStringLiteral("UPDATE MA_CUENTAS SET DESCRIPCION = ? WHERE CODIGO = 'VTA1'"),
+                       {Valor(Contabilidad::MarcaNumeroAsiento)}}};
     Contabilidad::gContadorCCosto = -1;
-    EXPECT_EQ(cc.ActualizaHayCuentasCC2(s, QStringLiteral("77")), QStringLiteral("77,-1 y -1"));
-    EXPECT_EQ(s, QStringLiteral("77,-1 y -1"));
+    cc.ActualizaHayCuentasCC2(g, QStringLiteral("77"));
+    EXPECT_EQ(TextoSentencia(g[0]).section(QStringLiteral("VALUES "), 1),
+              QStringLiteral("('2024',77,'D','VTA','   1','2024-03-05',3,'VTA1',-1,'@@@@8888',100,1)"));
+    EXPECT_EQ(g[1].valores, QList<Valor>{Valor(Contabilidad::MarcaNumeroAsiento)});
+    EXPECT_THROW(cc.ActualizaHayCuentasCC2(g, QStringLiteral("77; DELETE FROM MV_ASIENTOSCCOSTO")), ErrorVB);
+    db->gCnn().Execute(g);
+    const auto f = filasCC();
+    ASSERT_EQ(f.size(), 1);
+    EXPECT_EQ(f[0].value(QStringLiteral("N")).CLng(), 77);
+    EXPECT_EQ(f[0].value(QStringLiteral("SECUENCIA")).CLng(), -1);
+    EXPECT_EQ(f[0].value(QStringLiteral("CCOSTO")).textoNoNulo(), Contabilidad::MarcaSecuencia);
 }
 
 TEST_F(ClsCCostoPrueba, FilasGuardadasDeUnaLinea)
@@ -306,39 +330,63 @@ TEST_F(ClsCCostoPrueba, FilasGuardadasDeUnaLinea)
                             QStringLiteral("B"), QString::fromUtf8(nuevo), QString::fromUtf8(periodo),
                             sinSecuencia);
     };
-    EXPECT_EQ(lee("9", false), QString());
+    const auto valores = [](const ADODB::Guion &g) {
+        QStringList r;
+        for (const ADODB::Sentencia &s : g) {
+            EXPECT_TRUE(Contabilidad::EsSentenciaCCosto(s));
+            r << TextoSentencia(s).section(QStringLiteral("VALUES "), 1);
+        }
+        return r;
+    };
+    EXPECT_TRUE(lee("9", false).isEmpty());
     EXPECT_EQ(cc.Lineas.size(), 1u);
     // No row for the sequence: every row of the line; new number and period given.
-    const QString todas = lee("9", true, "40", "2025");
+    ADODB::Guion todas = lee("9", true, "40", "2025");
     ASSERT_EQ(cc.Lineas.size(), 4u);
-    EXPECT_EQ(todas.count(QStringLiteral("\rINSERT INTO MV_ASIENTOSCCOSTO")), 3);
-    EXPECT_TRUE(todas.endsWith(u'\r'));
-    EXPECT_TRUE(todas.contains(
-        QStringLiteral("VALUES ('2025',40,'H','VTA','   1','2024-03-05',3,'VTA1',@@@@8888,'AB',"
-                       "70,175)\r")))
-        << todas.toStdString();
+    ASSERT_EQ(todas.size(), 3);
+    EXPECT_TRUE(valores(todas).contains(
+        QStringLiteral("('2025',40,'H','VTA','   1','2024-03-05',3,'VTA1','@@@@8888','AB',70,175)")))
+        << valores(todas).join(u'\n').toStdString();
     EXPECT_EQ(cc.Lineas[2].CCosto, QStringLiteral("AB  "));
     // The sequence's rows, the stored number and period; then their statements from the list.
-    const QString dos = lee("2", false);
-    EXPECT_TRUE(dos.contains(
-        QStringLiteral("VALUES ('2024',12,'H','VTA','   1','2024-03-05',3,'VTA1',@@@@8888,'CD'")));
+    const ADODB::Guion dos = lee("2", false);
+    ASSERT_EQ(dos.size(), 2);
+    EXPECT_TRUE(valores(dos).contains(
+        QStringLiteral("('2024',12,'H','VTA','   1','2024-03-05',3,'VTA1','@@@@8888','CD',30,75)")));
     ASSERT_EQ(cc.Lineas.size(), 3u);
     lee("9", true);
-    const QString lista = cc.SCriptCCosto2();
-    const QStringList sentencias = lista.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList sentencias = valores(cc.SCriptCCosto2());
     ASSERT_EQ(sentencias.size(), 2) << "the 0 % row gives none";
     EXPECT_TRUE(sentencias[0].endsWith(QStringLiteral("'VTA1',3,'CD',30,75)")));
     EXPECT_TRUE(sentencias[1].endsWith(QStringLiteral("'VTA1',2,'AB',70,175)")));
+    // The rows read, written again under the new number once the sequence is filled in.
+    Contabilidad::gContadorCCosto = 7;
+    cc.ActualizaHayCuentasCC2(todas, QStringLiteral("40"));
+    db->gCnn().Execute(todas);
+    Contabilidad::gContadorCCosto = 0;
+    QStringList escritas;
+    for (const auto &f : filas(QStringLiteral("SELECT PERIODO, [NUMERO ASIENTO] AS N, SECUENCIA, CCosto, "
+                                              "Porcentaje, Importe FROM MV_ASIENTOSCCOSTO WHERE "
+                                              "[NUMERO ASIENTO] = 40 ORDER BY CCosto")))
+        escritas << f.value(QStringLiteral("PERIODO")).textoNoNulo().trimmed() + u' ' +
+                        f.value(QStringLiteral("N")).textoNoNulo() + u' ' +
+                        f.value(QStringLiteral("SECUENCIA")).textoNoNulo() + u' ' +
+                        f.value(QStringLiteral("CCOSTO")).textoNoNulo() + u' ' +
+                        f.value(QStringLiteral("PORCENTAJE")).CCur().texto() + u' ' +
+                        f.value(QStringLiteral("IMPORTE")).CCur().texto();
+    EXPECT_EQ(escritas,
+              (QStringList{QStringLiteral("2025 40 7 AB 70 175"), QStringLiteral("2025 40 7 CD 30 75"),
+                           QStringLiteral("2025 40 7 EF 0 0")}));
     // The arguments are values: a hostile account finds nothing and changes nothing.
-    EXPECT_EQ(cc.LeeCCosto(QStringLiteral("2024"), QStringLiteral("3"), QStringLiteral("12"),
-                           QStringLiteral("VTA1' OR '1'='1"), QStringLiteral("2"), QStringLiteral("VTA"), {},
-                           {}, {}, {}, {}, {}, true),
-              QString());
+    EXPECT_TRUE(cc.LeeCCosto(QStringLiteral("2024"), QStringLiteral("3"), QStringLiteral("12"),
+                             QStringLiteral("VTA1' OR '1'='1"), QStringLiteral("2"), QStringLiteral("VTA"),
+                             {}, {}, {}, {}, {}, {}, true)
+                    .isEmpty());
     EXPECT_THROW(cc.LeeCCosto(QStringLiteral("2024; DELETE FROM MV_ASIENTOSCCOSTO"), QStringLiteral("3"),
                               QStringLiteral("12"), QStringLiteral("VTA1"), QStringLiteral("2"),
                               QStringLiteral("VTA"), {}, {}, {}, {}, {}, {}, true),
                  ErrorVB);
-    EXPECT_EQ(filasCC().size(), 3);
+    EXPECT_EQ(filasCC().size(), 6);
 }
 
 } // namespace

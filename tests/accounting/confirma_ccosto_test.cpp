@@ -7,6 +7,7 @@
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
+#include "support/guion_prueba.h"
 #include "util/globales.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ protected:
     }
     // A form loaded with the proposal of the account for a line amount.
     bool cargar(FrmConfirmaCCosto &f, const QString &cuenta, const QString &importe, const QString &dist = {},
-                const QString &actual = {})
+                const ADODB::Guion &actual = {})
     {
         f.Form_Load();
         QString c = cuenta;
@@ -655,19 +656,20 @@ TEST_F(ConfirmaCCosto, SentenciasDelReparto)
     f.MsflexKey(45);
     f.FgCCosto.setTextMatrix(3, 3, QStringLiteral("10,00")); // a percentage without a centre: no line
     Contabilidad::gContadorCCosto = 4;
-    const QString script = f.SCriptCCosto(QStringLiteral("2024"), QStringLiteral("12"), QStringLiteral("D"),
-                                          QStringLiteral("VTA"), QStringLiteral("1"),
-                                          QStringLiteral("2024-03-05"), QStringLiteral("1"));
+    const ADODB::Guion script = f.SCriptCCosto(
+        QStringLiteral("2024"), QStringLiteral("12"), QStringLiteral("D"), QStringLiteral("VTA"),
+        QStringLiteral("1"), QStringLiteral("2024-03-05"), QStringLiteral("1"));
     const QString cabeza = QStringLiteral("INSERT INTO MV_ASIENTOSCCOSTO (PERIODO,[NUMERO "
                                           "ASIENTO],[DEBE-HABER],Tipo_Reg,Moneda,Fecha,MES_OPERATIVO,"
                                           "CUENTA,SECUENCIA,CCosto,Porcentaje,Importe) VALUES "
                                           "('2024',12,'D','VTA','   1','2024-03-05',3,'4.1.01',1,");
-    EXPECT_EQ(script,
-              cabeza + QStringLiteral("'CD',40,100)\r\n") + cabeza + QStringLiteral("'AB',60,150)\r\n"));
+    EXPECT_EQ(prueba::textos(script), (QStringList{cabeza + QStringLiteral("'CD',40,100)"),
+                                                   cabeza + QStringLiteral("'AB',60,150)")}));
+    for (const ADODB::Sentencia &s : script)
+        EXPECT_TRUE(Contabilidad::EsSentenciaCCosto(s)) << s.texto.toStdString();
     EXPECT_EQ(Contabilidad::gContadorCCosto, 6);
-    // The lines run on the engine.
-    for (const QString &linea : script.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        db->gCnn().Execute(linea);
+    // The statements run on the engine.
+    db->gCnn().Execute(script);
     const auto filas = prueba::filasDe(
         db->gCnn(),
         QStringLiteral("SELECT CCosto, Porcentaje, Importe, MES_OPERATIVO, [NUMERO ASIENTO] AS N, "
@@ -683,18 +685,25 @@ TEST_F(ConfirmaCCosto, SentenciasDelReparto)
     // Placeholders pass through; a row of "0,00" gives no line; a counter at -1 stays.
     f.FgCCosto.setTextMatrix(2, 3, QStringLiteral("0,00"));
     Contabilidad::gContadorCCosto = -1;
-    const QString marcado = f.SCriptCCosto(QStringLiteral("2024"), QStringLiteral("@@@@9999"),
-                                           QStringLiteral("H"), QStringLiteral("VTA"), QStringLiteral("1"),
-                                           QStringLiteral("2024-11-05"), QStringLiteral("@@@@8888"));
-    EXPECT_EQ(marcado.count(QStringLiteral("INSERT")), 1);
-    EXPECT_TRUE(
-        marcado.contains(QStringLiteral("VALUES ('2024',@@@@9999,'H','VTA','   1','2024-11-05',11,'4.1.01',"
-                                        "@@@@8888,'AB',60,150)\r\n")));
+    const ADODB::Guion marcado = f.SCriptCCosto(
+        QStringLiteral("2024"), Contabilidad::MarcaNumeroAsiento, QStringLiteral("H"), QStringLiteral("VTA"),
+        QStringLiteral("1"), QStringLiteral("2024-11-05"), Contabilidad::MarcaSecuencia);
+    ASSERT_EQ(marcado.size(), 1);
+    EXPECT_TRUE(prueba::textos(marcado)[0].endsWith(
+        QStringLiteral("VALUES ('2024','@@@@9999','H','VTA','   1','2024-11-05',11,'4.1.01',"
+                       "'@@@@8888','AB',60,150)")));
+    // Any other text as the entry number or the sequence is no number.
+    EXPECT_THROW(f.SCriptCCosto(QStringLiteral("2024"), QStringLiteral("12 OR 1=1"), QStringLiteral("H"),
+                                QStringLiteral("VTA"), QStringLiteral("1"), QStringLiteral("2024-11-05"),
+                                QStringLiteral("1")),
+                 ErrorVB);
     EXPECT_EQ(Contabilidad::gContadorCCosto, -1);
 
-    // The split chosen before comes back: numbered by its place in the text, amounts of the new line.
+    // The split chosen before comes back: numbered by its place in the list, amounts of the new line;
+    // a statement of another kind in the list gives no row.
     FrmConfirmaCCosto g;
-    EXPECT_TRUE(cargar(g, QStringLiteral("4.1.01"), QStringLiteral("100"), QString(), script));
+    EXPECT_TRUE(cargar(g, QStringLiteral("4.1.01"), QStringLiteral("100"), QString(),
+                       script + ADODB::Guion{{QStringLiteral("DELETE FROM MV_ASIENTOSCCOSTO"), {}}}));
     ASSERT_EQ(g.FgCCosto.Rows(), 3);
     EXPECT_EQ(fila(g, 1), filaEsperada("0", "CD", "Ventas salón", "40,00", "40,00"));
     EXPECT_EQ(fila(g, 2), filaEsperada("1", "AB", "Ventas mostrador", "60,00", "60,00"));

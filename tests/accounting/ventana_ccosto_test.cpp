@@ -36,7 +36,7 @@ protected:
         f.Form_Load();
         QString cuenta = QStringLiteral("4.1.01");
         Moneda importe = 250;
-        ASSERT_TRUE(f.CargarCcostos(cuenta, importe, QString(), QString()));
+        ASSERT_TRUE(f.CargarCcostos(cuenta, importe, QString(), {}));
         f.LblTitulo = QStringLiteral("FC 0002-00000987 B");
     }
     // The next modal window runs this action, shown and active, instead of its loop.

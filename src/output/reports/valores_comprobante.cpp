@@ -123,21 +123,6 @@ QMap<double, Moneda> ivaPorTasa(const Fila &cabecera, const QString &TC, const Q
     return r;
 }
 
-// The exempt lines' net.
-Moneda netoExento(const QString &TC, const QString &id)
-{
-    double total = 0;
-    auto rs = gDB_Dll().gCnn().Execute(
-        QStringLiteral("SELECT Importe_S_IVA, Cantidad, PorcDto, Exento FROM V_MV_CPTEINSUMOS "
-                       "WHERE TC = ? AND IDCOMPROBANTE = ? AND IDCOMPLEMENTO = 0"),
-        {Valor(TC), Valor(id)});
-    for (; rs && !rs->Eof(); rs->MoveNext())
-        if (numero(rs->Fields(3).Value()) != 0)
-            total += numero(rs->Fields(0).Value()) * numero(rs->Fields(1).Value()) *
-                     (1 - numero(rs->Fields(2).Value()) / 100);
-    return Moneda::desdeDouble(total);
-}
-
 // The equipment a document is about: its code, description, model and serial number.
 QString equipoDe(const QString &codigo)
 {
@@ -243,13 +228,13 @@ QStringList FormulasDelComprobante(const QString &TC, const QString &IdComproban
 
     // Totals.
     const Moneda neto = importe(c, "NetoGravado");
+    // The exempt lines travel in the untaxed net, as the document, its entry and its electronic
+    // request carry them: one line, never a second one for the same amount.
     const Moneda noGravado = importe(c, "NetoNoGravado");
-    const Moneda exento = netoExento(tc, id);
     poner("NetoGravado", monto(neto));
     // The total before VAT, for the documents that print it above their VAT lines.
     poner("SubtotalSinIva", monto(importe(c, "Importe_S_IVA")));
     poner("NoGravado", noGravado != Moneda() ? monto(noGravado) : QString());
-    poner("Exento", exento != Moneda() ? monto(exento) : QString());
     const QMap<double, Moneda> iva = ivaPorTasa(c, tc, id);
     Moneda ivaTotal;
     QList<double> tasas = iva.keys();

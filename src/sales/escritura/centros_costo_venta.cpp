@@ -49,10 +49,9 @@ CentrosDeCostoVenta CentrosDeCostoContables()
     r.HayCuentasCC = [cc](const std::vector<LineaAsientoEscrita> &l) {
         return cc->HayCuentasCC(lineasCCosto(l));
     };
-    r.SCriptCCosto = [cc](const std::vector<LineaAsientoEscrita> &, bool numerar, const QString &actual) {
-        return cc->SCriptCCosto(numerar, actual);
-    };
-    r.ReescribeCCosto = [cc](const QString &, const std::vector<LineaAsientoEscrita> &l) {
+    r.SCriptCCosto = [cc](const std::vector<LineaAsientoEscrita> &, bool numerar,
+                          const ADODB::Guion &actual) { return cc->SCriptCCosto(numerar, actual); };
+    r.ReescribeCCosto = [cc](const ADODB::Guion &, const std::vector<LineaAsientoEscrita> &l) {
         return cc->ReescribeCCosto(lineasCCosto(l));
     };
     return r;

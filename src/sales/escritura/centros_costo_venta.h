@@ -20,10 +20,10 @@ namespace Ventas {
 
 struct CentrosDeCostoVenta {
     std::function<bool(const std::vector<LineaAsientoEscrita> &Lineas)> HayCuentasCC;
-    std::function<QString(const std::vector<LineaAsientoEscrita> &Lineas, bool NumerarSecuencia,
-                          const QString &CCostoActual)>
+    std::function<std::optional<ADODB::Guion>(const std::vector<LineaAsientoEscrita> &Lineas,
+                                              bool NumerarSecuencia, const ADODB::Guion &CCostoActual)>
         SCriptCCosto;
-    std::function<ADODB::Guion(const QString &Reparto, const std::vector<LineaAsientoEscrita> &Lineas)>
+    std::function<ADODB::Guion(const ADODB::Guion &Reparto, const std::vector<LineaAsientoEscrita> &Lineas)>
         ReescribeCCosto;
 };
 

@@ -90,13 +90,14 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, ADODB::Guion &Li
     e.SentenciasCCosto.clear();
     if (e.servicios.HayCuentasCC && e.servicios.HayCuentasCC(s.LineasEscritas)) {
         if (Preparando) {
-            e.ScriptCCosto = e.servicios.SCriptCCosto
-                                 ? e.servicios.SCriptCCosto(s.LineasEscritas, true, QString())
-                                 : QString();
-            if (e.ScriptCCosto.trimmed().compare(QStringLiteral("CANCELADO"), Qt::CaseInsensitive) == 0) {
+            const std::optional<ADODB::Guion> reparto =
+                e.servicios.SCriptCCosto ? e.servicios.SCriptCCosto(s.LineasEscritas, true, ADODB::Guion{})
+                                         : ADODB::Guion{};
+            if (!reparto) {
                 e.ScriptCCosto.clear();
                 return ParadaAsiento{QStringLiteral("Grabación Cancelada por el Usuario")};
             }
+            e.ScriptCCosto = *reparto;
         } else if (e.servicios.ReescribeCCosto) {
             e.SentenciasCCosto = e.servicios.ReescribeCCosto(e.ScriptCCosto, s.LineasEscritas);
         }

@@ -45,13 +45,14 @@ struct ServiciosEtapaAsiento {
     // ClsCCosto.HayCuentasCC: whether a line uses an account with a cost-centre distribution.
     std::function<bool(const std::vector<LineaAsientoEscrita> &Lineas)> HayCuentasCC;
     // ClsCCosto.SCriptCCosto: shows the cost-centre dialog for the lines (sequences numbered, no
-    // current cost centre) and returns the split as cost-centre statements, or "CANCELADO".
-    std::function<QString(const std::vector<LineaAsientoEscrita> &Lineas, bool NumerarSecuencia,
-                          const QString &CCostoActual)>
+    // current cost centre) and returns the split as cost-centre statements with their values bound,
+    // or none when the operator cancelled.
+    std::function<std::optional<ADODB::Guion>(const std::vector<LineaAsientoEscrita> &Lineas,
+                                              bool NumerarSecuencia, const ADODB::Guion &CCostoActual)>
         SCriptCCosto;
     // The split chosen in the dialog written again for the lines as numbered when storing, without
     // the dialog, as statements with their values bound. Unset: no split is written.
-    std::function<ADODB::Guion(const QString &Reparto, const std::vector<LineaAsientoEscrita> &Lineas)>
+    std::function<ADODB::Guion(const ADODB::Guion &Reparto, const std::vector<LineaAsientoEscrita> &Lineas)>
         ReescribeCCosto;
     // ModConciliaciones.ValidaCuentasConc: false when a line or a delete falls into a finished bank
     // reconciliation of its account; it told the operator which.
@@ -77,8 +78,8 @@ struct EtapaAsiento {
 
     // Out: the type of the number sequence, four characters (the save goes on with it).
     QString TCNumeracion;
-    // The split the operator chose in the preparing run, as the dialog returned it ("" for none).
-    QString ScriptCCosto;
+    // The split the operator chose in the preparing run, as the dialog returned it (none: empty).
+    ADODB::Guion ScriptCCosto;
     // Out: the storing run's cost-centre statements for the head of the batch, that split written
     // for the entry's numbers (none without a split).
     ADODB::Guion SentenciasCCosto;

@@ -155,6 +155,39 @@ TEST_F(TotalesTotalizarTest, ExentosMedidasYPercepciones)
     EXPECT_EQ(t.mImporteIVAOtros, Moneda());
 }
 
+// Where one article line of 2 x 100 lands by its VAT condition: an exempt line, whatever its rate, and
+// every line of a document exempt in its articles is untaxed net and bears no VAT; a taxed line
+// is taxed net at its rate, the company's when the line has none.
+TEST_F(TotalesTotalizarTest, CadaCondicionDeIvaDelRenglonEnSuNeto)
+{
+    struct Caso {
+        const char *nombre, *exento, *tasa;
+        bool documentoExento;
+        const char *gravado, *noGravado, *iva, *alicuota;
+    };
+    const Caso casos[] = {
+        {"exento", "1", "0", false, "0", "200", "0", "0,00"},
+        {"exento con tasa", "1", "21", false, "0", "200", "0", "0,00"},
+        {"no gravado por el documento", "0", "21", true, "0", "200", "0", "0,00"},
+        {"0 % sin exencion", "0", "0", false, "200", "0", "42", "21,00"},
+        {"21 %", "0", "21", false, "200", "0", "42", "21,00"},
+        {"10,5 %", "0", "10,5", false, "200", "0", "21", "10,50"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        g2.setRows(1);
+        articulo(g2, 1, "2", "100", c.tasa);
+        en(g2, 1, {{ColArticulo::Exento, c.exento}});
+        clsTotales t;
+        const Moneda total = importe(t, "A", c.documentoExento);
+        EXPECT_EQ(t.mNetoGravado, m(c.gravado));
+        EXPECT_EQ(t.mNetoNoGravado, m(c.noGravado));
+        EXPECT_EQ(t.mImporteIVAInsumos, m(c.iva));
+        EXPECT_EQ(total, m(c.gravado) + m(c.noGravado) + m(c.iva));
+        EXPECT_EQ(t.mAlicIVA, QString::fromLatin1(c.alicuota));
+    }
+}
+
 TEST_F(TotalesTotalizarTest, CeldasVaciasOInvalidasCuentanCero)
 {
     en(g1, 1, {{ColTarea::Codigo, "1"}, {ColTarea::Cantidad, "dos horas"}, {ColTarea::ImporteSinIVA, "80"}});

@@ -806,6 +806,21 @@ TEST_F(Impresion, CadaLetraConSuCodigoYSusTotales)
     }
 }
 
+TEST_F(Impresion, ElRenglonExentoSeImprimeUnaVezEnElNoGravado)
+{
+    // 2 x 100 at 21 % and 2 x 100 exempt: the exempt line is the document's untaxed net.
+    tipo(QStringLiteral("FC"), QStringLiteral("A"), QStringLiteral("Impresora"), 1);
+    const QString id = QStringLiteral("000100000060A");
+    documento(QStringLiteral("FC"), id);
+    sql(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET Exento = 1, AlicIVA = 0 WHERE IDARTICULO = 'A2'"));
+    sql(QStringLiteral("UPDATE V_MV_CPTE SET NetoGravado = 200, NetoNoGravado = 200, AlicIva = 21, "
+                       "ImporteIVA = 42 WHERE IDCOMPROBANTE = ?"),
+        {Valor(id)});
+    imprimeConTextos(QStringLiteral("FC"), id,
+                     {"Importe Neto Gravado: $ 200,00", "Importe No Gravado: $ 200,00", "IVA 21 %", "42,00"},
+                     {"Exento", "IVA 0 %"});
+}
+
 struct CasoFamiliaNoFiscal {
     const char *tc, *archivo, *plantilla;
     std::vector<const char *> esperados;

@@ -378,7 +378,7 @@ protected:
             return hayCC;
         };
         e->servicios.SCriptCCosto = [this](const std::vector<LineaAsientoEscrita> &, bool numerar,
-                                           const QString &cc) {
+                                           const ADODB::Guion &cc) {
             ++dialogos;
             EXPECT_TRUE(numerar);
             EXPECT_TRUE(cc.isEmpty());
@@ -401,7 +401,8 @@ protected:
 
     std::unique_ptr<EtapaAsiento> e;
     bool hayCC = false;
-    QString respuestaCC = QStringLiteral("INSERT INTO MV_ASIENTOSCCOSTO ...");
+    std::optional<ADODB::Guion> respuestaCC =
+        ADODB::Guion{{QStringLiteral("INSERT INTO MV_ASIENTOSCCOSTO (CCosto) VALUES (?)"), {Valor("AB")}}};
     int dialogos = 0;
     std::vector<LineaAsientoEscrita> lineasVistas;
 };
@@ -510,26 +511,30 @@ TEST_F(EtapaAsientoPrueba, CostCentresChosenBeforeAndWrittenAgainWhenStoring)
 
     // Cancelled: the save stops.
     hayCC = true;
-    respuestaCC = QStringLiteral(" cancelado ");
+    respuestaCC.reset();
     auto p = etapa(true);
     ASSERT_TRUE(p);
     EXPECT_EQ(p->mensaje, QStringLiteral("Grabación Cancelada por el Usuario"));
     EXPECT_EQ(p->titulo, QStringLiteral("Atención!!!"));
 
     // Chosen, then written for the entry number taken when storing, with no dialog.
-    respuestaCC = QStringLiteral("reparto");
+    respuestaCC = ADODB::Guion{{QStringLiteral("reparto ?"), {Valor("O'K")}}};
     EXPECT_FALSE(etapa(true));
     EXPECT_EQ(dialogos, 2);
     ejecutar(*db,
              QStringLiteral("INSERT INTO MV_ASIENTOS (Mes_Operativo, Periodo, Tipo_Reg, [NUMERO ASIENTO], "
                             "Secuencia, Cuenta, TC, Sucursal, Numero, Letra, Importe, [Debe-Haber]) VALUES "
                             "('3', '2024', 'VTA', 1, 1, 'X', 'ND', '0001', '00000001', 'A', 1, 'D')"));
-    e->servicios.ReescribeCCosto = [](const QString &reparto, const std::vector<LineaAsientoEscrita> &l) {
-        return ADODB::Guion{{reparto + QStringLiteral(" asiento ?"), {Valor(l.front().NumeroAsiento)}}};
+    e->servicios.ReescribeCCosto = [](const ADODB::Guion &reparto,
+                                      const std::vector<LineaAsientoEscrita> &l) {
+        ADODB::Sentencia s = reparto.value(0);
+        s.texto += QStringLiteral(" asiento ?");
+        s.valores << Valor(l.front().NumeroAsiento);
+        return ADODB::Guion{s};
     };
     EXPECT_FALSE(etapa(false));
     EXPECT_EQ(dialogos, 2);
-    EXPECT_EQ(prueba::textos(e->SentenciasCCosto), QStringList{QStringLiteral("reparto asiento 2")});
+    EXPECT_EQ(prueba::textos(e->SentenciasCCosto), QStringList{QStringLiteral("reparto 'O''K' asiento 2")});
 }
 
 TEST_F(EtapaAsientoPrueba, StoringRunChecksTheNumberTakenAgain)
@@ -620,10 +625,10 @@ protected:
         for (const char *sql : {
                  "INSERT INTO TA_CCOSTO (CODIGO, DESCRIPCION) VALUES ('  AB', 'Mostrador')",
                  "INSERT INTO TA_CCOSTO (CODIGO, DESCRIPCION) VALUES ('  CD', 'Salón')",
-                 "INSERT INTO TA_CCOSTO (CODIGO, DESCRIPCION) VALUES ('  EF', 'Depósito')",
+                 "INSERT INTO TA_CCOSTO (CODIGO, DESCRIPCION) VALUES ('O''F', 'Depósito ''B''; --')",
                  "INSERT INTO MA_CUENTASCCOSTO (CODIGO, CCOSTO, PORCENTAJE) VALUES ('REP', '  AB', 33.33)",
                  "INSERT INTO MA_CUENTASCCOSTO (CODIGO, CCOSTO, PORCENTAJE) VALUES ('REP', '  CD', 33.33)",
-                 "INSERT INTO MA_CUENTASCCOSTO (CODIGO, CCOSTO, PORCENTAJE) VALUES ('REP', '  EF', 33.33)",
+                 "INSERT INTO MA_CUENTASCCOSTO (CODIGO, CCOSTO, PORCENTAJE) VALUES ('REP', 'O''F', 33.33)",
                  "UPDATE MA_CUENTAS SET CC_DIST = '  D1' WHERE CODIGO = 'IVA'",
                  "INSERT INTO MA_CUENTAS_CCDIST (CODIGO, NOMBRE, CONCEPTO, CCOSTO, PORCENTAJE, "
                  "PIDECONFIRMACION) "
@@ -638,25 +643,19 @@ protected:
         doc.numero.letra = QStringLiteral("B");
         doc.encabezado.observaciones = QStringLiteral("Venta, contado, mostrador");
     }
-    // The storing run's script as the save runs it in its transaction, the cost-centre rows at its
-    // head, and a statement after it; true when it all ran.
+    // The storing run's script as the save runs it in its transaction, its values bound, the
+    // cost-centre rows at its head, and a statement after it; true when it all ran.
     bool correr(const QString &despues = {})
     {
-        QStringList lote = prueba::textos(e->SentenciasCCosto) + prueba::textos(lista);
+        ADODB::Guion lote = e->SentenciasCCosto + lista;
         if (!despues.isEmpty())
-            lote << despues;
+            lote << ADODB::Sentencia{despues, {}};
+        lote.removeIf([](const ADODB::Sentencia &s) { return s.texto.trimmed().isEmpty(); });
         ADODB::Transaccion tr(db->gCnn());
-        db->gCnn().Errors().Clear();
-        for (const QString &st : lote) {
-            if (st.trimmed().isEmpty())
-                continue;
-            QString sql = st;
-            long n = 0;
-            db->EjecutaConsultaSQL(sql, n);
-            if (db->gCnn().Errors().Count() > 0) {
-                db->gCnn().Errors().Clear();
-                return false;
-            }
+        try {
+            db->gCnn().Execute(lote);
+        } catch (const ErrorVB &) {
+            return false; // the transaction's scope rolls it all back
         }
         tr.commit();
         return true;
@@ -699,6 +698,7 @@ TEST_F(CentrosCostoVenta, DosFormulariosEnElOrdenDelAsientoYLasFilasConElNumeroT
     // Three thirds of 100 give 33,33 each: the last row takes the cent.
     EXPECT_EQ(filas[3].value(QStringLiteral("IMPORTE")).CCur(), Moneda::desdeTexto(QStringLiteral("33,33")));
     EXPECT_EQ(filas[4].value(QStringLiteral("IMPORTE")).CCur(), Moneda::desdeTexto(QStringLiteral("33,34")));
+    EXPECT_EQ(filas[4].value(QStringLiteral("CCOSTO")).textoNoNulo(), QStringLiteral("O'F"));
     EXPECT_EQ(sumas, lineas);
 }
 
