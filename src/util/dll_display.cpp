@@ -4,6 +4,7 @@
 #include "util/avisoprogreso.h"
 #include "util/controles.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -131,6 +132,8 @@ Lbf_CtrlDisplay &Dll_Display::cargar()
 
 void Dll_Display::CartelInicio(const QString &Titulo, bool PermiteCancelar)
 {
+    if (!m_ventana)
+        m_activa = QApplication::activeWindow();
     Lbf_CtrlDisplay &v = cargar();
     v.Timer1->setInterval(100);
     v.Timer1->start();
@@ -169,6 +172,10 @@ void Dll_Display::CartelCerrar()
     m_ventana->Timer1->stop();
     m_ventana->hide();
     delete m_ventana;
+    QWidget *activa = QApplication::activeWindow();
+    if (m_activa && m_activa->isVisible() && (!activa || activa == m_activa || !activa->isVisible()))
+        m_activa->activateWindow();
+    m_activa = nullptr;
 }
 
 void Dll_Display::setSiempre_Visible(bool valor)

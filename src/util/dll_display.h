@@ -71,7 +71,8 @@ public:
     void CartelMostrar(bool &Cancelado, const std::optional<Valor> &Linea1 = std::nullopt,
                        const std::optional<Valor> &Linea2 = std::nullopt,
                        const std::optional<Valor> &Linea3 = std::nullopt);
-    // Closes the notice: timer off, window hidden and released.
+    // Closes the notice: timer off, window hidden and released; the window active when it opened is
+    // active again (where no window manager hands the activation back, no window would get the keys).
     void CartelCerrar();
     // True keeps the notice above every window that is not topmost; False gives the normal order.
     void setSiempre_Visible(bool valor);
@@ -82,6 +83,8 @@ public:
 private:
     Lbf_CtrlDisplay &cargar();
     QPointer<Lbf_CtrlDisplay> m_ventana;
+    // The window active when the notice opened: it has the keys again once the notice closes.
+    QPointer<QWidget> m_activa;
 };
 
 // The program's one notice, created on first use.

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -192,6 +193,107 @@ TEST_F(RecorridoConsultaRapida, ElEditorQueDejaLaEntregaNoTapaElRenglonDeArriba)
     const QImage visto = formulario->grab(enFormulario(1)).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage dibujado = vista->viewport()->grab(arriba).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(visto == dibujado) << "the box covers part of the line above";
+}
+
+// The keys follow the picker: it takes them as it opens, on its result list, and once it goes,
+// closed with «&Cerrar» or its lines handed over with F2, the sales form has them again at once:
+// the next F2 saves the document, with no click on the form first.
+TEST_F(RecorridoConsultaRapida, LasTeclasVuelvenAlFormularioCuandoSeVaLaConsulta)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, "1001", 1);
+    const auto f2EnElFormulario = [&](const char *paso) {
+        SCOPED_TRACE(paso);
+        EXPECT_EQ(QApplication::activeWindow(), Vadoza::lineas(*f).vistaLineas->vista(1)->window());
+        // The key goes where the application sends what the operator types.
+        QWindow *destino = QGuiApplication::focusWindow();
+        ASSERT_NE(destino, nullptr);
+        bool totales = false;
+        operador.espera(QStringLiteral("totales y pagos"), ventanaDe("FrmMvVadozaTotales"), [&](QWidget *w) {
+            totales = true;
+            w->close();
+        });
+        operador.ejecuta([&] { QTest::keyClick(destino, Qt::Key_F2); });
+        EXPECT_TRUE(totales);
+        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u'|').toStdString();
+    };
+    // A key where the application sends what the operator types: the focus window.
+    const auto tecla = [](int k, const char *donde) {
+        QWindow *destino = QGuiApplication::focusWindow();
+        EXPECT_NE(destino, nullptr) << donde;
+        if (destino)
+            QTest::keyClick(destino, Qt::Key(k));
+    };
+    const auto abrir = [&] {
+        Vadoza::menus(*f).menus->MnuInsertarBorrador_Click();
+        esperar(30);
+        FrmConsArticulos *p = picker();
+        if (p) {
+            EXPECT_EQ(QApplication::activeWindow(), p);
+            EXPECT_EQ(QApplication::focusWidget(), p->ListView1);
+        }
+        return p;
+    };
+
+    QPointer<FrmConsArticulos> p = abrir();
+    ASSERT_FALSE(p.isNull());
+    operador.ejecuta([&] { QTest::mouseClick(p->CmdCancelar, Qt::LeftButton); });
+    esperar(30);
+    ASSERT_TRUE(p.isNull());
+    f2EnElFormulario("«Cerrar»");
+
+    p = abrir();
+    ASSERT_FALSE(p.isNull());
+    operador.ejecuta([&] {
+        QTest::mouseClick(p->TxtBusqueda, Qt::LeftButton);
+        teclear(p->TxtBusqueda, QStringLiteral("tala"));
+        QTest::keyClick(p->TxtBusqueda, Qt::Key_Return);
+    });
+    esperar(30);
+    ASSERT_GT(p->consulta.ListView1.rowCount(), 0);
+    tecla(Qt::Key_Return, "la lista tras la búsqueda");
+    esperar(20);
+    ASSERT_TRUE(p->TxtCantidad->isVisible());
+    tecla(Qt::Key_Return, "la cantidad");
+    esperar(20);
+    operador.ejecuta([&] { tecla(Qt::Key_F2, "la consulta con el renglón elegido"); });
+    esperar(30);
+    ASSERT_TRUE(p.isNull());
+    ASSERT_EQ(celda(2, ColArticulo::Codigo), u"1001");
+    f2EnElFormulario("F2 en la consulta");
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+}
+
+// An article already in the loading sheet shows its row in bold: its price and classification
+// still show whole, the wider letters counted.
+TEST_F(RecorridoConsultaRapida, LaFilaElegidaEnNegritaSeVeEntera)
+{
+    QPointer<FrmConsArticulos> p = pickerDeUnaFactura();
+    ASSERT_FALSE(p.isNull());
+    esperar(30);
+    for (const QSize pantalla : {QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(pantalla.width());
+        mostrarEnPantalla(p, pantalla);
+        // Every filter box empty: the whole catalogue, with its rubros and families.
+        operador.ejecuta([&] { QTest::mouseClick(p->CmdBuscar, Qt::LeftButton); });
+        esperar(30);
+        ASSERT_GT(p->consulta.ListView1.rowCount(), 2);
+        for (int fila : {0, 2}) {
+            const QRect articulo = p->ListView1->visualRect(p->ListView1->model()->index(fila, 1));
+            QTest::mouseClick(p->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, articulo.center());
+            QTest::mouseDClick(p->ListView1->viewport(), Qt::LeftButton, Qt::NoModifier, articulo.center());
+            esperar(20);
+            ASSERT_TRUE(p->TxtCantidad->isVisible());
+            teclear(p->TxtCantidad, QStringLiteral("1500"));
+            QTest::keyClick(p->TxtCantidad, Qt::Key_Return);
+            esperar(20);
+        }
+        ASSERT_TRUE(p->consulta.ListView1.fila(0).celdas[0].negrita);
+        EXPECT_EQ(revisarPantalla(p, QStringLiteral("fila en negrita")).join(u'\n').toStdString(), "");
+    }
+    p->close();
 }
 
 // The article query as the program's first window: its load logs in and fills its trees. (Its close,

@@ -2,6 +2,7 @@
 
 #include "controls/utiljix.h"
 #include "recorrido/operador.h"
+#include "util/modelo_listview.h"
 
 #include <algorithm>
 #include <QAbstractButton>
@@ -200,7 +201,12 @@ QStringList columnasCortadas(const QAbstractItemView *vista)
             // A description may show its start; a date, a code, a word or a number is read whole.
             const bool corto = fecha.match(texto).hasMatch() || importe.match(texto).hasMatch() ||
                                !texto.contains(u' ') || texto.size() <= 12;
-            if (corto && vista->fontMetrics().horizontalAdvance(dibujado) + margen > celda.width()) {
+            // Measured in the weight the cell is drawn in: a bold row takes more room.
+            QFont letra =
+                i.data(Qt::FontRole).isValid() ? i.data(Qt::FontRole).value<QFont>() : vista->font();
+            if (dynamic_cast<const ModeloListView *>(modelo) && i.data(ModeloListView::RolNegrita).toBool())
+                letra.setBold(true);
+            if (corto && QFontMetrics(letra).horizontalAdvance(dibujado) + margen > celda.width()) {
                 fallas << QStringLiteral("valor cortado «%1» en la columna «%2»").arg(texto, titulo);
                 break;
             }

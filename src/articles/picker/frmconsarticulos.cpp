@@ -586,6 +586,10 @@ void FrmConsArticulos::AjustaColumnas()
     const QAbstractItemModel *modelo = ListView1->model();
     const int filas = modelo ? std::min(modelo->rowCount(), 200) : 0;
     const QFontMetrics fm = ListView1->fontMetrics();
+    // An article already in the loading sheet shows its row in bold, which takes more room.
+    QFont negrita = ListView1->font();
+    negrita.setBold(true);
+    const QFontMetrics fmNegrita(negrita);
     for (int i = 0; i < int(anchos.size()); ++i)
         t.paso([&] {
             if (i >= consulta.ListView1.CantidadColumnas())
@@ -609,7 +613,8 @@ void FrmConsArticulos::AjustaColumnas()
                 QString dibujado = celda.data().toString();
                 while (!dibujado.isEmpty() && dibujado.back().isSpace())
                     dibujado.chop(1);
-                ancho = std::max(ancho, fm.horizontalAdvance(dibujado) + margen + icono);
+                const QFontMetrics &letra = celda.data(ModeloListView::RolNegrita).toBool() ? fmNegrita : fm;
+                ancho = std::max(ancho, letra.horizontalAdvance(dibujado) + margen + icono);
             }
             ListView1->setColumnWidth(i, ancho);
         });

@@ -360,6 +360,8 @@ void FrmConsArticulos::CmdAceptarCantidad_Click()
                 codigo = consulta.ListView1.texto(fila, ConsArticulos::ColLista::Codigo);
             });
             t.paso([&] { consulta.MarcarElegido(fila, cantidad); });
+            // The row now shows in bold: its columns make room for the wider text.
+            t.paso([&] { AjustaColumnas(); });
             t.paso([&] { consulta.Insertar(codigo, TxtCantidad->text(), TxtUnidad->text()); });
         } else {
             TxtSimilarTmp->clear();
@@ -390,6 +392,7 @@ void FrmConsArticulos::cmdCatAdd_Click()
     int fila = -1;
     t.paso([&] { fila = ListView1->filaActual(); });
     t.paso([&] { consulta.MarcarElegido(fila, txtCatcantidad->text().trimmed()); });
+    t.paso([&] { AjustaColumnas(); });
     // The grid's move to the new row shows that article's card, which puts "1" in the box: the
     // catalogue frame stays as it was, for the next article.
     const QString cantidad = txtCatcantidad->text();

@@ -640,6 +640,22 @@ void MenuVadoza::MnuInsertarBorrador_Click()
     w->setProperty("IDCOND_CPRA_VTA", campo(QStringLiteral("IDCOND_CPRA_VTA")));
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
+    // The picker takes the keys as it opens, and gives them back to this form once it goes (its
+    // lines handed over, or closed): the form's save (F2) and its grid answer at once. Where no
+    // window manager hands the activation over (a virtual display), no window would get the keys.
+    w->raise();
+    w->activateWindow();
+    QPointer<QWidget> formulario(m_f.window());
+    QObject::connect(w, &QObject::destroyed, &m_f, [formulario] {
+        if (!formulario || !formulario->isVisible())
+            return;
+        QWidget *activa = QApplication::activeWindow();
+        if (activa && activa != formulario && activa->isVisible())
+            return; // another window took the keys meanwhile
+        formulario->activateWindow();
+        if (!formulario->focusWidget())
+            formulario->setFocus();
+    });
     if (servicios.InicializaGridsArticulos)
         servicios.InicializaGridsArticulos(w);
 }
