@@ -16,6 +16,7 @@
 #include "platform/moneda.h"
 #include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
+#include "recorrido/agencia_recorrido.h"
 #include "recorrido/programa_prueba.h"
 #include "schema/esquema.h"
 
@@ -208,41 +209,23 @@ TEST_F(EmpresaDemoCreada, UnCaeOtorgadoAOtraBaseConElMismoCuitNoSeAvisa)
 // operator reads why, and nothing is saved.
 class EFacturaEnEmpresaDemoCreada : public EmpresaDemoCreada {
 protected:
-    EFacturaEnEmpresaDemoCreada()
-        : certificados(agencia::asegurarCertificados(carpetaAgencia.filePath(QStringLiteral("agencia")))),
-          simulada(certificados, 0, carpetaAgencia.filePath(QStringLiteral("agencia/estado.json")))
-    {
-    }
     void SetUp() override
     {
         EmpresaDemoCreada::SetUp();
-        Secretos::fijarArchivoClaveInstalacion(carpeta.filePath(QStringLiteral("instalacion.key")));
-        QDir().mkpath(carpeta.filePath(QStringLiteral("datos")));
-        ToziJix2::FijarCarpetaTrabajo(carpeta.filePath(QStringLiteral("datos")));
-        ASSERT_EQ(agencia::instalarAutoridadHomologacion(certificados.ca, carpeta.path()), QString());
+        ASSERT_EQ(agenciaPrueba.instalar(carpeta.path(), false, false), QString());
     }
     void TearDown() override
     {
-        simulada.detener();
-        ModFacturacionElectronica::DescargaVentanaMensajes();
+        agenciaPrueba.detener();
         EmpresaDemoCreada::TearDown();
-        ToziJix2::FijarCarpetaTrabajo(QString());
-        Secretos::fijarArchivoClaveInstalacion(QString());
+        agenciaPrueba.retirar();
     }
     // The company the program made points at this test's agency (its port and certificates).
     void apuntarALaAgencia(int puerto, const QString &certificado = {})
     {
-        const std::pair<const char *, QString> ajustes[] = {
-            {"WSAA_URL", AgenciaLocal::urlLogin(puerto)},
-            {"WSFE_URL", AgenciaLocal::urlFacturas(puerto)},
-            {"RUTA_CRT", certificado.isEmpty() ? certificados.firmante : certificado},
-            {"RUTA_ARCHIVOPRIVADA", certificados.firmanteKey},
-        };
         ADODB::Connection cn;
         cn.Open(base->cadena());
-        for (const auto &[clave, v] : ajustes)
-            cn.Execute(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = ? WHERE CLAVE = ?"),
-                       {Valor(v), Valor(QString::fromLatin1(clave))});
+        agenciaPrueba.apuntar(cn, puerto, certificado);
     }
     // E-Factura to C005 with one disc, paid in cash, saved with F2 as a clerk does.
     void facturaElectronicaB()
@@ -258,9 +241,8 @@ protected:
             .CLng();
     }
 
-    QTemporaryDir carpetaAgencia;
-    agencia::Certificados certificados;
-    agencia::AgenciaSimulada simulada;
+    AgenciaEnRecorrido agenciaPrueba;
+    agencia::AgenciaSimulada &simulada = agenciaPrueba.simulada;
 };
 
 TEST_F(EFacturaEnEmpresaDemoCreada, LaFacturaBSeAutorizaYQuedaEnElPuntoDeVentaElectronico)

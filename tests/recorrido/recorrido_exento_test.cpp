@@ -1,13 +1,10 @@
 // An invoice A with a VAT-exempt article, typed in the sales form and printed after the save with the
 // template the program ships: the exempt amount is the untaxed net, once, in the totals dialog, the
 // saved header, the sale's entry, the printed totals and the electronic request.
-#include "agencia/agencia_simulada.h"
-#include "einvoice/ventana_mensajes.h"
 #include "output/reports/imprimir_comprobante.h"
-#include "platform/agencia_local.h"
-#include "platform/ini.h"
-#include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
+#include "recorrido/agencia_recorrido.h"
+#include "recorrido/impresora_pdf.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario/frmmvvadozatotales.h"
@@ -18,7 +15,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,30 +40,13 @@ protected:
     void SetUp() override
     {
         VentasEnDemo::SetUp();
-        ASSERT_TRUE(informes.isValid() && salida.isValid());
-        // KD_GUARDAR_PDF=1 keeps the printed PDF in the temporary folder, to look at it.
-        salida.setAutoRemove(qEnvironmentVariableIsEmpty("KD_GUARDAR_PDF"));
+        ASSERT_TRUE(informes.isValid() && impresora.valida());
         ASSERT_TRUE(QFile::copy(QStringLiteral(KD_FORMULARIO_COMPROBANTE),
                                 QDir(informes.path()).filePath(QStringLiteral("FC.RPT"))));
-        m_fabrica = Reportes::fijarFabricaImpresora([this](const QString &) {
-            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            p->setOutputFormat(QPrinter::PdfFormat);
-            trabajos << QDir(salida.path()).filePath(QStringLiteral("trabajo%1.pdf").arg(trabajos.size()));
-            p->setOutputFileName(trabajos.last());
-            return p;
-        });
-    }
-    void TearDown() override
-    {
-        Reportes::fijarFabricaImpresora(std::move(m_fabrica));
-        VentasEnDemo::TearDown();
     }
 
-    QTemporaryDir informes, salida;
-    QStringList trabajos;
-
-private:
-    Reportes::FabricaImpresora m_fabrica;
+    QTemporaryDir informes;
+    ImpresoraPdf impresora;
 };
 
 TEST_F(RecorridoExento, FacturaAConUnArticuloExentoLoLlevaUnaVezComoNoGravado)
@@ -119,8 +98,8 @@ TEST_F(RecorridoExento, FacturaAConUnArticuloExentoLoLlevaUnaVezComoNoGravado)
     EXPECT_EQ(libro("LIVA_EXENTO"), Moneda());
 
     // The printed totals: the untaxed amount once, no second exempt line for it.
-    ASSERT_EQ(trabajos.size(), 1);
-    const QString t = PdfPrueba::texto(trabajos[0]);
+    ASSERT_EQ(impresora.trabajos.size(), 1);
+    const QString t = PdfPrueba::texto(impresora.trabajos[0]);
     SCOPED_TRACE(t.toStdString());
     for (const QString &e :
          {QStringLiteral("Importe Neto Gravado: $ ") + montoTexto(78000),
@@ -135,48 +114,26 @@ TEST_F(RecorridoExento, FacturaAConUnArticuloExentoLoLlevaUnaVezComoNoGravado)
 // demo sets it up): the request carries the exempt amount as the untaxed one and no exempt operations.
 class RecorridoExentoElectronico : public RecorridoExento {
 protected:
-    RecorridoExentoElectronico()
-        : certificados(agencia::asegurarCertificados(carpetaAgencia.filePath(QStringLiteral("agencia")))),
-          simulada(certificados, 0, carpetaAgencia.filePath(QStringLiteral("agencia/estado.json")))
-    {
-    }
     void llenarBase(ADODB::Connection &cn) override
     {
         RecorridoExento::llenarBase(cn);
-        const std::pair<const char *, QString> ajustes[] = {
-            {"WSAA_URL", AgenciaLocal::urlLogin(simulada.puerto())},
-            {"WSFE_URL", AgenciaLocal::urlFacturas(simulada.puerto())},
-            {"RUTA_CRT", certificados.firmante},
-            {"RUTA_ARCHIVOPRIVADA", certificados.firmanteKey},
-        };
-        for (const auto &[clave, valor] : ajustes)
-            cn.Execute(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = ? WHERE CLAVE = ?"),
-                       {Valor(valor), Valor(QString::fromLatin1(clave))});
+        agenciaPrueba.apuntar(cn);
     }
     void SetUp() override
     {
         ASSERT_TRUE(programa.isValid());
-        Secretos::fijarArchivoClaveInstalacion(programa.filePath(QStringLiteral("instalacion.key")));
-        Secretos::crearClaveInstalacion();
-        Ini::fijarCarpetaPrograma(programa.path());
-        QDir().mkpath(programa.filePath(QStringLiteral("datos")));
-        ToziJix2::FijarCarpetaTrabajo(programa.filePath(QStringLiteral("datos")));
-        ASSERT_EQ(agencia::instalarAutoridadHomologacion(certificados.ca, programa.path()), QString());
+        ASSERT_EQ(agenciaPrueba.instalar(programa.path(), true, true), QString());
         RecorridoExento::SetUp();
     }
     void TearDown() override
     {
-        simulada.detener();
-        ModFacturacionElectronica::DescargaVentanaMensajes();
+        agenciaPrueba.detener();
         RecorridoExento::TearDown();
-        ToziJix2::FijarCarpetaTrabajo(QString());
-        Ini::fijarCarpetaPrograma(QString());
-        Secretos::fijarArchivoClaveInstalacion(QString());
+        agenciaPrueba.retirar();
     }
 
-    QTemporaryDir carpetaAgencia, programa;
-    agencia::Certificados certificados;
-    agencia::AgenciaSimulada simulada;
+    QTemporaryDir programa;
+    AgenciaEnRecorrido agenciaPrueba;
 };
 
 TEST_F(RecorridoExentoElectronico, LaSolicitudLlevaElExentoComoNoGravado)
@@ -190,7 +147,7 @@ TEST_F(RecorridoExentoElectronico, LaSolicitudLlevaElExentoComoNoGravado)
     grabar(pagarEnEfectivo);
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     const QList<agencia::AgenciaSimulada::Comprobante> a =
-        simulada.comprobantes(QStringLiteral("30712345671"), 1, 2);
+        agenciaPrueba.simulada.comprobantes(QStringLiteral("30712345671"), 1, 2);
     ASSERT_EQ(a.size(), 1);
     EXPECT_EQ(a[0].total, QStringLiteral("130380.00"));
     const QString id = QStringLiteral("0002%1A").arg(a[0].numero, 8, 10, QChar(u'0'));

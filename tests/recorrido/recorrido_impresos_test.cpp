@@ -11,6 +11,7 @@
 #include "platform/ini.h"
 #include "platform/secretos/secretos.h"
 #include "platform/tozijix2.h"
+#include "recorrido/agencia_recorrido.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
 #include "support/pdf_prueba.h"
@@ -319,45 +320,24 @@ TEST_F(RecorridoImpresos, CientoVeinteRenglonesPasanDePaginaConTransporte)
 // (its port and folder here are the test's).
 class RecorridoFacturaElectronica : public RecorridoImpresos {
 protected:
-    RecorridoFacturaElectronica()
-        : certificados(agencia::asegurarCertificados(carpetaAgencia.filePath(QStringLiteral("agencia")))),
-          simulada(certificados, 0, carpetaAgencia.filePath(QStringLiteral("agencia/estado.json")))
-    {
-    }
     void llenarBase(ADODB::Connection &cn) override
     {
         RecorridoImpresos::llenarBase(cn);
-        const std::pair<const char *, QString> ajustes[] = {
-            {"WSAA_URL", AgenciaLocal::urlLogin(simulada.puerto())},
-            {"WSFE_URL", AgenciaLocal::urlFacturas(simulada.puerto())},
-            {"RUTA_CRT", certificados.firmante},
-            {"RUTA_ARCHIVOPRIVADA", certificados.firmanteKey},
-        };
-        for (const auto &[clave, valor] : ajustes)
-            cn.Execute(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = ? WHERE CLAVE = ?"),
-                       {Valor(valor), Valor(QString::fromLatin1(clave))});
+        agenciaPrueba.apuntar(cn);
     }
     void SetUp() override
     {
         ASSERT_TRUE(programa.isValid());
-        // The workstation that created the company keeps its installation key.
-        Secretos::fijarArchivoClaveInstalacion(programa.filePath(QStringLiteral("instalacion.key")));
-        Secretos::crearClaveInstalacion();
-        Ini::fijarCarpetaPrograma(programa.path());
-        // The record of the authorisations granted, in this test's data folder.
-        QDir().mkpath(programa.filePath(QStringLiteral("datos")));
-        ToziJix2::FijarCarpetaTrabajo(programa.filePath(QStringLiteral("datos")));
-        ASSERT_EQ(agencia::instalarAutoridadHomologacion(certificados.ca, programa.path()), QString());
+        // The workstation that created the company keeps its installation key; the record of the
+        // authorisations granted is in this test's data folder.
+        ASSERT_EQ(agenciaPrueba.instalar(programa.path(), true, true), QString());
         RecorridoImpresos::SetUp();
     }
     void TearDown() override
     {
-        simulada.detener();
-        ModFacturacionElectronica::DescargaVentanaMensajes();
+        agenciaPrueba.detener();
         RecorridoImpresos::TearDown();
-        ToziJix2::FijarCarpetaTrabajo(QString());
-        Ini::fijarCarpetaPrograma(QString());
-        Secretos::fijarArchivoClaveInstalacion(QString());
+        agenciaPrueba.retirar();
     }
     QList<agencia::AgenciaSimulada::Comprobante> autorizados(int tipoAfip)
     {
@@ -365,9 +345,9 @@ protected:
     }
 
     const QString CuitDemo = QStringLiteral("30712345671");
-    QTemporaryDir carpetaAgencia, programa;
-    agencia::Certificados certificados;
-    agencia::AgenciaSimulada simulada;
+    QTemporaryDir programa;
+    AgenciaEnRecorrido agenciaPrueba;
+    agencia::AgenciaSimulada &simulada = agenciaPrueba.simulada;
 };
 
 TEST_F(RecorridoFacturaElectronica, FacturasBYAAutorizadasPorLaAgenciaEImpresasConSuCae)
@@ -417,7 +397,7 @@ TEST_F(RecorridoFacturaElectronica, FacturasBYAAutorizadasPorLaAgenciaEImpresasC
         EXPECT_EQ(QString::number(qr.value(QLatin1String("codAut")).toInteger()), a[0].cae);
     }
     // What the agency authorised stays in its state file.
-    QFile estado(carpetaAgencia.filePath(QStringLiteral("agencia/estado.json")));
+    QFile estado(agenciaPrueba.archivoEstado());
     ASSERT_TRUE(estado.open(QIODevice::ReadOnly));
     EXPECT_TRUE(estado.readAll().contains(autorizados(1).value(0).cae.toUtf8()));
 }
