@@ -118,12 +118,13 @@ private:
         QList<double> resto(filas.size() + 1, 0);
         for (qsizetype k = filas.size() - 1; k >= 0; --k) {
             const BandaPlantilla *b = bandaDe(m_p.detalle, filas[k]);
-            resto[k] = resto[k + 1] + (b ? altoDe(*b, filas[k]) : 0);
+            const BandaPlantilla *t = b ? tituloDe(filas, k) : nullptr;
+            resto[k] = resto[k + 1] + (b ? altoDe(*b, filas[k]) : 0) + (t ? altoDe(*t, filas[k]) : 0);
         }
         nuevaPagina(primera);
         for (qsizetype k = desde; k < hasta; ++k) {
             m_restante = resto[k - desde];
-            fila(m_p.detalle, m_d.filas[k], primera);
+            fila(m_p.detalle, m_d.filas[k], primera, tituloDe(filas, k - desde));
             ++m_hechas;
             // The sub-reports with rows of their own, under the row.
             for (const QString &nombre : m_d.subinformes) {
@@ -200,12 +201,29 @@ private:
         return b == g.cend() ? nullptr : &*b;
     }
 
-    void fila(const GrupoBandas &g, const FilaReporte &f, const FilaReporte &primera)
+    QString tipoDe(const FilaReporte &f) const
+    {
+        return f.value(m_columnaTipo).textoNoNulo().trimmed().toUpper();
+    }
+
+    // The heading of the kind of the row k of a document's detail when a run of that kind starts there.
+    const BandaPlantilla *tituloDe(const QList<FilaReporte> &filas, qsizetype k) const
+    {
+        const QString tipo = tipoDe(filas[k]);
+        if (k > 0 && tipoDe(filas[k - 1]) == tipo)
+            return nullptr;
+        const auto t = m_p.titulos.constFind(tipo);
+        return t == m_p.titulos.cend() ? nullptr : &*t;
+    }
+
+    // The row's band, under `titulo` when given (both on one page).
+    void fila(const GrupoBandas &g, const FilaReporte &f, const FilaReporte &primera,
+              const BandaPlantilla *titulo = nullptr)
     {
         const BandaPlantilla *b = bandaDe(g, f);
         if (!b)
             return;
-        const double alto = altoDe(*b, f);
+        const double alto = altoDe(*b, f) + (titulo ? altoDe(*titulo, f) : 0);
         const double arriba = m_p.margen + m_p.encabezado.alto + (hayTransporte() ? m_p.transporte.alto : 0);
         // A page the detail goes on from keeps room for the carry-over only; the one where the
         // rest of the detail ends keeps room for the footing.
@@ -214,6 +232,8 @@ private:
             limite = abajo() - m_p.transporte.alto;
         if (m_y + alto > limite + 0.001 && m_y > arriba + 0.001)
             saltoDePagina(primera);
+        if (titulo)
+            poner(*titulo, f);
         poner(*b, f);
     }
 

@@ -108,6 +108,8 @@ QStringList PlantillaReporte::camposUsados() const
     campos(transporte, r, vistos);
     for (const BandaPlantilla &b : detalle)
         campos(b, r, vistos);
+    for (const BandaPlantilla &b : titulos)
+        campos(b, r, vistos);
     for (auto g = subinformes.cbegin(); g != subinformes.cend(); ++g)
         if (!origenes.contains(g.key()))
             for (const BandaPlantilla &b : g.value())
@@ -190,6 +192,12 @@ PlantillaReporte PlantillaDesdeJson(const QByteArray &json, const QString &nombr
     p.pie = banda(o.value(u"pie"), nombre, QStringLiteral("pie"));
     p.transporte = banda(o.value(u"transporte"), nombre, QStringLiteral("transporte"));
     p.detalle = grupo(o.value(u"detalle"), nombre, QStringLiteral("detalle"));
+    const QJsonObject detalle = o.value(u"detalle").toObject();
+    for (auto it = detalle.begin(); it != detalle.end(); ++it)
+        if (it.value().toObject().contains(u"titulo"))
+            p.titulos.insert(it.key().trimmed().toUpper(),
+                             banda(it.value().toObject().value(u"titulo"), nombre,
+                                   QStringLiteral("detalle.") + it.key() + QStringLiteral(".titulo")));
     const QJsonObject sub = o.value(u"subinformes").toObject();
     for (auto it = sub.begin(); it != sub.end(); ++it)
         p.subinformes.insert(it.key().trimmed().toUpper(), grupo(it.value(), nombre, it.key()));

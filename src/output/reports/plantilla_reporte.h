@@ -12,7 +12,8 @@
 //               "uniones": [{"tabla": "V_MV_CPTE", "campos": ["TC", "IDCOMPROBANTE", "IDCOMPLEMENTO"]}]},
 //    "encabezado": {"alto": 30, "elementos": [{"x": 0, "y": 0, "ancho": 120, "alto": 7,
 //                                             "formula": "NombreEmpresa", "tamano": 14, "negrita": true}]},
-//    "detalle": {"IN": {"alto": 5, "elementos": [{"x": 0, "ancho": 25, "campo": "AUX_MV_CPTE.Columna1"}]}},
+//    "detalle": {"IN": {"alto": 5, "elementos": [{"x": 0, "ancho": 25, "campo": "AUX_MV_CPTE.Columna1"}],
+//                       "titulo": {"alto": 5, "elementos": [{"x": 0, "ancho": 25, "texto": "Código"}]}}},
 //    "pie": {"alto": 20, "elementos": [{"x": 0, "ancho": 190, "campo": "AUX_MV_CPTE.IMPORTEENLETRAS",
 //                                       "prefijo": "Son: ", "multilinea": true}]},
 //    "subinformes": {"RP_CpteObs": {"OC": {"alto": 5, "elementos": [...]}}},
@@ -31,6 +32,10 @@
 // the element's box (with or without a text); "siValor": true leaves the element out, prefix and
 // box with it, when its value is empty. "siFormula" ("lado=I|D") prints the element only while that
 // formula of the run holds one of the values (trimmed, in any case).
+//
+// A detail band's "titulo" is the heading of its kind: it prints over each run of rows of that kind
+// in the document's detail (the column headings of a section), on the same page as the run's first
+// row.
 //
 // A document whose detail does not fit one page carries over: the band "transporte" prints at the
 // foot of each page the detail leaves and again under the heading of the next page, so its
@@ -114,6 +119,7 @@ struct PlantillaReporte {
     BandaPlantilla encabezado, pie;
     BandaPlantilla transporte; // the carry-over at the foot of a page and the head of the next
     GrupoBandas detalle;
+    GrupoBandas titulos;                       // the heading over each run of a kind's detail rows, by kind
     QHash<QString, GrupoBandas> subinformes;   // by upper-case name
     QHash<QString, OrigenSubinforme> origenes; // the sub-reports with rows of their own, by name
 

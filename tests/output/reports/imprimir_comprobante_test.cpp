@@ -157,6 +157,33 @@ TEST(Maquetado, LasFilasPasanDePaginaYElPieCierraElDocumento)
     EXPECT_THROW(Reportes::PlantillaDesdeJson("{no", QStringLiteral("x")), ErrorVB);
 }
 
+TEST(Maquetado, ElTituloDeUnTipoEncabezaCadaTramoDeSusFilas)
+{
+    // Rows of 10 mm, headings of 5 mm, 30 mm of page: the heading of B does not fit with its first
+    // row at the foot of the first page, so both go to the next one.
+    Reportes::PlantillaReporte p = Reportes::PlantillaDesdeJson(R"({
+        "pagina": {"ancho": 100, "alto": 40, "margen": 5},
+        "detalle": {
+            "A": {"alto": 10, "elementos": [{"ancho": 40, "campo": "AUX_MV_CPTE.Columna2"}],
+                  "titulo": {"alto": 5, "elementos": [{"ancho": 40, "texto": "TA"}]}},
+            "B": {"alto": 10, "elementos": [{"ancho": 40, "campo": "AUX_MV_CPTE.Columna2"}],
+                  "titulo": {"alto": 5, "elementos": [{"ancho": 40, "texto": "TB"}]}}}})",
+                                                                QStringLiteral("t"));
+    Reportes::DatosReporte d;
+    for (const char *fila : {"Aa1", "Aa2", "Bb1", "Aa3"})
+        d.filas << Reportes::FilaReporte{
+            {QStringLiteral("AUX_MV_CPTE.TIPO"), Valor(QString::fromLatin1(fila, 1))},
+            {QStringLiteral("AUX_MV_CPTE.COLUMNA2"), Valor(QString::fromLatin1(fila + 1))}};
+    const Reportes::DocumentoReporte doc = Reportes::MaquetaReporte(p, d, Reportes::medidorFijoReporte());
+    ASSERT_EQ(doc.paginas.size(), 2);
+    EXPECT_EQ(doc.textos(), (QStringList{QStringLiteral("TA"), QStringLiteral("a1"), QStringLiteral("a2"),
+                                         QStringLiteral("TB"), QStringLiteral("b1"), QStringLiteral("TA"),
+                                         QStringLiteral("a3")}));
+    EXPECT_EQ(doc.paginas[1].elementos.first().texto, QStringLiteral("TB"));
+    EXPECT_DOUBLE_EQ(doc.paginas[1].elementos.first().caja.y(), 5);
+    EXPECT_DOUBLE_EQ(doc.paginas[1].elementos.last().caja.y(), 25);
+}
+
 TEST(Maquetado, TransporteEntrePaginasYCondicionesDeLosElementos)
 {
     // Rows of 8 mm under a 10 mm heading on a page of 34 mm: the first page, which the detail goes
