@@ -24,8 +24,9 @@ protected:
     {
         // The templates this process holds of the test's folder go, as at the end of a process.
         prueba::liberarPlantillas();
-        if (pruebaEnServidor())
+        if (pruebaEnServidor()) {
             EXPECT_NO_THROW(prueba::borrarPlantillasDeLaCorrida(carpeta.path()));
+        }
         if (habia)
             qputenv("KD_PLANTILLAS", anterior);
         else
@@ -143,8 +144,9 @@ TEST_F(PlantillasDeLaCorrida, UnNombreEsUnaPlantillaEnCadaMotor)
     prueba::copiarBaseDePlantilla(pg2, base);
     EXPECT_EQ(filas(prueba::cadenaEnBase(base, prueba::esquemaDePlantilla())), 3);
     prueba::administrar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(base));
-    if (!pruebaEnServidor())
+    if (!pruebaEnServidor()) {
         EXPECT_NO_THROW(prueba::borrarPlantillasDeLaCorrida(carpeta.path()));
+    }
 }
 
 } // namespace

@@ -102,16 +102,16 @@ TEST_F(RecorridoEncabezado, ElFormularioTomaLasTeclasAlMostrarse)
 TEST_F(RecorridoEncabezado, ElPanelDeLaEmpresaNoSeMueveConElCliente)
 {
     f = &abrirVentas();
-    QWidget &ventana = Vadoza::ventana(*f);
-    mostrarEnPantalla(&ventana, {1366, 768});
-    const auto *barra = ventana.findChild<QToolBar *>(QStringLiteral("TbarImp"));
+    QWidget &formulario = Vadoza::ventana(*f);
+    mostrarEnPantalla(&formulario, {1366, 768});
+    const auto *barra = formulario.findChild<QToolBar *>(QStringLiteral("TbarImp"));
     ASSERT_NE(barra, nullptr);
-    const QPoint antes = barra->mapTo(&ventana, QPoint());
+    const QPoint antes = barra->mapTo(&formulario, QPoint());
     elegirCliente(QStringLiteral("C001"));
-    EXPECT_EQ(barra->mapTo(&ventana, QPoint()), antes);
+    EXPECT_EQ(barra->mapTo(&formulario, QPoint()), antes);
     elegirTipo(QStringLiteral("Factura"));
     elegirCliente(ClienteConsumidorFinal);
-    EXPECT_EQ(barra->mapTo(&ventana, QPoint()), antes);
+    EXPECT_EQ(barra->mapTo(&formulario, QPoint()), antes);
 }
 
 TEST_F(RecorridoEncabezado, CambioDeTipoConClienteVuelveAlEncabezado)

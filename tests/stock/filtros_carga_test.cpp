@@ -346,7 +346,7 @@ public:
     }
     void MostrarModal() override
     {
-        m_vistas << VistaFiltros{sql, CampoDevuelto, QString(), CheckBoxes, true};
+        m_vistas << VistaFiltros{sql, CampoDevuelto, QString(), CheckBoxes, true, {}};
         ListaFiltros::responder(ValorDevuelto, Valores, m_respuesta);
     }
 

@@ -5,7 +5,9 @@
 #include "output/reports/maquetado_reporte.h"
 #include "platform/estado_global.h"
 #include "platform/moneda.h"
+#include "platform/tozijix2.h"
 #include "platform/ui/dialogos.h"
+#include "startup/configuracion.h"
 #include "util/formato.h"
 
 #include <algorithm>
@@ -172,6 +174,12 @@ QString tecnicosDe(const Fila &cabecera, const QString &TC, const QString &id)
 
 } // namespace
 
+std::int32_t DiasVigenciaPresupuesto()
+{
+    const auto dias = ToziJix2::TextoAEntero(ModGlobal::Cfg(QStringLiteral("VigenciaPresupuestos")));
+    return dias == 0 ? 15 : static_cast<std::int32_t>(std::clamp<qint64>(dias, -36500, 36500));
+}
+
 bool EsComprobanteFiscal(const QString &TC)
 {
     for (const char *t : {"FC", "NC", "ND", "FCE", "TKFC"})
@@ -291,15 +299,28 @@ QStringList FormulasDelComprobante(const QString &TC, const QString &IdComproban
     poner("CAE", texto(e, "CAE"));
     poner("VtoCAE", fechaTexto(e.value(QStringLiteral("VTOCAE"))));
 
-    // A quote's validity: the days from its date to its estimated end.
-    QString validez;
+    // The validity of the offer. A quote is valid for the days of "VigenciaPresupuestos" (15 when
+    // the setting gives none) from its date, the date the sales form shows beside the sale condition
+    // while the quote is typed: the estimated end it stores is the sale condition's due date, which
+    // for a cash sale is the issue date. Any other document is valid up to its estimated end.
     const Valor desde = c.value(QStringLiteral("FECHA")), hasta = c.value(QStringLiteral("FECHAESTFIN"));
-    if (desde.esFecha() && hasta.esFecha()) {
-        const qint64 dias = desde.CDate().date().daysTo(hasta.CDate().date());
+    QString validez, validoHasta;
+    if (tc.compare(u"PR", Qt::CaseInsensitive) == 0) {
+        const qint64 dias = DiasVigenciaPresupuesto();
         if (dias > 0)
             validez = QString::number(dias);
+        if (desde.esFecha())
+            validoHasta = desde.CDate().date().addDays(dias).toString(QStringLiteral("dd/MM/yyyy"));
+    } else {
+        if (desde.esFecha() && hasta.esFecha()) {
+            const qint64 dias = desde.CDate().date().daysTo(hasta.CDate().date());
+            if (dias > 0)
+                validez = QString::number(dias);
+        }
+        validoHasta = fechaTexto(hasta);
     }
     poner("ValidezDias", validez);
+    poner("ValidoHasta", validoHasta);
     poner("FechaCpte", fechaTexto(desde));
     poner("FechaEstInicio", fechaTexto(c.value(QStringLiteral("FECHAESTINICIO"))));
     poner("FechaEstFin", fechaTexto(hasta));

@@ -18,9 +18,10 @@
 //   CondicionIvaEmpresa, CondicionIvaCliente, DocumentoCliente, CondicionVenta, CpteAsociado,
 //   NetoGravado, NoGravado, Exento, IvaTitulo1..5 / IvaImporte1..5 (the rates with VAT, highest
 //   first), TributoTitulo1..4 / TributoImporte1..4 (internal taxes, fuel tax, perceptions),
-//   IvaContenido, OtrosImpuestos, MonedaCpte, CotizacionCpte, CAE, VtoCAE, ValidezDias, FechaCpte,
-//   FechaEstInicio, FechaEstFin.
+//   IvaContenido, OtrosImpuestos, MonedaCpte, CotizacionCpte, CAE, VtoCAE, ValidezDias, ValidoHasta
+//   (the offer's validity), FechaCpte, FechaEstInicio, FechaEstFin.
 
+#include <cstdint>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,10 @@ namespace Reportes {
 struct EmisorComprobante {
     QString cuit, ingresosBrutos, inicioActividades, condicionIva;
 };
+
+// The days a quote stays valid from its date, as the sales form counts them: the setting
+// "VigenciaPresupuestos", 15 when it gives 0.
+std::int32_t DiasVigenciaPresupuesto();
 
 // The document types whose printed form is a fiscal voucher (FC, NC, ND, FCE, TKFC, any case).
 bool EsComprobanteFiscal(const QString &TC);

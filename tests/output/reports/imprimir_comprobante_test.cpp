@@ -879,6 +879,43 @@ TEST_F(Impresion, OrdenDeTrabajoYNotaDePedidoConSusDatos)
     }
 }
 
+TEST_F(Impresion, PresupuestoSumaSuIvaYVenceConSuVigencia)
+{
+    // A cash quote: its stored estimated end is its date. The page adds up (lines without VAT, the
+    // subtotal, the VAT of each rate, the total) and the offer lasts the days of the setting from
+    // the quote's date, 15 when the setting gives none.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/presupuesto.json"),
+                            enInformes(QStringLiteral("PR.RPT"))));
+    tipo(QStringLiteral("PR"), QStringLiteral("X"), QStringLiteral("Impresora"), 1);
+    struct Caso {
+        const char *id, *vigencia;
+        std::vector<const char *> esperados;
+    };
+    const std::vector<Caso> casos = {
+        {"000100000081X", nullptr, {"Validez de la oferta (días): 15", "Válido hasta: 17/03/2025"}},
+        {"000100000082X", "20", {"Validez de la oferta (días): 20", "Válido hasta: 22/03/2025"}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.id);
+        const QString id = QString::fromLatin1(c.id);
+        if (c.vigencia)
+            ajuste(QStringLiteral("VigenciaPresupuestos"), QString::fromLatin1(c.vigencia));
+        documento(QStringLiteral("PR"), id,
+                  {{id + u'1', QStringLiteral("Tornillo"), QStringLiteral("1")},
+                   {id + u'2', QStringLiteral("Tuerca"), QStringLiteral("1")}});
+        // Two lines of 2 x 100 at 21 %.
+        const Valor dia(QDateTime(QDate(2025, 3, 2), QTime(0, 0)));
+        sql(QStringLiteral("UPDATE V_MV_CPTE SET FECHA = ?, FechaEstFin = ?, Importe_S_IVA = 400, "
+                           "NetoGravado = 400, AlicIva = 21, ImporteIVA = 84, IMPORTE = 484 "
+                           "WHERE TC = 'PR' AND IDCOMPROBANTE = ?"),
+            {dia, dia, Valor(id)});
+        std::vector<const char *> esperados{"PRESUPUESTO", "200,00", "Subtotal: $ 400,00",
+                                            "IVA 21 %",    "84,00",  "TOTAL: $ 484,00"};
+        esperados.insert(esperados.end(), c.esperados.begin(), c.esperados.end());
+        imprimeConTextos(QStringLiteral("PR"), id, esperados, {"Válido hasta: 02/03/2025", "COD."});
+    }
+}
+
 TEST_F(Impresion, RecepcionConSuEquipoTecnicoTareasEIva)
 {
     // A reception read back from its PDF: the equipment it received by code, description, model and

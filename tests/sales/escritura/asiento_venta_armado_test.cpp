@@ -527,10 +527,10 @@ TEST_F(EtapaAsientoPrueba, CostCentresChosenBeforeAndWrittenAgainWhenStoring)
                             "('3', '2024', 'VTA', 1, 1, 'X', 'ND', '0001', '00000001', 'A', 1, 'D')"));
     e->servicios.ReescribeCCosto = [](const ADODB::Guion &reparto,
                                       const std::vector<LineaAsientoEscrita> &l) {
-        ADODB::Sentencia s = reparto.value(0);
-        s.texto += QStringLiteral(" asiento ?");
-        s.valores << Valor(l.front().NumeroAsiento);
-        return ADODB::Guion{s};
+        ADODB::Sentencia marcada = reparto.value(0);
+        marcada.texto += QStringLiteral(" asiento ?");
+        marcada.valores << Valor(l.front().NumeroAsiento);
+        return ADODB::Guion{marcada};
     };
     EXPECT_FALSE(etapa(false));
     EXPECT_EQ(dialogos, 2);
@@ -650,7 +650,7 @@ protected:
         ADODB::Guion lote = e->SentenciasCCosto + lista;
         if (!despues.isEmpty())
             lote << ADODB::Sentencia{despues, {}};
-        lote.removeIf([](const ADODB::Sentencia &s) { return s.texto.trimmed().isEmpty(); });
+        lote.removeIf([](const ADODB::Sentencia &st) { return st.texto.trimmed().isEmpty(); });
         ADODB::Transaccion tr(db->gCnn());
         try {
             db->gCnn().Execute(lote);

@@ -91,7 +91,15 @@ TEST(FiltroOCPend, AceptarRevisaYArmaLasCondiciones)
          QStringLiteral("SUBSTRING(IDCOMPROBANTE,1,4) = ? AND SUBSTRING(IDCOMPROBANTE,5,8) = ? AND "
                         "SUBSTRING(IDCOMPROBANTE,13,1) = ?"),
          {QStringLiteral("0005"), QStringLiteral("00000007"), QStringLiteral("B")}},
-        {"tipo en minusculas", QStringLiteral("fc"), {}, QStringLiteral("1"), {}, false, tipoIncorrecto, {}},
+        {"tipo en minusculas",
+         QStringLiteral("fc"),
+         {},
+         QStringLiteral("1"),
+         {},
+         false,
+         tipoIncorrecto,
+         {},
+         {}},
         {"tipo de exportacion",
          QStringLiteral("TK"),
          {},
@@ -99,6 +107,7 @@ TEST(FiltroOCPend, AceptarRevisaYArmaLasCondiciones)
          {},
          true,
          QStringLiteral("TIPO DE COMPROBANTE INCORRECTO\r\nPOSIBLES VALORES\r\nFC / ND / NC"),
+         {},
          {}},
         {"sin letra",
          {},
@@ -107,6 +116,7 @@ TEST(FiltroOCPend, AceptarRevisaYArmaLasCondiciones)
          QStringLiteral(" "),
          false,
          QStringLiteral("Debe informar la letra"),
+         {},
          {}},
         {"letra apostrofe",
          {},
@@ -117,7 +127,7 @@ TEST(FiltroOCPend, AceptarRevisaYArmaLasCondiciones)
          {},
          QStringLiteral("SUBSTRING(IDCOMPROBANTE,13,1) = ?"),
          {QStringLiteral("'")}},
-        {"nada", QStringLiteral("FC"), {}, {}, {}, false, {}, {}},
+        {"nada", QStringLiteral("FC"), {}, {}, {}, false, {}, {}, {}},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);

@@ -68,13 +68,13 @@ bool pedir(const QString &tc, const DocumentoVenta &d, const QString &motivo, Pe
 {
     return ClaveAutorizacion(
         tc, QStringLiteral("0001000000012A"), d, filaActual, motivo,
-        [&](DialogoClaveAutorizacion &d) {
+        [&](DialogoClaveAutorizacion &dialogo) {
             p.mostrado = true;
-            p.items = d.ListItems;
-            p.TC = d.TC;
-            p.Id = d.IdComprobante;
-            EXPECT_EQ(d.ColumnHeaders.size(), 10u);
-            d.OK = aceptar;
+            p.items = dialogo.ListItems;
+            p.TC = dialogo.TC;
+            p.Id = dialogo.IdComprobante;
+            EXPECT_EQ(dialogo.ColumnHeaders.size(), 10u);
+            dialogo.OK = aceptar;
         },
         [] { return Momento; });
 }
