@@ -247,8 +247,11 @@ void LineaArticulo::refrescaTotales()
 {
     QString letra = ast::LetraComprobante(v.mCondIvaEmpresa, condicionIva().trimmed());
     const int insumos = chk(lineas.ChkInsumosExentos, v.f.ChkInsumosExentos);
-    totales().TotalizaLineaArticulos(grilla(), fila(), letra, celda(C::Codigo), false, false, insumos == 1,
-                                     true, v.f.FNTC(), v.mRobaIvaProforma);
+    // A row without an article is no line: it gets no amounts (the re-validation of every row before
+    // a save, or an emptied code cell, would otherwise leave 0,00 and 0 on the empty row).
+    if (!celda(C::Codigo).trimmed().isEmpty())
+        totales().TotalizaLineaArticulos(grilla(), fila(), letra, celda(C::Codigo), false, false,
+                                         insumos == 1, true, v.f.FNTC(), v.mRobaIvaProforma);
     const int tareas = chk(lineas.ChkServiciosExentos, v.f.ChkServiciosExentos);
     const int otros = chk(lineas.ChkOtrosExentos, v.f.ChkOtrosExentos);
     const Moneda total = totales().ObtieneImporte(
