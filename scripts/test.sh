@@ -76,7 +76,9 @@ limpiar_plantillas() {
     [ -f "$archivo" ] || continue
     base=$(cat "$archivo")
     if [[ "$base" =~ ^kdp_[a-z0-9_]+$ ]]; then
-      psql "$KD_PG" -qX -v ON_ERROR_STOP=1 -c "DROP DATABASE IF EXISTS $base WITH (FORCE)" >/dev/null ||
+      # Copies a benchmark dropped itself are named too: no notice for those.
+      PGOPTIONS="-c client_min_messages=warning" \
+        psql "$KD_PG" -qX -v ON_ERROR_STOP=1 -c "DROP DATABASE IF EXISTS $base WITH (FORCE)" >/dev/null ||
         echo "No se pudo borrar la base de plantilla $base" >&2
     fi
   done
