@@ -11,7 +11,9 @@
 #include "startup/arranque.h"
 #include "startup/configuracion.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
