@@ -4,6 +4,7 @@
 #include "output/reports/componente_reporte.h"
 #include "platform/moneda.h"
 #include "platform/tozijix2.h"
+#include "recorrido/impresora_pdf.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,31 +44,13 @@ protected:
     void SetUp() override
     {
         VentasEnDemo::SetUp();
-        ASSERT_TRUE(informes.isValid() && salida.isValid());
-        // KD_GUARDAR_PDF=1 keeps the printed PDF in the temporary folder, to look at it.
-        salida.setAutoRemove(qEnvironmentVariableIsEmpty("KD_GUARDAR_PDF"));
+        ASSERT_TRUE(informes.isValid() && impresora.valida());
         ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/presupuesto.json"),
                                 QDir(informes.path()).filePath(QStringLiteral("PR.RPT"))));
-        m_fabrica = Reportes::fijarFabricaImpresora([this](const QString &) {
-            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            p->setOutputFormat(QPrinter::PdfFormat);
-            trabajos
-                << QDir(salida.path()).filePath(QStringLiteral("presupuesto%1.pdf").arg(trabajos.size()));
-            p->setOutputFileName(trabajos.last());
-            return p;
-        });
-    }
-    void TearDown() override
-    {
-        Reportes::fijarFabricaImpresora(std::move(m_fabrica));
-        VentasEnDemo::TearDown();
     }
 
-    QTemporaryDir informes, salida;
-    QStringList trabajos;
-
-private:
-    Reportes::FabricaImpresora m_fabrica;
+    QTemporaryDir informes;
+    ImpresoraPdf impresora;
 };
 
 TEST_F(RecorridoPresupuesto, LaPaginaSumaSuIvaYVenceCuandoMostroElFormulario)
@@ -95,8 +77,8 @@ TEST_F(RecorridoPresupuesto, LaPaginaSumaSuIvaYVenceCuandoMostroElFormulario)
     const Moneda total = importe(
         QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'PR' AND IDCOMPROBANTE = '%1'").arg(id));
     ASSERT_EQ(total, totalAl21({{2, 4500}}));
-    ASSERT_EQ(trabajos.size(), 1);
-    const QString t = PdfPrueba::texto(trabajos[0]);
+    ASSERT_EQ(impresora.trabajos.size(), 1);
+    const QString t = PdfPrueba::texto(impresora.trabajos[0]);
     SCOPED_TRACE(t.toStdString());
     const QStringList esperados{
         QStringLiteral("PRESUPUESTO"),
