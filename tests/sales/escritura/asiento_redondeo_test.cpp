@@ -253,7 +253,10 @@ TEST_F(AsientoRedondeado, CuatrocientasFacturasAlAzarBalanceanAlCentavo)
 // lines: the discount is spread over the nets by rate, so that the header's nets are its lines' less
 // the discount it shows, the nets by rate (those the electronic invoice reports) add up to the
 // taxed net, each rate's VAT is its net's at its rate, and the entry and VAT book say the same.
-TEST_F(AsientoRedondeado, MilFacturasConDescuentoGeneralCuadranAlCentavo)
+// They go in four runs of 250, each from a seed of its own, so the suite's shards share them.
+class MilFacturasRedondeadas : public AsientoRedondeado, public testing::WithParamInterface<int> {};
+
+TEST_P(MilFacturasRedondeadas, ConDescuentoGeneralCuadranAlCentavo)
 {
     const Moneda maximo = ModGlobal::gMaxDto;
     ModGlobal::gMaxDto = Moneda(100);
@@ -262,7 +265,7 @@ TEST_F(AsientoRedondeado, MilFacturasConDescuentoGeneralCuadranAlCentavo)
         ~Restaura() { ModGlobal::gMaxDto = m; }
     } restaura{maximo};
     ejecutar(*db, QStringLiteral("UPDATE V_TA_Input_Vadoza SET V_DFI_DESCUENTO = 'DTO'"));
-    std::mt19937 azar(20261229);
+    std::mt19937 azar(20261229 + GetParam());
     const auto entre = [&azar](int desde, int hasta) {
         return std::uniform_int_distribution<int>(desde, hasta)(azar);
     };
@@ -274,7 +277,7 @@ TEST_F(AsientoRedondeado, MilFacturasConDescuentoGeneralCuadranAlCentavo)
     const QString tasas[] = {QStringLiteral("21"), QStringLiteral("10,5"), QStringLiteral("27")};
     const Moneda centavo = Moneda::desdeTexto(QStringLiteral("0,01"));
     const auto absoluta = [](Moneda m) { return m < Moneda() ? -m : m; };
-    for (int factura = 1; factura <= 1000; ++factura) {
+    for (int factura = 1; factura <= 250; ++factura) {
         SCOPED_TRACE(factura);
         nuevoDocumento();
         const int lineas = entre(1, 6);
@@ -369,6 +372,8 @@ TEST_F(AsientoRedondeado, MilFacturasConDescuentoGeneralCuadranAlCentavo)
             return;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(CuatroTandas, MilFacturasRedondeadas, testing::Range(0, 4));
 
 // 300 invoices of an agent of gross-income perception (3% of the taxed net, computed) where half
 // also carry a perception typed as an "RB" line, on the perception account, on none or on another:
