@@ -172,13 +172,15 @@ QString tecnicosDe(const Fila &cabecera, const QString &TC, const QString &id)
     return nombres.join(QStringLiteral(", "));
 }
 
-} // namespace
-
+// The days a quote stays valid from its date, as the sales form counts them: the setting
+// "VigenciaPresupuestos", 15 when it gives 0.
 std::int32_t DiasVigenciaPresupuesto()
 {
     const auto dias = ToziJix2::TextoAEntero(ModGlobal::Cfg(QStringLiteral("VigenciaPresupuestos")));
     return dias == 0 ? 15 : static_cast<std::int32_t>(std::clamp<qint64>(dias, -36500, 36500));
 }
+
+} // namespace
 
 bool EsComprobanteFiscal(const QString &TC)
 {

@@ -32,10 +32,6 @@ struct EmisorComprobante {
     QString cuit, ingresosBrutos, inicioActividades, condicionIva;
 };
 
-// The days a quote stays valid from its date, as the sales form counts them: the setting
-// "VigenciaPresupuestos", 15 when it gives 0.
-std::int32_t DiasVigenciaPresupuesto();
-
 // The document types whose printed form is a fiscal voucher (FC, NC, ND, FCE, TKFC, any case).
 bool EsComprobanteFiscal(const QString &TC);
 
