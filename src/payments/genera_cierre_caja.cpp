@@ -54,19 +54,29 @@ PrintWork::Columnas base(const QString &clave, const char *tipo)
 }
 
 // The four sales accumulators of the date and cash box, one row each.
+// A rate the entry leaves without VAT (a null column, as the save writes the rates it does not use)
+// counts as none: it does not blank the VAT of the whole row.
 const QString VentasDelDia = QStringLiteral(
     "SELECT NOMBRE as N,Importe_Venta_Total as I,Total_IVA as T,Cantidad_Cptes as C FROM ("
-    "SELECT '01 ACUMULADO VADOZA' AS NOMBRE, SUM(LIVA_TOTAL) AS Importe_Venta_Total, SUM(LIVA_IMPIVA + "
-    "LIVA_IMPIVA2 +LIVA_IMPIVA3+LIVA_IMPIVA4) AS Total_IVA, count(tc) AS Cantidad_Cptes FROM libroivaventas "
+    "SELECT '01 ACUMULADO VADOZA' AS NOMBRE, SUM(LIVA_TOTAL) AS Importe_Venta_Total, "
+    "SUM(COALESCE(LIVA_IMPIVA, 0) + "
+    "COALESCE(LIVA_IMPIVA2, 0) + COALESCE(LIVA_IMPIVA3, 0) + COALESCE(LIVA_IMPIVA4, 0)) AS Total_IVA, "
+    "count(tc) AS Cantidad_Cptes FROM libroivaventas "
     "WHERE TC <> 'NC' AND FECHA = ? AND IDCAJAS = ? Union "
-    "SELECT '02 ACUM NOTA DE CREDITO' AS NOMBRE, SUM(LIVA_TOTAL) AS Importe_Venta_Total, SUM(LIVA_IMPIVA + "
-    "LIVA_IMPIVA2 +LIVA_IMPIVA3+LIVA_IMPIVA4) AS Total_IVA, count(tc) AS Cantidad_Cptes FROM libroivaventas "
+    "SELECT '02 ACUM NOTA DE CREDITO' AS NOMBRE, SUM(LIVA_TOTAL) AS Importe_Venta_Total, "
+    "SUM(COALESCE(LIVA_IMPIVA, 0) + "
+    "COALESCE(LIVA_IMPIVA2, 0) + COALESCE(LIVA_IMPIVA3, 0) + COALESCE(LIVA_IMPIVA4, 0)) AS Total_IVA, "
+    "count(tc) AS Cantidad_Cptes FROM libroivaventas "
     "WHERE TC = 'NC' AND FECHA = ? AND IDCAJAS = ? Union "
-    "SELECT '03 ACUM PROFORMAS' AS NOMBRE, SUM(IMPORTE) AS Importe_Venta_Total, SUM(LIVA_IMPIVA + "
-    "LIVA_IMPIVA2 +LIVA_IMPIVA3+LIVA_IMPIVA4) AS Total_IVA, count(tc) AS Cantidad_Cptes FROM MV_ASIENTOS "
+    "SELECT '03 ACUM PROFORMAS' AS NOMBRE, SUM(IMPORTE) AS Importe_Venta_Total, SUM(COALESCE(LIVA_IMPIVA, 0) "
+    "+ "
+    "COALESCE(LIVA_IMPIVA2, 0) + COALESCE(LIVA_IMPIVA3, 0) + COALESCE(LIVA_IMPIVA4, 0)) AS Total_IVA, "
+    "count(tc) AS Cantidad_Cptes FROM MV_ASIENTOS "
     "WHERE TC = 'FP' AND SECUENCIA = 1 AND FECHA = ? AND IDCAJAS = ? Union "
-    "SELECT '04 ACUM NC PROFORMA' AS NOMBRE, SUM(IMPORTE)*-1 AS Importe_Venta_Total, SUM(LIVA_IMPIVA + "
-    "LIVA_IMPIVA2 +LIVA_IMPIVA3+LIVA_IMPIVA4)*-1 AS Total_IVA, count(tc) AS Cantidad_Cptes FROM MV_ASIENTOS "
+    "SELECT '04 ACUM NC PROFORMA' AS NOMBRE, SUM(IMPORTE)*-1 AS Importe_Venta_Total, "
+    "SUM(COALESCE(LIVA_IMPIVA, 0) + "
+    "COALESCE(LIVA_IMPIVA2, 0) + COALESCE(LIVA_IMPIVA3, 0) + COALESCE(LIVA_IMPIVA4, 0))*-1 AS Total_IVA, "
+    "count(tc) AS Cantidad_Cptes FROM MV_ASIENTOS "
     "WHERE TC = 'NCFP' AND SECUENCIA = 1 AND FECHA = ? AND IDCAJAS = ? ) AS A ORDER BY NOMBRE");
 
 // The title a sales accumulator prints with: its name in the query keeps the order of the lines.

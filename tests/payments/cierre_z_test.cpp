@@ -95,7 +95,7 @@ protected:
         sql(QStringLiteral(
                 "INSERT INTO MV_ASIENTOS (TC, CUENTA, IMPORTE, [DEBE-HABER], IdCajas, Secuencia, Fecha, "
                 "LIVA_TIPO, LIVA_TOTAL, LIVA_IMPIVA, LIVA_IMPIVA2, LIVA_IMPIVA3, LIVA_IMPIVA4) VALUES "
-                "(?, ?, ?, 'D', '   1', 1, ?, ?, ?, ?, 0, 0, 0)"),
+                "(?, ?, ?, 'D', '   1', 1, ?, ?, ?, ?, 0, 0, NULL)"), // the fourth rate unused, as saved
             {Valor(QString::fromLatin1(tc)), Valor(QString::fromLatin1(cuenta)), Valor(mz(importe)),
              Valor(DiaZ), libro ? Valor(QStringLiteral("Vadoza")) : Valor::Null(),
              libro ? Valor(mz(importe)) : Valor::Null(), libro ? Valor(mz(iva)) : Valor::Null()});
@@ -157,6 +157,7 @@ TEST_F(CierreZ, UsuarioNoCiegoListaLosMediosDePagoYNoCierraNada)
     EXPECT_EQ(col(vt[0], "COLUMNA2"), QStringLiteral("VENTAS"));
     EXPECT_EQ(col(vt[1], "COLUMNA2"), QStringLiteral("NOTAS DE CREDITO"));
     EXPECT_EQ(Moneda::desdeTexto(col(vt[0], "COLUMNA3")), mz(1210));
+    EXPECT_EQ(Moneda::desdeTexto(col(vt[0], "COLUMNA4")), mz(210)); // its VAT, with a rate unused
     EXPECT_EQ(col(vt[0], "COLUMNA5"), QStringLiteral("1"));
     // Nothing closed: the cash box day keeps its opening only, the day row stays open.
     EXPECT_TRUE(delDia("FECHACIERRE").esNull());
