@@ -255,10 +255,12 @@ cabecera_ui${tab}${lib}${tab}${c}
   endforeach()
 endfunction()
 
-# kd_test(<name> [SHARDS n] SOURCES ... DEPS ...)
+# kd_test(<name> [SHARDS n] [COSTO s] SOURCES ... DEPS ...)
 # One GoogleTest executable, run by ctest. Tests always have the UI modules (offscreen platform).
+# COSTO: about how many seconds a shard takes on two cores; ctest starts the costly ones first in a
+# build that has no times of its own yet (later runs use the times ctest keeps).
 function(kd_test name)
-  cmake_parse_arguments(A "" "SHARDS" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "SHARDS;COSTO" "SOURCES;DEPS" ${ARGN})
   if(NOT A_SOURCES)
     set(A_SOURCES ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
   endif()
@@ -280,5 +282,8 @@ function(kd_test name)
     add_test(NAME ${prueba} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${prueba} PROPERTIES TIMEOUT 900
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${A_SHARDS};GTEST_SHARD_INDEX=${i}")
+    if(A_COSTO)
+      set_tests_properties(${prueba} PROPERTIES COST ${A_COSTO})
+    endif()
   endforeach()
 endfunction()

@@ -90,9 +90,11 @@ nuevas_plantillas() {
   export KD_PLANTILLAS="$plantillas"
 }
 
-# Twice as many tests as processors: most of a test's time is spent waiting on the database (its
-# files or the server), so a second test per processor runs in that time.
+# Twice as many tests as processors, and at least six: part of a test's time is spent waiting on the
+# database (its files or the server), and the other tests run in that time. On few processors a
+# third test per processor still finds that time; on many, more tests only queue at the server.
 jobs=$((2 * $(nproc)))
+[ "$jobs" -lt 6 ] && jobs=6
 status=0
 trap 'limpiar_plantillas' EXIT
 echo "== Pruebas sobre SQLite"

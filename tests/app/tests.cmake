@@ -4,7 +4,7 @@ set(APP_TESTS app/ganchos_test.cpp app/ventana_inicial_test.cpp app/depositos_pr
     app/ficha_articulo_programa_test.cpp app/ventanas_articulo_programa_test.cpp
     app/alertas_recepcion_programa_test.cpp app/empresa_nueva_test.cpp app/cliente_eventual_programa_test.cpp
     app/pendientes_fiscales_programa_test.cpp app/renumeracion_ventas_programa_test.cpp)
-kd_test(app_tests SHARDS 1 SOURCES ${APP_TESTS} DEPS gestion_ganchos schema)
+kd_test(app_tests SHARDS 1 COSTO 18 SOURCES ${APP_TESTS} DEPS gestion_ganchos schema)
 set(KD_ENTERAS)
 foreach(lib platform db util lookup startup controls stock accounting output einvoice payments viewer)
   list(APPEND KD_ENTERAS "$<TARGET_FILE:${lib}>")

@@ -36,7 +36,7 @@ set(DOCUMENT_TESTS_PENDIENTES document/pendientes/tbrcargacpte_test.cpp document
     document/pendientes/copia_entrega_test.cpp)
 set(DOCUMENT_TESTS_VALIDACION document/validacion/marco_campos_test.cpp)
 set(DOCUMENT_TESTS_GRABACION document/grabacion/grabacion_documento_test.cpp)
-kd_test(document_tests SHARDS 4
+kd_test(document_tests SHARDS 4 COSTO 28
   SOURCES ${DOCUMENT_TESTS_APOYO} ${DOCUMENT_TESTS_VALIDACION} ${DOCUMENT_TESTS_GRABACION} ${DOCUMENT_TESTS_GRILLA} ${DOCUMENT_TESTS_SERVICIOS} ${DOCUMENT_TESTS_TOTALES}
           ${DOCUMENT_TESTS_NUMERACION} ${DOCUMENT_TESTS_CARGADOR} ${DOCUMENT_TESTS_CONTABILIDAD}
           ${DOCUMENT_TESTS_STOCK} ${DOCUMENT_TESTS_CONSULTA} ${DOCUMENT_TESTS_PENDIENTES}

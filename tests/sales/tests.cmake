@@ -45,7 +45,7 @@ set(SALES_TESTS_ESCRITURA sales/escritura/cabecera_cpte_test.cpp sales/escritura
     sales/escritura/aplicaciones_cpte_test.cpp sales/escritura/armado_script_test.cpp
     sales/escritura/aplicacion_cptes_origen_test.cpp sales/escritura/mutuales_grabacion_test.cpp
     sales/escritura/solicitud_credito_test.cpp sales/escritura/anulacion_saldos_test.cpp)
-kd_test(sales_tests SHARDS 4
+kd_test(sales_tests SHARDS 4 COSTO 55
   SOURCES sales/errores_con_guion.cpp ${SALES_TESTS_ARRANQUE} ${SALES_TESTS_TOTALES} ${SALES_TESTS_PERCEPCION}
           ${SALES_TESTS_ENCABEZADO} ${SALES_TESTS_LINEAS} ${SALES_TESTS_GRABACION} ${SALES_TESTS_ESCRITURA}
   DEPS sales schema)
@@ -111,7 +111,7 @@ add_dependencies(sales_tests kd_hijo_mutuales)
 set(SALES_FE_TESTS_FORMULARIO sales/formulario/frmmvvadoza_fe_test.cpp)
 set(SALES_FE_TESTS_PERCEPCION sales/percepcion/consulta_rentas_test.cpp)
 set(SALES_FE_TESTS_ESCRITURA sales/escritura/grabacion_fe_test.cpp)
-kd_test(sales_fe_tests
+kd_test(sales_fe_tests COSTO 20
   SOURCES sales/errores_con_guion.cpp einvoice/servidor_afip_prueba.cpp ${SALES_FE_TESTS_FORMULARIO}
           ${SALES_FE_TESTS_PERCEPCION} ${SALES_FE_TESTS_ESCRITURA}
   DEPS sales_ui einvoice_ui schema)
