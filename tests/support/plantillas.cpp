@@ -236,14 +236,38 @@ void copiarArchivoDePlantilla(const UbicacionDePlantilla &p, const QString &dest
             throw std::runtime_error("No se pudo copiar la plantilla " + p.archivo.toStdString());
 }
 
+namespace {
+
+// The connection of this process that makes and drops the server's databases.
+const char *const ConexionAdministrador = "kdprueba_admin";
+
+// Servers from version 15 on copy a database's files as they are only when asked (STRATEGY
+// FILE_COPY); older ones always do.
+QString estrategiaDeCopia()
+{
+    static const QString estrategia = [] {
+        administrar(QStringLiteral("SELECT 1"));
+        QSqlQuery q(QSqlDatabase::database(QLatin1String(ConexionAdministrador)));
+        if (q.exec(QStringLiteral("SHOW server_version_num")) && q.next() && q.value(0).toInt() >= 150000)
+            return QStringLiteral(" STRATEGY FILE_COPY");
+        return QString();
+    }();
+    return estrategia;
+}
+
+} // namespace
+
 void copiarBaseDePlantilla(const UbicacionDePlantilla &p, const QString &nueva)
 {
     administrar(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(nueva));
     // Copies of one template from several processes at once work; a connection to the template
-    // (its builder's, closing) makes the server refuse the copy for that moment.
+    // (its builder's, closing) makes the server refuse the copy for that moment. The template's files
+    // are copied as they are: writing each of its pages to the server's log, as the server does by
+    // default, costs more and leaves every page of the copy for the next checkpoint to write.
     for (int intento = 1;; ++intento) {
         try {
-            administrar(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(nueva, p.baseServidor));
+            administrar(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2%3")
+                            .arg(nueva, p.baseServidor, estrategiaDeCopia()));
             return;
         } catch (const std::runtime_error &e) {
             if (intento == 50 || !QString::fromStdString(e.what()).contains(QLatin1String("other users")))
@@ -255,7 +279,7 @@ void copiarBaseDePlantilla(const UbicacionDePlantilla &p, const QString &nueva)
 
 void administrar(const QString &sql)
 {
-    const QString nombre = QStringLiteral("kdprueba_admin");
+    const QString nombre = QLatin1String(ConexionAdministrador);
     {
         if (!QSqlDatabase::contains(nombre)) {
             QString error;
