@@ -238,16 +238,27 @@ void copiarArchivoDePlantilla(const UbicacionDePlantilla &p, const QString &dest
 
 namespace {
 
-// The connection of this process that makes and drops the server's databases.
-const char *const ConexionAdministrador = "kdprueba_admin";
+// The connection of this process that makes and drops the server's databases, opened on first use.
+QSqlDatabase conexionAdministrador()
+{
+    const QString nombre = QStringLiteral("kdprueba_admin");
+    if (!QSqlDatabase::contains(nombre)) {
+        QString error;
+        if (!abrirPostgres(nombre, &error)) {
+            QSqlDatabase::removeDatabase(nombre);
+            throw std::runtime_error("No se pudo conectar al servidor PostgreSQL de pruebas: " +
+                                     error.toStdString());
+        }
+    }
+    return QSqlDatabase::database(nombre);
+}
 
 // Servers from version 15 on copy a database's files as they are only when asked (STRATEGY
 // FILE_COPY); older ones always do.
 QString estrategiaDeCopia()
 {
     static const QString estrategia = [] {
-        administrar(QStringLiteral("SELECT 1"));
-        QSqlQuery q(QSqlDatabase::database(QLatin1String(ConexionAdministrador)));
+        QSqlQuery q(conexionAdministrador());
         if (q.exec(QStringLiteral("SHOW server_version_num")) && q.next() && q.value(0).toInt() >= 150000)
             return QStringLiteral(" STRATEGY FILE_COPY");
         return QString();
@@ -279,22 +290,10 @@ void copiarBaseDePlantilla(const UbicacionDePlantilla &p, const QString &nueva)
 
 void administrar(const QString &sql)
 {
-    const QString nombre = QLatin1String(ConexionAdministrador);
-    {
-        if (!QSqlDatabase::contains(nombre)) {
-            QString error;
-            if (!abrirPostgres(nombre, &error)) {
-                QSqlDatabase::removeDatabase(nombre);
-                throw std::runtime_error("No se pudo conectar al servidor PostgreSQL de pruebas: " +
-                                         error.toStdString());
-            }
-        }
-        QSqlDatabase db = QSqlDatabase::database(nombre);
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("SET client_min_messages = warning"));
-        if (!q.exec(sql))
-            throw std::runtime_error(q.lastError().text().toStdString());
-    }
+    QSqlQuery q(conexionAdministrador());
+    q.exec(QStringLiteral("SET client_min_messages = warning"));
+    if (!q.exec(sql))
+        throw std::runtime_error(q.lastError().text().toStdString());
 }
 
 QString cadenaServidorPostgres()
