@@ -352,6 +352,8 @@ QList<Migracion> delPrograma()
          {},
          Saldos::disparadores(SqlDialecto::Motor::SQLite),
          Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
+        {406, QStringLiteral("Importe sin IVA de los comprobantes con descuento: sus netos"),
+         Sql::netoDeLaCabecera()},
     };
 }
 

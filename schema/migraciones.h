@@ -99,6 +99,7 @@ QString celdasDePago();
 QString datosDeClientes();
 // migraciones_cabecera_cpte.cpp
 QString cabeceraDeComprobantes();
+QString netoDeLaCabecera();
 // migraciones_talles.cpp
 QString talleDeArticulos();
 // migraciones_viajes.cpp

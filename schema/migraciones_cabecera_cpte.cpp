@@ -99,4 +99,23 @@ QString Sql::cabeceraDeComprobantes()
     return QString::fromUtf8(ColumnasCabecera).trimmed();
 }
 
+// The amount without VAT of a saved document is its net after the discounts and the advance it
+// applies, the nets its entry and its VAT book carry. Documents saved before held there the lines'
+// subtotals before those: a document with a discount or an advance and both nets stored takes the
+// nets' sum. One whose amounts were adjusted since (by the fiscal printer's figures) already holds
+// the nets, and one with no discount never differed.
+QString Sql::netoDeLaCabecera()
+{
+    return QStringLiteral(R"(
+UPDATE V_MV_CPTE SET Importe_S_IVA = NetoGravado + NetoNoGravado
+WHERE NetoGravado IS NOT NULL AND NetoNoGravado IS NOT NULL
+  AND (COALESCE(ImpDescuento1, 0) <> 0 OR COALESCE(ImpDescuento2, 0) <> 0
+    OR COALESCE(ImpDescuento3, 0) <> 0 OR COALESCE(ImpDescuento4, 0) <> 0
+    OR COALESCE(ImpAnticipo, 0) <> 0)
+  AND Importe_S_IVA = COALESCE(ImporteServicios, 0) + COALESCE(ImporteInsumos, 0)
+    + COALESCE(ImporteOtrosConceptos, 0)
+)")
+        .trimmed();
+}
+
 } // namespace Esquema

@@ -803,4 +803,43 @@ TEST_F(EsquemaTest, LosArticulosQueHabiaRecibenSuNumero)
         valor(*cn, QStringLiteral("SELECT MAX(id) FROM V_MA_ARTICULOS WHERE IDARTICULO <> 'D'")).CLng());
 }
 
+// The documents saved with a discount or an advance before their amount without VAT was their net
+// take the nets' sum; the others keep what they hold.
+TEST_F(EsquemaTest, ElImporteSinIvaDeLosDescontadosPasaASerSuNeto)
+{
+    QList<Migracion> antes;
+    for (const Migracion &m : Esquema::migraciones())
+        if (m.version < 406)
+            antes << m;
+    ASSERT_TRUE(Esquema::aplicarMigraciones(*cn, antes).ok);
+    // id, lines' subtotals (articles, other concepts), amount without VAT, nets, discount, advance.
+    const struct {
+        const char *id, *insumos, *otros, *sinIva, *gravado, *noGravado, *descuento, *anticipo;
+        double despues;
+    } casos[] = {
+        {"000100000001A", "149000", "18000", "167000", "141550", "17100", "8350", "NULL", 158650},
+        {"000100000002A", "100", "0", "100", "100", "0", "NULL", "NULL", 100},
+        {"000100000003A", "100", "0", "95", "95", "0", "5", "NULL", 95},
+        {"000100000004A", "1000", "0", "1000", "600", "0", "NULL", "400", 600},
+        {"000100000005A", "1000", "0", "1000", "NULL", "NULL", "50", "NULL", 1000},
+        {"000100000006B", "121", "0", "121", "100", "0", "0", "0", 121},
+    };
+    for (const auto &c : casos)
+        ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, ImporteServicios, "
+                                "ImporteInsumos, ImporteOtrosConceptos, Importe_S_IVA, NetoGravado, "
+                                "NetoNoGravado, ImpDescuento1, ImpAnticipo) VALUES ('FC', '%1', 0, 0, %2, "
+                                "%3, %4, %5, %6, %7, %8)")
+                     .arg(QLatin1String(c.id), QLatin1String(c.insumos), QLatin1String(c.otros),
+                          QLatin1String(c.sinIva), QLatin1String(c.gravado), QLatin1String(c.noGravado),
+                          QLatin1String(c.descuento), QLatin1String(c.anticipo)));
+    const Esquema::Resultado r = Esquema::aplicar(*cn);
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    for (const auto &c : casos)
+        EXPECT_EQ(valor(*cn, QStringLiteral("SELECT Importe_S_IVA FROM V_MV_CPTE WHERE IDCOMPROBANTE = '%1'")
+                                 .arg(QLatin1String(c.id)))
+                      .CDbl(),
+                  c.despues)
+            << c.id;
+}
+
 } // namespace

@@ -194,7 +194,8 @@ void EstadoRecepcion::ArmaSentenciaEncabezado()
     f.valor("ImporteInsumos", Valor(t.mRepuestosSinIVA));
     f.valor("ImporteOtrosConceptos", Valor(t.mOtrosSinIVA));
     f.valor("Importe", Valor(t.mTotal));
-    f.valor("Importe_S_IVA", Valor(t.mServiciosSinIVA + t.mRepuestosSinIVA + t.mOtrosSinIVA));
+    // The net after the discounts, as the VAT book carries it; the subtotals above are before them.
+    f.valor("Importe_S_IVA", Valor(t.mNetoGravado + t.mNetoNoGravado));
     f.valor("AlicIva", importe(t.mAlicIVA));
     f.valor("AlicIvaRec", importe(t.mAlicIVARec));
     f.valor("ImporteIVA", Valor(t.mImporteIVA));

@@ -183,7 +183,9 @@ void ActualizaDetalleComprobante(const DocumentoVenta &d, ADODB::Guion &ListaDeS
     fila.numero("ImporteInsumos", t.articulos);
     fila.numero("ImporteOtrosConceptos", t.otros);
     fila.numero("Importe", t.total);
-    fila.numero("Importe_S_IVA", t.servicios + t.articulos + t.otros);
+    // The net of the sale, after the discounts and the advance applied, as its entry and its VAT book
+    // carry it: the lines' subtotals before the discounts are the three columns above.
+    fila.numero("Importe_S_IVA", t.netoGravado + t.netoNoGravado);
     fila.numero("AlicIva", t.iva.alicuota);
     fila.numero("ImporteIVA", t.iva.importe);
     fila.numero("AlicIvaRec", t.ivaRecargo.alicuota);

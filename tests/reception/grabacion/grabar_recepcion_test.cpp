@@ -176,10 +176,14 @@ TEST_F(GrabarRecepcion, LaCabeceraEscribeCadaCajaSegunSuRegla)
              t.mRepuestosSinIVA = Moneda::desdeTexto(QStringLiteral("234,5"));
              t.mTotal = Moneda::desdeTexto(QStringLiteral("1493,75"));
              t.mAlicIVA = QStringLiteral("21");
+             // A 5 % discount: the nets after it.
+             t.mNetoGravado = Moneda::desdeTexto(QStringLiteral("1000"));
+             t.mNetoNoGravado = Moneda::desdeTexto(QStringLiteral("172,775"));
          },
          [&](const auto &c) {
              EXPECT_EQ(numero(c, "IMPORTESERVICIOS"), 1000);
-             EXPECT_EQ(numero(c, "IMPORTE_S_IVA"), 1234.5);
+             EXPECT_EQ(numero(c, "IMPORTEINSUMOS"), 234.5);
+             EXPECT_EQ(numero(c, "IMPORTE_S_IVA"), 1172.775);
              EXPECT_EQ(numero(c, "IMPORTE"), 1493.75);
              EXPECT_EQ(numero(c, "ALICIVA"), 21);
          }},

@@ -306,7 +306,7 @@ TEST_P(MilFacturasRedondeadas, ConDescuentoGeneralCuadranAlCentavo)
         EXPECT_EQ(delAsiento(" AND [Debe-Haber] = 'D'"), delAsiento(" AND [Debe-Haber] = 'H'"));
         EXPECT_LE(delAsiento(" AND Cuenta = '5.1.03'"), ToleranciaRedondeoPorOmision);
         const auto cab =
-            filas(QStringLiteral("SELECT IMPORTE, Importe_S_IVA, ImpDescuento1, NetoGravado, "
+            filas(QStringLiteral("SELECT IMPORTE, Importe_S_IVA, ImporteInsumos, ImpDescuento1, NetoGravado, "
                                  "NetoNoGravado, ImporteIVA, ImporteIVA2 FROM V_MV_CPTE WHERE TC = "
                                  "'FC' AND IDCOMPROBANTE = '%1'")
                       .arg(id));
@@ -327,18 +327,20 @@ TEST_P(MilFacturasRedondeadas, ConDescuentoGeneralCuadranAlCentavo)
         EXPECT_EQ(de(b, "LIVA_IMPIVA"), de(h, "IMPORTEIVA"));
         EXPECT_EQ(de(b, "LIVA_IMPIVA2"), de(h, "IMPORTEIVA2"));
         EXPECT_EQ(de(b, "LIVA_IMPIVA3"), totales->mImporteIVA3);
-        // The lines add up to the header's amount without VAT (each line keeps four decimals, the
-        // header two); that amount less the discount is the nets' sum, to the cent when every line
-        // is taxed (the taxed and untaxed nets are each rounded apart otherwise).
+        // The lines add up to the header's articles subtotal (each line keeps four decimals, the
+        // header two); that subtotal less the discount is the nets' sum, to the cent when every line
+        // is taxed (the taxed and untaxed nets are each rounded apart otherwise), and the nets' sum
+        // is the header's amount without VAT.
         Moneda lineasTodas;
         bool conExentas = false;
         for (const auto &[tasa, neto] : porTasa) {
             lineasTodas += neto;
             conExentas = conExentas || tasa.isEmpty();
         }
-        EXPECT_LE(absoluta(lineasTodas - de(h, "IMPORTE_S_IVA")), centavo);
-        const Moneda descontado = de(h, "IMPORTE_S_IVA") - de(h, "IMPDESCUENTO1");
+        EXPECT_LE(absoluta(lineasTodas - de(h, "IMPORTEINSUMOS")), centavo);
+        const Moneda descontado = de(h, "IMPORTEINSUMOS") - de(h, "IMPDESCUENTO1");
         const Moneda netos = de(h, "NETOGRAVADO") + de(h, "NETONOGRAVADO");
+        EXPECT_EQ(de(h, "IMPORTE_S_IVA"), netos);
         if (conExentas)
             EXPECT_LE(absoluta(descontado - netos), centavo);
         else
