@@ -165,9 +165,7 @@ struct DescuentoImpreso {
 // then the general one.
 QList<DescuentoImpreso> descuentosSinIva(const Fila &c)
 {
-    const auto porcentaje = [&c](int i) {
-        return numero(c.value(QStringLiteral("PORCDESCUENTO%1").arg(i)));
-    };
+    const auto porcentaje = [&c](int i) { return numero(c.value(QStringLiteral("PORCDESCUENTO%1").arg(i))); };
     const auto importeDe = [&c](int i) {
         return importe(c, QStringLiteral("ImpDescuento%1").arg(i).toLatin1().constData());
     };
@@ -206,7 +204,8 @@ void descuentosConIva(QList<DescuentoImpreso> &descuentos, Moneda lineas, Moneda
     const Moneda conIva = lineas - despues;
     std::vector<long double> exactos;
     for (const DescuentoImpreso &d : std::as_const(descuentos))
-        exactos.push_back(static_cast<long double>(conIva.crudo()) * static_cast<long double>(d.importe.crudo()) /
+        exactos.push_back(static_cast<long double>(conIva.crudo()) *
+                          static_cast<long double>(d.importe.crudo()) /
                           static_cast<long double>(sinIva.crudo()));
     const std::vector<Moneda> partes = ModGlobal::RepartoRestoMayor(exactos, conIva, Moneda::desdeCrudo(100));
     for (qsizetype i = 0; i < descuentos.size(); ++i)
@@ -330,7 +329,8 @@ QStringList FormulasDelComprobante(const QString &TC, const QString &IdComproban
     // request carry them: one line, never a second one for the same amount.
     const Moneda noGravado = importe(c, "NetoNoGravado");
     poner("NetoGravado", monto(neto));
-    // The total before VAT, for the documents that print it above their VAT lines.
+    // The total before VAT, after the discounts (the header's amount without VAT is the net the
+    // discounts leave); what the lines add up to before them is SubtotalLineas.
     poner("SubtotalSinIva", monto(importe(c, "Importe_S_IVA")));
     poner("NoGravado", noGravado != Moneda() ? monto(noGravado) : QString());
     const QMap<double, Moneda> iva = ivaPorTasa(c, tc, id);
@@ -363,7 +363,7 @@ QStringList FormulasDelComprobante(const QString &TC, const QString &IdComproban
         if (valor == Moneda() || k >= 4)
             continue;
         ++k;
-        tributosImpresos += valor;
+        tributosImpresos += alCentavo(valor);
         r << asignacion(QStringLiteral("TributoTitulo%1").arg(k), titulo);
         r << asignacion(QStringLiteral("TributoImporte%1").arg(k), monto(valor));
     }
@@ -382,13 +382,16 @@ QStringList FormulasDelComprobante(const QString &TC, const QString &IdComproban
     QList<DescuentoImpreso> descuentos = descuentosSinIva(c);
     const bool familiaFactura = EsComprobanteFiscal(tc) || tc.compare(u"TK", Qt::CaseInsensitive) == 0;
     if (familiaFactura && letra != u"A" && letra != u"M")
-        descuentosConIva(descuentos, lineas, importe(c, "Importe") - tributosImpresos);
+        descuentosConIva(descuentos, lineas, alCentavo(importe(c, "Importe")) - tributosImpresos);
     const bool descontado = !descuentos.isEmpty();
     poner("SubtotalLineas", monto(lineas));
     poner("SubtotalAntesDescuento", descontado ? monto(lineas) : QString());
+    // How many discount lines print ("0" to "2"): the templates place what follows them by it.
+    poner("DescuentosImpresos", QString::number(descuentos.size()));
     for (int i = 0; i < 2; ++i) {
         const bool hay = i < descuentos.size();
-        r << asignacion(QStringLiteral("DescuentoTitulo%1").arg(i + 1), hay ? descuentos[i].titulo : QString());
+        r << asignacion(QStringLiteral("DescuentoTitulo%1").arg(i + 1),
+                        hay ? descuentos[i].titulo : QString());
         r << asignacion(QStringLiteral("DescuentoImporte%1").arg(i + 1),
                         hay ? monto(-descuentos[i].importe) : QString());
     }
