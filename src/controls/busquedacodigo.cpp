@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -327,15 +328,8 @@ void BusquedaCodigo::ObtieneCodigo(bool DesdeTxt)
 void BusquedaCodigo::cerrarSinElegir()
 {
     TxtBusqueda->clear();
-    const bool antes = m_cerradaSinElegir;
-    m_cerradaSinElegir = true;
-    try {
-        ObtieneCodigo(true);
-    } catch (...) {
-        m_cerradaSinElegir = antes;
-        throw;
-    }
-    m_cerradaSinElegir = antes;
+    const QScopedValueRollback<bool> sinElegir(m_cerradaSinElegir, true);
+    ObtieneCodigo(true);
 }
 
 const QListWidgetItem *BusquedaCodigo::lineaMostrada() const

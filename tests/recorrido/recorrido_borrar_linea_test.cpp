@@ -69,12 +69,12 @@ protected:
         teclear(QString::number(l.cantidad), Qt::Key_Return);
     }
 
-    // What a row shows: its code, quantity, unit price and total.
+    // What a row shows: its code, description, quantity, unit price and total.
     std::string renglon(int fila)
     {
         QStringList r;
-        for (int c :
-             {ColArticulo::Codigo, ColArticulo::Cantidad, ColArticulo::PrecioUnitario, ColArticulo::Total})
+        for (int c : {ColArticulo::Codigo, ColArticulo::Descripcion, ColArticulo::Cantidad,
+                      ColArticulo::PrecioUnitario, ColArticulo::Total})
             r << g().TextMatrix(fila, c).trimmed();
         return r.join(u'|').toStdString();
     }
@@ -83,7 +83,7 @@ protected:
     {
         std::vector<std::string> r;
         for (int fila = 1; fila < g().Rows(); ++fila)
-            if (renglon(fila) != "|||")
+            if (renglon(fila) != "||||")
                 r.push_back(std::to_string(fila) + ':' + renglon(fila));
         return r;
     }
@@ -126,7 +126,10 @@ TEST_F(RecorridoBorrarLinea, BorrarUnaLineaYDejarCeldasConEscape)
     esperaTotal(totalAl21({{1, 1500}, {2, 2100}, {3, 4500}})); // 23.232,00
     const std::string mecha = renglon(2);
     const std::string cinta = renglon(3);
-    ASSERT_EQ(mecha.rfind("1004|2,00|", 0), 0u) << mecha;
+    // The drill bit's line: its code, the article's description, the quantity typed.
+    ASSERT_EQ(mecha.rfind("1004|", 0), 0u) << mecha;
+    ASSERT_NE(mecha.rfind("1004||", 0), 0u) << mecha;
+    ASSERT_NE(mecha.find("|2,00|"), std::string::npos) << mecha;
 
     // Delete on the first line: the total is the other two's at once.
     borrarRenglon(1);
@@ -158,7 +161,7 @@ TEST_F(RecorridoBorrarLinea, BorrarUnaLineaYDejarCeldasConEscape)
     enCelda(2, ColArticulo::Cantidad);
     teclear(QStringLiteral("5"), Qt::Key_Return);
     sinVentanas();
-    EXPECT_EQ(renglon(2).rfind("1006|5,00|", 0), 0u) << renglon(2);
+    EXPECT_EQ(renglon(2).rfind(cinta.substr(0, cinta.find("|3,00|")) + "|5,00|", 0), 0u) << renglon(2);
     EXPECT_EQ(renglon(1), mecha);
     const Moneda total = totalAl21({{2, 2100}, {5, 4500}}); // 29.766,00
     esperaTotal(total);
