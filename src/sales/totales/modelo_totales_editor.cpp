@@ -311,9 +311,18 @@ void ModeloTotales::MsflexKey(GrillaFlex &MsFlexGrid, int &KeyCode)
 {
     auto t = trampaDatos(QStringLiteral("MSFlexGrid1_KeyDown"));
     if (KeyCode == vbKeyDelete && &MsFlexGrid == &MSFlexGrid2) {
-        t.paso([&] { PagoCpteMPVaciaLinea(MsFlexGrid.Row()); });
-        // Without the line, the change and the proposal are those of what is left to pay.
-        t.paso([&] { PropuestaSigueAlSaldo(); });
+        // A change line the operator deletes keeps the overpayment as the advance to generate;
+        // without any other line, the change and the proposal are those of what is left to pay.
+        const int fila = MsFlexGrid.Row();
+        const bool esVuelto = fila >= 1 && fila < MsFlexGrid.Rows() &&
+                              !mMedioDePagoContado.trimmed().isEmpty() &&
+                              MsFlexGrid.TextMatrix(fila, ColCpte)
+                                      .trimmed()
+                                      .compare(mMedioDePagoContado.trimmed(), Qt::CaseInsensitive) == 0 &&
+                              AyudasVentas::importe(MsFlexGrid.TextMatrix(fila, ColImporte)) < Moneda();
+        t.paso([&] { PagoCpteMPVaciaLinea(fila); });
+        if (!esVuelto)
+            t.paso([&] { PropuestaSigueAlSaldo(); });
     } else if (KeyCode == vbKeyInsert)
         t.paso([&] { MsFlexGrid.AddItem(QString(), MsFlexGrid.Row() + 1); });
 }

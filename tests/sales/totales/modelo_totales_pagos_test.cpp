@@ -409,6 +409,19 @@ TEST_F(PagosTotales, LaPropuestaSigueAlSaldo)
     EXPECT_EQ(m.lblVuelto.Caption, QStringLiteral("Faltante: 855,00"));
     EXPECT_EQ(m.TxtAux1.Text, QStringLiteral("01"));
     EXPECT_EQ(ToziJix2::TextoAImporte(m.TxtAux2.Text), Moneda(855));
+
+    // A real overpayment whose change line the operator deletes: what was overpaid is the advance to
+    // generate, and the change line is not given again.
+    m.TxtAux1.Text.clear();
+    m.TxtAux2.Text.clear();
+    lineas({{"01", "1000", "", "EF"}, {"01", "-145", "", "EF"}});
+    g().fijarCeldaActual(2, ColImporte);
+    m.MSFlexGrid2_KeyDown(suprimir, 0);
+    EXPECT_EQ(ToziJix2::TextoAImporte(celda(1, ColImporte)), Moneda(1000));
+    EXPECT_EQ(ToziJix2::TextoAImporte(m.TxtAnticipo()), Moneda(145));
+    for (int r = 2; r < g().Rows(); ++r)
+        EXPECT_TRUE(celda(r, ColCpte).trimmed().isEmpty()) << r;
+    EXPECT_TRUE(m.TxtAux2.Text.isEmpty());
 }
 
 // A supplier document, or one whose dialog proposes no payments, gains no proposal.
