@@ -4,23 +4,29 @@
 // record of granted answers, the access ticket before the transaction and after it), for the tests
 // of a save against a loopback agency and for the second-workstation program that saves them too.
 // The database holds the "FC" book of letter A at point of sale 3 and the document type "1"
-// (C.U.I.T.); the e-invoice settings point at the agency (einvoice/servicio_afip_prueba.h).
+// (C.U.I.T.); the e-invoice settings point at the agency (einvoice/servicio_afip_prueba.h). The sale
+// is booked as the form books it (its accounting stage) on the accounts that
+// VentaElectronica::configurarAsiento stores.
 //
 //   prueba::VentaElectronica venta;
 //   const QString error = venta.grabar();        // "" when stored
 //   venta.g.AntesDeConfirmar = [] { ... };         // the save's hooks stay at hand
 
 #include "db/modglobal_sesion.h"
+#include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/ticket_acceso.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_cuenta.h"
+#include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/formulario/autorizacion_electronica.h"
 #include "sales/formulario_grabacion_prueba.h"
 #include "startup/carga_configuracion.h"
+
+#include <optional>
 
 namespace prueba {
 
@@ -87,12 +93,43 @@ public:
             QString tipo;
             FE::VerificaNumeracionAFIP(tipo);
         };
+
+        documentoAsiento.emplace(f, g.documento, *totales, cmn);
+        documentoAsiento->TC = QStringLiteral("FC");
+        documentoAsiento->CuentaCpte = QStringLiteral("1001");
+        asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
+        venta.emplace(asiento, *documentoAsiento, *totales);
+        venta->TC = venta->FNTC = QStringLiteral("FC");
+        venta->TextoCmbTC = QStringLiteral("E-Factura");
+        venta->CondIva = QStringLiteral("   1");
+        venta->PeriodoFiscal = 2026;
+        etapa.emplace(*venta);
+        etapa->GeneraAsientoVadoza = true;
+        etapa->DescMotivo = QStringLiteral("Ventas");
+        g.servicios.EtapaAsiento = Ventas::EtapaDeGrabacion(*etapa);
     }
 
-    // Saves the sale under the book's next number; "" when it was stored, else what went wrong.
-    QString grabar()
+    // The accounts of the sale's entry (the customer's, the VAT's, the goods'), its accounting type
+    // and sub-journal.
+    static void configurarAsiento(DB_Dll &db)
     {
-        campo("NUMERO").clear();
+        for (const char *sql : {
+                 "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'EQU_FC', 'FC')",
+                 "INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('VTA', 'Ventas')",
+                 "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('FC', 'VTA')",
+                 "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, "
+                 "DFI_IVARI) "
+                 "VALUES ('   1', '   1', 'SRV', 'REP', 'OTR', 'IVA')",
+                 "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('IVA', 'IVA')",
+             })
+            db.gCnn().Execute(QString::fromUtf8(sql));
+    }
+
+    // Saves the sale under the book's next number, the header showing `mostrado` (the number the form
+    // proposed when the sale was begun; none when empty); "" when it was stored, else what went wrong.
+    QString grabar(const QString &mostrado = QString())
+    {
+        campo("NUMERO") = mostrado;
         actualizarDatos();
         if (!f.mHayError)
             return QString();
@@ -101,6 +138,14 @@ public:
 
     using FormularioDeGrabacion::campo;
     using FormularioDeGrabacion::g;
+
+private:
+    ClsCmnCptes cmn;
+    Ventas::EstadoAsiento asiento;
+    // Made once the totals engine is (unirGrabacion).
+    std::optional<Ventas::DocumentoAsiento> documentoAsiento;
+    std::optional<Ventas::VentaAsiento> venta;
+    std::optional<Ventas::EtapaAsiento> etapa;
 };
 
 } // namespace prueba

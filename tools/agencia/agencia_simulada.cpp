@@ -192,6 +192,12 @@ int AgenciaSimulada::ingresosRechazados() const
     return m_rechazados;
 }
 
+int AgenciaSimulada::solicitudesCae() const
+{
+    std::lock_guard<std::mutex> g(m_m);
+    return m_solicitudes;
+}
+
 int AgenciaSimulada::tokensRechazados() const
 {
     std::lock_guard<std::mutex> g(m_m);
@@ -279,6 +285,7 @@ std::string AgenciaSimulada::domestico(const SoapAFIP::Elemento &op)
                                         "ingresados.")));
     }
     if (nombre == u"FECAESolicitar") {
+        ++m_solicitudes;
         const int tipo = entero(op, "CbteTipo"), punto = entero(op, "PtoVta");
         Punto &p = m_puntos[{cuit, tipo, punto}];
         Comprobante c;
