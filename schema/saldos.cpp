@@ -711,7 +711,12 @@ QStringList reglasPostgres()
     const QStringList computar = computacion(m);
     QString ramas;
     for (const VaciadoPg &v : vaciadosPg()) {
+        // The balance tables held first: a writer of another table waits to touch them until the
+        // computation is committed, and is waited for when it touched them before.
         QStringList cuerpo;
+        for (int i : v.balances)
+            cuerpo
+                << QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(QLatin1String(balances()[i].tabla));
         for (int i : v.balances)
             cuerpo << computar[2 * i] << computar[2 * i + 1];
         ramas += QStringLiteral("%1 TG_TABLE_NAME = '%2' THEN\n%3;\n")
