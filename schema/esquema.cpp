@@ -354,6 +354,14 @@ QList<Migracion> delPrograma()
          Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
         {406, QStringLiteral("Importe sin IVA de los comprobantes con descuento: sus netos"),
          Sql::netoDeLaCabecera()},
+        {407,
+         QStringLiteral("Saldos exactos con varios puestos escribiendo a la vez y tras vaciar una tabla de "
+                        "movimientos"),
+         QString(),
+         {},
+         {},
+         Saldos::disparadores(SqlDialecto::Motor::PostgreSQL) +
+             Saldos::ventasPorClaveComparada(SqlDialecto::Motor::PostgreSQL)},
     };
 }
 

@@ -12,6 +12,7 @@
 #include "support/base_prueba.h"
 #include "support/conexion_cruda.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -80,6 +81,34 @@ public:
         }
         ADD_FAILURE() << "el segundo programa no escribió " << linea.toStdString();
         return false;
+    }
+
+    // Waits, from the lines read so far on, for a line beginning with one of `inicios` (Linea, the line in
+    // *linea) or for the program to wait for a lock (Bloqueado); Nada when it ended first or the
+    // minute ran out.
+    enum class Fin { Linea, Bloqueado, Nada };
+    Fin esperarLineaOBloqueo(const QStringList &inicios, QString *linea = nullptr)
+    {
+        qsizetype visto = m_lineas.size();
+        const QDeadlineTimer limite(60000);
+        while (!limite.hasExpired()) {
+            leer(20);
+            for (; visto < m_lineas.size(); ++visto) {
+                if (std::any_of(inicios.begin(), inicios.end(),
+                                [&](const QString &i) { return m_lineas[visto].startsWith(i); })) {
+                    if (linea)
+                        *linea = m_lineas[visto];
+                    return Fin::Linea;
+                }
+                if (m_lineas[visto] == u"esperando")
+                    return Fin::Bloqueado;
+            }
+            if (esperaEnElServidor())
+                return Fin::Bloqueado;
+            if (m_proceso.state() == QProcess::NotRunning && !m_proceso.canReadLine())
+                return Fin::Nada;
+        }
+        return Fin::Nada;
     }
 
     // Writes one line to the program's standard input.
