@@ -116,27 +116,7 @@ TEST_F(RecorridoNetoVisor, ElVisorMuestraElNetoDeUnaFacturaConDescuentoGeneral)
         << lista->texto(fila, columnaImporte).toStdString() << " " << total.toStdString();
 }
 
-class RecorridoDescuentoImpreso : public RecorridoNetoVisor {
-protected:
-    void llenarBase(ADODB::Connection &cn) override
-    {
-        RecorridoNetoVisor::llenarBase(cn);
-        cn.Execute(
-            QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, USUARIO, impresora, CantCopias, "
-                           "CantLineas, DestinoDefault) VALUES ('FC', 'A', NULL, 'Mostrador|LPT1', 1, 0, "
-                           "'Impresora')"));
-    }
-    void SetUp() override
-    {
-        RecorridoNetoVisor::SetUp();
-        ASSERT_TRUE(informes.isValid() && impresora.valida());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KD_FORMULARIO_COMPROBANTE),
-                                QDir(informes.path()).filePath(QStringLiteral("FC.RPT"))));
-    }
-
-    QTemporaryDir informes;
-    ImpresoraPdf impresora;
-};
+class RecorridoDescuentoImpreso : public ConFacturaAImpresa<RecorridoNetoVisor> {};
 
 TEST_F(RecorridoDescuentoImpreso, LaFacturaImpresaMuestraElDescuentoYSuma)
 {

@@ -6,7 +6,7 @@
 // The database holds the "FC" book of letter A at point of sale 3 and the document type "1"
 // (C.U.I.T.); the e-invoice settings point at the agency (einvoice/servicio_afip_prueba.h). The sale
 // is booked as the form books it (its accounting stage) on the accounts that
-// VentaElectronica::configurarAsiento stores.
+// configurarAsientoVenta stores (sales/asiento_venta_prueba.h).
 //
 //   prueba::VentaElectronica venta;
 //   const QString error = venta.grabar();        // "" when stored
@@ -18,6 +18,7 @@
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/ticket_acceso.h"
+#include "sales/asiento_venta_prueba.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/escritura/etapa_asiento.h"
@@ -107,22 +108,6 @@ public:
         etapa->GeneraAsientoVadoza = true;
         etapa->DescMotivo = QStringLiteral("Ventas");
         g.servicios.EtapaAsiento = Ventas::EtapaDeGrabacion(*etapa);
-    }
-
-    // The accounts of the sale's entry (the customer's, the VAT's, the goods'), its accounting type
-    // and sub-journal.
-    static void configurarAsiento(DB_Dll &db)
-    {
-        for (const char *sql : {
-                 "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'EQU_FC', 'FC')",
-                 "INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('VTA', 'Ventas')",
-                 "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('FC', 'VTA')",
-                 "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, "
-                 "DFI_IVARI) "
-                 "VALUES ('   1', '   1', 'SRV', 'REP', 'OTR', 'IVA')",
-                 "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('IVA', 'IVA')",
-             })
-            db.gCnn().Execute(QString::fromUtf8(sql));
     }
 
     // Saves the sale under the book's next number, the header showing `mostrado` (the number the form

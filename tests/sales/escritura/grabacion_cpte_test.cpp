@@ -15,6 +15,7 @@
 #include "document/totales/clstotales.h"
 #include "platform/reloj.h"
 #include "sales/arranque/anchos_grilla.h"
+#include "sales/asiento_venta_prueba.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/escritura/conciliaciones_venta.h"
@@ -589,16 +590,7 @@ protected:
     void SetUp() override
     {
         Grabacion::SetUp();
-        for (const char *sql : {
-                 "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'EQU_FC', 'FC')",
-                 "INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('VTA', 'Ventas')",
-                 "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('FC', 'VTA')",
-                 "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, "
-                 "DFI_IVARI) "
-                 "VALUES ('   1', '   1', 'SRV', 'REP', 'OTR', 'IVA')",
-                 "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('IVA', 'IVA')",
-             })
-            ejecutar(*db, QString::fromUtf8(sql));
+        configurarAsientoVenta(*db);
         totales->mTotal = Moneda(121);
         totales->mNetoGravado = Moneda(100);
         totales->mRepuestosSinIVA = Moneda(100);

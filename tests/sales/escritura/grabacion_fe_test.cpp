@@ -40,7 +40,7 @@ protected:
         ejecutar(*db, QStringLiteral(
                           "INSERT INTO TA_TIPODOCUMENTO (CODIGO, DESCRIPCION) VALUES ('1', 'C.U.I.T.')"));
         libro("FC", 1, QStringLiteral("A"), prueba::letra("A", 3, 41, 1000));
-        prueba::VentaElectronica::configurarAsiento(*db);
+        configurarAsientoVenta(*db);
         // The book holds the next number, 41; the agency's last is 40.
         agencia.fijarUltimo(Cuit, 1, 3, 40);
         venta.emplace();
