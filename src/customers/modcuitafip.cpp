@@ -317,7 +317,9 @@ void consultaPadronContribuyentesAFIP(const QString &Cuit, QString &Denominacion
     std::shared_ptr<WSAA> wsaa;
     std::shared_ptr<WSSrPadronA5> padron;
     paso([&] {
-        consultante = ModGlobal::CfgKD(QStringLiteral("CuitSistemas")).trimmed();
+        // A workstation without the statistics database queries as the installation's CUIT.
+        if (gDB_DllEstadisticas().gOpenFlag)
+            consultante = ModGlobal::CfgKD(QStringLiteral("CuitSistemas")).trimmed();
         if (consultante.isEmpty())
             consultante = instalacionPadron().CuitConsultante.trimmed();
         consultante = sinSeparadores(consultante);

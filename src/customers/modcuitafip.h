@@ -96,7 +96,8 @@ inline constexpr const char *UrlPadronA5Produccion =
     "https://aws.afip.gov.ar/sr-padron/webservices/personaServiceA5?wsdl";
 
 // Installation values of the lookup: the querying CUIT used when the statistics database's
-// "CuitSistemas" is blank (none built in), and the seconds each call to a service may take.
+// "CuitSistemas" is blank or the workstation has no statistics database open (none built in), and the seconds
+// each call to a service may take.
 struct InstalacionPadron {
     QString CuitConsultante;
     int Segundos = 30;
