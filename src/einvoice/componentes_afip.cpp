@@ -105,7 +105,7 @@ bool ClienteAFIP::correr(const char *operacion, const std::function<void()> &lla
 }
 
 SoapAFIP::Elemento ClienteAFIP::invocar(const QString &espacio, const QString &accion,
-                                        const SoapAFIP::Elemento &operacion)
+                                        const SoapAFIP::Elemento &operacion, SoapAFIP::Hijos hijos)
 {
     using namespace std::chrono;
     milliseconds limite = seconds(Timeout > 0 ? Timeout : 60);
@@ -116,7 +116,7 @@ SoapAFIP::Elemento ClienteAFIP::invocar(const QString &espacio, const QString &a
                 QStringLiteral("Falló la comunicación con %1: el servidor no respondió a tiempo").arg(m_url));
         limite = std::min(limite, resta);
     }
-    XMLRequest = SoapAFIP::sobre(espacio, operacion);
+    XMLRequest = SoapAFIP::sobre(espacio, operacion, hijos);
     return SoapAFIP::llamar(m_url, m_autoridad, accion, XMLRequest, limite, &XMLResponse).cuerpo;
 }
 

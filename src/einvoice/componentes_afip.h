@@ -55,9 +55,11 @@ protected:
     // the service (servicio) fails at once when Conectar gave no address.
     bool correr(const char *operacion, const std::function<void()> &llamada, bool servicio = true);
     // Posts an operation of the service and gives its answer body; the request and answer texts
-    // are kept in XMLRequest and XMLResponse.
+    // are kept in XMLRequest and XMLResponse. `hijos` says how the service's schema writes the
+    // operation's children (see SoapAFIP::Hijos).
     SoapAFIP::Elemento invocar(const QString &espacio, const QString &accion,
-                               const SoapAFIP::Elemento &operacion);
+                               const SoapAFIP::Elemento &operacion,
+                               SoapAFIP::Hijos hijos = SoapAFIP::Hijos::Calificados);
 
     QString m_url;
     QString m_autoridad;

@@ -159,10 +159,8 @@ AutorizacionFE datosRegistro(const clsCpteElect &c, const QString &UnidadNegocio
     a.Fecha = c.fechaComprobante;
     a.Total = ModGlobal::FmtMonedaPunto(Valor(c.importeTotal), 2);
     a.Moneda = c.idMonedaAFIP;
-    QString numero = c.nroDocCliente;
-    for (const QChar q : {u'-', u' ', u'/', u'.'})
-        numero.remove(q);
-    a.Receptor = QString::number(CodigoTipoDocAFIP(c.tipoDocCliente)) + u' ' + numero;
+    a.Receptor = QString::number(CodigoTipoDocAFIP(c.tipoDocCliente)) + u' ' +
+                 PrintWork::NumeroDocumentoAFIP(c.nroDocCliente);
     return a;
 }
 
@@ -323,8 +321,7 @@ bool ArmaSolicitudFE(FormularioFE &form, clsTotales &t, clsCpteElect &c, QString
     }
 
     // 10. The customer's document.
-    const QString numeroDoc = form.DocumentoNumero.trimmed();
-    c.nroDocCliente = numeroDoc.isEmpty() || numeroDoc == u"0" ? QStringLiteral("1") : form.DocumentoNumero;
+    c.nroDocCliente = PrintWork::NumeroDocumentoCliente(form.DocumentoNumero);
     c.tipoDocCliente = form.DocumentoTipo;
 
     // The export data the document holds.

@@ -45,14 +45,6 @@ Moneda dosDecimalesCae(Moneda m)
     return Moneda::desdeInvariante(montoCae(m));
 }
 
-// The customer's document number without its separators.
-QString documentoCae(QString numero)
-{
-    for (const QChar q : {u'-', u' ', u'/', u'.'})
-        numero.remove(q);
-    return numero;
-}
-
 bool sinVentanaCae(bool conBrenvo)
 {
     return ProgramasSuite::esProgramaInformesDiferidos() || ModoAutomatico() ||
@@ -239,7 +231,7 @@ private:
         });
         // 22. The customer's CUIT.
         paso([&] {
-            documento = documentoCae(c.nroDocCliente);
+            documento = PrintWork::NumeroDocumentoAFIP(c.nroDocCliente);
             if (CodigoTipoDocAFIP(c.tipoDocCliente) == 80 &&
                 !ModGlobal::ValidaCuit(documento, c.tipoDocCliente)) {
                 rechazaCuit();
@@ -457,13 +449,11 @@ private:
         paso([&] { errores(); });
         // 23. The customer's document.
         paso([&] {
-            documento = documentoCae(c.nroDocCliente);
-            codigoDoc = CodigoTipoDocAFIP(c.tipoDocCliente);
-            if (codigoDoc == 96 && (documento == u"0" || documento == u"1" || documento.isEmpty() ||
-                                    documento.left(5) == u"99999")) {
-                documento = QStringLiteral("0");
-                codigoDoc = 99;
-            }
+            // The voucher's QR code names the same receiver (PrintWork::ReceptorComprobanteAFIP).
+            const PrintWork::ReceptorAFIP receptor =
+                PrintWork::ReceptorComprobanteAFIP(CodigoTipoDocAFIP(c.tipoDocCliente), c.nroDocCliente);
+            documento = receptor.nroDoc;
+            codigoDoc = receptor.tipoDoc;
         });
         paso([&] {
             if (codigoDoc == 80 && !ModGlobal::ValidaCuit(documento, c.tipoDocCliente)) {
