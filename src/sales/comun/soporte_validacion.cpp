@@ -74,6 +74,15 @@ bool NumeroDeCampo(const QString &texto)
     return std::isfinite(v) && std::fabs(v) < LimiteNumeroDeCampo;
 }
 
+bool ImporteQueNoCabe(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    QString sinSigno = t;
+    sinSigno.remove(u'-');
+    const bool esNumero = Regional::numeroInvariante(t).has_value() || ToziJix2::EsNumerico(Valor(sinSigno));
+    return esNumero && !NumeroDeCampo(t);
+}
+
 QString MensajeNumeroDeCampo(const QString &campo, int linea)
 {
     const QString nombre = linea > 0 ? QStringLiteral("%1, línea %2").arg(campo).arg(linea) : campo;

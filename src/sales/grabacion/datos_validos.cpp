@@ -527,8 +527,8 @@ QString ValorDeCampoInvalido(const EstadoVentas &f, const GrillaFlex *articulos,
     const QString devoluciones = texto("Devoluciones");
     if (!devoluciones.isEmpty() && !NumeroDeCampo(devoluciones))
         return QStringLiteral("Debe ingresar un valor numerico (Devoluciones)");
-    // The quantity of an article line, and every amount cell it carries when not blank: the price,
-    // the discount, the amount per unit of the price, the line's total and its taxes.
+    // The quantity of an article line, and every amount cell of it holding a number no line can
+    // carry: the price, the discounts, the amount per unit of the price, the totals and the taxes.
     static const struct {
         int columna;
         const char *campo;
@@ -548,8 +548,7 @@ QString ValorDeCampoInvalido(const EstadoVentas &f, const GrillaFlex *articulos,
             if (!NumeroDeCampo(cantidad))
                 return MensajeNumeroDeCampo(QStringLiteral("Cantidad"), fila);
             for (const auto &i : importes) {
-                const QString importe = articulos->TextMatrix(fila, i.columna).trimmed();
-                if (!importe.isEmpty() && !NumeroDeCampo(importe))
+                if (ImporteQueNoCabe(articulos->TextMatrix(fila, i.columna)))
                     return MensajeNumeroDeCampo(QString::fromUtf8(i.campo), fila);
             }
         }

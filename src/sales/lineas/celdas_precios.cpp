@@ -49,12 +49,11 @@ bool prueba(const std::function<bool()> &condicion)
     }
 }
 
-// An amount typed into a line cell: a blank one is 0, anything else a number the line can carry,
-// else the cell is refused naming its field before any of it reaches the line.
+// An amount typed into a line cell that is a number no line can carry is refused naming its field
+// before any of it reaches the line (a text that is no number goes on, computed as 0).
 void exigeImporte(LlamadaCampo &c, const QString &campo)
 {
-    const QString t = c.valores.ValorCampo.trimmed();
-    if (!t.isEmpty() && !NumeroDeCampo(t))
+    if (ImporteQueNoCabe(c.valores.ValorCampo))
         c.rechazar(MensajeNumeroDeCampo(campo));
 }
 

@@ -1143,7 +1143,7 @@ TEST_F(ChequeosDeGrabacion, ValoresQueElCampoRechazaTerminanAntesDeLaTransaccion
         {"descuento negativo enorme",
          [this] { g2.setTextMatrix(2, ColArticulo::PorcDto, QStringLiteral("-1e20")); },
          QStringLiteral("Debe ingresar un valor numerico (Descuento, línea 2)")},
-        {"total en letras", [this] { g2.setTextMatrix(2, ColArticulo::Total, QStringLiteral("mucho")); },
+        {"total de 1e16", [this] { g2.setTextMatrix(2, ColArticulo::Total, QStringLiteral("1e16")); },
          QStringLiteral("Debe ingresar un valor numerico (Total, línea 2)")},
         {"impuestos de 1e999",
          [this] { g2.setTextMatrix(2, ColArticulo::Impuestos, QStringLiteral("1e999")); },
