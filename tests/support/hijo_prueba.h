@@ -20,6 +20,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <optional>
+
 namespace prueba {
 
 class HijoConcurrente {
@@ -111,6 +113,29 @@ public:
         return Fin::Nada;
     }
 
+    // Waits until the program has written a line starting with `prefijo` that was not given yet; that
+    // line, or an empty text when the program ended first.
+    QString esperarLineaQueEmpieza(const QString &prefijo)
+    {
+        const auto nueva = [&]() -> std::optional<QString> {
+            for (; m_dadas < m_lineas.size(); ++m_dadas)
+                if (m_lineas[m_dadas].startsWith(prefijo))
+                    return m_lineas[m_dadas++];
+            return std::nullopt;
+        };
+        const QDeadlineTimer limite(60000);
+        while (!limite.hasExpired()) {
+            const bool termino = m_proceso.state() == QProcess::NotRunning;
+            leer(termino ? 0 : 20);
+            if (const auto l = nueva())
+                return *l;
+            if (termino)
+                return {};
+        }
+        ADD_FAILURE() << "el segundo programa no escribió una línea " << prefijo.toStdString();
+        return {};
+    }
+
     // Writes one line to the program's standard input.
     void escribir(const QString &linea)
     {
@@ -162,6 +187,7 @@ private:
     QString m_aplicacion;
     QString m_admin;
     QStringList m_lineas;
+    qsizetype m_dadas = 0; // the lines esperarLineaQueEmpieza went past
 };
 
 } // namespace prueba
