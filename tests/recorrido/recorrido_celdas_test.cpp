@@ -145,4 +145,48 @@ TEST_F(RecorridoCeldas, UnImporteQueNoCabeSeRechazaNombrandoElCampo)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE TC = 'FC'")).CLng(), 0);
 }
 
+// A quantity and a price each inside what a cell takes, whose product is a line total no amount can
+// carry: the second one typed is refused naming its field, never the program's overflow, and the
+// line keeps what it had.
+TEST_F(RecorridoCeldas, UnTotalQueNoCabeSeRechazaEnLaCeldaQueLoCausa)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, "1003", 2);
+    const GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
+    const struct {
+        int primera;
+        const char *textoPrimera;
+        int segunda;
+        const char *textoSegunda;
+        const char *campo;
+    } casos[] = {
+        {ColArticulo::PrecioUnitario, "99999999", ColArticulo::Cantidad, "9999999", "(Cant.)"},
+        {ColArticulo::Cantidad, "9999999", ColArticulo::PrecioUnitario, "99999999", "(Precio)"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.campo);
+        lineaArticulo(1, "1003", 2);
+        teclearEnCelda(1, c.primera, QString::fromLatin1(c.textoPrimera));
+        QStringList antes;
+        for (int col : {ColArticulo::Cantidad, ColArticulo::PrecioUnitario, ColArticulo::Total})
+            antes << g.TextMatrix(1, col);
+        const QString mensaje =
+            QStringLiteral("no cabe en el total de la línea ") + QString::fromLatin1(c.campo);
+        operador.espera(mensaje, mensajeCon(mensaje), pulsar(Qt::Key_Return));
+        teclearEnCelda(1, c.segunda, QString::fromLatin1(c.textoSegunda));
+        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+        QWidget *foco = QApplication::focusWidget();
+        QTest::keyClick(foco ? foco : Vadoza::lineas(*f).vistaLineas->vista(1), Qt::Key_Escape);
+        esperar(20);
+        QStringList ahora;
+        for (int col : {ColArticulo::Cantidad, ColArticulo::PrecioUnitario, ColArticulo::Total})
+            ahora << g.TextMatrix(1, col);
+        EXPECT_EQ(ahora, antes);
+    }
+    EXPECT_FALSE(operador.mensajes().join(u'|').contains(QStringLiteral("Desbordamiento")))
+        << operador.mensajes().join(u'|').toStdString();
+}
+
 } // namespace

@@ -83,6 +83,18 @@ bool ImporteQueNoCabe(const QString &texto)
     return esNumero && !NumeroDeCampo(t);
 }
 
+bool TotalQueNoCabe(const QString &cantidad, const QString &precio)
+{
+    const double total =
+        ToziJix2::TextoANumero(cantidad.trimmed()) * ToziJix2::TextoANumero(precio.trimmed());
+    return !std::isfinite(total) || std::fabs(total) >= LimiteNumeroDeCampo;
+}
+
+QString MensajeTotalQueNoCabe(const QString &campo)
+{
+    return QStringLiteral("La cantidad por el precio no cabe en el total de la línea (%1)").arg(campo);
+}
+
 QString MensajeNumeroDeCampo(const QString &campo, int linea)
 {
     const QString nombre = linea > 0 ? QStringLiteral("%1, línea %2").arg(campo).arg(linea) : campo;

@@ -45,6 +45,13 @@ bool NumeroDeCampo(const QString &texto);
 //   Ventas::ImporteQueNoCabe(QStringLiteral("1e20"));  // true
 //   Ventas::ImporteQueNoCabe(QStringLiteral("abc"));   // false
 bool ImporteQueNoCabe(const QString &texto);
+// Whether a line's quantity by its price (both as their cells or boxes write them) comes to a total
+// no amount of a line can carry, though each of them alone fits.
+//   Ventas::TotalQueNoCabe(QStringLiteral("9999999"), QStringLiteral("99999999"));   // true
+bool TotalQueNoCabe(const QString &cantidad, const QString &precio);
+// The message of a quantity or price whose line total would not fit, naming the field typed:
+// "La cantidad por el precio no cabe en el total de la línea (Cant.)".
+QString MensajeTotalQueNoCabe(const QString &campo);
 // The message of a value a number field does not take, naming the field and, from 1, the line:
 // "Debe ingresar un valor numerico (Precio, línea 2)".
 QString MensajeNumeroDeCampo(const QString &campo, int linea = 0);

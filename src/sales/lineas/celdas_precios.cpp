@@ -321,6 +321,8 @@ void RamasPrecios::PrecioUnitario(LlamadaCampo &c)
             c.rechazar(MensajePrecioNegativo);
     }
     exigeImporte(c, QStringLiteral("Precio"));
+    if (TotalQueNoCabe(celda(ColArticulo::Cantidad), valor))
+        c.rechazar(MensajeTotalQueNoCabe(QStringLiteral("Precio")));
     const QString nuevo = formateado(importeMoneda(valor));
     if (!v.f.mValidacionFinal) {
         const QString actual = formateado(importeMoneda(celda(ColArticulo::PrecioUnitario)));
@@ -335,6 +337,8 @@ void RamasPrecios::PrecioUnitario(LlamadaCampo &c)
 void RamasPrecios::PrecioUnidad(LlamadaCampo &c)
 {
     exigeImporte(c, QStringLiteral("Importe"));
+    if (TotalQueNoCabe(celda(ColArticulo::Cantidad), c.valores.ValorCampo))
+        c.rechazar(MensajeTotalQueNoCabe(QStringLiteral("Importe")));
     const QString nuevo = formateado(importeMoneda(c.valores.ValorCampo));
     ponerCelda(ColArticulo::ImporteUnidad, nuevo);
     ponerCelda(ColArticulo::PrecioUnitario, nuevo);
