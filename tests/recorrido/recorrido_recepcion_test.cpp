@@ -4,7 +4,8 @@
 // the master lacks is refused); the save refused while the user may not use the customer's price
 // class; a reception of its header alone saved with F2 and every row it writes, then that
 // reception opened in the window that changes stored ones, loaded by its key and annulled with
-// «Borrar».
+// «Borrar»; the equipment boxes shown before and after «Nuevo», the customer's equipment chosen with
+// F5, stored, printed on the printer as a PDF and loaded again with the stored reception.
 #include "articles/picker/frmconsarticulos.h"
 #include "controls/utiljix.h"
 #include "document/grilla/columnas_grilla.h"
