@@ -130,6 +130,17 @@ INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, Pro
 UPDATE MA_CUENTASADIC SET IdLista = '   1' WHERE CODIGO IN ('C000', 'C001', 'C002', 'C003', 'C004', 'C005');
 )";
 
+// A customer abroad, whose invoices are export ones (letter "E", the export service): condition 7
+// (customer abroad), its tax id in the document number, and what the export service needs of it:
+// Brazil (the agency's country 203) and the CUIT the agency gives that country's legal persons.
+const char *const ClienteExteriorDemo = R"(
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('C006', 'IMPORTADORA PAULISTA LTDA', 'CL');
+INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, Provincia, Documento_Tipo,
+  Numero_Documento, Iva, IDCOND_CPRA_VTA, IdLista, CONTACTO, PaisAFIP, CuitPaisAFIP, IncotermsAFIP)
+  VALUES ('C006', 'EXTERIOR', 'AV. PAULISTA', '1000', 'SAO PAULO', '01310', '   2', '  99',
+  '12345678000195', '   7', '   1', '   1', 'Joao Silva', 203, '50000000016', 'FOB');
+)";
+
 // The company's warehouse and the stock motive of its sales, which a saved document needs.
 const char *const StockDemo = R"(
 INSERT INTO V_TA_DEPOSITO (IDDEPOSITO, DESCRIPCION) VALUES ('1', 'DEPOSITO CENTRAL');
@@ -506,6 +517,7 @@ void insertarFacturacionElectronica(ADODB::Connection &cn)
     const std::pair<const char *, QString> ajustes[] = {
         {"WSAA_URL", AgenciaLocal::urlLogin(AgenciaLocal::PuertoPredeterminado)},
         {"WSFE_URL", AgenciaLocal::urlFacturas(AgenciaLocal::PuertoPredeterminado)},
+        {"WSFEX_URL", AgenciaLocal::urlExportacion(AgenciaLocal::PuertoPredeterminado)},
         {"RUTA_CRT", AgenciaLocal::certificadoFirmante()},
         {"RUTA_ARCHIVOPRIVADA", AgenciaLocal::clavePrivadaFirmante()},
     };
@@ -657,6 +669,7 @@ void llenarEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStr
     cn.Execute(QString::fromUtf8(DocumentosDemo));
     cn.Execute(QString::fromUtf8(TallerDemo));
     cn.Execute(QString::fromUtf8(ClientesDemo));
+    cn.Execute(QString::fromUtf8(ClienteExteriorDemo));
     cn.Execute(QString::fromUtf8(StockDemo));
     cn.Execute(QString::fromUtf8(TiposDeComprobanteDemo));
     cn.Execute(QString::fromUtf8(ClasificacionArticulosDemo));

@@ -97,6 +97,7 @@ QString limitesDeDeposito();
 QString celdasDePago();
 // migraciones_datos_clientes.cpp
 QString datosDeClientes();
+QString datosDeExportacionClientes();
 // migraciones_cabecera_cpte.cpp
 QString cabeceraDeComprobantes();
 QString netoDeLaCabecera();

@@ -202,6 +202,7 @@ public:
                      const QString &bonificacion);
     bool AgregarCmpAsoc(std::int16_t tipo, const QString &puntoVta, const QString &numero,
                         const QString &cuit);
+    // "cancela_misma_moneda_ext" (the service's CanMisMonExt); false for another name.
     bool EstablecerCampoFactura(const QString &campo, const QString &valor);
     // Sends the voucher under the request identifier; the CAE, "" when none was granted.
     QString Authorize(std::int64_t id);
@@ -216,7 +217,7 @@ private:
     struct Factura {
         SoapAFIP::Elemento cmp{QStringLiteral("Cmp"), {}, {}};
         QList<SoapAFIP::Elemento> items, asociados;
-        QString canMisMonExt, condicionIva;
+        QString canMisMonExt, fechaPago;
     };
     std::optional<Factura> m_factura;
     SoapAFIP::Elemento m_analizado;

@@ -339,6 +339,7 @@ void ServidorAFIP::atender(const httplib::Request &req, httplib::Response &res, 
     std::string respuesta;
     if (servicio == 0) {
         LoginRecibido l;
+        l.pedido = operacion;
         const QByteArray der = QByteArray::fromBase64(operacion.texto_de(QStringLiteral("in0")).toLatin1());
         BIO *entrada = BIO_new_mem_buf(der.constData(), int(der.size()));
         CMS_ContentInfo *cms = d2i_CMS_bio(entrada, nullptr);

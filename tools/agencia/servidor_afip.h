@@ -62,6 +62,7 @@ struct LoginRecibido {
     QString servicio;
     qint64 segundos = 0; // expiration - generation
     QString generacion, expiracion;
+    SoapAFIP::Elemento pedido; // the request's operation element (loginCms)
 };
 
 class ServidorAFIP {
