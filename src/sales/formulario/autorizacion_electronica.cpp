@@ -45,7 +45,7 @@ void PreparaFCElectronica(const DocumentoVenta &d, clsTotales &totales, ADODB::G
                 .textoNoNulo()
                 .trimmed();
         };
-        fe.PaisDestino = Moneda(dato("PaisAFIP").toInt());
+        fe.PaisDestino = ::Moneda(dato("PaisAFIP").toInt());
         fe.CuitPaisCliente = dato("CuitPaisAFIP");
         fe.Incoterms = dato("IncotermsAFIP");
     }
