@@ -362,6 +362,8 @@ QList<Migracion> delPrograma()
          {},
          Saldos::disparadores(SqlDialecto::Motor::PostgreSQL) +
              Saldos::ventasPorClaveComparada(SqlDialecto::Motor::PostgreSQL)},
+        {408, QStringLiteral("Código de percepción de Ingresos Brutos en la vista de los clientes"),
+         Sql::clientesConCodigoPercepcion()},
         {420, QStringLiteral("País, CUIT del país e Incoterms de los clientes del exterior"),
          Sql::datosDeExportacionClientes()},
     };

@@ -239,6 +239,7 @@ QString cuentasSucursalesYPendientes();
 QString clientesYProveedoresDeCuentas();
 QString clientesPorTipoRecortado();
 QString clientesConWhatsapp();
+QString clientesConCodigoPercepcion();
 // migraciones_arboles_consulta.cpp
 QString arbolesDeConsulta();
 // migraciones_identidad_articulos.cpp (PostgreSQL; SQLite's own statements)

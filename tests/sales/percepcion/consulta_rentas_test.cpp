@@ -6,18 +6,15 @@
 #include "sales/percepcion/consulta_rentas.h"
 
 #include "document/totales/modglobal_percepcion.h"
-#include "einvoice/servidor_afip_prueba.h"
 #include "platform/errorvb.h"
 #include "platform/secretos/secretos.h"
 #include "sales/formulario/frmstatuspeticionrentas.h"
+#include "sales/percepcion/peer_rentas.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 
-#include <atomic>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <map>
-#include <mutex>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
@@ -27,90 +24,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
-#include <thread>
-#include <vector>
 
 namespace {
 
 using prueba::CertificadosPrueba;
-
-// What the peer received of one request: its parts as the multipart reader gave them.
-struct RecibidoRentas {
-    std::string metodo, tipo;
-    std::string usuario, clave;
-    httplib::MultipartFormData archivo;
-};
-
-// The rate service on loopback: HTTPS with the test authority's certificate (or a foreign one), or
-// plain HTTP; it reads the upload with the HTTP library's standard multipart/form-data reader (a body
-// that reader refuses never reaches the handler) and answers `respuesta`, or with `mudo` holds the
-// request until it is let go.
-class PeerRentas {
-public:
-    enum class Tipo { Https, HttpsAjeno, Http };
-
-    explicit PeerRentas(Tipo tipo = Tipo::Https)
-        : m_srv(crear(tipo)), m_esquema(tipo == Tipo::Http ? "http" : "https")
-    {
-        m_srv->Post("/consulta", [this](const httplib::Request &req, httplib::Response &res) {
-            {
-                std::lock_guard<std::mutex> l(m);
-                recibidos.push_back({req.method, req.get_header_value("Content-Type"),
-                                     req.get_file_value("user").content,
-                                     req.get_file_value("password").content, req.get_file_value("file")});
-            }
-            if (mudo) {
-                for (int i = 0; i < 1000 && !soltar; ++i)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                return;
-            }
-            res.set_content(respuesta, "text/xml");
-        });
-        m_puerto = m_srv->bind_to_any_port("127.0.0.1");
-        m_hilo = std::thread([this] { m_srv->listen_after_bind(); });
-        while (!m_srv->is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~PeerRentas()
-    {
-        soltar = true;
-        m_srv->stop();
-        m_hilo.join();
-    }
-
-    QString url() const
-    {
-        return QStringLiteral("%1://127.0.0.1:%2/consulta").arg(QLatin1String(m_esquema)).arg(m_puerto);
-    }
-    int puerto() const { return m_puerto; }
-    std::vector<RecibidoRentas> lista()
-    {
-        std::lock_guard<std::mutex> l(m);
-        return recibidos;
-    }
-
-    std::string respuesta;
-    std::atomic<bool> mudo{false}, soltar{false};
-
-private:
-    static std::unique_ptr<httplib::Server> crear(Tipo tipo)
-    {
-        const CertificadosPrueba &c = CertificadosPrueba::get();
-        if (tipo == Tipo::Http)
-            return std::make_unique<httplib::Server>();
-        const bool ajeno = tipo == Tipo::HttpsAjeno;
-        return std::make_unique<httplib::SSLServer>(
-            QFile::encodeName(ajeno ? c.ajeno : c.servidor).constData(),
-            QFile::encodeName(ajeno ? c.ajenoKey : c.servidorKey).constData());
-    }
-
-    std::unique_ptr<httplib::Server> m_srv;
-    const char *m_esquema;
-    int m_puerto = 0;
-    std::thread m_hilo;
-    std::mutex m;
-    std::vector<RecibidoRentas> recibidos;
-};
+using prueba::PeerRentas;
 
 // The TCP connections to or from the port that are still established (IPv4 loopback).
 int conexionesAbiertas(int puerto)
