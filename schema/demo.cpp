@@ -527,6 +527,17 @@ void insertarFacturacionElectronica(ADODB::Connection &cn)
                    {Valor(QString::fromLatin1(clave)), Valor(valor)});
 }
 
+// The customer abroad, on a database whose customers' records have the export data (a company of an
+// earlier version has none until its migration adds the columns).
+void insertarClienteExterior(ADODB::Connection &cn)
+{
+    if (cn.OpenSchema(ADODB::adSchemaColumns, {Valor(), Valor(), Valor(QStringLiteral("MA_CUENTASADIC")),
+                                               Valor(QStringLiteral("PaisAFIP"))})
+            ->Eof())
+        return;
+    cn.Execute(QString::fromUtf8(ClienteExteriorDemo));
+}
+
 // The slaughter floor's rows, on a database whose schema has its tables (a company of an earlier
 // version gets them with its migration).
 void insertarRomaneo(ADODB::Connection &cn)
@@ -669,7 +680,7 @@ void llenarEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStr
     cn.Execute(QString::fromUtf8(DocumentosDemo));
     cn.Execute(QString::fromUtf8(TallerDemo));
     cn.Execute(QString::fromUtf8(ClientesDemo));
-    cn.Execute(QString::fromUtf8(ClienteExteriorDemo));
+    insertarClienteExterior(cn);
     cn.Execute(QString::fromUtf8(StockDemo));
     cn.Execute(QString::fromUtf8(TiposDeComprobanteDemo));
     cn.Execute(QString::fromUtf8(ClasificacionArticulosDemo));
