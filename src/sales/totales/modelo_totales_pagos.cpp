@@ -487,17 +487,29 @@ void ModeloTotales::avisoSinPagos()
     const int faltan = 3 - mIntentosAceptar;
     const QString seguir = faltan == 1 ? QStringLiteral("pulse [F2] una vez más")
                                        : QStringLiteral("pulse [F2] %1 veces más").arg(faltan);
-    const QString texto =
-        pEsFacturaContado
-            ? QString::fromUtf8("El comprobante es de contado y no tiene medios de pago: cárguelos en la "
-                                "solapa «Medios de Pago» (medio y importe, con Enter).\n\nPara venderlo a "
-                                "cuenta corriente, cancele con [ESC] y elija en la cabecera una condición de "
-                                "venta con días (por ejemplo «CTA.CTE. 30 DIAS»), o %1 para grabarlo sin "
-                                "pagos: el cliente queda debiendo su total.")
-                  .arg(seguir)
-            : QString::fromUtf8("El comprobante no tiene medios de pago: cárguelos en la solapa «Medios de "
-                                "Pago» (medio y importe, con Enter), o %1 para aceptarlo sin pagos.")
-                  .arg(seguir);
+    const QString cargar =
+        QString::fromUtf8("cárguelos en la solapa «Carga de Medios de pago» (medio e importe, con "
+                          "Enter)");
+    const QString aCuenta =
+        QString::fromUtf8("para venderlo a cuenta corriente, cancele con [ESC] y elija en la "
+                          "cabecera una condición de venta con días (por ejemplo «CTA.CTE. 30 "
+                          "DIAS»)");
+    QString texto;
+    if (pPagosObligatorios)
+        // A cash ticket or invoice is refused by the save without payments: no key is offered that
+        // would only lead there.
+        texto =
+            QString::fromUtf8("El comprobante es de contado y no tiene medios de pago: %1.\n\nUna factura o "
+                              "un ticket de contado no se graban sin pagos: %2.")
+                .arg(cargar, aCuenta);
+    else if (pEsFacturaContado)
+        texto = QString::fromUtf8("El comprobante es de contado y no tiene medios de pago: %1.\n\nPara "
+                                  "grabarlo sin pagos, %2.")
+                    .arg(cargar, seguir);
+    else
+        texto =
+            QString::fromUtf8("El comprobante no tiene medios de pago: %1, o %2 para aceptarlo sin pagos.")
+                .arg(cargar, seguir);
     Dialogos::MsgBox(texto, vbInformation, QStringLiteral("Aviso al Usuario"));
 }
 

@@ -596,18 +596,24 @@ TEST_F(PagosTotales, DesdeLaSolapaDeTotalesPasaDosVecesALosPagos)
 }
 
 // On the payments tab without any payment, F2 keeps the dialog open twice and each time says what is
-// missing and what to do: the presses left, or, on a cash invoice, how to sell on account instead.
+// missing and what to do: the presses left; on a cash ticket or invoice, which the save never stores
+// without payments, how to sell on account instead, with no press offered.
 TEST_F(PagosTotales, EnLosPagosSinCobrosDiceQueFalta)
 {
-    for (const bool contado : {false, true}) {
-        SCOPED_TRACE(contado);
+    const struct {
+        bool contado, obligatorios;
+        QStringList esperados;
+    } casos[] = {
+        {false, false, {QStringLiteral("pulse [F2] 2 veces más"), QStringLiteral("pulse [F2] una vez más")}},
+        {true, false, {QStringLiteral("pulse [F2] 2 veces más"), QStringLiteral("pulse [F2] una vez más")}},
+        {true, true, {QStringLiteral("CTA.CTE. 30 DIAS"), QStringLiteral("no se graban sin pagos")}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::to_string(c.contado) + std::to_string(c.obligatorios));
         ModeloPagos f;
         InicializaGridsMP(f.MSFlexGrid2, medidorFijo(100));
-        f.pEsFacturaContado = contado;
-        const QStringList esperados =
-            contado ? QStringList{QStringLiteral("CTA.CTE. 30 DIAS"), QStringLiteral("CTA.CTE. 30 DIAS")}
-                    : QStringList{QStringLiteral("pulse [F2] 2 veces más"),
-                                  QStringLiteral("pulse [F2] una vez más")};
+        f.pEsFacturaContado = c.contado;
+        f.pPagosObligatorios = c.obligatorios;
         for (int vez = 1; vez <= 3; ++vez) {
             f.SSTab1Tab = 1;
             const qsizetype antes = dialogos->vistos().size();
@@ -616,8 +622,9 @@ TEST_F(PagosTotales, EnLosPagosSinCobrosDiceQueFalta)
             f.CmdAceptar_Click();
             if (vez < 3) {
                 ASSERT_EQ(dialogos->vistos().size(), antes + 1) << vez;
-                EXPECT_TRUE(dialogos->ultimo().texto.contains(esperados[vez - 1]))
-                    << dialogos->ultimo().texto.toStdString();
+                const QString texto = dialogos->ultimo().texto;
+                EXPECT_TRUE(texto.contains(c.esperados[vez - 1])) << texto.toStdString();
+                EXPECT_NE(texto.contains(QStringLiteral("[F2]")), c.obligatorios) << texto.toStdString();
                 EXPECT_EQ(f.ocultado, 0) << vez;
             } else {
                 EXPECT_EQ(dialogos->vistos().size(), antes);
