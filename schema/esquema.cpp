@@ -362,6 +362,12 @@ QList<Migracion> delPrograma()
          {},
          Saldos::disparadores(SqlDialecto::Motor::PostgreSQL) +
              Saldos::ventasPorClaveComparada(SqlDialecto::Motor::PostgreSQL)},
+        {430,
+         QStringLiteral("Números de tarjeta de los asientos cubiertos salvo sus cuatro últimas cifras"),
+         QString(),
+         Sql::numerosDeTarjetaSqlite(),
+         {},
+         Sql::numerosDeTarjetaPostgres()},
     };
 }
 
