@@ -274,10 +274,26 @@ UPDATE MA_CUENTASADIC SET Mail = 'maria.lopez@correo.com.ar' WHERE CODIGO = 'C00
 // gets with the reference data (its sales, VAT, discount, cost and withholding accounts, the accounts
 // of sales motive 1 for each VAT condition, the sales and cash sub-journals): a card as a second
 // payment means beside the cash account (its card data asked at each payment) and a cash account in
-// dollars (its rate asked at each payment), and the customers' and the goods' accounts.
+// dollars (its rate asked at each payment), and the customers' and the goods' accounts. The card
+// has instalment plans with their surcharge (1 without, 3 and 6 with). The cash accounts and a bank
+// account are the company's cash and bank accounts (CAJAYBANCO); the accounts without a payment means
+// among those (the bank and the petty expenses) are what the cash movements' «Imputación» lists. The
+// cash movements have a voucher type of their own (EGC, letter X) and the petty expenses account as
+// their counter-account, the one the cash close counts as expenses.
 const char *const ContabilidadDemo = R"(
 INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CodigoOpcional, MedioDePago, NoPideDatosTarjeta) VALUES ('1.1.04', 'TARJETA VISA', 'VI', 'TJ', 0);
-INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CodigoOpcional, MedioDePago, Moneda) VALUES ('1.1.02', 'CAJA EN DOLARES', 'US', 'EF', '2');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CodigoOpcional, MedioDePago, Moneda, CAJAYBANCO) VALUES ('1.1.02', 'CAJA EN DOLARES', 'US', 'EF', '2', 1);
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CAJAYBANCO) VALUES ('1.1.03', 'BANCO NACION CUENTA CORRIENTE', 1);
+UPDATE MA_CUENTAS SET CAJAYBANCO = 1 WHERE CODIGO = '1.1.01';
+INSERT INTO TA_MONEDAS_BILLETE (CUENTA, DENOMINACION, Recargo) VALUES ('1.1.04', 1, 0);
+INSERT INTO TA_MONEDAS_BILLETE (CUENTA, DENOMINACION, Recargo) VALUES ('1.1.04', 3, 10);
+INSERT INTO TA_MONEDAS_BILLETE (CUENTA, DENOMINACION, Recargo) VALUES ('1.1.04', 6, 20);
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, LETRAS, ModificaNumeracion, X_SUC_DEFAULT,
+  X_ULTIMO_NRO, X_NRO_DESDE, X_NRO_HASTA) VALUES ('EGC', 1, 'Egreso de Caja', 'ventas', 'X', 'NO', 1, 1, 1, 99999999);
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CAJAYBANCO) VALUES ('5.2.01', 'GASTOS MENORES DE CAJA', 1);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'TPV_TCEGRESO', 'EGC', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'TPV_CUENTAEGRESO', '5.2.01', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'CUVX_CUENTAEGRESO', '5.2.01', 0);
 INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.2.01', 'DEUDORES POR VENTAS');
 INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.3.01', 'MERCADERIAS');
 )";

@@ -366,6 +366,12 @@ QList<Migracion> delPrograma()
          Sql::clientesConCodigoPercepcion()},
         {420, QStringLiteral("País, CUIT del país e Incoterms de los clientes del exterior"),
          Sql::datosDeExportacionClientes()},
+        {430,
+         QStringLiteral("Números de tarjeta de los asientos cubiertos salvo sus cuatro últimas cifras"),
+         QString(),
+         Sql::numerosDeTarjetaSqlite(),
+         {},
+         Sql::numerosDeTarjetaPostgres()},
     };
 }
 

@@ -291,5 +291,8 @@ QString saldosPorMovimientos();
 QString diasOperativos();
 QString diasDeCaja();
 QString cierresDeCaja();
+// migraciones_tarjetas.cpp
+QStringList numerosDeTarjetaSqlite();
+QStringList numerosDeTarjetaPostgres();
 
 } // namespace Esquema::Sql

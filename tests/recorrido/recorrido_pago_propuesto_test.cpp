@@ -39,6 +39,7 @@ protected:
         cn.Execute(QStringLiteral("UPDATE TA_CUENTASIVA SET V_DFI_PERCIB = '2.1.02'"));
         cn.Execute(
             QStringLiteral("UPDATE MA_CUENTAS SET NoPideDatosTarjeta = 1 WHERE CodigoOpcional = 'VI'"));
+        cn.Execute(QStringLiteral("DELETE FROM TA_MONEDAS_BILLETE"));
     }
 
     // The invoice B of article 1001 and two of 1003 (81000 without VAT), to the consumer-final

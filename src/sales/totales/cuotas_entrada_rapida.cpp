@@ -3,6 +3,7 @@
 
 #include "db/db_dll.h"
 #include "document/numeracion/ast.h"
+#include "payments/datos_tarjeta.h"
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "sales/comun/ayudas_ventas.h"
@@ -161,7 +162,7 @@ void ModeloTotales::VerCuotas(QString &pCuenta, std::int16_t &Cuotas, Moneda &Im
     });
     t.paso([&] { Cuotas = std::int16_t(ToziJix2::TextoAMoneda(frm.txtfields[0]).aDouble()); });
     t.paso([&] {
-        lSocio = frm.txtfields[4];
+        lSocio = Tarjetas::numeroProtegido(frm.txtfields[4]);
         lCupon = frm.txtfields[5];
         lAutorizo = frm.txtfields[6];
     });

@@ -5,6 +5,7 @@
 #include "output/reports/componente_reporte.h"
 #include "output/reports/formula_seleccion.h"
 #include "output/reports/imprimir_comprobante.h"
+#include "output/reports/plantilla_reporte.h"
 #include "output/reports/programa_informes_diferidos.h"
 #include "output/reports/salida_reporte_ui.h"
 #include "output/reports/valores_comprobante.h"
@@ -130,6 +131,38 @@ TEST(FormulaSeleccion, AsignacionesYTextoEnriquecido)
                   "n\\'ba 2}")),
               QStringLiteral("Cambio de aceite\nFiltro nº 2"));
     EXPECT_EQ(Reportes::TextoDeRtf(QStringLiteral("texto {llano}")), QStringLiteral("texto {llano}"));
+}
+
+// The fields of a row of the cash close X and Z templates never touch: two elements that share the
+// band's height keep at least a millimetre between them, so a right-aligned amount never runs into
+// the next column ("1.263.735,50127.585,50").
+TEST(Maquetado, LasColumnasDelCierreDeCajaNoSeSuperponen)
+{
+    for (const char *archivo : {"cierre_x.json", "cierre_z.json"}) {
+        const Reportes::PlantillaReporte p =
+            Reportes::LeePlantilla(QStringLiteral(KD_CARPETA_FORMULARIOS "/") + QLatin1String(archivo));
+        QList<std::pair<QString, Reportes::BandaPlantilla>> bandas = {
+            {QStringLiteral("encabezado"), p.encabezado}, {QStringLiteral("pie"), p.pie}};
+        for (auto it = p.detalle.cbegin(); it != p.detalle.cend(); ++it)
+            bandas.append({QStringLiteral("detalle ") + it.key(), it.value()});
+        for (auto it = p.titulos.cbegin(); it != p.titulos.cend(); ++it)
+            bandas.append({QStringLiteral("titulo ") + it.key(), it.value()});
+        ASSERT_GE(bandas.size(), 6) << archivo;
+        for (const auto &[nombre, banda] : bandas) {
+            const auto &e = banda.elementos;
+            for (qsizetype i = 0; i < e.size(); ++i) {
+                EXPECT_LE(e[i].x + e[i].ancho, p.anchoPagina - 2 * p.margen + 0.001)
+                    << archivo << ' ' << nombre.toStdString();
+                for (qsizetype j = i + 1; j < e.size(); ++j) {
+                    const bool mismaAltura = e[i].y < e[j].y + e[j].alto && e[j].y < e[i].y + e[i].alto;
+                    const bool separados =
+                        e[i].x + e[i].ancho + 1 <= e[j].x || e[j].x + e[j].ancho + 1 <= e[i].x;
+                    EXPECT_TRUE(!mismaAltura || separados)
+                        << archivo << ' ' << nombre.toStdString() << ": elementos " << i << " y " << j;
+                }
+            }
+        }
+    }
 }
 
 TEST(Maquetado, LasFilasPasanDePaginaYElPieCierraElDocumento)
