@@ -101,7 +101,7 @@ bool GrabacionDocumento::ejecutar()
         }
         m_conflicto->descripcion = QString::fromUtf8(
             "Otro puesto estaba grabando los mismos comprobantes o artículos a la vez y el comprobante "
-            "no se grabó. Volvé a grabarlo.");
+            "no se grabó. Vuelva a grabarlo.");
         const FallaGrabacion f = *m_conflicto;
         m_conflicto.reset();
         if (alFallar)
