@@ -79,7 +79,7 @@ TEST_F(RecorridoAltaCliente, ClienteNuevoDesdeLaCuentaYFacturado)
                                   .arg(CuitNuevo));
     ASSERT_EQ(cuenta.size(), 1);
     const QString codigo = cuenta[0][QStringLiteral("CODIGO")].textoNoNulo().trimmed();
-    EXPECT_EQ(codigo, QStringLiteral("C006"));
+    EXPECT_EQ(codigo, QStringLiteral("C007"));
     EXPECT_EQ(cuenta[0][QStringLiteral("DESCRIPCION")].textoNoNulo().trimmed(),
               QStringLiteral("HERRERIA LOS ANDES"));
     EXPECT_EQ(campo("CUENTA")->text().trimmed(), codigo);

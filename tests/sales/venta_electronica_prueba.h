@@ -72,6 +72,7 @@ public:
             fe.Fecha = campo("FECHA");
             fe.DocumentoTipo = QStringLiteral("1");
             fe.DocumentoNumero = QStringLiteral("30-71234567-1");
+            fe.CondicionIva = campo("CONDICIONIVA");
             fe.ListIndexMoneda = 0;
             fe.FNTC = f.FNTC();
             fe.CpteElectronico = Ventas::gEsCpteElectronico;
