@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace Demo {
 
@@ -131,15 +132,33 @@ UPDATE MA_CUENTASADIC SET IdLista = '   1' WHERE CODIGO IN ('C000', 'C001', 'C00
 )";
 
 // A customer abroad, whose invoices are export ones (letter "E", the export service): condition 7
-// (customer abroad), its tax id in the document number, and what the export service needs of it:
-// Brazil (the agency's country 203) and the CUIT the agency gives that country's legal persons.
+// (customer abroad) and its tax id in the document number.
 const char *const ClienteExteriorDemo = R"(
 INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('C006', 'IMPORTADORA PAULISTA LTDA', 'CL');
 INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, Provincia, Documento_Tipo,
-  Numero_Documento, Iva, IDCOND_CPRA_VTA, IdLista, CONTACTO, PaisAFIP, CuitPaisAFIP, IncotermsAFIP)
+  Numero_Documento, Iva, IDCOND_CPRA_VTA, IdLista, CONTACTO)
   VALUES ('C006', 'EXTERIOR', 'AV. PAULISTA', '1000', 'SAO PAULO', '01310', '   2', '  99',
-  '12345678000195', '   7', '   1', '   1', 'Joao Silva', 203, '50000000016', 'FOB');
+  '12345678000195', '   7', '   1', '   1', 'Joao Silva');
 )";
+
+// What the export service needs of it: Brazil (the agency's country 203), the CUIT the agency gives
+// that country's legal persons and the Incoterms. A company of an earlier version has no columns for
+// them yet (its migration brings them).
+const char *const ExportacionClienteExteriorDemo = R"(
+UPDATE MA_CUENTASADIC SET PaisAFIP = 203, CuitPaisAFIP = '50000000016', IncotermsAFIP = 'FOB' WHERE CODIGO = 'C006';
+)";
+
+bool tieneColumna(ADODB::Connection &cn, const QString &tabla, const QString &columna)
+{
+    const auto rs = cn.OpenSchema(ADODB::adSchemaColumns, {Valor(), Valor(), Valor(tabla), Valor()});
+    for (; rs && !rs->Eof(); rs->MoveNext())
+        if (rs->Fields(QStringLiteral("COLUMN_NAME"))
+                .Value()
+                .textoNoNulo()
+                .compare(columna, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
 
 // The company's warehouse and the stock motive of its sales, which a saved document needs.
 const char *const StockDemo = R"(
@@ -153,6 +172,42 @@ const char *const TiposDeComprobanteDemo = R"(
 UPDATE V_TA_CPTE SET X_ULTIMO_NRO = (SELECT COALESCE(MAX(CAST(c.NUMERO AS int)), 0) + 1 FROM V_MV_CPTE c
   WHERE c.TC = V_TA_CPTE.CODIGO AND c.LETRA = 'X') WHERE LETRAS = 'X';
 )";
+
+// The invoices' electronic book at the electronic point of sale, in both tables of document types,
+// as the program opens one (its letters A, B, C, M and X, which the numbering check brings up to
+// the agency's last numbers) and with letter E too: the export invoices of the customer abroad are
+// numbered there from 1. The program leaves a book it finds at that point of sale as it is, and the
+// check sets only its domestic letters.
+void insertarTalonarioElectronico(ADODB::Connection &cn)
+{
+    const int pv = QString::fromLatin1(PuntoVentaElectronico).toInt();
+    for (const char *tabla : {"V_TA_CPTE", "TA_COMPROBANTES"}) {
+        QStringList columnas{QStringLiteral("CODIGO"),          QStringLiteral("TALONARIO"),
+                             QStringLiteral("DESCRIPCION"),     QStringLiteral("SISTEMA"),
+                             QStringLiteral("DEBEHABER"),       QStringLiteral("ES"),
+                             QStringLiteral("PIDEVENCIMIENTO"), QStringLiteral("ModificaNumeracion"),
+                             QStringLiteral("LETRAS"),          QStringLiteral("Signo"),
+                             QStringLiteral("Externo")};
+        QList<Valor> valores{Valor(QStringLiteral("FC")),      Valor(2),
+                             Valor(QStringLiteral("FACTURA")), Valor(QStringLiteral("Vadoza")),
+                             Valor(QStringLiteral("D")),       Valor(QStringLiteral("S")),
+                             Valor(std::int16_t(1)),           Valor(QStringLiteral("1")),
+                             Valor(QStringLiteral("ABCEMX")),  Valor(std::int16_t(1)),
+                             Valor(QStringLiteral("0"))};
+        for (const char *l : {"A", "B", "C", "E", "M", "X"}) {
+            for (const char *sufijo : {"_ULTIMO_NRO", "_NRO_DESDE", "_NRO_HASTA", "_SUC_DEFAULT"})
+                columnas << QLatin1String(l) + QLatin1String(sufijo);
+            valores << Valor(1) << Valor(1) << Valor(99999999) << Valor(pv);
+        }
+        QStringList marcas;
+        for (qsizetype i = 0; i < columnas.size(); ++i)
+            marcas << QStringLiteral("?");
+        cn.Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(QLatin1String(tabla), columnas.join(QStringLiteral(", ")),
+                            marcas.join(QStringLiteral(", "))),
+                   valores);
+    }
+}
 
 // An article of the shop: code, description, rubro, family, unit, VAT rate in percent (0 and
 // exempt for a book), cost and list price without VAT, and the stock it starts with.
@@ -543,17 +598,6 @@ void insertarFacturacionElectronica(ADODB::Connection &cn)
                    {Valor(QString::fromLatin1(clave)), Valor(valor)});
 }
 
-// The customer abroad, on a database whose customers' records have the export data (a company of an
-// earlier version has none until its migration adds the columns).
-void insertarClienteExterior(ADODB::Connection &cn)
-{
-    if (cn.OpenSchema(ADODB::adSchemaColumns, {Valor(), Valor(), Valor(QStringLiteral("MA_CUENTASADIC")),
-                                               Valor(QStringLiteral("PaisAFIP"))})
-            ->Eof())
-        return;
-    cn.Execute(QString::fromUtf8(ClienteExteriorDemo));
-}
-
 // The slaughter floor's rows, on a database whose schema has its tables (a company of an earlier
 // version gets them with its migration).
 void insertarRomaneo(ADODB::Connection &cn)
@@ -696,9 +740,12 @@ void llenarEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStr
     cn.Execute(QString::fromUtf8(DocumentosDemo));
     cn.Execute(QString::fromUtf8(TallerDemo));
     cn.Execute(QString::fromUtf8(ClientesDemo));
-    insertarClienteExterior(cn);
+    cn.Execute(QString::fromUtf8(ClienteExteriorDemo));
+    if (tieneColumna(cn, QStringLiteral("MA_CUENTASADIC"), QStringLiteral("PaisAFIP")))
+        cn.Execute(QString::fromUtf8(ExportacionClienteExteriorDemo));
     cn.Execute(QString::fromUtf8(StockDemo));
     cn.Execute(QString::fromUtf8(TiposDeComprobanteDemo));
+    insertarTalonarioElectronico(cn);
     cn.Execute(QString::fromUtf8(ClasificacionArticulosDemo));
     insertarRomaneo(cn);
     insertarEmpaque(cn);

@@ -5,7 +5,9 @@
 #include "startup/configuracion.h"
 #include "util/errores.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace ModFacturacionElectronica {
 
@@ -102,6 +104,21 @@ QString CondicionIvaReceptorConocida(const QString &CondicionIva)
         return QString();
     const QString codigo = CondicionIvaReceptorAFIP(CondicionIva);
     return codigo == u"1" && valor != 1 ? QString() : codigo;
+}
+
+bool CondicionReceptorDeLaClase(std::int16_t TipoCpteAFIP, const QString &CondicionAFIP)
+{
+    const auto uno = [](int v, std::initializer_list<int> lista) {
+        return std::find(lista.begin(), lista.end(), v) != lista.end();
+    };
+    const int tipo = TipoCpteAFIP, condicion = CondicionAFIP.trimmed().toInt();
+    if (uno(tipo, {1, 2, 3, 4, 5, 51, 52, 53, 54, 201, 202, 203}))
+        return uno(condicion, {1, 6, 13, 16});
+    if (uno(tipo, {6, 7, 8, 9, 10, 206, 207, 208}))
+        return uno(condicion, {4, 5, 7, 8, 9, 10, 15});
+    if (uno(tipo, {11, 12, 13, 15, 211, 212, 213}))
+        return uno(condicion, {1, 4, 5, 6, 7, 8, 9, 10, 13, 15, 16});
+    return true;
 }
 
 QString DescuadreImportes(const QString &Total, const QString &NoGravado, const QString &Gravado,

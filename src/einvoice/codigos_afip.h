@@ -37,6 +37,11 @@ QString CondicionIvaReceptorAFIP(const QString &CondicionIva);
 // The same mapping for a request: "" when the code is not one of the table's (empty, 9, a fraction,
 // a text), which the agency would refuse rather than read as "1".
 QString CondicionIvaReceptorConocida(const QString &CondicionIva);
+// Whether the agency takes that receiver condition (its code, as CondicionIvaReceptorConocida
+// gives it) on a voucher of that type, by the agency's table of conditions by class: class A and M
+// (types 1-5, 51-54, 201-203) 1, 6, 13 and 16; class B (6-10, 206-208) 4, 5, 7, 8, 9, 10 and 15;
+// class C (11-15, 211-213) any of these. A type of no class (the export ones) takes any.
+bool CondicionReceptorDeLaClase(std::int16_t TipoCpteAFIP, const QString &CondicionAFIP);
 
 // Whether a domestic voucher's amounts (texts with a decimal point) add up as the agency requires:
 // total = not taxed + taxed + exempt + other taxes + VAT, to the cent. "" when they do, else a text

@@ -497,6 +497,22 @@ private:
                                                                           : c.CondIVACliente.trimmed()));
                 return;
             }
+            // Nor a condition the agency does not take on this class of voucher (a customer abroad
+            // on an A, where the book of the point of sale has no letter E).
+            if (!CondicionReceptorDeLaClase(tipo, condicion)) {
+                QString texto =
+                    QStringLiteral("La condición frente al IVA del cliente (%1) no corresponde a un "
+                                   "comprobante %2 y AFIP lo rechazaría: ")
+                        .arg(c.CondIVACliente.trimmed(), c.Letra.trimmed());
+                texto +=
+                    Valor::Val(c.CondIVACliente) == 7
+                        ? QStringLiteral("al cliente del exterior le corresponde la factura de exportación "
+                                         "(letra E), que el talonario del punto de venta %1 no tiene")
+                              .arg(c.Sucursal.trimmed())
+                        : QStringLiteral("corrija la condición en la ficha del cliente");
+                m_r.termina(texto);
+                return;
+            }
             const QString descuadre = DescuadreImportes(total, noGravado, gravado, exento, tributos, iva);
             if (!descuadre.isEmpty()) {
                 m_r.termina(descuadre);

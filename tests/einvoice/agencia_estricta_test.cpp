@@ -165,6 +165,17 @@ TEST_F(AgenciaEstricta, LoQueElServicioRechazariaNoSeEnvia)
          "La condición frente al IVA del cliente (sin informar) no tiene equivalente en AFIP"},
         {"condicion sin equivalente", [](clsCpteElect &c) { c.CondIVACliente = QStringLiteral("9"); },
          "La condición frente al IVA del cliente (9) no tiene equivalente en AFIP"},
+        {"cliente del exterior en una A", [](clsCpteElect &c) { c.CondIVACliente = QStringLiteral("7"); },
+         "La condición frente al IVA del cliente (7) no corresponde a un comprobante A y AFIP lo rechazaría: "
+         "al cliente del exterior le corresponde la factura de exportación (letra E), que el talonario del "
+         "punto de venta 0002 no tiene"},
+        {"monotributista en una B",
+         [](clsCpteElect &c) {
+             c.Letra = QStringLiteral("B");
+             c.CondIVACliente = QStringLiteral("5");
+         },
+         "La condición frente al IVA del cliente (5) no corresponde a un comprobante B y AFIP lo rechazaría: "
+         "corrija la condición en la ficha del cliente"},
         {"una percepcion fuera del total",
          [](clsCpteElect &c) { c.importePercepcionesIVA = Moneda::desdeTexto(QStringLiteral("3,63")); },
          "Los importes del comprobante no suman su total: total 121.00; no gravado 0.00 + gravado 100.00 + "

@@ -94,6 +94,8 @@ TEST_F(QRDelCAE, ElCodigoNombraLoQueElPedidoEnvio)
         // The request as the sale's preparation fills it from the document.
         clsCpteElect c = prueba::facturaDePrueba();
         c.Letra = QStringLiteral("B");
+        // A final consumer: the condition the agency takes on a B.
+        c.CondIVACliente = QStringLiteral("3");
         c.tipoDocCliente = QString::fromLatin1(v.tipoDoc);
         c.nroDocCliente = PrintWork::NumeroDocumentoCliente(QString::fromLatin1(v.numeroDoc));
         c.idMonedaAFIP = dolar ? QStringLiteral("DOL") : QStringLiteral("PES");

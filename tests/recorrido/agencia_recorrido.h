@@ -47,6 +47,7 @@ public:
         const std::pair<const char *, QString> ajustes[] = {
             {"WSAA_URL", AgenciaLocal::urlLogin(puerto)},
             {"WSFE_URL", AgenciaLocal::urlFacturas(puerto)},
+            {"WSFEX_URL", AgenciaLocal::urlExportacion(puerto)},
             {"RUTA_CRT", certificado.isEmpty() ? certificados.firmante : certificado},
             {"RUTA_ARCHIVOPRIVADA", certificados.firmanteKey},
         };

@@ -22,7 +22,7 @@ set(RECORRIDO_TESTS recorrido/operador.cpp recorrido/programa_prueba.cpp recorri
     recorrido/recorrido_empaque_test.cpp
     recorrido/recorrido_ftp_test.cpp recorrido/recorrido_informes_venta_test.cpp
     recorrido/recorrido_manos_test.cpp recorrido/recorrido_nombres_columnas_test.cpp
-    recorrido/recorrido_exento_test.cpp
+    recorrido/recorrido_exento_test.cpp recorrido/recorrido_agencia_estricta_test.cpp
     recorrido/recorrido_presupuesto_test.cpp recorrido/recorrido_cierre_caja_test.cpp
     recorrido/recorrido_totales_cancelados_test.cpp
     recorrido/recorrido_neto_visor_test.cpp recorrido/recorrido_borrar_linea_test.cpp

@@ -458,7 +458,9 @@ TEST(EmpresaDemoSobreTablas, RecibeLosDatosDeReferenciaYSigueLosLibrosX)
         {"SELECT COUNT(*) FROM TA_ESTADOS", 24},
         {"SELECT COUNT(*) FROM TA_MONEDAS", 2},
         {"SELECT COUNT(*) FROM V_TA_Cpra_Vta", 3}, // cash and the two on account
-        {"SELECT COUNT(*) FROM V_TA_CPTE WHERE CODIGO = 'FC'", 1},
+        // The paper book of the reference data, once, and the demo's electronic one with letter E.
+        {"SELECT COUNT(*) FROM V_TA_CPTE WHERE CODIGO = 'FC' AND A_SUC_DEFAULT = 1", 1},
+        {"SELECT COUNT(*) FROM V_TA_CPTE WHERE CODIGO = 'FC' AND LETRAS LIKE '%E%' AND E_SUC_DEFAULT = 2", 1},
         {"SELECT COUNT(*) FROM MA_CUENTAS WHERE CodigoOpcional = 'EF'", 1},
         {"SELECT COUNT(*) FROM (SELECT CLAVE FROM TA_CONFIGURACION GROUP BY CLAVE HAVING COUNT(*) > 1) d", 0},
         // Two receptions, work orders and quotes and one delivery note were issued; no order note.

@@ -269,6 +269,17 @@ QString *campo(AgenciaSimulada::Comprobante &c, int i)
     return campos[i];
 }
 
+// What a voucher of a request carried: its own elements' texts and its tributes.
+void recordarPedido(AgenciaSimulada::Comprobante &c, const SoapAFIP::Elemento &comprobante)
+{
+    for (const SoapAFIP::Elemento &e : comprobante.hijos)
+        if (e.hijos.isEmpty())
+            c.pedido.insert(e.nombre, e.texto.trimmed());
+    for (const SoapAFIP::Elemento *t : comprobante.todos(QStringLiteral("Tributo")))
+        c.tributos.append(t->texto_de(QStringLiteral("Id")).trimmed() + u'=' +
+                          t->texto_de(QStringLiteral("Importe")).trimmed());
+}
+
 } // namespace
 
 void AgenciaSimulada::cargar()
@@ -295,6 +306,11 @@ void AgenciaSimulada::cargar()
             c.numero = co.value(QLatin1String("numero")).toInt();
             for (int i = 0; i < int(std::size(CamposComprobante)); ++i)
                 *campo(c, i) = co.value(QLatin1String(CamposComprobante[i])).toString();
+            const QJsonObject pedido = co.value(QLatin1String("pedido")).toObject();
+            for (auto e = pedido.begin(); e != pedido.end(); ++e)
+                c.pedido.insert(e.key(), e.value().toString());
+            for (const QJsonValue &t : co.value(QLatin1String("tributos")).toArray())
+                c.tributos.append(t.toString());
             p.comprobantes.append(c);
         }
     }
@@ -311,6 +327,11 @@ void AgenciaSimulada::guardar()
             QJsonObject co{{QStringLiteral("numero"), c.numero}};
             for (int i = 0; i < int(std::size(CamposComprobante)); ++i)
                 co.insert(QLatin1String(CamposComprobante[i]), *campo(c, i));
+            QJsonObject pedido;
+            for (auto e = c.pedido.cbegin(); e != c.pedido.cend(); ++e)
+                pedido.insert(e.key(), e.value());
+            co.insert(QLatin1String("pedido"), pedido);
+            co.insert(QLatin1String("tributos"), QJsonArray::fromStringList(c.tributos));
             comprobantes.append(co);
         }
         puntos.append(QJsonObject{{QStringLiteral("cuit"), std::get<0>(clave)},
@@ -445,8 +466,8 @@ std::string AgenciaSimulada::domestico(const SoapAFIP::Elemento &op)
         Punto &p = m_puntos[{cuit, tipo, punto}];
         Comprobante c;
         c.numero = entero(op, "CbteDesde");
-        if (const std::optional<Rechazo> r =
-                rechazoDomestico(tipo, *op.buscar(QStringLiteral("FECAEDetRequest"))))
+        const SoapAFIP::Elemento &detalle = *op.buscar(QStringLiteral("FECAEDetRequest"));
+        if (const std::optional<Rechazo> r = rechazoDomestico(tipo, detalle))
             return envolver("<FeCabResp><Resultado>R</Resultado></FeCabResp><FeDetResp><FECAEDetResponse>"
                             "<Resultado>R</Resultado></FECAEDetResponse></FeDetResp>" +
                             errores(r->codigo, r->mensaje));
@@ -462,6 +483,7 @@ std::string AgenciaSimulada::domestico(const SoapAFIP::Elemento &op)
         c.moneda = op.texto_de(QStringLiteral("MonId"));
         c.docTipo = op.texto_de(QStringLiteral("DocTipo"));
         c.docNro = op.texto_de(QStringLiteral("DocNro"));
+        recordarPedido(c, detalle);
         c.cae = QStringLiteral("7%1").arg(++m_cae, 13, 10, QChar(u'0'));
         c.vencimiento = QDate::fromString(c.fecha, QStringLiteral("yyyyMMdd"))
                             .addDays(10)
@@ -524,7 +546,8 @@ std::string AgenciaSimulada::exportacion(const SoapAFIP::Elemento &op)
         Punto &p = m_puntos[{cuit, tipo, punto}];
         Comprobante c;
         c.numero = op.texto_de(QStringLiteral("Cbte_nro")).trimmed().toInt();
-        if (const std::optional<Rechazo> r = rechazoExportacion(*op.buscar(QStringLiteral("Cmp"))))
+        const SoapAFIP::Elemento &cmp = *op.buscar(QStringLiteral("Cmp"));
+        if (const std::optional<Rechazo> r = rechazoExportacion(cmp))
             return envolver("<FEXResultAuth><Resultado>R</Resultado></FEXResultAuth>", r->codigo, r->mensaje);
         if (c.numero != p.ultimo + 1)
             return envolver("<FEXResultAuth><Resultado>R</Resultado></FEXResultAuth>", 1017,
@@ -534,6 +557,7 @@ std::string AgenciaSimulada::exportacion(const SoapAFIP::Elemento &op)
         c.moneda = op.texto_de(QStringLiteral("Moneda_Id"));
         c.docTipo = op.texto_de(QStringLiteral("Cuit_pais_cliente"));
         c.docNro = op.texto_de(QStringLiteral("Id_impositivo"));
+        recordarPedido(c, cmp);
         c.cae = QStringLiteral("8%1").arg(++m_cae, 13, 10, QChar(u'0'));
         c.vencimiento = QDate::fromString(c.fecha, QStringLiteral("yyyyMMdd"))
                             .addDays(10)

@@ -30,18 +30,24 @@
 #include <mutex>
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <tuple>
 
 namespace agencia {
 
 class AgenciaSimulada {
 public:
-    // A voucher the agency authorised: as it was sent, and its CAE and due date.
+    // A voucher the agency authorised: as it was sent, and its CAE and due date. `pedido` keeps
+    // the texts of the voucher's own elements as the request carried them (CondicionIVAReceptorId,
+    // ImpTrib, Dst_cmp...), `tributos` each Tributo as "Id=Importe".
     struct Comprobante {
         int numero = 0;
         QString fecha, total, moneda, docTipo, docNro;
         QString cae, vencimiento;
+        QMap<QString, QString> pedido;
+        QStringList tributos;
     };
 
     // Serves with the certificates given on `puerto` of 127.0.0.1 (0: any free one), its state in
