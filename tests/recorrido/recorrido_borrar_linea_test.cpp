@@ -10,7 +10,9 @@
 #include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_totales.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 
@@ -111,6 +113,35 @@ protected:
         for (const QChar c : Vadoza::lineas(*f).area.txtEdit2.text())
             EXPECT_TRUE(c.isPrint()) << "carácter " << int(c.unicode()) << " en txtEdit2";
     }
+    // What the form shows of the current line: the detail under the grid, the line and stock panels
+    // of the status bar and the unit price beside the grid.
+    std::vector<std::string> infoLineaActual()
+    {
+        const Vadoza::Lineas l = Vadoza::lineas(*f);
+        BarraEstadoDocumentoVentana *barra = Vadoza::marco(*f).StatB;
+        QString stock;
+        for (int i = 1; i <= barra->barra().Count(); ++i)
+            if (barra->barra().Panels(i).Key.compare(u"Stock", Qt::CaseInsensitive) == 0)
+                stock = barra->etiqueta(i)->text();
+        return {l.lblDetalle->text().simplified().toStdString(),
+                barra->etiqueta(4)->text().trimmed().toStdString(), stock.trimmed().toStdString(),
+                l.lblStockInfo[4]->text().trimmed().toStdString()};
+    }
+    // The same as the cells of that row give it (all blank for a blank row).
+    std::vector<std::string> infoDeFila(int fila)
+    {
+        const auto celda = [&](int c) { return g().TextMatrix(fila, c).trimmed(); };
+        return {(celda(ColArticulo::Cantidad) + u' ' + celda(ColArticulo::Descripcion))
+                    .simplified()
+                    .toStdString(),
+                (celda(ColArticulo::Codigo) + QStringLiteral(" - ") + celda(ColArticulo::Descripcion))
+                    .trimmed()
+                    .toStdString(),
+                (QStringLiteral("Stock: ") +
+                 GrillaFlex::TextoNumero(g().Numero(fila, ColArticulo::StockDisponible)))
+                    .toStdString(),
+                celda(ColArticulo::PrecioUnitario).toStdString()};
+    }
 };
 
 TEST_F(RecorridoBorrarLinea, BorrarUnaLineaYDejarCeldasConEscape)
@@ -189,6 +220,37 @@ TEST_F(RecorridoBorrarLinea, BorrarUnaLineaYDejarCeldasConEscape)
                                 .arg(r[QStringLiteral("IMPORTE_S_IVA")].CDbl())
                                 .toStdString());
     EXPECT_EQ(guardadas, (std::vector<std::string>{"1004 x2 a 2100", "1006 x5 a 4500"}));
+}
+
+// Delete on the first line, three times: what the form shows of the current line is the line that
+// moved up into the deleted one's place, and blank once the grid has no line left.
+TEST_F(RecorridoBorrarLinea, TrasBorrarSeMuestraLaLineaActual)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, "1001", 1);
+    lineaArticulo(2, "1003", 2);
+    lineaArticulo(3, "1011", 1);
+    sinVentanas();
+    enCelda(1, ColArticulo::Codigo);
+    const std::vector<std::string> taladro = infoLineaActual();
+    ASSERT_EQ(taladro, infoDeFila(1));
+    ASSERT_NE(taladro[0].find("TALADRO"), std::string::npos) << taladro[0];
+
+    struct Paso {
+        int fila;          // the row deleted
+        const char *queda; // the article of the current line after it
+    };
+    for (const Paso &p : {Paso{1, "1003"}, Paso{1, "1011"}, Paso{1, ""}}) {
+        borrarRenglon(p.fila);
+        sinVentanas();
+        SCOPED_TRACE(std::to_string(p.fila) + " -> " + p.queda);
+        EXPECT_EQ(g().TextMatrix(g().Row(), ColArticulo::Codigo).trimmed().toStdString(), p.queda);
+        EXPECT_EQ(infoLineaActual(), infoDeFila(g().Row()));
+        for (const std::string &texto : infoLineaActual())
+            EXPECT_EQ(texto.find("TALADRO"), std::string::npos) << texto;
+    }
 }
 
 } // namespace
