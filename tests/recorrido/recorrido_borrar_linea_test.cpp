@@ -3,10 +3,12 @@
 // and the figures the totals dialog starts from); the line that moves up keeps its article, and no
 // editor opens on it with the key's own character; Esc in a cell gives the cell back what it held
 // before the edit, the rest of the line and the totals as they were; Enter on an edit re-totals. The
-// invoice saved is the one the screen showed.
+// invoice saved is the one the screen showed. After a delete the line information shown is the
+// current line's; Backspace on a cell opens its editor as a text box holding the value would.
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
+#include "document/grilla/grilla_flex_vista.h"
 #include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
@@ -17,6 +19,7 @@
 #include "sales/formulario/frmmvvadozatotales.h"
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -251,6 +254,49 @@ TEST_F(RecorridoBorrarLinea, TrasBorrarSeMuestraLaLineaActual)
         for (const std::string &texto : infoLineaActual())
             EXPECT_EQ(texto.find("TALADRO"), std::string::npos) << texto;
     }
+}
+
+// Backspace on a cell: its editor opens with the cell's value and the key acts on it as in a text
+// box. The quantity the new line proposes is shown selected, so it goes as a whole, ready for what
+// the operator types; a cell shown without selection (Ctrl+click took it away) loses its last
+// character. No control character reaches the editor.
+TEST_F(RecorridoBorrarLinea, RetrocesoAbreElEditorDeLaCelda)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
+    enCelda(1, ColArticulo::Codigo);
+    teclear(QString::fromLatin1(Disco.articulo), Qt::Key_Return);
+    sinVentanas();
+    GrillaFlexVista *vista = Vadoza::lineas(*f).vistaLineas->vista(1);
+    ASSERT_EQ(std::make_pair(g().Row(), g().Col()), std::make_pair(1, ColArticulo::Cantidad));
+    ASSERT_EQ(g().TextMatrix(1, ColArticulo::Cantidad).trimmed(), QStringLiteral("1"));
+    ASSERT_FALSE(editor()->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), vista);
+
+    operador.ejecuta([&] { QTest::keyClick(vista, Qt::Key_Backspace); });
+    EXPECT_TRUE(editor()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), editor());
+    EXPECT_EQ(editor()->text(), QString());
+    sinBasuraEnEditor();
+    teclear(QStringLiteral("3"), Qt::Key_Return);
+    sinVentanas();
+    EXPECT_EQ(g().TextMatrix(1, ColArticulo::Cantidad).trimmed(), QStringLiteral("3,00"));
+    esperaTotal(totalAl21({{3, 1500}}));
+
+    enCelda(1, ColArticulo::Cantidad);
+    const QString cantidad = g().TextMatrix(1, ColArticulo::Cantidad);
+    const QRect celda = vista->visualRect(vista->model()->index(1, ColArticulo::Cantidad));
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::ControlModifier, celda.center());
+    ASSERT_FALSE(vista->selectionModel()->isSelected(vista->currentIndex()));
+    operador.ejecuta([&] { QTest::keyClick(vista, Qt::Key_Backspace); });
+    EXPECT_TRUE(editor()->isVisible());
+    EXPECT_EQ(editor()->text(), cantidad.chopped(1));
+    sinBasuraEnEditor();
+    teclear(QString(), Qt::Key_Escape);
+    sinVentanas();
+    EXPECT_EQ(g().TextMatrix(1, ColArticulo::Cantidad), cantidad);
 }
 
 } // namespace
