@@ -3,18 +3,23 @@
 // and the figures the totals dialog starts from); the line that moves up keeps its article, and no
 // editor opens on it with the key's own character; Esc in a cell gives the cell back what it held
 // before the edit, the rest of the line and the totals as they were; Enter on an edit re-totals. The
-// invoice saved is the one the screen showed.
+// invoice saved is the one the screen showed. After a delete the line information shown is the
+// current line's; Backspace on a cell opens its editor as a text box holding the value would.
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
+#include "document/grilla/grilla_flex_vista.h"
 #include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_totales.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 
 #include <QApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -111,6 +116,35 @@ protected:
         for (const QChar c : Vadoza::lineas(*f).area.txtEdit2.text())
             EXPECT_TRUE(c.isPrint()) << "carácter " << int(c.unicode()) << " en txtEdit2";
     }
+    // What the form shows of the current line: the detail under the grid, the line and stock panels
+    // of the status bar and the unit price beside the grid.
+    std::vector<std::string> infoLineaActual()
+    {
+        const Vadoza::Lineas l = Vadoza::lineas(*f);
+        BarraEstadoDocumentoVentana *barra = Vadoza::marco(*f).StatB;
+        QString stock;
+        for (int i = 1; i <= barra->barra().Count(); ++i)
+            if (barra->barra().Panels(i).Key.compare(u"Stock", Qt::CaseInsensitive) == 0)
+                stock = barra->etiqueta(i)->text();
+        return {l.lblDetalle->text().simplified().toStdString(),
+                barra->etiqueta(4)->text().trimmed().toStdString(), stock.trimmed().toStdString(),
+                l.lblStockInfo[4]->text().trimmed().toStdString()};
+    }
+    // The same as the cells of that row give it (all blank for a blank row).
+    std::vector<std::string> infoDeFila(int fila)
+    {
+        const auto celda = [&](int c) { return g().TextMatrix(fila, c).trimmed(); };
+        return {(celda(ColArticulo::Cantidad) + u' ' + celda(ColArticulo::Descripcion))
+                    .simplified()
+                    .toStdString(),
+                (celda(ColArticulo::Codigo) + QStringLiteral(" - ") + celda(ColArticulo::Descripcion))
+                    .trimmed()
+                    .toStdString(),
+                (QStringLiteral("Stock: ") +
+                 GrillaFlex::TextoNumero(g().Numero(fila, ColArticulo::StockDisponible)))
+                    .toStdString(),
+                celda(ColArticulo::PrecioUnitario).toStdString()};
+    }
 };
 
 TEST_F(RecorridoBorrarLinea, BorrarUnaLineaYDejarCeldasConEscape)
@@ -189,6 +223,80 @@ TEST_F(RecorridoBorrarLinea, BorrarUnaLineaYDejarCeldasConEscape)
                                 .arg(r[QStringLiteral("IMPORTE_S_IVA")].CDbl())
                                 .toStdString());
     EXPECT_EQ(guardadas, (std::vector<std::string>{"1004 x2 a 2100", "1006 x5 a 4500"}));
+}
+
+// Delete on the first line, three times: what the form shows of the current line is the line that
+// moved up into the deleted one's place, and blank once the grid has no line left.
+TEST_F(RecorridoBorrarLinea, TrasBorrarSeMuestraLaLineaActual)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, "1001", 1);
+    lineaArticulo(2, "1003", 2);
+    lineaArticulo(3, "1011", 1);
+    sinVentanas();
+    enCelda(1, ColArticulo::Codigo);
+    const std::vector<std::string> taladro = infoLineaActual();
+    ASSERT_EQ(taladro, infoDeFila(1));
+    ASSERT_NE(taladro[0].find("TALADRO"), std::string::npos) << taladro[0];
+
+    struct Paso {
+        int fila;          // the row deleted
+        const char *queda; // the article of the current line after it
+    };
+    for (const Paso &p : {Paso{1, "1003"}, Paso{1, "1011"}, Paso{1, ""}}) {
+        borrarRenglon(p.fila);
+        sinVentanas();
+        SCOPED_TRACE(std::to_string(p.fila) + " -> " + p.queda);
+        EXPECT_EQ(g().TextMatrix(g().Row(), ColArticulo::Codigo).trimmed().toStdString(), p.queda);
+        EXPECT_EQ(infoLineaActual(), infoDeFila(g().Row()));
+        for (const std::string &texto : infoLineaActual())
+            EXPECT_EQ(texto.find("TALADRO"), std::string::npos) << texto;
+    }
+}
+
+// Backspace on a cell: its editor opens with the cell's value and the key acts on it as in a text
+// box. The quantity the new line proposes is shown selected, so it goes as a whole, ready for what
+// the operator types; a cell shown without selection (Ctrl+click took it away) loses its last
+// character. No control character reaches the editor.
+TEST_F(RecorridoBorrarLinea, RetrocesoAbreElEditorDeLaCelda)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
+    enCelda(1, ColArticulo::Codigo);
+    teclear(QString::fromLatin1(Disco.articulo), Qt::Key_Return);
+    sinVentanas();
+    GrillaFlexVista *vista = Vadoza::lineas(*f).vistaLineas->vista(1);
+    ASSERT_EQ(std::make_pair(g().Row(), g().Col()), std::make_pair(1, ColArticulo::Cantidad));
+    ASSERT_EQ(g().TextMatrix(1, ColArticulo::Cantidad).trimmed(), QStringLiteral("1"));
+    ASSERT_FALSE(editor()->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), vista);
+
+    operador.ejecuta([&] { QTest::keyClick(vista, Qt::Key_Backspace); });
+    EXPECT_TRUE(editor()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), editor());
+    EXPECT_EQ(editor()->text(), QString());
+    sinBasuraEnEditor();
+    teclear(QStringLiteral("3"), Qt::Key_Return);
+    sinVentanas();
+    EXPECT_EQ(g().TextMatrix(1, ColArticulo::Cantidad).trimmed(), QStringLiteral("3,00"));
+    esperaTotal(totalAl21({{3, 1500}}));
+
+    enCelda(1, ColArticulo::Cantidad);
+    const QString cantidad = g().TextMatrix(1, ColArticulo::Cantidad);
+    const QRect celda = vista->visualRect(vista->model()->index(1, ColArticulo::Cantidad));
+    QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::ControlModifier, celda.center());
+    ASSERT_FALSE(vista->selectionModel()->isSelected(vista->currentIndex()));
+    operador.ejecuta([&] { QTest::keyClick(vista, Qt::Key_Backspace); });
+    EXPECT_TRUE(editor()->isVisible());
+    EXPECT_EQ(editor()->text(), cantidad.chopped(1));
+    sinBasuraEnEditor();
+    teclear(QString(), Qt::Key_Escape);
+    sinVentanas();
+    EXPECT_EQ(g().TextMatrix(1, ColArticulo::Cantidad), cantidad);
 }
 
 } // namespace

@@ -8,9 +8,11 @@
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "sales/totales/modmediosdepago.h"
 
+#include <functional>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -80,6 +82,24 @@ protected:
         QTest::mouseClick(d->TxtAux1W, Qt::LeftButton);
     }
     static void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
+    static void tecla(int t, Qt::KeyboardModifiers mod = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(t), mod);
+        QApplication::processEvents();
+    }
+    // The quick entry's account box has the focus with the cash proposed, selected for what the
+    // operator types to replace it (unless a click placed the caret), and no cell editor is open.
+    static void enElCodigoConLaPropuesta(FrmMvVadozaTotales *d, const char *como, bool seleccionada = true)
+    {
+        EXPECT_EQ(d->SSTab1->currentIndex(), 1) << como;
+        EXPECT_EQ(QApplication::focusWidget(), d->TxtAux1W)
+            << como << ": "
+            << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "");
+        EXPECT_EQ(d->TxtAux1W->text().trimmed(), QStringLiteral("EF")) << como;
+        if (seleccionada)
+            EXPECT_EQ(d->TxtAux1W->selectedText().trimmed(), QStringLiteral("EF")) << como;
+        EXPECT_FALSE(d->txtEdit2W->isVisible()) << como;
+    }
     static Moneda monto(const QString &texto) { return Moneda::desdeDouble(Valor::Val(texto.trimmed())); }
     static Moneda montoMostrado(const QString &texto)
     {
@@ -164,6 +184,87 @@ TEST_F(RecorridoPagoPropuesto, ConDescuentoYPercepcionEnterEnterPagaElTotal)
     EXPECT_EQ(importeFactura(), TotalConDescuento);
     EXPECT_EQ(cobradoEn("EF"), TotalConDescuento);
     EXPECT_EQ(cobradoEn("EF", "H"), Moneda());
+}
+
+// The discount typed in the «Totales» tab reached by its key and left with Tab; back on the payments
+// tab by its key, Ctrl+Tab or a click on the tab, the focus is on the account box with the cash
+// proposed, and Enter, Enter pays the total after the discount.
+TEST_F(RecorridoPagoPropuesto, VolverALosPagosDejaElFocoEnElCodigo)
+{
+    factura([&](QWidget *w) {
+        FrmMvVadozaTotales *d = dialogo(w);
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), d->TxtAux1W);
+        tecla(Qt::Key_T, Qt::AltModifier);
+        QLineEdit *porcentaje = d->txtfields[std::size_t(d->IndiceCampo(QStringLiteral("PorcentDescuento")))];
+        ASSERT_EQ(QApplication::focusWidget(), porcentaje);
+        QTest::keyClicks(porcentaje, QStringLiteral("5"));
+        tecla(Qt::Key_Tab);
+        tecla(Qt::Key_M, Qt::AltModifier);
+        enElCodigoConLaPropuesta(d, "Alt+M");
+        EXPECT_EQ(monto(d->TxtAux2W->text()), TotalConDescuento);
+        const std::pair<const char *, std::function<void()>> vueltas[] = {
+            {"Ctrl+Tab", [] { tecla(Qt::Key_Tab, Qt::ControlModifier); }},
+            {"clic en la solapa",
+             [d] {
+                 QTabBar *barra = d->SSTab1->tabBar();
+                 QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(1).center());
+                 QApplication::processEvents();
+             }},
+        };
+        for (const auto &[como, volver] : vueltas) {
+            tecla(Qt::Key_T, Qt::AltModifier);
+            ASSERT_EQ(d->SSTab1->currentIndex(), 0) << como;
+            volver();
+            enElCodigoConLaPropuesta(d, como);
+        }
+        enter();
+        enter();
+        EXPECT_EQ(pagos(d), (QList<std::pair<QString, Moneda>>{{QStringLiteral("EF"), TotalConDescuento}}));
+        sinVueltoNiAnticipo(d);
+        tecla(Qt::Key_F2);
+    });
+    sinSorpresas();
+    EXPECT_EQ(importeFactura(), TotalConDescuento);
+    EXPECT_EQ(cobradoEn("EF"), TotalConDescuento);
+}
+
+// Enter, Enter on the payment grid's empty row: its editor opens on the means and refuses it empty.
+// Back in the account box, Enter, Enter pays the total in cash: the payment row holds its means with
+// its amount, and no row holds an amount without its means.
+TEST_F(RecorridoPagoPropuesto, ElEditorRechazadoNoDejaUnImporteSinMedio)
+{
+    factura([&](QWidget *w) {
+        FrmMvVadozaTotales *d = dialogo(w);
+        ASSERT_NE(d, nullptr);
+        GrillaFlexVista *vista = d->MSFlexGrid2W;
+        const int fila = d->MSFlexGrid2.Rows() - 1;
+        QTest::mouseClick(vista->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          vista->visualRect(vista->model()->index(fila, ColCpte)).center());
+        ASSERT_EQ(QApplication::focusWidget(), vista);
+        operador.espera(QStringLiteral("medio de pago sin informar"),
+                        mensajeCon(QStringLiteral("Debe informar el Medio de Pago")), pulsar(Qt::Key_Return));
+        enter();
+        ASSERT_EQ(QApplication::focusWidget(), d->txtEdit2W);
+        enter();
+        esperar(50);
+        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+        QTest::mouseClick(d->TxtAux1W, Qt::LeftButton);
+        enElCodigoConLaPropuesta(d, "clic en el código", false);
+        enter();
+        enter();
+        const GrillaFlex &g = d->MSFlexGrid2;
+        for (int i = 1; i < g.Rows(); ++i)
+            EXPECT_TRUE(!g.TextMatrix(i, ColCpte).trimmed().isEmpty() ||
+                        montoMostrado(g.TextMatrix(i, ColImporte)) == Moneda())
+                << "fila " << i << ": " << g.TextMatrix(i, ColImporte).toStdString();
+        EXPECT_EQ(pagos(d), (QList<std::pair<QString, Moneda>>{{QStringLiteral("EF"), TotalSinDescuento}}));
+        EXPECT_EQ(montoMostrado(d->TxtTot_CobradoW->text()), TotalSinDescuento);
+        tecla(Qt::Key_F2);
+    });
+    sinSorpresas();
+    EXPECT_EQ(importeFactura(), TotalSinDescuento);
+    EXPECT_EQ(cobradoEn("EF"), TotalSinDescuento);
 }
 
 // Part in cash, typed, and the rest by card: the card's amount is proposed as what is missing.

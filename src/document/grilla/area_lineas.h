@@ -392,6 +392,9 @@ private:
     void escribirEditor(GrillaFlex &grilla);
     void conteo(const QString &rotulo, bool conUnidades);
     void fichaYMarca();
+    // What the status bar, the line labels and the article card show of the current line of that
+    // grid, as the grid's cell entry shows it (a blank line shows nothing).
+    void muestraLineaActual(GrillaFlex &grilla);
     void ultimosDiez();
     // The quantity or price typed as a formula, replaced by its result; false when it cannot be
     // computed (the operator is told and mHayError set).

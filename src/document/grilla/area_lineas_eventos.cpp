@@ -96,6 +96,28 @@ void AreaLineas::conteo(const QString &rotulo, bool conUnidades)
                              PanelUnidades);
 }
 
+void AreaLineas::muestraLineaActual(GrillaFlex &grilla)
+{
+    if (mValidacionFinal)
+        return;
+    ModGlobal::TrampaErrores t = trampa(QStringLiteral("MuestraLineaActual"));
+    if (&grilla == &MSFlexGrid1)
+        t.paso([&] {
+            if (StatB)
+                cmn().MuestraDetalleTareas(grilla, *StatB);
+        });
+    else if (&grilla == &MSFlexGrid2 && !mCargaAutomatica) {
+        t.paso([&] { cmn().MuestraDetalleArticulos(&grilla, StatB, PanelDetalleLineas); });
+        t.paso([&] { m_anfitrion.MuestraMarca(); });
+        if (!mCargandoGrilla)
+            t.paso([&] { fichaYMarca(); });
+    } else if (&grilla == &MSFlexGrid3)
+        t.paso([&] {
+            if (StatB)
+                cmn().MuestraDetalleOtrosConceptos(grilla, *StatB);
+        });
+}
+
 void AreaLineas::fichaYMarca()
 {
     const QString codigo = MSFlexGrid2.TextMatrix(MSFlexGrid2.Row(), ColArticulo::Codigo);
@@ -221,13 +243,9 @@ void AreaLineas::MSFlexGrid2_EnterCell()
             txtEdit2.setText(QString());
     });
     t.paso([&] { PreparaEditor(MSFlexGrid2); });
-    if (!mValidacionFinal && !mCargaAutomatica) {
-        t.paso([&] { cmn().MuestraDetalleArticulos(&MSFlexGrid2, StatB, PanelDetalleLineas); });
+    if (!mValidacionFinal && !mCargaAutomatica)
         t.paso([&] { conteo(QStringLiteral("Items: "), true); });
-        t.paso([&] { m_anfitrion.MuestraMarca(); });
-        if (!mCargandoGrilla)
-            t.paso([&] { fichaYMarca(); });
-    }
+    muestraLineaActual(MSFlexGrid2);
     t.paso([&] {
         if (MSFlexGrid2.Col() == ColArticulo::Cantidad)
             PideBLKG();

@@ -60,6 +60,9 @@ void AreaLineas::MsflexKey(GrillaFlex &grilla, std::int16_t &KeyCode)
                 break;
             }
             borrarFila(grilla);
+            // The current cell stays where it was, on the line that took the deleted one's place
+            // (or on the blanked line): no cell entry tells what it holds, so it is shown here.
+            muestraLineaActual(grilla);
             break;
         case TeclaFin:
             m_anfitrion.Tabular();

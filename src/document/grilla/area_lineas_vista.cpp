@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -162,6 +163,8 @@ bool AreaLineasVista::teclaEnGrilla(int i, QKeyEvent *evento)
         else
             m_area.MSFlexGrid3_KeyDown(codigo, 0);
     }
+    if (codigo == TeclasVB::TeclaRetroceso && evento->modifiers() == Qt::NoModifier)
+        return retrocesoEnGrilla(i, evento);
     // Only a key that types a character opens the cell's editor with it: Delete carries the control
     // character 127 as its text, which is no character of a cell (the key removed the line already).
     const QString texto = evento->text();
@@ -180,6 +183,36 @@ bool AreaLineasVista::teclaEnGrilla(int i, QKeyEvent *evento)
     else
         m_area.MSFlexGrid3_KeyPress(ascii);
     sincronizar();
+    return true;
+}
+
+bool AreaLineasVista::retrocesoEnGrilla(int i, QKeyEvent *evento)
+{
+    // Backspace on a cell opens its editor with the cell's value and is then the editor's own key,
+    // as in a text box holding that value: the grid shows its current cell selected, so the value
+    // goes as a whole; a cell shown without selection loses its last character. The key opens the
+    // editor as a key without a character does (the cell's text, never the key's control character).
+    GrillaFlexVista *vista = m_vistas[i];
+    const bool seleccionada =
+        vista->selectionModel() && vista->selectionModel()->isSelected(vista->currentIndex());
+    std::int16_t ascii = TeclasVB::TeclaRetroceso;
+    if (i == 0)
+        m_area.MSFlexGrid1_KeyPress(ascii);
+    else if (i == 1)
+        m_area.MSFlexGrid2_KeyPress(ascii);
+    else
+        m_area.MSFlexGrid3_KeyPress(ascii);
+    sincronizar();
+    EditorCelda *editores[] = {&m_area.txtEdit, &m_area.txtEdit2, &m_area.txtEdit3};
+    auto *destino = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (!editores[i]->isVisible() || !destino)
+        return true;
+    if (seleccionada)
+        destino->selectAll();
+    else
+        destino->end(false);
+    const std::unique_ptr<QEvent> copia(evento->clone());
+    QCoreApplication::sendEvent(destino, copia.get());
     return true;
 }
 

@@ -50,6 +50,8 @@ private:
     // box's parent's coordinates; empty when that cell is not drawn (a hidden view, a header row).
     QRect celdaDelEditor(int i) const;
     bool teclaEnGrilla(int i, QKeyEvent *evento);
+    // Backspace on grid i: the cell's editor opens with its value and takes the key.
+    bool retrocesoEnGrilla(int i, QKeyEvent *evento);
     bool teclaEnCaja(int i, QKeyEvent *evento);
     // A key addressed to grid i while its editor is open and the focus is elsewhere goes on to the
     // focused widget; true when it was sent there.

@@ -374,10 +374,11 @@ void ModeloTotales::SSTab1_Click(int)
         t.paso([&] { MuestraVuelto(); });
         t.paso([&] { PropuestaSigueAlSaldo(); });
     }
-    if (SSTab1Tab == 1) {
-        t.paso([&] { SetFocus(QStringLiteral("MSFlexGrid2")); });
+    // Back on the payments tab the operator is in the quick entry's account box with the proposal,
+    // whichever way the tab was chosen; the grid only goes back to its first column.
+    if (SSTab1Tab == 1)
         t.paso([&] { MSFlexGrid2.setCol(0); });
-    } else if (SSTab1Tab == 0)
+    else if (SSTab1Tab == 0)
         t.paso([&] { SetFocus(QStringLiteral("txtfields(1)")); });
 }
 
@@ -401,6 +402,9 @@ void ModeloTotales::TxtAux1_GotFocus()
     TxtAux1.SelStart = 0;
     TxtAux1.SelLength = int(TxtAux1.Text.trimmed().size());
     TxtAux2.BackColor = ColorRGB(255, 255, 255);
+    // The quick entry takes over from the grid's editor: a text left in it unconfirmed (or refused)
+    // is dropped, as Esc drops it, so that it never lands later on the cell the quick entry fills.
+    txtEdit2.Visible = false;
     MSFlexGrid2.setRow(MSFlexGrid2.Rows() - 1);
     MSFlexGrid2.setCol(0);
     TextPropiedades(RefControl{RefControl::TxtAux1}, 0);
