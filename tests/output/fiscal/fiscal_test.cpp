@@ -196,10 +196,10 @@ TEST_F(Fiscal, ElEstadoDelControlLlegaPorLaLineaSerie)
     ASSERT_TRUE(Rt_PrnFiscal::ConsultaEstadoFiscal(QStringLiteral("C")));
     const QList<QByteArray> tramas = servidor.tramasRecibidas();
     ASSERT_EQ(tramas.size(), 1);
-    EXPECT_EQ(tramas.at(0), ProtocoloFiscal::trama(ProtocoloFiscal::PrimeraSecuencia,
-                                                   QStringLiteral("ESTADO"), {QStringLiteral("C")}));
-    EXPECT_EQ(Rt_PrnFiscal::Respuesta(1), QStringLiteral("C080"));
-    EXPECT_EQ(Rt_PrnFiscal::Respuesta(2), QStringLiteral("0600"));
+    const quint8 secuencia = quint8(tramas.at(0).at(1));
+    EXPECT_EQ(tramas.at(0), ProtocoloFiscal::Primera::peticion(secuencia, 0x2A, {"C"}));
+    EXPECT_EQ(Rt_PrnFiscal::Respuesta(1), QStringLiteral("0080"));
+    EXPECT_EQ(Rt_PrnFiscal::Respuesta(2), QStringLiteral("0200"));
     EXPECT_EQ(Rt_PrnFiscal::Respuesta(4), QStringLiteral("0007"));
     EXPECT_EQ(Rt_PrnFiscal::Respuesta(7), QStringLiteral("48000"));
     EXPECT_EQ(Rt_PrnFiscal::Respuesta(19), QString());
@@ -207,7 +207,7 @@ TEST_F(Fiscal, ElEstadoDelControlLlegaPorLaLineaSerie)
     // An open document shows in the fiscal status word of the next answer.
     ASSERT_TRUE(Rt_PrnFiscal::control().OpenTicket(QStringLiteral("G")));
     ASSERT_TRUE(Rt_PrnFiscal::ConsultaEstadoFiscal(QStringLiteral("P")));
-    EXPECT_EQ(Rt_PrnFiscal::Respuesta(2), QStringLiteral("B220"));
+    EXPECT_EQ(Rt_PrnFiscal::Respuesta(2), QStringLiteral("3200"));
     EXPECT_EQ(Rt_PrnFiscal::Respuesta(8), QStringLiteral("S"));
     EXPECT_EQ(servidor.tramasRecibidas().size(), 3);
 }
@@ -240,7 +240,7 @@ TEST_F(Fiscal, ElErrorDeLaBibliotecaSeMuestraYCancelaElDocumento)
     const std::int32_t codigo = Rt_PrnFiscal::biblioteca().AbrirComprobante(1);
     ASSERT_EQ(codigo, CodigosFiscales::DocumentoYaAbierto);
     ASSERT_TRUE(impresora.documentoAbierto());
-    EXPECT_EQ(impresora.estadoFiscal(), QStringLiteral("B220"));
+    EXPECT_EQ(impresora.estadoFiscal(), QStringLiteral("3200"));
 
     DialogosDePrueba dialogos;
     dialogos->responder(vbOK);
@@ -310,24 +310,67 @@ TEST(FormatosFiscales, ElFiltroDejaMayusculasSignosYDigitos)
     }
 }
 
-TEST(ProtocoloFiscal, LaTramaLlevaSuSumaYNoDejaPasarBytesDeControl)
+TEST(ProtocoloFiscal, LasTramasDeCadaGeneracionLlevanSuSumaYSusEscapes)
 {
-    const QByteArray t = ProtocoloFiscal::trama(0x21, QStringLiteral("ITEM"),
-                                                {QStringLiteral("A\x03\x1c"
-                                                                "B"),
-                                                 QString(), QStringLiteral("Ñ")});
-    EXPECT_EQ(t.left(7), QByteArray("\x02\x21ITEM\x1c"));
-    const auto leida = ProtocoloFiscal::leer(t);
-    ASSERT_TRUE(leida);
-    EXPECT_EQ(leida->secuencia, 0x21);
-    EXPECT_EQ(leida->campos, (QStringList{QStringLiteral("AB"), QString(), QStringLiteral("Ñ")}));
-    for (qsizetype i = 1; i < t.size(); ++i) {
-        QByteArray mala = t;
-        mala[i] = char(mala.at(i) ^ 0x01);
-        EXPECT_FALSE(ProtocoloFiscal::leer(mala)) << i;
+    using namespace ProtocoloFiscal;
+    const struct {
+        const char *nombre;
+        Generacion g;
+        Trama trama;
+        QByteArray bytes;
+    } casos[] = {
+        // First generation: the command byte, the fields; control bytes dropped, no escapes.
+        {"estado N",
+         Generacion::Primera,
+         {0x21, "\x2a", {"N"}},
+         QByteArray("\x02\x21\x2a\x1cN\x03") + "00BA"},
+        {"bytes de control fuera",
+         Generacion::Primera,
+         {0x21,
+          "\x42",
+          {"A\x03\x1c"
+           "B"}},
+         QByteArray("\x02\x21\x42\x1c"
+                    "AB\x03") +
+             "0107"},
+        // Second generation: two-byte command and extension, the framing bytes after an ESC.
+        {"estado 0001",
+         Generacion::Segunda,
+         {0x81, palabra(0x0001), {palabra(0)}},
+         QByteArray("\x02\x81\x00\x01\x1c\x00\x00\x03", 8) + "00A3"},
+        {"cierre Z 0801/0C00",
+         Generacion::Segunda,
+         {0x82, palabra(0x0801), {palabra(0x0C00)}},
+         QByteArray("\x02\x82\x08\x01\x1c\x0c\x00\x03", 8) + "00B8"},
+        {"STX del comando, separador y ETX de un texto tras ESC, en la suma",
+         Generacion::Segunda,
+         {0x83,
+          palabra(0x0A02),
+          {palabra(0), QByteArray("A\x1c"
+                                  "B\x03")}},
+         QByteArray("\x02\x83\x0a\x1b\x02\x1c\x00\x00\x1c"
+                    "A\x1b\x1c"
+                    "B\x1b\x03\x03",
+                    16) +
+             "01BF"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QByteArray t = armar(c.trama, c.g);
+        EXPECT_EQ(t.toHex(' '), c.bytes.toHex(' '));
+        const Lectura l = leerDesde(t, c.g);
+        ASSERT_EQ(l.estado, Lectura::Completa);
+        EXPECT_EQ(l.largo, t.size());
+        EXPECT_EQ(l.trama.secuencia, c.trama.secuencia);
+        EXPECT_EQ(l.trama.comando, c.trama.comando);
+        for (qsizetype i = 1; i < t.size(); ++i) {
+            QByteArray mala = t;
+            mala[i] = char(mala.at(i) ^ 0x01);
+            EXPECT_NE(leerDesde(mala, c.g).estado, Lectura::Completa) << i;
+        }
+        EXPECT_EQ(leerDesde(t.left(t.size() - 2), c.g).estado, Lectura::Incompleta);
+        EXPECT_EQ(leerDesde("xx" + t, c.g).estado, Lectura::Invalida);
     }
-    EXPECT_EQ(ProtocoloFiscal::leerDesde(t.left(t.size() - 2)).estado, ProtocoloFiscal::Lectura::Incompleta);
-    EXPECT_EQ(ProtocoloFiscal::leerDesde("xx" + t).estado, ProtocoloFiscal::Lectura::Invalida);
 }
 
 // A peer on the master side that answers each frame as its script says.
@@ -361,7 +404,13 @@ private:
             if (n <= 0)
                 continue;
             buffer.append(b, n);
-            const ProtocoloFiscal::Lectura l = ProtocoloFiscal::leerDesde(buffer);
+            while (!buffer.isEmpty() && buffer.at(0) != ProtocoloFiscal::STX)
+                buffer.remove(0, 1); // the host's acknowledgements
+            if (buffer.size() < 2)
+                continue;
+            const auto g = quint8(buffer.at(1)) >= 0x80 ? ProtocoloFiscal::Generacion::Segunda
+                                                        : ProtocoloFiscal::Generacion::Primera;
+            const ProtocoloFiscal::Lectura l = ProtocoloFiscal::leerDesde(buffer, g);
             if (l.estado != ProtocoloFiscal::Lectura::Completa)
                 continue;
             buffer.remove(0, l.largo);
@@ -374,10 +423,11 @@ private:
                 pty.maestro = -1;
                 return;
             }
-            const RespuestaFiscal r = m_simulador.atender(l.trama.comando, l.trama.campos);
-            QStringList campos{r.estadoImpresora, r.estadoFiscal, QString::number(r.resultado)};
-            campos += r.campos;
-            QByteArray respuesta = ProtocoloFiscal::trama(l.trama.secuencia, l.trama.comando, campos);
+            const ContestacionFiscal r =
+                g == ProtocoloFiscal::Generacion::Primera
+                    ? m_simulador.atenderPrimera(quint8(l.trama.comando.at(0)), l.trama.campos)
+                    : m_simulador.atenderSegunda(ProtocoloFiscal::dePalabra(l.trama.comando), l.trama.campos);
+            QByteArray respuesta = ProtocoloFiscal::armar({l.trama.secuencia, l.trama.comando, r.campos}, g);
             if (a == Accion::SumaMala)
                 respuesta[respuesta.size() - 1] = respuesta.at(respuesta.size() - 1) == '0' ? '1' : '0';
             (void)::write(pty.maestro, respuesta.constData(), size_t(respuesta.size()));
@@ -459,7 +509,7 @@ TEST(SimuladorFiscal, GuardaElDocumentoYPideElCierreZDelDiaAnterior)
                                                    QStringLiteral("50.00"), QStringLiteral("21.00")})
                     .ok());
     const RespuestaFiscal sub = s.atender(QStringLiteral("SUBTOTAL"), {});
-    EXPECT_EQ(sub.estadoFiscal, QStringLiteral("B220"));
+    EXPECT_EQ(sub.estadoFiscal, QStringLiteral("3200"));
     EXPECT_EQ(sub.campos.value(2), QStringLiteral("000000012100"));
     EXPECT_EQ(sub.campos.value(3), QStringLiteral("000000002100"));
     EXPECT_EQ(sub.campos.value(7), QStringLiteral("000000010000"));
@@ -468,15 +518,15 @@ TEST(SimuladorFiscal, GuardaElDocumentoYPideElCierreZDelDiaAnterior)
     EXPECT_EQ(s.atender(QStringLiteral("CERRAR"), {QStringLiteral("F")}).campos,
               QStringList{QStringLiteral("1")});
     EXPECT_EQ(s.contador(QStringLiteral("FC"), QStringLiteral("a")), 1);
-    EXPECT_EQ(s.estadoFiscal(), QStringLiteral("0600"));
+    EXPECT_EQ(s.estadoFiscal(), QStringLiteral("0200"));
 
     Reloj::avanzar(24LL * 3600 * 1000);
-    EXPECT_EQ(s.estadoFiscal(), QStringLiteral("8A20"));
+    EXPECT_EQ(s.estadoFiscal(), QStringLiteral("0A00"));
     EXPECT_EQ(s.atender(QStringLiteral("ABRIR"), {QStringLiteral("T"), QStringLiteral("TK"), {}}).resultado,
               CodigosFiscales::CierreZPendiente);
     EXPECT_TRUE(s.atender(QStringLiteral("CIERRE"), {QStringLiteral("Z")}).ok());
     EXPECT_EQ(s.cierresZ(), 1);
-    EXPECT_EQ(s.estadoFiscal(), QStringLiteral("0600"));
+    EXPECT_EQ(s.estadoFiscal(), QStringLiteral("0200"));
     Reloj::usarReal();
 }
 
@@ -508,7 +558,7 @@ TEST(SimuladorFiscal, LaMemoriaFiscalSigueEnOtroPrograma)
     EXPECT_EQ(despues.cierresX(), 1);
     EXPECT_TRUE(despues.cerrados().empty());
     Reloj::avanzar(24LL * 3600 * 1000);
-    EXPECT_EQ(despues.estadoFiscal(), QStringLiteral("8A20"));
+    EXPECT_EQ(despues.estadoFiscal(), QStringLiteral("0A00"));
     const RespuestaFiscal z = despues.atender(QStringLiteral("CIERRE"), {QStringLiteral("Z")});
     EXPECT_EQ(z.campos, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("000000024200"),
                                      QStringLiteral("000000004200")}));
