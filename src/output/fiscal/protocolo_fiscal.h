@@ -14,6 +14,11 @@
 //     commands with extensions, escaping, 0x80 intermediate packets, acknowledgement, status bit
 //     fields, return codes.
 //
+// Not found in those sources, and this layer's own choice until checked against the printer: the
+// first generation's date commands (0x58, 0x59) and invoice perception (0x66); the second
+// generation's perception (0x0B20, 0x0D20), the non-fiscal homologated family 0x0E and its
+// internal-use extension, and the return code of a Z due (0x080B).
+//
 // First generation (TM-U950F, TM-300AF, TM-2000AF and their "+" models):
 //
 //   STX, sequence (0x20-0x7F), command byte, each field after FS (0x1C), ETX, four upper-case hex
