@@ -134,9 +134,9 @@ void Crudo(benchmark::State &state)
     p.cabeceras = {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", "\"\""}};
     p.cuerpo = QByteArrayLiteral(
         "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-        "xmlns:a5=\"http://a5.soap.ws.server.puc.sr/\"><soap:Body><a5:getPersona_v2><a5:token>T</a5:token>"
-        "<a5:sign>S</a5:sign><a5:cuitRepresentada>20123456786</a5:cuitRepresentada><a5:idPersona>30712345671"
-        "</a5:idPersona></a5:getPersona_v2></soap:Body></soap:Envelope>");
+        "xmlns:a5=\"http://a5.soap.ws.server.puc.sr/\"><soap:Body><a5:getPersona_v2><token>T</token>"
+        "<sign>S</sign><cuitRepresentada>20123456786</cuitRepresentada><idPersona>30712345671"
+        "</idPersona></a5:getPersona_v2></soap:Body></soap:Envelope>");
     for (auto _ : state) {
         const Transferencia::Respuesta r = Transferencia::enviar(p);
         if (r.estado != 200 || r.cuerpo.isEmpty())

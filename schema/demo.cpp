@@ -130,6 +130,17 @@ INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, Pro
 UPDATE MA_CUENTASADIC SET IdLista = '   1' WHERE CODIGO IN ('C000', 'C001', 'C002', 'C003', 'C004', 'C005');
 )";
 
+// A customer abroad, whose invoices are export ones (letter "E", the export service): condition 7
+// (customer abroad), its tax id in the document number, and what the export service needs of it:
+// Brazil (the agency's country 203) and the CUIT the agency gives that country's legal persons.
+const char *const ClienteExteriorDemo = R"(
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TIPOVISTA) VALUES ('C006', 'IMPORTADORA PAULISTA LTDA', 'CL');
+INSERT INTO MA_CUENTASADIC (CODIGO, ZONA, Calle, Numero, Localidad, CPostal, Provincia, Documento_Tipo,
+  Numero_Documento, Iva, IDCOND_CPRA_VTA, IdLista, CONTACTO, PaisAFIP, CuitPaisAFIP, IncotermsAFIP)
+  VALUES ('C006', 'EXTERIOR', 'AV. PAULISTA', '1000', 'SAO PAULO', '01310', '   2', '  99',
+  '12345678000195', '   7', '   1', '   1', 'Joao Silva', 203, '50000000016', 'FOB');
+)";
+
 // The company's warehouse and the stock motive of its sales, which a saved document needs.
 const char *const StockDemo = R"(
 INSERT INTO V_TA_DEPOSITO (IDDEPOSITO, DESCRIPCION) VALUES ('1', 'DEPOSITO CENTRAL');
@@ -263,10 +274,26 @@ UPDATE MA_CUENTASADIC SET Mail = 'maria.lopez@correo.com.ar' WHERE CODIGO = 'C00
 // gets with the reference data (its sales, VAT, discount, cost and withholding accounts, the accounts
 // of sales motive 1 for each VAT condition, the sales and cash sub-journals): a card as a second
 // payment means beside the cash account (its card data asked at each payment) and a cash account in
-// dollars (its rate asked at each payment), and the customers' and the goods' accounts.
+// dollars (its rate asked at each payment), and the customers' and the goods' accounts. The card
+// has instalment plans with their surcharge (1 without, 3 and 6 with). The cash accounts and a bank
+// account are the company's cash and bank accounts (CAJAYBANCO); the accounts without a payment means
+// among those (the bank and the petty expenses) are what the cash movements' «Imputación» lists. The
+// cash movements have a voucher type of their own (EGC, letter X) and the petty expenses account as
+// their counter-account, the one the cash close counts as expenses.
 const char *const ContabilidadDemo = R"(
 INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CodigoOpcional, MedioDePago, NoPideDatosTarjeta) VALUES ('1.1.04', 'TARJETA VISA', 'VI', 'TJ', 0);
-INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CodigoOpcional, MedioDePago, Moneda) VALUES ('1.1.02', 'CAJA EN DOLARES', 'US', 'EF', '2');
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CodigoOpcional, MedioDePago, Moneda, CAJAYBANCO) VALUES ('1.1.02', 'CAJA EN DOLARES', 'US', 'EF', '2', 1);
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CAJAYBANCO) VALUES ('1.1.03', 'BANCO NACION CUENTA CORRIENTE', 1);
+UPDATE MA_CUENTAS SET CAJAYBANCO = 1 WHERE CODIGO = '1.1.01';
+INSERT INTO TA_MONEDAS_BILLETE (CUENTA, DENOMINACION, Recargo) VALUES ('1.1.04', 1, 0);
+INSERT INTO TA_MONEDAS_BILLETE (CUENTA, DENOMINACION, Recargo) VALUES ('1.1.04', 3, 10);
+INSERT INTO TA_MONEDAS_BILLETE (CUENTA, DENOMINACION, Recargo) VALUES ('1.1.04', 6, 20);
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, LETRAS, ModificaNumeracion, X_SUC_DEFAULT,
+  X_ULTIMO_NRO, X_NRO_DESDE, X_NRO_HASTA) VALUES ('EGC', 1, 'Egreso de Caja', 'ventas', 'X', 'NO', 1, 1, 1, 99999999);
+INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CAJAYBANCO) VALUES ('5.2.01', 'GASTOS MENORES DE CAJA', 1);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'TPV_TCEGRESO', 'EGC', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'TPV_CUENTAEGRESO', '5.2.01', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'CUVX_CUENTAEGRESO', '5.2.01', 0);
 INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.2.01', 'DEUDORES POR VENTAS');
 INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('1.3.01', 'MERCADERIAS');
 )";
@@ -506,6 +533,7 @@ void insertarFacturacionElectronica(ADODB::Connection &cn)
     const std::pair<const char *, QString> ajustes[] = {
         {"WSAA_URL", AgenciaLocal::urlLogin(AgenciaLocal::PuertoPredeterminado)},
         {"WSFE_URL", AgenciaLocal::urlFacturas(AgenciaLocal::PuertoPredeterminado)},
+        {"WSFEX_URL", AgenciaLocal::urlExportacion(AgenciaLocal::PuertoPredeterminado)},
         {"RUTA_CRT", AgenciaLocal::certificadoFirmante()},
         {"RUTA_ARCHIVOPRIVADA", AgenciaLocal::clavePrivadaFirmante()},
     };
@@ -513,6 +541,17 @@ void insertarFacturacionElectronica(ADODB::Connection &cn)
         cn.Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) "
                                   "VALUES ('DATOS', ?, ?, 0)"),
                    {Valor(QString::fromLatin1(clave)), Valor(valor)});
+}
+
+// The customer abroad, on a database whose customers' records have the export data (a company of an
+// earlier version has none until its migration adds the columns).
+void insertarClienteExterior(ADODB::Connection &cn)
+{
+    if (cn.OpenSchema(ADODB::adSchemaColumns, {Valor(), Valor(), Valor(QStringLiteral("MA_CUENTASADIC")),
+                                               Valor(QStringLiteral("PaisAFIP"))})
+            ->Eof())
+        return;
+    cn.Execute(QString::fromUtf8(ClienteExteriorDemo));
 }
 
 // The slaughter floor's rows, on a database whose schema has its tables (a company of an earlier
@@ -657,6 +696,7 @@ void llenarEmpresaDemo(ADODB::Connection &cn, const QString &usuario, const QStr
     cn.Execute(QString::fromUtf8(DocumentosDemo));
     cn.Execute(QString::fromUtf8(TallerDemo));
     cn.Execute(QString::fromUtf8(ClientesDemo));
+    insertarClienteExterior(cn);
     cn.Execute(QString::fromUtf8(StockDemo));
     cn.Execute(QString::fromUtf8(TiposDeComprobanteDemo));
     cn.Execute(QString::fromUtf8(ClasificacionArticulosDemo));

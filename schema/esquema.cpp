@@ -354,6 +354,24 @@ QList<Migracion> delPrograma()
          Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
         {406, QStringLiteral("Importe sin IVA de los comprobantes con descuento: sus netos"),
          Sql::netoDeLaCabecera()},
+        {407,
+         QStringLiteral("Saldos exactos con varios puestos escribiendo a la vez y tras vaciar una tabla de "
+                        "movimientos"),
+         QString(),
+         {},
+         {},
+         Saldos::disparadores(SqlDialecto::Motor::PostgreSQL) +
+             Saldos::ventasPorClaveComparada(SqlDialecto::Motor::PostgreSQL)},
+        {408, QStringLiteral("Código de percepción de Ingresos Brutos en la vista de los clientes"),
+         Sql::clientesConCodigoPercepcion()},
+        {420, QStringLiteral("País, CUIT del país e Incoterms de los clientes del exterior"),
+         Sql::datosDeExportacionClientes()},
+        {430,
+         QStringLiteral("Números de tarjeta de los asientos cubiertos salvo sus cuatro últimas cifras"),
+         QString(),
+         Sql::numerosDeTarjetaSqlite(),
+         {},
+         Sql::numerosDeTarjetaPostgres()},
     };
 }
 

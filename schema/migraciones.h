@@ -97,6 +97,7 @@ QString limitesDeDeposito();
 QString celdasDePago();
 // migraciones_datos_clientes.cpp
 QString datosDeClientes();
+QString datosDeExportacionClientes();
 // migraciones_cabecera_cpte.cpp
 QString cabeceraDeComprobantes();
 QString netoDeLaCabecera();
@@ -238,6 +239,7 @@ QString cuentasSucursalesYPendientes();
 QString clientesYProveedoresDeCuentas();
 QString clientesPorTipoRecortado();
 QString clientesConWhatsapp();
+QString clientesConCodigoPercepcion();
 // migraciones_arboles_consulta.cpp
 QString arbolesDeConsulta();
 // migraciones_identidad_articulos.cpp (PostgreSQL; SQLite's own statements)
@@ -289,5 +291,8 @@ QString saldosPorMovimientos();
 QString diasOperativos();
 QString diasDeCaja();
 QString cierresDeCaja();
+// migraciones_tarjetas.cpp
+QStringList numerosDeTarjetaSqlite();
+QStringList numerosDeTarjetaPostgres();
 
 } // namespace Esquema::Sql

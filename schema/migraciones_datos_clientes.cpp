@@ -61,7 +61,22 @@ FROM VT_CLIENTES c
   LEFT JOIN MA_CUENTAS m ON m.CODIGO = c.CODIGO
 )";
 
+// What an export invoice needs of a customer abroad and the sales form has no field for: the tax
+// agency's code of the destination country, the CUIT the agency gives the customer's country and
+// the Incoterms code.
+const char *const DatosDeExportacion = R"(
+ALTER TABLE MA_CUENTASADIC ADD
+  PaisAFIP int NULL,
+  CuitPaisAFIP varchar(11) NULL,
+  IncotermsAFIP varchar(3) NULL
+)";
+
 } // namespace
+
+QString Sql::datosDeExportacionClientes()
+{
+    return QString::fromLatin1(DatosDeExportacion);
+}
 
 QString Sql::datosDeClientes()
 {

@@ -179,4 +179,14 @@ QString Sql::clientesConWhatsapp()
     return s.replace(limite, QStringLiteral("a.Limite_Credito5, a.FAX AS fax\n"));
 }
 
+// The customers also carry their ordinary gross-income perception code, which the sales header's
+// perception check reads beside their CUIT.
+QString Sql::clientesConCodigoPercepcion()
+{
+    QString s = clientesConWhatsapp();
+    const QString limite = QStringLiteral("a.FAX AS fax\n");
+    Q_ASSERT(s.count(limite) == 1);
+    return s.replace(limite, QStringLiteral("a.FAX AS fax, a.RETIBR_IdRetencion\n"));
+}
+
 } // namespace Esquema

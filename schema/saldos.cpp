@@ -72,6 +72,24 @@ QString dia(Motor motor, const QString &fecha)
                                   : QStringLiteral("date_trunc('day', %1)").arg(fecha);
 }
 
+// A text key part as PostgreSQL's text comparisons and the unique indexes of the keys see it:
+// without trailing blanks, in any case ('A1 ' and 'a1' are 'A1'). SQLite's columns compare so by
+// their collation, so there the part stays as it is.
+QString comparable(Motor motor, const QString &x)
+{
+    return motor == Motor::SQLite ? x : QStringLiteral("(pg_catalog.rtrim((%1)::text)::kdext.citext)").arg(x);
+}
+
+// The conflict target of an upsert on the key `columnas` (text columns but `sinTexto`), as the
+// engine's unique index of the key has it.
+QString claveDeConflicto(Motor motor, const QStringList &columnas, const QStringList &sinTexto = {})
+{
+    QStringList r;
+    for (const QString &c : columnas)
+        r << (sinTexto.contains(c) ? c : comparable(motor, c));
+    return u'(' + r.join(QStringLiteral(", ")) + u')';
+}
+
 // On SQLite an upsert names the row it updates by its bare columns; PostgreSQL by an alias.
 QString suma(Motor motor, const QString &alias, const QString &columna)
 {
@@ -84,6 +102,24 @@ QString tablaConAlias(Motor motor, const QString &tabla, const QString &alias)
     return motor == Motor::SQLite ? tabla : tabla + QStringLiteral(" AS ") + alias;
 }
 
+QString claveStock(Motor motor)
+{
+    return claveDeConflicto(
+        motor, {QStringLiteral("IDARTICULO"), QStringLiteral("EQUIVALENCIA"), QStringLiteral("IDDEPOSITO")});
+}
+
+QString claveUdKg(Motor motor)
+{
+    return claveDeConflicto(motor, {QStringLiteral("IDARTICULO"), QStringLiteral("IDDEPOSITO")});
+}
+
+QString claveVentas(Motor motor)
+{
+    return claveDeConflicto(
+        motor, {QStringLiteral("UNEGOCIO"), QStringLiteral("FECHA"), QStringLiteral("IDARTICULO")},
+        {QStringLiteral("FECHA")});
+}
+
 // What stock row `x` adds (factor 1) or takes away (-1) from both stock balances.
 QStringList moverStock(Motor motor, const QString &x, int factor)
 {
@@ -92,14 +128,15 @@ QStringList moverStock(Motor motor, const QString &x, int factor)
         QStringLiteral(
             "INSERT INTO %1 (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) SELECT %2.IDARTICULO, %3, "
             "%2.IDDEPOSITO, %4 * COALESCE(%2.CANTIDAD, 0) WHERE %3 IS NOT NULL "
-            "ON CONFLICT (IDARTICULO, EQUIVALENCIA, IDDEPOSITO) DO UPDATE SET %5")
+            "ON CONFLICT %6 DO UPDATE SET %5")
             .arg(tablaConAlias(motor, QStringLiteral("STK_SALDOS_UNIDADES"), QStringLiteral("s")), x,
-                 unidadDe(x), f, suma(motor, QStringLiteral("s"), QStringLiteral("STOCK"))),
+                 unidadDe(x), f, suma(motor, QStringLiteral("s"), QStringLiteral("STOCK")),
+                 claveStock(motor)),
         QStringLiteral(
             "INSERT INTO %1 (IDARTICULO, IDDEPOSITO, CantidadUd) VALUES (%2.IDARTICULO, %2.IDDEPOSITO, "
-            "%3 * COALESCE(%2.CANTIDADUD, 0)) ON CONFLICT (IDARTICULO, IDDEPOSITO) DO UPDATE SET %4")
+            "%3 * COALESCE(%2.CANTIDADUD, 0)) ON CONFLICT %5 DO UPDATE SET %4")
             .arg(tablaConAlias(motor, QStringLiteral("STK_STOCK_UDKG"), QStringLiteral("s")), x, f,
-                 suma(motor, QStringLiteral("s"), QStringLiteral("CantidadUd"))),
+                 suma(motor, QStringLiteral("s"), QStringLiteral("CantidadUd")), claveUdKg(motor)),
     };
 }
 
@@ -186,7 +223,7 @@ const QString ColumnasVentas = QStringLiteral("(UNEGOCIO, FECHA, IDARTICULO, Con
 
 QString conflictoVentas(Motor motor)
 {
-    return QStringLiteral(" ON CONFLICT (UNEGOCIO, FECHA, IDARTICULO) DO UPDATE SET ") +
+    return QStringLiteral(" ON CONFLICT ") + claveVentas(motor) + QStringLiteral(" DO UPDATE SET ") +
            suma(motor, QStringLiteral("d"), QStringLiteral("Consumo")) + QStringLiteral(", ") +
            suma(motor, QStringLiteral("d"), QStringLiteral("ValorVenta"));
 }
@@ -233,24 +270,30 @@ QString cabeceraConVentas(const QString &x)
 // check reads them through temporary views of the names in balances().
 QStringList calculos(Motor motor)
 {
+    const QString unidad = unidadDe(QStringLiteral("m"));
+    const auto g = [motor](const QString &x) { return comparable(motor, x); };
     return {
-        QStringLiteral("SELECT m.IDARTICULO AS IDARTICULO, %1 AS EQUIVALENCIA, m.IDDEPOSITO AS IDDEPOSITO, "
-                       "SUM(COALESCE(m.CANTIDAD, 0)) AS STOCK FROM V_MV_STOCK m WHERE %2 AND %1 IS NOT NULL "
-                       "GROUP BY m.IDARTICULO, %1, m.IDDEPOSITO")
-            .arg(unidadDe(QStringLiteral("m")), filaDeStock(QStringLiteral("m"))),
         QStringLiteral(
-            "SELECT m.IDARTICULO AS IDARTICULO, m.IDDEPOSITO AS IDDEPOSITO, SUM(COALESCE(m.CANTIDADUD, "
-            "0)) AS CantidadUd FROM V_MV_STOCK m WHERE %1 GROUP BY m.IDARTICULO, m.IDDEPOSITO")
-            .arg(filaDeStock(QStringLiteral("m"))),
+            "SELECT MIN(m.IDARTICULO) AS IDARTICULO, MIN(%1) AS EQUIVALENCIA, MIN(m.IDDEPOSITO) AS "
+            "IDDEPOSITO, SUM(COALESCE(m.CANTIDAD, 0)) AS STOCK FROM V_MV_STOCK m WHERE %2 AND %1 IS "
+            "NOT NULL GROUP BY %3, %4, %5")
+            .arg(unidad, filaDeStock(QStringLiteral("m")), g(QStringLiteral("m.IDARTICULO")), g(unidad),
+                 g(QStringLiteral("m.IDDEPOSITO"))),
+        QStringLiteral(
+            "SELECT MIN(m.IDARTICULO) AS IDARTICULO, MIN(m.IDDEPOSITO) AS IDDEPOSITO, "
+            "SUM(COALESCE(m.CANTIDADUD, 0)) AS CantidadUd FROM V_MV_STOCK m WHERE %1 GROUP BY %2, %3")
+            .arg(filaDeStock(QStringLiteral("m")), g(QStringLiteral("m.IDARTICULO")),
+                 g(QStringLiteral("m.IDDEPOSITO"))),
         seleccionSaldos(),
         QStringLiteral(
-            "SELECT COALESCE(c.UNEGOCIO, '') AS UNEGOCIO, %1 AS FECHA, i.IDARTICULO AS IDARTICULO, "
+            "SELECT MIN(COALESCE(c.UNEGOCIO, '')) AS UNEGOCIO, %1 AS FECHA, MIN(i.IDARTICULO) AS IDARTICULO, "
             "SUM(%3 * COALESCE(i.Cantidad, 0)) AS Consumo, SUM(%3 * COALESCE(i.Importe, 0)) AS "
             "ValorVenta FROM V_MV_CPTEINSUMOS i, V_MV_CPTE c WHERE c.TC = i.TC AND c.IDCOMPROBANTE = "
             "i.IDCOMPROBANTE AND c.IDCOMPLEMENTO = i.IDCOMPLEMENTO AND %3 <> 0 AND %2 AND "
-            "i.IDARTICULO IS NOT NULL GROUP BY COALESCE(c.UNEGOCIO, ''), %1, i.IDARTICULO")
+            "i.IDARTICULO IS NOT NULL GROUP BY %4, %1, %5")
             .arg(dia(motor, QStringLiteral("c.FECHA")), cabeceraConVentas(QStringLiteral("c")),
-                 venta(QStringLiteral("c.TC"))),
+                 venta(QStringLiteral("c.TC")), g(QStringLiteral("COALESCE(c.UNEGOCIO, '')")),
+                 g(QStringLiteral("i.IDARTICULO"))),
     };
 }
 
@@ -450,13 +493,53 @@ const DisparadorPg DisparadoresPg[] = {
     {"kd_ventas_cpte", "V_MV_CPTE"},
 };
 
+// The tables whose rows the balances add up, each with the balances (by their place in
+// balances()) that a TRUNCATE of it leaves to compute again.
+struct VaciadoPg {
+    const char *tabla;
+    QList<int> balances;
+};
+const QList<VaciadoPg> &vaciadosPg()
+{
+    static const QList<VaciadoPg> v = {
+        {"V_MV_STOCK", {0, 1}},
+        {"V_MV_CPTE", {2, 3}},
+        {"MV_APLICACION", {2}},
+        {"V_MV_CPTEINSUMOS", {3}},
+    };
+    return v;
+}
+
+// A lock on a document's key, taken where its header row cannot be locked: no other transaction
+// sees the header of a document another one stored and has not committed, so the insert of a header
+// takes it too, and a line or an application meeting no header waits there for the one that stores
+// it (and it for them). The keys fall into 1024 classes, so a script of thousands of documents in
+// one transaction holds no more than that many entries of the server's lock table; two documents of
+// one class only wait for each other.
+const QString FuncionCerrojo = QStringLiteral(
+    "CREATE OR REPLACE FUNCTION kd_cerrojo_documento(p_clave text) RETURNS void LANGUAGE plpgsql AS "
+    "$f$\nBEGIN\nPERFORM pg_advisory_xact_lock(330407, hashtext(p_clave) & 1023);\nEND\n$f$");
+
+// The key text of kd_cerrojo_documento: `clase` and the parts as compared (no trailing blanks, any
+// case).
+QString claveCerrojo(const char *clase, const QStringList &partes)
+{
+    QStringList r{QStringLiteral("'%1'").arg(QLatin1String(clase))};
+    for (const QString &p : partes)
+        r << QStringLiteral("lower(rtrim((%1)::text))").arg(p);
+    return QStringLiteral("concat_ws('|', %1)").arg(r.join(QStringLiteral(", ")));
+}
+
 QStringList reglasPostgres()
 {
     const Motor m = Motor::PostgreSQL;
     const QString s = QStringLiteral("s");
+    const auto g = [](const QString &x) { return comparable(Motor::PostgreSQL, x); };
     QStringList r;
+    r << FuncionCerrojo;
 
-    // Stock: the moved rows added up per article, unit and warehouse (and per article and warehouse).
+    // Stock: the moved rows added up per article, unit and warehouse (and per article and warehouse),
+    // each key as its unique index compares it, its rows written in the key's order.
     const QString columnasStock =
         QStringLiteral("IDARTICULO, IDUNIDAD, IDUNIDADBASE, IDDEPOSITO, CANTIDAD, CANTIDADUD, ANULADO");
     r << funcionPorSentencia(QStringLiteral("kd_saldos_stock"), [&](const QString &op) {
@@ -464,18 +547,20 @@ QStringList reglasPostgres()
         const QString unidad = unidadDe(QStringLiteral("m"));
         return QStringList{
             QStringLiteral(
-                "INSERT INTO %1 (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) SELECT m.IDARTICULO, "
-                "%2, m.IDDEPOSITO, SUM(m.kd_factor * COALESCE(m.CANTIDAD, 0)) FROM %3 WHERE %4 AND "
-                "%2 IS NOT NULL GROUP BY m.IDARTICULO, %2, m.IDDEPOSITO ON CONFLICT (IDARTICULO, "
-                "EQUIVALENCIA, IDDEPOSITO) DO UPDATE SET %5")
+                "INSERT INTO %1 (IDARTICULO, EQUIVALENCIA, IDDEPOSITO, STOCK) SELECT MIN(m.IDARTICULO), "
+                "MIN(%2), MIN(m.IDDEPOSITO), SUM(m.kd_factor * COALESCE(m.CANTIDAD, 0)) FROM %3 WHERE %4 AND "
+                "%2 IS NOT NULL GROUP BY %6, %7, %8 ORDER BY %6, %7, %8 ON CONFLICT %9 DO UPDATE SET %5")
                 .arg(tablaConAlias(m, QStringLiteral("STK_SALDOS_UNIDADES"), s), unidad, filas,
-                     filaDeStock(QStringLiteral("m")), suma(m, s, QStringLiteral("STOCK"))),
+                     filaDeStock(QStringLiteral("m")), suma(m, s, QStringLiteral("STOCK")),
+                     g(QStringLiteral("m.IDARTICULO")), g(unidad), g(QStringLiteral("m.IDDEPOSITO")),
+                     claveStock(m)),
             QStringLiteral(
-                "INSERT INTO %1 (IDARTICULO, IDDEPOSITO, CantidadUd) SELECT m.IDARTICULO, "
-                "m.IDDEPOSITO, SUM(m.kd_factor * COALESCE(m.CANTIDADUD, 0)) FROM %2 WHERE %3 GROUP "
-                "BY m.IDARTICULO, m.IDDEPOSITO ON CONFLICT (IDARTICULO, IDDEPOSITO) DO UPDATE SET %4")
+                "INSERT INTO %1 (IDARTICULO, IDDEPOSITO, CantidadUd) SELECT MIN(m.IDARTICULO), "
+                "MIN(m.IDDEPOSITO), SUM(m.kd_factor * COALESCE(m.CANTIDADUD, 0)) FROM %2 WHERE %3 GROUP "
+                "BY %5, %6 ORDER BY %5, %6 ON CONFLICT %7 DO UPDATE SET %4")
                 .arg(tablaConAlias(m, QStringLiteral("STK_STOCK_UDKG"), s), filas,
-                     filaDeStock(QStringLiteral("m")), suma(m, s, QStringLiteral("CantidadUd"))),
+                     filaDeStock(QStringLiteral("m")), suma(m, s, QStringLiteral("CantidadUd")),
+                     g(QStringLiteral("m.IDARTICULO")), g(QStringLiteral("m.IDDEPOSITO")), claveUdKg(m)),
         };
     });
 
@@ -484,37 +569,62 @@ QStringList reglasPostgres()
     // company whose statistics are stale walk every document of the type). The lock on the
     // document's header row makes a second writer of the same document wait for the first one's
     // commit and then see its rows: a row lock, kept in the row, so a script of any number of
-    // documents takes no room in the server's lock table. A document no other transaction sees
-    // yet (its header not stored, or stored by this one) needs none.
+    // documents takes no room in the server's lock table. A document whose header is not to be seen
+    // (another transaction stores it and has not committed, or nobody has yet) is locked by its key
+    // instead, as the header's insert locks it (p_alta); after that wait the header is looked for
+    // again, and locked when it was committed meanwhile.
     const QStringList p = {QStringLiteral("p_tc"), QStringLiteral("p_suc"), QStringLiteral("p_nro"),
                            QStringLiteral("p_letra")};
+    const QString cerrojoSaldo = QStringLiteral("PERFORM kd_cerrojo_documento(%1)").arg(claveCerrojo("p", p));
+    const QString cabeceraSaldo =
+        QStringLiteral("PERFORM 1 FROM V_MV_CPTE WHERE %1 FOR UPDATE").arg(porDocumento(QString(), p));
     r << QStringLiteral(
              "CREATE OR REPLACE FUNCTION kd_saldo_documento(p_tc text, p_suc text, p_nro text, "
-             "p_letra text) RETURNS void LANGUAGE plpgsql SET plan_cache_mode = force_custom_plan AS "
-             "$f$\nBEGIN\nPERFORM 1 FROM V_MV_CPTE WHERE %1 FOR UPDATE;\n%2;\nEND\n$f$")
-             .arg(porDocumento(QString(), p), recalcularSaldo(p, false).join(QStringLiteral(";\n")));
+             "p_letra text, p_alta boolean) RETURNS void LANGUAGE plpgsql SET plan_cache_mode = "
+             "force_custom_plan AS $f$\nBEGIN\nIF p_alta THEN\n%1;\nEND IF;\n%2;\nIF NOT FOUND AND NOT "
+             "p_alta THEN\n%1;\n%2;\nEND IF;\n%3;\nEND\n$f$")
+             .arg(cerrojoSaldo, cabeceraSaldo, recalcularSaldo(p, false).join(QStringLiteral(";\n")));
+    // `claves`: the documents, with whether the statement makes them appear (alta).
     const auto recalcular = [](const QString &claves) {
         return QStringList{
             QStringLiteral("FOR k IN %1 ORDER BY 1, 2, 3, 4 LOOP\nPERFORM "
-                           "kd_saldo_documento(k.TC, k.SUCURSAL, k.NUMERO, k.LETRA);\nEND LOOP")
+                           "kd_saldo_documento(k.TC, k.SUCURSAL, k.NUMERO, k.LETRA, k.kd_alta);\nEND LOOP")
                 .arg(claves)};
     };
-    // The distinct documents among the parts (tc, sucursal, numero, letra) of each moved row.
-    const auto documentos = [](const QString &filas, const QList<QStringList> &partes) {
+    // The distinct documents among the parts (tc, sucursal, numero, letra) of each moved row, each
+    // with `alta` (a condition on d).
+    const auto documentos = [](const QString &filas, const QList<QStringList> &partes,
+                               const QString &alta = QStringLiteral("false")) {
         QStringList ramas;
         for (const QStringList &parte : partes)
             ramas << QStringLiteral("SELECT %1 AS TC, %2 AS SUCURSAL, %3 AS NUMERO, %4 AS LETRA FROM (%5) m")
                          .arg(parte[0], parte[1], parte[2], parte[3], filas);
-        return QStringLiteral("SELECT DISTINCT d.* FROM (%1) d WHERE d.TC IS NOT NULL AND d.SUCURSAL IS NOT "
-                              "NULL AND d.NUMERO IS NOT NULL AND d.LETRA IS NOT NULL")
-            .arg(ramas.join(QStringLiteral(" UNION ALL ")));
+        return QStringLiteral("SELECT d.*, %2 AS kd_alta FROM (SELECT DISTINCT d.* FROM (%1) d WHERE d.TC IS "
+                              "NOT NULL AND d.SUCURSAL IS NOT NULL AND d.NUMERO IS NOT NULL AND d.LETRA IS "
+                              "NOT NULL) d")
+            .arg(ramas.join(QStringLiteral(" UNION ALL ")), alta);
     };
+    // A header comes into being by its insert, or by an update that gives a row a key no row of the
+    // statement had before.
+    const auto esNuevo = [](const QString &op, const QStringList &clave, const QString &d) {
+        if (op == u"INSERT")
+            return QStringLiteral("true");
+        if (op == u"DELETE")
+            return QStringLiteral("false");
+        QStringList igual;
+        for (const QString &c : clave)
+            igual << QStringLiteral("o.%1 = %2.%1").arg(c, d);
+        return QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 o WHERE %2)")
+            .arg(Viejas, igual.join(QStringLiteral(" AND ")));
+    };
+    const QStringList partesSaldo = {QStringLiteral("TC"), QStringLiteral("SUCURSAL"),
+                                     QStringLiteral("NUMERO"), QStringLiteral("LETRA")};
     r << funcionPorSentencia(QStringLiteral("kd_saldos_cpte"), [&](const QString &op) {
         return recalcular(documentos(
             movidas(op,
                     QStringLiteral(
                         "TC, SUCURSAL, NUMERO, LETRA, CUENTA, IMPORTE, ANULADA, UNEGOCIO, IDCOMPLEMENTO")),
-            {claveDe(QStringLiteral("m"))}));
+            {claveDe(QStringLiteral("m"))}, esNuevo(op, partesSaldo, QStringLiteral("d"))));
     });
     r << funcionPorSentencia(QStringLiteral("kd_saldos_aplicacion"), [&](const QString &op) {
         return recalcular(
@@ -525,43 +635,102 @@ QStringList reglasPostgres()
     });
 
     // Daily sales: the moved lines by their stored headers, and the moved headers with the lines
-    // stored under them, added up per business unit, day and article.
+    // stored under them, added up per business unit, day and article (each as its unique index
+    // compares it). The lines' headers are locked first, as the open balances lock them (by their
+    // key when not to be seen), and the sums read after the wait: a header another transaction moves
+    // to another day or annuls is read as that one commits it, and the header's own statement, which
+    // holds its row, reads the lines of whoever locked it before.
+    const QStringList pl = {QStringLiteral("p_tc"), QStringLiteral("p_id"), QStringLiteral("p_comp")};
+    const QString cerrojoLineas =
+        QStringLiteral("PERFORM kd_cerrojo_documento(%1)").arg(claveCerrojo("i", pl));
+    const QString cabeceraLineas = QStringLiteral(
+        "PERFORM 1 FROM V_MV_CPTE WHERE TC = p_tc AND IDCOMPROBANTE = p_id AND IDCOMPLEMENTO = p_comp FOR "
+        "UPDATE");
+    r << QStringLiteral("CREATE OR REPLACE FUNCTION kd_cabecera_de_lineas(p_tc text, p_id text, p_comp "
+                        "integer) RETURNS void LANGUAGE plpgsql SET plan_cache_mode = force_custom_plan AS "
+                        "$f$\nBEGIN\n%1;\nIF NOT FOUND THEN\n%2;\n%1;\nEND IF;\nEND\n$f$")
+             .arg(cabeceraLineas, cerrojoLineas);
     const QString d = QStringLiteral("d");
     const QString destinoVentas = QStringLiteral("INSERT INTO ") +
                                   tablaConAlias(m, QStringLiteral("AC_VADOZADIARIA"), d) + u' ' +
                                   ColumnasVentas;
-    const QString claveVentas = QStringLiteral(" GROUP BY COALESCE(c.UNEGOCIO, ''), %1, i.IDARTICULO")
-                                    .arg(dia(m, QStringLiteral("c.FECHA")));
+    const QString claveDia = QStringLiteral("%1, %2, %3")
+                                 .arg(g(QStringLiteral("COALESCE(c.UNEGOCIO, '')")),
+                                      dia(m, QStringLiteral("c.FECHA")), g(QStringLiteral("i.IDARTICULO")));
+    const QString agrupar = QStringLiteral(" GROUP BY %1 ORDER BY %1").arg(claveDia);
     const QString sumas =
-        QStringLiteral("SELECT COALESCE(c.UNEGOCIO, ''), %1, i.IDARTICULO, SUM(c.kd_factor * i.kd_factor "
-                       "* %2 * COALESCE(i.Cantidad, 0)), SUM(c.kd_factor * i.kd_factor * %2 * "
+        QStringLiteral("SELECT MIN(COALESCE(c.UNEGOCIO, '')), %1, MIN(i.IDARTICULO), SUM(c.kd_factor * "
+                       "i.kd_factor * %2 * COALESCE(i.Cantidad, 0)), SUM(c.kd_factor * i.kd_factor * %2 * "
                        "COALESCE(i.Importe, 0)) FROM %3, %4 WHERE c.TC = i.TC AND c.IDCOMPROBANTE = "
                        "i.IDCOMPROBANTE AND c.IDCOMPLEMENTO = i.IDCOMPLEMENTO AND i.IDARTICULO IS NOT NULL "
                        "AND %5 AND %2 <> 0")
             .arg(dia(m, QStringLiteral("c.FECHA")), venta(QStringLiteral("c.TC")));
     const QString fijo = QStringLiteral("(SELECT x.*, 1 AS kd_factor FROM %1 x)");
+    const QString columnasLinea =
+        QStringLiteral("TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, Cantidad, Importe");
     r << funcionPorSentencia(QStringLiteral("kd_ventas_renglon"), [&](const QString &op) {
-        const QString lineas =
-            u'(' +
-            movidas(op, QStringLiteral("TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, Cantidad, Importe")) +
-            QStringLiteral(") i");
-        return QStringList{destinoVentas + u' ' +
-                           sumas.arg(fijo.arg(QStringLiteral("V_MV_CPTE")) + QStringLiteral(" c"), lineas,
-                                     cabeceraConVentas(QStringLiteral("c"))) +
-                           claveVentas + conflictoVentas(m)};
+        const QString movidasLinea = movidas(op, columnasLinea);
+        const QString lineas = u'(' + movidasLinea + QStringLiteral(") i");
+        return QStringList{
+            QStringLiteral(
+                "FOR k IN SELECT DISTINCT l.TC, l.IDCOMPROBANTE, l.IDCOMPLEMENTO FROM (%1) l WHERE "
+                "l.IDARTICULO IS NOT NULL ORDER BY 1, 2, 3 LOOP\nPERFORM "
+                "kd_cabecera_de_lineas(k.TC, k.IDCOMPROBANTE, k.IDCOMPLEMENTO);\nEND LOOP")
+                .arg(movidasLinea),
+            destinoVentas + u' ' +
+                sumas.arg(fijo.arg(QStringLiteral("V_MV_CPTE")) + QStringLiteral(" c"), lineas,
+                          cabeceraConVentas(QStringLiteral("c"))) +
+                agrupar + conflictoVentas(m)};
     });
+    const QStringList partesLineas = {QStringLiteral("TC"), QStringLiteral("IDCOMPROBANTE"),
+                                      QStringLiteral("IDCOMPLEMENTO")};
     r << funcionPorSentencia(QStringLiteral("kd_ventas_cpte"), [&](const QString &op) {
         const QString cabeceras =
             u'(' + movidas(op, QStringLiteral("TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, UNEGOCIO, ANULADA")) +
             QStringLiteral(") c");
-        return QStringList{destinoVentas + u' ' +
-                           sumas.arg(cabeceras,
-                                     fijo.arg(QStringLiteral("V_MV_CPTEINSUMOS")) + QStringLiteral(" i"),
-                                     cabeceraConVentas(QStringLiteral("c"))) +
-                           claveVentas + conflictoVentas(m)};
+        QStringList cuerpo;
+        if (op != u"DELETE")
+            cuerpo << QStringLiteral(
+                          "FOR k IN SELECT DISTINCT n.TC, n.IDCOMPROBANTE, n.IDCOMPLEMENTO FROM %1 n "
+                          "WHERE %2 ORDER BY 1, 2, 3 LOOP\nPERFORM kd_cerrojo_documento(%3);\nEND LOOP")
+                          .arg(Nuevas, esNuevo(op, partesLineas, QStringLiteral("n")),
+                               claveCerrojo("i", {QStringLiteral("k.TC"), QStringLiteral("k.IDCOMPROBANTE"),
+                                                  QStringLiteral("k.IDCOMPLEMENTO")}));
+        cuerpo << destinoVentas + u' ' +
+                      sumas.arg(cabeceras,
+                                fijo.arg(QStringLiteral("V_MV_CPTEINSUMOS")) + QStringLiteral(" i"),
+                                cabeceraConVentas(QStringLiteral("c"))) +
+                      agrupar + conflictoVentas(m);
+        return cuerpo;
     });
     for (const DisparadorPg &t : DisparadoresPg)
         r << disparadoresPorSentencia(QLatin1String(t.funcion), QLatin1String(t.tabla));
+
+    // A TRUNCATE of a table the balances add up (it fires no row's trigger) computes again the
+    // balances that table moves, in its transaction, which holds the table whole meanwhile.
+    const QStringList computar = computacion(m);
+    QString ramas;
+    for (const VaciadoPg &v : vaciadosPg()) {
+        // The balance tables held first: a writer of another table waits to touch them until the
+        // computation is committed, and is waited for when it touched them before.
+        QStringList cuerpo;
+        for (int i : v.balances)
+            cuerpo
+                << QStringLiteral("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(QLatin1String(balances()[i].tabla));
+        for (int i : v.balances)
+            cuerpo << computar[2 * i] << computar[2 * i + 1];
+        ramas += QStringLiteral("%1 TG_TABLE_NAME = '%2' THEN\n%3;\n")
+                     .arg(ramas.isEmpty() ? QStringLiteral("IF") : QStringLiteral("ELSIF"),
+                          QString::fromLatin1(v.tabla).toLower(), cuerpo.join(QStringLiteral(";\n")));
+    }
+    r << QStringLiteral("CREATE OR REPLACE FUNCTION kd_saldos_vaciado() RETURNS trigger LANGUAGE plpgsql AS "
+                        "$f$\nBEGIN\n%1END IF;\nRETURN NULL;\nEND\n$f$")
+             .arg(ramas);
+    for (const VaciadoPg &v : vaciadosPg())
+        r << QStringLiteral(
+                 "CREATE TRIGGER kd_saldos_vaciado AFTER TRUNCATE ON %1 FOR EACH STATEMENT EXECUTE "
+                 "PROCEDURE kd_saldos_vaciado()")
+                 .arg(QLatin1String(v.tabla));
     return r;
 }
 
@@ -624,15 +793,30 @@ QString numeros(const QList<double> &v)
     return t.join(u'/');
 }
 
+// The key of the daily sales, which their upsert names: on the columns themselves on SQLite (their
+// collation compares them), on the comparison form of the texts on PostgreSQL, where 'A1 ' and
+// 'A1' are one article.
+QString indiceDeVentas(Motor motor)
+{
+    return QStringLiteral("CREATE UNIQUE INDEX UX_AC_VADOZADIARIA_CLAVE ON AC_VADOZADIARIA ") +
+           claveVentas(motor);
+}
+
 } // namespace
+
+QStringList ventasPorClaveComparada(SqlDialecto::Motor motor)
+{
+    if (motor == Motor::SQLite)
+        return {};
+    const QStringList c = computacion(motor);
+    return {c[6], c[7], QStringLiteral("DROP INDEX IF EXISTS UX_AC_VADOZADIARIA_CLAVE"),
+            indiceDeVentas(motor)};
+}
 
 QStringList reglas(SqlDialecto::Motor motor)
 {
     QStringList r;
-    // The key of the daily sales on the columns themselves, which an upsert names (on PostgreSQL the
-    // stand-in's indexes are on the columns' comparison form).
-    r << QStringLiteral("CREATE UNIQUE INDEX UX_AC_VADOZADIARIA_CLAVE ON AC_VADOZADIARIA (UNEGOCIO, FECHA, "
-                        "IDARTICULO)");
+    r << indiceDeVentas(motor);
     r << (motor == Motor::SQLite ? reglasSqlite() : reglasPostgres());
     r << computacion(motor);
     return r;
@@ -653,6 +837,10 @@ QStringList disparadores(SqlDialecto::Motor motor)
         for (const char *sufijo : {"", "_alta", "_baja", "_cambio"})
             r << QStringLiteral("DROP TRIGGER IF EXISTS %1%2 ON %3")
                      .arg(QLatin1String(t.funcion), QLatin1String(sufijo), QLatin1String(t.tabla));
+    for (const VaciadoPg &v : vaciadosPg())
+        r << QStringLiteral("DROP TRIGGER IF EXISTS kd_saldos_vaciado ON %1").arg(QLatin1String(v.tabla));
+    // The open balance of one document before it knew whether its statement makes it appear.
+    r << QStringLiteral("DROP FUNCTION IF EXISTS kd_saldo_documento(text, text, text, text)");
     return r + reglasPostgres();
 }
 

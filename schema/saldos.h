@@ -39,6 +39,11 @@ QStringList reglas(SqlDialecto::Motor motor);
 // the ones a database has, of this form or an earlier one; the balances stay as they are.
 QStringList disparadores(SqlDialecto::Motor motor);
 
+// The engine's own statements that key the daily sales as the texts compare (on PostgreSQL 'A1 '
+// beside 'A1' is one article): their rows computed again from the sales and their unique index made
+// anew on that form. None on SQLite, whose columns compare so already.
+QStringList ventasPorClaveComparada(SqlDialecto::Motor motor);
+
 // Each difference between a kept balance and its recomputation from its rows, one text per key
 // ("<table> <key>: <kept> en la tabla, <recomputed> por los movimientos"); a stock or daily-sales
 // row of 0 stands for a missing one; an open balance must exist once per document that carries

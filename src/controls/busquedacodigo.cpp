@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -146,10 +147,7 @@ BusquedaCodigo::BusquedaCodigo(QWidget *parent, DB_Dll *db) : QWidget(parent), m
         else
             EnterEnTexto();
     });
-    connect(ImgX, &QToolButton::clicked, this, [this] {
-        TxtBusqueda->clear();
-        ObtieneCodigo(true);
-    });
+    connect(ImgX, &QToolButton::clicked, this, [this] { cerrarSinElegir(); });
     connect(imgMas, &QToolButton::clicked, this, [this] { AltaDirecta(); });
     connect(CmbMes, &QComboBox::activated, this, [this] { alCambiarMesAnio(); });
     connect(CmbAnio, &QComboBox::activated, this, [this] { alCambiarMesAnio(); });
@@ -325,6 +323,13 @@ void BusquedaCodigo::ObtieneCodigo(bool DesdeTxt)
         Codigo = item ? item->data(RolCodigo).toString().trimmed() : QString();
     }
     emit CodigoElegido();
+}
+
+void BusquedaCodigo::cerrarSinElegir()
+{
+    TxtBusqueda->clear();
+    const QScopedValueRollback<bool> sinElegir(m_cerradaSinElegir, true);
+    ObtieneCodigo(true);
 }
 
 const QListWidgetItem *BusquedaCodigo::lineaMostrada() const
@@ -567,9 +572,8 @@ bool BusquedaCodigo::eventFilter(QObject *objeto, QEvent *evento)
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         // The box sees every key first: Esc closes it with no code.
         if (k->key() == Qt::Key_Escape) {
-            TxtBusqueda->clear();
             Buscar.clear();
-            ObtieneCodigo(true);
+            cerrarSinElegir();
             return true;
         }
         if (objeto == TxtBusqueda || objeto == LstBusqueda)

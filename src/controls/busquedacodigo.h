@@ -68,6 +68,9 @@ public:
     void AbrirConexion();
     void Busqueda();
     void ObtieneCodigo(bool DesdeTxt);
+    // True while CodigoElegido is raised for the box closed without a choice (Esc or ImgX, Codigo
+    // empty), so a host tells it from an emptied text the operator confirmed with Enter.
+    bool CerradaSinElegir() const { return m_cerradaSinElegir; }
     // The box's error dialog: "Ha ocurrido el Siguiente Error (n) ..."; the button pressed. Nothing
     // for error number 0.
     std::int16_t TratamientoErrores(const ErrorVB &CodErr, std::optional<int> Botones = std::nullopt,
@@ -121,6 +124,8 @@ private:
     // The highlighted line when the text box shows its description; null otherwise.
     const QListWidgetItem *lineaMostrada() const;
     void alCambiarTexto();
+    // Esc or ImgX: the text emptied and CodigoElegido raised with no code.
+    void cerrarSinElegir();
     void alElegirLinea();
     void alCambiarMesAnio();
     void disposicion();
@@ -133,4 +138,5 @@ private:
     bool m_clickDiaHabilitado = true;
     bool m_cargandoCalendario = false;
     bool m_enDisposicion = false;
+    bool m_cerradaSinElegir = false;
 };

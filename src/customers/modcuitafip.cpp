@@ -30,7 +30,6 @@ KD_GLOBAL(std::shared_ptr<WSSrPadronA5>, g_padron);
 KD_GLOBAL(InstalacionPadron, g_instalacionPadron);
 
 const QString EspacioPadronA5 = QStringLiteral("http://a5.soap.ws.server.puc.sr/");
-const QString ServicioPadron = QStringLiteral("ws_sr_padron_a5");
 const QString RutinaPadron = QStringLiteral("consultaPadronContribuyentesAFIP");
 // The life asked for a register ticket (the login service may give less).
 constexpr std::int32_t VidaTicketPadron = 36000;
@@ -46,12 +45,15 @@ std::shared_ptr<WSAA> creaWSAAPadron()
     return g_wsaaPadron;
 }
 
-QString sinSeparadores(QString texto)
+// A CUIT as the register takes it (idPersona and cuitRepresentada are numbers): its digits alone,
+// every separator ("-", blanks, "/", ".") dropped.
+QString sinSeparadores(const QString &texto)
 {
-    texto.remove(u'-');
-    texto.remove(u' ');
-    texto.remove(u'/');
-    return texto;
+    QString r;
+    for (const QChar c : texto)
+        if (c >= u'0' && c <= u'9')
+            r += c;
+    return r;
 }
 
 QString enCarpetaIni(const QString &nombre)
@@ -59,21 +61,61 @@ QString enCarpetaIni(const QString &nombre)
     return QDir(Ini::carpetaPrograma()).filePath(nombre);
 }
 
+// Whether a tax of the group is in force: the register writes estadoImpuesto "AC" for an active tax
+// (an answer without the state, as older ones came, counts as active); "BD" (cancelled) and any
+// other state do not.
+bool impuestoActivo(const SoapAFIP::Elemento &impuesto)
+{
+    const SoapAFIP::Elemento *estado = impuesto.buscar(QStringLiteral("estadoImpuesto"));
+    return !estado || estado->texto.trimmed().compare(u"AC", Qt::CaseInsensitive) == 0;
+}
+
+// Whether the group lists that tax, in force.
 bool listaImpuesto(const SoapAFIP::Elemento *grupo, int id)
 {
     if (!grupo)
         return false;
-    for (const SoapAFIP::Elemento *e : grupo->todos(QStringLiteral("idImpuesto")))
-        if (e->texto.trimmed().toInt() == id)
+    for (const SoapAFIP::Elemento &h : grupo->hijos)
+        if (h.nombre.compare(u"impuesto", Qt::CaseInsensitive) == 0 &&
+            h.texto_de(QStringLiteral("idImpuesto")).trimmed().toInt() == id && impuestoActivo(h))
             return true;
     return false;
 }
 
-// The ticket's name in the store: the querying CUIT, the service and the environment.
-QString nombreTicketPadron(const QString &cuit, const QString &urlLogin)
+// Whether the simplified-regime data hold a category or a tax in force.
+bool enMonotributo(const SoapAFIP::Elemento *simplificado)
+{
+    if (!simplificado)
+        return false;
+    for (const SoapAFIP::Elemento &h : simplificado->hijos) {
+        if (h.nombre.compare(u"categoriaMonotributo", Qt::CaseInsensitive) == 0)
+            return true;
+        if (h.nombre.compare(u"impuesto", Qt::CaseInsensitive) == 0 && impuestoActivo(h))
+            return true;
+    }
+    return false;
+}
+
+// The texts of a group's error elements, joined.
+QString erroresDe(const SoapAFIP::Elemento *grupo)
+{
+    QStringList errores;
+    if (grupo)
+        for (const SoapAFIP::Elemento *e : grupo->todos(QStringLiteral("error")))
+            if (!e->texto.trimmed().isEmpty())
+                errores << e->texto.trimmed();
+    return errores.join(QStringLiteral("; "));
+}
+
+// The ticket's name in the store: the querying CUIT, the service and the environment. The service
+// the certificate holds is part of it: a ticket of one never serves the other.
+QString nombreTicketPadron(const QString &cuit, const QString &servicio, const QString &urlLogin)
 {
     const bool homologacion = urlLogin.contains(QLatin1String("homo"), Qt::CaseInsensitive);
-    return cuit + QStringLiteral("_PADRON_A5") + (homologacion ? QStringLiteral("_HOMO") : QString()) +
+    const QString nombre = servicio.compare(QLatin1String(ServicioPadronAnterior), Qt::CaseInsensitive) == 0
+                               ? QStringLiteral("PADRON_A5")
+                               : servicio.toUpper();
+    return cuit + u'_' + nombre + (homologacion ? QStringLiteral("_HOMO") : QString()) +
            QStringLiteral(".xml");
 }
 
@@ -110,6 +152,7 @@ bool WSSrPadronA5::Consultar(const QString &idPersona)
     cod_postal.clear();
     imp_iva.clear();
     Monotributo.clear();
+    RegimenGeneralRetenido.clear();
     const bool ok = correr("Consultar", [&] {
         SoapAFIP::Elemento op{QStringLiteral("getPersona_v2"), {}, {}};
         op.agregar(QStringLiteral("token"), m_token);
@@ -118,7 +161,7 @@ bool WSSrPadronA5::Consultar(const QString &idPersona)
         op.agregar(QStringLiteral("idPersona"), idPersona);
         SoapAFIP::Elemento r;
         try {
-            r = invocar(EspacioPadronA5, QString(), op);
+            r = invocar(EspacioPadronA5, QString(), op, SoapAFIP::Hijos::SinEspacio);
         } catch (...) {
             XMLRequest.clear(); // it holds the ticket's token and sign
             throw;
@@ -126,14 +169,11 @@ bool WSSrPadronA5::Consultar(const QString &idPersona)
         XMLRequest.clear();
         const SoapAFIP::Elemento *generales = r.buscar(QStringLiteral("datosGenerales"));
         if (!generales) {
-            QStringList errores;
-            for (const SoapAFIP::Elemento *e : r.todos(QStringLiteral("error")))
-                if (!e->texto.trimmed().isEmpty())
-                    errores << e->texto.trimmed();
+            const QString errores = erroresDe(&r);
             fallaPadron(errores.isEmpty()
                             ? QStringLiteral("El padrón no devolvió datos de la CUIT %1").arg(idPersona)
                             : QStringLiteral("El padrón no devolvió datos de la CUIT %1: %2")
-                                  .arg(idPersona, errores.join(QStringLiteral("; "))));
+                                  .arg(idPersona, errores));
         }
         QString nombre = generales->texto_de(QStringLiteral("razonSocial")).trimmed();
         if (nombre.isEmpty())
@@ -145,6 +185,7 @@ bool WSSrPadronA5::Consultar(const QString &idPersona)
             domicilio = *d;
         const SoapAFIP::Elemento *general = r.buscar(QStringLiteral("datosRegimenGeneral"));
         const SoapAFIP::Elemento *simplificado = r.buscar(QStringLiteral("datosMonotributo"));
+        const SoapAFIP::Elemento *retenido = r.buscar(QStringLiteral("errorRegimenGeneral"));
         Denominacion = nombre;
         Direccion = domicilio.texto_de(QStringLiteral("direccion")).trimmed();
         Localidad = domicilio.texto_de(QStringLiteral("localidad")).trimmed();
@@ -153,8 +194,17 @@ bool WSSrPadronA5::Consultar(const QString &idPersona)
         imp_iva = listaImpuesto(general, 30)   ? QStringLiteral("AC")
                   : listaImpuesto(general, 32) ? QStringLiteral("EX")
                                                : QStringLiteral("NI");
-        Monotributo =
-            simplificado && !simplificado->hijos.isEmpty() ? QStringLiteral("S") : QStringLiteral("N");
+        Monotributo = enMonotributo(simplificado) ? QStringLiteral("S") : QStringLiteral("N");
+        // The register withheld the general regime: its taxes are unknown, not absent.
+        if (!general && retenido) {
+            const QString errores = erroresDe(retenido);
+            RegimenGeneralRetenido =
+                errores.isEmpty() ? retenido->texto_de(QStringLiteral("mensaje")).trimmed() : errores;
+            if (RegimenGeneralRetenido.isEmpty())
+                RegimenGeneralRetenido = QStringLiteral("sin detalle");
+            if (Monotributo == u"N")
+                imp_iva.clear();
+        }
     });
     return ok;
 }
@@ -263,17 +313,20 @@ void consultaPadronContribuyentesAFIP(const QString &Cuit, QString &Denominacion
     ModGlobal::Trampa t(RutinaPadron);
     bool completa = true; // every step ran to its end (at once or after Retry)
     auto paso = [&](const std::function<void()> &accion) { completa = t.paso(accion) && completa; };
-    QString consultante, buscado, urlLogin, urlPadron;
+    QString consultante, buscado, urlLogin, urlPadron, servicio;
     std::shared_ptr<WSAA> wsaa;
     std::shared_ptr<WSSrPadronA5> padron;
     paso([&] {
-        consultante = ModGlobal::CfgKD(QStringLiteral("CuitSistemas")).trimmed();
+        // A workstation without the statistics database queries as the installation's CUIT.
+        if (gDB_DllEstadisticas().gOpenFlag)
+            consultante = ModGlobal::CfgKD(QStringLiteral("CuitSistemas")).trimmed();
         if (consultante.isEmpty())
             consultante = instalacionPadron().CuitConsultante.trimmed();
         consultante = sinSeparadores(consultante);
         buscado = sinSeparadores(Cuit);
         urlLogin = ajusteODefecto("WSAA_URL", UrlLoginProduccion);
         urlPadron = ajusteODefecto("WSSRPADRON_A5_URL", UrlPadronA5Produccion);
+        servicio = ajusteODefecto(AjusteServicioPadron, ServicioPadron);
     });
     paso([&] {
         padron = CreaWSSrPadronA5();
@@ -287,10 +340,11 @@ void consultaPadronContribuyentesAFIP(const QString &Cuit, QString &Denominacion
         if (!wsaa)
             throw ErrorVB(ErroresVB::ObjectVariableNotSet,
                           QStringLiteral("Variable de objeto no establecida"));
-        const ModFacturacionElectronica::ClaveTicket clave{nombreTicketPadron(consultante, urlLogin),
-                                                           ModFacturacionElectronica::HuellaCertificado(crt)};
+        const ModFacturacionElectronica::ClaveTicket clave{
+            nombreTicketPadron(consultante, servicio, urlLogin),
+            ModFacturacionElectronica::HuellaCertificado(crt)};
         auto ingresar = [&]() -> QString {
-            const QString cms = wsaa->SignTRA(wsaa->CreateTRA(ServicioPadron, VidaTicketPadron), crt, key);
+            const QString cms = wsaa->SignTRA(wsaa->CreateTRA(servicio, VidaTicketPadron), crt, key);
             if (cms.isEmpty())
                 fallaPadron(wsaa->Excepcion);
             wsaa->Conectar(QString(), urlLogin, QString(), QString(), autoridad);
@@ -329,7 +383,15 @@ void consultaPadronContribuyentesAFIP(const QString &Cuit, QString &Denominacion
     Localidad = padron->Localidad;
     Provincia = padron->Provincia;
     CodigoPostal = padron->cod_postal;
-    CondicionIva = CondicionIvaPadron(padron->imp_iva, padron->Monotributo);
+    if (!padron->imp_iva.isEmpty() || padron->Monotributo == u"S") {
+        CondicionIva = CondicionIvaPadron(padron->imp_iva, padron->Monotributo);
+        return;
+    }
+    // Without the general regime the condition is not known: the operator's stays, and is to be checked.
+    Mensaje = QString::fromUtf8("El padrón de AFIP no informó el régimen general de la CUIT %1 (%2): no se "
+                                "sabe su condición frente al IVA. Verifíquela antes de facturarle.")
+                  .arg(buscado, padron->RegimenGeneralRetenido);
+    Dialogos::MsgBox(Mensaje, vbExclamation, atencion);
 }
 
 } // namespace ModCuitAFIP

@@ -1,6 +1,9 @@
 #pragma once
-// The taxpayer register lookup: a CUIT asked to the tax agency's register service ("ws_sr_padron_a5",
-// person query of scope 5) gives the registered name, fiscal address and VAT condition.
+// The taxpayer register lookup: a CUIT asked to the tax agency's register service (getPersona_v2 of
+// personaServiceA5, the registration-certificate query) gives the registered name, fiscal address
+// and VAT condition. The login ticket is asked for the service the setting WSSRPADRON_SERVICIO names:
+// "ws_sr_constancia_inscripcion", the name the agency authorises certificates for, when blank;
+// "ws_sr_padron_a5", the former name, for a company whose certificate still holds that one.
 //
 // The access ticket comes from the tax agency's login service (the e-invoice WSAA client, its CMS
 // signing) with the certificate "Certificado.crt" and the key "CPrivada.key" of the folder of the
@@ -18,10 +21,17 @@
 //   Localidad     domicilioFiscal/localidad
 //   Provincia     domicilioFiscal/descripcionProvincia, as the register writes it
 //   cod_postal    domicilioFiscal/codPostal
-//   imp_iva       "AC" when the general regime lists the tax 30 (IVA), else "EX" when it lists 32
-//                 (IVA exento), else "NI"
-//   Monotributo   "S" when the answer carries simplified-regime data (datosMonotributo), else "N"
-// An answer without datosGenerales is a failure whose text is the register's errors.
+//   imp_iva       "AC" when the general regime lists the tax 30 (IVA) in force, else "EX" when it
+//                 lists 32 (IVA exento) in force, else "NI"; a tax is in force when its
+//                 estadoImpuesto is "AC" (or the answer gives no state)
+//   Monotributo   "S" when the simplified-regime data (datosMonotributo) hold a category or a tax in
+//                 force, else "N"
+// An answer without datosGenerales is a failure whose text is the register's errors. An answer whose
+// general regime was withheld (errorRegimenGeneral, no datosRegimenGeneral) says nothing about VAT:
+// RegimenGeneralRetenido holds the register's error, and imp_iva stays empty unless the person is
+// in the simplified regime (which excludes VAT registration).
+// The request's parameters (token, sign, cuitRepresentada, idPersona) are unqualified elements,
+// as the service's schema has them; only getPersona_v2 is in the service's namespace.
 //
 //   QString nombre, tipo, numero, calle, localidad, cp, provincia, iva = QStringLiteral("3");
 //   bool error = false;
@@ -51,6 +61,8 @@ public:
     QString cod_postal;
     QString imp_iva;
     QString Monotributo;
+    // The register's error when it withheld the general regime (see above); empty otherwise.
+    QString RegimenGeneralRetenido;
 
     // Takes the token and sign of an access ticket (loginTicketResponse text); false when the text
     // holds neither.
@@ -73,13 +85,19 @@ std::shared_ptr<WSSrPadronA5> CreaWSSrPadronA5();
 // other value "1".
 QString CondicionIvaPadron(const QString &impIva, const QString &monotributo);
 
+// The setting naming the login service of the register, its default and the former name.
+inline constexpr const char *AjusteServicioPadron = "WSSRPADRON_SERVICIO";
+inline constexpr const char *ServicioPadron = "ws_sr_constancia_inscripcion";
+inline constexpr const char *ServicioPadronAnterior = "ws_sr_padron_a5";
+
 // The production addresses used when the settings name none.
 inline constexpr const char *UrlLoginProduccion = "https://wsaa.afip.gov.ar/ws/services/LoginCms";
 inline constexpr const char *UrlPadronA5Produccion =
     "https://aws.afip.gov.ar/sr-padron/webservices/personaServiceA5?wsdl";
 
 // Installation values of the lookup: the querying CUIT used when the statistics database's
-// "CuitSistemas" is blank (none built in), and the seconds each call to a service may take.
+// "CuitSistemas" is blank or the workstation has no statistics database open (none built in), and the seconds
+// each call to a service may take.
 struct InstalacionPadron {
     QString CuitConsultante;
     int Segundos = 30;
@@ -87,15 +105,18 @@ struct InstalacionPadron {
 void fijarInstalacionPadron(const InstalacionPadron &valores);
 const InstalacionPadron &instalacionPadron();
 
-// Looks the CUIT up (its "-", blanks and "/" removed) and writes the register's name, street
-// address, locality, postal code and province text into the results; the VAT condition gets its
-// code. TipoDocumento and NumeroDocumento (the supplier search's slots) and EsDocumento are not
-// used. The name, address, locality, province and postal code are emptied first; the VAT result is
-// only written by a lookup that gets its answer. A missing file or a refused key shows its box
+// Looks the CUIT up (its digits alone: "-", blanks, "/" and "." removed) and writes the register's name,
+// street address, locality, postal code and province text into the results; the VAT condition gets its code.
+// TipoDocumento and NumeroDocumento (the supplier search's slots) and EsDocumento are not used. The name,
+// address, locality, province and postal code are emptied first; the VAT result is only written by a lookup
+// that gets its answer. A missing file or a refused key shows its box
 // ("Atencion") and ends the lookup; any other failure goes to the general error handler under
 // "consultaPadronContribuyentesAFIP" (Retry runs the step again, Ignore goes on). Whenever the
 // lookup ends early or a step failed, HayError is set and Mensaje says why (cleared otherwise);
-// then no result is filled. Runs on the calling thread.
+// then no result is filled. When the register withheld the general regime of a person outside the
+// simplified regime, the other results are filled, the VAT result keeps the caller's value and the
+// operator is warned ("Atencion"): Mensaje holds that warning while HayError stays false. Runs on
+// the calling thread.
 // What the workstation lacks to consult the register, in the operator's words (which file, in which
 // folder, and that the customer's data can be typed instead); empty when the company's certificate
 // and private key are in the INI folder. Example: "No se puede consultar el padrón de AFIP: falta el

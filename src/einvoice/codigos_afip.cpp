@@ -94,6 +94,52 @@ QString CondicionIvaReceptorAFIP(const QString &CondicionIva)
     return QStringLiteral("1");
 }
 
+QString CondicionIvaReceptorConocida(const QString &CondicionIva)
+{
+    bool esNumero = false;
+    const double valor = CondicionIva.trimmed().toDouble(&esNumero);
+    if (!esNumero || valor == 9 || valor != std::floor(valor))
+        return QString();
+    const QString codigo = CondicionIvaReceptorAFIP(CondicionIva);
+    return codigo == u"1" && valor != 1 ? QString() : codigo;
+}
+
+QString DescuadreImportes(const QString &Total, const QString &NoGravado, const QString &Gravado,
+                          const QString &Exento, const QString &Tributos, const QString &Iva)
+{
+    // In cents, as the agency compares them.
+    auto centavos = [](const QString &t) { return qRound64(t.trimmed().toDouble() * 100.0); };
+    const qint64 suma =
+        centavos(NoGravado) + centavos(Gravado) + centavos(Exento) + centavos(Tributos) + centavos(Iva);
+    const qint64 diferencia = centavos(Total) - suma;
+    if (diferencia == 0)
+        return QString();
+    auto texto = [](qint64 c) { return QString::number(double(c) / 100.0, 'f', 2); };
+    return QStringLiteral("Los importes del comprobante no suman su total: total %1; no gravado %2 + "
+                          "gravado %3 + exento %4 + otros tributos %5 + IVA %6 = %7 (diferencia %8)")
+        .arg(Total, NoGravado, Gravado, Exento, Tributos, Iva, texto(suma), texto(diferencia));
+}
+
+QString CodigoUnidadAFIP(const QString &Unidad)
+{
+    const QString u = Unidad.trimmed().toUpper();
+    bool esNumero = false;
+    const int n = u.toInt(&esNumero);
+    if (esNumero && n > 0)
+        return QString::number(n);
+    static const struct {
+        const char *abreviatura;
+        int codigo;
+    } tabla[] = {{"KG", 1},  {"KGS", 1},  {"MT", 2},  {"M", 2},   {"MTS", 2},    {"M2", 3},
+                 {"M3", 4},  {"LT", 5},   {"L", 5},   {"LTS", 5}, {"UN", 7},     {"U", 7},
+                 {"UNI", 7}, {"UNID", 7}, {"PAR", 8}, {"DOC", 9}, {"DOCENA", 9}, {"GR", 14},
+                 {"G", 14},  {"TN", 29},  {"KM", 17}, {"CM", 20}, {"ML", 47}};
+    for (const auto &t : tabla)
+        if (u == QLatin1String(t.abreviatura))
+            return QString::number(t.codigo);
+    return QStringLiteral("98");
+}
+
 QString ValorTagXML(const QString &Texto, const QString &TagInicio, const QString &TagFin)
 {
     QString resultado;

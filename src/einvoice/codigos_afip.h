@@ -34,6 +34,20 @@ std::int16_t CodigoAlicuotaIvaAFIP(double Alicuota);
 // The receiver VAT condition of the system's condition code read as a number: 1 "1", 2 "2", 3 "5",
 // 4 "4", 5 "6", 6 "7", 7 "9", 8 "4", 10 "10", 11 "11"; anything else "1".
 QString CondicionIvaReceptorAFIP(const QString &CondicionIva);
+// The same mapping for a request: "" when the code is not one of the table's (empty, 9, a fraction,
+// a text), which the agency would refuse rather than read as "1".
+QString CondicionIvaReceptorConocida(const QString &CondicionIva);
+
+// Whether a domestic voucher's amounts (texts with a decimal point) add up as the agency requires:
+// total = not taxed + taxed + exempt + other taxes + VAT, to the cent. "" when they do, else a text
+// that gives each amount, their sum and the difference.
+QString DescuadreImportes(const QString &Total, const QString &NoGravado, const QString &Gravado,
+                          const QString &Exento, const QString &Tributos, const QString &Iva);
+
+// The agency's unit code of an export item's unit: a number as it is; the usual abbreviations
+// ("UN", "KG", "MT", "LT", "M2", "M3", "PAR", "DOC", "GR", "TN" ... any case) their codes (7 units,
+// 1 kilograms, 2 metres, 5 litres ...); any other text 98, other units.
+QString CodigoUnidadAFIP(const QString &Unidad);
 
 // The text between the first start tag (any case) and the first end tag after it (any case); ""
 // when either is missing. A failure goes to the general error handler (label "ValorTagXML").

@@ -105,7 +105,7 @@ bool ClienteAFIP::correr(const char *operacion, const std::function<void()> &lla
 }
 
 SoapAFIP::Elemento ClienteAFIP::invocar(const QString &espacio, const QString &accion,
-                                        const SoapAFIP::Elemento &operacion)
+                                        const SoapAFIP::Elemento &operacion, SoapAFIP::Hijos hijos)
 {
     using namespace std::chrono;
     milliseconds limite = seconds(Timeout > 0 ? Timeout : 60);
@@ -116,7 +116,7 @@ SoapAFIP::Elemento ClienteAFIP::invocar(const QString &espacio, const QString &a
                 QStringLiteral("Falló la comunicación con %1: el servidor no respondió a tiempo").arg(m_url));
         limite = std::min(limite, resta);
     }
-    XMLRequest = SoapAFIP::sobre(espacio, operacion);
+    XMLRequest = SoapAFIP::sobre(espacio, operacion, hijos);
     return SoapAFIP::llamar(m_url, m_autoridad, accion, XMLRequest, limite, &XMLResponse).cuerpo;
 }
 
@@ -293,8 +293,8 @@ std::optional<std::int32_t> WSFEXv1::GetLastCMP(std::int16_t tipoCbte, const QSt
     correr("GetLastCMP", [&] {
         SoapAFIP::Elemento op{QStringLiteral("FEXGetLast_CMP"), {}, {}};
         SoapAFIP::Elemento auth = autenticacion("Token", "Sign", "Cuit");
-        auth.agregar(QStringLiteral("Cbte_Tipo"), QString::number(tipoCbte));
         auth.agregar(QStringLiteral("Pto_venta"), QString::number(puntoVta.trimmed().toInt()));
+        auth.agregar(QStringLiteral("Cbte_Tipo"), QString::number(tipoCbte));
         op.hijos.append(auth);
         const SoapAFIP::Elemento r =
             invocar(EspacioWSFEX, EspacioWSFEX + QStringLiteral("FEXGetLast_CMP"), op);
@@ -632,8 +632,7 @@ bool WSFEXv1::CrearFactura(std::int16_t tipoCbte, const QString &puntoVta, std::
     c.agregar(QStringLiteral("Incoterms"), incoterms);
     c.agregar(QStringLiteral("Incoterms_Ds"), incotermsDs);
     c.agregar(QStringLiteral("Idioma_cbte"), QString::number(idiomaCbte));
-    if (!fechaPago.isEmpty())
-        c.agregar(QStringLiteral("Fecha_pago"), fechaPago);
+    f.fechaPago = fechaPago;
     m_factura = std::move(f);
     return true;
 }
@@ -686,7 +685,11 @@ bool WSFEXv1::AgregarCmpAsoc(std::int16_t tipo, const QString &puntoVta, const Q
     a.agregar(QStringLiteral("Cbte_tipo"), QString::number(tipo));
     a.agregar(QStringLiteral("Cbte_punto_vta"), QString::number(puntoVta.trimmed().toInt()));
     a.agregar(QStringLiteral("Cbte_nro"), QString::number(numero.trimmed().toLongLong()));
-    a.agregar(QStringLiteral("Cbte_cuit"), cuit.trimmed());
+    QString digitos;
+    for (const QChar ch : cuit)
+        if (ch.isDigit())
+            digitos += ch;
+    a.agregar(QStringLiteral("Cbte_cuit"), digitos);
     m_factura->asociados.append(a);
     return true;
 }
@@ -697,8 +700,6 @@ bool WSFEXv1::EstablecerCampoFactura(const QString &campo, const QString &valor)
         return false;
     if (campo.compare(u"cancela_misma_moneda_ext", Qt::CaseInsensitive) == 0)
         m_factura->canMisMonExt = valor;
-    else if (campo.compare(u"condicion_iva_receptor_id", Qt::CaseInsensitive) == 0)
-        m_factura->condicionIva = valor;
     else
         return false;
     return true;
@@ -715,16 +716,22 @@ QString WSFEXv1::Authorize(std::int64_t id)
     correr("Authorize", [&] {
         if (!m_factura)
             fallaComponente(QStringLiteral("No hay un comprobante iniciado (CrearFactura)"));
-        SoapAFIP::Elemento cmp = m_factura->cmp;
+        // The voucher in the service's sequence: the same-currency mark right after the exchange
+        // rate, the associated vouchers after the observations, the items after the language and
+        // the payment date last.
+        SoapAFIP::Elemento cmp{QStringLiteral("Cmp"), {}, {}};
+        for (const SoapAFIP::Elemento &e : m_factura->cmp.hijos) {
+            cmp.hijos.append(e);
+            if (e.nombre == u"Moneda_ctz" && !m_factura->canMisMonExt.isEmpty())
+                cmp.agregar(QStringLiteral("CanMisMonExt"), m_factura->canMisMonExt);
+            if (e.nombre == u"Obs" && !m_factura->asociados.isEmpty())
+                cmp.hijos.append(SoapAFIP::Elemento{QStringLiteral("Cmps_asoc"), {}, m_factura->asociados});
+        }
         cmp.hijos[0].texto = QString::number(id);
-        if (!m_factura->canMisMonExt.isEmpty())
-            cmp.agregar(QStringLiteral("Cancela_misma_moneda_ext"), m_factura->canMisMonExt);
-        if (!m_factura->condicionIva.isEmpty())
-            cmp.agregar(QStringLiteral("Condicion_iva_receptor_id"), m_factura->condicionIva);
-        if (!m_factura->asociados.isEmpty())
-            cmp.hijos.append(SoapAFIP::Elemento{QStringLiteral("Cmps_asoc"), {}, m_factura->asociados});
         if (!m_factura->items.isEmpty())
             cmp.hijos.append(SoapAFIP::Elemento{QStringLiteral("Items"), {}, m_factura->items});
+        if (!m_factura->fechaPago.isEmpty())
+            cmp.agregar(QStringLiteral("Fecha_pago"), m_factura->fechaPago);
         SoapAFIP::Elemento op{QStringLiteral("FEXAuthorize"), {}, {}};
         op.hijos.append(autenticacion("Token", "Sign", "Cuit"));
         op.hijos.append(cmp);

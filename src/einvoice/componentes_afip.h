@@ -55,9 +55,11 @@ protected:
     // the service (servicio) fails at once when Conectar gave no address.
     bool correr(const char *operacion, const std::function<void()> &llamada, bool servicio = true);
     // Posts an operation of the service and gives its answer body; the request and answer texts
-    // are kept in XMLRequest and XMLResponse.
+    // are kept in XMLRequest and XMLResponse. `hijos` says how the service's schema writes the
+    // operation's children (see SoapAFIP::Hijos).
     SoapAFIP::Elemento invocar(const QString &espacio, const QString &accion,
-                               const SoapAFIP::Elemento &operacion);
+                               const SoapAFIP::Elemento &operacion,
+                               SoapAFIP::Hijos hijos = SoapAFIP::Hijos::Calificados);
 
     QString m_url;
     QString m_autoridad;
@@ -200,6 +202,7 @@ public:
                      const QString &bonificacion);
     bool AgregarCmpAsoc(std::int16_t tipo, const QString &puntoVta, const QString &numero,
                         const QString &cuit);
+    // "cancela_misma_moneda_ext" (the service's CanMisMonExt); false for another name.
     bool EstablecerCampoFactura(const QString &campo, const QString &valor);
     // Sends the voucher under the request identifier; the CAE, "" when none was granted.
     QString Authorize(std::int64_t id);
@@ -214,7 +217,7 @@ private:
     struct Factura {
         SoapAFIP::Elemento cmp{QStringLiteral("Cmp"), {}, {}};
         QList<SoapAFIP::Elemento> items, asociados;
-        QString canMisMonExt, condicionIva;
+        QString canMisMonExt, fechaPago;
     };
     std::optional<Factura> m_factura;
     SoapAFIP::Elemento m_analizado;

@@ -159,10 +159,8 @@ AutorizacionFE datosRegistro(const clsCpteElect &c, const QString &UnidadNegocio
     a.Fecha = c.fechaComprobante;
     a.Total = ModGlobal::FmtMonedaPunto(Valor(c.importeTotal), 2);
     a.Moneda = c.idMonedaAFIP;
-    QString numero = c.nroDocCliente;
-    for (const QChar q : {u'-', u' ', u'/', u'.'})
-        numero.remove(q);
-    a.Receptor = QString::number(CodigoTipoDocAFIP(c.tipoDocCliente)) + u' ' + numero;
+    a.Receptor = QString::number(CodigoTipoDocAFIP(c.tipoDocCliente)) + u' ' +
+                 PrintWork::NumeroDocumentoAFIP(c.nroDocCliente);
     return a;
 }
 
@@ -323,9 +321,9 @@ bool ArmaSolicitudFE(FormularioFE &form, clsTotales &t, clsCpteElect &c, QString
     }
 
     // 10. The customer's document.
-    const QString numeroDoc = form.DocumentoNumero.trimmed();
-    c.nroDocCliente = numeroDoc.isEmpty() || numeroDoc == u"0" ? QStringLiteral("1") : form.DocumentoNumero;
+    c.nroDocCliente = PrintWork::NumeroDocumentoCliente(form.DocumentoNumero);
     c.tipoDocCliente = form.DocumentoTipo;
+    c.CondIVACliente = form.CondicionIva.trimmed();
 
     // The export data the document holds.
     if (EsComprobanteExportacion(c)) {
@@ -333,6 +331,11 @@ bool ArmaSolicitudFE(FormularioFE &form, clsTotales &t, clsCpteElect &c, QString
         c.domicilioCliente = form.DomicilioCliente.trimmed();
         c.idImpositivo = form.IdImpositivo.trimmed();
         c.itemsFactura = ItemsFactura(form.Renglones);
+        c.paisDestino = form.PaisDestino;
+        c.cuitPaisCliente = form.CuitPaisCliente.trimmed();
+        c.incoterm = form.Incoterms.trimmed();
+        // Goods, services, or both (the agency's "other" kind).
+        c.tipoExportacion = Moneda(c.concepto == 2 ? 2 : c.concepto == 3 ? 4 : 1);
     }
 
     // 12. The surcharge VAT's base.
@@ -354,8 +357,10 @@ bool ArmaSolicitudFE(FormularioFE &form, clsTotales &t, clsCpteElect &c, QString
     c.importeNetoGravado = dosDecimalesFE(t.mNetoGravado);
     c.importeNetoNoGravado = dosDecimalesFE(t.mNetoNoGravado);
     c.importeImpuestosInternos = dosDecimalesFE(t.mImpuestoInterno);
+    c.importeImpuestoCombustibles = dosDecimalesFE(t.mImpuestoITC);
     c.importePercepciones = dosDecimalesFE(t.mPercepcionIBrutos);
     c.importePercepcionesElegible = Moneda();
+    c.importePercepcionesIVA = dosDecimalesFE(t.mPercepcionIVA);
     c.importeNetoGravadoBI1 = dosDecimalesFE(t.mNetoGravado1CDto);
     c.importeIva1 = dosDecimalesFE(t.mImporteIVA);
     c.AlicIva1 = dosDecimalesFE(tasa1);

@@ -66,6 +66,14 @@ struct FormularioFE {
     // its article lines.
     QString NombreCliente, DomicilioCliente, IdImpositivo;
     QList<RenglonFE> Renglones;
+    // The customer's VAT condition (header field "CONDICIONIVA", the system's code), which every
+    // request carries as the receiver's condition.
+    QString CondicionIva;
+    // What the export service needs of the customer and the sales form has no field for: the
+    // agency's code of the destination country, the CUIT the agency gives the customer's country and
+    // the Incoterms code (the customer's record).
+    Moneda PaisDestino;
+    QString CuitPaisCliente, Incoterms;
 
     // Out: the document's currency code (the combo's position + 1, as text) and its exchange rate.
     QString MonedaCpte;

@@ -60,6 +60,7 @@ struct clsCpteElect {
     Moneda importePercepcionesElegible; // gross-income perception, City of Buenos Aires
     Moneda importePercepcionesIVA;
     Moneda importeImpuestosInternos;
+    Moneda importeImpuestoCombustibles; // the fuel tax (ITC), a national tax
     Moneda importeTributos;
     Moneda importeOperacionesExentas;
     Moneda importeTotal;

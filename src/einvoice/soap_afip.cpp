@@ -15,13 +15,17 @@ namespace {
 constexpr long ErrorSoap = Transferencia::ErrorTransferencia;
 const QString EspacioSobre = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
 
-void escribir(QXmlStreamWriter &w, const QString &espacio, const Elemento &e)
+// The element in `espacio`; its children in `espacioHijos` (no namespace when empty), at any depth.
+void escribir(QXmlStreamWriter &w, const QString &espacio, const QString &espacioHijos, const Elemento &e)
 {
-    w.writeStartElement(espacio, e.nombre);
+    if (espacio.isEmpty())
+        w.writeStartElement(e.nombre);
+    else
+        w.writeStartElement(espacio, e.nombre);
     if (e.hijos.isEmpty())
         w.writeCharacters(e.texto);
     for (const Elemento &h : e.hijos)
-        escribir(w, espacio, h);
+        escribir(w, espacioHijos, espacioHijos, h);
     w.writeEndElement();
 }
 
@@ -96,7 +100,7 @@ QList<const Elemento *> Elemento::todos(const QString &n) const
     return r;
 }
 
-QString sobre(const QString &espacio, const Elemento &operacion)
+QString sobre(const QString &espacio, const Elemento &operacion, Hijos hijos)
 {
     QString texto;
     QXmlStreamWriter w(&texto);
@@ -105,7 +109,7 @@ QString sobre(const QString &espacio, const Elemento &operacion)
     w.writeStartDocument();
     w.writeStartElement(EspacioSobre, QStringLiteral("Envelope"));
     w.writeStartElement(EspacioSobre, QStringLiteral("Body"));
-    escribir(w, espacio, operacion);
+    escribir(w, espacio, hijos == Hijos::Calificados ? espacio : QString(), operacion);
     w.writeEndElement();
     w.writeEndElement();
     w.writeEndDocument();

@@ -41,9 +41,14 @@ struct Respuesta {
     Elemento cuerpo;
 };
 
-// The envelope of an operation: the operation element in namespace `espacio`, its children written
-// with the same namespace.
-QString sobre(const QString &espacio, const Elemento &operacion);
+// How a service's schema writes the elements inside its operation: in its namespace
+// (elementFormDefault="qualified", the voucher and login services) or in none ("unqualified", the
+// taxpayer register, whose requests carry a plain <token>).
+enum class Hijos { Calificados, SinEspacio };
+
+// The envelope of an operation: the operation element in namespace `espacio`, its children at any
+// depth in that namespace or, with Hijos::SinEspacio, in none.
+QString sobre(const QString &espacio, const Elemento &operacion, Hijos hijos = Hijos::Calificados);
 
 // Reads an XML text into its tree (the document element). ErrorVB 440 when it is not well formed.
 Elemento leer(const QString &xml);

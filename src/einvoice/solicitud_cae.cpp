@@ -45,14 +45,6 @@ Moneda dosDecimalesCae(Moneda m)
     return Moneda::desdeInvariante(montoCae(m));
 }
 
-// The customer's document number without its separators.
-QString documentoCae(QString numero)
-{
-    for (const QChar q : {u'-', u' ', u'/', u'.'})
-        numero.remove(q);
-    return numero;
-}
-
 bool sinVentanaCae(bool conBrenvo)
 {
     return ProgramasSuite::esProgramaInformesDiferidos() || ModoAutomatico() ||
@@ -239,7 +231,7 @@ private:
         });
         // 22. The customer's CUIT.
         paso([&] {
-            documento = documentoCae(c.nroDocCliente);
+            documento = PrintWork::NumeroDocumentoAFIP(c.nroDocCliente);
             if (CodigoTipoDocAFIP(c.tipoDocCliente) == 80 &&
                 !ModGlobal::ValidaCuit(documento, c.tipoDocCliente)) {
                 rechazaCuit();
@@ -255,6 +247,18 @@ private:
             cotizacion = ModGlobal::FmtMonedaPunto(Valor(c.cotizacionMonedaAFIP), 2);
             lineaCae(QStringLiteral("Moneda: ") + c.idMonedaAFIP);
             lineaCae(QStringLiteral("Tipo de Cambio: ") + cotizacion);
+            // The service requires the destination country and the CUIT of the customer's country,
+            // which the customer's record holds.
+            QStringList faltan;
+            if (c.paisDestino <= Moneda())
+                faltan << QStringLiteral("el país de destino (código de AFIP)");
+            if (c.cuitPaisCliente.trimmed().isEmpty() || Valor::Val(c.cuitPaisCliente) <= 0)
+                faltan << QStringLiteral("la CUIT que AFIP asigna a su país");
+            if (!faltan.isEmpty()) {
+                m_r.termina(QStringLiteral("Al cliente le falta para la factura de exportación ") +
+                            faltan.join(QStringLiteral(" y ")) + QStringLiteral(": complételo en su ficha"));
+                return;
+            }
             permiso = QStringLiteral("N");
             if (tipo == 20 || tipo == 21 || c.tipoExportacion == Moneda(2) || c.tipoExportacion == Moneda(4))
                 permiso.clear();
@@ -282,7 +286,7 @@ private:
                                       QStringLiteral("El item %1 de la factura no tiene sus siete datos: %2")
                                           .arg(i + 1)
                                           .arg(piezas.at(i)));
-                    wsfex().AgregarItem(f[0], f[1], f[2], f[4], f[3], f[5], f[6]);
+                    wsfex().AgregarItem(f[0], f[1], f[2], CodigoUnidadAFIP(f[4]), f[3], f[5], f[6]);
                     if (!wsfex().Excepcion.isEmpty()) {
                         anota(wsfex().Excepcion);
                         GrabaLog(m_r.archivoLog, wsfex().Traceback, false);
@@ -298,13 +302,12 @@ private:
             const QString cuit = tipo == 20 || tipo == 21 ? m_r.cuitElegido : documento;
             wsfex().AgregarCmpAsoc(asociado, c.SucursalAplicacion, c.NumeroAplicacion, cuit);
         });
-        // 29. The named fields.
+        // 29. The named field: paid in the voucher's own foreign currency (the export service has
+        // no receiver's VAT condition).
         paso([&] {
             if (!Textos::igual(c.idMonedaAFIP, "PES"))
                 wsfex().EstablecerCampoFactura(QStringLiteral("cancela_misma_moneda_ext"),
                                                QStringLiteral("S"));
-            wsfex().EstablecerCampoFactura(QStringLiteral("condicion_iva_receptor_id"),
-                                           CondicionIvaReceptorAFIP(c.CondIVACliente));
         });
         // 30. and 31. The request under the next identifier.
         paso([&] {
@@ -457,13 +460,11 @@ private:
         paso([&] { errores(); });
         // 23. The customer's document.
         paso([&] {
-            documento = documentoCae(c.nroDocCliente);
-            codigoDoc = CodigoTipoDocAFIP(c.tipoDocCliente);
-            if (codigoDoc == 96 && (documento == u"0" || documento == u"1" || documento.isEmpty() ||
-                                    documento.left(5) == u"99999")) {
-                documento = QStringLiteral("0");
-                codigoDoc = 99;
-            }
+            // The voucher's QR code names the same receiver (PrintWork::ReceptorComprobanteAFIP).
+            const PrintWork::ReceptorAFIP receptor =
+                PrintWork::ReceptorComprobanteAFIP(CodigoTipoDocAFIP(c.tipoDocCliente), c.nroDocCliente);
+            documento = receptor.nroDoc;
+            codigoDoc = receptor.tipoDoc;
         });
         paso([&] {
             if (codigoDoc == 80 && !ModGlobal::ValidaCuit(documento, c.tipoDocCliente)) {
@@ -482,9 +483,25 @@ private:
             const QString gravado =
                 montoCae(letraC ? c.importeNetoNoGravado + c.importeNetoGravado : c.importeNetoGravado);
             const QString iva = montoCae(c.importeIva1 + c.importeIva2 + c.importeIva3 + c.importeIva4);
-            const QString tributos = montoCae(c.importeImpuestosInternos + c.importePercepciones +
-                                              c.importePercepcionesIVA + c.importePercepcionesElegible);
+            const QString tributos =
+                montoCae(c.importeImpuestosInternos + c.importeImpuestoCombustibles + c.importePercepciones +
+                         c.importePercepcionesIVA + c.importePercepcionesElegible);
             const QString exento = montoCae(c.importeOperacionesExentas);
+            // The agency refuses a receiver's condition it does not know and a total that is not
+            // the sum of its parts: neither is sent.
+            const QString condicion = CondicionIvaReceptorConocida(c.CondIVACliente);
+            if (condicion.isEmpty()) {
+                m_r.termina(QStringLiteral("La condición frente al IVA del cliente (%1) no tiene equivalente "
+                                           "en AFIP: corríjala en la ficha del cliente")
+                                .arg(c.CondIVACliente.trimmed().isEmpty() ? QStringLiteral("sin informar")
+                                                                          : c.CondIVACliente.trimmed()));
+                return;
+            }
+            const QString descuadre = DescuadreImportes(total, noGravado, gravado, exento, tributos, iva);
+            if (!descuadre.isEmpty()) {
+                m_r.termina(descuadre);
+                return;
+            }
             const QString cotizacion = ModGlobal::FmtMonedaPunto(Valor(c.cotizacionMonedaAFIP), 2);
             lineaCae(QStringLiteral("Moneda: ") + c.idMonedaAFIP);
             lineaCae(QStringLiteral("Tipo de Cambio: ") + cotizacion);
@@ -503,7 +520,7 @@ private:
                 wsfe().EstablecerCampoFactura(QStringLiteral("cancela_misma_moneda_ext"),
                                               QStringLiteral("S"));
             wsfe().EstablecerCampoFactura(QStringLiteral("condicion_iva_receptor_id"),
-                                          CondicionIvaReceptorAFIP(c.CondIVACliente));
+                                          CondicionIvaReceptorConocida(c.CondIVACliente));
         });
         // 34. The request.
         QString cae;
@@ -687,6 +704,8 @@ private:
             const char *descripcion;
         } tabla[] = {
             {c.importeImpuestosInternos, "Agregando Impuestos Internos", 4, "IMPUESTOS INTERNOS"},
+            {c.importeImpuestoCombustibles, "Agregando Impuesto a los Combustibles", 1,
+             "IMPUESTO A LOS COMBUSTIBLES"},
             {c.importePercepcionesIVA, "Agregando Percepciones", 2, "PERCEP IVA rg 5329"},
             {c.importePercepciones, "Agregando Percepciones", 2, "PERCEP IIBB PCIA DE BS AS"},
             {c.importePercepcionesElegible, "Agregando Percepciones (Elegible)", 2, "PERCEP IIBB C.A.B.A."},

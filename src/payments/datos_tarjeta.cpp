@@ -4,6 +4,8 @@
 
 #include "platform/tozijix2.h"
 
+#include <QRegularExpression>
+
 namespace Tarjetas {
 
 bool completos(const ModMediosDePago::DatosTarjeta &d)
@@ -46,10 +48,59 @@ Lectura leeLectura(const QString &texto)
 
 QString numeroTecleado(const QString &texto)
 {
-    if (texto.trimmed().size() <= 10)
-        return texto;
-    QString limpio = ToziJix2::LimpiaTexto(texto.trimmed());
-    return limpio.size() > 10 ? limpio.left(10) : limpio;
+    return numeroProtegido(ToziJix2::LimpiaTexto(texto.trimmed()));
+}
+
+namespace {
+
+// Every digit but the last four of the text covered with "*".
+QString cubreDigitos(const QString &numero)
+{
+    QString r = numero;
+    qsizetype visibles = 4;
+    for (qsizetype i = r.size() - 1; i >= 0; --i) {
+        if (!r[i].isDigit())
+            continue;
+        if (visibles > 0)
+            --visibles;
+        else
+            r[i] = u'*';
+    }
+    return r;
+}
+
+} // namespace
+
+QString numeroProtegido(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.startsWith(QLatin1String("%b"), Qt::CaseInsensitive)) {
+        // Track 1: the number runs up to its field separator ("&" from the reader, "^" in the
+        // standard); nothing after it is kept.
+        const QString pista = t.mid(2);
+        qsizetype fin = pista.indexOf(u'&');
+        const qsizetype circunflejo = pista.indexOf(u'^');
+        if (fin < 0 || (circunflejo >= 0 && circunflejo < fin))
+            fin = circunflejo;
+        return fin < 2 ? QString() : enmascarado(pista.left(fin));
+    }
+    if (t.startsWith(u';')) {
+        // Track 2: ";" number "=" expiry and the rest.
+        const qsizetype fin = t.indexOf(u'=');
+        return fin < 3 ? QString() : enmascarado(t.mid(1, fin - 1));
+    }
+    return cubreDigitos(t);
+}
+
+QString textoProtegido(const QString &texto)
+{
+    static const QRegularExpression numero(QStringLiteral("\\d(?:[ -]?\\d){12,18}"));
+    QString r = texto;
+    for (auto it = numero.globalMatch(texto); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        r.replace(m.capturedStart(), m.capturedLength(), cubreDigitos(m.captured()));
+    }
+    return r;
 }
 
 } // namespace Tarjetas

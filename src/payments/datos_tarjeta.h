@@ -6,7 +6,7 @@
 //
 //   Tarjetas::Lectura l = Tarjetas::leeLectura(QStringLiteral("%B4509123412341234&PEREZ/ANA&2812"));
 //   // l.clase Leida, l.numero "************1234", l.titular "PEREZ/ANA"
-//   Tarjetas::numeroTecleado(QStringLiteral("4509-1234-5678"));   // "4509-1234-"
+//   Tarjetas::numeroTecleado(QStringLiteral("4509-1234-5678"));   // "****-****-5678"
 
 #include "payments/datos_medios_pago.h"
 
@@ -41,8 +41,19 @@ struct Lectura {
 Lectura leeLectura(const QString &texto);
 // The number with every character but the last four replaced by "*".
 QString enmascarado(const QString &numero);
-// A number typed by hand, at Enter: a trimmed text of more than 10 characters is cleaned
-// (ToziJix2::LimpiaTexto) and cut to its first 10; a shorter one stays as typed.
+// A number typed by hand, at Enter: cleaned (ToziJix2::LimpiaTexto) and kept as numeroProtegido
+// keeps it.
 QString numeroTecleado(const QString &texto);
+
+// The one form a card number is kept in, wherever it is stored, printed or logged: of a swiped track
+// ("%B..." or ";...=...") only its card number, and of the number every digit but the last four
+// covered with "*" (blanks, dashes and the "*" of a number already covered stay as they are). A
+// track whose number cannot be read gives an empty text.
+//   numeroProtegido("4509 1234 5678 9012")   // "**** **** **** 9012"
+//   numeroProtegido("%B4509123456789012&PEREZ/ANA&2812101")   // "************9012"
+QString numeroProtegido(const QString &texto);
+// A free text (the card's notes) with every card number in it, a run of 13 to 19 digits that
+// blanks or dashes may split, covered as numeroProtegido covers it.
+QString textoProtegido(const QString &texto);
 
 } // namespace Tarjetas

@@ -140,11 +140,11 @@ void FrmDatosTarjeta::AsignarDatos()
 
 void FrmDatosTarjeta::TomarDatos()
 {
-    SocioNro = texto(SocioTj).trimmed();
+    SocioNro = Tarjetas::numeroProtegido(texto(SocioTj));
     CuponNro = texto(CuponTj).trimmed();
     Cuotas = texto(CuotasTj).trimmed();
     Autorizacion = texto(AutorizacionTj).trimmed();
-    observaciones = texto(NotasTj).trimmed();
+    observaciones = Tarjetas::textoProtegido(texto(NotasTj).trimmed());
 }
 
 void FrmDatosTarjeta::InicializaDatos()

@@ -196,9 +196,13 @@ FrmSalidaCaja::FrmSalidaCaja(QWidget *parent) : QDialog(parent)
     BusquedaCodigo1->hide();
     connect(BusquedaCodigo1, &BusquedaCodigo::CodigoElegido, this, [this] {
         QWidget *caja = mTextoActual;
+        // A pick that gives no code (nothing listed for the text) keeps what the operator typed: the
+        // check then says what is wrong with it.
         paso([&] {
-            if (auto *l = qobject_cast<QLineEdit *>(caja))
-                l->setText(BusquedaCodigo1->Codigo.trimmed());
+            auto *l = qobject_cast<QLineEdit *>(caja);
+            const QString codigo = BusquedaCodigo1->Codigo.trimmed();
+            if (l && !codigo.isEmpty())
+                l->setText(codigo);
         });
         BusquedaCodigo1->hide();
         if (caja) {
@@ -614,7 +618,8 @@ bool FrmSalidaCaja::eventFilter(QObject *objeto, QEvent *evento)
         // The window's keys first (key preview).
         const SalidaCaja::Accion a = SalidaCaja::AccionDeTecla(tecla, BusquedaCodigo1->isVisible());
         if (a == SalidaCaja::Accion::CopiarBusquedaYConsultar) {
-            if (auto *l = qobject_cast<QLineEdit *>(caja))
+            auto *l = qobject_cast<QLineEdit *>(caja);
+            if (l && !BusquedaCodigo1->TextoIngresado.isEmpty())
                 l->setText(BusquedaCodigo1->TextoIngresado);
             BusquedaCodigo1->hide();
             EjecutaComando(QStringLiteral("CONSULTAR"));

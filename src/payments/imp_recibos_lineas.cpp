@@ -5,6 +5,7 @@
 #include "payments/imp_recibos.h"
 
 #include "db/db_dll.h"
+#include "payments/datos_tarjeta.h"
 #include "platform/regional.h"
 #include "startup/configuracion.h"
 #include "util/formato.h"
@@ -89,10 +90,7 @@ QString CuentaRetOtra(const QString &Cuenta)
 
 QString MascaraSocio(const QString &numero)
 {
-    const QString n = numero.trimmed();
-    if (n.size() <= 4)
-        return n;
-    return QString(n.size() - 4, u'*') + n.right(4);
+    return Tarjetas::numeroProtegido(numero);
 }
 
 const GeneracionRecibo::CuentaRecibo &GeneracionRecibo::Cuenta(const QString &codigo)

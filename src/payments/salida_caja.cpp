@@ -287,11 +287,19 @@ Verificacion ValidaCampo(const QString &dataField, const QString &texto)
         const QString puntos = QStringLiteral("...");
         if (t.isEmpty())
             return rechazo(QStringLiteral("Debe ingresar una cuenta de contra partida"), puntos);
+        // The refusal names what was typed and where the choices are.
+        const QString consulta = QStringLiteral(" F5 lista las cuentas de caja y bancos; también se acepta "
+                                                "cualquier cuenta del plan que no sea título.");
         const auto c = cuentaDe(t);
         if (!c)
-            return rechazo(QStringLiteral("La cuenta ingresada no es válida"), puntos);
+            return rechazo(QStringLiteral("La cuenta ingresada no es válida: «") + t +
+                               QStringLiteral("» no es el código ni el código opcional de ninguna cuenta.") +
+                               consulta,
+                           puntos);
         if (c->titulo)
-            return rechazo(QStringLiteral("La cuenta ingresada no es válida, NO PUDE SER CUENTA TITULO"),
+            return rechazo(QStringLiteral("La cuenta ingresada no es válida, NO PUDE SER CUENTA TITULO: «") +
+                               t + QStringLiteral("» (") + c->descripcion.trimmed() +
+                               QStringLiteral(") agrupa otras cuentas.") + consulta,
                            puntos);
         return aceptado(c->codigo, c->descripcion);
     }

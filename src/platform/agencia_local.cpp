@@ -33,6 +33,11 @@ QString urlFacturas(int puerto)
     return QStringLiteral("https://127.0.0.1:%1/agencia-simulada/homo/wsfev1/service.asmx").arg(puerto);
 }
 
+QString urlExportacion(int puerto)
+{
+    return QStringLiteral("https://127.0.0.1:%1/agencia-simulada/homo/wsfexv1/service.asmx").arg(puerto);
+}
+
 bool esEquipoLocal(const QString &servidor)
 {
     const QString host = servidor.trimmed().toLower();

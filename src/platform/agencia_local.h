@@ -20,9 +20,10 @@ QString carpeta();
 QString certificadoFirmante();
 QString clavePrivadaFirmante();
 
-// The addresses of its login and domestic voucher services on 127.0.0.1 at that port.
+// The addresses of its login, domestic voucher and export voucher services on 127.0.0.1 at that port.
 QString urlLogin(int puerto);
 QString urlFacturas(int puerto);
+QString urlExportacion(int puerto);
 
 // The address names this machine (127.0.0.0/8, localhost, ::1): the local simulated agency, never
 // the tax agency itself.

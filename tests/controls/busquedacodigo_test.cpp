@@ -28,7 +28,10 @@ protected:
         campo->setGeometry(6, 12, 200, 19); // 90, 180 twips; 3000 x 285 twips
         caja = new BusquedaCodigo(&form);
         caja->hide();
-        QObject::connect(caja, &BusquedaCodigo::CodigoElegido, caja, [this] { elegidos << caja->Codigo; });
+        QObject::connect(caja, &BusquedaCodigo::CodigoElegido, caja, [this] {
+            elegidos << caja->Codigo;
+            sinElegir << caja->CerradaSinElegir();
+        });
         filas(QStringLiteral("V_TA_Rubros"), QStringLiteral("IdRubro"), QStringLiteral("DESCRIPCION"),
               {QStringLiteral("  12|caja de bancos"), QStringLiteral("  99|banco y caja")});
     }
@@ -61,6 +64,7 @@ protected:
     QLineEdit *campo = nullptr;
     BusquedaCodigo *caja = nullptr;
     QStringList elegidos;
+    QList<bool> sinElegir; // CerradaSinElegir as each code arrived
 };
 
 TEST_F(CajaBusqueda, PlacedOverTheFieldInsideItsFrame)
@@ -178,7 +182,13 @@ TEST_F(CajaBusqueda, EscAndTheCloseImageGiveAnEmptyCode)
     QTest::keyClick(caja->TxtBusqueda, Qt::Key_Escape);
     escribir(QStringLiteral("V_TA_Rubros"), QStringLiteral("caja"));
     caja->ImgX->click();
-    EXPECT_EQ(elegidos, (QStringList{QString(), QString()}));
+    // An emptied text confirmed with Enter is an empty code too, but one the operator chose.
+    escribir(QStringLiteral("V_TA_Rubros"), QStringLiteral("caja"));
+    caja->TxtBusqueda->clear();
+    QTest::keyClick(caja->TxtBusqueda, Qt::Key_Return);
+    EXPECT_EQ(elegidos, (QStringList{QString(), QString(), QString()}));
+    EXPECT_EQ(sinElegir, (QList<bool>{true, true, false}));
+    EXPECT_FALSE(caja->CerradaSinElegir());
 }
 
 TEST_F(CajaBusqueda, EnterInTheTextGivesTheTextAndEnterInTheListTheWholeCode)

@@ -10,6 +10,8 @@
 #include "support/dialogos_prueba.h"
 #include "support/log_errores_prueba.h"
 
+#include "platform/errorvb.h"
+
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
@@ -30,7 +32,7 @@ using PadronAFIP = ConPadronAFIP;
 
 TEST_F(PadronAFIP, ElCuitSeConsultaComoOnceDigitosConElTicketDelPadron)
 {
-    for (const char *escrito : {"30-71234567-1", "30 71234567 1", "30/71234567/1"}) {
+    for (const char *escrito : {"30-71234567-1", "30 71234567 1", "30/71234567/1", "30.71234567.1"}) {
         const ResultadoPadron r = consultar(QString::fromLatin1(escrito));
         EXPECT_FALSE(r.error) << escrito << ": " << r.mensaje.toStdString();
         const QList<SoapAFIP::Elemento> ops = consultas();
@@ -43,7 +45,9 @@ TEST_F(PadronAFIP, ElCuitSeConsultaComoOnceDigitosConElTicketDelPadron)
     }
     ASSERT_EQ(logins(), 1);
     EXPECT_TRUE(srv.logins[0].firmaValida);
-    EXPECT_EQ(srv.logins[0].servicio, QStringLiteral("ws_sr_padron_a5"));
+    EXPECT_EQ(srv.logins[0].servicio, QStringLiteral("ws_sr_constancia_inscripcion"));
+    // The register read every request as its schema has it (unqualified parameters).
+    EXPECT_TRUE(srv.rechazos.isEmpty()) << srv.rechazos.join(u'\n').toStdString();
 
     // A blank CuitSistemas: the installation's querying CUIT (its own ticket).
     ajuste("CuitSistemas", QStringLiteral("   "));
@@ -51,6 +55,64 @@ TEST_F(PadronAFIP, ElCuitSeConsultaComoOnceDigitosConElTicketDelPadron)
     EXPECT_EQ(consultas().last().texto_de(QStringLiteral("cuitRepresentada")), QStringLiteral("27222222222"));
     EXPECT_EQ(logins(), 2);
     EXPECT_EQ(consultas().last().texto_de(QStringLiteral("token")), QStringLiteral("TOKEN-2"));
+
+    // A company whose certificate holds the register's former service name: its own ticket.
+    ajuste("WSSRPADRON_SERVICIO", QStringLiteral(" ws_sr_padron_a5 "));
+    EXPECT_FALSE(consultar().error);
+    ASSERT_EQ(logins(), 3);
+    EXPECT_EQ(srv.logins[2].servicio, QStringLiteral("ws_sr_padron_a5"));
+    EXPECT_EQ(consultas().last().texto_de(QStringLiteral("token")), QStringLiteral("TOKEN-3"));
+}
+
+// The test's register reads by namespace, as the service does: parameters in the service's namespace
+// are a fault there, and so are the voucher service's in none.
+TEST_F(PadronAFIP, ElServidorLeeLosPedidosComoElServicio)
+{
+    srv.wsfe = [](const SoapAFIP::Elemento &) {
+        return std::string("<FEDummyResponse><AppServer>OK</AppServer></FEDummyResponse>");
+    };
+    const QString Padron = QStringLiteral("http://a5.soap.ws.server.puc.sr/");
+    const QString Wsfe = QStringLiteral("http://ar.gov.afip.dif.FEV1/");
+    const struct {
+        const char *caso, *ruta;
+        QString espacio;
+        SoapAFIP::Hijos hijos;
+        bool aceptado;
+    } casos[] = {
+        {"padrón sin espacio", "/sr-padron/webservices/personaServiceA5", Padron, SoapAFIP::Hijos::SinEspacio,
+         true},
+        {"padrón calificado", "/sr-padron/webservices/personaServiceA5", Padron, SoapAFIP::Hijos::Calificados,
+         false},
+        {"padrón en otro espacio", "/sr-padron/webservices/personaServiceA5", Wsfe,
+         SoapAFIP::Hijos::SinEspacio, false},
+        {"facturas calificado", "/wsfev1/service.asmx", Wsfe, SoapAFIP::Hijos::Calificados, true},
+        {"facturas sin espacio", "/wsfev1/service.asmx", Wsfe, SoapAFIP::Hijos::SinEspacio, false},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        SoapAFIP::Elemento op{QStringLiteral("getPersona_v2"), {}, {}};
+        op.agregar(QStringLiteral("token"), QStringLiteral("T"));
+        op.agregar(QStringLiteral("idPersona"), QStringLiteral("30712345671"));
+        const qsizetype antes = srv.rechazos.size();
+        try {
+            const SoapAFIP::Respuesta r =
+                SoapAFIP::llamar(srv.url(c.ruta), CertificadosPrueba::get().ca, QString(),
+                                 SoapAFIP::sobre(c.espacio, op, c.hijos), std::chrono::seconds(10), nullptr);
+            EXPECT_TRUE(c.aceptado) << r.xml.toStdString();
+        } catch (const ErrorVB &e) {
+            EXPECT_FALSE(c.aceptado) << e.Description.toStdString();
+            EXPECT_TRUE(e.Description.contains(QLatin1String("unexpected element")))
+                << e.Description.toStdString();
+        }
+        EXPECT_EQ(srv.rechazos.size() - antes, c.aceptado ? 0 : 1);
+    }
+    const QString enviado = SoapAFIP::sobre(
+        Padron,
+        SoapAFIP::Elemento{
+            QStringLiteral("getPersona_v2"), {}, {{QStringLiteral("token"), QStringLiteral("T"), {}}}},
+        SoapAFIP::Hijos::SinEspacio);
+    EXPECT_TRUE(enviado.contains(QLatin1String("<ar:getPersona_v2><token>T</token></ar:getPersona_v2>")))
+        << enviado.toStdString();
 }
 
 TEST_F(PadronAFIP, LaRespuestaLlenaNombreDomicilioYCondicion)
@@ -72,26 +134,48 @@ TEST_F(PadronAFIP, LaRespuestaLlenaNombreDomicilioYCondicion)
 TEST_F(PadronAFIP, LosImpuestosDeLaRespuestaDanLaCondicion)
 {
     const struct {
+        const char *caso;
         std::string impuestos;
         bool monotributo;
+        std::string resto;
         const char *condicion;
+        bool aviso;
     } casos[] = {
-        {impuesto(10) + impuesto(30), false, "1"}, // registered for VAT
-        {impuesto(32), false, "4"},                // exempt
-        {impuesto(10), true, "5"},                 // simplified regime
-        {"", true, "5"},
-        {impuesto(10), false, "2"}, // neither
-        {"", false, "2"},
+        {"inscripto", impuesto(10) + impuesto(30), false, "", "1", false},
+        {"IVA dado de baja, monotributo", impuesto(30, "BD"), true, "", "5", false},
+        {"IVA dado de baja", impuesto(10) + impuesto(30, "BD"), false, "", "2", false},
+        {"exento", impuesto(32), false, "", "4", false},
+        {"exento dado de baja", impuesto(32, "BD"), false, "", "2", false},
+        {"monotributo", "", true, "", "5", false},
+        {"ni uno ni otro", impuesto(10), false, "", "2", false},
+        {"régimen general retenido", "", false, prueba::RegimenRetenido, "3", true},
+        {"régimen general retenido, monotributo", "", true, prueba::RegimenRetenido, "5", false},
     };
     for (const auto &c : casos) {
-        const std::string respuesta = padronPersona(c.impuestos, c.monotributo);
+        SCOPED_TRACE(c.caso);
+        const std::string respuesta = padronPersona(c.impuestos, c.monotributo, c.resto);
         srv.padron = [respuesta](const SoapAFIP::Elemento &) { return respuesta; };
+        DialogosDePrueba dialogos;
+        if (c.aviso)
+            dialogos->responder(vbOK);
         const ResultadoPadron r = consultar();
-        ASSERT_FALSE(r.error) << r.mensaje.toStdString();
-        EXPECT_EQ(r.iva, QString::fromLatin1(c.condicion)) << c.impuestos << " " << c.monotributo;
+        EXPECT_FALSE(r.error) << r.mensaje.toStdString();
+        EXPECT_EQ(r.iva, QString::fromLatin1(c.condicion));
         EXPECT_EQ(r.nombre, QStringLiteral("PEREZ ANA MARIA"));
         EXPECT_EQ(r.direccion, QStringLiteral("SAN MARTIN 10"));
         EXPECT_TRUE(r.localidad.isEmpty());
+        if (c.aviso) {
+            // The operator is told the condition is unknown, with the register's reason.
+            ASSERT_EQ(dialogos->vistos().size(), 1);
+            EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Atencion"));
+            EXPECT_TRUE(dialogos->ultimo().texto.contains(QLatin1String("regimen general bloqueado")))
+                << dialogos->ultimo().texto.toStdString();
+            EXPECT_TRUE(dialogos->ultimo().texto.contains(QLatin1String("30712345671")));
+            EXPECT_EQ(r.mensaje, dialogos->ultimo().texto);
+        } else {
+            EXPECT_TRUE(dialogos->vistos().isEmpty());
+            EXPECT_TRUE(r.mensaje.isEmpty());
+        }
     }
 }
 
@@ -173,7 +257,8 @@ TEST_F(PadronAFIP, ElTicketDelPadronSeGuardaCifradoYSeReusaHastaQueVence)
     EXPECT_EQ(logins(), 1);
     const auto filas = this->filas(QStringLiteral("SELECT NOMBRE, TICKET FROM TA_TICKETS_ACCESO_FE"));
     ASSERT_EQ(filas.size(), 1);
-    EXPECT_EQ(filas[0][QStringLiteral("NOMBRE")].textoNoNulo(), QStringLiteral("20123456786_PADRON_A5.xml"));
+    EXPECT_EQ(filas[0][QStringLiteral("NOMBRE")].textoNoNulo(),
+              QStringLiteral("20123456786_WS_SR_CONSTANCIA_INSCRIPCION.xml"));
     EXPECT_FALSE(filas[0][QStringLiteral("TICKET")].textoNoNulo().contains(QLatin1String("TOKEN")));
 
     Reloj::avanzar(qint64(36000) * 1000);

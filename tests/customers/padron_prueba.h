@@ -14,35 +14,57 @@
 
 namespace prueba {
 
+// The answers are shaped as the register gives them: the operation's answer in the service's
+// namespace, everything inside it unqualified; each tax with its state (estadoImpuesto "AC" active,
+// "BD" cancelled).
+
+// A tax of a regime, in that state.
+inline std::string impuesto(int id, const char *estado = "AC")
+{
+    return "<impuesto><descripcionImpuesto>IMPUESTO " + std::to_string(id) +
+           "</descripcionImpuesto>"
+           "<estadoImpuesto>" +
+           estado + "</estadoImpuesto><idImpuesto>" + std::to_string(id) +
+           "</idImpuesto><motivo>DDJJ</motivo><periodo>201901</periodo></impuesto>";
+}
+
 // A company registered for VAT, with its fiscal address.
 inline const std::string PadronEmpresa =
     "<ns2:getPersona_v2Response xmlns:ns2=\"http://a5.soap.ws.server.puc.sr/\"><personaReturn>"
-    "<datosGenerales><razonSocial>LA O'HIGGINS S.A.</razonSocial><tipoPersona>JURIDICA</tipoPersona>"
-    "<domicilioFiscal><codPostal>3100</codPostal><descripcionProvincia>ENTRE RIOS</descripcionProvincia>"
-    "<direccion>URQUIZA 1234</direccion><idProvincia>5</idProvincia><localidad>PARANA</localidad>"
-    "</domicilioFiscal></datosGenerales><datosRegimenGeneral><impuesto><descripcionImpuesto>GANANCIAS"
-    "</descripcionImpuesto><idImpuesto>10</idImpuesto></impuesto><impuesto><descripcionImpuesto>IVA"
-    "</descripcionImpuesto><idImpuesto>30</idImpuesto></impuesto></datosRegimenGeneral></personaReturn>"
-    "</ns2:getPersona_v2Response>";
+    "<datosGenerales><domicilioFiscal><codPostal>3100</codPostal><descripcionProvincia>ENTRE RIOS"
+    "</descripcionProvincia><direccion>URQUIZA 1234</direccion><idProvincia>5</idProvincia>"
+    "<localidad>PARANA</localidad><tipoDomicilio>FISCAL</tipoDomicilio></domicilioFiscal>"
+    "<estadoClave>ACTIVO</estadoClave><idPersona>30712345671</idPersona><mesCierre>12</mesCierre>"
+    "<razonSocial>LA O'HIGGINS S.A.</razonSocial><tipoClave>CUIT</tipoClave><tipoPersona>JURIDICA"
+    "</tipoPersona></datosGenerales><datosRegimenGeneral>" +
+    impuesto(10) + impuesto(30) +
+    "</datosRegimenGeneral><metadata><fechaHora>2025-04-15T10:00:00-03:00</fechaHora><servidor>setiwsh2"
+    "</servidor></metadata></personaReturn></ns2:getPersona_v2Response>";
 
-// A person's answer with the taxes of the general regime and, when given, simplified-regime data.
-inline std::string padronPersona(const std::string &impuestos, bool monotributo)
+// A person's answer: the taxes of the general regime (its data left out when empty), the
+// simplified-regime data when given, and the rest of personaReturn as given (an error group).
+inline std::string padronPersona(const std::string &impuestos, bool monotributo,
+                                 const std::string &resto = {})
 {
-    std::string r = "<getPersona_v2Response><personaReturn><datosGenerales><apellido>PEREZ</apellido>"
-                    "<nombre>ANA MARIA</nombre><domicilioFiscal><direccion>SAN MARTIN 10</direccion>"
-                    "</domicilioFiscal></datosGenerales>";
+    std::string r =
+        "<ns2:getPersona_v2Response xmlns:ns2=\"http://a5.soap.ws.server.puc.sr/\"><personaReturn>"
+        "<datosGenerales><apellido>PEREZ</apellido><domicilioFiscal><direccion>SAN MARTIN 10"
+        "</direccion></domicilioFiscal><nombre>ANA MARIA</nombre><tipoPersona>FISICA"
+        "</tipoPersona></datosGenerales>";
+    if (monotributo)
+        r += "<datosMonotributo><categoriaMonotributo><descripcionCategoria>A LOCACIONES DE SERVICIO"
+             "</descripcionCategoria><idCategoria>1</idCategoria><idImpuesto>20</idImpuesto><periodo>202401"
+             "</periodo></categoriaMonotributo>" +
+             impuesto(20) + "</datosMonotributo>";
     if (!impuestos.empty())
         r += "<datosRegimenGeneral>" + impuestos + "</datosRegimenGeneral>";
-    if (monotributo)
-        r += "<datosMonotributo><impuesto><idImpuesto>20</idImpuesto></impuesto><categoriaMonotributo>"
-             "<descripcionCategoria>A</descripcionCategoria></categoriaMonotributo></datosMonotributo>";
-    return r + "</personaReturn></getPersona_v2Response>";
+    return r + resto + "</personaReturn></ns2:getPersona_v2Response>";
 }
 
-inline std::string impuesto(int id)
-{
-    return "<impuesto><idImpuesto>" + std::to_string(id) + "</idImpuesto></impuesto>";
-}
+// The general regime withheld by the register.
+inline const std::string RegimenRetenido =
+    "<errorRegimenGeneral><error>El contribuyente tiene el regimen general bloqueado</error>"
+    "<mensaje>No se puede emitir la constancia</mensaje></errorRegimenGeneral>";
 
 struct ResultadoPadron {
     QString nombre, tipo = QStringLiteral("tipo previo"), numero = QStringLiteral("numero previo");

@@ -182,6 +182,8 @@ TEST_F(AutorizacionPerdida, UnaExportacionPerdidaSeRecuperaConSuConsulta)
     cpte.nroDocCliente = QStringLiteral("55000002206");
     cpte.importeTotal = Moneda(500);
     cpte.tipoExportacion = Moneda(1);
+    cpte.paisDestino = Moneda(225);
+    cpte.cuitPaisCliente = QStringLiteral("55000002206");
     cpte.NombreCliente = QStringLiteral("Frigorífico O'Brien Ltd");
     cpte.itemsFactura = QStringLiteral("A1|Carne|2|250|7|500|0@");
     agencia.fijarUltimo(Cuit, 19, 5, 41);

@@ -86,6 +86,8 @@ protected:
         cpte.fechaComprobante = QStringLiteral("20250420");
         cpte.importeTotal = Moneda(500);
         cpte.tipoExportacion = Moneda(1);
+        cpte.paisDestino = Moneda(225);
+        cpte.cuitPaisCliente = QStringLiteral("55000002206");
         cpte.NombreCliente = QStringLiteral("Frigorífico O'Brien Ltd");
         cpte.itemsFactura = QStringLiteral("A1|Carne|2|250|7|500|0@");
     }
@@ -176,8 +178,9 @@ TEST_F(ExportacionCAE, FacturaDeExportacionObtieneSuCAEDelServicioDeExportacion)
     EXPECT_EQ(cmp->texto_de(QStringLiteral("Imp_total")), u"500.00");
     EXPECT_EQ(cmp->texto_de(QStringLiteral("Moneda_ctz")), u"1100.50");
     EXPECT_EQ(cmp->texto_de(QStringLiteral("Cliente")), u"Frigorífico O'Brien Ltd");
-    EXPECT_EQ(cmp->texto_de(QStringLiteral("Cancela_misma_moneda_ext")), u"S");
-    EXPECT_EQ(cmp->texto_de(QStringLiteral("Condicion_iva_receptor_id")), u"1");
+    EXPECT_EQ(cmp->texto_de(QStringLiteral("CanMisMonExt")), u"S");
+    EXPECT_EQ(cmp->buscar(QStringLiteral("Condicion_iva_receptor_id")), nullptr)
+        << "the export service has no receiver's condition";
     EXPECT_TRUE(registros().isEmpty()) << "a run without failures writes no log";
     EXPECT_FALSE(HayVentanaMensajes());
 }
@@ -189,10 +192,10 @@ TEST_F(ExportacionCAE, PermisoYComprobanteAsociado)
         int tipoExpo;
         bool asociado;
         const char *permiso;
-        const char *cuitAsociado; // nullptr: no associated voucher sent
+        const char *cuitAsociado; // nullptr: no associated voucher sent; digits, the service's number
     } casos[] = {
-        {"FC", 1, false, "N", nullptr}, {"FC", 2, false, "", nullptr},        {"FC", 4, false, "", nullptr},
-        {"FC", 1, true, "N", nullptr},  {"NC", 1, true, "", "20-12345678-6"}, {"NC", 3, false, "", nullptr},
+        {"FC", 1, false, "N", nullptr}, {"FC", 2, false, "", nullptr},      {"FC", 4, false, "", nullptr},
+        {"FC", 1, true, "N", nullptr},  {"NC", 1, true, "", "20123456786"}, {"NC", 3, false, "", nullptr},
     };
     for (const auto &k : casos) {
         SCOPED_TRACE(std::string(k.tc) + " " + std::to_string(k.tipoExpo) + (k.asociado ? " asociado" : ""));
@@ -378,6 +381,10 @@ TEST_F(ExportacionCAE, FacturaDeExportacionPreparadaDesdeElFormulario)
     form.NombreCliente = QStringLiteral(" Frigorífico O'Brien Ltd ");
     form.DomicilioCliente = QStringLiteral("Calle 1 | Montevideo @ Uruguay");
     form.IdImpositivo = QStringLiteral("55000002206");
+    form.CondicionIva = QStringLiteral("7");
+    form.PaisDestino = Moneda(225);
+    form.CuitPaisCliente = QStringLiteral(" 55000002206 ");
+    form.Incoterms = QStringLiteral("FOB");
     form.Renglones = {{QStringLiteral("A1"), QStringLiteral("Carne"), Moneda(2), Moneda(250),
                        QStringLiteral("7"), Moneda(0), Moneda(500)},
                       {QStringLiteral("B2"), QStringLiteral("Cuero @ crudo | salado"),
@@ -393,8 +400,10 @@ TEST_F(ExportacionCAE, FacturaDeExportacionPreparadaDesdeElFormulario)
     EXPECT_EQ(c.domicilioCliente, u"Calle 1 | Montevideo @ Uruguay");
     EXPECT_EQ(c.idImpositivo, u"55000002206");
     EXPECT_EQ(c.itemsFactura, u"A1|Carne|2|250|7|500|0@B2|Cuero   crudo   salado|1.5|1000.5|7|1490.75|10@");
-    EXPECT_TRUE(c.cuitPaisCliente.isEmpty());
-    EXPECT_EQ(c.tipoExportacion, Moneda());
+    EXPECT_EQ(c.cuitPaisCliente, u"55000002206");
+    EXPECT_EQ(c.paisDestino, Moneda(225));
+    EXPECT_EQ(c.incoterm, u"FOB");
+    EXPECT_EQ(c.tipoExportacion, Moneda(1)) << "goods";
 
     ADODB::Guion sql;
     AutorizacionFE otorgada;

@@ -6,7 +6,7 @@
 namespace prueba {
 
 // The domestic invoice A the request tests send: 0002-00000042 of 20/04/2025 in pesos to a customer
-// with a CUIT (document type "1"), 100 taxed at 21 %.
+// with a CUIT (document type "1", registered for VAT), 100 taxed at 21 %.
 inline clsCpteElect facturaDePrueba()
 {
     clsCpteElect c;
@@ -25,6 +25,7 @@ inline clsCpteElect facturaDePrueba()
     c.importeIva1 = Moneda(21);
     c.AlicIva1 = Moneda(21);
     c.importeTotal = Moneda(121);
+    c.CondIVACliente = QStringLiteral("1");
     return c;
 }
 

@@ -63,6 +63,7 @@ protected:
         form.Sucursal = QStringLiteral("0002");
         form.Numero = QStringLiteral("00000042");
         form.Letra = QStringLiteral("A");
+        form.CondicionIva = QStringLiteral("1");
         form.Fecha = QStringLiteral("20/04/2025");
         form.DocumentoTipo = QStringLiteral("1");
         form.DocumentoNumero = QStringLiteral("30-71234567-1");
@@ -508,6 +509,7 @@ TEST_F(PreparacionFC, UnaAutorizacionRegistradaSeTomaSinPreguntarYSeAvisaSiFalta
     EXPECT_TRUE(AutorizacionesSinComprobante().isEmpty());
 
     // The same key with another total is another sale: asked for.
+    t.mNetoNoGravado = Moneda(1);
     t.mTotal = Moneda(122);
     form.Numero = QStringLiteral("00000042");
     PreparaFCElectronica(form, t, sql, mensaje, otorgada, std::chrono::seconds(30));

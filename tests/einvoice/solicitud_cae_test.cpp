@@ -221,6 +221,7 @@ TEST_F(SolicitudCAE, LasLineasDeIvaLosTributosYLaMoneda)
              c.importeNetoGravadoBI2 = Moneda::desdeTexto(QStringLiteral("100,005"));
              c.importeIva2 = Moneda::desdeTexto(QStringLiteral("10,5"));
              c.AlicIva2 = Moneda::desdeTexto(QStringLiteral("10,5"));
+             c.importeTotal = Moneda::desdeTexto(QStringLiteral("110,5"));
          },
          {QStringLiteral("4")},
          {QStringLiteral("100")},
@@ -234,6 +235,7 @@ TEST_F(SolicitudCAE, LasLineasDeIvaLosTributosYLaMoneda)
              c.importeNetoGravadoBI1 = Moneda(150);
              c.importeIva1 = Moneda::desdeTexto(QStringLiteral("31,5"));
              c.importePercepciones = Moneda(3);
+             c.importeTotal = Moneda::desdeTexto(QStringLiteral("184,5"));
          },
          {QStringLiteral("5")},
          {QStringLiteral("150")},
@@ -245,6 +247,7 @@ TEST_F(SolicitudCAE, LasLineasDeIvaLosTributosYLaMoneda)
          [](clsCpteElect &c) {
              c.importeNetoGravado = Moneda(200);
              c.importeImpuestosInternos = Moneda(10);
+             c.importeTotal = Moneda(231);
          },
          {QStringLiteral("5")},
          {QStringLiteral("100")},
@@ -308,6 +311,7 @@ TEST_F(SolicitudCAE, LosMensajesDeLosPasosDelComprobante)
     cpte.importeNetoGravadoBI2 = Moneda(100);
     cpte.importeIva2 = Moneda::desdeTexto(QStringLiteral("10,5"));
     cpte.AlicIva2 = Moneda::desdeTexto(QStringLiteral("10,5"));
+    cpte.importeTotal = Moneda::desdeTexto(QStringLiteral("110,5"));
     respuestaCae = "<FECAESolicitarResponse><FECAESolicitarResult><FeDetResp><FECAEDetResponse><Resultado>R"
                    "</Resultado><Observaciones><Obs><Code>10015</Code><Msg>Falta la tasa</Msg></Obs>"
                    "</Observaciones></FECAEDetResponse></FeDetResp></FECAESolicitarResult>"
@@ -509,6 +513,7 @@ TEST_F(SolicitudCAE, ConLaTransaccionAbiertaNoHayDialogoYLaRespuestaTraeElError)
 {
     cpte.importePercepciones = Moneda(3);
     cpte.importeNetoGravado = Moneda();
+    cpte.importeTotal = Moneda(24); // the parts add up: the perception's rate divides by zero
     for (const bool automatico : {false, true}) {
         fijarModoAutomatico([automatico] { return automatico; });
         DialogosDePrueba dialogos; // any dialog fails the test

@@ -108,11 +108,36 @@ TEST(ReglasTarjeta, LecturaDeLaBanda)
     }
 }
 
+// The one form a card number is kept in: of a track only the number, of the number its last four
+// digits; a card number in the notes is covered the same way.
+TEST(ReglasTarjeta, NumeroProtegido)
+{
+    const std::pair<const char *, const char *> numeros[] = {
+        {"4509 1234 5678 9012", "**** **** **** 9012"},
+        {"4509-1234-5678-9012", "****-****-****-9012"},
+        {"************9012", "************9012"},
+        {"%B4509123456789012&PEREZ/ANA&2812101", "************9012"},
+        {"%B4509123456789012^PEREZ/ANA^2812101", "************9012"},
+        {"%B&PEREZ&2812", ""},
+        {";4509123456789012=2812101?", "************9012"},
+        {";=2812", ""},
+        {"1", "1"},
+        {"", ""},
+    };
+    for (const auto &[guardado, queda] : numeros)
+        EXPECT_EQ(Tarjetas::numeroProtegido(QString::fromUtf8(guardado)), QString::fromUtf8(queda))
+            << guardado;
+    EXPECT_EQ(Tarjetas::textoProtegido(QStringLiteral("PEREZ/ANA tarjeta 4509 1234 5678 9012, cupón 0077")),
+              QStringLiteral("PEREZ/ANA tarjeta **** **** **** 9012, cupón 0077"));
+    EXPECT_EQ(Tarjetas::textoProtegido(QStringLiteral("CUIT 20123456789")),
+              QStringLiteral("CUIT 20123456789"));
+}
+
 TEST(ReglasTarjeta, NumeroTecleadoYObligatorios)
 {
     const std::pair<const char *, const char *> numeros[] = {
-        {"4509123412341234", "4509123412"},    {"4509123412", "4509123412"},    {"12'3", "12'3"},
-        {"4509'12\"34|5678\\9", "4509123456"}, {" 45091234567 ", "4509123456"}, {"", ""},
+        {"4509123412341234", "************1234"}, {"4509123412", "******3412"},     {"12'3", "123"},
+        {"4509'12\"34|5678\\9", "*********6789"}, {" 45091234567 ", "*******4567"}, {"", ""},
     };
     for (const auto &[tecleado, queda] : numeros)
         EXPECT_EQ(Tarjetas::numeroTecleado(QString::fromUtf8(tecleado)), QString::fromUtf8(queda))

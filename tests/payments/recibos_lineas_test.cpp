@@ -385,6 +385,8 @@ TEST_F(RecibosLineas, PruebasDeCuentasDeRetencion)
     }
     EXPECT_EQ(IMP_Recibos::MascaraSocio(QStringLiteral(" 1234 ")), QStringLiteral("1234"));
     EXPECT_EQ(IMP_Recibos::MascaraSocio(QStringLiteral("123456")), QStringLiteral("**3456"));
+    EXPECT_EQ(IMP_Recibos::MascaraSocio(QStringLiteral("%B4509123456789012&PEREZ&2812")),
+              QStringLiteral("************9012"));
 }
 
 // The payment means of the receipt applied to a cash invoice, by kind, for its printed footer.

@@ -174,7 +174,18 @@ TEST_F(SalidaCajaBase, ChequeosDeLosCampos)
          "..."},
         {"Cuenta", "9.9' --", false, "La cuenta ingresada es incorrecta.", "..."},
         {"Cuenta", "", false, "Debe ingresar una cuenta", "..."},
-        {"CuentaContra", "5", false, "La cuenta ingresada no es válida, NO PUDE SER CUENTA TITULO", "..."},
+        // A refused counter-account names what was typed and where the choices are.
+        {"CuentaContra", "5", false,
+         "La cuenta ingresada no es válida, NO PUDE SER CUENTA TITULO: «5» (EGRESOS) agrupa otras cuentas. "
+         "F5 "
+         "lista las cuentas de caja y bancos; también se acepta cualquier cuenta del plan que no sea título.",
+         "..."},
+        {"CuentaContra", "9.9.99", false,
+         "La cuenta ingresada no es válida: «9.9.99» no es el código ni el código opcional de ninguna "
+         "cuenta. "
+         "F5 lista las cuentas de caja y bancos; también se acepta cualquier cuenta del plan que no sea "
+         "título.",
+         "..."},
         {"CUENTACONTRA", "5.1.01", true, "5.1.01", "GASTOS VARIOS"},
         {"CuentaContra", "", false, "Debe ingresar una cuenta de contra partida", "..."},
         {"TC", "EC", true, "EC", "EGRESO DE CAJA"},

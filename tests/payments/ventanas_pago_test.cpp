@@ -388,8 +388,8 @@ TEST_F(VentanasPago, EnterEnElNumeroDeTarjeta)
     const CasoEnterSocio casos[] = {
         {"%B4509123412341234&PEREZ/ANA&2812101000", "************1234", "PEREZ/ANA", "CUPONNRO"},
         {"%b4509123412341234&GOMEZ&", "************1234", "GOMEZ", "CUPONNRO"},
-        {"4509123412341234", "4509123412", "previa", "OBSERVACIONES"},
-        {"4509123412", "4509123412", "previa", "OBSERVACIONES"},
+        {"4509123412341234", "************1234", "previa", "OBSERVACIONES"},
+        {"4509123412", "******3412", "previa", "OBSERVACIONES"},
         {"%B4&PEREZ&99", "", "previa", "SOCIO"}, // no track left to be saved
         {"%B4509123412341234", "", "previa", "SOCIO"},
     };

@@ -11,9 +11,12 @@
 
 #include "output/reports/componente_reporte.h"
 #include "output/reports/salida_reporte_ui.h"
+#include "platform/ado/ado.h"
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <QDir>
+#include <QFile>
 #include <QPrinter>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -57,5 +60,32 @@ public:
     bool EscribePdf(const Reportes::DocumentoReporte &, const QString &) override { return false; }
     Reportes::MedidorReporte Medidor() const override { return Reportes::medidorFijoReporte(); }
 };
+
+#ifdef KD_FORMULARIO_COMPROBANTE
+// A road fixture whose invoices A print at once on the test's printer (ImpresoraPdf), with the
+// invoice form the program ships as the company's "FC.RPT":
+//   class MiRecorrido : public ConFacturaAImpresa<VentasEnDemo> { ... };
+template <class Base> class ConFacturaAImpresa : public Base {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        Base::llenarBase(cn);
+        cn.Execute(
+            QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, USUARIO, impresora, CantCopias, "
+                           "CantLineas, DestinoDefault) VALUES ('FC', 'A', NULL, 'Mostrador|LPT1', 1, 0, "
+                           "'Impresora')"));
+    }
+    void SetUp() override
+    {
+        Base::SetUp();
+        ASSERT_TRUE(informes.isValid() && impresora.valida());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KD_FORMULARIO_COMPROBANTE),
+                                QDir(informes.path()).filePath(QStringLiteral("FC.RPT"))));
+    }
+
+    QTemporaryDir informes;
+    ImpresoraPdf impresora;
+};
+#endif
 
 } // namespace recorrido

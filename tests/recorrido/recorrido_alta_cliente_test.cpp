@@ -3,9 +3,16 @@
 // customer entry; the workstation has no company certificate, so the operator is told once that the
 // tax agency's register cannot be consulted and types the data; «[F2] Cliente Habitual» creates the
 // account under the customers' heading, and the invoice is saved to it.
+#include "agencia/servidor_afip.h"
 #include "customers/frmclieventual_ventana.h"
+#include "customers/modcuitafip.h"
+#include "platform/ini.h"
 #include "platform/moneda.h"
+#include "platform/secretos/secretos.h"
 #include "recorrido/programa_prueba.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QAction>
 #include <QLineEdit>
@@ -72,7 +79,7 @@ TEST_F(RecorridoAltaCliente, ClienteNuevoDesdeLaCuentaYFacturado)
                                   .arg(CuitNuevo));
     ASSERT_EQ(cuenta.size(), 1);
     const QString codigo = cuenta[0][QStringLiteral("CODIGO")].textoNoNulo().trimmed();
-    EXPECT_EQ(codigo, QStringLiteral("C006"));
+    EXPECT_EQ(codigo, QStringLiteral("C007"));
     EXPECT_EQ(cuenta[0][QStringLiteral("DESCRIPCION")].textoNoNulo().trimmed(),
               QStringLiteral("HERRERIA LOS ANDES"));
     EXPECT_EQ(campo("CUENTA")->text().trimmed(), codigo);
@@ -121,6 +128,107 @@ TEST_F(RecorridoAltaCliente, CuitInvalidoNoCreaLaCuenta)
     EXPECT_EQ(
         valor(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTASADIC WHERE NUMERO_DOCUMENTO = '001'")).CLng(),
         0);
+}
+
+// The same road on a workstation that has the company's certificate: the quick entry asks the tax
+// agency's register (a loopback server that reads the request by namespace, as the register does)
+// for the CUIT typed, fills the customer from its answer, and the account is created with it.
+class RecorridoAltaClientePadron : public VentasEnDemo {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        VentasEnDemo::llenarBase(cn);
+        const std::pair<const char *, QString> ajustes[] = {
+            {"WSAA_URL", srv.url("/ws/services/LoginCms")},
+            {"WSSRPADRON_A5_URL", srv.url("/sr-padron/webservices/personaServiceA5?wsdl")},
+        };
+        for (const auto &[clave, valor] : ajustes) {
+            cn.Execute(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = ?"),
+                       {Valor(QString::fromLatin1(clave))});
+            cn.Execute(
+                QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', ?, ?)"),
+                {Valor(QString::fromLatin1(clave)), Valor(valor)});
+        }
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(programa.isValid());
+        Ini::fijarCarpetaPrograma(programa.path());
+        Secretos::fijarArchivoClaveInstalacion(programa.filePath(QStringLiteral("instalacion.key")));
+        Secretos::crearClaveInstalacion();
+        for (const auto &[origen, nombre] : {std::pair{certificados.firmante, "Certificado.crt"},
+                                             std::pair{certificados.firmanteKey, "CPrivada.key"},
+                                             std::pair{certificados.ca, "afip_ca_info.crt"}})
+            ASSERT_TRUE(QFile::copy(origen, programa.filePath(QString::fromLatin1(nombre))));
+        QFile::setPermissions(programa.filePath(QStringLiteral("CPrivada.key")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        ModCuitAFIP::fijarInstalacionPadron({QStringLiteral("30712345671"), 10});
+        srv.padron = [](const SoapAFIP::Elemento &) {
+            return std::string(
+                "<ns2:getPersona_v2Response xmlns:ns2=\"http://a5.soap.ws.server.puc.sr/\"><personaReturn>"
+                "<datosGenerales><apellido>GOMEZ</apellido><domicilioFiscal><codPostal>1878</codPostal>"
+                "<descripcionProvincia>BUENOS AIRES</descripcionProvincia><direccion>MITRE 250</direccion>"
+                "<localidad>QUILMES</localidad></domicilioFiscal><nombre>JUAN CARLOS</nombre>"
+                "<tipoPersona>FISICA</tipoPersona></datosGenerales><datosRegimenGeneral><impuesto>"
+                "<descripcionImpuesto>IVA</descripcionImpuesto><estadoImpuesto>AC</estadoImpuesto>"
+                "<idImpuesto>30</idImpuesto><periodo>201801</periodo></impuesto></datosRegimenGeneral>"
+                "</personaReturn></ns2:getPersona_v2Response>");
+        };
+        VentasEnDemo::SetUp();
+    }
+    void TearDown() override
+    {
+        srv.detener();
+        VentasEnDemo::TearDown();
+        ModCuitAFIP::fijarInstalacionPadron({});
+        Secretos::fijarArchivoClaveInstalacion(QString());
+        Ini::fijarCarpetaPrograma(QString());
+    }
+
+    QTemporaryDir programa;
+    agencia::Certificados certificados =
+        agencia::asegurarCertificados(programa.filePath(QStringLiteral("agencia")));
+    agencia::ServidorAFIP srv{certificados.servidor, certificados.servidorKey, certificados.ca};
+};
+
+TEST_F(RecorridoAltaClientePadron, ClienteNuevoLlenadoDesdeElPadron)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    operador.espera(QStringLiteral("alta de cliente"), ventanaDe("FrmCliEventual"), [&](QWidget *w) {
+        auto *ficha = dynamic_cast<FrmCliEventual *>(w);
+        ASSERT_NE(ficha, nullptr);
+        // Filled from the register's answer.
+        EXPECT_EQ(ficha->campo(QStringLiteral("CONTACTO")).trimmed(), QStringLiteral("GOMEZ JUAN CARLOS"));
+        EXPECT_EQ(ficha->campo(QStringLiteral("CALLE")).trimmed(), QStringLiteral("MITRE 250"));
+        EXPECT_EQ(ficha->campo(QStringLiteral("LOCALIDAD")).trimmed(), QStringLiteral("QUILMES"));
+        EXPECT_EQ(ficha->campo(QStringLiteral("IVA")).trimmed(), QStringLiteral("1"));
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F2);
+    });
+    escribirCampo("CUENTA", CuitNuevo);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+
+    {
+        std::lock_guard<std::mutex> g(srv.m);
+        EXPECT_TRUE(srv.rechazos.isEmpty()) << srv.rechazos.join(u'\n').toStdString();
+        ASSERT_EQ(srv.logins.size(), 1);
+        EXPECT_TRUE(srv.logins[0].firmaValida);
+        EXPECT_EQ(srv.logins[0].servicio, QStringLiteral("ws_sr_constancia_inscripcion"));
+        ASSERT_EQ(srv.operaciones.size(), 1);
+        EXPECT_EQ(srv.operaciones[0].texto_de(QStringLiteral("idPersona")), CuitNuevo);
+    }
+    const auto cuenta =
+        filas(QStringLiteral("SELECT c.CODIGO, c.DESCRIPCION, a.CALLE FROM MA_CUENTAS c JOIN "
+                             "MA_CUENTASADIC a ON a.CODIGO = c.CODIGO WHERE a.NUMERO_DOCUMENTO = '%1'")
+                  .arg(CuitNuevo));
+    ASSERT_EQ(cuenta.size(), 1);
+    EXPECT_EQ(cuenta[0][QStringLiteral("DESCRIPCION")].textoNoNulo().trimmed(),
+              QStringLiteral("GOMEZ JUAN CARLOS"));
+    EXPECT_EQ(cuenta[0][QStringLiteral("CALLE")].textoNoNulo().trimmed(), QStringLiteral("MITRE 250"));
+    EXPECT_EQ(campo("CUENTA")->text().trimmed(), cuenta[0][QStringLiteral("CODIGO")].textoNoNulo().trimmed());
+    // Registered for VAT by the register: letter A.
+    EXPECT_EQ(campo("LETRA")->text(), QStringLiteral("A"));
 }
 
 } // namespace

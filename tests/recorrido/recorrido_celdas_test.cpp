@@ -81,4 +81,112 @@ TEST_F(RecorridoCeldas, ValorQueElCampoNoAdmiteSeRechazaEnLaCelda)
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
 }
 
+// Numbers no line can carry, typed into each amount cell and the quantity: refused at the cell with
+// the message naming the field, never the program's overflow; the cell keeps its value. Left in the
+// open editor and saved, the save refuses it naming the field and line, and stores nothing.
+TEST_F(RecorridoCeldas, UnImporteQueNoCabeSeRechazaNombrandoElCampo)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, "1003", 2);
+    const GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
+    const int columnas[] = {ColArticulo::Cantidad, ColArticulo::PorcDto, ColArticulo::ImporteUnidad,
+                            ColArticulo::PrecioUnitario, ColArticulo::Total};
+    QStringList antes;
+    for (int col : columnas)
+        antes << g.TextMatrix(1, col);
+
+    const struct {
+        int col;
+        const char *texto;
+        const char *mensaje;
+    } casos[] = {
+        {ColArticulo::PrecioUnitario, "1e20", "valor numerico (Importe)"},
+        {ColArticulo::PrecioUnitario, "99999999999999999", "valor numerico (Importe)"},
+        {ColArticulo::PrecioUnitario, "99999999999999*9", "Precio Incorrecto!"},
+        {ColArticulo::PorcDto, "1e20", "valor numerico (Descuento)"},
+        {ColArticulo::PorcDto, "99999999999999999", "valor numerico (Descuento)"},
+        {ColArticulo::ImporteUnidad, "1e20", "valor numerico (Importe)"},
+        {ColArticulo::ImporteUnidad, "-99999999999999999", "valor numerico (Importe)"},
+        {ColArticulo::Cantidad, "1e20", "valor numerico (Cant.)"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::to_string(c.col) + " " + c.texto);
+        operador.espera(QString::fromLatin1(c.mensaje), mensajeCon(QString::fromLatin1(c.mensaje)),
+                        pulsar(Qt::Key_Return));
+        teclearEnCelda(1, c.col, QString::fromLatin1(c.texto));
+        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+        EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+        QStringList ahora;
+        for (int col : columnas)
+            ahora << g.TextMatrix(1, col);
+        EXPECT_EQ(ahora, antes);
+        QWidget *foco = QApplication::focusWidget();
+        QTest::keyClick(foco ? foco : Vadoza::lineas(*f).vistaLineas->vista(1), Qt::Key_Escape);
+        esperar(20);
+    }
+    EXPECT_FALSE(operador.mensajes().join(u'|').contains(QStringLiteral("Desbordamiento")))
+        << operador.mensajes().join(u'|').toStdString();
+
+    // The price left refused in its open editor reaches the save, which names it and stores nothing.
+    const qint64 documentos = valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE")).CLng();
+    operador.espera(QStringLiteral("precio"), mensajeCon(QStringLiteral("valor numerico (Importe)")),
+                    pulsar(Qt::Key_Return));
+    teclearEnCelda(1, ColArticulo::PrecioUnitario, QStringLiteral("1e20"));
+    operador.espera(QStringLiteral("precio al grabar"), mensajeCon(QStringLiteral("valor numerico (Precio)")),
+                    pulsar(Qt::Key_Return));
+    grabar(pagarEnEfectivo);
+    EXPECT_FALSE(operador.mensajes().join(u'|').contains(QStringLiteral("Desbordamiento")))
+        << operador.mensajes().join(u'|').toStdString();
+    EXPECT_TRUE(operador.mensajes().filter(QStringLiteral("valor numerico (Precio)")).size() >= 1)
+        << operador.mensajes().join(u'|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE")).CLng(), documentos);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE TC = 'FC'")).CLng(), 0);
+}
+
+// A quantity and a price each inside what a cell takes, whose product is a line total no amount can
+// carry: the second one typed is refused naming its field, never the program's overflow, and the
+// line keeps what it had.
+TEST_F(RecorridoCeldas, UnTotalQueNoCabeSeRechazaEnLaCeldaQueLoCausa)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, "1003", 2);
+    const GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
+    const struct {
+        int primera;
+        const char *textoPrimera;
+        int segunda;
+        const char *textoSegunda;
+        const char *campo;
+    } casos[] = {
+        {ColArticulo::PrecioUnitario, "99999999", ColArticulo::Cantidad, "9999999", "(Cant.)"},
+        {ColArticulo::Cantidad, "9999999", ColArticulo::PrecioUnitario, "99999999", "(Precio)"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.campo);
+        lineaArticulo(1, "1003", 2);
+        teclearEnCelda(1, c.primera, QString::fromLatin1(c.textoPrimera));
+        QStringList antes;
+        for (int col : {ColArticulo::Cantidad, ColArticulo::PrecioUnitario, ColArticulo::Total})
+            antes << g.TextMatrix(1, col);
+        const QString mensaje =
+            QStringLiteral("no cabe en el total de la línea ") + QString::fromLatin1(c.campo);
+        operador.espera(mensaje, mensajeCon(mensaje), pulsar(Qt::Key_Return));
+        teclearEnCelda(1, c.segunda, QString::fromLatin1(c.textoSegunda));
+        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+        QWidget *foco = QApplication::focusWidget();
+        QTest::keyClick(foco ? foco : Vadoza::lineas(*f).vistaLineas->vista(1), Qt::Key_Escape);
+        esperar(20);
+        QStringList ahora;
+        for (int col : {ColArticulo::Cantidad, ColArticulo::PrecioUnitario, ColArticulo::Total})
+            ahora << g.TextMatrix(1, col);
+        EXPECT_EQ(ahora, antes);
+    }
+    EXPECT_FALSE(operador.mensajes().join(u'|').contains(QStringLiteral("Desbordamiento")))
+        << operador.mensajes().join(u'|').toStdString();
+}
+
 } // namespace

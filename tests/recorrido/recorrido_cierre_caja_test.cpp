@@ -1,8 +1,14 @@
 // The cash close X from the menu "Cierre Z" on the demo company: a print that fails tells the
 // operator and uses up no closing number (the next try prints the same cash box day), and each
-// section of the printed report comes under its column headings.
+// section of the printed report comes under its column headings. A cash expense saved on the demo
+// as the clerk keys it («Egresos de caja»: a wrong counter-account refused with its reason, then the
+// bank account the F5 lookup lists) shows in the X report's expenses, and the sales line prints its
+// amount and VAT apart.
+#include "controls/busquedacodigo.h"
+#include "lookup/lib_frmcons3.h"
 #include "output/reports/salida_reporte_ui.h"
 #include "payments/frmcierrezvadoza.h"
+#include "payments/frmsalidacaja.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
@@ -11,9 +17,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 namespace {
 
@@ -93,6 +103,90 @@ TEST_F(RecorridoCierreCaja, UnaImpresionFallidaNoGastaElNumeroDeCierre)
     EXPECT_EQ(texto.count(QStringLiteral("COMPROBANTES")), 1);
     EXPECT_EQ(filas(QStringLiteral("SELECT IdCierre FROM V_MV_CIERRECAJA")).size(), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT MAX(IdCierre) FROM V_MV_CIERRECAJA")).CLng(), 1);
+}
+
+TEST_F(RecorridoCierreCaja, UnEgresoDeLaDemoSaleEnElCierreX)
+{
+    f = &abrirVentas();
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C001"));
+    lineaArticulo(1, "1003", 1);
+    grabar(pagarEnEfectivo);
+    operador.espera(QStringLiteral("movimientos de caja"), ventanaDe("FrmSalidaCaja"), [this](QWidget *w) {
+        auto *v = static_cast<FrmSalidaCaja *>(w);
+        EXPECT_EQ(v->texto(QStringLiteral("TC")), QStringLiteral("EGC"));
+        EXPECT_EQ(v->texto(QStringLiteral("Cuenta")), QStringLiteral("1.1.01"));
+        EXPECT_EQ(v->texto(QStringLiteral("CuentaContra")), QStringLiteral("5.2.01"));
+        QLineEdit *contra = v->campo(QStringLiteral("CuentaContra"));
+        // A code no account has: refused with what was typed and where the choices are.
+        operador.espera(QStringLiteral("cuenta rechazada"), mensajeCon(QStringLiteral("«9.9.99»")),
+                        pulsar(Qt::Key_Return));
+        contra->setFocus();
+        contra->clear();
+        teclear(contra, QStringLiteral("9.9.99"));
+        pulsar(Qt::Key_Return)(v);
+        esperar(20);
+        EXPECT_EQ(contra->text(), QStringLiteral("9.9.99"));
+        // F5 lists the cash and bank accounts without a payment means: the demo's bank account.
+        QStringList listadas;
+        operador.espera(QStringLiteral("consulta de cuentas"), ventanaDe("Lib_FrmCons3"), [&](QWidget *c) {
+            auto *consulta = dynamic_cast<Lib_FrmCons3 *>(c);
+            ASSERT_NE(consulta, nullptr);
+            QTreeWidgetItem *gastos = nullptr;
+            for (int i = 0; i < consulta->ListView1->topLevelItemCount(); ++i) {
+                QTreeWidgetItem *item = consulta->ListView1->topLevelItem(i);
+                listadas << item->text(0).trimmed();
+                if (item->text(0).trimmed() == QStringLiteral("GASTOS MENORES DE CAJA"))
+                    gastos = item;
+            }
+            listadas.sort();
+            ASSERT_NE(gastos, nullptr);
+            consulta->ListView1->setCurrentItem(gastos);
+            consulta->CmdAceptar->click();
+        });
+        contra->setFocus();
+        contra->clear();
+        v->BusquedaCodigo1->hide();
+        pulsar(Qt::Key_F5)(v);
+        esperar(20);
+        EXPECT_EQ(listadas, (QStringList{QStringLiteral("BANCO NACION CUENTA CORRIENTE"),
+                                         QStringLiteral("GASTOS MENORES DE CAJA")}));
+        EXPECT_EQ(contra->text(), QStringLiteral("5.2.01"));
+        EXPECT_EQ(v->lblCuentaContra->text(), QStringLiteral("GASTOS MENORES DE CAJA"));
+        QLineEdit *importe = v->campo(QStringLiteral("Importe"));
+        importe->setFocus();
+        teclear(importe, QStringLiteral("150"));
+        pulsar(Qt::Key_Return)(v);
+        v->BusquedaCodigo1->hide();
+        pulsar(Qt::Key_F2)(v);
+        esperar(50);
+        pulsar(Qt::Key_Escape)(v);
+    });
+    operador.ejecuta([&] { Vadoza::menus(*f).menus->item(QStringLiteral("MnuEgresosCaja"))->trigger(); });
+    EXPECT_TRUE(operador.avisos().contains(QStringLiteral("Grabado correctamente")))
+        << operador.avisos().join(u',').toStdString();
+    EXPECT_EQ(filas(QStringLiteral("SELECT CUENTA FROM MV_ASIENTOS WHERE TC = 'EGC'")).size(), 2);
+    dosCierresX();
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString texto = PdfPrueba::texto(pdfs.first());
+    QString ventas, egresos;
+    for (const QString &l : texto.split(u'\n')) {
+        const QString linea = l.simplified();
+        if (linea.startsWith(QStringLiteral("VENTAS ")))
+            ventas = linea;
+        if (linea.startsWith(QStringLiteral("EGRESOS ")))
+            egresos = linea;
+    }
+    // The sales line: amount, VAT and count apart.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^VENTAS [0-9.]+,[0-9]{2} [0-9.]+,[0-9]{2} 1$"))
+                    .match(ventas)
+                    .hasMatch())
+        << ventas.toStdString() << "\n"
+        << texto.toStdString();
+    EXPECT_EQ(egresos.toStdString(), "EGRESOS 150,00") << texto.toStdString();
 }
 
 } // namespace

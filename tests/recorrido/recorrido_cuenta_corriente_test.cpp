@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QDate>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -129,6 +130,45 @@ TEST_F(RecorridoCuentaCorriente, FacturaDeContadoSinPagosDiceQueFalta)
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC'")).CLng(), 0);
+    // A cash invoice is never stored without payments: the notice offers no key that would only
+    // lead to the save's refusal.
+    const QString aviso = operador.mensajes().join(u'|');
+    EXPECT_TRUE(aviso.contains(QStringLiteral("no se graban sin pagos"))) << aviso.toStdString();
+    EXPECT_FALSE(aviso.contains(QStringLiteral("[F2]"))) << aviso.toStdString();
+}
+
+// F2 pressed on, past the notices: the dialog closes without payments and the save refuses the cash
+// invoice, saying why; nothing is written and the form keeps the invoice to pay or change.
+TEST_F(RecorridoCuentaCorriente, FacturaDeContadoSinPagosNoSeGrabaAunqueSeInsista)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteACuenta);
+    lineaArticulo(1, "1006", 1);
+    QPointer<QWidget> dialogo;
+    const auto otraVezF2 = [&dialogo](QWidget *aviso) {
+        pulsar(Qt::Key_Return)(aviso);
+        QTimer::singleShot(0, [&dialogo] {
+            if (dialogo)
+                QTest::keyClick(dialogo->focusWidget() ? dialogo->focusWidget() : dialogo.data(), Qt::Key_F2);
+        });
+    };
+    operador.espera(QStringLiteral("totales y pagos"), ventanaDe("FrmMvVadozaTotales"),
+                    [&dialogo](QWidget *w) {
+                        dialogo = w;
+                        sinPagos(w);
+                    });
+    operador.espera(QStringLiteral("primer aviso"), mensajeCon(QStringLiteral("no se graban sin pagos")),
+                    otraVezF2);
+    operador.espera(QStringLiteral("segundo aviso"), mensajeCon(QStringLiteral("no se graban sin pagos")),
+                    otraVezF2);
+    operador.espera(QStringLiteral("la grabación lo rechaza"),
+                    mensajeCon(QStringLiteral("Debe ingresar los Medios de Pago")), pulsar(Qt::Key_Return));
+    operador.ejecuta([&] { Vadoza::menus(*f).MnuGrabar->trigger(); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC'")).CLng(), 0);
+    EXPECT_EQ(campo("CUENTA")->text().trimmed(), ClienteACuenta);
 }
 
 } // namespace

@@ -27,27 +27,7 @@ QString montoTexto(double m)
     return ModGlobal::FmtMoneda(Valor(Moneda::desdeDouble(m)), 2, true);
 }
 
-class RecorridoExento : public VentasEnDemo {
-protected:
-    void llenarBase(ADODB::Connection &cn) override
-    {
-        VentasEnDemo::llenarBase(cn);
-        cn.Execute(
-            QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, USUARIO, impresora, CantCopias, "
-                           "CantLineas, DestinoDefault) VALUES ('FC', 'A', NULL, 'Mostrador|LPT1', 1, 0, "
-                           "'Impresora')"));
-    }
-    void SetUp() override
-    {
-        VentasEnDemo::SetUp();
-        ASSERT_TRUE(informes.isValid() && impresora.valida());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KD_FORMULARIO_COMPROBANTE),
-                                QDir(informes.path()).filePath(QStringLiteral("FC.RPT"))));
-    }
-
-    QTemporaryDir informes;
-    ImpresoraPdf impresora;
-};
+class RecorridoExento : public ConFacturaAImpresa<VentasEnDemo> {};
 
 TEST_F(RecorridoExento, FacturaAConUnArticuloExentoLoLlevaUnaVezComoNoGravado)
 {

@@ -227,10 +227,9 @@ protected:
                            "VALUES ('9.1.01', 'CAJA DE EGRESOS', 'EF', 0, 1)"));
         cn.Execute(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, TITULO, CAJAYBANCO) VALUES "
                                   "('9.9.01', 'GASTOS MENORES', 0, 1)"));
+        // The demo's type of cash movements, on point of sale 3 from number 8.
         cn.Execute(
-            QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, LETRAS, "
-                           "X_SUC_DEFAULT, X_ULTIMO_NRO, X_NRO_HASTA) VALUES ('EGC', 1, 'EGRESO DE CAJA', "
-                           "'VADOZA', 'X', 3, 8, 99999999)"));
+            QStringLiteral("UPDATE V_TA_CPTE SET X_SUC_DEFAULT = 3, X_ULTIMO_NRO = 8 WHERE CODIGO = 'EGC'"));
     }
 };
 

@@ -132,7 +132,7 @@ TEST_F(RecorridoPedidosCD, F9PideElFiltroYTomaElPedidoElegido)
 }
 
 // A sale paid on the card account the company names for credit applications ("CtaSolicitudCredito"),
-// in three instalments with a surcharge plan: the application is registered and its report shown.
+// in three instalments with the demo's surcharge plan: the application is registered and its report shown.
 class RecorridoSolicitudCredito : public VentasEnDemo {
 protected:
     void llenarBase(ADODB::Connection &cn) override
@@ -140,8 +140,6 @@ protected:
         VentasEnDemo::llenarBase(cn);
         cn.Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) "
                                   "VALUES ('DATOS', 'CtaSolicitudCredito', '1.1.04', 0)"));
-        cn.Execute(QStringLiteral("INSERT INTO TA_MONEDAS_BILLETE (CUENTA, DENOMINACION, Recargo) VALUES "
-                                  "('1.1.04', 1, 0), ('1.1.04', 3, 10)"));
         // The book of the instalment vouchers ("SC").
         cn.Execute(
             QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, LETRAS, "

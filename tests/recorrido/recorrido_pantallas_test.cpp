@@ -185,6 +185,8 @@ protected:
                                "OBSERVACIONES) VALUES (1, 101, 0, ?, 18.25, ?, '2026-05-04', "
                                "'2026-05-04 08:00:00', 1, 1, 'CAJA DE PRUEBA')"),
                 {Valor(secuencia), Valor(ToziJix2::CodigoFormateado(QStringLiteral("1003"), 25))});
+        // The card without instalment plans: its payment asks only for the card data.
+        cn.Execute(QStringLiteral("DELETE FROM TA_MONEDAS_BILLETE"));
     }
 
     QStringList fallas;

@@ -4,7 +4,8 @@
 // the master lacks is refused); the save refused while the user may not use the customer's price
 // class; a reception of its header alone saved with F2 and every row it writes, then that
 // reception opened in the window that changes stored ones, loaded by its key and annulled with
-// «Borrar».
+// «Borrar»; the equipment boxes shown before and after «Nuevo», the customer's equipment chosen with
+// F5, stored, printed on the printer as a PDF and loaded again with the stored reception.
 #include "articles/picker/frmconsarticulos.h"
 #include "controls/utiljix.h"
 #include "document/grilla/columnas_grilla.h"
@@ -20,6 +21,7 @@
 #include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
 #include "support/diccionario_prueba.h"
+#include "support/pdf_prueba.h"
 #include "util/rtf.h"
 
 #include <QAbstractItemView>
@@ -374,6 +376,123 @@ TEST_F(RecorridoRecepcion, LaRecepcionConArticuloYNotaGuardaSusFilasYSeImprime)
     ASSERT_FALSE(tipo.isEmpty());
     EXPECT_EQ(salida->titulos.value(0),
               QStringLiteral("Vista previa - %1 %2 %3-%4").arg(tipo, id.right(1), id.left(4), id.mid(4, 8)));
+    EXPECT_EQ(terminaciones, 0);
+}
+
+// The receptions of letter X printed on the printer (PDF files of the test), with the program's own
+// report output.
+class RecepcionImpresa : public RecorridoRecepcion {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        RecorridoRecepcion::llenarBase(cn);
+        cn.Execute(
+            QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, USUARIO, impresora, CantCopias, "
+                           "CantLineas, DestinoDefault) VALUES ('REC', 'X', NULL, 'Mostrador|LPT1', 1, 0, "
+                           "'Impresora')"));
+    }
+    void SetUp() override
+    {
+        RecorridoRecepcion::SetUp();
+        Reportes::fijarSalida(m_salidaAnterior);
+        ASSERT_TRUE(impresora.valida());
+    }
+    ImpresoraPdf impresora;
+};
+
+// The boxes of the equipment shown, by DataField.
+QStringList visibles(FrmMvRec &f)
+{
+    QStringList r;
+    for (const char *c : {"MATRICULA", "MODELO", "SERIE", "CodigoMant"})
+        if (QLineEdit *e = f.caja(QString::fromLatin1(c)); e && e->isVisible())
+            r << QString::fromLatin1(c);
+    return r;
+}
+
+TEST_F(RecepcionImpresa, ElEquipoElegidoConF5SeGrabaYSeImprime)
+{
+    f = &abrirRecepcion();
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    // Before «Nuevo» the header is as designed; the set-up leaves the equipment box and the boxes
+    // the settings ask for (the demo asks for none).
+    EXPECT_EQ(visibles(*f), (QStringList{QStringLiteral("MATRICULA"), QStringLiteral("MODELO"),
+                                         QStringLiteral("SERIE"), QStringLiteral("CodigoMant")}));
+    comando("NUEVO");
+    EXPECT_EQ(visibles(*f), QStringList{QStringLiteral("CodigoMant")});
+    EXPECT_FALSE(f->lblMatricula->isVisible());
+    QLineEdit *equipo = caja("CodigoMant");
+    ASSERT_NE(equipo, nullptr);
+    EXPECT_FALSE(equipo->isEnabled());
+    escribirCampo("CUENTA", QStringLiteral("C001"));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    ASSERT_TRUE(equipo->isEnabled());
+    const QString id = texto("SUCURSAL") + texto("NUMERO") + texto("LETRA");
+    ASSERT_EQ(id.right(1), QStringLiteral("X"));
+
+    // A code the master lacks is refused and the box keeps the focus.
+    operador.espera(QStringLiteral("equipo inexistente"), mensajeCon(QStringLiteral("no existe")),
+                    pulsar(Qt::Key_Return));
+    escribirCampo("CodigoMant", QStringLiteral("EQ-9999"));
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(f->lblEquipo->text().isEmpty());
+
+    // F5 lists the customer's equipment; the second one is chosen.
+    QStringList equipos;
+    operador.espera(QStringLiteral("equipos"), ventanaDe("Lib_FrmCons3"), [&equipos](QWidget *w) {
+        auto *lista = w->findChild<QAbstractItemView *>(QStringLiteral("ListView1"));
+        if (lista)
+            for (int r = 0; r < lista->model()->rowCount(); ++r)
+                equipos << lista->model()->index(r, 0).data().toString().trimmed();
+        QTest::keyClick(w->focusWidget(), Qt::Key_Down);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Down);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    });
+    equipo->selectAll();
+    operador.ejecuta([&] { QTest::keyClick(equipo, Qt::Key_F5); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_EQ(equipos, (QStringList{QStringLiteral("EQ-0001"), QStringLiteral("EQ-0002")}));
+    EXPECT_EQ(equipo->text().trimmed(), QStringLiteral("EQ-0002"));
+    EXPECT_EQ(f->lblEquipo->text(), QStringLiteral("Impresora laser"));
+    EXPECT_EQ(texto("MODELO"), QStringLiteral("LaserJet M15"));
+    EXPECT_EQ(texto("SERIE"), QStringLiteral("VNB3K00123"));
+
+    // Saved with F2 (the empty detail accepted) and printed.
+    operador.espera(QStringLiteral("detalle vacío"), mensajeCon(QStringLiteral("no se han informado datos")),
+                    boton(QStringLiteral("Sí")));
+    operador.espera(QStringLiteral("totales"), ventanaDe("FrmMvVadozaTotales"), pulsar(Qt::Key_F2));
+    operador.ejecuta([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    const auto cabecera =
+        filas(QStringLiteral("SELECT CODIGOMANT, MODELO, SERIE FROM V_MV_CPTE WHERE TC = 'REC' AND "
+                             "IDCOMPROBANTE = '%1' AND IDCOMPLEMENTO = 0")
+                  .arg(id));
+    ASSERT_EQ(cabecera.size(), 1);
+    EXPECT_EQ(cabecera[0][QStringLiteral("CODIGOMANT")].textoNoNulo().trimmed(), QStringLiteral("EQ-0002"));
+    EXPECT_EQ(cabecera[0][QStringLiteral("MODELO")].textoNoNulo().trimmed(), QStringLiteral("LaserJet M15"));
+    EXPECT_EQ(cabecera[0][QStringLiteral("SERIE")].textoNoNulo().trimmed(), QStringLiteral("VNB3K00123"));
+    // The next reception starts without it.
+    EXPECT_TRUE(equipo->text().isEmpty());
+    EXPECT_TRUE(f->lblEquipo->text().isEmpty());
+
+    ASSERT_EQ(impresora.trabajos.size(), 1);
+    const QString impreso = PdfPrueba::texto(impresora.trabajos[0]);
+    EXPECT_TRUE(impreso.contains(
+        QStringLiteral("Equipo: EQ-0002 - Impresora laser (modelo LaserJet M15, serie VNB3K00123)")))
+        << impreso.toStdString();
+
+    // The stored reception, opened in the window of stored ones, shows its equipment.
+    ventana.reset();
+    f = &abrirRecepcion(Inicio::Ventana::RecepcionModificacion);
+    comando("NUEVO");
+    escribirCampo("SUCURSAL", id.left(4));
+    escribirCampo("NUMERO", id.mid(4, 8));
+    escribirCampo("LETRA", id.right(1));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_EQ(texto("CodigoMant"), QStringLiteral("EQ-0002"));
+    EXPECT_EQ(f->lblEquipo->text(), QStringLiteral("Impresora laser"));
     EXPECT_EQ(terminaciones, 0);
 }
 

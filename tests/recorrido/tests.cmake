@@ -25,12 +25,14 @@ set(RECORRIDO_TESTS recorrido/operador.cpp recorrido/programa_prueba.cpp recorri
     recorrido/recorrido_exento_test.cpp
     recorrido/recorrido_presupuesto_test.cpp recorrido/recorrido_cierre_caja_test.cpp
     recorrido/recorrido_totales_cancelados_test.cpp
-    recorrido/recorrido_neto_visor_test.cpp)
+    recorrido/recorrido_neto_visor_test.cpp recorrido/recorrido_borrar_linea_test.cpp
+    recorrido/recorrido_pago_propuesto_test.cpp recorrido/recorrido_tarjeta_test.cpp
+    recorrido/recorrido_percepcion_rentas_test.cpp einvoice/servidor_afip_prueba.cpp)
 kd_test(recorrido_tests SHARDS 8 COSTO 45 SOURCES ${RECORRIDO_TESTS} DEPS gestion_ganchos schema)
 pkg_check_modules(ZBAR_RECORRIDO REQUIRED IMPORTED_TARGET zbar)
 # The electronic invoices against the simulated agency; the QR codes of the printed documents read back.
 target_link_libraries(recorrido_tests PRIVATE agencia_simulada PkgConfig::ZBAR_RECORRIDO)
-# The messaging service's send page on loopback.
+# The messaging service's send page and the provincial rate service on loopback.
 pkg_check_modules(HTTPLIB_RECORRIDO REQUIRED IMPORTED_TARGET cpp-httplib)
 target_link_libraries(recorrido_tests PRIVATE PkgConfig::HTTPLIB_RECORRIDO OpenSSL::SSL OpenSSL::Crypto)
 # The templates the program ships, which the printed sale's road prints.

@@ -4,23 +4,30 @@
 // record of granted answers, the access ticket before the transaction and after it), for the tests
 // of a save against a loopback agency and for the second-workstation program that saves them too.
 // The database holds the "FC" book of letter A at point of sale 3 and the document type "1"
-// (C.U.I.T.); the e-invoice settings point at the agency (einvoice/servicio_afip_prueba.h).
+// (C.U.I.T.); the e-invoice settings point at the agency (einvoice/servicio_afip_prueba.h). The sale
+// is booked as the form books it (its accounting stage) on the accounts that
+// configurarAsientoVenta stores (sales/asiento_venta_prueba.h).
 //
 //   prueba::VentaElectronica venta;
 //   const QString error = venta.grabar();        // "" when stored
 //   venta.g.AntesDeConfirmar = [] { ... };         // the save's hooks stay at hand
 
 #include "db/modglobal_sesion.h"
+#include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/ticket_acceso.h"
+#include "sales/asiento_venta_prueba.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_cuenta.h"
+#include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/formulario/autorizacion_electronica.h"
 #include "sales/formulario_grabacion_prueba.h"
 #include "startup/carga_configuracion.h"
+
+#include <optional>
 
 namespace prueba {
 
@@ -65,6 +72,7 @@ public:
             fe.Fecha = campo("FECHA");
             fe.DocumentoTipo = QStringLiteral("1");
             fe.DocumentoNumero = QStringLiteral("30-71234567-1");
+            fe.CondicionIva = campo("CONDICIONIVA");
             fe.ListIndexMoneda = 0;
             fe.FNTC = f.FNTC();
             fe.CpteElectronico = Ventas::gEsCpteElectronico;
@@ -87,12 +95,27 @@ public:
             QString tipo;
             FE::VerificaNumeracionAFIP(tipo);
         };
+
+        documentoAsiento.emplace(f, g.documento, *totales, cmn);
+        documentoAsiento->TC = QStringLiteral("FC");
+        documentoAsiento->CuentaCpte = QStringLiteral("1001");
+        asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
+        venta.emplace(asiento, *documentoAsiento, *totales);
+        venta->TC = venta->FNTC = QStringLiteral("FC");
+        venta->TextoCmbTC = QStringLiteral("E-Factura");
+        venta->CondIva = QStringLiteral("   1");
+        venta->PeriodoFiscal = 2026;
+        etapa.emplace(*venta);
+        etapa->GeneraAsientoVadoza = true;
+        etapa->DescMotivo = QStringLiteral("Ventas");
+        g.servicios.EtapaAsiento = Ventas::EtapaDeGrabacion(*etapa);
     }
 
-    // Saves the sale under the book's next number; "" when it was stored, else what went wrong.
-    QString grabar()
+    // Saves the sale under the book's next number, the header showing `mostrado` (the number the form
+    // proposed when the sale was begun; none when empty); "" when it was stored, else what went wrong.
+    QString grabar(const QString &mostrado = QString())
     {
-        campo("NUMERO").clear();
+        campo("NUMERO") = mostrado;
         actualizarDatos();
         if (!f.mHayError)
             return QString();
@@ -101,6 +124,14 @@ public:
 
     using FormularioDeGrabacion::campo;
     using FormularioDeGrabacion::g;
+
+private:
+    ClsCmnCptes cmn;
+    Ventas::EstadoAsiento asiento;
+    // Made once the totals engine is (unirGrabacion).
+    std::optional<Ventas::DocumentoAsiento> documentoAsiento;
+    std::optional<Ventas::VentaAsiento> venta;
+    std::optional<Ventas::EtapaAsiento> etapa;
 };
 
 } // namespace prueba

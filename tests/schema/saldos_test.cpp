@@ -7,7 +7,9 @@
 #include "support/base_prueba.h"
 #include "support/esquema_prueba.h"
 #include "support/hijo_prueba.h"
+#include "support/pasos_saldos.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <QRandomGenerator>
 #include <QStringList>
@@ -412,6 +414,175 @@ TEST_F(SaldosMantenidos, DosPuestosVendiendoALaVezNoPierdenMovimientos)
     EXPECT_DOUBLE_EQ(existencia(QStringLiteral("A1"), QStringLiteral("  UN"), QStringLiteral("   1")), -100);
     EXPECT_EQ(filas(QStringLiteral("V_MV_CPTE_SALDOS")), 100);
     sinDiferencias("tras las dos ventas");
+}
+
+// Two workstations interleaved: the first holds its transaction open over its statements while the
+// second one writes the same documents, articles or tables, and the first then commits or rolls
+// back. The second one waits (on PostgreSQL for the header's row or key, the balance row or the
+// emptied table; on SQLite for the database's write lock, at its BEGIN), and afterwards every
+// balance equals the sum of its movements. The company holds invoice FC 00000001 of 1000 on
+// 2026-03-05 (two of A1, the stock row) and receipt CBCT 00000009 taking 300 of it.
+TEST_F(SaldosMantenidos, DosPuestosIntercaladosDejanCadaSaldoComoSusMovimientos)
+{
+    struct Caso {
+        const char *nombre;
+        QStringList primero; // inside its transaction, held open
+        QStringList segundo; // in a transaction of its own, while the first is open
+        bool confirma;       // the first commits (else rolls back)
+        const char *consulta;
+        double esperado;
+    };
+    const char *ventasDel6 = "SELECT SUM(Consumo) FROM AC_VADOZADIARIA WHERE FECHA > '2026-03-05 12:00:00'";
+    const char *ventas = "SELECT SUM(Consumo) FROM AC_VADOZADIARIA";
+    const char *saldoFc1 = "SELECT SUM(SALDO) FROM V_MV_CPTE_SALDOS WHERE TC = 'FC' AND NUMERO = '00000001'";
+    const char *saldoFc2 = "SELECT SUM(SALDO) FROM V_MV_CPTE_SALDOS WHERE TC = 'FC' AND NUMERO = '00000002'";
+    const QString lineaFc1 = QStringLiteral("renglon FC 00000001 A1 1 100");
+    const QString otroDia = QStringLiteral("fecha FC 00000001 2026-03-06");
+    const QString fc2 = QStringLiteral("cabecera FC 00000002 500 2026-03-05");
+    const QString lineaFc2 = QStringLiteral("renglon FC 00000002 B2 4 400");
+    const QStringList recibo = {QStringLiteral("cabecera CBCT 00000003 200 2026-03-05"),
+                                QStringLiteral("aplicacion CBCT 00000003 FC 00000002 200")};
+    const QStringList reciboFc1 = {QStringLiteral("cabecera CBCT 00000003 200 2026-03-05"),
+                                   QStringLiteral("aplicacion CBCT 00000003 FC 00000001 200")};
+    const QString anular = QStringLiteral("anular FC 00000001");
+    const Caso casos[] = {
+        {"la cabecera pasa a otro día mientras se agrega un renglón",
+         {otroDia},
+         {lineaFc1},
+         true,
+         ventasDel6,
+         3},
+        {"el cambio de día se deshace", {otroDia}, {lineaFc1}, false, ventas, 3},
+        {"la factura se anula mientras se agrega un renglón", {anular}, {lineaFc1}, true, ventas, 0},
+        {"se agrega un renglón mientras otro pasa la cabecera a otro día",
+         {lineaFc1},
+         {otroDia},
+         true,
+         ventasDel6,
+         3},
+        {"se agrega un renglón mientras otro anula la factura", {lineaFc1}, {anular}, true, ventas, 0},
+        {"un renglón bajo una cabecera sin confirmar", {fc2}, {lineaFc2}, true, ventas, 6},
+        {"la cabecera del renglón se deshace", {fc2}, {lineaFc2}, false, ventas, 2},
+        {"el renglón llega antes que su cabecera", {lineaFc2}, {fc2}, true, ventas, 6},
+        {"un recibo aplicado a una factura sin confirmar", {fc2}, recibo, true, saldoFc2, 300},
+        {"la factura del recibo se deshace",
+         {fc2},
+         recibo,
+         false,
+         "SELECT COUNT(*) FROM V_MV_CPTE_SALDOS WHERE NUMERO = '00000002'",
+         0},
+        {"un recibo mientras otro anula la factura", {anular}, reciboFc1, true, saldoFc1, 0},
+        {"un recibo mientras otro cambia el importe",
+         {QStringLiteral("importe FC 00000001 1500")},
+         reciboFc1,
+         true,
+         saldoFc1,
+         1000},
+        {"un artículo con blancos al final junto al mismo sin ellos",
+         {QStringLiteral("stock FC 00000001 A1_ -3"), QStringLiteral("renglon FC 00000001 A1_ 3 300")},
+         {QStringLiteral("stock FC 00000001 A1 -1"), lineaFc1},
+         true,
+         "SELECT COUNT(*) FROM AC_VADOZADIARIA WHERE Consumo <> 0",
+         1},
+        {"se vacía el stock mientras otro mueve stock",
+         {QStringLiteral("vaciar V_MV_STOCK")},
+         {QStringLiteral("stock FC 00000001 A1 -1")},
+         true,
+         "SELECT SUM(STOCK) FROM STK_SALDOS_UNIDADES",
+         -1},
+        {"se vacían los renglones mientras otro agrega uno",
+         {QStringLiteral("vaciar V_MV_CPTEINSUMOS")},
+         {lineaFc1},
+         true,
+         ventas,
+         1},
+        {"se vacían las aplicaciones mientras otro cambia el importe",
+         {QStringLiteral("vaciar MV_APLICACION")},
+         {QStringLiteral("importe FC 00000001 1200")},
+         true,
+         saldoFc1,
+         1200},
+        {"se vacían las cabeceras mientras otro graba una",
+         {QStringLiteral("vaciar V_MV_CPTE")},
+         {fc2},
+         true,
+         "SELECT COUNT(*) FROM V_MV_CPTE_SALDOS",
+         1},
+    };
+    const QStringList inicial = {QStringLiteral("cabecera FC 00000001 1000 2026-03-05"),
+                                 QStringLiteral("renglon FC 00000001 A1 2 200"),
+                                 QStringLiteral("stock FC 00000001 A1 -2"),
+                                 QStringLiteral("cabecera CBCT 00000009 300 2026-03-05"),
+                                 QStringLiteral("aplicacion CBCT 00000009 FC 00000001 300")};
+    const auto correr = [&](const QString &linea) {
+        try {
+            ASSERT_TRUE(prueba::pasos_saldos::correr(cn, linea)) << linea.toStdString();
+        } catch (const ErrorVB &e) {
+            ADD_FAILURE() << linea.toStdString() << "\n" << e.Description.toStdString();
+        }
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const char *t : {"V_MV_STOCK", "MV_APLICACION", "V_MV_CPTEINSUMOS", "V_MV_CPTE"})
+            sql(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        for (const QString &l : inicial)
+            correr(l);
+        prueba::HijoConcurrente otro(base->cadena(), {QStringLiteral("pasos")});
+        ADODB::Transaccion t(cn);
+        for (const QString &l : c.primero)
+            correr(l);
+        for (const QString &l :
+             QStringList{QStringLiteral("begin")} + c.segundo + QStringList{QStringLiteral("commit")})
+            otro.escribir(l);
+        QString linea;
+        const QStringList fin = {QStringLiteral("hecho commit"), QStringLiteral("error")};
+        EXPECT_EQ(otro.esperarLineaOBloqueo(fin, &linea), prueba::HijoConcurrente::Fin::Bloqueado)
+            << linea.toStdString();
+        if (c.confirma)
+            t.commit();
+        else
+            t.rollback();
+        EXPECT_EQ(
+            otro.esperarLineaOBloqueo({QStringLiteral("hecho commit"), QStringLiteral("error")}, &linea),
+            prueba::HijoConcurrente::Fin::Linea);
+        EXPECT_EQ(linea, QStringLiteral("hecho commit"));
+        otro.escribir(QStringLiteral("fin"));
+        otro.terminar();
+        EXPECT_DOUBLE_EQ(numero(QLatin1String(c.consulta)), c.esperado);
+        sinDiferencias(c.nombre);
+    }
+}
+
+// Three workstations (three processes) saving invoices of two articles, receipts of the same four
+// invoices and credit notes applied to them through the save pipeline, each document's rows in a
+// random order: a deadlock between two of them is run again once, a second one is told in the
+// program's words, and every balance is the sum of its movements.
+TEST_F(SaldosMantenidos, TresPuestosGrabandoCobrosYFacturasDeLosMismosComprobantes)
+{
+    for (int i = 1; i <= 4; ++i)
+        cabecera(QStringLiteral("FC"), QStringLiteral("9000000%1").arg(i), QStringLiteral("C1"), 1000);
+    constexpr int Grabaciones = 60;
+    std::vector<std::unique_ptr<prueba::HijoConcurrente>> puestos;
+    for (int p = 1; p <= 3; ++p)
+        puestos.push_back(std::make_unique<prueba::HijoConcurrente>(
+            base->cadena(), QStringList{QStringLiteral("cobros"), QString::number(Grabaciones),
+                                        QString::number(p), QString::number(20260305 + p)}));
+    int grabados = 0, fallidos = 0, reintentos = 0;
+    for (auto &p : puestos) {
+        const QStringList lineas = p->terminar();
+        const QStringList fin = lineas.filter(QStringLiteral("cobros "));
+        ASSERT_EQ(fin.size(), 1) << lineas.join(u'\n').toStdString();
+        const QStringList n = fin[0].split(u' ');
+        grabados += n[1].toInt();
+        fallidos += n[2].toInt();
+        reintentos += n[3].toInt();
+        for (const QString &l : lineas.filter(QStringLiteral("fallo ")))
+            EXPECT_TRUE(l.startsWith(QStringLiteral("fallo Otro puesto estaba grabando"))) << l.toStdString();
+    }
+    std::printf("[ sondeo    ] %d grabados, %d sin grabar, %d reintentos tras un interbloqueo\n", grabados,
+                fallidos, reintentos);
+    EXPECT_EQ(grabados + fallidos, 3 * Grabaciones);
+    sinDiferencias("tras los tres puestos");
 }
 
 } // namespace

@@ -401,6 +401,43 @@ TEST_F(EmpresaDemo, NombreConApostrofeYFalloQueNoDejaNadaAMedias)
     EXPECT_EQ(filas(*cn, QStringLiteral("SELECT * FROM TA_CONFIGURACION")), ajustes);
 }
 
+// The migration that covers the card numbers already stored: of a track only its number, of a
+// number its last four characters; what holds no digit before its last four stays.
+TEST(NumerosDeTarjeta, LaMigracionCubreLosGuardados)
+{
+    prueba::BaseDePrueba base;
+    ADODB::Connection cn;
+    cn.Open(base.cadena());
+    ASSERT_TRUE(Esquema::aplicarMigraciones(cn, Esquema::migraciones()).ok);
+    const std::pair<const char *, const char *> casos[] = {
+        {"4509123456789012", "************9012"},
+        {"4509-1234-5678-9012", "***************9012"},
+        {"%B4509123456789012&PEREZ/ANA&2812101", "************9012"},
+        {"%b4509123456789012^PEREZ/ANA^2812101", "************9012"},
+        {"%B&PEREZ&2812", ""},
+        {";4509123456789012=2812101?", "************9012"},
+        {"************9012", "************9012"},
+        {"1", "1"},
+    };
+    int secuencia = 0;
+    for (const auto &[guardado, queda] : casos)
+        cn.Execute(QStringLiteral("INSERT INTO MV_ASIENTOS (TC, SECUENCIA, CUENTA, TJ_NroSocio) VALUES "
+                                  "('CBCT', ?, '1.1.04', ?)"),
+                   {Valor(++secuencia), Valor(QString::fromLatin1(guardado))});
+    const auto &m = Esquema::migraciones();
+    const auto paso = std::find_if(m.begin(), m.end(), [](const Migracion &x) { return x.version == 430; });
+    ASSERT_NE(paso, m.end());
+    cn.ejecutarDelMotor(cn.motor() == SqlDialecto::Motor::SQLite ? paso->sqlite : paso->trasPostgres);
+    secuencia = 0;
+    for (const auto &[guardado, queda] : casos)
+        EXPECT_EQ(
+            valor(cn,
+                  QStringLiteral("SELECT TJ_NroSocio FROM MV_ASIENTOS WHERE SECUENCIA = %1").arg(++secuencia))
+                .textoNoNulo(),
+            QString::fromLatin1(queda))
+            << guardado;
+}
+
 // The demo on a database of tables only (the test databases' template) gets the reference data
 // first and adds its own rows on top, without a second copy of any; its X books go on after the
 // documents it issued.

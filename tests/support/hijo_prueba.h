@@ -12,12 +12,15 @@
 #include "support/base_prueba.h"
 #include "support/conexion_cruda.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QStringList>
+
+#include <optional>
 
 namespace prueba {
 
@@ -82,6 +85,57 @@ public:
         return false;
     }
 
+    // Waits, from the lines read so far on, for a line beginning with one of `inicios` (Linea, the line in
+    // *linea) or for the program to wait for a lock (Bloqueado); Nada when it ended first or the
+    // minute ran out.
+    enum class Fin { Linea, Bloqueado, Nada };
+    Fin esperarLineaOBloqueo(const QStringList &inicios, QString *linea = nullptr)
+    {
+        qsizetype visto = m_lineas.size();
+        const QDeadlineTimer limite(60000);
+        while (!limite.hasExpired()) {
+            leer(20);
+            for (; visto < m_lineas.size(); ++visto) {
+                if (std::any_of(inicios.begin(), inicios.end(),
+                                [&](const QString &i) { return m_lineas[visto].startsWith(i); })) {
+                    if (linea)
+                        *linea = m_lineas[visto];
+                    return Fin::Linea;
+                }
+                if (m_lineas[visto] == u"esperando")
+                    return Fin::Bloqueado;
+            }
+            if (esperaEnElServidor())
+                return Fin::Bloqueado;
+            if (m_proceso.state() == QProcess::NotRunning && !m_proceso.canReadLine())
+                return Fin::Nada;
+        }
+        return Fin::Nada;
+    }
+
+    // Waits until the program has written a line starting with `prefijo` that was not given yet; that
+    // line, or an empty text when the program ended first.
+    QString esperarLineaQueEmpieza(const QString &prefijo)
+    {
+        const auto nueva = [&]() -> std::optional<QString> {
+            for (; m_dadas < m_lineas.size(); ++m_dadas)
+                if (m_lineas[m_dadas].startsWith(prefijo))
+                    return m_lineas[m_dadas++];
+            return std::nullopt;
+        };
+        const QDeadlineTimer limite(60000);
+        while (!limite.hasExpired()) {
+            const bool termino = m_proceso.state() == QProcess::NotRunning;
+            leer(termino ? 0 : 20);
+            if (const auto l = nueva())
+                return *l;
+            if (termino)
+                return {};
+        }
+        ADD_FAILURE() << "el segundo programa no escribió una línea " << prefijo.toStdString();
+        return {};
+    }
+
     // Writes one line to the program's standard input.
     void escribir(const QString &linea)
     {
@@ -133,6 +187,7 @@ private:
     QString m_aplicacion;
     QString m_admin;
     QStringList m_lineas;
+    qsizetype m_dadas = 0; // the lines esperarLineaQueEmpieza went past
 };
 
 } // namespace prueba

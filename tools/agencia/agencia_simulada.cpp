@@ -1,8 +1,12 @@
 #include "agencia/agencia_simulada.h"
 
+#include "agencia/interfaz_afip.h"
 #include "platform/reloj.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -44,6 +48,153 @@ int entero(const SoapAFIP::Elemento &op, const char *nombre)
 const QString TextoToken =
     QStringLiteral("ValidacionDeToken: No aparecio CUIT en lista de relaciones o el token "
                    "no es valido");
+
+// A refusal of a voucher the service read: its code and text.
+struct Rechazo {
+    int codigo;
+    QString mensaje;
+};
+
+qint64 centavos(const QString &t)
+{
+    return qRound64(t.trimmed().toDouble() * 100.0);
+}
+
+qint64 centavosDe(const SoapAFIP::Elemento &e, const char *nombre)
+{
+    return centavos(e.texto_de(QString::fromLatin1(nombre)));
+}
+
+bool es(int tipo, std::initializer_list<int> tipos)
+{
+    return std::find(tipos.begin(), tipos.end(), tipo) != tipos.end();
+}
+
+// The receiver's VAT conditions the service takes for each class of voucher (its table of
+// conditions by class): A and M, B, C.
+bool condicionDeLaClase(int tipo, int condicion)
+{
+    if (es(tipo, {1, 2, 3, 4, 5, 51, 52, 53, 54, 201, 202, 203}))
+        return es(condicion, {1, 6, 13, 16});
+    if (es(tipo, {6, 7, 8, 9, 10, 206, 207, 208}))
+        return es(condicion, {4, 5, 7, 8, 9, 10, 15});
+    return es(condicion, {1, 4, 5, 6, 7, 8, 9, 10, 13, 15, 16});
+}
+
+// A domestic voucher the service refuses: its receiver's condition, its sums, its VAT of a C, the
+// associated voucher of a note.
+std::optional<Rechazo> rechazoDomestico(int tipo, const SoapAFIP::Elemento &d)
+{
+    const QString condicion = d.texto_de(QStringLiteral("CondicionIVAReceptorId")).trimmed();
+    if (condicion.isEmpty())
+        return Rechazo{10246,
+                       QStringLiteral("Campo Condicion Frente al IVA del receptor es obligatorio conforme a "
+                                      "lo reglamentado por la Resolucion General N° 5616. Para mas "
+                                      "informacion consular metodo FEParamGetCondicionIvaReceptor")};
+    if (!condicionDeLaClase(tipo, condicion.toInt()))
+        return Rechazo{10242,
+                       QStringLiteral("El campo Condicion IVA receptor no es un valor valido. Consular "
+                                      "metodo FEParamGetCondicionIvaReceptor")};
+    const qint64 total = centavosDe(d, "ImpTotal");
+    const qint64 partes = centavosDe(d, "ImpTotConc") + centavosDe(d, "ImpNeto") + centavosDe(d, "ImpOpEx") +
+                          centavosDe(d, "ImpTrib") + centavosDe(d, "ImpIVA");
+    if (total != partes)
+        return Rechazo{10048, QStringLiteral("El campo 'Importe Total' ImpTotal, debe ser igual a la suma de "
+                                             "ImpTotConc + ImpNeto + ImpOpEx + ImpTrib + ImpIVA.")};
+    const bool claseC = es(tipo, {11, 12, 13, 15, 211, 212, 213});
+    const QList<const SoapAFIP::Elemento *> ivas = d.todos(QStringLiteral("AlicIva"));
+    if (claseC && (centavosDe(d, "ImpIVA") != 0 || !ivas.isEmpty()))
+        return Rechazo{10071, QStringLiteral("Para comprobantes tipo C el objeto IVA no debe informarse.")};
+    qint64 iva = 0, bases = 0;
+    for (const SoapAFIP::Elemento *a : ivas) {
+        iva += centavosDe(*a, "Importe");
+        bases += centavosDe(*a, "BaseImp");
+    }
+    if (!claseC && iva != centavosDe(d, "ImpIVA"))
+        return Rechazo{10051,
+                       QStringLiteral("El campo ImpIVA debe ser igual a la suma de los importes (Importe) "
+                                      "del array de alicuotas de IVA (AlicIva).")};
+    if (!claseC && centavosDe(d, "ImpNeto") > 0 && bases != centavosDe(d, "ImpNeto"))
+        return Rechazo{10061,
+                       QStringLiteral("El campo ImpNeto debe ser igual a la suma de las bases imponibles "
+                                      "(BaseImp) del array de alicuotas de IVA (AlicIva).")};
+    qint64 tributos = 0;
+    for (const SoapAFIP::Elemento *t : d.todos(QStringLiteral("Tributo")))
+        tributos += centavosDe(*t, "Importe");
+    if (tributos != centavosDe(d, "ImpTrib"))
+        return Rechazo{10029,
+                       QStringLiteral("El campo ImpTrib debe ser igual a la suma de los importes (Importe) "
+                                      "del array de tributos (Tributo).")};
+    if (es(tipo, {2, 3, 7, 8, 12, 13, 52, 53, 202, 203, 207, 208, 212, 213}) &&
+        !d.buscar(QStringLiteral("CbteAsoc")) && !d.buscar(QStringLiteral("PeriodoAsoc")))
+        return Rechazo{10197,
+                       QStringLiteral("Para comprobantes Nota de Debito o Nota de Credito es obligatorio "
+                                      "informar el comprobante asociado (CbtesAsoc) o el periodo "
+                                      "asociado (PeriodoAsoc).")};
+    return std::nullopt;
+}
+
+// The agency's units of measure (its unit table).
+bool unidadAFIP(int u)
+{
+    return (u >= 0 && u <= 11) || (u >= 14 && u <= 35) || (u >= 41 && u <= 68) || (u >= 96 && u <= 99);
+}
+
+// An export voucher the service refuses: its kind, destination, the customer's country, the permit
+// flag, the associated voucher of a note, the exchange rate, the language and the items.
+std::optional<Rechazo> rechazoExportacion(const SoapAFIP::Elemento &c)
+{
+    const int tipo = c.texto_de(QStringLiteral("Cbte_Tipo")).toInt();
+    const int expo = c.texto_de(QStringLiteral("Tipo_expo")).toInt();
+    if (!es(expo, {1, 2, 4}))
+        return Rechazo{1530, QStringLiteral("El campo Tipo_expo debe ser 1, 2 o 4. Consultar metodo "
+                                            "FEXGetPARAM_Tipo_Expo")};
+    if (c.texto_de(QStringLiteral("Dst_cmp")).toInt() <= 0)
+        return Rechazo{1560, QStringLiteral("El campo Dst_cmp debe ser un pais de destino valido. Consultar "
+                                            "metodo FEXGetPARAM_DST_pais")};
+    if (c.texto_de(QStringLiteral("Cuit_pais_cliente")).toLongLong() <= 0)
+        return Rechazo{1605, QStringLiteral("El campo Cuit_pais_cliente debe ser una CUIT de pais valida. "
+                                            "Consultar metodo FEXGetPARAM_DST_CUIT")};
+    const QString permiso = c.texto_de(QStringLiteral("Permiso_existente")).trimmed();
+    if (tipo == 19 && expo == 1 && permiso != u"S" && permiso != u"N")
+        return Rechazo{1540, QStringLiteral("Para Tipo_expo 1 el campo Permiso_existente debe ser S o N")};
+    if ((tipo != 19 || expo != 1) && !permiso.isEmpty())
+        return Rechazo{1541, QStringLiteral("El campo Permiso_existente solo se informa en facturas con "
+                                            "Tipo_expo 1")};
+    if ((tipo == 20 || tipo == 21) && !c.buscar(QStringLiteral("Cmp_asoc")))
+        return Rechazo{1640, QStringLiteral("Para notas de debito y credito es obligatorio informar "
+                                            "Cmps_asoc")};
+    const QString moneda = c.texto_de(QStringLiteral("Moneda_Id")).trimmed();
+    if (moneda.isEmpty() || (moneda != u"PES" && centavosDe(c, "Moneda_ctz") <= 0))
+        return Rechazo{1580, QStringLiteral("Los campos Moneda_Id y Moneda_ctz deben informarse con una "
+                                            "moneda y su cotizacion. Consultar metodo FEXGetPARAM_MON")};
+    const QString misma = c.texto_de(QStringLiteral("CanMisMonExt")).trimmed();
+    if (!misma.isEmpty() && misma != u"S" && misma != u"N")
+        return Rechazo{1585, QStringLiteral("El campo CanMisMonExt debe ser S o N")};
+    if (!es(c.texto_de(QStringLiteral("Idioma_cbte")).toInt(), {1, 2, 3}))
+        return Rechazo{1620, QStringLiteral("El campo Idioma_cbte debe ser 1, 2 o 3. Consultar metodo "
+                                            "FEXGetPARAM_Idiomas")};
+    const QList<const SoapAFIP::Elemento *> items = c.todos(QStringLiteral("Item"));
+    if (tipo == 19 && items.isEmpty())
+        return Rechazo{1650, QStringLiteral("Es obligatorio informar al menos un item (Items)")};
+    qint64 suma = 0;
+    for (const SoapAFIP::Elemento *i : items) {
+        if (!unidadAFIP(i->texto_de(QStringLiteral("Pro_umed")).toInt()))
+            return Rechazo{1660, QStringLiteral("El campo Pro_umed debe ser una unidad de medida valida. "
+                                                "Consultar metodo FEXGetPARAM_UMed")};
+        const double esperado = i->texto_de(QStringLiteral("Pro_qty")).toDouble() *
+                                    i->texto_de(QStringLiteral("Pro_precio_uni")).toDouble() -
+                                i->texto_de(QStringLiteral("Pro_bonificacion")).toDouble();
+        if (std::llabs(qRound64(esperado * 100.0) - centavosDe(*i, "Pro_total_item")) > 1)
+            return Rechazo{1670, QStringLiteral("El campo Pro_total_item debe ser Pro_qty * Pro_precio_uni - "
+                                                "Pro_bonificacion")};
+        suma += centavosDe(*i, "Pro_total_item");
+    }
+    if (!items.isEmpty() && suma != centavosDe(c, "Imp_total"))
+        return Rechazo{1680,
+                       QStringLiteral("El campo Imp_total debe ser igual a la suma de los Pro_total_item")};
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -192,6 +343,12 @@ int AgenciaSimulada::ingresosRechazados() const
     return m_rechazados;
 }
 
+int AgenciaSimulada::solicitudesCae() const
+{
+    std::lock_guard<std::mutex> g(m_m);
+    return m_solicitudes;
+}
+
 int AgenciaSimulada::tokensRechazados() const
 {
     std::lock_guard<std::mutex> g(m_m);
@@ -201,6 +358,8 @@ int AgenciaSimulada::tokensRechazados() const
 std::string AgenciaSimulada::login(const LoginRecibido &l)
 {
     std::lock_guard<std::mutex> g(m_m);
+    if (const QString f = interfaz::verificar(l.pedido, interfaz::Servicio::Ingreso); !f.isEmpty())
+        return "FAULT:" + f.toStdString();
     if (!l.firmaValida)
         return "FAULT:cms.sign.invalid: Firma inválida o algoritmo no soportado";
     const auto vigente = m_tickets.find(l.servicio);
@@ -243,6 +402,8 @@ std::string AgenciaSimulada::domestico(const SoapAFIP::Elemento &op)
 {
     std::unique_lock<std::mutex> g(m_m);
     const QString &nombre = op.nombre;
+    if (const QString f = interfaz::verificar(op, interfaz::Servicio::Facturas); !f.isEmpty())
+        return "FAULT:" + f.toStdString();
     if (nombre == u"FEDummy")
         return "<FEDummyResponse><FEDummyResult><AppServer>OK</AppServer><DbServer>OK</DbServer>"
                "<AuthServer>OK</AuthServer></FEDummyResult></FEDummyResponse>";
@@ -279,10 +440,16 @@ std::string AgenciaSimulada::domestico(const SoapAFIP::Elemento &op)
                                         "ingresados.")));
     }
     if (nombre == u"FECAESolicitar") {
+        ++m_solicitudes;
         const int tipo = entero(op, "CbteTipo"), punto = entero(op, "PtoVta");
         Punto &p = m_puntos[{cuit, tipo, punto}];
         Comprobante c;
         c.numero = entero(op, "CbteDesde");
+        if (const std::optional<Rechazo> r =
+                rechazoDomestico(tipo, *op.buscar(QStringLiteral("FECAEDetRequest"))))
+            return envolver("<FeCabResp><Resultado>R</Resultado></FeCabResp><FeDetResp><FECAEDetResponse>"
+                            "<Resultado>R</Resultado></FECAEDetResponse></FeDetResp>" +
+                            errores(r->codigo, r->mensaje));
         if (c.numero != p.ultimo + 1)
             return envolver(
                 "<FeCabResp><Resultado>R</Resultado></FeCabResp><FeDetResp><FECAEDetResponse>"
@@ -315,6 +482,8 @@ std::string AgenciaSimulada::exportacion(const SoapAFIP::Elemento &op)
 {
     std::unique_lock<std::mutex> g(m_m);
     const QString &nombre = op.nombre;
+    if (const QString f = interfaz::verificar(op, interfaz::Servicio::Exportacion); !f.isEmpty())
+        return "FAULT:" + f.toStdString();
     if (nombre == u"FEXDummy")
         return "<FEXDummyResponse><FEXDummyResult><AppServer>OK</AppServer><DbServer>OK</DbServer>"
                "<AuthServer>OK</AuthServer></FEXDummyResult></FEXDummyResponse>";
@@ -355,6 +524,8 @@ std::string AgenciaSimulada::exportacion(const SoapAFIP::Elemento &op)
         Punto &p = m_puntos[{cuit, tipo, punto}];
         Comprobante c;
         c.numero = op.texto_de(QStringLiteral("Cbte_nro")).trimmed().toInt();
+        if (const std::optional<Rechazo> r = rechazoExportacion(*op.buscar(QStringLiteral("Cmp"))))
+            return envolver("<FEXResultAuth><Resultado>R</Resultado></FEXResultAuth>", r->codigo, r->mensaje);
         if (c.numero != p.ultimo + 1)
             return envolver("<FEXResultAuth><Resultado>R</Resultado></FEXResultAuth>", 1017,
                             QStringLiteral("El numero de comprobante no es el proximo a autorizar"));

@@ -85,6 +85,8 @@ public:
     // Logins the agency granted, and refused ("coe.alreadyAuthenticated").
     int ingresos() const;
     int ingresosRechazados() const;
+    // Authorisation requests received (FECAESolicitar), granted or refused.
+    int solicitudesCae() const;
     // Requests answered with error 600.
     int tokensRechazados() const;
 
@@ -116,7 +118,7 @@ private:
     std::map<QString, Ticket> m_tickets; // by service ("wsfe", "wsfex")
     std::chrono::milliseconds m_demora{0};
     bool m_cortar = false;
-    int m_ingresos = 0, m_rechazados = 0, m_tokens600 = 0, m_cae = 0;
+    int m_ingresos = 0, m_rechazados = 0, m_tokens600 = 0, m_cae = 0, m_solicitudes = 0;
     QString m_archivo;
     ServidorAFIP m_srv; // last: stopped and joined before the state its handlers read goes
 };

@@ -1,5 +1,6 @@
 #include "agencia/servidor_afip.h"
 
+#include "platform/errorvb.h"
 #include "platform/secretos/secretos.h"
 
 #include <openssl/bio.h>
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QXmlStreamReader>
 #include <stdexcept>
 
 namespace agencia {
@@ -50,6 +52,86 @@ const QStringList ClaveEC = {QStringLiteral("-newkey"), QStringLiteral("ec"), QS
 std::string xmlEscapado(const QString &texto)
 {
     return texto.toHtmlEscaped().toStdString();
+}
+
+const QString EspacioSobre = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
+
+// Each service's namespace and whether its schema qualifies the elements inside the operation
+// (the login and voucher services do; the taxpayer register, elementFormDefault="unqualified",
+// does not), by the order of the routes.
+struct EsquemaServicio {
+    const char *espacio;
+    bool hijosCalificados;
+};
+constexpr EsquemaServicio Esquemas[] = {
+    {"http://wsaa.view.sua.dvadac.desein.afip.gov", true},
+    {"http://ar.gov.afip.dif.FEV1/", true},
+    {"http://ar.gov.afip.dif.fexv1/", true},
+    {"http://a5.soap.ws.server.puc.sr/", false},
+};
+
+// The request's operation read as the service's own SOAP stack reads it, by namespace: the
+// envelope and body in SOAP's, the operation in the service's, each element inside it in the
+// namespace its schema gives (the service's, or none). Any other is a fault, whose text is returned
+// (the operation left as read so far); empty when the request is sound.
+QString leerOperacion(const std::string &cuerpo, const EsquemaServicio &esquema,
+                      SoapAFIP::Elemento &operacion)
+{
+    const QString espacio = QString::fromLatin1(esquema.espacio);
+    const QString espacioHijos = esquema.hijosCalificados ? espacio : QString();
+    QXmlStreamReader r(QByteArray::fromStdString(cuerpo));
+    QList<SoapAFIP::Elemento> pila; // from the operation down
+    int nivel = 0;                  // depth of the current element (1: the envelope)
+    bool enCuerpo = false, leida = false;
+    auto inesperado = [&]() {
+        return QStringLiteral("Unmarshalling Error: unexpected element (uri:\"%1\", local:\"%2\")")
+            .arg(r.namespaceUri().toString(), r.name().toString());
+    };
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            ++nivel;
+            const QStringView uri = r.namespaceUri();
+            if (nivel == 1) {
+                if (uri != EspacioSobre || r.name() != u"Envelope")
+                    return QStringLiteral("VersionMismatch: ") + inesperado();
+            } else if (nivel == 2) {
+                if (uri != EspacioSobre)
+                    return inesperado();
+                enCuerpo = r.name() == u"Body";
+            } else if (enCuerpo && nivel == 3) {
+                if (leida || uri != espacio)
+                    return inesperado();
+                pila.append(SoapAFIP::Elemento{r.name().toString(), {}, {}});
+            } else if (enCuerpo) {
+                if (uri != espacioHijos)
+                    return inesperado();
+                pila.append(SoapAFIP::Elemento{r.name().toString(), {}, {}});
+            }
+        } else if (r.isCharacters() && !pila.isEmpty()) {
+            pila.last().texto += r.text();
+        } else if (r.isEndElement()) {
+            if (enCuerpo && nivel >= 3 && !pila.isEmpty()) {
+                SoapAFIP::Elemento e = pila.takeLast();
+                if (!e.hijos.isEmpty())
+                    e.texto = e.texto.trimmed();
+                if (pila.isEmpty()) {
+                    operacion = std::move(e);
+                    leida = true;
+                } else {
+                    pila.last().hijos.append(std::move(e));
+                }
+            }
+            if (nivel == 2)
+                enCuerpo = false;
+            --nivel;
+        }
+    }
+    if (r.hasError())
+        return QStringLiteral("Client: the request is not well formed XML (") + r.errorString() + u')';
+    if (!leida)
+        return QStringLiteral("Client: the body holds no operation");
+    return QString();
 }
 
 } // namespace
@@ -245,18 +327,19 @@ void ServidorAFIP::atender(const httplib::Request &req, httplib::Response &res, 
         return;
     }
     SoapAFIP::Elemento operacion;
-    try {
-        const SoapAFIP::Elemento doc = SoapAFIP::leer(QString::fromStdString(req.body));
-        const SoapAFIP::Elemento *body = doc.buscar(QStringLiteral("Body"));
-        if (body && !body->hijos.isEmpty())
-            operacion = body->hijos.first();
-    } catch (...) {
-        res.status = 400;
+    if (const QString error = leerOperacion(req.body, Esquemas[servicio], operacion); !error.isEmpty()) {
+        {
+            std::lock_guard<std::mutex> g(m);
+            rechazos.append(error);
+        }
+        res.status = 500;
+        res.set_content(falla(xmlEscapado(error)), "text/xml");
         return;
     }
     std::string respuesta;
     if (servicio == 0) {
         LoginRecibido l;
+        l.pedido = operacion;
         const QByteArray der = QByteArray::fromBase64(operacion.texto_de(QStringLiteral("in0")).toLatin1());
         BIO *entrada = BIO_new_mem_buf(der.constData(), int(der.size()));
         CMS_ContentInfo *cms = d2i_CMS_bio(entrada, nullptr);
@@ -281,7 +364,10 @@ void ServidorAFIP::atender(const httplib::Request &req, httplib::Response &res, 
             l.expiracion = t.texto_de(QStringLiteral("expirationTime"));
             l.segundos = QDateTime::fromString(l.generacion, Qt::ISODate)
                              .secsTo(QDateTime::fromString(l.expiracion, Qt::ISODate));
-        } catch (...) {
+        } catch (const ErrorVB &) {
+            // A signed text that is no ticket request: the login is recorded without its fields,
+            // and the test that sent it sees an empty service.
+            l.servicio.clear();
         }
         {
             std::lock_guard<std::mutex> g(m);

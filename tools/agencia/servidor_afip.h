@@ -1,7 +1,9 @@
 #pragma once
-// A loopback HTTPS server that speaks the tax agency's login and voucher operations: it verifies each
-// login request's CMS against the authority of the company certificates, records what it was sent and
-// answers as its owner says (the simulated agency, or a test). It listens on 127.0.0.1 only.
+// A loopback HTTPS server that speaks the tax agency's login, voucher and taxpayer-register operations:
+// it reads each request by namespace as the real services do (a SOAP fault for an element in a
+// namespace the service's schema does not give it), verifies each login request's CMS against the
+// authority of the company certificates, records what it was sent and answers as its owner says (the
+// simulated agency, or a test). It listens on 127.0.0.1 only.
 //
 //   const agencia::Certificados c = agencia::asegurarCertificados(carpeta);
 //   agencia::ServidorAFIP srv(c.servidor, c.servidorKey, c.ca);
@@ -60,6 +62,7 @@ struct LoginRecibido {
     QString servicio;
     qint64 segundos = 0; // expiration - generation
     QString generacion, expiracion;
+    SoapAFIP::Elemento pedido; // the request's operation element (loginCms)
 };
 
 class ServidorAFIP {
@@ -100,7 +103,10 @@ public:
     std::mutex m;
     QList<LoginRecibido> logins;
     QList<SoapAFIP::Elemento> operaciones; // voucher operations received, in order
-    std::function<void()> alIngresar;      // runs inside a login, before it answers
+    // The faults of requests the services could not read (an element in a namespace its schema does
+    // not give it, XML that is not well formed), in order; no handler saw those requests.
+    QStringList rechazos;
+    std::function<void()> alIngresar; // runs inside a login, before it answers
 
     static std::string sobre(const std::string &cuerpo);
     // The login answer (its body) with a ticket for that login's times, token and sign.

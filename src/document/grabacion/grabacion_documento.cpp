@@ -6,6 +6,9 @@
 #include "util/errores.h"
 #include "util/soporte.h"
 
+#include <QRandomGenerator>
+#include <QThread>
+
 namespace Documento {
 
 FallaGrabacion fallaDe(const ErrorVB &e)
@@ -76,28 +79,76 @@ bool GrabacionDocumento::ejecutar()
 {
     if (preparar && !preparar())
         return false;
+    // The script as the form left it before the storing pass: a retry builds it again from there.
+    const ADODB::Guion inicial = guion;
+    m_reintentos = 0;
+    for (;;) {
+        const Resultado r = guardar();
+        if (r == Resultado::Confirmado)
+            break;
+        if (r == Resultado::Detenido)
+            return false;
+        // The server undid the transaction for another one that took the same rows in another
+        // order (or saw them changed): it is run once more, whole, from the script it began with.
+        // A second conflict is told as such, without the server's text.
+        if (m_reintentos == 0) {
+            ++m_reintentos;
+            guion = inicial;
+            // A short pause of its own length lets the other transaction end before this one takes
+            // the same rows again.
+            QThread::msleep(static_cast<unsigned long>(QRandomGenerator::global()->bounded(20, 120)));
+            continue;
+        }
+        m_conflicto->descripcion = QString::fromUtf8(
+            "Otro puesto estaba grabando los mismos comprobantes o artículos a la vez y el comprobante "
+            "no se grabó. Volvé a grabarlo.");
+        const FallaGrabacion f = *m_conflicto;
+        m_conflicto.reset();
+        if (alFallar)
+            alFallar(f);
+        return false;
+    }
+    if (alTerminarTransaccion)
+        alTerminarTransaccion();
+    if (trasConfirmar)
+        trasConfirmar();
+    return true;
+}
+
+GrabacionDocumento::Resultado GrabacionDocumento::guardar()
+{
     ADODB::Connection &cn = m_db.gCnn();
-    m_db.tomarFallaEnTransaccion(); // none kept from the preparation pass
+    m_db.tomarFallaEnTransaccion(); // none kept from the preparation pass (or a try before)
+    m_conflicto.reset();
+    // A conflict between transactions is rolled back here and left to ejecutar(); any other failure
+    // is the caller's.
+    const auto fallo = [this](FallaGrabacion f) {
+        if (ADODB::Errores::EsConflictoDeTransacciones(f.nativo)) {
+            deshacer();
+            m_conflicto = std::move(f);
+            return Resultado::Conflicto;
+        }
+        fallar(std::move(f));
+        return Resultado::Detenido;
+    };
     EtapaFalla etapa = EtapaFalla::Paso;
     try {
         m_tx.emplace(cn);
         if (armar && !armar()) {
             deshacer();
-            return false;
+            return Resultado::Detenido;
         }
         etapa = EtapaFalla::Guion;
         if (porSentencia) {
-            if (auto f = correr(guion, trasSentencia)) {
-                fallar(*f);
-                return false;
-            }
+            if (auto f = correr(guion, trasSentencia))
+                return fallo(*f);
         } else if (!guion.isEmpty()) {
             cn.Execute(guion);
         }
         etapa = EtapaFalla::Paso;
         if (antesDeConfirmar && !antesDeConfirmar()) {
             deshacer();
-            return false;
+            return Resultado::Detenido;
         }
         // A failure the data layer kept quiet inside the transaction is never committed over.
         if (const auto callada = m_db.tomarFallaEnTransaccion())
@@ -114,8 +165,7 @@ bool GrabacionDocumento::ejecutar()
         f.enTransaccion = m_tx.has_value();
         if (etapa != EtapaFalla::Confirmacion)
             f.excepcion = std::current_exception();
-        fallar(f);
-        return false;
+        return fallo(std::move(f));
     } catch (...) {
         const bool abierta = m_tx.has_value();
         deshacer();
@@ -131,13 +181,9 @@ bool GrabacionDocumento::ejecutar()
         f.excepcion = std::current_exception();
         if (alFallar)
             alFallar(f);
-        return false;
+        return Resultado::Detenido;
     }
-    if (alTerminarTransaccion)
-        alTerminarTransaccion();
-    if (trasConfirmar)
-        trasConfirmar();
-    return true;
+    return Resultado::Confirmado;
 }
 
 } // namespace Documento

@@ -12,6 +12,11 @@
 //   --- after it ---
 //   trasConfirmar     what follows a stored document; its failure never undoes it
 //
+// A transaction the server undoes for a conflict with another one (a deadlock between two
+// workstations taking the same rows in other orders, a serialization failure) is run once more,
+// whole: armar again on the script as it was before the pass. A second conflict is handed to
+// alFallar with a text of its own, never the server's.
+//
 // A step that stops returns false; it told the operator, and the transaction is rolled back before
 // the pipeline returns (a step that must speak only once no lock is held calls deshacer() first). A
 // failure raised by a step, a failed statement of the script or a failed commit is rolled back first,
@@ -77,6 +82,8 @@ public:
 
     // Runs the two passes; true when the document was committed (the after-commit steps ran).
     bool ejecutar();
+    // How many times the last ejecutar() ran the storing pass again after a conflict (0 or 1).
+    int reintentos() const { return m_reintentos; }
 
     // For the steps inside the transaction.
     bool abierta() const { return m_tx && m_tx->viva(); }
@@ -89,7 +96,14 @@ public:
                                          const std::function<void(const QString &sentencia)> &tras = {});
 
 private:
+    enum class Resultado { Confirmado, Detenido, Conflicto };
+    // The storing pass once: committed; stopped (told, rolled back); or undone by a conflict with
+    // another transaction (rolled back, kept in m_conflicto, told to nobody yet).
+    Resultado guardar();
     void fallar(FallaGrabacion falla);
+
+    int m_reintentos = 0;
+    std::optional<FallaGrabacion> m_conflicto;
 
     DB_Dll &m_db;
     std::optional<ADODB::Transaccion> m_tx;

@@ -156,8 +156,10 @@ void AreaLineas::ConfirmaEditor(GrillaFlex &grilla)
 void AreaLineas::FiltroTecla(EditorCelda &editor, std::int16_t &KeyAscii)
 {
     (void)editor;
-    if (KeyAscii >= 0 && KeyAscii < 32 && KeyAscii != TeclasVB::TeclaRetroceso &&
-        KeyAscii != TeclasVB::TeclaEnter && KeyAscii != TeclasVB::TeclaEscape)
+    constexpr int CaracterBorrar = 127; // DEL, the character some keyboards give the Delete key
+    if (((KeyAscii >= 0 && KeyAscii < 32) || KeyAscii == CaracterBorrar) &&
+        KeyAscii != TeclasVB::TeclaRetroceso && KeyAscii != TeclasVB::TeclaEnter &&
+        KeyAscii != TeclasVB::TeclaEscape)
         KeyAscii = 0;
 }
 

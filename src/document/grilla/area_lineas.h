@@ -244,7 +244,7 @@ public:
     void MsflexGridEdt(GrillaFlex &grilla, EditorCelda &editor, std::int16_t &KeyAscii);
     // The support library's key filter for an editor: it may change the typed character or set it
     // to 0 to drop it. Printable characters, Backspace, Enter and Escape pass; other control
-    // characters are dropped.
+    // characters (DEL, 127, among them) are dropped.
     static void FiltroTecla(EditorCelda &editor, std::int16_t &KeyAscii);
     // The key commits a field: Enter, and Up and Down, which move on from a cell as Enter does.
     // Escape does not commit: the editors hand it to EditKeyCode without validating.

@@ -123,9 +123,13 @@ void AreaLineas::ultimosDiez()
 
 bool AreaLineas::evaluarFormula(EditorCelda &editor)
 {
+    // The refusal names the cell by its column's header, as the operator sees it.
+    const QString campo = MSFlexGrid2.TextMatrix(0, MSFlexGrid2.Col()).trimmed();
+    const QString noNumerico = campo.isEmpty()
+                                   ? QStringLiteral("Debe ingresar un valor numerico")
+                                   : QStringLiteral("Debe ingresar un valor numerico (%1)").arg(campo);
     if (!formulaDeNumeros(editor.text())) {
-        Dialogos::MsgBox(QStringLiteral("Debe ingresar un valor numerico"), vbOKOnly + vbExclamation,
-                         QStringLiteral("Aviso al operador"));
+        Dialogos::MsgBox(noNumerico, vbOKOnly + vbExclamation, QStringLiteral("Aviso al operador"));
         mHayError = true;
         return false;
     }
@@ -135,8 +139,11 @@ bool AreaLineas::evaluarFormula(EditorCelda &editor)
         editor.setText(ModGlobal::FmtMoneda(Valor(ToziJix2::TextoAImporte(resultado)), -1, false));
         return true;
     } catch (const ErrorVB &e) {
-        // A formula that cannot be computed refuses the value: the editor keeps its text.
-        Dialogos::MsgBox(QStringLiteral("Error %1: %2").arg(e.Number).arg(e.Description),
+        // A formula that cannot be computed refuses the value: the editor keeps its text. A result
+        // too large for an amount is no number the cell takes.
+        Dialogos::MsgBox(e.Number == ErroresVB::Overflow
+                             ? noNumerico
+                             : QStringLiteral("Error %1: %2").arg(e.Number).arg(e.Description),
                          vbOKOnly + vbExclamation, QStringLiteral("Aviso al operador"));
         mHayError = true;
         return false;
@@ -500,8 +507,9 @@ void AreaLineas::txtEdit_KeyPress(std::int16_t &KeyAscii)
 void AreaLineas::TxtEdit2_KeyPress(std::int16_t &KeyAscii)
 {
     if (mFormulasEnEditor && esCantidadOPrecio(txtEdit2)) {
-        // A text that is no formula of numbers was refused by the key down of the same Enter.
-        if (KeyAscii == TeclaEnter && formulaDeNumeros(txtEdit2.text()))
+        // A text that is no formula of numbers, or one the key down of the same Enter refused, was
+        // told by that key down.
+        if (KeyAscii == TeclaEnter && !mHayError && formulaDeNumeros(txtEdit2.text()))
             evaluarFormula(txtEdit2);
         return;
     }

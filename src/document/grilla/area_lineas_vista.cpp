@@ -162,8 +162,10 @@ bool AreaLineasVista::teclaEnGrilla(int i, QKeyEvent *evento)
         else
             m_area.MSFlexGrid3_KeyDown(codigo, 0);
     }
+    // Only a key that types a character opens the cell's editor with it: Delete carries the control
+    // character 127 as its text, which is no character of a cell (the key removed the line already).
     const QString texto = evento->text();
-    const bool esCaracter = !texto.isEmpty() && (texto[0].unicode() >= 32 || codigo == TeclasVB::TeclaEnter);
+    const bool esCaracter = !texto.isEmpty() && (texto[0].isPrint() || codigo == TeclasVB::TeclaEnter);
     if (!esCaracter) {
         sincronizar();
         // Arrows and paging move the current cell in the view.

@@ -197,6 +197,14 @@ void GrillaFlexVista::currentChanged(const QModelIndex &actual, const QModelInde
     });
 }
 
+void GrillaFlexVista::rowsAboutToBeRemoved(const QModelIndex &padre, int primera, int ultima)
+{
+    // The view moves its current cell off a row about to go, to the row after it (still numbered as
+    // before the removal). The grid keeps its own current cell through a removal: told of that move,
+    // it would land one line past the one that takes the removed line's place.
+    sincronizado(m_sincronizando, [&] { QTableView::rowsAboutToBeRemoved(padre, primera, ultima); });
+}
+
 void GrillaFlexVista::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);

@@ -34,6 +34,7 @@ protected:
     void changeEvent(QEvent *evento) override;
     void currentChanged(const QModelIndex &actual, const QModelIndex &anterior) override;
     void scrollContentsBy(int dx, int dy) override;
+    void rowsAboutToBeRemoved(const QModelIndex &padre, int primera, int ultima) override;
 
 private:
     void aplicarColumnas(int primera, int ultima);

@@ -101,6 +101,7 @@ public:
     bool mEsProveedores = false;         // a supplier document
     bool mEsModificacion = false;        // the document is being changed
     bool mEsFacturaContado = false;      // a cash invoice
+    bool mPagosObligatorios = false;     // the save refuses the document without payments
     bool PEnControladorFiscal = false;   // the document goes to the fiscal printer
     Moneda mTotalDebitos;                // payment totals read back from the dialog
     Moneda mTotalCobrado;

@@ -47,6 +47,7 @@ public:
     bool pNoHabilitarMediosDePago = false;
     bool pEsProveedores = false;
     bool pEsFacturaContado = false;
+    bool pPagosObligatorios = false;       // the save refuses the document without payments
     bool pTieneTasaIVADiferencial = false; // VAT split by tab; the engine hands false
     bool YaPaso = false;
     bool PEnControladorFiscal = false;

@@ -102,6 +102,7 @@ void entregarAlDialogo(clsTotales &t, AcumuladosTotalizar &ac, ModGlobal::Trampa
         f.pNoHabilitarMediosDePago = t.mNoMostrarMediosDePago;
         f.pEsProveedores = t.mEsProveedores;
         f.pEsFacturaContado = t.mEsFacturaContado;
+        f.pPagosObligatorios = t.mPagosObligatorios;
         // The dialog shows the VAT in its single-rate boxes.
         f.pTieneTasaIVADiferencial = false;
         f.pImporteIvaServicios = ac.ivaServicios;

@@ -50,6 +50,30 @@ std::int16_t CodigosAFIPBasicos::CodigoTipoDocAFIP(const QString &TipoDocumento)
     return 99;
 }
 
+QString NumeroDocumentoCliente(const QString &numero)
+{
+    const QString n = numero.trimmed();
+    return n.isEmpty() || n == u"0" ? QStringLiteral("1") : numero;
+}
+
+QString NumeroDocumentoAFIP(QString numero)
+{
+    for (const QChar q : {u'-', u' ', u'/', u'.'})
+        numero.remove(q);
+    return numero;
+}
+
+ReceptorAFIP ReceptorComprobanteAFIP(std::int16_t tipoDoc, const QString &numero)
+{
+    ReceptorAFIP r{tipoDoc, NumeroDocumentoAFIP(NumeroDocumentoCliente(numero))};
+    if (r.tipoDoc == 96 &&
+        (r.nroDoc == u"0" || r.nroDoc == u"1" || r.nroDoc.isEmpty() || r.nroDoc.left(5) == u"99999")) {
+        r.nroDoc = QStringLiteral("0");
+        r.tipoDoc = 99;
+    }
+    return r;
+}
+
 std::shared_ptr<const CodigosAFIP> fijarCodigosAFIP(std::shared_ptr<const CodigosAFIP> codigos)
 {
     std::swap(codigos, g_codigos);

@@ -36,6 +36,24 @@ public:
     std::int16_t CodigoTipoDocAFIP(const QString &TipoDocumento) const override;
 };
 
+// The receiver an authorisation request names, as the domestic CAE request sends it and the QR code
+// of the voucher carries it: the agency's code of the customer's document type and the number.
+struct ReceptorAFIP {
+    std::int16_t tipoDoc = 99;
+    QString nroDoc; // digits
+};
+
+// The customer's document number a request starts from: "1" for an empty (blanks alone) or "0"
+// number, the number as given otherwise.
+QString NumeroDocumentoCliente(const QString &numero);
+// A document number without its "-", blanks, "/" and ".".
+QString NumeroDocumentoAFIP(QString numero);
+// The receiver of a request from the agency's code of the document type and the customer's number
+// (as the document holds it): the number of NumeroDocumentoCliente without separators; a DNI (96)
+// whose number is empty, "0", "1" or begins with "99999" is the final consumer without a document
+// (99 and "0").
+ReceptorAFIP ReceptorComprobanteAFIP(std::int16_t tipoDoc, const QString &numero);
+
 // Installs the program's codes (null: none) and returns the ones installed before.
 std::shared_ptr<const CodigosAFIP> fijarCodigosAFIP(std::shared_ptr<const CodigosAFIP> codigos);
 

@@ -11,6 +11,7 @@
 #include "startup/autorizacion.h"
 #include "startup/configuracion.h"
 #include "util/archivos_base.h"
+#include "util/formato.h"
 
 #include <QFile>
 
@@ -20,15 +21,6 @@ namespace {
 
 const QString ClaveInicioARCA = QStringLiteral("cfgFechaInicioeFacARCA");
 const QString InicioARCADefecto = QStringLiteral("01/12/2024");
-
-// The text without its "-", blanks and "/".
-QString soloCifras(QString texto)
-{
-    texto.remove(u'-');
-    texto.remove(u' ');
-    texto.remove(u'/');
-    return texto;
-}
 
 // The bytes of a file; empty when it cannot be read.
 QByteArray bytesDe(const QString &ruta)
@@ -40,10 +32,10 @@ QByteArray bytesDe(const QString &ruta)
 
 } // namespace
 
-// The currency of the code and the rate of the document's day: "DOL" with the rate of the day's
-// last recording (1 when the day has none) for the dollar, "2", as the authorisation request names
-// it; "PES" and 1 for any other.
-void GeneracionAuxiliar::MonedaQR(const QDateTime &fecha, QString &moneda, QString &cotizacion)
+// The currency of the code and its rate, as the authorisation request sent them: "DOL" with the
+// document's own rate (the one it was saved and authorised with; 1 when it holds none) in two
+// decimals, for the dollar, "2"; "PES" and 1 for any other.
+void GeneracionAuxiliar::MonedaQR(QString &moneda, QString &cotizacion)
 {
     moneda = QStringLiteral("PES");
     cotizacion = QStringLiteral("1");
@@ -53,18 +45,11 @@ void GeneracionAuxiliar::MonedaQR(const QDateTime &fecha, QString &moneda, QStri
     if (codigo != QLatin1String("2"))
         return;
     moneda = QStringLiteral("DOL");
-    if (!fecha.isValid())
-        return;
-    const QDateTime dia(fecha.date(), QTime(0, 0));
-    const QList<Fila> filas =
-        LeeFilas(QStringLiteral("SELECT TOP 1 * FROM TA_COTIZACION WITH(NOLOCK) "
-                                "WHERE FECHA_HORA >= ? AND FECHA_HORA < ? ORDER BY ID DESC"),
-                 {Valor(dia), Valor(dia.addDays(1))});
-    if (filas.isEmpty())
-        return;
-    const Valor valor = filas.first().campo(QString(QStringLiteral("MONEDA") + codigo));
     Sentencia([&] {
-        cotizacion = DecimalDeFijo(FmtNroAS400::FormateaNumeroFijo(valor.textoNoNulo(), 13, 6), 6, true);
+        const Valor valor = doc.Campo("Cotizacion");
+        const Moneda tasa = valor.esNull() || valor.esEmpty() ? Moneda() : valor.CCur();
+        if (tasa > Moneda())
+            cotizacion = ModGlobal::FmtMonedaPunto(Valor(tasa), 2);
     });
 }
 
@@ -82,7 +67,7 @@ void GeneracionAuxiliar::GeneraFilaQR()
     const QDateTime fecha = valorFecha.esFecha() ? valorFecha.CDate() : QDateTime();
     DatosQRAfip d;
     d.fecha = fecha.isValid() ? fecha.toString(QStringLiteral("yyyy-MM-dd")) : QString();
-    d.cuit = soloCifras(ModGlobal::Cfg(QStringLiteral("CUIT")));
+    d.cuit = NumeroDocumentoAFIP(ModGlobal::Cfg(QStringLiteral("CUIT")));
     d.ptoVta = doc.Sucursal.toInt();
     d.nroCmp = doc.Numero.toInt();
     Sentencia([&] {
@@ -94,10 +79,15 @@ void GeneracionAuxiliar::GeneraFilaQR()
                                   2, false);
     });
     // 3. and 4. The currency and its rate.
-    MonedaQR(fecha, d.moneda, d.ctz);
-    // 5. The customer, the authorisation and the image.
-    Sentencia([&] { d.tipoDocRec = CodigoTipoDocAFIP(doc.Campo("documentotipo").textoNoNulo()); });
-    d.nroDocRec = soloCifras(doc.Campo("documentonumero").textoNoNulo());
+    MonedaQR(d.moneda, d.ctz);
+    // 5. The customer as the authorisation request named it, the authorisation and the image.
+    Sentencia([&] {
+        const ReceptorAFIP receptor =
+            ReceptorComprobanteAFIP(CodigoTipoDocAFIP(doc.Campo("documentotipo").textoNoNulo()),
+                                    doc.Campo("documentonumero").textoNoNulo());
+        d.tipoDocRec = receptor.tipoDoc;
+        d.nroDocRec = receptor.nroDoc;
+    });
     d.tipoCodAut = QStringLiteral("E");
     d.codAut = doc.CAE;
     // A document without an authorisation code has no agency QR: a code read from it would name a

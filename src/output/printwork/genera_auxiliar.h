@@ -205,7 +205,7 @@ protected:
     DB_Dll &m_db;
 
 private:
-    void MonedaQR(const QDateTime &fecha, QString &moneda, QString &cotizacion);
+    void MonedaQR(QString &moneda, QString &cotizacion);
     void CalculaLogo(const std::optional<QStringList> &ids);
     QString SeleccionDocumentos(const PedidoImpresion &p, const std::optional<QStringList> &ids,
                                 const std::optional<QStringList> &codigos, QList<Valor> &valores);

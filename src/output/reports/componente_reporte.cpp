@@ -151,7 +151,8 @@ QList<QList<FilaReporte>> filasDeSubinforme(const PlantillaReporte &p, const QSt
 }
 
 // The preview's title: the document the run prints (its type's name, letter, point of sale and
-// number, "Vista previa - Factura B 0001-00000001") when its rows name one, else the report's name.
+// number, "Vista previa - Factura B 0001-00000001") when its rows name one, else the report's name
+// ("Vista previa - CX80MM").
 QString tituloDeVista(const PlantillaReporte &p, const QList<FilaReporte> &filas, const QString &ruta)
 {
     const QString prefijo = QStringLiteral("Vista previa - ");
@@ -164,7 +165,9 @@ QString tituloDeVista(const PlantillaReporte &p, const QList<FilaReporte> &filas
     };
     const QString tc = columna("TC");
     const QString id = columna("IDCOMPROBANTE");
-    if (tc.isEmpty() || id.isEmpty())
+    // Rows that name no document (the cash close's, whose type and identifier are both "CZ") give
+    // the report's name.
+    if (tc.isEmpty() || id.isEmpty() || id.compare(tc, Qt::CaseInsensitive) == 0)
         return prefijo + QFileInfo(ruta).completeBaseName();
     QString tipo = tc;
     auto rs = gDB_Dll().gCnn().Execute(QStringLiteral("SELECT DESCRIPCION FROM V_TA_CPTE WHERE CODIGO = ?"),

@@ -1,6 +1,8 @@
 #include "output/reports/valores_comprobante.h"
 
 #include "db/db_dll.h"
+#include "document/servicios/impresora_comprobante.h"
+#include "output/printwork/aux_mv_cpte.h"
 #include "output/printwork/codigos_afip.h"
 #include "output/reports/maquetado_reporte.h"
 #include "platform/estado_global.h"
@@ -9,6 +11,7 @@
 #include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
 #include "util/formato.h"
+#include "util/reparto.h"
 
 #include <algorithm>
 #include <QDateTime>
@@ -123,6 +126,90 @@ QMap<double, Moneda> ivaPorTasa(const Fila &cabecera, const QString &TC, const Q
         if (!r.contains(it.key()))
             agrega(it.key(), Moneda::desdeDouble(it.value() * it.key() / 100));
     return r;
+}
+
+// An amount as a line prints it: to the cent.
+Moneda alCentavo(Moneda m)
+{
+    return ToziJix2::TextoAImporte(ModGlobal::FmtMoneda(Valor(m), 2));
+}
+
+// What the document's printed lines add up to: the amounts (Columna6, to the cent as they print) of
+// its article, task and other-concept rows in the print work table, as this workstation's run wrote
+// them for the report.
+Moneda sumaLineasImpresas(const QString &TC, const QString &id)
+{
+    Moneda suma;
+    auto rs = gDB_Dll().gCnn().Execute(
+        QStringLiteral("SELECT Tipo, Columna6 FROM AUX_MV_CPTE WHERE USUARIO = ? AND TC = ? AND "
+                       "IDCOMPROBANTE = ? AND IDCOMPLEMENTO = 0 AND (INSTANCIA = ? OR INSTANCIA IS NULL)"),
+        {Valor(ModGlobal::ClaveEstacionImpresion().trimmed()), Valor(TC), Valor(id),
+         Valor(PrintWork::InstanciaPrograma())});
+    for (; rs && !rs->Eof(); rs->MoveNext()) {
+        const QString tipo = rs->Fields(0).Value().textoNoNulo().trimmed().toUpper();
+        if (tipo == u"IN" || tipo == u"TA" || tipo == u"OC")
+            suma += alCentavo(ToziJix2::TextoAImporte(rs->Fields(1).Value().textoNoNulo()));
+    }
+    return suma;
+}
+
+// A discount as its line prints it.
+struct DescuentoImpreso {
+    QString titulo;
+    Moneda importe;
+};
+
+// The discounts the header keeps, without VAT: the general one in its first pair, those of the
+// services, articles and other-concepts tabs in the next three. They print as two lines at most, in
+// the order they were taken: the tab discounts first (one named by its tab, several as one line),
+// then the general one.
+QList<DescuentoImpreso> descuentosSinIva(const Fila &c)
+{
+    const auto porcentaje = [&c](int i) { return numero(c.value(QStringLiteral("PORCDESCUENTO%1").arg(i))); };
+    const auto importeDe = [&c](int i) {
+        return importe(c, QStringLiteral("ImpDescuento%1").arg(i).toLatin1().constData());
+    };
+    const char *const solapas[] = {"servicios", "artículos", "otros conceptos"};
+    QList<DescuentoImpreso> deSolapa;
+    for (int i = 2; i <= 4; ++i)
+        if (porcentaje(i) != 0 && importeDe(i) != Moneda())
+            deSolapa << DescuentoImpreso{QStringLiteral("Descuento %1 %2 %")
+                                             .arg(QString::fromUtf8(solapas[i - 2]), tasa(porcentaje(i))),
+                                         importeDe(i)};
+    QList<DescuentoImpreso> r;
+    if (deSolapa.size() == 1)
+        r << deSolapa.first();
+    else if (!deSolapa.isEmpty()) {
+        DescuentoImpreso juntos{QStringLiteral("Descuentos parciales"), {}};
+        for (const DescuentoImpreso &d : std::as_const(deSolapa))
+            juntos.importe += d.importe;
+        r << juntos;
+    }
+    if (porcentaje(1) != 0 && importeDe(1) != Moneda())
+        r << DescuentoImpreso{QStringLiteral("Descuento %1 %").arg(tasa(porcentaje(1))), importeDe(1)};
+    return r;
+}
+
+// The same discounts on the basis of lines that print with their VAT: what the printed lines add up
+// to less what they come to after the discounts (the total less the taxes printed apart), spread
+// over the discounts in proportion to their amounts without VAT, to the cent, so that the lines, the
+// discounts and the taxes apart add up to the printed total.
+void descuentosConIva(QList<DescuentoImpreso> &descuentos, Moneda lineas, Moneda despues)
+{
+    Moneda sinIva;
+    for (const DescuentoImpreso &d : std::as_const(descuentos))
+        sinIva += d.importe;
+    if (descuentos.isEmpty() || sinIva == Moneda())
+        return;
+    const Moneda conIva = lineas - despues;
+    std::vector<long double> exactos;
+    for (const DescuentoImpreso &d : std::as_const(descuentos))
+        exactos.push_back(static_cast<long double>(conIva.crudo()) *
+                          static_cast<long double>(d.importe.crudo()) /
+                          static_cast<long double>(sinIva.crudo()));
+    const std::vector<Moneda> partes = ModGlobal::RepartoRestoMayor(exactos, conIva, Moneda::desdeCrudo(100));
+    for (qsizetype i = 0; i < descuentos.size(); ++i)
+        descuentos[i].importe = partes[std::size_t(i)];
 }
 
 // The equipment a document is about: its code, description, model and serial number.
@@ -242,7 +329,8 @@ QStringList FormulasDelComprobante(const QString &TC, const QString &IdComproban
     // request carry them: one line, never a second one for the same amount.
     const Moneda noGravado = importe(c, "NetoNoGravado");
     poner("NetoGravado", monto(neto));
-    // The total before VAT, for the documents that print it above their VAT lines.
+    // The total before VAT, after the discounts (the header's amount without VAT is the net the
+    // discounts leave); what the lines add up to before them is SubtotalLineas.
     poner("SubtotalSinIva", monto(importe(c, "Importe_S_IVA")));
     poner("NoGravado", noGravado != Moneda() ? monto(noGravado) : QString());
     const QMap<double, Moneda> iva = ivaPorTasa(c, tc, id);
@@ -270,10 +358,12 @@ QStringList FormulasDelComprobante(const QString &TC, const QString &IdComproban
         {QStringLiteral("IVA Responsable no Inscripto"), importe(c, "ImporteIVARec")},
     };
     int k = 0;
+    Moneda tributosImpresos;
     for (const auto &[titulo, valor] : tributos) {
         if (valor == Moneda() || k >= 4)
             continue;
         ++k;
+        tributosImpresos += alCentavo(valor);
         r << asignacion(QStringLiteral("TributoTitulo%1").arg(k), titulo);
         r << asignacion(QStringLiteral("TributoImporte%1").arg(k), monto(valor));
     }
@@ -283,6 +373,29 @@ QStringList FormulasDelComprobante(const QString &TC, const QString &IdComproban
     }
     poner("IvaContenido", monto(ivaTotal));
     poner("OtrosImpuestos", internos + itc != Moneda() ? monto(internos + itc) : QString());
+
+    // The discounts, between the printed lines and what follows them. The invoice family's letters
+    // other than A and M print their lines with VAT and no VAT of their own: their discounts are on
+    // that basis. Every other paper prints its lines without VAT, the nets or the VAT of each rate
+    // after them: the discounts are the ones the header keeps.
+    const Moneda lineas = sumaLineasImpresas(tc, id);
+    QList<DescuentoImpreso> descuentos = descuentosSinIva(c);
+    const bool familiaFactura = EsComprobanteFiscal(tc) || tc.compare(u"TK", Qt::CaseInsensitive) == 0;
+    if (familiaFactura && letra != u"A" && letra != u"M")
+        descuentosConIva(descuentos, lineas, alCentavo(importe(c, "Importe")) - tributosImpresos);
+    const bool descontado = !descuentos.isEmpty();
+    poner("SubtotalLineas", monto(lineas));
+    poner("SubtotalAntesDescuento", descontado ? monto(lineas) : QString());
+    // How many discount lines print ("0" to "2"): the templates place what follows them by it.
+    poner("DescuentosImpresos", QString::number(descuentos.size()));
+    for (int i = 0; i < 2; ++i) {
+        const bool hay = i < descuentos.size();
+        r << asignacion(QStringLiteral("DescuentoTitulo%1").arg(i + 1),
+                        hay ? descuentos[i].titulo : QString());
+        r << asignacion(QStringLiteral("DescuentoImporte%1").arg(i + 1),
+                        hay ? monto(-descuentos[i].importe) : QString());
+    }
+    poner("NetoDescontado", descontado ? monto(neto + noGravado) : QString());
 
     // Currency: named when it is not the peso.
     const QString moneda = texto(c, "Moneda");

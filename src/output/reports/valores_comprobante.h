@@ -18,6 +18,13 @@
 //   CondicionIvaEmpresa, CondicionIvaCliente, DocumentoCliente, CondicionVenta, CpteAsociado,
 //   NetoGravado, NoGravado, Exento, IvaTitulo1..5 / IvaImporte1..5 (the rates with VAT, highest
 //   first), TributoTitulo1..4 / TributoImporte1..4 (internal taxes, fuel tax, perceptions),
+//   SubtotalSinIva (the total before VAT, after the discounts), SubtotalLineas (what the printed
+//   lines add up to), DescuentosImpresos (how many discount lines print, "0" to "2"), and for a
+//   document with discounts SubtotalAntesDescuento (the same as SubtotalLineas),
+//   DescuentoTitulo1..2 / DescuentoImporte1..2 (the tab discounts, then the general one, as negative
+//   amounts on the basis of the printed lines: with VAT on the invoice family's letters other than
+//   A and M, so that lines, discounts and the taxes printed apart add up to the total; without VAT
+//   elsewhere) and NetoDescontado (the nets after them),
 //   IvaContenido, OtrosImpuestos, MonedaCpte, CotizacionCpte, CAE, VtoCAE, ValidezDias, ValidoHasta
 //   (the offer's validity), FechaCpte, FechaEstInicio, FechaEstFin.
 

@@ -118,6 +118,15 @@ inline constexpr bool EsClaveDuplicada(long nativo)
 inline constexpr long NativoTruncado = 8152;
 inline constexpr long NativoDivisionPorCero = 8134;
 inline constexpr long NativoBloqueoMutuo = 1205;
+// A transaction the server undid so that another one could go on (SQL Server's snapshot conflict;
+// PostgreSQL's serialization failure).
+inline constexpr long NativoSerializacion = 3960;
+// A native number of a transaction undone by the server for a conflict with another one (a
+// deadlock, a serialization failure): run again whole, it may well go through.
+inline constexpr bool EsConflictoDeTransacciones(long nativo)
+{
+    return nativo == NativoBloqueoMutuo || nativo == NativoSerializacion;
+}
 } // namespace Errores
 
 class Error {

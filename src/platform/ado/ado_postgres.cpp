@@ -313,6 +313,9 @@ public:
         if (c == u"40P01")
             return error({Errores::Inespecificado, Errores::NativoBloqueoMutuo,
                           u"La transacción quedó en un interbloqueo."});
+        if (c == u"40001")
+            return error({Errores::Inespecificado, Errores::NativoSerializacion,
+                          u"La transacción chocó con otra que se grababa a la vez."});
         return error({Errores::Inespecificado, 0, nullptr});
     }
 

@@ -52,6 +52,7 @@ constexpr DefinicionCampo CamposDefinidos[] = {
     {"DOCUMENTONUMERO", "", ""},
     {"NROCOMPROBANTEASOCIADO", "REC", ""},
     {"IDCOMPLEMENTO", "COMPROBANTES", ""},
+    {"CodigoMant", "V_MA_MANTENIMIENTOS", ""},
 };
 
 KD_GLOBAL(std::optional<QString>, g_programaInformePresupuestos);

@@ -30,8 +30,8 @@ struct CampoRecepcion {
     bool Visible = true;
 };
 
-// The 31 boxes in their fixed order (0 Fecha, 1 CUENTA, 2 SUCURSAL, 3 NUMERO, 4 LETRA ... 30
-// IDCOMPLEMENTO), with their tags and tool tips.
+// The 32 boxes in their fixed order (0 Fecha, 1 CUENTA, 2 SUCURSAL, 3 NUMERO, 4 LETRA ... 30
+// IDCOMPLEMENTO, 31 CodigoMant: the equipment received), with their tags and tool tips.
 std::vector<CampoRecepcion> CamposRecepcion();
 
 // The box whose DataField equals the name without regard to case; -1 when none has it.

@@ -326,6 +326,7 @@ void EstadoRecepcion::AsignarDatos()
             if (!d.isEmpty())
                 mDocumentosGuardados << d;
     });
+    t.paso([&] { MuestraEquipo(); });
     t.paso([&] { RefrescaTotales(); });
 }
 

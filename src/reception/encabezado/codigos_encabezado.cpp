@@ -7,6 +7,7 @@
 #include "db/condicion.h"
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
+#include "document/servicios/equipos.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
 #include "platform/ui/dialogos.h"
@@ -179,6 +180,40 @@ void EstadoRecepcion::VerRelacion()
             }
         }
     }
+}
+
+void EstadoRecepcion::ValidaEquipo(Validacion &v)
+{
+    lblEquipo.clear();
+    if (v.texto.isEmpty())
+        return;
+    const std::optional<Documento::Equipo> equipo = Documento::BuscaEquipo(v.texto);
+    if (!equipo) {
+        mError = true;
+        v.mensaje = QStringLiteral("El código de equipo ingresado no existe!");
+        return;
+    }
+    const QString cuenta = Texto(QStringLiteral("CUENTA")).trimmed();
+    if (!equipo->cuenta.isEmpty() && equipo->cuenta.compare(cuenta, Qt::CaseInsensitive) != 0) {
+        mError = true;
+        v.mensaje = QStringLiteral("El equipo ") + equipo->codigo +
+                    QStringLiteral(" pertenece a otro cliente (") + equipo->cuenta + u')';
+        return;
+    }
+    lblEquipo = equipo->descripcion;
+    // The equipment's own data stand for it on the reception; what it lacks stays as typed.
+    const std::pair<const char *, const QString *> datos[] = {
+        {"MATRICULA", &equipo->matricula}, {"MODELO", &equipo->modelo}, {"SERIE", &equipo->serie}};
+    for (const auto &[caja, valor] : datos)
+        if (!valor->isEmpty())
+            Texto(QString::fromLatin1(caja)) = *valor;
+}
+
+void EstadoRecepcion::MuestraEquipo()
+{
+    const std::optional<Documento::Equipo> equipo =
+        Documento::BuscaEquipo(Texto(QStringLiteral("CodigoMant")));
+    lblEquipo = equipo ? equipo->descripcion : QString();
 }
 
 void EstadoRecepcion::CmdLista_Click()

@@ -133,6 +133,7 @@ void EstadoRecepcion::despachar(Validacion &v)
             ValidaDescripcionOC(x);
     });
     d.agregar({QStringLiteral("OCIMPORTESINIVA")}, regla(&EstadoRecepcion::ValidaImporteOC));
+    d.agregar({QStringLiteral("CodigoMant")}, regla(&EstadoRecepcion::ValidaEquipo));
     d.despachar(v, v.campo, false);
 }
 

@@ -6,6 +6,7 @@
 
 #include "db/condicion.h"
 #include "db/db_dll.h"
+#include "document/servicios/equipos.h"
 #include "lookup/def_qconsulta.h"
 #include "lookup/lib_clscons3.h"
 #include "lookup/subconsultalike.h"
@@ -200,6 +201,10 @@ void EstadoRecepcion::CmdConsultar()
             elegido = ConsultaComprobanteRecepcion(QStringLiteral("OT"), filtro);
         } else if (esTag(tag, "REC")) {
             elegido = ConsultaComprobanteRecepcion(QStringLiteral("REC"), filtroRecepciones(cuenta));
+        } else if (esTag(tag, "V_MA_MANTENIMIENTOS")) {
+            // The equipment of the reception's customer.
+            elegido = buscarEnLista(Documento::SqlEquiposDeCuenta(), QStringLiteral("Codigo"), QString(),
+                                    false, {Valor(cuenta.trimmed())});
         } else if (esTag(tag, "V_TA_CPRA_VTA")) {
             elegido = buscarEnLista(QStringLiteral("V_TA_CPRA_VTA"), QStringLiteral("IDCOND_CPRA_VTA"),
                                     QStringLiteral(" (HABILITADOPARA IS NULL OR HABILITADOPARA = '' OR "

@@ -527,6 +527,7 @@ void EstadoRecepcion::Inicializa5()
     t.paso([&] {
         for (QString &d : lblDesc)
             d.clear();
+        lblEquipo.clear();
     });
     t.paso([&] {
         mCmnCptes().InicializaGrids(&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3, &txtEdit, &txtEdit2, &txtEdit3,

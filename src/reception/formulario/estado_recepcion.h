@@ -143,6 +143,8 @@ public:
     Etiqueta lblClase{QStringLiteral("Cl. de Precio:"), true};
     QString lblDesc[4];
     QString lblVendedor, lblContacto;
+    // The description of the equipment in the CodigoMant box ("Equipo"); empty when the box is.
+    QString lblEquipo;
     bool LblClasificacionColorBoton = true; // back colour: the system button face
     bool CmdListaVisible = true;
     bool ChkComplementarioVisible = true;
@@ -319,6 +321,9 @@ public:
     // condition, sale motive), in proper case; "..." for an empty box. A code its table lacks
     // empties the label, sets mError and shows "Codigo Inexistente, Tabla " and the box's Tag.
     virtual void VerRelacion();
+    // The equipment of the CodigoMant box into lblEquipo: its description; empty for an empty box
+    // or a code the equipment master lacks.
+    void MuestraEquipo();
     // The price-list viewer (the button ".."): the list's articles and prices in the data sheet
     // titled "Lista de Precios " and the list's name; nothing for an empty list box.
     void CmdLista_Click();
@@ -366,6 +371,10 @@ public:
     virtual void ValidaValorHora(Validacion &v);
     virtual void ValidaDescripcionOC(Validacion &v);
     virtual void ValidaImporteOC(Validacion &v);
+    // The equipment received (CodigoMant): a code of the equipment master, of the reception's
+    // customer or of none; its registration, model and serial number, those it has, go into the
+    // MATRICULA, MODELO and SERIE boxes. An empty box passes.
+    virtual void ValidaEquipo(Validacion &v);
     // The coded-table check of a header box: the row of the form's Tag (the box's table) whose key
     // (the DataField; CODIGO for TA_ESTADOS, TA_CONDIVA and TA_TIPODOCUMENTO) is the entered text, its
     // Descripcion into the box's tool tip; a sale condition must be enabled for sales. The row found

@@ -196,6 +196,7 @@ constexpr CaptionCampo CaptionsRecepcion[] = {
     {"IDMOTIVOVTA", "Motivo Vta:"},
     {"NROORDENDETRABAJO", "O.Trabajo: "},
     {"PRCOSTO", "PR. Costo:"},
+    {"CodigoMant", "Equipo:"},
 };
 
 // The boxes laid out without a caption of their own: what each holds, as its hint.
@@ -477,11 +478,23 @@ void FrmMvRec::crearControles()
             grillaDocumentos->addWidget(e, 1, grillaDocumentos->columnCount());
             continue;
         }
+        const bool equipo = c.DataField == QLatin1String("CodigoMant");
+        if (equipo && columna > 0) {
+            // The equipment starts a row of its own, its description filling the rest of it.
+            columna = 0;
+            ++fila;
+        }
         if (etiqueta) {
             etiqueta->setBuddy(e);
             grilla->addWidget(etiqueta, fila, columna * 2);
         }
         grilla->addWidget(e, fila, columna * 2 + 1);
+        if (equipo) {
+            lblEquipo = new QLabel(this);
+            lblEquipo->setObjectName(QStringLiteral("lblEquipo"));
+            grilla->addWidget(lblEquipo, fila, 2, 1, 6);
+            columna = 3;
+        }
         if (++columna == 4) {
             columna = 0;
             ++fila;
@@ -947,6 +960,7 @@ void FrmMvRec::mostrar()
     CmdLista->setVisible(e.CmdListaVisible);
     lblVendedor->setText(e.lblVendedor);
     lblContacto->setText(e.lblContacto);
+    lblEquipo->setText(e.lblEquipo);
     {
         // The classification colour: a Windows colour number (0x00BBGGRR), or the button face.
         QPalette paleta = LblClasificacion->palette();

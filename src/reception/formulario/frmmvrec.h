@@ -96,6 +96,7 @@ public:
     QLabel *lblEncabezadoTAB[6] = {};
     QLabel *lblMatricula = nullptr, *lblModelo = nullptr, *lblSerie = nullptr, *lblLista = nullptr;
     QLabel *lblClase = nullptr, *lblVendedor = nullptr, *lblContacto = nullptr;
+    QLabel *lblEquipo = nullptr;        // the description of the equipment beside its box
     QLabel *LblClasificacion = nullptr; // painted in the colour of the customer's classification
     QLabel *lblDesc[4] = {};
     QGroupBox *FrmEnc[3] = {};

@@ -6,6 +6,7 @@
 #include "document/grilla/area_lineas.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/clscmncptes.h"
+#include "document/servicios/equipos.h"
 #include "lookup/def_qconsulta.h"
 #include "lookup/lib_clscons3.h"
 #include "lookup/subconsultalike.h"
@@ -129,8 +130,7 @@ QString ConsultaF5::SqlCondicionVenta()
 
 QString ConsultaF5::SqlMantenimientos()
 {
-    return QStringLiteral(
-        "SELECT Codigo, Descripcion, Matricula, Modelo FROM V_MA_MANTENIMIENTOS WHERE CUENTA = ?");
+    return Documento::SqlEquiposDeCuenta();
 }
 
 ADODB::Sentencia ConsultaF5::SqlSucursales(const QString &cuenta)

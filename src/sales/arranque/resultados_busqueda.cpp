@@ -10,6 +10,7 @@ namespace {
 
 using AyudasVentas::trampaIgnorando;
 using TeclasVB::TeclaEnter;
+using TeclasVB::TeclaEscape;
 
 } // namespace
 
@@ -58,13 +59,15 @@ void ResultadosBusqueda::BusquedaCodigo2_CodigoElegido()
         t.paso([&] { editor->setText(m_caja2.Codigo().trimmed()); });
         t.paso([&] { m_area.FocoEnEditor(*editor); });
         t.paso([&] {
-            std::int16_t enter = TeclaEnter;
+            // Closed without a choice, the box leaves the cell as Esc in its editor does: the empty
+            // code is not validated, which would clear the whole line.
+            std::int16_t tecla = m_caja2.CerradaSinElegir() ? TeclaEscape : TeclaEnter;
             if (pestana == 0)
-                m_area.txtEdit_KeyDown(enter, 0);
+                m_area.txtEdit_KeyDown(tecla, 0);
             else if (pestana == 1)
-                m_area.TxtEdit2_KeyDown(enter, 0);
+                m_area.TxtEdit2_KeyDown(tecla, 0);
             else
-                m_area.txtEdit3_KeyDown(enter, 0);
+                m_area.txtEdit3_KeyDown(tecla, 0);
         });
     }
     t.paso([&] { m_caja2.setVisible(false); });

@@ -3,8 +3,9 @@
 // their widgets. BusquedaCodigo1 serves the header fields (txtfields): the chosen code, trimmed,
 // goes into the field that opened the box (mIndiceCampoActual), which gets the focus and runs its
 // own Enter handling. BusquedaCodigo2 serves the cell editors: the code goes into the editor of the
-// tab shown (tab 0 txtEdit, 1 txtEdit2, 2 txtEdit3), which validates it as Enter does. The box is
-// hidden in every case.
+// tab shown (tab 0 txtEdit, 1 txtEdit2, 2 txtEdit3), which validates it as Enter does; the box
+// closed without a choice leaves that editor as Esc in it does (the cell keeps what it held before
+// the edit), never an empty code validated over the line. The box is hidden in every case.
 //
 //   struct Formulario : Ventas::AnfitrionResultados { ... } form;  // tab, focus, header Enter
 //   Ventas::ResultadosBusqueda r(form, estado, area, caja1, caja2);
@@ -28,6 +29,8 @@ public:
     virtual void setVisible(bool visible) = 0;
     // The code chosen (its public variable Codigo).
     virtual QString Codigo() const = 0;
+    // The box was closed without a choice (Esc or its close button), not confirmed with a text.
+    virtual bool CerradaSinElegir() const { return false; }
 };
 
 // What the results need of the form.

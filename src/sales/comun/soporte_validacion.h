@@ -31,3 +31,29 @@ QString QuitaCaracteres(const QString &texto, const QString &quitar1, const QStr
 QString FormateaCodigo(const QString &codigo, int ancho);
 
 } // namespace ToziJix2
+
+namespace Ventas {
+
+// Whether a box or cell text is a number the field validation takes (its minus signs aside) and a
+// line can carry: finite and inside what an amount holds, so it reaches the line's totals and the
+// stored document without an overflow ("1e20", "99999999999999999" and "1e999" are not).
+//   Ventas::NumeroDeCampo(QStringLiteral("1815,50"));   // true
+//   Ventas::NumeroDeCampo(QStringLiteral("1e20"));      // false
+bool NumeroDeCampo(const QString &texto);
+// Whether a text written as a number is one no amount of a line can carry (NumeroDeCampo refuses
+// it): a text that is no number at all is not, an amount cell computing it as 0.
+//   Ventas::ImporteQueNoCabe(QStringLiteral("1e20"));  // true
+//   Ventas::ImporteQueNoCabe(QStringLiteral("abc"));   // false
+bool ImporteQueNoCabe(const QString &texto);
+// Whether a line's quantity by its price (both as their cells or boxes write them) comes to a total
+// no amount of a line can carry, though each of them alone fits.
+//   Ventas::TotalQueNoCabe(QStringLiteral("9999999"), QStringLiteral("99999999"));   // true
+bool TotalQueNoCabe(const QString &cantidad, const QString &precio);
+// The message of a quantity or price whose line total would not fit, naming the field typed:
+// "La cantidad por el precio no cabe en el total de la línea (Cant.)".
+QString MensajeTotalQueNoCabe(const QString &campo);
+// The message of a value a number field does not take, naming the field and, from 1, the line:
+// "Debe ingresar un valor numerico (Precio, línea 2)".
+QString MensajeNumeroDeCampo(const QString &campo, int linea = 0);
+
+} // namespace Ventas

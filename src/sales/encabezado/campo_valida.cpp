@@ -518,7 +518,10 @@ void ValidacionCampos::CampoValida2(ControlValidado &Texto, const QString &Condi
             return;
         if (servicios.PunteroNormal)
             servicios.PunteroNormal();
-        Dialogos::MsgBox(mensaje, vbCritical + vbOKOnly, TituloAviso);
+        // An error raised before this box's check (a line cell refused on the way) was told where
+        // it arose: no empty box follows it.
+        if (!mensaje.isEmpty())
+            Dialogos::MsgBox(mensaje, vbCritical + vbOKOnly, TituloAviso);
     });
 }
 

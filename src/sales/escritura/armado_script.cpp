@@ -290,7 +290,9 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     if (s.EtapaAsiento && (w.GeneraAsientoVadoza || g.totales->mTienePagos))
         if (const auto p = s.EtapaAsiento(lista, false)) {
             f.mHayError = true;
-            return aviso(p->mensaje, vbCritical, p->titulo);
+            ParadaScript parada = aviso(p->mensaje, vbCritical, p->titulo);
+            parada.numeroUsado = p->numeroUsado;
+            return parada;
         }
 
     // The links that follow the entry.

@@ -81,6 +81,8 @@ struct ArmadoScript {
 // What ended the assembly, shown once the transaction is rolled back.
 struct ParadaScript {
     std::function<void()> avisar;
+    // The accounting stage found the number taken already stored with its entry.
+    bool numeroUsado = false;
 };
 
 // A script holds something to run (a statement whose text is not blank).

@@ -224,8 +224,9 @@ std::optional<ParadaAsiento> Armado::armar()
     a.Numero = venta.numero.numero.trimmed();
     a.Letra = venta.numero.letra.trimmed();
 
-    // The same document's entry already stored (a rebuild replaces its own).
-    if (!v.mModificacionFacturas && !v.RehaciendoAsiento) {
+    // The same document's entry already stored (a rebuild replaces its own). Checked on the number
+    // the save takes, not on the one the header proposed before it.
+    if (!v.mModificacionFacturas && !v.RehaciendoAsiento && !v.Preparando) {
         QString referencia;
         if (ast::ExisteAsientoComprobante(k.tipoAsiento, a.Sucursal, a.Numero, a.Letra, referencia, QString(),
                                           true, *db)) {
@@ -234,7 +235,10 @@ std::optional<ParadaAsiento> Armado::armar()
                 m = QStringLiteral(
                         "POR FAVOR, PONGASE EN CONTACTO CON EL ADMINISTRADOR DEL SISTEMA\r\n\r\n") +
                     m;
-            return ParadaAsiento{m};
+            // A fiscal-printer document's number is the printer's: the administrator is called.
+            ParadaAsiento p{m};
+            p.numeroUsado = !v.mEnControladorFiscal;
+            return p;
         }
     }
     if (releer) {

@@ -76,6 +76,9 @@ struct VentaAsiento {
     bool AfectaLibroDeIVA = true;
     int PeriodoFiscal = 0;
     bool RehaciendoAsiento = false; // rebuilt after the fiscal printer adjusted the amounts
+    // The run before the save's transaction: the number is the one the header proposes, and the
+    // storing run checks the number it takes in its place.
+    bool Preparando = false;
     bool mEsCuentaYOrden = false;
     bool mModificacionFacturas = false;
     bool mEnControladorFiscal = false;
@@ -103,8 +106,9 @@ QString MensajeSinCuenta(const QString &que);
 // TotalDebe and TotalHaber are added to as lines are written (the caller zeroes them).
 // Stops, with their message: a configured VAT, surcharge or perception account missing from
 // MA_CUENTAS; an internal-tax, ITC or discount amount without its account; no accounting
-// equivalent of the type; the document's entry already stored (outside invoice modification and
-// not while rebuilding it; a fiscal-printer document with the administrator's notice in front);
+// equivalent of the type; the document's entry already stored (outside invoice modification, not
+// while rebuilding it nor in the preparing run; numeroUsado set, except for a fiscal-printer
+// document, which gets the administrator's notice in front);
 // no register type; the motive without accounts; any amount of a line without an account.
 std::optional<ParadaAsiento> ArmaAsientoVenta(VentaAsiento &v, ADODB::Guion &ListaDeSentencias);
 

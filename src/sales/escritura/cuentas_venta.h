@@ -41,6 +41,8 @@ struct CuentaVenta {
 struct ParadaAsiento {
     QString mensaje;
     QString titulo = QStringLiteral("Atención!!!");
+    // The document's number already has an entry: another document holds it.
+    bool numeroUsado = false;
 };
 
 // The document's values the split reads.

@@ -54,6 +54,7 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, ADODB::Guion &Li
                 return p;
         const QString &concepto = e.venta.d.venta.encabezado.observaciones;
         s.Concepto = concepto.trimmed().isEmpty() ? e.DescMotivo : concepto;
+        e.venta.Preparando = Preparando;
         if (auto p = ArmaAsientoVenta(e.venta, ListaDeSentencias))
             return p;
         // The rounding line closed any rounding: a difference left is a fault of the entry.

@@ -70,8 +70,8 @@ public:
         tubo.preparar = [this] { return prepara(); };
         tubo.armar = [this] {
             w.TransaccionAbierta = true;
-            return asignaNumero() && sigueAbierta() && armaScript() && sigueAbierta() && sinFallaCallada() &&
-                   conciliacionesAbiertas() && !cpteYaAutorizado() && preparaLote();
+            return asignaNumero() && sigueAbierta() && !cpteYaAutorizado() && armaScript() &&
+                   sigueAbierta() && sinFallaCallada() && conciliacionesAbiertas() && preparaLote();
         };
         tubo.trasSentencia = g.TrasSentencia;
         tubo.antesDeConfirmar = [this] {
@@ -205,12 +205,30 @@ private:
         return true;
     }
 
-    // Steps 15 to 33: the writers collect the script, in its order, with the number taken.
+    // Steps 15 to 33: the writers collect the script, in its order, with the number taken. A new
+    // document whose number turns out stored with its entry (another workstation saved it since
+    // this one's header proposed it, or the book let the number stay) asks for the next number, as
+    // a duplicate key does: the operator is told the number finally stored, not this stop.
     bool armaScript()
     {
-        if (const auto p = ArmaScriptGrabacion(f, g, w, ListaDeSentencias))
+        if (const auto p = ArmaScriptGrabacion(f, g, w, ListaDeSentencias)) {
+            if (p->numeroUsado && !modificacion)
+                return numeroOcupado();
             return parar(p->avisar);
+        }
         return true;
+    }
+
+    // The number taken belongs to a stored document: everything rolled back, and the caller numbers
+    // again. A failure the data layer kept quiet came first and is told instead.
+    bool numeroOcupado()
+    {
+        if (db.hayFallaEnTransaccion())
+            return parar(nullptr);
+        deshacer();
+        g.mRenumerar = true;
+        f.mHayError = true;
+        return false;
     }
 
     // The whole script against the finalised reconciliations, read inside the transaction: one
@@ -227,7 +245,8 @@ private:
 
     bool electronico() const { return gEsCpteElectronico || g.mModoFacturaElectronica; }
 
-    // Step 35: an electronic number that already has its code is taken; the save asks for another.
+    // Step 35: an electronic number that already has its code is taken; the save asks for another
+    // before it builds anything under that number.
     bool cpteYaAutorizado()
     {
         if (!gEsCpteElectronico || !FEExisteCpte(w.TC, SucNroLetra))

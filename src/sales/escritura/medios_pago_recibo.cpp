@@ -1,5 +1,6 @@
 // The payment rows of a cash sale's receipt as lines of its collection entry.
 
+#include "payments/datos_tarjeta.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/recibo_contado.h"
@@ -153,11 +154,11 @@ std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNota
                 return ParadaAsiento{QStringLiteral(
                     "La Cuenta de Tarjeta de Credito no existe corrija esto y vuelva a intentarlo")};
             l.EsTarjeta = true;
-            l.TJ_NroSocio = p.socio;
+            l.TJ_NroSocio = Tarjetas::numeroProtegido(p.socio);
             l.TJ_NroCupon = p.cupon;
             l.TJ_Cuotas = p.cuotas;
             l.TJ_Autorizo = p.autorizacion;
-            l.TJ_Observaciones = p.observaciones;
+            l.TJ_Observaciones = Tarjetas::textoProtegido(p.observaciones);
             if (l.TJ_Cuotas.isEmpty())
                 l.TJ_Cuotas = QStringLiteral("1");
             if (l.TJ_NroSocio.isEmpty() || l.TJ_NroCupon.isEmpty() || l.TJ_Autorizo.isEmpty())

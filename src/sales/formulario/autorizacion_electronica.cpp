@@ -1,6 +1,7 @@
 // The electronic request of a sales document, from the document and the totals alone.
 #include "sales/formulario/autorizacion_electronica.h"
 
+#include "db/db_dll.h"
 #include "document/totales/clstotales.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/frmmvvadoza_estado.h"
@@ -33,6 +34,21 @@ void PreparaFCElectronica(const DocumentoVenta &d, clsTotales &totales, ADODB::G
     fe.NombreCliente = d.cliente.nombre;
     fe.DomicilioCliente = d.cliente.domicilio;
     fe.IdImpositivo = fe.DocumentoNumero;
+    fe.CondicionIva = d.cliente.condicionIva;
+    // The export data the sales form has no field for: the customer's record holds it.
+    if (d.numero.letra.trimmed().compare(u"E", Qt::CaseInsensitive) == 0 &&
+        !d.cliente.cuenta.trimmed().isEmpty()) {
+        auto dato = [&](const char *campo) {
+            return gDB_Dll()
+                .DatosTabla(QStringLiteral("MA_CUENTASADIC"), d.cliente.cuenta.trimmed(),
+                            QString::fromLatin1(campo), QStringLiteral("CODIGO"))
+                .textoNoNulo()
+                .trimmed();
+        };
+        fe.PaisDestino = ::Moneda(dato("PaisAFIP").toInt());
+        fe.CuitPaisCliente = dato("CuitPaisAFIP");
+        fe.Incoterms = dato("IncotermsAFIP");
+    }
     for (const LineaArticuloVenta &l : d.articulos)
         if (!l.codigo.trimmed().isEmpty())
             fe.Renglones.append(

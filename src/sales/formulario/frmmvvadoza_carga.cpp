@@ -3,6 +3,7 @@
 #include "sales/formulario/entrada_rapida_ui.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/lineas/llenado_articulo.h"
+#include "sales/lineas/totales_grillas.h"
 
 #include "platform/servicios.h"
 #include "sales/encabezado/campo_valida.h"
@@ -199,6 +200,10 @@ void FrmMvVadoza::CampoValida(EditorCelda &editor)
 
 void FrmMvVadoza::RefrescaTotal()
 {
+    // The total of the three grids as they stand (a line removed, a cell left), on the status bar
+    // and the total label; the totals engine keeps it for the totals dialog.
+    if (totalesGrillas)
+        totalesGrillas->MuestraTotal();
     StatB->refrescar();
 }
 

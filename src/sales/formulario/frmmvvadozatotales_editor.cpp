@@ -31,6 +31,10 @@ int caracter(const QKeyEvent *e)
 void FrmMvVadozaTotales::conectarEditorPagos()
 {
     connect(txtEdit2W, &QLineEdit::textEdited, this, [this](const QString &t) { txtEdit2.Text = t; });
+    // What the operator types in the quick entry is the model's at once, so that a proposal that
+    // follows the balance never takes the place of a typed amount.
+    connect(TxtAux1W, &QLineEdit::textEdited, this, [this](const QString &t) { TxtAux1.Text = t; });
+    connect(TxtAux2W, &QLineEdit::textEdited, this, [this](const QString &t) { TxtAux2.Text = t; });
     connect(&MSFlexGrid2, &GrillaFlex::LeaveCell, this, [this] {
         if (!m_refrescando)
             MSFlexGrid2_LeaveCell();

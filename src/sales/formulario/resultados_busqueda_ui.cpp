@@ -20,6 +20,11 @@ QString CajaBusquedaControl::Codigo() const
     return m_control ? m_control->Codigo : QString();
 }
 
+bool CajaBusquedaControl::CerradaSinElegir() const
+{
+    return m_control && m_control->CerradaSinElegir();
+}
+
 ResultadosBusquedaVista::ResultadosBusquedaVista(Ventas::AnfitrionResultados &anfitrion,
                                                  Ventas::EstadoVentas &estado, AreaLineas &area,
                                                  BusquedaCodigo *BusquedaCodigo1,

@@ -21,6 +21,7 @@ public:
     bool Visible() const override;
     void setVisible(bool visible) override;
     QString Codigo() const override;
+    bool CerradaSinElegir() const override;
 
 private:
     BusquedaCodigo *m_control;

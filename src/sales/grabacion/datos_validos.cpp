@@ -15,6 +15,7 @@
 #include "platform/reloj.h"
 #include "platform/ui/dialogos.h"
 #include "sales/comun/ayudas_ventas.h"
+#include "sales/comun/soporte_validacion.h"
 #include "sales/comun/soporte_ventas.h"
 #include "sales/grabacion/politicas.h"
 #include "util/errores.h"
@@ -523,30 +524,33 @@ QString ValorDeCampoInvalido(const EstadoVentas &f, const GrillaFlex *articulos,
         const int i = f.IndiceCampo(QLatin1String(dataField));
         return i < 0 ? QString() : f.txtfields[std::size_t(i)].Text.trimmed();
     };
-    // A number as the field validation takes one (a sign aside), and one the columns can hold.
-    const auto numero = [](const QString &t) {
-        QString sinSigno = t;
-        sinSigno.remove(u'-');
-        if (!ToziJix2::EsNumerico(Valor(sinSigno)))
-            return false;
-        // A number past what a double holds ("1e999") is no number, whatever its first digits say.
-        if (Regional::numeroInvariante(t)) {
-            const std::optional<double> v = Regional::leerNumero(t);
-            return v && std::isfinite(*v) && std::fabs(*v) < 1e15;
-        }
-        return std::isfinite(ToziJix2::TextoANumero(t));
-    };
-    const QString MensajeNumero = QStringLiteral("Debe ingresar un valor numerico");
     const QString devoluciones = texto("Devoluciones");
-    if (!devoluciones.isEmpty() && !numero(devoluciones))
-        return MensajeNumero + QStringLiteral(" (Devoluciones)");
+    if (!devoluciones.isEmpty() && !NumeroDeCampo(devoluciones))
+        return QStringLiteral("Debe ingresar un valor numerico (Devoluciones)");
+    // The quantity of an article line, and every amount cell of it holding a number no line can
+    // carry: the price, the discounts, the amount per unit of the price, the totals and the taxes.
+    static const struct {
+        int columna;
+        const char *campo;
+    } importes[] = {{ColArticulo::PrecioUnitario, "Precio"},
+                    {ColArticulo::PorcDto, "Descuento"},
+                    {ColArticulo::PorcDtoRenglon, "Descuento del renglón"},
+                    {ColArticulo::ImporteUnidad, "Importe"},
+                    {ColArticulo::Total, "Total"},
+                    {ColArticulo::TotalFinal, "Total final"},
+                    {ColArticulo::Impuestos, "Impuestos"},
+                    {ColArticulo::ITC, "ITC"}};
     if (articulos)
         for (int fila = 1; fila < articulos->Rows(); ++fila) {
             if (articulos->TextMatrix(fila, ColArticulo::Codigo).trimmed().isEmpty())
                 continue;
             const QString cantidad = articulos->TextMatrix(fila, ColArticulo::Cantidad).trimmed();
-            if (!numero(cantidad))
-                return MensajeNumero + QStringLiteral(" (Cantidad, línea %1)").arg(fila);
+            if (!NumeroDeCampo(cantidad))
+                return MensajeNumeroDeCampo(QStringLiteral("Cantidad"), fila);
+            for (const auto &i : importes) {
+                if (ImporteQueNoCabe(articulos->TextMatrix(fila, i.columna)))
+                    return MensajeNumeroDeCampo(QString::fromUtf8(i.campo), fila);
+            }
         }
     for (const CampoEncabezado &c : f.txtfields)
         if (ModGlobal::TieneCaracterDeControl(c.Text))

@@ -87,8 +87,10 @@ KD_SERVICIOS(EntradaDatosValidos, CampoValidaEncabezado, CampoValidaEditor, Regr
 bool DatosValidos(EntradaDatosValidos &e, bool &mBloqueoMarkUp, bool &mDiferenciaConAplicado);
 
 // The first value of the form that the field validation would refuse, as its message, or "" when
-// none: a returns box (Devoluciones) or an article line's quantity that is not a number (the line
-// is named), a header box or a cell of a line of the three grids holding a control character (the
+// none: a returns box (Devoluciones) or an article line's quantity that is not a number a line can
+// carry (Ventas::NumeroDeCampo), an amount cell of such a line (price, discounts, amount per unit,
+// totals, taxes) holding a number too large for it (Ventas::ImporteQueNoCabe; the field and the line
+// are named), a header box or a cell of a line of the three grids holding a control character (the
 // box or the line is named), an applied document's box longer than it admits. The form checks the
 // text as typed at each save block, before the document is built from it: a value that did not
 // come through the field validation (an article's record, a copied document, a program's load).

@@ -405,6 +405,8 @@ SalidaPaso ComandoGrabar::TotalesYDialogo()
     t.mNoMostrarMediosDePago = !mVentaContado;
     t.mEsFacturaContado = fo.g.mFacturaContado || fo.f.mEsFacturaContado;
     t.mTotalCobrarComanda = Moneda();
+    // A cash ticket or invoice is never stored without payments (see the check after the dialog).
+    t.mPagosObligatorios = mDiasCondicion == 0 && tipoContado;
     if (!t.mEsFacturaContado && !t.mTienePagos && mDiasCondicion == 0 && tipoContado) {
         t.mEsFacturaContado = true;
         fo.g.mFacturaContado = true;

@@ -154,6 +154,8 @@ void CeldaCantidad::Cantidad(LlamadaCampo &c)
     }
     if (!ToziJix2::EsNumerico(Valor(ToziJix2::QuitaCaracteres(texto, QStringLiteral("-")))))
         c.rechazar(QStringLiteral("Debe ingresar un valor numerico"));
+    if (TotalQueNoCabe(texto, celda(C::PrecioUnitario)))
+        c.rechazar(MensajeTotalQueNoCabe(QStringLiteral("Cant.")));
     if (numeroDeTexto(texto) < 0 && !validando && !estado.mUsuarioCantidadNegativa) {
         c.control.setText(QString());
         ponerCelda(C::Cantidad, QString());

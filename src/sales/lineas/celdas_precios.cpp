@@ -49,6 +49,14 @@ bool prueba(const std::function<bool()> &condicion)
     }
 }
 
+// An amount typed into a line cell that is a number no line can carry is refused naming its field
+// before any of it reaches the line (a text that is no number goes on, computed as 0).
+void exigeImporte(LlamadaCampo &c, const QString &campo)
+{
+    if (ImporteQueNoCabe(c.valores.ValorCampo))
+        c.rechazar(MensajeNumeroDeCampo(campo));
+}
+
 } // namespace
 
 bool CeldaExenta(const QString &texto)
@@ -312,6 +320,9 @@ void RamasPrecios::PrecioUnitario(LlamadaCampo &c)
         if (*numero < 0 && !v.f.mValidacionFinal)
             c.rechazar(MensajePrecioNegativo);
     }
+    exigeImporte(c, QStringLiteral("Precio"));
+    if (TotalQueNoCabe(celda(ColArticulo::Cantidad), valor))
+        c.rechazar(MensajeTotalQueNoCabe(QStringLiteral("Precio")));
     const QString nuevo = formateado(importeMoneda(valor));
     if (!v.f.mValidacionFinal) {
         const QString actual = formateado(importeMoneda(celda(ColArticulo::PrecioUnitario)));
@@ -325,6 +336,9 @@ void RamasPrecios::PrecioUnitario(LlamadaCampo &c)
 
 void RamasPrecios::PrecioUnidad(LlamadaCampo &c)
 {
+    exigeImporte(c, QStringLiteral("Importe"));
+    if (TotalQueNoCabe(celda(ColArticulo::Cantidad), c.valores.ValorCampo))
+        c.rechazar(MensajeTotalQueNoCabe(QStringLiteral("Importe")));
     const QString nuevo = formateado(importeMoneda(c.valores.ValorCampo));
     ponerCelda(ColArticulo::ImporteUnidad, nuevo);
     ponerCelda(ColArticulo::PrecioUnitario, nuevo);
@@ -338,6 +352,7 @@ void RamasPrecios::PrecioUnidad(LlamadaCampo &c)
 
 void RamasPrecios::Descuento(LlamadaCampo &c)
 {
+    exigeImporte(c, QStringLiteral("Descuento"));
     const QString valor = c.valores.ValorCampo;
     // The limit before the discount reaches the line: a refused one leaves the line as it was.
     const Moneda dto = importeMoneda(valor);
@@ -352,6 +367,7 @@ void RamasPrecios::ImpuestoLinea(LlamadaCampo &c, int columna)
 {
     if (v.f.mValidacionFinal)
         return;
+    exigeImporte(c, columna == ColArticulo::ITC ? QStringLiteral("ITC") : QStringLiteral("Impuestos"));
     ponerCelda(columna, c.valores.ValorCampo);
     RecalculaLinea(c);
 }

@@ -71,11 +71,18 @@ void enviar(const QString &autoridad, Inet &Inet1, const QString &FechaDesde, co
 QString DocumentoConsulta(const QString &FechaDesde, const QString &FechaHasta, const QString &Cuit)
 {
     const auto valor = [](const QString &t) { return t.toHtmlEscaped(); };
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><CONSULTA-ALICUOTA><fechaDesde>") +
+    // The service reads the CUIT as a number: no blank, dot, dash or slash between its digits.
+    QString cuit;
+    for (const QChar c : Cuit)
+        if (c.isLetterOrNumber())
+            cuit += c;
+    // The document travels as Windows-1252 bytes (CuerpoConsulta), and says so.
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"windows-1252\"?><CONSULTA-ALICUOTA><fechaDesde>") +
            valor(FechaDesde) + QStringLiteral("</fechaDesde><fechaHasta>") + valor(FechaHasta) +
            QStringLiteral("</fechaHasta><cantidadContribuyentes>1</cantidadContribuyentes>"
                           "<contribuyentes class=\"list\"><contribuyente><cuitContribuyente>") +
-           valor(Cuit.trimmed()) +
+           valor(cuit) +
            QStringLiteral("</cuitContribuyente></contribuyente></contribuyentes></CONSULTA-ALICUOTA>");
 }
 
@@ -103,8 +110,8 @@ QByteArray CuerpoConsulta(const QString &usuario, const QString &clave, const QS
     return separador + "Content-Disposition: form-data; name=\"user\"\r\n\r\n" + u + "\r\n" + separador +
            "Content-Disposition: form-data; name=\"password\"\r\n\r\n" + k + "\r\n" + separador +
            "Content-Disposition: form-data; name=\"file\"; filename=\"" +
-           Ini::aAnsi(NombreArchivoConsulta(documento)) + "\"\r\nContent-Type: text/xml\r\n" + d + "\r\n--" +
-           limite + "--";
+           Ini::aAnsi(NombreArchivoConsulta(documento)) + "\"\r\nContent-Type: text/xml\r\n\r\n" + d +
+           "\r\n--" + limite + "--\r\n";
 }
 
 QByteArray TipoConsulta()

@@ -507,6 +507,8 @@ void ModeloTotales::RecalculaPercepcion(bool ForzarRecalcular)
                           "ImpuestoInt", "ITC", "PercepIVA", "PercepIb"})
         pTotal = pTotal + importeDeCampo(*this, c);
     escribirCampo(QStringLiteral("TOTAL"), formatoMoneda(pTotal));
+    // The documents to pay are the total with its perceptions as they are now.
+    setTxtTot_Debitos(formatoMoneda(pTotal));
 }
 
 void ModeloTotales::txtfields_GotFocus(int Index)
@@ -557,6 +559,8 @@ void ModeloTotales::TxtFields_KeyDown(int Index, int &KeyCode, int)
             neto = Moneda(0);
         escribirCampo(QStringLiteral("NetoGravado"), formatoMoneda(neto));
     }
+    // A discount or a perception typed changes what is to pay: the payments' proposals follow.
+    PropuestaSigueAlSaldo();
 }
 
 } // namespace Ventas

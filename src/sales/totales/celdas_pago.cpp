@@ -296,10 +296,7 @@ void cuentaAceptada(ModeloTotales &f, ADODB::Recordset &rs)
         }
         if (f.mImporteRecargoTJT <= Moneda(0)) {
             if (ToziJix2::TextoAMoneda(celdaPago(f, ColImporte)) == Moneda(0))
-                fijar(f, ColImporte,
-                      textoImporte(ToziJix2::TextoAMoneda(f.TxtTot_Debitos()) -
-                                   (ToziJix2::TextoAMoneda(f.TxtTot_Descuentos()) +
-                                    ToziJix2::TextoAMoneda(f.TxtTot_Cobrado()))));
+                fijar(f, ColImporte, textoImporte(f.saldoSinFila(f.MSFlexGrid2.Row())));
         } else {
             fijar(f, ColObservaciones, QLatin1Char('@') + textoImporte(f.mImporteRecargoTJT));
             fijar(f, ColCuotas, QString::number(f.mCuotas));

@@ -3,6 +3,7 @@
 
 #include "db/db_dll.h"
 #include "document/numeracion/ast.h"
+#include "payments/datos_tarjeta.h"
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "sales/comun/ayudas_ventas.h"
@@ -161,7 +162,7 @@ void ModeloTotales::VerCuotas(QString &pCuenta, std::int16_t &Cuotas, Moneda &Im
     });
     t.paso([&] { Cuotas = std::int16_t(ToziJix2::TextoAMoneda(frm.txtfields[0]).aDouble()); });
     t.paso([&] {
-        lSocio = frm.txtfields[4];
+        lSocio = Tarjetas::numeroProtegido(frm.txtfields[4]);
         lCupon = frm.txtfields[5];
         lAutorizo = frm.txtfields[6];
     });
@@ -209,6 +210,13 @@ void ModeloTotales::TxtAux1_KeyPress(int &KeyAscii)
     g.setTextMatrix(g.Row(), ColCpte, ToziJix2::FormateaCodigo(TxtAux1.Text.trimmed(), 4));
     SetFocus(QStringLiteral("TxtAux2"));
     LblDescAux.Caption = g.TextMatrix(g.Row(), ColDescripcion);
+    // The amount box proposes what is still to pay, unless the operator already typed an amount or
+    // the account's rule proposed its own.
+    if (!pEsProveedores && (TxtAux2.Text.trimmed().isEmpty() || TxtAux2.Text == mPropuestaAux2)) {
+        const Moneda saldo = saldoSinFila(g.Row());
+        TxtAux2.Text = saldo > Moneda(0) ? saldo.texto().trimmed() : QString();
+        mPropuestaAux2 = TxtAux2.Text;
+    }
     const QString notas = g.TextMatrix(g.Row(), ColObservaciones);
     if (notas.startsWith(QLatin1Char('@'))) {
         int enter = 13;
@@ -253,6 +261,7 @@ void ModeloTotales::TxtAux2_KeyPress(int &KeyAscii)
     SetFocus(QStringLiteral("TxtAux1"));
     TxtAux1.Text.clear();
     TxtAux2.Text.clear();
+    mPropuestaAux2.clear();
 }
 
 void ModeloTotales::TxtAux1_LostFocus()

@@ -4,6 +4,7 @@
 
 #include "db/db_dll.h"
 #include "document/totales/modglobal_cotizacion.h"
+#include "payments/datos_tarjeta.h"
 #include "platform/estado_global.h"
 #include "platform/trampa.h"
 #include "util/globales.h"
@@ -71,11 +72,11 @@ void PideDatosTarjetaCredito(const QString &Codigo, const QString &Descripcion, 
     DatosTarjeta d{Codigo, Descripcion, SocioNro, CuponNro, Cuotas, Autorizacion, Observaciones};
     t.paso([&] { g_tarjeta(d); });
     t.paso([&] {
-        SocioNro = d.SocioNro;
+        SocioNro = Tarjetas::numeroProtegido(d.SocioNro);
         CuponNro = d.CuponNro;
         Cuotas = d.Cuotas;
         Autorizacion = d.Autorizacion;
-        Observaciones = d.Observaciones;
+        Observaciones = Tarjetas::textoProtegido(d.Observaciones);
     });
 }
 

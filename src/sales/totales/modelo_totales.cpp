@@ -372,6 +372,7 @@ void ModeloTotales::SSTab1_Click(int)
         });
         t.paso([&] { SetFocus(QStringLiteral("TxtAux1")); });
         t.paso([&] { MuestraVuelto(); });
+        t.paso([&] { PropuestaSigueAlSaldo(); });
     }
     if (SSTab1Tab == 1) {
         t.paso([&] { SetFocus(QStringLiteral("MSFlexGrid2")); });

@@ -151,6 +151,9 @@ public:
     bool mAceptando = false;
     int mIntentosAceptar = 0;
     QString mMedioDePagoContado;
+    // The amount last proposed in the quick-entry box TxtAux2: while the box still holds it, the
+    // operator has not typed another one and the proposal may follow the balance.
+    QString mPropuestaAux2;
     std::int16_t mCuotas = 0;
     Moneda mImporteTJT;
     Moneda mRecargoTJTSinIVA;
@@ -243,6 +246,18 @@ public:
     // The payment routines (modelo_totales_pagos.cpp) and those other commands build.
     virtual void MuestraVuelto();
     void MediosPagoDefault() override;
+    // What is still to pay, from the payment totals as ObtieneTotales left them: the documents and
+    // the card surcharge less what the payments collect (the discounts granted among them, once).
+    // Positive a shortfall, negative change.
+    Moneda SaldoAPagar() const;
+    // The payments follow the balance once the document's total or the payment lines changed
+    // outside a confirmed payment (a discount or a perception typed, a line deleted): the change
+    // lines are given again for what is overpaid, the quick entry's pending amount becomes the
+    // balance, and the label shows it. Lines the operator confirmed stay as typed.
+    void PropuestaSigueAlSaldo();
+    // What is still to pay without the amount of payment line Fila (the line being entered), the
+    // payment totals first brought up to date.
+    Moneda saldoSinFila(int Fila);
     virtual void PintarImportes();
     virtual void TxtFields_KeyDown(int Index, int &KeyCode, int Shift);
     virtual void CampoValida(const RefControl &Texto);
@@ -308,6 +323,9 @@ private:
     void panelDeAtajos();
     void fijarVisible(const char *DataField, bool Visible);
     void fijarBloqueado(const char *DataField, bool Locked);
+    // The quick entry's amount, while it still holds the proposal, becomes the balance (emptied
+    // when nothing is left to pay).
+    void propuestaPendienteAlSaldo(const Moneda &saldo);
 
     bool m_cargado = false;
 };

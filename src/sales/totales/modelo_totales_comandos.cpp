@@ -55,6 +55,7 @@ void ModeloTotales::CmdCargaPercepciones_Click()
         return;
     TxtFields[std::size_t(i)].Text = ModGlobal::FmtMoneda(Valor(r.pTotalPercepciones), -1);
     CampoValida(RefControl{RefControl::Campo, i});
+    PropuestaSigueAlSaldo();
 }
 
 void ModeloTotales::CmdConsulta_Click()

@@ -208,6 +208,14 @@ void ModeloTotales::MsflexGridEdt(GrillaFlex &MsFlexGrid, const RefControl &Edt,
     t.paso([&] {
         if (KeyAscii >= 0 && KeyAscii <= 32) {
             c->Text = g.Text();
+            // A payment line without its amount yet proposes what is still to pay.
+            if (&g == &MSFlexGrid2 && !pEsProveedores && g.Col() == ColImporte &&
+                !g.TextMatrix(g.Row(), ColCpte).trimmed().isEmpty() &&
+                AyudasVentas::importe(c->Text) == Moneda()) {
+                const Moneda saldo = saldoSinFila(g.Row());
+                if (saldo > Moneda())
+                    c->Text = saldo.texto().trimmed();
+            }
             c->SelStart = int(c->Text.size());
         } else {
             c->Text = QString(QChar(KeyAscii));
@@ -302,9 +310,20 @@ void ModeloTotales::EditKeyCode(GrillaFlex &MsFlexGrid, const RefControl &Edt, i
 void ModeloTotales::MsflexKey(GrillaFlex &MsFlexGrid, int &KeyCode)
 {
     auto t = trampaDatos(QStringLiteral("MSFlexGrid1_KeyDown"));
-    if (KeyCode == vbKeyDelete && &MsFlexGrid == &MSFlexGrid2)
-        t.paso([&] { PagoCpteMPVaciaLinea(MsFlexGrid.Row()); });
-    else if (KeyCode == vbKeyInsert)
+    if (KeyCode == vbKeyDelete && &MsFlexGrid == &MSFlexGrid2) {
+        // A change line the operator deletes keeps the overpayment as the advance to generate;
+        // without any other line, the change and the proposal are those of what is left to pay.
+        const int fila = MsFlexGrid.Row();
+        const bool esVuelto = fila >= 1 && fila < MsFlexGrid.Rows() &&
+                              !mMedioDePagoContado.trimmed().isEmpty() &&
+                              MsFlexGrid.TextMatrix(fila, ColCpte)
+                                      .trimmed()
+                                      .compare(mMedioDePagoContado.trimmed(), Qt::CaseInsensitive) == 0 &&
+                              AyudasVentas::importe(MsFlexGrid.TextMatrix(fila, ColImporte)) < Moneda();
+        t.paso([&] { PagoCpteMPVaciaLinea(fila); });
+        if (!esVuelto)
+            t.paso([&] { PropuestaSigueAlSaldo(); });
+    } else if (KeyCode == vbKeyInsert)
         t.paso([&] { MsFlexGrid.AddItem(QString(), MsFlexGrid.Row() + 1); });
 }
 

@@ -140,8 +140,10 @@ void ModeloTotales::txtfields_LostFocus(int Index)
 
 void ModeloTotales::txtfields_Validate(int Index, bool &)
 {
-    if (CamposProp.at(std::size_t(Index)).CausesValidation)
-        CampoValida(RefControl{RefControl::Campo, Index});
+    if (!CamposProp.at(std::size_t(Index)).CausesValidation)
+        return;
+    CampoValida(RefControl{RefControl::Campo, Index});
+    PropuestaSigueAlSaldo();
 }
 
 void ModeloTotales::InicializaGrids()

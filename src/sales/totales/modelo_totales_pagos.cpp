@@ -155,11 +155,81 @@ void ModeloTotales::Tot_Retenciones()
 
 // ---- Change, shortfall and the default cash line ---------------------------------------------------
 
+Moneda ModeloTotales::SaldoAPagar() const
+{
+    // TxtTot_Cobrado already holds the discounts granted (ObtieneTotales adds them): counted again,
+    // a discount would show as change that nobody is owed.
+    return (importe(TxtTot_Debitos()) + importe(TxtImporteRecargo)) - importe(TxtTot_Cobrado());
+}
+
+Moneda ModeloTotales::saldoSinFila(int Fila)
+{
+    ObtieneTotales(false);
+    Moneda saldo = SaldoAPagar();
+    if (Fila >= 1 && Fila < MSFlexGrid2.Rows())
+        saldo += redondeadoImporte(importe(MSFlexGrid2.TextMatrix(Fila, ColImporte)));
+    return saldo;
+}
+
+void ModeloTotales::propuestaPendienteAlSaldo(const Moneda &saldo)
+{
+    if (TxtAux2.Text.trimmed().isEmpty() || TxtAux2.Text != mPropuestaAux2)
+        return;
+    TxtAux2.Text = saldo > Moneda() ? saldo.texto().trimmed() : QString();
+    mPropuestaAux2 = TxtAux2.Text;
+}
+
+void ModeloTotales::PropuestaSigueAlSaldo()
+{
+    // Only a dialog that proposes the payments when it opens follows the balance: one without them
+    // must not gain a quick entry that accepting would confirm as a payment.
+    if (mAceptando || pEsProveedores || !(SSTab1TabVisible(1) || pEsFacturaContado))
+        return;
+    auto t = ModGlobal::TrampaErrores::ignorandoErrores(QStringLiteral("PropuestaSigueAlSaldo"));
+    GrillaFlex &g = MSFlexGrid2;
+    const QString contado = mMedioDePagoContado.trimmed();
+    // The change lines (negative amounts on the cash means) were given for the balance as it was:
+    // they go, and the change still owed is given again below.
+    if (!contado.isEmpty())
+        for (int r = g.Rows() - 1; r >= 1; --r)
+            t.paso([&] {
+                if (g.TextMatrix(r, ColCpte).trimmed().compare(contado, Qt::CaseInsensitive) != 0 ||
+                    importe(g.TextMatrix(r, ColImporte)) >= Moneda())
+                    return;
+                if (g.Rows() > 2)
+                    g.RemoveItem(r);
+                else
+                    BlanqueaFila(g, r, 0);
+            });
+    Moneda saldo;
+    t.paso([&] {
+        ObtieneTotales(false);
+        saldo = SaldoAPagar();
+    });
+    bool sinPagos = false;
+    t.paso([&] { sinPagos = g.Rows() == 2 && g.TextMatrix(1, ColCpte).trimmed().isEmpty(); });
+    // The quick entry holds nothing the operator typed: at most the cash means and its proposal.
+    const bool entradaLibre = (TxtAux2.Text.trimmed().isEmpty() || TxtAux2.Text == mPropuestaAux2) &&
+                              (TxtAux1.Text.trimmed().isEmpty() ||
+                               TxtAux1.Text.trimmed().compare(contado, Qt::CaseInsensitive) == 0);
+    if (saldo < Moneda() || (sinPagos && entradaLibre && saldo > Moneda())) {
+        // Change is owed, or nothing is paid yet: the default line is proposed again, at the end.
+        t.paso([&] {
+            g.setRow(g.Rows() - 1);
+            g.setCol(0);
+        });
+        t.paso([&] { propuestaPendienteAlSaldo(Moneda()); });
+        t.paso([&] { MediosPagoDefault(); });
+        return;
+    }
+    t.paso([&] { propuestaPendienteAlSaldo(saldo); });
+    t.paso([&] { MuestraVuelto(); });
+}
+
 void ModeloTotales::MuestraVuelto()
 {
     ObtieneTotales(false);
-    const Moneda saldo = (importe(TxtTot_Debitos()) + importe(TxtImporteRecargo)) -
-                         (importe(TxtTot_Cobrado()) + importe(TxtTot_Descuentos()));
+    const Moneda saldo = SaldoAPagar();
     if (saldo > Moneda()) {
         lblVuelto.Caption = QStringLiteral("Faltante: ") + formateado(saldo);
         lblVuelto.BackColor = Negro;
@@ -198,10 +268,7 @@ void ModeloTotales::MediosPagoDefault()
     GrillaFlex &g = MSFlexGrid2;
     Moneda saldo;
     t.paso([&] { ObtieneTotales(false); });
-    t.paso([&] {
-        saldo = (importe(TxtTot_Debitos()) + importe(TxtImporteRecargo)) -
-                (importe(TxtTot_Cobrado()) + importe(TxtTot_Descuentos()));
-    });
+    t.paso([&] { saldo = SaldoAPagar(); });
     t.paso([&] {
         if (pTotalCobrarComanda > Moneda() && !YaPaso) {
             saldo = pTotalCobrarComanda;
@@ -226,6 +293,7 @@ void ModeloTotales::MediosPagoDefault()
             if (cuenta) {
                 LblDescAux.Caption = cuenta->Descripcion;
                 TxtAux2.Text = saldo.texto().trimmed();
+                mPropuestaAux2 = TxtAux2.Text;
             }
         });
         if (saldo < Moneda()) {
@@ -341,6 +409,8 @@ void ModeloTotales::CmdAceptar_Click()
             ObtieneTotalesConError(rechazo);
             if (rechazo)
                 return;
+            // A proposal still in the quick entry is committed for what is to pay now.
+            propuestaPendienteAlSaldo(SaldoAPagar());
             if (!TxtAux1.Text.trimmed().isEmpty()) {
                 int tecla = TeclaEnter;
                 TxtAux1_KeyPress(tecla);
@@ -417,17 +487,29 @@ void ModeloTotales::avisoSinPagos()
     const int faltan = 3 - mIntentosAceptar;
     const QString seguir = faltan == 1 ? QStringLiteral("pulse [F2] una vez más")
                                        : QStringLiteral("pulse [F2] %1 veces más").arg(faltan);
-    const QString texto =
-        pEsFacturaContado
-            ? QString::fromUtf8("El comprobante es de contado y no tiene medios de pago: cárguelos en la "
-                                "solapa «Medios de Pago» (medio y importe, con Enter).\n\nPara venderlo a "
-                                "cuenta corriente, cancele con [ESC] y elija en la cabecera una condición de "
-                                "venta con días (por ejemplo «CTA.CTE. 30 DIAS»), o %1 para grabarlo sin "
-                                "pagos: el cliente queda debiendo su total.")
-                  .arg(seguir)
-            : QString::fromUtf8("El comprobante no tiene medios de pago: cárguelos en la solapa «Medios de "
-                                "Pago» (medio y importe, con Enter), o %1 para aceptarlo sin pagos.")
-                  .arg(seguir);
+    const QString cargar =
+        QString::fromUtf8("cárguelos en la solapa «Carga de Medios de pago» (medio e importe, con "
+                          "Enter)");
+    const QString aCuenta =
+        QString::fromUtf8("para venderlo a cuenta corriente, cancele con [ESC] y elija en la "
+                          "cabecera una condición de venta con días (por ejemplo «CTA.CTE. 30 "
+                          "DIAS»)");
+    QString texto;
+    if (pPagosObligatorios)
+        // A cash ticket or invoice is refused by the save without payments: no key is offered that
+        // would only lead there.
+        texto =
+            QString::fromUtf8("El comprobante es de contado y no tiene medios de pago: %1.\n\nUna factura o "
+                              "un ticket de contado no se graban sin pagos: %2.")
+                .arg(cargar, aCuenta);
+    else if (pEsFacturaContado)
+        texto = QString::fromUtf8("El comprobante es de contado y no tiene medios de pago: %1.\n\nPara "
+                                  "grabarlo sin pagos, %2.")
+                    .arg(cargar, seguir);
+    else
+        texto =
+            QString::fromUtf8("El comprobante no tiene medios de pago: %1, o %2 para aceptarlo sin pagos.")
+                .arg(cargar, seguir);
     Dialogos::MsgBox(texto, vbInformation, QStringLiteral("Aviso al Usuario"));
 }
 

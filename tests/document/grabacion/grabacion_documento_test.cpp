@@ -144,4 +144,55 @@ TEST_F(TuboGrabacion, UnPasoQueLanzaSeDeshaceAntesDeAvisar)
     EXPECT_FALSE(g.falla);
 }
 
+// A transaction the server undid for another one (a deadlock, a serialization failure) is stored
+// again once, from the script the form began with; a second conflict is told in words of its own,
+// and no other failure is tried twice.
+TEST_F(TuboGrabacion, UnConflictoConOtraTransaccionSeReintentaUnaVez)
+{
+    struct Caso {
+        const char *nombre;
+        long nativo;    // of the failure the script's end raises
+        int conflictos; // how many passes raise it
+        bool grabado;
+        const char *visto; // the steps seen
+    };
+    const Caso casos[] = {
+        {"interbloqueo una vez", ADODB::Errores::NativoBloqueoMutuo, 1, true,
+         "preparar - 0|armar tx 0|antes tx 2|armar tx 0|antes tx 2|tras - 2"},
+        {"serialización una vez", ADODB::Errores::NativoSerializacion, 1, true,
+         "preparar - 0|armar tx 0|antes tx 2|armar tx 0|antes tx 2|tras - 2"},
+        {"interbloqueo dos veces", ADODB::Errores::NativoBloqueoMutuo, 2, false,
+         "preparar - 0|armar tx 0|antes tx 2|armar tx 0|antes tx 2|falla - 0"},
+        {"otra falla", 5, 1, false, "preparar - 0|armar tx 0|antes tx 2|falla - 0"},
+    };
+    for (const Caso &c : casos) {
+        db->gCnn().Execute(QStringLiteral("DELETE FROM PRUEBA_KIT"));
+        Forma f(*this);
+        f.p.guion << fila(7); // left by the form before the pass: kept once per try
+        int pasadas = 0;
+        f.p.armar = [&] {
+            f.p.guion << fila(1);
+            return f.nota("armar");
+        };
+        f.p.antesDeConfirmar = [&]() -> bool {
+            f.nota("antes");
+            if (pasadas++ < c.conflictos) {
+                ErrorVB e(ADODB::Errores::Inespecificado, QStringLiteral("ERROR: deadlock detected"));
+                e.NativeError = c.nativo;
+                throw e;
+            }
+            return true;
+        };
+        EXPECT_EQ(f.p.ejecutar(), c.grabado) << c.nombre;
+        EXPECT_EQ(f.visto, pasos(c.visto)) << c.nombre;
+        EXPECT_FALSE(enTransaccion()) << c.nombre;
+        EXPECT_EQ(filas(), c.grabado ? 2 : 0) << c.nombre;
+        EXPECT_EQ(f.p.reintentos(), c.nativo == 5 ? 0 : 1) << c.nombre;
+        if (!c.grabado) {
+            ASSERT_TRUE(f.falla) << c.nombre;
+            EXPECT_EQ(f.falla->descripcion.contains(QStringLiteral("deadlock")), c.nativo == 5) << c.nombre;
+        }
+    }
+}
+
 } // namespace

@@ -236,13 +236,16 @@ TEST_F(AreaDeLineas, AbrirElEditor)
     EXPECT_EQ(e.SelStart(), 2);
     EXPECT_EQ(form.totales, 0);
 
-    // Only Enter refreshes the total; a dropped control key opens with the cell's text.
+    // Only Enter refreshes the total; a dropped control key (DEL among them) opens with the cell's text.
     EXPECT_TRUE(abre(g2(), 1, 0, 13));
     EXPECT_EQ(e.text(), u"A1");
     EXPECT_EQ(form.totales, 1);
-    EXPECT_TRUE(abre(g2(), 1, 0, 3));
-    EXPECT_EQ(e.text(), u"A1");
-    EXPECT_EQ(form.totales, 1);
+    for (const std::int16_t control : {3, 127}) {
+        SCOPED_TRACE(control);
+        EXPECT_TRUE(abre(g2(), 1, 0, control));
+        EXPECT_EQ(e.text(), u"A1");
+        EXPECT_EQ(form.totales, 1);
+    }
 
     // The last visible row, cut off at the bottom: the grid scrolls one row, the editor stays.
     g2().setHeight(g2().RowHeight(0) + g2().RowHeight(1) + g2().RowHeight(2) / 2);

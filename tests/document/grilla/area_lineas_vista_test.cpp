@@ -115,4 +115,53 @@ TEST_F(VistaDeLineas, TeclasRealesPorLaGrilla)
     EXPECT_EQ(g2().Rows(), filas + 1);
 }
 
+// Keys whose text is a control character, as the keyboard gives them: Delete ("\x7f") takes the line
+// out and re-totals, the line below moves up whole, and no key of the table opens an editor on the
+// grid or types its character into an open one.
+TEST_F(VistaDeLineas, LasTeclasDeControlNoEscribenEnLasCeldas)
+{
+    QLineEdit *caja = vista->caja(1);
+    const auto pulsar = [](QWidget *w, Qt::Key tecla, Qt::KeyboardModifiers mod, const QString &texto) {
+        QKeyEvent abajo(QEvent::KeyPress, tecla, mod, texto);
+        QKeyEvent arriba(QEvent::KeyRelease, tecla, mod, texto);
+        QCoreApplication::sendEvent(w, &abajo);
+        QCoreApplication::sendEvent(w, &arriba);
+    };
+    g2().setRows(4);
+    for (int f = 1; f < 4; ++f)
+        g2().setTextMatrix(f, 0, QStringLiteral("L%1").arg(f));
+    g2().fijarCeldaActual(1, 0);
+    const int totales = form.totales;
+    pulsar(vista->vista(1), Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f"));
+    EXPECT_EQ(g2().Rows(), 3);
+    EXPECT_EQ(g2().TextMatrix(1, 0), u"L2");
+    EXPECT_EQ(std::make_pair(g2().Row(), g2().Col()), std::make_pair(1, 0));
+    EXPECT_GT(form.totales, totales);
+    EXPECT_FALSE(caja->isVisible()) << caja->text().toStdString();
+
+    struct Caso {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mod;
+        const char *texto;
+    };
+    for (const Caso &c :
+         {Caso{Qt::Key_unknown, Qt::NoModifier, "\x7f"}, Caso{Qt::Key_B, Qt::ControlModifier, "\x02"},
+          Caso{Qt::Key_Escape, Qt::NoModifier, "\x1b"}}) {
+        SCOPED_TRACE(c.texto[0]);
+        g2().fijarCeldaActual(1, 0);
+        pulsar(vista->vista(1), c.tecla, c.mod, QString::fromLatin1(c.texto));
+        EXPECT_FALSE(caja->isVisible()) << caja->text().toStdString();
+        EXPECT_EQ(g2().TextMatrix(1, 0), u"L2");
+    }
+    // In an open editor such a character is dropped as well.
+    QTest::keyClicks(vista->vista(1), QStringLiteral("X"));
+    ASSERT_TRUE(caja->hasFocus());
+    for (const char *texto : {"\x7f", "\x02"})
+        pulsar(caja, Qt::Key_unknown, Qt::NoModifier, QString::fromLatin1(texto));
+    EXPECT_EQ(caja->text(), u"X");
+    EXPECT_EQ(area->txtEdit2.text(), u"X");
+    QTest::keyClick(caja, Qt::Key_Escape);
+    EXPECT_EQ(g2().TextMatrix(1, 0), u"L2");
+}
+
 } // namespace

@@ -82,6 +82,27 @@ TEST_F(VistaTest, LaCeldaActualYLaGeometriaVanDeUnoAOtro)
     EXPECT_EQ(entradas, 1);
 }
 
+// A line removed under the current cell: the cell stays on the same row number, which now holds the
+// line that came after it (the grid's rule), and the view shows it there; no row in between becomes
+// current on the way.
+TEST_F(VistaTest, UnaFilaQuitadaDejaActualLaQueLaSigue)
+{
+    g.setRows(5);
+    for (int f = 1; f < 5; ++f)
+        g.setTextMatrix(f, 0, QStringLiteral("L%1").arg(f));
+    vista.setFocus();
+    for (const int fila : {1, 2, 4}) {
+        SCOPED_TRACE(fila);
+        g.fijarCeldaActual(fila, 0);
+        const int filas = g.Rows();
+        g.RemoveItem(fila);
+        const int esperada = std::min(fila, filas - 2);
+        EXPECT_EQ(g.Row(), esperada);
+        EXPECT_EQ(vista.currentIndex(), g.index(esperada, 0));
+        g.AddItem(QStringLiteral("N"), fila);
+    }
+}
+
 TEST(ModelosCompartidosTest, LimpiaFilaGrillaYGrillasTienenDatosSobreLaGrilla)
 {
     GrillaFlex tareas, articulos;

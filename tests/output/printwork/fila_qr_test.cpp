@@ -119,12 +119,15 @@ protected:
             {Valor(clave), Valor(valor)});
     }
     void documento(const QString &tc, const QString &id, const QDate &fecha, const QString &moneda = {},
-                   const QString &cae = {})
+                   const QString &cae = {}, const Valor &cotizacionCpte = Valor::Null(),
+                   const QString &tipoDoc = QStringLiteral("3"),
+                   const QString &numeroDoc = QStringLiteral("20-123456"))
     {
         sql(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IMPORTE, FECHA, MONEDA, "
-                           "DOCUMENTOTIPO, DOCUMENTONUMERO) VALUES (?, ?, 0, ?, ?, ?, '3', '20-123456')"),
+                           "COTIZACION, DOCUMENTOTIPO, DOCUMENTONUMERO) VALUES (?, ?, 0, ?, ?, ?, ?, ?, ?)"),
             {Valor(tc), Valor(id), Valor(Moneda::desdeDouble(1234.5)), Valor(fecha),
-             moneda.isEmpty() ? Valor::Null() : Valor(moneda)});
+             moneda.isEmpty() ? Valor::Null() : Valor(moneda), cotizacionCpte, Valor(tipoDoc),
+             Valor(numeroDoc)});
         if (!cae.isEmpty())
             sql(QStringLiteral(
                     "INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IdComprobante, CAE) VALUES (?, ?, ?)"),
@@ -211,30 +214,40 @@ TEST_F(FilaQR, LaFacturaLlevaElCodigoDeLaAgenciaConSusValores)
     EXPECT_FALSE(QFile::exists(ArchivoRegistrado::archivo));
 }
 
-TEST_F(FilaQR, LaCotizacionEsLaDelUltimoRegistroDelDiaSoloParaElDolar)
+// The rate and the receiver the authorisation request sent: the document's own rate (not the day's
+// latest recording), and the document number as the request cleaned it, a DNI without a number being
+// the final consumer (99, 0).
+TEST_F(FilaQR, LaCotizacionYElReceptorSonLosDelPedidoDelCAE)
 {
-    cotizacion(QDateTime(QDate(2025, 4, 15), QTime(9, 0)), 1050.25);
-    cotizacion(QDateTime(QDate(2025, 4, 15), QTime(8, 0)), 1062.5); // recorded later, earlier hour
-    cotizacion(QDateTime(QDate(2025, 4, 16), QTime(0, 0)), 1100);
+    cotizacion(QDateTime(QDate(2025, 4, 15), QTime(9, 0)), 1100); // recorded after the sale
     const struct {
         const char *id, *moneda;
-        QDate fecha;
+        Valor cotizacionCpte;
+        const char *tipoDoc, *numeroDoc;
         const char *esperada;
         double ctz;
+        qint64 tipoDocRec, nroDocRec;
     } casos[] = {
-        {"000100000001B", "2", QDate(2025, 4, 15), "DOL", 1062.5},
-        {"000100000002B", "2", QDate(2025, 4, 14), "DOL", 1},
-        {"000100000003B", "3", QDate(2025, 4, 15), "PES", 1},
-        {"000100000004B", "0", QDate(2025, 4, 15), "PES", 1},
+        {"000100000001B", "2", Valor(Moneda::desdeDouble(1062.5)), "3", "20.123.456", "DOL", 1062.5, 96,
+         20123456},
+        {"000100000002B", "2", Valor(Moneda::desdeDouble(1050.257)), "1", "30-71234567-1", "DOL", 1050.26, 80,
+         30712345671},
+        {"000100000003B", "2", Valor::Null(), "3", "", "DOL", 1, 99, 0},
+        {"000100000004B", "3", Valor(Moneda::desdeDouble(5)), "3", "99999999", "PES", 1, 99, 0},
+        {"000100000005B", "0", Valor::Null(), "3", " 0 ", "PES", 1, 99, 0},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.id);
-        documento(QStringLiteral("FC"), QString::fromLatin1(c.id), c.fecha, QString::fromLatin1(c.moneda),
-                  QStringLiteral("75123456789012"));
+        documento(QStringLiteral("FC"), QString::fromLatin1(c.id), QDate(2025, 4, 15),
+                  QString::fromLatin1(c.moneda), QStringLiteral("75123456789012"), c.cotizacionCpte,
+                  QString::fromLatin1(c.tipoDoc), QString::fromLatin1(c.numeroDoc));
         correr(QStringLiteral("FC"), QString::fromLatin1(c.id));
         const QJsonObject j = jsonDeFila(QString::fromLatin1(c.id));
         EXPECT_EQ(j.value(QLatin1String("moneda")).toString(), QString::fromLatin1(c.esperada));
         EXPECT_DOUBLE_EQ(j.value(QLatin1String("ctz")).toDouble(), c.ctz);
+        ASSERT_TRUE(j.value(QLatin1String("nroDocRec")).isDouble());
+        EXPECT_EQ(j.value(QLatin1String("tipoDocRec")).toInteger(), c.tipoDocRec);
+        EXPECT_EQ(j.value(QLatin1String("nroDocRec")).toInteger(), c.nroDocRec);
     }
 }
 

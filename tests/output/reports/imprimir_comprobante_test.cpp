@@ -5,8 +5,10 @@
 #include "output/reports/componente_reporte.h"
 #include "output/reports/formula_seleccion.h"
 #include "output/reports/imprimir_comprobante.h"
+#include "output/reports/plantilla_reporte.h"
 #include "output/reports/programa_informes_diferidos.h"
 #include "output/reports/salida_reporte_ui.h"
+#include "output/reports/valores_comprobante.h"
 
 #include "document/servicios/impresora_comprobante.h"
 #include "output/kitchen/comandera.h"
@@ -129,6 +131,38 @@ TEST(FormulaSeleccion, AsignacionesYTextoEnriquecido)
                   "n\\'ba 2}")),
               QStringLiteral("Cambio de aceite\nFiltro nº 2"));
     EXPECT_EQ(Reportes::TextoDeRtf(QStringLiteral("texto {llano}")), QStringLiteral("texto {llano}"));
+}
+
+// The fields of a row of the cash close X and Z templates never touch: two elements that share the
+// band's height keep at least a millimetre between them, so a right-aligned amount never runs into
+// the next column ("1.263.735,50127.585,50").
+TEST(Maquetado, LasColumnasDelCierreDeCajaNoSeSuperponen)
+{
+    for (const char *archivo : {"cierre_x.json", "cierre_z.json"}) {
+        const Reportes::PlantillaReporte p =
+            Reportes::LeePlantilla(QStringLiteral(KD_CARPETA_FORMULARIOS "/") + QLatin1String(archivo));
+        QList<std::pair<QString, Reportes::BandaPlantilla>> bandas = {
+            {QStringLiteral("encabezado"), p.encabezado}, {QStringLiteral("pie"), p.pie}};
+        for (auto it = p.detalle.cbegin(); it != p.detalle.cend(); ++it)
+            bandas.append({QStringLiteral("detalle ") + it.key(), it.value()});
+        for (auto it = p.titulos.cbegin(); it != p.titulos.cend(); ++it)
+            bandas.append({QStringLiteral("titulo ") + it.key(), it.value()});
+        ASSERT_GE(bandas.size(), 6) << archivo;
+        for (const auto &[nombre, banda] : bandas) {
+            const auto &e = banda.elementos;
+            for (qsizetype i = 0; i < e.size(); ++i) {
+                EXPECT_LE(e[i].x + e[i].ancho, p.anchoPagina - 2 * p.margen + 0.001)
+                    << archivo << ' ' << nombre.toStdString();
+                for (qsizetype j = i + 1; j < e.size(); ++j) {
+                    const bool mismaAltura = e[i].y < e[j].y + e[j].alto && e[j].y < e[i].y + e[i].alto;
+                    const bool separados =
+                        e[i].x + e[i].ancho + 1 <= e[j].x || e[j].x + e[j].ancho + 1 <= e[i].x;
+                    EXPECT_TRUE(!mismaAltura || separados)
+                        << archivo << ' ' << nombre.toStdString() << ": elementos " << i << " y " << j;
+                }
+            }
+        }
+    }
 }
 
 TEST(Maquetado, LasFilasPasanDePaginaYElPieCierraElDocumento)
@@ -846,6 +880,131 @@ TEST_F(Impresion, ElRenglonExentoSeImprimeUnaVezEnElNoGravado)
     imprimeConTextos(QStringLiteral("FC"), id,
                      {"Importe Neto Gravado: $ 200,00", "Importe No Gravado: $ 200,00", "IVA 21 %", "42,00"},
                      {"Exento", "IVA 0 %"});
+}
+
+struct CasoDescuento {
+    const char *tc, *id;
+    const char *lineas;   // the line columns set on the second line, "COLUMN = value, ..." (or "")
+    const char *cabecera; // the header columns set
+    std::vector<const char *> esperados, ausentes;
+};
+
+TEST_F(Impresion, LosDescuentosSeImprimenYElPapelSuma)
+{
+    // Two lines of 2 x 100 at 21 % (400 without VAT, 484 with it), with or without a line discount
+    // (10 % on the second: 380), a general discount, a tab discount. On every paper the printed lines
+    // less the printed discounts come to the printed nets (letters A and M, the quote) or, with the
+    // taxes printed apart, to the total (the lines with VAT of letter B).
+    for (const char *tc : {"NC", "PR"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/%1")
+                                    .arg(QLatin1String(*tc == 'N' ? "factura.json" : "presupuesto.json")),
+                                enInformes(QString::fromLatin1(tc) + QStringLiteral(".RPT"))));
+    const std::vector<CasoDescuento> casos = {
+        {"FC",
+         "000100000090A",
+         "",
+         "NetoGravado = 400, AlicIva = 21, ImporteIVA = 84, IMPORTE = 484",
+         {"Importe Neto Gravado: $ 400,00", "84,00", "TOTAL: $ 484,00"},
+         {"Subtotal", "Descuento"}},
+        {"FC",
+         "000100000091A",
+         "",
+         "PORCDESCUENTO1 = 5, ImpDescuento1 = 20, NetoGravado = 380, AlicIva = 21, ImporteIVA = 79.8, "
+         "IMPORTE = 459.8",
+         {"Subtotal: $ 400,00", "Descuento 5 %", "-20,00", "Importe Neto Gravado: $ 380,00", "79,80",
+          "TOTAL: $ 459,80"},
+         {"Descuentos parciales"}},
+        {"FC",
+         "000100000092A",
+         "PorcDto = 10, Total = 180",
+         "NetoGravado = 380, AlicIva = 21, ImporteIVA = 79.8, IMPORTE = 459.8",
+         {"380,00", "180,00", "TOTAL: $ 459,80"},
+         {"Subtotal", "Descuento"}},
+        {"NC",
+         "000100000093A",
+         "PorcDto = 10, Total = 180",
+         "PORCDESCUENTO1 = 5, ImpDescuento1 = 19, NetoGravado = 361, AlicIva = 21, ImporteIVA = 75.81, "
+         "IMPORTE = 436.81",
+         {"NOTA DE CRÉDITO", "Subtotal: $ 380,00", "Descuento 5 %", "-19,00",
+          "Importe Neto Gravado: $ 361,00", "75,81", "TOTAL: $ 436,81"},
+         {}},
+        {"FC",
+         "000100000094B",
+         "",
+         "PORCDESCUENTO1 = 5, ImpDescuento1 = 20, NetoGravado = 380, AlicIva = 21, ImporteIVA = 79.8, "
+         "IMPORTE = 459.8",
+         {"242,00", "Subtotal: $ 484,00", "Descuento 5 %", "-24,20", "TOTAL: $ 459,80"},
+         {"Importe Neto Gravado", "-20,00"}},
+        {"FC",
+         "000100000095B",
+         "PorcDto = 10, Total = 180",
+         "PORCDESCUENTO3 = 10, ImpDescuento3 = 38, PORCDESCUENTO1 = 5, ImpDescuento1 = 17.1, "
+         "NetoGravado = 324.9, AlicIva = 21, ImporteIVA = 68.23, RETIBR_Importe = 10, IMPORTE = 403.13",
+         {"217,80", "Subtotal: $ 459,80", "Descuento artículos 10 %", "-45,98", "Descuento 5 %", "-20,69",
+          "Percepción Ingresos Brutos", "10,00", "TOTAL: $ 403,13"},
+         {"Importe Neto Gravado"}},
+        {"PR",
+         "000100000096X",
+         "",
+         "PORCDESCUENTO1 = 5, ImpDescuento1 = 20, Importe_S_IVA = 380, NetoGravado = 380, AlicIva = 21, "
+         "ImporteIVA = 79.8, IMPORTE = 459.8",
+         {"PRESUPUESTO", "Subtotal: $ 400,00", "Descuento 5 %", "-20,00", "Neto: $ 380,00", "IVA 21 %",
+          "79,80", "TOTAL: $ 459,80"},
+         {}},
+        {"PR",
+         "000100000097X",
+         "",
+         "Importe_S_IVA = 400, NetoGravado = 400, AlicIva = 21, ImporteIVA = 84, IMPORTE = 484",
+         {"Subtotal: $ 400,00", "84,00", "TOTAL: $ 484,00"},
+         {"Descuento", "Neto:"}},
+    };
+    for (const CasoDescuento &c : casos) {
+        SCOPED_TRACE(c.id);
+        const QString tc = QString::fromLatin1(c.tc), id = QString::fromLatin1(c.id);
+        tipo(tc, id.right(1), QStringLiteral("Impresora"), 1);
+        sql(QStringLiteral(
+                "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
+                "NOMBRE) VALUES (?, ?, 0, ?, ?, ?, 'Juan Perez')"),
+            {Valor(tc), Valor(id), Valor(id.left(4)), Valor(id.mid(4, 8)), Valor(id.right(1))});
+        sql(QStringLiteral("UPDATE V_MV_CPTE SET %1 WHERE TC = ? AND IDCOMPROBANTE = ?")
+                .arg(QString::fromUtf8(c.cabecera)),
+            {Valor(tc), Valor(id)});
+        for (const char *articulo : {"1", "2"})
+            sql(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                               "DESCRIPCION, IdUnidad, Cantidad, Importe, Importe_S_IVA, Total, AlicIVA) "
+                               "VALUES (?, ?, 0, ?, 'Tornillo', 'UN', 2, 100, 100, 200, 21)"),
+                {Valor(tc), Valor(id), Valor(id + QLatin1String(articulo))});
+        if (*c.lineas)
+            sql(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET %1 WHERE TC = ? AND IDARTICULO = ?")
+                    .arg(QString::fromUtf8(c.lineas)),
+                {Valor(tc), Valor(id + u'2')});
+        Reportes::PreparaDocumento(tc, id.left(4), id.mid(4, 8), id.right(1), QStringLiteral("0"), 1);
+
+        // The values the paper prints, added up as a reader adds them.
+        QHash<QString, Moneda> v;
+        for (const QString &f : Reportes::FormulasDelComprobante(tc, id, {})) {
+            const qsizetype igual = f.indexOf(QStringLiteral(" = '"));
+            v.insert(f.left(igual), ToziJix2::TextoAImporte(f.mid(igual + 4).chopped(1)));
+        }
+        const auto suma = [&v](const char *nombre, int hasta) {
+            Moneda s;
+            for (int i = 1; i <= hasta; ++i)
+                s += v.value(QString::fromLatin1(nombre) + QString::number(i));
+            return s;
+        };
+        const Moneda importe = ToziJix2::TextoAImporte(
+            QString::fromUtf8(c.cabecera).section(QStringLiteral("IMPORTE = "), 1).section(u',', 0, 0));
+        const Moneda despues = v.value(QStringLiteral("SubtotalLineas")) + suma("DescuentoImporte", 2);
+        if (id.right(1) == u"B")
+            EXPECT_EQ(despues + suma("TributoImporte", 4), importe);
+        else {
+            const Moneda netos =
+                v.value(QStringLiteral("NetoGravado")) + v.value(QStringLiteral("NoGravado"));
+            EXPECT_EQ(despues, netos);
+            EXPECT_EQ(netos + suma("IvaImporte", 5) + suma("TributoImporte", 4), importe);
+        }
+        imprimeConTextos(tc, id, c.esperados, c.ausentes);
+    }
 }
 
 struct CasoFamiliaNoFiscal {

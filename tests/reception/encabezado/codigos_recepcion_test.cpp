@@ -101,6 +101,59 @@ TEST_F(CodigosRecepcion, LosCodigosDelEncabezadoSeBuscanEnSusTablas)
     }
 }
 
+// The equipment received: a code of the master that belongs to the reception's customer or to
+// none; the equipment's registration, model and serial number replace the boxes', those it has.
+TEST_F(CodigosRecepcion, ElEquipoEsDelClienteODeNadieYTraeSusDatos)
+{
+    for (const char *s :
+         {"INSERT INTO V_MA_MANTENIMIENTOS (CODIGO, DESCRIPCION, CUENTA, MATRICULA, MODELO, SERIE) VALUES "
+          "('EQ-1', 'Torno CNC', 'C001', 'AB123', 'T-200', 'S-77')",
+          "INSERT INTO V_MA_MANTENIMIENTOS (CODIGO, DESCRIPCION, CUENTA, MODELO) VALUES ('EQ-2', "
+          "'Compresor', NULL, 'K-5')",
+          "INSERT INTO V_MA_MANTENIMIENTOS (CODIGO, DESCRIPCION, CUENTA) VALUES ('EQ-3', 'Soldadora', "
+          "'C002')"})
+        ejecutar(*db, QString::fromLatin1(s));
+    struct Caso {
+        const char *codigo, *mensaje, *descripcion, *matricula, *modelo, *serie;
+    };
+    const Caso casos[] = {
+        {" EQ-1 ", "", "Torno CNC", "AB123", "T-200", "S-77"},
+        // No owner: taken; what it lacks stays as typed.
+        {"EQ-2", "", "Compresor", "mat", "K-5", "ser"},
+        {"EQ-3", "El equipo EQ-3 pertenece a otro cliente (C002)", "", "mat", "mod", "ser"},
+        {"EQ-9", "El código de equipo ingresado no existe!", "", "mat", "mod", "ser"},
+        {"EQ-1' OR '1'='1", "El código de equipo ingresado no existe!", "", "mat", "mod", "ser"},
+        {"", "", "", "mat", "mod", "ser"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.codigo);
+        auto f = formulario();
+        f->Form_Load();
+        f->Inicializa();
+        f->Texto(QStringLiteral("CUENTA")) = QStringLiteral("C001");
+        f->Texto(QStringLiteral("MATRICULA")) = QStringLiteral("mat");
+        f->Texto(QStringLiteral("MODELO")) = QStringLiteral("mod");
+        f->Texto(QStringLiteral("SERIE")) = QStringLiteral("ser");
+        f->lblEquipo = QStringLiteral("anterior");
+        Recepcion::CampoRecepcion &caja = f->Campo(QStringLiteral("CodigoMant"));
+        caja.Text = QString::fromLatin1(c.codigo);
+        const QString mensaje = QString::fromUtf8(c.mensaje);
+        DialogosDePrueba dialogos;
+        if (!mensaje.isEmpty())
+            dialogos->responder(vbOK);
+        f->CampoValida(caja);
+        EXPECT_EQ(f->mError, !mensaje.isEmpty());
+        QStringList vistos;
+        for (const auto &d : dialogos->vistos())
+            vistos << d.texto;
+        EXPECT_EQ(vistos, mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        EXPECT_EQ(f->lblEquipo, QString::fromLatin1(c.descripcion));
+        EXPECT_EQ(f->Texto(QStringLiteral("MATRICULA")), QString::fromLatin1(c.matricula));
+        EXPECT_EQ(f->Texto(QStringLiteral("MODELO")), QString::fromLatin1(c.modelo));
+        EXPECT_EQ(f->Texto(QStringLiteral("SERIE")), QString::fromLatin1(c.serie));
+    }
+}
+
 TEST_F(CodigosRecepcion, ElVendedorMuestraSuNombreYMueveElDeposito)
 {
     auto f = formulario();

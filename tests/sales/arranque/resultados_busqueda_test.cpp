@@ -31,7 +31,9 @@ struct CajaPrueba : Ventas::CajaBusqueda {
         ++cambios;
     }
     QString Codigo() const override { return codigo; }
+    bool CerradaSinElegir() const override { return sinElegir; }
     bool visible = true;
+    bool sinElegir = false;
     int cambios = 0;
     QString codigo = QStringLiteral("  0015 ");
 };
@@ -122,6 +124,41 @@ TEST_F(Resultados, CeldaDeLaPestanaVisible)
     r->BusquedaCodigo2_CodigoElegido();
     EXPECT_EQ(anfitrionArea.validados.size(), 2);
     EXPECT_FALSE(caja2.visible);
+}
+
+// The box over a cell closed with Esc (no code): the editor is left as Esc in it leaves it, the cell
+// with what it held before the edit; an empty code validated there would empty the whole line. An
+// emptied text confirmed in the box still reaches the cell as typed.
+TEST_F(Resultados, CeldaConLaCajaCerradaSinElegir)
+{
+    for (int pestana : {0, 1, 2}) {
+        SCOPED_TRACE(pestana);
+        form.pestana = pestana;
+        GrillaFlex &g = area->Grilla(pestana);
+        EditorCelda &editor = area->Editor(pestana);
+        g.setTextMatrix(1, 0, QStringLiteral("1004"));
+        g.fijarCeldaActual(1, 0);
+        std::int16_t tecla = '1';
+        area->MsflexGridEdt(g, editor, tecla);
+        ASSERT_TRUE(editor.isVisible());
+        caja2.visible = true;
+        caja2.codigo.clear();
+        caja2.sinElegir = true;
+        r->BusquedaCodigo2_CodigoElegido();
+        EXPECT_TRUE(anfitrionArea.validados.isEmpty()) << anfitrionArea.validados.join(u',').toStdString();
+        EXPECT_EQ(g.TextMatrix(1, 0), QStringLiteral("1004"));
+        EXPECT_FALSE(editor.isVisible());
+        EXPECT_FALSE(caja2.visible);
+    }
+
+    std::int16_t tecla = '1';
+    area->MsflexGridEdt(area->MSFlexGrid2, area->txtEdit2, tecla);
+    form.pestana = 1;
+    caja2.visible = true;
+    caja2.sinElegir = false;
+    r->BusquedaCodigo2_CodigoElegido();
+    EXPECT_EQ(anfitrionArea.validados, QStringList{QStringLiteral("txtEdit2=")});
+    EXPECT_EQ(area->MSFlexGrid2.TextMatrix(1, 0), QString());
 }
 
 TEST_F(Resultados, CerrarYPerderElFoco)

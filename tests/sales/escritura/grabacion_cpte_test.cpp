@@ -15,6 +15,7 @@
 #include "document/totales/clstotales.h"
 #include "platform/reloj.h"
 #include "sales/arranque/anchos_grilla.h"
+#include "sales/asiento_venta_prueba.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/escritura/conciliaciones_venta.h"
@@ -589,16 +590,7 @@ protected:
     void SetUp() override
     {
         Grabacion::SetUp();
-        for (const char *sql : {
-                 "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'EQU_FC', 'FC')",
-                 "INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('VTA', 'Ventas')",
-                 "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('FC', 'VTA')",
-                 "INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, Repuestos, Otros, "
-                 "DFI_IVARI) "
-                 "VALUES ('   1', '   1', 'SRV', 'REP', 'OTR', 'IVA')",
-                 "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('IVA', 'IVA')",
-             })
-            ejecutar(*db, QString::fromUtf8(sql));
+        configurarAsientoVenta(*db);
         totales->mTotal = Moneda(121);
         totales->mNetoGravado = Moneda(100);
         totales->mRepuestosSinIVA = Moneda(100);
@@ -1129,6 +1121,25 @@ TEST_F(ChequeosDeGrabacion, ValoresQueElCampoRechazaTerminanAntesDeLaTransaccion
          QStringLiteral("Debe ingresar un valor numerico (Devoluciones)")},
         {"cantidad en letras", [this] { g2.setTextMatrix(2, ColArticulo::Cantidad, QStringLiteral("dos")); },
          QStringLiteral("Debe ingresar un valor numerico (Cantidad, línea 2)")},
+        {"cantidad que no cabe",
+         [this] { g2.setTextMatrix(2, ColArticulo::Cantidad, QStringLiteral("1e20")); },
+         QStringLiteral("Debe ingresar un valor numerico (Cantidad, línea 2)")},
+        // An amount no line can carry (a loaded or copied line): named before the document is built
+        // from it, where it would overflow.
+        {"precio de 1e20",
+         [this] { g2.setTextMatrix(2, ColArticulo::PrecioUnitario, QStringLiteral("1e20")); },
+         QStringLiteral("Debe ingresar un valor numerico (Precio, línea 2)")},
+        {"precio de 17 nueves",
+         [this] { g2.setTextMatrix(2, ColArticulo::PrecioUnitario, QStringLiteral("99999999999999999")); },
+         QStringLiteral("Debe ingresar un valor numerico (Precio, línea 2)")},
+        {"descuento negativo enorme",
+         [this] { g2.setTextMatrix(2, ColArticulo::PorcDto, QStringLiteral("-1e20")); },
+         QStringLiteral("Debe ingresar un valor numerico (Descuento, línea 2)")},
+        {"total de 1e16", [this] { g2.setTextMatrix(2, ColArticulo::Total, QStringLiteral("1e16")); },
+         QStringLiteral("Debe ingresar un valor numerico (Total, línea 2)")},
+        {"impuestos de 1e999",
+         [this] { g2.setTextMatrix(2, ColArticulo::Impuestos, QStringLiteral("1e999")); },
+         QStringLiteral("Debe ingresar un valor numerico (Impuestos, línea 2)")},
         {"clave aplicada de 82 caracteres",
          [this] {
              aplicado("0001",
@@ -1152,6 +1163,11 @@ TEST_F(ChequeosDeGrabacion, ValoresQueElCampoRechazaTerminanAntesDeLaTransaccion
     };
     const QString nombre = campo("NOMBRE");
     const QString descripcion = g2.TextMatrix(2, ColArticulo::Descripcion);
+    const int importes[] = {ColArticulo::PrecioUnitario, ColArticulo::PorcDto, ColArticulo::Total,
+                            ColArticulo::Impuestos};
+    QStringList importesAntes;
+    for (int col : importes)
+        importesAntes << g2.TextMatrix(2, col);
     for (const Caso &k : casos) {
         SCOPED_TRACE(k.nombre);
         dialogos->limpiar();
@@ -1169,6 +1185,8 @@ TEST_F(ChequeosDeGrabacion, ValoresQueElCampoRechazaTerminanAntesDeLaTransaccion
         g2.setTextMatrix(2, ColArticulo::Cantidad, QStringLiteral("1"));
         campo("NOMBRE") = nombre;
         g2.setTextMatrix(2, ColArticulo::Descripcion, descripcion);
+        for (int i = 0; i < int(std::size(importes)); ++i)
+            g2.setTextMatrix(2, importes[i], importesAntes[i]);
         c.mFechaEntrega.clear();
         aplicado("", "", "");
     }

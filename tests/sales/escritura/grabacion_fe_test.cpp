@@ -2,7 +2,8 @@
 // answer that came too late or cut short, and a save killed between the grant and its commit (a
 // second program), end with the document stored with the code the agency granted, the agency
 // holding one voucher for the sale and the book without a gap; a save refused after its login
-// keeps the ticket; two workstations authorising at once share one login and one numbering.
+// keeps the ticket; two workstations authorising at once share one login and one numbering, also
+// when both began their sales with the same proposed number.
 #include "document/numeracion_prueba.h"
 #include "einvoice/agencia_simulada.h"
 #include "einvoice/servicio_afip_prueba.h"
@@ -11,6 +12,7 @@
 #include "support/hijo_prueba.h"
 #include "util/soporte.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QSet>
@@ -38,6 +40,7 @@ protected:
         ejecutar(*db, QStringLiteral(
                           "INSERT INTO TA_TIPODOCUMENTO (CODIGO, DESCRIPCION) VALUES ('1', 'C.U.I.T.')"));
         libro("FC", 1, QStringLiteral("A"), prueba::letra("A", 3, 41, 1000));
+        configurarAsientoVenta(*db);
         // The book holds the next number, 41; the agency's last is 40.
         agencia.fijarUltimo(Cuit, 1, 3, 40);
         venta.emplace();
@@ -223,6 +226,59 @@ TEST_F(GrabacionElectronica, DosPuestosAutorizanALaVez)
     EXPECT_EQ(caes.size(), 2 * Cada);
     EXPECT_EQ(agencia.ingresos(), 1);
     EXPECT_EQ(agencia.ingresosRechazados(), 0);
+}
+
+// Two workstations whose headers propose the same number press the save key at once, or the second
+// once the first has stored its sale (its number, and the entry under it, then already stored): each
+// press stores its sale without a message, the second under the next number, with no number
+// stored twice or left out; the agency is asked once for each sale, for the number stored.
+TEST_F(GrabacionElectronica, DosPuestosConElMismoNumeroPropuestoGrabanUnaVezCadaUno)
+{
+    constexpr int Rondas = 8;
+    const QString programa = QStringLiteral("kd_hijo_factura_electronica");
+    prueba::HijoConcurrente uno(base->cadena(), {QStringLiteral("puesto")}, programa);
+    prueba::HijoConcurrente otro(base->cadena(), {QStringLiteral("puesto")}, programa);
+    const std::initializer_list<prueba::HijoConcurrente *> puestos{&uno, &otro};
+    for (int r = 1; r <= Rondas; ++r) {
+        const QString ronda = QString::number(r);
+        for (prueba::HijoConcurrente *p : puestos)
+            p->escribir(QStringLiteral("propone ") + ronda);
+        for (prueba::HijoConcurrente *p : puestos)
+            ASSERT_TRUE(p->esperarLinea(QStringLiteral("propuesto ") + ronda));
+        uno.escribir(QStringLiteral("graba ") + ronda);
+        if (r % 2 == 0)
+            ASSERT_TRUE(uno.esperarLinea(QStringLiteral("hecho ") + ronda));
+        otro.escribir(QStringLiteral("graba ") + ronda);
+        for (prueba::HijoConcurrente *p : puestos)
+            ASSERT_TRUE(p->esperarLinea(QStringLiteral("hecho ") + ronda));
+    }
+    QList<int> guardados;
+    for (prueba::HijoConcurrente *p : puestos) {
+        p->escribir(QStringLiteral("fin"));
+        const QStringList lineas = p->terminar();
+        for (const QString &l : lineas) {
+            EXPECT_FALSE(l.startsWith(QStringLiteral("fallo")) || l.startsWith(QStringLiteral("mensaje")))
+                << l.toStdString();
+            if (l.startsWith(QStringLiteral("grabado ")))
+                guardados << l.section(u' ', 1, 1).toInt();
+        }
+    }
+    std::sort(guardados.begin(), guardados.end());
+    QList<int> esperados;
+    for (int i = 0; i < 2 * Rondas; ++i)
+        esperados << 41 + i;
+    EXPECT_EQ(guardados, esperados);
+    EXPECT_EQ(documentos(), 2 * Rondas);
+    EXPECT_EQ(contador(), 41 + 2 * Rondas);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT COUNT(DISTINCT NUMERO) FROM MV_ASIENTOS WHERE TC = 'FC'")),
+              2 * Rondas);
+    const auto vouchers = autorizados();
+    ASSERT_EQ(vouchers.size(), 2 * Rondas);
+    for (int i = 0; i < vouchers.size(); ++i) {
+        EXPECT_EQ(vouchers[i].numero, 41 + i);
+        EXPECT_EQ(caeGuardado(41 + i), vouchers[i].cae);
+    }
+    EXPECT_EQ(agencia.solicitudesCae(), 2 * Rondas);
 }
 
 } // namespace

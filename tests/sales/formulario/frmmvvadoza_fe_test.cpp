@@ -87,6 +87,7 @@ TEST_F(FormularioFacturaElectronica, PideElCaeConLoQueMuestraElFormulario)
     campo(f, "LETRA") = QStringLiteral("A");
     campo(f, "FECHA") = QStringLiteral("20/04/2025");
     campo(f, "DOCUMENTOTIPO") = QStringLiteral("1");
+    campo(f, "CONDICIONIVA") = QStringLiteral("1");
     campo(f, "DOCUMENTONUMERO") = QStringLiteral("30-71234567-1");
     Vadoza::marco(f).estado.CmbMoneda.ListIndex = 1;
     // The line grids with their columns, as a loaded form holds them (the request reads its lines).

@@ -1,23 +1,20 @@
 // The rate query of the sales header against a loopback HTTPS peer that records what it receives:
-// the request body byte for byte, the answers the perception check reads, a peer that never
-// answers, and the requests that must not leave (no address, plain http, a certificate of another
-// authority, a value holding the boundary). The settings live in the settings table of the run's
-// engine. The waiting window on its own at the end.
+// the request's parts as a standard multipart reader takes them apart, the answers the perception check
+// reads, a peer that never answers, and the requests that must not leave (no address, plain http, a
+// certificate of another authority, a value holding the boundary). The settings live in the settings table of
+// the run's engine. The waiting window on its own at the end.
 #include "sales/percepcion/consulta_rentas.h"
 
 #include "document/totales/modglobal_percepcion.h"
-#include "einvoice/servidor_afip_prueba.h"
 #include "platform/errorvb.h"
 #include "platform/secretos/secretos.h"
 #include "sales/formulario/frmstatuspeticionrentas.h"
+#include "sales/percepcion/peer_rentas.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
 
-#include <atomic>
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <map>
-#include <mutex>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QFile>
@@ -27,94 +24,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
-#include <thread>
-#include <vector>
 
 namespace {
 
 using prueba::CertificadosPrueba;
-
-// What the peer received of one request.
-struct RecibidoRentas {
-    std::string metodo, tipo, cuerpo;
-};
-
-// The rate service on loopback: HTTPS with the test authority's certificate (or a foreign one), or
-// plain HTTP; it answers `respuesta`, or with `mudo` holds the request until it is let go.
-class PeerRentas {
-public:
-    enum class Tipo { Https, HttpsAjeno, Http };
-
-    explicit PeerRentas(Tipo tipo = Tipo::Https)
-        : m_srv(crear(tipo)), m_esquema(tipo == Tipo::Http ? "http" : "https")
-    {
-        // The file part has no blank line before the document, which the server's own multipart
-        // reader refuses: the type moves aside before routing, so the body is taken raw.
-        m_srv->set_pre_routing_handler([](const httplib::Request &req, httplib::Response &) {
-            auto &cabeceras = const_cast<httplib::Request &>(req).headers;
-            if (const auto it = cabeceras.find("Content-Type"); it != cabeceras.end()) {
-                cabeceras.emplace("X-Content-Type", it->second);
-                cabeceras.erase(it);
-            }
-            return httplib::Server::HandlerResponse::Unhandled;
-        });
-        m_srv->Post("/consulta", [this](const httplib::Request &req, httplib::Response &res) {
-            {
-                std::lock_guard<std::mutex> l(m);
-                recibidos.push_back({req.method, req.get_header_value("X-Content-Type"), req.body});
-            }
-            if (mudo) {
-                for (int i = 0; i < 1000 && !soltar; ++i)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                return;
-            }
-            res.set_content(respuesta, "text/xml");
-        });
-        m_puerto = m_srv->bind_to_any_port("127.0.0.1");
-        m_hilo = std::thread([this] { m_srv->listen_after_bind(); });
-        while (!m_srv->is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~PeerRentas()
-    {
-        soltar = true;
-        m_srv->stop();
-        m_hilo.join();
-    }
-
-    QString url() const
-    {
-        return QStringLiteral("%1://127.0.0.1:%2/consulta").arg(QLatin1String(m_esquema)).arg(m_puerto);
-    }
-    int puerto() const { return m_puerto; }
-    std::vector<RecibidoRentas> lista()
-    {
-        std::lock_guard<std::mutex> l(m);
-        return recibidos;
-    }
-
-    std::string respuesta;
-    std::atomic<bool> mudo{false}, soltar{false};
-
-private:
-    static std::unique_ptr<httplib::Server> crear(Tipo tipo)
-    {
-        const CertificadosPrueba &c = CertificadosPrueba::get();
-        if (tipo == Tipo::Http)
-            return std::make_unique<httplib::Server>();
-        const bool ajeno = tipo == Tipo::HttpsAjeno;
-        return std::make_unique<httplib::SSLServer>(
-            QFile::encodeName(ajeno ? c.ajeno : c.servidor).constData(),
-            QFile::encodeName(ajeno ? c.ajenoKey : c.servidorKey).constData());
-    }
-
-    std::unique_ptr<httplib::Server> m_srv;
-    const char *m_esquema;
-    int m_puerto = 0;
-    std::thread m_hilo;
-    std::mutex m;
-    std::vector<RecibidoRentas> recibidos;
-};
+using prueba::PeerRentas;
 
 // The TCP connections to or from the port that are still established (IPv4 loopback).
 int conexionesAbiertas(int puerto)
@@ -190,12 +104,6 @@ protected:
         Ventas::VerificadorPercepcion v(s);
         v.VerificaAlicPerc(f);
     }
-    // The document part of a body the peer received.
-    static QByteArray documentoDe(const QByteArray &cuerpo)
-    {
-        const qsizetype i = cuerpo.indexOf("Content-Type: text/xml\r\n") + 24;
-        return cuerpo.mid(i, cuerpo.lastIndexOf("\r\n--") - i);
-    }
 
     Ventas::EstadoVentas f;
     std::map<QString, QString> filas;
@@ -217,7 +125,8 @@ TEST_F(ConsultaRentasTest, ElServicioRecibeElCuerpoExactoYDaLaAlicuota)
     EXPECT_EQ(r[0].metodo, "POST");
     EXPECT_EQ(r[0].tipo, "multipart/form-data; boundary=---------------------------7d74e718a0548");
     const QByteArray documento =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><CONSULTA-ALICUOTA><fechaDesde>20240201</fechaDesde>"
+        "<?xml version=\"1.0\" "
+        "encoding=\"windows-1252\"?><CONSULTA-ALICUOTA><fechaDesde>20240201</fechaDesde>"
         "<fechaHasta>20240229</fechaHasta><cantidadContribuyentes>1</cantidadContribuyentes>"
         "<contribuyentes class=\"list\"><contribuyente><cuitContribuyente>20123456786</cuitContribuyente>"
         "</contribuyente></contribuyentes></CONSULTA-ALICUOTA>";
@@ -236,14 +145,45 @@ TEST_F(ConsultaRentasTest, ElServicioRecibeElCuerpoExactoYDaLaAlicuota)
         "Content-Disposition: form-data; name=\"file\"; filename=\"DFEServicioConsulta_" +
         md5 +
         ".xml\"\r\n"
-        "Content-Type: text/xml\r\n" +
+        "Content-Type: text/xml\r\n"
+        "\r\n" +
         documento +
         "\r\n"
-        "-----------------------------7d74e718a0548--";
-    EXPECT_EQ(QByteArray::fromStdString(r[0].cuerpo), esperado);
+        "-----------------------------7d74e718a0548--\r\n";
+    // The body sent, byte for byte, and its parts as a standard multipart reader takes them apart.
+    EXPECT_EQ(ModIIBBRetPercOnLine::CuerpoConsulta(QStringLiteral("peña"), QStringLiteral("a&b\"c'\r\nd<e>"),
+                                                   QString::fromLatin1(documento)),
+              esperado);
+    EXPECT_EQ(r[0].usuario, "pe\xf1"
+                            "a");
+    EXPECT_EQ(r[0].clave, "a&b\"c'\r\nd<e>");
+    EXPECT_EQ(r[0].archivo.filename, "DFEServicioConsulta_" + md5.toStdString() + ".xml");
+    EXPECT_EQ(r[0].archivo.content_type, "text/xml");
+    EXPECT_EQ(QByteArray::fromStdString(r[0].archivo.content), documento);
     EXPECT_EQ(ModGlobal::gAlicuotaPercepcionIB, QStringLiteral("2,5"));
     EXPECT_TRUE(dialogos->vistos().isEmpty());
     EXPECT_TRUE(ventana.isNull()); // the waiting window went with the answer
+}
+
+// The rate as the service writes it, read by the check the sales header runs.
+TEST_F(ConsultaRentasTest, LaAlicuotaDeLaRespuestaConComaOPunto)
+{
+    PeerRentas peer;
+    ajuste(QStringLiteral("URLRentas"), peer.url());
+    const std::pair<const char *, const char *> casos[] = {
+        {"3,00", "3"}, {"2.50", "2,5"}, {" 1,75 ", "1,75"}, {"0,00", "0"}};
+    for (const auto &[escrita, leida] : casos) {
+        SCOPED_TRACE(escrita);
+        ModGlobal::gAlicuotaPercepcionIB.clear();
+        peer.respuesta =
+            std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?><RESPUESTA>"
+                        "<numeroComprobante>88</numeroComprobante><contribuyentes><contribuyente>"
+                        "<alicuotaPercepcion>") +
+            escrita + "</alicuotaPercepcion></contribuyente></contribuyentes></RESPUESTA>";
+        verificar();
+        EXPECT_EQ(ModGlobal::gAlicuotaPercepcionIB, QString::fromLatin1(leida));
+        EXPECT_TRUE(dialogos->vistos().isEmpty());
+    }
 }
 
 TEST_F(ConsultaRentasTest, ElNombreDelArchivoSigueAlDocumento)
@@ -260,10 +200,16 @@ TEST_F(ConsultaRentasTest, ElNombreDelArchivoSigueAlDocumento)
             QString::fromLatin1(QCryptographicHash::hash(a.toLatin1(), QCryptographicHash::Md5).toHex()) +
             QStringLiteral(".xml"));
     EXPECT_NE(NombreArchivoConsulta(a), NombreArchivoConsulta(b));
-    // A CUIT as typed, letters and inner blanks kept; markup in it stays text of its element.
-    EXPECT_TRUE(
-        DocumentoConsulta(QStringLiteral("20240301"), QStringLiteral("20240331"), QStringLiteral("20<b>&1"))
-            .contains(QStringLiteral("<cuitContribuyente>20&lt;b&gt;&amp;1</cuitContribuyente>")));
+    // The CUIT as the service reads it: its separators dropped, whatever the operator typed.
+    const std::pair<const char *, const char *> cuits[] = {
+        {" 20.123.456 78-6 ", "20123456786"}, {"20/12345678/6", "20123456786"}, {"20<b>&1", "20b1"}};
+    for (const auto &[tipeado, enviado] : cuits)
+        EXPECT_TRUE(
+            DocumentoConsulta(QStringLiteral("20240301"), QStringLiteral("20240331"),
+                              QString::fromLatin1(tipeado))
+                .contains(
+                    QStringLiteral("<cuitContribuyente>%1</cuitContribuyente>").arg(QLatin1String(enviado))))
+            << tipeado;
 }
 
 TEST_F(ConsultaRentasTest, RespuestaDeErrorYCuitConLetras)
@@ -277,8 +223,8 @@ TEST_F(ConsultaRentasTest, RespuestaDeErrorYCuitConLetras)
     verificar();
     const auto r = peer.lista();
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_TRUE(documentoDe(QByteArray::fromStdString(r[0].cuerpo))
-                    .contains("<cuitContribuyente>201234 5678A</cuitContribuyente>"));
+    EXPECT_TRUE(QByteArray::fromStdString(r[0].archivo.content)
+                    .contains("<cuitContribuyente>2012345678A</cuitContribuyente>"));
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->ultimo().texto,
               QStringLiteral("VALIDACION\r\nCUIT invalido\r\n\r\nError en la petición, no "

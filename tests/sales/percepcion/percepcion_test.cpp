@@ -227,6 +227,8 @@ TEST(RespuestaRentas, SeLeeComoXml)
     const Caso casos[] = {
         {"<r><numeroComprobante>1</numeroComprobante><alicuotaPercepcion>2.5</alicuotaPercepcion></r>", true,
          "2,5", "", ""},
+        {"<r><numeroComprobante>1</numeroComprobante><alicuotaPercepcion>3,00</alicuotaPercepcion></r>", true,
+         "3", "", ""},
         {"<r><NUMEROCOMPROBANTE>1</NUMEROCOMPROBANTE><alicuotaPercepcion>10.125</alicuotaPercepcion></r>",
          true, "10,125", "", ""},
         {"<r><error><tipoError>E</tipoError><mensajeError>X</mensajeError></error></r>", false, "0", "E",

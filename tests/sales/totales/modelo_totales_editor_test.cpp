@@ -311,7 +311,10 @@ TEST_F(EditorPagos, SuprimirEInsertar)
     ASSERT_EQ(g().Rows(), 3);
     EXPECT_EQ(g().TextMatrix(1, ColCpte), QStringLiteral("01"));
     EXPECT_EQ(g().TextMatrix(2, ColCpte), QStringLiteral("03"));
-    EXPECT_EQ(m.pasos, (QStringList{QStringLiteral("totales"), QStringLiteral("vuelto")}));
+    // The totals are taken without the line, and the label is shown last.
+    ASSERT_FALSE(m.pasos.isEmpty());
+    EXPECT_EQ(m.pasos.first(), QStringLiteral("totales"));
+    EXPECT_EQ(m.pasos.last(), QStringLiteral("vuelto"));
 
     g().fijarCeldaActual(1, 0);
     m.MSFlexGrid2_KeyDown(insertar, 0);

@@ -332,6 +332,131 @@ TEST_F(PagosTotales, PintarImportesSeDetieneEnUnTextoNoNumerico)
     EXPECT_NE(g().CellBackColor(), Rojo);
 }
 
+// A discount granted in its box counts once against the documents: the cash proposed is what is left
+// after it, paying that leaves no change and no advance, and only a real overpayment gives change.
+TEST_F(PagosTotales, ElDescuentoOtorgadoCuentaUnaVez)
+{
+    m.setTxtTot_Debitos(QStringLiteral("1000"));
+    m.setTxtTot_Descuentos(QStringLiteral("50"));
+    lineas({}, true);
+    g().setRow(1);
+    m.MediosPagoDefault();
+    EXPECT_EQ(ToziJix2::TextoAImporte(m.TxtAux2.Text), Moneda(950));
+    EXPECT_EQ(m.lblVuelto.Caption, QStringLiteral("Faltante: 950,00"));
+
+    struct Caso {
+        const char *efectivo;
+        const char *etiqueta;
+        int filas;
+    };
+    const Caso casos[] = {{"950", "Su vuelto: 0", 2}, {"1000", "Su vuelto: 50,00", 3}};
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.efectivo);
+        lineas({{"01", c.efectivo, "", "EF"}});
+        g().setRow(1);
+        m.MuestraVuelto();
+        EXPECT_EQ(m.lblVuelto.Caption, QString::fromLatin1(c.etiqueta));
+        m.MediosPagoDefault();
+        ASSERT_EQ(g().Rows(), c.filas);
+        m.ObtieneTotales(false);
+        EXPECT_EQ(m.TxtAnticipo(), QStringLiteral("0,00"));
+        EXPECT_EQ(m.TxtTot_Cobrado(), QStringLiteral("1000,00"));
+    }
+    EXPECT_EQ(ToziJix2::TextoAImporte(celda(2, ColImporte)), Moneda(-50));
+}
+
+// When the documents or the payment lines change outside a confirmed payment, the proposal still in
+// the quick entry and the change lines follow the balance; what the operator typed stays.
+TEST_F(PagosTotales, LaPropuestaSigueAlSaldo)
+{
+    // A 5 % discount typed after the cash was proposed: the proposal is the new total.
+    lineas({}, true);
+    g().setRow(1);
+    m.setTxtTot_Debitos(QStringLiteral("1000"));
+    m.MediosPagoDefault();
+    ASSERT_EQ(m.TxtAux2.Text, QStringLiteral("1000"));
+    m.setTxtTot_Debitos(QStringLiteral("950"));
+    m.PropuestaSigueAlSaldo();
+    EXPECT_EQ(m.TxtAux1.Text, QStringLiteral("01"));
+    EXPECT_EQ(ToziJix2::TextoAImporte(m.TxtAux2.Text), Moneda(950));
+    EXPECT_EQ(m.lblVuelto.Caption, QStringLiteral("Faltante: 950,00"));
+
+    // An amount the operator typed is not replaced.
+    m.TxtAux2.Text = QStringLiteral("500");
+    m.setTxtTot_Debitos(QStringLiteral("900"));
+    m.PropuestaSigueAlSaldo();
+    EXPECT_EQ(m.TxtAux2.Text, QStringLiteral("500"));
+
+    // Cash 1000 against 900 with its change line; the documents drop to 855: one change line, of 145.
+    m.TxtAux1.Text.clear();
+    m.TxtAux2.Text.clear();
+    lineas({{"01", "1000", "", "EF"}, {"01", "-100", "", "EF"}});
+    m.setTxtTot_Debitos(QStringLiteral("855"));
+    m.PropuestaSigueAlSaldo();
+    ASSERT_EQ(g().Rows(), 3);
+    EXPECT_EQ(ToziJix2::TextoAImporte(celda(1, ColImporte)), Moneda(1000));
+    EXPECT_EQ(ToziJix2::TextoAImporte(celda(2, ColImporte)), Moneda(-145));
+    EXPECT_EQ(m.lblVuelto.Caption, QStringLiteral("Su vuelto: 145,00"));
+
+    // The cash line deleted: its change goes with it, nothing is left as an advance, and the cash is
+    // proposed again for the whole balance.
+    int suprimir = 46;
+    g().fijarCeldaActual(1, ColImporte);
+    m.MSFlexGrid2_KeyDown(suprimir, 0);
+    EXPECT_EQ(g().Rows(), 2);
+    EXPECT_TRUE(celda(1, ColCpte).trimmed().isEmpty());
+    EXPECT_EQ(m.TxtAnticipo(), QStringLiteral("0,00"));
+    EXPECT_EQ(m.lblVuelto.Caption, QStringLiteral("Faltante: 855,00"));
+    EXPECT_EQ(m.TxtAux1.Text, QStringLiteral("01"));
+    EXPECT_EQ(ToziJix2::TextoAImporte(m.TxtAux2.Text), Moneda(855));
+
+    // A real overpayment whose change line the operator deletes: what was overpaid is the advance to
+    // generate, and the change line is not given again.
+    m.TxtAux1.Text.clear();
+    m.TxtAux2.Text.clear();
+    lineas({{"01", "1000", "", "EF"}, {"01", "-145", "", "EF"}});
+    g().fijarCeldaActual(2, ColImporte);
+    m.MSFlexGrid2_KeyDown(suprimir, 0);
+    EXPECT_EQ(ToziJix2::TextoAImporte(celda(1, ColImporte)), Moneda(1000));
+    EXPECT_EQ(ToziJix2::TextoAImporte(m.TxtAnticipo()), Moneda(145));
+    for (int r = 2; r < g().Rows(); ++r)
+        EXPECT_TRUE(celda(r, ColCpte).trimmed().isEmpty()) << r;
+    EXPECT_TRUE(m.TxtAux2.Text.isEmpty());
+}
+
+// A supplier document, or one whose dialog proposes no payments, gains no proposal.
+TEST_F(PagosTotales, SinPagosPropuestosNadaSigueAlSaldo)
+{
+    for (const bool proveedor : {true, false}) {
+        SCOPED_TRACE(proveedor);
+        ModeloPagos f;
+        InicializaGridsMP(f.MSFlexGrid2, medidorFijo(100));
+        f.mMedioDePagoContado = QStringLiteral("01");
+        f.YaPaso = true;
+        f.pEsProveedores = proveedor;
+        f.SSTab1TabVisible(1, proveedor);
+        f.setTxtTot_Debitos(QStringLiteral("900"));
+        f.MSFlexGrid2.setRows(3);
+        f.MSFlexGrid2.setTextMatrix(1, ColCpte, QStringLiteral("01"));
+        f.MSFlexGrid2.setTextMatrix(1, ColImporte, QStringLiteral("1000"));
+        f.MSFlexGrid2.setTextMatrix(2, ColCpte, QStringLiteral("01"));
+        f.MSFlexGrid2.setTextMatrix(2, ColImporte, QStringLiteral("-50"));
+        f.lblVuelto.Caption = QStringLiteral("antes");
+        f.PropuestaSigueAlSaldo();
+        EXPECT_EQ(f.MSFlexGrid2.Rows(), 3);
+        EXPECT_EQ(ToziJix2::TextoAImporte(f.MSFlexGrid2.TextMatrix(2, ColImporte)), Moneda(-50));
+        EXPECT_TRUE(f.TxtAux1.Text.isEmpty());
+        EXPECT_EQ(f.lblVuelto.Caption, QStringLiteral("antes"));
+
+        f.MSFlexGrid2.setRows(2);
+        f.MSFlexGrid2.setTextMatrix(1, ColCpte, QString());
+        f.MSFlexGrid2.setTextMatrix(1, ColImporte, QString());
+        f.PropuestaSigueAlSaldo();
+        EXPECT_TRUE(f.TxtAux1.Text.isEmpty());
+        EXPECT_TRUE(f.TxtAux2.Text.isEmpty());
+    }
+}
+
 // ---- Accepting and cancelling -------------------------------------------------------------------
 
 TEST_F(PagosTotales, AlicuotasDeIVA)
@@ -471,18 +596,24 @@ TEST_F(PagosTotales, DesdeLaSolapaDeTotalesPasaDosVecesALosPagos)
 }
 
 // On the payments tab without any payment, F2 keeps the dialog open twice and each time says what is
-// missing and what to do: the presses left, or, on a cash invoice, how to sell on account instead.
+// missing and what to do: the presses left; on a cash ticket or invoice, which the save never stores
+// without payments, how to sell on account instead, with no press offered.
 TEST_F(PagosTotales, EnLosPagosSinCobrosDiceQueFalta)
 {
-    for (const bool contado : {false, true}) {
-        SCOPED_TRACE(contado);
+    const struct {
+        bool contado, obligatorios;
+        QStringList esperados;
+    } casos[] = {
+        {false, false, {QStringLiteral("pulse [F2] 2 veces más"), QStringLiteral("pulse [F2] una vez más")}},
+        {true, false, {QStringLiteral("pulse [F2] 2 veces más"), QStringLiteral("pulse [F2] una vez más")}},
+        {true, true, {QStringLiteral("CTA.CTE. 30 DIAS"), QStringLiteral("no se graban sin pagos")}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::to_string(c.contado) + std::to_string(c.obligatorios));
         ModeloPagos f;
         InicializaGridsMP(f.MSFlexGrid2, medidorFijo(100));
-        f.pEsFacturaContado = contado;
-        const QStringList esperados =
-            contado ? QStringList{QStringLiteral("CTA.CTE. 30 DIAS"), QStringLiteral("CTA.CTE. 30 DIAS")}
-                    : QStringList{QStringLiteral("pulse [F2] 2 veces más"),
-                                  QStringLiteral("pulse [F2] una vez más")};
+        f.pEsFacturaContado = c.contado;
+        f.pPagosObligatorios = c.obligatorios;
         for (int vez = 1; vez <= 3; ++vez) {
             f.SSTab1Tab = 1;
             const qsizetype antes = dialogos->vistos().size();
@@ -491,8 +622,9 @@ TEST_F(PagosTotales, EnLosPagosSinCobrosDiceQueFalta)
             f.CmdAceptar_Click();
             if (vez < 3) {
                 ASSERT_EQ(dialogos->vistos().size(), antes + 1) << vez;
-                EXPECT_TRUE(dialogos->ultimo().texto.contains(esperados[vez - 1]))
-                    << dialogos->ultimo().texto.toStdString();
+                const QString texto = dialogos->ultimo().texto;
+                EXPECT_TRUE(texto.contains(c.esperados[vez - 1])) << texto.toStdString();
+                EXPECT_NE(texto.contains(QStringLiteral("[F2]")), c.obligatorios) << texto.toStdString();
                 EXPECT_EQ(f.ocultado, 0) << vez;
             } else {
                 EXPECT_EQ(dialogos->vistos().size(), antes);

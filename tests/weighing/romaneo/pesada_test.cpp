@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <gtest/gtest.h>
+#include <QMap>
 
 namespace {
 
@@ -312,6 +313,90 @@ TEST_F(Pesada, DosEstacionesALaVezEnUnaPlanilla)
         EXPECT_EQ(filasRomaneo(), 1);
         EXPECT_EQ(uno(QStringLiteral("SELECT KGI FROM V_MV_TROPA_ROMANEO WHERE IDTROPA = 41")),
                   QStringLiteral("115,5"));
+    }
+}
+
+// The two troops of one sheet weighed turn by turn by two stations, each on its own connection (the
+// second one in a process of its own), both loaded before the first weighing: a station refused for a
+// head the other has begun moves on to the next free head and stores there at its next weighing. No
+// head holds two troops, every half weighed is stored once and both troops complete.
+TEST_F(Pesada, DosEstacionesPorTurnosEnLasDosTropasDeUnaPlanilla)
+{
+    tropa(41, 7, QStringLiteral("B,NO,3,3"));
+    tropa(42, 7, QStringLiteral("B,NO,3,3"), QStringLiteral("CB1"), 2);
+    EstacionRomaneo a;
+    cargar(a);
+    a.FrmDientes = [] {
+        return std::optional<RespuestaDientes>(
+            RespuestaDientes{QStringLiteral("2"), QStringLiteral("b"), 1, 2});
+    };
+    prueba::HijoConcurrente b(base->cadena(),
+                              {QStringLiteral("estacion"), QStringLiteral("42"), QStringLiteral("7")},
+                              QStringLiteral("kd_hijo_romaneo"));
+    ASSERT_EQ(b.esperarLineaQueEmpieza(QStringLiteral("turno 0 ")), QStringLiteral("turno 0 0 1I 1"));
+    ASSERT_EQ(a.vista.txtSecuencia, QStringLiteral("1"));
+
+    // The kilos of every half stored, by troop; a refusal stores nothing and takes no weight.
+    QMap<int, QStringList> guardadas;
+    QMap<int, int> rechazosSeguidos{{41, 0}, {42, 0}};
+    int kilos = 100, turnosB = 0;
+    bool abiertaA = true, abiertaB = true;
+    const auto resultado = [&](int tropa, bool grabada, const QString &mensaje) {
+        SCOPED_TRACE(tropa);
+        if (grabada) {
+            guardadas[tropa] << QString::number(kilos);
+            rechazosSeguidos[tropa] = 0;
+        } else {
+            EXPECT_TRUE(mensaje.contains(QStringLiteral("ya es de la tropa"))) << mensaje.toStdString();
+            EXPECT_LT(++rechazosSeguidos[tropa], 2) << "la estación quedó en una cabeza ajena";
+        }
+        ++kilos;
+    };
+    for (int turno = 0; (abiertaA || abiertaB) && turno < 30; ++turno) {
+        if (abiertaA) {
+            // The refusal's message, when there is one, is answered; the answer is dropped otherwise.
+            dialogos->responder(vbOK);
+            const bool grabada = pesar(a, QString::number(kilos).toLatin1().constData());
+            resultado(41, grabada, dialogos->vistos().isEmpty() ? QString() : dialogos->ultimo().texto);
+            dialogos->limpiar();
+            abiertaA = a.vista.CmdAgregarEnabled;
+        }
+        if (abiertaB) {
+            b.escribir(QStringLiteral("pesa %1").arg(kilos));
+            const QStringList r =
+                b.esperarLineaQueEmpieza(QStringLiteral("turno %1 ").arg(++turnosB)).split(u' ');
+            ASSERT_GE(r.size(), 5) << r.join(u' ').toStdString();
+            resultado(42, r[2] == u"1", r.mid(5).join(u' '));
+            abiertaB = r[4] == u"1";
+        }
+    }
+    b.escribir(QStringLiteral("fin"));
+    b.terminar();
+    EXPECT_FALSE(abiertaA);
+    EXPECT_FALSE(abiertaB);
+
+    // Six heads, each of one troop with both halves, three per troop; each half once.
+    const auto f =
+        filas(QStringLiteral("SELECT IDTROPA, SECUENCIA, KGI, KGD FROM V_MV_TROPA_ROMANEO ORDER BY "
+                             "SECUENCIA"));
+    ASSERT_EQ(f.size(), 6);
+    QMap<int, QStringList> pesadas;
+    for (int i = 0; i < f.size(); ++i) {
+        EXPECT_EQ(f[i].value(QStringLiteral("SECUENCIA")).CLng(), i + 1);
+        const int t = int(f[i].value(QStringLiteral("IDTROPA")).CLng());
+        for (const char *lado : {"KGI", "KGD"}) {
+            const Valor v = f[i].value(QString::fromLatin1(lado));
+            EXPECT_GT(v.CDbl(), 0);
+            pesadas[t] << QString::number(int(v.CDbl()));
+        }
+    }
+    for (int t : {41, 42}) {
+        SCOPED_TRACE(t);
+        QStringList esperadas = guardadas.value(t), vistas = pesadas.value(t);
+        esperadas.sort();
+        vistas.sort();
+        EXPECT_EQ(vistas, esperadas);
+        EXPECT_EQ(vistas.size(), 6);
     }
 }
 

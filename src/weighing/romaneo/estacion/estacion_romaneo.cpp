@@ -595,9 +595,18 @@ bool EstacionRomaneo::ValidarCategorias()
 
 int EstacionRomaneo::UltimaSecuencia() const
 {
+    // A head of the loaded troop with one half weighed is finished first, whichever station began it.
+    if (const auto nro = NumeroDeTropa(vista.txtTropa)) {
+        auto abierta = leer(QStringLiteral("SELECT MIN(SECUENCIA) AS SECUENCIA FROM V_MV_TROPA_ROMANEO WHERE "
+                                           "IDPLANILLA = ? AND IDTROPA = ? AND NOT (KGD > 0 AND KGI > 0)"),
+                            {Valor(PlanillaActual), Valor(*nro)});
+        if (abierta && !abierta->Eof() && !abierta->Fields(QStringLiteral("SECUENCIA")).Value().esNull())
+            return int(numero(abierta->Fields(QStringLiteral("SECUENCIA")).Value()));
+    }
+    // Otherwise the head after the last one begun on the sheet: the sequences run through the sheet,
+    // and a head another troop has begun, even by one half, is not free.
     auto rs = leer(
-        QStringLiteral("SELECT MAX(SECUENCIA) AS SECUENCIA FROM V_MV_TROPA_ROMANEO WHERE IDPLANILLA = ? AND "
-                       "(KGD > 0 AND KGI > 0)"),
+        QStringLiteral("SELECT MAX(SECUENCIA) AS SECUENCIA FROM V_MV_TROPA_ROMANEO WHERE IDPLANILLA = ?"),
         {Valor(PlanillaActual)});
     return rs && !rs->Eof() ? int(numero(rs->Fields(QStringLiteral("SECUENCIA")).Value())) + 1 : 1;
 }

@@ -171,6 +171,8 @@ public:
     void OptCategoria_Click(int indice);
     bool ValidarCategorias();
 
+    // The head to weigh next on the sheet: the loaded troop's lowest head with one half weighed, else
+    // 1 + the highest head any troop of the sheet has begun (1 on an empty sheet).
     int UltimaSecuencia() const;
     QString LadoSecuencia(int secuencia) const;
     int cantidadCabezas(const QString &tropa, double planilla, const QString &categoria) const;

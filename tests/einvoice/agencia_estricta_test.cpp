@@ -1,0 +1,446 @@
+// Every voucher the request builder makes, as the strict simulated agency takes it: the agency
+// checks each request against the services' interface and rules before it grants; and the requests
+// the services refuse, each answered with the service's code.
+#include "einvoice/agencia_simulada.h"
+#include "einvoice/factura_prueba.h"
+#include "einvoice/servicio_afip_prueba.h"
+#include "einvoice/solicitud_cae.h"
+#include "einvoice/ventana_mensajes.h"
+#include "platform/ado/ado.h"
+#include "platform/errorvb.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ModFacturacionElectronica;
+
+const QString CuitEstricta = QStringLiteral("20123456786");
+
+class AgenciaEstricta : public prueba::ConServicioAFIP {
+protected:
+    void SetUp() override
+    {
+        ConServicioAFIP::SetUp();
+        ajuste("WSAA_URL", agencia.url("/homo/ws/services/LoginCms"));
+        ajuste("WSFE_URL", agencia.url("/homo/wsfev1/service.asmx?WSDL"));
+        ajuste("WSFEX_URL", agencia.url("/wsfexv1/service.asmx?WSDL"));
+        db->gCnn().Execute(QStringLiteral("INSERT INTO TA_TIPODOCUMENTO (CODIGO, DESCRIPCION) VALUES "
+                                          "('1', 'C.U.I.T.'), ('3', 'DNI'), ('5', 'ID EXTRANJERO')"));
+    }
+    void TearDown() override
+    {
+        agencia.detener();
+        DescargaVentanaMensajes();
+        gExportacion = false;
+        ConServicioAFIP::TearDown();
+    }
+    ResCpteEleC solicitar(clsCpteElect c) { return SolicitaCAE(c, QStringLiteral("   1"), false); }
+
+    prueba::AgenciaSimulada agencia;
+};
+
+// An export invoice in dollars to a customer in Uruguay: two items, 500 in all.
+clsCpteElect facturaExportacion()
+{
+    clsCpteElect c;
+    c.TC = QStringLiteral("FC");
+    c.Sucursal = QStringLiteral("0005");
+    c.Numero = QStringLiteral("00000001");
+    c.Letra = QStringLiteral("E");
+    c.concepto = 1;
+    c.idMonedaAFIP = QStringLiteral("DOL");
+    c.cotizacionMonedaAFIP = QStringLiteral("1100.500");
+    c.tipoDocCliente = QStringLiteral("5");
+    c.nroDocCliente = QStringLiteral("55000002206");
+    c.fechaComprobante = QStringLiteral("20250420");
+    c.importeTotal = Moneda(500);
+    c.tipoExportacion = Moneda(1);
+    c.paisDestino = Moneda(225);
+    c.cuitPaisCliente = QStringLiteral("55000002206");
+    c.NombreCliente = QStringLiteral("Frigorífico O'Brien Ltd");
+    c.domicilioCliente = QStringLiteral("Rambla 1, Montevideo");
+    c.idImpositivo = QStringLiteral("55000002206");
+    c.incoterm = QStringLiteral("FOB");
+    c.CondIVACliente = QStringLiteral("7");
+    c.itemsFactura = QStringLiteral("A1|Carne|2|200|KG|400|0@B2|Cuero|1|110|UN|100|10@");
+    return c;
+}
+
+TEST_F(AgenciaEstricta, CadaComprobanteQueArmaElProgramaSeOtorga)
+{
+    const struct {
+        const char *caso;
+        int tipo, punto;
+        std::function<void(clsCpteElect &)> armar;
+    } casos[] = {
+        {"A con tres tasas, descuento general y ambas percepciones", 1, 2,
+         [](clsCpteElect &c) {
+             // 1000 at 21 %, 500 at 10.5 % and 200 at 27 %, after a general discount of 10 %.
+             c.importeNetoGravado = Moneda(1530);
+             c.importeNetoGravadoBI1 = Moneda(900);
+             c.importeIva1 = Moneda(189);
+             c.importeNetoGravadoBI2 = Moneda(450);
+             c.importeIva2 = Moneda::desdeTexto(QStringLiteral("47,25"));
+             c.AlicIva2 = Moneda::desdeTexto(QStringLiteral("10,5"));
+             c.importeNetoGravadoBI3 = Moneda(180);
+             c.importeIva3 = Moneda::desdeTexto(QStringLiteral("48,6"));
+             c.AlicIva3 = Moneda(27);
+             c.importePercepciones = Moneda::desdeTexto(QStringLiteral("45,9"));
+             c.importePercepcionesIVA = Moneda::desdeTexto(QStringLiteral("45,9"));
+             c.importeTotal = Moneda::desdeTexto(QStringLiteral("1906,65"));
+         }},
+        {"A a un monotributista", 1, 2, [](clsCpteElect &c) { c.CondIVACliente = QStringLiteral("5"); }},
+        {"B a un consumidor final", 6, 2,
+         [](clsCpteElect &c) {
+             c.Letra = QStringLiteral("B");
+             c.tipoDocCliente = QStringLiteral("3");
+             c.nroDocCliente = QStringLiteral("28765432");
+             c.CondIVACliente = QStringLiteral("3");
+         }},
+        {"B a un cliente anonimo", 6, 2,
+         [](clsCpteElect &c) {
+             c.Letra = QStringLiteral("B");
+             c.tipoDocCliente = QStringLiteral("3");
+             c.nroDocCliente = QStringLiteral("0");
+             c.CondIVACliente = QStringLiteral("3");
+         }},
+        {"B a un exento", 6, 2,
+         [](clsCpteElect &c) {
+             c.Letra = QStringLiteral("B");
+             c.CondIVACliente = QStringLiteral("4");
+         }},
+        {"C", 11, 2,
+         [](clsCpteElect &c) {
+             c.Letra = QStringLiteral("C");
+             c.importeIva1 = Moneda();
+             c.importeTotal = Moneda(100);
+             c.CondIVACliente = QStringLiteral("3");
+         }},
+        {"nota de credito A", 3, 2,
+         [](clsCpteElect &c) {
+             c.TC = QStringLiteral("NC");
+             c.TCAplicacion = QStringLiteral("FC");
+             c.SucursalAplicacion = QStringLiteral("0002");
+             c.NumeroAplicacion = QStringLiteral("00000007");
+         }},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        const qsizetype antes = agencia.comprobantes(CuitEstricta, k.tipo, k.punto).size();
+        clsCpteElect c = prueba::facturaDePrueba();
+        c.Numero = QStringLiteral("%1").arg(antes + 1, 8, 10, QChar(u'0'));
+        k.armar(c);
+        const ResCpteEleC r = solicitar(c);
+        EXPECT_TRUE(r.success) << r.Mensaje.toStdString() << "\n" << r.DetalleError.toStdString();
+        const auto otorgados = agencia.comprobantes(CuitEstricta, k.tipo, k.punto);
+        ASSERT_EQ(otorgados.size(), antes + 1);
+        EXPECT_EQ(otorgados.last().total, QString::number(c.importeTotal.aDouble(), 'f', 2));
+        gExportacion = false;
+    }
+
+    clsCpteElect factura = facturaExportacion();
+    ResCpteEleC r = solicitar(factura);
+    EXPECT_TRUE(r.success) << r.Mensaje.toStdString() << "\n" << r.DetalleError.toStdString();
+    EXPECT_EQ(agencia.comprobantes(CuitEstricta, 19, 5).size(), 1);
+    clsCpteElect nota = facturaExportacion();
+    nota.TC = QStringLiteral("NC");
+    nota.TCAplicacion = QStringLiteral("FC");
+    nota.SucursalAplicacion = QStringLiteral("0005");
+    nota.NumeroAplicacion = QStringLiteral("00000001");
+    r = solicitar(nota);
+    EXPECT_TRUE(r.success) << r.Mensaje.toStdString() << "\n" << r.DetalleError.toStdString();
+    EXPECT_EQ(agencia.comprobantes(CuitEstricta, 21, 5).size(), 1);
+}
+
+TEST_F(AgenciaEstricta, LoQueElServicioRechazariaNoSeEnvia)
+{
+    const struct {
+        const char *caso;
+        std::function<void(clsCpteElect &)> cambio;
+        const char *mensaje;
+    } casos[] = {
+        {"condicion sin informar", [](clsCpteElect &c) { c.CondIVACliente.clear(); },
+         "La condición frente al IVA del cliente (sin informar) no tiene equivalente en AFIP"},
+        {"condicion sin equivalente", [](clsCpteElect &c) { c.CondIVACliente = QStringLiteral("9"); },
+         "La condición frente al IVA del cliente (9) no tiene equivalente en AFIP"},
+        {"una percepcion fuera del total",
+         [](clsCpteElect &c) { c.importePercepcionesIVA = Moneda::desdeTexto(QStringLiteral("3,63")); },
+         "Los importes del comprobante no suman su total: total 121.00; no gravado 0.00 + gravado 100.00 + "
+         "exento 0.00 + otros tributos 3.63 + IVA 21.00 = 124.63 (diferencia -3.63)"},
+        {"exportacion sin pais ni CUIT del pais",
+         [](clsCpteElect &c) {
+             c = facturaExportacion();
+             c.paisDestino = Moneda();
+             c.cuitPaisCliente.clear();
+         },
+         "Al cliente le falta para la factura de exportación el país de destino (código de AFIP) y la CUIT "
+         "que AFIP asigna a su país"},
+    };
+    for (const auto &k : casos) {
+        SCOPED_TRACE(k.caso);
+        clsCpteElect c = prueba::facturaDePrueba();
+        c.Numero = QStringLiteral("00000001");
+        k.cambio(c);
+        const ResCpteEleC r = solicitar(c);
+        EXPECT_FALSE(r.success);
+        EXPECT_TRUE(r.Mensaje.startsWith(QString::fromUtf8(k.mensaje))) << r.Mensaje.toStdString();
+        gExportacion = false;
+    }
+    EXPECT_EQ(agencia.solicitudesCae(), 0);
+    EXPECT_TRUE(agencia.comprobantes(CuitEstricta, 19, 5).isEmpty());
+}
+
+// A request as the services publish it, to be spoilt one fault at a time.
+SoapAFIP::Elemento grupoPedido(const char *nombre,
+                               std::initializer_list<std::pair<const char *, const char *>> hijos)
+{
+    SoapAFIP::Elemento e{QString::fromLatin1(nombre), {}, {}};
+    for (const auto &[n, t] : hijos)
+        e.agregar(QString::fromLatin1(n), QString::fromUtf8(t));
+    return e;
+}
+
+SoapAFIP::Elemento *hijoPedido(SoapAFIP::Elemento &e, const char *nombre)
+{
+    for (SoapAFIP::Elemento &h : e.hijos)
+        if (h.nombre == QLatin1String(nombre))
+            return &h;
+    for (SoapAFIP::Elemento &h : e.hijos)
+        if (SoapAFIP::Elemento *d = hijoPedido(h, nombre))
+            return d;
+    return nullptr;
+}
+
+SoapAFIP::Elemento pedidoDomestico(const QString &token, int tipo)
+{
+    SoapAFIP::Elemento op{QStringLiteral("FECAESolicitar"), {}, {}};
+    op.hijos.append(grupoPedido("Auth", {{"Token", ""}, {"Sign", "S"}, {"Cuit", "20123456786"}}));
+    op.hijos[0].hijos[0].texto = token;
+    SoapAFIP::Elemento req{QStringLiteral("FeCAEReq"), {}, {}};
+    req.hijos.append(grupoPedido("FeCabReq", {{"CantReg", "1"}, {"PtoVta", "2"}, {"CbteTipo", ""}}));
+    req.hijos[0].hijos[2].texto = QString::number(tipo);
+    SoapAFIP::Elemento det = grupoPedido("FECAEDetRequest", {{"Concepto", "1"},
+                                                             {"DocTipo", "80"},
+                                                             {"DocNro", "30712345671"},
+                                                             {"CbteDesde", "2"},
+                                                             {"CbteHasta", "2"},
+                                                             {"CbteFch", "20250420"},
+                                                             {"ImpTotal", "124.63"},
+                                                             {"ImpTotConc", "0.00"},
+                                                             {"ImpNeto", "100.00"},
+                                                             {"ImpOpEx", "0.00"},
+                                                             {"ImpTrib", "3.63"},
+                                                             {"ImpIVA", "21.00"},
+                                                             {"MonId", "PES"},
+                                                             {"MonCotiz", "1"},
+                                                             {"CondicionIVAReceptorId", "1"}});
+    SoapAFIP::Elemento tributos{QStringLiteral("Tributos"), {}, {}};
+    tributos.hijos.append(grupoPedido(
+        "Tributo",
+        {{"Id", "2"}, {"Desc", "PERCEP IVA"}, {"BaseImp", "100.00"}, {"Alic", "3.63"}, {"Importe", "3.63"}}));
+    det.hijos.append(tributos);
+    SoapAFIP::Elemento iva{QStringLiteral("Iva"), {}, {}};
+    iva.hijos.append(grupoPedido("AlicIva", {{"Id", "5"}, {"BaseImp", "100.00"}, {"Importe", "21.00"}}));
+    det.hijos.append(iva);
+    SoapAFIP::Elemento lista{QStringLiteral("FeDetReq"), {}, {}};
+    lista.hijos.append(det);
+    req.hijos.append(lista);
+    op.hijos.append(req);
+    return op;
+}
+
+SoapAFIP::Elemento pedidoExportacion(const QString &token)
+{
+    SoapAFIP::Elemento op{QStringLiteral("FEXAuthorize"), {}, {}};
+    op.hijos.append(grupoPedido("Auth", {{"Token", ""}, {"Sign", "S"}, {"Cuit", "20123456786"}}));
+    op.hijos[0].hijos[0].texto = token;
+    SoapAFIP::Elemento cmp = grupoPedido("Cmp", {{"Id", "9"},
+                                                 {"Fecha_cbte", "20250420"},
+                                                 {"Cbte_Tipo", "19"},
+                                                 {"Punto_vta", "5"},
+                                                 {"Cbte_nro", "2"},
+                                                 {"Tipo_expo", "1"},
+                                                 {"Permiso_existente", "N"},
+                                                 {"Dst_cmp", "225"},
+                                                 {"Cliente", "O'Brien"},
+                                                 {"Cuit_pais_cliente", "55000002206"},
+                                                 {"Domicilio_cliente", "Rambla 1"},
+                                                 {"Id_impositivo", "55000002206"},
+                                                 {"Moneda_Id", "DOL"},
+                                                 {"Moneda_ctz", "1100.50"},
+                                                 {"CanMisMonExt", "S"},
+                                                 {"Obs_comerciales", ""},
+                                                 {"Imp_total", "400.00"},
+                                                 {"Obs", ""},
+                                                 {"Forma_pago", "Efectivo"},
+                                                 {"Incoterms", "FOB"},
+                                                 {"Incoterms_Ds", ""},
+                                                 {"Idioma_cbte", "1"}});
+    SoapAFIP::Elemento items{QStringLiteral("Items"), {}, {}};
+    items.hijos.append(grupoPedido("Item", {{"Pro_codigo", "A1"},
+                                            {"Pro_ds", "Carne"},
+                                            {"Pro_qty", "2"},
+                                            {"Pro_umed", "1"},
+                                            {"Pro_precio_uni", "200"},
+                                            {"Pro_bonificacion", "0"},
+                                            {"Pro_total_item", "400.00"}}));
+    cmp.hijos.append(items);
+    op.hijos.append(cmp);
+    return op;
+}
+
+TEST_F(AgenciaEstricta, CadaRechazoDelServicioConSuCodigo)
+{
+    // The program's own vouchers first: the logins of both services (tokens 1 and 2) and number 1.
+    clsCpteElect a = prueba::facturaDePrueba();
+    a.Numero = QStringLiteral("00000001");
+    ASSERT_TRUE(solicitar(a).success);
+    ASSERT_TRUE(solicitar(facturaExportacion()).success);
+    gExportacion = false;
+    const QString tokenFE = QStringLiteral("TOKEN-wsfe-1"), tokenFEX = QStringLiteral("TOKEN-wsfex-2");
+
+    // What the service answers: "Err <code>", "FEXErr <code>", "falla" for a request it cannot read,
+    // or "otorgado".
+    auto enviar = [&](const SoapAFIP::Elemento &op, bool exportacion) -> QString {
+        const QString espacio = exportacion ? QStringLiteral("http://ar.gov.afip.dif.fexv1/")
+                                            : QStringLiteral("http://ar.gov.afip.dif.FEV1/");
+        const QString url = agencia.url(exportacion ? "/wsfexv1/service.asmx" : "/homo/wsfev1/service.asmx");
+        QString recibido;
+        try {
+            const SoapAFIP::Respuesta r =
+                SoapAFIP::llamar(url, prueba::CertificadosPrueba::get().ca, espacio + op.nombre,
+                                 SoapAFIP::sobre(espacio, op), std::chrono::seconds(20), &recibido);
+            if (exportacion) {
+                const QString codigo = r.cuerpo.texto_de(QStringLiteral("ErrCode"));
+                return codigo == u"0" ? QStringLiteral("otorgado") : QStringLiteral("FEXErr ") + codigo;
+            }
+            const SoapAFIP::Elemento *err = r.cuerpo.buscar(QStringLiteral("Err"));
+            return err ? QStringLiteral("Err ") + err->texto_de(QStringLiteral("Code"))
+                       : QStringLiteral("otorgado");
+        } catch (const ErrorVB &e) {
+            return recibido.contains(QLatin1String("Server was unable to read request"))
+                       ? QStringLiteral("falla")
+                       : QStringLiteral("error: ") + e.Description;
+        }
+    };
+
+    const struct {
+        const char *caso;
+        int tipo;
+        std::function<void(SoapAFIP::Elemento &)> estropear;
+        const char *respuesta;
+    } domesticos[] = {
+        {"condicion sin informar", 1,
+         [](SoapAFIP::Elemento &op) {
+             auto &d = *hijoPedido(op, "FECAEDetRequest");
+             d.hijos.removeIf(
+                 [](const SoapAFIP::Elemento &e) { return e.nombre == u"CondicionIVAReceptorId"; });
+         },
+         "Err 10246"},
+        {"condicion 1 en una B", 6, [](SoapAFIP::Elemento &) {}, "Err 10242"},
+        {"monotributo en una B", 6,
+         [](SoapAFIP::Elemento &op) {
+             hijoPedido(op, "CondicionIVAReceptorId")->texto = QStringLiteral("6");
+         },
+         "Err 10242"},
+        {"total que no suma", 1,
+         [](SoapAFIP::Elemento &op) { hijoPedido(op, "ImpTotal")->texto = QStringLiteral("11160.00"); },
+         "Err 10048"},
+        {"tributo que no suma", 1,
+         [](SoapAFIP::Elemento &op) { hijoPedido(op, "Tributo")->hijos[4].texto = QStringLiteral("3.00"); },
+         "Err 10029"},
+        {"IVA que no suma", 1,
+         [](SoapAFIP::Elemento &op) { hijoPedido(op, "AlicIva")->hijos[2].texto = QStringLiteral("20.00"); },
+         "Err 10051"},
+        {"nota de credito sin asociado", 3,
+         [](SoapAFIP::Elemento &op) {
+             hijoPedido(op, "CbteDesde")->texto = QStringLiteral("1");
+             hijoPedido(op, "CbteHasta")->texto = QStringLiteral("1");
+         },
+         "Err 10197"},
+        {"fuera de orden", 1,
+         [](SoapAFIP::Elemento &op) {
+             auto &d = *hijoPedido(op, "FECAEDetRequest");
+             d.hijos.swapItemsAt(0, 1);
+         },
+         "falla"},
+        {"elemento desconocido", 1,
+         [](SoapAFIP::Elemento &op) {
+             hijoPedido(op, "FECAEDetRequest")->agregar(QStringLiteral("Extra"), QStringLiteral("1"));
+         },
+         "falla"},
+        {"numero que no es numero", 1,
+         [](SoapAFIP::Elemento &op) { hijoPedido(op, "DocNro")->texto = QStringLiteral("30-71234567-1"); },
+         "falla"},
+        {"falta un requerido", 1,
+         [](SoapAFIP::Elemento &op) {
+             auto &d = *hijoPedido(op, "FECAEDetRequest");
+             d.hijos.removeIf([](const SoapAFIP::Elemento &e) { return e.nombre == u"MonCotiz"; });
+         },
+         "falla"},
+        {"sin falla", 1, [](SoapAFIP::Elemento &) {}, "otorgado"},
+    };
+    for (const auto &k : domesticos) {
+        SCOPED_TRACE(k.caso);
+        SoapAFIP::Elemento op = pedidoDomestico(tokenFE, k.tipo);
+        k.estropear(op);
+        EXPECT_EQ(enviar(op, false), QString::fromLatin1(k.respuesta));
+    }
+
+    const struct {
+        const char *caso;
+        std::function<void(SoapAFIP::Elemento &)> estropear;
+        const char *respuesta;
+    } exportaciones[] = {
+        {"CUIT del pais vacia",
+         [](SoapAFIP::Elemento &op) { hijoPedido(op, "Cuit_pais_cliente")->texto.clear(); }, "falla"},
+        {"unidad como texto",
+         [](SoapAFIP::Elemento &op) { hijoPedido(op, "Pro_umed")->texto = QStringLiteral("UN"); }, "falla"},
+        {"condicion del receptor",
+         [](SoapAFIP::Elemento &op) {
+             hijoPedido(op, "Cmp")->agregar(QStringLiteral("Condicion_iva_receptor_id"), QStringLiteral("1"));
+         },
+         "falla"},
+        {"Fecha_pago antes de Items",
+         [](SoapAFIP::Elemento &op) {
+             auto &c = *hijoPedido(op, "Cmp");
+             c.hijos.insert(c.hijos.size() - 1,
+                            SoapAFIP::Elemento{QStringLiteral("Fecha_pago"), QStringLiteral("20250430"), {}});
+         },
+         "falla"},
+        {"tipo de exportacion 0",
+         [](SoapAFIP::Elemento &op) { hijoPedido(op, "Tipo_expo")->texto = QStringLiteral("0"); },
+         "FEXErr 1530"},
+        {"destino 0", [](SoapAFIP::Elemento &op) { hijoPedido(op, "Dst_cmp")->texto = QStringLiteral("0"); },
+         "FEXErr 1560"},
+        {"items que no suman el total",
+         [](SoapAFIP::Elemento &op) { hijoPedido(op, "Imp_total")->texto = QStringLiteral("500.00"); },
+         "FEXErr 1680"},
+        {"nota sin asociado",
+         [](SoapAFIP::Elemento &op) {
+             hijoPedido(op, "Cbte_Tipo")->texto = QStringLiteral("21");
+             hijoPedido(op, "Cbte_nro")->texto = QStringLiteral("1");
+             hijoPedido(op, "Permiso_existente")->texto.clear();
+         },
+         "FEXErr 1640"},
+        {"sin falla", [](SoapAFIP::Elemento &) {}, "otorgado"},
+    };
+    for (const auto &k : exportaciones) {
+        SCOPED_TRACE(k.caso);
+        SoapAFIP::Elemento op = pedidoExportacion(tokenFEX);
+        k.estropear(op);
+        EXPECT_EQ(enviar(op, true), QString::fromLatin1(k.respuesta));
+    }
+
+    // The program's own last request for the number: the agency read it as the service does.
+    SoapAFIP::Elemento ultimo{QStringLiteral("FEXGetLast_CMP"), {}, {}};
+    ultimo.hijos.append(grupoPedido(
+        "Auth",
+        {{"Token", ""}, {"Sign", "S"}, {"Cuit", "20123456786"}, {"Cbte_Tipo", "19"}, {"Pto_venta", "5"}}));
+    ultimo.hijos[0].hijos[0].texto = tokenFEX;
+    EXPECT_EQ(enviar(ultimo, true), u"falla") << "Cbte_Tipo before Pto_venta";
+}
+
+} // namespace
