@@ -91,7 +91,7 @@ QString AyudaPuertoDeLaEstacion(const QString &puerto)
         .arg(ModGlobal::SeccionIniDelPuesto(), SeccionEstacion, p);
 }
 
-QString PreparaPuestoDemostracion()
+QString PreparaPuestoDemostracion(const QString &modelo)
 {
     bool hallado = false;
     ModGlobal::LeeImpresoraFiscal(hallado);
@@ -103,7 +103,7 @@ QString PreparaPuestoDemostracion()
         registro.replace(desde, ancho, Ini::aAnsi(texto).left(ancho).leftJustified(ancho, ' '));
     };
     poner(0, 254, ModGlobal::ClaveEstacionImpresion());
-    poner(254, 150, ModeloDemostracion);
+    poner(254, 150, modelo);
     poner(554, 5, QStringLiteral("COM1"));
     const QString ruta =
         Ini::rutaLocal(QDir(Ini::carpetaPrograma()).filePath(ModGlobal::ArchivoImpresoraFiscal));

@@ -391,7 +391,12 @@ std::int32_t BibliotecaEpson::ImprimirItem(std::int32_t modificador, const QStri
            << QByteArray::number(unidad) << t(codigo.trimmed()) << t(codigo.trimmed()) << condicion
            << QByteArray::number(uno);
     const bool anula = modificador == 204 || cantidad.trimmed().startsWith(u'-');
-    return enDocumento(0x02, anula ? ProtocoloFiscal::Segunda::ItemAnulacion : 0, campos).codigo;
+    // A ticket's prices come with their VAT (the other documents' without it): the printer is told
+    // so, or it adds the VAT once more.
+    const bool bruto = familia() == 0x0A00;
+    const quint16 extension = quint16((anula ? ProtocoloFiscal::Segunda::ItemAnulacion : 0) |
+                                      (bruto ? ProtocoloFiscal::Segunda::ItemMontosBrutos : 0));
+    return enDocumento(0x02, extension, campos).codigo;
 }
 
 std::int32_t BibliotecaEpson::CargarOtrosTributos(std::int32_t, const QString &descripcion,

@@ -200,8 +200,10 @@ inline constexpr quint16 CancelarRemito = 0x0E07;
 inline constexpr quint16 PercepcionRemito = 0x0E20;
 
 // Extensions.
-inline constexpr quint16 NotaDebito = 0x2000;       // of AbrirFactura
-inline constexpr quint16 ItemAnulacion = 0x0001;    // of an item: takes a sale back
+inline constexpr quint16 NotaDebito = 0x2000;    // of AbrirFactura
+inline constexpr quint16 ItemAnulacion = 0x0001; // of an item: takes a sale back
+// Of an item: its amounts are gross (VAT included); without it the printer takes them as net.
+inline constexpr quint16 ItemMontosBrutos = 0x0008;
 inline constexpr quint16 AjusteRecargo = 0x0001;    // of an adjustment: a surcharge
 inline constexpr quint16 PagoAnulacion = 0x0001;    // of a payment: cancels it
 inline constexpr quint16 RemitoUsoInterno = 0x0001; // of AbrirRemito: the document for internal use

@@ -324,8 +324,17 @@ ContestacionFiscal SimuladorFiscal::atenderSegunda(quint16 comando, const QList<
         if (!cantidad || !precio || !iva || !interno)
             return rechazo(CodigosFiscales::CampoInvalido, QStringLiteral("ITEM"));
         const bool anula = extension & ItemAnulacion;
+        // The printer takes the price as net unless the item says it is gross; the document keeps
+        // its prices as its kind has them.
+        QString unitario = *precio;
+        const bool bruto = extension & ItemMontosBrutos;
+        if (m_abierto && bruto != m_abierto->preciosConIva()) {
+            const double factor = 1 + iva->toDouble() / 100;
+            const double p = precio->toDouble();
+            unitario = QString::number(bruto ? p / factor : p * factor, 'f', 6);
+        }
         return hacer(QStringLiteral("ITEM"),
-                     {campoTexto(c, 4), anula ? u'-' + *cantidad : *cantidad, *precio, *iva,
+                     {campoTexto(c, 4), anula ? u'-' + *cantidad : *cantidad, unitario, *iva,
                       anula ? QStringLiteral("R") : QStringLiteral("M"), *interno});
     }
     if (comando == SubtotalTique || comando == SubtotalFactura || comando == SubtotalNotaCredito ||

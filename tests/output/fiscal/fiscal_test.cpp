@@ -56,7 +56,9 @@ protected:
             puertos << puerto;
             if (!dispositivo.isEmpty())
                 return std::make_unique<LineaSerie>(dispositivo, 300);
-            return std::make_unique<LineaEnProceso>(impresora);
+            auto linea = std::make_unique<LineaEnProceso>(impresora);
+            ultimaLinea = linea.get();
+            return linea;
         });
         auto dll = std::make_unique<BibliotecaAnotada>();
         biblioteca = dll.get();
@@ -69,7 +71,8 @@ protected:
     }
 
     SimuladorFiscal impresora;
-    QString dispositivo; // a serial device instead of the in-process simulator
+    LineaEnProceso *ultimaLinea = nullptr; // the last in-process road opened
+    QString dispositivo;                   // a serial device instead of the in-process simulator
     QStringList puertos;
     BibliotecaAnotada *biblioteca = nullptr;
 };
@@ -371,6 +374,84 @@ TEST(ProtocoloFiscal, LasTramasDeCadaGeneracionLlevanSuSumaYSusEscapes)
         EXPECT_EQ(leerDesde(t.left(t.size() - 2), c.g).estado, Lectura::Incompleta);
         EXPECT_EQ(leerDesde("xx" + t, c.g).estado, Lectura::Invalida);
     }
+}
+
+// A second-generation request as the protocol describes it, written out here on its own: STX, the
+// sequence, the command's two bytes, FS, the extension's two bytes, each field after FS, ETX, and
+// four upper-case hex digits of the sum of the bytes as sent; 0x02, 0x03 and 0x1A-0x1F go after an
+// ESC.
+QByteArray tramaSegunda(quint8 secuencia, quint16 comando, quint16 extension, const QList<QByteArray> &campos)
+{
+    const auto escapado = [](const QByteArray &b) {
+        QByteArray r;
+        for (const char c : b) {
+            if (c == 0x02 || c == 0x03 || (c >= 0x1A && c <= 0x1F))
+                r += char(0x1B);
+            r += c;
+        }
+        return r;
+    };
+    QByteArray t;
+    t += char(0x02);
+    t += char(secuencia);
+    const auto dos = [](quint16 w) {
+        QByteArray b;
+        b.append(char(w >> 8)).append(char(w & 0xFF));
+        return b;
+    };
+    t += escapado(dos(comando));
+    t += char(0x1C);
+    t += escapado(dos(extension));
+    for (const QByteArray &c : campos)
+        t += char(0x1C) + escapado(c);
+    t += char(0x03);
+    uint suma = 0;
+    for (const char c : t)
+        suma += quint8(c);
+    return t + QByteArray::number(suma & 0xFFFF, 16).toUpper().rightJustified(4, '0');
+}
+
+// A B ticket of two items paid in cash through the library: each frame as the second generation
+// has it, the item's prices (VAT included) marked gross (0x0008), and the printer's total that of
+// the prices.
+TEST_F(Fiscal, ElTiqueBDeLaBibliotecaEnTramasDeSegundaGeneracion)
+{
+    modelo(Rt_PrnFiscal::ModeloBiblioteca, QStringLiteral("COM1"));
+    Rt_PrnFiscal::AbrePuertoFiscal();
+    BibliotecaFiscal &dll = Rt_PrnFiscal::biblioteca();
+    ASSERT_EQ(dll.AbrirComprobante(1), 0);
+    ASSERT_EQ(dll.ImprimirItem(200, QStringLiteral("TORNILLO"), QStringLiteral("2.0000"),
+                               QStringLiteral("121.0000"), 5, 0, QString(), 1, QStringLiteral("A100"),
+                               QString(), 7),
+              0);
+    ASSERT_EQ(dll.ImprimirItem(200, QStringLiteral("ARANDELA"), QStringLiteral("1.0000"),
+                               QStringLiteral("60.5000"), 5, 0, QString(), 1, QStringLiteral("A200"),
+                               QString(), 7),
+              0);
+    ASSERT_EQ(dll.CargarPago(200, 8, 0, QStringLiteral("302.50"), QString(), QStringLiteral("Efectivo"),
+                             QString(), QString()),
+              0);
+    ASSERT_EQ(dll.CerrarComprobante(), 0);
+    ASSERT_NE(ultimaLinea, nullptr);
+    const QList<QByteArray> tramas = ultimaLinea->tramasRecibidas();
+    ASSERT_EQ(tramas.size(), 5);
+    const quint8 primera = quint8(tramas.at(0).at(1));
+    const auto sec = [&](int i) { return quint8(0x81 + (primera - 0x81 + i) % (0xFF - 0x81 + 1)); };
+    const QList<QByteArray> esperadas{
+        tramaSegunda(sec(0), 0x0A01, 0x0000, {}),
+        tramaSegunda(sec(1), 0x0A02, 0x0008,
+                     {"", "", "", "", "TORNILLO", "20000", "1210000", "2100", "0", "0", "7", "A100", "A100",
+                      "7", "1"}),
+        tramaSegunda(
+            sec(2), 0x0A02, 0x0008,
+            {"", "", "", "", "ARANDELA", "10000", "605000", "2100", "0", "0", "7", "A200", "A200", "7", "1"}),
+        tramaSegunda(sec(3), 0x0A05, 0x0000, {"", "Efectivo", "08", "0", "", "30250"}),
+        tramaSegunda(sec(4), 0x0A06, 0x0000, {}),
+    };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(tramas.at(i).toHex(' ').toStdString(), esperadas.at(i).toHex(' ').toStdString()) << i;
+    ASSERT_EQ(impresora.cerrados().size(), 1u);
+    EXPECT_DOUBLE_EQ(impresora.cerrados().back().total(), 302.5);
 }
 
 // A peer on the master side that answers each frame as its script says.
