@@ -88,10 +88,11 @@ void ProgramaEnDemo::TearDown()
     base.reset();
 }
 
-void ProgramaEnDemo::puestoFiscal(const QString &carpeta)
+void ProgramaEnDemo::puestoFiscal(const QString &carpeta, const QString &modelo)
 {
     Ini::fijarCarpetaPrograma(carpeta);
-    const QString error = Rt_PrnFiscal::PreparaPuestoDemostracion();
+    const QString error = modelo.isEmpty() ? Rt_PrnFiscal::PreparaPuestoDemostracion()
+                                           : Rt_PrnFiscal::PreparaPuestoDemostracion(modelo);
     if (!error.isEmpty())
         throw std::runtime_error(error.toStdString());
 }

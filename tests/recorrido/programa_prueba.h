@@ -64,9 +64,9 @@ protected:
     // The same with the packing station ("@ParametroAdicional=S;" secondary packing, "Edita" edit mode).
     QWidget &abrirEmpaque(const QString &linea = {});
     // This workstation as a fiscal one, with the program folder `carpeta`, as the program makes the
-    // demo's: its record of Printers.Fis (a control model on COM1) and the printer simulator in the
-    // program.
-    static void puestoFiscal(const QString &carpeta);
+    // demo's: its record of Printers.Fis (the model given, or the demo's control model, on COM1)
+    // and the printer simulator in the program.
+    static void puestoFiscal(const QString &carpeta, const QString &modelo = {});
     // The rows of a query on a connection of its own to the company database.
     QList<Fila> filas(const QString &sql);
     // The one value of a query (Null when there is no row).

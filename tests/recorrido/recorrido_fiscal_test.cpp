@@ -1,10 +1,14 @@
 // The fiscal road of the demo workstation through the program's real windows, on the demo company of
-// the run's engine: a ticket to the consumer-final customer and a ticket-invoice to a customer with
-// CUIT, each chosen in the sales form's type list, saved and printed on the printer simulator; then
-// the fiscal utilities' Cierre X and Cierre Z, each telling the operator what it covered.
+// the run's engine, with each generation of printer: a control model (first generation) and the
+// library's TM-T900FA (second generation), the simulator answering in the model's protocol. A
+// ticket to the consumer-final customer and a ticket-invoice to a customer with CUIT, each chosen
+// in the sales form's type list, saved and printed on the printer simulator; then the fiscal
+// utilities' Cierre X and Cierre Z, each telling the operator it was done (on the control, what it
+// covered too).
 #include "document/grilla/area_lineas_vista.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/prnfiscal.h"
+#include "output/fiscal/rt_prnfiscal.h"
 #include "output/fiscal/simulador_fiscal.h"
 #include "platform/ini.h"
 #include "recorrido/programa_prueba.h"
@@ -23,13 +27,22 @@ using namespace recorrido;
 // The demo's customer registered in VAT, with its CUIT (letter A).
 const QString ClienteConCuit = QStringLiteral("C001");
 
-class RecorridoFiscal : public VentasEnDemo {
+// The workstation's printer model.
+enum class Modelo { Control, Biblioteca };
+
+class RecorridoFiscal : public VentasEnDemo, public ::testing::WithParamInterface<Modelo> {
 protected:
     void SetUp() override
     {
         VentasEnDemo::SetUp();
-        puestoFiscal(carpeta.path());
+        const bool biblioteca = GetParam() == Modelo::Biblioteca;
+        puestoFiscal(carpeta.path(),
+                     biblioteca ? Rt_PrnFiscal::ModeloBiblioteca : Rt_PrnFiscal::ModeloDemostracion);
+        // The simulator speaks only the model's protocol: a frame of the other goes unanswered.
+        Rt_PrnFiscal::SimuladorDeLaEstacion().generacion =
+            biblioteca ? ProtocoloFiscal::Generacion::Segunda : ProtocoloFiscal::Generacion::Primera;
     }
+    bool biblioteca() const { return GetParam() == Modelo::Biblioteca; }
     void TearDown() override
     {
         VentasEnDemo::TearDown();
@@ -57,7 +70,10 @@ protected:
     QTemporaryDir carpeta;
 };
 
-TEST_F(RecorridoFiscal, TicketYTicketFacturaImpresosYLosCierresXYZ)
+// The whole road, on the models whose ticket reaches the printer with its stored amounts.
+class RecorridoFiscalCompleto : public RecorridoFiscal {};
+
+TEST_P(RecorridoFiscalCompleto, TicketYTicketFacturaImpresosYLosCierresXYZ)
 {
     SimuladorFiscal &impresora = Rt_PrnFiscal::SimuladorDeLaEstacion();
     f = &abrirVentas();
@@ -67,10 +83,12 @@ TEST_F(RecorridoFiscal, TicketYTicketFacturaImpresosYLosCierresXYZ)
     EXPECT_TRUE(tipos.contains(QStringLiteral("Ticket TK"))) << tipos.join(u'|').toStdString();
     EXPECT_TRUE(tipos.contains(QStringLiteral("Ticket Factura TKFC"))) << tipos.join(u'|').toStdString();
 
-    const QString ticket = venta(QStringLiteral("Ticket"), ClienteConsumidorFinal, "1003", 3);
+    // Amounts under 5.000, the library's maximum of a ticket and of a ticket-invoice when the settings
+    // ImporteMaxTKFis and ImporteMaxTKFCFis give none.
+    const QString ticket = venta(QStringLiteral("Ticket"), ClienteConsumidorFinal, "1003", 2);
     ASSERT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
     ASSERT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u'|').toStdString();
-    const Moneda totalTicket = totalAl21({{3, 1500}});
+    const Moneda totalTicket = totalAl21({{2, 1500}});
     EXPECT_EQ(importe(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'TK' AND IDCOMPROBANTE = '%1'")
                           .arg(ticket)),
               totalTicket);
@@ -82,15 +100,15 @@ TEST_F(RecorridoFiscal, TicketYTicketFacturaImpresosYLosCierresXYZ)
         ASSERT_EQ(d.items.size(), 1u);
         EXPECT_TRUE(d.items[0].descripcion.contains(QStringLiteral("DISCO DE CORTE")))
             << d.items[0].descripcion.toStdString();
-        EXPECT_DOUBLE_EQ(d.items[0].cantidad, 3);
+        EXPECT_DOUBLE_EQ(d.items[0].cantidad, 2);
         EXPECT_EQ(Moneda::desdeDouble(d.total()), totalTicket);
     }
 
-    const QString factura = venta(QStringLiteral("Ticket Factura"), ClienteConCuit, "1007", 2);
+    const QString factura = venta(QStringLiteral("Ticket Factura"), ClienteConCuit, "1007", 1);
     ASSERT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
     ASSERT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u'|').toStdString();
     EXPECT_TRUE(factura.endsWith(u'A')) << factura.toStdString();
-    const Moneda totalFactura = totalAl21({{2, 2500}});
+    const Moneda totalFactura = totalAl21({{1, 2500}});
     EXPECT_EQ(estadoFiscal(QStringLiteral("TKFC"), factura), QStringLiteral("I"));
     ASSERT_EQ(impresora.cerrados().size(), 2u);
     {
@@ -100,7 +118,7 @@ TEST_F(RecorridoFiscal, TicketYTicketFacturaImpresosYLosCierresXYZ)
         EXPECT_TRUE(d.cliente.join(u'|').contains(QStringLiteral("30701234568")))
             << d.cliente.join(u'|').toStdString();
         ASSERT_EQ(d.items.size(), 1u);
-        EXPECT_DOUBLE_EQ(d.items[0].cantidad, 2);
+        EXPECT_DOUBLE_EQ(d.items[0].cantidad, 1);
         EXPECT_EQ(Moneda::desdeDouble(d.total()), totalFactura);
     }
     EXPECT_FALSE(impresora.documentoAbierto());
@@ -113,29 +131,42 @@ TEST_F(RecorridoFiscal, TicketYTicketFacturaImpresosYLosCierresXYZ)
     auto *u = dynamic_cast<PRNFiscal *>(ventana.get());
     ASSERT_NE(u, nullptr);
     esperar(50);
-    // 5.445,00 and 6.050,00, of 945,00 and 1.050,00 VAT.
-    ASSERT_EQ(totalTicket + totalFactura, Moneda::desdeDouble(11495));
+    // 3.630,00 and 3.025,00, of 630,00 and 525,00 VAT.
+    ASSERT_EQ(totalTicket + totalFactura, Moneda::desdeDouble(6655));
     const QString cubierto = QStringLiteral(
-        "Comprobantes fiscales desde el último cierre Z: 2\r\nTotal: 11.495,00 (IVA: 1.995,00)");
+        "Comprobantes fiscales desde el último cierre Z: 2\r\nTotal: 6.655,00 (IVA: 1.155,00)");
     for (const int boton : {0, 1}) {
         const QString cierre = boton == 0 ? QStringLiteral("Cierre X") : QStringLiteral("Cierre Z");
+        // The control answers the close's number and what it covered; the library, that it was done.
+        const QString hecho =
+            cierre + (biblioteca() ? QStringLiteral(" realizado.") : QStringLiteral(" Nº 1 realizado"));
         QString visto;
-        operador.espera(cierre, mensajeCon(cierre + QStringLiteral(" Nº 1 realizado")), [&](QWidget *w) {
+        operador.espera(cierre, mensajeCon(hecho), [&](QWidget *w) {
             visto = textoDe(w);
             QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
         });
         operador.ejecuta([&] { QTest::mouseClick(u->Command2[std::size_t(boton)], Qt::LeftButton); });
-        EXPECT_TRUE(visto.contains(cubierto)) << visto.toStdString();
+        if (!biblioteca())
+            EXPECT_TRUE(visto.contains(cubierto)) << visto.toStdString();
     }
+    // The printer's journal: both documents with their totals, then the closes.
+    const QStringList diario = impresora.diario();
+    EXPECT_EQ(diario.filter(QStringLiteral("TOTAL 000000363000")).size(), 1)
+        << diario.join(u'|').toStdString();
+    EXPECT_EQ(diario.filter(QStringLiteral("TOTAL 000000302500")).size(), 1)
+        << diario.join(u'|').toStdString();
+    EXPECT_TRUE(diario.contains(QStringLiteral("CIERRE Z 1 DOCUMENTOS 2 TOTAL 000000665500")))
+        << diario.join(u'|').toStdString();
     EXPECT_EQ(impresora.cierresX(), 1);
     EXPECT_EQ(impresora.cierresZ(), 1);
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u'|').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
 }
 
-// A ticket above the printer's maximum for its type ($ 25.000), the demo's drill (78.000 + 21 %):
+// A ticket above the printer's maximum for its type ($ 25.000 on the control, 5.000 by default on the
+// library), the demo's drill (78.000 + 21 %):
 // the save says so and stores nothing, and the printer prints nothing.
-TEST_F(RecorridoFiscal, TicketSobreElMaximoDeLaImpresoraNoSeGraba)
+TEST_P(RecorridoFiscal, TicketSobreElMaximoDeLaImpresoraNoSeGraba)
 {
     SimuladorFiscal &impresora = Rt_PrnFiscal::SimuladorDeLaEstacion();
     f = &abrirVentas();
@@ -151,5 +182,14 @@ TEST_F(RecorridoFiscal, TicketSobreElMaximoDeLaImpresoraNoSeGraba)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'TK'")).CLng(), 0);
     EXPECT_TRUE(impresora.cerrados().empty());
 }
+
+std::string nombreModelo(const ::testing::TestParamInfo<Modelo> &i)
+{
+    return i.param == Modelo::Control ? std::string("Control") : std::string("Biblioteca");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modelos, RecorridoFiscal, ::testing::Values(Modelo::Control, Modelo::Biblioteca),
+                         nombreModelo);
+INSTANTIATE_TEST_SUITE_P(Modelos, RecorridoFiscalCompleto, ::testing::Values(Modelo::Control), nombreModelo);
 
 } // namespace

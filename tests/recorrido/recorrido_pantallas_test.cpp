@@ -648,7 +648,7 @@ TEST_F(RecorridoPantallas, LasUtilidadesFiscales)
     QTest::mouseClick(u->OptEstado[4], Qt::LeftButton);
     QTest::mouseClick(u->CmdComando, Qt::LeftButton);
     esperar(10);
-    EXPECT_EQ(u->Labels[2]->text(), QStringLiteral("B220"));
+    EXPECT_EQ(u->Labels[2]->text(), QStringLiteral("3200"));
     EXPECT_EQ(u->Labels[3]->text(), QStringLiteral("TK"));
     EXPECT_EQ(u->Labels[6]->text(), QStringLiteral("000000010000"));
     EXPECT_EQ(u->Labels[20]->text(), QString());
@@ -662,7 +662,7 @@ TEST_F(RecorridoPantallas, LasUtilidadesFiscales)
     operador.ejecuta([&] { QTest::mouseClick(u->Command2[1], Qt::LeftButton); });
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u'|').toStdString();
     EXPECT_EQ(impresora.cierresZ(), 1);
-    EXPECT_EQ(impresora.estadoFiscal(), QStringLiteral("0600"));
+    EXPECT_EQ(impresora.estadoFiscal(), QStringLiteral("0200"));
 
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
     EXPECT_TRUE(fallas.isEmpty()) << fallas.join(u'\n').toStdString();

@@ -255,7 +255,7 @@ std::optional<SerieFiscal> ConsultaSerieFiscal(const QString &TC, const QString 
             QString letra = Letra;
             for (int i = 1; i <= 19; ++i)
                 Respuesta(i) = ocx.Respuesta(i);
-            serie.abierto = Textos::igualRecortado(Respuesta(2), "B220");
+            serie.abierto = DocumentoAbiertoEnEstado(Respuesta(2));
             ultimo = numero(ultimoDelControl(tipo, letra).ultimo);
         }
         if (!ultimo)

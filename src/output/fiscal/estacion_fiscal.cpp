@@ -30,7 +30,7 @@ public:
         : LineaEnProceso(simulador), m_simulador(simulador), m_archivo(std::move(archivo))
     {
     }
-    RespuestaFiscal enviar(const QString &comando, const QStringList &campos) override
+    bool escribir(const QByteArray &bytes) override
     {
         QFile leido(m_archivo);
         if (leido.open(QIODevice::ReadOnly)) {
@@ -38,7 +38,7 @@ public:
             if (memoria != g_memoriaEscrita)
                 m_simulador.restaurarMemoria(memoria);
         }
-        RespuestaFiscal r = LineaEnProceso::enviar(comando, campos);
+        const bool r = LineaEnProceso::escribir(bytes);
         const QByteArray memoria = m_simulador.memoriaFiscal();
         QSaveFile escrito(m_archivo);
         if (escrito.open(QIODevice::WriteOnly) && escrito.write(memoria) == memoria.size() &&
@@ -91,7 +91,7 @@ QString AyudaPuertoDeLaEstacion(const QString &puerto)
         .arg(ModGlobal::SeccionIniDelPuesto(), SeccionEstacion, p);
 }
 
-QString PreparaPuestoDemostracion()
+QString PreparaPuestoDemostracion(const QString &modelo)
 {
     bool hallado = false;
     ModGlobal::LeeImpresoraFiscal(hallado);
@@ -103,7 +103,7 @@ QString PreparaPuestoDemostracion()
         registro.replace(desde, ancho, Ini::aAnsi(texto).left(ancho).leftJustified(ancho, ' '));
     };
     poner(0, 254, ModGlobal::ClaveEstacionImpresion());
-    poner(254, 150, ModeloDemostracion);
+    poner(254, 150, modelo);
     poner(554, 5, QStringLiteral("COM1"));
     const QString ruta =
         Ini::rutaLocal(QDir(Ini::carpetaPrograma()).filePath(ModGlobal::ArchivoImpresoraFiscal));

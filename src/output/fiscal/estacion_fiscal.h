@@ -33,11 +33,13 @@ SimuladorFiscal &SimuladorDeLaEstacion();
 inline const QString ModeloDemostracion = QStringLiteral("Epson TM-U220AF");
 
 // Makes this workstation the demo's fiscal one, in the INI folder: its record of Printers.Fis
-// (ModeloDemostracion on COM1, appended to the file's whole records) and "Simulador=S" in its
-// section. A workstation that already has a record of its own keeps it and its section untouched.
-// The operator's message when a file could not be written; empty otherwise.
+// (the model given, ModeloDemostracion by default, on COM1, appended to the file's whole records)
+// and "Simulador=S" in its section. The simulator answers either generation, so the model may be
+// one the control serves or the library's (Rt_PrnFiscal::ModeloBiblioteca). A workstation that already has a
+// record of its own keeps it and its section untouched. The operator's message when a file could not be
+// written; empty otherwise.
 //
 //   const QString error = Rt_PrnFiscal::PreparaPuestoDemostracion();
-QString PreparaPuestoDemostracion();
+QString PreparaPuestoDemostracion(const QString &modelo = ModeloDemostracion);
 
 } // namespace Rt_PrnFiscal

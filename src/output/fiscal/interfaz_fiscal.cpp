@@ -40,25 +40,18 @@ void llenar(QString &buffer, const QString &texto, std::int32_t largo)
     buffer += QString(n - buffer.size(), QChar(0));
 }
 
-// A control amount of implied decimals as text with a point ("000012150", 2: "121.50"); what is not
-// digits goes as it is, and the printer refuses it.
-QString conPunto(const QString &digitosTexto, int decimales)
+// An amount with a point ("121.5") as digits of `decimales` implied decimals ("1215000", 4), without
+// its sign; "0" for what is no number.
+QByteArray implicitos(const QString &conPunto, int decimales)
 {
-    QString d = digitosTexto.trimmed();
-    const bool negativo = d.startsWith(u'-');
-    if (negativo)
-        d.remove(0, 1);
-    if (d.isEmpty() || !std::all_of(d.begin(), d.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return digitosTexto;
-    d = d.rightJustified(decimales + 1, u'0');
-    return (negativo ? QStringLiteral("-") : QString()) + d.left(d.size() - decimales) + u'.' +
-           d.right(decimales);
-}
-
-QString negado(const QString &cantidad)
-{
-    const QString c = cantidad.trimmed();
-    return c.startsWith(u'-') ? c.mid(1) : u'-' + c;
+    bool ok = false;
+    const double v = conPunto.trimmed().toDouble(&ok);
+    if (!ok)
+        return QByteArray("0");
+    double escala = 1;
+    for (int i = 0; i < decimales; ++i)
+        escala *= 10;
+    return QByteArray::number(std::llabs(qRound64(v * escala)));
 }
 
 QString tasaDeCodigo(std::int32_t codigo)
@@ -73,9 +66,60 @@ QString tasaDeCodigo(std::int32_t codigo)
     }
 }
 
-QString campo(const QStringList &l, int i)
+// The library's identity document and VAT condition codes as the second generation's letters.
+QByteArray letraDocumento(std::int32_t tipo)
 {
-    return i < l.size() ? l.at(i) : QString();
+    static const char *letras[] = {"", "D", "L", "T", "C", "P", "V", "E"};
+    return tipo >= 1 && tipo <= 7 ? QByteArray(letras[tipo]) : QByteArray();
+}
+
+QByteArray letraResponsabilidad(std::int32_t condicion)
+{
+    static const std::map<std::int32_t, const char *> letras = {{1, "I"}, {3, "N"}, {4, "M"},
+                                                                {5, "F"}, {6, "E"}, {7, "T"}};
+    const auto it = letras.find(condicion);
+    return it == letras.end() ? QByteArray("F") : QByteArray(it->second);
+}
+
+QByteArray t(const QString &texto)
+{
+    return ProtocoloFiscal::texto(texto);
+}
+
+// The library's code of a printer's return code, as the maker's library hands it on: the codes
+// this layer has a text of its own for become those; any other goes on as it came (its text is
+// the printer's). "Invalid for the state" tells an open document from none by the status word.
+std::int32_t codigoBiblioteca(quint16 retorno, quint16 estadoFiscal)
+{
+    using namespace ProtocoloFiscal::Segunda;
+    switch (retorno) {
+    case Exito:
+        return Ok;
+    case InvalidoParaEstado:
+        return (estadoFiscal & 0x000F) != SinDocumento ? DocumentoYaAbierto : SinDocumentoAbierto;
+    case InvalidoParaDocumento:
+        return OtroCircuito;
+    case ProtocoloFiscal::Segunda::ComandoInvalido:
+        return CodigosFiscales::ComandoInvalido;
+    case CamposEnDefecto:
+    case CampoAlfanumericoInvalido:
+    case CampoNumericoInvalido:
+    case ExtensionInvalida:
+    case CuitInvalido:
+        return CampoInvalido;
+    case ProblemaPapel:
+        return CodigosFiscales::SinPapel;
+    case MemoriaFiscalLlena:
+        return CodigosFiscales::MemoriaLlena;
+    case NoEsPosibleAbrirJornada:
+        return CierreZPendiente;
+    case DemasiadosItems:
+        return LimiteJornada;
+    case MaximoSuperado:
+        return CierreRechazado;
+    default:
+        return retorno;
+    }
 }
 
 } // namespace
@@ -105,18 +149,112 @@ void fijarBackEnds(std::unique_ptr<BibliotecaFiscal> dll, std::unique_ptr<Contro
     g_control = std::move(ocx);
 }
 
+QString MotivoRechazoFiscal(const QString &estadoImpresora, const QString &estadoFiscal)
+{
+    using namespace ProtocoloFiscal::Primera;
+    const quint16 p = deHex(estadoImpresora.trimmed().toLatin1());
+    const quint16 f = deHex(estadoFiscal.trimmed().toLatin1());
+    QStringList m;
+    if (p & (ImpresoraSinPapel | ImpresoraFueraDeLinea | ImpresoraError))
+        m << CodigosFiscales::Texto(CodigosFiscales::SinPapel);
+    if (p & ImpresoraBufferLleno)
+        m << QStringLiteral("Buffer de impresora lleno");
+    if (f & ComandoDesconocido)
+        m << CodigosFiscales::Texto(ComandoInvalido);
+    if (f & ProtocoloFiscal::Primera::CampoInvalido)
+        m << CodigosFiscales::Texto(CodigosFiscales::CampoInvalido);
+    if (f & FueraDeEstado) {
+        if (f & CierreZNecesario)
+            m << QStringLiteral("Es necesario realizar un Cierre Z");
+        else if (f & DocumentoAbierto)
+            m << QStringLiteral("Posiblemente hay un Comprobante abierto!, debera cancelarlo");
+        else
+            m << CodigosFiscales::Texto(SinDocumentoAbierto);
+    }
+    if (f & DesbordeTotales)
+        m << QStringLiteral("Desborde de totales");
+    if (f & MemoriaFiscalLlena)
+        m << CodigosFiscales::Texto(MemoriaLlena);
+    if (f & (ErrorMemoriaFiscal | ErrorMemoriaTrabajo))
+        m << QStringLiteral("Error en la memoria de la impresora fiscal");
+    return m.join(QStringLiteral("\r\n"));
+}
+
+bool DocumentoAbiertoEnEstado(const QString &estadoFiscal)
+{
+    bool ok = false;
+    const quint16 f = ProtocoloFiscal::Primera::deHex(estadoFiscal.trimmed().toLatin1(), &ok);
+    return ok && (f & (ProtocoloFiscal::Primera::DocumentoAbierto |
+                       ProtocoloFiscal::Primera::DocumentoFiscalAbierto));
+}
+
 // ---- The library ------------------------------------------------------------------------------
 
-RespuestaFiscal BibliotecaEpson::llamar(const QString &comando, const QStringList &campos)
+BibliotecaEpson::Resultado BibliotecaEpson::llamar(quint16 comando, quint16 extension,
+                                                   const QList<QByteArray> &campos, int factor)
 {
     m_sinRespuesta = false;
+    Resultado r;
     if (!m_linea) {
-        RespuestaFiscal r;
-        r.resultado = NoConectada;
+        r.codigo = NoConectada;
         return r;
     }
-    RespuestaFiscal r = m_linea->enviar(comando, campos);
-    m_sinRespuesta = r.resultado == SinRespuesta;
+    QList<QByteArray> todos{ProtocoloFiscal::palabra(extension)};
+    todos += campos;
+    const std::optional<ProtocoloFiscal::Trama> a =
+        m_cliente.enviar(*m_linea, ProtocoloFiscal::palabra(comando), todos, factor);
+    if (!a) {
+        m_sinRespuesta = true;
+        r.codigo = SinRespuesta;
+        return r;
+    }
+    r.estadoFiscal = ProtocoloFiscal::dePalabra(a->campos.at(1));
+    r.codigo = codigoBiblioteca(ProtocoloFiscal::dePalabra(a->campos.at(2)), r.estadoFiscal);
+    r.campos = a->campos.mid(3);
+    // Every answer's status word tells the document in progress.
+    const quint16 f = familiaDeEstado(r.estadoFiscal);
+    m_familia = f ? std::optional<quint16>(f) : std::nullopt;
+    return r;
+}
+
+quint16 BibliotecaEpson::familiaDeEstado(quint16 estadoFiscal)
+{
+    using namespace ProtocoloFiscal::Segunda;
+    switch (estadoFiscal & 0x000F) {
+    case ConTique:
+        return 0x0A00;
+    case ConFactura:
+    case ConNotaDebito:
+        return 0x0B00;
+    case ConNotaCredito:
+        return 0x0D00;
+    case ConRemito:
+        return 0x0E00;
+    default:
+        return 0;
+    }
+}
+
+quint16 BibliotecaEpson::familia()
+{
+    if (!m_familia)
+        llamar(ProtocoloFiscal::Segunda::Estado, 0, {});
+    return m_familia.value_or(0);
+}
+
+BibliotecaEpson::Resultado BibliotecaEpson::enDocumento(quint8 bajo, quint16 extension,
+                                                        const QList<QByteArray> &campos, int factor)
+{
+    const quint16 f = familia();
+    if (f == 0) {
+        Resultado r;
+        r.codigo = m_sinRespuesta ? SinRespuesta : SinDocumentoAbierto;
+        return r;
+    }
+    Resultado r = llamar(quint16(f | bajo), extension, campos, factor);
+    // A document other than the one this library last knew of (another program's): its family.
+    if (r.codigo == OtroCircuito && m_familia && *m_familia != f)
+        r = llamar(quint16(*m_familia | bajo), extension, campos, factor);
     return r;
 }
 
@@ -143,18 +281,55 @@ std::int32_t BibliotecaEpson::Conectar()
     if (m_linea)
         return YaConectada;
     m_linea = abrirLinea(m_puerto);
+    m_familia.reset();
     return m_linea ? Ok : PuertoNoDisponible;
 }
 
 std::int32_t BibliotecaEpson::AbrirComprobante(std::int32_t tipo)
 {
-    static const std::map<std::int32_t, const char *> tipos = {{1, "TK"}, {2, "TF"},  {3, "NC"},
-                                                               {4, "ND"}, {21, "OT"}, {22, "FE"}};
-    const auto it = tipos.find(tipo);
-    if (it == tipos.end())
+    using namespace ProtocoloFiscal::Segunda;
+    quint16 comando = 0, extension = 0;
+    switch (tipo) {
+    case 1:
+        comando = AbrirTique;
+        break;
+    case 2:
+        comando = AbrirFactura;
+        break;
+    case 22:
+        comando = AbrirRemito;
+        extension = RemitoUsoInterno;
+        break;
+    case 3:
+        comando = AbrirNotaCredito;
+        break;
+    case 4:
+        comando = AbrirFactura;
+        extension = NotaDebito;
+        break;
+    case 21:
+        comando = AbrirRemito;
+        break;
+    default:
         return CampoInvalido;
-    return llamar(QStringLiteral("ABRIR"), {QStringLiteral("T"), QString::fromLatin1(it->second), {}})
-        .resultado;
+    }
+    QList<QByteArray> campos;
+    if (comando != AbrirTique) {
+        // The customer held since CargarDatosCliente (a final consumer without it), the two lines
+        // of the associated document, the tourist's check.
+        campos = m_cliente_datos.isEmpty()
+                     ? QList<QByteArray>{"CONSUMIDOR FINAL", "", "", "", "", "", "", "F"}
+                     : m_cliente_datos;
+        campos << t(m_asociado.left(40)) << t(m_asociado.mid(40)) << QByteArray();
+    }
+    const Resultado r = llamar(comando, extension, campos);
+    if (r.codigo == Ok) {
+        m_familia = quint16(comando & 0xFF00);
+        m_cliente_datos.clear();
+        m_asociado.clear();
+        m_extras.clear();
+    }
+    return r.codigo;
 }
 
 std::int32_t BibliotecaEpson::CargarDatosCliente(const QString &nombre1, const QString &nombre2,
@@ -162,99 +337,174 @@ std::int32_t BibliotecaEpson::CargarDatosCliente(const QString &nombre1, const Q
                                                  const QString &domicilio3, std::int32_t tipoDocumento,
                                                  const QString &numeroDocumento, std::int32_t condicionIva)
 {
-    return llamar(QStringLiteral("CLIENTE"),
-                  {nombre1, nombre2, domicilio1, domicilio2, domicilio3, QString::number(tipoDocumento),
-                   numeroDocumento, QString::number(condicionIva)})
-        .resultado;
+    // The library checks the fields before it holds them: a CUIT (type 3) has eleven digits.
+    const QString numero = numeroDocumento.trimmed();
+    if (tipoDocumento == 3 && (numero.size() != 11 || !std::all_of(numero.begin(), numero.end(),
+                                                                   [](QChar c) { return c.isDigit(); })))
+        return CampoInvalido;
+    m_cliente_datos = {t(nombre1),
+                       t(nombre2),
+                       t(domicilio1),
+                       t(domicilio2),
+                       t(domicilio3),
+                       letraDocumento(tipoDocumento),
+                       t(numeroDocumento.trimmed()),
+                       letraResponsabilidad(condicionIva)};
+    return Ok;
 }
 
 std::int32_t BibliotecaEpson::CargarComprobanteAsociado(const QString &comprobante)
 {
-    return llamar(QStringLiteral("ASOCIADO"), {comprobante}).resultado;
+    m_asociado = comprobante;
+    return Ok;
 }
 
 std::int32_t BibliotecaEpson::CargarTextoExtra(const QString &texto)
 {
-    return llamar(QStringLiteral("EXTRA"), {texto}).resultado;
+    if (m_extras.size() >= 4)
+        return CampoInvalido;
+    m_extras << texto;
+    return Ok;
 }
 
 std::int32_t BibliotecaEpson::ImprimirItem(std::int32_t modificador, const QString &descripcion,
                                            const QString &cantidad, const QString &precio,
-                                           std::int32_t codigoIva, std::int32_t, const QString &,
-                                           std::int32_t, const QString &, const QString &, std::int32_t)
+                                           std::int32_t codigoIva, std::int32_t conImpuestoInterno,
+                                           const QString &impuestoInterno, std::int32_t uno,
+                                           const QString &codigo, const QString &, std::int32_t unidad)
 {
     if (modificador != 200 && modificador != 204)
         return CampoInvalido;
-    return llamar(QStringLiteral("ITEM"),
-                  {descripcion, modificador == 204 ? negado(cantidad) : cantidad.trimmed(), precio.trimmed(),
-                   tasaDeCodigo(codigoIva)})
-        .resultado;
+    QList<QByteArray> campos;
+    for (int i = 0; i < 4; ++i)
+        campos << t(m_extras.value(i));
+    m_extras.clear();
+    // The VAT condition code of the agency: 7 taxed (at 21% or 10.5%), 1 not taxed.
+    const QByteArray condicion = codigoIva == 5 || codigoIva == 4 ? "7" : "1";
+    // A quantity taken back goes as the extension; a negative price keeps its sign, which the
+    // printer's numeric field refuses.
+    const QByteArray digitosPrecio =
+        (precio.trimmed().toDouble() < 0 ? QByteArray("-") : QByteArray()) + implicitos(precio, 4);
+    campos << t(descripcion) << implicitos(cantidad, 4) << digitosPrecio
+           << implicitos(tasaDeCodigo(codigoIva), 2)
+           << (conImpuestoInterno ? implicitos(impuestoInterno, 4) : QByteArray("0")) << "0"
+           << QByteArray::number(unidad) << t(codigo.trimmed()) << t(codigo.trimmed()) << condicion
+           << QByteArray::number(uno);
+    const bool anula = modificador == 204 || cantidad.trimmed().startsWith(u'-');
+    // A ticket's prices come with their VAT (the other documents' without it): the printer is told
+    // so, or it adds the VAT once more.
+    const bool bruto = familia() == 0x0A00;
+    const quint16 extension = quint16((anula ? ProtocoloFiscal::Segunda::ItemAnulacion : 0) |
+                                      (bruto ? ProtocoloFiscal::Segunda::ItemMontosBrutos : 0));
+    return enDocumento(0x02, extension, campos).codigo;
 }
 
 std::int32_t BibliotecaEpson::CargarOtrosTributos(std::int32_t, const QString &descripcion,
                                                   const QString &importe, std::int32_t)
 {
-    return llamar(QStringLiteral("TRIBUTO"), {descripcion, importe.trimmed()}).resultado;
+    return enDocumento(0x20, 0, {t(descripcion), implicitos(importe, 2)}).codigo;
 }
 
 std::int32_t BibliotecaEpson::CargarAjuste(std::int32_t, const QString &descripcion, const QString &importe,
                                            std::int32_t, const QString &)
 {
-    return llamar(QStringLiteral("AJUSTE"), {descripcion, importe.trimmed()}).resultado;
+    const bool recargo = importe.trimmed().startsWith(u'-');
+    return enDocumento(0x04, recargo ? ProtocoloFiscal::Segunda::AjusteRecargo : 0,
+                       {t(descripcion), implicitos(importe, 2)})
+        .codigo;
 }
 
-std::int32_t BibliotecaEpson::CargarPago(std::int32_t modificador, std::int32_t, std::int32_t,
-                                         const QString &importe, const QString &, const QString &descripcion,
-                                         const QString &, const QString &)
+std::int32_t BibliotecaEpson::CargarPago(std::int32_t modificador, std::int32_t tipoPago, std::int32_t,
+                                         const QString &importe, const QString &extra,
+                                         const QString &descripcion, const QString &, const QString &)
 {
-    return llamar(QStringLiteral("PAGO"),
-                  {descripcion, importe.trimmed(), modificador == 201 ? QStringLiteral("D") : QString()})
-        .resultado;
+    // Extra description, description, the agency's payment code, quotas, reference, amount.
+    return enDocumento(0x05, modificador == 201 ? ProtocoloFiscal::Segunda::PagoAnulacion : 0,
+                       {t(extra), t(descripcion), QByteArray::number(tipoPago).rightJustified(2, '0'), "0",
+                        "", implicitos(importe, 2)})
+        .codigo;
 }
 
 std::int32_t BibliotecaEpson::EnviarComando(const QString &comando)
 {
+    // "CCCC|EEEE|field|...": the command and extension in hex, then the fields as they go.
     const QStringList partes = comando.split(u'|');
-    const QString codigo = partes.value(0);
-    const bool descuento = codigo == u"0A04" || codigo == u"0B04" || codigo == u"0D04";
-    if (!descuento || partes.size() < 4)
+    bool okComando = false, okExtension = false;
+    const uint codigo = partes.value(0).toUInt(&okComando, 16);
+    const uint extension = partes.value(1).toUInt(&okExtension, 16);
+    if (!okComando || !okExtension || partes.value(0).size() != 4 || partes.value(1).size() != 4)
         return ComandoInvalido;
-    return llamar(QStringLiteral("AJUSTE"), {partes.at(2), conPunto(partes.at(3), 2)}).resultado;
+    QList<QByteArray> campos;
+    for (qsizetype i = 2; i < partes.size(); ++i)
+        campos << t(partes.at(i));
+    Resultado r = llamar(quint16(codigo), quint16(extension), campos);
+    // A line of another document family than the one open (a discount of the invoice's family on
+    // the non-fiscal homologated document the library opens for an invoice) goes in the open one's.
+    const quint8 alto = quint8(codigo >> 8), bajo = quint8(codigo & 0xFF);
+    const bool deDocumento = alto == 0x0A || alto == 0x0B || alto == 0x0D || alto == 0x0E;
+    if (deDocumento && bajo != 0x01 && r.codigo == OtroCircuito && m_familia &&
+        *m_familia != (codigo & 0xFF00))
+        r = llamar(quint16(*m_familia | bajo), quint16(extension), campos);
+    return r.codigo;
 }
 
 std::int32_t BibliotecaEpson::ConsultarSubTotalNetoComprobanteActual(QString &buffer, std::int32_t largo)
 {
-    const RespuestaFiscal r = llamar(QStringLiteral("SUBTOTAL"), {});
-    if (r.ok())
-        llenar(buffer, conPunto(campo(r.campos, 2), 2), largo);
-    return r.resultado;
+    const Resultado r = enDocumento(0x03, 0, {});
+    if (r.codigo == Ok) {
+        QString d = QString::fromLatin1(r.campos.value(0)).trimmed();
+        const bool negativo = d.startsWith(u'-');
+        if (negativo)
+            d.remove(0, 1);
+        d = d.rightJustified(3, u'0');
+        llenar(buffer,
+               (negativo ? QStringLiteral("-") : QString()) + d.left(d.size() - 2) + u'.' + d.right(2),
+               largo);
+    }
+    return r.codigo;
 }
 
 std::int32_t BibliotecaEpson::CerrarComprobante()
 {
-    return llamar(QStringLiteral("CERRAR"), {}).resultado;
+    return enDocumento(0x06, 0, {}, 4).codigo;
 }
 
 std::int32_t BibliotecaEpson::Cancelar()
 {
-    return llamar(QStringLiteral("CANCELAR"), {}).resultado;
+    if (!m_linea)
+        return NoConectada;
+    // Whatever the printer holds open goes, whoever opened it: its status says what that is.
+    m_familia.reset();
+    if (familia() == 0)
+        return m_sinRespuesta ? SinRespuesta : Ok; // nothing open
+    return enDocumento(0x07, 0, {}).codigo;
 }
 
 std::int32_t BibliotecaEpson::ConsultarNumeroComprobanteUltimo(const QString &tipo, QString &buffer,
                                                                std::int32_t largo)
 {
-    const RespuestaFiscal r = llamar(QStringLiteral("ULTIMO"), {tipo});
-    if (r.ok())
-        llenar(buffer, campo(r.campos, 0), largo);
-    return r.resultado;
+    // The counters' field of each voucher code: 2 the B (and C) sales series, tickets with them;
+    // 3 the A sales; 5 the delivery notes; 6 the B and C credit notes; 7 the A credit notes.
+    static const std::map<QString, int> campos = {
+        {QStringLiteral("081"), 3}, {QStringLiteral("115"), 3}, {QStringLiteral("082"), 2},
+        {QStringLiteral("083"), 2}, {QStringLiteral("111"), 2}, {QStringLiteral("116"), 2},
+        {QStringLiteral("117"), 2}, {QStringLiteral("112"), 7}, {QStringLiteral("110"), 6},
+        {QStringLiteral("113"), 6}, {QStringLiteral("114"), 6}, {QStringLiteral("091"), 5}};
+    const auto it = campos.find(tipo.trimmed());
+    if (it == campos.end())
+        return CampoInvalido;
+    const Resultado r = llamar(ProtocoloFiscal::Segunda::Contadores, 0, {});
+    if (r.codigo == Ok)
+        llenar(buffer, QString::fromLatin1(r.campos.value(it->second)).trimmed(), largo);
+    return r.codigo;
 }
 
 std::int32_t BibliotecaEpson::ConsultarNumeroPuntoDeVenta(QString &buffer, std::int32_t largo)
 {
-    const RespuestaFiscal r = llamar(QStringLiteral("PUNTO"), {});
-    if (r.ok())
-        llenar(buffer, campo(r.campos, 0), largo);
-    return r.resultado;
+    const Resultado r = llamar(ProtocoloFiscal::Segunda::DatosFiscalizacion, 0, {});
+    if (r.codigo == Ok)
+        llenar(buffer, ProtocoloFiscal::desdeTexto(r.campos.value(2)).trimmed(), largo);
+    return r.codigo;
 }
 
 std::int32_t BibliotecaEpson::ConsultarDescripcionDeError(std::int32_t codigo, QString &buffer,
@@ -266,17 +516,17 @@ std::int32_t BibliotecaEpson::ConsultarDescripcionDeError(std::int32_t codigo, Q
 
 std::int32_t BibliotecaEpson::ImprimirCierreX()
 {
-    return llamar(QStringLiteral("CIERRE"), {QStringLiteral("X")}).resultado;
+    return llamar(ProtocoloFiscal::Segunda::CierreX, 0x0C01, {}, 4).codigo;
 }
 
 std::int32_t BibliotecaEpson::ImprimirCierreZ()
 {
-    return llamar(QStringLiteral("CIERRE"), {QStringLiteral("Z")}).resultado;
+    return llamar(ProtocoloFiscal::Segunda::CierreZ, 0x0C00, {}, 4).codigo;
 }
 
 // ---- The control ------------------------------------------------------------------------------
 
-bool ControlEpson::llamar(const QString &comando, const QStringList &campos)
+bool ControlEpson::llamar(quint8 comando, const QList<QByteArray> &campos, int factor)
 {
     const QString fuente = QStringLiteral("EPSON_Impresora_Fiscal.PrinterFiscal");
     if (!m_linea) {
@@ -289,17 +539,20 @@ bool ControlEpson::llamar(const QString &comando, const QStringList &campos)
                     .arg(CodigosFiscales::Texto(PuertoNoDisponible), puerto, AyudaPuertoDeLaEstacion(puerto)),
                 fuente);
     }
-    const RespuestaFiscal r = m_linea->enviar(comando, campos);
-    if (r.resultado == SinRespuesta) {
+    const std::optional<ProtocoloFiscal::Trama> a =
+        m_cliente.enviar(*m_linea, QByteArray(1, char(comando)), campos, factor);
+    if (!a) {
         m_linea.reset(); // the next call opens the line again
         throw ErrorVB(SinRespuesta, CodigosFiscales::Texto(SinRespuesta), fuente);
     }
-    QStringList respuestas{r.estadoImpresora, r.estadoFiscal};
-    respuestas += r.campos.mid(0, 17);
+    QStringList respuestas;
+    for (const QByteArray &c : a->campos.mid(0, 19))
+        respuestas << ProtocoloFiscal::desdeTexto(c);
     while (respuestas.size() < 19)
         respuestas << QString();
     m_respuestas = respuestas;
-    return r.ok();
+    using namespace ProtocoloFiscal::Primera;
+    return !rechazado(deHex(a->campos.at(0)), deHex(a->campos.at(1)));
 }
 
 void ControlEpson::PortNumber(std::int16_t puerto)
@@ -318,111 +571,143 @@ QString ControlEpson::Respuesta(int numero) const
 
 bool ControlEpson::Status(const QString &letra)
 {
-    return llamar(QStringLiteral("ESTADO"), {letra});
+    return llamar(ProtocoloFiscal::Primera::Estado, {t(letra.trimmed())});
 }
 
-bool ControlEpson::SetGetDateTime(const QString &, const QString &, const QString &)
+bool ControlEpson::SetGetDateTime(const QString &modo, const QString &fecha, const QString &hora)
 {
-    return llamar(QStringLiteral("FECHA"), {});
+    // "G" asks the printer's clock; otherwise the date and time given are set.
+    if (modo.trimmed().toUpper() == u"G" || (fecha.trimmed().isEmpty() && hora.trimmed().isEmpty()))
+        return llamar(ProtocoloFiscal::Primera::FechaHora, {});
+    return llamar(ProtocoloFiscal::Primera::FijarFechaHora, {t(fecha.trimmed()), t(hora.trimmed())});
 }
 
-bool ControlEpson::CloseJournal(const QString &tipo, const QString &)
+bool ControlEpson::CloseJournal(const QString &tipo, const QString &texto)
 {
-    return llamar(QStringLiteral("CIERRE"), {tipo});
+    return llamar(ProtocoloFiscal::Primera::CierreJornada, {t(tipo.trimmed()), t(texto.trimmed())}, 4);
 }
 
-bool ControlEpson::OpenTicket(const QString &)
+bool ControlEpson::OpenTicket(const QString &texto)
 {
-    return llamar(QStringLiteral("ABRIR"), {QStringLiteral("T"), QStringLiteral("TK"), {}});
+    const bool ok = llamar(ProtocoloFiscal::Primera::AbrirTique,
+                           {texto.trimmed().isEmpty() ? QByteArray("C") : t(texto.trimmed())});
+    if (ok)
+        m_documento = 'T';
+    return ok;
 }
 
 bool ControlEpson::SendTicketItem(const QString &descripcion, const QString &cantidad, const QString &precio,
-                                  const QString &iva, const QString &calificador, const QString &,
-                                  const QString &, const QString &)
+                                  const QString &iva, const QString &calificador, const QString &t6,
+                                  const QString &t7, const QString &t8)
 {
-    QString c = conPunto(cantidad, 3);
-    if (calificador.trimmed().toUpper() == u"R")
-        c = negado(c);
-    return llamar(QStringLiteral("ITEM"), {descripcion, c, conPunto(precio, 2), conPunto(iva, 2)});
+    QList<QByteArray> campos{t(descripcion),   t(cantidad.trimmed()),    t(precio.trimmed()),
+                             t(iva.trimmed()), t(calificador.trimmed()), t(t6.trimmed()),
+                             t(t7.trimmed())};
+    if (!t8.trimmed().isEmpty())
+        campos << t(t8.trimmed());
+    return llamar(ProtocoloFiscal::Primera::ItemTique, campos);
+}
+
+bool ControlEpson::pago(const QString &descripcion, const QString &importe, const QString &calificador,
+                        bool factura)
+{
+    using namespace ProtocoloFiscal::Primera;
+    const QList<QByteArray> campos{t(descripcion), t(importe.trimmed()), t(calificador.trimmed())};
+    const bool cancela = calificador.trimmed().toUpper() == u"C";
+    // The road of the document this control opened (a credit note's card goes through the
+    // ticket's call, on the invoice road); else the one of the call.
+    const quint8 comando = m_documento == 'F'   ? PagoFactura
+                           : m_documento == 'T' ? PagoTique
+                           : factura            ? PagoFactura
+                                                : PagoTique;
+    bool ok = llamar(comando, campos);
+    // A document this control did not open: the other road's cancellation.
+    if (!ok && cancela && !m_documento && (deHex(m_respuestas.at(1).toLatin1()) & FueraDeEstado))
+        ok = llamar(comando == PagoFactura ? PagoTique : PagoFactura, campos);
+    if (ok && cancela)
+        m_documento.reset();
+    return ok;
 }
 
 bool ControlEpson::SendTicketPayment(const QString &descripcion, const QString &importe,
                                      const QString &calificador)
 {
-    return llamar(QStringLiteral("PAGO"), {descripcion, conPunto(importe, 2), calificador});
+    return pago(descripcion, importe, calificador, false);
 }
 
-bool ControlEpson::SubtotalTicket(const QString &, const QString &)
+bool ControlEpson::SubtotalTicket(const QString &t1, const QString &t2)
 {
-    return llamar(QStringLiteral("SUBTOTAL"), {});
+    return llamar(ProtocoloFiscal::Primera::SubtotalTique, {t(t1.trimmed()), t(t2.trimmed())});
 }
 
 bool ControlEpson::CloseTicket()
 {
-    return llamar(QStringLiteral("CERRAR"), {QStringLiteral("T")});
+    const bool ok = llamar(ProtocoloFiscal::Primera::CerrarTique, {"T"}, 4);
+    if (ok)
+        m_documento.reset();
+    return ok;
 }
 
 bool ControlEpson::OpenInvoice(const QStringList &textos)
 {
-    static const std::map<QString, QString> tipos = {
-        {QStringLiteral("F"), QStringLiteral("FC")}, {QStringLiteral("D"), QStringLiteral("ND")},
-        {QStringLiteral("N"), QStringLiteral("NC")}, {QStringLiteral("M"), QStringLiteral("NC")},
-        {QStringLiteral("T"), QStringLiteral("TF")}, {QStringLiteral("G"), QStringLiteral("RM")},
-        {QStringLiteral("E"), QStringLiteral("FE")}};
-    const QString clase = campo(textos, 0).trimmed().toUpper();
-    const auto it = tipos.find(clase);
-    // The customer of the document, from the texts of the opening: its name lines, address lines,
-    // identity document (the printer's code 3 for a CUIT) and VAT letter. The opening's answer
-    // decides: a customer the printer does not take leaves the document without one.
-    const QString documento = campo(textos, 10).trimmed();
-    llamar(QStringLiteral("CLIENTE"),
-           {campo(textos, 8), campo(textos, 9), campo(textos, 13), campo(textos, 14), campo(textos, 15),
-            documento.compare(u"CUIT", Qt::CaseInsensitive) == 0 ? QStringLiteral("3") : documento,
-            campo(textos, 11), campo(textos, 7)});
-    return llamar(QStringLiteral("ABRIR"),
-                  {QStringLiteral("F"), it == tipos.end() ? clase : it->second, campo(textos, 2)});
+    QList<QByteArray> campos;
+    for (const QString &texto : textos)
+        campos << t(texto.trimmed());
+    const bool ok = llamar(ProtocoloFiscal::Primera::AbrirFactura, campos);
+    if (ok)
+        m_documento = 'F';
+    return ok;
 }
 
 bool ControlEpson::SendInvoiceItem(const QStringList &textos)
 {
-    QString c = conPunto(campo(textos, 1), 3);
-    if (campo(textos, 4).trimmed().toUpper() == u"R")
-        c = negado(c);
-    return llamar(QStringLiteral("ITEM"),
-                  {campo(textos, 0), c, conPunto(campo(textos, 2), 2), conPunto(campo(textos, 3), 2),
-                   campo(textos, 7), campo(textos, 8), campo(textos, 9)});
+    QList<QByteArray> campos;
+    for (qsizetype i = 0; i < textos.size(); ++i)
+        campos << t(i == 0 ? textos.at(i) : textos.at(i).trimmed());
+    return llamar(ProtocoloFiscal::Primera::ItemFactura, campos);
 }
 
-bool ControlEpson::SendInvoicePerception(const QString &descripcion, const QString &, const QString &importe,
-                                         const QString &)
+bool ControlEpson::SendInvoicePerception(const QString &descripcion, const QString &t2,
+                                         const QString &importe, const QString &t4)
 {
-    return llamar(QStringLiteral("TRIBUTO"), {descripcion, conPunto(importe, 2)});
+    return llamar(ProtocoloFiscal::Primera::PercepcionFactura,
+                  {t(descripcion), t(t2.trimmed()), t(importe.trimmed()), t(t4.trimmed())});
 }
 
 bool ControlEpson::SendInvoicePayment(const QString &descripcion, const QString &importe,
                                       const QString &calificador)
 {
-    return llamar(QStringLiteral("PAGO"), {descripcion, conPunto(importe, 2), calificador});
+    return pago(descripcion, importe, calificador, true);
 }
 
-bool ControlEpson::SubtotalInvoice(const QString &, const QString &)
+bool ControlEpson::SubtotalInvoice(const QString &t1, const QString &t2)
 {
-    return llamar(QStringLiteral("SUBTOTAL"), {});
+    return llamar(ProtocoloFiscal::Primera::SubtotalFactura, {t(t1.trimmed()), t(t2.trimmed())});
 }
 
-bool ControlEpson::CloseInvoice(const QString &, const QString &, const QString &)
+bool ControlEpson::CloseInvoice(const QString &tipo, const QString &letra, const QString &texto)
 {
-    return llamar(QStringLiteral("CERRAR"), {QStringLiteral("F")});
+    const bool ok = llamar(ProtocoloFiscal::Primera::CerrarFactura,
+                           {t(tipo.trimmed()), t(letra.trimmed()), t(texto.trimmed())}, 4);
+    if (ok)
+        m_documento.reset();
+    return ok;
 }
 
 bool ControlEpson::SendNonFiscalText(const QString &texto)
 {
-    return llamar(QStringLiteral("TEXTO"), {texto});
+    // The first line opens the non-fiscal document (one left open by another program takes it).
+    if (m_documento != 'N' && llamar(ProtocoloFiscal::Primera::AbrirNoFiscal, {}))
+        m_documento = 'N';
+    return llamar(ProtocoloFiscal::Primera::TextoNoFiscal, {t(texto)});
 }
 
 bool ControlEpson::CloseNonFiscal()
 {
-    return llamar(QStringLiteral("CERRARNF"), {});
+    const bool ok = llamar(ProtocoloFiscal::Primera::CerrarNoFiscal, {});
+    if (ok)
+        m_documento.reset();
+    return ok;
 }
 
 } // namespace Rt_PrnFiscal

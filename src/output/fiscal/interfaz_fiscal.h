@@ -20,6 +20,7 @@
 // A control call whose road fails (device that cannot be opened, silence, bad frames) raises an
 // ErrorVB to the caller's trap; the library answers the error code instead.
 
+#include "output/fiscal/cliente_fiscal.h"
 #include "output/fiscal/linea_fiscal.h"
 
 #include <cstdint>
@@ -116,6 +117,12 @@ using AbridorLinea = std::function<std::unique_ptr<LineaFiscal>(const QString &p
 // reachable (in the program, an error naming the hook "Rt_PrnFiscal::abridorLinea").
 AbridorLinea fijarAbridorLinea(AbridorLinea abridor);
 
+// The program's message for a first-generation refusal, from the bits of its status words ("0080",
+// "B220"): one line per cause; empty for words that refuse nothing.
+QString MotivoRechazoFiscal(const QString &estadoImpresora, const QString &estadoFiscal);
+// Whether a first-generation fiscal status word says a document is open.
+bool DocumentoAbiertoEnEstado(const QString &estadoFiscal);
+
 // The one instance of each back-end, over the installed opener.
 BibliotecaFiscal &biblioteca();
 ControlFiscal &control();
@@ -160,10 +167,29 @@ public:
     bool UltimaSinRespuesta() const override { return m_sinRespuesta; }
 
 private:
-    RespuestaFiscal llamar(const QString &comando, const QStringList &campos);
+    // One command of the second generation: its return code (or this system's code of the road)
+    // and the answer's fields after the status words and the return code.
+    struct Resultado {
+        std::int32_t codigo = 0;
+        quint16 estadoFiscal = 0;
+        QList<QByteArray> campos;
+    };
+    Resultado llamar(quint16 comando, quint16 extension, const QList<QByteArray> &campos, int factor = 1);
+    // The open document's command family (its high byte: 0x0A ticket, 0x0B invoice and debit
+    // note, 0x0D credit note, 0x0E delivery note), asked of the printer when not known.
+    quint16 familia();
+    static quint16 familiaDeEstado(quint16 estadoFiscal);
+    // A command of the open document's family (its low byte given).
+    Resultado enDocumento(quint8 bajo, quint16 extension, const QList<QByteArray> &campos, int factor = 1);
     QString m_puerto = QStringLiteral("COM1");
     bool m_sinRespuesta = false;
     std::unique_ptr<LineaFiscal> m_linea;
+    ClienteFiscal m_cliente{ProtocoloFiscal::Generacion::Segunda};
+    // The customer and the associated document, held until the document opens.
+    QList<QByteArray> m_cliente_datos;
+    QString m_asociado;
+    std::optional<quint16> m_familia;
+    QStringList m_extras; // extra description lines of the next item
 };
 
 class ControlEpson : public ControlFiscal {
@@ -195,11 +221,16 @@ public:
     bool CloseNonFiscal() override;
 
 private:
-    bool llamar(const QString &comando, const QStringList &campos);
+    bool llamar(quint8 comando, const QList<QByteArray> &campos, int factor = 1);
+    bool pago(const QString &descripcion, const QString &importe, const QString &calificador, bool factura);
     std::int16_t m_puerto = 1;
     bool m_activo = false;
     QStringList m_respuestas = QStringList(19);
     std::unique_ptr<LineaFiscal> m_linea;
+    ClienteFiscal m_cliente{ProtocoloFiscal::Generacion::Primera};
+    // The road of the open document ('T' ticket, 'F' invoice, 'N' non-fiscal), when this control
+    // opened it.
+    std::optional<char> m_documento;
 };
 
 } // namespace Rt_PrnFiscal

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QSerialPort>
 #include <termios.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -69,18 +70,101 @@ QByteArray estropeada(const QByteArray &respuesta, PerdidaFiscal forma)
     return {};
 }
 
-RespuestaFiscal sinRespuesta()
-{
-    RespuestaFiscal r;
-    r.resultado = CodigosFiscales::SinRespuesta;
-    return r;
-}
-
 } // namespace
 
+ExtremoImpresora::ExtremoImpresora(SimuladorFiscal &simulador, Salida salida)
+    : m_simulador(simulador), m_salida(std::move(salida))
+{
+}
+
+QList<QByteArray> ExtremoImpresora::tramasRecibidas() const
+{
+    std::lock_guard<std::mutex> l(m_mutex);
+    return m_recibidas;
+}
+
+void ExtremoImpresora::recibir(const QByteArray &bytes)
+{
+    using namespace ProtocoloFiscal;
+    m_buffer.append(bytes);
+    while (!m_buffer.isEmpty()) {
+        const char c = m_buffer.at(0);
+        if (c != STX) {
+            // The host's acknowledgements, and its NAK asking for the last answer again.
+            if (c == NAK && !m_ultimaRespuesta.isEmpty())
+                m_salida(m_ultimaRespuesta);
+            m_buffer.remove(0, 1);
+            continue;
+        }
+        if (m_buffer.size() < 2)
+            return;
+        const Generacion g = quint8(m_buffer.at(1)) >= 0x80 ? Generacion::Segunda : Generacion::Primera;
+        const Lectura l = leerDesde(m_buffer, g);
+        if (l.estado == Lectura::Incompleta)
+            return;
+        const QByteArray trama = m_buffer.left(l.largo);
+        m_buffer.remove(0, l.largo);
+        if (m_simulador.generacion && *m_simulador.generacion != g)
+            continue; // not this printer's protocol: nothing it understands
+        if (l.estado == Lectura::Invalida) {
+            m_salida(QByteArray(1, NAK));
+            continue;
+        }
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_recibidas << trama;
+        }
+        atender(l.trama, g);
+    }
+}
+
+void ExtremoImpresora::atender(const ProtocoloFiscal::Trama &t, ProtocoloFiscal::Generacion g)
+{
+    using namespace ProtocoloFiscal;
+    std::optional<PerdidaFiscal> perdida;
+    if (m_ultimaSecuencia && *m_ultimaSecuencia == t.secuencia && !m_ultimaRespuesta.isEmpty()) {
+        perdida = m_simulador.perdidaAlRepetir(m_ultimaOperacion);
+    } else {
+        const ContestacionFiscal r =
+            g == Generacion::Primera
+                ? m_simulador.atenderPrimera(t.comando.isEmpty() ? quint8(0) : quint8(t.comando.at(0)),
+                                             t.campos)
+                : m_simulador.atenderSegunda(dePalabra(t.comando), t.campos);
+        if (r.larga && !r.perdida) {
+            // The printer at work: its busy signals first.
+            for (int i = 0; i < m_simulador.avisosOcupada; ++i) {
+                if (m_simulador.esperaOcupadaMs > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(m_simulador.esperaOcupadaMs));
+                m_salida(g == Generacion::Primera
+                             ? QByteArray(1, DC2)
+                             : armar({Segunda::SecuenciaIntermedia, t.comando, r.campos.mid(0, 3)}, g));
+            }
+        }
+        m_ultimaSecuencia = t.secuencia;
+        m_ultimaOperacion = r.operacion;
+        m_ultimaRespuesta = armar({t.secuencia, t.comando, r.campos}, g);
+        perdida = r.perdida;
+    }
+    const QByteArray salida = perdida ? estropeada(m_ultimaRespuesta, *perdida) : m_ultimaRespuesta;
+    if (!salida.isEmpty())
+        m_salida(salida);
+}
+
+LineaEnProceso::LineaEnProceso(SimuladorFiscal &simulador)
+    : m_extremo(simulador, [this](const QByteArray &b) { m_entrada.append(b); })
+{
+}
+
+bool LineaEnProceso::escribir(const QByteArray &bytes)
+{
+    if (!m_abierta)
+        return false;
+    m_extremo.recibir(bytes);
+    return true;
+}
+
 LineaSerie::LineaSerie(QString dispositivo, int limiteMs)
-    : m_dispositivo(std::move(dispositivo)), m_limiteMs(limiteMs), m_puerto(std::make_unique<QSerialPort>()),
-      m_secuencia(ProtocoloFiscal::PrimeraSecuencia)
+    : m_dispositivo(std::move(dispositivo)), m_limiteMs(limiteMs), m_puerto(std::make_unique<QSerialPort>())
 {
 }
 
@@ -115,66 +199,40 @@ void LineaSerie::cerrar()
         m_puerto->close();
 }
 
-std::optional<ProtocoloFiscal::Trama> LineaSerie::intento(const QByteArray &trama, unsigned char secuencia,
-                                                          const QString &comando, bool &mala)
+bool LineaSerie::abierta() const
 {
-    mala = false;
-    if (m_puerto->write(trama) != trama.size())
-        return std::nullopt;
-    while (m_puerto->bytesToWrite() > 0)
-        if (!m_puerto->waitForBytesWritten(EsperaLineaOcupadaMs))
-            return std::nullopt;
-    const auto limite = Monotono::now() + std::chrono::milliseconds(m_limiteMs);
-    QByteArray buffer = m_puerto->readAll();
-    while (true) {
-        const ProtocoloFiscal::Lectura l = ProtocoloFiscal::leerDesde(buffer);
-        if (l.estado == ProtocoloFiscal::Lectura::Completa) {
-            if (l.trama.secuencia == secuencia && l.trama.comando == comando && l.trama.campos.size() >= 3)
-                return l.trama;
-            buffer.remove(0, l.largo); // an answer to another frame: a late one, passed over
-            continue;
-        }
-        if (l.estado == ProtocoloFiscal::Lectura::Invalida) {
-            mala = true;
-            return std::nullopt;
-        }
-        const int restante =
-            int(std::chrono::duration_cast<std::chrono::milliseconds>(limite - Monotono::now()).count());
-        if (restante <= 0 || !m_puerto->waitForReadyRead(restante))
-            return std::nullopt;
-        buffer.append(m_puerto->readAll());
-    }
+    return m_puerto->isOpen();
 }
 
-RespuestaFiscal LineaSerie::enviar(const QString &comando, const QStringList &campos)
+bool LineaSerie::escribir(const QByteArray &bytes)
+{
+    if (!m_puerto->isOpen() || m_puerto->write(bytes) != bytes.size())
+        return false;
+    while (m_puerto->bytesToWrite() > 0)
+        if (!m_puerto->waitForBytesWritten(EsperaLineaOcupadaMs))
+            return false;
+    return true;
+}
+
+QByteArray LineaSerie::leer(int esperaMs)
 {
     if (!m_puerto->isOpen())
-        return sinRespuesta();
-    const unsigned char secuencia = m_secuencia;
-    m_secuencia = ProtocoloFiscal::siguienteSecuencia(m_secuencia);
-    const QByteArray trama = ProtocoloFiscal::trama(secuencia, comando, campos);
-    const QString enviado = ProtocoloFiscal::leer(trama)->comando;
-    bool mala = false;
-    std::optional<ProtocoloFiscal::Trama> t = intento(trama, secuencia, enviado, mala);
-    if (!t && mala) {
+        return {};
+    QByteArray b = m_puerto->readAll();
+    if (b.isEmpty() && esperaMs > 0 && m_puerto->waitForReadyRead(esperaMs))
+        b = m_puerto->readAll();
+    return b;
+}
+
+void LineaSerie::descartarEntrada()
+{
+    if (m_puerto->isOpen())
         m_puerto->clear(QSerialPort::Input);
-        t = intento(trama, secuencia, enviado, mala);
-    }
-    if (!t)
-        return sinRespuesta();
-    RespuestaFiscal r;
-    r.estadoImpresora = t->campos.at(0);
-    r.estadoFiscal = t->campos.at(1);
-    bool ok = false;
-    r.resultado = t->campos.at(2).toInt(&ok);
-    if (!ok)
-        return sinRespuesta();
-    r.campos = t->campos.mid(3);
-    return r;
 }
 
 ServidorSerieFiscal::ServidorSerieFiscal(SimuladorFiscal &simulador, int descriptor)
-    : m_simulador(simulador), m_fd(descriptor), m_hilo([this] { atender(); })
+    : m_fd(descriptor), m_extremo(simulador, [this](const QByteArray &b) { escribirTodo(m_fd, b); }),
+      m_hilo([this] { atender(); })
 {
 }
 
@@ -184,19 +242,8 @@ ServidorSerieFiscal::~ServidorSerieFiscal()
     m_hilo.join();
 }
 
-QList<QByteArray> ServidorSerieFiscal::tramasRecibidas() const
-{
-    std::lock_guard<std::mutex> l(m_mutex);
-    return m_recibidas;
-}
-
 void ServidorSerieFiscal::atender()
 {
-    QByteArray buffer;
-    // The last frame done and its answer, for a frame sent again.
-    unsigned char ultimaSecuencia = 0;
-    QString ultimoComando;
-    QByteArray ultimaRespuesta;
     while (!m_fin) {
         pollfd p{m_fd, POLLIN, 0};
         if (::poll(&p, 1, 20) <= 0 || !(p.revents & POLLIN))
@@ -205,35 +252,7 @@ void ServidorSerieFiscal::atender()
         const ssize_t n = ::read(m_fd, bloque, sizeof bloque);
         if (n <= 0)
             continue;
-        buffer.append(bloque, n);
-        while (true) {
-            const ProtocoloFiscal::Lectura l = ProtocoloFiscal::leerDesde(buffer);
-            if (l.estado == ProtocoloFiscal::Lectura::Incompleta)
-                break;
-            const QByteArray bytes = buffer.left(l.largo);
-            buffer.remove(0, l.largo);
-            if (l.estado == ProtocoloFiscal::Lectura::Invalida)
-                continue; // the sender's time limit tells it
-            {
-                std::lock_guard<std::mutex> g(m_mutex);
-                m_recibidas << bytes;
-            }
-            const bool repetida = !ultimaRespuesta.isEmpty() && l.trama.secuencia == ultimaSecuencia &&
-                                  l.trama.comando == ultimoComando;
-            std::optional<PerdidaFiscal> perdida;
-            if (repetida) {
-                perdida = m_simulador.perdidaAlRepetir(l.trama.comando);
-            } else {
-                const RespuestaFiscal r = m_simulador.atender(l.trama.comando, l.trama.campos);
-                QStringList campos{r.estadoImpresora, r.estadoFiscal, QString::number(r.resultado)};
-                campos += r.campos;
-                ultimaSecuencia = l.trama.secuencia;
-                ultimoComando = l.trama.comando;
-                ultimaRespuesta = ProtocoloFiscal::trama(l.trama.secuencia, l.trama.comando, campos);
-                perdida = r.perdida;
-            }
-            escribirTodo(m_fd, perdida ? estropeada(ultimaRespuesta, *perdida) : ultimaRespuesta);
-        }
+        m_extremo.recibir(QByteArray(bloque, n));
     }
 }
 

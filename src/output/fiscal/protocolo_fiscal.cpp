@@ -2,6 +2,8 @@
 
 #include "platform/ini.h"
 
+#include <map>
+
 namespace ProtocoloFiscal {
 
 namespace {
@@ -14,68 +16,179 @@ QByteArray suma(const QByteArray &cuerpo)
     return QByteArray::number(s, 16).toUpper().rightJustified(4, '0');
 }
 
-QByteArray limpio(const QString &texto)
+bool seEscapa(quint8 c)
 {
-    QByteArray b = Ini::aAnsi(texto);
-    b.removeIf([](char c) { return quint8(c) < 32; });
+    return c == 0x02 || c == 0x03 || (c >= 0x1A && c <= 0x1F);
+}
+
+// The first generation drops the bytes below 32; the second escapes the framing bytes.
+QByteArray codificado(const QByteArray &parte, Generacion g)
+{
+    QByteArray b;
+    b.reserve(parte.size());
+    for (const char c : parte) {
+        if (g == Generacion::Primera) {
+            if (quint8(c) >= 32)
+                b += c;
+            continue;
+        }
+        if (seEscapa(quint8(c)))
+            b += ESC;
+        b += c;
+    }
     return b;
 }
 
 } // namespace
 
-unsigned char siguienteSecuencia(unsigned char secuencia)
-{
-    return secuencia >= 0x7F ? PrimeraSecuencia : static_cast<unsigned char>(secuencia + 1);
-}
-
-QByteArray trama(unsigned char secuencia, const QString &comando, const QStringList &campos)
+QByteArray armar(const Trama &t, Generacion g)
 {
     QByteArray cuerpo;
     cuerpo += STX;
-    cuerpo += char(secuencia < PrimeraSecuencia ? PrimeraSecuencia : secuencia);
-    cuerpo += limpio(comando);
-    for (const QString &campo : campos) {
+    cuerpo += char(t.secuencia);
+    cuerpo += codificado(t.comando, g);
+    for (const QByteArray &campo : t.campos) {
         cuerpo += FS;
-        cuerpo += limpio(campo);
+        cuerpo += codificado(campo, g);
     }
     cuerpo += ETX;
     return cuerpo + suma(cuerpo);
 }
 
-Lectura leerDesde(const QByteArray &bytes)
+Lectura leerDesde(const QByteArray &bytes, Generacion g)
 {
     Lectura l;
     const qsizetype inicio = bytes.indexOf(STX);
     if (inicio != 0) {
-        l.estado =
-            inicio < 0 ? (bytes.isEmpty() ? Lectura::Incompleta : Lectura::Invalida) : Lectura::Invalida;
+        l.estado = bytes.isEmpty() ? Lectura::Incompleta : Lectura::Invalida;
         l.largo = inicio < 0 ? bytes.size() : inicio;
         return l;
     }
-    const qsizetype fin = bytes.indexOf(ETX);
-    if (fin < 0 || bytes.size() < fin + 5)
+    // The parts between the separators, each unescaped; the ETX that ends the frame.
+    QList<QByteArray> partes{{}};
+    qsizetype fin = -1;
+    const bool escapes = g == Generacion::Segunda;
+    for (qsizetype i = 2; i < bytes.size(); ++i) {
+        const char c = bytes.at(i);
+        if (escapes && c == ESC) {
+            if (++i >= bytes.size())
+                return l;
+            partes.last() += bytes.at(i);
+            continue;
+        }
+        if (c == ETX) {
+            fin = i;
+            break;
+        }
+        if (c == STX) { // a new frame began: this one was cut
+            l.estado = Lectura::Invalida;
+            l.largo = i;
+            return l;
+        }
+        if (c == FS)
+            partes << QByteArray();
+        else
+            partes.last() += c;
+    }
+    if (fin < 0 || bytes.size() < 2)
+        return l;
+    if (bytes.size() < fin + 5)
         return l;
     l.largo = fin + 5;
-    const QByteArray cuerpo = bytes.left(fin + 1);
-    if (fin < 2 || suma(cuerpo) != bytes.mid(fin + 1, 4) || quint8(cuerpo.at(1)) < PrimeraSecuencia) {
+    if (suma(bytes.left(fin + 1)) != bytes.mid(fin + 1, 4).toUpper()) {
         l.estado = Lectura::Invalida;
         return l;
     }
-    const QList<QByteArray> partes = cuerpo.mid(2, fin - 2).split(FS);
-    l.trama.secuencia = quint8(cuerpo.at(1));
-    l.trama.comando = Ini::desdeAnsi(partes.first());
-    for (qsizetype i = 1; i < partes.size(); ++i)
-        l.trama.campos << Ini::desdeAnsi(partes.at(i));
+    l.trama.secuencia = quint8(bytes.at(1));
+    l.trama.comando = partes.takeFirst();
+    l.trama.campos = partes;
     l.estado = Lectura::Completa;
     return l;
 }
 
-std::optional<Trama> leer(const QByteArray &bytes)
+QByteArray texto(const QString &t)
 {
-    const Lectura l = leerDesde(bytes);
-    if (l.estado != Lectura::Completa || l.largo != bytes.size())
-        return std::nullopt;
-    return l.trama;
+    return Ini::aAnsi(t);
 }
+
+QString desdeTexto(const QByteArray &b)
+{
+    return Ini::desdeAnsi(b);
+}
+
+QByteArray palabra(quint16 w)
+{
+    QByteArray b(2, '\0');
+    b[0] = char(w >> 8);
+    b[1] = char(w & 0xFF);
+    return b;
+}
+
+quint16 dePalabra(const QByteArray &b)
+{
+    return b.size() == 2 ? quint16((quint8(b.at(0)) << 8) | quint8(b.at(1))) : 0;
+}
+
+namespace Primera {
+
+bool rechazado(quint16 impresora, quint16 fiscal)
+{
+    return (impresora & RechazoImpresora) || (fiscal & RechazoFiscal);
+}
+
+QByteArray hex(quint16 w)
+{
+    return QByteArray::number(w, 16).toUpper().rightJustified(4, '0');
+}
+
+quint16 deHex(const QByteArray &b, bool *ok)
+{
+    bool bien = false;
+    const uint v = b.toUInt(&bien, 16);
+    bien = bien && b.size() == 4;
+    if (ok)
+        *ok = bien;
+    return bien ? quint16(v) : 0;
+}
+
+QByteArray peticion(quint8 secuencia, quint8 comando, const QList<QByteArray> &campos)
+{
+    return armar({secuencia, QByteArray(1, char(comando)), campos}, Generacion::Primera);
+}
+
+} // namespace Primera
+
+namespace Segunda {
+
+QString textoRetorno(quint16 codigo)
+{
+    static const std::map<quint16, const char *> textos = {
+        {Exito, "Resultado exitoso"},
+        {InvalidoParaEstado, "Comando inválido para el estado actual"},
+        {InvalidoParaDocumento, "Comando inválido para el documento actual"},
+        {ComandoInvalido, "Comando inválido"},
+        {CamposEnDefecto, "Campos en defecto"},
+        {CampoAlfanumericoInvalido, "Campo alfanumérico inválido"},
+        {CampoNumericoInvalido, "Campo numérico inválido"},
+        {ExtensionInvalida, "Extensión del comando inválida"},
+        {ProblemaPapel, "Problemas de papel"},
+        {MemoriaFiscalLlena, "Memoria fiscal llena. Imposible la apertura de la jornada fiscal"},
+        {NoEsPosibleAbrirJornada, "No es posible abrir la jornada fiscal: es necesario realizar un Cierre Z"},
+        {DemasiadosItems, "Demasiados ítems involucrados en la transacción"},
+        {MaximoSuperado, "Máximo valor aceptado fue superado"},
+        {CuitInvalido, "CUIT/CUIL inválido"},
+    };
+    const auto it = textos.find(codigo);
+    return it == textos.end() ? QStringLiteral("Error desconocido") : QString::fromUtf8(it->second);
+}
+
+QByteArray peticion(quint8 secuencia, quint16 comando, quint16 extension, const QList<QByteArray> &campos)
+{
+    QList<QByteArray> c{palabra(extension)};
+    c += campos;
+    return armar({secuencia, palabra(comando), c}, Generacion::Segunda);
+}
+
+} // namespace Segunda
 
 } // namespace ProtocoloFiscal

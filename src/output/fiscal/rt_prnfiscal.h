@@ -25,8 +25,9 @@
 namespace Rt_PrnFiscal {
 
 // The response record: the control's answer to its last status, date or subtotal command.
-// Respuesta(1) is the printer status word, Respuesta(2) the fiscal status word ("B220" a document
-// is open, "8A20" a Cierre Z is due, "B640" on a refused ticket close), then the answer fields.
+// Respuesta(1) is the printer status word, Respuesta(2) the fiscal status word in four hex digits
+// as the printer sends them (refusals: "B220" a command out of state with a document open, "8A20"
+// an opening with a Cierre Z due, "B640" a refused ticket close), then the answer fields.
 extern std::array<QString, 19> gRespuestas;
 inline QString &Respuesta(int numero)
 {

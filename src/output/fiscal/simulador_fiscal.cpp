@@ -30,6 +30,13 @@ QString Texto(int codigo)
         return QStringLiteral("El comando no corresponde al comprobante abierto");
     case CierreRechazado:
         return QStringLiteral("El comprobante no puede cerrarse");
+    case SinPapel:
+        return QStringLiteral("Impresora Sin Papel o Desconectada");
+    case MemoriaLlena:
+        return QStringLiteral("Memoria fiscal llena");
+    case LimiteJornada:
+        return QStringLiteral(
+            "Se alcanzo el limite de comprobantes de la jornada: es necesario realizar un Cierre Z");
     case SinRespuesta:
         return QStringLiteral("La impresora fiscal no responde");
     case PuertoNoDisponible:
@@ -39,7 +46,9 @@ QString Texto(int codigo)
     case YaConectada:
         return QStringLiteral("La impresora fiscal ya esta conectada");
     default:
-        return QStringLiteral("Error desconocido");
+        // The second generation's return codes, which the library hands on as its own.
+        return codigo > 0 && codigo <= 0xFFFF ? ProtocoloFiscal::Segunda::textoRetorno(quint16(codigo))
+                                              : QStringLiteral("Error desconocido");
     }
 }
 
@@ -136,13 +145,27 @@ bool SimuladorFiscal::cierreZPendiente() const
     return m_diaSinCierre && *m_diaSinCierre < Reloj::hoy();
 }
 
+quint16 SimuladorFiscal::palabraImpresora() const
+{
+    using namespace ProtocoloFiscal::Primera;
+    return sinPapel ? quint16(ImpresoraAlgunError | ImpresoraSinPapel | ImpresoraBufferVacio)
+                    : ImpresoraBufferVacio;
+}
+
+quint16 SimuladorFiscal::palabraFiscal() const
+{
+    using namespace ProtocoloFiscal::Primera;
+    quint16 w = Certificada;
+    if (m_abierto)
+        w |= DocumentoAbierto | (m_abierto->circuito == u"N" ? 0 : DocumentoFiscalAbierto);
+    if (cierreZPendiente())
+        w |= CierreZNecesario;
+    return w;
+}
+
 QString SimuladorFiscal::estadoFiscal() const
 {
-    if (m_abierto)
-        return QStringLiteral("B220");
-    if (cierreZPendiente())
-        return QStringLiteral("8A20");
-    return QStringLiteral("0600");
+    return QString::fromLatin1(ProtocoloFiscal::Primera::hex(palabraFiscal()));
 }
 
 int SimuladorFiscal::contador(const QString &tipo, const QString &letra) const
@@ -153,9 +176,36 @@ int SimuladorFiscal::contador(const QString &tipo, const QString &letra) const
 
 RespuestaFiscal SimuladorFiscal::responder(int resultado, QStringList campos) const
 {
+    using namespace ProtocoloFiscal::Primera;
+    // The refusal's bit on the status words, as the first generation reports it.
+    quint16 fiscal = palabraFiscal();
+    switch (resultado) {
+    case ComandoInvalido:
+        fiscal |= ComandoDesconocido;
+        break;
+    case CodigosFiscales::CampoInvalido:
+        fiscal |= ProtocoloFiscal::Primera::CampoInvalido;
+        break;
+    case SinDocumentoAbierto:
+    case DocumentoYaAbierto:
+    case OtroCircuito:
+    case CierreZPendiente:
+        fiscal |= FueraDeEstado;
+        break;
+    case MemoriaLlena:
+        fiscal |= MemoriaFiscalLlena;
+        break;
+    case LimiteJornada:
+        fiscal |= FueraDeEstado | CierreZNecesario;
+        break;
+    default:
+        break;
+    }
+    if (fiscal & 0x01FF)
+        fiscal |= FiscalAlgunError;
     RespuestaFiscal r;
-    r.estadoImpresora = QStringLiteral("C080");
-    r.estadoFiscal = estadoFiscal();
+    r.estadoImpresora = QString::fromLatin1(hex(palabraImpresora()));
+    r.estadoFiscal = QString::fromLatin1(hex(fiscal));
     r.resultado = resultado;
     if (resultado == Ok)
         r.campos = std::move(campos);
@@ -260,6 +310,7 @@ std::optional<PerdidaFiscal> SimuladorFiscal::perdidaAlRepetir(const QString &co
 RespuestaFiscal SimuladorFiscal::atender(const QString &comandoRecibido, const QStringList &c)
 {
     const QString comando = comandoRecibido.trimmed().toUpper();
+    m_llamadas << (QStringList{comando} + c).join(u'|');
     if (enmudecida) {
         RespuestaFiscal r = responder(CodigosFiscales::Ok);
         r.perdida = PerdidaFiscal::Silencio;
@@ -279,6 +330,20 @@ RespuestaFiscal SimuladorFiscal::atender(const QString &comandoRecibido, const Q
 RespuestaFiscal SimuladorFiscal::ejecutar(const QString &comando, const QStringList &c)
 {
     m_comandos << comando;
+    // Nothing prints without paper.
+    const bool imprime = comando == u"ABRIR" || comando == u"TEXTO" || comando == u"ABRIRNF" ||
+                         comando == u"ITEM" || comando == u"PAGO" || comando == u"CERRAR" ||
+                         comando == u"CERRARNF" || comando == u"CIERRE";
+    if (imprime && sinPapel)
+        return responder(SinPapel);
+    if (comando == u"ABRIRNF") {
+        if (m_abierto)
+            return responder(DocumentoYaAbierto);
+        Documento d;
+        d.circuito = QStringLiteral("N");
+        m_abierto = std::move(d);
+        return responder(Ok);
+    }
     if (comando == u"ESTADO") {
         const QStringList f = estado(campo(c, 0));
         return f.isEmpty() ? responder(CampoInvalido) : responder(Ok, f);
@@ -323,6 +388,8 @@ RespuestaFiscal SimuladorFiscal::ejecutar(const QString &comando, const QStringL
             return responder(CampoInvalido);
         if (m_abierto)
             return responder(DocumentoYaAbierto);
+        if (tipo == u"Z" && memoriaLlena)
+            return responder(MemoriaLlena);
         // Both report the fiscal documents since the last Z.
         const QString numero = QString::number(tipo == u"X" ? ++m_cierresX : ++m_cierresZ);
         const Jornada jornada = m_jornada;
@@ -330,6 +397,8 @@ RespuestaFiscal SimuladorFiscal::ejecutar(const QString &comando, const QStringL
             m_diaSinCierre.reset();
             m_jornada = {};
         }
+        m_diario << QStringLiteral("CIERRE %1 %2 DOCUMENTOS %3 TOTAL %4")
+                        .arg(tipo, numero, QString::number(jornada.documentos), digitos(jornada.total));
         return responder(
             Ok, {numero, QString::number(jornada.documentos), digitos(jornada.total), digitos(jornada.iva)});
     }
@@ -343,6 +412,10 @@ RespuestaFiscal SimuladorFiscal::ejecutar(const QString &comando, const QStringL
             return responder(DocumentoYaAbierto);
         if (cierreZPendiente())
             return responder(CierreZPendiente);
+        if (!texto && memoriaLlena)
+            return responder(MemoriaLlena);
+        if (!texto && limiteDocumentosJornada && m_jornada.documentos >= *limiteDocumentosJornada)
+            return responder(LimiteJornada);
         if (!texto && rechazoProximaApertura)
             return responder(*std::exchange(rechazoProximaApertura, std::nullopt));
         Documento d = std::move(m_siguiente);
@@ -390,10 +463,12 @@ RespuestaFiscal SimuladorFiscal::ejecutar(const QString &comando, const QStringL
         if (!cantidad || !precio || !iva || *precio < 0 || *iva < 0)
             return responder(CampoInvalido);
         QStringList extras = std::exchange(m_extras, {});
-        for (int i = 4; i < c.size(); ++i)
+        for (int i = 6; i < c.size(); ++i)
             if (!c.at(i).trimmed().isEmpty())
                 extras << c.at(i);
-        d.items.push_back({campo(c, 0), *cantidad, *precio, *iva, extras});
+        const auto interno = numero(campo(c, 5));
+        d.items.push_back(
+            {campo(c, 0), *cantidad, *precio, *iva, extras, campo(c, 4).trimmed(), interno.value_or(0)});
         return responder(Ok);
     }
     if (comando == u"SUBTOTAL") {
@@ -420,6 +495,9 @@ RespuestaFiscal SimuladorFiscal::ejecutar(const QString &comando, const QStringL
         ++m_jornada.documentos;
         m_jornada.total += signo * d.total();
         m_jornada.iva += signo * d.iva();
+        m_diario << QStringLiteral("%1 %2 %3-%4 TOTAL %5")
+                        .arg(d.tipo, d.letra.isEmpty() ? QStringLiteral("-") : d.letra, puntoVenta,
+                             QString::number(n).rightJustified(8, u'0'), digitos(d.total()));
         m_cerrados.push_back(std::move(d));
         m_abierto.reset();
         return responder(Ok, {QString::number(n)});

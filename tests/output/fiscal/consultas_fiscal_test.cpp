@@ -19,16 +19,20 @@ namespace {
 using ModGlobal::gImpresoraFiscal;
 const QString ModeloControlConsultas = QStringLiteral("Epson TM-U220AF");
 
-// The simulator in this process, every call kept as "COMMAND|field|field".
-class LineaAnotada : public LineaFiscal {
+// The simulator in this process, every operation its frames asked for kept as
+// "OPERATION|field|field".
+class LineaAnotada : public LineaEnProceso {
 public:
-    LineaAnotada(SimuladorFiscal &s, QStringList &anotadas) : m_simulador(s), m_anotadas(anotadas) {}
-    bool abrir() override { return true; }
-    void cerrar() override {}
-    RespuestaFiscal enviar(const QString &comando, const QStringList &campos) override
+    LineaAnotada(SimuladorFiscal &s, QStringList &anotadas)
+        : LineaEnProceso(s), m_simulador(s), m_anotadas(anotadas)
     {
-        m_anotadas << (QStringList{comando} + campos).join(u'|');
-        return m_simulador.atender(comando, campos);
+    }
+    bool escribir(const QByteArray &bytes) override
+    {
+        const qsizetype antes = m_simulador.llamadas().size();
+        const bool r = LineaEnProceso::escribir(bytes);
+        m_anotadas += m_simulador.llamadas().mid(antes);
+        return r;
     }
 
 private:
@@ -179,8 +183,8 @@ TEST_F(ConsultasFiscal, LaBibliotecaDaElNumeroDeSuCodigoYElPuntoDeVentaEnCuatroC
         const Numero n = proximo(c.tc, c.letra);
         EXPECT_EQ(n.resultado, QString::fromLatin1(c.resultado));
         EXPECT_EQ(n.sucursal, QStringLiteral("0002"));
-        EXPECT_EQ(enviados, (QStringList{QStringLiteral("ULTIMO|") + QString::fromLatin1(c.codigo),
-                                         QStringLiteral("PUNTO")}));
+        // The counters, then the fiscalization data: the printer's status of letter A and C.
+        EXPECT_EQ(enviados, (QStringList{QStringLiteral("ESTADO|A"), QStringLiteral("ESTADO|C")}));
     }
     const Numero n = proximo("TKFC", "A");
     EXPECT_EQ(Rt_PrnFiscal::ConsultaPuntoVentaFiscal(), QStringLiteral("2") + QString(19, QChar(0)));
@@ -195,7 +199,7 @@ TEST_F(ConsultasFiscal, UnaConsultaRechazadaDeLaBibliotecaDejaElNumeroDelEncabez
         DialogosDePrueba dialogos;
         dialogos->responder(vbOK);
         const Numero n = proximo("TKFC", "C");
-        EXPECT_EQ(enviados, QStringList{QStringLiteral("ULTIMO|")});
+        EXPECT_TRUE(enviados.isEmpty()); // refused before it goes
         EXPECT_EQ(n.resultado, QString());
         EXPECT_EQ(n.numero, QStringLiteral("00000077"));
         EXPECT_EQ(n.sucursal, QStringLiteral("antes"));

@@ -3,6 +3,7 @@
 // it is; a port with no road tells the operator which setting to write.
 #include "document/servicios/impresora_comprobante.h"
 #include "document/stock/stock_insumos.h"
+#include "output/fiscal/cliente_fiscal.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/interfaz_fiscal.h"
 #include "output/fiscal/linea_fiscal.h"
@@ -93,8 +94,13 @@ TEST_F(PuestoDemostracion, SinArchivosQuedaEnElSimulador)
     SimuladorFiscal otroPrograma;
     otroPrograma.contadores[QStringLiteral("TK|")] = 41;
     escribir("SimuladorFiscal.json", otroPrograma.memoriaFiscal());
-    ASSERT_TRUE(linea->enviar(QStringLiteral("ABRIR"), {QStringLiteral("T"), QStringLiteral("TK"), {}}).ok());
-    EXPECT_EQ(linea->enviar(QStringLiteral("CERRAR"), {}).campos, QStringList{QStringLiteral("42")});
+    ASSERT_TRUE(linea->abrir());
+    ClienteFiscal cliente(ProtocoloFiscal::Generacion::Primera);
+    ASSERT_TRUE(cliente.enviar(*linea, QByteArray(1, char(ProtocoloFiscal::Primera::AbrirTique)), {"C"}));
+    const auto cierre =
+        cliente.enviar(*linea, QByteArray(1, char(ProtocoloFiscal::Primera::CerrarTique)), {"T"});
+    ASSERT_TRUE(cierre);
+    EXPECT_EQ(cierre->campos.value(2), QByteArray("42"));
     SimuladorFiscal siguiente;
     ASSERT_TRUE(siguiente.restaurarMemoria(leer("SimuladorFiscal.json")));
     EXPECT_EQ(siguiente.contador(QStringLiteral("TK"), QString()), 42);

@@ -56,7 +56,9 @@ protected:
             puertos << puerto;
             if (!dispositivo.isEmpty())
                 return std::make_unique<LineaSerie>(dispositivo, 300);
-            return std::make_unique<LineaEnProceso>(impresora);
+            auto linea = std::make_unique<LineaEnProceso>(impresora);
+            ultimaLinea = linea.get();
+            return linea;
         });
         auto dll = std::make_unique<BibliotecaAnotada>();
         biblioteca = dll.get();
@@ -69,7 +71,8 @@ protected:
     }
 
     SimuladorFiscal impresora;
-    QString dispositivo; // a serial device instead of the in-process simulator
+    LineaEnProceso *ultimaLinea = nullptr; // the last in-process road opened
+    QString dispositivo;                   // a serial device instead of the in-process simulator
     QStringList puertos;
     BibliotecaAnotada *biblioteca = nullptr;
 };
@@ -196,10 +199,10 @@ TEST_F(Fiscal, ElEstadoDelControlLlegaPorLaLineaSerie)
     ASSERT_TRUE(Rt_PrnFiscal::ConsultaEstadoFiscal(QStringLiteral("C")));
     const QList<QByteArray> tramas = servidor.tramasRecibidas();
     ASSERT_EQ(tramas.size(), 1);
-    EXPECT_EQ(tramas.at(0), ProtocoloFiscal::trama(ProtocoloFiscal::PrimeraSecuencia,
-                                                   QStringLiteral("ESTADO"), {QStringLiteral("C")}));
-    EXPECT_EQ(Rt_PrnFiscal::Respuesta(1), QStringLiteral("C080"));
-    EXPECT_EQ(Rt_PrnFiscal::Respuesta(2), QStringLiteral("0600"));
+    const quint8 secuencia = quint8(tramas.at(0).at(1));
+    EXPECT_EQ(tramas.at(0), ProtocoloFiscal::Primera::peticion(secuencia, 0x2A, {"C"}));
+    EXPECT_EQ(Rt_PrnFiscal::Respuesta(1), QStringLiteral("0080"));
+    EXPECT_EQ(Rt_PrnFiscal::Respuesta(2), QStringLiteral("0200"));
     EXPECT_EQ(Rt_PrnFiscal::Respuesta(4), QStringLiteral("0007"));
     EXPECT_EQ(Rt_PrnFiscal::Respuesta(7), QStringLiteral("48000"));
     EXPECT_EQ(Rt_PrnFiscal::Respuesta(19), QString());
@@ -207,7 +210,7 @@ TEST_F(Fiscal, ElEstadoDelControlLlegaPorLaLineaSerie)
     // An open document shows in the fiscal status word of the next answer.
     ASSERT_TRUE(Rt_PrnFiscal::control().OpenTicket(QStringLiteral("G")));
     ASSERT_TRUE(Rt_PrnFiscal::ConsultaEstadoFiscal(QStringLiteral("P")));
-    EXPECT_EQ(Rt_PrnFiscal::Respuesta(2), QStringLiteral("B220"));
+    EXPECT_EQ(Rt_PrnFiscal::Respuesta(2), QStringLiteral("3200"));
     EXPECT_EQ(Rt_PrnFiscal::Respuesta(8), QStringLiteral("S"));
     EXPECT_EQ(servidor.tramasRecibidas().size(), 3);
 }
@@ -240,7 +243,7 @@ TEST_F(Fiscal, ElErrorDeLaBibliotecaSeMuestraYCancelaElDocumento)
     const std::int32_t codigo = Rt_PrnFiscal::biblioteca().AbrirComprobante(1);
     ASSERT_EQ(codigo, CodigosFiscales::DocumentoYaAbierto);
     ASSERT_TRUE(impresora.documentoAbierto());
-    EXPECT_EQ(impresora.estadoFiscal(), QStringLiteral("B220"));
+    EXPECT_EQ(impresora.estadoFiscal(), QStringLiteral("3200"));
 
     DialogosDePrueba dialogos;
     dialogos->responder(vbOK);
@@ -310,24 +313,145 @@ TEST(FormatosFiscales, ElFiltroDejaMayusculasSignosYDigitos)
     }
 }
 
-TEST(ProtocoloFiscal, LaTramaLlevaSuSumaYNoDejaPasarBytesDeControl)
+TEST(ProtocoloFiscal, LasTramasDeCadaGeneracionLlevanSuSumaYSusEscapes)
 {
-    const QByteArray t = ProtocoloFiscal::trama(0x21, QStringLiteral("ITEM"),
-                                                {QStringLiteral("A\x03\x1c"
-                                                                "B"),
-                                                 QString(), QStringLiteral("Ñ")});
-    EXPECT_EQ(t.left(7), QByteArray("\x02\x21ITEM\x1c"));
-    const auto leida = ProtocoloFiscal::leer(t);
-    ASSERT_TRUE(leida);
-    EXPECT_EQ(leida->secuencia, 0x21);
-    EXPECT_EQ(leida->campos, (QStringList{QStringLiteral("AB"), QString(), QStringLiteral("Ñ")}));
-    for (qsizetype i = 1; i < t.size(); ++i) {
-        QByteArray mala = t;
-        mala[i] = char(mala.at(i) ^ 0x01);
-        EXPECT_FALSE(ProtocoloFiscal::leer(mala)) << i;
+    using namespace ProtocoloFiscal;
+    const struct {
+        const char *nombre;
+        Generacion g;
+        Trama trama;
+        QByteArray bytes;
+    } casos[] = {
+        // First generation: the command byte, the fields; control bytes dropped, no escapes.
+        {"estado N",
+         Generacion::Primera,
+         {0x21, "\x2a", {"N"}},
+         QByteArray("\x02\x21\x2a\x1cN\x03") + "00BA"},
+        {"bytes de control fuera",
+         Generacion::Primera,
+         {0x21,
+          "\x42",
+          {"A\x03\x1c"
+           "B"}},
+         QByteArray("\x02\x21\x42\x1c"
+                    "AB\x03") +
+             "0107"},
+        // Second generation: two-byte command and extension, the framing bytes after an ESC.
+        {"estado 0001",
+         Generacion::Segunda,
+         {0x81, palabra(0x0001), {palabra(0)}},
+         QByteArray("\x02\x81\x00\x01\x1c\x00\x00\x03", 8) + "00A3"},
+        {"cierre Z 0801/0C00",
+         Generacion::Segunda,
+         {0x82, palabra(0x0801), {palabra(0x0C00)}},
+         QByteArray("\x02\x82\x08\x01\x1c\x0c\x00\x03", 8) + "00B8"},
+        {"STX del comando, separador y ETX de un texto tras ESC, en la suma",
+         Generacion::Segunda,
+         {0x83,
+          palabra(0x0A02),
+          {palabra(0), QByteArray("A\x1c"
+                                  "B\x03")}},
+         QByteArray("\x02\x83\x0a\x1b\x02\x1c\x00\x00\x1c"
+                    "A\x1b\x1c"
+                    "B\x1b\x03\x03",
+                    16) +
+             "01BF"},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QByteArray t = armar(c.trama, c.g);
+        EXPECT_EQ(t.toHex(' '), c.bytes.toHex(' '));
+        const Lectura l = leerDesde(t, c.g);
+        ASSERT_EQ(l.estado, Lectura::Completa);
+        EXPECT_EQ(l.largo, t.size());
+        EXPECT_EQ(l.trama.secuencia, c.trama.secuencia);
+        EXPECT_EQ(l.trama.comando, c.trama.comando);
+        for (qsizetype i = 1; i < t.size(); ++i) {
+            QByteArray mala = t;
+            mala[i] = char(mala.at(i) ^ 0x01);
+            EXPECT_NE(leerDesde(mala, c.g).estado, Lectura::Completa) << i;
+        }
+        EXPECT_EQ(leerDesde(t.left(t.size() - 2), c.g).estado, Lectura::Incompleta);
+        EXPECT_EQ(leerDesde("xx" + t, c.g).estado, Lectura::Invalida);
     }
-    EXPECT_EQ(ProtocoloFiscal::leerDesde(t.left(t.size() - 2)).estado, ProtocoloFiscal::Lectura::Incompleta);
-    EXPECT_EQ(ProtocoloFiscal::leerDesde("xx" + t).estado, ProtocoloFiscal::Lectura::Invalida);
+}
+
+// A second-generation request as the protocol describes it, written out here on its own: STX, the
+// sequence, the command's two bytes, FS, the extension's two bytes, each field after FS, ETX, and
+// four upper-case hex digits of the sum of the bytes as sent; 0x02, 0x03 and 0x1A-0x1F go after an
+// ESC.
+QByteArray tramaSegunda(quint8 secuencia, quint16 comando, quint16 extension, const QList<QByteArray> &campos)
+{
+    const auto escapado = [](const QByteArray &b) {
+        QByteArray r;
+        for (const char c : b) {
+            if (c == 0x02 || c == 0x03 || (c >= 0x1A && c <= 0x1F))
+                r += char(0x1B);
+            r += c;
+        }
+        return r;
+    };
+    QByteArray t;
+    t += char(0x02);
+    t += char(secuencia);
+    const auto dos = [](quint16 w) {
+        QByteArray b;
+        b.append(char(w >> 8)).append(char(w & 0xFF));
+        return b;
+    };
+    t += escapado(dos(comando));
+    t += char(0x1C);
+    t += escapado(dos(extension));
+    for (const QByteArray &c : campos)
+        t += char(0x1C) + escapado(c);
+    t += char(0x03);
+    uint suma = 0;
+    for (const char c : t)
+        suma += quint8(c);
+    return t + QByteArray::number(suma & 0xFFFF, 16).toUpper().rightJustified(4, '0');
+}
+
+// A B ticket of two items paid in cash through the library: each frame as the second generation
+// has it, the item's prices (VAT included) marked gross (0x0008), and the printer's total that of
+// the prices.
+TEST_F(Fiscal, ElTiqueBDeLaBibliotecaEnTramasDeSegundaGeneracion)
+{
+    modelo(Rt_PrnFiscal::ModeloBiblioteca, QStringLiteral("COM1"));
+    Rt_PrnFiscal::AbrePuertoFiscal();
+    BibliotecaFiscal &dll = Rt_PrnFiscal::biblioteca();
+    ASSERT_EQ(dll.AbrirComprobante(1), 0);
+    ASSERT_EQ(dll.ImprimirItem(200, QStringLiteral("TORNILLO"), QStringLiteral("2.0000"),
+                               QStringLiteral("121.0000"), 5, 0, QString(), 1, QStringLiteral("A100"),
+                               QString(), 7),
+              0);
+    ASSERT_EQ(dll.ImprimirItem(200, QStringLiteral("ARANDELA"), QStringLiteral("1.0000"),
+                               QStringLiteral("60.5000"), 5, 0, QString(), 1, QStringLiteral("A200"),
+                               QString(), 7),
+              0);
+    ASSERT_EQ(dll.CargarPago(200, 8, 0, QStringLiteral("302.50"), QString(), QStringLiteral("Efectivo"),
+                             QString(), QString()),
+              0);
+    ASSERT_EQ(dll.CerrarComprobante(), 0);
+    ASSERT_NE(ultimaLinea, nullptr);
+    const QList<QByteArray> tramas = ultimaLinea->tramasRecibidas();
+    ASSERT_EQ(tramas.size(), 5);
+    const quint8 primera = quint8(tramas.at(0).at(1));
+    const auto sec = [&](int i) { return quint8(0x81 + (primera - 0x81 + i) % (0xFF - 0x81 + 1)); };
+    const QList<QByteArray> esperadas{
+        tramaSegunda(sec(0), 0x0A01, 0x0000, {}),
+        tramaSegunda(sec(1), 0x0A02, 0x0008,
+                     {"", "", "", "", "TORNILLO", "20000", "1210000", "2100", "0", "0", "7", "A100", "A100",
+                      "7", "1"}),
+        tramaSegunda(
+            sec(2), 0x0A02, 0x0008,
+            {"", "", "", "", "ARANDELA", "10000", "605000", "2100", "0", "0", "7", "A200", "A200", "7", "1"}),
+        tramaSegunda(sec(3), 0x0A05, 0x0000, {"", "Efectivo", "08", "0", "", "30250"}),
+        tramaSegunda(sec(4), 0x0A06, 0x0000, {}),
+    };
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(tramas.at(i).toHex(' ').toStdString(), esperadas.at(i).toHex(' ').toStdString()) << i;
+    ASSERT_EQ(impresora.cerrados().size(), 1u);
+    EXPECT_DOUBLE_EQ(impresora.cerrados().back().total(), 302.5);
 }
 
 // A peer on the master side that answers each frame as its script says.
@@ -361,7 +485,13 @@ private:
             if (n <= 0)
                 continue;
             buffer.append(b, n);
-            const ProtocoloFiscal::Lectura l = ProtocoloFiscal::leerDesde(buffer);
+            while (!buffer.isEmpty() && buffer.at(0) != ProtocoloFiscal::STX)
+                buffer.remove(0, 1); // the host's acknowledgements
+            if (buffer.size() < 2)
+                continue;
+            const auto g = quint8(buffer.at(1)) >= 0x80 ? ProtocoloFiscal::Generacion::Segunda
+                                                        : ProtocoloFiscal::Generacion::Primera;
+            const ProtocoloFiscal::Lectura l = ProtocoloFiscal::leerDesde(buffer, g);
             if (l.estado != ProtocoloFiscal::Lectura::Completa)
                 continue;
             buffer.remove(0, l.largo);
@@ -374,10 +504,11 @@ private:
                 pty.maestro = -1;
                 return;
             }
-            const RespuestaFiscal r = m_simulador.atender(l.trama.comando, l.trama.campos);
-            QStringList campos{r.estadoImpresora, r.estadoFiscal, QString::number(r.resultado)};
-            campos += r.campos;
-            QByteArray respuesta = ProtocoloFiscal::trama(l.trama.secuencia, l.trama.comando, campos);
+            const ContestacionFiscal r =
+                g == ProtocoloFiscal::Generacion::Primera
+                    ? m_simulador.atenderPrimera(quint8(l.trama.comando.at(0)), l.trama.campos)
+                    : m_simulador.atenderSegunda(ProtocoloFiscal::dePalabra(l.trama.comando), l.trama.campos);
+            QByteArray respuesta = ProtocoloFiscal::armar({l.trama.secuencia, l.trama.comando, r.campos}, g);
             if (a == Accion::SumaMala)
                 respuesta[respuesta.size() - 1] = respuesta.at(respuesta.size() - 1) == '0' ? '1' : '0';
             (void)::write(pty.maestro, respuesta.constData(), size_t(respuesta.size()));
@@ -459,7 +590,7 @@ TEST(SimuladorFiscal, GuardaElDocumentoYPideElCierreZDelDiaAnterior)
                                                    QStringLiteral("50.00"), QStringLiteral("21.00")})
                     .ok());
     const RespuestaFiscal sub = s.atender(QStringLiteral("SUBTOTAL"), {});
-    EXPECT_EQ(sub.estadoFiscal, QStringLiteral("B220"));
+    EXPECT_EQ(sub.estadoFiscal, QStringLiteral("3200"));
     EXPECT_EQ(sub.campos.value(2), QStringLiteral("000000012100"));
     EXPECT_EQ(sub.campos.value(3), QStringLiteral("000000002100"));
     EXPECT_EQ(sub.campos.value(7), QStringLiteral("000000010000"));
@@ -468,15 +599,15 @@ TEST(SimuladorFiscal, GuardaElDocumentoYPideElCierreZDelDiaAnterior)
     EXPECT_EQ(s.atender(QStringLiteral("CERRAR"), {QStringLiteral("F")}).campos,
               QStringList{QStringLiteral("1")});
     EXPECT_EQ(s.contador(QStringLiteral("FC"), QStringLiteral("a")), 1);
-    EXPECT_EQ(s.estadoFiscal(), QStringLiteral("0600"));
+    EXPECT_EQ(s.estadoFiscal(), QStringLiteral("0200"));
 
     Reloj::avanzar(24LL * 3600 * 1000);
-    EXPECT_EQ(s.estadoFiscal(), QStringLiteral("8A20"));
+    EXPECT_EQ(s.estadoFiscal(), QStringLiteral("0A00"));
     EXPECT_EQ(s.atender(QStringLiteral("ABRIR"), {QStringLiteral("T"), QStringLiteral("TK"), {}}).resultado,
               CodigosFiscales::CierreZPendiente);
     EXPECT_TRUE(s.atender(QStringLiteral("CIERRE"), {QStringLiteral("Z")}).ok());
     EXPECT_EQ(s.cierresZ(), 1);
-    EXPECT_EQ(s.estadoFiscal(), QStringLiteral("0600"));
+    EXPECT_EQ(s.estadoFiscal(), QStringLiteral("0200"));
     Reloj::usarReal();
 }
 
@@ -508,7 +639,7 @@ TEST(SimuladorFiscal, LaMemoriaFiscalSigueEnOtroPrograma)
     EXPECT_EQ(despues.cierresX(), 1);
     EXPECT_TRUE(despues.cerrados().empty());
     Reloj::avanzar(24LL * 3600 * 1000);
-    EXPECT_EQ(despues.estadoFiscal(), QStringLiteral("8A20"));
+    EXPECT_EQ(despues.estadoFiscal(), QStringLiteral("0A00"));
     const RespuestaFiscal z = despues.atender(QStringLiteral("CIERRE"), {QStringLiteral("Z")});
     EXPECT_EQ(z.campos, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("000000024200"),
                                      QStringLiteral("000000004200")}));

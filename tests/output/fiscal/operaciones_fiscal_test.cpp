@@ -321,7 +321,7 @@ TEST_F(OperacionesFiscal, LosPagosYDescuentosDeLaBiblioteca)
 TEST_F(OperacionesFiscal, ElPagoDeFacturaDeLaBiblioteca)
 {
     biblioteca();
-    abierto("F", "FC");
+    abierto("T", "TK");
     const struct {
         const char *descripcion, *importe;
         const char *tipo;
@@ -329,17 +329,22 @@ TEST_F(OperacionesFiscal, ElPagoDeFacturaDeLaBiblioteca)
         int resultado;
         const char *enviado; // "" nothing
     } casos[] = {
+        // Each discount goes in the command of its document's family, on that document.
+        {"Descuento", "1250", "TK", 0, 1, "EnviarComando|0A04|0000|Descuento|1250|0|0|0"},
+        {"Descuento", "1250", "NC", 0, 1, "EnviarComando|0D04|0000|Descuento|1250|0|0|0"},
         {"GRACIAS POR SU COMPRA", "1000", "FC", 0, 1, ""},
         {" gracias por su compra ", "1000", "FC", 0, 1, ""},
         {"", "000", "FC", 0, 1, ""},
         {"Efectivo", "2000", "FC", 0, 1, "CargarPago|200|8|0|20.00||Efectivo||"},
         {"", "150", "FC", 0, 1, "CargarPago|200|20|0|1.50||||"},
-        {"Descuento", "1250", "TK", 0, 1, "EnviarComando|0A04|0000|Descuento|1250|0|0|0"},
-        {"Descuento", "1250", "NC", 0, 1, "EnviarComando|0D04|0000|Descuento|1250|0|0|0"},
         {"Descuento", "1250", "FC", 1050, 1, "EnviarComando|0B04|0000|Descuento|1250|1050|0|7"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(std::string(c.descripcion) + " " + c.importe + " " + c.tipo);
+        if (impresora.abierto()->tipo != QString::fromLatin1(c.tipo)) {
+            impresora.atender(QStringLiteral("CANCELAR"), {});
+            abierto(qstrcmp(c.tipo, "TK") == 0 ? "T" : "F", c.tipo);
+        }
         dll_->llamadas.clear();
         QString importe = QString::fromLatin1(c.importe);
         EXPECT_EQ(Rt_PrnFiscal::EnviaPagoFactura(QString::fromLatin1(c.descripcion), importe,
@@ -348,7 +353,7 @@ TEST_F(OperacionesFiscal, ElPagoDeFacturaDeLaBiblioteca)
         EXPECT_EQ(dll_->llamadas, *c.enviado ? QStringList{QString::fromLatin1(c.enviado)} : QStringList());
     }
     EXPECT_EQ(impresora.abierto()->pagos.size(), 2u);
-    EXPECT_EQ(impresora.abierto()->ajustes.size(), 3u);
+    EXPECT_EQ(impresora.abierto()->ajustes.size(), 1u);
 
     // "CANCELAR" cancels the open document and answers 0.
     dll_->llamadas.clear();
@@ -425,7 +430,7 @@ TEST_F(OperacionesFiscal, ElCierreDeTicketRechazadoEnElControl)
     const struct {
         const char *estado;
         bool cancela;
-    } casos[] = {{"B640", true}, {"b640", true}, {"8A20", false}, {"0600", false}};
+    } casos[] = {{"B640", true}, {"b640", true}, {"8A20", false}, {"8220", false}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.estado);
         impresora.atender(QStringLiteral("CANCELAR"), {});
@@ -486,7 +491,7 @@ TEST_F(OperacionesFiscal, ElItemDeFacturaDelControlRotaSusTextos)
     EXPECT_TRUE(Rt_PrnFiscal::CargaOtrosTributosFiscal(QStringLiteral("Perc.IB: "), QStringLiteral("O"),
                                                        QStringLiteral("000000001000"), QString(), 7));
     EXPECT_TRUE(Rt_PrnFiscal::SubtotalDeFacturaFiscal(QStringLiteral("P"), QStringLiteral(".")));
-    EXPECT_EQ(Rt_PrnFiscal::Respuesta(2), QStringLiteral("B220"));
+    EXPECT_EQ(Rt_PrnFiscal::Respuesta(2), QStringLiteral("3200"));
     EXPECT_EQ(Rt_PrnFiscal::Respuesta(5), QStringLiteral("000000026000")); // 2 x 125 with its VAT + 10
     QString importe = QStringLiteral("000000050000");
     EXPECT_EQ(Rt_PrnFiscal::EnviaPagoFactura(QStringLiteral("Efectivo"), importe, QStringLiteral("T"), 0,

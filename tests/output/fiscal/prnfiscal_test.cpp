@@ -27,23 +27,27 @@ using ModGlobal::gImpresoraFiscal;
 
 // The simulator in this process with every call kept; `basura` makes it answer frames that are
 // no answer (the control's call fails).
-class LineaDeLaVentana : public LineaFiscal {
+class LineaDeLaVentana : public LineaEnProceso {
 public:
     LineaDeLaVentana(SimuladorFiscal &s, QStringList &anotadas, const bool &basura)
-        : m_simulador(s), m_anotadas(anotadas), m_basura(basura)
+        : LineaEnProceso(s), m_simulador(s), m_anotadas(anotadas), m_basura(basura)
     {
     }
-    bool abrir() override { return true; }
-    void cerrar() override {}
-    RespuestaFiscal enviar(const QString &comando, const QStringList &campos) override
+    bool escribir(const QByteArray &bytes) override
     {
-        m_anotadas << (QStringList{comando} + campos).join(u'|');
         if (m_basura) {
-            RespuestaFiscal r;
-            r.resultado = CodigosFiscales::SinRespuesta;
-            return r;
+            // The frame's command, unanswered.
+            const ProtocoloFiscal::Lectura l =
+                ProtocoloFiscal::leerDesde(bytes, ProtocoloFiscal::Generacion::Primera);
+            if (l.estado == ProtocoloFiscal::Lectura::Completa)
+                m_anotadas << QStringLiteral("0x%1").arg(uint(quint8(l.trama.comando.at(0))), 2, 16,
+                                                         QChar(u'0'));
+            return true;
         }
-        return m_simulador.atender(comando, campos);
+        const qsizetype antes = m_simulador.llamadas().size();
+        const bool r = LineaEnProceso::escribir(bytes);
+        m_anotadas += m_simulador.llamadas().mid(antes);
+        return r;
     }
 
 private:
@@ -125,7 +129,7 @@ TEST_F(VentanaUtilidadesFiscal, EmpiezaVaciaYMuestraLaRespuestaDelComando)
     EXPECT_EQ(enviados, QStringList{QStringLiteral("ESTADO|D")});
     const QStringList v = valores(f);
     EXPECT_EQ(v, registro());
-    EXPECT_EQ(v.mid(0, 6), (QStringList{QStringLiteral("C080"), QStringLiteral("B220"), QStringLiteral("TK"),
+    EXPECT_EQ(v.mid(0, 6), (QStringList{QStringLiteral("0080"), QStringLiteral("3200"), QStringLiteral("TK"),
                                         QString(), QStringLiteral("1"), QStringLiteral("000000010000")}));
     EXPECT_EQ(v.at(19), QString());
 
@@ -157,7 +161,7 @@ TEST_F(VentanaUtilidadesFiscal, LosCierresLleganAlControlador)
         ASSERT_TRUE(impresora.atender(QStringLiteral("CERRAR"), {}).ok());
     }
     reloj.avanzar(24 * 3600 * 1000);
-    ASSERT_EQ(impresora.estadoFiscal(), QStringLiteral("8A20")); // a Cierre Z is due
+    ASSERT_EQ(impresora.estadoFiscal(), QStringLiteral("0A00")); // a Cierre Z is due
 
     PRNFiscal f;
     f.Form_Load();
@@ -186,7 +190,7 @@ TEST_F(VentanaUtilidadesFiscal, LosCierresLleganAlControlador)
     EXPECT_EQ(impresora.cierresZ(), 1);
     EXPECT_EQ(control->cierres, (QStringList{QStringLiteral("X|P"), QStringLiteral("Z|")}));
     EXPECT_FALSE(impresora.cierreZPendiente());
-    EXPECT_EQ(impresora.estadoFiscal(), QStringLiteral("0600"));
+    EXPECT_EQ(impresora.estadoFiscal(), QStringLiteral("0200"));
     EXPECT_EQ(valores(f), antes);
     EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("Cierre Z Nº 1 realizado.\r\n") + cubierto);
 
