@@ -178,7 +178,9 @@ public:
     }
 
     // The control's subtotal of the road against the stored total; a lower printer subtotal adjusts
-    // the stored amounts to it, a higher one on an invoice is corrected with a discount line.
+    // the stored amounts to it, a higher one is corrected with a discount line (on a ticket too: a
+    // discount of the document that its items do not carry, those of the tabs, would otherwise
+    // leave the ticket above the document's total).
     void subtotal(Camino camino)
     {
         const auto pedir = [&] {
@@ -203,9 +205,14 @@ public:
             const Moneda importe = importeFilaTotal(filas.at(0), "Importe");
             if (m_r.SubtotalImpresora > importe) {
                 const Moneda exceso = m_r.SubtotalImpresora - importe;
-                if (camino == Camino::Factura && exceso > Moneda(1))
-                    pago(Camino::Factura, QStringLiteral("Descuento: "), exceso, 9, QStringLiteral("D"), 0,
-                         QString());
+                if (exceso > Moneda(1)) {
+                    if (camino == Camino::Factura)
+                        pago(Camino::Factura, QStringLiteral("Descuento: "), exceso, 9, QStringLiteral("D"),
+                             0, QString());
+                    else
+                        pago(Camino::Ticket, QStringLiteral("Descuento"), exceso, 7, QStringLiteral("D"),
+                             std::int32_t(Valor::Val(m_r.UltimaAlicuota)), QStringLiteral("TK"));
+                }
             } else if (importe > m_r.SubtotalImpresora) {
                 m_r.DiferenciaRedondeo = importe - m_r.SubtotalImpresora;
                 ajuste();

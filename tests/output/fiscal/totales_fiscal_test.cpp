@@ -263,7 +263,8 @@ TEST_F(TotalesFiscalPrueba, ElSubtotalMayorSeCorrigeConUnDescuento)
     } casos[] = {
         {"factura 101.50", "FC", "101.50", true},
         {"factura 100.80", "FC", "100.80", false},
-        {"ticket 101.50", "TK", "101.50", false},
+        {"ticket 101.50", "TK", "101.50", true},
+        {"ticket 100.80", "TK", "100.80", false},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.caso);
@@ -271,14 +272,18 @@ TEST_F(TotalesFiscalPrueba, ElSubtotalMayorSeCorrigeConUnDescuento)
         const auto s = imprimir(Moneda(102));
         EXPECT_FALSE(s.error);
         EXPECT_EQ(s.ajuste, QString());
+        const bool ticket = c.tipo == std::string("TK");
         QList<QStringList> lineas;
-        for (const QStringList &p : control->de(QStringLiteral("SendInvoicePayment")))
-            if (p.value(0) == u"Descuento: ")
+        for (const QStringList &p :
+             ticket ? pagosControl("SendTicketPayment", "D") : pagosControl("SendInvoicePayment", "D"))
+            if (p.value(0).startsWith(QStringLiteral("Descuento")))
                 lineas << p;
-        if (c.linea)
-            EXPECT_EQ(lineas, (QList<QStringList>{listaTotales({"Descuento: ", "00000000150", "D"})}));
-        else
+        if (!c.linea)
             EXPECT_TRUE(lineas.isEmpty());
+        else if (ticket)
+            EXPECT_EQ(lineas, (QList<QStringList>{listaTotales({"Descuento", "000000150", "D"})}));
+        else
+            EXPECT_EQ(lineas, (QList<QStringList>{listaTotales({"Descuento: ", "00000000150", "D"})}));
         // The subtotal is asked for twice.
         EXPECT_EQ(control
                       ->de(c.tipo == std::string("TK") ? QStringLiteral("SubtotalTicket")
