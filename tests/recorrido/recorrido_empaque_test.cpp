@@ -14,6 +14,7 @@
 #include "support/pdf_prueba.h"
 #include "weighing/empaque/frmempaque2024.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -114,10 +115,19 @@ public:
     void Imprimir(const Reportes::DocumentoReporte &d, const QString &) override { guardar(d, "impresora"); }
     void VistaPrevia(const Reportes::DocumentoReporte &d) override { guardar(d, "pantalla"); }
     QStringList textos, destinos;
+    QList<QStringList> desbordes; // of each print, the texts wider than their box
 
 private:
     void guardar(const Reportes::DocumentoReporte &d, const char *destino)
     {
+        // Every text as drawn, in the printer's font, within its own box.
+        QStringList fuera;
+        const Reportes::MedidorReporte mide = Medidor();
+        for (const Reportes::PaginaReporte &p : d.paginas)
+            for (const Reportes::ElementoPagina &e : p.elementos)
+                if (!e.texto.isEmpty() && mide(e.texto, e.tamano, e.negrita) > e.caja.width() + 0.01)
+                    fuera << e.texto;
+        desbordes << fuera;
         const QString ruta = QDir(m_carpeta).filePath(QStringLiteral("p%1.pdf").arg(textos.size()));
         ASSERT_TRUE(EscribePdf(d, ruta));
         textos << PdfPrueba::texto(ruta);
@@ -136,7 +146,8 @@ protected:
         for (const auto &[plantilla, nombre] :
              {std::pair{"etiqueta_empaque_secundaria", "V_MV_ETIQUETA_EMPAQUESEC"},
               std::pair{"etiqueta_empaque_primaria", "V_MV_ETIQUETA_EMPAQUEPRI"},
-              std::pair{"planilla_empaque", "RP_TROPA_EMPAQUE"}})
+              std::pair{"planilla_empaque", "RP_TROPA_EMPAQUE"},
+              std::pair{"planilla_empaque_secundaria", "RP_TROPA_EMPAQUE_S"}})
             ASSERT_TRUE(
                 QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/%1.json").arg(QLatin1String(plantilla)),
                             QDir(informes.path()).filePath(QLatin1String(nombre) + QStringLiteral(".RPT"))));
@@ -248,6 +259,7 @@ TEST_F(RecorridoEmpaqueDemo, UnaCorridaBovinaConLasPiezasDeLaDemostracion)
     EXPECT_TRUE(impresos->textos[2].contains(QStringLiteral("CD"))) << impresos->textos[2].toStdString();
     EXPECT_TRUE(impresos->textos[2].contains(kilosPieza))
         << kilosPieza.toStdString() << " | " << impresos->textos[2].toStdString();
+    EXPECT_TRUE(impresos->desbordes[2].isEmpty()) << impresos->desbordes[2].join(u'|').toStdString();
 
     // The primary labels answered Yes: the run closed.
     operador.espera(QStringLiteral("etiquetas primarias"),
@@ -259,6 +271,81 @@ TEST_F(RecorridoEmpaqueDemo, UnaCorridaBovinaConLasPiezasDeLaDemostracion)
                                       "IDPREPARACION = 1"))
                      .esNull());
     EXPECT_EQ(impresos->destinos.size(), 4);
+
+    // The secondary station on the run just closed: its sheet lists each box's kilos, one box a
+    // row here, under «Kilos de las piezas», the count under «Cant.» and the kilos again under
+    // «Total», each whole in its column.
+    operador.ejecuta([&] { f->close(); });
+    f = abrir(QStringLiteral("@ParametroAdicional=S;"));
+    ASSERT_NE(f, nullptr);
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    cargarCorrida(f, QStringLiteral("1"));
+    operador.ejecuta([&] { QTest::mouseClick(f->cmdImprimirRomaneoInterno, Qt::LeftButton); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    ASSERT_EQ(impresos->destinos.size(), 5);
+    const QString planilla = impresos->textos[4];
+    for (const char *fila : {"B01", "12,4", "1", "B04", "14,25"})
+        EXPECT_TRUE(planilla.contains(QString::fromLatin1(fila))) << fila << " | " << planilla.toStdString();
+    EXPECT_FALSE(planilla.contains(QStringLiteral("112,4"))) << planilla.toStdString();
+    EXPECT_TRUE(impresos->desbordes[4].isEmpty()) << impresos->desbordes[4].join(u'|').toStdString();
+}
+
+// An ovine run on the demo's troop 104: a left half read as «I» and the number the romaneo shows
+// for its head, Enter in the product going on to the pieces, and the piece taken out again.
+TEST_F(RecorridoEmpaqueDemo, UnaMediaOvinaPorElNumeroQueMuestraElRomaneo)
+{
+    especie(0);
+    frmEmpaque2024 *f = abrir();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->estacion.EsOvino);
+    const QList<Fila> cabezas = filas(QStringLiteral(
+        "SELECT ID, SECUENCIA FROM V_MV_TROPA_ROMANEO WHERE IDTROPA = 104 ORDER BY SECUENCIA"));
+    ASSERT_FALSE(cabezas.isEmpty());
+    const QString numero = cabezas[0].value(QStringLiteral("ID")).textoNoNulo().trimmed();
+    cargarCorrida(f, QStringLiteral("1"));
+    leerPieza(f, QStringLiteral("I") + numero);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(f->lbltropa->text(), QStringLiteral("104"));
+    EXPECT_EQ(f->lblSecuencia->text(), cabezas[0].value(QStringLiteral("SECUENCIA")).textoNoNulo().trimmed());
+    EXPECT_EQ(f->lblLado->text(), QStringLiteral("I"));
+    ASSERT_EQ(f->estacion.ListVTropas.filas().size(), 1);
+    EXPECT_EQ(f->TxtTotal->text(), QStringLiteral("1"));
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_TROPA_STOCK WHERE idTropa = 104 AND NROREMITO = '1'"))
+            .CLng(),
+        1);
+
+    // Enter in the product goes on to the pieces; the current kilos of the half stay as they were.
+    const QString kgActual = f->txtfields[5]->text();
+    operador.ejecuta([&] {
+        f->txtfields[3]->setFocus();
+        teclear(f->txtfields[3], QStringLiteral("COD"));
+        QTest::keyClick(f->txtfields[3], Qt::Key_Return);
+    });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), f->txtfields[8]);
+    operador.ejecuta([&] {
+        teclear(QApplication::focusWidget(), QStringLiteral("2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(QApplication::focusWidget(), f->txtfields[2]);
+    EXPECT_EQ(f->txtfields[5]->text(), kgActual);
+    EXPECT_EQ(f->txtfields[8]->text(), QStringLiteral("2"));
+
+    // «Borrar» on the piece's row frees the half and lists nothing; «Total Animales:» keeps the
+    // count of the labels to print.
+    operador.ejecuta([&] {
+        QTest::mouseClick(f->ListVTropas->viewport(), Qt::LeftButton, {},
+                          f->ListVTropas->visualRect(f->ListVTropas->model()->index(0, 0)).center());
+        QTest::mouseClick(f->CmdBorrar, Qt::LeftButton);
+    });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_TRUE(f->estacion.ListVTropas.filas().isEmpty());
+    EXPECT_EQ(f->TxtTotal->text(), QStringLiteral("1"));
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_TROPA_STOCK WHERE idTropa = 104 AND NROREMITO = '1'"))
+            .CLng(),
+        0);
 }
 
 // The demo company with a bovine cut of the packing floor and a quartered piece of troop 41, sheet 7.

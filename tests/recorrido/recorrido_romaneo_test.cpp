@@ -4,18 +4,21 @@
 // closing routine.
 #include "document/grilla/grilla_flex.h"
 #include "recorrido/programa_prueba.h"
+#include "recorrido/revision_pantalla.h"
 #include "startup/barra_estado_ui.h"
 #include "weighing/romaneo/estacion/frmconfirmatropa.h"
 #include "weighing/romaneo/estacion/frmcorrige.h"
 #include "weighing/romaneo/estacion/frmfechahora.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -214,6 +217,92 @@ TEST_F(RecorridoRomaneo, EnModoEdicionSeCorrigenLaCategoriaYLaHoraDeFin)
     EXPECT_EQ(valor(QStringLiteral("SELECT fechahorafinromaneo FROM V_MV_TROPA WHERE IDTROPA = 101")).CDate(),
               QDateTime(dte, QTime(18, 5)));
     EXPECT_TRUE(f->LblFinalizada->text().contains(QStringLiteral("18:05")));
+}
+
+// Today's troops with heads already weighed: the ovine 102 with fourteen of its fifteen lambs, and
+// the bovine 101 with all twenty steers and heifers on both sides.
+class RecorridoRomaneoPesado : public RecorridoRomaneo {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        RecorridoRomaneo::llenarBase(cn);
+        const auto cabeza = [&cn](int tropa, int orden, int secuencia, const char *categoria, const char *kgi,
+                                  const char *kgd) {
+            cn.Execute(
+                QStringLiteral("INSERT INTO V_MV_TROPA_ROMANEO (IDPLANILLA, IDTROPA, ORDEN, SECUENCIA, KGI, "
+                               "KGD, Categoria, dientes, congelado) VALUES (1, ?, ?, ?, ?, ?, ?, 2, 0)"),
+                {Valor(tropa), Valor(orden), Valor(secuencia), Valor(QString::fromLatin1(kgi).toDouble()),
+                 Valor(QString::fromLatin1(kgd).toDouble()), Valor(QString::fromLatin1(categoria))});
+        };
+        for (int s = 1; s <= 20; ++s)
+            cabeza(101, 1, s, s <= 12 ? "NO" : "VQ", "110.5", "112.25");
+        for (int s = 21; s <= 34; ++s)
+            cabeza(102, 2, s, "CO", "21.5", "0.0001");
+    }
+    frmConfirmaTropa *cargar(int item)
+    {
+        auto *f = dynamic_cast<frmConfirmaTropa *>(&abrirRomaneo());
+        if (!f)
+            return nullptr;
+        operador.ejecuta([&] {
+            QTest::mouseClick(f->lstTropas->viewport(), Qt::LeftButton, {},
+                              f->lstTropas->visualItemRect(f->lstTropas->item(item)).center());
+        });
+        return f;
+    }
+};
+
+// The last lamb weighed closes troop 102, which leaves the waiting list at once.
+TEST_F(RecorridoRomaneoPesado, LaTropaCerradaSaleDeLaListaEnEspera)
+{
+    frmConfirmaTropa *f = cargar(1);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->txtfields[0]->text(), QStringLiteral("102"));
+    ASSERT_EQ(f->lstTropas->count(), 2);
+    operador.ejecuta([&] {
+        QTest::mouseClick(f->ChkImprimir, Qt::LeftButton);
+        f->txtfields[2]->setText(QStringLiteral("22,5"));
+        QTest::mouseClick(f->CmdAgregar, Qt::LeftButton);
+    });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_FALSE(
+        valor(QStringLiteral("SELECT fechahorafinromaneo FROM V_MV_TROPA WHERE IDTROPA = 102")).esNull());
+    ASSERT_EQ(f->lstTropas->count(), 1);
+    EXPECT_TRUE(f->lstTropas->item(0)->text().startsWith(QStringLiteral("101")));
+}
+
+// Troop 101 loaded at 1366x768: the grid scrolled to its end shows head 20 whole, every caption of
+// the station fits, and each head shows the number its halves are read by at the packing station.
+TEST_F(RecorridoRomaneoPesado, LaGrillaMuestraSuUltimaCabezaYElNumeroDePieza)
+{
+    frmConfirmaTropa *f = cargar(0);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->txtfields[0]->text(), QStringLiteral("101"));
+    QStringList fallas;
+    for (const QSize pantalla : PantallasRevisadas) {
+        operador.ejecuta([&] { mostrarEnPantalla(f, pantalla); });
+        fallas << revisarPantalla(
+            f, QStringLiteral("romaneo %1x%2").arg(pantalla.width()).arg(pantalla.height()));
+        QTableView *grilla = f->MSFlexGrid5;
+        grilla->scrollToBottom();
+        QApplication::processEvents();
+        const GrillaFlex &g = f->estacion.MSFlexGrid5;
+        int ultima = 0;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 0) == QLatin1String("20"))
+                ultima = r;
+        ASSERT_GT(ultima, 0);
+        EXPECT_EQ(
+            g.TextMatrix(ultima, 6),
+            valor(QStringLiteral("SELECT ID FROM V_MV_TROPA_ROMANEO WHERE IDTROPA = 101 AND SECUENCIA = 20"))
+                .textoNoNulo()
+                .trimmed());
+        EXPECT_EQ(g.TextMatrix(0, 6), QStringLiteral("Pieza"));
+        const QRect celda = grilla->visualRect(g.index(ultima, 0));
+        EXPECT_TRUE(grilla->viewport()->rect().contains(celda))
+            << pantalla.height() << ": " << celda.bottom() << " > " << grilla->viewport()->height();
+    }
+    EXPECT_TRUE(fallas.isEmpty()) << fallas.join(u'\n').toStdString();
 }
 
 } // namespace

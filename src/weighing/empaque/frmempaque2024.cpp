@@ -145,6 +145,10 @@ void frmEmpaque2024::construir()
         e->installEventFilter(this);
         txtfields[std::size_t(i)] = e;
     }
+    // The box is typed top down in the scale frame: product, pieces, kilos. Enter in the product
+    // moves on to the pieces, never to the piece frame's current kilos.
+    setTabOrder(txtfields[3], txtfields[8]);
+    setTabOrder(txtfields[8], txtfields[2]);
     QFont normal = font();
     normal.setPointSizeF(9.75);
     normal.setBold(false);

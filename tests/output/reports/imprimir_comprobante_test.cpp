@@ -133,12 +133,17 @@ TEST(FormulaSeleccion, AsignacionesYTextoEnriquecido)
     EXPECT_EQ(Reportes::TextoDeRtf(QStringLiteral("texto {llano}")), QStringLiteral("texto {llano}"));
 }
 
-// The fields of a row of the cash close X and Z templates never touch: two elements that share the
-// band's height keep at least a millimetre between them, so a right-aligned amount never runs into
-// the next column ("1.263.735,50127.585,50").
-TEST(Maquetado, LasColumnasDelCierreDeCajaNoSeSuperponen)
+// The fields of a row of the cash close X and Z templates and of the packing run sheets never touch:
+// two elements that share the band's height keep at least a millimetre between them, so a
+// right-aligned amount never runs into the next column ("1.263.735,50127.585,50", a box count of 1
+// beside 9,4 kilos read "19,4").
+TEST(Maquetado, LasColumnasDelCierreDeCajaYDeLasPlanillasDeEmpaqueNoSeSuperponen)
 {
-    for (const char *archivo : {"cierre_x.json", "cierre_z.json"}) {
+    const std::pair<const char *, qsizetype> plantillas[] = {{"cierre_x.json", 6},
+                                                             {"cierre_z.json", 6},
+                                                             {"planilla_empaque.json", 3},
+                                                             {"planilla_empaque_secundaria.json", 3}};
+    for (const auto &[archivo, minimoBandas] : plantillas) {
         const Reportes::PlantillaReporte p =
             Reportes::LeePlantilla(QStringLiteral(KD_CARPETA_FORMULARIOS "/") + QLatin1String(archivo));
         QList<std::pair<QString, Reportes::BandaPlantilla>> bandas = {
@@ -147,7 +152,7 @@ TEST(Maquetado, LasColumnasDelCierreDeCajaNoSeSuperponen)
             bandas.append({QStringLiteral("detalle ") + it.key(), it.value()});
         for (auto it = p.titulos.cbegin(); it != p.titulos.cend(); ++it)
             bandas.append({QStringLiteral("titulo ") + it.key(), it.value()});
-        ASSERT_GE(bandas.size(), 6) << archivo;
+        ASSERT_GE(bandas.size(), minimoBandas) << archivo;
         for (const auto &[nombre, banda] : bandas) {
             const auto &e = banda.elementos;
             for (qsizetype i = 0; i < e.size(); ++i) {

@@ -25,6 +25,8 @@ void modificacion(EstacionRomaneo &e)
     if (!ConfirmaModificacion(d).grabado)
         return; // its failure was shown; the grid keeps the corrections
     e.inicializaGrid();
+    // The notice of the long save goes before the result is told, as after a partial intake.
+    AvisosProgreso::actual().CartelCerrar();
     Dialogos::MsgBox(QStringLiteral("Modificado correctamente!"), vbInformation, QStringLiteral("Aviso"));
     e.vista.cmdConfirmarEnabled = true;
     e.vista.cmdReimprimirEnabled = e.vista.cmdReimprimirUnoEnabled = false;

@@ -92,8 +92,11 @@ int redondeoPar(double v)
 EstacionRomaneo::EstacionRomaneo()
 {
     alFinalizar = [this] {
-        FinalizaRomaneo(
-            DatosCierre{vista.txtTropa, vista.lblPlanilla, int(Valor::Val(vista.LblCantidad)), TipoMatadero});
+        // A troop just closed no longer waits to be weighed.
+        if (FinalizaRomaneo(DatosCierre{vista.txtTropa, vista.lblPlanilla, int(Valor::Val(vista.LblCantidad)),
+                                        TipoMatadero})
+                .cerrada)
+            cargarTropasPendientes();
     };
     imprimirEtiqueta = [this](const QString &tropa, double planilla, int secuencia, const QString &lado) {
         ImprimeEtiqueta(
@@ -232,13 +235,13 @@ void EstacionRomaneo::CmdCargar_Click()
 void EstacionRomaneo::inicializaGrid()
 {
     MSFlexGrid5.Clear();
-    MSFlexGrid5.setCols(6);
+    MSFlexGrid5.setCols(7);
     MSFlexGrid5.setRows(2);
     MSFlexGrid5.setFixedRows(1);
     MSFlexGrid5.setFixedCols(0);
-    const char *titulos[] = {"Sec", "Categoria", "kg. I", "kg. D", "Remito I", "Remito I"};
-    const int anchos[] = {600, 2000, 1000, EsBovino ? 1000 : 0, 0, 0};
-    for (int c = 0; c < 6; ++c) {
+    const char *titulos[] = {"Sec", "Categoria", "kg. I", "kg. D", "Remito I", "Remito I", "Pieza"};
+    const int anchos[] = {600, 2000, 1000, EsBovino ? 1000 : 0, 0, 0, 800};
+    for (int c = 0; c < 7; ++c) {
         MSFlexGrid5.setTextMatrix(0, c, QString::fromLatin1(titulos[c]));
         MSFlexGrid5.setColWidth(c, anchos[c]);
     }
@@ -343,7 +346,7 @@ void EstacionRomaneo::cargaTropa(const QString &tropa, double planilla, LecturaT
         leida->familias = descripciones;
     }
     struct Cabeza {
-        QString sec, categoria;
+        QString sec, categoria, id;
         Moneda kgi, kgd; // kilos of four decimals
         bool congelado = false;
     };
@@ -351,10 +354,10 @@ void EstacionRomaneo::cargaTropa(const QString &tropa, double planilla, LecturaT
     QHash<QString, int> completas;
     int faenadas = 0;
     {
-        auto rs =
-            leer(QStringLiteral("SELECT SECUENCIA, Categoria, KGI, KGD, congelado FROM V_MV_TROPA_ROMANEO "
-                                "WHERE IDTROPA = ? AND IDPLANILLA = ? ORDER BY SECUENCIA"),
-                 {Valor(nro), Valor(planilla)});
+        auto rs = leer(
+            QStringLiteral("SELECT SECUENCIA, Categoria, KGI, KGD, congelado, ID FROM V_MV_TROPA_ROMANEO "
+                           "WHERE IDTROPA = ? AND IDPLANILLA = ? ORDER BY SECUENCIA"),
+            {Valor(nro), Valor(planilla)});
         for (; rs && !rs->Eof(); rs->MoveNext()) {
             if (numero(rs->Fields(3).Value()) > 0 && numero(rs->Fields(2).Value()) > 0)
                 ++faenadas;
@@ -366,6 +369,7 @@ void EstacionRomaneo::cargaTropa(const QString &tropa, double planilla, LecturaT
             c.kgi = kilosDe(rs->Fields(2).Value());
             c.kgd = kilosDe(rs->Fields(3).Value());
             c.congelado = numero(rs->Fields(4).Value()) != 0;
+            c.id = rs->Fields(5).Value().textoNoNulo().trimmed();
             if (c.kgi.crudo() > 0 && c.kgd.crudo() > 0)
                 ++completas[c.categoria.toUpper()];
             cabezas << c;
@@ -380,6 +384,7 @@ void EstacionRomaneo::cargaTropa(const QString &tropa, double planilla, LecturaT
                                       descripciones.value(c.categoria.toUpper()));
         MSFlexGrid5.setTextMatrix(fila, ColPesadas::KgI, c.kgi.texto());
         MSFlexGrid5.setTextMatrix(fila, ColPesadas::KgD, c.kgd.texto());
+        MSFlexGrid5.setTextMatrix(fila, ColPesadas::Pieza, c.id);
         if (c.congelado) {
             MSFlexGrid5.fijarCeldaActual(fila, ColPesadas::Categoria);
             MSFlexGrid5.setCellBackColor(ColorCongelado);
@@ -507,15 +512,17 @@ void EstacionRomaneo::recargaGrilla()
     if (!nro)
         return;
     const QHash<QString, QString> descripciones = familias();
-    for (auto rs = leer(QStringLiteral("SELECT SECUENCIA, Categoria, KGI, KGD FROM V_MV_TROPA_ROMANEO WHERE "
-                                       "IDTROPA = ? AND IDPLANILLA = ? ORDER BY SECUENCIA"),
-                        {Valor(*nro), Valor(PlanillaActual)});
+    for (auto rs =
+             leer(QStringLiteral("SELECT SECUENCIA, Categoria, KGI, KGD, ID FROM V_MV_TROPA_ROMANEO WHERE "
+                                 "IDTROPA = ? AND IDPLANILLA = ? ORDER BY SECUENCIA"),
+                  {Valor(*nro), Valor(PlanillaActual)});
          rs && !rs->Eof(); rs->MoveNext()) {
         const int fila = MSFlexGrid5.Rows() - 1;
         const QString categoria = rs->Fields(1).Value().textoNoNulo().trimmed();
         MSFlexGrid5.setTextMatrix(fila, ColPesadas::Sec, rs->Fields(0).Value().textoNoNulo().trimmed());
         MSFlexGrid5.setTextMatrix(fila, ColPesadas::KgD, kilosDe(rs->Fields(3).Value()).texto());
         MSFlexGrid5.setTextMatrix(fila, ColPesadas::KgI, kilosDe(rs->Fields(2).Value()).texto());
+        MSFlexGrid5.setTextMatrix(fila, ColPesadas::Pieza, rs->Fields(4).Value().textoNoNulo().trimmed());
         MSFlexGrid5.setTextMatrix(fila, ColPesadas::Categoria,
                                   categoria + QStringLiteral(" - ") +
                                       descripciones.value(categoria.toUpper()));

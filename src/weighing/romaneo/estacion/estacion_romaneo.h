@@ -35,8 +35,9 @@ inline constexpr ColorVB ColorCategoria = 0x00C000;        // a category button 
 
 // Columns of the grid of weighed heads (MSFlexGrid5) and of the troop detail (MSHFlexGrid1).
 namespace ColPesadas {
-inline constexpr int Sec = 0, Categoria = 1, KgI = 2, KgD = 3, RemitoI = 4, RemitoD = 5;
-}
+// Pieza: the head's row number, which the packing station reads after the side letter ("I6", "D6").
+inline constexpr int Sec = 0, Categoria = 1, KgI = 2, KgD = 3, RemitoI = 4, RemitoD = 5, Pieza = 6;
+} // namespace ColPesadas
 namespace ColDetalle {
 inline constexpr int Item = 0, Especie = 1, Categoria = 2, Cantidad = 3, Faena = 4, CodEspecie = 5,
                      CodCategoria = 6;

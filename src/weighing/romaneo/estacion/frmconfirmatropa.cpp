@@ -440,8 +440,10 @@ void frmConfirmaTropa::mostrar()
                                   ? QString()
                                   : QStringLiteral("QGroupBox { %1 }").arg(colorCss(v.colorBalanza)));
     FrmCategoria->setEnabled(v.FrmCategoriaEnabled);
-    if (lstTropas->count() != v.lstTropas.size() ||
-        (lstTropas->count() > 0 && lstTropas->item(0)->text() != v.lstTropas.value(0))) {
+    bool mismaLista = lstTropas->count() == v.lstTropas.size();
+    for (int i = 0; mismaLista && i < lstTropas->count(); ++i)
+        mismaLista = lstTropas->item(i)->text() == v.lstTropas[i];
+    if (!mismaLista) {
         lstTropas->clear();
         lstTropas->addItems(v.lstTropas);
     }
