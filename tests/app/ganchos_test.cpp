@@ -303,7 +303,9 @@ TEST_F(Ganchos, ElProgramaAbreElPuertoFiscalDeLaEstacion)
     EXPECT_EQ(d->vistos().size(), 1);
     QString buffer(20, QChar(0));
     EXPECT_EQ(Rt_PrnFiscal::biblioteca().ConsultarNumeroPuntoDeVenta(buffer, 20), 0);
-    EXPECT_EQ(Rt_PrnFiscal::SimuladorDeLaEstacion().comandos(), QStringList{QStringLiteral("PUNTO")});
+    // The point of sale comes from the printer's fiscalization data, asked on the station's line.
+    EXPECT_EQ(Rt_PrnFiscal::SimuladorDeLaEstacion().comandos(), QStringList{QStringLiteral("ESTADO")});
+    EXPECT_FALSE(buffer.remove(QChar(0)).trimmed().isEmpty());
 
     // The control raises on a port without a road; the error handler tells it, the form goes on.
     ModGlobal::gImpresoraFiscal.Modelo = QStringLiteral("Epson TM-U220AF");
