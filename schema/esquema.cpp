@@ -372,6 +372,13 @@ QList<Migracion> delPrograma()
          Sql::numerosDeTarjetaSqlite(),
          {},
          Sql::numerosDeTarjetaPostgres()},
+        {470,
+         QStringLiteral("Saldos de los comprobantes y sus aplicaciones en una pasada por sentencia en "
+                        "PostgreSQL, cada función de los saldos con su propia ruta de búsqueda"),
+         QString(),
+         {},
+         {},
+         Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
     };
 }
 

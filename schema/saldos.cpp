@@ -151,23 +151,52 @@ QString tablaPorIndice(const QString &tabla, const QString &alias, const char *i
     return r;
 }
 
+// How a statement that recomputes open balances reaches the rows of a document by its key parts.
+enum class Acceso {
+    Libre,      // as the planner sees fit (the computation of every balance)
+    PorIndice,  // SQLite's triggers: by the indexes of the parts
+    PorClavePg, // PostgreSQL's triggers: by the indexes of claveDocumento()
+};
+
+// The key of the document whose parts are the expressions of `x` (tc, sucursal, numero, letra) as
+// one text, the same for parts that compare equal (no trailing blanks, any case) and different
+// otherwise; an index of it serves a search by the four parts through one condition, which the
+// planner cannot mistake for the first part of another index (with no statistics, as in a company
+// filled within one transaction, it would walk every document of the type).
+QString claveDocumento(const QStringList &x)
+{
+    return QStringLiteral("kd_clave_documento((%1)::text, (%2)::text, (%3)::text, (%4)::text)")
+        .arg(x[0], x[1], x[2], x[3]);
+}
+
+QString mismaClave(const QStringList &a, const QStringList &b)
+{
+    return claveDocumento(a) + QStringLiteral(" OPERATOR(pg_catalog.=) ") + claveDocumento(b);
+}
+
 // The open balance of each document that carries one, with `filtro` added to the conditions on the
-// document `c`; `porIndice` (SQLite's triggers) reads the document and its applications by the
-// indexes of their parts.
-QString seleccionSaldos(const QString &filtro = QString(), bool porIndice = false)
+// document `c`.
+QString seleccionSaldos(const QString &filtro = QString(), Acceso acceso = Acceso::Libre)
 {
     // What is applied to the document (its key in the origin's columns of the application) or what
     // it applies (its key in the application's own), between documents that carry a balance.
-    const auto aplicado = [porIndice](const char *tcPropio, const char *sufijo, const char *tcOtro,
-                                      const char *indice) {
-        return QStringLiteral(
-                   "COALESCE((SELECT SUM(a.IMPORTE) FROM %4 WHERE a.%1 = c.TC AND "
-                   "a.SUCURSAL%2 = c.SUCURSAL AND a.NUMERO%2 = c.NUMERO AND a.LETRA%2 = c.LETRA AND "
-                   "%3 <> 0), 0)")
-            .arg(QLatin1String(tcPropio), QLatin1String(sufijo),
+    const auto aplicado = [acceso](const char *tcPropio, const char *sufijo, const char *tcOtro,
+                                   const char *indice) {
+        const QString s = QLatin1String(sufijo);
+        const QStringList propias = {QStringLiteral("a.") + QLatin1String(tcPropio),
+                                     QStringLiteral("a.SUCURSAL") + s, QStringLiteral("a.NUMERO") + s,
+                                     QStringLiteral("a.LETRA") + s};
+        const QStringList documento = {QStringLiteral("c.TC"), QStringLiteral("c.SUCURSAL"),
+                                       QStringLiteral("c.NUMERO"), QStringLiteral("c.LETRA")};
+        QStringList iguales;
+        for (int i = 0; i < 4; ++i)
+            iguales << propias[i] + QStringLiteral(" = ") + documento[i];
+        return QStringLiteral("COALESCE((SELECT SUM(a.IMPORTE) FROM %3 WHERE %1 AND %2 <> 0), 0)")
+            .arg(acceso == Acceso::PorClavePg ? mismaClave(propias, documento)
+                                              : iguales.join(QStringLiteral(" AND ")),
                  signo(QStringLiteral("a.") + QLatin1String(tcOtro)),
                  tablaPorIndice(QStringLiteral("MV_APLICACION"), QStringLiteral("a"),
-                                porIndice ? indice : nullptr));
+                                acceso == Acceso::PorIndice ? indice : nullptr));
     };
     return QStringLiteral(
                "SELECT c.CUENTA AS CUENTA, c.TC AS TC, c.SUCURSAL AS SUCURSAL, c.NUMERO AS NUMERO, "
@@ -180,7 +209,7 @@ QString seleccionSaldos(const QString &filtro = QString(), bool porIndice = fals
                     aplicado("TC", "", "TCO_ORIGEN", "IX_MV_APLICACION_PARTES"),
                     signo(QStringLiteral("c.TC")),
                     tablaPorIndice(QStringLiteral("V_MV_CPTE"), QStringLiteral("c"),
-                                   porIndice ? "IX_V_MV_CPTE_PARTES" : nullptr)) +
+                                   acceso == Acceso::PorIndice ? "IX_V_MV_CPTE_PARTES" : nullptr)) +
            filtro;
 }
 
@@ -194,21 +223,18 @@ QString porDocumento(const QString &prefijo, const QStringList &x)
 
 const QString ColumnasSaldo = QStringLiteral("(CUENTA, TC, SUCURSAL, NUMERO, LETRA, UNEGOCIO, SALDO) ");
 
-// The open balance of the document `x` computed again: its row removed and made anew. `porIndice`
-// (SQLite's triggers) reads by the indexes of the parts; a trigger's DELETE takes no INDEXED BY, so
-// its rows go by their rowids, found through that index.
-QStringList recalcularSaldo(const QStringList &x, bool porIndice = true)
+// The open balance of the document `x` computed again by SQLite's row triggers: its row removed and
+// made anew, read by the indexes of the parts; a trigger's DELETE takes no INDEXED BY, so its rows go
+// by their rowids, found through that index.
+QStringList recalcularSaldo(const QStringList &x)
 {
-    const QString borrar =
-        porIndice
-            ? QStringLiteral("DELETE FROM V_MV_CPTE_SALDOS WHERE rowid IN (SELECT rowid FROM %1 WHERE %2)")
-                  .arg(tablaPorIndice(QStringLiteral("V_MV_CPTE_SALDOS"), QStringLiteral("s"),
-                                      "IX_V_MV_CPTE_SALDOS_DOCUMENTO"),
-                       porDocumento(QStringLiteral("s."), x))
-            : QStringLiteral("DELETE FROM V_MV_CPTE_SALDOS WHERE ") + porDocumento(QString(), x);
-    return {borrar,
+    return {QStringLiteral("DELETE FROM V_MV_CPTE_SALDOS WHERE rowid IN (SELECT rowid FROM %1 WHERE %2)")
+                .arg(tablaPorIndice(QStringLiteral("V_MV_CPTE_SALDOS"), QStringLiteral("s"),
+                                    "IX_V_MV_CPTE_SALDOS_DOCUMENTO"),
+                     porDocumento(QStringLiteral("s."), x)),
             QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS ") + ColumnasSaldo +
-                seleccionSaldos(QStringLiteral(" AND ") + porDocumento(QStringLiteral("c."), x), porIndice)};
+                seleccionSaldos(QStringLiteral(" AND ") + porDocumento(QStringLiteral("c."), x),
+                                Acceso::PorIndice)};
 }
 
 QStringList claveDe(const QString &x, const char *sufijo = "")
@@ -448,7 +474,9 @@ QString movidas(const QString &operacion, const QString &columnas)
 }
 
 // A trigger function whose body is `cuerpo(operacion)` for each of the three operations.
-QString funcionPorSentencia(const QString &nombre, const std::function<QStringList(const QString &)> &cuerpo)
+// `ajustes`: more settings of the function's own (SET clauses).
+QString funcionPorSentencia(const QString &nombre, const std::function<QStringList(const QString &)> &cuerpo,
+                            const QString &ajustes = QString())
 {
     QString texto;
     const char *const operaciones[] = {"INSERT", "DELETE", "UPDATE"};
@@ -459,11 +487,14 @@ QString funcionPorSentencia(const QString &nombre, const std::function<QStringLi
                                     : QStringLiteral("ELSE\n")) +
                  cuerpo(op).join(QStringLiteral(";\n")) + QStringLiteral(";\n");
     }
-    // Each statement planned for the rows it reads when it runs.
+    // Each statement planned for the rows it reads when it runs, and the objects found by the path of
+    // the session that made the function (the company's schema and the text operators its indexes
+    // use), whatever the path of the session that writes.
     return QStringLiteral(
                "CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql SET plan_cache_mode "
-               "= force_custom_plan AS $f$\nDECLARE\nk record;\nBEGIN\n%2END IF;\nRETURN NULL;\nEND\n$f$")
-        .arg(nombre, texto);
+               "= force_custom_plan SET search_path FROM CURRENT%3 AS $f$\nDECLARE\nk record;\nBEGIN\n%2END "
+               "IF;\nRETURN NULL;\nEND\n$f$")
+        .arg(nombre, texto, ajustes);
 }
 
 // The three statement triggers of `tabla` that run `funcion`.
@@ -517,7 +548,8 @@ const QList<VaciadoPg> &vaciadosPg()
 // one transaction holds no more than that many entries of the server's lock table; two documents of
 // one class only wait for each other.
 const QString FuncionCerrojo = QStringLiteral(
-    "CREATE OR REPLACE FUNCTION kd_cerrojo_documento(p_clave text) RETURNS void LANGUAGE plpgsql AS "
+    "CREATE OR REPLACE FUNCTION kd_cerrojo_documento(p_clave text) RETURNS void LANGUAGE plpgsql SET "
+    "search_path FROM CURRENT AS "
     "$f$\nBEGIN\nPERFORM pg_advisory_xact_lock(330407, hashtext(p_clave) & 1023);\nEND\n$f$");
 
 // The key text of kd_cerrojo_documento: `clase` and the parts as compared (no trailing blanks, any
@@ -537,6 +569,31 @@ QStringList reglasPostgres()
     const auto g = [](const QString &x) { return comparable(Motor::PostgreSQL, x); };
     QStringList r;
     r << FuncionCerrojo;
+    // The key of a document as one text (claveDocumento()): each part without trailing blanks and in
+    // lower case, after its length, so that no two keys of different parts meet.
+    r << QStringLiteral(
+        "CREATE OR REPLACE FUNCTION kd_clave_documento(p_tc text, p_suc text, p_nro text, p_letra "
+        "text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE SET search_path = pg_catalog AS "
+        "$f$\nSELECT length(lower(rtrim(p_tc))) || ':' || lower(rtrim(p_tc)) || '|' || "
+        "length(lower(rtrim(p_suc))) || ':' || lower(rtrim(p_suc)) || '|' || length(lower(rtrim(p_nro))) "
+        "|| ':' || lower(rtrim(p_nro)) || '|' || lower(rtrim(p_letra))\n$f$");
+    const QStringList propias = {QStringLiteral("TC"), QStringLiteral("SUCURSAL"), QStringLiteral("NUMERO"),
+                                 QStringLiteral("LETRA")};
+    const QStringList deOrigen = {QStringLiteral("TCO_ORIGEN"), QStringLiteral("SUCURSAL_ORIGEN"),
+                                  QStringLiteral("NUMERO_ORIGEN"), QStringLiteral("LETRA_ORIGEN")};
+    const struct {
+        const char *indice;
+        const char *tabla;
+        const QStringList &partes;
+    } indicesDeClave[] = {
+        {"IX_V_MV_CPTE_CLAVE_DOCUMENTO", "V_MV_CPTE", propias},
+        {"IX_V_MV_CPTE_SALDOS_CLAVE_DOCUMENTO", "V_MV_CPTE_SALDOS", propias},
+        {"IX_MV_APLICACION_CLAVE_DOCUMENTO", "MV_APLICACION", propias},
+        {"IX_MV_APLICACION_CLAVE_ORIGEN", "MV_APLICACION", deOrigen},
+    };
+    for (const auto &x : indicesDeClave)
+        r << QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                 .arg(QLatin1String(x.indice), QLatin1String(x.tabla), claveDocumento(x.partes));
 
     // Stock: the moved rows added up per article, unit and warehouse (and per article and warehouse),
     // each key as its unique index compares it, its rows written in the key's order.
@@ -564,33 +621,48 @@ QStringList reglasPostgres()
         };
     });
 
-    // Open balances: every document the statement touched computed again, one at a time and in one
-    // order, each planned for its own key (a join by the parts would have the planner of a
-    // company whose statistics are stale walk every document of the type). The lock on the
-    // document's header row makes a second writer of the same document wait for the first one's
-    // commit and then see its rows: a row lock, kept in the row, so a script of any number of
-    // documents takes no room in the server's lock table. A document whose header is not to be seen
-    // (another transaction stores it and has not committed, or nobody has yet) is locked by its key
-    // instead, as the header's insert locks it (p_alta); after that wait the header is looked for
-    // again, and locked when it was committed meanwhile.
-    const QStringList p = {QStringLiteral("p_tc"), QStringLiteral("p_suc"), QStringLiteral("p_nro"),
-                           QStringLiteral("p_letra")};
-    const QString cerrojoSaldo = QStringLiteral("PERFORM kd_cerrojo_documento(%1)").arg(claveCerrojo("p", p));
-    const QString cabeceraSaldo =
-        QStringLiteral("PERFORM 1 FROM V_MV_CPTE WHERE %1 FOR UPDATE").arg(porDocumento(QString(), p));
-    r << QStringLiteral(
-             "CREATE OR REPLACE FUNCTION kd_saldo_documento(p_tc text, p_suc text, p_nro text, "
-             "p_letra text, p_alta boolean) RETURNS void LANGUAGE plpgsql SET plan_cache_mode = "
-             "force_custom_plan AS $f$\nBEGIN\nIF p_alta THEN\n%1;\nEND IF;\n%2;\nIF NOT FOUND AND NOT "
-             "p_alta THEN\n%1;\n%2;\nEND IF;\n%3;\nEND\n$f$")
-             .arg(cerrojoSaldo, cabeceraSaldo, recalcularSaldo(p, false).join(QStringLiteral(";\n")));
-    // `claves`: the documents, with whether the statement makes them appear (alta).
-    const auto recalcular = [](const QString &claves) {
-        return QStringList{
-            QStringLiteral("FOR k IN %1 ORDER BY 1, 2, 3, 4 LOOP\nPERFORM "
-                           "kd_saldo_documento(k.TC, k.SUCURSAL, k.NUMERO, k.LETRA, k.kd_alta);\nEND LOOP")
-                .arg(claves)};
+    // Open balances: every document the statement touched computed again, all of them in one pass
+    // (the documents' rows removed and made anew by one statement each, planned for the rows the
+    // statement moved). The lock on each document's header row makes a second writer of the same
+    // document wait for the first one's commit and then see its rows: a row lock, kept in the row, so
+    // a script of any number of documents takes no room in the server's lock table. A document whose
+    // header is not to be seen (another transaction stores it and has not committed, or nobody has
+    // yet) is locked by its key instead, as the header's insert locks it (alta); after that wait the
+    // headers are looked for again, and locked when they were committed meanwhile. Every lock is
+    // taken in the order of the documents' keys.
+    // `documentos`: the distinct documents (TC, SUCURSAL, NUMERO, LETRA, kd_alta) the statement moved.
+    const auto recalcular = [](const QString &documentos, bool puedeHaberAltas) {
+        const QString de = u'(' + documentos + QStringLiteral(") d");
+        const QString orden = QStringLiteral(" ORDER BY d.TC, d.SUCURSAL, d.NUMERO, d.LETRA");
+        const QStringList dd = claveDe(QStringLiteral("d"));
+        const auto cerrojo = [&](const QString &cuales) {
+            return QStringLiteral("PERFORM kd_cerrojo_documento(%1) FROM %2 WHERE %3%4")
+                .arg(claveCerrojo("p", dd), de, cuales, orden);
+        };
+        const QString cabeceras = QStringLiteral("PERFORM 1 FROM V_MV_CPTE c, %1 WHERE %2%3 FOR UPDATE OF c")
+                                      .arg(de, mismaClave(claveDe(QStringLiteral("c")), dd), orden);
+        const QString sinCabecera =
+            QStringLiteral("NOT d.kd_alta AND NOT EXISTS (SELECT 1 FROM V_MV_CPTE c WHERE %1)")
+                .arg(mismaClave(claveDe(QStringLiteral("c")), dd));
+        QStringList cuerpo;
+        if (puedeHaberAltas)
+            cuerpo << cerrojo(QStringLiteral("d.kd_alta"));
+        cuerpo << cabeceras
+               << cerrojo(sinCabecera) + QStringLiteral(";\nIF FOUND THEN\n") + cabeceras +
+                      QStringLiteral(";\nEND IF")
+               << QStringLiteral("DELETE FROM V_MV_CPTE_SALDOS s USING %1 WHERE %2")
+                      .arg(de, mismaClave(claveDe(QStringLiteral("s")), dd))
+               << QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS ") + ColumnasSaldo +
+                      seleccionSaldos(QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 WHERE %2)")
+                                          .arg(de, mismaClave(claveDe(QStringLiteral("c")), dd)),
+                                      Acceso::PorClavePg);
+        return cuerpo;
     };
+    // The moved documents joined to their headers, balances and applications one by one through
+    // the indexes of their keys: the statistics of a company that grows inside one transaction (a
+    // script of thousands of documents) would have the planner walk whole tables once per statement.
+    const QString porIndices =
+        QStringLiteral(" SET enable_seqscan = off SET enable_hashjoin = off SET enable_mergejoin = off");
     // The distinct documents among the parts (tc, sucursal, numero, letra) of each moved row, each
     // with `alta` (a condition on d).
     const auto documentos = [](const QString &filas, const QList<QStringList> &partes,
@@ -619,20 +691,27 @@ QStringList reglasPostgres()
     };
     const QStringList partesSaldo = {QStringLiteral("TC"), QStringLiteral("SUCURSAL"),
                                      QStringLiteral("NUMERO"), QStringLiteral("LETRA")};
-    r << funcionPorSentencia(QStringLiteral("kd_saldos_cpte"), [&](const QString &op) {
-        return recalcular(documentos(
-            movidas(op,
-                    QStringLiteral(
-                        "TC, SUCURSAL, NUMERO, LETRA, CUENTA, IMPORTE, ANULADA, UNEGOCIO, IDCOMPLEMENTO")),
-            {claveDe(QStringLiteral("m"))}, esNuevo(op, partesSaldo, QStringLiteral("d"))));
-    });
-    r << funcionPorSentencia(QStringLiteral("kd_saldos_aplicacion"), [&](const QString &op) {
-        return recalcular(
-            documentos(movidas(op, QStringLiteral("TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, "
-                                                  "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, "
-                                                  "IMPORTE")),
-                       {claveDe(QStringLiteral("m")), claveDe(QStringLiteral("m"), "_ORIGEN")}));
-    });
+    r << funcionPorSentencia(
+        QStringLiteral("kd_saldos_cpte"),
+        [&](const QString &op) {
+            return recalcular(
+                documentos(movidas(op, QStringLiteral("TC, SUCURSAL, NUMERO, LETRA, CUENTA, IMPORTE, "
+                                                      "ANULADA, UNEGOCIO, IDCOMPLEMENTO")),
+                           {claveDe(QStringLiteral("m"))}, esNuevo(op, partesSaldo, QStringLiteral("d"))),
+                op != u"DELETE");
+        },
+        porIndices);
+    r << funcionPorSentencia(
+        QStringLiteral("kd_saldos_aplicacion"),
+        [&](const QString &op) {
+            return recalcular(
+                documentos(movidas(op, QStringLiteral("TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, "
+                                                      "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, "
+                                                      "IMPORTE")),
+                           {claveDe(QStringLiteral("m")), claveDe(QStringLiteral("m"), "_ORIGEN")}),
+                false);
+        },
+        porIndices);
 
     // Daily sales: the moved lines by their stored headers, and the moved headers with the lines
     // stored under them, added up per business unit, day and article (each as its unique index
@@ -647,7 +726,8 @@ QStringList reglasPostgres()
         "PERFORM 1 FROM V_MV_CPTE WHERE TC = p_tc AND IDCOMPROBANTE = p_id AND IDCOMPLEMENTO = p_comp FOR "
         "UPDATE");
     r << QStringLiteral("CREATE OR REPLACE FUNCTION kd_cabecera_de_lineas(p_tc text, p_id text, p_comp "
-                        "integer) RETURNS void LANGUAGE plpgsql SET plan_cache_mode = force_custom_plan AS "
+                        "integer) RETURNS void LANGUAGE plpgsql SET plan_cache_mode = force_custom_plan SET "
+                        "search_path FROM CURRENT AS "
                         "$f$\nBEGIN\n%1;\nIF NOT FOUND THEN\n%2;\n%1;\nEND IF;\nEND\n$f$")
              .arg(cabeceraLineas, cerrojoLineas);
     const QString d = QStringLiteral("d");
@@ -723,7 +803,8 @@ QStringList reglasPostgres()
                      .arg(ramas.isEmpty() ? QStringLiteral("IF") : QStringLiteral("ELSIF"),
                           QString::fromLatin1(v.tabla).toLower(), cuerpo.join(QStringLiteral(";\n")));
     }
-    r << QStringLiteral("CREATE OR REPLACE FUNCTION kd_saldos_vaciado() RETURNS trigger LANGUAGE plpgsql AS "
+    r << QStringLiteral("CREATE OR REPLACE FUNCTION kd_saldos_vaciado() RETURNS trigger LANGUAGE plpgsql SET "
+                        "search_path FROM CURRENT AS "
                         "$f$\nBEGIN\n%1END IF;\nRETURN NULL;\nEND\n$f$")
              .arg(ramas);
     for (const VaciadoPg &v : vaciadosPg())
@@ -839,8 +920,9 @@ QStringList disparadores(SqlDialecto::Motor motor)
                      .arg(QLatin1String(t.funcion), QLatin1String(sufijo), QLatin1String(t.tabla));
     for (const VaciadoPg &v : vaciadosPg())
         r << QStringLiteral("DROP TRIGGER IF EXISTS kd_saldos_vaciado ON %1").arg(QLatin1String(v.tabla));
-    // The open balance of one document before it knew whether its statement makes it appear.
-    r << QStringLiteral("DROP FUNCTION IF EXISTS kd_saldo_documento(text, text, text, text)");
+    // The open balance of one document at a time, of before.
+    r << QStringLiteral("DROP FUNCTION IF EXISTS kd_saldo_documento(text, text, text, text)")
+      << QStringLiteral("DROP FUNCTION IF EXISTS kd_saldo_documento(text, text, text, text, boolean)");
     return r + reglasPostgres();
 }
 
