@@ -12,10 +12,11 @@
 namespace ModMediosDePago {
 
 // The card data of a payment line: the account's code and description (shown, never changed) and
-// the five card values.
+// the five card values. Cancelar tells that the operator left the form with Cancelar or Esc.
 struct DatosTarjeta {
     QString Codigo, Descripcion;
     QString SocioNro, CuponNro, Cuotas, Autorizacion, Observaciones;
+    bool Cancelar = false;
 };
 
 // The rate entry of a foreign-currency payment: the currency number (position from 1 in TA_MONEDAS

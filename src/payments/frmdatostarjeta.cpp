@@ -75,8 +75,10 @@ FrmDatosTarjeta::FrmDatosTarjeta(QWidget *parent) : QDialog(parent)
     CmdAceptar->setObjectName(QStringLiteral("CmdAceptar"));
     CmdCancelar = new QPushButton(QStringLiteral("[ESC] &Cancelar"), this);
     CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
+    // Enter on the focused button presses it; Enter in a field never reaches a button, the fields
+    // take it themselves (see eventFilter).
     for (QPushButton *b : {CmdAceptar, CmdCancelar}) {
-        b->setAutoDefault(false);
+        b->setAutoDefault(true);
         botones->addWidget(b);
     }
     columna->addLayout(botones);
@@ -228,7 +230,7 @@ void mostrarFrmDatosTarjeta(ModMediosDePago::DatosTarjeta &d)
     frm.Autorizacion = d.Autorizacion;
     frm.observaciones = d.Observaciones;
     frm.Cargar();
-    Dialogos::MostrarModal(&frm);
+    d.Cancelar = Dialogos::MostrarModal(&frm) != QDialog::Accepted;
     d.Codigo = frm.pCodigoCta;
     d.Descripcion = frm.pDescripcionCta;
     d.SocioNro = frm.SocioNro;

@@ -2,8 +2,9 @@
 // FrmDatosTarjeta: the card data form of a card payment (the rules are payments/datos_tarjeta.h).
 // The card prompt sets its members, shows it through the dialog service and reads the members back.
 // Enter in the card-number box reads a card swiped through a reader that types its track; Enter in
-// the coupon, instalments and authorisation boxes moves on, in the notes it stays there. Aceptar asks
-// before leaving incomplete data; Cancelar and Esc empty the card values.
+// the coupon, instalments and authorisation boxes moves on, in the notes it stays there; Enter on the
+// focused button presses it. Aceptar asks before leaving incomplete data; Cancelar and Esc empty the
+// card values and tell the caller the form was cancelled.
 //
 //   ModMediosDePago::fijarPideDatosTarjeta(mostrarFrmDatosTarjeta);   // what the program installs
 

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -451,7 +452,10 @@ TEST_F(RecorridoCaja, UnaPiezaUnaCajaSuEtiquetaYElCierreDeLaCorrida)
     EXPECT_TRUE(impresos->textos[0].contains(QStringLiteral("25,5"))) << impresos->textos[0].toStdString();
     EXPECT_TRUE(f->txtfields[2]->text().isEmpty());
 
-    // The primary labels answered Yes: the run closed with its cut, the label printed.
+    // The primary labels answered Yes: the run closed with its cut, the label printed with its
+    // dates as the clerk reads them (dd/mm/yyyy), never as stored.
+    const QString fecha = f->txtfields[4]->text().trimmed();
+    ASSERT_TRUE(QDate::fromString(fecha, QStringLiteral("dd/MM/yyyy")).isValid()) << fecha.toStdString();
     operador.espera(QStringLiteral("etiquetas primarias"),
                     mensajeCon(QStringLiteral("Se imprimiran las etiquetas")), boton(QStringLiteral("Sí")));
     operador.ejecuta([&] { QTest::mouseClick(f->CmdPrimario, Qt::LeftButton); });
@@ -474,6 +478,12 @@ TEST_F(RecorridoCaja, UnaPiezaUnaCajaSuEtiquetaYElCierreDeLaCorrida)
     EXPECT_EQ(impresos->destinos[1], QStringLiteral("impresora"));
     EXPECT_TRUE(impresos->textos[1].contains(QStringLiteral("VACIO ENTERO")))
         << impresos->textos[1].toStdString();
+    EXPECT_TRUE(impresos->textos[1].contains(fecha)) << impresos->textos[1].toStdString();
+    EXPECT_TRUE(impresos->textos[1].contains(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))))
+        << impresos->textos[1].toStdString();
+    EXPECT_FALSE(impresos->textos[1].contains(QRegularExpression(QStringLiteral("\\d{4}-\\d{2}-\\d{2}"))))
+        << impresos->textos[1].toStdString();
+    EXPECT_TRUE(impresos->desbordes[1].isEmpty()) << impresos->desbordes[1].join(u'|').toStdString();
 }
 
 // Hostile values in the box's fields, then «Confirma Pesada» clicked: the field's message each time,

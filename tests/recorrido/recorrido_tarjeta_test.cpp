@@ -5,8 +5,10 @@
 // only: no row of the tables that keep card data holds the full number.
 #include "payments/cuotas_tarjeta.h"
 #include "payments/frmcuotas.h"
+#include "payments/frmdatostarjeta.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadozatotales.h"
+#include "sales/totales/modmediosdepago.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -18,7 +20,169 @@ namespace {
 
 using namespace recorrido;
 
-class RecorridoTarjeta : public VentasEnDemo {};
+class RecorridoTarjeta : public VentasEnDemo {
+protected:
+    // «Cobranzas con Tarjetas de Crédito.» answered with one instalment, which has no surcharge:
+    // the amount then asks for the card data.
+    void unaCuota()
+    {
+        operador.espera(QStringLiteral("cuotas de la tarjeta"), ventanaDe("FrmCuotas"), [](QWidget *c) {
+            auto *frm = static_cast<FrmCuotas *>(c);
+            QLineEdit *cuotas = frm->TxtFields[CuotasTarjeta::Cuotas];
+            cuotas->setFocus();
+            cuotas->selectAll();
+            teclear(cuotas, QStringLiteral("1"));
+            QTest::keyClick(cuotas, Qt::Key_Return);
+            frm->CmdAceptar->click();
+        });
+    }
+    // «VI» typed in the quick entry and its proposed amount taken with Enter.
+    static void pagoConVisa(FrmMvVadozaTotales *d)
+    {
+        d->TxtAux1W->setFocus();
+        d->TxtAux1W->selectAll();
+        teclear(d->TxtAux1W, QStringLiteral("VI"));
+        QTest::keyClick(d->TxtAux1W, Qt::Key_Return);
+        esperar(20);
+        if (QApplication::focusWidget() == d->TxtAux2W) {
+            QTest::keyClick(d->TxtAux2W, Qt::Key_Return);
+            esperar(20);
+        }
+    }
+    // The payment rows of the grid: account and amount.
+    static QStringList pagos(FrmMvVadozaTotales *d)
+    {
+        QStringList l;
+        const GrillaFlex &g = d->MSFlexGrid2;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (!g.TextMatrix(r, ModMediosDePago::ColCpte).trimmed().isEmpty() ||
+                !g.TextMatrix(r, ModMediosDePago::ColImporte).trimmed().isEmpty())
+                l << g.TextMatrix(r, ModMediosDePago::ColCpte).trimmed() + u'|' +
+                         g.TextMatrix(r, ModMediosDePago::ColImporte).trimmed();
+        return l;
+    }
+    // The card data typed field by field, each left with Enter (Tab out of the notes, where Enter
+    // stays): the focus ends on «Aceptar».
+    static void teclearDatos(FrmDatosTarjeta *frm)
+    {
+        QWidget *socio = frm->campo(QStringLiteral("SOCIO"));
+        socio->setFocus();
+        teclear(socio, QStringLiteral("4509123456789012"));
+        QTest::keyClick(socio, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), frm->campo(QStringLiteral("OBSERVACIONES")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        for (const char *valor : {"0077", "1", "A123"}) {
+            teclear(QApplication::focusWidget(), QString::fromLatin1(valor));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+    }
+    // A dialog still open after the clerk's keys is a failure; closed here so the road goes on.
+    static void debeCerrar(FrmDatosTarjeta *frm, const char *tecla)
+    {
+        esperar(20);
+        if (frm->isVisible()) {
+            ADD_FAILURE() << tecla << ": «Datos Tarjeta» sigue abierta";
+            frm->reject();
+        }
+    }
+};
+
+// Enter on the focused button presses it, as in the program's other windows: after the
+// authorisation Enter goes on to «Aceptar», and Enter there accepts the data typed.
+TEST_F(RecorridoTarjeta, EnterEnElBotonConElFocoLoPulsa)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C001"));
+    lineaArticulo(1, "1003", 1);
+    QStringList filas;
+    grabar([&](QWidget *w) {
+        auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
+        ASSERT_NE(d, nullptr);
+        unaCuota();
+        operador.espera(QStringLiteral("datos de tarjeta"), ventanaDe("FrmDatosTarjeta"), [&](QWidget *t) {
+            auto *frm = static_cast<FrmDatosTarjeta *>(t);
+            teclearDatos(frm);
+            EXPECT_EQ(QApplication::focusWidget(), frm->CmdAceptar);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            debeCerrar(frm, "Enter en «Aceptar»");
+        });
+        pagoConVisa(d);
+        const GrillaFlex &g = d->MSFlexGrid2;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, ModMediosDePago::ColCpte).trimmed() == QLatin1String("VI")) {
+                QStringList celdas;
+                for (int c = ModMediosDePago::ColSocioNro; c <= ModMediosDePago::ColAutorizacion; ++c)
+                    celdas << g.TextMatrix(r, c).trimmed();
+                filas << celdas.join(u'|');
+            }
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F2);
+    });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(filas, QStringList{QStringLiteral("************9012|0077|1|A123")});
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT TJ_NroCupon FROM MV_ASIENTOS WHERE CUENTA = '1.1.04'")).textoNoNulo(),
+        QStringLiteral("0077"));
+}
+
+// «[ESC] Cancelar» in «Datos Tarjeta», by Esc or by Enter on the focused button: no card payment is
+// left behind. The grid and «Faltante» are as before the card was chosen, the quick entry proposes
+// the cash payment again, and the sale paid in cash stores no card line.
+class CancelarDatosTarjeta : public RecorridoTarjeta, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CancelarDatosTarjeta, NoDejaElPagoConTarjeta)
+{
+    const bool conEnter = GetParam();
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C001"));
+    lineaArticulo(1, "1003", 1);
+    QStringList antes, despues;
+    QString faltanteAntes, faltanteDespues, propuestaAntes, propuesta;
+    const auto propuestaDe = [](FrmMvVadozaTotales *d) {
+        return d->TxtAux1W->text().trimmed() + u'|' + d->TxtAux2W->text().trimmed();
+    };
+    const int documentos = valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE")).CLng();
+    grabar([&](QWidget *w) {
+        auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
+        ASSERT_NE(d, nullptr);
+        antes = pagos(d);
+        faltanteAntes = d->lblVueltoW->text();
+        propuestaAntes = propuestaDe(d);
+        unaCuota();
+        operador.espera(QStringLiteral("datos de tarjeta"), ventanaDe("FrmDatosTarjeta"), [&](QWidget *t) {
+            auto *frm = static_cast<FrmDatosTarjeta *>(t);
+            teclear(frm->campo(QStringLiteral("SOCIO")), QStringLiteral("4509"));
+            if (conEnter) {
+                frm->CmdCancelar->setFocus();
+                QTest::keyClick(frm->CmdCancelar, Qt::Key_Return);
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            }
+            debeCerrar(frm, conEnter ? "Enter en «[ESC] Cancelar»" : "Esc");
+        });
+        pagoConVisa(d);
+        despues = pagos(d);
+        faltanteDespues = d->lblVueltoW->text();
+        propuesta = propuestaDe(d);
+        d->TxtAux1W->setFocus();
+        pagarEnEfectivo(w);
+    });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(despues, antes);
+    EXPECT_EQ(faltanteDespues, faltanteAntes);
+    EXPECT_TRUE(propuestaAntes.startsWith(QStringLiteral("EF|"))) << propuestaAntes.toStdString();
+    EXPECT_EQ(propuesta, propuestaAntes);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE CUENTA = '1.1.04'")).CLng(), 0);
+    EXPECT_GT(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE")).CLng(), documentos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorrido, CancelarDatosTarjeta, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &i) {
+                             return i.param ? std::string("EnterEnCancelar") : std::string("Esc");
+                         });
 
 TEST_F(RecorridoTarjeta, LaVentaEnCuotasGuardaElNumeroCubierto)
 {

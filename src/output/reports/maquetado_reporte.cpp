@@ -1,6 +1,7 @@
 #include "output/reports/maquetado_reporte.h"
 #include "util/rtf.h"
 
+#include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "util/formato.h"
 
@@ -38,6 +39,14 @@ QStringList partir(const QString &texto, double ancho, const ElementoPlantilla &
 }
 
 } // namespace
+
+QString FechaImpresa(const QString &texto)
+{
+    const std::optional<QDateTime> f = Regional::leerFecha(texto.trimmed());
+    if (!f || !f->date().isValid() || f->date() == Regional::fechaCero())
+        return texto;
+    return ModGlobal::FormateaFecha(*f, QStringLiteral("dd/mm/yyyy"));
+}
 
 QString NumeroImpreso(const QString &texto)
 {
@@ -273,6 +282,7 @@ private:
             const Valor dato = f.value(e.campo);
             v = e.importe && !dato.esNull() && !dato.esEmpty() ? ModGlobal::FmtMoneda(dato, 2, true)
                 : e.numero                                     ? NumeroImpreso(textoFila(f, e.campo))
+                : e.fecha                                      ? FechaImpresa(textoFila(f, e.campo))
                                                                : textoFila(f, e.campo);
         } else {
             v = e.texto;

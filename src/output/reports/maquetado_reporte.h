@@ -84,6 +84,9 @@ QString ClaveImagen(const QString &tc, const QString &idComprobante, const QStri
 // A number as it prints: the regional decimal comma, no thousands separator, no trailing zeros
 // ("10.5" and "10,50" give "10,5"); a text that is not a number stays as it is.
 QString NumeroImpreso(const QString &texto);
+// A date as a template's "formato": "fecha" prints it: dd/mm/yyyy, whatever form it is stored in
+// ("2026-12-31" or "31/12/2026 08:00"); a text that is no date is printed as it is.
+QString FechaImpresa(const QString &texto);
 
 // The line height of a text of that size, in millimetres.
 double AltoLinea(double tamano);

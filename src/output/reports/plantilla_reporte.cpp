@@ -48,6 +48,7 @@ ElementoPlantilla elemento(const QJsonObject &o)
     e.siValor = o.value(u"siValor").toBool();
     e.importe = o.value(u"formato").toString().compare(u"importe", Qt::CaseInsensitive) == 0;
     e.numero = o.value(u"formato").toString().compare(u"numero", Qt::CaseInsensitive) == 0;
+    e.fecha = o.value(u"formato").toString().compare(u"fecha", Qt::CaseInsensitive) == 0;
     e.imagen = o.value(u"imagen").toString().trimmed().toUpper();
     e.prefijo = o.value(u"prefijo").toString();
     e.tamano = o.value(u"tamano").toDouble(9);

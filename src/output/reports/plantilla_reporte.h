@@ -27,7 +27,8 @@
 // only on rows whose column holds that value, trimmed and in any case; a "suma" counts only those
 // rows; "COLUMN=A|M" holds one of several values, "COLUMN!=A|M" none of them) and "formato":
 // "importe" (an amount with two decimals and the regional separators) or "numero" (a number, such as
-// a rate, with the regional decimal comma and no trailing zeros: "10,5"). "acumulado" ("TABLE.COLUMN")
+// a rate, with the regional decimal comma and no trailing zeros: "10,5") or "fecha" (a date, stored
+// as "2026-12-31" or "31/12/2026", printed dd/mm/yyyy). "acumulado" ("TABLE.COLUMN")
 // prints the total of the column over the document's rows laid out so far; "recuadro": true draws
 // the element's box (with or without a text); "siValor": true leaves the element out, prefix and
 // box with it, when its value is empty. "siFormula" ("lado=I|D") prints the element only while that
@@ -74,6 +75,7 @@ struct ElementoPlantilla {
     QString acumulado;                           // "TABLE.COLUMN": the running total
     bool importe = false;                        // "formato": "importe"
     bool numero = false;                         // "formato": "numero"
+    bool fecha = false;                          // "formato": "fecha"
     bool recuadro = false;                       // draws the element's box
     bool siValor = false;                        // nothing at all when the value is empty
     QString prefijo;

@@ -66,7 +66,9 @@ using AyudasVentas::textoImporte;
 
 // ---- Amount -------------------------------------------------------------------------------------
 
-void datosDeTarjeta(ModeloTotales &f)
+// The card data of the row's card account: asked when the account asks for them, defaults
+// otherwise. False when the operator cancelled the card data form.
+bool datosDeTarjeta(ModeloTotales &f)
 {
     DB_Dll &db = gDB_Dll();
     const QString corto = celdaPago(f, ColCpte).trimmed();
@@ -93,8 +95,9 @@ void datosDeTarjeta(ModeloTotales &f)
         igualRecortado(noPide, "Falso") || igualRecortado(noPide, "False") || noPide == QLatin1String("0");
     const bool conRecargo = celdaPago(f, ColObservaciones).startsWith(QLatin1Char('@'));
     if (pide) {
-        if (!conRecargo)
-            PideDatosTarjetaCredito(codigo, descripcion, socio, cupon, cuotas, autorizo, notas);
+        if (!conRecargo &&
+            !PideDatosTarjetaCredito(codigo, descripcion, socio, cupon, cuotas, autorizo, notas))
+            return false;
     } else {
         for (QString *s : {&socio, &cupon, &autorizo})
             if (s->trimmed().isEmpty())
@@ -107,6 +110,7 @@ void datosDeTarjeta(ModeloTotales &f)
     }
     for (int i = 0; i < 5; ++i)
         fijar(f, ColSocioNro + i, t[std::size_t(i)].trimmed());
+    return true;
 }
 
 void reglaImportePago(LlamadaTotales &c)
@@ -122,8 +126,16 @@ void reglaImportePago(LlamadaTotales &c)
     if (!valido)
         return c.rechazar(QStringLiteral("Campo Importe: Se requiere un valor numerico"));
     fijar(f, ColImporte, c.texto);
-    if (esTarjeta(f) && !f.mAceptando)
-        datosDeTarjeta(f);
+    if (esTarjeta(f) && !f.mAceptando && !datosDeTarjeta(f)) {
+        // The card data cancelled: no card payment without them. The row's amount and the box that
+        // typed it go back to zero; the quick entry then drops the row (mTarjetaCancelada).
+        for (int col = ColSocioNro; col <= ColObservaciones; ++col)
+            fijar(f, col, QString());
+        const QString cero = textoImporte(Moneda());
+        fijar(f, ColImporte, cero);
+        c.Texto.setText(cero);
+        f.mTarjetaCancelada = true;
+    }
     f.PintarImportes();
 }
 

@@ -247,9 +247,22 @@ void ModeloTotales::TxtAux2_KeyPress(int &KeyAscii)
     mTxtActivo = aux2;
     if (ToziJix2::TextoAMoneda(TxtAux2.Text) > Moneda(0))
         g.setTextMatrix(g.Row(), ColImporte, TxtAux2.Text);
+    mTarjetaCancelada = false;
     CampoValida(aux2);
     if (mErrorValidacion)
         return;
+    if (std::exchange(mTarjetaCancelada, false)) {
+        // The card payment went with its card data: the row is dropped, the quick entry starts
+        // again and proposes what is still to pay, as before the card was chosen.
+        PagoCpteMPVaciaLinea(g.Row());
+        TxtAux1.Text.clear();
+        TxtAux2.Text.clear();
+        mPropuestaAux2.clear();
+        LblDescAux.Caption.clear();
+        PropuestaSigueAlSaldo();
+        SetFocus(QStringLiteral("TxtAux1"));
+        return;
+    }
     MediosPagoDefault();
     g.setRows(g.Rows() + 1);
     g.setRow(g.Rows() - 1);

@@ -62,12 +62,14 @@ ModGlobal::TrampaErrores trampaPrompt(const QString &rutina)
 
 } // namespace
 
-void PideDatosTarjetaCredito(const QString &Codigo, const QString &Descripcion, QString &SocioNro,
+bool PideDatosTarjetaCredito(const QString &Codigo, const QString &Descripcion, QString &SocioNro,
                              QString &CuponNro, QString &Cuotas, QString &Autorizacion,
                              QString &Observaciones)
 {
-    if (!g_tarjeta)
-        return EstadoGlobal::faltaGancho(GanchoTarjeta);
+    if (!g_tarjeta) {
+        EstadoGlobal::faltaGancho(GanchoTarjeta);
+        return false;
+    }
     ModGlobal::TrampaErrores t = trampaPrompt(QStringLiteral("PideDatosTarjetaCredito"));
     DatosTarjeta d{Codigo, Descripcion, SocioNro, CuponNro, Cuotas, Autorizacion, Observaciones};
     t.paso([&] { g_tarjeta(d); });
@@ -78,6 +80,7 @@ void PideDatosTarjetaCredito(const QString &Codigo, const QString &Descripcion, 
         Autorizacion = d.Autorizacion;
         Observaciones = Tarjetas::textoProtegido(d.Observaciones);
     });
+    return !d.Cancelar;
 }
 
 void PideCotizacionMedioDePago(QString &Moneda, QString &Cotizacion, QString &Cantidad, QString &Importe,

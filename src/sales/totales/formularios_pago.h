@@ -34,9 +34,9 @@ bool ValidaCuentaMedioDePago(QString &Codigo);
 namespace ModMediosDePago {
 
 // Shows the card data form with these values and leaves in them what the operator confirmed (after
-// Cancelar or Esc the five card values come back empty). Errors go to the data layer's dialog
-// labelled "PideDatosTarjetaCredito".
-void PideDatosTarjetaCredito(const QString &Codigo, const QString &Descripcion, QString &SocioNro,
+// Cancelar or Esc the five card values come back empty and the result is false). Errors go to the
+// data layer's dialog labelled "PideDatosTarjetaCredito".
+bool PideDatosTarjetaCredito(const QString &Codigo, const QString &Descripcion, QString &SocioNro,
                              QString &CuponNro, QString &Cuotas, QString &Autorizacion,
                              QString &Observaciones);
 

@@ -149,6 +149,8 @@ public:
     QString mAntImpuestoInt, mAntPercepIVA, mAntPercepIb;
     bool mDescuentoDiferencial = false; // "UsaDescuentoDiferencialPorSolapa" is "SI"
     bool mAceptando = false;
+    // The amount rule of a card row saw its card data form cancelled (the row lost its amount).
+    bool mTarjetaCancelada = false;
     int mIntentosAceptar = 0;
     QString mMedioDePagoContado;
     // The amount last proposed in the quick-entry box TxtAux2: while the box still holds it, the
