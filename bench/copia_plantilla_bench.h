@@ -156,6 +156,18 @@ inline bool copiarPlantillaPostgres(const QString &esquema, Partida partida = Pa
                 if (!q.exec(QStringLiteral("ALTER SCHEMA %1 RENAME TO %2")
                                 .arg(prueba::esquemaDePlantilla(), esquema)))
                     error = q.lastError().text();
+                // The balance functions keep the search path they were created with, which names
+                // the template's schema: they take the renamed one's.
+                else if (!q.exec(
+                             QStringLiteral(
+                                 "DO $$ DECLARE f record; BEGIN FOR f IN SELECT p.oid::regprocedure AS sig "
+                                 "FROM pg_proc p JOIN pg_namespace n ON n.oid = p.pronamespace WHERE "
+                                 "n.nspname = '%1' AND array_to_string(p.proconfig, ',') LIKE "
+                                 "'%search_path=%2%' LOOP EXECUTE format('ALTER FUNCTION %s SET "
+                                 "search_path = %3', f.sig); END LOOP; END $$")
+                                 .arg(esquema, prueba::esquemaDePlantilla(),
+                                      SqlDialecto::searchPathPostgres(esquema))))
+                    error = q.lastError().text();
             }
             QSqlDatabase::database(conexion, false).close();
         }
