@@ -367,6 +367,9 @@ public:
     void Form_KeyDown(std::int16_t &KeyCode, std::int16_t Shift);
     void SSTab1_Click();
     void SSTab1_GotFocus();
+    // Ctrl+Tab, Ctrl+PgDn (paso 1) and Ctrl+Shift+Tab, Ctrl+PgUp (paso -1): the next or previous
+    // visible tab of the line area, after the last the first.
+    void PasaPestana(int paso);
     void StatB_PanelDblClick(int Panel);
     void TbarImp_ButtonClick(int Index);
     // Joins these to the form's controls and events (the constructor calls it).
