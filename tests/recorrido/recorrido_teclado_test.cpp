@@ -261,3 +261,37 @@ TEST_F(RecorridoTeclado, LasPestanasDeRenglonesSeAlcanzanConElTeclado)
 }
 
 } // namespace
+
+namespace {
+
+using namespace recorrido;
+
+// A save the operator cancels in the totals dialog (Esc) gives the document back as it stood: the
+// numbering boxes as locked as before F2, and each quantity in its cell's format.
+TEST_F(RecorridoTeclado, EscEnLosTotalesDevuelveElComprobanteComoEstaba)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C005"));
+    lineaArticulo(1, "1003", 2);
+    lineaArticulo(2, "1001", 1);
+    const GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
+    const auto estado = [&] {
+        QStringList s;
+        for (const char *c : {"LETRA", "SUCURSAL", "NUMERO"})
+            s << QStringLiteral("%1 %2 %3")
+                     .arg(QLatin1String(c))
+                     .arg(campo(c)->isEnabled())
+                     .arg(campo(c)->isReadOnly());
+        s << g.TextMatrix(1, ColArticulo::Cantidad).trimmed()
+          << g.TextMatrix(2, ColArticulo::Cantidad).trimmed();
+        return s.join(u'|');
+    };
+    const QString antes = estado();
+    EXPECT_TRUE(antes.endsWith(QStringLiteral("|2,00|1,00"))) << antes.toStdString();
+    grabar([](QWidget *w) { QTest::keyClick(w->focusWidget(), Qt::Key_Escape); });
+    EXPECT_EQ(estado(), antes);
+    sinVentanas();
+}
+
+} // namespace

@@ -113,6 +113,7 @@ void mostrarCampoEncabezado(QWidget *FrmEnc, QLineEdit *campo, int indice, bool 
 
 void FrmMvVadoza::Inicializa()
 {
+    ++m_documentosEnBlanco;
     auto t = trampaInicializa();
     if (ramasCondicion)
         ramasCondicion->NuevoDocumento();

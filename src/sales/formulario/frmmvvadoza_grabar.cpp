@@ -6,9 +6,11 @@
 #include "platform/servicios.h"
 
 #include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/columnas_grilla.h"
 #include "document/totales/clstotales.h"
 #include "platform/ui/dialogos.h"
 #include "sales/comun/operador_grabacion.h"
+#include "sales/comun/soporte_validacion.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/formulario/dialogos_grabar_ui.h"
@@ -17,7 +19,9 @@
 #include "sales/lineas/totales_grillas.h"
 #include "startup/barra_estado_ui.h"
 
+#include <QStringList>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -256,10 +260,32 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
         ~Grabando() { b = false; }
     } grabando{doc.mGrabando};
     doc.mGrabando = true;
+    // What the document showed before the save: a save that leaves the document on the form gives
+    // it back as it was, the header boxes as open or locked as they were (the numbering stays
+    // locked) and each quantity in its cell's format.
+    std::vector<bool> habilitados;
+    for (const Ventas::CampoEncabezado &c : estado.txtfields)
+        habilitados.push_back(c.Enabled);
+    QStringList cantidades;
+    for (int i = 1; i < area.MSFlexGrid2.Rows(); ++i)
+        cantidades << area.MSFlexGrid2.TextMatrix(i, ColArticulo::Cantidad);
+    const int documento = m_documentosEnBlanco;
     Ventas::ComandoGrabar cmd(fo, serviciosGrabar, DiasCondicion);
     cmd.Grabar();
     if (m_descargado)
         return;
+    if (documento == m_documentosEnBlanco) {
+        for (std::size_t i = 0; i < habilitados.size() && i < estado.txtfields.size(); ++i)
+            estado.txtfields[i].Enabled = habilitados[i];
+        GrillaFlex &g = area.MSFlexGrid2;
+        for (int i = 1; i < g.Rows() && i <= int(cantidades.size()); ++i) {
+            const QString antes = cantidades.at(i - 1);
+            const QString ahora = g.TextMatrix(i, ColArticulo::Cantidad);
+            if (antes != ahora && !antes.trimmed().isEmpty() &&
+                ToziJix2::TextoADoble(antes) == ToziJix2::TextoADoble(ahora))
+                g.setTextMatrix(i, ColArticulo::Cantidad, antes);
+        }
+    }
     // An exit that released the engine (the fiscal maximum): the form's routines use one.
     if (!totales) {
         totales = std::make_shared<clsTotales>();

@@ -760,6 +760,9 @@ private:
     Ventas::OrdenTabulacion m_orden{QStringList()};
     bool m_cargando = false;
     bool m_descargado = false;
+    // Blank documents prepared so far: a save after which it is unchanged left its document on the
+    // form (refused, or the totals dialog cancelled).
+    int m_documentosEnBlanco = 0;
     // Brand strip, search boxes, F5 and header help joined to the form (frmmvvadoza_consulta.cpp).
     void conectarConsultas();
     friend class AnfitrionConsultasVentas;
