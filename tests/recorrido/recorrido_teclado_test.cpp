@@ -294,4 +294,24 @@ TEST_F(RecorridoTeclado, EscEnLosTotalesDevuelveElComprobanteComoEstaba)
     sinVentanas();
 }
 
+// F2 pressed again while the save runs (here while its totals dialog is open): the second
+// command is refused with a notice that goes by itself, the save goes on and one invoice is stored.
+TEST_F(RecorridoTeclado, SegundoF2MientrasGrabaSoloAvisaYGrabaUnaFactura)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C005"));
+    lineaArticulo(1, "1003", 2);
+    const Valor antes = valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC'"));
+    grabar([this](QWidget *w) {
+        Vadoza::menus(*f).MnuGrabar->trigger();
+        pagarEnEfectivo(w);
+    });
+    sinVentanas();
+    EXPECT_TRUE(operador.avisos().contains(QStringLiteral("PROCESANDO ESPERE...!")))
+        << operador.avisos().join(u'|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC'")).CLng(),
+              antes.CLng() + 1);
+}
+
 } // namespace

@@ -18,6 +18,7 @@
 #include "sales/grabacion/intentos_grabar.h"
 #include "sales/lineas/totales_grillas.h"
 #include "startup/barra_estado_ui.h"
+#include "util/msgboxtemporal.h"
 
 #include <QStringList>
 #include <utility>
@@ -27,6 +28,8 @@ namespace {
 
 // How long the status line tells the document just stored.
 constexpr int SegundosAvisoGrabado = 10;
+// How long the notice of a command refused while another runs stays.
+constexpr std::int16_t SegundosAvisoOcupado = 2;
 
 // The form's answers to the save's questions: the document built from it, the final prices of its
 // articles grid, its dialogs, the program's message boxes and its status line.
@@ -137,6 +140,12 @@ void FrmMvVadoza::conectarGrabar()
 {
     // The command bar's "GRABAR" runs the road; every command refreshes the caption.
     comandos->pasos.Grabar = [this](std::int16_t dias) { Grabar(dias); };
+    // A second F2 while the save runs is told by a notice that goes by itself: the operator goes
+    // on with the save under way without accepting it.
+    if (!comandos->pasos.AvisoOcupado)
+        comandos->pasos.AvisoOcupado = [](const QString &texto, const QString &titulo) {
+            MsgBoxTemporal::MensajeTemporal(texto, vbInformation, titulo, SegundosAvisoOcupado);
+        };
     if (!comandos->pasos.CaptionFormulario)
         comandos->pasos.CaptionFormulario = [this] { CaptionComando(); };
     // Shown without waiting by the menu; the save finds what was typed in it.
