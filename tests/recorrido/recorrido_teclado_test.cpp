@@ -13,7 +13,9 @@
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario/frmmvvadozatotales.h"
+#include "startup/arranque.h"
 #include "support/impresion_qt.h"
 
 #include <QApplication>
@@ -176,6 +178,140 @@ TEST_F(RecorridoTeclado, EquipoTecleadoEnElEncabezado)
         EXPECT_EQ(equipo->text().trimmed(), QStringLiteral("EQ01"));
         EXPECT_FALSE(Vadoza::encabezado(*f).BusquedaCodigo1->isVisible());
     }
+}
+
+// Enter through the header of a sale ends on its articles: the tab comes to the front with the grid
+// that takes the focus, and the first article is typed there.
+TEST_F(RecorridoTeclado, EnterPorElEncabezadoLlegaALaPestanaDeArticulos)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C005"));
+    QTabWidget *pestanas = Vadoza::lineas(*f).SSTab1;
+    GrillaFlexVista *articulos = Vadoza::lineas(*f).vistaLineas->vista(1);
+    for (int n = 0; n < 30 && QApplication::focusWidget() != articulos; ++n)
+        operador.ejecuta([&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            esperar(20);
+        });
+    ASSERT_EQ(QApplication::focusWidget(), articulos);
+    EXPECT_EQ(pestanas->currentIndex(), 1);
+    EXPECT_TRUE(articulos->isVisible());
+    teclearYConfirmar(Entrega::AlControlConFoco, QStringLiteral("1003"));
+    teclearYConfirmar(Entrega::AlControlConFoco, QStringLiteral("2"));
+    sinVentanas();
+    const GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("1003"));
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Cantidad).trimmed(), QStringLiteral("2,00"));
+}
+
+// Every tab of the line area is reached from the header without the mouse: Ctrl+Tab and Ctrl+PgDn
+// forward, Ctrl+Shift+Tab and Ctrl+PgUp back (round the ends), and an Alt+letter on each caption.
+// The focus goes with the tab, never staying on a control the tab change hid.
+TEST_F(RecorridoTeclado, LasPestanasDeRenglonesSeAlcanzanConElTeclado)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C005"));
+    QTabWidget *pestanas = Vadoza::lineas(*f).SSTab1;
+    ASSERT_EQ(pestanas->count(), 4);
+    const auto focoEnLaPestana = [&] {
+        QWidget *w = QApplication::focusWidget();
+        return w && w->isVisible() && pestanas->currentWidget()->isAncestorOf(w);
+    };
+    const struct {
+        Qt::Key tecla;
+        Qt::KeyboardModifiers mod;
+        int desde, hasta;
+    } casos[] = {{Qt::Key_Tab, Qt::ControlModifier, 0, 1},
+                 {Qt::Key_PageDown, Qt::ControlModifier, 1, 2},
+                 {Qt::Key_Tab, Qt::ControlModifier, 2, 3},
+                 {Qt::Key_PageDown, Qt::ControlModifier, 3, 0},
+                 {Qt::Key_PageUp, Qt::ControlModifier, 0, 3},
+                 {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 3, 2},
+                 {Qt::Key_PageUp, Qt::ControlModifier, 2, 1}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 -> %2").arg(c.desde).arg(c.hasta).toStdString());
+        campo("DOMICILIO")->setFocus();
+        pestanas->setCurrentIndex(c.desde);
+        campo("DOMICILIO")->setFocus();
+        operador.ejecuta([&] { QTest::keyClick(QApplication::focusWidget(), c.tecla, c.mod); });
+        EXPECT_EQ(pestanas->currentIndex(), c.hasta);
+        EXPECT_TRUE(focoEnLaPestana());
+    }
+    EXPECT_EQ(pestanas->tabText(1), QStringLiteral("Detalle De &Artículos"));
+    QString letras;
+    for (int t = 0; t < pestanas->count(); ++t) {
+        const QString caption = pestanas->tabText(t);
+        const qsizetype amp = caption.indexOf(u'&');
+        ASSERT_GE(amp, 0) << caption.toStdString();
+        const QChar letra = caption.at(amp + 1).toUpper();
+        EXPECT_FALSE(letras.contains(letra)) << caption.toStdString();
+        letras += letra;
+        SCOPED_TRACE(caption.toStdString());
+        pestanas->setCurrentIndex(t == 0 ? 1 : 0);
+        campo("DOMICILIO")->setFocus();
+        operador.ejecuta([&] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_A + (letra.unicode() - u'A')),
+                            Qt::AltModifier);
+        });
+        EXPECT_EQ(pestanas->currentIndex(), t);
+    }
+    sinVentanas();
+}
+
+} // namespace
+
+namespace {
+
+using namespace recorrido;
+
+// A save the operator cancels in the totals dialog (Esc) gives the document back as it stood: the
+// numbering boxes as locked as before F2, and each quantity in its cell's format.
+TEST_F(RecorridoTeclado, EscEnLosTotalesDevuelveElComprobanteComoEstaba)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C005"));
+    lineaArticulo(1, "1003", 2);
+    lineaArticulo(2, "1001", 1);
+    const GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
+    const auto estado = [&] {
+        QStringList s;
+        for (const char *c : {"LETRA", "SUCURSAL", "NUMERO"})
+            s << QStringLiteral("%1 %2 %3")
+                     .arg(QLatin1String(c))
+                     .arg(campo(c)->isEnabled())
+                     .arg(campo(c)->isReadOnly());
+        s << g.TextMatrix(1, ColArticulo::Cantidad).trimmed()
+          << g.TextMatrix(2, ColArticulo::Cantidad).trimmed();
+        return s.join(u'|');
+    };
+    const QString antes = estado();
+    EXPECT_TRUE(antes.endsWith(QStringLiteral("|2,00|1,00"))) << antes.toStdString();
+    grabar([](QWidget *w) { QTest::keyClick(w->focusWidget(), Qt::Key_Escape); });
+    EXPECT_EQ(estado(), antes);
+    sinVentanas();
+}
+
+// F2 pressed again while the save runs (here while its totals dialog is open): the second
+// command is refused with a notice that goes by itself, the save goes on and one invoice is stored.
+TEST_F(RecorridoTeclado, SegundoF2MientrasGrabaSoloAvisaYGrabaUnaFactura)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C005"));
+    lineaArticulo(1, "1003", 2);
+    const Valor antes = valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC'"));
+    grabar([this](QWidget *w) {
+        Vadoza::menus(*f).MnuGrabar->trigger();
+        pagarEnEfectivo(w);
+    });
+    sinVentanas();
+    EXPECT_TRUE(operador.avisos().contains(QStringLiteral("PROCESANDO ESPERE...!")))
+        << operador.avisos().join(u'|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC'")).CLng(),
+              antes.CLng() + 1);
 }
 
 } // namespace

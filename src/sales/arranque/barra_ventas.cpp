@@ -103,9 +103,13 @@ void BarraVentas::UtilJix1_click(QString &BTag)
     bool ocupada = false;
     t.paso([&] { ocupada = !m_barra.Enabled().CBool(); });
     if (ocupada) {
-        t.paso([] {
-            Dialogos::MsgBox(QStringLiteral("PROCESANDO ESPERE...!"), vbInformation,
-                             QStringLiteral("ATENCION"));
+        t.paso([&] {
+            const QString texto = QStringLiteral("PROCESANDO ESPERE...!");
+            const QString titulo = QStringLiteral("ATENCION");
+            if (pasos.AvisoOcupado)
+                pasos.AvisoOcupado(texto, titulo);
+            else
+                Dialogos::MsgBox(texto, vbInformation, titulo);
         });
         return;
     }

@@ -61,11 +61,14 @@ struct PasosBarra {
     // Annuls the stored document of the form in place (the form: Ventas::AnulaComprobanteGrabado);
     // true when it was annulled. Unset: "Opcion no Implementada!" and nothing annulled.
     std::function<bool()> AnulaComprobanteGrabado;
+    // The busy notice of a command that arrives while another runs (its text and title); unset: a
+    // message box the operator accepts.
+    std::function<void(const QString &texto, const QString &titulo)> AvisoOcupado;
 };
 KD_SERVICIOS(PasosBarra, CierraBusquedaCodigo, CaptionFormulario, EsModoTrabajoTPV, Grabar, Inicializa,
              AbrirRecordset, importar, CmdConsultar, ReporteFiscal, GuardaAnchosGrilla, Form_Unload,
              BuscaCpteDefault, DetalleAplicacion, FocoCampo, CampoValida, FocoTxtAux1, PideClave, Total,
-             CpteGrabado, AnulaComprobanteGrabado)
+             CpteGrabado, AnulaComprobanteGrabado, AvisoOcupado)
 
 class BarraVentas {
 public:

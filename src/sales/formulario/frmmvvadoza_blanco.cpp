@@ -24,6 +24,7 @@
 #include "util/globales.h"
 #include "util/scripts.h"
 
+#include <array>
 #include <QAction>
 #include <QCheckBox>
 #include <QColor>
@@ -48,6 +49,51 @@ ModGlobal::TrampaErrores trampaInicializa()
                                     });
 }
 
+// The line tabs' captions with an Alt+letter each: a caption that brings its own "&" keeps it;
+// otherwise the initial of the first word the three captions do not share ("Detalle De
+// Artículos": A), or the first letter of the caption, that no other control of the form takes
+// (Alt+T the control tab, Alt+I the delivery-run box).
+std::array<QString, 3> conMnemonicos(const std::array<QString, 3> &captions)
+{
+    QString usadas = QStringLiteral("TI");
+    std::array<QString, 3> r = captions;
+    for (const QString &c : captions) {
+        const qsizetype i = c.indexOf(u'&');
+        if (i >= 0 && i + 1 < c.size())
+            usadas += c.at(i + 1).toUpper();
+    }
+    const auto palabras = [](const QString &c) { return c.split(u' ', Qt::SkipEmptyParts); };
+    const auto comun = [&](const QString &palabra) {
+        for (const QString &c : captions)
+            if (!palabras(c).contains(palabra, Qt::CaseInsensitive))
+                return false;
+        return true;
+    };
+    const auto libre = [&](QChar l) {
+        return l.isLetter() && l.unicode() < 128 && !usadas.contains(l.toUpper());
+    };
+    for (QString &c : r) {
+        if (c.contains(u'&'))
+            continue;
+        qsizetype donde = -1;
+        qsizetype desde = 0;
+        for (const QString &p : palabras(c)) {
+            const qsizetype i = c.indexOf(p, desde);
+            desde = i + p.size();
+            if (donde < 0 && !comun(p) && libre(p.at(0)))
+                donde = i;
+        }
+        for (qsizetype i = 0; donde < 0 && i < c.size(); ++i)
+            if (libre(c.at(i)))
+                donde = i;
+        if (donde < 0)
+            continue;
+        usadas += c.at(donde).toUpper();
+        c.insert(donde, u'&');
+    }
+    return r;
+}
+
 // A header field shown or hidden with its caption and the description beside it: no caption is
 // left naming a box that is not there.
 void mostrarCampoEncabezado(QWidget *FrmEnc, QLineEdit *campo, int indice, bool visible)
@@ -67,6 +113,7 @@ void mostrarCampoEncabezado(QWidget *FrmEnc, QLineEdit *campo, int indice, bool 
 
 void FrmMvVadoza::Inicializa()
 {
+    ++m_documentosEnBlanco;
     auto t = trampaInicializa();
     if (ramasCondicion)
         ramasCondicion->NuevoDocumento();
@@ -180,8 +227,9 @@ void FrmMvVadoza::Inicializa()
         lblTC->setText(estado.lblTC);
     });
     t.paso([&] {
+        const std::array<QString, 3> captions = conMnemonicos(a.TabCaption);
         for (int i = 0; i < 3; ++i)
-            SSTab1->setTabText(i, a.TabCaption[std::size_t(i)]);
+            SSTab1->setTabText(i, captions[std::size_t(i)]);
     });
     t.paso([&] { TipoConsultaInicial(a.UsaListasDePreciosProveedores); });
     t.paso([&] { DetalleOn(false); });

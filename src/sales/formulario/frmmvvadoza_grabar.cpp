@@ -6,9 +6,11 @@
 #include "platform/servicios.h"
 
 #include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/columnas_grilla.h"
 #include "document/totales/clstotales.h"
 #include "platform/ui/dialogos.h"
 #include "sales/comun/operador_grabacion.h"
+#include "sales/comun/soporte_validacion.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/formulario/dialogos_grabar_ui.h"
@@ -16,13 +18,18 @@
 #include "sales/grabacion/intentos_grabar.h"
 #include "sales/lineas/totales_grillas.h"
 #include "startup/barra_estado_ui.h"
+#include "util/msgboxtemporal.h"
 
+#include <QStringList>
 #include <utility>
+#include <vector>
 
 namespace {
 
 // How long the status line tells the document just stored.
 constexpr int SegundosAvisoGrabado = 10;
+// How long the notice of a command refused while another runs stays.
+constexpr std::int16_t SegundosAvisoOcupado = 2;
 
 // The form's answers to the save's questions: the document built from it, the final prices of its
 // articles grid, its dialogs, the program's message boxes and its status line.
@@ -133,6 +140,12 @@ void FrmMvVadoza::conectarGrabar()
 {
     // The command bar's "GRABAR" runs the road; every command refreshes the caption.
     comandos->pasos.Grabar = [this](std::int16_t dias) { Grabar(dias); };
+    // A second F2 while the save runs is told by a notice that goes by itself: the operator goes
+    // on with the save under way without accepting it.
+    if (!comandos->pasos.AvisoOcupado)
+        comandos->pasos.AvisoOcupado = [](const QString &texto, const QString &titulo) {
+            MsgBoxTemporal::MensajeTemporal(texto, vbInformation, titulo, SegundosAvisoOcupado);
+        };
     if (!comandos->pasos.CaptionFormulario)
         comandos->pasos.CaptionFormulario = [this] { CaptionComando(); };
     // Shown without waiting by the menu; the save finds what was typed in it.
@@ -256,10 +269,32 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
         ~Grabando() { b = false; }
     } grabando{doc.mGrabando};
     doc.mGrabando = true;
+    // What the document showed before the save: a save that leaves the document on the form gives
+    // it back as it was, the header boxes as open or locked as they were (the numbering stays
+    // locked) and each quantity in its cell's format.
+    std::vector<bool> habilitados;
+    for (const Ventas::CampoEncabezado &c : estado.txtfields)
+        habilitados.push_back(c.Enabled);
+    QStringList cantidades;
+    for (int i = 1; i < area.MSFlexGrid2.Rows(); ++i)
+        cantidades << area.MSFlexGrid2.TextMatrix(i, ColArticulo::Cantidad);
+    const int documento = m_documentosEnBlanco;
     Ventas::ComandoGrabar cmd(fo, serviciosGrabar, DiasCondicion);
     cmd.Grabar();
     if (m_descargado)
         return;
+    if (documento == m_documentosEnBlanco) {
+        for (std::size_t i = 0; i < habilitados.size() && i < estado.txtfields.size(); ++i)
+            estado.txtfields[i].Enabled = habilitados[i];
+        GrillaFlex &g = area.MSFlexGrid2;
+        for (int i = 1; i < g.Rows() && i <= int(cantidades.size()); ++i) {
+            const QString antes = cantidades.at(i - 1);
+            const QString ahora = g.TextMatrix(i, ColArticulo::Cantidad);
+            if (antes != ahora && !antes.trimmed().isEmpty() &&
+                ToziJix2::TextoADoble(antes) == ToziJix2::TextoADoble(ahora))
+                g.setTextMatrix(i, ColArticulo::Cantidad, antes);
+        }
+    }
     // An exit that released the engine (the fiscal maximum): the form's routines use one.
     if (!totales) {
         totales = std::make_shared<clsTotales>();

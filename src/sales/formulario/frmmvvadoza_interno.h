@@ -367,6 +367,9 @@ public:
     void Form_KeyDown(std::int16_t &KeyCode, std::int16_t Shift);
     void SSTab1_Click();
     void SSTab1_GotFocus();
+    // Ctrl+Tab, Ctrl+PgDn (paso 1) and Ctrl+Shift+Tab, Ctrl+PgUp (paso -1): the next or previous
+    // visible tab of the line area, after the last the first.
+    void PasaPestana(int paso);
     void StatB_PanelDblClick(int Panel);
     void TbarImp_ButtonClick(int Index);
     // Joins these to the form's controls and events (the constructor calls it).
@@ -757,6 +760,9 @@ private:
     Ventas::OrdenTabulacion m_orden{QStringList()};
     bool m_cargando = false;
     bool m_descargado = false;
+    // Blank documents prepared so far: a save after which it is unchanged left its document on the
+    // form (refused, or the totals dialog cancelled).
+    int m_documentosEnBlanco = 0;
     // Brand strip, search boxes, F5 and header help joined to the form (frmmvvadoza_consulta.cpp).
     void conectarConsultas();
     friend class AnfitrionConsultasVentas;

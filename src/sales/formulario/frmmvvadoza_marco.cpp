@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -48,6 +49,10 @@ protected:
         if (e->type() == QEvent::KeyPress && o != &m_f && o->isWidgetType() &&
             m_f.isAncestorOf(static_cast<QWidget *>(o))) {
             auto *k = static_cast<QKeyEvent *>(e);
+            if (const int paso = pasoDePestana(k)) {
+                m_f.PasaPestana(paso);
+                return true;
+            }
             std::int16_t tecla = Ventas::CodigoTecla(k->key());
             if (k->modifiers() == Qt::ShiftModifier && tecla != 0 && ToziJix2::TeclaSalidaCampo(tecla)) {
                 m_f.Form_KeyDown(tecla, 1);
@@ -62,6 +67,15 @@ protected:
                     m_f.StatB_PanelDblClick(p);
         if (e->type() == QEvent::FocusIn && m_f.SSTab1 && (o == m_f.SSTab1 || o == m_f.SSTab1->tabBar()))
             m_f.SSTab1_GotFocus();
+        // A line grid that takes the focus behind another tab (Enter on the last header box goes on
+        // to the articles grid) brings its tab to the front: the operator types where it shows.
+        if (e->type() == QEvent::FocusIn && m_f.SSTab1 && m_f.vistaLineas && !m_f.estado.mValidacionFinal)
+            for (int i = 0; i < 3; ++i)
+                if (o == m_f.vistaLineas->vista(i) && m_f.SSTab1->currentIndex() != i &&
+                    m_f.SSTab1->isTabVisible(i)) {
+                    m_f.SSTab1->setCurrentIndex(i);
+                    break;
+                }
         // A document starts on the type list, and the style marks a list's focus only once the
         // keyboard has moved it: without the mark the keys typed before any click seem lost, taken
         // by a list that shows no focus.
@@ -71,6 +85,21 @@ protected:
     }
 
 private:
+    // The keys that move through the line tabs from anywhere in the form: Ctrl+Tab and Ctrl+PgDn
+    // forward, Ctrl+Shift+Tab and Ctrl+PgUp back; 0 for any other key.
+    static int pasoDePestana(const QKeyEvent *k)
+    {
+        const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
+        if (m == Qt::ControlModifier && (k->key() == Qt::Key_Tab || k->key() == Qt::Key_PageDown))
+            return 1;
+        if (m == Qt::ControlModifier && k->key() == Qt::Key_PageUp)
+            return -1;
+        if (m == (Qt::ControlModifier | Qt::ShiftModifier) &&
+            (k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Tab))
+            return -1;
+        return 0;
+    }
+
     FrmMvVadoza &m_f;
 };
 
@@ -285,7 +314,8 @@ void FrmMvVadoza::SSTab1_Click()
         sinError([&] {
             PestanasDocumento p;
             for (int i = 0; i < SSTab1->count(); ++i)
-                p.Tabs << PestanasDocumento::Pestana{SSTab1->tabText(i), SSTab1->isTabVisible(i)};
+                p.Tabs << PestanasDocumento::Pestana{QString(SSTab1->tabText(i)).remove(u'&'),
+                                                     SSTab1->isTabVisible(i)};
             cmn.TotalizadorControl(&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3, &MSFlexGrid4, p,
                                    true, false);
         });
@@ -300,6 +330,32 @@ void FrmMvVadoza::SSTab1_Click()
                 QStringLiteral("Uds: ") + Valor(area.mTotalUnidades).textoNoNulo();
         });
     StatB->refrescar();
+}
+
+void FrmMvVadoza::PasaPestana(int paso)
+{
+    const int n = SSTab1->count();
+    int tab = SSTab1->currentIndex();
+    for (int vuelta = 0; vuelta < n; ++vuelta) {
+        tab = (tab + paso + n) % n;
+        if (SSTab1->isTabVisible(tab) && SSTab1->isTabEnabled(tab))
+            break;
+    }
+    if (tab == SSTab1->currentIndex())
+        return;
+    SSTab1->setCurrentIndex(tab); // the tab's click handler gives its grid the focus
+    // The control tab has no entry grid: the focus goes to its first control (the totals), never
+    // staying behind on the tab left or in the header.
+    QWidget *pagina = SSTab1->currentWidget();
+    QWidget *foco = QApplication::focusWidget();
+    if (!pagina || (foco && pagina->isAncestorOf(foco) && foco->isVisible()))
+        return;
+    for (QWidget *w = pagina->nextInFocusChain(); w && w != pagina; w = w->nextInFocusChain())
+        if (pagina->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+            (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 void FrmMvVadoza::SSTab1_GotFocus()
