@@ -276,7 +276,8 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
     for (const Ventas::CampoEncabezado &c : estado.txtfields)
         habilitados.push_back(c.Enabled);
     QStringList cantidades;
-    for (int i = 1; i < area.MSFlexGrid2.Rows(); ++i)
+    const bool conCantidades = area.MSFlexGrid2.Cols() > ColArticulo::Cantidad;
+    for (int i = 1; conCantidades && i < area.MSFlexGrid2.Rows(); ++i)
         cantidades << area.MSFlexGrid2.TextMatrix(i, ColArticulo::Cantidad);
     const int documento = m_documentosEnBlanco;
     Ventas::ComandoGrabar cmd(fo, serviciosGrabar, DiasCondicion);
@@ -287,7 +288,8 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
         for (std::size_t i = 0; i < habilitados.size() && i < estado.txtfields.size(); ++i)
             estado.txtfields[i].Enabled = habilitados[i];
         GrillaFlex &g = area.MSFlexGrid2;
-        for (int i = 1; i < g.Rows() && i <= int(cantidades.size()); ++i) {
+        for (int i = 1; g.Cols() > ColArticulo::Cantidad && i < g.Rows() && i <= int(cantidades.size());
+             ++i) {
             const QString antes = cantidades.at(i - 1);
             const QString ahora = g.TextMatrix(i, ColArticulo::Cantidad);
             if (antes != ahora && !antes.trimmed().isEmpty() &&

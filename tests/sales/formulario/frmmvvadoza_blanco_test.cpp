@@ -34,7 +34,8 @@ TEST(FrmMvVadozaBlanco, PestanasSegunAjustesLeidosEnCadaDocumento)
     Vadoza::marco(f).Load(entornoCon(ajustes));
     EXPECT_TRUE(Vadoza::lineas(f).SSTab1->isTabVisible(0) && Vadoza::lineas(f).SSTab1->isTabVisible(1) &&
                 Vadoza::lineas(f).SSTab1->isTabVisible(2));
-    EXPECT_EQ(Vadoza::lineas(f).SSTab1->tabText(1), QStringLiteral("Detalle De Artículos"));
+    // The caption with its Alt letter: «Detalle De &Artículos» shows as «Detalle De Artículos».
+    EXPECT_EQ(Vadoza::lineas(f).SSTab1->tabText(1), QStringLiteral("Detalle De &Artículos"));
 
     for (const char *k : {"NoUsaServicios", "NoUsaArticulos", "NoUsaOtrosConceptos"})
         ajustes->insert(QString::fromUtf8(k), QStringLiteral("SI"));
