@@ -6,7 +6,8 @@ set(OUTPUT_TESTS_REPORTS output/reports/importe_letras_test.cpp output/reports/n
 set(OUTPUT_TESTS_KITCHEN output/kitchen/comandera_test.cpp)
 set(OUTPUT_TESTS_FISCAL output/fiscal/fiscal_test.cpp output/fiscal/operaciones_fiscal_test.cpp
     output/fiscal/totales_fiscal_test.cpp output/fiscal/items_fiscal_test.cpp output/fiscal/impresion_fiscal_test.cpp
-    output/fiscal/consultas_fiscal_test.cpp output/fiscal/prnfiscal_test.cpp output/fiscal/estacion_fiscal_test.cpp)
+    output/fiscal/consultas_fiscal_test.cpp output/fiscal/prnfiscal_test.cpp output/fiscal/estacion_fiscal_test.cpp
+    output/fiscal/tramas_fiscal_test.cpp)
 set(OUTPUT_TESTS_MAIL output/mail/correo_comprobante_test.cpp)
 set(OUTPUT_TESTS_PRINTWORK output/printwork/genera_auxiliar_test.cpp output/printwork/filas_impresion_test.cpp
     output/printwork/fila_qr_test.cpp output/printwork/filas_insumos_test.cpp)

@@ -70,7 +70,7 @@ protected:
     QTemporaryDir carpeta;
 };
 
-// The whole road, on the models whose ticket reaches the printer with its stored amounts.
+// The whole road, on each model.
 class RecorridoFiscalCompleto : public RecorridoFiscal {};
 
 TEST_P(RecorridoFiscalCompleto, TicketYTicketFacturaImpresosYLosCierresXYZ)
@@ -88,6 +88,8 @@ TEST_P(RecorridoFiscalCompleto, TicketYTicketFacturaImpresosYLosCierresXYZ)
     const QString ticket = venta(QStringLiteral("Ticket"), ClienteConsumidorFinal, "1003", 2);
     ASSERT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
     ASSERT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u'|').toStdString();
+    // The book's letter A of a ticket becomes X on both models, so its price goes with its VAT.
+    EXPECT_TRUE(ticket.endsWith(u'X')) << ticket.toStdString();
     const Moneda totalTicket = totalAl21({{2, 1500}});
     EXPECT_EQ(importe(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'TK' AND IDCOMPROBANTE = '%1'")
                           .arg(ticket)),
@@ -190,6 +192,7 @@ std::string nombreModelo(const ::testing::TestParamInfo<Modelo> &i)
 
 INSTANTIATE_TEST_SUITE_P(Modelos, RecorridoFiscal, ::testing::Values(Modelo::Control, Modelo::Biblioteca),
                          nombreModelo);
-INSTANTIATE_TEST_SUITE_P(Modelos, RecorridoFiscalCompleto, ::testing::Values(Modelo::Control), nombreModelo);
+INSTANTIATE_TEST_SUITE_P(Modelos, RecorridoFiscalCompleto,
+                         ::testing::Values(Modelo::Control, Modelo::Biblioteca), nombreModelo);
 
 } // namespace

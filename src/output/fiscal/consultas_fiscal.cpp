@@ -56,6 +56,15 @@ void muestraRechazo(std::int32_t codigo, const QString &titulo)
     Dialogos::MsgBox(QString::number(codigo) + u' ' + DescripcionErrorFiscal(codigo), vbInformation, titulo);
 }
 
+// A ticket goes to the consumer whatever the book's letter: the printer keeps one ticket counter
+// (the library's code 083 too), and a ticket of letter A, empty or R is numbered under X, so that
+// its amounts go to the printer with their VAT on either back-end.
+void letraDelTique(const QString &tipo, QString &Letra)
+{
+    if (tipo == u"TK" && unoDeEstos(Letra, {"A", "", "R"}))
+        Letra = QStringLiteral("X");
+}
+
 // The last number and the capability a type needs, on the control back-end.
 struct UltimoDelControl {
     bool puede = true;
@@ -73,8 +82,7 @@ UltimoDelControl ultimoDelControl(const QString &tipo, QString &Letra)
         u.puede = PuedeTique;
         u.mensaje = QStringLiteral("No se puede Emitir Tique en el Controlador Fiscal conectado");
         u.ultimo = Respuesta(5);
-        if (unoDeEstos(Letra, {"A", "", "R"}))
-            Letra = QStringLiteral("X");
+        letraDelTique(tipo, Letra);
     } else if (tipo == u"TKFC") {
         u.puede = PuedeTiqueFactura;
         u.mensaje = QStringLiteral("No se puede Emitir Tique-Factura en el Controlador Fiscal conectado");
@@ -190,6 +198,7 @@ QString ProximoNumeroFiscal(const QString &TC, QString &Letra, QString &Sucursal
         if (!aceptada)
             return QString();
         Sucursal = cuatroDigitos(puntoVenta);
+        letraDelTique(tipo, Letra);
     } else {
         if (!ConsultaEstadoFiscal(QStringLiteral("P")))
             return QString();

@@ -189,12 +189,13 @@ RespuestaFiscal SimuladorFiscal::responder(int resultado, QStringList campos) co
     case SinDocumentoAbierto:
     case DocumentoYaAbierto:
     case OtroCircuito:
-    case CierreZPendiente:
         fiscal |= FueraDeEstado;
         break;
     case MemoriaLlena:
         fiscal |= MemoriaFiscalLlena;
         break;
+    // A Z due, whatever made it due, is the bit that asks for it.
+    case CierreZPendiente:
     case LimiteJornada:
         fiscal |= FueraDeEstado | CierreZNecesario;
         break;

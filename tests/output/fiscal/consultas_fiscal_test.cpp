@@ -175,13 +175,17 @@ TEST_F(ConsultasFiscal, LaBibliotecaDaElNumeroDeSuCodigoYElPuntoDeVentaEnCuatroC
     } casos[] = {
         {"TKFC", "A", "081", "000200000010A"},
         {"NC", "X", "113", "000200000031X"},
-        {"TK", "A", "083", "000200000200A"},
+        // A ticket of the book's letter A is numbered under X, as on the control: its amounts go to
+        // the printer with their VAT.
+        {"TK", "A", "083", "000200000200X"},
+        {"TK", "B", "083", "000200000200B"},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.tc);
         enviados.clear();
         const Numero n = proximo(c.tc, c.letra);
         EXPECT_EQ(n.resultado, QString::fromLatin1(c.resultado));
+        EXPECT_EQ(n.letra, n.resultado.right(1));
         EXPECT_EQ(n.sucursal, QStringLiteral("0002"));
         // The counters, then the fiscalization data: the printer's status of letter A and C.
         EXPECT_EQ(enviados, (QStringList{QStringLiteral("ESTADO|A"), QStringLiteral("ESTADO|C")}));

@@ -6,6 +6,7 @@
 #include "output/fiscal/protocolo_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
 #include "output/fiscal/simulador_fiscal.h"
+#include "output/fiscal/tramas_escritas.h"
 #include "output/reports/impresora_fiscal.h"
 #include "platform/errorvb.h"
 #include "platform/reloj.h"
@@ -376,41 +377,6 @@ TEST(ProtocoloFiscal, LasTramasDeCadaGeneracionLlevanSuSumaYSusEscapes)
     }
 }
 
-// A second-generation request as the protocol describes it, written out here on its own: STX, the
-// sequence, the command's two bytes, FS, the extension's two bytes, each field after FS, ETX, and
-// four upper-case hex digits of the sum of the bytes as sent; 0x02, 0x03 and 0x1A-0x1F go after an
-// ESC.
-QByteArray tramaSegunda(quint8 secuencia, quint16 comando, quint16 extension, const QList<QByteArray> &campos)
-{
-    const auto escapado = [](const QByteArray &b) {
-        QByteArray r;
-        for (const char c : b) {
-            if (c == 0x02 || c == 0x03 || (c >= 0x1A && c <= 0x1F))
-                r += char(0x1B);
-            r += c;
-        }
-        return r;
-    };
-    QByteArray t;
-    t += char(0x02);
-    t += char(secuencia);
-    const auto dos = [](quint16 w) {
-        QByteArray b;
-        b.append(char(w >> 8)).append(char(w & 0xFF));
-        return b;
-    };
-    t += escapado(dos(comando));
-    t += char(0x1C);
-    t += escapado(dos(extension));
-    for (const QByteArray &c : campos)
-        t += char(0x1C) + escapado(c);
-    t += char(0x03);
-    uint suma = 0;
-    for (const char c : t)
-        suma += quint8(c);
-    return t + QByteArray::number(suma & 0xFFFF, 16).toUpper().rightJustified(4, '0');
-}
-
 // A B ticket of two items paid in cash through the library: each frame as the second generation
 // has it, the item's prices (VAT included) marked gross (0x0008), and the printer's total that of
 // the prices.
@@ -436,7 +402,8 @@ TEST_F(Fiscal, ElTiqueBDeLaBibliotecaEnTramasDeSegundaGeneracion)
     const QList<QByteArray> tramas = ultimaLinea->tramasRecibidas();
     ASSERT_EQ(tramas.size(), 5);
     const quint8 primera = quint8(tramas.at(0).at(1));
-    const auto sec = [&](int i) { return quint8(0x81 + (primera - 0x81 + i) % (0xFF - 0x81 + 1)); };
+    const auto sec = [&](int i) { return prueba::secuenciaTras(primera, i, true); };
+    using prueba::tramaSegunda;
     const QList<QByteArray> esperadas{
         tramaSegunda(sec(0), 0x0A01, 0x0000, {}),
         tramaSegunda(sec(1), 0x0A02, 0x0008,

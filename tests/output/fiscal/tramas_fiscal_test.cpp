@@ -1,0 +1,409 @@
+// What goes on the line to the fiscal printer, byte for byte, against frames written out here from
+// the protocol of each generation (tramas_escritas.h): an A ticket-invoice to a customer with its
+// CUIT, an A credit note, a B ticket of two items paid in cash, and the Cierre X and Z, each
+// printed from its stored document as the sales form's save prints it; the printer's refusals of
+// each generation with the program's message for each; a printer that signals it is still busy.
+#include "output/corrida_fiscal_prueba.h"
+#include "output/fiscal/operaciones_fiscal.h"
+#include "output/fiscal/protocolo_fiscal.h"
+#include "output/fiscal/tramas_escritas.h"
+#include "support/dialogos_prueba.h"
+
+#include <functional>
+
+namespace {
+
+using prueba::tramaPrimera;
+using prueba::tramaSegunda;
+
+// A first-generation model whose credit note goes as "M" (the TM-300AF / TM-2000AF).
+const QString ModeloPrimera = QStringLiteral("EPSON TM-300 A/F / TM-2000AF");
+
+// The simulator in this process, every frame it received kept in one list across the roads the
+// back-ends open, and, when asked, the bytes it sent back.
+class LineaGrabada : public LineaEnProceso {
+public:
+    LineaGrabada(SimuladorFiscal &s, QList<QByteArray> &tramas, QByteArray *respuestas = nullptr)
+        : LineaEnProceso(s), m_tramas(tramas), m_respuestas(respuestas)
+    {
+    }
+    bool escribir(const QByteArray &bytes) override
+    {
+        const qsizetype antes = tramasRecibidas().size();
+        const bool r = LineaEnProceso::escribir(bytes);
+        m_tramas += tramasRecibidas().mid(antes);
+        return r;
+    }
+    QByteArray leer(int espera) override
+    {
+        const QByteArray b = LineaEnProceso::leer(espera);
+        if (m_respuestas)
+            *m_respuestas += b;
+        return b;
+    }
+
+private:
+    QList<QByteArray> &m_tramas;
+    QByteArray *m_respuestas;
+};
+
+// One frame as the protocol has it: the command (one byte on the first generation, two on the
+// second), the extension (second generation) and the fields.
+struct Esperada {
+    quint16 comando;
+    quint16 extension;
+    QList<QByteArray> campos;
+};
+
+class TramasFiscal : public prueba::CorridaFiscalPrueba {
+protected:
+    void SetUp() override
+    {
+        CorridaFiscalPrueba::SetUp();
+        Rt_PrnFiscal::fijarAbridorLinea(
+            [this](const QString &) { return std::make_unique<LineaGrabada>(impresora, tramas); });
+        sql(QStringLiteral("INSERT INTO TA_TIPODOCUMENTO (CODIGO, DESCRIPCION) VALUES ('80', 'CUIT')"));
+    }
+    // The frames received since the last call against those written out, in order; the sequences
+    // follow on from the first one's.
+    void compara(bool segunda, const QList<Esperada> &esperadas)
+    {
+        const QList<QByteArray> recibidas = std::exchange(tramas, {});
+        ASSERT_EQ(recibidas.size(), esperadas.size());
+        const quint8 primera = quint8(recibidas.at(0).at(1));
+        for (qsizetype i = 0; i < esperadas.size(); ++i) {
+            const Esperada &e = esperadas.at(i);
+            const quint8 s = prueba::secuenciaTras(primera, int(i), segunda);
+            const QByteArray bytes = segunda ? tramaSegunda(s, e.comando, e.extension, e.campos)
+                                             : tramaPrimera(s, quint8(e.comando), e.campos);
+            EXPECT_EQ(recibidas.at(i).toHex(' ').toStdString(), bytes.toHex(' ').toStdString())
+                << "frame " << i << ": " << recibidas.at(i).toStdString();
+        }
+    }
+    // A document of two articles (or one) to the customer of the fixture (registered in VAT, its
+    // CUIT); 100 each without VAT, 121 with it.
+    void documentoDe(const char *tipo, const char *letra, bool dos, const char *condicion = "1")
+    {
+        nuevo(tipo, letra);
+        cabecera({{"IMPORTE", Valor(Moneda(dos ? 242 : 121))},
+                  {"DOCUMENTOTIPO", Valor(QStringLiteral("80"))},
+                  {"CONDICIONIVA", Valor(QString::fromLatin1(condicion))}});
+        articulo({});
+        if (dos)
+            articulo({{"IDARTICULO", Valor(QStringLiteral("A200"))},
+                      {"DESCRIPCION", Valor(QStringLiteral("ARANDELA"))}});
+        tramas.clear();
+    }
+    QList<QByteArray> tramas;
+};
+
+// The clearing of a document left open that the driver does before each one on the first
+// generation: the invoice road's cancel, then a ticket close.
+const QList<Esperada> LimpiezaPrimera{{0x64, 0, {"CANCELAR", "000", "C"}}, {0x45, 0, {"T"}}};
+
+TEST_F(TramasFiscal, PrimeraGeneracion)
+{
+    DialogosDePrueba dialogos;
+    modelo(ModeloPrimera);
+    // An A ticket-invoice: "T", output "C", the letter, the record's three open options (none),
+    // the company's and the customer's VAT letters, name and second line, "CUIT" and its number, no
+    // goods of use, the address lines, no delivery notes, the fourth option. Each item: description,
+    // quantity 5+3, net price 7+2, VAT 2+2, "M" a sale, no packages, internal tax rate, three extra
+    // lines, the surcharge rate 2+2 and the fixed internal tax 9+8. Paid in cash (9+2 digits).
+    documentoDe("TKFC", "A", true);
+    EXPECT_FALSE(imprimir(Moneda(242)).error);
+    const QList<QByteArray> itemA1{"TORNILLO", "00001000", "000010000", "2100", "M",    "",
+                                   "0",        "",         "",          "",     "0000", QByteArray(17, '0')};
+    QList<QByteArray> itemA2 = itemA1;
+    itemA2[0] = "ARANDELA";
+    compara(false, LimpiezaPrimera + QList<Esperada>{
+                                         {0x60,
+                                          0,
+                                          {"T", "C", "A", "", "", "", "I", "I", "CLIENTE", "CUENTA: 123",
+                                           "CUIT", "20123456789", "N", ".", "TE:", "", "", "", ""}},
+                                         {0x62, 0, itemA1},
+                                         {0x62, 0, itemA2},
+                                         {0x63, 0, {"P", "."}},
+                                         {0x63, 0, {"P", "."}},
+                                         {0x64, 0, {"Efectivo ", "00000024200", "T"}},
+                                         {0x64, 0, {"GRACIAS POR SU COMPRA", "000000000", "T"}},
+                                         {0x65, 0, {"T", "A", "."}},
+                                     });
+    ASSERT_EQ(impresora.cerrados().size(), 1u);
+    EXPECT_DOUBLE_EQ(impresora.cerrados().back().total(), 242);
+
+    // An A credit note: "M" on this model, with "11" where no associated document is given; paid
+    // back in cash (7+2 digits); closed "M" with no text.
+    documentoDe("NC", "A", false);
+    EXPECT_FALSE(imprimir(Moneda(121)).error);
+    compara(false, LimpiezaPrimera + QList<Esperada>{
+                                         {0x60,
+                                          0,
+                                          {"M", "C", "A", "", "", "", "I", "I", "CLIENTE", "CUENTA: 123",
+                                           "CUIT", "20123456789", "N", ".", "TE:", "", "11", "", ""}},
+                                         {0x62, 0, itemA1},
+                                         {0x64, 0, {"Efectivo ", "000012100", "T"}},
+                                         {0x65, 0, {"M", "A", ""}},
+                                     });
+    EXPECT_EQ(impresora.cerrados().back().tipo, QStringLiteral("NC"));
+    EXPECT_DOUBLE_EQ(impresora.cerrados().back().total(), 121);
+
+    // A B ticket to a final consumer: the ticket opened with the driver's storage letter, each item
+    // with its VAT in the price and the fixed internal tax 9+8 last, the closing text as a discount
+    // of 0, the subtotal, the cash, the close "T".
+    documentoDe("TK", "B", true, "3");
+    EXPECT_FALSE(imprimir(Moneda(242)).error);
+    const QList<QByteArray> itemB1{"TORNILLO", "00001000", "000012100", "2100",
+                                   "M",        "",         "0",         QByteArray(17, '0')};
+    QList<QByteArray> itemB2 = itemB1;
+    itemB2[0] = "ARANDELA";
+    compara(false, LimpiezaPrimera + QList<Esperada>{
+                                         {0x40, 0, {"G"}},
+                                         {0x42, 0, itemB1},
+                                         {0x42, 0, itemB2},
+                                         {0x44, 0, {"GRACIAS POR SU COMPRA", "000000000", "D"}},
+                                         {0x43, 0, {"P", "SubTotal"}},
+                                         {0x43, 0, {"P", "SubTotal"}},
+                                         {0x44, 0, {"Efectivo ", "000024200", "T"}},
+                                         {0x45, 0, {"T"}},
+                                     });
+    EXPECT_EQ(impresora.cerrados().back().tipo, QStringLiteral("TK"));
+    EXPECT_DOUBLE_EQ(impresora.cerrados().back().total(), 242);
+
+    // The daily closes: 0x39 with "X" and "P", and with "Z" and no option.
+    EXPECT_TRUE(Rt_PrnFiscal::CierreJornadaFiscal(QStringLiteral("X"), QStringLiteral("P")));
+    compara(false, {{0x39, 0, {"X", "P"}}});
+    EXPECT_TRUE(Rt_PrnFiscal::CierreJornadaFiscal(QStringLiteral("Z"), QString()));
+    compara(false, {{0x39, 0, {"Z", ""}}});
+    EXPECT_EQ(impresora.cierresX(), 1);
+    EXPECT_EQ(impresora.cierresZ(), 1);
+    EXPECT_TRUE(dialogos->inesperados().isEmpty());
+}
+
+TEST_F(TramasFiscal, SegundaGeneracion)
+{
+    DialogosDePrueba dialogos;
+    modelo(Rt_PrnFiscal::ModeloBiblioteca);
+    // An A ticket-invoice (0B01): the customer's two name lines, three address lines, "T" a CUIT and
+    // its number, "I" registered in VAT, the two lines of the associated document and the tourist's
+    // check (none). Each item (0B02, amounts net: no extension): four extra lines, description,
+    // quantity and price with four implied decimals, VAT with two, internal taxes, unit, the code
+    // twice, the agency's VAT condition 7 (taxed), 1. The cash payment (0B05): code 08, amount with
+    // two implied decimals. The close (0B06).
+    documentoDe("TKFC", "A", true);
+    EXPECT_FALSE(imprimir(Moneda(242)).error);
+    const auto item = [](const char *descripcion, const char *codigo, const char *precio) {
+        return QList<QByteArray>{"",  "",  "",  "",     descripcion, "10000", precio, "2100",
+                                 "0", "0", "0", codigo, codigo,      "7",     "1"};
+    };
+    const QList<QByteArray> cliente{"CLIENTE",     "CUENTA: 123", ".", "TE:", "", "T",
+                                    "20123456789", "I",           "",  "",    ""};
+    compara(true, {
+                      {0x0B01, 0x0000, cliente},
+                      {0x0B02, 0x0000, item("TORNILLO", "A100", "1000000")},
+                      {0x0B02, 0x0000, item("ARANDELA", "A200", "1000000")},
+                      {0x0B05, 0x0000, {"", "Efectivo ", "08", "0", "", "24200"}},
+                      {0x0B06, 0x0000, {}},
+                  });
+    ASSERT_EQ(impresora.cerrados().size(), 1u);
+    EXPECT_EQ(impresora.cerrados().back().tipo, QStringLiteral("TF"));
+    EXPECT_DOUBLE_EQ(impresora.cerrados().back().total(), 242);
+
+    // An A credit note: the same lines in the credit note's family (0D).
+    documentoDe("NC", "A", false);
+    EXPECT_FALSE(imprimir(Moneda(121)).error);
+    compara(true, {
+                      {0x0001, 0x0000, {}},
+                      {0x0001, 0x0000, {}},
+                      {0x0D01, 0x0000, cliente},
+                      {0x0D02, 0x0000, item("TORNILLO", "A100", "1000000")},
+                      {0x0D05, 0x0000, {"", "Efectivo ", "08", "0", "", "12100"}},
+                      {0x0D06, 0x0000, {}},
+                  });
+    EXPECT_EQ(impresora.cerrados().back().tipo, QStringLiteral("NC"));
+    EXPECT_DOUBLE_EQ(impresora.cerrados().back().total(), 121);
+
+    // The Cierre X (0802, extension 0C01) and the Cierre Z (0801, extension 0C00).
+    EXPECT_TRUE(Rt_PrnFiscal::CierreJornadaFiscal(QStringLiteral("X"), QStringLiteral("P")));
+    compara(true, {{0x0802, 0x0C01, {}}});
+    EXPECT_TRUE(Rt_PrnFiscal::CierreJornadaFiscal(QStringLiteral("Z"), QString()));
+    compara(true, {{0x0801, 0x0C00, {}}});
+    EXPECT_EQ(impresora.cierresX(), 1);
+    EXPECT_EQ(impresora.cierresZ(), 1);
+    EXPECT_TRUE(dialogos->inesperados().isEmpty());
+}
+
+// The printer's refusals, each on both generations: on the first the status words of the answer
+// and the program's message made of them (MotivoRechazoFiscal); on the second the printer's return
+// code, the library's code the layer makes of it and that code's text.
+class RechazosFiscal : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Rt_PrnFiscal::fijarAbridorLinea(
+            [this](const QString &) { return std::make_unique<LineaGrabada>(impresora, tramas, &llegado); });
+        Rt_PrnFiscal::fijarBackEnds(nullptr, nullptr);
+    }
+    void TearDown() override { Rt_PrnFiscal::fijarBackEnds(nullptr, nullptr); }
+    // The printer's answers that came since the last call (its busy packets and signals left out).
+    QList<ProtocoloFiscal::Trama> respuestas(ProtocoloFiscal::Generacion g)
+    {
+        QByteArray b = std::exchange(llegado, {});
+        QList<ProtocoloFiscal::Trama> r;
+        while (!b.isEmpty()) {
+            if (b.at(0) != ProtocoloFiscal::STX) {
+                b.remove(0, 1);
+                continue;
+            }
+            const ProtocoloFiscal::Lectura l = ProtocoloFiscal::leerDesde(b, g);
+            if (l.estado != ProtocoloFiscal::Lectura::Completa)
+                break;
+            if (l.trama.secuencia != ProtocoloFiscal::Segunda::SecuenciaIntermedia)
+                r << l.trama;
+            b.remove(0, l.largo);
+        }
+        return r;
+    }
+    SimuladorFiscal impresora;
+    QList<QByteArray> tramas;
+    QByteArray llegado;
+};
+
+TEST_F(RechazosFiscal, CadaCausaConSuMensaje)
+{
+    using Prepara = std::function<void(SimuladorFiscal &)>;
+    const struct {
+        const char *caso;
+        Prepara prepara;
+        bool conTique;       // the refused call is an item of an open ticket (else an opening)
+        const char *palabra; // the first generation's word of the refusal ("fiscal" or "impresora")
+        quint16 bits;        // its bits
+        const char *mensaje; // the program's message of those words
+        quint16 retorno;     // the second generation's return code
+        int codigo;          // the library's code
+    } casos[] = {
+        {"sin papel", [](SimuladorFiscal &s) { s.sinPapel = true; }, false, "impresora",
+         ProtocoloFiscal::Primera::ImpresoraSinPapel, "Impresora Sin Papel o Desconectada",
+         ProtocoloFiscal::Segunda::ProblemaPapel, CodigosFiscales::SinPapel},
+        {"memoria fiscal llena", [](SimuladorFiscal &s) { s.memoriaLlena = true; }, false, "fiscal",
+         ProtocoloFiscal::Primera::MemoriaFiscalLlena, "Memoria fiscal llena",
+         ProtocoloFiscal::Segunda::MemoriaFiscalLlena, CodigosFiscales::MemoriaLlena},
+        {"cierre Z pendiente",
+         [](SimuladorFiscal &s) { s.rechazoProximaApertura = CodigosFiscales::CierreZPendiente; }, false,
+         "fiscal", ProtocoloFiscal::Primera::FueraDeEstado | ProtocoloFiscal::Primera::CierreZNecesario,
+         "Es necesario realizar un Cierre Z", ProtocoloFiscal::Segunda::NoEsPosibleAbrirJornada,
+         CodigosFiscales::CierreZPendiente},
+        {"límite de la jornada", [](SimuladorFiscal &s) { s.limiteDocumentosJornada = 0; }, false, "fiscal",
+         ProtocoloFiscal::Primera::FueraDeEstado | ProtocoloFiscal::Primera::CierreZNecesario,
+         "Es necesario realizar un Cierre Z", ProtocoloFiscal::Segunda::DemasiadosItems,
+         CodigosFiscales::LimiteJornada},
+        {"comprobante ya abierto",
+         [](SimuladorFiscal &s) {
+             s.atender(QStringLiteral("ABRIR"), {QStringLiteral("T"), QStringLiteral("TK"), {}});
+         },
+         false, "fiscal",
+         ProtocoloFiscal::Primera::FueraDeEstado | ProtocoloFiscal::Primera::DocumentoAbierto,
+         "Posiblemente hay un Comprobante abierto!, debera cancelarlo",
+         ProtocoloFiscal::Segunda::InvalidoParaEstado, CodigosFiscales::DocumentoYaAbierto},
+        {"campo no válido", [](SimuladorFiscal &) {}, true, "fiscal", ProtocoloFiscal::Primera::CampoInvalido,
+         "Campo de datos no valido", ProtocoloFiscal::Segunda::CampoNumericoInvalido,
+         CodigosFiscales::CampoInvalido},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        // First generation, through the control.
+        {
+            impresora = SimuladorFiscal();
+            c.prepara(impresora);
+            ControlFiscal &ocx = Rt_PrnFiscal::control();
+            ocx.PortNumber(1);
+            bool aceptado = true;
+            if (c.conTique) {
+                ASSERT_TRUE(ocx.OpenTicket(QStringLiteral("G")));
+                aceptado = ocx.SendTicketItem(QStringLiteral("TORNILLO"), QStringLiteral("1X"),
+                                              QStringLiteral("000012100"), QStringLiteral("2100"),
+                                              QStringLiteral("M"), {}, QStringLiteral("0"), {});
+            } else {
+                aceptado = ocx.OpenTicket(QStringLiteral("G"));
+            }
+            EXPECT_FALSE(aceptado);
+            const QString impresoraWord = ocx.Respuesta(1), fiscalWord = ocx.Respuesta(2);
+            const quint16 palabra = ProtocoloFiscal::Primera::deHex(
+                (QString::fromLatin1(c.palabra) == u"fiscal" ? fiscalWord : impresoraWord).toLatin1());
+            EXPECT_EQ(palabra & c.bits, c.bits)
+                << impresoraWord.toStdString() << " " << fiscalWord.toStdString();
+            EXPECT_EQ(Rt_PrnFiscal::MotivoRechazoFiscal(impresoraWord, fiscalWord),
+                      QString::fromUtf8(c.mensaje));
+        }
+        // Second generation, through the library.
+        {
+            impresora = SimuladorFiscal();
+            c.prepara(impresora);
+            BibliotecaFiscal &dll = Rt_PrnFiscal::biblioteca();
+            dll.Desconectar();
+            ASSERT_EQ(dll.Conectar(), 0);
+            tramas.clear();
+            std::int32_t r = 0;
+            if (c.conTique) {
+                ASSERT_EQ(dll.AbrirComprobante(1), 0);
+                llegado.clear();
+                // A negative price goes with its sign, which the numeric field refuses.
+                r = dll.ImprimirItem(200, QStringLiteral("TORNILLO"), QStringLiteral("1.0000"),
+                                     QStringLiteral("-121.0000"), 5, 0, {}, 1, QStringLiteral("A100"), {}, 7);
+            } else {
+                llegado.clear();
+                r = dll.AbrirComprobante(1);
+            }
+            const QList<ProtocoloFiscal::Trama> a = respuestas(ProtocoloFiscal::Generacion::Segunda);
+            ASSERT_FALSE(a.isEmpty());
+            EXPECT_EQ(ProtocoloFiscal::dePalabra(a.back().campos.value(2)), c.retorno);
+            EXPECT_EQ(r, c.codigo);
+            QString texto(200, QChar(0));
+            dll.ConsultarDescripcionDeError(r, texto, 200);
+            EXPECT_EQ(texto.left(texto.indexOf(QChar(0))), CodigosFiscales::Texto(c.codigo));
+            dll.Desconectar();
+        }
+    }
+}
+
+// A long command keeps the printer busy: it sends DC2 (first generation) or 0x80 packets (second)
+// before its answer. The host waits on them and sends the command once.
+TEST_F(RechazosFiscal, LaImpresoraOcupadaSeEspera)
+{
+    for (const bool segunda : {false, true}) {
+        SCOPED_TRACE(segunda ? "segunda" : "primera");
+        impresora = SimuladorFiscal();
+        impresora.avisosOcupada = 3;
+        impresora.esperaOcupadaMs = 5;
+        tramas.clear();
+        llegado.clear();
+        if (segunda) {
+            BibliotecaFiscal &dll = Rt_PrnFiscal::biblioteca();
+            dll.Desconectar();
+            ASSERT_EQ(dll.Conectar(), 0);
+            EXPECT_EQ(dll.ImprimirCierreX(), 0);
+            dll.Desconectar();
+        } else {
+            ControlFiscal &ocx = Rt_PrnFiscal::control();
+            ocx.PortNumber(1);
+            EXPECT_TRUE(ocx.CloseJournal(QStringLiteral("X"), QStringLiteral("P")));
+        }
+        EXPECT_EQ(tramas.size(), 1);
+        EXPECT_EQ(impresora.cierresX(), 1);
+        // The busy signals came before the answer: DC2 bytes, or packets of sequence 0x80.
+        if (segunda) {
+            int intermedios = 0;
+            for (qsizetype i = 0; i + 1 < llegado.size(); ++i)
+                if (llegado.at(i) == ProtocoloFiscal::STX &&
+                    quint8(llegado.at(i + 1)) == ProtocoloFiscal::Segunda::SecuenciaIntermedia)
+                    ++intermedios;
+            EXPECT_EQ(intermedios, 3);
+        } else {
+            EXPECT_EQ(llegado.count(ProtocoloFiscal::DC2), 3);
+        }
+        const auto g = segunda ? ProtocoloFiscal::Generacion::Segunda : ProtocoloFiscal::Generacion::Primera;
+        EXPECT_EQ(respuestas(g).size(), 1);
+    }
+}
+
+} // namespace
