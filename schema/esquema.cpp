@@ -372,6 +372,8 @@ QList<Migracion> delPrograma()
          Sql::numerosDeTarjetaSqlite(),
          {},
          Sql::numerosDeTarjetaPostgres()},
+        {460, QStringLiteral("Vista de los tipos de comprobante para sus consultas"),
+         Sql::vistaDeTiposDeComprobante()},
     };
 }
 
