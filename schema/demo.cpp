@@ -312,10 +312,13 @@ INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DAT
 )";
 
 // The sales list a new article's price goes to (the general one), and a new customer's list; the
-// article form of a shop, which shows the sale price and margin boxes.
+// article form of a shop, which shows the sale price and margin boxes. The article form stores its
+// sale price in that list as a price with VAT, as its notice says: its margin is worked out on the
+// price without VAT.
 const char *const ListaDeAltasDemo = R"(
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'CUVX_LISTAPR', '1', 0);
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'RETAIL', 'SI', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'MaestroArticuloConIva', 'SI', 0);
 )";
 
 // The administrator user of a company: of this program, not a group, with business unit and cash
