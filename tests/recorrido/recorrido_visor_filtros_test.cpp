@@ -4,6 +4,7 @@
 // code typed over it. A right click on a row shows that row's detail; Esc in a lookup closes the
 // lookup, not the program.
 #include "recorrido/programa_prueba.h"
+#include "recorrido/revision_pantalla.h"
 #include "util/listview_reporte.h"
 #include "util/modelo_listview.h"
 #include "viewer/frmfcrmpendientes.h"
@@ -181,6 +182,39 @@ TEST_F(RecorridoVisorFiltros, EscEnLaConsultaNoCierraElPrograma)
     tecla(Qt::Key_Escape);
     EXPECT_TRUE(v.isVisible());
     EXPECT_EQ(terminaciones, 0);
+}
+
+// The type lists as the operator sees them at each screen: the code search under the type box and
+// the F5 lookup, each with its whole codes and descriptions.
+TEST_F(RecorridoVisorFiltros, LasListasDeTiposSeVenEnterasEnCadaPantalla)
+{
+    FrmFCRmPendientes &v = visor();
+    QLineEdit *tipo = v.campo(QStringLiteral("TC"));
+    for (const QSize pantalla : PantallasRevisadas) {
+        const QString donde = QStringLiteral("%1x%2").arg(pantalla.width()).arg(pantalla.height());
+        mostrarEnPantalla(&v, pantalla);
+        QTest::mouseClick(tipo, Qt::LeftButton);
+        esperar(20);
+        escribir(QStringLiteral("F"));
+        ASSERT_FALSE(v.BusquedaCodigo1->isHidden());
+        EXPECT_EQ(revisarPantalla(v.BusquedaCodigo1, QStringLiteral("búsqueda de tipos ") + donde)
+                      .join(u'\n')
+                      .toStdString(),
+                  "");
+        tecla(Qt::Key_Escape);
+        operador.espera(QStringLiteral("consulta de tipos"), ventanaDe("Lib_FrmCons3"), [&](QWidget *w) {
+            EXPECT_EQ(
+                revisarPantalla(w, QStringLiteral("consulta de tipos ") + donde).join(u'\n').toStdString(),
+                "");
+            QWidget *foco = QApplication::focusWidget();
+            QTest::keyClick(foco && foco->window() == w ? foco : w, Qt::Key_Escape);
+        });
+        tipo->setFocus();
+        operador.ejecuta([&] { tecla(Qt::Key_F5); });
+        esperar(20);
+        if (!v.BusquedaCodigo1->isHidden())
+            tecla(Qt::Key_Escape);
+    }
 }
 
 } // namespace
