@@ -836,4 +836,34 @@ QString crearBaseDemo(const QString &archivo, const QString &usuario, const QStr
     return QStringLiteral("No se pudo crear la base de demostración %1: %2").arg(ruta, error);
 }
 
+void apuntarServiciosLocales(ADODB::Connection &cn, int puertoAgencia, int puertoCorreo)
+{
+    const auto ajuste = [&](const QString &clave) {
+        const auto rs = cn.Execute(
+            QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE GRUPO = 'DATOS' AND UPPER(CLAVE) = ?"),
+            {Valor(clave)});
+        return rs && !rs->Eof() ? rs->Fields(0).Value().textoNoNulo().trimmed() : QString();
+    };
+    const auto grabar = [&](const QString &clave, const QString &valor) {
+        cn.Execute(QStringLiteral(
+                       "UPDATE TA_CONFIGURACION SET VALOR = ? WHERE GRUPO = 'DATOS' AND UPPER(CLAVE) = ?"),
+                   {Valor(valor), Valor(clave)});
+    };
+    if (puertoAgencia > 0) {
+        const std::pair<const char *, QString> direcciones[] = {
+            {"WSAA_URL", AgenciaLocal::urlLogin(puertoAgencia)},
+            {"WSFE_URL", AgenciaLocal::urlFacturas(puertoAgencia)},
+            {"WSFEX_URL", AgenciaLocal::urlExportacion(puertoAgencia)},
+        };
+        for (const auto &[clave, url] : direcciones) {
+            const QString actual = ajuste(QString::fromLatin1(clave));
+            if (AgenciaLocal::esLocal(actual) && actual != url)
+                grabar(QString::fromLatin1(clave), url);
+        }
+    }
+    if (puertoCorreo > 0 && AgenciaLocal::esEquipoLocal(ajuste(QStringLiteral("EMAIL_OTROSERVER"))) &&
+        ajuste(QStringLiteral("EMAIL_PUERTO")) != QString::number(puertoCorreo))
+        grabar(QStringLiteral("EMAIL_PUERTO"), QString::number(puertoCorreo));
+}
+
 } // namespace Demo
