@@ -242,6 +242,10 @@ QString prepararBase(const QString &cadena, const QString &clave, bool &cancelad
                            "del usuario ADMIN que se dio en ese puesto.")
                 .arg(base),
             vbInformation, QStringLiteral("Nueva empresa"));
+    // The demo's simulated peers this user's scripts/run.sh started, on the ports it handed over.
+    if (!cancelado && datos.empresaDemo)
+        Demo::apuntarServiciosLocales(cn, qEnvironmentVariableIntValue("KD_AGENCIA_PUERTO"),
+                                      qEnvironmentVariableIntValue("KD_CORREO_PUERTO"));
     if (!cancelado)
         avisarCondicionIvaFaltante(cn);
     return QString();

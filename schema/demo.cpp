@@ -367,10 +367,13 @@ INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DAT
 )";
 
 // The sales list a new article's price goes to (the general one), and a new customer's list; the
-// article form of a shop, which shows the sale price and margin boxes.
+// article form of a shop, which shows the sale price and margin boxes. The article form stores its
+// sale price in that list as a price with VAT, as its notice says: its margin is worked out on the
+// price without VAT.
 const char *const ListaDeAltasDemo = R"(
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'CUVX_LISTAPR', '1', 0);
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'RETAIL', 'SI', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) VALUES ('DATOS', 'MaestroArticuloConIva', 'SI', 0);
 )";
 
 // The administrator user of a company: of this program, not a group, with business unit and cash
@@ -878,6 +881,36 @@ QString crearBaseDemo(const QString &archivo, const QString &usuario, const QStr
          {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
         QFile::remove(ruta + sufijo);
     return QStringLiteral("No se pudo crear la base de demostración %1: %2").arg(ruta, error);
+}
+
+void apuntarServiciosLocales(ADODB::Connection &cn, int puertoAgencia, int puertoCorreo)
+{
+    const auto ajuste = [&](const QString &clave) {
+        const auto rs = cn.Execute(
+            QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE GRUPO = 'DATOS' AND UPPER(CLAVE) = ?"),
+            {Valor(clave)});
+        return rs && !rs->Eof() ? rs->Fields(0).Value().textoNoNulo().trimmed() : QString();
+    };
+    const auto grabar = [&](const QString &clave, const QString &valor) {
+        cn.Execute(QStringLiteral(
+                       "UPDATE TA_CONFIGURACION SET VALOR = ? WHERE GRUPO = 'DATOS' AND UPPER(CLAVE) = ?"),
+                   {Valor(valor), Valor(clave)});
+    };
+    if (puertoAgencia > 0) {
+        const std::pair<const char *, QString> direcciones[] = {
+            {"WSAA_URL", AgenciaLocal::urlLogin(puertoAgencia)},
+            {"WSFE_URL", AgenciaLocal::urlFacturas(puertoAgencia)},
+            {"WSFEX_URL", AgenciaLocal::urlExportacion(puertoAgencia)},
+        };
+        for (const auto &[clave, url] : direcciones) {
+            const QString actual = ajuste(QString::fromLatin1(clave));
+            if (AgenciaLocal::esLocal(actual) && actual != url)
+                grabar(QString::fromLatin1(clave), url);
+        }
+    }
+    if (puertoCorreo > 0 && AgenciaLocal::esEquipoLocal(ajuste(QStringLiteral("EMAIL_OTROSERVER"))) &&
+        ajuste(QStringLiteral("EMAIL_PUERTO")) != QString::number(puertoCorreo))
+        grabar(QStringLiteral("EMAIL_PUERTO"), QString::number(puertoCorreo));
 }
 
 } // namespace Demo

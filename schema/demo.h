@@ -49,6 +49,11 @@ Administrador asegurarAdministrador(ADODB::Connection &cn, const QString &usuari
 // never filled with the demo company.
 bool tieneDatosPropios(ADODB::Connection &cn);
 
+// The demo company's simulated peers on the ports this user's program was handed (0: that peer's
+// settings stay): the local agency's addresses (only those that name this machine) and the mail
+// port of an account on this machine's server, so each user's demo talks to its own peers.
+void apuntarServiciosLocales(ADODB::Connection &cn, int puertoAgencia, int puertoCorreo);
+
 // Creates the SQLite file `archivo` (its folder too), applies the schema and fills the demo
 // company. The file is readable and writable by its owner only, and a folder created for it only its
 // owner can enter. Returns an empty text, or the reason it failed (the half-made file is removed).

@@ -372,6 +372,8 @@ QList<Migracion> delPrograma()
          Sql::numerosDeTarjetaSqlite(),
          {},
          Sql::numerosDeTarjetaPostgres()},
+        {460, QStringLiteral("Vista de los tipos de comprobante para sus consultas"),
+         Sql::vistaDeTiposDeComprobante()},
         {470,
          QStringLiteral("Saldos de los comprobantes y sus aplicaciones en una pasada por sentencia en "
                         "PostgreSQL, cada función de los saldos con su propia ruta de búsqueda"),

@@ -28,6 +28,7 @@ QString disposicionDeFormularios();
 QString consultasEnArbol();
 // migraciones_documentos.cpp
 QString tiposDeComprobante();
+QString vistaDeTiposDeComprobante();
 // migraciones_comprobantes.cpp
 QString serviciosDeComprobantes();
 // migraciones_tareas.cpp

@@ -18,4 +18,14 @@ CREATE TABLE V_TA_CPTE (
 )");
 }
 
+// One row per document type for the lookups of a type code (the code search under a type box and
+// its F5 list): the type's code and description, whatever books it has.
+QString Sql::vistaDeTiposDeComprobante()
+{
+    return QStringLiteral(R"(
+CREATE VIEW VT_TA_CPTE AS SELECT CODIGO AS Codigo, MIN(DESCRIPCION) AS Descripcion, MIN(SISTEMA) AS Sistema,
+  MIN(DEBEHABER) AS DebeHaber FROM V_TA_CPTE GROUP BY CODIGO
+)");
+}
+
 } // namespace Esquema

@@ -7,7 +7,9 @@
 # program ends. KD_SIN_AGENCIA=1 leaves it out. It starts as well the local test mail server on
 # 127.0.0.1:2525 (tests/support/servidor_smtp_prueba.py: STARTTLS, the demo account's login), which
 # keeps each message the demo sends in its folder instead of delivering it. KD_SIN_CORREO=1 leaves it
-# out.
+# out. A port another program (another user's demo) already holds is not shared: the peer starts on
+# a free port, which the program is handed (KD_AGENCIA_PUERTO, KD_CORREO_PUERTO) and writes into the
+# demo company's settings (the agency's addresses, the mail port).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -68,46 +70,43 @@ esperar_linea() {
   grep -q "^$1" "$2"
 }
 
+# shellcheck source=scripts/puerto_libre.sh
+. scripts/puerto_libre.sh
 agencia=
 if [ "$demo" -eq 1 ] && [ -z "${KD_SIN_AGENCIA:-}" ]; then
-  puerto=44380
-  if (exec 3<>"/dev/tcp/127.0.0.1/$puerto") 2>/dev/null; then
-    echo "La agencia simulada ya escucha en 127.0.0.1:$puerto (otra sesión la inició)." >&2
+  puerto=$(puerto_libre 44380)
+  registro=$(mktemp "${TMPDIR:-/tmp}/agencia-simulada.XXXXXX")
+  build/app/agencia-simulada --puerto "$puerto" >"$registro" 2>&1 &
+  agencia=$!
+  # Until it listens (its certificates are made at its first start), or it ends.
+  esperar_linea Escuchando "$registro" "$agencia" 300 || true
+  cat "$registro" >&2
+  if kill -0 "$agencia" 2>/dev/null; then
+    export KD_AGENCIA_PUERTO="$puerto"
   else
-    registro=$(mktemp "${TMPDIR:-/tmp}/agencia-simulada.XXXXXX")
-    build/app/agencia-simulada --puerto "$puerto" >"$registro" 2>&1 &
-    agencia=$!
-    # Until it listens (its certificates are made at its first start), or it ends.
-    esperar_linea Escuchando "$registro" "$agencia" 300 || true
-    cat "$registro" >&2
-    if ! kill -0 "$agencia" 2>/dev/null; then
-      echo "La agencia simulada no se inició: las facturas electrónicas de la demostración no se podrán autorizar." >&2
-      agencia=
-    fi
+    echo "La agencia simulada no se inició: las facturas electrónicas de la demostración no se podrán autorizar." >&2
+    agencia=
   fi
 fi
 correo=
 if [ "$demo" -eq 1 ] && [ -z "${KD_SIN_CORREO:-}" ]; then
-  puerto_correo=2525
+  puerto_correo=$(puerto_libre 2525)
   buzon="${XDG_DATA_HOME:-$HOME/.local/share}/Gestion/gestion/correo-prueba"
-  if (exec 3<>"/dev/tcp/127.0.0.1/$puerto_correo") 2>/dev/null; then
-    echo "El servidor de correo de prueba ya escucha en 127.0.0.1:$puerto_correo (otra sesión lo inició)." >&2
+  install -d -m 700 "$buzon"
+  registro_correo=$(mktemp "${TMPDIR:-/tmp}/correo-prueba.XXXXXX")
+  # Its standard input stays open until the program ends (the server stops when it closes).
+  exec 4> >(exec /usr/bin/python3 tests/support/servidor_smtp_prueba.py "$buzon" starttls \
+    ventas@empresademo.com.ar demo "$puerto_correo" >"$registro_correo" 2>&1)
+  correo=$!
+  if esperar_linea PUERTO "$registro_correo" "$correo" 100; then
+    export KD_CORREO_PUERTO="$puerto_correo"
+    echo "Servidor de correo de prueba en 127.0.0.1:$puerto_correo; los mensajes quedan en $buzon" >&2
   else
-    install -d -m 700 "$buzon"
-    registro_correo=$(mktemp "${TMPDIR:-/tmp}/correo-prueba.XXXXXX")
-    # Its standard input stays open until the program ends (the server stops when it closes).
-    exec 4> >(exec /usr/bin/python3 tests/support/servidor_smtp_prueba.py "$buzon" starttls \
-      ventas@empresademo.com.ar demo "$puerto_correo" >"$registro_correo" 2>&1)
-    correo=$!
-    if esperar_linea PUERTO "$registro_correo" "$correo" 100; then
-      echo "Servidor de correo de prueba en 127.0.0.1:$puerto_correo; los mensajes quedan en $buzon" >&2
-    else
-      cat "$registro_correo" >&2
-      echo "El servidor de correo de prueba no se inició: el correo de la demostración no se podrá enviar." >&2
-      correo=
-    fi
-    rm -f "$registro_correo"
+    cat "$registro_correo" >&2
+    echo "El servidor de correo de prueba no se inició: el correo de la demostración no se podrá enviar." >&2
+    correo=
   fi
+  rm -f "$registro_correo"
 fi
 terminar() {
   [ -n "$correo" ] && { exec 4>&-; wait "$correo" 2>/dev/null || true; }

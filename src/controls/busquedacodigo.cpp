@@ -599,7 +599,12 @@ bool BusquedaCodigo::eventFilter(QObject *objeto, QEvent *evento)
             }
         } else if (objeto == LstBusqueda) {
             if (enter) {
-                ObtieneCodigo(false);
+                // An empty list (nothing matched) has no line to take: Enter takes the text typed,
+                // as in the text box, and never an empty code.
+                if (LstBusqueda->currentItem())
+                    ObtieneCodigo(false);
+                else
+                    EnterEnTexto();
                 return true;
             }
             // A character typed on the list goes on the text the operator was searching (not on the

@@ -58,11 +58,14 @@ public:
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override
     {
-        if (evento->type() == QEvent::KeyRelease)
-            m_vista = nullptr; // the next press is another key, wherever it lies in memory
+        auto *w = qobject_cast<QWidget *>(objeto);
+        // The next press is another key, wherever it lies in memory. Only a release in this window
+        // ends the key: the release of a key typed in a dialog the key opened (Esc closing a lookup)
+        // leaves the press that opened it previewed, so it does not run again as it goes on.
+        if (evento->type() == QEvent::KeyRelease && w && w->window() == m_form)
+            m_vista = nullptr;
         if (evento->type() != QEvent::KeyPress)
             return false;
-        auto *w = qobject_cast<QWidget *>(objeto);
         // Once per key: at the widget that receives it first, not again as it goes up to the parents
         // (also when a dialog the key opened has left no widget with the focus when it closed).
         if (!w || w->window() != m_form || evento == m_vista ||
@@ -342,8 +345,16 @@ void FrmFCRmPendientes::crearFiltros()
     // The key the caption names.
     auto *f9 = new QShortcut(QKeySequence(Qt::Key_F9), this);
     connect(f9, &QShortcut::activated, this, [this] {
-        if (CmdRefresh->isEnabled())
-            CmdRefresh->click();
+        if (!CmdRefresh->isEnabled())
+            return;
+        // F9 while the code search is open under a box loads with the code typed there, as if the
+        // operator had confirmed it with Enter first.
+        if (!BusquedaCodigo1->isHidden())
+            protegido("BusquedaCodigo1_CodigoElegido", [this] {
+                BusquedaCodigo1->Codigo = BusquedaCodigo1->CodigoDelTexto();
+                BusquedaCodigo1_CodigoElegido();
+            });
+        CmdRefresh->click();
     });
 
     Frame1 = new QGroupBox(QStringLiteral("Comprobantes"), this);
@@ -458,8 +469,13 @@ void FrmFCRmPendientes::crearListas()
     ListView1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
         const QModelIndex i = ListView1->indexAt(p);
-        if (i.isValid())
+        // The row clicked becomes the chosen one, its detail shown as a left click shows it.
+        if (i.isValid()) {
             ListView1->setCurrentIndex(i);
+            if (modeloLista->texto(i.row(), Visor::ColTC) != mTC ||
+                modeloLista->texto(i.row(), Visor::ColNroCpte) != mIdComprobante)
+                ListView1_ItemClick();
+        }
         protegido("ListView1_MouseDown", [this] { ListView1_MouseDown(2); });
     });
     ListView1->header()->setSectionsClickable(true);

@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -89,6 +90,10 @@ bool FrmFCRmPendientes::eventFilter(QObject *objeto, QEvent *evento)
     switch (evento->type()) {
     case QEvent::FocusIn:
         protegido("txtfields_GotFocus", [&] { txtfields_GotFocus(i); });
+        // A box entered with a click has its code selected once the click is over (the press
+        // would put the caret inside it): what the operator types replaces the code shown.
+        if (static_cast<QFocusEvent *>(evento)->reason() == Qt::MouseFocusReason)
+            QTimer::singleShot(0, caja, [caja] { caja->selectAll(); });
         break;
     case QEvent::KeyPress: {
         const auto *k = static_cast<QKeyEvent *>(evento);

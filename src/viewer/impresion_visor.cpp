@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 namespace Visor {
 
@@ -60,6 +61,29 @@ QString descripcionTipo(const QString &TC)
     const auto rs = gDB_Dll().gCnn().Execute(
         QStringLiteral("SELECT Descripcion FROM v_ta_cpte WHERE Codigo = ?"), {Valor(TC)});
     return rs && !rs->Eof() ? rs->Fields(0).Value().textoNoNulo().trimmed() : QString();
+}
+
+// The page the send form shows under the message, which the mail carries as it shows: the document
+// exported as an HTML page into `ruta`, the footer page at its end. The footer alone when the
+// document gave no page.
+QString paginaDelCorreo(const QString &TC, const QString &IdComprobante, const QString &IdComplemento,
+                        const QString &ruta)
+{
+    QString pie;
+    GeneraArchivoPie(pie);
+    ImprimirComprobante(TC, IdComprobante, IdComplemento, TC, DestinoArchivo, true,
+                        ArchivoImpresion{ruta, true});
+    QFile documento(ruta), archivoPie(pie);
+    if (pie.isEmpty() || !documento.open(QIODevice::ReadOnly) || !archivoPie.open(QIODevice::ReadOnly))
+        return pie;
+    const QString pagina =
+        eMailAux::JuntarEnPagina(QString::fromUtf8(documento.readAll()), QString(),
+                                 eMailAux::CuerpoDePagina(QString::fromUtf8(archivoPie.readAll())));
+    documento.close();
+    QSaveFile salida(ruta);
+    if (!salida.open(QIODevice::WriteOnly) || salida.write(pagina.toUtf8()) < 0 || !salida.commit())
+        return pie;
+    return ruta;
 }
 
 } // namespace
@@ -181,7 +205,8 @@ void EnviaComprobantePorMail(const QString &TC, const QString &IdComprobante, co
     ImprimirComprobante(TC, IdComprobante, IdComplemento, TC, DestinoArchivo, true, adjunto);
     FrmEnviarVisor f;
     f.MostrarAntes = true;
-    GeneraArchivoPie(f.ArchivoWeb);
+    f.ArchivoWeb = paginaDelCorreo(TC, IdComprobante, IdComplemento,
+                                   QDir(carpeta).filePath(cuenta + u'_' + TC + QStringLiteral(".htm")));
     f.TC = TC;
     f.IdComprobante = IdComprobante;
     f.Cuenta = cuenta;

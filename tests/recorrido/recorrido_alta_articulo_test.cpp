@@ -163,6 +163,53 @@ TEST_F(RecorridoAltaArticulo, PrecioConIvaIncluidoEnFacturasAYB)
     EXPECT_EQ(deLaFactura("IMPORTE", QStringLiteral("000100000001B")), Moneda(2000));
 }
 
+// A new user's card: the bar code left empty with a click on «Descripción» (the focus stays where the
+// click sent it, and the description typed lands there); then the cost and the sale price with VAT,
+// which the margin is worked out on without VAT: 3000 and 6050 at 21 % (5000 net) give 66,67 %.
+TEST_F(RecorridoAltaArticulo, FichaConClicEnDescripcionYUtilidadSobreElNeto)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    Vadoza::lineas(*f).SSTab1->setCurrentIndex(1);
+    Vadoza::lineas(*f).vistaLineas->vista(1)->setFocus();
+    QString descripcion, precio, utilidad, guardado;
+    operador.espera(QStringLiteral("búsqueda de artículos"), ventanaDe("Lib_FrmCons3"), [](QWidget *w) {
+        auto *busqueda = dynamic_cast<Lib_FrmCons3 *>(w);
+        ASSERT_NE(busqueda, nullptr);
+        QTest::mouseClick(busqueda->CmdNuevo, Qt::LeftButton);
+    });
+    operador.espera(QStringLiteral("ficha del artículo"), ventanaDe("FrmArtAlta"), [&](QWidget *w) {
+        auto *ficha = dynamic_cast<FrmArtAlta *>(w);
+        ASSERT_NE(ficha, nullptr);
+        const auto caja = [&](FrmArtAlta::Campo c) { return ficha->txtFields.at(std::size_t(c)); };
+        ASSERT_EQ(QApplication::focusWidget(), caja(FrmArtAlta::Codigo));
+        QTest::mouseClick(caja(FrmArtAlta::Descripcion), Qt::LeftButton);
+        esperar(20);
+        teclear(QApplication::focusWidget(), QStringLiteral("MAZA"));
+        descripcion = caja(FrmArtAlta::Descripcion)->text();
+        precio = caja(FrmArtAlta::Precio)->text();
+        for (const auto &[c, texto] : {std::pair{FrmArtAlta::Costo, QStringLiteral("3000")},
+                                       std::pair{FrmArtAlta::Precio, QStringLiteral("6050")}}) {
+            QTest::mouseClick(caja(c), Qt::LeftButton);
+            esperar(20);
+            caja(c)->selectAll();
+            teclear(caja(c), texto);
+            QTest::keyClick(caja(c), Qt::Key_Tab);
+        }
+        utilidad = caja(FrmArtAlta::Utl_P1)->text();
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F2);
+        guardado = ficha->CodArtNuevo;
+    });
+    operador.ejecuta([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(descripcion, QStringLiteral("MAZA"));
+    EXPECT_TRUE(precio.trimmed().isEmpty()) << precio.toStdString();
+    EXPECT_EQ(ToziJix2::TextoAImporte(utilidad), Moneda::desdeTexto(QStringLiteral("66.67")))
+        << utilidad.toStdString();
+    EXPECT_FALSE(guardado.trimmed().isEmpty());
+}
+
 // The article query as the program's first window: «Nuevo artículo» opens the article form, and the
 // article saved there is what the list then shows.
 TEST_F(RecorridoAltaArticulo, ArticuloNuevoDesdeLaConsultaDeArticulos)

@@ -103,6 +103,17 @@ TEST_F(RecorridoCorreo, F2EnviaLaOrdenPorSmtp)
     EXPECT_TRUE(mensajes[0][QStringLiteral("asunto")].toString().endsWith(u' ' + id, Qt::CaseInsensitive))
         << "the subject as the mail writes it: lower case but its first letter";
     ASSERT_EQ(mensajes[0][QStringLiteral("adjuntos")].toArray().size(), 1);
+    // The body is what the form showed under the message: the work order's page and the footer with
+    // the company's name, in the HTML body and in the plain text.
+    const QString empresa = valor(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'NOMBRE'"))
+                                .textoNoNulo()
+                                .trimmed();
+    ASSERT_FALSE(empresa.isEmpty());
+    for (const char *parte : {"html", "texto"}) {
+        const QString cuerpo = mensajes[0][QLatin1String(parte)].toString();
+        EXPECT_TRUE(cuerpo.contains(empresa)) << parte << ": " << cuerpo.left(400).toStdString();
+        EXPECT_TRUE(cuerpo.contains(id.mid(4, 8))) << parte << ": " << cuerpo.left(400).toStdString();
+    }
     EXPECT_EQ(valor(QStringLiteral("SELECT Status FROM V_MA_EMAILMOV")).textoNoNulo(), QStringLiteral("OK"));
     EXPECT_FALSE(HayFrmEnviar());
 }

@@ -12,6 +12,7 @@
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/ventana_mensajes.h"
 #include "platform/agencia_local.h"
+#include "platform/correo_local.h"
 #include "platform/ini.h"
 #include "platform/moneda.h"
 #include "platform/secretos/secretos.h"
@@ -290,6 +291,43 @@ TEST_F(EFacturaEnEmpresaDemoCreada, SinConexionConLaAgenciaDicePorQueYNoGraba)
         EXPECT_EQ(guardadas(), 0);
         EXPECT_TRUE(simulada.comprobantes(QStringLiteral("30712345671"), 6, 2).isEmpty());
     }
+}
+
+// The demo's peers on the ports this user's scripts/run.sh found free and handed over: the program
+// points the demo company at them, so another user's agency and mail server, on the usual ports,
+// never get this user's invoices and mail.
+class DemoConPuertosPropios : public VentasEnDemo {
+protected:
+    void SetUp() override
+    {
+        qputenv("KD_AGENCIA_PUERTO", "45123");
+        qputenv("KD_CORREO_PUERTO", "2626");
+        VentasEnDemo::SetUp();
+        clavesConexion = QStringLiteral(";Demo=S;");
+    }
+    void TearDown() override
+    {
+        VentasEnDemo::TearDown();
+        qunsetenv("KD_AGENCIA_PUERTO");
+        qunsetenv("KD_CORREO_PUERTO");
+    }
+    QString ajuste(const char *clave)
+    {
+        return valor(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE UPPER(CLAVE) = '%1'")
+                         .arg(QLatin1String(clave)))
+            .textoNoNulo()
+            .trimmed();
+    }
+};
+
+TEST_F(DemoConPuertosPropios, LaDemoUsaLosPuertosDeSusServicios)
+{
+    ASSERT_EQ(ajuste("EMAIL_PUERTO"), QString::number(CorreoLocal::PuertoPredeterminado));
+    f = &abrirVentas();
+    EXPECT_EQ(ajuste("WSAA_URL"), AgenciaLocal::urlLogin(45123));
+    EXPECT_EQ(ajuste("WSFE_URL"), AgenciaLocal::urlFacturas(45123));
+    EXPECT_EQ(ajuste("WSFEX_URL"), AgenciaLocal::urlExportacion(45123));
+    EXPECT_EQ(ajuste("EMAIL_PUERTO"), QStringLiteral("2626"));
 }
 
 } // namespace

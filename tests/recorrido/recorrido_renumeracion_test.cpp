@@ -3,6 +3,7 @@
 // «&Renumerar» refused for an origin that is not stored, and «Salir», which writes the exit time and ends the
 // program.
 #include "recorrido/programa_prueba.h"
+#include "recorrido/revision_pantalla.h"
 #include "renumbering/formulario/frmrenumera.h"
 #include "startup/arranque_acceso.h"
 
@@ -102,6 +103,25 @@ TEST_F(RecorridoRenumeracion, PrimeraVentanaCamposYSalir)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM CONTROL_ACCESO")).CLng(), 1);
     EXPECT_EQ(fines, 1);
     EXPECT_EQ(terminaciones, 0);
+}
+
+// The window as the operator sees it on each screen, its boxes full: the whole eight digits of a
+// number, the four of a point of sale, every caption.
+TEST_F(RecorridoRenumeracion, SeVeEnteraEnCadaPantalla)
+{
+    FrmRenumera &f = abrir();
+    for (const auto &[campo, texto] :
+         {std::pair{"TC", "NC"}, std::pair{"SUC", "7"}, std::pair{"NRO", "12345678"}, std::pair{"LETRA", "A"},
+          std::pair{"TC_D", "NC"}, std::pair{"SUC_D", "8"}, std::pair{"NRO_D", "87654321"},
+          std::pair{"LETRA_D", "A"}})
+        escribir(f, campo, QString::fromLatin1(texto));
+    ASSERT_EQ(f.caja(QStringLiteral("NRO"))->text(), u"12345678");
+    for (const QSize pantalla : PantallasRevisadas) {
+        mostrarEnPantalla(&f, pantalla);
+        const QString donde =
+            QStringLiteral("renumeración %1x%2").arg(pantalla.width()).arg(pantalla.height());
+        EXPECT_EQ(revisarPantalla(&f, donde).join(u'\n').toStdString(), "");
+    }
 }
 
 // Destinations that are not document keys, typed as the operator types them and left with Enter:

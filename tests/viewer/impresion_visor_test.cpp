@@ -67,7 +67,12 @@ protected:
         fijarObtieneMailsContactos([](const QString &TC, const QString &Cuenta) {
             return QStringLiteral("contactos de %1 para %2").arg(Cuenta, TC);
         });
-        fijarGeneraArchivoPie([](QString &Ruta) { Ruta = QStringLiteral("/tmp/PiePag.htm"); });
+        fijarGeneraArchivoPie([this](QString &Ruta) {
+            Ruta = QDir(temporal.carpeta()).filePath(QStringLiteral("PiePag.htm"));
+            QFile f(Ruta);
+            if (f.open(QIODevice::WriteOnly))
+                f.write("<HTML>\r\n<BODY>\r\n<B>EMPRESA</B>\r\n</BODY>\r\n</HTML>\r\n");
+        });
         fijarFrmEnviar([this](FrmEnviarVisor &f) { enviados.push_back(f); });
         qputenv("TEMP", "x");
         qputenv("TMP", QFile::encodeName(temporal.carpeta()));
@@ -191,8 +196,11 @@ TEST_F(ImpresionVisor, EmailPreparaElAdjuntoEnLaCarpetaDeEnvioYLlenaElFormulario
 
     const QString envio =
         QDir(temporal.carpeta()).filePath(QStringLiteral("E-MAILS/ENVIOS/07-05-2026/14.03.09"));
+    // The attachment, then the page shown under the message (the document as HTML, the footer at
+    // its end), which the mail carries as it shows.
     EXPECT_EQ(pedidos, (QStringList{QStringLiteral("tabla OT 0001 00000012 X 0 3"),
-                                    QStringLiteral("imprime OT 000100000012X 0 OT 2 1 C0011.HTM html")}));
+                                    QStringLiteral("imprime OT 000100000012X 0 OT 2 1 C0011.HTM html"),
+                                    QStringLiteral("imprime OT 000100000012X 0 OT 2 1 C001_OT.htm html")}));
     EXPECT_TRUE(adjuntoEscrito);
     for (const QString &nivel :
          {QStringLiteral("E-MAILS"), QStringLiteral("E-MAILS/ENVIOS"),
@@ -203,7 +211,11 @@ TEST_F(ImpresionVisor, EmailPreparaElAdjuntoEnLaCarpetaDeEnvioYLlenaElFormulario
     ASSERT_EQ(enviados.size(), 1u);
     const FrmEnviarVisor &f = enviados[0];
     EXPECT_TRUE(f.MostrarAntes);
-    EXPECT_EQ(f.ArchivoWeb, QStringLiteral("/tmp/PiePag.htm"));
+    // The page: the document's export with the footer's body at its end.
+    EXPECT_EQ(f.ArchivoWeb, QDir(envio).filePath(QStringLiteral("C001_OT.htm")));
+    QFile pagina(f.ArchivoWeb);
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pagina.readAll(), QByteArray("adjunto\r\n<B>EMPRESA</B>\r\n"));
     EXPECT_EQ(f.TC + u' ' + f.IdComprobante + u' ' + f.Cuenta, QStringLiteral("OT 000100000012X C001"));
     EXPECT_EQ(f.De, QStringLiteral("ventas@empresa.com"));
     EXPECT_EQ(f.Para, QStringLiteral("contactos de C001 para OT"));

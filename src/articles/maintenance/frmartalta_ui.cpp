@@ -954,7 +954,14 @@ void FrmArtAlta::txtfields_Validate(int Index)
     if (m_validando || !m_causaValidacion[std::size_t(Index)] || Index == Descripcion)
         return;
     m_causaValidacion[std::size_t(Index)] = false;
+    // Leaving a box with the mouse or Tab checks it, and the focus goes where the operator sent it:
+    // a check that moves the focus on (the bar code's, to the sale price) does so only on Enter.
+    QWidget *destino = QApplication::focusWidget();
     CampoValida(txtFields[std::size_t(Index)]);
+    if (destino && destino != txtFields[std::size_t(Index)] && destino->isVisible() &&
+        QApplication::focusWidget() == txtFields[Precio] && destino != txtFields[Precio] &&
+        Controles::DataFieldDe(txtFields[std::size_t(Index)]).compare(u"Codigo", Qt::CaseInsensitive) == 0)
+        destino->setFocus();
 }
 
 QString FrmArtAlta::EnfocaProveedor()

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace eMailAux {
 
@@ -223,6 +224,27 @@ QString TextoAHtml(QString &texto)
 {
     texto.replace(u'\r', QStringLiteral("<BR>"));
     return QStringLiteral("<HTML><BODY>") + texto + QStringLiteral("</BODY></HTML>");
+}
+
+QString JuntarEnPagina(const QString &pagina, const QString &antes, const QString &despues)
+{
+    static const QRegularExpression apertura(QStringLiteral("<body[^>]*>"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    QString r = pagina;
+    const qsizetype cierre = r.lastIndexOf(QLatin1String("</body"), -1, Qt::CaseInsensitive);
+    r.insert(cierre < 0 ? r.size() : cierre, despues);
+    const QRegularExpressionMatch m = apertura.match(r);
+    r.insert(m.hasMatch() ? m.capturedEnd() : 0, antes);
+    return r;
+}
+
+QString CuerpoDePagina(const QString &pagina)
+{
+    static const QRegularExpression cuerpo(QStringLiteral("<body[^>]*>(.*)</body"),
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = cuerpo.match(pagina);
+    return m.hasMatch() ? m.captured(1) : pagina;
 }
 
 QString ColorAHtml(const QString &color)

@@ -41,6 +41,12 @@ QString CrearHojaEstilo(const QString &carpeta);
 // is "<HTML><BODY>" + that text + "</BODY></HTML>".
 QString TextoAHtml(QString &texto);
 
+// The page `pagina` (an HTML document) with `antes` put right after its opening body tag and
+// `despues` right before its closing one (at its start and end when the page has no body tags).
+QString JuntarEnPagina(const QString &pagina, const QString &antes, const QString &despues = {});
+// What goes between the body tags of an HTML document (the whole text when it has none).
+QString CuerpoDePagina(const QString &pagina);
+
 // A stored Windows colour (0x00BBGGRR, as text) as "#RRGGBB"; nullopt-like "" when the text is no
 // number.
 QString ColorAHtml(const QString &color);

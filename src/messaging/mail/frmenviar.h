@@ -77,6 +77,8 @@ public:
     bool SalidaWhatsapp = false;
     QString PuertoCorreo;
     QString CuerpoHTML;
+    // The page shown under the message (ArchivoWeb, while the form shows it), read; empty otherwise.
+    QString paginaMostrada() const;
 
     struct Controles {
         QList<QWidget *> txtfields; // 0 De, 1 Para, 2 Asunto, 3 Mensaje (multi-line), 4 RutaImagen

@@ -23,12 +23,15 @@
 
 #include <cmath>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -226,6 +229,16 @@ void FrmEnviar::cierreEnvio()
     DescargaFrmEnviar();
 }
 
+QString FrmEnviar::paginaMostrada() const
+{
+    if (ArchivoWeb.isEmpty() || m_c.WebBrowser1->isHidden())
+        return {};
+    QFile archivo(ArchivoWeb);
+    if (!archivo.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(archivo.readAll());
+}
+
 void FrmEnviar::EnviarPyMail()
 {
     Controles &c = Ctl();
@@ -351,11 +364,19 @@ void FrmEnviar::EnviarPyMail()
         m->Motivo(asunto);
         QString texto = mensaje;
         CuerpoHTML = eMailAux::TextoAHtml(texto);
+        // The page the form shows under the message (the document and the footer) goes in the mail
+        // as it shows: the message on top, then the page.
+        const QString pagina = paginaMostrada();
+        QString textoPlano = mensaje;
+        if (!pagina.isEmpty()) {
+            CuerpoHTML = eMailAux::JuntarEnPagina(pagina, eMailAux::CuerpoDePagina(CuerpoHTML));
+            textoPlano += u'\n' + QTextDocumentFragment::fromHtml(pagina).toPlainText();
+        }
         for (const auto &[con, sin] : {std::pair{u"á", u"a"}, std::pair{u"é", u"e"}, std::pair{u"í", u"i"},
                                        std::pair{u"ó", u"o"}, std::pair{u"ú", u"u"}})
             CuerpoHTML.replace(QString::fromUtf16(con), QString::fromUtf16(sin), Qt::CaseInsensitive);
         const auto cuerposVisibles = [&] {
-            QString t = ToziJix2::NormalizaTexto(mensaje), h = ToziJix2::NormalizaTexto(CuerpoHTML);
+            QString t = ToziJix2::NormalizaTexto(textoPlano), h = ToziJix2::NormalizaTexto(CuerpoHTML);
             m->MensajeTexto(t);
             m->MensajeHTML(h);
         };

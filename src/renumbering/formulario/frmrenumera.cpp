@@ -123,6 +123,7 @@ void FrmRenumera::construir()
     fl->addWidget(new QLabel(QStringLiteral("Hasta"), fechas));
     fl->addWidget(txtfields[CampoHasta]);
     raiz->addWidget(fechas);
+    ajustarAFuente();
 
     // Enter goes along the origin row, then the destination row, then the dates.
     const int orden[] = {CampoTC,   CampoSuc,  CampoNro,    CampoLetra, CampoNroHasta, CampoTCD,
@@ -147,6 +148,23 @@ void FrmRenumera::construir()
     });
 }
 
+void FrmRenumera::ajustarAFuente()
+{
+    // A point of sale's four digits, a number's eight, a type, a letter or a date as long as it may be.
+    for (std::size_t i = 0; i < txtfields.size(); ++i) {
+        const CampoRenumera &c = m_estado->txtfields[i];
+        const QString campo = c.DataField.toUpper();
+        const int cifras = campo.startsWith(u"SUC") ? 4 : campo.startsWith(u"NRO") ? 8 : c.MaxLength;
+        if (cifras > 0)
+            Controles::AnchoParaTexto(txtfields[i], QString(cifras, u'0'));
+    }
+    // The design's size, wider or taller when the font needs more.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    layout()->invalidate();
+    setFixedSize(layout()->totalMinimumSize().expandedTo(QSize(7260 / 15, 6510 / 15)));
+}
+
 void FrmRenumera::Form_Load(const QString &linea)
 {
     ToziJix2::PreparaFormulario(this, false);
@@ -154,6 +172,7 @@ void FrmRenumera::Form_Load(const QString &linea)
     QString cadena;
     ModGlobal::IniciarAplicacion(false, linea, cadena, ADODB::adUseClient);
     ModGlobal::AplicaEstiloFormulario(this, true);
+    ajustarAFuente();
     refrescar();
 }
 

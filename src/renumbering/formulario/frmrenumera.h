@@ -62,6 +62,9 @@ protected:
 
 private:
     void construir();
+    // The boxes wide enough for their whole values and the window big enough for its captions, at
+    // the font in use (after the form's style changed it too).
+    void ajustarAFuente();
     // The state into the controls, and the texts typed into the state.
     void refrescar();
     void tomar();
