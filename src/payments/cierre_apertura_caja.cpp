@@ -184,12 +184,18 @@ Totales ObtieneTotalesCierre(QString &IdCaja, const QDate &Fecha)
         suma(QStringLiteral("SELECT ") + SumaConSigno +
                  QStringLiteral(" as saldo FROM MV_ASIENTOS WHERE fecha = ? AND IdCajas = ? AND CUENTA = ?"),
              {fecha, cajaDia, Valor(egreso)});
+    // The cash collected leaves out the cash side of the expenses: they are subtracted once, as
+    // TotalGastos, by the cash difference below.
     t.TotalEfectivo =
         suma(QStringLiteral("SELECT ") + SumaConSigno +
-                 QStringLiteral(" as saldo FROM MV_ASIENTOS WHERE fecha = ? AND IdCajas = ? AND "
+                 QStringLiteral(" as saldo FROM MV_ASIENTOS A WHERE fecha = ? AND IdCajas = ? AND "
                                 "CUENTA = ? AND IMPORTE > 0 AND ") +
-                 NoEsTransferencia,
-             {fecha, cajaDia, Valor(caja)});
+                 NoEsTransferencia +
+                 QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM MV_ASIENTOS G WHERE G.TC = A.TC AND "
+                                "COALESCE(G.SUCURSAL, '') = COALESCE(A.SUCURSAL, '') AND "
+                                "COALESCE(G.LETRA, '') = COALESCE(A.LETRA, '') AND "
+                                "COALESCE(G.NUMERO, '') = COALESCE(A.NUMERO, '') AND G.CUENTA = ?)"),
+             {fecha, cajaDia, Valor(caja), Valor(egreso)});
     const QString mediosDePago =
         QStringLiteral(
             " as saldo FROM MV_ASIENTOS INNER JOIN MA_CUENTAS ON MV_ASIENTOS.CUENTA = MA_CUENTAS.CODIGO "

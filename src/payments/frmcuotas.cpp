@@ -205,8 +205,10 @@ bool FrmCuotas::eventFilter(QObject *objeto, QEvent *evento)
         case QEvent::KeyPress: {
             const int tecla = TeclasVB::DeMovimiento(static_cast<QKeyEvent *>(evento)->key());
             if (tecla != 0 && ToziJix2::TeclaSalidaCampo(tecla)) {
-                const bool paso = validar(i);
+                // The pending check is dropped before the message box of a refusal takes the focus:
+                // leaving the field for it must not check (and warn) a second time.
                 m_pendiente = -1;
+                const bool paso = validar(i);
                 if (paso)
                     ToziJix2::PasaFoco(e, tecla);
                 return true;

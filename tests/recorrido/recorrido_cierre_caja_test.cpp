@@ -2,8 +2,8 @@
 // operator and uses up no closing number (the next try prints the same cash box day), and each
 // section of the printed report comes under its column headings. A cash expense saved on the demo
 // as the clerk keys it («Egresos de caja»: a wrong counter-account refused with its reason, then the
-// bank account the F5 lookup lists) shows in the X report's expenses, and the sales line prints its
-// amount and VAT apart.
+// bank account the F5 lookup lists) shows in the X report's expenses, comes off the cash collected
+// only once, and the sales line prints its amount and VAT apart.
 #include "controls/busquedacodigo.h"
 #include "lookup/lib_frmcons3.h"
 #include "output/reports/salida_reporte_ui.h"
@@ -172,14 +172,26 @@ TEST_F(RecorridoCierreCaja, UnEgresoDeLaDemoSaleEnElCierreX)
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     ASSERT_EQ(pdfs.size(), 1);
     const QString texto = PdfPrueba::texto(pdfs.first());
-    QString ventas, egresos;
+    QString ventas, egresos, cobrado, saldo;
     for (const QString &l : texto.split(u'\n')) {
         const QString linea = l.simplified();
         if (linea.startsWith(QStringLiteral("VENTAS ")))
             ventas = linea;
         if (linea.startsWith(QStringLiteral("EGRESOS ")))
             egresos = linea;
+        if (linea.startsWith(QStringLiteral("EFECTIVO COBRADO ")))
+            cobrado = linea;
+        if (linea.startsWith(QStringLiteral("SALDO FINAL ")))
+            saldo = linea;
     }
+    // An amount as printed (1.143,45), the n-th word of its line.
+    const auto importe = [](const QString &linea, int n) {
+        return linea.section(u' ', n, n).remove(u'.').replace(u',', u'.').toDouble();
+    };
+    // The sale was paid in cash: the cash collected is its amount, and the expense comes off it once,
+    // in the cash difference (nothing declared, no opening float).
+    EXPECT_DOUBLE_EQ(importe(cobrado, 2), importe(ventas, 1)) << texto.toStdString();
+    EXPECT_DOUBLE_EQ(importe(saldo, 2), -(importe(ventas, 1) - 150)) << texto.toStdString();
     // The sales line: amount, VAT and count apart.
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^VENTAS [0-9.]+,[0-9]{2} [0-9.]+,[0-9]{2} 1$"))
                     .match(ventas)

@@ -6,7 +6,9 @@
 #include "payments/cuotas_tarjeta.h"
 #include "payments/frmcuotas.h"
 #include "payments/frmdatostarjeta.h"
+#include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_totales.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "sales/totales/modmediosdepago.h"
 
@@ -248,6 +250,54 @@ TEST_F(RecorridoTarjeta, LaVentaEnCuotasGuardaElNumeroCubierto)
                 EXPECT_FALSE(texto.contains(numero)) << tabla << '.' << it.key().toStdString();
             }
     }
+}
+
+// Three instalments of the demo's Visa (10 % surcharge). Enter on the empty number of instalments
+// warns once; the surcharge accepted with the totals dialog joins the document as its «Recargo»
+// line, and the totals shown follow it: the dialog's «Totales» tab and the form's footer say the
+// amount to pay, the one the card is charged.
+TEST_F(RecorridoTarjeta, ElRecargoDeLasCuotasSumaALosTotalesMostrados)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, "1002", 1);
+    QString aPagar, totalDialogo, pie;
+    grabar([&](QWidget *w) {
+        auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
+        ASSERT_NE(d, nullptr);
+        operador.espera(QStringLiteral("cuotas de la tarjeta"), ventanaDe("FrmCuotas"), [&](QWidget *c) {
+            auto *frm = static_cast<FrmCuotas *>(c);
+            QLineEdit *cuotas = frm->TxtFields[CuotasTarjeta::Cuotas];
+            operador.espera(QStringLiteral("cuotas vacías"), mensajeCon(CuotasTarjeta::MensajeMayorACero),
+                            pulsar(Qt::Key_Return));
+            cuotas->setFocus();
+            QTest::keyClick(cuotas, Qt::Key_Return);
+            esperar(50);
+            cuotas->setFocus();
+            teclear(cuotas, QStringLiteral("3"));
+            QTest::keyClick(cuotas, Qt::Key_Return);
+            aPagar = frm->TxtFields[CuotasTarjeta::Importe]->text();
+            frm->CmdAceptar->click();
+        });
+        pagoConVisa(d);
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F2);
+        // Accepted and hidden; the save has not gone on yet.
+        for (QLineEdit *e : d->txtfields)
+            if (e && e->property("DataField").toString().compare(u"Total", Qt::CaseInsensitive) == 0)
+                totalDialogo = e->text();
+        pie = Vadoza::totales(*f).LblTotal->text();
+    });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(operador.mensajes().filter(CuotasTarjeta::MensajeMayorACero).size(), 1)
+        << operador.mensajes().join(u'\n').toStdString();
+    const Moneda importe = ToziJix2::TextoAImporte(aPagar);
+    ASSERT_GT(importe, Moneda());
+    EXPECT_EQ(ToziJix2::TextoAImporte(totalDialogo), importe) << totalDialogo.toStdString();
+    EXPECT_EQ(ToziJix2::TextoAImporte(pie), importe) << pie.toStdString();
+    EXPECT_EQ(this->importe(QStringLiteral("SELECT IMPORTE FROM MV_ASIENTOS WHERE CUENTA = '1.1.04'")),
+              importe);
 }
 
 } // namespace

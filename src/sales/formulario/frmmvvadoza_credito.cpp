@@ -4,6 +4,7 @@
 #include "document/totales/clstotales.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
+#include "sales/lineas/celdas_precios.h"
 
 #include "platform/servicios.h"
 
@@ -45,6 +46,9 @@ void FrmMvVadoza::AgregoRegargo(const Moneda &ImporteTJT)
     Servicios::exigir("EntornoRecargo", sinLlenar(e));
     Ventas::AgregoRegargo(estado, doc, area.MSFlexGrid1, area.MSFlexGrid2, area.MSFlexGrid3,
                           totalesDe(totales), ImporteTJT, e);
+    // The footer shows the document's total again, now with the surcharge line.
+    if (ImporteTJT > Moneda() && ramasPrecios && ramasPrecios->lineas.MuestraImporte)
+        ramasPrecios->lineas.MuestraImporte(Valor(totalesDe(totales).mTotal).texto());
 }
 
 bool FrmMvVadoza::DatosValidos2()
