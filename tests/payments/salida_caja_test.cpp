@@ -104,6 +104,8 @@ TEST_F(SalidaCajaBase, UnidadesDeNegocio)
 
 TEST_F(SalidaCajaBase, LecturaQueFallaRechazaElCampoConSuCausa)
 {
+    // The types' lookup view goes first: it reads the table.
+    ejecutar(*db, QStringLiteral("DROP VIEW IF EXISTS VT_TA_CPTE"));
     ejecutar(*db, QStringLiteral("DROP TABLE V_TA_CPTE"));
     // The refusal carries the failure; the check itself shows nothing (the fixture fails on a box).
     const auto v = SalidaCaja::ValidaCampo(QStringLiteral("TC"), QStringLiteral("EC"));

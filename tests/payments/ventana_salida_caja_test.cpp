@@ -260,6 +260,8 @@ TEST_F(VentanaSalidaCaja, UnaLecturaQueFallaSeMuestraUnaVezYNoGraba)
     auto w = abrir(QStringLiteral("EC"));
     w->campo(QStringLiteral("Importe"))->setText(QStringLiteral("100"));
     // The book's table is gone once the window is open: the check of its type cannot read it.
+    // The types' lookup view goes first: it reads the table.
+    ejecutar(*db, QStringLiteral("DROP VIEW IF EXISTS VT_TA_CPTE"));
     ejecutar(*db, QStringLiteral("DROP TABLE V_TA_CPTE"));
     dialogos->responder(vbOK);
     w->EjecutaComando(QStringLiteral("GRABAR"));

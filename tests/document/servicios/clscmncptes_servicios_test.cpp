@@ -151,6 +151,8 @@ TEST_F(Servicios, TipoInexistenteDiceQueNoHaySigno)
 // closed), then the routine's own. Retry reads the type again; Abort ends without a sign.
 TEST_F(Servicios, ErrorAlLeerElTipoReintentarOAbortar)
 {
+    // The types' lookup view goes first: it reads the table.
+    ejecutar(*db, QStringLiteral("DROP VIEW IF EXISTS VT_TA_CPTE"));
     ejecutar(*db, QStringLiteral("DROP TABLE V_TA_CPTE"));
     dialogos->responder(vbAbort);
     dialogos->responder(vbRetry);
@@ -172,6 +174,8 @@ TEST_F(Servicios, ErrorAlLeerElTipoReintentarOAbortar)
         << propia.texto.toStdString();
     EXPECT_TRUE(propia.titulo == QStringLiteral("Aviso al operador")) << propia.titulo.toStdString();
 
+    // The types' lookup view goes first: it reads the table.
+    ejecutar(*db, QStringLiteral("DROP VIEW IF EXISTS VT_TA_CPTE"));
     ejecutar(*db, QStringLiteral("DROP TABLE V_TA_CPTE"));
     dialogos->limpiar();
     dialogos->responder(vbAbort);
