@@ -5,10 +5,12 @@
 // poppler's pdftotext.
 #include "output/reports/salida_reporte_ui.h"
 #include "platform/tozijix2.h"
+#include "recorrido/agencia_recorrido.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -120,6 +122,69 @@ TEST_F(RecorridoRecibo, LaVentaDeContadoImprimeLaFacturaYSuRecibo)
     EXPECT_TRUE(texto.contains(QStringLiteral("CAJA")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Total medios de pago: 10.890,00")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Son: Diez Mil Ochocientos Noventa Pesos")));
+}
+
+// The same cash sale on the electronic type: the invoice prints once authorised, and the receipt
+// asked for in the totals dialog prints too.
+class RecorridoReciboElectronico : public RecorridoRecibo {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        RecorridoRecibo::llenarBase(cn);
+        agenciaPrueba.apuntar(cn);
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(programa.isValid());
+        ASSERT_EQ(agenciaPrueba.instalar(programa.path(), true, true), QString());
+        RecorridoRecibo::SetUp();
+    }
+    void TearDown() override
+    {
+        agenciaPrueba.detener();
+        RecorridoRecibo::TearDown();
+        agenciaPrueba.retirar();
+    }
+
+    QTemporaryDir programa;
+    AgenciaEnRecorrido agenciaPrueba;
+};
+
+TEST_F(RecorridoReciboElectronico, LaFacturaElectronicaDeContadoImprimeTambienSuRecibo)
+{
+    f = &abrirVentas();
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    elegirTipo(QStringLiteral("E-Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, "1006", 2);
+    ASSERT_NE(Vadoza::menus(*f).TbarImpBotones[0], nullptr);
+    Vadoza::menus(*f).TbarImpBotones[0]->setChecked(true);
+    grabar([](QWidget *w) {
+        ASSERT_NE(dynamic_cast<FrmMvVadozaTotales *>(w), nullptr);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        auto *recibo = w->findChild<QCheckBox *>(QStringLiteral("ChkImprimeCobranza"));
+        ASSERT_NE(recibo, nullptr);
+        QTest::mouseClick(recibo, Qt::LeftButton, {}, QPoint(5, recibo->height() / 2));
+        ASSERT_TRUE(recibo->isChecked());
+        QTest::keyClick(w->focusWidget(), Qt::Key_F2);
+    });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    const auto factura =
+        filas(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = 'FC' AND SUCURSAL = '0002'"));
+    ASSERT_EQ(factura.size(), 1);
+    EXPECT_EQ(agenciaPrueba.simulada.solicitudesCae(), 1);
+    const QString id = factura[0][QStringLiteral("IDCOMPROBANTE")].textoNoNulo();
+    ASSERT_EQ(trabajos.size(), 2);
+    QStringList textos;
+    for (const QString &t : std::as_const(trabajos))
+        textos << textoPdfRecorrido(t);
+    SCOPED_TRACE(textos.join(QStringLiteral("\n----\n")).toStdString());
+    const auto esRecibo = [](const QString &t) { return t.contains(QStringLiteral("RECIBO")); };
+    ASSERT_EQ(std::count_if(textos.begin(), textos.end(), esRecibo), 1);
+    const QString recibo = esRecibo(textos[0]) ? textos[0] : textos[1];
+    EXPECT_TRUE(recibo.contains(QStringLiteral("FC-") + id));
+    EXPECT_TRUE(recibo.contains(QStringLiteral("Total medios de pago: 10.890,00")));
 }
 
 } // namespace

@@ -319,8 +319,15 @@ void PasosTrasGrabar(EstadoVentas &f, GrabacionVentas &g, const QString &AP_TC, 
     // The clean-up: no transaction survives the save, whatever a step left.
     sinError([] { ModGlobal::CierraTransaccionesAbiertas(); });
     trampa.paso([&] {
-        if (!f.mHayError && !gEsCpteElectronico && !g.mErrorValidacion)
+        if (f.mHayError || g.mErrorValidacion)
+            return;
+        if (!gEsCpteElectronico) {
             ImprimirCpte(t, SucNroLetra, g.AstSuc, g.AstNro, g.AstLetra);
+        } else {
+            // The electronic document prints itself once authorised; its receipt is printed here.
+            QStringList lista1{QString()}, lista2{QString()};
+            ImprimirReciboContado(t, g.AstSuc, g.AstNro, g.AstLetra, lista1, lista2);
+        }
     });
     g.mIdComplementoOrigen.clear();
     trampa.paso([&] {

@@ -155,6 +155,42 @@ void verificarEnvioRemoto(EstadoTrasGrabar &t, const QString &TC, const QString 
                          QStringLiteral("Aviso"));
 }
 
+void ImprimirReciboContado(EstadoTrasGrabar &t, const QString &AstSuc, const QString &AstNro,
+                           const QString &AstLetra, QStringList &lista1, QStringList &lista2)
+{
+    const ServiciosTrasGrabar &s = t.servicios;
+    if (t.mImprimirRecibo) {
+        int copias = 1;
+        int items = -1;
+        sinError([&] {
+            copias = int(ToziJix2::TextoAEntero(ajuste(t, QStringLiteral("CobranzasCopiasPorPagina"))));
+            if (copias < 1)
+                copias = 1;
+            items = int(ToziJix2::TextoAEntero(ajuste(t, QStringLiteral("CobranzasItems"))));
+            if (items < 1)
+                items = -1;
+        });
+        sinError([&] {
+            lista1[0].clear();
+            t.lblDetalle = QStringLiteral("Impresion de Recibo");
+        });
+        const QString recibo = QStringLiteral("CBCT");
+        bool falloRecibo = false;
+        sinError([&] {
+            if (s.GeneraAuxiliarRecibo_PagoCobranza)
+                s.GeneraAuxiliarRecibo_PagoCobranza(recibo, AstSuc, AstNro, AstLetra, QString(), lista2,
+                                                    copias, items, falloRecibo);
+        });
+        sinError([&] {
+            // Rows left incomplete print no receipt: the operator was told what failed.
+            if (s.ImprimirComprobante && !falloRecibo)
+                s.ImprimirComprobante(recibo, AstSuc + AstNro + AstLetra, Complemento, lista1, lista2);
+        });
+        sinError([&] { t.lblDetalle = QStringLiteral("Finalizando Impresion de Recibo"); });
+    }
+    t.lblDetalle.clear();
+}
+
 void ImprimirCpte(EstadoTrasGrabar &t, const QString &SucNroLetra, const QString &AstSuc,
                   const QString &AstNro, const QString &AstLetra)
 {
@@ -186,36 +222,8 @@ void ImprimirCpte(EstadoTrasGrabar &t, const QString &SucNroLetra, const QString
             });
             sinError([&] { t.lblDetalle = QStringLiteral("Finalizando Impresion de Comprobante"); });
         }
-        if (t.mImprimirRecibo) {
-            int copias = 1;
-            int items = -1;
-            sinError([&] {
-                copias = int(ToziJix2::TextoAEntero(ajuste(t, QStringLiteral("CobranzasCopiasPorPagina"))));
-                if (copias < 1)
-                    copias = 1;
-                items = int(ToziJix2::TextoAEntero(ajuste(t, QStringLiteral("CobranzasItems"))));
-                if (items < 1)
-                    items = -1;
-            });
-            sinError([&] {
-                lista1[0].clear();
-                t.lblDetalle = QStringLiteral("Impresion de Recibo");
-            });
-            const QString recibo = QStringLiteral("CBCT");
-            bool falloRecibo = false;
-            sinError([&] {
-                if (s.GeneraAuxiliarRecibo_PagoCobranza)
-                    s.GeneraAuxiliarRecibo_PagoCobranza(recibo, AstSuc, AstNro, AstLetra, QString(), lista2,
-                                                        copias, items, falloRecibo);
-            });
-            sinError([&] {
-                // Rows left incomplete print no receipt: the operator was told what failed.
-                if (s.ImprimirComprobante && !falloRecibo)
-                    s.ImprimirComprobante(recibo, AstSuc + AstNro + AstLetra, Complemento, lista1, lista2);
-            });
-            sinError([&] { t.lblDetalle = QStringLiteral("Finalizando Impresion de Recibo"); });
-        }
     }
+    ImprimirReciboContado(t, AstSuc, AstNro, AstLetra, lista1, lista2);
     t.lblDetalle.clear();
 }
 

@@ -213,6 +213,12 @@ void verificarEnvioRemoto(EstadoTrasGrabar &t, const QString &TC, const QString 
 void ImprimirCpte(EstadoTrasGrabar &t, const QString &SucNroLetra, const QString &AstSuc,
                   const QString &AstNro, const QString &AstLetra);
 
+// The cash receipt of the saved document's payments alone (with mImprimirRecibo), as ImprimirCpte
+// prints it after the document: for an electronic document, which prints itself once authorised.
+// lista1 and lista2 are the report's formula lists ImprimirCpte hands on.
+void ImprimirReciboContado(EstadoTrasGrabar &t, const QString &AstSuc, const QString &AstNro,
+                           const QString &AstLetra, QStringList &lista1, QStringList &lista2);
+
 // Hands the saved document to the e-mail form: its identifier (SUCURSAL, NUMERO and LETRA joined and
 // trimmed), the requester as fixed address when it holds "@" and 6 characters or more (blanks alone
 // pass unchanged), forced with the e-mail switch pressed (then, in "AUTOCptes", the subject and text
