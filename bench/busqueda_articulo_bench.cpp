@@ -113,11 +113,16 @@ void Directo(benchmark::State &state, Motor m)
             q.bindValue(0, Lista);
             q.bindValue(1, patron);
             q.bindValue(2, patron);
-            if (!q.exec() || !q.next()) {
-                state.SkipWithError("sin filas");
+            if (!q.exec()) {
+                state.SkipWithError("consulta fallida");
                 return;
             }
-            while (q.next()) {
+            int filas = 0;
+            while (q.next())
+                ++filas;
+            if (filas == 0 && tecla == Teclas.first()) {
+                state.SkipWithError("sin filas");
+                return;
             }
         }
     }
