@@ -381,6 +381,15 @@ QList<Migracion> delPrograma()
          {},
          {},
          Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
+        // The code search lists its rows in the order of the description: read from this index, a
+        // search that many articles match stops at its hundredth row instead of sorting them all.
+        // On PostgreSQL the index is on the column itself, as the search's ORDER BY names it.
+        {471,
+         QStringLiteral("Índice de las descripciones de los artículos para la búsqueda por código"),
+         QString(),
+         {},
+         {QStringLiteral("CREATE INDEX IX_V_MA_ARTICULOS_DESCRIPCION ON V_MA_ARTICULOS (DESCRIPCION)")},
+         {QStringLiteral("CREATE INDEX IX_V_MA_ARTICULOS_DESCRIPCION ON V_MA_ARTICULOS (DESCRIPCION)")}},
     };
 }
 

@@ -264,10 +264,13 @@ ADODB::Sentencia SentenciaBusqueda(const ReglaTabla &r, const QString &buscar, c
     if (!idLista.trimmed().isEmpty()) {
         const ADODB::Sentencia codigo = CondicionLike(QStringLiteral("A.IDARTICULO"), patron);
         const ADODB::Sentencia descripcion = CondicionLike(QStringLiteral("A.DESCRIPCION"), patron);
+        // The list's price is looked up for each article read in the order of the description, so
+        // a text many articles hold stops at the hundredth priced one (one price per list and
+        // article: the key of the prices).
         s.texto =
             QStringLiteral(
-                "SELECT TOP 100 A.DESCRIPCION, A.IDARTICULO FROM V_MA_ARTICULOS A INNER JOIN V_MA_PRECIOS P "
-                "ON A.IDARTICULO = P.IDARTICULO WHERE P.IDLISTA = ? AND (%1 OR %2)")
+                "SELECT TOP 100 A.DESCRIPCION, A.IDARTICULO FROM V_MA_ARTICULOS A WHERE EXISTS (SELECT 1 "
+                "FROM V_MA_PRECIOS P WHERE P.IDARTICULO = A.IDARTICULO AND P.IDLISTA = ?) AND (%1 OR %2)")
                 .arg(codigo.texto, descripcion.texto);
         s.valores = QList<Valor>{Valor(FmtLeerCodigo(idLista, 4))} + codigo.valores + descripcion.valores;
         resto();

@@ -131,6 +131,48 @@ TEST_F(BusquedaContiene, CustomersAndArticleCellListWhatThePlainLikeLists)
     mismasFilas(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("1"), Textos);
 }
 
+// The article cell of a price list, typed key by key and by words: the priced articles of that list
+// whose code or description holds the text, suspended ones left out, in the order of the
+// description.
+TEST_F(BusquedaContiene, ArticleCellListsThePricedArticlesOfTheListByDescription)
+{
+    const struct {
+        const char *codigo, *descripcion, *listas;
+        bool suspendido;
+    } articulos[] = {
+        {"A001", "Tornillo 10 mm", "12", false}, {"A002", "arandela 100", "1", false},
+        {"A003", "Tuerca 1001", "2", false},     {"A004", "Clavo 10", "1", true},
+        {"1001", "Mecha", "1", false},           {"A005", "BROCA 50% off", "12", false},
+    };
+    for (const auto &a : articulos) {
+        ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES "
+                                "(%1, %2, %3)")
+                     .arg(DB_Dll::SQLValue(Valor(QString::fromUtf8(a.codigo))),
+                          DB_Dll::SQLValue(Valor(QString::fromUtf8(a.descripcion))))
+                     .arg(a.suspendido ? 1 : 0));
+        for (const char lista : std::string_view(a.listas))
+            ejecutar(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO) VALUES ('   %1', %2)")
+                         .arg(QChar(u'0' + (lista - '0')))
+                         .arg(DB_Dll::SQLValue(Valor(QString::fromUtf8(a.codigo)))));
+    }
+    const struct {
+        const char *texto, *codigos;
+    } casos[] = {
+        {"1", "A002 1001 A001"},   {"10", "A002 1001 A001"}, {"100", "A002 1001"}, {"1001", "1001"},
+        {"a00", "A002 A005 A001"}, {"tornillo mm", "A001"},  {"50%", "A005"},      {"zzz", ""},
+    };
+    QString tb = QStringLiteral("V_MA_ARTICULOS");
+    d.idLista = QStringLiteral("1");
+    ASSERT_TRUE(d.BusquedaDisponible(tb));
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        QStringList codigos;
+        for (const auto &f : d.Busqueda(QString::fromUtf8(c.texto)))
+            codigos << f.codigo.trimmed();
+        EXPECT_EQ(codigos.join(u' '), QString::fromUtf8(c.codigos));
+    }
+}
+
 TEST_F(BusquedaContiene, TheIndexFollowsInsertsUpdatesAndDeletes)
 {
     cuenta(QStringLiteral("C001"), QStringLiteral("Ferretería Central"));
