@@ -310,7 +310,7 @@ TEST_F(TrasGrabar, QueSeImprimeSegunDestinoInterruptorYModo)
         {"destino: controlador fiscal: Epson", 1, true, false, {rec, imp}}, // the fiscal printer prints it
         {"Destino: Impresora", 0, true, false, {rec, imp}},                 // print switch off
         {"Destino: Impresora", 1, false, false, {aux, imp}},                // no receipt asked for
-        {"Destino: Impresora", 1, true, true, {}},                          // electronic launch mode
+        {"Destino: Impresora", 1, true, true, {rec, imp}}, // electronic launch mode: only the receipt
     };
     for (const Caso &c : casos) {
         llamadas.clear();
