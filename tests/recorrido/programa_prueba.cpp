@@ -306,6 +306,21 @@ void VentasEnDemo::borrarRenglon(int fila)
     operador.ejecuta([&] { QTest::keyClick(vista, Qt::Key_Delete); });
 }
 
+void VentasEnDemo::pagarConMedio(QWidget *w, const QString &medio)
+{
+    auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
+    ASSERT_NE(d, nullptr);
+    d->TxtAux1W->setFocus();
+    d->TxtAux1W->selectAll();
+    teclear(d->TxtAux1W, medio);
+    QTest::keyClick(d->TxtAux1W, Qt::Key_Return);
+    esperar(20);
+    if (QApplication::focusWidget() == d->TxtAux2W) {
+        QTest::keyClick(d->TxtAux2W, Qt::Key_Return);
+        esperar(20);
+    }
+}
+
 void VentasEnDemo::pagarEnEfectivo(QWidget *w)
 {
     auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);

@@ -185,15 +185,7 @@ TEST_F(RecorridoSolicitudCredito, LaVentaEnCuotasMuestraLaSolicitud)
             QTest::keyClick(cuotas, Qt::Key_Return);
             frm->CmdAceptar->click();
         });
-        d->TxtAux1W->setFocus();
-        d->TxtAux1W->selectAll();
-        teclear(d->TxtAux1W, QStringLiteral("VI"));
-        QTest::keyClick(d->TxtAux1W, Qt::Key_Return);
-        esperar(20);
-        if (QApplication::focusWidget() == d->TxtAux2W) {
-            QTest::keyClick(d->TxtAux2W, Qt::Key_Return);
-            esperar(20);
-        }
+        pagarConMedio(d, QStringLiteral("VI"));
         QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F2);
     });
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();

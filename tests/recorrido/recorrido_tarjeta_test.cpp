@@ -39,18 +39,7 @@ protected:
         });
     }
     // «VI» typed in the quick entry and its proposed amount taken with Enter.
-    static void pagoConVisa(FrmMvVadozaTotales *d)
-    {
-        d->TxtAux1W->setFocus();
-        d->TxtAux1W->selectAll();
-        teclear(d->TxtAux1W, QStringLiteral("VI"));
-        QTest::keyClick(d->TxtAux1W, Qt::Key_Return);
-        esperar(20);
-        if (QApplication::focusWidget() == d->TxtAux2W) {
-            QTest::keyClick(d->TxtAux2W, Qt::Key_Return);
-            esperar(20);
-        }
-    }
+    static void pagoConVisa(FrmMvVadozaTotales *d) { pagarConMedio(d, QStringLiteral("VI")); }
     // The payment rows of the grid: account and amount.
     static QStringList pagos(FrmMvVadozaTotales *d)
     {
@@ -211,15 +200,7 @@ TEST_F(RecorridoTarjeta, LaVentaEnCuotasGuardaElNumeroCubierto)
             escribir(CuotasTarjeta::Autorizacion, QStringLiteral("A123"));
             frm->CmdAceptar->click();
         });
-        d->TxtAux1W->setFocus();
-        d->TxtAux1W->selectAll();
-        teclear(d->TxtAux1W, QStringLiteral("VI"));
-        QTest::keyClick(d->TxtAux1W, Qt::Key_Return);
-        esperar(20);
-        if (QApplication::focusWidget() == d->TxtAux2W) {
-            QTest::keyClick(d->TxtAux2W, Qt::Key_Return);
-            esperar(20);
-        }
+        pagarConMedio(d, QStringLiteral("VI"));
         QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F2);
     });
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();

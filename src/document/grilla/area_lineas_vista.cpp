@@ -176,14 +176,19 @@ bool AreaLineasVista::teclaEnGrilla(int i, QKeyEvent *evento)
                codigo == TeclasVB::TeclaFin;
     }
     std::int16_t ascii = codigo == TeclasVB::TeclaEnter ? 13 : std::int16_t(texto[0].unicode());
+    caracterEnGrilla(i, ascii);
+    sincronizar();
+    return true;
+}
+
+void AreaLineasVista::caracterEnGrilla(int i, std::int16_t &ascii)
+{
     if (i == 0)
         m_area.MSFlexGrid1_KeyPress(ascii);
     else if (i == 1)
         m_area.MSFlexGrid2_KeyPress(ascii);
     else
         m_area.MSFlexGrid3_KeyPress(ascii);
-    sincronizar();
-    return true;
 }
 
 bool AreaLineasVista::retrocesoEnGrilla(int i, QKeyEvent *evento)
@@ -196,12 +201,7 @@ bool AreaLineasVista::retrocesoEnGrilla(int i, QKeyEvent *evento)
     const bool seleccionada =
         vista->selectionModel() && vista->selectionModel()->isSelected(vista->currentIndex());
     std::int16_t ascii = TeclasVB::TeclaRetroceso;
-    if (i == 0)
-        m_area.MSFlexGrid1_KeyPress(ascii);
-    else if (i == 1)
-        m_area.MSFlexGrid2_KeyPress(ascii);
-    else
-        m_area.MSFlexGrid3_KeyPress(ascii);
+    caracterEnGrilla(i, ascii);
     sincronizar();
     EditorCelda *editores[] = {&m_area.txtEdit, &m_area.txtEdit2, &m_area.txtEdit3};
     auto *destino = qobject_cast<QLineEdit *>(QApplication::focusWidget());

@@ -52,6 +52,8 @@ private:
     bool teclaEnGrilla(int i, QKeyEvent *evento);
     // Backspace on grid i: the cell's editor opens with its value and takes the key.
     bool retrocesoEnGrilla(int i, QKeyEvent *evento);
+    // The character `ascii` to the key-press routine of grid i (0 tasks, 1 articles, 2 others).
+    void caracterEnGrilla(int i, std::int16_t &ascii);
     bool teclaEnCaja(int i, QKeyEvent *evento);
     // A key addressed to grid i while its editor is open and the focus is elsewhere goes on to the
     // focused widget; true when it was sent there.
