@@ -170,9 +170,13 @@ TEST_F(RecorridoPagoPropuesto, ConDescuentoYPercepcionEnterEnterPagaElTotal)
         FrmMvVadozaTotales *d = dialogo(w);
         ASSERT_NE(d, nullptr);
         ASSERT_EQ(monto(d->TxtAux2.Text), TotalSinDescuento);
+        // The proposal as the program writes amounts, with its two decimals (and no grouping the
+        // box would not read back).
+        EXPECT_EQ(d->TxtAux2W->text(), QStringLiteral("100440,00"));
         descuentoGeneral(d, QStringLiteral("5"));
         EXPECT_EQ(d->TxtAux1W->text().trimmed(), QStringLiteral("EF"));
         EXPECT_EQ(monto(d->TxtAux2W->text()), TotalConDescuento);
+        EXPECT_EQ(d->TxtAux2W->text(), QStringLiteral("95418,00"));
         EXPECT_EQ(montoMostrado(d->textoDeCampo(QStringLiteral("PercepIb"))), Moneda::desdeDouble(2308.5));
         enter();
         enter();

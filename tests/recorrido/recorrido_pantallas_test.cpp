@@ -47,6 +47,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -216,6 +217,35 @@ public:
             }
             fallas << revisarPestanas(&Vadoza::ventana(*f), Vadoza::lineas(*f).SSTab1,
                                       enPantalla("ventas", pantalla));
+        }
+    }
+
+    // The sales form on the workstation with the fiscal printer, as it opens and with a ticket under
+    // way: the print destination of the ticket («Destino: Controlador Fiscal:») is read whole beside
+    // the currency, and the company's lines wrap inside the window.
+    void ventasTicket()
+    {
+        QTemporaryDir carpeta;
+        puestoFiscal(carpeta.path());
+        const auto sinPuesto = qScopeGuard([] { Ini::fijarCarpetaPrograma({}); });
+        f = &abrirVentas();
+        const QLabel *destino = Vadoza::ventana(*f).findChild<QLabel *>(QStringLiteral("LblDestinoDefault"));
+        ASSERT_NE(destino, nullptr);
+        fallas << revisarEnPantallas(&Vadoza::ventana(*f), "ventas al abrir");
+        elegirTipo(QStringLiteral("Ticket"));
+        EXPECT_EQ(destino->text(), QStringLiteral("Destino: Controlador Fiscal:"));
+        fallas << revisarEnPantallas(&Vadoza::ventana(*f), "ticket elegido");
+        elegirCliente(QStringLiteral("C005"));
+        lineaArticulo(1, "1003", 3);
+        for (const QSize pantalla : PantallasRevisadas) {
+            mostrarEnPantalla(&Vadoza::ventana(*f), pantalla);
+            fallas << revisarPestanas(&Vadoza::ventana(*f), Vadoza::lineas(*f).SSTab1,
+                                      enPantalla("ticket", pantalla));
+            printf("TEMP %d win %d lbl %d,%d %dx%d parent %s %d\n", pantalla.width(),
+                   Vadoza::ventana(*f).width(), destino->x(), destino->y(), destino->width(),
+                   destino->height(), qPrintable(destino->parentWidget()->objectName()),
+                   destino->parentWidget()->width());
+            Vadoza::ventana(*f).grab().save(QStringLiteral("/tmp/cortes_tk_%1.png").arg(pantalla.width()));
         }
     }
 
@@ -507,6 +537,7 @@ public:
 
 const RecorridoVentanas::Ventana Ventanas[] = {
     {"Ventas", &RecorridoVentanas::ventas},
+    {"VentasTicket", &RecorridoVentanas::ventasTicket},
     {"Totales", &RecorridoVentanas::totales},
     {"Recepcion", &RecorridoVentanas::recepcion},
     {"Visor", &RecorridoVentanas::visor},

@@ -106,8 +106,17 @@ QString noCabe(const QWidget *w)
                        : QString();
         if (recortadoPorElPrograma(l->text(), l->toolTip()))
             return QStringLiteral("texto recortado");
-        if (l->wordWrap() || Qt::mightBeRichText(l->text()))
+        if (Qt::mightBeRichText(l->text()))
             return QString();
+        // A paragraph wraps at the label's width: all its lines show, and no word is wider than it.
+        if (l->wordWrap()) {
+            const QRect r = l->contentsRect();
+            const QRect parrafo = fm.boundingRect(QRect(0, 0, r.width(), 100000),
+                                                  int(l->alignment()) | Qt::TextWordWrap, l->text());
+            return parrafo.width() > r.width() || parrafo.height() > r.height() + 2
+                       ? QStringLiteral("texto cortado")
+                       : QString();
+        }
         // A caption of several lines needs its widest line and the height of all of them.
         // A label that names a box shows its mnemonic underlined, without its «&».
         const int marca = l->buddy() ? int(Qt::TextShowMnemonic) : 0;

@@ -90,6 +90,13 @@ inline QString formateado(Moneda m)
     return ModGlobal::FmtMoneda(Valor(m), -1, false);
 }
 
+// An amount proposed in a box the operator may type over: two decimals and no thousands separator,
+// so that the box's own reading takes it back unchanged ("154202,40").
+inline QString importeEditable(Moneda m)
+{
+    return ModGlobal::FmtMoneda(Valor(m), 2, false);
+}
+
 // An amount rounded to the currency's decimals.
 inline Moneda redondeado(Moneda m)
 {

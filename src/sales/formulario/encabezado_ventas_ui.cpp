@@ -122,6 +122,9 @@ void EncabezadoVentasVista::mostrar()
         LblDesc[i]->setText(e.LblDesc[i]);
         ajustaDescripcion(LblDesc[i]);
     }
+    // The print destination is a caption of the company's panel: a longer one widens the panel.
+    cambiadas = cambiadas || LblDestinoDefault->text() != e.LblDestinoDefault;
+    LblDestinoDefault->setText(e.LblDestinoDefault);
     if (cambiadas && DescripcionesCambiadas)
         DescripcionesCambiadas();
     {
@@ -140,7 +143,6 @@ void EncabezadoVentasVista::mostrar()
     ChkInsumosExentos->setChecked(e.ChkInsumosExentos != 0);
     ChkServiciosExentos->setChecked(e.ChkServiciosExentos != 0);
     ChkOtrosExentos->setChecked(e.ChkOtrosExentos != 0);
-    LblDestinoDefault->setText(e.LblDestinoDefault);
     m_mostrando = false;
 }
 

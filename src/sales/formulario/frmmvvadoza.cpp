@@ -649,12 +649,12 @@ void FrmMvVadoza::disponerCabecera()
         izquierdaPanel = m_panelEmpresa.front().second;
         for (const auto &[w, x] : m_panelEmpresa) {
             izquierdaPanel = std::min(izquierdaPanel, x);
-            // The company's lines wrap to the width they are given; a caption needs its text.
+            // The company's lines wrap to the width they are given; a caption needs its whole text
+            // (the one it holds now: the print destination changes with the document type).
             const auto *l = qobject_cast<const QLabel *>(w);
             if (!w->isVisibleTo(m_cuerpo) || (l && l->wordWrap()))
                 continue;
-            derechaPanel =
-                std::max(derechaPanel, x + (l ? std::min(w->width(), l->sizeHint().width()) : w->width()));
+            derechaPanel = std::max(derechaPanel, x + (l ? l->sizeHint().width() : w->width()));
         }
     }
     // The header's other controls (the balance button, the notices of its last row, the marks of
@@ -685,10 +685,13 @@ void FrmMvVadoza::disponerCabecera()
     }
     for (const auto &[w, x] : m_panelEmpresa) {
         w->move(x + ancho - disenado, w->y());
-        // A caption reaches no further than the form's right edge, and never cuts its text.
+        // A caption reaches no further than the form's right edge, and never cuts its text; a line
+        // of the company's data wraps at that edge.
         if (auto *l = qobject_cast<QLabel *>(w); l && !l->wordWrap())
             l->resize(std::max(l->sizeHint().width(), std::min(l->width(), m_cuerpo->width() - l->x() - 4)),
                       l->height());
+        else if (l)
+            l->resize(std::max(0, m_cuerpo->width() - l->x() - 8), l->height());
     }
 }
 

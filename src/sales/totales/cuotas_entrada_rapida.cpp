@@ -214,7 +214,7 @@ void ModeloTotales::TxtAux1_KeyPress(int &KeyAscii)
     // the account's rule proposed its own.
     if (!pEsProveedores && (TxtAux2.Text.trimmed().isEmpty() || TxtAux2.Text == mPropuestaAux2)) {
         const Moneda saldo = saldoSinFila(g.Row());
-        TxtAux2.Text = saldo > Moneda(0) ? saldo.texto().trimmed() : QString();
+        TxtAux2.Text = saldo > Moneda(0) ? AyudasVentas::importeEditable(saldo) : QString();
         mPropuestaAux2 = TxtAux2.Text;
     }
     const QString notas = g.TextMatrix(g.Row(), ColObservaciones);

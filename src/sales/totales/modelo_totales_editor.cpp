@@ -214,7 +214,7 @@ void ModeloTotales::MsflexGridEdt(GrillaFlex &MsFlexGrid, const RefControl &Edt,
                 AyudasVentas::importe(c->Text) == Moneda()) {
                 const Moneda saldo = saldoSinFila(g.Row());
                 if (saldo > Moneda())
-                    c->Text = saldo.texto().trimmed();
+                    c->Text = AyudasVentas::importeEditable(saldo);
             }
             c->SelStart = int(c->Text.size());
         } else {

@@ -175,7 +175,7 @@ void ModeloTotales::propuestaPendienteAlSaldo(const Moneda &saldo)
 {
     if (TxtAux2.Text.trimmed().isEmpty() || TxtAux2.Text != mPropuestaAux2)
         return;
-    TxtAux2.Text = saldo > Moneda() ? saldo.texto().trimmed() : QString();
+    TxtAux2.Text = saldo > Moneda() ? AyudasVentas::importeEditable(saldo) : QString();
     mPropuestaAux2 = TxtAux2.Text;
 }
 
@@ -292,7 +292,7 @@ void ModeloTotales::MediosPagoDefault()
             buscar();
             if (cuenta) {
                 LblDescAux.Caption = cuenta->Descripcion;
-                TxtAux2.Text = saldo.texto().trimmed();
+                TxtAux2.Text = AyudasVentas::importeEditable(saldo);
                 mPropuestaAux2 = TxtAux2.Text;
             }
         });
@@ -307,7 +307,7 @@ void ModeloTotales::MediosPagoDefault()
                 g.setTextMatrix(r, ColDescripcion, cuenta->Descripcion);
                 if (cuenta->TipoVista.trimmed().compare(u"BC", Qt::CaseInsensitive) == 0)
                     g.setTextMatrix(r, ColCodBanco, ast::ObtieneIdBanco(Valor(cuenta->Codigo)));
-                g.setTextMatrix(r, ColImporte, saldo.texto());
+                g.setTextMatrix(r, ColImporte, AyudasVentas::importeEditable(saldo));
                 escrita = true;
             });
             if (!escrita)

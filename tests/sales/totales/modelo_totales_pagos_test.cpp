@@ -202,7 +202,7 @@ TEST_F(PagosTotales, ContadoProponeLaCajaEnLaEntradaRapida)
     m.MediosPagoDefault();
     EXPECT_EQ(m.TxtAux1.Text, QStringLiteral("01"));
     EXPECT_EQ(m.LblDescAux.Caption, QStringLiteral("Caja en pesos"));
-    EXPECT_EQ(m.TxtAux2.Text, QStringLiteral("750"));
+    EXPECT_EQ(m.TxtAux2.Text, QStringLiteral("750,00"));
     EXPECT_EQ(ToziJix2::TextoAImporte(m.TxtTot_Debitos()), Moneda(750));
     EXPECT_EQ(g().Rows(), 2);
     EXPECT_TRUE(celda(1, ColCpte).isEmpty());
@@ -374,7 +374,7 @@ TEST_F(PagosTotales, LaPropuestaSigueAlSaldo)
     g().setRow(1);
     m.setTxtTot_Debitos(QStringLiteral("1000"));
     m.MediosPagoDefault();
-    ASSERT_EQ(m.TxtAux2.Text, QStringLiteral("1000"));
+    ASSERT_EQ(m.TxtAux2.Text, QStringLiteral("1000,00"));
     m.setTxtTot_Debitos(QStringLiteral("950"));
     m.PropuestaSigueAlSaldo();
     EXPECT_EQ(m.TxtAux1.Text, QStringLiteral("01"));
