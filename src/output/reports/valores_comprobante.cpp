@@ -397,14 +397,14 @@ QStringList FormulasDelComprobante(const QString &TC, const QString &IdComproban
     }
     poner("NetoDescontado", descontado ? monto(neto + noGravado) : QString());
 
-    // Currency: named when it is not the peso.
+    // Currency: named when it is not the peso; its rate, 1 for the peso (an export invoice states both).
     const QString moneda = texto(c, "Moneda");
     const bool extranjera = !moneda.isEmpty() && moneda != QLatin1String("1") && moneda != QLatin1String("0");
     poner("MonedaCpte", extranjera ? descripcion("TA_MONEDAS", "CODIGO", moneda) : QStringLiteral("PESOS"));
     const double cotizacion = numero(c.value(QStringLiteral("COTIZACION")));
-    poner("CotizacionCpte", extranjera && cotizacion > 0
-                                ? ModGlobal::FmtMoneda(Valor(Moneda::desdeDouble(cotizacion)), 4, true)
-                                : QString());
+    poner("CotizacionCpte",
+          ModGlobal::FmtMoneda(Valor(Moneda::desdeDouble(extranjera && cotizacion > 0 ? cotizacion : 1.0)), 4,
+                               true));
 
     // The authorisation: the granted code of the document, the newest when there are several.
     const Fila e = primeraFila(

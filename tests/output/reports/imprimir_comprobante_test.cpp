@@ -855,6 +855,7 @@ TEST_F(Impresion, CadaLetraConSuCodigoYSusTotales)
          "Moneda = '   2', Cotizacion = 1050.25",
          {"E", "FACTURA", "Moneda: DOLAR", "Tipo de cambio: 1.050,2500"},
          {"IVA Contenido", "Importe Neto Gravado"}},
+        {"FC", "000100000055E", "", {"E", "Moneda: PESOS", "Tipo de cambio: 1,0000"}, {"IVA Contenido"}},
         {"FC", "000100000054M", "NetoGravado = 400", {"M", "Importe Neto Gravado: $ 400,00", "IVA 21 %"}, {}},
     };
     for (const CasoLetra &c : casos) {
