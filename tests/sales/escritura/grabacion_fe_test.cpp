@@ -235,9 +235,9 @@ TEST_F(GrabacionElectronica, DosPuestosAutorizanALaVez)
 TEST_F(GrabacionElectronica, DosPuestosConElMismoNumeroPropuestoGrabanUnaVezCadaUno)
 {
     constexpr int Rondas = 8;
-    const QString programa = QStringLiteral("kd_hijo_factura_electronica");
-    prueba::HijoConcurrente uno(base->cadena(), {QStringLiteral("puesto")}, programa);
-    prueba::HijoConcurrente otro(base->cadena(), {QStringLiteral("puesto")}, programa);
+    const QString hijo = QStringLiteral("kd_hijo_factura_electronica");
+    prueba::HijoConcurrente uno(base->cadena(), {QStringLiteral("puesto")}, hijo);
+    prueba::HijoConcurrente otro(base->cadena(), {QStringLiteral("puesto")}, hijo);
     const std::initializer_list<prueba::HijoConcurrente *> puestos{&uno, &otro};
     for (int r = 1; r <= Rondas; ++r) {
         const QString ronda = QString::number(r);
@@ -246,8 +246,9 @@ TEST_F(GrabacionElectronica, DosPuestosConElMismoNumeroPropuestoGrabanUnaVezCada
         for (prueba::HijoConcurrente *p : puestos)
             ASSERT_TRUE(p->esperarLinea(QStringLiteral("propuesto ") + ronda));
         uno.escribir(QStringLiteral("graba ") + ronda);
-        if (r % 2 == 0)
+        if (r % 2 == 0) {
             ASSERT_TRUE(uno.esperarLinea(QStringLiteral("hecho ") + ronda));
+        }
         otro.escribir(QStringLiteral("graba ") + ronda);
         for (prueba::HijoConcurrente *p : puestos)
             ASSERT_TRUE(p->esperarLinea(QStringLiteral("hecho ") + ronda));
