@@ -148,8 +148,9 @@ TEST_P(RecorridoFiscalCompleto, TicketYTicketFacturaImpresosYLosCierresXYZ)
             QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
         });
         operador.ejecuta([&] { QTest::mouseClick(u->Command2[std::size_t(boton)], Qt::LeftButton); });
-        if (!biblioteca())
+        if (!biblioteca()) {
             EXPECT_TRUE(visto.contains(cubierto)) << visto.toStdString();
+        }
     }
     // The printer's journal: both documents with their totals, then the closes.
     const QStringList diario = impresora.diario();

@@ -96,8 +96,9 @@ protected:
             << como << ": "
             << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "");
         EXPECT_EQ(d->TxtAux1W->text().trimmed(), QStringLiteral("EF")) << como;
-        if (seleccionada)
+        if (seleccionada) {
             EXPECT_EQ(d->TxtAux1W->selectedText().trimmed(), QStringLiteral("EF")) << como;
+        }
         EXPECT_FALSE(d->txtEdit2W->isVisible()) << como;
     }
     static Moneda monto(const QString &texto) { return Moneda::desdeDouble(Valor::Val(texto.trimmed())); }

@@ -67,7 +67,7 @@ protected:
             r.insert(v.modeloLista->texto(f, Visor::ColTC).trimmed());
         return r;
     }
-    void cargar(FrmFCRmPendientes &v)
+    void cargar(FrmFCRmPendientes &)
     {
         operador.ejecuta([&] { tecla(Qt::Key_F9); });
         EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
