@@ -7,6 +7,7 @@
 #include "platform/regional.h"
 #include "platform/valor.h"
 #include "startup/configuracion.h"
+#include "util/errores.h"
 #include "util/formato.h"
 
 #include <cmath>
@@ -61,8 +62,9 @@ Moneda importeDe(const QString &texto)
     }
 }
 
-void ModeloCuotas::Cargar()
+QString ModeloCuotas::Cargar()
 {
+    QString aviso;
     planes = {};
     elegido = -1;
     DB_Dll &db = gDB_Dll();
@@ -77,8 +79,10 @@ void ModeloCuotas::Cargar()
             planes[std::size_t(i)].Recargo = rs.Fields(QStringLiteral("Recargo")).Value().textoNoNulo();
             rs.MoveNext();
         }
-    } catch (const ErrorVB &) {
-        // The load goes on with the plans read so far.
+    } catch (const ErrorVB &e) {
+        // The load goes on with the plans read so far; the operator is told they may be incomplete.
+        ModGlobal::RegistraErrorEnLog(e, QStringLiteral("FrmCuotas.Cargar"));
+        aviso = MensajePlanes + QStringLiteral("\r\n") + ModGlobal::MensajeError(e);
     }
     db.CierraRecordset(rs);
     txtfields[Cuotas].clear();
@@ -92,6 +96,7 @@ void ModeloCuotas::Cargar()
     } catch (const ErrorVB &) {
         sinPercepcionEnCoef = false;
     }
+    return aviso;
 }
 
 int ModeloCuotas::planPara(int n) const

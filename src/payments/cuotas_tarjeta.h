@@ -8,7 +8,7 @@
 //   CuotasTarjeta::ModeloCuotas m;
 //   m.pCuenta = QStringLiteral("11020001");
 //   m.pTotalTjt = Moneda(2000);
-//   m.Cargar();                                    // plans 2, 5, 10 of the account
+//   m.Cargar();                                    // "" ; plans 2, 5, 10 of the account
 //   m.txtfields[CuotasTarjeta::Cuotas] = QStringLiteral("5");
 //   m.CampoValida(CuotasTarjeta::Cuotas);         // "" ; m.elegido 1, RECARGO "160,00", IMPORTE "2160"
 //   m.Aceptar();                                   // "" ; m.pAceptar, m.pRecargoTjt 160
@@ -25,6 +25,9 @@ inline const QString MensajeMayorACero = QStringLiteral("Debe ingresar un valor 
 inline const QString MensajeCuotas = QStringLiteral("Cantidad de Cuotas incorrecto");
 inline const QString MensajeImporte =
     QStringLiteral("Importe Incorrecto, no puede superar el total mas recargos");
+// A read of the plans that failed part way: the plans read so far are shown, and the failure follows.
+inline const QString MensajePlanes = QStringLiteral(
+    "No se pudieron leer todos los planes de cuotas de la tarjeta, la lista puede estar incompleta!!!");
 
 // The fields of the form by index, as the card line's prompt hands them over.
 enum Campo {
@@ -65,9 +68,12 @@ public:
     int elegido = -1;                 // the pair of the plan found (shown yellow); -1 none
     bool sinPercepcionEnCoef = false; // setting NoIncluirPercepcionEnCoefTJT = "SI"
 
-    // The load: the plans of pCuenta (a failing read leaves them empty), TOTAL and PERCEPCIONES from
-    // the totals, the setting read; CUOTAS, IMPORTE and RECARGO start empty.
-    void Cargar();
+    // The load: the plans of pCuenta, TOTAL and PERCEPCIONES from the totals, the setting read;
+    // CUOTAS, IMPORTE and RECARGO start empty. "" when the plans were read; a read that fails part way
+    // keeps the plans read so far, is written to the error log (KDERR.LOG) and gives the message for
+    // the operator (MensajePlanes and the error). A query that does not open leaves them empty, the
+    // data layer having told its failure.
+    QString Cargar();
     // Finds the first pair whose instalments reach those of CUOTAS: chooses it, takes its surcharge
     // percent and computes the surcharge. False when there is none.
     bool CuotaValida();

@@ -130,8 +130,10 @@ FrmCuotas::FrmCuotas(QWidget *parent) : QDialog(parent)
 void FrmCuotas::Cargar()
 {
     LBLTARJETA->setText(QStringLiteral("TARJETA DE CREDITO ") + modelo.pCuenta);
-    modelo.Cargar();
+    const QString aviso = modelo.Cargar();
     mostrarCampos();
+    if (!aviso.isEmpty())
+        Dialogos::MsgBox(aviso, vbCritical, TituloAviso);
 }
 
 void FrmCuotas::tomarCampos()

@@ -3,6 +3,7 @@
 #include "payments/cuotas_tarjeta.h"
 
 #include "support/esquema_prueba.h"
+#include "support/log_errores_prueba.h"
 #include "util/globales.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,30 @@ TEST_F(ReglasCuotas, UnaCuentaSinPlanesRechazaTodaCantidad)
         EXPECT_EQ(cuotas(QString::fromLatin1(c)), MensajeCuotas) << c;
     EXPECT_EQ(m.Aceptar(), MensajeCuotas);
     EXPECT_FALSE(m.pAceptar);
+}
+
+// A read of the plans that fails part way (here the surcharge column is missing, so the first plan's
+// instalments are read and its surcharge is not) keeps what was read, tells the operator that the list
+// may be incomplete, with the error, and writes the error to the log; a complete read says nothing.
+TEST_F(ReglasCuotas, LecturaDePlanesQueFallaLoDiceYQuedaEnElLog)
+{
+    EXPECT_EQ(m.Cargar(), QString());
+    ejecutar(*db, QStringLiteral("DROP TABLE TA_MONEDAS_BILLETE"));
+    ejecutar(*db, QStringLiteral("CREATE TABLE TA_MONEDAS_BILLETE (CUENTA varchar(15), DENOMINACION int)"));
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO TA_MONEDAS_BILLETE (CUENTA, DENOMINACION) VALUES ('11020001', 2), "
+                            "('11020001', 5)"));
+    const QString aviso = m.Cargar();
+    EXPECT_TRUE(aviso.startsWith(MensajePlanes + QStringLiteral("\r\nHa ocurrido el Siguiente Error (")))
+        << aviso.toStdString();
+    EXPECT_EQ(m.planes[0].Denominacion, QStringLiteral("2"));
+    EXPECT_TRUE(m.planes[0].Recargo.isEmpty());
+    EXPECT_TRUE(m.planes[1].Denominacion.isEmpty());
+    EXPECT_EQ(m.txtfields[Total], QStringLiteral("2000")); // the load goes on
+    const QString log = prueba::ultimaLineaLogErrores();
+    EXPECT_TRUE(
+        log.contains(QStringLiteral(" Rutina: - FrmCuotas.Cargar Mensaje Ha ocurrido el Siguiente Error (")))
+        << log.toStdString();
 }
 
 TEST_F(ReglasCuotas, RecargoEImporteDelPlan)

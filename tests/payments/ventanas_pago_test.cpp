@@ -513,6 +513,31 @@ TEST_F(VentanaCuotas, CuotasRecargoEImporteConEnter)
     EXPECT_EQ(m.txtfields[CuotasTarjeta::Cuotas], QStringLiteral("5"));
 }
 
+// A read of the plans that fails part way is told to the operator once the form shows what was read.
+TEST_F(VentanaCuotas, LecturaDePlanesQueFallaSeAvisa)
+{
+    using namespace CuotasTarjeta;
+    ejecutar(*db, QStringLiteral("DROP TABLE TA_MONEDAS_BILLETE"));
+    ejecutar(*db, QStringLiteral("CREATE TABLE TA_MONEDAS_BILLETE (CUENTA varchar(15), DENOMINACION int)"));
+    ejecutar(*db,
+             QStringLiteral("INSERT INTO TA_MONEDAS_BILLETE (CUENTA, DENOMINACION) VALUES ('11020001', 2)"));
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbOK);
+    mostrar(dialogos, [&](::FrmCuotas &f) {
+        EXPECT_EQ(f.TxtBilletes[0]->text(), QStringLiteral("2"));
+        EXPECT_TRUE(f.TxtCantidad[0]->text().isEmpty()); // its surcharge was not read
+        teclear(campo(f, Cuotas), QStringLiteral("2"));
+        QTest::keyClick(campo(f, Importe), Qt::Key_Escape);
+    });
+    EXPECT_FALSE(m.pAceptar);
+    ASSERT_FALSE(dialogos->vistos().isEmpty());
+    const DialogoVisto &aviso = dialogos->vistos().first();
+    EXPECT_EQ(aviso.clase, DialogoVisto::Mensaje);
+    EXPECT_EQ(aviso.titulo, TituloAviso);
+    EXPECT_EQ(aviso.icono, vbCritical);
+    EXPECT_TRUE(aviso.texto.startsWith(MensajePlanes)) << aviso.texto.toStdString();
+}
+
 TEST_F(VentanaCuotas, EscapeYLaCruzCancelan)
 {
     for (const bool cruz : {false, true}) {

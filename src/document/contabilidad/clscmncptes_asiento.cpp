@@ -199,8 +199,7 @@ ADODB::Guion ClsCmnCptes::GeneraAsientoStock(const QList<LineaStock> &articulosS
         const auto agregar = [&](const LineaStock &l) {
             const QString codigo =
                 ToziJix2::CodigoFormateado(l.codigo.trimmed(), ToziJix2::AnchoCodigoArticulo);
-            const Moneda monto = ToziJix2::TextoAImporte(valorSinIva ? l.precioSinIva : l.costo) *
-                                 ToziJix2::TextoAImporte(l.cantidad);
+            const Moneda monto = (valorSinIva ? l.precioSinIva : l.costo).importe() * l.cantidad.importe();
             const QString plegado = codigo.toCaseFolded();
             if (const auto p = posicion.constFind(plegado); p != posicion.constEnd()) {
                 articulos[*p].importe += monto;

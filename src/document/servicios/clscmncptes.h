@@ -383,8 +383,7 @@ public:
     // back in the form they are given: the code taken, blank for none or the marker "ELDELGRID".
     struct ArgumentosStock {
         // The article lines (LineasStockDeGrilla gives a grid's); in and out: the coefficient, the
-        // equivalent unit, the size flag, the base-unit quantity and the weighable flag as the update
-        // leaves them.
+        // equivalent unit and the base-unit quantity as the update leaves them.
         QList<LineaStock> lineas;
         QString TC;                                  // document type
         QString SucNroLetra;                         // point of sale (4), number (8), letter (1)

@@ -150,7 +150,7 @@ void Descarga::leerRecetas()
     try {
         for (const LineaStock &g : m_c.a.lineas) {
             const QString articulo = g.codigo.trimmed();
-            if (articulo.isEmpty() || ToziJix2::TextoAImporte(g.cantidad) == Moneda())
+            if (articulo.isEmpty() || g.cantidad.importe() == Moneda())
                 continue;
             const QString clave = claveDe(articulo);
             if (m_c.procedencias.contains(clave) || vistos.contains(clave))
@@ -207,17 +207,16 @@ void Descarga::linea(int fila)
     bool tiene = false;
     if (!m_c.paso([&] {
             tiene = false;
-            const Moneda cantidad = ToziJix2::TextoAImporte(g.cantidad);
+            const Moneda cantidad = g.cantidad.importe();
             if (cantidad == Moneda() || g.codigo.trimmed().isEmpty())
                 return;
             l.fila = fila;
             l.articulo = g.codigo.trimmed();
             l.cantidad = cantidad.aDouble();
-            l.unidad = g.unidad.trimmed();
-            const QString porcentaje = g.insumosPorPorcentaje;
-            l.porcentaje = !porcentaje.isEmpty() && ModGlobal::TextoABooleano(porcentaje.trimmed(), true);
-            if (l.porcentaje && ToziJix2::TextoAImporte(g.cantidadConsulta) > Moneda())
-                l.cantidad = ToziJix2::TextoAImporte(g.cantidadConsulta).aDouble();
+            l.unidad = g.unidad;
+            l.porcentaje = g.insumosPorPorcentaje;
+            if (l.porcentaje && g.cantidadConsulta.importe() > Moneda())
+                l.cantidad = g.cantidadConsulta.importe().aDouble();
             const QString clave = claveDe(l.articulo);
             auto procedencia = m_c.procedencias.find(clave);
             if (procedencia == m_c.procedencias.end()) {
@@ -426,7 +425,7 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
     if (m_c.pasada == 3) {
         col("IdDeposito", m_c.depositoDestino);
     } else {
-        QString deposito = g.deposito.trimmed();
+        QString deposito = g.deposito;
         if (deposito.isEmpty())
             deposito = m_c.deposito;
         col("IdDeposito", Valor(codigo(deposito, 4)));
@@ -441,12 +440,12 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
     double coeficiente = 0, cantidad = 0;
     if (propio) {
         col("IdUnidad", Valor(codigo(g.unidad, 4)));
-        const double q2 = ToziJix2::TextoAImporte(g.cantidad).aDouble() * factor;
-        if (ModGlobal::TextoABooleano(g.pesable.trimmed(), true)) {
-            col("CantidadUD", importe(ToziJix2::TextoAImporte(g.cantidadConsulta).aDouble() * factor));
+        const double q2 = g.cantidad.importe().aDouble() * factor;
+        if (g.pesable) {
+            col("CantidadUD", importe(g.cantidadConsulta.importe().aDouble() * factor));
             col("IdUnidadBase", Valor(codigo(g.unidadBase, 4)));
         } else if (m_c.confirmaUDEquiv) {
-            col("CantidadUD", importe(ToziJix2::TextoAImporte(g.cantidadEquiv).aDouble() * factor));
+            col("CantidadUD", importe(g.cantidadEquiv.importe().aDouble() * factor));
             col("IdUnidadBase", Valor(codigo(g.unidadEquiv, 4)));
         } else {
             col("CantidadUd", importe(q2));
@@ -483,7 +482,7 @@ void Descarga::escribir(const Linea &l, const Renglon &r)
     col("IdMotivoStock", Valor(codigo(m_c.motivo, 4)));
     col("PrecioVenta", importe(0.0));
     col("Importe_S_iva", importe(0.0));
-    col("Costo", importe(propio ? ToziJix2::TextoAImporte(g.costo) : art ? art->costo : Moneda()));
+    col("Costo", importe(propio ? g.costo.importe() : art ? art->costo : Moneda()));
     col("Tc_Origen", Valor(m_c.tc));
     col("IdComprobante_Origen", Valor(m_c.a.SucNroLetra));
     col("ControladoPor", Valor(l.articulo));

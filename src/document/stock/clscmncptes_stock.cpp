@@ -37,10 +37,10 @@ constexpr int AnchoLote = 25;
 
 using TextosDocumento::igual;
 
-// An amount as a row takes it: the amount a cell's text states, or a number, to four decimals.
-Valor importe(const QString &celda)
+// An amount as a row takes it: a line's number, or a number, to four decimals.
+Valor importe(const NumeroStock &n)
 {
-    return Valor(ToziJix2::TextoAImporte(celda));
+    return Valor(n.importe());
 }
 Valor importe(double n)
 {
@@ -424,21 +424,16 @@ void Actualizacion::linea(LineaStock &l, int pasada, int signo)
     double cantidadLinea = 0;
     const bool transferencia = m_a.EsTransferencia;
     if (!paso([&] {
-            const Moneda cantidad = ToziJix2::TextoAImporte(l.cantidad);
-            const Moneda bultos = ToziJix2::TextoAImporte(l.bultos);
+            const Moneda cantidad = l.cantidad.importe();
+            const Moneda bultos = l.bultos.importe();
             if ((cantidad == Moneda() && bultos == Moneda()) || l.codigo.trimmed().isEmpty())
                 return;
-            if (m_esOP && (l.cantidadInsumo.trimmed() == u"-1") != (pasada == 1))
+            if (m_esOP && l.insumoProduccion != (pasada == 1))
                 return;
-            const auto bandera = [](const QString &celda) {
-                return ModGlobal::TextoABooleano(celda.trimmed(), true);
-            };
-            m_talle = bandera(l.pideTalle);
-            m_serie = bandera(l.pideSerie);
-            m_lote = bandera(l.pideLote);
-            const QString perecedero = l.perecedero.trimmed();
-            m_perecedero =
-                ModGlobal::TextoABooleano(perecedero.isEmpty() ? QStringLiteral("0") : perecedero, true);
+            m_talle = l.pideTalle;
+            m_serie = l.pideSerie;
+            m_lote = l.pideLote;
+            m_perecedero = l.perecedero;
             m_pideSerie = m_serie;
             const QString &c24 = l.nroLote, &c25 = l.nroSerie;
             if (signo < 0)
@@ -447,7 +442,7 @@ void Actualizacion::linea(LineaStock &l, int pasada, int signo)
                 entradas = ClsCmnCptes::Cuenta_Series_Lotes(c24, QString(), false);
             else
                 entradas = ClsCmnCptes::Cuenta_Series_Lotes(c25, c24, m_serie);
-            cantidadLinea = ToziJix2::TextoANumero(l.cantidad);
+            cantidadLinea = l.cantidad.numero();
             cuenta = true;
         }) ||
         !cuenta)
@@ -534,15 +529,13 @@ bool Actualizacion::expandir(LineaStock &l, int j, int signo, Entrada &e)
             if (e.cantidad == 0) {
                 if (m_lote)
                     return false;
-                e.cantidad = ToziJix2::TextoANumero(l.cantidad);
+                e.cantidad = l.cantidad.numero();
             }
         }
         return true;
     }
 
     // Goods going out.
-    if (l.pideTalle.trimmed().isEmpty())
-        l.pideTalle = QStringLiteral("0");
     if (m_talle) {
         e.lote = formaLote(item24());
         if (!e.lote.trimmed().isEmpty())
@@ -651,20 +644,18 @@ void Actualizacion::escribirFila(LineaStock &l, int pasada, int signo, std::int3
     const QString articulo25 = ToziJix2::CodigoFormateado(articulo, ToziJix2::AnchoCodigoArticulo);
 
     // The movement quantity.
-    double q = ToziJix2::TextoAImporte(l.cantidad).aDouble();
+    double q = l.cantidad.importe().aDouble();
     if (signo > 0) {
-        if (ModGlobal::TextoABooleano(l.pideTalle, true) || (conSerie && !conLote) || !m_pideSerie ||
-            (!conLote && !conSerie))
+        if (l.pideTalle || (conSerie && !conLote) || !m_pideSerie || (!conLote && !conSerie))
             q = e.cantidad;
         else if (entradas > 1)
             q = 1;
     } else if (e.cantidad > 0 || conLote || conSerie) {
-        const QString coeficiente = l.coeficiente.trimmed();
-        const bool otraUnidad = !igual(l.unidad.trimmed(), l.unidadBase.trimmed()) &&
-                                !coeficiente.isEmpty() && ToziJix2::TextoAImporte(coeficiente) != Moneda(1);
+        const bool otraUnidad =
+            !igual(l.unidad, l.unidadBase) && l.coeficiente && l.coeficiente->importe() != Moneda(1);
         if (!otraUnidad) {
             q = e.cantidad;
-            l.cantidadConsulta = Moneda::desdeDouble(e.cantidad).textoInvariante();
+            l.cantidadConsulta = Moneda::desdeDouble(e.cantidad);
         }
     }
     q *= signo;
@@ -674,31 +665,29 @@ void Actualizacion::escribirFila(LineaStock &l, int pasada, int signo, std::int3
     const QString equiv = l.unidadEquiv.trimmed();
     if (!equiv.isEmpty())
         l.unidadEquiv = ToziJix2::CodigoFormateado(equiv, 4);
-    if (l.pesable.isEmpty())
-        l.pesable = QStringLiteral("0");
-    const QString base = l.unidadBase.trimmed();
+    const QString &base = l.unidadBase;
     const Moneda s(signo);
     std::optional<Valor> cantidadUD;
     std::optional<QString> unidadBase;
-    if (ModGlobal::TextoABooleano(l.pesable, true)) {
+    if (l.pesable) {
         if (!base.isEmpty()) {
-            cantidadUD = importe(ToziJix2::TextoAImporte(l.cantidadConsulta) * s);
+            cantidadUD = importe(l.cantidadConsulta.importe() * s);
             unidadBase = base;
         }
     } else if (m_confirmaUDEquiv) {
-        cantidadUD = importe(ToziJix2::TextoAImporte(l.cantidadEquiv) * s);
+        cantidadUD = importe(l.cantidadEquiv.importe() * s);
         unidadBase = l.unidadEquiv.trimmed();
     } else if (!base.isEmpty()) {
         unidadBase = base;
         if (conLote || conSerie)
             cantidadUD = importe(q);
-        else if (signo > 0 && q != 0 && ToziJix2::TextoAImporte(l.cantidadConsulta) == Moneda())
+        else if (signo > 0 && q != 0 && l.cantidadConsulta.importe() == Moneda())
             cantidadUD = importe(q);
         else
-            cantidadUD = importe(ToziJix2::TextoAImporte(l.cantidadConsulta) * s);
+            cantidadUD = importe(l.cantidadConsulta.importe() * s);
     } else {
-        unidadBase = l.unidad.trimmed();
-        cantidadUD = (conLote || conSerie) ? importe(q) : importe(ToziJix2::TextoAImporte(l.cantidad) * s);
+        unidadBase = l.unidad;
+        cantidadUD = (conLote || conSerie) ? importe(q) : importe(l.cantidad.importe() * s);
     }
 
     // The account.
@@ -709,16 +698,16 @@ void Actualizacion::escribirFila(LineaStock &l, int pasada, int signo, std::int3
     // Motive and origin of the line.
     QString motivo = m_motivo.valor;
     if (m_motivo.tipo == Clave::Grilla)
-        motivo = ToziJix2::CodigoFormateado(l.motivoStock.trimmed(), 4);
+        motivo = ToziJix2::CodigoFormateado(l.motivoStock, 4);
     Clave tcOrigen = m_tcOrigen, cpteOrigen = m_cpteOrigen;
     if (m_tcOrigen.tipo == Clave::Grilla)
-        tcOrigen = Clave::codigo(l.cpteOrigen.left(4).trimmed());
+        tcOrigen = Clave::codigo(l.tipoOrigen);
     if (m_cpteOrigen.tipo == Clave::Grilla)
-        cpteOrigen = Clave::codigo(l.cpteOrigen.mid(4, 13).trimmed());
+        cpteOrigen = Clave::codigo(l.comprobanteOrigen);
     m_a.IdMotivoStock = m_motivo.tipo == Clave::Grilla ? motivo : m_a.IdMotivoStock;
 
     // Warehouses.
-    const QString depositoLinea = l.deposito.trimmed();
+    const QString &depositoLinea = l.deposito;
     const auto depositoDeSalida = [&]() -> Clave {
         if (m_a.SignoRemota == 1 || depositoLinea.isEmpty())
             return m_deposito.tipo == Clave::Grilla ? Clave::codigo(ElDelGrid) : m_deposito;
@@ -727,8 +716,8 @@ void Actualizacion::escribirFila(LineaStock &l, int pasada, int signo, std::int3
 
     // The import dispatch of the lot.
     QString controladoDespacho, origenDespacho;
-    const QString controlado90 = l.controladoPor.trimmed(), aduana40 = l.loteAduana.trimmed();
-    const QString origen39 = l.loteOrigen.trimmed();
+    const QString &controlado90 = l.controladoPor, &aduana40 = l.loteAduana;
+    const QString &origen39 = l.loteOrigen;
     const bool pideDespacho = controlado90.isEmpty() && aduana40.isEmpty() && m_a.Aduana.trimmed().isEmpty();
     if (conLote && (pideDespacho || (origen39.isEmpty() && m_a.LoteOrigen.trimmed().isEmpty()))) {
         if (!m_despachosLeidos) {
@@ -765,7 +754,7 @@ void Actualizacion::escribirFila(LineaStock &l, int pasada, int signo, std::int3
         else
             col("IDDEPOSITO_DESTINO", m_a.SignoRemota == 1 ? Valor::Null() : salida.enlazado());
     }
-    col("IdPosicion", Valor(l.posicion.trimmed()));
+    col("IdPosicion", Valor(l.posicion));
     col("IdArticulo", Valor(articulo25));
     QString descripcion = l.descripcion.trimmed();
     if (descripcion.size() > m_cptes.gLenDesc)
@@ -787,7 +776,7 @@ void Actualizacion::escribirFila(LineaStock &l, int pasada, int signo, std::int3
         origen = origenDespacho.trimmed();
     col("IdOrigen", origen.isEmpty() ? Valor::Null() : Valor(ToziJix2::CodigoFormateado(origen, 4)));
     col("NroSerie", (m_a.EsTransferencia && signo > 0 && !m_pideSerie) ? Valor::Null() : valorLote(e.serie));
-    const QString unidad = l.unidad.trimmed();
+    const QString &unidad = l.unidad;
     col("IdUnidad", unidad.isEmpty() ? Valor::Null() : Valor(ToziJix2::CodigoFormateado(unidad, 4)));
     col("Cantidad", importe(q));
     if (cantidadUD) {
@@ -799,26 +788,26 @@ void Actualizacion::escribirFila(LineaStock &l, int pasada, int signo, std::int3
     col("IdMotivoStock", Valor(ToziJix2::CodigoFormateado(motivo, 4)));
     col("PrecioVenta", importe(l.precioUnitario));
     col("Importe_S_Iva", importe(l.precioSinIva));
-    Moneda costo = ToziJix2::TextoAImporte(l.costo);
+    Moneda costo = l.costo.importe();
     if (costo == Moneda())
         costo = ToziJix2::TextoAImporte(costoArticulo(articulo25));
     col("Costo", importe(costo));
-    col("Impuestos", importe(ToziJix2::TextoAImporte(l.impuestos) + ToziJix2::TextoAImporte(l.itc)));
+    col("Impuestos", importe(l.impuestos.importe() + l.itc.importe()));
     col("DtoItem", importe(l.porcDto));
     col("Tc_Origen", tcOrigen.enlazado());
     col("IdComprobante_Origen", cpteOrigen.enlazado());
     col("Id_Origen", importe(l.idCpteOrigen));
     Valor iva = importe(l.tasaIva);
-    if (ToziJix2::TextoAImporte(l.tasaIva) == Moneda() && ToziJix2::TextoAEntero(l.exento) != -1)
+    if (l.tasaIva.importe() == Moneda() && !l.exento)
         iva = importe(m_cptes.PIVA());
     col("IVARI", iva);
     col("IVARNI", importe(l.tasaIvaRecargo));
     const QString tecnico = m_a.IdTecnico.trimmed();
     if (!igual(tecnico, QStringLiteral("NULL")))
         col("IdTecnico", Valor(ToziJix2::CodigoFormateado(tecnico, 4)));
-    if (l.coeficiente.isEmpty())
-        l.coeficiente = QStringLiteral("1");
-    col("EQUIV_UDBASE", importe(l.coeficiente));
+    if (!l.coeficiente)
+        l.coeficiente = NumeroStock(1);
+    col("EQUIV_UDBASE", importe(*l.coeficiente));
     col("IDINSERT", importe(l.idInsert));
     col("IDCOMPULSA", importe(l.idCompulsa));
     col("Oferta", importe(l.oferta));
@@ -834,8 +823,8 @@ void Actualizacion::escribirFila(LineaStock &l, int pasada, int signo, std::int3
     col("ARTMONEDA", Valor(ToziJix2::CodigoFormateado(m_a.ArtMoneda, 4)));
     col("ARTCOTIZACION", importe(m_a.ArtCotizacion));
     col("EnComodato", importe(l.enComodato));
-    const auto entero = [&](const QString &celda) {
-        const double n = std::nearbyint(ToziJix2::TextoANumero(celda)); // half to even
+    const auto entero = [&](const NumeroStock &numero) {
+        const double n = std::nearbyint(numero.numero()); // half to even
         if (!std::isfinite(n) || n > std::numeric_limits<std::int32_t>::max() ||
             n < std::numeric_limits<std::int32_t>::min())
             throw ErrorVB(6, QStringLiteral("Overflow"));
@@ -845,7 +834,7 @@ void Actualizacion::escribirFila(LineaStock &l, int pasada, int signo, std::int3
     col("CANT_KG", entero(l.cantidadKg));
     col("CANT_M3", entero(l.cantidadM3));
     if (!m_comodato)
-        m_comodato = ToziJix2::TextoANumero(l.enComodato) == 1;
+        m_comodato = l.enComodato.numero() == 1;
 
     ADODB::Guion sentencias{movimiento.insercion(QStringLiteral("V_MV_STOCK"))};
     if (m_a.MuestraCartel) {

@@ -151,7 +151,7 @@ struct LineaArticuloVenta {
     bool reservaPorLote = false;
     QList<LoteVenta> lotesReserva;
     Moneda cantidadConsulta;
-    // The line as the stock movements and the cost-of-goods entry read it (its cells taken once).
+    // The line as the stock movements and the cost-of-goods entry read it: its cells read once into values.
     LineaStock stock;
 };
 

@@ -306,9 +306,11 @@ TEST_F(Stock, LineaDeFacturaEnSuUnidadBase)
     // The line comes back with the values the update settled; the grid is left as it was.
     ASSERT_EQ(a.lineas.size(), f);
     const LineaStock &l = a.lineas[f - 1];
-    EXPECT_EQ(
-        (QStringList{l.coeficiente, l.pideTalle, l.cantidadConsulta, l.pesable}),
-        (QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("0")}));
+    ASSERT_TRUE(l.coeficiente.has_value());
+    EXPECT_EQ(l.coeficiente->importe(), Moneda(1));
+    EXPECT_EQ(l.cantidadConsulta.importe(), Moneda(5));
+    EXPECT_FALSE(l.pideTalle);
+    EXPECT_FALSE(l.pesable);
     EXPECT_TRUE(g.TextMatrix(f, C::Coeficiente).isEmpty());
     // The caller gets the prepared forms back.
     EXPECT_EQ(a.IdDeposito, QStringLiteral("   1"));
@@ -544,6 +546,94 @@ TEST_F(Stock, ValoresDeLaGrillaYColumnasQueFaltan)
     EXPECT_EQ(r[0][QStringLiteral("CANTIDAD")].CDbl(), 1);
 }
 
+// The numbers of a line's cells as the rows store them: the regional comma and the point, an empty
+// cell, a negative quantity, more decimals than an amount keeps (the lot expansion counts with all of
+// them, the rows store four), an empty or typed coefficient, packages rounded half to even and the
+// VAT rate of an exempt line.
+TEST_F(Stock, CifrasDeLasCeldas)
+{
+    const struct {
+        const char *nombre, *tc;
+        std::initializer_list<std::pair<int, QString>> celdas;
+        QStringList filas; // CANTIDAD|CANTIDADUD|COSTO|PRECIOVENTA|EQUIV_UDBASE|CANT_BL|IVARI
+    } casos[] = {
+        {"coma decimal y miles, costo vacío del artículo",
+         "FC",
+         {{C::Cantidad, QStringLiteral("1,5")}, {C::PrecioUnitario, QStringLiteral("1.234,56")}},
+         {QStringLiteral("-1.5|-1.5|70|1234.56|1|0|21")}},
+        {"punto decimal, costo y coeficiente escritos",
+         "FC",
+         {{C::Cantidad, QStringLiteral("2.25")},
+          {C::Costo, QStringLiteral("3,125")},
+          {C::Coeficiente, QStringLiteral("2,5")},
+          {C::PrecioUnitario, QStringLiteral("10.5")}},
+         {QStringLiteral("-2.25|-2.25|3.125|10.5|2.5|0|21")}},
+        {"cantidad negativa",
+         "FC",
+         {{C::Cantidad, QStringLiteral("-2")}, {C::PrecioUnitario, QStringLiteral("-7,5")}},
+         {QStringLiteral("2|0|70|-7.5|1|0|21")}},
+        {"bultos redondeados a par y exento sin tasa",
+         "FC",
+         {{C::Cantidad, QStringLiteral("1")},
+          {C::Bultos, QStringLiteral("2,5")},
+          {C::Exento, QStringLiteral("-1")}},
+         {QStringLiteral("-1|-1|70|0|1|-2|0")}},
+        {"bultos que suben y tasa propia",
+         "FC",
+         {{C::Cantidad, QStringLiteral("1")},
+          {C::Bultos, QStringLiteral("3,5")},
+          {C::TasaIVA, QStringLiteral("10,5")}},
+         {QStringLiteral("-1|-1|70|0|1|-4|10.5")}},
+        {"más decimales que un importe: la expansión cuenta con todos",
+         "NC",
+         {{C::Cantidad, QStringLiteral("2,00005")},
+          {C::PideLote, QStringLiteral("-1")},
+          {C::NroLote, QStringLiteral("|L1|L2|L3|")},
+          {C::NroSerie, QStringLiteral("|1|2|3|")}},
+         {QStringLiteral("2|2|70|0|1|0|21"), QStringLiteral("2|2|70|0|1|0|21"),
+          QStringLiteral("3|3|70|0|1|0|21")}},
+    };
+    for (const auto &caso : casos) {
+        ejecutar(*db, QStringLiteral("DELETE FROM V_MV_STOCK"));
+        g.setRows(1);
+        linea("A1", QString(), caso.celdas);
+        Args a = argumentos(caso.tc);
+        ASSERT_TRUE(grabar(a)) << caso.nombre;
+        QStringList r;
+        for (const auto &m : movimientos()) {
+            QStringList campos;
+            for (const char *c :
+                 {"CANTIDAD", "CANTIDADUD", "COSTO", "PRECIOVENTA", "EQUIV_UDBASE", "CANT_BL", "IVARI"})
+                campos << QString::number(m[QString::fromLatin1(c)].CDbl());
+            r << campos.join(u'|');
+        }
+        EXPECT_EQ(r, caso.filas) << caso.nombre << "\n" << r.join(u'\n').toStdString();
+    }
+}
+
+// A quantity too large for an amount fails where its row is written and where the entry adds it up,
+// each in its trap: the lines are built all the same, and Ignore goes on with the next line.
+TEST_F(Stock, CantidadQueNoCabeEnUnImporte)
+{
+    linea("A1", QStringLiteral("99999999999999999"));
+    linea("A1", QStringLiteral("2"));
+    Args a = argumentos("FC");
+    QStringList titulos;
+    auto anterior =
+        Dialogos::instalar(std::make_unique<DialogosQueResponden>([&](const QString &, const QString &t) {
+            titulos << t;
+            return vbIgnore;
+        }));
+    ClsCmnCptes c;
+    c.ActualizaStock(a);
+    Dialogos::instalar(std::move(anterior));
+    EXPECT_FALSE(a.HayError);
+    EXPECT_EQ(titulos.size(), 2);
+    EXPECT_EQ(prueba::textoDe(a).count(QStringLiteral("INSERT INTO")), 1);
+    EXPECT_TRUE(prueba::ultimaLineaLogErrores().contains(QStringLiteral("ActualizaStock")))
+        << prueba::ultimaLineaLogErrores().toStdString();
+}
+
 TEST_F(Stock, RecepcionDeLaOrdenDeCompra)
 {
     ejecutar(*db,
@@ -747,7 +837,8 @@ TEST_F(Stock, ReintentarIgnorarAbandonar)
         auto anterior =
             Dialogos::instalar(std::make_unique<DialogosQueResponden>([&](const QString &, const QString &t) {
                 titulos << t;
-                a.lineas[f - 1].cantidadKg = QStringLiteral("2.5"); // the line the update is writing
+                a.lineas[f - 1].cantidadKg =
+                    NumeroStock::deTexto(QStringLiteral("2.5")); // the line the update is writing
                 return caso.boton;
             }));
         ClsCmnCptes c;

@@ -54,10 +54,10 @@ LineaArticuloVenta articulo(int fila, const char *codigo, const char *cantidad, 
     l.stock.fila = fila;
     l.stock.codigo = l.codigo;
     l.stock.descripcion = l.descripcion;
-    l.stock.cantidad = QLatin1String(cantidad);
+    l.stock.cantidad = l.cantidad;
     l.stock.unidad = l.stock.unidadBase = l.unidad;
-    l.stock.precioUnitario = l.stock.precioSinIva = QLatin1String(precio);
-    l.stock.tasaIva = QLatin1String(tasa);
+    l.stock.precioUnitario = l.stock.precioSinIva = l.precioUnitario;
+    l.stock.tasaIva = l.tasaIva;
     return l;
 }
 
@@ -124,7 +124,7 @@ std::vector<Caso> cuadroDeDocumentos()
          [](DocumentoVenta &d) {
              // The two units come back by their serial numbers.
              d.encabezado.tipoBase = QStringLiteral("NC");
-             d.articulos[0].stock.pideSerie = QStringLiteral("-1");
+             d.articulos[0].stock.pideSerie = true;
              d.articulos[0].stock.nroSerie = QStringLiteral("|SN-7|SN-8|");
          },
          "FC", "000100000001B", false, "121", "21", "0", "0", "FC", "", 1, 0,
@@ -499,12 +499,13 @@ TEST_F(DocumentoEscrito, ElFormularioDaConceptosAplicadoYPagos)
     t.FrmMvVTotales = dialogo;
 
     const DocumentoVenta d = armaDocumentoVenta(f, EstadoCabecera{}, tareas, articulos, otros, t);
-    // The article line carries its stock line, the cells as the grid holds them.
+    // The article line carries its stock line, its cells read into values.
     ASSERT_EQ(d.articulos.size(), 1);
     const LineaStock &s = d.articulos[0].stock;
-    EXPECT_EQ((QStringList{QString::number(s.fila), s.codigo, s.cantidad, s.nroLote, s.nroSerie, s.deposito}),
-              (QStringList{QStringLiteral("1"), QStringLiteral("L1"), QStringLiteral("3"),
-                           QStringLiteral("|L-A|L-B|"), QStringLiteral("|2|1|"), QStringLiteral(" 2")}));
+    EXPECT_EQ((QStringList{QString::number(s.fila), s.codigo, s.nroLote, s.nroSerie, s.deposito}),
+              (QStringList{QStringLiteral("1"), QStringLiteral("L1"), QStringLiteral("|L-A|L-B|"),
+                           QStringLiteral("|2|1|"), QStringLiteral("2")}));
+    EXPECT_EQ(s.cantidad.importe(), Moneda(3));
     ASSERT_EQ(d.otrosConceptos.size(), 2);
     EXPECT_EQ(d.otrosConceptos[0].fila, 1);
     EXPECT_TRUE(d.otrosConceptos[0].detalle.isEmpty());
