@@ -5,24 +5,43 @@
 
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
+#include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "util/formato.h"
+
+#include <charconv>
+#include <string>
 
 NumeroStock NumeroStock::deTexto(const QString &texto)
 {
     NumeroStock n;
-    n.m_numero = ToziJix2::TextoANumero(texto);
+    if (texto.isEmpty()) // most cells of a line: 0 read both ways
+        return n;
+    // A text that is a whole number is read once for both: its amount as TextoAImporte takes it and its
+    // value as TextoANumero does (the regional reader's invariant form, when it reads as a double). Any
+    // other text takes each reader's own road.
+    const std::optional<QString> invariante = Regional::numeroInvariante(texto);
     try {
-        n.m_importe = ToziJix2::TextoAImporte(texto);
+        n.m_importe = invariante ? Moneda::desdeInvariante(*invariante) : ToziJix2::TextoAImporte(texto);
     } catch (const ErrorVB &e) {
-        n.m_falla = e; // raised again where a row takes the amount
+        n.m_falla = std::make_shared<const ErrorVB>(e); // raised again where a row takes the amount
     }
+    double valor = 0;
+    if (invariante) {
+        const std::string s = invariante->toStdString();
+        const auto r = std::from_chars(s.data(), s.data() + s.size(), valor);
+        if (r.ec == std::errc() && r.ptr == s.data() + s.size()) {
+            n.m_numero = valor;
+            return n;
+        }
+    }
+    n.m_numero = ToziJix2::TextoANumero(texto);
     return n;
 }
 
 bool BanderaStock(const QString &celda)
 {
-    return ModGlobal::TextoABooleano(celda.trimmed(), true);
+    return !celda.isEmpty() && ModGlobal::TextoABooleano(celda.trimmed(), true);
 }
 
 LineaStock LineaStockDeGrilla(const GrillaFlex &g, int fila)
@@ -76,7 +95,8 @@ LineaStock LineaStockDeGrilla(const GrillaFlex &g, int fila)
     l.porcDto = numero(C::PorcDto);
     l.tasaIva = numero(C::TasaIVA);
     l.tasaIvaRecargo = numero(C::TasaIVARecargo);
-    l.exento = ToziJix2::TextoAEntero(cel(C::Exento)) == -1;
+    const QString exento = cel(C::Exento);
+    l.exento = !exento.isEmpty() && ToziJix2::TextoAEntero(exento) == -1;
     l.idInsert = numero(83);
     l.idCompulsa = numero(84);
     l.oferta = numero(88);

@@ -16,6 +16,7 @@
 #include "platform/errorvb.h"
 #include "platform/moneda.h"
 
+#include <memory>
 #include <optional>
 #include <QList>
 #include <QString>
@@ -47,7 +48,7 @@ public:
 private:
     Moneda m_importe;
     double m_numero = 0;
-    std::optional<ErrorVB> m_falla; // the amount did not fit
+    std::shared_ptr<const ErrorVB> m_falla; // the amount did not fit
 };
 
 struct LineaStock {
