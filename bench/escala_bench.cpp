@@ -665,6 +665,9 @@ const char *const ClaveAdministrador = "clave-escala";
 // The invoice typed into the form: a final consumer of the company's own (letter B, cash) and five
 // articles of its own with their list prices (those of the large company carry no VAT rate nor unit).
 const QString ClienteFormulario = QStringLiteral("CF01");
+// And the company's customer of years of documents (C005, 33,600 of them with their balances), given
+// the same data: the form reads its balance when it is chosen.
+const QString ClienteConMovimientos = QStringLiteral("C005");
 constexpr struct {
     const char *codigo;
     int precio;
@@ -732,6 +735,12 @@ void prepararEmpresaFormulario(ADODB::Connection &cn)
                            "'3000', '  21', '  96', '31222333', '   3', '   1', 1, '   1')"),
             {Valor(ClienteFormulario)});
     }
+    cn.Execute(
+        QStringLiteral("UPDATE MA_CUENTASADIC SET Calle = 'SAN MARTIN', Numero = '1200', Localidad = "
+                       "'SANTA FE', CPostal = '3000', Provincia = '  21', Documento_Tipo = '  96', "
+                       "Numero_Documento = '20111222', Iva = '   3', IDCOND_CPRA_VTA = '   1', Clase = 1, "
+                       "IdMotivoVta = '   1' WHERE CODIGO = ?"),
+        {Valor(ClienteConMovimientos)});
     for (const auto &l : LineasFormulario) {
         const Valor codigo(QString::fromLatin1(l.codigo).rightJustified(ToziJix2::AnchoCodigoArticulo, u' '));
         if (existe(cn, QStringLiteral("SELECT COUNT(*) FROM V_MA_ARTICULOS WHERE IDARTICULO = ?"), {codigo}))
@@ -828,7 +837,7 @@ public:
         QLineEdit *cuenta = campo("CUENTA");
         cuenta->setFocus();
         cuenta->selectAll();
-        QTest::keyClicks(cuenta, ClienteFormulario);
+        QTest::keyClicks(cuenta, m_cliente);
         QTest::keyClick(cuenta, Qt::Key_Return);
         Vadoza::Lineas l = Vadoza::lineas(*m_f);
         l.SSTab1->setCurrentIndex(1);
@@ -895,7 +904,7 @@ public:
     // Of the last sale, the seconds from F2 until the totals dialog was there to be answered.
     double hastaTotales() const { return m_hastaTotales; }
 
-    FormularioVentas()
+    explicit FormularioVentas(QString cliente = ClienteFormulario) : m_cliente(std::move(cliente))
     {
         // The clerk at the windows that open over the form: the totals dialog is accepted with the
         // cash payment it proposes (Enter on the means, Enter on the amount, F2); any other is
@@ -1065,6 +1074,7 @@ private:
     bool m_totales = false;
     double m_hastaTotales = 0;
     std::vector<double> m_teclas;
+    QString m_cliente;
     QStringList m_inesperadas;
 };
 
@@ -1075,11 +1085,11 @@ std::map<int, QString> &guardadaPorFormulario()
     return claves;
 }
 
-void Formulario(benchmark::State &state, Motor m)
+void Formulario(benchmark::State &state, Motor m, const QString &cliente)
 {
     if (!disponibleEn(m, state, abrir))
         return;
-    FormularioVentas f;
+    FormularioVentas f(cliente);
     if (!f.abrir(m)) {
         state.SkipWithError("no se abrió el formulario de ventas");
         f.cerrar();
@@ -1161,7 +1171,7 @@ void CodigoEnLinea(benchmark::State &state, Motor m, FormularioVentas::Teclas te
 // The rows the form's save stored for its invoice (header, lines, stock and action rows) inserted
 // again as documents of type ZZ (one more each time, point of sale 0009), through prepared statements
 // of a bare connection in one transaction.
-void FormularioCruda(benchmark::State &state, Motor m)
+void FormularioCruda(benchmark::State &state, Motor m, const QString &)
 {
     if (!disponibleEn(m, state, abrir))
         return;
@@ -1258,8 +1268,8 @@ BENCHMARK_CAPTURE(BusquedaArticulosCruda, uno_postgres, Motor::PostgreSQL, dosPa
 ESCALA_PASO(CodigoCliente);
 // The sales form before the save's step, which leaves book FC with letter A only (the form gives the
 // book its letters back when it starts). Timed by hand: from F2 until the form is ready.
-#define ESCALA_FORMULARIO(nombre, caso, motor)                                                               \
-    BENCHMARK_CAPTURE(nombre, caso, motor)                                                                   \
+#define ESCALA_FORMULARIO(nombre, caso, motor, cliente)                                                      \
+    BENCHMARK_CAPTURE(nombre, caso, motor, cliente)                                                          \
         ->Unit(benchmark::kMillisecond)                                                                      \
         ->UseManualTime()                                                                                    \
         ->MinTime(tiempoMinimo(1))
@@ -1273,10 +1283,14 @@ ESCALA_CODIGO(celda_sqlite, Motor::SQLite, Celda);
 ESCALA_CODIGO(rapida_sqlite, Motor::SQLite, Rapida);
 ESCALA_CODIGO(celda_postgres, Motor::PostgreSQL, Celda);
 ESCALA_CODIGO(rapida_postgres, Motor::PostgreSQL, Rapida);
-ESCALA_FORMULARIO(Formulario, sqlite, Motor::SQLite);
-ESCALA_FORMULARIO(FormularioCruda, sqlite, Motor::SQLite);
-ESCALA_FORMULARIO(Formulario, postgres, Motor::PostgreSQL);
-ESCALA_FORMULARIO(FormularioCruda, postgres, Motor::PostgreSQL);
+ESCALA_FORMULARIO(Formulario, sqlite, Motor::SQLite, ClienteFormulario);
+ESCALA_FORMULARIO(FormularioCruda, sqlite, Motor::SQLite, ClienteFormulario);
+ESCALA_FORMULARIO(Formulario, c005_sqlite, Motor::SQLite, ClienteConMovimientos);
+ESCALA_FORMULARIO(FormularioCruda, c005_sqlite, Motor::SQLite, ClienteConMovimientos);
+ESCALA_FORMULARIO(Formulario, postgres, Motor::PostgreSQL, ClienteFormulario);
+ESCALA_FORMULARIO(FormularioCruda, postgres, Motor::PostgreSQL, ClienteFormulario);
+ESCALA_FORMULARIO(Formulario, c005_postgres, Motor::PostgreSQL, ClienteConMovimientos);
+ESCALA_FORMULARIO(FormularioCruda, c005_postgres, Motor::PostgreSQL, ClienteConMovimientos);
 ESCALA_PASO(Grabacion);
 
 namespace {
@@ -1306,7 +1320,11 @@ public:
             "\nEl formulario de ventas, de F2 al formulario listo para el comprobante siguiente, contra las "
             "filas de su factura escritas por Qt SQL directo (tiempo real, menor es mejor; cociente sin "
             "meta, el formulario listo antes de 0,3 s):\n",
-            {{"Formulario", "sqlite"}, {"Formulario", "postgres"}}, 0, 300);
+            {{"Formulario", "sqlite"},
+             {"Formulario", "c005_sqlite"},
+             {"Formulario", "postgres"},
+             {"Formulario", "c005_postgres"}},
+            0, 300);
         auto &out = GetOutputStream();
         bool conTitulo = false;
         for (const auto &[nombre, c] : m_teclas) {
