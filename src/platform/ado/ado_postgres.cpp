@@ -239,12 +239,6 @@ public:
             correr(QStringLiteral("SET client_encoding = 'UTF8'"));
             correr(QStringLiteral("SET client_min_messages = warning"));
             correr(QStringLiteral("SET datestyle = ISO, DMY"));
-            // A statement kept compiled on the server is planned for the values it runs with each
-            // time: the plan the server would otherwise settle on after its fifth run, made for
-            // any value, reads a whole table in an index's order for a text few rows hold (the code
-            // search among 100,000 articles: 200 ms against 75, from a sales form's second
-            // invoice on).
-            correr(QStringLiteral("SET plan_cache_mode = force_custom_plan"));
             prepararBase(db, errores);
             if (!d.esquema.isEmpty()) {
                 if (!QRegularExpression(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"))
