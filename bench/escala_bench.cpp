@@ -19,7 +19,11 @@
 //    dialog accepted as a clerk does, timed from that F2 until the form is ready for the next
 //    document (blank, the focus where a new sale starts, no window open over it), against the rows
 //    that save stored (header, lines, stock rows, action row) inserted again through prepared
-//    statements of a bare connection in one transaction.
+//    statements of a bare connection in one transaction;
+//  - the same form's line: the article code of the first line of an invoice typed key by key (into
+//    the articles grid's code cell, and into the quick-entry bar) and taken with Enter, on the first
+//    invoice of the form and the five after it, each key timed from the key to the screen's last
+//    change (the last paint of a widget, the caret's blinking off), with no raw counterpart.
 // The ratio of each step to its raw statement (goal: at most 3x) and the step's own time (goal:
 // under one second; for the sales form, ready within 0.3 s, with no goal on its ratio) are printed
 // at the end.
@@ -55,6 +59,7 @@
 #include "factura_grabacion_bench.h"
 #include "principal_bench.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <functional>
@@ -62,6 +67,7 @@
 #include <iterator>
 #include <map>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
@@ -70,6 +76,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -658,6 +665,9 @@ const char *const ClaveAdministrador = "clave-escala";
 // The invoice typed into the form: a final consumer of the company's own (letter B, cash) and five
 // articles of its own with their list prices (those of the large company carry no VAT rate nor unit).
 const QString ClienteFormulario = QStringLiteral("CF01");
+// And the company's customer of years of documents (C005, 33,600 of them with their balances), given
+// the same data: the form reads its balance when it is chosen.
+const QString ClienteConMovimientos = QStringLiteral("C005");
 constexpr struct {
     const char *codigo;
     int precio;
@@ -725,6 +735,12 @@ void prepararEmpresaFormulario(ADODB::Connection &cn)
                            "'3000', '  21', '  96', '31222333', '   3', '   1', 1, '   1')"),
             {Valor(ClienteFormulario)});
     }
+    cn.Execute(
+        QStringLiteral("UPDATE MA_CUENTASADIC SET Calle = 'SAN MARTIN', Numero = '1200', Localidad = "
+                       "'SANTA FE', CPostal = '3000', Provincia = '  21', Documento_Tipo = '  96', "
+                       "Numero_Documento = '20111222', Iva = '   3', IDCOND_CPRA_VTA = '   1', Clase = 1, "
+                       "IdMotivoVta = '   1' WHERE CODIGO = ?"),
+        {Valor(ClienteConMovimientos)});
     for (const auto &l : LineasFormulario) {
         const Valor codigo(QString::fromLatin1(l.codigo).rightJustified(ToziJix2::AnchoCodigoArticulo, u' '));
         if (existe(cn, QStringLiteral("SELECT COUNT(*) FROM V_MA_ARTICULOS WHERE IDARTICULO = ?"), {codigo}))
@@ -804,7 +820,11 @@ public:
     // Types the invoice, presses F2 and accepts the totals dialog as a clerk does; returns the seconds
     // from that F2 until the form was ready for the next document (negative when it failed, with
     // the reason on stderr).
-    double venta()
+    // Where the first line's code is typed key by key (with its keys timed): nowhere (every line
+    // entered through the line-entry API), the articles grid's code cell, or the quick-entry bar.
+    enum class Teclas { Ninguna, Celda, Rapida };
+
+    double venta(Teclas codigoPorTeclas = Teclas::Ninguna)
     {
         // The clerk's window is the active one (off screen, it is not again by itself after a dialog).
         m_ventana->activateWindow();
@@ -817,14 +837,30 @@ public:
         QLineEdit *cuenta = campo("CUENTA");
         cuenta->setFocus();
         cuenta->selectAll();
-        QTest::keyClicks(cuenta, ClienteFormulario);
+        QTest::keyClicks(cuenta, m_cliente);
         QTest::keyClick(cuenta, Qt::Key_Return);
         Vadoza::Lineas l = Vadoza::lineas(*m_f);
         l.SSTab1->setCurrentIndex(1);
         l.vistaLineas->vista(1)->setFocus();
         int fila = 0;
+        m_teclas.clear();
         for (const auto &linea : LineasFormulario) {
             ++fila;
+            if (fila == 1 && codigoPorTeclas == Teclas::Rapida) {
+                if (!teclearCodigo(QString::fromLatin1(linea.codigo), true))
+                    return -1;
+                continue;
+            }
+            if (fila == 1 && codigoPorTeclas == Teclas::Celda) {
+                if (!teclearCodigo(QString::fromLatin1(linea.codigo), false))
+                    return -1;
+                if (!l.area.IngresaCeldaArticulo(fila, ColArticulo::Cantidad,
+                                                 QString::number(linea.cantidad))) {
+                    std::fprintf(stderr, "No se ingresó la cantidad del renglón %d\n", fila);
+                    return -1;
+                }
+                continue;
+            }
             if (!l.area.IngresaCeldaArticulo(fila, ColArticulo::Codigo, QString::fromLatin1(linea.codigo)) ||
                 !l.area.IngresaCeldaArticulo(fila, ColArticulo::Cantidad, QString::number(linea.cantidad))) {
                 std::fprintf(stderr, "No se ingresó el renglón %d\n", fila);
@@ -861,10 +897,14 @@ public:
         return m_inesperadas.isEmpty() ? segundos : falla();
     }
 
+    // Of the last sale typed with its first code by keys: per key (the code's characters, then
+    // Enter), the milliseconds from the key until the screen's last change.
+    const std::vector<double> &teclas() const { return m_teclas; }
+
     // Of the last sale, the seconds from F2 until the totals dialog was there to be answered.
     double hastaTotales() const { return m_hastaTotales; }
 
-    FormularioVentas()
+    explicit FormularioVentas(QString cliente = ClienteFormulario) : m_cliente(std::move(cliente))
     {
         // The clerk at the windows that open over the form: the totals dialog is accepted with the
         // cash payment it proposes (Enter on the means, Enter on the amount, F2); any other is
@@ -897,6 +937,84 @@ public:
     }
 
 private:
+    // The screen's changes: the time of the last paint of any of the program's widgets.
+    class Pintadas : public QObject {
+    public:
+        QElapsedTimer reloj;
+        qint64 ultima = 0;
+        bool traza = qEnvironmentVariableIsSet("KD_TRAZA_PANTALLA");
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && o->isWidgetType()) {
+                ultima = reloj.nsecsElapsed();
+                if (traza)
+                    std::fprintf(stderr, "    %8.1f ms pinta %s %s\n", double(ultima) / 1e6,
+                                 o->metaObject()->className(), qPrintable(o->objectName()));
+            }
+            return false;
+        }
+    };
+
+    // The code typed key by key into the first line's code cell, then Enter, as a clerk types it:
+    // each key waits until the screen has not changed for a while, and its wait (from the key to
+    // the screen's last change) is noted.
+    bool teclearCodigo(const QString &codigo, bool rapida)
+    {
+        Vadoza::Lineas l = Vadoza::lineas(*m_f);
+        if (rapida) {
+            // The bar shown by its check box, its code box clicked.
+            if (!l.FrmCB->isVisible())
+                QTest::mouseClick(l.ChkCodigoBarra, Qt::LeftButton);
+            QLineEdit *caja = l.FrmCB->findChild<QLineEdit *>(QStringLiteral("TxtAux1"));
+            if (!l.FrmCB->isVisible() || !caja) {
+                std::fprintf(stderr, "La barra de entrada rápida no se mostró\n");
+                return false;
+            }
+            QTest::mouseClick(caja, Qt::LeftButton);
+        } else {
+            l.area.MSFlexGrid2.setRow(1);
+            l.area.MSFlexGrid2.setCol(ColArticulo::Codigo);
+            l.vistaLineas->vista(1)->setFocus();
+        }
+        QTest::qWait(20);
+        Pintadas p;
+        // The caret's blinking is no change the key made.
+        const int parpadeo = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        qApp->installEventFilter(&p);
+        const auto tecla = [&](const std::function<void(QWidget *)> &pulsar) {
+            QWidget *w = QApplication::focusWidget();
+            if (!w)
+                return false;
+            p.reloj.start();
+            p.ultima = 0;
+            pulsar(w);
+            const qint64 pulsada = p.reloj.nsecsElapsed();
+            // Quiet for 0.6 s (or 5 s gone): what follows is no longer this key's.
+            while (p.reloj.nsecsElapsed() - std::max(p.ultima, pulsada) < 600'000'000 &&
+                   p.reloj.nsecsElapsed() < 5'000'000'000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            m_teclas.push_back(double(std::max(p.ultima, pulsada)) / 1e6);
+            if (p.traza)
+                std::fprintf(stderr, "  tecla %zu: %.1f ms (manejada en %.1f ms)\n", m_teclas.size(),
+                             m_teclas.back(), double(pulsada) / 1e6);
+            return true;
+        };
+        bool ok = true;
+        for (const QChar c : codigo)
+            ok = ok && tecla([c](QWidget *w) { QTest::keyClicks(w, QString(c)); });
+        ok = ok && tecla([](QWidget *w) { QTest::keyClick(w, Qt::Key_Return); });
+        qApp->removeEventFilter(&p);
+        QApplication::setCursorFlashTime(parpadeo);
+        const QString puesto = l.area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed();
+        if (!ok || puesto != codigo) {
+            std::fprintf(stderr, "El código tecleado no quedó en el renglón (quedó «%s»)\n",
+                         qPrintable(puesto));
+            return false;
+        }
+        return true;
+    }
+
     QLineEdit *campo(const char *dataField) const
     {
         for (QLineEdit *t : Vadoza::encabezado(*m_f).txtfields)
@@ -955,6 +1073,8 @@ private:
     QElapsedTimer m_reloj;
     bool m_totales = false;
     double m_hastaTotales = 0;
+    std::vector<double> m_teclas;
+    QString m_cliente;
     QStringList m_inesperadas;
 };
 
@@ -965,11 +1085,11 @@ std::map<int, QString> &guardadaPorFormulario()
     return claves;
 }
 
-void Formulario(benchmark::State &state, Motor m)
+void Formulario(benchmark::State &state, Motor m, const QString &cliente)
 {
     if (!disponibleEn(m, state, abrir))
         return;
-    FormularioVentas f;
+    FormularioVentas f(cliente);
     if (!f.abrir(m)) {
         state.SkipWithError("no se abrió el formulario de ventas");
         f.cerrar();
@@ -996,10 +1116,62 @@ void Formulario(benchmark::State &state, Motor m)
     f.cerrar();
 }
 
+// The article code typed key by key into the first line of the form's second invoice (the first one
+// typed and saved before), then Enter: each iteration one key, timed from the key to the screen's
+// last change. The first invoice's keys are kept as counters beside it.
+void CodigoEnLinea(benchmark::State &state, Motor m, FormularioVentas::Teclas teclas)
+{
+    if (!disponibleEn(m, state, abrir))
+        return;
+    FormularioVentas f;
+    if (!f.abrir(m)) {
+        state.SkipWithError("no se abrió el formulario de ventas");
+        f.cerrar();
+        return;
+    }
+    std::vector<double> primera, segunda;
+    const auto traza = qEnvironmentVariableIsSet("KD_TRAZA_PANTALLA");
+    if (traza)
+        std::fprintf(stderr, "Primera factura\n");
+    if (f.venta(teclas) < 0) {
+        state.SkipWithError("la primera venta por el formulario");
+        f.cerrar();
+        return;
+    }
+    primera = f.teclas();
+    size_t i = 0;
+    for (auto _ : state) {
+        if (i == segunda.size()) {
+            if (traza)
+                std::fprintf(stderr, "Factura siguiente\n");
+            if (f.venta(teclas) < 0) {
+                state.SkipWithError("la venta siguiente por el formulario");
+                break;
+            }
+            segunda.insert(segunda.end(), f.teclas().begin(), f.teclas().end());
+        }
+        state.SetIterationTime(segunda[i++] / 1000);
+    }
+    const auto mediana = [](std::vector<double> v) {
+        if (v.empty())
+            return 0.0;
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    const auto peor = [](const std::vector<double> &v) {
+        return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
+    };
+    state.counters["primera_mediana_ms"] = mediana(primera);
+    state.counters["primera_peor_ms"] = peor(primera);
+    state.counters["siguiente_mediana_ms"] = mediana(segunda);
+    state.counters["siguiente_peor_ms"] = peor(segunda);
+    f.cerrar();
+}
+
 // The rows the form's save stored for its invoice (header, lines, stock and action rows) inserted
 // again as documents of type ZZ (one more each time, point of sale 0009), through prepared statements
 // of a bare connection in one transaction.
-void FormularioCruda(benchmark::State &state, Motor m)
+void FormularioCruda(benchmark::State &state, Motor m, const QString &)
 {
     if (!disponibleEn(m, state, abrir))
         return;
@@ -1096,15 +1268,29 @@ BENCHMARK_CAPTURE(BusquedaArticulosCruda, uno_postgres, Motor::PostgreSQL, dosPa
 ESCALA_PASO(CodigoCliente);
 // The sales form before the save's step, which leaves book FC with letter A only (the form gives the
 // book its letters back when it starts). Timed by hand: from F2 until the form is ready.
-#define ESCALA_FORMULARIO(nombre, caso, motor)                                                               \
-    BENCHMARK_CAPTURE(nombre, caso, motor)                                                                   \
+#define ESCALA_FORMULARIO(nombre, caso, motor, cliente)                                                      \
+    BENCHMARK_CAPTURE(nombre, caso, motor, cliente)                                                          \
         ->Unit(benchmark::kMillisecond)                                                                      \
         ->UseManualTime()                                                                                    \
         ->MinTime(tiempoMinimo(1))
-ESCALA_FORMULARIO(Formulario, sqlite, Motor::SQLite);
-ESCALA_FORMULARIO(FormularioCruda, sqlite, Motor::SQLite);
-ESCALA_FORMULARIO(Formulario, postgres, Motor::PostgreSQL);
-ESCALA_FORMULARIO(FormularioCruda, postgres, Motor::PostgreSQL);
+// Three keys of each invoice after the first, five invoices.
+#define ESCALA_CODIGO(caso, motor, teclas)                                                                   \
+    BENCHMARK_CAPTURE(CodigoEnLinea, caso, motor, FormularioVentas::Teclas::teclas)                          \
+        ->Unit(benchmark::kMillisecond)                                                                      \
+        ->UseManualTime()                                                                                    \
+        ->Iterations(modoHumo() ? 3 : 15)
+ESCALA_CODIGO(celda_sqlite, Motor::SQLite, Celda);
+ESCALA_CODIGO(rapida_sqlite, Motor::SQLite, Rapida);
+ESCALA_CODIGO(celda_postgres, Motor::PostgreSQL, Celda);
+ESCALA_CODIGO(rapida_postgres, Motor::PostgreSQL, Rapida);
+ESCALA_FORMULARIO(Formulario, sqlite, Motor::SQLite, ClienteFormulario);
+ESCALA_FORMULARIO(FormularioCruda, sqlite, Motor::SQLite, ClienteFormulario);
+ESCALA_FORMULARIO(Formulario, c005_sqlite, Motor::SQLite, ClienteConMovimientos);
+ESCALA_FORMULARIO(FormularioCruda, c005_sqlite, Motor::SQLite, ClienteConMovimientos);
+ESCALA_FORMULARIO(Formulario, postgres, Motor::PostgreSQL, ClienteFormulario);
+ESCALA_FORMULARIO(FormularioCruda, postgres, Motor::PostgreSQL, ClienteFormulario);
+ESCALA_FORMULARIO(Formulario, c005_postgres, Motor::PostgreSQL, ClienteConMovimientos);
+ESCALA_FORMULARIO(FormularioCruda, c005_postgres, Motor::PostgreSQL, ClienteConMovimientos);
 ESCALA_PASO(Grabacion);
 
 namespace {
@@ -1134,13 +1320,45 @@ public:
             "\nEl formulario de ventas, de F2 al formulario listo para el comprobante siguiente, contra las "
             "filas de su factura escritas por Qt SQL directo (tiempo real, menor es mejor; cociente sin "
             "meta, el formulario listo antes de 0,3 s):\n",
-            {{"Formulario", "sqlite"}, {"Formulario", "postgres"}}, 0, 300);
+            {{"Formulario", "sqlite"},
+             {"Formulario", "c005_sqlite"},
+             {"Formulario", "postgres"},
+             {"Formulario", "c005_postgres"}},
+            0, 300);
+        auto &out = GetOutputStream();
+        bool conTitulo = false;
+        for (const auto &[nombre, c] : m_teclas) {
+            if (!conTitulo) {
+                out << "\nEl código de artículo tecleado en el renglón, de cada tecla al último cambio de la "
+                       "pantalla (mediana / peor; meta: cada tecla por debajo de 100 ms):\n";
+                conTitulo = true;
+            }
+            const auto ms = [&](const char *k) {
+                const auto i = c.find(k);
+                return i == c.end() ? std::string("-")
+                                    : QString::number(double(i->second), 'f', 1).toStdString();
+            };
+            const auto j = c.find("siguiente_peor_ms");
+            const bool encima = j != c.end() && double(j->second) >= 100;
+            out << "  " << nombre << ": primera factura " << ms("primera_mediana_ms") << " / "
+                << ms("primera_peor_ms") << " ms, las siguientes " << ms("siguiente_mediana_ms") << " / "
+                << ms("siguiente_peor_ms") << " ms" << (encima ? "  (por encima de la meta)" : "") << '\n';
+        }
+    }
+
+    void ReportRuns(const std::vector<Run> &corridas) override
+    {
+        ReporteConTiempos::ReportRuns(corridas);
+        for (const Run &r : corridas)
+            if (!r.error_occurred && r.run_name.function_name.rfind("CodigoEnLinea/", 0) == 0)
+                m_teclas[r.run_name.function_name] = r.counters;
     }
 
 private:
     struct Paso {
         const char *paso, *caso;
     };
+    std::map<std::string, benchmark::UserCounters> m_teclas;
 
     // Under `titulo`, each step measured with its raw counterpart: the ratio and the step's time,
     // above the goal when the ratio is over `metaCociente` (none when 0) or the time reaches `metaMs`.

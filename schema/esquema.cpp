@@ -390,6 +390,23 @@ QList<Migracion> delPrograma()
          {},
          {QStringLiteral("CREATE INDEX IX_V_MA_ARTICULOS_DESCRIPCION ON V_MA_ARTICULOS (DESCRIPCION)")},
          {QStringLiteral("CREATE INDEX IX_V_MA_ARTICULOS_DESCRIPCION ON V_MA_ARTICULOS (DESCRIPCION)")}},
+        // Read from indexes alone. On SQLite the description's index carries the code and the
+        // suspension the code search reads of each article, so a text few articles hold is looked
+        // for in the index without reading each article's row (100,000 rows: 160 ms to 20 ms); and
+        // the balance of an account (VE_SALDOSCTA, read by every account chosen) adds up its
+        // documents' balances from an index that holds them. On PostgreSQL, whose code search
+        // never reads the rows it passes over, the balance of the account reads the same index
+        // (on the key as the view's condition compares it).
+        {472,
+         QStringLiteral("Búsqueda por código y saldo de la cuenta leídos de sus índices"),
+         QString(),
+         {QStringLiteral("DROP INDEX IX_V_MA_ARTICULOS_DESCRIPCION"),
+          QStringLiteral("CREATE INDEX IX_V_MA_ARTICULOS_DESCRIPCION ON V_MA_ARTICULOS (DESCRIPCION, "
+                         "IDARTICULO, SUSPENDIDO)"),
+          QStringLiteral("CREATE INDEX IX_V_MV_CPTE_SALDOS_CUENTA ON V_MV_CPTE_SALDOS (CUENTA, SALDO)")},
+         {},
+         {QStringLiteral("CREATE INDEX IX_V_MV_CPTE_SALDOS_CUENTA ON V_MV_CPTE_SALDOS "
+                         "((pg_catalog.rtrim(CUENTA::text)::kdext.citext)) INCLUDE (CUENTA, SALDO)")}},
     };
 }
 

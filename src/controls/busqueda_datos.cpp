@@ -119,6 +119,10 @@ QList<BusquedaCodigoDatos::Fila> BusquedaCodigoDatos::Busqueda(const QString &bu
         ADODB::Recordset rs;
         const Contiene::Filtro acotar = AcotarBusqueda(m_db->gCnn().motor(), r, buscar, idLista);
         const ADODB::Sentencia busqueda = SentenciaBusqueda(r, buscar, idLista, acotar);
+        // Planned for the text typed: a text many rows hold is read in the list's order up to
+        // its hundredth row, one few rows hold from the whole table; a plan kept for any text
+        // reads every row in the list's order.
+        const ADODB::Connection::PlanPorValores porValores(m_db->gCnn());
         rs.Open(m_db->SS_TSinonimos(busqueda.texto), m_db->gCnn(), busqueda.valores);
         for (; !rs.Eof(); rs.MoveNext())
             filas.append({textoCampo(rs, 0), textoCampo(rs, 1)});

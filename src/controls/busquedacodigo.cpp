@@ -343,16 +343,35 @@ const QListWidgetItem *BusquedaCodigo::lineaMostrada() const
 
 QString BusquedaCodigo::CodigoDelTexto()
 {
-    completarBusqueda();
+    // A search still due gives a list with no line highlighted: the text typed is the code.
+    if (m_busquedaPendiente) {
+        descartarBusqueda();
+        return TxtBusqueda->text().trimmed();
+    }
     if (const QListWidgetItem *item = lineaMostrada())
         return item->data(RolCodigo).toString().trimmed();
     return TxtBusqueda->text().trimmed();
 }
 
+void BusquedaCodigo::descartarBusqueda()
+{
+    m_busquedaPendiente = false;
+    m_relojBusqueda->stop();
+    m_textoPendiente.clear();
+}
+
 void BusquedaCodigo::EnterEnTexto()
 {
-    completarBusqueda();
     const QString texto = TxtBusqueda->text().trimmed();
+    // With a search still due, the list it would give has no line highlighted: Enter takes the
+    // text typed, unless the quick add may be offered, which asks for an empty list. Only then is
+    // the search run; otherwise it is dropped with the list the box closes on.
+    if (m_busquedaPendiente && (imgMas->isHidden() || texto.size() <= 4)) {
+        descartarBusqueda();
+        ObtieneCodigo(true);
+        return;
+    }
+    completarBusqueda();
     // The text box showing the highlighted line holds that line's description, never a code:
     // Enter takes the line.
     if (lineaMostrada()) {
@@ -576,7 +595,14 @@ bool BusquedaCodigo::eventFilter(QObject *objeto, QEvent *evento)
             cerrarSinElegir();
             return true;
         }
-        if (objeto == TxtBusqueda || objeto == LstBusqueda)
+        // A key that edits the text asks for a search of its own: the one still due for the text
+        // it replaces is never run. Any other key reads the list that search gives.
+        const QString t0 = k->text();
+        const bool editaTexto = objeto == TxtBusqueda &&
+                                !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                                ((t0.size() == 1 && t0[0].isPrint()) || k->key() == Qt::Key_Backspace ||
+                                 k->key() == Qt::Key_Delete);
+        if ((objeto == TxtBusqueda && !editaTexto && !enter) || objeto == LstBusqueda)
             completarBusqueda();
         if (objeto == TxtBusqueda) {
             if (k->key() == Qt::Key_Down && !enModoFecha()) {

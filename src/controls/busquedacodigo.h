@@ -88,7 +88,7 @@ public:
     // line (the operator went down to it and typed nothing since), otherwise the text typed.
     QString CodigoDelTexto();
     // The search asked by the last text (Busqueda), run now if it has not run yet; a search runs by
-    // itself once the keys already typed have been taken.
+    // itself once the keys already typed have been taken, and a text typed past is never searched.
     void completarBusqueda();
     bool busquedaPendiente() const;
 
@@ -124,6 +124,8 @@ private:
     // The highlighted line when the text box shows its description; null otherwise.
     const QListWidgetItem *lineaMostrada() const;
     void alCambiarTexto();
+    // The search due is not run.
+    void descartarBusqueda();
     // Esc or ImgX: the text emptied and CodigoElegido raised with no code.
     void cerrarSinElegir();
     void alElegirLinea();

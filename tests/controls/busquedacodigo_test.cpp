@@ -103,11 +103,31 @@ TEST_F(CajaBusqueda, KeysTypedAheadSearchOnlyTheLastText)
     EXPECT_FALSE(caja->busquedaPendiente());
     EXPECT_EQ(lineas(), QStringList{QStringLiteral("banco y caja 99")});
 
+    // Typed in the box itself, each key replacing the text the last search was due for: nothing
+    // is searched until the keys are taken.
+    caja->TxtBusqueda->setFocus();
+    QTest::keyClicks(caja->TxtBusqueda, QStringLiteral("zz"));
+    QTest::keyClick(caja->TxtBusqueda, Qt::Key_Backspace);
+    EXPECT_TRUE(caja->busquedaPendiente());
+    EXPECT_EQ(lineas(), QStringList{QStringLiteral("banco y caja 99")});
+    pausa();
+    EXPECT_EQ(lineas(), QStringList());
+
     campo->setText(QStringLiteral("caja"));
     teclaArriba('A');
     QTest::keyClick(caja->TxtBusqueda, Qt::Key_Down);
     ASSERT_EQ(caja->LstBusqueda->currentRow(), 0);
     EXPECT_EQ(caja->LstBusqueda->currentItem()->text().simplified(), QStringLiteral("banco y caja 99"));
+    EXPECT_EQ(lineas(),
+              (QStringList{QStringLiteral("banco y caja 99"), QStringLiteral("caja de bancos 12")}));
+
+    // Enter at once after a key takes the text typed, without searching it first.
+    caja->TxtBusqueda->setFocus();
+    QTest::keyClicks(caja->TxtBusqueda, QStringLiteral("s"));
+    ASSERT_TRUE(caja->busquedaPendiente());
+    QTest::keyClick(caja->TxtBusqueda, Qt::Key_Return);
+    EXPECT_FALSE(caja->busquedaPendiente());
+    EXPECT_EQ(elegidos, QStringList{QStringLiteral("banco y cajas")});
     EXPECT_EQ(lineas(),
               (QStringList{QStringLiteral("banco y caja 99"), QStringLiteral("caja de bancos 12")}));
 }

@@ -205,6 +205,46 @@ TEST_F(AdoCompiladas, MarcasFueraDeLosLiteralesYMuchosTextos)
     }
 }
 
+// Statements planned for their values: each run gives its own rows and columns, whether the text
+// was kept compiled before or not, and while the scope lasts nothing more is kept on the server;
+// once it ends the texts are kept as before.
+TEST_F(AdoCompiladas, PlanPorValoresNoGuardaNadaYDaSusFilas)
+{
+    ASSERT_EQ(correr(Alta, {Valor(QStringLiteral("B")), Valor(QStringLiteral("dos")), Valor(2)}), 0);
+    const QString nombre = QStringLiteral("SELECT NOMBRE FROM VT_ART WHERE CODIGO = ?");
+    cn->Execute(Uno, {Valor(QStringLiteral("A"))}); // kept compiled from here on
+    const auto guardadas = [&]() -> long {
+        if (cn->motor() != SqlDialecto::Motor::PostgreSQL)
+            return 0;
+        return cn->Execute(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements"))
+            ->Fields(0)
+            .Value()
+            .CLng();
+    };
+    const long antes = guardadas();
+    {
+        const Connection::PlanPorValores porValores(*cn);
+        const Connection::PlanPorValores anidado(*cn);
+        for (int vuelta = 0; vuelta < 8; ++vuelta) {
+            const QString codigo = vuelta % 2 ? QStringLiteral("B") : QStringLiteral("A");
+            auto todo = cn->Execute(Uno, {Valor(codigo)});
+            ASSERT_EQ(todo->RecordCount(), 1);
+            EXPECT_EQ(todo->FieldCount(), 3);
+            EXPECT_EQ(todo->Fields(QStringLiteral("STOCK")).Value().CLng(), vuelta % 2 ? 2 : 1);
+            auto solo = cn->Execute(nombre, {Valor(codigo)});
+            ASSERT_EQ(solo->FieldCount(), 1);
+            EXPECT_EQ(solo->Fields(0).Value().texto(),
+                      vuelta % 2 ? QStringLiteral("dos") : QStringLiteral("uno"));
+        }
+        EXPECT_EQ(guardadas(), antes);
+    }
+    auto rs = cn->Execute(nombre, {Valor(QStringLiteral("B"))});
+    EXPECT_EQ(rs->Fields(0).Value().texto(), QStringLiteral("dos"));
+    if (cn->motor() == SqlDialecto::Motor::PostgreSQL) {
+        EXPECT_EQ(guardadas(), antes + 1);
+    }
+}
+
 // Texts bound to a statement reach the table as they are: apostrophes, backslashes, blanks at
 // either end, characters outside ASCII, an empty text (not null) and a null.
 TEST_F(AdoCompiladas, TextosEnlazadosLleganComoSon)

@@ -213,6 +213,16 @@ SqlDialecto::Motor Connection::motor() const
     return m_d->datos.motor;
 }
 
+Connection::PlanPorValores::PlanPorValores(Connection &cn) : m_d(cn.m_d)
+{
+    ++m_d->planPorValores;
+}
+
+Connection::PlanPorValores::~PlanPorValores()
+{
+    --m_d->planPorValores;
+}
+
 ErrorsCollection &Connection::Errors()
 {
     return m_d->errores;

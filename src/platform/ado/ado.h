@@ -278,6 +278,22 @@ public:
 
     SqlDialecto::Motor motor() const;
 
+    // While one lives, statements with values are planned by the server for the values of each
+    // run, never with a plan kept for any value (which a server settles on after a statement's
+    // fifth run): for a search whose best road depends on the text searched. Nests; nothing on an
+    // engine that keeps no compiled statements.
+    //   { ADODB::Connection::PlanPorValores porValores(cn); rs.Open(sql, cn, valores); }
+    class PlanPorValores {
+    public:
+        explicit PlanPorValores(Connection &cn);
+        ~PlanPorValores();
+        PlanPorValores(const PlanPorValores &) = delete;
+        PlanPorValores &operator=(const PlanPorValores &) = delete;
+
+    private:
+        std::shared_ptr<ConexionInterna> m_d;
+    };
+
     // A lost link. The link is lost when the server drops it (whatever the driver reports for the
     // failed statement), and stays lost until the connection is opened again: every operation then
     // fails with the network error (native 11, "Error general de red."). A transaction open at that

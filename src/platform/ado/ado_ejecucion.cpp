@@ -92,6 +92,8 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
     const qsizetype cuantos = literales ? literales->size() : parametros.size();
     const bool enServidor = cuantos > 0 && m_motor.preparaEnServidor();
     QString clave = sql;
+    // Compiled for these values only, under no name: the server plans it for them and keeps nothing.
+    bool sinNombre = false;
     if (enServidor) {
         const QString firma = m_motor.firmaEnlazada(parametros, literales);
         if (firma.isNull() && !literales)
@@ -101,20 +103,24 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
                        .arg(sql),
                    m_motor.fuente());
         clave = sql + firma;
-        if (!firma.isNull())
+        if (m_cn.planPorValores > 0 && !firma.isNull() && m_motor.marcasCuadran(sql, cuantos)) {
+            sinNombre = true;
+            compilar = true;
+        } else if (!firma.isNull()) {
             nombre = m_cn.nombreEnServidor(clave);
-        if (nombre.isEmpty() && !firma.isNull() && m_motor.marcasCuadran(sql, cuantos)) {
+        }
+        if (!sinNombre && nombre.isEmpty() && !firma.isNull() && m_motor.marcasCuadran(sql, cuantos)) {
             nombre = m_cn.nombreNuevo();
             compilar = true;
         }
-        if (nombre.isEmpty() && !literales)
+        if (!sinNombre && nombre.isEmpty() && !literales)
             lanzar(m_errores, Errores::ErrorEnComando,
                    QStringLiteral("La sentencia no tiene una marca \"?\" por cada uno de sus %1 valores: %2")
                        .arg(cuantos)
                        .arg(sql),
                    m_motor.fuente(), Errores::NativoSintaxis);
     }
-    if (literales && nombre.isEmpty()) {
+    if (literales && nombre.isEmpty() && !sinNombre) {
         // Not compiled: as written.
         if (sinCompilar)
             *sinCompilar = true;
@@ -308,7 +314,7 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
         for (int i = 0; i < liberadas.size(); ++i)
             if (primeraLiberada + i >= corridos)
                 m_cn.liberacionesPendientes << liberadas[i];
-        if (compilar && indicePreparacion < corridos)
+        if (compilar && !sinNombre && indicePreparacion < corridos)
             m_cn.guardarEnServidor(clave, nombre);
     }
     if (!ok) {
@@ -345,11 +351,11 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
     if (enlazadas) {
         if (!filas.hay) {
             filas.hay = true;
-            auto c = m_cn.camposEnServidor.constFind(nombre);
+            auto c = sinNombre ? m_cn.camposEnServidor.constEnd() : m_cn.camposEnServidor.constFind(nombre);
             if (c == m_cn.camposEnServidor.constEnd()) {
                 auto campos = camposDe(m_cn, enlazadas->registro(), enlazadas->tiposDeclarados(), nullptr,
                                        enlazadas->nombresMostrados());
-                if (!m_cn.indiceEnServidor.contains(clave))
+                if (sinNombre || !m_cn.indiceEnServidor.contains(clave))
                     filas.campos = std::move(campos);
                 else
                     c = m_cn.camposEnServidor.insert(nombre, std::move(campos));
@@ -391,7 +397,7 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
             filas.hay = true;
             if (entrada && reinicio.q) {
                 filas.campos = camposDe(m_cn, *entrada);
-            } else if (enServidor && m_cn.indiceEnServidor.contains(clave)) {
+            } else if (enServidor && !sinNombre && m_cn.indiceEnServidor.contains(clave)) {
                 auto c = m_cn.camposEnServidor.constFind(nombre);
                 if (c == m_cn.camposEnServidor.constEnd())
                     c = m_cn.camposEnServidor.insert(nombre, camposDe(m_cn, q));

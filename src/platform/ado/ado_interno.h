@@ -156,6 +156,9 @@ struct ConexionInterna {
     // once a table change would alter them (the statement is then dropped, and these with it).
     QHash<QString, std::vector<Recordset::Campo>> camposEnServidor;
     quint64 ultimoNombre = 0;
+    // While set (Connection::PlanPorValores), statements with values are compiled anew for the
+    // values of each run and not kept.
+    int planPorValores = 0;
     // Marked statements the server refused to compile (see Ejecutor::instruccion): they run as written.
     QSet<QString> sinCompilar;
 
