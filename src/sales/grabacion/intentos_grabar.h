@@ -1,9 +1,9 @@
 #pragma once
 // The save command's last stretch without its widgets: the form caption every command refreshes,
 // the decision to finalise the applied order note, the save attempts with the renumbering of a
-// document whose number was taken meanwhile, the save block (the final-price conversion of the
-// articles asked of the operator around the save transaction, the document asked of it once per
-// block under the name of what changed it), the companion document some types generate on save,
+// document whose number was taken meanwhile, the save block (the document asked of the operator once
+// per block under the name of what changed it, its final prices converted on the document itself),
+// the companion document some types generate on save,
 // what follows a successful save (order lock, credit application, printing of electronic
 // documents, e-mail, automatic mode, the next blank document, the point-of-sale follow-up, the
 // restart after a number of documents) and the common tail every road of the command ends in.
@@ -59,27 +59,6 @@ struct EntradaFinalizaNP {
 // modification of order notes). The order note's CERRADA is read with its type and key bound; an
 // open one asks the operator (never during the order split).
 std::optional<bool> DecideFinalizaNP(const EntradaFinalizaNP &e);
-
-// The final-price conversion of the articles grid around the save transaction, with the setting
-// "PreciosFinales" (the form's side of OperadorGrabacion::ConviertePreciosFinales). Before the save
-// the unit prices (column 17) lose the VAT and perception the
-// grid shows and the totals (column 18) follow; after it the converted cells get back the exact
-// texts they had, whatever the save did (the inverse arithmetic would not give the same price back).
-class ConversionPreciosFinales {
-public:
-    // tipoBase is the form's FNTC; PIVA the company's VAT rate; recorriendo the form's
-    // mRecorriendoGrilla (set while the grid is walked).
-    void AntesDeGrabar(GrillaFlex &grilla, const clsTotales &totales, const QString &tipoBase, double PIVA,
-                       bool &recorriendo);
-    void DespuesDeGrabar(GrillaFlex &grilla, bool &recorriendo);
-
-private:
-    struct Celdas {
-        QString precio, total;
-    };
-    std::vector<Celdas> m_guardadas; // row i at i - 1
-    bool m_convertida = false;
-};
 
 // The notice of a stored document: its type as the type list names it (without its code), letter,
 // point of sale and number ("Comprobante grabado: Factura B 0001-00000001").
