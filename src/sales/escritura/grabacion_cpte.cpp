@@ -598,4 +598,24 @@ void ActualizarDatos(EstadoVentas &f, GrabacionVentas &g)
     }
 }
 
+ResultadoGrabacion ResultadoDe(const GrabacionVentas &g, bool hayError)
+{
+    ResultadoGrabacion r;
+    r.grabado = !hayError;
+    r.renumerar = g.mRenumerar;
+    r.numero = g.documento.numero;
+    r.numeroTomado = g.mNumeroTomado;
+    r.lineasSinCantidadQuitadas = g.mLineasSinCantidadQuitadas;
+    r.monedaAutorizada = g.mMonedaAutorizada;
+    r.cotizacionAutorizada = g.mCotizacionAutorizada;
+    r.idComplementoOrigen = g.mIdComplementoOrigen;
+    return r;
+}
+
+ResultadoGrabacion GrabaVenta(EstadoVentas &f, GrabacionVentas &g)
+{
+    ActualizarDatos(f, g);
+    return ResultadoDe(g, f.mHayError);
+}
+
 } // namespace Ventas

@@ -302,23 +302,23 @@ void FrmMvVadoza::instalaServiciosIntentos()
         };
     // What the form keeps of the save (its inputs are the operator's, OperadorVadoza).
     if (!s.TrasTransaccion)
-        s.TrasTransaccion = [this](const Ventas::GrabacionVentas &g) {
+        s.TrasTransaccion = [this](const Ventas::ResultadoGrabacion &r) {
             // The article lines the save left out for having no quantity, blanked in the grid.
-            if (g.mLineasSinCantidadQuitadas)
+            if (r.lineasSinCantidadQuitadas)
                 LimpiarGrid();
             // The number taken, in the header boxes once the save is over: the operator sees it, and
             // a renumbering or the next attempt starts from it (also after a step that failed later).
-            if (g.mNumeroTomado) {
+            if (r.numeroTomado) {
                 try {
-                    Ventas::MuestraNumero(estado, g.documento.numero);
+                    Ventas::MuestraNumero(estado, r.numero);
                 } catch (const ErrorVB &e) {
                     ModGlobal::ManejaError(e, vbOKOnly + vbCritical, QStringLiteral("ActualizarDatos"));
                     estado.mHayError = true;
                 }
             }
             // The currency the electronic authorisation stated, the document's from now on.
-            tomaMonedaAutorizada(g.mMonedaAutorizada, g.mCotizacionAutorizada);
-            mIdComplementoTransporte = g.mIdComplementoOrigen; // the save clears it once it is stored
+            tomaMonedaAutorizada(r.monedaAutorizada, r.cotizacionAutorizada);
+            mIdComplementoTransporte = r.idComplementoOrigen; // the save clears it once it is stored
             if (!estado.mHayError)
                 notaDevolucion = Ventas::NotaDevolucion();
         };

@@ -197,16 +197,19 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
             g.servicios.mostrarFiltroOCPend = [&operador](FiltroOCPend &filtro) {
                 operador.ComprobanteAplicado(filtro);
             };
-        if (s.Transaccion)
+        ResultadoGrabacion r;
+        if (s.Transaccion) {
             s.Transaccion(f, g);
-        else
-            ActualizarDatos(f, g);
+            r = ResultadoDe(g, f.mHayError);
+        } else {
+            r = GrabaVenta(f, g);
+        }
         if (s.TrasTransaccion)
-            s.TrasTransaccion(g);
-        renumerar = g.mRenumerar;
+            s.TrasTransaccion(r);
+        renumerar = r.renumerar;
         // Stored under another number than the one shown (the allocation under the books' lock): the
         // operator is told as after a renumbering.
-        const NumeroVenta &guardado = g.documento.numero;
+        const NumeroVenta &guardado = r.numero;
         if (!f.mHayError && mAvisoNumero.isEmpty() &&
             ToziJix2::TextoAEntero(mostrado.numero.trimmed()) != 0 && claveDe(guardado) != claveDe(mostrado))
             mAvisoNumero = guardado.sucursal + u' ' + guardado.numero + guardado.letra;

@@ -122,9 +122,10 @@ struct ServiciosIntentos {
     // asked for (Ventas::ValorDeCampoInvalido): the message of the first value the field validation
     // would refuse, told to the operator, and the block stops with mHayError; "" lets it go on.
     std::function<QString()> ValorDeCampoInvalido;
-    // What the form keeps of a transaction that ran (the picked document's complement cleared, the
-    // pending supplier note used up); unset: nothing.
-    std::function<void(const GrabacionVentas &g)> TrasTransaccion;
+    // What the form takes of a transaction that ran, its result and nothing else (the number taken
+    // shown, the lines without quantity blanked, the authorised currency, the picked document's
+    // complement, the pending supplier note used up); unset: nothing.
+    std::function<void(const ResultadoGrabacion &r)> TrasTransaccion;
     // For tests: the transaction run on the inputs; unset: Ventas::ActualizarDatos.
     std::function<void(EstadoVentas &f, GrabacionVentas &g)> Transaccion;
     // FrmMvVadoza.DatosDevolucionProveedores: the pending supplier-return note.

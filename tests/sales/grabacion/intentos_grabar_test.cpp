@@ -273,8 +273,8 @@ TEST_F(IntentosTest, CadaBloqueTomaSusEntradasYElOperadorRespondeLoQueLaGrabacio
         grabacion.mRenumerar = r == QLatin1String("tomado");
     };
     QStringList guardadas;
-    s.TrasTransaccion = [&](const GrabacionVentas &grabacion) {
-        guardadas << (grabacion.mRenumerar ? QStringLiteral("renumerar") : QStringLiteral("grabado"));
+    s.TrasTransaccion = [&](const ResultadoGrabacion &r) {
+        guardadas << (r.renumerar ? QStringLiteral("renumerar") : QStringLiteral("grabado"));
     };
     DialogosDePrueba d;
     d->responder(vbOK);
