@@ -65,4 +65,10 @@ DocumentoVenta armaDocumentoVenta(FrmMvVadoza &form);
 // is typed, before any document is built.
 QList<LineaArticuloVenta> lineasConPolitica(const GrillaFlex &articulos);
 
+// The lote list and the quantity list of an article line: the distinct lotes of column 24 (case
+// ignored, written as first met) and the sums of their quantities of column 25, each "|"-separated
+// and enclosed in "|" ("|A|B|" and "|3|1,5|"); "|" and "|" when the line asks for lotes or serials
+// but names none; both empty when it asks for neither and has no lote text.
+void AgruparLotes(const GrillaFlex &grilla, QString &Lotes, QString &Cantidades, int Fila);
+
 } // namespace Ventas

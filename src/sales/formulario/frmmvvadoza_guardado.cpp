@@ -265,8 +265,9 @@ void FrmMvVadoza::tomaMonedaAutorizada(const QString &moneda, double cotizacion)
 
 void FrmMvVadoza::DatosDevolucionProveedores()
 {
-    Ventas::EntradaDevolucion d{estado,    &area.MSFlexGrid2, totales.get(), m_entorno.cfg,
-                                QString(), nullptr,           nullptr};
+    const GrillaFlex &articulos = area.MSFlexGrid2;
+    const QString tasa = articulos.Rows() > 1 ? articulos.TextMatrix(1, ColArticulo::TasaIVA) : QString();
+    Ventas::EntradaDevolucion d{estado, tasa, totales.get(), m_entorno.cfg, QString(), nullptr, nullptr};
     d.Mostrar = MostrarAsientoNDPRoNCPE;
     // The program's window, which prepares the note from the arguments kept here when it is shown.
     if (!d.Mostrar)
@@ -369,8 +370,11 @@ void FrmMvVadoza::instalaServiciosIntentos()
         };
     if (!s.CierraBusquedaCodigo)
         s.CierraBusquedaCodigo = [this] { CierraBusquedaCodigo(); };
-    s.MSFlexGrid2 = &area.MSFlexGrid2;
-    s.MSFlexGrid3 = &area.MSFlexGrid3;
+    if (!s.EliminaRecargoTjt)
+        s.EliminaRecargoTjt = [this] {
+            if (totales)
+                totales->EliminaRecargoTjt(&area.MSFlexGrid3);
+        };
     if (!s.CambiaTipo)
         s.CambiaTipo = [this](const QString &item) {
             const int i = int(estado.CmbTC.indexOf(item));
@@ -409,10 +413,17 @@ void FrmMvVadoza::instalaServiciosIntentos()
             cmn.AsignarDatosComprobante(a);
             vistaLineas->sincronizar();
         };
-    if (!s.ValidaCantidad)
-        s.ValidaCantidad = [this](int fila) {
-            return area.IngresaCeldaArticulo(fila, ColArticulo::Cantidad,
-                                             area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Cantidad), true);
+    if (!s.ValidaCantidades)
+        s.ValidaCantidades = [this] {
+            for (int fila = 1; fila < area.MSFlexGrid2.Rows(); ++fila) {
+                if (area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed().isEmpty())
+                    continue;
+                if (!area.IngresaCeldaArticulo(fila, ColArticulo::Cantidad,
+                                               area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Cantidad),
+                                               true))
+                    return false;
+            }
+            return true;
         };
     // The companion's totals, from its header as the document reads it (the document the save then
     // stores is built after them: it carries the totals they give).

@@ -3,8 +3,6 @@
 #include "sales/grabacion/intentos_grabar.h"
 
 #include "db/db_dll.h"
-#include "document/grilla/columnas_grilla.h"
-#include "document/grilla/grilla_flex.h"
 #include "document/totales/clstotales.h"
 #include "platform/ado/ado.h"
 #include "platform/tozijix2.h"
@@ -300,8 +298,7 @@ SalidaPaso IntentosGrabar::Intentos(ComandoGrabar &cmd)
         }
         // 23. A failed save: the card surcharge rows out, the engine released, the tail.
         if (f.mHayError) {
-            if (fo.totales)
-                fo.totales->EliminaRecargoTjt(s.MSFlexGrid3);
+            correr(s.EliminaRecargoTjt);
             liberaTotales(fo);
             return SalidaPaso::Cola;
         }
@@ -372,14 +369,8 @@ bool IntentosGrabar::cpteAsociado(ComandoGrabar &cmd, bool &renumerar)
         correr(s.PreparaGrillas);
         if (s.CargaRemito)
             s.CargaRemito(K);
-        if (s.MSFlexGrid2 && s.ValidaCantidad) {
-            for (int r = 1; r < s.MSFlexGrid2->Rows(); ++r) {
-                if (s.MSFlexGrid2->TextMatrix(r, ColArticulo::Codigo).trimmed().isEmpty())
-                    continue;
-                if (!s.ValidaCantidad(r))
-                    return rechazo();
-            }
-        }
+        if (s.ValidaCantidades && !s.ValidaCantidades())
+            return rechazo();
         correr(s.TotalizarSinDialogo);
     } else {
         f.lblTC = QStringLiteral("FC");

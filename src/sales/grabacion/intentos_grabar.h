@@ -33,7 +33,6 @@
 #include <vector>
 
 class clsTotales;
-class GrillaFlex;
 
 namespace Ventas {
 
@@ -139,8 +138,9 @@ struct ServiciosIntentos {
     std::function<void(const QString &texto)> lblDetalle;
     std::function<void(const QString &texto, bool blanco)> LblMsj; // white back colour, or light grey
     std::function<void()> CierraBusquedaCodigo;
-    GrillaFlex *MSFlexGrid2 = nullptr; // the articles grid (the companion's quantities)
-    GrillaFlex *MSFlexGrid3 = nullptr; // the other-concepts grid (card surcharge rows)
+    // The card surcharge rows out of the other-concepts grid after a failed save
+    // (clsTotales.EliminaRecargoTjt on the form's engine); unset: nothing.
+    std::function<void()> EliminaRecargoTjt;
 
     // The companion document. CambiaTipo selects the item with that text (the type click follows);
     // unset: the form state's own selection.
@@ -149,9 +149,9 @@ struct ServiciosIntentos {
     std::function<void()> PreparaGrillas;                      // InicializaGrids and the saved widths
     // AsignarDatosComprobante of the delivery note just saved (TC "RM", its key) into the grids.
     std::function<void(const QString &SucNroLetra)> CargaRemito;
-    // The quantity cell of an articles row entered again (current row and column 8, the cell's
-    // text into txtEdit2, CampoValida); false when refused.
-    std::function<bool(int fila)> ValidaCantidad;
+    // The quantity cell of each articles row with a code entered again, in row order (current row
+    // and column 8, the cell's text into txtEdit2, CampoValida); false at the first one refused.
+    std::function<bool()> ValidaCantidades;
     std::function<void()> TotalizarSinDialogo; // Totalizar with SoloTotalizar
     std::function<int()> LeeImprimir;          // the print toggle (button 1 of TbarImp): 1 pressed
     std::function<void(int valor)> FijaImprimir;
@@ -187,12 +187,12 @@ struct ServiciosIntentos {
 };
 KD_SERVICIOS(ServiciosIntentos, ValorDeCampoInvalido, TrasTransaccion, DatosDevolucionProveedores,
              EstadoRecepcion, DatosValidos2, AsignarNumeroComprobante, Pantalla, lblDetalle, LblMsj,
-             CierraBusquedaCodigo, CambiaTipo, CampoValida, PreparaGrillas, CargaRemito, ValidaCantidad,
+             CierraBusquedaCodigo, CambiaTipo, CampoValida, PreparaGrillas, CargaRemito, ValidaCantidades,
              TotalizarSinDialogo, LeeImprimir, FijaImprimir, VerificaNPBloqueada, GeneraSolicitudCredito,
              GeneraAuxiliarComprobante, ImprimeInforme, ImprimirComprobante, VerificaMail, Inicializa,
              Form_Unload, Ocultar, HabilitaBarra, EsModoTrabajoTPV, BuscaCpteDefault, DetalleAplicacion,
-             FocoCampo, FocoTxtAux1, Reiniciar, LiberaTotales, DescargarFormTotales, CargarBonosNC,
-             TbrCargaCpte_ButtonClick)
+             FocoCampo, FocoTxtAux1, Reiniciar, LiberaTotales, EliminaRecargoTjt, DescargarFormTotales,
+             CargarBonosNC, TbrCargaCpte_ButtonClick)
 
 // The save attempts and what follows them, for one run of the command. The restart counter lives
 // in the form's EstadoGrabar (mDocumentosGrabados).

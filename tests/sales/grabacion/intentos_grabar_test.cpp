@@ -70,8 +70,17 @@ protected:
         e.mGrabandoCpteGenerado = &generando;
         e.mProcesando = &procesando;
         s.cfg = sc.cfg;
-        s.MSFlexGrid2 = &g2;
-        s.MSFlexGrid3 = &g3;
+        // The form's grid routines on the test's grids.
+        s.EliminaRecargoTjt = [this] {
+            if (totales)
+                totales->EliminaRecargoTjt(&g3);
+        };
+        s.ValidaCantidades = [this] {
+            for (int r = 1; r < g2.Rows(); ++r)
+                if (!g2.TextMatrix(r, ColArticulo::Codigo).trimmed().isEmpty() && !validaCantidad(r))
+                    return false;
+            return true;
+        };
         // The save: the inputs the operator hands down (which call asked kept), the answers queued
         // ("tomado": the number was taken), the number given on success.
         fo.operador = &guion;
@@ -192,6 +201,7 @@ protected:
     prueba::OperadorDePrueba guion;
     QList<LineaArticuloVenta> articulos; // the articles of the document handed down
     GrillaFlex g2, g3;
+    std::function<bool(int fila)> validaCantidad = [](int) { return true; };
     ClsCmnCptes cmn;
     QHash<QString, QString> ajustes;
     QStringList respuestas, guardados, llamadas, preciosAlGrabar, estadosRecepcion, rechazos,
@@ -518,7 +528,7 @@ TEST_F(IntentosTest, FacturaDelRemitoEnMadereraConElTransporteComoLugar)
         g2.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("TABLA"));
         g2.setTextMatrix(2, ColArticulo::Codigo, QStringLiteral("LISTON"));
     };
-    s.ValidaCantidad = [&](int fila) {
+    validaCantidad = [&](int fila) {
         filas << fila;
         return true;
     };
@@ -551,7 +561,7 @@ TEST_F(IntentosTest, RechazoDeUnaLineaDelAsociadoParaYAvisa)
         g2.setTextMatrix(2, ColArticulo::Codigo, QStringLiteral("LISTON"));
     };
     int validadas = 0;
-    s.ValidaCantidad = [&](int) { return ++validadas < 1; };
+    validaCantidad = [&](int) { return ++validadas < 1; };
     DialogosDePrueba d;
     d->responder(vbYes);
     d->responder(vbOK);
@@ -790,7 +800,8 @@ protected:
     }
     EntradaDevolucion entrada()
     {
-        EntradaDevolucion d{f, &g2, totales.get(), sc.cfg, QStringLiteral("   1"), nullptr, nullptr};
+        const QString tasa = g2.Rows() > 1 ? g2.TextMatrix(1, ColArticulo::TasaIVA) : QString();
+        EntradaDevolucion d{f, tasa, totales.get(), sc.cfg, QStringLiteral("   1"), nullptr, nullptr};
         d.Mostrar = [this](FrmAsientoNDPRoNCPE &dlg) {
             vistos << dlg;
             if (confirma.value(vistos.size() - 1, false)) {
