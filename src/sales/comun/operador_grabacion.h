@@ -53,7 +53,8 @@ public:
     // The delivery data "Datos de Entrega", loaded by the save: its Aceptar tells the answer.
     virtual void DatosEntrega(FrmDatosReparto &dialogo) = 0;
     // The totals of the document with their dialog (payments, perceptions): the engine's
-    // Totalizar with the call given; its Aceptar tells whether the operator went on.
+    // Totalizar with the call given, over the operator's own lines (the form hands the engine its
+    // grids); its Aceptar tells whether the operator went on.
     virtual void Totales(clsTotales &totales, LlamadaTotalizar &llamada) = 0;
     // The invoice an electronic note applies to, asked inside the save (before any lock): the
     // prompt, loaded with its caption, is left with its boxes as the operator typed them.

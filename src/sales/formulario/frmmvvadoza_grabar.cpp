@@ -77,8 +77,12 @@ public:
         FrmDatosRepartoVista v(grabacion.datosReparto, &ventana);
         Dialogos::MostrarModal(&v);
     }
+    // The engine totals the form's own grids.
     void Totales(clsTotales &t, Ventas::LlamadaTotalizar &l) override
     {
+        l.MSFlexGrid1 = &ventana.area.MSFlexGrid1;
+        l.MSFlexGrid2 = &ventana.area.MSFlexGrid2;
+        l.MSFlexGrid3 = &ventana.area.MSFlexGrid3;
         Ventas::operadorSinFormulario().Totales(t, l);
     }
     void ComprobanteAplicado(Ventas::FiltroOCPend &filtro) override
@@ -212,9 +216,6 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
     fo.pCerrar = pCerrar;
     fo.mCondIvaEmpresa = ajustesBlanco.mCondIvaEmpresa;
     fo.mImporteAnticipo = anticipos.mImporteFacturaAnticipo;
-    fo.MSFlexGrid1 = &area.MSFlexGrid1;
-    fo.MSFlexGrid2 = &area.MSFlexGrid2;
-    fo.MSFlexGrid3 = &area.MSFlexGrid3;
     fo.operador = operadorGrabacion;
 
     // The save attempts of this run, on the form's flags as they stand now.
