@@ -292,11 +292,6 @@ ResultadoGrabacion ResultadoDe(const GrabacionVentas &g, bool hayError);
 // ActualizarDatos and its result.
 ResultadoGrabacion GrabaVenta(EstadoVentas &f, GrabacionVentas &g);
 
-// The document's key shown in the header boxes SUCURSAL, NUMERO and LETRA: what the form does with
-// the number taken once the save has returned, the one place it reaches the boxes. A box the state
-// lacks raises error 340.
-void MuestraNumero(EstadoVentas &f, const NumeroVenta &numero);
-
 // FrmMvVadoza.FEExisteCpte: the document already has an authorisation row (V_MV_CPTE_ELECTRONICOS),
 // looked for with bound values. A failing query raises.
 bool FEExisteCpte(const QString &TC, const QString &IdComprobante);

@@ -5,6 +5,7 @@
 #include "document/grilla/grilla_flex.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
+#include "platform/errorvb.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "sales/comun/ayudas_ventas.h"
@@ -455,6 +456,19 @@ void AgruparLotes(const GrillaFlex &grilla, QString &Lotes, QString &Cantidades,
         Lotes = l;
         Cantidades = c;
     });
+}
+
+void MuestraNumero(EstadoVentas &f, const NumeroVenta &numero)
+{
+    const std::pair<const char *, const QString *> cajas[] = {
+        {"SUCURSAL", &numero.sucursal}, {"NUMERO", &numero.numero}, {"LETRA", &numero.letra}};
+    for (const auto &[dataField, texto] : cajas) {
+        const int i = f.IndiceCampo(QLatin1String(dataField));
+        if (i < 0)
+            throw ErrorVB(340, QStringLiteral("El elemento del arreglo de controles no existe"),
+                          QStringLiteral("ActualizarDatos"));
+        f.txtfields[std::size_t(i)].Text = *texto;
+    }
 }
 
 } // namespace Ventas

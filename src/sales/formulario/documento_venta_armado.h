@@ -71,4 +71,9 @@ QList<LineaArticuloVenta> lineasConPolitica(const GrillaFlex &articulos);
 // but names none; both empty when it asks for neither and has no lote text.
 void AgruparLotes(const GrillaFlex &grilla, QString &Lotes, QString &Cantidades, int Fila);
 
+// The document's key shown in the header boxes SUCURSAL, NUMERO and LETRA: what the form does with
+// the number taken once the save has returned, the one place it reaches the boxes. A box the state
+// lacks raises error 340.
+void MuestraNumero(EstadoVentas &f, const NumeroVenta &numero);
+
 } // namespace Ventas
