@@ -16,8 +16,8 @@
 #include "platform/ui/botones_vb.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/escritura/grabacion_cpte.h"
+#include "sales/formulario/datos_validos.h"
 #include "sales/formulario/documento_venta_armado.h"
-#include "sales/grabacion/datos_validos.h"
 
 #include <memory>
 #include <QString>

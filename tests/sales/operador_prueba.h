@@ -32,12 +32,10 @@ struct OperadorDePrueba : Ventas::OperadorGrabacion {
     std::function<void(Ventas::FrmDatosReparto &)> entrega;
     std::function<void(clsTotales &, Ventas::LlamadaTotalizar &)> totales;
     std::function<void(Ventas::FiltroOCPend &)> aplicado;
-    // The document of each save block, told which call asked for it ("grabar", "precios",
-    // "acompanante", "renumerado"); the final-price conversion and its undoing.
+    // The document of each save block, told which call asked for it ("grabar", "acompanante",
+    // "renumerado").
     std::function<std::shared_ptr<Ventas::EntradasGrabacion>(const QString &recepcion, const char *pedido)>
         documento;
-    std::function<void(const clsTotales &, const QString &tipoBase, double alicuotaIVA)> conviertePrecios;
-    std::function<void()> restituyePrecios;
     // The answer to each message (by default the button the rest gives); every message is kept.
     std::function<int(const QString &texto, int botones, const QString &titulo)> mensaje;
     struct Mensaje_ {
@@ -53,10 +51,6 @@ struct OperadorDePrueba : Ventas::OperadorGrabacion {
     {
         return documento ? documento(r, "grabar") : resto->DocumentoAGrabar(r);
     }
-    std::shared_ptr<Ventas::EntradasGrabacion> DocumentoTrasConvertirPrecios(const QString &r) override
-    {
-        return documento ? documento(r, "precios") : resto->DocumentoTrasConvertirPrecios(r);
-    }
     std::shared_ptr<Ventas::EntradasGrabacion> DocumentoAcompanante(const QString &r) override
     {
         return documento ? documento(r, "acompanante") : resto->DocumentoAcompanante(r);
@@ -64,15 +58,6 @@ struct OperadorDePrueba : Ventas::OperadorGrabacion {
     std::shared_ptr<Ventas::EntradasGrabacion> DocumentoRenumerado(const QString &r) override
     {
         return documento ? documento(r, "renumerado") : resto->DocumentoRenumerado(r);
-    }
-    void ConviertePreciosFinales(const clsTotales &t, const QString &tipoBase, double alicuotaIVA) override
-    {
-        conviertePrecios ? conviertePrecios(t, tipoBase, alicuotaIVA)
-                         : resto->ConviertePreciosFinales(t, tipoBase, alicuotaIVA);
-    }
-    void PreciosFinalesRestituidos() override
-    {
-        restituyePrecios ? restituyePrecios() : resto->PreciosFinalesRestituidos();
     }
     bool CreditoExcedido(QString &cuenta) override
     {

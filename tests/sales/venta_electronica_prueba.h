@@ -122,6 +122,22 @@ public:
         return g.w.Mensaje.isEmpty() ? QStringLiteral("no se grabó") : g.w.Mensaje;
     }
 
+    // Saves d as it stands, no header box or grid behind it, its request made by the program's own
+    // routine on the document being saved (FrmMvVadoza.PreparaFCElectronica); the save's result.
+    Ventas::ResultadoGrabacion grabarDocumento(const Ventas::DocumentoVenta &d)
+    {
+        g.servicios.electronica.PreparaFCElectronica = [this](ADODB::Guion &sql, QString &mensaje,
+                                                              Ventas::AutorizacionElectronica &o,
+                                                              std::chrono::milliseconds limite) {
+            Ventas::MonedaAutorizada moneda;
+            Ventas::PreparaFCElectronica(g.documento, *totales, sql, mensaje, o, limite, g.w.gCpteAsociado,
+                                         moneda);
+        };
+        f.mHayError = false;
+        g.documento = d;
+        return Ventas::GrabaVenta(f, g);
+    }
+
     using FormularioDeGrabacion::campo;
     using FormularioDeGrabacion::g;
 

@@ -1,8 +1,7 @@
 #pragma once
 // What a save asks or shows the operator, as one narrow interface: the document to store (built once
-// when the save block starts, and again where the road changes it: after the final-price conversion
-// of the articles, for the companion document, after a renumbering), that conversion of the form's
-// lines and its undoing, the customer's credit exceeded and the authorisation key of the document's
+// when the save block starts, and again where the road changes it: for the companion document, after
+// a renumbering), the customer's credit exceeded and the authorisation key of the document's
 // pending reasons (the two checks before the save), the MiPyME transmission choice, the delivery data dialog,
 // the totals dialog, the invoice a note applies to, the confirmations and notices of the road, the number
 // refused and the notice of the document stored. The sales form implements it with its windows and hands it
@@ -35,21 +34,11 @@ public:
     // transaction under the number the document is stored with. Null: nothing to save. The document
     // as the operator saved it (the first save block of the key):
     virtual std::shared_ptr<EntradasGrabacion> DocumentoAGrabar(const QString &estadoRecepcion) = 0;
-    // ... built again once the articles' final prices were converted (ConviertePreciosFinales):
-    virtual std::shared_ptr<EntradasGrabacion>
-    DocumentoTrasConvertirPrecios(const QString &estadoRecepcion) = 0;
     // ... the companion document the save prepared on the form (the delivery note of an invoice, or
     // the invoice of a delivery note):
     virtual std::shared_ptr<EntradasGrabacion> DocumentoAcompanante(const QString &estadoRecepcion) = 0;
     // ... under the number a renumbering took, the previous one having been taken meanwhile:
     virtual std::shared_ptr<EntradasGrabacion> DocumentoRenumerado(const QString &estadoRecepcion) = 0;
-    // The articles' VAT-inclusive prices (setting "PreciosFinales") turned into the prices stored,
-    // before the save block builds its document: with the perception rates of `totales`, the base
-    // type and the company's VAT rate. PreciosFinalesRestituidos gives the lines back exactly as
-    // they were, whatever the save did; it is called after every save block, converted or not.
-    virtual void ConviertePreciosFinales(const clsTotales &totales, const QString &tipoBase,
-                                         double alicuotaIVA) = 0;
-    virtual void PreciosFinalesRestituidos() = 0;
     // The customer's credit exceeded, checked before the save (of a remito, a proforma or an
     // invoice): true when it is, the notice shown and the operator's answer kept for the
     // authorisation request; `cuenta` is the document's account, as the credit routine may leave it.
@@ -64,7 +53,8 @@ public:
     // The delivery data "Datos de Entrega", loaded by the save: its Aceptar tells the answer.
     virtual void DatosEntrega(FrmDatosReparto &dialogo) = 0;
     // The totals of the document with their dialog (payments, perceptions): the engine's
-    // Totalizar with the call given; its Aceptar tells whether the operator went on.
+    // Totalizar with the call given, over the operator's own lines (the form hands the engine its
+    // grids); its Aceptar tells whether the operator went on.
     virtual void Totales(clsTotales &totales, LlamadaTotalizar &llamada) = 0;
     // The invoice an electronic note applies to, asked inside the save (before any lock): the
     // prompt, loaded with its caption, is left with its boxes as the operator typed them.
@@ -82,8 +72,8 @@ public:
     virtual void DescartaNumero() = 0;
 };
 
-// What a save with no operator handed down does: no document (nothing is saved), no lines to
-// convert, the credit not exceeded and no key asked (every reason taken as authorised), both dialogs
+// What a save with no operator handed down does: no document (nothing is saved), the credit
+// not exceeded and no key asked (every reason taken as authorised), both dialogs
 // cancelled, the engine's own totalling
 // (its dialog through the program's), the applied-invoice prompt installed by the program, the
 // messages through the dialog service and no notice (defined with the save command, in grabacion/).

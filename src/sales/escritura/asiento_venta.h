@@ -103,12 +103,12 @@ struct EstadoAsiento {
 
 // What the writer reads of the document being saved; none of it changes while it is saved.
 struct DocumentoAsiento {
-    DocumentoAsiento(const EstadoVentas &estado, const DocumentoVenta &documento, const clsTotales &totales,
-                     ClsCmnCptes &comunes)
+    DocumentoAsiento(const BanderasLanzamiento &estado, const DocumentoVenta &documento,
+                     const clsTotales &totales, ClsCmnCptes &comunes)
         : f(estado), venta(documento), t(totales), cmn(comunes)
     {
     }
-    const EstadoVentas &f;                 // the launch flags (supplier debit notes)
+    const BanderasLanzamiento &f;          // the launch flags (supplier debit notes)
     const DocumentoVenta &venta;           // the document saved: its date, number, customer, lines
     const clsTotales &t;                   // the document's totals
     ClsCmnCptes &cmn;                      // the VAT-book sign of the document's type

@@ -21,7 +21,8 @@ ADODB::Sentencia porClave(const char *tabla, const QString &TC, const QString &K
 
 } // namespace
 
-void SqlEliminaCpte(const EstadoVentas &f, const QString &TC, const QString &IdCargado, ADODB::Guion &Guion)
+void SqlEliminaCpte(const BanderasLanzamiento &f, const QString &TC, const QString &IdCargado,
+                    ADODB::Guion &Guion)
 {
     const QString K = IdCargado.trimmed();
     ADODB::Guion borrado;
@@ -36,7 +37,7 @@ void SqlEliminaCpte(const EstadoVentas &f, const QString &TC, const QString &IdC
     Guion = borrado + Guion;
 }
 
-void EliminaCpteModificado(const EstadoVentas &f, const QString &TC, const QString &IdCargado,
+void EliminaCpteModificado(const BanderasLanzamiento &f, const QString &TC, const QString &IdCargado,
                            ADODB::Guion &Guion)
 {
     if (f.mModificacionRemitos || f.mModificacionFacturas)

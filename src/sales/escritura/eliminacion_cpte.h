@@ -26,12 +26,13 @@ namespace Ventas {
 // IdCargado is the identifier the document was loaded with, not the boxes as they stand: a number
 // edited in the boxes to one already stored then meets the unique document key with the new header
 // row, the save fails and the stored document is untouched. An empty identifier deletes nothing.
-void SqlEliminaCpte(const EstadoVentas &f, const QString &TC, const QString &IdCargado, ADODB::Guion &Guion);
+void SqlEliminaCpte(const BanderasLanzamiento &f, const QString &TC, const QString &IdCargado,
+                    ADODB::Guion &Guion);
 
 // SqlEliminaCpte as the save calls it on its script: once with mModificacionRemitos or
 // mModificacionFacturas, once more with mModificacionPedidos, once more with mModificacionRecepcion;
 // in no modification mode the script stays as it is.
-void EliminaCpteModificado(const EstadoVentas &f, const QString &TC, const QString &IdCargado,
+void EliminaCpteModificado(const BanderasLanzamiento &f, const QString &TC, const QString &IdCargado,
                            ADODB::Guion &Guion);
 
 // When an invoice (TC "FC") is made from a proforma (AP_TC "FP"), case ignored, appends three

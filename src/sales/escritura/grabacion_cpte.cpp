@@ -562,19 +562,6 @@ const InstalacionGrabacion &instalacionGrabacion()
     return instalacion();
 }
 
-void MuestraNumero(EstadoVentas &f, const NumeroVenta &numero)
-{
-    const std::pair<const char *, const QString *> cajas[] = {
-        {"SUCURSAL", &numero.sucursal}, {"NUMERO", &numero.numero}, {"LETRA", &numero.letra}};
-    for (const auto &[dataField, texto] : cajas) {
-        const int i = f.IndiceCampo(QLatin1String(dataField));
-        if (i < 0)
-            throw ErrorVB(340, QStringLiteral("El elemento del arreglo de controles no existe"),
-                          QStringLiteral("ActualizarDatos"));
-        f.txtfields[std::size_t(i)].Text = *texto;
-    }
-}
-
 bool FEExisteCpte(const QString &TC, const QString &IdComprobante)
 {
     auto rs = gDB_Dll().gCnn().Execute(
@@ -596,6 +583,26 @@ void ActualizarDatos(EstadoVentas &f, GrabacionVentas &g)
         ModGlobal::ManejaError(e, vbOKOnly + vbCritical, QStringLiteral("ActualizarDatos"));
         f.mHayError = true;
     }
+}
+
+ResultadoGrabacion ResultadoDe(const GrabacionVentas &g, bool hayError)
+{
+    ResultadoGrabacion r;
+    r.grabado = !hayError;
+    r.renumerar = g.mRenumerar;
+    r.numero = g.documento.numero;
+    r.numeroTomado = g.mNumeroTomado;
+    r.lineasSinCantidadQuitadas = g.mLineasSinCantidadQuitadas;
+    r.monedaAutorizada = g.mMonedaAutorizada;
+    r.cotizacionAutorizada = g.mCotizacionAutorizada;
+    r.idComplementoOrigen = g.mIdComplementoOrigen;
+    return r;
+}
+
+ResultadoGrabacion GrabaVenta(EstadoVentas &f, GrabacionVentas &g)
+{
+    ActualizarDatos(f, g);
+    return ResultadoDe(g, f.mHayError);
 }
 
 } // namespace Ventas

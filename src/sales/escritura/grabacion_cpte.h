@@ -272,10 +272,25 @@ struct GrabacionVentas {
 // document's and nothing is allocated or recorded.
 void ActualizarDatos(EstadoVentas &f, GrabacionVentas &g);
 
-// The document's key shown in the header boxes SUCURSAL, NUMERO and LETRA: what the form does with
-// the number taken once the save has returned, the one place it reaches the boxes. A box the state
-// lacks raises error 340.
-void MuestraNumero(EstadoVentas &f, const NumeroVenta &numero);
+// What a save gives back to the form, the only thing it takes from it: whether the document was
+// stored, whether it must be saved again under a new number, the number it holds (and whether the
+// save took it from the books, to be shown), the article lines without quantity it left out (the
+// form blanks them), the currency the electronic authorisation stated (empty: none) and the picked
+// document's complement as it stands after the save.
+struct ResultadoGrabacion {
+    bool grabado = false;
+    bool renumerar = false;
+    NumeroVenta numero;
+    bool numeroTomado = false;
+    bool lineasSinCantidadQuitadas = false;
+    QString monedaAutorizada;
+    double cotizacionAutorizada = 0;
+    QString idComplementoOrigen;
+};
+// The result of the save that just ran on g, hayError its outcome (f.mHayError).
+ResultadoGrabacion ResultadoDe(const GrabacionVentas &g, bool hayError);
+// ActualizarDatos and its result.
+ResultadoGrabacion GrabaVenta(EstadoVentas &f, GrabacionVentas &g);
 
 // FrmMvVadoza.FEExisteCpte: the document already has an authorisation row (V_MV_CPTE_ELECTRONICOS),
 // looked for with bound values. A failing query raises.

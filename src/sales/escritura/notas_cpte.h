@@ -25,8 +25,6 @@
 #include <QString>
 #include <QStringList>
 
-class GrillaFlex;
-
 namespace Ventas {
 
 // The working values of one save that its statement steps share; the save prepares them once.

@@ -39,7 +39,7 @@ void actualizaStockTransporte(const QString &SucNroLetra, const QString &TC, con
     ListaDeSentencias << ADODB::Sentencia{};
 }
 
-void SentenciasDelOrigen(const EstadoVentas &f, const QString &mIdComplementoOrigen,
+void SentenciasDelOrigen(const BanderasLanzamiento &f, const QString &mIdComplementoOrigen,
                          ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &AP_TC,
                          const QString &AP_SucNroLetra)
 {

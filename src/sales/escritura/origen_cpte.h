@@ -35,7 +35,7 @@ void actualizaStockTransporte(const QString &SucNroLetra, const QString &TC, con
 // when an "NC" or "NCFP" comes from an "RM", when it is an "FP", or when an "RM" comes from an "RM"
 // unless the setting "RemitoDeRemito" is "SI"; also when a "PR" comes from an "NP". With
 // f.mRemitoTR the origin's stock rows of the complement mIdComplementoOrigen are marked reviewed.
-void SentenciasDelOrigen(const EstadoVentas &f, const QString &mIdComplementoOrigen,
+void SentenciasDelOrigen(const BanderasLanzamiento &f, const QString &mIdComplementoOrigen,
                          ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &AP_TC,
                          const QString &AP_SucNroLetra);
 

@@ -5,8 +5,6 @@
 #include "db/db_dll.h"
 #include "db/fila_sql.h"
 #include "db/modglobal_sesion.h"
-#include "document/grilla/columnas_grilla.h"
-#include "document/grilla/grilla_flex.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/stock/stock.h"
 #include "document/totales/clstotales.h"
@@ -62,8 +60,6 @@ public:
 private:
     FilaSql m_fila;
 };
-
-using AyudasVentas::celda;
 
 // The package count of a line; 0 writes no ControladoPor.
 double cantidadBultos(const LineaArticuloVenta &l)
@@ -128,68 +124,6 @@ void cantidadesPendientes(bool facturaNPPreparadas, const LineaArticuloVenta &l,
 }
 
 } // namespace
-
-void AgruparLotes(const GrillaFlex &grilla, QString &Lotes, QString &Cantidades, int Fila)
-{
-    ModGlobal::Trampa t(QStringLiteral("AgruparLotes"));
-    t.paso([&] {
-        Lotes.clear();
-        Cantidades.clear();
-    });
-    bool conLotes = true; // an entry test that fails and is ignored goes on as if the line had lotes
-    t.paso([&] {
-        conLotes = celda(grilla, Fila, ColArticulo::PideSerie) == u"-1" ||
-                   celda(grilla, Fila, ColArticulo::PideLote) == u"1" ||
-                   ModGlobal::TextoABooleano(celda(grilla, Fila, ColArticulo::Perecedero)) ||
-                   ModGlobal::TextoABooleano(celda(grilla, Fila, ColArticulo::PideTalle)) ||
-                   !celda(grilla, Fila, ColArticulo::NroLote).isEmpty();
-    });
-    if (t.abandonada() || !conLotes)
-        return;
-
-    QString listaLotes;
-    QStringList lotes, cantidades;
-    t.paso([&] {
-        listaLotes = celda(grilla, Fila, ColArticulo::NroLote);
-        // The last item is read like the others when its closing bar is missing.
-        if (!listaLotes.isEmpty() && !listaLotes.endsWith(u'|'))
-            listaLotes += u'|';
-        ClsCmnCptes::DescomponeSerieLote(listaLotes, lotes);
-        ClsCmnCptes::DescomponeSerieLote(celda(grilla, Fila, ColArticulo::NroSerie), cantidades);
-    });
-    if (t.abandonada())
-        return;
-
-    // The lotes seen, from an empty first entry that takes the items without a lote.
-    QStringList vistos{QString()};
-    QList<Moneda> sumas{Moneda()};
-    const int cuantos = int(lotes.size()) - 1;
-    for (int j = 1; j <= cuantos && !t.abandonada(); ++j) {
-        t.paso([&] {
-            const Moneda cantidad =
-                j - 1 < cantidades.size() - 1 ? ToziJix2::TextoAImporte(cantidades[j - 1]) : Moneda();
-            const QString lote = ClsCmnCptes::ExtraeSerieLote(listaLotes, j);
-            const int i = ModGlobal::BuscaEnArreglo(vistos, lote);
-            if (i >= 0) {
-                sumas[i] += cantidad;
-            } else {
-                vistos << lote;
-                sumas << cantidad;
-            }
-        });
-    }
-    if (t.abandonada())
-        return;
-    t.paso([&] {
-        QString l = QStringLiteral("|"), c = QStringLiteral("|");
-        for (qsizetype i = 1; i < vistos.size(); ++i) {
-            l += vistos[i] + u'|';
-            c += sumas[i].texto() + u'|';
-        }
-        Lotes = l;
-        Cantidades = c;
-    });
-}
 
 Moneda SumaTotalLineaArticulo(const BanderasVenta &b, const LineaArticuloVenta &l, const Moneda &Percepcion)
 {

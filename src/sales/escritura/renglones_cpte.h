@@ -19,8 +19,6 @@
 
 #include <QString>
 
-class GrillaFlex;
-
 namespace Ventas {
 
 // Writes the article lines, in their order: each gives one INSERT (Secuencia = its grid row) with
@@ -33,12 +31,6 @@ namespace Ventas {
 void ActualizaInsumosComprobante(const DocumentoVenta &d, ADODB::Guion &ListaDeSentencias, const QString &TC,
                                  const QString &SucNroLetra, const QString &CondIVA,
                                  const QString &AP_SucNroLetra, const QString &AP_TC, Moneda &PorIVA);
-
-// The lote list and the quantity list of an article line: the distinct lotes of column 24 (case
-// ignored, written as first met) and the sums of their quantities of column 25, each "|"-separated
-// and enclosed in "|" ("|A|B|" and "|3|1,5|"); "|" and "|" when the line asks for lotes or serials
-// but names none; both empty when it asks for neither and has no lote text.
-void AgruparLotes(const GrillaFlex &grilla, QString &Lotes, QString &Cantidades, int Fila);
 
 // The final total of an article line: with final prices its final total; otherwise
 // (P + P × IVA / 100 + taxes + ITC) × quantity + the perception share, rounded at each step.

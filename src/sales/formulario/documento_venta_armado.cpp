@@ -5,12 +5,14 @@
 #include "document/grilla/grilla_flex.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
+#include "platform/errorvb.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/escritura/renglones_cpte.h"
 #include "sales/totales/modelo_totales.h"
 #include "sales/totales/modmediosdepago.h"
+#include "util/errores.h"
 #include "util/formato.h"
 #include "util/soporte.h"
 
@@ -392,6 +394,81 @@ QList<LineaArticuloVenta> lineasConPolitica(const GrillaFlex &articulos)
         lineas.append(l);
     }
     return lineas;
+}
+
+void AgruparLotes(const GrillaFlex &grilla, QString &Lotes, QString &Cantidades, int Fila)
+{
+    ModGlobal::Trampa t(QStringLiteral("AgruparLotes"));
+    t.paso([&] {
+        Lotes.clear();
+        Cantidades.clear();
+    });
+    bool conLotes = true; // an entry test that fails and is ignored goes on as if the line had lotes
+    t.paso([&] {
+        conLotes = celda(grilla, Fila, ColArticulo::PideSerie) == u"-1" ||
+                   celda(grilla, Fila, ColArticulo::PideLote) == u"1" ||
+                   ModGlobal::TextoABooleano(celda(grilla, Fila, ColArticulo::Perecedero)) ||
+                   ModGlobal::TextoABooleano(celda(grilla, Fila, ColArticulo::PideTalle)) ||
+                   !celda(grilla, Fila, ColArticulo::NroLote).isEmpty();
+    });
+    if (t.abandonada() || !conLotes)
+        return;
+
+    QString listaLotes;
+    QStringList lotes, cantidades;
+    t.paso([&] {
+        listaLotes = celda(grilla, Fila, ColArticulo::NroLote);
+        // The last item is read like the others when its closing bar is missing.
+        if (!listaLotes.isEmpty() && !listaLotes.endsWith(u'|'))
+            listaLotes += u'|';
+        ClsCmnCptes::DescomponeSerieLote(listaLotes, lotes);
+        ClsCmnCptes::DescomponeSerieLote(celda(grilla, Fila, ColArticulo::NroSerie), cantidades);
+    });
+    if (t.abandonada())
+        return;
+
+    // The lotes seen, from an empty first entry that takes the items without a lote.
+    QStringList vistos{QString()};
+    QList<Moneda> sumas{Moneda()};
+    const int cuantos = int(lotes.size()) - 1;
+    for (int j = 1; j <= cuantos && !t.abandonada(); ++j) {
+        t.paso([&] {
+            const Moneda cantidad =
+                j - 1 < cantidades.size() - 1 ? ToziJix2::TextoAImporte(cantidades[j - 1]) : Moneda();
+            const QString lote = ClsCmnCptes::ExtraeSerieLote(listaLotes, j);
+            const int i = ModGlobal::BuscaEnArreglo(vistos, lote);
+            if (i >= 0) {
+                sumas[i] += cantidad;
+            } else {
+                vistos << lote;
+                sumas << cantidad;
+            }
+        });
+    }
+    if (t.abandonada())
+        return;
+    t.paso([&] {
+        QString l = QStringLiteral("|"), c = QStringLiteral("|");
+        for (qsizetype i = 1; i < vistos.size(); ++i) {
+            l += vistos[i] + u'|';
+            c += sumas[i].texto() + u'|';
+        }
+        Lotes = l;
+        Cantidades = c;
+    });
+}
+
+void MuestraNumero(EstadoVentas &f, const NumeroVenta &numero)
+{
+    const std::pair<const char *, const QString *> cajas[] = {
+        {"SUCURSAL", &numero.sucursal}, {"NUMERO", &numero.numero}, {"LETRA", &numero.letra}};
+    for (const auto &[dataField, texto] : cajas) {
+        const int i = f.IndiceCampo(QLatin1String(dataField));
+        if (i < 0)
+            throw ErrorVB(340, QStringLiteral("El elemento del arreglo de controles no existe"),
+                          QStringLiteral("ActualizarDatos"));
+        f.txtfields[std::size_t(i)].Text = *texto;
+    }
 }
 
 } // namespace Ventas

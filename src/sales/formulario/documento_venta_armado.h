@@ -65,4 +65,15 @@ DocumentoVenta armaDocumentoVenta(FrmMvVadoza &form);
 // is typed, before any document is built.
 QList<LineaArticuloVenta> lineasConPolitica(const GrillaFlex &articulos);
 
+// The lote list and the quantity list of an article line: the distinct lotes of column 24 (case
+// ignored, written as first met) and the sums of their quantities of column 25, each "|"-separated
+// and enclosed in "|" ("|A|B|" and "|3|1,5|"); "|" and "|" when the line asks for lotes or serials
+// but names none; both empty when it asks for neither and has no lote text.
+void AgruparLotes(const GrillaFlex &grilla, QString &Lotes, QString &Cantidades, int Fila);
+
+// The document's key shown in the header boxes SUCURSAL, NUMERO and LETRA: what the form does with
+// the number taken once the save has returned, the one place it reaches the boxes. A box the state
+// lacks raises error 340.
+void MuestraNumero(EstadoVentas &f, const NumeroVenta &numero);
+
 } // namespace Ventas

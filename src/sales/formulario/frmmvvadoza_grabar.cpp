@@ -31,8 +31,8 @@ constexpr int SegundosAvisoGrabado = 10;
 // How long the notice of a command refused while another runs stays.
 constexpr std::int16_t SegundosAvisoOcupado = 2;
 
-// The form's answers to the save's questions: the document built from it, the final prices of its
-// articles grid, its dialogs, the program's message boxes and its status line.
+// The form's answers to the save's questions: the document built from it, its dialogs, the program's message
+// boxes and its status line.
 class OperadorVadoza final : public Ventas::OperadorGrabacion {
 public:
     OperadorVadoza(FrmMvVadoza &forma, Ventas::EstadoVentas &estadoVentas, Ventas::EstadoGrabar &estadoGrabar,
@@ -41,14 +41,8 @@ public:
     {
     }
     // Each is the form as it stands: the one build of the document when the block starts, made
-    // after what changed the form (the converted prices, the companion's type and lines, the new
-    // number).
+    // after what changed the form (the companion's type and lines, the new number).
     std::shared_ptr<Ventas::EntradasGrabacion> DocumentoAGrabar(const QString &recepcion) override
-    {
-        return ventana.entradasGrabacion(recepcion);
-    }
-    std::shared_ptr<Ventas::EntradasGrabacion>
-    DocumentoTrasConvertirPrecios(const QString &recepcion) override
     {
         return ventana.entradasGrabacion(recepcion);
     }
@@ -59,17 +53,6 @@ public:
     std::shared_ptr<Ventas::EntradasGrabacion> DocumentoRenumerado(const QString &recepcion) override
     {
         return ventana.entradasGrabacion(recepcion);
-    }
-    // The articles grid walked by program while its prices change.
-    void ConviertePreciosFinales(const clsTotales &totales, const QString &tipoBase,
-                                 double alicuotaIVA) override
-    {
-        conversion.AntesDeGrabar(ventana.area.MSFlexGrid2, totales, tipoBase, alicuotaIVA,
-                                 ventana.banderasLineas.mRecorriendoGrilla);
-    }
-    void PreciosFinalesRestituidos() override
-    {
-        conversion.DespuesDeGrabar(ventana.area.MSFlexGrid2, ventana.banderasLineas.mRecorriendoGrilla);
     }
     // The form's credit routine, asked afresh (its notice, its credit flag and caption, and reason
     // "02" among the codes the authorisation request reads).
@@ -94,8 +77,12 @@ public:
         FrmDatosRepartoVista v(grabacion.datosReparto, &ventana);
         Dialogos::MostrarModal(&v);
     }
+    // The engine totals the form's own grids.
     void Totales(clsTotales &t, Ventas::LlamadaTotalizar &l) override
     {
+        l.MSFlexGrid1 = &ventana.area.MSFlexGrid1;
+        l.MSFlexGrid2 = &ventana.area.MSFlexGrid2;
+        l.MSFlexGrid3 = &ventana.area.MSFlexGrid3;
         Ventas::operadorSinFormulario().Totales(t, l);
     }
     void ComprobanteAplicado(Ventas::FiltroOCPend &filtro) override
@@ -128,7 +115,6 @@ public:
 
 private:
     FrmMvVadoza &ventana;
-    Ventas::ConversionPreciosFinales conversion;
     Ventas::EstadoVentas &estado;
     Ventas::EstadoGrabar &grabacion;
     BarraEstadoVentana *&barra;
@@ -230,9 +216,6 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
     fo.pCerrar = pCerrar;
     fo.mCondIvaEmpresa = ajustesBlanco.mCondIvaEmpresa;
     fo.mImporteAnticipo = anticipos.mImporteFacturaAnticipo;
-    fo.MSFlexGrid1 = &area.MSFlexGrid1;
-    fo.MSFlexGrid2 = &area.MSFlexGrid2;
-    fo.MSFlexGrid3 = &area.MSFlexGrid3;
     fo.operador = operadorGrabacion;
 
     // The save attempts of this run, on the form's flags as they stand now.

@@ -24,10 +24,10 @@
 #include "sales/escritura/recibo_contado.h"
 #include "sales/escritura/solicitud_credito.h"
 #include "sales/formulario/autorizacion_electronica.h"
+#include "sales/formulario/datos_validos.h"
 #include "sales/formulario/documento_venta_armado.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
-#include "sales/grabacion/datos_validos.h"
 #include "sales/grabacion/politicas.h"
 #include "sales/lineas/bonos_recepcionados.h"
 #include "sales/lineas/recargo_tarjeta.h"
@@ -265,8 +265,9 @@ void FrmMvVadoza::tomaMonedaAutorizada(const QString &moneda, double cotizacion)
 
 void FrmMvVadoza::DatosDevolucionProveedores()
 {
-    Ventas::EntradaDevolucion d{estado,    &area.MSFlexGrid2, totales.get(), m_entorno.cfg,
-                                QString(), nullptr,           nullptr};
+    const GrillaFlex &articulos = area.MSFlexGrid2;
+    const QString tasa = articulos.Rows() > 1 ? articulos.TextMatrix(1, ColArticulo::TasaIVA) : QString();
+    Ventas::EntradaDevolucion d{estado, tasa, totales.get(), m_entorno.cfg, QString(), nullptr, nullptr};
     d.Mostrar = MostrarAsientoNDPRoNCPE;
     // The program's window, which prepares the note from the arguments kept here when it is shown.
     if (!d.Mostrar)
@@ -302,23 +303,23 @@ void FrmMvVadoza::instalaServiciosIntentos()
         };
     // What the form keeps of the save (its inputs are the operator's, OperadorVadoza).
     if (!s.TrasTransaccion)
-        s.TrasTransaccion = [this](const Ventas::GrabacionVentas &g) {
+        s.TrasTransaccion = [this](const Ventas::ResultadoGrabacion &r) {
             // The article lines the save left out for having no quantity, blanked in the grid.
-            if (g.mLineasSinCantidadQuitadas)
+            if (r.lineasSinCantidadQuitadas)
                 LimpiarGrid();
             // The number taken, in the header boxes once the save is over: the operator sees it, and
             // a renumbering or the next attempt starts from it (also after a step that failed later).
-            if (g.mNumeroTomado) {
+            if (r.numeroTomado) {
                 try {
-                    Ventas::MuestraNumero(estado, g.documento.numero);
+                    Ventas::MuestraNumero(estado, r.numero);
                 } catch (const ErrorVB &e) {
                     ModGlobal::ManejaError(e, vbOKOnly + vbCritical, QStringLiteral("ActualizarDatos"));
                     estado.mHayError = true;
                 }
             }
             // The currency the electronic authorisation stated, the document's from now on.
-            tomaMonedaAutorizada(g.mMonedaAutorizada, g.mCotizacionAutorizada);
-            mIdComplementoTransporte = g.mIdComplementoOrigen; // the save clears it once it is stored
+            tomaMonedaAutorizada(r.monedaAutorizada, r.cotizacionAutorizada);
+            mIdComplementoTransporte = r.idComplementoOrigen; // the save clears it once it is stored
             if (!estado.mHayError)
                 notaDevolucion = Ventas::NotaDevolucion();
         };
@@ -369,8 +370,11 @@ void FrmMvVadoza::instalaServiciosIntentos()
         };
     if (!s.CierraBusquedaCodigo)
         s.CierraBusquedaCodigo = [this] { CierraBusquedaCodigo(); };
-    s.MSFlexGrid2 = &area.MSFlexGrid2;
-    s.MSFlexGrid3 = &area.MSFlexGrid3;
+    if (!s.EliminaRecargoTjt)
+        s.EliminaRecargoTjt = [this] {
+            if (totales)
+                totales->EliminaRecargoTjt(&area.MSFlexGrid3);
+        };
     if (!s.CambiaTipo)
         s.CambiaTipo = [this](const QString &item) {
             const int i = int(estado.CmbTC.indexOf(item));
@@ -409,10 +413,17 @@ void FrmMvVadoza::instalaServiciosIntentos()
             cmn.AsignarDatosComprobante(a);
             vistaLineas->sincronizar();
         };
-    if (!s.ValidaCantidad)
-        s.ValidaCantidad = [this](int fila) {
-            return area.IngresaCeldaArticulo(fila, ColArticulo::Cantidad,
-                                             area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Cantidad), true);
+    if (!s.ValidaCantidades)
+        s.ValidaCantidades = [this] {
+            for (int fila = 1; fila < area.MSFlexGrid2.Rows(); ++fila) {
+                if (area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed().isEmpty())
+                    continue;
+                if (!area.IngresaCeldaArticulo(fila, ColArticulo::Cantidad,
+                                               area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Cantidad),
+                                               true))
+                    return false;
+            }
+            return true;
         };
     // The companion's totals, from its header as the document reads it (the document the save then
     // stores is built after them: it carries the totals they give).

@@ -7,10 +7,10 @@
 #include "platform/reloj.h"
 #include "platform/ui/dialogos.h"
 #include "sales/arranque/asignar_datos.h"
+#include "sales/formulario/datos_validos.h"
 #include "sales/formulario/documento_venta_armado.h"
 #include "sales/formulario/frmclaveautorizacion.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
-#include "sales/grabacion/datos_validos.h"
 
 #include "platform/servicios.h"
 #include "sales/encabezado/rama_cuenta.h"

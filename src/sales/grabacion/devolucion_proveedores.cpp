@@ -4,8 +4,6 @@
 
 #include "platform/estado_global.h"
 
-#include "document/grilla/columnas_grilla.h"
-#include "document/grilla/grilla_flex.h"
 #include "document/totales/clstotales.h"
 #include "platform/ui/botones_vb.h"
 #include "platform/ui/dialogos.h"
@@ -73,9 +71,7 @@ void DatosDevolucionProveedores(EntradaDevolucion &d, NotaDevolucion &nota)
 
         FrmAsientoNDPRoNCPE dlg;
         dlg.Generar = d.Generar;
-        QString tasa;
-        if (d.MSFlexGrid2 && d.MSFlexGrid2->Rows() > 1)
-            tasa = d.MSFlexGrid2->TextMatrix(1, ColArticulo::TasaIVA);
+        const QString &tasa = d.TasaPrimeraLinea;
         dlg.TasaIVA = tasa.trimmed().isEmpty() ? cfg(QStringLiteral("PIVA")) : tasa;
         dlg.FechaFac = textoCampo(d.f, "fecha");
         const QString unidad = d.gUnidadNegocio.isEmpty() ? ModGlobal::gUnidadNegocio : d.gUnidadNegocio;

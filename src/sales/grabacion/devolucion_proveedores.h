@@ -5,7 +5,7 @@
 // script it prepared with the note's key; the save transaction numbers the note and runs the script
 // in the document's own batch.
 //
-//   Ventas::EntradaDevolucion d{estado, &articulos, totales.get()};
+//   Ventas::EntradaDevolucion d{estado, tasaPrimeraLinea, totales.get()};
 //   d.Mostrar = [&](Ventas::FrmAsientoNDPRoNCPE &dlg) { ...modal... };
 //   Ventas::NotaDevolucion nota;
 //   Ventas::DatosDevolucionProveedores(d, nota);   // nota.mScriptNCPE blank: saved without a note
@@ -25,7 +25,6 @@
 #include <QString>
 
 class clsTotales;
-class GrillaFlex;
 
 namespace Ventas {
 
@@ -60,8 +59,8 @@ struct NotaDevolucion {
 
 // What the routine reads of the form.
 struct EntradaDevolucion {
-    EstadoVentas &f;                   // header fields and the type combo
-    GrillaFlex *MSFlexGrid2 = nullptr; // articles
+    EstadoVentas &f;          // header fields and the type combo
+    QString TasaPrimeraLinea; // the VAT rate cell of the first article row as typed; empty: none
     const clsTotales *totales = nullptr;
     LectorAjuste cfg;       // unset: ModGlobal::Cfg
     QString gUnidadNegocio; // unset (empty): ModGlobal::gUnidadNegocio

@@ -432,10 +432,8 @@ SalidaPaso ComandoGrabar::TotalesYDialogo()
         t.mCotizacion = Moneda::desdeCrudo(Moneda::Escala);
     }
 
+    // The lines totalled are the operator's (the form hands its grids to the engine).
     LlamadaTotalizar l;
-    l.MSFlexGrid1 = fo.MSFlexGrid1;
-    l.MSFlexGrid2 = fo.MSFlexGrid2;
-    l.MSFlexGrid3 = fo.MSFlexGrid3;
     l.CondIVACliente = campo("CONDICIONIVA").trimmed();
     l.Letra = ast::LetraComprobante(fo.mCondIvaEmpresa, campo("CONDICIONIVA").trimmed());
     l.ExIvaServicios = fo.f.ChkServiciosExentos == 1;

@@ -29,7 +29,6 @@
 #include <QStringList>
 
 class clsTotales;
-class GrillaFlex;
 
 namespace Ventas {
 
@@ -148,7 +147,6 @@ struct FormularioGrabar {
     bool gAutorizacionNP = false, pCerrar = false;
     QString mCondIvaEmpresa;
     QString mImporteAnticipo; // amount without VAT of an applied advance invoice, as text
-    GrillaFlex *MSFlexGrid1 = nullptr, *MSFlexGrid2 = nullptr, *MSFlexGrid3 = nullptr;
     // Who answers the road's questions (operador_grabacion.h); null: operadorSinFormulario().
     OperadorGrabacion *operador = nullptr;
 };

@@ -3,8 +3,6 @@
 #include "sales/grabacion/intentos_grabar.h"
 
 #include "db/db_dll.h"
-#include "document/grilla/columnas_grilla.h"
-#include "document/grilla/grilla_flex.h"
 #include "document/totales/clstotales.h"
 #include "platform/ado/ado.h"
 #include "platform/tozijix2.h"
@@ -12,6 +10,7 @@
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/operador_grabacion.h"
 #include "sales/comun/tipos_comprobante.h"
+#include "sales/grabacion/documentos_derivados.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
 #include "util/archivos_base.h"
@@ -117,60 +116,6 @@ std::optional<bool> DecideFinalizaNP(const EntradaFinalizaNP &e)
     return false;
 }
 
-// ---- Final prices ------------------------------------------------------------------------------
-
-void ConversionPreciosFinales::AntesDeGrabar(GrillaFlex &g, const clsTotales &t, const QString &tipoBase,
-                                             double PIVA, bool &recorriendo)
-{
-    m_guardadas.clear();
-    const int R = g.Rows();
-    for (int i = 1; i < R; ++i) {
-        recorriendo = true;
-        g.setRow(i);
-        m_guardadas.push_back(
-            {g.TextMatrix(i, ColArticulo::PrecioUnitario), g.TextMatrix(i, ColArticulo::Total)});
-        Moneda precio = ToziJix2::TextoAImporte(g.TextMatrix(i, ColArticulo::PrecioUnitario));
-        std::optional<double> p;
-        if (t.mPorcentajeRetIB > Moneda())
-            p = t.mPorcentajeRetIB.aDouble();
-        else if (t.mPorcentajeRetIVA > Moneda())
-            p = t.mPorcentajeRetIVA.aDouble();
-        if (p) {
-            if (igualRecortado(tipoBase, "RM") || igualRecortado(tipoBase, "NP")) {
-                precio = Moneda::desdeDouble(precio.aDouble() / (1 + PIVA / 100));
-            } else {
-                const Moneda impuestos = ToziJix2::TextoAImporte(g.TextMatrix(i, ColArticulo::Impuestos)) +
-                                         ToziJix2::TextoAImporte(g.TextMatrix(i, ColArticulo::ITC));
-                const Moneda k = Moneda::desdeDouble((1 + *p / 100) * impuestos.aDouble());
-                precio = Moneda::desdeDouble((precio - k).aDouble() / (1 + *p / 100 + PIVA / 100));
-            }
-        }
-        g.setTextMatrix(i, ColArticulo::PrecioUnitario, precio.texto());
-        const Moneda cantidad = ToziJix2::TextoAImporte(g.TextMatrix(i, ColArticulo::Cantidad));
-        g.setTextMatrix(
-            i, ColArticulo::Total,
-            (ToziJix2::TextoAImporte(g.TextMatrix(i, ColArticulo::PrecioUnitario)) * cantidad).texto());
-    }
-    recorriendo = false;
-    m_convertida = true;
-}
-
-void ConversionPreciosFinales::DespuesDeGrabar(GrillaFlex &g, bool &recorriendo)
-{
-    if (!m_convertida)
-        return;
-    const int R = std::min(g.Rows(), int(m_guardadas.size()) + 1);
-    for (int i = 1; i < R; ++i) {
-        recorriendo = true;
-        g.setRow(i);
-        g.setTextMatrix(i, ColArticulo::PrecioUnitario, m_guardadas[std::size_t(i - 1)].precio);
-        g.setTextMatrix(i, ColArticulo::Total, m_guardadas[std::size_t(i - 1)].total);
-    }
-    recorriendo = false;
-    m_guardadas.clear();
-    m_convertida = false;
-}
-
 QString LineaReinicio(const QString &gLineaDeComando)
 {
     QStringList partes = gLineaDeComando.split(u';');
@@ -215,28 +160,22 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
         s.lblDetalle(QStringLiteral("Actualizando base de datos... "));
 
     OperadorGrabacion &operador = cmd.Operador();
-    // The operator's lines get back their prices whatever happens in the block.
-    struct Vuelta {
-        OperadorGrabacion &o;
-        bool pendiente = true;
-        void restituye()
-        {
-            if (std::exchange(pendiente, false))
-                o.PreciosFinalesRestituidos();
-        }
-        ~Vuelta() { restituye(); }
-    } vuelta{operador};
-    if (e.mPreciosFinales)
-        operador.ConviertePreciosFinales(cmd.Totales(), cmd.TipoBase(), e.mAlicuotaIVA);
-    // The document as the operator saved it, or as what changed since made it.
+    // The document as the operator saved it, or as what changed since made it; with final prices,
+    // the document stores them converted (the operator's lines keep what was typed).
     const auto documento = [&] {
+        std::shared_ptr<EntradasGrabacion> en;
         if (std::exchange(m_renumerado, false))
-            return operador.DocumentoRenumerado(mEstadoRecepcion);
-        if (m_acompanante)
-            return operador.DocumentoAcompanante(mEstadoRecepcion);
-        if (e.mPreciosFinales)
-            return operador.DocumentoTrasConvertirPrecios(mEstadoRecepcion);
-        return operador.DocumentoAGrabar(mEstadoRecepcion);
+            en = operador.DocumentoRenumerado(mEstadoRecepcion);
+        else if (m_acompanante)
+            en = operador.DocumentoAcompanante(mEstadoRecepcion);
+        else
+            en = operador.DocumentoAGrabar(mEstadoRecepcion);
+        if (en && e.mPreciosFinales) {
+            const clsTotales &t = cmd.Totales();
+            en->g.documento = PreciosFinales(std::move(en->g.documento),
+                                             {t.mPorcentajeRetIB, t.mPorcentajeRetIVA, e.mAlicuotaIVA});
+        }
+        return en;
     };
 
     if (s.LblMsj)
@@ -256,16 +195,19 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
             g.servicios.mostrarFiltroOCPend = [&operador](FiltroOCPend &filtro) {
                 operador.ComprobanteAplicado(filtro);
             };
-        if (s.Transaccion)
+        ResultadoGrabacion r;
+        if (s.Transaccion) {
             s.Transaccion(f, g);
-        else
-            ActualizarDatos(f, g);
+            r = ResultadoDe(g, f.mHayError);
+        } else {
+            r = GrabaVenta(f, g);
+        }
         if (s.TrasTransaccion)
-            s.TrasTransaccion(g);
-        renumerar = g.mRenumerar;
+            s.TrasTransaccion(r);
+        renumerar = r.renumerar;
         // Stored under another number than the one shown (the allocation under the books' lock): the
         // operator is told as after a renumbering.
-        const NumeroVenta &guardado = g.documento.numero;
+        const NumeroVenta &guardado = r.numero;
         if (!f.mHayError && mAvisoNumero.isEmpty() &&
             ToziJix2::TextoAEntero(mostrado.numero.trimmed()) != 0 && claveDe(guardado) != claveDe(mostrado))
             mAvisoNumero = guardado.sucursal + u' ' + guardado.numero + guardado.letra;
@@ -277,7 +219,6 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
     if (s.LblMsj)
         s.LblMsj(QStringLiteral(".."), false);
 
-    vuelta.restituye();
     if (s.lblDetalle)
         s.lblDetalle(QString());
     return renumerar && f.mHayError;
@@ -357,8 +298,7 @@ SalidaPaso IntentosGrabar::Intentos(ComandoGrabar &cmd)
         }
         // 23. A failed save: the card surcharge rows out, the engine released, the tail.
         if (f.mHayError) {
-            if (fo.totales)
-                fo.totales->EliminaRecargoTjt(s.MSFlexGrid3);
+            correr(s.EliminaRecargoTjt);
             liberaTotales(fo);
             return SalidaPaso::Cola;
         }
@@ -429,14 +369,8 @@ bool IntentosGrabar::cpteAsociado(ComandoGrabar &cmd, bool &renumerar)
         correr(s.PreparaGrillas);
         if (s.CargaRemito)
             s.CargaRemito(K);
-        if (s.MSFlexGrid2 && s.ValidaCantidad) {
-            for (int r = 1; r < s.MSFlexGrid2->Rows(); ++r) {
-                if (s.MSFlexGrid2->TextMatrix(r, ColArticulo::Codigo).trimmed().isEmpty())
-                    continue;
-                if (!s.ValidaCantidad(r))
-                    return rechazo();
-            }
-        }
+        if (s.ValidaCantidades && !s.ValidaCantidades())
+            return rechazo();
         correr(s.TotalizarSinDialogo);
     } else {
         f.lblTC = QStringLiteral("FC");

@@ -1,9 +1,9 @@
 #pragma once
 // The save command's last stretch without its widgets: the form caption every command refreshes,
 // the decision to finalise the applied order note, the save attempts with the renumbering of a
-// document whose number was taken meanwhile, the save block (the final-price conversion of the
-// articles asked of the operator around the save transaction, the document asked of it once per
-// block under the name of what changed it), the companion document some types generate on save,
+// document whose number was taken meanwhile, the save block (the document asked of the operator once
+// per block under the name of what changed it, its final prices converted on the document itself),
+// the companion document some types generate on save,
 // what follows a successful save (order lock, credit application, printing of electronic
 // documents, e-mail, automatic mode, the next blank document, the point-of-sale follow-up, the
 // restart after a number of documents) and the common tail every road of the command ends in.
@@ -33,7 +33,6 @@
 #include <vector>
 
 class clsTotales;
-class GrillaFlex;
 
 namespace Ventas {
 
@@ -59,27 +58,6 @@ struct EntradaFinalizaNP {
 // modification of order notes). The order note's CERRADA is read with its type and key bound; an
 // open one asks the operator (never during the order split).
 std::optional<bool> DecideFinalizaNP(const EntradaFinalizaNP &e);
-
-// The final-price conversion of the articles grid around the save transaction, with the setting
-// "PreciosFinales" (the form's side of OperadorGrabacion::ConviertePreciosFinales). Before the save
-// the unit prices (column 17) lose the VAT and perception the
-// grid shows and the totals (column 18) follow; after it the converted cells get back the exact
-// texts they had, whatever the save did (the inverse arithmetic would not give the same price back).
-class ConversionPreciosFinales {
-public:
-    // tipoBase is the form's FNTC; PIVA the company's VAT rate; recorriendo the form's
-    // mRecorriendoGrilla (set while the grid is walked).
-    void AntesDeGrabar(GrillaFlex &grilla, const clsTotales &totales, const QString &tipoBase, double PIVA,
-                       bool &recorriendo);
-    void DespuesDeGrabar(GrillaFlex &grilla, bool &recorriendo);
-
-private:
-    struct Celdas {
-        QString precio, total;
-    };
-    std::vector<Celdas> m_guardadas; // row i at i - 1
-    bool m_convertida = false;
-};
 
 // The notice of a stored document: its type as the type list names it (without its code), letter,
 // point of sale and number ("Comprobante grabado: Factura B 0001-00000001").
@@ -143,9 +121,10 @@ struct ServiciosIntentos {
     // asked for (Ventas::ValorDeCampoInvalido): the message of the first value the field validation
     // would refuse, told to the operator, and the block stops with mHayError; "" lets it go on.
     std::function<QString()> ValorDeCampoInvalido;
-    // What the form keeps of a transaction that ran (the picked document's complement cleared, the
-    // pending supplier note used up); unset: nothing.
-    std::function<void(const GrabacionVentas &g)> TrasTransaccion;
+    // What the form takes of a transaction that ran, its result and nothing else (the number taken
+    // shown, the lines without quantity blanked, the authorised currency, the picked document's
+    // complement, the pending supplier note used up); unset: nothing.
+    std::function<void(const ResultadoGrabacion &r)> TrasTransaccion;
     // For tests: the transaction run on the inputs; unset: Ventas::ActualizarDatos.
     std::function<void(EstadoVentas &f, GrabacionVentas &g)> Transaccion;
     // FrmMvVadoza.DatosDevolucionProveedores: the pending supplier-return note.
@@ -159,8 +138,9 @@ struct ServiciosIntentos {
     std::function<void(const QString &texto)> lblDetalle;
     std::function<void(const QString &texto, bool blanco)> LblMsj; // white back colour, or light grey
     std::function<void()> CierraBusquedaCodigo;
-    GrillaFlex *MSFlexGrid2 = nullptr; // the articles grid (the companion's quantities)
-    GrillaFlex *MSFlexGrid3 = nullptr; // the other-concepts grid (card surcharge rows)
+    // The card surcharge rows out of the other-concepts grid after a failed save
+    // (clsTotales.EliminaRecargoTjt on the form's engine); unset: nothing.
+    std::function<void()> EliminaRecargoTjt;
 
     // The companion document. CambiaTipo selects the item with that text (the type click follows);
     // unset: the form state's own selection.
@@ -169,9 +149,9 @@ struct ServiciosIntentos {
     std::function<void()> PreparaGrillas;                      // InicializaGrids and the saved widths
     // AsignarDatosComprobante of the delivery note just saved (TC "RM", its key) into the grids.
     std::function<void(const QString &SucNroLetra)> CargaRemito;
-    // The quantity cell of an articles row entered again (current row and column 8, the cell's
-    // text into txtEdit2, CampoValida); false when refused.
-    std::function<bool(int fila)> ValidaCantidad;
+    // The quantity cell of each articles row with a code entered again, in row order (current row
+    // and column 8, the cell's text into txtEdit2, CampoValida); false at the first one refused.
+    std::function<bool()> ValidaCantidades;
     std::function<void()> TotalizarSinDialogo; // Totalizar with SoloTotalizar
     std::function<int()> LeeImprimir;          // the print toggle (button 1 of TbarImp): 1 pressed
     std::function<void(int valor)> FijaImprimir;
@@ -207,12 +187,12 @@ struct ServiciosIntentos {
 };
 KD_SERVICIOS(ServiciosIntentos, ValorDeCampoInvalido, TrasTransaccion, DatosDevolucionProveedores,
              EstadoRecepcion, DatosValidos2, AsignarNumeroComprobante, Pantalla, lblDetalle, LblMsj,
-             CierraBusquedaCodigo, CambiaTipo, CampoValida, PreparaGrillas, CargaRemito, ValidaCantidad,
+             CierraBusquedaCodigo, CambiaTipo, CampoValida, PreparaGrillas, CargaRemito, ValidaCantidades,
              TotalizarSinDialogo, LeeImprimir, FijaImprimir, VerificaNPBloqueada, GeneraSolicitudCredito,
              GeneraAuxiliarComprobante, ImprimeInforme, ImprimirComprobante, VerificaMail, Inicializa,
              Form_Unload, Ocultar, HabilitaBarra, EsModoTrabajoTPV, BuscaCpteDefault, DetalleAplicacion,
-             FocoCampo, FocoTxtAux1, Reiniciar, LiberaTotales, DescargarFormTotales, CargarBonosNC,
-             TbrCargaCpte_ButtonClick)
+             FocoCampo, FocoTxtAux1, Reiniciar, LiberaTotales, EliminaRecargoTjt, DescargarFormTotales,
+             CargarBonosNC, TbrCargaCpte_ButtonClick)
 
 // The save attempts and what follows them, for one run of the command. The restart counter lives
 // in the form's EstadoGrabar (mDocumentosGrabados).

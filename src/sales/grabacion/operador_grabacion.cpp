@@ -14,14 +14,8 @@ namespace {
 class SinFormulario final : public OperadorGrabacion {
 public:
     std::shared_ptr<EntradasGrabacion> DocumentoAGrabar(const QString &) override { return nullptr; }
-    std::shared_ptr<EntradasGrabacion> DocumentoTrasConvertirPrecios(const QString &) override
-    {
-        return nullptr;
-    }
     std::shared_ptr<EntradasGrabacion> DocumentoAcompanante(const QString &) override { return nullptr; }
     std::shared_ptr<EntradasGrabacion> DocumentoRenumerado(const QString &) override { return nullptr; }
-    void ConviertePreciosFinales(const clsTotales &, const QString &, double) override {}
-    void PreciosFinalesRestituidos() override {}
     bool CreditoExcedido(QString &) override { return false; }
     bool ClaveAutorizacion(const DocumentoVenta &, const QString &, const QString &) override { return true; }
     void EligeTransmision(FrmSistemaDeTransmisionFacturaDeCredito &) override {}

@@ -13,6 +13,13 @@
 #include "sales/escritura/reservas_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
 
+#include "document/numeracion_prueba.h"
+#include "sales/comun/tipos_comprobante.h"
+#include "sales/encabezado/numeracion_ventas.h"
+#include "sales/escritura/grabacion_cpte.h"
+#include "sales/formulario_grabacion_prueba.h"
+#include "sales/grabacion/documentos_derivados.h"
+
 #include "db/modglobal_sesion.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
@@ -621,6 +628,239 @@ TEST_F(DocumentoEscrito, CadaDocumentoGuardaSuAsiento)
         EXPECT_EQ(primera.value(QStringLiteral("DETALLE")).textoNoNulo(),
                   QStringLiteral("Entrega en O'Higgins 12"));
     }
+}
+
+// ---- The whole save of documents built as values ------------------------------------------------
+
+// The save run on a document built as a value, no grid and no header box behind it: the number taken
+// under the books' lock, every writer, the counters, one transaction. The save's state holds only
+// the type list (the type the document names) and its launch flags.
+class VentaGrabada : public prueba::ConNumeracion, protected prueba::FormularioDeGrabacion {
+protected:
+    void SetUp() override
+    {
+        prueba::ConNumeracion::SetUp();
+        usuario = ModGlobal::gUsuarioLogeado;
+        unidad = ModGlobal::gUnidadNegocio;
+        caja = ModGlobal::gCaja;
+        maderera = ModGlobal::gMaderera;
+        largo = gLenDescripcion;
+        ModGlobal::gUsuarioLogeado = QStringLiteral("OPERADOR");
+        ModGlobal::gUnidadNegocio = QStringLiteral("   1");
+        ModGlobal::gCaja = QStringLiteral("1");
+        ModGlobal::gMaderera = false;
+        gLenDescripcion = 100;
+        FijarProgramaFacturacionAutomatica(QString());
+        unirGrabacion();
+        libro("FC", 1, QStringLiteral("AB"),
+              prueba::letra("A", 3, 41, 1000) + prueba::letra("B", 3, 11, 1000));
+        libro("NC", 1, QStringLiteral("B"), prueba::letra("B", 3, 5, 1000));
+    }
+    void TearDown() override
+    {
+        ModGlobal::gUsuarioLogeado = usuario;
+        ModGlobal::gUnidadNegocio = unidad;
+        ModGlobal::gCaja = caja;
+        ModGlobal::gMaderera = maderera;
+        gLenDescripcion = largo;
+        prueba::ConNumeracion::TearDown();
+    }
+
+    // The save of d as the save attempts run it; its result.
+    ResultadoGrabacion grabar(const DocumentoVenta &d)
+    {
+        f.CmbTC = {ItemTC(QStringLiteral("Comprobante"), d.encabezado.tipoBase)};
+        f.ListIndex = 0;
+        f.FNTC();
+        f.lblTC = d.encabezado.tipoAplicado;
+        f.mHayError = false;
+        totales->mTotal = d.totales.total;
+        totales->mTienePagos = d.totales.tienePagos;
+        GrabacionVentas nueva;
+        nueva.totales = totales.get();
+        nueva.descarga = &descarga;
+        nueva.reservas = true;
+        g = std::move(nueva);
+        g.documento = d;
+        return GrabaVenta(f, g);
+    }
+    QString clave(const ResultadoGrabacion &r) const
+    {
+        return r.numero.sucursal + r.numero.numero + r.numero.letra;
+    }
+    QList<QHash<QString, Valor>> de(const char *tabla, const QString &tc, const QString &id)
+    {
+        return prueba::filasDe(
+            db->gCnn(),
+            QStringLiteral("SELECT * FROM %1 WHERE TC = ? AND IDCOMPROBANTE = ? ORDER BY ID")
+                .arg(QLatin1String(tabla)),
+            {Valor(tc), Valor(id)});
+    }
+
+private:
+    QString usuario, unidad, caja;
+    bool maderera = false;
+    std::int32_t largo = 0;
+};
+
+TEST_F(VentaGrabada, CadaDocumentoSeGrabaSinFormulario)
+{
+    // The work order whose tasks the invoice bills.
+    for (const char *tarea : {"  T1", "  T2"})
+        db->gCnn().Execute(QStringLiteral("INSERT INTO V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDTAREA) VALUES "
+                                          "('OT', '000100000007X', ?)"),
+                           {Valor(QLatin1String(tarea))});
+    struct Grabado {
+        const char *nombre;
+        std::function<void(DocumentoVenta &)> ajusta;
+        const char *tc, *clave; // as stored
+        const char *importe, *iva;
+        int lineas, tareas;
+        const char *precio = "50"; // the first line's stored unit price
+        std::function<void(const QHash<QString, Valor> &cabecera)> cabecera = nullptr;
+    };
+    const std::vector<Grabado> casos{
+        {"cuenta corriente", [](DocumentoVenta &d) { d.condiciones.condicionVenta = QStringLiteral("1"); },
+         "FC", "000300000011B", "121", "21", 1, 0},
+        {"contado", [](DocumentoVenta &d) { d.totales.tienePagos = true; }, "FC", "000300000012B", "121",
+         "21", 1, 0},
+        {"A con tres alícuotas y un descuento",
+         [](DocumentoVenta &d) {
+             d.numero.letra = QStringLiteral("A");
+             d.cliente.condicionIva = QStringLiteral("2");
+             d.articulos << articulo(2, "B2", "1", "200", "10,5") << articulo(3, "C3", "1", "100", "27");
+             d.totales.articulos = imp("400");
+             d.totales.descuentos[0] = {10, imp("40")};
+             d.totales.netoGravado = imp("360");
+             d.totales.iva = {imp("21"), imp("18,9")};
+             d.totales.ivaRecargo = {imp("10,5"), imp("18,9")};
+             d.totales.iva2 = {imp("27"), imp("24,3")};
+             d.totales.total = imp("422,1");
+         },
+         "FC", "000300000041A", "422,1", "18,9", 3, 0, "50",
+         [](const QHash<QString, Valor> &h) {
+             EXPECT_EQ(h.value(QStringLiteral("ALICIVAREC")).CCur(), imp("10,5"));
+             EXPECT_EQ(h.value(QStringLiteral("IMPORTEIVAREC")).CCur(), imp("18,9"));
+             EXPECT_EQ(h.value(QStringLiteral("ALICIVA2")).CCur(), imp("27"));
+             EXPECT_EQ(h.value(QStringLiteral("IMPORTEIVA2")).CCur(), imp("24,3"));
+             EXPECT_DOUBLE_EQ(h.value(QStringLiteral("PORCDESCUENTO1")).CDbl(), 10);
+             EXPECT_EQ(h.value(QStringLiteral("IMPDESCUENTO1")).CCur(), imp("40"));
+             EXPECT_EQ(h.value(QStringLiteral("NETOGRAVADO")).CCur(), imp("360"));
+         }},
+        {"nota de crédito aplicada",
+         [](DocumentoVenta &d) {
+             d.encabezado.tipoBase = QStringLiteral("NC");
+             d.encabezado.tipoAplicado = QStringLiteral("FC");
+             d.aplicado = d.aplicadoComoSeEscribio = {QStringLiteral("0003"), QStringLiteral("00000011"),
+                                                      QStringLiteral("B")};
+         },
+         "NC", "000300000005B", "121", "21", 1, 0, "50",
+         [](const QHash<QString, Valor> &h) {
+             EXPECT_EQ(h.value(QStringLiteral("TCORIGEN")).textoNoNulo().trimmed(), QStringLiteral("FC"));
+             EXPECT_EQ(h.value(QStringLiteral("COMPROBANTEORIGEN")).textoNoNulo(),
+                       QStringLiteral("000300000011B"));
+         }},
+        {"factura de órdenes de trabajo",
+         [](DocumentoVenta &d) {
+             d.articulos.clear();
+             for (int i : {1, 2}) {
+                 LineaTareaVenta t;
+                 t.fila = i;
+                 t.codigo = QStringLiteral("T%1").arg(i);
+                 t.descripcion = QStringLiteral("Service");
+                 t.minutos = 90;
+                 t.valorHora = t.valorHoraSinIva = imp("40");
+                 t.total = imp("60");
+                 d.tareas << t;
+             }
+             d.totales.articulos = Moneda();
+             d.totales.servicios = imp("120");
+             d.totales.netoGravado = imp("120");
+             d.totales.iva = {imp("21"), imp("25,2")};
+             d.totales.total = imp("145,2");
+             d.encabezado.tipoAplicado = QStringLiteral("OT");
+             d.aplicado = d.aplicadoComoSeEscribio = {QStringLiteral("0001"), QStringLiteral("00000007"),
+                                                      QStringLiteral("X")};
+         },
+         "FC", "000300000013B", "145,2", "25,2", 0, 2},
+        {"a precios finales",
+         [](DocumentoVenta &d) {
+             // 2 × 124 with VAT and a 3 % perception: 100 each is stored.
+             d.articulos = {articulo(1, "A1", "2", "124", "21")};
+             d = PreciosFinales(std::move(d), {Moneda(), Moneda(3), 21});
+         },
+         "FC", "000300000014B", "121", "21", 1, 0, "100"},
+    };
+    for (const Grabado &k : casos) {
+        SCOPED_TRACE(k.nombre);
+        DocumentoVenta d = factura();
+        d.numero.letra = QStringLiteral("B");
+        d.cliente.condicionIva = QStringLiteral("5");
+        d.condiciones.condicionVenta = QStringLiteral("1");
+        k.ajusta(d);
+        const ResultadoGrabacion r = grabar(d);
+        ASSERT_TRUE(r.grabado);
+        EXPECT_FALSE(r.renumerar);
+        EXPECT_TRUE(r.numeroTomado);
+        EXPECT_EQ(clave(r), QLatin1String(k.clave));
+        EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+
+        const auto cabecera = de("V_MV_CPTE", QLatin1String(k.tc), clave(r));
+        ASSERT_EQ(cabecera.size(), 1);
+        const QHash<QString, Valor> &h = cabecera.first();
+        EXPECT_EQ(h.value(QStringLiteral("CUENTA")).textoNoNulo().trimmed(), QStringLiteral("1001"));
+        EXPECT_EQ(h.value(QStringLiteral("NOMBRE")).textoNoNulo(), QStringLiteral("Panadería D'Angelo"));
+        EXPECT_EQ(h.value(QStringLiteral("FECHA")).CDate().date(), QDate(2026, 3, 10));
+        EXPECT_EQ(h.value(QStringLiteral("IMPORTE")).CCur(), imp(k.importe));
+        EXPECT_EQ(h.value(QStringLiteral("IMPORTEIVA")).CCur(), imp(k.iva));
+        if (k.cabecera)
+            k.cabecera(h);
+        const auto lineas = de("V_MV_CPTEINSUMOS", QLatin1String(k.tc), clave(r));
+        ASSERT_EQ(lineas.size(), k.lineas);
+        if (!lineas.isEmpty()) {
+            EXPECT_EQ(lineas.first().value(QStringLiteral("IMPORTE")).CCur(), imp(k.precio));
+        }
+        EXPECT_EQ(de("V_MV_CPTETAREAS", QLatin1String(k.tc), clave(r)).size(), k.tareas);
+        EXPECT_EQ(
+            prueba::filasDe(db->gCnn(),
+                            QStringLiteral("SELECT * FROM V_MV_CTROL_CPTE WHERE TC = ? AND SUCURSAL = ? AND "
+                                           "NUMERO = ? AND LETRA = ?"),
+                            {Valor(QLatin1String(k.tc)), Valor(r.numero.sucursal), Valor(r.numero.numero),
+                             Valor(r.numero.letra)})
+                .size(),
+            1);
+    }
+    // The work order's tasks take the invoice that billed them.
+    for (const auto &t : de("V_MV_CPTETAREAS", QStringLiteral("OT"), QStringLiteral("000100000007X")))
+        EXPECT_EQ(t.value(QStringLiteral("NROFACTURA")).textoNoNulo(), QStringLiteral("000300000013B"));
+}
+
+// A document whose number another workstation stored meanwhile: nothing is stored, the number is not
+// used up and the result says to number again; once that workstation's book moved on, the document
+// under the number the form shows next is stored with it.
+TEST_F(VentaGrabada, DocumentoRenumerado)
+{
+    ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', "
+                                 "'000300000011B', 0)"));
+    DocumentoVenta d = factura();
+    d.numero.letra = QStringLiteral("B");
+    d.cliente.condicionIva = QStringLiteral("5");
+    d.condiciones.condicionVenta = QStringLiteral("1");
+    const ResultadoGrabacion r = grabar(d);
+    EXPECT_FALSE(r.grabado);
+    EXPECT_TRUE(r.renumerar);
+    EXPECT_EQ(de("V_MV_CPTEINSUMOS", QStringLiteral("FC"), QStringLiteral("000300000011B")).size(), 0);
+    EXPECT_EQ(cuenta(QStringLiteral("SELECT B_ULTIMO_NRO AS N FROM V_TA_CPTE WHERE CODIGO = 'FC'")), 11);
+
+    ejecutar(*db, QStringLiteral("UPDATE V_TA_CPTE SET B_ULTIMO_NRO = 12 WHERE CODIGO = 'FC'"));
+    d.numero = {QStringLiteral("0003"),
+                SiguienteNumeroLibre(*db, QStringLiteral("FC"), QStringLiteral("0003")), QStringLiteral("B")};
+    EXPECT_EQ(d.numero.numero, QStringLiteral("00000012"));
+    const ResultadoGrabacion otra = grabar(d);
+    ASSERT_TRUE(otra.grabado);
+    EXPECT_FALSE(otra.renumerar);
+    EXPECT_EQ(clave(otra), QStringLiteral("000300000012B"));
+    EXPECT_EQ(de("V_MV_CPTEINSUMOS", QStringLiteral("FC"), clave(otra)).size(), 1);
 }
 
 } // namespace documento_escrito

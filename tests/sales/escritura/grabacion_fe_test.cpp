@@ -125,6 +125,47 @@ TEST_F(GrabacionElectronica, UnaRespuestaPerdidaTerminaGuardadaConElCaeOtorgado)
     EXPECT_EQ(agencia.ingresosRechazados(), 0);
 }
 
+// An electronic invoice built as a document, no header box or grid behind it: stored with the code
+// the agency granted for it, the book and the agency at its number.
+TEST_F(GrabacionElectronica, UnDocumentoSinFormularioSeGrabaConSuCae)
+{
+    Ventas::DocumentoVenta d;
+    d.encabezado.tipoBase = QStringLiteral("FC");
+    d.encabezado.fecha = QDate(2026, 3, 10);
+    d.cliente.cuenta = QStringLiteral("1001");
+    d.cliente.nombre = QStringLiteral("Panadería D'Angelo");
+    d.cliente.condicionIva = QStringLiteral("1");
+    d.cliente.documentoTipo = QStringLiteral("1");
+    d.cliente.documentoNumero = QStringLiteral("30-71234567-1");
+    d.condiciones.condicionVenta = QStringLiteral("1");
+    d.numero.letra = QStringLiteral("A");
+    d.banderas.porcentajeIva = 21;
+    Ventas::LineaArticuloVenta l;
+    l.fila = 1;
+    l.codigo = l.stock.codigo = QStringLiteral("A1");
+    l.descripcion = l.stock.descripcion = QStringLiteral("Harina 0000");
+    l.cantidad = Moneda(10);
+    l.stock.cantidad = QStringLiteral("10");
+    l.precioUnitario = l.precioSinIva = Moneda(10);
+    l.tasaIva = Moneda(21);
+    l.total = Moneda(100);
+    d.articulos = {l};
+    d.totales.articulos = d.totales.netoGravado = Moneda(100);
+    d.totales.iva = {Moneda(21), Moneda(21)};
+    d.totales.total = Moneda(121);
+
+    const Ventas::ResultadoGrabacion r = venta->grabarDocumento(d);
+    ASSERT_TRUE(r.grabado) << venta->g.w.Mensaje.toStdString();
+    EXPECT_FALSE(r.renumerar);
+    EXPECT_EQ(r.numero.sucursal + r.numero.numero + r.numero.letra, QStringLiteral("000300000041A"));
+    EXPECT_EQ(documentos(), 1);
+    EXPECT_EQ(contador(), 42);
+    ASSERT_EQ(autorizados().size(), 1);
+    EXPECT_EQ(autorizados().last().numero, 41);
+    EXPECT_FALSE(caeGuardado(41).isEmpty());
+    EXPECT_EQ(caeGuardado(41), autorizados().last().cae);
+}
+
 TEST_F(GrabacionElectronica, UnaGrabacionQueMuereTrasLaAutorizacionSeCompletaConEseCae)
 {
     {

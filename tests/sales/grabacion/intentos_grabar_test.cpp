@@ -10,6 +10,7 @@
 #include "platform/ui/botones_vb.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/grabacion/devolucion_proveedores.h"
+#include "sales/grabacion/documentos_derivados.h"
 #include "sales/operador_prueba.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
@@ -69,25 +70,30 @@ protected:
         e.mGrabandoCpteGenerado = &generando;
         e.mProcesando = &procesando;
         s.cfg = sc.cfg;
-        s.MSFlexGrid2 = &g2;
-        s.MSFlexGrid3 = &g3;
-        // The save: the inputs the operator hands down (which call asked kept), the final prices
-        // converted on the articles grid as the form does, the answers queued ("tomado": the number
-        // was taken), the number given on success.
+        // The form's grid routines on the test's grids.
+        s.EliminaRecargoTjt = [this] {
+            if (totales)
+                totales->EliminaRecargoTjt(&g3);
+        };
+        s.ValidaCantidades = [this] {
+            for (int r = 1; r < g2.Rows(); ++r)
+                if (!g2.TextMatrix(r, ColArticulo::Codigo).trimmed().isEmpty() && !validaCantidad(r))
+                    return false;
+            return true;
+        };
+        // The save: the inputs the operator hands down (which call asked kept), the answers queued
+        // ("tomado": the number was taken), the number given on success.
         fo.operador = &guion;
         guion.documento = [this](const QString &recepcion, const char *pedido) {
             estadosRecepcion << recepcion;
             pedidosDocumento << QLatin1String(pedido);
             return entradas();
         };
-        guion.conviertePrecios = [this](const clsTotales &t, const QString &tipoBase, double alicuota) {
-            conversion.AntesDeGrabar(g2, t, tipoBase, alicuota, recorriendo);
-        };
-        guion.restituyePrecios = [this] { conversion.DespuesDeGrabar(g2, recorriendo); };
         s.Transaccion = [this](EstadoVentas &, GrabacionVentas &grabacion) {
             guardados << campo("SUCURSAL") + campo("NUMERO") + campo("LETRA") + u'/' +
                              f.TextoTC().right(4).trimmed();
-            preciosAlGrabar << g2.TextMatrix(1, ColArticulo::PrecioUnitario);
+            for (const LineaArticuloVenta &l : grabacion.documento.articulos)
+                preciosAlGrabar << l.precioUnitario.texto() + u'/' + l.total.texto();
             const QString r = respuestas.isEmpty() ? QStringLiteral("ok") : respuestas.takeFirst();
             f.mHayError = r != QLatin1String("ok");
             grabacion.mRenumerar = r == QLatin1String("tomado");
@@ -150,11 +156,16 @@ protected:
     {
         numero(QLatin1String(suc), QLatin1String(nro), QLatin1String(letra));
     }
-    // The save's inputs as the form hands them down: its document holds the key the boxes show.
+    // The save's inputs as the form hands them down: its document holds the key the boxes show. As
+    // the form does, a totals engine a failed save released is made again.
     std::shared_ptr<EntradasGrabacion> entradas()
     {
+        if (!totales)
+            totales = std::make_shared<clsTotales>();
         auto en = std::make_shared<EntradasGrabacion>(f, *totales, cmn);
         en->g.documento.numero = {campo("SUCURSAL"), campo("NUMERO"), campo("LETRA")};
+        en->g.documento.encabezado.tipoBase = f.FNTC();
+        en->g.documento.articulos = articulos;
         return en;
     }
     // Steps 15 to 25 as the command runs them after its checks.
@@ -188,14 +199,15 @@ protected:
     ServiciosIntentos s;
     IntentosGrabar intentos{e, s};
     prueba::OperadorDePrueba guion;
-    ConversionPreciosFinales conversion;
+    QList<LineaArticuloVenta> articulos; // the articles of the document handed down
     GrillaFlex g2, g3;
+    std::function<bool(int fila)> validaCantidad = [](int) { return true; };
     ClsCmnCptes cmn;
     QHash<QString, QString> ajustes;
     QStringList respuestas, guardados, llamadas, preciosAlGrabar, estadosRecepcion, rechazos,
         pedidosDocumento;
     int renumeraciones = 0, imprimir = 0;
-    bool pAceptar = false, pCancelar = false, generando = false, procesando = true, recorriendo = false;
+    bool pAceptar = false, pCancelar = false, generando = false, procesando = true;
     bool maderera = false;
 };
 
@@ -271,8 +283,8 @@ TEST_F(IntentosTest, CadaBloqueTomaSusEntradasYElOperadorRespondeLoQueLaGrabacio
         grabacion.mRenumerar = r == QLatin1String("tomado");
     };
     QStringList guardadas;
-    s.TrasTransaccion = [&](const GrabacionVentas &grabacion) {
-        guardadas << (grabacion.mRenumerar ? QStringLiteral("renumerar") : QStringLiteral("grabado"));
+    s.TrasTransaccion = [&](const ResultadoGrabacion &r) {
+        guardadas << (r.renumerar ? QStringLiteral("renumerar") : QStringLiteral("grabado"));
     };
     DialogosDePrueba d;
     d->responder(vbOK);
@@ -389,51 +401,75 @@ TEST_F(IntentosTest, EstadoDeRecepcionSeGuardaConElDocumento)
 
 // ---- Final prices --------------------------------------------------------------------------------
 
-TEST_F(IntentosTest, PreciosFinalesSeConviertenParaGrabarYVuelvenExactos)
+// An article line with its price, quantity and total as the document reads them.
+LineaArticuloVenta lineaPrecio(const char *precio, const char *cantidad)
 {
-    tipo("Nota de Pedido", "NP");
-    e.mPreciosFinales = true;
-    e.mAlicuotaIVA = 10.5;
-    totales->mPorcentajeRetIB = Moneda(2);
-    g2.setRows(3);
-    g2.setTextMatrix(1, ColArticulo::PrecioUnitario, QStringLiteral("110,50"));
-    g2.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("2"));
-    g2.setTextMatrix(1, ColArticulo::Total, QStringLiteral("221,00"));
-    grabar();
-    EXPECT_EQ(preciosAlGrabar, QStringList{QStringLiteral("100")});
-    EXPECT_EQ(pedidosDocumento, QStringList{QStringLiteral("precios")}); // built after the conversion
-    EXPECT_EQ(g2.TextMatrix(1, ColArticulo::PrecioUnitario), QStringLiteral("110,50"));
-    EXPECT_EQ(g2.TextMatrix(1, ColArticulo::Total), QStringLiteral("221,00"));
-    EXPECT_EQ(g2.TextMatrix(2, ColArticulo::Total), QString()) << "the empty last row as it was";
-    EXPECT_FALSE(recorriendo);
+    LineaArticuloVenta l;
+    l.codigo = QStringLiteral("TABLA");
+    l.precioUnitario = Moneda::desdeTexto(QLatin1String(precio));
+    l.cantidad = Moneda::desdeTexto(QLatin1String(cantidad));
+    l.total = l.precioUnitario * l.cantidad;
+    l.stock.precioUnitario = QLatin1String(precio);
+    return l;
 }
 
-TEST_F(IntentosTest, PreciosFinalesTrasUnaFallaYSinElAjuste)
+TEST(PreciosFinales, DelDocumentoAlDocumento)
+{
+    struct Caso {
+        const char *tipo;
+        Moneda retIB, retIVA;
+        double iva;
+        const char *impuestos, *precio, *cantidad, *guardado, *total;
+    };
+    for (const Caso &c : {
+             Caso{"NP", Moneda(2), Moneda(), 10.5, "0", "110,50", "2", "100", "200"},     // VAT out only
+             Caso{"RM", Moneda(), Moneda(5), 21, "7", "121", "1", "100", "100"},          // the VAT one
+             Caso{"FC", Moneda(3), Moneda(5), 21, "0", "121", "1", "97,5806", "97,5806"}, // IIBB wins
+             Caso{"FC", Moneda(), Moneda(3), 21, "12,4", "136,4", "3", "99,7", "299,1"},  // its taxes out
+             Caso{"FC", Moneda(), Moneda(), 21, "0", "121,50", "2", "121,5", "243"},      // no perception
+         }) {
+        SCOPED_TRACE(std::string(c.tipo) + ' ' + c.precio);
+        DocumentoVenta d;
+        d.encabezado.tipoBase = QLatin1String(c.tipo);
+        d.articulos = {lineaPrecio(c.precio, c.cantidad)};
+        d.articulos[0].impuestos = Moneda::desdeTexto(QLatin1String(c.impuestos));
+        const DocumentoVenta g = PreciosFinales(d, {c.retIB, c.retIVA, c.iva});
+        ASSERT_EQ(g.articulos.size(), 1);
+        EXPECT_EQ(g.articulos[0].precioUnitario.texto(), QLatin1String(c.guardado));
+        EXPECT_EQ(g.articulos[0].total.texto(), QLatin1String(c.total));
+        EXPECT_EQ(g.articulos[0].stock.precioUnitario, QLatin1String(c.guardado)) << "what stock reads";
+        EXPECT_EQ(d.articulos[0].precioUnitario.texto(), Moneda::desdeTexto(QLatin1String(c.precio)).texto())
+            << "the document given stays as typed";
+    }
+}
+
+TEST_F(IntentosTest, PreciosFinalesSeGrabanConvertidosEnCadaIntento)
 {
     struct Caso {
         bool finales;
-        const char *tipo, *alGrabar, *pedido;
+        const char *tipo, *alGrabar;
     };
-    for (const Caso c : {Caso{true, "FC", "97,5806", "precios"}, Caso{false, "FC", "121", "grabar"}}) {
-        SCOPED_TRACE(c.alGrabar);
+    for (const Caso c :
+         {Caso{true, "NP", "100/200"}, Caso{true, "FC", "97,5806/195,1612"}, Caso{false, "FC", "121/242"}}) {
+        SCOPED_TRACE(std::string(c.tipo) + c.alGrabar);
         tipo("Factura", c.tipo);
         totales = std::make_shared<clsTotales>();
         totales->mPorcentajeRetIB = Moneda(3);
         totales->mPorcentajeRetIVA = Moneda(5); // the IIBB one wins
         e.mPreciosFinales = c.finales;
-        e.mAlicuotaIVA = 21;
-        g2.setRows(2);
-        g2.setTextMatrix(1, ColArticulo::PrecioUnitario, QStringLiteral("121"));
-        g2.setTextMatrix(1, ColArticulo::Cantidad, QStringLiteral("1"));
-        g2.setTextMatrix(1, ColArticulo::Total, QStringLiteral("121,0"));
+        const bool pedido = std::string(c.tipo) == "NP";
+        e.mAlicuotaIVA = pedido ? 10 : 21;
+        articulos = {lineaPrecio(pedido ? "110" : "121", "2")};
         preciosAlGrabar.clear();
         pedidosDocumento.clear();
-        respuestas = {QStringLiteral("falla")};
+        // A first attempt whose number was taken and the one that stores: both convert the
+        // document the operator handed down, never what an earlier attempt converted.
+        respuestas = {QStringLiteral("tomado")};
+        DialogosDePrueba d;
+        d->responder(vbOK);
         grabar();
-        EXPECT_EQ(preciosAlGrabar, QStringList{QLatin1String(c.alGrabar)});
-        EXPECT_EQ(pedidosDocumento, QStringList{QLatin1String(c.pedido)});
-        EXPECT_EQ(g2.TextMatrix(1, ColArticulo::PrecioUnitario), QStringLiteral("121"));
-        EXPECT_EQ(g2.TextMatrix(1, ColArticulo::Total), QStringLiteral("121,0"));
+        EXPECT_EQ(preciosAlGrabar, (QStringList{QLatin1String(c.alGrabar), QLatin1String(c.alGrabar)}));
+        EXPECT_EQ(pedidosDocumento, (QStringList{QStringLiteral("grabar"), QStringLiteral("renumerado")}));
     }
 }
 
@@ -492,7 +528,7 @@ TEST_F(IntentosTest, FacturaDelRemitoEnMadereraConElTransporteComoLugar)
         g2.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("TABLA"));
         g2.setTextMatrix(2, ColArticulo::Codigo, QStringLiteral("LISTON"));
     };
-    s.ValidaCantidad = [&](int fila) {
+    validaCantidad = [&](int fila) {
         filas << fila;
         return true;
     };
@@ -525,7 +561,7 @@ TEST_F(IntentosTest, RechazoDeUnaLineaDelAsociadoParaYAvisa)
         g2.setTextMatrix(2, ColArticulo::Codigo, QStringLiteral("LISTON"));
     };
     int validadas = 0;
-    s.ValidaCantidad = [&](int) { return ++validadas < 1; };
+    validaCantidad = [&](int) { return ++validadas < 1; };
     DialogosDePrueba d;
     d->responder(vbYes);
     d->responder(vbOK);
@@ -764,7 +800,8 @@ protected:
     }
     EntradaDevolucion entrada()
     {
-        EntradaDevolucion d{f, &g2, totales.get(), sc.cfg, QStringLiteral("   1"), nullptr, nullptr};
+        const QString tasa = g2.Rows() > 1 ? g2.TextMatrix(1, ColArticulo::TasaIVA) : QString();
+        EntradaDevolucion d{f, tasa, totales.get(), sc.cfg, QStringLiteral("   1"), nullptr, nullptr};
         d.Mostrar = [this](FrmAsientoNDPRoNCPE &dlg) {
             vistos << dlg;
             if (confirma.value(vistos.size() - 1, false)) {

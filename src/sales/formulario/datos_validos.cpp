@@ -1,5 +1,5 @@
 // The whole-document check of a sales document before it is saved.
-#include "sales/grabacion/datos_validos.h"
+#include "sales/formulario/datos_validos.h"
 
 #include "db/condicion.h"
 #include "db/db_dll.h"

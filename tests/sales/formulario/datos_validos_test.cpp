@@ -1,6 +1,6 @@
 // The whole sales document checked before it is saved: each check, what it changes on the form on
 // the way, and a run-time error; the lookups on the engine of this run.
-#include "sales/grabacion/datos_validos.h"
+#include "sales/formulario/datos_validos.h"
 
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/editor_celda.h"
