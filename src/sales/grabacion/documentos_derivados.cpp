@@ -26,9 +26,9 @@ DocumentoVenta PreciosFinales(DocumentoVenta d, const TasasPreciosFinales &t)
                 precio = Moneda::desdeDouble((precio - k).aDouble() / (1 + *p / 100 + PIVA / 100));
             }
         }
-        // The stored price, and the text the stock movements read, are the converted price's.
+        // The stored price, and the price the stock movements read, are the converted price's.
         l.precioUnitario = precio;
-        l.stock.precioUnitario = precio.texto();
+        l.stock.precioUnitario = NumeroStock(precio);
         l.total = precio * l.cantidad;
     }
     return d;

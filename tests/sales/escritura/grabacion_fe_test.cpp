@@ -145,7 +145,7 @@ TEST_F(GrabacionElectronica, UnDocumentoSinFormularioSeGrabaConSuCae)
     l.codigo = l.stock.codigo = QStringLiteral("A1");
     l.descripcion = l.stock.descripcion = QStringLiteral("Harina 0000");
     l.cantidad = Moneda(10);
-    l.stock.cantidad = QStringLiteral("10");
+    l.stock.cantidad = NumeroStock(10);
     l.precioUnitario = l.precioSinIva = Moneda(10);
     l.tasaIva = Moneda(21);
     l.total = Moneda(100);

@@ -409,7 +409,7 @@ LineaArticuloVenta lineaPrecio(const char *precio, const char *cantidad)
     l.precioUnitario = Moneda::desdeTexto(QLatin1String(precio));
     l.cantidad = Moneda::desdeTexto(QLatin1String(cantidad));
     l.total = l.precioUnitario * l.cantidad;
-    l.stock.precioUnitario = QLatin1String(precio);
+    l.stock.precioUnitario = NumeroStock(l.precioUnitario);
     return l;
 }
 
@@ -437,7 +437,8 @@ TEST(PreciosFinales, DelDocumentoAlDocumento)
         ASSERT_EQ(g.articulos.size(), 1);
         EXPECT_EQ(g.articulos[0].precioUnitario.texto(), QLatin1String(c.guardado));
         EXPECT_EQ(g.articulos[0].total.texto(), QLatin1String(c.total));
-        EXPECT_EQ(g.articulos[0].stock.precioUnitario, QLatin1String(c.guardado)) << "what stock reads";
+        EXPECT_EQ(g.articulos[0].stock.precioUnitario.importe().texto(), QLatin1String(c.guardado))
+            << "what stock reads";
         EXPECT_EQ(d.articulos[0].precioUnitario.texto(), Moneda::desdeTexto(QLatin1String(c.precio)).texto())
             << "the document given stays as typed";
     }
