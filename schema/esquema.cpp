@@ -390,6 +390,12 @@ QList<Migracion> delPrograma()
          {},
          {QStringLiteral("CREATE INDEX IX_V_MA_ARTICULOS_DESCRIPCION ON V_MA_ARTICULOS (DESCRIPCION)")},
          {QStringLiteral("CREATE INDEX IX_V_MA_ARTICULOS_DESCRIPCION ON V_MA_ARTICULOS (DESCRIPCION)")}},
+        {473,
+         QStringLiteral("Clave de los documentos de los saldos preparada una vez por sesión en PostgreSQL"),
+         QString(),
+         {},
+         {},
+         Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
     };
 }
 
