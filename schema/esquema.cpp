@@ -391,10 +391,11 @@ QList<Migracion> delPrograma()
          {QStringLiteral("CREATE INDEX IX_V_MA_ARTICULOS_DESCRIPCION ON V_MA_ARTICULOS (DESCRIPCION)")},
          {QStringLiteral("CREATE INDEX IX_V_MA_ARTICULOS_DESCRIPCION ON V_MA_ARTICULOS (DESCRIPCION)")}},
         {473,
-         QStringLiteral("Clave de los documentos de los saldos preparada una vez por sesión en PostgreSQL"),
+         QStringLiteral("Saldos de los comprobantes: la clave preparada una vez por sesión en PostgreSQL y "
+                        "cada cabecera nueva con su propia fila de saldo"),
          QString(),
          {},
-         {},
+         Saldos::disparadores(SqlDialecto::Motor::SQLite),
          Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
     };
 }
