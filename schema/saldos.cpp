@@ -561,13 +561,16 @@ const QList<VaciadoPg> &vaciadosPg()
 // takes it too, and a line or an application meeting no header waits there for the one that stores
 // it (and it for them). The keys fall into 1024 classes, so a script of thousands of documents in
 // one transaction holds no more than that many entries of the server's lock table; two documents of
-// one class only wait for each other.
+// one class only wait for each other. The classes are the company's own (its schema, the first of
+// the functions' path, in the lock's first key): advisory locks are the database's, and a script of
+// one company holding all its classes would otherwise hold up every other company's saves.
 // The triggers take it in their own statements (cerrojoDe()), not through the function: a call of
 // a function of its own path costs more than the lock.
 QString cerrojoDe(const QString &clave)
 {
-    return QStringLiteral("pg_catalog.pg_advisory_xact_lock(330407, pg_catalog.hashtext(%1) "
-                          "OPERATOR(pg_catalog.&) 1023)")
+    return QStringLiteral(
+               "pg_catalog.pg_advisory_xact_lock(pg_catalog.hashtext('kd_saldos|' OPERATOR(pg_catalog.||) "
+               "pg_catalog.current_schema()), pg_catalog.hashtext(%1) OPERATOR(pg_catalog.&) 1023)")
         .arg(clave);
 }
 
