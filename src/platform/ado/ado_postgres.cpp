@@ -1,4 +1,5 @@
 // The PostgreSQL driver of the data access objects: the server for several workstations.
+#include "platform/ado/ado_interno.h"
 #include "platform/ado/ado_motor.h"
 
 #include "platform/estado_global.h"
@@ -130,6 +131,9 @@ public:
             // "2024-03-01 10:20:30[.123456][+03[:30]]": the date and time, and the zone where the
             // type carries one (the instant, then given in local time).
             QString t = QString::fromLatin1(v, largo);
+            if (oid == 1114 && !t.endsWith(u"BC")) // without a zone, as the program stores its dates
+                if (auto f = leerFechaIso(t))
+                    return QVariant(*f);
             if (t.size() > 10 && t[10] == u' ')
                 t[10] = u'T';
             const qsizetype signo = t.size() > 19 ? qMax(t.lastIndexOf(u'+'), t.lastIndexOf(u'-')) : -1;
