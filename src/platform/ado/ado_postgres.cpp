@@ -162,6 +162,50 @@ public:
         }
     }
 
+    // The usual cells of a list without a QVariant between: texts, dates without a zone, whole
+    // numbers and decimals, each as convertir() makes it of what valor() gives.
+    std::optional<Valor> valorDirecto(int fila, int columna, Recordset::Campo::Conversion conv) const override
+    {
+        if (PQgetisnull(m_res, fila, columna))
+            return Valor::Null();
+        const Oid oid = PQftype(m_res, columna);
+        const int tipo = tipoQt(oid);
+        const char *v = PQgetvalue(m_res, fila, columna);
+        const int largo = PQgetlength(m_res, fila, columna);
+        switch (tipo) {
+        case QMetaType::QString:
+            if (conv == Conv::Texto || conv == Conv::Ninguna)
+                return Valor(QString::fromUtf8(v, largo));
+            return std::nullopt;
+        case QMetaType::QDateTime:
+            if (oid == 1114 && conv == Conv::Fecha)
+                if (auto f = leerFechaIso(QString::fromLatin1(v, largo));
+                    f && (largo < 2 || v[largo - 1] != 'C'))
+                    return Valor(*f);
+            return std::nullopt;
+        case QMetaType::Int:
+        case QMetaType::LongLong: {
+            bool ok = false;
+            const qlonglong n = QByteArray::fromRawData(v, largo).toLongLong(&ok);
+            if (!ok)
+                return std::nullopt;
+            if (conv == Conv::Entero16)
+                return Valor(std::int16_t(int(n)));
+            if (conv == Conv::Entero32)
+                return Valor(int(n));
+            if (conv == Conv::Entero64)
+                return Valor(std::int64_t(n));
+            return std::nullopt;
+        }
+        case QMetaType::Double:
+            if (oid == 1700 && conv == Conv::Moneda)
+                return Valor(Moneda::desdeInvariante(QString::fromLatin1(v, largo)));
+            return std::nullopt;
+        default:
+            return std::nullopt;
+        }
+    }
+
 private:
     // The Qt type of the values of a column of the server's type `oid`, as Qt's driver reads it.
     static int tipoQt(Oid oid)
