@@ -437,15 +437,27 @@ QStringList reglasSqlite()
                     recalcularSaldo(claveDe(viejo)))
       << disparador(QStringLiteral("KD_SALDO_CPTE_CAMBIO"), cambioSaldo, cpte, QString(),
                     recalcularSaldo(claveDe(viejo)) + recalcularSaldo(claveDe(nuevo)));
-    const auto ambos = [](const QString &x) {
-        return recalcularSaldo(claveDe(x)) + recalcularSaldo(claveDe(x, "_ORIGEN"));
+    // An application moves the balances of its two documents by what it applies (added, -1; taken
+    // away, 1), each when the other document's type carries a balance.
+    const auto ambos = [](const QString &x, int factor) {
+        const auto mover = [&](const QStringList &documento, const QString &tcOtro) {
+            return QStringLiteral(
+                       "UPDATE V_MV_CPTE_SALDOS SET SALDO = SALDO + %1 * %2 * COALESCE(%3.IMPORTE, 0) WHERE "
+                       "rowid IN (SELECT rowid FROM %4 WHERE %5) AND %6 <> 0")
+                .arg(signo(QStringLiteral("V_MV_CPTE_SALDOS.TC")), QString::number(factor), x,
+                     tablaPorIndice(QStringLiteral("V_MV_CPTE_SALDOS"), QStringLiteral("s"),
+                                    "IX_V_MV_CPTE_SALDOS_DOCUMENTO"),
+                     porDocumento(QStringLiteral("s."), documento), signo(tcOtro));
+        };
+        return QStringList{mover(claveDe(x, "_ORIGEN"), x + QStringLiteral(".TC")),
+                           mover(claveDe(x), x + QStringLiteral(".TCO_ORIGEN"))};
     };
     r << disparador(QStringLiteral("KD_SALDO_APLICACION_ALTA"), QStringLiteral("INSERT"), aplicacion,
-                    QString(), ambos(nuevo))
+                    QString(), ambos(nuevo, -1))
       << disparador(QStringLiteral("KD_SALDO_APLICACION_BAJA"), QStringLiteral("DELETE"), aplicacion,
-                    QString(), ambos(viejo))
+                    QString(), ambos(viejo, 1))
       << disparador(QStringLiteral("KD_SALDO_APLICACION_CAMBIO"), cambioAplicacion, aplicacion, QString(),
-                    ambos(viejo) + ambos(nuevo));
+                    ambos(viejo, 1) + ambos(nuevo, -1));
     r << disparador(QStringLiteral("KD_VENTAS_RENGLON_ALTA"), QStringLiteral("INSERT"), renglones,
                     renglon.arg(nuevo), {moverVentasDeRenglon(m, nuevo, 1)})
       << disparador(QStringLiteral("KD_VENTAS_RENGLON_BAJA"), QStringLiteral("DELETE"), renglones,
@@ -667,7 +679,7 @@ QStringList reglasPostgres()
     // none is left to look for without its header. The rows of the balances go and come back in one
     // statement, which reads the documents once.
     enum class Altas { Ninguna, Algunas, Todas };
-    const auto recalcular = [](const QString &documentos, Altas altas) {
+    const auto bloquear = [](const QString &documentos, Altas altas) {
         const QString de = u'(' + documentos + QStringLiteral(") d");
         const QString orden = QStringLiteral(" ORDER BY d.TC, d.SUCURSAL, d.NUMERO, d.LETRA");
         const QStringList dd = claveDe(QStringLiteral("d"));
@@ -687,6 +699,11 @@ QStringList reglasPostgres()
         if (altas != Altas::Todas)
             cuerpo << cerrojo(sinCabecera) + QStringLiteral(";\nIF FOUND THEN\n") + cabeceras +
                           QStringLiteral(";\nEND IF");
+        return cuerpo;
+    };
+    const auto recalcular = [&bloquear](const QString &documentos, Altas altas) {
+        QStringList cuerpo = bloquear(documentos, altas);
+        const QStringList dd = claveDe(QStringLiteral("d"));
         // A header's insert adds the balance rows of the headers it stored (its documents could
         // have other headers, whose rows do not depend on these).
         if (altas == Altas::Todas)
@@ -747,15 +764,34 @@ QStringList reglasPostgres()
                                   : Altas::Ninguna);
         },
         porIndices);
+    // Applications move the balances of the two documents by what they apply, once their headers
+    // are locked as above: the balance of a document that another receipt applies to in the same
+    // days is not added up again from all its applications at every statement (a receipt of
+    // thousands of documents made that grow with the square of its applications).
     r << funcionPorSentencia(
         QStringLiteral("kd_saldos_aplicacion"),
         [&](const QString &op) {
-            return recalcular(
-                documentos(movidas(op, QStringLiteral("TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, "
-                                                      "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, "
-                                                      "IMPORTE")),
-                           {claveDe(QStringLiteral("m")), claveDe(QStringLiteral("m"), "_ORIGEN")}),
+            const QString filas = movidas(op, QStringLiteral("TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, "
+                                                             "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, "
+                                                             "IMPORTE"));
+            QStringList cuerpo = bloquear(
+                documentos(filas, {claveDe(QStringLiteral("m")), claveDe(QStringLiteral("m"), "_ORIGEN")}),
                 Altas::Ninguna);
+            const QString delta = QStringLiteral("-m.kd_factor * COALESCE(m.IMPORTE, 0)");
+            const QString rama =
+                QStringLiteral("SELECT %1 AS kd_clave, %2 AS kd_delta FROM (%3) m WHERE %4 <> 0");
+            cuerpo << QStringLiteral(
+                          "UPDATE V_MV_CPTE_SALDOS s SET SALDO = s.SALDO + %1 * x.kd_delta FROM (SELECT "
+                          "e.kd_clave, SUM(e.kd_delta) AS kd_delta FROM (%2 UNION ALL %3) e WHERE "
+                          "e.kd_clave IS NOT NULL GROUP BY e.kd_clave) x WHERE %4 OPERATOR(pg_catalog.=) "
+                          "x.kd_clave AND x.kd_delta <> 0")
+                          .arg(signo(QStringLiteral("s.TC")),
+                               rama.arg(claveDocumento(claveDe(QStringLiteral("m"), "_ORIGEN")), delta, filas,
+                                        signo(QStringLiteral("m.TC"))),
+                               rama.arg(claveDocumento(claveDe(QStringLiteral("m"))), delta, filas,
+                                        signo(QStringLiteral("m.TCO_ORIGEN"))),
+                               claveDocumento(claveDe(QStringLiteral("s"))));
+            return cuerpo;
         },
         porIndices);
 
