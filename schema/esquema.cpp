@@ -391,8 +391,10 @@ QList<Migracion> delPrograma()
          {QStringLiteral("CREATE INDEX IX_V_MA_ARTICULOS_DESCRIPCION ON V_MA_ARTICULOS (DESCRIPCION)")},
          {QStringLiteral("CREATE INDEX IX_V_MA_ARTICULOS_DESCRIPCION ON V_MA_ARTICULOS (DESCRIPCION)")}},
         {473,
-         QStringLiteral("Saldos de los comprobantes: la clave preparada una vez por sesión en PostgreSQL y "
-                        "cada cabecera nueva con su propia fila de saldo"),
+         QStringLiteral(
+             "Saldos de los comprobantes: la clave preparada una vez por sesión en PostgreSQL, "
+             "cada cabecera nueva con su propia fila de saldo, cada aplicación moviendo los saldos "
+             "de sus dos comprobantes y los bloqueos de cada empresa aparte"),
          QString(),
          {},
          Saldos::disparadores(SqlDialecto::Motor::SQLite),
