@@ -98,6 +98,8 @@ const int Proveedores = tamano(2000);
 const int Articulos = tamano(100000);
 const int Documentos = tamano(200000);
 constexpr int LineasPorDocumento = 5;
+// A sixth line on the first of them: 1,001,600 lines in all at full size.
+const int DocumentosConSextaLinea = tamano(1600);
 const int DocumentosC005 = tamano(33600);
 constexpr int Depositos = 20;
 const int Asientos = tamano(250000);
@@ -205,12 +207,7 @@ void llenar(Motor m, QSqlDatabase &db)
                  m == Motor::SQLite ? "SQLite" : "PostgreSQL");
     if (!db.transaction())
         throw ErrorVB(5, db.lastError().text());
-    // On PostgreSQL the rules that keep the balances run row by row: the bulk fill goes without them
-    // and the balances are computed from the rows once, at the end.
-    const QStringList conReglas = {QStringLiteral("V_MV_CPTE"), QStringLiteral("V_MV_CPTEINSUMOS")};
-    if (m == Motor::PostgreSQL)
-        for (const QString &t : conReglas)
-            ejecutar(db, QStringLiteral("ALTER TABLE %1 DISABLE TRIGGER USER").arg(t));
+    // Plain inserts, each moving the balances the database keeps of its rows, as any writer does.
     auto paso = [&](const char *que, const QString &sql) {
         ejecutar(db, sql);
         std::fprintf(stderr, "  %s: %.1f s\n", que, double(reloj.elapsed()) / 1000);
@@ -292,29 +289,44 @@ void llenar(Motor m, QSqlDatabase &db)
                                "DESCRIPCION) SELECT %1, '0001' || %2 || 'X', 0, %3, 'Articulo ' || %4 FROM n")
                     .arg(tcLinea, d.relleno(doc, 8), d.articulo(QStringLiteral("(i * 7919) % 99999 + 1")),
                          d.texto(QStringLiteral("i % 1000"))));
+        paso(
+            "sextos renglones",
+            d.serie(DocumentosConSextaLinea) +
+                QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                               "DESCRIPCION) SELECT %1, '0001' || %2 || 'X', 0, %3, 'Articulo ' || %4 FROM n")
+                    .arg(tc, d.relleno(QStringLiteral("i"), 8),
+                         d.articulo(QStringLiteral("(i * 104729) % 99999 + 1")),
+                         d.texto(QStringLiteral("i"))));
     }
     paso("asientos",
          d.serie(Asientos) +
              QStringLiteral("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, Mes_Operativo) "
                             "SELECT 'FC', '0001', %1, 'X', '1.1.01', i % 12 + 1 FROM n")
                  .arg(d.relleno(QStringLiteral("(i + 1) / 2"), 8)));
-    if (m == Motor::PostgreSQL)
-        for (const QString &t : conReglas)
-            ejecutar(db, QStringLiteral("ALTER TABLE %1 ENABLE TRIGGER USER").arg(t));
     if (!db.commit())
         throw ErrorVB(5, db.lastError().text());
     // The planner's statistics of the tables just filled (the program gathers them when a company
     // opens without any, which this one did while it was empty).
-    if (m == Motor::PostgreSQL) {
-        // Two million stock rows take longer than an operator's statement may: no limit for this one.
-        ADODB::Connection &cn = gDB_Dll().gCnn();
-        const int limite = cn.CommandTimeout();
-        cn.setCommandTimeout(0);
-        Saldos::reconstruir(cn);
-        cn.setCommandTimeout(limite);
-    }
     ejecutar(db, QStringLiteral("ANALYZE"));
     std::fprintf(stderr, "  listo en %.1f s\n", double(reloj.elapsed()) / 1000);
+}
+
+// The balances the database keeps, each against its recomputation from its rows (after the fill,
+// and at each opening of a kept company, so after the benchmarks of the run before).
+void comprobarSaldos(ADODB::Connection &cn, const char *momento)
+{
+    QElapsedTimer reloj;
+    reloj.start();
+    const int limite = cn.CommandTimeout();
+    cn.setCommandTimeout(0);
+    const QStringList d = Saldos::comprobar(cn);
+    cn.setCommandTimeout(limite);
+    std::fprintf(
+        stderr, "  saldos %s: %s (%.1f s)\n", momento,
+        d.isEmpty()
+            ? "cada uno igual a sus movimientos"
+            : qPrintable(QStringLiteral("%1 diferencias, la primera: %2").arg(d.size()).arg(d.first())),
+        double(reloj.elapsed()) / 1000);
 }
 
 QSqlDatabase directa(Motor m)
@@ -338,7 +350,12 @@ Guardada guardada(ADODB::Connection &cn)
     rs = cn.Execute(QStringLiteral("SELECT COUNT(*) FROM V_MA_ARTICULOS WHERE IDARTICULO = ?"),
                     {Valor(QStringLiteral("A000001").rightJustified(ToziJix2::AnchoCodigoArticulo))});
     const bool codigos = rs && !rs->Eof() && rs->Fields(0).Value().CLng() == 1;
-    return documentos >= Documentos && codigos ? Guardada::Llena : Guardada::Otra;
+    rs = cn.Execute(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS"));
+    const long renglones = rs && !rs->Eof() ? rs->Fields(0).Value().CLng() : 0;
+    return documentos >= Documentos && codigos &&
+                   renglones >= qint64(Documentos) * LineasPorDocumento + DocumentosConSextaLinea
+               ? Guardada::Llena
+               : Guardada::Otra;
 }
 
 // Throws away the company kept for engine m: the SQLite file, the PostgreSQL schema.
@@ -387,6 +404,9 @@ bool abrir(Motor m)
         if (g != Guardada::Llena) {
             QSqlDatabase bd = directa(m);
             llenar(m, bd);
+            comprobarSaldos(nueva.gCnn(), "tras el llenado");
+        } else {
+            comprobarSaldos(nueva.gCnn(), "de la empresa guardada");
         }
         listo[int(m)] = true;
         return true;

@@ -214,14 +214,25 @@ private:
 //   while (...) e.escribir(sqlite);          // one more document each time
 class EscrituraDirecta {
 public:
-    // Book ZZ, beside the invoice's book FC, both with point of sale 1 and letter A.
+    // Book ZZ, beside the invoice's book FC, both with point of sale 1 and letter A. Each keeps the
+    // side of the books its type had (the balances the company keeps of its documents depend on it).
     static void crearLibros(ADODB::Connection &cn)
     {
-        cn.Execute(QStringLiteral("DELETE FROM V_TA_CPTE WHERE CODIGO IN ('FC', 'ZZ')"));
-        for (const char *tc : {"FC", "ZZ"})
+        for (const char *tc : {"FC", "ZZ"}) {
+            const Valor codigo{QLatin1String(tc)};
+            Valor debeHaber = Valor::Null(), es = Valor::Null();
+            auto rs = cn.Execute(
+                QStringLiteral("SELECT MIN(DEBEHABER), MIN(ES) FROM V_TA_CPTE WHERE CODIGO = ?"), {codigo});
+            if (rs && !rs->Eof()) {
+                debeHaber = rs->Fields(0).Value();
+                es = rs->Fields(1).Value();
+            }
+            cn.Execute(QStringLiteral("DELETE FROM V_TA_CPTE WHERE CODIGO = ?"), {codigo});
             cn.Execute(QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, A_SUC_DEFAULT, "
-                                      "A_ULTIMO_NRO, A_NRO_HASTA) VALUES ('%1', 1, 'A', 1, 1, 99999999)")
-                           .arg(QLatin1String(tc)));
+                                      "A_ULTIMO_NRO, A_NRO_HASTA, DEBEHABER, ES) VALUES (?, 1, 'A', 1, 1, "
+                                      "99999999, ?, ?)"),
+                       {codigo, debeHaber, es});
+        }
     }
 
     // The rows of the invoice stored under id; false when they are not all there.

@@ -407,6 +407,15 @@ QList<Migracion> delPrograma()
          {},
          {QStringLiteral("CREATE INDEX IX_V_MV_CPTE_SALDOS_CUENTA ON V_MV_CPTE_SALDOS "
                          "((pg_catalog.rtrim(CUENTA::text)::kdext.citext)) INCLUDE (CUENTA, SALDO)")}},
+        {473,
+         QStringLiteral(
+             "Saldos de los comprobantes: la clave preparada una vez por sesión en PostgreSQL, "
+             "cada cabecera nueva con su propia fila de saldo, cada aplicación moviendo los saldos "
+             "de sus dos comprobantes y los bloqueos de cada empresa aparte"),
+         QString(),
+         {},
+         Saldos::disparadores(SqlDialecto::Motor::SQLite),
+         Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
     };
 }
 

@@ -174,20 +174,34 @@ QString mismaClave(const QStringList &a, const QStringList &b)
     return claveDocumento(a) + QStringLiteral(" OPERATOR(pg_catalog.=) ") + claveDocumento(b);
 }
 
-// The open balance of each document that carries one, with `filtro` added to the conditions on the
-// document `c`.
-QString seleccionSaldos(const QString &filtro = QString(), Acceso acceso = Acceso::Libre)
+QStringList claveDe(const QString &x, const char *sufijo = "")
 {
+    const QString s = QString::fromLatin1(sufijo);
+    return {x + (s.isEmpty() ? QStringLiteral(".TC") : QStringLiteral(".TCO_ORIGEN")),
+            x + QStringLiteral(".SUCURSAL") + s, x + QStringLiteral(".NUMERO") + s,
+            x + QStringLiteral(".LETRA") + s};
+}
+
+// The open balance of each document that carries one, with `filtro` added to the conditions on the
+// document `c`: the headers of V_MV_CPTE, or only the ones a statement stored (`cabeceras`).
+enum class Cabeceras {
+    Tabla,
+    Nueva,  // SQLite's row trigger: the row NEW, read from no table
+    Nuevas, // PostgreSQL's statement trigger: the rows of kd_nuevas
+};
+QString seleccionSaldos(const QString &filtro = QString(), Acceso acceso = Acceso::Libre,
+                        Cabeceras cabeceras = Cabeceras::Tabla)
+{
+    const QString c = cabeceras == Cabeceras::Nueva ? QStringLiteral("NEW") : QStringLiteral("c");
     // What is applied to the document (its key in the origin's columns of the application) or what
     // it applies (its key in the application's own), between documents that carry a balance.
-    const auto aplicado = [acceso](const char *tcPropio, const char *sufijo, const char *tcOtro,
-                                   const char *indice) {
+    const auto aplicado = [acceso, &c](const char *tcPropio, const char *sufijo, const char *tcOtro,
+                                       const char *indice) {
         const QString s = QLatin1String(sufijo);
         const QStringList propias = {QStringLiteral("a.") + QLatin1String(tcPropio),
                                      QStringLiteral("a.SUCURSAL") + s, QStringLiteral("a.NUMERO") + s,
                                      QStringLiteral("a.LETRA") + s};
-        const QStringList documento = {QStringLiteral("c.TC"), QStringLiteral("c.SUCURSAL"),
-                                       QStringLiteral("c.NUMERO"), QStringLiteral("c.LETRA")};
+        const QStringList documento = claveDe(c);
         QStringList iguales;
         for (int i = 0; i < 4; ++i)
             iguales << propias[i] + QStringLiteral(" = ") + documento[i];
@@ -199,17 +213,23 @@ QString seleccionSaldos(const QString &filtro = QString(), Acceso acceso = Acces
                                 acceso == Acceso::PorIndice ? indice : nullptr));
     };
     return QStringLiteral(
-               "SELECT c.CUENTA AS CUENTA, c.TC AS TC, c.SUCURSAL AS SUCURSAL, c.NUMERO AS NUMERO, "
-               "c.LETRA AS LETRA, c.UNEGOCIO AS UNEGOCIO, %3 * (COALESCE(c.IMPORTE, 0) - %1 - %2) "
-               "AS SALDO FROM %4 WHERE %3 <> 0 AND c.IDCOMPLEMENTO = 0 AND COALESCE(c.ANULADA, 0) = "
-               "0 AND c.CUENTA IS NOT NULL AND "
-               "RTRIM(c.CUENTA) <> '' AND c.SUCURSAL IS NOT NULL AND c.NUMERO IS NOT NULL AND "
-               "c.LETRA IS NOT NULL")
+               "SELECT %5.CUENTA AS CUENTA, %5.TC AS TC, %5.SUCURSAL AS SUCURSAL, %5.NUMERO AS NUMERO, "
+               "%5.LETRA AS LETRA, %5.UNEGOCIO AS UNEGOCIO, %3 * (COALESCE(%5.IMPORTE, 0) - %1 - %2) "
+               "AS SALDO %4WHERE %3 <> 0 AND %5.IDCOMPLEMENTO = 0 AND COALESCE(%5.ANULADA, 0) = "
+               "0 AND %5.CUENTA IS NOT NULL AND "
+               "RTRIM(%5.CUENTA) <> '' AND %5.SUCURSAL IS NOT NULL AND %5.NUMERO IS NOT NULL AND "
+               "%5.LETRA IS NOT NULL")
                .arg(aplicado("TCO_ORIGEN", "_ORIGEN", "TC", "IX_MV_APLICACION_PARTES_ORIGEN"),
                     aplicado("TC", "", "TCO_ORIGEN", "IX_MV_APLICACION_PARTES"),
-                    signo(QStringLiteral("c.TC")),
-                    tablaPorIndice(QStringLiteral("V_MV_CPTE"), QStringLiteral("c"),
-                                   acceso == Acceso::PorIndice ? "IX_V_MV_CPTE_PARTES" : nullptr)) +
+                    signo(c + QStringLiteral(".TC")),
+                    cabeceras == Cabeceras::Nueva ? QString()
+                    : cabeceras == Cabeceras::Nuevas
+                        ? QStringLiteral("FROM kd_nuevas c ")
+                        : QStringLiteral("FROM ") +
+                              tablaPorIndice(QStringLiteral("V_MV_CPTE"), QStringLiteral("c"),
+                                             acceso == Acceso::PorIndice ? "IX_V_MV_CPTE_PARTES" : nullptr) +
+                              u' ',
+                    c) +
            filtro;
 }
 
@@ -235,14 +255,6 @@ QStringList recalcularSaldo(const QStringList &x)
             QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS ") + ColumnasSaldo +
                 seleccionSaldos(QStringLiteral(" AND ") + porDocumento(QStringLiteral("c."), x),
                                 Acceso::PorIndice)};
-}
-
-QStringList claveDe(const QString &x, const char *sufijo = "")
-{
-    const QString s = QString::fromLatin1(sufijo);
-    return {x + (s.isEmpty() ? QStringLiteral(".TC") : QStringLiteral(".TCO_ORIGEN")),
-            x + QStringLiteral(".SUCURSAL") + s, x + QStringLiteral(".NUMERO") + s,
-            x + QStringLiteral(".LETRA") + s};
 }
 
 const QString ColumnasVentas = QStringLiteral("(UNEGOCIO, FECHA, IDARTICULO, Consumo, ValorVenta)");
@@ -416,21 +428,36 @@ QStringList reglasSqlite()
                     moverStock(m, viejo, -1))
       << disparador(QStringLiteral("KD_STOCK_CAMBIO_ENTRA"), cambioStock, tablaStock, filaDeStock(nuevo),
                     moverStock(m, nuevo, 1));
+    // A header stored adds its own balance row: the rows of the other headers of its key do not
+    // depend on it, so they stay as they are.
     r << disparador(QStringLiteral("KD_SALDO_CPTE_ALTA"), QStringLiteral("INSERT"), cpte, QString(),
-                    recalcularSaldo(claveDe(nuevo)))
+                    {QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS ") + ColumnasSaldo +
+                     seleccionSaldos(QString(), Acceso::PorIndice, Cabeceras::Nueva)})
       << disparador(QStringLiteral("KD_SALDO_CPTE_BAJA"), QStringLiteral("DELETE"), cpte, QString(),
                     recalcularSaldo(claveDe(viejo)))
       << disparador(QStringLiteral("KD_SALDO_CPTE_CAMBIO"), cambioSaldo, cpte, QString(),
                     recalcularSaldo(claveDe(viejo)) + recalcularSaldo(claveDe(nuevo)));
-    const auto ambos = [](const QString &x) {
-        return recalcularSaldo(claveDe(x)) + recalcularSaldo(claveDe(x, "_ORIGEN"));
+    // An application moves the balances of its two documents by what it applies (added, -1; taken
+    // away, 1), each when the other document's type carries a balance.
+    const auto ambos = [](const QString &x, int factor) {
+        const auto mover = [&](const QStringList &documento, const QString &tcOtro) {
+            return QStringLiteral(
+                       "UPDATE V_MV_CPTE_SALDOS SET SALDO = SALDO + %1 * %2 * COALESCE(%3.IMPORTE, 0) WHERE "
+                       "rowid IN (SELECT rowid FROM %4 WHERE %5) AND %6 <> 0")
+                .arg(signo(QStringLiteral("V_MV_CPTE_SALDOS.TC")), QString::number(factor), x,
+                     tablaPorIndice(QStringLiteral("V_MV_CPTE_SALDOS"), QStringLiteral("s"),
+                                    "IX_V_MV_CPTE_SALDOS_DOCUMENTO"),
+                     porDocumento(QStringLiteral("s."), documento), signo(tcOtro));
+        };
+        return QStringList{mover(claveDe(x, "_ORIGEN"), x + QStringLiteral(".TC")),
+                           mover(claveDe(x), x + QStringLiteral(".TCO_ORIGEN"))};
     };
     r << disparador(QStringLiteral("KD_SALDO_APLICACION_ALTA"), QStringLiteral("INSERT"), aplicacion,
-                    QString(), ambos(nuevo))
+                    QString(), ambos(nuevo, -1))
       << disparador(QStringLiteral("KD_SALDO_APLICACION_BAJA"), QStringLiteral("DELETE"), aplicacion,
-                    QString(), ambos(viejo))
+                    QString(), ambos(viejo, 1))
       << disparador(QStringLiteral("KD_SALDO_APLICACION_CAMBIO"), cambioAplicacion, aplicacion, QString(),
-                    ambos(viejo) + ambos(nuevo));
+                    ambos(viejo, 1) + ambos(nuevo, -1));
     r << disparador(QStringLiteral("KD_VENTAS_RENGLON_ALTA"), QStringLiteral("INSERT"), renglones,
                     renglon.arg(nuevo), {moverVentasDeRenglon(m, nuevo, 1)})
       << disparador(QStringLiteral("KD_VENTAS_RENGLON_BAJA"), QStringLiteral("DELETE"), renglones,
@@ -546,11 +573,25 @@ const QList<VaciadoPg> &vaciadosPg()
 // takes it too, and a line or an application meeting no header waits there for the one that stores
 // it (and it for them). The keys fall into 1024 classes, so a script of thousands of documents in
 // one transaction holds no more than that many entries of the server's lock table; two documents of
-// one class only wait for each other.
-const QString FuncionCerrojo = QStringLiteral(
-    "CREATE OR REPLACE FUNCTION kd_cerrojo_documento(p_clave text) RETURNS void LANGUAGE plpgsql SET "
-    "search_path FROM CURRENT AS "
-    "$f$\nBEGIN\nPERFORM pg_advisory_xact_lock(330407, hashtext(p_clave) & 1023);\nEND\n$f$");
+// one class only wait for each other. The classes are the company's own (its schema, the first of
+// the functions' path, in the lock's first key): advisory locks are the database's, and a script of
+// one company holding all its classes would otherwise hold up every other company's saves.
+// The triggers take it in their own statements (cerrojoDe()), not through the function: a call of
+// a function of its own path costs more than the lock.
+QString cerrojoDe(const QString &clave)
+{
+    return QStringLiteral(
+               "pg_catalog.pg_advisory_xact_lock(pg_catalog.hashtext('kd_saldos|' OPERATOR(pg_catalog.||) "
+               "pg_catalog.current_schema()), pg_catalog.hashtext(%1) OPERATOR(pg_catalog.&) 1023)")
+        .arg(clave);
+}
+
+const QString FuncionCerrojo =
+    QStringLiteral(
+        "CREATE OR REPLACE FUNCTION kd_cerrojo_documento(p_clave text) RETURNS void LANGUAGE plpgsql SET "
+        "search_path FROM CURRENT AS "
+        "$f$\nBEGIN\nPERFORM %1;\nEND\n$f$")
+        .arg(cerrojoDe(QStringLiteral("p_clave")));
 
 // The key text of kd_cerrojo_documento: `clase` and the parts as compared (no trailing blanks, any
 // case).
@@ -570,13 +611,16 @@ QStringList reglasPostgres()
     QStringList r;
     r << FuncionCerrojo;
     // The key of a document as one text (claveDocumento()): each part without trailing blanks and in
-    // lower case, after its length, so that no two keys of different parts meet.
+    // lower case, after its length, so that no two keys of different parts meet. In PL/pgSQL, whose
+    // expression is prepared once per session: a SQL function that cannot be inlined (its own path
+    // forbids it) is parsed and planned again at every statement that calls it, and the indexes of
+    // the key call it for every row written, which made it most of what a header's insert cost.
     r << QStringLiteral(
         "CREATE OR REPLACE FUNCTION kd_clave_documento(p_tc text, p_suc text, p_nro text, p_letra "
-        "text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE SET search_path = pg_catalog AS "
-        "$f$\nSELECT length(lower(rtrim(p_tc))) || ':' || lower(rtrim(p_tc)) || '|' || "
+        "text) RETURNS text LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE SET search_path = pg_catalog AS "
+        "$f$\nBEGIN\nRETURN length(lower(rtrim(p_tc))) || ':' || lower(rtrim(p_tc)) || '|' || "
         "length(lower(rtrim(p_suc))) || ':' || lower(rtrim(p_suc)) || '|' || length(lower(rtrim(p_nro))) "
-        "|| ':' || lower(rtrim(p_nro)) || '|' || lower(rtrim(p_letra))\n$f$");
+        "|| ':' || lower(rtrim(p_nro)) || '|' || lower(rtrim(p_letra));\nEND\n$f$");
     const QStringList propias = {QStringLiteral("TC"), QStringLiteral("SUCURSAL"), QStringLiteral("NUMERO"),
                                  QStringLiteral("LETRA")};
     const QStringList deOrigen = {QStringLiteral("TCO_ORIGEN"), QStringLiteral("SUCURSAL_ORIGEN"),
@@ -630,14 +674,18 @@ QStringList reglasPostgres()
     // yet) is locked by its key instead, as the header's insert locks it (alta); after that wait the
     // headers are looked for again, and locked when they were committed meanwhile. Every lock is
     // taken in the order of the documents' keys.
-    // `documentos`: the distinct documents (TC, SUCURSAL, NUMERO, LETRA, kd_alta) the statement moved.
-    const auto recalcular = [](const QString &documentos, bool puedeHaberAltas) {
+    // `documentos`: the distinct documents (TC, SUCURSAL, NUMERO, LETRA, kd_alta) the statement moved;
+    // `altas`: whether some or all of them come into being (kd_alta): when all do (a header's insert)
+    // none is left to look for without its header. The rows of the balances go and come back in one
+    // statement, which reads the documents once.
+    enum class Altas { Ninguna, Algunas, Todas };
+    const auto bloquear = [](const QString &documentos, Altas altas) {
         const QString de = u'(' + documentos + QStringLiteral(") d");
         const QString orden = QStringLiteral(" ORDER BY d.TC, d.SUCURSAL, d.NUMERO, d.LETRA");
         const QStringList dd = claveDe(QStringLiteral("d"));
         const auto cerrojo = [&](const QString &cuales) {
-            return QStringLiteral("PERFORM kd_cerrojo_documento(%1) FROM %2 WHERE %3%4")
-                .arg(claveCerrojo("p", dd), de, cuales, orden);
+            return QStringLiteral("PERFORM %1 FROM %2 WHERE %3%4")
+                .arg(cerrojoDe(claveCerrojo("p", dd)), de, cuales, orden);
         };
         const QString cabeceras = QStringLiteral("PERFORM 1 FROM V_MV_CPTE c, %1 WHERE %2%3 FOR UPDATE OF c")
                                       .arg(de, mismaClave(claveDe(QStringLiteral("c")), dd), orden);
@@ -645,16 +693,29 @@ QStringList reglasPostgres()
             QStringLiteral("NOT d.kd_alta AND NOT EXISTS (SELECT 1 FROM V_MV_CPTE c WHERE %1)")
                 .arg(mismaClave(claveDe(QStringLiteral("c")), dd));
         QStringList cuerpo;
-        if (puedeHaberAltas)
+        if (altas != Altas::Ninguna)
             cuerpo << cerrojo(QStringLiteral("d.kd_alta"));
-        cuerpo << cabeceras
-               << cerrojo(sinCabecera) + QStringLiteral(";\nIF FOUND THEN\n") + cabeceras +
-                      QStringLiteral(";\nEND IF")
-               << QStringLiteral("DELETE FROM V_MV_CPTE_SALDOS s USING %1 WHERE %2")
-                      .arg(de, mismaClave(claveDe(QStringLiteral("s")), dd))
-               << QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS ") + ColumnasSaldo +
-                      seleccionSaldos(QStringLiteral(" AND EXISTS (SELECT 1 FROM %1 WHERE %2)")
-                                          .arg(de, mismaClave(claveDe(QStringLiteral("c")), dd)),
+        cuerpo << cabeceras;
+        if (altas != Altas::Todas)
+            cuerpo << cerrojo(sinCabecera) + QStringLiteral(";\nIF FOUND THEN\n") + cabeceras +
+                          QStringLiteral(";\nEND IF");
+        return cuerpo;
+    };
+    const auto recalcular = [&bloquear](const QString &documentos, Altas altas) {
+        QStringList cuerpo = bloquear(documentos, altas);
+        const QStringList dd = claveDe(QStringLiteral("d"));
+        // A header's insert adds the balance rows of the headers it stored (its documents could
+        // have other headers, whose rows do not depend on these).
+        if (altas == Altas::Todas)
+            return cuerpo << QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS ") + ColumnasSaldo +
+                                 seleccionSaldos(QString(), Acceso::PorClavePg, Cabeceras::Nuevas);
+        cuerpo << QStringLiteral(
+                      "WITH d AS MATERIALIZED (%1), kd_borradas AS (DELETE FROM V_MV_CPTE_SALDOS s "
+                      "USING d WHERE %2) INSERT INTO V_MV_CPTE_SALDOS ")
+                          .arg(documentos, mismaClave(claveDe(QStringLiteral("s")), dd)) +
+                      ColumnasSaldo +
+                      seleccionSaldos(QStringLiteral(" AND EXISTS (SELECT 1 FROM d WHERE %1)")
+                                          .arg(mismaClave(claveDe(QStringLiteral("c")), dd)),
                                       Acceso::PorClavePg);
         return cuerpo;
     };
@@ -698,18 +759,39 @@ QStringList reglasPostgres()
                 documentos(movidas(op, QStringLiteral("TC, SUCURSAL, NUMERO, LETRA, CUENTA, IMPORTE, "
                                                       "ANULADA, UNEGOCIO, IDCOMPLEMENTO")),
                            {claveDe(QStringLiteral("m"))}, esNuevo(op, partesSaldo, QStringLiteral("d"))),
-                op != u"DELETE");
+                op == u"INSERT"   ? Altas::Todas
+                : op == u"UPDATE" ? Altas::Algunas
+                                  : Altas::Ninguna);
         },
         porIndices);
+    // Applications move the balances of the two documents by what they apply, once their headers
+    // are locked as above: the balance of a document that another receipt applies to in the same
+    // days is not added up again from all its applications at every statement (a receipt of
+    // thousands of documents made that grow with the square of its applications).
     r << funcionPorSentencia(
         QStringLiteral("kd_saldos_aplicacion"),
         [&](const QString &op) {
-            return recalcular(
-                documentos(movidas(op, QStringLiteral("TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, "
-                                                      "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, "
-                                                      "IMPORTE")),
-                           {claveDe(QStringLiteral("m")), claveDe(QStringLiteral("m"), "_ORIGEN")}),
-                false);
+            const QString filas = movidas(op, QStringLiteral("TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, "
+                                                             "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, "
+                                                             "IMPORTE"));
+            QStringList cuerpo = bloquear(
+                documentos(filas, {claveDe(QStringLiteral("m")), claveDe(QStringLiteral("m"), "_ORIGEN")}),
+                Altas::Ninguna);
+            const QString delta = QStringLiteral("-m.kd_factor * COALESCE(m.IMPORTE, 0)");
+            const QString rama =
+                QStringLiteral("SELECT %1 AS kd_clave, %2 AS kd_delta FROM (%3) m WHERE %4 <> 0");
+            cuerpo << QStringLiteral(
+                          "UPDATE V_MV_CPTE_SALDOS s SET SALDO = s.SALDO + %1 * x.kd_delta FROM (SELECT "
+                          "e.kd_clave, SUM(e.kd_delta) AS kd_delta FROM (%2 UNION ALL %3) e WHERE "
+                          "e.kd_clave IS NOT NULL GROUP BY e.kd_clave) x WHERE %4 OPERATOR(pg_catalog.=) "
+                          "x.kd_clave AND x.kd_delta <> 0")
+                          .arg(signo(QStringLiteral("s.TC")),
+                               rama.arg(claveDocumento(claveDe(QStringLiteral("m"), "_ORIGEN")), delta, filas,
+                                        signo(QStringLiteral("m.TC"))),
+                               rama.arg(claveDocumento(claveDe(QStringLiteral("m"))), delta, filas,
+                                        signo(QStringLiteral("m.TCO_ORIGEN"))),
+                               claveDocumento(claveDe(QStringLiteral("s"))));
+            return cuerpo;
         },
         porIndices);
 
@@ -720,8 +802,7 @@ QStringList reglasPostgres()
     // to another day or annuls is read as that one commits it, and the header's own statement, which
     // holds its row, reads the lines of whoever locked it before.
     const QStringList pl = {QStringLiteral("p_tc"), QStringLiteral("p_id"), QStringLiteral("p_comp")};
-    const QString cerrojoLineas =
-        QStringLiteral("PERFORM kd_cerrojo_documento(%1)").arg(claveCerrojo("i", pl));
+    const QString cerrojoLineas = QStringLiteral("PERFORM %1").arg(cerrojoDe(claveCerrojo("i", pl)));
     const QString cabeceraLineas = QStringLiteral(
         "PERFORM 1 FROM V_MV_CPTE WHERE TC = p_tc AND IDCOMPROBANTE = p_id AND IDCOMPLEMENTO = p_comp FOR "
         "UPDATE");
@@ -771,11 +852,12 @@ QStringList reglasPostgres()
         QStringList cuerpo;
         if (op != u"DELETE")
             cuerpo << QStringLiteral(
-                          "FOR k IN SELECT DISTINCT n.TC, n.IDCOMPROBANTE, n.IDCOMPLEMENTO FROM %1 n "
-                          "WHERE %2 ORDER BY 1, 2, 3 LOOP\nPERFORM kd_cerrojo_documento(%3);\nEND LOOP")
+                          "PERFORM %3 FROM (SELECT DISTINCT n.TC, n.IDCOMPROBANTE, n.IDCOMPLEMENTO "
+                          "FROM %1 n WHERE %2) q ORDER BY q.TC, q.IDCOMPROBANTE, q.IDCOMPLEMENTO")
                           .arg(Nuevas, esNuevo(op, partesLineas, QStringLiteral("n")),
-                               claveCerrojo("i", {QStringLiteral("k.TC"), QStringLiteral("k.IDCOMPROBANTE"),
-                                                  QStringLiteral("k.IDCOMPLEMENTO")}));
+                               cerrojoDe(claveCerrojo("i", {QStringLiteral("q.TC"),
+                                                            QStringLiteral("q.IDCOMPROBANTE"),
+                                                            QStringLiteral("q.IDCOMPLEMENTO")})));
         cuerpo << destinoVentas + u' ' +
                       sumas.arg(cabeceras,
                                 fijo.arg(QStringLiteral("V_MV_CPTEINSUMOS")) + QStringLiteral(" i"),

@@ -339,6 +339,44 @@ TEST_F(SaldosMantenidos, MilesDeComprobantesEnUnaTransaccion)
     EXPECT_EQ(filas(QStringLiteral("V_MV_CPTE_SALDOS WHERE SALDO = 10")), Documentos);
 }
 
+// One statement of several headers: two of one document key (each keeps its own balance row, and a
+// later header of that key leaves the earlier ones as they are), a complement, which carries none,
+// and documents whose applications were stored before their headers; then an update that moves
+// one header to another key and another that gives a header its account.
+TEST_F(SaldosMantenidos, VariasCabecerasDeUnaSentenciaYUnaClaveQueSeMueve)
+{
+    aplicacion(QStringLiteral("CBCT"), QStringLiteral("00000009"), QStringLiteral("FC"),
+               QStringLiteral("00000001"), 40);
+    aplicacion(QStringLiteral("NC"), QStringLiteral("00000002"), QStringLiteral("FC"),
+               QStringLiteral("00000003"), 15);
+    sql(QStringLiteral(
+        "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, CUENTA, IMPORTE) "
+        "VALUES ('FC', '000100000001A', 0, '0001', '00000001', 'A', 'C1', 100), "
+        "('FC', '000100000001B', 0, '0001', '00000001', 'A', 'C2', 50), "
+        "('FC', '000100000001A', 1, '0001', '00000001', 'A', 'C1', 7), "
+        "('NC', '000100000002A', 0, '0001', '00000002', 'A', 'C1', 30), "
+        "('FC', '000100000003A', 0, '0001', '00000003', 'A', NULL, 80)"));
+    EXPECT_EQ(filas(QStringLiteral("V_MV_CPTE_SALDOS WHERE TC = 'FC' AND NUMERO = '00000001'")), 2);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("FC"), QStringLiteral("00000001")), 60 + 10);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("NC"), QStringLiteral("00000002")), -15);
+    EXPECT_EQ(filas(QStringLiteral("V_MV_CPTE_SALDOS WHERE TC = 'FC' AND NUMERO = '00000003'")), 0);
+    sinDiferencias("tras la sentencia de varias cabeceras");
+
+    cabecera(QStringLiteral("CBCT"), QStringLiteral("00000009"), QStringLiteral("C1"), 40);
+    sql(QStringLiteral(
+        "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
+        "CUENTA, IMPORTE) VALUES ('FC', '000100000001C', 0, '0001', '00000001', 'A', 'C3', 5)"));
+    EXPECT_EQ(filas(QStringLiteral("V_MV_CPTE_SALDOS WHERE TC = 'FC' AND NUMERO = '00000001'")), 3);
+    sinDiferencias("tras otra cabecera de la misma clave");
+
+    // The second header of the key moves to a number of its own: it leaves the applications behind.
+    sql(QStringLiteral("UPDATE V_MV_CPTE SET NUMERO = '00000004' WHERE IDCOMPROBANTE = '000100000001B'"));
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("FC"), QStringLiteral("00000004")), 50);
+    sql(QStringLiteral("UPDATE V_MV_CPTE SET CUENTA = 'C1' WHERE TC = 'FC' AND NUMERO = '00000003'"));
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("FC"), QStringLiteral("00000003")), 80 - 15);
+    sinDiferencias("tras mover una clave");
+}
+
 // The check finds a balance someone wrote by hand, and the computation puts it right.
 TEST_F(SaldosMantenidos, LaComprobacionVeUnSaldoTocadoYLaReconstruccionLoArregla)
 {

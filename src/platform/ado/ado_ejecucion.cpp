@@ -367,8 +367,13 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
             const int cuantasFilas = enlazadas->filas();
             for (int f = 0; f < cuantasFilas; ++f) {
                 Valor *fila = filas.filas.nuevaFila();
-                for (size_t i = 0; i < n; ++i)
-                    fila[i] = convertir(enlazadas->valor(f, int(i)), filas.campos[i].conv);
+                for (size_t i = 0; i < n; ++i) {
+                    const Conv conv = filas.campos[i].conv;
+                    if (std::optional<Valor> v = enlazadas->valorDirecto(f, int(i), conv))
+                        fila[i] = std::move(*v);
+                    else
+                        fila[i] = convertir(enlazadas->valor(f, int(i)), conv);
+                }
             }
         }
     } else if (afectadosCrudos) {

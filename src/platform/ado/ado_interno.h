@@ -220,6 +220,10 @@ using Conv = Recordset::Campo::Conversion;
 
 Conv conversionDe(int tipo);
 Valor convertir(const QVariant &v, Conv c);
+// A date and time written yyyy-MM-dd[ HH:mm[:ss[.fraction]]] (or with a "T"), in local time, read
+// without asking the operating system for the zone of each value (its milliseconds, the rest of a
+// fraction dropped); none when the text is not of that form.
+std::optional<QDateTime> leerFechaIso(const QString &s);
 // The same as convertir() for a cell read straight from the engine, without a QVariant for the
 // usual pairs of cell and column type.
 Valor convertirCrudo(Controlador::CeldaCruda &c, Conv conv);

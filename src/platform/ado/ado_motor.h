@@ -164,6 +164,13 @@ public:
         virtual std::vector<QString> nombresMostrados() const { return {}; }
         virtual int filas() const = 0;
         virtual QVariant valor(int fila, int columna) const = 0;
+        // The value as convertir(valor(fila, columna), conversion) gives it, made straight from the
+        // engine's cell where the pair of column type and conversion allows it; none otherwise.
+        virtual std::optional<Valor> valorDirecto(int /*fila*/, int /*columna*/,
+                                                  Recordset::Campo::Conversion /*conversion*/) const
+        {
+            return std::nullopt;
+        }
     };
     // What a statement run with its values bound through the engine's own interface did (see
     // ejecutarEnlazada): `hechos` commands succeeded, the last one the statement when `ok`; the rows

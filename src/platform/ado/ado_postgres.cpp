@@ -1,4 +1,5 @@
 // The PostgreSQL driver of the data access objects: the server for several workstations.
+#include "platform/ado/ado_interno.h"
 #include "platform/ado/ado_motor.h"
 
 #include "platform/estado_global.h"
@@ -130,6 +131,9 @@ public:
             // "2024-03-01 10:20:30[.123456][+03[:30]]": the date and time, and the zone where the
             // type carries one (the instant, then given in local time).
             QString t = QString::fromLatin1(v, largo);
+            if (oid == 1114 && !t.endsWith(u"BC")) // without a zone, as the program stores its dates
+                if (auto f = leerFechaIso(t))
+                    return QVariant(*f);
             if (t.size() > 10 && t[10] == u' ')
                 t[10] = u'T';
             const qsizetype signo = t.size() > 19 ? qMax(t.lastIndexOf(u'+'), t.lastIndexOf(u'-')) : -1;
@@ -155,6 +159,50 @@ public:
         }
         default:
             return QVariant(QString::fromUtf8(v, largo));
+        }
+    }
+
+    // The usual cells of a list without a QVariant between: texts, dates without a zone, whole
+    // numbers and decimals, each as convertir() makes it of what valor() gives.
+    std::optional<Valor> valorDirecto(int fila, int columna, Recordset::Campo::Conversion conv) const override
+    {
+        if (PQgetisnull(m_res, fila, columna))
+            return Valor::Null();
+        const Oid oid = PQftype(m_res, columna);
+        const int tipo = tipoQt(oid);
+        const char *v = PQgetvalue(m_res, fila, columna);
+        const int largo = PQgetlength(m_res, fila, columna);
+        switch (tipo) {
+        case QMetaType::QString:
+            if (conv == Conv::Texto || conv == Conv::Ninguna)
+                return Valor(QString::fromUtf8(v, largo));
+            return std::nullopt;
+        case QMetaType::QDateTime:
+            if (oid == 1114 && conv == Conv::Fecha)
+                if (auto f = leerFechaIso(QString::fromLatin1(v, largo));
+                    f && (largo < 2 || v[largo - 1] != 'C'))
+                    return Valor(*f);
+            return std::nullopt;
+        case QMetaType::Int:
+        case QMetaType::LongLong: {
+            bool ok = false;
+            const qlonglong n = QByteArray::fromRawData(v, largo).toLongLong(&ok);
+            if (!ok)
+                return std::nullopt;
+            if (conv == Conv::Entero16)
+                return Valor(std::int16_t(int(n)));
+            if (conv == Conv::Entero32)
+                return Valor(int(n));
+            if (conv == Conv::Entero64)
+                return Valor(std::int64_t(n));
+            return std::nullopt;
+        }
+        case QMetaType::Double:
+            if (oid == 1700 && conv == Conv::Moneda)
+                return Valor(Moneda::desdeInvariante(QString::fromLatin1(v, largo)));
+            return std::nullopt;
+        default:
+            return std::nullopt;
         }
     }
 

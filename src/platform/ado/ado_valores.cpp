@@ -29,6 +29,8 @@ QDateTime fechaLocal(const QDate &fecha, const QTime &hora)
     return QDateTime(fecha, hora, Qt::OffsetFromUTC, *it);
 }
 
+} // namespace
+
 // Fast reading of the ISO text SQLite keeps dates in: yyyy-MM-dd[ HH:mm[:ss[.zzz]]] (or a "T").
 std::optional<QDateTime> leerFechaIso(const QString &s)
 {
@@ -71,6 +73,8 @@ std::optional<QDateTime> leerFechaIso(const QString &s)
         return std::nullopt;
     return fechaLocal(fecha, hora);
 }
+
+namespace {
 
 // The field of an expression: the type the engine gives its values, kept as they come.
 void campoDeExpresion(Recordset::Campo &c, const QSqlField &f, const Controlador &motor)
