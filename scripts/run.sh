@@ -74,14 +74,12 @@ esperar_linea() {
 . scripts/puerto_libre.sh
 agencia=
 if [ "$demo" -eq 1 ] && [ -z "${KD_SIN_AGENCIA:-}" ]; then
-  puerto=$(puerto_libre 44380)
   registro=$(mktemp "${TMPDIR:-/tmp}/agencia-simulada.XXXXXX")
-  build/app/agencia-simulada --puerto "$puerto" >"$registro" 2>&1 &
-  agencia=$!
   # Until it listens (its certificates are made at its first start), or it ends.
-  esperar_linea Escuchando "$registro" "$agencia" 300 || true
+  escuchar_en 44380 Escuchando "$registro" build/app/agencia-simulada || true
+  agencia=$servidor
   cat "$registro" >&2
-  if kill -0 "$agencia" 2>/dev/null; then
+  if [ -n "$agencia" ]; then
     export KD_AGENCIA_PUERTO="$puerto"
   else
     echo "La agencia simulada no se inició: las facturas electrónicas de la demostración no se podrán autorizar." >&2
