@@ -86,6 +86,15 @@ void Operador::revisar()
     m_atendidas.removeIf([](const QPointer<QWidget> &w) { return !w || !w->isVisible(); });
     if (!modal || !modal->isVisible() || m_atendidas.contains(modal))
         return;
+    // An operator types on a window once it has the keyboard: a window is attended when the focus is
+    // on one of its controls (one that never takes it, after half a second).
+    if (modal != m_porTomar) {
+        m_porTomar = modal;
+        m_desdeQueSeVio.start();
+    }
+    const QWidget *foco = QApplication::focusWidget();
+    if ((!foco || foco->window() != modal) && m_desdeQueSeVio.elapsed() < 500)
+        return;
     m_atendidas << modal;
     if (auto *mb = qobject_cast<QMessageBox *>(modal))
         m_mensajes << mb->text();
