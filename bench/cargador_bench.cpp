@@ -4,12 +4,12 @@
 //  - LecturasDesnudas: the header, the lines, and per line the article, its type and its price-list
 //    row, each opened and read through the data layer, nothing written anywhere.
 // The report ends with the ratio of the two (goal: 2x or less).
+#include "copia_plantilla_bench.h"
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/clscmncptes.h"
 #include "humo_bench.h"
 #include "platform/ado/ado.h"
-#include "schema/demo.h"
 #include "util/soporte.h"
 
 #include "principal_bench.h"
@@ -42,7 +42,7 @@ bool empresaDemo()
 {
     static const bool lista = [] {
         const QString archivo = carpeta().filePath(QStringLiteral("demo.db"));
-        if (!Demo::crearBaseDemo(archivo, QStringLiteral("ADMIN"), QStringLiteral("clave")).isEmpty())
+        if (!crearBaseDemoBench(archivo, QStringLiteral("ADMIN"), QStringLiteral("clave")).isEmpty())
             return false;
         DB_Dll &db = gDB_Dll();
         db.gLogErr = carpeta().filePath(QStringLiteral("KDERR.LOG"));

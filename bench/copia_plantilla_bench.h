@@ -9,6 +9,7 @@
 //   if (hayPlantillaDeLaCorrida() && !copiarPlantillaSqlite(archivo))
 //       return false;
 
+#include "schema/demo.h"
 #include "schema/esquema.h"
 #include "support/conexion_cruda.h"
 #include "support/huella_esquema.h"
@@ -185,4 +186,24 @@ inline bool copiarPlantillaPostgres(const QString &esquema, Partida partida = Pa
         return false;
     }
     return true;
+}
+
+// The demo company in the new SQLite file `archivo`, as Demo::crearBaseDemo makes it. In the test
+// suite's smoke run the file starts as a copy of the run's template with the reference data, and the
+// demo company is filled on it. Returns an empty text, or the reason it failed.
+inline QString crearBaseDemoBench(const QString &archivo, const QString &usuario, const QString &clave)
+{
+    if (!hayPlantillaDeLaCorrida())
+        return Demo::crearBaseDemo(archivo, usuario, clave);
+    if (!copiarPlantillaSqlite(archivo, Partida::Aplicada))
+        return QStringLiteral("No se pudo copiar la plantilla de la corrida en %1").arg(archivo);
+    try {
+        ADODB::Connection cn;
+        cn.Open(QStringLiteral("Provider=SQLite;Data Source=%1").arg(archivo));
+        Demo::crearEmpresaDemo(cn, usuario, clave);
+        cn.Close();
+    } catch (const ErrorVB &e) {
+        return e.Description;
+    }
+    return QString();
 }

@@ -5,11 +5,11 @@
 //  - SoloLineas: the same lines without the totals;
 //  - ModeloEstandar: a QStandardItemModel filled with the same 120,000 texts, grown the same way.
 // The report ends with the ratio of LineasYTotales to ModeloEstandar (goal: 1.5x or less).
+#include "copia_plantilla_bench.h"
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/clscmncptes.h"
 #include "humo_bench.h"
-#include "schema/demo.h"
 
 #include "principal_bench.h"
 
@@ -70,7 +70,7 @@ bool empresaDemo()
 {
     static const bool lista = [] {
         const QString archivo = carpeta().filePath(QStringLiteral("demo.db"));
-        if (!Demo::crearBaseDemo(archivo, QStringLiteral("ADMIN"), QStringLiteral("clave")).isEmpty())
+        if (!crearBaseDemoBench(archivo, QStringLiteral("ADMIN"), QStringLiteral("clave")).isEmpty())
             return false;
         DB_Dll &db = gDB_Dll();
         db.gLogErr = carpeta().filePath(QStringLiteral("KDERR.LOG"));

@@ -4,11 +4,11 @@
 //  - LazoDesnudo: a loop over the same grids that reads the cells the totalling reads (quantities,
 //    hours, prices, discounts, rates, taxes, rounding) as amounts and adds them up.
 // The report ends with the ratio of the two (goal: 3x or less).
+#include "copia_plantilla_bench.h"
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/totales/clstotales.h"
 #include "humo_bench.h"
-#include "schema/demo.h"
 
 #include "principal_bench.h"
 
@@ -35,7 +35,7 @@ bool empresaDemo()
 {
     static const bool lista = [] {
         const QString archivo = carpeta().filePath(QStringLiteral("demo.db"));
-        if (!Demo::crearBaseDemo(archivo, QStringLiteral("ADMIN"), QStringLiteral("clave")).isEmpty())
+        if (!crearBaseDemoBench(archivo, QStringLiteral("ADMIN"), QStringLiteral("clave")).isEmpty())
             return false;
         DB_Dll &db = gDB_Dll();
         db.gLogErr = carpeta().filePath(QStringLiteral("KDERR.LOG"));

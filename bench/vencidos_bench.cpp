@@ -5,12 +5,12 @@
 //    by a scripted dialog service);
 //  - ConsultaDesnuda: the same statement with the same values, run on the connection and its rows read.
 // The report ends with the ratio of the two (goal: 3x or less).
+#include "copia_plantilla_bench.h"
 #include "db/db_dll.h"
 #include "humo_bench.h"
 #include "platform/ado/ado.h"
 #include "platform/ui/dialogos.h"
 #include "sales/grabacion/politicas.h"
-#include "schema/demo.h"
 
 #include "principal_bench.h"
 
@@ -38,7 +38,7 @@ bool empresaDemo()
 {
     static const bool lista = [] {
         const QString archivo = carpeta().filePath(QStringLiteral("demo.db"));
-        if (!Demo::crearBaseDemo(archivo, QStringLiteral("ADMIN"), QStringLiteral("clave")).isEmpty())
+        if (!crearBaseDemoBench(archivo, QStringLiteral("ADMIN"), QStringLiteral("clave")).isEmpty())
             return false;
         DB_Dll &db = gDB_Dll();
         db.gLogErr = carpeta().filePath(QStringLiteral("KDERR.LOG"));

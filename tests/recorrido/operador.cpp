@@ -6,13 +6,39 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
-#include <QElapsedTimer>
+#include <QEvent>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimerEvent>
 #include <QWidget>
 
 namespace recorrido {
+
+namespace {
+
+// Counts the events the program's thread delivers (an application-wide filter), but for the timer of
+// the operator's own round.
+class ContadorDeEventos : public QObject {
+public:
+    explicit ContadorDeEventos(const QTimer &propio) : m_propio(propio) { qApp->installEventFilter(this); }
+    ~ContadorDeEventos() override { qApp->removeEventFilter(this); }
+    int n = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::Timer || static_cast<QTimerEvent *>(e)->timerId() != m_propio.timerId())
+            ++n;
+        return false;
+    }
+
+private:
+    const QTimer &m_propio;
+};
+
+} // namespace
 
 Operador::Operador()
 {
@@ -31,12 +57,19 @@ void Operador::espera(const QString &descripcion, Reconoce reconoce, Accion acci
 void Operador::ejecuta(const std::function<void()> &paso)
 {
     paso();
-    // What the step left queued (a deferred close, a queued acceptance) runs before the road goes on.
-    QElapsedTimer t;
-    t.start();
-    while (!m_esperas.empty() && t.elapsed() < 2000)
-        QTest::qWait(20);
-    QTest::qWait(20);
+    // The windows the road expects of this step come (up to 2 s after it ends; those that do not
+    // stay in pendientes())...
+    static_cast<void>(QTest::qWaitFor([this] { return m_esperas.empty(); }, 2000));
+    // ...and what the step left queued (a deferred close, a queued acceptance, a window handed to
+    // deleteLater, what those post in turn) runs before the road goes on: the event loop runs until a
+    // pass of it delivers nothing (up to 2 s).
+    ContadorDeEventos eventos(m_reloj);
+    QDeadlineTimer limite(2000);
+    do {
+        eventos.n = 0;
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } while (eventos.n > 0 && !limite.hasExpired());
 }
 
 QStringList Operador::pendientes() const
@@ -52,6 +85,15 @@ void Operador::revisar()
     QWidget *modal = QApplication::activeModalWidget();
     m_atendidas.removeIf([](const QPointer<QWidget> &w) { return !w || !w->isVisible(); });
     if (!modal || !modal->isVisible() || m_atendidas.contains(modal))
+        return;
+    // An operator types on a window once it has the keyboard: a window is attended when the focus is
+    // on one of its controls (one that never takes it, after half a second).
+    if (modal != m_porTomar) {
+        m_porTomar = modal;
+        m_desdeQueSeVio.start();
+    }
+    const QWidget *foco = QApplication::focusWidget();
+    if ((!foco || foco->window() != modal) && m_desdeQueSeVio.elapsed() < 500)
         return;
     m_atendidas << modal;
     if (auto *mb = qobject_cast<QMessageBox *>(modal))

@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <functional>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -61,6 +62,9 @@ private:
     // The modal windows attended and still shown: the one whose action is on its way, and those under
     // it whose actions opened it (back on top when it closes, they are still being handled).
     QList<QPointer<QWidget>> m_atendidas;
+    // The modal window seen last that does not have the keyboard yet, and since when.
+    QPointer<QWidget> m_porTomar;
+    QElapsedTimer m_desdeQueSeVio;
 };
 
 // The text a modal window shows: a message box's title and text, a dialog's title.

@@ -6,6 +6,7 @@
 #include "schema/demo.h"
 #include "schema/esquema.h"
 #include "support/base_prueba.h"
+#include "support/esquema_prueba.h"
 #include "support/hijo_prueba.h"
 
 #include <gtest/gtest.h>
@@ -257,7 +258,11 @@ class TablasDeInicio : public ConBase {
 protected:
     void SetUp() override
     {
-        ConBase::SetUp();
+        // What the program gives a new company, as a copy of the run's template: applying the schema
+        // again finds nothing to do (on PostgreSQL it gives the process the schema's column spelling).
+        base = prueba::baseAplicada();
+        cn = std::make_unique<ADODB::Connection>();
+        cn->Open(base->cadena());
         const Esquema::Resultado r = Esquema::aplicar(*cn);
         ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
     }

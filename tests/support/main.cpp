@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -51,11 +52,20 @@ bool usarCarpetasPropias()
     return true;
 }
 
+// The objects handed to deleteLater and not deleted yet: this main runs no event loop of its own, and
+// one a test ran has ended, so without this they would live on into the next test and past the end.
+void borrarDiferidos()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Before every test: the program's global state back to its start (which brings back what this main
 // installs for every test). So no test sees what another left, whatever the order they run in.
 class ReinicioPorPrueba : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo &) override { EstadoGlobal::reiniciarTodo(); }
+    // A window a test handed to deleteLater goes with the test (no event loop may run after it).
+    void OnTestEnd(const ::testing::TestInfo &) override { borrarDiferidos(); }
 };
 
 // A dialog that a test did not script is answered and recorded, never left waiting. Password hashes
@@ -94,6 +104,7 @@ int main(int argc, char **argv)
     ::testing::InitGoogleMock(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ReinicioPorPrueba);
     const int resultado = RUN_ALL_TESTS();
+    borrarDiferidos();
     prueba::liberarPlantillas();
     return resultado;
 }

@@ -4,6 +4,7 @@
 #include "document/numeracion/ast.h"
 #include "startup/ajustes_prueba.h"
 #include "support/dialogos_prueba.h"
+#include "support/esquema_prueba.h"
 #include "support/fecha_servidor_prueba.h"
 #include "support/reloj_prueba.h"
 
@@ -376,8 +377,9 @@ TEST_F(LetraFechasYSaldos, SaldoEnElServidorDePuntosDeVenta)
     saldo(*db, QStringLiteral("C1"), QStringLiteral("FC"), QStringLiteral("0001"), QStringLiteral("00000010"),
           QStringLiteral("A"), QStringLiteral("100"));
 
-    // The point-of-sale server: another database of the same engine, with another balance.
-    std::unique_ptr<prueba::BaseDePrueba> otra = base->otra();
+    // The point-of-sale server: another database of the same engine (a copy of the run's template of
+    // a new company), with another balance.
+    std::unique_ptr<prueba::BaseDePrueba> otra = prueba::baseAplicada();
     DB_Dll &tpv = gDB_DllServidorTPV();
     std::swap(base, otra);
     configurar(tpv); // configures the object for the database in `base`
