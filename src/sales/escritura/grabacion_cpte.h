@@ -43,6 +43,7 @@
 #include "sales/escritura/renglones_cpte.h"
 #include "sales/escritura/reservas_cpte.h"
 #include "sales/escritura/tras_grabar.h"
+#include "sales/lineas/credito_ventas.h"
 
 #include <chrono>
 #include <functional>
@@ -138,11 +139,13 @@ struct EstadoGrabacion {
 struct ServiciosGrabacion {
     // Each check reads the document being saved (its customer, sale condition, key, warehouse and
     // applied document), never the form's boxes.
-    // The credit limit on the save's inputs (its document, and the header state's settings), the
-    // operator asked through the save's: false stops the save; SqlCreditoExcedido receives the
-    // credit row that is stored with the document; mErrorValidacion is the negation.
-    std::function<bool(const GrabacionVentas &g, const EstadoVentas &estado,
-                       ADODB::Sentencia &SqlCreditoExcedido, bool &mErrorValidacion)>
+    // The credit limit on the save's inputs (its document, the customer's balance read through
+    // g.credito, and the header state's settings), the operator told and asked through the save's:
+    // false stops the save; SqlCreditoExcedido receives the credit row that is stored with the
+    // document; mErrorValidacion is the negation. It leaves what it found in g.mCredito and the
+    // authorisation reason in g.documento.motivoAutorizacion.
+    std::function<bool(GrabacionVentas &g, const EstadoVentas &estado, ADODB::Sentencia &SqlCreditoExcedido,
+                       bool &mErrorValidacion)>
         FiltroCreditoExcedido;
     // The pre-save checks on the same inputs (the authorisation key among them): false stops the
     // save, and Mensaje is shown.
@@ -198,6 +201,12 @@ struct GrabacionVentas {
     // The logged-in user's own warehouses (ModGlobal.ObtieneDepositosUsuario), read by the
     // pre-save checks when the default one is not found; unset: none.
     std::function<QString()> ObtieneDepositosUsuario;
+    // The customer look-ups the credit rule reads (its row and its balance); unset ones: no
+    // customer, balance 0. mLimiteSinCheques: the balance leaves the pending cheques out.
+    ServiciosCredito credito;
+    bool mLimiteSinCheques = false;
+    // Out: what the credit rule found (none: it did not run).
+    std::optional<ResultadoCredito> mCredito;
 
     bool mEnComodato = false;             // a loan launch mode
     bool mModoFacturaElectronica = false; // the electronic-invoice launch mode: every document asks
@@ -286,6 +295,9 @@ struct ResultadoGrabacion {
     QString monedaAutorizada;
     double cotizacionAutorizada = 0;
     QString idComplementoOrigen;
+    // What the credit rule found (none: it did not run) and the authorisation reason it left.
+    std::optional<ResultadoCredito> credito;
+    QString motivoAutorizacion;
 };
 // The result of the save that just ran on g, hayError its outcome (f.mHayError).
 ResultadoGrabacion ResultadoDe(const GrabacionVentas &g, bool hayError);

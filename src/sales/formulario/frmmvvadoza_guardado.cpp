@@ -83,6 +83,8 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     g.descarga = &en->descarga;
     g.tras = &t;
     g.ObtieneDepositosUsuario = ObtieneDepositosUsuario;
+    g.credito = serviciosCredito;
+    g.mLimiteSinCheques = ajustesBlanco.mLimiteSinCheques;
 
     // The accounting stage, its inputs taken from the form and from what the save's checks derived.
     VentaAsiento &venta = en->venta;
@@ -192,7 +194,7 @@ void FrmMvVadoza::instalaServiciosTransaccion()
             return Ventas::ValidaCondCpraFinal(d, TC, CondVta, lHayError, operador);
         };
     if (!s.FiltroCreditoExcedido)
-        s.FiltroCreditoExcedido = [](const GrabacionVentas &g, const EstadoVentas &e, ADODB::Sentencia &sql,
+        s.FiltroCreditoExcedido = [](GrabacionVentas &g, const EstadoVentas &e, ADODB::Sentencia &sql,
                                      bool &error) { return Ventas::FiltroCreditoExcedido(g, e, sql, error); };
     // The ticket of the service this document goes to (the export one for letter "E").
     if (!s.electronica.AseguraTicketAcceso)
@@ -320,6 +322,7 @@ void FrmMvVadoza::instalaServiciosIntentos()
             // The currency the electronic authorisation stated, the document's from now on.
             tomaMonedaAutorizada(r.monedaAutorizada, r.cotizacionAutorizada);
             mIdComplementoTransporte = r.idComplementoOrigen; // the save clears it once it is stored
+            tomaCredito(r);
             if (!estado.mHayError)
                 notaDevolucion = Ventas::NotaDevolucion();
         };

@@ -432,7 +432,36 @@ bool FiltroCreditoExcedido(const EntradaCreditoFiltro &e, ADODB::Sentencia &SqlC
     return !mErrorValidacion;
 }
 
-bool FiltroCreditoExcedido(const GrabacionVentas &g, const EstadoVentas &estado,
+bool CreditoDelDocumento(GrabacionVentas &g, QString &Cuenta, bool modificacion, bool validando)
+{
+    g.mCredito = ResultadoCredito();
+    if (modificacion)
+        return false;
+    DocumentoVenta &d = g.documento;
+    EntradaCuentaCredito e;
+    e.vendedor = d.encabezado.vendedor;
+    if (d.encabezado.fecha)
+        e.fecha = d.encabezado.fecha->toString(QStringLiteral("dd/MM/yyyy"));
+    e.mTotal = d.totales.total;
+    e.mTotalCobrado = d.totales.cobrado;
+    e.mLimiteSinCheques = g.mLimiteSinCheques;
+    e.politica = ModGlobal::gPideClaveLimiteCredito;
+    ResultadoCredito r = EvaluaCredito(Cuenta, e, g.credito);
+    OperadorGrabacion &operador = g.Operador();
+    for (const AvisoCredito &a : r.avisos) {
+        if (a.cierraCartel)
+            CierraCartelCredito(g.credito);
+        if (!(a.conPolitica && validando))
+            operador.Mensaje(a.texto, vbInformation + vbOKOnly, TituloAvisoCredito);
+    }
+    if (r.motivoCredito)
+        d.motivoAutorizacion = MotivoAutorizacionCredito;
+    const bool excedido = r.excedido;
+    g.mCredito = std::move(r);
+    return excedido;
+}
+
+bool FiltroCreditoExcedido(GrabacionVentas &g, const EstadoVentas &estado,
                            ADODB::Sentencia &SqlCreditoExcedido, bool &mErrorValidacion)
 {
     const DocumentoVenta &d = g.documento;
@@ -446,7 +475,10 @@ bool FiltroCreditoExcedido(const GrabacionVentas &g, const EstadoVentas &estado,
     e.gPideClaveLimiteCredito = ModGlobal::gPideClaveLimiteCredito;
     e.Usuario = ModGlobal::gUsuarioLogeado;
     e.Ahora = Reloj::ahora();
-    e.CreditoExcedido = [&operador](QString &cuenta) { return operador.CreditoExcedido(cuenta); };
+    e.CreditoExcedido = [&g, &estado](QString &cuenta) {
+        return CreditoDelDocumento(g, cuenta, estado.mModificacionRemitos || estado.mModificacionFacturas,
+                                   estado.mValidacionFinal);
+    };
     e.operador = &operador;
     Servicios::exigir("EntradaCreditoFiltro", sinLlenar(e));
     return FiltroCreditoExcedido(e, SqlCreditoExcedido, mErrorValidacion);
