@@ -140,12 +140,11 @@ struct ServiciosGrabacion {
     // Each check reads the document being saved (its customer, sale condition, key, warehouse and
     // applied document), never the form's boxes.
     // The credit limit on the save's inputs (its document, the customer's balance read through
-    // g.credito, and the header state's settings), the operator told and asked through the save's:
-    // false stops the save; SqlCreditoExcedido receives the credit row that is stored with the
+    // g.credito, and the flags the form handed down with them), the operator told and asked through the
+    // save's: false stops the save; SqlCreditoExcedido receives the credit row that is stored with the
     // document; mErrorValidacion is the negation. It leaves what it found in g.mCredito and the
     // authorisation reason in g.documento.motivoAutorizacion.
-    std::function<bool(GrabacionVentas &g, const EstadoVentas &estado, ADODB::Sentencia &SqlCreditoExcedido,
-                       bool &mErrorValidacion)>
+    std::function<bool(GrabacionVentas &g, ADODB::Sentencia &SqlCreditoExcedido, bool &mErrorValidacion)>
         FiltroCreditoExcedido;
     // The pre-save checks on the same inputs (the authorisation key among them): false stops the
     // save, and Mensaje is shown.
@@ -214,6 +213,12 @@ struct GrabacionVentas {
     // Settings and flags of the form that the type rules read.
     bool mUsaFacturaProformaSinRegistracion = false; // a proforma posts no entry
     bool mDesdeRemitoReparto = false;                // made from a delivery-run note: no commitment question
+    // What the credit rule reads of the form: the "notice only" setting, a launch mode that modifies
+    // a stored delivery note or invoice (no credit checked), and the whole document validated by
+    // program (the notices under the key policy are not shown).
+    bool mLimiteCreditoSoloAviso = false;
+    bool mModificaCpteGrabado = false;
+    bool mValidandoDocumento = false;
     // The pending supplier-return note of a returning delivery note: its statements with their values
     // bound, a text value holding "@NNNNNN@" where its number goes and one that is "@AAAAAA@" where its
     // entry number goes (any case), and its point of sale and letter. The save numbers it in its

@@ -85,6 +85,9 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     g.ObtieneDepositosUsuario = ObtieneDepositosUsuario;
     g.credito = serviciosCredito;
     g.mLimiteSinCheques = ajustesBlanco.mLimiteSinCheques;
+    g.mLimiteCreditoSoloAviso = estado.mLimiteCreditoSoloAviso;
+    g.mModificaCpteGrabado = estado.mModificacionRemitos || estado.mModificacionFacturas;
+    g.mValidandoDocumento = estado.mValidacionFinal;
 
     // The accounting stage, its inputs taken from the form and from what the save's checks derived.
     VentaAsiento &venta = en->venta;
@@ -194,8 +197,9 @@ void FrmMvVadoza::instalaServiciosTransaccion()
             return Ventas::ValidaCondCpraFinal(d, TC, CondVta, lHayError, operador);
         };
     if (!s.FiltroCreditoExcedido)
-        s.FiltroCreditoExcedido = [](GrabacionVentas &g, const EstadoVentas &e, ADODB::Sentencia &sql,
-                                     bool &error) { return Ventas::FiltroCreditoExcedido(g, e, sql, error); };
+        s.FiltroCreditoExcedido = [](GrabacionVentas &g, ADODB::Sentencia &sql, bool &error) {
+            return Ventas::FiltroCreditoExcedido(g, sql, error);
+        };
     // The ticket of the service this document goes to (the export one for letter "E").
     if (!s.electronica.AseguraTicketAcceso)
         s.electronica.AseguraTicketAcceso = [](const DocumentoVenta &d) {

@@ -461,8 +461,7 @@ bool CreditoDelDocumento(GrabacionVentas &g, QString &Cuenta, bool modificacion,
     return excedido;
 }
 
-bool FiltroCreditoExcedido(GrabacionVentas &g, const EstadoVentas &estado,
-                           ADODB::Sentencia &SqlCreditoExcedido, bool &mErrorValidacion)
+bool FiltroCreditoExcedido(GrabacionVentas &g, ADODB::Sentencia &SqlCreditoExcedido, bool &mErrorValidacion)
 {
     const DocumentoVenta &d = g.documento;
     OperadorGrabacion &operador = g.Operador();
@@ -471,13 +470,12 @@ bool FiltroCreditoExcedido(GrabacionVentas &g, const EstadoVentas &estado,
     e.Cuenta = d.cliente.cuenta;
     e.Condicion = d.condiciones.condicionVenta;
     e.IdComprobante = (d.numero.sucursal + d.numero.numero + d.numero.letra).trimmed();
-    e.mLimiteCreditoSoloAviso = estado.mLimiteCreditoSoloAviso;
+    e.mLimiteCreditoSoloAviso = g.mLimiteCreditoSoloAviso;
     e.gPideClaveLimiteCredito = ModGlobal::gPideClaveLimiteCredito;
     e.Usuario = ModGlobal::gUsuarioLogeado;
     e.Ahora = Reloj::ahora();
-    e.CreditoExcedido = [&g, &estado](QString &cuenta) {
-        return CreditoDelDocumento(g, cuenta, estado.mModificacionRemitos || estado.mModificacionFacturas,
-                                   estado.mValidacionFinal);
+    e.CreditoExcedido = [&g](QString &cuenta) {
+        return CreditoDelDocumento(g, cuenta, g.mModificaCpteGrabado, g.mValidandoDocumento);
     };
     e.operador = &operador;
     Servicios::exigir("EntradaCreditoFiltro", sinLlenar(e));

@@ -205,11 +205,10 @@ bool FiltroCreditoExcedido(const EntradaCreditoFiltro &e, ADODB::Sentencia &SqlC
 bool CreditoDelDocumento(GrabacionVentas &g, QString &Cuenta, bool modificacion, bool validando);
 
 // The same filter on a save's inputs: the document's base type, account, condition and key, the
-// header state's "notice only" setting, the program's key setting, user and clock, and the credit
-// rule over the document (CreditoDelDocumento); the operator of the save (g.Operador()) is told and
-// answers the notices.
-bool FiltroCreditoExcedido(GrabacionVentas &g, const EstadoVentas &estado,
-                           ADODB::Sentencia &SqlCreditoExcedido, bool &mErrorValidacion);
+// "notice only" setting and the launch and validation flags handed down with the save's inputs, the
+// program's key setting, user and clock, and the credit rule over the document
+// (CreditoDelDocumento); the operator of the save (g.Operador()) is told and answers the notices.
+bool FiltroCreditoExcedido(GrabacionVentas &g, ADODB::Sentencia &SqlCreditoExcedido, bool &mErrorValidacion);
 
 // ---- Pre-save checks ---------------------------------------------------------------------------
 struct EntradaPrevias {

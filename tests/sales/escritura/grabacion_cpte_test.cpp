@@ -239,8 +239,7 @@ TEST_F(Grabacion, UnaLineaRechazadaNoDejaNada)
     campo("AP_LETRA") = QStringLiteral("X");
     f.lblTC = QStringLiteral("NP");
     c.mDiferenciaConAplicado = c.mFinalizarNP = true;
-    g.servicios.FiltroCreditoExcedido = [](const GrabacionVentas &, const EstadoVentas &,
-                                           ADODB::Sentencia &sql, bool &) {
+    g.servicios.FiltroCreditoExcedido = [](const GrabacionVentas &, ADODB::Sentencia &sql, bool &) {
         sql = SentenciaCreditoExcedido(QDateTime(QDate(2026, 3, 10), QTime(9, 0)), QStringLiteral("RM"),
                                        QStringLiteral("000100000007A"), QStringLiteral("OPERADOR"));
         return true;
@@ -390,8 +389,9 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
     g.servicios.ValidacionesPrevias = [&](const GrabacionVentas &, const EstadoVentas &, QString &) {
         return previas = true;
     };
-    g.servicios.FiltroCreditoExcedido = [](const GrabacionVentas &, const EstadoVentas &, ADODB::Sentencia &,
-                                           bool &) { return false; };
+    g.servicios.FiltroCreditoExcedido = [](const GrabacionVentas &, ADODB::Sentencia &, bool &) {
+        return false;
+    };
     actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_TRUE(g.mErrorValidacion);

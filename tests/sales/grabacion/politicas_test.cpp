@@ -875,12 +875,11 @@ TEST_F(PoliticasConBase, CreditoSobreDocumentos)
         prueba::OperadorDePrueba operador;
         operador.mensaje = [](const QString &, int, const QString &) { return vbYes; };
         g.operador = &operador;
-        EstadoVentas estado;
-        estado.mValidacionFinal = c.validando;
+        g.mValidandoDocumento = c.validando;
 
         ADODB::Sentencia sql;
         bool error = false;
-        EXPECT_EQ(FiltroCreditoExcedido(g, estado, sql, error), c.pasa) << c.nombre;
+        EXPECT_EQ(FiltroCreditoExcedido(g, sql, error), c.pasa) << c.nombre;
         EXPECT_EQ(error, !c.pasa) << c.nombre;
         EXPECT_EQ(!sql.texto.isEmpty(), c.filaCredito) << c.nombre;
         EXPECT_EQ(bool(g.mCredito), c.corrio) << c.nombre;
@@ -932,7 +931,7 @@ TEST_F(PoliticasConBase, LosChequeosDeLaGrabacionPreguntanAlOperador)
     EstadoVentas estado;
     estado.esElectronica = false;
     estado.mMotivoStockDefault = QStringLiteral("O1");
-    estado.mLimiteCreditoSoloAviso = true;
+    g.mLimiteCreditoSoloAviso = true;
 
     prueba::OperadorDePrueba operador;
     g.operador = &operador;
@@ -952,7 +951,7 @@ TEST_F(PoliticasConBase, LosChequeosDeLaGrabacionPreguntanAlOperador)
     const auto credito = [&](bool &error) {
         ADODB::Sentencia sql;
         error = true; // the filter sets it afresh
-        const bool pasa = FiltroCreditoExcedido(g, estado, sql, error);
+        const bool pasa = FiltroCreditoExcedido(g, sql, error);
         EXPECT_EQ(pasa, !error);
         return std::make_pair(pasa, !sql.texto.isEmpty());
     };
