@@ -164,7 +164,7 @@ private:
         const bool corrio = paso(f, [&] {
             w.IdComprobante = clave(d.numero);
             QString mensaje;
-            if (s.ValidacionesPrevias && !s.ValidacionesPrevias(g, f, mensaje)) {
+            if (s.ValidacionesPrevias && !s.ValidacionesPrevias(g, mensaje)) {
                 g.Operador().Mensaje(mensaje, vbOKOnly, QString());
                 sigue = false;
             }

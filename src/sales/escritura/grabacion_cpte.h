@@ -18,8 +18,8 @@
 //   g.totales = totales.get();
 //   g.reservas = true; g.descarga = &entornoDescarga; g.tras = &estadoTrasGrabar;
 //   g.operador = &operador;                          // what the checks and the save ask
-//   g.servicios.ValidacionesPrevias = [](const GrabacionVentas &g, const EstadoVentas &e, QString &m) {
-//       return Ventas::ValidacionesPrevias(g, e, m);     // sales/grabacion/politicas.h
+//   g.servicios.ValidacionesPrevias = [](const GrabacionVentas &g, QString &m) {
+//       return Ventas::ValidacionesPrevias(g, m);        // sales/grabacion/politicas.h
 //   };
 //   g.servicios.electronica = serviciosFacturaElectronica;   // electronic documents
 //   Ventas::ActualizarDatos(estado, g);
@@ -148,8 +148,7 @@ struct ServiciosGrabacion {
         FiltroCreditoExcedido;
     // The pre-save checks on the same inputs (the authorisation key among them): false stops the
     // save, and Mensaje is shown.
-    std::function<bool(const GrabacionVentas &g, const EstadoVentas &estado, QString &Mensaje)>
-        ValidacionesPrevias;
+    std::function<bool(const GrabacionVentas &g, QString &Mensaje)> ValidacionesPrevias;
     // FrmMvVadoza.ValidaCondCpraFinal: false (or lHayError) stops the save; it told the operator.
     std::function<bool(const DocumentoVenta &d, const QString &TC, const QString &CondVta, bool &lHayError,
                        OperadorGrabacion &operador)>
@@ -219,6 +218,10 @@ struct GrabacionVentas {
     bool mLimiteCreditoSoloAviso = false;
     bool mModificaCpteGrabado = false;
     bool mValidandoDocumento = false;
+    // What the pre-save checks read of the form: an electronic type, the default stock reason and
+    // the caption of the default destination.
+    bool mEsElectronica = false;
+    QString mMotivoStockDefault, mLblDestinoDefault;
     // The pending supplier-return note of a returning delivery note: its statements with their values
     // bound, a text value holding "@NNNNNN@" where its number goes and one that is "@AAAAAA@" where its
     // entry number goes (any case), and its point of sale and letter. The save numbers it in its

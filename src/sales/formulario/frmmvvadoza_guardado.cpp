@@ -88,6 +88,9 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     g.mLimiteCreditoSoloAviso = estado.mLimiteCreditoSoloAviso;
     g.mModificaCpteGrabado = estado.mModificacionRemitos || estado.mModificacionFacturas;
     g.mValidandoDocumento = estado.mValidacionFinal;
+    g.mEsElectronica = estado.esElectronica;
+    g.mMotivoStockDefault = estado.mMotivoStockDefault;
+    g.mLblDestinoDefault = estado.LblDestinoDefault;
 
     // The accounting stage, its inputs taken from the form and from what the save's checks derived.
     VentaAsiento &venta = en->venta;
@@ -187,8 +190,8 @@ void FrmMvVadoza::instalaServiciosTransaccion()
     // The pre-save checks and the credit limit on the save's inputs; what they ask the operator
     // (the authorisation key, the credit exceeded) goes through the save's operator.
     if (!s.ValidacionesPrevias)
-        s.ValidacionesPrevias = [](const GrabacionVentas &g, const EstadoVentas &e, QString &Mensaje) {
-            return Ventas::ValidacionesPrevias(g, e, Mensaje);
+        s.ValidacionesPrevias = [](const GrabacionVentas &g, QString &Mensaje) {
+            return Ventas::ValidacionesPrevias(g, Mensaje);
         };
     // The payments a sale condition asks for, checked on the document.
     if (!s.ValidaCondCpraFinal)

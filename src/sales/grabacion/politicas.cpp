@@ -542,16 +542,16 @@ bool ValidacionesPrevias(const DocumentoVenta &d, const EntradaPrevias &e, ADODB
     return Mensaje.isEmpty();
 }
 
-bool ValidacionesPrevias(const GrabacionVentas &g, const EstadoVentas &estado, QString &Mensaje)
+bool ValidacionesPrevias(const GrabacionVentas &g, QString &Mensaje)
 {
     const DocumentoVenta &d = g.documento;
     OperadorGrabacion &operador = g.Operador();
     EntradaPrevias e;
     e.TC = d.encabezado.tipoBase;
-    e.esElectronica = estado.esElectronica;
-    e.mMotivoStockDefault = estado.mMotivoStockDefault;
+    e.esElectronica = g.mEsElectronica;
+    e.mMotivoStockDefault = g.mMotivoStockDefault;
     e.mNroMoneda = d.condiciones.indiceMoneda + 1;
-    e.LblDestinoDefault = estado.LblDestinoDefault;
+    e.LblDestinoDefault = g.mLblDestinoDefault;
     e.Cfg = g.descarga && g.descarga->cfg ? g.descarga->cfg : LectorCfg();
     e.ObtieneDepositosUsuario = g.ObtieneDepositosUsuario;
     // The requests of the document being saved: its lines and the row it was built at.

@@ -238,7 +238,7 @@ bool ValidacionesPrevias(const DocumentoVenta &d, const EntradaPrevias &e, ADODB
 // settings reader (its stock settings' one) and the user's warehouses; the authorisation key and
 // the refused number go to the save's operator. The stored row found is looked up on a recordset
 // of its own.
-bool ValidacionesPrevias(const GrabacionVentas &g, const EstadoVentas &estado, QString &Mensaje);
+bool ValidacionesPrevias(const GrabacionVentas &g, QString &Mensaje);
 
 struct EntradaCondicionFinal {
     bool mGeneracionQuenda = false;

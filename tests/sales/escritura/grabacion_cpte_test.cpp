@@ -370,7 +370,7 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
 {
     tresLineas();
     int transacciones = -1;
-    g.servicios.ValidacionesPrevias = [&](const GrabacionVentas &, const EstadoVentas &, QString &mensaje) {
+    g.servicios.ValidacionesPrevias = [&](const GrabacionVentas &, QString &mensaje) {
         transacciones = db->gCnn().nivelTransaccion();
         mensaje = QStringLiteral("Debe configurar el depósito por defecto");
         return false;
@@ -386,9 +386,7 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
 
     // The credit filter refuses first: nothing else runs.
     bool previas = false;
-    g.servicios.ValidacionesPrevias = [&](const GrabacionVentas &, const EstadoVentas &, QString &) {
-        return previas = true;
-    };
+    g.servicios.ValidacionesPrevias = [&](const GrabacionVentas &, QString &) { return previas = true; };
     g.servicios.FiltroCreditoExcedido = [](const GrabacionVentas &, ADODB::Sentencia &, bool &) {
         return false;
     };
@@ -1673,7 +1671,7 @@ TEST_F(ChequeosDeGrabacion, LosAvisosDeLaGrabacionLleganAlOperador)
     } casos[] = {
         {"controles previos",
          [this] {
-             g.servicios.ValidacionesPrevias = [](const GrabacionVentas &, const EstadoVentas &, QString &m) {
+             g.servicios.ValidacionesPrevias = [](const GrabacionVentas &, QString &m) {
                  m = QStringLiteral("Debe configurar el depósito por defecto");
                  return false;
              };

@@ -903,8 +903,8 @@ TEST_F(PoliticasConBase, CreditoSobreDocumentos)
 }
 
 // The two checks as the save runs them, on its inputs: the document, the customer read through the
-// save's look-ups, the header state's settings, the save's settings reader; what they ask goes to
-// the save's operator, and with no customer look-up the credit is not exceeded.
+// save's look-ups, the form's settings handed down with them, the save's settings reader; what they ask goes
+// to the save's operator, and with no customer look-up the credit is not exceeded.
 TEST_F(PoliticasConBase, LosChequeosDeLaGrabacionPreguntanAlOperador)
 {
     ejecutar(QStringLiteral("INSERT INTO V_TA_Cpra_Vta (IDCOND_CPRA_VTA, DESCRIPCION, CantidadDias) VALUES "
@@ -928,9 +928,8 @@ TEST_F(PoliticasConBase, LosChequeosDeLaGrabacionPreguntanAlOperador)
         return clave.compare(u"DepositoDefault", Qt::CaseInsensitive) == 0 ? QStringLiteral("1") : QString();
     };
     g.descarga = &descarga;
-    EstadoVentas estado;
-    estado.esElectronica = false;
-    estado.mMotivoStockDefault = QStringLiteral("O1");
+    g.mEsElectronica = false;
+    g.mMotivoStockDefault = QStringLiteral("O1");
     g.mLimiteCreditoSoloAviso = true;
 
     prueba::OperadorDePrueba operador;
@@ -985,23 +984,23 @@ TEST_F(PoliticasConBase, LosChequeosDeLaGrabacionPreguntanAlOperador)
         return autoriza;
     };
     QString mensaje;
-    EXPECT_FALSE(ValidacionesPrevias(g, estado, mensaje));
+    EXPECT_FALSE(ValidacionesPrevias(g, mensaje));
     EXPECT_EQ(
         mensaje,
         QStringLiteral("Debe autorizar todas las Politicas de negocio que requieren autorizacion, para poder "
                        "grabar el comprobante!!"));
     EXPECT_EQ(pedidos, QStringList{QStringLiteral("FC/000400000078A")});
     autoriza = true;
-    EXPECT_TRUE(ValidacionesPrevias(g, estado, mensaje));
+    EXPECT_TRUE(ValidacionesPrevias(g, mensaje));
     // An electronic invoice already stored: the operator's number is refused.
-    estado.esElectronica = true;
+    g.mEsElectronica = true;
     g.documento.numero.numero = QStringLiteral("00000077");
-    EXPECT_FALSE(ValidacionesPrevias(g, estado, mensaje));
+    EXPECT_FALSE(ValidacionesPrevias(g, mensaje));
     EXPECT_EQ(operador.numerosDescartados, 1);
     // No operator handed down: no key asked, every reason taken as authorised.
     g.operador = nullptr;
     g.documento.numero.numero = QStringLiteral("00000078");
-    EXPECT_TRUE(ValidacionesPrevias(g, estado, mensaje));
+    EXPECT_TRUE(ValidacionesPrevias(g, mensaje));
     EXPECT_EQ(pedidos.size(), 3);
 }
 
