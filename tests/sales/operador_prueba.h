@@ -25,8 +25,7 @@ namespace prueba {
 struct OperadorDePrueba : Ventas::OperadorGrabacion {
     OperadorDePrueba() = default;
     explicit OperadorDePrueba(Ventas::OperadorGrabacion &siguiente) : resto(&siguiente) {}
-    // The credit exceeded and the authorisation key of the checks before the save.
-    std::function<bool(QString &cuenta)> creditoExcedido;
+    // The authorisation key of the checks before the save.
     std::function<bool(const Ventas::DocumentoVenta &, const QString &tc, const QString &id)> clave;
     std::function<void(Ventas::FrmSistemaDeTransmisionFacturaDeCredito &)> transmision;
     std::function<void(Ventas::FrmDatosReparto &)> entrega;
@@ -58,10 +57,6 @@ struct OperadorDePrueba : Ventas::OperadorGrabacion {
     std::shared_ptr<Ventas::EntradasGrabacion> DocumentoRenumerado(const QString &r) override
     {
         return documento ? documento(r, "renumerado") : resto->DocumentoRenumerado(r);
-    }
-    bool CreditoExcedido(QString &cuenta) override
-    {
-        return creditoExcedido ? creditoExcedido(cuenta) : resto->CreditoExcedido(cuenta);
     }
     bool ClaveAutorizacion(const Ventas::DocumentoVenta &d, const QString &tc, const QString &id) override
     {

@@ -104,6 +104,7 @@ struct DescuentoVenta {
 struct TotalesVenta {
     Moneda servicios, articulos, otros; // subtotals without VAT of the task, article, other lines
     Moneda total;
+    Moneda cobrado; // what the totals dialog registered as collected on the spot (mTotalCobrado)
     AlicuotaVenta iva, ivaRecargo, iva2; // the first rate, the surcharge and the second rate
     Moneda impuestoInterno, itc;
     Moneda netoGravado, netoNoGravado;
@@ -257,6 +258,9 @@ struct DocumentoVenta {
     AplicadoVenta aplicadoComoSeEscribio;
     QList<PagoVenta> pagos; // what the totals dialog registered as paid on the spot
     ElectronicaVenta electronica;
+    // The reasons the save's checks found for the authorisation key ("02": the credit exceeded
+    // under the key policy); empty: the ones the form kept.
+    QString motivoAutorizacion;
 };
 
 // The article lines as the stock movements and the cost-of-goods entry take them, in order.

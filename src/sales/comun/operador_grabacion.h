@@ -1,12 +1,12 @@
 #pragma once
 // What a save asks or shows the operator, as one narrow interface: the document to store (built once
 // when the save block starts, and again where the road changes it: for the companion document, after
-// a renumbering), the customer's credit exceeded and the authorisation key of the document's
-// pending reasons (the two checks before the save), the MiPyME transmission choice, the delivery data dialog,
-// the totals dialog, the invoice a note applies to, the confirmations and notices of the road, the number
-// refused and the notice of the document stored. The sales form implements it with its windows and hands it
-// down with the save's inputs; tests implement it with scripted answers. The save never reaches the form for
-// an answer or a document by any other way.
+// a renumbering), the authorisation key of the document's pending reasons (a check before the
+// save; the credit rule's notices are messages of the road), the MiPyME transmission choice, the delivery
+// data dialog, the totals dialog, the invoice a note applies to, the confirmations and notices of the road,
+// the number refused and the notice of the document stored. The sales form implements it with its windows and
+// hands it down with the save's inputs; tests implement it with scripted answers. The save never reaches the
+// form for an answer or a document by any other way.
 //
 //   struct Guion : Ventas::OperadorGrabacion { ... };   // each answer scripted
 //   fo.operador = &guion;                               // Ventas::FormularioGrabar
@@ -39,10 +39,6 @@ public:
     virtual std::shared_ptr<EntradasGrabacion> DocumentoAcompanante(const QString &estadoRecepcion) = 0;
     // ... under the number a renumbering took, the previous one having been taken meanwhile:
     virtual std::shared_ptr<EntradasGrabacion> DocumentoRenumerado(const QString &estadoRecepcion) = 0;
-    // The customer's credit exceeded, checked before the save (of a remito, a proforma or an
-    // invoice): true when it is, the notice shown and the operator's answer kept for the
-    // authorisation request; `cuenta` is the document's account, as the credit routine may leave it.
-    virtual bool CreditoExcedido(QString &cuenta) = 0;
     // The authorisation key the operator types for the document's pending reasons (the policies it
     // breaks), under the base type `tc` and its identifier `id`: true when every reason is
     // authorised, or none is pending.
@@ -72,11 +68,10 @@ public:
     virtual void DescartaNumero() = 0;
 };
 
-// What a save with no operator handed down does: no document (nothing is saved), the credit
-// not exceeded and no key asked (every reason taken as authorised), both dialogs
-// cancelled, the engine's own totalling
-// (its dialog through the program's), the applied-invoice prompt installed by the program, the
-// messages through the dialog service and no notice (defined with the save command, in grabacion/).
+// What a save with no operator handed down does: no document (nothing is saved), no key asked (every reason
+// taken as authorised), both dialogs cancelled, the engine's own totalling (its dialog through the
+// program's), the applied-invoice prompt installed by the program, the messages through the dialog service
+// and no notice (defined with the save command, in grabacion/).
 OperadorGrabacion &operadorSinFormulario();
 
 } // namespace Ventas

@@ -142,7 +142,7 @@ private:
     // Step 1: the credit limit; the check tells the operator itself.
     bool filtroCredito()
     {
-        if (s.FiltroCreditoExcedido && !s.FiltroCreditoExcedido(g, f, w.SqlCreditoExcedido, f.mHayError)) {
+        if (s.FiltroCreditoExcedido && !s.FiltroCreditoExcedido(g, w.SqlCreditoExcedido, f.mHayError)) {
             g.mErrorValidacion = true;
             f.mHayError = true;
             return false;
@@ -164,7 +164,7 @@ private:
         const bool corrio = paso(f, [&] {
             w.IdComprobante = clave(d.numero);
             QString mensaje;
-            if (s.ValidacionesPrevias && !s.ValidacionesPrevias(g, f, mensaje)) {
+            if (s.ValidacionesPrevias && !s.ValidacionesPrevias(g, mensaje)) {
                 g.Operador().Mensaje(mensaje, vbOKOnly, QString());
                 sigue = false;
             }

@@ -596,6 +596,8 @@ ResultadoGrabacion ResultadoDe(const GrabacionVentas &g, bool hayError)
     r.monedaAutorizada = g.mMonedaAutorizada;
     r.cotizacionAutorizada = g.mCotizacionAutorizada;
     r.idComplementoOrigen = g.mIdComplementoOrigen;
+    r.credito = g.mCredito;
+    r.motivoAutorizacion = g.documento.motivoAutorizacion;
     return r;
 }
 

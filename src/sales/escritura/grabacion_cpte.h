@@ -18,8 +18,8 @@
 //   g.totales = totales.get();
 //   g.reservas = true; g.descarga = &entornoDescarga; g.tras = &estadoTrasGrabar;
 //   g.operador = &operador;                          // what the checks and the save ask
-//   g.servicios.ValidacionesPrevias = [](const GrabacionVentas &g, const EstadoVentas &e, QString &m) {
-//       return Ventas::ValidacionesPrevias(g, e, m);     // sales/grabacion/politicas.h
+//   g.servicios.ValidacionesPrevias = [](const GrabacionVentas &g, QString &m) {
+//       return Ventas::ValidacionesPrevias(g, m);        // sales/grabacion/politicas.h
 //   };
 //   g.servicios.electronica = serviciosFacturaElectronica;   // electronic documents
 //   Ventas::ActualizarDatos(estado, g);
@@ -43,6 +43,7 @@
 #include "sales/escritura/renglones_cpte.h"
 #include "sales/escritura/reservas_cpte.h"
 #include "sales/escritura/tras_grabar.h"
+#include "sales/lineas/credito_ventas.h"
 
 #include <chrono>
 #include <functional>
@@ -138,16 +139,16 @@ struct EstadoGrabacion {
 struct ServiciosGrabacion {
     // Each check reads the document being saved (its customer, sale condition, key, warehouse and
     // applied document), never the form's boxes.
-    // The credit limit on the save's inputs (its document, and the header state's settings), the
-    // operator asked through the save's: false stops the save; SqlCreditoExcedido receives the
-    // credit row that is stored with the document; mErrorValidacion is the negation.
-    std::function<bool(const GrabacionVentas &g, const EstadoVentas &estado,
-                       ADODB::Sentencia &SqlCreditoExcedido, bool &mErrorValidacion)>
+    // The credit limit on the save's inputs (its document, the customer's balance read through
+    // g.credito, and the flags the form handed down with them), the operator told and asked through the
+    // save's: false stops the save; SqlCreditoExcedido receives the credit row that is stored with the
+    // document; mErrorValidacion is the negation. It leaves what it found in g.mCredito and the
+    // authorisation reason in g.documento.motivoAutorizacion.
+    std::function<bool(GrabacionVentas &g, ADODB::Sentencia &SqlCreditoExcedido, bool &mErrorValidacion)>
         FiltroCreditoExcedido;
     // The pre-save checks on the same inputs (the authorisation key among them): false stops the
     // save, and Mensaje is shown.
-    std::function<bool(const GrabacionVentas &g, const EstadoVentas &estado, QString &Mensaje)>
-        ValidacionesPrevias;
+    std::function<bool(const GrabacionVentas &g, QString &Mensaje)> ValidacionesPrevias;
     // FrmMvVadoza.ValidaCondCpraFinal: false (or lHayError) stops the save; it told the operator.
     std::function<bool(const DocumentoVenta &d, const QString &TC, const QString &CondVta, bool &lHayError,
                        OperadorGrabacion &operador)>
@@ -198,6 +199,12 @@ struct GrabacionVentas {
     // The logged-in user's own warehouses (ModGlobal.ObtieneDepositosUsuario), read by the
     // pre-save checks when the default one is not found; unset: none.
     std::function<QString()> ObtieneDepositosUsuario;
+    // The customer look-ups the credit rule reads (its row and its balance); unset ones: no
+    // customer, balance 0. mLimiteSinCheques: the balance leaves the pending cheques out.
+    ServiciosCredito credito;
+    bool mLimiteSinCheques = false;
+    // Out: what the credit rule found (none: it did not run).
+    std::optional<ResultadoCredito> mCredito;
 
     bool mEnComodato = false;             // a loan launch mode
     bool mModoFacturaElectronica = false; // the electronic-invoice launch mode: every document asks
@@ -205,6 +212,16 @@ struct GrabacionVentas {
     // Settings and flags of the form that the type rules read.
     bool mUsaFacturaProformaSinRegistracion = false; // a proforma posts no entry
     bool mDesdeRemitoReparto = false;                // made from a delivery-run note: no commitment question
+    // What the credit rule reads of the form: the "notice only" setting, a launch mode that modifies
+    // a stored delivery note or invoice (no credit checked), and the whole document validated by
+    // program (the notices under the key policy are not shown).
+    bool mLimiteCreditoSoloAviso = false;
+    bool mModificaCpteGrabado = false;
+    bool mValidandoDocumento = false;
+    // What the pre-save checks read of the form: an electronic type, the default stock reason and
+    // the caption of the default destination.
+    bool mEsElectronica = false;
+    QString mMotivoStockDefault, mLblDestinoDefault;
     // The pending supplier-return note of a returning delivery note: its statements with their values
     // bound, a text value holding "@NNNNNN@" where its number goes and one that is "@AAAAAA@" where its
     // entry number goes (any case), and its point of sale and letter. The save numbers it in its
@@ -286,6 +303,9 @@ struct ResultadoGrabacion {
     QString monedaAutorizada;
     double cotizacionAutorizada = 0;
     QString idComplementoOrigen;
+    // What the credit rule found (none: it did not run) and the authorisation reason it left.
+    std::optional<ResultadoCredito> credito;
+    QString motivoAutorizacion;
 };
 // The result of the save that just ran on g, hayError its outcome (f.mHayError).
 ResultadoGrabacion ResultadoDe(const GrabacionVentas &g, bool hayError);

@@ -100,6 +100,7 @@ void armaTotales(const clsTotales &t, Moneda percepcionPorLinea, TotalesVenta &v
     v.articulos = t.mRepuestosSinIVA;
     v.otros = t.mOtrosSinIVA;
     v.total = t.mTotal;
+    v.cobrado = t.mTotalCobrado;
     v.iva = {ToziJix2::TextoAImporte(t.mAlicIVA), t.mImporteIVA};
     v.ivaRecargo = {ToziJix2::TextoAImporte(t.mAlicIVARec), t.mImporteIVARec};
     v.iva2 = {ToziJix2::TextoAImporte(t.mAlicIVA2), t.mImporteIVA2};

@@ -3,6 +3,7 @@
 #include "db/db_dll.h"
 #include "document/totales/clstotales.h"
 #include "sales/comun/ayudas_ventas.h"
+#include "sales/escritura/grabacion_cpte.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/lineas/celdas_precios.h"
 
@@ -24,6 +25,23 @@ bool FrmMvVadoza::CreditoExcedido(QString &CodigoCliente)
     const clsTotales &t = totalesDe(totales);
     const Ventas::EntradaCredito e{t.mTotal, t.mTotalCobrado, ajustesBlanco.mLimiteSinCheques};
     return Ventas::CreditoExcedido(estado, doc, CodigoCliente, CmdSaldo, e, serviciosCredito);
+}
+
+void FrmMvVadoza::tomaCredito(const Ventas::ResultadoGrabacion &r)
+{
+    if (!r.credito)
+        return;
+    const Ventas::ResultadoCredito &c = *r.credito;
+    doc.mCreditoExcedidoAvisado = c.excedido;
+    if (c.clienteExiste) {
+        doc.mSaldoConValoresPendientes = c.saldo;
+        doc.mLimiteCredito = c.limite;
+        doc.mSaldoConValoresPendientesTexto = c.saldoTexto;
+    }
+    if (c.saldoCuenta)
+        CmdSaldo = ModGlobal::FmtMoneda(Valor(c.saldoCuenta->texto()), -1, false, 0);
+    if (!r.motivoAutorizacion.isEmpty())
+        doc.mCodigosAutorizacion = r.motivoAutorizacion;
 }
 
 void FrmMvVadoza::refrescaSaldoCuenta()

@@ -54,13 +54,6 @@ public:
     {
         return ventana.entradasGrabacion(recepcion);
     }
-    // The form's credit routine, asked afresh (its notice, its credit flag and caption, and reason
-    // "02" among the codes the authorisation request reads).
-    bool CreditoExcedido(QString &cuenta) override
-    {
-        ventana.doc.mCreditoExcedidoAvisado = false;
-        return ventana.CreditoExcedido(cuenta);
-    }
     // The form's authorisation window on the requests of the document being saved.
     bool ClaveAutorizacion(const Ventas::DocumentoVenta &d, const QString &tc, const QString &id) override
     {

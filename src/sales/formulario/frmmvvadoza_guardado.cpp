@@ -83,6 +83,14 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     g.descarga = &en->descarga;
     g.tras = &t;
     g.ObtieneDepositosUsuario = ObtieneDepositosUsuario;
+    g.credito = serviciosCredito;
+    g.mLimiteSinCheques = ajustesBlanco.mLimiteSinCheques;
+    g.mLimiteCreditoSoloAviso = estado.mLimiteCreditoSoloAviso;
+    g.mModificaCpteGrabado = estado.mModificacionRemitos || estado.mModificacionFacturas;
+    g.mValidandoDocumento = estado.mValidacionFinal;
+    g.mEsElectronica = estado.esElectronica;
+    g.mMotivoStockDefault = estado.mMotivoStockDefault;
+    g.mLblDestinoDefault = estado.LblDestinoDefault;
 
     // The accounting stage, its inputs taken from the form and from what the save's checks derived.
     VentaAsiento &venta = en->venta;
@@ -182,8 +190,8 @@ void FrmMvVadoza::instalaServiciosTransaccion()
     // The pre-save checks and the credit limit on the save's inputs; what they ask the operator
     // (the authorisation key, the credit exceeded) goes through the save's operator.
     if (!s.ValidacionesPrevias)
-        s.ValidacionesPrevias = [](const GrabacionVentas &g, const EstadoVentas &e, QString &Mensaje) {
-            return Ventas::ValidacionesPrevias(g, e, Mensaje);
+        s.ValidacionesPrevias = [](const GrabacionVentas &g, QString &Mensaje) {
+            return Ventas::ValidacionesPrevias(g, Mensaje);
         };
     // The payments a sale condition asks for, checked on the document.
     if (!s.ValidaCondCpraFinal)
@@ -192,8 +200,9 @@ void FrmMvVadoza::instalaServiciosTransaccion()
             return Ventas::ValidaCondCpraFinal(d, TC, CondVta, lHayError, operador);
         };
     if (!s.FiltroCreditoExcedido)
-        s.FiltroCreditoExcedido = [](const GrabacionVentas &g, const EstadoVentas &e, ADODB::Sentencia &sql,
-                                     bool &error) { return Ventas::FiltroCreditoExcedido(g, e, sql, error); };
+        s.FiltroCreditoExcedido = [](GrabacionVentas &g, ADODB::Sentencia &sql, bool &error) {
+            return Ventas::FiltroCreditoExcedido(g, sql, error);
+        };
     // The ticket of the service this document goes to (the export one for letter "E").
     if (!s.electronica.AseguraTicketAcceso)
         s.electronica.AseguraTicketAcceso = [](const DocumentoVenta &d) {
@@ -320,6 +329,7 @@ void FrmMvVadoza::instalaServiciosIntentos()
             // The currency the electronic authorisation stated, the document's from now on.
             tomaMonedaAutorizada(r.monedaAutorizada, r.cotizacionAutorizada);
             mIdComplementoTransporte = r.idComplementoOrigen; // the save clears it once it is stored
+            tomaCredito(r);
             if (!estado.mHayError)
                 notaDevolucion = Ventas::NotaDevolucion();
         };

@@ -670,6 +670,9 @@ public:
                               const QString &Aplicado);
     // The currency code and rate an electronic authorisation stated (empty code: none), the document's.
     void tomaMonedaAutorizada(const QString &moneda, double cotizacion);
+    // What the save's credit rule found, the form's from now on: its refusal (later checks of the
+    // header return at once), the balance read, the balance button and the authorisation reason.
+    void tomaCredito(const Ventas::ResultadoGrabacion &r);
     // The supplier-return mode's pending note (asks the operator through MostrarAsientoNDPRoNCPE).
     void DatosDevolucionProveedores();
     // The form caption of the command bar's entry (every command).

@@ -49,8 +49,9 @@ bool FrmMvVadoza::ClaveAutorizacion(const Ventas::DocumentoVenta &d, const QStri
             FrmClaveAutorizacion frm(dialogo, this);
             Dialogos::MostrarModal(&frm);
         };
-    return Ventas::ClaveAutorizacion(TC, SucNroLetra, d, d.filaArticuloActual, doc.mCodigosAutorizacion,
-                                     mostrar);
+    // The reason the save's checks found for the document, else the ones the form kept.
+    const QString &motivo = d.motivoAutorizacion.isEmpty() ? doc.mCodigosAutorizacion : d.motivoAutorizacion;
+    return Ventas::ClaveAutorizacion(TC, SucNroLetra, d, d.filaArticuloActual, motivo, mostrar);
 }
 
 bool FrmMvVadoza::FiltroCptesVencidos()

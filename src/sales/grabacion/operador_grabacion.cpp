@@ -16,7 +16,6 @@ public:
     std::shared_ptr<EntradasGrabacion> DocumentoAGrabar(const QString &) override { return nullptr; }
     std::shared_ptr<EntradasGrabacion> DocumentoAcompanante(const QString &) override { return nullptr; }
     std::shared_ptr<EntradasGrabacion> DocumentoRenumerado(const QString &) override { return nullptr; }
-    bool CreditoExcedido(QString &) override { return false; }
     bool ClaveAutorizacion(const DocumentoVenta &, const QString &, const QString &) override { return true; }
     void EligeTransmision(FrmSistemaDeTransmisionFacturaDeCredito &) override {}
     void DatosEntrega(FrmDatosReparto &) override {}

@@ -432,8 +432,36 @@ bool FiltroCreditoExcedido(const EntradaCreditoFiltro &e, ADODB::Sentencia &SqlC
     return !mErrorValidacion;
 }
 
-bool FiltroCreditoExcedido(const GrabacionVentas &g, const EstadoVentas &estado,
-                           ADODB::Sentencia &SqlCreditoExcedido, bool &mErrorValidacion)
+bool CreditoDelDocumento(GrabacionVentas &g, QString &Cuenta, bool modificacion, bool validando)
+{
+    g.mCredito = ResultadoCredito();
+    if (modificacion)
+        return false;
+    DocumentoVenta &d = g.documento;
+    EntradaCuentaCredito e;
+    e.vendedor = d.encabezado.vendedor;
+    if (d.encabezado.fecha)
+        e.fecha = d.encabezado.fecha->toString(QStringLiteral("dd/MM/yyyy"));
+    e.mTotal = d.totales.total;
+    e.mTotalCobrado = d.totales.cobrado;
+    e.mLimiteSinCheques = g.mLimiteSinCheques;
+    e.politica = ModGlobal::gPideClaveLimiteCredito;
+    ResultadoCredito r = EvaluaCredito(Cuenta, e, g.credito);
+    OperadorGrabacion &operador = g.Operador();
+    for (const AvisoCredito &a : r.avisos) {
+        if (a.cierraCartel)
+            CierraCartelCredito(g.credito);
+        if (!(a.conPolitica && validando))
+            operador.Mensaje(a.texto, vbInformation + vbOKOnly, TituloAvisoCredito);
+    }
+    if (r.motivoCredito)
+        d.motivoAutorizacion = MotivoAutorizacionCredito;
+    const bool excedido = r.excedido;
+    g.mCredito = std::move(r);
+    return excedido;
+}
+
+bool FiltroCreditoExcedido(GrabacionVentas &g, ADODB::Sentencia &SqlCreditoExcedido, bool &mErrorValidacion)
 {
     const DocumentoVenta &d = g.documento;
     OperadorGrabacion &operador = g.Operador();
@@ -442,11 +470,13 @@ bool FiltroCreditoExcedido(const GrabacionVentas &g, const EstadoVentas &estado,
     e.Cuenta = d.cliente.cuenta;
     e.Condicion = d.condiciones.condicionVenta;
     e.IdComprobante = (d.numero.sucursal + d.numero.numero + d.numero.letra).trimmed();
-    e.mLimiteCreditoSoloAviso = estado.mLimiteCreditoSoloAviso;
+    e.mLimiteCreditoSoloAviso = g.mLimiteCreditoSoloAviso;
     e.gPideClaveLimiteCredito = ModGlobal::gPideClaveLimiteCredito;
     e.Usuario = ModGlobal::gUsuarioLogeado;
     e.Ahora = Reloj::ahora();
-    e.CreditoExcedido = [&operador](QString &cuenta) { return operador.CreditoExcedido(cuenta); };
+    e.CreditoExcedido = [&g](QString &cuenta) {
+        return CreditoDelDocumento(g, cuenta, g.mModificaCpteGrabado, g.mValidandoDocumento);
+    };
     e.operador = &operador;
     Servicios::exigir("EntradaCreditoFiltro", sinLlenar(e));
     return FiltroCreditoExcedido(e, SqlCreditoExcedido, mErrorValidacion);
@@ -512,16 +542,16 @@ bool ValidacionesPrevias(const DocumentoVenta &d, const EntradaPrevias &e, ADODB
     return Mensaje.isEmpty();
 }
 
-bool ValidacionesPrevias(const GrabacionVentas &g, const EstadoVentas &estado, QString &Mensaje)
+bool ValidacionesPrevias(const GrabacionVentas &g, QString &Mensaje)
 {
     const DocumentoVenta &d = g.documento;
     OperadorGrabacion &operador = g.Operador();
     EntradaPrevias e;
     e.TC = d.encabezado.tipoBase;
-    e.esElectronica = estado.esElectronica;
-    e.mMotivoStockDefault = estado.mMotivoStockDefault;
+    e.esElectronica = g.mEsElectronica;
+    e.mMotivoStockDefault = g.mMotivoStockDefault;
     e.mNroMoneda = d.condiciones.indiceMoneda + 1;
-    e.LblDestinoDefault = estado.LblDestinoDefault;
+    e.LblDestinoDefault = g.mLblDestinoDefault;
     e.Cfg = g.descarga && g.descarga->cfg ? g.descarga->cfg : LectorCfg();
     e.ObtieneDepositosUsuario = g.ObtieneDepositosUsuario;
     // The requests of the document being saved: its lines and the row it was built at.

@@ -181,7 +181,8 @@ struct EntradaCreditoFiltro {
     bool gPideClaveLimiteCredito = false;
     QString Usuario; // gUsuarioLogeado
     QDateTime Ahora; // the local date and time of the credit row
-    // FrmMvVadoza.CreditoExcedido with the account text (the caller clears its marker first).
+    // The credit rule with the account text: true when the document exceeds the credit and the
+    // rule refuses it (its notices told).
     std::function<bool(QString &Cuenta)> CreditoExcedido;
     // The days of the condition (DatosTabla on V_TA_Cpra_Vta); unset: the main database's.
     std::function<Valor(const QString &Condicion)> DiasCondicion;
@@ -195,11 +196,19 @@ KD_SERVICIOS(EntradaCreditoFiltro, CreditoExcedido)
 bool FiltroCreditoExcedido(const EntradaCreditoFiltro &e, ADODB::Sentencia &SqlCreditoExcedido,
                            bool &mErrorValidacion);
 
+// The credit rule of the save over its document: the customer's row and balance read through
+// g.credito, against the document's total less its collection (EvaluaCredito). Its notices go to
+// the save's operator, those under the key policy not while validando (the whole document
+// validated by program); the reason "02" lands in g.documento.motivoAutorizacion, and what the rule
+// found in g.mCredito (set whenever the rule ran). The launch modes that modify a delivery note or an invoice
+// check nothing. True when the rule refuses the document.
+bool CreditoDelDocumento(GrabacionVentas &g, QString &Cuenta, bool modificacion, bool validando);
+
 // The same filter on a save's inputs: the document's base type, account, condition and key, the
-// header state's "notice only" setting, the program's key setting, user and clock; the operator
-// of the save (g.Operador()) tells whether the credit is exceeded and answers the notices.
-bool FiltroCreditoExcedido(const GrabacionVentas &g, const EstadoVentas &estado,
-                           ADODB::Sentencia &SqlCreditoExcedido, bool &mErrorValidacion);
+// "notice only" setting and the launch and validation flags handed down with the save's inputs, the
+// program's key setting, user and clock, and the credit rule over the document
+// (CreditoDelDocumento); the operator of the save (g.Operador()) is told and answers the notices.
+bool FiltroCreditoExcedido(GrabacionVentas &g, ADODB::Sentencia &SqlCreditoExcedido, bool &mErrorValidacion);
 
 // ---- Pre-save checks ---------------------------------------------------------------------------
 struct EntradaPrevias {
@@ -229,7 +238,7 @@ bool ValidacionesPrevias(const DocumentoVenta &d, const EntradaPrevias &e, ADODB
 // settings reader (its stock settings' one) and the user's warehouses; the authorisation key and
 // the refused number go to the save's operator. The stored row found is looked up on a recordset
 // of its own.
-bool ValidacionesPrevias(const GrabacionVentas &g, const EstadoVentas &estado, QString &Mensaje);
+bool ValidacionesPrevias(const GrabacionVentas &g, QString &Mensaje);
 
 struct EntradaCondicionFinal {
     bool mGeneracionQuenda = false;

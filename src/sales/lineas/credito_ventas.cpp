@@ -19,7 +19,6 @@ namespace Ventas {
 namespace {
 
 const QString NoObtenido = QStringLiteral("No Obtenido");
-const QString Titulo = QStringLiteral("ATENCIóN!!!");
 
 // An amount of the customer row: Null and empty read as 0, a text by its leading number.
 Moneda importeDe(ADODB::Recordset &rs, const QString &columna)
@@ -66,49 +65,42 @@ QString mensajeVendedor(const VariablesDocumento &v, const EntradaCredito &e, co
 
 void avisar(const QString &texto)
 {
-    Dialogos::MsgBox(texto, vbInformation + vbOKOnly, Titulo);
+    Dialogos::MsgBox(texto, vbInformation + vbOKOnly, TituloAvisoCredito);
 }
 
 } // namespace
 
-bool CreditoExcedido(EstadoVentas &f, VariablesDocumento &v, QString &CodigoCliente, QString &CmdSaldo,
-                     const EntradaCredito &e, const ServiciosCredito &s)
+ResultadoCredito EvaluaCredito(QString &Cuenta, const EntradaCuentaCredito &e, const ServiciosCredito &s)
 {
-    if (v.mCreditoExcedidoAvisado)
-        return true;
-    if (f.mModificacionRemitos || f.mModificacionFacturas)
-        return false;
-
+    ResultadoCredito r;
     ADODB::Recordset rs;
     CierreRecordset cierre(rs);
-    if (!s.ExisteCliPro || !s.ExisteCliPro(QStringLiteral("vt_clientes"), CodigoCliente, rs, true, 0))
-        return false;
+    if (!s.ExisteCliPro || !s.ExisteCliPro(QStringLiteral("vt_clientes"), Cuenta, rs, true, 0))
+        return r;
+    r.clienteExiste = true;
 
-    const bool politica = ModGlobal::gPideClaveLimiteCredito;
     const auto saldo = [&](const QString &vendedor) {
-        return s.ObtieneSaldoCuenta ? s.ObtieneSaldoCuenta(CodigoCliente, vendedor) : Moneda();
+        return s.ObtieneSaldoCuenta ? s.ObtieneSaldoCuenta(Cuenta, vendedor) : Moneda();
     };
-    const auto textoBoton = [](Moneda m) { return ModGlobal::FmtMoneda(Valor(m.texto()), -1, false, 0); };
+    const EntradaCredito figuras{e.mTotal, e.mTotalCobrado, e.mLimiteSinCheques};
 
-    // The customer step works on its own copies and hands them to the form once the pending values
-    // were read, so that a failing procedure leaves the form as it was.
+    // The customer step.
     Moneda saldoCuenta;
     const Moneda limite = importeDe(rs, QStringLiteral("LIMITE_CREDITO"));
-    QString caption = CmdSaldo;
-    QString saldoObtenido = v.mSaldoConValoresPendientesTexto;
+    QString saldoObtenido = e.saldoGuardado;
     if (limite <= Moneda()) {
         saldoCuenta = saldo(QString());
-        caption = textoBoton(saldoCuenta);
+        r.saldoCuenta = saldoCuenta;
     } else if (saldoObtenido.compare(NoObtenido, Qt::CaseInsensitive) != 0) {
         saldoCuenta = Moneda::desdeTexto(saldoObtenido);
     } else {
         saldoCuenta = saldo(QString());
-        caption = textoBoton(saldoCuenta);
+        r.saldoCuenta = saldoCuenta;
         if (!e.mLimiteSinCheques) {
             ADODB::Recordset cheques;
             CierreRecordset cierreCheques(cheques);
-            const QString cliente = CodigoCliente.trimmed();
-            const QString fecha = fechaDDMMYYYY(textoCampo(f, QStringLiteral("fecha")));
+            const QString cliente = Cuenta.trimmed();
+            const QString fecha = fechaDDMMYYYY(e.fecha);
             if (s.ChequesPendientes)
                 s.ChequesPendientes(cliente, fecha, cheques);
             else
@@ -121,27 +113,27 @@ bool CreditoExcedido(EstadoVentas &f, VariablesDocumento &v, QString &CodigoClie
         }
         saldoObtenido = saldoCuenta.texto();
     }
-    v.mSaldoConValoresPendientes = saldoCuenta;
-    v.mLimiteCredito = limite;
-    v.mSaldoConValoresPendientesTexto = saldoObtenido;
-    CmdSaldo = caption;
+    r.saldo = saldoCuenta;
+    r.limite = limite;
+    r.saldoTexto = saldoObtenido;
 
-    if (limite > Moneda() && saldoCuenta + e.mTotal - e.mTotalCobrado > limite) {
-        if (politica) {
-            v.mCodigosAutorizacion = QStringLiteral("02");
-            if (!f.mValidacionFinal)
-                avisar(mensajeCliente(v, e, true));
+    VariablesDocumento v; // the figures the notices name
+    v.mSaldoConValoresPendientes = r.saldo;
+    v.mLimiteCredito = r.limite;
+    if (ExcedeLimite(r.limite, r.saldo, e.mTotal, e.mTotalCobrado)) {
+        r.avisos.append({mensajeCliente(v, figuras, e.politica), e.politica, false});
+        if (e.politica) {
+            r.motivoCredito = true;
         } else {
-            avisar(mensajeCliente(v, e, false));
-            v.mCreditoExcedidoAvisado = true;
-            return true;
+            r.excedido = true;
+            return r;
         }
     }
 
-    // Seller step.
-    const QString vendedor = textoCampo(f, QStringLiteral("IdVendedor")).trimmed();
+    // The seller step: the limit the customer gives to the document's seller.
+    const QString vendedor = e.vendedor.trimmed();
     if (vendedor.isEmpty())
-        return false;
+        return r;
     Moneda limiteVendedor;
     for (int k = 1; k <= 5; ++k)
         if (textoColumna(rs, QStringLiteral("idvendedor%1").arg(k))
@@ -149,24 +141,70 @@ bool CreditoExcedido(EstadoVentas &f, VariablesDocumento &v, QString &CodigoClie
                 .compare(vendedor, Qt::CaseInsensitive) == 0)
             limiteVendedor = importeDe(rs, QStringLiteral("Limite_Credito%1").arg(k));
     if (limiteVendedor <= Moneda())
+        return r;
+    r.saldo = saldo(vendedor);
+    r.limite = limiteVendedor;
+    if (!ExcedeLimite(r.limite, r.saldo, e.mTotal, e.mTotalCobrado))
+        return r;
+    v.mSaldoConValoresPendientes = r.saldo;
+    v.mLimiteCredito = r.limite;
+    r.avisos.append({mensajeVendedor(v, figuras, vendedor, e.politica), e.politica, true});
+    if (e.politica)
+        r.motivoCredito = true;
+    else
+        r.excedido = true;
+    return r;
+}
+
+bool CreditoExcedido(EstadoVentas &f, VariablesDocumento &v, QString &CodigoCliente, QString &CmdSaldo,
+                     const EntradaCredito &e, const ServiciosCredito &s)
+{
+    if (v.mCreditoExcedidoAvisado)
+        return true;
+    if (f.mModificacionRemitos || f.mModificacionFacturas)
         return false;
-    v.mSaldoConValoresPendientes = saldo(vendedor);
-    v.mLimiteCredito = limiteVendedor;
-    if (v.mSaldoConValoresPendientes + e.mTotal - e.mTotalCobrado <= v.mLimiteCredito)
+
+    EntradaCuentaCredito entrada;
+    entrada.vendedor = textoCampo(f, QStringLiteral("IdVendedor"));
+    entrada.fecha = textoCampo(f, QStringLiteral("fecha"));
+    entrada.saldoGuardado = v.mSaldoConValoresPendientesTexto;
+    entrada.mTotal = e.mTotal;
+    entrada.mTotalCobrado = e.mTotalCobrado;
+    entrada.mLimiteSinCheques = e.mLimiteSinCheques;
+    entrada.politica = ModGlobal::gPideClaveLimiteCredito;
+    // The whole reading first, so that a failing procedure leaves the form as it was.
+    const ResultadoCredito r = EvaluaCredito(CodigoCliente, entrada, s);
+    if (!r.clienteExiste)
         return false;
+    v.mSaldoConValoresPendientes = r.saldo;
+    v.mLimiteCredito = r.limite;
+    v.mSaldoConValoresPendientesTexto = r.saldoTexto;
+    if (r.saldoCuenta)
+        CmdSaldo = ModGlobal::FmtMoneda(Valor(r.saldoCuenta->texto()), -1, false, 0);
+    for (const AvisoCredito &a : r.avisos) {
+        if (a.cierraCartel)
+            CierraCartelCredito(s);
+        if (!(a.conPolitica && f.mValidacionFinal))
+            avisar(a.texto);
+    }
+    if (r.motivoCredito)
+        v.mCodigosAutorizacion = MotivoAutorizacionCredito;
+    if (r.excedido)
+        v.mCreditoExcedidoAvisado = true;
+    return r.excedido;
+}
+
+bool ExcedeLimite(const Moneda &limite, const Moneda &saldo, const Moneda &total, const Moneda &cobrado)
+{
+    return limite > Moneda() && saldo + total - cobrado > limite;
+}
+
+void CierraCartelCredito(const ServiciosCredito &s)
+{
     if (s.CartelCerrar)
         s.CartelCerrar();
     else
         AvisosProgreso::actual().CartelCerrar();
-    if (politica) {
-        v.mCodigosAutorizacion = QStringLiteral("02");
-        if (!f.mValidacionFinal)
-            avisar(mensajeVendedor(v, e, vendedor, true));
-        return false;
-    }
-    avisar(mensajeVendedor(v, e, vendedor, false));
-    v.mCreditoExcedidoAvisado = true;
-    return true;
 }
 
 } // namespace Ventas

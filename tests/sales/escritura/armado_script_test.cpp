@@ -365,8 +365,7 @@ TEST_F(NotaPendiente, SinNumeroDeAsientoSeInformaLaFallaUnaVez)
 // picked documents' applications, the loan returned, the links after the entry.
 TEST_F(NotaPendiente, OrdenDelLote)
 {
-    g.servicios.FiltroCreditoExcedido = [](const GrabacionVentas &, const EstadoVentas &,
-                                           ADODB::Sentencia &sql, bool &) {
+    g.servicios.FiltroCreditoExcedido = [](const GrabacionVentas &, ADODB::Sentencia &sql, bool &) {
         sql = SentenciaCreditoExcedido(QDateTime(QDate(2026, 3, 10), QTime(9, 0)), QStringLiteral("RM"),
                                        QStringLiteral("000100000008A"), QStringLiteral("OPERADOR"));
         return true;

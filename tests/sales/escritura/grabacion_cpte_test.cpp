@@ -239,8 +239,7 @@ TEST_F(Grabacion, UnaLineaRechazadaNoDejaNada)
     campo("AP_LETRA") = QStringLiteral("X");
     f.lblTC = QStringLiteral("NP");
     c.mDiferenciaConAplicado = c.mFinalizarNP = true;
-    g.servicios.FiltroCreditoExcedido = [](const GrabacionVentas &, const EstadoVentas &,
-                                           ADODB::Sentencia &sql, bool &) {
+    g.servicios.FiltroCreditoExcedido = [](const GrabacionVentas &, ADODB::Sentencia &sql, bool &) {
         sql = SentenciaCreditoExcedido(QDateTime(QDate(2026, 3, 10), QTime(9, 0)), QStringLiteral("RM"),
                                        QStringLiteral("000100000007A"), QStringLiteral("OPERADOR"));
         return true;
@@ -371,7 +370,7 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
 {
     tresLineas();
     int transacciones = -1;
-    g.servicios.ValidacionesPrevias = [&](const GrabacionVentas &, const EstadoVentas &, QString &mensaje) {
+    g.servicios.ValidacionesPrevias = [&](const GrabacionVentas &, QString &mensaje) {
         transacciones = db->gCnn().nivelTransaccion();
         mensaje = QStringLiteral("Debe configurar el depósito por defecto");
         return false;
@@ -387,11 +386,10 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
 
     // The credit filter refuses first: nothing else runs.
     bool previas = false;
-    g.servicios.ValidacionesPrevias = [&](const GrabacionVentas &, const EstadoVentas &, QString &) {
-        return previas = true;
+    g.servicios.ValidacionesPrevias = [&](const GrabacionVentas &, QString &) { return previas = true; };
+    g.servicios.FiltroCreditoExcedido = [](const GrabacionVentas &, ADODB::Sentencia &, bool &) {
+        return false;
     };
-    g.servicios.FiltroCreditoExcedido = [](const GrabacionVentas &, const EstadoVentas &, ADODB::Sentencia &,
-                                           bool &) { return false; };
     actualizarDatos();
     EXPECT_TRUE(f.mHayError);
     EXPECT_TRUE(g.mErrorValidacion);
@@ -1673,7 +1671,7 @@ TEST_F(ChequeosDeGrabacion, LosAvisosDeLaGrabacionLleganAlOperador)
     } casos[] = {
         {"controles previos",
          [this] {
-             g.servicios.ValidacionesPrevias = [](const GrabacionVentas &, const EstadoVentas &, QString &m) {
+             g.servicios.ValidacionesPrevias = [](const GrabacionVentas &, QString &m) {
                  m = QStringLiteral("Debe configurar el depósito por defecto");
                  return false;
              };

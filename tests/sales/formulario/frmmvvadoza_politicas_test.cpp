@@ -170,18 +170,22 @@ TEST_F(FrmMvVadozaPoliticas, FiltrosSobreElEstadoDelFormulario)
         DialogosDePrueba dialogos;
         dialogos->responder(vbOK); // the credit check's own figures
         dialogos->responder(vbNo); // a condition of 0 days: go on?
-        // The invoice being saved (its type and customer), its operator the form's: the save's
-        // credit filter as the form installed it.
+        // The invoice being saved (its type and customer, the form's customer look-ups and cheques
+        // setting, as the form hands them down), its operator the form's: the save's credit filter
+        // as the form installed it.
         Ventas::GrabacionVentas g;
         g.documento.encabezado.tipoBase = QStringLiteral("FC");
         g.documento.cliente.cuenta = QStringLiteral("C1");
+        g.credito = Vadoza::lineas(f).serviciosCredito;
+        g.mLimiteSinCheques = Vadoza::marco(f).ajustesBlanco.mLimiteSinCheques;
         g.operador = Vadoza::grabacion(f).operador;
         ADODB::Sentencia sql;
         Ventas::EstadoVentas &estado = Vadoza::marco(f).estado;
-        EXPECT_FALSE(
-            Vadoza::grabacion(f).serviciosGrabacion.FiltroCreditoExcedido(g, estado, sql, estado.mHayError));
+        EXPECT_FALSE(Vadoza::grabacion(f).serviciosGrabacion.FiltroCreditoExcedido(g, sql, estado.mHayError));
         EXPECT_TRUE(estado.mHayError);
         EXPECT_TRUE(sql.texto.isEmpty());
+        ASSERT_TRUE(g.mCredito);
+        EXPECT_TRUE(g.mCredito->excedido);
     }
 
     // The account branch's seam takes the form's overdue filter: off, it asks nothing.

@@ -768,9 +768,143 @@ TEST_F(PoliticasConBase, CondicionYCreditoLeenLosDiasDeLaBase)
               QStringLiteral("No puede Grabar el comprobante con el Credito Excedido!"));
 }
 
-// The two checks as the save runs them, on its inputs: the document, the header state's settings,
-// the save's settings reader; what they ask goes to the save's operator, and with none handed down
-// the credit is not exceeded and no key is asked.
+// The credit rule of the save over documents, with no form: the customer's limit and balance read
+// through the save's look-ups, the document's total less its collection, its condition's days and
+// its type decide what the operator is told and asked, and whether it is stored.
+TEST_F(PoliticasConBase, CreditoSobreDocumentos)
+{
+    ejecutar(QStringLiteral("INSERT INTO V_TA_Cpra_Vta (IDCOND_CPRA_VTA, DESCRIPCION, CantidadDias) VALUES "
+                            "('   1', 'Contado', 0)"));
+    ejecutar(QStringLiteral("INSERT INTO V_TA_Cpra_Vta (IDCOND_CPRA_VTA, DESCRIPCION, CantidadDias) VALUES "
+                            "('   2', 'Cuenta corriente', 30)"));
+    const bool pideClave = ModGlobal::gPideClaveLimiteCredito;
+    const QString aviso400 =
+        QStringLiteral("Credito Excedido, Limite establecido: 400\r Saldo Actual (Incluido "
+                       "Valores pendientes): 300\rComprobante Actual  :150\rCobranza Actual:20");
+    const QString pregunta = QStringLiteral("Credito Excedido!!!!");
+    const QString rechazo = QStringLiteral("No puede Grabar el comprobante con el Credito Excedido!");
+    const struct {
+        const char *nombre;
+        const char *tc, *condicion;
+        int limite, total, cobrado;
+        bool politica, validando;
+        bool pasa, filaCredito, corrio;
+        QStringList mensajes; // each one's start
+        QString motivo;
+    } casos[] = {
+        {"limite no alcanzado", "FC", "2", 1000, 150, 20, false, true, true, false, true, {}, {}},
+        {"la cobranza lo deja dentro", "FC", "2", 400, 150, 60, false, true, true, false, true, {}, {}},
+        {"excedido: rechazado",
+         "FC",
+         "2",
+         400,
+         150,
+         20,
+         false,
+         true,
+         false,
+         false,
+         true,
+         {aviso400, rechazo},
+         {}},
+        {"sin limite", "FC", "2", 0, 150, 0, false, true, true, false, true, {}, {}},
+        {"venta de contado excedida: se pregunta",
+         "RM",
+         "1",
+         400,
+         150,
+         20,
+         false,
+         true,
+         true,
+         true,
+         true,
+         {aviso400, pregunta},
+         {}},
+        {"nota de credito: no se revisa", "NC", "2", 400, 150, 20, false, true, true, false, false, {}, {}},
+        {"con clave: motivo 02, sin aviso al validar",
+         "FC",
+         "2",
+         400,
+         150,
+         20,
+         true,
+         true,
+         true,
+         false,
+         true,
+         {},
+         QStringLiteral("02")},
+        {"con clave fuera de la validacion: avisa",
+         "FP",
+         "2",
+         400,
+         150,
+         20,
+         true,
+         false,
+         true,
+         false,
+         true,
+         {QStringLiteral("Credito Excedido, Limite establecido: 400\r Saldo Actual (Incluido Valores "
+                         "pendientes): 300\rComprobante Actual:150")},
+         QStringLiteral("02")},
+    };
+    for (const auto &c : casos) {
+        ModGlobal::gPideClaveLimiteCredito = c.politica;
+        GrabacionVentas g;
+        DocumentoVenta &d = g.documento;
+        d.encabezado.tipoBase = QLatin1String(c.tc);
+        d.cliente.cuenta = QStringLiteral("C1");
+        d.condiciones.condicionVenta = QLatin1String(c.condicion);
+        d.numero = {QStringLiteral("0004"), QStringLiteral("00000078"), QStringLiteral("A")};
+        d.totales.total = Moneda(c.total);
+        d.totales.cobrado = Moneda(c.cobrado);
+        int lecturas = 0;
+        g.credito.ExisteCliPro = [&](const QString &vista, QString &, ADODB::Recordset &rs, bool, int) {
+            EXPECT_EQ(vista, QStringLiteral("vt_clientes"));
+            ++lecturas;
+            rs.Open(QStringLiteral("SELECT %1 AS LIMITE_CREDITO").arg(c.limite), gDB_Dll().gCnn());
+            return true;
+        };
+        g.credito.ObtieneSaldoCuenta = [](QString &cuenta, const QString &) {
+            EXPECT_EQ(cuenta, QStringLiteral("C1"));
+            return Moneda(300);
+        };
+        g.mLimiteSinCheques = true;
+        prueba::OperadorDePrueba operador;
+        operador.mensaje = [](const QString &, int, const QString &) { return vbYes; };
+        g.operador = &operador;
+        g.mValidandoDocumento = c.validando;
+
+        ADODB::Sentencia sql;
+        bool error = false;
+        EXPECT_EQ(FiltroCreditoExcedido(g, sql, error), c.pasa) << c.nombre;
+        EXPECT_EQ(error, !c.pasa) << c.nombre;
+        EXPECT_EQ(!sql.texto.isEmpty(), c.filaCredito) << c.nombre;
+        EXPECT_EQ(bool(g.mCredito), c.corrio) << c.nombre;
+        EXPECT_EQ(lecturas, c.corrio ? 1 : 0) << c.nombre;
+        QStringList vistos;
+        for (const auto &m : operador.mensajes)
+            vistos << m.texto.left(c.mensajes.value(int(vistos.size())).size());
+        EXPECT_EQ(vistos, c.mensajes) << c.nombre;
+        EXPECT_EQ(d.motivoAutorizacion, c.motivo) << c.nombre;
+        if (g.mCredito) {
+            EXPECT_EQ(g.mCredito->excedido, !c.pasa || c.filaCredito) << c.nombre;
+            // The balance read is what the balance button shows once the save returns.
+            ASSERT_TRUE(g.mCredito->saldoCuenta) << c.nombre;
+            EXPECT_EQ(*g.mCredito->saldoCuenta, Moneda(300)) << c.nombre;
+        }
+        const ResultadoGrabacion r = ResultadoDe(g, error);
+        EXPECT_EQ(r.motivoAutorizacion, c.motivo) << c.nombre;
+        EXPECT_EQ(bool(r.credito), c.corrio) << c.nombre;
+    }
+    ModGlobal::gPideClaveLimiteCredito = pideClave;
+}
+
+// The two checks as the save runs them, on its inputs: the document, the customer read through the
+// save's look-ups, the form's settings handed down with them, the save's settings reader; what they ask goes
+// to the save's operator, and with no customer look-up the credit is not exceeded.
 TEST_F(PoliticasConBase, LosChequeosDeLaGrabacionPreguntanAlOperador)
 {
     ejecutar(QStringLiteral("INSERT INTO V_TA_Cpra_Vta (IDCOND_CPRA_VTA, DESCRIPCION, CantidadDias) VALUES "
@@ -794,25 +928,29 @@ TEST_F(PoliticasConBase, LosChequeosDeLaGrabacionPreguntanAlOperador)
         return clave.compare(u"DepositoDefault", Qt::CaseInsensitive) == 0 ? QStringLiteral("1") : QString();
     };
     g.descarga = &descarga;
-    EstadoVentas estado;
-    estado.esElectronica = false;
-    estado.mMotivoStockDefault = QStringLiteral("O1");
-    estado.mLimiteCreditoSoloAviso = true;
+    g.mEsElectronica = false;
+    g.mMotivoStockDefault = QStringLiteral("O1");
+    g.mLimiteCreditoSoloAviso = true;
 
     prueba::OperadorDePrueba operador;
     g.operador = &operador;
     bool excedido = false;
     QStringList cuentas;
-    operador.creditoExcedido = [&](QString &cuenta) {
+    // A customer with a limit of 100 and nothing owed: the document's 150 exceeds it.
+    g.credito.ExisteCliPro = [&](const QString &, QString &cuenta, ADODB::Recordset &rs, bool, int) {
         cuentas << cuenta;
-        return excedido;
+        rs.Open(QStringLiteral("SELECT %1 AS LIMITE_CREDITO").arg(excedido ? 100 : 1000), gDB_Dll().gCnn());
+        return true;
     };
+    g.credito.ObtieneSaldoCuenta = [](QString &, const QString &) { return Moneda(); };
+    g.mLimiteSinCheques = true;
+    g.documento.totales.total = Moneda(150);
     int respuesta = vbYes;
     operador.mensaje = [&](const QString &, int, const QString &) { return respuesta; };
     const auto credito = [&](bool &error) {
         ADODB::Sentencia sql;
         error = true; // the filter sets it afresh
-        const bool pasa = FiltroCreditoExcedido(g, estado, sql, error);
+        const bool pasa = FiltroCreditoExcedido(g, sql, error);
         EXPECT_EQ(pasa, !error);
         return std::make_pair(pasa, !sql.texto.isEmpty());
     };
@@ -822,18 +960,19 @@ TEST_F(PoliticasConBase, LosChequeosDeLaGrabacionPreguntanAlOperador)
     EXPECT_EQ(credito(error), std::make_pair(true, false));
     EXPECT_EQ(cuentas, QStringList{QStringLiteral("C1")});
     EXPECT_TRUE(operador.mensajes.isEmpty());
-    // Exceeded, a notice only: the operator goes on (the credit row) or stops.
+    // Exceeded, a notice only: the rule's notice, then the operator goes on (the credit row) or stops.
     excedido = true;
     EXPECT_EQ(credito(error), std::make_pair(true, true));
-    ASSERT_EQ(operador.mensajes.size(), 1);
-    EXPECT_TRUE(operador.mensajes[0].texto.startsWith(u"Credito Excedido!!!!"));
-    EXPECT_EQ(operador.mensajes[0].titulo, QStringLiteral("Aviso al Operador!"));
+    ASSERT_EQ(operador.mensajes.size(), 2);
+    EXPECT_TRUE(operador.mensajes[0].texto.startsWith(u"Credito Excedido, Limite establecido: 100"));
+    EXPECT_EQ(operador.mensajes[0].titulo, TituloAvisoCredito);
+    EXPECT_TRUE(operador.mensajes[1].texto.startsWith(u"Credito Excedido!!!!"));
+    EXPECT_EQ(operador.mensajes[1].titulo, QStringLiteral("Aviso al Operador!"));
     respuesta = vbNo;
     EXPECT_EQ(credito(error), std::make_pair(false, false));
-    // No operator handed down: the credit is not exceeded.
-    g.operador = nullptr;
+    // No customer look-up: the credit is not exceeded.
+    g.credito.ExisteCliPro = {};
     EXPECT_EQ(credito(error), std::make_pair(true, false));
-    g.operador = &operador;
     ModGlobal::gPideClaveLimiteCredito = pideClave;
 
     // The pre-save checks: the key asked for the document being saved, under its type and key.
@@ -845,23 +984,23 @@ TEST_F(PoliticasConBase, LosChequeosDeLaGrabacionPreguntanAlOperador)
         return autoriza;
     };
     QString mensaje;
-    EXPECT_FALSE(ValidacionesPrevias(g, estado, mensaje));
+    EXPECT_FALSE(ValidacionesPrevias(g, mensaje));
     EXPECT_EQ(
         mensaje,
         QStringLiteral("Debe autorizar todas las Politicas de negocio que requieren autorizacion, para poder "
                        "grabar el comprobante!!"));
     EXPECT_EQ(pedidos, QStringList{QStringLiteral("FC/000400000078A")});
     autoriza = true;
-    EXPECT_TRUE(ValidacionesPrevias(g, estado, mensaje));
+    EXPECT_TRUE(ValidacionesPrevias(g, mensaje));
     // An electronic invoice already stored: the operator's number is refused.
-    estado.esElectronica = true;
+    g.mEsElectronica = true;
     g.documento.numero.numero = QStringLiteral("00000077");
-    EXPECT_FALSE(ValidacionesPrevias(g, estado, mensaje));
+    EXPECT_FALSE(ValidacionesPrevias(g, mensaje));
     EXPECT_EQ(operador.numerosDescartados, 1);
     // No operator handed down: no key asked, every reason taken as authorised.
     g.operador = nullptr;
     g.documento.numero.numero = QStringLiteral("00000078");
-    EXPECT_TRUE(ValidacionesPrevias(g, estado, mensaje));
+    EXPECT_TRUE(ValidacionesPrevias(g, mensaje));
     EXPECT_EQ(pedidos.size(), 3);
 }
 
