@@ -97,8 +97,9 @@ TEST(EmpresaNueva, DosProgramasQueArrancanALaVezCreanUnaSolaEmpresaDeDemostracio
     EXPECT_EQ(contar("SELECT COUNT(*) FROM TA_USUARIOS"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM TA_CONFIGURACION WHERE CLAVE = 'NOMBRE'"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM MA_CUENTAS WHERE CODIGO = 'C005'"), 1);
-    // The demo company's articles: the sales ones (1001..1012) and the meat plant's packing cuts.
-    EXPECT_EQ(contar("SELECT COUNT(*) FROM V_MA_ARTICULOS"), 26);
+    // The demo company's articles: the sales ones (1001..1012), the repair shop's two parts and the
+    // meat plant's packing cuts.
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM V_MA_ARTICULOS"), 28);
     cn.Close();
 }
 

@@ -82,6 +82,36 @@ TEST_F(RecorridoPendientes, ElRemitoPendienteDelClienteSeEligeEnLaConsulta)
     EXPECT_TRUE(Vadoza::marco(*f).doc.mCargaDesdePendientes);
 }
 
+// The demo's delivery note names the repair shop's part, which the demo's articles hold: the invoice
+// made from it is saved with that line and the note's amount.
+TEST_F(RecorridoPendientes, LaFacturaDelRemitoDeLaDemostracionSeGraba)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C002"));
+    QStringList vistos;
+    operador.espera(QStringLiteral("consulta de comprobantes"), ventanaDe("FrmConsComprobantes"),
+                    elegirDeLaConsulta(vistos));
+    operador.ejecuta(
+        [&] { Vadoza::menus(*f).menus->item(QStringLiteral("MnuOperRemitosPendientes"))->trigger(); });
+    ASSERT_EQ(vistos, QStringList{QStringLiteral("000100000001X")});
+    const QString id = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
+    grabar(pagarEnEfectivo);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(
+        valor(
+            QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(id))
+            .CDbl(),
+        24200.0)
+        << id.toStdString();
+    EXPECT_EQ(valor(QStringLiteral(
+                        "SELECT IDARTICULO FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'")
+                        .arg(id))
+                  .textoNoNulo()
+                  .trimmed(),
+              QStringLiteral("TAL-13"));
+}
+
 TEST_F(RecorridoPendientes, LaLineaSustitutaDeLaNotaDePedidoTomaElMaestro)
 {
     f = &abrirVentas();
