@@ -105,8 +105,10 @@ FrmCuotas::FrmCuotas(QWidget *parent) : QDialog(parent)
     CmdCancelar = new QPushButton(QStringLiteral("[ESC] Cancelar"), this);
     CmdCancelar->setObjectName(QStringLiteral("CmdCancelar"));
     CmdCancelar->setToolTip(QStringLiteral("Cancelar"));
+    // Enter on the focused button presses it; Enter in a field never reaches a button, the fields
+    // take it themselves (see eventFilter).
     for (QPushButton *b : {CmdAceptar, CmdCancelar}) {
-        b->setAutoDefault(false);
+        b->setAutoDefault(true);
         botones->addWidget(b);
     }
     columna->addLayout(botones);

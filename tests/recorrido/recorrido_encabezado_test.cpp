@@ -220,4 +220,31 @@ TEST_F(RecorridoEncabezado, LasTeclasDeAntesDeEstarListoNoActuan)
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
 }
 
+// The address typed over the customer's on an invoice is the document's: the invoice is stored with
+// it, the customer keeps the one of its record, and the next document to that customer proposes it.
+TEST_F(RecorridoEncabezado, ElDomicilioEscritoEsDelComprobanteNoDelCliente)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C002"));
+    const QString id = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
+    escribirCampo("DOMICILIO", QStringLiteral("ENTREGA EN OBRA 45"));
+    lineaArticulo(1, "1003", 1);
+    grabar(pagarEnEfectivo);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT DOMICILIO FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'")
+                        .arg(id))
+                  .textoNoNulo()
+                  .trimmed(),
+              QStringLiteral("ENTREGA EN OBRA 45"));
+    const QList<Fila> cliente =
+        filas(QStringLiteral("SELECT Calle, Numero FROM MA_CUENTASADIC WHERE CODIGO = 'C002'"));
+    ASSERT_EQ(cliente.size(), 1);
+    EXPECT_EQ(cliente[0].value(QStringLiteral("CALLE")).textoNoNulo().trimmed(),
+              QStringLiteral("SAN MARTIN"));
+    EXPECT_EQ(cliente[0].value(QStringLiteral("NUMERO")).textoNoNulo().trimmed(), QStringLiteral("820"));
+    elegirCliente(QStringLiteral("C002"));
+    EXPECT_EQ(campo("DOMICILIO")->text().trimmed(), QStringLiteral("SAN MARTIN 820"));
+}
+
 } // namespace

@@ -1,16 +1,32 @@
 // The letter a paper invoice of the demo company takes from the customer's VAT condition, as the
 // electronic one does: A to a registered customer and to a small taxpayer (monotributo), B to a final
-// consumer; and the invoice is saved with it.
+// consumer; and the invoice is saved with it. On the workstation that created the demo company,
+// which the program makes its fiscal one, as on any other.
+#include "platform/ini.h"
 #include "recorrido/programa_prueba.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
 using namespace recorrido;
 
-class RecorridoLetraCondicion : public VentasEnDemo {};
+class RecorridoLetraCondicion : public VentasEnDemo, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override
+    {
+        VentasEnDemo::TearDown();
+        Ini::fijarCarpetaPrograma({});
+    }
+    QTemporaryDir carpeta;
+};
 
-TEST_F(RecorridoLetraCondicion, LaFacturaEnPapelTomaLaLetraDeLaCondicion)
+TEST_P(RecorridoLetraCondicion, LaFacturaEnPapelTomaLaLetraDeLaCondicion)
 {
+    // The demo's own workstation has the printer simulator's record in Printers.Fis, whose check
+    // runs on every customer chosen.
+    if (GetParam())
+        puestoFiscal(carpeta.path());
     const struct {
         const char *cliente, *letra;
     } casos[] = {
@@ -39,5 +55,10 @@ TEST_F(RecorridoLetraCondicion, LaFacturaEnPapelTomaLaLetraDeLaCondicion)
             << id.toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Puesto, RecorridoLetraCondicion, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &i) {
+                             return i.param ? std::string("Fiscal") : std::string("Comun");
+                         });
 
 } // namespace

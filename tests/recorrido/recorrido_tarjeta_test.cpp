@@ -117,6 +117,47 @@ TEST_F(RecorridoTarjeta, EnterEnElBotonConElFocoLoPulsa)
         QStringLiteral("0077"));
 }
 
+// «Cobranzas con Tarjetas de Crédito.» worked with the keyboard alone: the number of instalments and
+// Enter (the surcharge and the amount to pay come out, the focus goes on to that amount, the next box
+// the clerk may type in), Enter through the card number, the coupon and the authorisation to
+// «Aceptar», and Enter there accepts.
+TEST_F(RecorridoTarjeta, LasCuotasSeAceptanConEnterEnAceptar)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C001"));
+    lineaArticulo(1, "1003", 1);
+    grabar([&](QWidget *w) {
+        auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
+        ASSERT_NE(d, nullptr);
+        operador.espera(QStringLiteral("cuotas de la tarjeta"), ventanaDe("FrmCuotas"), [](QWidget *c) {
+            auto *frm = static_cast<FrmCuotas *>(c);
+            QLineEdit *cuotas = frm->TxtFields[CuotasTarjeta::Cuotas];
+            cuotas->setFocus();
+            teclear(cuotas, QStringLiteral("3"));
+            QTest::keyClick(cuotas, Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), frm->TxtFields[CuotasTarjeta::Importe]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            for (const char *valor : {"4509123456789012", "0077", "A123"}) {
+                teclear(QApplication::focusWidget(), QString::fromLatin1(valor));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+            EXPECT_EQ(QApplication::focusWidget(), frm->CmdAceptar);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            esperar(20);
+            if (frm->isVisible()) {
+                ADD_FAILURE() << "Enter en «Aceptar»: «Cobranzas con Tarjetas de Crédito.» sigue abierta";
+                frm->CmdAceptar->click();
+            }
+        });
+        pagoConVisa(d);
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F2);
+    });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT TJ_Cuotas FROM MV_ASIENTOS WHERE CUENTA = '1.1.04'")).CLng(), 3);
+}
+
 // «[ESC] Cancelar» in «Datos Tarjeta», by Esc or by Enter on the focused button: no card payment is
 // left behind. The grid and «Faltante» are as before the card was chosen, the quick entry proposes
 // the cash payment again, and the sale paid in cash stores no card line.

@@ -2,6 +2,7 @@
 
 #include "db/db_dll.h"
 #include "document/grilla/grilla_flex.h"
+#include "document/numeracion/ast.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/servicios/impresora_comprobante.h"
 #include "document/totales/clstotales.h"
@@ -375,10 +376,12 @@ void RamasCondicionLista::AdmisionFiscal(LlamadaCampo &c, QString &Sucursal, QSt
     }
 
     QString letra = unoDe(tc, {"TK", "RM"}) ? campo(QStringLiteral("LETRA")).trimmed() : QStringLiteral("A");
-    if (!igual(tc, QStringLiteral("TK")) &&
-        unoDe(campo(QStringLiteral("CONDICIONIVA")).trimmed(), {"3", "4", "5"})) {
+    const QString condicion = campo(QStringLiteral("CONDICIONIVA")).trimmed();
+    if (!igual(tc, QStringLiteral("TK")) && unoDe(condicion, {"3", "4", "5"})) {
+        // The printer's letters are a registered company's: B to these conditions, but a small
+        // taxpayer (5) receives A from the cut-over on, as the letter rule and the numbering say.
         if (!igual(tc, QStringLiteral("RM")))
-            letra = QStringLiteral("B");
+            letra = ast::LetraComprobante(QStringLiteral("1"), condicion);
         campo(QStringLiteral("LETRA")) = letra;
     }
 

@@ -372,6 +372,27 @@ TEST_F(AdmisionFiscal, LetraQueSePideAlControladorSegunElTipo)
     }
 }
 
+// The letter the check writes for each condition of a customer: B to the final consumer and the
+// exempt, A to a small taxpayer (the cut-over of 2021 is behind the server's date), as the letter
+// rule gives it; the printer is asked for that letter where its type and letter go to it.
+TEST_F(AdmisionFiscal, LetraSegunLaCondicionDelCliente)
+{
+    ejecutar(*db, QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, USUARIO, DestinoDefault) VALUES "
+                                 "('FC', 'A', NULL, 'Controlador Fiscal: Epson')"));
+    impresora->fijarUltimo(QStringLiteral("FC"), QStringLiteral("A"), 40);
+    const struct {
+        const char *condicion, *pedido, *letra;
+    } casos[] = {{"3", "FC|B", "B"}, {"4", "FC|B", "B"}, {"5", "FC|A", "A"}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.condicion);
+        campo("CONDICIONIVA") = QString::fromLatin1(c.condicion);
+        impresora->pedidos.clear();
+        EXPECT_TRUE(salir("LETRA", QStringLiteral("A")));
+        EXPECT_EQ(impresora->pedidos, QStringList{QString::fromLatin1(c.pedido)});
+        EXPECT_EQ(campo("LETRA"), QString::fromLatin1(c.letra));
+    }
+}
+
 TEST_F(AdmisionFiscal, ControladorInalcanzableRechazaConLasClavesYaBloqueadas)
 {
     impresora->alcanzable = false;

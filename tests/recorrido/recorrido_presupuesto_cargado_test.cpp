@@ -1,0 +1,47 @@
+// The demo's quote of the repair shop (one motherboard to the registered customer C001, 100.000 plus
+// 21 % VAT) picked with «PR» on an invoice: its line shows its total and its VAT rate in the grid, as
+// a line of a quote the program saved does, and the invoice is saved for the quote's amount.
+#include "document/grilla/columnas_grilla.h"
+#include "platform/tozijix2.h"
+#include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
+
+#include <QAction>
+
+namespace {
+
+using namespace recorrido;
+
+class RecorridoPresupuestoCargado : public VentasEnDemo {};
+
+TEST_F(RecorridoPresupuestoCargado, LaLineaDelPresupuestoTraeSuTotalYSuIva)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C001"));
+    QStringList vistos;
+    operador.espera(QStringLiteral("consulta de comprobantes"), ventanaDe("FrmConsComprobantes"),
+                    elegirDeLaConsulta(vistos));
+    operador.ejecuta([&] { Vadoza::menus(*f).TbrCargaCpteBotones[0]->trigger(); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    ASSERT_EQ(vistos, QStringList{QStringLiteral("000100000001X")});
+    const GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
+    ASSERT_GE(g.Rows(), 2);
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("PM-NB15"));
+    EXPECT_EQ(ToziJix2::TextoANumero(g.TextMatrix(1, ColArticulo::Total)), 100000.0)
+        << g.TextMatrix(1, ColArticulo::Total).toStdString();
+    EXPECT_EQ(ToziJix2::TextoANumero(g.TextMatrix(1, ColArticulo::TasaIVA)), 21.0)
+        << g.TextMatrix(1, ColArticulo::TasaIVA).toStdString();
+
+    const QString id = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
+    grabar(pagarEnEfectivo);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(
+        importe(
+            QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(id)),
+        Moneda(121000))
+        << id.toStdString();
+}
+
+} // namespace
