@@ -29,7 +29,18 @@ if [ "$sanitizar" -eq 1 ]; then
   ninja -C build-sanitizar
   # Leaks count as findings; every report names the source line. The findings the suppressions file
   # lists (each with its reason) are not counted.
-  export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:suppressions=$PWD/scripts/asan_suprimidos.txt"
+  #
+  # intercept_tls_get_addr=0: the runtime of this compiler (GCC 12; the same up to GCC 13 and LLVM 16)
+  # takes the thread-local block of a library loaded at run time for one laid out by a glibc older
+  # than 2.25 whenever the block's address falls 16 bytes past a page boundary, and reads the two
+  # words before it (the allocator's own header) as that block's start and length. At exit the leak
+  # check then scans that made-up range and its tracer dies of SIGSEGV ("Tracer caught signal 11",
+  # "LeakSanitizer has encountered a fatal error") after every test passed. Here the block is that of
+  # libjpeg, which Qt's JPEG image plugin brings in when a window or a test reads an image: whether
+  # its address falls there depends on the heap's layout, so a shard that reads images failed in
+  # about one run in five. Without the interception the leak check does not take those blocks as
+  # roots of their own; a root it leaves out can only add a leak report, never hide one.
+  export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1:intercept_tls_get_addr=0:suppressions=$PWD/scripts/asan_suprimidos.txt"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   echo "== Pruebas sobre SQLite con AddressSanitizer y UndefinedBehaviorSanitizer"
   KD_MOTOR=sqlite QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitizar -j"$(nproc)" --output-on-failure
