@@ -364,13 +364,6 @@ QList<Migracion> delPrograma()
              Saldos::ventasPorClaveComparada(SqlDialecto::Motor::PostgreSQL)},
         {408, QStringLiteral("Código de percepción de Ingresos Brutos en la vista de los clientes"),
          Sql::clientesConCodigoPercepcion()},
-        {409,
-         QStringLiteral("Números de tarjeta en las observaciones de los asientos cubiertos salvo sus "
-                        "cuatro últimas cifras"),
-         QString(),
-         Sql::notasDeTarjetaSqlite(),
-         {},
-         Sql::notasDeTarjetaPostgres()},
         {420, QStringLiteral("País, CUIT del país e Incoterms de los clientes del exterior"),
          Sql::datosDeExportacionClientes()},
         {430,
@@ -423,6 +416,13 @@ QList<Migracion> delPrograma()
          {},
          Saldos::disparadores(SqlDialecto::Motor::SQLite),
          Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
+        {495,
+         QStringLiteral("Números de tarjeta en las observaciones de los asientos cubiertos salvo sus "
+                        "cuatro últimas cifras"),
+         QString(),
+         Sql::notasDeTarjetaSqlite(),
+         {},
+         Sql::notasDeTarjetaPostgres()},
     };
 }
 

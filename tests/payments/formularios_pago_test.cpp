@@ -166,7 +166,7 @@ TEST(ReglasTarjeta, LaMigracionCubreLasNotasGuardadas)
                {Valor(++secuencia)});
     const auto &m = Esquema::migraciones();
     const auto paso =
-        std::find_if(m.begin(), m.end(), [](const Esquema::Migracion &x) { return x.version == 409; });
+        std::find_if(m.begin(), m.end(), [](const Esquema::Migracion &x) { return x.version == 495; });
     ASSERT_NE(paso, m.end());
     cn.ejecutarDelMotor(cn.motor() == SqlDialecto::Motor::SQLite ? paso->sqlite : paso->trasPostgres);
 
