@@ -416,6 +416,13 @@ QList<Migracion> delPrograma()
          {},
          Saldos::disparadores(SqlDialecto::Motor::SQLite),
          Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
+        {495,
+         QStringLiteral("Números de tarjeta en las observaciones de los asientos cubiertos salvo sus "
+                        "cuatro últimas cifras"),
+         QString(),
+         Sql::notasDeTarjetaSqlite(),
+         {},
+         Sql::notasDeTarjetaPostgres()},
     };
 }
 

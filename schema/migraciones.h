@@ -295,5 +295,7 @@ QString cierresDeCaja();
 // migraciones_tarjetas.cpp
 QStringList numerosDeTarjetaSqlite();
 QStringList numerosDeTarjetaPostgres();
+QStringList notasDeTarjetaSqlite();
+QStringList notasDeTarjetaPostgres();
 
 } // namespace Esquema::Sql

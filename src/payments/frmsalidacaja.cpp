@@ -8,6 +8,7 @@
 #include "output/reports/asientos_comprobante.h"
 #include "payments/salida_caja.h"
 #include "payments/uctecladonum.h"
+#include "platform/teclas_vb.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
 #include "platform/ui/dialogos.h"
@@ -18,6 +19,7 @@
 #include "util/msgboxtemporal.h"
 #include "util/scripts.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -118,6 +120,7 @@ FrmSalidaCaja::FrmSalidaCaja(QWidget *parent) : QDialog(parent)
     CmbTipo = new QComboBox(datos);
     CmbTipo->setObjectName(QStringLiteral("CmbTipo"));
     CmbTipo->setEditable(true);
+    CmbTipo->installEventFilter(this);
     int fila = 0;
     grilla->addWidget(new QLabel(QStringLiteral("Comprobante"), datos), fila, 0);
     grilla->addWidget(txtfields[0], fila, 1);
@@ -591,6 +594,16 @@ bool FrmSalidaCaja::eventFilter(QObject *objeto, QEvent *evento)
             });
         return QDialog::eventFilter(objeto, evento);
     }
+    if (objeto == CmbTipo) {
+        // Enter on the movement type moves on to the next field, as it does on every box.
+        const auto *k = evento->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(evento) : nullptr;
+        if (k && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            k->modifiers() == Qt::NoModifier && !CmbTipo->view()->isVisible()) {
+            focusNextChild();
+            return true;
+        }
+        return QDialog::eventFilter(objeto, evento);
+    }
     auto *caja = qobject_cast<QWidget *>(objeto);
     const bool esCampo = caja && (caja == Observaciones || qobject_cast<QLineEdit *>(caja));
     if (!esCampo)
@@ -660,8 +673,9 @@ bool FrmSalidaCaja::eventFilter(QObject *objeto, QEvent *evento)
         paso([&] {
             BusquedaCodigo1->Buscar = l->text();
             BusquedaCodigo1->Usuario = ModGlobal::gUsuarioLogeado;
-            int codigo =
-                k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter ? 13 : int(k->key() & 0xFFFF);
+            // The key's own code: a key that types nothing (Shift, a function key) is no search
+            // text and opens no list.
+            int codigo = TeclasVB::Codigo(k->key(), k->modifiers());
             Rt_BusquedaCodigo::MuestraBusquedaCodigo(*BusquedaCodigo1, *l, codigo, QStringLiteral("0"));
         });
         break;

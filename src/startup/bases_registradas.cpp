@@ -117,7 +117,10 @@ QString descripcion(const QString &base, const QString &servidor)
     const qsizetype puerto = s.indexOf(QRegularExpression(QStringLiteral("[:,]")));
     if (puerto >= 0)
         s = s.left(puerto).trimmed();
-    return base.trimmed().toUpper() + QStringLiteral(" / ") + s;
+    // The embedded engine's database is a file's path, whose letter case names another file: it
+    // is shown as typed.
+    const bool archivo = s == QLatin1String("SQLITE");
+    return (archivo ? base.trimmed() : base.trimmed().toUpper()) + QStringLiteral(" / ") + s;
 }
 
 ServidorPuerto separarPuerto(const QString &servidor)

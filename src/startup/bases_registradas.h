@@ -58,7 +58,8 @@ struct Registrada {
 std::optional<Registrada> buscar(const QString &ruta, const QString &nombre);
 
 // The description of a registration: the database and the server, trimmed and in upper case,
-// joined by " / "; the server cut before its port (its first ":" or ",").
+// joined by " / "; the server cut before its port (its first ":" or ","). The path of an embedded
+// database file (server "SQLITE") keeps its letter case.
 QString descripcion(const QString &base, const QString &servidor);
 
 // A server "name:port" split: the name before the first ":" (trimmed, upper case) and the port after

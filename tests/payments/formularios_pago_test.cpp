@@ -1,5 +1,6 @@
 // The rules of the payment line's forms without their windows: the rate form's amount and checks
-// and its currency list (on both engines), the card form's swipe, typed number and required fields.
+// and its currency list (on both engines), the card form's swipe, typed number and required fields,
+// and the schema step that covers the card numbers of the notes stored before (on both engines).
 #include "payments/cotizacion_moneda.h"
 #include "payments/datos_tarjeta.h"
 
@@ -131,6 +132,60 @@ TEST(ReglasTarjeta, NumeroProtegido)
               QStringLiteral("PEREZ/ANA tarjeta **** **** **** 9012, cupón 0077"));
     EXPECT_EQ(Tarjetas::textoProtegido(QStringLiteral("CUIT 20123456789")),
               QStringLiteral("CUIT 20123456789"));
+}
+
+// The notes of the entry lines stored before the program covered them get their card numbers
+// covered by a schema step, as the card form covers them now: every number of the note, written
+// whole or in groups, and nothing that is not a card number (a tax id, a phone, a coupon).
+TEST(ReglasTarjeta, LaMigracionCubreLasNotasGuardadas)
+{
+    auto base = prueba::baseConEsquema();
+    ADODB::Connection cn;
+    cn.Open(base->cadena());
+    const std::pair<const char *, const char *> casos[] = {
+        {"Tarjeta 4509123456789012", "Tarjeta ************9012"},
+        {"4509123456789012 y 5411222233334444", "************9012 y ************4444"},
+        {"PEREZ/ANA 4509 1234 5678 9012, cupón 0077", "PEREZ/ANA **** **** **** 9012, cupón 0077"},
+        {"O'Higgins: 5411-2222-3333-4444-9 / 4509-1234-5678-9012",
+         "O'Higgins: ****-****-****-*444-9 / ****-****-****-9012"},
+        {"1234567890123", "*********0123"},
+        {"123456789012345678901234", "***************678901234"},
+        {"12345678901234567890123456789012", "***************6789*********9012"},
+        {"CUIT 20-12345678-9 tel 4444-5555 cupón 000123456789", ""},
+        {"4509  1234 5678 9012", ""},
+        {"4509 -1234-5678-9012 vto 12/28", ""},
+        {"************9012 PEREZ", ""},
+        {"sin números", ""},
+    };
+    int secuencia = 0;
+    for (const auto &[guardada, queda] : casos)
+        cn.Execute(QStringLiteral("INSERT INTO MV_ASIENTOS (TC, SECUENCIA, CUENTA, TJ_Observaciones) VALUES "
+                                  "('CBCT', ?, '1.1.04', ?)"),
+                   {Valor(++secuencia), Valor(QString::fromUtf8(guardada))});
+    cn.Execute(QStringLiteral("INSERT INTO MV_ASIENTOS (TC, SECUENCIA, CUENTA) VALUES ('CBCT', ?, '1.1.04')"),
+               {Valor(++secuencia)});
+    const auto &m = Esquema::migraciones();
+    const auto paso =
+        std::find_if(m.begin(), m.end(), [](const Esquema::Migracion &x) { return x.version == 495; });
+    ASSERT_NE(paso, m.end());
+    cn.ejecutarDelMotor(cn.motor() == SqlDialecto::Motor::SQLite ? paso->sqlite : paso->trasPostgres);
+
+    secuencia = 0;
+    for (const auto &[guardada, queda] : casos) {
+        const QString antes = QString::fromUtf8(guardada);
+        const auto fila = prueba::filasDe(
+            cn, QStringLiteral("SELECT TJ_Observaciones FROM MV_ASIENTOS WHERE SECUENCIA = ?"),
+            {Valor(++secuencia)});
+        ASSERT_EQ(fila.size(), 1);
+        const QString despues = fila.constFirst().value(QStringLiteral("TJ_OBSERVACIONES")).textoNoNulo();
+        EXPECT_EQ(despues, *queda ? QString::fromUtf8(queda) : antes) << guardada;
+        EXPECT_EQ(despues, Tarjetas::textoProtegido(antes)) << guardada;
+    }
+    const auto nula =
+        prueba::filasDe(cn, QStringLiteral("SELECT TJ_Observaciones FROM MV_ASIENTOS WHERE SECUENCIA = ?"),
+                        {Valor(++secuencia)});
+    ASSERT_EQ(nula.size(), 1);
+    EXPECT_TRUE(nula.constFirst().value(QStringLiteral("TJ_OBSERVACIONES")).esNull());
 }
 
 TEST(ReglasTarjeta, NumeroTecleadoYObligatorios)

@@ -15,6 +15,8 @@
 #include "sales/formulario/frmmvvadoza_menus.h"
 #include "support/pdf_prueba.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -199,6 +202,48 @@ TEST_F(RecorridoCierreCaja, UnEgresoDeLaDemoSaleEnElCierreX)
         << ventas.toStdString() << "\n"
         << texto.toStdString();
     EXPECT_EQ(egresos.toStdString(), "EGRESOS 150,00") << texto.toStdString();
+}
+
+// The cash expense keyed from the keyboard alone: Enter goes from the amount through the movement
+// type to the counter-account and the concept, and Shift+Tab goes back field by field, the search
+// list of a box opening for a typed key only, never for the Shift let go.
+TEST_F(RecorridoCierreCaja, ElEgresoSeRecorreConEnterYConShiftTab)
+{
+    f = &abrirVentas();
+    QStringList enter, atras;
+    bool listaAbierta = false;
+    operador.espera(QStringLiteral("movimientos de caja"), ventanaDe("FrmSalidaCaja"), [&](QWidget *w) {
+        auto *v = static_cast<FrmSalidaCaja *>(w);
+        const auto nombre = [v](QWidget *x) {
+            if (x == v->CmbTipo)
+                return QStringLiteral("Tipo de Movimiento");
+            return x ? x->property("DataField").toString() : QString();
+        };
+        QLineEdit *importe = v->campo(QStringLiteral("Importe"));
+        importe->setFocus();
+        v->BusquedaCodigo1->hide();
+        teclear(importe, QStringLiteral("150"));
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            enter << nombre(QApplication::focusWidget());
+        }
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            listaAbierta = listaAbierta || v->BusquedaCodigo1->isVisible();
+            atras << nombre(QApplication::focusWidget());
+        }
+        v->BusquedaCodigo1->hide();
+        pulsar(Qt::Key_Escape)(v);
+    });
+    operador.ejecuta([&] { Vadoza::menus(*f).menus->item(QStringLiteral("MnuEgresosCaja"))->trigger(); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(enter, (QStringList{QStringLiteral("Tipo de Movimiento"), QStringLiteral("CuentaContra"),
+                                  QStringLiteral("Observaciones"), QStringLiteral("Observaciones")}));
+    EXPECT_EQ(atras, (QStringList{QStringLiteral("CuentaContra"), QStringLiteral("Tipo de Movimiento"),
+                                  QStringLiteral("Importe"), QStringLiteral("Fecha")}));
+    EXPECT_FALSE(listaAbierta);
+    EXPECT_TRUE(filas(QStringLiteral("SELECT ID FROM MV_ASIENTOS WHERE TC = 'EGC'")).isEmpty());
 }
 
 } // namespace

@@ -210,6 +210,30 @@ protected:
         });
     }
 
+    // F5 in the piece field: of the pieces listed, the codes under «PIEZA» (each row's first
+    // column); the row of `elegida` is taken with Enter.
+    QStringList consultarPiezas(frmEmpaque2024 *f, const QString &elegida)
+    {
+        QStringList codigos;
+        operador.espera(QStringLiteral("piezas"), ventanaDe("Lib_FrmCons3"), [&](QWidget *w) {
+            auto *c = dynamic_cast<Lib_FrmCons3 *>(w);
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->ListView1->headerItem()->text(0).trimmed(), QStringLiteral("PIEZA"));
+            for (int i = 0; i < c->ListView1->topLevelItemCount(); ++i) {
+                codigos << c->ListView1->topLevelItem(i)->text(0).trimmed();
+                if (codigos.constLast() == elegida)
+                    c->ListView1->setCurrentItem(c->ListView1->topLevelItem(i));
+            }
+            QTest::keyClick(c->ListView1, Qt::Key_Return);
+        });
+        operador.ejecuta([&] {
+            f->txtfields[0]->setFocus();
+            QTest::keyClick(f->txtfields[0], Qt::Key_F5);
+        });
+        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+        return codigos;
+    }
+
     QTemporaryDir informes, salida;
     std::shared_ptr<Impresos> impresos;
     std::shared_ptr<Reportes::SalidaReporte> anterior;
@@ -291,6 +315,27 @@ TEST_F(RecorridoEmpaqueDemo, UnaCorridaBovinaConLasPiezasDeLaDemostracion)
     EXPECT_TRUE(impresos->desbordes[4].isEmpty()) << impresos->desbordes[4].join(u'|').toStdString();
 }
 
+// F5 in the piece field lists each free quarter by the code the operator reads into the field, "C"
+// and its number, and the one chosen loads as if typed.
+TEST_F(RecorridoEmpaqueDemo, LaConsultaDePiezasMuestraElCodigoDeCadaCuarto)
+{
+    frmEmpaque2024 *f = abrirBovino();
+    ASSERT_NE(f, nullptr);
+    QStringList esperados;
+    for (const Fila &r : filas(QStringLiteral("SELECT ID FROM V_MV_TROPA_CUARTEODESP WHERE (IDCOMPROBANTE = "
+                                              "'' OR IDCOMPROBANTE IS NULL) AND KG > 1")))
+        esperados << QStringLiteral("C") + r.value(QStringLiteral("ID")).textoNoNulo().trimmed();
+    ASSERT_FALSE(esperados.isEmpty());
+    cargarCorrida(f, QStringLiteral("1"));
+    QStringList codigos = consultarPiezas(f, esperados.constLast());
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    codigos.sort();
+    esperados.sort();
+    EXPECT_EQ(codigos, esperados);
+    EXPECT_EQ(f->lbltropa->text(), QStringLiteral("103"));
+    EXPECT_EQ(f->estacion.ListVTropas.filas().size(), 1);
+}
+
 // An ovine run on the demo's troop 104: a left half read as «I» and the number the romaneo shows
 // for its head, Enter in the product going on to the pieces, and the piece taken out again.
 TEST_F(RecorridoEmpaqueDemo, UnaMediaOvinaPorElNumeroQueMuestraElRomaneo)
@@ -347,6 +392,13 @@ TEST_F(RecorridoEmpaqueDemo, UnaMediaOvinaPorElNumeroQueMuestraElRomaneo)
         valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_TROPA_STOCK WHERE idTropa = 104 AND NROREMITO = '1'"))
             .CLng(),
         0);
+
+    // F5 lists the free halves by that code too, and takes the one chosen.
+    EXPECT_TRUE(consultarPiezas(f, QStringLiteral("I") + numero).contains(QStringLiteral("I") + numero));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    ASSERT_EQ(f->estacion.ListVTropas.filas().size(), 1);
+    EXPECT_EQ(f->lblLado->text(), QStringLiteral("I"));
+    EXPECT_EQ(f->lblSecuencia->text(), cabezas[0].value(QStringLiteral("SECUENCIA")).textoNoNulo().trimmed());
 }
 
 // The demo company with a bovine cut of the packing floor and a quartered piece of troop 41, sheet 7.

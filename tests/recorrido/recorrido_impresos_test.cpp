@@ -54,7 +54,7 @@ protected:
     {
         VentasEnDemo::llenarBase(cn);
         for (const char *tc : {"FC", "NC", "RM", "PR", "NP"})
-            for (const char *letra : {"A", "B", "R", "X"})
+            for (const char *letra : {"A", "B", "E", "R", "X"})
                 cn.Execute(QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, USUARIO, impresora, "
                                           "CantCopias, CantLineas, DestinoDefault) VALUES (?, ?, NULL, "
                                           "'Mostrador|LPT1', ?, 0, 'Impresora')"),
@@ -400,6 +400,21 @@ TEST_F(RecorridoFacturaElectronica, FacturasBYAAutorizadasPorLaAgenciaEImpresasC
     QFile estado(agenciaPrueba.archivoEstado());
     ASSERT_TRUE(estado.open(QIODevice::ReadOnly));
     EXPECT_TRUE(estado.readAll().contains(autorizados(1).value(0).cae.toUtf8()));
+}
+
+// The export invoice to the customer abroad names the customer's tax id as such, never as a
+// document "SIN IDENTIFICAR".
+TEST_F(RecorridoFacturaElectronica, LaFacturaDeExportacionNombraElIdImpositivoDelCliente)
+{
+    grabarImpreso(QStringLiteral("E-Factura"), QStringLiteral("C006"), {{"1003", 2}});
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    ASSERT_EQ(autorizados(19).size(), 1);
+    ASSERT_FALSE(trabajos.isEmpty());
+    const QString t = PdfPrueba::texto(trabajos[0]);
+    SCOPED_TRACE(t.toStdString());
+    EXPECT_TRUE(t.contains(QStringLiteral("IMPORTADORA PAULISTA LTDA")));
+    EXPECT_TRUE(t.contains(QStringLiteral("ID IMPOSITIVO: 12345678000195")));
+    EXPECT_FALSE(t.contains(QStringLiteral("SIN IDENTIFICAR")));
 }
 
 TEST_F(RecorridoFacturaElectronica, LaVerificacionDeNumeracionTraeLaDeLaAgencia)

@@ -8,6 +8,7 @@
 #include "startup/barra_estado_ui.h"
 #include "weighing/romaneo/estacion/frmconfirmatropa.h"
 #include "weighing/romaneo/estacion/frmcorrige.h"
+#include "weighing/romaneo/estacion/frmdientes.h"
 #include "weighing/romaneo/estacion/frmfechahora.h"
 
 #include <QAbstractItemView>
@@ -90,6 +91,62 @@ TEST_F(RecorridoRomaneo, UnaPesadaOvinaSeGrabaYPreparaLaSiguiente)
     EXPECT_EQ(f->txtfields[1]->text(), QString::number(secuencia.toInt() + 1));
     EXPECT_EQ(f->txtfields[2]->text(), QString());
     EXPECT_TRUE(f->txtfields[2]->hasFocus() || !f->isActiveWindow());
+}
+
+// A bovine half graded from the keyboard alone: each value of «Datos Adicionales» typed and
+// confirmed with Enter moves on to the next one, the last one to «Aceptar», and Enter there accepts;
+// the head is stored with its grading.
+TEST_F(RecorridoRomaneo, LosDatosAdicionalesSeAceptanConEnter)
+{
+    auto *f = dynamic_cast<frmConfirmaTropa *>(&abrirRomaneo());
+    ASSERT_NE(f, nullptr);
+    operador.ejecuta([&] {
+        QTest::mouseClick(f->lstTropas->viewport(), Qt::LeftButton, {},
+                          f->lstTropas->visualItemRect(f->lstTropas->item(0)).center());
+    });
+    ASSERT_EQ(f->txtfields[0]->text(), QStringLiteral("101"));
+    const QString secuencia = f->txtfields[1]->text();
+    QStringList focos;
+    operador.espera(QStringLiteral("datos adicionales"), ventanaDe("FrmDientes"), [&](QWidget *w) {
+        auto *d = dynamic_cast<FrmDientes *>(w);
+        ASSERT_NE(d, nullptr);
+        const char *const nombres[] = {"Dientes", "Conformacion", "Contusiones", "Terminacion"};
+        for (const char *v : {"4", "B", "1", "2"}) {
+            QWidget *caja = QApplication::focusWidget();
+            QString nombre;
+            for (int i = 0; i < 4; ++i)
+                if (caja == d->txtFields[std::size_t(i)])
+                    nombre = QString::fromLatin1(nombres[i]);
+            focos << nombre;
+            teclear(caja, QString::fromLatin1(v));
+            QTest::keyClick(caja, Qt::Key_Return);
+        }
+        QWidget *boton = QApplication::focusWidget();
+        focos << (qobject_cast<QPushButton *>(boton) ? qobject_cast<QPushButton *>(boton)->text()
+                                                     : QString());
+        QTest::keyClick(boton, Qt::Key_Return);
+        if (d->isVisible())
+            d->close(); // not accepted: nothing is stored
+    });
+    operador.ejecuta([&] {
+        QTest::mouseClick(f->ChkImprimir, Qt::LeftButton); // no label: the demo folder has none
+        f->txtfields[2]->setText(QStringLiteral("120"));
+        QTest::mouseClick(f->CmdAgregar, Qt::LeftButton);
+    });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(focos, (QStringList{QStringLiteral("Dientes"), QStringLiteral("Conformacion"),
+                                  QStringLiteral("Contusiones"), QStringLiteral("Terminacion"),
+                                  QStringLiteral("Aceptar")}));
+    const QList<Fila> cabeza = filas(
+        QStringLiteral("SELECT dientes, Conformacion, Contusiones, Terminacion FROM V_MV_TROPA_ROMANEO WHERE "
+                       "IDTROPA = 101 AND SECUENCIA = ") +
+        secuencia);
+    ASSERT_EQ(cabeza.size(), 1);
+    EXPECT_EQ(cabeza[0].value(QStringLiteral("DIENTES")).CLng(), 4);
+    EXPECT_EQ(cabeza[0].value(QStringLiteral("CONFORMACION")).textoNoNulo().trimmed(), QStringLiteral("B"));
+    EXPECT_EQ(cabeza[0].value(QStringLiteral("CONTUSIONES")).CLng(), 1);
+    EXPECT_EQ(cabeza[0].value(QStringLiteral("TERMINACION")).CLng(), 2);
 }
 
 TEST_F(RecorridoRomaneo, UnIngresoParcialCierraLaTropaConSuRemanente)

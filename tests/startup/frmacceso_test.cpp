@@ -487,6 +487,11 @@ TEST_F(FrmAccesoRegistro, ElPrimerConectarRegistraLaConexionAceptada)
     const QList<BasesRegistradas::Registro> registros = BasesRegistradas::leer(BasesRegistradas::archivo());
     ASSERT_EQ(registros.size(), 1);
     EXPECT_EQ(registros[0].descripcion, BasesRegistradas::descripcion(baseDatos, servidor));
+    // A server's database is named in upper case; the embedded file's path as it is, since its
+    // letter case names another file.
+    EXPECT_EQ(registros[0].descripcion.section(QStringLiteral(" / "), 0, 0),
+              base->motor() == SqlDialecto::Motor::SQLite ? baseDatos.trimmed()
+                                                          : baseDatos.trimmed().toUpper());
     EXPECT_EQ(registros[0].base, baseDatos);
     EXPECT_EQ(registros[0].usuario, login) << "the database login, never the application user";
     EXPECT_EQ(ToziJix2::DescifraValor(registros[0].claveCifrada), clave);

@@ -308,7 +308,11 @@ QStringList FormulasDelComprobante(const QString &TC, const QString &IdComproban
     poner("CondicionIvaEmpresa", descripcion("TA_CONDIVA", "Codigo", emisor.condicionIva));
     poner("CondicionIvaCliente", descripcion("TA_CONDIVA", "Codigo", texto(c, "CondicionIva")));
     const QString numeroDoc = texto(c, "DOCUMENTONUMERO");
-    QString tipoDoc = descripcion("TA_TIPODOCUMENTO", "CODIGO", texto(c, "DOCUMENTOTIPO"));
+    // The customer abroad of an export document (letter E) holds its tax id there, the one its
+    // electronic request sends as such, whatever identity document type its record gives.
+    const QString tipoDoc = letra == QLatin1String("E")
+                                ? QStringLiteral("ID IMPOSITIVO")
+                                : descripcion("TA_TIPODOCUMENTO", "CODIGO", texto(c, "DOCUMENTOTIPO"));
     poner("DocumentoCliente", numeroDoc.isEmpty() ? QString()
                               : tipoDoc.isEmpty() ? numeroDoc
                                                   : tipoDoc + QStringLiteral(": ") + numeroDoc);

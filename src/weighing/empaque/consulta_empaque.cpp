@@ -79,16 +79,23 @@ void EdicionEmpaque::ConsultaCampo()
                                       "V_MV_TROPA_EMPAQUE_CAB "));
         });
     } else if (Textos::igual(tag, "PIEZA")) {
+        // Each piece is listed first by the code the operator reads into the field (and the
+        // romaneo shows): "C" and the number of a quarter, the side and the romaneo row's number of
+        // an ovine half.
         t.paso([&] {
             v = buscar(
                 QStringLiteral("ID"),
                 e.EsOvino
                     ? QStringLiteral(
-                          "SELECT CATEGORIA, SECUENCIA,LADO, KG,FECHA, IDTROPA, IDPLANILLA, ID FROM "
-                          "V_MV_TROPA_STOCK WHERE (NROREMITO = '' OR NROREMITO IS NULL ) and kg > 1 "
+                          "SELECT LADO + CAST((SELECT MIN(R.ID) FROM V_MV_TROPA_ROMANEO R WHERE R.IDTROPA = "
+                          "S.IDTROPA AND R.IDPLANILLA = S.IDPLANILLA AND R.CATEGORIA = S.CATEGORIA AND "
+                          "R.SECUENCIA = S.SECUENCIA) AS varchar(12)) AS PIEZA, CATEGORIA, SECUENCIA,LADO, "
+                          "KG,FECHA, IDTROPA, IDPLANILLA, ID FROM "
+                          "V_MV_TROPA_STOCK S WHERE (NROREMITO = '' OR NROREMITO IS NULL ) and kg > 1 "
                           "and (CATEGORIA = 'BR' OR CATEGORIA = 'CO' OR CATEGORIA = 'CP' OR "
                           "CATEGORIA = 'CR' OR CATEGORIA = 'OV') ORDER BY FECHA DESC")
-                    : QStringLiteral("SELECT IDARTICULO AS CATEGORIA, SECUENCIA, 'C' AS LADO, KG, "
+                    : QStringLiteral("SELECT 'C' + CAST(ID AS varchar(12)) AS PIEZA, IDARTICULO AS "
+                                     "CATEGORIA, SECUENCIA, 'C' AS LADO, KG, "
                                      "FECHAELABORACION AS FECHA, IDTROPA, IDPLANILLA, ID FROM "
                                      "V_MV_TROPA_CUARTEODESP WHERE (IDCOMPROBANTE = '' OR IDCOMPROBANTE IS "
                                      "NULL ) and kg > 1 ORDER BY FECHA DESC"));

@@ -86,6 +86,7 @@ FrmDientes::FrmDientes(QWidget *parent) : QDialog(parent)
     CmdAceptar->setAutoDefault(false);
     g->addWidget(CmdAceptar, 8, 0, 1, 3);
     connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
+    CmdAceptar->installEventFilter(this);
     ModGlobal::AplicaEstiloFormulario(this, true);
 }
 
@@ -125,6 +126,17 @@ std::optional<Romaneo::RespuestaDientes> FrmDientes::pedir()
 
 bool FrmDientes::eventFilter(QObject *objeto, QEvent *evento)
 {
+    // Enter on «Aceptar», where Enter on the last value leaves the focus, presses it.
+    if (objeto == CmdAceptar) {
+        if (evento->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent *>(evento)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                CmdAceptar->click();
+                return true;
+            }
+        }
+        return QDialog::eventFilter(objeto, evento);
+    }
     for (int i = 0; i < 4; ++i) {
         QLineEdit *caja = txtFields[std::size_t(i)];
         if (objeto != caja)
