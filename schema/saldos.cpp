@@ -786,19 +786,24 @@ QStringList reglasPostgres()
             QStringList cuerpo = bloquear(
                 documentos(filas, {claveDe(QStringLiteral("m")), claveDe(QStringLiteral("m"), "_ORIGEN")}),
                 Altas::Ninguna);
+            // Each branch names the documents whose parts are all there (the key of any other is
+            // null) by the parts themselves: the key is computed once per row, not again for a
+            // condition on it.
             const QString delta = QStringLiteral("-m.kd_factor * COALESCE(m.IMPORTE, 0)");
-            const QString rama =
-                QStringLiteral("SELECT %1 AS kd_clave, %2 AS kd_delta FROM (%3) m WHERE %4 <> 0");
+            const auto rama = [&](const QStringList &documento, const QString &tcOtro) {
+                return QStringLiteral(
+                           "SELECT %1 AS kd_clave, %2 AS kd_delta FROM (%3) m WHERE %4 IS NOT NULL "
+                           "AND %5 IS NOT NULL AND %6 IS NOT NULL AND %7 IS NOT NULL AND %8 <> 0")
+                    .arg(claveDocumento(documento), delta, filas, documento[0], documento[1], documento[2],
+                         documento[3], signo(tcOtro));
+            };
             cuerpo << QStringLiteral(
                           "UPDATE V_MV_CPTE_SALDOS s SET SALDO = s.SALDO + %1 * x.kd_delta FROM (SELECT "
-                          "e.kd_clave, SUM(e.kd_delta) AS kd_delta FROM (%2 UNION ALL %3) e WHERE "
-                          "e.kd_clave IS NOT NULL GROUP BY e.kd_clave) x WHERE %4 OPERATOR(pg_catalog.=) "
-                          "x.kd_clave AND x.kd_delta <> 0")
+                          "e.kd_clave, SUM(e.kd_delta) AS kd_delta FROM (%2 UNION ALL %3) e GROUP BY "
+                          "e.kd_clave) x WHERE %4 OPERATOR(pg_catalog.=) x.kd_clave AND x.kd_delta <> 0")
                           .arg(signo(QStringLiteral("s.TC")),
-                               rama.arg(claveDocumento(claveDe(QStringLiteral("m"), "_ORIGEN")), delta, filas,
-                                        signo(QStringLiteral("m.TC"))),
-                               rama.arg(claveDocumento(claveDe(QStringLiteral("m"))), delta, filas,
-                                        signo(QStringLiteral("m.TCO_ORIGEN"))),
+                               rama(claveDe(QStringLiteral("m"), "_ORIGEN"), QStringLiteral("m.TC")),
+                               rama(claveDe(QStringLiteral("m")), QStringLiteral("m.TCO_ORIGEN")),
                                claveDocumento(claveDe(QStringLiteral("s"))));
             return cuerpo;
         },
