@@ -416,6 +416,27 @@ QList<Migracion> delPrograma()
          {},
          Saldos::disparadores(SqlDialecto::Motor::SQLite),
          Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
+        // The open balances cheaper to keep. Their index by account and document goes: a search
+        // by the account is served by the index of the account, one by the document by the index
+        // of its parts, and every header's balance row wrote it too. On PostgreSQL the index of the
+        // account leaves the balance out, and the table leaves room in each page, so that an
+        // application moves a balance in its own row (no index of the table written again, no
+        // version of the row left in each of them for the next statement to step over); the
+        // rules compare the sides of the types as the server inlines them. On SQLite an
+        // application's trigger runs only between two documents whose types carry a balance.
+        {480,
+         QStringLiteral("Saldos de los comprobantes más livianos de llevar: sin el índice por cuenta y "
+                        "comprobante, y en PostgreSQL cada saldo movido en su propia fila"),
+         QString(),
+         {},
+         QStringList{QStringLiteral("DROP INDEX IF EXISTS IX_V_MV_CPTE_SALDOS_CPTE")} +
+             Saldos::disparadores(SqlDialecto::Motor::SQLite),
+         QStringList{QStringLiteral("DROP INDEX IF EXISTS IX_V_MV_CPTE_SALDOS_CPTE"),
+                     QStringLiteral("DROP INDEX IF EXISTS IX_V_MV_CPTE_SALDOS_CUENTA"),
+                     QStringLiteral("CREATE INDEX IX_V_MV_CPTE_SALDOS_CUENTA ON V_MV_CPTE_SALDOS "
+                                    "((pg_catalog.rtrim(CUENTA::text)::kdext.citext)) INCLUDE (CUENTA)"),
+                     QStringLiteral("ALTER TABLE V_MV_CPTE_SALDOS SET (fillfactor = 70)")} +
+             Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
         {495,
          QStringLiteral("Números de tarjeta en las observaciones de los asientos cubiertos salvo sus "
                         "cuatro últimas cifras"),

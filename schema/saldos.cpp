@@ -34,11 +34,14 @@ using SqlDialecto::Motor;
 // The sign a document type gives its balance (+1 debit "D", -1 credit "H", 0 none) and its daily
 // sales (+1 a debit that takes stock out, -1 a credit that brings it in, 0 none), from its books; a
 // type the company lacks gives 0. A subquery, not a view: the rules depend on no object of their own.
+// Each side compared in a condition of its own: PostgreSQL does not inline the text comparison of
+// the company's path into the branches of a CASE on one value, and ran it as a function of its own,
+// prepared anew at each statement.
 QString signo(const QString &tc)
 {
-    return QStringLiteral(
-               "(SELECT CASE MIN(UPPER(RTRIM(DEBEHABER))) WHEN 'D' THEN 1 WHEN 'H' THEN -1 ELSE 0 END "
-               "FROM V_TA_CPTE WHERE CODIGO = %1)")
+    return QStringLiteral("(SELECT CASE WHEN MIN(UPPER(RTRIM(DEBEHABER))) = 'D' THEN 1 WHEN "
+                          "MIN(UPPER(RTRIM(DEBEHABER))) "
+                          "= 'H' THEN -1 ELSE 0 END FROM V_TA_CPTE WHERE CODIGO = %1)")
         .arg(tc);
 }
 
@@ -438,26 +441,32 @@ QStringList reglasSqlite()
       << disparador(QStringLiteral("KD_SALDO_CPTE_CAMBIO"), cambioSaldo, cpte, QString(),
                     recalcularSaldo(claveDe(viejo)) + recalcularSaldo(claveDe(nuevo)));
     // An application moves the balances of its two documents by what it applies (added, -1; taken
-    // away, 1), each when the other document's type carries a balance.
-    const auto ambos = [](const QString &x, int factor) {
+    // away, 1), each when the other document's type carries a balance: the trigger of an insert or a
+    // delete runs only when both types carry one (a link to a delivery note or an order moves
+    // nothing), the one of a change asks it of each document. Each document's rows are found by the
+    // parts of its key, which only the index of the parts leads with, and the sign is its type's
+    // (the key's type compares equal to the row's), read once per statement.
+    const auto ambos = [](const QString &x, int factor, bool preguntar) {
         const auto mover = [&](const QStringList &documento, const QString &tcOtro) {
-            return QStringLiteral(
-                       "UPDATE V_MV_CPTE_SALDOS SET SALDO = SALDO + %1 * %2 * COALESCE(%3.IMPORTE, 0) WHERE "
-                       "rowid IN (SELECT rowid FROM %4 WHERE %5) AND %6 <> 0")
-                .arg(signo(QStringLiteral("V_MV_CPTE_SALDOS.TC")), QString::number(factor), x,
-                     tablaPorIndice(QStringLiteral("V_MV_CPTE_SALDOS"), QStringLiteral("s"),
-                                    "IX_V_MV_CPTE_SALDOS_DOCUMENTO"),
-                     porDocumento(QStringLiteral("s."), documento), signo(tcOtro));
+            return QStringLiteral("UPDATE V_MV_CPTE_SALDOS SET SALDO = SALDO + %1 * %2 * "
+                                  "COALESCE(%3.IMPORTE, 0) WHERE %4%5")
+                .arg(signo(documento[0]), QString::number(factor), x, porDocumento(QString(), documento),
+                     preguntar ? QStringLiteral(" AND ") + signo(tcOtro) + QStringLiteral(" <> 0")
+                               : QString());
         };
         return QStringList{mover(claveDe(x, "_ORIGEN"), x + QStringLiteral(".TC")),
                            mover(claveDe(x), x + QStringLiteral(".TCO_ORIGEN"))};
     };
+    const auto ambosConSaldo = [](const QString &x) {
+        return QStringLiteral("%1 <> 0 AND %2 <> 0")
+            .arg(signo(x + QStringLiteral(".TC")), signo(x + QStringLiteral(".TCO_ORIGEN")));
+    };
     r << disparador(QStringLiteral("KD_SALDO_APLICACION_ALTA"), QStringLiteral("INSERT"), aplicacion,
-                    QString(), ambos(nuevo, -1))
+                    ambosConSaldo(nuevo), ambos(nuevo, -1, false))
       << disparador(QStringLiteral("KD_SALDO_APLICACION_BAJA"), QStringLiteral("DELETE"), aplicacion,
-                    QString(), ambos(viejo, 1))
+                    ambosConSaldo(viejo), ambos(viejo, 1, false))
       << disparador(QStringLiteral("KD_SALDO_APLICACION_CAMBIO"), cambioAplicacion, aplicacion, QString(),
-                    ambos(viejo, 1) + ambos(nuevo, -1));
+                    ambos(viejo, 1, true) + ambos(nuevo, -1, true));
     r << disparador(QStringLiteral("KD_VENTAS_RENGLON_ALTA"), QStringLiteral("INSERT"), renglones,
                     renglon.arg(nuevo), {moverVentasDeRenglon(m, nuevo, 1)})
       << disparador(QStringLiteral("KD_VENTAS_RENGLON_BAJA"), QStringLiteral("DELETE"), renglones,
@@ -777,19 +786,24 @@ QStringList reglasPostgres()
             QStringList cuerpo = bloquear(
                 documentos(filas, {claveDe(QStringLiteral("m")), claveDe(QStringLiteral("m"), "_ORIGEN")}),
                 Altas::Ninguna);
+            // Each branch names the documents whose parts are all there (the key of any other is
+            // null) by the parts themselves: the key is computed once per row, not again for a
+            // condition on it.
             const QString delta = QStringLiteral("-m.kd_factor * COALESCE(m.IMPORTE, 0)");
-            const QString rama =
-                QStringLiteral("SELECT %1 AS kd_clave, %2 AS kd_delta FROM (%3) m WHERE %4 <> 0");
+            const auto rama = [&](const QStringList &documento, const QString &tcOtro) {
+                return QStringLiteral(
+                           "SELECT %1 AS kd_clave, %2 AS kd_delta FROM (%3) m WHERE %4 IS NOT NULL "
+                           "AND %5 IS NOT NULL AND %6 IS NOT NULL AND %7 IS NOT NULL AND %8 <> 0")
+                    .arg(claveDocumento(documento), delta, filas, documento[0], documento[1], documento[2],
+                         documento[3], signo(tcOtro));
+            };
             cuerpo << QStringLiteral(
                           "UPDATE V_MV_CPTE_SALDOS s SET SALDO = s.SALDO + %1 * x.kd_delta FROM (SELECT "
-                          "e.kd_clave, SUM(e.kd_delta) AS kd_delta FROM (%2 UNION ALL %3) e WHERE "
-                          "e.kd_clave IS NOT NULL GROUP BY e.kd_clave) x WHERE %4 OPERATOR(pg_catalog.=) "
-                          "x.kd_clave AND x.kd_delta <> 0")
+                          "e.kd_clave, SUM(e.kd_delta) AS kd_delta FROM (%2 UNION ALL %3) e GROUP BY "
+                          "e.kd_clave) x WHERE %4 OPERATOR(pg_catalog.=) x.kd_clave AND x.kd_delta <> 0")
                           .arg(signo(QStringLiteral("s.TC")),
-                               rama.arg(claveDocumento(claveDe(QStringLiteral("m"), "_ORIGEN")), delta, filas,
-                                        signo(QStringLiteral("m.TC"))),
-                               rama.arg(claveDocumento(claveDe(QStringLiteral("m"))), delta, filas,
-                                        signo(QStringLiteral("m.TCO_ORIGEN"))),
+                               rama(claveDe(QStringLiteral("m"), "_ORIGEN"), QStringLiteral("m.TC")),
+                               rama(claveDe(QStringLiteral("m")), QStringLiteral("m.TCO_ORIGEN")),
                                claveDocumento(claveDe(QStringLiteral("s"))));
             return cuerpo;
         },

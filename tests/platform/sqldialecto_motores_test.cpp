@@ -365,6 +365,16 @@ TEST_P(Motores, LongerTextThanDeclaredIsStoredWhole)
     EXPECT_EQ(valor(QStringLiteral("SELECT letra FROM t WHERE codigo = '123456'")), u"xy");
 }
 
+// A statement that fires a trigger keeps a journal of its own on SQLite: in memory, not in a file
+// made and removed for each statement (which made every header or application cost several times
+// its row).
+TEST_P(Motores, StatementJournalsStayInMemoryOnSqlite)
+{
+    if (pg())
+        GTEST_SKIP() << "PostgreSQL keeps no journal per statement";
+    EXPECT_EQ(valor(QStringLiteral("PRAGMA temp_store")), u"2");
+}
+
 // A text key: 'A1 ' and 'a1' are one key, and a lookup with trailing blanks still uses an index.
 TEST_P(Motores, TextKeysIgnoreCaseAndTrailingBlanks)
 {

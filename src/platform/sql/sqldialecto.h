@@ -64,7 +64,8 @@ struct Instruccion {
 QList<Instruccion> reescribir(const QString &tsql, Motor motor);
 
 // Registers on a freshly opened SQLite connection the functions and the collation the rewritten
-// texts use. Returns false and fills *error when the engine refuses one.
+// texts use, and keeps its temporary files (a statement's own journal among them) in memory.
+// Returns false and fills *error when the engine refuses one.
 bool prepararSQLite(sqlite3 *db, QString *error);
 
 // Where GETDATE() on SQLite takes the date and time from (the test clock can replace it).

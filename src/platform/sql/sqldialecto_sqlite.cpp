@@ -954,6 +954,11 @@ bool prepararSQLite(sqlite3 *db, QString *error)
     if (sqlite3_create_function_v2(db, "kd_session_context", 1, SQLITE_UTF8, contexto, fContexto, nullptr,
                                    nullptr, nullptr) != SQLITE_OK)
         return fallo(QStringLiteral("no se pudo registrar la función kd_session_context"));
+    // A statement that fires a trigger keeps a journal of its own, to undo just that statement when
+    // it fails half-way; on a temporary file, every such statement (a header or an application with
+    // the balances their triggers move) created, wrote and removed a file of its own.
+    if (sqlite3_exec(db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fallo(QStringLiteral("no se pudo guardar en memoria lo temporal"));
     return true;
 }
 
