@@ -20,6 +20,7 @@
 #include "conexion_bench.h"
 #include "principal_bench.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <QFile>
@@ -67,27 +68,35 @@ QString nombreCliente(int c)
              QLatin1String(Palabras[(c / 3 + 11) % CantidadPalabras]));
 }
 
-// Runs the statements in batches of rows, in one transaction.
+// Runs the inserts in batches of rows, in one transaction: the rows of a batch go to each table in
+// one statement of many rows (in the order the batch first names the tables), which moves the
+// balances the database keeps as the rows one by one would, in far fewer round trips.
 class Lotes {
 public:
     explicit Lotes(ADODB::Connection &cn) : m_cn(cn) {}
+    // `sentencia`: INSERT INTO <table> (<columns>) VALUES (<values>)
     void agregar(const QString &sentencia)
     {
-        m_texto += sentencia;
-        m_texto += u'\n';
+        const qsizetype valores = sentencia.indexOf(QStringLiteral(" VALUES "));
+        const QString tabla = sentencia.left(valores);
+        auto it =
+            std::find_if(m_tablas.begin(), m_tablas.end(), [&](const auto &t) { return t.first == tabla; });
+        if (it == m_tablas.end())
+            it = m_tablas.insert(m_tablas.end(), {tabla, QStringList()});
+        it->second << sentencia.mid(valores + 8);
         if (++m_n % 1000 == 0)
             vaciar();
     }
     void vaciar()
     {
-        if (!m_texto.isEmpty())
-            m_cn.Execute(m_texto);
-        m_texto.clear();
+        for (const auto &[tabla, filas] : m_tablas)
+            m_cn.Execute(tabla + QStringLiteral(" VALUES ") + filas.join(QStringLiteral(", ")));
+        m_tablas.clear();
     }
 
 private:
     ADODB::Connection &m_cn;
-    QString m_texto;
+    std::vector<std::pair<QString, QStringList>> m_tablas;
     int m_n = 0;
 };
 

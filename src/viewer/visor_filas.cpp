@@ -158,13 +158,18 @@ QString getUltimoEstadoOT(QString &IdComprobante)
 namespace {
 
 // Hands each row of a query to `fila`; a query the database object could not open reads as no rows
-// (its failure was handled there).
+// (its failure was handled there). Planned for the values of each load: a plan kept for any dates
+// reads the headers by their date and joins each one's rows by its key, several times slower over
+// thousands of documents than joining the two tables whole.
 template <typename F> void leerFilas(const ADODB::Sentencia &sentencia, F &&fila)
 {
     DB_Dll &db = gDB_Dll();
     ADODB::Recordset rs;
     QString sql = sentencia.texto;
-    db.AbrirRecordsetConParametros(sql, rs, sentencia.valores);
+    {
+        const ADODB::Connection::PlanPorValores porValores(db.gCnn());
+        db.AbrirRecordsetConParametros(sql, rs, sentencia.valores);
+    }
     if (rs.State() == ADODB::adStateOpen) {
         for (; !rs.Eof(); rs.MoveNext())
             fila(rs);

@@ -660,4 +660,93 @@ TEST_F(AdoCompiladas, LosLiteralesDeUnaFormaLleganComoSeEscribieron)
     }
 }
 
+// A bound statement run again (its columns known to the session) takes its rows while the server
+// is still sending the rest. Every run gives all its rows with the values the first run gave (nulls
+// as nulls); an empty result keeps its columns; and on PostgreSQL a failure after thousands of rows
+// fails the statement, with no recordset cut short, outside a transaction and inside one, which
+// goes on and commits.
+TEST_F(AdoCompiladas, LasFilasQueLleganDeAPocoSonTodasONinguna)
+{
+    ejecutar(
+        QStringLiteral("CREATE TABLE VT_NUM (N int NOT NULL, T varchar(20) NULL, M money NULL, F datetime "
+                       "NULL, CONSTRAINT PK_VT_NUM PRIMARY KEY (N))"));
+    constexpr int Filas = 5000;
+    {
+        Transaccion tx(*cn);
+        QStringList valores;
+        for (int n = 1; n <= Filas; ++n) {
+            valores << (n % 7 == 0 ? QStringLiteral("(%1, NULL, NULL, NULL)").arg(n)
+                                   : QStringLiteral("(%1, 'fila %1', %1.25, '2024-03-%2 10:%3:00')")
+                                         .arg(n)
+                                         .arg(n % 28 + 1, 2, 10, QChar(u'0'))
+                                         .arg(n % 60, 2, 10, QChar(u'0')));
+            if (n % 500 == 0) {
+                ejecutar(QStringLiteral("INSERT INTO VT_NUM (N, T, M, F) VALUES ") + valores.join(u','));
+                valores.clear();
+            }
+        }
+        tx.commit();
+    }
+    const bool postgres = cn->motor() == SqlDialecto::Motor::PostgreSQL;
+    // Q divides by zero at the row whose N is the first value (none for 0), on PostgreSQL an error.
+    const QString sql = QStringLiteral("SELECT N, T, M, F, 100 / (N - ?) AS Q FROM VT_NUM WHERE N > ?");
+    auto leer = [&](int cero, int desde) {
+        std::vector<std::vector<Valor>> r;
+        auto rs = cn->Execute(sql, {Valor(cero), Valor(desde)});
+        EXPECT_TRUE(rs);
+        if (!rs)
+            return r;
+        EXPECT_EQ(rs->FieldCount(), 5);
+        for (; !rs->Eof(); rs->MoveNext()) {
+            std::vector<Valor> fila;
+            for (int i = 0; i < 5; ++i)
+                fila.push_back(rs->Fields(i).Value());
+            r.push_back(std::move(fila));
+        }
+        return r;
+    };
+    const auto primera = leer(0, 0);
+    ASSERT_EQ(primera.size(), size_t(Filas));
+    for (int vez = 0; vez < 2; ++vez) {
+        const auto otra = leer(0, 0);
+        ASSERT_EQ(otra.size(), primera.size());
+        for (size_t f = 0; f < otra.size(); ++f)
+            for (size_t i = 0; i < 5; ++i) {
+                EXPECT_EQ(otra[f][i].tipo(), primera[f][i].tipo()) << f << " " << i;
+                EXPECT_EQ(otra[f][i].textoNoNulo(), primera[f][i].textoNoNulo()) << f << " " << i;
+            }
+    }
+    long nulos = 0;
+    for (const auto &fila : primera)
+        nulos += fila[1].esNull() && fila[2].esNull() && fila[3].esNull() ? 1 : 0;
+    EXPECT_EQ(nulos, Filas / 7);
+
+    auto vacia = cn->Execute(sql, {Valor(0), Valor(Filas)});
+    ASSERT_TRUE(vacia);
+    EXPECT_TRUE(vacia->Eof());
+    ASSERT_EQ(vacia->FieldCount(), 5);
+    EXPECT_EQ(vacia->Fields(4).Name().toUpper(), QStringLiteral("Q"));
+    if (!postgres)
+        return;
+
+    auto falla = [&](int cero) {
+        try {
+            cn->Execute(sql, {Valor(cero), Valor(0)});
+        } catch (const ErrorVB &) {
+            return cn->Errors().Item(0).NativeError;
+        }
+        return 0L;
+    };
+    EXPECT_EQ(falla(Filas - 100), Errores::NativoDivisionPorCero);
+    EXPECT_EQ(leer(0, Filas - 10).size(), size_t(10));
+    {
+        Transaccion tx(*cn);
+        ejecutar(QStringLiteral("INSERT INTO VT_NUM (N) VALUES (%1)").arg(Filas + 1));
+        EXPECT_EQ(falla(Filas - 100), Errores::NativoDivisionPorCero);
+        EXPECT_EQ(leer(0, Filas).size(), size_t(1));
+        tx.commit();
+    }
+    EXPECT_EQ(leer(0, 0).size(), size_t(Filas + 1));
+}
+
 } // namespace

@@ -204,6 +204,53 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
     std::optional<int> afectadosCrudos;
     // The rows of a statement run with its values as parameters.
     std::unique_ptr<Controlador::FilasEnlazadas> enlazadas;
+    auto agregarEnlazadas = [this](const Controlador::FilasEnlazadas &bloque) {
+        const size_t n = filas.campos.size();
+        const int cuantasFilas = bloque.filas();
+        for (int f = 0; f < cuantasFilas; ++f) {
+            Valor *fila = filas.filas.nuevaFila();
+            for (size_t i = 0; i < n; ++i) {
+                const Conv conv = filas.campos[i].conv;
+                if (std::optional<Valor> v = bloque.valorDirecto(f, int(i), conv))
+                    fila[i] = std::move(*v);
+                else
+                    fila[i] = convertir(bloque.valor(f, int(i)), conv);
+            }
+        }
+    };
+    // A statement the session ran before under its name, whose fields are known, takes its rows
+    // while the server is still sending the rest; they become the recordset's once it succeeded.
+    std::optional<std::vector<Recordset::Campo>> camposConocidos;
+    if (enServidor && !sinNombre && !compilar && !nombre.isEmpty() && !filas.hay)
+        if (auto c = m_cn.camposEnServidor.constFind(nombre); c != m_cn.camposEnServidor.constEnd())
+            camposConocidos = *c;
+    bool recibiendo = false;
+    auto empezar = [&] {
+        if (recibiendo)
+            return;
+        recibiendo = true;
+        filas.campos = *camposConocidos;
+        filas.filas.columnas = filas.campos.size();
+    };
+    std::optional<Controlador::ReceptorFilas> receptor;
+    if (camposConocidos)
+        receptor.emplace([&](const Controlador::FilasEnlazadas &bloque) {
+            empezar();
+            agregarEnlazadas(bloque);
+        });
+    // Rows of a run that failed, or that an exception left, are none of the statement's.
+    struct Descarte {
+        FilasLeidas &filas;
+        bool &recibiendo;
+        bool completa = false;
+        ~Descarte()
+        {
+            if (recibiendo && !completa) {
+                filas.filas.clear();
+                filas.campos.clear();
+            }
+        }
+    } descarte{filas, recibiendo};
     // The rows of a kept statement that reads, run straight on the engine, and their fields.
     std::unique_ptr<Controlador::LecturaCruda> lecturaCruda;
     std::vector<Recordset::Campo> camposCrudos;
@@ -211,7 +258,8 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
         // A statement with values hands them to the server as parameters, with the commands in
         // front of it; the rows it gives come with the answer.
         if (enServidor) {
-            auto r = m_motor.ejecutarEnlazada(delante, nombre, sql, compilar, parametros, literales);
+            auto r = m_motor.ejecutarEnlazada(delante, nombre, sql, compilar, parametros, literales,
+                                              receptor ? &*receptor : nullptr);
             if (!r) {
                 // Nothing was sent: what waited for this text waits for the next one.
                 m_cn.inicioPendiente = inicioAntes;
@@ -227,10 +275,15 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
                 falla = r->falla;
                 return false;
             }
-            if (r->filas)
+            if (r->recibidas) {
+                empezar(); // no block: no rows
+                filas.hay = true;
+                descarte.completa = true;
+            } else if (r->filas) {
                 enlazadas = std::move(r->filas);
-            else
+            } else {
                 afectadosCrudos = r->afectados;
+            }
             return true;
         }
         if (guardada) {
@@ -362,19 +415,8 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
             }
             if (c != m_cn.camposEnServidor.constEnd())
                 filas.campos = *c;
-            const size_t n = filas.campos.size();
-            filas.filas.columnas = n;
-            const int cuantasFilas = enlazadas->filas();
-            for (int f = 0; f < cuantasFilas; ++f) {
-                Valor *fila = filas.filas.nuevaFila();
-                for (size_t i = 0; i < n; ++i) {
-                    const Conv conv = filas.campos[i].conv;
-                    if (std::optional<Valor> v = enlazadas->valorDirecto(f, int(i), conv))
-                        fila[i] = std::move(*v);
-                    else
-                        fila[i] = convertir(enlazadas->valor(f, int(i)), conv);
-                }
-            }
+            filas.filas.columnas = filas.campos.size();
+            agregarEnlazadas(*enlazadas);
         }
     } else if (afectadosCrudos) {
         if (*afectadosCrudos > 0)

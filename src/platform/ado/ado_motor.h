@@ -8,6 +8,7 @@
 #include "platform/ado/ado.h"
 #include "platform/sql/sqldialecto.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QSqlDatabase>
@@ -181,7 +182,12 @@ public:
         int afectados = -1;
         QSqlError falla;
         std::unique_ptr<FilasEnlazadas> filas;
+        // The statement's rows went to the receiver, block after block, as they arrived (see
+        // ejecutarEnlazada); none is kept in `filas`.
+        bool recibidas = false;
     };
+    // Takes a block of the rows of a statement while the server is still sending the rest.
+    using ReceptorFilas = std::function<void(const FilasEnlazadas &)>;
     // The types the values go to the server with in ejecutarEnlazada, as text: a statement is
     // compiled once for each set of types it runs with. Null when a value cannot go as a parameter
     // (a text with a NUL character). `literales`, when given, stands for the values instead: the
@@ -195,11 +201,16 @@ public:
     // first from `sql`, its values marked "?", when `compilar`) with `valores` (or `literales`, see
     // firmaEnlazada) handed to the server as parameters, never written into the text; all in one
     // round trip. Empty where the engine does not run statements so (or cannot right now: then
-    // nothing was sent).
+    // nothing was sent). With `receptor`, rows the statement gives may go to it in blocks while they
+    // arrive (then `recibidas`; an empty result as one empty block), so that they are read while the
+    // server makes the rest; a failure after some blocks is the run's failure, and the blocks
+    // received are not the statement's rows. An exception of the receiver leaves the connection
+    // idle, the rest of the rows read and dropped, and goes on to the caller.
     virtual std::optional<Enlazada> ejecutarEnlazada(const QStringList & /*delante*/,
                                                      const QString & /*nombre*/, const QString & /*sql*/,
                                                      bool /*compilar*/, const QList<QVariant> & /*valores*/,
-                                                     const QStringList * /*literales*/) const
+                                                     const QStringList * /*literales*/,
+                                                     const ReceptorFilas * /*receptor*/ = nullptr) const
     {
         return std::nullopt;
     }

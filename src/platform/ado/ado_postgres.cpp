@@ -17,6 +17,7 @@
 #include <QSqlResult>
 
 #include <cmath>
+#include <exception>
 #include <libpq-fe.h>
 #include <limits>
 #include <optional>
@@ -603,8 +604,8 @@ public:
 
     std::optional<Enlazada> ejecutarEnlazada(const QStringList &delante, const QString &nombre,
                                              const QString &sql, bool compilar,
-                                             const QList<QVariant> &valores,
-                                             const QStringList *literales) const override
+                                             const QList<QVariant> &valores, const QStringList *literales,
+                                             const ReceptorFilas *receptor) const override
     {
         const QSqlDatabase base = db();
         if (!base.isOpen())
@@ -662,9 +663,31 @@ public:
         bool fallo = !enviado;
         if (!enviado)
             r.falla = errorLibpq(pc, nullptr);
+        // What the receiver threw: the rest of the rows are read and dropped, the pipeline ended,
+        // and then it goes on.
+        std::exception_ptr excepcion;
+        // A block of rows to the receiver, which the block's result goes with.
+        auto entregar = [&](PGresult *res) {
+            const FilasPostgres bloque(*this, res);
+            if (excepcion)
+                return;
+            try {
+                (*receptor)(bloque);
+            } catch (...) {
+                excepcion = std::current_exception();
+            }
+        };
         // Each command's result, then the end of the pipeline; the ones after a failure were skipped.
         for (int i = 0; enviado && i < enviados; ++i) {
+            const bool ultimo = i == enviados - 1;
+            // The statement's rows one by one as they arrive, when the receiver takes them: each
+            // comes in a result of its own, and the statement's result comes after the last.
+            const bool porFila = ultimo && receptor && !fallo && PQsetSingleRowMode(pc) == 1;
             PGresult *res = PQgetResult(pc);
+            while (porFila && res && PQresultStatus(res) == PGRES_SINGLE_TUPLE) {
+                entregar(res);
+                res = PQgetResult(pc);
+            }
             if (res == nullptr) {
                 fallo = true;
                 r.falla = errorLibpq(pc, nullptr);
@@ -673,10 +696,14 @@ public:
             const ExecStatusType e = PQresultStatus(res);
             if (!fallo && (e == PGRES_COMMAND_OK || e == PGRES_TUPLES_OK)) {
                 ++r.hechos;
-                if (i == enviados - 1) {
+                if (ultimo) {
                     const char *n = PQcmdTuples(res);
                     r.afectados = n && *n ? atoi(n) : -1;
-                    if (e == PGRES_TUPLES_OK) {
+                    if (e == PGRES_TUPLES_OK && receptor) {
+                        r.recibidas = true;
+                        entregar(res); // the rows not sent one by one, or none
+                        res = nullptr;
+                    } else if (e == PGRES_TUPLES_OK) {
                         r.filas = std::make_unique<FilasPostgres>(*this, res);
                         res = nullptr; // the rows keep it
                     }
@@ -703,6 +730,8 @@ public:
                 break;
         }
         PQexitPipelineMode(pc);
+        if (excepcion)
+            std::rethrow_exception(excepcion);
         r.ok = !fallo && r.hechos == enviados;
         return r;
     }
