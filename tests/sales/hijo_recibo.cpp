@@ -88,13 +88,13 @@ QString grabarContado()
     venta.PeriodoFiscal = 2026;
     EtapaAsiento etapa(venta);
     etapa.DescMotivo = QStringLiteral("Ventas");
-    g.servicios.EtapaAsiento = EtapaDeGrabacion(etapa, f, g);
+    g.servicios.EtapaAsiento = EtapaDeGrabacion(etapa, g);
 
     g.documento = armaDocumentoVenta(f, c, g1, g2, g3, totales);
-    ActualizarDatos(f, g);
+    const bool grabado = ActualizarDatos(g);
     if (g.mNumeroTomado) // as the form does once the save returns
         MuestraNumero(f, g.documento.numero);
-    if (!f.mHayError)
+    if (grabado)
         return QString();
     return g.mRenumerar ? QStringLiteral("renumerar") : QStringLiteral("error");
 }

@@ -133,9 +133,10 @@ public:
             Ventas::PreparaFCElectronica(g.documento, *totales, sql, mensaje, o, limite, g.w.gCpteAsociado,
                                          moneda);
         };
-        f.mHayError = false;
         g.documento = d;
-        return Ventas::GrabaVenta(f, g);
+        const Ventas::ResultadoGrabacion r = Ventas::GrabaVenta(g);
+        f.mHayError = !r.grabado; // as the form takes it
+        return r;
     }
 
     using FormularioDeGrabacion::campo;

@@ -276,21 +276,19 @@ std::optional<ParadaAsiento> Recibo::armar()
 std::optional<ParadaAsiento> ArmaAsientoCobranza(EtapaAsiento &e, ADODB::Guion &ListaDeSentencias,
                                                  bool Preparando)
 {
-    if (!e.recibo.f || !e.recibo.documento)
+    if (!e.recibo.documento)
         throw ErrorVB(91, QStringLiteral("Variable de objeto no establecida"),
                       QStringLiteral("ArmaAsientoCobranza"));
     return Recibo(e, ListaDeSentencias, Preparando).armar();
 }
 
-std::function<std::optional<ParadaAsiento>(ADODB::Guion &, bool)>
-EtapaDeGrabacion(EtapaAsiento &e, EstadoVentas &f, GrabacionVentas &g)
+std::function<std::optional<ParadaAsiento>(ADODB::Guion &, bool)> EtapaDeGrabacion(EtapaAsiento &e,
+                                                                                   GrabacionVentas &g)
 {
     auto etapa = EtapaDeGrabacion(e);
-    return [&e, &f, &g, etapa](ADODB::Guion &ListaDeSentencias,
-                               bool Preparando) -> std::optional<ParadaAsiento> {
+    return [&e, &g, etapa](ADODB::Guion &ListaDeSentencias, bool Preparando) -> std::optional<ParadaAsiento> {
         const EstadoGrabacion &w = g.w;
         ReciboContado &r = e.recibo;
-        r.f = &f;
         r.documento = &g.documento;
         r.CondIVA = w.CondIVA;
         r.CondVta = w.CondVta;

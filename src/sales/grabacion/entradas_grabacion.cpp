@@ -6,14 +6,14 @@
 
 namespace Ventas {
 
-void EntradasGrabacion::enlazaAsiento(EstadoVentas &estado, DocumentoMutual &mutual)
+void EntradasGrabacion::enlazaAsiento(DocumentoMutual &mutual)
 {
     // The entry of the invoiced mutual-aid vouchers, under a document of their own whose key the
     // document's own lines then name as their origin.
     if (!etapa.servicios.AsientoMutuales)
-        etapa.servicios.AsientoMutuales = [this, &estado, &mutual](ADODB::Guion &lista) {
+        etapa.servicios.AsientoMutuales = [this, &mutual](ADODB::Guion &lista) {
             EntradaAsientoMutuales m{g.documento,          venta.t.mTotal, venta.PeriodoFiscal,
-                                     asiento.mMonedaCpte4, asiento.Cotiza, estado.FNTC()};
+                                     asiento.mMonedaCpte4, asiento.Cotiza, g.documento.encabezado.tipoBase};
             const auto p = GeneraAsientoMutuales(m, mutual, lista);
             documento.TCMutual = mutual.TcMutual;
             documento.SucursalMutual = mutual.SucursalMutual;
@@ -24,17 +24,16 @@ void EntradasGrabacion::enlazaAsiento(EstadoVentas &estado, DocumentoMutual &mut
     if (g.servicios.EtapaAsiento)
         return;
     // The stage that also stores the receipt of a document paid on the spot.
-    auto etapaDeGrabacion = EtapaDeGrabacion(etapa, estado, g);
-    g.servicios.EtapaAsiento = [this, &estado, &mutual, etapaDeGrabacion](ADODB::Guion &lista,
-                                                                          bool Preparando) {
+    auto etapaDeGrabacion = EtapaDeGrabacion(etapa, g);
+    g.servicios.EtapaAsiento = [this, &mutual, etapaDeGrabacion](ADODB::Guion &lista, bool Preparando) {
         const EstadoGrabacion &w = g.w;
         documento.TC = w.TC;
         documento.CuentaCpte = w.Cuenta.trimmed();
         documento.AP_TC = w.AP_TC.trimmed().isEmpty() ? QStringLiteral("...") : w.AP_TC;
         documento.AP_SucNroLetra = w.AP_IdComprobante.trimmed();
         venta.TC = w.TC;
-        venta.FNTC = estado.FNTC();
-        venta.TextoCmbTC = estado.TextoTC();
+        venta.FNTC = g.documento.encabezado.tipoBase;
+        venta.TextoCmbTC = g.documento.encabezado.textoTipo;
         venta.CondIva = w.CondIVA;
         venta.AfectaLibroDeIVA = w.AfectaLibroDeIVA;
         venta.PeriodoFiscal = w.gPeriodoEjercicio;
@@ -53,7 +52,8 @@ void EntradasGrabacion::enlazaAsiento(EstadoVentas &estado, DocumentoMutual &mut
         etapa.IdComprobante = w.IdComprobante;
         // A modification removes the stored document's entry before writing it again.
         etapa.Borrados.clear();
-        if (estado.mModificacionRemitos || estado.mModificacionFacturas) {
+        if (g.documento.banderas.lanzamiento.mModificacionRemitos ||
+            g.documento.banderas.lanzamiento.mModificacionFacturas) {
             const QString k = g.IdCargado.trimmed();
             etapa.Borrados.push_back({w.TC, k.mid(0, 4), k.mid(4, 8), k.mid(12, 1)});
         }

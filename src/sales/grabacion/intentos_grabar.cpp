@@ -195,13 +195,12 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
             g.servicios.mostrarFiltroOCPend = [&operador](FiltroOCPend &filtro) {
                 operador.ComprobanteAplicado(filtro);
             };
-        ResultadoGrabacion r;
-        if (s.Transaccion) {
-            s.Transaccion(f, g);
-            r = ResultadoDe(g, f.mHayError);
-        } else {
-            r = GrabaVenta(f, g);
-        }
+        if (s.Transaccion)
+            s.Transaccion(g);
+        else
+            ActualizarDatos(g);
+        const ResultadoGrabacion r = ResultadoDe(g);
+        f.mHayError = !r.grabado; // the form's state takes the save's outcome
         if (s.TrasTransaccion)
             s.TrasTransaccion(r);
         renumerar = r.renumerar;

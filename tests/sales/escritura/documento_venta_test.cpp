@@ -206,9 +206,8 @@ protected:
         AgregaObservacionesConceptos(v, notas, lista);
         // The stock movements of the article lines.
         v.Cuenta = d.cliente.cuenta;
-        EstadoVentas f;
         notas.AvisoStock = [&error](const QString &texto, const QString &, int) { error += texto; };
-        if (!AgregaMovimientosStock(v, d, f, notas, lista))
+        if (!AgregaMovimientosStock(v, d, notas, lista))
             return false;
         // The applications of a document that names the one it applies to.
         if (!d.aplicado.clave().isEmpty()) {
@@ -671,9 +670,7 @@ protected:
     {
         f.CmbTC = {ItemTC(QStringLiteral("Comprobante"), d.encabezado.tipoBase)};
         f.ListIndex = 0;
-        f.FNTC();
-        f.lblTC = d.encabezado.tipoAplicado;
-        f.mHayError = false;
+        f.FNTC(); // the program's electronic flag of the type
         totales->mTotal = d.totales.total;
         totales->mTienePagos = d.totales.tienePagos;
         GrabacionVentas nueva;
@@ -682,7 +679,7 @@ protected:
         nueva.reservas = true;
         g = std::move(nueva);
         g.documento = d;
-        return GrabaVenta(f, g);
+        return GrabaVenta(g);
     }
     QString clave(const ResultadoGrabacion &r) const
     {

@@ -121,7 +121,7 @@ protected:
         venta->PeriodoFiscal = 2026;
         etapa = std::make_unique<EtapaAsiento>(*venta);
         etapa->DescMotivo = QStringLiteral("Ventas");
-        g.servicios.EtapaAsiento = EtapaDeGrabacion(*etapa, f, g);
+        g.servicios.EtapaAsiento = EtapaDeGrabacion(*etapa, g);
         linea(1, "A1", "Harina 0000", "2");
     }
     void TearDown() override
