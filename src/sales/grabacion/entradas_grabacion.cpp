@@ -39,9 +39,6 @@ void EntradasGrabacion::enlazaAsiento(DocumentoMutual &mutual)
         venta.PeriodoFiscal = w.gPeriodoEjercicio;
         asiento.AsientoEnCurso.IdMotivo = w.IdMotivoVta;
         asiento.ArtExentoaNoGrav = w.ArtExentoaNoGrav;
-        asiento.Cotiza = g.Cotiza;
-        asiento.mMonedaCpte4 = g.mMonedaCpte4;
-        etapa.GeneraAsientoVadoza = w.GeneraAsientoVadoza;
         etapa.mTieneMutuales = g.mTieneMutuales;
         documento.FacturaMutuales = g.mTieneMutuales;
         documento.TCMutual = mutual.TcMutual;
@@ -57,7 +54,8 @@ void EntradasGrabacion::enlazaAsiento(DocumentoMutual &mutual)
             const QString k = g.IdCargado.trimmed();
             etapa.Borrados.push_back({w.TC, k.mid(0, 4), k.mid(4, 8), k.mid(12, 1)});
         }
-        etapa.mTienePagos = venta.t.mTienePagos;
+        // The type's entry flag, the currency and rate and the payments come with the stage joined to
+        // the save (EtapaDeGrabacion).
         return etapaDeGrabacion(lista, Preparando);
     };
 }
