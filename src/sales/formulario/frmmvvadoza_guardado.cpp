@@ -276,7 +276,10 @@ void FrmMvVadoza::DatosDevolucionProveedores()
 {
     const GrillaFlex &articulos = area.MSFlexGrid2;
     const QString tasa = articulos.Rows() > 1 ? articulos.TextMatrix(1, ColArticulo::TasaIVA) : QString();
-    Ventas::EntradaDevolucion d{estado, tasa, totales.get(), m_entorno.cfg, QString(), nullptr, nullptr};
+    const Ventas::CabeceraDevolucion cabecera{
+        texto(estado, "Cuenta"), texto(estado, "Nombre"), texto(estado, "fecha"), texto(estado, "SUCURSAL"),
+        texto(estado, "NUMERO"), texto(estado, "LETRA"),  estado.TextoTC()};
+    Ventas::EntradaDevolucion d{cabecera, tasa, totales.get(), m_entorno.cfg, QString(), nullptr, nullptr};
     d.Mostrar = MostrarAsientoNDPRoNCPE;
     // The program's window, which prepares the note from the arguments kept here when it is shown.
     if (!d.Mostrar)

@@ -802,7 +802,9 @@ protected:
     EntradaDevolucion entrada()
     {
         const QString tasa = g2.Rows() > 1 ? g2.TextMatrix(1, ColArticulo::TasaIVA) : QString();
-        EntradaDevolucion d{f, tasa, totales.get(), sc.cfg, QStringLiteral("   1"), nullptr, nullptr};
+        const CabeceraDevolucion cabecera{campo("Cuenta"), campo("Nombre"), campo("fecha"), campo("SUCURSAL"),
+                                          campo("NUMERO"), campo("LETRA"),  f.TextoTC()};
+        EntradaDevolucion d{cabecera, tasa, totales.get(), sc.cfg, QStringLiteral("   1"), nullptr, nullptr};
         d.Mostrar = [this](FrmAsientoNDPRoNCPE &dlg) {
             vistos << dlg;
             if (confirma.value(vistos.size() - 1, false)) {
