@@ -37,6 +37,8 @@ class ClsCmnCptes;
 
 namespace Ventas {
 
+struct DocumentoMutual; // sales/escritura/asiento_mutuales.h
+
 // One entry line as its builder sets it. The payment fields are only set on the payment lines of a
 // receipt entry; every other line leaves IdBanco empty and EsTarjeta false.
 struct DatosLineaAsiento {
@@ -116,9 +118,10 @@ struct DocumentoAsiento {
     QString CuentaCpte;                    // the document's account: the customer's, trimmed
     QString AP_TC = QStringLiteral("..."); // type of the applied document; "..." for none
     QString AP_SucNroLetra;                // its point of sale, number and letter, trimmed; empty for none
-    // The mutual-society voucher of the document (the form's FacturaMutuales, TCMutual, ...).
+    // The document invoices mutual-society vouchers, and the mutual-aid document its lines name as
+    // origin (the form's, which keeps the last one's key; null: none).
     bool FacturaMutuales = false;
-    QString TCMutual, SucursalMutual, NumeroMutual, LetraMutual;
+    const DocumentoMutual *mutual = nullptr;
 };
 
 // Writes the line s.LineaAsiento of the entry s.AsientoEnCurso. A line whose account is blank or

@@ -9,17 +9,13 @@ namespace Ventas {
 void EntradasGrabacion::enlazaAsiento(DocumentoMutual &mutual)
 {
     // The entry of the invoiced mutual-aid vouchers, under a document of their own whose key the
-    // document's own lines then name as their origin.
+    // document's own lines then name as their origin (read from it as it stands).
+    documento.mutual = &mutual;
     if (!etapa.servicios.AsientoMutuales)
         etapa.servicios.AsientoMutuales = [this, &mutual](ADODB::Guion &lista) {
             EntradaAsientoMutuales m{g.documento,          venta.t.mTotal, venta.PeriodoFiscal,
                                      asiento.mMonedaCpte4, asiento.Cotiza, g.documento.encabezado.tipoBase};
-            const auto p = GeneraAsientoMutuales(m, mutual, lista);
-            documento.TCMutual = mutual.TcMutual;
-            documento.SucursalMutual = mutual.SucursalMutual;
-            documento.NumeroMutual = mutual.NumeroMutual;
-            documento.LetraMutual = mutual.LetraMutual;
-            return p;
+            return GeneraAsientoMutuales(m, mutual, lista);
         };
     if (g.servicios.EtapaAsiento)
         return;
@@ -41,10 +37,6 @@ void EntradasGrabacion::enlazaAsiento(DocumentoMutual &mutual)
         asiento.ArtExentoaNoGrav = w.ArtExentoaNoGrav;
         etapa.mTieneMutuales = g.mTieneMutuales;
         documento.FacturaMutuales = g.mTieneMutuales;
-        documento.TCMutual = mutual.TcMutual;
-        documento.SucursalMutual = mutual.SucursalMutual;
-        documento.NumeroMutual = mutual.NumeroMutual;
-        documento.LetraMutual = mutual.LetraMutual;
         etapa.DescMotivo = w.DescMotivo;
         etapa.IdComprobante = w.IdComprobante;
         // A modification removes the stored document's entry before writing it again.

@@ -6,6 +6,7 @@
 #include "db/modglobal_sesion.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
+#include "sales/escritura/asiento_mutuales.h"
 #include "sales/totales/modelo_totales.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
@@ -295,10 +296,9 @@ TEST_F(Asiento, ConceptoLargoPagoConBancoTarjetaYOrigen)
     d->AP_TC = QStringLiteral("...");
     d->AP_SucNroLetra.clear();
     d->FacturaMutuales = true;
-    d->TCMutual = QStringLiteral("MU");
-    d->SucursalMutual = QStringLiteral("0002");
-    d->NumeroMutual = QStringLiteral("00000009");
-    d->LetraMutual = QStringLiteral("X");
+    const DocumentoMutual mutual{QStringLiteral("MU"), QStringLiteral("0002"), QStringLiteral("00000009"),
+                                 QStringLiteral("X")};
+    d->mutual = &mutual;
     l = unaLinea();
     EXPECT_EQ(l["Tc_Origen"], QStringLiteral("'MU'"));
     EXPECT_EQ(l["CPTE_ORIGEN"], QStringLiteral("'000200000009X'"));
