@@ -186,7 +186,7 @@ struct ServiciosGrabacion {
 KD_SERVICIOS(ServiciosGrabacion, FiltroCreditoExcedido, ValidacionesPrevias, ValidaCondCpraFinal,
              ObtienePeriodoEjercicio, EtapaAsiento, ValidaCuentasConc)
 
-// What the save reads and leaves besides the form's header state.
+// What the save reads and leaves: its document, settings and routines, and its outcome.
 struct GrabacionVentas {
     // The document being saved, built from the form; the save writes its number into it (and the
     // due date of the document date when it has none).
