@@ -59,8 +59,7 @@ struct Factura : FacturaGrabacion {
         documento.TC = QStringLiteral("FC");
         documento.CuentaCpte = QStringLiteral("1001");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-        venta.TC = venta.FNTC = QStringLiteral("FC");
-        venta.TextoCmbTC = QStringLiteral("Factura");
+        venta.TC = QStringLiteral("FC");
         venta.CondIva = QStringLiteral("   1");
         venta.PeriodoFiscal = 2026;
         etapa.GeneraAsientoVadoza = true;

@@ -82,8 +82,7 @@ QString grabarContado()
     EstadoAsiento asiento;
     asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
     VentaAsiento venta(asiento, documento, totales);
-    venta.TC = venta.FNTC = QStringLiteral("FC");
-    venta.TextoCmbTC = QStringLiteral("Factura");
+    venta.TC = QStringLiteral("FC");
     venta.CondIva = QStringLiteral("   1");
     venta.PeriodoFiscal = 2026;
     EtapaAsiento etapa(venta);

@@ -101,8 +101,7 @@ public:
         documentoAsiento->CuentaCpte = QStringLiteral("1001");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta.emplace(asiento, *documentoAsiento, *totales);
-        venta->TC = venta->FNTC = QStringLiteral("FC");
-        venta->TextoCmbTC = QStringLiteral("E-Factura");
+        venta->TC = QStringLiteral("FC");
         venta->CondIva = QStringLiteral("   1");
         venta->PeriodoFiscal = 2026;
         etapa.emplace(*venta);

@@ -28,8 +28,6 @@ void EntradasGrabacion::enlazaAsiento(DocumentoMutual &mutual)
         documento.AP_TC = w.AP_TC.trimmed().isEmpty() ? QStringLiteral("...") : w.AP_TC;
         documento.AP_SucNroLetra = w.AP_IdComprobante.trimmed();
         venta.TC = w.TC;
-        venta.FNTC = g.documento.encabezado.tipoBase;
-        venta.TextoCmbTC = g.documento.encabezado.textoTipo;
         venta.CondIva = w.CondIVA;
         venta.AfectaLibroDeIVA = w.AfectaLibroDeIVA;
         venta.PeriodoFiscal = w.gPeriodoEjercicio;

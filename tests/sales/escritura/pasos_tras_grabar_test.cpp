@@ -385,8 +385,8 @@ protected:
         d->CuentaCpte = QStringLiteral("CLI");
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         v = std::make_unique<VentaAsiento>(s, *d, tot);
-        v->TC = v->FNTC = QStringLiteral("FC");
-        v->TextoCmbTC = QStringLiteral("Factura");
+        v->TC = g.documento.encabezado.tipoBase = QStringLiteral("FC");
+        g.documento.encabezado.textoTipo = QStringLiteral("Factura");
         v->CondIva = QStringLiteral("   1");
         v->SucNroLetra = Clave;
         v->PeriodoFiscal = 2024;

@@ -116,7 +116,6 @@ protected:
         documento->CuentaCpte = QStringLiteral("1001");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales);
-        venta->TextoCmbTC = QStringLiteral("Factura");
         venta->CondIva = QStringLiteral("   1");
         venta->PeriodoFiscal = 2026;
         etapa = std::make_unique<EtapaAsiento>(*venta);
@@ -144,7 +143,7 @@ protected:
         f.FNTC();
         if (venta) {
             documento->TC = codigo;
-            venta->TC = venta->FNTC = codigo;
+            venta->TC = codigo;
         }
     }
     // A document of that total (all of it the articles' net), all of it the debits, collected whole.
