@@ -57,7 +57,6 @@ struct Factura : FacturaGrabacion {
         totales.mRepuestosSinIVA = Moneda(100);
         totales.mImporteIVA = Moneda(21);
         documento.TC = QStringLiteral("FC");
-        documento.CuentaCpte = QStringLiteral("1001");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta.TC = QStringLiteral("FC");
         venta.CondIva = QStringLiteral("   1");

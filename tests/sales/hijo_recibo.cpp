@@ -78,7 +78,6 @@ QString grabarContado()
     ClsCmnCptes cmn;
     DocumentoAsiento documento(f, g.documento, totales, cmn);
     documento.TC = QStringLiteral("FC");
-    documento.CuentaCpte = QStringLiteral("1001");
     EstadoAsiento asiento;
     asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
     VentaAsiento venta(asiento, documento, totales);

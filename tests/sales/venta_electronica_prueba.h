@@ -98,7 +98,6 @@ public:
 
         documentoAsiento.emplace(f, g.documento, *totales, cmn);
         documentoAsiento->TC = QStringLiteral("FC");
-        documentoAsiento->CuentaCpte = QStringLiteral("1001");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta.emplace(asiento, *documentoAsiento, *totales);
         venta->TC = QStringLiteral("FC");

@@ -175,7 +175,7 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, ADODB::Guio
         fila.agrega("ChPropio", Valor(l.ChPropio ? 1 : 0));
         fila.agrega("Vencimiento",
                     l.VencimientoCheque.isValid() ? fechaAsiento(l.VencimientoCheque) : Valor::Null());
-        fila.agrega("CuentaOrigen", Valor(d.CuentaCpte));
+        fila.agrega("CuentaOrigen", Valor(d.CuentaCpte()));
     } else {
         fila.agrega("Vencimiento", e.vencimiento ? fechaAsiento(*e.vencimiento) : Valor::Null());
     }

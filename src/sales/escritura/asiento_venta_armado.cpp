@@ -267,7 +267,7 @@ std::optional<ParadaAsiento> Armado::armar()
     a.CabeceraGrabada = !v.AfectaLibroDeIVA;
 
     // The lines.
-    if (auto p = lineaFija("Cliente ", v.d.CuentaCpte, true, t.mTotal))
+    if (auto p = lineaFija("Cliente ", v.d.CuentaCpte(), true, t.mTotal))
         return p;
     if (t.mImporteFCAnticipo > Moneda()) {
         const QString motivo = a.IdMotivo;

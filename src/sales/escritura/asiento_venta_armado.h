@@ -57,7 +57,8 @@ AsientoStockDe(ClsCmnCptes &cmn);
 // What the entry reads besides the writer's state and document (s, d): the date, the number, the
 // type chosen (its base code and caption), the sales account of the whole document, the currency,
 // the exempt boxes and the lines come from the sales document d.venta; the customer's account is
-// d.CuentaCpte; the motive s.AsientoEnCurso.IdMotivo; the currency of the lines s.mMonedaCpte4 and s.Cotiza.
+// d.CuentaCpte(); the motive s.AsientoEnCurso.IdMotivo; the currency of the lines s.mMonedaCpte4 and
+// s.Cotiza.
 struct VentaAsiento {
     VentaAsiento(EstadoAsiento &estado, const DocumentoAsiento &documento, clsTotales &totales)
         : s(estado), d(documento), t(totales)

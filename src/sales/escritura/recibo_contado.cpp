@@ -212,7 +212,7 @@ std::optional<ParadaAsiento> Recibo::armar()
     // The customer.
     DatosLineaAsiento &l = s.LineaAsiento;
     l = DatosLineaAsiento();
-    l.Cuenta = d.CuentaCpte;
+    l.Cuenta = d.CuentaCpte();
     l.SucursalCuenta = QString::number(documento.cliente.sucursalCuenta.aDouble(), 'g', 15);
     l.DebeHaber = esNotaCredito ? QStringLiteral("D") : QStringLiteral("H");
     l.Importe = cobrado;
@@ -248,7 +248,7 @@ std::optional<ParadaAsiento> Recibo::armar()
     if (creditos + t.mTotal > cobrado + creditos)
         aplicar = cobrado;
     ValoresGrabacion v;
-    v.Cuenta = d.CuentaCpte;
+    v.Cuenta = d.CuentaCpte();
     if (tipo == u"CBCT" && igualRecortado(base, "NC"))
         AgregaAplicacionRecibo(v, t.mTotal, base, suc, nro, letra, tipo, a.Sucursal, a.Numero, a.Letra,
                                aplicar, script);

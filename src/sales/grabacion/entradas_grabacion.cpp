@@ -24,7 +24,6 @@ void EntradasGrabacion::enlazaAsiento(DocumentoMutual &mutual)
     g.servicios.EtapaAsiento = [this, &mutual, etapaDeGrabacion](ADODB::Guion &lista, bool Preparando) {
         const EstadoGrabacion &w = g.w;
         documento.TC = w.TC;
-        documento.CuentaCpte = w.Cuenta.trimmed();
         documento.AP_TC = w.AP_TC.trimmed().isEmpty() ? QStringLiteral("...") : w.AP_TC;
         documento.AP_SucNroLetra = w.AP_IdComprobante.trimmed();
         venta.TC = w.TC;

@@ -107,7 +107,6 @@ protected:
         cmn = std::make_unique<ClsCmnCptes>();
         documento = std::make_unique<DocumentoAsiento>(f, g.documento, *totales, *cmn);
         documento->TC = QStringLiteral("FC");
-        documento->CuentaCpte = QStringLiteral("1001");
         asiento = EstadoAsiento();
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales);

@@ -70,7 +70,7 @@ protected:
         cmn = std::make_unique<ClsCmnCptes>();
         d = std::make_unique<DocumentoAsiento>(f, doc, t, *cmn);
         d->TC = QStringLiteral("FC");
-        d->CuentaCpte = QStringLiteral("CLI");
+        doc.cliente.cuenta = QStringLiteral("CLI");
         doc.encabezado.fecha = QDate(2024, 3, 5);
         doc.cliente.condicionIva = QStringLiteral("1");
         doc.numero.sucursal = QStringLiteral("0001");
@@ -285,7 +285,7 @@ TEST_F(ArmadoAsiento, AnAmountWithoutAccountStops)
         std::string esperado;
     };
     const std::vector<Caso> casos = {
-        {"customer", [this] { d->CuentaCpte = QStringLiteral("  "); },
+        {"customer", [this] { doc.cliente.cuenta = QStringLiteral("  "); },
          "stop: No se ha informado la cuenta para imputar Cliente, corrija esto desde configuración y vuelva "
          "a "
          "intentarlo"},
@@ -325,7 +325,7 @@ TEST_F(ArmadoAsiento, CodesWithApostrophesAreValues)
               "Cliente");
     s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
     v->CondIva = QStringLiteral("   1");
-    d->CuentaCpte = QStringLiteral("O'Neil");
+    doc.cliente.cuenta = QStringLiteral("O'Neil");
     EXPECT_EQ(armar(), "O''Neil D 121 | IVA H 21 | REP H 100");
 }
 

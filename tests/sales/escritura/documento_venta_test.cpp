@@ -575,7 +575,6 @@ TEST_F(DocumentoEscrito, CadaDocumentoGuardaSuAsiento)
 
         DocumentoAsiento documento(f, d, t, cmn);
         documento.TC = QLatin1String(k.tc);
-        documento.CuentaCpte = d.cliente.cuenta.trimmed();
         if (*k.apTc) {
             documento.AP_TC = QLatin1String(k.apTc);
             documento.AP_SucNroLetra = QLatin1String(k.apClave);

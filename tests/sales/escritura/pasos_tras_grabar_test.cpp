@@ -382,7 +382,6 @@ protected:
         cmn = std::make_unique<ClsCmnCptes>();
         d = std::make_unique<DocumentoAsiento>(f, g.documento, tot, *cmn);
         d->TC = QStringLiteral("FC");
-        d->CuentaCpte = QStringLiteral("CLI");
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         v = std::make_unique<VentaAsiento>(s, *d, tot);
         v->TC = g.documento.encabezado.tipoBase = QStringLiteral("FC");
