@@ -57,10 +57,8 @@ struct Factura : FacturaGrabacion {
         totales.mRepuestosSinIVA = Moneda(100);
         totales.mImporteIVA = Moneda(21);
         documento.TC = QStringLiteral("FC");
-        documento.CuentaCpte = QStringLiteral("1001");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-        venta.TC = venta.FNTC = QStringLiteral("FC");
-        venta.TextoCmbTC = QStringLiteral("Factura");
+        venta.TC = QStringLiteral("FC");
         venta.CondIva = QStringLiteral("   1");
         venta.PeriodoFiscal = 2026;
         etapa.GeneraAsientoVadoza = true;

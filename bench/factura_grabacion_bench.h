@@ -87,8 +87,7 @@ struct FacturaGrabacion {
         campo("NUMERO").clear();
         campo("LETRA") = QStringLiteral("A");
         g.documento = Ventas::armaDocumentoVenta(f, c, g1, g2, g3, totales);
-        Ventas::ActualizarDatos(f, g);
-        return !f.mHayError;
+        return Ventas::ActualizarDatos(g);
     }
 
 protected:

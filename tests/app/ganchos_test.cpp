@@ -709,10 +709,9 @@ const std::vector<CasoGancho> &casos()
          QStringLiteral("0")},
         {"Ventas::FrmEnviarDelPrograma", "VerificaMail",
          [] {
-             Ventas::EstadoVentas f;
              Ventas::EstadoTrasGrabar t;
              t.servicios.FrmEnviar = &Ventas::FrmEnviarDelPrograma();
-             Ventas::VerificaMail(t, f);
+             Ventas::VerificaMail(t, Ventas::DocumentoMail{});
              return QStringLiteral("nada enviado");
          },
          QStringLiteral("nada enviado")},

@@ -83,6 +83,7 @@ protected:
         clsTotales tot;
         tot.mTotal = Moneda(121);
         GrabacionVentas g;
+        g.documento.encabezado.tipoBase = f.FNTC();
         g.documento.numero = {id.mid(0, 4), id.mid(4, 8), id.mid(12, 1)};
         g.documento.cliente.nombre = QStringLiteral("Juan Pérez");
         EstadoTrasGrabar t;
@@ -92,8 +93,8 @@ protected:
         t.totales = &tot;
         t.mEnControladorFiscal = true;
         t.recibo.TotalEfectivo = Moneda(121);
-        PasosTrasGrabar(f, g, QString(), QString());
-        return f.mHayError;
+        PasosTrasGrabar(g, QString(), QString());
+        return g.mHayError;
     }
     QString estado(const QString &id)
     {

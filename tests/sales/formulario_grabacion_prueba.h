@@ -53,7 +53,7 @@ protected:
             return;
         }
         g.documento = Ventas::armaDocumentoVenta(f, c, g1, g2, g3, *totales);
-        Ventas::ActualizarDatos(f, g);
+        f.mHayError = !Ventas::ActualizarDatos(g); // the form takes the save's outcome
         if (g.mNumeroTomado)
             Ventas::MuestraNumero(f, g.documento.numero);
     }

@@ -78,23 +78,21 @@ QString grabarContado()
     ClsCmnCptes cmn;
     DocumentoAsiento documento(f, g.documento, totales, cmn);
     documento.TC = QStringLiteral("FC");
-    documento.CuentaCpte = QStringLiteral("1001");
     EstadoAsiento asiento;
     asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
     VentaAsiento venta(asiento, documento, totales);
-    venta.TC = venta.FNTC = QStringLiteral("FC");
-    venta.TextoCmbTC = QStringLiteral("Factura");
+    venta.TC = QStringLiteral("FC");
     venta.CondIva = QStringLiteral("   1");
     venta.PeriodoFiscal = 2026;
     EtapaAsiento etapa(venta);
     etapa.DescMotivo = QStringLiteral("Ventas");
-    g.servicios.EtapaAsiento = EtapaDeGrabacion(etapa, f, g);
+    g.servicios.EtapaAsiento = EtapaDeGrabacion(etapa, g);
 
     g.documento = armaDocumentoVenta(f, c, g1, g2, g3, totales);
-    ActualizarDatos(f, g);
+    const bool grabado = ActualizarDatos(g);
     if (g.mNumeroTomado) // as the form does once the save returns
         MuestraNumero(f, g.documento.numero);
-    if (!f.mHayError)
+    if (grabado)
         return QString();
     return g.mRenumerar ? QStringLiteral("renumerar") : QStringLiteral("error");
 }

@@ -98,11 +98,9 @@ public:
 
         documentoAsiento.emplace(f, g.documento, *totales, cmn);
         documentoAsiento->TC = QStringLiteral("FC");
-        documentoAsiento->CuentaCpte = QStringLiteral("1001");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta.emplace(asiento, *documentoAsiento, *totales);
-        venta->TC = venta->FNTC = QStringLiteral("FC");
-        venta->TextoCmbTC = QStringLiteral("E-Factura");
+        venta->TC = QStringLiteral("FC");
         venta->CondIva = QStringLiteral("   1");
         venta->PeriodoFiscal = 2026;
         etapa.emplace(*venta);
@@ -133,9 +131,10 @@ public:
             Ventas::PreparaFCElectronica(g.documento, *totales, sql, mensaje, o, limite, g.w.gCpteAsociado,
                                          moneda);
         };
-        f.mHayError = false;
         g.documento = d;
-        return Ventas::GrabaVenta(f, g);
+        const Ventas::ResultadoGrabacion r = Ventas::GrabaVenta(g);
+        f.mHayError = !r.grabado; // as the form takes it
+        return r;
     }
 
     using FormularioDeGrabacion::campo;

@@ -224,7 +224,7 @@ inline void agrega(ADODB::Guion &guion, const QString &texto) = delete;
 inline void agrega(ADODB::Guion &guion, const char *texto) = delete;
 
 // The form is modifying a saved document (a delivery note, an order, an invoice or a receipt).
-inline bool enModificacion(const Ventas::EstadoVentas &f)
+inline bool enModificacion(const Ventas::BanderasLanzamiento &f)
 {
     return f.mModificacionRemitos || f.mModificacionPedidos || f.mModificacionFacturas ||
            f.mModificacionRecepcion;

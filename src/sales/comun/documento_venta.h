@@ -20,6 +20,7 @@
 #include "platform/moneda.h"
 #include "platform/regional.h"
 #include "platform/valor.h"
+#include "sales/comun/arranque_ventas.h"
 
 #include <array>
 #include <cstdint>
@@ -47,18 +48,20 @@ struct ClienteVenta {
 
 // The header: dates read, codes and texts as typed, and the type's mode flags.
 struct EncabezadoVenta {
-    QString tipoBase;                  // the base code of the type chosen ("FC", "RM", ...)
-    QString textoTipo;                 // the type combo's caption
-    QString tipoAplicado;              // the applied type's caption (lblTC): "..." or "" for none
-    std::optional<QDate> fecha;        // FECHA; none when the box holds no date
-    std::optional<QDate> vencimiento;  // the due date under the sale condition; none when it shows none
-    QString recomendadoPor;            // recomendado_por
-    QString observaciones;             // CONCEPTO
-    double clasePrecio = 0;            // CLASEPR, read as a number
-    QString motivo;                    // IdMotivoVta
-    QString vendedor, deposito, lista; // IdVendedor, IdDeposito, IdLista: blank for none
-    double devoluciones = 0;           // Devoluciones, read as a number
-    QString cpteAsociado;              // NroComprobanteAsociado
+    QString tipoBase;                 // the base code of the type chosen ("FC", "RM", ...)
+    QString textoTipo;                // the type combo's caption
+    QString tipoAplicado;             // the applied type's caption (lblTC): "..." or "" for none
+    std::optional<QDate> fecha;       // FECHA; none when the box holds no date
+    std::optional<QDate> vencimiento; // the due date under the sale condition; none when it shows none
+    QString recomendadoPor;           // recomendado_por
+    QString observaciones;            // CONCEPTO
+    double clasePrecio = 0;           // CLASEPR, read as a number
+    QString motivo;                   // IdMotivoVta
+    // The table the motive is looked up in: the sales motives, or the purchase ones in a supplier mode.
+    QString tablaMotivos = QStringLiteral("V_TA_MotivoVta");
+    QString vendedor, deposito, lista;             // IdVendedor, IdDeposito, IdLista: blank for none
+    double devoluciones = 0;                       // Devoluciones, read as a number
+    QString cpteAsociado;                          // NroComprobanteAsociado
     QString adicionalDmd, solicitante, codigoMant; // ADICIONALDMD, SOLICITANTE, CODIGOMANT
     QString percepcionIB;                          // RETIBR_IDRetencion: the gross-income perception's code
     QString percepcionIva;                         // RETIVA_IDRetencion: the VAT perception's code
@@ -191,6 +194,9 @@ struct BanderasVenta {
     // analysis, or the save command's step that saves runs (with the timber-yard edition).
     bool enAnalisisPresentacion = false;
     bool pasoGrabacion = false;
+    // The launch modes of the form (a modification, a supplier return, a transfer or delivery-run
+    // note...), as the type's choice left them.
+    BanderasLanzamiento lanzamiento;
 };
 
 // The document's own key, as the save took it (or the modification keeps it): point of sale, number

@@ -129,20 +129,29 @@ void CifrasComoTecleadas(GrillaFlex &MSFlexGrid2)
     }
 }
 
+bool FacturaAplicadaExiste(QString &Mensaje, const QString &AP_Sucursal, const QString &AP_Numero,
+                           const QString &AP_Letra, ADODB::Recordset &rs)
+{
+    const QString clave = AP_Sucursal + AP_Numero + AP_Letra;
+    QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE WHERE IDCOMPROBANTE = ? AND (TC = 'FC' OR TC = "
+                                 "'TKFC' OR TC = 'TK' OR TC = 'FP')");
+    gDB_Dll().AbrirRecordsetConParametros(sql, rs, {Valor(clave)});
+    if (!rs.Eof())
+        return true;
+    Mensaje = QStringLiteral("La Factura Informada no Existe!!!");
+    return false;
+}
+
 void ValidacionesFactura(EntornoFactura &e, QString &Mensaje, const QString &AP_Sucursal,
                          const QString &AP_Numero, const QString &AP_Letra, ADODB::Recordset &LrcsTemp,
                          bool SoloValida)
 {
     EstadoVentas &f = e.f;
-    DB_Dll &db = gDB_Dll();
     const QString clave = AP_Sucursal + AP_Numero + AP_Letra;
-    QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE WHERE IDCOMPROBANTE = ? AND (TC = 'FC' OR TC = "
-                                 "'TKFC' OR TC = 'TK' OR TC = 'FP')");
-    db.AbrirRecordsetConParametros(sql, LrcsTemp, {Valor(clave)});
+    const bool existe = FacturaAplicadaExiste(Mensaje, AP_Sucursal, AP_Numero, AP_Letra, LrcsTemp);
     CierreRecordset cierre(LrcsTemp);
 
-    if (LrcsTemp.Eof()) {
-        Mensaje = QStringLiteral("La Factura Informada no Existe!!!");
+    if (!existe) {
         f.mHayError = true;
         return;
     }

@@ -48,6 +48,11 @@ struct EntornoFactura {
 };
 KD_SERVICIOS(EntornoFactura, LblTotal, InicializaGrids, AsignarDatosComprobante)
 
+// The look-up the invoice check starts with: the applied invoice of that key among the invoice types,
+// opened in rs. None: false, and Mensaje says so ("La Factura Informada no Existe!!!").
+bool FacturaAplicadaExiste(QString &Mensaje, const QString &AP_Sucursal, const QString &AP_Numero,
+                           const QString &AP_Letra, ADODB::Recordset &rs);
+
 // FrmMvVadoza.ValidacionesFactura. Refusals set f.mHayError (never cleared here) and write Mensaje;
 // when several hold, the last one's message stays (annulled, then another customer). The pre-save
 // pass (f.mValidacionFinal) only warns, with an information box, of an invoice for less than the

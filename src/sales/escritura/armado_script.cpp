@@ -68,10 +68,11 @@ ADODB::Guion numeraNota(const ADODB::Guion &script, const QString &numero, std::
 // The pending supplier-return note of a returning delivery note: its entry number and its number
 // taken in this transaction, set into its statements, its counter statements and its statements
 // appended. The form's script keeps its placeholders, so that a save tried again numbers again.
-std::optional<ParadaScript> notaPendiente(EstadoVentas &f, GrabacionVentas &g, const EstadoGrabacion &w,
+std::optional<ParadaScript> notaPendiente(GrabacionVentas &g, const EstadoGrabacion &w,
                                           ADODB::Guion &ListaDeSentencias)
 {
-    if (!igualRecortado(w.TC, "RM") || !f.mDevolucionProveedores || !HaySentencias(g.mScriptNCPE))
+    if (!igualRecortado(w.TC, "RM") || !g.documento.banderas.lanzamiento.mDevolucionProveedores ||
+        !HaySentencias(g.mScriptNCPE))
         return std::nullopt;
     DB_Dll &db = gDB_Dll();
     const QString anterior; // the register type the save held so far: none
@@ -112,7 +113,7 @@ std::optional<ParadaScript> notaPendiente(EstadoVentas &f, GrabacionVentas &g, c
 }
 
 // The notes' state as the save hands it to the note, chequebook and stock steps.
-EstadoNotas notasDe(const EstadoVentas &f, const GrabacionVentas &g)
+EstadoNotas notasDe(const GrabacionVentas &g)
 {
     EstadoNotas e = g.armado.notas;
     e.conceptos = g.documento.otrosConceptos;
@@ -121,10 +122,10 @@ EstadoNotas notasDe(const EstadoVentas &f, const GrabacionVentas &g)
     if (e.mIdCpteAnticipo.isEmpty())
         e.mIdCpteAnticipo = g.documento.banderas.cpteAnticipo;
     if (e.mMotivoStockDefault.isEmpty())
-        e.mMotivoStockDefault = f.mMotivoStockDefault;
+        e.mMotivoStockDefault = g.mMotivoStockDefault;
     e.ChkReparto = g.documento.entrega.reparto;
     e.mDevolucionEnComodato = g.documento.banderas.devolucionEnComodato;
-    e.mDescargaStockxReparto = f.mDescargaStockxReparto;
+    e.mDescargaStockxReparto = g.documento.banderas.descargaStockxReparto;
     return e;
 }
 
@@ -138,26 +139,27 @@ bool HaySentencias(const ADODB::Guion &script)
     return false;
 }
 
-bool PreparaScriptGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w)
+bool PreparaScriptGrabacion(GrabacionVentas &g, EstadoGrabacion &w)
 {
-    if (SeleccionAplicacion(w.TC, TipoAplicadoGrabacion(f.lblTC), g.armado.mAplicarAlCpteAsociado) !=
-        CasoAplicacion::ConciliaNCPE)
+    if (SeleccionAplicacion(w.TC, TipoAplicadoGrabacion(g.documento.encabezado.tipoAplicado),
+                            g.armado.mAplicarAlCpteAsociado) != CasoAplicacion::ConciliaNCPE)
         return true;
     if (!g.armado.servicios.GeneraContraAsiento) {
         Dialogos::MsgBox(QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),
                          vbCritical, QStringLiteral("Atención"));
-        f.mHayError = true;
+        g.mHayError = true;
         return false;
     }
-    return PreguntaConciliaNCPE(DatosConciliaNCPEDe(g.documento, *g.totales, w.TC), f.mHayError);
+    return PreguntaConciliaNCPE(DatosConciliaNCPEDe(g.documento, *g.totales, w.TC), g.mHayError);
 }
 
-std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w,
+std::optional<ParadaScript> ArmaScriptGrabacion(GrabacionVentas &g, EstadoGrabacion &w,
                                                 ADODB::Guion &ListaDeSentencias)
 {
     const ServiciosGrabacion &s = g.servicios;
     const ServiciosArmado &sa = g.armado.servicios;
     const DocumentoVenta &doc = g.documento;
+    const BanderasLanzamiento &f = doc.banderas.lanzamiento;
     ADODB::Guion &lista = ListaDeSentencias;
     QString SucNroLetra = doc.numero.sucursal + doc.numero.numero + doc.numero.letra;
     QString TC = w.TC, CondVta = w.CondVta, CondIVA = w.CondIVA;
@@ -175,7 +177,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     v.mMonedaCpte = g.mMonedaCpte4;
     v.lEsAlta = !modificacion;
     v.lEsModificacion = modificacion;
-    EstadoNotas notas = notasDe(f, g);
+    EstadoNotas notas = notasDe(g);
     // The stock update's messages of a failure wait for the rollback.
     auto avisosStock = std::make_shared<std::vector<std::function<void()>>>();
     const auto avisoPropio = g.armado.notas.AvisoStock;
@@ -196,8 +198,8 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     // The credit-limit audit row, then the pending supplier-return note with its counter.
     if (!w.SqlCreditoExcedido.texto.trimmed().isEmpty())
         agrega(lista, w.SqlCreditoExcedido);
-    if (auto p = notaPendiente(f, g, w, lista)) {
-        f.mHayError = true;
+    if (auto p = notaPendiente(g, w, lista)) {
+        g.mHayError = true;
         return p;
     }
 
@@ -210,7 +212,8 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
         GeneraReservas(doc, lista, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
     Moneda porIva;
     ActualizaInsumosComprobante(doc, lista, TC, SucNroLetra, CondIVA, AP_SucNroLetra, apTc, porIva);
-    Actualiza_Tareas(doc, lista, TC, SucNroLetra, TipoAplicadoTareas(TC, f.lblTC), AP_SucNroLetra);
+    Actualiza_Tareas(doc, lista, TC, SucNroLetra, TipoAplicadoTareas(TC, doc.encabezado.tipoAplicado),
+                     AP_SucNroLetra);
     AgregaObservacionesConceptos(v, notas, lista);
     if (g.armado.cmn) {
         AgregaAccionComprobante(v, doc, *g.armado.cmn, lista);
@@ -219,13 +222,15 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
         AgregaAccionComprobante(v, doc, cmn, lista);
     }
     if (DescargaStock) {
-        const bool hecho = AgregaMovimientosStock(v, doc, f, notas, lista);
+        const bool hecho = AgregaMovimientosStock(v, doc, notas, lista);
         ParadaScript avisos{[avisosStock] {
             for (const auto &a : *avisosStock)
                 a();
         }};
-        if (!hecho)
+        if (!hecho) {
+            g.mHayError = true;
             return avisos;
+        }
         // A notice of an update that went on (an entry already stored) is not lost.
         avisos.avisar();
     }
@@ -280,7 +285,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
              sa.ScriptMutualesFacturadas(doc, SucNroLetra, g.mTieneMutuales, rechazo))
             agrega(lista, std::move(sentencia));
         if (!rechazo.isEmpty()) {
-            f.mHayError = true;
+            g.mHayError = true;
             return aviso(rechazo, vbCritical, QStringLiteral("Atención"));
         }
     }
@@ -289,7 +294,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas
     // the document was paid on the spot: its receipt has one).
     if (s.EtapaAsiento && (w.GeneraAsientoVadoza || g.totales->mTienePagos))
         if (const auto p = s.EtapaAsiento(lista, false)) {
-            f.mHayError = true;
+            g.mHayError = true;
             ParadaScript parada = aviso(p->mensaje, vbCritical, p->titulo);
             parada.numeroUsado = p->numeroUsado;
             return parada;

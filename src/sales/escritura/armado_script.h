@@ -10,7 +10,7 @@
 // here; the routines of subsystems built apart come through ServiciosArmado.
 //
 //   ADODB::Guion lista;                                    // number taken, in the header boxes
-//   if (const auto p = Ventas::ArmaScriptGrabacion(estado, g, g.w, lista)) {
+//   if (const auto p = Ventas::ArmaScriptGrabacion(g, g.w, lista)) {
 //       tx.rollback();
 //       p->avisar();                                       // the message, once no lock is held
 //       return;
@@ -91,13 +91,13 @@ bool HaySentencias(const ADODB::Guion &script);
 // Runs before the transaction, after the checks: the reconciliation question of a debit note applied
 // to a pending supplier credit note ("ND" on "NCPE"). False: the save ends (mHayError set, nothing
 // stored).
-bool PreparaScriptGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w);
+bool PreparaScriptGrabacion(GrabacionVentas &g, EstadoGrabacion &w);
 
-// Appends the save script to ListaDeSentencias (the document's number in the header boxes SUCURSAL,
-// NUMERO and LETRA). A stop (the stock update's failure, the pending note's numbering refused, the
-// accounting stage's stop) sets f.mHayError and returns what to show; the caller rolls back first.
-// A writer's error is raised.
-std::optional<ParadaScript> ArmaScriptGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w,
+// Appends the save script to ListaDeSentencias (the document's number as the save took it, its launch
+// modes and applied type as the document holds them). A stop (the stock update's failure, the pending
+// note's numbering refused, the accounting stage's stop) sets g.mHayError and returns what to show;
+// the caller rolls back first. A writer's error is raised.
+std::optional<ParadaScript> ArmaScriptGrabacion(GrabacionVentas &g, EstadoGrabacion &w,
                                                 ADODB::Guion &ListaDeSentencias);
 
 } // namespace Ventas

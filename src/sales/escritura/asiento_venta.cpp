@@ -11,6 +11,7 @@
 #include "platform/tozijix2.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/soporte_ventas.h"
+#include "sales/escritura/asiento_mutuales.h"
 #include "sales/totales/modelo_totales.h"
 #include "startup/carga_configuracion.h"
 #include "util/constructores.h"
@@ -174,7 +175,7 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, ADODB::Guio
         fila.agrega("ChPropio", Valor(l.ChPropio ? 1 : 0));
         fila.agrega("Vencimiento",
                     l.VencimientoCheque.isValid() ? fechaAsiento(l.VencimientoCheque) : Valor::Null());
-        fila.agrega("CuentaOrigen", Valor(d.CuentaCpte));
+        fila.agrega("CuentaOrigen", Valor(d.CuentaCpte()));
     } else {
         fila.agrega("Vencimiento", e.vencimiento ? fechaAsiento(*e.vencimiento) : Valor::Null());
     }
@@ -196,9 +197,10 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, ADODB::Guio
         s.FechaGrabacion = ModGlobal::FechaServidor().date();
     fila.agrega("FechaHora_Grabacion", fechaAsiento(*s.FechaGrabacion));
     if (gGeneracionPorLote || !d.AP_SucNroLetra.trimmed().isEmpty() || d.FacturaMutuales) {
-        fila.agrega("Tc_Origen", Valor(d.AP_TC == QStringLiteral("...") ? d.TCMutual : d.AP_TC));
+        const DocumentoMutual m = d.mutual ? *d.mutual : DocumentoMutual();
+        fila.agrega("Tc_Origen", Valor(d.AP_TC == QStringLiteral("...") ? m.TcMutual : d.AP_TC));
         fila.agrega("CPTE_ORIGEN", Valor(d.AP_SucNroLetra.trimmed().isEmpty()
-                                             ? d.SucursalMutual + d.NumeroMutual + d.LetraMutual
+                                             ? m.SucursalMutual + m.NumeroMutual + m.LetraMutual
                                              : d.AP_SucNroLetra));
     }
 

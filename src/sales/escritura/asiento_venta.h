@@ -12,7 +12,6 @@
 //   Ventas::EstadoAsiento s;                         // the save owns one for its whole run
 //   Ventas::DocumentoAsiento d(estado, documento, *totales, cmn); // documento: the DocumentoVenta saved
 //   d.TC = QStringLiteral("FC");
-//   d.CuentaCpte = documento.cliente.cuenta.trimmed();
 //   s.AsientoEnCurso.NumeroAsiento = 57;             // ... and the rest of the entry's fields
 //   s.LineaAsiento.Cuenta = QStringLiteral("1.1.01");
 //   s.LineaAsiento.DebeHaber = QStringLiteral("D");
@@ -36,6 +35,8 @@ class clsTotales;
 class ClsCmnCptes;
 
 namespace Ventas {
+
+struct DocumentoMutual; // sales/escritura/asiento_mutuales.h
 
 // One entry line as its builder sets it. The payment fields are only set on the payment lines of a
 // receipt entry; every other line leaves IdBanco empty and EsTarjeta false.
@@ -108,17 +109,19 @@ struct DocumentoAsiento {
         : f(estado), venta(documento), t(totales), cmn(comunes)
     {
     }
-    const BanderasLanzamiento &f;          // the launch flags (supplier debit notes)
-    const DocumentoVenta &venta;           // the document saved: its date, number, customer, lines
-    const clsTotales &t;                   // the document's totals
-    ClsCmnCptes &cmn;                      // the VAT-book sign of the document's type
-    QString TC;                            // the type of the document being saved (the form's own)
-    QString CuentaCpte;                    // the document's account: the customer's, trimmed
+    const BanderasLanzamiento &f; // the launch flags (supplier debit notes)
+    const DocumentoVenta &venta;  // the document saved: its date, number, customer, lines
+    const clsTotales &t;          // the document's totals
+    ClsCmnCptes &cmn;             // the VAT-book sign of the document's type
+    QString TC;                   // the type of the document being saved (the form's own)
+    // The document's account: the customer's, trimmed.
+    QString CuentaCpte() const { return venta.cliente.cuenta.trimmed(); }
     QString AP_TC = QStringLiteral("..."); // type of the applied document; "..." for none
     QString AP_SucNroLetra;                // its point of sale, number and letter, trimmed; empty for none
-    // The mutual-society voucher of the document (the form's FacturaMutuales, TCMutual, ...).
+    // The document invoices mutual-society vouchers, and the mutual-aid document its lines name as
+    // origin (the form's, which keeps the last one's key; null: none).
     bool FacturaMutuales = false;
-    QString TCMutual, SucursalMutual, NumeroMutual, LetraMutual;
+    const DocumentoMutual *mutual = nullptr;
 };
 
 // Writes the line s.LineaAsiento of the entry s.AsientoEnCurso. A line whose account is blank or

@@ -202,9 +202,10 @@ std::optional<ParadaAsiento> Armado::armar()
     const int mes = fecha ? fecha->month() : 0;
     const QString tc = v.TC.trimmed().toUpper();
     if (tc == u"FC" || tc == u"ND" || tc == u"FP" || tc == u"TK" || tc == u"TKFC")
-        EsDebito = !(v.FNTC.trimmed().compare(QStringLiteral("FC"), Qt::CaseInsensitive) == 0 &&
-                     v.TextoCmbTC.left(30).trimmed().compare(QStringLiteral("Factura por Cuenta y Orden"),
-                                                             Qt::CaseInsensitive) == 0);
+        EsDebito =
+            !(venta.encabezado.tipoBase.trimmed().compare(QStringLiteral("FC"), Qt::CaseInsensitive) == 0 &&
+              venta.encabezado.textoTipo.left(30).trimmed().compare(
+                  QStringLiteral("Factura por Cuenta y Orden"), Qt::CaseInsensitive) == 0);
     else if (tc == u"NC" || tc == u"NCFP")
         EsDebito = false;
     else
@@ -266,7 +267,7 @@ std::optional<ParadaAsiento> Armado::armar()
     a.CabeceraGrabada = !v.AfectaLibroDeIVA;
 
     // The lines.
-    if (auto p = lineaFija("Cliente ", v.d.CuentaCpte, true, t.mTotal))
+    if (auto p = lineaFija("Cliente ", v.d.CuentaCpte(), true, t.mTotal))
         return p;
     if (t.mImporteFCAnticipo > Moneda()) {
         const QString motivo = a.IdMotivo;
@@ -318,8 +319,9 @@ std::optional<ParadaAsiento> Armado::armar()
         const QString suc = v.SucNroLetra.mid(0, 4), nro = v.SucNroLetra.mid(4, 8),
                       letra = v.SucNroLetra.mid(12, 1);
         const QString fechaTexto = fecha ? Regional::textoFecha(QDateTime(*fecha, QTime(0, 0))) : QString();
-        ADODB::Guion cmv = v.servicios.GeneraAsientoStock(v.mEsCuentaYOrden, LineasStock(venta), a.IdMotivo,
-                                                          v.FNTC, suc, nro, letra, fechaTexto);
+        ADODB::Guion cmv =
+            v.servicios.GeneraAsientoStock(v.mEsCuentaYOrden, LineasStock(venta), a.IdMotivo,
+                                           venta.encabezado.tipoBase, suc, nro, letra, fechaTexto);
         for (ADODB::Sentencia &sentencia : cmv)
             if (!sentencia.texto.isEmpty())
                 agregaSentencia(script, std::move(sentencia));

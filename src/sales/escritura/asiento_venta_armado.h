@@ -7,7 +7,7 @@
 // message before anything it built is used; the caller drops the script.
 //
 //   Ventas::VentaAsiento v(estadoAsiento, documentoAsiento, *totales);
-//   v.TC = QStringLiteral("FC"); v.FNTC = v.TC; v.CondIva = QStringLiteral("   1");
+//   v.TC = QStringLiteral("FC"); v.CondIva = QStringLiteral("   1");
 //   v.SucNroLetra = QStringLiteral("000100000123A"); v.PeriodoFiscal = 2024; v.AfectaLibroDeIVA = true;
 //   v.servicios = serviciosDelPrograma;
 //   if (const auto p = Ventas::ArmaAsientoVenta(v, script))
@@ -55,9 +55,10 @@ std::function<ADODB::Guion(bool, const QList<LineaStock> &, const QString &, con
 AsientoStockDe(ClsCmnCptes &cmn);
 
 // What the entry reads besides the writer's state and document (s, d): the date, the number, the
-// sales account of the whole document, the currency, the exempt boxes and the lines come from the
-// sales document d.venta; the customer's account is d.CuentaCpte; the motive
-// s.AsientoEnCurso.IdMotivo; the currency of the lines s.mMonedaCpte4 and s.Cotiza.
+// type chosen (its base code and caption), the sales account of the whole document, the currency,
+// the exempt boxes and the lines come from the sales document d.venta; the customer's account is
+// d.CuentaCpte(); the motive s.AsientoEnCurso.IdMotivo; the currency of the lines s.mMonedaCpte4 and
+// s.Cotiza.
 struct VentaAsiento {
     VentaAsiento(EstadoAsiento &estado, const DocumentoAsiento &documento, clsTotales &totales)
         : s(estado), d(documento), t(totales)
@@ -68,8 +69,6 @@ struct VentaAsiento {
     clsTotales &t;
 
     QString TC;               // the document's base type
-    QString FNTC;             // FrmMvVadoza.FNTC: the base type of the selected item
-    QString TextoCmbTC;       // the text of the selected item of the type combo
     bool EsDebitoTipo = true; // FrmMvVadoza.DatosCpte's debit flag, for a type outside the lists
     QString CondIva;          // the customer's VAT condition code
     QString SucNroLetra;      // 4 point of sale, 8 number, 1 letter

@@ -30,7 +30,7 @@ using AyudasVentas::unoDeRecortado;
 
 // One step of the checks under the save's trap: Retry runs it again; any other answer ends the
 // save (nothing is written yet).
-template <class F> bool paso(EstadoVentas &f, F &&cuerpo)
+template <class F> bool paso(GrabacionVentas &g, F &&cuerpo)
 {
     for (;;) {
         try {
@@ -40,21 +40,20 @@ template <class F> bool paso(EstadoVentas &f, F &&cuerpo)
             const auto r = gDB_Dll().TratamientoErrores(e, std::nullopt, QStringLiteral("ACTUALIZAR DATOS"));
             if (r == vbRetry)
                 continue;
-            f.mHayError = true;
+            g.mHayError = true;
             return false;
         }
     }
 }
 
-// The applied invoice's existence, by the invoice check itself: with SoloValida it reads nothing of
-// the form but its error flag, so the grids, discount and flags it is handed stay untouched.
-void buscaFactura(EstadoVentas &f, QString &Mensaje, const QString &id)
+// The applied invoice's existence, by the invoice check's own look-up.
+bool buscaFactura(QString &Mensaje, const QString &id)
 {
-    bool carga = false;
-    double descuento = 0;
-    EntornoFactura e{f, carga, descuento};
     ADODB::Recordset rs;
-    ValidacionesFactura(e, Mensaje, id.mid(0, 4), id.mid(4, 8), id.mid(12, 1), rs, true);
+    const bool existe = FacturaAplicadaExiste(Mensaje, id.mid(0, 4), id.mid(4, 8), id.mid(12, 1), rs);
+    if (rs.State() == ADODB::adStateOpen)
+        rs.Close();
+    return existe;
 }
 
 // The applied type of the label as the save takes it: "..." (nothing applied yet) reads as empty when
@@ -71,8 +70,9 @@ const QString TituloCampo = QStringLiteral("Aviso al operador");
 
 } // namespace
 
-bool BanderasDelTipo(EstadoVentas &f, const GrabacionVentas &g, const LectorAjuste &cfg, EstadoGrabacion &w)
+bool BanderasDelTipo(const GrabacionVentas &g, const LectorAjuste &cfg, EstadoGrabacion &w)
 {
+    const BanderasLanzamiento &f = g.documento.banderas.lanzamiento;
     w.DescargaStock = true;
     w.AfectaLibroDeIVA = true;
     w.GeneraAsientoVadoza = false;
@@ -85,7 +85,7 @@ bool BanderasDelTipo(EstadoVentas &f, const GrabacionVentas &g, const LectorAjus
                            w.FacturacionOTS);
     };
     if (igualRecortado(TC, "RM")) {
-        w.DescargaStock = !f.mDescargaStockxReparto;
+        w.DescargaStock = !g.documento.banderas.descargaStockxReparto;
         if (f.mRemitosReparto || f.mRemitoTR)
             w.DescargaStock = false;
         if (w.DescargaStock)
@@ -124,8 +124,8 @@ namespace {
 // ended the save: it told the operator (or the shared error dialog did) and set mHayError.
 class Chequeos {
 public:
-    Chequeos(EstadoVentas &estado, GrabacionVentas &grabacion, EstadoGrabacion &trabajo)
-        : f(estado), g(grabacion), w(trabajo), s(grabacion.servicios), d(grabacion.documento),
+    Chequeos(GrabacionVentas &grabacion, EstadoGrabacion &trabajo)
+        : g(grabacion), w(trabajo), s(grabacion.servicios), d(grabacion.documento),
           cfg(grabacion.descarga && grabacion.descarga->cfg ? grabacion.descarga->cfg : LectorCfg())
     {
     }
@@ -142,9 +142,9 @@ private:
     // Step 1: the credit limit; the check tells the operator itself.
     bool filtroCredito()
     {
-        if (s.FiltroCreditoExcedido && !s.FiltroCreditoExcedido(g, w.SqlCreditoExcedido, f.mHayError)) {
+        if (s.FiltroCreditoExcedido && !s.FiltroCreditoExcedido(g, w.SqlCreditoExcedido, g.mHayError)) {
             g.mErrorValidacion = true;
-            f.mHayError = true;
+            g.mHayError = true;
             return false;
         }
         return true;
@@ -154,14 +154,14 @@ private:
     bool articulosExentos()
     {
         return paso(
-            f, [&] { w.ArtExentoaNoGrav = igualRecortado(cfg(QStringLiteral("ArtExentoaNoGrav")), "SI"); });
+            g, [&] { w.ArtExentoaNoGrav = igualRecortado(cfg(QStringLiteral("ArtExentoaNoGrav")), "SI"); });
     }
 
     // Step 3: the form's own checks.
     bool validacionesPrevias()
     {
         bool sigue = true;
-        const bool corrio = paso(f, [&] {
+        const bool corrio = paso(g, [&] {
             w.IdComprobante = clave(d.numero);
             QString mensaje;
             if (s.ValidacionesPrevias && !s.ValidacionesPrevias(g, mensaje)) {
@@ -170,7 +170,7 @@ private:
             }
         });
         if (!corrio || !sigue) {
-            f.mHayError = true;
+            g.mHayError = true;
             return false;
         }
         return true;
@@ -180,7 +180,7 @@ private:
     bool rechazo(const QString &mensaje)
     {
         g.Operador().Mensaje(mensaje, vbCritical + vbOKOnly, TituloCampo);
-        f.mHayError = true;
+        g.mHayError = true;
         return false;
     }
 
@@ -189,7 +189,7 @@ private:
     bool fechaCpte()
     {
         bool fecha = true;
-        if (!paso(f, [&] {
+        if (!paso(g, [&] {
                 const std::optional<QDate> &dia = d.encabezado.fecha;
                 fecha = dia.has_value();
                 w.FechaCpte = fecha ? Regional::textoFecha(QDateTime(*dia, QTime(0, 0))) : QString();
@@ -208,7 +208,7 @@ private:
     // else the first at 1.
     bool monedaCpte()
     {
-        return paso(f, [&] {
+        return paso(g, [&] {
             if (ModGlobal::gUsaMultilesMonedas) {
                 g.mMonedaCpte = QString::number(d.condiciones.indiceMoneda + 1);
                 QString moneda = g.mMonedaCpte, fecha = w.FechaCpte;
@@ -227,18 +227,17 @@ private:
     // Step 8: type, VAT condition, period, motive, account, sale condition and the two keys.
     bool datosCpte()
     {
-        return paso(f, [&] {
+        return paso(g, [&] {
             w.TC = ToziJix2::CodigoTipoComprobante(d.encabezado.tipoBase.trimmed());
             w.CondIVA = ToziJix2::FormatoCodigo(d.cliente.condicionIva.trimmed(), 4);
             w.gPeriodoEjercicio = s.ObtienePeriodoEjercicio ? s.ObtienePeriodoEjercicio(w.FechaCpte) : 0;
             const QString motivo = d.encabezado.motivo.trimmed();
             w.IdMotivoVta = ToziJix2::FormatoCodigo(motivo, 4);
-            const QString columna = igualRecortado(f.mTablaMotivos, "V_TA_MotivoCpra")
-                                        ? QStringLiteral("IdMotivoCpra")
-                                        : QStringLiteral("IdMotivoVta");
-            w.DescMotivo = gDB_Dll()
-                               .DatosTabla(f.mTablaMotivos, motivo, QStringLiteral("DESCRIPCION"), columna)
-                               .textoNoNulo();
+            const QString &tabla = d.encabezado.tablaMotivos;
+            const QString columna = igualRecortado(tabla, "V_TA_MotivoCpra") ? QStringLiteral("IdMotivoCpra")
+                                                                             : QStringLiteral("IdMotivoVta");
+            w.DescMotivo =
+                gDB_Dll().DatosTabla(tabla, motivo, QStringLiteral("DESCRIPCION"), columna).textoNoNulo();
             w.Cuenta = d.cliente.cuenta.trimmed();
             w.CondVta = d.condiciones.condicionVenta.trimmed();
             w.IdComprobante = clave(d.numero);
@@ -253,7 +252,7 @@ private:
             return true;
         bool error = false;
         if (!s.ValidaCondCpraFinal(d, w.TC, w.CondVta, error, g.Operador()) || error) {
-            f.mHayError = true;
+            g.mHayError = true;
             return false;
         }
         return true;
@@ -279,23 +278,25 @@ private:
             bool hayError = false;
             aplicado = PideComprobanteAplicado(s.mostrarFiltroOCPend, hayError);
             if (hayError || aplicado.isEmpty()) {
-                f.mHayError = true;
+                g.mHayError = true;
                 return false;
             }
         }
         QString mensaje;
-        f.mHayError = false;
-        if (!paso(f, [&] {
+        g.mHayError = false;
+        bool existe = true;
+        if (!paso(g, [&] {
                 if (s.ValidacionesFactura) {
                     ADODB::Recordset rs;
-                    s.ValidacionesFactura(mensaje, aplicado.mid(0, 4), aplicado.mid(4, 8),
-                                          aplicado.mid(12, 1), rs, true);
+                    existe = s.ValidacionesFactura(mensaje, aplicado.mid(0, 4), aplicado.mid(4, 8),
+                                                   aplicado.mid(12, 1), rs, true);
                 } else {
-                    buscaFactura(f, mensaje, aplicado);
+                    existe = buscaFactura(mensaje, aplicado);
                 }
             }))
             return false;
-        if (f.mHayError) {
+        if (!existe) {
+            g.mHayError = true;
             g.Operador().Mensaje(mensaje, vbInformation, QStringLiteral("Aviso al operador"));
             return false;
         }
@@ -306,11 +307,11 @@ private:
     // Step 12: the applied document's type and the origin flags.
     bool origen()
     {
-        return paso(f, [&] {
+        return paso(g, [&] {
             w.AP_TC = tipoAplicado(d, w);
             if (w.AP_TC.isEmpty())
                 w.AP_TC = QStringLiteral("FC");
-            VerTipoFc(f, w.FacturacionRemitos, w.FacturacionPedidos, w.FacturacionOTS, w.AP_IdComprobante);
+            VerTipoFc(d, w.FacturacionRemitos, w.FacturacionPedidos, w.FacturacionOTS, w.AP_IdComprobante);
         });
     }
 
@@ -318,11 +319,11 @@ private:
     bool banderasDelTipo()
     {
         bool existe = true;
-        if (!paso(f, [&] { existe = BanderasDelTipo(f, g, cfg, w); }))
+        if (!paso(g, [&] { existe = BanderasDelTipo(g, cfg, w); }))
             return false;
         if (!existe) {
             g.Operador().Mensaje(QStringLiteral("Comprobante inexistente"), vbOKOnly, QString());
-            f.mHayError = true;
+            g.mHayError = true;
             return false;
         }
         return true;
@@ -332,19 +333,18 @@ private:
     bool compromisoReparto()
     {
         if (d.entrega.reparto != 1 || !igualRecortado(cfg(QStringLiteral("FijarEgresoPorReparto")), "SI") ||
-            g.mDesdeRemitoReparto || !f.mDescargaStockxReparto)
+            g.mDesdeRemitoReparto || !d.banderas.descargaStockxReparto)
             return true;
         if (g.Operador().Mensaje(
                 QStringLiteral("El contenido del comprobante quedará en stock Comprometido para "
                                "repartos\r\n-Confirma??"),
                 vbYesNo + vbQuestion, QStringLiteral("Atención")) != vbYes) {
-            f.mHayError = true;
+            g.mHayError = true;
             return false;
         }
         return true;
     }
 
-    EstadoVentas &f;
     GrabacionVentas &g;
     EstadoGrabacion &w;
     const ServiciosGrabacion &s;
@@ -354,9 +354,9 @@ private:
 
 } // namespace
 
-bool ChequeosGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w)
+bool ChequeosGrabacion(GrabacionVentas &g, EstadoGrabacion &w)
 {
-    return Chequeos(f, g, w).correr();
+    return Chequeos(g, w).correr();
 }
 
 } // namespace Ventas

@@ -8,18 +8,19 @@
 // again, any other answer ends the save.
 //
 //   EstadoGrabacion w;
-//   if (!Ventas::ChequeosGrabacion(estado, g, w))
-//       return;                       // nothing written, estado.mHayError set
+//   if (!Ventas::ChequeosGrabacion(g, w))
+//       return;                       // nothing written, g.mHayError set
 //   // w.TC, w.DescargaStock, w.GeneraAsientoVadoza ... decide the statements
 
 #include "sales/escritura/grabacion_cpte.h"
 
 namespace Ventas {
 
-bool ChequeosGrabacion(EstadoVentas &f, GrabacionVentas &g, EstadoGrabacion &w);
+bool ChequeosGrabacion(GrabacionVentas &g, EstadoGrabacion &w);
 
 // The type rules of a save: which documents move stock, post an entry and enter the VAT book.
 // False when the type is none of the known ones and missing from the type table.
-bool BanderasDelTipo(EstadoVentas &f, const GrabacionVentas &g, const LectorAjuste &cfg, EstadoGrabacion &w);
+// The launch modes are the document's (g.documento.banderas.lanzamiento).
+bool BanderasDelTipo(const GrabacionVentas &g, const LectorAjuste &cfg, EstadoGrabacion &w);
 
 } // namespace Ventas

@@ -13,11 +13,11 @@ using AyudasVentas::unoDe;
 
 } // namespace
 
-void VerTipoFc(EstadoVentas &f, bool &FacturacionRemitos, bool &FacturacionPedidos, bool &FacturacionOTS,
-               const QString &AP_SucNroLetra)
+void VerTipoFc(const DocumentoVenta &d, bool &FacturacionRemitos, bool &FacturacionPedidos,
+               bool &FacturacionOTS, const QString &AP_SucNroLetra)
 {
-    const QString t = f.lblTC.trimmed();
-    const QString b = f.FNTC().trimmed();
+    const QString t = d.encabezado.tipoAplicado.trimmed();
+    const QString b = d.encabezado.tipoBase.trimmed();
     const bool aplicado = !AP_SucNroLetra.trimmed().isEmpty();
     FacturacionRemitos = aplicado && unoDe(t, {"RM", "RMS"}) && unoDe(b, {"FC", "TKFC", "TK", "FP"});
     FacturacionPedidos = aplicado && unoDe(t, {"NP"}) && unoDe(b, {"FC", "TKFC", "FP"});

@@ -11,7 +11,6 @@
 
 #include "sales/comun/arranque_ventas.h"
 #include "sales/comun/documento_venta.h"
-#include "sales/comun/frmmvvadoza_estado.h"
 
 #include <QString>
 
@@ -22,11 +21,11 @@ struct EntornoDescargaStock {
     LectorAjuste cfg;
 };
 
-// The three invoicing flags (each assigned): the applied document's type (lblTC) is "RM"/"RMS",
-// "NP" or "OT"/"OTS"; the base type is an invoice, ticket-invoice or proforma ("TK" only for
+// The three invoicing flags (each assigned): the document's applied type (lblTC) is "RM"/"RMS",
+// "NP" or "OT"/"OTS"; its base type is an invoice, ticket-invoice or proforma ("TK" only for
 // delivery notes); and the applied key is not blank. Case is ignored.
-void VerTipoFc(EstadoVentas &f, bool &FacturacionRemitos, bool &FacturacionPedidos, bool &FacturacionOTS,
-               const QString &AP_SucNroLetra);
+void VerTipoFc(const DocumentoVenta &d, bool &FacturacionRemitos, bool &FacturacionPedidos,
+               bool &FacturacionOTS, const QString &AP_SucNroLetra);
 
 // DescargaStock keeps its entry value unless a step changes it, later steps winning: delivery notes
 // (the run takes the discharge with "DescargaStockxReparto" and the document's delivery-run box

@@ -72,7 +72,7 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, ADODB::Guion &Li
         if (e.servicios.ArmaAsientoCobranza) {
             if (auto p = e.servicios.ArmaAsientoCobranza(ListaDeSentencias))
                 return p;
-        } else if (e.recibo.f) {
+        } else if (e.recibo.documento) {
             if (auto p = ArmaAsientoCobranza(e, ListaDeSentencias, Preparando))
                 return p;
         }

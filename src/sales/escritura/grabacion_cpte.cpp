@@ -62,9 +62,8 @@ using Documento::registrarFalla;
 // The save of one document: the steps in order over the working state g.w.
 class Grabacion {
 public:
-    Grabacion(EstadoVentas &estado, GrabacionVentas &grabacion, bool &numeroTomado)
-        : f(estado), g(grabacion), w(grabacion.w), s(grabacion.servicios), db(gDB_Dll()), tubo(db),
-          tomado(numeroTomado)
+    Grabacion(GrabacionVentas &grabacion, bool &numeroTomado)
+        : g(grabacion), w(grabacion.w), s(grabacion.servicios), db(gDB_Dll()), tubo(db), tomado(numeroTomado)
     {
         // The two passes on the document kit's pipeline (document/grabacion/grabacion_documento.h).
         tubo.preparar = [this] { return prepara(); };
@@ -91,7 +90,7 @@ public:
 
     void ejecutar()
     {
-        f.mHayError = false;
+        g.mHayError = false;
         g.mErrorValidacion = false;
         db.tomarFallaEnTransaccion(); // none kept from an earlier transaction
         g.SucNroLetra.clear();
@@ -115,12 +114,12 @@ private:
         // Steps 1 to 14: the credit limit, the form's checks, the date, the currency, the document's
         // data, the sale condition, the applied invoice of an electronic note, the origin and type
         // flags, the delivery-run question.
-        if (!ChequeosGrabacion(f, g, w))
+        if (!ChequeosGrabacion(g, w))
             return false;
         g.mRenumerar = false;
-        modificacion = enModificacion(f);
+        modificacion = enModificacion(g.documento.banderas.lanzamiento);
         // The questions of the script's writers (the pending supplier note's reconciliation).
-        if (!PreparaScriptGrabacion(f, g, w))
+        if (!PreparaScriptGrabacion(g, w))
             return false;
         if (!preparaAsiento())
             return false;
@@ -150,7 +149,7 @@ private:
             // A stop that told the operator itself (the reconciliation lock) comes without words.
             if (!p->mensaje.isEmpty())
                 g.Operador().Mensaje(p->mensaje, vbCritical, p->titulo);
-            f.mHayError = true;
+            g.mHayError = true;
             return false;
         }
         return true;
@@ -177,7 +176,7 @@ private:
                 v.numero.avisar(QStringLiteral("VJ"));
             else if (!v.Description.trimmed().isEmpty())
                 g.Operador().Mensaje(v.Description, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
-            f.mHayError = true;
+            g.mHayError = true;
             return;
         } catch (...) {
             // Any other failure is handled by the trap below.
@@ -211,7 +210,7 @@ private:
     // a duplicate key does: the operator is told the number finally stored, not this stop.
     bool armaScript()
     {
-        if (const auto p = ArmaScriptGrabacion(f, g, w, ListaDeSentencias)) {
+        if (const auto p = ArmaScriptGrabacion(g, w, ListaDeSentencias)) {
             if (p->numeroUsado && !modificacion)
                 return numeroOcupado();
             return parar(p->avisar);
@@ -227,7 +226,7 @@ private:
             return parar(nullptr);
         deshacer();
         g.mRenumerar = true;
-        f.mHayError = true;
+        g.mHayError = true;
         return false;
     }
 
@@ -253,7 +252,7 @@ private:
             return false;
         deshacer();
         g.mRenumerar = true;
-        f.mHayError = true;
+        g.mHayError = true;
         return true;
     }
 
@@ -286,7 +285,7 @@ private:
         if (instalacion().EdicionVentasFiscal && tipoDeLaEdicionFiscal())
             g.mRenumerar = false;
         deshacer();
-        f.mHayError = true;
+        g.mHayError = true;
         registrarFalla(lote, falla.nativo, falla.descripcion);
         if (!g.mRenumerar)
             g.Operador().Mensaje(QString::number(falla.nativo) + u' ' + falla.descripcion, vbCritical,
@@ -324,7 +323,7 @@ private:
         // cause, told once here.
         db.tomarFallaEnTransaccion();
         deshacer();
-        f.mHayError = true;
+        g.mHayError = true;
         const QString descripcion =
             QStringLiteral("Se perdió la conexión con el servidor durante la grabación; "
                            "el comprobante no se grabó.");
@@ -344,7 +343,7 @@ private:
         if (!falla)
             return true;
         deshacer();
-        f.mHayError = true;
+        g.mHayError = true;
         avisarFalla(*falla);
         return false;
     }
@@ -357,7 +356,7 @@ private:
     {
         const auto falla = db.tomarFallaEnTransaccion();
         deshacer();
-        f.mHayError = true;
+        g.mHayError = true;
         if (falla)
             avisarFalla(*falla);
         else if (aviso)
@@ -394,7 +393,7 @@ private:
             return registraAutorizacion();
 
         deshacer();
-        f.mHayError = true;
+        g.mHayError = true;
         registrarFalla(QString(), 0, QString());
         if (w.Mensaje.left(22) == QStringLiteral("ERROR EN LA NUMERACION")) {
             g.mRenumerar = true;
@@ -427,7 +426,7 @@ private:
         if (!falla)
             return true;
         deshacer();
-        f.mHayError = true;
+        g.mHayError = true;
         registrarFalla(TextoGuion(w.SqleFC, QStringLiteral("\r\n")), falla->nativo, falla->descripcion);
         g.Operador().Mensaje(falla->descripcion, vbCritical, AvisoOperador);
         avisaOtorgada();
@@ -456,7 +455,7 @@ private:
     void falloConfirmacion(const FallaGrabacion &falla)
     {
         deshacer();
-        f.mHayError = true;
+        g.mHayError = true;
         registrarFalla(QStringLiteral("COMMIT TRANSACTION"), falla.nativo, falla.descripcion);
         g.Operador().Mensaje(falla.descripcion, vbCritical, AvisoOperador);
         g.Operador().Mensaje(
@@ -505,13 +504,13 @@ private:
         if (!falla.enTransaccion) {
             // Already rolled back: the shared error dialog; nothing is run again.
             deshacer();
-            f.mHayError = true;
+            g.mHayError = true;
             db.TratamientoErrores(e, std::nullopt, QStringLiteral("ACTUALIZAR DATOS"));
             return;
         }
         g.mRenumerar = false;
         deshacer();
-        f.mHayError = true;
+        g.mHayError = true;
         if (falla.claveDuplicada) {
             g.mRenumerar =
                 g.Operador().Mensaje(QStringLiteral("desea que el sistema Cambie Automaticamente el Número "),
@@ -533,10 +532,9 @@ private:
         g.Guion = ListaDeSentencias;
         if (!modificacion && n.avisoAgotados)
             sinError([&] { n.avisar(w.TC); });
-        PasosTrasGrabar(f, g, w.AP_TC, w.AP_IdComprobante);
+        PasosTrasGrabar(g, w.AP_TC, w.AP_IdComprobante);
     }
 
-    EstadoVentas &f;
     GrabacionVentas &g;
     EstadoGrabacion &w;
     const ServiciosGrabacion &s;
@@ -570,25 +568,26 @@ bool FEExisteCpte(const QString &TC, const QString &IdComprobante)
     return rs && !rs->Eof();
 }
 
-void ActualizarDatos(EstadoVentas &f, GrabacionVentas &g)
+bool ActualizarDatos(GrabacionVentas &g)
 {
     // Before the transaction, a failing step has met the checks' own trap; what still escapes (a
     // header box that raises) is told, and the save counts as failed.
     g.mNumeroTomado = false;
     try {
-        Grabacion(f, g, g.mNumeroTomado).ejecutar();
+        Grabacion(g, g.mNumeroTomado).ejecutar();
     } catch (const ModGlobal::InterrupcionDePrograma &) {
         throw;
     } catch (const ErrorVB &e) {
         ModGlobal::ManejaError(e, vbOKOnly + vbCritical, QStringLiteral("ActualizarDatos"));
-        f.mHayError = true;
+        g.mHayError = true;
     }
+    return !g.mHayError;
 }
 
-ResultadoGrabacion ResultadoDe(const GrabacionVentas &g, bool hayError)
+ResultadoGrabacion ResultadoDe(const GrabacionVentas &g)
 {
     ResultadoGrabacion r;
-    r.grabado = !hayError;
+    r.grabado = !g.mHayError;
     r.renumerar = g.mRenumerar;
     r.numero = g.documento.numero;
     r.numeroTomado = g.mNumeroTomado;
@@ -601,10 +600,10 @@ ResultadoGrabacion ResultadoDe(const GrabacionVentas &g, bool hayError)
     return r;
 }
 
-ResultadoGrabacion GrabaVenta(EstadoVentas &f, GrabacionVentas &g)
+ResultadoGrabacion GrabaVenta(GrabacionVentas &g)
 {
-    ActualizarDatos(f, g);
-    return ResultadoDe(g, f.mHayError);
+    ActualizarDatos(g);
+    return ResultadoDe(g);
 }
 
 } // namespace Ventas

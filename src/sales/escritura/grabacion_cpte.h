@@ -22,11 +22,11 @@
 //       return Ventas::ValidacionesPrevias(g, m);        // sales/grabacion/politicas.h
 //   };
 //   g.servicios.electronica = serviciosFacturaElectronica;   // electronic documents
-//   Ventas::ActualizarDatos(estado, g);
-//   if (g.mRenumerar) ...                          // the number was taken meanwhile: number again
-//   else if (estado.mHayError) ...                 // not stored; the operator was told why
-//   if (g.mNumeroTomado)                           // the form shows the number taken
-//       Ventas::MuestraNumero(estado, g.documento.numero);
+//   const Ventas::ResultadoGrabacion r = Ventas::GrabaVenta(g);
+//   if (r.renumerar) ...                           // the number was taken meanwhile: number again
+//   else if (!r.grabado) ...                       // not stored; the operator was told why
+//   if (r.numeroTomado)                            // the form shows the number taken
+//       Ventas::MuestraNumero(estado, r.numero);
 
 #include "accounting/conciliaciones/modconciliaciones.h"
 #include "platform/ado/ado.h"
@@ -155,9 +155,9 @@ struct ServiciosGrabacion {
         ValidaCondCpraFinal;
 
     // FrmMvVadoza.ValidacionesFactura with SoloValida: the applied invoice of an electronic note
-    // exists; it refuses by setting mHayError and writing Mensaje. Unset (the sales form's case): the
-    // invoice check (Ventas::ValidacionesFactura) on the applied key alone, which reads no line.
-    std::function<void(QString &Mensaje, const QString &Sucursal, const QString &Numero, const QString &Letra,
+    // exists; false refuses, with Mensaje saying why. Unset (the sales form's case): the invoice
+    // check's own look-up of the applied key (Ventas::FacturaAplicadaExiste), which reads no line.
+    std::function<bool(QString &Mensaje, const QString &Sucursal, const QString &Numero, const QString &Letra,
                        ADODB::Recordset &rs, bool SoloValida)>
         ValidacionesFactura;
     // ModGlobal.ObtienePeriodoEjercicio: the fiscal period of the document date. Unset: 0.
@@ -186,7 +186,7 @@ struct ServiciosGrabacion {
 KD_SERVICIOS(ServiciosGrabacion, FiltroCreditoExcedido, ValidacionesPrevias, ValidaCondCpraFinal,
              ObtienePeriodoEjercicio, EtapaAsiento, ValidaCuentasConc)
 
-// What the save reads and leaves besides the form's header state.
+// What the save reads and leaves: its document, settings and routines, and its outcome.
 struct GrabacionVentas {
     // The document being saved, built from the form; the save writes its number into it (and the
     // due date of the document date when it has none).
@@ -239,6 +239,9 @@ struct GrabacionVentas {
     // The receipt of the document's payments, printed after it.
     QString AstSuc, AstNro, AstLetra;
 
+    // Out: the save's outcome, set when the document was not stored (see ActualizarDatos); the
+    // checks, the writers and the steps after the commit set it, never the form's header state.
+    bool mHayError = false;
     // Out: the number was taken meanwhile (set with mHayError), the form numbers again.
     bool mRenumerar = false;
     // Out: a number was taken from the books and set in documento.numero (it stays taken when a
@@ -278,16 +281,16 @@ struct GrabacionVentas {
     OperadorGrabacion &Operador() const { return operador ? *operador : operadorSinFormulario(); }
 };
 
-// Saves the document of the form. f.mHayError tells the outcome: set when the document was not
-// stored (a check refused, the numbering, a statement, the authorisation or the commit failed;
-// nothing is written then but the AUX_ERR row and action row of the failure) or a step after the
+// Saves the document g holds. g.mHayError tells the outcome (the result is its negation): set when
+// the document was not stored (a check refused, the numbering, a statement, the authorisation or the commit
+// failed; nothing is written then but the AUX_ERR row and action row of the failure) or a step after the
 // commit failed; with g.mRenumerar when the number was found taken (the key stored meanwhile, the
 // code already granted, the agency expecting another number), to be saved again under a new one.
 // The number allocated is set in g.documento.numero, where the writers read it, with
 // g.mNumeroTomado (also when a later step failed); the save writes no header box. In a
 // modification mode (mModificacionRemitos, -Pedidos, -Facturas, -Recepcion) the key is the
 // document's and nothing is allocated or recorded.
-void ActualizarDatos(EstadoVentas &f, GrabacionVentas &g);
+bool ActualizarDatos(GrabacionVentas &g);
 
 // What a save gives back to the form, the only thing it takes from it: whether the document was
 // stored, whether it must be saved again under a new number, the number it holds (and whether the
@@ -307,10 +310,10 @@ struct ResultadoGrabacion {
     std::optional<ResultadoCredito> credito;
     QString motivoAutorizacion;
 };
-// The result of the save that just ran on g, hayError its outcome (f.mHayError).
-ResultadoGrabacion ResultadoDe(const GrabacionVentas &g, bool hayError);
+// The result of the save that just ran on g.
+ResultadoGrabacion ResultadoDe(const GrabacionVentas &g);
 // ActualizarDatos and its result.
-ResultadoGrabacion GrabaVenta(EstadoVentas &f, GrabacionVentas &g);
+ResultadoGrabacion GrabaVenta(GrabacionVentas &g);
 
 // FrmMvVadoza.FEExisteCpte: the document already has an authorisation row (V_MV_CPTE_ELECTRONICOS),
 // looked for with bound values. A failing query raises.

@@ -146,8 +146,8 @@ void AgregaAccionComprobante(const ValoresGrabacion &v, const DocumentoVenta &d,
                                                   v.lEsModificacion, d.cliente.cuenta, QString()));
 }
 
-bool AgregaMovimientosStock(const ValoresGrabacion &v, const DocumentoVenta &d, EstadoVentas &f,
-                            const EstadoNotas &e, ADODB::Guion &ListaDeSentencias)
+bool AgregaMovimientosStock(const ValoresGrabacion &v, const DocumentoVenta &d, const EstadoNotas &e,
+                            ADODB::Guion &ListaDeSentencias)
 {
     if (!e.mDevolucionEnComodato && e.ChkReparto != 0 && e.mDescargaStockxReparto)
         return true;
@@ -185,10 +185,8 @@ bool AgregaMovimientosStock(const ValoresGrabacion &v, const DocumentoVenta &d, 
         ClsCmnCptes cmn;
         cmn.ActualizaStock(a);
     }
-    if (a.HayError) {
-        f.mHayError = true;
+    if (a.HayError)
         return false;
-    }
     // Each statement is an element of its own, with its values, between two empty elements.
     ListaDeSentencias << ADODB::Sentencia{};
     ListaDeSentencias << a.Sentencias;

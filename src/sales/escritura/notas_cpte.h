@@ -99,10 +99,9 @@ void AgregaAccionComprobante(const ValoresGrabacion &v, const DocumentoVenta &d,
 // the document's in the code form ("5" is "   5"); an "NC" or "NCFP" hands over the import lot data, other
 // types three empty texts. Each statement of the update's Sentencias goes as an element of its own with its
 // values, with an empty element before the first and after the last. Returns false when the update reported a
-// failure: f.mHayError is then set, nothing was appended and the save ends (the message went to
-// e.AvisoStock).
-bool AgregaMovimientosStock(const ValoresGrabacion &v, const DocumentoVenta &d, EstadoVentas &f,
-                            const EstadoNotas &e, ADODB::Guion &ListaDeSentencias);
+// failure: nothing was appended and the save ends (the message went to e.AvisoStock).
+bool AgregaMovimientosStock(const ValoresGrabacion &v, const DocumentoVenta &d, const EstadoNotas &e,
+                            ADODB::Guion &ListaDeSentencias);
 
 // Shows Mensaje with the critical icon, an OK button and the title "Atención!!!" and sets mHayError;
 // the caller ends the save, dropping what it collected.

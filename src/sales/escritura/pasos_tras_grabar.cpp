@@ -80,8 +80,8 @@ void marcaMovimientoControlado(const QString &movimiento)
     }
 }
 
-void impresionFiscal(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGrabar &t, const QString &TC,
-                     const QString &SucNroLetra, const QString &AP_TC, const QString &AP_SucNroLetra)
+void impresionFiscal(GrabacionVentas &g, EstadoTrasGrabar &t, const QString &TC, const QString &SucNroLetra,
+                     const QString &AP_TC, const QString &AP_SucNroLetra)
 {
     clsTotales &tot = totalesDe(g, t);
     const ServiciosTrasGrabar &s = t.servicios;
@@ -122,28 +122,28 @@ void impresionFiscal(EstadoVentas &f, GrabacionVentas &g, EstadoTrasGrabar &t, c
     // What printing it again or annulling it needs, kept with the waiting document.
     GuardaPedidoFiscal(TC, SucNroLetra, d, a);
 
-    f.mHayError = false;
+    g.mHayError = false;
     t.LblMsj = QStringLiteral("Imprimiendo en fiscal...");
     const Moneda totalAntes = tot.mTotal;
     bool apagada = false;
     QString respuesta;
     Rt_PrnFiscal &impresora = rtPrnFiscal();
-    impresora.IMPRIMIRCPTEFISCAL(f.mHayError, d, tot, apagada, respuesta);
+    impresora.IMPRIMIRCPTEFISCAL(g.mHayError, d, tot, apagada, respuesta);
     const CierreFiscalVentas cierre = impresora.UltimoCierreFiscal();
     t.LblMsj = QStringLiteral("Actualizando Servidor..");
     if (t.venta)
         t.venta->RehaciendoAsiento = false;
-    if (respuesta == AjustarImportes && !f.mHayError)
+    if (respuesta == AjustarImportes && !g.mHayError)
         AjustaImportesFiscales(g, t, TC, SucNroLetra, totalAntes);
     if (s.PunteroOcupado)
         s.PunteroOcupado(false);
-    if (!f.mHayError) {
+    if (!g.mHayError) {
         MarcaImpresoFiscal(TC, SucNroLetra, cierre.numero);
         return;
     }
     if (cierre.sinConfirmar) {
         // Maybe printed: neither annulled nor printed again here; it waits for the printer.
-        f.mHayError = false;
+        g.mHayError = false;
         Dialogos::MsgBox(QStringLiteral("La impresora fiscal no confirmó la impresión del comprobante ") +
                              TC.trimmed() + u' ' + SucNroLetra + QStringLiteral(".") + AyudasVentas::CRLF +
                              AyudasVentas::CRLF +
@@ -256,7 +256,7 @@ bool AjustaImportesFiscales(GrabacionVentas &g, EstadoTrasGrabar &t, const QStri
     return true;
 }
 
-void PasosTrasGrabar(EstadoVentas &f, GrabacionVentas &g, const QString &AP_TC, const QString &AP_SucNroLetra)
+void PasosTrasGrabar(GrabacionVentas &g, const QString &AP_TC, const QString &AP_SucNroLetra)
 {
     EstadoTrasGrabar sinEstado;
     EstadoTrasGrabar &t = g.tras ? *g.tras : sinEstado;
@@ -269,7 +269,7 @@ void PasosTrasGrabar(EstadoVentas &f, GrabacionVentas &g, const QString &AP_TC, 
     });
 
     trampa.paso([&] {
-        TC = f.FNTC();
+        TC = g.documento.encabezado.tipoBase;
         t.FNTC = TC;
     });
     trampa.paso([&] {
@@ -299,12 +299,12 @@ void PasosTrasGrabar(EstadoVentas &f, GrabacionVentas &g, const QString &AP_TC, 
     });
     trampa.paso([&] {
         if (t.mEnControladorFiscal && !gEsCpteElectronico)
-            impresionFiscal(f, g, t, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
+            impresionFiscal(g, t, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
     });
     trampa.paso([&] { marcaMovimientoControlado(t.mMovimientoAControlar); });
     trampa.paso([&] { verificarEnvioRemoto(t, TC, SucNroLetra); });
     trampa.paso([&] {
-        if (unoDeRecortado(TC, {"FC", "TK", "FP", "TKFC"}) && !f.mHayError && s.ImprimeCuponesDescuento)
+        if (unoDeRecortado(TC, {"FC", "TK", "FP", "TKFC"}) && !g.mHayError && s.ImprimeCuponesDescuento)
             s.ImprimeCuponesDescuento(TC, SucNroLetra, false);
     });
     trampa.paso([&] {
@@ -319,7 +319,7 @@ void PasosTrasGrabar(EstadoVentas &f, GrabacionVentas &g, const QString &AP_TC, 
     // The clean-up: no transaction survives the save, whatever a step left.
     sinError([] { ModGlobal::CierraTransaccionesAbiertas(); });
     trampa.paso([&] {
-        if (f.mHayError || g.mErrorValidacion)
+        if (g.mHayError || g.mErrorValidacion)
             return;
         if (!gEsCpteElectronico) {
             ImprimirCpte(t, SucNroLetra, g.AstSuc, g.AstNro, g.AstLetra);
@@ -331,7 +331,7 @@ void PasosTrasGrabar(EstadoVentas &f, GrabacionVentas &g, const QString &AP_TC, 
     });
     g.mIdComplementoOrigen.clear();
     trampa.paso([&] {
-        if (!f.mHayError && g.reservas)
+        if (!g.mHayError && g.reservas)
             VerificaFinNPPreparada(g.documento, AP_TC, TC, AP_SucNroLetra);
     });
 }

@@ -25,16 +25,15 @@
 
 namespace Ventas {
 
-class EstadoVentas;
 struct GrabacionVentas;
 struct EstadoTrasGrabar;
 
-// Runs the steps for the document the header boxes SUCURSAL, NUMERO and LETRA now name. AP_TC and
-// AP_SucNroLetra: the document it applied to, as the save wrote it. A step that raises goes to the
-// shared error dialog ("ACTUALIZAR DATOS"): Retry runs it again, Ignore goes on, any other answer
-// ends the steps; the save still counts as done. f.mHayError is set only by a fiscal refusal.
-void PasosTrasGrabar(EstadoVentas &f, GrabacionVentas &g, const QString &AP_TC,
-                     const QString &AP_SucNroLetra);
+// Runs the steps for the document g saved, under the number it took (g.documento.numero) and its
+// base type. AP_TC and AP_SucNroLetra: the document it applied to, as the save wrote it. A step that
+// raises goes to the shared error dialog ("ACTUALIZAR DATOS"): Retry runs it again, Ignore goes on,
+// any other answer ends the steps; the save still counts as done. g.mHayError is set only by a
+// fiscal refusal.
+void PasosTrasGrabar(GrabacionVentas &g, const QString &AP_TC, const QString &AP_SucNroLetra);
 
 // The discount handed to the fiscal printer: the general discount, or that discount with its taxes
 // (DescuentoConIVA) for the types "TK", "TKFC", "FC", "NC", "ND" or the letter "B", when it is above

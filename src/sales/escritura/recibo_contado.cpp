@@ -212,7 +212,7 @@ std::optional<ParadaAsiento> Recibo::armar()
     // The customer.
     DatosLineaAsiento &l = s.LineaAsiento;
     l = DatosLineaAsiento();
-    l.Cuenta = d.CuentaCpte;
+    l.Cuenta = d.CuentaCpte();
     l.SucursalCuenta = QString::number(documento.cliente.sucursalCuenta.aDouble(), 'g', 15);
     l.DebeHaber = esNotaCredito ? QStringLiteral("D") : QStringLiteral("H");
     l.Importe = cobrado;
@@ -248,7 +248,7 @@ std::optional<ParadaAsiento> Recibo::armar()
     if (creditos + t.mTotal > cobrado + creditos)
         aplicar = cobrado;
     ValoresGrabacion v;
-    v.Cuenta = d.CuentaCpte;
+    v.Cuenta = d.CuentaCpte();
     if (tipo == u"CBCT" && igualRecortado(base, "NC"))
         AgregaAplicacionRecibo(v, t.mTotal, base, suc, nro, letra, tipo, a.Sucursal, a.Numero, a.Letra,
                                aplicar, script);
@@ -276,21 +276,19 @@ std::optional<ParadaAsiento> Recibo::armar()
 std::optional<ParadaAsiento> ArmaAsientoCobranza(EtapaAsiento &e, ADODB::Guion &ListaDeSentencias,
                                                  bool Preparando)
 {
-    if (!e.recibo.f || !e.recibo.documento)
+    if (!e.recibo.documento)
         throw ErrorVB(91, QStringLiteral("Variable de objeto no establecida"),
                       QStringLiteral("ArmaAsientoCobranza"));
     return Recibo(e, ListaDeSentencias, Preparando).armar();
 }
 
-std::function<std::optional<ParadaAsiento>(ADODB::Guion &, bool)>
-EtapaDeGrabacion(EtapaAsiento &e, EstadoVentas &f, GrabacionVentas &g)
+std::function<std::optional<ParadaAsiento>(ADODB::Guion &, bool)> EtapaDeGrabacion(EtapaAsiento &e,
+                                                                                   GrabacionVentas &g)
 {
     auto etapa = EtapaDeGrabacion(e);
-    return [&e, &f, &g, etapa](ADODB::Guion &ListaDeSentencias,
-                               bool Preparando) -> std::optional<ParadaAsiento> {
+    return [&e, &g, etapa](ADODB::Guion &ListaDeSentencias, bool Preparando) -> std::optional<ParadaAsiento> {
         const EstadoGrabacion &w = g.w;
         ReciboContado &r = e.recibo;
-        r.f = &f;
         r.documento = &g.documento;
         r.CondIVA = w.CondIVA;
         r.CondVta = w.CondVta;

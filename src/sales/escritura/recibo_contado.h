@@ -15,7 +15,7 @@
 // Nothing is executed here but the reads and the locks: every statement goes to the save's script.
 //
 //   Ventas::EtapaAsiento e(venta);        // the stage, with its receipt inputs in e.recibo
-//   e.recibo.f = &estado; e.recibo.documento = &g.documento; e.recibo.CondIVA = condIva; ...
+//   e.recibo.documento = &g.documento; e.recibo.CondIVA = condIva; ...
 //   e.mTienePagos = totales->mTienePagos;
 //   Ventas::EtapaAsientoVenta(e, borrador, true);       // checks, the question
 //   ...                                                 // the transaction open, the document numbered
@@ -35,7 +35,6 @@
 
 namespace Ventas {
 
-class EstadoVentas;
 struct DocumentoVenta;
 struct EtapaAsiento;
 struct GrabacionVentas;
@@ -51,7 +50,6 @@ struct TotalesMediosPago {
 
 // The receipt's inputs beyond the entry's state, and what it leaves.
 struct ReciboContado {
-    EstadoVentas *f = nullptr;                 // the form: header fields, FNTC (required to build a receipt)
     const DocumentoVenta *documento = nullptr; // the sale: the receipt row takes its header (required)
     // The values the document's own row was written with.
     QString CondIVA, CondVta, AP_SucNroLetra, AP_TC;
@@ -86,9 +84,9 @@ std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNota
 // The accounting stage as the save's hook, for a save that stores receipts: each run takes, besides
 // what EtapaDeGrabacion(e) takes, the receipt's inputs from the save's working state (g.w, the
 // delivery state, the totals' mTienePagos) and, after the storing run, leaves the receipt's key in
-// g.AstSuc, g.AstNro and g.AstLetra for its printing (empty when there is none). f, e and g must
-// outlive the save.
+// g.AstSuc, g.AstNro and g.AstLetra for its printing (empty when there is none). e and g must outlive
+// the save.
 std::function<std::optional<ParadaAsiento>(ADODB::Guion &ListaDeSentencias, bool Preparando)>
-EtapaDeGrabacion(EtapaAsiento &e, EstadoVentas &f, GrabacionVentas &g);
+EtapaDeGrabacion(EtapaAsiento &e, GrabacionVentas &g);
 
 } // namespace Ventas

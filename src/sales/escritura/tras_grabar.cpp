@@ -46,8 +46,6 @@ QString ajusteAux(const EstadoTrasGrabar &t, const QString &clave)
     return aux;
 }
 
-using AyudasVentas::textoCampo;
-
 // Sends a text on the server object; the failure, if any.
 std::optional<ADODB::Error> enviar(DB_Dll &db, const QString &texto)
 {
@@ -249,15 +247,15 @@ FrmEnviarDocumento &FrmEnviarDelPrograma()
     return g_frmEnviarDocumento;
 }
 
-void VerificaMail(EstadoTrasGrabar &t, const EstadoVentas &f)
+void VerificaMail(EstadoTrasGrabar &t, const DocumentoMail &d)
 {
-    QString id = (textoCampo(f, "SUCURSAL") + textoCampo(f, "NUMERO") + textoCampo(f, "LETRA")).trimmed();
-    const QString fija = DireccionFijaMail(textoCampo(f, "solicitante"));
+    QString id = (d.Sucursal + d.Numero + d.Letra).trimmed();
+    const QString fija = DireccionFijaMail(d.Solicitante);
     FrmEnviarDocumento *frm = t.servicios.FrmEnviar;
     bool forzar = false;
     if (t.TbarImp5 == 1) {
         if (gModoAutoCptes && frm) {
-            const QString fecha = textoCampo(f, "FECHA");
+            const QString &fecha = d.Fecha;
             frm->txtAsunto =
                 ReemplazaPeriodo(ajuste(t, QStringLiteral("TP_V_factAutomatica_txtAsunto")), fecha);
             frm->txtMensaje =
@@ -273,7 +271,7 @@ void VerificaMail(EstadoTrasGrabar &t, const EstadoVentas &f)
     if (frm == &g_frmEnviarDocumento && !frm->VerificaeMail)
         EstadoGlobal::faltaGancho(GanchoVerificaeMail);
     if (frm && frm->VerificaeMail)
-        frm->VerificaeMail(textoCampo(f, "cuenta"), t.FNTC, id, false, forzar, fija);
+        frm->VerificaeMail(d.Cuenta, t.FNTC, id, false, forzar, fija);
 }
 
 void fijarEnviaCpteServidorRemoto(RutinaEnviaCpteServidorRemoto rutina)

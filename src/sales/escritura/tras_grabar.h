@@ -11,7 +11,7 @@
 //   Ventas::GrabaEnServerRemoto(t, guion);              // the save's statements with their values
 //   Ventas::verificarEnvioRemoto(t, tc, id);            // "Pedido enviado a servidor central."
 //   Ventas::ImprimirCpte(t, sucNroLetra, astSuc, astNro, astLetra);
-//   Ventas::VerificaMail(t, estado);                    // in the save command, at the end
+//   Ventas::VerificaMail(t, documentoMail);             // in the save command, at the end
 
 #include "platform/moneda.h"
 #include "platform/servicios.h"
@@ -225,7 +225,11 @@ void ImprimirReciboContado(EstadoTrasGrabar &t, const QString &AstSuc, const QSt
 // of "TP_V_factAutomatica_txtAsunto" and the auxiliary value of "TP_V_factAutomatica_txtmensaje",
 // "<PERIODO>" becoming the document's month and year, "3-2024"; and the automatic box from
 // gEnvioMailAutomatico). No trap: errors reach the caller.
-void VerificaMail(EstadoTrasGrabar &t, const EstadoVentas &f);
+struct DocumentoMail {
+    QString Sucursal, Numero, Letra; // the key as the header boxes show it once saved
+    QString Cuenta, Solicitante, Fecha;
+};
+void VerificaMail(EstadoTrasGrabar &t, const DocumentoMail &d);
 
 // The fixed address VerificaMail passes for a requester text.
 QString DireccionFijaMail(const QString &solicitante);

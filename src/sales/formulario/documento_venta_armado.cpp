@@ -57,6 +57,7 @@ void armaEncabezado(EstadoVentas &f, DocumentoVenta &d)
     e.observaciones = campo("CONCEPTO");
     e.clasePrecio = Valor::Val(campo("CLASEPR"));
     e.motivo = campo("IdMotivoVta");
+    e.tablaMotivos = f.mTablaMotivos;
     e.vendedor = campo("IdVendedor");
     e.deposito = campo("IdDeposito");
     e.lista = campo("IdLista");
@@ -366,6 +367,8 @@ DocumentoVenta armaDocumentoVenta(EstadoVentas &f, const EstadoCabecera &c, Gril
     b.modoFacturaElectronica = c.mModoFacturaElectronica;
     b.soloNotasPedidoCD = f.mSoloNotasPedidoCD;
     b.enControladorFiscal = c.mEnControladorFiscal;
+    b.lanzamiento =
+        static_cast<const BanderasLanzamiento &>(f); // after the type's flags (FNTC) were set by the header
 
     for (int fila = 1; fila < articulos.Rows(); ++fila)
         if (!celda(articulos, fila, ColArticulo::Codigo).isEmpty())

@@ -70,7 +70,7 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
         totales = std::make_shared<clsTotales>();
     const LectorAjuste cfg = m_entorno.cfg ? m_entorno.cfg : LectorCfg();
 
-    auto en = std::make_shared<EntradasGrabacion>(estado, *totales, cmn);
+    auto en = std::make_shared<EntradasGrabacion>(*totales, cmn);
     GrabacionVentas &g = en->g;
     g.documento = armaDocumentoVenta(*this);
     const DocumentoVenta &d = g.documento;
@@ -139,7 +139,7 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
             inserta(lista, TC, id, estadoRecepcion, cuenta);
         };
     // The accounting stage joined to this save, and its mutual-aid entry.
-    en->enlazaAsiento(estado, documentoMutual);
+    en->enlazaAsiento(documentoMutual);
 
     // An electronic document asks the tax agency with what the form held when the operator saved,
     // the invoice a note applies to as the save's checks found it; the currency it stated is the
@@ -276,7 +276,10 @@ void FrmMvVadoza::DatosDevolucionProveedores()
 {
     const GrillaFlex &articulos = area.MSFlexGrid2;
     const QString tasa = articulos.Rows() > 1 ? articulos.TextMatrix(1, ColArticulo::TasaIVA) : QString();
-    Ventas::EntradaDevolucion d{estado, tasa, totales.get(), m_entorno.cfg, QString(), nullptr, nullptr};
+    const Ventas::CabeceraDevolucion cabecera{
+        texto(estado, "Cuenta"), texto(estado, "Nombre"), texto(estado, "fecha"), texto(estado, "SUCURSAL"),
+        texto(estado, "NUMERO"), texto(estado, "LETRA"),  estado.TextoTC()};
+    Ventas::EntradaDevolucion d{cabecera, tasa, totales.get(), m_entorno.cfg, QString(), nullptr, nullptr};
     d.Mostrar = MostrarAsientoNDPRoNCPE;
     // The program's window, which prepares the note from the arguments kept here when it is shown.
     if (!d.Mostrar)
@@ -473,7 +476,9 @@ void FrmMvVadoza::instalaServiciosIntentos()
     if (!s.VerificaMail)
         s.VerificaMail = [this] {
             trasGrabar.TbarImp5 = pulsado(TbarImpBotones[4]);
-            Ventas::VerificaMail(trasGrabar, estado);
+            Ventas::VerificaMail(trasGrabar, {texto(estado, "SUCURSAL"), texto(estado, "NUMERO"),
+                                              texto(estado, "LETRA"), texto(estado, "cuenta"),
+                                              texto(estado, "solicitante"), texto(estado, "FECHA")});
         };
     // The print road the program gave what follows the commit.
     if (!s.GeneraAuxiliarComprobante)

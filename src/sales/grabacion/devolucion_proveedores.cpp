@@ -24,8 +24,6 @@ namespace Ventas {
 
 namespace {
 
-using AyudasVentas::textoCampo;
-
 Moneda sinIva(const clsTotales *t)
 {
     return t ? t->mRepuestosSinIVA + t->mServiciosSinIVA + t->mOtrosSinIVA : Moneda();
@@ -62,7 +60,8 @@ void DatosDevolucionProveedores(EntradaDevolucion &d, NotaDevolucion &nota)
     const auto cfg = [&](const QString &clave) { return d.cfg ? d.cfg(clave) : ModGlobal::Cfg(clave); };
     OperadorGrabacion &operador = d.operador ? *d.operador : operadorSinFormulario();
     for (;;) {
-        const QString proveedor = textoCampo(d.f, "Cuenta");
+        const CabeceraDevolucion &c = d.cabecera;
+        const QString &proveedor = c.Cuenta;
         operador.Mensaje(
             QStringLiteral("Se genera un comprobante pendiente NCPE, por Devolucion, a la espera de la "
                            "Nota de Credito correspondiente..."),
@@ -73,17 +72,15 @@ void DatosDevolucionProveedores(EntradaDevolucion &d, NotaDevolucion &nota)
         dlg.Generar = d.Generar;
         const QString &tasa = d.TasaPrimeraLinea;
         dlg.TasaIVA = tasa.trimmed().isEmpty() ? cfg(QStringLiteral("PIVA")) : tasa;
-        dlg.FechaFac = textoCampo(d.f, "fecha");
+        dlg.FechaFac = c.Fecha;
         const QString unidad = d.gUnidadNegocio.isEmpty() ? ModGlobal::gUnidadNegocio : d.gUnidadNegocio;
         dlg.UnegFac =
             unidad.compare(QLatin1String("Null"), Qt::CaseInsensitive) == 0 ? Valor::Null() : Valor(unidad);
-        const QString concepto = QStringLiteral("Por Devolucion Remito: ") + textoCampo(d.f, "SUCURSAL") +
-                                 u' ' + textoCampo(d.f, "NUMERO") + textoCampo(d.f, "LETRA") + u' ' +
-                                 textoCampo(d.f, "Nombre");
+        const QString concepto = QStringLiteral("Por Devolucion Remito: ") + c.Sucursal + u' ' + c.Numero +
+                                 c.Letra + u' ' + c.Nombre;
         dlg.GenerarNDPRoNCPE(false, sinIva(d.totales), Moneda(), proveedor, concepto);
-        const QString texto = d.f.TextoTC();
-        dlg.Tc_O = texto.right(4).trimmed();
-        dlg.Cpte_O = textoCampo(d.f, "Sucursal") + textoCampo(d.f, "numero") + textoCampo(d.f, "Letra");
+        dlg.Tc_O = c.TextoTC.right(4).trimmed();
+        dlg.Cpte_O = c.Sucursal + c.Numero + c.Letra;
         if (d.Mostrar)
             d.Mostrar(dlg);
         nota.mScriptNCPE = dlg.SqlTemp;

@@ -57,9 +57,15 @@ struct NotaDevolucion {
     QString mSucNCPE, mNroNCPE, mLetraNCPE, mAsientoNCPE;
 };
 
+// The header texts the note takes, as the boxes hold them: the supplier's account and name, the
+// date, the returning delivery note's key and the caption of its type.
+struct CabeceraDevolucion {
+    QString Cuenta, Nombre, Fecha, Sucursal, Numero, Letra, TextoTC;
+};
+
 // What the routine reads of the form.
 struct EntradaDevolucion {
-    EstadoVentas &f;          // header fields and the type combo
+    CabeceraDevolucion cabecera;
     QString TasaPrimeraLinea; // the VAT rate cell of the first article row as typed; empty: none
     const clsTotales *totales = nullptr;
     LectorAjuste cfg;       // unset: ModGlobal::Cfg

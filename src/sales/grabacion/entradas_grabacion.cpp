@@ -6,58 +6,45 @@
 
 namespace Ventas {
 
-void EntradasGrabacion::enlazaAsiento(EstadoVentas &estado, DocumentoMutual &mutual)
+void EntradasGrabacion::enlazaAsiento(DocumentoMutual &mutual)
 {
     // The entry of the invoiced mutual-aid vouchers, under a document of their own whose key the
-    // document's own lines then name as their origin.
+    // document's own lines then name as their origin (read from it as it stands).
+    documento.mutual = &mutual;
     if (!etapa.servicios.AsientoMutuales)
-        etapa.servicios.AsientoMutuales = [this, &estado, &mutual](ADODB::Guion &lista) {
+        etapa.servicios.AsientoMutuales = [this, &mutual](ADODB::Guion &lista) {
             EntradaAsientoMutuales m{g.documento,          venta.t.mTotal, venta.PeriodoFiscal,
-                                     asiento.mMonedaCpte4, asiento.Cotiza, estado.FNTC()};
-            const auto p = GeneraAsientoMutuales(m, mutual, lista);
-            documento.TCMutual = mutual.TcMutual;
-            documento.SucursalMutual = mutual.SucursalMutual;
-            documento.NumeroMutual = mutual.NumeroMutual;
-            documento.LetraMutual = mutual.LetraMutual;
-            return p;
+                                     asiento.mMonedaCpte4, asiento.Cotiza, g.documento.encabezado.tipoBase};
+            return GeneraAsientoMutuales(m, mutual, lista);
         };
     if (g.servicios.EtapaAsiento)
         return;
     // The stage that also stores the receipt of a document paid on the spot.
-    auto etapaDeGrabacion = EtapaDeGrabacion(etapa, estado, g);
-    g.servicios.EtapaAsiento = [this, &estado, &mutual, etapaDeGrabacion](ADODB::Guion &lista,
-                                                                          bool Preparando) {
+    auto etapaDeGrabacion = EtapaDeGrabacion(etapa, g);
+    g.servicios.EtapaAsiento = [this, &mutual, etapaDeGrabacion](ADODB::Guion &lista, bool Preparando) {
         const EstadoGrabacion &w = g.w;
         documento.TC = w.TC;
-        documento.CuentaCpte = w.Cuenta.trimmed();
         documento.AP_TC = w.AP_TC.trimmed().isEmpty() ? QStringLiteral("...") : w.AP_TC;
         documento.AP_SucNroLetra = w.AP_IdComprobante.trimmed();
         venta.TC = w.TC;
-        venta.FNTC = estado.FNTC();
-        venta.TextoCmbTC = estado.TextoTC();
         venta.CondIva = w.CondIVA;
         venta.AfectaLibroDeIVA = w.AfectaLibroDeIVA;
         venta.PeriodoFiscal = w.gPeriodoEjercicio;
         asiento.AsientoEnCurso.IdMotivo = w.IdMotivoVta;
         asiento.ArtExentoaNoGrav = w.ArtExentoaNoGrav;
-        asiento.Cotiza = g.Cotiza;
-        asiento.mMonedaCpte4 = g.mMonedaCpte4;
-        etapa.GeneraAsientoVadoza = w.GeneraAsientoVadoza;
         etapa.mTieneMutuales = g.mTieneMutuales;
         documento.FacturaMutuales = g.mTieneMutuales;
-        documento.TCMutual = mutual.TcMutual;
-        documento.SucursalMutual = mutual.SucursalMutual;
-        documento.NumeroMutual = mutual.NumeroMutual;
-        documento.LetraMutual = mutual.LetraMutual;
         etapa.DescMotivo = w.DescMotivo;
         etapa.IdComprobante = w.IdComprobante;
         // A modification removes the stored document's entry before writing it again.
         etapa.Borrados.clear();
-        if (estado.mModificacionRemitos || estado.mModificacionFacturas) {
+        if (g.documento.banderas.lanzamiento.mModificacionRemitos ||
+            g.documento.banderas.lanzamiento.mModificacionFacturas) {
             const QString k = g.IdCargado.trimmed();
             etapa.Borrados.push_back({w.TC, k.mid(0, 4), k.mid(4, 8), k.mid(12, 1)});
         }
-        etapa.mTienePagos = venta.t.mTienePagos;
+        // The type's entry flag, the currency and rate and the payments come with the stage joined to
+        // the save (EtapaDeGrabacion).
         return etapaDeGrabacion(lista, Preparando);
     };
 }

@@ -5,9 +5,9 @@
 // for it once per save block (a renumbering and the companion document change what it holds) and run the
 // transaction on it themselves: nothing in it calls back into the form's widgets.
 //
-//   auto en = std::make_shared<Ventas::EntradasGrabacion>(estado, *totales, cmn);
+//   auto en = std::make_shared<Ventas::EntradasGrabacion>(*totales, cmn);
 //   en->g.documento = Ventas::armaDocumentoVenta(form); ...  // the form's one call
-//   Ventas::ActualizarDatos(estado, en->g);                   // the attempts (intentos_grabar.h)
+//   Ventas::GrabaVenta(en->g);                                // the attempts (intentos_grabar.h)
 
 #include "sales/escritura/asiento_mutuales.h"
 #include "sales/escritura/etapa_asiento.h"
@@ -18,8 +18,9 @@
 namespace Ventas {
 
 struct EntradasGrabacion {
-    EntradasGrabacion(const EstadoVentas &estado, clsTotales &totales, ClsCmnCptes &comunes)
-        : documento(estado, g.documento, totales, comunes), venta(asiento, documento, totales), etapa(venta)
+    EntradasGrabacion(clsTotales &totales, ClsCmnCptes &comunes)
+        : documento(g.documento.banderas.lanzamiento, g.documento, totales, comunes),
+          venta(asiento, documento, totales), etapa(venta)
     {
     }
     EntradasGrabacion(const EntradasGrabacion &) = delete;
@@ -38,8 +39,8 @@ struct EntradasGrabacion {
     // Joins the accounting stage to the save: the mutual-aid vouchers' entry (under `mutual`, the
     // form's mutual-aid document, which keeps the last one's key) and the stage itself (the sale's
     // entry and the receipt of a document paid on the spot), its inputs taken from what the save's
-    // checks derive. Routines a caller already set stay.
-    void enlazaAsiento(EstadoVentas &estado, DocumentoMutual &mutual);
+    // checks derive and from the document. Routines a caller already set stay.
+    void enlazaAsiento(DocumentoMutual &mutual);
 };
 
 } // namespace Ventas

@@ -231,10 +231,11 @@ public:
     FormularioGrabar &Formulario() { return fo; }
     OperadorGrabacion &Operador(); // the one handed down, or operadorSinFormulario()
     clsTotales &Totales();         // the form's engine, made when it holds none
-
-private:
+    // The text of a header box (empty when the form has none), and a box's text set (none: nothing).
     QString campo(const char *dataField) const;
     void fijaCampo(const char *dataField, const QString &texto);
+
+private:
     QString cfg(const QString &clave) const;
     bool monedaExtranjera() const;
     void eliminaRecargo();

@@ -27,13 +27,6 @@ using AyudasVentas::CRLF;
 using AyudasVentas::igualRecortado;
 using AyudasVentas::textoCampo;
 
-void fijaCampoDe(EstadoVentas &f, const char *dataField, const QString &texto)
-{
-    const int i = f.IndiceCampo(QLatin1String(dataField));
-    if (i >= 0)
-        f.txtfields[std::size_t(i)].Text = texto;
-}
-
 // A document's key as the save compares it: point of sale, number and letter, each trimmed.
 QString claveDe(const NumeroVenta &n)
 {
@@ -195,13 +188,12 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
             g.servicios.mostrarFiltroOCPend = [&operador](FiltroOCPend &filtro) {
                 operador.ComprobanteAplicado(filtro);
             };
-        ResultadoGrabacion r;
-        if (s.Transaccion) {
-            s.Transaccion(f, g);
-            r = ResultadoDe(g, f.mHayError);
-        } else {
-            r = GrabaVenta(f, g);
-        }
+        if (s.Transaccion)
+            s.Transaccion(g);
+        else
+            ActualizarDatos(g);
+        const ResultadoGrabacion r = ResultadoDe(g);
+        f.mHayError = !r.grabado; // the form's state takes the save's outcome
         if (s.TrasTransaccion)
             s.TrasTransaccion(r);
         renumerar = r.renumerar;
@@ -360,10 +352,10 @@ bool IntentosGrabar::cpteAsociado(ComandoGrabar &cmd, bool &renumerar)
     f.mValidacionFinal = false;
     if (s.CampoValida && !s.CampoValida(QStringLiteral("CUENTA")))
         return rechazo();
-    fijaCampoDe(f, "AP_SUCURSAL", K.left(4));
-    fijaCampoDe(f, "AP_NUMERO", K.mid(4, 8));
-    fijaCampoDe(f, "AP_LETRA", K.mid(12, 1));
-    fijaCampoDe(f, "CONCEPTO", QStringLiteral("Fac.") + K);
+    cmd.fijaCampo("AP_SUCURSAL", K.left(4));
+    cmd.fijaCampo("AP_NUMERO", K.mid(4, 8));
+    cmd.fijaCampo("AP_LETRA", K.mid(12, 1));
+    cmd.fijaCampo("CONCEPTO", QStringLiteral("Fac.") + K);
     if (maderera) {
         f.lblTC = QStringLiteral("RM");
         correr(s.PreparaGrillas);
@@ -521,7 +513,7 @@ void IntentosGrabar::ColaComun(ComandoGrabar &cmd)
     const QString tipo = cmd.TipoBase();
     if ((igualRecortado(tipo, "FP") || igualRecortado(tipo, "FC")) && igualRecortado(lblTCInicial, "NP") &&
         !e.NPP_Cliente.isEmpty() && !e.NPP_IDCpte.isEmpty()) {
-        fijaCampoDe(f, "CUENTA", e.NPP_Cliente);
+        cmd.fijaCampo("CUENTA", e.NPP_Cliente);
         if (s.CampoValida)
             s.CampoValida(QStringLiteral("CUENTA"));
         if (s.TbrCargaCpte_ButtonClick)

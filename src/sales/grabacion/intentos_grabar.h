@@ -125,8 +125,9 @@ struct ServiciosIntentos {
     // shown, the lines without quantity blanked, the authorised currency, the picked document's
     // complement, the pending supplier note used up); unset: nothing.
     std::function<void(const ResultadoGrabacion &r)> TrasTransaccion;
-    // For tests: the transaction run on the inputs; unset: Ventas::ActualizarDatos.
-    std::function<void(EstadoVentas &f, GrabacionVentas &g)> Transaccion;
+    // For tests: the transaction run on the inputs, its outcome in g.mHayError; unset:
+    // Ventas::ActualizarDatos.
+    std::function<void(GrabacionVentas &g)> Transaccion;
     // FrmMvVadoza.DatosDevolucionProveedores: the pending supplier-return note.
     std::function<void()> DatosDevolucionProveedores;
     // The code of the status chosen in CmbEstado (v_ta_status.codigoestado); unset: none.

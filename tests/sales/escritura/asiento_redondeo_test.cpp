@@ -107,12 +107,10 @@ protected:
         cmn = std::make_unique<ClsCmnCptes>();
         documento = std::make_unique<DocumentoAsiento>(f, g.documento, *totales, *cmn);
         documento->TC = QStringLiteral("FC");
-        documento->CuentaCpte = QStringLiteral("1001");
         asiento = EstadoAsiento();
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales);
-        venta->TC = venta->FNTC = QStringLiteral("FC");
-        venta->TextoCmbTC = QStringLiteral("Factura");
+        venta->TC = QStringLiteral("FC");
         venta->CondIva = QStringLiteral("   1");
         venta->PeriodoFiscal = 2026;
         etapa = std::make_unique<EtapaAsiento>(*venta);

@@ -70,7 +70,7 @@ protected:
         cmn = std::make_unique<ClsCmnCptes>();
         d = std::make_unique<DocumentoAsiento>(f, doc, t, *cmn);
         d->TC = QStringLiteral("FC");
-        d->CuentaCpte = QStringLiteral("CLI");
+        doc.cliente.cuenta = QStringLiteral("CLI");
         doc.encabezado.fecha = QDate(2024, 3, 5);
         doc.cliente.condicionIva = QStringLiteral("1");
         doc.numero.sucursal = QStringLiteral("0001");
@@ -84,8 +84,8 @@ protected:
         t.mNetoGravado = Moneda(100);
         t.mImporteIVA = Moneda(21);
         v = std::make_unique<VentaAsiento>(s, *d, t);
-        v->TC = v->FNTC = QStringLiteral("FC");
-        v->TextoCmbTC = QStringLiteral("Factura");
+        v->TC = doc.encabezado.tipoBase = QStringLiteral("FC");
+        doc.encabezado.textoTipo = QStringLiteral("Factura");
         v->CondIva = QStringLiteral("   1");
         v->SucNroLetra = QStringLiteral("000100000123A");
         v->PeriodoFiscal = 2024;
@@ -138,7 +138,7 @@ TEST_F(ArmadoAsiento, InvoiceDebitsTheCustomerAndCreditsVatAndSales)
 TEST_F(ArmadoAsiento, SidesByType)
 {
     // A credit note: the customer on "H", VAT, sales, taxes and perceptions on "D", discounts on "H".
-    v->TC = v->FNTC = d->TC = QStringLiteral("NC");
+    v->TC = doc.encabezado.tipoBase = d->TC = QStringLiteral("NC");
     t.mImporteDescuento = Moneda(10);
     t.mTotal = Moneda(116);
     t.mPercepcionIBrutos = Moneda(5);
@@ -149,15 +149,15 @@ TEST_F(ArmadoAsiento, SidesByType)
     t.mImporteDescuento = Moneda(0);
     t.mPercepcionIBrutos = Moneda(0);
     t.mTotal = Moneda(121);
-    v->TC = v->FNTC = d->TC = QStringLiteral("FC");
-    v->TextoCmbTC = QStringLiteral("FACTURA POR CUENTA Y ORDEN                    X");
+    v->TC = doc.encabezado.tipoBase = d->TC = QStringLiteral("FC");
+    doc.encabezado.textoTipo = QStringLiteral("FACTURA POR CUENTA Y ORDEN                    X");
     v->mEsCuentaYOrden = true;
     EXPECT_EQ(armar(), "CLI H 121 | CIVA D 21 | REP D 100");
 
     // A type outside the lists: the side its type row gives.
     v->mEsCuentaYOrden = false;
-    v->TextoCmbTC = QStringLiteral("Otro");
-    v->TC = v->FNTC = QStringLiteral("XX");
+    doc.encabezado.textoTipo = QStringLiteral("Otro");
+    v->TC = doc.encabezado.tipoBase = QStringLiteral("XX");
     v->EsDebitoTipo = false;
     EXPECT_EQ(armar(), "CLI H 121 | IVA D 21 | REP D 100");
 }
@@ -285,7 +285,7 @@ TEST_F(ArmadoAsiento, AnAmountWithoutAccountStops)
         std::string esperado;
     };
     const std::vector<Caso> casos = {
-        {"customer", [this] { d->CuentaCpte = QStringLiteral("  "); },
+        {"customer", [this] { doc.cliente.cuenta = QStringLiteral("  "); },
          "stop: No se ha informado la cuenta para imputar Cliente, corrija esto desde configuración y vuelva "
          "a "
          "intentarlo"},
@@ -325,7 +325,7 @@ TEST_F(ArmadoAsiento, CodesWithApostrophesAreValues)
               "Cliente");
     s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
     v->CondIva = QStringLiteral("   1");
-    d->CuentaCpte = QStringLiteral("O'Neil");
+    doc.cliente.cuenta = QStringLiteral("O'Neil");
     EXPECT_EQ(armar(), "O''Neil D 121 | IVA H 21 | REP H 100");
 }
 

@@ -6,6 +6,7 @@
 #include "db/modglobal_sesion.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
+#include "sales/escritura/asiento_mutuales.h"
 #include "sales/totales/modelo_totales.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
@@ -66,7 +67,6 @@ protected:
         v = DocumentoVenta();
         d = std::make_unique<DocumentoAsiento>(f, v, *totales, *cmn);
         d->TC = QStringLiteral("FC");
-        d->CuentaCpte = QStringLiteral("C1001");
         v.encabezado.fecha = QDate(2024, 3, 5);
         v.cliente.cuenta = QStringLiteral(" C1001 ");
         v.cliente.nombre = QStringLiteral("  Panadería Sur  ");
@@ -295,10 +295,9 @@ TEST_F(Asiento, ConceptoLargoPagoConBancoTarjetaYOrigen)
     d->AP_TC = QStringLiteral("...");
     d->AP_SucNroLetra.clear();
     d->FacturaMutuales = true;
-    d->TCMutual = QStringLiteral("MU");
-    d->SucursalMutual = QStringLiteral("0002");
-    d->NumeroMutual = QStringLiteral("00000009");
-    d->LetraMutual = QStringLiteral("X");
+    const DocumentoMutual mutual{QStringLiteral("MU"), QStringLiteral("0002"), QStringLiteral("00000009"),
+                                 QStringLiteral("X")};
+    d->mutual = &mutual;
     l = unaLinea();
     EXPECT_EQ(l["Tc_Origen"], QStringLiteral("'MU'"));
     EXPECT_EQ(l["CPTE_ORIGEN"], QStringLiteral("'000200000009X'"));
@@ -412,7 +411,7 @@ TEST_F(Asiento, LasLineasGuardanLoEscrito)
     v.encabezado.observaciones = raro;
     v.cliente.nombre = raro;
     v.encabezado.vendedor = QStringLiteral("12");
-    d->CuentaCpte = QStringLiteral("C'1;--");
+    v.cliente.cuenta = QStringLiteral("C'1;--");
     d->AP_TC = QStringLiteral("RM");
     d->AP_SucNroLetra = QStringLiteral("000100000007R");
     totales->mAlicIVARec = QStringLiteral("10,5");
@@ -460,7 +459,7 @@ TEST_F(Asiento, LasLineasGuardanLoEscrito)
     EXPECT_DOUBLE_EQ(r.value(QStringLiteral("COTIZACION")).CDbl(), 1);
     EXPECT_EQ(texto("IDVENDEDOR"), QStringLiteral("  12"));
     EXPECT_EQ(texto("IDMOTIVO"), QStringLiteral("   1"));
-    EXPECT_EQ(texto("CABCUENTA"), QStringLiteral("C1001"));
+    EXPECT_EQ(texto("CABCUENTA"), QStringLiteral("C'1;--")); // the customer's, also the line's origin
     EXPECT_EQ(texto("CABNOMBRE"), raro);
     EXPECT_EQ(texto("CABCUIT"), QStringLiteral("20123456786"));
     EXPECT_EQ(texto("CABCONDIVA"), QStringLiteral("   1"));

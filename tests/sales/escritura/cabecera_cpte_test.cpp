@@ -486,7 +486,7 @@ TEST_F(Descarga, BanderasDeFacturacionYDescarga)
         f.lblTC = QLatin1String(k.lblTC);
         f.mDescargaStockxReparto = k.xReparto;
         bool remitos = !k.remitos, pedidos = !k.pedidos, ots = !k.ots;
-        VerTipoFc(f, remitos, pedidos, ots, QLatin1String(k.ap));
+        VerTipoFc(prueba::documentoDe(f, c, totales), remitos, pedidos, ots, QLatin1String(k.ap));
         EXPECT_EQ(remitos, k.remitos) << k.nombre;
         EXPECT_EQ(pedidos, k.pedidos) << k.nombre;
         EXPECT_EQ(ots, k.ots) << k.nombre;

@@ -206,9 +206,8 @@ protected:
         AgregaObservacionesConceptos(v, notas, lista);
         // The stock movements of the article lines.
         v.Cuenta = d.cliente.cuenta;
-        EstadoVentas f;
         notas.AvisoStock = [&error](const QString &texto, const QString &, int) { error += texto; };
-        if (!AgregaMovimientosStock(v, d, f, notas, lista))
+        if (!AgregaMovimientosStock(v, d, notas, lista))
             return false;
         // The applications of a document that names the one it applies to.
         if (!d.aplicado.clave().isEmpty()) {
@@ -576,7 +575,6 @@ TEST_F(DocumentoEscrito, CadaDocumentoGuardaSuAsiento)
 
         DocumentoAsiento documento(f, d, t, cmn);
         documento.TC = QLatin1String(k.tc);
-        documento.CuentaCpte = d.cliente.cuenta.trimmed();
         if (*k.apTc) {
             documento.AP_TC = QLatin1String(k.apTc);
             documento.AP_SucNroLetra = QLatin1String(k.apClave);
@@ -584,7 +582,7 @@ TEST_F(DocumentoEscrito, CadaDocumentoGuardaSuAsiento)
         EstadoAsiento s;
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         VentaAsiento v(s, documento, t);
-        v.TC = v.FNTC = QLatin1String(k.tc);
+        v.TC = QLatin1String(k.tc);
         v.CondIva = QLatin1String(k.condIva);
         v.SucNroLetra = clave;
         v.PeriodoFiscal = 2026;
@@ -671,9 +669,7 @@ protected:
     {
         f.CmbTC = {ItemTC(QStringLiteral("Comprobante"), d.encabezado.tipoBase)};
         f.ListIndex = 0;
-        f.FNTC();
-        f.lblTC = d.encabezado.tipoAplicado;
-        f.mHayError = false;
+        f.FNTC(); // the program's electronic flag of the type
         totales->mTotal = d.totales.total;
         totales->mTienePagos = d.totales.tienePagos;
         GrabacionVentas nueva;
@@ -682,7 +678,7 @@ protected:
         nueva.reservas = true;
         g = std::move(nueva);
         g.documento = d;
-        return GrabaVenta(f, g);
+        return GrabaVenta(g);
     }
     QString clave(const ResultadoGrabacion &r) const
     {

@@ -596,11 +596,9 @@ protected:
         cmn = std::make_unique<ClsCmnCptes>();
         documento = std::make_unique<DocumentoAsiento>(f, g.documento, *totales, *cmn);
         documento->TC = QStringLiteral("FC");
-        documento->CuentaCpte = QStringLiteral("1001");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales);
-        venta->TC = venta->FNTC = QStringLiteral("FC");
-        venta->TextoCmbTC = QStringLiteral("Factura");
+        venta->TC = QStringLiteral("FC");
         venta->CondIva = QStringLiteral("   1");
         venta->PeriodoFiscal = 2026;
         etapa = std::make_unique<EtapaAsiento>(*venta);
@@ -918,9 +916,10 @@ TEST_F(ChequeosDeGrabacion, BanderasPorTipoYReglasDelRemito)
     for (const Caso &k : casos) {
         SCOPED_TRACE(std::string(k.tc) + (k.reparto ? " reparto" : "") + (k.remitoTR ? " TR" : "") +
                      (k.transferencia ? " transferencia" : "") + (k.descargaRemitos ? " SI" : ""));
-        f.mRemitosReparto = k.reparto;
-        f.mRemitoTR = k.remitoTR;
-        f.mRemitoTransferencia = k.transferencia;
+        BanderasLanzamiento &lanzamiento = g.documento.banderas.lanzamiento;
+        lanzamiento.mRemitosReparto = k.reparto;
+        lanzamiento.mRemitoTR = k.remitoTR;
+        lanzamiento.mRemitoTransferencia = k.transferencia;
         g.mUsaFacturaProformaSinRegistracion = k.proformaSinRegistro;
         const bool si = k.descargaRemitos;
         LectorAjuste cfg = [si](const QString &clave) {
@@ -929,7 +928,7 @@ TEST_F(ChequeosDeGrabacion, BanderasPorTipoYReglasDelRemito)
         descarga.cfg = cfg;
         EstadoGrabacion w;
         w.TC = QString::fromLatin1(k.tc);
-        ASSERT_TRUE(BanderasDelTipo(f, g, cfg, w));
+        ASSERT_TRUE(BanderasDelTipo(g, cfg, w));
         EXPECT_EQ(w.DescargaStock, k.stock);
         EXPECT_EQ(w.GeneraAsientoVadoza, k.asiento);
         EXPECT_EQ(w.AfectaLibroDeIVA, k.libro);
@@ -1001,7 +1000,7 @@ TEST_F(ChequeosDeGrabacion, FacturaAplicadaDeUnaNotaElectronica)
                                           ADODB::Recordset &, bool soloValida) {
         partes << s << n << l << (soloValida ? QStringLiteral("solo") : QString());
         m = QStringLiteral("Anulada");
-        f.mHayError = true;
+        return false;
     };
     dialogos->limpiar();
     dialogos->responder(vbOK);
@@ -1719,12 +1718,12 @@ TEST_F(ChequeosDeGrabacion, LosAvisosDeLaGrabacionLleganAlOperador)
     operador.mensajes.clear();
     g.documento = Ventas::armaDocumentoVenta(f, c, g1, g2, g3, *totales);
     campo("NUMERO") = QStringLiteral("99999999");
-    Ventas::ActualizarDatos(f, g);
+    const bool grabado = Ventas::ActualizarDatos(g);
     EXPECT_EQ(campo("NUMERO"), QStringLiteral("99999999")); // the save writes no header box
     ASSERT_TRUE(g.mNumeroTomado);
     Ventas::MuestraNumero(f, g.documento.numero); // as the form does once the save returns
-    ASSERT_FALSE(f.mHayError) << (operador.mensajes.isEmpty() ? std::string()
-                                                              : operador.mensajes[0].texto.toStdString());
+    ASSERT_TRUE(grabado) << (operador.mensajes.isEmpty() ? std::string()
+                                                         : operador.mensajes[0].texto.toStdString());
     EXPECT_TRUE(operador.mensajes.isEmpty());
     EXPECT_EQ(g.documento.numero.numero, QStringLiteral("00000041"));
     EXPECT_EQ(campo("NUMERO"), g.documento.numero.numero); // the boxes show the number taken

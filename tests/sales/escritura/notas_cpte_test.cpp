@@ -258,7 +258,6 @@ protected:
     }
 
     DocumentoVenta documento;
-    EstadoVentas f;
     QList<ClsCmnCptes::ArgumentosStock> recibidos;
     QStringList avisos;
     bool falla = false;
@@ -268,7 +267,7 @@ protected:
 TEST_F(Stock, ValoresEntregadosALaActualizacion)
 {
     ADODB::Guion lista{ADODB::Sentencia{QStringLiteral("X"), {}}, ADODB::Sentencia{}};
-    ASSERT_TRUE(AgregaMovimientosStock(v, documento, f, e, lista));
+    ASSERT_TRUE(AgregaMovimientosStock(v, documento, e, lista));
     EXPECT_EQ(prueba::textos(lista),
               (QStringList{QStringLiteral("X"), QString(), QString(),
                            QStringLiteral("INSERT INTO V_MV_STOCK (TC) VALUES ('FC')"), QString()}));
@@ -293,13 +292,12 @@ TEST_F(Stock, ValoresEntregadosALaActualizacion)
     documento.encabezado.deposito.clear();
     ModGlobal::GrabaDfg(QStringLiteral("DEPOSITODEFAULT"), Valor(QStringLiteral("   7")), QString(), false,
                         QStringLiteral("DATOS"), false);
-    ASSERT_TRUE(AgregaMovimientosStock(v, documento, f, e, lista));
+    ASSERT_TRUE(AgregaMovimientosStock(v, documento, e, lista));
     const ClsCmnCptes::ArgumentosStock &nc = recibidos.last();
     EXPECT_EQ(nc.LoteFijo, QStringLiteral("D-1"));
     EXPECT_EQ(nc.Aduana, QStringLiteral("ADU"));
     EXPECT_EQ(nc.LoteOrigen, QStringLiteral("CN"));
     EXPECT_EQ(nc.IdDeposito.trimmed(), QStringLiteral("7"));
-    EXPECT_FALSE(f.mHayError);
 }
 
 // Each statement of the update goes as an element of its own, its values still bound.
@@ -307,7 +305,7 @@ TEST_F(Stock, CadaSentenciaEnSuElemento)
 {
     porSentencia = true;
     ADODB::Guion lista{ADODB::Sentencia{QStringLiteral("X"), {}}, ADODB::Sentencia{}};
-    ASSERT_TRUE(AgregaMovimientosStock(v, documento, f, e, lista));
+    ASSERT_TRUE(AgregaMovimientosStock(v, documento, e, lista));
     ASSERT_EQ(lista.size(), 6);
     EXPECT_EQ(prueba::textos(lista),
               (QStringList{QStringLiteral("X"), QString(), QString(),
@@ -333,7 +331,7 @@ TEST_F(Stock, RepartoSinMovimientoSalvoComodato)
         e.mDevolucionEnComodato = c.comodato;
         recibidos.clear();
         ADODB::Guion lista{ADODB::Sentencia{}};
-        EXPECT_TRUE(AgregaMovimientosStock(v, documento, f, e, lista));
+        EXPECT_TRUE(AgregaMovimientosStock(v, documento, e, lista));
         EXPECT_EQ(recibidos.size(), c.mueve ? 1 : 0) << c.reparto << c.descargaxReparto << c.comodato;
         EXPECT_EQ(noVacias(lista).size(), c.mueve ? 1 : 0);
     }
@@ -343,8 +341,7 @@ TEST_F(Stock, FallaDeLaActualizacion)
 {
     falla = true;
     ADODB::Guion lista{ADODB::Sentencia{QStringLiteral("X"), {}}, ADODB::Sentencia{}};
-    EXPECT_FALSE(AgregaMovimientosStock(v, documento, f, e, lista));
-    EXPECT_TRUE(f.mHayError);
+    EXPECT_FALSE(AgregaMovimientosStock(v, documento, e, lista));
     EXPECT_EQ(prueba::textos(lista), (QStringList{QStringLiteral("X"), QString()}));
     EXPECT_EQ(avisos, QStringList{QStringLiteral("Sin unidad de negocio")});
 }

@@ -120,7 +120,7 @@ protected:
     {
         f.CmbTC = {ItemTC(caption, codigo)};
         f.ListIndex = 0;
-        f.FNTC();
+        g.documento.encabezado.tipoBase = f.FNTC();
     }
     int n(const QString &sql)
     {
@@ -182,17 +182,17 @@ TEST_F(Pasos, CadaPasoSegunElTipoYElResultadoFiscal)
         llamadas.clear();
         fiscal->impresos.clear();
         fiscal->impresion = c.impresion;
-        f.mHayError = false;
+        g.mHayError = false;
         tipo(QString::fromLatin1(c.codigo));
         t.mEnControladorFiscal = c.enFiscal;
         t.mViaje = QString::fromLatin1(c.viaje);
         ajustes[QStringLiteral("usaCertificadoAvance")] = QString::fromLatin1(c.certificado);
-        PasosTrasGrabar(f, g, QStringLiteral("FC"), QStringLiteral("000100000003A"));
+        PasosTrasGrabar(g, QStringLiteral("FC"), QStringLiteral("000100000003A"));
         QStringList r = llamadas;
         if (!fiscal->impresos.empty())
             r.prepend(QStringLiteral("fiscal %1").arg(fiscal->impresos.size()));
         EXPECT_EQ(r.join(u'|').toStdString(), c.esperado);
-        EXPECT_EQ(f.mHayError, falla);
+        EXPECT_EQ(g.mHayError, falla);
         EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
     }
 }
@@ -203,7 +203,7 @@ TEST_F(Pasos, LaEdicionDelComprobanteSeCierraConElTotal)
     ASSERT_EQ(n(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEACCIONES WHERE Tipo_accion = 'IN'")), 1);
     g.mCpteGrabacionTC = QStringLiteral("FC");
     g.mCpteGrabacionId = Clave;
-    PasosTrasGrabar(f, g, QString(), QString());
+    PasosTrasGrabar(g, QString(), QString());
     EXPECT_TRUE(ModGlobal::edicionAbierta().fechaHora.isEmpty());
     EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEACCIONES WHERE Tipo_accion = 'IN'")), 0);
 }
@@ -221,7 +221,7 @@ TEST_F(Pasos, UnPasoQueFallaPasaPorElDialogoDeErroresSinDeshacerLaGrabacion)
         // Retry runs the step again and the steps go on.
         DialogosDePrueba dialogos;
         dialogos->responder(vbRetry);
-        PasosTrasGrabar(f, g, QStringLiteral("FC"), QStringLiteral("000100000003A"));
+        PasosTrasGrabar(g, QStringLiteral("FC"), QStringLiteral("000100000003A"));
         EXPECT_EQ(intentos, 2);
         EXPECT_EQ(llamadas, QStringList{QStringLiteral("imprime NC 000100000012B")});
     }
@@ -231,10 +231,10 @@ TEST_F(Pasos, UnPasoQueFallaPasaPorElDialogoDeErroresSinDeshacerLaGrabacion)
         dialogos->responder(vbAbort);
         intentos = 0;
         llamadas.clear();
-        PasosTrasGrabar(f, g, QStringLiteral("FC"), QStringLiteral("000100000003A"));
+        PasosTrasGrabar(g, QStringLiteral("FC"), QStringLiteral("000100000003A"));
         EXPECT_EQ(intentos, 1);
         EXPECT_TRUE(llamadas.isEmpty());
-        EXPECT_FALSE(f.mHayError);
+        EXPECT_FALSE(g.mHayError);
     }
 }
 
@@ -265,7 +265,7 @@ TEST_F(Pasos, LaImpresoraRecibeElDescuentoSegunLaLetra)
     for (const char *letra : {"B", "A"}) {
         fiscal->impresos.clear();
         g.documento.numero.letra = QLatin1String(letra);
-        PasosTrasGrabar(f, g, QString(), QString());
+        PasosTrasGrabar(g, QString(), QString());
         ASSERT_EQ(fiscal->impresos.size(), 1u);
         const ImpresionFiscal &d = fiscal->impresos[0];
         EXPECT_EQ(d.Descuento, *letra == 'A' ? Moneda(10) : fnImpDtoConIVA(tot)) << letra;
@@ -282,7 +282,7 @@ TEST_F(Pasos, UnaNotaDeCreditoSinFacturaLaPreguntaYLaEntregaComoValor)
     dialogos->responderTexto(respuesta);
     tipo(QStringLiteral("NC"));
     t.mEnControladorFiscal = true;
-    PasosTrasGrabar(f, g, QStringLiteral("FC"), QString());
+    PasosTrasGrabar(g, QStringLiteral("FC"), QString());
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].texto, QStringLiteral("INGRESE EL NRO FACTURA APLICADA:"));
     EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("ATENCION"));
@@ -306,8 +306,8 @@ TEST_F(Pasos, ElMovimientoElegidoQuedaControladoTambienTrasUnaFallaFiscal)
     fiscal->impresion = ControladorFiscalFalso::Impresion::Falla;
     DialogosDePrueba dialogos;
     dialogos->responder(vbOK);
-    PasosTrasGrabar(f, g, QString(), QString());
-    EXPECT_TRUE(f.mHayError);
+    PasosTrasGrabar(g, QString(), QString());
+    EXPECT_TRUE(g.mHayError);
     const auto fs =
         filas(QStringLiteral("SELECT IDCOMPLEMENTO, CONTROLADOPOR FROM V_MV_STOCK ORDER BY IDCOMPLEMENTO"));
     ASSERT_EQ(fs.size(), 2);
@@ -315,10 +315,10 @@ TEST_F(Pasos, ElMovimientoElegidoQuedaControladoTambienTrasUnaFallaFiscal)
     EXPECT_TRUE(fs[1][QStringLiteral("CONTROLADOPOR")].esNull());
 
     // A key with an apostrophe and SQL words is a value: it marks nothing and breaks nothing.
-    f.mHayError = false;
+    g.mHayError = false;
     fiscal->impresion = ControladorFiscalFalso::Impresion::Imprime;
     t.mMovimientoAControlar = QStringLiteral("RM0001'; DELETE FROM V_MV_STOCK; --   2");
-    PasosTrasGrabar(f, g, QString(), QString());
+    PasosTrasGrabar(g, QString(), QString());
     EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE CONTROLADOPOR IS NULL")), 1);
 }
 
@@ -332,7 +332,7 @@ TEST_F(Pasos, UnErrorDeLaMarcaSeMuestraYLaGrabacionSigue)
     t.mMovimientoAControlar = QStringLiteral("RM000100000012X   1");
     DialogosDePrueba dialogos;
     dialogos->responder(vbOK);
-    PasosTrasGrabar(f, g, QString(), QString());
+    PasosTrasGrabar(g, QString(), QString());
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_FALSE(dialogos->vistos()[0].texto.trimmed().isEmpty());
     EXPECT_EQ(dialogos->vistos()[0].icono, 0);
@@ -340,7 +340,7 @@ TEST_F(Pasos, UnErrorDeLaMarcaSeMuestraYLaGrabacionSigue)
     // The save goes on: the document is printed.
     EXPECT_EQ(llamadas, (QStringList{QStringLiteral("cupones FC 000100000012B"),
                                      QStringLiteral("imprime FC 000100000012B")}));
-    EXPECT_FALSE(f.mHayError);
+    EXPECT_FALSE(g.mHayError);
 }
 
 // ---- The entry and the receipt brought to the printer's amounts ---------------------------------
@@ -382,11 +382,10 @@ protected:
         cmn = std::make_unique<ClsCmnCptes>();
         d = std::make_unique<DocumentoAsiento>(f, g.documento, tot, *cmn);
         d->TC = QStringLiteral("FC");
-        d->CuentaCpte = QStringLiteral("CLI");
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         v = std::make_unique<VentaAsiento>(s, *d, tot);
-        v->TC = v->FNTC = QStringLiteral("FC");
-        v->TextoCmbTC = QStringLiteral("Factura");
+        v->TC = g.documento.encabezado.tipoBase = QStringLiteral("FC");
+        g.documento.encabezado.textoTipo = QStringLiteral("Factura");
         v->CondIva = QStringLiteral("   1");
         v->SucNroLetra = Clave;
         v->PeriodoFiscal = 2024;
@@ -443,8 +442,8 @@ TEST_F(AjusteFiscal, ElAsientoSeRehaceYElReciboCreceEnLaDiferencia)
     // The printer rounds by up to ten cents here.
     ejecutar(*db, QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', "
                                  "'ToleranciaRedondeo', '0,10')"));
-    PasosTrasGrabar(f, g, QString(), QString());
-    EXPECT_FALSE(f.mHayError);
+    PasosTrasGrabar(g, QString(), QString());
+    EXPECT_FALSE(g.mHayError);
     EXPECT_EQ(tot.mTotal, Moneda::desdeTexto(QStringLiteral("120,9")));
     // The entry written again from the printer's totals, once, in the document's currency and rate,
     // balanced to the cent by its rounding line.
@@ -471,7 +470,7 @@ TEST_F(AjusteFiscal, SinPagosSoloElAsiento)
     tot.mTienePagos = false;
     fiscal->totalImpreso = Moneda::desdeTexto(QStringLiteral("121,2"));
     fiscal->ivaImpreso = Moneda::desdeTexto(QStringLiteral("21,2"));
-    PasosTrasGrabar(f, g, QString(), QString());
+    PasosTrasGrabar(g, QString(), QString());
     EXPECT_EQ(lineas("FC"), QStringLiteral("CLI D 121,2 | IVA H 21,2 | REP H 100"));
     EXPECT_EQ(lineas("CBCT"), QStringLiteral("CAJA D 121 | CLI H 121"));
     EXPECT_EQ(uno(QStringLiteral("SELECT IMPORTE FROM MV_APLICACION")).CCur(), Moneda(121));
@@ -483,7 +482,7 @@ TEST_F(AjusteFiscal, UnAjusteQueFallaDejaTodoComoEstabaYUnaAccionER)
                QStringLiteral("IMPORTE = 121"));
     DialogosDePrueba dialogos;
     dialogos->responder(vbOK);
-    PasosTrasGrabar(f, g, QString(), QString());
+    PasosTrasGrabar(g, QString(), QString());
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al Operador!"));
     EXPECT_EQ(dialogos->vistos()[0].icono, vbCritical);
@@ -494,7 +493,7 @@ TEST_F(AjusteFiscal, UnAjusteQueFallaDejaTodoComoEstabaYUnaAccionER)
                          "IdComprobante = '000100000012B'")),
         1);
     // The document stays saved and is printed as the printer left it.
-    EXPECT_FALSE(f.mHayError);
+    EXPECT_FALSE(g.mHayError);
     EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
 }
 
@@ -504,7 +503,7 @@ TEST_F(AjusteFiscal, UnaDiferenciaQueNoEsRedondeoDejaElAsientoComoEstaba)
 {
     DialogosDePrueba dialogos;
     dialogos->responder(vbOK);
-    PasosTrasGrabar(f, g, QString(), QString());
+    PasosTrasGrabar(g, QString(), QString());
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].icono, vbCritical);
     EXPECT_TRUE(dialogos->vistos()[0].texto.startsWith(QStringLiteral("Atencion el asiento no Balancea")))

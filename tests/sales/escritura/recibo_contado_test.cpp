@@ -113,15 +113,13 @@ protected:
 
         cmn = std::make_unique<ClsCmnCptes>();
         documento = std::make_unique<DocumentoAsiento>(f, g.documento, *totales, *cmn);
-        documento->CuentaCpte = QStringLiteral("1001");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales);
-        venta->TextoCmbTC = QStringLiteral("Factura");
         venta->CondIva = QStringLiteral("   1");
         venta->PeriodoFiscal = 2026;
         etapa = std::make_unique<EtapaAsiento>(*venta);
         etapa->DescMotivo = QStringLiteral("Ventas");
-        g.servicios.EtapaAsiento = EtapaDeGrabacion(*etapa, f, g);
+        g.servicios.EtapaAsiento = EtapaDeGrabacion(*etapa, g);
         linea(1, "A1", "Harina 0000", "2");
     }
     void TearDown() override
@@ -144,7 +142,7 @@ protected:
         f.FNTC();
         if (venta) {
             documento->TC = codigo;
-            venta->TC = venta->FNTC = codigo;
+            venta->TC = codigo;
         }
     }
     // A document of that total (all of it the articles' net), all of it the debits, collected whole.

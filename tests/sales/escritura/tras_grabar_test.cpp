@@ -366,9 +366,11 @@ TEST_F(TrasGrabar, EntregaAlFormularioDeCorreo)
     campo("FECHA") = QStringLiteral("15/11/2025");
     enviar.ChkAutomatico = 1;
     enviar.MostrarAntes = false;
+    const DocumentoMail documento{campo("SUCURSAL"), campo("NUMERO"),      campo("LETRA"),
+                                  campo("CUENTA"),   campo("SOLICITANTE"), campo("FECHA")};
 
     // The switch off: the form is not touched and the call is not forced.
-    VerificaMail(t, f);
+    VerificaMail(t, documento);
     ASSERT_EQ(llamadas.size(), 1u);
     EXPECT_EQ(llamadas[0].args, lista({" 1001", "FC", "000100000010A", "0", "0", "compras@cliente.com"}));
     EXPECT_EQ(enviar.ChkAutomatico, 1);
@@ -377,12 +379,12 @@ TEST_F(TrasGrabar, EntregaAlFormularioDeCorreo)
     // Pressed: forced; the automatic box follows the automatic state.
     t.TbarImp5 = 1;
     gEnvioMailAutomatico = 2;
-    VerificaMail(t, f);
+    VerificaMail(t, documento);
     EXPECT_EQ(llamadas[1].args[4], QStringLiteral("1"));
     EXPECT_EQ(enviar.ChkAutomatico, 0);
     EXPECT_TRUE(enviar.MostrarAntes);
     gEnvioMailAutomatico = 1;
-    VerificaMail(t, f);
+    VerificaMail(t, documento);
     EXPECT_EQ(enviar.ChkAutomatico, 1);
     EXPECT_FALSE(enviar.MostrarAntes);
     EXPECT_TRUE(enviar.txtAsunto.isEmpty());
@@ -392,7 +394,7 @@ TEST_F(TrasGrabar, EntregaAlFormularioDeCorreo)
     ajustes[QStringLiteral("TP_V_factAutomatica_txtAsunto")] = QStringLiteral("Cuota <periodo> de <PERIODO>");
     ajustes[QStringLiteral("TP_V_factAutomatica_txtmensaje")] = QStringLiteral("no se usa");
     auxiliares[QStringLiteral("TP_V_factAutomatica_txtmensaje")] = QStringLiteral("Adjuntamos la cuota");
-    VerificaMail(t, f);
+    VerificaMail(t, documento);
     EXPECT_EQ(enviar.txtAsunto, QStringLiteral("Cuota 11-2025 de 11-2025"));
     EXPECT_EQ(enviar.txtMensaje, QStringLiteral("Adjuntamos la cuota"));
     EXPECT_EQ(ReemplazaPeriodo(QStringLiteral("<PERIODO>"), QStringLiteral("01/03/2024")),

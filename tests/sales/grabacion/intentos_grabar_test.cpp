@@ -89,13 +89,13 @@ protected:
             pedidosDocumento << QLatin1String(pedido);
             return entradas();
         };
-        s.Transaccion = [this](EstadoVentas &, GrabacionVentas &grabacion) {
+        s.Transaccion = [this](GrabacionVentas &grabacion) {
             guardados << campo("SUCURSAL") + campo("NUMERO") + campo("LETRA") + u'/' +
                              f.TextoTC().right(4).trimmed();
             for (const LineaArticuloVenta &l : grabacion.documento.articulos)
                 preciosAlGrabar << l.precioUnitario.texto() + u'/' + l.total.texto();
             const QString r = respuestas.isEmpty() ? QStringLiteral("ok") : respuestas.takeFirst();
-            f.mHayError = r != QLatin1String("ok");
+            grabacion.mHayError = r != QLatin1String("ok");
             grabacion.mRenumerar = r == QLatin1String("tomado");
         };
         s.AsignarNumeroComprobante = [this](bool reasignar) {
@@ -162,7 +162,7 @@ protected:
     {
         if (!totales)
             totales = std::make_shared<clsTotales>();
-        auto en = std::make_shared<EntradasGrabacion>(f, *totales, cmn);
+        auto en = std::make_shared<EntradasGrabacion>(*totales, cmn);
         en->g.documento.numero = {campo("SUCURSAL"), campo("NUMERO"), campo("LETRA")};
         en->g.documento.encabezado.tipoBase = f.FNTC();
         en->g.documento.articulos = articulos;
@@ -272,14 +272,14 @@ TEST_F(IntentosTest, CadaBloqueTomaSusEntradasYElOperadorRespondeLoQueLaGrabacio
     };
     respuestas = {QStringLiteral("tomado")};
     std::vector<const GrabacionVentas *> grabadas;
-    s.Transaccion = [&](EstadoVentas &, GrabacionVentas &grabacion) {
+    s.Transaccion = [&](GrabacionVentas &grabacion) {
         grabadas.push_back(&grabacion);
         ASSERT_TRUE(grabacion.servicios.mostrarFiltroOCPend);
         FiltroOCPend filtro;
         filtro.Caption = CaptionComprobanteAplicado;
         grabacion.servicios.mostrarFiltroOCPend(filtro);
         const QString r = respuestas.isEmpty() ? QStringLiteral("ok") : respuestas.takeFirst();
-        f.mHayError = r != QLatin1String("ok");
+        grabacion.mHayError = r != QLatin1String("ok");
         grabacion.mRenumerar = r == QLatin1String("tomado");
     };
     QStringList guardadas;
@@ -339,7 +339,7 @@ TEST_F(IntentosTest, ValorQueElCampoRechazaNoLlegaALaGrabacion)
 
 TEST_F(IntentosTest, GuardadoConOtroNumeroQueElMostradoSeAvisa)
 {
-    s.Transaccion = [](EstadoVentas &, GrabacionVentas &grabacion) {
+    s.Transaccion = [](GrabacionVentas &grabacion) {
         grabacion.documento.numero = {QStringLiteral("0001"), QStringLiteral("00000020"),
                                       QStringLiteral("A")};
         grabacion.mNumeroTomado = true;
@@ -802,7 +802,9 @@ protected:
     EntradaDevolucion entrada()
     {
         const QString tasa = g2.Rows() > 1 ? g2.TextMatrix(1, ColArticulo::TasaIVA) : QString();
-        EntradaDevolucion d{f, tasa, totales.get(), sc.cfg, QStringLiteral("   1"), nullptr, nullptr};
+        const CabeceraDevolucion cabecera{campo("Cuenta"), campo("Nombre"), campo("fecha"), campo("SUCURSAL"),
+                                          campo("NUMERO"), campo("LETRA"),  f.TextoTC()};
+        EntradaDevolucion d{cabecera, tasa, totales.get(), sc.cfg, QStringLiteral("   1"), nullptr, nullptr};
         d.Mostrar = [this](FrmAsientoNDPRoNCPE &dlg) {
             vistos << dlg;
             if (confirma.value(vistos.size() - 1, false)) {

@@ -895,7 +895,8 @@ TEST_F(PoliticasConBase, CreditoSobreDocumentos)
             ASSERT_TRUE(g.mCredito->saldoCuenta) << c.nombre;
             EXPECT_EQ(*g.mCredito->saldoCuenta, Moneda(300)) << c.nombre;
         }
-        const ResultadoGrabacion r = ResultadoDe(g, error);
+        g.mHayError = error;
+        const ResultadoGrabacion r = ResultadoDe(g);
         EXPECT_EQ(r.motivoAutorizacion, c.motivo) << c.nombre;
         EXPECT_EQ(bool(r.credito), c.corrio) << c.nombre;
     }
