@@ -102,7 +102,10 @@ QHash<const QWidget *, QPair<QString, QRect>> lugaresDelEncabezado(FrmMvVadoza &
 {
     QWidget &formulario = Vadoza::ventana(f);
     QHash<const QWidget *, QPair<QString, QRect>> lugares;
-    for (QObject *o : Vadoza::encabezado(f).FrmEnc->children())
+    QList<QObject *> controles = Vadoza::encabezado(f).FrmEnc->children();
+    for (QLabel *l : Vadoza::encabezado(f).LblEmpresa) // the company's lines beside it
+        controles << l;
+    for (QObject *o : controles)
         if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow()) {
             QString nombre = w->objectName() + u' ' + w->property("DataField").toString();
             if (const auto *l = qobject_cast<const QLabel *>(w))
@@ -121,6 +124,10 @@ TEST_F(RecorridoEncabezado, ElEncabezadoNoSeMueveConElCliente)
     f = &abrirVentas();
     QWidget &formulario = Vadoza::ventana(*f);
     mostrarEnPantalla(&formulario, {1366, 768});
+    // The window made the active one, as it is on the operator's screen: its activation lays the
+    // company's lines out.
+    QEvent activa(QEvent::WindowActivate);
+    QApplication::sendEvent(&formulario, &activa);
     const auto *barra = formulario.findChild<QToolBar *>(QStringLiteral("TbarImp"));
     ASSERT_NE(barra, nullptr);
     const QPoint antes = barra->mapTo(&formulario, QPoint());

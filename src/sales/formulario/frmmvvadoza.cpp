@@ -691,9 +691,13 @@ void FrmMvVadoza::disponerCabecera()
     }
     for (const auto &[w, x] : m_panelEmpresa) {
         w->move(x + ancho - disenado, w->y());
-        // A caption reaches no further than the form's right edge, and never cuts its text; a line
-        // of the company's data wraps at that edge.
-        if (auto *l = qobject_cast<QLabel *>(w); l && !l->wordWrap())
+        // A caption reaches no further than the form's right edge, and never cuts its text; the
+        // company's name and data reach that edge, as the company's panel lays them out
+        // (DatosEmpresaPantalla), and its lines wrap there.
+        auto *l = qobject_cast<QLabel *>(w);
+        if (l && std::find(LblEmpresa.begin(), LblEmpresa.end(), l) != LblEmpresa.end())
+            l->resize(std::max(0, m_cuerpo->width() - l->x()), l->height());
+        else if (l && !l->wordWrap())
             l->resize(std::max(l->sizeHint().width(), std::min(l->width(), m_cuerpo->width() - l->x() - 4)),
                       l->height());
         else if (l)
@@ -771,10 +775,11 @@ void FrmMvVadoza::resizeEvent(QResizeEvent *ev)
     aplicar(FrmCB, g.FrmCB);
     aplicar(FrmMarca, g.FrmMarca);
     setGeometria(UtilJix1, g.FrmDetalle.width + 150, kTopDetalle, kAnchoUtilJix, g.FrmDetalle.height);
-    // The company's name and data reach the window's right edge.
+    // The company's name and data reach the window's right edge, as the company's panel lays them
+    // out (DatosEmpresaPantalla), so that its lines wrap alike whichever laid them out last.
     for (QLabel *l : LblEmpresa)
         if (l)
-            l->resize(std::max(0, m_cuerpo->width() - l->x() - 8), l->height());
+            l->resize(std::max(0, m_cuerpo->width() - l->x()), l->height());
     // Under the articles grid, two rows as high as the font makes them, and the grid ends over
     // them: the line's stock labels; then the entry check boxes from the left, the buttons up to the
     // grid's right edge (each as wide as its caption needs) and the message between them.
