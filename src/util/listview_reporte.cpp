@@ -18,6 +18,18 @@ public:
 
     std::function<QIcon(int)> iconos;
 
+    // The picture of an icon number: the list's own, or one file icon for every number above 0.
+    QIcon imagen(int indice) const
+    {
+        if (indice <= 0)
+            return QIcon();
+        if (iconos)
+            return iconos(indice);
+        if (m_icono.isNull())
+            m_icono = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
+        return m_icono;
+    }
+
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
@@ -29,9 +41,7 @@ protected:
             option->font.setBold(true);
         const int icono = index.column() == 0 ? index.data(ModeloListView::RolIcono).toInt() : 0;
         if (icono > 0) {
-            if (m_icono.isNull())
-                m_icono = QApplication::style()->standardIcon(QStyle::SP_FileIcon);
-            option->icon = iconos ? iconos(icono) : m_icono;
+            option->icon = imagen(icono);
             option->features |= QStyleOptionViewItem::HasDecoration;
             option->decorationSize = QSize(16, 16);
         }
@@ -73,6 +83,11 @@ void ListViewReporte::setIconos(std::function<QIcon(int)> iconos)
 {
     static_cast<DelegadoCeldas *>(itemDelegate())->iconos = std::move(iconos);
     viewport()->update();
+}
+
+QIcon ListViewReporte::icono(int indice) const
+{
+    return static_cast<const DelegadoCeldas *>(itemDelegate())->imagen(indice);
 }
 
 int ListViewReporte::anchoLetras(int n) const

@@ -21,6 +21,8 @@ public:
     // The pictures of the rows' icon numbers (the list's small-picture list); unset, one file icon
     // serves every number above 0.
     void setIconos(std::function<QIcon(int)> iconos);
+    // The picture the list paints for an icon number (none for 0).
+    QIcon icono(int indice) const;
 
     // The width in pixels of n capital "X" letters in the list's font.
     int anchoLetras(int n) const;

@@ -10,11 +10,14 @@
 #include "sales/formulario/frmmvvadoza_lineas.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <utility>
 
 namespace {
 
@@ -94,26 +97,60 @@ TEST_F(RecorridoEncabezado, ElFormularioTomaLasTeclasAlMostrarse)
     EXPECT_EQ(foco->window(), ventana->window());
 }
 
-// A change of document type with a customer loaded takes the form back to the header entry of the new
-// type: the lines wait, and the account box, with the customer still in it, takes the keys. Enter there
-// accepts the customer again for the new type and the lines are open.
-// The company's panel and its buttons stay where they are when a customer's descriptions fill the
-// header, so a click aimed at one of them still hits it.
-TEST_F(RecorridoEncabezado, ElPanelDeLaEmpresaNoSeMueveConElCliente)
+// Where each control of the header stands on the form, with what names it in a failure.
+QHash<const QWidget *, QPair<QString, QRect>> lugaresDelEncabezado(FrmMvVadoza &f)
+{
+    QWidget &formulario = Vadoza::ventana(f);
+    QHash<const QWidget *, QPair<QString, QRect>> lugares;
+    QList<QObject *> controles = Vadoza::encabezado(f).FrmEnc->children();
+    for (QLabel *l : Vadoza::encabezado(f).LblEmpresa) // the company's lines beside it
+        controles << l;
+    for (QObject *o : controles)
+        if (auto *w = qobject_cast<QWidget *>(o); w && !w->isWindow()) {
+            QString nombre = w->objectName() + u' ' + w->property("DataField").toString();
+            if (const auto *l = qobject_cast<const QLabel *>(w))
+                nombre += u' ' + l->text();
+            lugares.insert(w, {nombre, QRect(w->mapTo(&formulario, QPoint()), w->size())});
+        }
+    return lugares;
+}
+
+// The header's boxes, their captions and its buttons stay where they are when a customer's
+// descriptions fill it, and the company's panel and its buttons stay where they are whatever the
+// customer and the document type: a click aimed at one of them still hits it, and the eye finds each
+// box where it was.
+TEST_F(RecorridoEncabezado, ElEncabezadoNoSeMueveConElCliente)
 {
     f = &abrirVentas();
     QWidget &formulario = Vadoza::ventana(*f);
     mostrarEnPantalla(&formulario, {1366, 768});
+    // The window made the active one, as it is on the operator's screen: its activation lays the
+    // company's lines out.
+    QEvent activa(QEvent::WindowActivate);
+    QApplication::sendEvent(&formulario, &activa);
     const auto *barra = formulario.findChild<QToolBar *>(QStringLiteral("TbarImp"));
     ASSERT_NE(barra, nullptr);
     const QPoint antes = barra->mapTo(&formulario, QPoint());
-    elegirCliente(QStringLiteral("C001"));
-    EXPECT_EQ(barra->mapTo(&formulario, QPoint()), antes);
-    elegirTipo(QStringLiteral("Factura"));
-    elegirCliente(ClienteConsumidorFinal);
-    EXPECT_EQ(barra->mapTo(&formulario, QPoint()), antes);
+    const std::pair<const char *, const char *> documentos[] = {{"E-Factura", "C001"}, {"Factura", "C002"}};
+    for (const auto &[tipo, cliente] : documentos) {
+        elegirTipo(QLatin1String(tipo));
+        const auto enBlanco = lugaresDelEncabezado(*f);
+        elegirCliente(QLatin1String(cliente));
+        ASSERT_FALSE(campo("NOMBRE")->text().isEmpty()) << cliente;
+        EXPECT_EQ(barra->mapTo(&formulario, QPoint()), antes) << cliente;
+        const auto ahora = lugaresDelEncabezado(*f);
+        for (auto it = enBlanco.cbegin(); it != enBlanco.cend(); ++it) {
+            const QRect antesR = it.value().second, ahoraR = ahora.value(it.key(), it.value()).second;
+            EXPECT_EQ(ahoraR, antesR) << cliente << ": " << it.value().first.toStdString() << " from "
+                                      << antesR.x() << ',' << antesR.y() << ' ' << antesR.width() << " to "
+                                      << ahoraR.x() << ',' << ahoraR.y() << ' ' << ahoraR.width();
+        }
+    }
 }
 
+// A change of document type with a customer loaded takes the form back to the header entry of the new
+// type: the lines wait, and the account box, with the customer still in it, takes the keys. Enter there
+// accepts the customer again for the new type and the lines are open.
 TEST_F(RecorridoEncabezado, CambioDeTipoConClienteVuelveAlEncabezado)
 {
     f = &abrirVentas();

@@ -1,13 +1,19 @@
 // The demo's quote of the repair shop (one motherboard to the registered customer C001, 100.000 plus
 // 21 % VAT) picked with «PR» on an invoice: its line shows its total and its VAT rate in the grid, as
-// a line of a quote the program saved does, and the invoice is saved for the quote's amount.
+// a line of a quote the program saved does, and the invoice is saved for the quote's amount. The
+// demo's other quote, to C002, is annulled: «PR» lists it with the picture of an annulled document,
+// and taking it is refused.
+#include "document/consulta/consulta_comprobantes.h"
 #include "document/grilla/columnas_grilla.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
+#include "util/listview_reporte.h"
+#include "util/modelo_listview.h"
 
 #include <QAction>
+#include <QImage>
 
 namespace {
 
@@ -42,6 +48,38 @@ TEST_F(RecorridoPresupuestoCargado, LaLineaDelPresupuestoTraeSuTotalYSuIva)
             QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(id)),
         Moneda(121000))
         << id.toStdString();
+}
+
+// The quote list of a customer lists its annulled quote, as the pick list is written to; the row
+// shows the picture of an annulled document, not the one of a quote that can be taken, and Enter on
+// it is answered with the refusal and leaves the lines empty.
+TEST_F(RecorridoPresupuestoCargado, ElPresupuestoAnuladoSeMuestraAnulado)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C002"));
+    QStringList vistos;
+    const auto imagen = [](const QIcon &i) { return i.pixmap(16, 16).toImage(); };
+    operador.espera(
+        QStringLiteral("consulta de comprobantes"), ventanaDe("FrmConsComprobantes"), [&](QWidget *w) {
+            auto *lista = w->findChild<ListViewReporte *>(QStringLiteral("ListView1"));
+            ASSERT_NE(lista, nullptr);
+            const ModeloListView *m = lista->modelo();
+            ASSERT_EQ(m->CantidadFilas(), 1);
+            EXPECT_EQ(m->texto(0, 1), QStringLiteral("000100000002X"));
+            const QImage anulado = imagen(lista->icono(m->fila(0).icono));
+            EXPECT_FALSE(anulado.isNull());
+            EXPECT_TRUE(anulado !=
+                        imagen(lista->icono(ConsultaCpte::ObtieneIndiceImagen(QStringLiteral("PR")))))
+                << "the annulled quote looks like one that can be taken";
+            elegirDeLaConsulta(vistos)(w);
+        });
+    operador.espera(QStringLiteral("anulado"), mensajeCon(QStringLiteral("anulado previamente")),
+                    pulsar(Qt::Key_Return));
+    operador.ejecuta([&] { Vadoza::menus(*f).TbrCargaCpteBotones[0]->trigger(); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_TRUE(Vadoza::lineas(*f).area.MSFlexGrid2.TextMatrix(1, ColArticulo::Codigo).trimmed().isEmpty());
 }
 
 } // namespace

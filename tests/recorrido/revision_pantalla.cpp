@@ -99,9 +99,12 @@ QString noCabe(const QWidget *w)
         const QFontMetrics fm = l->fontMetrics();
         // A text the program shortened itself to its start and an ellipsis: a label that draws its
         // text so when it is wider than the label, or one that holds the start of its tip and an
-        // ellipsis. The operator reads the start only.
+        // ellipsis. The operator reads the start only; but for a label already written in its
+        // smallest letter (7 points) that keeps the whole text as its tip: one that stands where it
+        // must whatever it shows has nothing more to give.
         if (l->property("recortaTexto").toBool())
-            return fm.elidedText(l->text(), Qt::ElideRight, l->contentsRect().width()) != l->text()
+            return fm.elidedText(l->text(), Qt::ElideRight, l->contentsRect().width()) != l->text() &&
+                           !(l->font().pointSizeF() <= 7 && l->toolTip() == l->text())
                        ? QStringLiteral("texto recortado")
                        : QString();
         if (recortadoPorElPrograma(l->text(), l->toolTip()))

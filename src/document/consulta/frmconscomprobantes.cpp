@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -60,6 +61,12 @@ FrmConsComprobantes::FrmConsComprobantes(QWidget *parent) : QDialog(parent)
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setGeometry(RectTwips(0, 480, 11535, 4095));
     ListView1->setModelo(&Consulta.ListView1);
+    // An annulled document is listed with a picture of its own, so that it is told apart from those
+    // that can be taken; every other image shows a document.
+    ListView1->setIconos([this](int indice) {
+        static const int anulado = ConsultaCpte::ObtieneIndiceImagen(QStringLiteral("Anulado"));
+        return style()->standardIcon(indice == anulado ? QStyle::SP_DialogCancelButton : QStyle::SP_FileIcon);
+    });
     ListView1->header()->setSectionsClickable(true);
     CmdAceptar = boton(this, "CmdAceptar", QStringLiteral("&Aceptar"), RectTwips(3473, 4650, 2055, 495));
     CmdCancelar = boton(this, "CmdCancelar", QStringLiteral("&Cancelar"), RectTwips(6113, 4650, 2055, 495));

@@ -120,14 +120,17 @@ constexpr int kIzquierdaEncabezado = 120;
 constexpr int kArribaEncabezado = 560;
 constexpr int kAltoFilaEncabezado = 340;
 constexpr int kAnchoEncabezado = 12600; // as designed: the company's panel beside it at 12700
+constexpr int kLetrasDescripcion = 22;  // the description a coded row is given room for
 
 // Lays the header out by the font in use: in each column the captions are as wide as the widest of
 // them needs and the boxes take the rest of the column; a coded box with its description beside it
 // is as wide as its codes need (four to eight characters) and the description takes what is left.
-// A column is as wide as designed, or as its widest row needs to show its description whole, up to
-// `anchoMaximo` for the whole header (past it the columns that grew give up the excess alike, and a
-// description that still does not fit is written smaller, down to 7 points). Nothing of one row
-// reaches the next column. The left of each column.
+// A column is as wide as designed, or as its coded rows need to show a description of
+// `kLetrasDescripcion` letters whole (the sale condition's row, its due date too), up to
+// `anchoMaximo` for the whole header (past it the columns that grew give up the excess alike). The
+// widths hang on the font and the room only, never on the descriptions shown, so the boxes stay where
+// they are whatever the customer; a description that does not fit is written smaller, down to 7
+// points. Nothing of one row reaches the next column. The left of each column.
 std::vector<int> disponerEncabezado(QWidget *FrmEnc, const std::vector<QLineEdit *> &txtfields,
                                     int anchoMaximo)
 {
@@ -153,11 +156,12 @@ std::vector<int> disponerEncabezado(QWidget *FrmEnc, const std::vector<QLineEdit
         return std::max(px(700), t->fontMetrics().horizontalAdvance(QString(letras, u'0')) + 12);
     };
     const QFontMetrics letra(FrmEnc->font());
+    const int anchoFechaTipo = letra.horizontalAdvance(QStringLiteral("00/00/0000")) + 6;
     const auto anchoFechaDe = [&] {
-        return std::max(letra.horizontalAdvance(QStringLiteral("00/00/0000")),
-                        vencimiento ? letra.horizontalAdvance(vencimiento->text()) : 0) +
-               6;
+        return std::max(anchoFechaTipo, vencimiento ? letra.horizontalAdvance(vencimiento->text()) + 6 : 0);
     };
+    const int reserva =
+        std::max(letra.averageCharWidth(), letra.horizontalAdvance(u'n')) * kLetrasDescripcion;
     const int columnas = (int(txtfields.size()) + kFilasEncabezado - 1) / kFilasEncabezado;
     std::vector<int> captions(std::size_t(std::max(0, columnas))), anchos(captions.size());
     const int disenado = px(kAnchoColumnaEncabezado);
@@ -167,19 +171,18 @@ std::vector<int> disponerEncabezado(QWidget *FrmEnc, const std::vector<QLineEdit
             if (QLabel *l = titulos.value(c * kFilasEncabezado + f))
                 ancho = std::max(ancho, l->fontMetrics().horizontalAdvance(l->text()) + 2);
         captions[std::size_t(c)] = ancho;
-        // What the widest description of the column needs, whole in the header's letter.
+        // What the column's coded rows need for a description of the reserved length.
         int necesita = disenado;
         for (int f = 0; f < kFilasEncabezado; ++f) {
             const std::size_t i = std::size_t(c * kFilasEncabezado + f);
             if (i >= txtfields.size())
                 break;
             const QLineEdit *t = txtfields[i];
-            const QLabel *d = descripciones.value(t->property("DataField").toString().toUpper());
-            if (!d || !t->isVisibleTo(FrmEnc) || d->text().trimmed().isEmpty())
+            if (!descripciones.contains(t->property("DataField").toString().toUpper()))
                 continue;
-            int fila = anchoCodigo(t) + 3 + letra.horizontalAdvance(d->text()) + 4;
-            if (vencimiento && esCondicion(t))
-                fila += anchoFechaDe() + 3;
+            int fila = anchoCodigo(t) + 3 + reserva + 4;
+            if (esCondicion(t)) // its due date, whether or not the label shows one yet
+                fila += anchoFechaTipo + 3;
             necesita = std::max(necesita, ancho + 4 + fila + 8);
         }
         anchos[std::size_t(c)] = necesita;
@@ -224,20 +227,23 @@ std::vector<int> disponerEncabezado(QWidget *FrmEnc, const std::vector<QLineEdit
                 const int corto = std::min(anchoCaja, anchoCodigo(t));
                 t->setGeometry(caja, arriba, corto, alto);
                 int anchoDesc = std::max(0, anchoCaja - corto - 3);
-                // The sale condition's due date closes its row, after the condition's description.
-                if (vencimiento && esCondicion(t)) {
+                // The sale condition's due date closes its row, after the condition's description;
+                // its room is kept before the label shows a date, so the description keeps its width.
+                if (esCondicion(t)) {
                     // The date whole; the description takes what is left.
                     const int anchoFecha = std::min(anchoDesc, anchoFechaDe());
                     anchoDesc = std::max(0, anchoDesc - anchoFecha - 3);
-                    vencimiento->setGeometry(finColumna - anchoFecha, arriba, anchoFecha, alto);
-                    // A date the room left does not hold is written smaller, never cut.
-                    QFont fuente = FrmEnc->font();
-                    while (QFontMetrics(fuente).horizontalAdvance(QStringLiteral("00/00/0000")) + 2 >
-                               anchoFecha &&
-                           fuente.pointSizeF() > 6.5)
-                        fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
-                    if (vencimiento->font() != fuente)
-                        vencimiento->setFont(fuente);
+                    if (vencimiento) {
+                        vencimiento->setGeometry(finColumna - anchoFecha, arriba, anchoFecha, alto);
+                        // A date the room left does not hold is written smaller, never cut.
+                        QFont fuente = FrmEnc->font();
+                        while (QFontMetrics(fuente).horizontalAdvance(QStringLiteral("00/00/0000")) + 2 >
+                                   anchoFecha &&
+                               fuente.pointSizeF() > 6.5)
+                            fuente.setPointSizeF(fuente.pointSizeF() - 0.5);
+                        if (vencimiento->font() != fuente)
+                            vencimiento->setFont(fuente);
+                    }
                 }
                 d->setGeometry(caja + corto + 3, arriba, anchoDesc, alto);
                 // A description the room left does not hold is written smaller, down to 7 points.
@@ -685,9 +691,13 @@ void FrmMvVadoza::disponerCabecera()
     }
     for (const auto &[w, x] : m_panelEmpresa) {
         w->move(x + ancho - disenado, w->y());
-        // A caption reaches no further than the form's right edge, and never cuts its text; a line
-        // of the company's data wraps at that edge.
-        if (auto *l = qobject_cast<QLabel *>(w); l && !l->wordWrap())
+        // A caption reaches no further than the form's right edge, and never cuts its text; the
+        // company's name and data reach that edge, as the company's panel lays them out
+        // (DatosEmpresaPantalla), and its lines wrap there.
+        auto *l = qobject_cast<QLabel *>(w);
+        if (l && std::find(LblEmpresa.begin(), LblEmpresa.end(), l) != LblEmpresa.end())
+            l->resize(std::max(0, m_cuerpo->width() - l->x()), l->height());
+        else if (l && !l->wordWrap())
             l->resize(std::max(l->sizeHint().width(), std::min(l->width(), m_cuerpo->width() - l->x() - 4)),
                       l->height());
         else if (l)
@@ -765,10 +775,11 @@ void FrmMvVadoza::resizeEvent(QResizeEvent *ev)
     aplicar(FrmCB, g.FrmCB);
     aplicar(FrmMarca, g.FrmMarca);
     setGeometria(UtilJix1, g.FrmDetalle.width + 150, kTopDetalle, kAnchoUtilJix, g.FrmDetalle.height);
-    // The company's name and data reach the window's right edge.
+    // The company's name and data reach the window's right edge, as the company's panel lays them
+    // out (DatosEmpresaPantalla), so that its lines wrap alike whichever laid them out last.
     for (QLabel *l : LblEmpresa)
         if (l)
-            l->resize(std::max(0, m_cuerpo->width() - l->x() - 8), l->height());
+            l->resize(std::max(0, m_cuerpo->width() - l->x()), l->height());
     // Under the articles grid, two rows as high as the font makes them, and the grid ends over
     // them: the line's stock labels; then the entry check boxes from the left, the buttons up to the
     // grid's right edge (each as wide as its caption needs) and the message between them.
