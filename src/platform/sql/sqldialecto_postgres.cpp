@@ -530,6 +530,22 @@ QStringList funciones()
                  QStringLiteral("sql"), kInmutable, QStringLiteral("SELECT round(x::numeric, n)::integer"));
     r << funcion(QStringLiteral("kd.kd_redondear(x bigint, n integer)"), QStringLiteral("bigint"),
                  QStringLiteral("sql"), kInmutable, QStringLiteral("SELECT round(x::numeric, n)::bigint"));
+    // "Contains" searches of one or two letters, which the trigram indexes cannot narrow: the
+    // characters and the pairs of adjacent characters of two texts in lower case (what ILIKE
+    // compares), kept by a GIN index on the expression; and whether a row's texts hold every one of
+    // `buscadas` (words of one or two characters, separated by blanks), an expression the planner
+    // puts in place of the call so that the index serves it. A missing text gives nothing of its
+    // own; every name qualified, as an index calls it under any search_path.
+    r << funcion(QStringLiteral("kd.kd_letras(a text, b text)"), QStringLiteral("text[]"),
+                 QStringLiteral("sql"), QStringLiteral("IMMUTABLE PARALLEL SAFE"),
+                 QStringLiteral("SELECT ARRAY(SELECT DISTINCT g FROM (SELECT pg_catalog.lower(a) UNION ALL "
+                                "SELECT pg_catalog.lower(b)) s(t), pg_catalog.generate_series(1, "
+                                "pg_catalog.length(t)) i, pg_catalog.substr(t, i, 2) p, LATERAL (VALUES "
+                                "(pg_catalog.substr(p, 1, 1)), (p)) v(g))"));
+    r << funcion(QStringLiteral("kd.kd_tiene_letras(a text, b text, buscadas text)"),
+                 QStringLiteral("boolean"), QStringLiteral("sql"), QStringLiteral("IMMUTABLE PARALLEL SAFE"),
+                 QStringLiteral("SELECT kd.kd_letras(a, b) OPERATOR(pg_catalog.@>) "
+                                "pg_catalog.string_to_array(pg_catalog.lower(buscadas), ' ')"));
     return r;
 }
 
