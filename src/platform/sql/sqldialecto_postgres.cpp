@@ -536,12 +536,16 @@ QStringList funciones()
     // `buscadas` (words of one or two characters, separated by blanks), an expression the planner
     // puts in place of the call so that the index serves it. A missing text gives nothing of its
     // own; every name qualified, as an index calls it under any search_path.
-    r << funcion(QStringLiteral("kd.kd_letras(a text, b text)"), QStringLiteral("text[]"),
-                 QStringLiteral("sql"), QStringLiteral("IMMUTABLE PARALLEL SAFE"),
-                 QStringLiteral("SELECT ARRAY(SELECT DISTINCT g FROM (SELECT pg_catalog.lower(a) UNION ALL "
-                                "SELECT pg_catalog.lower(b)) s(t), pg_catalog.generate_series(1, "
-                                "pg_catalog.length(t)) i, pg_catalog.substr(t, i, 2) p, LATERAL (VALUES "
-                                "(pg_catalog.substr(p, 1, 1)), (p)) v(g))"));
+    // Each character with the one after it (a text's characters paired with the same shifted by
+    // one); repeated ones are left in, as containment and the index ignore them. Costed at ten
+    // operators: as a filter it runs after the LIKE, on the rows that LIKE lets through.
+    r << funcion(
+        QStringLiteral("kd.kd_letras(a text, b text)"), QStringLiteral("text[]"), QStringLiteral("sql"),
+        QStringLiteral("IMMUTABLE PARALLEL SAFE COST 10"),
+        QStringLiteral("SELECT ARRAY(SELECT g FROM (SELECT pg_catalog.string_to_array(pg_catalog.lower(a), "
+                       "NULL) UNION ALL SELECT pg_catalog.string_to_array(pg_catalog.lower(b), NULL)) s(c), "
+                       "ROWS FROM (pg_catalog.unnest(c), pg_catalog.unnest(c[2:])) u(x, y), LATERAL "
+                       "(VALUES (x), (x OPERATOR(pg_catalog.||) y)) v(g) WHERE g IS NOT NULL)"));
     r << funcion(QStringLiteral("kd.kd_tiene_letras(a text, b text, buscadas text)"),
                  QStringLiteral("boolean"), QStringLiteral("sql"), QStringLiteral("IMMUTABLE PARALLEL SAFE"),
                  QStringLiteral("SELECT kd.kd_letras(a, b) OPERATOR(pg_catalog.@>) "
