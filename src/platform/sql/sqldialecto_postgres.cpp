@@ -535,10 +535,10 @@ QStringList funciones()
     // compares), kept by a GIN index on the expression; and whether a row's texts hold every one of
     // `buscadas` (words of one or two characters, separated by blanks), an expression the planner
     // puts in place of the call so that the index serves it. A missing text gives nothing of its
-    // own; every name qualified, as an index calls it under any search_path.
-    // Each character with the one after it (a text's characters paired with the same shifted by
-    // one); repeated ones are left in, as containment and the index ignore them. Costed at ten
-    // operators: as a filter it runs after the LIKE, on the rows that LIKE lets through.
+    // own; every name qualified, as an index calls it under any search_path. The pairs come from
+    // a text's characters zipped with the same shifted by one; repeated ones are left in, as
+    // containment and the index ignore them. Costed at ten operators: as a filter it runs after
+    // the LIKE, on the rows that LIKE lets through.
     r << funcion(
         QStringLiteral("kd.kd_letras(a text, b text)"), QStringLiteral("text[]"), QStringLiteral("sql"),
         QStringLiteral("IMMUTABLE PARALLEL SAFE COST 10"),
