@@ -1,5 +1,7 @@
 #include "db/contiene.h"
 
+#include "platform/ado/ado.h"
+
 namespace Contiene {
 
 namespace {
@@ -110,7 +112,18 @@ Filtro AcotarLetras(SqlDialecto::Motor motor, const QString &descripcionSql, con
         return f;
     f.sql = QStringLiteral("kd_tiene_letras(%1, %2, ?)").arg(descripcionSql, codigoSql);
     f.parametros << Valor(letras.join(u' '));
+    f.conviene = QStringLiteral("SELECT kd_letras_pocas(?)");
     return f;
+}
+
+Filtro SiConviene(ADODB::Connection &cn, const Filtro &f)
+{
+    if (f.conviene.isEmpty())
+        return f;
+    const auto rs = cn.Execute(f.conviene, f.parametros);
+    if (rs && !rs->Eof() && rs->Fields(0).Value().CBool())
+        return f;
+    return {};
 }
 
 } // namespace Contiene

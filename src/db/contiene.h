@@ -17,6 +17,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace ADODB {
+class Connection;
+}
+
 namespace Contiene {
 
 // The runs of three or more characters that every text the T-SQL LIKE pattern matches holds (in
@@ -34,6 +38,9 @@ enum class Indice { Articulos, Cuentas };
 struct Filtro {
     QString sql; // "<clave> IN (SELECT ... MATCH ?)", empty: no condition
     QList<Valor> parametros;
+    // When set, a statement with the same parameters whose one value says whether the condition
+    // pays (SiConviene).
+    QString conviene;
     bool vacio() const { return sql.isEmpty(); }
 };
 
@@ -48,7 +55,12 @@ Filtro Acotar(SqlDialecto::Motor motor, Indice indice, const QString &claveSql, 
 // whose texts hold every run of the pattern, when its runs are all of one or two characters.
 // Empty on SQLite, for a pattern with a run of three or more (the trigram indexes serve its LIKE)
 // and for one with no run at all.
+// The condition comes with the question of whether the planner expects few articles to hold the
+// runs: a text many hold is read faster by the plain statement, in the order of the description.
 Filtro AcotarLetras(SqlDialecto::Motor motor, const QString &descripcionSql, const QString &codigoSql,
                     const QString &patron, QChar escape);
+
+// `f` when it pays on `cn` (its question, if it has one, answered true), else no condition.
+Filtro SiConviene(ADODB::Connection &cn, const Filtro &f);
 
 } // namespace Contiene

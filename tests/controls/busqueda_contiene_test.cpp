@@ -413,4 +413,40 @@ TEST_F(BusquedaContiene, PostgresPlansShortArticleTextsOnTheLettersIndex)
     }
 }
 
+// On PostgreSQL the letters index narrows a short text only when the planner expects few articles to
+// hold it; one that many hold is read by the plain statement. Both list what the plain LIKE lists.
+TEST_F(BusquedaContiene, PostgresNarrowsOnlyTheShortTextsFewArticlesHold)
+{
+    if (!prueba::pruebaEnPostgres())
+        GTEST_SKIP() << "PostgreSQL's statistics";
+    articulo(QStringLiteral("Q7"), QStringLiteral("ARTICULO DE MOSTRADOR Q7"));
+    db->gCnn().ejecutarDelMotor(
+        {QStringLiteral(
+             "INSERT INTO v_ma_articulos (idarticulo, descripcion) SELECT lpad('A' || lpad(i::text, "
+             "6, '0'), 25), 'Articulo ' || md5(i::text) FROM generate_series(1, 5000) i"),
+         QStringLiteral("INSERT INTO v_ma_precios (idlista, idarticulo) SELECT '   1', idarticulo FROM "
+                        "v_ma_articulos WHERE idarticulo <> 'Q7'"),
+         QStringLiteral("ANALYZE v_ma_articulos"), QStringLiteral("ANALYZE v_ma_precios")});
+    const struct {
+        const char *texto;
+        bool acota;
+    } casos[] = {{"a", false}, {"ar", false}, {"1", false}, {"Q7", true}, {"z", true}, {"q m", true}};
+    for (const QString &lista : {QStringLiteral("1"), QString()}) {
+        SCOPED_TRACE(lista.toStdString());
+        QStringList textos;
+        d.idLista = lista;
+        QString tb = QStringLiteral("V_MA_ARTICULOS");
+        ASSERT_TRUE(d.BusquedaDisponible(tb));
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.texto);
+            const Contiene::Filtro f = BusquedaReglas::AcotarBusqueda(db->gCnn().motor(), d.regla,
+                                                                      QString::fromUtf8(c.texto), d.idLista);
+            ASSERT_FALSE(f.vacio());
+            EXPECT_EQ(Contiene::SiConviene(db->gCnn(), f).vacio(), !c.acota);
+            textos << QString::fromUtf8(c.texto);
+        }
+        mismasFilas(tb, lista, textos);
+    }
+}
+
 } // namespace

@@ -550,6 +550,23 @@ QStringList funciones()
                  QStringLiteral("boolean"), QStringLiteral("sql"), QStringLiteral("IMMUTABLE PARALLEL SAFE"),
                  QStringLiteral("SELECT kd.kd_letras(a, b) OPERATOR(pg_catalog.@>) "
                                 "pg_catalog.string_to_array(pg_catalog.lower(buscadas), ' ')"));
+    // Whether the planner expects at most one article in fifty to hold every one of `buscadas`,
+    // from the statistics of the letters index (the articles of the caller's search_path). Above
+    // that the search reads the articles in the order of the description and finds its hundredth
+    // row sooner than the index gives every row that holds them.
+    r << funcion(QStringLiteral("kd.kd_letras_pocas(buscadas text)"), QStringLiteral("boolean"),
+                 QStringLiteral("plpgsql"), QStringLiteral("VOLATILE"),
+                 QStringLiteral(
+                     "DECLARE\n"
+                     "  letras json;\n"
+                     "  todas json;\n"
+                     "BEGIN\n"
+                     "  EXECUTE pg_catalog.format('EXPLAIN (FORMAT JSON) SELECT 1 FROM v_ma_articulos WHERE "
+                     "kd.kd_tiene_letras(descripcion, idarticulo, %L)', buscadas) INTO letras;\n"
+                     "  EXECUTE 'EXPLAIN (FORMAT JSON) SELECT 1 FROM v_ma_articulos' INTO todas;\n"
+                     "  RETURN (letras->0->'Plan'->>'Plan Rows')::float8 <= "
+                     "0.02 * (todas->0->'Plan'->>'Plan Rows')::float8;\n"
+                     "END"));
     return r;
 }
 
