@@ -8,7 +8,10 @@
 // On PostgreSQL the LIKE itself uses the trigram indexes and no condition is added, but for the
 // articles' code search a pattern whose runs are all of one or two characters, which no trigram
 // holds: a GIN index keeps the letters and pairs of letters of each article's description and code
-// (kd.kd_letras), and the condition built by AcotarLetras keeps the rows that hold every run.
+// (kd.kd_letras), and the condition built by AcotarLetras keeps the rows that hold every run;
+// it goes with the statement only where the planner expects few articles to hold them (SiConviene):
+// given both, the planner takes it and the LIKE for independent and reads from the index a text
+// that many articles hold too.
 
 #include "platform/sql/sqldialecto.h"
 #include "platform/valor.h"
