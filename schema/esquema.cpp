@@ -444,6 +444,20 @@ QList<Migracion> delPrograma()
          Sql::notasDeTarjetaSqlite(),
          {},
          Sql::notasDeTarjetaPostgres()},
+        // On PostgreSQL the code search's texts of one or two letters (the first keys of a code)
+        // that few articles hold are looked up in an index of the letters and pairs of letters of
+        // each article's description and code, instead of reading every article in the order of
+        // the description (the trigram indexes need three). Its statistics are gathered at once,
+        // so that the planner weighs each text by how many articles hold it from the first search.
+        {496,
+         QStringLiteral("Índice de las letras de los artículos para la búsqueda por código de una o dos "
+                        "letras"),
+         QString(),
+         {},
+         {},
+         {QStringLiteral("CREATE INDEX KD_CONTIENE_ARTICULOS_LETRAS ON V_MA_ARTICULOS USING gin "
+                         "(kd.kd_letras(DESCRIPCION, IDARTICULO)) WITH (fastupdate = off)"),
+          QStringLiteral("ANALYZE V_MA_ARTICULOS")}},
     };
 }
 

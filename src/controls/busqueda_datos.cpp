@@ -117,7 +117,8 @@ QList<BusquedaCodigoDatos::Fila> BusquedaCodigoDatos::Busqueda(const QString &bu
         if (r.restriccionVendedor)
             restriccionVendedor(r);
         ADODB::Recordset rs;
-        const Contiene::Filtro acotar = AcotarBusqueda(m_db->gCnn().motor(), r, buscar, idLista);
+        const Contiene::Filtro acotar =
+            Contiene::SiConviene(m_db->gCnn(), AcotarBusqueda(m_db->gCnn().motor(), r, buscar, idLista));
         const ADODB::Sentencia busqueda = SentenciaBusqueda(r, buscar, idLista, acotar);
         // Planned for the text typed: a text many rows hold is read in the list's order up to
         // its hundredth row, one few rows hold from the whole table; a plan kept for any text

@@ -299,9 +299,13 @@ Contiene::Filtro AcotarBusqueda(SqlDialecto::Motor motor, const ReglaTabla &r, c
 {
     const QString patron = PatronBusqueda(buscar);
     const QChar escape = u'!';
-    if (!idLista.trimmed().isEmpty())
+    if (!idLista.trimmed().isEmpty()) {
+        if (motor == SqlDialecto::Motor::PostgreSQL)
+            return Contiene::AcotarLetras(motor, QStringLiteral("A.DESCRIPCION"),
+                                          QStringLiteral("A.IDARTICULO"), patron, escape);
         return Contiene::Acotar(motor, Contiene::Indice::Articulos, QStringLiteral("A.IDARTICULO"), patron,
                                 escape, {QStringLiteral("IDARTICULO"), QStringLiteral("DESCRIPCION")});
+    }
     if (Textos::igual(r.Tabla, QStringLiteral("MA_MODELOS")))
         return {};
     // The tables whose description and code columns are the indexed ones.
@@ -320,6 +324,10 @@ Contiene::Filtro AcotarBusqueda(SqlDialecto::Motor motor, const ReglaTabla &r, c
             !Textos::igual(r.CampoDescripcion.trimmed(), QLatin1String(t.descripcion)) ||
             !Textos::igual(r.CampoCodigo.trimmed(), QLatin1String(t.codigo)))
             continue;
+        if (motor == SqlDialecto::Motor::PostgreSQL)
+            return t.indice == Contiene::Indice::Articulos
+                       ? Contiene::AcotarLetras(motor, r.CampoDescripcion, r.CampoCodigo, patron, escape)
+                       : Contiene::Filtro{};
         const QString clave =
             t.indice == Contiene::Indice::Articulos ? QStringLiteral("IDARTICULO") : QStringLiteral("CODIGO");
         return Contiene::Acotar(motor, t.indice, r.CampoCodigo, patron, escape,

@@ -53,8 +53,9 @@ ADODB::Sentencia CondicionLike(const QString &columna, const QString &patron);
 ADODB::Sentencia SentenciaBusqueda(const ReglaTabla &r, const QString &buscar, const QString &idLista,
                                    const Contiene::Filtro &acotar = {});
 // The condition that lets the index of the "contains" searches serve SentenciaBusqueda on `motor`
-// (db/contiene.h): for the articles of a price list and for the tables of articles and accounts;
-// empty for any other table, a text with no run to look up, or where the LIKE needs no help.
+// (db/contiene.h): for the articles of a price list and for the tables of articles and accounts
+// (on PostgreSQL, the articles' texts of one or two letters only); empty for any other table, a
+// text with no run to look up, or where the LIKE needs no help.
 Contiene::Filtro AcotarBusqueda(SqlDialecto::Motor motor, const ReglaTabla &r, const QString &buscar,
                                 const QString &idLista);
 

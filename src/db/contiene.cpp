@@ -1,5 +1,7 @@
 #include "db/contiene.h"
 
+#include "platform/ado/ado.h"
+
 namespace Contiene {
 
 namespace {
@@ -20,12 +22,12 @@ QString comillas(const QString &s)
 
 } // namespace
 
-QStringList Tramos(const QString &patron, QChar escape)
+QStringList Tramos(const QString &patron, QChar escape, int minimo)
 {
     QStringList tramos;
     std::u32string actual;
     auto cerrar = [&] {
-        if (actual.size() >= 3)
+        if (!actual.empty() && actual.size() >= size_t(minimo))
             tramos << QString::fromUcs4(actual.data(), qsizetype(actual.size()));
         actual.clear();
     };
@@ -93,6 +95,35 @@ Filtro Acotar(SqlDialecto::Motor motor, Indice indice, const QString &claveSql, 
     f.sql = QStringLiteral("%1 IN (SELECT %2 FROM %3 WHERE %3 MATCH ?)").arg(claveSql, clave, tabla);
     f.parametros << Valor(consulta);
     return f;
+}
+
+Filtro AcotarLetras(SqlDialecto::Motor motor, const QString &descripcionSql, const QString &codigoSql,
+                    const QString &patron, QChar escape)
+{
+    Filtro f;
+    if (motor != SqlDialecto::Motor::PostgreSQL || !Tramos(patron, escape).isEmpty())
+        return f;
+    // The runs go to the server separated by blanks: a blank inside a run (an escaped one) splits
+    // it, and each piece is still held by the text.
+    QStringList letras;
+    for (const QString &t : Tramos(patron, escape, 1))
+        letras << t.split(u' ', Qt::SkipEmptyParts);
+    if (letras.isEmpty())
+        return f;
+    f.sql = QStringLiteral("kd_tiene_letras(%1, %2, ?)").arg(descripcionSql, codigoSql);
+    f.parametros << Valor(letras.join(u' '));
+    f.conviene = QStringLiteral("SELECT kd_letras_pocas(?)");
+    return f;
+}
+
+Filtro SiConviene(ADODB::Connection &cn, const Filtro &f)
+{
+    if (f.conviene.isEmpty())
+        return f;
+    const auto rs = cn.Execute(f.conviene, f.parametros);
+    if (rs && !rs->Eof() && rs->Fields(0).Value().CBool())
+        return f;
+    return {};
 }
 
 } // namespace Contiene

@@ -47,6 +47,38 @@ TEST(TramosDelPatron, OnlyLiteralRunsOfThreeOrMoreNarrow)
     EXPECT_TRUE(Contiene::ConsultaFts({}, {QStringLiteral("CODIGO")}).isEmpty());
 }
 
+// PostgreSQL's letters index narrows only the patterns no trigram serves: every run of one or two
+// characters goes to it (an escaped blank splitting its run), nothing where a run of three or more
+// exists, and nothing on SQLite.
+TEST(TramosDelPatron, ShortRunsGoToTheLettersIndexOnPostgres)
+{
+    const struct {
+        const char *patron;
+        const char *letras; // nullptr: no condition
+    } casos[] = {
+        {"%F1%", "F1"},   {"%a%", "a"},      {"%go%sa%", "go sa"}, {"%ab%cde%", nullptr},   {"%ñ%É%", "ñ É"},
+        {"%a_b%", "a b"}, {"%a!_%", "a_"},   {"%x[^ab]y%", "x y"}, {"%a! %", "a"},          {"%aΣb%", "a b"},
+        {"%", nullptr},   {"%__%", nullptr}, {"%Σ%", nullptr},     {"%tornillo%", nullptr},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.patron);
+        const QString patron = QString::fromUtf8(c.patron);
+        const Contiene::Filtro f =
+            Contiene::AcotarLetras(SqlDialecto::Motor::PostgreSQL, QStringLiteral("A.DESCRIPCION"),
+                                   QStringLiteral("A.IDARTICULO"), patron, u'!');
+        if (!c.letras) {
+            EXPECT_TRUE(f.vacio()) << f.sql.toStdString();
+        } else {
+            EXPECT_EQ(f.sql, QStringLiteral("kd_tiene_letras(A.DESCRIPCION, A.IDARTICULO, ?)"));
+            ASSERT_EQ(f.parametros.size(), 1);
+            EXPECT_EQ(f.parametros[0].textoNoNulo(), QString::fromUtf8(c.letras));
+        }
+        EXPECT_TRUE(Contiene::AcotarLetras(SqlDialecto::Motor::SQLite, QStringLiteral("DESCRIPCION"),
+                                           QStringLiteral("IDARTICULO"), patron, u'!')
+                        .vacio());
+    }
+}
+
 class BusquedaContiene : public prueba::ConBusqueda {
 protected:
     void SetUp() override
@@ -93,14 +125,43 @@ protected:
 // Accents, case, brackets, "%", "_", apostrophes, short words and words across the three-letter
 // rule, in the customer box and in the article cell of a price list.
 const QStringList Textos = {
-    QStringLiteral("perez"),      QStringLiteral("PÉREZ"),      QStringLiteral("pérez"),
-    QStringLiteral("Ñandú"),      QStringLiteral("ñandu"),      QStringLiteral("gomez sa"),
-    QStringLiteral("go sa"),      QStringLiteral("c0"),         QStringLiteral("C005"),
-    QStringLiteral("c00"),        QStringLiteral("[a-c]"),      QStringLiteral("[ab"),
-    QStringLiteral("50%"),        QStringLiteral("a_b"),        QStringLiteral("o'neil"),
-    QStringLiteral("acero inox"), QStringLiteral("ero in"),     QStringLiteral("tornillo grande"),
-    QStringLiteral("zzz"),        QStringLiteral("a"),          QStringLiteral("!!!"),
-    QStringLiteral("\"x\""),      QStringLiteral("caño 1/2\""), QStringLiteral("Straße"),
+    QStringLiteral("perez"),
+    QStringLiteral("PÉREZ"),
+    QStringLiteral("pérez"),
+    QStringLiteral("Ñandú"),
+    QStringLiteral("ñandu"),
+    QStringLiteral("gomez sa"),
+    QStringLiteral("go sa"),
+    QStringLiteral("c0"),
+    QStringLiteral("C005"),
+    QStringLiteral("c00"),
+    QStringLiteral("[a-c]"),
+    QStringLiteral("[ab"),
+    QStringLiteral("50%"),
+    QStringLiteral("a_b"),
+    QStringLiteral("o'neil"),
+    QStringLiteral("acero inox"),
+    QStringLiteral("ero in"),
+    QStringLiteral("tornillo grande"),
+    QStringLiteral("zzz"),
+    QStringLiteral("a"),
+    QStringLiteral("!!!"),
+    QStringLiteral("\"x\""),
+    QStringLiteral("caño 1/2\""),
+    QStringLiteral("Straße"),
+    // One or two letters that many, few or no rows hold.
+    QStringLiteral("o"),
+    QStringLiteral("ñ"),
+    QStringLiteral("É"),
+    QStringLiteral("a0"),
+    QStringLiteral("A0007"),
+    QStringLiteral("x"),
+    QStringLiteral("qz"),
+    QStringLiteral("q"),
+    QStringLiteral("1/"),
+    QStringLiteral("ß"),
+    QStringLiteral("o n"),
+    QStringLiteral("_"),
 };
 
 TEST_F(BusquedaContiene, CustomersAndArticleCellListWhatThePlainLikeLists)
@@ -128,7 +189,11 @@ TEST_F(BusquedaContiene, CustomersAndArticleCellListWhatThePlainLikeLists)
     };
     for (int i = 0; i < descripciones.size(); ++i)
         articulo(QStringLiteral("A%1").arg(i, 4, 10, QChar(u'0')), descripciones[i]);
+    // A code in its stored form, right-aligned, and an article with no description.
+    articulo(QStringLiteral("A0007").rightJustified(25), QStringLiteral("Bulón Ñ"));
+    ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO) VALUES ('X1')"));
     mismasFilas(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("1"), Textos);
+    mismasFilas(QStringLiteral("V_MA_ARTICULOS"), QString(), Textos);
 }
 
 // The article cell of a price list, typed key by key and by words: the priced articles of that list
@@ -270,25 +335,21 @@ TEST_F(BusquedaContiene, TheIndexFoldsTheTrustedLettersAsOurLikeDoes)
     }
 }
 
-TEST_F(BusquedaContiene, PostgresPlansTheCustomerSearchOnTheTrigramIndex)
+// PostgreSQL's plan of the search of `texto` under the box's rule, read into a table the data
+// layer lists.
+QString planEnPostgres(DB_Dll &db, const BusquedaCodigoDatos &d, const QString &texto)
 {
-    if (!prueba::pruebaEnPostgres())
-        GTEST_SKIP() << "PostgreSQL's plan";
-    cuenta(QStringLiteral("C001"), QStringLiteral("Ferretería Central"));
-    QString tb = QStringLiteral("VT_CLIENTES");
-    ASSERT_TRUE(d.BusquedaDisponible(tb));
-    auto &cn = db->gCnn();
+    auto &cn = db.gCnn();
+    const Contiene::Filtro acotar = BusquedaReglas::AcotarBusqueda(cn.motor(), d.regla, texto, d.idLista);
     const QString sql =
-        SqlDialecto::reescribir(db->SS_TSinonimos(TextoSentencia(BusquedaReglas::SentenciaBusqueda(
-                                    d.regla, QStringLiteral("central"), QString()))),
+        SqlDialecto::reescribir(db.SS_TSinonimos(TextoSentencia(
+                                    BusquedaReglas::SentenciaBusqueda(d.regla, texto, d.idLista, acotar))),
                                 SqlDialecto::Motor::PostgreSQL)
             .value(0)
             .sql;
-    // The plan among many accounts, read into a table the data layer lists.
     cn.ejecutarDelMotor(
-        {QStringLiteral("INSERT INTO ma_cuentas (codigo, descripcion, tipovista) SELECT 'X' || i, "
-                        "'Cuenta ' || md5(i::text), 'CL' FROM generate_series(1, 20000) i"),
-         QStringLiteral("ANALYZE ma_cuentas"), QStringLiteral("CREATE TEMP TABLE kd_plan (linea text)"),
+        {QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS kd_plan (linea text)"),
+         QStringLiteral("TRUNCATE kd_plan"),
          QStringLiteral("DO $do$ DECLARE l text; BEGIN FOR l IN EXECUTE $s$EXPLAIN %1$s$ LOOP "
                         "INSERT INTO kd_plan VALUES (l); END LOOP; END $do$")
              .arg(sql)});
@@ -296,11 +357,96 @@ TEST_F(BusquedaContiene, PostgresPlansTheCustomerSearchOnTheTrigramIndex)
     auto rs = cn.Execute(QStringLiteral("SELECT linea FROM kd_plan"));
     for (; rs && !rs->Eof(); rs->MoveNext())
         plan << rs->Fields(0).Value().textoNoNulo();
-    const QString texto = plan.join(u'\n');
+    return plan.join(u'\n');
+}
+
+TEST_F(BusquedaContiene, PostgresPlansTheCustomerSearchOnTheTrigramIndex)
+{
+    if (!prueba::pruebaEnPostgres())
+        GTEST_SKIP() << "PostgreSQL's plan";
+    cuenta(QStringLiteral("C001"), QStringLiteral("Ferretería Central"));
+    QString tb = QStringLiteral("VT_CLIENTES");
+    ASSERT_TRUE(d.BusquedaDisponible(tb));
+    // The plan among many accounts.
+    db->gCnn().ejecutarDelMotor(
+        {QStringLiteral("INSERT INTO ma_cuentas (codigo, descripcion, tipovista) SELECT 'X' || i, "
+                        "'Cuenta ' || md5(i::text), 'CL' FROM generate_series(1, 20000) i"),
+         QStringLiteral("ANALYZE ma_cuentas")});
+    const QString texto = planEnPostgres(*db, d, QStringLiteral("central"));
     EXPECT_TRUE(texto.contains(QStringLiteral("kd_contiene_cuentas_descripcion"), Qt::CaseInsensitive))
         << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("kd_contiene_cuentas_codigo"), Qt::CaseInsensitive))
         << texto.toStdString();
+}
+
+// One or two letters that few of many articles hold are looked up in the letters index, with a
+// price list and without; three or more in the trigram indexes.
+TEST_F(BusquedaContiene, PostgresPlansShortArticleTextsOnTheLettersIndex)
+{
+    if (!prueba::pruebaEnPostgres())
+        GTEST_SKIP() << "PostgreSQL's plan";
+    articulo(QStringLiteral("Q7"), QStringLiteral("ARTICULO DE MOSTRADOR Q7"));
+    db->gCnn().ejecutarDelMotor(
+        {QStringLiteral(
+             "INSERT INTO v_ma_articulos (idarticulo, descripcion) SELECT lpad('A' || lpad(i::text, "
+             "6, '0'), 25), 'Articulo ' || md5(i::text) FROM generate_series(1, 5000) i"),
+         QStringLiteral("INSERT INTO v_ma_precios (idlista, idarticulo) SELECT '   1', idarticulo FROM "
+                        "v_ma_articulos WHERE idarticulo <> 'Q7'"),
+         QStringLiteral("ANALYZE v_ma_articulos"), QStringLiteral("ANALYZE v_ma_precios")});
+    for (const QString &lista : {QStringLiteral("1"), QString()}) {
+        SCOPED_TRACE(lista.toStdString());
+        d.idLista = lista;
+        QString tb = QStringLiteral("V_MA_ARTICULOS");
+        ASSERT_TRUE(d.BusquedaDisponible(tb));
+        for (const QString &t : {QStringLiteral("Q7"), QStringLiteral("z"), QStringLiteral("q m")}) {
+            const QString plan = planEnPostgres(*db, d, t);
+            EXPECT_TRUE(plan.contains(QStringLiteral("kd_contiene_articulos_letras"), Qt::CaseInsensitive))
+                << t.toStdString() << "\n"
+                << plan.toStdString();
+        }
+        const QString plan = planEnPostgres(*db, d, QStringLiteral("mostrador"));
+        EXPECT_FALSE(plan.contains(QStringLiteral("kd_contiene_articulos_letras"), Qt::CaseInsensitive))
+            << plan.toStdString();
+        const QList<BusquedaCodigoDatos::Fila> filas = d.Busqueda(QStringLiteral("Q7"));
+        ASSERT_EQ(filas.size(), 1);
+        EXPECT_EQ(filas[0].codigo.trimmed(), QStringLiteral("Q7"));
+    }
+}
+
+// On PostgreSQL the letters index narrows a short text only when the planner expects few articles to
+// hold it; one that many hold is read by the plain statement. Both list what the plain LIKE lists.
+TEST_F(BusquedaContiene, PostgresNarrowsOnlyTheShortTextsFewArticlesHold)
+{
+    if (!prueba::pruebaEnPostgres())
+        GTEST_SKIP() << "PostgreSQL's statistics";
+    articulo(QStringLiteral("Q7"), QStringLiteral("ARTICULO DE MOSTRADOR Q7"));
+    db->gCnn().ejecutarDelMotor(
+        {QStringLiteral(
+             "INSERT INTO v_ma_articulos (idarticulo, descripcion) SELECT lpad('A' || lpad(i::text, "
+             "6, '0'), 25), 'Articulo ' || md5(i::text) FROM generate_series(1, 5000) i"),
+         QStringLiteral("INSERT INTO v_ma_precios (idlista, idarticulo) SELECT '   1', idarticulo FROM "
+                        "v_ma_articulos WHERE idarticulo <> 'Q7'"),
+         QStringLiteral("ANALYZE v_ma_articulos"), QStringLiteral("ANALYZE v_ma_precios")});
+    const struct {
+        const char *texto;
+        bool acota;
+    } casos[] = {{"a", false}, {"ar", false}, {"1", false}, {"Q7", true}, {"z", true}, {"q m", true}};
+    for (const QString &lista : {QStringLiteral("1"), QString()}) {
+        SCOPED_TRACE(lista.toStdString());
+        QStringList textos;
+        d.idLista = lista;
+        QString tb = QStringLiteral("V_MA_ARTICULOS");
+        ASSERT_TRUE(d.BusquedaDisponible(tb));
+        for (const auto &c : casos) {
+            SCOPED_TRACE(c.texto);
+            const Contiene::Filtro f = BusquedaReglas::AcotarBusqueda(db->gCnn().motor(), d.regla,
+                                                                      QString::fromUtf8(c.texto), d.idLista);
+            ASSERT_FALSE(f.vacio());
+            EXPECT_EQ(Contiene::SiConviene(db->gCnn(), f).vacio(), !c.acota);
+            textos << QString::fromUtf8(c.texto);
+        }
+        mismasFilas(tb, lista, textos);
+    }
 }
 
 } // namespace

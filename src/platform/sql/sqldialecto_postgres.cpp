@@ -530,6 +530,43 @@ QStringList funciones()
                  QStringLiteral("sql"), kInmutable, QStringLiteral("SELECT round(x::numeric, n)::integer"));
     r << funcion(QStringLiteral("kd.kd_redondear(x bigint, n integer)"), QStringLiteral("bigint"),
                  QStringLiteral("sql"), kInmutable, QStringLiteral("SELECT round(x::numeric, n)::bigint"));
+    // "Contains" searches of one or two letters, which the trigram indexes cannot narrow: the
+    // characters and the pairs of adjacent characters of two texts in lower case (what ILIKE
+    // compares), kept by a GIN index on the expression; and whether a row's texts hold every one of
+    // `buscadas` (words of one or two characters, separated by blanks), an expression the planner
+    // puts in place of the call so that the index serves it. A missing text gives nothing of its
+    // own; every name qualified, as an index calls it under any search_path. The pairs come from
+    // a text's characters zipped with the same shifted by one; repeated ones are left in, as
+    // containment and the index ignore them. Costed at ten operators: as a filter it runs after
+    // the LIKE, on the rows that LIKE lets through.
+    r << funcion(
+        QStringLiteral("kd.kd_letras(a text, b text)"), QStringLiteral("text[]"), QStringLiteral("sql"),
+        QStringLiteral("IMMUTABLE PARALLEL SAFE COST 10"),
+        QStringLiteral("SELECT ARRAY(SELECT g FROM (SELECT pg_catalog.string_to_array(pg_catalog.lower(a), "
+                       "NULL) UNION ALL SELECT pg_catalog.string_to_array(pg_catalog.lower(b), NULL)) s(c), "
+                       "ROWS FROM (pg_catalog.unnest(c), pg_catalog.unnest(c[2:])) u(x, y), LATERAL "
+                       "(VALUES (x), (x OPERATOR(pg_catalog.||) y)) v(g) WHERE g IS NOT NULL)"));
+    r << funcion(QStringLiteral("kd.kd_tiene_letras(a text, b text, buscadas text)"),
+                 QStringLiteral("boolean"), QStringLiteral("sql"), QStringLiteral("IMMUTABLE PARALLEL SAFE"),
+                 QStringLiteral("SELECT kd.kd_letras(a, b) OPERATOR(pg_catalog.@>) "
+                                "pg_catalog.string_to_array(pg_catalog.lower(buscadas), ' ')"));
+    // Whether the planner expects at most one article in fifty to hold every one of `buscadas`,
+    // from the statistics of the letters index (the articles of the caller's search_path). Above
+    // that the search reads the articles in the order of the description and finds its hundredth
+    // row sooner than the index gives every row that holds them.
+    r << funcion(QStringLiteral("kd.kd_letras_pocas(buscadas text)"), QStringLiteral("boolean"),
+                 QStringLiteral("plpgsql"), QStringLiteral("VOLATILE"),
+                 QStringLiteral(
+                     "DECLARE\n"
+                     "  letras json;\n"
+                     "  todas json;\n"
+                     "BEGIN\n"
+                     "  EXECUTE pg_catalog.format('EXPLAIN (FORMAT JSON) SELECT 1 FROM v_ma_articulos WHERE "
+                     "kd.kd_tiene_letras(descripcion, idarticulo, %L)', buscadas) INTO letras;\n"
+                     "  EXECUTE 'EXPLAIN (FORMAT JSON) SELECT 1 FROM v_ma_articulos' INTO todas;\n"
+                     "  RETURN (letras->0->'Plan'->>'Plan Rows')::float8 <= "
+                     "0.02 * (todas->0->'Plan'->>'Plan Rows')::float8;\n"
+                     "END"));
     return r;
 }
 
