@@ -437,6 +437,16 @@ QList<Migracion> delPrograma()
                                     "((pg_catalog.rtrim(CUENTA::text)::kdext.citext)) INCLUDE (CUENTA)"),
                      QStringLiteral("ALTER TABLE V_MV_CPTE_SALDOS SET (fillfactor = 70)")} +
              Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
+        // A header stored on PostgreSQL looks for lines under it before it adds up the daily sales
+        // they move: a save stores the header first, and the sums' statement cost most of what the
+        // daily sales added to a header's insert.
+        {481,
+         QStringLiteral("Ventas diarias de una cabecera nueva en PostgreSQL sumadas sólo cuando ya tiene "
+                        "renglones"),
+         QString(),
+         {},
+         {},
+         Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
         {495,
          QStringLiteral("Números de tarjeta en las observaciones de los asientos cubiertos salvo sus "
                         "cuatro últimas cifras"),

@@ -872,11 +872,23 @@ QStringList reglasPostgres()
                                cerrojoDe(claveCerrojo("i", {QStringLiteral("q.TC"),
                                                             QStringLiteral("q.IDCOMPROBANTE"),
                                                             QStringLiteral("q.IDCOMPLEMENTO")})));
-        cuerpo << destinoVentas + u' ' +
-                      sumas.arg(cabeceras,
-                                fijo.arg(QStringLiteral("V_MV_CPTEINSUMOS")) + QStringLiteral(" i"),
-                                cabeceraConVentas(QStringLiteral("c"))) +
-                      agrupar + conflictoVentas(m);
+        const QString mover =
+            destinoVentas + u' ' +
+            sumas.arg(cabeceras, fijo.arg(QStringLiteral("V_MV_CPTEINSUMOS")) + QStringLiteral(" i"),
+                      cabeceraConVentas(QStringLiteral("c"))) +
+            agrupar + conflictoVentas(m);
+        // A header stored before its lines (as a save stores it) finds none: the sums, whose plan
+        // costs more to start than the look for a line, run only when there are some. The lines a
+        // transaction stores under these headers wait for the lock taken above, so none is
+        // committed between the look and the sums.
+        if (op == u"INSERT")
+            cuerpo << QStringLiteral(
+                          "IF EXISTS (SELECT 1 FROM %1 c, V_MV_CPTEINSUMOS i WHERE c.TC = i.TC AND "
+                          "c.IDCOMPROBANTE = i.IDCOMPROBANTE AND c.IDCOMPLEMENTO = "
+                          "i.IDCOMPLEMENTO) THEN\n%2;\nEND IF")
+                          .arg(Nuevas, mover);
+        else
+            cuerpo << mover;
         return cuerpo;
     });
     for (const DisparadorPg &t : DisparadoresPg)
