@@ -437,16 +437,6 @@ QList<Migracion> delPrograma()
                                     "((pg_catalog.rtrim(CUENTA::text)::kdext.citext)) INCLUDE (CUENTA)"),
                      QStringLiteral("ALTER TABLE V_MV_CPTE_SALDOS SET (fillfactor = 70)")} +
              Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
-        // A header stored on PostgreSQL looks for lines under it before it adds up the daily sales
-        // they move: a save stores the header first, and the sums' statement cost most of what the
-        // daily sales added to a header's insert.
-        {481,
-         QStringLiteral("Ventas diarias de una cabecera nueva en PostgreSQL sumadas sólo cuando ya tiene "
-                        "renglones"),
-         QString(),
-         {},
-         {},
-         Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
         {495,
          QStringLiteral("Números de tarjeta en las observaciones de los asientos cubiertos salvo sus "
                         "cuatro últimas cifras"),
@@ -468,6 +458,16 @@ QList<Migracion> delPrograma()
          {QStringLiteral("CREATE INDEX KD_CONTIENE_ARTICULOS_LETRAS ON V_MA_ARTICULOS USING gin "
                          "(kd.kd_letras(DESCRIPCION, IDARTICULO)) WITH (fastupdate = off)"),
           QStringLiteral("ANALYZE V_MA_ARTICULOS")}},
+        // A header stored on PostgreSQL looks for lines under it before it adds up the daily sales
+        // they move: a save stores the header first, and the sums' statement cost most of what the
+        // daily sales added to a header's insert.
+        {497,
+         QStringLiteral("Ventas diarias de una cabecera nueva en PostgreSQL sumadas sólo cuando ya tiene "
+                        "renglones"),
+         QString(),
+         {},
+         {},
+         Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
     };
 }
 
