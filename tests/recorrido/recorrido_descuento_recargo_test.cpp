@@ -2,6 +2,7 @@
 // lines (the taxed and the untaxed nets alike), the surcharge is added whole after it, and every
 // figure that leaves the totals dialog (the saved header, the VAT book of the entry, the printed
 // totals and the electronic request) is the dialog's, the parts adding up to the total.
+#include "einvoice/ventana_mensajes.h"
 #include "payments/cuotas_tarjeta.h"
 #include "payments/frmcuotas.h"
 #include "platform/tozijix2.h"
@@ -9,6 +10,7 @@
 #include "recorrido/impresora_pdf.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
+#include "sales/formulario/frmmvvadoza_totales.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "support/pdf_prueba.h"
 #include "util/formato.h"
@@ -212,5 +214,52 @@ TEST_F(RecorridoDescuentoRecargoElectronico, LaFacturaConDescuentoYRecargoSeAuto
     // The untaxed 18.000 went 10 % off, as the taxed net did.
     EXPECT_EQ(Moneda::desdeTexto(a[0].pedido.value(QStringLiteral("ImpTotConc"))), Moneda(16200));
 }
+
+// A request the agency is never sent: the message window says why on top of the sales form, whether
+// it opens for this request or was already open under the form (left by an earlier request of the
+// session, as the start-up's ticket request can leave it).
+class RecorridoSolicitudNoEnviada : public RecorridoDescuentoRecargoElectronico,
+                                    public ::testing::WithParamInterface<bool> {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        RecorridoDescuentoRecargoElectronico::llenarBase(cn);
+        // The electronic book without letter E: the customer abroad gets an A, which is not sent.
+        cn.Execute(
+            QStringLiteral("UPDATE V_TA_CPTE SET LETRAS = 'ABCMX' WHERE CODIGO = 'FC' AND TALONARIO = 2"));
+    }
+};
+
+TEST_P(RecorridoSolicitudNoEnviada, LaVentanaDeMensajesQuedaSobreElFormulario)
+{
+    f = &abrirVentas();
+    QWidget *formulario = Vadoza::totales(*f).LblTotal->window();
+    if (GetParam()) {
+        ModFacturacionElectronica::VentanaMensajes().AgregaMensaje(
+            QStringLiteral("Obteniendo Token y Firma"));
+        ModFacturacionElectronica::VentanaMensajes().Show();
+        formulario->activateWindow();
+        formulario->raise();
+        esperar(50);
+        ASSERT_EQ(QApplication::activeWindow(), formulario);
+    }
+    elegirTipo(QStringLiteral("E-Factura"));
+    elegirCliente(QStringLiteral("C006"));
+    lineaArticulo(1, "1003", 1);
+    grabar(pagarEnEfectivo);
+    esperar(50);
+    const QString texto = ModFacturacionElectronica::VentanaMensajes().Texto();
+    EXPECT_TRUE(texto.contains(QStringLiteral("* ERROR: "))) << texto.toStdString();
+    EXPECT_TRUE(ModFacturacionElectronica::VentanaMensajes().Visible());
+    QWidget *activa = QApplication::activeWindow();
+    ASSERT_NE(activa, nullptr);
+    EXPECT_EQ(activa->objectName(), QStringLiteral("FrmDisplayFacturacionElectronica"))
+        << activa->objectName().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorrido, RecorridoSolicitudNoEnviada, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool> &i) {
+                             return i.param ? std::string("YaAbierta") : std::string("Nueva");
+                         });
 
 } // namespace
