@@ -119,8 +119,15 @@ VentanaMensajesQt::~VentanaMensajesQt()
 
 void VentanaMensajesQt::Show()
 {
-    if (m_form)
+    // On top of the program's windows also when it is already open under them (left by an earlier
+    // request). A failed request's window («Cerrar» shown) waits for the operator: it takes the
+    // keyboard too, so that it is read where the operator looks.
+    if (m_form) {
         m_form->show();
+        m_form->raise();
+        if (CerrarVisible())
+            m_form->activateWindow();
+    }
 }
 
 void VentanaMensajesQt::Hide()

@@ -453,7 +453,10 @@ void ModeloTotales::Aceptar()
         const int porcentaje = IndiceCampo(QStringLiteral("PorcentDescuento"));
         if (porcentaje >= 0)
             CampoValida(RefControl{RefControl::Campo, porcentaje});
+        // The nets as the dialog now shows them, the discount taken off both: the engine's card
+        // re-total handed over the untaxed net before it.
         pNetoGravado = importe(textoDeCampo(QStringLiteral("NetoGravado")));
+        pNetoNoGravado = importe(textoDeCampo(QStringLiteral("NetoNoGravado")));
     }
 
     if (SSTab1Tab == 0 || !CargoMediosDePago()) {
