@@ -256,6 +256,24 @@ TEST_F(RecepcionSinClases, SinClasesDePrecioDelUsuarioNoSeGraba)
     EXPECT_TRUE(f->UtilJix1->GrabarEnabled().CBool());
 }
 
+// The account «Nuevo» proposes (the final consumer's) is selected in its box: the code typed
+// straight away, without a click, replaces it.
+TEST_F(RecorridoRecepcion, LaCuentaPropuestaSeReemplazaAlEscribir)
+{
+    f = &abrirRecepcion();
+    comando("NUEVO");
+    QLineEdit *cuenta = caja("CUENTA");
+    ASSERT_NE(cuenta, nullptr);
+    ASSERT_TRUE(cuenta->hasFocus());
+    EXPECT_EQ(cuenta->text().trimmed(), QStringLiteral("C000"));
+    EXPECT_EQ(cuenta->selectedText().trimmed(), QStringLiteral("C000"));
+    teclear(cuenta, QStringLiteral("C001"));
+    operador.ejecuta([&] { QTest::keyClick(cuenta, Qt::Key_Return); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(texto("CUENTA"), QStringLiteral("C001"));
+    EXPECT_EQ(texto("CONDICIONIVA"), QStringLiteral("1"));
+}
+
 TEST_F(RecorridoRecepcion, LaRecepcionSinDetalleSeGrabaYSeAnula)
 {
     const int proximo = contador();
