@@ -277,6 +277,19 @@ TEST_F(RecorridoRecepcion, LaCuentaPropuestaSeReemplazaAlEscribir)
     EXPECT_EQ(texto("CONDICIONIVA"), QStringLiteral("1"));
 }
 
+// The header note's format bar speaks Spanish: its buttons show no English word.
+TEST_F(RecorridoRecepcion, LaBarraDeLaNotaNoMuestraPalabrasEnIngles)
+{
+    f = &abrirRecepcion();
+    const std::pair<const char *, const char *> botones[] = {
+        {"Bold", "N"}, {"Italic", "K"}, {"Underline", "S"}};
+    for (const auto &[clave, texto] : botones) {
+        const QAction *a = f->tbToolBar->findChild<QAction *>(QString::fromLatin1(clave));
+        ASSERT_NE(a, nullptr) << clave;
+        EXPECT_EQ(a->text(), QString::fromLatin1(texto)) << clave;
+    }
+}
+
 TEST_F(RecorridoRecepcion, LaRecepcionSinDetalleSeGrabaYSeAnula)
 {
     const int proximo = contador();
