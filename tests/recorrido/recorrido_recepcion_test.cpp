@@ -24,6 +24,7 @@
 #include "support/pdf_prueba.h"
 #include "util/rtf.h"
 
+#include "recorrido/revision_pantalla.h"
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -38,6 +39,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -288,6 +291,19 @@ TEST_F(RecorridoRecepcion, LaBarraDeLaNotaNoMuestraPalabrasEnIngles)
         ASSERT_NE(a, nullptr) << clave;
         EXPECT_EQ(a->text(), QString::fromLatin1(texto)) << clave;
     }
+}
+
+// On a 1366 x 768 screen the new reception fits whole: its frames need no scroll bar.
+TEST_F(RecorridoRecepcion, CabeEnUnaPantallaDe1366x768)
+{
+    f = &abrirRecepcion();
+    mostrarEnPantalla(f, {1366, 768});
+    comando("NUEVO");
+    esperar(50);
+    auto *desplazable = f->findChild<QScrollArea *>(QStringLiteral("Desplazable"));
+    ASSERT_NE(desplazable, nullptr);
+    EXPECT_LE(desplazable->widget()->minimumSizeHint().height(), desplazable->viewport()->height());
+    EXPECT_FALSE(desplazable->verticalScrollBar()->isVisible());
 }
 
 TEST_F(RecorridoRecepcion, LaRecepcionSinDetalleSeGrabaYSeAnula)

@@ -425,6 +425,8 @@ void FrmMvRec::crearControles()
     // Header frame with the boxes.
     FrmEnc[0] = new QGroupBox(QStringLiteral("Recepción de Equipo"), this);
     auto *grilla = new QGridLayout(FrmEnc[0]);
+    // Rows close together: the whole window fits a 1366 x 768 screen without scrolling.
+    grilla->setVerticalSpacing(2);
     const std::vector<Recepcion::CampoRecepcion> campos = Recepcion::CamposRecepcion();
     FrmEnc[1] = new QGroupBox(QStringLiteral("Referencia"), this);
     auto *referencia = new QHBoxLayout(FrmEnc[1]);
