@@ -51,6 +51,8 @@ constexpr Ajuste AjustesDeInicio[] = {
     {"NOMBRE", NombreEmpresa},
     {"CUIT", CuitEmpresa},
     {"CONDIVAEMPRESA", "1"},
+    // The same condition as the reception, the document loader and the fiscal header read it.
+    {"CONDIVA", "1"},
     {"INICIOACTIVIDADES", "01/01/2020"},
     {"NROINGRESOSBRUTOS", "901-123456-7"},
     {"CALLE", "AV. CORRIENTES"},

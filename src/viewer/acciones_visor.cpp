@@ -3,6 +3,7 @@
 #include "platform/estado_global.h"
 #include "platform/servicios.h"
 #include "platform/ui/botones_vb.h"
+#include "platform/ui/dialogos.h"
 #include "util/msgboxtemporal.h"
 #include "viewer/estados.h"
 #include "viewer/frmfcrmpendientes.h"
@@ -95,6 +96,12 @@ void AccionesVisor::CmdGrabar_Click(FrmFCRmPendientes &visor)
 {
     if (visor.mIdComprobante.isEmpty())
         return;
+    // No state chosen («Agregar Estado» empties the list's text): nothing is recorded, and the
+    // operator is told so.
+    if (visor.cboEstados->currentText().trimmed().isEmpty()) {
+        Dialogos::MsgBox(Visor::MensajeSinEstado, vbOKOnly + vbExclamation, ABM_Varios::TituloEstado);
+        return;
+    }
     if (Visor::GrabarEstado(visor.mTC, visor.mIdComprobante, visor.mIdTarea, visor.mCuenta,
                             visor.cboEstados->currentText(), visor.txtObv->toPlainText()))
         MsgBoxTemporal::MensajeTemporal(Visor::MensajeEstadoGrabado, vbInformation, ABM_Varios::TituloEstado,

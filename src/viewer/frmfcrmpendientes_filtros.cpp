@@ -419,6 +419,9 @@ QString FrmFCRmPendientes::getUltimoEstadoOT(QString &IdComprobante)
 void FrmFCRmPendientes::ChkEstados_Click()
 {
     AcomodarListEstado();
+    // The panel opened on the document already chosen shows its history.
+    if (ChkEstados->isChecked() && !mIdComprobante.isEmpty())
+        CargarHistorial(mIdComprobante, mTC);
 }
 
 void FrmFCRmPendientes::CargarEstado()

@@ -258,4 +258,57 @@ TEST_F(RecorridoOrdenTrabajo, LaOrdenCerradaDeLaDemostracionSeFacturaConSusDatos
               Moneda(24200));
 }
 
+// The status panel of the viewer on the demo's open work order: a state chosen before «Agregar
+// Estado» is cleared by it, and «Grabar» then says there is no state to record; the state chosen
+// after it is recorded, with its notice, and the history under the panel lists it.
+TEST_F(RecorridoOrdenTrabajo, ElEstadoGrabadoSeListaYSinEstadoSeAvisa)
+{
+    const QString id = QStringLiteral("000100000001X");
+    visor = dynamic_cast<FrmFCRmPendientes *>(&abrirVisor());
+    ASSERT_NE(visor, nullptr);
+    elegirEnVisor(2, QStringLiteral("OT"), id);
+    QTest::mouseClick(visor->ChkEstados, Qt::LeftButton);
+    ASSERT_TRUE(visor->ChkEstados->isChecked());
+    ASSERT_TRUE(visor->lstEstados->isVisible());
+    const int antes = visor->lstEstados->topLevelItemCount();
+    const auto finalizado = [&] {
+        visor->cboEstados->setCurrentIndex(
+            visor->cboEstados->findText(QStringLiteral("FINALIZADO"), Qt::MatchContains));
+        ASSERT_TRUE(visor->cboEstados->currentText().contains(QStringLiteral("FINALIZADO")));
+    };
+    finalizado();
+    QTest::mouseClick(visor->cmdInsertarEstado, Qt::LeftButton);
+    EXPECT_TRUE(visor->cboEstados->currentText().isEmpty());
+    operador.espera(QStringLiteral("sin estado"), mensajeCon(QStringLiteral("estado a grabar")),
+                    pulsar(Qt::Key_Return));
+    operador.ejecuta([&] { QTest::mouseClick(visor->cmdGrabar, Qt::LeftButton); });
+    sinSorpresas();
+    const QString movimientos =
+        QStringLiteral("SELECT COUNT(*) FROM V_MV_STATUS WHERE TC = 'OT' AND IDCOMPROBANTE = '%1'").arg(id);
+    const int guardados = valor(movimientos).CLng();
+    EXPECT_EQ(visor->lstEstados->topLevelItemCount(), antes);
+
+    finalizado();
+    QStringList aviso;
+    operador.espera(
+        QStringLiteral("estado grabado"),
+        [](QWidget *w) { return textoDe(w).contains(QStringLiteral("Aviso al Usuario")); },
+        [&aviso](QWidget *w) {
+            for (const QLabel *l : w->findChildren<QLabel *>())
+                aviso << l->text();
+            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+        });
+    operador.ejecuta([&] { QTest::mouseClick(visor->cmdGrabar, Qt::LeftButton); });
+    sinSorpresas();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("Estado grabado con éxito!!!")))
+        << aviso.join(u'|').toStdString();
+    EXPECT_GT(valor(movimientos).CLng(), guardados);
+    QStringList historial;
+    for (int i = 0; i < visor->lstEstados->topLevelItemCount(); ++i)
+        historial << visor->lstEstados->topLevelItem(i)->text(1);
+    EXPECT_EQ(historial.size(), valor(movimientos).CLng()) << historial.join(u'|').toStdString();
+    EXPECT_TRUE(historial.join(u'|').contains(QStringLiteral("FINALIZADO")))
+        << historial.join(u'|').toStdString();
+}
+
 } // namespace

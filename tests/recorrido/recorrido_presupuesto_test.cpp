@@ -98,4 +98,33 @@ TEST_F(RecorridoPresupuesto, LaPaginaSumaSuIvaYVenceCuandoMostroElFormulario)
     EXPECT_FALSE(t.contains(QStringLiteral("Válido hasta: ") + fecha.toString(QStringLiteral("dd/MM/yyyy"))));
 }
 
+// A quote to the exempt customer: letter B prices its lines with their VAT, so its paper lists no
+// VAT of its own under them; its lines add up to its subtotal and its subtotal is its total.
+TEST_F(RecorridoPresupuesto, ConLosPreciosConIvaLaPaginaNoSumaElIvaDosVeces)
+{
+    f = &abrirVentas();
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    elegirTipo(QStringLiteral("Presupuestos"));
+    elegirCliente(QStringLiteral("C004"));
+    const QString id = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
+    // 4 x 4.500 at 21 % and the exempt 18.000.
+    lineaArticulo(1, "1006", 4);
+    lineaArticulo(2, "1012", 1);
+    Vadoza::menus(*f).TbarImpBotones[0]->setChecked(true);
+    grabar([](QWidget *w) { QTest::keyClick(w->focusWidget(), Qt::Key_F2); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    const Moneda total = importe(
+        QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'PR' AND IDCOMPROBANTE = '%1'").arg(id));
+    ASSERT_EQ(total, Moneda(39780));
+    ASSERT_EQ(impresora.trabajos.size(), 1);
+    const QString t = PdfPrueba::texto(impresora.trabajos[0]);
+    SCOPED_TRACE(t.toStdString());
+    for (const QString &e : {montoTexto(Moneda(5445)), montoTexto(Moneda(21780)), montoTexto(Moneda(18000)),
+                             QStringLiteral("Subtotal: $ ") + montoTexto(total),
+                             QStringLiteral("TOTAL: $ ") + montoTexto(total)})
+        EXPECT_TRUE(t.contains(e)) << e.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("IVA 21 %")));
+    EXPECT_FALSE(t.contains(montoTexto(Moneda(3780))));
+}
+
 } // namespace

@@ -24,6 +24,7 @@
 #include "support/pdf_prueba.h"
 #include "util/rtf.h"
 
+#include "recorrido/revision_pantalla.h"
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -38,6 +39,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -118,27 +121,30 @@ protected:
         operador.ejecuta([&] { QTest::keyClick(c, Qt::Key_Return); });
     }
     // The supplies tab, clicked on its tab.
-    void solapaArticulos()
+    void solapaArticulos() { solapa(2); }
+    void solapa(int indice)
     {
         QTabBar *solapas = f->SSTab1->tabBar();
-        QTest::mouseClick(solapas, Qt::LeftButton, Qt::NoModifier, solapas->tabRect(2).center());
+        QTest::mouseClick(solapas, Qt::LeftButton, Qt::NoModifier, solapas->tabRect(indice).center());
         esperar(20);
-        ASSERT_EQ(f->SSTab1->currentIndex(), 2);
+        ASSERT_EQ(f->SSTab1->currentIndex(), indice);
     }
     // An article code typed on the supplies grid's current cell: the first key opens the cell
     // editor, the rest go into it, Enter confirms it.
-    void codigoArticulo(const QString &codigo)
+    void codigoArticulo(const QString &codigo) { codigoEnGrilla(1, codigo); }
+    // The same on the services (0), supplies (1) or other concepts (2) grid.
+    void codigoEnGrilla(int grilla, const QString &codigo)
     {
-        QLineEdit *editor = f->txtEdit[1];
+        QLineEdit *editor = f->txtEdit[grilla];
         if (editor->isVisible()) {
             // The editor still open on the cell: its text typed over.
             ASSERT_TRUE(editor->hasFocus());
             editor->selectAll();
             teclear(editor, codigo);
         } else {
-            QWidget *grilla = f->MSFlexGrid[1];
-            ASSERT_TRUE(grilla->hasFocus());
-            QTest::keyClick(grilla, codigo.at(0).toLatin1());
+            QWidget *vista = f->MSFlexGrid[grilla];
+            ASSERT_TRUE(vista->hasFocus());
+            QTest::keyClick(vista, codigo.at(0).toLatin1());
             ASSERT_TRUE(editor->isVisible());
             teclear(editor, codigo.mid(1));
         }
@@ -254,6 +260,50 @@ TEST_F(RecepcionSinClases, SinClasesDePrecioDelUsuarioNoSeGraba)
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'REC'")).CLng(), 2);
     EXPECT_EQ(texto("CUENTA"), Cliente);
     EXPECT_TRUE(f->UtilJix1->GrabarEnabled().CBool());
+}
+
+// The account «Nuevo» proposes (the final consumer's) is selected in its box: the code typed
+// straight away, without a click, replaces it.
+TEST_F(RecorridoRecepcion, LaCuentaPropuestaSeReemplazaAlEscribir)
+{
+    f = &abrirRecepcion();
+    comando("NUEVO");
+    QLineEdit *cuenta = caja("CUENTA");
+    ASSERT_NE(cuenta, nullptr);
+    ASSERT_TRUE(cuenta->hasFocus());
+    EXPECT_EQ(cuenta->text().trimmed(), QStringLiteral("C000"));
+    EXPECT_EQ(cuenta->selectedText().trimmed(), QStringLiteral("C000"));
+    teclear(cuenta, QStringLiteral("C001"));
+    operador.ejecuta([&] { QTest::keyClick(cuenta, Qt::Key_Return); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(texto("CUENTA"), QStringLiteral("C001"));
+    EXPECT_EQ(texto("CONDICIONIVA"), QStringLiteral("1"));
+}
+
+// The header note's format bar speaks Spanish: its buttons show no English word.
+TEST_F(RecorridoRecepcion, LaBarraDeLaNotaNoMuestraPalabrasEnIngles)
+{
+    f = &abrirRecepcion();
+    const std::pair<const char *, const char *> botones[] = {
+        {"Bold", "N"}, {"Italic", "K"}, {"Underline", "S"}};
+    for (const auto &[clave, texto] : botones) {
+        const QAction *a = f->tbToolBar->findChild<QAction *>(QString::fromLatin1(clave));
+        ASSERT_NE(a, nullptr) << clave;
+        EXPECT_EQ(a->text(), QString::fromLatin1(texto)) << clave;
+    }
+}
+
+// On a 1366 x 768 screen the new reception fits whole: its frames need no scroll bar.
+TEST_F(RecorridoRecepcion, CabeEnUnaPantallaDe1366x768)
+{
+    f = &abrirRecepcion();
+    mostrarEnPantalla(f, {1366, 768});
+    comando("NUEVO");
+    esperar(50);
+    auto *desplazable = f->findChild<QScrollArea *>(QStringLiteral("Desplazable"));
+    ASSERT_NE(desplazable, nullptr);
+    EXPECT_LE(desplazable->widget()->minimumSizeHint().height(), desplazable->viewport()->height());
+    EXPECT_FALSE(desplazable->verticalScrollBar()->isVisible());
 }
 
 TEST_F(RecorridoRecepcion, LaRecepcionSinDetalleSeGrabaYSeAnula)
@@ -494,6 +544,48 @@ TEST_F(RecepcionImpresa, ElEquipoElegidoConF5SeGrabaYSeImprime)
     EXPECT_EQ(texto("CodigoMant"), QStringLiteral("EQ-0002"));
     EXPECT_EQ(f->lblEquipo->text(), QStringLiteral("Impresora laser"));
     EXPECT_EQ(terminaciones, 0);
+}
+
+// A reception for a registered customer (letter A) with a task and an article: both lines are
+// priced without VAT, and the paper adds them up to its subtotal without VAT, then the VAT, then
+// the total.
+TEST_F(RecepcionImpresa, ElInscriptoVeSusPreciosSinIvaYElImpresoSuma)
+{
+    f = &abrirRecepcion();
+    ToziJix2::FijarCarpetaInformes(informes.path());
+    comando("NUEVO");
+    escribirCampo("CUENTA", QStringLiteral("C001"));
+    ASSERT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    const QString id = texto("SUCURSAL") + texto("NUMERO") + texto("LETRA");
+    solapa(1);
+    // The operator goes into the grid (the tab leaves the focus on the window's scroll area).
+    f->MSFlexGrid[0]->setFocus();
+    esperar(20);
+    codigoEnGrilla(0, QStringLiteral("DIAG"));
+    solapaArticulos();
+    codigoArticulo(QStringLiteral("PM-NB15"));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    const GrillaFlex &tareas = f->estado().MSFlexGrid1;
+    const GrillaFlex &g = f->estado().MSFlexGrid2;
+    EXPECT_EQ(ToziJix2::TextoAImporte(tareas.TextMatrix(1, ColTarea::Total)), Moneda(20000));
+    EXPECT_EQ(ToziJix2::TextoAImporte(g.TextMatrix(1, ColArticulo::PrecioUnitario)), Moneda(100000));
+    EXPECT_EQ(ToziJix2::TextoAImporte(g.TextMatrix(1, ColArticulo::Total)), Moneda(100000));
+
+    operador.espera(QStringLiteral("totales"), ventanaDe("FrmMvVadozaTotales"), pulsar(Qt::Key_F2));
+    operador.ejecuta([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_EQ(
+        valor(
+            QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'REC' AND IDCOMPROBANTE = '%1'").arg(id))
+            .CCur(),
+        Moneda(145200));
+    ASSERT_EQ(impresora.trabajos.size(), 1);
+    const QString impreso = PdfPrueba::texto(impresora.trabajos[0]);
+    SCOPED_TRACE(impreso.toStdString());
+    for (const char *e : {"Subtotal: $ 120.000,00", "IVA 21 %", "25.200,00", "TOTAL: $ 145.200,00"})
+        EXPECT_TRUE(impreso.contains(QString::fromUtf8(e))) << e;
+    EXPECT_FALSE(impreso.contains(QStringLiteral("121.000,00")));
 }
 
 // A work order of the final consumer with one article, to fill a reception from.

@@ -296,7 +296,10 @@ TEST_F(ArchivosVisor, GrabarRecordsClosesAndTells)
         return 1;
     };
 
+    // Nothing chosen: nothing is recorded, and the operator is told so.
+    dialogos->responder(vbOK);
     form->cmdGrabar->click();
+    EXPECT_EQ(dialogos->ultimo().texto, Visor::MensajeSinEstado);
     EXPECT_TRUE(avisos.isEmpty());
     EXPECT_EQ(form->lstEstados->topLevelItemCount(), 0);
 

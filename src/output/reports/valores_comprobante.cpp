@@ -153,6 +153,24 @@ Moneda sumaLineasImpresas(const QString &TC, const QString &id)
     return suma;
 }
 
+// Whether the document's lines are stored with their VAT in their amounts (the letter priced them
+// so: a quote or a reception to a customer of letter B): an article or a task line whose amount is
+// not its amount without VAT.
+bool lineasConIva(const QString &TC, const QString &id)
+{
+    const QList<Valor> clave{Valor(TC), Valor(id)};
+    for (const char *sql :
+         {"SELECT 1 FROM V_MV_CPTEINSUMOS WHERE TC = ? AND IDCOMPROBANTE = ? AND IDCOMPLEMENTO = 0 "
+          "AND AlicIVA > 0 AND Importe <> Importe_S_IVA",
+          "SELECT 1 FROM V_MV_CPTETAREAS WHERE TC = ? AND IDCOMPROBANTE = ? AND IDCOMPLEMENTO = 0 "
+          "AND ValorHora <> valorHora_S_Iva"}) {
+        auto rs = gDB_Dll().gCnn().Execute(QString::fromLatin1(sql), clave);
+        if (rs && !rs->Eof())
+            return true;
+    }
+    return false;
+}
+
 // A discount as its line prints it.
 struct DescuentoImpreso {
     QString titulo;
@@ -338,17 +356,23 @@ QStringList FormulasDelComprobante(const QString &TC, const QString &IdComproban
     poner("SubtotalSinIva", monto(importe(c, "Importe_S_IVA")));
     poner("NoGravado", noGravado != Moneda() ? monto(noGravado) : QString());
     const QMap<double, Moneda> iva = ivaPorTasa(c, tc, id);
+    // The invoice family's letters other than A and M print their lines with VAT; any other paper
+    // prints its lines as they are stored, with their VAT when its letter priced them so. Such a
+    // paper outside the invoice family lists no VAT of its own under its lines: it is in them.
+    const bool familiaFactura = EsComprobanteFiscal(tc) || tc.compare(u"TK", Qt::CaseInsensitive) == 0;
+    const bool ivaEnLineas = familiaFactura ? letra != u"A" && letra != u"M" : lineasConIva(tc, id);
     Moneda ivaTotal;
     QList<double> tasas = iva.keys();
     std::sort(tasas.begin(), tasas.end(), std::greater<>());
     for (int i = 0; i < 5; ++i) {
         const bool hay = i < tasas.size();
+        const bool impresa = hay && (familiaFactura || !ivaEnLineas);
         if (hay)
             ivaTotal += iva.value(tasas[i]);
         r << asignacion(QStringLiteral("IvaTitulo%1").arg(i + 1),
-                        hay ? QStringLiteral("IVA %1 %").arg(tasa(tasas[i])) : QString());
+                        impresa ? QStringLiteral("IVA %1 %").arg(tasa(tasas[i])) : QString());
         r << asignacion(QStringLiteral("IvaImporte%1").arg(i + 1),
-                        hay ? monto(iva.value(tasas[i])) : QString());
+                        impresa ? monto(iva.value(tasas[i])) : QString());
     }
     if (const Moneda rec = importe(c, "ImporteIVARec"); rec != Moneda())
         ivaTotal += rec;
@@ -378,14 +402,13 @@ QStringList FormulasDelComprobante(const QString &TC, const QString &IdComproban
     poner("IvaContenido", monto(ivaTotal));
     poner("OtrosImpuestos", internos + itc != Moneda() ? monto(internos + itc) : QString());
 
-    // The discounts, between the printed lines and what follows them. The invoice family's letters
-    // other than A and M print their lines with VAT and no VAT of their own: their discounts are on
-    // that basis. Every other paper prints its lines without VAT, the nets or the VAT of each rate
-    // after them: the discounts are the ones the header keeps.
+    // The discounts, between the printed lines and what follows them. Lines printed with VAT and no
+    // VAT of their own under them: their discounts are on that basis. Every other paper prints its
+    // lines without VAT, the nets or the VAT of each rate after them: the discounts are the ones the
+    // header keeps.
     const Moneda lineas = sumaLineasImpresas(tc, id);
     QList<DescuentoImpreso> descuentos = descuentosSinIva(c);
-    const bool familiaFactura = EsComprobanteFiscal(tc) || tc.compare(u"TK", Qt::CaseInsensitive) == 0;
-    if (familiaFactura && letra != u"A" && letra != u"M")
+    if (ivaEnLineas)
         descuentosConIva(descuentos, lineas, alCentavo(importe(c, "Importe")) - tributosImpresos);
     const bool descontado = !descuentos.isEmpty();
     poner("SubtotalLineas", monto(lineas));

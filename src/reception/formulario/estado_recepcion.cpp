@@ -575,6 +575,7 @@ void EstadoRecepcion::Inicializa5()
             cuenta.Text = ajuste("TituloClientes").trimmed();
             Foco = QStringLiteral("CUENTA");
             cuenta.SelStart = int(cuenta.Text.size());
+            cuenta.SelLength = 0;
         } else {
             Foco = QStringLiteral("SUCURSAL");
         }
@@ -586,7 +587,9 @@ void EstadoRecepcion::Inicializa5()
         if (!final.isEmpty() &&
             (actual.isEmpty() || actual.compare(ModGlobal::gTituloClientes, Qt::CaseInsensitive) == 0)) {
             cuenta.Text = ajuste("CuentaConsunmidorFinal");
-            cuenta.SelStart = int(cuenta.Text.size());
+            // A proposed account is selected, so that the code typed replaces it.
+            cuenta.SelStart = 0;
+            cuenta.SelLength = int(cuenta.Text.size());
         }
     });
 }

@@ -425,6 +425,8 @@ void FrmMvRec::crearControles()
     // Header frame with the boxes.
     FrmEnc[0] = new QGroupBox(QStringLiteral("Recepción de Equipo"), this);
     auto *grilla = new QGridLayout(FrmEnc[0]);
+    // Rows close together: the whole window fits a 1366 x 768 screen without scrolling.
+    grilla->setVerticalSpacing(2);
     const std::vector<Recepcion::CampoRecepcion> campos = Recepcion::CamposRecepcion();
     FrmEnc[1] = new QGroupBox(QStringLiteral("Referencia"), this);
     auto *referencia = new QHBoxLayout(FrmEnc[1]);
@@ -737,24 +739,27 @@ void FrmMvRec::crearBarraNotas(QVBoxLayout *v)
 {
     tbToolBar = new QToolBar(this);
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    // The button's text is its tool tip, but for the three whose tool tips name them in English:
+    // those show the Spanish initials, as the task data form's bar does.
     const struct {
         const char *clave;
         const char *ayuda;
-    } botones[] = {{"Cut", "Cortar"},
-                   {"Copy", "Copiar"},
-                   {"Paste", "Pegar"},
-                   {"Spell Check", "Corrector ortografico"},
-                   {"Bold", "Bold"},
-                   {"Italic", "Italic"},
-                   {"Underline", "Underline"},
-                   {"Align Left", "Alinear Izquierda"},
-                   {"Center", "Centrar"},
-                   {"Align Right", "Alinear Derecha"},
-                   {"Font", "Fuente"},
-                   {"Font Color", "Color"},
-                   {"Bullets", "Insertar Viñetas"}};
+        const char *texto;
+    } botones[] = {{"Cut", "Cortar", "Cortar"},
+                   {"Copy", "Copiar", "Copiar"},
+                   {"Paste", "Pegar", "Pegar"},
+                   {"Spell Check", "Corrector ortografico", "Corrector ortografico"},
+                   {"Bold", "Bold", "N"},
+                   {"Italic", "Italic", "K"},
+                   {"Underline", "Underline", "S"},
+                   {"Align Left", "Alinear Izquierda", "Alinear Izquierda"},
+                   {"Center", "Centrar", "Centrar"},
+                   {"Align Right", "Alinear Derecha", "Alinear Derecha"},
+                   {"Font", "Fuente", "Fuente"},
+                   {"Font Color", "Color", "Color"},
+                   {"Bullets", "Insertar Viñetas", "Insertar Viñetas"}};
     for (const auto &b : botones) {
-        QAction *a = tbToolBar->addAction(QString::fromUtf8(b.ayuda));
+        QAction *a = tbToolBar->addAction(QString::fromUtf8(b.texto));
         a->setObjectName(QString::fromLatin1(b.clave));
         a->setToolTip(QString::fromUtf8(b.ayuda));
         connect(a, &QAction::triggered, this,

@@ -58,6 +58,7 @@ bool OtFinalizaTareas(const QString &TC, const QString &IdComprobante, const QSt
 namespace Visor {
 
 inline const QString MensajeEstadoGrabado = QStringLiteral("Estado grabado con éxito!!!");
+inline const QString MensajeSinEstado = QStringLiteral("No hay estado a grabar: elija uno de la lista.");
 inline const QString MensajeImposibleFinalizar = QStringLiteral("Imposible finalizar!!!");
 inline const QString TituloImposibleFinalizar = QStringLiteral("Atención");
 

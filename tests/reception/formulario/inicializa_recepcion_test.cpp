@@ -105,12 +105,13 @@ TEST_F(InicializaRecepcion, LaCuentaPropuesta)
         const char *consumidorFinal;
         bool modificacion;
         const char *cuenta;
-        int caret;
+        int caret, seleccion;
         const char *foco;
     } casos[] = {
-        {"CL9999", false, "CL9999", 6, "CUENTA"},
-        {nullptr, false, "CL", 2, "CUENTA"},
-        {"CL9999", true, "CL9999", 6, "SUCURSAL"},
+        // The proposed account selected, the prefix with the caret after it.
+        {"CL9999", false, "CL9999", 0, 6, "CUENTA"},
+        {nullptr, false, "CL", 2, 0, "CUENTA"},
+        {"CL9999", true, "CL9999", 0, 6, "SUCURSAL"},
     };
     bool conConsumidor = false;
     for (const auto &c : casos) {
@@ -130,6 +131,7 @@ TEST_F(InicializaRecepcion, LaCuentaPropuesta)
         EXPECT_EQ(f->Texto(QStringLiteral("CUENTA")), QString::fromLatin1(c.cuenta));
         if (!c.modificacion) {
             EXPECT_EQ(f->Campo(QStringLiteral("CUENTA")).SelStart, c.caret);
+            EXPECT_EQ(f->Campo(QStringLiteral("CUENTA")).SelLength, c.seleccion);
         }
         EXPECT_EQ(f->Foco, QString::fromLatin1(c.foco));
         EXPECT_EQ(f->Caption, c.modificacion ? QStringLiteral("Modificacion - Consulta - Anulación de REC")
