@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -209,33 +210,46 @@ TEST_F(RecorridoCierreX, ElCierreZDescargaLaVentaYTerminaElPrograma)
     EXPECT_FALSE(accesos[0].value(QStringLiteral("EGRESO")).esNull());
 }
 
-// After the Z close the program is started again: an invoice in cash dated on the closed day is
-// refused at the save with the cash box and the date, nothing of it is stored, and the document stays
-// on the form to change its date. The Z of that cash box and date is still one.
-TEST_F(RecorridoCierreX, TrasElCierreZNoSeFacturaConEsaFecha)
-{
-    f = &abrirVentas();
-    ToziJix2::FijarCarpetaInformes(informes.path());
-    operador.espera(QStringLiteral("cierre Z"), ventanaDe("frmCierreZVadoza"),
-                    [](QWidget *w) { static_cast<frmCierreZVadoza *>(w)->CmdImprimir->click(); });
-    operador.ejecuta([&] { Vadoza::menus(*f).menus->item(QStringLiteral("mnuCierreZ"))->trigger(); });
-    ASSERT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
-    // The loop the Z told to end ends (a loop started now ends at once), and the loop state is put
-    // back as a run of the application's loop leaves it: the program starts anew.
+// After the Z close the program is started again on the closed day.
+class RecorridoTrasCierreZ : public RecorridoCierreX {
+protected:
+    // The Z close from the menu, the end it tells and the program's new start; the closed day as the
+    // form shows dates.
+    QString cierreZYReinicio()
     {
-        QEventLoop lazo;
-        QTimer::singleShot(2000, &lazo, [&lazo] { lazo.exit(1); });
-        ASSERT_EQ(lazo.exec(), -1);
+        f = &abrirVentas();
+        ToziJix2::FijarCarpetaInformes(informes.path());
+        operador.espera(QStringLiteral("cierre Z"), ventanaDe("frmCierreZVadoza"),
+                        [](QWidget *w) { static_cast<frmCierreZVadoza *>(w)->CmdImprimir->click(); });
+        operador.ejecuta([&] { Vadoza::menus(*f).menus->item(QStringLiteral("mnuCierreZ"))->trigger(); });
+        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+        // The loop the Z told to end ends (a loop started now ends at once), and the loop state is
+        // put back as a run of the application's loop leaves it.
+        {
+            QEventLoop lazo;
+            QTimer::singleShot(2000, &lazo, [&lazo] { lazo.exit(1); });
+            EXPECT_EQ(lazo.exec(), -1);
+        }
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        const auto cerrados = filas(
+            QStringLiteral("SELECT FechaOperativa FROM V_MV_CIERRECAJA WHERE FechaCierreZ IS NOT NULL"));
+        if (cerrados.size() != 1) {
+            ADD_FAILURE() << "cierres Z: " << cerrados.size();
+            return {};
+        }
+        f = &abrirVentas();
+        return cerrados[0][QStringLiteral("FECHAOPERATIVA")].CDate().date().toString(
+            Regional::FormatoFechaCorta);
     }
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
-    const auto cerrados = filas(QStringLiteral("SELECT IdCaja, FechaOperativa FROM V_MV_CIERRECAJA WHERE "
-                                               "FechaCierreZ IS NOT NULL"));
-    ASSERT_EQ(cerrados.size(), 1);
-    const QString dia =
-        cerrados[0][QStringLiteral("FECHAOPERATIVA")].CDate().date().toString(Regional::FormatoFechaCorta);
+};
 
-    f = &abrirVentas();
+// An invoice in cash dated on the closed day is refused at the save with the cash box and the date,
+// nothing of it is stored, and the document stays on the form to change its date.
+TEST_F(RecorridoTrasCierreZ, NoSeFacturaConEsaFecha)
+{
+    const QString dia = cierreZYReinicio();
+    ASSERT_FALSE(dia.isEmpty());
     ASSERT_EQ(campo("FECHA")->text().trimmed(), dia);
     const int asientos = valor(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS")).CLng();
     elegirTipo(QStringLiteral("Factura"));
@@ -258,6 +272,24 @@ TEST_F(RecorridoCierreX, TrasElCierreZNoSeFacturaConEsaFecha)
     EXPECT_EQ(
         filas(QStringLiteral("SELECT IdCierre FROM V_MV_CIERRECAJA WHERE FechaCierreZ IS NOT NULL")).size(),
         1);
+}
+
+// A quote enters no cash box: it is saved on the closed day.
+TEST_F(RecorridoTrasCierreZ, ElPresupuestoSeGrabaConEsaFecha)
+{
+    const QString dia = cierreZYReinicio();
+    ASSERT_FALSE(dia.isEmpty());
+    const auto presupuestos = [this] {
+        return valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'PR'")).CLng();
+    };
+    const int antes = presupuestos();
+    elegirTipo(QStringLiteral("Presupuestos"));
+    elegirCliente(ClienteConsumidorFinal);
+    ASSERT_EQ(campo("FECHA")->text().trimmed(), dia);
+    lineaArticulo(1, "1004", 1);
+    grabar([](QWidget *w) { QTest::keyClick(w->focusWidget(), Qt::Key_F2); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(presupuestos(), antes + 1);
 }
 
 // A cash expense voucher from the menu: the window opens with the configured type and counter-account,
