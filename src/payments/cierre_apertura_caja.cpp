@@ -104,6 +104,18 @@ std::int32_t ObtieneIdCierre(QString &IdCaja, const QDate &Fecha)
     return IdCierreActual;
 }
 
+std::optional<QDateTime> CierreZDelDia(const QString &IdCaja, const QDate &Fecha)
+{
+    const Valor v =
+        primerValor(conexion(),
+                    QStringLiteral("SELECT FechaCierreZ FROM V_MV_CIERRECAJA WHERE idCaja = ? AND "
+                                   "FechaOperativa = ? AND FechaCierreZ IS NOT NULL"),
+                    {Valor(ToziJix2::CodigoFormateado(IdCaja)), Valor(Fecha)});
+    if (v.esNull())
+        return std::nullopt;
+    return v.CDate();
+}
+
 bool GrabaCierre(QString &IdCaja, const QDate &Fecha, std::int32_t &IdCierre)
 {
     const QString caja = ToziJix2::CodigoFormateado(IdCaja);

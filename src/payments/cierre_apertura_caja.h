@@ -17,7 +17,9 @@
 #include "platform/moneda.h"
 
 #include <cstdint>
+#include <optional>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 namespace CierreAperturaCaja {
@@ -40,6 +42,10 @@ void BloqueaDia(ADODB::Connection &cn, const QString &IdCaja, const QDate &Fecha
 bool VerificaApertura(QString &IdCaja, const QDate &Fecha, std::int32_t &IdCierre);
 // The number of the cash box day, 0 when there is none; also IdCierreActual.
 std::int32_t ObtieneIdCierre(QString &IdCaja, const QDate &Fecha);
+// When the Z close of the cash box day was recorded: none when the cash box and date have no cash
+// box day or their day had no Z. The code is taken as typed or as stored. Raises ErrorVB when the
+// query fails.
+std::optional<QDateTime> CierreZDelDia(const QString &IdCaja, const QDate &Fecha);
 // Records the closing: the server's time, the logged-in user and the thirteen totals, in one
 // transaction under the day's lock. Nothing when the cash box day does not exist (false, IdCierre
 // kept). A failure undoes the whole closing, is told to the operator and gives false.

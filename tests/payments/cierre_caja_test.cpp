@@ -10,6 +10,8 @@
 #include "support/hijo_prueba.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -157,6 +159,30 @@ TEST_F(DiasDeCaja, AperturaNumeraYReutiliza)
     QString tres = QStringLiteral("3");
     EXPECT_EQ(ObtieneIdCierre(tres, Dia), 0);
     EXPECT_EQ(ObtieneIdCierre(caja, Dia.addDays(1)), 2);
+}
+
+// The Z of a cash box day is found by the cash box as typed or as stored and by its date only: a day
+// without its Z, another cash box's Z and another date's Z give none.
+TEST_F(DiasDeCaja, CierreZDelDiaPorCajaYFecha)
+{
+    const QDateTime z(Dia, QTime(21, 30));
+    for (const auto &[id, caja, fecha, cierre] :
+         {std::tuple{1, "   1", Dia, Valor(z)}, std::tuple{2, "   2", Dia, Valor::Null()},
+          std::tuple{3, "   1", Dia.addDays(1), Valor::Null()},
+          std::tuple{4, "   3", Dia.addDays(2), Valor(z)}})
+        sql(QStringLiteral("INSERT INTO V_MV_CIERRECAJA (IdCierre, FechaOperativa, IdCaja, FechaCierreZ) "
+                           "VALUES (?, ?, ?, ?)"),
+            {Valor(id), Valor(fecha), Valor(QString::fromLatin1(caja)), cierre});
+    struct Caso {
+        const char *caja;
+        QDate fecha;
+        std::optional<QDateTime> esperado;
+    };
+    for (const Caso &c : {Caso{"1", Dia, z}, Caso{"   1", Dia, z}, Caso{"2", Dia, std::nullopt},
+                          Caso{"1", Dia.addDays(1), std::nullopt}, Caso{"3", Dia, std::nullopt},
+                          Caso{"1", Dia.addDays(2), std::nullopt}, Caso{"5", Dia, std::nullopt}})
+        EXPECT_EQ(CierreZDelDia(QString::fromLatin1(c.caja), c.fecha), c.esperado)
+            << c.caja << ' ' << c.fecha.toString(Qt::ISODate).toStdString();
 }
 
 TEST_F(DiasDeCaja, DosPuestosQueAbrenElMismoDiaTomanUnNumero)

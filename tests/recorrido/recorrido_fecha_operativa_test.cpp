@@ -1,7 +1,8 @@
 // The operating date and the work mode in the program, on the demo company of the engine of the run:
 // a point of sale asks for the date at its start and the documents take it; with the daily date it
 // asks nothing; from the menu the window stays loaded and comes back as it was left; the work mode
-// window stores this computer's mode; a cash expense voucher from the menu "Egresos de caja".
+// window stores this computer's mode; the X and Z closes, and no invoice on the day of a Z; a cash
+// expense voucher from the menu "Egresos de caja".
 #include "controls/busquedacodigo.h"
 #include "payments/frmcierrezvadoza.h"
 #include "payments/frmfhoperativa.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -206,6 +208,88 @@ TEST_F(RecorridoCierreX, ElCierreZDescargaLaVentaYTerminaElPrograma)
     const auto accesos = filas(QStringLiteral("SELECT EGRESO FROM CONTROL_ACCESO"));
     ASSERT_EQ(accesos.size(), 1);
     EXPECT_FALSE(accesos[0].value(QStringLiteral("EGRESO")).esNull());
+}
+
+// After the Z close the program is started again on the closed day.
+class RecorridoTrasCierreZ : public RecorridoCierreX {
+protected:
+    // The Z close from the menu, the end it tells and the program's new start; the closed day as the
+    // form shows dates.
+    QString cierreZYReinicio()
+    {
+        f = &abrirVentas();
+        ToziJix2::FijarCarpetaInformes(informes.path());
+        operador.espera(QStringLiteral("cierre Z"), ventanaDe("frmCierreZVadoza"),
+                        [](QWidget *w) { static_cast<frmCierreZVadoza *>(w)->CmdImprimir->click(); });
+        operador.ejecuta([&] { Vadoza::menus(*f).menus->item(QStringLiteral("mnuCierreZ"))->trigger(); });
+        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+        // The loop the Z told to end ends (a loop started now ends at once), and the loop state is
+        // put back as a run of the application's loop leaves it.
+        {
+            QEventLoop lazo;
+            QTimer::singleShot(2000, &lazo, [&lazo] { lazo.exit(1); });
+            EXPECT_EQ(lazo.exec(), -1);
+        }
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+        const auto cerrados = filas(
+            QStringLiteral("SELECT FechaOperativa FROM V_MV_CIERRECAJA WHERE FechaCierreZ IS NOT NULL"));
+        if (cerrados.size() != 1) {
+            ADD_FAILURE() << "cierres Z: " << cerrados.size();
+            return {};
+        }
+        f = &abrirVentas();
+        return cerrados[0][QStringLiteral("FECHAOPERATIVA")].CDate().date().toString(
+            Regional::FormatoFechaCorta);
+    }
+};
+
+// An invoice in cash dated on the closed day is refused at the save with the cash box and the date,
+// nothing of it is stored, and the document stays on the form to change its date.
+TEST_F(RecorridoTrasCierreZ, NoSeFacturaConEsaFecha)
+{
+    const QString dia = cierreZYReinicio();
+    ASSERT_FALSE(dia.isEmpty());
+    ASSERT_EQ(campo("FECHA")->text().trimmed(), dia);
+    const int asientos = valor(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS")).CLng();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, "1004", 1);
+    operador.espera(QStringLiteral("totales y pagos"), ventanaDe("FrmMvVadozaTotales"), pagarEnEfectivo);
+    operador.espera(QStringLiteral("fecha con cierre Z"), mensajeCon(QStringLiteral("cierre Z")),
+                    pulsar(Qt::Key_Return));
+    operador.ejecuta([&] { Vadoza::menus(*f).MnuGrabar->trigger(); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    ASSERT_FALSE(operador.mensajes().isEmpty());
+    const QString aviso = operador.mensajes().last();
+    EXPECT_TRUE(aviso.contains(QStringLiteral("caja 1 del ") + dia) &&
+                aviso.contains(QStringLiteral("Fecha")))
+        << aviso.toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC'")).CLng(), 0);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS")).CLng(), asientos);
+    EXPECT_EQ(campo("CUENTA")->text().trimmed(), ClienteConsumidorFinal);
+    EXPECT_EQ(
+        filas(QStringLiteral("SELECT IdCierre FROM V_MV_CIERRECAJA WHERE FechaCierreZ IS NOT NULL")).size(),
+        1);
+}
+
+// A quote enters no cash box: it is saved on the closed day.
+TEST_F(RecorridoTrasCierreZ, ElPresupuestoSeGrabaConEsaFecha)
+{
+    const QString dia = cierreZYReinicio();
+    ASSERT_FALSE(dia.isEmpty());
+    const auto presupuestos = [this] {
+        return valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'PR'")).CLng();
+    };
+    const int antes = presupuestos();
+    elegirTipo(QStringLiteral("Presupuestos"));
+    elegirCliente(ClienteConsumidorFinal);
+    ASSERT_EQ(campo("FECHA")->text().trimmed(), dia);
+    lineaArticulo(1, "1004", 1);
+    grabar([](QWidget *w) { QTest::keyClick(w->focusWidget(), Qt::Key_F2); });
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(presupuestos(), antes + 1);
 }
 
 // A cash expense voucher from the menu: the window opens with the configured type and counter-account,

@@ -2,7 +2,10 @@
 #include "sales/escritura/chequeos_grabacion.h"
 
 #include "db/db_dll.h"
+#include "db/modglobal_sesion.h"
+#include "document/totales/clstotales.h"
 #include "document/totales/modglobal_cotizacion.h"
+#include "payments/cierre_apertura_caja.h"
 #include "platform/regional.h"
 #include "platform/ui/botones_vb.h"
 #include "platform/ui/dialogos.h"
@@ -135,7 +138,7 @@ public:
         w = EstadoGrabacion();
         return filtroCredito() && articulosExentos() && validacionesPrevias() && fechaCpte() &&
                monedaCpte() && datosCpte() && condicionFinal() && marcaGrabacion() && comprobanteAplicado() &&
-               origen() && banderasDelTipo() && compromisoReparto();
+               origen() && banderasDelTipo() && sinCierreZ() && compromisoReparto();
     }
 
 private:
@@ -327,6 +330,25 @@ private:
             return false;
         }
         return true;
+    }
+
+    // The cash box's Z close of the document date: a document that enters the cash box (its sales
+    // entry or the receipt of its payments, on the current cash box and the document date) is
+    // refused once that day's Z is recorded, so nothing is left out of a printed Z.
+    bool sinCierreZ()
+    {
+        if (!w.GeneraAsientoVadoza && !(g.totales && g.totales->mTienePagos))
+            return true;
+        std::optional<QDateTime> cierre;
+        const QDate dia = *d.encabezado.fecha;
+        if (!paso(g, [&] { cierre = CierreAperturaCaja::CierreZDelDia(ModGlobal::gCaja, dia); }))
+            return false;
+        if (!cierre)
+            return true;
+        return rechazo(QStringLiteral("El cierre Z de la caja ") + ModGlobal::gCaja.trimmed() +
+                       QStringLiteral(" del ") + dia.toString(Regional::FormatoFechaCorta) +
+                       QStringLiteral(" ya fue realizado: no se pueden grabar comprobantes con esa fecha en "
+                                      "esta caja.\r\nIngrese en «Fecha» un día sin cierre Z de la caja."));
     }
 
     // Step 14: the delivery-run commitment.

@@ -3,7 +3,8 @@
 // the form's own checks, the document date, the currency and its rate, the type, VAT condition,
 // motive and fiscal period, the sale condition's payments, the applied invoice of an electronic
 // credit or debit note, the origin flags and the flags of the document type (entry, stock, VAT
-// book), and the delivery-run commitment question. They only read; a refusal has told the operator
+// book), the Z close of the cash box and date of a document that enters the cash box, and the
+// delivery-run commitment question. They only read; a refusal has told the operator
 // and set mHayError. A run-time failure goes to the shared error dialog: Retry runs the step
 // again, any other answer ends the save.
 //
