@@ -407,7 +407,9 @@ Preparacion prepararLinea(const QString &linea, QString cadena)
             crearClavePrimerPuesto(QStringLiteral("Empresa de demostración"));
             prepararPuestoDemostracion();
         }
-        cadena = QStringLiteral("Provider=SQLite;Data Source=%1;").arg(archivo);
+        // The embedded database is the demo company: its start is a demo's, as "Demo=S;" says of a
+        // server's (its simulated peers on the ports this user's scripts/run.sh handed over).
+        cadena = QStringLiteral("Provider=SQLite;Data Source=%1;Demo=S;").arg(archivo);
     }
     try {
         const std::optional<QString> clave = ConexionPrograma::claveServidor(cadena);

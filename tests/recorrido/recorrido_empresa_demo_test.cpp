@@ -13,6 +13,7 @@
 #include "einvoice/ventana_mensajes.h"
 #include "platform/agencia_local.h"
 #include "platform/correo_local.h"
+#include "platform/estado_global.h"
 #include "platform/ini.h"
 #include "platform/moneda.h"
 #include "platform/secretos/secretos.h"
@@ -328,6 +329,75 @@ TEST_F(DemoConPuertosPropios, LaDemoUsaLosPuertosDeSusServicios)
     EXPECT_EQ(ajuste("WSFE_URL"), AgenciaLocal::urlFacturas(45123));
     EXPECT_EQ(ajuste("WSFEX_URL"), AgenciaLocal::urlExportacion(45123));
     EXPECT_EQ(ajuste("EMAIL_PUERTO"), QStringLiteral("2626"));
+}
+
+// The embedded demo, the one `scripts/run.sh` opens without a connection string, is a demo company
+// too: created at the first start and opened again at a later one, each start points it at the
+// ports handed over then.
+class DemoEmbebidaConPuertosPropios : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Ini::fijarCarpetaPrograma(carpeta.path());
+        Secretos::fijarArchivoClaveInstalacion(carpeta.filePath(QStringLiteral("instalacion.key")));
+        qputenv("KD_DEMO_CLAVE", "clave-embebida");
+        archivo = QDir(ADODB::carpetaBasesLocales()).filePath(QStringLiteral("empresa-demo.db"));
+        borrarDemo();
+        ASSERT_TRUE(Inicio::instalarGanchos());
+    }
+    void TearDown() override
+    {
+        borrarDemo();
+        qunsetenv("KD_DEMO_CLAVE");
+        qunsetenv("KD_AGENCIA_PUERTO");
+        qunsetenv("KD_CORREO_PUERTO");
+        EstadoGlobal::reiniciarTodo();
+        Secretos::fijarArchivoClaveInstalacion(QString());
+        Ini::fijarCarpetaPrograma(QString());
+    }
+    void borrarDemo()
+    {
+        for (const char *sufijo : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(archivo + QLatin1String(sufijo));
+    }
+    // A start of the program without a connection string, with the peers on these ports.
+    void iniciar(int agencia, int correo)
+    {
+        qputenv("KD_AGENCIA_PUERTO", QByteArray::number(agencia));
+        qputenv("KD_CORREO_PUERTO", QByteArray::number(correo));
+        const Inicio::Preparacion p = Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), QString());
+        ASSERT_EQ(p.error.toStdString(), "");
+        ASSERT_FALSE(p.cancelado);
+    }
+    QString ajuste(const char *clave)
+    {
+        ADODB::Connection cn;
+        cn.Open(QStringLiteral("Provider=SQLite;Data Source=%1;").arg(archivo));
+        const auto rs =
+            cn.Execute(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE UPPER(CLAVE) = ?"),
+                       {Valor(QString::fromLatin1(clave))});
+        return rs && !rs->Eof() ? rs->Fields(0).Value().textoNoNulo().trimmed() : QString();
+    }
+
+    QTemporaryDir carpeta;
+    QString archivo;
+};
+
+TEST_F(DemoEmbebidaConPuertosPropios, CadaInicioLaApuntaASusServicios)
+{
+    const struct {
+        const char *inicio;
+        int agencia;
+        int correo;
+    } inicios[] = {{"el que la crea", 45123, 2626}, {"uno posterior", 45200, 2727}};
+    for (const auto &i : inicios) {
+        SCOPED_TRACE(i.inicio);
+        iniciar(i.agencia, i.correo);
+        EXPECT_EQ(ajuste("WSAA_URL").toStdString(), AgenciaLocal::urlLogin(i.agencia).toStdString());
+        EXPECT_EQ(ajuste("WSFE_URL").toStdString(), AgenciaLocal::urlFacturas(i.agencia).toStdString());
+        EXPECT_EQ(ajuste("WSFEX_URL").toStdString(), AgenciaLocal::urlExportacion(i.agencia).toStdString());
+        EXPECT_EQ(ajuste("EMAIL_PUERTO").toStdString(), std::to_string(i.correo));
+    }
 }
 
 } // namespace
