@@ -9,6 +9,7 @@
 // letter C in silence.
 #include "agencia/agencia_simulada.h"
 #include "document/grilla/columnas_grilla.h"
+#include "einvoice/frmdisplayfacturacionelectronica.h"
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/ventana_mensajes.h"
 #include "platform/agencia_local.h"
@@ -22,10 +23,12 @@
 #include "recorrido/programa_prueba.h"
 #include "schema/esquema.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -292,6 +295,77 @@ TEST_F(EFacturaEnEmpresaDemoCreada, SinConexionConLaAgenciaDicePorQueYNoGraba)
         EXPECT_EQ(guardadas(), 0);
         EXPECT_TRUE(simulada.comprobantes(QStringLiteral("30712345671"), 6, 2).isEmpty());
     }
+}
+
+// The agency the company points at is not there from the start: the numbering check of the load
+// fails and its report stays open; the invoice saved while that report is still open behind the form
+// fails the same way, and its report comes in front, the keyboard on it. Nothing is saved.
+class AgenciaAusenteEnVentas : public VentasEnDemo {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(agenciaPrueba.instalar(programa.path(), true, true), QString());
+        agenciaPrueba.simulada.detener();
+        VentasEnDemo::SetUp();
+    }
+    void TearDown() override
+    {
+        agenciaPrueba.detener();
+        VentasEnDemo::TearDown();
+        agenciaPrueba.retirar();
+        Ini::fijarCarpetaPrograma({});
+    }
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        VentasEnDemo::llenarBase(cn);
+        agenciaPrueba.apuntar(cn);
+    }
+    // The report of the e-invoice window, open with its «Cerrar»; the window the operator has in
+    // front when `activa`.
+    static QString informe(bool activa)
+    {
+        esperar(50);
+        FrmDisplayFacturacionElectronica *w = nullptr;
+        for (QWidget *o : QApplication::topLevelWidgets())
+            if (auto *v = qobject_cast<FrmDisplayFacturacionElectronica *>(o); v && v->isVisible())
+                w = v;
+        if (!w)
+            return QStringLiteral("(no está abierta)");
+        if (activa && QApplication::activeWindow() != w)
+            return QStringLiteral("(al frente: %1)")
+                .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                  : QStringLiteral("ninguna"));
+        return w->cmdCerrar->isVisible() ? w->txtDisplay->toPlainText() : QStringLiteral("(sin «Cerrar»)");
+    }
+
+    QTemporaryDir programa;
+    AgenciaEnRecorrido agenciaPrueba;
+};
+
+TEST_F(AgenciaAusenteEnVentas, ElInformeDeLaFallaQuedaAlFrente)
+{
+    f = &abrirVentas();
+    const QString alCargar = informe(false);
+    EXPECT_TRUE(alCargar.contains(QLatin1String("* ERROR: ")) &&
+                alCargar.contains(QLatin1String("no se pudo conectar")))
+        << alCargar.toStdString();
+
+    // The operator goes back to the form and leaves the report open behind it.
+    ventana->activateWindow();
+    esperar(50);
+    ASSERT_EQ(QApplication::activeWindow(), ventana.get());
+    elegirTipo(QStringLiteral("E-Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, "1003", 1);
+    grabar(pagarEnEfectivo);
+    const QString alGrabar = informe(true);
+    EXPECT_TRUE(alGrabar.contains(QLatin1String("* ERROR: ")) &&
+                alGrabar.contains(QLatin1String("no se pudo conectar")))
+        << alGrabar.toStdString();
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND CUENTA = 'C005'")).CLng(),
+        0);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
 }
 
 // The demo's peers on the ports this user's scripts/run.sh found free and handed over: the program
