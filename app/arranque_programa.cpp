@@ -2,6 +2,7 @@
 
 #include "app/ganchos_programa.h"
 #include "articles/picker/frmconsarticulos.h"
+#include "einvoice/frmdisplayfacturacionelectronica.h"
 #include "messaging/ftp/frmmainftp.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/prnfiscal.h"
@@ -90,6 +91,11 @@ void mostrarLista(QWidget &w, const std::function<void()> &mostrar)
         QThread::msleep(10);
     }
     QCoreApplication::processEvents();
+    // A request of the load that failed (the numbering check with the tax agency) left its report
+    // open: it stays in front of the window shown after it, the keyboard on that window.
+    for (QWidget *o : QApplication::topLevelWidgets())
+        if (o != &w && o->isVisible() && qobject_cast<FrmDisplayFacturacionElectronica *>(o))
+            o->raise();
 }
 
 // The first window fills the screen and takes the keyboard: maximised and activated by the window
@@ -407,7 +413,9 @@ Preparacion prepararLinea(const QString &linea, QString cadena)
             crearClavePrimerPuesto(QStringLiteral("Empresa de demostración"));
             prepararPuestoDemostracion();
         }
-        cadena = QStringLiteral("Provider=SQLite;Data Source=%1;").arg(archivo);
+        // The embedded database is the demo company: its start is a demo's, as "Demo=S;" says of a
+        // server's (its simulated peers on the ports this user's scripts/run.sh handed over).
+        cadena = QStringLiteral("Provider=SQLite;Data Source=%1;Demo=S;").arg(archivo);
     }
     try {
         const std::optional<QString> clave = ConexionPrograma::claveServidor(cadena);

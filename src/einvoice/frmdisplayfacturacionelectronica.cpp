@@ -119,15 +119,21 @@ VentanaMensajesQt::~VentanaMensajesQt()
 
 void VentanaMensajesQt::Show()
 {
-    // On top of the program's windows also when it is already open under them (left by an earlier
-    // request). A failed request's window («Cerrar» shown) waits for the operator: it takes the
-    // keyboard too, so that it is read where the operator looks.
-    if (m_form) {
-        m_form->show();
-        m_form->raise();
-        if (CerrarVisible())
-            m_form->activateWindow();
-    }
+    if (!m_form)
+        return;
+    m_form->show();
+    // In front of the program's windows, also when it was open already behind them; a failure it
+    // reports takes the keyboard, so the operator reads it and closes it.
+    m_form->raise();
+    if (m_form->cmdCerrar->isVisibleTo(m_form))
+        alFrente();
+}
+
+void VentanaMensajesQt::alFrente()
+{
+    m_form->raise();
+    m_form->activateWindow();
+    m_form->cmdCerrar->setFocus();
 }
 
 void VentanaMensajesQt::Hide()
@@ -143,8 +149,11 @@ bool VentanaMensajesQt::Visible() const
 
 void VentanaMensajesQt::MostrarCerrar()
 {
-    if (m_form)
-        m_form->cmdCerrar->setVisible(true);
+    if (!m_form)
+        return;
+    m_form->cmdCerrar->setVisible(true);
+    if (m_form->isVisible())
+        alFrente();
 }
 
 bool VentanaMensajesQt::CerrarVisible() const

@@ -59,6 +59,9 @@ protected:
     void textoCambiado(const QString &texto) override;
 
 private:
+    // Raised and active, the keyboard on "&Cerrar".
+    void alFrente();
+
     QPointer<FrmDisplayFacturacionElectronica> m_form;
 };
 

@@ -9,10 +9,12 @@
 // letter C in silence.
 #include "agencia/agencia_simulada.h"
 #include "document/grilla/columnas_grilla.h"
+#include "einvoice/frmdisplayfacturacionelectronica.h"
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/ventana_mensajes.h"
 #include "platform/agencia_local.h"
 #include "platform/correo_local.h"
+#include "platform/estado_global.h"
 #include "platform/ini.h"
 #include "platform/moneda.h"
 #include "platform/secretos/secretos.h"
@@ -21,10 +23,12 @@
 #include "recorrido/programa_prueba.h"
 #include "schema/esquema.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -293,6 +297,77 @@ TEST_F(EFacturaEnEmpresaDemoCreada, SinConexionConLaAgenciaDicePorQueYNoGraba)
     }
 }
 
+// The agency the company points at is not there from the start: the numbering check of the load
+// fails and its report stays open; the invoice saved while that report is still open behind the form
+// fails the same way, and its report comes in front, the keyboard on it. Nothing is saved.
+class AgenciaAusenteEnVentas : public VentasEnDemo {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(agenciaPrueba.instalar(programa.path(), true, true), QString());
+        agenciaPrueba.simulada.detener();
+        VentasEnDemo::SetUp();
+    }
+    void TearDown() override
+    {
+        agenciaPrueba.detener();
+        VentasEnDemo::TearDown();
+        agenciaPrueba.retirar();
+        Ini::fijarCarpetaPrograma({});
+    }
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        VentasEnDemo::llenarBase(cn);
+        agenciaPrueba.apuntar(cn);
+    }
+    // The report of the e-invoice window, open with its «Cerrar»; the window the operator has in
+    // front when `activa`.
+    static QString informe(bool activa)
+    {
+        esperar(50);
+        FrmDisplayFacturacionElectronica *w = nullptr;
+        for (QWidget *o : QApplication::topLevelWidgets())
+            if (auto *v = qobject_cast<FrmDisplayFacturacionElectronica *>(o); v && v->isVisible())
+                w = v;
+        if (!w)
+            return QStringLiteral("(no está abierta)");
+        if (activa && QApplication::activeWindow() != w)
+            return QStringLiteral("(al frente: %1)")
+                .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                  : QStringLiteral("ninguna"));
+        return w->cmdCerrar->isVisible() ? w->txtDisplay->toPlainText() : QStringLiteral("(sin «Cerrar»)");
+    }
+
+    QTemporaryDir programa;
+    AgenciaEnRecorrido agenciaPrueba;
+};
+
+TEST_F(AgenciaAusenteEnVentas, ElInformeDeLaFallaQuedaAlFrente)
+{
+    f = &abrirVentas();
+    const QString alCargar = informe(false);
+    EXPECT_TRUE(alCargar.contains(QLatin1String("* ERROR: ")) &&
+                alCargar.contains(QLatin1String("no se pudo conectar")))
+        << alCargar.toStdString();
+
+    // The operator goes back to the form and leaves the report open behind it.
+    ventana->activateWindow();
+    esperar(50);
+    ASSERT_EQ(QApplication::activeWindow(), ventana.get());
+    elegirTipo(QStringLiteral("E-Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, "1003", 1);
+    grabar(pagarEnEfectivo);
+    const QString alGrabar = informe(true);
+    EXPECT_TRUE(alGrabar.contains(QLatin1String("* ERROR: ")) &&
+                alGrabar.contains(QLatin1String("no se pudo conectar")))
+        << alGrabar.toStdString();
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND CUENTA = 'C005'")).CLng(),
+        0);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+}
+
 // The demo's peers on the ports this user's scripts/run.sh found free and handed over: the program
 // points the demo company at them, so another user's agency and mail server, on the usual ports,
 // never get this user's invoices and mail.
@@ -328,6 +403,75 @@ TEST_F(DemoConPuertosPropios, LaDemoUsaLosPuertosDeSusServicios)
     EXPECT_EQ(ajuste("WSFE_URL"), AgenciaLocal::urlFacturas(45123));
     EXPECT_EQ(ajuste("WSFEX_URL"), AgenciaLocal::urlExportacion(45123));
     EXPECT_EQ(ajuste("EMAIL_PUERTO"), QStringLiteral("2626"));
+}
+
+// The embedded demo, the one `scripts/run.sh` opens without a connection string, is a demo company
+// too: created at the first start and opened again at a later one, each start points it at the
+// ports handed over then.
+class DemoEmbebidaConPuertosPropios : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Ini::fijarCarpetaPrograma(carpeta.path());
+        Secretos::fijarArchivoClaveInstalacion(carpeta.filePath(QStringLiteral("instalacion.key")));
+        qputenv("KD_DEMO_CLAVE", "clave-embebida");
+        archivo = QDir(ADODB::carpetaBasesLocales()).filePath(QStringLiteral("empresa-demo.db"));
+        borrarDemo();
+        ASSERT_TRUE(Inicio::instalarGanchos());
+    }
+    void TearDown() override
+    {
+        borrarDemo();
+        qunsetenv("KD_DEMO_CLAVE");
+        qunsetenv("KD_AGENCIA_PUERTO");
+        qunsetenv("KD_CORREO_PUERTO");
+        EstadoGlobal::reiniciarTodo();
+        Secretos::fijarArchivoClaveInstalacion(QString());
+        Ini::fijarCarpetaPrograma(QString());
+    }
+    void borrarDemo()
+    {
+        for (const char *sufijo : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(archivo + QLatin1String(sufijo));
+    }
+    // A start of the program without a connection string, with the peers on these ports.
+    void iniciar(int agencia, int correo)
+    {
+        qputenv("KD_AGENCIA_PUERTO", QByteArray::number(agencia));
+        qputenv("KD_CORREO_PUERTO", QByteArray::number(correo));
+        const Inicio::Preparacion p = Inicio::prepararLinea(QStringLiteral("@Usuario=ADMIN;"), QString());
+        ASSERT_EQ(p.error.toStdString(), "");
+        ASSERT_FALSE(p.cancelado);
+    }
+    QString ajuste(const char *clave)
+    {
+        ADODB::Connection cn;
+        cn.Open(QStringLiteral("Provider=SQLite;Data Source=%1;").arg(archivo));
+        const auto rs =
+            cn.Execute(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE UPPER(CLAVE) = ?"),
+                       {Valor(QString::fromLatin1(clave))});
+        return rs && !rs->Eof() ? rs->Fields(0).Value().textoNoNulo().trimmed() : QString();
+    }
+
+    QTemporaryDir carpeta;
+    QString archivo;
+};
+
+TEST_F(DemoEmbebidaConPuertosPropios, CadaInicioLaApuntaASusServicios)
+{
+    const struct {
+        const char *inicio;
+        int agencia;
+        int correo;
+    } inicios[] = {{"el que la crea", 45123, 2626}, {"uno posterior", 45200, 2727}};
+    for (const auto &i : inicios) {
+        SCOPED_TRACE(i.inicio);
+        iniciar(i.agencia, i.correo);
+        EXPECT_EQ(ajuste("WSAA_URL").toStdString(), AgenciaLocal::urlLogin(i.agencia).toStdString());
+        EXPECT_EQ(ajuste("WSFE_URL").toStdString(), AgenciaLocal::urlFacturas(i.agencia).toStdString());
+        EXPECT_EQ(ajuste("WSFEX_URL").toStdString(), AgenciaLocal::urlExportacion(i.agencia).toStdString());
+        EXPECT_EQ(ajuste("EMAIL_PUERTO").toStdString(), std::to_string(i.correo));
+    }
 }
 
 } // namespace
