@@ -444,6 +444,12 @@ QList<Migracion> delPrograma()
          Sql::notasDeTarjetaSqlite(),
          {},
          Sql::notasDeTarjetaPostgres()},
+        {498,
+         QStringLiteral("Cabeceras de venta sin reparto con el reparto 0"),
+         QString(),
+         Sql::repartoNuloSQLite(),
+         {},
+         Sql::repartoNuloPostgres()},
     };
 }
 
