@@ -7,7 +7,8 @@
 // "PideNroReparto" on, a delivery note of run 12 gives the invoice its run, its header and a concept
 // that names it; the form is left in line entry with the save item on. An order note in dollars
 // converted on loading keeps the legal currency; not converted, it takes its currency and rate.
-// A quote saved in the form and taken up in part by an invoice is offered again with what is left.
+// A quote saved in the form and taken up in part by an invoice is offered again with what is left;
+// taken up whole, it is offered no more.
 #include "controls/utiljix.h"
 #include "document/grilla/columnas_grilla.h"
 #include "platform/ado/ado.h"
@@ -294,6 +295,18 @@ protected:
     const QString Cliente = QStringLiteral("C004");
     QString presupuesto;
 };
+
+// The invoice takes the whole quote: the next invoice's list no longer offers it.
+TEST_F(RecorridoPresupuestoFacturado, ElPresupuestoFacturadoEnteroNoSeOfreceMas)
+{
+    ASSERT_EQ(facturaDesdePresupuestos(), QStringList{presupuesto});
+    grabar(pagarEnEfectivo);
+    ASSERT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+
+    EXPECT_EQ(facturaDesdePresupuestos(), QStringList{});
+    EXPECT_EQ(lineas(), QString());
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+}
 
 // The invoice takes one of the two 1006 and leaves the 1003 out: the quote is offered again with
 // what is left of it.
