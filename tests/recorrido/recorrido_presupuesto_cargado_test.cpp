@@ -1,6 +1,7 @@
 // The demo's quote of the repair shop (one motherboard to the registered customer C001, 100.000 plus
 // 21 % VAT) picked with «PR» on an invoice: its line shows its total and its VAT rate in the grid, as
-// a line of a quote the program saved does, and the invoice is saved for the quote's amount.
+// a line of a quote the program saved does, and the invoice is saved for the quote's amount; the
+// quote is then offered no more.
 #include "document/grilla/columnas_grilla.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
@@ -42,6 +43,16 @@ TEST_F(RecorridoPresupuestoCargado, LaLineaDelPresupuestoTraeSuTotalYSuIva)
             QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(id)),
         Moneda(121000))
         << id.toStdString();
+
+    // Taken up whole, the quote is not offered to the next invoice.
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C001"));
+    QStringList otraVez;
+    operador.espera(QStringLiteral("consulta de comprobantes"), ventanaDe("FrmConsComprobantes"),
+                    elegirDeLaConsulta(otraVez));
+    operador.ejecuta([&] { Vadoza::menus(*f).TbrCargaCpteBotones[0]->trigger(); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_EQ(otraVez, QStringList{});
 }
 
 } // namespace
