@@ -492,9 +492,11 @@ INSERT INTO MA_PROGRAMACION_MANTENIMIENTO (Codigo, SECUENCIA, ACTIVO, CadaMes, M
   VALUES ('PLAN-NB', 2, 1, '6', 'Limpieza interna y cambio de pasta térmica');
 UPDATE V_MA_MANTENIMIENTOS SET Idmantenimiento = 'PLAN-NB' WHERE CODIGO = 'EQ-0001';
 -- The lines as the program stores those of a document to a customer who receives an A invoice: the
--- price and the total without VAT, the total with it and the VAT rate.
+-- price and the total without VAT, the total with it and the VAT rate, the line's sequence and nothing
+-- taken up yet.
 UPDATE V_MV_CPTEINSUMOS SET IdUnidad = 'UN', Cantidad = 1, Importe = 100000, Importe_S_IVA = 100000, Total = 100000,
-  TotalFinal = 121000, AlicIVA = 21, Exento = 0, Costo = 70000, IdDeposito = '   1'
+  TotalFinal = 121000, AlicIVA = 21, Exento = 0, Costo = 70000, IdDeposito = '   1', Secuencia = 1,
+  CANTIDADPREPARADA = 0
   WHERE TC IN ('PR', 'OT') AND IDCOMPROBANTE = '000100000001X';
 UPDATE V_MV_CPTEINSUMOS SET IdUnidad = 'UN', Cantidad = 1, Importe = 20000, Importe_S_IVA = 20000, Total = 20000,
   TotalFinal = 24200, AlicIVA = 21, Exento = 0, IdDeposito = '   1'

@@ -468,6 +468,12 @@ QList<Migracion> delPrograma()
          {},
          {},
          Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
+        {498,
+         QStringLiteral("Cabeceras de venta sin reparto con el reparto 0"),
+         QString(),
+         Sql::repartoNuloSQLite(),
+         {},
+         Sql::repartoNuloPostgres()},
     };
 }
 

@@ -297,5 +297,8 @@ QStringList numerosDeTarjetaSqlite();
 QStringList numerosDeTarjetaPostgres();
 QStringList notasDeTarjetaSqlite();
 QStringList notasDeTarjetaPostgres();
+// migraciones_cargador.cpp
+QStringList repartoNuloSQLite();
+QStringList repartoNuloPostgres();
 
 } // namespace Esquema::Sql

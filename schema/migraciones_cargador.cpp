@@ -239,3 +239,24 @@ QString Sql::cargadorDeComprobantes()
 }
 
 } // namespace Esquema
+
+namespace Esquema::Sql {
+
+// A sales header stored without a delivery run reads 0 ("none"), as the loader's rules expect: a
+// quote or order taken up by an invoice then gives back only what its lines have left. The headers
+// stored before without one take it too.
+QStringList repartoNuloSQLite()
+{
+    return {QStringLiteral("UPDATE V_MV_CPTE SET IdReparto = 0 WHERE IdReparto IS NULL"),
+            QStringLiteral("CREATE TRIGGER KD_REPARTO_V_MV_CPTE AFTER INSERT ON V_MV_CPTE FOR EACH ROW "
+                           "WHEN NEW.IdReparto IS NULL BEGIN "
+                           "UPDATE V_MV_CPTE SET IdReparto = 0 WHERE rowid = NEW.rowid; END")};
+}
+
+QStringList repartoNuloPostgres()
+{
+    return {QStringLiteral("UPDATE V_MV_CPTE SET IdReparto = 0 WHERE IdReparto IS NULL"),
+            QStringLiteral("ALTER TABLE V_MV_CPTE ALTER COLUMN IdReparto SET DEFAULT 0")};
+}
+
+} // namespace Esquema::Sql

@@ -7,10 +7,13 @@
 // "PideNroReparto" on, a delivery note of run 12 gives the invoice its run, its header and a concept
 // that names it; the form is left in line entry with the save item on. An order note in dollars
 // converted on loading keeps the legal currency; not converted, it takes its currency and rate.
+// A quote saved in the form and taken up in part by an invoice is offered again with what is left;
+// taken up whole, it is offered no more.
 #include "controls/utiljix.h"
 #include "document/grilla/columnas_grilla.h"
 #include "platform/ado/ado.h"
 #include "platform/regional.h"
+#include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"
@@ -242,6 +245,87 @@ TEST_F(RecorridoPendientesMoneda, LaNotaDePedidoSinConvertirTomaSuMonedaYCotizac
     recoger(QStringLiteral("No"));
     EXPECT_EQ(Vadoza::marco(*f).doc.mMoneda.trimmed(), QStringLiteral("2"));
     EXPECT_EQ(Vadoza::marco(*f).doc.mCotizacion, 350);
+}
+
+} // namespace
+
+namespace {
+
+// A quote typed and saved to the demo's cooperative (2 x 1006 and 3 x 1003), then taken up by
+// invoices with «Presupuestos» (F12): what an invoice took is not offered again.
+class RecorridoPresupuestoFacturado : public VentasEnDemo {
+protected:
+    void SetUp() override
+    {
+        VentasEnDemo::SetUp();
+        f = &abrirVentas();
+        elegirTipo(QStringLiteral("Presupuestos"));
+        elegirCliente(Cliente);
+        presupuesto = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
+        lineaArticulo(1, "1006", 2);
+        lineaArticulo(2, "1003", 3);
+        grabar([](QWidget *w) { QTest::keyClick(w->focusWidget(), Qt::Key_F2); });
+        ASSERT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    }
+    // A new invoice to the customer and F12: the quotes the list offers; the highlighted one taken.
+    QStringList facturaDesdePresupuestos()
+    {
+        elegirTipo(QStringLiteral("Factura"));
+        elegirCliente(Cliente);
+        QStringList vistos;
+        operador.espera(QStringLiteral("consulta de presupuestos"), ventanaDe("FrmConsComprobantes"),
+                        elegirDeLaConsulta(vistos));
+        operador.ejecuta(
+            [&] { Vadoza::menus(*f).menus->item(QStringLiteral("MnuPresupuestos"))->trigger(); });
+        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+        return vistos;
+    }
+    // Code and quantity of each filled line of the articles grid, joined by "|".
+    QString lineas() const
+    {
+        const GrillaFlex &g = Vadoza::lineas(*f).area.MSFlexGrid2;
+        QStringList r;
+        for (int i = 1; i < g.Rows(); ++i)
+            if (!g.TextMatrix(i, ColArticulo::Codigo).trimmed().isEmpty())
+                r << g.TextMatrix(i, ColArticulo::Codigo).trimmed() + u' ' +
+                         QString::number(ToziJix2::TextoANumero(g.TextMatrix(i, ColArticulo::Cantidad)));
+        return r.join(u'|');
+    }
+
+    const QString Cliente = QStringLiteral("C004");
+    QString presupuesto;
+};
+
+// The invoice takes the whole quote: the next invoice's list no longer offers it.
+TEST_F(RecorridoPresupuestoFacturado, ElPresupuestoFacturadoEnteroNoSeOfreceMas)
+{
+    ASSERT_EQ(facturaDesdePresupuestos(), QStringList{presupuesto});
+    grabar(pagarEnEfectivo);
+    ASSERT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+
+    EXPECT_EQ(facturaDesdePresupuestos(), QStringList{});
+    EXPECT_EQ(lineas(), QString());
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+}
+
+// The invoice takes one of the two 1006 and leaves the 1003 out: the quote is offered again with
+// what is left of it.
+TEST_F(RecorridoPresupuestoFacturado, ElPresupuestoFacturadoEnParteSeOfreceConLoQueQueda)
+{
+    ASSERT_EQ(facturaDesdePresupuestos(), QStringList{presupuesto});
+    ASSERT_EQ(lineas(), QStringLiteral("1006 2|1003 3"));
+    operador.ejecuta([&] {
+        EXPECT_TRUE(
+            Vadoza::lineas(*f).area.IngresaCeldaArticulo(1, ColArticulo::Cantidad, QStringLiteral("1")));
+    });
+    borrarRenglon(2);
+    ASSERT_EQ(lineas(), QStringLiteral("1006 1"));
+    grabar(pagarEnEfectivo);
+    ASSERT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+
+    EXPECT_EQ(facturaDesdePresupuestos(), QStringList{presupuesto});
+    EXPECT_EQ(lineas(), QStringLiteral("1006 1|1003 3"));
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
 }
 
 } // namespace

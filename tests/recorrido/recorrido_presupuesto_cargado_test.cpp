@@ -1,8 +1,8 @@
 // The demo's quote of the repair shop (one motherboard to the registered customer C001, 100.000 plus
 // 21 % VAT) picked with «PR» on an invoice: its line shows its total and its VAT rate in the grid, as
-// a line of a quote the program saved does, and the invoice is saved for the quote's amount. The
-// demo's other quote, to C002, is annulled: «PR» lists it with the picture of an annulled document,
-// and taking it is refused.
+// a line of a quote the program saved does, and the invoice is saved for the quote's amount; the
+// quote is then offered no more. The demo's other quote, to C002, is annulled: «PR» lists it with
+// the picture of an annulled document, and taking it is refused.
 #include "document/consulta/consulta_comprobantes.h"
 #include "document/grilla/columnas_grilla.h"
 #include "platform/tozijix2.h"
@@ -48,6 +48,16 @@ TEST_F(RecorridoPresupuestoCargado, LaLineaDelPresupuestoTraeSuTotalYSuIva)
             QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(id)),
         Moneda(121000))
         << id.toStdString();
+
+    // Taken up whole, the quote is not offered to the next invoice.
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(QStringLiteral("C001"));
+    QStringList otraVez;
+    operador.espera(QStringLiteral("consulta de comprobantes"), ventanaDe("FrmConsComprobantes"),
+                    elegirDeLaConsulta(otraVez));
+    operador.ejecuta([&] { Vadoza::menus(*f).TbrCargaCpteBotones[0]->trigger(); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+    EXPECT_EQ(otraVez, QStringList{});
 }
 
 // The quote list of a customer lists its annulled quote, as the pick list is written to; the row

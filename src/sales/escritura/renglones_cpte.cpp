@@ -19,6 +19,7 @@
 #include "util/formato.h"
 #include "util/soporte.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -121,6 +122,28 @@ void cantidadesPendientes(bool facturaNPPreparadas, const LineaArticuloVenta &l,
                           "CANTIDADAFACTURARUD = 0, RECEPCION = -999") +
                donde,
            {cantidad, cantidadUd});
+}
+
+// A quote taken up by lines (the updates above) is finished once none of its lines has anything
+// left: it is no longer offered as pending. One that still has something left stays open with it.
+void finalizaPresupuestoTomado(const DocumentoVenta &d, ADODB::Guion &lista, const QString &AP_SucNroLetra,
+                               const QString &AP_TC)
+{
+    if (d.banderas.facturaNPPreparadas || igual(d.encabezado.tipoBase, "NP") || !igual(AP_TC.trimmed(), "PR"))
+        return;
+    if (std::none_of(d.articulos.begin(), d.articulos.end(),
+                     [](const LineaArticuloVenta &l) { return !l.secuenciaOrigen.isEmpty(); }))
+        return;
+    const Valor tipo(ToziJix2::CodigoTipoComprobante(QStringLiteral("PR")));
+    if (lista.isEmpty())
+        lista << ADODB::Sentencia{};
+    lista.last() = ADODB::Sentencia{
+        QStringLiteral(
+            "UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ? AND IDCOMPROBANTE = ? AND NOT EXISTS "
+            "(SELECT 1 FROM V_MV_CPTEINSUMOS i WHERE i.TC = ? AND i.IDCOMPROBANTE = ? AND "
+            "ISNULL(i.Cantidad, 0) > ISNULL(i.CANTIDADPREPARADA, 0))"),
+        {tipo, Valor(AP_SucNroLetra), tipo, Valor(AP_SucNroLetra)}};
+    lista << ADODB::Sentencia{};
 }
 
 } // namespace
@@ -256,6 +279,7 @@ void ActualizaInsumosComprobante(const DocumentoVenta &d, ADODB::Guion &ListaDeS
                           << ADODB::Sentencia{};
         cantidadesPendientes(b.facturaNPPreparadas, l, tipoPropio, ListaDeSentencias, AP_SucNroLetra, AP_TC);
     }
+    finalizaPresupuestoTomado(d, ListaDeSentencias, AP_SucNroLetra, AP_TC);
 }
 
 void Actualiza_Tareas(const DocumentoVenta &d, ADODB::Guion &ListaDeSentencias, const QString &TC,
