@@ -2,13 +2,10 @@
 // The simulated agency of a road test, started in this process as the program agencia-simulada
 // starts it: its certificates made in a folder of the test and its state in its file there; the
 // company's settings point at its port and certificates, and its authority is installed as the
-// program's homologation authority. A fixture holds one and calls it from its own steps:
+// program's homologation authority. A fixture holds one and calls it from its own steps, or takes
+// them from ConAgencia below:
 //
-//   AgenciaEnRecorrido agenciaPrueba;
-//   void llenarBase(ADODB::Connection &cn) override { Base::llenarBase(cn); agenciaPrueba.apuntar(cn); }
-//   void SetUp() override { ASSERT_EQ(agenciaPrueba.instalar(programa.path(), true, true), QString());
-//   Base::SetUp(); } void TearDown() override { agenciaPrueba.detener(); Base::TearDown();
-//   agenciaPrueba.retirar(); }
+//   class RecorridoElectronico : public ConAgencia<RecorridoBase> {};
 
 #include "agencia/agencia_simulada.h"
 #include "einvoice/ventana_mensajes.h"
@@ -18,6 +15,7 @@
 #include "platform/secretos/secretos.h"
 #include "util/soporte.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
@@ -92,6 +90,32 @@ private:
 public:
     agencia::Certificados certificados;
     agencia::AgenciaSimulada simulada;
+};
+
+// A road fixture `Base` whose company is pointed at an agency of its own, installed in a program
+// folder of the test with a new signing key.
+template <class Base> class ConAgencia : public Base {
+protected:
+    void llenarBase(ADODB::Connection &cn) override
+    {
+        Base::llenarBase(cn);
+        agenciaPrueba.apuntar(cn);
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(programa.isValid());
+        ASSERT_EQ(agenciaPrueba.instalar(programa.path(), true, true), QString());
+        Base::SetUp();
+    }
+    void TearDown() override
+    {
+        agenciaPrueba.detener();
+        Base::TearDown();
+        agenciaPrueba.retirar();
+    }
+
+    QTemporaryDir programa;
+    AgenciaEnRecorrido agenciaPrueba;
 };
 
 } // namespace recorrido

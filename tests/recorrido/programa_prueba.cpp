@@ -306,7 +306,7 @@ void VentasEnDemo::borrarRenglon(int fila)
     operador.ejecuta([&] { QTest::keyClick(vista, Qt::Key_Delete); });
 }
 
-void VentasEnDemo::pagarConMedio(QWidget *w, const QString &medio)
+void VentasEnDemo::pagarConMedio(QWidget *w, const QString &medio, const QString &importe)
 {
     auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
     ASSERT_NE(d, nullptr);
@@ -316,6 +316,10 @@ void VentasEnDemo::pagarConMedio(QWidget *w, const QString &medio)
     QTest::keyClick(d->TxtAux1W, Qt::Key_Return);
     esperar(20);
     if (QApplication::focusWidget() == d->TxtAux2W) {
+        if (!importe.isEmpty()) {
+            d->TxtAux2W->selectAll();
+            teclear(d->TxtAux2W, importe);
+        }
         QTest::keyClick(d->TxtAux2W, Qt::Key_Return);
         esperar(20);
     }

@@ -120,10 +120,10 @@ protected:
     // The cash payment the totals dialog proposes, taken with Enter on the means and on the amount,
     // then «[F2] Aceptar».
     static void pagarEnEfectivo(QWidget *totales);
-    // The payment means `medio` typed in the totals dialog's quick entry and its proposed amount
-    // taken with Enter (a means that opens its own window, a card, is answered by the caller's
-    // expectation).
-    static void pagarConMedio(QWidget *totales, const QString &medio);
+    // The payment means `medio` typed in the totals dialog's quick entry and its amount taken with
+    // Enter: `importe` typed over the one proposed, or the proposed one when empty (a means that
+    // opens its own window, a card, is answered by the caller's expectation).
+    static void pagarConMedio(QWidget *totales, const QString &medio, const QString &importe = {});
 
     FrmMvVadoza *f = nullptr;
 };

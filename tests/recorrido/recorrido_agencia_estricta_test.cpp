@@ -23,25 +23,8 @@ qint64 centavos(const QString &texto)
     return qRound64(texto.toDouble() * 100.0);
 }
 
-class RecorridoAgenciaEstricta : public VentasEnDemo {
+class RecorridoAgenciaEstricta : public ConAgencia<VentasEnDemo> {
 protected:
-    void llenarBase(ADODB::Connection &cn) override
-    {
-        VentasEnDemo::llenarBase(cn);
-        agenciaPrueba.apuntar(cn);
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(programa.isValid());
-        ASSERT_EQ(agenciaPrueba.instalar(programa.path(), true, true), QString());
-        VentasEnDemo::SetUp();
-    }
-    void TearDown() override
-    {
-        agenciaPrueba.detener();
-        VentasEnDemo::TearDown();
-        agenciaPrueba.retirar();
-    }
     // An «E-Factura» to the customer with the lines (article, quantity), paid in cash; the point of
     // sale, number and letter the header gave it.
     QString facturaElectronica(const QString &cliente, const QList<std::pair<const char *, int>> &lineas,
@@ -75,9 +58,6 @@ protected:
         EXPECT_EQ(parte("ImpTotal"), parte("ImpTotConc") + parte("ImpNeto") + parte("ImpOpEx") +
                                          parte("ImpTrib") + parte("ImpIVA"));
     }
-
-    QTemporaryDir programa;
-    AgenciaEnRecorrido agenciaPrueba;
 };
 
 // The final consumer gets a B, the registered customer and the small taxpayer (monotributo) an A,

@@ -44,24 +44,6 @@ protected:
         QTest::keyClicks(caja, porcentaje);
         QTest::keyClick(caja, Qt::Key_Return);
     }
-    // A payment typed in the quick entry: the account, Enter, the amount over the one proposed
-    // (left as proposed when empty), Enter.
-    static void pago(FrmMvVadozaTotales *d, const QString &medio, const QString &importe = {})
-    {
-        d->TxtAux1W->setFocus();
-        d->TxtAux1W->selectAll();
-        teclear(d->TxtAux1W, medio);
-        QTest::keyClick(d->TxtAux1W, Qt::Key_Return);
-        esperar(20);
-        if (QApplication::focusWidget() == d->TxtAux2W) {
-            if (!importe.isEmpty()) {
-                d->TxtAux2W->selectAll();
-                teclear(d->TxtAux2W, importe);
-            }
-            QTest::keyClick(d->TxtAux2W, Qt::Key_Return);
-            esperar(20);
-        }
-    }
     // «Cobranzas con Tarjetas de Crédito.» answered with that many instalments and the card data;
     // `recargo` receives the surcharge it worked out.
     void cuotas(const QString &cantidad, Moneda *recargo = nullptr)
@@ -123,9 +105,9 @@ TEST_F(RecorridoDescuentoRecargo, ElNoGravadoLlevaElDescuentoConElRecargoDeLaTar
         auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
         ASSERT_NE(d, nullptr);
         descuento(d, QStringLiteral("5"));
-        pago(d, QStringLiteral("EF"), QStringLiteral("53726"));
+        pagarConMedio(d, QStringLiteral("EF"), QStringLiteral("53726"));
         cuotas(QStringLiteral("3"), &recargo);
-        pago(d, QStringLiteral("VI"));
+        pagarConMedio(d, QStringLiteral("VI"));
         QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F2);
         noGravadoDialogo = d->textoDeCampo(QStringLiteral("NetoNoGravado"));
     });
@@ -158,29 +140,7 @@ TEST_F(RecorridoDescuentoRecargo, ElNoGravadoLlevaElDescuentoConElRecargoDeLaTar
 
 // The electronic invoice to C002 of 1005 and 1012, 10 % off, all of it with the Visa in 6
 // instalments: the parts add up, the agency authorises it and it is saved.
-class RecorridoDescuentoRecargoElectronico : public RecorridoDescuentoRecargo {
-protected:
-    void llenarBase(ADODB::Connection &cn) override
-    {
-        RecorridoDescuentoRecargo::llenarBase(cn);
-        agenciaPrueba.apuntar(cn);
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(programa.isValid());
-        ASSERT_EQ(agenciaPrueba.instalar(programa.path(), true, true), QString());
-        RecorridoDescuentoRecargo::SetUp();
-    }
-    void TearDown() override
-    {
-        agenciaPrueba.detener();
-        RecorridoDescuentoRecargo::TearDown();
-        agenciaPrueba.retirar();
-    }
-
-    QTemporaryDir programa;
-    AgenciaEnRecorrido agenciaPrueba;
-};
+class RecorridoDescuentoRecargoElectronico : public ConAgencia<RecorridoDescuentoRecargo> {};
 
 TEST_F(RecorridoDescuentoRecargoElectronico, LaFacturaConDescuentoYRecargoSeAutoriza)
 {
@@ -198,7 +158,7 @@ TEST_F(RecorridoDescuentoRecargoElectronico, LaFacturaConDescuentoYRecargoSeAuto
         ASSERT_NE(d, nullptr);
         descuento(d, QStringLiteral("10"));
         cuotas(QStringLiteral("6"), &recargo);
-        pago(d, QStringLiteral("VI"));
+        pagarConMedio(d, QStringLiteral("VI"));
         QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F2);
         total = d->textoDeCampo(QStringLiteral("TOTAL"));
     });

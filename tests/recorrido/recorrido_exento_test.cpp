@@ -92,29 +92,7 @@ TEST_F(RecorridoExento, FacturaAConUnArticuloExentoLoLlevaUnaVezComoNoGravado)
 
 // The same invoice as an electronic one, authorised by the simulated agency (set up as the program's
 // demo sets it up): the request carries the exempt amount as the untaxed one and no exempt operations.
-class RecorridoExentoElectronico : public RecorridoExento {
-protected:
-    void llenarBase(ADODB::Connection &cn) override
-    {
-        RecorridoExento::llenarBase(cn);
-        agenciaPrueba.apuntar(cn);
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(programa.isValid());
-        ASSERT_EQ(agenciaPrueba.instalar(programa.path(), true, true), QString());
-        RecorridoExento::SetUp();
-    }
-    void TearDown() override
-    {
-        agenciaPrueba.detener();
-        RecorridoExento::TearDown();
-        agenciaPrueba.retirar();
-    }
-
-    QTemporaryDir programa;
-    AgenciaEnRecorrido agenciaPrueba;
-};
+class RecorridoExentoElectronico : public ConAgencia<RecorridoExento> {};
 
 TEST_F(RecorridoExentoElectronico, LaSolicitudLlevaElExentoComoNoGravado)
 {

@@ -318,35 +318,14 @@ TEST_F(RecorridoImpresos, CientoVeinteRenglonesPasanDePaginaConTransporte)
 // the program agencia-simulada starts it: its certificates made in its folder, its authority installed
 // as the program's homologation authority and its state in its file; the demo's settings point at it
 // (its port and folder here are the test's).
-class RecorridoFacturaElectronica : public RecorridoImpresos {
+class RecorridoFacturaElectronica : public ConAgencia<RecorridoImpresos> {
 protected:
-    void llenarBase(ADODB::Connection &cn) override
-    {
-        RecorridoImpresos::llenarBase(cn);
-        agenciaPrueba.apuntar(cn);
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(programa.isValid());
-        // The workstation that created the company keeps its installation key; the record of the
-        // authorisations granted is in this test's data folder.
-        ASSERT_EQ(agenciaPrueba.instalar(programa.path(), true, true), QString());
-        RecorridoImpresos::SetUp();
-    }
-    void TearDown() override
-    {
-        agenciaPrueba.detener();
-        RecorridoImpresos::TearDown();
-        agenciaPrueba.retirar();
-    }
     QList<agencia::AgenciaSimulada::Comprobante> autorizados(int tipoAfip)
     {
         return simulada.comprobantes(CuitDemo, tipoAfip, 2);
     }
 
     const QString CuitDemo = QStringLiteral("30712345671");
-    QTemporaryDir programa;
-    AgenciaEnRecorrido agenciaPrueba;
     agencia::AgenciaSimulada &simulada = agenciaPrueba.simulada;
 };
 

@@ -126,29 +126,7 @@ TEST_F(RecorridoRecibo, LaVentaDeContadoImprimeLaFacturaYSuRecibo)
 
 // The same cash sale on the electronic type: the invoice prints once authorised, and the receipt
 // asked for in the totals dialog prints too.
-class RecorridoReciboElectronico : public RecorridoRecibo {
-protected:
-    void llenarBase(ADODB::Connection &cn) override
-    {
-        RecorridoRecibo::llenarBase(cn);
-        agenciaPrueba.apuntar(cn);
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(programa.isValid());
-        ASSERT_EQ(agenciaPrueba.instalar(programa.path(), true, true), QString());
-        RecorridoRecibo::SetUp();
-    }
-    void TearDown() override
-    {
-        agenciaPrueba.detener();
-        RecorridoRecibo::TearDown();
-        agenciaPrueba.retirar();
-    }
-
-    QTemporaryDir programa;
-    AgenciaEnRecorrido agenciaPrueba;
-};
+class RecorridoReciboElectronico : public ConAgencia<RecorridoRecibo> {};
 
 TEST_F(RecorridoReciboElectronico, LaFacturaElectronicaDeContadoImprimeTambienSuRecibo)
 {
