@@ -1,8 +1,10 @@
 // The simulated agency's files: its state survives a restart (and a state it cannot read stops it,
-// rather than numbering again from zero), and its authority becomes the program's homologation
-// authority only where no other authority is installed.
+// rather than numbering again from zero), the login tickets it gave among it, and its authority
+// becomes the program's homologation authority only where no other authority is installed.
 #include "agencia/agencia_simulada.h"
+#include "einvoice/componentes_afip.h"
 #include "einvoice/servidor_afip_prueba.h"
+#include "platform/reloj.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -53,6 +55,57 @@ TEST(AgenciaArchivos, ElEstadoSobreviveAUnReinicio)
     f.write(entero.left(entero.size() / 2));
     f.close();
     EXPECT_THROW(agencia::AgenciaSimulada(prueba::CertificadosPrueba::get(), 0, estado), std::runtime_error);
+}
+
+// The program keeps the ticket it was given across restarts of either side: a restarted agency takes
+// its token until the ticket expires (and then refuses it, error 600, and grants a new login), and
+// numbers the tokens it gives after the ones it gave before.
+TEST(AgenciaArchivos, ElTicketDadoValeTrasUnReinicioHastaQueVence)
+{
+    using namespace ModFacturacionElectronica;
+    struct RelojFalso {
+        RelojFalso() { Reloj::usarFalso(QDateTime::currentDateTime()); }
+        ~RelojFalso() { Reloj::usarReal(); }
+    } reloj;
+    const prueba::CertificadosPrueba &c = prueba::CertificadosPrueba::get();
+    QTemporaryDir d;
+    const QString estado = d.filePath(QStringLiteral("estado.json"));
+    // A login for the domestic service lasting an hour; its token, "" when refused.
+    const auto ingresar = [&](agencia::AgenciaSimulada &a) {
+        WSAA wsaa;
+        wsaa.Conectar(QString(), a.url("/homo/ws/services/LoginCms"), QString(), QString(), c.ca);
+        wsaa.LoginCMS(wsaa.SignTRA(wsaa.CreateTRA(QStringLiteral("wsfe"), 3600), c.firmante, c.firmanteKey));
+        return wsaa.token;
+    };
+    // The last number asked with the token: granted or refused.
+    const auto consultar = [&](agencia::AgenciaSimulada &a, const QString &token) {
+        WSFEv1 fe;
+        fe.LanzarExcepciones = false;
+        fe.Conectar(QString(), a.url("/homo/wsfev1/service.asmx"), QString(), QString(), c.ca);
+        fe.token = token;
+        fe.sign = QStringLiteral("SIGN");
+        fe.Cuit = CuitEmisor;
+        return fe.CompUltimoAutorizado(6, QStringLiteral("2")).has_value();
+    };
+    QString token;
+    {
+        agencia::AgenciaSimulada a(c, 0, estado);
+        token = ingresar(a);
+        ASSERT_EQ(token, QStringLiteral("TOKEN-wsfe-1"));
+    }
+    agencia::AgenciaSimulada a(c, 0, estado);
+    EXPECT_TRUE(consultar(a, token));
+    EXPECT_FALSE(consultar(a, QStringLiteral("TOKEN-wsfe-9")));
+    EXPECT_EQ(ingresar(a), QString()); // coe.alreadyAuthenticated: the kept ticket is still valid
+    EXPECT_EQ(a.ingresosRechazados(), 1);
+    EXPECT_EQ(a.tokensRechazados(), 1);
+
+    Reloj::avanzar(3601 * 1000);
+    EXPECT_FALSE(consultar(a, token));
+    EXPECT_EQ(a.tokensRechazados(), 2);
+    const QString nuevo = ingresar(a);
+    EXPECT_EQ(nuevo, QStringLiteral("TOKEN-wsfe-2"));
+    EXPECT_TRUE(consultar(a, nuevo));
 }
 
 TEST(AgenciaArchivos, LaAutoridadDeHomologacionSoloReemplazaLaDeUnaAgencia)

@@ -256,6 +256,7 @@ void AgenciaSimulada::olvidarTickets()
 {
     std::lock_guard<std::mutex> g(m_m);
     m_tickets.clear();
+    guardar();
 }
 
 namespace {
@@ -294,6 +295,13 @@ void AgenciaSimulada::cargar()
         throw std::runtime_error("no se pudo leer el estado de la agencia en " + m_archivo.toStdString());
     const QJsonObject raiz = doc.object();
     m_cae = raiz.value(QLatin1String("ultimoCae")).toInt();
+    m_tokensEmitidos = raiz.value(QLatin1String("tokensEmitidos")).toInt();
+    for (const QJsonValue &v : raiz.value(QLatin1String("tickets")).toArray()) {
+        const QJsonObject o = v.toObject();
+        m_tickets[o.value(QLatin1String("servicio")).toString()] =
+            Ticket{o.value(QLatin1String("token")).toString(),
+                   QDateTime::fromString(o.value(QLatin1String("vence")).toString(), Qt::ISODateWithMs)};
+    }
     for (const QJsonValue &v : raiz.value(QLatin1String("puntos")).toArray()) {
         const QJsonObject o = v.toObject();
         Punto &p =
@@ -340,9 +348,16 @@ void AgenciaSimulada::guardar()
                                   {QStringLiteral("ultimo"), p.ultimo},
                                   {QStringLiteral("comprobantes"), comprobantes}});
     }
-    const QByteArray texto =
-        QJsonDocument(QJsonObject{{QStringLiteral("ultimoCae"), m_cae}, {QStringLiteral("puntos"), puntos}})
-            .toJson();
+    QJsonArray tickets;
+    for (const auto &[servicio, t] : m_tickets)
+        tickets.append(QJsonObject{{QStringLiteral("servicio"), servicio},
+                                   {QStringLiteral("token"), t.token},
+                                   {QStringLiteral("vence"), t.vence.toString(Qt::ISODateWithMs)}});
+    const QByteArray texto = QJsonDocument(QJsonObject{{QStringLiteral("ultimoCae"), m_cae},
+                                                       {QStringLiteral("tokensEmitidos"), m_tokensEmitidos},
+                                                       {QStringLiteral("tickets"), tickets},
+                                                       {QStringLiteral("puntos"), puntos}})
+                                 .toJson();
     QSaveFile f(m_archivo);
     // What it authorised stays even if the agency stops at once; a failure to write is said where it
     // runs, and the answer still goes (the voucher is authorised).
@@ -390,11 +405,14 @@ std::string AgenciaSimulada::login(const LoginRecibido &l)
                "solicitado";
     }
     ++m_ingresos;
+    ++m_tokensEmitidos;
     Ticket t;
-    t.token = QStringLiteral("TOKEN-%1-%2").arg(l.servicio).arg(m_ingresos);
+    t.token = QStringLiteral("TOKEN-%1-%2").arg(l.servicio).arg(m_tokensEmitidos);
     t.vence = QDateTime::fromString(l.expiracion, Qt::ISODate);
     m_tickets[l.servicio] = t;
-    return ServidorAFIP::respuestaIngreso(l, t.token, QStringLiteral("SIGN-%1").arg(m_ingresos));
+    // A restarted agency still takes the ticket the program keeps.
+    guardar();
+    return ServidorAFIP::respuestaIngreso(l, t.token, QStringLiteral("SIGN-%1").arg(m_tokensEmitidos));
 }
 
 bool AgenciaSimulada::tokenValido(const SoapAFIP::Elemento &op, const QString &servicio)

@@ -13,8 +13,9 @@
 // make it answer the next authorisation late (after authorising), cut that answer (authorised, the
 // answer truncated), or forget its ticket (the next request with that token gets error 600). Its
 // clock is the program's (Reloj). Safe to call from the test while the server answers. Given a state
-// file, it starts from the numbers and vouchers kept there and keeps each change in it (written
-// whole, readable by its owner only); the tickets it gave live as long as it runs.
+// file, it starts from the numbers, vouchers and tickets kept there and keeps each change in it
+// (written whole, readable by its owner only): a ticket it gave before a restart is still valid until
+// it expires, as the program keeps it, and tokens go on being numbered after the last one it gave.
 //
 //   agencia::AgenciaSimulada agencia(agencia::asegurarCertificados(carpeta));
 //   ajuste("WSAA_URL", agencia.url("/homo/ws/services/LoginCms"));
@@ -88,7 +89,7 @@ public:
     // The tickets given are forgotten: their tokens are refused with error 600, a new login is taken.
     void olvidarTickets();
 
-    // Logins the agency granted, and refused ("coe.alreadyAuthenticated").
+    // Logins the agency granted since it started, and refused ("coe.alreadyAuthenticated").
     int ingresos() const;
     int ingresosRechazados() const;
     // Authorisation requests received (FECAESolicitar), granted or refused.
@@ -125,6 +126,7 @@ private:
     std::chrono::milliseconds m_demora{0};
     bool m_cortar = false;
     int m_ingresos = 0, m_rechazados = 0, m_tokens600 = 0, m_cae = 0, m_solicitudes = 0;
+    int m_tokensEmitidos = 0; // every ticket it gave, kept with its state: the number of the next token
     QString m_archivo;
     ServidorAFIP m_srv; // last: stopped and joined before the state its handlers read goes
 };

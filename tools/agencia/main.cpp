@@ -3,8 +3,9 @@
 // first start it makes, in its folder (the user's data folder), its authority, its server
 // certificate and the company's signing certificate and key; it installs its authority as the
 // homologation authority file of the program folder (never over one that is not a simulated
-// agency's), and keeps its numbers and vouchers in "estado.json" there. It runs until it is sent
-// SIGINT or SIGTERM.
+// agency's), and keeps its numbers, vouchers and login tickets in "estado.json" there (a ticket it
+// gave stays valid across its restarts, as the program keeps it). It runs until it is sent SIGINT or
+// SIGTERM.
 //
 // Command line: --puerto N (44380), --carpeta (its folder), --carpeta-programa (the program's, where
 // the homologation authority file goes).

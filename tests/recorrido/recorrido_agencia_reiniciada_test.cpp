@@ -1,0 +1,60 @@
+// The demo started again: the simulated agency starts anew over its state file while the program
+// keeps, in the company database, the login ticket the agency gave it before. The restarted agency
+// takes that ticket: the numbering check of the sales form and the next electronic invoice go
+// through without an error 600 in the electronic-invoice window and without a second login, and the
+// invoice is authorised with the number after the first.
+#include "agencia/agencia_simulada.h"
+#include "einvoice/ventana_mensajes.h"
+#include "recorrido/agencia_recorrido.h"
+#include "recorrido/programa_prueba.h"
+
+#include <QAction>
+
+namespace {
+
+using namespace recorrido;
+
+const QString CuitDemo = QStringLiteral("30712345671");
+
+class RecorridoAgenciaReiniciada : public ConAgencia<VentasEnDemo> {
+protected:
+    // An «E-Factura» B of one article to the final consumer, paid in cash.
+    void facturaElectronica()
+    {
+        elegirTipo(QStringLiteral("E-Factura"));
+        elegirCliente(ClienteConsumidorFinal);
+        lineaArticulo(1, "1001", 1);
+        grabar(pagarEnEfectivo);
+    }
+};
+
+TEST_F(RecorridoAgenciaReiniciada, LaAgenciaReiniciadaTomaElTicketQueDio)
+{
+    f = &abrirVentas();
+    facturaElectronica();
+    ASSERT_EQ(agenciaPrueba.simulada.comprobantes(CuitDemo, 6, 2).size(), 1);
+    ASSERT_EQ(agenciaPrueba.simulada.ingresos(), 1);
+
+    // The agency stops and starts again over its state file, on another port.
+    agenciaPrueba.simulada.detener();
+    agencia::AgenciaSimulada reiniciada(agenciaPrueba.certificados, 0, agenciaPrueba.archivoEstado());
+    agenciaPrueba.apuntar(gDB_Dll().gCnn(), reiniciada.puerto());
+    ModFacturacionElectronica::VentanaMensajes().LimpiaTexto();
+
+    // The numbering check the sales form makes when it opens, then the next invoice.
+    operador.ejecuta([&] {
+        Vadoza::ventana(*f).findChild<QAction *>(QStringLiteral("Mnu_VerificarNumeracioneFC"))->trigger();
+    });
+    const QString mensajes = ModFacturacionElectronica::VentanaMensajes().Texto();
+    EXPECT_FALSE(mensajes.contains(QStringLiteral("ERROR"))) << mensajes.toStdString();
+    facturaElectronica();
+    EXPECT_EQ(reiniciada.tokensRechazados(), 0);
+    EXPECT_EQ(reiniciada.ingresos(), 0);
+    const QList<agencia::AgenciaSimulada::Comprobante> a = reiniciada.comprobantes(CuitDemo, 6, 2);
+    ASSERT_EQ(a.size(), 2) << mensajes.toStdString();
+    EXPECT_EQ(a[1].numero, 2);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    reiniciada.detener();
+}
+
+} // namespace
