@@ -1,5 +1,6 @@
 #include "payments/frmcuotas.h"
 
+#include "platform/regional.h"
 #include "platform/teclas_vb.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/ui/dialogos.h"
@@ -7,6 +8,7 @@
 #include "startup/arranque.h"
 #include "util/controles.h"
 #include "util/estilos.h"
+#include "util/formato.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -29,6 +31,21 @@ void coloresCuotas(QWidget *w, const QColor &fondo, const QColor &letra)
     p.setColor(QPalette::Base, fondo);
     p.setColor(QPalette::Text, letra);
     w->setPalette(p);
+}
+
+bool esImporte(int campo)
+{
+    return campo == Total || campo == Percepciones || campo == Recargo || campo == Importe;
+}
+
+// A field's text as the window shows it: an amount grouped in thousands with the program's
+// decimals, as the rest of the program shows amounts; any other text (and one that is no number) as
+// it is.
+QString mostrado(int campo, const QString &texto)
+{
+    if (!esImporte(campo) || !Regional::numeroInvariante(texto.trimmed()))
+        return texto;
+    return ModGlobal::FmtMoneda(Valor(importeDe(texto)), -1, true);
 }
 
 } // namespace
@@ -113,8 +130,10 @@ FrmCuotas::FrmCuotas(QWidget *parent) : QDialog(parent)
     }
     columna->addLayout(botones);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Enter on the instalments goes on to the card number (what the clerk types next); the amount to
+    // pay, which comes out of the instalments, is confirmed or lowered after the card data.
     QWidget *anterior = nullptr;
-    for (int i : {Cuotas, Importe, Socio, CuponNro, Autorizacion}) {
+    for (int i : {Cuotas, Socio, CuponNro, Autorizacion, Importe}) {
         if (anterior)
             setTabOrder(anterior, TxtFields[std::size_t(i)]);
         anterior = TxtFields[std::size_t(i)];
@@ -140,15 +159,17 @@ void FrmCuotas::Cargar()
 
 void FrmCuotas::tomarCampos()
 {
+    // A field still showing the model's text keeps that text as it is (an amount unrounded).
     for (std::size_t i = 0; i < TxtFields.size(); ++i)
-        modelo.txtfields[i] = TxtFields[i]->text();
+        if (TxtFields[i]->text() != mostrado(int(i), modelo.txtfields[i]))
+            modelo.txtfields[i] = TxtFields[i]->text();
 }
 
 void FrmCuotas::mostrarCampos()
 {
     for (std::size_t i = 0; i < TxtFields.size(); ++i)
-        if (TxtFields[i]->text() != modelo.txtfields[i])
-            TxtFields[i]->setText(modelo.txtfields[i]);
+        if (const QString t = mostrado(int(i), modelo.txtfields[i]); TxtFields[i]->text() != t)
+            TxtFields[i]->setText(t);
     for (int i = 0; i < CantidadPlanes; ++i) {
         const Plan &p = modelo.planes[std::size_t(i)];
         TxtBilletes[std::size_t(i)]->setText(p.Denominacion);
@@ -200,6 +221,10 @@ bool FrmCuotas::eventFilter(QObject *objeto, QEvent *evento)
                           Controles::ColorQt(ModGlobal::gColorLetraFoco));
             break;
         case QEvent::FocusOut:
+            // The window losing the keyboard (as it may just after it opens, or for a message box
+            // over it) is no leaving of the field: its check stays pending.
+            if (ToziJix2::FocoDeOtraVentana(evento))
+                break;
             coloresCuotas(e, Qt::white, Qt::black);
             if (m_pendiente == i && i != Importe && isVisible()) {
                 m_pendiente = -1;

@@ -2,9 +2,11 @@
 // FrmCuotas: the card instalments form of a card payment with surcharge plans (the rules are
 // payments/cuotas_tarjeta.h). The card line's prompt fills its model, shows it through the dialog
 // service and reads the model back. Enter (or another field-leaving key) in a field checks it and
-// moves on; leaving a field otherwise checks it without holding the focus, except the amount, which
-// only Enter checks. Aceptar and F2 check instalments and amount and stay open on a refusal; Escape
-// and the close box cancel.
+// moves on: instalments, card number, coupon, authorisation, the amount to pay, Aceptar. Leaving a
+// field otherwise checks it without holding the focus, except the amount, which only Enter checks;
+// the window losing the keyboard is no leaving. Amounts show grouped in thousands with the program's
+// decimals. Aceptar and F2 check instalments and amount and stay open on a refusal; Escape and the
+// close box cancel.
 //
 //   ModMediosDePago::fijarFrmCuotas(...mostrarFrmCuotas(modelo)...);   // what the program installs
 

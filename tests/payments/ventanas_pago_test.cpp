@@ -474,7 +474,7 @@ TEST_F(VentanaCuotas, CuotasRecargoEImporteConEnter)
         EXPECT_FALSE(f.FrmBillete->isEnabled());
         EXPECT_EQ(f.TxtBilletes[1]->text(), QStringLiteral("5"));
         EXPECT_EQ(f.TxtCantidad[2]->text(), QStringLiteral("20"));
-        EXPECT_EQ(campo(f, Total)->text(), QStringLiteral("2000"));
+        EXPECT_EQ(campo(f, Total)->text(), QStringLiteral("2.000,00"));
         EXPECT_EQ(campo(f, Socio)->text(), QStringLiteral("4509"));
         teclear(campo(f, Cuotas), QStringLiteral("11"));
         EXPECT_EQ(dialogos->ultimo().texto, MensajeCuotas);
@@ -484,11 +484,12 @@ TEST_F(VentanaCuotas, CuotasRecargoEImporteConEnter)
         EXPECT_EQ(f.TxtBilletes[1]->palette().color(QPalette::Base), QColor(Qt::yellow));
         EXPECT_EQ(f.TxtBilletes[0]->palette().color(QPalette::Base), QColor(Qt::white));
         EXPECT_EQ(campo(f, Recargo)->text(), QStringLiteral("160,00"));
-        EXPECT_EQ(campo(f, Importe)->text(), QStringLiteral("2160"));
-        EXPECT_EQ(QApplication::focusWidget(), campo(f, Importe));
+        EXPECT_EQ(campo(f, Importe)->text(), QStringLiteral("2.160,00"));
+        EXPECT_EQ(QApplication::focusWidget(), campo(f, Socio)); // the card number comes next
         teclear(campo(f, Importe), QStringLiteral("1080"));
         EXPECT_EQ(campo(f, Recargo)->text(), QStringLiteral("86,40"));
-        EXPECT_EQ(campo(f, Importe)->text(), QStringLiteral("1080"));
+        EXPECT_EQ(campo(f, Importe)->text(), QStringLiteral("1.080,00"));
+        EXPECT_EQ(QApplication::focusWidget(), f.CmdAceptar);
         teclear(campo(f, Importe), QStringLiteral("2200"));
         EXPECT_EQ(dialogos->ultimo().texto, MensajeImporte);
         EXPECT_EQ(QApplication::focusWidget(), campo(f, Importe));

@@ -118,9 +118,9 @@ TEST_F(RecorridoTarjeta, EnterEnElBotonConElFocoLoPulsa)
 }
 
 // «Cobranzas con Tarjetas de Crédito.» worked with the keyboard alone: the number of instalments and
-// Enter (the surcharge and the amount to pay come out, the focus goes on to that amount, the next box
-// the clerk may type in), Enter through the card number, the coupon and the authorisation to
-// «Aceptar», and Enter there accepts.
+// Enter (the surcharge and the amount to pay come out, the focus goes on to the card number), Enter
+// through the card number, the coupon, the authorisation and the amount to pay to «Aceptar», and
+// Enter there accepts.
 TEST_F(RecorridoTarjeta, LasCuotasSeAceptanConEnterEnAceptar)
 {
     f = &abrirVentas();
@@ -136,12 +136,13 @@ TEST_F(RecorridoTarjeta, LasCuotasSeAceptanConEnterEnAceptar)
             cuotas->setFocus();
             teclear(cuotas, QStringLiteral("3"));
             QTest::keyClick(cuotas, Qt::Key_Return);
-            EXPECT_EQ(QApplication::focusWidget(), frm->TxtFields[CuotasTarjeta::Importe]);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(QApplication::focusWidget(), frm->TxtFields[CuotasTarjeta::Socio]);
             for (const char *valor : {"4509123456789012", "0077", "A123"}) {
                 teclear(QApplication::focusWidget(), QString::fromLatin1(valor));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             }
+            EXPECT_EQ(QApplication::focusWidget(), frm->TxtFields[CuotasTarjeta::Importe]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             EXPECT_EQ(QApplication::focusWidget(), frm->CmdAceptar);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             esperar(20);
