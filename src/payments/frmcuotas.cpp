@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -221,10 +222,6 @@ bool FrmCuotas::eventFilter(QObject *objeto, QEvent *evento)
                           Controles::ColorQt(ModGlobal::gColorLetraFoco));
             break;
         case QEvent::FocusOut:
-            // The window losing the keyboard (as it may just after it opens, or for a message box
-            // over it) is no leaving of the field: its check stays pending.
-            if (ToziJix2::FocoDeOtraVentana(evento))
-                break;
             coloresCuotas(e, Qt::white, Qt::black);
             if (m_pendiente == i && i != Importe && isVisible()) {
                 m_pendiente = -1;
@@ -233,6 +230,13 @@ bool FrmCuotas::eventFilter(QObject *objeto, QEvent *evento)
             break;
         case QEvent::KeyPress: {
             const int tecla = TeclasVB::DeMovimiento(static_cast<QKeyEvent *>(evento)->key());
+            const bool primera = std::exchange(m_sinTeclas, false);
+            // The window opens on the Enter that takes the card in the totals' quick entry; the
+            // Enter the clerk gives next, as for any means, is the one of the amount the totals
+            // proposed. On the instalments still empty it is not their check: they are still to be
+            // typed.
+            if (tecla == TeclasVB::TeclaEnter && primera && i == Cuotas && e->text().trimmed().isEmpty())
+                return true;
             if (tecla != 0 && ToziJix2::TeclaSalidaCampo(tecla)) {
                 // The pending check is dropped before the message box of a refusal takes the focus:
                 // leaving the field for it must not check (and warn) a second time.

@@ -3,10 +3,11 @@
 // payments/cuotas_tarjeta.h). The card line's prompt fills its model, shows it through the dialog
 // service and reads the model back. Enter (or another field-leaving key) in a field checks it and
 // moves on: instalments, card number, coupon, authorisation, the amount to pay, Aceptar. Leaving a
-// field otherwise checks it without holding the focus, except the amount, which only Enter checks;
-// the window losing the keyboard is no leaving. Amounts show grouped in thousands with the program's
-// decimals. Aceptar and F2 check instalments and amount and stay open on a refusal; Escape and the
-// close box cancel.
+// field otherwise checks it without holding the focus, except the amount, which only Enter checks.
+// The first key of the window, an Enter on the empty instalments, is the clerk's Enter for the amount
+// of the totals' quick entry, typed on as for any means: it checks nothing. Amounts show grouped in
+// thousands with the program's decimals. Aceptar and F2 check instalments and amount and stay open on
+// a refusal; Escape and the close box cancel.
 //
 //   ModMediosDePago::fijarFrmCuotas(...mostrarFrmCuotas(modelo)...);   // what the program installs
 
@@ -48,7 +49,8 @@ private:
     void tomarCampos();
     void mostrarCampos();
 
-    int m_pendiente = -1; // the field whose check on leaving is still due
+    int m_pendiente = -1;    // the field whose check on leaving is still due
+    bool m_sinTeclas = true; // no key was pressed in the window yet
 };
 
 // The instalment prompt's form: a fresh FrmCuotas with m's members, shown modally, its model read

@@ -276,9 +276,9 @@ TEST_F(RecorridoTarjeta, LaVentaEnCuotasGuardaElNumeroCubierto)
 }
 
 // Three instalments of the demo's Visa (10 % surcharge). Enter on the empty number of instalments
-// warns once; the surcharge accepted with the totals dialog joins the document as its «Recargo»
-// line, and the totals shown follow it: the dialog's «Totales» tab and the form's footer say the
-// amount to pay, the one the card is charged.
+// warns once (but for the window's first key, the clerk's Enter for the totals' amount); the surcharge
+// accepted with the totals dialog joins the document as its «Recargo» line, and the totals shown follow it:
+// the dialog's «Totales» tab and the form's footer say the amount to pay, the one the card is charged.
 TEST_F(RecorridoTarjeta, ElRecargoDeLasCuotasSumaALosTotalesMostrados)
 {
     f = &abrirVentas();
@@ -295,6 +295,7 @@ TEST_F(RecorridoTarjeta, ElRecargoDeLasCuotasSumaALosTotalesMostrados)
             operador.espera(QStringLiteral("cuotas vacías"), mensajeCon(CuotasTarjeta::MensajeMayorACero),
                             pulsar(Qt::Key_Return));
             cuotas->setFocus();
+            QTest::keyClick(cuotas, Qt::Key_Return);
             QTest::keyClick(cuotas, Qt::Key_Return);
             esperar(50);
             cuotas->setFocus();

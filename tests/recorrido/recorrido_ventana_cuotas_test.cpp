@@ -1,8 +1,8 @@
 // «Cobranzas con Tarjetas de Crédito.» as the clerk meets it from the totals dialog: the Visa typed in
-// the quick entry and its proposed amount taken with Enter open it. The window opens quiet even when
-// it loses the keyboard for a moment as it opens (as it does on a real display, over the totals), and
-// it is worked with the keyboard alone: the instalments, then the card data where the keys go next,
-// then the amount to pay, all amounts shown as the program shows amounts.
+// the quick entry and Enter open it. The clerk's next Enter, given as for any means to take the amount
+// the totals proposed, checks nothing, and the window is worked with the keyboard alone: the
+// instalments, then the card data where the keys go next, then the amount to pay, all amounts shown
+// as the program shows amounts.
 #include "payments/cuotas_tarjeta.h"
 #include "payments/frmcuotas.h"
 #include "platform/tozijix2.h"
@@ -33,36 +33,34 @@ protected:
         EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
         EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
     }
-    // The window loses the keyboard to another one for a moment, and gets it back.
-    static void pierdeElTecladoUnMomento(QWidget *ventana)
-    {
-        QWidget otra(ventana, Qt::Tool);
-        otra.show();
-        otra.activateWindow();
-        esperar(50);
-        EXPECT_EQ(QApplication::activeWindow(), &otra);
-        ventana->activateWindow();
-        esperar(50);
-        EXPECT_EQ(QApplication::activeWindow(), ventana);
-    }
     // The key typed where the focus is.
     static void enter() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }
 };
 
-// Opened with Enter on the proposed amount, the window's instalments box has the keyboard and
-// nothing is checked before the clerk types: no «Debe ingresar un valor mayor a cero!!!».
-TEST_F(RecorridoVentanaCuotas, AbiertaConEnterEnElImporteNoAvisa)
+// «VI», Enter and Enter, as for any means (the code, then the amount the totals proposed): the
+// window opens on the first Enter, and the second one, meant for the proposed amount, finds the
+// instalments still empty. It is not their check: no «Debe ingresar un valor mayor a cero!!!», and the
+// clerk types the instalments in the box that has the keyboard.
+TEST_F(RecorridoVentanaCuotas, ElEnterDelImportePropuestoNoAvisa)
 {
     factura([&](QWidget *w) {
+        auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
+        ASSERT_NE(d, nullptr);
         operador.espera(QStringLiteral("cuotas de la tarjeta"), ventanaDe("FrmCuotas"), [&](QWidget *c) {
             auto *frm = static_cast<FrmCuotas *>(c);
-            pierdeElTecladoUnMomento(frm);
+            enter();
+            esperar(20);
             EXPECT_EQ(QApplication::focusWidget(), frm->TxtFields[CuotasTarjeta::Cuotas]);
             teclear(QApplication::focusWidget(), QStringLiteral("3"));
             enter();
+            EXPECT_EQ(QApplication::focusWidget(), frm->TxtFields[CuotasTarjeta::Socio]);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         });
-        pagarConMedio(w, QStringLiteral("VI"));
+        d->TxtAux1W->setFocus();
+        d->TxtAux1W->selectAll();
+        teclear(d->TxtAux1W, QStringLiteral("VI"));
+        enter();
+        esperar(20);
         QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F2);
     });
     EXPECT_TRUE(operador.mensajes().isEmpty()) << operador.mensajes().join(u'\n').toStdString();

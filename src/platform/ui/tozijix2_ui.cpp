@@ -43,14 +43,6 @@ void PasaFoco(QWidget *control, int codigoTecla)
         siguiente->setFocus(Qt::TabFocusReason);
 }
 
-bool FocoDeOtraVentana(const QEvent *evento)
-{
-    if (!evento || (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut))
-        return false;
-    const Qt::FocusReason r = static_cast<const QFocusEvent *>(evento)->reason();
-    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
-}
-
 void FiltraTecla(const QLineEdit *caja, int &codigoTecla)
 {
     if (!caja || caja->property("Tag").toString().trimmed().compare(u"FECHA", Qt::CaseInsensitive) != 0)

@@ -3,7 +3,6 @@
 // Qt dialogs). Control arrays are indexed vectors of widgets; each member carries its position as
 // the dynamic property "Index", and a control's tag is the dynamic property "Tag".
 
-class QEvent;
 class QIcon;
 class QObject;
 class QString;
@@ -23,10 +22,6 @@ void FijaIndiceDeControl(QObject *control, int indice);
 // Enter navigation: for the Enter key (13) the focus moves to the next control of the window's
 // tab order; other keys do nothing.
 void PasaFoco(QWidget *control, int codigoTecla);
-
-// A focus event another window caused (the window losing or getting back the keyboard, a message box
-// or a menu over it): the operator neither left nor entered the control.
-bool FocoDeOtraVentana(const QEvent *evento);
 
 // Key filter of a text box: a box tagged "FECHA" takes dates only: digits and "/" pass ("-" and "."
 // become "/"), Backspace (8) passes, any other key is cancelled (the code becomes 0). Keys for other
