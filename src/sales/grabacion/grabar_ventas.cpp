@@ -444,6 +444,10 @@ SalidaPaso ComandoGrabar::TotalesYDialogo()
     l.IDPercIB = campo("RETIBR_IDRetencion");
     l.IdPercIVA = campo("RETIVA_IDRetencion");
     Operador().Totales(t, l);
+    // The discounts accepted in the dialog are the document's: a save that fails hands them to the
+    // dialog again.
+    if (t.Aceptar)
+        fo.doc.mPorcDescuento = {t.mDescuento, t.mDescuento1, t.mDescuento2, t.mDescuento3};
 
     if (!mVentaContado) {
         t.mTotalCobrado = Moneda();
