@@ -104,6 +104,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(programa.isValid());
+        Base::prepararPlantillaDemo();
         ASSERT_EQ(agenciaPrueba.instalar(programa.path(), true, true), QString());
         Base::SetUp();
     }

@@ -54,6 +54,11 @@ std::unique_ptr<prueba::BaseDePrueba> baseDePartida(ProgramaEnDemo::Partida part
 
 } // namespace
 
+void ProgramaEnDemo::prepararPlantillaDemo()
+{
+    baseDePartida(Partida::Demo);
+}
+
 void ProgramaEnDemo::SetUp()
 {
     m_terminador = Programa::fijarTerminador([this] {

@@ -67,6 +67,10 @@ protected:
     // demo's: its record of Printers.Fis (the model given, or the demo's control model, on COM1)
     // and the printer simulator in the program.
     static void puestoFiscal(const QString &carpeta, const QString &modelo = {});
+    // The run's demo template made now, if it is not yet: a fixture that makes an installation key of
+    // its own calls it first, so the template keeps no secret enciphered under a key that goes with
+    // the test.
+    static void prepararPlantillaDemo();
     // The rows of a query on a connection of its own to the company database.
     QList<Fila> filas(const QString &sql);
     // The one value of a query (Null when there is no row).

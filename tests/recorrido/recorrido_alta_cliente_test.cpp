@@ -153,6 +153,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(programa.isValid());
+        prepararPlantillaDemo();
         Ini::fijarCarpetaPrograma(programa.path());
         Secretos::fijarArchivoClaveInstalacion(programa.filePath(QStringLiteral("instalacion.key")));
         Secretos::crearClaveInstalacion();

@@ -26,6 +26,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(instalacion.isValid());
+        prepararPlantillaDemo();
         // The service's password is kept enciphered under this workstation's key.
         Secretos::fijarArchivoClaveInstalacion(instalacion.filePath(QStringLiteral("instalacion.key")));
         Secretos::crearClaveInstalacion();
