@@ -126,7 +126,7 @@ private:
     std::chrono::milliseconds m_demora{0};
     bool m_cortar = false;
     int m_ingresos = 0, m_rechazados = 0, m_tokens600 = 0, m_cae = 0, m_solicitudes = 0;
-    int m_tokensEmitidos = 0; // every ticket it gave, kept with its state: the number of the next token
+    int m_tokensEmitidos = 0; // the tickets it ever gave (kept with its state), which number the tokens
     QString m_archivo;
     ServidorAFIP m_srv; // last: stopped and joined before the state its handlers read goes
 };
