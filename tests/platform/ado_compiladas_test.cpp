@@ -450,6 +450,44 @@ TEST_F(AdoCompiladas, PostgresUnaSentenciaConValoresEsUnViaje)
     EXPECT_EQ(filas(QStringLiteral("STOCK = 3")), 1);
 }
 
+// PostgreSQL: the first run of a bound statement that reads is compiled and described, with what
+// travels in front of it (BEGIN, a lock, the savepoint), in one round trip, and runs in a second one
+// with its rows taken while they arrive; its columns known, a statement that reads nothing (an
+// INSERT) is one round trip on its first run too.
+TEST_F(AdoCompiladas, PostgresLaPrimeraLecturaSeDescribeAntesDeCorrer)
+{
+    if (cn->motor() != SqlDialecto::Motor::PostgreSQL)
+        GTEST_SKIP() << "solo PostgreSQL";
+    cn->Execute(Uno, {Valor(QStringLiteral("A"))}); // the column types are read once per connection
+    Transaccion tx(*cn);
+    cn->bloquearClave(QStringLiteral("VT_ART"), true);
+    std::string textos;
+    {
+        Viajes v;
+        auto rs =
+            cn->Execute(QStringLiteral("SELECT CODIGO, STOCK FROM VT_ART WHERE CODIGO = ? OR STOCK > ?"),
+                        {Valor(QStringLiteral("A")), Valor(100)});
+        EXPECT_EQ(v.contar(&textos), 2) << textos;
+        ASSERT_TRUE(rs);
+        ASSERT_FALSE(rs->Eof());
+        EXPECT_EQ(rs->Fields(0).Value().textoNoNulo(), u"A");
+        EXPECT_EQ(rs->Fields(1).Value().CLng(), 1);
+        rs->MoveNext();
+        EXPECT_TRUE(rs->Eof());
+    }
+    auto bloqueos = cn->Execute(QStringLiteral(
+        "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid()"));
+    EXPECT_EQ(bloqueos->Fields(0).Value().CLng(), 1);
+    {
+        Viajes v;
+        cn->Execute(QStringLiteral("INSERT INTO VT_ART (CODIGO, STOCK) VALUES (?, ?)"),
+                    {Valor(QStringLiteral("B")), Valor(5)});
+        EXPECT_EQ(v.contar(&textos), 1) << textos;
+    }
+    tx.commit();
+    EXPECT_EQ(filas(QStringLiteral("STOCK = 5")), 1);
+}
+
 // PostgreSQL: the INSERTs of one form run as one statement the session compiles once, each with the
 // values as its text writes them, one round trip each; the values stored are the ones written.
 TEST_F(AdoCompiladas, PostgresLasAltasDeUnaFormaCorrenCompiladas)

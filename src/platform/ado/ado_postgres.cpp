@@ -785,7 +785,8 @@ public:
                 break;
             }
             const ExecStatusType e = PQresultStatus(res);
-            if (!fallo && e == PGRES_COMMAND_OK) {
+            // A command in front may give rows (a lock taken by a SELECT), dropped.
+            if (!fallo && (e == PGRES_COMMAND_OK || (e == PGRES_TUPLES_OK && i < enviados))) {
                 if (i < enviados)
                     ++r.hechos;
                 else
