@@ -249,6 +249,72 @@ void Carga(benchmark::State &state, Motor m, Visor::FiltrosVisor (*filtros)())
     state.counters["filas"] = lista.CantidadFilas();
 }
 
+// The first load of a session: each run on a database object just opened (its session on the
+// server new, no statement of it compiled yet) and lists that held no rows before.
+void Primera(benchmark::State &state, Motor m, Visor::FiltrosVisor (*filtros)())
+{
+    if (!preparar(m, state))
+        return;
+    const Visor::FiltrosVisor f = filtros();
+    int filas = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!abrirBaseBench(m, archivoSqlite(), EsquemaPg).gOpenFlag) {
+            state.SkipWithError("no se abrió la base");
+            return;
+        }
+        auto lista = std::make_unique<ModeloListView>();
+        auto detalle = std::make_unique<ModeloListView>();
+        Visor::CargaComprobantes carga;
+        state.ResumeTiming();
+        carga.CargarCptes(f, *lista, *detalle);
+        state.PauseTiming();
+        filas = lista->CantidadFilas();
+        lista.reset();
+        detalle.reset();
+        state.ResumeTiming();
+    }
+    state.counters["filas"] = filas;
+}
+
+// The raw query read on a connection just opened, each run.
+void CrudaPrimera(benchmark::State &state, Motor m, Visor::FiltrosVisor (*filtros)())
+{
+    if (!preparar(m, state))
+        return;
+    const auto instrucciones =
+        SqlDialecto::reescribir(TextoSentencia(Visor::SentenciaComprobantes(filtros())), m);
+    const QString sql = instrucciones.value(0).sql;
+    const QString nombre = m == Motor::SQLite ? QStringLiteral("visor_sqlite") : QStringLiteral("visor_pg");
+    long filas = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QSqlDatabase::removeDatabase(nombre);
+        QSqlDatabase db = directa(m);
+        state.ResumeTiming();
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(sql)) {
+            state.SkipWithError(q.lastError().text().toStdString().c_str());
+            return;
+        }
+        const int columnas = q.record().count();
+        std::vector<QVariant> fila(static_cast<size_t>(columnas));
+        filas = 0;
+        while (q.next()) {
+            for (int i = 0; i < columnas; ++i)
+                fila[size_t(i)] = q.value(i);
+            benchmark::DoNotOptimize(fila.data());
+            ++filas;
+        }
+        state.PauseTiming();
+        q = QSqlQuery();
+        db = QSqlDatabase();
+        state.ResumeTiming();
+    }
+    state.counters["filas"] = double(filas);
+}
+
 void Cruda(benchmark::State &state, Motor m, Visor::FiltrosVisor (*filtros)())
 {
     if (!preparar(m, state))
@@ -287,6 +353,12 @@ BENCHMARK_CAPTURE(Carga, todos_sqlite, Motor::SQLite, todos)
 BENCHMARK_CAPTURE(Cruda, todos_sqlite, Motor::SQLite, todos)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(tiempoMinimo(3));
+BENCHMARK_CAPTURE(Primera, todos_sqlite, Motor::SQLite, todos)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(3));
+BENCHMARK_CAPTURE(CrudaPrimera, todos_sqlite, Motor::SQLite, todos)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(3));
 BENCHMARK_CAPTURE(Carga, clientes_sqlite, Motor::SQLite, clientesYNombre)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(tiempoMinimo(2));
@@ -297,6 +369,12 @@ BENCHMARK_CAPTURE(Carga, todos_postgres, Motor::PostgreSQL, todos)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(tiempoMinimo(3));
 BENCHMARK_CAPTURE(Cruda, todos_postgres, Motor::PostgreSQL, todos)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(3));
+BENCHMARK_CAPTURE(Primera, todos_postgres, Motor::PostgreSQL, todos)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(tiempoMinimo(3));
+BENCHMARK_CAPTURE(CrudaPrimera, todos_postgres, Motor::PostgreSQL, todos)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(tiempoMinimo(3));
 BENCHMARK_CAPTURE(Carga, clientes_postgres, Motor::PostgreSQL, clientesYNombre)
@@ -314,21 +392,30 @@ public:
     {
         ConsoleReporter::Finalize();
         bool titulo = false;
-        for (const char *caso : {"todos_sqlite", "clientes_sqlite", "todos_postgres", "clientes_postgres"}) {
-            const auto a = m_tiempos.find(std::string("Carga/") + caso);
-            const auto b = m_tiempos.find(std::string("Cruda/") + caso);
-            if (a == m_tiempos.end() || b == m_tiempos.end() || b->second.valor <= 0)
-                continue;
-            if (!titulo) {
-                GetOutputStream()
-                    << "\nCarga de la lista contra su consulta leída cruda (tiempo real, menor es "
-                       "mejor; meta <= 3x):\n";
-                titulo = true;
+        // Each load against its raw query; the first load of a session against the raw query on a
+        // connection just opened.
+        const std::pair<const char *, const char *> Pares[] = {{"Carga", "Cruda"},
+                                                               {"Primera", "CrudaPrimera"}};
+        for (const auto &[nuestra, cruda] : Pares)
+            for (const char *caso :
+                 {"todos_sqlite", "clientes_sqlite", "todos_postgres", "clientes_postgres"}) {
+                const auto a = m_tiempos.find(std::string(nuestra) + '/' + caso);
+                const auto b = m_tiempos.find(std::string(cruda) + '/' + caso);
+                if (a == m_tiempos.end() || b == m_tiempos.end() || b->second.valor <= 0)
+                    continue;
+                if (!titulo) {
+                    GetOutputStream()
+                        << "\nCarga de la lista contra su consulta leída cruda (tiempo real, menor es "
+                           "mejor; meta <= 3x):\n";
+                    titulo = true;
+                }
+                const double cociente = a->second.valor / b->second.valor;
+                const std::string nombre =
+                    std::string(nuestra) == "Carga" ? caso : std::string("primera_") + caso;
+                GetOutputStream() << "  " << nombre << " = "
+                                  << QString::number(cociente, 'f', 2).toStdString() << "x"
+                                  << (cociente > 3 ? "  (por encima de la meta)" : "") << '\n';
             }
-            const double cociente = a->second.valor / b->second.valor;
-            GetOutputStream() << "  " << caso << " = " << QString::number(cociente, 'f', 2).toStdString()
-                              << "x" << (cociente > 3 ? "  (por encima de la meta)" : "") << '\n';
-        }
     }
 };
 

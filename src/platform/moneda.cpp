@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -107,7 +108,11 @@ QString textoMonedaCon(std::int64_t crudo, QChar separador)
 {
     const bool negativo = crudo < 0;
     const std::uint64_t a = negativo ? std::uint64_t(0) - std::uint64_t(crudo) : std::uint64_t(crudo);
-    QString t = QString::number(a / Moneda::Escala);
+    // Written from its end into a buffer, and made a text once: at most 15 digits of the whole part,
+    // the separator, four decimals and the sign. Lists write thousands of amounts.
+    char16_t b[32];
+    char16_t *const fin = b + std::size(b);
+    char16_t *p = fin;
     std::uint64_t frac = a % Moneda::Escala;
     if (frac != 0) {
         int ancho = 4;
@@ -115,10 +120,18 @@ QString textoMonedaCon(std::int64_t crudo, QChar separador)
             frac /= 10;
             --ancho;
         }
-        t += separador;
-        t += QStringLiteral("%1").arg(frac, ancho, 10, QChar(u'0'));
+        for (int i = 0; i < ancho; ++i, frac /= 10)
+            *--p = char16_t(u'0' + frac % 10);
+        *--p = separador.unicode();
     }
-    return negativo ? u'-' + t : t;
+    std::uint64_t entera = a / Moneda::Escala;
+    do {
+        *--p = char16_t(u'0' + entera % 10);
+        entera /= 10;
+    } while (entera != 0);
+    if (negativo)
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar *>(p), fin - p);
 }
 
 [[maybe_unused]] const bool registrado = [] {

@@ -322,6 +322,30 @@ QString ArmadorFilas::textoFecha(const Valor &v)
     return *it;
 }
 
+QString ArmadorFilas::textoComplemento(const Valor &v)
+{
+    const std::int64_t *n = std::get_if<std::int64_t>(&v.dato());
+    if (n == nullptr)
+        return v.textoNoNulo();
+    if (!m_complementoAnterior || m_complementoAnterior->first != *n)
+        m_complementoAnterior.emplace(*n, v.textoNoNulo());
+    return m_complementoAnterior->second;
+}
+
+// The origin's type in four characters (cut or padded with blanks) followed by its number, in one text.
+QString ArmadorFilas::textoOrigen(const QString &tc, const QString &numero)
+{
+    static const QString SinOrigen = QStringLiteral("    ");
+    if (tc.isEmpty() && numero.isEmpty())
+        return SinOrigen;
+    QString t;
+    t.reserve(4 + numero.size());
+    t += QStringView(tc).left(4);
+    t.resize(4, u' ');
+    t += numero;
+    return t;
+}
+
 ModeloListView::Fila ArmadorFilas::armar(ADODB::Recordset &rs)
 {
     auto texto = [&rs](int i) { return rs.Fields(i).Value().textoNoNulo(); };
@@ -380,8 +404,8 @@ ModeloListView::Fila ArmadorFilas::armar(ADODB::Recordset &rs)
         c[ColBloqueada].texto = Si;
     if (aprobado)
         c[ColAprobado].texto = Si;
-    c[ColOrigen].texto = texto(m_tcOrigen).left(4).leftJustified(4, u' ') + texto(m_cpteOrigen);
-    c[ColComplemento].texto = texto(m_complemento);
+    c[ColOrigen].texto = textoOrigen(texto(m_tcOrigen), texto(m_cpteOrigen));
+    c[ColComplemento].texto = textoComplemento(rs.Fields(m_complemento).Value());
 
     // The stage of a reception (with its colour) or the last status of a work order.
     if (tipo == u"OT") {

@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 class Valor;
@@ -147,9 +148,13 @@ private:
     // The text of a date field: the same dates come again and again in a list, and writing one is
     // dear, so each is written once per load.
     QString textoFecha(const Valor &v);
+    // The text of the complement: nearly always the same number, written once while it repeats.
+    QString textoComplemento(const Valor &v);
+    static QString textoOrigen(const QString &tc, const QString &numero);
 
     BusquedasPorCarga &m_busquedas;
     QHash<qint64, QString> m_fechas;
+    std::optional<std::pair<std::int64_t, QString>> m_complementoAnterior;
     int m_tc, m_id, m_complemento, m_nombre, m_fecha, m_cuenta, m_vendedor, m_comentarios, m_ot, m_pr, m_zona,
         m_importe, m_importeSinIva, m_anulada, m_bloqueada, m_finalizada, m_aprobado, m_cae, m_vtoCae,
         m_tcOrigen, m_cpteOrigen, m_observaciones;

@@ -450,6 +450,44 @@ TEST_F(AdoCompiladas, PostgresUnaSentenciaConValoresEsUnViaje)
     EXPECT_EQ(filas(QStringLiteral("STOCK = 3")), 1);
 }
 
+// PostgreSQL: the first run of a bound statement that reads is compiled and described, with what
+// travels in front of it (BEGIN, a lock, the savepoint), in one round trip, and runs in a second one
+// with its rows taken while they arrive; its columns known, a statement that reads nothing (an
+// INSERT) is one round trip on its first run too.
+TEST_F(AdoCompiladas, PostgresLaPrimeraLecturaSeDescribeAntesDeCorrer)
+{
+    if (cn->motor() != SqlDialecto::Motor::PostgreSQL)
+        GTEST_SKIP() << "solo PostgreSQL";
+    cn->Execute(Uno, {Valor(QStringLiteral("A"))}); // the column types are read once per connection
+    Transaccion tx(*cn);
+    cn->bloquearClave(QStringLiteral("VT_ART"), true);
+    std::string textos;
+    {
+        Viajes v;
+        auto rs =
+            cn->Execute(QStringLiteral("SELECT CODIGO, STOCK FROM VT_ART WHERE CODIGO = ? OR STOCK > ?"),
+                        {Valor(QStringLiteral("A")), Valor(100)});
+        EXPECT_EQ(v.contar(&textos), 2) << textos;
+        ASSERT_TRUE(rs);
+        ASSERT_FALSE(rs->Eof());
+        EXPECT_EQ(rs->Fields(0).Value().textoNoNulo(), u"A");
+        EXPECT_EQ(rs->Fields(1).Value().CLng(), 1);
+        rs->MoveNext();
+        EXPECT_TRUE(rs->Eof());
+    }
+    auto bloqueos = cn->Execute(QStringLiteral(
+        "SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND pid = pg_backend_pid()"));
+    EXPECT_EQ(bloqueos->Fields(0).Value().CLng(), 1);
+    {
+        Viajes v;
+        cn->Execute(QStringLiteral("INSERT INTO VT_ART (CODIGO, STOCK) VALUES (?, ?)"),
+                    {Valor(QStringLiteral("B")), Valor(5)});
+        EXPECT_EQ(v.contar(&textos), 1) << textos;
+    }
+    tx.commit();
+    EXPECT_EQ(filas(QStringLiteral("STOCK = 5")), 1);
+}
+
 // PostgreSQL: the INSERTs of one form run as one statement the session compiles once, each with the
 // values as its text writes them, one round trip each; the values stored are the ones written.
 TEST_F(AdoCompiladas, PostgresLasAltasDeUnaFormaCorrenCompiladas)
@@ -660,11 +698,12 @@ TEST_F(AdoCompiladas, LosLiteralesDeUnaFormaLleganComoSeEscribieron)
     }
 }
 
-// A bound statement run again (its columns known to the session) takes its rows while the server
-// is still sending the rest. Every run gives all its rows with the values the first run gave (nulls
-// as nulls); an empty result keeps its columns; and on PostgreSQL a failure after thousands of rows
-// fails the statement, with no recordset cut short, outside a transaction and inside one, which
-// goes on and commits.
+// A bound statement takes its rows while the server is still sending the rest, on its first run
+// (its columns described before it runs) and when run again (its columns known to the session).
+// Every run gives all its rows with the values stored (nulls as nulls); an empty result keeps its
+// columns; and on PostgreSQL a failure after thousands of rows fails the statement, with no
+// recordset cut short, on a statement's first run and on a later one, outside a transaction and
+// inside one, which goes on and commits.
 TEST_F(AdoCompiladas, LasFilasQueLleganDeAPocoSonTodasONinguna)
 {
     ejecutar(
@@ -707,6 +746,15 @@ TEST_F(AdoCompiladas, LasFilasQueLleganDeAPocoSonTodasONinguna)
     };
     const auto primera = leer(0, 0);
     ASSERT_EQ(primera.size(), size_t(Filas));
+    for (size_t f = 0; f < primera.size(); ++f) {
+        const long n = primera[f][0].CLng();
+        ASSERT_EQ(n, long(f) + 1);
+        EXPECT_EQ(primera[f][1].textoNoNulo(), n % 7 == 0 ? QString() : QStringLiteral("fila %1").arg(n))
+            << n;
+        EXPECT_EQ(primera[f][2].esNull(), n % 7 == 0) << n;
+        EXPECT_EQ(primera[f][3].esFecha(), n % 7 != 0) << n;
+        EXPECT_EQ(primera[f][4].CLng(), 100 / n) << n;
+    }
     for (int vez = 0; vez < 2; ++vez) {
         const auto otra = leer(0, 0);
         ASSERT_EQ(otra.size(), primera.size());
@@ -721,28 +769,33 @@ TEST_F(AdoCompiladas, LasFilasQueLleganDeAPocoSonTodasONinguna)
         nulos += fila[1].esNull() && fila[2].esNull() && fila[3].esNull() ? 1 : 0;
     EXPECT_EQ(nulos, Filas / 7);
 
-    auto vacia = cn->Execute(sql, {Valor(0), Valor(Filas)});
-    ASSERT_TRUE(vacia);
-    EXPECT_TRUE(vacia->Eof());
-    ASSERT_EQ(vacia->FieldCount(), 5);
-    EXPECT_EQ(vacia->Fields(4).Name().toUpper(), QStringLiteral("Q"));
+    for (const QString &texto : {sql, sql + QStringLiteral(" AND N > 0")}) {
+        auto vacia = cn->Execute(texto, {Valor(0), Valor(Filas)});
+        ASSERT_TRUE(vacia);
+        EXPECT_TRUE(vacia->Eof());
+        ASSERT_EQ(vacia->FieldCount(), 5);
+        EXPECT_EQ(vacia->Fields(4).Name().toUpper(), QStringLiteral("Q"));
+    }
     if (!postgres)
         return;
 
-    auto falla = [&](int cero) {
+    // `texto`: the statement, a new one for a first run.
+    auto falla = [&](int cero, const QString &texto) {
         try {
-            cn->Execute(sql, {Valor(cero), Valor(0)});
+            cn->Execute(texto, {Valor(cero), Valor(0)});
         } catch (const ErrorVB &) {
             return cn->Errors().Item(0).NativeError;
         }
         return 0L;
     };
-    EXPECT_EQ(falla(Filas - 100), Errores::NativoDivisionPorCero);
+    EXPECT_EQ(falla(Filas - 100, sql), Errores::NativoDivisionPorCero);
+    EXPECT_EQ(falla(Filas - 100, sql + QStringLiteral(" AND N > -1")), Errores::NativoDivisionPorCero);
     EXPECT_EQ(leer(0, Filas - 10).size(), size_t(10));
     {
         Transaccion tx(*cn);
         ejecutar(QStringLiteral("INSERT INTO VT_NUM (N) VALUES (%1)").arg(Filas + 1));
-        EXPECT_EQ(falla(Filas - 100), Errores::NativoDivisionPorCero);
+        EXPECT_EQ(falla(Filas - 100, sql), Errores::NativoDivisionPorCero);
+        EXPECT_EQ(falla(Filas - 100, sql + QStringLiteral(" AND N > -2")), Errores::NativoDivisionPorCero);
         EXPECT_EQ(leer(0, Filas).size(), size_t(1));
         tx.commit();
     }

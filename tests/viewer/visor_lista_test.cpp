@@ -339,7 +339,10 @@ TEST_P(FilasVisor, RowsCarryTheirCellsColoursAndBold)
     estado(9, QStringLiteral("000100000001X"), QStringLiteral("Listo para entregar"));
     estado(5, QStringLiteral("000100000001X"), QStringLiteral("En banco de prueba"));
     estado(12, QStringLiteral("000100000001X"), QStringLiteral("De otro tipo"), QStringLiteral("PR"));
-    alta(doc(QStringLiteral("OT"), QStringLiteral("000100000002X")));
+    Documento otDeRemito = doc(QStringLiteral("OT"), QStringLiteral("000100000002X"));
+    otDeRemito.tcOrigen = QStringLiteral("RM");
+    otDeRemito.cpteOrigen = QStringLiteral("X1");
+    alta(otDeRemito);
 
     cargar(todos());
     ASSERT_EQ(lista.CantidadFilas(), 7);
@@ -400,6 +403,7 @@ TEST_P(FilasVisor, RowsCarryTheirCellsColoursAndBold)
     EXPECT_EQ(lista.texto(r, Visor::ColBloqueada), u"si");
     r = filaDe(QStringLiteral("OT"), QStringLiteral("000100000002X"));
     EXPECT_EQ(lista.texto(r, Visor::ColEstado), u"");
+    EXPECT_EQ(lista.texto(r, Visor::ColOrigen), u"RM  X1");
     EXPECT_EQ(lista.fila(r).celdas[Visor::ColEstado].color, ModeloListView::Negro);
 
     QString id = QStringLiteral("000100000001X");

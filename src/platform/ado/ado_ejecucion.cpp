@@ -20,6 +20,13 @@ QAtomicInteger<quint64> contadorTransacciones{0};
 // never names a later one.
 KD_REINICIO(contadorTransacciones, [] {});
 
+// Whether a statement reads rows: it starts with SELECT or WITH.
+bool leeFilas(const QString &sql)
+{
+    const QStringView t = QStringView(sql).trimmed();
+    return t.startsWith(u"SELECT", Qt::CaseInsensitive) || t.startsWith(u"WITH", Qt::CaseInsensitive);
+}
+
 } // namespace
 
 // The link is lost: whatever transaction was open is gone with it.
@@ -232,8 +239,17 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
         filas.campos = *camposConocidos;
         filas.filas.columnas = filas.campos.size();
     };
+    // A statement that reads, compiled now under its name: its fields from its description, known
+    // before its rows come.
+    std::optional<Controlador::DescriptorFilas> describir;
+    if (enServidor && compilar && !sinNombre && !nombre.isEmpty() && !filas.hay && leeFilas(sql))
+        describir.emplace([&](const Controlador::FilasEnlazadas &columnas) {
+            camposConocidos = camposDe(m_cn, columnas.registro(), columnas.tiposDeclarados(), nullptr,
+                                       columnas.nombresMostrados());
+            return true;
+        });
     std::optional<Controlador::ReceptorFilas> receptor;
-    if (camposConocidos)
+    if (camposConocidos || describir)
         receptor.emplace([&](const Controlador::FilasEnlazadas &bloque) {
             empezar();
             agregarEnlazadas(bloque);
@@ -258,8 +274,9 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
         // A statement with values hands them to the server as parameters, with the commands in
         // front of it; the rows it gives come with the answer.
         if (enServidor) {
-            auto r = m_motor.ejecutarEnlazada(delante, nombre, sql, compilar, parametros, literales,
-                                              receptor ? &*receptor : nullptr);
+            auto r =
+                m_motor.ejecutarEnlazada(delante, nombre, sql, compilar, parametros, literales,
+                                         receptor ? &*receptor : nullptr, describir ? &*describir : nullptr);
             if (!r) {
                 // Nothing was sent: what waited for this text waits for the next one.
                 m_cn.inicioPendiente = inicioAntes;
@@ -367,8 +384,11 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
         for (int i = 0; i < liberadas.size(); ++i)
             if (primeraLiberada + i >= corridos)
                 m_cn.liberacionesPendientes << liberadas[i];
-        if (compilar && !sinNombre && indicePreparacion < corridos)
+        if (compilar && !sinNombre && indicePreparacion < corridos) {
             m_cn.guardarEnServidor(clave, nombre);
+            if (describir && camposConocidos)
+                m_cn.camposEnServidor.insert(nombre, *camposConocidos);
+        }
     }
     if (!ok) {
         const QSqlError qe = falla;

@@ -188,6 +188,9 @@ public:
     };
     // Takes a block of the rows of a statement while the server is still sending the rest.
     using ReceptorFilas = std::function<void(const FilasEnlazadas &)>;
+    // Takes the columns of a statement just compiled (no rows) before it runs; true: its rows go
+    // to the receiver while they arrive.
+    using DescriptorFilas = std::function<bool(const FilasEnlazadas &)>;
     // The types the values go to the server with in ejecutarEnlazada, as text: a statement is
     // compiled once for each set of types it runs with. Null when a value cannot go as a parameter
     // (a text with a NUL character). `literales`, when given, stands for the values instead: the
@@ -206,11 +209,17 @@ public:
     // server makes the rest; a failure after some blocks is the run's failure, and the blocks
     // received are not the statement's rows. An exception of the receiver leaves the connection
     // idle, the rest of the rows read and dropped, and goes on to the caller.
+    // With `describir`, a statement compiled now is compiled and described first, with the commands
+    // in front of it, in a round trip of its own; `describir` takes its columns (the connection idle
+    // meanwhile, free for look-ups) and says whether its rows go to `receptor`, and then it runs in a
+    // second round trip: the rows of a statement's first run are taken while they arrive too. The
+    // columns of a statement that gives no rows are not described to it.
     virtual std::optional<Enlazada> ejecutarEnlazada(const QStringList & /*delante*/,
                                                      const QString & /*nombre*/, const QString & /*sql*/,
                                                      bool /*compilar*/, const QList<QVariant> & /*valores*/,
                                                      const QStringList * /*literales*/,
-                                                     const ReceptorFilas * /*receptor*/ = nullptr) const
+                                                     const ReceptorFilas * /*receptor*/ = nullptr,
+                                                     const DescriptorFilas * /*describir*/ = nullptr) const
     {
         return std::nullopt;
     }

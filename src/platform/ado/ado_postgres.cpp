@@ -605,7 +605,8 @@ public:
     std::optional<Enlazada> ejecutarEnlazada(const QStringList &delante, const QString &nombre,
                                              const QString &sql, bool compilar,
                                              const QList<QVariant> &valores, const QStringList *literales,
-                                             const ReceptorFilas *receptor) const override
+                                             const ReceptorFilas *receptor,
+                                             const DescriptorFilas *describir) const override
     {
         const QSqlDatabase base = db();
         if (!base.isOpen())
@@ -629,10 +630,13 @@ public:
                 return std::nullopt;
             numerado = n->toUtf8();
         }
+        const QByteArray nombreC = nombre.toUtf8();
+        if (compilar && describir)
+            return compilarDescribirYEjecutar(pc, delante, nombre, nombreC, numerado, sql, ps, valores,
+                                              literales, receptor, *describir);
         // The connection must be idle (no result of another query pending) to take a pipeline.
         if (PQenterPipelineMode(pc) != 1)
             return std::nullopt;
-        const QByteArray nombreC = nombre.toUtf8();
         std::vector<const char *> textos(ps.size());
         std::vector<int> largos(ps.size());
         std::vector<int> formatos(ps.size());
@@ -716,7 +720,16 @@ public:
             while (PGresult *resto = PQgetResult(pc)) // the end of this command's results
                 PQclear(resto);
         }
-        // Up to the end of the pipeline (a lost link gives none).
+        terminarPipeline(pc, enviado);
+        if (excepcion)
+            std::rethrow_exception(excepcion);
+        r.ok = !fallo && r.hechos == enviados;
+        return r;
+    }
+
+    // Reads up to the end of the pipeline (a lost link gives none) and leaves pipeline mode.
+    static void terminarPipeline(PGconn *pc, bool enviado)
+    {
         for (int vueltas = 0; enviado && vueltas < 1000; ++vueltas) {
             PGresult *res = PQgetResult(pc);
             if (res == nullptr) {
@@ -730,10 +743,85 @@ public:
                 break;
         }
         PQexitPipelineMode(pc);
-        if (excepcion)
-            std::rethrow_exception(excepcion);
-        r.ok = !fallo && r.hechos == enviados;
-        return r;
+    }
+
+    // ejecutarEnlazada with `describir` for a statement compiled now: the commands in front, the
+    // compiling and the description in one round trip; then the run.
+    std::optional<Enlazada>
+    compilarDescribirYEjecutar(PGconn *pc, const QStringList &delante, const QString &nombre,
+                               const QByteArray &nombreC, const QByteArray &numerado, const QString &sql,
+                               const std::vector<Parametro> &ps, const QList<QVariant> &valores,
+                               const QStringList *literales, const ReceptorFilas *receptor,
+                               const DescriptorFilas &describir) const
+    {
+        if (PQenterPipelineMode(pc) != 1)
+            return std::nullopt;
+        std::vector<Oid> tipos(ps.size());
+        for (size_t i = 0; i < ps.size(); ++i)
+            tipos[i] = ps[i].tipo;
+        int enviados = 0;
+        bool enviado = true;
+        for (const QString &c : delante) {
+            enviado = enviado && PQsendQueryParams(pc, c.toUtf8().constData(), 0, nullptr, nullptr, nullptr,
+                                                   nullptr, 0) == 1;
+            ++enviados;
+        }
+        enviado = enviado && PQsendPrepare(pc, nombreC.constData(), numerado.constData(), int(ps.size()),
+                                           tipos.data()) == 1;
+        ++enviados;
+        enviado = enviado && PQsendDescribePrepared(pc, nombreC.constData()) == 1;
+        enviado = enviado && PQpipelineSync(pc) == 1;
+        Enlazada r;
+        bool fallo = !enviado;
+        if (!enviado)
+            r.falla = errorLibpq(pc, nullptr);
+        PGresult *descripcion = nullptr;
+        // Each command's result and the description's; the ones after a failure were skipped.
+        for (int i = 0; enviado && i <= enviados; ++i) {
+            PGresult *res = PQgetResult(pc);
+            if (res == nullptr) {
+                fallo = true;
+                r.falla = errorLibpq(pc, nullptr);
+                break;
+            }
+            const ExecStatusType e = PQresultStatus(res);
+            // A command in front may give rows (a lock taken by a SELECT), dropped.
+            if (!fallo && (e == PGRES_COMMAND_OK || (e == PGRES_TUPLES_OK && i < enviados))) {
+                if (i < enviados)
+                    ++r.hechos;
+                else
+                    std::swap(descripcion, res);
+            } else if (!fallo) {
+                fallo = true;
+                r.falla = errorLibpq(pc, res);
+            }
+            PQclear(res);
+            while (PGresult *resto = PQgetResult(pc))
+                PQclear(resto);
+        }
+        terminarPipeline(pc, enviado);
+        if (fallo || descripcion == nullptr) {
+            PQclear(descripcion);
+            if (!fallo)
+                r.falla = errorLibpq(pc, nullptr);
+            return r;
+        }
+        bool porFilas = false;
+        {
+            const FilasPostgres columnas(*this, descripcion); // frees the description
+            porFilas = PQnfields(descripcion) > 0 && describir(columnas);
+        }
+        std::optional<Enlazada> corrida = ejecutarEnlazada({}, nombre, sql, false, valores, literales,
+                                                           porFilas ? receptor : nullptr, nullptr);
+        if (!corrida) {
+            // What ran in front stands: the run's failure is the statement's.
+            r.falla = QSqlError(QStringLiteral("Unable to send the statement"),
+                                QStringLiteral("La sentencia no se pudo enviar al servidor."),
+                                QSqlError::ConnectionError);
+            return r;
+        }
+        corrida->hechos += r.hechos;
+        return corrida;
     }
 
     // A failure told by libpq, as the driver tells it: the server's SQLSTATE and message.
