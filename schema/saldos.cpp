@@ -198,6 +198,7 @@ enum class Cabeceras {
     Nueva,  // SQLite's row trigger: the row NEW, read from no table
     Nuevas, // PostgreSQL's statement trigger: the rows of kd_nuevas
     Fila,   // PostgreSQL's statement trigger of one row: that row, read into the record kd_fila
+            // with its key (kd_clave)
 };
 // `signoPropio`: the sign of the document's type when already read (else looked up).
 QString seleccionSaldos(const QString &filtro = QString(), Acceso acceso = Acceso::Libre,
@@ -208,8 +209,8 @@ QString seleccionSaldos(const QString &filtro = QString(), Acceso acceso = Acces
                                                      : QStringLiteral("c");
     // What is applied to the document (its key in the origin's columns of the application) or what
     // it applies (its key in the application's own), between documents that carry a balance.
-    const auto aplicado = [acceso, &c](const char *tcPropio, const char *sufijo, const char *tcOtro,
-                                       const char *indice) {
+    const auto aplicado = [acceso, cabeceras, &c](const char *tcPropio, const char *sufijo,
+                                                  const char *tcOtro, const char *indice) {
         const QString s = QLatin1String(sufijo);
         const QStringList propias = {QStringLiteral("a.") + QLatin1String(tcPropio),
                                      QStringLiteral("a.SUCURSAL") + s, QStringLiteral("a.NUMERO") + s,
@@ -219,8 +220,10 @@ QString seleccionSaldos(const QString &filtro = QString(), Acceso acceso = Acces
         for (int i = 0; i < 4; ++i)
             iguales << propias[i] + QStringLiteral(" = ") + documento[i];
         return QStringLiteral("COALESCE((SELECT SUM(a.IMPORTE) FROM %3 WHERE %1 AND %2 <> 0), 0)")
-            .arg(acceso == Acceso::PorClavePg ? mismaClave(propias, documento)
-                                              : iguales.join(QStringLiteral(" AND ")),
+            .arg(acceso != Acceso::PorClavePg ? iguales.join(QStringLiteral(" AND "))
+                 : cabeceras == Cabeceras::Fila
+                     ? claveDocumento(propias) + QStringLiteral(" OPERATOR(pg_catalog.=) kd_fila.kd_clave")
+                     : mismaClave(propias, documento),
                  signo(QStringLiteral("a.") + QLatin1String(tcOtro)),
                  tablaPorIndice(QStringLiteral("MV_APLICACION"), QStringLiteral("a"),
                                 acceso == Acceso::PorIndice ? indice : nullptr));
@@ -818,75 +821,88 @@ QStringList reglasPostgres()
                 Altas::Ninguna);
             QStringList cuerpo;
             if (op == u"INSERT") {
-                // One application: the headers of its two documents locked in the order of their
-                // parts, each document found or not; the ones without a header to be seen locked
-                // by their keys as a statement of more rows locks them; each balance moved by what
-                // is applied, signed by its own type (the type its key compares equal to).
+                // One application between two documents of their own keys (an application of a
+                // document to itself, or of one without every part of its key, goes on as any
+                // statement): the headers of its two documents
+                // locked in the order of their parts, each document found or not; the ones without
+                // a header to be seen locked by their keys as a statement of more rows locks them;
+                // each balance moved by what is applied, signed by its own type (the type its key
+                // compares equal to).
+                const auto valores = [](const char *nombre, const QStringList &x, const char *clave) {
+                    return QStringLiteral("('%1', %2, kd_fila.%3)")
+                        .arg(QLatin1String(nombre), x.join(QStringLiteral(", ")), QLatin1String(clave));
+                };
+                const auto mueve = [](const char *clave, const char *signoPropio, const char *signoOtro) {
+                    return QStringLiteral(
+                               "(kd_fila.%1, -kd_fila.%2 * COALESCE(kd_fila.IMPORTE, 0), kd_fila.%3 <> 0)")
+                        .arg(QLatin1String(clave), QLatin1String(signoPropio), QLatin1String(signoOtro));
+                };
                 const QStringList propio = claveDe(f), origen = claveDe(f, "_ORIGEN");
                 const QStringList dd = claveDe(QStringLiteral("d"));
-                const auto valores = [&](const char *nombre, const QStringList &x) {
-                    return QStringLiteral("('%1', %2)")
-                        .arg(QLatin1String(nombre), x.join(QStringLiteral(", ")));
-                };
-                const auto rama = [&](const QStringList &documento, const char *signoPropio,
-                                      const char *signoOtro) {
-                    return QStringLiteral(
-                               "(%1, -kd_fila.%2 * COALESCE(kd_fila.IMPORTE, 0), %3 AND kd_fila.%4 <> 0)")
-                        .arg(claveDocumento(documento), QLatin1String(signoPropio), conPartes(documento),
-                             QLatin1String(signoOtro));
-                };
                 cuerpo << leerFila(
                               {QStringLiteral("TC"), QStringLiteral("SUCURSAL"), QStringLiteral("NUMERO"),
                                QStringLiteral("LETRA"), QStringLiteral("TCO_ORIGEN"),
                                QStringLiteral("SUCURSAL_ORIGEN"), QStringLiteral("NUMERO_ORIGEN"),
                                QStringLiteral("LETRA_ORIGEN"), QStringLiteral("IMPORTE")},
                               {signo(QStringLiteral("n.TC")) + QStringLiteral(" AS kd_signo"),
-                               signo(QStringLiteral("n.TCO_ORIGEN")) + QStringLiteral(" AS kd_signo_origen")})
-                       << QStringLiteral("IF kd_fila.kd_filas = 1 THEN\nkd_nada := ''");
+                               signo(QStringLiteral("n.TCO_ORIGEN")) + QStringLiteral(" AS kd_signo_origen"),
+                               claveDocumento(claveDe(QStringLiteral("n"))) + QStringLiteral(" AS kd_clave"),
+                               claveDocumento(claveDe(QStringLiteral("n"), "_ORIGEN")) +
+                                   QStringLiteral(" AS kd_clave_origen")})
+                       << QStringLiteral(
+                              "IF kd_fila.kd_filas = 1 AND kd_fila.kd_clave OPERATOR(pg_catalog.<>) "
+                              "kd_fila.kd_clave_origen THEN\nkd_nada := ''");
                 cuerpo
                     << QStringLiteral(
                            "FOR k IN SELECT d.kd_documento FROM V_MV_CPTE c, (VALUES %1, %2) d(kd_documento, "
-                           "TC, SUCURSAL, NUMERO, LETRA) WHERE %3 AND %4 ORDER BY d.TC, d.SUCURSAL, "
-                           "d.NUMERO, "
-                           "d.LETRA FOR UPDATE OF c LOOP\nkd_nada := kd_nada || k.kd_documento;\nEND LOOP")
-                           .arg(valores("p", propio), valores("o", origen), conPartes(dd),
-                                mismaClave(claveDe(QStringLiteral("c")), dd))
+                           "TC, SUCURSAL, NUMERO, LETRA, kd_clave) WHERE %3 AND %4 OPERATOR(pg_catalog.=) "
+                           "d.kd_clave ORDER BY d.TC, d.SUCURSAL, d.NUMERO, d.LETRA FOR UPDATE OF c "
+                           "LOOP\nkd_nada := kd_nada || k.kd_documento;\nEND LOOP")
+                           .arg(valores("p", propio, "kd_clave"), valores("o", origen, "kd_clave_origen"),
+                                conPartes(dd), claveDocumento(claveDe(QStringLiteral("c"))))
                     << QStringLiteral(
                            "IF (%1 AND strpos(kd_nada, 'p') = 0) OR (%2 AND strpos(kd_nada, 'o') = "
                            "0) THEN\n%3;\nEND IF")
                            .arg(conPartes(propio), conPartes(origen), bloqueos[1])
                     << QStringLiteral(
-                           "UPDATE V_MV_CPTE_SALDOS s SET SALDO = s.SALDO + x.kd_delta FROM (SELECT "
-                           "v.kd_clave, "
-                           "SUM(v.kd_delta) AS kd_delta FROM (VALUES %1, %2) v(kd_clave, kd_delta, kd_mueve) "
-                           "WHERE v.kd_mueve GROUP BY v.kd_clave) x WHERE %3 OPERATOR(pg_catalog.=) "
-                           "x.kd_clave "
-                           "AND x.kd_delta <> 0")
-                           .arg(rama(origen, "kd_signo_origen", "kd_signo"),
-                                rama(propio, "kd_signo", "kd_signo_origen"),
+                           "UPDATE V_MV_CPTE_SALDOS s SET SALDO = s.SALDO + x.kd_delta FROM (VALUES "
+                           "%1, %2) x(kd_clave, kd_delta, kd_mueve) WHERE x.kd_mueve AND x.kd_delta "
+                           "<> 0 AND %3 OPERATOR(pg_catalog.=) x.kd_clave")
+                           .arg(mueve("kd_clave_origen", "kd_signo_origen", "kd_signo"),
+                                mueve("kd_clave", "kd_signo", "kd_signo_origen"),
                                 claveDocumento(claveDe(QStringLiteral("s"))))
                     << QStringLiteral("RETURN NULL;\nEND IF");
             }
             cuerpo << bloqueos;
             // Each branch names the documents whose parts are all there (the key of any other is
             // null) by the parts themselves: the key is computed once per row, not again for a
-            // condition on it.
+            // condition on it. The sides of the statement's types are read once (kd_tipos, by each
+            // type as written) and each document's move signed by its own type, the one its key
+            // compares equal to.
             const QString delta = QStringLiteral("-m.kd_factor * COALESCE(m.IMPORTE, 0)");
+            const auto deTipos = [](const QString &tc) {
+                return QStringLiteral("(SELECT t.kd_signo FROM kd_tipos t WHERE t.TC OPERATOR(pg_catalog.=) "
+                                      "(%1)::text)")
+                    .arg(tc);
+            };
             const auto rama = [&](const QStringList &documento, const QString &tcOtro) {
                 return QStringLiteral(
-                           "SELECT %1 AS kd_clave, %2 AS kd_delta FROM (%3) m WHERE %4 IS NOT NULL "
+                           "SELECT %1 AS kd_clave, %9 * %2 AS kd_delta FROM (%3) m WHERE %4 IS NOT NULL "
                            "AND %5 IS NOT NULL AND %6 IS NOT NULL AND %7 IS NOT NULL AND %8 <> 0")
                     .arg(claveDocumento(documento), delta, filas, documento[0], documento[1], documento[2],
-                         documento[3], signo(tcOtro));
+                         documento[3], deTipos(tcOtro), deTipos(documento[0]));
             };
-            cuerpo << QStringLiteral(
-                          "UPDATE V_MV_CPTE_SALDOS s SET SALDO = s.SALDO + %1 * x.kd_delta FROM (SELECT "
-                          "e.kd_clave, SUM(e.kd_delta) AS kd_delta FROM (%2 UNION ALL %3) e GROUP BY "
-                          "e.kd_clave) x WHERE %4 OPERATOR(pg_catalog.=) x.kd_clave AND x.kd_delta <> 0")
-                          .arg(signo(QStringLiteral("s.TC")),
-                               rama(claveDe(QStringLiteral("m"), "_ORIGEN"), QStringLiteral("m.TC")),
-                               rama(claveDe(QStringLiteral("m")), QStringLiteral("m.TCO_ORIGEN")),
-                               claveDocumento(claveDe(QStringLiteral("s"))));
+            cuerpo
+                << QStringLiteral(
+                       "WITH kd_tipos AS MATERIALIZED (SELECT t.TC, %4 AS kd_signo FROM (SELECT m.TC::text "
+                       "AS TC FROM (%5) m UNION SELECT m.TCO_ORIGEN::text FROM (%5) m) t) UPDATE "
+                       "V_MV_CPTE_SALDOS s SET SALDO = s.SALDO + x.kd_delta FROM (SELECT "
+                       "e.kd_clave, SUM(e.kd_delta) AS kd_delta FROM (%1 UNION ALL %2) e GROUP BY "
+                       "e.kd_clave) x WHERE %3 OPERATOR(pg_catalog.=) x.kd_clave AND x.kd_delta <> 0")
+                       .arg(rama(claveDe(QStringLiteral("m"), "_ORIGEN"), QStringLiteral("m.TC")),
+                            rama(claveDe(QStringLiteral("m")), QStringLiteral("m.TCO_ORIGEN")),
+                            claveDocumento(claveDe(QStringLiteral("s"))), signo(QStringLiteral("t.TC")),
+                            filas);
             return cuerpo;
         },
         porIndices, true);
@@ -988,19 +1004,21 @@ QStringList reglasPostgres()
                 const QStringList ff = claveDe(f);
                 const QStringList lineas = {f + QStringLiteral(".TC"), f + QStringLiteral(".IDCOMPROBANTE"),
                                             f + QStringLiteral(".IDCOMPLEMENTO")};
-                cuerpo << leerFila({QStringLiteral("TC"), QStringLiteral("SUCURSAL"),
-                                    QStringLiteral("NUMERO"), QStringLiteral("LETRA"),
-                                    QStringLiteral("CUENTA"), QStringLiteral("IMPORTE"),
-                                    QStringLiteral("ANULADA"), QStringLiteral("UNEGOCIO"),
-                                    QStringLiteral("IDCOMPLEMENTO"), QStringLiteral("IDCOMPROBANTE"),
-                                    QStringLiteral("FECHA")},
-                                   {deTipo(QStringLiteral("ARRAY[%1, %2]").arg(LadoDeSaldo, LadoDeVenta),
-                                           QStringLiteral("n.TC")) +
-                                    QStringLiteral(" AS kd_lados")})
+                cuerpo << leerFila(
+                              {QStringLiteral("TC"), QStringLiteral("SUCURSAL"), QStringLiteral("NUMERO"),
+                               QStringLiteral("LETRA"), QStringLiteral("CUENTA"), QStringLiteral("IMPORTE"),
+                               QStringLiteral("ANULADA"), QStringLiteral("UNEGOCIO"),
+                               QStringLiteral("IDCOMPLEMENTO"), QStringLiteral("IDCOMPROBANTE"),
+                               QStringLiteral("FECHA")},
+                              {deTipo(QStringLiteral("ARRAY[%1, %2]").arg(LadoDeSaldo, LadoDeVenta),
+                                      QStringLiteral("n.TC")) +
+                                   QStringLiteral(" AS kd_lados"),
+                               claveDocumento(claveDe(QStringLiteral("n"))) + QStringLiteral(" AS kd_clave")})
                        << QStringLiteral("IF kd_fila.kd_filas = 1 THEN\nIF %1 THEN\n%2")
                               .arg(conPartes(ff), tomar(cerrojoDe(claveCerrojo("p", ff))))
-                       << QStringLiteral("PERFORM 1 FROM V_MV_CPTE c WHERE %1 FOR UPDATE")
-                              .arg(mismaClave(claveDe(QStringLiteral("c")), ff))
+                       << QStringLiteral("PERFORM 1 FROM V_MV_CPTE c WHERE %1 OPERATOR(pg_catalog.=) "
+                                         "kd_fila.kd_clave FOR UPDATE")
+                              .arg(claveDocumento(claveDe(QStringLiteral("c"))))
                        << QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS ") + ColumnasSaldo +
                               seleccionSaldos(QString(), Acceso::PorClavePg, Cabeceras::Fila,
                                               QStringLiteral("kd_fila.kd_lados[1]"))
