@@ -637,6 +637,12 @@ QString claveCerrojo(const char *clase, const QStringList &partes)
     return QStringLiteral("concat_ws('|', %1)").arg(r.join(QStringLiteral(", ")));
 }
 
+// The headers another transaction stored or last changed, the only ones a lock of this one holds
+// off: a row version this transaction wrote is seen by no other one until it commits (and one it
+// changed is held by it already), so locking it again only wrote the lock into the row.
+const QString Ajenas =
+    QStringLiteral(" AND c.xmin OPERATOR(pg_catalog.<>) pg_catalog.xid(pg_catalog.pg_current_xact_id())");
+
 QStringList reglasPostgres()
 {
     const Motor m = Motor::PostgreSQL;
@@ -721,8 +727,9 @@ QStringList reglasPostgres()
             return QStringLiteral("PERFORM %1 FROM %2 WHERE %3%4")
                 .arg(cerrojoDe(claveCerrojo("p", dd)), de, cuales, orden);
         };
-        const QString cabeceras = QStringLiteral("PERFORM 1 FROM V_MV_CPTE c, %1 WHERE %2%3 FOR UPDATE OF c")
-                                      .arg(de, mismaClave(claveDe(QStringLiteral("c")), dd), orden);
+        const QString cabeceras =
+            QStringLiteral("PERFORM 1 FROM V_MV_CPTE c, %1 WHERE %2%4%3 FOR UPDATE OF c")
+                .arg(de, mismaClave(claveDe(QStringLiteral("c")), dd), orden, Ajenas);
         const QString sinCabecera =
             QStringLiteral("NOT d.kd_alta AND NOT EXISTS (SELECT 1 FROM V_MV_CPTE c WHERE %1)")
                 .arg(mismaClave(claveDe(QStringLiteral("c")), dd));
@@ -1017,8 +1024,8 @@ QStringList reglasPostgres()
                        << QStringLiteral("IF kd_fila.kd_filas = 1 THEN\nIF %1 THEN\n%2")
                               .arg(conPartes(ff), tomar(cerrojoDe(claveCerrojo("p", ff))))
                        << QStringLiteral("PERFORM 1 FROM V_MV_CPTE c WHERE %1 OPERATOR(pg_catalog.=) "
-                                         "kd_fila.kd_clave FOR UPDATE")
-                              .arg(claveDocumento(claveDe(QStringLiteral("c"))))
+                                         "kd_fila.kd_clave%2 FOR UPDATE")
+                              .arg(claveDocumento(claveDe(QStringLiteral("c"))), Ajenas)
                        << QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS ") + ColumnasSaldo +
                               seleccionSaldos(QString(), Acceso::PorClavePg, Cabeceras::Fila,
                                               QStringLiteral("kd_fila.kd_lados[1]"))
