@@ -37,8 +37,8 @@ using SqlDialecto::Motor;
 // type the company lacks gives 0. A subquery, not a view: the rules depend on no object of their own.
 // Each side compared in a condition of its own: PostgreSQL does not inline the text comparison of
 // the company's path into the branches of a CASE on one value, and ran it as a function of its own,
-// prepared anew at each statement.
-// The two signs as aggregates over the rows of V_TA_CPTE of one type.
+// prepared anew at each statement. The two signs are aggregates over the rows of V_TA_CPTE of one
+// type, read by deTipo() (both at once in an array where one statement wants both).
 const QString LadoDeSaldo = QStringLiteral("CASE WHEN MIN(UPPER(RTRIM(DEBEHABER))) = 'D' THEN 1 WHEN "
                                            "MIN(UPPER(RTRIM(DEBEHABER))) = 'H' THEN -1 ELSE 0 END");
 const QString LadoDeVenta = QStringLiteral(
@@ -830,11 +830,11 @@ QStringList reglasPostgres()
             if (op == u"INSERT") {
                 // One application between two documents of their own keys (an application of a
                 // document to itself, or of one without every part of its key, goes on as any
-                // statement): the headers of its two documents
-                // locked in the order of their parts, each document found or not; the ones without
-                // a header to be seen locked by their keys as a statement of more rows locks them;
-                // each balance moved by what is applied, signed by its own type (the type its key
-                // compares equal to).
+                // statement): the headers of its two documents locked in the order of their parts,
+                // each document found or not (a header of this transaction is found too, as a save
+                // stores the receipt before its applications); the ones without a header to be seen
+                // locked by their keys as a statement of more rows locks them; each balance moved by
+                // what is applied, signed by its own type (the type its key compares equal to).
                 const auto valores = [](const char *nombre, const QStringList &x, const char *clave) {
                     return QStringLiteral("('%1', %2, kd_fila.%3)")
                         .arg(QLatin1String(nombre), x.join(QStringLiteral(", ")), QLatin1String(clave));
