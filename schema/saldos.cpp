@@ -209,8 +209,8 @@ QString seleccionSaldos(const QString &filtro = QString(), Acceso acceso = Acces
                                                      : QStringLiteral("c");
     // What is applied to the document (its key in the origin's columns of the application) or what
     // it applies (its key in the application's own), between documents that carry a balance.
-    const auto aplicado = [acceso, cabeceras, &c](const char *tcPropio, const char *sufijo,
-                                                  const char *tcOtro, const char *indice) {
+    const auto aplicado = [acceso, &c](const char *tcPropio, const char *sufijo, const char *tcOtro,
+                                       const char *indice) {
         const QString s = QLatin1String(sufijo);
         const QStringList propias = {QStringLiteral("a.") + QLatin1String(tcPropio),
                                      QStringLiteral("a.SUCURSAL") + s, QStringLiteral("a.NUMERO") + s,
@@ -220,24 +220,38 @@ QString seleccionSaldos(const QString &filtro = QString(), Acceso acceso = Acces
         for (int i = 0; i < 4; ++i)
             iguales << propias[i] + QStringLiteral(" = ") + documento[i];
         return QStringLiteral("COALESCE((SELECT SUM(a.IMPORTE) FROM %3 WHERE %1 AND %2 <> 0), 0)")
-            .arg(acceso != Acceso::PorClavePg ? iguales.join(QStringLiteral(" AND "))
-                 : cabeceras == Cabeceras::Fila
-                     ? claveDocumento(propias) + QStringLiteral(" OPERATOR(pg_catalog.=) kd_fila.kd_clave")
-                     : mismaClave(propias, documento),
-                 signo(QStringLiteral("a.") + QLatin1String(tcOtro)),
+            .arg(iguales.join(QStringLiteral(" AND ")), signo(QStringLiteral("a.") + QLatin1String(tcOtro)),
                  tablaPorIndice(QStringLiteral("MV_APLICACION"), QStringLiteral("a"),
                                 acceso == Acceso::PorIndice ? indice : nullptr));
     };
+    // PostgreSQL's triggers read both through one subquery of the document's key, whose plan starts
+    // once: a statement of one header spent more on starting the two than on what they read.
+    const auto aplicadoPorClave = [cabeceras, &c]() {
+        return QStringLiteral(
+                   "COALESCE((SELECT SUM(x.IMPORTE) FROM (SELECT a.IMPORTE, a.TC AS kd_otro FROM "
+                   "MV_APLICACION a "
+                   "WHERE %1 OPERATOR(pg_catalog.=) %3 UNION ALL SELECT a.IMPORTE, a.TCO_ORIGEN FROM "
+                   "MV_APLICACION a WHERE %2 OPERATOR(pg_catalog.=) %3) x WHERE %4 <> 0), 0)")
+            .arg(claveDocumento(claveDe(QStringLiteral("a"), "_ORIGEN")),
+                 claveDocumento(claveDe(QStringLiteral("a"))),
+                 cabeceras == Cabeceras::Fila ? QStringLiteral("kd_fila.kd_clave")
+                                              : claveDocumento(claveDe(c)),
+                 signo(QStringLiteral("x.kd_otro")));
+    };
+    const QString menos =
+        acceso == Acceso::PorClavePg
+            ? QStringLiteral(" - ") + aplicadoPorClave()
+            : QStringLiteral(" - %1 - %2")
+                  .arg(aplicado("TCO_ORIGEN", "_ORIGEN", "TC", "IX_MV_APLICACION_PARTES_ORIGEN"),
+                       aplicado("TC", "", "TCO_ORIGEN", "IX_MV_APLICACION_PARTES"));
     return QStringLiteral(
-               "SELECT %5.CUENTA AS CUENTA, %5.TC AS TC, %5.SUCURSAL AS SUCURSAL, %5.NUMERO AS NUMERO, "
-               "%5.LETRA AS LETRA, %5.UNEGOCIO AS UNEGOCIO, %3 * (COALESCE(%5.IMPORTE, 0) - %1 - %2) "
-               "AS SALDO %4WHERE %3 <> 0 AND %5.IDCOMPLEMENTO = 0 AND COALESCE(%5.ANULADA, 0) = "
-               "0 AND %5.CUENTA IS NOT NULL AND "
-               "RTRIM(%5.CUENTA) <> '' AND %5.SUCURSAL IS NOT NULL AND %5.NUMERO IS NOT NULL AND "
-               "%5.LETRA IS NOT NULL")
-               .arg(aplicado("TCO_ORIGEN", "_ORIGEN", "TC", "IX_MV_APLICACION_PARTES_ORIGEN"),
-                    aplicado("TC", "", "TCO_ORIGEN", "IX_MV_APLICACION_PARTES"),
-                    signoPropio.isEmpty() ? signo(c + QStringLiteral(".TC")) : signoPropio,
+               "SELECT %4.CUENTA AS CUENTA, %4.TC AS TC, %4.SUCURSAL AS SUCURSAL, %4.NUMERO AS NUMERO, "
+               "%4.LETRA AS LETRA, %4.UNEGOCIO AS UNEGOCIO, %2 * (COALESCE(%4.IMPORTE, 0)%1) "
+               "AS SALDO %3WHERE %2 <> 0 AND %4.IDCOMPLEMENTO = 0 AND COALESCE(%4.ANULADA, 0) = "
+               "0 AND %4.CUENTA IS NOT NULL AND "
+               "RTRIM(%4.CUENTA) <> '' AND %4.SUCURSAL IS NOT NULL AND %4.NUMERO IS NOT NULL AND "
+               "%4.LETRA IS NOT NULL")
+               .arg(menos, signoPropio.isEmpty() ? signo(c + QStringLiteral(".TC")) : signoPropio,
                     cabeceras == Cabeceras::Nueva || cabeceras == Cabeceras::Fila ? QString()
                     : cabeceras == Cabeceras::Nuevas
                         ? QStringLiteral("FROM kd_nuevas c ")
