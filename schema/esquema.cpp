@@ -474,6 +474,16 @@ QList<Migracion> delPrograma()
          Sql::repartoNuloSQLite(),
          {},
          Sql::repartoNuloPostgres()},
+        // On PostgreSQL a header or an application stored alone (as a save stores each) reads its
+        // row and its types' sides once and takes its locks by expressions of its parts instead of
+        // one statement each, and a header keeps its balance and its daily sales in one function.
+        {499,
+         QStringLiteral("Saldos de una cabecera o una aplicación grabada sola en PostgreSQL con menos "
+                        "sentencias por fila"),
+         QString(),
+         {},
+         {},
+         Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
     };
 }
 

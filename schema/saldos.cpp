@@ -8,6 +8,7 @@
 #include <functional>
 #include <QHash>
 #include <QRegularExpression>
+#include <span>
 
 namespace Esquema::Sql {
 
@@ -36,22 +37,27 @@ using SqlDialecto::Motor;
 // type the company lacks gives 0. A subquery, not a view: the rules depend on no object of their own.
 // Each side compared in a condition of its own: PostgreSQL does not inline the text comparison of
 // the company's path into the branches of a CASE on one value, and ran it as a function of its own,
-// prepared anew at each statement.
+// prepared anew at each statement. The two signs are aggregates over the rows of V_TA_CPTE of one
+// type, read by deTipo() (both at once in an array where one statement wants both).
+const QString LadoDeSaldo = QStringLiteral("CASE WHEN MIN(UPPER(RTRIM(DEBEHABER))) = 'D' THEN 1 WHEN "
+                                           "MIN(UPPER(RTRIM(DEBEHABER))) = 'H' THEN -1 ELSE 0 END");
+const QString LadoDeVenta = QStringLiteral(
+    "CASE WHEN MIN(UPPER(RTRIM(DEBEHABER))) = 'D' AND MIN(UPPER(RTRIM(ES))) = 'S' THEN 1 "
+    "WHEN MIN(UPPER(RTRIM(DEBEHABER))) = 'H' AND MIN(UPPER(RTRIM(ES))) = 'E' THEN -1 ELSE 0 END");
+
+QString deTipo(const QString &lados, const QString &tc)
+{
+    return QStringLiteral("(SELECT %1 FROM V_TA_CPTE WHERE CODIGO = %2)").arg(lados, tc);
+}
+
 QString signo(const QString &tc)
 {
-    return QStringLiteral("(SELECT CASE WHEN MIN(UPPER(RTRIM(DEBEHABER))) = 'D' THEN 1 WHEN "
-                          "MIN(UPPER(RTRIM(DEBEHABER))) "
-                          "= 'H' THEN -1 ELSE 0 END FROM V_TA_CPTE WHERE CODIGO = %1)")
-        .arg(tc);
+    return deTipo(LadoDeSaldo, tc);
 }
 
 QString venta(const QString &tc)
 {
-    return QStringLiteral(
-               "(SELECT CASE WHEN MIN(UPPER(RTRIM(DEBEHABER))) = 'D' AND MIN(UPPER(RTRIM(ES))) = 'S' THEN 1 "
-               "WHEN MIN(UPPER(RTRIM(DEBEHABER))) = 'H' AND MIN(UPPER(RTRIM(ES))) = 'E' THEN -1 ELSE 0 END "
-               "FROM V_TA_CPTE WHERE CODIGO = %1)")
-        .arg(tc);
+    return deTipo(LadoDeVenta, tc);
 }
 
 // A stock row that moves the balances: not annulled, with an article and a warehouse.
@@ -191,11 +197,16 @@ enum class Cabeceras {
     Tabla,
     Nueva,  // SQLite's row trigger: the row NEW, read from no table
     Nuevas, // PostgreSQL's statement trigger: the rows of kd_nuevas
+    Fila,   // PostgreSQL's statement trigger of one row: that row, read into the record kd_fila
+            // with its key (kd_clave)
 };
+// `signoPropio`: the sign of the document's type when already read (else looked up).
 QString seleccionSaldos(const QString &filtro = QString(), Acceso acceso = Acceso::Libre,
-                        Cabeceras cabeceras = Cabeceras::Tabla)
+                        Cabeceras cabeceras = Cabeceras::Tabla, const QString &signoPropio = QString())
 {
-    const QString c = cabeceras == Cabeceras::Nueva ? QStringLiteral("NEW") : QStringLiteral("c");
+    const QString c = cabeceras == Cabeceras::Nueva  ? QStringLiteral("NEW")
+                      : cabeceras == Cabeceras::Fila ? QStringLiteral("kd_fila")
+                                                     : QStringLiteral("c");
     // What is applied to the document (its key in the origin's columns of the application) or what
     // it applies (its key in the application's own), between documents that carry a balance.
     const auto aplicado = [acceso, &c](const char *tcPropio, const char *sufijo, const char *tcOtro,
@@ -209,23 +220,39 @@ QString seleccionSaldos(const QString &filtro = QString(), Acceso acceso = Acces
         for (int i = 0; i < 4; ++i)
             iguales << propias[i] + QStringLiteral(" = ") + documento[i];
         return QStringLiteral("COALESCE((SELECT SUM(a.IMPORTE) FROM %3 WHERE %1 AND %2 <> 0), 0)")
-            .arg(acceso == Acceso::PorClavePg ? mismaClave(propias, documento)
-                                              : iguales.join(QStringLiteral(" AND ")),
-                 signo(QStringLiteral("a.") + QLatin1String(tcOtro)),
+            .arg(iguales.join(QStringLiteral(" AND ")), signo(QStringLiteral("a.") + QLatin1String(tcOtro)),
                  tablaPorIndice(QStringLiteral("MV_APLICACION"), QStringLiteral("a"),
                                 acceso == Acceso::PorIndice ? indice : nullptr));
     };
+    // PostgreSQL's triggers read both through one subquery of the document's key, whose plan starts
+    // once: a statement of one header spent more on starting the two than on what they read.
+    const auto aplicadoPorClave = [cabeceras, &c]() {
+        return QStringLiteral(
+                   "COALESCE((SELECT SUM(x.IMPORTE) FROM (SELECT a.IMPORTE, a.TC AS kd_otro FROM "
+                   "MV_APLICACION a "
+                   "WHERE %1 OPERATOR(pg_catalog.=) %3 UNION ALL SELECT a.IMPORTE, a.TCO_ORIGEN FROM "
+                   "MV_APLICACION a WHERE %2 OPERATOR(pg_catalog.=) %3) x WHERE %4 <> 0), 0)")
+            .arg(claveDocumento(claveDe(QStringLiteral("a"), "_ORIGEN")),
+                 claveDocumento(claveDe(QStringLiteral("a"))),
+                 cabeceras == Cabeceras::Fila ? QStringLiteral("kd_fila.kd_clave")
+                                              : claveDocumento(claveDe(c)),
+                 signo(QStringLiteral("x.kd_otro")));
+    };
+    const QString menos =
+        acceso == Acceso::PorClavePg
+            ? QStringLiteral(" - ") + aplicadoPorClave()
+            : QStringLiteral(" - %1 - %2")
+                  .arg(aplicado("TCO_ORIGEN", "_ORIGEN", "TC", "IX_MV_APLICACION_PARTES_ORIGEN"),
+                       aplicado("TC", "", "TCO_ORIGEN", "IX_MV_APLICACION_PARTES"));
     return QStringLiteral(
-               "SELECT %5.CUENTA AS CUENTA, %5.TC AS TC, %5.SUCURSAL AS SUCURSAL, %5.NUMERO AS NUMERO, "
-               "%5.LETRA AS LETRA, %5.UNEGOCIO AS UNEGOCIO, %3 * (COALESCE(%5.IMPORTE, 0) - %1 - %2) "
-               "AS SALDO %4WHERE %3 <> 0 AND %5.IDCOMPLEMENTO = 0 AND COALESCE(%5.ANULADA, 0) = "
-               "0 AND %5.CUENTA IS NOT NULL AND "
-               "RTRIM(%5.CUENTA) <> '' AND %5.SUCURSAL IS NOT NULL AND %5.NUMERO IS NOT NULL AND "
-               "%5.LETRA IS NOT NULL")
-               .arg(aplicado("TCO_ORIGEN", "_ORIGEN", "TC", "IX_MV_APLICACION_PARTES_ORIGEN"),
-                    aplicado("TC", "", "TCO_ORIGEN", "IX_MV_APLICACION_PARTES"),
-                    signo(c + QStringLiteral(".TC")),
-                    cabeceras == Cabeceras::Nueva ? QString()
+               "SELECT %4.CUENTA AS CUENTA, %4.TC AS TC, %4.SUCURSAL AS SUCURSAL, %4.NUMERO AS NUMERO, "
+               "%4.LETRA AS LETRA, %4.UNEGOCIO AS UNEGOCIO, %2 * (COALESCE(%4.IMPORTE, 0)%1) "
+               "AS SALDO %3WHERE %2 <> 0 AND %4.IDCOMPLEMENTO = 0 AND COALESCE(%4.ANULADA, 0) = "
+               "0 AND %4.CUENTA IS NOT NULL AND "
+               "RTRIM(%4.CUENTA) <> '' AND %4.SUCURSAL IS NOT NULL AND %4.NUMERO IS NOT NULL AND "
+               "%4.LETRA IS NOT NULL")
+               .arg(menos, signoPropio.isEmpty() ? signo(c + QStringLiteral(".TC")) : signoPropio,
+                    cabeceras == Cabeceras::Nueva || cabeceras == Cabeceras::Fila ? QString()
                     : cabeceras == Cabeceras::Nuevas
                         ? QStringLiteral("FROM kd_nuevas c ")
                         : QStringLiteral("FROM ") +
@@ -510,9 +537,11 @@ QString movidas(const QString &operacion, const QString &columnas)
 }
 
 // A trigger function whose body is `cuerpo(operacion)` for each of the three operations.
-// `ajustes`: more settings of the function's own (SET clauses).
+// `ajustes`: more settings of the function's own (SET clauses). `unaFila`: its statements that read
+// the one row of a statement (a record kd_fila, and kd_nada for what a lock gives back) take
+// parameters, and are planned once for any row.
 QString funcionPorSentencia(const QString &nombre, const std::function<QStringList(const QString &)> &cuerpo,
-                            const QString &ajustes = QString())
+                            const QString &ajustes = QString(), bool unaFila = false)
 {
     QString texto;
     const char *const operaciones[] = {"INSERT", "DELETE", "UPDATE"};
@@ -523,14 +552,18 @@ QString funcionPorSentencia(const QString &nombre, const std::function<QStringLi
                                     : QStringLiteral("ELSE\n")) +
                  cuerpo(op).join(QStringLiteral(";\n")) + QStringLiteral(";\n");
     }
-    // Each statement planned for the rows it reads when it runs, and the objects found by the path of
-    // the session that made the function (the company's schema and the text operators its indexes
-    // use), whatever the path of the session that writes.
+    // Each statement planned for the rows it reads when it runs (a statement without parameters,
+    // as every one that reads the statement's rows from its tables, is planned once a session
+    // whatever the setting), and the objects found by the path of the session that made the function
+    // (the company's schema and the text operators its indexes use), whatever the path of the session
+    // that writes.
     return QStringLiteral(
-               "CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql SET plan_cache_mode "
-               "= force_custom_plan SET search_path FROM CURRENT%3 AS $f$\nDECLARE\nk record;\nBEGIN\n%2END "
+               "CREATE OR REPLACE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql %4SET search_path "
+               "FROM CURRENT%3 AS $f$\nDECLARE\nk record;\n%5BEGIN\n%2END "
                "IF;\nRETURN NULL;\nEND\n$f$")
-        .arg(nombre, texto, ajustes);
+        .arg(nombre, texto, ajustes,
+             unaFila ? QString() : QStringLiteral("SET plan_cache_mode = force_custom_plan "),
+             unaFila ? QStringLiteral("kd_fila record;\nkd_nada text;\n") : QString());
 }
 
 // The three statement triggers of `tabla` that run `funcion`.
@@ -555,8 +588,14 @@ struct DisparadorPg {
     const char *tabla;
 };
 const DisparadorPg DisparadoresPg[] = {
-    {"kd_saldos_stock", "V_MV_STOCK"},         {"kd_saldos_cpte", "V_MV_CPTE"},
-    {"kd_saldos_aplicacion", "MV_APLICACION"}, {"kd_ventas_renglon", "V_MV_CPTEINSUMOS"},
+    {"kd_saldos_stock", "V_MV_STOCK"},
+    {"kd_saldos_cpte", "V_MV_CPTE"},
+    {"kd_saldos_aplicacion", "MV_APLICACION"},
+    {"kd_ventas_renglon", "V_MV_CPTEINSUMOS"},
+};
+// The functions of before that one of these took the place of, with their tables: the headers' daily
+// sales, kept by kd_saldos_cpte since.
+const DisparadorPg DisparadoresPgAnteriores[] = {
     {"kd_ventas_cpte", "V_MV_CPTE"},
 };
 
@@ -611,6 +650,12 @@ QString claveCerrojo(const char *clase, const QStringList &partes)
         r << QStringLiteral("lower(rtrim((%1)::text))").arg(p);
     return QStringLiteral("concat_ws('|', %1)").arg(r.join(QStringLiteral(", ")));
 }
+
+// The headers another transaction stored or last changed, the only ones a lock of this one holds
+// off: a row version this transaction wrote is seen by no other one until it commits (and one it
+// changed is held by it already), so locking it again only wrote the lock into the row.
+const QString Ajenas =
+    QStringLiteral(" AND c.xmin OPERATOR(pg_catalog.<>) pg_catalog.xid(pg_catalog.pg_current_xact_id())");
 
 QStringList reglasPostgres()
 {
@@ -696,8 +741,9 @@ QStringList reglasPostgres()
             return QStringLiteral("PERFORM %1 FROM %2 WHERE %3%4")
                 .arg(cerrojoDe(claveCerrojo("p", dd)), de, cuales, orden);
         };
-        const QString cabeceras = QStringLiteral("PERFORM 1 FROM V_MV_CPTE c, %1 WHERE %2%3 FOR UPDATE OF c")
-                                      .arg(de, mismaClave(claveDe(QStringLiteral("c")), dd), orden);
+        const QString cabeceras =
+            QStringLiteral("PERFORM 1 FROM V_MV_CPTE c, %1 WHERE %2%4%3 FOR UPDATE OF c")
+                .arg(de, mismaClave(claveDe(QStringLiteral("c")), dd), orden, Ajenas);
         const QString sinCabecera =
             QStringLiteral("NOT d.kd_alta AND NOT EXISTS (SELECT 1 FROM V_MV_CPTE c WHERE %1)")
                 .arg(mismaClave(claveDe(QStringLiteral("c")), dd));
@@ -759,20 +805,28 @@ QStringList reglasPostgres()
         return QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 o WHERE %2)")
             .arg(Viejas, igual.join(QStringLiteral(" AND ")));
     };
+    // A statement of one row (as the program writes each header and each application) reads it
+    // into the record kd_fila, with the signs of its types and the count of the statement's rows,
+    // in one statement; its locks are then taken by expressions of its parts, without a statement
+    // of their own, and the statements after them take its parts as parameters. A statement of more
+    // rows goes on as any.
+    const QString f = QStringLiteral("kd_fila");
+    const auto leerFila = [](const QStringList &columnas, const QStringList &signos) {
+        QStringList c;
+        for (const QString &x : columnas)
+            c << QStringLiteral("n.") + x;
+        return QStringLiteral("SELECT %1, count(*) OVER () AS kd_filas, %2 INTO kd_fila FROM %3 n")
+            .arg(c.join(QStringLiteral(", ")), signos.join(QStringLiteral(", ")), Nuevas);
+    };
+    const auto conPartes = [](const QStringList &x) {
+        return QStringLiteral("%1 IS NOT NULL AND %2 IS NOT NULL AND %3 IS NOT NULL AND %4 IS NOT NULL")
+            .arg(x[0], x[1], x[2], x[3]);
+    };
+    const auto tomar = [](const QString &cerrojo) {
+        return QStringLiteral("kd_nada := %1::text").arg(cerrojo);
+    };
     const QStringList partesSaldo = {QStringLiteral("TC"), QStringLiteral("SUCURSAL"),
                                      QStringLiteral("NUMERO"), QStringLiteral("LETRA")};
-    r << funcionPorSentencia(
-        QStringLiteral("kd_saldos_cpte"),
-        [&](const QString &op) {
-            return recalcular(
-                documentos(movidas(op, QStringLiteral("TC, SUCURSAL, NUMERO, LETRA, CUENTA, IMPORTE, "
-                                                      "ANULADA, UNEGOCIO, IDCOMPLEMENTO")),
-                           {claveDe(QStringLiteral("m"))}, esNuevo(op, partesSaldo, QStringLiteral("d"))),
-                op == u"INSERT"   ? Altas::Todas
-                : op == u"UPDATE" ? Altas::Algunas
-                                  : Altas::Ninguna);
-        },
-        porIndices);
     // Applications move the balances of the two documents by what they apply, once their headers
     // are locked as above: the balance of a document that another receipt applies to in the same
     // days is not added up again from all its applications at every statement (a receipt of
@@ -783,31 +837,96 @@ QStringList reglasPostgres()
             const QString filas = movidas(op, QStringLiteral("TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, "
                                                              "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, "
                                                              "IMPORTE"));
-            QStringList cuerpo = bloquear(
+            const QStringList bloqueos = bloquear(
                 documentos(filas, {claveDe(QStringLiteral("m")), claveDe(QStringLiteral("m"), "_ORIGEN")}),
                 Altas::Ninguna);
+            QStringList cuerpo;
+            if (op == u"INSERT") {
+                // One application between two documents of their own keys (an application of a
+                // document to itself, or of one without every part of its key, goes on as any
+                // statement): the headers of its two documents locked in the order of their parts,
+                // each document found or not (a header of this transaction is found too, as a save
+                // stores the receipt before its applications); the ones without a header to be seen
+                // locked by their keys as a statement of more rows locks them; each balance moved by
+                // what is applied, signed by its own type (the type its key compares equal to).
+                const auto valores = [](const char *nombre, const QStringList &x, const char *clave) {
+                    return QStringLiteral("('%1', %2, kd_fila.%3)")
+                        .arg(QLatin1String(nombre), x.join(QStringLiteral(", ")), QLatin1String(clave));
+                };
+                const auto mueve = [](const char *clave, const char *signoPropio, const char *signoOtro) {
+                    return QStringLiteral(
+                               "(kd_fila.%1, -kd_fila.%2 * COALESCE(kd_fila.IMPORTE, 0), kd_fila.%3 <> 0)")
+                        .arg(QLatin1String(clave), QLatin1String(signoPropio), QLatin1String(signoOtro));
+                };
+                const QStringList propio = claveDe(f), origen = claveDe(f, "_ORIGEN");
+                const QStringList dd = claveDe(QStringLiteral("d"));
+                cuerpo << leerFila(
+                              {QStringLiteral("TC"), QStringLiteral("SUCURSAL"), QStringLiteral("NUMERO"),
+                               QStringLiteral("LETRA"), QStringLiteral("TCO_ORIGEN"),
+                               QStringLiteral("SUCURSAL_ORIGEN"), QStringLiteral("NUMERO_ORIGEN"),
+                               QStringLiteral("LETRA_ORIGEN"), QStringLiteral("IMPORTE")},
+                              {signo(QStringLiteral("n.TC")) + QStringLiteral(" AS kd_signo"),
+                               signo(QStringLiteral("n.TCO_ORIGEN")) + QStringLiteral(" AS kd_signo_origen"),
+                               claveDocumento(claveDe(QStringLiteral("n"))) + QStringLiteral(" AS kd_clave"),
+                               claveDocumento(claveDe(QStringLiteral("n"), "_ORIGEN")) +
+                                   QStringLiteral(" AS kd_clave_origen")})
+                       << QStringLiteral(
+                              "IF kd_fila.kd_filas = 1 AND kd_fila.kd_clave OPERATOR(pg_catalog.<>) "
+                              "kd_fila.kd_clave_origen THEN\nkd_nada := ''");
+                cuerpo
+                    << QStringLiteral(
+                           "FOR k IN SELECT d.kd_documento FROM V_MV_CPTE c, (VALUES %1, %2) d(kd_documento, "
+                           "TC, SUCURSAL, NUMERO, LETRA, kd_clave) WHERE %3 AND %4 OPERATOR(pg_catalog.=) "
+                           "d.kd_clave ORDER BY d.TC, d.SUCURSAL, d.NUMERO, d.LETRA FOR UPDATE OF c "
+                           "LOOP\nkd_nada := kd_nada || k.kd_documento;\nEND LOOP")
+                           .arg(valores("p", propio, "kd_clave"), valores("o", origen, "kd_clave_origen"),
+                                conPartes(dd), claveDocumento(claveDe(QStringLiteral("c"))))
+                    << QStringLiteral(
+                           "IF (%1 AND strpos(kd_nada, 'p') = 0) OR (%2 AND strpos(kd_nada, 'o') = "
+                           "0) THEN\n%3;\nEND IF")
+                           .arg(conPartes(propio), conPartes(origen), bloqueos[1])
+                    << QStringLiteral(
+                           "UPDATE V_MV_CPTE_SALDOS s SET SALDO = s.SALDO + x.kd_delta FROM (VALUES "
+                           "%1, %2) x(kd_clave, kd_delta, kd_mueve) WHERE x.kd_mueve AND x.kd_delta "
+                           "<> 0 AND %3 OPERATOR(pg_catalog.=) x.kd_clave")
+                           .arg(mueve("kd_clave_origen", "kd_signo_origen", "kd_signo"),
+                                mueve("kd_clave", "kd_signo", "kd_signo_origen"),
+                                claveDocumento(claveDe(QStringLiteral("s"))))
+                    << QStringLiteral("RETURN NULL;\nEND IF");
+            }
+            cuerpo << bloqueos;
             // Each branch names the documents whose parts are all there (the key of any other is
             // null) by the parts themselves: the key is computed once per row, not again for a
-            // condition on it.
+            // condition on it. The sides of the statement's types are read once (kd_tipos, by each
+            // type as written) and each document's move signed by its own type, the one its key
+            // compares equal to.
             const QString delta = QStringLiteral("-m.kd_factor * COALESCE(m.IMPORTE, 0)");
+            const auto deTipos = [](const QString &tc) {
+                return QStringLiteral("(SELECT t.kd_signo FROM kd_tipos t WHERE t.TC OPERATOR(pg_catalog.=) "
+                                      "(%1)::text)")
+                    .arg(tc);
+            };
             const auto rama = [&](const QStringList &documento, const QString &tcOtro) {
                 return QStringLiteral(
-                           "SELECT %1 AS kd_clave, %2 AS kd_delta FROM (%3) m WHERE %4 IS NOT NULL "
+                           "SELECT %1 AS kd_clave, %9 * %2 AS kd_delta FROM (%3) m WHERE %4 IS NOT NULL "
                            "AND %5 IS NOT NULL AND %6 IS NOT NULL AND %7 IS NOT NULL AND %8 <> 0")
                     .arg(claveDocumento(documento), delta, filas, documento[0], documento[1], documento[2],
-                         documento[3], signo(tcOtro));
+                         documento[3], deTipos(tcOtro), deTipos(documento[0]));
             };
-            cuerpo << QStringLiteral(
-                          "UPDATE V_MV_CPTE_SALDOS s SET SALDO = s.SALDO + %1 * x.kd_delta FROM (SELECT "
-                          "e.kd_clave, SUM(e.kd_delta) AS kd_delta FROM (%2 UNION ALL %3) e GROUP BY "
-                          "e.kd_clave) x WHERE %4 OPERATOR(pg_catalog.=) x.kd_clave AND x.kd_delta <> 0")
-                          .arg(signo(QStringLiteral("s.TC")),
-                               rama(claveDe(QStringLiteral("m"), "_ORIGEN"), QStringLiteral("m.TC")),
-                               rama(claveDe(QStringLiteral("m")), QStringLiteral("m.TCO_ORIGEN")),
-                               claveDocumento(claveDe(QStringLiteral("s"))));
+            cuerpo
+                << QStringLiteral(
+                       "WITH kd_tipos AS MATERIALIZED (SELECT t.TC, %4 AS kd_signo FROM (SELECT m.TC::text "
+                       "AS TC FROM (%5) m UNION SELECT m.TCO_ORIGEN::text FROM (%5) m) t) UPDATE "
+                       "V_MV_CPTE_SALDOS s SET SALDO = s.SALDO + x.kd_delta FROM (SELECT "
+                       "e.kd_clave, SUM(e.kd_delta) AS kd_delta FROM (%1 UNION ALL %2) e GROUP BY "
+                       "e.kd_clave) x WHERE %3 OPERATOR(pg_catalog.=) x.kd_clave AND x.kd_delta <> 0")
+                       .arg(rama(claveDe(QStringLiteral("m"), "_ORIGEN"), QStringLiteral("m.TC")),
+                            rama(claveDe(QStringLiteral("m")), QStringLiteral("m.TCO_ORIGEN")),
+                            claveDocumento(claveDe(QStringLiteral("s"))), signo(QStringLiteral("t.TC")),
+                            filas);
             return cuerpo;
         },
-        porIndices);
+        porIndices, true);
 
     // Daily sales: the moved lines by their stored headers, and the moved headers with the lines
     // stored under them, added up per business unit, day and article (each as its unique index
@@ -859,10 +978,17 @@ QStringList reglasPostgres()
     });
     const QStringList partesLineas = {QStringLiteral("TC"), QStringLiteral("IDCOMPROBANTE"),
                                       QStringLiteral("IDCOMPLEMENTO")};
-    r << funcionPorSentencia(QStringLiteral("kd_ventas_cpte"), [&](const QString &op) {
+    // The daily sales a statement of headers moves, with the lines stored under them.
+    const auto moverVentasDeCabeceras = [&](const QString &op) {
         const QString cabeceras =
             u'(' + movidas(op, QStringLiteral("TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, UNEGOCIO, ANULADA")) +
             QStringLiteral(") c");
+        return destinoVentas + u' ' +
+               sumas.arg(cabeceras, fijo.arg(QStringLiteral("V_MV_CPTEINSUMOS")) + QStringLiteral(" i"),
+                         cabeceraConVentas(QStringLiteral("c"))) +
+               agrupar + conflictoVentas(m);
+    };
+    const auto ventasDeCabeceras = [&](const QString &op) {
         QStringList cuerpo;
         if (op != u"DELETE")
             cuerpo << QStringLiteral(
@@ -872,11 +998,6 @@ QStringList reglasPostgres()
                                cerrojoDe(claveCerrojo("i", {QStringLiteral("q.TC"),
                                                             QStringLiteral("q.IDCOMPROBANTE"),
                                                             QStringLiteral("q.IDCOMPLEMENTO")})));
-        const QString mover =
-            destinoVentas + u' ' +
-            sumas.arg(cabeceras, fijo.arg(QStringLiteral("V_MV_CPTEINSUMOS")) + QStringLiteral(" i"),
-                      cabeceraConVentas(QStringLiteral("c"))) +
-            agrupar + conflictoVentas(m);
         // A header stored before its lines (as a save stores it) finds none: the sums, whose plan
         // costs more to start than the look for a line, run only when there are some. The lines a
         // transaction stores under these headers wait for the lock taken above, so none is
@@ -886,11 +1007,60 @@ QStringList reglasPostgres()
                           "IF EXISTS (SELECT 1 FROM %1 c, V_MV_CPTEINSUMOS i WHERE c.TC = i.TC AND "
                           "c.IDCOMPROBANTE = i.IDCOMPROBANTE AND c.IDCOMPLEMENTO = "
                           "i.IDCOMPLEMENTO) THEN\n%2;\nEND IF")
-                          .arg(Nuevas, mover);
+                          .arg(Nuevas, moverVentasDeCabeceras(op));
         else
-            cuerpo << mover;
+            cuerpo << moverVentasDeCabeceras(op);
         return cuerpo;
-    });
+    };
+    // The headers' one function keeps their open balances and then their daily sales, in the order
+    // of the locks of before (the balances' locks first).
+    r << funcionPorSentencia(
+        QStringLiteral("kd_saldos_cpte"),
+        [&](const QString &op) {
+            QStringList cuerpo;
+            if (op == u"INSERT") {
+                // One header: its key locked, the headers of its key locked, its own balance row
+                // (its type's sides read with the row); then its lines' lock, and the sums only
+                // when it can carry daily sales and lines are stored under it.
+                const QStringList ff = claveDe(f);
+                const QStringList lineas = {f + QStringLiteral(".TC"), f + QStringLiteral(".IDCOMPROBANTE"),
+                                            f + QStringLiteral(".IDCOMPLEMENTO")};
+                cuerpo << leerFila(
+                              {QStringLiteral("TC"), QStringLiteral("SUCURSAL"), QStringLiteral("NUMERO"),
+                               QStringLiteral("LETRA"), QStringLiteral("CUENTA"), QStringLiteral("IMPORTE"),
+                               QStringLiteral("ANULADA"), QStringLiteral("UNEGOCIO"),
+                               QStringLiteral("IDCOMPLEMENTO"), QStringLiteral("IDCOMPROBANTE"),
+                               QStringLiteral("FECHA")},
+                              {deTipo(QStringLiteral("ARRAY[%1, %2]").arg(LadoDeSaldo, LadoDeVenta),
+                                      QStringLiteral("n.TC")) +
+                                   QStringLiteral(" AS kd_lados"),
+                               claveDocumento(claveDe(QStringLiteral("n"))) + QStringLiteral(" AS kd_clave")})
+                       << QStringLiteral("IF kd_fila.kd_filas = 1 THEN\nIF %1 THEN\n%2")
+                              .arg(conPartes(ff), tomar(cerrojoDe(claveCerrojo("p", ff))))
+                       << QStringLiteral("PERFORM 1 FROM V_MV_CPTE c WHERE %1 OPERATOR(pg_catalog.=) "
+                                         "kd_fila.kd_clave%2 FOR UPDATE")
+                              .arg(claveDocumento(claveDe(QStringLiteral("c"))), Ajenas)
+                       << QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS ") + ColumnasSaldo +
+                              seleccionSaldos(QString(), Acceso::PorClavePg, Cabeceras::Fila,
+                                              QStringLiteral("kd_fila.kd_lados[1]"))
+                       << QStringLiteral("END IF;\n") + tomar(cerrojoDe(claveCerrojo("i", lineas)))
+                       << QStringLiteral("IF %1 AND kd_fila.kd_lados[2] <> 0 THEN\nIF EXISTS (SELECT 1 FROM "
+                                         "V_MV_CPTEINSUMOS i WHERE i.TC = %2 AND i.IDCOMPROBANTE = %3 AND "
+                                         "i.IDCOMPLEMENTO = %4) THEN\n%5;\nEND IF;\nEND IF")
+                              .arg(cabeceraConVentas(f), lineas[0], lineas[1], lineas[2],
+                                   moverVentasDeCabeceras(op))
+                       << QStringLiteral("RETURN NULL;\nEND IF");
+            }
+            cuerpo << recalcular(
+                documentos(movidas(op, QStringLiteral("TC, SUCURSAL, NUMERO, LETRA, CUENTA, IMPORTE, "
+                                                      "ANULADA, UNEGOCIO, IDCOMPLEMENTO")),
+                           {claveDe(QStringLiteral("m"))}, esNuevo(op, partesSaldo, QStringLiteral("d"))),
+                op == u"INSERT"   ? Altas::Todas
+                : op == u"UPDATE" ? Altas::Algunas
+                                  : Altas::Ninguna);
+            return cuerpo << ventasDeCabeceras(op);
+        },
+        porIndices, true);
     for (const DisparadorPg &t : DisparadoresPg)
         r << disparadoresPorSentencia(QLatin1String(t.funcion), QLatin1String(t.tabla));
 
@@ -1021,11 +1191,16 @@ QStringList disparadores(SqlDialecto::Motor motor)
             r << QStringLiteral("DROP TRIGGER IF EXISTS ") + nombre.match(regla).captured(1);
         return r + reglas;
     }
-    // The row triggers of before.
-    for (const DisparadorPg &t : DisparadoresPg)
-        for (const char *sufijo : {"", "_alta", "_baja", "_cambio"})
-            r << QStringLiteral("DROP TRIGGER IF EXISTS %1%2 ON %3")
-                     .arg(QLatin1String(t.funcion), QLatin1String(sufijo), QLatin1String(t.tabla));
+    // The row triggers of before, and the functions some other took the place of.
+    for (const std::span<const DisparadorPg> lista :
+         {std::span<const DisparadorPg>(DisparadoresPg),
+          std::span<const DisparadorPg>(DisparadoresPgAnteriores)})
+        for (const DisparadorPg &t : lista)
+            for (const char *sufijo : {"", "_alta", "_baja", "_cambio"})
+                r << QStringLiteral("DROP TRIGGER IF EXISTS %1%2 ON %3")
+                         .arg(QLatin1String(t.funcion), QLatin1String(sufijo), QLatin1String(t.tabla));
+    for (const DisparadorPg &t : DisparadoresPgAnteriores)
+        r << QStringLiteral("DROP FUNCTION IF EXISTS %1()").arg(QLatin1String(t.funcion));
     for (const VaciadoPg &v : vaciadosPg())
         r << QStringLiteral("DROP TRIGGER IF EXISTS kd_saldos_vaciado ON %1").arg(QLatin1String(v.tabla));
     // The open balance of one document at a time, of before.

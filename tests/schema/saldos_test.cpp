@@ -377,6 +377,40 @@ TEST_F(SaldosMantenidos, VariasCabecerasDeUnaSentenciaYUnaClaveQueSeMueve)
     sinDiferencias("tras mover una clave");
 }
 
+// Applications stored one by one whose parts are written apart from their headers' (letter case,
+// trailing blanks), one of a document to itself, one missing a part and one of a type the company
+// lacks: each balance moves as the check recomputes it, the single row read as a statement of many.
+TEST_F(SaldosMantenidos, AplicacionesSueltasConPartesEscritasDeOtraForma)
+{
+    cabecera(QStringLiteral("FC"), QStringLiteral("00000001"), QStringLiteral("C1"), 1000);
+    cabecera(QStringLiteral("NC"), QStringLiteral("00000002"), QStringLiteral("C1"), 300);
+    const struct {
+        const char *tc, *sucursal, *numero, *tcOrigen, *numeroOrigen;
+        double importe;
+    } casos[] = {
+        {"nc ", "0001 ", "00000002", "fc", "00000001 ", 100},
+        {"NC", "0001", "00000002", "FC", "00000001", 50},
+        {"FC", "0001", "00000001", "fc ", "00000001", 25},
+        {"NC", nullptr, "00000002", "FC", "00000001", 10},
+        {"XX", "0001", "00000005", "FC", "00000001", 5},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.tc) + " -> " + c.tcOrigen + " " + c.numeroOrigen);
+        sql(QStringLiteral(
+                "INSERT INTO MV_APLICACION (CUENTA, TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, "
+                "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, IMPORTE, IDCOMPROBANTE, "
+                "IDCOMPROBANTE_ORIGEN, IDCOMPLEMENTO_ORIGEN) VALUES ('C1', ?, ?, ?, 'a', ?, '0001', ?, "
+                "'A ', ?, 'x', 'y', 0)"),
+            {Valor(QString::fromLatin1(c.tc)),
+             c.sucursal ? Valor(QString::fromLatin1(c.sucursal)) : Valor::Null(),
+             Valor(QString::fromLatin1(c.numero)), Valor(QString::fromLatin1(c.tcOrigen)),
+             Valor(QString::fromLatin1(c.numeroOrigen)), Valor(c.importe)});
+        sinDiferencias("tras la aplicación");
+    }
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("FC"), QStringLiteral("00000001")), 1000 - 100 - 50 - 25 - 25 - 10);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("NC"), QStringLiteral("00000002")), -300 + 100 + 50);
+}
+
 // The check finds a balance someone wrote by hand, and the computation puts it right.
 TEST_F(SaldosMantenidos, LaComprobacionVeUnSaldoTocadoYLaReconstruccionLoArregla)
 {
