@@ -41,6 +41,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <utility>
 
 namespace {
 
@@ -517,6 +518,11 @@ void FrmFCRmPendientes::crearListas()
     lstEstados->setRootIsDecorated(false);
     lstEstados->setHeaderLabels({QStringLiteral("FECHA"), QStringLiteral("Estado"), QStringLiteral("Detalle"),
                                  QStringLiteral("Usuario")});
+    // Each column as wide as a run of capital "X" in the list's font, as the viewer's other lists
+    // are: the date and time, the state (code, separator and description) and the user whole.
+    for (const auto &[columna, letras] : {std::pair{0, 16}, {1, 30}, {2, 40}, {3, 14}})
+        lstEstados->setColumnWidth(columna,
+                                   lstEstados->fontMetrics().horizontalAdvance(QString(letras, u'X')));
     lstEstados->hide();
     connect(lstEstados, &QTreeWidget::itemClicked, this,
             [this] { protegido("lstEstados_ItemClick", [this] { lstEstados_ItemClick(); }); });

@@ -15,6 +15,7 @@
 #include "util/ajustes.h"
 #include "util/globales.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <QDir>
@@ -159,6 +160,34 @@ TEST_F(ReciboImpreso, ElReciboDeUnaVentaDeContadoSaleConSusTextos)
     ASSERT_EQ(dos.size(), 1);
     EXPECT_EQ(dos[0].count(QStringLiteral("FC-") + FacturaPagadaId), 2) << dos[0].toStdString();
     EXPECT_EQ(dos[0].count(QStringLiteral("Caja Central")), 2);
+}
+
+// A receipt paid by card: the card line shows its account, coupon, member number, instalments and
+// amount each in its own column; the instalments wrap inside their column, under their caption, and
+// print over nothing.
+TEST_F(ReciboImpreso, LaLineaDeTarjetaMuestraSusCuotasEnSuColumna)
+{
+    DialogosDePrueba dialogos;
+    sql(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, MedioDePago) VALUES ('1.1.04', "
+                       "'TARJETA VISA', 'TJ')"));
+    sql(QStringLiteral("UPDATE MV_ASIENTOS SET CUENTA = '1.1.04', TJ_NroSocio = '4509', TJ_NroCupon = "
+                       "'123456', TJ_Cuotas = 3, TJ_Autorizo = 'A77' WHERE CUENTA = '1.1.01'"));
+    const QStringList t = imprimirRecibo(1);
+    ASSERT_EQ(t.size(), 1);
+    SCOPED_TRACE(t[0].toStdString());
+    EXPECT_TRUE(dialogos->vistos().isEmpty()) << dialogos->ultimo().texto.toStdString();
+    const QStringList renglones = t[0].split(u'\n');
+    const auto tarjeta = std::find_if(renglones.begin(), renglones.end(), [](const QString &r) {
+        return r.contains(QStringLiteral("TARJETA VISA"));
+    });
+    ASSERT_NE(tarjeta, renglones.end());
+    ASSERT_NE(tarjeta + 1, renglones.end());
+    EXPECT_TRUE(tarjeta->simplified().endsWith(
+        QStringLiteral("TARJETA VISA(Propio) 123456 Socio: 4509 Nº Cuotas 1250,50")))
+        << tarjeta->toStdString();
+    // The count under «Nº Cuotas», in the same column.
+    EXPECT_EQ((tarjeta + 1)->simplified(), QStringLiteral("3"));
+    EXPECT_EQ((tarjeta + 1)->indexOf(u'3'), tarjeta->indexOf(QStringLiteral("Nº Cuotas")));
 }
 
 } // namespace

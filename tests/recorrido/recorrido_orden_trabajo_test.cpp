@@ -10,6 +10,7 @@
 #include "document/grilla/grilla_flex_vista.h"
 #include "platform/tozijix2.h"
 #include "recorrido/programa_prueba.h"
+#include "recorrido/revision_pantalla.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
@@ -31,8 +32,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -309,6 +312,48 @@ TEST_F(RecorridoOrdenTrabajo, ElEstadoGrabadoSeListaYSinEstadoSeAvisa)
     EXPECT_EQ(historial.size(), valor(movimientos).CLng()) << historial.join(u'|').toStdString();
     EXPECT_TRUE(historial.join(u'|').contains(QStringLiteral("FINALIZADO")))
         << historial.join(u'|').toStdString();
+}
+
+// A state that closes nothing («EN REPARACION», of type A), chosen after «Agregar Estado» and
+// recorded with one press of «Grabar», adds one movement to the work order's history, and the
+// history under the panel shows one row more, its date and state whole at 1366x768 and 1920x1080.
+TEST_F(RecorridoOrdenTrabajo, UnEstadoGrabadoUnaVezSumaUnaFila)
+{
+    const QString id = QStringLiteral("000100000001X");
+    visor = dynamic_cast<FrmFCRmPendientes *>(&abrirVisor());
+    ASSERT_NE(visor, nullptr);
+    elegirEnVisor(2, QStringLiteral("OT"), id);
+    QTest::mouseClick(visor->ChkEstados, Qt::LeftButton);
+    ASSERT_TRUE(visor->lstEstados->isVisible());
+    const QString movimientos =
+        QStringLiteral("SELECT COUNT(*) FROM V_MV_STATUS WHERE TC = 'OT' AND IDCOMPROBANTE = '%1'").arg(id);
+    const int guardados = valor(movimientos).CLng();
+    const int antes = visor->lstEstados->topLevelItemCount();
+    QTest::mouseClick(visor->cmdInsertarEstado, Qt::LeftButton);
+    visor->cboEstados->setCurrentIndex(
+        visor->cboEstados->findText(QStringLiteral("EN REPARACION"), Qt::MatchContains));
+    ASSERT_TRUE(visor->cboEstados->currentText().contains(QStringLiteral("EN REPARACION")));
+    operador.espera(
+        QStringLiteral("estado grabado"),
+        [](QWidget *w) { return textoDe(w).contains(QStringLiteral("Aviso al Usuario")); },
+        [](QWidget *w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return); });
+    operador.ejecuta([&] { QTest::mouseClick(visor->cmdGrabar, Qt::LeftButton); });
+    sinSorpresas();
+    EXPECT_EQ(valor(movimientos).CLng(), guardados + 1);
+    EXPECT_EQ(visor->lstEstados->topLevelItemCount(), antes + 1);
+    // The history's date and state show whole on either screen.
+    // An item view's text keeps the focus frame's margin and one pixel more on each side.
+    const int margenes = 2 * (visor->lstEstados->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (const QSize pantalla : PantallasRevisadas) {
+        mostrarEnPantalla(visor, pantalla);
+        for (int i = 0; i < visor->lstEstados->topLevelItemCount(); ++i)
+            for (const int columna : {0, 1}) {
+                const QString texto = visor->lstEstados->topLevelItem(i)->text(columna);
+                EXPECT_LE(visor->lstEstados->fontMetrics().horizontalAdvance(texto) + margenes,
+                          visor->lstEstados->columnWidth(columna))
+                    << texto.toStdString() << " en " << pantalla.width() << 'x' << pantalla.height();
+            }
+    }
 }
 
 } // namespace
