@@ -115,6 +115,30 @@ TEST_F(RecorridoPendientes, LaFacturaDelRemitoDeLaDemostracionSeGraba)
               QStringLiteral("TAL-13"));
 }
 
+// The invoice made from the demo's delivery note takes all of it: the next invoice to the customer
+// is offered the note no more.
+TEST_F(RecorridoPendientes, ElRemitoFacturadoEnteroNoSeOfreceMas)
+{
+    f = &abrirVentas();
+    const auto remitosPendientes = [this] {
+        elegirTipo(QStringLiteral("Factura"));
+        elegirCliente(QStringLiteral("C002"));
+        QStringList vistos;
+        operador.espera(QStringLiteral("consulta de comprobantes"), ventanaDe("FrmConsComprobantes"),
+                        elegirDeLaConsulta(vistos));
+        operador.ejecuta(
+            [&] { Vadoza::menus(*f).menus->item(QStringLiteral("MnuOperRemitosPendientes"))->trigger(); });
+        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+        return vistos;
+    };
+    ASSERT_EQ(remitosPendientes(), QStringList{QStringLiteral("000100000001X")});
+    grabar(pagarEnEfectivo);
+    ASSERT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+
+    EXPECT_EQ(remitosPendientes(), QStringList{});
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+}
+
 TEST_F(RecorridoPendientes, LaLineaSustitutaDeLaNotaDePedidoTomaElMaestro)
 {
     f = &abrirVentas();

@@ -264,6 +264,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(GrabacionVentas &g, EstadoGrabac
     // The origin documents closed, a reception's equipment, a transport note stored finalised, the
     // loan returned, the mutual-society vouchers invoiced.
     SentenciasDelOrigen(f, g.mIdComplementoOrigen, lista, TC, AP_TC, AP_SucNroLetra);
+    finalizaRemitoFacturado(TC, SucNroLetra, AP_TC, AP_SucNroLetra, lista);
     const QString codigoMant = doc.encabezado.codigoMant.trimmed();
     if (igualRecortado(TC, "REC") && !codigoMant.isEmpty())
         agrega(lista, ADODB::Sentencia{QStringLiteral("UPDATE V_MV_CPTE SET CodigoMant=? WHERE TC = ? AND "

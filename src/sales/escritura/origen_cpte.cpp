@@ -39,6 +39,25 @@ void actualizaStockTransporte(const QString &SucNroLetra, const QString &TC, con
     ListaDeSentencias << ADODB::Sentencia{};
 }
 
+void finalizaRemitoFacturado(const QString &TC, const QString &SucNroLetra, const QString &AP_TC,
+                             const QString &AP_SucNroLetra, ADODB::Guion &ListaDeSentencias)
+{
+    if (!igualRecortado(TC, "FC") || !igualRecortado(AP_TC, "RM") || AP_SucNroLetra.trimmed().isEmpty())
+        return;
+    const Valor remito(ToziJix2::CodigoTipoComprobante(QStringLiteral("RM")));
+    const Valor factura(ToziJix2::CodigoTipoComprobante(TC.trimmed()));
+    if (ListaDeSentencias.isEmpty() || !ListaDeSentencias.last().texto.isEmpty())
+        ListaDeSentencias << ADODB::Sentencia{};
+    ListaDeSentencias.last() = ADODB::Sentencia{
+        QStringLiteral(
+            "UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ? AND IDCOMPROBANTE = ? AND NOT EXISTS "
+            "(SELECT 1 FROM V_MV_CPTEINSUMOS r WHERE r.TC = ? AND r.IDCOMPROBANTE = ? AND "
+            "ISNULL(r.Cantidad, 0) > (SELECT ISNULL(SUM(f.Cantidad), 0) FROM V_MV_CPTEINSUMOS f "
+            "WHERE f.TC = ? AND f.IDCOMPROBANTE = ? AND f.IDARTICULO = r.IDARTICULO))"),
+        {remito, Valor(AP_SucNroLetra), remito, Valor(AP_SucNroLetra), factura, Valor(SucNroLetra)}};
+    ListaDeSentencias << ADODB::Sentencia{};
+}
+
 void SentenciasDelOrigen(const BanderasLanzamiento &f, const QString &mIdComplementoOrigen,
                          ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &AP_TC,
                          const QString &AP_SucNroLetra)

@@ -133,6 +133,61 @@ TEST_F(Origenes, ElOrigenFinalizadoYElStockRevisadoAlGrabar)
     EXPECT_EQ(finalizados(), 1);
 }
 
+// An invoice made from one delivery note finishes it only when it bills every line of it in full;
+// a note billed in part stays pending.
+TEST_F(Origenes, ElRemitoFacturadoEnteroQuedaFinalizado)
+{
+    const QString remito = QStringLiteral("000100000007X"), factura = QStringLiteral("000200000009B");
+    const QString taladro = QStringLiteral("TAL-13").rightJustified(25),
+                  mecha = QStringLiteral("MEC-8").rightJustified(25);
+    struct Caso {
+        const char *nombre;
+        double taladros, mechas; // what the invoice bills of the note's 2 drills and 5 bits
+        bool finalizada;
+    };
+    const Caso casos[] = {
+        {"todo", 2, 5, true},
+        {"de más", 3, 5, true},
+        {"una línea en parte", 2, 4, false},
+        {"una línea sin facturar", 2, 0, false},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (const char *tabla : {"V_MV_CPTE", "V_MV_CPTEINSUMOS"})
+            db->gCnn().Execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
+        db->gCnn().Execute(
+            QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FINALIZADA) VALUES (?, ?, 0)"),
+            {Valor(QStringLiteral("RM  ")), Valor(remito)});
+        const auto renglon = [&](const char *tc, const QString &id, const QString &articulo,
+                                 double cantidad) {
+            if (cantidad > 0)
+                db->gCnn().Execute(
+                    QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, "
+                                   "IDCOMPLEMENTO, IDARTICULO, CANTIDAD) VALUES (?, ?, 0, ?, ?)"),
+                    {Valor(QString::fromLatin1(tc)), Valor(id), Valor(articulo), Valor(cantidad)});
+        };
+        renglon("RM  ", remito, taladro, 2);
+        renglon("RM  ", remito, mecha, 5);
+        renglon("FC  ", factura, taladro, c.taladros);
+        renglon("FC  ", factura, mecha, c.mechas);
+
+        ADODB::Guion lista{ADODB::Sentencia{}};
+        finalizaRemitoFacturado(QStringLiteral("FC"), factura, QStringLiteral("RM"), remito, lista);
+        ejecutar(lista);
+        const auto leidas = prueba::filasDe(
+            db->gCnn(), QStringLiteral("SELECT FINALIZADA FROM V_MV_CPTE WHERE IDCOMPROBANTE = ?"),
+            {Valor(remito)});
+        ASSERT_EQ(leidas.size(), 1);
+        EXPECT_EQ(leidas.first().value(QStringLiteral("FINALIZADA")).CLng() != 0, c.finalizada);
+    }
+    // Other documents made from a note, or an invoice from another origin, add nothing.
+    for (const auto &[tc, ap] : {std::pair{"NP", "RM"}, std::pair{"FC", "PR"}, std::pair{"RM", "RM"}}) {
+        ADODB::Guion lista{ADODB::Sentencia{}};
+        finalizaRemitoFacturado(QString::fromLatin1(tc), factura, QString::fromLatin1(ap), remito, lista);
+        EXPECT_TRUE(noVacias(lista).isEmpty()) << tc << " " << ap;
+    }
+}
+
 TEST_F(Origenes, LugarEnLaLista)
 {
     ADODB::Guion lista{ADODB::Sentencia{}};
