@@ -123,6 +123,11 @@ QString ComandoGrabar::TipoBase() const
     return fo.f.FNTC().trimmed();
 }
 
+bool ComandoGrabar::HayError() const
+{
+    return fo.f.mHayError;
+}
+
 bool ComandoGrabar::monedaExtranjera() const
 {
     return ToziJix2::TextoANumero(fo.doc.mMoneda) > 1;
@@ -543,8 +548,14 @@ SalidaPaso ComandoGrabar::MaximoFiscal()
 // 15 to 24: the save attempts and what follows a save.
 SalidaPaso ComandoGrabar::IntentosDeGrabacion()
 {
-    if (s.Intentos)
-        return s.Intentos(*this);
+    if (s.Intentos) {
+        const ResultadoIntentos r = s.Intentos(*this);
+        if (r.hayError)
+            fo.f.mHayError = *r.hayError;
+        if (r.terminaValidacion)
+            fo.f.mValidacionFinal = false;
+        return r.salida;
+    }
     if (MaximoFiscal() == SalidaPaso::Deja)
         return SalidaPaso::Deja;
     Operador().Mensaje(QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),
