@@ -5,6 +5,7 @@
 
 #include "platform/servicios.h"
 
+#include "controls/utiljix.h"
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/totales/clstotales.h"
@@ -281,6 +282,8 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
         reinicia(intentos.mDespues.programa, intentos.mDespues.argumentos);
     if (intentos.mDespues.ocultar)
         hide();
+    if (intentos.mDespues.habilitaBarra && UtilJix1)
+        UtilJix1->Enabled(Valor(true));
     if (m_descargado)
         return;
     if (documento == m_documentosEnBlanco) {

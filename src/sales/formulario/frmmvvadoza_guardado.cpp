@@ -515,11 +515,6 @@ void FrmMvVadoza::instalaServiciosIntentos()
             if (!m_descargado)
                 Form_Unload();
         };
-    if (!s.HabilitaBarra)
-        s.HabilitaBarra = [this] {
-            if (UtilJix1)
-                UtilJix1->Enabled(Valor(true));
-        };
     // The blank document of a point of sale with a default customer.
     if (!s.PuntoDeVenta)
         s.PuntoDeVenta = [this]() -> std::optional<bool> {

@@ -441,7 +441,7 @@ SalidaPaso IntentosGrabar::seguimiento(ComandoGrabar &cmd)
         correr(s.Inicializa);
         correr(s.Form_Unload);
         mDespues.ocultar = true;
-        correr(s.HabilitaBarra);
+        mDespues.habilitaBarra = true;
         if (e.mProcesando)
             *e.mProcesando = false;
         return SalidaPaso::Deja;
@@ -503,12 +503,12 @@ void IntentosGrabar::ColaComun(ComandoGrabar &cmd)
             *e.pCancelar = false;
         correr(s.Form_Unload);
         mDespues.ocultar = true;
-        correr(s.HabilitaBarra);
+        mDespues.habilitaBarra = true;
         if (e.mProcesando)
             *e.mProcesando = false;
         return;
     }
-    correr(s.HabilitaBarra);
+    mDespues.habilitaBarra = true;
 }
 
 } // namespace Ventas

@@ -119,7 +119,8 @@ struct InformeSolicitudCredito {
 
 // What the form does once the command has returned, as the attempts left it.
 struct TrasComando {
-    bool ocultar = false; // the form closes by itself (the automatic mode): it is hidden
+    bool ocultar = false;       // the form closes by itself (the automatic mode): it is hidden
+    bool habilitaBarra = false; // the command bar enabled again (after hiding, when both)
     // The program started again (without a shell; the form uses the suite's launcher with the
     // connection environment): its path, empty for no restart, and its arguments.
     QString programa;
@@ -183,7 +184,6 @@ struct ServiciosIntentos {
     std::function<void()> VerificaMail;
     std::function<void()> Inicializa;
     std::function<void()> Form_Unload;
-    std::function<void()> HabilitaBarra;
     // The point-of-sale follow-up of the blank document: in the point-of-sale work mode with a
     // customer on it, its default document looked up, the application detail, the focus on CUENTA,
     // the customer and its address validated again and the focus on the quick-entry box. The verdict
@@ -201,8 +201,8 @@ KD_SERVICIOS(ServiciosIntentos, ValorDeCampoInvalido, TrasTransaccion, DatosDevo
              EstadoRecepcion, DatosValidos2, AsignarNumeroComprobante, Pantalla, lblDetalle, LblMsj,
              CierraBusquedaCodigo, CambiaTipo, CampoValida, TomaCompanero, LeeImprimir, FijaImprimir,
              VerificaNPBloqueada, GeneraSolicitudCredito, GeneraAuxiliarComprobante, ImprimeInforme,
-             ImprimirComprobante, VerificaMail, Inicializa, Form_Unload, HabilitaBarra, PuntoDeVenta,
-             LiberaTotales, EliminaRecargoTjt, DescargarFormTotales, CargarBonosNC, TbrCargaCpte_ButtonClick)
+             ImprimirComprobante, VerificaMail, Inicializa, Form_Unload, PuntoDeVenta, LiberaTotales,
+             EliminaRecargoTjt, DescargarFormTotales, CargarBonosNC, TbrCargaCpte_ButtonClick)
 
 // The save attempts and what follows them, for one run of the command. The restart counter lives
 // in the form's EstadoGrabar (mDocumentosGrabados).

@@ -112,7 +112,6 @@ protected:
         s.VerificaMail = anota("mail");
         s.Inicializa = anota("inicializa");
         s.Form_Unload = anota("unload");
-        s.HabilitaBarra = anota("barra");
         s.VerificaNPBloqueada = anota("bloqueo");
         s.DescargarFormTotales = anota("descargaTotales");
         s.CampoValida = [this](const QString &c) {
@@ -375,7 +374,8 @@ TEST_F(IntentosTest, FallaQueNoEsDelNumeroDejaElDocumentoSinImprimirNiEnviar)
     EXPECT_FALSE(totales) << "the engine is released";
     EXPECT_FALSE(impreso);
     EXPECT_EQ(llamadas, (QStringList{QStringLiteral("bloquea"), QStringLiteral("desbloquea"),
-                                     QStringLiteral("descargaTotales"), QStringLiteral("barra")}));
+                                     QStringLiteral("descargaTotales")}));
+    EXPECT_TRUE(intentos.mDespues.habilitaBarra);
     EXPECT_EQ(renumeraciones, 0);
 }
 
@@ -686,9 +686,10 @@ TEST_F(IntentosTest, ModoAutomaticoCierraTrasElMailYUnaFallaNoEsAceptar)
 {
     e.gModoAutomatico = true;
     EXPECT_EQ(grabar(), SalidaPaso::Deja);
-    EXPECT_EQ(llamadas.mid(2), (QStringList{QStringLiteral("mail"), QStringLiteral("inicializa"),
-                                            QStringLiteral("unload"), QStringLiteral("barra")}));
+    EXPECT_EQ(llamadas.mid(2),
+              (QStringList{QStringLiteral("mail"), QStringLiteral("inicializa"), QStringLiteral("unload")}));
     EXPECT_TRUE(intentos.mDespues.ocultar) << "the form hides once the command returns";
+    EXPECT_TRUE(intentos.mDespues.habilitaBarra);
     EXPECT_FALSE(procesando);
     EXPECT_EQ(g.mDocumentosGrabados, 0) << "automatic documents do not count";
 
