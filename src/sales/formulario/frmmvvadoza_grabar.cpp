@@ -123,6 +123,11 @@ public:
             estado.txtfields[std::size_t(i)].Text.clear();
     }
 
+    void MuestraNumero(const Ventas::NumeroVenta &numero) override
+    {
+        ventana.MuestraNumeroRenumerado(numero);
+    }
+
 private:
     FrmMvVadoza &ventana;
     Ventas::EstadoVentas &estado;

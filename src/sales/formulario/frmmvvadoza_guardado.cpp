@@ -351,11 +351,6 @@ void FrmMvVadoza::instalaServiciosIntentos()
         };
     if (!s.DatosValidos2)
         s.DatosValidos2 = [this] { return DatosValidos2(); };
-    if (!s.AsignarNumeroComprobante)
-        s.AsignarNumeroComprobante = [this](bool Reasignar) {
-            if (AsignarNumeroComprobante)
-                AsignarNumeroComprobante(Reasignar);
-        };
     if (!s.Pantalla)
         s.Pantalla = [this](bool habilitar) {
             if (FrmEnc)

@@ -10,6 +10,7 @@
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/operador_grabacion.h"
 #include "sales/comun/tipos_comprobante.h"
+#include "sales/encabezado/numeracion_ventas.h"
 #include "sales/grabacion/documentos_derivados.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
@@ -170,9 +171,11 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
     const bool renumerado = std::exchange(m_renumerado, false);
     const auto documento = [&] {
         std::shared_ptr<EntradasGrabacion> en;
-        if (renumerado)
+        if (renumerado) {
             en = operador.DocumentoRenumerado(mEstadoRecepcion);
-        else if (m_acompanante)
+            if (en && m_numeroRenumerado)
+                en->g.documento.numero = *m_numeroRenumerado;
+        } else if (m_acompanante)
             en = operador.DocumentoAcompanante(mEstadoRecepcion);
         else
             en = operador.DocumentoAGrabar(mEstadoRecepcion);
@@ -245,8 +248,13 @@ void IntentosGrabar::liberaTotales(FormularioGrabar &fo)
 
 void IntentosGrabar::renumera(ComandoGrabar &cmd)
 {
-    if (s.AsignarNumeroComprobante)
-        s.AsignarNumeroComprobante(true);
+    // The document stored meanwhile under its number takes the next one; the form shows it.
+    if (m_guardado) {
+        m_numeroRenumerado =
+            DocumentoRenumerado(*m_guardado, {gDB_Dll(), ModGlobal::gUnidadNegocio, gEsCpteElectronico})
+                .numero;
+        cmd.Operador().MuestraNumero(*m_numeroRenumerado);
+    }
     mHayError = false;
     m_renumerado = true; // the next block's document tells its number
     cmd.ClavesComprobante();

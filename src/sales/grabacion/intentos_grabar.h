@@ -148,7 +148,6 @@ struct ServiciosIntentos {
     // The code of the status chosen in CmbEstado (v_ta_status.codigoestado); unset: none.
     std::function<QString()> EstadoRecepcion;
     std::function<bool()> DatosValidos2; // unset: the prices stand
-    std::function<void(bool Reasignar)> AsignarNumeroComprobante;
     // The save block's screen: locked (false) and unlocked (true) again; its two labels.
     std::function<void(bool Habilitar)> Pantalla;
     std::function<void(const QString &texto)> lblDetalle;
@@ -198,11 +197,11 @@ struct ServiciosIntentos {
     std::function<void(int boton)> TbrCargaCpte_ButtonClick;
 };
 KD_SERVICIOS(ServiciosIntentos, ValorDeCampoInvalido, TrasTransaccion, DatosDevolucionProveedores,
-             EstadoRecepcion, DatosValidos2, AsignarNumeroComprobante, Pantalla, lblDetalle, LblMsj,
-             CierraBusquedaCodigo, CambiaTipo, CampoValida, TomaCompanero, LeeImprimir, FijaImprimir,
-             VerificaNPBloqueada, GeneraSolicitudCredito, GeneraAuxiliarComprobante, ImprimeInforme,
-             ImprimirComprobante, VerificaMail, Inicializa, Form_Unload, PuntoDeVenta, LiberaTotales,
-             EliminaRecargoTjt, DescargarFormTotales, CargarBonosNC, TbrCargaCpte_ButtonClick)
+             EstadoRecepcion, DatosValidos2, Pantalla, lblDetalle, LblMsj, CierraBusquedaCodigo, CambiaTipo,
+             CampoValida, TomaCompanero, LeeImprimir, FijaImprimir, VerificaNPBloqueada,
+             GeneraSolicitudCredito, GeneraAuxiliarComprobante, ImprimeInforme, ImprimirComprobante,
+             VerificaMail, Inicializa, Form_Unload, PuntoDeVenta, LiberaTotales, EliminaRecargoTjt,
+             DescargarFormTotales, CargarBonosNC, TbrCargaCpte_ButtonClick)
 
 // The save attempts and what follows them, for one run of the command. The restart counter lives
 // in the form's EstadoGrabar (mDocumentosGrabados).
@@ -245,8 +244,9 @@ private:
 
     EstadoIntentos &e;
     ServiciosIntentos &s;
-    bool m_acompanante = false; // the block saves the companion document
-    bool m_renumerado = false;  // the block saves under the number a renumbering took
+    bool m_acompanante = false;                    // the block saves the companion document
+    bool m_renumerado = false;                     // the block saves under the number a renumbering took
+    std::optional<NumeroVenta> m_numeroRenumerado; // that number (DocumentoRenumerado's)
     // The document the last save block built, with the number it was stored under (the follow-up
     // names, prints and applies it); its type is the run's until a block built one.
     std::optional<DocumentoVenta> m_guardado;

@@ -59,6 +59,9 @@ protected:
         tipo("Factura", "FC");
         campo("CUENTA") = QStringLiteral("C15");
         numero("0001", "00000012", "A");
+        ejecutar(
+            QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, A_SUC_DEFAULT, A_ULTIMO_NRO, "
+                           "A_NRO_HASTA) VALUES ('FC', 1, 'A', 1, 12, 99999999)"));
         totales = std::make_shared<clsTotales>();
         g2.setCols(ColArticulo::Columnas);
         g3.setCols(ColOtroConcepto::Columnas);
@@ -95,18 +98,20 @@ protected:
             return entradas();
         };
         s.Transaccion = [this](GrabacionVentas &grabacion) {
-            guardados << campo("SUCURSAL") + campo("NUMERO") + campo("LETRA") + u'/' +
-                             f.TextoTC().right(4).trimmed();
+            const NumeroVenta &n = grabacion.documento.numero; // the document's, not the header's
+            guardados << n.sucursal + n.numero + n.letra + u'/' + f.TextoTC().right(4).trimmed();
             for (const LineaArticuloVenta &l : grabacion.documento.articulos)
                 preciosAlGrabar << l.precioUnitario.texto() + u'/' + l.total.texto();
             const QString r = respuestas.isEmpty() ? QStringLiteral("ok") : respuestas.takeFirst();
             grabacion.mHayError = r != QLatin1String("ok");
             grabacion.mRenumerar = r == QLatin1String("tomado");
+            if (grabacion.mRenumerar)
+                tomado(grabacion.documento);
         };
-        s.AsignarNumeroComprobante = [this](bool reasignar) {
-            EXPECT_TRUE(reasignar);
-            numero(QStringLiteral("0001"),
-                   QStringLiteral("%1").arg(13 + renumeraciones++, 8, 10, QChar(u'0')), QStringLiteral("A"));
+        // The renumbered document's number into the header, as the form shows it.
+        guion.muestraNumero = [this](const NumeroVenta &n) {
+            ++renumeraciones;
+            numero(n.sucursal, n.numero, n.letra);
         };
         auto anota = [this](const char *que) { return [this, que] { llamadas << QLatin1String(que); }; };
         s.VerificaMail = anota("mail");
@@ -150,6 +155,13 @@ protected:
         campo("SUCURSAL") = suc;
         campo("NUMERO") = nro;
         campo("LETRA") = letra;
+    }
+    // The document's number stored meanwhile by another station (the invoice book counts from 12).
+    void tomado(const DocumentoVenta &d)
+    {
+        ejecutar(
+            QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE) VALUES ('%1', '%2')")
+                .arg(d.encabezado.tipoBase.trimmed(), d.numero.sucursal + d.numero.numero + d.numero.letra));
     }
     void numero(const char *suc, const char *nro, const char *letra)
     {
@@ -216,6 +228,23 @@ protected:
 };
 
 // ---- Renumbering -------------------------------------------------------------------------------
+
+// The renumbered document is saved under the number the renumbering gave it, whatever the header
+// shows; the header is handed that number to show.
+TEST_F(IntentosTest, ElRenumeradoSeGrabaConElNumeroDeSuDocumento)
+{
+    QStringList mostrados;
+    guion.muestraNumero = [&](const NumeroVenta &n) { mostrados << n.sucursal + n.numero + n.letra; };
+    ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE) VALUES ('FC', '000100000013A')"));
+    respuestas = {QStringLiteral("tomado")};
+    DialogosDePrueba d;
+    d->responder(vbOK);
+    grabar();
+    EXPECT_EQ(guardados,
+              (QStringList{QStringLiteral("000100000012A/FC"), QStringLiteral("000100000014A/FC")}));
+    EXPECT_EQ(mostrados, QStringList{QStringLiteral("000100000014A")});
+    EXPECT_EQ(campo("NUMERO"), QStringLiteral("00000012")) << "the header left as the form had it";
+}
 
 TEST_F(IntentosTest, NumeroTomadoDosVecesLuegoGuardaYAvisaUnaVez)
 {
@@ -285,6 +314,8 @@ TEST_F(IntentosTest, CadaBloqueTomaSusEntradasYElOperadorRespondeLoQueLaGrabacio
         const QString r = respuestas.isEmpty() ? QStringLiteral("ok") : respuestas.takeFirst();
         grabacion.mHayError = r != QLatin1String("ok");
         grabacion.mRenumerar = r == QLatin1String("tomado");
+        if (grabacion.mRenumerar)
+            tomado(grabacion.documento);
     };
     QStringList guardadas;
     s.TrasTransaccion = [&](const ResultadoGrabacion &r) {
@@ -460,6 +491,8 @@ TEST_F(IntentosTest, PreciosFinalesSeGrabanConvertidosEnCadaIntento)
          {Caso{true, "NP", "100/200"}, Caso{true, "FC", "97,5806/195,1612"}, Caso{false, "FC", "121/242"}}) {
         SCOPED_TRACE(std::string(c.tipo) + c.alGrabar);
         tipo("Factura", c.tipo);
+        numero("0001", "00000012", "A");
+        ejecutar(QStringLiteral("DELETE FROM V_MV_CPTE"));
         totales = std::make_shared<clsTotales>();
         totales->mPorcentajeRetIB = Moneda(3);
         totales->mPorcentajeRetIVA = Moneda(5); // the IIBB one wins
