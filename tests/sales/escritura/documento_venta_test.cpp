@@ -582,7 +582,6 @@ TEST_F(DocumentoEscrito, CadaDocumentoGuardaSuAsiento)
         EstadoAsiento s;
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         VentaAsiento v(s, documento, t);
-        v.TC = QLatin1String(k.tc);
         v.CondIva = QLatin1String(k.condIva);
         v.SucNroLetra = clave;
         v.PeriodoFiscal = 2026;
