@@ -255,6 +255,9 @@ private:
 
     FormularioGrabar &fo;
     ServiciosGrabar &s;
+    // The form's launch flags as the command found them (none of its steps changes them, but for
+    // mSoloRemitos, which is read from the form).
+    const BanderasLanzamiento m_lanzamiento;
 };
 
 // The amount reader of the payment checks: the amount the support library reads from the text.
