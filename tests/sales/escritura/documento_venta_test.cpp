@@ -577,7 +577,8 @@ TEST_F(DocumentoEscrito, CadaDocumentoGuardaSuAsiento)
         documento.TC = QLatin1String(k.tc);
         if (*k.apTc) {
             documento.AP_TC = QLatin1String(k.apTc);
-            documento.AP_SucNroLetra = QLatin1String(k.apClave);
+            const QString ap = QLatin1String(k.apClave);
+            d.aplicado = {ap.left(4), ap.mid(4, 8), ap.mid(12)};
         }
         EstadoAsiento s;
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
