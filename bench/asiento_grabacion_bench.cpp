@@ -58,7 +58,6 @@ struct Factura : FacturaGrabacion {
         totales.mImporteIVA = Moneda(21);
         documento.TC = QStringLiteral("FC");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-        venta.TC = QStringLiteral("FC");
         venta.CondIva = QStringLiteral("   1");
         venta.PeriodoFiscal = 2026;
         etapa.GeneraAsientoVadoza = true;

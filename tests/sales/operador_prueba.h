@@ -37,6 +37,7 @@ struct OperadorDePrueba : Ventas::OperadorGrabacion {
         documento;
     // The answer to each message (by default the button the rest gives); every message is kept.
     std::function<int(const QString &texto, int botones, const QString &titulo)> mensaje;
+    std::function<void(const Ventas::NumeroVenta &)> muestraNumero; // the number a renumbering gave
     struct Mensaje_ {
         QString texto;
         int botones = 0;
@@ -93,6 +94,12 @@ struct OperadorDePrueba : Ventas::OperadorGrabacion {
     {
         ++numerosDescartados;
         resto->DescartaNumero();
+    }
+    void MuestraNumero(const Ventas::NumeroVenta &n) override
+    {
+        if (muestraNumero)
+            muestraNumero(n);
+        resto->MuestraNumero(n);
     }
 
     Ventas::OperadorGrabacion *resto = &Ventas::operadorSinFormulario();

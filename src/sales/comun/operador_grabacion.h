@@ -25,6 +25,7 @@ struct FiltroOCPend;
 struct LlamadaTotalizar;
 struct EntradasGrabacion; // sales/grabacion/entradas_grabacion.h
 struct DocumentoVenta;    // sales/comun/documento_venta.h
+struct NumeroVenta;       // sales/comun/documento_venta.h
 
 class OperadorGrabacion {
 public:
@@ -66,6 +67,9 @@ public:
     // The document's number refused by the checks before the save (an electronic document whose
     // key is stored already): the form clears its number box, so that another is typed.
     virtual void DescartaNumero() = 0;
+    // The number a renumbering gave the document, the one it was stored under having been taken
+    // meanwhile: the form shows it in its header.
+    virtual void MuestraNumero(const NumeroVenta &numero) = 0;
 };
 
 // What a save with no operator handed down does: no document (nothing is saved), no key asked (every reason

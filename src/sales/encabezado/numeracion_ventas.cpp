@@ -409,6 +409,33 @@ void AsignarNumeroComprobante(LadoNumeracion &l, bool Reasignar)
     });
 }
 
+DocumentoVenta DocumentoRenumerado(const DocumentoVenta &d, const FuenteRenumeracion &fuente)
+{
+    DB_Dll &db = fuente.db;
+    const QString tipo = d.encabezado.tipoBase.trimmed();
+    QString sucursal = d.numero.sucursal.trimmed(), numero, letra = d.numero.letra.trimmed();
+    if (unoDeRecortado(tipo, {"RM", "FP"}) && cuatroDigitos(sucursal) == QLatin1String("9999")) {
+        numero = SiguienteNumeroLibre(db, tipo, sucursal); // the internal point of sale has no book
+    } else {
+        letra = QStringLiteral("*") + letra;
+        bool modifica = false;
+        ast::Obtener_Nro_Comprobante(tipo, sucursal, numero, letra, modifica, true, QString(), fuente.unidad,
+                                     fuente.electronica, nullptr, db);
+        if (letra.startsWith(u'*'))
+            letra.remove(0, 1);
+        bool usado = false;
+        primerValor(
+            db, QStringLiteral("SELECT TC, IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = ? AND IDCOMPROBANTE = ?"),
+            {Valor(tipo), Valor(sucursal + numero + letra)}, &usado);
+        if (usado)
+            numero = SiguienteNumeroLibre(db, tipo, sucursal);
+    }
+    DocumentoVenta r = d;
+    r.numero = {conCeros(ToziJix2::TextoAEntero(sucursal), 4), conCeros(ToziJix2::TextoAEntero(numero), 8),
+                letra.trimmed()};
+    return r;
+}
+
 QString AyudaLetra(const QString &condIvaEmpresa, const QString &condIvaCliente, const QString &descripcion,
                    const QString &letraCondicion, const QString &letra)
 {

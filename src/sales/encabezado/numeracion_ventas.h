@@ -13,6 +13,7 @@
 
 #include "db/db_dll.h"
 #include "sales/comun/arranque_ventas.h"
+#include "sales/comun/documento_venta.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 
 #include <functional>
@@ -94,5 +95,24 @@ void SucursalEFC(LadoNumeracion &l);
 // of V_MV_CPTE whose first four characters are the point of sale (any letter), eight digits;
 // "00000001" when there is none. Raises when the query cannot be read.
 QString SiguienteNumeroLibre(DB_Dll &db, const QString &TC, const QString &Sucursal);
+
+// Where a renumbered document takes its new number from: the books of the database, under the
+// business unit the books are chosen for, and whether the document is an electronic one (its type's
+// own sequence then).
+struct FuenteRenumeracion {
+    DB_Dll &db;
+    QString unidad;           // ModGlobal::gUnidadNegocio
+    bool electronica = false; // gEsCpteElectronico
+};
+
+// The document whose number another station stored meanwhile, under the next number: at the internal
+// point of sale 9999 of delivery notes and pro-forma invoices, the next free one there; otherwise
+// the book's counter for the document's letter at its point of sale (the book may give its own point
+// of sale and letter), and when the book's number is stored already, one above the highest stored for
+// that point of sale. Four, eight and one characters, as the header shows them. Nothing else of the
+// document changes. Raises when the books or the documents cannot be read.
+//   DocumentoRenumerado(d, {gDB_Dll(), ModGlobal::gUnidadNegocio, false}).numero
+//     -> {"0001", "00000013", "A"} with 0001-00000010..12 stored and the book at 10
+DocumentoVenta DocumentoRenumerado(const DocumentoVenta &d, const FuenteRenumeracion &fuente);
 
 } // namespace Ventas

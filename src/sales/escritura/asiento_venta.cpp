@@ -196,12 +196,12 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, ADODB::Guio
     if (!s.FechaGrabacion)
         s.FechaGrabacion = ModGlobal::FechaServidor().date();
     fila.agrega("FechaHora_Grabacion", fechaAsiento(*s.FechaGrabacion));
-    if (gGeneracionPorLote || !d.AP_SucNroLetra.trimmed().isEmpty() || d.FacturaMutuales) {
+    if (gGeneracionPorLote || !d.AP_SucNroLetra().isEmpty() || d.FacturaMutuales) {
         const DocumentoMutual m = d.mutual ? *d.mutual : DocumentoMutual();
         fila.agrega("Tc_Origen", Valor(d.AP_TC == QStringLiteral("...") ? m.TcMutual : d.AP_TC));
-        fila.agrega("CPTE_ORIGEN", Valor(d.AP_SucNroLetra.trimmed().isEmpty()
-                                             ? m.SucursalMutual + m.NumeroMutual + m.LetraMutual
-                                             : d.AP_SucNroLetra));
+        fila.agrega("CPTE_ORIGEN",
+                    Valor(d.AP_SucNroLetra().isEmpty() ? m.SucursalMutual + m.NumeroMutual + m.LetraMutual
+                                                       : d.AP_SucNroLetra()));
     }
 
     // Written: the statement into the free last element, a new free element after it.

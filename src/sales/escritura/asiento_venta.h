@@ -117,7 +117,8 @@ struct DocumentoAsiento {
     // The document's account: the customer's, trimmed.
     QString CuentaCpte() const { return venta.cliente.cuenta.trimmed(); }
     QString AP_TC = QStringLiteral("..."); // type of the applied document; "..." for none
-    QString AP_SucNroLetra;                // its point of sale, number and letter, trimmed; empty for none
+    // Its point of sale, number and letter, trimmed, as the document names it; empty for none.
+    QString AP_SucNroLetra() const { return venta.aplicado.clave().trimmed(); }
     // The document invoices mutual-society vouchers, and the mutual-aid document its lines name as
     // origin (the form's, which keeps the last one's key; null: none).
     bool FacturaMutuales = false;

@@ -7,7 +7,7 @@
 // message before anything it built is used; the caller drops the script.
 //
 //   Ventas::VentaAsiento v(estadoAsiento, documentoAsiento, *totales);
-//   v.TC = QStringLiteral("FC"); v.CondIva = QStringLiteral("   1");
+//   documentoAsiento.TC = QStringLiteral("FC"); v.CondIva = QStringLiteral("   1");
 //   v.SucNroLetra = QStringLiteral("000100000123A"); v.PeriodoFiscal = 2024; v.AfectaLibroDeIVA = true;
 //   v.servicios = serviciosDelPrograma;
 //   if (const auto p = Ventas::ArmaAsientoVenta(v, script))
@@ -54,9 +54,9 @@ std::function<ADODB::Guion(bool, const QList<LineaStock> &, const QString &, con
                            const QString &, const QString &, const QString &)>
 AsientoStockDe(ClsCmnCptes &cmn);
 
-// What the entry reads besides the writer's state and document (s, d): the date, the number, the
-// type chosen (its base code and caption), the sales account of the whole document, the currency,
-// the exempt boxes and the lines come from the sales document d.venta; the customer's account is
+// What the entry reads besides the writer's state and document (s, d): the document's type d.TC; the
+// date, the number, the type chosen (its base code and caption), the sales account of the whole document, the
+// currency, the exempt boxes and the lines come from the sales document d.venta; the customer's account is
 // d.CuentaCpte(); the motive s.AsientoEnCurso.IdMotivo; the currency of the lines s.mMonedaCpte4 and
 // s.Cotiza.
 struct VentaAsiento {
@@ -68,7 +68,6 @@ struct VentaAsiento {
     const DocumentoAsiento &d;
     clsTotales &t;
 
-    QString TC;               // the document's base type
     bool EsDebitoTipo = true; // FrmMvVadoza.DatosCpte's debit flag, for a type outside the lists
     QString CondIva;          // the customer's VAT condition code
     QString SucNroLetra;      // 4 point of sale, 8 number, 1 letter

@@ -49,7 +49,7 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, ADODB::Guion &Li
     }
 
     if (e.GeneraAsientoVadoza) {
-        if (!Preparando && e.mTieneMutuales && e.servicios.AsientoMutuales)
+        if (!Preparando && e.venta.d.FacturaMutuales && e.servicios.AsientoMutuales)
             if (auto p = e.servicios.AsientoMutuales(ListaDeSentencias))
                 return p;
         const QString &concepto = e.venta.d.venta.encabezado.observaciones;
@@ -63,7 +63,7 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, ADODB::Guion &Li
     }
 
     if (Preparando || e.TCNumeracion.isEmpty())
-        e.TCNumeracion = ToziJix2::CodigoFormateado(ast::ObtieneTipoNumeracion(e.venta.TC).trimmed(), 4);
+        e.TCNumeracion = ToziJix2::CodigoFormateado(ast::ObtieneTipoNumeracion(e.venta.d.TC).trimmed(), 4);
 
     if (e.mTienePagos) {
         s.TrazaAsiento.clear();

@@ -67,8 +67,7 @@ struct EtapaAsiento {
     explicit EtapaAsiento(VentaAsiento &v) : venta(v) {}
     VentaAsiento &venta; // the sale's entry; venta.s the entry state, venta.d.f the header
 
-    bool GeneraAsientoVadoza = false; // the type makes a sales entry
-    bool mTieneMutuales = false;
+    bool GeneraAsientoVadoza = false;     // the type makes a sales entry
     bool mTienePagos = false;             // clsTotales.mTienePagos: a receipt entry follows
     QString DescMotivo;                   // description of the sales motive
     QString IdComprobante;                // point of sale, number and letter of the document

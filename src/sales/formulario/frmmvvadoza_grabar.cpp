@@ -5,6 +5,7 @@
 
 #include "platform/servicios.h"
 
+#include "controls/utiljix.h"
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/totales/clstotales.h"
@@ -18,6 +19,8 @@
 #include "sales/grabacion/intentos_grabar.h"
 #include "sales/lineas/totales_grillas.h"
 #include "startup/barra_estado_ui.h"
+#include "util/errores.h"
+#include "util/menuexes.h"
 #include "util/msgboxtemporal.h"
 
 #include <QStringList>
@@ -30,6 +33,20 @@ namespace {
 constexpr int SegundosAvisoGrabado = 10;
 // How long the notice of a command refused while another runs stays.
 constexpr std::int16_t SegundosAvisoOcupado = 2;
+
+// Starts the program again (without a shell) by the suite's launcher with the connection
+// environment; a program that does not start is told.
+void reinicia(const QString &programa, const QStringList &argumentos)
+{
+    try {
+        if (ModGlobal::IniciaPrograma(programa, argumentos, ModGlobal::EntornoConexion()) != 0)
+            return;
+    } catch (const ErrorVB &) {
+        // Told below, as a program that does not start.
+    }
+    Dialogos::MsgBox(QStringLiteral("No se pudo iniciar el programa ") + programa + u'.', vbCritical,
+                     QStringLiteral("Atención"));
+}
 
 // The form's answers to the save's questions: the document built from it, its dialogs, the program's message
 // boxes and its status line.
@@ -104,6 +121,11 @@ public:
         const int i = estado.IndiceCampo(QStringLiteral("NUMERO"));
         if (i >= 0)
             estado.txtfields[std::size_t(i)].Text.clear();
+    }
+
+    void MuestraNumero(const Ventas::NumeroVenta &numero) override
+    {
+        ventana.MuestraNumeroRenumerado(numero);
     }
 
 private:
@@ -221,6 +243,8 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
     e.gAutorizacionNP = gAutorizacionNP;
     e.mDevolucionProveedores = estado.mDevolucionProveedores;
     e.mNCBonos = area.mNCDeBonos;
+    e.tipoBase = estado.FNTC();
+    e.textoTipo = estado.TextoTC();
     e.mDivisionPorPresentacion = doc.mEnAnalisisPresentacion;
     e.mPreciosFinales = opciones.mPreciosFinales;
     e.mAlicuotaIVA = estado.mPorcIVA;
@@ -258,6 +282,13 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
     const int documento = m_documentosEnBlanco;
     Ventas::ComandoGrabar cmd(fo, serviciosGrabar, DiasCondicion);
     cmd.Grabar();
+    // What the attempts left for after the command.
+    if (!intentos.mDespues.programa.isEmpty())
+        reinicia(intentos.mDespues.programa, intentos.mDespues.argumentos);
+    if (intentos.mDespues.ocultar)
+        hide();
+    if (intentos.mDespues.habilitaBarra && UtilJix1)
+        UtilJix1->Enabled(Valor(true));
     if (m_descargado)
         return;
     if (documento == m_documentosEnBlanco) {

@@ -321,20 +321,22 @@ void FrmMvVadoza::instalaServiciosIntentos()
                 LimpiarGrid();
             // The number taken, in the header boxes once the save is over: the operator sees it, and
             // a renumbering or the next attempt starts from it (also after a step that failed later).
+            bool mostrado = true;
             if (r.numeroTomado) {
                 try {
                     Ventas::MuestraNumero(estado, r.numero);
                 } catch (const ErrorVB &e) {
                     ModGlobal::ManejaError(e, vbOKOnly + vbCritical, QStringLiteral("ActualizarDatos"));
-                    estado.mHayError = true;
+                    mostrado = false;
                 }
             }
             // The currency the electronic authorisation stated, the document's from now on.
             tomaMonedaAutorizada(r.monedaAutorizada, r.cotizacionAutorizada);
             mIdComplementoTransporte = r.idComplementoOrigen; // the save clears it once it is stored
             tomaCredito(r);
-            if (!estado.mHayError)
+            if (r.grabado && mostrado)
                 notaDevolucion = Ventas::NotaDevolucion();
+            return mostrado;
         };
     if (!s.DatosDevolucionProveedores)
         s.DatosDevolucionProveedores = [this] { DatosDevolucionProveedores(); };
@@ -349,11 +351,6 @@ void FrmMvVadoza::instalaServiciosIntentos()
         };
     if (!s.DatosValidos2)
         s.DatosValidos2 = [this] { return DatosValidos2(); };
-    if (!s.AsignarNumeroComprobante)
-        s.AsignarNumeroComprobante = [this](bool Reasignar) {
-            if (AsignarNumeroComprobante)
-                AsignarNumeroComprobante(Reasignar);
-        };
     if (!s.Pantalla)
         s.Pantalla = [this](bool habilitar) {
             if (FrmEnc)
@@ -388,6 +385,8 @@ void FrmMvVadoza::instalaServiciosIntentos()
             if (totales)
                 totales->EliminaRecargoTjt(&area.MSFlexGrid3);
         };
+    // The companion document's type, then its customer validated as typed, outside the
+    // whole-document validation.
     if (!s.CambiaTipo)
         s.CambiaTipo = [this](const QString &item) {
             const int i = int(estado.CmbTC.indexOf(item));
@@ -397,6 +396,7 @@ void FrmMvVadoza::instalaServiciosIntentos()
             } else {
                 estado.SeleccionaTC(i);
             }
+            estado.mValidacionFinal = false;
         };
     if (!s.CampoValida)
         s.CampoValida = [this](const QString &dataField) {
@@ -407,62 +407,68 @@ void FrmMvVadoza::instalaServiciosIntentos()
             mostrarCampos();
             return valido;
         };
-    if (!s.PreparaGrillas)
-        s.PreparaGrillas = [this] {
-            cmn.InicializaGrids(&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3, &area.txtEdit,
-                                &area.txtEdit2, &area.txtEdit3, medidorDeFuente(font()), estado.FNTC(),
-                                &MSFlexGrid4);
-            RestauraAnchosGrilla();
-        };
-    if (!s.CargaRemito)
-        s.CargaRemito = [this](const QString &K) {
-            ClsCmnCptes::ArgumentosCarga a;
-            a.TC = QStringLiteral("RM");
-            a.SucNroLetra = K;
-            a.MSFlexGrid1 = &area.MSFlexGrid1;
-            a.MSFlexGrid2 = &area.MSFlexGrid2;
-            a.MSFlexGrid3 = &area.MSFlexGrid3;
-            a.CpteDestino = estado.FNTC();
-            cmn.AsignarDatosComprobante(a);
-            vistaLineas->sincronizar();
-        };
-    if (!s.ValidaCantidades)
-        s.ValidaCantidades = [this] {
-            for (int fila = 1; fila < area.MSFlexGrid2.Rows(); ++fila) {
-                if (area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed().isEmpty())
-                    continue;
-                if (!area.IngresaCeldaArticulo(fila, ColArticulo::Cantidad,
-                                               area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Cantidad),
-                                               true))
-                    return false;
+    // The companion's header; the invoice of a delivery note takes the note's lines again as stored,
+    // each quantity entered again, and its totals from its header as the document reads it (the
+    // document the save then stores is built after them: it carries the totals they give).
+    if (!s.TomaCompanero)
+        s.TomaCompanero = [this](const Ventas::DocumentoVenta &c, const QString &lugarEntrega) {
+            const auto fija = [this](const char *dataField, const QString &t) {
+                const int i = estado.IndiceCampo(QLatin1String(dataField));
+                if (i >= 0)
+                    estado.txtfields[std::size_t(i)].Text = t;
+            };
+            fija("AP_SUCURSAL", c.aplicado.sucursal);
+            fija("AP_NUMERO", c.aplicado.numero);
+            fija("AP_LETRA", c.aplicado.letra);
+            fija("CONCEPTO", c.encabezado.observaciones);
+            estado.lblTC = c.encabezado.tipoAplicado;
+            if (AyudasVentas::igualRecortado(c.encabezado.tipoAplicado, "RM")) {
+                cmn.InicializaGrids(&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3, &area.txtEdit,
+                                    &area.txtEdit2, &area.txtEdit3, medidorDeFuente(font()), estado.FNTC(),
+                                    &MSFlexGrid4);
+                RestauraAnchosGrilla();
+                ClsCmnCptes::ArgumentosCarga a;
+                a.TC = QStringLiteral("RM");
+                a.SucNroLetra = c.aplicado.clave();
+                a.MSFlexGrid1 = &area.MSFlexGrid1;
+                a.MSFlexGrid2 = &area.MSFlexGrid2;
+                a.MSFlexGrid3 = &area.MSFlexGrid3;
+                a.CpteDestino = estado.FNTC();
+                cmn.AsignarDatosComprobante(a);
+                vistaLineas->sincronizar();
+                for (int fila = 1; fila < area.MSFlexGrid2.Rows(); ++fila) {
+                    if (area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed().isEmpty())
+                        continue;
+                    if (!area.IngresaCeldaArticulo(fila, ColArticulo::Cantidad,
+                                                   area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Cantidad),
+                                                   true))
+                        return false;
+                }
+                if (!totales)
+                    totales = std::make_shared<clsTotales>();
+                const Ventas::DocumentoVenta d = Ventas::armaDocumentoVenta(*this);
+                const QString condicion = d.cliente.condicionIva.trimmed();
+                Ventas::LlamadaTotalizar l;
+                l.MSFlexGrid1 = &area.MSFlexGrid1;
+                l.MSFlexGrid2 = &area.MSFlexGrid2;
+                l.MSFlexGrid3 = &area.MSFlexGrid3;
+                l.CondIVACliente = condicion;
+                l.Letra = ast::LetraComprobante(ajustesBlanco.mCondIvaEmpresa, condicion);
+                l.ExIvaServicios = d.encabezado.exentoServicios;
+                l.ExIvaArticulos = d.encabezado.exentoArticulos;
+                l.ExIvaOtros = d.encabezado.exentoOtros;
+                l.Proveedor = QStringLiteral("NOENVIADO");
+                l.SoloTotalizar = true;
+                l.IDPercIB = d.encabezado.percepcionIB;
+                l.IdPercIVA = d.encabezado.percepcionIva;
+                totales->Totalizar(l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, l.CondIVACliente, l.Letra,
+                                   l.ExIvaServicios, l.ExIvaArticulos, l.ExIvaOtros, l.MuestraFormTotales,
+                                   l.Proveedor, l.CondicionCpra, l.SoloTotalizar, l.IDPercIB, l.IdPercIVA,
+                                   l.Totalmanual, l.TcCtrol, l.Sucursal, l.TotalizaTarjeta);
             }
+            if (ramaCuenta && !lugarEntrega.isEmpty())
+                ramaCuenta->estado.mLugarEntrega = lugarEntrega;
             return true;
-        };
-    // The companion's totals, from its header as the document reads it (the document the save then
-    // stores is built after them: it carries the totals they give).
-    if (!s.TotalizarSinDialogo)
-        s.TotalizarSinDialogo = [this] {
-            if (!totales)
-                totales = std::make_shared<clsTotales>();
-            const Ventas::DocumentoVenta d = Ventas::armaDocumentoVenta(*this);
-            const QString condicion = d.cliente.condicionIva.trimmed();
-            Ventas::LlamadaTotalizar l;
-            l.MSFlexGrid1 = &area.MSFlexGrid1;
-            l.MSFlexGrid2 = &area.MSFlexGrid2;
-            l.MSFlexGrid3 = &area.MSFlexGrid3;
-            l.CondIVACliente = condicion;
-            l.Letra = ast::LetraComprobante(ajustesBlanco.mCondIvaEmpresa, condicion);
-            l.ExIvaServicios = d.encabezado.exentoServicios;
-            l.ExIvaArticulos = d.encabezado.exentoArticulos;
-            l.ExIvaOtros = d.encabezado.exentoOtros;
-            l.Proveedor = QStringLiteral("NOENVIADO");
-            l.SoloTotalizar = true;
-            l.IDPercIB = d.encabezado.percepcionIB;
-            l.IdPercIVA = d.encabezado.percepcionIva;
-            totales->Totalizar(l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, l.CondIVACliente, l.Letra,
-                               l.ExIvaServicios, l.ExIvaArticulos, l.ExIvaOtros, l.MuestraFormTotales,
-                               l.Proveedor, l.CondicionCpra, l.SoloTotalizar, l.IDPercIB, l.IdPercIVA,
-                               l.Totalmanual, l.TcCtrol, l.Sucursal, l.TotalizaTarjeta);
         };
     if (!s.LeeImprimir)
         s.LeeImprimir = [this] { return pulsado(TbarImpBotones[0]); };
@@ -504,47 +510,32 @@ void FrmMvVadoza::instalaServiciosIntentos()
             if (!m_descargado)
                 Form_Unload();
         };
-    if (!s.Ocultar)
-        s.Ocultar = [this] { hide(); };
-    if (!s.HabilitaBarra)
-        s.HabilitaBarra = [this] {
-            if (UtilJix1)
-                UtilJix1->Enabled(Valor(true));
-        };
-    if (!s.EsModoTrabajoTPV)
-        s.EsModoTrabajoTPV = [this] { return EsModoTrabajoTPV(); };
-    if (!s.BuscaCpteDefault)
-        s.BuscaCpteDefault = [this] { BuscaCpteDefault(); };
-    if (!s.DetalleAplicacion)
-        s.DetalleAplicacion = [this] {
+    // The blank document of a point of sale with a default customer.
+    if (!s.PuntoDeVenta)
+        s.PuntoDeVenta = [this]() -> std::optional<bool> {
+            if (texto(estado, "Cuenta").trimmed().isEmpty() || !EsModoTrabajoTPV())
+                return std::nullopt;
+            BuscaCpteDefault();
             if (estado.seams.DetalleAplicacion)
                 estado.seams.DetalleAplicacion();
+            const int cuenta = estado.IndiceCampo(QStringLiteral("CUENTA"));
+            if (cuenta >= 0) {
+                estado.mIndiceCampoActual = cuenta;
+                txtfields.at(std::size_t(cuenta))->setFocus();
+            }
+            for (const char *dataField : {"CUENTA", "DOMICILIO"}) {
+                const int i = estado.IndiceCampo(QLatin1String(dataField));
+                if (i >= 0 && estado.seams.CampoValida)
+                    estado.seams.CampoValida(i);
+                mostrarCampos();
+            }
+            FocoEnTxtAux1();
+            return !estado.mHayError; // as the customer's validation left it
         };
-    if (!s.FocoCampo)
-        s.FocoCampo = [this](const QString &dataField) {
-            const int i = estado.IndiceCampo(dataField);
-            if (i < 0)
-                return;
-            estado.mIndiceCampoActual = i;
-            txtfields.at(std::size_t(i))->setFocus();
-        };
-    if (!s.FocoTxtAux1)
-        s.FocoTxtAux1 = [this] { FocoEnTxtAux1(); };
     // The credit application: the count on the document and its vouchers, after the sale's commit.
     if (!s.GeneraSolicitudCredito)
         s.GeneraSolicitudCredito = [](int Cuotas, const QString &IdComprobante, const QString &TC) {
             ModSolicitudCredito::GeneraSolicitudCredito(std::int16_t(Cuotas), IdComprobante, TC);
-        };
-    if (!s.Reiniciar)
-        s.Reiniciar = [](const QString &programa, const QStringList &argumentos) {
-            try {
-                if (ModGlobal::IniciaPrograma(programa, argumentos, ModGlobal::EntornoConexion()) != 0)
-                    return;
-            } catch (const ErrorVB &) {
-                // Told below, as a program that does not start.
-            }
-            Dialogos::MsgBox(QStringLiteral("No se pudo iniciar el programa ") + programa + u'.', vbCritical,
-                             QStringLiteral("Atención"));
         };
     if (!s.LiberaTotales)
         // The engine of the saved document goes; the form's routines find a fresh one, as their

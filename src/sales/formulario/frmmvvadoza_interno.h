@@ -589,6 +589,10 @@ public:
     Ventas::LadoNumeracion ladoNumeracion();
     // The electronic point of sale into the header (estado.seams.SucursalEFC runs it).
     void SucursalEFC();
+    // The number a renumbering of the save gave the document into the header: the numbering runs as
+    // before a renumbering (the letter's hint, whether the boxes may be changed), then the three
+    // boxes show the number the save took.
+    void MuestraNumeroRenumerado(const Ventas::NumeroVenta &numero);
     // Installs the form's numbering into AsignarNumeroComprobante, the type click and the field
     // validation where they are unset (the constructor calls it).
     void conectarNumeracion();

@@ -43,6 +43,20 @@ void FrmMvVadoza::SucursalEFC()
     mostrarCampos();
 }
 
+void FrmMvVadoza::MuestraNumeroRenumerado(const Ventas::NumeroVenta &numero)
+{
+    if (AsignarNumeroComprobante)
+        AsignarNumeroComprobante(true);
+    const std::pair<const char *, const QString *> campos[] = {
+        {"SUCURSAL", &numero.sucursal}, {"NUMERO", &numero.numero}, {"LETRA", &numero.letra}};
+    for (const auto &[dataField, texto] : campos) {
+        const int i = estado.IndiceCampo(QLatin1String(dataField));
+        if (i >= 0)
+            estado.txtfields[std::size_t(i)].Text = *texto;
+    }
+    mostrarCampos();
+}
+
 void FrmMvVadoza::conectarNumeracion()
 {
     if (!AsignarNumeroComprobante)

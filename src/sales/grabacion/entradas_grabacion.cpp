@@ -25,17 +25,13 @@ void EntradasGrabacion::enlazaAsiento(DocumentoMutual &mutual)
         const EstadoGrabacion &w = g.w;
         documento.TC = w.TC;
         documento.AP_TC = w.AP_TC.trimmed().isEmpty() ? QStringLiteral("...") : w.AP_TC;
-        documento.AP_SucNroLetra = w.AP_IdComprobante.trimmed();
-        venta.TC = w.TC;
         venta.CondIva = w.CondIVA;
         venta.AfectaLibroDeIVA = w.AfectaLibroDeIVA;
         venta.PeriodoFiscal = w.gPeriodoEjercicio;
         asiento.AsientoEnCurso.IdMotivo = w.IdMotivoVta;
         asiento.ArtExentoaNoGrav = w.ArtExentoaNoGrav;
-        etapa.mTieneMutuales = g.mTieneMutuales;
         documento.FacturaMutuales = g.mTieneMutuales;
         etapa.DescMotivo = w.DescMotivo;
-        etapa.IdComprobante = w.IdComprobante;
         // A modification removes the stored document's entry before writing it again.
         etapa.Borrados.clear();
         if (g.documento.banderas.lanzamiento.mModificacionRemitos ||

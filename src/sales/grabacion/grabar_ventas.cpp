@@ -91,7 +91,7 @@ void FrmSistemaDeTransmisionFacturaDeCredito::Cancelar()
 // ---- The command ------------------------------------------------------------------------------
 
 ComandoGrabar::ComandoGrabar(FormularioGrabar &formulario, ServiciosGrabar &servicios, std::int16_t dias)
-    : mDiasCondicion(dias), fo(formulario), s(servicios)
+    : mDiasCondicion(dias), fo(formulario), s(servicios), m_lanzamiento(formulario.f)
 {
 }
 
@@ -121,6 +121,11 @@ QString ComandoGrabar::cfg(const QString &clave) const
 QString ComandoGrabar::TipoBase() const
 {
     return fo.f.FNTC().trimmed();
+}
+
+bool ComandoGrabar::HayError() const
+{
+    return fo.f.mHayError;
 }
 
 bool ComandoGrabar::monedaExtranjera() const
@@ -278,7 +283,7 @@ SalidaPaso ComandoGrabar::DatosEntrega()
     }
     for (QString &texto : t)
         texto = texto.trimmed();
-    if (fo.f.mRemitosReparto && t[FrmDatosReparto::Chofer].isEmpty())
+    if (m_lanzamiento.mRemitosReparto && t[FrmDatosReparto::Chofer].isEmpty())
         t[FrmDatosReparto::Chofer] = cfg(QStringLiteral("ChoferRepartoDefault"));
 
     if (!igualRecortado(cfg(QStringLiteral("IncluirEnRepartoNoPideChofer")), "SI")) {
@@ -290,7 +295,7 @@ SalidaPaso ComandoGrabar::DatosEntrega()
         }
     }
     fo.g.mChofer = t[FrmDatosReparto::Chofer];
-    if (fo.f.mRemitosReparto) {
+    if (m_lanzamiento.mRemitosReparto) {
         if (fo.g.mChofer.trimmed().isEmpty()) {
             fo.g.datosReparto.reset();
             Operador().Mensaje(QStringLiteral("DEBE INFORMAR EL CODIGO DE CHOFER"), vbOKOnly + vbInformation,
@@ -328,7 +333,7 @@ void ComandoGrabar::VentaContadoPrimerasReglas()
         mVentaContado = false;
     if (igualRecortado(tipo, "FP") && fo.mUsaProformaSinRegistracion)
         mVentaContado = false;
-    if (fo.f.mDebitosProveedores)
+    if (m_lanzamiento.mDebitosProveedores)
         mVentaContado = false;
     if (igualRecortado(CodigoDeItem(fo.f.TextoTC()), "RM") &&
         !igualRecortado(cfg(QStringLiteral("UsaRemitoContado")), "SI"))
@@ -362,7 +367,7 @@ void ComandoGrabar::VentaContadoUltimasReglas()
 {
     if (fo.f.mSoloRemitos && !igualRecortado(TipoBase(), "RM"))
         fo.f.mSoloRemitos = false;
-    if (fo.f.mSoloRemitos || fo.f.mSoloNotasPedido)
+    if (fo.f.mSoloRemitos || m_lanzamiento.mSoloNotasPedido)
         mVentaContado = false;
     if (igualRecortado(fo.f.lblTC, "RM") && igualRecortado(campo("AP_SUCURSAL"), "9999"))
         mVentaContado = false;
@@ -547,8 +552,14 @@ SalidaPaso ComandoGrabar::MaximoFiscal()
 // 15 to 24: the save attempts and what follows a save.
 SalidaPaso ComandoGrabar::IntentosDeGrabacion()
 {
-    if (s.Intentos)
-        return s.Intentos(*this);
+    if (s.Intentos) {
+        const ResultadoIntentos r = s.Intentos(*this);
+        if (r.hayError)
+            fo.f.mHayError = *r.hayError;
+        if (r.terminaValidacion)
+            fo.f.mValidacionFinal = false;
+        return r.salida;
+    }
     if (MaximoFiscal() == SalidaPaso::Deja)
         return SalidaPaso::Deja;
     Operador().Mensaje(QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),

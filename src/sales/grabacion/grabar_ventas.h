@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QString>
 #include <QStringList>
 
@@ -160,6 +161,16 @@ enum class SalidaPaso {
 
 class ComandoGrabar;
 
+// What the save attempts (steps 15 to 24) give back to the command: where the road goes, the save's
+// outcome when they reached one (none: they left at the fiscal maximum, whose step set it) and
+// whether the whole-document validation ends with them (forced prices refused). The command takes
+// them into the form's state once.
+struct ResultadoIntentos {
+    SalidaPaso salida = SalidaPaso::Cola;
+    std::optional<bool> hayError;
+    bool terminaValidacion = false;
+};
+
 // Routines of the form and of other subsystems. Unset ones do what is written beside them.
 struct ServiciosGrabar {
     LectorAjuste cfg;                            // unset: ModGlobal::Cfg
@@ -182,7 +193,7 @@ struct ServiciosGrabar {
     // cmd.MaximoFiscal()), the save block, the companion document and what follows a save
     // (IntentosGrabar, intentos_grabar.h). Unset: the fiscal maximum, then "Opcion no
     // Implementada!" and mHayError (nothing is saved).
-    std::function<SalidaPaso(ComandoGrabar &cmd)> Intentos;
+    std::function<ResultadoIntentos(ComandoGrabar &cmd)> Intentos;
     // Step 25 beyond what the command itself resets (the totals dialog released, closing or going
     // on by mode); unset: nothing.
     std::function<void(ComandoGrabar &cmd)> ColaComun;
@@ -227,6 +238,8 @@ public:
 
     // The base type code (FNTC).
     QString TipoBase() const;
+    // The command's outcome so far: its own checks' and the save attempts' (the form's mHayError).
+    bool HayError() const;
     // The form's members this run reads and writes.
     FormularioGrabar &Formulario() { return fo; }
     OperadorGrabacion &Operador(); // the one handed down, or operadorSinFormulario()
@@ -242,6 +255,9 @@ private:
 
     FormularioGrabar &fo;
     ServiciosGrabar &s;
+    // The form's launch flags as the command found them (none of its steps changes them, but for
+    // mSoloRemitos, which is read from the form).
+    const BanderasLanzamiento m_lanzamiento;
 };
 
 // The amount reader of the payment checks: the amount the support library reads from the text.

@@ -10,6 +10,7 @@
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/operador_grabacion.h"
 #include "sales/comun/tipos_comprobante.h"
+#include "sales/encabezado/numeracion_ventas.h"
 #include "sales/grabacion/documentos_derivados.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
@@ -25,7 +26,6 @@ namespace {
 
 using AyudasVentas::CRLF;
 using AyudasVentas::igualRecortado;
-using AyudasVentas::textoCampo;
 
 // A document's key as the save compares it: point of sale, number and letter, each trimmed.
 QString claveDe(const NumeroVenta &n)
@@ -129,10 +129,23 @@ QString IntentosGrabar::cfg(const QString &clave) const
     return s.cfg ? s.cfg(clave) : ModGlobal::Cfg(clave);
 }
 
+QString IntentosGrabar::tipo() const
+{
+    return (m_guardado ? m_guardado->encabezado.tipoBase : e.tipoBase).trimmed();
+}
+
+QString IntentosGrabar::textoTipo() const
+{
+    return m_guardado ? m_guardado->encabezado.textoTipo : e.textoTipo;
+}
+
+QString IntentosGrabar::clave() const
+{
+    return m_guardado ? claveDe(m_guardado->numero) : QString();
+}
+
 bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
 {
-    FormularioGrabar &fo = cmd.Formulario();
-    EstadoVentas &f = fo.f;
     // The screen is locked for the save and unlocked whatever happens in it.
     struct Pantalla {
         const std::function<void(bool)> &fijar;
@@ -155,11 +168,14 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
     OperadorGrabacion &operador = cmd.Operador();
     // The document as the operator saved it, or as what changed since made it; with final prices,
     // the document stores them converted (the operator's lines keep what was typed).
+    const bool renumerado = std::exchange(m_renumerado, false);
     const auto documento = [&] {
         std::shared_ptr<EntradasGrabacion> en;
-        if (std::exchange(m_renumerado, false))
+        if (renumerado) {
             en = operador.DocumentoRenumerado(mEstadoRecepcion);
-        else if (m_acompanante)
+            if (en && m_numeroRenumerado)
+                en->g.documento.numero = *m_numeroRenumerado;
+        } else if (m_acompanante)
             en = operador.DocumentoAcompanante(mEstadoRecepcion);
         else
             en = operador.DocumentoAGrabar(mEstadoRecepcion);
@@ -179,10 +195,14 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
     const QString invalido = s.ValorDeCampoInvalido ? s.ValorDeCampoInvalido() : QString();
     if (!invalido.isEmpty()) {
         operador.Mensaje(invalido, vbCritical + vbOKOnly, QStringLiteral("Aviso al operador"));
-        f.mHayError = true;
+        mHayError = true;
     } else if (std::shared_ptr<EntradasGrabacion> en = documento()) {
         GrabacionVentas &g = en->g;
         const NumeroVenta mostrado = g.documento.numero; // as the header showed it, built with the document
+        // A renumbered document is told under the number it was built with.
+        if (renumerado)
+            mAvisoNumero = mostrado.sucursal + u' ' + mostrado.numero + mostrado.letra;
+        m_guardado = g.documento;
         g.operador = &operador;
         if (!g.servicios.mostrarFiltroOCPend)
             g.servicios.mostrarFiltroOCPend = [&operador](FiltroOCPend &filtro) {
@@ -193,27 +213,29 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
         else
             ActualizarDatos(g);
         const ResultadoGrabacion r = ResultadoDe(g);
-        f.mHayError = !r.grabado; // the form's state takes the save's outcome
-        if (s.TrasTransaccion)
-            s.TrasTransaccion(r);
+        if (r.numeroTomado)
+            m_guardado->numero = r.numero; // as the form shows it from now on
+        mHayError = !r.grabado;
+        if (s.TrasTransaccion && !s.TrasTransaccion(r))
+            mHayError = true;
         renumerar = r.renumerar;
         // Stored under another number than the one shown (the allocation under the books' lock): the
         // operator is told as after a renumbering.
         const NumeroVenta &guardado = r.numero;
-        if (!f.mHayError && mAvisoNumero.isEmpty() &&
-            ToziJix2::TextoAEntero(mostrado.numero.trimmed()) != 0 && claveDe(guardado) != claveDe(mostrado))
+        if (!mHayError && mAvisoNumero.isEmpty() && ToziJix2::TextoAEntero(mostrado.numero.trimmed()) != 0 &&
+            claveDe(guardado) != claveDe(mostrado))
             mAvisoNumero = guardado.sucursal + u' ' + guardado.numero + guardado.letra;
     } else {
         operador.Mensaje(QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),
                          vbCritical, QStringLiteral("Atención"));
-        f.mHayError = true;
+        mHayError = true;
     }
     if (s.LblMsj)
         s.LblMsj(QStringLiteral(".."), false);
 
     if (s.lblDetalle)
         s.lblDetalle(QString());
-    return renumerar && f.mHayError;
+    return renumerar && mHayError;
 }
 
 void IntentosGrabar::liberaTotales(FormularioGrabar &fo)
@@ -226,21 +248,23 @@ void IntentosGrabar::liberaTotales(FormularioGrabar &fo)
 
 void IntentosGrabar::renumera(ComandoGrabar &cmd)
 {
-    FormularioGrabar &fo = cmd.Formulario();
-    if (s.AsignarNumeroComprobante)
-        s.AsignarNumeroComprobante(true);
-    fo.f.mHayError = false;
-    m_renumerado = true;
+    // The document stored meanwhile under its number takes the next one; the form shows it.
+    if (m_guardado) {
+        m_numeroRenumerado =
+            DocumentoRenumerado(*m_guardado, {gDB_Dll(), ModGlobal::gUnidadNegocio, gEsCpteElectronico})
+                .numero;
+        cmd.Operador().MuestraNumero(*m_numeroRenumerado);
+    }
+    mHayError = false;
+    m_renumerado = true; // the next block's document tells its number
     cmd.ClavesComprobante();
-    mAvisoNumero =
-        textoCampo(fo.f, "SUCURSAL") + u' ' + textoCampo(fo.f, "NUMERO") + textoCampo(fo.f, "LETRA");
     ++mIntentos;
 }
 
-SalidaPaso IntentosGrabar::Intentos(ComandoGrabar &cmd)
+ResultadoIntentos IntentosGrabar::Intentos(ComandoGrabar &cmd)
 {
     FormularioGrabar &fo = cmd.Formulario();
-    EstadoVentas &f = fo.f;
+    m_guardado.reset(); // the run's type until a block builds its document
     // 15. The pending supplier credit note of a return.
     if (e.mDevolucionProveedores)
         correr(s.DatosDevolucionProveedores);
@@ -251,24 +275,23 @@ SalidaPaso IntentosGrabar::Intentos(ComandoGrabar &cmd)
             cmd.Operador().Mensaje(QStringLiteral("Se ha detectado la numeracion duplicada!") + CRLF +
                                        QStringLiteral("Cambie la misma y vuelva a intentarlo!"),
                                    vbOKOnly + vbInformation, QStringLiteral("Atención"));
-            f.mHayError = true; // nothing was saved: a caller pressing the key by program stops
-            return SalidaPaso::Cola;
+            mHayError = true; // nothing was saved: a caller pressing the key by program stops
+            return resultado(SalidaPaso::Cola);
         }
         // 17. A reception's status: looked up now, stored by the save under its own number.
         mEstadoRecepcion.clear();
-        if (igualRecortado(cmd.TipoBase(), "REC") && s.EstadoRecepcion)
+        if (igualRecortado(tipo(), "REC") && s.EstadoRecepcion)
             mEstadoRecepcion = s.EstadoRecepcion().trimmed();
         // 18. The fiscal maximum.
         if (cmd.MaximoFiscal() == SalidaPaso::Deja)
-            return SalidaPaso::Deja;
+            return {SalidaPaso::Deja, std::nullopt, false}; // the step set the outcome
         // 19. Forced prices and discounts.
         if (s.DatosValidos2 && !s.DatosValidos2()) {
-            f.mHayError = true;
-            f.mValidacionFinal = false;
+            mHayError = true;
             fo.g.mRecordarCliente = false;
             if (e.mProcesando)
                 *e.mProcesando = false;
-            return SalidaPaso::Deja;
+            return {SalidaPaso::Deja, mHayError, true};
         }
         // 20. The save block; 21. the number taken meanwhile: a new one and another attempt.
         if (BloqueGrabacion(cmd)) {
@@ -281,7 +304,7 @@ SalidaPaso IntentosGrabar::Intentos(ComandoGrabar &cmd)
                                    vbOKOnly + vbInformation, QStringLiteral("Aviso al Operador"));
             mAvisoNumero.clear();
         }
-        if (!f.mHayError && (e.mLanzadoConCpte || e.gAutorizacionNP)) {
+        if (!mHayError && (e.mLanzadoConCpte || e.gAutorizacionNP)) {
             if (e.pAceptar)
                 *e.pAceptar = true;
             if (e.pCancelar)
@@ -289,25 +312,25 @@ SalidaPaso IntentosGrabar::Intentos(ComandoGrabar &cmd)
             correr(s.Form_Unload);
         }
         // 23. A failed save: the card surcharge rows out, the engine released, the tail.
-        if (f.mHayError) {
+        if (mHayError) {
             correr(s.EliminaRecargoTjt);
             liberaTotales(fo);
-            return SalidaPaso::Cola;
+            return resultado(SalidaPaso::Cola);
         }
         // The companion document of an "FC-R" or "RM-F".
-        const QString codigo = CodigoDeItem(f.TextoTC());
-        const bool generaAsociado = igualRecortado(codigo, "FC-R") || igualRecortado(codigo, "RM-F");
+        const std::optional<DocumentoVenta> companero =
+            m_guardado ? DocumentoCompanero(*m_guardado, ModGlobal::gMaderera) : std::nullopt;
         bool generando = e.mGrabandoCpteGenerado && *e.mGrabandoCpteGenerado;
-        if (generaAsociado && !generando) {
+        if (companero && !generando) {
             bool renumerar = false;
-            if (cpteAsociado(cmd, renumerar)) {
+            if (cpteAsociado(cmd, *companero, renumerar)) {
                 if (renumerar) {
                     renumera(cmd);
                     continue;
                 }
-                if (f.mHayError) {
+                if (mHayError) {
                     liberaTotales(fo);
-                    return SalidaPaso::Cola;
+                    return resultado(SalidaPaso::Cola);
                 }
             }
         } else if (generando) {
@@ -316,17 +339,15 @@ SalidaPaso IntentosGrabar::Intentos(ComandoGrabar &cmd)
         break;
     }
     // 24. What follows a save.
-    return seguimiento(cmd);
+    return resultado(seguimiento(cmd));
 }
 
-bool IntentosGrabar::cpteAsociado(ComandoGrabar &cmd, bool &renumerar)
+bool IntentosGrabar::cpteAsociado(ComandoGrabar &cmd, const DocumentoVenta &companero, bool &renumerar)
 {
-    FormularioGrabar &fo = cmd.Formulario();
-    EstadoVentas &f = fo.f;
-    const QString K = cmd.mClaveCpte;
-    const bool maderera = ModGlobal::gMaderera;
-    const QString pregunta = (maderera ? QStringLiteral("Se genera la Factura del Remito ")
-                                       : QStringLiteral("Se genera el Remito de la Factura ")) +
+    const QString K = companero.aplicado.clave();
+    const bool facturaDelRemito = igualRecortado(companero.encabezado.tipoAplicado, "RM");
+    const QString pregunta = (facturaDelRemito ? QStringLiteral("Se genera la Factura del Remito ")
+                                               : QStringLiteral("Se genera el Remito de la Factura ")) +
                              K + CRLF + QStringLiteral("-Confirma...");
     if (cmd.Operador().Mensaje(pregunta, vbYesNo + vbQuestion, QStringLiteral("Atención!")) != vbYes)
         return false;
@@ -341,49 +362,19 @@ bool IntentosGrabar::cpteAsociado(ComandoGrabar &cmd, bool &renumerar)
     };
 
     const int imprimir = s.LeeImprimir ? s.LeeImprimir() : 0;
-    const QString item = maderera ? ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))
-                                  : ItemTC(QStringLiteral("Remito"), QStringLiteral("RM"));
-    if (s.CambiaTipo) {
-        s.CambiaTipo(item);
-    } else {
-        const int i = int(f.CmbTC.indexOf(item));
-        f.SeleccionaTC(i);
-    }
-    f.mValidacionFinal = false;
-    if (s.CampoValida && !s.CampoValida(QStringLiteral("CUENTA")))
-        return rechazo();
-    cmd.fijaCampo("AP_SUCURSAL", K.left(4));
-    cmd.fijaCampo("AP_NUMERO", K.mid(4, 8));
-    cmd.fijaCampo("AP_LETRA", K.mid(12, 1));
-    cmd.fijaCampo("CONCEPTO", QStringLiteral("Fac.") + K);
-    if (maderera) {
-        f.lblTC = QStringLiteral("RM");
-        correr(s.PreparaGrillas);
-        if (s.CargaRemito)
-            s.CargaRemito(K);
-        if (s.ValidaCantidades && !s.ValidaCantidades())
+    if (s.CambiaTipo)
+        s.CambiaTipo(companero.encabezado.textoTipo);
+    if (s.CampoValida) {
+        // The form's validation leaves its verdict as the outcome (the first document is saved).
+        const bool valido = s.CampoValida(QStringLiteral("CUENTA"));
+        mHayError = !valido;
+        if (!valido)
             return rechazo();
-        correr(s.TotalizarSinDialogo);
-    } else {
-        f.lblTC = QStringLiteral("FC");
     }
-
-    // The delivery note's carrier as the delivery place.
-    DB_Dll &db = gDB_Dll();
-    if (db.gOpenFlag && fo.mLugarEntrega) {
-        QString sql = QStringLiteral("SELECT transporte_nombre, transporte_domicilio FROM V_MV_CPTE WHERE "
-                                     "IDCOMPROBANTE = ? AND IDCOMPLEMENTO = 0 AND TC = ?");
-        ADODB::Recordset rs;
-        db.AbrirRecordsetConParametros(sql, rs, {Valor(K), Valor(QStringLiteral("RM  "))});
-        if (rs.State() == ADODB::adStateOpen) {
-            if (!rs.Eof()) {
-                const QString nombre = ToziJix2::ValorNoNulo(rs.Fields(0).Value()).textoNoNulo();
-                if (!nombre.isEmpty())
-                    *fo.mLugarEntrega = nombre + ToziJix2::ValorNoNulo(rs.Fields(1).Value()).textoNoNulo();
-            }
-            rs.Close();
-        }
-    }
+    // The carrier of a delivery note stored under the key, as the delivery place.
+    const QString lugar = TransporteDelRemito(K);
+    if (s.TomaCompanero && !s.TomaCompanero(companero, lugar))
+        return rechazo();
     // No payments for the companion document.
     cmd.mVentaContado = false;
     clsTotales &t = cmd.Totales();
@@ -405,14 +396,11 @@ bool IntentosGrabar::cpteAsociado(ComandoGrabar &cmd, bool &renumerar)
 SalidaPaso IntentosGrabar::seguimiento(ComandoGrabar &cmd)
 {
     FormularioGrabar &fo = cmd.Formulario();
-    EstadoVentas &f = fo.f;
-    const QString tipo = cmd.TipoBase();
-    auto clave = [&] {
-        return (textoCampo(f, "SUCURSAL") + textoCampo(f, "NUMERO") + textoCampo(f, "LETRA")).trimmed();
-    };
+    const QString tipo = this->tipo();
+    const NumeroVenta numero = m_guardado ? m_guardado->numero : NumeroVenta();
 
     // 1. A saved order note may have been locked.
-    if (igualRecortado(tipo, "NP") && !f.mHayError)
+    if (igualRecortado(tipo, "NP") && !mHayError)
         correr(s.VerificaNPBloqueada);
     // 2. A credit application: registered and printed on screen.
     if (e.mEsSolicitudCredito && *e.mEsSolicitudCredito) {
@@ -420,8 +408,7 @@ SalidaPaso IntentosGrabar::seguimiento(ComandoGrabar &cmd)
         if (s.GeneraSolicitudCredito)
             s.GeneraSolicitudCredito(e.mCuotasSolicitudCredito ? *e.mCuotasSolicitudCredito : 0, id, tipo);
         if (s.GeneraAuxiliarComprobante)
-            s.GeneraAuxiliarComprobante(tipo, textoCampo(f, "SUCURSAL"), textoCampo(f, "NUMERO"),
-                                        textoCampo(f, "LETRA"), 1);
+            s.GeneraAuxiliarComprobante(tipo, numero.sucursal, numero.numero, numero.letra, 1);
         if (s.ImprimeInforme) {
             InformeSolicitudCredito informe;
             informe.TC = tipo;
@@ -461,39 +448,29 @@ SalidaPaso IntentosGrabar::seguimiento(ComandoGrabar &cmd)
     if (e.gModoAutomatico) {
         correr(s.Inicializa);
         correr(s.Form_Unload);
-        correr(s.Ocultar);
-        correr(s.HabilitaBarra);
+        mDespues.ocultar = true;
+        mDespues.habilitaBarra = true;
         if (e.mProcesando)
             *e.mProcesando = false;
         return SalidaPaso::Deja;
     }
     // 6. The next blank document, once the operator is told which one was stored.
     if (!e.mDivisionPorPresentacion) {
-        if (!f.mHayError)
-            cmd.Operador().Grabado(AvisoComprobanteGrabado(f.TextoTC(), textoCampo(f, "SUCURSAL"),
-                                                           textoCampo(f, "NUMERO"), textoCampo(f, "LETRA")));
+        if (!mHayError)
+            cmd.Operador().Grabado(
+                AvisoComprobanteGrabado(textoTipo(), numero.sucursal, numero.numero, numero.letra));
         correr(s.Inicializa);
     }
     // 7. Point of sale with a default customer.
-    if (!textoCampo(f, "Cuenta").trimmed().isEmpty() && s.EsModoTrabajoTPV && s.EsModoTrabajoTPV()) {
-        correr(s.BuscaCpteDefault);
-        correr(s.DetalleAplicacion);
-        if (s.FocoCampo)
-            s.FocoCampo(QStringLiteral("CUENTA"));
-        if (s.CampoValida) {
-            s.CampoValida(QStringLiteral("CUENTA"));
-            s.CampoValida(QStringLiteral("DOMICILIO"));
-        }
-        correr(s.FocoTxtAux1);
-    }
+    if (s.PuntoDeVenta)
+        if (const std::optional<bool> valido = s.PuntoDeVenta())
+            mHayError = !*valido;
     // 8. The restart after LimiteMemFac documents.
     ++fo.g.mDocumentosGrabados;
     if (fo.g.mDocumentosGrabados == e.LimiteMemFac) {
-        const QString programa = ToziJix2::CarpetaConBarra(ModGlobal::CarpetaPrograma()) +
-                                 QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-        const QStringList argumentos{LineaReinicio(e.gLineaDeComando)};
-        if (s.Reiniciar)
-            s.Reiniciar(programa, argumentos);
+        mDespues.programa = ToziJix2::CarpetaConBarra(ModGlobal::CarpetaPrograma()) +
+                            QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+        mDespues.argumentos = QStringList{LineaReinicio(e.gLineaDeComando)};
         correr(s.Form_Unload);
     }
     // 9. The engine released.
@@ -503,10 +480,9 @@ SalidaPaso IntentosGrabar::seguimiento(ComandoGrabar &cmd)
 
 void IntentosGrabar::ColaComun(ComandoGrabar &cmd)
 {
-    FormularioGrabar &fo = cmd.Formulario();
-    EstadoVentas &f = fo.f;
+    // The command's outcome as it stands at each point (the validation of a customer sets it).
     correr(s.DescargarFormTotales);
-    if (e.mNCBonos && !f.mHayError)
+    if (e.mNCBonos && !cmd.HayError())
         correr(s.CargarBonosNC);
     if (e.gDebitosPorLote && e.mCuentasDebitosPendientes.isEmpty())
         correr(s.Form_Unload);
@@ -519,7 +495,7 @@ void IntentosGrabar::ColaComun(ComandoGrabar &cmd)
         if (s.TbrCargaCpte_ButtonClick)
             s.TbrCargaCpte_ButtonClick(4);
     }
-    if (!f.mHayError && e.gAutorizacionNP) {
+    if (!cmd.HayError() && e.gAutorizacionNP) {
         if (e.pAceptar)
             *e.pAceptar = true;
         if (e.pCancelar)
@@ -527,20 +503,20 @@ void IntentosGrabar::ColaComun(ComandoGrabar &cmd)
         correr(s.Form_Unload);
         return;
     }
-    if (f.mHayError && e.gModoAutomatico) {
+    if (cmd.HayError() && e.gModoAutomatico) {
         // A refused or failed save is no success for the caller.
         if (e.pAceptar)
             *e.pAceptar = false;
         if (e.pCancelar)
             *e.pCancelar = false;
         correr(s.Form_Unload);
-        correr(s.Ocultar);
-        correr(s.HabilitaBarra);
+        mDespues.ocultar = true;
+        mDespues.habilitaBarra = true;
         if (e.mProcesando)
             *e.mProcesando = false;
         return;
     }
-    correr(s.HabilitaBarra);
+    mDespues.habilitaBarra = true;
 }
 
 } // namespace Ventas

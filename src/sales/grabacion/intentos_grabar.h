@@ -14,6 +14,7 @@
 //   Ventas::IntentosGrabar intentos(e, si);   // the document from cmd.Operador(); runs
 //                                             // Ventas::ActualizarDatos on it itself
 //   serviciosGrabar.Intentos = [&](Ventas::ComandoGrabar &cmd) { return intentos.Intentos(cmd); };
+//   // the result's outcome is the save's own (intentos.mHayError); the command takes it into the form
 //   serviciosGrabar.ColaComun = [&] { intentos.ColaComun(); };
 //
 // The restart starts the program without a shell and never hands it the password; a report of the
@@ -83,8 +84,11 @@ struct EstadoIntentos {
     bool mModoFacturaElectronica = false;  // the electronic-invoice launch mode
     bool gModoAutomatico = false;          // the automatic document mode
     bool mNCBonos = false;                 // the series of credit notes for received vouchers runs
-    bool gDebitosPorLote = false;          // the supplier-debit batch
-    QString mCuentasDebitosPendientes;     // its accounts still to work
+    // The type the command saves, as the save's inputs were built when it started (its base code and
+    // the type list's caption); each save block's document gives the one it saved.
+    QString tipoBase, textoTipo;
+    bool gDebitosPorLote = false;      // the supplier-debit batch
+    QString mCuentasDebitosPendientes; // its accounts still to work
     // The form's credit application and its instalments, read by the follow-up: the totals dialog
     // of this very save registers them (with the card surcharge). Unset: none.
     const bool *mEsSolicitudCredito = nullptr;
@@ -113,6 +117,16 @@ struct InformeSolicitudCredito {
     QString TC, IdComprobante;
 };
 
+// What the form does once the command has returned, as the attempts left it.
+struct TrasComando {
+    bool ocultar = false;       // the form closes by itself (the automatic mode): it is hidden
+    bool habilitaBarra = false; // the command bar enabled again (after hiding, when both)
+    // The program started again (without a shell; the form uses the suite's launcher with the
+    // connection environment): its path, empty for no restart, and its arguments.
+    QString programa;
+    QStringList argumentos;
+};
+
 // The routines of the form and of other subsystems the steps call. An unset one does nothing (a
 // check passes), except where said.
 struct ServiciosIntentos {
@@ -123,8 +137,9 @@ struct ServiciosIntentos {
     std::function<QString()> ValorDeCampoInvalido;
     // What the form takes of a transaction that ran, its result and nothing else (the number taken
     // shown, the lines without quantity blanked, the authorised currency, the picked document's
-    // complement, the pending supplier note used up); unset: nothing.
-    std::function<void(const ResultadoGrabacion &r)> TrasTransaccion;
+    // complement, the pending supplier note used up); false when it could not show the number taken,
+    // which fails the save's outcome. Unset: taken.
+    std::function<bool(const ResultadoGrabacion &r)> TrasTransaccion;
     // For tests: the transaction run on the inputs, its outcome in g.mHayError; unset:
     // Ventas::ActualizarDatos.
     std::function<void(GrabacionVentas &g)> Transaccion;
@@ -133,7 +148,6 @@ struct ServiciosIntentos {
     // The code of the status chosen in CmbEstado (v_ta_status.codigoestado); unset: none.
     std::function<QString()> EstadoRecepcion;
     std::function<bool()> DatosValidos2; // unset: the prices stand
-    std::function<void(bool Reasignar)> AsignarNumeroComprobante;
     // The save block's screen: locked (false) and unlocked (true) again; its two labels.
     std::function<void(bool Habilitar)> Pantalla;
     std::function<void(const QString &texto)> lblDetalle;
@@ -143,18 +157,19 @@ struct ServiciosIntentos {
     // (clsTotales.EliminaRecargoTjt on the form's engine); unset: nothing.
     std::function<void()> EliminaRecargoTjt;
 
-    // The companion document. CambiaTipo selects the item with that text (the type click follows);
-    // unset: the form state's own selection.
+    // The companion document (DocumentoCompanero). CambiaTipo selects the item with that text (the
+    // type click follows) and leaves the whole-document validation: the companion's customer is
+    // validated again as typed (CampoValida, whose verdict is the save's outcome until it saves).
     std::function<void(const QString &item)> CambiaTipo;
     std::function<bool(const QString &dataField)> CampoValida; // false: refused (it told the operator)
-    std::function<void()> PreparaGrillas;                      // InicializaGrids and the saved widths
-    // AsignarDatosComprobante of the delivery note just saved (TC "RM", its key) into the grids.
-    std::function<void(const QString &SucNroLetra)> CargaRemito;
-    // The quantity cell of each articles row with a code entered again, in row order (current row
-    // and column 8, the cell's text into txtEdit2, CampoValida); false at the first one refused.
-    std::function<bool()> ValidaCantidades;
-    std::function<void()> TotalizarSinDialogo; // Totalizar with SoloTotalizar
-    std::function<int()> LeeImprimir;          // the print toggle (button 1 of TbarImp): 1 pressed
+    // The form takes the companion's header (applied key, observations, applied type); for the
+    // invoice of a delivery note (applied type "RM") its grids are made again with the saved widths,
+    // the note's lines loaded as stored, the quantity of each row with a code entered again in row
+    // order and the document totalled without the dialog; a carrier found (`lugarEntrega` not
+    // empty) becomes the customer's delivery place. False at the first quantity refused (the
+    // companion stops); unset: taken.
+    std::function<bool(const DocumentoVenta &companero, const QString &lugarEntrega)> TomaCompanero;
+    std::function<int()> LeeImprimir; // the print toggle (button 1 of TbarImp): 1 pressed
     std::function<void(int valor)> FijaImprimir;
 
     // What follows a save.
@@ -168,16 +183,11 @@ struct ServiciosIntentos {
     std::function<void()> VerificaMail;
     std::function<void()> Inicializa;
     std::function<void()> Form_Unload;
-    std::function<void()> Ocultar; // hides the form
-    std::function<void()> HabilitaBarra;
-    std::function<bool()> EsModoTrabajoTPV;
-    std::function<void()> BuscaCpteDefault;
-    std::function<void()> DetalleAplicacion;
-    std::function<void(const QString &dataField)> FocoCampo;
-    std::function<void()> FocoTxtAux1;
-    // Starts the program again (without a shell): its path and arguments (the form installs the
-    // suite's launcher, ModGlobal::IniciaPrograma with the connection environment).
-    std::function<void(const QString &programa, const QStringList &argumentos)> Reiniciar;
+    // The point-of-sale follow-up of the blank document: in the point-of-sale work mode with a
+    // customer on it, its default document looked up, the application detail, the focus on CUENTA,
+    // the customer and its address validated again and the focus on the quick-entry box. The verdict
+    // of the last validation (the save's outcome from then on), or nullopt when it did not run.
+    std::function<std::optional<bool>()> PuntoDeVenta;
     // The form's totals engine released; unset: the form's reference is emptied.
     std::function<void()> LiberaTotales;
 
@@ -187,13 +197,11 @@ struct ServiciosIntentos {
     std::function<void(int boton)> TbrCargaCpte_ButtonClick;
 };
 KD_SERVICIOS(ServiciosIntentos, ValorDeCampoInvalido, TrasTransaccion, DatosDevolucionProveedores,
-             EstadoRecepcion, DatosValidos2, AsignarNumeroComprobante, Pantalla, lblDetalle, LblMsj,
-             CierraBusquedaCodigo, CambiaTipo, CampoValida, PreparaGrillas, CargaRemito, ValidaCantidades,
-             TotalizarSinDialogo, LeeImprimir, FijaImprimir, VerificaNPBloqueada, GeneraSolicitudCredito,
-             GeneraAuxiliarComprobante, ImprimeInforme, ImprimirComprobante, VerificaMail, Inicializa,
-             Form_Unload, Ocultar, HabilitaBarra, EsModoTrabajoTPV, BuscaCpteDefault, DetalleAplicacion,
-             FocoCampo, FocoTxtAux1, Reiniciar, LiberaTotales, EliminaRecargoTjt, DescargarFormTotales,
-             CargarBonosNC, TbrCargaCpte_ButtonClick)
+             EstadoRecepcion, DatosValidos2, Pantalla, lblDetalle, LblMsj, CierraBusquedaCodigo, CambiaTipo,
+             CampoValida, TomaCompanero, LeeImprimir, FijaImprimir, VerificaNPBloqueada,
+             GeneraSolicitudCredito, GeneraAuxiliarComprobante, ImprimeInforme, ImprimirComprobante,
+             VerificaMail, Inicializa, Form_Unload, PuntoDeVenta, LiberaTotales, EliminaRecargoTjt,
+             DescargarFormTotales, CargarBonosNC, TbrCargaCpte_ButtonClick)
 
 // The save attempts and what follows them, for one run of the command. The restart counter lives
 // in the form's EstadoGrabar (mDocumentosGrabados).
@@ -201,8 +209,8 @@ class IntentosGrabar {
 public:
     IntentosGrabar(EstadoIntentos &estado, ServiciosIntentos &servicios) : e(estado), s(servicios) {}
 
-    // Steps 15 to 24 (ServiciosGrabar::Intentos).
-    SalidaPaso Intentos(ComandoGrabar &cmd);
+    // Steps 15 to 24 (ServiciosGrabar::Intentos); the outcome is mHayError's.
+    ResultadoIntentos Intentos(ComandoGrabar &cmd);
     // Step 25 beyond the command's own resets (ServiciosGrabar::ColaComun).
     void ColaComun(ComandoGrabar &cmd);
 
@@ -211,17 +219,22 @@ public:
     // when the number must be taken again.
     bool BloqueGrabacion(ComandoGrabar &cmd);
 
-    int mIntentos = 0;        // renumberings of this run
+    int mIntentos = 0; // renumberings of this run
+    // The save's outcome: nothing saved, or the last save block failed (the companion's customer
+    // refused counts as the form's validation leaves it).
+    bool mHayError = false;
     QString mAvisoNumero;     // the number a renumbering took, for the notice
     QString mEstadoRecepcion; // a reception's status code for the save
     QString lblTCInicial;     // lblTC as the command found it (the type the lines came from)
+    TrasComando mDespues;     // what the form does once the command returns
 
 private:
     // The companion document up to its save; true when it went to the save block.
-    bool cpteAsociado(ComandoGrabar &cmd, bool &renumerar);
+    bool cpteAsociado(ComandoGrabar &cmd, const DocumentoVenta &companero, bool &renumerar);
     void renumera(ComandoGrabar &cmd);
     void liberaTotales(FormularioGrabar &fo);
     SalidaPaso seguimiento(ComandoGrabar &cmd);
+    ResultadoIntentos resultado(SalidaPaso salida) const { return {salida, mHayError, false}; }
     QString cfg(const QString &clave) const;
     void correr(const std::function<void()> &paso) const
     {
@@ -231,8 +244,15 @@ private:
 
     EstadoIntentos &e;
     ServiciosIntentos &s;
-    bool m_acompanante = false; // the block saves the companion document
-    bool m_renumerado = false;  // the block saves under the number a renumbering took
+    bool m_acompanante = false;                    // the block saves the companion document
+    bool m_renumerado = false;                     // the block saves under the number a renumbering took
+    std::optional<NumeroVenta> m_numeroRenumerado; // that number (DocumentoRenumerado's)
+    // The document the last save block built, with the number it was stored under (the follow-up
+    // names, prints and applies it); its type is the run's until a block built one.
+    std::optional<DocumentoVenta> m_guardado;
+    QString tipo() const;      // its base code, trimmed
+    QString textoTipo() const; // its type list's caption
+    QString clave() const;     // its point of sale, number and letter, trimmed
 };
 
 } // namespace Ventas

@@ -36,7 +36,8 @@ public:
         return Dialogos::InputBox(pregunta, titulo, inicial);
     }
     void Grabado(const QString &) override {}
-    void DescartaNumero() override {} // no form: no number box to clear
+    void DescartaNumero() override {}                   // no form: no number box to clear
+    void MuestraNumero(const NumeroVenta &) override {} // no form: no header to show it
 };
 
 } // namespace

@@ -513,4 +513,45 @@ TEST(AyudaDeLaLetra, NombraLaCondicionOElTalonario)
             << c.cliente;
 }
 
+// ---- The save's renumbering: from the document stored meanwhile under its number to the next -----
+
+TEST_F(Numeracion, ElDocumentoRenumeradoTomaElSiguienteNumeroDeSuLibro)
+{
+    // Books of FC at 0001 (counter 10) and of the electronic point of sale 0005 (counter 40), and a
+    // delivery-note book of its own numbering at 0007 (counter 200).
+    libro("FC", 1, QStringLiteral("'AB'"));
+    sql(QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, B_SUC_DEFAULT, B_ULTIMO_NRO, "
+                       "B_NRO_HASTA) VALUES ('FC', 2, 'B', 5, 40, 99999999)"));
+    sql(QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, X_SUC_DEFAULT, X_ULTIMO_NRO, "
+                       "X_NRO_HASTA) VALUES ('RM', 1, 'X', 7, 200, 99999999)"));
+    guardado("FC", "000100000010A");
+    guardado("FC", "000100000011A");
+    guardado("FC", "000100000012B");
+    guardado("FC", "000500000040B");
+    guardado("RM", "999900000041X");
+    struct Caso {
+        const char *nombre, *tipo, *sucursal, *numero, *letra;
+        bool electronica;
+        const char *esperado;
+    } casos[] = {
+        {"el número del libro tomado: uno más que lo guardado en el punto de venta", "FC", "0001", "00000010",
+         "A", false, "000100000013A"},
+        {"el punto de venta electrónico, su libro tomado", "FC", "0005", "00000040", "B", true,
+         "000500000041B"},
+        {"un libro con numeración propia, libre", "RM", "0007", "00000150", "X", false, "000700000200X"},
+        {"el punto de venta interno, sin libro", "RM", "9999", "00000041", "X", false, "999900000042X"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nombre);
+        DocumentoVenta d;
+        d.encabezado.tipoBase = QLatin1String(c.tipo);
+        d.encabezado.observaciones = QStringLiteral("sin cambios");
+        d.numero = {QLatin1String(c.sucursal), QLatin1String(c.numero), QLatin1String(c.letra)};
+        const DocumentoVenta r = DocumentoRenumerado(d, {gDB_Dll(), QString(), c.electronica});
+        EXPECT_EQ(r.numero.sucursal + r.numero.numero + r.numero.letra, QLatin1String(c.esperado));
+        EXPECT_EQ(r.encabezado.observaciones, QStringLiteral("sin cambios"));
+        EXPECT_EQ(d.numero.numero, QLatin1String(c.numero)) << "the document given stays";
+    }
+}
+
 } // namespace

@@ -84,7 +84,7 @@ protected:
         t.mNetoGravado = Moneda(100);
         t.mImporteIVA = Moneda(21);
         v = std::make_unique<VentaAsiento>(s, *d, t);
-        v->TC = doc.encabezado.tipoBase = QStringLiteral("FC");
+        doc.encabezado.tipoBase = QStringLiteral("FC");
         doc.encabezado.textoTipo = QStringLiteral("Factura");
         v->CondIva = QStringLiteral("   1");
         v->SucNroLetra = QStringLiteral("000100000123A");
@@ -138,7 +138,7 @@ TEST_F(ArmadoAsiento, InvoiceDebitsTheCustomerAndCreditsVatAndSales)
 TEST_F(ArmadoAsiento, SidesByType)
 {
     // A credit note: the customer on "H", VAT, sales, taxes and perceptions on "D", discounts on "H".
-    v->TC = doc.encabezado.tipoBase = d->TC = QStringLiteral("NC");
+    doc.encabezado.tipoBase = d->TC = QStringLiteral("NC");
     t.mImporteDescuento = Moneda(10);
     t.mTotal = Moneda(116);
     t.mPercepcionIBrutos = Moneda(5);
@@ -149,7 +149,7 @@ TEST_F(ArmadoAsiento, SidesByType)
     t.mImporteDescuento = Moneda(0);
     t.mPercepcionIBrutos = Moneda(0);
     t.mTotal = Moneda(121);
-    v->TC = doc.encabezado.tipoBase = d->TC = QStringLiteral("FC");
+    doc.encabezado.tipoBase = d->TC = QStringLiteral("FC");
     doc.encabezado.textoTipo = QStringLiteral("FACTURA POR CUENTA Y ORDEN                    X");
     v->mEsCuentaYOrden = true;
     EXPECT_EQ(armar(), "CLI H 121 | CIVA D 21 | REP D 100");
@@ -157,7 +157,7 @@ TEST_F(ArmadoAsiento, SidesByType)
     // A type outside the lists: the side its type row gives.
     v->mEsCuentaYOrden = false;
     doc.encabezado.textoTipo = QStringLiteral("Otro");
-    v->TC = doc.encabezado.tipoBase = QStringLiteral("XX");
+    doc.encabezado.tipoBase = d->TC = QStringLiteral("XX");
     v->EsDebitoTipo = false;
     EXPECT_EQ(armar(), "CLI H 121 | IVA D 21 | REP D 100");
 }
@@ -578,7 +578,7 @@ TEST_F(EtapaAsientoPrueba, ReconciliationLockAndMutualEntry)
     EXPECT_EQ(borradosVistos[0].Numero, QStringLiteral("00000123"));
     EXPECT_EQ(mutuales, 0);
     acepta = true;
-    e->mTieneMutuales = true;
+    d->FacturaMutuales = true;
     EXPECT_FALSE(etapa(true));
     EXPECT_EQ(mutuales, 0); // the mutual-aid entry takes its number in the storing run only
     // The storing run does not ask again.

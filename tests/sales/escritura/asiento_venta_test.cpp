@@ -288,12 +288,12 @@ TEST_F(Asiento, ConceptoLargoPagoConBancoTarjetaYOrigen)
     // Origin columns: an applied document, a mutual voucher or the batch mode.
     s.LineaAsiento = {};
     d->AP_TC = QStringLiteral("RM");
-    d->AP_SucNroLetra = QStringLiteral("000100000007R");
+    v.aplicado = {QStringLiteral("0001"), QStringLiteral("00000007"), QStringLiteral("R")};
     l = unaLinea();
     EXPECT_EQ(l["Tc_Origen"], QStringLiteral("'RM'"));
     EXPECT_EQ(l["CPTE_ORIGEN"], QStringLiteral("'000100000007R'"));
     d->AP_TC = QStringLiteral("...");
-    d->AP_SucNroLetra.clear();
+    v.aplicado = {};
     d->FacturaMutuales = true;
     const DocumentoMutual mutual{QStringLiteral("MU"), QStringLiteral("0002"), QStringLiteral("00000009"),
                                  QStringLiteral("X")};
@@ -413,7 +413,7 @@ TEST_F(Asiento, LasLineasGuardanLoEscrito)
     v.encabezado.vendedor = QStringLiteral("12");
     v.cliente.cuenta = QStringLiteral("C'1;--");
     d->AP_TC = QStringLiteral("RM");
-    d->AP_SucNroLetra = QStringLiteral("000100000007R");
+    v.aplicado = {QStringLiteral("0001"), QStringLiteral("00000007"), QStringLiteral("R")};
     totales->mAlicIVARec = QStringLiteral("10,5");
     lista = {ADODB::Sentencia{}};
     s.AsientoEnCurso.CabeceraGrabada = false;
@@ -432,7 +432,7 @@ TEST_F(Asiento, LasLineasGuardanLoEscrito)
     linea(QStringLiteral("1.1'01"), "D", Moneda(121)); // every column: 59
     EXPECT_EQ(leerLineaDeAsiento(TextoSentencia(lista[0])).columnas.size(), 59);
     s.LineaAsiento = {};
-    d->AP_SucNroLetra.clear();
+    v.aplicado = {};
     linea(QStringLiteral("4.1.01"), "H", Moneda::desdeTexto(QStringLiteral("121,5")));
     EXPECT_EQ(leerLineaDeAsiento(TextoSentencia(lista[1])).columnas.size(), 26);
     ASSERT_TRUE(grabar());

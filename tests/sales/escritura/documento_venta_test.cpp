@@ -577,12 +577,12 @@ TEST_F(DocumentoEscrito, CadaDocumentoGuardaSuAsiento)
         documento.TC = QLatin1String(k.tc);
         if (*k.apTc) {
             documento.AP_TC = QLatin1String(k.apTc);
-            documento.AP_SucNroLetra = QLatin1String(k.apClave);
+            const QString ap = QLatin1String(k.apClave);
+            d.aplicado = {ap.left(4), ap.mid(4, 8), ap.mid(12)};
         }
         EstadoAsiento s;
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         VentaAsiento v(s, documento, t);
-        v.TC = QLatin1String(k.tc);
         v.CondIva = QLatin1String(k.condIva);
         v.SucNroLetra = clave;
         v.PeriodoFiscal = 2026;

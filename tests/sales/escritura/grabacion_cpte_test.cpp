@@ -598,7 +598,6 @@ protected:
         documento->TC = QStringLiteral("FC");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales);
-        venta->TC = QStringLiteral("FC");
         venta->CondIva = QStringLiteral("   1");
         venta->PeriodoFiscal = 2026;
         etapa = std::make_unique<EtapaAsiento>(*venta);

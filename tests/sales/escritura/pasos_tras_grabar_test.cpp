@@ -384,7 +384,7 @@ protected:
         d->TC = QStringLiteral("FC");
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         v = std::make_unique<VentaAsiento>(s, *d, tot);
-        v->TC = g.documento.encabezado.tipoBase = QStringLiteral("FC");
+        g.documento.encabezado.tipoBase = QStringLiteral("FC");
         g.documento.encabezado.textoTipo = QStringLiteral("Factura");
         v->CondIva = QStringLiteral("   1");
         v->SucNroLetra = Clave;

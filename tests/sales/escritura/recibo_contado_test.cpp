@@ -142,7 +142,6 @@ protected:
         f.FNTC();
         if (venta) {
             documento->TC = codigo;
-            venta->TC = codigo;
         }
     }
     // A document of that total (all of it the articles' net), all of it the debits, collected whole.

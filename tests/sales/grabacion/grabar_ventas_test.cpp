@@ -69,10 +69,12 @@ protected:
             t.mTotalCobrado = pagos.mTotalCobrado;
             t.mTotalCreditos = pagos.mTotalCreditos;
         };
-        s.Intentos = [this](ComandoGrabar &cmd) {
+        s.Intentos = [this](ComandoGrabar &cmd) -> ResultadoIntentos {
             ++intentos;
             ventaContado = cmd.mVentaContado;
-            return cmd.MaximoFiscal() == SalidaPaso::Deja ? SalidaPaso::Deja : SalidaPaso::Cola;
+            if (cmd.MaximoFiscal() == SalidaPaso::Deja)
+                return {SalidaPaso::Deja, std::nullopt, false};
+            return {SalidaPaso::Cola, std::nullopt, false};
         };
         s.ColaComun = [this](ComandoGrabar &) { ++colas; };
     }

@@ -59,6 +59,9 @@ protected:
         tipo("Factura", "FC");
         campo("CUENTA") = QStringLiteral("C15");
         numero("0001", "00000012", "A");
+        ejecutar(
+            QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, LETRAS, A_SUC_DEFAULT, A_ULTIMO_NRO, "
+                           "A_NRO_HASTA) VALUES ('FC', 1, 'A', 1, 12, 99999999)"));
         totales = std::make_shared<clsTotales>();
         g2.setCols(ColArticulo::Columnas);
         g3.setCols(ColOtroConcepto::Columnas);
@@ -75,11 +78,16 @@ protected:
             if (totales)
                 totales->EliminaRecargoTjt(&g3);
         };
-        s.ValidaCantidades = [this] {
-            for (int r = 1; r < g2.Rows(); ++r)
-                if (!g2.TextMatrix(r, ColArticulo::Codigo).trimmed().isEmpty() && !validaCantidad(r))
-                    return false;
-            return true;
+        // The companion the form takes: its header into the boxes, as the form shows it.
+        s.TomaCompanero = [this](const DocumentoVenta &c, const QString &lugarEntrega) {
+            companeros.push_back(c);
+            lugares << lugarEntrega;
+            campo("AP_SUCURSAL") = c.aplicado.sucursal;
+            campo("AP_NUMERO") = c.aplicado.numero;
+            campo("AP_LETRA") = c.aplicado.letra;
+            campo("CONCEPTO") = c.encabezado.observaciones;
+            f.lblTC = c.encabezado.tipoAplicado;
+            return tomaCompanero;
         };
         // The save: the inputs the operator hands down (which call asked kept), the answers queued
         // ("tomado": the number was taken), the number given on success.
@@ -90,31 +98,27 @@ protected:
             return entradas();
         };
         s.Transaccion = [this](GrabacionVentas &grabacion) {
-            guardados << campo("SUCURSAL") + campo("NUMERO") + campo("LETRA") + u'/' +
-                             f.TextoTC().right(4).trimmed();
+            const NumeroVenta &n = grabacion.documento.numero; // the document's, not the header's
+            guardados << n.sucursal + n.numero + n.letra + u'/' + f.TextoTC().right(4).trimmed();
             for (const LineaArticuloVenta &l : grabacion.documento.articulos)
                 preciosAlGrabar << l.precioUnitario.texto() + u'/' + l.total.texto();
             const QString r = respuestas.isEmpty() ? QStringLiteral("ok") : respuestas.takeFirst();
             grabacion.mHayError = r != QLatin1String("ok");
             grabacion.mRenumerar = r == QLatin1String("tomado");
+            if (grabacion.mRenumerar)
+                tomado(grabacion.documento);
         };
-        s.AsignarNumeroComprobante = [this](bool reasignar) {
-            EXPECT_TRUE(reasignar);
-            numero(QStringLiteral("0001"),
-                   QStringLiteral("%1").arg(13 + renumeraciones++, 8, 10, QChar(u'0')), QStringLiteral("A"));
+        // The renumbered document's number into the header, as the form shows it.
+        guion.muestraNumero = [this](const NumeroVenta &n) {
+            ++renumeraciones;
+            numero(n.sucursal, n.numero, n.letra);
         };
         auto anota = [this](const char *que) { return [this, que] { llamadas << QLatin1String(que); }; };
         s.VerificaMail = anota("mail");
         s.Inicializa = anota("inicializa");
         s.Form_Unload = anota("unload");
-        s.Ocultar = anota("ocultar");
-        s.HabilitaBarra = anota("barra");
         s.VerificaNPBloqueada = anota("bloqueo");
-        s.BuscaCpteDefault = anota("cpteDefault");
-        s.DetalleAplicacion = anota("aplicacion");
-        s.FocoTxtAux1 = anota("txtAux1");
         s.DescargarFormTotales = anota("descargaTotales");
-        s.FocoCampo = [this](const QString &c) { llamadas << QStringLiteral("foco ") + c; };
         s.CampoValida = [this](const QString &c) {
             llamadas << QStringLiteral("valida ") + c;
             return !rechazos.contains(c);
@@ -152,6 +156,13 @@ protected:
         campo("NUMERO") = nro;
         campo("LETRA") = letra;
     }
+    // The document's number stored meanwhile by another station (the invoice book counts from 12).
+    void tomado(const DocumentoVenta &d)
+    {
+        ejecutar(
+            QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE) VALUES ('%1', '%2')")
+                .arg(d.encabezado.tipoBase.trimmed(), d.numero.sucursal + d.numero.numero + d.numero.letra));
+    }
     void numero(const char *suc, const char *nro, const char *letra)
     {
         numero(QLatin1String(suc), QLatin1String(nro), QLatin1String(letra));
@@ -165,16 +176,19 @@ protected:
         auto en = std::make_shared<EntradasGrabacion>(*totales, cmn);
         en->g.documento.numero = {campo("SUCURSAL"), campo("NUMERO"), campo("LETRA")};
         en->g.documento.encabezado.tipoBase = f.FNTC();
+        en->g.documento.encabezado.textoTipo = f.TextoTC();
         en->g.documento.articulos = articulos;
         return en;
     }
-    // Steps 15 to 25 as the command runs them after its checks.
+    // Steps 15 to 25 as the command runs them after its checks, on the type the form shows.
     SalidaPaso grabar()
     {
         ComandoGrabar cmd(fo, sc, 30);
         cmd.ClavesComprobante();
         intentos.lblTCInicial = f.lblTC;
-        const SalidaPaso r = intentos.Intentos(cmd);
+        e.tipoBase = f.FNTC();
+        e.textoTipo = f.TextoTC();
+        const SalidaPaso r = cmd.IntentosDeGrabacion();
         if (r == SalidaPaso::Cola)
             cmd.ColaComun();
         return r;
@@ -201,7 +215,9 @@ protected:
     prueba::OperadorDePrueba guion;
     QList<LineaArticuloVenta> articulos; // the articles of the document handed down
     GrillaFlex g2, g3;
-    std::function<bool(int fila)> validaCantidad = [](int) { return true; };
+    std::vector<DocumentoVenta> companeros; // what the form was handed to take
+    QStringList lugares;
+    bool tomaCompanero = true;
     ClsCmnCptes cmn;
     QHash<QString, QString> ajustes;
     QStringList respuestas, guardados, llamadas, preciosAlGrabar, estadosRecepcion, rechazos,
@@ -212,6 +228,23 @@ protected:
 };
 
 // ---- Renumbering -------------------------------------------------------------------------------
+
+// The renumbered document is saved under the number the renumbering gave it, whatever the header
+// shows; the header is handed that number to show.
+TEST_F(IntentosTest, ElRenumeradoSeGrabaConElNumeroDeSuDocumento)
+{
+    QStringList mostrados;
+    guion.muestraNumero = [&](const NumeroVenta &n) { mostrados << n.sucursal + n.numero + n.letra; };
+    ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE) VALUES ('FC', '000100000013A')"));
+    respuestas = {QStringLiteral("tomado")};
+    DialogosDePrueba d;
+    d->responder(vbOK);
+    grabar();
+    EXPECT_EQ(guardados,
+              (QStringList{QStringLiteral("000100000012A/FC"), QStringLiteral("000100000014A/FC")}));
+    EXPECT_EQ(mostrados, QStringList{QStringLiteral("000100000014A")});
+    EXPECT_EQ(campo("NUMERO"), QStringLiteral("00000012")) << "the header left as the form had it";
+}
 
 TEST_F(IntentosTest, NumeroTomadoDosVecesLuegoGuardaYAvisaUnaVez)
 {
@@ -281,10 +314,13 @@ TEST_F(IntentosTest, CadaBloqueTomaSusEntradasYElOperadorRespondeLoQueLaGrabacio
         const QString r = respuestas.isEmpty() ? QStringLiteral("ok") : respuestas.takeFirst();
         grabacion.mHayError = r != QLatin1String("ok");
         grabacion.mRenumerar = r == QLatin1String("tomado");
+        if (grabacion.mRenumerar)
+            tomado(grabacion.documento);
     };
     QStringList guardadas;
     s.TrasTransaccion = [&](const ResultadoGrabacion &r) {
         guardadas << (r.renumerar ? QStringLiteral("renumerar") : QStringLiteral("grabado"));
+        return true;
     };
     DialogosDePrueba d;
     d->responder(vbOK);
@@ -369,7 +405,8 @@ TEST_F(IntentosTest, FallaQueNoEsDelNumeroDejaElDocumentoSinImprimirNiEnviar)
     EXPECT_FALSE(totales) << "the engine is released";
     EXPECT_FALSE(impreso);
     EXPECT_EQ(llamadas, (QStringList{QStringLiteral("bloquea"), QStringLiteral("desbloquea"),
-                                     QStringLiteral("descargaTotales"), QStringLiteral("barra")}));
+                                     QStringLiteral("descargaTotales")}));
+    EXPECT_TRUE(intentos.mDespues.habilitaBarra);
     EXPECT_EQ(renumeraciones, 0);
 }
 
@@ -454,6 +491,8 @@ TEST_F(IntentosTest, PreciosFinalesSeGrabanConvertidosEnCadaIntento)
          {Caso{true, "NP", "100/200"}, Caso{true, "FC", "97,5806/195,1612"}, Caso{false, "FC", "121/242"}}) {
         SCOPED_TRACE(std::string(c.tipo) + c.alGrabar);
         tipo("Factura", c.tipo);
+        numero("0001", "00000012", "A");
+        ejecutar(QStringLiteral("DELETE FROM V_MV_CPTE"));
         totales = std::make_shared<clsTotales>();
         totales->mPorcentajeRetIB = Moneda(3);
         totales->mPorcentajeRetIVA = Moneda(5); // the IIBB one wins
@@ -502,6 +541,8 @@ TEST_F(IntentosTest, RemitoDeLaFacturaConSiYConNo)
     EXPECT_EQ(guardados,
               (QStringList{QStringLiteral("000100000012A/FC-R"), QStringLiteral("000100000012A/RM")}));
     EXPECT_EQ(pedidosDocumento, (QStringList{QStringLiteral("grabar"), QStringLiteral("acompanante")}));
+    ASSERT_EQ(companeros.size(), 1u);
+    EXPECT_EQ(companeros[0].encabezado.tipoBase, QStringLiteral("RM"));
     EXPECT_EQ(campo("AP_SUCURSAL"), QStringLiteral("0001"));
     EXPECT_EQ(campo("AP_NUMERO"), QStringLiteral("00000012"));
     EXPECT_EQ(campo("AP_LETRA"), QStringLiteral("A"));
@@ -517,24 +558,9 @@ TEST_F(IntentosTest, FacturaDelRemitoEnMadereraConElTransporteComoLugar)
     ModGlobal::gMaderera = true;
     f.CmbTC = {ItemTC(QStringLiteral("Remito y Factura"), QStringLiteral("RM-F"))};
     f.SeleccionaTC(0);
-    fo.mLugarEntrega = &lugar;
     ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, TRANSPORTE_NOMBRE, "
                             "TRANSPORTE_DOMICILIO) VALUES ('RM', '000100000012A', 0, 'Fletes O''Hara', "
                             "'Ruta 5 km 3')"));
-    QStringList cargados;
-    QList<int> filas;
-    s.CargaRemito = [&](const QString &k) {
-        cargados << k;
-        g2.setRows(4);
-        g2.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("TABLA"));
-        g2.setTextMatrix(2, ColArticulo::Codigo, QStringLiteral("LISTON"));
-    };
-    validaCantidad = [&](int fila) {
-        filas << fila;
-        return true;
-    };
-    bool totalizado = false;
-    s.TotalizarSinDialogo = [&] { totalizado = true; };
     totales->mTotalCobrado = Moneda(50);
     totales->mTienePagos = true;
     DialogosDePrueba d;
@@ -542,35 +568,80 @@ TEST_F(IntentosTest, FacturaDelRemitoEnMadereraConElTransporteComoLugar)
     grabar();
     EXPECT_EQ(d->vistos()[0].texto,
               QStringLiteral("Se genera la Factura del Remito 000100000012A\r\n-Confirma..."));
-    EXPECT_EQ(cargados, QStringList{QStringLiteral("000100000012A")});
-    EXPECT_EQ(filas, (QList<int>{1, 2}));
-    EXPECT_TRUE(totalizado);
-    EXPECT_EQ(lugar, QStringLiteral("Fletes O'HaraRuta 5 km 3"));
+    ASSERT_EQ(companeros.size(), 1u);
+    EXPECT_EQ(companeros[0].encabezado.tipoAplicado, QStringLiteral("RM"));
+    EXPECT_EQ(companeros[0].aplicado.clave(), QStringLiteral("000100000012A"));
+    EXPECT_EQ(lugares, QStringList{QStringLiteral("Fletes O'HaraRuta 5 km 3")});
     EXPECT_EQ(guardados.size(), 2);
     EXPECT_EQ(guardados[1], QStringLiteral("000100000012A/FC"));
     EXPECT_EQ(f.lblTC, QStringLiteral("RM"));
 }
 
-TEST_F(IntentosTest, RechazoDeUnaLineaDelAsociadoParaYAvisa)
+// A refusal on the companion stops it and the first document stays saved; the customer's refusal
+// is the outcome the form's validation leaves, a line's is not.
+TEST_F(IntentosTest, RechazoDelAsociadoParaYAvisa)
 {
     ModGlobal::gMaderera = true;
-    f.CmbTC = {ItemTC(QStringLiteral("Remito y Factura"), QStringLiteral("RM-F"))};
-    f.SeleccionaTC(0);
-    s.CargaRemito = [&](const QString &) {
-        g2.setRows(3);
-        g2.setTextMatrix(1, ColArticulo::Codigo, QStringLiteral("TABLA"));
-        g2.setTextMatrix(2, ColArticulo::Codigo, QStringLiteral("LISTON"));
+    struct Caso {
+        bool cliente; // the customer is refused; otherwise a line
+        bool hayError;
     };
-    int validadas = 0;
-    validaCantidad = [&](int) { return ++validadas < 1; };
-    DialogosDePrueba d;
-    d->responder(vbYes);
-    d->responder(vbOK);
-    grabar();
-    EXPECT_EQ(validadas, 1);
-    EXPECT_EQ(guardados.size(), 1) << "the delivery note stays saved, no invoice";
-    EXPECT_TRUE(d->ultimo().texto.contains(QStringLiteral("000100000012A quedó grabado")));
-    EXPECT_TRUE(llamadas.contains(QStringLiteral("inicializa")));
+    for (const Caso c : {Caso{false, false}, Caso{true, true}}) {
+        SCOPED_TRACE(c.cliente ? "cliente" : "linea");
+        f.CmbTC = {ItemTC(QStringLiteral("Remito y Factura"), QStringLiteral("RM-F"))};
+        f.SeleccionaTC(0);
+        guardados.clear();
+        llamadas.clear();
+        rechazos = c.cliente ? QStringList{QStringLiteral("CUENTA")} : QStringList{};
+        tomaCompanero = c.cliente;
+        prueba::OperadorDePrueba operador;
+        operador.documento = guion.documento;
+        fo.operador = &operador;
+        DialogosDePrueba d;
+        d->responder(vbYes);
+        d->responder(vbOK);
+        grabar();
+        EXPECT_EQ(guardados.size(), 1) << "the delivery note stays saved, no invoice";
+        EXPECT_TRUE(d->ultimo().texto.contains(QStringLiteral("000100000012A quedó grabado")));
+        EXPECT_TRUE(llamadas.contains(QStringLiteral("inicializa")));
+        EXPECT_EQ(f.mHayError, c.hayError);
+        EXPECT_EQ(operador.avisos.size(), c.hayError ? 0 : 1);
+    }
+}
+
+// The companion of each combined type, as a function of the saved document.
+TEST(DocumentoCompanero, DelDocumentoGuardado)
+{
+    DocumentoVenta d;
+    d.numero = {QStringLiteral("0001"), QStringLiteral("00000012"), QStringLiteral(" A")};
+    d.cliente.cuenta = QStringLiteral("C15");
+    d.pagos.append(PagoVenta{});
+    struct Caso {
+        const char *caption, *codigo;
+        bool maderera;
+        const char *tipo, *aplicado; // nullptr: no companion
+    };
+    for (const Caso c : {Caso{"Factura y Remito", "FC-R", false, "RM", "FC"},
+                         Caso{"Remito y Factura", "RM-F", true, "FC", "RM"},
+                         Caso{"Factura y Remito", "FC-R", true, "FC", "RM"},
+                         Caso{"Remito y Factura", "RM-F", false, "RM", "FC"},
+                         Caso{"Factura", "FC", false, nullptr, nullptr}}) {
+        SCOPED_TRACE(std::string(c.codigo) + (c.maderera ? " maderera" : ""));
+        d.encabezado.textoTipo = ItemTC(QString::fromUtf8(c.caption), QLatin1String(c.codigo));
+        d.encabezado.tipoBase = QLatin1String(c.codigo).left(2);
+        const std::optional<DocumentoVenta> r = DocumentoCompanero(d, c.maderera);
+        ASSERT_EQ(r.has_value(), c.tipo != nullptr);
+        if (!r)
+            continue;
+        EXPECT_EQ(r->encabezado.tipoBase, QLatin1String(c.tipo));
+        EXPECT_EQ(CodigoDeItem(r->encabezado.textoTipo).trimmed(), QLatin1String(c.tipo));
+        EXPECT_EQ(r->encabezado.tipoAplicado, QLatin1String(c.aplicado));
+        EXPECT_EQ(r->aplicado.clave(), QStringLiteral("000100000012A"));
+        EXPECT_EQ(r->encabezado.observaciones, QStringLiteral("Fac.000100000012A"));
+        EXPECT_TRUE(r->pagos.isEmpty());
+        EXPECT_EQ(r->cliente.cuenta, QStringLiteral("C15"));
+        EXPECT_EQ(r->numero.numero, QStringLiteral("00000012")) << "numbered by the form under its type";
+    }
 }
 
 // ---- Follow-up -----------------------------------------------------------------------------------
@@ -649,8 +720,9 @@ TEST_F(IntentosTest, ModoAutomaticoCierraTrasElMailYUnaFallaNoEsAceptar)
     e.gModoAutomatico = true;
     EXPECT_EQ(grabar(), SalidaPaso::Deja);
     EXPECT_EQ(llamadas.mid(2),
-              (QStringList{QStringLiteral("mail"), QStringLiteral("inicializa"), QStringLiteral("unload"),
-                           QStringLiteral("ocultar"), QStringLiteral("barra")}));
+              (QStringList{QStringLiteral("mail"), QStringLiteral("inicializa"), QStringLiteral("unload")}));
+    EXPECT_TRUE(intentos.mDespues.ocultar) << "the form hides once the command returns";
+    EXPECT_TRUE(intentos.mDespues.habilitaBarra);
     EXPECT_FALSE(procesando);
     EXPECT_EQ(g.mDocumentosGrabados, 0) << "automatic documents do not count";
 
@@ -658,46 +730,65 @@ TEST_F(IntentosTest, ModoAutomaticoCierraTrasElMailYUnaFallaNoEsAceptar)
     procesando = true;
     pAceptar = true;
     respuestas = {QStringLiteral("falla")};
+    IntentosGrabar otro(e, s);
+    sc.Intentos = [&](ComandoGrabar &cmd) { return otro.Intentos(cmd); };
+    sc.ColaComun = [&](ComandoGrabar &cmd) { otro.ColaComun(cmd); };
     grabar();
     EXPECT_FALSE(pAceptar);
     EXPECT_FALSE(pCancelar);
     EXPECT_TRUE(llamadas.contains(QStringLiteral("unload")));
+    EXPECT_TRUE(otro.mDespues.ocultar);
     EXPECT_FALSE(procesando);
 }
 
 TEST_F(IntentosTest, ReinicioAlLimiteDeDocumentosSinClave)
 {
     e.gLineaDeComando = QStringLiteral("@Server=S;@DbName=B;@Password=secreta;@Caja=1;");
-    QStringList lanzados;
-    s.Reiniciar = [&](const QString &, const QStringList &args) { lanzados << args; };
+    // Each run of the command has its attempts; the restart is what the last one leaves.
+    QList<TrasComando> despues;
+    auto corrida = [&] {
+        IntentosGrabar una(e, s);
+        sc.Intentos = [&](ComandoGrabar &cmd) { return una.Intentos(cmd); };
+        sc.ColaComun = [&](ComandoGrabar &cmd) { una.ColaComun(cmd); };
+        grabar();
+        despues << una.mDespues;
+    };
     e.LimiteMemFac = 3;
     for (int i = 0; i < 3; ++i)
-        grabar();
-    ASSERT_EQ(lanzados.size(), 1);
-    EXPECT_FALSE(lanzados[0].contains(QStringLiteral("Password"), Qt::CaseInsensitive));
+        corrida();
+    ASSERT_EQ(despues.size(), 3);
+    EXPECT_TRUE(despues[0].programa.isEmpty());
+    EXPECT_TRUE(despues[1].programa.isEmpty());
+    ASSERT_FALSE(despues[2].programa.isEmpty());
+    EXPECT_EQ(despues[2].argumentos, QStringList{QStringLiteral("@Server=S;@DbName=B;@Caja=1;")});
     EXPECT_EQ(llamadas.count(QStringLiteral("unload")), 1);
 
     e.LimiteMemFac = 0;
     for (int i = 0; i < 3; ++i)
-        grabar();
-    EXPECT_EQ(lanzados.size(), 1);
+        corrida();
+    for (const TrasComando &t : despues)
+        EXPECT_FALSE(t.ocultar);
+    EXPECT_TRUE(despues.back().programa.isEmpty());
 }
 
+// The point-of-sale follow-up runs on the blank document, and its customer's validation is the
+// outcome from then on.
 TEST_F(IntentosTest, PuntoDeVentaConClientePorDefecto)
 {
-    s.EsModoTrabajoTPV = [] { return true; };
-    s.Inicializa = [this] {
-        llamadas << QStringLiteral("inicializa");
-        campo("Cuenta") = QStringLiteral("CF");
-    };
-    grabar();
-    const qsizetype i = llamadas.indexOf(QStringLiteral("inicializa"));
-    ASSERT_GE(i, 0);
-    EXPECT_EQ(llamadas.mid(i + 1, 7),
-              (QStringList{QStringLiteral("cpteDefault"), QStringLiteral("aplicacion"),
-                           QStringLiteral("foco CUENTA"), QStringLiteral("valida CUENTA"),
-                           QStringLiteral("valida DOMICILIO"), QStringLiteral("txtAux1"),
-                           QStringLiteral("descargaTotales")}));
+    for (const std::optional<bool> valido :
+         {std::optional<bool>(), std::optional<bool>(true), std::optional<bool>(false)}) {
+        s.PuntoDeVenta = [&] {
+            llamadas << QStringLiteral("puntoDeVenta");
+            return valido;
+        };
+        llamadas.clear();
+        grabar();
+        const qsizetype i = llamadas.indexOf(QStringLiteral("inicializa"));
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(llamadas.mid(i + 1, 2),
+                  (QStringList{QStringLiteral("puntoDeVenta"), QStringLiteral("descargaTotales")}));
+        EXPECT_EQ(f.mHayError, valido == false);
+    }
 }
 
 TEST_F(IntentosTest, FacturaDeUnaNotaDePedidoLargaVuelveALaRecogida)
