@@ -443,13 +443,16 @@ TEST_F(Grabacion, CuandoSeCierraElComprobanteDeOrigen)
     struct Caso {
         const char *item, *origen;
         bool remitoDeRemito;
-        const char *cerrado; // the type of the origin closed, "" none
+        const char *cerrado;            // the type of the origin closed, "" none
+        bool siLoFacturaEntero = false; // closed only when the document bills all of it
     };
     const Caso casos[] = {
-        {"NC", "RM", false, "RM"}, {"FC", "FP", false, "FP"}, {"RM", "rm", false, "rm"},
-        {"PR", "NP", false, "NP"}, {"FC", "RM", false, ""},   {"FC", "", false, ""},
+        {"NC", "RM", false, "RM"}, {"FC", "FP", false, "FP"},     {"RM", "rm", false, "rm"},
+        {"PR", "NP", false, "NP"}, {"FC", "RM", false, "", true}, {"FC", "", false, ""},
         {"RM", "RM", true, ""},
     };
+    const QString cierreSiEntero = QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = 'RM' AND "
+                                                  "IDCOMPROBANTE = '000900000001A' AND NOT EXISTS");
     for (const char *tc : {"NC", "RM", "PR"})
         libro(tc, 1, QStringLiteral("A"), prueba::letra("A", 1, 1));
     tresLineas();
@@ -470,6 +473,10 @@ TEST_F(Grabacion, CuandoSeCierraElComprobanteDeOrigen)
         if (*k.cerrado)
             EXPECT_TRUE(g.Lote.contains(cierre + QString::fromLatin1(k.cerrado) + u'\''))
                 << k.item << ' ' << k.origen;
+        else if (k.siLoFacturaEntero)
+            EXPECT_TRUE(g.Lote.contains(cierreSiEntero) && !g.Lote.contains(cierre))
+                << k.item << ' ' << k.origen << '\n'
+                << g.Lote.toStdString();
         else
             EXPECT_FALSE(g.Lote.contains(QStringLiteral("FINALIZADA = 1"))) << k.item << ' ' << k.origen;
     }
