@@ -116,9 +116,21 @@ KD_MOTOR=sqlite QT_QPA_PLATFORM=offscreen ctest --test-dir build-pruebas -j"$job
 limpiar_plantillas
 etapa "pruebas SQLite"
 
+# The throw-away server's files go to the machine's memory folder when it has room for them: every
+# test that copies a company database makes its thousands of files and removes them, which costs
+# the server far less there than on a disk's journal. Else (a container's small /dev/shm) in /tmp.
+carpeta_del_servidor() {
+  local libres
+  libres=$(df -Pk /dev/shm 2>/dev/null | awk 'NR == 2 {print $4}')
+  if [ -d /dev/shm ] && [ -w /dev/shm ] && [ "${libres:-0}" -ge $((4 * 1024 * 1024)) ]; then
+    echo /dev/shm
+  else
+    echo /tmp
+  fi
+}
 pgdir=""
 if [ -z "${KD_PG:-}" ]; then
-  pgdir=$(mktemp -d /tmp/kd-pg-XXXXXX)
+  pgdir=$(mktemp -d "$(carpeta_del_servidor)/kd-pg-XXXXXX")
   chmod 755 "$pgdir"
   trap 'limpiar_plantillas; bash scripts/pg-temp.sh stop "$pgdir"; rm -rf "$pgdir"' EXIT
   if ! KD_PG=$(bash scripts/pg-temp.sh start "$pgdir"); then

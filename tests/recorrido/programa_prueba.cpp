@@ -7,8 +7,11 @@
 #include "document/grilla/area_lineas_vista.h"
 #include "document/grilla/columnas_grilla.h"
 #include "output/fiscal/estacion_fiscal.h"
+#include "payments/cuotas_tarjeta.h"
+#include "payments/frmcuotas.h"
 #include "platform/estado_global.h"
 #include "platform/ini.h"
+#include "platform/tozijix2.h"
 #include "sales/formulario/frmmvvadozatotales.h"
 #include "schema/demo.h"
 #include "schema/esquema.h"
@@ -17,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -328,6 +332,31 @@ void VentasEnDemo::pagarConMedio(QWidget *w, const QString &medio, const QString
         QTest::keyClick(d->TxtAux2W, Qt::Key_Return);
         esperar(20);
     }
+}
+
+void VentasEnDemo::responderCuotas(const DatosCuotas &datos, Moneda *recargo)
+{
+    operador.espera(
+        QStringLiteral("cuotas de la tarjeta"), ventanaDe("FrmCuotas"), [datos, recargo](QWidget *c) {
+            auto *frm = static_cast<FrmCuotas *>(c);
+            const auto escribir = [frm](int campo, const QString &texto) {
+                QLineEdit *caja = frm->TxtFields[std::size_t(campo)];
+                caja->setFocus();
+                caja->selectAll();
+                teclear(caja, texto);
+            };
+            escribir(CuotasTarjeta::Cuotas, datos.cuotas);
+            QTest::keyClick(frm->TxtFields[CuotasTarjeta::Cuotas], Qt::Key_Return);
+            if (recargo)
+                *recargo = ToziJix2::TextoAImporte(frm->TxtFields[CuotasTarjeta::Recargo]->text());
+            for (const auto &[campo, texto] :
+                 {std::pair{int(CuotasTarjeta::Socio), datos.socio},
+                  std::pair{int(CuotasTarjeta::CuponNro), datos.cupon},
+                  std::pair{int(CuotasTarjeta::Autorizacion), datos.autorizacion}})
+                if (!texto.isEmpty())
+                    escribir(campo, texto);
+            frm->CmdAceptar->click();
+        });
 }
 
 void VentasEnDemo::pagarEnEfectivo(QWidget *w)

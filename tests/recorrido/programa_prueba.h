@@ -128,6 +128,19 @@ protected:
     // Enter: `importe` typed over the one proposed, or the proposed one when empty (a means that
     // opens its own window, a card, is answered by the caller's expectation).
     static void pagarConMedio(QWidget *totales, const QString &medio, const QString &importe = {});
+    // What the operator types in «Cobranzas con Tarjetas de Crédito.»: the number of instalments and,
+    // when given, the card's number, the coupon and the authorisation.
+    struct DatosCuotas {
+        QString cuotas;
+        QString socio;
+        QString cupon;
+        QString autorizacion;
+    };
+    // «Cobranzas con Tarjetas de Crédito.», the next window the road expects (a card chosen in the
+    // totals dialog opens it), answered box by box: the number of instalments typed and taken with
+    // Enter, then each card datum given typed in its box, and «Aceptar» clicked. `recargo`, when
+    // given, receives the surcharge the window worked out for those instalments.
+    void responderCuotas(const DatosCuotas &datos, Moneda *recargo = nullptr);
 
     FrmMvVadoza *f = nullptr;
 };

@@ -3,8 +3,6 @@
 // figure that leaves the totals dialog (the saved header, the VAT book of the entry, the printed
 // totals and the electronic request) is the dialog's, the parts adding up to the total.
 #include "einvoice/ventana_mensajes.h"
-#include "payments/cuotas_tarjeta.h"
-#include "payments/frmcuotas.h"
 #include "platform/tozijix2.h"
 #include "recorrido/agencia_recorrido.h"
 #include "recorrido/impresora_pdf.h"
@@ -48,23 +46,9 @@ protected:
     // `recargo` receives the surcharge it worked out.
     void cuotas(const QString &cantidad, Moneda *recargo = nullptr)
     {
-        operador.espera(QStringLiteral("cuotas de la tarjeta"), ventanaDe("FrmCuotas"), [=](QWidget *c) {
-            auto *frm = static_cast<FrmCuotas *>(c);
-            const auto escribir = [&](int campo, const QString &texto) {
-                QLineEdit *caja = frm->TxtFields[std::size_t(campo)];
-                caja->setFocus();
-                caja->selectAll();
-                teclear(caja, texto);
-            };
-            escribir(CuotasTarjeta::Cuotas, cantidad);
-            QTest::keyClick(frm->TxtFields[CuotasTarjeta::Cuotas], Qt::Key_Return);
-            if (recargo)
-                *recargo = ToziJix2::TextoAImporte(frm->TxtFields[CuotasTarjeta::Recargo]->text());
-            escribir(CuotasTarjeta::Socio, QStringLiteral("4509123456789012"));
-            escribir(CuotasTarjeta::CuponNro, QStringLiteral("0077"));
-            escribir(CuotasTarjeta::Autorizacion, QStringLiteral("A123"));
-            frm->CmdAceptar->click();
-        });
+        responderCuotas(
+            {cantidad, QStringLiteral("4509123456789012"), QStringLiteral("0077"), QStringLiteral("A123")},
+            recargo);
     }
     // The saved header's amount in that column.
     Moneda cabecera(const QString &id, const char *columna)

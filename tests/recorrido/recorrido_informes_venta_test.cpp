@@ -4,8 +4,6 @@
 // the order typed there; a sale in instalments on the credit-application card account shows
 // «Solicitud_credito»; the perception codes show only for a company that is a perception agent.
 #include "document/grilla/columnas_grilla.h"
-#include "payments/cuotas_tarjeta.h"
-#include "payments/frmcuotas.h"
 #include "platform/tozijix2.h"
 #include "recorrido/impresora_pdf.h"
 #include "recorrido/programa_prueba.h"
@@ -176,15 +174,7 @@ TEST_F(RecorridoSolicitudCredito, LaVentaEnCuotasMuestraLaSolicitud)
     grabar([&](QWidget *w) {
         auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
         ASSERT_NE(d, nullptr);
-        operador.espera(QStringLiteral("cuotas de la tarjeta"), ventanaDe("FrmCuotas"), [](QWidget *c) {
-            auto *frm = static_cast<FrmCuotas *>(c);
-            QLineEdit *cuotas = frm->TxtFields[CuotasTarjeta::Cuotas];
-            cuotas->setFocus();
-            cuotas->selectAll();
-            teclear(cuotas, QStringLiteral("3"));
-            QTest::keyClick(cuotas, Qt::Key_Return);
-            frm->CmdAceptar->click();
-        });
+        responderCuotas({QStringLiteral("3"), {}, {}, {}});
         pagarConMedio(d, QStringLiteral("VI"));
         QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F2);
     });

@@ -227,21 +227,7 @@ TEST_F(RecorridoTarjeta, LaVentaEnCuotasGuardaElNumeroCubierto)
     grabar([&](QWidget *w) {
         auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
         ASSERT_NE(d, nullptr);
-        operador.espera(QStringLiteral("cuotas de la tarjeta"), ventanaDe("FrmCuotas"), [&](QWidget *c) {
-            auto *frm = static_cast<FrmCuotas *>(c);
-            const auto escribir = [&](int campo, const QString &texto) {
-                QLineEdit *caja = frm->TxtFields[std::size_t(campo)];
-                caja->setFocus();
-                caja->selectAll();
-                teclear(caja, texto);
-            };
-            escribir(CuotasTarjeta::Cuotas, QStringLiteral("3"));
-            QTest::keyClick(frm->TxtFields[CuotasTarjeta::Cuotas], Qt::Key_Return);
-            escribir(CuotasTarjeta::Socio, numero);
-            escribir(CuotasTarjeta::CuponNro, QStringLiteral("0077"));
-            escribir(CuotasTarjeta::Autorizacion, QStringLiteral("A123"));
-            frm->CmdAceptar->click();
-        });
+        responderCuotas({QStringLiteral("3"), numero, QStringLiteral("0077"), QStringLiteral("A123")});
         pagarConMedio(d, QStringLiteral("VI"));
         QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F2);
     });

@@ -65,7 +65,12 @@ class ReinicioPorPrueba : public ::testing::EmptyTestEventListener {
 public:
     void OnTestStart(const ::testing::TestInfo &) override { EstadoGlobal::reiniciarTodo(); }
     // A window a test handed to deleteLater goes with the test (no event loop may run after it).
-    void OnTestEnd(const ::testing::TestInfo &) override { borrarDiferidos(); }
+    // What the test left in the program's cache folder is there for the run's later processes.
+    void OnTestEnd(const ::testing::TestInfo &) override
+    {
+        borrarDiferidos();
+        prueba::dejarCacheEnLaCorrida();
+    }
 };
 
 // A dialog that a test did not script is answered and recorded, never left waiting. Password hashes
@@ -98,6 +103,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("GestionPruebas"));
     QCoreApplication::setApplicationName(QStringLiteral("gestion-pruebas"));
+    // What the run's earlier processes worked out and kept in the program's cache folder.
+    prueba::traerCacheDeLaCorrida();
     // What every test starts with, laid again whenever the global state is put back to its start.
     instalarPorPrueba();
     EstadoGlobal::despuesDeReiniciar("pruebas", &instalarPorPrueba);

@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
@@ -313,6 +314,52 @@ QString cadenaEnBase(const QString &baseServidor, const QString &esquema)
         QStringLiteral("Database =%1;").arg(conninfoPostgres().value(QStringLiteral("dbname")));
     return cadenaServidorPostgres().replace(enKdtest, QStringLiteral("Database =%1;").arg(baseServidor)) +
            QStringLiteral("Schema=%1;").arg(esquema);
+}
+
+namespace {
+
+QString cacheDeLaCorrida()
+{
+    const QString carpeta = carpetaDeLaCorrida();
+    return carpeta.isEmpty() ? QString() : QDir(carpeta).filePath(QStringLiteral("cache"));
+}
+
+// The files of `desde` that `hacia` lacks, copied into it: each written under a name of this process
+// and renamed, so a reader never finds half a file and two writers of one name leave one whole.
+void copiarLoQueFalta(const QString &desde, const QString &hacia)
+{
+    const QDir origen(desde);
+    const QStringList archivos = origen.entryList(QDir::Files);
+    if (archivos.isEmpty() || !QDir().mkpath(hacia))
+        return;
+    const QDir destino(hacia);
+    for (const QString &archivo : archivos) {
+        if (archivo.endsWith(QLatin1String(".parcial")) || destino.exists(archivo))
+            continue;
+        const QString parcial = destino.filePath(
+            QStringLiteral("%1.%2.parcial").arg(archivo).arg(QCoreApplication::applicationPid()));
+        QFile::remove(parcial);
+        if (!QFile::copy(origen.filePath(archivo), parcial) ||
+            !QFile::rename(parcial, destino.filePath(archivo))) {
+            // Another process of the run placed it first (or the copy failed): each process can
+            // still work it out for itself.
+            QFile::remove(parcial);
+        }
+    }
+}
+
+} // namespace
+
+void traerCacheDeLaCorrida()
+{
+    if (const QString corrida = cacheDeLaCorrida(); !corrida.isEmpty())
+        copiarLoQueFalta(corrida, QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
+}
+
+void dejarCacheEnLaCorrida()
+{
+    if (const QString corrida = cacheDeLaCorrida(); !corrida.isEmpty())
+        copiarLoQueFalta(QStandardPaths::writableLocation(QStandardPaths::CacheLocation), corrida);
 }
 
 void liberarPlantillas()

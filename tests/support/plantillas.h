@@ -59,6 +59,15 @@ QString cadenaServidorPostgres();
 // A connection string to the schema `esquema` of the server's database `baseServidor`.
 QString cadenaEnBase(const QString &baseServidor, const QString &esquema);
 
+// The program's cache folder (QStandardPaths::CacheLocation: what the program works out once and
+// keeps, such as the spelling of the schema's columns on PostgreSQL) is shared by the run's processes
+// through its folder (KD_PLANTILLAS), as the user's own cache folder serves every start of the
+// program: traerCacheDeLaCorrida() copies what the run has into this process's cache folder (before
+// its tests), dejarCacheEnLaCorrida() adds what this process made and the run has not yet (each file
+// whole: written apart and renamed). Without KD_PLANTILLAS both do nothing.
+void traerCacheDeLaCorrida();
+void dejarCacheEnLaCorrida();
+
 // Forgets this process's templates and drops the ones of its own (the test main calls it once the
 // tests have run); the ones of the run (KD_PLANTILLAS) stay for the run's other processes.
 void liberarPlantillas();
