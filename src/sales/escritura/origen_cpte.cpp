@@ -53,8 +53,12 @@ void finalizaRemitoFacturado(const QString &TC, const QString &SucNroLetra, cons
             "UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ? AND IDCOMPROBANTE = ? AND NOT EXISTS "
             "(SELECT 1 FROM V_MV_CPTEINSUMOS r WHERE r.TC = ? AND r.IDCOMPROBANTE = ? AND "
             "ISNULL(r.Cantidad, 0) > (SELECT ISNULL(SUM(f.Cantidad), 0) FROM V_MV_CPTEINSUMOS f "
-            "WHERE f.TC = ? AND f.IDCOMPROBANTE = ? AND f.IDARTICULO = r.IDARTICULO))"),
-        {remito, Valor(AP_SucNroLetra), remito, Valor(AP_SucNroLetra), factura, Valor(SucNroLetra)}};
+            "WHERE f.TC = ? AND f.IDARTICULO = r.IDARTICULO AND (f.IDCOMPROBANTE = ? OR EXISTS "
+            "(SELECT 1 FROM MV_APLICACION a INNER JOIN V_MV_CPTE h ON h.TC = a.TC AND "
+            "h.IDCOMPROBANTE = a.IDCOMPROBANTE WHERE a.TCO_ORIGEN = ? AND a.IDCOMPROBANTE_ORIGEN = ? AND "
+            "a.TC = f.TC AND a.IDCOMPROBANTE = f.IDCOMPROBANTE AND ISNULL(h.ANULADA, 0) = 0))))"),
+        {remito, Valor(AP_SucNroLetra), remito, Valor(AP_SucNroLetra), factura, Valor(SucNroLetra), remito,
+         Valor(AP_SucNroLetra)}};
     ListaDeSentencias << ADODB::Sentencia{};
 }
 

@@ -35,14 +35,15 @@ void actualizaStockTransporte(const QString &SucNroLetra, const QString &TC, con
 // when an "NC" or "NCFP" comes from an "RM", when it is an "FP", or when an "RM" comes from an "RM"
 // unless the setting "RemitoDeRemito" is "SI"; also when a "PR" comes from an "NP". With
 // f.mRemitoTR the origin's stock rows of the complement mIdComplementoOrigen are marked reviewed.
-// An invoice made from one delivery note finishes the note when it bills all of it: no line of the
-// note has more than the invoice's lines of its article (the invoice's lines are already in the
-// script). A note billed in part stays pending.
-void finalizaRemitoFacturado(const QString &TC, const QString &SucNroLetra, const QString &AP_TC,
-                             const QString &AP_SucNroLetra, ADODB::Guion &ListaDeSentencias);
-
 void SentenciasDelOrigen(const BanderasLanzamiento &f, const QString &mIdComplementoOrigen,
                          ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &AP_TC,
                          const QString &AP_SucNroLetra);
+
+// An invoice made from one delivery note finishes the note once it and the earlier invoices of the
+// note (linked to it, not annulled) bill all of it: no line of the note has more than those
+// invoices' lines of its article (this invoice's lines are already in the script). A note billed in
+// part stays pending.
+void finalizaRemitoFacturado(const QString &TC, const QString &SucNroLetra, const QString &AP_TC,
+                             const QString &AP_SucNroLetra, ADODB::Guion &ListaDeSentencias);
 
 } // namespace Ventas

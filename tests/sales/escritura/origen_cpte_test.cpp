@@ -137,27 +137,35 @@ TEST_F(Origenes, ElOrigenFinalizadoYElStockRevisadoAlGrabar)
 // a note billed in part stays pending.
 TEST_F(Origenes, ElRemitoFacturadoEnteroQuedaFinalizado)
 {
-    const QString remito = QStringLiteral("000100000007X"), factura = QStringLiteral("000200000009B");
+    const QString remito = QStringLiteral("000100000007X"), factura = QStringLiteral("000200000009B"),
+                  anterior = QStringLiteral("000200000008B");
     const QString taladro = QStringLiteral("TAL-13").rightJustified(25),
                   mecha = QStringLiteral("MEC-8").rightJustified(25);
     struct Caso {
         const char *nombre;
-        double taladros, mechas; // what the invoice bills of the note's 2 drills and 5 bits
-        bool finalizada;
+        double taladros, mechas; // what this invoice bills of the note's 2 drills and 5 bits
+        double antesTaladros = 0, antesMechas = 0; // what an earlier invoice of the note billed
+        bool antesAnulada = false;
+        bool finalizada = false;
     };
     const Caso casos[] = {
-        {"todo", 2, 5, true},
-        {"de más", 3, 5, true},
-        {"una línea en parte", 2, 4, false},
-        {"una línea sin facturar", 2, 0, false},
+        {"todo", 2, 5, 0, 0, false, true},
+        {"de más", 3, 5, 0, 0, false, true},
+        {"una línea en parte", 2, 4, 0, 0, false, false},
+        {"una línea sin facturar", 2, 0, 0, 0, false, false},
+        {"el resto de una factura anterior", 1, 3, 1, 2, false, true},
+        {"el resto de una factura anulada", 1, 3, 1, 2, true, false},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.nombre);
-        for (const char *tabla : {"V_MV_CPTE", "V_MV_CPTEINSUMOS"})
+        for (const char *tabla : {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "MV_APLICACION"})
             db->gCnn().Execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
-        db->gCnn().Execute(
-            QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FINALIZADA) VALUES (?, ?, 0)"),
-            {Valor(QStringLiteral("RM  ")), Valor(remito)});
+        const auto cabecera = [&](const char *tc, const QString &id, bool anulada) {
+            db->gCnn().Execute(
+                QStringLiteral(
+                    "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FINALIZADA, ANULADA) VALUES (?, ?, 0, ?)"),
+                {Valor(QString::fromLatin1(tc)), Valor(id), Valor(anulada ? 1 : 0)});
+        };
         const auto renglon = [&](const char *tc, const QString &id, const QString &articulo,
                                  double cantidad) {
             if (cantidad > 0)
@@ -166,16 +174,35 @@ TEST_F(Origenes, ElRemitoFacturadoEnteroQuedaFinalizado)
                                    "IDCOMPLEMENTO, IDARTICULO, CANTIDAD) VALUES (?, ?, 0, ?, ?)"),
                     {Valor(QString::fromLatin1(tc)), Valor(id), Valor(articulo), Valor(cantidad)});
         };
-        renglon("RM  ", remito, taladro, 2);
-        renglon("RM  ", remito, mecha, 5);
-        renglon("FC  ", factura, taladro, c.taladros);
-        renglon("FC  ", factura, mecha, c.mechas);
+        const auto aplicada = [&](const QString &id) {
+            db->gCnn().Execute(
+                QStringLiteral(
+                    "INSERT INTO MV_APLICACION (CUENTA, TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, "
+                    "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, IMPORTE, IDCOMPROBANTE, "
+                    "IDCOMPROBANTE_ORIGEN) VALUES ('C002', 'FC', ?, ?, ?, 'RM', ?, ?, ?, 0, ?, ?)"),
+                {Valor(id.left(4)), Valor(id.mid(4, 8)), Valor(id.right(1)), Valor(remito.left(4)),
+                 Valor(remito.mid(4, 8)), Valor(remito.right(1)), Valor(id), Valor(remito)});
+        };
+        cabecera("RM", remito, false);
+        renglon("RM", remito, taladro, 2);
+        renglon("RM", remito, mecha, 5);
+        if (c.antesTaladros + c.antesMechas > 0) {
+            cabecera("FC", anterior, c.antesAnulada);
+            renglon("FC", anterior, taladro, c.antesTaladros);
+            renglon("FC", anterior, mecha, c.antesMechas);
+            aplicada(anterior);
+        }
+        cabecera("FC", factura, false);
+        renglon("FC", factura, taladro, c.taladros);
+        renglon("FC", factura, mecha, c.mechas);
+        aplicada(factura);
 
         ADODB::Guion lista{ADODB::Sentencia{}};
         finalizaRemitoFacturado(QStringLiteral("FC"), factura, QStringLiteral("RM"), remito, lista);
         ejecutar(lista);
         const auto leidas = prueba::filasDe(
-            db->gCnn(), QStringLiteral("SELECT FINALIZADA FROM V_MV_CPTE WHERE IDCOMPROBANTE = ?"),
+            db->gCnn(),
+            QStringLiteral("SELECT FINALIZADA FROM V_MV_CPTE WHERE TC = 'RM' AND IDCOMPROBANTE = ?"),
             {Valor(remito)});
         ASSERT_EQ(leidas.size(), 1);
         EXPECT_EQ(leidas.first().value(QStringLiteral("FINALIZADA")).CLng() != 0, c.finalizada);
