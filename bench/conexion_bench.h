@@ -16,12 +16,31 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
 #include <sqlite3.h>
+#include <vector>
 
 // The key=value pairs of KD_PG.
+// Reads every column of every row of an executed query into QVariants, as a raw client would, and
+// gives the number of rows read.
+inline long leerCadaFila(QSqlQuery &q)
+{
+    const int columnas = q.record().count();
+    std::vector<QVariant> fila(static_cast<size_t>(columnas));
+    long filas = 0;
+    while (q.next()) {
+        for (int i = 0; i < columnas; ++i)
+            fila[size_t(i)] = q.value(i);
+        benchmark::DoNotOptimize(fila.data());
+        ++filas;
+    }
+    return filas;
+}
+
 inline QHash<QString, QString> conninfoKdPg()
 {
     QHash<QString, QString> r;

@@ -177,15 +177,7 @@ void Cruda(benchmark::State &state, Motor m, const char *clave)
             state.SkipWithError(q.lastError().text().toStdString().c_str());
             return;
         }
-        const int columnas = q.record().count();
-        std::vector<QVariant> fila(static_cast<size_t>(columnas));
-        filas = 0;
-        while (q.next()) {
-            for (int i = 0; i < columnas; ++i)
-                fila[size_t(i)] = q.value(i);
-            benchmark::DoNotOptimize(fila.data());
-            ++filas;
-        }
+        filas = leerCadaFila(q);
     }
     state.counters["filas"] = double(filas);
 }

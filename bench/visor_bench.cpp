@@ -298,15 +298,7 @@ void CrudaPrimera(benchmark::State &state, Motor m, Visor::FiltrosVisor (*filtro
             state.SkipWithError(q.lastError().text().toStdString().c_str());
             return;
         }
-        const int columnas = q.record().count();
-        std::vector<QVariant> fila(static_cast<size_t>(columnas));
-        filas = 0;
-        while (q.next()) {
-            for (int i = 0; i < columnas; ++i)
-                fila[size_t(i)] = q.value(i);
-            benchmark::DoNotOptimize(fila.data());
-            ++filas;
-        }
+        filas = leerCadaFila(q);
         state.PauseTiming();
         q = QSqlQuery();
         db = QSqlDatabase();
@@ -332,15 +324,7 @@ void Cruda(benchmark::State &state, Motor m, Visor::FiltrosVisor (*filtros)())
             state.SkipWithError(q.lastError().text().toStdString().c_str());
             return;
         }
-        const int columnas = q.record().count();
-        std::vector<QVariant> fila(static_cast<size_t>(columnas));
-        filas = 0;
-        while (q.next()) {
-            for (int i = 0; i < columnas; ++i)
-                fila[size_t(i)] = q.value(i);
-            benchmark::DoNotOptimize(fila.data());
-            ++filas;
-        }
+        filas = leerCadaFila(q);
     }
     state.counters["filas"] = double(filas);
 }

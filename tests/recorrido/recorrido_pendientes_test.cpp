@@ -32,6 +32,20 @@ using namespace recorrido;
 
 class RecorridoPendientes : public VentasEnDemo {
 protected:
+    // A new invoice to the demo's customer C002 and its «Remitos Pendientes» (F8): the notes the
+    // picker offers, the highlighted one taken.
+    QStringList remitosPendientesDeC002()
+    {
+        elegirTipo(QStringLiteral("Factura"));
+        elegirCliente(QStringLiteral("C002"));
+        QStringList vistos;
+        operador.espera(QStringLiteral("consulta de comprobantes"), ventanaDe("FrmConsComprobantes"),
+                        elegirDeLaConsulta(vistos));
+        operador.ejecuta(
+            [&] { Vadoza::menus(*f).menus->item(QStringLiteral("MnuOperRemitosPendientes"))->trigger(); });
+        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+        return vistos;
+    }
     void llenarBase(ADODB::Connection &cn) override
     {
         VentasEnDemo::llenarBase(cn);
@@ -90,14 +104,7 @@ TEST_F(RecorridoPendientes, ElRemitoPendienteDelClienteSeEligeEnLaConsulta)
 TEST_F(RecorridoPendientes, LaFacturaDelRemitoDeLaDemostracionSeGraba)
 {
     f = &abrirVentas();
-    elegirTipo(QStringLiteral("Factura"));
-    elegirCliente(QStringLiteral("C002"));
-    QStringList vistos;
-    operador.espera(QStringLiteral("consulta de comprobantes"), ventanaDe("FrmConsComprobantes"),
-                    elegirDeLaConsulta(vistos));
-    operador.ejecuta(
-        [&] { Vadoza::menus(*f).menus->item(QStringLiteral("MnuOperRemitosPendientes"))->trigger(); });
-    ASSERT_EQ(vistos, QStringList{QStringLiteral("000100000001X")});
+    ASSERT_EQ(remitosPendientesDeC002(), QStringList{QStringLiteral("000100000001X")});
     const QString id = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
     grabar(pagarEnEfectivo);
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
@@ -120,22 +127,11 @@ TEST_F(RecorridoPendientes, LaFacturaDelRemitoDeLaDemostracionSeGraba)
 TEST_F(RecorridoPendientes, ElRemitoFacturadoEnteroNoSeOfreceMas)
 {
     f = &abrirVentas();
-    const auto remitosPendientes = [this] {
-        elegirTipo(QStringLiteral("Factura"));
-        elegirCliente(QStringLiteral("C002"));
-        QStringList vistos;
-        operador.espera(QStringLiteral("consulta de comprobantes"), ventanaDe("FrmConsComprobantes"),
-                        elegirDeLaConsulta(vistos));
-        operador.ejecuta(
-            [&] { Vadoza::menus(*f).menus->item(QStringLiteral("MnuOperRemitosPendientes"))->trigger(); });
-        EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
-        return vistos;
-    };
-    ASSERT_EQ(remitosPendientes(), QStringList{QStringLiteral("000100000001X")});
+    ASSERT_EQ(remitosPendientesDeC002(), QStringList{QStringLiteral("000100000001X")});
     grabar(pagarEnEfectivo);
     ASSERT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
 
-    EXPECT_EQ(remitosPendientes(), QStringList{});
+    EXPECT_EQ(remitosPendientesDeC002(), QStringList{});
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
 }
 

@@ -28,6 +28,19 @@ namespace ADODB::interno {
 
 namespace {
 
+// Queues in the pipeline the commands that travel in front of a statement (BEGIN, a savepoint, a
+// lock), each counted in `enviados`; false when one could not be queued.
+bool enviarDelante(PGconn *pc, const QStringList &delante, int &enviados)
+{
+    bool enviado = true;
+    for (const QString &c : delante) {
+        enviado = enviado && PQsendQueryParams(pc, c.toUtf8().constData(), 0, nullptr, nullptr, nullptr,
+                                               nullptr, 0) == 1;
+        ++enviados;
+    }
+    return enviado;
+}
+
 // `sql` with its "?" markers (SqlDialecto::marcadores) numbered $1, $2... in order; nullopt when it
 // does not hold exactly `valores` of them, or cannot be read.
 std::optional<QString> numerarMarcadores(const QString &sql, qsizetype valores)
@@ -648,12 +661,7 @@ public:
             tipos[i] = ps[i].tipo;
         }
         int enviados = 0;
-        bool enviado = true;
-        for (const QString &c : delante) {
-            enviado = enviado && PQsendQueryParams(pc, c.toUtf8().constData(), 0, nullptr, nullptr, nullptr,
-                                                   nullptr, 0) == 1;
-            ++enviados;
-        }
+        bool enviado = enviarDelante(pc, delante, enviados);
         if (compilar) {
             enviado = enviado && PQsendPrepare(pc, nombreC.constData(), numerado.constData(), int(ps.size()),
                                                tipos.data()) == 1;
@@ -760,12 +768,7 @@ public:
         for (size_t i = 0; i < ps.size(); ++i)
             tipos[i] = ps[i].tipo;
         int enviados = 0;
-        bool enviado = true;
-        for (const QString &c : delante) {
-            enviado = enviado && PQsendQueryParams(pc, c.toUtf8().constData(), 0, nullptr, nullptr, nullptr,
-                                                   nullptr, 0) == 1;
-            ++enviados;
-        }
+        bool enviado = enviarDelante(pc, delante, enviados);
         enviado = enviado && PQsendPrepare(pc, nombreC.constData(), numerado.constData(), int(ps.size()),
                                            tipos.data()) == 1;
         ++enviados;
