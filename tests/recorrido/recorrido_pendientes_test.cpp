@@ -100,7 +100,7 @@ TEST_F(RecorridoPendientes, ElRemitoPendienteDelClienteSeEligeEnLaConsulta)
 }
 
 // The demo's delivery note names the repair shop's part, which the demo's articles hold: the invoice
-// made from it is saved with that line and the note's amount.
+// made from it is saved with that line, the note's amount and the header's warehouse.
 TEST_F(RecorridoPendientes, LaFacturaDelRemitoDeLaDemostracionSeGraba)
 {
     f = &abrirVentas();
@@ -120,6 +120,46 @@ TEST_F(RecorridoPendientes, LaFacturaDelRemitoDeLaDemostracionSeGraba)
                   .textoNoNulo()
                   .trimmed(),
               QStringLiteral("TAL-13"));
+    // The note's header names no warehouse: the invoice's stock rows take the header's.
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT IDDEPOSITO FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'")
+                  .arg(id))
+            .textoNoNulo()
+            .trimmed(),
+        QStringLiteral("1"));
+}
+
+// After a save the blank document's warehouse is the user's, none in the demo: the next invoice,
+// made from the note without choosing the type again, takes it from the customer's validation.
+TEST_F(RecorridoPendientes, TrasGrabarLaFacturaDelRemitoTomaElDepositoDelCliente)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, "1003", 1);
+    grabar(pagarEnEfectivo);
+    ASSERT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(campo("IDDEPOSITO")->text(), QString());
+
+    elegirCliente(QStringLiteral("C002"));
+    EXPECT_EQ(campo("IDDEPOSITO")->text(), QStringLiteral("1"));
+    QStringList vistos;
+    operador.espera(QStringLiteral("consulta de comprobantes"), ventanaDe("FrmConsComprobantes"),
+                    elegirDeLaConsulta(vistos));
+    operador.ejecuta(
+        [&] { Vadoza::menus(*f).menus->item(QStringLiteral("MnuOperRemitosPendientes"))->trigger(); });
+    ASSERT_EQ(vistos, QStringList{QStringLiteral("000100000001X")});
+    EXPECT_EQ(campo("IDDEPOSITO")->text(), QStringLiteral("1"));
+    const QString id = campo("SUCURSAL")->text() + campo("NUMERO")->text() + campo("LETRA")->text();
+    grabar(pagarEnEfectivo);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT IDDEPOSITO FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'")
+                  .arg(id))
+            .textoNoNulo()
+            .trimmed(),
+        QStringLiteral("1"))
+        << id.toStdString();
 }
 
 // The invoice made from the demo's delivery note takes all of it: the next invoice to the customer
