@@ -265,7 +265,7 @@ void FrmMvVadozaTotales::construirPagos(QWidget *pagina)
         {"Anticipos/N.Creditos Aplicados", &TxtTot_CreditosW},
         {"Importe Descuentos Otorgados", &TxtTot_DescuentosW},
         {"Anticipo a Generar", &TxtAnticipoW},
-        {"Recargo Tarjeta", &TxtImporteRecargoW},
+        {"Importe Recargo ", &TxtImporteRecargoW},
     };
     int fila = 0;
     for (const auto &[titulo, caja] : cajas) {
