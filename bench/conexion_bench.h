@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -26,8 +27,8 @@
 
 // The key=value pairs of KD_PG.
 // Reads every column of every row of an executed query into QVariants, as a raw client would, and
-// gives the number of rows read.
-inline long leerCadaFila(QSqlQuery &q)
+// gives the number of rows read; `cadaFila`, when given, is called on each row read.
+inline long leerCadaFila(QSqlQuery &q, const std::function<void(const QSqlQuery &)> &cadaFila = {})
 {
     const int columnas = q.record().count();
     std::vector<QVariant> fila(static_cast<size_t>(columnas));
@@ -36,9 +37,24 @@ inline long leerCadaFila(QSqlQuery &q)
         for (int i = 0; i < columnas; ++i)
             fila[size_t(i)] = q.value(i);
         benchmark::DoNotOptimize(fila.data());
+        if (cadaFila)
+            cadaFila(q);
         ++filas;
     }
     return filas;
+}
+
+// Runs a raw statement on `db` and reads all its rows (leerCadaFila); -1, with the benchmark
+// stopped on the error, when it fails.
+inline long ejecutarYLeer(QSqlDatabase &db, const QString &sql, benchmark::State &state)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(sql)) {
+        state.SkipWithError(q.lastError().text().toStdString().c_str());
+        return -1;
+    }
+    return leerCadaFila(q);
 }
 
 inline QHash<QString, QString> conninfoKdPg()

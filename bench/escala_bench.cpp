@@ -433,18 +433,7 @@ long leerCruda(QSqlDatabase &db, const QString &sql, const QList<Valor> &valores
         state.SkipWithError(q.lastError().text().toStdString().c_str());
         return -1;
     }
-    const int columnas = q.record().count();
-    std::vector<QVariant> fila(static_cast<size_t>(columnas));
-    long filas = 0;
-    while (q.next()) {
-        for (int i = 0; i < columnas; ++i)
-            fila[size_t(i)] = q.value(i);
-        benchmark::DoNotOptimize(fila.data());
-        if (cadaFila)
-            cadaFila(q);
-        ++filas;
-    }
-    return filas;
+    return leerCadaFila(q, cadaFila);
 }
 
 QString sqlCrudo(Motor m, const QString &sql)

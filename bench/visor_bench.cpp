@@ -318,13 +318,9 @@ void Cruda(benchmark::State &state, Motor m, Visor::FiltrosVisor (*filtros)())
     const QString sql = instrucciones.value(0).sql;
     long filas = 0;
     for (auto _ : state) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(sql)) {
-            state.SkipWithError(q.lastError().text().toStdString().c_str());
+        filas = ejecutarYLeer(db, sql, state);
+        if (filas < 0)
             return;
-        }
-        filas = leerCadaFila(q);
     }
     state.counters["filas"] = double(filas);
 }
