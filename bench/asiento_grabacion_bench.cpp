@@ -58,7 +58,7 @@ struct Factura : FacturaGrabacion {
         totales.mImporteIVA = Moneda(21);
         documento.TC = QStringLiteral("FC");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-        venta.CondIva = QStringLiteral("   1");
+        g.documento.cliente.condicionIva = QStringLiteral("   1");
         venta.PeriodoFiscal = 2026;
         etapa.GeneraAsientoVadoza = true;
         etapa.DescMotivo = QStringLiteral("Ventas");

@@ -81,7 +81,6 @@ QString grabarContado()
     EstadoAsiento asiento;
     asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
     VentaAsiento venta(asiento, documento, totales);
-    venta.CondIva = QStringLiteral("   1");
     venta.PeriodoFiscal = 2026;
     EtapaAsiento etapa(venta);
     etapa.DescMotivo = QStringLiteral("Ventas");

@@ -100,7 +100,6 @@ public:
         documentoAsiento->TC = QStringLiteral("FC");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta.emplace(asiento, *documentoAsiento, *totales);
-        venta->CondIva = QStringLiteral("   1");
         venta->PeriodoFiscal = 2026;
         etapa.emplace(*venta);
         etapa->GeneraAsientoVadoza = true;

@@ -131,7 +131,7 @@ private:
         dc.CodigoImputacion = venta.encabezado.codigoImputacion;
         dc.ChkServiciosExentos = venta.encabezado.exentoServicios;
         dc.ChkInsumosExentos = venta.encabezado.exentoArticulos;
-        return CuentasVentaPorMotivo(dc, motivo, v.CondIva, anticipo, cuentas, *db);
+        return CuentasVentaPorMotivo(dc, motivo, v.CondIva(), anticipo, cuentas, *db);
     }
 
     VentaAsiento &v;
@@ -210,7 +210,7 @@ std::optional<ParadaAsiento> Armado::armar()
         EsDebito = false;
     else
         EsDebito = v.EsDebitoTipo;
-    const std::int16_t cond = std::int16_t(Valor::Val(v.CondIva));
+    const std::int16_t cond = std::int16_t(Valor::Val(v.CondIva()));
     const bool releer = !v.leida;
     VentaAsiento::Configuracion k;
     if (releer) {
@@ -363,6 +363,11 @@ AsientoStockDe(ClsCmnCptes &cmn)
 std::optional<ParadaAsiento> ArmaAsientoVenta(VentaAsiento &v, ADODB::Guion &ListaDeSentencias)
 {
     return Armado(v, ListaDeSentencias).armar();
+}
+
+QString VentaAsiento::CondIva() const
+{
+    return CondIvaGrabacion(d.venta);
 }
 
 } // namespace Ventas

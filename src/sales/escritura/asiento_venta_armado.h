@@ -7,7 +7,7 @@
 // message before anything it built is used; the caller drops the script.
 //
 //   Ventas::VentaAsiento v(estadoAsiento, documentoAsiento, *totales);
-//   documentoAsiento.TC = QStringLiteral("FC"); v.CondIva = QStringLiteral("   1");
+//   documentoAsiento.TC = QStringLiteral("FC");
 //   v.SucNroLetra = QStringLiteral("000100000123A"); v.PeriodoFiscal = 2024; v.AfectaLibroDeIVA = true;
 //   v.servicios = serviciosDelPrograma;
 //   if (const auto p = Ventas::ArmaAsientoVenta(v, script))
@@ -17,6 +17,7 @@
 #include "platform/servicios.h"
 #include "sales/escritura/asiento_venta.h"
 #include "sales/escritura/cuentas_venta.h"
+#include "sales/escritura/resultado_chequeos.h"
 
 #include <functional>
 
@@ -69,8 +70,9 @@ struct VentaAsiento {
     clsTotales &t;
 
     bool EsDebitoTipo = true; // FrmMvVadoza.DatosCpte's debit flag, for a type outside the lists
-    QString CondIva;          // the customer's VAT condition code
-    QString SucNroLetra;      // 4 point of sale, 8 number, 1 letter
+    // The customer's VAT condition code, as the document's rows take it (CondIvaGrabacion).
+    QString CondIva() const;
+    QString SucNroLetra; // 4 point of sale, 8 number, 1 letter
     bool AfectaLibroDeIVA = true;
     int PeriodoFiscal = 0;
     bool RehaciendoAsiento = false; // rebuilt after the fiscal printer adjusted the amounts

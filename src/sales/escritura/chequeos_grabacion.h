@@ -19,9 +19,6 @@ namespace Ventas {
 
 bool ChequeosGrabacion(GrabacionVentas &g, EstadoGrabacion &w);
 
-// The customer's VAT condition of the document as its rows are written: the code in four characters.
-QString CondIvaGrabacion(const DocumentoVenta &d);
-
 // The type rules of a save: which documents move stock, post an entry and enter the VAT book.
 // False when the type is none of the known ones and missing from the type table.
 // The launch modes are the document's (g.documento.banderas.lanzamiento).

@@ -9,6 +9,12 @@
 
 namespace Ventas {
 
+struct DocumentoVenta;
+
+// The customer's VAT condition of the document as its rows and its entry are written: the code in
+// four characters.
+QString CondIvaGrabacion(const DocumentoVenta &d);
+
 struct ResultadoChequeos {
     bool ArtExentoaNoGrav = false; // the articles' non-taxed net goes to the exempt VAT-book column
     QString DescMotivo;            // description of the sales motive

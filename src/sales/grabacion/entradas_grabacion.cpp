@@ -25,7 +25,6 @@ void EntradasGrabacion::enlazaAsiento(DocumentoMutual &mutual)
         const EstadoGrabacion &w = g.w;
         documento.TC = w.TC;
         documento.AP_TC = w.AP_TC.trimmed().isEmpty() ? QStringLiteral("...") : w.AP_TC;
-        venta.CondIva = w.CondIVA;
         venta.AfectaLibroDeIVA = w.AfectaLibroDeIVA;
         venta.PeriodoFiscal = w.gPeriodoEjercicio;
         asiento.AsientoEnCurso.IdMotivo = w.IdMotivoVta;

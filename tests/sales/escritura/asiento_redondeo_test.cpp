@@ -110,7 +110,7 @@ protected:
         asiento = EstadoAsiento();
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales);
-        venta->CondIva = QStringLiteral("   1");
+        g.documento.cliente.condicionIva = QStringLiteral("   1");
         venta->PeriodoFiscal = 2026;
         etapa = std::make_unique<EtapaAsiento>(*venta);
         etapa->GeneraAsientoVadoza = true;

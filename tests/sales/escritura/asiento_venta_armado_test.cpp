@@ -86,7 +86,7 @@ protected:
         v = std::make_unique<VentaAsiento>(s, *d, t);
         doc.encabezado.tipoBase = QStringLiteral("FC");
         doc.encabezado.textoTipo = QStringLiteral("Factura");
-        v->CondIva = QStringLiteral("   1");
+        doc.cliente.condicionIva = QStringLiteral("   1");
         v->SucNroLetra = QStringLiteral("000100000123A");
         v->PeriodoFiscal = 2024;
         v->db = db;
@@ -168,9 +168,9 @@ TEST_F(ArmadoAsiento, VatLinesByCondition)
     t.mImporteIVA3 = Moneda(2);
     t.mImporteIVARec = Moneda(3);
     t.mTotal = Moneda(131);
-    v->CondIva = QStringLiteral("   2");
+    doc.cliente.condicionIva = QStringLiteral("   2");
     EXPECT_EQ(armar(), "CLI D 131 | IVARNI H 28 | IVAREC H 3 | REP H 100");
-    v->CondIva = QStringLiteral("   0");
+    doc.cliente.condicionIva = QStringLiteral("   0");
     t.mTotal = Moneda(100);
     EXPECT_EQ(armar(), "CLI D 100 | REP H 100");
 }
@@ -319,12 +319,12 @@ TEST_F(ArmadoAsiento, AnAmountWithoutAccountStops)
 TEST_F(ArmadoAsiento, CodesWithApostrophesAreValues)
 {
     s.AsientoEnCurso.IdMotivo = QStringLiteral("1'");
-    v->CondIva = QStringLiteral("1'");
+    doc.cliente.condicionIva = QStringLiteral("1'");
     EXPECT_EQ(armar(),
               "stop: No se han informado cuentas para este Motivo de Venta y/o la condicion de IVA del "
               "Cliente");
     s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-    v->CondIva = QStringLiteral("   1");
+    doc.cliente.condicionIva = QStringLiteral("   1");
     doc.cliente.cuenta = QStringLiteral("O'Neil");
     EXPECT_EQ(armar(), "O''Neil D 121 | IVA H 21 | REP H 100");
 }

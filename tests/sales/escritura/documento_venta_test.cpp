@@ -583,7 +583,7 @@ TEST_F(DocumentoEscrito, CadaDocumentoGuardaSuAsiento)
         EstadoAsiento s;
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         VentaAsiento v(s, documento, t);
-        v.CondIva = QLatin1String(k.condIva);
+        d.cliente.condicionIva = QLatin1String(k.condIva);
         v.SucNroLetra = clave;
         v.PeriodoFiscal = 2026;
         ADODB::Guion lista{ADODB::Sentencia{}};

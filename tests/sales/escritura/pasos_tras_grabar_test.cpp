@@ -386,7 +386,7 @@ protected:
         v = std::make_unique<VentaAsiento>(s, *d, tot);
         g.documento.encabezado.tipoBase = QStringLiteral("FC");
         g.documento.encabezado.textoTipo = QStringLiteral("Factura");
-        v->CondIva = QStringLiteral("   1");
+        g.documento.cliente.condicionIva = QStringLiteral("   1");
         v->SucNroLetra = Clave;
         v->PeriodoFiscal = 2024;
         v->db = db;

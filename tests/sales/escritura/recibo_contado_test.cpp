@@ -115,7 +115,7 @@ protected:
         documento = std::make_unique<DocumentoAsiento>(f, g.documento, *totales, *cmn);
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales);
-        venta->CondIva = QStringLiteral("   1");
+        g.documento.cliente.condicionIva = QStringLiteral("   1");
         venta->PeriodoFiscal = 2026;
         etapa = std::make_unique<EtapaAsiento>(*venta);
         etapa->DescMotivo = QStringLiteral("Ventas");
