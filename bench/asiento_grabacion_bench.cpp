@@ -56,7 +56,7 @@ struct Factura : FacturaGrabacion {
         totales.mNetoGravado = Moneda(100);
         totales.mRepuestosSinIVA = Moneda(100);
         totales.mImporteIVA = Moneda(21);
-        documento.TC = QStringLiteral("FC");
+        g.documento.encabezado.tipoBase = QStringLiteral("FC");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         g.documento.cliente.condicionIva = QStringLiteral("   1");
         venta.PeriodoFiscal = 2026;

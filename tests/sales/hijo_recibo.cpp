@@ -77,7 +77,6 @@ QString grabarContado()
 
     ClsCmnCptes cmn;
     DocumentoAsiento documento(f, g.documento, totales, cmn);
-    documento.TC = QStringLiteral("FC");
     EstadoAsiento asiento;
     asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
     VentaAsiento venta(asiento, documento, totales);

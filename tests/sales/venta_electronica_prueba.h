@@ -97,7 +97,6 @@ public:
         };
 
         documentoAsiento.emplace(f, g.documento, *totales, cmn);
-        documentoAsiento->TC = QStringLiteral("FC");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta.emplace(asiento, *documentoAsiento, *totales);
         venta->PeriodoFiscal = 2026;

@@ -81,11 +81,11 @@ void columnasLibroIva(FilaAsiento &fila, const EstadoAsiento &s, const Documento
 {
     const clsTotales &t = d.t;
     bool sinSigno = false;
-    const std::int16_t signo = d.cmn.ObtieneSignoComprobante(d.TC, true, &sinSigno);
+    const std::int16_t signo = d.cmn.ObtieneSignoComprobante(d.TC(), true, &sinSigno);
     if (sinSigno)
         throw ErrorVB(5,
                       QStringLiteral("No se pudo obtener el signo del comprobante ") +
-                          ToziJix2::CodigoTipoComprobante(d.TC),
+                          ToziJix2::CodigoTipoComprobante(d.TC()),
                       RutinaLineaAsiento);
     const auto conSigno = [signo](Moneda m) { return importeAsiento(Valor(m * std::int64_t(signo))); };
 
@@ -219,6 +219,11 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, ADODB::Guio
         a.TotalDebe += l.Importe;
     else if (igual(l.DebeHaber, "H"))
         a.TotalHaber += l.Importe;
+}
+
+QString DocumentoAsiento::TC() const
+{
+    return ToziJix2::CodigoTipoComprobante(venta.encabezado.tipoBase.trimmed());
 }
 
 } // namespace Ventas

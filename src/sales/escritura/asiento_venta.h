@@ -11,7 +11,7 @@
 //
 //   Ventas::EstadoAsiento s;                         // the save owns one for its whole run
 //   Ventas::DocumentoAsiento d(estado, documento, *totales, cmn); // documento: the DocumentoVenta saved
-//   d.TC = QStringLiteral("FC");
+//   // d.TC(): the base type of documento.encabezado.tipoBase, "FC"
 //   s.AsientoEnCurso.NumeroAsiento = 57;             // ... and the rest of the entry's fields
 //   s.LineaAsiento.Cuenta = QStringLiteral("1.1.01");
 //   s.LineaAsiento.DebeHaber = QStringLiteral("D");
@@ -113,7 +113,8 @@ struct DocumentoAsiento {
     const DocumentoVenta &venta;  // the document saved: its date, number, customer, lines
     const clsTotales &t;          // the document's totals
     ClsCmnCptes &cmn;             // the VAT-book sign of the document's type
-    QString TC;                   // the type of the document being saved (the form's own)
+    // The type of the document being saved: its base code, as the save takes it.
+    QString TC() const;
     // The document's account: the customer's, trimmed.
     QString CuentaCpte() const { return venta.cliente.cuenta.trimmed(); }
     QString AP_TC = QStringLiteral("..."); // type of the applied document; "..." for none
@@ -131,7 +132,7 @@ struct DocumentoAsiento {
 // (a list without a free last element gets one first), and the amount counts in TotalDebe ("D")
 // or TotalHaber ("H", any case; another side counts in neither). While
 // s.AsientoEnCurso.CabeceraGrabada is false the line also carries the copy of the document header
-// and its VAT-book amounts (the sign of d.TC asked once) and the flag is raised.
+// and its VAT-book amounts (the sign of d.TC() asked once) and the flag is raised.
 // A line carries 26 columns (no header copy, no bank or card data, no origin) to 59.
 //
 // Raises before anything is written or changed (list, sequence, flag, totals): a document without a

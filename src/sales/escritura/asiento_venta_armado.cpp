@@ -182,7 +182,7 @@ std::optional<ParadaAsiento> Armado::leerConfiguracion(std::int16_t cond, VentaA
         return ParadaAsiento{MensajeITC};
     if (t.mImporteDescuento != Moneda() && k.dto.isEmpty())
         return ParadaAsiento{MensajeDescuentos};
-    k.tipoAsiento = ast::ObtieneEquivalenciaContable(v.d.TC);
+    k.tipoAsiento = ast::ObtieneEquivalenciaContable(v.d.TC());
     if (k.tipoAsiento.isEmpty())
         return ParadaAsiento{
             QStringLiteral("No se ha informado la equivalencia del Tipo de comprobante al sistema contable")};
@@ -200,7 +200,7 @@ std::optional<ParadaAsiento> Armado::armar()
     s.TrazaAsiento.clear();
     const std::optional<QDate> &fecha = venta.encabezado.fecha;
     const int mes = fecha ? fecha->month() : 0;
-    const QString tc = v.d.TC.trimmed().toUpper();
+    const QString tc = v.d.TC().trimmed().toUpper();
     if (tc == u"FC" || tc == u"ND" || tc == u"FP" || tc == u"TK" || tc == u"TKFC")
         EsDebito =
             !(venta.encabezado.tipoBase.trimmed().compare(QStringLiteral("FC"), Qt::CaseInsensitive) == 0 &&

@@ -7,7 +7,7 @@
 // message before anything it built is used; the caller drops the script.
 //
 //   Ventas::VentaAsiento v(estadoAsiento, documentoAsiento, *totales);
-//   documentoAsiento.TC = QStringLiteral("FC");
+//   // the type documentoAsiento.TC(), the base type of the document saved
 //   v.SucNroLetra = QStringLiteral("000100000123A"); v.PeriodoFiscal = 2024; v.AfectaLibroDeIVA = true;
 //   v.servicios = serviciosDelPrograma;
 //   if (const auto p = Ventas::ArmaAsientoVenta(v, script))
@@ -55,7 +55,7 @@ std::function<ADODB::Guion(bool, const QList<LineaStock> &, const QString &, con
                            const QString &, const QString &, const QString &)>
 AsientoStockDe(ClsCmnCptes &cmn);
 
-// What the entry reads besides the writer's state and document (s, d): the document's type d.TC; the
+// What the entry reads besides the writer's state and document (s, d): the document's type d.TC(); the
 // date, the number, the type chosen (its base code and caption), the sales account of the whole document, the
 // currency, the exempt boxes and the lines come from the sales document d.venta; the customer's account is
 // d.CuentaCpte(); the motive s.AsientoEnCurso.IdMotivo; the currency of the lines s.mMonedaCpte4 and

@@ -63,7 +63,7 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, ADODB::Guion &Li
     }
 
     if (Preparando || e.TCNumeracion.isEmpty())
-        e.TCNumeracion = ToziJix2::CodigoFormateado(ast::ObtieneTipoNumeracion(e.venta.d.TC).trimmed(), 4);
+        e.TCNumeracion = ToziJix2::CodigoFormateado(ast::ObtieneTipoNumeracion(e.venta.d.TC()).trimmed(), 4);
 
     if (e.mTienePagos) {
         s.TrazaAsiento.clear();

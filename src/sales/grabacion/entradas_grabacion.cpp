@@ -23,7 +23,6 @@ void EntradasGrabacion::enlazaAsiento(DocumentoMutual &mutual)
     auto etapaDeGrabacion = EtapaDeGrabacion(etapa, g);
     g.servicios.EtapaAsiento = [this, &mutual, etapaDeGrabacion](ADODB::Guion &lista, bool Preparando) {
         const EstadoGrabacion &w = g.w;
-        documento.TC = w.TC;
         documento.AP_TC = w.AP_TC.trimmed().isEmpty() ? QStringLiteral("...") : w.AP_TC;
         venta.AfectaLibroDeIVA = w.AfectaLibroDeIVA;
         venta.PeriodoFiscal = w.gPeriodoEjercicio;

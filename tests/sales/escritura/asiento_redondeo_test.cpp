@@ -106,7 +106,7 @@ protected:
         campo("NUMERO").clear();
         cmn = std::make_unique<ClsCmnCptes>();
         documento = std::make_unique<DocumentoAsiento>(f, g.documento, *totales, *cmn);
-        documento->TC = QStringLiteral("FC");
+        g.documento.encabezado.tipoBase = QStringLiteral("FC");
         asiento = EstadoAsiento();
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales);

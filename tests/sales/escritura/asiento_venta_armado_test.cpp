@@ -69,7 +69,7 @@ protected:
                               .arg(QLatin1String(c)));
         cmn = std::make_unique<ClsCmnCptes>();
         d = std::make_unique<DocumentoAsiento>(f, doc, t, *cmn);
-        d->TC = QStringLiteral("FC");
+        doc.encabezado.tipoBase = QStringLiteral("FC");
         doc.cliente.cuenta = QStringLiteral("CLI");
         doc.encabezado.fecha = QDate(2024, 3, 5);
         doc.cliente.condicionIva = QStringLiteral("1");
@@ -138,7 +138,7 @@ TEST_F(ArmadoAsiento, InvoiceDebitsTheCustomerAndCreditsVatAndSales)
 TEST_F(ArmadoAsiento, SidesByType)
 {
     // A credit note: the customer on "H", VAT, sales, taxes and perceptions on "D", discounts on "H".
-    doc.encabezado.tipoBase = d->TC = QStringLiteral("NC");
+    doc.encabezado.tipoBase = QStringLiteral("NC");
     t.mImporteDescuento = Moneda(10);
     t.mTotal = Moneda(116);
     t.mPercepcionIBrutos = Moneda(5);
@@ -149,7 +149,7 @@ TEST_F(ArmadoAsiento, SidesByType)
     t.mImporteDescuento = Moneda(0);
     t.mPercepcionIBrutos = Moneda(0);
     t.mTotal = Moneda(121);
-    doc.encabezado.tipoBase = d->TC = QStringLiteral("FC");
+    doc.encabezado.tipoBase = QStringLiteral("FC");
     doc.encabezado.textoTipo = QStringLiteral("FACTURA POR CUENTA Y ORDEN                    X");
     v->mEsCuentaYOrden = true;
     EXPECT_EQ(armar(), "CLI H 121 | CIVA D 21 | REP D 100");
@@ -157,7 +157,7 @@ TEST_F(ArmadoAsiento, SidesByType)
     // A type outside the lists: the side its type row gives.
     v->mEsCuentaYOrden = false;
     doc.encabezado.textoTipo = QStringLiteral("Otro");
-    doc.encabezado.tipoBase = d->TC = QStringLiteral("XX");
+    doc.encabezado.tipoBase = QStringLiteral("XX");
     v->EsDebitoTipo = false;
     EXPECT_EQ(armar(), "CLI H 121 | IVA D 21 | REP D 100");
 }

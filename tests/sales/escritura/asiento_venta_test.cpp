@@ -66,7 +66,7 @@ protected:
         totales = std::make_unique<clsTotales>();
         v = DocumentoVenta();
         d = std::make_unique<DocumentoAsiento>(f, v, *totales, *cmn);
-        d->TC = QStringLiteral("FC");
+        v.encabezado.tipoBase = QStringLiteral("FC");
         v.encabezado.fecha = QDate(2024, 3, 5);
         v.cliente.cuenta = QStringLiteral(" C1001 ");
         v.cliente.nombre = QStringLiteral("  Panadería Sur  ");
@@ -339,7 +339,7 @@ TEST_F(Asiento, LibroDeIvaEnLaPrimeraLineaEscrita)
 TEST_F(Asiento, NotaDeCreditoYNoGravadoDeArticulos)
 {
     // A credit note: signed VAT-book amounts, unsigned total and rate.
-    d->TC = QStringLiteral("NC");
+    v.encabezado.tipoBase = QStringLiteral("NC");
     s.AsientoEnCurso.CabeceraGrabada = false;
     Insercion l = unaLinea();
     EXPECT_EQ(l["LIVA_TOTAL"], QStringLiteral("-121"));
@@ -349,7 +349,7 @@ TEST_F(Asiento, NotaDeCreditoYNoGravadoDeArticulos)
     EXPECT_EQ(l["LIVA_ALICIVA"], QStringLiteral("21"));
 
     // The untaxed net of the article lines goes to the exempt column with the setting.
-    d->TC = QStringLiteral("FC");
+    v.encabezado.tipoBase = QStringLiteral("FC");
     totales->mNetoNoGravado = Moneda(50);
     totales->mNetoNOGravadoInsumos = Moneda(30);
     totales->mImpuestoInterno = Moneda(5);
@@ -373,7 +373,7 @@ TEST_F(Asiento, EntradaInvalidaNoEscribeNada)
     } casos[] = {
         {"documento sin fecha", [this] { v.encabezado.fecha.reset(); }, 13},
         {"contador al máximo", [this] { s.AsientoEnCurso.Secuencia = 32767; }, 6},
-        {"tipo sin signo", [this] { d->TC = QStringLiteral("ZZ"); }, 5},
+        {"tipo sin signo", [this] { v.encabezado.tipoBase = QStringLiteral("ZZ"); }, 5},
     };
     for (const Caso &k : casos) {
         inicial();

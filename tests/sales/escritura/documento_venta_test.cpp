@@ -574,7 +574,7 @@ TEST_F(DocumentoEscrito, CadaDocumentoGuardaSuAsiento)
         t.mTotal = t.mRepuestosSinIVA + t.mServiciosSinIVA + t.mImporteIVA + t.mImporteIVA2;
 
         DocumentoAsiento documento(f, d, t, cmn);
-        documento.TC = QLatin1String(k.tc);
+        d.encabezado.tipoBase = QLatin1String(k.tc);
         if (*k.apTc) {
             documento.AP_TC = QLatin1String(k.apTc);
             const QString ap = QLatin1String(k.apClave);

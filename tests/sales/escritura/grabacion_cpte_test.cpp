@@ -602,7 +602,7 @@ protected:
         totales->mImporteIVA = Moneda(21);
         cmn = std::make_unique<ClsCmnCptes>();
         documento = std::make_unique<DocumentoAsiento>(f, g.documento, *totales, *cmn);
-        documento->TC = QStringLiteral("FC");
+        g.documento.encabezado.tipoBase = QStringLiteral("FC");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales);
         g.documento.cliente.condicionIva = QStringLiteral("   1");

@@ -381,7 +381,6 @@ protected:
         tot.mRepuestosSinIVA = Moneda(100);
         cmn = std::make_unique<ClsCmnCptes>();
         d = std::make_unique<DocumentoAsiento>(f, g.documento, tot, *cmn);
-        d->TC = QStringLiteral("FC");
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         v = std::make_unique<VentaAsiento>(s, *d, tot);
         g.documento.encabezado.tipoBase = QStringLiteral("FC");

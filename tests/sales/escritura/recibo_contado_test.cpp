@@ -140,9 +140,7 @@ protected:
         f.CmbTC = {ItemTC(caption, codigo)};
         f.ListIndex = 0;
         f.FNTC();
-        if (venta) {
-            documento->TC = codigo;
-        }
+        g.documento.encabezado.tipoBase = codigo;
     }
     // A document of that total (all of it the articles' net), all of it the debits, collected whole.
     void importes(int total)
