@@ -46,7 +46,8 @@ QSqlDatabase directa(Motor m)
 // The invoice with its accounting stage: customer, VAT and sales lines of 100 plus 21 of VAT.
 struct Factura : FacturaGrabacion {
     Ventas::EstadoAsiento asiento;
-    Ventas::DocumentoAsiento documento{f, g.documento, totales, cmn};
+    Ventas::ResultadoChequeos resultado;
+    Ventas::DocumentoAsiento documento{f, g.documento, totales, cmn, resultado};
     Ventas::VentaAsiento venta{asiento, documento, totales};
     Ventas::EtapaAsiento etapa{venta};
 
@@ -59,9 +60,9 @@ struct Factura : FacturaGrabacion {
         g.documento.encabezado.tipoBase = QStringLiteral("FC");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         g.documento.cliente.condicionIva = QStringLiteral("   1");
-        venta.PeriodoFiscal = 2026;
+        resultado.gPeriodoEjercicio = 2026;
         etapa.GeneraAsientoVadoza = true;
-        etapa.DescMotivo = QStringLiteral("Ventas");
+        resultado.DescMotivo = QStringLiteral("Ventas");
         g.servicios.EtapaAsiento = Ventas::EtapaDeGrabacion(etapa);
     }
 

@@ -220,7 +220,7 @@ std::optional<ParadaAsiento> Armado::armar()
         k = *v.leida;
     }
     a.TC = k.tipoAsiento;
-    a.Periodo = QString::number(v.PeriodoFiscal).trimmed();
+    a.Periodo = QString::number(v.d.chequeos.gPeriodoEjercicio).trimmed();
     a.Sucursal = venta.numero.sucursal.trimmed();
     a.Numero = venta.numero.numero.trimmed();
     a.Letra = venta.numero.letra.trimmed();
@@ -264,7 +264,7 @@ std::optional<ParadaAsiento> Armado::armar()
         k.cuentas = cuentas;
         v.leida = k;
     }
-    a.CabeceraGrabada = !v.AfectaLibroDeIVA;
+    a.CabeceraGrabada = !v.d.chequeos.AfectaLibroDeIVA;
 
     // The lines.
     if (auto p = lineaFija("Cliente ", v.d.CuentaCpte(), true, t.mTotal))

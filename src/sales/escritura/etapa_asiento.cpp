@@ -53,7 +53,7 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, ADODB::Guion &Li
             if (auto p = e.servicios.AsientoMutuales(ListaDeSentencias))
                 return p;
         const QString &concepto = e.venta.d.venta.encabezado.observaciones;
-        s.Concepto = concepto.trimmed().isEmpty() ? e.DescMotivo : concepto;
+        s.Concepto = concepto.trimmed().isEmpty() ? e.venta.d.chequeos.DescMotivo : concepto;
         e.venta.Preparando = Preparando;
         if (auto p = ArmaAsientoVenta(e.venta, ListaDeSentencias))
             return p;

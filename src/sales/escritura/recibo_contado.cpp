@@ -153,7 +153,7 @@ std::optional<ParadaAsiento> Recibo::armar()
     const Moneda cotizaDocumento = s.Cotiza;
     const QString monedaDocumento = s.mMonedaCpte4;
 
-    a.Periodo = QString::number(e.venta.PeriodoFiscal).trimmed();
+    a.Periodo = QString::number(e.venta.d.chequeos.gPeriodoEjercicio).trimmed();
     a.Secuencia = 0;
     r.Pagos = TotalesMediosPago();
     const QString tipo = igualRecortado(e.TCNumeracion, "FP") || igualRecortado(e.TCNumeracion, "NCFP")

@@ -2,8 +2,8 @@
 // What the checks of a save derive once per run and the writers after them read as they left it: the
 // fiscal period of the document date, the motive's description, the type's flags (entry, stock, VAT
 // book), the applied document's type and the exempt VAT-book column of the articles' non-taxed net.
-// The save's working state is one (EstadoGrabacion); the stage that stores a cash sale's receipt reads
-// the save's own, never a copy.
+// The save's working state is one (EstadoGrabacion); the accounting stage (through its document,
+// DocumentoAsiento::chequeos) and the receipt of a cash sale read the save's own, never a copy.
 
 #include <QString>
 

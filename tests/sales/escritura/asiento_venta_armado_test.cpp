@@ -68,7 +68,8 @@ protected:
             ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('%1', 'x')")
                               .arg(QLatin1String(c)));
         cmn = std::make_unique<ClsCmnCptes>();
-        d = std::make_unique<DocumentoAsiento>(f, doc, t, *cmn);
+        resultado = ResultadoChequeos();
+        d = std::make_unique<DocumentoAsiento>(f, doc, t, *cmn, resultado);
         doc.encabezado.tipoBase = QStringLiteral("FC");
         doc.cliente.cuenta = QStringLiteral("CLI");
         doc.encabezado.fecha = QDate(2024, 3, 5);
@@ -88,7 +89,7 @@ protected:
         doc.encabezado.textoTipo = QStringLiteral("Factura");
         doc.cliente.condicionIva = QStringLiteral("   1");
         v->SucNroLetra = QStringLiteral("000100000123A");
-        v->PeriodoFiscal = 2024;
+        resultado.gPeriodoEjercicio = 2024;
         v->db = db;
     }
     // The entry's lines as "account side amount", joined by " | "; the stop's message when it stops.
@@ -114,6 +115,7 @@ protected:
     DocumentoVenta doc;
     clsTotales t;
     std::unique_ptr<ClsCmnCptes> cmn;
+    ResultadoChequeos resultado; // what the entry takes of the checks
     std::unique_ptr<DocumentoAsiento> d;
     EstadoAsiento s;
     std::unique_ptr<VentaAsiento> v;
@@ -371,7 +373,7 @@ protected:
         ArmadoAsiento::SetUp();
         e = std::make_unique<EtapaAsiento>(*v);
         e->GeneraAsientoVadoza = true;
-        e->DescMotivo = QStringLiteral("Venta mostrador");
+        resultado.DescMotivo = QStringLiteral("Venta mostrador");
         e->IdComprobante = QStringLiteral("000100000123A");
         e->servicios.HayCuentasCC = [this](const std::vector<LineaAsientoEscrita> &l) {
             lineasVistas = l;

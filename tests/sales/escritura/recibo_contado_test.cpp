@@ -112,13 +112,14 @@ protected:
         importes(1000);
 
         cmn = std::make_unique<ClsCmnCptes>();
-        documento = std::make_unique<DocumentoAsiento>(f, g.documento, *totales, *cmn);
+        resultado = ResultadoChequeos();
+        documento = std::make_unique<DocumentoAsiento>(f, g.documento, *totales, *cmn, resultado);
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales);
         g.documento.cliente.condicionIva = QStringLiteral("   1");
-        venta->PeriodoFiscal = 2026;
+        resultado.gPeriodoEjercicio = 2026;
         etapa = std::make_unique<EtapaAsiento>(*venta);
-        etapa->DescMotivo = QStringLiteral("Ventas");
+        resultado.DescMotivo = QStringLiteral("Ventas");
         g.servicios.EtapaAsiento = EtapaDeGrabacion(*etapa, g);
         linea(1, "A1", "Harina 0000", "2");
     }
@@ -228,6 +229,7 @@ protected:
     EstadoTrasGrabar t;
     std::shared_ptr<ModeloTotales> dialogo;
     std::unique_ptr<ClsCmnCptes> cmn;
+    ResultadoChequeos resultado; // what the entry takes of the checks
     std::unique_ptr<DocumentoAsiento> documento;
     EstadoAsiento asiento;
     std::unique_ptr<VentaAsiento> venta;
