@@ -46,7 +46,8 @@ QSqlDatabase directa(Motor m)
 // The invoice with its accounting stage: customer, VAT and sales lines of 100 plus 21 of VAT.
 struct Factura : FacturaGrabacion {
     Ventas::EstadoAsiento asiento;
-    Ventas::DocumentoAsiento documento{f, g.documento, totales, cmn};
+    Ventas::ResultadoChequeos resultado;
+    Ventas::DocumentoAsiento documento{f, g.documento, totales, cmn, resultado};
     Ventas::VentaAsiento venta{asiento, documento, totales};
     Ventas::EtapaAsiento etapa{venta};
 
@@ -56,12 +57,12 @@ struct Factura : FacturaGrabacion {
         totales.mNetoGravado = Moneda(100);
         totales.mRepuestosSinIVA = Moneda(100);
         totales.mImporteIVA = Moneda(21);
-        documento.TC = QStringLiteral("FC");
+        g.documento.encabezado.tipoBase = QStringLiteral("FC");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-        venta.CondIva = QStringLiteral("   1");
-        venta.PeriodoFiscal = 2026;
+        g.documento.cliente.condicionIva = QStringLiteral("   1");
+        resultado.gPeriodoEjercicio = 2026;
         etapa.GeneraAsientoVadoza = true;
-        etapa.DescMotivo = QStringLiteral("Ventas");
+        resultado.DescMotivo = QStringLiteral("Ventas");
         g.servicios.EtapaAsiento = Ventas::EtapaDeGrabacion(etapa);
     }
 

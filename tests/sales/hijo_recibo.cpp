@@ -76,15 +76,14 @@ QString grabarContado()
     g.descarga = &descarga;
 
     ClsCmnCptes cmn;
-    DocumentoAsiento documento(f, g.documento, totales, cmn);
-    documento.TC = QStringLiteral("FC");
+    ResultadoChequeos resultado;
+    resultado.gPeriodoEjercicio = 2026;
+    resultado.DescMotivo = QStringLiteral("Ventas");
+    DocumentoAsiento documento(f, g.documento, totales, cmn, resultado);
     EstadoAsiento asiento;
     asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
     VentaAsiento venta(asiento, documento, totales);
-    venta.CondIva = QStringLiteral("   1");
-    venta.PeriodoFiscal = 2026;
     EtapaAsiento etapa(venta);
-    etapa.DescMotivo = QStringLiteral("Ventas");
     g.servicios.EtapaAsiento = EtapaDeGrabacion(etapa, g);
 
     g.documento = armaDocumentoVenta(f, c, g1, g2, g3, totales);

@@ -96,15 +96,13 @@ public:
             FE::VerificaNumeracionAFIP(tipo);
         };
 
-        documentoAsiento.emplace(f, g.documento, *totales, cmn);
-        documentoAsiento->TC = QStringLiteral("FC");
+        documentoAsiento.emplace(f, g.documento, *totales, cmn, resultado);
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta.emplace(asiento, *documentoAsiento, *totales);
-        venta->CondIva = QStringLiteral("   1");
-        venta->PeriodoFiscal = 2026;
+        resultado.gPeriodoEjercicio = 2026;
         etapa.emplace(*venta);
         etapa->GeneraAsientoVadoza = true;
-        etapa->DescMotivo = QStringLiteral("Ventas");
+        resultado.DescMotivo = QStringLiteral("Ventas");
         g.servicios.EtapaAsiento = Ventas::EtapaDeGrabacion(*etapa);
     }
 
@@ -143,6 +141,7 @@ private:
     ClsCmnCptes cmn;
     Ventas::EstadoAsiento asiento;
     // Made once the totals engine is (unirGrabacion).
+    Ventas::ResultadoChequeos resultado; // what the entry takes of the checks
     std::optional<Ventas::DocumentoAsiento> documentoAsiento;
     std::optional<Ventas::VentaAsiento> venta;
     std::optional<Ventas::EtapaAsiento> etapa;

@@ -81,11 +81,11 @@ void columnasLibroIva(FilaAsiento &fila, const EstadoAsiento &s, const Documento
 {
     const clsTotales &t = d.t;
     bool sinSigno = false;
-    const std::int16_t signo = d.cmn.ObtieneSignoComprobante(d.TC, true, &sinSigno);
+    const std::int16_t signo = d.cmn.ObtieneSignoComprobante(d.TC(), true, &sinSigno);
     if (sinSigno)
         throw ErrorVB(5,
                       QStringLiteral("No se pudo obtener el signo del comprobante ") +
-                          ToziJix2::CodigoTipoComprobante(d.TC),
+                          ToziJix2::CodigoTipoComprobante(d.TC()),
                       RutinaLineaAsiento);
     const auto conSigno = [signo](Moneda m) { return importeAsiento(Valor(m * std::int64_t(signo))); };
 
@@ -98,7 +98,7 @@ void columnasLibroIva(FilaAsiento &fila, const EstadoAsiento &s, const Documento
     fila.agrega("LIVA_TIPO", debitosProveedores ? Valor("Compras") : Valor("Vadoza"));
     fila.agrega("LIVA_TOTAL", conSigno(t.mTotal));
     fila.agrega("LIVA_IMPNETOGRAV", conSigno(t.mNetoGravado));
-    if (s.ArtExentoaNoGrav)
+    if (d.chequeos.ArtExentoaNoGrav)
         fila.agrega("LIVA_IMPNETONGRAV",
                     importeAsiento(Valor(t.mNetoNoGravado * std::int64_t(signo) -
                                          t.mNetoNOGravadoInsumos * std::int64_t(signo))));
@@ -108,7 +108,7 @@ void columnasLibroIva(FilaAsiento &fila, const EstadoAsiento &s, const Documento
     fila.agrega("LIVA_IMPIVAREC", conSigno(t.mImporteIVARec));
     fila.agrega("LIVA_IMPIVA2", conSigno(t.mImporteIVA2));
     fila.agrega("LIVA_IMPIVA3", conSigno(t.mImporteIVA3));
-    if (s.ArtExentoaNoGrav)
+    if (d.chequeos.ArtExentoaNoGrav)
         fila.agrega("LIVA_EXENTO", importeAsiento(Valor(t.mImpuestoInterno * std::int64_t(signo) +
                                                         t.mNetoNOGravadoInsumos * std::int64_t(signo))));
     else
@@ -198,7 +198,7 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, ADODB::Guio
     fila.agrega("FechaHora_Grabacion", fechaAsiento(*s.FechaGrabacion));
     if (gGeneracionPorLote || !d.AP_SucNroLetra().isEmpty() || d.FacturaMutuales) {
         const DocumentoMutual m = d.mutual ? *d.mutual : DocumentoMutual();
-        fila.agrega("Tc_Origen", Valor(d.AP_TC == QStringLiteral("...") ? m.TcMutual : d.AP_TC));
+        fila.agrega("Tc_Origen", Valor(d.AP_TC() == QStringLiteral("...") ? m.TcMutual : d.AP_TC()));
         fila.agrega("CPTE_ORIGEN",
                     Valor(d.AP_SucNroLetra().isEmpty() ? m.SucursalMutual + m.NumeroMutual + m.LetraMutual
                                                        : d.AP_SucNroLetra()));
@@ -219,6 +219,11 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, ADODB::Guio
         a.TotalDebe += l.Importe;
     else if (igual(l.DebeHaber, "H"))
         a.TotalHaber += l.Importe;
+}
+
+QString DocumentoAsiento::TC() const
+{
+    return ToziJix2::CodigoTipoComprobante(venta.encabezado.tipoBase.trimmed());
 }
 
 } // namespace Ventas

@@ -11,7 +11,7 @@
 //
 //   Ventas::EstadoAsiento s;                         // the save owns one for its whole run
 //   Ventas::DocumentoAsiento d(estado, documento, *totales, cmn); // documento: the DocumentoVenta saved
-//   d.TC = QStringLiteral("FC");
+//   // d.TC(): the base type of documento.encabezado.tipoBase, "FC"
 //   s.AsientoEnCurso.NumeroAsiento = 57;             // ... and the rest of the entry's fields
 //   s.LineaAsiento.Cuenta = QStringLiteral("1.1.01");
 //   s.LineaAsiento.DebeHaber = QStringLiteral("D");
@@ -23,6 +23,7 @@
 #include "platform/moneda.h"
 #include "sales/comun/documento_venta.h"
 #include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/escritura/resultado_chequeos.h"
 
 #include <cstdint>
 #include <optional>
@@ -93,7 +94,6 @@ struct EstadoAsiento {
     QString TrazaAsiento;                          // one line per entry line, for the balance message
     Moneda Cotiza = Moneda(1);                     // exchange rate written on the lines
     QString mMonedaCpte4 = QStringLiteral("   1"); // currency code written on the lines
-    bool ArtExentoaNoGrav = false;                 // setting "ArtExentoaNoGrav" = SI, read at the start
     // The server's date of the save (FechaHora_Grabacion), read once by the first written line.
     std::optional<QDate> FechaGrabacion;
     // The entry's concept, the Detalle of its lines; unset: the document's observations as typed.
@@ -105,18 +105,26 @@ struct EstadoAsiento {
 // What the writer reads of the document being saved; none of it changes while it is saved.
 struct DocumentoAsiento {
     DocumentoAsiento(const BanderasLanzamiento &estado, const DocumentoVenta &documento,
-                     const clsTotales &totales, ClsCmnCptes &comunes)
-        : f(estado), venta(documento), t(totales), cmn(comunes)
+                     const clsTotales &totales, ClsCmnCptes &comunes, const ResultadoChequeos &resultado)
+        : f(estado), venta(documento), t(totales), cmn(comunes), chequeos(resultado)
     {
     }
     const BanderasLanzamiento &f; // the launch flags (supplier debit notes)
     const DocumentoVenta &venta;  // the document saved: its date, number, customer, lines
     const clsTotales &t;          // the document's totals
     ClsCmnCptes &cmn;             // the VAT-book sign of the document's type
-    QString TC;                   // the type of the document being saved (the form's own)
+    // What the save's checks derived, as they left it: the fiscal period, the motive's description, the
+    // VAT-book flag, the exempt column of the articles' non-taxed net and the applied type.
+    const ResultadoChequeos &chequeos;
+    // The type of the document being saved: its base code, as the save takes it.
+    QString TC() const;
     // The document's account: the customer's, trimmed.
     QString CuentaCpte() const { return venta.cliente.cuenta.trimmed(); }
-    QString AP_TC = QStringLiteral("..."); // type of the applied document; "..." for none
+    // Type of the applied document, as the checks took it; "..." for none.
+    QString AP_TC() const
+    {
+        return chequeos.AP_TC.trimmed().isEmpty() ? QStringLiteral("...") : chequeos.AP_TC;
+    }
     // Its point of sale, number and letter, trimmed, as the document names it; empty for none.
     QString AP_SucNroLetra() const { return venta.aplicado.clave().trimmed(); }
     // The document invoices mutual-society vouchers, and the mutual-aid document its lines name as
@@ -131,7 +139,7 @@ struct DocumentoAsiento {
 // (a list without a free last element gets one first), and the amount counts in TotalDebe ("D")
 // or TotalHaber ("H", any case; another side counts in neither). While
 // s.AsientoEnCurso.CabeceraGrabada is false the line also carries the copy of the document header
-// and its VAT-book amounts (the sign of d.TC asked once) and the flag is raised.
+// and its VAT-book amounts (the sign of d.TC() asked once) and the flag is raised.
 // A line carries 26 columns (no header copy, no bank or card data, no origin) to 59.
 //
 // Raises before anything is written or changed (list, sequence, flag, totals): a document without a

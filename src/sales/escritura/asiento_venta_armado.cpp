@@ -131,7 +131,7 @@ private:
         dc.CodigoImputacion = venta.encabezado.codigoImputacion;
         dc.ChkServiciosExentos = venta.encabezado.exentoServicios;
         dc.ChkInsumosExentos = venta.encabezado.exentoArticulos;
-        return CuentasVentaPorMotivo(dc, motivo, v.CondIva, anticipo, cuentas, *db);
+        return CuentasVentaPorMotivo(dc, motivo, v.CondIva(), anticipo, cuentas, *db);
     }
 
     VentaAsiento &v;
@@ -182,7 +182,7 @@ std::optional<ParadaAsiento> Armado::leerConfiguracion(std::int16_t cond, VentaA
         return ParadaAsiento{MensajeITC};
     if (t.mImporteDescuento != Moneda() && k.dto.isEmpty())
         return ParadaAsiento{MensajeDescuentos};
-    k.tipoAsiento = ast::ObtieneEquivalenciaContable(v.d.TC);
+    k.tipoAsiento = ast::ObtieneEquivalenciaContable(v.d.TC());
     if (k.tipoAsiento.isEmpty())
         return ParadaAsiento{
             QStringLiteral("No se ha informado la equivalencia del Tipo de comprobante al sistema contable")};
@@ -200,7 +200,7 @@ std::optional<ParadaAsiento> Armado::armar()
     s.TrazaAsiento.clear();
     const std::optional<QDate> &fecha = venta.encabezado.fecha;
     const int mes = fecha ? fecha->month() : 0;
-    const QString tc = v.d.TC.trimmed().toUpper();
+    const QString tc = v.d.TC().trimmed().toUpper();
     if (tc == u"FC" || tc == u"ND" || tc == u"FP" || tc == u"TK" || tc == u"TKFC")
         EsDebito =
             !(venta.encabezado.tipoBase.trimmed().compare(QStringLiteral("FC"), Qt::CaseInsensitive) == 0 &&
@@ -210,7 +210,7 @@ std::optional<ParadaAsiento> Armado::armar()
         EsDebito = false;
     else
         EsDebito = v.EsDebitoTipo;
-    const std::int16_t cond = std::int16_t(Valor::Val(v.CondIva));
+    const std::int16_t cond = std::int16_t(Valor::Val(v.CondIva()));
     const bool releer = !v.leida;
     VentaAsiento::Configuracion k;
     if (releer) {
@@ -220,7 +220,7 @@ std::optional<ParadaAsiento> Armado::armar()
         k = *v.leida;
     }
     a.TC = k.tipoAsiento;
-    a.Periodo = QString::number(v.PeriodoFiscal).trimmed();
+    a.Periodo = QString::number(v.d.chequeos.gPeriodoEjercicio).trimmed();
     a.Sucursal = venta.numero.sucursal.trimmed();
     a.Numero = venta.numero.numero.trimmed();
     a.Letra = venta.numero.letra.trimmed();
@@ -264,7 +264,7 @@ std::optional<ParadaAsiento> Armado::armar()
         k.cuentas = cuentas;
         v.leida = k;
     }
-    a.CabeceraGrabada = !v.AfectaLibroDeIVA;
+    a.CabeceraGrabada = !v.d.chequeos.AfectaLibroDeIVA;
 
     // The lines.
     if (auto p = lineaFija("Cliente ", v.d.CuentaCpte(), true, t.mTotal))
@@ -363,6 +363,11 @@ AsientoStockDe(ClsCmnCptes &cmn)
 std::optional<ParadaAsiento> ArmaAsientoVenta(VentaAsiento &v, ADODB::Guion &ListaDeSentencias)
 {
     return Armado(v, ListaDeSentencias).armar();
+}
+
+QString VentaAsiento::CondIva() const
+{
+    return CondIvaGrabacion(d.venta);
 }
 
 } // namespace Ventas

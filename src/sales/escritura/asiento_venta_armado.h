@@ -7,8 +7,8 @@
 // message before anything it built is used; the caller drops the script.
 //
 //   Ventas::VentaAsiento v(estadoAsiento, documentoAsiento, *totales);
-//   documentoAsiento.TC = QStringLiteral("FC"); v.CondIva = QStringLiteral("   1");
-//   v.SucNroLetra = QStringLiteral("000100000123A"); v.PeriodoFiscal = 2024; v.AfectaLibroDeIVA = true;
+//   // the type documentoAsiento.TC(), the base type of the document saved
+//   v.SucNroLetra = QStringLiteral("000100000123A");
 //   v.servicios = serviciosDelPrograma;
 //   if (const auto p = Ventas::ArmaAsientoVenta(v, script))
 //       ... show p->mensaje under p->titulo and end the save
@@ -17,6 +17,7 @@
 #include "platform/servicios.h"
 #include "sales/escritura/asiento_venta.h"
 #include "sales/escritura/cuentas_venta.h"
+#include "sales/escritura/resultado_chequeos.h"
 
 #include <functional>
 
@@ -54,11 +55,11 @@ std::function<ADODB::Guion(bool, const QList<LineaStock> &, const QString &, con
                            const QString &, const QString &, const QString &)>
 AsientoStockDe(ClsCmnCptes &cmn);
 
-// What the entry reads besides the writer's state and document (s, d): the document's type d.TC; the
+// What the entry reads besides the writer's state and document (s, d): the document's type d.TC(); the
 // date, the number, the type chosen (its base code and caption), the sales account of the whole document, the
 // currency, the exempt boxes and the lines come from the sales document d.venta; the customer's account is
-// d.CuentaCpte(); the motive s.AsientoEnCurso.IdMotivo; the currency of the lines s.mMonedaCpte4 and
-// s.Cotiza.
+// d.CuentaCpte(); the fiscal period and the VAT-book flag d.chequeos; the motive s.AsientoEnCurso.IdMotivo;
+// the currency of the lines s.mMonedaCpte4 and s.Cotiza.
 struct VentaAsiento {
     VentaAsiento(EstadoAsiento &estado, const DocumentoAsiento &documento, clsTotales &totales)
         : s(estado), d(documento), t(totales)
@@ -69,10 +70,9 @@ struct VentaAsiento {
     clsTotales &t;
 
     bool EsDebitoTipo = true; // FrmMvVadoza.DatosCpte's debit flag, for a type outside the lists
-    QString CondIva;          // the customer's VAT condition code
-    QString SucNroLetra;      // 4 point of sale, 8 number, 1 letter
-    bool AfectaLibroDeIVA = true;
-    int PeriodoFiscal = 0;
+    // The customer's VAT condition code, as the document's rows take it (CondIvaGrabacion).
+    QString CondIva() const;
+    QString SucNroLetra;            // 4 point of sale, 8 number, 1 letter
     bool RehaciendoAsiento = false; // rebuilt after the fiscal printer adjusted the amounts
     // The run before the save's transaction: the number is the one the header proposes, and the
     // storing run checks the number it takes in its place.

@@ -232,7 +232,7 @@ private:
     {
         return paso(g, [&] {
             w.TC = ToziJix2::CodigoTipoComprobante(d.encabezado.tipoBase.trimmed());
-            w.CondIVA = ToziJix2::FormatoCodigo(d.cliente.condicionIva.trimmed(), 4);
+            w.CondIVA = CondIvaGrabacion(d);
             w.gPeriodoEjercicio = s.ObtienePeriodoEjercicio ? s.ObtienePeriodoEjercicio(w.FechaCpte) : 0;
             const QString motivo = d.encabezado.motivo.trimmed();
             w.IdMotivoVta = ToziJix2::FormatoCodigo(motivo, 4);
@@ -375,6 +375,11 @@ private:
 };
 
 } // namespace
+
+QString CondIvaGrabacion(const DocumentoVenta &d)
+{
+    return ToziJix2::FormatoCodigo(d.cliente.condicionIva.trimmed(), 4);
+}
 
 bool ChequeosGrabacion(GrabacionVentas &g, EstadoGrabacion &w)
 {

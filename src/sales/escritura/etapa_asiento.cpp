@@ -53,7 +53,7 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, ADODB::Guion &Li
             if (auto p = e.servicios.AsientoMutuales(ListaDeSentencias))
                 return p;
         const QString &concepto = e.venta.d.venta.encabezado.observaciones;
-        s.Concepto = concepto.trimmed().isEmpty() ? e.DescMotivo : concepto;
+        s.Concepto = concepto.trimmed().isEmpty() ? e.venta.d.chequeos.DescMotivo : concepto;
         e.venta.Preparando = Preparando;
         if (auto p = ArmaAsientoVenta(e.venta, ListaDeSentencias))
             return p;
@@ -63,7 +63,7 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, ADODB::Guion &Li
     }
 
     if (Preparando || e.TCNumeracion.isEmpty())
-        e.TCNumeracion = ToziJix2::CodigoFormateado(ast::ObtieneTipoNumeracion(e.venta.d.TC).trimmed(), 4);
+        e.TCNumeracion = ToziJix2::CodigoFormateado(ast::ObtieneTipoNumeracion(e.venta.d.TC()).trimmed(), 4);
 
     if (e.mTienePagos) {
         s.TrazaAsiento.clear();

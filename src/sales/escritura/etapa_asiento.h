@@ -8,7 +8,7 @@
 // number taken, the split chosen before written again for the entry's numbers without a dialog).
 //
 //   Ventas::EtapaAsiento e(venta);            // venta: the sale's entry inputs (asiento_venta_armado.h)
-//   e.GeneraAsientoVadoza = true; e.DescMotivo = descripcionMotivo; e.servicios = serviciosDelPrograma;
+//   e.GeneraAsientoVadoza = true; e.servicios = serviciosDelPrograma;
 //   if (const auto p = Ventas::EtapaAsientoVenta(e, borrador, true))   // before the transaction
 //       ... show p->mensaje under p->titulo; the save ends
 //   ...                                                                 // number taken
@@ -69,7 +69,6 @@ struct EtapaAsiento {
 
     bool GeneraAsientoVadoza = false;     // the type makes a sales entry
     bool mTienePagos = false;             // clsTotales.mTienePagos: a receipt entry follows
-    QString DescMotivo;                   // description of the sales motive
     QString IdComprobante;                // point of sale, number and letter of the document
     ReciboContado recibo;                 // the receipt of a document paid on the spot
     std::vector<AsientoBorrado> Borrados; // a modification's deletes of stored entries

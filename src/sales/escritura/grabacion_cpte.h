@@ -42,6 +42,7 @@
 #include "sales/escritura/descarga_stock.h"
 #include "sales/escritura/renglones_cpte.h"
 #include "sales/escritura/reservas_cpte.h"
+#include "sales/escritura/resultado_chequeos.h"
 #include "sales/escritura/tras_grabar.h"
 #include "sales/lineas/credito_ventas.h"
 
@@ -109,21 +110,19 @@ void fijarInstalacionGrabacion(const InstalacionGrabacion &valores);
 const InstalacionGrabacion &instalacionGrabacion();
 
 // The working state of one save, rebuilt by every run: what the checks derive from the form and
-// the flags of the document type that decide which statements are written.
-struct EstadoGrabacion {
-    bool ArtExentoaNoGrav = false; // the articles' non-taxed net goes to the exempt VAT-book column
-    QString IdComprobante;         // point of sale, number and letter as the header shows them
+// the flags of the document type that decide which statements are written (those the receipt's
+// stage reads among them, ResultadoChequeos).
+struct EstadoGrabacion : ResultadoChequeos {
+    QString IdComprobante; // point of sale, number and letter as the header shows them
     QString FechaCpte;
     QString TC;      // the document type (trimmed code)
     QString CondIVA; // four-character forms of the VAT condition and the sales motive
     QString IdMotivoVta;
-    QString DescMotivo;
     QString Cuenta, CondVta;
-    QString AP_TC, AP_IdComprobante;     // the applied document
+    QString AP_IdComprobante;            // the applied document's key (its type: AP_TC)
     ADODB::Sentencia SqlCreditoExcedido; // the credit-limit audit row, stored with the document
-    int gPeriodoEjercicio = 0;           // fiscal period of the document date
     QString gCpteAsociado;               // the invoice an electronic note applies to, for its authorisation
-    bool DescargaStock = true, GeneraAsientoVadoza = false, AfectaLibroDeIVA = true, EsDebito = false;
+    bool EsDebito = false;
     bool FacturacionRemitos = false, FacturacionPedidos = false, FacturacionOTS = false;
     // The storing pass: the transaction is open; the electronic authorisation's statements, its
     // refusal reason, the answer granted and why the record of granted answers could not be written.

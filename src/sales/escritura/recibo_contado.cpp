@@ -7,6 +7,7 @@
 #include "sales/comun/documento_venta.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/escritura/cabecera_cpte.h"
+#include "sales/escritura/chequeos_grabacion.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/grabacion_cpte.h"
 
@@ -152,7 +153,7 @@ std::optional<ParadaAsiento> Recibo::armar()
     const Moneda cotizaDocumento = s.Cotiza;
     const QString monedaDocumento = s.mMonedaCpte4;
 
-    a.Periodo = QString::number(e.venta.PeriodoFiscal).trimmed();
+    a.Periodo = QString::number(e.venta.d.chequeos.gPeriodoEjercicio).trimmed();
     a.Secuencia = 0;
     r.Pagos = TotalesMediosPago();
     const QString tipo = igualRecortado(e.TCNumeracion, "FP") || igualRecortado(e.TCNumeracion, "NCFP")
@@ -257,12 +258,12 @@ std::optional<ParadaAsiento> Recibo::armar()
                                aplicar, script);
 
     // The receipt's document row, with what was written for the document's own.
-    QString tc = tipo, clave = a.Sucursal + a.Numero + a.Letra, condIva = r.CondIVA, condVta = r.CondVta,
-            ap = r.AP_SucNroLetra;
+    QString tc = tipo, clave = a.Sucursal + a.Numero + a.Letra, condIva = CondIvaGrabacion(documento),
+            condVta = documento.condiciones.condicionVenta.trimmed(), ap = documento.aplicado.clave();
     Moneda cotiza = s.Cotiza;
-    bool descarga = r.DescargaStock, comodato = r.EnComodato;
-    ActualizaDetalleComprobante(documento, script, tc, clave, condIva, condVta, ap, r.AP_TC, cotiza, descarga,
-                                comodato);
+    bool descarga = r.chequeos->DescargaStock, comodato = r.EnComodato;
+    ActualizaDetalleComprobante(documento, script, tc, clave, condIva, condVta, ap, r.chequeos->AP_TC, cotiza,
+                                descarga, comodato);
 
     r.TC = tipo;
     r.Sucursal = a.Sucursal;
@@ -276,7 +277,7 @@ std::optional<ParadaAsiento> Recibo::armar()
 std::optional<ParadaAsiento> ArmaAsientoCobranza(EtapaAsiento &e, ADODB::Guion &ListaDeSentencias,
                                                  bool Preparando)
 {
-    if (!e.recibo.documento)
+    if (!e.recibo.documento || !e.recibo.chequeos)
         throw ErrorVB(91, QStringLiteral("Variable de objeto no establecida"),
                       QStringLiteral("ArmaAsientoCobranza"));
     return Recibo(e, ListaDeSentencias, Preparando).armar();
@@ -290,11 +291,7 @@ std::function<std::optional<ParadaAsiento>(ADODB::Guion &, bool)> EtapaDeGrabaci
         const EstadoGrabacion &w = g.w;
         ReciboContado &r = e.recibo;
         r.documento = &g.documento;
-        r.CondIVA = w.CondIVA;
-        r.CondVta = w.CondVta;
-        r.AP_SucNroLetra = w.AP_IdComprobante;
-        r.AP_TC = w.AP_TC;
-        r.DescargaStock = w.DescargaStock;
+        r.chequeos = &w;
         r.EnComodato = g.mEnComodato;
         e.GeneraAsientoVadoza = w.GeneraAsientoVadoza;
         e.mTienePagos = g.totales && g.totales->mTienePagos;

@@ -15,7 +15,7 @@
 // Nothing is executed here but the reads and the locks: every statement goes to the save's script.
 //
 //   Ventas::EtapaAsiento e(venta);        // the stage, with its receipt inputs in e.recibo
-//   e.recibo.documento = &g.documento; e.recibo.CondIVA = condIva; ...
+//   e.recibo.documento = &g.documento; e.recibo.chequeos = &g.w; ...
 //   e.mTienePagos = totales->mTienePagos;
 //   Ventas::EtapaAsientoVenta(e, borrador, true);       // checks, the question
 //   ...                                                 // the transaction open, the document numbered
@@ -27,6 +27,7 @@
 
 #include "platform/moneda.h"
 #include "sales/escritura/cuentas_venta.h"
+#include "sales/escritura/resultado_chequeos.h"
 
 #include <functional>
 #include <optional>
@@ -50,10 +51,12 @@ struct TotalesMediosPago {
 
 // The receipt's inputs beyond the entry's state, and what it leaves.
 struct ReciboContado {
-    const DocumentoVenta *documento = nullptr; // the sale: the receipt row takes its header (required)
-    // The values the document's own row was written with.
-    QString CondIVA, CondVta, AP_SucNroLetra, AP_TC;
-    bool DescargaStock = true;
+    // The sale: the receipt row takes its header, and the VAT condition, sale condition and applied
+    // key the document's own row was written with (required).
+    const DocumentoVenta *documento = nullptr;
+    // What the save's checks derived for the document's own row (its applied type, its stock flag),
+    // as they left it (required).
+    const ResultadoChequeos *chequeos = nullptr;
     bool EnComodato = false;
 
     // The answer to the debits question of the preparing run; the storing run does not ask.
@@ -82,10 +85,10 @@ std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNota
                                                     ADODB::Guion &ListaDeSentencias);
 
 // The accounting stage as the save's hook, for a save that stores receipts: each run takes, besides
-// what EtapaDeGrabacion(e) takes, the receipt's inputs from the save's working state (g.w, the
-// delivery state, the totals' mTienePagos) and, after the storing run, leaves the receipt's key in
-// g.AstSuc, g.AstNro and g.AstLetra for its printing (empty when there is none). e and g must outlive
-// the save.
+// what EtapaDeGrabacion(e) takes, the receipt's inputs: its document and the save's checks' results
+// (g.documento and g.w, which it reads as they stand), the loan mode and the totals' mTienePagos and, after
+// the storing run, leaves the receipt's key in g.AstSuc, g.AstNro and g.AstLetra for its printing (empty when
+// there is none). e and g must outlive the save.
 std::function<std::optional<ParadaAsiento>(ADODB::Guion &ListaDeSentencias, bool Preparando)>
 EtapaDeGrabacion(EtapaAsiento &e, GrabacionVentas &g);
 

@@ -13,8 +13,9 @@ void EntradasGrabacion::enlazaAsiento(DocumentoMutual &mutual)
     documento.mutual = &mutual;
     if (!etapa.servicios.AsientoMutuales)
         etapa.servicios.AsientoMutuales = [this, &mutual](ADODB::Guion &lista) {
-            EntradaAsientoMutuales m{g.documento,          venta.t.mTotal, venta.PeriodoFiscal,
-                                     asiento.mMonedaCpte4, asiento.Cotiza, g.documento.encabezado.tipoBase};
+            EntradaAsientoMutuales m{
+                g.documento,          venta.t.mTotal, documento.chequeos.gPeriodoEjercicio,
+                asiento.mMonedaCpte4, asiento.Cotiza, g.documento.encabezado.tipoBase};
             return GeneraAsientoMutuales(m, mutual, lista);
         };
     if (g.servicios.EtapaAsiento)
@@ -23,15 +24,8 @@ void EntradasGrabacion::enlazaAsiento(DocumentoMutual &mutual)
     auto etapaDeGrabacion = EtapaDeGrabacion(etapa, g);
     g.servicios.EtapaAsiento = [this, &mutual, etapaDeGrabacion](ADODB::Guion &lista, bool Preparando) {
         const EstadoGrabacion &w = g.w;
-        documento.TC = w.TC;
-        documento.AP_TC = w.AP_TC.trimmed().isEmpty() ? QStringLiteral("...") : w.AP_TC;
-        venta.CondIva = w.CondIVA;
-        venta.AfectaLibroDeIVA = w.AfectaLibroDeIVA;
-        venta.PeriodoFiscal = w.gPeriodoEjercicio;
         asiento.AsientoEnCurso.IdMotivo = w.IdMotivoVta;
-        asiento.ArtExentoaNoGrav = w.ArtExentoaNoGrav;
         documento.FacturaMutuales = g.mTieneMutuales;
-        etapa.DescMotivo = w.DescMotivo;
         // A modification removes the stored document's entry before writing it again.
         etapa.Borrados.clear();
         if (g.documento.banderas.lanzamiento.mModificacionRemitos ||

@@ -19,7 +19,7 @@ namespace Ventas {
 
 struct EntradasGrabacion {
     EntradasGrabacion(clsTotales &totales, ClsCmnCptes &comunes)
-        : documento(g.documento.banderas.lanzamiento, g.documento, totales, comunes),
+        : documento(g.documento.banderas.lanzamiento, g.documento, totales, comunes, g.w),
           venta(asiento, documento, totales), etapa(venta)
     {
     }

@@ -91,7 +91,10 @@ void FrmSistemaDeTransmisionFacturaDeCredito::Cancelar()
 // ---- The command ------------------------------------------------------------------------------
 
 ComandoGrabar::ComandoGrabar(FormularioGrabar &formulario, ServiciosGrabar &servicios, std::int16_t dias)
-    : mDiasCondicion(dias), fo(formulario), s(servicios), m_lanzamiento(formulario.f)
+    : mDiasCondicion(dias), fo(formulario), s(servicios), m_lanzamiento(formulario.f),
+      m_monedas(formulario.f.CmbMoneda.List), m_pideLugarEntrega(formulario.f.mPideLugarEntrega),
+      m_esFacturaContado(
+          TipoDeItem(formulario.f.TextoTC(), formulario.f.mModificacionFacturas).mEsFacturaContado)
 {
 }
 
@@ -232,7 +235,7 @@ SalidaPaso ComandoGrabar::DatosEntrega()
 {
     const bool tipoRemitoT = igualRecortado(CodigoDeItem(fo.f.TextoTC()), "RM-T");
     const bool reparto =
-        (fo.ChkRepartoVisible && fo.ChkReparto == 1 && !fo.doc.mRepartoPorRemito) || fo.f.mPideLugarEntrega;
+        (fo.ChkRepartoVisible && fo.ChkReparto == 1 && !fo.doc.mRepartoPorRemito) || m_pideLugarEntrega;
     if (!tipoRemitoT && !(reparto && s.HayArticulos && s.HayArticulos()))
         return SalidaPaso::Sigue;
 
@@ -351,14 +354,12 @@ void ComandoGrabar::AvisoMoneda()
         s.CargaMonedaCotizacion();
     if (!unoDeRecortado(TipoBase(), {"FC", "NC", "NCFP", "ND"}))
         return;
-    const QString moneda = fo.f.CmbMoneda.ListIndex < fo.f.CmbMoneda.List.size()
-                               ? fo.f.CmbMoneda.List.at(fo.f.CmbMoneda.ListIndex)
-                               : QString();
+    const QString moneda = m.ListIndex < m_monedas.size() ? m_monedas.at(m.ListIndex) : QString();
     Operador().Mensaje(QStringLiteral("Los Totales estan expresados en la moneda ") + moneda +
                            QStringLiteral(", recuerde que para su registracion al Libro de IVA, y control en "
                                           "Cuenta Corriente, se realizará la conversión a la moneda local, "
                                           "segun cotización actual: ") +
-                           fo.f.CmbMoneda.ToolTipText,
+                           m.ToolTipText,
                        vbOKOnly + vbInformation, QStringLiteral("Aviso al operador"));
 }
 
@@ -408,7 +409,7 @@ SalidaPaso ComandoGrabar::TotalesYDialogo()
     const QString tipo = TipoBase();
     const bool tipoContado = unoDeRecortado(tipo, {"TK", "TKFC", "FC", "FP"});
     t.mNoMostrarMediosDePago = !mVentaContado;
-    t.mEsFacturaContado = fo.g.mFacturaContado || fo.f.mEsFacturaContado;
+    t.mEsFacturaContado = fo.g.mFacturaContado || m_esFacturaContado;
     t.mTotalCobrarComanda = Moneda();
     // A cash ticket or invoice is never stored without payments (see the check after the dialog).
     t.mPagosObligatorios = mDiasCondicion == 0 && tipoContado;
@@ -483,7 +484,7 @@ SalidaPaso ComandoGrabar::ControlPagos()
                        "grabar el comprobante, si no ingresa los medios de pago no puede grabarlo...");
     const QString incorrecto = QStringLiteral("Total Cobrado incorrecto -Vuelva a intentarlo");
     const QString supera = QStringLiteral("Total Cobrado supera el Total Facturado - Vuelva a intentarlo");
-    if (mVentaContado && (modoTPV || fo.g.mFacturaContado || fo.f.mEsFacturaContado ||
+    if (mVentaContado && (modoTPV || fo.g.mFacturaContado || m_esFacturaContado ||
                           igualRecortado(tipo, "NC") || igualRecortado(tipo, "NCFP"))) {
         if (monedaExtranjera()) {
             const Moneda D = LeeImporte(t.mTotalDebitos * t.mCotizacion);

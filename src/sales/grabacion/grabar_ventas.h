@@ -258,6 +258,14 @@ private:
     // The form's launch flags as the command found them (none of its steps changes them, but for
     // mSoloRemitos, which is read from the form).
     const BanderasLanzamiento m_lanzamiento;
+    // What else the steps read of the form that none of them changes: the currency list, the
+    // delivery-place setting and whether the type is a cash invoice (FNTC's mark, a function of the
+    // type chosen). The exempt boxes (the final validation may set them again from the customer), the
+    // currency chosen and its rate's tip (the currency's click in step 7) and mSoloRemitos (step 8)
+    // are read from the form.
+    const QStringList m_monedas;
+    const bool m_pideLugarEntrega;
+    const bool m_esFacturaContado;
 };
 
 // The amount reader of the payment checks: the amount the support library reads from the text.

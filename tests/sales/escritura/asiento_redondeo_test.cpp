@@ -105,16 +105,17 @@ protected:
         g3.setRows(1);
         campo("NUMERO").clear();
         cmn = std::make_unique<ClsCmnCptes>();
-        documento = std::make_unique<DocumentoAsiento>(f, g.documento, *totales, *cmn);
-        documento->TC = QStringLiteral("FC");
+        resultado = ResultadoChequeos();
+        documento = std::make_unique<DocumentoAsiento>(f, g.documento, *totales, *cmn, resultado);
+        g.documento.encabezado.tipoBase = QStringLiteral("FC");
         asiento = EstadoAsiento();
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales);
-        venta->CondIva = QStringLiteral("   1");
-        venta->PeriodoFiscal = 2026;
+        g.documento.cliente.condicionIva = QStringLiteral("   1");
+        resultado.gPeriodoEjercicio = 2026;
         etapa = std::make_unique<EtapaAsiento>(*venta);
         etapa->GeneraAsientoVadoza = true;
-        etapa->DescMotivo = QStringLiteral("Ventas");
+        resultado.DescMotivo = QStringLiteral("Ventas");
         g.servicios.EtapaAsiento = EtapaDeGrabacion(*etapa);
     }
     // Article line n as the line cells hold it once typed: quantity, price without VAT, discount and
@@ -153,6 +154,7 @@ protected:
     }
 
     std::unique_ptr<ClsCmnCptes> cmn;
+    ResultadoChequeos resultado; // what the entry takes of the checks
     std::unique_ptr<DocumentoAsiento> documento;
     EstadoAsiento asiento;
     std::unique_ptr<VentaAsiento> venta;

@@ -68,8 +68,9 @@ protected:
             ejecutar(*db, QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION) VALUES ('%1', 'x')")
                               .arg(QLatin1String(c)));
         cmn = std::make_unique<ClsCmnCptes>();
-        d = std::make_unique<DocumentoAsiento>(f, doc, t, *cmn);
-        d->TC = QStringLiteral("FC");
+        resultado = ResultadoChequeos();
+        d = std::make_unique<DocumentoAsiento>(f, doc, t, *cmn, resultado);
+        doc.encabezado.tipoBase = QStringLiteral("FC");
         doc.cliente.cuenta = QStringLiteral("CLI");
         doc.encabezado.fecha = QDate(2024, 3, 5);
         doc.cliente.condicionIva = QStringLiteral("1");
@@ -86,9 +87,9 @@ protected:
         v = std::make_unique<VentaAsiento>(s, *d, t);
         doc.encabezado.tipoBase = QStringLiteral("FC");
         doc.encabezado.textoTipo = QStringLiteral("Factura");
-        v->CondIva = QStringLiteral("   1");
+        doc.cliente.condicionIva = QStringLiteral("   1");
         v->SucNroLetra = QStringLiteral("000100000123A");
-        v->PeriodoFiscal = 2024;
+        resultado.gPeriodoEjercicio = 2024;
         v->db = db;
     }
     // The entry's lines as "account side amount", joined by " | "; the stop's message when it stops.
@@ -114,6 +115,7 @@ protected:
     DocumentoVenta doc;
     clsTotales t;
     std::unique_ptr<ClsCmnCptes> cmn;
+    ResultadoChequeos resultado; // what the entry takes of the checks
     std::unique_ptr<DocumentoAsiento> d;
     EstadoAsiento s;
     std::unique_ptr<VentaAsiento> v;
@@ -138,7 +140,7 @@ TEST_F(ArmadoAsiento, InvoiceDebitsTheCustomerAndCreditsVatAndSales)
 TEST_F(ArmadoAsiento, SidesByType)
 {
     // A credit note: the customer on "H", VAT, sales, taxes and perceptions on "D", discounts on "H".
-    doc.encabezado.tipoBase = d->TC = QStringLiteral("NC");
+    doc.encabezado.tipoBase = QStringLiteral("NC");
     t.mImporteDescuento = Moneda(10);
     t.mTotal = Moneda(116);
     t.mPercepcionIBrutos = Moneda(5);
@@ -149,7 +151,7 @@ TEST_F(ArmadoAsiento, SidesByType)
     t.mImporteDescuento = Moneda(0);
     t.mPercepcionIBrutos = Moneda(0);
     t.mTotal = Moneda(121);
-    doc.encabezado.tipoBase = d->TC = QStringLiteral("FC");
+    doc.encabezado.tipoBase = QStringLiteral("FC");
     doc.encabezado.textoTipo = QStringLiteral("FACTURA POR CUENTA Y ORDEN                    X");
     v->mEsCuentaYOrden = true;
     EXPECT_EQ(armar(), "CLI H 121 | CIVA D 21 | REP D 100");
@@ -157,7 +159,7 @@ TEST_F(ArmadoAsiento, SidesByType)
     // A type outside the lists: the side its type row gives.
     v->mEsCuentaYOrden = false;
     doc.encabezado.textoTipo = QStringLiteral("Otro");
-    doc.encabezado.tipoBase = d->TC = QStringLiteral("XX");
+    doc.encabezado.tipoBase = QStringLiteral("XX");
     v->EsDebitoTipo = false;
     EXPECT_EQ(armar(), "CLI H 121 | IVA D 21 | REP D 100");
 }
@@ -168,9 +170,9 @@ TEST_F(ArmadoAsiento, VatLinesByCondition)
     t.mImporteIVA3 = Moneda(2);
     t.mImporteIVARec = Moneda(3);
     t.mTotal = Moneda(131);
-    v->CondIva = QStringLiteral("   2");
+    doc.cliente.condicionIva = QStringLiteral("   2");
     EXPECT_EQ(armar(), "CLI D 131 | IVARNI H 28 | IVAREC H 3 | REP H 100");
-    v->CondIva = QStringLiteral("   0");
+    doc.cliente.condicionIva = QStringLiteral("   0");
     t.mTotal = Moneda(100);
     EXPECT_EQ(armar(), "CLI D 100 | REP H 100");
 }
@@ -319,12 +321,12 @@ TEST_F(ArmadoAsiento, AnAmountWithoutAccountStops)
 TEST_F(ArmadoAsiento, CodesWithApostrophesAreValues)
 {
     s.AsientoEnCurso.IdMotivo = QStringLiteral("1'");
-    v->CondIva = QStringLiteral("1'");
+    doc.cliente.condicionIva = QStringLiteral("1'");
     EXPECT_EQ(armar(),
               "stop: No se han informado cuentas para este Motivo de Venta y/o la condicion de IVA del "
               "Cliente");
     s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-    v->CondIva = QStringLiteral("   1");
+    doc.cliente.condicionIva = QStringLiteral("   1");
     doc.cliente.cuenta = QStringLiteral("O'Neil");
     EXPECT_EQ(armar(), "O''Neil D 121 | IVA H 21 | REP H 100");
 }
@@ -371,7 +373,7 @@ protected:
         ArmadoAsiento::SetUp();
         e = std::make_unique<EtapaAsiento>(*v);
         e->GeneraAsientoVadoza = true;
-        e->DescMotivo = QStringLiteral("Venta mostrador");
+        resultado.DescMotivo = QStringLiteral("Venta mostrador");
         e->IdComprobante = QStringLiteral("000100000123A");
         e->servicios.HayCuentasCC = [this](const std::vector<LineaAsientoEscrita> &l) {
             lineasVistas = l;

@@ -65,8 +65,9 @@ protected:
         d.reset();
         totales = std::make_unique<clsTotales>();
         v = DocumentoVenta();
-        d = std::make_unique<DocumentoAsiento>(f, v, *totales, *cmn);
-        d->TC = QStringLiteral("FC");
+        resultado = ResultadoChequeos();
+        d = std::make_unique<DocumentoAsiento>(f, v, *totales, *cmn, resultado);
+        v.encabezado.tipoBase = QStringLiteral("FC");
         v.encabezado.fecha = QDate(2024, 3, 5);
         v.cliente.cuenta = QStringLiteral(" C1001 ");
         v.cliente.nombre = QStringLiteral("  Panadería Sur  ");
@@ -138,6 +139,7 @@ protected:
     DocumentoVenta v;
     std::unique_ptr<clsTotales> totales;
     std::unique_ptr<ClsCmnCptes> cmn;
+    ResultadoChequeos resultado; // what the entry takes of the checks
     std::unique_ptr<DocumentoAsiento> d;
     EstadoAsiento s;
     ADODB::Guion lista;
@@ -287,12 +289,12 @@ TEST_F(Asiento, ConceptoLargoPagoConBancoTarjetaYOrigen)
 
     // Origin columns: an applied document, a mutual voucher or the batch mode.
     s.LineaAsiento = {};
-    d->AP_TC = QStringLiteral("RM");
+    resultado.AP_TC = QStringLiteral("RM");
     v.aplicado = {QStringLiteral("0001"), QStringLiteral("00000007"), QStringLiteral("R")};
     l = unaLinea();
     EXPECT_EQ(l["Tc_Origen"], QStringLiteral("'RM'"));
     EXPECT_EQ(l["CPTE_ORIGEN"], QStringLiteral("'000100000007R'"));
-    d->AP_TC = QStringLiteral("...");
+    resultado.AP_TC = QStringLiteral("...");
     v.aplicado = {};
     d->FacturaMutuales = true;
     const DocumentoMutual mutual{QStringLiteral("MU"), QStringLiteral("0002"), QStringLiteral("00000009"),
@@ -339,7 +341,7 @@ TEST_F(Asiento, LibroDeIvaEnLaPrimeraLineaEscrita)
 TEST_F(Asiento, NotaDeCreditoYNoGravadoDeArticulos)
 {
     // A credit note: signed VAT-book amounts, unsigned total and rate.
-    d->TC = QStringLiteral("NC");
+    v.encabezado.tipoBase = QStringLiteral("NC");
     s.AsientoEnCurso.CabeceraGrabada = false;
     Insercion l = unaLinea();
     EXPECT_EQ(l["LIVA_TOTAL"], QStringLiteral("-121"));
@@ -349,12 +351,12 @@ TEST_F(Asiento, NotaDeCreditoYNoGravadoDeArticulos)
     EXPECT_EQ(l["LIVA_ALICIVA"], QStringLiteral("21"));
 
     // The untaxed net of the article lines goes to the exempt column with the setting.
-    d->TC = QStringLiteral("FC");
+    v.encabezado.tipoBase = QStringLiteral("FC");
     totales->mNetoNoGravado = Moneda(50);
     totales->mNetoNOGravadoInsumos = Moneda(30);
     totales->mImpuestoInterno = Moneda(5);
     for (bool exento : {true, false}) {
-        s.ArtExentoaNoGrav = exento;
+        resultado.ArtExentoaNoGrav = exento;
         s.AsientoEnCurso.CabeceraGrabada = false;
         l = unaLinea();
         EXPECT_EQ(l["LIVA_IMPNETONGRAV"], exento ? QStringLiteral("20") : QStringLiteral("50"));
@@ -373,7 +375,7 @@ TEST_F(Asiento, EntradaInvalidaNoEscribeNada)
     } casos[] = {
         {"documento sin fecha", [this] { v.encabezado.fecha.reset(); }, 13},
         {"contador al máximo", [this] { s.AsientoEnCurso.Secuencia = 32767; }, 6},
-        {"tipo sin signo", [this] { d->TC = QStringLiteral("ZZ"); }, 5},
+        {"tipo sin signo", [this] { v.encabezado.tipoBase = QStringLiteral("ZZ"); }, 5},
     };
     for (const Caso &k : casos) {
         inicial();
@@ -412,7 +414,7 @@ TEST_F(Asiento, LasLineasGuardanLoEscrito)
     v.cliente.nombre = raro;
     v.encabezado.vendedor = QStringLiteral("12");
     v.cliente.cuenta = QStringLiteral("C'1;--");
-    d->AP_TC = QStringLiteral("RM");
+    resultado.AP_TC = QStringLiteral("RM");
     v.aplicado = {QStringLiteral("0001"), QStringLiteral("00000007"), QStringLiteral("R")};
     totales->mAlicIVARec = QStringLiteral("10,5");
     lista = {ADODB::Sentencia{}};

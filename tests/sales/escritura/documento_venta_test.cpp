@@ -573,19 +573,20 @@ TEST_F(DocumentoEscrito, CadaDocumentoGuardaSuAsiento)
         t.mImporteIVA2 = d.totales.iva2.importe;
         t.mTotal = t.mRepuestosSinIVA + t.mServiciosSinIVA + t.mImporteIVA + t.mImporteIVA2;
 
-        DocumentoAsiento documento(f, d, t, cmn);
-        documento.TC = QLatin1String(k.tc);
+        ResultadoChequeos resultado;
+        resultado.gPeriodoEjercicio = 2026;
+        DocumentoAsiento documento(f, d, t, cmn, resultado);
+        d.encabezado.tipoBase = QLatin1String(k.tc);
         if (*k.apTc) {
-            documento.AP_TC = QLatin1String(k.apTc);
+            resultado.AP_TC = QLatin1String(k.apTc);
             const QString ap = QLatin1String(k.apClave);
             d.aplicado = {ap.left(4), ap.mid(4, 8), ap.mid(12)};
         }
         EstadoAsiento s;
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         VentaAsiento v(s, documento, t);
-        v.CondIva = QLatin1String(k.condIva);
+        d.cliente.condicionIva = QLatin1String(k.condIva);
         v.SucNroLetra = clave;
-        v.PeriodoFiscal = 2026;
         ADODB::Guion lista{ADODB::Sentencia{}};
         const auto parada = ArmaAsientoVenta(v, lista);
         ASSERT_FALSE(parada) << parada->mensaje.toStdString();

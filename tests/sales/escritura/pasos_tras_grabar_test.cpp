@@ -380,15 +380,15 @@ protected:
             ejecutar(*db, QString::fromUtf8(sql));
         tot.mRepuestosSinIVA = Moneda(100);
         cmn = std::make_unique<ClsCmnCptes>();
-        d = std::make_unique<DocumentoAsiento>(f, g.documento, tot, *cmn);
-        d->TC = QStringLiteral("FC");
+        resultado = ResultadoChequeos();
+        d = std::make_unique<DocumentoAsiento>(f, g.documento, tot, *cmn, resultado);
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         v = std::make_unique<VentaAsiento>(s, *d, tot);
         g.documento.encabezado.tipoBase = QStringLiteral("FC");
         g.documento.encabezado.textoTipo = QStringLiteral("Factura");
-        v->CondIva = QStringLiteral("   1");
+        g.documento.cliente.condicionIva = QStringLiteral("   1");
         v->SucNroLetra = Clave;
-        v->PeriodoFiscal = 2024;
+        resultado.gPeriodoEjercicio = 2024;
         v->db = db;
         // The sale's entry as the save stored it.
         ADODB::Guion lista{ADODB::Sentencia{}};
@@ -432,6 +432,7 @@ protected:
     }
 
     std::unique_ptr<ClsCmnCptes> cmn;
+    ResultadoChequeos resultado; // what the entry takes of the checks
     std::unique_ptr<DocumentoAsiento> d;
     EstadoAsiento s;
     std::unique_ptr<VentaAsiento> v;

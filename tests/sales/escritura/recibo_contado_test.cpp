@@ -112,13 +112,14 @@ protected:
         importes(1000);
 
         cmn = std::make_unique<ClsCmnCptes>();
-        documento = std::make_unique<DocumentoAsiento>(f, g.documento, *totales, *cmn);
+        resultado = ResultadoChequeos();
+        documento = std::make_unique<DocumentoAsiento>(f, g.documento, *totales, *cmn, resultado);
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales);
-        venta->CondIva = QStringLiteral("   1");
-        venta->PeriodoFiscal = 2026;
+        g.documento.cliente.condicionIva = QStringLiteral("   1");
+        resultado.gPeriodoEjercicio = 2026;
         etapa = std::make_unique<EtapaAsiento>(*venta);
-        etapa->DescMotivo = QStringLiteral("Ventas");
+        resultado.DescMotivo = QStringLiteral("Ventas");
         g.servicios.EtapaAsiento = EtapaDeGrabacion(*etapa, g);
         linea(1, "A1", "Harina 0000", "2");
     }
@@ -140,9 +141,7 @@ protected:
         f.CmbTC = {ItemTC(caption, codigo)};
         f.ListIndex = 0;
         f.FNTC();
-        if (venta) {
-            documento->TC = codigo;
-        }
+        g.documento.encabezado.tipoBase = codigo;
     }
     // A document of that total (all of it the articles' net), all of it the debits, collected whole.
     void importes(int total)
@@ -230,6 +229,7 @@ protected:
     EstadoTrasGrabar t;
     std::shared_ptr<ModeloTotales> dialogo;
     std::unique_ptr<ClsCmnCptes> cmn;
+    ResultadoChequeos resultado; // what the entry takes of the checks
     std::unique_ptr<DocumentoAsiento> documento;
     EstadoAsiento asiento;
     std::unique_ptr<VentaAsiento> venta;
