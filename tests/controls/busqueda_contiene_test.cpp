@@ -119,6 +119,19 @@ protected:
         ejecutar(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO) VALUES ('   1', %1)")
                      .arg(DB_Dll::SQLValue(Valor(codigo))));
     }
+    // On PostgreSQL: article Q7 ("ARTICULO DE MOSTRADOR Q7") among 5,000 others with prices in
+    // list 1 (Q7 has its own), the statistics brought up to date.
+    void muchosArticulosYUnQ7()
+    {
+        articulo(QStringLiteral("Q7"), QStringLiteral("ARTICULO DE MOSTRADOR Q7"));
+        db->gCnn().ejecutarDelMotor(
+            {QStringLiteral(
+                 "INSERT INTO v_ma_articulos (idarticulo, descripcion) SELECT lpad('A' || lpad(i::text, "
+                 "6, '0'), 25), 'Articulo ' || md5(i::text) FROM generate_series(1, 5000) i"),
+             QStringLiteral("INSERT INTO v_ma_precios (idlista, idarticulo) SELECT '   1', idarticulo FROM "
+                            "v_ma_articulos WHERE idarticulo <> 'Q7'"),
+             QStringLiteral("ANALYZE v_ma_articulos"), QStringLiteral("ANALYZE v_ma_precios")});
+    }
     BusquedaCodigoDatos d;
 };
 
@@ -385,14 +398,7 @@ TEST_F(BusquedaContiene, PostgresPlansShortArticleTextsOnTheLettersIndex)
 {
     if (!prueba::pruebaEnPostgres())
         GTEST_SKIP() << "PostgreSQL's plan";
-    articulo(QStringLiteral("Q7"), QStringLiteral("ARTICULO DE MOSTRADOR Q7"));
-    db->gCnn().ejecutarDelMotor(
-        {QStringLiteral(
-             "INSERT INTO v_ma_articulos (idarticulo, descripcion) SELECT lpad('A' || lpad(i::text, "
-             "6, '0'), 25), 'Articulo ' || md5(i::text) FROM generate_series(1, 5000) i"),
-         QStringLiteral("INSERT INTO v_ma_precios (idlista, idarticulo) SELECT '   1', idarticulo FROM "
-                        "v_ma_articulos WHERE idarticulo <> 'Q7'"),
-         QStringLiteral("ANALYZE v_ma_articulos"), QStringLiteral("ANALYZE v_ma_precios")});
+    muchosArticulosYUnQ7();
     for (const QString &lista : {QStringLiteral("1"), QString()}) {
         SCOPED_TRACE(lista.toStdString());
         d.idLista = lista;
@@ -419,14 +425,7 @@ TEST_F(BusquedaContiene, PostgresNarrowsOnlyTheShortTextsFewArticlesHold)
 {
     if (!prueba::pruebaEnPostgres())
         GTEST_SKIP() << "PostgreSQL's statistics";
-    articulo(QStringLiteral("Q7"), QStringLiteral("ARTICULO DE MOSTRADOR Q7"));
-    db->gCnn().ejecutarDelMotor(
-        {QStringLiteral(
-             "INSERT INTO v_ma_articulos (idarticulo, descripcion) SELECT lpad('A' || lpad(i::text, "
-             "6, '0'), 25), 'Articulo ' || md5(i::text) FROM generate_series(1, 5000) i"),
-         QStringLiteral("INSERT INTO v_ma_precios (idlista, idarticulo) SELECT '   1', idarticulo FROM "
-                        "v_ma_articulos WHERE idarticulo <> 'Q7'"),
-         QStringLiteral("ANALYZE v_ma_articulos"), QStringLiteral("ANALYZE v_ma_precios")});
+    muchosArticulosYUnQ7();
     const struct {
         const char *texto;
         bool acota;

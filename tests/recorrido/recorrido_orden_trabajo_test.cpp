@@ -76,6 +76,22 @@ protected:
         teclear(QApplication::focusWidget(), codigo.mid(1));
         operador.ejecuta([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
     }
+    // «Grabar» of the status panel, its notice (a window that closes on its own or with Enter)
+    // answered with Enter: the notice's texts.
+    QStringList grabarEstado()
+    {
+        QStringList aviso;
+        operador.espera(
+            QStringLiteral("estado grabado"),
+            [](QWidget *w) { return textoDe(w).contains(QStringLiteral("Aviso al Usuario")); },
+            [&aviso](QWidget *w) {
+                for (const QLabel *l : w->findChildren<QLabel *>())
+                    aviso << l->text();
+                QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+            });
+        operador.ejecuta([&] { QTest::mouseClick(visor->cmdGrabar, Qt::LeftButton); });
+        return aviso;
+    }
     void sinSorpresas()
     {
         EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
@@ -155,17 +171,7 @@ TEST_F(RecorridoOrdenTrabajo, LaRecepcionDaSuOrdenDeTrabajoQueCerradaSeFactura)
     QTest::mouseClick(visor->cmdInsertarEstado, Qt::LeftButton);
     visor->cboEstados->setCurrentIndex(
         visor->cboEstados->findText(QStringLiteral("FINALIZADO"), Qt::MatchContains));
-    // The status notice, a window that closes on its own or with Enter.
-    QStringList aviso;
-    operador.espera(
-        QStringLiteral("estado grabado"),
-        [](QWidget *w) { return textoDe(w).contains(QStringLiteral("Aviso al Usuario")); },
-        [&aviso](QWidget *w) {
-            for (const QLabel *l : w->findChildren<QLabel *>())
-                aviso << l->text();
-            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
-        });
-    operador.ejecuta([&] { QTest::mouseClick(visor->cmdGrabar, Qt::LeftButton); });
+    const QStringList aviso = grabarEstado();
     sinSorpresas();
     EXPECT_TRUE(aviso.contains(QStringLiteral("Estado grabado con éxito!!!")))
         << aviso.join(u'|').toStdString();
@@ -292,16 +298,7 @@ TEST_F(RecorridoOrdenTrabajo, ElEstadoGrabadoSeListaYSinEstadoSeAvisa)
     EXPECT_EQ(visor->lstEstados->topLevelItemCount(), antes);
 
     finalizado();
-    QStringList aviso;
-    operador.espera(
-        QStringLiteral("estado grabado"),
-        [](QWidget *w) { return textoDe(w).contains(QStringLiteral("Aviso al Usuario")); },
-        [&aviso](QWidget *w) {
-            for (const QLabel *l : w->findChildren<QLabel *>())
-                aviso << l->text();
-            QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
-        });
-    operador.ejecuta([&] { QTest::mouseClick(visor->cmdGrabar, Qt::LeftButton); });
+    const QStringList aviso = grabarEstado();
     sinSorpresas();
     EXPECT_TRUE(aviso.contains(QStringLiteral("Estado grabado con éxito!!!")))
         << aviso.join(u'|').toStdString();
@@ -333,11 +330,7 @@ TEST_F(RecorridoOrdenTrabajo, UnEstadoGrabadoUnaVezSumaUnaFila)
     visor->cboEstados->setCurrentIndex(
         visor->cboEstados->findText(QStringLiteral("EN REPARACION"), Qt::MatchContains));
     ASSERT_TRUE(visor->cboEstados->currentText().contains(QStringLiteral("EN REPARACION")));
-    operador.espera(
-        QStringLiteral("estado grabado"),
-        [](QWidget *w) { return textoDe(w).contains(QStringLiteral("Aviso al Usuario")); },
-        [](QWidget *w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return); });
-    operador.ejecuta([&] { QTest::mouseClick(visor->cmdGrabar, Qt::LeftButton); });
+    grabarEstado();
     sinSorpresas();
     EXPECT_EQ(valor(movimientos).CLng(), guardados + 1);
     EXPECT_EQ(visor->lstEstados->topLevelItemCount(), antes + 1);

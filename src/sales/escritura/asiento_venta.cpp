@@ -77,7 +77,7 @@ public:
 };
 
 // The copy of the document header and its VAT-book amounts, on the entry's header line.
-void columnasLibroIva(FilaAsiento &fila, const EstadoAsiento &s, const DocumentoAsiento &d)
+void columnasLibroIva(FilaAsiento &fila, const DocumentoAsiento &d)
 {
     const clsTotales &t = d.t;
     bool sinSigno = false;
@@ -166,7 +166,7 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, ADODB::Guio
 
     const bool cabecera = !a.CabeceraGrabada;
     if (cabecera)
-        columnasLibroIva(fila, s, d);
+        columnasLibroIva(fila, d);
 
     if (!l.IdBanco.trimmed().isEmpty()) {
         fila.agrega("IdBanco", codigoAsiento(l.IdBanco, 4));
