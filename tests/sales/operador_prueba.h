@@ -1,6 +1,6 @@
 #pragma once
 // A save's operator with scripted answers: each question a test scripts answers with its routine;
-// the others go on to `resto` (by default the operator of a save with no form behind it: no document,
+// the others go on to `resto` (by default the operator of a save with no form behind it: no key asked,
 // dialogs cancelled, the engine's own totalling, messages through the dialog service). The notices of the
 // documents stored are kept in order.
 //
@@ -12,7 +12,7 @@
 
 #include "sales/comun/operador_grabacion.h"
 #include "sales/escritura/aplicaciones_cpte.h"
-#include "sales/grabacion/grabar_ventas.h"
+#include "sales/formulario/grabar_ventas.h"
 
 #include <functional>
 #include <memory>
@@ -31,10 +31,6 @@ struct OperadorDePrueba : Ventas::OperadorGrabacion {
     std::function<void(Ventas::FrmDatosReparto &)> entrega;
     std::function<void(clsTotales &, Ventas::LlamadaTotalizar &)> totales;
     std::function<void(Ventas::FiltroOCPend &)> aplicado;
-    // The document of each save block, told which call asked for it ("grabar", "acompanante",
-    // "renumerado").
-    std::function<std::shared_ptr<Ventas::EntradasGrabacion>(const QString &recepcion, const char *pedido)>
-        documento;
     // The answer to each message (by default the button the rest gives); every message is kept.
     std::function<int(const QString &texto, int botones, const QString &titulo)> mensaje;
     std::function<void(const Ventas::NumeroVenta &)> muestraNumero; // the number a renumbering gave
@@ -47,18 +43,6 @@ struct OperadorDePrueba : Ventas::OperadorGrabacion {
     QStringList avisos;
     int numerosDescartados = 0; // how often the number was refused
 
-    std::shared_ptr<Ventas::EntradasGrabacion> DocumentoAGrabar(const QString &r) override
-    {
-        return documento ? documento(r, "grabar") : resto->DocumentoAGrabar(r);
-    }
-    std::shared_ptr<Ventas::EntradasGrabacion> DocumentoAcompanante(const QString &r) override
-    {
-        return documento ? documento(r, "acompanante") : resto->DocumentoAcompanante(r);
-    }
-    std::shared_ptr<Ventas::EntradasGrabacion> DocumentoRenumerado(const QString &r) override
-    {
-        return documento ? documento(r, "renumerado") : resto->DocumentoRenumerado(r);
-    }
     bool ClaveAutorizacion(const Ventas::DocumentoVenta &d, const QString &tc, const QString &id) override
     {
         return clave ? clave(d, tc, id) : resto->ClaveAutorizacion(d, tc, id);

@@ -30,10 +30,11 @@ set(SALES_TESTS_LINEAS sales/lineas/analisis_quenda_test.cpp sales/lineas/credit
     sales/lineas/descuentos_linea_test.cpp sales/lineas/precio_forzado_test.cpp sales/lineas/info_linea_test.cpp
     sales/lineas/celda_cantidad_test.cpp sales/lineas/consulta_bonos_test.cpp sales/lineas/bonos_tareas_test.cpp
     sales/lineas/precios_viaje_test.cpp)
-set(SALES_TESTS_GRABACION sales/grabacion/politicas_test.cpp
-    sales/grabacion/intentos_grabar_test.cpp sales/grabacion/grabar_ventas_test.cpp)
-# The checks of the form's typed boxes and cells before the document is built (no widgets).
-set(SALES_TESTS_DOCUMENTO sales/formulario/datos_validos_test.cpp)
+set(SALES_TESTS_GRABACION sales/grabacion/politicas_test.cpp)
+# The checks of the form's typed boxes and cells before the document is built, and the form's save
+# command (no widgets).
+set(SALES_TESTS_DOCUMENTO sales/formulario/datos_validos_test.cpp sales/formulario/intentos_grabar_test.cpp
+    sales/formulario/grabar_ventas_test.cpp)
 set(SALES_TESTS_ESCRITURA sales/escritura/cabecera_cpte_test.cpp sales/escritura/sentencias_cabecera_test.cpp
     sales/escritura/renglones_cpte_test.cpp sales/escritura/documento_venta_test.cpp
     sales/escritura/asiento_venta_test.cpp

@@ -18,6 +18,7 @@
 // are not trapped here: they reach the save, which rolls the whole document back.
 
 #include "document/pendientes/linea_otro_concepto.h"
+#include "platform/ado/ado.h"
 
 #include <QList>
 #include <QString>

@@ -1,18 +1,16 @@
 #pragma once
-// What a save asks or shows the operator, as one narrow interface: the document to store (built once
-// when the save block starts, and again where the road changes it: for the companion document, after
-// a renumbering), the authorisation key of the document's pending reasons (a check before the
-// save; the credit rule's notices are messages of the road), the MiPyME transmission choice, the delivery
-// data dialog, the totals dialog, the invoice a note applies to, the confirmations and notices of the road,
-// the number refused and the notice of the document stored. The sales form implements it with its windows and
-// hands it down with the save's inputs; tests implement it with scripted answers. The save never reaches the
-// form for an answer or a document by any other way.
+// What a save asks or shows the operator, as one narrow interface: the authorisation key of the
+// document's pending reasons (a check before the save; the credit rule's notices are messages of the
+// road), the MiPyME transmission choice, the delivery data dialog, the totals dialog, the invoice a
+// note applies to, the confirmations and notices of the road, the number refused and the notice of
+// the document stored. The sales form implements it with its windows and hands it down with the
+// document; tests implement it with scripted answers. The save never reaches the form for an answer
+// by any other way, and takes its document as a value (Ventas::GrabaVenta).
 //
 //   struct Guion : Ventas::OperadorGrabacion { ... };   // each answer scripted
-//   fo.operador = &guion;                               // Ventas::FormularioGrabar
-//   Ventas::ComandoGrabar(fo, servicios, dias).Grabar();
+//   g.operador = &guion;                                // Ventas::GrabacionVentas
+//   const Ventas::ResultadoGrabacion r = Ventas::GrabaVenta(g);
 
-#include <memory>
 #include <QString>
 
 class clsTotales;
@@ -23,23 +21,12 @@ class FrmSistemaDeTransmisionFacturaDeCredito;
 struct FrmDatosReparto;
 struct FiltroOCPend;
 struct LlamadaTotalizar;
-struct EntradasGrabacion; // sales/grabacion/entradas_grabacion.h
-struct DocumentoVenta;    // sales/comun/documento_venta.h
-struct NumeroVenta;       // sales/comun/documento_venta.h
+struct DocumentoVenta; // sales/comun/documento_venta.h
+struct NumeroVenta;    // sales/comun/documento_venta.h
 
 class OperadorGrabacion {
 public:
     virtual ~OperadorGrabacion() = default;
-    // The inputs of one save transaction: the sales document built from the form as it stands, with
-    // the save's settings and routines; estadoRecepcion, a reception's status code, joins the
-    // transaction under the number the document is stored with. Null: nothing to save. The document
-    // as the operator saved it (the first save block of the key):
-    virtual std::shared_ptr<EntradasGrabacion> DocumentoAGrabar(const QString &estadoRecepcion) = 0;
-    // ... the companion document the save prepared on the form (the delivery note of an invoice, or
-    // the invoice of a delivery note):
-    virtual std::shared_ptr<EntradasGrabacion> DocumentoAcompanante(const QString &estadoRecepcion) = 0;
-    // ... under the number a renumbering took, the previous one having been taken meanwhile:
-    virtual std::shared_ptr<EntradasGrabacion> DocumentoRenumerado(const QString &estadoRecepcion) = 0;
     // The authorisation key the operator types for the document's pending reasons (the policies it
     // breaks), under the base type `tc` and its identifier `id`: true when every reason is
     // authorised, or none is pending.
@@ -72,10 +59,10 @@ public:
     virtual void MuestraNumero(const NumeroVenta &numero) = 0;
 };
 
-// What a save with no operator handed down does: no document (nothing is saved), no key asked (every reason
+// What a save with no operator handed down does: no key asked (every reason
 // taken as authorised), both dialogs cancelled, the engine's own totalling (its dialog through the
 // program's), the applied-invoice prompt installed by the program, the messages through the dialog service
-// and no notice (defined with the save command, in grabacion/).
+// and no notice (grabacion/operador_grabacion.cpp).
 OperadorGrabacion &operadorSinFormulario();
 
 } // namespace Ventas

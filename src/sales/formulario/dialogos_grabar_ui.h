@@ -11,7 +11,7 @@
 //   auto *w = new FrmDatosRepartoVista(datos); // shown without waiting by the menu
 //   w->show();
 
-#include "sales/grabacion/grabar_ventas.h"
+#include "sales/grabacion/dialogos_grabacion.h"
 
 #include <array>
 #include <memory>

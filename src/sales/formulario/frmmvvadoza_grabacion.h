@@ -6,8 +6,8 @@
 #include "sales/comun/operador_grabacion.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/escritura/grabacion_cpte.h"
-#include "sales/grabacion/grabar_ventas.h"
-#include "sales/grabacion/intentos_grabar.h"
+#include "sales/formulario/grabar_ventas.h"
+#include "sales/formulario/intentos_grabar.h"
 #include "sales/grabacion/politicas.h"
 
 #include <chrono>

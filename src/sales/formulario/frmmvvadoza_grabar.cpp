@@ -16,7 +16,7 @@
 #include "sales/escritura/aplicaciones_cpte.h"
 #include "sales/formulario/dialogos_grabar_ui.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
-#include "sales/grabacion/intentos_grabar.h"
+#include "sales/formulario/intentos_grabar.h"
 #include "sales/lineas/totales_grillas.h"
 #include "startup/barra_estado_ui.h"
 #include "util/errores.h"
@@ -48,28 +48,14 @@ void reinicia(const QString &programa, const QStringList &argumentos)
                      QStringLiteral("Atención"));
 }
 
-// The form's answers to the save's questions: the document built from it, its dialogs, the program's message
-// boxes and its status line.
+// The form's answers to the save's questions: its dialogs, the program's message boxes and its status
+// line.
 class OperadorVadoza final : public Ventas::OperadorGrabacion {
 public:
     OperadorVadoza(FrmMvVadoza &forma, Ventas::EstadoVentas &estadoVentas, Ventas::EstadoGrabar &estadoGrabar,
                    BarraEstadoVentana *&barraEstado)
         : ventana(forma), estado(estadoVentas), grabacion(estadoGrabar), barra(barraEstado)
     {
-    }
-    // Each is the form as it stands: the one build of the document when the block starts, made
-    // after what changed the form (the companion's type and lines, the new number).
-    std::shared_ptr<Ventas::EntradasGrabacion> DocumentoAGrabar(const QString &recepcion) override
-    {
-        return ventana.entradasGrabacion(recepcion);
-    }
-    std::shared_ptr<Ventas::EntradasGrabacion> DocumentoAcompanante(const QString &recepcion) override
-    {
-        return ventana.entradasGrabacion(recepcion);
-    }
-    std::shared_ptr<Ventas::EntradasGrabacion> DocumentoRenumerado(const QString &recepcion) override
-    {
-        return ventana.entradasGrabacion(recepcion);
     }
     // The form's authorisation window on the requests of the document being saved.
     bool ClaveAutorizacion(const Ventas::DocumentoVenta &d, const QString &tc, const QString &id) override

@@ -313,7 +313,13 @@ void FrmMvVadoza::instalaServiciosIntentos()
             return Ventas::ValorDeCampoInvalido(estado, &area.MSFlexGrid2, &area.MSFlexGrid1,
                                                 &area.MSFlexGrid3);
         };
-    // What the form keeps of the save (its inputs are the operator's, OperadorVadoza).
+    // The document of each save block: the form as it stands, built once (the companion's type and
+    // lines, or the new number, are on it by then).
+    if (!s.Documento)
+        s.Documento = [this](Ventas::PedidoDocumento, const QString &recepcion) {
+            return entradasGrabacion(recepcion);
+        };
+    // What the form keeps of the save's result.
     if (!s.TrasTransaccion)
         s.TrasTransaccion = [this](const Ventas::ResultadoGrabacion &r) {
             // The article lines the save left out for having no quantity, blanked in the grid.

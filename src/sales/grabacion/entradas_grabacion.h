@@ -1,13 +1,13 @@
 #pragma once
 // What one save transaction takes, as the form hands it down when the operator saves: the sales
 // document built once from the form (in GrabacionVentas), the form's grids and stock settings, its
-// accounting stage and the save's own settings and routines (GrabacionVentas). The save attempts ask the form
-// for it once per save block (a renumbering and the companion document change what it holds) and run the
-// transaction on it themselves: nothing in it calls back into the form's widgets.
+// accounting stage and the save's own settings and routines (GrabacionVentas). The form's save attempts
+// build it once per save block (a renumbering and the companion document change what it holds) and
+// hand it to the save (Ventas::GrabaVenta): nothing in it calls back into the form.
 //
 //   auto en = std::make_shared<Ventas::EntradasGrabacion>(*totales, cmn);
 //   en->g.documento = Ventas::armaDocumentoVenta(form); ...  // the form's one call
-//   Ventas::GrabaVenta(en->g);                                // the attempts (intentos_grabar.h)
+//   Ventas::GrabaVenta(en->g);                                // the form's save attempts
 
 #include "sales/escritura/asiento_mutuales.h"
 #include "sales/escritura/etapa_asiento.h"

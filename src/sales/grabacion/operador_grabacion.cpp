@@ -4,7 +4,7 @@
 #include "document/totales/clstotales.h"
 #include "platform/ui/dialogos.h"
 #include "sales/escritura/aplicaciones_cpte.h"
-#include "sales/grabacion/grabar_ventas.h"
+#include "sales/grabacion/dialogos_grabacion.h"
 #include "sales/lineas/recargo_tarjeta.h"
 
 namespace Ventas {
@@ -13,9 +13,6 @@ namespace {
 
 class SinFormulario final : public OperadorGrabacion {
 public:
-    std::shared_ptr<EntradasGrabacion> DocumentoAGrabar(const QString &) override { return nullptr; }
-    std::shared_ptr<EntradasGrabacion> DocumentoAcompanante(const QString &) override { return nullptr; }
-    std::shared_ptr<EntradasGrabacion> DocumentoRenumerado(const QString &) override { return nullptr; }
     bool ClaveAutorizacion(const DocumentoVenta &, const QString &, const QString &) override { return true; }
     void EligeTransmision(FrmSistemaDeTransmisionFacturaDeCredito &) override {}
     void DatosEntrega(FrmDatosReparto &) override {}

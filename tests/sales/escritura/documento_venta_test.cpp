@@ -832,6 +832,40 @@ TEST_F(VentaGrabada, CadaDocumentoSeGrabaSinFormulario)
         EXPECT_EQ(t.value(QStringLiteral("NROFACTURA")).textoNoNulo(), QStringLiteral("000300000013B"));
 }
 
+// An invoice that carries its delivery note: once stored, its companion is the function of the saved
+// document, and that document is saved as it is, under the delivery notes' book, applied to the
+// invoice, with the same lines and no payments.
+TEST_F(VentaGrabada, ConSuCompanero)
+{
+    libro("RM", 1, QStringLiteral("B"), prueba::letra("B", 3, 7, 1000));
+    DocumentoVenta d = factura();
+    d.encabezado.textoTipo = ItemTC(QStringLiteral("Factura y Remito"), QStringLiteral("FC-R"));
+    d.numero.letra = QStringLiteral("B");
+    d.cliente.condicionIva = QStringLiteral("5");
+    d.condiciones.condicionVenta = QStringLiteral("1");
+    const ResultadoGrabacion r = grabar(d);
+    ASSERT_TRUE(r.grabado);
+    d.numero = r.numero;
+
+    std::optional<DocumentoVenta> c = DocumentoCompanero(d, false);
+    ASSERT_TRUE(c.has_value());
+    c->numero = {QStringLiteral("0003"), QString(), QStringLiteral("B")}; // the book gives it
+    const ResultadoGrabacion rc = grabar(*c);
+    ASSERT_TRUE(rc.grabado);
+    EXPECT_EQ(clave(rc), QStringLiteral("000300000007B"));
+    const auto cabecera = de("V_MV_CPTE", QStringLiteral("RM"), clave(rc));
+    ASSERT_EQ(cabecera.size(), 1);
+    const QHash<QString, Valor> &h = cabecera.first();
+    EXPECT_EQ(h.value(QStringLiteral("TCORIGEN")).textoNoNulo().trimmed(), QStringLiteral("FC"));
+    EXPECT_EQ(h.value(QStringLiteral("COMPROBANTEORIGEN")).textoNoNulo(), clave(r));
+    EXPECT_EQ(h.value(QStringLiteral("CUENTA")).textoNoNulo().trimmed(), QStringLiteral("1001"));
+    const auto lineas = de("V_MV_CPTEINSUMOS", QStringLiteral("RM"), clave(rc));
+    ASSERT_EQ(lineas.size(), 1);
+    EXPECT_EQ(lineas.first().value(QStringLiteral("IMPORTE")).CCur(), imp("50"));
+    // Both stored: the invoice stays as it was.
+    EXPECT_EQ(de("V_MV_CPTE", QStringLiteral("FC"), clave(r)).size(), 1);
+}
+
 // A document whose number another workstation stored meanwhile: nothing is stored, the number is not
 // used up and the result says to number again; once that workstation's book moved on, the document
 // under the number the form shows next is stored with it.

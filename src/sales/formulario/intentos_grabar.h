@@ -1,8 +1,9 @@
 #pragma once
-// The save command's last stretch without its widgets: the form caption every command refreshes,
-// the decision to finalise the applied order note, the save attempts with the renumbering of a
-// document whose number was taken meanwhile, the save block (the document asked of the operator once
-// per block under the name of what changed it, its final prices converted on the document itself),
+// The form's save command, its last stretch, without its widgets: the form caption every command
+// refreshes, the decision to finalise the applied order note, the save attempts with the renumbering
+// of a document whose number was taken meanwhile, the save block (the document built by the form once
+// per block, its final prices converted on the document itself, handed to the save, Ventas::GrabaVenta,
+// whose result the form takes),
 // the companion document some types generate on save,
 // what follows a successful save (order lock, credit application, printing of electronic
 // documents, e-mail, automatic mode, the next blank document, the point-of-sale follow-up, the
@@ -11,8 +12,8 @@
 //   Ventas::EstadoIntentos e;                 // the form's flags, filled for each run
 //   e.pAceptar = &pAceptar; e.mPreciosFinales = ajustes.mPreciosFinales; ...
 //   Ventas::ServiciosIntentos si;             // the form's routines, installed once
-//   Ventas::IntentosGrabar intentos(e, si);   // the document from cmd.Operador(); runs
-//                                             // Ventas::ActualizarDatos on it itself
+//   si.Documento = [&](Ventas::PedidoDocumento, const QString &r) { return form.entradas(r); };
+//   Ventas::IntentosGrabar intentos(e, si);   // each block: Ventas::GrabaVenta on si.Documento's
 //   serviciosGrabar.Intentos = [&](Ventas::ComandoGrabar &cmd) { return intentos.Intentos(cmd); };
 //   // the result's outcome is the save's own (intentos.mHayError); the command takes it into the form
 //   serviciosGrabar.ColaComun = [&] { intentos.ColaComun(); };
@@ -22,8 +23,8 @@
 
 #include "platform/servicios.h"
 #include "sales/comun/arranque_ventas.h"
+#include "sales/formulario/grabar_ventas.h"
 #include "sales/grabacion/entradas_grabacion.h"
-#include "sales/grabacion/grabar_ventas.h"
 
 #include <cstdint>
 #include <functional>
@@ -127,10 +128,21 @@ struct TrasComando {
     QStringList argumentos;
 };
 
+// Which document a save block asks the form for: the one the operator saved (the first block of the
+// key), the companion document the form took, or the document under the number a renumbering gave.
+enum class PedidoDocumento { Grabar, Acompanante, Renumerado };
+
 // The routines of the form and of other subsystems the steps call. An unset one does nothing (a
 // check passes), except where said.
 struct ServiciosIntentos {
     LectorAjuste cfg; // unset: ModGlobal::Cfg
+    // The inputs of one save transaction: the sales document built once from the form as it stands
+    // when the block starts (after what changed it: the companion's type and lines, the new number),
+    // with the save's settings and routines; estadoRecepcion, a reception's status code, joins the
+    // transaction under the number the document is stored with. Null or unset: nothing to save
+    // ("Opcion no Implementada!").
+    std::function<std::shared_ptr<EntradasGrabacion>(PedidoDocumento pedido, const QString &estadoRecepcion)>
+        Documento;
     // The form's check of its boxes and cells as typed, at every save block before its inputs are
     // asked for (Ventas::ValorDeCampoInvalido): the message of the first value the field validation
     // would refuse, told to the operator, and the block stops with mHayError; "" lets it go on.
@@ -141,7 +153,7 @@ struct ServiciosIntentos {
     // which fails the save's outcome. Unset: taken.
     std::function<bool(const ResultadoGrabacion &r)> TrasTransaccion;
     // For tests: the transaction run on the inputs, its outcome in g.mHayError; unset:
-    // Ventas::ActualizarDatos.
+    // Ventas::GrabaVenta.
     std::function<void(GrabacionVentas &g)> Transaccion;
     // FrmMvVadoza.DatosDevolucionProveedores: the pending supplier-return note.
     std::function<void()> DatosDevolucionProveedores;
@@ -196,7 +208,7 @@ struct ServiciosIntentos {
     std::function<void()> CargarBonosNC;
     std::function<void(int boton)> TbrCargaCpte_ButtonClick;
 };
-KD_SERVICIOS(ServiciosIntentos, ValorDeCampoInvalido, TrasTransaccion, DatosDevolucionProveedores,
+KD_SERVICIOS(ServiciosIntentos, Documento, ValorDeCampoInvalido, TrasTransaccion, DatosDevolucionProveedores,
              EstadoRecepcion, DatosValidos2, Pantalla, lblDetalle, LblMsj, CierraBusquedaCodigo, CambiaTipo,
              CampoValida, TomaCompanero, LeeImprimir, FijaImprimir, VerificaNPBloqueada,
              GeneraSolicitudCredito, GeneraAuxiliarComprobante, ImprimeInforme, ImprimirComprobante,

@@ -2,7 +2,7 @@
 // renumbering loop, a failed save, the final-price conversion, the companion document, the
 // follow-up (credit application, electronic print, automatic mode, restart, point of sale), the
 // common tail and the pending supplier-return note; the look-ups on the engine of this run.
-#include "sales/grabacion/intentos_grabar.h"
+#include "sales/formulario/intentos_grabar.h"
 
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
@@ -24,6 +24,20 @@ namespace {
 using namespace Ventas;
 
 const QString Diez(10, u' ');
+
+// Which block asked for its document, as the tests compare them.
+QString nombre(PedidoDocumento pedido)
+{
+    switch (pedido) {
+    case PedidoDocumento::Grabar:
+        return QStringLiteral("grabar");
+    case PedidoDocumento::Acompanante:
+        return QStringLiteral("acompanante");
+    case PedidoDocumento::Renumerado:
+        return QStringLiteral("renumerado");
+    }
+    return QString();
+}
 
 TEST(CaptionComando, CabezaTipoYNumero)
 {
@@ -89,12 +103,12 @@ protected:
             f.lblTC = c.encabezado.tipoAplicado;
             return tomaCompanero;
         };
-        // The save: the inputs the operator hands down (which call asked kept), the answers queued
+        // The save: the inputs the form hands down (which block asked kept), the answers queued
         // ("tomado": the number was taken), the number given on success.
         fo.operador = &guion;
-        guion.documento = [this](const QString &recepcion, const char *pedido) {
+        s.Documento = [this](PedidoDocumento pedido, const QString &recepcion) {
             estadosRecepcion << recepcion;
-            pedidosDocumento << QLatin1String(pedido);
+            pedidosDocumento << nombre(pedido);
             return entradas();
         };
         s.Transaccion = [this](GrabacionVentas &grabacion) {
@@ -297,8 +311,8 @@ TEST_F(IntentosTest, CadaBloqueTomaSusEntradasYElOperadorRespondeLoQueLaGrabacio
     };
     std::vector<const EntradasGrabacion *> dadas;
     QStringList pedidas;
-    operador.documento = [&](const QString &, const char *pedido) {
-        pedidas << QLatin1String(pedido);
+    s.Documento = [&](PedidoDocumento pedido, const QString &) {
+        pedidas << nombre(pedido);
         auto en = entradas();
         dadas.push_back(en.get());
         return en;
@@ -338,7 +352,7 @@ TEST_F(IntentosTest, CadaBloqueTomaSusEntradasYElOperadorRespondeLoQueLaGrabacio
 // Without the form's inputs nothing is saved.
 TEST_F(IntentosTest, SinEntradasNoSeGraba)
 {
-    guion.documento = nullptr; // the operator of a save with no form: no document
+    s.Documento = nullptr; // no document handed down
     DialogosDePrueba d;
     d->responder(vbOK);
     grabar();
@@ -595,7 +609,6 @@ TEST_F(IntentosTest, RechazoDelAsociadoParaYAvisa)
         rechazos = c.cliente ? QStringList{QStringLiteral("CUENTA")} : QStringList{};
         tomaCompanero = c.cliente;
         prueba::OperadorDePrueba operador;
-        operador.documento = guion.documento;
         fo.operador = &operador;
         DialogosDePrueba d;
         d->responder(vbYes);

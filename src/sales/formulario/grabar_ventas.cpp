@@ -1,6 +1,6 @@
 // The save command of the sales form without its widgets: its road and its steps.
 
-#include "sales/grabacion/grabar_ventas.h"
+#include "sales/formulario/grabar_ventas.h"
 
 #include "sales/comun/operador_grabacion.h"
 
@@ -54,38 +54,6 @@ void informa(OperadorGrabacion &operador, const QString &texto)
 Moneda LeeImporte(const QString &texto)
 {
     return ToziJix2::TextoAImporte(texto);
-}
-
-// ---- The transmission system dialog ----------------------------------------------------------
-
-FrmSistemaDeTransmisionFacturaDeCredito::FrmSistemaDeTransmisionFacturaDeCredito(const QString &Preseleccion)
-    : pSistemaDeTransmisionMiPymeFCE(Preseleccion)
-{
-    const QString relleno(100, u' ');
-    List << QStringLiteral("TRANSFERENCIA AL SISTEMA DE CIRCULACION ABIERTA") + relleno +
-                QStringLiteral("SCA")
-         << QStringLiteral("AGENTE DE DEPOSITO COLECTIVO") + relleno + QStringLiteral("ADC");
-    const QString codigo = Preseleccion.trimmed();
-    if (codigo.isEmpty())
-        return;
-    ListIndex = -1;
-    for (qsizetype i = 0; i < List.size(); ++i)
-        if (List.at(i).right(4).trimmed().compare(codigo, Qt::CaseInsensitive) == 0) {
-            ListIndex = int(i);
-            break;
-        }
-}
-
-void FrmSistemaDeTransmisionFacturaDeCredito::Aceptar()
-{
-    if (ListIndex >= 0 && ListIndex < List.size())
-        pSistemaDeTransmisionMiPymeFCE = List.at(ListIndex).right(4);
-    pAcepto = true;
-}
-
-void FrmSistemaDeTransmisionFacturaDeCredito::Cancelar()
-{
-    pAcepto = false;
 }
 
 // ---- The command ------------------------------------------------------------------------------

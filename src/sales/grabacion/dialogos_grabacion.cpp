@@ -1,4 +1,6 @@
-// The delivery data dialog without its window: the field check, the lookups and accept.
+// The dialogs of the save command without their windows: the transmission system of a MiPyME
+// credit document, and the delivery data (field check, lookups, accept).
+#include "sales/grabacion/dialogos_grabacion.h"
 #include "db/db_dll.h"
 #include "lookup/def_qconsulta.h"
 #include "lookup/lib_clscons3.h"
@@ -9,7 +11,6 @@
 #include "platform/ui/botones_vb.h"
 #include "platform/ui/dialogos.h"
 #include "sales/comun/ayudas_ventas.h"
-#include "sales/grabacion/grabar_ventas.h"
 #include "startup/configuracion.h"
 #include "util/texto_guardable.h"
 
@@ -165,6 +166,38 @@ bool FrmDatosReparto::CmdAceptar_Click()
     }
     Aceptar = true;
     return true;
+}
+
+// ---- The transmission system dialog ----------------------------------------------------------
+
+FrmSistemaDeTransmisionFacturaDeCredito::FrmSistemaDeTransmisionFacturaDeCredito(const QString &Preseleccion)
+    : pSistemaDeTransmisionMiPymeFCE(Preseleccion)
+{
+    const QString relleno(100, u' ');
+    List << QStringLiteral("TRANSFERENCIA AL SISTEMA DE CIRCULACION ABIERTA") + relleno +
+                QStringLiteral("SCA")
+         << QStringLiteral("AGENTE DE DEPOSITO COLECTIVO") + relleno + QStringLiteral("ADC");
+    const QString codigo = Preseleccion.trimmed();
+    if (codigo.isEmpty())
+        return;
+    ListIndex = -1;
+    for (qsizetype i = 0; i < List.size(); ++i)
+        if (List.at(i).right(4).trimmed().compare(codigo, Qt::CaseInsensitive) == 0) {
+            ListIndex = int(i);
+            break;
+        }
+}
+
+void FrmSistemaDeTransmisionFacturaDeCredito::Aceptar()
+{
+    if (ListIndex >= 0 && ListIndex < List.size())
+        pSistemaDeTransmisionMiPymeFCE = List.at(ListIndex).right(4);
+    pAcepto = true;
+}
+
+void FrmSistemaDeTransmisionFacturaDeCredito::Cancelar()
+{
+    pAcepto = false;
 }
 
 } // namespace Ventas

@@ -1,7 +1,7 @@
 // The save command's road up to the save attempts: recommended-by, MiPyME transmission system,
 // cash-sale rules, currency notice, delivery data, the totals engine's set-up, the payment checks and
 // the fiscal maximum; the look-ups and the driver setting on the engine of this run.
-#include "sales/grabacion/grabar_ventas.h"
+#include "sales/formulario/grabar_ventas.h"
 
 #include "document/totales/clstotales.h"
 #include "platform/ui/botones_vb.h"

@@ -1,6 +1,6 @@
 // The save command's attempts, save block, companion document, follow-up and common tail.
 
-#include "sales/grabacion/intentos_grabar.h"
+#include "sales/formulario/intentos_grabar.h"
 
 #include "db/db_dll.h"
 #include "document/totales/clstotales.h"
@@ -170,15 +170,12 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
     // the document stores them converted (the operator's lines keep what was typed).
     const bool renumerado = std::exchange(m_renumerado, false);
     const auto documento = [&] {
-        std::shared_ptr<EntradasGrabacion> en;
-        if (renumerado) {
-            en = operador.DocumentoRenumerado(mEstadoRecepcion);
-            if (en && m_numeroRenumerado)
-                en->g.documento.numero = *m_numeroRenumerado;
-        } else if (m_acompanante)
-            en = operador.DocumentoAcompanante(mEstadoRecepcion);
-        else
-            en = operador.DocumentoAGrabar(mEstadoRecepcion);
+        const PedidoDocumento pedido = renumerado      ? PedidoDocumento::Renumerado
+                                       : m_acompanante ? PedidoDocumento::Acompanante
+                                                       : PedidoDocumento::Grabar;
+        std::shared_ptr<EntradasGrabacion> en = s.Documento ? s.Documento(pedido, mEstadoRecepcion) : nullptr;
+        if (en && renumerado && m_numeroRenumerado)
+            en->g.documento.numero = *m_numeroRenumerado;
         if (en && e.mPreciosFinales) {
             const clsTotales &t = cmd.Totales();
             en->g.documento = PreciosFinales(std::move(en->g.documento),
@@ -208,11 +205,12 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
             g.servicios.mostrarFiltroOCPend = [&operador](FiltroOCPend &filtro) {
                 operador.ComprobanteAplicado(filtro);
             };
-        if (s.Transaccion)
+        const ResultadoGrabacion r = [&] {
+            if (!s.Transaccion)
+                return GrabaVenta(g);
             s.Transaccion(g);
-        else
-            ActualizarDatos(g);
-        const ResultadoGrabacion r = ResultadoDe(g);
+            return ResultadoDe(g);
+        }();
         if (r.numeroTomado)
             m_guardado->numero = r.numero; // as the form shows it from now on
         mHayError = !r.grabado;
