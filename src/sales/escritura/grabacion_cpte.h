@@ -18,9 +18,7 @@
 //   g.totales = totales.get();
 //   g.reservas = true; g.descarga = &entornoDescarga; g.tras = &estadoTrasGrabar;
 //   g.operador = &operador;                          // what the checks and the save ask
-//   g.servicios.ValidacionesPrevias = [](const GrabacionVentas &g, QString &m) {
-//       return Ventas::ValidacionesPrevias(g, m);        // sales/grabacion/politicas.h
-//   };
+//   Ventas::InstalaReglasGrabacion(g.servicios, g.armado.servicios); // sales/grabacion/reglas_grabacion.h
 //   g.servicios.electronica = serviciosFacturaElectronica;   // electronic documents
 //   const Ventas::ResultadoGrabacion r = Ventas::GrabaVenta(g);
 //   if (r.renumerar) ...                           // the number was taken meanwhile: number again
