@@ -53,7 +53,7 @@ ADODB::Guion SentenciasAnulacion(const DocumentoAnulado &d);
 // then the applied document open again. Empty when there is nothing of the kind.
 ADODB::Guion SentenciasAnulacionRecibo(const DocumentoAnulado &d);
 
-// FrmMvVadoza.AnulaComprobanteGrabado as the delete command of the sales form runs it on the stored
+// AnulaComprobanteGrabado as the delete command of the sales form runs it on the stored
 // document the form holds: the statements of SentenciasAnulacion in one transaction, after checking
 // that the document is stored (TC and IdComprobante in V_MV_CPTE). True when it was annulled. When
 // it is not stored, or a statement fails, nothing stays annulled, the failure is recorded (AUX_ERR)

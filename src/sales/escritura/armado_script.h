@@ -37,25 +37,25 @@ struct GrabacionVentas;
 // for GeneraContraAsiento, without which the reconciliation of a pending supplier credit note is
 // refused before the transaction ("Opcion no Implementada!").
 struct ServiciosArmado {
-    // FrmMvVadoza.AplicaCptesAgrupados: the applications of the sale to the picked delivery notes,
+    // AplicaCptesAgrupados: the applications of the sale to the picked delivery notes,
     // work orders or quotes of its "RMS", "OTS" and "PRS" lines, and their finalisation.
     std::function<void(const DocumentoVenta &d, ADODB::Guion &ListaDeSentencias, const QString &TC,
                        const QString &IdComprobante)>
         AplicaCptesAgrupados;
-    // FrmMvVadoza.ScriptMutualesFacturadas: the update marking the document's mutual-society vouchers
+    // ScriptMutualesFacturadas: the update marking the document's mutual-society vouchers
     // invoiced, its values bound (none without "Mutual" lines); it raises mTieneMutuales when there are such
     // lines. A voucher that cannot be marked (invoiced meanwhile by another document) leaves its reason in
     // Rechazo: the save stops, rolled back.
     std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante, bool &mTieneMutuales,
                                QString &Rechazo)>
         ScriptMutualesFacturadas;
-    // FrmMvVadoza.ScriptBonosNC: the vouchers received on the document's lines linked to the credit note.
+    // ScriptBonosNC: the vouchers received on the document's lines linked to the credit note.
     std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante)> ScriptBonosNC;
-    // FrmMvVadoza.ScriptTareasOTFacturadas: the work-order tasks of the document's lines take the invoice.
+    // ScriptTareasOTFacturadas: the work-order tasks of the document's lines take the invoice.
     // Ambos: both automatic flags of the notes are set (AutoFacturaAdicionales and AutoFacturaAgregaOT).
     std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante, bool Ambos)>
         ScriptTareasOTFacturadas;
-    // FrmMvVadoza.ScriptAplicacionOT: the invoice applied to the work orders of its lines, which are
+    // ScriptAplicacionOT: the invoice applied to the work orders of its lines, which are
     // finalised; Ambos as above.
     std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante, bool Ambos)>
         ScriptAplicacionOT;

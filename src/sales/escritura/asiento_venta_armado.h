@@ -69,7 +69,7 @@ struct VentaAsiento {
     const DocumentoAsiento &d;
     clsTotales &t;
 
-    bool EsDebitoTipo = true; // FrmMvVadoza.DatosCpte's debit flag, for a type outside the lists
+    bool EsDebitoTipo = true; // DatosCpte's debit flag, for a type outside the lists
     // The customer's VAT condition code, as the document's rows take it (CondIvaGrabacion).
     QString CondIva() const;
     QString SucNroLetra;            // 4 point of sale, 8 number, 1 letter

@@ -32,7 +32,7 @@ struct AsientoBorrado {
 
 // Routines of other subsystems the stage calls; an unset one does nothing (a check passes).
 struct ServiciosEtapaAsiento {
-    // FrmMvVadoza.GeneraAsientoMutuales: appends the entry of the mutual-society amounts; the storing
+    // GeneraAsientoMutuales: appends the entry of the mutual-society amounts; the storing
     // run only (it takes the mutual-aid document's number). A stop of its own ends the save.
     std::function<std::optional<ParadaAsiento>(ADODB::Guion &ListaDeSentencias)> AsientoMutuales;
     // ArmaAsientoCobranza: the receipt entry of a cash sale, through the entry writer (its lines

@@ -69,7 +69,7 @@ struct AutorizacionElectronica {
 
 // The electronic invoicing routines the save calls.
 struct ServiciosFacturaElectronica {
-    // FrmMvVadoza.PreparaFCElectronica: asks the tax agency for the code of the document just
+    // PreparaFCElectronica: asks the tax agency for the code of the document just
     // written (its rows are read inside the save's open transaction), giving up after Limite.
     // Granted: SqleFC holds the statements that record the code and Otorgada the answer. Refused:
     // SqleFC empty and Mensaje the agency's reason ("ERROR EN LA NUMERACION..." when it expects
@@ -146,12 +146,12 @@ struct ServiciosGrabacion {
     // The pre-save checks on the same inputs (the authorisation key among them): false stops the
     // save, and Mensaje is shown.
     std::function<bool(const GrabacionVentas &g, QString &Mensaje)> ValidacionesPrevias;
-    // FrmMvVadoza.ValidaCondCpraFinal: false (or lHayError) stops the save; it told the operator.
+    // ValidaCondCpraFinal: false (or lHayError) stops the save; it told the operator.
     std::function<bool(const DocumentoVenta &d, const QString &TC, const QString &CondVta, bool &lHayError,
                        OperadorGrabacion &operador)>
         ValidaCondCpraFinal;
 
-    // FrmMvVadoza.ValidacionesFactura with SoloValida: the applied invoice of an electronic note
+    // ValidacionesFactura with SoloValida: the applied invoice of an electronic note
     // exists; false refuses, with Mensaje saying why. Unset (the sales form's case): the invoice
     // check's own look-up of the applied key (Ventas::FacturaAplicadaExiste), which reads no line.
     std::function<bool(QString &Mensaje, const QString &Sucursal, const QString &Numero, const QString &Letra,
@@ -245,7 +245,7 @@ struct GrabacionVentas {
     // later step failed); the form shows it in its header boxes (MuestraNumero) once the save returns.
     bool mNumeroTomado = false;
     // Out: the article lines with no quantity were left out of the document (its script was
-    // assembled); the form blanks them in its grid once the save returns (FrmMvVadoza.LimpiarGrid).
+    // assembled); the form blanks them in its grid once the save returns (LimpiarGrid).
     bool mLineasSinCantidadQuitadas = false;
     // A check refused (set by the credit filter); no printing after a save with it set.
     bool mErrorValidacion = false;
@@ -312,7 +312,7 @@ ResultadoGrabacion ResultadoDe(const GrabacionVentas &g);
 // ActualizarDatos and its result.
 ResultadoGrabacion GrabaVenta(GrabacionVentas &g);
 
-// FrmMvVadoza.FEExisteCpte: the document already has an authorisation row (V_MV_CPTE_ELECTRONICOS),
+// FEExisteCpte: the document already has an authorisation row (V_MV_CPTE_ELECTRONICOS),
 // looked for with bound values. A failing query raises.
 bool FEExisteCpte(const QString &TC, const QString &IdComprobante);
 

@@ -86,7 +86,7 @@ using MostrarAsientoNDPRoNCPE = std::function<void(FrmAsientoNDPRoNCPE &)>;
 void fijarMostrarAsientoNDPRoNCPE(MostrarAsientoNDPRoNCPE mostrar);
 MostrarAsientoNDPRoNCPE MostrarAsientoNDPRoNCPEDelPrograma();
 
-// FrmMvVadoza.DatosDevolucionProveedores: the notice, the dialog pre-filled (rate of the first line
+// DatosDevolucionProveedores: the notice, the dialog pre-filled (rate of the first line
 // or "PIVA", date, business unit as the value to store, the returned amount without VAT, the supplier
 // and "Por Devolucion Remito: ..."), its note kept. Left without a note and with an amount, the
 // operator is asked "Desea cancelar la emision de Nota de Credito pendiente? ": No starts again,

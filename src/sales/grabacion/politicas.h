@@ -137,7 +137,7 @@ private:
     bool m_todosAutorizados = false;
 };
 
-// FrmMvVadoza.ClaveAutorizacion: whether the document may go on. Only "FC", "ND", "RM" and "FP" ask;
+// ClaveAutorizacion: whether the document may go on. Only "FC", "ND", "RM" and "FP" ask;
 // with no article line of the document carrying a policy code and no pending reason, nothing is
 // asked. Otherwise the request list is built (the credit request when the reason holds "02", then one
 // per coded line; only the discount request of the line at the grid's current row, filaActual, when
@@ -162,7 +162,7 @@ struct EntradaVencidos {
     QString Condicion;             // the header's sale-condition text
     QDate Hoy;                     // the server's date
 };
-// FrmMvVadoza.FiltroCptesVencidos: lists the customer's overdue documents (up to ten) in an
+// FiltroCptesVencidos: lists the customer's overdue documents (up to ten) in an
 // information box "Atención" and returns true when it did. Off, or the final-consumer account on the
 // point-of-sale server: false without a query. Any failure ends it at once, without a message,
 // with what the result held.
@@ -190,7 +190,7 @@ struct EntradaCreditoFiltro {
     OperadorGrabacion *operador = nullptr;
 };
 KD_SERVICIOS(EntradaCreditoFiltro, CreditoExcedido)
-// FrmMvVadoza.FiltroCreditoExcedido: true when the save may go on; mErrorValidacion takes the
+// FiltroCreditoExcedido: true when the save may go on; mErrorValidacion takes the
 // negation. SqlCreditoExcedido receives the credit row when the operator goes on past an exceeded
 // credit. Traps nothing.
 bool FiltroCreditoExcedido(const EntradaCreditoFiltro &e, ADODB::Sentencia &SqlCreditoExcedido,
@@ -221,13 +221,13 @@ struct EntradaPrevias {
     std::function<QString(const QString &clave)> Cfg;
     // ModGlobal.ObtieneDepositosUsuario for the logged-in user; unset: none.
     std::function<QString()> ObtieneDepositosUsuario;
-    // FrmMvVadoza.ClaveAutorizacion with the base type and the identifier.
+    // ClaveAutorizacion with the base type and the identifier.
     std::function<bool(const QString &TC, const QString &SucNroLetra)> ClaveAutorizacion;
     // Who is told that the number was refused (operador_grabacion.h); null: operadorSinFormulario().
     OperadorGrabacion *operador = nullptr;
 };
 KD_SERVICIOS(EntradaPrevias, Cfg, ClaveAutorizacion)
-// FrmMvVadoza.ValidacionesPrevias on the document being saved (its point of sale, number, letter
+// ValidacionesPrevias on the document being saved (its point of sale, number, letter
 // and warehouse): every check in order, the message of the last that fails in Mensaje; true when
 // none failed. An electronic document whose identifier is stored loses its number (the operator's
 // DescartaNumero); mLrcsFormulario is left on the row found, looked up with its values bound.
@@ -253,7 +253,7 @@ struct EntradaCondicionFinal {
     OperadorGrabacion *operador = nullptr;
 };
 
-// FrmMvVadoza.ValidaCondCpraFinal: true when the save may go on; a cash condition without payment
+// ValidaCondCpraFinal: true when the save may go on; a cash condition without payment
 // means refuses ("Segun condición de venta informada, deberá Ingresar los Medios de Pago") and sets
 // lHayError.
 // The same on the document being saved: its payments, applied document and pass-over flags, the
@@ -263,12 +263,12 @@ bool ValidaCondCpraFinal(const DocumentoVenta &d, const QString &TC, const QStri
 bool ValidaCondCpraFinal(const QString &TC, const QString &CondVta, bool &lHayError,
                          const EntradaCondicionFinal &e);
 
-// FrmMvVadoza.LotesReales: the lots of the lot list (the text before the marker CHR(255) of each
+// LotesReales: the lots of the lot list (the text before the marker CHR(255) of each
 // item, in its 25-character form) whose quantity at the same position is not 0, joined by ";".
 // An item without its marker raises error 5 to the caller's trap.
 QString LotesReales(const QString &LoteSerieNVO, const QString &CantidadesNvo);
 
-// FrmMvVadoza.AbrirRecordset: the form recordset opened afresh, read-only and forward-only, on the
+// AbrirRecordset: the form recordset opened afresh, read-only and forward-only, on the
 // first row of the table (a name from code). An error goes to the data layer's error box under
 // "Abrir Recordser": Retry opens again; anything else leaves the recordset as the failed open left it.
 void AbrirRecordset(const QString &lTablaActiva, ADODB::Recordset &mLrcsFormulario);
