@@ -6,6 +6,7 @@
 // utilities' Cierre X and Cierre Z, each telling the operator it was done (on the control, what it
 // covered too).
 #include "document/grilla/area_lineas_vista.h"
+#include "document/grilla/columnas_grilla.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/prnfiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
@@ -13,9 +14,12 @@
 #include "platform/ini.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza_encabezado.h"
+#include "sales/formulario/frmmvvadoza_lineas.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
+#include "sales/formulario/frmmvvadoza_totales.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -177,13 +181,49 @@ TEST_P(RecorridoFiscal, TicketSobreElMaximoDeLaImpresoraNoSeGraba)
     elegirCliente(ClienteConsumidorFinal);
     lineaArticulo(1, "1001", 1);
     operador.espera(QStringLiteral("totales y pagos"), ventanaDe("FrmMvVadozaTotales"), pagarEnEfectivo);
+    QString aviso;
+    operador.espera(QStringLiteral("máximo del ticket"),
+                    mensajeCon(QStringLiteral("supera el maximo permitido")), [&](QWidget *w) {
+                        aviso = textoDe(w);
+                        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+                    });
+    operador.ejecuta([&] { Vadoza::menus(*f).MnuGrabar->trigger(); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u'|').toStdString();
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'TK'")).CLng(), 0);
+    EXPECT_TRUE(impresora.cerrados().empty());
+    // Both amounts as the program writes amounts.
+    EXPECT_TRUE(aviso.contains(QStringLiteral("Total comprobante = 94.380,00 Maximo permitido ") +
+                               (biblioteca() ? QStringLiteral("5.000,00") : QStringLiteral("25.000,00"))))
+        << aviso.toStdString();
+}
+
+// The same ticket paid with the Visa in three instalments: refused at the maximum, the card's
+// «Recargo» line leaves the document again, so the footer and the next proposal are the lines' total
+// and a second card payment is worked out on it, not on the surcharge.
+TEST_P(RecorridoFiscal, TicketSobreElMaximoConTarjetaQuitaElRecargo)
+{
+    f = &abrirVentas();
+    elegirTipo(QStringLiteral("Ticket"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, "1001", 1);
+    const QString sinRecargo = Vadoza::totales(*f).LblTotal->text();
+    operador.espera(QStringLiteral("totales y pagos"), ventanaDe("FrmMvVadozaTotales"), [](QWidget *w) {
+        pagarConMedio(w, QStringLiteral("VI"));
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_F2);
+    });
+    responderCuotas({QStringLiteral("3"), QStringLiteral("4509123456789012"), QStringLiteral("0077"),
+                     QStringLiteral("A123")});
     operador.espera(QStringLiteral("máximo del ticket"),
                     mensajeCon(QStringLiteral("supera el maximo permitido")), pulsar(Qt::Key_Return));
     operador.ejecuta([&] { Vadoza::menus(*f).MnuGrabar->trigger(); });
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u'|').toStdString();
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'TK'")).CLng(), 0);
-    EXPECT_TRUE(impresora.cerrados().empty());
+    const GrillaFlex &otros = Vadoza::lineas(*f).area.MSFlexGrid3;
+    for (int r = 1; r < otros.Rows(); ++r)
+        EXPECT_NE(otros.TextMatrix(r, ColOtroConcepto::Detalle).trimmed(), QStringLiteral("Recargo")) << r;
+    EXPECT_EQ(Vadoza::totales(*f).LblTotal->text(), sinRecargo);
 }
 
 std::string nombreModelo(const ::testing::TestParamInfo<Modelo> &i)

@@ -173,10 +173,14 @@ void FrmMvVadoza::instalaServiciosGrabacion()
             if (CalculaComisionConsignacion)
                 CalculaComisionConsignacion();
         };
+    // The card surcharge line out of a document the save refused, and the footer's total without it.
     if (!s.EliminaRecargo)
         s.EliminaRecargo = [this] {
-            if (totalesGrillas)
-                totalesGrillas->EliminaRecargo();
+            if (!totalesGrillas)
+                return;
+            totalesGrillas->EliminaRecargo();
+            if (totales)
+                totalesGrillas->MuestraTotal();
         };
     // The save attempts and what follows them: those of the run "GRABAR" started.
     if (!s.Intentos)

@@ -16,6 +16,7 @@
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/lineas/recargo_tarjeta.h"
 #include "startup/configuracion.h"
+#include "util/formato.h"
 #include "util/soporte.h"
 
 namespace Ventas {
@@ -506,11 +507,13 @@ SalidaPaso ComandoGrabar::MaximoFiscal()
     const Moneda total = Totales().mTotal;
     if (!(maximo > Moneda() && total > maximo))
         return SalidaPaso::Sigue;
-    Operador().Mensaje(QStringLiteral("El total del comprobante ") + tipo +
-                           QStringLiteral(" supera el maximo permitido ") + CRLF +
-                           QStringLiteral("Total comprobante = ") + total.texto() +
-                           QStringLiteral(" Maximo permitido ") + maximo.texto(),
-                       vbOKOnly + vbCritical, QStringLiteral("Atencion"));
+    Operador().Mensaje(
+        QStringLiteral("El total del comprobante ") + tipo + QStringLiteral(" supera el maximo permitido ") +
+            CRLF + QStringLiteral("Total comprobante = ") + ModGlobal::FmtMoneda(Valor(total), 2, true) +
+            QStringLiteral(" Maximo permitido ") + ModGlobal::FmtMoneda(Valor(maximo), 2, true),
+        vbOKOnly + vbCritical, QStringLiteral("Atencion"));
+    // Nothing is saved: the card surcharge the totals dialog added leaves the document again.
+    eliminaRecargo();
     fo.f.mHayError = true;
     fo.g.mRecordarCliente = false;
     fo.f.mValidacionFinal = false;

@@ -171,7 +171,8 @@ public:
     SalidaPaso IntentosDeGrabacion();      // 15 to 24
     void ColaComun();                      // 25
     // Step 18, at the start of every save attempt: over the fiscal maximum of a ticket or credit
-    // note the operator is told, the totals engine released and Deja returned.
+    // note the operator is told (both amounts in the program's format), the card surcharge line
+    // removed, the totals engine released and Deja returned.
     SalidaPaso MaximoFiscal();
 
     // The base type code (FNTC).
