@@ -752,9 +752,10 @@ TEST_F(GrabarVentasTest, TicketSobreElMaximoFiscalTerminaElComando)
     DialogosDePrueba d;
     d->responder(vbOK);
     grabar(0);
-    EXPECT_EQ(d->ultimo().texto,
-              u"El total del comprobante TK supera el maximo permitido \r\nTotal comprobante = 1.500,00 Maximo "
-              "permitido 1.000,00");
+    EXPECT_EQ(
+        d->ultimo().texto,
+        u"El total del comprobante TK supera el maximo permitido \r\nTotal comprobante = 1.500,00 Maximo "
+        "permitido 1.000,00");
     EXPECT_EQ(d->ultimo().titulo, u"Atencion");
     EXPECT_EQ(d->ultimo().icono, vbCritical);
     EXPECT_FALSE(totales); // released
