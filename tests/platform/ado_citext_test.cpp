@@ -144,4 +144,13 @@ TEST_F(CitextInstalada, LaQueInstaloLaEmpresaFueraDeKdextSeUsaDondeEsta)
     EXPECT_EQ(esquemaDeCitext(), QStringLiteral("public"));
 }
 
+TEST_F(CitextInstalada, LaDelAdministradorEnUnEsquemaAparteSirveTambienALaEmpresaEnPublic)
+{
+    enLaBase(QStringLiteral("CREATE SCHEMA extensiones"));
+    enLaBase(QStringLiteral("GRANT USAGE ON SCHEMA extensiones TO %1").arg(rol));
+    enLaBase(QStringLiteral("CREATE EXTENSION citext SCHEMA extensiones"));
+    abreYCompara(QString());
+    EXPECT_EQ(esquemaDeCitext(), QStringLiteral("extensiones"));
+}
+
 } // namespace

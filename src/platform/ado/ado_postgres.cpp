@@ -1087,7 +1087,9 @@ private:
                 const QStringList extension = SqlDialecto::extensionCitextPostgres();
                 correr(extension.front()); // schema kdext
                 if (!q.exec(extension.back())) {
-                    if (!e.esquemaCitext.isEmpty())
+                    // Not allowed (42501), or not on the server (its control file, 58P01).
+                    const QString codigo = q.lastError().nativeErrorCode();
+                    if (!e.esquemaCitext.isEmpty() || (codigo != u"42501" && codigo != u"58P01"))
                         lanzarError(errores, traducir(q.lastError(), false));
                     lanzar(
                         errores, Errores::Inespecificado,
