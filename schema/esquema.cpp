@@ -406,7 +406,7 @@ QList<Migracion> delPrograma()
           QStringLiteral("CREATE INDEX IX_V_MV_CPTE_SALDOS_CUENTA ON V_MV_CPTE_SALDOS (CUENTA, SALDO)")},
          {},
          {QStringLiteral("CREATE INDEX IX_V_MV_CPTE_SALDOS_CUENTA ON V_MV_CPTE_SALDOS "
-                         "((pg_catalog.rtrim(CUENTA::text)::kdext.citext)) INCLUDE (CUENTA, SALDO)")}},
+                         "((pg_catalog.rtrim(CUENTA::text)::citext)) INCLUDE (CUENTA, SALDO)")}},
         {473,
          QStringLiteral(
              "Saldos de los comprobantes: la clave preparada una vez por sesión en PostgreSQL, "
@@ -434,7 +434,7 @@ QList<Migracion> delPrograma()
          QStringList{QStringLiteral("DROP INDEX IF EXISTS IX_V_MV_CPTE_SALDOS_CPTE"),
                      QStringLiteral("DROP INDEX IF EXISTS IX_V_MV_CPTE_SALDOS_CUENTA"),
                      QStringLiteral("CREATE INDEX IX_V_MV_CPTE_SALDOS_CUENTA ON V_MV_CPTE_SALDOS "
-                                    "((pg_catalog.rtrim(CUENTA::text)::kdext.citext)) INCLUDE (CUENTA)"),
+                                    "((pg_catalog.rtrim(CUENTA::text)::citext)) INCLUDE (CUENTA)"),
                      QStringLiteral("ALTER TABLE V_MV_CPTE_SALDOS SET (fillfactor = 70)")} +
              Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
         {495,

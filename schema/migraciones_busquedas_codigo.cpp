@@ -34,7 +34,7 @@ QStringList Sql::busquedasPorCodigoPostgres()
 {
     // A text column compared as text is compared (SqlDialecto::interno::indicesTextoPg).
     const auto clave = [](const char *expresion) {
-        return QStringLiteral("(pg_catalog.rtrim((%1)::text)::kdext.citext)").arg(QLatin1String(expresion));
+        return QStringLiteral("(pg_catalog.rtrim((%1)::text)::citext)").arg(QLatin1String(expresion));
     };
     return {
         QStringLiteral("CREATE INDEX ix_ma_cuentas_codigo_recortado ON ma_cuentas (%1)")
@@ -69,7 +69,7 @@ QStringList Sql::articulosRecortadosYClientesPorNombreSqlite()
 QStringList Sql::articulosRecortadosYClientesPorNombrePostgres()
 {
     const auto clave = [](const char *expresion) {
-        return QStringLiteral("(pg_catalog.rtrim((%1)::text)::kdext.citext)").arg(QLatin1String(expresion));
+        return QStringLiteral("(pg_catalog.rtrim((%1)::text)::citext)").arg(QLatin1String(expresion));
     };
     return {
         QStringLiteral("CREATE INDEX ix_v_ma_articulos_idarticulo_recortado ON v_ma_articulos (%1)")

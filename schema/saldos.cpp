@@ -86,7 +86,7 @@ QString dia(Motor motor, const QString &fecha)
 // their collation, so there the part stays as it is.
 QString comparable(Motor motor, const QString &x)
 {
-    return motor == Motor::SQLite ? x : QStringLiteral("(pg_catalog.rtrim((%1)::text)::kdext.citext)").arg(x);
+    return motor == Motor::SQLite ? x : QStringLiteral("(pg_catalog.rtrim((%1)::text)::citext)").arg(x);
 }
 
 // The conflict target of an upsert on the key `columnas` (text columns but `sinTexto`), as the

@@ -85,7 +85,7 @@ ConexionCruda::ConexionCruda(SqlDialecto::Motor motor, const QString &prefijo)
         return;
     // Under the lock the data layer takes for the same preparation.
     correr(QStringLiteral("SELECT pg_advisory_lock(712001)"));
-    for (const QString &s : SqlDialecto::preparacionPostgres())
+    for (const QString &s : SqlDialecto::extensionCitextPostgres() + SqlDialecto::preparacionPostgres())
         if (!correr(s))
             break;
     correr(QStringLiteral("SELECT pg_advisory_unlock(712001)"));

@@ -301,7 +301,7 @@ public:
             correr(QStringLiteral("SET client_encoding = 'UTF8'"));
             correr(QStringLiteral("SET client_min_messages = warning"));
             correr(QStringLiteral("SET datestyle = ISO, DMY"));
-            prepararBase(db, errores);
+            const QString esquemaCitext = prepararBase(db, errores, d);
             if (!d.esquema.isEmpty()) {
                 if (!QRegularExpression(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"))
                          .match(d.esquema)
@@ -314,7 +314,8 @@ public:
                     correr(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(d.esquema));
                 });
             }
-            correr(QStringLiteral("SET search_path TO %1").arg(SqlDialecto::searchPathPostgres(d.esquema)));
+            correr(QStringLiteral("SET search_path TO %1")
+                       .arg(SqlDialecto::searchPathPostgres(d.esquema, esquemaCitext)));
             if (timeoutComando > 0)
                 correr(textoTiempos(timeoutComando));
         } catch (...) {
@@ -1034,31 +1035,80 @@ private:
             lanzarError(errores, traducir(q.lastError(), false));
     }
 
-    // A database is prepared once: the script's hash is kept as the comment of schema kd.
-    void prepararBase(QSqlDatabase &db, ErrorsCollection *errores)
+    // Where citext is (installed in kdext when absent, moved there when this login may) and, once,
+    // the helper objects: the hash of their script is kept as the comment of schema kd. Returns
+    // citext's schema; one where the company cannot use it (see esquemaCitextUtilizable()) stops the
+    // opening with what the server's administrator must do.
+    QString prepararBase(QSqlDatabase &db, ErrorsCollection *errores, const DatosConexion &d)
     {
-        const QStringList script = SqlDialecto::preparacionPostgres();
-        const QByteArray huella =
-            QCryptographicHash::hash(script.join(u'\n').toUtf8(), QCryptographicHash::Sha256).toHex();
         QSqlQuery q(db);
         auto correr = [&](const QString &sql) {
             if (!q.exec(sql))
                 lanzarError(errores, traducir(q.lastError(), false));
         };
-        auto preparada = [&] {
-            correr(QStringLiteral(
-                "SELECT obj_description(oid, 'pg_namespace') FROM pg_namespace WHERE nspname = 'kd'"));
-            return q.next() && q.value(0).toString().toLatin1() == huella;
+        struct Estado {
+            QString comentario, esquemaCitext;
+            bool uso = false;
+        } e;
+        auto leer = [&] {
+            correr(QStringLiteral("SELECT (SELECT obj_description(oid, 'pg_namespace') FROM pg_namespace "
+                                  "WHERE nspname = 'kd'), c.* FROM (SELECT 1) u LEFT JOIN (%1) c ON true")
+                       .arg(SqlDialecto::consultaEsquemaCitextPostgres()));
+            e = {};
+            if (q.next())
+                e = {q.value(0).toString(), q.value(1).toString(), q.value(2).toBool()};
         };
-        if (preparada())
-            return;
-        bajoBloqueoDePreparacion(db, errores, [&] {
-            if (!preparada()) {
-                for (const QString &s : script)
+        auto huella = [](const QString &esquemaCitext) {
+            return QString::fromLatin1(
+                QCryptographicHash::hash(SqlDialecto::preparacionPostgres(esquemaCitext).join(u'\n').toUtf8(),
+                                         QCryptographicHash::Sha256)
+                    .toHex());
+        };
+        auto preparada = [&] {
+            return !e.esquemaCitext.isEmpty() && e.comentario == huella(e.esquemaCitext);
+        };
+        auto comprobar = [&] {
+            if (e.uso && SqlDialecto::esquemaCitextUtilizable(d.esquema, e.esquemaCitext))
+                return;
+            lanzar(errores, Errores::Inespecificado,
+                   QStringLiteral("La extensión citext de la base \"%1\" está en el esquema \"%2\", donde la "
+                                  "empresa no puede usarla, y el usuario \"%3\" no puede moverla: un "
+                                  "administrador del servidor debe ejecutar en esa base «ALTER EXTENSION "
+                                  "citext SET SCHEMA kdext;».")
+                       .arg(d.baseDatos, e.esquemaCitext, d.usuario),
+                   FuenteConexion);
+        };
+        leer();
+        if (!preparada()) {
+            bajoBloqueoDePreparacion(db, errores, [&] {
+                leer();
+                if (preparada())
+                    return;
+                const QStringList extension = SqlDialecto::extensionCitextPostgres();
+                correr(extension.front()); // schema kdext
+                if (!q.exec(extension.back())) {
+                    // Not allowed (42501), or not on the server (its control file, 58P01).
+                    const QString codigo = q.lastError().nativeErrorCode();
+                    if (!e.esquemaCitext.isEmpty() || (codigo != u"42501" && codigo != u"58P01"))
+                        lanzarError(errores, traducir(q.lastError(), false));
+                    lanzar(
+                        errores, Errores::Inespecificado,
+                        QStringLiteral("La base \"%1\" no tiene la extensión citext y el usuario \"%2\" no "
+                                       "puede instalarla: un administrador del servidor debe instalar el "
+                                       "paquete postgresql-contrib y ejecutar en esa base «CREATE EXTENSION "
+                                       "citext SCHEMA kdext;».")
+                            .arg(d.baseDatos, d.usuario),
+                        FuenteConexion);
+                }
+                leer();
+                comprobar();
+                for (const QString &s : SqlDialecto::preparacionPostgres(e.esquemaCitext))
                     correr(s);
-                correr(QStringLiteral("COMMENT ON SCHEMA kd IS '%1'").arg(QString::fromLatin1(huella)));
-            }
-        });
+                correr(QStringLiteral("COMMENT ON SCHEMA kd IS '%1'").arg(huella(e.esquemaCitext)));
+            });
+        }
+        comprobar();
+        return e.esquemaCitext;
     }
 
     QString nombreTipo(quint32 oid) const

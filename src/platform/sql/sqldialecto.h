@@ -71,13 +71,26 @@ bool prepararSQLite(sqlite3 *db, QString *error);
 // Where GETDATE() on SQLite takes the date and time from (the test clock can replace it).
 void fijarRelojSQLite(std::function<QDateTime()> reloj);
 
-// Statements that prepare a PostgreSQL database once (idempotent: safe to run on every open):
-// extensions, the schema of helper objects, functions and operators.
-QStringList preparacionPostgres();
+// PostgreSQL's text columns are domains over the extension citext. The program installs it in schema
+// kdext, and moves it there from where it was installed before when its login owns it; one that an
+// administrator installed (another role owns it) is used where it is. extensionCitextPostgres():
+// the statements that do so, before the preparation; consultaEsquemaCitextPostgres(): a query of
+// citext's schema and whether this login may use it (no row: not installed).
+QStringList extensionCitextPostgres();
+QString consultaEsquemaCitextPostgres();
+// Whether citext in `esquemaCitext` serves the company in `esquema` (empty: public): its schema
+// must come after kd on the search_path, so that kd's operators (which ignore trailing blanks) hide
+// citext's own, and be named in lower case.
+bool esquemaCitextUtilizable(const QString &esquema, const QString &esquemaCitext);
+// Statements that prepare a PostgreSQL database once (idempotent: safe to run on every open), with
+// citext in `esquemaCitext`: the schema of helper objects, functions and operators.
+QStringList preparacionPostgres(const QString &esquemaCitext = QStringLiteral("kdext"));
 // The search_path a connection must use so the helper objects are found (after `esquema`, the
 // schema of the company's tables, when one is given). It names pg_catalog, after the schema of the
-// operators that compare plain text without regard to case, so that those come first.
-QString searchPathPostgres(const QString &esquema = QString());
+// operators that compare plain text without regard to case, so that those come first; citext's
+// schema comes after kd.
+QString searchPathPostgres(const QString &esquema = QString(),
+                           const QString &esquemaCitext = QStringLiteral("kdext"));
 
 // An ADO field type and defined size, from a column's declared type: the type text SQLite keeps
 // for a column ("VARCHAR(50)", "MONEY", "DATETIME", ...) or the name of the PostgreSQL type or

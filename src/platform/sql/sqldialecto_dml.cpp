@@ -665,7 +665,7 @@ void fusion(Tramo s, Motor motor, QList<Instruccion> &out)
         const QString n = unir(Tramo(&columna, 1), motor);
         const bool texto = esTexto(valor);
         objetivoConflicto << (motor == Motor::PostgreSQL && texto
-                                  ? QStringLiteral("(pg_catalog.rtrim(%1::text)::kdext.citext)").arg(n)
+                                  ? QStringLiteral("(pg_catalog.rtrim(%1::text)::citext)").arg(n)
                                   : n);
     }
     // The values' markers as the row's values and SET repeat them.

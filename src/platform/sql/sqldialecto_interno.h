@@ -115,10 +115,11 @@ QString expresionCast(const QString &expresion, const QString &tipoTsql, Motor m
 inline constexpr char colacionFechaSQLite[] = "KDFECHA";
 
 // PostgreSQL: text columns are citext domains. "=", "<>", "<", "<=", ">", ">=" between texts
-// resolve to operators of schema kd (which precedes the citext extension's schema, kdext, on the
-// search_path) that ignore case and trailing blanks; between plain texts (rtrim(col), upper(col),
+// resolve to operators of schema kd (which precedes the citext extension's schema, kdext or where an
+// administrator installed it, on the search_path) that ignore case and trailing blanks; between plain texts
+// (rtrim(col), upper(col),
 // ...) to the same comparisons in schema kdtexto, where LIKE is ILIKE. They stand for a comparison of
-// rtrim(col::text)::kdext.citext, so an index serves them only when built on that expression
+// rtrim(col::text)::citext, so an index serves them only when built on that expression
 // (PostgreSQL lets only a superuser create an operator class). A PRIMARY KEY or UNIQUE constraint
 // cannot be on an expression, and CREATE INDEX may not know which columns are text, so the DDL
 // states constraints and indexes as written and then runs indicesTextoPg(table), which

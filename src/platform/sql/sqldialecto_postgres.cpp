@@ -2,15 +2,18 @@
 // the T-SQL functions, the column domains and the text operators) and the search_path that finds
 // them.
 //
-// Text columns are domains over citext (case ignored). The citext extension lives in schema kdext,
-// after kd on the search_path, so that "=", "<>", "<", ... between texts resolve to the operators of
+// Text columns are domains over citext (case ignored). The citext extension lives in schema kdext
+// (or where an administrator installed it, when the program may not move it), after kd on the
+// search_path, so that "=", "<>", "<", ... between texts resolve to the operators of
 // kd, which also ignore trailing blanks. Text that is no column (rtrim(col), upper(col), a CASE,
 // ...) is plain text: its comparisons resolve to the operators of schema kdtexto, which compare the
 // same way and come before pg_catalog on the search_path, so they hide pg_catalog's own for
 // (text, text); LIKE between texts is ILIKE there. kdtexto holds nothing else, because what comes
 // before pg_catalog hides pg_catalog's objects of the same name (kd has domains named text and
 // money). Nothing here needs a superuser: the database's owner (or a user who may create schemas
-// and the trusted extension citext) prepares it.
+// and the trusted extension citext) prepares it. The statements run when a database is prepared
+// name citext's schema; the texts rewritten at execution name its type unqualified, found by the
+// search_path.
 
 #include "platform/sql/sqldialecto_interno.h"
 
@@ -572,16 +575,33 @@ QStringList funciones()
 
 } // namespace
 
-QStringList preparacionPostgres()
+QStringList extensionCitextPostgres()
+{
+    // Installed by the program when absent; found elsewhere (in public, typically), moved after kd
+    // on the search_path when this login owns the extension and its type and may create in kdext
+    // (a superuser; one that a login installed as trusted has its objects owned by the bootstrap
+    // superuser); otherwise used where it is.
+    return {QStringLiteral("CREATE SCHEMA IF NOT EXISTS kdext"),
+            QStringLiteral(
+                "DO $do$\nBEGIN\n  IF NOT EXISTS (SELECT 1 FROM pg_extension WHERE extname = 'citext') THEN\n"
+                "    CREATE EXTENSION citext SCHEMA kdext;\n"
+                "  ELSIF EXISTS (SELECT 1 FROM pg_extension e JOIN pg_namespace n ON n.oid = e.extnamespace "
+                "JOIN pg_type t ON t.typnamespace = n.oid AND t.typname = 'citext' WHERE e.extname = "
+                "'citext' AND "
+                "n.nspname <> 'kdext' AND pg_has_role(e.extowner, 'USAGE') AND pg_has_role(t.typowner, "
+                "'USAGE') AND has_schema_privilege('kdext', 'CREATE')) THEN\n"
+                "    ALTER EXTENSION citext SET SCHEMA kdext;\n  END IF;\nEND\n$do$")};
+}
+
+QString consultaEsquemaCitextPostgres()
+{
+    return QStringLiteral("SELECT n.nspname, has_schema_privilege(n.oid, 'USAGE') FROM pg_extension e JOIN "
+                          "pg_namespace n ON n.oid = e.extnamespace WHERE e.extname = 'citext'");
+}
+
+QStringList preparacionPostgres(const QString &esquemaCitext)
 {
     QStringList r;
-    r << QStringLiteral("CREATE SCHEMA IF NOT EXISTS kdext");
-    r << QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext SCHEMA kdext");
-    // citext installed earlier elsewhere (in public, typically) moves after kd on the search_path.
-    r << QStringLiteral(
-        "DO $do$\nBEGIN\n  IF EXISTS (SELECT 1 FROM pg_extension e JOIN pg_namespace n ON n.oid = "
-        "e.extnamespace WHERE e.extname = 'citext' AND n.nspname <> 'kdext') THEN\n"
-        "    ALTER EXTENSION citext SET SCHEMA kdext;\n  END IF;\nEND\n$do$");
     r << QStringLiteral("CREATE SCHEMA IF NOT EXISTS kd");
     r << QStringLiteral("CREATE SCHEMA IF NOT EXISTS kdtexto");
     r << QStringLiteral("GRANT USAGE ON SCHEMA kd, kdext, kdtexto TO PUBLIC");
@@ -590,15 +610,35 @@ QStringList preparacionPostgres()
     r << dominios();
     r << indices();
     r << funciones();
+    if (esquemaCitext == u"kdext")
+        return r;
+    // The statements name citext's type and operators by kdext; citext is elsewhere (a schema named in
+    // lower case: esquemaCitextUtilizable()).
+    const QString esquema = lexico::nombreMotor(esquemaCitext, Motor::PostgreSQL);
+    for (QString &s : r)
+        s.replace(QStringLiteral("kdext.citext"), esquema + QStringLiteral(".citext"))
+            .replace(QStringLiteral("OPERATOR(kdext."), QStringLiteral("OPERATOR(%1.").arg(esquema));
     return r;
 }
 
-QString searchPathPostgres(const QString &esquema)
+bool esquemaCitextUtilizable(const QString &esquema, const QString &esquemaCitext)
 {
-    // pg_catalog named after kdtexto: unnamed, it would be searched first.
+    // Before kd on the search_path, citext's operators would hide kd's.
+    const QString primero = esquema.isEmpty() ? QStringLiteral("public") : esquema.toLower();
+    return !esquemaCitext.isEmpty() && esquemaCitext == esquemaCitext.toLower() && esquemaCitext != primero &&
+           esquemaCitext != u"kd" && esquemaCitext != u"kdtexto" && esquemaCitext != u"pg_catalog";
+}
+
+QString searchPathPostgres(const QString &esquema, const QString &esquemaCitext)
+{
+    // pg_catalog named after kdtexto: unnamed, it would be searched first. citext's schema where
+    // kdext is, after kd (public already is, when the company has a schema of its own).
+    QString despues = QStringLiteral("kd, kdext");
+    if (esquemaCitext != u"kdext" && !(esquemaCitext == u"public" && !esquema.isEmpty()))
+        despues += QStringLiteral(", ") + lexico::nombreMotor(esquemaCitext, Motor::PostgreSQL);
     if (esquema.isEmpty())
-        return QStringLiteral("public, kdtexto, pg_catalog, kd, kdext");
-    return esquema + QStringLiteral(", kdtexto, pg_catalog, kd, kdext, public");
+        return QStringLiteral("public, kdtexto, pg_catalog, ") + despues;
+    return esquema + QStringLiteral(", kdtexto, pg_catalog, ") + despues + QStringLiteral(", public");
 }
 
 namespace interno {

@@ -241,7 +241,7 @@ QString tipoCast(const QString &tipoTsql, Motor motor)
     }
     if (t.esTexto()) {
         if (!t.conLargo())
-            return QStringLiteral("kdext.citext");
+            return QStringLiteral("citext");
         return QStringLiteral("varchar(%1)").arg(t.largo < 0 ? 30 : t.largo);
     }
     if (t.esDecimal())
@@ -292,7 +292,7 @@ QString expresionCast(const QString &expresion, const QString &tipoTsql, Motor m
         return QStringLiteral("CAST(%1 AS %2)").arg(x, tipoCast(tipoTsql, motor));
     }
     if (t.conLargo())
-        return QStringLiteral("CAST(CAST(%1 AS varchar(%2)) AS kdext.citext)").arg(x).arg(largo);
+        return QStringLiteral("CAST(CAST(%1 AS varchar(%2)) AS citext)").arg(x).arg(largo);
     if (t.esEntero())
         return QStringLiteral("CAST(trunc(CAST(%1 AS numeric)) AS %2)").arg(x, tipoCast(tipoTsql, motor));
     if (t.nombre == u"bit")
