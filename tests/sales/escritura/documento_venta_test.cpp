@@ -847,10 +847,10 @@ TEST_F(VentaGrabada, ConSuCompanero)
     ASSERT_TRUE(r.grabado);
     d.numero = r.numero;
 
-    std::optional<DocumentoVenta> c = DocumentoCompanero(d, false);
-    ASSERT_TRUE(c.has_value());
-    c->numero = {QStringLiteral("0003"), QString(), QStringLiteral("B")}; // the book gives it
-    const ResultadoGrabacion rc = grabar(*c);
+    std::optional<DocumentoVenta> remito = DocumentoCompanero(d, false);
+    ASSERT_TRUE(remito.has_value());
+    remito->numero = {QStringLiteral("0003"), QString(), QStringLiteral("B")}; // the book gives it
+    const ResultadoGrabacion rc = grabar(*remito);
     ASSERT_TRUE(rc.grabado);
     EXPECT_EQ(clave(rc), QStringLiteral("000300000007B"));
     const auto cabecera = de("V_MV_CPTE", QStringLiteral("RM"), clave(rc));
