@@ -162,32 +162,53 @@ TEST_F(ReciboImpreso, ElReciboDeUnaVentaDeContadoSaleConSusTextos)
     EXPECT_EQ(dos[0].count(QStringLiteral("Caja Central")), 2);
 }
 
-// A receipt paid by card: the card line shows its account, coupon, member number, instalments and
-// amount each in its own column; the instalments wrap inside their column, under their caption, and
-// print over nothing.
+// A receipt paid in cash and by card in instalments: every line amount prints in the money format of
+// the receipt's totals; the card line shows its account, coupon, covered member number, instalments
+// and amount each in its own column, the instalments wrapped inside theirs, under their caption,
+// printed over nothing (not even a full card number, covered but for its last four digits).
 TEST_F(ReciboImpreso, LaLineaDeTarjetaMuestraSusCuotasEnSuColumna)
 {
     DialogosDePrueba dialogos;
     sql(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, MedioDePago) VALUES ('1.1.04', "
                        "'TARJETA VISA', 'TJ')"));
-    sql(QStringLiteral("UPDATE MV_ASIENTOS SET CUENTA = '1.1.04', TJ_NroSocio = '4509', TJ_NroCupon = "
-                       "'123456', TJ_Cuotas = 3, TJ_Autorizo = 'A77' WHERE CUENTA = '1.1.01'"));
+    sql(QStringLiteral("UPDATE MV_ASIENTOS SET CUENTA = '1.1.04', IMPORTE = 250.5, TJ_NroSocio = "
+                       "'4509123456781234', TJ_NroCupon = '123456', TJ_Cuotas = 3, TJ_Autorizo = 'A77' "
+                       "WHERE CUENTA = '1.1.01'"));
+    sql(QStringLiteral("INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, DETALLE, IMPORTE) "
+                       "VALUES ('CBCT', '0001', '00000007', 'B', '1.1.01', 'Venta de contado', 1000)"));
     const QStringList t = imprimirRecibo(1);
     ASSERT_EQ(t.size(), 1);
     SCOPED_TRACE(t[0].toStdString());
     EXPECT_TRUE(dialogos->vistos().isEmpty()) << dialogos->ultimo().texto.toStdString();
     const QStringList renglones = t[0].split(u'\n');
-    const auto tarjeta = std::find_if(renglones.begin(), renglones.end(), [](const QString &r) {
-        return r.contains(QStringLiteral("TARJETA VISA"));
-    });
+    const auto renglon = [&renglones](const char *texto) {
+        return std::find_if(renglones.begin(), renglones.end(),
+                            [texto](const QString &r) { return r.contains(QString::fromUtf8(texto)); });
+    };
+    const auto tarjeta = renglon("TARJETA VISA"), caja = renglon("Caja Central");
     ASSERT_NE(tarjeta, renglones.end());
+    ASSERT_NE(caja, renglones.end());
     ASSERT_NE(tarjeta + 1, renglones.end());
-    EXPECT_TRUE(tarjeta->simplified().endsWith(
-        QStringLiteral("TARJETA VISA(Propio) 123456 Socio: 4509 Nº Cuotas 1250,50")))
+    EXPECT_TRUE(
+        tarjeta->simplified().endsWith(QStringLiteral("TARJETA VISA(Propio) 123456 Socio: Nº Cuotas 250,50")))
         << tarjeta->toStdString();
-    // The count under «Nº Cuotas», in the same column.
-    EXPECT_EQ((tarjeta + 1)->simplified(), QStringLiteral("3"));
-    EXPECT_EQ((tarjeta + 1)->indexOf(u'3'), tarjeta->indexOf(QStringLiteral("Nº Cuotas")));
+    // The covered number under «Socio:», the count under «Nº Cuotas», apart.
+    const QString debajo = *(tarjeta + 1);
+    EXPECT_EQ(debajo.simplified(), QStringLiteral("************1234 3")) << debajo.toStdString();
+    EXPECT_EQ(debajo.indexOf(u'*'), tarjeta->indexOf(QStringLiteral("Socio:")));
+    EXPECT_EQ(debajo.lastIndexOf(u'3'), tarjeta->indexOf(QStringLiteral("Nº Cuotas")));
+    // The applied invoice and the cash line with thousands grouped, as the totals; a line without an
+    // applied document prints no amounts for it.
+    const auto factura = renglon("FC-");
+    ASSERT_NE(factura, renglones.end());
+    EXPECT_TRUE(factura->simplified().contains(QStringLiteral("FC-") + FacturaPagadaId +
+                                               QStringLiteral(" 1.250,50 1.250,50 0,00")))
+        << factura->toStdString();
+    EXPECT_TRUE(caja->simplified().endsWith(QStringLiteral("Caja Central 1.000,00"))) << caja->toStdString();
+    if (caja != factura)
+        EXPECT_FALSE(caja->left(caja->indexOf(QStringLiteral("Caja Central"))).contains(u','))
+            << caja->toStdString();
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Total medios de pago: 1.250,50")));
 }
 
 } // namespace

@@ -14,18 +14,22 @@
 #include "recorrido/agencia_recorrido.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
+#include "sales/formulario/frmmvvadozatotales.h"
 #include "support/pdf_prueba.h"
 #include "util/formato.h"
 #include "util/soporte.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -226,6 +230,60 @@ TEST_F(RecorridoImpresos, CadaFamiliaConSusDatos)
         for (const char *e : c.ausentes)
             EXPECT_FALSE(t.contains(QString::fromUtf8(e))) << e;
         EXPECT_TRUE(PdfPrueba::imagenes(trabajos[0]).isEmpty());
+    }
+}
+
+TEST_F(RecorridoImpresos, ElPresupuestoConDescuentoGeneralSumaPorSiMismo)
+{
+    // 4 x 4.500 at 21 % with a general discount of 10 % typed in the totals dialog: 19.602 in all.
+    // To the consumer the lines carry their VAT, and the discount with them; to the registered
+    // customer they go without it, the net and its VAT under the discount.
+    const std::vector<CasoFamilia> casos = {
+        {"Presupuestos",
+         "C005",
+         false,
+         {"PRESUPUESTO", "21.780,00", "Subtotal: $ 21.780,00", "Descuento 10 %", "-2.178,00",
+          "IVA contenido: $ 3.402,00", "TOTAL: $ 19.602,00"},
+         {"Neto:", "16.200,00", "IVA 21 %"}},
+        {"Presupuestos",
+         "C001",
+         false,
+         {"PRESUPUESTO", "18.000,00", "Subtotal: $ 18.000,00", "Descuento 10 %", "-1.800,00",
+          "Neto: $ 16.200,00", "IVA 21 %", "3.402,00", "TOTAL: $ 19.602,00"},
+         {"IVA contenido", "21.780,00"}},
+    };
+    for (const CasoFamilia &c : casos) {
+        SCOPED_TRACE(c.cliente);
+        trabajos.clear();
+        if (!f) {
+            f = &abrirVentas();
+            ToziJix2::FijarCarpetaInformes(informes.path());
+        }
+        elegirTipo(QString::fromUtf8(c.tipo));
+        elegirCliente(QString::fromLatin1(c.cliente));
+        lineaArticulo(1, "1006", 4);
+        Vadoza::menus(*f).TbarImpBotones[0]->setChecked(true);
+        grabar([](QWidget *w) {
+            auto *d = dynamic_cast<FrmMvVadozaTotales *>(w);
+            ASSERT_NE(d, nullptr);
+            d->SSTab1->setCurrentIndex(0);
+            QApplication::processEvents();
+            QLineEdit *porcentaje =
+                d->txtfields[std::size_t(d->IndiceCampo(QStringLiteral("PorcentDescuento")))];
+            QTest::mouseClick(porcentaje, Qt::LeftButton);
+            QTest::keyClick(porcentaje, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(porcentaje, QStringLiteral("10"));
+            QTest::keyClick(porcentaje, Qt::Key_Return);
+            QTest::keyClick(w->focusWidget(), Qt::Key_F2);
+        });
+        EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+        ASSERT_EQ(trabajos.size(), 1);
+        const QString t = PdfPrueba::texto(trabajos[0]);
+        SCOPED_TRACE(t.toStdString());
+        for (const char *e : c.esperados)
+            EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e;
+        for (const char *e : c.ausentes)
+            EXPECT_FALSE(t.contains(QString::fromUtf8(e))) << e;
     }
 }
 

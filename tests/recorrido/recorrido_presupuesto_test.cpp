@@ -99,7 +99,8 @@ TEST_F(RecorridoPresupuesto, LaPaginaSumaSuIvaYVenceCuandoMostroElFormulario)
 }
 
 // A quote to the exempt customer: letter B prices its lines with their VAT, so its paper lists no
-// VAT of its own under them; its lines add up to its subtotal and its subtotal is its total.
+// VAT of its own under them; its lines add up to its subtotal and its subtotal is its total; the VAT
+// they contain is told apart.
 TEST_F(RecorridoPresupuesto, ConLosPreciosConIvaLaPaginaNoSumaElIvaDosVeces)
 {
     f = &abrirVentas();
@@ -124,7 +125,9 @@ TEST_F(RecorridoPresupuesto, ConLosPreciosConIvaLaPaginaNoSumaElIvaDosVeces)
                              QStringLiteral("TOTAL: $ ") + montoTexto(total)})
         EXPECT_TRUE(t.contains(e)) << e.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("IVA 21 %")));
-    EXPECT_FALSE(t.contains(montoTexto(Moneda(3780))));
+    // The VAT the total contains is told once, apart from the sum.
+    EXPECT_EQ(t.count(montoTexto(Moneda(3780))), 1);
+    EXPECT_TRUE(t.contains(QStringLiteral("IVA contenido: $ ") + montoTexto(Moneda(3780))));
 }
 
 } // namespace

@@ -422,7 +422,12 @@ QStringList FormulasDelComprobante(const QString &TC, const QString &IdComproban
         r << asignacion(QStringLiteral("DescuentoImporte%1").arg(i + 1),
                         hay ? monto(-descuentos[i].importe) : QString());
     }
-    poner("NetoDescontado", descontado ? monto(neto + noGravado) : QString());
+    // The nets after the discounts, where the lines print without their VAT: lines that carry it
+    // come, less their discounts, to the total (less the taxes printed apart), not to a net.
+    poner("NetoDescontado", descontado && !ivaEnLineas ? monto(neto + noGravado) : QString());
+    // Whether the printed lines carry their VAT ("1") with none of it listed under them: the VAT
+    // they contain is then told apart from the sum (IvaContenido).
+    poner("LineasConIva", ivaEnLineas && !familiaFactura ? QStringLiteral("1") : QStringLiteral("0"));
 
     // Currency: named when it is not the peso; its rate, 1 for the peso (an export invoice states both).
     const QString moneda = texto(c, "Moneda");

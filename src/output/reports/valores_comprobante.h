@@ -24,9 +24,10 @@
 //   DescuentoTitulo1..2 / DescuentoImporte1..2 (the tab discounts, then the general one, as negative
 //   amounts on the basis of the printed lines: with VAT on the invoice family's letters other than
 //   A and M, so that lines, discounts and the taxes printed apart add up to the total; without VAT
-//   elsewhere) and NetoDescontado (the nets after them),
-//   IvaContenido, OtrosImpuestos, MonedaCpte, CotizacionCpte, CAE, VtoCAE, ValidezDias, ValidoHasta
-//   (the offer's validity), FechaCpte, FechaEstInicio, FechaEstFin.
+//   elsewhere) and NetoDescontado (the nets after them, empty where the lines carry their VAT),
+//   LineasConIva ("1" when a paper outside the invoice family prints its lines with their VAT and
+//   lists none under them, "0" otherwise), IvaContenido, OtrosImpuestos, MonedaCpte, CotizacionCpte, CAE,
+//   VtoCAE, ValidezDias, ValidoHasta (the offer's validity), FechaCpte, FechaEstInicio, FechaEstFin.
 
 #include <cstdint>
 #include <QString>

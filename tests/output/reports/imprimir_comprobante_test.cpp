@@ -1013,6 +1013,65 @@ TEST_F(Impresion, LosDescuentosSeImprimenYElPapelSuma)
     }
 }
 
+TEST_F(Impresion, ElPresupuestoConElIvaEnSusRenglonesSumaSinNetoYDiceSuIva)
+{
+    // A quote to a consumer: its two lines of 2 x 121 carry their 21 % VAT (400 without it). Its
+    // footer adds up by itself as the invoice B made from it does: the lines less the discount on
+    // their basis come to the total; no net without VAT sits between them, and the VAT the total
+    // contains is told apart.
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KD_CARPETA_FORMULARIOS "/presupuesto.json"),
+                            enInformes(QStringLiteral("PR.RPT"))));
+    tipo(QStringLiteral("PR"), QStringLiteral("X"), QStringLiteral("Impresora"), 1);
+    const std::vector<CasoDescuento> casos = {
+        {"PR",
+         "000100000098X",
+         "",
+         "PORCDESCUENTO1 = 10, ImpDescuento1 = 40, Importe_S_IVA = 360, NetoGravado = 360, AlicIva = 21, "
+         "ImporteIVA = 75.6, IMPORTE = 435.6",
+         {"PRESUPUESTO", "242,00", "Subtotal: $ 484,00", "Descuento 10 %", "-48,40", "TOTAL: $ 435,60",
+          "IVA contenido: $ 75,60"},
+         {"Neto:", "-40,00", "IVA 21 %"}},
+        {"PR",
+         "000100000099X",
+         "",
+         "Importe_S_IVA = 400, NetoGravado = 400, AlicIva = 21, ImporteIVA = 84, IMPORTE = 484",
+         {"Subtotal: $ 484,00", "TOTAL: $ 484,00", "IVA contenido: $ 84,00"},
+         {"Descuento", "Neto:", "IVA 21 %"}},
+    };
+    for (const CasoDescuento &c : casos) {
+        SCOPED_TRACE(c.id);
+        const QString tc = QString::fromLatin1(c.tc), id = QString::fromLatin1(c.id);
+        sql(QStringLiteral(
+                "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
+                "NOMBRE) VALUES (?, ?, 0, ?, ?, 'X', 'Consumidor')"),
+            {Valor(tc), Valor(id), Valor(id.left(4)), Valor(id.mid(4, 8))});
+        sql(QStringLiteral("UPDATE V_MV_CPTE SET %1 WHERE TC = ? AND IDCOMPROBANTE = ?")
+                .arg(QString::fromUtf8(c.cabecera)),
+            {Valor(tc), Valor(id)});
+        for (const char *articulo : {"1", "2"})
+            sql(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                               "DESCRIPCION, IdUnidad, Cantidad, Importe, Importe_S_IVA, Total, AlicIVA) "
+                               "VALUES (?, ?, 0, ?, 'Tornillo', 'UN', 2, 121, 100, 242, 21)"),
+                {Valor(tc), Valor(id), Valor(id + QLatin1String(articulo))});
+        Reportes::PreparaDocumento(tc, id.left(4), id.mid(4, 8), id.right(1), QStringLiteral("0"), 1);
+
+        QHash<QString, QString> v;
+        for (const QString &f : Reportes::FormulasDelComprobante(tc, id, {})) {
+            const qsizetype igual = f.indexOf(QStringLiteral(" = '"));
+            v.insert(f.left(igual), f.mid(igual + 4).chopped(1));
+        }
+        const auto importe = [&v](const char *nombre) {
+            return ToziJix2::TextoAImporte(v.value(QString::fromLatin1(nombre)));
+        };
+        EXPECT_EQ(
+            importe("SubtotalLineas") + importe("DescuentoImporte1") + importe("DescuentoImporte2"),
+            ToziJix2::TextoAImporte(QString::fromUtf8(c.cabecera).section(QStringLiteral("IMPORTE = "), 1)));
+        EXPECT_EQ(v.value(QStringLiteral("LineasConIva")), QStringLiteral("1"));
+        EXPECT_TRUE(v.value(QStringLiteral("NetoDescontado")).isEmpty());
+        imprimeConTextos(tc, id, c.esperados, c.ausentes);
+    }
+}
+
 struct CasoFamiliaNoFiscal {
     const char *tc, *archivo, *plantilla;
     std::vector<const char *> esperados;
