@@ -4,6 +4,7 @@
 // refuse (the first workstation's is still valid). With the copy in place the invoice is saved with
 // the ticket the first workstation stored.
 #include "agencia/agencia_simulada.h"
+#include "einvoice/ventana_mensajes.h"
 #include "recorrido/agencia_recorrido.h"
 #include "recorrido/programa_prueba.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
@@ -74,6 +75,10 @@ TEST_F(RecorridoSegundoPuesto, SinLaCopiaDeLaClaveSeAvisaDondeVaYNoSePideOtroTic
     f = &abrirVentas();
     EXPECT_TRUE(alIniciar.contains(QStringLiteral("Clave de la instalación"))) << alIniciar.toStdString();
     EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u'|').toStdString();
+    // The numbering check of the form's load says the same in the agency's window.
+    const QString mensajes = ModFacturacionElectronica::VentanaMensajes().Texto();
+    EXPECT_TRUE(mensajes.contains(falta)) << mensajes.toStdString();
+    EXPECT_FALSE(mensajes.contains(QStringLiteral("alreadyAuthenticated"))) << mensajes.toStdString();
 
     QString alGrabar;
     elegirTipo(QStringLiteral("E-Factura"));
