@@ -181,6 +181,41 @@ void avisarCondicionIvaFaltante(ADODB::Connection &cn)
         vbExclamation, QStringLiteral("Datos de la empresa"));
 }
 
+// What the company keeps under the installation key (the agency's access tickets, the passwords the
+// workstations share) read on a workstation without a usable copy of that key fails: every start says
+// so, with where the key file goes, as long as not one of those values can be deciphered here.
+void avisarClaveInstalacionIlegible(ADODB::Connection &cn)
+{
+    const QString prefijo = QStringLiteral("i1:%");
+    QStringList guardados;
+    for (const QString &sql :
+         {QStringLiteral(
+              "SELECT TICKET FROM TA_TICKETS_ACCESO_FE WHERE TICKET LIKE ? ORDER BY FECHA_HORA DESC"),
+          QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE VALOR LIKE ?")}) {
+        for (auto rs = cn.Execute(sql, {Valor(prefijo)}); rs && !rs->Eof(); rs->MoveNext()) {
+            const QString v = rs->Fields(0).Value().textoNoNulo().trimmed();
+            if (Secretos::ambitoDe(v) == Secretos::Ambito::Instalacion)
+                guardados << v;
+        }
+    }
+    if (guardados.isEmpty())
+        return;
+    for (const QString &v : guardados)
+        if (Secretos::descifrar(v))
+            return;
+    try {
+        Secretos::descifrarOFallar(guardados.first(),
+                                   QStringLiteral("lo que la empresa guarda con la clave de la instalación"));
+    } catch (const ErrorVB &e) {
+        Dialogos::MsgBox(e.Description +
+                             QStringLiteral("\r\nMientras tanto, este puesto no emite comprobantes "
+                                            "electrónicos (no puede usar el ticket de acceso de "
+                                            "AFIP que guarda la empresa) ni usa las claves que "
+                                            "comparten los puestos."),
+                         vbExclamation, QStringLiteral("Clave de la instalación"));
+    }
+}
+
 // The workstation that creates a company is its first: it makes the installation key the shared
 // secrets are kept under (one this workstation already holds stays), and the administrator copies it
 // to the others.
@@ -252,8 +287,10 @@ QString prepararBase(const QString &cadena, const QString &clave, bool &cancelad
     if (!cancelado && datos.empresaDemo)
         Demo::apuntarServiciosLocales(cn, qEnvironmentVariableIntValue("KD_AGENCIA_PUERTO"),
                                       qEnvironmentVariableIntValue("KD_CORREO_PUERTO"));
-    if (!cancelado)
+    if (!cancelado) {
         avisarCondicionIvaFaltante(cn);
+        avisarClaveInstalacionIlegible(cn);
+    }
     return QString();
 }
 

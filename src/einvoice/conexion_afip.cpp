@@ -202,10 +202,22 @@ void conectar(InicioSolicitud &r, const Datos &d, const Firmante &f, const std::
                                         .compare(u"SI", Qt::CaseInsensitive) != 0;
             QString ticket;
             if (reutilizar && !s.ticket.huella.isEmpty()) {
-                ticket = TicketVigente(
-                    gDB_Dll().gCnn(), s.ticket,
-                    [&](const QString &guardado) { return wsaa.AnalizarXml(guardado) && !wsaa.Expirado(); },
-                    ingresar, rechazado);
+                try {
+                    ticket = TicketVigente(
+                        gDB_Dll().gCnn(), s.ticket,
+                        [&](const QString &guardado) {
+                            return wsaa.AnalizarXml(guardado) && !wsaa.Expirado();
+                        },
+                        ingresar, rechazado);
+                } catch (const ErrorVB &e) {
+                    // No copy of the installation key here: the request ends with where it goes, as
+                    // it does for a certificate file that is not there.
+                    if (e.Number != Secretos::ErrorSecreto)
+                        throw;
+                    s.sinClaveInstalacion = true;
+                    s.termina(e.Description);
+                    return false;
+                }
             } else {
                 ticket = ingresar();
             }

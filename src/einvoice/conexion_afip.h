@@ -45,6 +45,9 @@ struct InicioSolicitud {
     QString ticketTexto;            // the ticket in use, and its token and sign
     QString token, sign;
     bool soloTicket = false; // set by the caller: the steps end once the ticket is obtained
+    // The ticket step ended the request because this workstation cannot read the stored ticket or
+    // keep a new one: it lacks a usable installation key (respuesta.Mensaje names its file).
+    bool sinClaveInstalacion = false;
     // The ticket step as the request ran it, to run again when the agency refuses the token (the
     // refused ticket given): it sets ticketTexto, token and sign; false when the login failed (the
     // request ended with its text).

@@ -863,7 +863,7 @@ ResCpteEleC SolicitaCAE(clsCpteElect &cpte, const QString &UnidadNegocio, bool S
     return ruta.correr(UnidadNegocio, SoloConsulta);
 }
 
-void AseguraTicketAcceso(clsCpteElect &cpte, const QString &UnidadNegocio)
+QString AseguraTicketAcceso(clsCpteElect &cpte, const QString &UnidadNegocio)
 {
     struct Interruptor {
         bool antes = gExportacion;
@@ -880,6 +880,8 @@ void AseguraTicketAcceso(clsCpteElect &cpte, const QString &UnidadNegocio)
     IniciaSolicitudCAE(r, cpte, UnidadNegocio, false, t);
     if (!habiaVentana)
         DescargaVentanaMensajes();
+    // The request reports any other failure; this one no request from here can mend.
+    return r.sinClaveInstalacion ? r.respuesta.Mensaje : QString();
 }
 
 void GrabaLog(const QString &Archivo, const QString &Texto, bool Nuevo)

@@ -53,8 +53,10 @@ ResCpteEleC SolicitaCAE(clsCpteElect &cpte, const QString &UnidadNegocio, bool S
 
 // The first steps alone, up to the access ticket: a valid ticket stored (a login when the stored one
 // expired, committed at once), so that the request that follows finds it. Run with no transaction
-// open, before the sales save opens its own; any failure is passed over (the request reports it).
-void AseguraTicketAcceso(clsCpteElect &cpte, const QString &UnidadNegocio);
+// open, before the sales save opens its own. Empty, or why this workstation cannot have a ticket at
+// all: it cannot read what the installation key keeps, or keep a new ticket under it (the text names
+// the key file and where it goes). Any other failure is passed over (the request reports it).
+QString AseguraTicketAcceso(clsCpteElect &cpte, const QString &UnidadNegocio);
 
 // An export voucher: letter "E" of an invoice, debit or credit note (the tax agency's types 19 to
 // 21). Its request goes to the export service: the export switch is on for it.

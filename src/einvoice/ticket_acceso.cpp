@@ -47,12 +47,32 @@ QString primeraLinea(const QString &texto)
     return cr < 0 ? texto : texto.left(cr);
 }
 
-QString descifrado(const Valor &v)
+// The stored ticket, deciphered. One under the installation key that this workstation cannot read
+// (its copy of the key missing, refused, or not the installation's) is not taken for none: a login
+// would be refused while that ticket is valid, and a new one could not be kept for the others, so
+// the reason is raised (ErrorSecreto), naming the key file.
+QString descifrado(const Valor &v, const ClaveTicket &clave)
 {
     const QString guardado = v.textoNoNulo();
     if (guardado.isEmpty())
         return {};
+    if (Secretos::ambitoDe(guardado) == Secretos::Ambito::Instalacion)
+        return primeraLinea(Secretos::descifrarOFallar(
+            guardado,
+            QStringLiteral("el ticket de acceso de AFIP que la empresa guarda (%1)").arg(clave.nombre)));
     return primeraLinea(Secretos::descifrar(guardado).value_or(QString()));
+}
+
+// A login's ticket is kept under the installation key: without a usable one here, no login is made
+// (the agency would give a ticket that no workstation could use, and refuse the next login while it
+// lasts). Raises ErrorSecreto with where the key file goes.
+void exigeClaveParaGuardar()
+{
+    const QString motivo = Secretos::motivoSinClaveInstalacion();
+    if (!motivo.isEmpty())
+        throw ErrorVB(Secretos::ErrorSecreto,
+                      QStringLiteral("No se pudo guardar un ticket de acceso de AFIP nuevo: ") + motivo,
+                      QStringLiteral("TicketVigente"));
 }
 
 // The row exists, so the lock has a row to hold (a row another workstation added at the same
@@ -109,7 +129,7 @@ QString leeGuardado(ADODB::Connection &cn, const ClaveTicket &clave)
     auto rs = cn.Execute(LecturaTicket, {Valor(clave.nombre), Valor(clave.huella)});
     if (!rs || rs->Eof())
         return {};
-    return descifrado(rs->Fields(QStringLiteral("TICKET")).Value());
+    return descifrado(rs->Fields(QStringLiteral("TICKET")).Value(), clave);
 }
 
 void escribe(ADODB::Connection &cn, const ClaveTicket &clave, const QString &ticket)
@@ -138,12 +158,13 @@ QString ingresoBloqueado(ADODB::Connection &cn, const ClaveTicket &clave,
     ADODB::Transaccion tx(cn);
     auto rs = cn.Execute(LecturaBloqueada, {Valor(clave.nombre), Valor(clave.huella)});
     const QString otro =
-        rs && !rs->Eof() ? descifrado(rs->Fields(QStringLiteral("TICKET")).Value()) : QString();
+        rs && !rs->Eof() ? descifrado(rs->Fields(QStringLiteral("TICKET")).Value(), clave) : QString();
     rs.reset();
     if (sirve(otro, vigente, rechazado)) {
         tx.commit();
         return otro;
     }
+    exigeClaveParaGuardar();
     const QString nuevo = login();
     if (!nuevo.isEmpty())
         escribe(cn, clave, nuevo);
@@ -172,6 +193,7 @@ QString TicketVigente(ADODB::Connection &cn, const ClaveTicket &clave,
         return ingresoBloqueado(cn, clave, vigente, login, rechazado);
     if (cn.motor() == SqlDialecto::Motor::SQLite) {
         // The transaction holds the database's write lock: no other workstation is logging in.
+        exigeClaveParaGuardar();
         const QString nuevo = login();
         if (!nuevo.isEmpty()) {
             if (TicketPendiente *p = pendiente(clave))

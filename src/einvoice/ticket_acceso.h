@@ -43,14 +43,19 @@ QString NombreTicket(const QString &cuitDigitos, bool homologacion, bool exporta
 // certificate.
 QString HuellaCertificado(const QString &crt);
 
-// The stored ticket (its first line), deciphered; "" when there is none or it cannot be deciphered.
-// A ticket still waiting in memory for its write (SQLite, see above) is the one given.
+// The stored ticket (its first line), deciphered; "" when there is none. A ticket still waiting in
+// memory for its write (SQLite, see above) is the one given. A ticket under the installation key
+// that this workstation cannot decipher (no copy of the key file here, a refused one, or one that is
+// not the installation's) raises ErrorVB (Secretos::ErrorSecreto) whose description says where the
+// key file goes; one under another key, or damaged, reads as none.
 QString LeeTicket(ADODB::Connection &cn, const ClaveTicket &clave);
 // The ticket to use: the stored one when vigente says it still serves and it is not `rechazado`
 // (a ticket whose token the agency refused); otherwise, under the row's lock, the stored one again
 // (another workstation may have logged in meanwhile) and, when that does not serve either,
 // login()'s ticket, committed at once when it is not empty. The login's failures pass to the caller
-// (nothing is stored).
+// (nothing is stored). No login is made on a workstation that could not read the stored ticket or
+// keep the new one for lack of the installation key: ErrorVB (Secretos::ErrorSecreto) says where
+// the key file goes (the agency refuses a second login while the first ticket is valid).
 QString TicketVigente(ADODB::Connection &cn, const ClaveTicket &clave,
                       const std::function<bool(const QString &)> &vigente,
                       const std::function<QString()> &login, const QString &rechazado = QString());

@@ -3,6 +3,7 @@
 // it lasts, the issuer's CUIT and certificate, the refusals, and the transfer failures.
 #include "einvoice/conexion_afip.h"
 #include "einvoice/servicio_afip_prueba.h"
+#include "einvoice/solicitud_cae.h"
 #include "einvoice/ventana_mensajes.h"
 #include "output/reports/programa_informes_diferidos.h"
 #include "platform/reloj.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <thread>
 
@@ -197,6 +199,71 @@ TEST_F(ConexionAFIP, UnIngresoRechazadoTerminaConElTextoDeLaFalla)
     EXPECT_EQ(r.wsaa->Excepcion, r.respuesta.Mensaje);
     std::lock_guard<std::mutex> g(srv.m);
     EXPECT_TRUE(srv.operaciones.isEmpty());
+}
+
+// A second workstation without a usable copy of the installation key: the ticket the first one
+// stored is not taken for none (the agency refuses a login while it is valid), and no login is made
+// whose ticket could not be kept for the others; the request ends naming the key file, and the
+// ticket step of a save says so. Once the copy is there, the stored ticket serves.
+TEST_F(ConexionAFIP, SinLaClaveDeLaInstalacionNoSeIngresaYSeDiceDondeVa)
+{
+    ASSERT_TRUE(solicitar().conectado);
+    ASSERT_EQ(logins(), 1);
+    const auto guardado = [this] {
+        return this->filas(QStringLiteral("SELECT TICKET FROM TA_TICKETS_ACCESO_FE"))
+            .value(0)
+            .value(QStringLiteral("TICKET"))
+            .textoNoNulo();
+    };
+    const QString ticket = guardado();
+    const QString copia = m_carpeta.filePath(QStringLiteral("puesto2/instalacion.key"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(copia).path()));
+    const QString leer = QStringLiteral("No se pudo descifrar el ticket de acceso de AFIP que la empresa "
+                                        "guarda (20123456789_HOMO.xml): ");
+    const struct {
+        const char *caso;
+        bool otraClave;   // the workstation made a key of its own instead of copying it
+        bool sinGuardado; // no ticket stored yet
+        QString esperado;
+    } casos[] = {
+        {"sin la copia", false, false,
+         leer + QStringLiteral("falta el archivo de la clave de la instalación (") + copia + u')'},
+        {"con una clave propia", true, false,
+         leer +
+             QStringLiteral("fue cifrado con otra clave de instalación, o fue alterado: el archivo de "
+                            "clave ") +
+             copia + QStringLiteral(" de este puesto no es copia del de la instalación.")},
+        {"sin ticket guardado", false, true,
+         QStringLiteral("No se pudo guardar un ticket de acceso de AFIP nuevo: falta el archivo de la "
+                        "clave de la instalación (") +
+             copia + u')'},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(copia);
+        Secretos::fijarArchivoClaveInstalacion(copia);
+        if (c.otraClave)
+            Secretos::crearClaveInstalacion();
+        if (c.sinGuardado)
+            db->gCnn().Execute(QStringLiteral("DELETE FROM TA_TICKETS_ACCESO_FE"));
+        const InicioSolicitud r = solicitar();
+        EXPECT_FALSE(r.conectado);
+        EXPECT_TRUE(r.sinClaveInstalacion);
+        EXPECT_TRUE(r.respuesta.Mensaje.startsWith(c.esperado)) << r.respuesta.Mensaje.toStdString();
+        clsCpteElect cpte;
+        EXPECT_EQ(AseguraTicketAcceso(cpte, QStringLiteral("   1")), r.respuesta.Mensaje);
+        EXPECT_EQ(logins(), 1);
+        EXPECT_EQ(guardado(), c.sinGuardado ? QString() : ticket);
+        if (c.sinGuardado)
+            continue;
+        // The copy of the installation's key: the stored ticket serves, with no login.
+        QFile::remove(copia);
+        ASSERT_TRUE(QFile::copy(afip.archivoClave(), copia));
+        Secretos::fijarArchivoClaveInstalacion(copia);
+        const InicioSolicitud conCopia = solicitar();
+        EXPECT_TRUE(conCopia.conectado) << conCopia.respuesta.Mensaje.toStdString();
+        EXPECT_EQ(logins(), 1);
+    }
 }
 
 TEST_F(ConexionAFIP, LanzarExcepcionesDecideSiLaFallaLlegaAlLlamador)

@@ -88,7 +88,7 @@ public:
             clsCpteElect cpte; // as the form asks: the service of the document's type and letter
             cpte.TC = d.encabezado.tipoBase.trimmed();
             cpte.Letra = d.numero.letra;
-            FE::AseguraTicketAcceso(cpte, ModGlobal::gUnidadNegocio);
+            return FE::AseguraTicketAcceso(cpte, ModGlobal::gUnidadNegocio);
         };
         e.FinTransaccion = [] { FE::GuardaTicketsPendientes(gDB_Dll().gCnn()); };
         e.VerificaNumeracionAFIP = [](const QString &) {

@@ -331,6 +331,13 @@ bool tieneClaveInstalacion()
     return clave(Ambito::Instalacion, false).clave.has_value();
 }
 
+QString motivoSinClaveInstalacion()
+{
+    std::lock_guard lock(g_mutex);
+    const Carga c = clave(Ambito::Instalacion, false);
+    return c.clave ? QString() : c.motivo;
+}
+
 bool crearCarpetaPrivada(const QString &carpeta)
 {
     const QString ruta = QDir::cleanPath(QFileInfo(carpeta).absoluteFilePath());

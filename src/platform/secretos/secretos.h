@@ -60,6 +60,9 @@ QString crearClaveInstalacion();
 inline constexpr const char *OrdenCrearClaveInstalacion = "gestion --crear-clave-instalacion";
 // Whether this workstation holds a usable installation key (its file there, readable, not refused).
 bool tieneClaveInstalacion();
+// Why this workstation holds no usable installation key, to follow "No se pudo ...: " (the file
+// missing and where it goes, refused for its permissions, or damaged); empty when it holds one.
+QString motivoSinClaveInstalacion();
 // The plain text, or nullopt when the text is not a cipher text of its key (foreign, altered,
 // truncated, or no usable key here). The key is the one the text's prefix names. Never raises.
 std::optional<QString> descifrar(const QString &cifrado);

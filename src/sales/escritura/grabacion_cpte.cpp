@@ -124,9 +124,19 @@ private:
         if (!preparaAsiento())
             return false;
         // The access ticket of an electronic document made sure of before the transaction: a login
-        // then is stored and committed at once, and takes no time inside the locked section.
-        if (electronico() && s.electronica.AseguraTicketAcceso)
-            s.electronica.AseguraTicketAcceso(g.documento);
+        // then is stored and committed at once, and takes no time inside the locked section. A
+        // workstation that can have no ticket (it lacks the installation key) stops here, told why.
+        if (electronico() && s.electronica.AseguraTicketAcceso) {
+            const QString sinTicket = s.electronica.AseguraTicketAcceso(g.documento);
+            if (!sinTicket.isEmpty()) {
+                g.Operador().Mensaje(QStringLiteral("El comprobante electrónico no se grabó: este puesto no "
+                                                    "puede obtener el ticket de acceso de AFIP.\r\n") +
+                                         sinTicket,
+                                     vbCritical, AvisoOperador);
+                g.mHayError = true;
+                return false;
+            }
+        }
         if (g.EntrePasadas)
             g.EntrePasadas();
         return true;

@@ -88,8 +88,10 @@ struct ServiciosFacturaElectronica {
     std::function<void(const AutorizacionElectronica &Otorgada)> RegistraAutorizacionOtorgada;
     // Before the transaction of an electronic document: a valid access ticket stored, so that the
     // request inside the transaction needs no login; the service is the document's (its type and
-    // letter: the export one for "E"). Failures are passed over.
-    std::function<void(const DocumentoVenta &d)> AseguraTicketAcceso;
+    // letter: the export one for "E"). Empty, or why this workstation can have no ticket (it lacks
+    // the installation key: the text names its file), which stops the save with that message; other
+    // failures are passed over (the request inside the transaction reports them).
+    std::function<QString(const DocumentoVenta &d)> AseguraTicketAcceso;
     // Right after the save's transaction ended, committed or rolled back: what the e-invoice
     // routines kept for it (an access ticket obtained inside it, on SQLite). Failures are passed over.
     std::function<void()> FinTransaccion;

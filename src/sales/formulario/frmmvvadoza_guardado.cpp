@@ -197,7 +197,7 @@ void FrmMvVadoza::instalaServiciosTransaccion()
             cpte.TC = d.encabezado.tipoBase.trimmed();
             cpte.Letra = d.numero.letra;
             cpte.pEsMiPyMEsFCE = Ventas::gEsCpteMiPyme;
-            ModFacturacionElectronica::AseguraTicketAcceso(cpte, ModGlobal::gUnidadNegocio);
+            return ModFacturacionElectronica::AseguraTicketAcceso(cpte, ModGlobal::gUnidadNegocio);
         };
 }
 

@@ -1344,6 +1344,7 @@ protected:
         };
         e.AseguraTicketAcceso = [this](const DocumentoVenta &) {
             nivelAlAsegurar = db->gCnn().nivelTransaccion();
+            return sinTicket;
         };
         e.FinTransaccion = [this] { finesDeTransaccion << db->gCnn().nivelTransaccion(); };
     }
@@ -1352,6 +1353,7 @@ protected:
     InstalacionGrabacion instalacion;
     int pedidos = 0, nivelAlPedir = -1, cabecerasAlPedir = -1;
     int nivelAlRegistrar = -1, electronicosAlRegistrar = -1, nivelAlAsegurar = -1;
+    QString sinTicket; // what the ticket step answers: why this workstation can have none
     QList<int> finesDeTransaccion;
     QStringList verificadas, otorgadas;
     QList<bool> ventana;
@@ -1529,6 +1531,30 @@ TEST_F(LoteDeGrabacion, ElectronicaOtorgada)
     EXPECT_EQ(finesDeTransaccion, QList<int>{0});
     EXPECT_TRUE(ventana.isEmpty());
     EXPECT_TRUE(impresos.isEmpty()); // the save command prints electronic documents
+}
+
+// A workstation that can have no access ticket (it lacks the installation key) is stopped before the
+// transaction with a message that says why: no number taken, no request to the agency, no window of
+// the agency's messages.
+TEST_F(LoteDeGrabacion, ElectronicaSinTicketPosibleNoSeGrabaYDiceElMotivo)
+{
+    electronica(Afip::Otorga);
+    sinTicket = QStringLiteral("No se pudo descifrar el ticket: falta el archivo de la clave de la "
+                               "instalación (/home/u/.config/instalacion.key).");
+    dialogos->responder(vbOK);
+    actualizarDatos();
+    nadaGuardado();
+    EXPECT_EQ(nivelAlAsegurar, 0);
+    EXPECT_EQ(pedidos, 0);
+    EXPECT_TRUE(ventana.isEmpty());
+    EXPECT_TRUE(otorgadas.isEmpty());
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->vistos()[0].texto,
+              QStringLiteral("El comprobante electrónico no se grabó: este puesto no puede obtener el "
+                             "ticket de acceso de AFIP.\r\n") +
+                  sinTicket);
+    EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al operador"));
+    EXPECT_EQ(dialogos->vistos()[0].icono, vbCritical);
 }
 
 TEST_F(LoteDeGrabacion, ElectronicaConNumeroYaAutorizadoRenumera)

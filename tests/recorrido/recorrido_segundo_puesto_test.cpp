@@ -1,0 +1,119 @@
+// A second workstation of a company, with a home folder of its own, started before the administrator
+// copied the installation key to it: the start says where the key file goes, and an electronic
+// invoice saved there is not saved and says so, without asking the agency for a ticket it would
+// refuse (the first workstation's is still valid). With the copy in place the invoice is saved with
+// the ticket the first workstation stored.
+#include "agencia/agencia_simulada.h"
+#include "einvoice/ventana_mensajes.h"
+#include "recorrido/agencia_recorrido.h"
+#include "recorrido/programa_prueba.h"
+#include "sales/formulario/frmmvvadoza_menus.h"
+#include "support/entorno_prueba.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+using namespace recorrido;
+
+const QString CuitDeLaDemo = QStringLiteral("30712345671");
+
+class RecorridoSegundoPuesto : public ConAgencia<VentasEnDemo> {
+protected:
+    // An «E-Factura» B of one article to the final consumer, paid in cash.
+    void facturaElectronica()
+    {
+        elegirTipo(QStringLiteral("E-Factura"));
+        elegirCliente(ClienteConsumidorFinal);
+        lineaArticulo(1, "1001", 1);
+        grabar(pagarEnEfectivo);
+    }
+    // The program ends; this process goes on as the second workstation: its own home folder and
+    // program folder, the installation key looked for where the program looks by itself.
+    void segundoPuesto()
+    {
+        ventana.reset();
+        const QString home = hogar.path();
+        entorno.fijar("HOME", QFile::encodeName(home));
+        for (const auto &[variable, carpeta] :
+             {std::pair{"XDG_CONFIG_HOME", ".config"}, std::pair{"XDG_DATA_HOME", ".local/share"},
+              std::pair{"XDG_STATE_HOME", ".local/state"}}) {
+            const QString ruta = QDir(home).filePath(QString::fromLatin1(carpeta));
+            ASSERT_TRUE(QDir().mkpath(ruta));
+            entorno.fijar(variable, QFile::encodeName(ruta));
+        }
+        ASSERT_EQ(agenciaPrueba.instalar(QDir(home).filePath(QStringLiteral("programa")), false, true),
+                  QString());
+        Secretos::fijarArchivoClaveInstalacion(QString());
+    }
+
+    QTemporaryDir hogar;
+    prueba::EntornoFijado entorno;
+};
+
+TEST_F(RecorridoSegundoPuesto, SinLaCopiaDeLaClaveSeAvisaDondeVaYNoSePideOtroTicket)
+{
+    const QString claveDelPrimero = Secretos::archivoClaveInstalacion();
+    f = &abrirVentas();
+    facturaElectronica();
+    ASSERT_EQ(agenciaPrueba.simulada.comprobantes(CuitDeLaDemo, 6, 2).size(), 1);
+    ASSERT_EQ(agenciaPrueba.simulada.ingresos(), 1);
+
+    segundoPuesto();
+    const QString clave = Secretos::archivoClaveInstalacion();
+    ASSERT_TRUE(clave.startsWith(hogar.path())) << clave.toStdString();
+    ASSERT_FALSE(QFileInfo::exists(clave));
+    const QString falta = QStringLiteral("falta el archivo de la clave de la instalación (%1)").arg(clave);
+    QString alIniciar;
+    operador.espera(QStringLiteral("aviso de la clave al iniciar"), mensajeCon(falta), [&](QWidget *w) {
+        alIniciar = textoDe(w);
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+    });
+    f = &abrirVentas();
+    EXPECT_TRUE(alIniciar.contains(QStringLiteral("Clave de la instalación"))) << alIniciar.toStdString();
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u'|').toStdString();
+    // The numbering check of the form's load says the same in the agency's window.
+    const QString mensajes = ModFacturacionElectronica::VentanaMensajes().Texto();
+    EXPECT_TRUE(mensajes.contains(falta)) << mensajes.toStdString();
+    EXPECT_FALSE(mensajes.contains(QStringLiteral("alreadyAuthenticated"))) << mensajes.toStdString();
+
+    QString alGrabar;
+    elegirTipo(QStringLiteral("E-Factura"));
+    elegirCliente(ClienteConsumidorFinal);
+    lineaArticulo(1, "1001", 1);
+    operador.espera(QStringLiteral("totales y pagos"), ventanaDe("FrmMvVadozaTotales"), pagarEnEfectivo);
+    operador.espera(QStringLiteral("la factura no se grabó"), mensajeCon(falta), [&](QWidget *w) {
+        alGrabar = textoDe(w);
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Return);
+    });
+    operador.ejecuta([&] { Vadoza::menus(*f).MnuGrabar->trigger(); });
+    EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u'|').toStdString();
+    EXPECT_TRUE(alGrabar.contains(QStringLiteral("El comprobante electrónico no se grabó")))
+        << alGrabar.toStdString();
+    EXPECT_EQ(agenciaPrueba.simulada.ingresos(), 1);
+    EXPECT_EQ(agenciaPrueba.simulada.ingresosRechazados(), 0);
+    EXPECT_EQ(agenciaPrueba.simulada.solicitudesCae(), 1);
+    EXPECT_EQ(agenciaPrueba.simulada.comprobantes(CuitDeLaDemo, 6, 2).size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(clave)) << "a workstation never makes the installation key itself";
+
+    // The administrator copies the key; the program started again says nothing of it, and the
+    // invoice is saved with the ticket the first workstation stored.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(clave).path()));
+    ASSERT_TRUE(QFile::copy(claveDelPrimero, clave));
+    ASSERT_TRUE(QFile::setPermissions(clave, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    ventana.reset();
+    f = &abrirVentas();
+    facturaElectronica();
+    const QList<agencia::AgenciaSimulada::Comprobante> a =
+        agenciaPrueba.simulada.comprobantes(CuitDeLaDemo, 6, 2);
+    ASSERT_EQ(a.size(), 2);
+    EXPECT_EQ(a[1].numero, 2);
+    EXPECT_EQ(agenciaPrueba.simulada.ingresos(), 1);
+    EXPECT_EQ(agenciaPrueba.simulada.ingresosRechazados(), 0);
+    EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();
+}
+
+} // namespace
