@@ -13,6 +13,7 @@
 #include "platform/agencia_local.h"
 #include "platform/ini.h"
 #include "platform/secretos/secretos.h"
+#include "recorrido/programa_prueba.h"
 #include "util/soporte.h"
 
 #include <gtest/gtest.h>
@@ -115,8 +116,20 @@ protected:
         agenciaPrueba.retirar();
     }
 
+    // An «E-Factura» B of one article to the final consumer, paid in cash (a sales road's fixture).
+    void facturaElectronica()
+    {
+        this->elegirTipo(QStringLiteral("E-Factura"));
+        this->elegirCliente(ClienteConsumidorFinal);
+        this->lineaArticulo(1, "1001", 1);
+        this->grabar(Base::pagarEnEfectivo);
+    }
+
     QTemporaryDir programa;
     AgenciaEnRecorrido agenciaPrueba;
 };
+
+// The demo company's CUIT, under which the agency keeps its documents.
+inline const QString CuitDeLaDemo = QStringLiteral("30712345671");
 
 } // namespace recorrido

@@ -14,25 +14,13 @@ namespace {
 
 using namespace recorrido;
 
-const QString CuitDemo = QStringLiteral("30712345671");
-
-class RecorridoAgenciaReiniciada : public ConAgencia<VentasEnDemo> {
-protected:
-    // An «E-Factura» B of one article to the final consumer, paid in cash.
-    void facturaElectronica()
-    {
-        elegirTipo(QStringLiteral("E-Factura"));
-        elegirCliente(ClienteConsumidorFinal);
-        lineaArticulo(1, "1001", 1);
-        grabar(pagarEnEfectivo);
-    }
-};
+class RecorridoAgenciaReiniciada : public ConAgencia<VentasEnDemo> {};
 
 TEST_F(RecorridoAgenciaReiniciada, LaAgenciaReiniciadaTomaElTicketQueDio)
 {
     f = &abrirVentas();
     facturaElectronica();
-    ASSERT_EQ(agenciaPrueba.simulada.comprobantes(CuitDemo, 6, 2).size(), 1);
+    ASSERT_EQ(agenciaPrueba.simulada.comprobantes(CuitDeLaDemo, 6, 2).size(), 1);
     ASSERT_EQ(agenciaPrueba.simulada.ingresos(), 1);
 
     // The agency stops and starts again over its state file, on another port.
@@ -50,7 +38,7 @@ TEST_F(RecorridoAgenciaReiniciada, LaAgenciaReiniciadaTomaElTicketQueDio)
     facturaElectronica();
     EXPECT_EQ(reiniciada.tokensRechazados(), 0);
     EXPECT_EQ(reiniciada.ingresos(), 0);
-    const QList<agencia::AgenciaSimulada::Comprobante> a = reiniciada.comprobantes(CuitDemo, 6, 2);
+    const QList<agencia::AgenciaSimulada::Comprobante> a = reiniciada.comprobantes(CuitDeLaDemo, 6, 2);
     ASSERT_EQ(a.size(), 2) << mensajes.toStdString();
     EXPECT_EQ(a[1].numero, 2);
     EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'\n').toStdString();

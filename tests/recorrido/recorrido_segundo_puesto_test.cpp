@@ -19,18 +19,8 @@ namespace {
 
 using namespace recorrido;
 
-const QString CuitDeLaDemo = QStringLiteral("30712345671");
-
 class RecorridoSegundoPuesto : public ConAgencia<VentasEnDemo> {
 protected:
-    // An «E-Factura» B of one article to the final consumer, paid in cash.
-    void facturaElectronica()
-    {
-        elegirTipo(QStringLiteral("E-Factura"));
-        elegirCliente(ClienteConsumidorFinal);
-        lineaArticulo(1, "1001", 1);
-        grabar(pagarEnEfectivo);
-    }
     // The program ends; this process goes on as the second workstation: its own home folder and
     // program folder, the installation key looked for where the program looks by itself.
     void segundoPuesto()
