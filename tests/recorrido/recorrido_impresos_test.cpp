@@ -192,6 +192,16 @@ struct CasoFamilia {
     std::vector<const char *> esperados, ausentes;
 };
 
+// The printed text holds each expected text of the case and none of its absent ones.
+void compruebaTextos(const QString &t, const CasoFamilia &c)
+{
+    SCOPED_TRACE(t.toStdString());
+    for (const char *e : c.esperados)
+        EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e;
+    for (const char *e : c.ausentes)
+        EXPECT_FALSE(t.contains(QString::fromUtf8(e))) << e;
+}
+
 TEST_F(RecorridoImpresos, CadaFamiliaConSusDatos)
 {
     // One line of 2 x 4.500 at 21 % on each document.
@@ -223,12 +233,7 @@ TEST_F(RecorridoImpresos, CadaFamiliaConSusDatos)
         grabarImpreso(QString::fromUtf8(c.tipo), QString::fromLatin1(c.cliente), {{"1006", 2}}, c.pagar);
         EXPECT_TRUE(operador.inesperadas().isEmpty());
         ASSERT_EQ(trabajos.size(), 1);
-        const QString t = PdfPrueba::texto(trabajos[0]);
-        SCOPED_TRACE(t.toStdString());
-        for (const char *e : c.esperados)
-            EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e;
-        for (const char *e : c.ausentes)
-            EXPECT_FALSE(t.contains(QString::fromUtf8(e))) << e;
+        compruebaTextos(PdfPrueba::texto(trabajos[0]), c);
         EXPECT_TRUE(PdfPrueba::imagenes(trabajos[0]).isEmpty());
     }
 }
@@ -278,12 +283,7 @@ TEST_F(RecorridoImpresos, ElPresupuestoConDescuentoGeneralSumaPorSiMismo)
         });
         EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
         ASSERT_EQ(trabajos.size(), 1);
-        const QString t = PdfPrueba::texto(trabajos[0]);
-        SCOPED_TRACE(t.toStdString());
-        for (const char *e : c.esperados)
-            EXPECT_TRUE(t.contains(QString::fromUtf8(e))) << e;
-        for (const char *e : c.ausentes)
-            EXPECT_FALSE(t.contains(QString::fromUtf8(e))) << e;
+        compruebaTextos(PdfPrueba::texto(trabajos[0]), c);
     }
 }
 

@@ -410,6 +410,42 @@ protected:
         ModGlobal::GeneraAuxiliarComprobantes(t, id.left(4), id.mid(4, 8), id.mid(12, 1), QStringLiteral("0"),
                                               1, {}, {}, {}, {}, {}, {}, {}, Valor(true));
     }
+    // A document of the discount cases, prepared for print: its header with the case's columns
+    // (`cabecera`, "COLUMN = value, ..."), two lines of 2 units at `importe` (100 without VAT, `total`
+    // each) and the second line's own columns (`lineas`, or "").
+    void documentoConColumnas(const QString &tc, const QString &id, const QString &nombre,
+                              const char *cabecera, const char *lineas, int importe, int total)
+    {
+        sql(QStringLiteral(
+                "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
+                "NOMBRE) VALUES (?, ?, 0, ?, ?, ?, ?)"),
+            {Valor(tc), Valor(id), Valor(id.left(4)), Valor(id.mid(4, 8)), Valor(id.right(1)),
+             Valor(nombre)});
+        sql(QStringLiteral("UPDATE V_MV_CPTE SET %1 WHERE TC = ? AND IDCOMPROBANTE = ?")
+                .arg(QString::fromUtf8(cabecera)),
+            {Valor(tc), Valor(id)});
+        for (const char *articulo : {"1", "2"})
+            sql(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
+                               "DESCRIPCION, IdUnidad, Cantidad, Importe, Importe_S_IVA, Total, AlicIVA) "
+                               "VALUES (?, ?, 0, ?, 'Tornillo', 'UN', 2, ?, 100, ?, 21)"),
+                {Valor(tc), Valor(id), Valor(id + QLatin1String(articulo)), Valor(Moneda(importe)),
+                 Valor(Moneda(total))});
+        if (*lineas)
+            sql(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET %1 WHERE TC = ? AND IDARTICULO = ?")
+                    .arg(QString::fromUtf8(lineas)),
+                {Valor(tc), Valor(id + u'2')});
+        Reportes::PreparaDocumento(tc, id.left(4), id.mid(4, 8), id.right(1), QStringLiteral("0"), 1);
+    }
+    // The formulas the paper of a prepared document prints: name -> value as text.
+    static QHash<QString, QString> formulas(const QString &tc, const QString &id)
+    {
+        QHash<QString, QString> v;
+        for (const QString &f : Reportes::FormulasDelComprobante(tc, id, {})) {
+            const qsizetype igual = f.indexOf(QStringLiteral(" = '"));
+            v.insert(f.left(igual), f.mid(igual + 4).chopped(1));
+        }
+        return v;
+    }
     // Prints the document as the sales form does, with a destination code (-1: the type's).
     void imprimir(const QString &tc, const QString &id, std::int16_t destino = -1, bool unaCopia = false,
                   const QString &archivo = {}, bool *contable = nullptr)
@@ -968,30 +1004,13 @@ TEST_F(Impresion, LosDescuentosSeImprimenYElPapelSuma)
         SCOPED_TRACE(c.id);
         const QString tc = QString::fromLatin1(c.tc), id = QString::fromLatin1(c.id);
         tipo(tc, id.right(1), QStringLiteral("Impresora"), 1);
-        sql(QStringLiteral(
-                "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
-                "NOMBRE) VALUES (?, ?, 0, ?, ?, ?, 'Juan Perez')"),
-            {Valor(tc), Valor(id), Valor(id.left(4)), Valor(id.mid(4, 8)), Valor(id.right(1))});
-        sql(QStringLiteral("UPDATE V_MV_CPTE SET %1 WHERE TC = ? AND IDCOMPROBANTE = ?")
-                .arg(QString::fromUtf8(c.cabecera)),
-            {Valor(tc), Valor(id)});
-        for (const char *articulo : {"1", "2"})
-            sql(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
-                               "DESCRIPCION, IdUnidad, Cantidad, Importe, Importe_S_IVA, Total, AlicIVA) "
-                               "VALUES (?, ?, 0, ?, 'Tornillo', 'UN', 2, 100, 100, 200, 21)"),
-                {Valor(tc), Valor(id), Valor(id + QLatin1String(articulo))});
-        if (*c.lineas)
-            sql(QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET %1 WHERE TC = ? AND IDARTICULO = ?")
-                    .arg(QString::fromUtf8(c.lineas)),
-                {Valor(tc), Valor(id + u'2')});
-        Reportes::PreparaDocumento(tc, id.left(4), id.mid(4, 8), id.right(1), QStringLiteral("0"), 1);
+        documentoConColumnas(tc, id, QStringLiteral("Juan Perez"), c.cabecera, c.lineas, 100, 200);
 
         // The values the paper prints, added up as a reader adds them.
         QHash<QString, Moneda> v;
-        for (const QString &f : Reportes::FormulasDelComprobante(tc, id, {})) {
-            const qsizetype igual = f.indexOf(QStringLiteral(" = '"));
-            v.insert(f.left(igual), ToziJix2::TextoAImporte(f.mid(igual + 4).chopped(1)));
-        }
+        const QHash<QString, QString> textos = formulas(tc, id);
+        for (auto i = textos.cbegin(); i != textos.cend(); ++i)
+            v.insert(i.key(), ToziJix2::TextoAImporte(i.value()));
         const auto suma = [&v](const char *nombre, int hasta) {
             Moneda s;
             for (int i = 1; i <= hasta; ++i)
@@ -1041,25 +1060,8 @@ TEST_F(Impresion, ElPresupuestoConElIvaEnSusRenglonesSumaSinNetoYDiceSuIva)
     for (const CasoDescuento &c : casos) {
         SCOPED_TRACE(c.id);
         const QString tc = QString::fromLatin1(c.tc), id = QString::fromLatin1(c.id);
-        sql(QStringLiteral(
-                "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, LETRA, "
-                "NOMBRE) VALUES (?, ?, 0, ?, ?, 'X', 'Consumidor')"),
-            {Valor(tc), Valor(id), Valor(id.left(4)), Valor(id.mid(4, 8))});
-        sql(QStringLiteral("UPDATE V_MV_CPTE SET %1 WHERE TC = ? AND IDCOMPROBANTE = ?")
-                .arg(QString::fromUtf8(c.cabecera)),
-            {Valor(tc), Valor(id)});
-        for (const char *articulo : {"1", "2"})
-            sql(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, "
-                               "DESCRIPCION, IdUnidad, Cantidad, Importe, Importe_S_IVA, Total, AlicIVA) "
-                               "VALUES (?, ?, 0, ?, 'Tornillo', 'UN', 2, 121, 100, 242, 21)"),
-                {Valor(tc), Valor(id), Valor(id + QLatin1String(articulo))});
-        Reportes::PreparaDocumento(tc, id.left(4), id.mid(4, 8), id.right(1), QStringLiteral("0"), 1);
-
-        QHash<QString, QString> v;
-        for (const QString &f : Reportes::FormulasDelComprobante(tc, id, {})) {
-            const qsizetype igual = f.indexOf(QStringLiteral(" = '"));
-            v.insert(f.left(igual), f.mid(igual + 4).chopped(1));
-        }
+        documentoConColumnas(tc, id, QStringLiteral("Consumidor"), c.cabecera, c.lineas, 121, 242);
+        const QHash<QString, QString> v = formulas(tc, id);
         const auto importe = [&v](const char *nombre) {
             return ToziJix2::TextoAImporte(v.value(QString::fromLatin1(nombre)));
         };
