@@ -187,24 +187,27 @@ void avisarCondicionIvaFaltante(ADODB::Connection &cn)
 void avisarClaveInstalacionIlegible(ADODB::Connection &cn)
 {
     const QString prefijo = QStringLiteral("i1:%");
-    QStringList guardados;
+    // The first value kept under the key that this workstation cannot decipher; one it can ends the
+    // look-up (the newest tickets first).
+    QString ilegible;
     for (const QString &sql :
          {QStringLiteral(
               "SELECT TICKET FROM TA_TICKETS_ACCESO_FE WHERE TICKET LIKE ? ORDER BY FECHA_HORA DESC"),
           QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE VALOR LIKE ?")}) {
         for (auto rs = cn.Execute(sql, {Valor(prefijo)}); rs && !rs->Eof(); rs->MoveNext()) {
             const QString v = rs->Fields(0).Value().textoNoNulo().trimmed();
-            if (Secretos::ambitoDe(v) == Secretos::Ambito::Instalacion)
-                guardados << v;
+            if (Secretos::ambitoDe(v) != Secretos::Ambito::Instalacion)
+                continue;
+            if (Secretos::descifrar(v))
+                return;
+            if (ilegible.isEmpty())
+                ilegible = v;
         }
     }
-    if (guardados.isEmpty())
+    if (ilegible.isEmpty())
         return;
-    for (const QString &v : guardados)
-        if (Secretos::descifrar(v))
-            return;
     try {
-        Secretos::descifrarOFallar(guardados.first(),
+        Secretos::descifrarOFallar(ilegible,
                                    QStringLiteral("lo que la empresa guarda con la clave de la instalación"));
     } catch (const ErrorVB &e) {
         Dialogos::MsgBox(e.Description +
