@@ -30,7 +30,7 @@ QString campoTexto(const QList<QByteArray> &c, qsizetype i)
 std::optional<QString> implicito(const QByteArray &digitos, int decimales)
 {
     const QByteArray d = digitos.trimmed();
-    if (d.isEmpty() || !std::all_of(d.begin(), d.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+    if (!Textos::todoDigitos(d))
         return std::nullopt;
     const QByteArray r = d.rightJustified(decimales + 1, '0');
     if (decimales == 0)
