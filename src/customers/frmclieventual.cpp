@@ -11,6 +11,7 @@
 #include "platform/estado_global.h"
 #include "platform/servicios.h"
 #include "platform/teclas_vb.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/tozijix2_campos.h"
 #include "platform/ui/botones_vb.h"
@@ -785,11 +786,7 @@ void EstadoCliEventual::CmdConstancia_Click()
 
 QString EstadoCliEventual::SoloDigitos(const QString &texto)
 {
-    QString r;
-    for (const QChar c : texto)
-        if (c >= u'0' && c <= u'9')
-            r += c;
-    return r;
+    return Textos::soloDigitos(texto);
 }
 
 QString EstadoCliEventual::CodProvincia(const QString &Provincia)

@@ -11,6 +11,7 @@
 #include "platform/ini.h"
 #include "platform/red/transferencia.h"
 #include "platform/secretos/secretos.h"
+#include "platform/textos.h"
 #include "platform/ui/botones_vb.h"
 #include "platform/ui/dialogos.h"
 #include "startup/configuracion.h"
@@ -44,17 +45,6 @@ std::shared_ptr<WSAA> creaWSAAPadron()
 {
     g_wsaaPadron = std::make_shared<WSAA>();
     return g_wsaaPadron;
-}
-
-// A CUIT as the register takes it (idPersona and cuitRepresentada are numbers): its digits alone,
-// every separator ("-", blanks, "/", ".") dropped.
-QString sinSeparadores(const QString &texto)
-{
-    QString r;
-    for (const QChar c : texto)
-        if (c >= u'0' && c <= u'9')
-            r += c;
-    return r;
 }
 
 QString enCarpetaIni(const QString &nombre)
@@ -390,8 +380,10 @@ void consultaPadronContribuyentesAFIP(const QString &Cuit, QString &Denominacion
             consultante = ModGlobal::CfgKD(QStringLiteral("CuitSistemas")).trimmed();
         if (consultante.isEmpty())
             consultante = instalacionPadron().CuitConsultante.trimmed();
-        consultante = sinSeparadores(consultante);
-        buscado = sinSeparadores(Cuit);
+        // A CUIT as the register takes it (idPersona and cuitRepresentada are numbers): its digits
+        // alone, every separator ("-", blanks, "/", ".") dropped.
+        consultante = Textos::soloDigitos(consultante);
+        buscado = Textos::soloDigitos(Cuit);
         urlLogin = ajusteODefecto("WSAA_URL", UrlLoginProduccion);
         urlPadron = ajusteODefecto("WSSRPADRON_A5_URL", UrlPadronA5Produccion);
         servicio = ajusteODefecto(AjusteServicioPadron, ServicioPadron);

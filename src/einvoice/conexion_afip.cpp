@@ -287,6 +287,85 @@ void cierre(InicioSolicitud &r, const ModGlobal::TrampaErrores &t)
     r.conectado = !r.terminado && !t.abandonada();
 }
 
+// What sets a service's road apart: its message window, its clients and its server addresses.
+template <class Cliente> struct ServicioInicio {
+    bool exportacion;
+    std::shared_ptr<WSAA> (*creaWSAA)();
+    std::shared_ptr<Cliente> (*creaCliente)();
+    std::shared_ptr<Cliente> InicioSolicitud::*cliente;
+    const char *nombre;     // the client's object
+    const char *biblioteca; // and its library
+};
+
+// The addresses of the access ticket's and the service's servers; the road ends without them. The
+// export service's address is its own setting, else the built-in one of the environment, and its
+// road keeps a log file in the log folder, named by the server's date and time.
+void direcciones(InicioSolicitud &r, Datos &d)
+{
+    d.wsaaUrl = ajuste("WSAA_URL");
+    if (!d.exportacion)
+        d.servicioUrl = ajuste("WSFE_URL");
+    ceder();
+    if (d.wsaaUrl.isEmpty() || (!d.exportacion && d.servicioUrl.isEmpty()))
+        return r.termina(QStringLiteral("No ha informado el modo de operacion del modulo de facturacion "
+                                        "electronica, verifiquelo y vuelva a intentarlo"));
+    if (!d.exportacion)
+        return;
+    d.servicioUrl = ajuste("WSFEX_URL");
+    if (d.servicioUrl.isEmpty())
+        d.servicioUrl = QString::fromLatin1(d.wsaaUrl.contains(QLatin1String("homo"), Qt::CaseInsensitive)
+                                                ? UrlWSFEXHomologacion
+                                                : UrlWSFEXProduccion);
+    r.archivoLog = ModGlobal::CarpetaLogErrores() + QStringLiteral("FC_EXPORTACION_") +
+                   ModGlobal::FechaServidor().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
+                   QStringLiteral(".log");
+}
+
+// The start of a request on a service: its clients, addresses and signer, then the connection.
+template <class Cliente>
+void iniciaServicio(InicioSolicitud &r, const ServicioInicio<Cliente> &s, const QString &UnidadNegocio,
+                    ModGlobal::TrampaErrores &t)
+{
+    auto paso = [&](const std::function<void()> &accion) {
+        if (!r.terminado)
+            t.paso(accion);
+    };
+    if (!r.soloTicket)
+        paso([&] {
+            AbreVentanaMensajes(!s.exportacion);
+            ceder();
+        });
+    paso([&] {
+        mensaje(QStringLiteral("Creando Objecto WSAA"));
+        r.wsaa = s.creaWSAA();
+        conPlazo(r, r.wsaa);
+        if (!r.wsaa)
+            r.termina(faltaBiblioteca("WSAA.DLL"));
+    });
+    std::shared_ptr<Cliente> &cliente = r.*s.cliente;
+    paso([&] {
+        mensaje(QStringLiteral("Creando Objecto ") + QLatin1String(s.nombre));
+        cliente = s.creaCliente();
+        conPlazo(r, cliente);
+        if (!cliente)
+            r.termina(faltaBiblioteca(s.biblioteca));
+    });
+    Datos d;
+    d.exportacion = s.exportacion;
+    paso([&] { direcciones(r, d); });
+    Firmante f;
+    paso([&] {
+        f = firmante(UnidadNegocio);
+        r.cuitElegido = f.cuit;
+        r.cuit = sinSeparadores(f.cuit, u"- /");
+        r.certificado = f.crt;
+        r.clave = f.key;
+        ceder();
+    });
+    conectar(r, d, f, cliente, t);
+    cierre(r, t);
+}
+
 } // namespace
 
 QString CuitEmisor(const QString &UnidadNegocio)
@@ -317,107 +396,19 @@ void IniciaSolicitudCAE(InicioSolicitud &r, clsCpteElect &cpte, const QString &U
 {
     if (gExportacion)
         return IniciaSolicitudCAEExportacion(r, cpte, QString(), SoloConsulta, t);
-    auto paso = [&](const std::function<void()> &accion) {
-        if (!r.terminado)
-            t.paso(accion);
-    };
-    if (!r.soloTicket)
-        paso([&] {
-            AbreVentanaMensajes(true);
-            ceder();
-        });
-    paso([&] {
-        mensaje(QStringLiteral("Creando Objecto WSAA"));
-        r.wsaa = CreaWSAA();
-        conPlazo(r, r.wsaa);
-        if (!r.wsaa)
-            r.termina(faltaBiblioteca("WSAA.DLL"));
-    });
-    paso([&] {
-        mensaje(QStringLiteral("Creando Objecto WSFEv1"));
-        r.wsfe = CreaWSFEv1();
-        conPlazo(r, r.wsfe);
-        if (!r.wsfe)
-            r.termina(faltaBiblioteca("WSFEv1.DLL"));
-    });
-    Datos d;
-    paso([&] {
-        d.wsaaUrl = ajuste("WSAA_URL");
-        d.servicioUrl = ajuste("WSFE_URL");
-        ceder();
-        if (d.wsaaUrl.isEmpty() || d.servicioUrl.isEmpty())
-            r.termina(QStringLiteral("No ha informado el modo de operacion del modulo de facturacion "
-                                     "electronica, verifiquelo y vuelva a intentarlo"));
-    });
-    Firmante f;
-    paso([&] {
-        f = firmante(UnidadNegocio);
-        r.cuitElegido = f.cuit;
-        r.cuit = sinSeparadores(f.cuit, u"- /");
-        r.certificado = f.crt;
-        r.clave = f.key;
-        ceder();
-    });
-    conectar(r, d, f, r.wsfe, t);
-    cierre(r, t);
+    iniciaServicio(
+        r,
+        ServicioInicio<WSFEv1>{false, &CreaWSAA, &CreaWSFEv1, &InicioSolicitud::wsfe, "WSFEv1", "WSFEv1.DLL"},
+        UnidadNegocio, t);
 }
 
 void IniciaSolicitudCAEExportacion(InicioSolicitud &r, clsCpteElect &, const QString &UnidadNegocio, bool,
                                    ModGlobal::TrampaErrores &t)
 {
-    auto paso = [&](const std::function<void()> &accion) {
-        if (!r.terminado)
-            t.paso(accion);
-    };
-    if (!r.soloTicket)
-        paso([&] {
-            AbreVentanaMensajes(false);
-            ceder();
-        });
-    paso([&] {
-        mensaje(QStringLiteral("Creando Objecto WSAA"));
-        r.wsaa = CreaWSAAExportacion();
-        conPlazo(r, r.wsaa);
-        if (!r.wsaa)
-            r.termina(faltaBiblioteca("WSAA.DLL"));
-    });
-    paso([&] {
-        mensaje(QStringLiteral("Creando Objecto WSFEXv1"));
-        r.wsfex = CreaWSFEXv1();
-        conPlazo(r, r.wsfex);
-        if (!r.wsfex)
-            r.termina(faltaBiblioteca("WSFEXv1.DLL"));
-    });
-    Datos d;
-    d.exportacion = true;
-    paso([&] {
-        d.wsaaUrl = ajuste("WSAA_URL");
-        ceder();
-        if (d.wsaaUrl.isEmpty())
-            return r.termina(QStringLiteral("No ha informado el modo de operacion del modulo de facturacion "
-                                            "electronica, verifiquelo y vuelva a intentarlo"));
-        // The export service's address: its own setting, else the built-in one of the environment.
-        d.servicioUrl = ajuste("WSFEX_URL");
-        if (d.servicioUrl.isEmpty())
-            d.servicioUrl = QString::fromLatin1(d.wsaaUrl.contains(QLatin1String("homo"), Qt::CaseInsensitive)
-                                                    ? UrlWSFEXHomologacion
-                                                    : UrlWSFEXProduccion);
-        // The road's log file, in the log folder, named by the server's date and time.
-        r.archivoLog = ModGlobal::CarpetaLogErrores() + QStringLiteral("FC_EXPORTACION_") +
-                       ModGlobal::FechaServidor().toString(QStringLiteral("yyyyMMdd_HHmmss")) +
-                       QStringLiteral(".log");
-    });
-    Firmante f;
-    paso([&] {
-        f = firmante(UnidadNegocio);
-        r.cuitElegido = f.cuit;
-        r.cuit = sinSeparadores(f.cuit, u"- /");
-        r.certificado = f.crt;
-        r.clave = f.key;
-        ceder();
-    });
-    conectar(r, d, f, r.wsfex, t);
-    cierre(r, t);
+    iniciaServicio(r,
+                   ServicioInicio<WSFEXv1>{true, &CreaWSAAExportacion, &CreaWSFEXv1, &InicioSolicitud::wsfex,
+                                           "WSFEXv1", "WSFEXv1.DLL"},
+                   UnidadNegocio, t);
 }
 
 InicioSolicitud IniciaSolicitudCAE(clsCpteElect &cpte, const QString &UnidadNegocio, bool SoloConsulta)

@@ -12,6 +12,7 @@
 #include "platform/regional.h"
 #include "platform/reloj.h"
 #include "platform/secretos/secretos.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
 #include "platform/ui/dialogos.h"
@@ -63,16 +64,6 @@ Moneda dosDecimalesFE(Moneda valor)
 Moneda tasaFE(const QString &texto)
 {
     return ToziJix2::TextoAImporte(texto);
-}
-
-bool soloDigitos(const QString &texto)
-{
-    if (texto.isEmpty())
-        return false;
-    for (const QChar c : texto)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
 }
 
 // A "YYYYMMDD" date for a date column; NULL when the text is no such date.
@@ -243,8 +234,8 @@ bool ArmaSolicitudFE(FormularioFE &form, clsTotales &t, clsCpteElect &c, QString
                       Mensaje);
         return false;
     }
-    if (!soloDigitos(form.Sucursal) || form.Sucursal.size() != 4 || !soloDigitos(form.Numero) ||
-        form.Numero.size() != 8 || form.Letra.size() != 1) {
+    if (!Textos::todoDigitos(form.Sucursal) || form.Sucursal.size() != 4 ||
+        !Textos::todoDigitos(form.Numero) || form.Numero.size() != 8 || form.Letra.size() != 1) {
         rechazoPrevio(
             QStringLiteral("El punto de venta, el número o la letra del comprobante no son válidos: ") +
                 IdComprobante,

@@ -81,6 +81,9 @@ QString comprobanteAjeno(const ComprobanteAFIP &a)
 }
 
 // One run of the road: its first steps' state, its answer and its error trap.
+// The agency's service a request goes to.
+enum class ServicioCae { Local, Exportacion };
+
 class Ruta {
 public:
     Ruta(clsCpteElect &cpte, std::chrono::milliseconds limite)
@@ -97,12 +100,10 @@ public:
         if (m_trampa.abandonada())
             return abandono();
         if (m_r.conectado) {
-            if (gExportacion && SoloConsulta)
-                numeracionExportacion();
+            if (SoloConsulta)
+                numeracion(gExportacion ? ServicioCae::Exportacion : ServicioCae::Local, UnidadNegocio);
             else if (gExportacion)
                 exportacion();
-            else if (SoloConsulta)
-                numeracion(UnidadNegocio);
             else
                 comprobante();
             if (m_trampa.abandonada())
@@ -385,60 +386,6 @@ private:
         return version.compare(desde, Qt::CaseInsensitive) >= 0;
     }
 
-    // The numbering check on the export service: at each electronic point of sale the last number of
-    // every letter of the invoices and notes, then their books and the receipts' books.
-    void numeracionExportacion()
-    {
-        const struct {
-            const char *ajuste;
-            bool mipyme;
-        } puntos[] = {{"PV_eFacturaCredito", true}, {"PV_EFACTURA", false},  {"PV_EFACTURA1", false},
-                      {"PV_EFACTURA2", false},      {"PV_EFACTURA3", false}, {"PV_EFACTURA4", false}};
-        const char *const tipos[] = {"FC", "NC", "ND"};
-        const char *const letras[] = {"A", "B", "M", "C"};
-        for (const auto &p : puntos) {
-            QString sucursal;
-            paso([&] {
-                m_cpte.pEsMiPyMEsFCE = p.mipyme;
-                sucursal = ModGlobal::Cfg(QString::fromLatin1(p.ajuste));
-            });
-            if (m_r.terminado || m_trampa.abandonada())
-                return;
-            if (sucursal.trimmed().isEmpty())
-                continue;
-            for (const char *tipo : tipos) {
-                QMap<QString, QString> ultimos; // by letter
-                for (const char *letra : letras)
-                    paso([&] {
-                        const QString tc = QString::fromLatin1(tipo), l = QString::fromLatin1(letra);
-                        const QString numero = QString::number(
-                            ultimoExportacion(CodigoTipoCpteAFIP(tc, l, m_cpte.pEsMiPyMEsFCE), sucursal));
-                        lineaCae(QStringLiteral("Ultimo Comprobante: ") + numero + QStringLiteral(" Suc: ") +
-                                 sucursal + QStringLiteral(" Letra ") + l + QStringLiteral(" TC: ") + tc);
-                        res().success = true;
-                        res().UltimoNumero = numero;
-                        ultimos[l] = numero;
-                    });
-                if (m_trampa.abandonada())
-                    return;
-                paso([&] {
-                    ActualizaTalonarioElectronico(
-                        QString::fromLatin1(tipo), sucursal, QString(), ultimos.value(QStringLiteral("A")),
-                        ultimos.value(QStringLiteral("B")), ultimos.value(QStringLiteral("C")),
-                        ultimos.value(QStringLiteral("M")), QString(), false);
-                });
-            }
-            for (const char *tipo : {"CBCT", "CBFP"})
-                paso([&] {
-                    const QString cero = QStringLiteral("0");
-                    ActualizaTalonarioElectronico(QString::fromLatin1(tipo), sucursal, QString(), cero, cero,
-                                                  cero, cero, cero, true);
-                });
-        }
-        if (!res().success && res().Mensaje.isEmpty())
-            m_r.termina(QString());
-    }
-
     // Steps 19 to 35: the number, the voucher and the CAE.
     void comprobante()
     {
@@ -566,11 +513,16 @@ private:
         paso([&] { resultado(cae); });
     }
 
-    // The numbering check: at each electronic point of sale the last number of every letter of the
-    // invoices and notes, then their books (and the receipts' books, when missing). A query that
-    // fails stops the check with its text before any book of that point of sale is written.
-    void numeracion(const QString &UnidadNegocio)
+    // The numbering check on a service: at each electronic point of sale the last number of every
+    // letter of the invoices and notes, then their books and the receipts' books. On the domestic
+    // service the point of sale is registered first, a query that fails stops the check with its text
+    // before any book of that point of sale is written, and the books are the business unit's. The
+    // export service writes each type's book after its letters, and a check that found no number
+    // ends the road.
+    void numeracion(ServicioCae servicio, const QString &UnidadNegocio)
     {
+        const bool exportacion = servicio == ServicioCae::Exportacion;
+        const QString unidad = exportacion ? QString() : UnidadNegocio;
         const struct {
             const char *ajuste;
             bool mipyme;
@@ -588,21 +540,25 @@ private:
                 return;
             if (sucursal.trimmed().isEmpty())
                 continue;
-            paso([&] { PuntoDeVentaElectronico(sucursal); });
+            if (!exportacion)
+                paso([&] { PuntoDeVentaElectronico(sucursal); });
             QMap<QString, QString> ultimos; // type + letter
-            for (const char *tipo : tipos)
+            auto libro = [&](const char *tipo) {
+                paso([&] {
+                    const QString tc = QString::fromLatin1(tipo);
+                    ActualizaTalonarioElectronico(tc, sucursal, unidad, ultimos.value(tc + u'A'),
+                                                  ultimos.value(tc + u'B'), ultimos.value(tc + u'C'),
+                                                  ultimos.value(tc + u'M'), QString(), false);
+                });
+            };
+            for (const char *tipo : tipos) {
                 for (const char *letra : letras)
                     paso([&] {
                         const QString tc = QString::fromLatin1(tipo), l = QString::fromLatin1(letra);
                         const std::int16_t codigo = CodigoTipoCpteAFIP(tc, l, m_cpte.pEsMiPyMEsFCE);
-                        auto n = wsfe().CompUltimoAutorizado(codigo, sucursal);
-                        // A token the agency no longer takes: one new login, as for a voucher.
-                        if (!n && tokenRechazado(wsfe().ERRORES) && reingreso())
-                            n = wsfe().CompUltimoAutorizado(codigo, sucursal);
-                        if (!n) {
-                            RegistraExcepcion(wsfe());
-                            return m_r.termina(wsfe().Excepcion);
-                        }
+                        const std::optional<std::int32_t> n = ultimoAutorizado(servicio, codigo, sucursal);
+                        if (!n)
+                            return;
                         const QString numero = QString::number(*n);
                         lineaCae(QStringLiteral("Ultimo Comprobante: ") + numero + QStringLiteral(" Suc: ") +
                                  sucursal + QStringLiteral(" Letra ") + l + QStringLiteral(" TC: ") + tc);
@@ -610,22 +566,45 @@ private:
                         res().UltimoNumero = numero;
                         ultimos[tc + l] = numero;
                     });
-            if (m_r.terminado || m_trampa.abandonada())
-                return;
-            for (const char *tipo : tipos)
-                paso([&] {
-                    const QString tc = QString::fromLatin1(tipo);
-                    ActualizaTalonarioElectronico(tc, sucursal, UnidadNegocio, ultimos.value(tc + u'A'),
-                                                  ultimos.value(tc + u'B'), ultimos.value(tc + u'C'),
-                                                  ultimos.value(tc + u'M'), QString(), false);
-                });
+                if (exportacion) {
+                    if (m_trampa.abandonada())
+                        return;
+                    libro(tipo);
+                }
+            }
+            if (!exportacion) {
+                if (m_r.terminado || m_trampa.abandonada())
+                    return;
+                for (const char *tipo : tipos)
+                    libro(tipo);
+            }
             for (const char *tipo : {"CBCT", "CBFP"})
                 paso([&] {
                     const QString cero = QStringLiteral("0");
-                    ActualizaTalonarioElectronico(QString::fromLatin1(tipo), sucursal, UnidadNegocio, cero,
-                                                  cero, cero, cero, cero, true);
+                    ActualizaTalonarioElectronico(QString::fromLatin1(tipo), sucursal, unidad, cero, cero,
+                                                  cero, cero, cero, true);
                 });
         }
+        if (exportacion && !res().success && res().Mensaje.isEmpty())
+            m_r.termina(QString());
+    }
+
+    // The last number the service authorised for a type at a point of sale. A token the agency no
+    // longer takes gets one new login, as for a voucher. The domestic service's failure ends the road
+    // with its text (none then); the export service's gives 0.
+    std::optional<std::int32_t> ultimoAutorizado(ServicioCae servicio, std::int16_t codigo,
+                                                 const QString &sucursal)
+    {
+        if (servicio == ServicioCae::Exportacion)
+            return ultimoExportacion(codigo, sucursal);
+        auto n = wsfe().CompUltimoAutorizado(codigo, sucursal);
+        if (!n && tokenRechazado(wsfe().ERRORES) && reingreso())
+            n = wsfe().CompUltimoAutorizado(codigo, sucursal);
+        if (!n) {
+            RegistraExcepcion(wsfe());
+            m_r.termina(wsfe().Excepcion);
+        }
+        return n;
     }
 
     // A token the agency refused: one new login per request.

@@ -3,6 +3,7 @@
 #include "db/db_dll.h"
 #include "platform/errorvb.h"
 #include "platform/moneda.h"
+#include "platform/textos.h"
 
 #include <array>
 #include <optional>
@@ -129,10 +130,7 @@ void modificaTalonario(ADODB::Connection &cn, const QString &tabla, const QStrin
 int PuntoDeVentaElectronico(const QString &Sucursal)
 {
     const QString t = Sucursal.trimmed();
-    bool ok = t.size() >= 1 && t.size() <= 4;
-    for (const QChar c : t)
-        ok = ok && c >= u'0' && c <= u'9';
-    if (!ok)
+    if (t.size() > 4 || !Textos::todoDigitos(t))
         throw ErrorVB(
             ErroresVB::TypeMismatch,
             QStringLiteral("El punto de venta electrónico «%1» no es un número de hasta cuatro cifras")

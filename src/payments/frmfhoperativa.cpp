@@ -163,12 +163,10 @@ bool FrmFhOperativa::eventFilter(QObject *objeto, QEvent *evento)
         const auto *k = static_cast<QKeyEvent *>(evento);
         if (txtfields_KeyDown(caja, codigoDeTecla(k)))
             return true;
-        if (ToziJix2::FiltraTeclaEnCaja(caja, k))
-            return true;
         break;
     }
     default:
         break;
     }
-    return QDialog::eventFilter(objeto, evento);
+    return ToziJix2::FiltraEventoEnCaja(caja, evento) || QDialog::eventFilter(objeto, evento);
 }

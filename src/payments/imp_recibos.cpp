@@ -57,22 +57,6 @@ QString dosDecimales(Moneda m)
     return ModGlobal::FmtMoneda(Valor(m), 2, true);
 }
 
-// Every word with its first letter capital and the others small.
-QString cadaPalabraMayuscula(const QString &texto)
-{
-    QString r = texto.toLower();
-    bool inicio = true;
-    for (QChar &c : r) {
-        if (c.isSpace()) {
-            inicio = true;
-        } else if (inicio) {
-            c = c.toUpper();
-            inicio = false;
-        }
-    }
-    return r;
-}
-
 // One formula assignment: the name as given (with its " = '"), the value with every apostrophe
 // doubled, and the closing quote.
 QString formula(const char *nombre, const QString &valor)
@@ -496,7 +480,7 @@ void GeneracionRecibo::ValoresReporte(QStringList &Formulas)
     Formulas = Formulas.mid(0, 1);
     const Moneda anticipo = TotalImporteMP + TotalDescuentos + TotalRetGanancias + TotalRetIBrtos +
                             TotalRetIVA + TotalRetOtras + TotalRetSUSS - TotalImporteAplicado;
-    const QString letras = cadaPalabraMayuscula(
+    const QString letras = Textos::tipoTitulo(
         ModGlobal::ImporteEnLetras(TotalImporteMP.texto(), Valor(), QStringLiteral(" Pesos ")));
     Formulas << formula("Prm_ImporteCpte = '", dosDecimales(TotalImporteCpte))
              << formula("Prm_ImporteAplicado = '", dosDecimales(TotalImporteAplicado))

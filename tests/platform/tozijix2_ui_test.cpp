@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -58,6 +59,26 @@ TEST(ControlesToziJix2, FiltroDeTeclasDeFechas)
         ToziJix2::FiltraTecla(&texto, u);
         EXPECT_EQ(u, c.tecla) << "boxes without the tag take every key";
     }
+}
+
+// A form's filter hands its box's events on: only a pressed key goes through the box's key filter
+// (a release of the same key, or a focus change, is not a typed character).
+TEST(ControlesToziJix2, EventoDeUnaCajaPorSuFiltroDeTeclas)
+{
+    QLineEdit fecha;
+    fecha.setProperty("Tag", QStringLiteral("FECHA"));
+    QKeyEvent guion(QEvent::KeyPress, Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
+    EXPECT_TRUE(ToziJix2::FiltraEventoEnCaja(&fecha, &guion));
+    EXPECT_EQ(fecha.text(), QStringLiteral("/"));
+    QKeyEvent letra(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    EXPECT_TRUE(ToziJix2::FiltraEventoEnCaja(&fecha, &letra));
+    QKeyEvent cifra(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+    EXPECT_FALSE(ToziJix2::FiltraEventoEnCaja(&fecha, &cifra));
+    QKeyEvent suelta(QEvent::KeyRelease, Qt::Key_Minus, Qt::NoModifier, QStringLiteral("-"));
+    EXPECT_FALSE(ToziJix2::FiltraEventoEnCaja(&fecha, &suelta));
+    QFocusEvent foco(QEvent::FocusIn);
+    EXPECT_FALSE(ToziJix2::FiltraEventoEnCaja(&fecha, &foco));
+    EXPECT_EQ(fecha.text(), QStringLiteral("/")) << "only the pressed key wrote to the box";
 }
 
 TEST(ControlesToziJix2, IconoDeUnArchivo)

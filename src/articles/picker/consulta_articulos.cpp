@@ -6,6 +6,7 @@
 #include "db/contiene.h"
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
@@ -106,10 +107,7 @@ QString LimiteFilas(const QString &topDefault)
     const QString t = topDefault.trimmed();
     bool ok = false;
     const qint64 n = t.toLongLong(&ok);
-    bool digitos = !t.isEmpty();
-    for (QChar c : t)
-        digitos = digitos && c.isDigit() && c.unicode() < 128;
-    if (!ok || !digitos || n <= 0)
+    if (!ok || !Textos::todoDigitos(t) || n <= 0)
         return QStringLiteral("1000");
     return QString::number(n);
 }

@@ -5,6 +5,7 @@
 #include "db/db_dll.h"
 #include "platform/estado_global.h"
 #include "platform/regional.h"
+#include "platform/textos.h"
 #include "platform/trampa.h"
 #include "platform/ui/dialogos.h"
 #include "startup/carga_configuracion.h"
@@ -61,13 +62,7 @@ bool programaEntre(const QStringList &nombres)
 bool esNumerica(const QString &texto)
 {
     const QString t = texto.trimmed();
-    qsizetype i = t.startsWith(u'-') ? 1 : 0;
-    if (i >= t.size())
-        return false;
-    for (; i < t.size(); ++i)
-        if (!t[i].isDigit() || t[i].unicode() > 127)
-            return false;
-    return true;
+    return Textos::todoDigitos(QStringView(t).mid(t.startsWith(u'-') ? 1 : 0));
 }
 
 // The value of label digits (all digits, at most six of them).

@@ -7,6 +7,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/servicios/clscmncptes_interno.h"
 #include "document/servicios/textos_documento.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
@@ -28,23 +29,6 @@ constexpr int MargenAnchoArticulos = 400;
 constexpr int AjusteStock = 480;
 
 using TextosDocumento::cfg;
-
-// Each word with its first letter in capitals and the rest in small letters; words are separated
-// by blanks.
-QString tipoTitulo(const QString &texto)
-{
-    QString r = texto.toLower();
-    bool inicio = true;
-    for (QChar &c : r) {
-        if (c.isSpace()) {
-            inicio = true;
-        } else if (inicio) {
-            c = c.toUpper();
-            inicio = false;
-        }
-    }
-    return r;
-}
 
 // The system of a type code: Sistema of its V_TA_CPTE row (trimmed; null reads as ""), or the sales
 // system when it has none. The suite's stock-movement program, which lays its grids out as stock
@@ -418,7 +402,7 @@ void ClsCmnCptes::InicializaGrids(GrillaFlex *MSFlexGrid1, GrillaFlex *MSFlexGri
 
     // 4. Header of the article code, read with or without an article grid.
     const QString nombre = cfg("NombreArticulos");
-    e.tituloArticulo = tipoTitulo(nombre.trimmed().isEmpty() ? QStringLiteral("Código") : nombre);
+    e.tituloArticulo = Textos::tipoTitulo(nombre.trimmed().isEmpty() ? QStringLiteral("Código") : nombre);
 
     // 5. Articles.
     if (MSFlexGrid2) {

@@ -235,8 +235,7 @@ QString ObtieneFechaFiscal()
 std::optional<qint64> NumeroComprobanteFiscal(QString texto)
 {
     texto = sinNulos(texto).trimmed();
-    if (texto.isEmpty() || texto.size() > 8 ||
-        !std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    if (texto.size() > 8 || !Textos::todoDigitos(texto))
         return std::nullopt;
     return texto.toLongLong();
 }

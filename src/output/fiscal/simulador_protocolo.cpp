@@ -3,6 +3,7 @@
 #include "output/fiscal/simulador_fiscal.h"
 
 #include "platform/reloj.h"
+#include "platform/textos.h"
 
 #include <algorithm>
 #include <map>
@@ -29,7 +30,7 @@ QString campoTexto(const QList<QByteArray> &c, qsizetype i)
 std::optional<QString> implicito(const QByteArray &digitos, int decimales)
 {
     const QByteArray d = digitos.trimmed();
-    if (d.isEmpty() || !std::all_of(d.begin(), d.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+    if (!Textos::todoDigitos(d))
         return std::nullopt;
     const QByteArray r = d.rightJustified(decimales + 1, '0');
     if (decimales == 0)
@@ -47,11 +48,6 @@ QString tipoDocumentoSegunda(const QString &letra)
         {QStringLiteral("E"), QStringLiteral("7")}};
     const auto it = codigos.find(letra.trimmed().toUpper());
     return it == codigos.end() ? QString() : it->second;
-}
-
-bool soloDigitos(const QByteArray &b)
-{
-    return !b.isEmpty() && std::all_of(b.begin(), b.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
 }
 
 // What a first-generation printer checks of a command's fields before it does it, as its layouts
@@ -96,7 +92,7 @@ bool formatoValido(const FormatoPrimera &f, const QList<QByteArray> &c)
     if (!f.cuentas.contains(int(c.size())))
         return false;
     for (const int i : f.numericos)
-        if (!soloDigitos(c.at(i).trimmed()))
+        if (!Textos::todoDigitos(c.at(i).trimmed()))
             return false;
     for (const auto &[i, largo] : f.largos)
         if (c.at(i).size() > largo)
@@ -434,12 +430,12 @@ ContestacionFiscal SimuladorFiscal::atenderSegunda(quint16 comando, const QList<
         const QByteArray fijo = c.value(8).trimmed();
         const auto interno =
             fijo.isEmpty() ? std::optional<QString>(QStringLiteral("0")) : implicito(fijo, 4);
-        const bool coeficiente = c.value(9).trimmed().isEmpty() || soloDigitos(c.value(9).trimmed());
+        const bool coeficiente = c.value(9).trimmed().isEmpty() || Textos::todoDigitos(c.value(9).trimmed());
         if (!cantidad || !precio || !iva || !interno || !coeficiente)
             return rechazo(CodigosFiscales::CampoInvalido, QStringLiteral("ITEM"));
         if (c.size() == 15) {
             const QByteArray unidad = c.value(13).trimmed(), condicion = c.value(14).trimmed();
-            if (!soloDigitos(unidad) || !soloDigitos(condicion))
+            if (!Textos::todoDigitos(unidad) || !Textos::todoDigitos(condicion))
                 return rechazo(CodigosFiscales::CampoInvalido, QStringLiteral("ITEM"));
             // The VAT condition says whether the rate applies: taxed with no rate, or a rate on
             // an item not taxed, is refused.
@@ -506,7 +502,7 @@ ContestacionFiscal SimuladorFiscal::atenderSegunda(quint16 comando, const QList<
         comando == CerrarRemito) {
         // The footer lines to replace: each its line number.
         for (const qsizetype i : {0, 2, 4})
-            if (!soloDigitos(c.value(i).trimmed()))
+            if (!Textos::todoDigitos(c.value(i).trimmed()))
                 return rechazo(CodigosFiscales::CampoInvalido, QStringLiteral("CERRAR"));
         r.larga = true;
         const RespuestaFiscal f = atender(QStringLiteral("CERRAR"), {});

@@ -8,6 +8,7 @@
 #include "output/fiscal/items_fiscal.h"
 #include "output/fiscal/operaciones_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
 #include "platform/ui/dialogos.h"
@@ -428,8 +429,7 @@ std::optional<Moneda> ImporteRespuestaFiscal(const QString &campo)
     const bool negativo = texto.startsWith(u'-');
     if (negativo)
         texto.remove(0, 1);
-    if (texto.size() < 3 || texto.size() > 12 ||
-        !std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    if (texto.size() < 3 || texto.size() > 12 || !Textos::todoDigitos(texto))
         return std::nullopt;
     const Moneda importe = Moneda::desdeCrudo(texto.toLongLong() * 100);
     return negativo ? -importe : importe;

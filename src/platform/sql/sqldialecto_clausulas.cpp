@@ -4,6 +4,7 @@
 #include "platform/sql/sqldialecto.h"
 #include "platform/sql/sqldialecto_lexico.h"
 #include "platform/sql/sqldialecto_traductor.h"
+#include "platform/textos.h"
 
 #include <algorithm>
 #include <optional>
@@ -96,9 +97,7 @@ std::optional<QStringList> valoresDeLista(const QString &lista, ListaDeValores c
         }
         const Token &v = t[k];
         if (clase == ListaDeValores::Enteros) {
-            if (v.clase != Clase::Numero || v.texto.isEmpty() ||
-                !std::all_of(v.texto.cbegin(), v.texto.cend(),
-                             [](QChar c) { return c.isDigit() && c.unicode() < 128; }))
+            if (v.clase != Clase::Numero || !Textos::todoDigitos(v.texto))
                 return std::nullopt;
             valores << v.texto;
         } else {

@@ -35,6 +35,7 @@
 
 #include "platform/sql/sqldialecto_interno.h"
 #include "platform/sql/sqldialecto_traductor.h"
+#include "platform/textos.h"
 
 #include <list>
 #include <memory>
@@ -176,23 +177,14 @@ bool iguales(const QList<Instruccion> &a, const QList<Instruccion> &b)
     return true;
 }
 
-bool soloDigitos(QStringView s)
-{
-    if (s.isEmpty())
-        return false;
-    for (QChar c : s)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 // 'i' digits, 'd' digits.digits, 0 any other number (kept in the form).
 char claseNumero(const QString &s)
 {
-    if (soloDigitos(s))
+    if (Textos::todoDigitos(s))
         return 'i';
     const qsizetype p = s.indexOf(u'.');
-    if (p > 0 && soloDigitos(QStringView(s).left(p)) && soloDigitos(QStringView(s).mid(p + 1)))
+    if (p > 0 && Textos::todoDigitos(QStringView(s).left(p)) &&
+        Textos::todoDigitos(QStringView(s).mid(p + 1)))
         return 'd';
     return 0;
 }

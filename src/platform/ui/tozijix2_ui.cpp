@@ -67,6 +67,12 @@ bool FiltraTeclaEnCaja(QLineEdit *caja, const QKeyEvent *tecla)
     return true;
 }
 
+bool FiltraEventoEnCaja(QLineEdit *caja, QEvent *evento)
+{
+    return evento && evento->type() == QEvent::KeyPress &&
+           FiltraTeclaEnCaja(caja, static_cast<const QKeyEvent *>(evento));
+}
+
 void PreparaFormulario(QWidget *formulario, bool)
 {
     if (formulario && formulario->windowIcon().isNull())

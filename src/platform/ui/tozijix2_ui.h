@@ -7,6 +7,7 @@ class QIcon;
 class QObject;
 class QString;
 class QWidget;
+class QEvent;
 class QKeyEvent;
 class QLineEdit;
 
@@ -32,6 +33,11 @@ void FiltraTecla(const QLineEdit *caja, int &codigoTecla);
 // event; false for a character that passes as typed and for keys that type no character (with Ctrl
 // or Alt, or none printable).
 bool FiltraTeclaEnCaja(QLineEdit *caja, const QKeyEvent *tecla);
+// The end of a form's event filter on one of its boxes, once the form has seen the event: a key
+// pressed goes through the box's key filter as above; true when the filter took it. Any other event
+// gives false, and the form's filter goes on to its base.
+//   return ToziJix2::FiltraEventoEnCaja(caja, evento) || QDialog::eventFilter(objeto, evento);
+bool FiltraEventoEnCaja(QLineEdit *caja, QEvent *evento);
 
 // Called by each form at the end of its loading: a form without an icon of its own takes the
 // program's. The flag is accepted for the callers' sake and changes nothing.

@@ -88,22 +88,6 @@ bool EsTeclaDeSalida(int KeyCode)
     return KeyCode == TeclasVB::TeclaEnter || KeyCode == TeclasVB::TeclaTab;
 }
 
-QString ProperCase(const QString &texto)
-{
-    QString r = texto.toLower();
-    bool inicio = true;
-    for (QChar &c : r) {
-        if (c.isLetterOrNumber()) {
-            if (inicio)
-                c = c.toUpper();
-            inicio = false;
-        } else {
-            inicio = c.isSpace();
-        }
-    }
-    return r;
-}
-
 void VaciaCargosReales()
 {
     gCargosRealesAplicados.assign(1, CargoReal{});

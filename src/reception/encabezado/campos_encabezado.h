@@ -40,10 +40,6 @@ int IndiceCampo(const QString &dataField, const std::vector<CampoRecepcion> &cam
 // The keys that end the entry of a reception field: Enter (13) and Tab (9).
 bool EsTeclaDeSalida(int KeyCode);
 
-// Every word of the text with its first letter in capitals and the rest in small letters ("DETALLE
-// de servicios" gives "Detalle De Servicios").
-QString ProperCase(const QString &texto);
-
 // The real charges applied to the document being entered (program-wide); the reception empties it
 // to one blank record when it loads and at every new-reception set-up. `CargosAAplicar` in the save.
 struct CargoReal {

@@ -8,6 +8,7 @@
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
 #include "document/servicios/equipos.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
 #include "platform/ui/dialogos.h"
@@ -166,7 +167,7 @@ void EstadoRecepcion::VerRelacion()
                     .DatosTabla(tabla, caja.Text.trimmed(), QLatin1String(d.columna), QLatin1String(d.clave),
                                 Valor(8), QString(), true, false)
                     .texto();
-            lblDesc[i] = ProperCase(descripcion);
+            lblDesc[i] = Textos::tipoTitulo(descripcion);
             if (descripcion.isEmpty()) {
                 mError = true;
                 Dialogos::MsgBox(QStringLiteral("Codigo Inexistente, Tabla ") + caja.Tag, vbInformation,

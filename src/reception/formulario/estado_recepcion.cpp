@@ -11,6 +11,7 @@
 #include "platform/ini.h"
 #include "platform/servicios.h"
 #include "platform/teclas_vb.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
 #include "platform/ui/dialogos.h"
@@ -53,7 +54,7 @@ double ajusteNumero(const char *clave)
 QString ajusteTitulo(const char *clave, const QString &omision)
 {
     const QString v = ajuste(clave).trimmed();
-    return ProperCase(v.isEmpty() ? omision : v);
+    return Textos::tipoTitulo(v.isEmpty() ? omision : v);
 }
 
 // The whole content of a default text file; empty when it cannot be read. UTF-8, else the Windows

@@ -250,14 +250,12 @@ bool FrmRenumera::eventFilter(QObject *objeto, QEvent *evento)
             ToziJix2::PasaFoco(caja, codigo);
             return true;
         }
-        if (ToziJix2::FiltraTeclaEnCaja(caja, k))
-            return true;
         break;
     }
     default:
         break;
     }
-    return QWidget::eventFilter(objeto, evento);
+    return ToziJix2::FiltraEventoEnCaja(caja, evento) || QWidget::eventFilter(objeto, evento);
 }
 
 void FrmRenumera::Command1_Click()

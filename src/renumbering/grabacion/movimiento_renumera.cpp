@@ -6,6 +6,7 @@
 #include "document/contabilidad/modglobal_ejercicio.h"
 #include "document/numeracion/ast.h"
 #include "platform/ado/ado.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "util/acciones.h"
 #include "util/soporte.h"
@@ -119,15 +120,8 @@ bool hay(ADODB::Connection &cn, const QString &sql, const QList<Valor> &valores)
 // Whether the text is `ancho` decimal digits that are not all zeros.
 bool cifrasPositivas(const QString &texto, int ancho)
 {
-    if (texto.size() != ancho)
-        return false;
-    bool positivo = false;
-    for (const QChar c : texto) {
-        if (c < u'0' || c > u'9')
-            return false;
-        positivo = positivo || c != u'0';
-    }
-    return positivo;
+    return texto.size() == ancho && Textos::todoDigitos(texto) &&
+           std::any_of(texto.begin(), texto.end(), [](QChar c) { return c != u'0'; });
 }
 
 // A refusal stops the move before anything is written.

@@ -6,6 +6,7 @@
 #include "platform/ado/ado.h"
 #include "platform/errorvb.h"
 #include "platform/regional.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/dialogos.h"
 #include "sales/arranque/documento_blanco.h"
@@ -327,18 +328,6 @@ bool UsuarioModificaCondicionVenta(const QString &NombreUsuario)
     }
 }
 
-QString MayusculaInicial(const QString &texto)
-{
-    QString r = texto.toLower();
-    bool inicio = true;
-    for (QChar &c : r) {
-        if (inicio && c.isLetter())
-            c = c.toUpper();
-        inicio = c.isSpace();
-    }
-    return r;
-}
-
 bool VerRelacion(EstadoVentas &f, const LadoCondiciones &lado, QString &lblDescVencimiento)
 {
     // Per label: its DataField (the key column unless replaced) and its Tag (the description column).
@@ -380,7 +369,7 @@ bool VerRelacion(EstadoVentas &f, const LadoCondiciones &lado, QString &lblDescV
                     clave = QStringLiteral("IdMotivoCpra");
                 }
                 const QString hallado = datos(tabla, valor, descripcion, clave, condicion);
-                f.LblDesc[l] = MayusculaInicial(hallado);
+                f.LblDesc[l] = Textos::tipoTitulo(hallado);
                 if (hallado.isEmpty()) {
                     f.mHayError = true;
                     faltante = true;

@@ -101,8 +101,4 @@ bool UsuarioModificaCondicionVenta(const QString &NombreUsuario);
 // message. Returns whether a code was missing (the form then selects the current field's text).
 bool VerRelacion(EstadoVentas &f, const LadoCondiciones &lado, QString &lblDescVencimiento);
 
-// "DISTRIBUIDORA DEL SUR" -> "Distribuidora Del Sur": the first letter of every word (after a blank
-// or at the start) upper case, the others lower case.
-QString MayusculaInicial(const QString &texto);
-
 } // namespace Ventas

@@ -3,6 +3,7 @@
 
 #include "db/db_dll.h"
 #include "platform/ado/ado.h"
+#include "platform/textos.h"
 #include "platform/ui/dialogos.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/comun/soporte_ventas.h"
@@ -20,16 +21,6 @@ QString &textoFuente(EstadoVentas &f, const QString &dataField)
     if (i < 0)
         throw ErrorVB(9, QStringLiteral("El subíndice está fuera del intervalo"));
     return f.txtfields[std::size_t(i)].Text;
-}
-
-bool todoDigitos(const QString &texto)
-{
-    if (texto.isEmpty())
-        return false;
-    for (const QChar c : texto)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
 }
 
 } // namespace
@@ -73,7 +64,7 @@ void ConsultaFCAnticipos(EstadoVentas &f, EstadoAnticipos &a, const QString &lCl
 QString FechaDeImpresoraFiscal(const QString &yymmdd)
 {
     const QString t = yymmdd.trimmed();
-    if (t.size() != 6 || !todoDigitos(t))
+    if (t.size() != 6 || !Textos::todoDigitos(t))
         return QString();
     const QDate d(2000 + t.left(2).toInt(), t.mid(2, 2).toInt(), t.mid(4, 2).toInt());
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
@@ -123,7 +114,7 @@ bool CargarDescUnegocio(EstadoVentas &f, QString &LblDescPDV, const QString &PDV
     const QString columna = ColumnaSucursalDefecto(letra);
     const QString pdv = PDV.trimmed();
     // Without an open database no type names a default point of sale.
-    if (columna.isEmpty() || !todoDigitos(pdv) || pdv.size() > 9 || !gDB_Dll().gOpenFlag)
+    if (columna.isEmpty() || !Textos::todoDigitos(pdv) || pdv.size() > 9 || !gDB_Dll().gOpenFlag)
         return sinUnidad();
 
     QString sql = QStringLiteral("SELECT Unegocio FROM V_TA_CPTE WHERE CODIGO = ? AND ") + columna +

@@ -1,5 +1,6 @@
 #include "sales/encabezado/rama_aplicado.h"
 
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/frmmvvadoza_estado.h"
@@ -22,10 +23,7 @@ void completaConCeros(LlamadaCampo &c, int ancho, const QString &mensaje)
     const QString valor = c.valores.ValorCampo;
     if (valor.isEmpty())
         return;
-    const bool cifras = valor.size() <= ancho && std::all_of(valor.begin(), valor.end(), [](QChar ch) {
-                            return ch >= u'0' && ch <= u'9';
-                        });
-    if (!cifras)
+    if (valor.size() > ancho || !Textos::todoDigitos(valor))
         c.rechazar(mensaje);
     c.control.setText(valor.rightJustified(ancho, u'0'));
 }

@@ -6,6 +6,7 @@
 #include "lookup/lib_clscons3.h"
 #include "platform/errorvb.h"
 #include "platform/estado_global.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
 #include "platform/ui/dialogos.h"
@@ -243,8 +244,7 @@ bool RamaCuenta::esNumeroDeDocumento(const QString &texto)
     QString limpio = texto;
     for (const QChar ch : {u'-', u'/', u'.', u' '})
         limpio.remove(ch);
-    return !limpio.isEmpty() &&
-           std::all_of(limpio.cbegin(), limpio.cend(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+    return Textos::todoDigitos(limpio);
 }
 
 QString RamaCuenta::cuentaAntesDeTeclear()

@@ -520,14 +520,12 @@ bool FrmDatosAdicTareas::eventFilter(QObject *objeto, QEvent *evento)
                 ToziJix2::PasaFoco(caja, 13);
             return true;
         }
-        if (ToziJix2::FiltraTeclaEnCaja(caja, k))
-            return true;
         break;
     }
     default:
         break;
     }
-    return QDialog::eventFilter(objeto, evento);
+    return ToziJix2::FiltraEventoEnCaja(caja, evento) || QDialog::eventFilter(objeto, evento);
 }
 
 void FrmDatosAdicTareas::mezclarFormato(const QTextCharFormat &formato)

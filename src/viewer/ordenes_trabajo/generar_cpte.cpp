@@ -3,6 +3,7 @@
 #include "db/db_dll.h"
 #include "db/sp_creacpte_desdeotro.h"
 #include "platform/errorvb.h"
+#include "platform/textos.h"
 #include "platform/ui/botones_vb.h"
 #include "platform/ui/dialogos.h"
 #include "util/errores.h"
@@ -13,11 +14,10 @@ namespace Visor {
 
 namespace {
 
-bool soloDigitos(const QString &t, int maximo)
+// Digits only, at most maximo of them.
+bool digitosHasta(const QString &t, int maximo)
 {
-    if (t.isEmpty() || t.size() > maximo)
-        return false;
-    return std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return t.size() <= maximo && Textos::todoDigitos(t);
 }
 
 // The identifier a row's linked-document column names, else the reception's own.
@@ -30,9 +30,9 @@ QString vinculado(const QString &columna, const QString &propio)
 QString errorCajas(const QString &sucursal, const QString &numero, const QString &letra,
                    const QString &documento)
 {
-    if (!soloDigitos(sucursal, 4))
+    if (!digitosHasta(sucursal, 4))
         return QStringLiteral("El punto de venta %1 debe tener de 1 a 4 dígitos.").arg(documento);
-    if (!soloDigitos(numero, 8))
+    if (!digitosHasta(numero, 8))
         return QStringLiteral("El número %1 debe tener de 1 a 8 dígitos.").arg(documento);
     if (letra.size() != 1 || !letra.at(0).isLetter())
         return QStringLiteral("La letra %1 debe ser una letra.").arg(documento);
@@ -115,7 +115,7 @@ CajasGenerar CajasDe(const QString &NroOT, const QString &NroPres)
 QString RellenarCeros(const QString &texto, int digitos)
 {
     const QString t = texto.trimmed();
-    if (!soloDigitos(t, digitos))
+    if (!digitosHasta(t, digitos))
         return texto;
     return t.rightJustified(digitos, u'0');
 }

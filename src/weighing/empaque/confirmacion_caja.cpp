@@ -5,6 +5,7 @@
 #include "document/grabacion/grabacion_documento.h"
 #include "platform/ado/ado.h"
 #include "platform/regional.h"
+#include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
 #include "platform/ui/dialogos.h"
@@ -56,11 +57,8 @@ bool rechaza(const char *texto, int icono)
 std::optional<int> PiezasDeTexto(const QString &texto)
 {
     const QString t = texto.trimmed();
-    if (t.isEmpty() || t.size() > 9)
+    if (t.size() > 9 || !Textos::todoDigitos(t))
         return std::nullopt;
-    for (const QChar ch : t)
-        if (ch < u'0' || ch > u'9')
-            return std::nullopt;
     const int n = t.toInt();
     if (n < 1)
         return std::nullopt;

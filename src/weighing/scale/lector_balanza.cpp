@@ -3,6 +3,7 @@
 #include "platform/errorvb.h"
 #include "platform/estado_global.h"
 #include "platform/reloj.h"
+#include "platform/textos.h"
 #include "platform/trampa.h"
 #include "platform/ui/botones_vb.h"
 #include "platform/ui/dialogos.h"
@@ -207,7 +208,7 @@ void LectorBalanza::recibido(const QString &texto)
     if (!m_opciones.estacion && iModelo == 1) {
         // KRETZ: each piece overwrites the box with its digits, undivided.
         if (m_vista.kilos)
-            m_vista.kilos(Digitos(texto));
+            m_vista.kilos(Textos::soloDigitos(texto));
         completa = true;
         m_buffer.clear();
         m_puerto->descartar();

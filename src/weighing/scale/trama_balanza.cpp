@@ -1,6 +1,7 @@
 #include "weighing/scale/trama_balanza.h"
 
 #include "platform/regional.h"
+#include "platform/textos.h"
 
 namespace Balanza {
 
@@ -9,22 +10,13 @@ int LargoTrama(const QString &texto)
     return texto.indexOf(u'-') >= 1 ? 10 : 9;
 }
 
-QString Digitos(const QString &texto)
-{
-    QString r;
-    for (const QChar c : texto)
-        if (c >= u'0' && c <= u'9')
-            r += c;
-    return r;
-}
-
 Trama LeerTrama(const QString &texto)
 {
     Trama t;
     const int largo = LargoTrama(texto);
     if (texto.size() < largo)
         return t;
-    const QString digitos = Digitos(texto.left(largo));
+    const QString digitos = Textos::soloDigitos(texto.left(largo));
     if (digitos.isEmpty()) {
         t.clase = Trama::Vacia;
         return t;

@@ -24,7 +24,5 @@ struct Trama {
 // The length the text needs before it is read: 10 or 9.
 int LargoTrama(const QString &texto);
 Trama LeerTrama(const QString &texto);
-// The digits of a text, in order.
-QString Digitos(const QString &texto);
 
 } // namespace Balanza

@@ -456,12 +456,4 @@ TEST_F(RelacionCodigos, VigenciaDelPresupuesto)
     }
 }
 
-TEST(MayusculaInicial, Palabras)
-{
-    EXPECT_EQ(MayusculaInicial(QStringLiteral("DISTRIBUIDORA DEL SUR")),
-              QStringLiteral("Distribuidora Del Sur"));
-    EXPECT_EQ(MayusculaInicial(QStringLiteral("o'BRIEN  y cia.")), QStringLiteral("O'brien  Y Cia."));
-    EXPECT_EQ(MayusculaInicial(QString()), QString());
-}
-
 } // namespace
