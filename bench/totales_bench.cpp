@@ -7,6 +7,7 @@
 #include "copia_plantilla_bench.h"
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
+#include "document/grilla/lineas_totales_grilla.h"
 #include "document/totales/clstotales.h"
 #include "humo_bench.h"
 
@@ -91,8 +92,9 @@ void ObtieneImporte(benchmark::State &state)
     Documento d;
     clsTotales t;
     for (auto _ : state) {
-        const Moneda total = t.ObtieneImporte(&d.g1, &d.g2, &d.g3, QStringLiteral("1"), QStringLiteral("A"),
-                                              QString(), QString(), false, false, false);
+        const Moneda total =
+            t.ObtieneImporte(LineasTotalesDeGrillas(&d.g1, &d.g2, &d.g3), QStringLiteral("1"),
+                             QStringLiteral("A"), QString(), QString(), false, false, false);
         benchmark::DoNotOptimize(total);
     }
     state.SetItemsProcessed(state.iterations() * (Tareas + Articulos + Otros));

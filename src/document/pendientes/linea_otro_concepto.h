@@ -19,4 +19,5 @@ struct LineaOtroConcepto {
     QString cuenta;       // the ledger account
     QString clase;        // a chequebook type, or a line mark ("MUTUAL", "RMS", "OTS", "PRS", ...)
     QString libre;        // a chequebook number, a mutual-aid voucher or a received voucher's key
+    QString tasaIva;      // the VAT rate cell as typed: "-1" for a line without VAT, blank for the document's
 };

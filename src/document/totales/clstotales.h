@@ -24,6 +24,7 @@
 
 #include "document/grilla/grilla_flex.h"
 #include "document/totales/clstotales_dialogo.h"
+#include "document/totales/lineas_totales.h"
 #include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "startup/barra_estado.h"
@@ -186,10 +187,9 @@ public:
     // ---- Amount, tax and discount helpers (clstotales_importes.cpp) -----------------------------
     // Importe × rate / 100, not rounded; the rate is TasaIVA, or gAlicIVA when TasaIVA is 0.
     double ImporteIVA(Moneda Importe, double TasaIVA);
-    // The perceptions and the income-tax withholding shared equally among the lines of the three
-    // grids with a positive total (tasks column 4, articles column 18, other concepts column 2).
-    Moneda ImporteProporcionalPercep(GrillaFlex &MSFlexGrid1, GrillaFlex &MSFlexGrid2,
-                                     GrillaFlex &MSFlexGrid3);
+    // The perceptions and the income-tax withholding shared equally among the document's lines with
+    // a positive total (a task's or article's total, an other concept's amount), blank rows too.
+    Moneda ImporteProporcionalPercep(const LineasTotales &Lineas);
     // The surcharge VAT, for customers of VAT condition "2" or "6" (the dialog's pCondicionIVA):
     // at AlicuotaIREC when it is above 0, else at gAlicIvaRec. 0 for every other condition.
     Moneda ImporteIVAREC(Moneda Importe, Moneda AlicuotaIREC);
@@ -244,10 +244,10 @@ public:
                                      bool TotalFinal, bool ExentoIva);
 
     // ---- Document totalling and totals without the dialog (clstotales_totalizar.cpp) ------------
-    // Totals the document from its three line grids (any of them may be missing): task, article and
-    // other-concept lines give the taxed and untaxed nets, the VAT by rate (up to three rates), the
-    // surcharge VAT, internal and fuel taxes; a sales document adds the perceptions of the "RB" and
-    // "RI" lines and those of the customer's codes IDPercIB and IdPercIVA (V_TA_PERCEPCION, when the
+    // Totals the document from its lines (any of the three kinds may be missing: see LineasTotales):
+    // task, article and other-concept lines give the taxed and untaxed nets, the VAT by rate (up to three
+    // rates), the surcharge VAT, internal and fuel taxes; a sales document adds the perceptions of the "RB"
+    // and "RI" lines and those of the customer's codes IDPercIB and IdPercIVA (V_TA_PERCEPCION, when the
     // company is the agent of each: ModGlobal::EsAgenteRetPerc, EsAgenteRetGanancias). The dialog is
     // made first and given apTC, apCpte and pCondicionIVA = CondIVACliente, in every mode.
     // SoloTotalizar ends after the totals (mTotal with the perceptions, mNetoGravado, mNetoNoGravado,
@@ -264,22 +264,19 @@ public:
     // Errors go to ModGlobal::ManejaError as "Totalizar" (400: the dialog is hidden and the step runs
     // again; 402: the step is skipped); Abort leaves the members as far as they were set. No window
     // events run while it totals.
-    void Totalizar(GrillaFlex *MSFlexGrid1, GrillaFlex *MSFlexGrid2, GrillaFlex *MSFlexGrid3,
-                   const QString &CondIVACliente, const QString &Letra, bool ExIvaServicios,
-                   bool ExIvaArticulos, bool ExIvaOtros, bool MuestraFormTotales, const QString &Proveedor,
-                   const QString &CondicionCpra, bool SoloTotalizar, const QString &IDPercIB,
-                   const QString &IdPercIVA, bool &Totalmanual, const QString &TcCtrol,
-                   const QString &Sucursal, bool TotalizaTarjeta);
+    void Totalizar(const LineasTotales &Lineas, const QString &CondIVACliente, const QString &Letra,
+                   bool ExIvaServicios, bool ExIvaArticulos, bool ExIvaOtros, bool MuestraFormTotales,
+                   const QString &Proveedor, const QString &CondicionCpra, bool SoloTotalizar,
+                   const QString &IDPercIB, const QString &IdPercIVA, bool &Totalmanual,
+                   const QString &TcCtrol, const QString &Sucursal, bool TotalizaTarjeta);
     // The document total (mTotal) / its net (mNetoGravado + mNetoNoGravado) of an only-totals run of
     // Totalizar: no dialog shown, no supplier ("NOENVIADO").
-    Moneda ObtieneImporte(GrillaFlex *MSFlexGrid1, GrillaFlex *MSFlexGrid2, GrillaFlex *MSFlexGrid3,
-                          const QString &CondIVACliente, const QString &Letra, const QString &IDPercIB,
-                          const QString &IdPercIVA, bool ExIvaServicios, bool ExIvaArticulos,
-                          bool ExIvaOtros);
-    Moneda ObtieneImporteNeto(GrillaFlex *MSFlexGrid1, GrillaFlex *MSFlexGrid2, GrillaFlex *MSFlexGrid3,
-                              const QString &CondIVACliente, const QString &Letra, const QString &IDPercIB,
-                              const QString &IdPercIVA, bool ExIvaServicios, bool ExIvaArticulos,
-                              bool ExIvaOtros);
+    Moneda ObtieneImporte(const LineasTotales &Lineas, const QString &CondIVACliente, const QString &Letra,
+                          const QString &IDPercIB, const QString &IdPercIVA, bool ExIvaServicios,
+                          bool ExIvaArticulos, bool ExIvaOtros);
+    Moneda ObtieneImporteNeto(const LineasTotales &Lineas, const QString &CondIVACliente,
+                              const QString &Letra, const QString &IDPercIB, const QString &IdPercIVA,
+                              bool ExIvaServicios, bool ExIvaArticulos, bool ExIvaOtros);
 
     // The exempt part of the untaxed net (mNetoNoGravado), which the books keep as one amount and
     // the tax agency takes apart: the exempt lines' share of the lines' untaxed net, to the cent, so

@@ -32,22 +32,22 @@ double clsTotales::ImporteIVA(Moneda Importe, double TasaIVA)
     return Importe.aDouble() * tasa / 100;
 }
 
-Moneda clsTotales::ImporteProporcionalPercep(GrillaFlex &MSFlexGrid1, GrillaFlex &MSFlexGrid2,
-                                             GrillaFlex &MSFlexGrid3)
+Moneda clsTotales::ImporteProporcionalPercep(const LineasTotales &Lineas)
 {
     const Moneda total =
         mPercepcionIVA + mPercepcionOTRAS + mPercepcionIBrutos + mPercepcionGanancias + mRetencionGanancias;
     if (total == Moneda())
         return Moneda();
     std::int64_t lineas = 0;
-    const auto contar = [&lineas](const GrillaFlex &g, int columna) {
-        for (int fila = 1; fila < g.Rows(); ++fila)
-            if (g.Importe(fila, columna) > Moneda())
-                ++lineas;
+    const auto contar = [&lineas](const auto &lista, auto importe) {
+        if (lista)
+            for (const auto &l : *lista)
+                if (importe(l) > Moneda())
+                    ++lineas;
     };
-    contar(MSFlexGrid1, ColTarea::Total);
-    contar(MSFlexGrid2, ColArticulo::Total);
-    contar(MSFlexGrid3, ColOtroConcepto::Importe);
+    contar(Lineas.tareas, [](const LineaTareaTotales &l) { return l.total; });
+    contar(Lineas.articulos, [](const LineaArticuloTotales &l) { return l.total; });
+    contar(Lineas.otros, [](const LineaOtroConcepto &l) { return l.importe; });
     if (lineas == 0)
         return Moneda();
     return Moneda::desdeDouble(total / Moneda(lineas));

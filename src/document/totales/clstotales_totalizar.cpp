@@ -1,11 +1,11 @@
-// The totals engine's document totalling: the task, article and other-concept passes over the line
-// grids, the document's figures, and the totals without the dialog.
+// The totals engine's document totalling: the task, article and other-concept passes over the
+// document's lines, the document's figures, and the totals without the dialog.
 
 #include "document/totales/clstotales.h"
 
-#include "document/grilla/columnas_grilla.h"
 #include "document/totales/clstotales_interno.h"
 #include "document/totales/clstotales_totalizar.h"
+#include "document/totales/lineas_totales.h"
 #include "platform/textos.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/dialogos.h"
@@ -32,7 +32,7 @@ Moneda redondeada(Moneda m)
     return Moneda::desdeTexto(ModGlobal::FmtMoneda(Valor(m), -1));
 }
 
-// One run of Totalizar over the grids. Each step of a pass works on the current line, kept here, so
+// One run of Totalizar over the lines. Each step of a pass works on the current line, kept here, so
 // that the trap's steps capture only the run.
 class Totalizacion {
 public:
@@ -53,9 +53,9 @@ public:
         if (m_cuentaRecargo.isEmpty())
             m_cuentaRecargo = QStringLiteral("43101");
     }
-    void tareas(GrillaFlex &g);
-    void articulos(GrillaFlex &g);
-    void otrosConceptos(GrillaFlex &g);
+    void tareas(const QList<LineaTareaTotales> &lineas);
+    void articulos(const QList<LineaArticuloTotales> &lineas);
+    void otrosConceptos(const QList<LineaOtroConcepto> &lineas);
 
 private:
     // The line being totalled.
@@ -99,8 +99,10 @@ private:
     const bool m_exIvaArticulos;
     const bool m_exIvaOtros;
     void (Totalizacion::*m_accion)() = nullptr;
-    GrillaFlex *m_g = nullptr;
-    int m_fila = 0;
+    // The line being totalled, of its kind.
+    const LineaTareaTotales *m_tarea = nullptr;
+    const LineaArticuloTotales *m_articulo = nullptr;
+    const LineaOtroConcepto *m_otro = nullptr;
     Linea m_l;
     // Read once per run.
     bool m_conM3 = false, m_conBL = false, m_conKG = false;
@@ -111,11 +113,10 @@ private:
 
 // ---- Tasks --------------------------------------------------------------------------------------
 
-void Totalizacion::tareas(GrillaFlex &g)
+void Totalizacion::tareas(const QList<LineaTareaTotales> &lineas)
 {
-    m_g = &g;
-    const int filas = g.Rows();
-    for (m_fila = 1; m_fila < filas && sigue(); ++m_fila) {
+    for (qsizetype i = 0; i < lineas.size() && sigue(); ++i) {
+        m_tarea = &lineas[i];
         m_l = Linea();
         paso(&Totalizacion::leerTarea);
         if (m_l.vacia)
@@ -127,17 +128,16 @@ void Totalizacion::tareas(GrillaFlex &g)
 
 void Totalizacion::leerTarea()
 {
-    GrillaFlex &g = *m_g;
-    m_l.vacia = g.TextMatrix(m_fila, ColTarea::Codigo).trimmed().isEmpty();
+    const LineaTareaTotales &t = *m_tarea;
+    m_l.vacia = t.codigo.trimmed().isEmpty();
     if (m_l.vacia)
         return;
-    m_l.tasaPropia = g.Numero(m_fila, ColTarea::TasaIVA);
+    m_l.tasaPropia = t.tasaIva;
     m_l.tasa = m_l.tasaPropia == 0 ? m_t.gAlicIVA : m_l.tasaPropia;
-    m_l.importe = g.Importe(m_fila, ColTarea::ImporteSinIVA);
-    m_l.minutos = ModGlobal::HorasAMinutos(g.TextMatrix(m_fila, ColTarea::Cantidad), QStringLiteral("HHHH"),
-                                           QStringLiteral("MM"), true);
+    m_l.importe = t.importeSinIva;
+    m_l.minutos = t.minutos;
     m_l.valor = Moneda::desdeDouble(m_l.importe.aDouble() * m_l.minutos / 60);
-    m_l.exenta = g.TextMatrix(m_fila, ColTarea::Exento).trimmed() == u"1" || m_exIvaServicios;
+    m_l.exenta = t.exenta || m_exIvaServicios;
 }
 
 void Totalizacion::sumarTarea()
@@ -176,9 +176,8 @@ void Totalizacion::reservarTarea()
 
 // ---- Articles -----------------------------------------------------------------------------------
 
-void Totalizacion::articulos(GrillaFlex &g)
+void Totalizacion::articulos(const QList<LineaArticuloTotales> &lineas)
 {
-    m_g = &g;
     m_conM3 = !ModGlobal::gUnidadMedidaM3.trimmed().isEmpty();
     m_conBL = !ModGlobal::gUnidadMedidaBL.trimmed().isEmpty();
     m_conKG = !ModGlobal::gUnidadMedidaKG.trimmed().isEmpty();
@@ -187,8 +186,8 @@ void Totalizacion::articulos(GrillaFlex &g)
                         !Textos::igualRecortado(m_t.mTc, "NP");
     m_trampa.paso([this] { m_tasaRecargo = Moneda::desdeDouble(ToziJix2::TextoANumero(m_t.mAlicIVARec)); });
     m_trampa.paso([this] { m_t.mTotalM3 = m_t.mTotalBL = m_t.mTotalKG = Moneda(); });
-    const int filas = g.Rows();
-    for (m_fila = 1; m_fila < filas && sigue(); ++m_fila) {
+    for (qsizetype i = 0; i < lineas.size() && sigue(); ++i) {
+        m_articulo = &lineas[i];
         m_l = Linea();
         paso(&Totalizacion::leerArticulo);
         if (m_l.vacia)
@@ -213,29 +212,28 @@ void Totalizacion::articulos(GrillaFlex &g)
 
 void Totalizacion::leerArticulo()
 {
-    GrillaFlex &g = *m_g;
-    m_l.vacia = g.TextMatrix(m_fila, ColArticulo::Codigo).trimmed().isEmpty();
+    const LineaArticuloTotales &a = *m_articulo;
+    m_l.vacia = a.codigo.trimmed().isEmpty();
     if (m_l.vacia)
         return;
-    m_l.exenta = Valor::Val(g.TextMatrix(m_fila, ColArticulo::Exento).trimmed()) != 0 || m_exIvaArticulos;
-    m_l.precio = g.Importe(m_fila, ColArticulo::PrecioUnitario);
-    m_l.importe = m_t.ImporteMenosPorcDto(g.Importe(m_fila, ColArticulo::PrecioSinIVA),
-                                          g.Numero(m_fila, ColArticulo::PorcDto));
-    m_l.cantidad = g.Importe(m_fila, ColArticulo::Cantidad);
-    m_l.impuesto = g.Importe(m_fila, ColArticulo::Impuestos);
+    m_l.exenta = a.exenta || m_exIvaArticulos;
+    m_l.precio = a.precioUnitario;
+    m_l.importe = m_t.ImporteMenosPorcDto(a.precioSinIva, a.porcDto);
+    m_l.cantidad = a.cantidad;
+    m_l.impuesto = a.impuestos;
     if (m_t.PreciosFinales())
         m_l.precio -= m_l.impuesto;
-    m_l.tasaPropia = g.Numero(m_fila, ColArticulo::TasaIVA);
+    m_l.tasaPropia = a.tasaIva;
 }
 
 void Totalizacion::medidasArticulo()
 {
-    GrillaFlex &g = *m_g;
+    const LineaArticuloTotales &a = *m_articulo;
     if (m_conM3)
-        m_t.mTotalM3 += g.Importe(m_fila, ColArticulo::CantidadM3);
-    m_t.mTotalBL += m_conBL ? g.Importe(m_fila, ColArticulo::Bultos) : m_l.cantidad;
+        m_t.mTotalM3 += a.m3;
+    m_t.mTotalBL += m_conBL ? a.bultos : m_l.cantidad;
     if (m_conKG)
-        m_t.mTotalKG += g.Importe(m_fila, ColArticulo::CantidadKg);
+        m_t.mTotalKG += a.kg;
 }
 
 void Totalizacion::ivaArticulo()
@@ -250,14 +248,13 @@ void Totalizacion::ivaArticulo()
 
 void Totalizacion::importesArticulo()
 {
-    GrillaFlex &g = *m_g;
-    const Moneda redondeo = g.Importe(m_fila, ColArticulo::RedondeoLinea);
+    const Moneda redondeo = m_articulo->redondeo;
     ac.totalRedondeo += redondeo;
     m_l.valor = m_l.importe * m_l.cantidad;
     ac.subtotal += m_l.valor + redondeo;
     ac.repuestosSinIVA += m_l.valor + redondeo;
     ac.impuestosInternos += m_l.impuesto * m_l.cantidad;
-    ac.impuestoITC += g.Importe(m_fila, ColArticulo::ITC) * m_l.cantidad;
+    ac.impuestoITC += m_articulo->itc * m_l.cantidad;
 }
 
 void Totalizacion::netoArticulo()
@@ -270,7 +267,7 @@ void Totalizacion::netoArticulo()
     }
     m_l.neto = m_l.valor;
     // Final prices: the line's net and VAT come out of the price shown, so that they add up to it.
-    if (m_correccionFinal && !(m_g->Numero(m_fila, ColArticulo::PorcDto) > 0) && m_l.tasaPropia > 0) {
+    if (m_correccionFinal && !(m_articulo->porcDto > 0) && m_l.tasaPropia > 0) {
         const Moneda bruto = m_l.precio * m_l.cantidad;
         if (std::abs((m_l.neto + m_l.iva - bruto).aDouble()) > 0.001) {
             ac.iva -= m_l.iva;
@@ -298,12 +295,11 @@ void Totalizacion::reservarArticulo()
 
 // ---- Other concepts -----------------------------------------------------------------------------
 
-void Totalizacion::otrosConceptos(GrillaFlex &g)
+void Totalizacion::otrosConceptos(const QList<LineaOtroConcepto> &lineas)
 {
-    m_g = &g;
     ac.lineasRecargo = Moneda();
-    const int filas = g.Rows();
-    for (m_fila = 1; m_fila < filas && sigue(); ++m_fila) {
+    for (qsizetype i = 0; i < lineas.size() && sigue(); ++i) {
+        m_otro = &lineas[i];
         m_l = Linea();
         paso(&Totalizacion::recargoOtroConcepto);
         paso(&Totalizacion::sumarOtroConcepto);
@@ -312,19 +308,17 @@ void Totalizacion::otrosConceptos(GrillaFlex &g)
 
 void Totalizacion::recargoOtroConcepto()
 {
-    if (m_g->TextMatrix(m_fila, ColOtroConcepto::Cuenta)
-            .trimmed()
-            .compare(m_cuentaRecargo, Qt::CaseInsensitive) == 0)
-        ac.lineasRecargo += m_g->Importe(m_fila, ColOtroConcepto::ImporteSinIVA);
+    if (m_otro->cuenta.trimmed().compare(m_cuentaRecargo, Qt::CaseInsensitive) == 0)
+        ac.lineasRecargo += m_otro->importeSinIva;
 }
 
 void Totalizacion::sumarOtroConcepto()
 {
-    GrillaFlex &g = *m_g;
-    if (g.TextMatrix(m_fila, ColOtroConcepto::Detalle).trimmed().isEmpty())
+    const LineaOtroConcepto &o = *m_otro;
+    if (o.detalle.trimmed().isEmpty())
         return;
-    const QString clase = g.TextMatrix(m_fila, ColOtroConcepto::Clase);
-    const Moneda importe = g.Importe(m_fila, ColOtroConcepto::ImporteSinIVA);
+    const QString &clase = o.clase;
+    const Moneda importe = o.importeSinIva;
     if (Textos::igualRecortado(clase, "RB")) {
         ac.percepcionIBrutos += importe;
         return;
@@ -335,7 +329,7 @@ void Totalizacion::sumarOtroConcepto()
     }
     ac.otrosSinIVA += importe;
     ac.subtotal += importe;
-    if (m_exIvaOtros || g.TextMatrix(m_fila, ColOtroConcepto::TasaIVA).trimmed() == u"-1") {
+    if (m_exIvaOtros || o.tasaIva.trimmed() == u"-1") {
         ac.netoNoGravado += importe;
         if (m_exIvaOtros)
             ac.netoExento += importe;
@@ -351,15 +345,14 @@ void Totalizacion::sumarOtroConcepto()
     m_t.mImporteIVAOtros += iva;
     if (m_exIvaOtros || iva == Moneda())
         return;
-    const double tasaPropia = g.Numero(m_fila, ColOtroConcepto::TasaIVA);
+    const double tasaPropia = ToziJix2::TextoANumero(o.tasaIva);
     ac.reservar(float(tasaPropia != 0 ? tasaPropia : m_t.gAlicIVA), iva, importe);
 }
 
 } // namespace
 
-void clsTotales::Totalizar(GrillaFlex *MSFlexGrid1, GrillaFlex *MSFlexGrid2, GrillaFlex *MSFlexGrid3,
-                           const QString &CondIVACliente, const QString &Letra, bool ExIvaServicios,
-                           bool ExIvaArticulos, bool ExIvaOtros, bool MuestraFormTotales,
+void clsTotales::Totalizar(const LineasTotales &Lineas, const QString &CondIVACliente, const QString &Letra,
+                           bool ExIvaServicios, bool ExIvaArticulos, bool ExIvaOtros, bool MuestraFormTotales,
                            const QString &Proveedor, const QString &CondicionCpra, bool SoloTotalizar,
                            const QString &IDPercIB, const QString &IdPercIVA, bool &Totalmanual,
                            const QString &TcCtrol, const QString &Sucursal, bool TotalizaTarjeta)
@@ -380,7 +373,7 @@ void clsTotales::Totalizar(GrillaFlex *MSFlexGrid1, GrillaFlex *MSFlexGrid2, Gri
     // database read lets window events run, and none may run in the middle of the totals.
     Totalizacion run(*this, t, Letra, ExIvaServicios, ExIvaArticulos, ExIvaOtros);
     AcumuladosTotalizar &ac = run.ac;
-    if (MSFlexGrid3)
+    if (Lineas.otros)
         t.paso([&run] { run.leerCuentaRecargo(); });
 
     // 1. Start.
@@ -401,12 +394,12 @@ void clsTotales::Totalizar(GrillaFlex *MSFlexGrid1, GrillaFlex *MSFlexGrid2, Gri
     });
 
     // 3 to 5. The line passes.
-    if (MSFlexGrid1 && !t.abandonada())
-        run.tareas(*MSFlexGrid1);
-    if (MSFlexGrid2 && !t.abandonada())
-        run.articulos(*MSFlexGrid2);
-    if (MSFlexGrid3 && !t.abandonada())
-        run.otrosConceptos(*MSFlexGrid3);
+    if (Lineas.tareas && !t.abandonada())
+        run.tareas(*Lineas.tareas);
+    if (Lineas.articulos && !t.abandonada())
+        run.articulos(*Lineas.articulos);
+    if (Lineas.otros && !t.abandonada())
+        run.otrosConceptos(*Lineas.otros);
 
     // 6. The document.
     t.paso([&] {
@@ -484,26 +477,24 @@ Moneda clsTotales::NetoExento() const
     return parte > Moneda() ? Moneda() : parte < mNetoNoGravado ? mNetoNoGravado : parte;
 }
 
-Moneda clsTotales::ObtieneImporte(GrillaFlex *MSFlexGrid1, GrillaFlex *MSFlexGrid2, GrillaFlex *MSFlexGrid3,
-                                  const QString &CondIVACliente, const QString &Letra,
-                                  const QString &IDPercIB, const QString &IdPercIVA, bool ExIvaServicios,
-                                  bool ExIvaArticulos, bool ExIvaOtros)
+Moneda clsTotales::ObtieneImporte(const LineasTotales &Lineas, const QString &CondIVACliente,
+                                  const QString &Letra, const QString &IDPercIB, const QString &IdPercIVA,
+                                  bool ExIvaServicios, bool ExIvaArticulos, bool ExIvaOtros)
 {
     bool totalManual = false;
-    Totalizar(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, CondIVACliente, Letra, ExIvaServicios, ExIvaArticulos,
-              ExIvaOtros, false, QStringLiteral("NOENVIADO"), QString(), true, IDPercIB, IdPercIVA,
-              totalManual, QString(), QString(), false);
+    Totalizar(Lineas, CondIVACliente, Letra, ExIvaServicios, ExIvaArticulos, ExIvaOtros, false,
+              QStringLiteral("NOENVIADO"), QString(), true, IDPercIB, IdPercIVA, totalManual, QString(),
+              QString(), false);
     return mTotal;
 }
 
-Moneda clsTotales::ObtieneImporteNeto(GrillaFlex *MSFlexGrid1, GrillaFlex *MSFlexGrid2,
-                                      GrillaFlex *MSFlexGrid3, const QString &CondIVACliente,
+Moneda clsTotales::ObtieneImporteNeto(const LineasTotales &Lineas, const QString &CondIVACliente,
                                       const QString &Letra, const QString &IDPercIB, const QString &IdPercIVA,
                                       bool ExIvaServicios, bool ExIvaArticulos, bool ExIvaOtros)
 {
     bool totalManual = false;
-    Totalizar(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, CondIVACliente, Letra, ExIvaServicios, ExIvaArticulos,
-              ExIvaOtros, false, QStringLiteral("NOENVIADO"), QString(), true, IDPercIB, IdPercIVA,
-              totalManual, QString(), QString(), false);
+    Totalizar(Lineas, CondIVACliente, Letra, ExIvaServicios, ExIvaArticulos, ExIvaOtros, false,
+              QStringLiteral("NOENVIADO"), QString(), true, IDPercIB, IdPercIVA, totalManual, QString(),
+              QString(), false);
     return mNetoGravado + mNetoNoGravado;
 }

@@ -3,6 +3,7 @@
 #include "controls/barrautiljix.h"
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
+#include "document/grilla/lineas_totales_grilla.h"
 #include "document/numeracion/ast.h"
 #include "document/totales/modglobal_cotizacion.h"
 #include "document/totales/modglobal_monedas.h"
@@ -339,7 +340,7 @@ void EstadoRecepcion::Grabar()
         tot.mDescuento2 = mPorcDescuento3;
         tot.mDescuento3 = mPorcDescuento4;
         bool totalManual = false;
-        tot.Totalizar(&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3,
+        tot.Totalizar(LineasTotalesDeGrillas(&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3),
                       Texto(QStringLiteral("CONDICIONIVA")).trimmed(),
                       Texto(QStringLiteral("LETRA")).trimmed(), ChkServiciosExentos, ChkInsumosExentos,
                       ChkOtrosExentos, true, QStringLiteral("NOENVIADO"), QString(), false, QString(),

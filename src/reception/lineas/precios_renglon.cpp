@@ -5,6 +5,7 @@
 #include "reception/formulario/estado_recepcion.h"
 
 #include "db/db_dll.h"
+#include "document/grilla/lineas_totales_grilla.h"
 #include "document/numeracion/ast.h"
 #include "document/stock/stock_insumos.h"
 #include "document/stock/stock_precio.h"
@@ -72,7 +73,7 @@ void restituyeCeldas(GrillaFlex &g, int fila, const QStringList &celdas)
 // The document totals of the grids as they stand and the sums without VAT.
 void totalizaDocumentoRecepcion(EstadoRecepcion &f)
 {
-    f.mTotales().ObtieneImporte(&f.MSFlexGrid1, &f.MSFlexGrid2, &f.MSFlexGrid3,
+    f.mTotales().ObtieneImporte(LineasTotalesDeGrillas(&f.MSFlexGrid1, &f.MSFlexGrid2, &f.MSFlexGrid3),
                                 f.Texto(QStringLiteral("CONDICIONIVA")), f.Texto(QStringLiteral("LETRA")),
                                 QString(), QString(), false, false, false);
     f.MuestraNeto();
@@ -156,9 +157,9 @@ void EstadoRecepcion::ValidaUnidad(Validacion &v)
     QString letraLinea = letra;
     mTotales().TotalizaLineaArticulos(g, fila, letraLinea, articulo, false, false, ChkInsumosExentos, true,
                                       QString(), true);
-    const Moneda total = mTotales().ObtieneImporte(&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3, v.condIvaCliente,
-                                                   Texto(QStringLiteral("LETRA")).trimmed(), QString(),
-                                                   QString(), false, false, false);
+    const Moneda total = mTotales().ObtieneImporte(
+        LineasTotalesDeGrillas(&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3), v.condIvaCliente,
+        Texto(QStringLiteral("LETRA")).trimmed(), QString(), QString(), false, false, false);
     mTotales().MuestraImporte(total.texto(), &StatB, nullptr, QString());
     MuestraNeto();
 }

@@ -2,6 +2,7 @@
 // the three tab totallers.
 #include "reception/formulario/estado_recepcion.h"
 
+#include "document/grilla/lineas_totales_grilla.h"
 #include "document/numeracion/ast.h"
 #include "platform/tozijix2.h"
 #include "util/errores.h"
@@ -20,8 +21,9 @@ void EstadoRecepcion::MuestraNeto()
 
 void EstadoRecepcion::RefrescaTotales()
 {
-    const Moneda total = mTotales().ObtieneImporte(&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3, QString(),
-                                                   QString(), QString(), QString(), false, false, false);
+    const Moneda total =
+        mTotales().ObtieneImporte(LineasTotalesDeGrillas(&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3), QString(),
+                                  QString(), QString(), QString(), false, false, false);
     mTotales().MuestraImporte(Valor(total).texto(), &StatB, nullptr, QString());
     MuestraNeto();
 }
@@ -99,9 +101,9 @@ void EstadoRecepcion::TotalizarDetalleArticulos(bool Recalcular, std::int16_t &C
         txtEdit2.setText(QString());
     }
     txtEdit2.setVisible(false);
-    const Moneda total = mTotales().ObtieneImporte(&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3, condicion,
-                                                   Texto(QStringLiteral("LETRA")).trimmed(), QString(),
-                                                   QString(), false, false, false);
+    const Moneda total = mTotales().ObtieneImporte(
+        LineasTotalesDeGrillas(&MSFlexGrid1, &MSFlexGrid2, &MSFlexGrid3), condicion,
+        Texto(QStringLiteral("LETRA")).trimmed(), QString(), QString(), false, false, false);
     // The status bar takes the total too, so that it never shows an amount of before the change.
     mTotales().MuestraImporte(Valor(total).texto(), &StatB, nullptr, QString());
     MuestraNeto();

@@ -17,6 +17,7 @@
 
 #include "document/pendientes/linea_otro_concepto.h"
 #include "document/stock/linea_stock.h"
+#include "document/totales/lineas_totales.h"
 #include "platform/moneda.h"
 #include "platform/regional.h"
 #include "platform/valor.h"
@@ -120,6 +121,17 @@ struct TotalesVenta {
     Moneda percepcionPorLinea;
     bool tienePagos = false;     // paid on the spot
     bool imprimirRecibo = false; // its receipt is printed
+
+    // The figures by rate and the rest of what the totals gave.
+    AlicuotaVenta iva3;                      // the third rate and its VAT
+    std::array<Moneda, 3> netoGravadoTasa{}; // the taxed net at each of the three rates, after discounts
+    std::array<Moneda, 3> netoDelIvaTasa{};  // the net each rate's VAT was computed on
+    Moneda netoDelIva;                       // the net the VAT was computed on
+    Moneda netoExento;                       // the exempt part of the untaxed net
+    Moneda netoNoGravadoArticulos;           // the untaxed net of the article lines
+    Moneda ivaArticulos, ivaOtros;           // the VAT of the article and of the other-concept lines
+    Moneda subtotal;
+    Moneda percepcionOtras, percepcionGanancias, retencionGanancias;
 };
 
 // One lote of an article line and the quantity of it the line takes.
@@ -157,6 +169,8 @@ struct LineaArticuloVenta {
     Moneda cantidadConsulta;
     // The line as the stock movements and the cost-of-goods entry read it: its cells read once into values.
     LineaStock stock;
+    // The line as the totals engine adds it up.
+    LineaArticuloTotales totales;
 };
 
 // A task line, its cells read.
@@ -167,6 +181,7 @@ struct LineaTareaVenta {
     double minutos = 0; // the hours typed, in minutes
     Moneda valorHora, valorHoraSinIva, total;
     double exento = 0, tasaIva = 0;
+    LineaTareaTotales totales; // the line as the totals engine adds it up
 };
 
 // The switches of the form that the writers read.
@@ -276,6 +291,22 @@ inline QList<LineaStock> LineasStock(const DocumentoVenta &d)
     lineas.reserve(d.articulos.size());
     for (const LineaArticuloVenta &l : d.articulos)
         lineas.append(l.stock);
+    return lineas;
+}
+
+// The document's lines as the totals engine adds them up: its tasks, articles and other concepts.
+inline LineasTotales LineasTotalesDe(const DocumentoVenta &d)
+{
+    LineasTotales lineas;
+    lineas.tareas.emplace();
+    lineas.tareas->reserve(d.tareas.size());
+    for (const LineaTareaVenta &l : d.tareas)
+        lineas.tareas->append(l.totales);
+    lineas.articulos.emplace();
+    lineas.articulos->reserve(d.articulos.size());
+    for (const LineaArticuloVenta &l : d.articulos)
+        lineas.articulos->append(l.totales);
+    lineas.otros = d.otrosConceptos;
     return lineas;
 }
 

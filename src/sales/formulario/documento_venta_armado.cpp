@@ -3,6 +3,7 @@
 
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
+#include "document/grilla/lineas_totales_grilla.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
 #include "platform/errorvb.h"
@@ -123,6 +124,19 @@ void armaTotales(const clsTotales &t, Moneda percepcionPorLinea, TotalesVenta &v
     v.percepcionPorLinea = percepcionPorLinea;
     v.tienePagos = t.mTienePagos;
     v.imprimirRecibo = t.mImprimirRecibo;
+
+    v.iva3 = {ToziJix2::TextoAImporte(t.mAlicIVA3), t.mImporteIVA3};
+    v.netoGravadoTasa = {t.mNetoGravado1CDto, t.mNetoGravado2CDto, t.mNetoGravado3CDto};
+    v.netoDelIvaTasa = {t.mImporteNetoDelIVA1, t.mImporteNetoDelIVA2, t.mImporteNetoDelIVA3};
+    v.netoDelIva = t.mImporteNetoDelIVA;
+    v.netoExento = t.NetoExento();
+    v.netoNoGravadoArticulos = t.mNetoNOGravadoInsumos;
+    v.ivaArticulos = t.mImporteIVAInsumos;
+    v.ivaOtros = t.mImporteIVAOtros;
+    v.subtotal = t.mSubtotal;
+    v.percepcionOtras = t.mPercepcionOTRAS;
+    v.percepcionGanancias = t.mPercepcionGanancias;
+    v.retencionGanancias = t.mRetencionGanancias;
 }
 
 // The save clears the article lines of no quantity before its writers; these are they.
@@ -165,7 +179,7 @@ QString codigoPolitica(const GrillaFlex &g, int fila)
     return celda(g, fila, ColArticulo::CodError).trimmed();
 }
 
-LineaArticuloVenta lineaArticulo(GrillaFlex &g, int fila)
+LineaArticuloVenta lineaArticulo(GrillaFlex &g, int fila, const LineaArticuloTotales &totales)
 {
     namespace C = ColArticulo;
     LineaArticuloVenta l;
@@ -221,10 +235,11 @@ LineaArticuloVenta lineaArticulo(GrillaFlex &g, int fila)
         l.lotesReserva = lotesReserva(g, fila);
     l.cantidadConsulta = ToziJix2::TextoAImporte(celda(g, fila, C::CantidadConsulta).trimmed());
     l.stock = LineaStockDeGrilla(g, fila);
+    l.totales = totales;
     return l;
 }
 
-LineaTareaVenta lineaTarea(const GrillaFlex &g, int fila)
+LineaTareaVenta lineaTarea(const GrillaFlex &g, int fila, const LineaTareaTotales &totales)
 {
     namespace C = ColTarea;
     LineaTareaVenta l;
@@ -239,24 +254,8 @@ LineaTareaVenta lineaTarea(const GrillaFlex &g, int fila)
     l.total = importe(g, fila, C::Total);
     l.exento = numero(g, fila, C::Exento);
     l.tasaIva = numero(g, fila, C::TasaIVA);
+    l.totales = totales;
     return l;
-}
-
-// Every row of the other-concept grid, blank ones included.
-void armaOtrosConceptos(const GrillaFlex &g, DocumentoVenta &d)
-{
-    namespace C = ColOtroConcepto;
-    for (int fila = 1; fila < g.Rows(); ++fila) {
-        ConceptoVenta c;
-        c.fila = fila;
-        c.detalle = g.TextMatrix(fila, C::Detalle);
-        c.importeSinIva = importe(g, fila, C::ImporteSinIVA);
-        c.importe = importe(g, fila, C::Importe);
-        c.cuenta = g.TextMatrix(fila, C::Cuenta);
-        c.clase = g.TextMatrix(fila, C::Clase);
-        c.libre = g.TextMatrix(fila, C::Libre);
-        d.otrosConceptos.append(c);
-    }
 }
 
 void armaAplicado(EstadoVentas &f, DocumentoVenta &d)
@@ -336,7 +335,9 @@ DocumentoVenta armaDocumentoVenta(EstadoVentas &f, const EstadoCabecera &c, Gril
     DocumentoVenta d;
     armaEncabezado(f, d);
     d.encabezado.vencimiento = fechaDe(c.lblDescVencimiento);
-    armaTotales(t, t.ImporteProporcionalPercep(tareas, articulos, otros), d.totales);
+    // The lines as the engine reads them, every row of each grid.
+    LineasTotales lineas = LineasTotalesDeGrillas(&tareas, &articulos, &otros);
+    armaTotales(t, t.ImporteProporcionalPercep(lineas), d.totales);
 
     EntregaVenta &e = d.entrega;
     e.reparto = c.ChkReparto;
@@ -372,13 +373,14 @@ DocumentoVenta armaDocumentoVenta(EstadoVentas &f, const EstadoCabecera &c, Gril
 
     for (int fila = 1; fila < articulos.Rows(); ++fila)
         if (!celda(articulos, fila, ColArticulo::Codigo).isEmpty())
-            d.articulos.append(lineaArticulo(articulos, fila));
+            d.articulos.append(lineaArticulo(articulos, fila, (*lineas.articulos)[fila - 1]));
     d.filaArticuloActual = articulos.Row();
     for (int fila = 1; fila < tareas.Rows(); ++fila)
         if (!celda(tareas, fila, ColTarea::Codigo).isEmpty())
-            d.tareas.append(lineaTarea(tareas, fila));
+            d.tareas.append(lineaTarea(tareas, fila, (*lineas.tareas)[fila - 1]));
     armaCondiciones(f, d.condiciones);
-    armaOtrosConceptos(otros, d);
+    // Every row of the other-concept grid, blank ones included.
+    d.otrosConceptos = std::move(*lineas.otros);
     armaAplicado(f, d);
     armaPagos(t, d);
     return d;

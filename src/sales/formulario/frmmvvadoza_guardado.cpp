@@ -403,10 +403,8 @@ void FrmMvVadoza::instalaServiciosIntentos()
                     totales = std::make_shared<clsTotales>();
                 const Ventas::DocumentoVenta d = Ventas::armaDocumentoVenta(*this);
                 const QString condicion = d.cliente.condicionIva.trimmed();
+                // The engine totals the document's lines, as the document read them.
                 Ventas::LlamadaTotalizar l;
-                l.MSFlexGrid1 = &area.MSFlexGrid1;
-                l.MSFlexGrid2 = &area.MSFlexGrid2;
-                l.MSFlexGrid3 = &area.MSFlexGrid3;
                 l.CondIVACliente = condicion;
                 l.Letra = ast::LetraComprobante(ajustesBlanco.mCondIvaEmpresa, condicion);
                 l.ExIvaServicios = d.encabezado.exentoServicios;
@@ -416,10 +414,10 @@ void FrmMvVadoza::instalaServiciosIntentos()
                 l.SoloTotalizar = true;
                 l.IDPercIB = d.encabezado.percepcionIB;
                 l.IdPercIVA = d.encabezado.percepcionIva;
-                totales->Totalizar(l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, l.CondIVACliente, l.Letra,
-                                   l.ExIvaServicios, l.ExIvaArticulos, l.ExIvaOtros, l.MuestraFormTotales,
-                                   l.Proveedor, l.CondicionCpra, l.SoloTotalizar, l.IDPercIB, l.IdPercIVA,
-                                   l.Totalmanual, l.TcCtrol, l.Sucursal, l.TotalizaTarjeta);
+                totales->Totalizar(Ventas::LineasTotalesDe(d), l.CondIVACliente, l.Letra, l.ExIvaServicios,
+                                   l.ExIvaArticulos, l.ExIvaOtros, l.MuestraFormTotales, l.Proveedor,
+                                   l.CondicionCpra, l.SoloTotalizar, l.IDPercIB, l.IdPercIVA, l.Totalmanual,
+                                   l.TcCtrol, l.Sucursal, l.TotalizaTarjeta);
             }
             if (ramaCuenta && !lugarEntrega.isEmpty())
                 ramaCuenta->estado.mLugarEntrega = lugarEntrega;

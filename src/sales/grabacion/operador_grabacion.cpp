@@ -1,6 +1,7 @@
 // The operator of a save with no form behind it.
 #include "sales/comun/operador_grabacion.h"
 
+#include "document/grilla/lineas_totales_grilla.h"
 #include "document/totales/clstotales.h"
 #include "platform/ui/dialogos.h"
 #include "sales/escritura/aplicaciones_cpte.h"
@@ -18,10 +19,10 @@ public:
     void DatosEntrega(FrmDatosReparto &) override {}
     void Totales(clsTotales &t, LlamadaTotalizar &l) override
     {
-        t.Totalizar(l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, l.CondIVACliente, l.Letra, l.ExIvaServicios,
-                    l.ExIvaArticulos, l.ExIvaOtros, l.MuestraFormTotales, l.Proveedor, l.CondicionCpra,
-                    l.SoloTotalizar, l.IDPercIB, l.IdPercIVA, l.Totalmanual, l.TcCtrol, l.Sucursal,
-                    l.TotalizaTarjeta);
+        t.Totalizar(LineasTotalesDeGrillas(l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3), l.CondIVACliente,
+                    l.Letra, l.ExIvaServicios, l.ExIvaArticulos, l.ExIvaOtros, l.MuestraFormTotales,
+                    l.Proveedor, l.CondicionCpra, l.SoloTotalizar, l.IDPercIB, l.IdPercIVA, l.Totalmanual,
+                    l.TcCtrol, l.Sucursal, l.TotalizaTarjeta);
     }
     void ComprobanteAplicado(FiltroOCPend &filtro) override { MuestraFiltroOCPendCargado(filtro); }
     int Mensaje(const QString &texto, int botones, const QString &titulo) override

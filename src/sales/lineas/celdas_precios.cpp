@@ -3,6 +3,7 @@
 
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
+#include "document/grilla/lineas_totales_grilla.h"
 #include "document/numeracion/ast.h"
 #include "document/totales/clstotales.h"
 #include "platform/errorvb.h"
@@ -157,9 +158,9 @@ void RamasPrecios::totalDocumento()
     const int tareas = lineas.ChkServiciosExentos ? lineas.ChkServiciosExentos() : v.f.ChkServiciosExentos;
     const int otros = lineas.ChkOtrosExentos ? lineas.ChkOtrosExentos() : v.f.ChkOtrosExentos;
     const Moneda total =
-        totales().ObtieneImporte(lineas.MSFlexGrid1, &grilla(), lineas.MSFlexGrid3, campo("CONDICIONIVA"),
-                                 campo("LETRA"), campo("RETIBR_IDRetencion"), campo("RETIVA_IDRetencion"),
-                                 tareas != 0, insumosExentos() == 1, otros != 0);
+        totales().ObtieneImporte(LineasTotalesDeGrillas(lineas.MSFlexGrid1, &grilla(), lineas.MSFlexGrid3),
+                                 campo("CONDICIONIVA"), campo("LETRA"), campo("RETIBR_IDRetencion"),
+                                 campo("RETIVA_IDRetencion"), tareas != 0, insumosExentos() == 1, otros != 0);
     const QString t = Valor(total).texto();
     if (lineas.MuestraImporte)
         lineas.MuestraImporte(t);

@@ -4,6 +4,7 @@
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
+#include "document/grilla/lineas_totales_grilla.h"
 #include "document/numeracion/ast.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
@@ -70,9 +71,9 @@ void limpiaFila(GrillaFlex &g, int fila)
 void totalDocumento(const ValidacionCampos &v, const LineasValidacion &l)
 {
     const Moneda total = totalesDe(l).ObtieneImporte(
-        l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, textoCampoValidacion(v, "CONDICIONIVA"),
-        textoCampoValidacion(v, "LETRA"), textoCampoValidacion(v, "RETIBR_IDRetencion"),
-        textoCampoValidacion(v, "RETIVA_IDRetencion"),
+        LineasTotalesDeGrillas(l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3),
+        textoCampoValidacion(v, "CONDICIONIVA"), textoCampoValidacion(v, "LETRA"),
+        textoCampoValidacion(v, "RETIBR_IDRetencion"), textoCampoValidacion(v, "RETIVA_IDRetencion"),
         valorCaja(l.ChkServiciosExentos, v.f.ChkServiciosExentos) != 0,
         valorCaja(l.ChkInsumosExentos, v.f.ChkInsumosExentos) != 0,
         valorCaja(l.ChkOtrosExentos, v.f.ChkOtrosExentos) != 0);

@@ -4,6 +4,7 @@
 #include "db/db_dll.h"
 #include "document/grilla/area_lineas.h"
 #include "document/grilla/columnas_grilla.h"
+#include "document/grilla/lineas_totales_grilla.h"
 #include "document/numeracion/ast.h"
 #include "document/totales/clstotales.h"
 #include "platform/regional.h"
@@ -76,10 +77,10 @@ void totalizarComision(EntornoComision &e)
     if (e.Totalizar)
         e.Totalizar(e.totales, l);
     else
-        e.totales.Totalizar(l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, l.CondIVACliente, l.Letra,
-                            l.ExIvaServicios, l.ExIvaArticulos, l.ExIvaOtros, l.MuestraFormTotales,
-                            l.Proveedor, l.CondicionCpra, l.SoloTotalizar, l.IDPercIB, l.IdPercIVA,
-                            l.Totalmanual, l.TcCtrol, l.Sucursal, l.TotalizaTarjeta);
+        e.totales.Totalizar(LineasTotalesDeGrillas(l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3),
+                            l.CondIVACliente, l.Letra, l.ExIvaServicios, l.ExIvaArticulos, l.ExIvaOtros,
+                            l.MuestraFormTotales, l.Proveedor, l.CondicionCpra, l.SoloTotalizar, l.IDPercIB,
+                            l.IdPercIVA, l.Totalmanual, l.TcCtrol, l.Sucursal, l.TotalizaTarjeta);
 }
 
 } // namespace

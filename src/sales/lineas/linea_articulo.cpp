@@ -3,6 +3,7 @@
 
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
+#include "document/grilla/lineas_totales_grilla.h"
 #include "document/numeracion/ast.h"
 #include "document/stock/stock.h"
 #include "document/stock/stock_insumos.h"
@@ -255,9 +256,10 @@ void LineaArticulo::refrescaTotales()
                                          insumos == 1, true, v.f.FNTC(), v.mRobaIvaProforma);
     const int tareas = chk(lineas.ChkServiciosExentos, v.f.ChkServiciosExentos);
     const int otros = chk(lineas.ChkOtrosExentos, v.f.ChkOtrosExentos);
-    const Moneda total = totales().ObtieneImporte(
-        lineas.MSFlexGrid1, &grilla(), lineas.MSFlexGrid3, campo("CONDICIONIVA"), campo("LETRA"),
-        campo("RETIBR_IDRetencion"), campo("RETIVA_IDRetencion"), tareas != 0, insumos != 0, otros != 0);
+    const Moneda total =
+        totales().ObtieneImporte(LineasTotalesDeGrillas(lineas.MSFlexGrid1, &grilla(), lineas.MSFlexGrid3),
+                                 campo("CONDICIONIVA"), campo("LETRA"), campo("RETIBR_IDRetencion"),
+                                 campo("RETIVA_IDRetencion"), tareas != 0, insumos != 0, otros != 0);
     const QString t = Valor(total).texto();
     if (lineas.MuestraImporte)
         lineas.MuestraImporte(t);
@@ -454,8 +456,9 @@ void LineaArticulo::RecalculaLineaArticulo(bool LargoCambiado, ControlValidado *
         refrescaTotales();
         break;
     case Fin::SoloBarra: {
-        const Moneda total = totales().ObtieneImporte(lineas.MSFlexGrid1, &g, lineas.MSFlexGrid3, QString(),
-                                                      QString(), QString(), QString(), false, false, false);
+        const Moneda total =
+            totales().ObtieneImporte(LineasTotalesDeGrillas(lineas.MSFlexGrid1, &g, lineas.MSFlexGrid3),
+                                     QString(), QString(), QString(), QString(), false, false, false);
         if (servicios.MuestraImporteBarra)
             servicios.MuestraImporteBarra(Valor(total).texto());
         else

@@ -1,6 +1,7 @@
 #include "sales/lineas/recargo_tarjeta.h"
 
 #include "document/grilla/grilla_flex.h"
+#include "document/grilla/lineas_totales_grilla.h"
 #include "document/numeracion/ast.h"
 #include "document/totales/clstotales.h"
 #include "sales/comun/ayudas_ventas.h"
@@ -15,10 +16,10 @@ using AyudasVentas::textoCampo;
 
 void TotalizarConMotor(clsTotales &totales, LlamadaTotalizar &l)
 {
-    totales.Totalizar(l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3, l.CondIVACliente, l.Letra,
-                      l.ExIvaServicios, l.ExIvaArticulos, l.ExIvaOtros, l.MuestraFormTotales, l.Proveedor,
-                      l.CondicionCpra, l.SoloTotalizar, l.IDPercIB, l.IdPercIVA, l.Totalmanual, l.TcCtrol,
-                      l.Sucursal, l.TotalizaTarjeta);
+    totales.Totalizar(LineasTotalesDeGrillas(l.MSFlexGrid1, l.MSFlexGrid2, l.MSFlexGrid3), l.CondIVACliente,
+                      l.Letra, l.ExIvaServicios, l.ExIvaArticulos, l.ExIvaOtros, l.MuestraFormTotales,
+                      l.Proveedor, l.CondicionCpra, l.SoloTotalizar, l.IDPercIB, l.IdPercIVA, l.Totalmanual,
+                      l.TcCtrol, l.Sucursal, l.TotalizaTarjeta);
 }
 
 QString CuentaRecargo(const LectorAjuste &cfg)

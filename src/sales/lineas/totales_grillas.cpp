@@ -5,6 +5,7 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/editor_celda.h"
 #include "document/grilla/grilla_flex.h"
+#include "document/grilla/lineas_totales_grilla.h"
 #include "document/numeracion/ast.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
@@ -216,8 +217,8 @@ void TotalesGrillas::MuestraTotal()
 {
     const auto caja = [](const std::function<int()> &f, int propio) { return f ? f() : propio; };
     const Moneda total = totales().ObtieneImporte(
-        lineas.MSFlexGrid1, lineas.MSFlexGrid2, lineas.MSFlexGrid3, campo("CONDICIONIVA"), campo("LETRA"),
-        campo("RETIBR_IDRetencion"), campo("RETIVA_IDRetencion"),
+        LineasTotalesDeGrillas(lineas.MSFlexGrid1, lineas.MSFlexGrid2, lineas.MSFlexGrid3),
+        campo("CONDICIONIVA"), campo("LETRA"), campo("RETIBR_IDRetencion"), campo("RETIVA_IDRetencion"),
         caja(lineas.ChkServiciosExentos, v.f.ChkServiciosExentos) != 0,
         caja(lineas.ChkInsumosExentos, v.f.ChkInsumosExentos) != 0,
         caja(lineas.ChkOtrosExentos, v.f.ChkOtrosExentos) != 0);

@@ -2,6 +2,7 @@
 // letter, showing, accepting and cancelling, the card surcharge, the totals without showing, the
 // user's rights on the dialog's fields, the hidden totals tab, the dialog's life and the fourth rate.
 #include "db/modglobal_sesion.h"
+#include "document/grilla/lineas_totales_grilla.h"
 #include "document/totales_prueba.h"
 
 using namespace prueba;
@@ -45,9 +46,9 @@ protected:
     }
     void totalizar(clsTotales &t, const char *letra = "A", bool muestra = true, bool tarjeta = false)
     {
-        t.Totalizar(&g1, &g2, &g3, QStringLiteral("1"), QString::fromLatin1(letra), false, false, false,
-                    muestra, QStringLiteral("NOENVIADO"), QString(), false, QString(), QString(), manual,
-                    QStringLiteral("FC"), QStringLiteral("0001"), tarjeta);
+        t.Totalizar(LineasTotalesDeGrillas(&g1, &g2, &g3), QStringLiteral("1"), QString::fromLatin1(letra),
+                    false, false, false, muestra, QStringLiteral("NOENVIADO"), QString(), false, QString(),
+                    QString(), manual, QStringLiteral("FC"), QStringLiteral("0001"), tarjeta);
     }
     // What the operator does while the next dialogs are shown.
     void alMostrar(std::function<void(DialogoTotalesFalso &)> accion)
@@ -310,8 +311,8 @@ TEST_F(TotalesEntregaTest, CuartaAlicuotaNoSeEntrega)
     // Only-totals keeps giving the running total, without a word.
     dialogosInesperados->limpiar();
     clsTotales t;
-    EXPECT_EQ(t.ObtieneImporte(nullptr, &g2, nullptr, QStringLiteral("1"), QStringLiteral("A"), QString(),
-                               QString(), false, false, false),
+    EXPECT_EQ(t.ObtieneImporte(LineasTotalesDeGrillas(nullptr, &g2, nullptr), QStringLiteral("1"),
+                               QStringLiteral("A"), QString(), QString(), false, false, false),
               m("461"));
     EXPECT_TRUE(dialogosInesperados->vistos().isEmpty());
 }

@@ -1,4 +1,5 @@
 // The totals engine's one-figure helpers.
+#include "document/grilla/lineas_totales_grilla.h"
 #include "document/totales_prueba.h"
 #include "support/log_errores_prueba.h"
 
@@ -145,11 +146,12 @@ TEST_F(TotalesImportesTest, ConIvaSegunLetra)
 TEST_F(TotalesImportesTest, PercepcionesRepartidasEntreLasLineasConImporte)
 {
     clsTotales t;
-    EXPECT_EQ(t.ImporteProporcionalPercep(g1, g2, g3), Moneda());
+    EXPECT_EQ(t.ImporteProporcionalPercep(LineasTotalesDeGrillas(&g1, &g2, &g3)), Moneda());
     t.mPercepcionIVA = m("4");
     t.mPercepcionIBrutos = m("5");
     t.mRetencionGanancias = m("1");
-    EXPECT_EQ(t.ImporteProporcionalPercep(g1, g2, g3), Moneda()); // no line with an amount
+    EXPECT_EQ(t.ImporteProporcionalPercep(LineasTotalesDeGrillas(&g1, &g2, &g3)),
+              Moneda()); // no line with an amount
     g1.setRows(3);
     g2.setRows(3);
     g3.setRows(2);
@@ -159,9 +161,9 @@ TEST_F(TotalesImportesTest, PercepcionesRepartidasEntreLasLineasConImporte)
     g2.setTextMatrix(2, ColArticulo::Total, QStringLiteral("629,85"));
     g3.setTextMatrix(1, ColOtroConcepto::Importe, QStringLiteral("121"));
     g3.setTextMatrix(1, ColOtroConcepto::ImporteSinIVA, QStringLiteral("999")); // not this column
-    EXPECT_EQ(t.ImporteProporcionalPercep(g1, g2, g3), m("3.3333"));
+    EXPECT_EQ(t.ImporteProporcionalPercep(LineasTotalesDeGrillas(&g1, &g2, &g3)), m("3.3333"));
     t.mPercepcionOTRAS = m("-10");
-    EXPECT_EQ(t.ImporteProporcionalPercep(g1, g2, g3), Moneda());
+    EXPECT_EQ(t.ImporteProporcionalPercep(LineasTotalesDeGrillas(&g1, &g2, &g3)), Moneda());
 }
 
 TEST_F(TotalesImportesTest, EliminaRecargoTjtVaciaLasLineasDeLaCuenta)

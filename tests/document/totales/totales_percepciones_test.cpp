@@ -1,6 +1,7 @@
 // The totals engine's perceptions (VAT and gross income, their minimum, the customer's own rate,
 // final prices), the purchase rules (the VAT book entry, the automatic import, the supplier's
 // discounts) and the company's tax agent roles.
+#include "document/grilla/lineas_totales_grilla.h"
 #include "document/totales/modglobal_agentes.h"
 #include "document/totales/modglobal_percepcion.h"
 #include "document/totales_prueba.h"
@@ -52,15 +53,16 @@ protected:
     }
     Moneda importe(clsTotales &t, const char *percIVA, const char *percIB = "", const char *letra = "A")
     {
-        return t.ObtieneImporte(nullptr, &g2, &g3, QStringLiteral("1"), QString::fromLatin1(letra),
-                                QString::fromLatin1(percIB), QString::fromLatin1(percIVA), false, false,
-                                false);
+        return t.ObtieneImporte(LineasTotalesDeGrillas(nullptr, &g2, &g3), QStringLiteral("1"),
+                                QString::fromLatin1(letra), QString::fromLatin1(percIB),
+                                QString::fromLatin1(percIVA), false, false, false);
     }
     void mostrar(clsTotales &t, const char *percIVA, const char *letra = "A", bool muestra = true)
     {
-        t.Totalizar(nullptr, &g2, &g3, QStringLiteral("1"), QString::fromLatin1(letra), false, false, false,
-                    muestra, QStringLiteral("NOENVIADO"), QString(), false, QString(),
-                    QString::fromLatin1(percIVA), manual, QString(), QString(), false);
+        t.Totalizar(LineasTotalesDeGrillas(nullptr, &g2, &g3), QStringLiteral("1"),
+                    QString::fromLatin1(letra), false, false, false, muestra, QStringLiteral("NOENVIADO"),
+                    QString(), false, QString(), QString::fromLatin1(percIVA), manual, QString(), QString(),
+                    false);
     }
     // The dialogs of the engine are fakes that accept, keeping the last one shown.
     void aceptando()
@@ -189,9 +191,9 @@ TEST_F(TotalesPercepcionesTest, IngresosBrutosEnPrecioFinalPorPuntoDeVenta)
     en(g2, 1, {{ColArticulo::Impuestos, "10"}});
     clsTotales t;
     auto totalizar = [&](const char *sucursal) {
-        t.Totalizar(nullptr, &g2, nullptr, QStringLiteral("1"), QStringLiteral("B"), false, false, false,
-                    false, QStringLiteral("NOENVIADO"), QString(), true, QStringLiteral("5"), QString(),
-                    manual, QString(), QString::fromLatin1(sucursal), false);
+        t.Totalizar(LineasTotalesDeGrillas(nullptr, &g2, nullptr), QStringLiteral("1"), QStringLiteral("B"),
+                    false, false, false, false, QStringLiteral("NOENVIADO"), QString(), true,
+                    QStringLiteral("5"), QString(), manual, QString(), QString::fromLatin1(sucursal), false);
         return t.mNetoGravado;
     };
     // The document's total is 1240 with 10 of internal taxes. Another point of sale:
@@ -257,9 +259,10 @@ protected:
     }
     void totalizar(bool muestra = true, const char *proveedor = "P1", const char *condicion = "")
     {
-        t->Totalizar(nullptr, nullptr, nullptr, QStringLiteral("1"), QStringLiteral("A"), false, false, false,
-                     muestra, QString::fromLatin1(proveedor), QString::fromLatin1(condicion), false,
-                     QString(), QString(), manual, QString(), QString(), false);
+        t->Totalizar(LineasTotalesDeGrillas(nullptr, nullptr, nullptr), QStringLiteral("1"),
+                     QStringLiteral("A"), false, false, false, muestra, QString::fromLatin1(proveedor),
+                     QString::fromLatin1(condicion), false, QString(), QString(), manual, QString(),
+                     QString(), false);
     }
     std::unique_ptr<clsTotales> t;
 };

@@ -1,5 +1,6 @@
 // The totals engine's document totalling: the three line passes, the only-totals figures, the
 // booking of VAT rates, the trap of the totalling, and the totals without the dialog.
+#include "document/grilla/lineas_totales_grilla.h"
 #include "document/totales/clstotales_totalizar.h"
 #include "document/totales_prueba.h"
 #include "support/log_errores_prueba.h"
@@ -41,8 +42,8 @@ protected:
     }
     Moneda importe(clsTotales &t, const char *letra = "A", bool exArticulos = false)
     {
-        return t.ObtieneImporte(&g1, &g2, &g3, QStringLiteral("1"), QString::fromLatin1(letra), QString(),
-                                QString(), false, exArticulos, false);
+        return t.ObtieneImporte(LineasTotalesDeGrillas(&g1, &g2, &g3), QStringLiteral("1"),
+                                QString::fromLatin1(letra), QString(), QString(), false, exArticulos, false);
     }
 };
 
@@ -67,8 +68,8 @@ TEST_F(TotalesTotalizarTest, DocumentoLetraAConLasTresGrillas)
     EXPECT_EQ(t.mNetoNoGravado, Moneda());
     EXPECT_EQ(t.mTotalDebitos, m("406.15"));
     EXPECT_EQ(t.mAlicIVA, QStringLiteral("21,00")); // the first rate met
-    EXPECT_EQ(t.ObtieneImporteNeto(&g1, &g2, &g3, QStringLiteral("1"), QStringLiteral("A"), QString(),
-                                   QString(), false, false, false),
+    EXPECT_EQ(t.ObtieneImporteNeto(LineasTotalesDeGrillas(&g1, &g2, &g3), QStringLiteral("1"),
+                                   QStringLiteral("A"), QString(), QString(), false, false, false),
               m("340"));
 
     // The dialog is made once, given the document and the customer's condition, and never used.
@@ -224,8 +225,8 @@ TEST_F(TotalesTotalizarTest, CeldasVaciasOInvalidasCuentanCero)
         {ColTarea::Exento, "1"}});
     EXPECT_EQ(importe(t), m("265.75")); // 150 + 15.75 + 100
     EXPECT_EQ(t.mAlicIVA, QStringLiteral("10,50"));
-    EXPECT_EQ(t.ObtieneImporte(&g1, nullptr, nullptr, QStringLiteral("1"), QStringLiteral("A"), QString(),
-                               QString(), true, false, false),
+    EXPECT_EQ(t.ObtieneImporte(LineasTotalesDeGrillas(&g1, nullptr, nullptr), QStringLiteral("1"),
+                               QStringLiteral("A"), QString(), QString(), true, false, false),
               m("250"));
     EXPECT_EQ(t.mServiciosSinIVA, m("250"));
 }
@@ -258,8 +259,8 @@ TEST_F(TotalesTotalizarTest, SinGrillasTodoCero)
     clsTotales t;
     t.mTotal = Moneda(9);
     t.mImporteIVAInsumos = Moneda(3);
-    EXPECT_EQ(t.ObtieneImporte(nullptr, nullptr, nullptr, QStringLiteral("1"), QStringLiteral("A"), QString(),
-                               QString(), false, false, false),
+    EXPECT_EQ(t.ObtieneImporte(LineasTotalesDeGrillas(nullptr, nullptr, nullptr), QStringLiteral("1"),
+                               QStringLiteral("A"), QString(), QString(), false, false, false),
               Moneda());
     EXPECT_EQ(t.mImporteIVAInsumos, Moneda());
     EXPECT_TRUE(t.FrmMvVTotales);
@@ -270,9 +271,9 @@ TEST_F(TotalesTotalizarTest, TarjetaFijaElImporteACobrar)
     articulo(g2, 1, "1", "100", "21");
     clsTotales t;
     bool manual = false;
-    t.Totalizar(nullptr, &g2, nullptr, QStringLiteral("1"), QStringLiteral("A"), false, false, false, true,
-                QStringLiteral("NOENVIADO"), QString(), false, QString(), QString(), manual, QString(),
-                QString(), true);
+    t.Totalizar(LineasTotalesDeGrillas(nullptr, &g2, nullptr), QStringLiteral("1"), QStringLiteral("A"),
+                false, false, false, true, QStringLiteral("NOENVIADO"), QString(), false, QString(),
+                QString(), manual, QString(), QString(), true);
     EXPECT_EQ(t.mTotal, m("121"));
     EXPECT_EQ(t.mTotalCobrarComanda, m("121"));
     // A totalling the operator does not accept (the stand-in dialog never does) leaves the
@@ -282,9 +283,9 @@ TEST_F(TotalesTotalizarTest, TarjetaFijaElImporteACobrar)
         {ColOtroConcepto::ImporteSinIVA, "12"},
         {ColOtroConcepto::Clase, "RB"}});
     t.mTienePagos = true;
-    t.Totalizar(nullptr, &g2, &g3, QStringLiteral("1"), QStringLiteral("A"), false, false, false, true,
-                QStringLiteral("NOENVIADO"), QString(), false, QString(), QString(), manual, QString(),
-                QString(), false);
+    t.Totalizar(LineasTotalesDeGrillas(nullptr, &g2, &g3), QStringLiteral("1"), QStringLiteral("A"), false,
+                false, false, true, QStringLiteral("NOENVIADO"), QString(), false, QString(), QString(),
+                manual, QString(), QString(), false);
     EXPECT_EQ(t.mTotal, m("121"));
     EXPECT_FALSE(t.mTienePagos);
 }
@@ -296,12 +297,12 @@ TEST_F(TotalesTotalizarTest, RecargoDeLosNoInscriptos)
     en(g3, 1, {{ColOtroConcepto::Detalle, "Flete"}, {ColOtroConcepto::ImporteSinIVA, "10"}});
     clsTotales t;
     // Condition "2" bears the surcharge: 10.5 % of 200 and of 10.
-    EXPECT_EQ(t.ObtieneImporte(nullptr, &g2, &g3, QStringLiteral("2"), QStringLiteral("A"), QString(),
-                               QString(), false, false, false),
+    EXPECT_EQ(t.ObtieneImporte(LineasTotalesDeGrillas(nullptr, &g2, &g3), QStringLiteral("2"),
+                               QStringLiteral("A"), QString(), QString(), false, false, false),
               m("276.15")); // 210 + 44.1 + 21 + 1.05
     t.mAlicIVARec = QStringLiteral("5");
-    EXPECT_EQ(t.ObtieneImporte(nullptr, &g2, &g3, QStringLiteral("2"), QStringLiteral("A"), QString(),
-                               QString(), false, false, false),
+    EXPECT_EQ(t.ObtieneImporte(LineasTotalesDeGrillas(nullptr, &g2, &g3), QStringLiteral("2"),
+                               QStringLiteral("A"), QString(), QString(), false, false, false),
               m("265.15"));
 }
 
@@ -384,8 +385,8 @@ TEST_F(TotalesTotalizarTest, NoCorrenEventosDeVentanaMientrasTotaliza)
     clsTotales t;
     bool corrio = false;
     QTimer::singleShot(0, [&corrio] { corrio = true; });
-    EXPECT_EQ(t.ObtieneImporte(&g1, &g2, nullptr, QStringLiteral("1"), QStringLiteral("A"), QString(),
-                               QString(), false, false, false),
+    EXPECT_EQ(t.ObtieneImporte(LineasTotalesDeGrillas(&g1, &g2, nullptr), QStringLiteral("1"),
+                               QStringLiteral("A"), QString(), QString(), false, false, false),
               m("181.5"));
     EXPECT_FALSE(corrio);
     QCoreApplication::processEvents();

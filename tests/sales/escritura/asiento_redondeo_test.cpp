@@ -8,6 +8,7 @@
 #include "db/modglobal_sesion.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
+#include "document/grilla/lineas_totales_grilla.h"
 #include "document/numeracion_prueba.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
@@ -142,9 +143,9 @@ protected:
         bool manual = false;
         totales->mNoMostrarMediosDePago = true;
         totales->mCotizacion = Moneda(1);
-        totales->Totalizar(&g1, &g2, &g3, QStringLiteral("1"), QStringLiteral("A"), false, false, false, true,
-                           QStringLiteral("NOENVIADO"), QString(), false, percepcionIB, QString(), manual,
-                           QString(), QString(), false);
+        totales->Totalizar(LineasTotalesDeGrillas(&g1, &g2, &g3), QStringLiteral("1"), QStringLiteral("A"),
+                           false, false, false, true, QStringLiteral("NOENVIADO"), QString(), false,
+                           percepcionIB, QString(), manual, QString(), QString(), false);
         return totales->Aceptar;
     }
     Moneda suma(const QString &sql)

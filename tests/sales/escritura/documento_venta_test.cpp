@@ -23,6 +23,7 @@
 #include "db/modglobal_sesion.h"
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
+#include "document/grilla/lineas_totales_grilla.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
 #include "sales/formulario/documento_venta_armado.h"
@@ -32,6 +33,7 @@
 #include "support/esquema_prueba.h"
 #include "util/scripts.h"
 
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -535,6 +537,85 @@ TEST_F(DocumentoEscrito, ElFormularioDaConceptosAplicadoYPagos)
     EXPECT_FALSE(d.pagos[2].vencimiento.has_value());
     EXPECT_DOUBLE_EQ(d.pagos[2].clearing, 2);
     EXPECT_TRUE(d.pagos[3].codigo.isEmpty());
+}
+
+// The document carries its lines as the totals engine adds them up, so that a document is totalled
+// without its grids (as the companion document of a delivery note is): a task and articles at three
+// rates, an exempt article and an other concept without VAT give the same figures from the document
+// as from the grids, and the totals the document then takes keep every rate with its VAT and the
+// exempt part of the untaxed net.
+TEST_F(DocumentoEscrito, ElDocumentoSeTotalizaSinSusGrillas)
+{
+    GrillaFlex tareas, articulos, otros;
+    tareas.setCols(ColTarea::Columnas);
+    articulos.setCols(ColArticulo::Columnas);
+    otros.setCols(ColOtroConcepto::Columnas);
+    tareas.setRows(2);
+    tareas.setTextMatrix(1, ColTarea::Codigo, QStringLiteral("T1"));
+    tareas.setTextMatrix(1, ColTarea::Cantidad, QStringLiteral("1:30"));
+    tareas.setTextMatrix(1, ColTarea::ImporteSinIVA, QStringLiteral("100"));
+    tareas.setTextMatrix(1, ColTarea::TasaIVA, QStringLiteral("21"));
+    // Code, quantity, price without VAT, rate, exempt; a blank row between them.
+    const std::vector<std::array<const char *, 5>> filas{{"A1", "2", "100", "21", "0"},
+                                                         {"", "", "", "", ""},
+                                                         {"A2", "1", "50", "10,5", "0"},
+                                                         {"A3", "1", "40", "27", "0"},
+                                                         {"A4", "1", "30", "21", "1"}};
+    articulos.setRows(int(filas.size()) + 1);
+    for (int i = 0; i < int(filas.size()); ++i) {
+        const auto &c = filas[std::size_t(i)];
+        for (const auto &[col, texto] :
+             {std::pair{ColArticulo::Codigo, c[0]}, std::pair{ColArticulo::Cantidad, c[1]},
+              std::pair{ColArticulo::PrecioSinIVA, c[2]}, std::pair{ColArticulo::PrecioUnitario, c[2]},
+              std::pair{ColArticulo::TasaIVA, c[3]}, std::pair{ColArticulo::Exento, c[4]}})
+            articulos.setTextMatrix(i + 1, col, QString::fromLatin1(texto));
+    }
+    otros.setRows(2);
+    otros.setTextMatrix(1, ColOtroConcepto::Detalle, QStringLiteral("Flete"));
+    otros.setTextMatrix(1, ColOtroConcepto::ImporteSinIVA, QStringLiteral("20"));
+    otros.setTextMatrix(1, ColOtroConcepto::Importe, QStringLiteral("20"));
+    otros.setTextMatrix(1, ColOtroConcepto::TasaIVA, QStringLiteral("-1"));
+
+    // Only the totals, or the totals handed to the dialog (not shown), which gives them by rate.
+    const auto totalizar = [](clsTotales &t, const LineasTotales &lineas, bool soloTotales) {
+        bool manual = false;
+        t.FrmMvVTotales = std::make_shared<ModeloTotales>();
+        t.Totalizar(lineas, QStringLiteral("1"), QStringLiteral("A"), false, false, false, false,
+                    QStringLiteral("NOENVIADO"), QString(), soloTotales, QString(), QString(), manual,
+                    QString(), QString(), false);
+    };
+    EstadoVentas f;
+    clsTotales deGrillas;
+    totalizar(deGrillas, LineasTotalesDeGrillas(&tareas, &articulos, &otros), true);
+    clsTotales vacio;
+    const DocumentoVenta leido = armaDocumentoVenta(f, EstadoCabecera{}, tareas, articulos, otros, vacio);
+    ASSERT_EQ(leido.articulos.size(), 4);
+    clsTotales t;
+    totalizar(t, LineasTotalesDe(leido), true);
+    // 440 taxed (150 of the task, 290 of the articles), 89.55 of VAT, 50 untaxed (30 exempt).
+    EXPECT_EQ(t.mTotal, imp("579,55"));
+    for (const auto &[deDocumento, deGrilla] :
+         {std::pair{t.mTotal, deGrillas.mTotal}, std::pair{t.mNetoGravado, deGrillas.mNetoGravado},
+          std::pair{t.mNetoNoGravado, deGrillas.mNetoNoGravado},
+          std::pair{t.mNetoExentoLineas, deGrillas.mNetoExentoLineas},
+          std::pair{t.mRepuestosSinIVA, deGrillas.mRepuestosSinIVA},
+          std::pair{t.mServiciosSinIVA, deGrillas.mServiciosSinIVA},
+          std::pair{t.mOtrosSinIVA, deGrillas.mOtrosSinIVA}})
+        EXPECT_EQ(deDocumento, deGrilla);
+    EXPECT_EQ(t.mNetoExentoLineas, imp("30"));
+
+    totalizar(t, LineasTotalesDe(leido), false);
+    ASSERT_TRUE(t.Aceptar);
+
+    const DocumentoVenta d = armaDocumentoVenta(f, EstadoCabecera{}, tareas, articulos, otros, t);
+    const TotalesVenta &v = d.totales;
+    EXPECT_EQ((std::array{v.iva.alicuota, v.iva2.alicuota, v.iva3.alicuota}),
+              (std::array{imp("21"), imp("10,5"), imp("27")}));
+    EXPECT_EQ((std::array{v.iva.importe, v.iva2.importe, v.iva3.importe}),
+              (std::array{imp("73,5"), imp("5,25"), imp("10,8")}));
+    EXPECT_EQ(v.netoNoGravado, imp("50"));
+    EXPECT_EQ(v.netoExento, imp("30"));
+    EXPECT_EQ(v.ivaArticulos, imp("58,05"));
 }
 
 // The accounting entry of each document of the table, built from the same plain document and no

@@ -212,4 +212,36 @@ TEST_F(RecepcionConEstado, UnaGrabacionQueFallaNoDejaMovimiento)
     EXPECT_TRUE(movimientosRecepcion().isEmpty());
 }
 
+// The invoice that a delivery note's save generates takes the note's lines into the form and totals
+// the document they make: the demo's note (one drill at 20.000 without VAT, to a final consumer)
+// gives an invoice of 24.200.
+class CompaneroEnFormulario : public prueba::FormularioEnDemo {
+protected:
+    void SetUp() override
+    {
+        prueba::FormularioEnDemo::SetUp();
+        abrir(Ventas::LectorCfg(), {"FC"});
+    }
+};
+
+TEST_F(CompaneroEnFormulario, LaFacturaDelRemitoSeTotalizaConSusLineas)
+{
+    campo("CUENTA") = QStringLiteral("C002");
+    campo("CONDICIONIVA") = QStringLiteral("5");
+    Ventas::DocumentoVenta remito;
+    remito.encabezado.tipoAplicado = QStringLiteral("RM");
+    remito.aplicado = {QStringLiteral("0001"), QStringLiteral("00000001"), QStringLiteral("X")};
+    DialogosDePrueba d;
+    ASSERT_TRUE(Vadoza::grabacion(f).serviciosIntentos.TomaCompanero(remito, QString()));
+    const GrillaFlex &g = Vadoza::lineas(f).area.MSFlexGrid2;
+    ASSERT_GE(g.Rows(), 2);
+    EXPECT_EQ(g.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("TAL-13"));
+    ASSERT_TRUE(Vadoza::totales(f).totales);
+    const clsTotales &t = *Vadoza::totales(f).totales;
+    EXPECT_EQ(t.mTotal, Moneda(24200));
+    EXPECT_EQ(t.mNetoGravado, Moneda(20000));
+    EXPECT_EQ(t.mRepuestosSinIVA, Moneda(20000));
+    EXPECT_TRUE(d->vistos().isEmpty());
+}
+
 } // namespace
