@@ -5,12 +5,14 @@
 //    (the first page of the list, the rest read as the list scrolls), at each size: the same time at
 //    every size (goal: under 300 ms);
 //  - Completa: that load with every page of the list read after it, against its list query read raw
-//    to its end through the Qt SQL driver (Cruda);
+//    to its end through the Qt SQL driver (Cruda; goal: at most 2x);
+//  - Paginas: each page after the first, read one by one as the list scrolls to its end, after a
+//    load to its first screen: the slowest page and the mean (goal: each under 300 ms);
 //  - at 100,000 documents, the first load of a session (the database just opened and the list empty)
 //    to its first screen, against the raw query on a connection just opened, and a load by customer
 //    range and two name words with every page, against its raw query.
 // A load is the whole F9 road: the query through the data layer, the per-load lookups and the rows
-// of the list model. The ratios are printed at the end (goal: at most 3x), with the first screen's
+// of the list model. The ratios are printed at the end (goal: at most 3x; the whole list at most 2x), with the first screen's
 // times and their growth from 10,000 to 200,000 documents.
 #include "db/db_dll.h"
 #include "db/sentencia_texto.h"
@@ -30,6 +32,7 @@
 #include <benchmark/benchmark.h>
 #include <map>
 #include <optional>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -286,6 +289,40 @@ void Completa(benchmark::State &state, Motor m, int documentos, Visor::FiltrosVi
     Carga(state, m, documentos, filtros, true);
 }
 
+// Each page after the first: the list asks for the next one until none remains, each timed. The
+// time of a run is that of the pages after the first; the slowest page and the mean go in counters.
+void Paginas(benchmark::State &state, Motor m, int documentos, Visor::FiltrosVisor (*filtros)())
+{
+    if (!preparar(m, documentos, state))
+        return;
+    ModeloListView lista;
+    ModeloListView detalle;
+    Visor::CargaComprobantes carga;
+    const Visor::FiltrosVisor f = filtros();
+    double peor = 0;
+    double suma = 0;
+    long paginas = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        carga.CargarCptes(f, lista, detalle);
+        state.ResumeTiming();
+        while (lista.QuedanFilas()) {
+            QElapsedTimer reloj;
+            reloj.start();
+            lista.TraerSiguientes();
+            const double ms = double(reloj.nsecsElapsed()) / 1e6;
+            peor = std::max(peor, ms);
+            suma += ms;
+            ++paginas;
+        }
+    }
+    state.counters["filas"] = lista.CantidadFilas();
+    state.counters["paginas"] =
+        double(paginas) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["peor_ms"] = peor;
+    state.counters["media_ms"] = paginas > 0 ? suma / double(paginas) : 0;
+}
+
 // The first load of a session to its first screen: each run on a database object just opened (its
 // session on the server new, no statement of it compiled yet) and lists that held no rows before.
 void Primera(benchmark::State &state, Motor m, int documentos, Visor::FiltrosVisor (*filtros)())
@@ -383,6 +420,7 @@ void registrar()
     for (const Motor m : {Motor::SQLite, Motor::PostgreSQL})
         for (const int n : Tamanos) {
             caso("Pantalla", Pantalla, m, n, todos, "todos", 2);
+            caso("Paginas", Paginas, m, n, todos, "todos", 2);
             caso("Completa", Completa, m, n, todos, "todos", 3);
             caso("Cruda", Cruda, m, n, todos, "todos", 3);
             if (n == 100000) {
@@ -400,17 +438,30 @@ void registrar()
 // per iteration; the median when the runs are repeated).
 class ReporteVisor : public ReporteConTiempos {
 public:
+    void ReportRuns(const std::vector<Run> &corridas) override
+    {
+        ReporteConTiempos::ReportRuns(corridas);
+        for (const Run &r : corridas) {
+            const auto peor = r.counters.find("peor_ms");
+            const auto media = r.counters.find("media_ms");
+            if (!r.error_occurred && r.run_type == Run::RT_Iteration && peor != r.counters.end() &&
+                media != r.counters.end())
+                m_paginas[r.run_name.function_name] = {peor->second.value, media->second.value};
+        }
+    }
+
     void Finalize() override
     {
         ConsoleReporter::Finalize();
         std::string titulo =
             "\nCarga de la lista completa contra su consulta leída cruda, y primera pantalla de "
             "una sesión contra la consulta cruda en una conexión recién abierta (tiempo "
-            "real, menor es mejor; meta <= 3x):\n";
+            "real, menor es mejor; meta <= 3x, la lista completa de «Todos» leída página a página "
+            "<= 2x):\n";
         for (const char *motor : {"sqlite", "postgres"}) {
             for (const int n : Tamanos) {
                 const std::string caso = "todos_" + std::to_string(n) + '_' + motor;
-                imprimirCociente(titulo, "Completa/" + caso, "Cruda/" + caso, 3);
+                imprimirCociente(titulo, "Completa/" + caso, "Cruda/" + caso, 2);
             }
             const std::string caso = std::string("_100000_") + motor;
             imprimirCociente(titulo, "Completa/clientes" + caso, "Cruda/clientes" + caso, 3);
@@ -424,7 +475,8 @@ public:
                 if (t == m_tiempos.end())
                     continue;
                 if (!encabezado) {
-                    GetOutputStream() << "\nPrimera pantalla de «Todos» por cantidad de comprobantes "
+                    GetOutputStream() << "\nPrimera pantalla de «Todos» y cada página siguiente por cantidad "
+                                         "de comprobantes "
                                          "(meta: menos de 300 ms en todas):\n";
                     encabezado = true;
                 }
@@ -432,12 +484,26 @@ public:
                                   << QString::number(t->second.valor, 'f', 1).toStdString() << " ms"
                                   << (t->second.valor >= 300 ? "  (por encima de la meta)" : "") << '\n';
             }
+            for (const int n : Tamanos) {
+                const auto p = m_paginas.find("Paginas/todos_" + std::to_string(n) + '_' + motor);
+                if (p == m_paginas.end())
+                    continue;
+                GetOutputStream() << "  " << motor << ' ' << n << " comprobantes, cada página siguiente: "
+                                  << "la más lenta " << QString::number(p->second.first, 'f', 1).toStdString()
+                                  << " ms, en promedio "
+                                  << QString::number(p->second.second, 'f', 1).toStdString() << " ms"
+                                  << (p->second.first >= 300 ? "  (por encima de la meta)" : "") << '\n';
+            }
             std::string crecimiento = "\nCrecimiento de la primera pantalla de 10.000 a 200.000 "
                                       "comprobantes (sin meta):\n";
             imprimirCociente(crecimiento, std::string("Pantalla/todos_200000_") + motor,
                              std::string("Pantalla/todos_10000_") + motor, 1e9);
         }
     }
+
+private:
+    // The slowest later page and the mean of each Paginas case, in milliseconds.
+    std::map<std::string, std::pair<double, double>> m_paginas;
 };
 
 int main(int argc, char **argv)

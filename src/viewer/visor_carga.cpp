@@ -64,7 +64,13 @@ Pagina leerPagina(Lectura &l, int filas, ModeloListView &lista, ModGlobal::Tramp
     bool vacia = true;
     bool seguir = true;
     t.paso([&] {
-        db.AbrirRecordsetConParametros(sentencia.texto, rs, sentencia.valores);
+        {
+            // Planned for where this page starts: a plan kept for any start (which a server settles
+            // on after a statement's fifth run) reads the headers by their dates and sorts every one
+            // after the start, so that each later page of a long list costs about the rest of it.
+            const ADODB::Connection::PlanPorValores porValores(db.gCnn());
+            db.AbrirRecordsetConParametros(sentencia.texto, rs, sentencia.valores);
+        }
         if (abierta)
             seguir = abierta();
         vacia = rs.State() != ADODB::adStateOpen || rs.Eof();

@@ -245,6 +245,24 @@ ADODB::Sentencia SentenciaComprobantes(const FiltrosVisor &f)
 ADODB::Sentencia SentenciaPaginaComprobantes(const FiltrosVisor &f, std::optional<std::int64_t> despuesDe,
                                              int filas, SqlDialecto::Motor motor)
 {
+    if (motor == SqlDialecto::Motor::PostgreSQL) {
+        // PostgreSQL would join every header after the page's start and sort them all before it
+        // keeps the page: the page's headers are taken first, by their numbers alone (which it reads
+        // in order, up to the page's end), and only they are joined.
+        Condicion c = CondicionFiltros(f, false);
+        if (despuesDe)
+            c.y(Condicion(QStringLiteral("V_MV_CPTE.ID > ?"), {Valor(*despuesDe)}));
+        ADODB::Sentencia pagina =
+            c.anexada({QStringLiteral("SELECT TOP %1 * FROM dbo.V_MV_Cpte").arg(std::max(filas, 1)), {}});
+        pagina.texto += QString::fromUtf16(SoloComprobantes) + QStringLiteral("ORDER BY dbo.V_MV_Cpte.ID");
+        QString sql = QString::fromUtf16(Seleccion) + QStringLiteral(", V_MV_Cpte.ID FROM (") + pagina.texto +
+                      QStringLiteral(") V_MV_Cpte LEFT OUTER JOIN");
+        for (const char16_t *u : Uniones)
+            if (u != Uniones[0])
+                sql += QString::fromUtf16(u);
+        pagina.texto = sql + QStringLiteral(" ORDER BY V_MV_Cpte.ID");
+        return pagina;
+    }
     QString sql = QStringLiteral("SELECT TOP %1 ").arg(std::max(filas, 1)) +
                   QString::fromUtf16(Seleccion).mid(7) + QStringLiteral(", dbo.V_MV_Cpte.ID ");
     // Without a filter that narrows the headers by an index of their own, SQLite would read the

@@ -592,4 +592,26 @@ TEST_F(ListaVisor, ALongListComesInPagesInTheOrderStored)
         EXPECT_EQ(lista.texto(i, Visor::ColTC), QStringLiteral("OT"));
 }
 
+// However often a list is read, each of its pages is planned for where it starts: a plan the
+// server keeps for any start reads and sorts every header after it, and the later pages of a long
+// list grow as slow as the rest of it.
+TEST_F(ListaVisor, EachPageIsPlannedForWhereItStarts)
+{
+    if (db->gCnn().motor() != SqlDialecto::Motor::PostgreSQL)
+        GTEST_SKIP() << "SQLite keeps no plan for any value";
+    for (int i = 1; i <= 6; ++i)
+        alta(doc(QStringLiteral("OT"), QStringLiteral("0001%1X").arg(i, 8, 10, QChar(u'0'))));
+    carga.filasPorPagina = 1;
+    for (int vuelta = 0; vuelta < 8; ++vuelta) {
+        cargar(todos());
+        lista.TraerTodas();
+        ASSERT_EQ(lista.CantidadFilas(), 6) << vuelta;
+    }
+    auto rs = db->gCnn().Execute(QStringLiteral("SELECT statement FROM pg_prepared_statements WHERE "
+                                                "generic_plans > 0 AND statement ILIKE 'SELECT%V_MV_CPTE%'"));
+    ASSERT_TRUE(rs);
+    for (; !rs->Eof(); rs->MoveNext())
+        ADD_FAILURE() << rs->Fields(0).Value().texto().toStdString();
+}
+
 } // namespace
