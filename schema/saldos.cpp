@@ -60,6 +60,35 @@ QString venta(const QString &tc)
     return deTipo(LadoDeVenta, tc);
 }
 
+// SQLite's triggers read the two signs of a type from a table of their own, KD_LADOS_CPTE (one row
+// per code as the codes compare, kept by triggers of V_TA_CPTE: tablaDeLados()), through its key:
+// the aggregate over V_TA_CPTE cost most of what an application's trigger did.
+const QString TablaDeLados = QStringLiteral("KD_LADOS_CPTE");
+
+QString ladoGuardado(const char *columna, const QString &tc)
+{
+    return QStringLiteral("COALESCE((SELECT %1 FROM %2 WHERE CODIGO = %3), 0)")
+        .arg(QLatin1String(columna), TablaDeLados, tc);
+}
+
+QString signoGuardado(const QString &tc)
+{
+    return ladoGuardado("SALDO", tc);
+}
+
+QString ventaGuardada(const QString &tc)
+{
+    return ladoGuardado("VENTA", tc);
+}
+
+// The rows of KD_LADOS_CPTE as V_TA_CPTE gives them: its codes grouped as they compare.
+QString ladosCalculados()
+{
+    return QStringLiteral(
+               "SELECT MIN(CODIGO) AS CODIGO, %1 AS SALDO, %2 AS VENTA FROM V_TA_CPTE GROUP BY CODIGO")
+        .arg(LadoDeSaldo, LadoDeVenta);
+}
+
 // A stock row that moves the balances: not annulled, with an article and a warehouse.
 QString filaDeStock(const QString &x)
 {
@@ -223,10 +252,13 @@ QString seleccionSaldos(const QString &filtro = QString(), Acceso acceso = Acces
     const QString c = cabeceras == Cabeceras::Nueva  ? QStringLiteral("NEW")
                       : cabeceras == Cabeceras::Fila ? QStringLiteral("kd_fila")
                                                      : QStringLiteral("c");
+    const auto signoDe = [acceso](const QString &tc) {
+        return acceso == Acceso::PorIndice ? signoGuardado(tc) : signo(tc);
+    };
     // What is applied to the document (its key in the origin's columns of the application) or what
     // it applies (its key in the application's own), between documents that carry a balance.
-    const auto aplicado = [acceso, &c](const char *tcPropio, const char *sufijo, const char *tcOtro,
-                                       const char *indice) {
+    const auto aplicado = [acceso, &c, &signoDe](const char *tcPropio, const char *sufijo, const char *tcOtro,
+                                                 const char *indice) {
         const QString s = QLatin1String(sufijo);
         const QStringList propias = {QStringLiteral("a.") + QLatin1String(tcPropio),
                                      QStringLiteral("a.SUCURSAL") + s, QStringLiteral("a.NUMERO") + s,
@@ -236,7 +268,7 @@ QString seleccionSaldos(const QString &filtro = QString(), Acceso acceso = Acces
         for (int i = 0; i < 4; ++i)
             iguales << propias[i] + QStringLiteral(" = ") + documento[i];
         return QStringLiteral("COALESCE((SELECT SUM(a.IMPORTE) FROM %3 WHERE %1 AND %2 <> 0), 0)")
-            .arg(iguales.join(QStringLiteral(" AND ")), signo(QStringLiteral("a.") + QLatin1String(tcOtro)),
+            .arg(iguales.join(QStringLiteral(" AND ")), signoDe(QStringLiteral("a.") + QLatin1String(tcOtro)),
                  tablaPorIndice(QStringLiteral("MV_APLICACION"), QStringLiteral("a"),
                                 acceso == Acceso::PorIndice ? indice : nullptr));
     };
@@ -267,7 +299,7 @@ QString seleccionSaldos(const QString &filtro = QString(), Acceso acceso = Acces
                "0 AND %4.CUENTA IS NOT NULL AND "
                "RTRIM(%4.CUENTA) <> '' AND %4.SUCURSAL IS NOT NULL AND %4.NUMERO IS NOT NULL AND "
                "%4.LETRA IS NOT NULL")
-               .arg(menos, signoPropio.isEmpty() ? signo(c + QStringLiteral(".TC")) : signoPropio,
+               .arg(menos, signoPropio.isEmpty() ? signoDe(c + QStringLiteral(".TC")) : signoPropio,
                     cabeceras == Cabeceras::Nueva || cabeceras == Cabeceras::Fila ? QString()
                     : cabeceras == Cabeceras::Nuevas
                         ? QStringLiteral("FROM kd_nuevas c ")
@@ -324,7 +356,7 @@ QString moverVentasDeRenglon(Motor motor, const QString &x, int factor)
                "%4.IDCOMPLEMENTO AND %6 <> 0 AND c.FECHA IS NOT NULL AND COALESCE(c.ANULADA, 0) = 0")
                .arg(tablaConAlias(motor, QStringLiteral("AC_VADOZADIARIA"), QStringLiteral("d")),
                     ColumnasVentas, dia(motor, QStringLiteral("c.FECHA")), x, QString::number(factor),
-                    venta(QStringLiteral("c.TC"))) +
+                    ventaGuardada(QStringLiteral("c.TC"))) +
            conflictoVentas(motor);
 }
 
@@ -341,7 +373,7 @@ QString moverVentasDeCabecera(Motor motor, const QString &x, int factor)
                "i.IDARTICULO")
                .arg(tablaConAlias(motor, QStringLiteral("AC_VADOZADIARIA"), QStringLiteral("d")),
                     ColumnasVentas, x, dia(motor, x + QStringLiteral(".FECHA")), QString::number(factor),
-                    venta(x + QStringLiteral(".TC"))) +
+                    ventaGuardada(x + QStringLiteral(".TC"))) +
            conflictoVentas(motor);
 }
 
@@ -437,6 +469,12 @@ QStringList computacion(Motor motor)
           << QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM (%3) x")
                  .arg(QLatin1String(b.tabla), columnasDe(b), c[i]);
     }
+    // The sides of the types SQLite's triggers read, after the balances (whose places the schema
+    // steps name).
+    if (motor == Motor::SQLite)
+        r << QStringLiteral("DELETE FROM ") + TablaDeLados
+          << QStringLiteral("INSERT INTO %1 (CODIGO, SALDO, VENTA) SELECT CODIGO, SALDO, VENTA FROM (%2) x")
+                 .arg(TablaDeLados, ladosCalculados());
     return r;
 }
 
@@ -451,6 +489,23 @@ QStringList reglasSqlite()
                  cuerpo.join(QStringLiteral("; ")));
     };
     const QString nuevo = QStringLiteral("NEW"), viejo = QStringLiteral("OLD");
+    QStringList r;
+    // The sides of a type, which the triggers below read, computed again from the rows of its code
+    // whenever one of them is stored, changed or deleted.
+    const auto lados = [](const QString &fila) {
+        const QString x = fila + QStringLiteral(".CODIGO");
+        return QStringList{QStringLiteral("DELETE FROM %1 WHERE CODIGO = %2").arg(TablaDeLados, x),
+                           QStringLiteral("INSERT INTO %1 (CODIGO, SALDO, VENTA) SELECT %2, %3, %4 FROM "
+                                          "V_TA_CPTE WHERE CODIGO = %2 HAVING COUNT(*) > 0")
+                               .arg(TablaDeLados, x, LadoDeSaldo, LadoDeVenta)};
+    };
+    const QString tipos = QStringLiteral("V_TA_CPTE");
+    r << disparador(QStringLiteral("KD_LADOS_CPTE_ALTA"), QStringLiteral("INSERT"), tipos, QString(),
+                    lados(nuevo))
+      << disparador(QStringLiteral("KD_LADOS_CPTE_BAJA"), QStringLiteral("DELETE"), tipos, QString(),
+                    lados(viejo))
+      << disparador(QStringLiteral("KD_LADOS_CPTE_CAMBIO"), QStringLiteral("UPDATE OF CODIGO, DEBEHABER, ES"),
+                    tipos, QString(), lados(viejo) + lados(nuevo));
     const QString cambioStock = QStringLiteral(
         "UPDATE OF IDARTICULO, IDUNIDAD, IDUNIDADBASE, IDDEPOSITO, CANTIDAD, CANTIDADUD, ANULADO");
     const QString cambioSaldo = QStringLiteral(
@@ -465,7 +520,6 @@ QStringList reglasSqlite()
     const QString tablaStock = QStringLiteral("V_MV_STOCK"), cpte = QStringLiteral("V_MV_CPTE"),
                   aplicacion = QStringLiteral("MV_APLICACION"),
                   renglones = QStringLiteral("V_MV_CPTEINSUMOS");
-    QStringList r;
     r << disparador(QStringLiteral("KD_STOCK_ALTA"), QStringLiteral("INSERT"), tablaStock, filaDeStock(nuevo),
                     moverStock(m, nuevo, 1))
       << disparador(QStringLiteral("KD_STOCK_BAJA"), QStringLiteral("DELETE"), tablaStock, filaDeStock(viejo),
@@ -493,8 +547,9 @@ QStringList reglasSqlite()
         const auto mover = [&](const QStringList &documento, const QString &tcOtro) {
             return QStringLiteral("UPDATE V_MV_CPTE_SALDOS SET SALDO = SALDO + %1 * %2 * "
                                   "COALESCE(%3.IMPORTE, 0) WHERE %4%5")
-                .arg(signo(documento[0]), QString::number(factor), x, porDocumento(QString(), documento),
-                     preguntar ? QStringLiteral(" AND ") + signo(tcOtro) + QStringLiteral(" <> 0")
+                .arg(signoGuardado(documento[0]), QString::number(factor), x,
+                     porDocumento(QString(), documento),
+                     preguntar ? QStringLiteral(" AND ") + signoGuardado(tcOtro) + QStringLiteral(" <> 0")
                                : QString());
         };
         return QStringList{mover(claveDe(x, "_ORIGEN"), x + QStringLiteral(".TC")),
@@ -502,7 +557,7 @@ QStringList reglasSqlite()
     };
     const auto ambosConSaldo = [](const QString &x) {
         return QStringLiteral("%1 <> 0 AND %2 <> 0")
-            .arg(signo(x + QStringLiteral(".TC")), signo(x + QStringLiteral(".TCO_ORIGEN")));
+            .arg(signoGuardado(x + QStringLiteral(".TC")), signoGuardado(x + QStringLiteral(".TCO_ORIGEN")));
     };
     r << disparador(QStringLiteral("KD_SALDO_APLICACION_ALTA"), QStringLiteral("INSERT"), aplicacion,
                     ambosConSaldo(nuevo), ambos(nuevo, -1, false))
@@ -1197,6 +1252,17 @@ QString indiceDeVentas(Motor motor)
            claveVentas(motor);
 }
 
+// KD_LADOS_CPTE made when missing, and (with `llenar`) filled from V_TA_CPTE (SQLite).
+QStringList tablaDeLados(bool llenar)
+{
+    QStringList r{QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (CODIGO VARCHAR(4) COLLATE KDCI NOT NULL "
+                                 "PRIMARY KEY, SALDO INT NOT NULL, VENTA INT NOT NULL) WITHOUT ROWID")
+                      .arg(TablaDeLados)};
+    if (llenar)
+        r << computacion(Motor::SQLite).mid(balances().size() * 2);
+    return r;
+}
+
 } // namespace
 
 QStringList ventasPorClaveComparada(SqlDialecto::Motor motor)
@@ -1212,6 +1278,8 @@ QStringList reglas(SqlDialecto::Motor motor)
 {
     QStringList r;
     r << indiceDeVentas(motor);
+    if (motor == Motor::SQLite)
+        r << tablaDeLados(false);
     r << (motor == Motor::SQLite ? reglasSqlite() : reglasPostgres());
     r << computacion(motor);
     return r;
@@ -1221,6 +1289,7 @@ QStringList disparadores(SqlDialecto::Motor motor)
 {
     QStringList r;
     if (motor == Motor::SQLite) {
+        r << tablaDeLados(true);
         const QStringList reglas = reglasSqlite();
         static const QRegularExpression nombre(QStringLiteral("^CREATE TRIGGER (\\w+) "));
         for (const QString &regla : reglas)
@@ -1248,10 +1317,19 @@ QStringList disparadores(SqlDialecto::Motor motor)
 QStringList comprobar(ADODB::Connection &cn)
 {
     // The recomputations as temporary views of this connection, dropped at the end.
-    const QStringList consultas = calculos(cn.motor());
+    QStringList consultas = calculos(cn.motor());
+    QList<Balance> lista = balances();
+    if (cn.motor() == Motor::SQLite) {
+        lista << Balance{"KD_LADOS_CPTE",
+                         "KD_LADOS_CALCULADOS",
+                         {QStringLiteral("CODIGO")},
+                         {QStringLiteral("SALDO"), QStringLiteral("VENTA")},
+                         true};
+        consultas << ladosCalculados();
+    }
     QStringList crear, borrar;
-    for (qsizetype i = 0; i < balances().size(); ++i) {
-        const QString vista = QLatin1String(balances()[i].vista);
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        const QString vista = QLatin1String(lista[i].vista);
         crear << QStringLiteral("DROP VIEW IF EXISTS ") + vista
               << QStringLiteral("CREATE TEMP VIEW %1 AS %2").arg(vista, consultas[i]);
         borrar << QStringLiteral("DROP VIEW IF EXISTS ") + vista;
@@ -1269,7 +1347,7 @@ QStringList comprobar(ADODB::Connection &cn)
         }
     } alSalir{cn, borrar};
     QStringList diferencias;
-    for (const Balance &b : balances()) {
+    for (const Balance &b : lista) {
         const QHash<QString, Lectura> guardado = leer(cn, b, QLatin1String(b.tabla));
         const QHash<QString, Lectura> calculado = leer(cn, b, QLatin1String(b.vista));
         QStringList claves = guardado.keys() + calculado.keys();
