@@ -502,6 +502,37 @@ QList<Migracion> delPrograma()
         // application, read from an index that holds it, without the type's row.
         {502, QStringLiteral("Lado de cada tipo de comprobante leído de un índice"),
          QStringLiteral("CREATE INDEX IX_V_TA_CPTE_LADOS ON V_TA_CPTE (CODIGO, DEBEHABER, ES)")},
+        // On SQLite the open balances cheaper to keep. The table goes without AUTOINCREMENT: each
+        // header's balance row read and wrote the table's row of sqlite_sequence, found by walking
+        // it, which cost more than the row itself (the ID of the last row deleted may come back,
+        // and nobody reads it). The index of the account leaves the balance out, as on PostgreSQL, so that an
+        // application rewrites no index entry of its two balance rows; the balance of an account
+        // reads them from the table. The triggers read the sides of each type from a table of their
+        // own, kept from V_TA_CPTE.
+        {510,
+         QStringLiteral("Saldos de los comprobantes más livianos de llevar en SQLite: sin secuencia, sin el "
+                        "saldo en el índice por cuenta y con los lados de cada tipo en una tabla propia"),
+         QString(),
+         {},
+         QStringList{
+             QStringLiteral("CREATE TEMP TABLE KD_SALDOS_COPIA AS SELECT ID, CUENTA, TC, SUCURSAL, NUMERO, "
+                            "LETRA, UNEGOCIO, SALDO FROM V_MV_CPTE_SALDOS"),
+             QStringLiteral("DROP TABLE V_MV_CPTE_SALDOS"),
+             QStringLiteral(
+                 "CREATE TABLE V_MV_CPTE_SALDOS (ID INTEGER CONSTRAINT PK_V_MV_CPTE_SALDOS PRIMARY "
+                 "KEY, CUENTA VARCHAR(15) COLLATE KDCI NOT NULL, TC VARCHAR(4) COLLATE KDCI NOT NULL, "
+                 "SUCURSAL VARCHAR(4) COLLATE KDCI NOT NULL, NUMERO VARCHAR(8) COLLATE KDCI NOT "
+                 "NULL, LETRA VARCHAR(1) COLLATE KDCI NOT NULL, UNEGOCIO VARCHAR(4) COLLATE KDCI, "
+                 "SALDO MONEY)"),
+             QStringLiteral(
+                 "INSERT INTO V_MV_CPTE_SALDOS (ID, CUENTA, TC, SUCURSAL, NUMERO, LETRA, UNEGOCIO, "
+                 "SALDO) SELECT ID, CUENTA, TC, SUCURSAL, NUMERO, LETRA, UNEGOCIO, SALDO FROM "
+                 "temp.KD_SALDOS_COPIA"),
+             QStringLiteral("DROP TABLE temp.KD_SALDOS_COPIA"),
+             QStringLiteral("CREATE INDEX IX_V_MV_CPTE_SALDOS_DOCUMENTO ON V_MV_CPTE_SALDOS (TC, SUCURSAL, "
+                            "NUMERO, LETRA)"),
+             QStringLiteral("CREATE INDEX IX_V_MV_CPTE_SALDOS_CUENTA ON V_MV_CPTE_SALDOS (CUENTA)")} +
+             Saldos::disparadores(SqlDialecto::Motor::SQLite)},
     };
 }
 

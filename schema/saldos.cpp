@@ -60,6 +60,35 @@ QString venta(const QString &tc)
     return deTipo(LadoDeVenta, tc);
 }
 
+// SQLite's triggers read the two signs of a type from a table of their own, KD_LADOS_CPTE (one row
+// per code as the codes compare, kept by triggers of V_TA_CPTE: tablaDeLados()), through its key:
+// the aggregate over V_TA_CPTE cost most of what an application's trigger did.
+const QString TablaDeLados = QStringLiteral("KD_LADOS_CPTE");
+
+QString ladoGuardado(const char *columna, const QString &tc)
+{
+    return QStringLiteral("COALESCE((SELECT %1 FROM %2 WHERE CODIGO = %3), 0)")
+        .arg(QLatin1String(columna), TablaDeLados, tc);
+}
+
+QString signoGuardado(const QString &tc)
+{
+    return ladoGuardado("SALDO", tc);
+}
+
+QString ventaGuardada(const QString &tc)
+{
+    return ladoGuardado("VENTA", tc);
+}
+
+// The rows of KD_LADOS_CPTE as V_TA_CPTE gives them: its codes grouped as they compare.
+QString ladosCalculados()
+{
+    return QStringLiteral(
+               "SELECT MIN(CODIGO) AS CODIGO, %1 AS SALDO, %2 AS VENTA FROM V_TA_CPTE GROUP BY CODIGO")
+        .arg(LadoDeSaldo, LadoDeVenta);
+}
+
 // A stock row that moves the balances: not annulled, with an article and a warehouse.
 QString filaDeStock(const QString &x)
 {
@@ -223,10 +252,13 @@ QString seleccionSaldos(const QString &filtro = QString(), Acceso acceso = Acces
     const QString c = cabeceras == Cabeceras::Nueva  ? QStringLiteral("NEW")
                       : cabeceras == Cabeceras::Fila ? QStringLiteral("kd_fila")
                                                      : QStringLiteral("c");
+    const auto signoDe = [acceso](const QString &tc) {
+        return acceso == Acceso::PorIndice ? signoGuardado(tc) : signo(tc);
+    };
     // What is applied to the document (its key in the origin's columns of the application) or what
     // it applies (its key in the application's own), between documents that carry a balance.
-    const auto aplicado = [acceso, &c](const char *tcPropio, const char *sufijo, const char *tcOtro,
-                                       const char *indice) {
+    const auto aplicado = [acceso, &c, &signoDe](const char *tcPropio, const char *sufijo, const char *tcOtro,
+                                                 const char *indice) {
         const QString s = QLatin1String(sufijo);
         const QStringList propias = {QStringLiteral("a.") + QLatin1String(tcPropio),
                                      QStringLiteral("a.SUCURSAL") + s, QStringLiteral("a.NUMERO") + s,
@@ -236,7 +268,7 @@ QString seleccionSaldos(const QString &filtro = QString(), Acceso acceso = Acces
         for (int i = 0; i < 4; ++i)
             iguales << propias[i] + QStringLiteral(" = ") + documento[i];
         return QStringLiteral("COALESCE((SELECT SUM(a.IMPORTE) FROM %3 WHERE %1 AND %2 <> 0), 0)")
-            .arg(iguales.join(QStringLiteral(" AND ")), signo(QStringLiteral("a.") + QLatin1String(tcOtro)),
+            .arg(iguales.join(QStringLiteral(" AND ")), signoDe(QStringLiteral("a.") + QLatin1String(tcOtro)),
                  tablaPorIndice(QStringLiteral("MV_APLICACION"), QStringLiteral("a"),
                                 acceso == Acceso::PorIndice ? indice : nullptr));
     };
@@ -267,7 +299,7 @@ QString seleccionSaldos(const QString &filtro = QString(), Acceso acceso = Acces
                "0 AND %4.CUENTA IS NOT NULL AND "
                "RTRIM(%4.CUENTA) <> '' AND %4.SUCURSAL IS NOT NULL AND %4.NUMERO IS NOT NULL AND "
                "%4.LETRA IS NOT NULL")
-               .arg(menos, signoPropio.isEmpty() ? signo(c + QStringLiteral(".TC")) : signoPropio,
+               .arg(menos, signoPropio.isEmpty() ? signoDe(c + QStringLiteral(".TC")) : signoPropio,
                     cabeceras == Cabeceras::Nueva || cabeceras == Cabeceras::Fila ? QString()
                     : cabeceras == Cabeceras::Nuevas
                         ? QStringLiteral("FROM kd_nuevas c ")
@@ -324,7 +356,7 @@ QString moverVentasDeRenglon(Motor motor, const QString &x, int factor)
                "%4.IDCOMPLEMENTO AND %6 <> 0 AND c.FECHA IS NOT NULL AND COALESCE(c.ANULADA, 0) = 0")
                .arg(tablaConAlias(motor, QStringLiteral("AC_VADOZADIARIA"), QStringLiteral("d")),
                     ColumnasVentas, dia(motor, QStringLiteral("c.FECHA")), x, QString::number(factor),
-                    venta(QStringLiteral("c.TC"))) +
+                    ventaGuardada(QStringLiteral("c.TC"))) +
            conflictoVentas(motor);
 }
 
@@ -341,7 +373,7 @@ QString moverVentasDeCabecera(Motor motor, const QString &x, int factor)
                "i.IDARTICULO")
                .arg(tablaConAlias(motor, QStringLiteral("AC_VADOZADIARIA"), QStringLiteral("d")),
                     ColumnasVentas, x, dia(motor, x + QStringLiteral(".FECHA")), QString::number(factor),
-                    venta(x + QStringLiteral(".TC"))) +
+                    ventaGuardada(x + QStringLiteral(".TC"))) +
            conflictoVentas(motor);
 }
 
@@ -437,6 +469,12 @@ QStringList computacion(Motor motor)
           << QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM (%3) x")
                  .arg(QLatin1String(b.tabla), columnasDe(b), c[i]);
     }
+    // The sides of the types SQLite's triggers read, after the balances (whose places the schema
+    // steps name).
+    if (motor == Motor::SQLite)
+        r << QStringLiteral("DELETE FROM ") + TablaDeLados
+          << QStringLiteral("INSERT INTO %1 (CODIGO, SALDO, VENTA) SELECT CODIGO, SALDO, VENTA FROM (%2) x")
+                 .arg(TablaDeLados, ladosCalculados());
     return r;
 }
 
@@ -451,6 +489,23 @@ QStringList reglasSqlite()
                  cuerpo.join(QStringLiteral("; ")));
     };
     const QString nuevo = QStringLiteral("NEW"), viejo = QStringLiteral("OLD");
+    QStringList r;
+    // The sides of a type, which the triggers below read, computed again from the rows of its code
+    // whenever one of them is stored, changed or deleted.
+    const auto lados = [](const QString &fila) {
+        const QString x = fila + QStringLiteral(".CODIGO");
+        return QStringList{QStringLiteral("DELETE FROM %1 WHERE CODIGO = %2").arg(TablaDeLados, x),
+                           QStringLiteral("INSERT INTO %1 (CODIGO, SALDO, VENTA) SELECT %2, %3, %4 FROM "
+                                          "V_TA_CPTE WHERE CODIGO = %2 HAVING COUNT(*) > 0")
+                               .arg(TablaDeLados, x, LadoDeSaldo, LadoDeVenta)};
+    };
+    const QString tipos = QStringLiteral("V_TA_CPTE");
+    r << disparador(QStringLiteral("KD_LADOS_CPTE_ALTA"), QStringLiteral("INSERT"), tipos, QString(),
+                    lados(nuevo))
+      << disparador(QStringLiteral("KD_LADOS_CPTE_BAJA"), QStringLiteral("DELETE"), tipos, QString(),
+                    lados(viejo))
+      << disparador(QStringLiteral("KD_LADOS_CPTE_CAMBIO"), QStringLiteral("UPDATE OF CODIGO, DEBEHABER, ES"),
+                    tipos, QString(), lados(viejo) + lados(nuevo));
     const QString cambioStock = QStringLiteral(
         "UPDATE OF IDARTICULO, IDUNIDAD, IDUNIDADBASE, IDDEPOSITO, CANTIDAD, CANTIDADUD, ANULADO");
     const QString cambioSaldo = QStringLiteral(
@@ -465,7 +520,6 @@ QStringList reglasSqlite()
     const QString tablaStock = QStringLiteral("V_MV_STOCK"), cpte = QStringLiteral("V_MV_CPTE"),
                   aplicacion = QStringLiteral("MV_APLICACION"),
                   renglones = QStringLiteral("V_MV_CPTEINSUMOS");
-    QStringList r;
     r << disparador(QStringLiteral("KD_STOCK_ALTA"), QStringLiteral("INSERT"), tablaStock, filaDeStock(nuevo),
                     moverStock(m, nuevo, 1))
       << disparador(QStringLiteral("KD_STOCK_BAJA"), QStringLiteral("DELETE"), tablaStock, filaDeStock(viejo),
@@ -493,8 +547,9 @@ QStringList reglasSqlite()
         const auto mover = [&](const QStringList &documento, const QString &tcOtro) {
             return QStringLiteral("UPDATE V_MV_CPTE_SALDOS SET SALDO = SALDO + %1 * %2 * "
                                   "COALESCE(%3.IMPORTE, 0) WHERE %4%5")
-                .arg(signo(documento[0]), QString::number(factor), x, porDocumento(QString(), documento),
-                     preguntar ? QStringLiteral(" AND ") + signo(tcOtro) + QStringLiteral(" <> 0")
+                .arg(signoGuardado(documento[0]), QString::number(factor), x,
+                     porDocumento(QString(), documento),
+                     preguntar ? QStringLiteral(" AND ") + signoGuardado(tcOtro) + QStringLiteral(" <> 0")
                                : QString());
         };
         return QStringList{mover(claveDe(x, "_ORIGEN"), x + QStringLiteral(".TC")),
@@ -502,7 +557,7 @@ QStringList reglasSqlite()
     };
     const auto ambosConSaldo = [](const QString &x) {
         return QStringLiteral("%1 <> 0 AND %2 <> 0")
-            .arg(signo(x + QStringLiteral(".TC")), signo(x + QStringLiteral(".TCO_ORIGEN")));
+            .arg(signoGuardado(x + QStringLiteral(".TC")), signoGuardado(x + QStringLiteral(".TCO_ORIGEN")));
     };
     r << disparador(QStringLiteral("KD_SALDO_APLICACION_ALTA"), QStringLiteral("INSERT"), aplicacion,
                     ambosConSaldo(nuevo), ambos(nuevo, -1, false))
@@ -673,24 +728,25 @@ QString claveCerrojo(const char *clase, const QStringList &partes)
 const QString Ajenas =
     QStringLiteral(" AND c.xmin OPERATOR(pg_catalog.<>) pg_catalog.xid(pg_catalog.pg_current_xact_id())");
 
-QStringList reglasPostgres()
+// The key of a document as one text (claveDocumento()): each part without trailing blanks and in
+// lower case, after its length, so that no two keys of different parts meet. In PL/pgSQL, whose
+// expression is prepared once per session: a SQL function that cannot be inlined (its own path
+// forbids it) is parsed and planned again at every statement that calls it, and the indexes of
+// the key call it for every row written, which made it most of what a header's insert cost.
+QString funcionClaveDocumento()
 {
-    const Motor m = Motor::PostgreSQL;
-    const QString s = QStringLiteral("s");
-    const auto g = [](const QString &x) { return comparable(Motor::PostgreSQL, x); };
-    QStringList r;
-    r << FuncionCerrojo;
-    // The key of a document as one text (claveDocumento()): each part without trailing blanks and in
-    // lower case, after its length, so that no two keys of different parts meet. In PL/pgSQL, whose
-    // expression is prepared once per session: a SQL function that cannot be inlined (its own path
-    // forbids it) is parsed and planned again at every statement that calls it, and the indexes of
-    // the key call it for every row written, which made it most of what a header's insert cost.
-    r << QStringLiteral(
+    return QStringLiteral(
         "CREATE OR REPLACE FUNCTION kd_clave_documento(p_tc text, p_suc text, p_nro text, p_letra "
         "text) RETURNS text LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE SET search_path = pg_catalog AS "
         "$f$\nBEGIN\nRETURN length(lower(rtrim(p_tc))) || ':' || lower(rtrim(p_tc)) || '|' || "
         "length(lower(rtrim(p_suc))) || ':' || lower(rtrim(p_suc)) || '|' || length(lower(rtrim(p_nro))) "
         "|| ':' || lower(rtrim(p_nro)) || '|' || lower(rtrim(p_letra));\nEND\n$f$");
+}
+
+// The indexes of the documents' keys (claveDocumento()) of the headers, their balances and both
+// documents of an application, and the one of the headers by their lines' key.
+QStringList indicesDeClave()
+{
     const QStringList propias = {QStringLiteral("TC"), QStringLiteral("SUCURSAL"), QStringLiteral("NUMERO"),
                                  QStringLiteral("LETRA")};
     const QStringList deOrigen = {QStringLiteral("TCO_ORIGEN"), QStringLiteral("SUCURSAL_ORIGEN"),
@@ -699,22 +755,33 @@ QStringList reglasPostgres()
         const char *indice;
         const char *tabla;
         const QStringList &partes;
-    } indicesDeClave[] = {
+    } indices[] = {
         {"IX_V_MV_CPTE_CLAVE_DOCUMENTO", "V_MV_CPTE", propias},
         {"IX_V_MV_CPTE_SALDOS_CLAVE_DOCUMENTO", "V_MV_CPTE_SALDOS", propias},
         {"IX_MV_APLICACION_CLAVE_DOCUMENTO", "MV_APLICACION", propias},
         {"IX_MV_APLICACION_CLAVE_ORIGEN", "MV_APLICACION", deOrigen},
     };
-    for (const auto &x : indicesDeClave)
+    QStringList r;
+    for (const auto &x : indices)
         r << QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
                  .arg(QLatin1String(x.indice), QLatin1String(x.tabla), claveDocumento(x.partes));
-    r << claveDeRenglones();
+    return r << claveDeRenglones();
+}
 
-    // Stock: the moved rows added up per article, unit and warehouse (and per article and warehouse),
-    // each key as its unique index compares it, its rows written in the key's order.
+QString comparablePg(const QString &x)
+{
+    return comparable(Motor::PostgreSQL, x);
+}
+
+// Stock: the moved rows added up per article, unit and warehouse (and per article and warehouse),
+// each key as its unique index compares it, its rows written in the key's order.
+QString funcionDeStock()
+{
+    const Motor m = Motor::PostgreSQL;
+    const QString s = QStringLiteral("s");
     const QString columnasStock =
         QStringLiteral("IDARTICULO, IDUNIDAD, IDUNIDADBASE, IDDEPOSITO, CANTIDAD, CANTIDADUD, ANULADO");
-    r << funcionPorSentencia(QStringLiteral("kd_saldos_stock"), [&](const QString &op) {
+    return funcionPorSentencia(QStringLiteral("kd_saldos_stock"), [&](const QString &op) {
         const QString filas = u'(' + movidas(op, columnasStock) + QStringLiteral(") m");
         const QString unidad = unidadDe(QStringLiteral("m"));
         return QStringList{
@@ -724,131 +791,149 @@ QStringList reglasPostgres()
                 "%2 IS NOT NULL GROUP BY %6, %7, %8 ORDER BY %6, %7, %8 ON CONFLICT %9 DO UPDATE SET %5")
                 .arg(tablaConAlias(m, QStringLiteral("STK_SALDOS_UNIDADES"), s), unidad, filas,
                      filaDeStock(QStringLiteral("m")), suma(m, s, QStringLiteral("STOCK")),
-                     g(QStringLiteral("m.IDARTICULO")), g(unidad), g(QStringLiteral("m.IDDEPOSITO")),
-                     claveStock(m)),
+                     comparablePg(QStringLiteral("m.IDARTICULO")), comparablePg(unidad),
+                     comparablePg(QStringLiteral("m.IDDEPOSITO")), claveStock(m)),
             QStringLiteral(
                 "INSERT INTO %1 (IDARTICULO, IDDEPOSITO, CantidadUd) SELECT MIN(m.IDARTICULO), "
                 "MIN(m.IDDEPOSITO), SUM(m.kd_factor * COALESCE(m.CANTIDADUD, 0)) FROM %2 WHERE %3 GROUP "
                 "BY %5, %6 ORDER BY %5, %6 ON CONFLICT %7 DO UPDATE SET %4")
                 .arg(tablaConAlias(m, QStringLiteral("STK_STOCK_UDKG"), s), filas,
                      filaDeStock(QStringLiteral("m")), suma(m, s, QStringLiteral("CantidadUd")),
-                     g(QStringLiteral("m.IDARTICULO")), g(QStringLiteral("m.IDDEPOSITO")), claveUdKg(m)),
+                     comparablePg(QStringLiteral("m.IDARTICULO")),
+                     comparablePg(QStringLiteral("m.IDDEPOSITO")), claveUdKg(m)),
         };
     });
+}
 
-    // Open balances: every document the statement touched computed again, all of them in one pass
-    // (the documents' rows removed and made anew by one statement each, planned for the rows the
-    // statement moved). The lock on each document's header row makes a second writer of the same
-    // document wait for the first one's commit and then see its rows: a row lock, kept in the row, so
-    // a script of any number of documents takes no room in the server's lock table. A document whose
-    // header is not to be seen (another transaction stores it and has not committed, or nobody has
-    // yet) is locked by its key instead, as the header's insert locks it (alta); after that wait the
-    // headers are looked for again, and locked when they were committed meanwhile. Every lock is
-    // taken in the order of the documents' keys.
-    // `documentos`: the distinct documents (TC, SUCURSAL, NUMERO, LETRA, kd_alta) the statement moved;
-    // `altas`: whether some or all of them come into being (kd_alta): when all do (a header's insert)
-    // none is left to look for without its header. The rows of the balances go and come back in one
-    // statement, which reads the documents once.
-    enum class Altas { Ninguna, Algunas, Todas };
-    const auto bloquear = [](const QString &documentos, Altas altas) {
-        const QString de = u'(' + documentos + QStringLiteral(") d");
-        const QString orden = QStringLiteral(" ORDER BY d.TC, d.SUCURSAL, d.NUMERO, d.LETRA");
-        const QStringList dd = claveDe(QStringLiteral("d"));
-        const auto cerrojo = [&](const QString &cuales) {
-            return QStringLiteral("PERFORM %1 FROM %2 WHERE %3%4")
-                .arg(cerrojoDe(claveCerrojo("p", dd)), de, cuales, orden);
-        };
-        const QString cabeceras =
-            QStringLiteral("PERFORM 1 FROM V_MV_CPTE c, %1 WHERE %2%4%3 FOR UPDATE OF c")
-                .arg(de, mismaClave(claveDe(QStringLiteral("c")), dd), orden, Ajenas);
-        const QString sinCabecera =
-            QStringLiteral("NOT d.kd_alta AND NOT EXISTS (SELECT 1 FROM V_MV_CPTE c WHERE %1)")
-                .arg(mismaClave(claveDe(QStringLiteral("c")), dd));
-        QStringList cuerpo;
-        if (altas != Altas::Ninguna)
-            cuerpo << cerrojo(QStringLiteral("d.kd_alta"));
-        cuerpo << cabeceras;
-        if (altas != Altas::Todas)
-            cuerpo << cerrojo(sinCabecera) + QStringLiteral(";\nIF FOUND THEN\n") + cabeceras +
-                          QStringLiteral(";\nEND IF");
-        return cuerpo;
+// Open balances: every document the statement touched computed again, all of them in one pass
+// (the documents' rows removed and made anew by one statement each, planned for the rows the
+// statement moved). The lock on each document's header row makes a second writer of the same
+// document wait for the first one's commit and then see its rows: a row lock, kept in the row, so
+// a script of any number of documents takes no room in the server's lock table. A document whose
+// header is not to be seen (another transaction stores it and has not committed, or nobody has
+// yet) is locked by its key instead, as the header's insert locks it (alta); after that wait the
+// headers are looked for again, and locked when they were committed meanwhile. Every lock is
+// taken in the order of the documents' keys.
+// `documentos`: the distinct documents (TC, SUCURSAL, NUMERO, LETRA, kd_alta) the statement moved;
+// `altas`: whether some or all of them come into being (kd_alta): when all do (a header's insert)
+// none is left to look for without its header. The rows of the balances go and come back in one
+// statement, which reads the documents once.
+enum class Altas { Ninguna, Algunas, Todas };
+
+QStringList bloquear(const QString &documentos, Altas altas)
+{
+    const QString de = u'(' + documentos + QStringLiteral(") d");
+    const QString orden = QStringLiteral(" ORDER BY d.TC, d.SUCURSAL, d.NUMERO, d.LETRA");
+    const QStringList dd = claveDe(QStringLiteral("d"));
+    const auto cerrojo = [&](const QString &cuales) {
+        return QStringLiteral("PERFORM %1 FROM %2 WHERE %3%4")
+            .arg(cerrojoDe(claveCerrojo("p", dd)), de, cuales, orden);
     };
-    const auto recalcular = [&bloquear](const QString &documentos, Altas altas) {
-        QStringList cuerpo = bloquear(documentos, altas);
-        const QStringList dd = claveDe(QStringLiteral("d"));
-        // A header's insert adds the balance rows of the headers it stored (its documents could
-        // have other headers, whose rows do not depend on these).
-        if (altas == Altas::Todas)
-            return cuerpo << QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS ") + ColumnasSaldo +
-                                 seleccionSaldos(QString(), Acceso::PorClavePg, Cabeceras::Nuevas);
-        cuerpo << QStringLiteral(
-                      "WITH d AS MATERIALIZED (%1), kd_borradas AS (DELETE FROM V_MV_CPTE_SALDOS s "
-                      "USING d WHERE %2) INSERT INTO V_MV_CPTE_SALDOS ")
-                          .arg(documentos, mismaClave(claveDe(QStringLiteral("s")), dd)) +
-                      ColumnasSaldo +
-                      seleccionSaldos(QStringLiteral(" AND EXISTS (SELECT 1 FROM d WHERE %1)")
-                                          .arg(mismaClave(claveDe(QStringLiteral("c")), dd)),
-                                      Acceso::PorClavePg);
-        return cuerpo;
-    };
-    // The moved documents joined to their headers, balances and applications one by one through
-    // the indexes of their keys: the statistics of a company that grows inside one transaction (a
-    // script of thousands of documents) would have the planner walk whole tables once per statement.
-    const QString porIndices =
-        QStringLiteral(" SET enable_seqscan = off SET enable_hashjoin = off SET enable_mergejoin = off");
-    // The distinct documents among the parts (tc, sucursal, numero, letra) of each moved row, each
-    // with `alta` (a condition on d).
-    const auto documentos = [](const QString &filas, const QList<QStringList> &partes,
-                               const QString &alta = QStringLiteral("false")) {
-        QStringList ramas;
-        for (const QStringList &parte : partes)
-            ramas << QStringLiteral("SELECT %1 AS TC, %2 AS SUCURSAL, %3 AS NUMERO, %4 AS LETRA FROM (%5) m")
-                         .arg(parte[0], parte[1], parte[2], parte[3], filas);
-        return QStringLiteral("SELECT d.*, %2 AS kd_alta FROM (SELECT DISTINCT d.* FROM (%1) d WHERE d.TC IS "
-                              "NOT NULL AND d.SUCURSAL IS NOT NULL AND d.NUMERO IS NOT NULL AND d.LETRA IS "
-                              "NOT NULL) d")
-            .arg(ramas.join(QStringLiteral(" UNION ALL ")), alta);
-    };
-    // A header comes into being by its insert, or by an update that gives a row a key no row of the
-    // statement had before.
-    const auto esNuevo = [](const QString &op, const QStringList &clave, const QString &d) {
-        if (op == u"INSERT")
-            return QStringLiteral("true");
-        if (op == u"DELETE")
-            return QStringLiteral("false");
-        QStringList igual;
-        for (const QString &c : clave)
-            igual << QStringLiteral("o.%1 = %2.%1").arg(c, d);
-        return QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 o WHERE %2)")
-            .arg(Viejas, igual.join(QStringLiteral(" AND ")));
-    };
-    // A statement of one row (as the program writes each header and each application) reads it
-    // into the record kd_fila, with the signs of its types and the count of the statement's rows,
-    // in one statement; its locks are then taken by expressions of its parts, without a statement
-    // of their own, and the statements after them take its parts as parameters. A statement of more
-    // rows goes on as any.
-    const QString f = QStringLiteral("kd_fila");
-    const auto leerFila = [](const QStringList &columnas, const QStringList &signos) {
-        QStringList c;
-        for (const QString &x : columnas)
-            c << QStringLiteral("n.") + x;
-        return QStringLiteral("SELECT %1, count(*) OVER () AS kd_filas, %2 INTO kd_fila FROM %3 n")
-            .arg(c.join(QStringLiteral(", ")), signos.join(QStringLiteral(", ")), Nuevas);
-    };
-    const auto conPartes = [](const QStringList &x) {
-        return QStringLiteral("%1 IS NOT NULL AND %2 IS NOT NULL AND %3 IS NOT NULL AND %4 IS NOT NULL")
-            .arg(x[0], x[1], x[2], x[3]);
-    };
-    const auto tomar = [](const QString &cerrojo) {
-        return QStringLiteral("kd_nada := %1::text").arg(cerrojo);
-    };
-    const QStringList partesSaldo = {QStringLiteral("TC"), QStringLiteral("SUCURSAL"),
-                                     QStringLiteral("NUMERO"), QStringLiteral("LETRA")};
-    // Applications move the balances of the two documents by what they apply, once their headers
-    // are locked as above: the balance of a document that another receipt applies to in the same
-    // days is not added up again from all its applications at every statement (a receipt of
-    // thousands of documents made that grow with the square of its applications).
-    r << funcionPorSentencia(
+    const QString cabeceras = QStringLiteral("PERFORM 1 FROM V_MV_CPTE c, %1 WHERE %2%4%3 FOR UPDATE OF c")
+                                  .arg(de, mismaClave(claveDe(QStringLiteral("c")), dd), orden, Ajenas);
+    const QString sinCabecera =
+        QStringLiteral("NOT d.kd_alta AND NOT EXISTS (SELECT 1 FROM V_MV_CPTE c WHERE %1)")
+            .arg(mismaClave(claveDe(QStringLiteral("c")), dd));
+    QStringList cuerpo;
+    if (altas != Altas::Ninguna)
+        cuerpo << cerrojo(QStringLiteral("d.kd_alta"));
+    cuerpo << cabeceras;
+    if (altas != Altas::Todas)
+        cuerpo << cerrojo(sinCabecera) + QStringLiteral(";\nIF FOUND THEN\n") + cabeceras +
+                      QStringLiteral(";\nEND IF");
+    return cuerpo;
+}
+
+QStringList recalcular(const QString &documentos, Altas altas)
+{
+    QStringList cuerpo = bloquear(documentos, altas);
+    const QStringList dd = claveDe(QStringLiteral("d"));
+    // A header's insert adds the balance rows of the headers it stored (its documents could
+    // have other headers, whose rows do not depend on these).
+    if (altas == Altas::Todas)
+        return cuerpo << QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS ") + ColumnasSaldo +
+                             seleccionSaldos(QString(), Acceso::PorClavePg, Cabeceras::Nuevas);
+    cuerpo << QStringLiteral("WITH d AS MATERIALIZED (%1), kd_borradas AS (DELETE FROM V_MV_CPTE_SALDOS s "
+                             "USING d WHERE %2) INSERT INTO V_MV_CPTE_SALDOS ")
+                      .arg(documentos, mismaClave(claveDe(QStringLiteral("s")), dd)) +
+                  ColumnasSaldo +
+                  seleccionSaldos(QStringLiteral(" AND EXISTS (SELECT 1 FROM d WHERE %1)")
+                                      .arg(mismaClave(claveDe(QStringLiteral("c")), dd)),
+                                  Acceso::PorClavePg);
+    return cuerpo;
+}
+
+// The moved documents joined to their headers, balances and applications one by one through
+// the indexes of their keys: the statistics of a company that grows inside one transaction (a
+// script of thousands of documents) would have the planner walk whole tables once per statement.
+const QString PorIndices =
+    QStringLiteral(" SET enable_seqscan = off SET enable_hashjoin = off SET enable_mergejoin = off");
+
+// The distinct documents among the parts (tc, sucursal, numero, letra) of each moved row, each
+// with `alta` (a condition on d).
+QString documentos(const QString &filas, const QList<QStringList> &partes,
+                   const QString &alta = QStringLiteral("false"))
+{
+    QStringList ramas;
+    for (const QStringList &parte : partes)
+        ramas << QStringLiteral("SELECT %1 AS TC, %2 AS SUCURSAL, %3 AS NUMERO, %4 AS LETRA FROM (%5) m")
+                     .arg(parte[0], parte[1], parte[2], parte[3], filas);
+    return QStringLiteral("SELECT d.*, %2 AS kd_alta FROM (SELECT DISTINCT d.* FROM (%1) d WHERE d.TC IS "
+                          "NOT NULL AND d.SUCURSAL IS NOT NULL AND d.NUMERO IS NOT NULL AND d.LETRA IS "
+                          "NOT NULL) d")
+        .arg(ramas.join(QStringLiteral(" UNION ALL ")), alta);
+}
+
+// A header comes into being by its insert, or by an update that gives a row a key no row of the
+// statement had before.
+QString esNuevo(const QString &op, const QStringList &clave, const QString &d)
+{
+    if (op == u"INSERT")
+        return QStringLiteral("true");
+    if (op == u"DELETE")
+        return QStringLiteral("false");
+    QStringList igual;
+    for (const QString &c : clave)
+        igual << QStringLiteral("o.%1 = %2.%1").arg(c, d);
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM %1 o WHERE %2)")
+        .arg(Viejas, igual.join(QStringLiteral(" AND ")));
+}
+
+// A statement of one row (as the program writes each header and each application) reads it
+// into the record kd_fila, with the signs of its types and the count of the statement's rows,
+// in one statement; its locks are then taken by expressions of its parts, without a statement
+// of their own, and the statements after them take its parts as parameters. A statement of more
+// rows goes on as any.
+const QString Fila = QStringLiteral("kd_fila");
+
+QString leerFila(const QStringList &columnas, const QStringList &signos)
+{
+    QStringList c;
+    for (const QString &x : columnas)
+        c << QStringLiteral("n.") + x;
+    return QStringLiteral("SELECT %1, count(*) OVER () AS kd_filas, %2 INTO kd_fila FROM %3 n")
+        .arg(c.join(QStringLiteral(", ")), signos.join(QStringLiteral(", ")), Nuevas);
+}
+
+QString conPartes(const QStringList &x)
+{
+    return QStringLiteral("%1 IS NOT NULL AND %2 IS NOT NULL AND %3 IS NOT NULL AND %4 IS NOT NULL")
+        .arg(x[0], x[1], x[2], x[3]);
+}
+
+QString tomar(const QString &cerrojo)
+{
+    return QStringLiteral("kd_nada := %1::text").arg(cerrojo);
+}
+
+// Applications move the balances of the two documents by what they apply, once their headers
+// are locked as above: the balance of a document that another receipt applies to in the same
+// days is not added up again from all its applications at every statement (a receipt of
+// thousands of documents made that grow with the square of its applications).
+QString funcionDeAplicaciones()
+{
+    const QString &f = Fila;
+    return funcionPorSentencia(
         QStringLiteral("kd_saldos_aplicacion"),
         [&](const QString &op) {
             const QString filas = movidas(op, QStringLiteral("TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, "
@@ -943,43 +1028,64 @@ QStringList reglasPostgres()
                             filas);
             return cuerpo;
         },
-        porIndices, true);
+        PorIndices, true);
+}
 
-    // Daily sales: the moved lines by their stored headers, and the moved headers with the lines
-    // stored under them, added up per business unit, day and article (each as its unique index
-    // compares it). The lines' headers are locked first, as the open balances lock them (by their
-    // key when not to be seen), and the sums read after the wait: a header another transaction moves
-    // to another day or annuls is read as that one commits it, and the header's own statement, which
-    // holds its row, reads the lines of whoever locked it before.
+// Daily sales: the moved lines by their stored headers, and the moved headers with the lines
+// stored under them, added up per business unit, day and article (each as its unique index
+// compares it). The lines' headers are locked first, as the open balances lock them (by their
+// key when not to be seen), and the sums read after the wait: a header another transaction moves
+// to another day or annuls is read as that one commits it, and the header's own statement, which
+// holds its row, reads the lines of whoever locked it before.
+QString funcionCabeceraDeLineas()
+{
     const QStringList pl = {QStringLiteral("p_tc"), QStringLiteral("p_id"), QStringLiteral("p_comp")};
     const QString cerrojoLineas = QStringLiteral("PERFORM %1").arg(cerrojoDe(claveCerrojo("i", pl)));
     const QString cabeceraLineas = QStringLiteral(
         "PERFORM 1 FROM V_MV_CPTE WHERE TC = p_tc AND IDCOMPROBANTE = p_id AND IDCOMPLEMENTO = p_comp FOR "
         "UPDATE");
-    r << QStringLiteral("CREATE OR REPLACE FUNCTION kd_cabecera_de_lineas(p_tc text, p_id text, p_comp "
-                        "integer) RETURNS void LANGUAGE plpgsql SET plan_cache_mode = force_custom_plan SET "
-                        "search_path FROM CURRENT AS "
-                        "$f$\nBEGIN\n%1;\nIF NOT FOUND THEN\n%2;\n%1;\nEND IF;\nEND\n$f$")
-             .arg(cabeceraLineas, cerrojoLineas);
-    const QString d = QStringLiteral("d");
-    const QString destinoVentas = QStringLiteral("INSERT INTO ") +
-                                  tablaConAlias(m, QStringLiteral("AC_VADOZADIARIA"), d) + u' ' +
-                                  ColumnasVentas;
+    return QStringLiteral(
+               "CREATE OR REPLACE FUNCTION kd_cabecera_de_lineas(p_tc text, p_id text, p_comp "
+               "integer) RETURNS void LANGUAGE plpgsql SET plan_cache_mode = force_custom_plan SET "
+               "search_path FROM CURRENT AS "
+               "$f$\nBEGIN\n%1;\nIF NOT FOUND THEN\n%2;\n%1;\nEND IF;\nEND\n$f$")
+        .arg(cabeceraLineas, cerrojoLineas);
+}
+
+QString destinoVentas()
+{
+    return QStringLiteral("INSERT INTO ") +
+           tablaConAlias(Motor::PostgreSQL, QStringLiteral("AC_VADOZADIARIA"), QStringLiteral("d")) + u' ' +
+           ColumnasVentas;
+}
+
+QString agruparVentas()
+{
     const QString claveDia = QStringLiteral("%1, %2, %3")
-                                 .arg(g(QStringLiteral("COALESCE(c.UNEGOCIO, '')")),
-                                      dia(m, QStringLiteral("c.FECHA")), g(QStringLiteral("i.IDARTICULO")));
-    const QString agrupar = QStringLiteral(" GROUP BY %1 ORDER BY %1").arg(claveDia);
-    const QString sumas =
-        QStringLiteral("SELECT MIN(COALESCE(c.UNEGOCIO, '')), %1, MIN(i.IDARTICULO), SUM(c.kd_factor * "
-                       "i.kd_factor * %2 * COALESCE(i.Cantidad, 0)), SUM(c.kd_factor * i.kd_factor * %2 * "
-                       "COALESCE(i.Importe, 0)) FROM %3, %4 WHERE %6 AND i.IDARTICULO IS NOT NULL AND %5 AND "
-                       "%2 <> 0")
-            .arg(dia(m, QStringLiteral("c.FECHA")), venta(QStringLiteral("c.TC")));
-    const QString fijo = QStringLiteral("(SELECT x.*, 1 AS kd_factor FROM %1 x)");
-    // A line's header and a header's lines, by the parts of the key as compared. A header's lines are
-    // reached by the index of their parts (the only one of the lines that leads with the type).
-    const QString lineasDeCabecera = QStringLiteral(
-        "c.TC = i.TC AND c.IDCOMPROBANTE = i.IDCOMPROBANTE AND c.IDCOMPLEMENTO = i.IDCOMPLEMENTO");
+                                 .arg(comparablePg(QStringLiteral("COALESCE(c.UNEGOCIO, '')")),
+                                      dia(Motor::PostgreSQL, QStringLiteral("c.FECHA")),
+                                      comparablePg(QStringLiteral("i.IDARTICULO")));
+    return QStringLiteral(" GROUP BY %1 ORDER BY %1").arg(claveDia);
+}
+
+// The sums of the daily sales of headers %3 and lines %4 (each with its kd_factor) that meet %6,
+// of the headers that carry them (%5).
+QString sumasVentas()
+{
+    return QStringLiteral(
+               "SELECT MIN(COALESCE(c.UNEGOCIO, '')), %1, MIN(i.IDARTICULO), SUM(c.kd_factor * "
+               "i.kd_factor * %2 * COALESCE(i.Cantidad, 0)), SUM(c.kd_factor * i.kd_factor * %2 * "
+               "COALESCE(i.Importe, 0)) FROM %3, %4 WHERE %6 AND i.IDARTICULO IS NOT NULL AND %5 AND "
+               "%2 <> 0")
+        .arg(dia(Motor::PostgreSQL, QStringLiteral("c.FECHA")), venta(QStringLiteral("c.TC")));
+}
+
+// The rows of a table, each with kd_factor 1.
+const QString Fijo = QStringLiteral("(SELECT x.*, 1 AS kd_factor FROM %1 x)");
+
+// The daily sales a statement of lines moves, by their stored headers.
+QString funcionDeVentasDeRenglones()
+{
     // A line's header by the index of the lines' key (claveDeRenglones()), through conditions no other
     // index of the headers can serve: the plan of a statement without parameters is made once a
     // session, and one made while the table had few headers and no statistics (a company filled in one
@@ -994,7 +1100,7 @@ QStringList reglasPostgres()
         iguales.join(QStringLiteral(" AND ")) + QStringLiteral(" AND c.IDCOMPLEMENTO = i.IDCOMPLEMENTO");
     const QString columnasLinea =
         QStringLiteral("TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, Cantidad, Importe");
-    r << funcionPorSentencia(QStringLiteral("kd_ventas_renglon"), [&](const QString &op) {
+    return funcionPorSentencia(QStringLiteral("kd_ventas_renglon"), [&](const QString &op) {
         const QString movidasLinea = movidas(op, columnasLinea);
         const QString lineas = u'(' + movidasLinea + QStringLiteral(") i");
         return QStringList{
@@ -1003,54 +1109,66 @@ QStringList reglasPostgres()
                 "l.IDARTICULO IS NOT NULL ORDER BY 1, 2, 3 LOOP\nPERFORM "
                 "kd_cabecera_de_lineas(k.TC, k.IDCOMPROBANTE, k.IDCOMPLEMENTO);\nEND LOOP")
                 .arg(movidasLinea),
-            destinoVentas + u' ' +
-                sumas
-                    .arg(fijo.arg(QStringLiteral("V_MV_CPTE")) + QStringLiteral(" c"), lineas,
+            destinoVentas() + u' ' +
+                sumasVentas()
+                    .arg(Fijo.arg(QStringLiteral("V_MV_CPTE")) + QStringLiteral(" c"), lineas,
                          cabeceraConVentas(QStringLiteral("c")))
                     .arg(cabeceraDeLinea) +
-                agrupar + conflictoVentas(m)};
+                agruparVentas() + conflictoVentas(Motor::PostgreSQL)};
     });
+}
+
+// The daily sales a statement of headers moves, with the lines stored under them. A header's lines
+// are reached by the index of their parts (the only one of the lines that leads with the type).
+QString moverVentasDeCabeceras(const QString &op)
+{
+    const QString lineasDeCabecera = QStringLiteral(
+        "c.TC = i.TC AND c.IDCOMPROBANTE = i.IDCOMPROBANTE AND c.IDCOMPLEMENTO = i.IDCOMPLEMENTO");
+    const QString cabeceras =
+        u'(' + movidas(op, QStringLiteral("TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, UNEGOCIO, ANULADA")) +
+        QStringLiteral(") c");
+    return destinoVentas() + u' ' +
+           sumasVentas()
+               .arg(cabeceras, Fijo.arg(QStringLiteral("V_MV_CPTEINSUMOS")) + QStringLiteral(" i"),
+                    cabeceraConVentas(QStringLiteral("c")))
+               .arg(lineasDeCabecera) +
+           agruparVentas() + conflictoVentas(Motor::PostgreSQL);
+}
+
+QStringList ventasDeCabeceras(const QString &op)
+{
     const QStringList partesLineas = {QStringLiteral("TC"), QStringLiteral("IDCOMPROBANTE"),
                                       QStringLiteral("IDCOMPLEMENTO")};
-    // The daily sales a statement of headers moves, with the lines stored under them.
-    const auto moverVentasDeCabeceras = [&](const QString &op) {
-        const QString cabeceras =
-            u'(' + movidas(op, QStringLiteral("TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, UNEGOCIO, ANULADA")) +
-            QStringLiteral(") c");
-        return destinoVentas + u' ' +
-               sumas
-                   .arg(cabeceras, fijo.arg(QStringLiteral("V_MV_CPTEINSUMOS")) + QStringLiteral(" i"),
-                        cabeceraConVentas(QStringLiteral("c")))
-                   .arg(lineasDeCabecera) +
-               agrupar + conflictoVentas(m);
-    };
-    const auto ventasDeCabeceras = [&](const QString &op) {
-        QStringList cuerpo;
-        if (op != u"DELETE")
-            cuerpo << QStringLiteral(
-                          "PERFORM %3 FROM (SELECT DISTINCT n.TC, n.IDCOMPROBANTE, n.IDCOMPLEMENTO "
-                          "FROM %1 n WHERE %2) q ORDER BY q.TC, q.IDCOMPROBANTE, q.IDCOMPLEMENTO")
-                          .arg(Nuevas, esNuevo(op, partesLineas, QStringLiteral("n")),
-                               cerrojoDe(claveCerrojo("i", {QStringLiteral("q.TC"),
-                                                            QStringLiteral("q.IDCOMPROBANTE"),
-                                                            QStringLiteral("q.IDCOMPLEMENTO")})));
-        // A header stored before its lines (as a save stores it) finds none: the sums, whose plan
-        // costs more to start than the look for a line, run only when there are some. The lines a
-        // transaction stores under these headers wait for the lock taken above, so none is
-        // committed between the look and the sums.
-        if (op == u"INSERT")
-            cuerpo << QStringLiteral(
-                          "IF EXISTS (SELECT 1 FROM %1 c, V_MV_CPTEINSUMOS i WHERE c.TC = i.TC AND "
-                          "c.IDCOMPROBANTE = i.IDCOMPROBANTE AND c.IDCOMPLEMENTO = "
-                          "i.IDCOMPLEMENTO) THEN\n%2;\nEND IF")
-                          .arg(Nuevas, moverVentasDeCabeceras(op));
-        else
-            cuerpo << moverVentasDeCabeceras(op);
-        return cuerpo;
-    };
-    // The headers' one function keeps their open balances and then their daily sales, in the order
-    // of the locks of before (the balances' locks first).
-    r << funcionPorSentencia(
+    QStringList cuerpo;
+    if (op != u"DELETE")
+        cuerpo << QStringLiteral("PERFORM %3 FROM (SELECT DISTINCT n.TC, n.IDCOMPROBANTE, n.IDCOMPLEMENTO "
+                                 "FROM %1 n WHERE %2) q ORDER BY q.TC, q.IDCOMPROBANTE, q.IDCOMPLEMENTO")
+                      .arg(Nuevas, esNuevo(op, partesLineas, QStringLiteral("n")),
+                           cerrojoDe(
+                               claveCerrojo("i", {QStringLiteral("q.TC"), QStringLiteral("q.IDCOMPROBANTE"),
+                                                  QStringLiteral("q.IDCOMPLEMENTO")})));
+    // A header stored before its lines (as a save stores it) finds none: the sums, whose plan
+    // costs more to start than the look for a line, run only when there are some. The lines a
+    // transaction stores under these headers wait for the lock taken above, so none is
+    // committed between the look and the sums.
+    if (op == u"INSERT")
+        cuerpo << QStringLiteral("IF EXISTS (SELECT 1 FROM %1 c, V_MV_CPTEINSUMOS i WHERE c.TC = i.TC AND "
+                                 "c.IDCOMPROBANTE = i.IDCOMPROBANTE AND c.IDCOMPLEMENTO = "
+                                 "i.IDCOMPLEMENTO) THEN\n%2;\nEND IF")
+                      .arg(Nuevas, moverVentasDeCabeceras(op));
+    else
+        cuerpo << moverVentasDeCabeceras(op);
+    return cuerpo;
+}
+
+// The headers' one function keeps their open balances and then their daily sales, in the order
+// of the locks of before (the balances' locks first).
+QString funcionDeCabeceras()
+{
+    const QString &f = Fila;
+    const QStringList partesSaldo = {QStringLiteral("TC"), QStringLiteral("SUCURSAL"),
+                                     QStringLiteral("NUMERO"), QStringLiteral("LETRA")};
+    return funcionPorSentencia(
         QStringLiteral("kd_saldos_cpte"),
         [&](const QString &op) {
             QStringList cuerpo;
@@ -1096,13 +1214,15 @@ QStringList reglasPostgres()
                                   : Altas::Ninguna);
             return cuerpo << ventasDeCabeceras(op);
         },
-        porIndices, true);
-    for (const DisparadorPg &t : DisparadoresPg)
-        r << disparadoresPorSentencia(QLatin1String(t.funcion), QLatin1String(t.tabla));
+        PorIndices, true);
+}
 
-    // A TRUNCATE of a table the balances add up (it fires no row's trigger) computes again the
-    // balances that table moves, in its transaction, which holds the table whole meanwhile.
-    const QStringList computar = computacion(m);
+// A TRUNCATE of a table the balances add up (it fires no row's trigger) computes again the
+// balances that table moves, in its transaction, which holds the table whole meanwhile: the
+// function and its triggers.
+QStringList vaciados()
+{
+    const QStringList computar = computacion(Motor::PostgreSQL);
     QString ramas;
     for (const VaciadoPg &v : vaciadosPg()) {
         // The balance tables held first: a writer of another table waits to touch them until the
@@ -1117,16 +1237,30 @@ QStringList reglasPostgres()
                      .arg(ramas.isEmpty() ? QStringLiteral("IF") : QStringLiteral("ELSIF"),
                           QString::fromLatin1(v.tabla).toLower(), cuerpo.join(QStringLiteral(";\n")));
     }
-    r << QStringLiteral("CREATE OR REPLACE FUNCTION kd_saldos_vaciado() RETURNS trigger LANGUAGE plpgsql SET "
-                        "search_path FROM CURRENT AS "
-                        "$f$\nBEGIN\n%1END IF;\nRETURN NULL;\nEND\n$f$")
-             .arg(ramas);
+    QStringList r{
+        QStringLiteral("CREATE OR REPLACE FUNCTION kd_saldos_vaciado() RETURNS trigger LANGUAGE plpgsql "
+                       "SET search_path FROM CURRENT AS "
+                       "$f$\nBEGIN\n%1END IF;\nRETURN NULL;\nEND\n$f$")
+            .arg(ramas)};
     for (const VaciadoPg &v : vaciadosPg())
         r << QStringLiteral(
                  "CREATE TRIGGER kd_saldos_vaciado AFTER TRUNCATE ON %1 FOR EACH STATEMENT EXECUTE "
                  "PROCEDURE kd_saldos_vaciado()")
                  .arg(QLatin1String(v.tabla));
     return r;
+}
+
+// PostgreSQL's rules: the functions of the keys and their indexes, the functions of the stock, the
+// applications, the lines and the headers with their statement triggers, and the ones of a TRUNCATE.
+QStringList reglasPostgres()
+{
+    QStringList r;
+    r << FuncionCerrojo << funcionClaveDocumento() << indicesDeClave() << funcionDeStock()
+      << funcionDeAplicaciones() << funcionCabeceraDeLineas() << funcionDeVentasDeRenglones()
+      << funcionDeCabeceras();
+    for (const DisparadorPg &t : DisparadoresPg)
+        r << disparadoresPorSentencia(QLatin1String(t.funcion), QLatin1String(t.tabla));
+    return r << vaciados();
 }
 
 // A key part as the database compares it: trailing blanks and letter case do not count; a date by
@@ -1197,6 +1331,17 @@ QString indiceDeVentas(Motor motor)
            claveVentas(motor);
 }
 
+// KD_LADOS_CPTE made when missing, and (with `llenar`) filled from V_TA_CPTE (SQLite).
+QStringList tablaDeLados(bool llenar)
+{
+    QStringList r{QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (CODIGO VARCHAR(4) COLLATE KDCI NOT NULL "
+                                 "PRIMARY KEY, SALDO INT NOT NULL, VENTA INT NOT NULL) WITHOUT ROWID")
+                      .arg(TablaDeLados)};
+    if (llenar)
+        r << computacion(Motor::SQLite).mid(balances().size() * 2);
+    return r;
+}
+
 } // namespace
 
 QStringList ventasPorClaveComparada(SqlDialecto::Motor motor)
@@ -1212,6 +1357,8 @@ QStringList reglas(SqlDialecto::Motor motor)
 {
     QStringList r;
     r << indiceDeVentas(motor);
+    if (motor == Motor::SQLite)
+        r << tablaDeLados(false);
     r << (motor == Motor::SQLite ? reglasSqlite() : reglasPostgres());
     r << computacion(motor);
     return r;
@@ -1221,6 +1368,7 @@ QStringList disparadores(SqlDialecto::Motor motor)
 {
     QStringList r;
     if (motor == Motor::SQLite) {
+        r << tablaDeLados(true);
         const QStringList reglas = reglasSqlite();
         static const QRegularExpression nombre(QStringLiteral("^CREATE TRIGGER (\\w+) "));
         for (const QString &regla : reglas)
@@ -1248,10 +1396,19 @@ QStringList disparadores(SqlDialecto::Motor motor)
 QStringList comprobar(ADODB::Connection &cn)
 {
     // The recomputations as temporary views of this connection, dropped at the end.
-    const QStringList consultas = calculos(cn.motor());
+    QStringList consultas = calculos(cn.motor());
+    QList<Balance> lista = balances();
+    if (cn.motor() == Motor::SQLite) {
+        lista << Balance{"KD_LADOS_CPTE",
+                         "KD_LADOS_CALCULADOS",
+                         {QStringLiteral("CODIGO")},
+                         {QStringLiteral("SALDO"), QStringLiteral("VENTA")},
+                         true};
+        consultas << ladosCalculados();
+    }
     QStringList crear, borrar;
-    for (qsizetype i = 0; i < balances().size(); ++i) {
-        const QString vista = QLatin1String(balances()[i].vista);
+    for (qsizetype i = 0; i < lista.size(); ++i) {
+        const QString vista = QLatin1String(lista[i].vista);
         crear << QStringLiteral("DROP VIEW IF EXISTS ") + vista
               << QStringLiteral("CREATE TEMP VIEW %1 AS %2").arg(vista, consultas[i]);
         borrar << QStringLiteral("DROP VIEW IF EXISTS ") + vista;
@@ -1269,7 +1426,7 @@ QStringList comprobar(ADODB::Connection &cn)
         }
     } alSalir{cn, borrar};
     QStringList diferencias;
-    for (const Balance &b : balances()) {
+    for (const Balance &b : lista) {
         const QHash<QString, Lectura> guardado = leer(cn, b, QLatin1String(b.tabla));
         const QHash<QString, Lectura> calculado = leer(cn, b, QLatin1String(b.vista));
         QStringList claves = guardado.keys() + calculado.keys();

@@ -16,7 +16,10 @@
 //     documents not annulled whose type counts as a sale (+1 for a debit type that takes stock out
 //     (ES "S"), -1 for a credit type that brings it in (ES "E"), as a credit note).
 // The rules are triggers written per engine by the schema migration, which also computes every
-// balance from the rows already stored. The routines below recompute them from their rows.
+// balance from the rows already stored. SQLite's triggers read the two signs of each document type
+// from KD_LADOS_CPTE (one row per code as the codes compare: SALDO and VENTA, the signs above), kept
+// from the rows of V_TA_CPTE by triggers of its own. The routines below recompute them from their
+// rows.
 //
 //   const QStringList diferencias = Saldos::comprobar(cn);  // empty: every balance as its rows say
 //   // e.g. "STK_SALDOS_UNIDADES A1|  UN|   1: 7 en la tabla, 5 por los movimientos"
@@ -47,8 +50,9 @@ QStringList ventasPorClaveComparada(SqlDialecto::Motor motor);
 // Each difference between a kept balance and its recomputation from its rows, one text per key
 // ("<table> <key>: <kept> en la tabla, <recomputed> por los movimientos"); a stock or daily-sales
 // row of 0 stands for a missing one; an open balance must exist once per document that carries
-// one. Amounts compare to four decimals. The recomputations are read through temporary views of the
-// connection, dropped afterwards. Raises ErrorVB when a read fails.
+// one, and on SQLite the signs of KD_LADOS_CPTE once per type code. Amounts compare to four decimals. The
+// recomputations are read through temporary views of the connection, dropped afterwards. Raises ErrorVB when
+// a read fails.
 QStringList comprobar(ADODB::Connection &cn);
 
 // Every balance computed again from its rows, in one transaction (joined when one is open).

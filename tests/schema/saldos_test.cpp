@@ -411,6 +411,46 @@ TEST_F(SaldosMantenidos, AplicacionesSueltasConPartesEscritasDeOtraForma)
     EXPECT_DOUBLE_EQ(saldo(QStringLiteral("NC"), QStringLiteral("00000002")), -300 + 100 + 50);
 }
 
+// The sides of a type follow its rows at every change of them (a book added in other letters, a side
+// changed, a book deleted, the code changed): a new header of the type gets the balance of the side
+// its books give now, and an application of it moves an invoice only while the type carries a
+// balance. The documents of each step go before the next one changes the type.
+TEST_F(SaldosMantenidos, LosLadosDeUnTipoSiguenASusTalonarios)
+{
+    cabecera(QStringLiteral("FC"), QStringLiteral("00000001"), QStringLiteral("C1"), 1000);
+    const struct {
+        const char *sentencia;
+        double saldo; // of a header of type ZD for 100
+    } pasos[] = {
+        {"INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DEBEHABER, ES) VALUES ('ZD', 1, 'D', 'S')", 100},
+        {"INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DEBEHABER, ES) VALUES ('zd ', 2, 'h', 'E')", 100},
+        {"UPDATE V_TA_CPTE SET DEBEHABER = 'H' WHERE UPPER(RTRIM(CODIGO)) = 'ZD' AND TALONARIO = 1", -100},
+        {"UPDATE V_TA_CPTE SET DEBEHABER = '' WHERE UPPER(RTRIM(CODIGO)) = 'ZD' AND TALONARIO = 2", 0},
+        {"DELETE FROM V_TA_CPTE WHERE UPPER(RTRIM(CODIGO)) = 'ZD' AND TALONARIO = 2", -100},
+        {"UPDATE V_TA_CPTE SET CODIGO = 'ZE' WHERE UPPER(RTRIM(CODIGO)) = 'ZD'", 0},
+        {"UPDATE V_TA_CPTE SET CODIGO = 'zd' WHERE CODIGO = 'ZE'", -100},
+        {"DELETE FROM V_TA_CPTE WHERE UPPER(RTRIM(CODIGO)) = 'ZD'", 0},
+    };
+    for (const auto &p : pasos) {
+        SCOPED_TRACE(p.sentencia);
+        sql(QString::fromLatin1(p.sentencia));
+        sinDiferencias("tras cambiar el tipo");
+        cabecera(QStringLiteral("ZD"), QStringLiteral("00000002"), QStringLiteral("C1"), 100);
+        EXPECT_EQ(filas(QStringLiteral("V_MV_CPTE_SALDOS WHERE TC = 'ZD'")), p.saldo != 0 ? 1 : 0);
+        EXPECT_DOUBLE_EQ(saldo(QStringLiteral("ZD"), QStringLiteral("00000002")), p.saldo);
+        aplicacion(QStringLiteral("ZD"), QStringLiteral("00000002"), QStringLiteral("FC"),
+                   QStringLiteral("00000001"), 30);
+        EXPECT_DOUBLE_EQ(saldo(QStringLiteral("FC"), QStringLiteral("00000001")), p.saldo != 0 ? 970 : 1000);
+        EXPECT_DOUBLE_EQ(saldo(QStringLiteral("ZD"), QStringLiteral("00000002")), p.saldo > 0   ? 70
+                                                                                  : p.saldo < 0 ? -70
+                                                                                                : 0);
+        sinDiferencias("con el comprobante del tipo");
+        eliminar(QStringLiteral("ZD"), QStringLiteral("00000002"));
+        EXPECT_DOUBLE_EQ(saldo(QStringLiteral("FC"), QStringLiteral("00000001")), 1000);
+        sinDiferencias("sin el comprobante del tipo");
+    }
+}
+
 // The check finds a balance someone wrote by hand, and the computation puts it right.
 TEST_F(SaldosMantenidos, LaComprobacionVeUnSaldoTocadoYLaReconstruccionLoArregla)
 {
@@ -469,6 +509,81 @@ TEST(SaldosAlMigrar, UnaEmpresaAnteriorRecibeSusSaldos)
             .CDbl(),
         1210);
     const QStringList d = Saldos::comprobar(cn);
+    EXPECT_TRUE(d.isEmpty()) << d.join(u'\n').toStdString();
+}
+
+// A company of the version before the balances' current form keeps every balance row as it was (its
+// ID too) when it gets that form, and its balances go on following their rows.
+TEST(SaldosAlMigrar, LosSaldosDeUnaEmpresaAnteriorSiguenIguales)
+{
+    auto base = std::make_unique<BaseDePrueba>();
+    ADODB::Connection cn;
+    cn.Open(base->cadena());
+    QList<Esquema::Migracion> antes;
+    for (const Esquema::Migracion &m : Esquema::migraciones())
+        if (m.version < 510)
+            antes << m;
+    ASSERT_TRUE(Esquema::aplicarMigraciones(cn, antes).ok);
+    const auto ejecutar = [&cn](const QString &texto) { cn.Execute(texto); };
+    ejecutar(QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DEBEHABER, ES) VALUES ('FC', 1, 'D', "
+                            "'S')"));
+    ejecutar(QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DEBEHABER, ES) VALUES ('RC', 1, 'H', "
+                            "'')"));
+    const auto cabecera = [&](const char *tc, const char *nro, const char *cuenta, int importe) {
+        cn.Execute(
+            QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SUCURSAL, NUMERO, "
+                           "LETRA, CUENTA, IMPORTE) VALUES (?, ?, 0, '0001', ?, 'A', ?, ?)"),
+            {Valor(QString::fromLatin1(tc)), Valor(QStringLiteral("0001%1A").arg(QLatin1String(nro))),
+             Valor(QString::fromLatin1(nro)), Valor(QString::fromLatin1(cuenta)), Valor(importe)});
+    };
+    const auto aplicar = [&](const char *nroRecibo, const char *nroFactura, int importe) {
+        cn.Execute(
+            QStringLiteral("INSERT INTO MV_APLICACION (CUENTA, TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, "
+                           "SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN, IMPORTE, IDCOMPROBANTE, "
+                           "IDCOMPROBANTE_ORIGEN) VALUES ('C1', 'RC', '0001', ?, 'A', 'FC', '0001', ?, "
+                           "'A', ?, 'x', 'y')"),
+            {Valor(QString::fromLatin1(nroRecibo)), Valor(QString::fromLatin1(nroFactura)), Valor(importe)});
+    };
+    cabecera("FC", "00000001", "C1", 1000);
+    cabecera("FC", "00000002", "C2", 400);
+    cabecera("FC", "00000003", "C1", 50);
+    cabecera("RC", "00000004", "C1", 600);
+    aplicar("00000004", "00000001", 600);
+    ejecutar(QStringLiteral("DELETE FROM V_MV_CPTE WHERE NUMERO = '00000003'"));
+    const auto filasDeSaldo = [&cn] {
+        QStringList r;
+        auto rs = cn.Execute(QStringLiteral(
+            "SELECT ID, CUENTA, TC, SUCURSAL, NUMERO, LETRA, SALDO FROM V_MV_CPTE_SALDOS ORDER BY ID"));
+        while (!rs->Eof()) {
+            QStringList f;
+            for (int i = 0; i < 7; ++i)
+                f << rs->Fields(i).Value().textoNoNulo();
+            r << f.join(u'|');
+            rs->MoveNext();
+        }
+        return r;
+    };
+    const QStringList previas = filasDeSaldo();
+    ASSERT_EQ(previas.size(), 3);
+
+    const Esquema::Resultado r = Esquema::aplicar(cn);
+    ASSERT_TRUE(r.ok) << r.mensaje.toStdString();
+    EXPECT_EQ(filasDeSaldo(), previas);
+    QStringList d = Saldos::comprobar(cn);
+    EXPECT_TRUE(d.isEmpty()) << d.join(u'\n').toStdString();
+
+    cabecera("FC", "00000005", "C1", 70);
+    aplicar("00000004", "00000002", 100);
+    EXPECT_DOUBLE_EQ(cn.Execute(QStringLiteral("SELECT SUM(SALDO) FROM V_MV_CPTE_SALDOS WHERE CUENTA = 'C2'"))
+                         ->Fields(0)
+                         .Value()
+                         .CDbl(),
+                     300);
+    const QStringList despues = filasDeSaldo();
+    ASSERT_EQ(despues.size(), 4);
+    EXPECT_GT(despues.last().section(u'|', 0, 0).toLongLong(),
+              previas.last().section(u'|', 0, 0).toLongLong());
+    d = Saldos::comprobar(cn);
     EXPECT_TRUE(d.isEmpty()) << d.join(u'\n').toStdString();
 }
 
