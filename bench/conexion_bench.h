@@ -226,7 +226,8 @@ inline void borrarBasesDeEsquemas()
 
 // The triggers of `tabla` (the balances the database keeps of its rows) taken away from the bare
 // connection `db` on engine `m` and put back: a rollback of the transaction that ran `quitar` puts
-// them back too. Both empty when the table has none.
+// them back too. Both empty when the table has none. The headers' default delivery run, a trigger
+// on SQLite and a column default on PostgreSQL, is no balance: it stays on both sides.
 struct DisparadoresFuera {
     QStringList quitar, reponer;
 };
@@ -238,7 +239,8 @@ inline DisparadoresFuera sinDisparadores(SqlDialecto::Motor m, QSqlDatabase &db,
                 {QStringLiteral("ALTER TABLE %1 ENABLE TRIGGER USER").arg(tabla)}};
     DisparadoresFuera r;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ?"));
+    q.prepare(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND tbl_name = ? "
+                             "AND name NOT LIKE 'KD\\_REPARTO\\_%' ESCAPE '\\'"));
     q.addBindValue(tabla);
     q.exec();
     while (q.next()) {
