@@ -120,6 +120,11 @@ struct TotalesVenta {
     Moneda percepcionPorLinea;
     bool tienePagos = false;     // paid on the spot
     bool imprimirRecibo = false; // its receipt is printed
+    // What the electronic request reads besides: the taxed nets at the three rates after the
+    // discounts, the third rate and its tax, and the exempt lines' share of the untaxed net.
+    std::array<Moneda, 3> netoGravadoTasa{};
+    AlicuotaVenta iva3;
+    Moneda netoExento;
 };
 
 // One lote of an article line and the quantity of it the line takes.

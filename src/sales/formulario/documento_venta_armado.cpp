@@ -123,6 +123,9 @@ void armaTotales(const clsTotales &t, Moneda percepcionPorLinea, TotalesVenta &v
     v.percepcionPorLinea = percepcionPorLinea;
     v.tienePagos = t.mTienePagos;
     v.imprimirRecibo = t.mImprimirRecibo;
+    v.netoGravadoTasa = {t.mNetoGravado1CDto, t.mNetoGravado2CDto, t.mNetoGravado3CDto};
+    v.iva3 = {ToziJix2::TextoAImporte(t.mAlicIVA3), t.mImporteIVA3};
+    v.netoExento = t.NetoExento();
 }
 
 // The save clears the article lines of no quantity before its writers; these are they.

@@ -19,11 +19,11 @@
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/escritura/asiento_venta_armado.h"
+#include "sales/escritura/autorizacion_electronica.h"
 #include "sales/escritura/conciliaciones_venta.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/recibo_contado.h"
 #include "sales/escritura/solicitud_credito.h"
-#include "sales/formulario/autorizacion_electronica.h"
 #include "sales/formulario/datos_validos.h"
 #include "sales/formulario/documento_venta_armado.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
@@ -146,12 +146,12 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     // the invoice a note applies to as the save's checks found it; the currency it stated is the
     // save's answer, which the form takes once the save returns.
     if (!s.electronica.PreparaFCElectronica)
-        s.electronica.PreparaFCElectronica = [&g, tot = totales](ADODB::Guion &SqleFC, QString &Mensaje,
-                                                                 AutorizacionElectronica &Otorgada,
-                                                                 std::chrono::milliseconds Limite) {
+        s.electronica.PreparaFCElectronica = [&g](ADODB::Guion &SqleFC, QString &Mensaje,
+                                                  AutorizacionElectronica &Otorgada,
+                                                  std::chrono::milliseconds Limite) {
             MonedaAutorizada moneda{g.mMonedaAutorizada, g.mCotizacionAutorizada};
-            Ventas::PreparaFCElectronica(g.documento, *tot, SqleFC, Mensaje, Otorgada, Limite,
-                                         g.w.gCpteAsociado, moneda);
+            Ventas::PreparaFCElectronica(g.documento, SqleFC, Mensaje, Otorgada, Limite, g.w.gCpteAsociado,
+                                         moneda);
             g.mMonedaAutorizada = moneda.codigo;
             g.mCotizacionAutorizada = moneda.cotizacion;
         };
@@ -205,11 +205,9 @@ void FrmMvVadoza::PreparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
                                        Ventas::AutorizacionElectronica &Otorgada,
                                        std::chrono::milliseconds Limite, const QString &Aplicado)
 {
-    if (!totales)
-        totales = std::make_shared<clsTotales>();
     Ventas::MonedaAutorizada moneda;
-    Ventas::PreparaFCElectronica(Ventas::armaDocumentoVenta(*this), *totales, SqleFC, Mensaje, Otorgada,
-                                 Limite, Aplicado, moneda);
+    Ventas::PreparaFCElectronica(Ventas::armaDocumentoVenta(*this), SqleFC, Mensaje, Otorgada, Limite,
+                                 Aplicado, moneda);
     tomaMonedaAutorizada(moneda.codigo, moneda.cotizacion);
 }
 

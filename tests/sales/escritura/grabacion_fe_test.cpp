@@ -153,7 +153,7 @@ TEST_F(GrabacionElectronica, UnDocumentoSinFormularioSeGrabaConSuCae)
     l.tasaIva = Moneda(21);
     l.total = Moneda(100);
     d.articulos = {l};
-    d.totales.articulos = d.totales.netoGravado = Moneda(100);
+    d.totales.articulos = d.totales.netoGravado = d.totales.netoGravadoTasa[0] = Moneda(100);
     d.totales.iva = {Moneda(21), Moneda(21)};
     d.totales.total = Moneda(121);
 

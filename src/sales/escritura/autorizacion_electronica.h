@@ -5,15 +5,13 @@
 //
 //   Ventas::AutorizacionElectronica o = Ventas::comoAutorizacionVentas(otorgada);
 //   ModFacturacionElectronica::RegistraAutorizacionOtorgada(Ventas::comoAutorizacionFE(o));
-//   Ventas::PreparaFCElectronica(g.documento, totales, sql, mensaje, otorgada, limite, aplicado, moneda);
+//   Ventas::PreparaFCElectronica(g.documento, sql, mensaje, otorgada, limite, aplicado, moneda);
 
 #include "einvoice/preparacion_fc.h"
 #include "sales/escritura/grabacion_cpte.h"
 
 #include <chrono>
 #include <QString>
-
-class clsTotales;
 
 namespace Ventas {
 
@@ -35,13 +33,15 @@ struct MonedaAutorizada {
     double cotizacion = 0;
 };
 
+// The document's totals as the electronic request reads them.
+ModFacturacionElectronica::TotalesFE totalesFE(const TotalesVenta &t);
+
 // FrmMvVadoza.PreparaFCElectronica on the document being saved: its number, date, customer, article
-// lines, due date, the currency row, the MiPyME "R" box and transmission system (no header box or
-// grid cell is read), with the totals; Aplicado is the invoice a note applies to. Moneda receives
-// the currency and rate the request stated (left alone when it stated none).
-void PreparaFCElectronica(const DocumentoVenta &d, clsTotales &totales, ADODB::Guion &SqleFC,
-                          QString &Mensaje, AutorizacionElectronica &Otorgada,
-                          std::chrono::milliseconds Limite, const QString &Aplicado,
-                          MonedaAutorizada &Moneda);
+// lines, due date, the currency row, the MiPyME "R" box and transmission system and its totals (no
+// header box, grid cell or totals engine is read); Aplicado is the invoice a note applies to.
+// Moneda receives the currency and rate the request stated (left alone when it stated none).
+void PreparaFCElectronica(const DocumentoVenta &d, ADODB::Guion &SqleFC, QString &Mensaje,
+                          AutorizacionElectronica &Otorgada, std::chrono::milliseconds Limite,
+                          const QString &Aplicado, MonedaAutorizada &Moneda);
 
 } // namespace Ventas
