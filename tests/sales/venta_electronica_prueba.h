@@ -122,12 +122,7 @@ public:
     // routine on the document being saved (FrmMvVadoza.PreparaFCElectronica); the save's result.
     Ventas::ResultadoGrabacion grabarDocumento(const Ventas::DocumentoVenta &d)
     {
-        g.servicios.electronica.PreparaFCElectronica = [this](ADODB::Guion &sql, QString &mensaje,
-                                                              Ventas::AutorizacionElectronica &o,
-                                                              std::chrono::milliseconds limite) {
-            Ventas::MonedaAutorizada moneda;
-            Ventas::PreparaFCElectronica(g.documento, sql, mensaje, o, limite, g.w.gCpteAsociado, moneda);
-        };
+        g.servicios.electronica.PreparaFCElectronica = nullptr; // the save's own request
         g.documento = d;
         const Ventas::ResultadoGrabacion r = Ventas::GrabaVenta(g);
         f.mHayError = !r.grabado; // as the form takes it

@@ -2,11 +2,21 @@
 #include "sales/escritura/autorizacion_electronica.h"
 
 #include "db/db_dll.h"
+#include "einvoice/solicitud_cae.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "startup/carga_configuracion.h"
 
 namespace Ventas {
+
+QString AseguraTicketAcceso(const DocumentoVenta &d)
+{
+    clsCpteElect cpte;
+    cpte.TC = d.encabezado.tipoBase.trimmed();
+    cpte.Letra = d.numero.letra;
+    cpte.pEsMiPyMEsFCE = gEsCpteMiPyme;
+    return ModFacturacionElectronica::AseguraTicketAcceso(cpte, ModGlobal::gUnidadNegocio);
+}
 
 ModFacturacionElectronica::TotalesFE totalesFE(const TotalesVenta &t)
 {

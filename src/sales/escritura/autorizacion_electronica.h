@@ -1,10 +1,12 @@
 #pragma once
 // The answer of the tax agency as the e-invoice routines give it (einvoice/preparacion_fc.h) and as
-// the sales save keeps it (sales/escritura/grabacion_cpte.h): the same fields, one to one; and the
-// request of the document being saved, built from the sales document alone.
+// the sales save keeps it (sales/escritura/grabacion_cpte.h): the same fields, one to one; and what
+// the save asks the e-invoice client for the document being saved, built from the sales document
+// alone: the access ticket before its transaction and the request inside it.
 //
 //   Ventas::AutorizacionElectronica o = Ventas::comoAutorizacionVentas(otorgada);
 //   ModFacturacionElectronica::RegistraAutorizacionOtorgada(Ventas::comoAutorizacionFE(o));
+//   const QString sinTicket = Ventas::AseguraTicketAcceso(g.documento);
 //   Ventas::PreparaFCElectronica(g.documento, sql, mensaje, otorgada, limite, aplicado, moneda);
 
 #include "einvoice/preparacion_fc.h"
@@ -32,6 +34,11 @@ struct MonedaAutorizada {
     QString codigo;
     double cotizacion = 0;
 };
+
+// The access ticket of the service the document goes to (its type and letter: the export one for
+// "E"), made sure of before the save's transaction with the logged-in business unit: empty, or why
+// this workstation can have no ticket (ModFacturacionElectronica::AseguraTicketAcceso).
+QString AseguraTicketAcceso(const DocumentoVenta &d);
 
 // The document's totals as the electronic request reads them.
 ModFacturacionElectronica::TotalesFE totalesFE(const TotalesVenta &t);

@@ -19,7 +19,8 @@
 //   g.reservas = true; g.descarga = &entornoDescarga; g.tras = &estadoTrasGrabar;
 //   g.operador = &operador;                          // what the checks and the save ask
 //   Ventas::InstalaReglasGrabacion(g.servicios, g.armado.servicios); // sales/grabacion/reglas_grabacion.h
-//   g.servicios.electronica = serviciosFacturaElectronica;   // electronic documents
+//   g.servicios.electronica.RegistraAutorizacionOtorgada = ...; // electronic documents (the
+//                                                   // request and the access ticket are the save's)
 //   const Ventas::ResultadoGrabacion r = Ventas::GrabaVenta(g);
 //   if (r.renumerar) ...                           // the number was taken meanwhile: number again
 //   else if (!r.grabado) ...                       // not stored; the operator was told why
@@ -73,7 +74,8 @@ struct ServiciosFacturaElectronica {
     // written (its rows are read inside the save's open transaction), giving up after Limite.
     // Granted: SqleFC holds the statements that record the code and Otorgada the answer. Refused:
     // SqleFC empty and Mensaje the agency's reason ("ERROR EN LA NUMERACION..." when it expects
-    // another number). Unset: refused, the message naming the missing routine.
+    // another number). Unset, as the program leaves it: the save's own request on the document
+    // being saved (autorizacion_electronica.h); a test sets a stand-in for the agency.
     std::function<void(ADODB::Guion &SqleFC, QString &Mensaje, AutorizacionElectronica &Otorgada,
                        std::chrono::milliseconds Limite)>
         PreparaFCElectronica;
@@ -90,7 +92,8 @@ struct ServiciosFacturaElectronica {
     // request inside the transaction needs no login; the service is the document's (its type and
     // letter: the export one for "E"). Empty, or why this workstation can have no ticket (it lacks
     // the installation key: the text names its file), which stops the save with that message; other
-    // failures are passed over (the request inside the transaction reports them).
+    // failures are passed over (the request inside the transaction reports them). Unset, as the
+    // program leaves it: the e-invoice client's ticket (autorizacion_electronica.h).
     std::function<QString(const DocumentoVenta &d)> AseguraTicketAcceso;
     // Right after the save's transaction ended, committed or rolled back: what the e-invoice
     // routines kept for it (an access ticket obtained inside it, on SQLite). Failures are passed over.

@@ -142,20 +142,6 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     // The accounting stage joined to this save, and its mutual-aid entry.
     en->enlazaAsiento(documentoMutual);
 
-    // An electronic document asks the tax agency with what the form held when the operator saved,
-    // the invoice a note applies to as the save's checks found it; the currency it stated is the
-    // save's answer, which the form takes once the save returns.
-    if (!s.electronica.PreparaFCElectronica)
-        s.electronica.PreparaFCElectronica = [&g](ADODB::Guion &SqleFC, QString &Mensaje,
-                                                  AutorizacionElectronica &Otorgada,
-                                                  std::chrono::milliseconds Limite) {
-            MonedaAutorizada moneda{g.mMonedaAutorizada, g.mCotizacionAutorizada};
-            Ventas::PreparaFCElectronica(g.documento, SqleFC, Mensaje, Otorgada, Limite, g.w.gCpteAsociado,
-                                         moneda);
-            g.mMonedaAutorizada = moneda.codigo;
-            g.mCotizacionAutorizada = moneda.cotizacion;
-        };
-
     Servicios::exigir("ServiciosGrabacion", sinLlenar(s));
     Servicios::exigir("ServiciosAsientoVenta", sinLlenar(venta.servicios));
     Servicios::exigir("ServiciosEtapaAsiento", sinLlenar(etapa.servicios));
@@ -190,15 +176,6 @@ void FrmMvVadoza::instalaServiciosTransaccion()
     ServiciosGrabacion &s = serviciosGrabacion;
     // The save's own checks and the statements a document adds for what it gathers or bills.
     InstalaReglasGrabacion(s, serviciosArmado);
-    // The ticket of the service this document goes to (the export one for letter "E").
-    if (!s.electronica.AseguraTicketAcceso)
-        s.electronica.AseguraTicketAcceso = [](const DocumentoVenta &d) {
-            clsCpteElect cpte;
-            cpte.TC = d.encabezado.tipoBase.trimmed();
-            cpte.Letra = d.numero.letra;
-            cpte.pEsMiPyMEsFCE = Ventas::gEsCpteMiPyme;
-            return ModFacturacionElectronica::AseguraTicketAcceso(cpte, ModGlobal::gUnidadNegocio);
-        };
 }
 
 void FrmMvVadoza::PreparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
