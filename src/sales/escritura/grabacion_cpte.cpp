@@ -153,7 +153,7 @@ private:
     // the document was paid on the spot: its receipt has an entry.
     bool conEtapaAsiento() const
     {
-        return s.EtapaAsiento && (w.GeneraAsientoVadoza || (g.totales && g.totales->mTienePagos));
+        return s.EtapaAsiento && (w.GeneraAsientoVadoza || g.documento.totales.tienePagos);
     }
 
     // Steps 25 to 30 as they ask and stop: the entry stage on a draft script.
@@ -331,7 +331,7 @@ private:
     // is not one of the fiscal edition's.
     bool tipoDeLaEdicionFiscal() const
     {
-        if (g.totales && g.totales->mTienePagos)
+        if (g.documento.totales.tienePagos)
             return false;
         return ToziJix2::EstaEnLista(Valor(w.TC.trimmed()),
                                      {QStringLiteral("FC"), QStringLiteral("ND"), QStringLiteral("NC"),

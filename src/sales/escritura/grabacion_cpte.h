@@ -15,8 +15,8 @@
 //
 //   Ventas::GrabacionVentas g;
 //   g.documento = Ventas::armaDocumentoVenta(form);  // the document, built once from the form
-//   g.totales = totales.get();
 //   g.reservas = true; g.descarga = &entornoDescarga; g.tras = &estadoTrasGrabar;
+//   estadoTrasGrabar.totales = totales.get();         // what the fiscal printer adjusts after it
 //   g.operador = &operador;                          // what the checks and the save ask
 //   Ventas::InstalaReglasGrabacion(g.servicios, g.armado.servicios); // sales/grabacion/reglas_grabacion.h
 //   g.servicios.electronica.RegistraAutorizacionOtorgada = ...; // electronic documents (the
@@ -50,8 +50,6 @@
 #include <optional>
 #include <QString>
 #include <QStringList>
-
-class clsTotales;
 
 namespace Ventas {
 
@@ -193,7 +191,6 @@ struct GrabacionVentas {
     // The document being saved, built from the form; the save writes its number into it (and the
     // due date of the document date when it has none).
     DocumentoVenta documento;
-    const clsTotales *totales = nullptr;      // the totals as the last totalling left them (required)
     bool reservas = false;                    // the reservations written and a prepared order finished
     EntornoDescargaStock *descarga = nullptr; // the stock decision's settings; null: the program's
     EstadoTrasGrabar *tras = nullptr;         // after the commit; null: nothing after it

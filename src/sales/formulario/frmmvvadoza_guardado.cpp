@@ -79,7 +79,7 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     EstadoTrasGrabar &t = trasGrabar;
     if (!t.cfg)
         t.cfg = cfg;
-    g.totales = totales.get();
+    t.totales = totales.get();
     g.reservas = true;
     g.descarga = &en->descarga;
     g.tras = &t;

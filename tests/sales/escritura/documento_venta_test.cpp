@@ -711,7 +711,6 @@ protected:
         totales->mTotal = d.totales.total;
         totales->mTienePagos = d.totales.tienePagos;
         GrabacionVentas nueva;
-        nueva.totales = totales.get();
         nueva.descarga = &descarga;
         nueva.reservas = true;
         g = std::move(nueva);
