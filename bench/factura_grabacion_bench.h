@@ -67,7 +67,6 @@ struct FacturaGrabacion {
         }
         c.mPIVA = 21;
         descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
-        g.totales = &totales;
         g.descarga = &descarga;
         g.armado.cmn = &cmn;
     }

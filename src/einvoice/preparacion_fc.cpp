@@ -1,7 +1,6 @@
 #include "einvoice/preparacion_fc.h"
 
 #include "db/db_dll.h"
-#include "document/totales/clstotales.h"
 #include "document/totales/modglobal_cotizacion.h"
 #include "einvoice/codigos_afip.h"
 #include "einvoice/conexion_afip.h"
@@ -35,19 +34,10 @@ namespace ModFacturacionElectronica {
 
 namespace {
 
-// A date as the form writes it, as "YYYYMMDD"; nothing for a text that is not a date.
-std::optional<QString> aaaammdd(const QString &texto)
+// A date as "YYYYMMDD"; "" for none.
+QString aaaammdd(const QDate &fecha)
 {
-    const std::optional<QDateTime> f = Regional::leerFecha(texto.trimmed());
-    if (!f || !f->date().isValid())
-        return std::nullopt;
-    return f->date().toString(QStringLiteral("yyyyMMdd"));
-}
-
-// The due date written the same way; an empty caption (or one that is no date) gives "".
-QString vencimientoFE(const QString &caption)
-{
-    return aaaammdd(caption).value_or(QString());
+    return fecha.isValid() ? fecha.toString(QStringLiteral("yyyyMMdd")) : QString();
 }
 
 // An amount to two decimals, a half to the even digit.
@@ -58,12 +48,6 @@ Moneda dosDecimalesFE(double valor)
 Moneda dosDecimalesFE(Moneda valor)
 {
     return Moneda::desdeInvariante(ModGlobal::FmtMonedaPunto(Valor(valor), 2));
-}
-
-// A rate text of the totals engine ("21,00", "10.5") as a number.
-Moneda tasaFE(const QString &texto)
-{
-    return ToziJix2::TextoAImporte(texto);
 }
 
 // A "YYYYMMDD" date for a date column; NULL when the text is no such date.
@@ -223,19 +207,21 @@ void rechazoPrevio(const QString &motivo, QString &Mensaje)
 
 } // namespace
 
-bool ArmaSolicitudFE(FormularioFE &form, clsTotales &t, clsCpteElect &c, QString &Mensaje)
+bool ArmaSolicitudFE(DocumentoFE &form, clsCpteElect &c, QString &Mensaje)
 {
     const QString IdComprobante = form.Sucursal + form.Numero + form.Letra;
     // The header must make a request: a date, and a point of sale and number of digits (they go
     // into the statements as a number and as the key).
-    const std::optional<QString> fecha = aaaammdd(form.Fecha);
-    if (!fecha) {
-        rechazoPrevio(QStringLiteral("La fecha del comprobante no es válida: ") + form.Fecha.trimmed(),
-                      Mensaje);
+    const QString fecha = aaaammdd(form.Fecha);
+    if (fecha.isEmpty()) {
+        rechazoPrevio(QStringLiteral("La fecha del comprobante no es válida: "), Mensaje);
         return false;
     }
-    if (!Textos::todoDigitos(form.Sucursal) || form.Sucursal.size() != 4 ||
-        !Textos::todoDigitos(form.Numero) || form.Numero.size() != 8 || form.Letra.size() != 1) {
+    // The date as the header shows it, for the rate's look-up and the operator's message.
+    const QString textoFecha = Regional::textoFecha(QDateTime(form.Fecha, QTime(0, 0)));
+    const TotalesFE &t = form.Totales;
+    if (!Textos::todoDigitos(form.Sucursal) || form.Sucursal.size() != 4 || !Textos::todoDigitos(form.Numero) ||
+        form.Numero.size() != 8 || form.Letra.size() != 1) {
         rechazoPrevio(
             QStringLiteral("El punto de venta, el número o la letra del comprobante no son válidos: ") +
                 IdComprobante,
@@ -245,12 +231,12 @@ bool ArmaSolicitudFE(FormularioFE &form, clsTotales &t, clsCpteElect &c, QString
 
     // 3. The request and its dates.
     c = clsCpteElect();
-    c.fechaComprobante = *fecha;
+    c.fechaComprobante = fecha;
 
     // 4. Goods, services or both.
-    if (t.mServiciosSinIVA != Moneda() && t.mRepuestosSinIVA != Moneda())
+    if (t.Servicios != Moneda() && t.Articulos != Moneda())
         c.concepto = 3;
-    else if (t.mServiciosSinIVA != Moneda())
+    else if (t.Servicios != Moneda())
         c.concepto = 2;
     else
         c.concepto = 1;
@@ -263,7 +249,7 @@ bool ArmaSolicitudFE(FormularioFE &form, clsTotales &t, clsCpteElect &c, QString
     if (c.concepto == 2 || c.concepto == 3) {
         c.fechaServicioDesde = c.fechaComprobante;
         c.fechaServicioHasta = c.fechaComprobante;
-        c.fechaVencimientoPago = vencimientoFE(form.lblDescVencimiento);
+        c.fechaVencimientoPago = aaaammdd(form.Vencimiento);
     }
 
     // 6. The type and the MiPyME data.
@@ -271,7 +257,7 @@ bool ArmaSolicitudFE(FormularioFE &form, clsTotales &t, clsCpteElect &c, QString
     c.pEsMiPyMEsFCE = form.CpteMiPyME;
     if (c.pEsMiPyMEsFCE) {
         if (c.TC.compare(u"FC", Qt::CaseInsensitive) == 0) {
-            c.fechaVencimientoPago = vencimientoFE(form.lblDescVencimiento);
+            c.fechaVencimientoPago = aaaammdd(form.Vencimiento);
             c.CbuEmisor = ModGlobal::Cfg(QStringLiteral("CBU")).trimmed();
             c.CbuAliasEmisor.clear();
         }
@@ -283,7 +269,7 @@ bool ArmaSolicitudFE(FormularioFE &form, clsTotales &t, clsCpteElect &c, QString
     bool sinCotizacion = false;
     {
         QString moneda = form.MonedaCpte;
-        QString cuando = form.Fecha;
+        QString cuando = textoFecha;
         form.CotizacionCpte =
             ModGlobal::CotizacionDelComprobante(moneda, cuando, form.IdComprobanteAplicado, &sinCotizacion);
     }
@@ -294,7 +280,7 @@ bool ArmaSolicitudFE(FormularioFE &form, clsTotales &t, clsCpteElect &c, QString
         rechazoPrevio(QStringLiteral("No hay cotización del dólar para el %1: cargue la cotización del día "
                                      "en la tabla de cotizaciones y vuelva a grabar el comprobante (AFIP no "
                                      "acepta un comprobante en dólares sin su cotización)")
-                          .arg(form.Fecha.trimmed()),
+                          .arg(textoFecha),
                       Mensaje);
         return false;
     }
@@ -343,53 +329,54 @@ bool ArmaSolicitudFE(FormularioFE &form, clsTotales &t, clsCpteElect &c, QString
     }
 
     // 12. The surcharge VAT's base.
-    const Moneda tasaRec = tasaFE(t.mAlicIVARec);
-    const bool conRecargo = tasaRec > Moneda() && t.mImporteIVARec > Moneda();
+    const Moneda tasaRec = t.IvaRecargo.Alicuota;
+    const bool conRecargo = tasaRec > Moneda() && t.IvaRecargo.Importe > Moneda();
     Moneda base4;
     if (conRecargo)
-        base4 = dosDecimalesFE((t.mImporteIVARec * 100) / tasaRec);
+        base4 = dosDecimalesFE((t.IvaRecargo.Importe * 100) / tasaRec);
 
     // 13. Bases that do not add up: the first one from its VAT (a rate of zero leaves it alone).
-    const Moneda suma = t.mNetoGravado1CDto + t.mNetoGravado2CDto + t.mNetoGravado3CDto + base4;
-    const Moneda diferencia = t.mNetoGravado - suma;
-    const Moneda tasa1 = tasaFE(t.mAlicIVA);
-    if ((diferencia < Moneda() ? -diferencia : diferencia) > Moneda::desdeCrudo(100) &&
-        t.mNetoGravado1CDto > Moneda() && tasa1 != Moneda())
-        t.mNetoGravado1CDto = Moneda::desdeDouble((t.mImporteIVA * 100) / tasa1);
+    Moneda base1 = t.NetoGravadoTasa[0];
+    const Moneda suma = base1 + t.NetoGravadoTasa[1] + t.NetoGravadoTasa[2] + base4;
+    const Moneda diferencia = t.NetoGravado - suma;
+    const Moneda tasa1 = t.Iva1.Alicuota;
+    if ((diferencia < Moneda() ? -diferencia : diferencia) > Moneda::desdeCrudo(100) && base1 > Moneda() &&
+        tasa1 != Moneda())
+        base1 = Moneda::desdeDouble((t.Iva1.Importe * 100) / tasa1);
 
     // 14. The amounts.
-    c.importeNetoGravado = dosDecimalesFE(t.mNetoGravado);
+    c.importeNetoGravado = dosDecimalesFE(t.NetoGravado);
     // The books keep one untaxed net; the agency takes the exempt lines apart from the untaxed ones.
-    c.importeOperacionesExentas = dosDecimalesFE(t.NetoExento());
-    c.importeNetoNoGravado = dosDecimalesFE(t.mNetoNoGravado) - c.importeOperacionesExentas;
-    c.importeImpuestosInternos = dosDecimalesFE(t.mImpuestoInterno);
-    c.importeImpuestoCombustibles = dosDecimalesFE(t.mImpuestoITC);
-    c.importePercepciones = dosDecimalesFE(t.mPercepcionIBrutos);
+    c.importeOperacionesExentas = dosDecimalesFE(t.NetoExento);
+    c.importeNetoNoGravado = dosDecimalesFE(t.NetoNoGravado) - c.importeOperacionesExentas;
+    c.importeImpuestosInternos = dosDecimalesFE(t.ImpuestoInterno);
+    c.importeImpuestoCombustibles = dosDecimalesFE(t.ImpuestoCombustibles);
+    c.importePercepciones = dosDecimalesFE(t.PercepcionIB);
     c.importePercepcionesElegible = Moneda();
-    c.importePercepcionesIVA = dosDecimalesFE(t.mPercepcionIVA);
-    c.importeNetoGravadoBI1 = dosDecimalesFE(t.mNetoGravado1CDto);
-    c.importeIva1 = dosDecimalesFE(t.mImporteIVA);
+    c.importePercepcionesIVA = dosDecimalesFE(t.PercepcionIva);
+    c.importeNetoGravadoBI1 = dosDecimalesFE(base1);
+    c.importeIva1 = dosDecimalesFE(t.Iva1.Importe);
     c.AlicIva1 = dosDecimalesFE(tasa1);
-    c.importeNetoGravadoBI2 = dosDecimalesFE(t.mNetoGravado2CDto);
-    c.importeIva2 = dosDecimalesFE(t.mImporteIVA2);
-    c.AlicIva2 = dosDecimalesFE(tasaFE(t.mAlicIVA2));
-    c.importeNetoGravadoBI3 = dosDecimalesFE(t.mNetoGravado3CDto);
-    c.importeIva3 = dosDecimalesFE(t.mImporteIVA3);
-    c.AlicIva3 = dosDecimalesFE(tasaFE(t.mAlicIVA3));
+    c.importeNetoGravadoBI2 = dosDecimalesFE(t.NetoGravadoTasa[1]);
+    c.importeIva2 = dosDecimalesFE(t.Iva2.Importe);
+    c.AlicIva2 = dosDecimalesFE(t.Iva2.Alicuota);
+    c.importeNetoGravadoBI3 = dosDecimalesFE(t.NetoGravadoTasa[2]);
+    c.importeIva3 = dosDecimalesFE(t.Iva3.Importe);
+    c.AlicIva3 = dosDecimalesFE(t.Iva3.Alicuota);
     if (conRecargo) {
         c.importeNetoGravadoBI4 = base4;
-        c.importeIva4 = dosDecimalesFE(t.mImporteIVARec);
+        c.importeIva4 = dosDecimalesFE(t.IvaRecargo.Importe);
         c.AlicIva4 = dosDecimalesFE(tasaRec);
     }
-    c.importeTotal = dosDecimalesFE(t.mTotal);
+    c.importeTotal = dosDecimalesFE(t.Total);
 
     // 15. The transmission system.
     c.SistemaDeTransmisionMiPymeFCE = form.pSistemaDeTransmisionMiPymeFCE.trimmed();
     return true;
 }
 
-void PreparaFCElectronica(FormularioFE &form, clsTotales &t, ADODB::Guion &SqleFC, QString &Mensaje,
-                          AutorizacionFE &Otorgada, std::chrono::milliseconds Limite)
+void PreparaFCElectronica(DocumentoFE &form, ADODB::Guion &SqleFC, QString &Mensaje, AutorizacionFE &Otorgada,
+                          std::chrono::milliseconds Limite)
 {
     // 1-2. The document's key; nothing is asked for a document that is not electronic.
     const QString IdComprobante = form.Sucursal + form.Numero + form.Letra;
@@ -398,7 +385,7 @@ void PreparaFCElectronica(FormularioFE &form, clsTotales &t, ADODB::Guion &SqleF
     if (!form.CpteElectronico && !form.CpteMiPyME)
         return;
     clsCpteElect c;
-    if (!ArmaSolicitudFE(form, t, c, Mensaje))
+    if (!ArmaSolicitudFE(form, c, Mensaje))
         return;
 
     // The document as the record of granted answers tells it apart.

@@ -1,16 +1,18 @@
 #pragma once
 // The electronic document of a sales save asks the tax agency for its authorisation code (CAE): the
-// request is built from the sales form's header values and its totals engine, sent by the domestic
-// road (einvoice/solicitud_cae.h) while the save's transaction stays open, and a granted code comes
-// back as the three statements that record it (the request row of V_MV_CPTE_ELECTRONICOS, the CAE
-// on the document's entry lines, the CBU and voucher type code on its header), values quoted by the
-// type of their column. Refused: no statement and the reason.
+// request is built from the sales document's values (its header, customer, lines and totals, taken
+// once into a DocumentoFE), sent by the domestic road (einvoice/solicitud_cae.h) while the save's
+// transaction stays open, and a granted code comes back as the three statements that record it (the
+// request row of V_MV_CPTE_ELECTRONICOS, the CAE on the document's entry lines, the CBU and voucher
+// type code on its header), values quoted by the type of their column. Refused: no statement and the
+// reason.
 //
-//   ModFacturacionElectronica::FormularioFE form;  // the header texts, flags and choices of the form
-//   form.Sucursal = "0002"; form.Numero = "00000042"; form.Letra = "A"; form.Fecha = "20/04/2025"; ...
+//   ModFacturacionElectronica::DocumentoFE doc;   // the document's key, dates, choices and totals
+//   doc.Sucursal = "0002"; doc.Numero = "00000042"; doc.Letra = "A"; doc.Fecha = QDate(2025, 4, 20);
+//   doc.Totales.NetoGravado = Moneda(100); ...
 //   QString sql, mensaje;
 //   ModFacturacionElectronica::AutorizacionFE otorgada;
-//   ModFacturacionElectronica::PreparaFCElectronica(form, totales, sql, mensaje, otorgada, limite);
+//   ModFacturacionElectronica::PreparaFCElectronica(doc, sql, mensaje, otorgada, limite);
 //   if (!sql.isEmpty()) ... RegistraAutorizacionOtorgada(otorgada), run sql, commit
 //   else ... roll back, mensaje says why
 //
@@ -31,12 +33,12 @@
 #include "platform/ado/ado.h"
 #include "platform/moneda.h"
 
+#include <array>
 #include <chrono>
 #include <optional>
+#include <QDate>
 #include <QList>
 #include <QString>
-
-class clsTotales;
 
 namespace ModFacturacionElectronica {
 
@@ -48,12 +50,29 @@ struct RenglonFE {
     Moneda Descuento, Importe;
 };
 
-// What the preparation reads of the sales form, and the currency it leaves on it.
-struct FormularioFE {
-    QString Sucursal, Numero, Letra;        // header fields "sucursal", "numero", "letra"
-    QString Fecha;                          // header field "FECHA", as typed (dd/mm/yyyy)
+// One VAT rate of the totals (a number: 21 for 21 %) and its tax.
+struct AlicuotaFE {
+    Moneda Alicuota, Importe;
+};
+
+// The document's totals as the request reads them.
+struct TotalesFE {
+    Moneda Servicios, Articulos; // subtotals without VAT of the task and the article lines
+    Moneda NetoGravado, NetoNoGravado;
+    Moneda NetoExento; // the exempt lines' share of the untaxed net
+    // The taxed nets at the three rates, after the discounts.
+    std::array<Moneda, 3> NetoGravadoTasa{};
+    AlicuotaFE Iva1, Iva2, Iva3, IvaRecargo;
+    Moneda ImpuestoInterno, ImpuestoCombustibles, PercepcionIB, PercepcionIva;
+    Moneda Total;
+};
+
+// What the preparation reads of the sales document, and the currency it leaves on it.
+struct DocumentoFE {
+    QString Sucursal, Numero, Letra;        // the document's key as the header shows it
+    QDate Fecha;                            // the document date; invalid when the header holds none
     QString DocumentoTipo, DocumentoNumero; // the customer's identity document (system's type code)
-    QString lblDescVencimiento;             // the caption of the payment due date
+    QDate Vencimiento;                      // the payment due date; invalid for none
     bool ChkMiPymeRechazado = false;        // the note annuls a rejected MiPyME credit invoice
     int ListIndexMoneda = -1;               // CmbMoneda's position (-1: none chosen)
     QString FNTC;                           // the base document code of the chosen type
@@ -74,6 +93,8 @@ struct FormularioFE {
     // the Incoterms code (the customer's record).
     Moneda PaisDestino;
     QString CuitPaisCliente, Incoterms;
+    // The totals as the last totalling left them.
+    TotalesFE Totales;
 
     // Out: the document's currency code (the combo's position + 1, as text) and its exchange rate.
     QString MonedaCpte;
@@ -99,22 +120,23 @@ struct AutorizacionFE {
 // and asks nothing. A document that is neither electronic nor MiPyME asks nothing (SqleFC and Mensaje
 // empty). A header whose date is not a date, or whose point of sale or number is not made of
 // digits, is refused before any call, the reason added to the message window. The road may take at
-// most Limite. The totals' first discounted base is corrected when the bases do not add up.
-void PreparaFCElectronica(FormularioFE &form, clsTotales &totales, ADODB::Guion &SqleFC, QString &Mensaje,
-                          AutorizacionFE &Otorgada, std::chrono::milliseconds Limite);
+// most Limite. The request's first taxed base is corrected when the bases do not add up (the
+// document's totals are left as they are).
+void PreparaFCElectronica(DocumentoFE &doc, ADODB::Guion &SqleFC, QString &Mensaje, AutorizacionFE &Otorgada,
+                          std::chrono::milliseconds Limite);
 
 // The item list of an export voucher: each line's code, description, quantity, unit price, unit,
 // amount and discount separated by "|", each line ended by "@"; amounts with a decimal point, and
 // a "|" or "@" inside a text replaced by a blank so that it cannot split the list.
 QString ItemsFactura(const QList<RenglonFE> &renglones);
 
-// The request of that document (the steps before the call), and the currency left on the form.
+// The request of that document (the steps before the call), and the currency left on it.
 // An export voucher (letter "E") also carries its customer and its items; the other export fields
 // have no source and stay empty. The exempt lines' share of the untaxed net goes as the exempt
-// amount (clsTotales::NetoExento), the rest as the untaxed one. For a header that cannot make a
+// amount (TotalesFE::NetoExento), the rest as the untaxed one. For a header that cannot make a
 // request, and for a voucher in dollars the company holds no rate for (or a rate of 1): false,
 // with Mensaje and the reason in the message window, nothing asked.
-bool ArmaSolicitudFE(FormularioFE &form, clsTotales &totales, clsCpteElect &cpte, QString &Mensaje);
+bool ArmaSolicitudFE(DocumentoFE &doc, clsCpteElect &cpte, QString &Mensaje);
 
 // FrmMvVadoza.ObtieneFechaComprobanteYYYYMMDD: the stored date of the sales document of that type
 // and key ("YYYYMMDD"), or "" when there is none. The key is bound, never written into the query.

@@ -89,7 +89,6 @@ protected:
         g.documento.numero = {id.mid(0, 4), id.mid(4, 8), id.mid(12, 1)};
         g.documento.cliente.nombre = QStringLiteral("Juan Pérez");
         EstadoTrasGrabar t;
-        g.totales = &tot;
         g.tras = &t;
         g.SucNroLetra = id;
         t.totales = &tot;

@@ -200,11 +200,11 @@ TEST_F(AgenciaEstricta, LasSolicitudesQueArmaUnComprobanteLlevanLosCodigosDeLaAg
         ~Restaura() { ToziJix2::FijarCarpetaTrabajo(QString()); }
     } restaura;
     const auto formulario = [](const char *letra, const char *numero) {
-        FormularioFE f;
+        DocumentoFE f;
         f.Sucursal = QStringLiteral("0002");
         f.Numero = QString::fromLatin1(numero);
         f.Letra = QString::fromLatin1(letra);
-        f.Fecha = QStringLiteral("20/04/2025");
+        f.Fecha = QDate(2025, 4, 20);
         f.DocumentoTipo = QStringLiteral("1");
         f.DocumentoNumero = QStringLiteral("30-71234567-1");
         f.CondicionIva = QStringLiteral("1");
@@ -215,47 +215,46 @@ TEST_F(AgenciaEstricta, LasSolicitudesQueArmaUnComprobanteLlevanLosCodigosDeLaAg
     };
     // 1000 taxed at 21 %, and the untaxed 700 of which 500 came from exempt lines.
     const auto totales = [] {
-        clsTotales t;
-        t.mRepuestosSinIVA = Moneda(1700);
-        t.mNetoGravado = Moneda(1000);
-        t.mNetoGravado1CDto = Moneda(1000);
-        t.mImporteIVA = Moneda(210);
-        t.mAlicIVA = QStringLiteral("21,00");
-        t.mNetoNoGravado = Moneda(700);
-        t.mNetoNoGravadoLineas = Moneda(700);
-        t.mNetoExentoLineas = Moneda(500);
-        t.mTotal = Moneda(1910);
+        TotalesFE t;
+        t.Articulos = Moneda(1700);
+        t.NetoGravado = Moneda(1000);
+        t.NetoGravadoTasa[0] = Moneda(1000);
+        t.Iva1 = {Moneda(21), Moneda(210)};
+        t.NetoNoGravado = Moneda(700);
+        t.NetoExento = Moneda(500);
+        t.Total = Moneda(1910);
         return t;
     };
-    const auto pedir = [&](FormularioFE &f, clsTotales &t, QString &mensaje) {
+    const auto pedir = [&](DocumentoFE &f, const TotalesFE &t, QString &mensaje) {
         ADODB::Guion sql;
         AutorizacionFE otorgada;
-        PreparaFCElectronica(f, t, sql, mensaje, otorgada, std::chrono::seconds(30));
+        f.Totales = t;
+        PreparaFCElectronica(f, sql, mensaje, otorgada, std::chrono::seconds(30));
         gExportacion = false;
         return !sql.isEmpty();
     };
     QString mensaje;
 
     // A to a registered customer with the 3 % VAT perception and the Buenos Aires gross income.
-    FormularioFE a = formulario("A", "00000001");
-    clsTotales ta = totales();
-    ta.mPercepcionIVA = Moneda(30);
-    ta.mPercepcionIBrutos = Moneda(25);
-    ta.mTotal = Moneda(1965);
+    DocumentoFE a = formulario("A", "00000001");
+    TotalesFE ta = totales();
+    ta.PercepcionIva = Moneda(30);
+    ta.PercepcionIB = Moneda(25);
+    ta.Total = Moneda(1965);
     ASSERT_TRUE(pedir(a, ta, mensaje)) << mensaje.toStdString();
     // B to a final consumer with a DNI, all its untaxed net exempt.
-    FormularioFE b = formulario("B", "00000001");
+    DocumentoFE b = formulario("B", "00000001");
     b.DocumentoTipo = QStringLiteral("3");
     b.DocumentoNumero = QStringLiteral("28765432");
     b.CondicionIva = QStringLiteral("3");
-    clsTotales tb = totales();
-    tb.mNetoExentoLineas = Moneda(700);
+    TotalesFE tb = totales();
+    tb.NetoExento = Moneda(700); // every untaxed line exempt
     ASSERT_TRUE(pedir(b, tb, mensaje)) << mensaje.toStdString();
     // A in dollars: with no rate held for the day nothing is asked and the clerk reads what to do;
     // with the day's rate it goes at that rate.
-    FormularioFE dolares = formulario("A", "00000002");
+    DocumentoFE dolares = formulario("A", "00000002");
     dolares.ListIndexMoneda = 1;
-    clsTotales td = totales();
+    TotalesFE td = totales();
     const int antes = agencia.solicitudesCae();
     EXPECT_FALSE(pedir(dolares, td, mensaje));
     EXPECT_TRUE(mensaje.startsWith(QStringLiteral("No hay cotización del dólar para el 20/04/2025: cargue la "
@@ -308,7 +307,7 @@ TEST_F(AgenciaEstricta, LasSolicitudesQueArmaUnComprobanteLlevanLosCodigosDeLaAg
 
     // An export invoice of goods in dollars, then its credit note: the note goes without the permit
     // flag (the service takes it only on an invoice of goods) and both with the Incoterms' text.
-    FormularioFE e = formulario("E", "00000001");
+    DocumentoFE e = formulario("E", "00000001");
     e.Sucursal = QStringLiteral("0005");
     e.ListIndexMoneda = 1;
     e.DocumentoTipo = QStringLiteral("5");
@@ -321,12 +320,12 @@ TEST_F(AgenciaEstricta, LasSolicitudesQueArmaUnComprobanteLlevanLosCodigosDeLaAg
     e.Incoterms = QStringLiteral("FOB");
     e.Renglones = {{QStringLiteral("A1"), QStringLiteral("Carne"), Moneda(2), Moneda(250),
                     QStringLiteral("KG"), Moneda(0), Moneda(500)}};
-    clsTotales te;
-    te.mRepuestosSinIVA = Moneda(500);
-    te.mNetoNoGravado = Moneda(500);
-    te.mTotal = Moneda(500);
+    TotalesFE te;
+    te.Articulos = Moneda(500);
+    te.NetoNoGravado = Moneda(500);
+    te.Total = Moneda(500);
     ASSERT_TRUE(pedir(e, te, mensaje)) << mensaje.toStdString();
-    FormularioFE nota = e;
+    DocumentoFE nota = e;
     nota.FNTC = QStringLiteral("NC");
     nota.IdComprobanteAplicado = QStringLiteral("000500000001E");
     ASSERT_TRUE(pedir(nota, te, mensaje)) << mensaje.toStdString();

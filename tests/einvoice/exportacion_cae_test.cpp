@@ -368,11 +368,11 @@ TEST_F(ExportacionCAE, ConsultaDeNumeracionEnElServicioDeExportacion)
 
 TEST_F(ExportacionCAE, FacturaDeExportacionPreparadaDesdeElFormulario)
 {
-    FormularioFE form;
+    DocumentoFE form;
     form.Sucursal = QStringLiteral("0005");
     form.Numero = QStringLiteral("00000042");
     form.Letra = QStringLiteral("E");
-    form.Fecha = QStringLiteral("20/04/2025");
+    form.Fecha = QDate(2025, 4, 20);
     form.DocumentoTipo = QStringLiteral("5");
     form.DocumentoNumero = QStringLiteral("55000002206");
     form.FNTC = QStringLiteral("FC");
@@ -390,12 +390,11 @@ TEST_F(ExportacionCAE, FacturaDeExportacionPreparadaDesdeElFormulario)
                       {QStringLiteral("B2"), QStringLiteral("Cuero @ crudo | salado"),
                        Moneda::desdeDouble(1.5), Moneda::desdeDouble(1000.5), QStringLiteral("7"), Moneda(10),
                        Moneda::desdeDouble(1490.75)}};
-    clsTotales t;
-    t.mTotal = Moneda(500);
-    t.mNetoNoGravado = Moneda(500);
+    form.Totales.Total = Moneda(500);
+    form.Totales.NetoNoGravado = Moneda(500);
     clsCpteElect c;
     QString mensaje;
-    ASSERT_TRUE(ArmaSolicitudFE(form, t, c, mensaje)) << mensaje.toStdString();
+    ASSERT_TRUE(ArmaSolicitudFE(form, c, mensaje)) << mensaje.toStdString();
     EXPECT_EQ(c.NombreCliente, u"Frigorífico O'Brien Ltd");
     EXPECT_EQ(c.domicilioCliente, u"Calle 1 | Montevideo @ Uruguay");
     EXPECT_EQ(c.idImpositivo, u"55000002206");
@@ -407,7 +406,7 @@ TEST_F(ExportacionCAE, FacturaDeExportacionPreparadaDesdeElFormulario)
 
     ADODB::Guion sql;
     AutorizacionFE otorgada;
-    PreparaFCElectronica(form, t, sql, mensaje, otorgada, std::chrono::seconds(30));
+    PreparaFCElectronica(form, sql, mensaje, otorgada, std::chrono::seconds(30));
     ASSERT_FALSE(sql.isEmpty()) << mensaje.toStdString();
     EXPECT_EQ(otorgada.Cae, u"71000000000002");
     const auto cmp = autorizado();
@@ -418,7 +417,7 @@ TEST_F(ExportacionCAE, FacturaDeExportacionPreparadaDesdeElFormulario)
     // A domestic invoice carries none of it.
     form.Letra = QStringLiteral("A");
     clsCpteElect domestico;
-    ASSERT_TRUE(ArmaSolicitudFE(form, t, domestico, mensaje));
+    ASSERT_TRUE(ArmaSolicitudFE(form, domestico, mensaje));
     EXPECT_TRUE(domestico.itemsFactura.isEmpty());
     EXPECT_TRUE(domestico.NombreCliente.isEmpty());
 }

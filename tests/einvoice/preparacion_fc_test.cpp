@@ -3,11 +3,11 @@
 // customer document, VAT bases, associated voucher), the statements that record a granted CAE run
 // in the save's transaction, refusals with nothing stored, and the record of granted answers.
 #include "db/db_dll.h"
-#include "document/totales/clstotales.h"
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/servicio_afip_prueba.h"
 #include "einvoice/ventana_mensajes.h"
 #include "platform/ado/ado.h"
+#include "platform/tozijix2.h"
 #include "support/compuerta_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "util/soporte.h"
@@ -64,19 +64,19 @@ protected:
         form.Numero = QStringLiteral("00000042");
         form.Letra = QStringLiteral("A");
         form.CondicionIva = QStringLiteral("1");
-        form.Fecha = QStringLiteral("20/04/2025");
+        form.Fecha = QDate(2025, 4, 20);
         form.DocumentoTipo = QStringLiteral("1");
         form.DocumentoNumero = QStringLiteral("30-71234567-1");
-        form.lblDescVencimiento = QStringLiteral("30/04/2025");
+        form.Vencimiento = QDate(2025, 4, 30);
         form.ListIndexMoneda = 0;
         form.FNTC = QStringLiteral("FC");
         form.CpteElectronico = true;
-        t.mRepuestosSinIVA = Moneda(100);
-        t.mNetoGravado = Moneda(100);
-        t.mNetoGravado1CDto = Moneda(100);
-        t.mImporteIVA = Moneda(21);
-        t.mAlicIVA = QStringLiteral("21,00");
-        t.mTotal = Moneda(121);
+        t.Articulos = Moneda(100);
+        t.NetoGravado = Moneda(100);
+        t.NetoGravadoTasa[0] = Moneda(100);
+        t.Iva1.Importe = Moneda(21);
+        t.Iva1.Alicuota = Moneda(21);
+        t.Total = Moneda(121);
     }
     void TearDown() override
     {
@@ -88,7 +88,7 @@ protected:
     {
         clsCpteElect c;
         QString mensaje;
-        EXPECT_TRUE(ArmaSolicitudFE(form, t, c, mensaje)) << mensaje.toStdString();
+        EXPECT_TRUE(ArmaSolicitudFE(form, c, mensaje)) << mensaje.toStdString();
         return c;
     }
     int cantidadDe(const char *tabla)
@@ -122,7 +122,7 @@ protected:
     {
         ADODB::Transaccion tx(db->gCnn());
         documentoEscrito();
-        PreparaFCElectronica(form, t, sql, mensaje, otorgada, limite);
+        PreparaFCElectronica(form, sql, mensaje, otorgada, limite);
         if (sql.isEmpty())
             return; // rolled back
         for (const ADODB::Sentencia &s : std::as_const(sql)) {
@@ -141,14 +141,14 @@ protected:
         QString mensaje;
         AutorizacionFE otorgada;
         ADODB::Transaccion tx(db->gCnn());
-        PreparaFCElectronica(form, t, sql, mensaje, otorgada, std::chrono::seconds(30));
+        PreparaFCElectronica(form, sql, mensaje, otorgada, std::chrono::seconds(30));
         EXPECT_FALSE(sql.isEmpty()) << mensaje.toStdString();
         RegistraAutorizacionOtorgada(otorgada);
         return otorgada;
     }
 
-    FormularioFE form;
-    clsTotales t;
+    DocumentoFE form;
+    TotalesFE &t = form.Totales;
     std::string respuestaCae = CaePreparacion;
     std::chrono::milliseconds demora{0};
     prueba::Compuerta silencio; // where a server told to be late waits
@@ -257,8 +257,8 @@ TEST_F(PreparacionFC, BienesServiciosYFechas)
     };
     for (const auto &k : casos) {
         SCOPED_TRACE(k.concepto);
-        t.mServiciosSinIVA = Moneda(k.servicios);
-        t.mRepuestosSinIVA = Moneda(k.repuestos);
+        t.Servicios = Moneda(k.servicios);
+        t.Articulos = Moneda(k.repuestos);
         ajuste("SAT_Servidor", QString::fromLatin1(k.satServidor));
         const clsCpteElect c = armar();
         EXPECT_EQ(c.concepto, k.concepto);
@@ -297,7 +297,7 @@ TEST_F(PreparacionFC, MonedaYDocumentoDelCliente)
     form.ListIndexMoneda = 1;
     clsCpteElect sinCotizacion;
     QString mensaje;
-    EXPECT_FALSE(ArmaSolicitudFE(form, t, sinCotizacion, mensaje));
+    EXPECT_FALSE(ArmaSolicitudFE(form, sinCotizacion, mensaje));
     EXPECT_TRUE(mensaje.startsWith(QStringLiteral("No hay cotización del dólar para el 20/04/2025")))
         << mensaje.toStdString();
     form.ListIndexMoneda = 0;
@@ -327,17 +327,17 @@ TEST_F(PreparacionFC, BasesDeIvaYRecargo)
     };
     for (const auto &k : casos) {
         SCOPED_TRACE(k.tasaRec);
-        t.mAlicIVARec = QString::fromLatin1(k.tasaRec);
-        t.mImporteIVARec = Moneda(k.ivaRec);
-        t.mNetoGravado = Moneda(k.neto);
-        t.mNetoGravado1CDto = Moneda(k.base1);
+        t.IvaRecargo.Alicuota = ToziJix2::TextoAImporte(QString::fromLatin1(k.tasaRec));
+        t.IvaRecargo.Importe = Moneda(k.ivaRec);
+        t.NetoGravado = Moneda(k.neto);
+        t.NetoGravadoTasa[0] = Moneda(k.base1);
         const clsCpteElect c = armar();
         EXPECT_EQ(c.importeNetoGravadoBI4, Moneda::desdeTexto(QString::fromLatin1(k.base4)));
         EXPECT_EQ(c.importeIva4, k.base4 == std::string("0") ? Moneda() : Moneda(k.ivaRec));
         EXPECT_EQ(c.AlicIva4,
                   k.base4 == std::string("0") ? Moneda() : Moneda::desdeTexto(QStringLiteral("10,5")));
         EXPECT_EQ(c.importeNetoGravadoBI1, Moneda::desdeTexto(QString::fromLatin1(k.base1Final)));
-        EXPECT_EQ(t.mNetoGravado1CDto, Moneda::desdeTexto(QString::fromLatin1(k.base1Final)));
+        EXPECT_EQ(t.NetoGravadoTasa[0], Moneda(k.base1)) << "the document's totals are left alone";
         EXPECT_EQ(c.AlicIva1, Moneda(21));
         EXPECT_EQ(c.importeIva1, Moneda(21));
     }
@@ -382,8 +382,8 @@ TEST_F(PreparacionFC, RechazosSinNadaGuardado)
         bool llamaAlServicio;
     } casos[] = {
         {"rechazado", [this] { respuestaCae = RechazoPreparacion; }, true},
-        {"fecha que no es fecha", [this] { form.Fecha = QStringLiteral("31/02/2025"); }, false},
-        {"fecha vacía", [this] { form.Fecha = QStringLiteral("  "); }, false},
+        {"fecha que no es fecha", [this] { form.Fecha = QDate(2025, 2, 31); }, false},
+        {"fecha vacía", [this] { form.Fecha = QDate(); }, false},
         {"número con texto", [this] { form.Numero = QStringLiteral("0000004'"); }, false},
         {"silencio pasado el límite", [this] { demora = std::chrono::milliseconds(2500); }, true},
     };
@@ -391,7 +391,7 @@ TEST_F(PreparacionFC, RechazosSinNadaGuardado)
         SCOPED_TRACE(k.nombre);
         respuestaCae = CaePreparacion;
         demora = {};
-        form.Fecha = QStringLiteral("20/04/2025");
+        form.Fecha = QDate(2025, 4, 20);
         form.Numero = QStringLiteral("00000042");
         k.preparar();
         const int antes = pedidosCae();
@@ -419,7 +419,7 @@ TEST_F(PreparacionFC, SinTipoElectronicoNoSePideNada)
     ADODB::Guion sql;
     QString mensaje = QStringLiteral("sin tocar");
     AutorizacionFE otorgada;
-    PreparaFCElectronica(form, t, sql, mensaje, otorgada, std::chrono::seconds(5));
+    PreparaFCElectronica(form, sql, mensaje, otorgada, std::chrono::seconds(5));
     EXPECT_TRUE(sql.isEmpty());
     EXPECT_EQ(mensaje, u"sin tocar");
     EXPECT_EQ(pedidosCae(), 0);
@@ -517,10 +517,10 @@ TEST_F(PreparacionFC, UnaAutorizacionRegistradaSeTomaSinPreguntarYSeAvisaSiFalta
     EXPECT_TRUE(AutorizacionesSinComprobante().isEmpty());
 
     // The same key with another total is another sale: asked for.
-    t.mNetoNoGravado = Moneda(1);
-    t.mTotal = Moneda(122);
+    t.NetoNoGravado = Moneda(1);
+    t.Total = Moneda(122);
     form.Numero = QStringLiteral("00000042");
-    PreparaFCElectronica(form, t, sql, mensaje, otorgada, std::chrono::seconds(30));
+    PreparaFCElectronica(form, sql, mensaje, otorgada, std::chrono::seconds(30));
     EXPECT_EQ(pedidosCae(), antes + 1);
 }
 

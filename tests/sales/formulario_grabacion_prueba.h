@@ -36,7 +36,6 @@ protected:
         g3.setCols(ColOtroConcepto::Columnas);
         c.mPIVA = 21;
         descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
-        g.totales = totales.get();
         g.descarga = &descarga;
         c.lblDescVencimiento = QStringLiteral(" /  /");
         f.CmbMoneda.Visible = false;

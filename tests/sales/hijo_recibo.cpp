@@ -72,7 +72,6 @@ QString grabarContado()
     c.lblDescVencimiento = QStringLiteral(" /  /");
     c.mPIVA = 21;
     GrabacionVentas g;
-    g.totales = &totales;
     g.descarga = &descarga;
 
     ClsCmnCptes cmn;

@@ -21,9 +21,9 @@
 #include "sales/asiento_venta_prueba.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_cuenta.h"
+#include "sales/escritura/autorizacion_electronica.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/sentencias_cabecera.h"
-#include "sales/formulario/autorizacion_electronica.h"
 #include "sales/formulario_grabacion_prueba.h"
 #include "startup/carga_configuracion.h"
 
@@ -63,13 +63,13 @@ public:
         e.PreparaFCElectronica = [this](ADODB::Guion &sql, QString &mensaje,
                                         Ventas::AutorizacionElectronica &o,
                                         std::chrono::milliseconds limite) {
-            FE::FormularioFE fe;
+            FE::DocumentoFE fe;
             // The document as the save holds it: its number taken under the books' lock.
             const Ventas::NumeroVenta &n = g.documento.numero;
             fe.Sucursal = n.sucursal;
             fe.Numero = n.numero;
             fe.Letra = n.letra;
-            fe.Fecha = campo("FECHA");
+            fe.Fecha = g.documento.encabezado.fecha.value_or(QDate());
             fe.DocumentoTipo = QStringLiteral("1");
             fe.DocumentoNumero = QStringLiteral("30-71234567-1");
             fe.CondicionIva = campo("CONDICIONIVA");
@@ -77,8 +77,9 @@ public:
             fe.FNTC = f.FNTC();
             fe.CpteElectronico = Ventas::gEsCpteElectronico;
             fe.UnidadNegocio = ModGlobal::gUnidadNegocio;
+            fe.Totales = Ventas::totalesFE(g.documento.totales);
             FE::AutorizacionFE a;
-            FE::PreparaFCElectronica(fe, *totales, sql, mensaje, a, limite);
+            FE::PreparaFCElectronica(fe, sql, mensaje, a, limite);
             o = Ventas::comoAutorizacionVentas(a);
         };
         e.RegistraAutorizacionOtorgada = [](const Ventas::AutorizacionElectronica &a) {
@@ -121,13 +122,7 @@ public:
     // routine on the document being saved (FrmMvVadoza.PreparaFCElectronica); the save's result.
     Ventas::ResultadoGrabacion grabarDocumento(const Ventas::DocumentoVenta &d)
     {
-        g.servicios.electronica.PreparaFCElectronica = [this](ADODB::Guion &sql, QString &mensaje,
-                                                              Ventas::AutorizacionElectronica &o,
-                                                              std::chrono::milliseconds limite) {
-            Ventas::MonedaAutorizada moneda;
-            Ventas::PreparaFCElectronica(g.documento, *totales, sql, mensaje, o, limite, g.w.gCpteAsociado,
-                                         moneda);
-        };
+        g.servicios.electronica.PreparaFCElectronica = nullptr; // the save's own request
         g.documento = d;
         const Ventas::ResultadoGrabacion r = Ventas::GrabaVenta(g);
         f.mHayError = !r.grabado; // as the form takes it

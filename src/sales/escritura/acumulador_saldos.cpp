@@ -36,8 +36,7 @@ void bloque(ADODB::Guion &lista, const QString &cuenta, const QString &vendedor,
 
 } // namespace
 
-void ActualizaAcumulador(const DocumentoVenta &d, const clsTotales &t, ADODB::Guion &ListaDeSentencias,
-                         const QString &TC)
+void ActualizaAcumulador(const DocumentoVenta &d, ADODB::Guion &ListaDeSentencias, const QString &TC)
 {
     if (!ModGlobal::gUsaServidorTPV)
         return;
@@ -46,11 +45,11 @@ void ActualizaAcumulador(const DocumentoVenta &d, const clsTotales &t, ADODB::Gu
     if (!vendedor.isEmpty())
         vendedor = ToziJix2::CortaTexto(ToziJix2::FormatoCodigo(vendedor, 4), 4);
     ClsCmnCptes cmn;
-    const Moneda A = t.mTotal * std::int64_t(cmn.ObtieneSignoComprobante(TC, true));
+    const Moneda A = d.totales.total * std::int64_t(cmn.ObtieneSignoComprobante(TC, true));
     bloque(ListaDeSentencias, cuenta, vendedor, A);
-    if (t.mTotalCobrado == Moneda())
+    if (d.totales.cobrado == Moneda())
         return;
-    bloque(ListaDeSentencias, cuenta, vendedor, -t.mTotalCobrado);
+    bloque(ListaDeSentencias, cuenta, vendedor, -d.totales.cobrado);
 }
 
 } // namespace Ventas

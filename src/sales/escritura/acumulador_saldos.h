@@ -18,19 +18,16 @@
 #include <QString>
 #include <QStringList>
 
-class clsTotales;
-
 namespace Ventas {
 
 // Without the central point-of-sale server (ModGlobal::gUsaServidorTPV false) it appends nothing.
 // Otherwise, with the document's customer account (as typed) and its seller (trimmed, fitted to 4;
 // none when empty): A = the sign of TC in the VAT book
-// (ClsCmnCptes::ObtieneSignoComprobante) times t.mTotal, added to the account's total row and, with
-// a seller, to the seller's row, each row made when missing; then, when t.mTotalCobrado is not 0,
-// the same with A = -mTotalCobrado whatever the type. Each statement goes into a new element of the
-// list, and the list grows by one empty element after each of the two blocks, so it ends with a
-// free element.
-void ActualizaAcumulador(const DocumentoVenta &d, const clsTotales &t, ADODB::Guion &ListaDeSentencias,
-                         const QString &TC);
+// (ClsCmnCptes::ObtieneSignoComprobante) times the document's total, added to the account's total
+// row and, with a seller, to the seller's row, each row made when missing; then, when what was
+// collected on the spot is not 0, the same with A = minus that amount whatever the type. Each statement goes
+// into a new element of the list, and the list grows by one empty element after each of the two blocks, so it
+// ends with a free element.
+void ActualizaAcumulador(const DocumentoVenta &d, ADODB::Guion &ListaDeSentencias, const QString &TC);
 
 } // namespace Ventas

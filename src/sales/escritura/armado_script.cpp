@@ -118,7 +118,7 @@ EstadoNotas notasDe(const GrabacionVentas &g)
     EstadoNotas e = g.armado.notas;
     e.conceptos = g.documento.otrosConceptos;
     if (e.mImporteFCAnticipo == Moneda())
-        e.mImporteFCAnticipo = g.totales->mImporteFCAnticipo;
+        e.mImporteFCAnticipo = g.documento.totales.anticipo;
     if (e.mIdCpteAnticipo.isEmpty())
         e.mIdCpteAnticipo = g.documento.banderas.cpteAnticipo;
     if (e.mMotivoStockDefault.isEmpty())
@@ -150,7 +150,7 @@ bool PreparaScriptGrabacion(GrabacionVentas &g, EstadoGrabacion &w)
         g.mHayError = true;
         return false;
     }
-    return PreguntaConciliaNCPE(DatosConciliaNCPEDe(g.documento, *g.totales, w.TC), g.mHayError);
+    return PreguntaConciliaNCPE(DatosConciliaNCPEDe(g.documento, w.TC), g.mHayError);
 }
 
 std::optional<ParadaScript> ArmaScriptGrabacion(GrabacionVentas &g, EstadoGrabacion &w,
@@ -241,7 +241,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(GrabacionVentas &g, EstadoGrabac
     d.mDevolucionEnComodato = doc.banderas.devolucionEnComodato;
     switch (AgregaAplicaciones(v, d, lista)) {
     case CasoAplicacion::ConciliaNCPE:
-        ConciliaNCPE(DatosConciliaNCPEDe(doc, *g.totales, TC), sa.GeneraContraAsiento, lista);
+        ConciliaNCPE(DatosConciliaNCPEDe(doc, TC), sa.GeneraContraAsiento, lista);
         break;
     case CasoAplicacion::RemitoDePedido:
         if (f.mRemitoTransferencia) {
@@ -293,7 +293,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(GrabacionVentas &g, EstadoGrabac
 
     // The accounting stage, with the number taken (also for a type without an entry of its own when
     // the document was paid on the spot: its receipt has one).
-    if (s.EtapaAsiento && (w.GeneraAsientoVadoza || g.totales->mTienePagos))
+    if (s.EtapaAsiento && (w.GeneraAsientoVadoza || doc.totales.tienePagos))
         if (const auto p = s.EtapaAsiento(lista, false)) {
             g.mHayError = true;
             ParadaScript parada = aviso(p->mensaje, vbCritical, p->titulo);
@@ -316,7 +316,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(GrabacionVentas &g, EstadoGrabac
     // The proforma an invoice retires, the account balance, a reception's status.
     GeneraScriptFP(lista, TC, AP_TC, AP_SucNroLetra);
     if (w.GeneraAsientoVadoza)
-        ActualizaAcumulador(doc, *g.totales, lista, TC);
+        ActualizaAcumulador(doc, lista, TC);
     if (s.EstadoRecepcion)
         s.EstadoRecepcion(lista, TC, SucNroLetra);
 

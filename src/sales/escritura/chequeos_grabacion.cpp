@@ -357,7 +357,7 @@ private:
     // refused once that day's Z is recorded, so nothing is left out of a printed Z.
     bool sinCierreZ()
     {
-        if (!w.GeneraAsientoVadoza && !(g.totales && g.totales->mTienePagos))
+        if (!w.GeneraAsientoVadoza && !g.documento.totales.tienePagos)
             return true;
         std::optional<QDateTime> cierre;
         const QDate dia = *d.encabezado.fecha;

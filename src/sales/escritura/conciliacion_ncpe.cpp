@@ -27,7 +27,7 @@ QList<Valor> valoresClave(const DatosConciliaNCPE &d)
 
 } // namespace
 
-DatosConciliaNCPE DatosConciliaNCPEDe(const DocumentoVenta &documento, const clsTotales &t, const QString &TC)
+DatosConciliaNCPE DatosConciliaNCPEDe(const DocumentoVenta &documento, const QString &TC)
 {
     DatosConciliaNCPE d;
     const NumeroVenta &numero = documento.numero;
@@ -36,7 +36,7 @@ DatosConciliaNCPE DatosConciliaNCPEDe(const DocumentoVenta &documento, const cls
     d.Sucursal = aplicado.sucursal;
     d.Numero = aplicado.numero;
     d.Letra = aplicado.letra;
-    d.mOtrosSinIVA = t.mOtrosSinIVA;
+    d.mOtrosSinIVA = documento.totales.otros;
     d.TC = TC;
     d.SucNroLetra = numero.sucursal + numero.numero + numero.letra;
     return d;

@@ -24,21 +24,18 @@
 #include <QString>
 #include <QStringList>
 
-class clsTotales;
-
 namespace Ventas {
 
 // What the reconciliation reads of the form.
 struct DatosConciliaNCPE {
     QString lblTC;                   // the pending note's type, the label's caption as it stands
     QString Sucursal, Numero, Letra; // the applied document's key as typed
-    Moneda mOtrosSinIVA;             // the debit note's other concepts without VAT (totals)
+    Moneda mOtrosSinIVA;             // the debit note's other concepts without VAT (its totals)
     QString TC;                      // the debit note's type (FNTC)
     QString SucNroLetra;             // the debit note's own number, as the document holds it
 };
-// The values above as the form holds them; TC the debit note's type.
-DatosConciliaNCPE DatosConciliaNCPEDe(const DocumentoVenta &documento, const clsTotales &t,
-                                      const QString &TC);
+// The values above as the document holds them; TC the debit note's type.
+DatosConciliaNCPE DatosConciliaNCPEDe(const DocumentoVenta &documento, const QString &TC);
 
 // The pending note's amount: its credit lines ('H') in MV_ASIENTOS less those on the account of the
 // setting "CuentaDifMercaderiaIVA" (accounts compared trimmed, case ignored; a blank setting names

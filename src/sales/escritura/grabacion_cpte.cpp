@@ -5,6 +5,7 @@
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/escritura/acumulador_saldos.h"
+#include "sales/escritura/autorizacion_electronica.h"
 #include "sales/escritura/chequeos_grabacion.h"
 #include "sales/escritura/eliminacion_cpte.h"
 #include "sales/escritura/origen_cpte.h"
@@ -130,8 +131,10 @@ private:
         // The access ticket of an electronic document made sure of before the transaction: a login
         // then is stored and committed at once, and takes no time inside the locked section. A
         // workstation that can have no ticket (it lacks the installation key) stops here, told why.
-        if (electronico() && s.electronica.AseguraTicketAcceso) {
-            const QString sinTicket = s.electronica.AseguraTicketAcceso(g.documento);
+        if (electronico()) {
+            const QString sinTicket = s.electronica.AseguraTicketAcceso
+                                          ? s.electronica.AseguraTicketAcceso(g.documento)
+                                          : AseguraTicketAcceso(g.documento);
             if (!sinTicket.isEmpty()) {
                 g.Operador().Mensaje(QStringLiteral("El comprobante electrónico no se grabó: este puesto no "
                                                     "puede obtener el ticket de acceso de AFIP.\r\n") +
@@ -150,7 +153,7 @@ private:
     // the document was paid on the spot: its receipt has an entry.
     bool conEtapaAsiento() const
     {
-        return s.EtapaAsiento && (w.GeneraAsientoVadoza || (g.totales && g.totales->mTienePagos));
+        return s.EtapaAsiento && (w.GeneraAsientoVadoza || g.documento.totales.tienePagos);
     }
 
     // Steps 25 to 30 as they ask and stop: the entry stage on a draft script.
@@ -328,7 +331,7 @@ private:
     // is not one of the fiscal edition's.
     bool tipoDeLaEdicionFiscal() const
     {
-        if (g.totales && g.totales->mTienePagos)
+        if (g.documento.totales.tienePagos)
             return false;
         return ToziJix2::EstaEnLista(Valor(w.TC.trimmed()),
                                      {QStringLiteral("FC"), QStringLiteral("ND"), QStringLiteral("NC"),
@@ -464,10 +467,17 @@ private:
             return true;
         const ServiciosFacturaElectronica &e = s.electronica;
         const auto limite = instalacion().LimiteAutorizacion;
-        if (e.PreparaFCElectronica)
+        if (e.PreparaFCElectronica) {
             e.PreparaFCElectronica(w.SqleFC, w.Mensaje, w.Otorgada, limite);
-        else
-            w.Mensaje = QStringLiteral("No está instalado el pedido de CAE (PreparaFCElectronica)");
+        } else {
+            // The request of the document being saved, the invoice a note applies to as the checks
+            // found it; the currency it stated is the save's answer.
+            MonedaAutorizada moneda{g.mMonedaAutorizada, g.mCotizacionAutorizada};
+            PreparaFCElectronica(g.documento, w.SqleFC, w.Mensaje, w.Otorgada, limite, w.gCpteAsociado,
+                                 moneda);
+            g.mMonedaAutorizada = moneda.codigo;
+            g.mCotizacionAutorizada = moneda.cotizacion;
+        }
         if (HaySentencias(w.SqleFC))
             return registraAutorizacion();
 

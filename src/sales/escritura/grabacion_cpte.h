@@ -15,11 +15,12 @@
 //
 //   Ventas::GrabacionVentas g;
 //   g.documento = Ventas::armaDocumentoVenta(form);  // the document, built once from the form
-//   g.totales = totales.get();
 //   g.reservas = true; g.descarga = &entornoDescarga; g.tras = &estadoTrasGrabar;
+//   estadoTrasGrabar.totales = totales.get();         // what the fiscal printer adjusts after it
 //   g.operador = &operador;                          // what the checks and the save ask
 //   Ventas::InstalaReglasGrabacion(g.servicios, g.armado.servicios); // sales/grabacion/reglas_grabacion.h
-//   g.servicios.electronica = serviciosFacturaElectronica;   // electronic documents
+//   g.servicios.electronica.RegistraAutorizacionOtorgada = ...; // electronic documents (the
+//                                                   // request and the access ticket are the save's)
 //   const Ventas::ResultadoGrabacion r = Ventas::GrabaVenta(g);
 //   if (r.renumerar) ...                           // the number was taken meanwhile: number again
 //   else if (!r.grabado) ...                       // not stored; the operator was told why
@@ -50,8 +51,6 @@
 #include <QString>
 #include <QStringList>
 
-class clsTotales;
-
 namespace Ventas {
 
 // The form's three line grids, which the save's checks and its other-concept, chequebook and stock
@@ -73,7 +72,8 @@ struct ServiciosFacturaElectronica {
     // written (its rows are read inside the save's open transaction), giving up after Limite.
     // Granted: SqleFC holds the statements that record the code and Otorgada the answer. Refused:
     // SqleFC empty and Mensaje the agency's reason ("ERROR EN LA NUMERACION..." when it expects
-    // another number). Unset: refused, the message naming the missing routine.
+    // another number). Unset, as the program leaves it: the save's own request on the document
+    // being saved (autorizacion_electronica.h); a test sets a stand-in for the agency.
     std::function<void(ADODB::Guion &SqleFC, QString &Mensaje, AutorizacionElectronica &Otorgada,
                        std::chrono::milliseconds Limite)>
         PreparaFCElectronica;
@@ -90,7 +90,8 @@ struct ServiciosFacturaElectronica {
     // request inside the transaction needs no login; the service is the document's (its type and
     // letter: the export one for "E"). Empty, or why this workstation can have no ticket (it lacks
     // the installation key: the text names its file), which stops the save with that message; other
-    // failures are passed over (the request inside the transaction reports them).
+    // failures are passed over (the request inside the transaction reports them). Unset, as the
+    // program leaves it: the e-invoice client's ticket (autorizacion_electronica.h).
     std::function<QString(const DocumentoVenta &d)> AseguraTicketAcceso;
     // Right after the save's transaction ended, committed or rolled back: what the e-invoice
     // routines kept for it (an access ticket obtained inside it, on SQLite). Failures are passed over.
@@ -190,7 +191,6 @@ struct GrabacionVentas {
     // The document being saved, built from the form; the save writes its number into it (and the
     // due date of the document date when it has none).
     DocumentoVenta documento;
-    const clsTotales *totales = nullptr;      // the totals as the last totalling left them (required)
     bool reservas = false;                    // the reservations written and a prepared order finished
     EntornoDescargaStock *descarga = nullptr; // the stock decision's settings; null: the program's
     EstadoTrasGrabar *tras = nullptr;         // after the commit; null: nothing after it

@@ -57,8 +57,27 @@ QList<Valor> valoresClave(const QString &tc, const QString &clave)
 
 clsTotales &totalesDe(const GrabacionVentas &g, EstadoTrasGrabar &t)
 {
-    // The form's totals object; the save only reads it, the fiscal printer may adjust it.
-    return t.totales ? *t.totales : const_cast<clsTotales &>(*g.totales);
+    // The form's totals object, which the fiscal printer may adjust.
+    if (t.totales)
+        return *t.totales;
+    // Without it, one holding what the document's totals say.
+    if (!t.totalesDelDocumento)
+        t.totalesDelDocumento = std::make_shared<clsTotales>();
+    clsTotales &r = *t.totalesDelDocumento;
+    const TotalesVenta &v = g.documento.totales;
+    r.mServiciosSinIVA = v.servicios;
+    r.mRepuestosSinIVA = v.articulos;
+    r.mOtrosSinIVA = v.otros;
+    r.mTotal = v.total;
+    r.mTotalCobrado = v.cobrado;
+    r.mTienePagos = v.tienePagos;
+    r.mImpuestoInterno = v.impuestoInterno;
+    r.mImpuestoITC = v.itc;
+    r.mPercepcionIVA = v.percepcionIva;
+    r.mPercepcionIBrutos = v.percepcionIB;
+    r.mDescuento = v.descuentos[0].porcentaje;
+    r.mImporteDescuento = v.descuentos[0].importe;
+    return r;
 }
 
 // The supplier's stock movement picked for the document, marked as controlled by it.

@@ -294,7 +294,7 @@ std::function<std::optional<ParadaAsiento>(ADODB::Guion &, bool)> EtapaDeGrabaci
         r.chequeos = &w;
         r.EnComodato = g.mEnComodato;
         e.GeneraAsientoVadoza = w.GeneraAsientoVadoza;
-        e.mTienePagos = g.totales && g.totales->mTienePagos;
+        e.mTienePagos = g.documento.totales.tienePagos;
         e.venta.s.Cotiza = g.Cotiza;
         e.venta.s.mMonedaCpte4 = g.mMonedaCpte4;
         g.AstSuc.clear();

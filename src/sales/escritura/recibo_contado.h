@@ -16,7 +16,7 @@
 //
 //   Ventas::EtapaAsiento e(venta);        // the stage, with its receipt inputs in e.recibo
 //   e.recibo.documento = &g.documento; e.recibo.chequeos = &g.w; ...
-//   e.mTienePagos = totales->mTienePagos;
+//   e.mTienePagos = g.documento.totales.tienePagos;
 //   Ventas::EtapaAsientoVenta(e, borrador, true);       // checks, the question
 //   ...                                                 // the transaction open, the document numbered
 //   Ventas::EtapaAsientoVenta(e, script, false);        // e.recibo.TC "CBCT", e.recibo.Sucursal ...

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <QString>
 #include <QStringList>
 
@@ -179,8 +180,10 @@ struct EstadoTrasGrabar {
     // The supplier's stock movement picked for the document: type (2), IdComprobante (13) and
     // IdComplemento (4, right-aligned); empty: none.
     QString mMovimientoAControlar;
-    // The form's totals object, which the fiscal printer may adjust; null: the save's.
+    // The form's totals object, which the fiscal printer may adjust (the payments the dialog took
+    // too); null: one the steps fill from the document's totals (totalesDelDocumento).
     clsTotales *totales = nullptr;
+    std::shared_ptr<clsTotales> totalesDelDocumento;
     // The sale's entry, built again after a printer's adjustment; null: the entry is left as saved.
     VentaAsiento *venta = nullptr;
     ReciboTrasGrabar recibo;

@@ -19,11 +19,11 @@
 #include "sales/encabezado/rama_condicion_lista.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/escritura/asiento_venta_armado.h"
+#include "sales/escritura/autorizacion_electronica.h"
 #include "sales/escritura/conciliaciones_venta.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/recibo_contado.h"
 #include "sales/escritura/solicitud_credito.h"
-#include "sales/formulario/autorizacion_electronica.h"
 #include "sales/formulario/datos_validos.h"
 #include "sales/formulario/documento_venta_armado.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
@@ -79,7 +79,7 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     EstadoTrasGrabar &t = trasGrabar;
     if (!t.cfg)
         t.cfg = cfg;
-    g.totales = totales.get();
+    t.totales = totales.get();
     g.reservas = true;
     g.descarga = &en->descarga;
     g.tras = &t;
@@ -142,20 +142,6 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     // The accounting stage joined to this save, and its mutual-aid entry.
     en->enlazaAsiento(documentoMutual);
 
-    // An electronic document asks the tax agency with what the form held when the operator saved,
-    // the invoice a note applies to as the save's checks found it; the currency it stated is the
-    // save's answer, which the form takes once the save returns.
-    if (!s.electronica.PreparaFCElectronica)
-        s.electronica.PreparaFCElectronica = [&g, tot = totales](ADODB::Guion &SqleFC, QString &Mensaje,
-                                                                 AutorizacionElectronica &Otorgada,
-                                                                 std::chrono::milliseconds Limite) {
-            MonedaAutorizada moneda{g.mMonedaAutorizada, g.mCotizacionAutorizada};
-            Ventas::PreparaFCElectronica(g.documento, *tot, SqleFC, Mensaje, Otorgada, Limite,
-                                         g.w.gCpteAsociado, moneda);
-            g.mMonedaAutorizada = moneda.codigo;
-            g.mCotizacionAutorizada = moneda.cotizacion;
-        };
-
     Servicios::exigir("ServiciosGrabacion", sinLlenar(s));
     Servicios::exigir("ServiciosAsientoVenta", sinLlenar(venta.servicios));
     Servicios::exigir("ServiciosEtapaAsiento", sinLlenar(etapa.servicios));
@@ -190,26 +176,15 @@ void FrmMvVadoza::instalaServiciosTransaccion()
     ServiciosGrabacion &s = serviciosGrabacion;
     // The save's own checks and the statements a document adds for what it gathers or bills.
     InstalaReglasGrabacion(s, serviciosArmado);
-    // The ticket of the service this document goes to (the export one for letter "E").
-    if (!s.electronica.AseguraTicketAcceso)
-        s.electronica.AseguraTicketAcceso = [](const DocumentoVenta &d) {
-            clsCpteElect cpte;
-            cpte.TC = d.encabezado.tipoBase.trimmed();
-            cpte.Letra = d.numero.letra;
-            cpte.pEsMiPyMEsFCE = Ventas::gEsCpteMiPyme;
-            return ModFacturacionElectronica::AseguraTicketAcceso(cpte, ModGlobal::gUnidadNegocio);
-        };
 }
 
 void FrmMvVadoza::PreparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
                                        Ventas::AutorizacionElectronica &Otorgada,
                                        std::chrono::milliseconds Limite, const QString &Aplicado)
 {
-    if (!totales)
-        totales = std::make_shared<clsTotales>();
     Ventas::MonedaAutorizada moneda;
-    Ventas::PreparaFCElectronica(Ventas::armaDocumentoVenta(*this), *totales, SqleFC, Mensaje, Otorgada,
-                                 Limite, Aplicado, moneda);
+    Ventas::PreparaFCElectronica(Ventas::armaDocumentoVenta(*this), SqleFC, Mensaje, Otorgada, Limite,
+                                 Aplicado, moneda);
     tomaMonedaAutorizada(moneda.codigo, moneda.cotizacion);
 }
 

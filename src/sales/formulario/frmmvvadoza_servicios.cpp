@@ -19,7 +19,7 @@
 #include "platform/moneda.h"
 #include "sales/encabezado/chequeos_pedidos.h"
 #include "sales/encabezado/servicios_encabezado.h"
-#include "sales/formulario/autorizacion_electronica.h"
+#include "sales/escritura/autorizacion_electronica.h"
 #include "sales/formulario/barra_documento_ventana.h"
 #include "sales/formulario/ficha_ventas_ui.h"
 #include "startup/barra_estado.h"

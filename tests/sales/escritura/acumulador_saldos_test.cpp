@@ -37,10 +37,10 @@ protected:
     // The document's statements, run as the save runs its list.
     QStringList grabar(const char *tc, const char *total, const char *cobrado = "0")
     {
-        t.mTotal = Moneda::desdeTexto(QLatin1String(total));
-        t.mTotalCobrado = Moneda::desdeTexto(QLatin1String(cobrado));
+        documento.totales.total = Moneda::desdeTexto(QLatin1String(total));
+        documento.totales.cobrado = Moneda::desdeTexto(QLatin1String(cobrado));
         ADODB::Guion lista{ADODB::Sentencia{}};
-        ActualizaAcumulador(documento, t, lista, QLatin1String(tc));
+        ActualizaAcumulador(documento, lista, QLatin1String(tc));
         bool huboError = false;
         std::int32_t nativo = 0;
         QString ejecutado, textoError;
@@ -61,16 +61,15 @@ protected:
         return r;
     }
 
-    DocumentoVenta documento; // the document saved: its customer and seller
-    clsTotales t;
+    DocumentoVenta documento; // the document saved: its customer, seller and totals
 };
 
 TEST_F(Acumulador, SinServidorCentralNoAgregaNada)
 {
     ModGlobal::gUsaServidorTPV = false;
-    t.mTotal = Moneda(1000);
+    documento.totales.total = Moneda(1000);
     ADODB::Guion lista{ADODB::Sentencia{QStringLiteral("x"), {}}, ADODB::Sentencia{}};
-    ActualizaAcumulador(documento, t, lista, QStringLiteral("FC"));
+    ActualizaAcumulador(documento, lista, QStringLiteral("FC"));
     EXPECT_EQ(prueba::textos(lista), (QStringList{QStringLiteral("x"), QString()}));
 }
 
@@ -112,10 +111,10 @@ TEST_F(Acumulador, UnaCuentaConVendedoresSinFilaTotalLaRecibe)
 TEST_F(Acumulador, DosPuestosALaVezCuentanAmbos)
 {
     // Another workstation adds to the same rows in a transaction still open while this one saves.
-    t.mTotal = Moneda(70);
+    documento.totales.total = Moneda(70);
     documento.encabezado.vendedor = QStringLiteral("V1");
     ADODB::Guion otra;
-    ActualizaAcumulador(documento, t, otra, QStringLiteral("FC"));
+    ActualizaAcumulador(documento, otra, QStringLiteral("FC"));
     std::promise<void> escrito;
     std::thread puesto([&, cadena = base->cadena()] {
         ADODB::Connection cn;

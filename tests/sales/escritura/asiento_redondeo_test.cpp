@@ -101,7 +101,6 @@ protected:
         venta.reset();
         documento.reset();
         totales = std::make_unique<clsTotales>();
-        g.totales = totales.get();
         g2.setRows(1);
         g3.setRows(1);
         campo("NUMERO").clear();

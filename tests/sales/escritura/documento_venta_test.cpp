@@ -26,6 +26,7 @@
 #include "document/grilla/lineas_totales_grilla.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
+#include "sales/escritura/autorizacion_electronica.h"
 #include "sales/formulario/documento_venta_armado.h"
 #include "sales/totales/modelo_totales.h"
 #include "sales/totales/modmediosdepago.h"
@@ -618,6 +619,42 @@ TEST_F(DocumentoEscrito, ElDocumentoSeTotalizaSinSusGrillas)
     EXPECT_EQ(v.ivaArticulos, imp("58,05"));
 }
 
+// What the electronic request reads of the totals, as the totals engine left them: the three taxed
+// nets after the discounts, the third rate and the exempt share of the untaxed net, each in its own
+// place (the request of the document takes them from there, not from the engine).
+TEST_F(DocumentoEscrito, LosTotalesDelPedidoElectronicoVienenDelMotor)
+{
+    EstadoVentas f;
+    GrillaFlex tareas, articulos, otros;
+    tareas.setCols(ColTarea::Columnas);
+    articulos.setCols(ColArticulo::Columnas);
+    otros.setCols(ColOtroConcepto::Columnas);
+    clsTotales t;
+    t.mNetoGravado1CDto = imp("900");
+    t.mNetoGravado2CDto = imp("200");
+    t.mNetoGravado3CDto = imp("50");
+    t.mAlicIVA2 = QStringLiteral("10,50");
+    t.mImporteIVA2 = imp("21");
+    t.mAlicIVA3 = QStringLiteral("27,00");
+    t.mImporteIVA3 = imp("13,5");
+    t.mNetoNoGravado = imp("700");
+    t.mNetoNoGravadoLineas = imp("700");
+    t.mNetoExentoLineas = imp("500");
+
+    const DocumentoVenta d = armaDocumentoVenta(f, EstadoCabecera{}, tareas, articulos, otros, t);
+    EXPECT_EQ(d.totales.netoGravadoTasa, (std::array<Moneda, 3>{imp("900"), imp("200"), imp("50")}));
+    EXPECT_EQ(d.totales.iva3.alicuota, imp("27"));
+    EXPECT_EQ(d.totales.iva3.importe, imp("13,5"));
+    EXPECT_EQ(d.totales.netoExento, imp("500"));
+
+    const ModFacturacionElectronica::TotalesFE r = totalesFE(d.totales);
+    EXPECT_EQ(r.NetoGravadoTasa, d.totales.netoGravadoTasa);
+    EXPECT_EQ((std::pair{r.Iva2.Alicuota, r.Iva2.Importe}), (std::pair{imp("10,5"), imp("21")}));
+    EXPECT_EQ((std::pair{r.Iva3.Alicuota, r.Iva3.Importe}), (std::pair{imp("27"), imp("13,5")}));
+    EXPECT_EQ(r.NetoExento, imp("500"));
+    EXPECT_EQ(r.NetoNoGravado, imp("700"));
+}
+
 // The accounting entry of each document of the table, built from the same plain document and no
 // form: its lines on their sides, stored under the document's key, dated with its date, its due
 // date on every line and the customer's copy on the first.
@@ -755,7 +792,6 @@ protected:
         totales->mTotal = d.totales.total;
         totales->mTienePagos = d.totales.tienePagos;
         GrabacionVentas nueva;
-        nueva.totales = totales.get();
         nueva.descarga = &descarga;
         nueva.reservas = true;
         g = std::move(nueva);

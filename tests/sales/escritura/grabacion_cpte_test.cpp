@@ -68,6 +68,7 @@ protected:
         unirGrabacion();
         g.reservas = true;
         g.tras = &t;
+        t.totales = totales.get();
         t.cfg = [](const QString &) { return QStringLiteral(" "); };
         t.cfgAux = t.cfg;
         t.servicios.ImprimirComprobante = [this](const QString &tc, const QString &id, const QString &,

@@ -153,7 +153,7 @@ TEST_F(GrabacionElectronica, UnDocumentoSinFormularioSeGrabaConSuCae)
     l.tasaIva = Moneda(21);
     l.total = Moneda(100);
     d.articulos = {l};
-    d.totales.articulos = d.totales.netoGravado = Moneda(100);
+    d.totales.articulos = d.totales.netoGravado = d.totales.netoGravadoTasa[0] = Moneda(100);
     d.totales.iva = {Moneda(21), Moneda(21)};
     d.totales.total = Moneda(121);
 
@@ -215,7 +215,9 @@ TEST_F(GrabacionElectronica, ElTicketDeUnaGrabacionRechazadaQuedaParaLaSiguiente
 {
     // The login happens inside the save (no ticket made sure of before it), and the save is then
     // refused: the agency holds 41 for another sale.
-    venta->g.servicios.electronica.AseguraTicketAcceso = nullptr;
+    venta->g.servicios.electronica.AseguraTicketAcceso = [](const Ventas::DocumentoVenta &) {
+        return QString();
+    };
     AgenciaSimulada::Comprobante ajeno;
     ajeno.numero = 41;
     ajeno.fecha = QStringLiteral("20260309");

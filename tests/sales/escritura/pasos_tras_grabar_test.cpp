@@ -83,7 +83,6 @@ protected:
         tot.mTotal = Moneda(121);
         tot.mNetoGravado = Moneda(100);
         tot.mImporteIVA = Moneda(21);
-        g.totales = &tot;
         g.tras = &t;
         g.SucNroLetra = Clave;
         t.totales = &tot;

@@ -56,6 +56,7 @@ protected:
         dialogo->MSFlexGrid2.setRows(1);
         totales->FrmMvVTotales = dialogo;
         g.tras = &t;
+        t.totales = totales.get();
         t.cfg = [](const QString &) { return QStringLiteral(" "); };
         t.cfgAux = t.cfg;
         totales->mImprimirRecibo = true;

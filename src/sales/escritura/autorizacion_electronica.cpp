@@ -1,27 +1,56 @@
-// The electronic request of a sales document, from the document and the totals alone.
-#include "sales/formulario/autorizacion_electronica.h"
+// The electronic request of a sales document, from the document alone.
+#include "sales/escritura/autorizacion_electronica.h"
 
 #include "db/db_dll.h"
-#include "document/totales/clstotales.h"
+#include "einvoice/solicitud_cae.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "startup/carga_configuracion.h"
 
 namespace Ventas {
 
-void PreparaFCElectronica(const DocumentoVenta &d, clsTotales &totales, ADODB::Guion &SqleFC,
-                          QString &Mensaje, AutorizacionElectronica &Otorgada,
-                          std::chrono::milliseconds Limite, const QString &Aplicado, MonedaAutorizada &Moneda)
+QString AseguraTicketAcceso(const DocumentoVenta &d)
 {
-    ModFacturacionElectronica::FormularioFE fe;
+    clsCpteElect cpte;
+    cpte.TC = d.encabezado.tipoBase.trimmed();
+    cpte.Letra = d.numero.letra;
+    cpte.pEsMiPyMEsFCE = gEsCpteMiPyme;
+    return ModFacturacionElectronica::AseguraTicketAcceso(cpte, ModGlobal::gUnidadNegocio);
+}
+
+ModFacturacionElectronica::TotalesFE totalesFE(const TotalesVenta &t)
+{
+    ModFacturacionElectronica::TotalesFE r;
+    r.Servicios = t.servicios;
+    r.Articulos = t.articulos;
+    r.NetoGravado = t.netoGravado;
+    r.NetoNoGravado = t.netoNoGravado;
+    r.NetoExento = t.netoExento;
+    r.NetoGravadoTasa = t.netoGravadoTasa;
+    r.Iva1 = {t.iva.alicuota, t.iva.importe};
+    r.Iva2 = {t.iva2.alicuota, t.iva2.importe};
+    r.Iva3 = {t.iva3.alicuota, t.iva3.importe};
+    r.IvaRecargo = {t.ivaRecargo.alicuota, t.ivaRecargo.importe};
+    r.ImpuestoInterno = t.impuestoInterno;
+    r.ImpuestoCombustibles = t.itc;
+    r.PercepcionIB = t.percepcionIB;
+    r.PercepcionIva = t.percepcionIva;
+    r.Total = t.total;
+    return r;
+}
+
+void PreparaFCElectronica(const DocumentoVenta &d, ADODB::Guion &SqleFC, QString &Mensaje,
+                          AutorizacionElectronica &Otorgada, std::chrono::milliseconds Limite,
+                          const QString &Aplicado, MonedaAutorizada &Moneda)
+{
+    ModFacturacionElectronica::DocumentoFE fe;
     fe.Sucursal = d.numero.sucursal;
     fe.Numero = d.numero.numero;
     fe.Letra = d.numero.letra;
-    fe.Fecha =
-        d.encabezado.fecha ? Regional::textoFecha(QDateTime(*d.encabezado.fecha, QTime(0, 0))) : QString();
+    fe.Fecha = d.encabezado.fecha.value_or(QDate());
     fe.DocumentoTipo = d.cliente.documentoTipo;
     fe.DocumentoNumero = d.cliente.documentoNumero;
-    fe.lblDescVencimiento = textoVencimiento(d);
+    fe.Vencimiento = d.encabezado.vencimiento.value_or(QDate());
     // The "R" box of a MiPyME credit note: it annuls a rejected invoice.
     fe.ChkMiPymeRechazado = d.electronica.miPymeRechazado;
     fe.ListIndexMoneda = d.condiciones.indiceMoneda;
@@ -53,8 +82,9 @@ void PreparaFCElectronica(const DocumentoVenta &d, clsTotales &totales, ADODB::G
         if (!l.codigo.trimmed().isEmpty())
             fe.Renglones.append(
                 {l.codigo, l.descripcion, l.cantidad, l.precioUnitario, l.unidad, l.importeDto, l.total});
+    fe.Totales = totalesFE(d.totales);
     ModFacturacionElectronica::AutorizacionFE otorgada;
-    ModFacturacionElectronica::PreparaFCElectronica(fe, totales, SqleFC, Mensaje, otorgada, Limite);
+    ModFacturacionElectronica::PreparaFCElectronica(fe, SqleFC, Mensaje, otorgada, Limite);
     if (!fe.MonedaCpte.isEmpty())
         Moneda = {fe.MonedaCpte, fe.CotizacionCpte.aDouble()};
     Otorgada = comoAutorizacionVentas(otorgada);
