@@ -673,11 +673,8 @@ protected:
         f.FNTC(); // the program's electronic flag of the type
         totales->mTotal = d.totales.total;
         totales->mTienePagos = d.totales.tienePagos;
-        GrabacionVentas nueva;
-        nueva.totales = totales.get();
-        nueva.descarga = &descarga;
-        nueva.reservas = true;
-        g = std::move(nueva);
+        nuevaGrabacion();
+        g.reservas = true;
         g.documento = d;
         return GrabaVenta(g);
     }
