@@ -5,23 +5,28 @@
 // database fixture:
 //
 //   class MiPrueba : public prueba::ConNumeracion, protected prueba::GrabacionDeDocumento {
-//       void SetUp() override { prueba::ConNumeracion::SetUp(); unirGrabacion(); tipoDocumento("FC",
-//       "Factura"); }
+//       void SetUp() override
+//       {
+//           prueba::ConNumeracion::SetUp();
+//           unirGrabacion();
+//           tipoDocumento(QStringLiteral("FC"), QStringLiteral("Factura"));
+//       }
 //   };
 //   documentoVenta.encabezado.fecha = QDate(2026, 3, 10);
-//   lineaVenta(1, "A1", "Harina", "2");    // an article line
+//   documentoVenta.cliente.cuenta = QStringLiteral("1001");
+//   lineaVenta(1, "A1", "Harina", "2");  // an article line
+//   documentoVenta.totales.total = Moneda(121);
 //   grabar();                            // the document saved; hayError as the form takes it
 //
 // FormularioDeGrabacion keeps the sales form's state the document is built from (the header boxes,
-// the three grids, the delivery panel), for the tests of what the form hands down to the save:
+// the three grids, the delivery panel), for the tests of what the form checks and hands down:
 //
 //   linea(1, "A1", "Harina", "2");       // an article line at 10 each
-//   actualizarDatos();                   // the document built from them, then saved
+//   actualizarDatos();                   // the boxes checked, the document built from them, saved
 
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/totales/clstotales.h"
-#include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
 #include "sales/comun/frmmvvadoza_estado.h"
@@ -90,9 +95,8 @@ protected:
 
     // The save of the document as the form's save block runs it: the document handed down (its type
     // taken again, the applied key trimmed from aplicadoComoSeEscribio, its totals given to the
-    // totals engine the save also reads), saved, and the number taken kept in
-    // the document, as the form shows it for its next save. hayError: the save's outcome, as the
-    // form takes it.
+    // totals engine the save also reads), saved, and the number taken kept in the document, as the
+    // form shows it for its next save. hayError: the save's outcome, as the form takes it.
     bool grabar()
     {
         if (!m_itemTipo.isEmpty())
