@@ -46,19 +46,25 @@ protected:
     // due date, the company's VAT rate 21.
     void unirGrabacion()
     {
-        totales = std::make_unique<clsTotales>();
         descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
         documentoVenta = Ventas::DocumentoVenta();
         documentoVenta.banderas.porcentajeIva = 21;
         m_itemTipo.clear();
         nuevaGrabacion();
     }
-    // A save of its own for the next document: the one place the tests set up the save.
+    // A save of its own for the next document, with a new totals engine: the one place the tests
+    // set up the save.
     void nuevaGrabacion()
     {
         g = Ventas::GrabacionVentas();
-        g.totales = totales.get();
         g.descarga = &descarga;
+        nuevosTotales();
+    }
+    // A new totals engine for the next document, the save's.
+    void nuevosTotales()
+    {
+        totales = std::make_unique<clsTotales>();
+        g.totales = totales.get();
     }
 
     // The document's type as the type list gives it: its base code, caption and mode flags, taken

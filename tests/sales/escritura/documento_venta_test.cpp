@@ -671,9 +671,9 @@ protected:
         f.CmbTC = {ItemTC(QStringLiteral("Comprobante"), d.encabezado.tipoBase)};
         f.ListIndex = 0;
         f.FNTC(); // the program's electronic flag of the type
+        nuevaGrabacion();
         totales->mTotal = d.totales.total;
         totales->mTienePagos = d.totales.tienePagos;
-        nuevaGrabacion();
         g.reservas = true;
         g.documento = d;
         return GrabaVenta(g);
