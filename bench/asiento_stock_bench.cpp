@@ -117,18 +117,21 @@ void Asiento(benchmark::State &state, Motor m)
     llenar(g);
     ClsCmnCptes cptes;
     for (auto _ : state) {
-        QString motivo = QStringLiteral("7"), tc = QStringLiteral("RM"), suc = QStringLiteral("0001"),
-                nro = QStringLiteral("00000012");
-        bool esDebito = false, rechazado = false;
-        std::int16_t secuencia = 1;
+        ClsCmnCptes::PedidoAsientoStock pedido;
+        pedido.motivo = QStringLiteral("7");
+        pedido.tc = QStringLiteral("RM");
+        pedido.suc = QStringLiteral("0001");
+        pedido.nro = QStringLiteral("00000012");
+        pedido.letra = QStringLiteral("R");
+        pedido.fecha = QStringLiteral("05/03/2024");
+        pedido.tipoMov = 1;
+        pedido.aviso = [](const QString &, const QString &, int) {};
         ADODB::Guion texto;
         {
             ADODB::Transaccion tx(gDB_Dll().gCnn());
-            texto = cptes.GeneraAsientoStock(g, motivo, tc, suc, nro, QStringLiteral("R"),
-                                             QStringLiteral("05/03/2024"), esDebito, 1, 0, &secuencia,
-                                             &rechazado, false, [](const QString &, const QString &, int) {});
+            texto = cptes.GeneraAsientoStock(g, pedido);
         }
-        if (rechazado || texto.isEmpty()) {
+        if (pedido.rechazado || texto.isEmpty()) {
             state.SkipWithError("sin asiento");
             break;
         }

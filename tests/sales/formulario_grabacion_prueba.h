@@ -1,58 +1,220 @@
 #pragma once
-// The sales form's state that a save reads, for the tests of the save: the header boxes, the three
-// grids, the delivery panel, a fresh totals engine and the stock settings, joined in one
-// Ventas::GrabacionVentas whose document is built from them when the test saves. A fixture inherits it beside
-// its database fixture:
+// The save of a sales document for its tests. GrabacionDeDocumento holds the save
+// (Ventas::GrabacionVentas, set up in one place: nuevaGrabacion) and the document it saves, built as a
+// value: customer, header, lines and totals, no form behind it. A fixture inherits it beside its
+// database fixture:
 //
-//   class MiPrueba : public prueba::ConNumeracion, protected prueba::FormularioDeGrabacion {
-//       void SetUp() override { prueba::ConNumeracion::SetUp(); unirGrabacion(); campo("FECHA") = ...; }
+//   class MiPrueba : public prueba::ConNumeracion, protected prueba::GrabacionDeDocumento {
+//       void SetUp() override
+//       {
+//           prueba::ConNumeracion::SetUp();
+//           unirGrabacion();
+//           tipoDocumento(QStringLiteral("FC"), QStringLiteral("Factura"));
+//       }
 //   };
+//   documentoVenta.encabezado.fecha = QDate(2026, 3, 10);
+//   documentoVenta.cliente.cuenta = QStringLiteral("1001");
+//   lineaVenta(1, "A1", "Harina", "2");  // an article line
+//   documentoVenta.totales.total = Moneda(121);
+//   grabar();                            // the document saved; hayError as the form takes it
+//
+// FormularioDeGrabacion keeps the sales form's state the document is built from (the header boxes,
+// the three grids, the delivery panel), for the tests of what the form checks and hands down:
+//
 //   linea(1, "A1", "Harina", "2");       // an article line at 10 each
-//   actualizarDatos();                   // the document built from them, then saved
+//   actualizarDatos();                   // the boxes checked, the document built from them, saved
 
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/totales/clstotales.h"
+#include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/formulario/datos_validos.h"
 #include "sales/formulario/documento_venta_armado.h"
 
+#include <algorithm>
 #include <memory>
 #include <QString>
 
 namespace prueba {
 
-class FormularioDeGrabacion {
+class GrabacionDeDocumento {
 protected:
-    // Joins the grids, a new totals engine and the stock settings (every key blank) to the save; the
-    // due date shows no date and the currency combo is hidden.
+    // A new totals engine, the stock settings (every key blank), a new save and a new document: no
+    // due date, the company's VAT rate 21.
     void unirGrabacion()
     {
+        descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
+        documentoVenta = Ventas::DocumentoVenta();
+        documentoVenta.banderas.porcentajeIva = 21;
+        m_itemTipo.clear();
+        nuevaGrabacion();
+    }
+    // A save of its own for the next document, with a new totals engine: the one place the tests
+    // set up the save.
+    void nuevaGrabacion()
+    {
+        g = Ventas::GrabacionVentas();
+        g.descarga = &descarga;
+        nuevosTotales();
+    }
+    // A new totals engine for the next document, the save's.
+    void nuevosTotales()
+    {
         totales = std::make_unique<clsTotales>();
+    }
+
+    // The document's type as the type list gives it: its base code, caption and mode flags, taken
+    // again at each save over the launch flags the document then holds (as the form takes them).
+    void tipoDocumento(const QString &codigo, const QString &caption)
+    {
+        m_itemTipo = Ventas::ItemTC(caption, codigo);
+        aplicarTipo();
+    }
+    // The article line of that row: code, description and quantity as typed, nothing else; a line of
+    // the same row is replaced. The lines stay in row order.
+    Ventas::LineaArticuloVenta &lineaVenta(int fila, const char *codigo, const char *descripcion,
+                                           const char *cantidad)
+    {
+        Ventas::LineaArticuloVenta l;
+        l.fila = fila;
+        l.codigo = QString::fromUtf8(codigo);
+        l.descripcion = QString::fromUtf8(descripcion);
+        l.cantidad = ToziJix2::TextoAImporte(QString::fromUtf8(cantidad));
+        l.sinCantidad = l.cantidad == Moneda();
+        l.stock.fila = fila;
+        l.stock.codigo = l.codigo;
+        l.stock.descripcion = l.descripcion;
+        l.stock.cantidad = NumeroStock::deTexto(QString::fromUtf8(cantidad));
+        auto &lineas = documentoVenta.articulos;
+        auto donde = std::find_if(lineas.begin(), lineas.end(),
+                                  [fila](const Ventas::LineaArticuloVenta &a) { return a.fila >= fila; });
+        if (donde != lineas.end() && donde->fila == fila)
+            *donde = l;
+        else
+            donde = lineas.insert(donde, l);
+        return *donde;
+    }
+
+    // The save of the document as the form's save block runs it: the document handed down (its type
+    // taken again, the applied key trimmed from aplicadoComoSeEscribio, its totals given to the
+    // totals engine the save also reads), saved, and the number taken kept in the document, as the
+    // form shows it for its next save. hayError: the save's outcome, as the form takes it.
+    bool grabar()
+    {
+        if (!m_itemTipo.isEmpty())
+            aplicarTipo();
+        // The applied document's key as the boxes held it, and trimmed.
+        const Ventas::AplicadoVenta &tal = documentoVenta.aplicadoComoSeEscribio;
+        documentoVenta.aplicado = {tal.sucursal.trimmed(), tal.numero.trimmed(), tal.letra.trimmed()};
+        // The launch flags the header also carries.
+        const Ventas::BanderasLanzamiento &lanzamiento = documentoVenta.banderas.lanzamiento;
+        documentoVenta.encabezado.devolucionProveedores = lanzamiento.mDevolucionProveedores;
+        documentoVenta.banderas.soloNotasPedidoCD = lanzamiento.mSoloNotasPedidoCD;
+        totalesDelDocumento();
+        g.documento = documentoVenta;
+        hayError = !Ventas::ActualizarDatos(g);
+        if (g.mNumeroTomado)
+            documentoVenta.numero = g.documento.numero;
+        return !hayError;
+    }
+
+    Ventas::DocumentoVenta documentoVenta;
+    bool hayError = false;
+    Ventas::EntornoDescargaStock descarga;
+    Ventas::GrabacionVentas g;
+    std::unique_ptr<clsTotales> totales;
+
+private:
+    QString m_itemTipo; // the type chosen, as the type list writes it
+    void aplicarTipo()
+    {
+        Ventas::EstadoVentas tipos;
+        static_cast<Ventas::BanderasLanzamiento &>(tipos) = documentoVenta.banderas.lanzamiento;
+        tipos.CmbTC = {m_itemTipo};
+        tipos.ListIndex = 0;
+        Ventas::EncabezadoVenta &e = documentoVenta.encabezado;
+        e.tipoBase = tipos.FNTC();
+        e.textoTipo = tipos.TextoTC();
+        e.esFacturaAnticipo = tipos.mEsFacturaAnticipo;
+        e.esRemitoTransporte = tipos.mEsRemitoTransporte;
+        documentoVenta.banderas.lanzamiento = tipos;
+        // A cash delivery note or proforma takes the point of sale 9999.
+        if (const int i = tipos.IndiceCampo(QStringLiteral("Sucursal"));
+            i >= 0 && !tipos.txtfields[std::size_t(i)].Text.isEmpty())
+            documentoVenta.numero.sucursal = tipos.txtfields[std::size_t(i)].Text;
+    }
+
+    // The totals engine with the document's totals (the rest of the engine as the test left it).
+    void totalesDelDocumento()
+    {
+        const Ventas::TotalesVenta &v = documentoVenta.totales;
+        clsTotales &t = *totales;
+        const auto tasa = [](Moneda m) { return m == Moneda() ? QString() : m.texto(); };
+        t.mServiciosSinIVA = v.servicios;
+        t.mRepuestosSinIVA = v.articulos;
+        t.mOtrosSinIVA = v.otros;
+        t.mTotal = v.total;
+        t.mTotalCobrado = v.cobrado;
+        t.mAlicIVA = tasa(v.iva.alicuota);
+        t.mImporteIVA = v.iva.importe;
+        t.mAlicIVARec = tasa(v.ivaRecargo.alicuota);
+        t.mImporteIVARec = v.ivaRecargo.importe;
+        t.mAlicIVA2 = tasa(v.iva2.alicuota);
+        t.mImporteIVA2 = v.iva2.importe;
+        t.mImpuestoInterno = v.impuestoInterno;
+        t.mImpuestoITC = v.itc;
+        t.mNetoGravado = v.netoGravado;
+        t.mNetoNoGravado = v.netoNoGravado;
+        t.MPorcRecargo = v.porcRecargo;
+        t.mDescuento = v.descuentos[0].porcentaje;
+        t.mImporteDescuento = v.descuentos[0].importe;
+        t.mDescuento1 = v.descuentos[1].porcentaje;
+        t.mImporteDescuento1 = v.descuentos[1].importe;
+        t.mDescuento2 = v.descuentos[2].porcentaje;
+        t.mImporteDescuento2 = v.descuentos[2].importe;
+        t.mDescuento3 = v.descuentos[3].porcentaje;
+        t.mImporteDescuento3 = v.descuentos[3].importe;
+        t.mImporteFCAnticipo = v.anticipo;
+        t.mPercepcionIBrutos = v.percepcionIB;
+        t.mPercepcionIVA = v.percepcionIva;
+        t.mTotalM3 = v.m3;
+        t.mTotalBL = v.bultos;
+        t.mTotalKG = v.kilos;
+        t.mTienePagos = v.tienePagos;
+        t.mImprimirRecibo = v.imprimirRecibo;
+    }
+};
+
+class FormularioDeGrabacion : public GrabacionDeDocumento {
+protected:
+    // The save (GrabacionDeDocumento::unirGrabacion) with the grids joined; the due date shows no
+    // date and the currency combo is hidden.
+    void unirGrabacion()
+    {
+        GrabacionDeDocumento::unirGrabacion();
         g1.setCols(ColTarea::Columnas);
         g2.setCols(ColArticulo::Columnas);
         g3.setCols(ColOtroConcepto::Columnas);
         c.mPIVA = 21;
-        descarga.cfg = [](const QString &) { return QStringLiteral(" "); };
-        g.descarga = &descarga;
         c.lblDescVencimiento = QStringLiteral(" /  /");
         f.CmbMoneda.Visible = false;
     }
     // A save block as the form runs it: its boxes and cells checked as typed (a refusal told with the
     // field's message, nothing saved), the document built from its state, saved, and the number
-    // taken shown in the header boxes once the save returns.
+    // taken shown in the header boxes once the save returns. The outcome in f.mHayError and hayError.
     void actualizarDatos()
     {
         const QString invalido = Ventas::ValorDeCampoInvalido(f, &g2, &g1, &g3);
         if (!invalido.isEmpty()) {
             g.Operador().Mensaje(invalido, vbCritical + vbOKOnly, QStringLiteral("Aviso al operador"));
-            f.mHayError = true;
+            f.mHayError = hayError = true;
             return;
         }
         g.documento = Ventas::armaDocumentoVenta(f, c, g1, g2, g3, *totales);
-        f.mHayError = !Ventas::ActualizarDatos(g); // the form takes the save's outcome
+        f.mHayError = hayError = !Ventas::ActualizarDatos(g); // the form takes the save's outcome
         if (g.mNumeroTomado)
             Ventas::MuestraNumero(f, g.documento.numero);
     }
@@ -74,10 +236,7 @@ protected:
 
     Ventas::EstadoVentas f;
     Ventas::EstadoCabecera c;
-    Ventas::EntornoDescargaStock descarga;
-    Ventas::GrabacionVentas g;
     GrillaFlex g1, g2, g3;
-    std::unique_ptr<clsTotales> totales;
 };
 
 } // namespace prueba

@@ -434,36 +434,52 @@ public:
     // ---- Accounting entry of a stock movement (clscmncptes_asiento.cpp) ---------------------------
     // Where the entry's messages go (text, title, icon); unset: a message box through the dialog service.
     using AvisoAsiento = std::function<void(const QString &texto, const QString &titulo, int icono)>;
-    // The MV_ASIENTOS statements of the stock entry of a document (TipoMov 1 to 5, or 0: the type
-    // decides) or of the cost of goods sold of a sale (TipoMov 99: a "CMV" document of its own, whose
-    // number is taken in the caller's transaction and written back into Suc and Nro, TC becoming
-    // "CMV"). Each statement comes after a CR LF; an empty text when nothing is posted. Nothing runs
-    // here. SoloRegistro 0 posts every line (INSERTs); a row n above 0 posts the line of that row alone,
-    // adding to a stored line of the same account and side. EsDebito comes back with the side of the
-    // entry account; secuencia (when given) holds the first line's sequence and comes back one above
-    // the last. Entry numbers are read under the entry-number lock of their month, period and register
-    // type; the object remembers its last number per key. *Rechazado comes back true when the entry
-    // was refused (no register type, no cost-of-goods account, the "CMV" number refused, a failed step
-    // abandoned). BorraLineasAntes: the caller's script deletes the document's stored lines first, so
-    // lines found stored do not refuse it. Only with the setting AsientosXStock = "SI".
-    // It gives the statements with their values bound, in order (none
-    // when nothing is posted).
+    // What a stock entry is asked for, and what comes back in it.
+    struct PedidoAsientoStock {
+        // The stock motive's code; a motive of a setting (TipoMov 1 to 5, RMC) comes back as read.
+        QString motivo;
+        // The document; a cost-of-goods entry comes back with its own "CMV" type and number.
+        QString tc, suc, nro;
+        QString letra;
+        QString fecha; // as the regional setting writes dates
+        // 1 to 5: the movement's kind (delivery, loan, transfer out and in, reception of an order);
+        // 0: the type decides; 99: the cost of goods sold of a sale.
+        std::int16_t tipoMov = 0;
+        // 0 posts every line (INSERTs); a row n above 0 posts the line of that row alone, adding to a
+        // stored line of the same account and side.
+        std::int32_t soloRegistro = 0;
+        // In: the first line's sequence; out: one above the last.
+        std::int16_t secuencia = 1;
+        // The caller's script deletes the document's stored lines first, so lines found stored do not
+        // refuse it.
+        bool borraLineasAntes = false;
+        AvisoAsiento aviso;
+        // Out: the side of the entry account (unchanged when nothing is posted).
+        bool esDebito = false;
+        // Out: the entry was refused (no register type, no cost-of-goods account, the "CMV" number
+        // refused, a failed step abandoned).
+        bool rechazado = false;
+    };
+    // The MV_ASIENTOS statements of the stock entry of a document or of the cost of goods sold of a
+    // sale (TipoMov 99: a "CMV" document of its own, whose number is taken in the caller's
+    // transaction), with their values bound, in order (none when nothing is posted). Nothing runs
+    // here. Entry numbers are read under the entry-number lock of their month, period and register
+    // type; the object remembers its last number per key. Only with the setting AsientosXStock = "SI".
     // The lines' own values: code, quantity, cost and price without VAT; deDiferencias: the lines of
     // the differences grid (its entries are valued at the price without VAT). SoloRegistro n posts the
     // line of row n.
     ADODB::Guion GeneraAsientoStock(const QList<LineaStock> &lineas, bool deDiferencias,
-                                    QString &eMotivoStock, QString &TC, QString &Suc, QString &Nro,
-                                    const QString &Letra, const QString &fecha, bool &EsDebito,
-                                    std::int16_t TipoMov, std::int32_t SoloRegistro = 0,
-                                    std::int16_t *secuencia = nullptr, bool *Rechazado = nullptr,
-                                    bool BorraLineasAntes = false, const AvisoAsiento &Aviso = {});
+                                    PedidoAsientoStock &pedido);
     // The same for the lines of a grid (LineasStockDeGrilla), the differences grid by its name
     // "MSFlexGridDif".
-    ADODB::Guion GeneraAsientoStock(GrillaFlex &Grid, QString &eMotivoStock, QString &TC, QString &Suc,
-                                    QString &Nro, const QString &Letra, const QString &fecha, bool &EsDebito,
-                                    std::int16_t TipoMov, std::int32_t SoloRegistro = 0,
-                                    std::int16_t *secuencia = nullptr, bool *Rechazado = nullptr,
-                                    bool BorraLineasAntes = false, const AvisoAsiento &Aviso = {});
+    ADODB::Guion GeneraAsientoStock(GrillaFlex &Grid, PedidoAsientoStock &pedido);
+    // The same with the request's fields one by one (every line, first line 1, no lines deleted
+    // first, messages through the dialog service); eMotivoStock, TC, Suc, Nro and EsDebito come back
+    // as the request's.
+    ADODB::Guion GeneraAsientoStock(const QList<LineaStock> &lineas, bool deDiferencias,
+                                    QString &eMotivoStock, QString &TC, QString &Suc, QString &Nro,
+                                    const QString &Letra, const QString &fecha, bool &EsDebito,
+                                    std::int16_t TipoMov, std::int32_t SoloRegistro = 0);
 
 private:
     double m_PIVA = 0;

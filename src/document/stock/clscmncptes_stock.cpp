@@ -856,18 +856,21 @@ void Actualizacion::escribirFila(LineaStock &l, int pasada, int signo, std::int3
 
 ADODB::Guion Actualizacion::asiento(std::int16_t tipoMov, int fila)
 {
-    QString motivo = m_motivo.tipo == Clave::Codigo   ? m_motivo.valor
-                     : m_motivo.tipo == Clave::Grilla ? ElDelGrid
-                                                      : QString();
-    QString tc = m_a.TC;
-    QString suc = m_a.SucNroLetra.mid(0, 4), nro = m_a.SucNroLetra.mid(4, 8);
-    const QString letra = m_a.SucNroLetra.mid(12, 1);
-    bool esDebito = true, rechazado = false;
-    std::int16_t secuencia = 1;
-    ADODB::Guion entrada = m_cptes.GeneraAsientoStock(
-        m_a.lineas, false, motivo, tc, suc, nro, letra, m_a.fecha, esDebito, tipoMov, fila, &secuencia,
-        &rechazado, false, [this](const QString &t, const QString &ti, int icono) { aviso(t, ti, icono); });
-    if (rechazado)
+    ClsCmnCptes::PedidoAsientoStock pedido;
+    pedido.motivo = m_motivo.tipo == Clave::Codigo   ? m_motivo.valor
+                    : m_motivo.tipo == Clave::Grilla ? ElDelGrid
+                                                     : QString();
+    pedido.tc = m_a.TC;
+    pedido.suc = m_a.SucNroLetra.mid(0, 4);
+    pedido.nro = m_a.SucNroLetra.mid(4, 8);
+    pedido.letra = m_a.SucNroLetra.mid(12, 1);
+    pedido.fecha = m_a.fecha;
+    pedido.esDebito = true;
+    pedido.tipoMov = tipoMov;
+    pedido.soloRegistro = fila;
+    pedido.aviso = [this](const QString &t, const QString &ti, int icono) { aviso(t, ti, icono); };
+    ADODB::Guion entrada = m_cptes.GeneraAsientoStock(m_a.lineas, false, pedido);
+    if (pedido.rechazado)
         terminarConError();
     return entrada;
 }

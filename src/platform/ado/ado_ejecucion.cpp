@@ -87,131 +87,247 @@ void Ejecutor::ejecutar(const QList<Instruccion> &instrucciones)
         instruccion(p);
 }
 
-void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar)
-{
-    QSqlDatabase db = m_cn.db();
-    const bool puntoGuardado = m_motor.sentenciaBajoPuntoGuardado() && m_cn.nivelTx > 0;
-    // A statement with values on an engine that compiles on the server goes with them as
-    // parameters, never written into its text, by the name it is compiled under in the session for
-    // the types of its values; compiled now, in the same round trip, when it is not yet.
-    QString nombre;
-    bool compilar = false;
-    const qsizetype cuantos = literales ? literales->size() : parametros.size();
-    const bool enServidor = cuantos > 0 && m_motor.preparaEnServidor();
-    QString clave = sql;
+// How a statement travels. A statement with values on an engine that compiles on the server goes
+// with them as parameters, never written into its text, by the name it is compiled under in the
+// session for the types of its values; compiled now, in the same round trip, when it is not yet.
+struct Ejecutor::Plan {
+    bool puntoGuardado = false; // it runs under the statement savepoint
+    bool enServidor = false;    // its values go to the server as parameters
+    bool compilar = false;      // compiled in this round trip
     // Compiled for these values only, under no name: the server plans it for them and keeps nothing.
     bool sinNombre = false;
-    if (enServidor) {
-        const QString firma = m_motor.firmaEnlazada(parametros, literales);
-        if (firma.isNull() && !literales)
-            lanzar(m_errores, Errores::ErrorEnComando,
-                   QStringLiteral("Un valor de la sentencia no se puede enviar al servidor (un texto con el "
-                                  "carácter NUL, o un valor de un tipo que no recibe): %1")
-                       .arg(sql),
-                   m_motor.fuente());
-        clave = sql + firma;
-        if (m_cn.planPorValores > 0 && !firma.isNull() && m_motor.marcasCuadran(sql, cuantos)) {
-            sinNombre = true;
-            compilar = true;
-        } else if (!firma.isNull()) {
-            nombre = m_cn.nombreEnServidor(clave);
-        }
-        if (!sinNombre && nombre.isEmpty() && !firma.isNull() && m_motor.marcasCuadran(sql, cuantos)) {
-            nombre = m_cn.nombreNuevo();
-            compilar = true;
-        }
-        if (!sinNombre && nombre.isEmpty() && !literales)
-            lanzar(m_errores, Errores::ErrorEnComando,
-                   QStringLiteral("La sentencia no tiene una marca \"?\" por cada uno de sus %1 valores: %2")
-                       .arg(cuantos)
-                       .arg(sql),
-                   m_motor.fuente(), Errores::NativoSintaxis);
+    QString nombre; // its name in the session (none: not compiled under a name)
+    QString clave;  // its text with the types of its values: its key among the compiled ones
+};
+
+Ejecutor::Plan Ejecutor::planear(const QString &sql)
+{
+    Plan plan;
+    plan.puntoGuardado = m_motor.sentenciaBajoPuntoGuardado() && m_cn.nivelTx > 0;
+    const qsizetype cuantos = literales ? literales->size() : parametros.size();
+    plan.enServidor = cuantos > 0 && m_motor.preparaEnServidor();
+    plan.clave = sql;
+    if (!plan.enServidor)
+        return plan;
+    const QString firma = m_motor.firmaEnlazada(parametros, literales);
+    if (firma.isNull() && !literales)
+        lanzar(m_errores, Errores::ErrorEnComando,
+               QStringLiteral("Un valor de la sentencia no se puede enviar al servidor (un texto con el "
+                              "carácter NUL, o un valor de un tipo que no recibe): %1")
+                   .arg(sql),
+               m_motor.fuente());
+    plan.clave = sql + firma;
+    if (m_cn.planPorValores > 0 && !firma.isNull() && m_motor.marcasCuadran(sql, cuantos)) {
+        plan.sinNombre = true;
+        plan.compilar = true;
+    } else if (!firma.isNull()) {
+        plan.nombre = m_cn.nombreEnServidor(plan.clave);
     }
-    if (literales && nombre.isEmpty() && !sinNombre) {
-        // Not compiled: as written.
-        if (sinCompilar)
-            *sinCompilar = true;
-        return;
+    if (!plan.sinNombre && plan.nombre.isEmpty() && !firma.isNull() && m_motor.marcasCuadran(sql, cuantos)) {
+        plan.nombre = m_cn.nombreNuevo();
+        plan.compilar = true;
     }
-    // The savepoint travels with the statement, after the release of the previous one: one
-    // round trip. The engine runs the commands in order and stops at the first that fails; the
-    // result is the statement's.
-    // The BEGIN of the transaction and the locks waiting for this statement go first, the same
-    // way; then the freeing of compiled statements dropped, and the compiling of this one.
-    QString texto;
-    QStringList delante; // the same commands, one by one
-    int previos = 0;     // commands sent before the statement
-    // What waits for the next text, given back when nothing could be sent.
-    const bool inicioAntes = m_cn.inicioPendiente;
-    const bool puntoAntes = m_cn.puntoPendiente;
-    const QStringList bloqueosAntes = m_cn.bloqueosPendientes;
-    if (m_cn.inicioPendiente) {
-        delante << m_motor.inicioTransaccion();
-        texto += m_motor.inicioTransaccion() + QStringLiteral(";\n");
-        ++previos;
-        m_cn.inicioPendiente = false;
+    if (!plan.sinNombre && plan.nombre.isEmpty() && !literales)
+        lanzar(m_errores, Errores::ErrorEnComando,
+               QStringLiteral("La sentencia no tiene una marca \"?\" por cada uno de sus %1 valores: %2")
+                   .arg(cuantos)
+                   .arg(sql),
+               m_motor.fuente(), Errores::NativoSintaxis);
+    return plan;
+}
+
+// One run of a statement: the commands that go in front of it, the query it runs on, its run on
+// the engine, and the reading of what it gave into the executor's rows or count.
+class Ejecutor::Corrida {
+public:
+    Corrida(Ejecutor &ejecutor, const QString &textoSql, const Plan &como)
+        : e(ejecutor), m_cn(ejecutor.m_cn), m_motor(ejecutor.m_motor), sql(textoSql), plan(como),
+          db(m_cn.db()), descarte{ejecutor.filas, recibiendo}
+    {
+        armarDelante();
+        elegirConsulta();
+        prepararFilas();
     }
-    if (puntoGuardado && m_cn.puntoPendiente) {
-        delante << QStringLiteral("RELEASE SAVEPOINT kd_sentencia");
-        texto += QStringLiteral("RELEASE SAVEPOINT kd_sentencia;\n");
-        ++previos;
-    }
-    for (const QString &b : std::as_const(m_cn.bloqueosPendientes)) {
-        delante << b;
-        texto += b + QStringLiteral(";\n");
-        ++previos;
-    }
-    m_cn.bloqueosPendientes.clear();
-    QStringList liberadas;
-    const int primeraLiberada = previos;
-    if (enServidor) {
-        liberadas = std::exchange(m_cn.liberacionesPendientes, {});
-        for (const QString &n : std::as_const(liberadas)) {
-            delante << m_motor.textoLiberacion(n);
-            texto += m_motor.textoLiberacion(n) + QStringLiteral(";\n");
-            ++previos;
-        }
-    }
-    if (puntoGuardado) {
-        delante << QStringLiteral("SAVEPOINT kd_sentencia");
-        texto += QStringLiteral("SAVEPOINT kd_sentencia;\n");
-        ++previos;
-        m_cn.puntoPendiente = false;
-    }
-    const int indicePreparacion = previos;
-    if (compilar)
-        ++previos;
-    if (!enServidor)
-        texto += sql;
-    // A statement the engine keeps compiled runs again with its values bound by position.
-    ConexionInterna::Preparada *entrada = previos == 0 && !enServidor ? m_cn.preparada(sql) : nullptr;
-    QSqlQuery *guardada = entrada ? entrada->q.get() : nullptr;
-    std::optional<QSqlQuery> propia;
-    if (!guardada) {
-        propia.emplace(db);
-        propia->setForwardOnly(m_motor.lecturaSoloAvance());
-        m_motor.prepararConsulta(*propia);
-    }
-    QSqlQuery &q = guardada ? *guardada : *propia;
-    // A kept statement is reset once read, whatever happens meanwhile, so that it holds nothing
-    // of the database between runs.
-    struct Reinicio {
-        QSqlQuery *q;
-        ~Reinicio()
-        {
-            if (q)
-                q->finish();
-        }
-    } reinicio{guardada};
+    Corrida(const Corrida &) = delete;
+    Corrida &operator=(const Corrida &) = delete;
+
     // Each command gives its own result: the statement's is the last one. Bound values go with a
     // prepared statement, which holds one command: the savepoint commands go before it alone.
-    QSqlError falla;
-    int hechos = 0; // commands of the text that ran, for a text run whole
-    // A kept statement that writes runs straight on the engine where it can.
-    std::optional<int> afectadosCrudos;
-    // The rows of a statement run with its values as parameters.
-    std::unique_ptr<Controlador::FilasEnlazadas> enlazadas;
-    auto agregarEnlazadas = [this](const Controlador::FilasEnlazadas &bloque) {
+    bool correr()
+    {
+        if (plan.enServidor)
+            return correrEnServidor();
+        if (guardada)
+            return correrGuardada();
+        if (e.parametros.isEmpty() && !e.literales)
+            return correrTexto();
+        return correrConValores();
+    }
+
+    // What the server did of the freeing and the compiling: both stand whatever follows (a rollback
+    // undoes neither); what did not run is still to do.
+    void anotarEnServidor(bool ok)
+    {
+        const int corridos = ok ? previos + 1 : hechos;
+        for (int i = 0; i < liberadas.size(); ++i)
+            if (primeraLiberada + i >= corridos)
+                m_cn.liberacionesPendientes << liberadas[i];
+        if (plan.compilar && !plan.sinNombre && indicePreparacion < corridos) {
+            m_cn.guardarEnServidor(plan.clave, plan.nombre);
+            if (describir && camposConocidos)
+                m_cn.camposEnServidor.insert(plan.nombre, *camposConocidos);
+        }
+    }
+
+    // What follows a failed run, when it is not raised (the failure recorded).
+    enum class TrasFalla {
+        recompilar, // the statement's compiled form is forgotten: it runs again, to be compiled
+        sinCompilar // *sinCompilar is set: the caller runs it as written
+    };
+    TrasFalla fallo(bool recompilada, bool *sinCompilar)
+    {
+        const QSqlError qe = falla;
+        const bool caido = m_motor.enlaceCaido();
+        if (plan.puntoGuardado && !caido) {
+            // A failed release or savepoint leaves the transaction aborted too: back to the
+            // savepoint that holds, the previous statement's when this one's was not made.
+            QSqlQuery r(db);
+            r.exec(QStringLiteral("ROLLBACK TO SAVEPOINT kd_sentencia"));
+            r.exec(QStringLiteral("RELEASE SAVEPOINT kd_sentencia"));
+        }
+        if (caido)
+            marcarPerdida(m_cn);
+        // The statement's tables changed since the session compiled it (a column added, say):
+        // it failed before doing anything, and compiled again it runs.
+        if (!caido && plan.enServidor && !plan.compilar && !recompilada && hechos == previos &&
+            m_motor.compilacionVencida(qe)) {
+            m_cn.olvidarEnServidor(plan.clave);
+            return TrasFalla::recompilar;
+        }
+        // The server refused to compile the marked statement (nothing of it ran): it runs as
+        // written, now and from now on.
+        if (!caido && e.literales && sinCompilar && plan.compilar && hechos == indicePreparacion) {
+            if (m_cn.sinCompilar.size() >= 1024)
+                m_cn.sinCompilar.clear();
+            m_cn.sinCompilar.insert(sql);
+            *sinCompilar = true;
+            return TrasFalla::sinCompilar;
+        }
+        lanzarError(e.m_errores, m_motor.traducir(qe, caido));
+    }
+
+    // What the statement that ran gave: its rows (when none were read before) or the rows it
+    // changed.
+    void recoger()
+    {
+        if (enlazadas) {
+            if (!e.filas.hay)
+                recogerEnlazadas();
+        } else if (afectadosCrudos) {
+            if (*afectadosCrudos > 0)
+                e.afectados += *afectadosCrudos;
+        } else if (lecturaCruda) {
+            if (!e.filas.hay)
+                recogerCrudas();
+        } else if (q->isSelect()) {
+            if (!e.filas.hay)
+                recogerConsulta();
+        } else {
+            const int n = q->numRowsAffected();
+            if (n > 0)
+                e.afectados += n;
+        }
+    }
+
+private:
+    // The savepoint travels with the statement, after the release of the previous one: one round
+    // trip. The engine runs the commands in order and stops at the first that fails; the result is
+    // the statement's. The BEGIN of the transaction and the locks waiting for this statement go
+    // first, the same way; then the freeing of compiled statements dropped, and the compiling of
+    // this one.
+    void armarDelante()
+    {
+        if (m_cn.inicioPendiente) {
+            delante << m_motor.inicioTransaccion();
+            texto += m_motor.inicioTransaccion() + QStringLiteral(";\n");
+            ++previos;
+            m_cn.inicioPendiente = false;
+        }
+        if (plan.puntoGuardado && m_cn.puntoPendiente) {
+            delante << QStringLiteral("RELEASE SAVEPOINT kd_sentencia");
+            texto += QStringLiteral("RELEASE SAVEPOINT kd_sentencia;\n");
+            ++previos;
+        }
+        for (const QString &b : std::as_const(m_cn.bloqueosPendientes)) {
+            delante << b;
+            texto += b + QStringLiteral(";\n");
+            ++previos;
+        }
+        m_cn.bloqueosPendientes.clear();
+        primeraLiberada = previos;
+        if (plan.enServidor) {
+            liberadas = std::exchange(m_cn.liberacionesPendientes, {});
+            for (const QString &n : std::as_const(liberadas)) {
+                delante << m_motor.textoLiberacion(n);
+                texto += m_motor.textoLiberacion(n) + QStringLiteral(";\n");
+                ++previos;
+            }
+        }
+        if (plan.puntoGuardado) {
+            delante << QStringLiteral("SAVEPOINT kd_sentencia");
+            texto += QStringLiteral("SAVEPOINT kd_sentencia;\n");
+            ++previos;
+            m_cn.puntoPendiente = false;
+        }
+        indicePreparacion = previos;
+        if (plan.compilar)
+            ++previos;
+        if (!plan.enServidor)
+            texto += sql;
+    }
+
+    // A statement the engine keeps compiled runs again with its values bound by position; any
+    // other on a query of its own.
+    void elegirConsulta()
+    {
+        entrada = previos == 0 && !plan.enServidor ? m_cn.preparada(sql) : nullptr;
+        guardada = entrada ? entrada->q.get() : nullptr;
+        if (!guardada) {
+            propia.emplace(db);
+            propia->setForwardOnly(m_motor.lecturaSoloAvance());
+            m_motor.prepararConsulta(*propia);
+        }
+        q = guardada ? guardada : &*propia;
+        reinicio.q = guardada;
+    }
+
+    // The receivers of the rows that come with the server's answer.
+    void prepararFilas()
+    {
+        // A statement the session ran before under its name, whose fields are known, takes its rows
+        // while the server is still sending the rest; they become the recordset's once it succeeded.
+        if (plan.enServidor && !plan.sinNombre && !plan.compilar && !plan.nombre.isEmpty() && !e.filas.hay)
+            if (auto c = m_cn.camposEnServidor.constFind(plan.nombre); c != m_cn.camposEnServidor.constEnd())
+                camposConocidos = *c;
+        // A statement that reads, compiled now under its name: its fields from its description, known
+        // before its rows come.
+        if (plan.enServidor && plan.compilar && !plan.sinNombre && !plan.nombre.isEmpty() && !e.filas.hay &&
+            leeFilas(sql))
+            describir.emplace([this](const Controlador::FilasEnlazadas &columnas) {
+                camposConocidos = camposDe(m_cn, columnas.registro(), columnas.tiposDeclarados(), nullptr,
+                                           columnas.nombresMostrados());
+                return true;
+            });
+        if (camposConocidos || describir)
+            receptor.emplace([this](const Controlador::FilasEnlazadas &bloque) {
+                empezar();
+                agregarEnlazadas(bloque);
+            });
+    }
+
+    void agregarEnlazadas(const Controlador::FilasEnlazadas &bloque)
+    {
+        FilasLeidas &filas = e.filas;
         const size_t n = filas.campos.size();
         const int cuantasFilas = bloque.filas();
         for (int f = 0; f < cuantasFilas; ++f) {
@@ -224,138 +340,113 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
                     fila[i] = convertir(bloque.valor(f, int(i)), conv);
             }
         }
-    };
-    // A statement the session ran before under its name, whose fields are known, takes its rows
-    // while the server is still sending the rest; they become the recordset's once it succeeded.
-    std::optional<std::vector<Recordset::Campo>> camposConocidos;
-    if (enServidor && !sinNombre && !compilar && !nombre.isEmpty() && !filas.hay)
-        if (auto c = m_cn.camposEnServidor.constFind(nombre); c != m_cn.camposEnServidor.constEnd())
-            camposConocidos = *c;
-    bool recibiendo = false;
-    auto empezar = [&] {
+    }
+
+    void empezar()
+    {
         if (recibiendo)
             return;
         recibiendo = true;
-        filas.campos = *camposConocidos;
-        filas.filas.columnas = filas.campos.size();
-    };
-    // A statement that reads, compiled now under its name: its fields from its description, known
-    // before its rows come.
-    std::optional<Controlador::DescriptorFilas> describir;
-    if (enServidor && compilar && !sinNombre && !nombre.isEmpty() && !filas.hay && leeFilas(sql))
-        describir.emplace([&](const Controlador::FilasEnlazadas &columnas) {
-            camposConocidos = camposDe(m_cn, columnas.registro(), columnas.tiposDeclarados(), nullptr,
-                                       columnas.nombresMostrados());
-            return true;
-        });
-    std::optional<Controlador::ReceptorFilas> receptor;
-    if (camposConocidos || describir)
-        receptor.emplace([&](const Controlador::FilasEnlazadas &bloque) {
-            empezar();
-            agregarEnlazadas(bloque);
-        });
-    // Rows of a run that failed, or that an exception left, are none of the statement's.
-    struct Descarte {
-        FilasLeidas &filas;
-        bool &recibiendo;
-        bool completa = false;
-        ~Descarte()
-        {
-            if (recibiendo && !completa) {
-                filas.filas.clear();
-                filas.campos.clear();
-            }
-        }
-    } descarte{filas, recibiendo};
-    // The rows of a kept statement that reads, run straight on the engine, and their fields.
-    std::unique_ptr<Controlador::LecturaCruda> lecturaCruda;
-    std::vector<Recordset::Campo> camposCrudos;
-    auto correr = [&] {
-        // A statement with values hands them to the server as parameters, with the commands in
-        // front of it; the rows it gives come with the answer.
-        if (enServidor) {
-            auto r =
-                m_motor.ejecutarEnlazada(delante, nombre, sql, compilar, parametros, literales,
-                                         receptor ? &*receptor : nullptr, describir ? &*describir : nullptr);
-            if (!r) {
-                // Nothing was sent: what waited for this text waits for the next one.
-                m_cn.inicioPendiente = inicioAntes;
-                m_cn.puntoPendiente = puntoAntes;
-                m_cn.bloqueosPendientes = bloqueosAntes;
-                falla = QSqlError(QStringLiteral("Unable to send the statement"),
-                                  QStringLiteral("La sentencia no se pudo enviar al servidor."),
-                                  QSqlError::ConnectionError);
-                return false;
-            }
-            hechos = r->hechos;
-            if (!r->ok) {
-                falla = r->falla;
-                return false;
-            }
-            if (r->recibidas) {
-                empezar(); // no block: no rows
-                filas.hay = true;
-                descarte.completa = true;
-            } else if (r->filas) {
-                enlazadas = std::move(r->filas);
-            } else {
-                afectadosCrudos = r->afectados;
-            }
-            return true;
-        }
-        if (guardada) {
-            if (auto cruda = m_motor.escrituraCruda(q, parametros)) {
-                if (cruda->ok) {
-                    afectadosCrudos = cruda->afectados;
-                    return true;
-                }
-                falla = cruda->error;
-                reinicio.q = nullptr;
-                m_cn.olvidarPreparada(sql);
-                return false;
-            }
-            if (auto lectura = entrada->soloQt ? std::nullopt : m_motor.lecturaCruda(q, parametros)) {
-                if (!lectura->ok) {
-                    falla = lectura->error;
-                    reinicio.q = nullptr;
-                    m_cn.olvidarPreparada(sql);
-                    return false;
-                }
-                if (auto campos = camposDe(m_cn, *entrada, *lectura->lectura)) {
-                    camposCrudos = std::move(*campos);
-                    lecturaCruda = std::move(lectura->lectura);
-                    return true;
-                }
-                // A column's type is Qt's to tell: Qt runs it, now and from now on.
-                entrada->soloQt = true;
-            }
-            if (!m_cn.vigenteParaQt(sql, *entrada)) {
-                falla = q.lastError();
-                reinicio.q = nullptr;
-                m_cn.olvidarPreparada(sql);
-                return false;
-            }
-            for (int i = 0; i < parametros.size(); ++i)
-                q.bindValue(i, parametros[i]);
-            if (q.exec())
-                return true;
-            falla = q.lastError();
-            reinicio.q = nullptr;
-            m_cn.olvidarPreparada(sql);
+        e.filas.campos = *camposConocidos;
+        e.filas.filas.columnas = e.filas.campos.size();
+    }
+
+    // A statement with values hands them to the server as parameters, with the commands in front of
+    // it; the rows it gives come with the answer.
+    bool correrEnServidor()
+    {
+        auto r = m_motor.ejecutarEnlazada(delante, plan.nombre, sql, plan.compilar, e.parametros, e.literales,
+                                          receptor ? &*receptor : nullptr, describir ? &*describir : nullptr);
+        if (!r) {
+            // Nothing was sent: what waited for this text waits for the next one.
+            m_cn.inicioPendiente = inicioAntes;
+            m_cn.puntoPendiente = puntoAntes;
+            m_cn.bloqueosPendientes = bloqueosAntes;
+            falla = QSqlError(QStringLiteral("Unable to send the statement"),
+                              QStringLiteral("La sentencia no se pudo enviar al servidor."),
+                              QSqlError::ConnectionError);
             return false;
         }
-        if (parametros.isEmpty() && !literales) {
-            if (!q.exec(texto)) {
-                falla = q.lastError();
+        hechos = r->hechos;
+        if (!r->ok) {
+            falla = r->falla;
+            return false;
+        }
+        if (r->recibidas) {
+            empezar(); // no block: no rows
+            e.filas.hay = true;
+            descarte.completa = true;
+        } else if (r->filas) {
+            enlazadas = std::move(r->filas);
+        } else {
+            afectadosCrudos = r->afectados;
+        }
+        return true;
+    }
+
+    // A kept statement: one that writes runs straight on the engine where it can, and so do the
+    // rows of one that reads; else through Qt. A failure forgets it.
+    bool correrGuardada()
+    {
+        QSqlQuery &consulta = *q;
+        if (auto cruda = m_motor.escrituraCruda(consulta, e.parametros)) {
+            if (cruda->ok) {
+                afectadosCrudos = cruda->afectados;
+                return true;
+            }
+            falla = cruda->error;
+            return olvidarGuardada();
+        }
+        if (auto lectura = entrada->soloQt ? std::nullopt : m_motor.lecturaCruda(consulta, e.parametros)) {
+            if (!lectura->ok) {
+                falla = lectura->error;
+                return olvidarGuardada();
+            }
+            if (auto campos = camposDe(m_cn, *entrada, *lectura->lectura)) {
+                camposCrudos = std::move(*campos);
+                lecturaCruda = std::move(lectura->lectura);
+                return true;
+            }
+            // A column's type is Qt's to tell: Qt runs it, now and from now on.
+            entrada->soloQt = true;
+        }
+        if (!m_cn.vigenteParaQt(sql, *entrada)) {
+            falla = consulta.lastError();
+            return olvidarGuardada();
+        }
+        for (int i = 0; i < e.parametros.size(); ++i)
+            consulta.bindValue(i, e.parametros[i]);
+        if (consulta.exec())
+            return true;
+        falla = consulta.lastError();
+        return olvidarGuardada();
+    }
+    // The kept statement failed: the connection forgets it (and it is not reset, being gone). False.
+    bool olvidarGuardada()
+    {
+        reinicio.q = nullptr;
+        m_cn.olvidarPreparada(sql);
+        return false;
+    }
+
+    // A text without values: its commands in one go, each result looked at in turn.
+    bool correrTexto()
+    {
+        if (!q->exec(texto)) {
+            falla = q->lastError();
+            return false;
+        }
+        for (hechos = 1; hechos <= previos; ++hechos)
+            if (!q->nextResult()) {
+                falla = q->lastError();
                 return false;
             }
-            for (hechos = 1; hechos <= previos; ++hechos)
-                if (!q.nextResult()) {
-                    falla = q.lastError();
-                    return false;
-                }
-            return true;
-        }
+        return true;
+    }
+
+    // A statement with bound values: the commands in front of it first, then it, prepared.
+    bool correrConValores()
+    {
         if (previos > 0) {
             QSqlQuery p(db);
             if (!p.exec(texto.left(texto.size() - sql.size()))) {
@@ -368,146 +459,191 @@ void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar
                     return false;
                 }
         }
-        bool ok = q.prepare(sql);
-        for (const QVariant &v : parametros)
-            q.addBindValue(v);
-        ok = ok && q.exec();
+        bool ok = q->prepare(sql);
+        for (const QVariant &v : e.parametros)
+            q->addBindValue(v);
+        ok = ok && q->exec();
         if (!ok)
-            falla = q.lastError();
+            falla = q->lastError();
         return ok;
-    };
-    const bool ok = correr();
-    if (enServidor) {
-        // What the server did of the freeing and the compiling: both stand whatever follows
-        // (a rollback undoes neither); what did not run is still to do.
-        const int corridos = ok ? previos + 1 : hechos;
-        for (int i = 0; i < liberadas.size(); ++i)
-            if (primeraLiberada + i >= corridos)
-                m_cn.liberacionesPendientes << liberadas[i];
-        if (compilar && !sinNombre && indicePreparacion < corridos) {
-            m_cn.guardarEnServidor(clave, nombre);
-            if (describir && camposConocidos)
-                m_cn.camposEnServidor.insert(nombre, *camposConocidos);
-        }
     }
-    if (!ok) {
-        const QSqlError qe = falla;
-        const bool caido = m_motor.enlaceCaido();
-        if (puntoGuardado && !caido) {
-            // A failed release or savepoint leaves the transaction aborted too: back to the
-            // savepoint that holds, the previous statement's when this one's was not made.
-            QSqlQuery r(db);
-            r.exec(QStringLiteral("ROLLBACK TO SAVEPOINT kd_sentencia"));
-            r.exec(QStringLiteral("RELEASE SAVEPOINT kd_sentencia"));
+
+    // The rows the server gave with a statement run with its values as parameters, with the fields
+    // the session keeps for its name (read from them the first time).
+    void recogerEnlazadas()
+    {
+        FilasLeidas &filas = e.filas;
+        filas.hay = true;
+        auto c =
+            plan.sinNombre ? m_cn.camposEnServidor.constEnd() : m_cn.camposEnServidor.constFind(plan.nombre);
+        if (c == m_cn.camposEnServidor.constEnd()) {
+            auto campos = camposDe(m_cn, enlazadas->registro(), enlazadas->tiposDeclarados(), nullptr,
+                                   enlazadas->nombresMostrados());
+            if (plan.sinNombre || !m_cn.indiceEnServidor.contains(plan.clave))
+                filas.campos = std::move(campos);
+            else
+                c = m_cn.camposEnServidor.insert(plan.nombre, std::move(campos));
         }
-        if (caido)
-            marcarPerdida(m_cn);
-        // The statement's tables changed since the session compiled it (a column added, say):
-        // it failed before doing anything, and compiled again it runs.
-        if (!caido && enServidor && !compilar && !recompilada && hechos == previos &&
-            m_motor.compilacionVencida(qe)) {
-            m_cn.olvidarEnServidor(clave);
-            sentencia(sql, true, sinCompilar);
-            return;
-        }
-        // The server refused to compile the marked statement (nothing of it ran): it runs as
-        // written, now and from now on.
-        if (!caido && literales && sinCompilar && compilar && hechos == indicePreparacion) {
-            if (m_cn.sinCompilar.size() >= 1024)
-                m_cn.sinCompilar.clear();
-            m_cn.sinCompilar.insert(sql);
-            *sinCompilar = true;
-            return;
-        }
-        lanzarError(m_errores, m_motor.traducir(qe, caido));
+        if (c != m_cn.camposEnServidor.constEnd())
+            filas.campos = *c;
+        filas.filas.columnas = filas.campos.size();
+        agregarEnlazadas(*enlazadas);
     }
-    if (enlazadas) {
-        if (!filas.hay) {
-            filas.hay = true;
-            auto c = sinNombre ? m_cn.camposEnServidor.constEnd() : m_cn.camposEnServidor.constFind(nombre);
-            if (c == m_cn.camposEnServidor.constEnd()) {
-                auto campos = camposDe(m_cn, enlazadas->registro(), enlazadas->tiposDeclarados(), nullptr,
-                                       enlazadas->nombresMostrados());
-                if (sinNombre || !m_cn.indiceEnServidor.contains(clave))
-                    filas.campos = std::move(campos);
-                else
-                    c = m_cn.camposEnServidor.insert(nombre, std::move(campos));
+
+    // The rows of a kept statement read straight from the engine.
+    void recogerCrudas()
+    {
+        FilasLeidas &filas = e.filas;
+        filas.hay = true;
+        filas.campos = std::move(camposCrudos);
+        const size_t n = filas.campos.size();
+        std::vector<Conv> conv(n);
+        for (size_t i = 0; i < n; ++i)
+            conv[i] = filas.campos[i].conv;
+        filas.filas.columnas = n;
+        Controlador::CeldaCruda c;
+        while (lecturaCruda->siguiente()) {
+            Valor *fila = filas.filas.nuevaFila();
+            for (size_t i = 0; i < n; ++i) {
+                lecturaCruda->celda(int(i), c);
+                fila[i] = convertirCrudo(c, conv[i]);
             }
-            if (c != m_cn.camposEnServidor.constEnd())
-                filas.campos = *c;
-            filas.filas.columnas = filas.campos.size();
-            agregarEnlazadas(*enlazadas);
         }
-    } else if (afectadosCrudos) {
-        if (*afectadosCrudos > 0)
-            afectados += *afectadosCrudos;
-    } else if (lecturaCruda) {
-        if (!filas.hay) {
-            filas.hay = true;
-            filas.campos = std::move(camposCrudos);
-            const size_t n = filas.campos.size();
-            std::vector<Conv> conv(n);
+    }
+
+    // The rows of a statement that read through Qt: the first row through Qt; the rest straight
+    // from the engine where it can.
+    void recogerConsulta()
+    {
+        FilasLeidas &filas = e.filas;
+        QSqlQuery &consulta = *q;
+        filas.hay = true;
+        if (entrada && reinicio.q) {
+            filas.campos = camposDe(m_cn, *entrada);
+        } else if (plan.enServidor && !plan.sinNombre && m_cn.indiceEnServidor.contains(plan.clave)) {
+            auto c = m_cn.camposEnServidor.constFind(plan.nombre);
+            if (c == m_cn.camposEnServidor.constEnd())
+                c = m_cn.camposEnServidor.insert(plan.nombre, camposDe(m_cn, consulta));
+            filas.campos = *c;
+        } else {
+            filas.campos = camposDe(m_cn, consulta);
+        }
+        const size_t n = filas.campos.size();
+        std::vector<Conv> conv(n);
+        for (size_t i = 0; i < n; ++i)
+            conv[i] = filas.campos[i].conv;
+        filas.filas.columnas = n;
+        std::unique_ptr<Controlador::LectorCrudo> crudo;
+        while (!crudo && consulta.next()) {
+            Valor *fila = filas.filas.nuevaFila();
             for (size_t i = 0; i < n; ++i)
-                conv[i] = filas.campos[i].conv;
-            filas.filas.columnas = n;
+                fila[i] = convertir(consulta.value(int(i)), conv[i]);
+            crudo = m_motor.lectorCrudo(consulta);
+            if (!crudo)
+                while (consulta.next()) {
+                    fila = filas.filas.nuevaFila();
+                    for (size_t i = 0; i < n; ++i)
+                        fila[i] = convertir(consulta.value(int(i)), conv[i]);
+                }
+        }
+        if (crudo) {
             Controlador::CeldaCruda c;
-            while (lecturaCruda->siguiente()) {
+            while (crudo->siguiente()) {
                 Valor *fila = filas.filas.nuevaFila();
                 for (size_t i = 0; i < n; ++i) {
-                    lecturaCruda->celda(int(i), c);
+                    crudo->celda(int(i), c);
                     fila[i] = convertirCrudo(c, conv[i]);
                 }
             }
         }
-    } else if (q.isSelect()) {
-        if (!filas.hay) {
-            filas.hay = true;
-            if (entrada && reinicio.q) {
-                filas.campos = camposDe(m_cn, *entrada);
-            } else if (enServidor && !sinNombre && m_cn.indiceEnServidor.contains(clave)) {
-                auto c = m_cn.camposEnServidor.constFind(nombre);
-                if (c == m_cn.camposEnServidor.constEnd())
-                    c = m_cn.camposEnServidor.insert(nombre, camposDe(m_cn, q));
-                filas.campos = *c;
-            } else {
-                filas.campos = camposDe(m_cn, q);
-            }
-            const size_t n = filas.campos.size();
-            std::vector<Conv> conv(n);
-            for (size_t i = 0; i < n; ++i)
-                conv[i] = filas.campos[i].conv;
-            filas.filas.columnas = n;
-            // The first row through Qt; the rest straight from the engine where it can.
-            std::unique_ptr<Controlador::LectorCrudo> crudo;
-            while (!crudo && q.next()) {
-                Valor *fila = filas.filas.nuevaFila();
-                for (size_t i = 0; i < n; ++i)
-                    fila[i] = convertir(q.value(int(i)), conv[i]);
-                crudo = m_motor.lectorCrudo(q);
-                if (!crudo)
-                    while (q.next()) {
-                        fila = filas.filas.nuevaFila();
-                        for (size_t i = 0; i < n; ++i)
-                            fila[i] = convertir(q.value(int(i)), conv[i]);
-                    }
-            }
-            if (crudo) {
-                Controlador::CeldaCruda c;
-                while (crudo->siguiente()) {
-                    Valor *fila = filas.filas.nuevaFila();
-                    for (size_t i = 0; i < n; ++i) {
-                        crudo->celda(int(i), c);
-                        fila[i] = convertirCrudo(c, conv[i]);
-                    }
-                }
+    }
+
+    Ejecutor &e;
+    ConexionInterna &m_cn;
+    const Controlador &m_motor;
+    const QString &sql;
+    const Plan &plan;
+    QSqlDatabase db;
+
+    // The commands in front of the statement, in one text ending with it (when it goes as text),
+    // and one by one.
+    QString texto;
+    QStringList delante;
+    int previos = 0; // commands sent before the statement
+    // What waits for the next text, given back when nothing could be sent.
+    const bool inicioAntes = m_cn.inicioPendiente;
+    const bool puntoAntes = m_cn.puntoPendiente;
+    const QStringList bloqueosAntes = m_cn.bloqueosPendientes;
+    QStringList liberadas; // compiled statements freed in front of it
+    int primeraLiberada = 0;
+    int indicePreparacion = 0; // the command that compiles it
+
+    ConexionInterna::Preparada *entrada = nullptr;
+    QSqlQuery *guardada = nullptr; // the kept statement's query
+    std::optional<QSqlQuery> propia;
+    QSqlQuery *q = nullptr; // the one it runs on
+    // A kept statement is reset once read, whatever happens meanwhile, so that it holds nothing of
+    // the database between runs.
+    struct Reinicio {
+        QSqlQuery *q = nullptr;
+        ~Reinicio()
+        {
+            if (q)
+                q->finish();
+        }
+    } reinicio;
+
+    QSqlError falla;
+    int hechos = 0; // commands of the text that ran, for a text run whole
+    // A kept statement that writes runs straight on the engine where it can.
+    std::optional<int> afectadosCrudos;
+    // The rows of a statement run with its values as parameters.
+    std::unique_ptr<Controlador::FilasEnlazadas> enlazadas;
+    std::optional<std::vector<Recordset::Campo>> camposConocidos;
+    bool recibiendo = false;
+    std::optional<Controlador::DescriptorFilas> describir;
+    std::optional<Controlador::ReceptorFilas> receptor;
+    // Rows of a run that failed, or that an exception left, are none of the statement's.
+    struct Descarte {
+        FilasLeidas &filas;
+        bool &recibiendo;
+        bool completa = false;
+        ~Descarte()
+        {
+            if (recibiendo && !completa) {
+                filas.filas.clear();
+                filas.campos.clear();
             }
         }
-    } else {
-        const int n = q.numRowsAffected();
-        if (n > 0)
-            afectados += n;
+    } descarte;
+    // The rows of a kept statement that reads, run straight on the engine, and their fields.
+    std::unique_ptr<Controlador::LecturaCruda> lecturaCruda;
+    std::vector<Recordset::Campo> camposCrudos;
+};
+
+void Ejecutor::sentencia(const QString &sql, bool recompilada, bool *sinCompilar)
+{
+    const Plan plan = planear(sql);
+    if (literales && plan.nombre.isEmpty() && !plan.sinNombre) {
+        // Not compiled: as written.
+        if (sinCompilar)
+            *sinCompilar = true;
+        return;
     }
-    if (puntoGuardado)
+    Corrida corrida(*this, sql, plan);
+    const bool ok = corrida.correr();
+    if (plan.enServidor)
+        corrida.anotarEnServidor(ok);
+    if (!ok)
+        switch (corrida.fallo(recompilada, sinCompilar)) {
+        case Corrida::TrasFalla::recompilar:
+            sentencia(sql, true, sinCompilar);
+            return;
+        case Corrida::TrasFalla::sinCompilar:
+            return;
+        }
+    corrida.recoger();
+    if (plan.puntoGuardado)
         m_cn.puntoPendiente = true;
 }
 

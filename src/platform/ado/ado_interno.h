@@ -292,6 +292,11 @@ public:
     void sentencia(const QString &sql, bool recompilada = false, bool *sinCompilar = nullptr);
 
 private:
+    struct Plan;
+    class Corrida;
+    // How `sql` travels with the values given; raises when they cannot go with it.
+    Plan planear(const QString &sql);
+
     void crudo(const QString &sql);
 
     // For tests: the link breaks before a statement once the statements pending have run.

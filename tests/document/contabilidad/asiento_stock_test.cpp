@@ -104,11 +104,27 @@ protected:
     };
     QString generar(ClsCmnCptes &c, Llamada &l)
     {
-        guion = c.GeneraAsientoStock(g, l.motivo, l.tc, l.suc, l.nro, l.letra, l.fecha, l.esDebito, l.tipoMov,
-                                     l.fila, &l.secuencia, &l.rechazado, l.borraAntes,
-                                     [this](const QString &t, const QString &ti, int) {
-                                         mensajes.push_back({t, ti});
-                                     });
+        ClsCmnCptes::PedidoAsientoStock p;
+        p.motivo = l.motivo;
+        p.tc = l.tc;
+        p.suc = l.suc;
+        p.nro = l.nro;
+        p.letra = l.letra;
+        p.fecha = l.fecha;
+        p.tipoMov = l.tipoMov;
+        p.soloRegistro = l.fila;
+        p.secuencia = l.secuencia;
+        p.borraLineasAntes = l.borraAntes;
+        p.esDebito = l.esDebito;
+        p.aviso = [this](const QString &t, const QString &ti, int) { mensajes.push_back({t, ti}); };
+        guion = c.GeneraAsientoStock(g, p);
+        l.motivo = p.motivo;
+        l.tc = p.tc;
+        l.suc = p.suc;
+        l.nro = p.nro;
+        l.esDebito = p.esDebito;
+        l.secuencia = p.secuencia;
+        l.rechazado = p.rechazado;
         QString texto;
         for (const ADODB::Sentencia &s : guion)
             texto += QStringLiteral("\r\n") + TextoSentencia(s);

@@ -5,7 +5,6 @@
 // texts as values; a save that fails after its links leaves no link and every source pending.
 #include "document/pendientes/aplicacion_cptes_origen.h"
 
-#include "document/grilla/columnas_grilla.h"
 #include "document/numeracion_prueba.h"
 #include "sales/escritura/armado_script.h"
 #include "sales/escritura/grabacion_cpte.h"
@@ -22,7 +21,7 @@ namespace {
 
 using namespace Ventas;
 
-class AplicacionOrigen : public prueba::ConNumeracion, protected prueba::FormularioDeGrabacion {
+class AplicacionOrigen : public prueba::ConNumeracion, protected prueba::GrabacionDeDocumento {
 protected:
     void SetUp() override
     {
@@ -33,12 +32,12 @@ protected:
         ModGlobal::gUnidadNegocio = QStringLiteral("   1");
         unirGrabacion();
         g.servicios.ObtienePeriodoEjercicio = [](const QString &) { return 2026; };
-        campo("FECHA") = QStringLiteral("10/03/2026");
-        campo("CUENTA") = QStringLiteral("O'Brien");
-        campo("CONDICIONIVA") = QStringLiteral("1");
-        campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
-        campo("LETRA") = QStringLiteral("A");
-        linea(1, "A1", "Harina", "2");
+        documentoVenta.encabezado.fecha = QDate(2026, 3, 10);
+        documentoVenta.cliente.cuenta = QStringLiteral("O'Brien");
+        documentoVenta.cliente.condicionIva = QStringLiteral("1");
+        documentoVenta.condiciones.condicionVenta = QStringLiteral("1");
+        documentoVenta.numero.letra = QStringLiteral("A");
+        lineaVenta(1, "A1", "Harina", "2");
         g.armado.servicios.AplicaCptesAgrupados = [](const DocumentoVenta &d, ADODB::Guion &lista,
                                                      const QString &tc, const QString &id) {
             ActualizaAplicacionCptesOrigen(lista, tc, id, d.otrosConceptos, d.encabezado.tipoAplicado,
@@ -54,9 +53,7 @@ protected:
 
     void tipo(const char *codigo, const char *caption, int ultimo = 4)
     {
-        f.CmbTC = {ItemTC(QString::fromUtf8(caption), QString::fromLatin1(codigo))};
-        f.ListIndex = 0;
-        f.FNTC();
+        tipoDocumento(QString::fromLatin1(codigo), QString::fromUtf8(caption));
         libro(codigo, 1, QStringLiteral("A"), prueba::letra("A", 1, ultimo));
     }
     // A stored source, pending.
@@ -69,17 +66,13 @@ protected:
     // The pick's state: the marker, the first source's key and the other-concept rows.
     void picados(const char *marca, const QStringList &filas)
     {
-        f.lblTC = QString::fromLatin1(marca);
-        campo("AP_SUCURSAL") = filas.first().left(4);
-        campo("AP_NUMERO") = filas.first().mid(4, 8);
-        campo("AP_LETRA") = filas.first().mid(12, 1);
-        g3.setRows(int(filas.size()) + 1);
-        for (int i = 0; i < filas.size(); ++i) {
-            g3.setTextMatrix(i + 1, ColOtroConcepto::Detalle, filas[i]);
-            g3.setTextMatrix(i + 1, ColOtroConcepto::ImporteSinIVA, QStringLiteral("0"));
-            g3.setTextMatrix(i + 1, ColOtroConcepto::Importe, QStringLiteral("0"));
-            g3.setTextMatrix(i + 1, ColOtroConcepto::Clase, QString::fromLatin1(marca));
-        }
+        documentoVenta.encabezado.tipoAplicado = QString::fromLatin1(marca);
+        documentoVenta.aplicadoComoSeEscribio = {filas.first().left(4), filas.first().mid(4, 8),
+                                                 filas.first().mid(12, 1)};
+        documentoVenta.otrosConceptos.clear();
+        for (int i = 0; i < filas.size(); ++i)
+            documentoVenta.otrosConceptos.append(
+                {i + 1, filas[i], Moneda(), Moneda(), QString(), QString::fromLatin1(marca), QString()});
     }
     // The links stored: account, document, source, amount and both whole keys.
     QStringList vinculos()
@@ -117,7 +110,10 @@ protected:
         }
         return hallados;
     }
-    QString clave() { return campo("SUCURSAL") + campo("NUMERO") + campo("LETRA"); }
+    QString clave()
+    {
+        return documentoVenta.numero.sucursal + documentoVenta.numero.numero + documentoVenta.numero.letra;
+    }
 
 private:
     QString usuario, unidad;
@@ -136,11 +132,10 @@ TEST_F(AplicacionOrigen, RemitoDeDosOrdenesVinculaYFinalizaCadaUna)
     origen("OT", Ot2, "80");
     picados("OTS", {Ot1 + u',' + Ot2});
     // An ordinary concept row after the applied-documents line is skipped.
-    g3.setRows(3);
-    g3.setTextMatrix(2, ColOtroConcepto::Detalle, QStringLiteral("000100000099O"));
-    g3.setTextMatrix(2, ColOtroConcepto::Importe, QStringLiteral("5"));
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    documentoVenta.otrosConceptos.append(
+        {2, QStringLiteral("000100000099O"), Moneda(), Moneda(5), QString(), QString(), QString()});
+    grabar();
+    ASSERT_FALSE(hayError);
     const QString id = clave();
     const QString doc = QStringLiteral("O'Brien|RM|") + id.left(4) + u'|' + id.mid(4, 8) + u'|' +
                         id.right(1) + u'|' + id + QStringLiteral("|OT|0001|");
@@ -180,15 +175,15 @@ TEST_F(AplicacionOrigen, QueParesFinalizan)
             ejecutar(*db, QString::fromLatin1(t));
         ejecutar(*db, QStringLiteral("DELETE FROM V_TA_CPTE WHERE CODIGO = '%1'").arg(QLatin1String(k.tc)));
         tipo(k.tc, k.tc, ++ultimo);
-        campo("NUMERO").clear();
+        documentoVenta.numero.numero.clear();
         const QString a =
             QStringLiteral("00010000003") + QLatin1String(k.origen).left(1) + QStringLiteral("A");
         origen(k.origen, a, "10");
         // The second source is not in the headers: linked for 0, its finalisation finds nothing.
         const QString b = QStringLiteral("000100000077X");
         picados(k.marca, {a + u',' + b});
-        actualizarDatos();
-        ASSERT_FALSE(f.mHayError);
+        grabar();
+        ASSERT_FALSE(hayError);
         const QStringList v = vinculos();
         ASSERT_EQ(v.size(), 2);
         EXPECT_TRUE(v[0].endsWith(u'|' + a + QStringLiteral("|10"))) << v[0].toStdString();
@@ -209,8 +204,8 @@ TEST_F(AplicacionOrigen, TextosHostilesSonValores)
     origen("RM", Rm1, "20");
     picados("RMS",
             {Rm1 + QStringLiteral(",abc,,") + trece + QStringLiteral(",0001000000'; DROP TABLE x --")});
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    grabar();
+    ASSERT_FALSE(hayError);
     const QStringList v = vinculos();
     ASSERT_EQ(v.size(), 2);
     EXPECT_TRUE(v[0].endsWith(u'|' + Rm1 + QStringLiteral("|20")));
@@ -236,8 +231,8 @@ TEST_F(AplicacionOrigen, GrabacionFallidaNoDejaVinculos)
     };
     dialogos->responder(vbOK);
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     EXPECT_EQ(vinculosAlConfirmar, 2);
     EXPECT_TRUE(vinculos().isEmpty());
     EXPECT_EQ(estados(), (QStringList{Rm1 + QStringLiteral("|0|"), Rm2 + QStringLiteral("|0|")}));

@@ -49,12 +49,12 @@ protected:
 
         unirGrabacion();
         g.servicios.ObtienePeriodoEjercicio = [](const QString &) { return 2026; };
-        campo("FECHA") = QStringLiteral("10/03/2026");
-        campo("CUENTA") = QStringLiteral("1001");
-        campo("CONDICIONIVA") = QStringLiteral("1");
-        campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
-        campo("LETRA") = QStringLiteral("A");
-        linea(1, "A1", "Harina", "2");
+        documentoVenta.encabezado.fecha = QDate(2026, 3, 10);
+        documentoVenta.cliente.cuenta = QStringLiteral("1001");
+        documentoVenta.cliente.condicionIva = QStringLiteral("1");
+        documentoVenta.condiciones.condicionVenta = QStringLiteral("1");
+        documentoVenta.numero.letra = QStringLiteral("A");
+        lineaVenta(1, "A1", "Harina", "2");
     }
     void TearDown() override
     {
@@ -66,17 +66,28 @@ protected:
 
     void tipo(const char *codigo, const char *caption, int ultimo = 1)
     {
-        f.CmbTC = {ItemTC(QString::fromUtf8(caption), QString::fromLatin1(codigo))};
-        f.ListIndex = 0;
-        f.FNTC();
+        tipoDocumento(QString::fromLatin1(codigo), QString::fromUtf8(caption));
         libro(codigo, 1, QStringLiteral("A"), prueba::letra("A", 1, ultimo));
     }
     void aplicado(const char *tc, const char *suc, const char *nro, const char *letra)
     {
-        f.lblTC = QString::fromLatin1(tc);
-        campo("AP_SUCURSAL") = QString::fromLatin1(suc);
-        campo("AP_NUMERO") = QString::fromLatin1(nro);
-        campo("AP_LETRA") = QString::fromLatin1(letra);
+        documentoVenta.encabezado.tipoAplicado = QString::fromLatin1(tc);
+        documentoVenta.aplicadoComoSeEscribio = {QString::fromLatin1(suc), QString::fromLatin1(nro),
+                                                 QString::fromLatin1(letra)};
+    }
+    // The form's boxes and grid as the document of SetUp, with that type chosen (its book's last
+    // number 1), for the tests of what the form hands down.
+    void formulario(const char *codigo, const char *caption)
+    {
+        campo("FECHA") = QStringLiteral("10/03/2026");
+        campo("CUENTA") = QStringLiteral("1001");
+        campo("CONDICIONIVA") = QStringLiteral("1");
+        campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
+        campo("LETRA") = QStringLiteral("A");
+        linea(1, "A1", "Harina", "2");
+        f.CmbTC = {ItemTC(QString::fromUtf8(caption), QString::fromLatin1(codigo))};
+        f.ListIndex = 0;
+        f.FNTC();
     }
     int n(const QString &consulta) { return cuenta(consulta); }
     int filasDe(const char *tabla)
@@ -118,8 +129,8 @@ protected:
         ArmadoScript::SetUp();
         tipo("RM", "Remito", 8);
         libro("NCPE", 1, QStringLiteral("A"), prueba::letra("A", 1, 8));
-        f.mDevolucionProveedores = true;
-        campo("IDDEPOSITO") = QStringLiteral("1");
+        documentoVenta.banderas.lanzamiento.mDevolucionProveedores = true;
+        documentoVenta.encabezado.deposito = QStringLiteral("1");
         for (const char *sql : {
                  "INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('CPR', 'Compras')",
                  "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('NCPE', 'CPR')",
@@ -155,18 +166,18 @@ TEST_F(NotaPendiente, NumeradaYGuardadaConElRemito)
         lista << ADODB::Sentencia{QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)"), {}};
     };
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     EXPECT_EQ(contador("NCPE"), 8);
     EXPECT_EQ(contador("RM"), 8);
     EXPECT_EQ(lineasDeLaNota(), 0);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
 
     g.servicios.EstadoRecepcion = {};
-    campo("NUMERO").clear();
+    documentoVenta.numero.numero.clear();
     const ADODB::Guion guion = g.mScriptNCPE;
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_EQ(g.mNCPENumero, QStringLiteral("00000008"));
     EXPECT_EQ(g.mNCPEAsiento, QStringLiteral(" 5"));
     ASSERT_EQ(g.mScriptNCPE.size(), guion.size()); // kept with its placeholders for the next save
@@ -188,18 +199,18 @@ TEST_F(NotaPendiente, NumeradaYGuardadaConElRemito)
     EXPECT_EQ(g.Lote.count(QStringLiteral("_ULTIMO_NRO"), Qt::CaseInsensitive), 1) << g.Lote.toStdString();
 
     // The next one takes the next number and entry number.
-    campo("NUMERO").clear();
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    documentoVenta.numero.numero.clear();
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_EQ(g.mNCPENumero, QStringLiteral("00000009"));
     EXPECT_EQ(g.mNCPEAsiento, QStringLiteral(" 6"));
     EXPECT_EQ(lineasDeLaNota(), 4);
 
     // An empty script writes no note.
     g.mScriptNCPE = {{QStringLiteral("  \r\n "), {}}};
-    campo("NUMERO").clear();
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    documentoVenta.numero.numero.clear();
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_EQ(lineasDeLaNota(), 4);
     EXPECT_EQ(contador("NCPE"), 10);
     EXPECT_EQ(contador("RM"), 11);
@@ -266,8 +277,8 @@ protected:
 TEST_F(NotaDeLaVentana, GuardadaConElRemito)
 {
     ASSERT_EQ(ventana.ocultada, 1);
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    grabar();
+    ASSERT_FALSE(hayError);
     const auto l =
         filas(QStringLiteral("SELECT NUMERO, [Numero Asiento] AS ASIENTO, CUENTA, DETALLE, IMPORTE FROM "
                              "MV_ASIENTOS WHERE TC = 'NCPE' ORDER BY SECUENCIA"));
@@ -314,8 +325,8 @@ TEST_F(NotaDeLaVentana, UnaLineaEnUnaConciliacionFinalizadaNoGuardaNada)
                             "('1.1.05', '2026-03-01', '2026-03-31', 8)"));
     g.servicios.ValidaCuentasConc = ConciliacionesContables().ValidaGuion;
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al Usuario"));
     EXPECT_TRUE(dialogos->ultimo().texto.startsWith(QStringLiteral("La cuenta 1.1.05 ")));
     EXPECT_EQ(lineasDeLaNota(), 0);
@@ -329,8 +340,8 @@ TEST_F(NotaPendiente, LetraConApostrofeSeRechaza)
 {
     g.mNCPELetra = QStringLiteral("A'");
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("La letra Informada no es Valida")))
         << dialogos->vistos()[0].texto.toStdString();
@@ -347,8 +358,8 @@ TEST_F(NotaPendiente, SinNumeroDeAsientoSeInformaLaFallaUnaVez)
 {
     ejecutar(*db, QStringLiteral("DROP TABLE MV_ASIENTOSCCOSTO"));
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_TRUE(
         dialogos->vistos()[0].texto.contains(QStringLiteral("MV_ASIENTOSCCOSTO"), Qt::CaseInsensitive))
@@ -371,7 +382,7 @@ TEST_F(NotaPendiente, OrdenDelLote)
         return true;
     };
     aplicado("RMS", "0009", "00000001", "A");
-    c.mDevolucionEnComodato = true;
+    documentoVenta.banderas.devolucionEnComodato = true;
     g.armado.mTieneBonosNC = true;
     g.armado.notas.AutoFacturaAdicionales = true;
     g.armado.notas.AutoFacturaAgregaOT = true;
@@ -400,8 +411,8 @@ TEST_F(NotaPendiente, OrdenDelLote)
     s.ScriptAplicacionOT = [&](const DocumentoVenta &, const QString &id, bool) {
         return llamadas << QStringLiteral("ot ") + id, ADODB::Guion{{marca("OTA"), {}}};
     };
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_EQ(llamadas,
               (QStringList{QStringLiteral("agrupados RM 000100000008A"),
                            QStringLiteral("mutuales 000100000008A"), QStringLiteral("bonos 000100000008A"),
@@ -417,7 +428,8 @@ TEST_F(NotaPendiente, OrdenDelLote)
 // is and tells the form (which blanks the line once the save returns).
 TEST_F(ArmadoScript, LaLineaSinCantidadNoSeGuardaYLaGrillaQuedaParaElFormulario)
 {
-    tipo("RM", "Remito");
+    formulario("RM", "Remito");
+    libro("RM", 1, QStringLiteral("A"), prueba::letra("A", 1, 1));
     linea(2, "B2", "Vacia", "0");
     linea(3, "C3", "Azucar", "1");
     actualizarDatos();
@@ -436,9 +448,9 @@ TEST_F(ArmadoScript, LaLineaSinCantidadNoSeGuardaYLaGrillaQuedaParaElFormulario)
 TEST_F(ArmadoScript, EquipoDeUnaRecepcion)
 {
     tipo("REC", "Recepción");
-    campo("CODIGOMANT") = QStringLiteral("O'Higgins 12");
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    documentoVenta.encabezado.codigoMant = QStringLiteral("O'Higgins 12");
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_TRUE(
         g.Lote.contains(QStringLiteral("UPDATE V_MV_CPTE SET CodigoMant='O''Higgins 12' WHERE TC = 'REC'")))
         << g.Lote.toStdString();
@@ -446,10 +458,10 @@ TEST_F(ArmadoScript, EquipoDeUnaRecepcion)
               QStringLiteral("O'Higgins 12"));
 
     // Blanks only: no update.
-    campo("CODIGOMANT") = QStringLiteral("   ");
-    campo("NUMERO").clear();
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    documentoVenta.encabezado.codigoMant = QStringLiteral("   ");
+    documentoVenta.numero.numero.clear();
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_FALSE(g.Lote.contains(QStringLiteral("CodigoMant="), Qt::CaseInsensitive));
 }
 
@@ -458,14 +470,14 @@ TEST_F(ArmadoScript, RemitoDeTransporteYDevolucionEnComodato)
     // A transport delivery note is stored finalised; the stock rows it took are reviewed.
     tipo("RM-O", "Remito p/Transporte");
     libro("RM", 1, QStringLiteral("A"), prueba::letra("A", 1, 1));
-    ASSERT_TRUE(f.mRemitoTR);
+    ASSERT_TRUE(documentoVenta.banderas.lanzamiento.mRemitoTR);
     ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FINALIZADA) VALUES ('RM', "
                                  "'000900000001A', 0)"));
     ejecutar(*db, QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, REVISADO) VALUES "
                                  "('RM', '000900000001A', 0, 0)"));
     aplicado("RM", "0009", "00000001", "A");
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_NE(n(QStringLiteral("SELECT FINALIZADA AS N FROM V_MV_CPTE WHERE IDCOMPROBANTE = '%1'")
                     .arg(g.SucNroLetra)),
               0);
@@ -476,13 +488,12 @@ TEST_F(ArmadoScript, RemitoDeTransporteYDevolucionEnComodato)
     // delivery note, with RemitoDeRemito).
     ajuste("RemitoDeRemito", "SI");
     ejecutar(*db, QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 0"));
-    f.CmbTC = {ItemTC(QStringLiteral("Remito"), QStringLiteral("RM"))};
-    f.FNTC();
-    ASSERT_FALSE(f.mRemitoTR);
-    c.mDevolucionEnComodato = true;
-    campo("NUMERO").clear();
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    tipoDocumento(QStringLiteral("RM"), QStringLiteral("Remito"));
+    ASSERT_FALSE(documentoVenta.banderas.lanzamiento.mRemitoTR);
+    documentoVenta.banderas.devolucionEnComodato = true;
+    documentoVenta.numero.numero.clear();
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_NE(
         n(QStringLiteral("SELECT FINALIZADA AS N FROM V_MV_CPTE WHERE IDCOMPROBANTE = '000900000001A'")), 0);
     EXPECT_TRUE(g.Lote.contains(QStringLiteral(
@@ -512,14 +523,14 @@ TEST_F(ArmadoScript, ElComprobanteFiscalQuedaEsperandoSuImpresion)
     };
     for (const auto &caso : casos) {
         SCOPED_TRACE(caso.estado);
-        c.mEnControladorFiscal = caso.fiscal;
+        documentoVenta.banderas.enControladorFiscal = caso.fiscal;
         impresora.impresion = caso.impresion;
-        campo("NUMERO").clear();
+        documentoVenta.numero.numero.clear();
         DialogosDePrueba avisos;
         if (caso.impresion == Ventas::ControladorFiscalFalso::Impresion::SinConfirmar)
             avisos->responder(vbOK);
-        actualizarDatos();
-        ASSERT_FALSE(f.mHayError);
+        grabar();
+        ASSERT_FALSE(hayError);
         EXPECT_EQ(g.Lote.contains(QStringLiteral("INSERT INTO MV_CPTE_FISCAL")), caso.fiscal)
             << g.Lote.toStdString();
         EXPECT_EQ(
@@ -540,7 +551,7 @@ protected:
         ArmadoScript::SetUp();
         tipo("ND", "Nota de Débito");
         aplicado("NCPE", "0001", "00000008", "A");
-        totales->mOtrosSinIVA = Moneda(1000);
+        documentoVenta.totales.otros = Moneda(1000);
         for (const char *sql : {
                  "INSERT INTO MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA, CUENTA, [DEBE-HABER], IMPORTE, "
                  "Secuencia) "
@@ -585,8 +596,8 @@ protected:
 
 TEST_F(Conciliacion, ImportesQueCoincidenNoPreguntan)
 {
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_TRUE(dialogos->vistos().isEmpty());
     EXPECT_EQ(contra, QStringList{QStringLiteral("NCPE|0001|00000008|A|NCPE|True|ND|000100000001A")});
     enOrden(
@@ -604,8 +615,8 @@ TEST_F(Conciliacion, ImportesDistintosPreguntan)
 {
     ajuste("CuentaDifMercaderiaIVA", "2102");
     dialogos->responder(vbNo);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     const auto &v = dialogos->vistos()[0];
     EXPECT_EQ(v.texto,
@@ -621,14 +632,20 @@ TEST_F(Conciliacion, ImportesDistintosPreguntan)
 
     // While the debit notes are generated in a batch it is never asked.
     gGeneracionPorLote = true;
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(conciliadas(), 3);
 }
 
 TEST_F(Conciliacion, LaNotaSeUsaComoEsta)
 {
+    // The applied key as typed in the form's boxes, and their checks: on the form.
+    formulario("ND", "Nota de Débito");
+    f.lblTC = QStringLiteral("NCPE");
+    campo("AP_SUCURSAL") = QStringLiteral("0001");
+    campo("AP_LETRA") = QStringLiteral("A");
+    totales->mOtrosSinIVA = Moneda(1000);
     // A blank in front of the number finds no line: the note's amount is 0.
     campo("AP_NUMERO") = QStringLiteral(" 00000008");
     dialogos->responder(vbYes);
@@ -693,9 +710,9 @@ protected:
 TEST_F(ConciliacionReal, ElReversoNetaCeroEnCadaCuenta)
 {
     fechar();
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError) << (dialogos->vistos().isEmpty() ? std::string()
-                                                               : dialogos->ultimo().texto.toStdString());
+    grabar();
+    ASSERT_FALSE(hayError) << (dialogos->vistos().isEmpty() ? std::string()
+                                                            : dialogos->ultimo().texto.toStdString());
     EXPECT_EQ(reversos(), 3);
     EXPECT_EQ(conciliadas(), 3);
     EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) AS N FROM MV_ASIENTOS WHERE LETRA = 'C' AND CONCILIADO = 1")),
@@ -718,8 +735,8 @@ TEST_F(ConciliacionReal, SinReversoNoSeGuardaNada)
 {
     // The note's lines carry no date: the reversal cannot be built and the save stops.
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Grabacion abortada"));
     EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
@@ -728,14 +745,14 @@ TEST_F(ConciliacionReal, SinReversoNoSeGuardaNada)
 
     // A statement failing after the reconciliation's: neither the note's reversal nor the debit note.
     fechar();
-    campo("NUMERO").clear();
+    documentoVenta.numero.numero.clear();
     g.TrasSentencia = [](const QString &sentencia) {
         if (sentencia.contains(QStringLiteral("CONCILIADO = 1")))
             throw ErrorVB(5, QStringLiteral("falla de prueba"));
     };
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
     EXPECT_EQ(reversos(), 0);
     EXPECT_EQ(conciliadas(), 0);

@@ -100,7 +100,7 @@ protected:
         etapa.reset();
         venta.reset();
         documento.reset();
-        totales = std::make_unique<clsTotales>();
+        nuevosTotales();
         g2.setRows(1);
         g3.setRows(1);
         campo("NUMERO").clear();

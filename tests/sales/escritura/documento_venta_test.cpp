@@ -789,12 +789,10 @@ protected:
         f.CmbTC = {ItemTC(QStringLiteral("Comprobante"), d.encabezado.tipoBase)};
         f.ListIndex = 0;
         f.FNTC(); // the program's electronic flag of the type
+        nuevaGrabacion();
         totales->mTotal = d.totales.total;
         totales->mTienePagos = d.totales.tienePagos;
-        GrabacionVentas nueva;
-        nueva.descarga = &descarga;
-        nueva.reservas = true;
-        g = std::move(nueva);
+        g.reservas = true;
         g.documento = d;
         return GrabaVenta(g);
     }

@@ -76,12 +76,12 @@ protected:
                                                  QStringList &) { impresos << tc + u' ' + id; };
 
         tipo(QStringLiteral("FC"), QStringLiteral("Factura"));
-        campo("FECHA") = QStringLiteral("10/03/2026");
-        campo("CUENTA") = QStringLiteral("1001");
-        campo("NOMBRE") = QStringLiteral("Panadería D'Angelo; -- /* */");
-        campo("CONDICIONIVA") = QStringLiteral("1");
-        campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
-        campo("LETRA") = QStringLiteral("A");
+        documentoVenta.encabezado.fecha = QDate(2026, 3, 10);
+        documentoVenta.cliente.cuenta = QStringLiteral("1001");
+        documentoVenta.cliente.nombre = QStringLiteral("Panadería D'Angelo; -- /* */");
+        documentoVenta.cliente.condicionIva = QStringLiteral("1");
+        documentoVenta.condiciones.condicionVenta = QStringLiteral("1");
+        documentoVenta.numero.letra = QStringLiteral("A");
         libro("FC", 1, QStringLiteral("A"), prueba::letra("A", 3, 41, 1000));
     }
     void TearDown() override
@@ -97,17 +97,34 @@ protected:
         prueba::ConNumeracion::TearDown();
     }
 
-    void tipo(const QString &codigo, const QString &caption)
+    void tipo(const QString &codigo, const QString &caption) { tipoDocumento(codigo, caption); }
+    // The type in the form's type list.
+    void tipoEnFormulario(const QString &codigo, const QString &caption)
     {
         f.CmbTC = {ItemTC(caption, codigo)};
         f.ListIndex = 0;
         f.FNTC();
     }
-    void tresLineas()
+    // The form's boxes and grid as the document of SetUp with the three lines of tresLineas, for the
+    // tests of what the form checks and hands down.
+    void formulario()
     {
+        tipoEnFormulario(QStringLiteral("FC"), QStringLiteral("Factura"));
+        campo("FECHA") = QStringLiteral("10/03/2026");
+        campo("CUENTA") = QStringLiteral("1001");
+        campo("NOMBRE") = QStringLiteral("Panadería D'Angelo; -- /* */");
+        campo("CONDICIONIVA") = QStringLiteral("1");
+        campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
+        campo("LETRA") = QStringLiteral("A");
         linea(1, "A1", "Harina 0000", "2");
         linea(2, "A2", "Azúcar O'Neill; --", "1");
         linea(3, "A3", "Sal /* fina */", "3");
+    }
+    void tresLineas()
+    {
+        lineaVenta(1, "A1", "Harina 0000", "2");
+        lineaVenta(2, "A2", "Azúcar O'Neill; --", "1");
+        lineaVenta(3, "A3", "Sal /* fina */", "3");
     }
     int n(const QString &consulta) { return cuenta(consulta); }
     int filasDe(const char *tabla)
@@ -187,13 +204,13 @@ TEST_F(Grabacion, FacturaDeTresLineas)
 {
     abrirServidor();
     tresLineas();
-    c.TbarImp1 = 1;
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    documentoVenta.banderas.imprimir = true;
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_FALSE(g.mRenumerar);
-    EXPECT_EQ(campo("SUCURSAL"), QStringLiteral("0003"));
-    EXPECT_EQ(campo("NUMERO"), QStringLiteral("00000041"));
-    EXPECT_EQ(campo("LETRA"), QStringLiteral("A"));
+    EXPECT_EQ(documentoVenta.numero.sucursal, QStringLiteral("0003"));
+    EXPECT_EQ(documentoVenta.numero.numero, QStringLiteral("00000041"));
+    EXPECT_EQ(documentoVenta.numero.letra, QStringLiteral("A"));
     EXPECT_EQ(g.SucNroLetra, QStringLiteral("000300000041A"));
 
     const auto cab = filas(QStringLiteral("SELECT TC, IDCOMPROBANTE, NOMBRE FROM V_MV_CPTE"));
@@ -236,22 +253,22 @@ TEST_F(Grabacion, UnaLineaRechazadaNoDejaNada)
     libro("VJ", 1, QStringLiteral("X"), prueba::letra("X", 1, 20));
     ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FINALIZADA) VALUES ('NP', "
                                  "'000100000009X', 0)"));
-    campo("AP_SUCURSAL") = QStringLiteral("0001");
-    campo("AP_NUMERO") = QStringLiteral("00000009");
-    campo("AP_LETRA") = QStringLiteral("X");
-    f.lblTC = QStringLiteral("NP");
-    c.mDiferenciaConAplicado = c.mFinalizarNP = true;
+    documentoVenta.aplicadoComoSeEscribio.sucursal = QStringLiteral("0001");
+    documentoVenta.aplicadoComoSeEscribio.numero = QStringLiteral("00000009");
+    documentoVenta.aplicadoComoSeEscribio.letra = QStringLiteral("X");
+    documentoVenta.encabezado.tipoAplicado = QStringLiteral("NP");
+    documentoVenta.banderas.diferenciaConAplicado = documentoVenta.banderas.finalizarNP = true;
     g.servicios.FiltroCreditoExcedido = [](const GrabacionVentas &, ADODB::Sentencia &sql, bool &) {
         sql = SentenciaCreditoExcedido(QDateTime(QDate(2026, 3, 10), QTime(9, 0)), QStringLiteral("RM"),
                                        QStringLiteral("000100000007A"), QStringLiteral("OPERADOR"));
         return true;
     };
     tresLineas();
-    linea(2, "RECHAZADO", "no pasa", "1");
+    lineaVenta(2, "RECHAZADO", "no pasa", "1");
 
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     EXPECT_FALSE(g.mRenumerar);
     // The native error and the description, once everything is rolled back; the error row keeps
     // the batch.
@@ -281,9 +298,9 @@ TEST_F(Grabacion, UnaLineaRechazadaNoDejaNada)
 
     // Without the refused line the same document goes through, its trip, finalisation and credit row
     // with it.
-    linea(2, "A2", "Azúcar", "1");
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    lineaVenta(2, "A2", "Azúcar", "1");
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_NE(n(QStringLiteral("SELECT FINALIZADA AS N FROM V_MV_CPTE WHERE TC = 'NP'")), 0); // true: -1
     EXPECT_EQ(filasDe("MV_VIAJES"), 1);
     EXPECT_EQ(filasDe("MA_CLAVEPIN"), 1);
@@ -299,11 +316,11 @@ TEST_F(Grabacion, UnaLineaRechazadaNoDejaNada)
 // prefix, a table hint) or carry backslashes and LIKE wildcards are stored exactly as typed.
 TEST_F(Grabacion, LosTextosSeGuardanComoSeEscribieron)
 {
-    campo("NOMBRE") = QStringLiteral("Juan @Admin_Perez");
-    linea(1, "A1", "A@admin_B dbo.MA_CUENTAS with(nolock)", "1");
-    linea(2, "A2", "C:\\T\\n 50% x_y [z]", "1");
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    documentoVenta.cliente.nombre = QStringLiteral("Juan @Admin_Perez");
+    lineaVenta(1, "A1", "A@admin_B dbo.MA_CUENTAS with(nolock)", "1");
+    lineaVenta(2, "A2", "C:\\T\\n 50% x_y [z]", "1");
+    grabar();
+    ASSERT_FALSE(hayError);
     const auto cab = filas(QStringLiteral("SELECT NOMBRE FROM V_MV_CPTE"));
     ASSERT_EQ(cab.size(), 1);
     EXPECT_EQ(cab[0][QStringLiteral("NOMBRE")].textoNoNulo(), QStringLiteral("Juan @Admin_Perez"));
@@ -336,10 +353,10 @@ TEST_F(Grabacion, UnValorDemasiadoLargoDeshaceLaGrabacion)
         QSqlDatabase::removeDatabase(nombre);
     }
     tresLineas();
-    linea(2, "A234567890123456789012345678901", "demasiado largo", "1");
+    lineaVenta(2, "A234567890123456789012345678901", "demasiado largo", "1");
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al operador"));
     EXPECT_TRUE(
@@ -357,8 +374,8 @@ TEST_F(Grabacion, ClaveTomadaPorOtroProgramaPideRenumerar)
     // Another program stored a header under the key the books give next, without moving them.
     ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', "
                                  "'000300000041A', 0)"));
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     EXPECT_TRUE(g.mRenumerar);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
     EXPECT_EQ(filasDe("V_MV_CPTEINSUMOS"), 0);
@@ -378,13 +395,13 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
         return false;
     };
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     EXPECT_EQ(transacciones, 0);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].texto, QStringLiteral("Debe configurar el depósito por defecto"));
     EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
-    EXPECT_EQ(campo("NUMERO"), QString());
+    EXPECT_EQ(documentoVenta.numero.numero, QString());
 
     // The credit filter refuses first: nothing else runs.
     bool previas = false;
@@ -392,8 +409,8 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
     g.servicios.FiltroCreditoExcedido = [](const GrabacionVentas &, ADODB::Sentencia &, bool &) {
         return false;
     };
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     EXPECT_TRUE(g.mErrorValidacion);
     EXPECT_FALSE(previas);
 
@@ -407,8 +424,8 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
         error = true;
         return false;
     };
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
     EXPECT_EQ(contador("FC"), 41);
 }
@@ -423,8 +440,8 @@ TEST_F(Grabacion, UnEscritorQueFallaDeshaceElNumero)
         throw ErrorVB(5, QStringLiteral("Llamada a procedimiento no válida"), QStringLiteral("prueba"));
     };
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     EXPECT_FALSE(g.mRenumerar);
     EXPECT_EQ(nivel, 1);
     // Rolled back, then the description under the trap's title.
@@ -458,20 +475,20 @@ TEST_F(Grabacion, CuandoSeCierraElComprobanteDeOrigen)
     for (const char *tc : {"NC", "RM", "PR"})
         libro(tc, 1, QStringLiteral("A"), prueba::letra("A", 1, 1));
     tresLineas();
-    campo("AP_SUCURSAL") = QStringLiteral("0009");
-    campo("AP_NUMERO") = QStringLiteral("00000001");
-    campo("AP_LETRA") = QStringLiteral("A");
+    documentoVenta.aplicadoComoSeEscribio.sucursal = QStringLiteral("0009");
+    documentoVenta.aplicadoComoSeEscribio.numero = QStringLiteral("00000001");
+    documentoVenta.aplicadoComoSeEscribio.letra = QStringLiteral("A");
     const QString cierre = QStringLiteral("UPDATE V_MV_CPTE SET V_MV_CPTE.FINALIZADA = 1  WHERE "
                                           "V_MV_CPTE.IDCOMPROBANTE = '000900000001A' AND V_MV_CPTE.TC = '");
     for (const Caso &k : casos) {
         if (k.remitoDeRemito)
             ajuste("RemitoDeRemito", " si ");
         tipo(QString::fromLatin1(k.item), QStringLiteral("Comprobante"));
-        f.lblTC = QString::fromLatin1(k.origen);
-        campo("NUMERO").clear();
-        campo("LETRA") = QStringLiteral("A");
-        actualizarDatos();
-        ASSERT_FALSE(f.mHayError) << k.item << ' ' << k.origen;
+        documentoVenta.encabezado.tipoAplicado = QString::fromLatin1(k.origen);
+        documentoVenta.numero.numero.clear();
+        documentoVenta.numero.letra = QStringLiteral("A");
+        grabar();
+        ASSERT_FALSE(hayError) << k.item << ' ' << k.origen;
         if (*k.cerrado)
             EXPECT_TRUE(g.Lote.contains(cierre + QString::fromLatin1(k.cerrado) + u'\''))
                 << k.item << ' ' << k.origen;
@@ -485,12 +502,12 @@ TEST_F(Grabacion, CuandoSeCierraElComprobanteDeOrigen)
 
     // A "Remito p/Transporte" marks its origin's stock with the complement picked, then forgets it.
     tipo(QStringLiteral("RM-O"), QStringLiteral("Remito p/Transporte"));
-    ASSERT_TRUE(f.mRemitoTR);
-    f.lblTC = QStringLiteral("RM");
+    ASSERT_TRUE(documentoVenta.banderas.lanzamiento.mRemitoTR);
+    documentoVenta.encabezado.tipoAplicado = QStringLiteral("RM");
     g.mIdComplementoOrigen = QStringLiteral("2");
-    campo("NUMERO").clear();
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    documentoVenta.numero.numero.clear();
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_TRUE(g.Lote.contains(QStringLiteral("UPDATE V_MV_STOCK SET REVISADO = 1 WHERE TC = 'RM' AND "
                                                "IDCOMPROBANTE = '000900000001A' AND IDCOMPLEMENTO=2")));
     EXPECT_TRUE(g.mIdComplementoOrigen.isEmpty());
@@ -499,16 +516,16 @@ TEST_F(Grabacion, CuandoSeCierraElComprobanteDeOrigen)
 TEST_F(Grabacion, ModificacionReemplazaLoGuardadoSinNumerar)
 {
     tresLineas();
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    grabar();
+    ASSERT_FALSE(hayError);
     ASSERT_EQ(filasDe("V_MV_CPTEINSUMOS"), 3);
     // The stored invoice changed: two lines, another name; saved again under its key.
-    f.mModificacionFacturas = true;
+    documentoVenta.banderas.lanzamiento.mModificacionFacturas = true;
     g.IdCargado = QStringLiteral("000300000041A");
-    g2.setRows(3);
-    campo("NOMBRE") = QStringLiteral("Otro nombre");
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    documentoVenta.articulos.removeLast();
+    documentoVenta.cliente.nombre = QStringLiteral("Otro nombre");
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_EQ(g.SucNroLetra, QStringLiteral("000300000041A"));
     EXPECT_TRUE(g.Lote.startsWith(QStringLiteral("BEGIN TRANSACTION \r\rDELETE")));
     const auto cab = filas(QStringLiteral("SELECT IDCOMPROBANTE, NOMBRE FROM V_MV_CPTE"));
@@ -524,20 +541,20 @@ TEST_F(Grabacion, SaldoDeLaCuentaConElComprobante)
     const bool tpv = ModGlobal::gUsaServidorTPV;
     ModGlobal::gUsaServidorTPV = true;
     tresLineas();
-    totales->mTotal = Moneda(250);
+    documentoVenta.totales.total = Moneda(250);
     // Refused with the document: no balance either.
     g.servicios.EstadoRecepcion = [](ADODB::Guion &lista, const QString &, const QString &) {
         lista << ADODB::Sentencia{QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)"), {}};
     };
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     EXPECT_EQ(filasDe("MA_CUENTAS_SALDOS"), 0);
     g.servicios.EstadoRecepcion = {};
-    campo("NUMERO").clear();
-    actualizarDatos();
+    documentoVenta.numero.numero.clear();
+    grabar();
     ModGlobal::gUsaServidorTPV = tpv;
-    ASSERT_FALSE(f.mHayError);
+    ASSERT_FALSE(hayError);
     EXPECT_EQ(filasDe("MA_CUENTAS_SALDOS"), 1);
 }
 
@@ -548,8 +565,8 @@ TEST_F(Grabacion, LibroAgotadoSeAvisaTrasDeshacer)
     int nivelAlAvisar = -1;
     dialogos->antesDeCaja(1, [&] { nivelAlAvisar = db->gCnn().nivelTransaccion(); });
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     EXPECT_FALSE(g.mRenumerar);
     EXPECT_EQ(nivelAlAvisar, 0);
     EXPECT_EQ(dialogos->vistos().size(), 1);
@@ -561,10 +578,10 @@ TEST_F(Grabacion, NotaDePedidoReplicadaEnElServidor)
     abrirServidor();
     tipo(QStringLiteral("NP"), QStringLiteral("Nota de Pedido"));
     libro("NP", 1, QStringLiteral("X"), prueba::letra("X", 1, 3));
-    campo("LETRA") = QStringLiteral("X");
+    documentoVenta.numero.letra = QStringLiteral("X");
     tresLineas();
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_EQ(g.SucNroLetra, QStringLiteral("000100000003X"));
     EXPECT_EQ(enServidor("V_MV_CPTE"), 1);
     EXPECT_EQ(enServidor("V_MV_CPTEINSUMOS"), 3);
@@ -579,8 +596,8 @@ TEST_F(Grabacion, NotaDePedidoReplicadaEnElServidor)
     ejecutar(gDB_DllServidorTPV(), QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) "
                                                   "VALUES ('NP', '000100000004X', 0)"));
     dialogos->responder(vbOK);
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_EQ(g.SucNroLetra, QStringLiteral("000100000004X"));
     EXPECT_EQ(filasDe("V_MV_CPTE"), 2);
     EXPECT_EQ(enServidor("V_MV_CPTE"), 2);
@@ -598,13 +615,14 @@ protected:
     {
         Grabacion::SetUp();
         configurarAsientoVenta(*db);
-        totales->mTotal = Moneda(121);
-        totales->mNetoGravado = Moneda(100);
-        totales->mRepuestosSinIVA = Moneda(100);
-        totales->mImporteIVA = Moneda(21);
+        documentoVenta.totales.total = Moneda(121);
+        documentoVenta.totales.netoGravado = Moneda(100);
+        documentoVenta.totales.articulos = Moneda(100);
+        documentoVenta.totales.iva.importe = Moneda(21);
         cmn = std::make_unique<ClsCmnCptes>();
         resultado = ResultadoChequeos();
-        documento = std::make_unique<DocumentoAsiento>(f, g.documento, *totales, *cmn, resultado);
+        documento = std::make_unique<DocumentoAsiento>(documentoVenta.banderas.lanzamiento, g.documento,
+                                                       *totales, *cmn, resultado);
         g.documento.encabezado.tipoBase = QStringLiteral("FC");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales);
@@ -635,8 +653,8 @@ protected:
 
 TEST_F(GrabacionConAsiento, EntryLinesStoredWithTheDocumentUnderItsNumber)
 {
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    grabar();
+    ASSERT_FALSE(hayError);
     const auto l =
         filas(QStringLiteral("SELECT Cuenta, Numero, Sucursal, Detalle FROM MV_ASIENTOS ORDER BY Secuencia"));
     ASSERT_EQ(l.size(), 3);
@@ -655,8 +673,8 @@ TEST_F(GrabacionConAsiento, AStopOfTheEntryStoresNothing)
     // Before the transaction: the configuration.
     ejecutar(*db, QStringLiteral("DELETE FROM MA_CUENTAS"));
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].texto,
               QStringLiteral("No existe la cuenta IVA Informada en la Configuracion de IVA"));
@@ -673,8 +691,8 @@ TEST_F(GrabacionConAsiento, AStopOfTheEntryStoresNothing)
         return std::nullopt;
     };
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     EXPECT_EQ(dialogos->ultimo().texto, QStringLiteral("cobranza rechazada"));
     for (const char *tabla : {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "MV_ASIENTOS", "V_MV_CTROL_CPTE"})
         EXPECT_EQ(filasDe(tabla), 0) << tabla;
@@ -717,9 +735,9 @@ TEST_F(GrabacionConAsiento, UnBloqueoQueNoLlegaSeInformaUnaVezConSuCausa)
         // SQLite waits at the start of the transaction: nothing is open yet, and the shared error
         // dialog tells it.
         dialogos->responder(postgres ? vbOK : vbAbort);
-        actualizarDatos();
+        grabar();
         db->gCnn().setCommandTimeout(30);
-        EXPECT_TRUE(f.mHayError);
+        EXPECT_TRUE(hayError);
         ASSERT_EQ(dialogos->vistos().size(), 1);
         EXPECT_TRUE(
             dialogos->vistos()[0].texto.contains(QStringLiteral("Se superó el tiempo de espera del bloqueo")))
@@ -739,8 +757,8 @@ TEST_F(GrabacionConAsiento, UnBloqueoQueNoLlegaSeInformaUnaVezConSuCausa)
     for (const char *tabla : {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "MV_ASIENTOS"})
         EXPECT_EQ(filasDe(tabla), 0) << tabla;
     EXPECT_EQ(contador("FC"), 41);
-    actualizarDatos();
-    EXPECT_FALSE(f.mHayError);
+    grabar();
+    EXPECT_FALSE(hayError);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
     EXPECT_EQ(filasDe("MV_ASIENTOS"), 3);
 }
@@ -749,9 +767,9 @@ TEST_F(GrabacionConAsiento, UnBloqueoQueNoLlegaSeInformaUnaVezConSuCausa)
 // and into every line of the entry, the table mark and all.
 TEST_F(GrabacionConAsiento, ElConceptoSeGuardaComoSeEscribio)
 {
-    campo("CONCEPTO") = QStringLiteral("Juan @Admin_Perez dbo.MA_CUENTAS");
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    documentoVenta.encabezado.observaciones = QStringLiteral("Juan @Admin_Perez dbo.MA_CUENTAS");
+    grabar();
+    ASSERT_FALSE(hayError);
     const auto cab = filas(QStringLiteral("SELECT Observaciones FROM V_MV_CPTE"));
     ASSERT_EQ(cab.size(), 1);
     EXPECT_EQ(cab[0][QStringLiteral("OBSERVACIONES")].textoNoNulo(),
@@ -796,8 +814,8 @@ TEST_F(GrabacionConConciliaciones, UnaLineaEnUnaConciliacionFinalizadaNoGuardaNa
     bool abierta = false;
     g.EntrePasadas = [&] { abierta = true; };
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     EXPECT_FALSE(abierta); // refused by the early answer, before the transaction
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->ultimo().texto,
@@ -816,8 +834,8 @@ TEST_F(GrabacionConConciliaciones, FinalizadaEntreLasDosPasadasDeshaceYAvisaDesp
     int sentencias = 0;
     g.TrasSentencia = [&](const QString &) { ++sentencias; };
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     EXPECT_EQ(sentencias, 0); // nothing of the script ran
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al Usuario"));
@@ -829,12 +847,12 @@ TEST_F(GrabacionConConciliaciones, FinalizadaEntreLasDosPasadasDeshaceYAvisaDesp
 
 TEST_F(GrabacionConConciliaciones, UnaModificacionQueSacaUnaLineaDeUnaConciliacionSeRechaza)
 {
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    grabar();
+    ASSERT_FALSE(hayError);
     ejecutar(*db, conciliacion("REP", "2026-03-01", "2026-03-31", 5));
-    f.mModificacionFacturas = venta->mModificacionFacturas = true;
+    documentoVenta.banderas.lanzamiento.mModificacionFacturas = venta->mModificacionFacturas = true;
     g.IdCargado = QStringLiteral("000300000041A");
-    campo("FECHA") = QStringLiteral("10/04/2026");
+    documentoVenta.encabezado.fecha = QDate(2026, 4, 10);
     const QString cinco = ModConciliaciones::MensajeRechazo(QStringLiteral("REP"), QStringLiteral("5"),
                                                             QDate(2026, 3, 1), QDate(2026, 3, 31));
     // Early, with the removed entry named; and inside the transaction, over the script's delete.
@@ -845,8 +863,8 @@ TEST_F(GrabacionConConciliaciones, UnaModificacionQueSacaUnaLineaDeUnaConciliaci
                                        QStringLiteral("00000041"), QStringLiteral("A")});
         dialogos->limpiar();
         dialogos->responder(vbOK);
-        actualizarDatos();
-        EXPECT_TRUE(f.mHayError);
+        grabar();
+        EXPECT_TRUE(hayError);
         EXPECT_EQ(dialogos->ultimo().texto, cinco);
         const auto l = filas(QStringLiteral("SELECT Fecha FROM MV_ASIENTOS"));
         ASSERT_EQ(l.size(), 3);
@@ -856,9 +874,9 @@ TEST_F(GrabacionConConciliaciones, UnaModificacionQueSacaUnaLineaDeUnaConciliaci
     // The same lines again on the same date, the removed entry named as the form names it: saved.
     etapa->Borrados = {
         {QStringLiteral("FC"), QStringLiteral("0003"), QStringLiteral("00000041"), QStringLiteral("A")}};
-    campo("FECHA") = QStringLiteral("10/03/2026");
-    actualizarDatos();
-    EXPECT_FALSE(f.mHayError);
+    documentoVenta.encabezado.fecha = QDate(2026, 3, 10);
+    grabar();
+    EXPECT_FALSE(hayError);
     EXPECT_EQ(filasDe("MV_ASIENTOS"), 3);
 }
 
@@ -884,7 +902,7 @@ protected:
     }
     void nadaGuardado()
     {
-        EXPECT_TRUE(f.mHayError);
+        EXPECT_TRUE(hayError);
         EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
         EXPECT_EQ(filasDe("V_MV_CPTEINSUMOS"), 0);
         EXPECT_EQ(filasDe("V_MV_CTROL_CPTE"), 0);
@@ -893,6 +911,12 @@ protected:
         EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
     }
     void aplicado(const char *suc, const char *nro, const char *letra)
+    {
+        documentoVenta.aplicadoComoSeEscribio = {QString::fromUtf8(suc), QString::fromUtf8(nro),
+                                                 QString::fromUtf8(letra)};
+    }
+    // The same in the form's boxes.
+    void aplicadoEnFormulario(const char *suc, const char *nro, const char *letra)
     {
         campo("AP_SUCURSAL") = QString::fromUtf8(suc);
         campo("AP_NUMERO") = QString::fromUtf8(nro);
@@ -950,7 +974,7 @@ TEST_F(ChequeosDeGrabacion, TipoInexistente)
 {
     tipo(QStringLiteral("ZZ"), QStringLiteral("Otro"));
     dialogos->responder(vbOK);
-    actualizarDatos();
+    grabar();
     nadaGuardado();
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].texto, QStringLiteral("Comprobante inexistente"));
@@ -963,7 +987,7 @@ TEST_F(ChequeosDeGrabacion, TipoInexistente)
           prueba::letra("A", 3, 41, 1000) + prueba::columna("DEBEHABER", "'d'") +
               prueba::columna("ES", "NULL"));
     dialogos->limpiar();
-    actualizarDatos();
+    grabar();
     EXPECT_TRUE(g.w.GeneraAsientoVadoza);
     EXPECT_TRUE(g.w.EsDebito);
     EXPECT_FALSE(g.w.DescargaStock);
@@ -973,11 +997,11 @@ TEST_F(ChequeosDeGrabacion, FacturaAplicadaDeUnaNotaElectronica)
 {
     tipo(QStringLiteral("ENC"), QStringLiteral("E-Nota de Crédito"));
     ASSERT_TRUE(gEsCpteElectronico);
-    f.lblTC = QStringLiteral("FC");
+    documentoVenta.encabezado.tipoAplicado = QStringLiteral("FC");
     // The applied key's parts are values, whatever they hold.
     aplicado("0'03", "0000--07", "A");
     dialogos->responder(vbOK);
-    actualizarDatos();
+    grabar();
     nadaGuardado();
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].texto, QStringLiteral("La Factura Informada no Existe!!!"));
@@ -988,15 +1012,15 @@ TEST_F(ChequeosDeGrabacion, FacturaAplicadaDeUnaNotaElectronica)
     // delivery-run question).
     ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', "
                                  "'0''030000--07A', 0)"));
-    c.ChkReparto = 1;
-    f.mDescargaStockxReparto = true;
+    documentoVenta.entrega.reparto = 1;
+    documentoVenta.banderas.descargaStockxReparto = true;
     descarga.cfg = [](const QString &clave) {
         return clave == u"FijarEgresoPorReparto" ? QStringLiteral("SI") : QStringLiteral(" ");
     };
     dialogos->limpiar();
     dialogos->responder(vbNo);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Atención"));
     EXPECT_EQ(g.w.gCpteAsociado, QStringLiteral("0'030000--07A"));
@@ -1014,7 +1038,7 @@ TEST_F(ChequeosDeGrabacion, FacturaAplicadaDeUnaNotaElectronica)
     };
     dialogos->limpiar();
     dialogos->responder(vbOK);
-    actualizarDatos();
+    grabar();
     EXPECT_EQ(partes, (QStringList{QStringLiteral("0'03"), QStringLiteral("0000--07"), QStringLiteral("A"),
                                    QStringLiteral("solo")}));
     ASSERT_EQ(dialogos->vistos().size(), 1);
@@ -1026,7 +1050,7 @@ TEST_F(ChequeosDeGrabacion, FacturaAplicadaDeUnaNotaElectronica)
     ASSERT_FALSE(gEsCpteElectronico);
     aplicado("", "", "");
     dialogos->responder(vbNo);
-    actualizarDatos();
+    grabar();
     EXPECT_TRUE(partes.isEmpty());
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Atención"));
@@ -1048,12 +1072,12 @@ TEST_F(ChequeosDeGrabacion, UnaNotaDeCreditoNoSuperaLoQueQuedaDeSuFactura)
                       "('NC', '000100000007A', 0, 90, 0, 'FC', '000100000735A')"));
     tipo(QStringLiteral("NC"), QStringLiteral("Nota de Crédito"));
     ASSERT_FALSE(gEsCpteElectronico);
-    f.lblTC = QStringLiteral("FC");
+    documentoVenta.encabezado.tipoAplicado = QStringLiteral("FC");
     aplicado("0001", "00000734", "A");
     bool entrePasadas = false;
     g.EntrePasadas = [&] { entrePasadas = true; };
     const auto rechazada = [&](const char *queda, const char *acreditado) {
-        EXPECT_TRUE(f.mHayError);
+        EXPECT_TRUE(hayError);
         EXPECT_FALSE(g.mNumeroTomado);
         EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
         ASSERT_EQ(dialogos->vistos().size(), 1);
@@ -1072,9 +1096,9 @@ TEST_F(ChequeosDeGrabacion, UnaNotaDeCreditoNoSuperaLoQueQuedaDeSuFactura)
             0);
     };
 
-    totales->mTotal = Moneda(71);
+    documentoVenta.totales.total = Moneda(71);
     dialogos->responder(vbOK);
-    actualizarDatos();
+    grabar();
     rechazada("70,00", "30,00");
     EXPECT_FALSE(entrePasadas);
 
@@ -1086,10 +1110,10 @@ TEST_F(ChequeosDeGrabacion, UnaNotaDeCreditoNoSuperaLoQueQuedaDeSuFactura)
                                     "ANULADA, TCORIGEN, COMPROBANTEORIGEN) VALUES ('NC', '000100000010A', "
                                     "0, 10, 0, 'FC', '000100000734A')"));
     };
-    totales->mTotal = Moneda(70);
+    documentoVenta.totales.total = Moneda(70);
     dialogos->limpiar();
     dialogos->responder(vbOK);
-    actualizarDatos();
+    grabar();
     EXPECT_TRUE(entrePasadas);
     rechazada("60,00", "40,00");
     EXPECT_EQ(filasDe("V_MV_CPTE"), 5);
@@ -1121,11 +1145,11 @@ TEST_F(ChequeosDeGrabacion, TipoAplicadoDeLaEtiqueta)
     libro("NC", 1, QStringLiteral("A"), prueba::letra("A", 1, 1));
     for (const auto &k : casos) {
         SCOPED_TRACE(k.lblTC);
-        f.lblTC = QString::fromLatin1(k.lblTC);
+        documentoVenta.encabezado.tipoAplicado = QString::fromLatin1(k.lblTC);
         aplicado(k.suc, k.nro, k.letra);
-        campo("NUMERO").clear();
-        actualizarDatos();
-        ASSERT_FALSE(f.mHayError);
+        documentoVenta.numero.numero.clear();
+        grabar();
+        ASSERT_FALSE(hayError);
         EXPECT_EQ(g.w.AP_TC, QString::fromLatin1(k.apTc));
         const QString fila = QStringLiteral("SELECT COUNT(*) AS N FROM V_MV_CPTE WHERE TC = 'NC' AND "
                                             "IDCOMPROBANTE = '%1' AND ")
@@ -1141,13 +1165,13 @@ TEST_F(ChequeosDeGrabacion, TipoAplicadoDeLaEtiqueta)
 
 TEST_F(ChequeosDeGrabacion, CompromisoDeRepartoRespondidoNo)
 {
-    c.ChkReparto = 1;
-    f.mDescargaStockxReparto = true;
+    documentoVenta.entrega.reparto = 1;
+    documentoVenta.banderas.descargaStockxReparto = true;
     descarga.cfg = [](const QString &clave) {
         return clave == u"FijarEgresoPorReparto" ? QStringLiteral("si") : QStringLiteral(" ");
     };
     dialogos->responder(vbNo);
-    actualizarDatos();
+    grabar();
     nadaGuardado();
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].texto,
@@ -1159,19 +1183,19 @@ TEST_F(ChequeosDeGrabacion, CompromisoDeRepartoRespondidoNo)
 
     dialogos->limpiar();
     dialogos->responder(vbYes);
-    actualizarDatos();
-    EXPECT_FALSE(f.mHayError);
+    grabar();
+    EXPECT_FALSE(hayError);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
 }
 
 TEST_F(ChequeosDeGrabacion, MonedaSinVariasMonedas)
 {
     ModGlobal::gUsaMultilesMonedas = false;
-    f.CmbMoneda.ListIndex = 2;
+    documentoVenta.condiciones.indiceMoneda = 2;
     g.mMonedaCpte = QStringLiteral("7");
     g.Cotiza = Moneda(300);
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_EQ(g.mMonedaCpte4, QStringLiteral("   1"));
     EXPECT_EQ(g.Cotiza, Moneda(1));
     EXPECT_EQ(g.mMonedaCpte, QStringLiteral("7"));
@@ -1181,6 +1205,8 @@ TEST_F(ChequeosDeGrabacion, MonedaSinVariasMonedas)
 // the save before its transaction with the field's message, once, and nothing is stored.
 TEST_F(ChequeosDeGrabacion, ValoresQueElCampoRechazaTerminanAntesDeLaTransaccion)
 {
+    // The boxes and cells as typed, checked by the form: on the form.
+    formulario();
     const QString fechaInvalida = QStringLiteral("La Fecha Ingresada no es válida!!!");
     struct Caso {
         const char *nombre;
@@ -1218,10 +1244,10 @@ TEST_F(ChequeosDeGrabacion, ValoresQueElCampoRechazaTerminanAntesDeLaTransaccion
          QStringLiteral("Debe ingresar un valor numerico (Impuestos, línea 2)")},
         {"clave aplicada de 82 caracteres",
          [this] {
-             aplicado("0001",
-                      "0000000000000000000000000000000000000000000000"
-                      "00000000000000000000000000000001",
-                      "A");
+             aplicadoEnFormulario("0001",
+                                  "0000000000000000000000000000000000000000000000"
+                                  "00000000000000000000000000000001",
+                                  "A");
          },
          QStringLiteral("El campo AP_NUMERO admite hasta 8 caracteres")},
         {"fecha de entrega que no es fecha", [this] { c.mFechaEntrega = QStringLiteral("99/99/9999'; --"); },
@@ -1264,7 +1290,7 @@ TEST_F(ChequeosDeGrabacion, ValoresQueElCampoRechazaTerminanAntesDeLaTransaccion
         for (int i = 0; i < int(std::size(importes)); ++i)
             g2.setTextMatrix(2, importes[i], importesAntes[i]);
         c.mFechaEntrega.clear();
-        aplicado("", "", "");
+        aplicadoEnFormulario("", "", "");
     }
     dialogos->limpiar();
     actualizarDatos();
@@ -1295,8 +1321,8 @@ TEST_F(Grabacion, EtapaDelAsientoDeVenta)
             QStringLiteral("INSERT INTO AUX_ERR (Proceso, Descripcion) VALUES ('asiento', 'prueba')"), {}};
         return std::nullopt;
     };
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_EQ(clave, QStringLiteral("000300000041A"));
     EXPECT_EQ(preparaciones, 1);
     EXPECT_EQ(filasDe("AUX_ERR"), 1);
@@ -1310,10 +1336,10 @@ TEST_F(Grabacion, EtapaDelAsientoDeVenta)
             QStringLiteral("INSERT INTO AUX_ERR (Proceso, Descripcion) VALUES ('otro', 'prueba')"), {}};
         return ParadaAsiento{QStringLiteral("El asiento no balancea")};
     };
-    campo("NUMERO").clear();
+    documentoVenta.numero.numero.clear();
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     EXPECT_EQ(transacciones, 0);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].texto, QStringLiteral("El asiento no balancea"));
@@ -1361,7 +1387,7 @@ protected:
     }
     void nadaGuardado()
     {
-        EXPECT_TRUE(f.mHayError);
+        EXPECT_TRUE(hayError);
         for (const char *tabla :
              {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "V_MV_CTROL_CPTE", "V_MV_CPTE_ELECTRONICOS"})
             EXPECT_EQ(filasDe(tabla), 0) << tabla;
@@ -1447,14 +1473,14 @@ TEST_F(LoteDeGrabacion, ClaveTomadaPorOtroProgramaSegunLaEdicion)
         InstalacionGrabacion valores;
         valores.EdicionVentasFiscal = k.edicionFiscal;
         fijarInstalacionGrabacion(valores);
-        totales->mTienePagos = k.pagos;
+        documentoVenta.totales.tienePagos = k.pagos;
         ejecutar(*db, QStringLiteral("DELETE FROM AUX_ERR"));
-        campo("NUMERO").clear();
+        documentoVenta.numero.numero.clear();
         dialogos->limpiar();
         if (!k.renumera)
             dialogos->responder(vbOK);
-        actualizarDatos();
-        EXPECT_TRUE(f.mHayError);
+        grabar();
+        EXPECT_TRUE(hayError);
         EXPECT_EQ(g.mRenumerar, k.renumera);
         EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
         EXPECT_EQ(filasDe("V_MV_CPTEINSUMOS"), 0);
@@ -1477,7 +1503,7 @@ TEST_F(LoteDeGrabacion, CommitRechazadoNoDejaNada)
     commitRechazado();
     dialogos->responder(vbOK);
     dialogos->responder(vbOK);
-    actualizarDatos();
+    grabar();
     nadaGuardado();
     EXPECT_FALSE(g.mRenumerar);
     EXPECT_EQ(filasDe("PRUEBA_DIFERIDA"), 0);
@@ -1493,9 +1519,9 @@ TEST_F(LoteDeGrabacion, CommitRechazadoNoDejaNada)
 
     // Nothing is left open: the next save stores the document.
     g.AntesDeConfirmar = {};
-    campo("NUMERO").clear();
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    documentoVenta.numero.numero.clear();
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
     EXPECT_EQ(contador("FC"), 42);
 }
@@ -1512,9 +1538,9 @@ TEST_F(LoteDeGrabacion, ConexionPerdidaTrasLaCabecera)
         }
     };
     dialogos->responder(vbOK);
-    actualizarDatos();
+    grabar();
     EXPECT_EQ(cortes, 1);
-    EXPECT_TRUE(f.mHayError);
+    EXPECT_TRUE(hayError);
     EXPECT_FALSE(g.mRenumerar);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Aviso al operador"));
@@ -1539,9 +1565,9 @@ TEST_F(LoteDeGrabacion, ConexionPerdidaTrasLaCabecera)
 
     // The connection is back: the next save stores the document.
     g.TrasSentencia = {};
-    campo("NUMERO").clear();
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    documentoVenta.numero.numero.clear();
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
     EXPECT_EQ(filasDe("V_MV_CPTEINSUMOS"), 3);
     EXPECT_EQ(contador("FC"), 42);
@@ -1558,9 +1584,9 @@ TEST_F(LoteDeGrabacion, ErrorDeEjecucionConClaveDuplicadaPreguntaTrasDeshacer)
     int nivel = -1;
     dialogos->antesDeCaja(1, [&] { nivel = db->gCnn().nivelTransaccion(); });
     dialogos->responder(vbYes);
-    actualizarDatos();
+    grabar();
     EXPECT_EQ(nivel, 0);
-    EXPECT_TRUE(f.mHayError);
+    EXPECT_TRUE(hayError);
     EXPECT_TRUE(g.mRenumerar);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].texto,
@@ -1571,17 +1597,17 @@ TEST_F(LoteDeGrabacion, ErrorDeEjecucionConClaveDuplicadaPreguntaTrasDeshacer)
 
     dialogos->limpiar();
     dialogos->responder(vbNo);
-    campo("NUMERO").clear();
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    documentoVenta.numero.numero.clear();
+    grabar();
+    EXPECT_TRUE(hayError);
     EXPECT_FALSE(g.mRenumerar);
 }
 
 TEST_F(LoteDeGrabacion, ElectronicaOtorgada)
 {
     electronica(Afip::Otorga);
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_FALSE(g.mRenumerar);
     // Asked with the document written and the transaction open.
     EXPECT_EQ(pedidos, 1);
@@ -1613,7 +1639,7 @@ TEST_F(LoteDeGrabacion, ElectronicaSinTicketPosibleNoSeGrabaYDiceElMotivo)
     sinTicket = QStringLiteral("No se pudo descifrar el ticket: falta el archivo de la clave de la "
                                "instalación (/home/u/.config/instalacion.key).");
     dialogos->responder(vbOK);
-    actualizarDatos();
+    grabar();
     nadaGuardado();
     EXPECT_EQ(nivelAlAsegurar, 0);
     EXPECT_EQ(pedidos, 0);
@@ -1633,8 +1659,8 @@ TEST_F(LoteDeGrabacion, ElectronicaConNumeroYaAutorizadoRenumera)
     electronica(Afip::Otorga);
     ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IdComprobante, CAE) VALUES ('FC', "
                                  "'000300000041A', '1')"));
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     EXPECT_TRUE(g.mRenumerar);
     EXPECT_EQ(pedidos, 0);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
@@ -1647,7 +1673,7 @@ TEST_F(LoteDeGrabacion, ElectronicaConNumeroYaAutorizadoRenumera)
 TEST_F(LoteDeGrabacion, ElectronicaRechazada)
 {
     electronica(Afip::Rechaza, QStringLiteral("10016: El campo CbteFch no es válido"));
-    actualizarDatos();
+    grabar();
     nadaGuardado();
     EXPECT_FALSE(g.mRenumerar);
     EXPECT_EQ(nivelAlPedir, 1);
@@ -1665,9 +1691,9 @@ TEST_F(LoteDeGrabacion, ElectronicaRechazada)
 
     // Without an operator the window is hidden.
     gModoAutomatico = true;
-    campo("NUMERO").clear();
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    documentoVenta.numero.numero.clear();
+    grabar();
+    EXPECT_TRUE(hayError);
     EXPECT_EQ(ventana, (QList<bool>{true, false}));
 }
 
@@ -1684,8 +1710,8 @@ TEST_F(LoteDeGrabacion, ErrorEnLaNumeracionDeAfipRenumera)
         electronica(Afip::Numeracion, QString::fromUtf8(k.mensaje));
         verificadas.clear();
         ventana.clear();
-        campo("NUMERO").clear();
-        actualizarDatos();
+        documentoVenta.numero.numero.clear();
+        grabar();
         nadaGuardado();
         EXPECT_EQ(g.mRenumerar, k.renumera);
         EXPECT_EQ(verificadas, k.renumera ? QStringList{QString()} : QStringList());
@@ -1701,9 +1727,9 @@ TEST_F(LoteDeGrabacion, ElectronicaOtorgadaFueraDeTiempoSeGuardaIgual)
     valores.LimiteAutorizacion = std::chrono::seconds(30);
     fijarInstalacionGrabacion(valores);
     electronica(Afip::Tarde);
-    actualizarDatos();
+    grabar();
     // A code granted is never thrown away: the document commits with it.
-    ASSERT_FALSE(f.mHayError);
+    ASSERT_FALSE(hayError);
     EXPECT_FALSE(g.mRenumerar);
     EXPECT_TRUE(ventana.isEmpty());
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
@@ -1718,7 +1744,7 @@ TEST_F(LoteDeGrabacion, OtorgadaYElCommitFallaSeConservaLaRespuesta)
     commitRechazado();
     for (int i = 0; i < 3; ++i)
         dialogos->responder(vbOK);
-    actualizarDatos();
+    grabar();
     nadaGuardado();
     EXPECT_EQ(otorgadas, QStringList{QStringLiteral("FC 000300000041A 74123456789012 20/03/2026")});
     ASSERT_EQ(dialogos->vistos().size(), 3);
@@ -1734,7 +1760,7 @@ TEST_F(LoteDeGrabacion, LaAutorizacionQueNoSePuedeGrabarDeshaceTodoYQuedaEnElReg
     electronica(Afip::Otorga, QStringLiteral("INSERT INTO NO_EXISTE (CAE) VALUES ('74123456789012')"));
     dialogos->responder(vbOK);
     dialogos->responder(vbOK);
-    actualizarDatos();
+    grabar();
     nadaGuardado();
     EXPECT_EQ(otorgadas, QStringList{QStringLiteral("FC 000300000041A 74123456789012 20/03/2026")});
     ASSERT_EQ(dialogos->vistos().size(), 2);
@@ -1751,8 +1777,8 @@ TEST_F(LoteDeGrabacion, ElRegistroQueNoSeEscribeNoImpideGuardarYSeAvisaDespues)
         throw ErrorVB(75, QStringLiteral("disco lleno"));
     };
     dialogos->responder(vbOK);
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_EQ(filasDe("V_MV_CPTE_ELECTRONICOS"), 1);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("disco lleno")));
@@ -1763,6 +1789,8 @@ TEST_F(LoteDeGrabacion, ElRegistroQueNoSeEscribeNoImpideGuardarYSeAvisaDespues)
 // stored. The checks read the document as it was built, not the header boxes changed since.
 TEST_F(ChequeosDeGrabacion, LosAvisosDeLaGrabacionLleganAlOperador)
 {
+    // The boxes and cells as typed, checked by the form: on the form.
+    formulario();
     prueba::OperadorDePrueba operador;
     operador.mensaje = [](const QString &, int, const QString &) { return vbNo; };
     g.operador = &operador;
@@ -1784,7 +1812,7 @@ TEST_F(ChequeosDeGrabacion, LosAvisosDeLaGrabacionLleganAlOperador)
         {"fecha que no es fecha", [this] { campo("FECHA") = QStringLiteral("31/02/2026"); },
          QStringLiteral("La Fecha Ingresada no es válida!!!"), vbCritical + vbOKOnly,
          QStringLiteral("Aviso al operador")},
-        {"tipo inexistente", [this] { tipo(QStringLiteral("ZZ"), QStringLiteral("Otro")); },
+        {"tipo inexistente", [this] { tipoEnFormulario(QStringLiteral("ZZ"), QStringLiteral("Otro")); },
          QStringLiteral("Comprobante inexistente"), vbOKOnly, QString()},
         {"compromiso del reparto respondido que no",
          [this] {
@@ -1813,7 +1841,7 @@ TEST_F(ChequeosDeGrabacion, LosAvisosDeLaGrabacionLleganAlOperador)
         // Put right for the next case.
         g.servicios.ValidacionesPrevias = {};
         campo("FECHA") = QStringLiteral("10/03/2026");
-        tipo(QStringLiteral("FC"), QStringLiteral("Factura"));
+        tipoEnFormulario(QStringLiteral("FC"), QStringLiteral("Factura"));
         c.ChkReparto = 0;
         f.mDescargaStockxReparto = false;
     }

@@ -7,7 +7,6 @@
 
 #include "db/modglobal_sesion.h"
 #include "document/contabilidad/ast_registracion.h"
-#include "document/grilla/columnas_grilla.h"
 #include "document/numeracion_prueba.h"
 #include "platform/ado/ado.h"
 #include "sales/escritura/armado_script.h"
@@ -20,8 +19,6 @@
 
 #include "sales/formulario_grabacion_prueba.h"
 
-#include "sales/documento_prueba.h"
-
 #include <gtest/gtest.h>
 #include <QSet>
 
@@ -29,7 +26,7 @@ namespace {
 
 using namespace Ventas;
 
-class MutualesGrabacion : public prueba::ConNumeracion, protected prueba::FormularioDeGrabacion {
+class MutualesGrabacion : public prueba::ConNumeracion, protected prueba::GrabacionDeDocumento {
 protected:
     void SetUp() override
     {
@@ -43,15 +40,13 @@ protected:
         ModGlobal::gCaja = QStringLiteral("2");
         unirGrabacion();
         g.servicios.ObtienePeriodoEjercicio = [](const QString &) { return 2026; };
-        campo("FECHA") = QStringLiteral("10/12/2026");
-        campo("CUENTA") = QStringLiteral("O'Brien");
-        campo("CONDICIONIVA") = QStringLiteral("1");
-        campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
-        campo("LETRA") = QStringLiteral("A");
-        linea(1, "A1", "Harina", "2");
-        f.CmbTC = {ItemTC(QStringLiteral("Factura"), QStringLiteral("FC"))};
-        f.ListIndex = 0;
-        f.FNTC();
+        documentoVenta.encabezado.fecha = QDate(2026, 12, 10);
+        documentoVenta.cliente.cuenta = QStringLiteral("O'Brien");
+        documentoVenta.cliente.condicionIva = QStringLiteral("1");
+        documentoVenta.condiciones.condicionVenta = QStringLiteral("1");
+        documentoVenta.numero.letra = QStringLiteral("A");
+        lineaVenta(1, "A1", "Harina", "2");
+        tipoDocumento(QStringLiteral("FC"), QStringLiteral("Factura"));
         libro("FC", 1, QStringLiteral("A"), prueba::letra("A", 1, 4));
         g.armado.servicios.ScriptMutualesFacturadas = [](const DocumentoVenta &d, const QString &id,
                                                          bool &tiene, QString &rechazo) {
@@ -74,22 +69,11 @@ protected:
                           .arg(id)
                           .arg(factura ? prueba::sql(QString::fromLatin1(factura)) : QStringLiteral("NULL")));
     }
-    // Other-concepts lines: column 4 and column 5 of each.
+    // Other-concepts lines of the document, their mark and key.
     void lineas(const std::vector<std::pair<const char *, const char *>> &marcas)
     {
-        g3.setRows(int(marcas.size()) + 1);
-        int fila = 1;
-        for (const auto &[marca, clave] : marcas) {
-            g3.setTextMatrix(fila, ColOtroConcepto::Detalle, QStringLiteral("(4.1) OSDE "));
-            g3.setTextMatrix(fila, ColOtroConcepto::ImporteSinIVA, QStringLiteral("100"));
-            g3.setTextMatrix(fila, ColOtroConcepto::Importe, QStringLiteral("121"));
-            g3.setTextMatrix(fila, ColOtroConcepto::Cuenta, QStringLiteral("4.1"));
-            g3.setTextMatrix(fila, ColOtroConcepto::Clase, QString::fromLatin1(marca));
-            g3.setTextMatrix(fila, ColOtroConcepto::Libre, QString::fromLatin1(clave));
-            ++fila;
-        }
+        documentoVenta.otrosConceptos = conceptos(marcas);
     }
-    // The same lines as the document holds them, without a form.
     static QList<LineaOtroConcepto>
     conceptos(const std::vector<std::pair<const char *, const char *>> &marcas)
     {
@@ -107,7 +91,10 @@ protected:
                             fila.value(QStringLiteral("FACTURA")).textoNoNulo().trimmed();
         return hallados;
     }
-    QString clave() { return campo("SUCURSAL") + campo("NUMERO") + campo("LETRA"); }
+    QString clave()
+    {
+        return documentoVenta.numero.sucursal + documentoVenta.numero.numero + documentoVenta.numero.letra;
+    }
 
 private:
     QString usuario, unidad, caja;
@@ -119,8 +106,8 @@ TEST_F(MutualesGrabacion, LaGrabacionMarcaLosValesDeSusLineas)
     vale(15);
     vale(16);
     lineas({{"Mutual", "12"}, {"MUTUAL", "15"}, {" Mutual", "16"}, {"", ""}});
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_TRUE(g.mTieneMutuales);
     const QString id = clave();
     EXPECT_EQ(facturas(), (QStringList{QStringLiteral("12=") + id, QStringLiteral("15=") + id,
@@ -130,9 +117,9 @@ TEST_F(MutualesGrabacion, LaGrabacionMarcaLosValesDeSusLineas)
 
     // A document without mutual-aid lines: no marking, the flag cleared by the save.
     lineas({{"", ""}});
-    campo("NUMERO").clear();
-    actualizarDatos();
-    ASSERT_FALSE(f.mHayError);
+    documentoVenta.numero.numero.clear();
+    grabar();
+    ASSERT_FALSE(hayError);
     EXPECT_FALSE(g.mTieneMutuales);
 }
 
@@ -151,8 +138,8 @@ TEST_F(MutualesGrabacion, GrabacionFallidaDejaLosValesSinFacturar)
     };
     dialogos->responder(vbOK);
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     ASSERT_EQ(alConfirmar.size(), 1);
     EXPECT_NE(alConfirmar[0], QStringLiteral("12=")); // marked inside the transaction
     EXPECT_EQ(facturas(), QStringList{QStringLiteral("12=")});
@@ -165,8 +152,8 @@ TEST_F(MutualesGrabacion, ValeFacturadoPorOtroDetieneLaGrabacion)
     vale(15, "000200000099B");
     lineas({{"Mutual", "12"}, {"Mutual", "15"}});
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     EXPECT_EQ(dialogos->ultimo().texto,
               QStringLiteral("El vale de mutual 15 ya fue facturado en el comprobante 000200000099B. El "
                              "comprobante no se grabó."));
@@ -218,15 +205,14 @@ protected:
         ajuste("CuentaMutualesAImputar", "1.1.05");
         ajuste("CuentaMutualesAFacturar", "2.1'07");
         libro("MU", 1, QStringLiteral("X"), prueba::letra("X", 2, 7));
-        campo("SUCURSAL") = QStringLiteral("0001");
-        campo("NUMERO") = QStringLiteral("00001234");
-        campo("IDMOTIVOVTA") = QStringLiteral("3");
+        documentoVenta.numero.sucursal = QStringLiteral("0001");
+        documentoVenta.numero.numero = QStringLiteral("00001234");
+        documentoVenta.encabezado.motivo = QStringLiteral("3");
     }
     // The element the entry adds, run as the save runs its script, in one transaction.
     std::optional<ParadaAsiento> generar(ADODB::Guion &lista, const QString &fntc = QStringLiteral("FC"))
     {
-        const DocumentoVenta d = prueba::documentoDe(f, c, *totales); // the document of the boxes
-        EntradaAsientoMutuales e{d, Moneda(1210), 2026, QStringLiteral("   1"), Moneda(1), fntc};
+        EntradaAsientoMutuales e{documentoVenta, Moneda(1210), 2026, QStringLiteral("   1"), Moneda(1), fntc};
         ADODB::Connection &cn = db->gCnn();
         cn.BeginTrans();
         const auto p = GeneraAsientoMutuales(e, mutual, lista, *db);
@@ -300,7 +286,7 @@ TEST_F(AsientoMutualesPrueba, DosLineasBajoElNumeroDelTipo)
     // The book recorded the number: the next entry takes the following one.
     ModGlobal::gCaja.clear();
     ModGlobal::gUnidadNegocio = QStringLiteral("Null");
-    campo("FECHA") = QStringLiteral("05/03/2026");
+    documentoVenta.encabezado.fecha = QDate(2026, 3, 5);
     ADODB::Guion otra{ADODB::Sentencia{}};
     ASSERT_FALSE(generar(otra));
     EXPECT_EQ(mutual.NumeroMutual, QStringLiteral("00000008"));

@@ -5,16 +5,14 @@
 #include "sales/escritura/recibo_contado.h"
 
 #include "db/modglobal_sesion.h"
-#include "document/grilla/columnas_grilla.h"
-#include "document/grilla/grilla_flex.h"
 #include "document/numeracion_prueba.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
+#include "platform/regional.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/escritura/sentencias_cabecera.h"
-#include "sales/totales/modelo_totales.h"
 #include "sales/totales/modmediosdepago.h"
 #include "startup/carga_configuracion.h"
 #include "support/enlace_prueba.h"
@@ -37,7 +35,7 @@ using namespace ModMediosDePago;
 
 using Celdas = std::initializer_list<std::pair<int, const char *>>;
 
-class Recibo : public prueba::ConNumeracion, protected prueba::FormularioDeGrabacion {
+class Recibo : public prueba::ConNumeracion, protected prueba::GrabacionDeDocumento {
 protected:
     void SetUp() override
     {
@@ -51,27 +49,23 @@ protected:
         FijarProgramaFacturacionAutomatica(QString());
 
         unirGrabacion();
-        dialogo = std::make_shared<ModeloTotales>();
-        InicializaGridsMP(dialogo->MSFlexGrid2, medidorFijo(100));
-        dialogo->MSFlexGrid2.setRows(1);
-        totales->FrmMvVTotales = dialogo;
         g.tras = &t;
         t.totales = totales.get();
         t.cfg = [](const QString &) { return QStringLiteral(" "); };
         t.cfgAux = t.cfg;
-        totales->mImprimirRecibo = true;
+        documentoVenta.totales.imprimirRecibo = true;
         t.servicios.ImprimirComprobante = [this](const QString &tc, const QString &id, const QString &,
                                                  QStringList &,
                                                  QStringList &) { impresos << tc + u' ' + id; };
 
         tipo(QStringLiteral("FC"), QStringLiteral("Factura"));
-        campo("FECHA") = QStringLiteral("10/03/2026");
-        campo("CUENTA") = QStringLiteral("1001");
-        campo("NOMBRE") = QStringLiteral("Panadería D'Angelo");
-        campo("CONDICIONIVA") = QStringLiteral("1");
-        campo("IDCOND_CPRA_VTA") = QStringLiteral("1");
-        campo("LETRA") = QStringLiteral("A");
-        campo("CONCEPTO") = QStringLiteral("Venta de mostrador");
+        documentoVenta.encabezado.fecha = QDate(2026, 3, 10);
+        documentoVenta.cliente.cuenta = QStringLiteral("1001");
+        documentoVenta.cliente.nombre = QStringLiteral("Panadería D'Angelo");
+        documentoVenta.cliente.condicionIva = QStringLiteral("1");
+        documentoVenta.condiciones.condicionVenta = QStringLiteral("1");
+        documentoVenta.numero.letra = QStringLiteral("A");
+        documentoVenta.encabezado.observaciones = QStringLiteral("Venta de mostrador");
         for (const char *tc : {"FC", "NC", "FP", "NCFP", "NP"})
             libro(tc, 1, QStringLiteral("A"), prueba::letra("A", 3, 41, 1000));
         libro("CBCT", 1, QStringLiteral("A"), prueba::letra("A", 3, 7, 1000));
@@ -114,7 +108,8 @@ protected:
 
         cmn = std::make_unique<ClsCmnCptes>();
         resultado = ResultadoChequeos();
-        documento = std::make_unique<DocumentoAsiento>(f, g.documento, *totales, *cmn, resultado);
+        documento = std::make_unique<DocumentoAsiento>(documentoVenta.banderas.lanzamiento, g.documento,
+                                                       *totales, *cmn, resultado);
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales);
         g.documento.cliente.condicionIva = QStringLiteral("   1");
@@ -122,7 +117,7 @@ protected:
         etapa = std::make_unique<EtapaAsiento>(*venta);
         resultado.DescMotivo = QStringLiteral("Ventas");
         g.servicios.EtapaAsiento = EtapaDeGrabacion(*etapa, g);
-        linea(1, "A1", "Harina 0000", "2");
+        lineaVenta(1, "A1", "Harina 0000", "2");
     }
     void TearDown() override
     {
@@ -139,35 +134,60 @@ protected:
 
     void tipo(const QString &codigo, const QString &caption)
     {
-        f.CmbTC = {ItemTC(caption, codigo)};
-        f.ListIndex = 0;
-        f.FNTC();
+        tipoDocumento(codigo, caption);
         g.documento.encabezado.tipoBase = codigo;
     }
     // A document of that total (all of it the articles' net), all of it the debits, collected whole.
     void importes(int total)
     {
-        totales->mTotal = Moneda(total);
-        totales->mNetoGravado = Moneda(total);
-        totales->mRepuestosSinIVA = Moneda(total);
-        totales->mTienePagos = true;
+        documentoVenta.totales.total = Moneda(total);
+        documentoVenta.totales.netoGravado = Moneda(total);
+        documentoVenta.totales.articulos = Moneda(total);
+        documentoVenta.totales.tienePagos = true;
         totales->mTotalDebitos = Moneda(total);
-        totales->mTotalCobrado = Moneda(total);
+        documentoVenta.totales.cobrado = Moneda(total);
         totales->mTotalCreditos = Moneda();
         totales->mTotalDescuentos = Moneda();
     }
-    // A payment row at the end of the grid: its code, its amount and other cells.
+    // A payment of the document after the others: its means, its amount and its other data by the
+    // column of the totals dialog's grid that holds it.
     void pago(const char *codigo, const char *importe, Celdas otras = {})
     {
-        GrillaFlex &p = dialogo->MSFlexGrid2;
-        const int fila = p.Rows();
-        p.setRows(fila + 1);
-        p.setTextMatrix(fila, ColCpte, QString::fromUtf8(codigo));
-        p.setTextMatrix(fila, ColImporte, QString::fromUtf8(importe));
-        for (const auto &[col, texto] : otras)
-            p.setTextMatrix(fila, col, QString::fromUtf8(texto));
+        PagoVenta p;
+        p.codigo = QString::fromUtf8(codigo);
+        p.importe = Moneda::desdeTexto(QString::fromUtf8(importe));
+        for (const auto &[col, celda] : otras) {
+            const QString texto = QString::fromUtf8(celda);
+            if (col == ColSocioNro)
+                p.socio = texto;
+            else if (col == ColCuponNro)
+                p.cupon = texto;
+            else if (col == ColAutorizacion)
+                p.autorizacion = texto;
+            else if (col == ColObservaciones)
+                p.observaciones = texto;
+            else if (col == ColCodBanco)
+                p.banco = texto;
+            else if (col == ColSerie)
+                p.serie = texto;
+            else if (col == ColNumero)
+                p.numero = texto;
+            else if (col == ColClearing)
+                p.clearing = Valor::Val(texto);
+            else if (col == ColMoneda)
+                p.moneda = texto;
+            else if (col == ColCotizacion)
+                p.cotizacion = Moneda::desdeTexto(texto);
+            else if (col == ColVencimiento) {
+                p.conVencimiento = true;
+                if (const auto f = Regional::leerFecha(texto))
+                    p.vencimiento = f->date();
+            } else
+                ADD_FAILURE() << "column " << col;
+        }
+        documentoVenta.pagos.append(p);
     }
-    void sinPagos() { dialogo->MSFlexGrid2.setRows(1); }
+    void sinPagos() { documentoVenta.pagos.clear(); }
     // A card row with every datum the card asks for.
     void tarjeta(const char *codigo, const char *importe)
     {
@@ -204,18 +224,18 @@ protected:
              {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "MV_ASIENTOS", "MV_APLICACION", "V_MV_CTROL_CPTE"})
             ejecutar(*db, QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabla)));
     }
-    void grabar()
+    void grabarSinError()
     {
-        actualizarDatos();
-        ASSERT_FALSE(f.mHayError) << (dialogos->vistos().isEmpty() ? std::string()
-                                                                   : dialogos->ultimo().texto.toStdString());
+        grabar();
+        ASSERT_FALSE(hayError) << (dialogos->vistos().isEmpty() ? std::string()
+                                                                : dialogos->ultimo().texto.toStdString());
     }
     // A save refused with that message before anything was written.
     void rechazado(const QString &mensaje)
     {
         dialogos->responder(vbOK);
-        actualizarDatos();
-        EXPECT_TRUE(f.mHayError);
+        grabar();
+        EXPECT_TRUE(hayError);
         ASSERT_FALSE(dialogos->vistos().isEmpty());
         EXPECT_EQ(dialogos->ultimo().texto, mensaje);
         EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Atención!!!"));
@@ -228,7 +248,6 @@ protected:
     }
 
     EstadoTrasGrabar t;
-    std::shared_ptr<ModeloTotales> dialogo;
     std::unique_ptr<ClsCmnCptes> cmn;
     ResultadoChequeos resultado; // what the entry takes of the checks
     std::unique_ptr<DocumentoAsiento> documento;
@@ -251,7 +270,7 @@ TEST_F(Recibo, FacturaContadoConEfectivoYTarjeta)
           {ColCuponNro, "Cupón 'x'"},
           {ColAutorizacion, "Aut' 1"},
           {ColObservaciones, "Obs' -- 1"}});
-    grabar();
+    grabarSinError();
 
     // The invoice and its receipt, each under its own number; the receipt's number recorded.
     const auto cptes = filas(QStringLiteral("SELECT TC, IDCOMPROBANTE FROM V_MV_CPTE ORDER BY TC"));
@@ -320,13 +339,13 @@ TEST_F(Recibo, FacturaContadoConEfectivoYTarjeta)
     sinPagos();
     tarjeta("VI", "600");
     tarjeta("MC", "400");
-    grabar();
+    grabarSinError();
     EXPECT_EQ(etapa->recibo.Pagos.NombreTarjeta, QStringLiteral("TARJETAS"));
     vaciar();
     sinPagos();
-    totales->mTienePagos = false;
+    documentoVenta.totales.tienePagos = false;
     impresos.clear();
-    grabar();
+    grabarSinError();
     EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
     EXPECT_EQ(lineasRecibo().size(), 0);
     EXPECT_EQ(filasDe("MV_APLICACION"), 0);
@@ -353,7 +372,7 @@ TEST_F(Recibo, TipoDeReciboYLados)
         pago("EF", "900");
         pago("EF", "-100");
         importes(800);
-        grabar();
+        grabarSinError();
         const auto recibo = filas(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = ") +
                                   prueba::sql(QLatin1String(k.recibo)));
         ASSERT_EQ(recibo.size(), 1);
@@ -378,9 +397,9 @@ TEST_F(Recibo, TipoDeReciboYLados)
 TEST_F(Recibo, PedidoPagadoSinAsientoDeVenta)
 {
     tipo(QStringLiteral("NP"), QStringLiteral("Nota de Pedido"));
-    campo("CONCEPTO").clear();
+    documentoVenta.encabezado.observaciones.clear();
     pago("EF", "1000");
-    grabar();
+    grabarSinError();
     EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) AS N FROM MV_ASIENTOS WHERE TC NOT IN ('CB', 'CBFP')")), 0);
     const auto l = lineasRecibo();
     ASSERT_EQ(l.size(), 2);
@@ -398,16 +417,16 @@ TEST_F(Recibo, NumeroDeAsientoPorTipoDeRegistro)
     tipo(QStringLiteral("FC"), QStringLiteral("Factura"));
     pago("EF", "1000");
     // A register type of its own: the next free number of that one.
-    grabar();
+    grabarSinError();
     auto l = lineasRecibo();
     ASSERT_FALSE(l.isEmpty());
     EXPECT_EQ(txt(l[0], "Tipo_Reg"), QStringLiteral("CAJ"));
     EXPECT_EQ(num(l[0], "Numero Asiento"), 1);
     // The sale's register type: the number after the one the sale's entry takes.
     vaciar();
-    campo("NUMERO").clear();
+    documentoVenta.numero.numero.clear();
     ejecutar(*db, QStringLiteral("UPDATE MA_SUBDIARIOSCOMPROBANTES SET Subdiario = 'VTA' WHERE TC = 'CB'"));
-    grabar();
+    grabarSinError();
     EXPECT_EQ(num(filas(QStringLiteral("SELECT * FROM MV_ASIENTOS WHERE TC = 'FC'"))[0], "Numero Asiento"),
               1);
     l = lineasRecibo();
@@ -439,7 +458,7 @@ TEST_F(Recibo, LineasDePagoPorClase)
           {ColCotizacion, "350"}});
     pago("EF", "-30");
     importes(1100);
-    grabar();
+    grabarSinError();
     const auto l = lineasRecibo();
     ASSERT_EQ(l.size(), 7); // the customer and six rows: the row coded "NC" writes nothing
     EXPECT_EQ(txt(l[1], "Cuenta"), QStringLiteral("1.1.01"));
@@ -479,7 +498,7 @@ TEST_F(Recibo, DescuentoYNumeracionDeLineas)
     pago("EF", "300");
     pago("EF", "150");
     totales->mTotalDescuentos = Moneda(50);
-    grabar();
+    grabarSinError();
     const auto l = lineasRecibo();
     ASSERT_EQ(l.size(), 5);
     for (int i = 0; i < 5; ++i)
@@ -497,11 +516,11 @@ TEST_F(Recibo, DebitosYCobrado)
                                             "los Importes a Aplicar, - Confirma???");
     // Collected 800 of 1000: No stops; Yes stores the customer's 800 and applies 800.
     pago("EF", "800");
-    totales->mTotalCobrado = Moneda(800);
+    documentoVenta.totales.cobrado = Moneda(800);
     dialogos->responder(vbNo);
     rechazado(QStringLiteral("La suma de los Debitos supera el Total Cobrado!"));
     dialogos->responder(vbYes);
-    grabar();
+    grabarSinError();
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(dialogos->vistos()[0].texto, pregunta);
     EXPECT_EQ(dialogos->vistos()[0].titulo, QStringLiteral("Atención!"));
@@ -513,8 +532,8 @@ TEST_F(Recibo, DebitosYCobrado)
     dialogos->limpiar();
     sinPagos();
     pago("EF", "1200");
-    totales->mTotalCobrado = Moneda(1200);
-    grabar();
+    documentoVenta.totales.cobrado = Moneda(1200);
+    grabarSinError();
     EXPECT_TRUE(dialogos->vistos().isEmpty());
     EXPECT_EQ(num(lineasRecibo()[0], "Importe"), 1200);
     EXPECT_EQ(num(filas(QStringLiteral("SELECT IMPORTE FROM MV_APLICACION"))[0], "IMPORTE"), 1000);
@@ -522,9 +541,9 @@ TEST_F(Recibo, DebitosYCobrado)
     // Nothing collected: no customer line, an application of 0.
     vaciar();
     sinPagos();
-    totales->mTotalCobrado = Moneda();
+    documentoVenta.totales.cobrado = Moneda();
     totales->mTotalDebitos = Moneda();
-    grabar();
+    grabarSinError();
     EXPECT_EQ(lineasRecibo().size(), 0);
     EXPECT_EQ(num(filas(QStringLiteral("SELECT IMPORTE FROM MV_APLICACION"))[0], "IMPORTE"), 0);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 2);
@@ -561,8 +580,8 @@ TEST_F(Recibo, VencimientoQueNoEsFecha)
     etapa->GeneraAsientoVadoza = true;
     pago("C3", "1000", {{ColCodBanco, "7"}, {ColVencimiento, "31/02/2026"}});
     dialogos->responder(vbOK);
-    actualizarDatos();
-    EXPECT_TRUE(f.mHayError);
+    grabar();
+    EXPECT_TRUE(hayError);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_TRUE(dialogos->vistos()[0].texto.contains(QStringLiteral("(13)")))
         << dialogos->vistos()[0].texto.toStdString();
@@ -580,13 +599,13 @@ TEST_F(Recibo, NumeroDelRecibo)
     ejecutar(*db, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES "
                                  "('CBCT', '000300000007A', 0), ('CBCT', '000300000041A', 0), "
                                  "('CBCT', '000300000099B', 0)"));
-    grabar();
+    grabarSinError();
     EXPECT_EQ(g.AstNro, QStringLiteral("00000042"));
     EXPECT_EQ(contador("CBCT"), 43);
     // Entry lines under the proposed key: passed over.
     prueba::ConNumeracion::asiento("CBCT", "0003", "00000043", "A");
-    campo("NUMERO").clear(); // the save command proposes the invoice's next number
-    grabar();
+    documentoVenta.numero.numero.clear(); // the save command proposes the invoice's next number
+    grabarSinError();
     EXPECT_EQ(g.AstNro, QStringLiteral("00000044"));
     EXPECT_EQ(contador("CBCT"), 45);
 }
@@ -605,8 +624,8 @@ TEST_F(Recibo, DosEstacionesALaVez)
     prueba::HijoConcurrente otra(base->cadena(), {QStringLiteral("contado"), QString::number(Cada)},
                                  QStringLiteral("kd_hijo_recibo"));
     for (int i = 0; i < Cada; ++i) {
-        campo("NUMERO").clear();
-        grabar();
+        documentoVenta.numero.numero.clear();
+        grabarSinError();
     }
     const QStringList lineas = otra.terminar();
     EXPECT_TRUE(lineas.contains(QStringLiteral("listo %1 0").arg(Cada))) << lineas.join(u'\n').toStdString();
@@ -640,7 +659,7 @@ TEST_F(Recibo, EnlacePerdidoTrasLaUltimaLineaDelAsientoDeVenta)
 {
     tipo(QStringLiteral("FC"), QStringLiteral("Factura"));
     etapa->GeneraAsientoVadoza = true;
-    totales->mTienePagos = false;
+    documentoVenta.totales.tienePagos = false;
     sinPagos();
     const QRegularExpression lineaAsiento(QStringLiteral("INSERT\\s+INTO\\s+MV_ASIENTOS\\s*\\("),
                                           QRegularExpression::CaseInsensitiveOption);
@@ -650,7 +669,7 @@ TEST_F(Recibo, EnlacePerdidoTrasLaUltimaLineaDelAsientoDeVenta)
         if (lineaAsiento.match(sentencia).hasMatch())
             ++lineas;
     };
-    grabar();
+    grabarSinError();
     ASSERT_GT(lineas, 0);
     const int documentos = filasDe("V_MV_CPTE"), asientos = filasDe("MV_ASIENTOS");
     const long numero = contador("FC");
@@ -660,13 +679,13 @@ TEST_F(Recibo, EnlacePerdidoTrasLaUltimaLineaDelAsientoDeVenta)
         if (lineaAsiento.match(sentencia).hasMatch() && ++vistas == lineas)
             prueba::cortarEnlace(db->gCnn());
     };
-    campo("NUMERO").clear();
+    documentoVenta.numero.numero.clear();
     // The number's book is read next: the data layer makes the link again and keeps the read's
     // failure for the save, which stops with nothing stored and tells the lost link once.
     dialogos->responder(vbOK);
-    actualizarDatos();
+    grabar();
     EXPECT_EQ(vistas, lineas);
-    EXPECT_TRUE(f.mHayError);
+    EXPECT_TRUE(hayError);
     EXPECT_FALSE(g.mRenumerar);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(
@@ -688,9 +707,9 @@ TEST_F(Recibo, EnlacePerdidoTrasLaUltimaLineaDelAsientoDeVenta)
     otra.Close();
 
     g.TrasSentencia = {};
-    campo("NUMERO").clear();
+    documentoVenta.numero.numero.clear();
     dialogos->limpiar();
-    grabar();
+    grabarSinError();
     EXPECT_EQ(filasDe("V_MV_CPTE"), documentos + 1);
     EXPECT_EQ(filasDe("MV_ASIENTOS"), 2 * asientos);
 }
@@ -713,9 +732,9 @@ TEST_F(Recibo, EnlacePerdidoTrasLaCabeceraDelReciboUnSoloMensaje)
             prueba::cortarEnlace(db->gCnn());
     };
     dialogos->responder(vbOK);
-    actualizarDatos();
+    grabar();
     EXPECT_EQ(vistas, 2);
-    EXPECT_TRUE(f.mHayError);
+    EXPECT_TRUE(hayError);
     ASSERT_EQ(dialogos->vistos().size(), 1);
     EXPECT_EQ(
         dialogos->ultimo().texto,
@@ -726,9 +745,9 @@ TEST_F(Recibo, EnlacePerdidoTrasLaCabeceraDelReciboUnSoloMensaje)
     EXPECT_EQ(filasDe("MV_APLICACION"), 0);
 
     g.TrasSentencia = {};
-    campo("NUMERO").clear();
+    documentoVenta.numero.numero.clear();
     dialogos->limpiar();
-    grabar();
+    grabarSinError();
     EXPECT_EQ(filasDe("V_MV_CPTE"), 2);
     EXPECT_EQ(filasDe("MV_APLICACION"), 1);
 }
