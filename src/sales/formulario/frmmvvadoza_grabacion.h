@@ -3,9 +3,9 @@
 // and what follows it. A view on the form (references to its members and its routines), made by
 // Vadoza::grabacion(FrmMvVadoza &).
 
-#include "sales/comun/operador_grabacion.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/escritura/grabacion_cpte.h"
+#include "sales/escritura/operador_grabacion.h"
 #include "sales/formulario/grabar_ventas.h"
 #include "sales/formulario/intentos_grabar.h"
 #include "sales/grabacion/politicas.h"

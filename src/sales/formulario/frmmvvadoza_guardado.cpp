@@ -489,8 +489,10 @@ void FrmMvVadoza::instalaServiciosIntentos()
         };
     // The credit application: the count on the document and its vouchers, after the sale's commit.
     if (!s.GeneraSolicitudCredito)
-        s.GeneraSolicitudCredito = [](int Cuotas, const QString &IdComprobante, const QString &TC) {
-            ModSolicitudCredito::GeneraSolicitudCredito(std::int16_t(Cuotas), IdComprobante, TC);
+        s.GeneraSolicitudCredito = [this](int Cuotas, const QString &IdComprobante, const QString &TC) {
+            ModSolicitudCredito::GeneraSolicitudCredito(std::int16_t(Cuotas), IdComprobante, TC,
+                                                        operadorGrabacion ? *operadorGrabacion
+                                                                          : Ventas::operadorSinFormulario());
         };
     if (!s.LiberaTotales)
         // The engine of the saved document goes; the form's routines find a fresh one, as their

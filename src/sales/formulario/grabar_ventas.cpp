@@ -2,7 +2,7 @@
 
 #include "sales/formulario/grabar_ventas.h"
 
-#include "sales/comun/operador_grabacion.h"
+#include "sales/escritura/operador_grabacion.h"
 
 #include "db/db_dll.h"
 #include "document/numeracion/ast.h"
