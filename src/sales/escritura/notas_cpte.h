@@ -18,8 +18,8 @@
 
 #include "document/servicios/clscmncptes.h"
 #include "platform/moneda.h"
+#include "sales/comun/arranque_ventas.h"
 #include "sales/comun/documento_venta.h"
-#include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/escritura/operador_grabacion.h"
 
 #include <functional>

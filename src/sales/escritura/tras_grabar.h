@@ -17,7 +17,6 @@
 #include "platform/servicios.h"
 #include "sales/comun/arranque_ventas.h"
 #include "sales/comun/documento_venta.h"
-#include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/escritura/operador_grabacion.h"
 #include "startup/configuracion.h"
 
