@@ -34,7 +34,9 @@ struct Grabacion {
     Ventas::EstadoGrabar &grabacion;
     Ventas::ServiciosGrabar &serviciosGrabar;
     void Grabar(std::int16_t DiasCondicion);
-    Ventas::ServiciosIntentos &serviciosIntentos;
+    // What the save attempts ask of the form (its own, intentosPropios, unless replaced).
+    Ventas::ServiciosIntentos *&serviciosIntentos;
+    Ventas::ServiciosIntentos &intentosPropios;
     Ventas::ServiciosGrabacion &serviciosGrabacion;
     std::function<void(ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &IdComprobante,
                        const QString &IdEstado, const QString &Cuenta)> &InsertaEstado;

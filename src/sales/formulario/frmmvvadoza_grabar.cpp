@@ -2,6 +2,7 @@
 // once when the form is built, the operator's questions answered by the form's windows, and the
 // command bar's "GRABAR" handing the road the form's state.
 #include "sales/formulario/frmmvvadoza_interno.h"
+#include "sales/formulario/intentos_formulario.h"
 
 #include "platform/servicios.h"
 
@@ -203,7 +204,8 @@ void FrmMvVadoza::instalaServiciosGrabacion()
             if (const auto d = Ventas::DecideFinalizaNP(en))
                 grabacion.mFinalizaNP = *d;
         };
-    instalaServiciosIntentos();
+    intentosPropios = std::make_unique<IntentosFormulario>(*this);
+    serviciosIntentos = intentosPropios.get();
     instalaServiciosTransaccion();
 }
 
@@ -246,7 +248,7 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
     e.gLineaDeComando = estado.gLineaDeComando;
     e.NPP_Cliente = cmn.NPP_Cliente;
     e.NPP_IDCpte = cmn.NPP_IDCpte;
-    Ventas::IntentosGrabar intentos(e, serviciosIntentos);
+    Ventas::IntentosGrabar intentos(e, *serviciosIntentos);
     intentos.lblTCInicial = estado.lblTC;
     struct EnCurso {
         Ventas::IntentosGrabar *&actual;

@@ -83,6 +83,7 @@ class BarraEstadoVentana;
 class BusquedaCodigo;
 class clsTotales;
 class FrmCpteXLote;
+class IntentosFormulario;
 class GrillaFlexVista;
 class QAbstractButton;
 class QAction;
@@ -638,7 +639,6 @@ public:
     // (serviciosGrabar), the attempts' (serviciosIntentos), the transaction's checks and writers
     // (serviciosGrabacion, serviciosArmado). The constructor calls it last.
     void instalaServiciosGrabacion();
-    void instalaServiciosIntentos();
     void instalaServiciosTransaccion();
     // Who answers the save's questions: the form's windows (operadorPropio) unless a caller put
     // another one here.
@@ -646,9 +646,11 @@ public:
     Ventas::OperadorGrabacion *operadorGrabacion = nullptr;
     // The attempts of the save command running now (Grabar), null between commands.
     Ventas::IntentosGrabar *intentosGrabar = nullptr;
-    // The save attempts' routines (the save's inputs, print road, credit application, reception
-    // status, restart, ...); unset ones take the form's own or do nothing (intentos_grabar.h).
-    Ventas::ServiciosIntentos serviciosIntentos;
+    // What the save attempts ask of the form (the save's inputs, print road, credit application,
+    // reception status, restart, ...): the form's own (intentosPropios, intentos_formulario.h)
+    // unless a caller put another one here.
+    std::unique_ptr<IntentosFormulario> intentosPropios;
+    Ventas::ServiciosIntentos *serviciosIntentos = nullptr;
     // The save transaction's checks and writers of other subsystems; unset ones take the form's
     // own checks; the accounting stage joins them at each save (frmmvvadoza_guardado.cpp).
     Ventas::ServiciosGrabacion serviciosGrabacion;
@@ -777,6 +779,7 @@ private:
     void conectarConsultas();
     friend class AnfitrionConsultasVentas;
     friend class MenuVadoza;
+    friend class IntentosFormulario;
     std::unique_ptr<AnfitrionConsultasVentas> m_consultas;
     friend class AnfitrionPendientesVentas;
     friend class AnfitrionCargaVentas;

@@ -9,6 +9,7 @@
 #include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario/frmmvvadoza_totales.h"
+#include "sales/formulario/intentos_formulario.h"
 
 namespace Vadoza {
 
@@ -344,6 +345,7 @@ Grabacion grabacion(FrmMvVadoza &f)
             f.grabacion,
             f.serviciosGrabar,
             f.serviciosIntentos,
+            *f.intentosPropios,
             f.serviciosGrabacion,
             f.InsertaEstado,
             f.operadorGrabacion,

@@ -131,7 +131,7 @@ TEST_F(FrmMvVadozaGrabar, ServiciosDeLaGrabacionInstaladosAlCrearElFormulario)
     FrmMvVadoza &f = *fPropio;
     Vadoza::Grabacion g = Vadoza::grabacion(f);
     EXPECT_EQ(sinLlenar(g.serviciosGrabar), QStringList());
-    EXPECT_EQ(sinLlenar(g.serviciosIntentos), QStringList());
+    EXPECT_EQ(g.serviciosIntentos, &g.intentosPropios);
     EXPECT_EQ(g.operador, &g.operadorPropio);
 }
 

@@ -14,6 +14,7 @@
 #include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario/frmmvvadoza_totales.h"
 #include "sales/formulario_demo_prueba.h"
+#include "sales/intentos_prueba.h"
 #include "sales/lineas/recargo_tarjeta.h"
 #include "sales/operador_prueba.h"
 #include "startup/carga_configuracion.h"
@@ -40,7 +41,9 @@ protected:
             t.Aceptar = true;
             t.mTotal = Moneda(100);
         };
-        Vadoza::grabacion(f).serviciosIntentos.DatosValidos2 = [] { return true; };
+        intentos.resto = &Vadoza::grabacion(f).intentosPropios;
+        intentos.datosValidos2 = [] { return true; };
+        Vadoza::grabacion(f).serviciosIntentos = &intentos;
         Vadoza::marco(f).estado.CmbTC = {
             Ventas::ItemTC(QStringLiteral("Nota de Pedido"), QStringLiteral("NP"))};
         Vadoza::marco(f).estado.SeleccionaTC(0);
@@ -69,6 +72,7 @@ protected:
         return l;
     }
     prueba::OperadorDePrueba operador;
+    prueba::IntentosDePrueba intentos;
 };
 
 TEST_F(GuardadoEnFormulario, NotaDePedidoQuedaGuardadaYElFormularioEnBlanco)
@@ -133,7 +137,9 @@ protected:
         operador.resto = &Vadoza::grabacion(f).operadorPropio;
         Vadoza::grabacion(f).operador = &operador;
         operador.totales = [](clsTotales &t, Ventas::LlamadaTotalizar &) { t.Aceptar = true; };
-        Vadoza::grabacion(f).serviciosIntentos.DatosValidos2 = [] { return true; };
+        intentos.resto = &Vadoza::grabacion(f).intentosPropios;
+        intentos.datosValidos2 = [] { return true; };
+        Vadoza::grabacion(f).serviciosIntentos = &intentos;
         Vadoza::marco(f).estado.CmbTC = {
             Ventas::ItemTC(QStringLiteral("Recepcion de Equipos"), QStringLiteral("REC"))};
         Vadoza::marco(f).estado.SeleccionaTC(0);
@@ -164,6 +170,7 @@ protected:
         return l;
     }
     prueba::OperadorDePrueba operador;
+    prueba::IntentosDePrueba intentos;
 };
 
 TEST_F(RecepcionConEstado, ElEstadoElegidoSeGuardaConLaRecepcion)
