@@ -32,7 +32,9 @@ struct Grabacion {
     void llenaFiltroVencidos(Ventas::ServiciosCuenta &servicios);
     bool DatosValidos();
     Ventas::EstadoGrabar &grabacion;
-    Ventas::ServiciosGrabar &serviciosGrabar;
+    // What the road asks of the form (its own, grabarPropio, unless replaced).
+    Ventas::ServiciosGrabar *&serviciosGrabar;
+    Ventas::ServiciosGrabar &grabarPropio;
     void Grabar(std::int16_t DiasCondicion);
     // What the save attempts ask of the form (its own, intentosPropios, unless replaced).
     Ventas::ServiciosIntentos *&serviciosIntentos;

@@ -626,9 +626,10 @@ public:
     bool mDiferenciaConAplicado = false; // some line's quantity differs from its quantity to apply
     // ---- The save command (frmmvvadoza_grabar.cpp) ----
     Ventas::EstadoGrabar grabacion; // pSistemaDeTransmisionMiPymeFCE, delivery zone and driver, ...
-    // Routines of the road, installed with the form (instalaServiciosGrabacion): the form's own
-    // where a caller left one unset.
-    Ventas::ServiciosGrabar serviciosGrabar;
+    // What the road asks of the form: its own (grabarPropio, made with the form by
+    // instalaServiciosGrabacion) unless a caller put another one here.
+    std::unique_ptr<Ventas::ServiciosGrabar> grabarPropio;
+    Ventas::ServiciosGrabar *serviciosGrabar = nullptr;
     // The command bar's "GRABAR" with the days of the sale condition: the save road. Every way out
     // leaves the command bar to re-enable itself.
     void Grabar(std::int16_t DiasCondicion);
@@ -780,6 +781,7 @@ private:
     friend class AnfitrionConsultasVentas;
     friend class MenuVadoza;
     friend class IntentosFormulario;
+    friend class GrabarFormulario;
     std::unique_ptr<AnfitrionConsultasVentas> m_consultas;
     friend class AnfitrionPendientesVentas;
     friend class AnfitrionCargaVentas;

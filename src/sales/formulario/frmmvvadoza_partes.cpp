@@ -344,6 +344,7 @@ Grabacion grabacion(FrmMvVadoza &f)
             f.MostrarClaveAutorizacion,
             f.grabacion,
             f.serviciosGrabar,
+            *f.grabarPropio,
             f.serviciosIntentos,
             *f.intentosPropios,
             f.serviciosGrabacion,

@@ -13,9 +13,9 @@
 //   e.pAceptar = &pAceptar; e.mPreciosFinales = ajustes.mPreciosFinales; ...
 //   IntentosFormulario si(form);              // the form's routines (Ventas::ServiciosIntentos)
 //   Ventas::IntentosGrabar intentos(e, si);   // each block: si.Transaccion on si.Documento's
-//   serviciosGrabar.Intentos = [&](Ventas::ComandoGrabar &cmd) { return intentos.Intentos(cmd); };
-//   // the result's outcome is the save's own (intentos.mHayError); the command takes it into the form
-//   serviciosGrabar.ColaComun = [&] { intentos.ColaComun(); };
+//   // ServiciosGrabar::Intentos of the form: return intentos.Intentos(cmd); the result's outcome is
+//   // the save's own (intentos.mHayError), the command takes it into the form
+//   // ServiciosGrabar::ColaComun of the form: intentos.ColaComun(cmd);
 //
 // The restart starts the program without a shell and never hands it the password; a report of the
 // credit application is given its filter as values, never as formula text.

@@ -14,6 +14,7 @@
 #include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario/frmmvvadoza_totales.h"
 #include "sales/formulario_demo_prueba.h"
+#include "sales/grabar_prueba.h"
 #include "sales/intentos_prueba.h"
 #include "sales/lineas/recargo_tarjeta.h"
 #include "sales/operador_prueba.h"
@@ -34,7 +35,9 @@ protected:
         prueba::FormularioEnDemo::SetUp();
         abrir(Ventas::LectorCfg(), {"NP"});
         // The checks before the save and the totals dialog are their own subsystems' tests.
-        Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [] { return true; };
+        grabar.resto = &Vadoza::grabacion(f).grabarPropio;
+        grabar.datosValidos = [] { return true; };
+        Vadoza::grabacion(f).serviciosGrabar = &grabar;
         operador.resto = &Vadoza::grabacion(f).operadorPropio;
         Vadoza::grabacion(f).operador = &operador;
         operador.totales = [](clsTotales &t, Ventas::LlamadaTotalizar &) {
@@ -73,6 +76,7 @@ protected:
     }
     prueba::OperadorDePrueba operador;
     prueba::IntentosDePrueba intentos;
+    prueba::GrabarDePrueba grabar;
 };
 
 TEST_F(GuardadoEnFormulario, NotaDePedidoQuedaGuardadaYElFormularioEnBlanco)
@@ -133,7 +137,9 @@ protected:
         prueba::FormularioEnDemo::SetUp();
         abrir(Ventas::LectorCfg(), {"REC"});
         ModGlobal::gUnidadNegocio = QStringLiteral("   1");
-        Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [] { return true; };
+        grabar.resto = &Vadoza::grabacion(f).grabarPropio;
+        grabar.datosValidos = [] { return true; };
+        Vadoza::grabacion(f).serviciosGrabar = &grabar;
         operador.resto = &Vadoza::grabacion(f).operadorPropio;
         Vadoza::grabacion(f).operador = &operador;
         operador.totales = [](clsTotales &t, Ventas::LlamadaTotalizar &) { t.Aceptar = true; };
@@ -171,6 +177,7 @@ protected:
     }
     prueba::OperadorDePrueba operador;
     prueba::IntentosDePrueba intentos;
+    prueba::GrabarDePrueba grabar;
 };
 
 TEST_F(RecepcionConEstado, ElEstadoElegidoSeGuardaConLaRecepcion)

@@ -11,6 +11,7 @@
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/grabacion/devolucion_proveedores.h"
 #include "sales/grabacion/documentos_derivados.h"
+#include "sales/grabar_prueba.h"
 #include "sales/intentos_prueba.h"
 #include "sales/operador_prueba.h"
 #include "startup/carga_configuracion.h"
@@ -81,8 +82,8 @@ protected:
         g2.setCols(ColArticulo::Columnas);
         g3.setCols(ColOtroConcepto::Columnas);
         sc.cfg = [this](const QString &k) { return ajustes.value(k.toUpper(), QStringLiteral(" ")); };
-        sc.Intentos = [this](ComandoGrabar &cmd) { return intentos.Intentos(cmd); };
-        sc.ColaComun = [this](ComandoGrabar &cmd) { intentos.ColaComun(cmd); };
+        sc.intentos = [this](ComandoGrabar &cmd) { return intentos.Intentos(cmd); };
+        sc.colaComun = [this](ComandoGrabar &cmd) { intentos.ColaComun(cmd); };
         e.pAceptar = &pAceptar;
         e.pCancelar = &pCancelar;
         e.mGrabandoCpteGenerado = &generando;
@@ -223,7 +224,7 @@ protected:
     std::shared_ptr<clsTotales> totales;
     QString lugar;
     FormularioGrabar fo{f, doc, g, totales};
-    ServiciosGrabar sc;
+    prueba::GrabarDePrueba sc;
     EstadoIntentos e;
     prueba::IntentosDePrueba s;
     IntentosGrabar intentos{e, s};
@@ -745,8 +746,8 @@ TEST_F(IntentosTest, ModoAutomaticoCierraTrasElMailYUnaFallaNoEsAceptar)
     pAceptar = true;
     respuestas = {QStringLiteral("falla")};
     IntentosGrabar otro(e, s);
-    sc.Intentos = [&](ComandoGrabar &cmd) { return otro.Intentos(cmd); };
-    sc.ColaComun = [&](ComandoGrabar &cmd) { otro.ColaComun(cmd); };
+    sc.intentos = [&](ComandoGrabar &cmd) { return otro.Intentos(cmd); };
+    sc.colaComun = [&](ComandoGrabar &cmd) { otro.ColaComun(cmd); };
     grabar();
     EXPECT_FALSE(pAceptar);
     EXPECT_FALSE(pCancelar);
@@ -762,8 +763,8 @@ TEST_F(IntentosTest, ReinicioAlLimiteDeDocumentosSinClave)
     QList<TrasComando> despues;
     auto corrida = [&] {
         IntentosGrabar una(e, s);
-        sc.Intentos = [&](ComandoGrabar &cmd) { return una.Intentos(cmd); };
-        sc.ColaComun = [&](ComandoGrabar &cmd) { una.ColaComun(cmd); };
+        sc.intentos = [&](ComandoGrabar &cmd) { return una.Intentos(cmd); };
+        sc.colaComun = [&](ComandoGrabar &cmd) { una.ColaComun(cmd); };
         grabar();
         despues << una.mDespues;
     };
