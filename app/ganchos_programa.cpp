@@ -764,7 +764,7 @@ void instalarGanchosDelPrograma()
     // Once the port is open (the load, each new document) the fiscal documents this workstation
     // stored and did not settle with its printer are settled: a crash before the print, a close the
     // printer never confirmed.
-    Ventas::Fiscal().RegularizaPendientesFiscales = Ventas::RegularizaPendientesFiscales;
+    Ventas::Fiscal().RegularizaPendientesFiscales = [] { Ventas::RegularizaPendientesFiscales(); };
     // A saved fiscal document is printed by the fiscal print driver.
     Ventas::fijarRtPrnFiscal(std::make_unique<ImpresoraFiscalDelPrograma>());
     // The entries of a document, or one entry, print through the entry reports.

@@ -10,8 +10,8 @@
 //   // on a form: operador.resto = &Vadoza::grabacion(f).operadorPropio;
 //   //            Vadoza::grabacion(f).operador = &operador;
 
-#include "sales/comun/operador_grabacion.h"
 #include "sales/escritura/aplicaciones_cpte.h"
+#include "sales/escritura/operador_grabacion.h"
 #include "sales/formulario/grabar_ventas.h"
 
 #include <functional>

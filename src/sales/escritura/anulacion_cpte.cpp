@@ -5,7 +5,6 @@
 #include "document/contabilidad/ast_equivalencia.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
-#include "platform/ui/dialogos.h"
 #include "platform/valor.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "util/acciones.h"
@@ -151,7 +150,7 @@ std::optional<QString> anularEnTransaccion(const QString &titulo, const std::fun
 
 } // namespace
 
-bool AnulaComprobanteGrabado(const DocumentoAnulado &d)
+bool AnulaComprobanteGrabado(const DocumentoAnulado &d, OperadorGrabacion &operador)
 {
     const QString tc = ToziJix2::CodigoTipoComprobante(d.TC);
     const auto falla = anularEnTransaccion(
@@ -166,12 +165,12 @@ bool AnulaComprobanteGrabado(const DocumentoAnulado &d)
         });
     if (!falla)
         return true;
-    Dialogos::MsgBox(QStringLiteral("No se pudo anular el comprobante: ") + *falla, vbCritical,
+    operador.Mensaje(QStringLiteral("No se pudo anular el comprobante: ") + *falla, vbCritical,
                      QStringLiteral("Atención!"));
     return false;
 }
 
-bool AnulaPorErrorFiscal(const DocumentoAnulado &d)
+bool AnulaPorErrorFiscal(const DocumentoAnulado &d, OperadorGrabacion &operador)
 {
     const QString errorFiscal = QStringLiteral("Error Fiscal");
     ModGlobal::RegistraAccionComprobante(d.TC, d.IdComprobante, QStringLiteral("0"), false, false, false,
@@ -194,13 +193,13 @@ bool AnulaPorErrorFiscal(const DocumentoAnulado &d)
                             },
                             {});
     if (falla) {
-        Dialogos::MsgBox(QStringLiteral("El sistema ha detectado un error en la impresión del Comprobante") +
+        operador.Mensaje(QStringLiteral("El sistema ha detectado un error en la impresión del Comprobante") +
                              CRLF + CRLF + QStringLiteral("No se pudo cancelar el comprobante: ") + *falla +
                              CRLF + CRLF + QStringLiteral("Comuniquese con su departamento de sistemas"),
                          vbCritical, QStringLiteral("AVISO AL OPERADOR"));
         return false;
     }
-    Dialogos::MsgBox(QStringLiteral("El sistema ha detectado un error en la impresión del Comprobante") +
+    operador.Mensaje(QStringLiteral("El sistema ha detectado un error en la impresión del Comprobante") +
                          CRLF + CRLF + QStringLiteral("El comprobante ha sido cancelado") + CRLF + CRLF,
                      vbInformation, QStringLiteral("AVISO AL OPERADOR"));
     return true;

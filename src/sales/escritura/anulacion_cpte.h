@@ -17,6 +17,7 @@
 
 #include "platform/ado/ado.h"
 #include "platform/moneda.h"
+#include "sales/escritura/operador_grabacion.h"
 
 #include <QString>
 
@@ -58,14 +59,16 @@ ADODB::Guion SentenciasAnulacionRecibo(const DocumentoAnulado &d);
 // that the document is stored (TC and IdComprobante in V_MV_CPTE). True when it was annulled. When
 // it is not stored, or a statement fails, nothing stays annulled, the failure is recorded (AUX_ERR)
 // and the operator told why ("Atención!"); false. Never raises.
-bool AnulaComprobanteGrabado(const DocumentoAnulado &d);
+bool AnulaComprobanteGrabado(const DocumentoAnulado &d,
+                             OperadorGrabacion &operador = operadorSinFormulario());
 
 // The steps of a fiscal printer's refusal: the "B" action rows "Error Fiscal" of the document (and of
 // its receipt, with the AUX_ERR row "Tambien Pago Anulacion por Error Fiscal"), then every statement
 // of the annulment in one transaction, then "El sistema ha detectado un error en la impresión del
 // Comprobante ... El comprobante ha sido cancelado" ("AVISO AL OPERADOR"). When a statement fails
 // nothing of the annulment stays: the AUX_ERR row of the failure and the operator told that the
-// document could not be cancelled. Returns whether it was annulled. Never raises.
-bool AnulaPorErrorFiscal(const DocumentoAnulado &d);
+// document could not be cancelled. Returns whether it was annulled. Never raises. The notices go
+// to `operador`.
+bool AnulaPorErrorFiscal(const DocumentoAnulado &d, OperadorGrabacion &operador = operadorSinFormulario());
 
 } // namespace Ventas

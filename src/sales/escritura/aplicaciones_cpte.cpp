@@ -10,7 +10,6 @@
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
-#include "platform/ui/dialogos.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "util/constructores.h"
 #include "util/soporte.h"
@@ -223,7 +222,8 @@ void MuestraFiltroOCPendCargado(FiltroOCPend &f)
         f.cmdCancel_Click();
 }
 
-QString PideComprobanteAplicado(const MostrarFiltroOCPend &mostrar, bool &mHayError)
+QString PideComprobanteAplicado(const MostrarFiltroOCPend &mostrar, bool &mHayError,
+                                OperadorGrabacion &operador)
 {
     QString aplicado;
     {
@@ -238,7 +238,7 @@ QString PideComprobanteAplicado(const MostrarFiltroOCPend &mostrar, bool &mHayEr
         aplicado = frm.TxtFields[0].trimmed() + frm.TxtFields[1].trimmed() + frm.TxtFields[2].trimmed();
     }
     if (aplicado.trimmed().isEmpty()) {
-        Dialogos::MsgBox(QStringLiteral("Deberá informar la factura que anula para continuar"), vbInformation,
+        operador.Mensaje(QStringLiteral("Deberá informar la factura que anula para continuar"), vbInformation,
                          QStringLiteral("Aviso"));
         mHayError = true;
         return QString();

@@ -18,9 +18,10 @@
 
 #include "db/condicion.h"
 #include "platform/moneda.h"
+#include "sales/comun/arranque_ventas.h"
 #include "sales/comun/documento_venta.h"
-#include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/escritura/notas_cpte.h"
+#include "sales/escritura/operador_grabacion.h"
 
 #include <functional>
 #include <QString>
@@ -105,6 +106,8 @@ struct FiltroOCPend {
     QString lblTitulo[5];       // 0 the type's label, 1 the hint, 4 the number's label
     bool TipoVisible = true;    // the type box and the labels 0 and 1
     bool Oculto = false;        // OK or Cancel hid the dialog
+    // Who is told of a refused OK; null: operadorSinFormulario().
+    OperadorGrabacion *operador = nullptr;
 
     FiltroOCPend();
     // Loading: Whr empty; the caption of the order search, or "FC" in the type box and its hint.
@@ -144,6 +147,7 @@ bool DebePedirComprobanteAplicado(const QString &TC, bool esElectronico, const Q
 // and letter as the form left them (trimmed and joined; its OK fills the numbers with zeros). Blank: "Deberá
 // informar la factura que anula para continuar" (information icon, "Aviso"), mHayError set, "" returned; the
 // save ends.
-QString PideComprobanteAplicado(const MostrarFiltroOCPend &mostrar, bool &mHayError);
+QString PideComprobanteAplicado(const MostrarFiltroOCPend &mostrar, bool &mHayError,
+                                OperadorGrabacion &operador = operadorSinFormulario());
 
 } // namespace Ventas

@@ -19,7 +19,6 @@
 #include "document/totales/clstotales.h"
 #include "platform/regional.h"
 #include "platform/ui/botones_vb.h"
-#include "platform/ui/dialogos.h"
 #include "startup/carga_configuracion.h"
 #include "util/globales.h"
 #include "util/scripts.h"
@@ -37,11 +36,11 @@ using AyudasVentas::agrega;
 using AyudasVentas::enModificacion;
 using AyudasVentas::igualRecortado;
 
-ParadaScript aviso(const QString &mensaje, int botones, const QString &titulo)
+ParadaScript aviso(OperadorGrabacion &operador, const QString &mensaje, int botones, const QString &titulo)
 {
-    return ParadaScript{[=] {
+    return ParadaScript{[=, o = &operador] {
         if (!mensaje.trimmed().isEmpty())
-            Dialogos::MsgBox(mensaje, botones, titulo);
+            o->Mensaje(mensaje, botones, titulo);
     }};
 }
 
@@ -103,7 +102,7 @@ std::optional<ParadaScript> notaPendiente(GrabacionVentas &g, const EstadoGrabac
     if (ast::ActualizaUltimoNumero(QStringLiteral("NCPE"), QStringLiteral("COMPRAS"), n.Sucursal,
                                    QString::number(n.Numero.toLongLong() + 1), letra, ScriptUltimoNumero,
                                    false, false, &mensaje, db) == ast::Registro::Fallido)
-        return aviso(mensaje, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
+        return aviso(g.Operador(), mensaje, vbCritical + vbOKOnly, QStringLiteral("ATENCION"));
     for (const ADODB::Sentencia &sentencia : std::as_const(ScriptUltimoNumero))
         agrega(ListaDeSentencias, sentencia);
     for (ADODB::Sentencia &sentencia : numeraNota(g.mScriptNCPE, n.Numero, asiento))
@@ -145,12 +144,13 @@ bool PreparaScriptGrabacion(GrabacionVentas &g, EstadoGrabacion &w)
                             g.armado.mAplicarAlCpteAsociado) != CasoAplicacion::ConciliaNCPE)
         return true;
     if (!g.armado.servicios.GeneraContraAsiento) {
-        Dialogos::MsgBox(QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"),
-                         vbCritical, QStringLiteral("Atención"));
+        g.Operador().Mensaje(
+            QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"), vbCritical,
+            QStringLiteral("Atención"));
         g.mHayError = true;
         return false;
     }
-    return PreguntaConciliaNCPE(DatosConciliaNCPEDe(g.documento, w.TC), g.mHayError);
+    return PreguntaConciliaNCPE(DatosConciliaNCPEDe(g.documento, w.TC), g.mHayError, g.Operador());
 }
 
 std::optional<ParadaScript> ArmaScriptGrabacion(GrabacionVentas &g, EstadoGrabacion &w,
@@ -181,12 +181,13 @@ std::optional<ParadaScript> ArmaScriptGrabacion(GrabacionVentas &g, EstadoGrabac
     // The stock update's messages of a failure wait for the rollback.
     auto avisosStock = std::make_shared<std::vector<std::function<void()>>>();
     const auto avisoPropio = g.armado.notas.AvisoStock;
-    notas.AvisoStock = [avisosStock, avisoPropio](const QString &t, const QString &titulo, int icono) {
+    notas.AvisoStock = [avisosStock, avisoPropio, o = &g.Operador()](const QString &t, const QString &titulo,
+                                                                     int icono) {
         avisosStock->push_back([=] {
             if (avisoPropio)
                 avisoPropio(t, titulo, icono);
             else
-                Dialogos::MsgBox(t, vbOKOnly + icono, titulo);
+                o->Mensaje(t, vbOKOnly + icono, titulo);
         });
     };
 
@@ -287,7 +288,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(GrabacionVentas &g, EstadoGrabac
             agrega(lista, std::move(sentencia));
         if (!rechazo.isEmpty()) {
             g.mHayError = true;
-            return aviso(rechazo, vbCritical, QStringLiteral("Atención"));
+            return aviso(g.Operador(), rechazo, vbCritical, QStringLiteral("Atención"));
         }
     }
 
@@ -296,7 +297,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(GrabacionVentas &g, EstadoGrabac
     if (s.EtapaAsiento && (w.GeneraAsientoVadoza || doc.totales.tienePagos))
         if (const auto p = s.EtapaAsiento(lista, false)) {
             g.mHayError = true;
-            ParadaScript parada = aviso(p->mensaje, vbCritical, p->titulo);
+            ParadaScript parada = aviso(g.Operador(), p->mensaje, vbCritical, p->titulo);
             parada.numeroUsado = p->numeroUsado;
             return parada;
         }

@@ -19,7 +19,7 @@
 
 #include "document/servicios/clscmncptes.h"
 #include "platform/servicios.h"
-#include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/comun/arranque_ventas.h"
 #include "sales/escritura/conciliacion_ncpe.h"
 #include "sales/escritura/notas_cpte.h"
 

@@ -16,7 +16,7 @@
 
 #include "db/db_dll.h"
 #include "platform/moneda.h"
-#include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/comun/arranque_ventas.h"
 #include "sales/escritura/cuentas_venta.h"
 
 #include <optional>

@@ -20,9 +20,10 @@
 //   if (!Ventas::AgregaAjusteRedondeo(s, d, script)) // the closing line of a difference
 //       ... stop the save with Ventas::MensajeSinCuentaRedondeo (no rounding account)
 
+#include "platform/ado/ado.h"
 #include "platform/moneda.h"
+#include "sales/comun/arranque_ventas.h"
 #include "sales/comun/documento_venta.h"
-#include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/escritura/resultado_chequeos.h"
 
 #include <cstdint>

@@ -283,7 +283,7 @@ private:
         QString aplicado = w.AP_IdComprobante;
         if (DebePedirComprobanteAplicado(w.TC, true, w.AP_IdComprobante, d.encabezado.tipoAplicado)) {
             bool hayError = false;
-            aplicado = PideComprobanteAplicado(s.mostrarFiltroOCPend, hayError);
+            aplicado = PideComprobanteAplicado(s.mostrarFiltroOCPend, hayError, g.Operador());
             if (hayError || aplicado.isEmpty()) {
                 g.mHayError = true;
                 return false;

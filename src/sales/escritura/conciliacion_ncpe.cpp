@@ -5,7 +5,6 @@
 #include "document/totales/clstotales.h"
 #include "platform/errorvb.h"
 #include "platform/ui/botones_vb.h"
-#include "platform/ui/dialogos.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/totales/modelo_totales.h"
 #include "startup/configuracion.h"
@@ -67,7 +66,8 @@ Moneda ImporteConciliaNCPE(const DatosConciliaNCPE &d, DB_Dll &db)
     return credito - enDiferencia;
 }
 
-bool PreguntaConciliaNCPE(const DatosConciliaNCPE &d, bool &mHayError, DB_Dll &db)
+bool PreguntaConciliaNCPE(const DatosConciliaNCPE &d, bool &mHayError, OperadorGrabacion &operador,
+                          DB_Dll &db)
 {
     const Moneda nota = ImporteConciliaNCPE(d, db);
     if (gGeneracionPorLote || nota == d.mOtrosSinIVA)
@@ -76,7 +76,7 @@ bool PreguntaConciliaNCPE(const DatosConciliaNCPE &d, bool &mHayError, DB_Dll &d
         QStringLiteral("Los Importes de la Conciliación no coinciden!!!\r\nNota de Debito = ") +
         d.mOtrosSinIVA.texto() + QStringLiteral("\r\nNota de Credito = ") + nota.texto() +
         QStringLiteral("\r\n\r\n¿Desea continuar?");
-    if (Dialogos::MsgBox(pregunta, vbYesNo + vbQuestion, QStringLiteral("ATENCIÓN")) == vbYes)
+    if (operador.Mensaje(pregunta, vbYesNo + vbQuestion, QStringLiteral("ATENCIÓN")) == vbYes)
         return true;
     mHayError = true;
     return false;

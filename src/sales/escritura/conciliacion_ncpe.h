@@ -19,6 +19,7 @@
 #include "db/db_dll.h"
 #include "platform/moneda.h"
 #include "sales/comun/documento_venta.h"
+#include "sales/escritura/operador_grabacion.h"
 
 #include <functional>
 #include <QString>
@@ -45,7 +46,8 @@ Moneda ImporteConciliaNCPE(const DatosConciliaNCPE &d, DB_Dll &db = gDB_Dll());
 // Unless gGeneracionPorLote is set, when the note's amount differs from the debit note's, asks
 // "Los Importes de la Conciliación no coinciden!!!" with both amounts and "¿Desea continuar?" (Yes/No,
 // question icon, "ATENCIÓN"). False when the operator answered No: mHayError is set, the save ends.
-bool PreguntaConciliaNCPE(const DatosConciliaNCPE &d, bool &mHayError, DB_Dll &db = gDB_Dll());
+bool PreguntaConciliaNCPE(const DatosConciliaNCPE &d, bool &mHayError,
+                          OperadorGrabacion &operador = operadorSinFormulario(), DB_Dll &db = gDB_Dll());
 
 // ast.GeneraContraAsiento: the statements, their values bound, of the reversing entry of a stored
 // document's entry; with Reaplica its applications are moved to the new document. A reversal that

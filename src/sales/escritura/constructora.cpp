@@ -3,7 +3,6 @@
 #include "db/db_dll.h"
 #include "platform/errorvb.h"
 #include "platform/ui/botones_vb.h"
-#include "platform/ui/dialogos.h"
 #include "platform/valor.h"
 
 namespace ModConstructora {
@@ -20,10 +19,11 @@ double precio(const Valor &v)
 
 } // namespace
 
-void ActualizaPreciosInsumos(const QString &TC, const QString &IdComprobante, bool Preguntar)
+void ActualizaPreciosInsumos(const QString &TC, const QString &IdComprobante, bool Preguntar,
+                             Ventas::OperadorGrabacion &operador)
 {
     if (Preguntar &&
-        Dialogos::MsgBox(
+        operador.Mensaje(
             QStringLiteral("¿Desea actualizar los importes de materiales y mano de obra? Se tomarán "
                            "los actuales, lo que modificará los cargados originalmente."),
             vbYesNo + vbInformation, QStringLiteral("Aviso")) == vbNo)
@@ -52,7 +52,7 @@ void ActualizaPreciosInsumos(const QString &TC, const QString &IdComprobante, bo
         cn.Execute(guion);
         tx.commit();
     } catch (const ErrorVB &e) {
-        Dialogos::MsgBox(e.Description, vbCritical, QStringLiteral("Aviso"));
+        operador.Mensaje(e.Description, vbCritical, QStringLiteral("Aviso"));
     }
 }
 

@@ -6,11 +6,14 @@
 //
 //   ModConstructora::ActualizaPreciosInsumos(QStringLiteral("PR"), QStringLiteral("000100000045X"), false);
 
+#include "sales/escritura/operador_grabacion.h"
+
 #include <QString>
 
 namespace ModConstructora {
 
-// With Preguntar the operator confirms first; No changes nothing.
-void ActualizaPreciosInsumos(const QString &TC, const QString &IdComprobante, bool Preguntar = false);
+// With Preguntar the operator confirms first; No changes nothing. `operador` is asked and told.
+void ActualizaPreciosInsumos(const QString &TC, const QString &IdComprobante, bool Preguntar = false,
+                             Ventas::OperadorGrabacion &operador = Ventas::operadorSinFormulario());
 
 } // namespace ModConstructora

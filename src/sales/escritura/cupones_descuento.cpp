@@ -7,7 +7,6 @@
 #include "platform/moneda.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
-#include "platform/ui/dialogos.h"
 #include "platform/valor.h"
 #include "startup/configuracion.h"
 #include "util/archivos_base.h"
@@ -281,7 +280,8 @@ void RegistraAccionCupones(const QString &TC, const QString &IdComprobante, cons
                      Valor(Periodo.isEmpty() ? QStringLiteral("0") : Periodo)});
 }
 
-void ImprimeCuponesDescuento(const QString &TC, const QString &IdComprobante, bool Prueba)
+void ImprimeCuponesDescuento(const QString &TC, const QString &IdComprobante, bool Prueba,
+                             Ventas::OperadorGrabacion &operador)
 {
     if (ModGlobal::Cfg(QStringLiteral("USA_CUPONES_DESCUENTO")) != u"SI")
         return;
@@ -301,7 +301,7 @@ void ImprimeCuponesDescuento(const QString &TC, const QString &IdComprobante, bo
         try {
             id = RegistraCupon(*c, IdComprobante.left(4), Prueba);
         } catch (const ErrorVB &e) {
-            Dialogos::MsgBox(QStringLiteral("No se pudo registrar el cupón de descuento: ") + e.Description,
+            operador.Mensaje(QStringLiteral("No se pudo registrar el cupón de descuento: ") + e.Description,
                              vbInformation, QStringLiteral("Aviso"));
             break;
         }
@@ -311,7 +311,7 @@ void ImprimeCuponesDescuento(const QString &TC, const QString &IdComprobante, bo
         try {
             imprimirCupon(*c, *id, Prueba);
         } catch (const ErrorVB &e) {
-            Dialogos::MsgBox(QStringLiteral("No se pudo imprimir el cupón de descuento: ") + e.Description,
+            operador.Mensaje(QStringLiteral("No se pudo imprimir el cupón de descuento: ") + e.Description,
                              vbInformation, QStringLiteral("Aviso"));
         }
     }

@@ -15,6 +15,8 @@
 //   coupon 305, point of sale "0001", control 4711   -> bar code "0000030514711"
 //   coupon 1234, point of sale "0012", control 99999999 -> "12341299999999" (never cut to a number)
 
+#include "sales/escritura/operador_grabacion.h"
+
 #include <cstdint>
 #include <optional>
 #include <QString>
@@ -30,7 +32,9 @@ struct Campania {
     QString impresora;
 };
 
-void ImprimeCuponesDescuento(const QString &TC, const QString &IdComprobante, bool Prueba);
+// The failures are told to `operador`.
+void ImprimeCuponesDescuento(const QString &TC, const QString &IdComprobante, bool Prueba,
+                             Ventas::OperadorGrabacion &operador = Ventas::operadorSinFormulario());
 
 // The first campaign row (in the database's order) that applies to the stored document; none when
 // no row does, or a numbered campaign has no draw number left for it.

@@ -11,7 +11,7 @@
 //   // borrado: {"DELETE V_MV_RESERVAS WHERE TC = ? AND IDCOMPROBANTE = ?", {"FC", "0001000000012A"}}, ...
 //   Ventas::GeneraScriptFP(lista, f.FNTC(), apTc, apSucNroLetra); // FC from FP: three deletes
 
-#include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/comun/arranque_ventas.h"
 
 #include <QString>
 #include <QStringList>

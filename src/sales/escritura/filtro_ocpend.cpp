@@ -1,6 +1,5 @@
 // The document-number filter FrmFiltroOCPend without its window: loading, activation, Enter's
 // zero-filling, the OK checks with the conditions they build, and Cancel.
-#include "platform/ui/dialogos.h"
 #include "sales/escritura/aplicaciones_cpte.h"
 
 #include <QRegularExpression>
@@ -67,15 +66,17 @@ void FiltroOCPend::cmdOK_Click()
                           : QStringList{QStringLiteral("FC"), QStringLiteral("ND"), QStringLiteral("NC"),
                                         QStringLiteral("TK"), QStringLiteral("TKFC")};
         if (!validos.contains(tipo, Qt::CaseSensitive)) {
-            Dialogos::MsgBox(QStringLiteral("TIPO DE COMPROBANTE INCORRECTO\r\nPOSIBLES VALORES\r\n") +
-                                 validos.join(QStringLiteral(" / ")),
-                             vbInformation, QStringLiteral("Atencion"));
+            (operador ? *operador : operadorSinFormulario())
+                .Mensaje(QStringLiteral("TIPO DE COMPROBANTE INCORRECTO\r\nPOSIBLES VALORES\r\n") +
+                             validos.join(QStringLiteral(" / ")),
+                         vbInformation, QStringLiteral("Atencion"));
             return;
         }
     }
     Whr = Condicion();
     if (!TxtFields[SUCURSAL].isEmpty() && TxtFields[LETRA].trimmed().isEmpty()) {
-        Dialogos::MsgBox(QStringLiteral("Debe informar la letra"), vbInformation, QStringLiteral("Atencion"));
+        (operador ? *operador : operadorSinFormulario())
+            .Mensaje(QStringLiteral("Debe informar la letra"), vbInformation, QStringLiteral("Atencion"));
         return;
     }
     txtFields_Enter(SUCURSAL);

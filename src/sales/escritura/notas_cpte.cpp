@@ -9,7 +9,6 @@
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
-#include "platform/ui/dialogos.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "startup/configuracion.h"
 #include "util/formato.h"
@@ -194,9 +193,9 @@ bool AgregaMovimientosStock(const ValoresGrabacion &v, const DocumentoVenta &d, 
     return true;
 }
 
-void SalidaConMensaje(const QString &Mensaje, bool &mHayError)
+void SalidaConMensaje(const QString &Mensaje, bool &mHayError, OperadorGrabacion &operador)
 {
-    Dialogos::MsgBox(Mensaje, vbCritical + vbOKOnly, QStringLiteral("Atención!!!"));
+    operador.Mensaje(Mensaje, vbCritical + vbOKOnly, QStringLiteral("Atención!!!"));
     mHayError = true;
 }
 

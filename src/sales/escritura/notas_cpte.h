@@ -18,8 +18,9 @@
 
 #include "document/servicios/clscmncptes.h"
 #include "platform/moneda.h"
+#include "sales/comun/arranque_ventas.h"
 #include "sales/comun/documento_venta.h"
-#include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/escritura/operador_grabacion.h"
 
 #include <functional>
 #include <QString>
@@ -105,6 +106,7 @@ bool AgregaMovimientosStock(const ValoresGrabacion &v, const DocumentoVenta &d, 
 
 // Shows Mensaje with the critical icon, an OK button and the title "Atención!!!" and sets mHayError;
 // the caller ends the save, dropping what it collected.
-void SalidaConMensaje(const QString &Mensaje, bool &mHayError);
+void SalidaConMensaje(const QString &Mensaje, bool &mHayError,
+                      OperadorGrabacion &operador = operadorSinFormulario());
 
 } // namespace Ventas

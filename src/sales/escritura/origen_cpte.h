@@ -10,7 +10,7 @@
 //   // script: ..., "UPDATE V_MV_CPTE SET V_MV_CPTE.FINALIZADA = 1  WHERE V_MV_CPTE.IDCOMPROBANTE =
 //   //          '000100000123R' AND V_MV_CPTE.TC = 'RM'", ""
 
-#include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/comun/arranque_ventas.h"
 
 #include <QString>
 #include <QStringList>

@@ -18,7 +18,6 @@
 #include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
-#include "platform/ui/dialogos.h"
 #include "platform/valor.h"
 #include "startup/configuracion.h"
 #include "util/acciones.h"
@@ -81,7 +80,7 @@ clsTotales &totalesDe(const GrabacionVentas &g, EstadoTrasGrabar &t)
 }
 
 // The supplier's stock movement picked for the document, marked as controlled by it.
-void marcaMovimientoControlado(const QString &movimiento)
+void marcaMovimientoControlado(const QString &movimiento, OperadorGrabacion &operador)
 {
     const QString clave = movimiento.trimmed();
     if (clave.isEmpty())
@@ -95,7 +94,7 @@ void marcaMovimientoControlado(const QString &movimiento)
              Valor(static_cast<qint64>(Valor::Val(clave.mid(15))))});
     } catch (const ErrorVB &e) {
         cn.Errors().Clear(); // the failure is told here, none left for a later reader
-        Dialogos::MsgBox(e.Description);
+        operador.Mensaje(e.Description, vbOKOnly, QString());
     }
 }
 
@@ -116,8 +115,8 @@ void impresionFiscal(GrabacionVentas &g, EstadoTrasGrabar &t, const QString &TC,
                                   tot.mImporteDescuento > Moneda() ? fnImpDtoConIVA(tot) : Moneda());
     d.FacturaAplicada = AP_SucNroLetra;
     if (unoDeRecortado(TC, {"NC", "NCFP"}) && AP_SucNroLetra.isEmpty())
-        d.FacturaAplicada = Dialogos::InputBox(QStringLiteral("INGRESE EL NRO FACTURA APLICADA:"),
-                                               QStringLiteral("ATENCION"));
+        d.FacturaAplicada = g.Operador().Dato(QStringLiteral("INGRESE EL NRO FACTURA APLICADA:"),
+                                              QStringLiteral("ATENCION"), QString());
     d.Efectivo = t.recibo.TotalEfectivo;
     d.Cheques = t.recibo.TotalCheques;
     d.Tarjetas = t.recibo.TotalTarjetas;
@@ -163,18 +162,18 @@ void impresionFiscal(GrabacionVentas &g, EstadoTrasGrabar &t, const QString &TC,
     if (cierre.sinConfirmar) {
         // Maybe printed: neither annulled nor printed again here; it waits for the printer.
         g.mHayError = false;
-        Dialogos::MsgBox(QStringLiteral("La impresora fiscal no confirmó la impresión del comprobante ") +
-                             TC.trimmed() + u' ' + SucNroLetra + QStringLiteral(".") + AyudasVentas::CRLF +
-                             AyudasVentas::CRLF +
-                             QStringLiteral("El comprobante queda grabado y pendiente: se verificará con la "
-                                            "impresora antes del próximo comprobante fiscal."),
-                         vbExclamation, QStringLiteral("AVISO AL OPERADOR"));
+        g.Operador().Mensaje(
+            QStringLiteral("La impresora fiscal no confirmó la impresión del comprobante ") + TC.trimmed() +
+                u' ' + SucNroLetra + QStringLiteral(".") + AyudasVentas::CRLF + AyudasVentas::CRLF +
+                QStringLiteral("El comprobante queda grabado y pendiente: se verificará con la "
+                               "impresora antes del próximo comprobante fiscal."),
+            vbExclamation, QStringLiteral("AVISO AL OPERADOR"));
         return;
     }
     a.Total = tot.mTotal;
     a.TienePagos = tot.mTienePagos;
     a.TotalCobrado = tot.mTotalCobrado;
-    if (AnulaPorErrorFiscal(a))
+    if (AnulaPorErrorFiscal(a, g.Operador()))
         MarcaAnuladoFiscal(TC, SucNroLetra);
 }
 
@@ -220,14 +219,14 @@ bool AjustaImportesFiscales(GrabacionVentas &g, EstadoTrasGrabar &t, const QStri
     const std::optional<ParadaAsiento> parada = ArmaAsientoVenta(v, lista);
     v.RehaciendoAsiento = false;
     if (parada) {
-        Dialogos::MsgBox(parada->mensaje, vbCritical, QStringLiteral("Aviso al Operador!"));
+        g.Operador().Mensaje(parada->mensaje, vbCritical, QStringLiteral("Aviso al Operador!"));
         return fallo(parada->mensaje);
     }
     // The printer's totals may differ from the lines by rounding only: the rounding line closed it,
     // any other difference leaves the stored entry as it was.
     if (a.TotalDebe != a.TotalHaber) {
         const QString mensaje = MensajeAsientoNoBalancea(s);
-        Dialogos::MsgBox(mensaje, vbCritical, QStringLiteral("Aviso al Operador!"));
+        g.Operador().Mensaje(mensaje, vbCritical, QStringLiteral("Aviso al Operador!"));
         return fallo(mensaje);
     }
 
@@ -292,7 +291,7 @@ void PasosTrasGrabar(GrabacionVentas &g, const QString &AP_TC, const QString &AP
     });
     trampa.paso([&] {
         if (igualRecortado(TC, "NP"))
-            GrabaEnServerRemoto(t, g.Guion);
+            GrabaEnServerRemoto(t, g.Guion, g.Operador());
     });
     trampa.paso([&] {
         if (unoDeRecortado(TC, {"NC", "NCFP"}) && t.mViaje.isEmpty() && s.LiberaAplicacionesNotaCredito)
@@ -319,11 +318,11 @@ void PasosTrasGrabar(GrabacionVentas &g, const QString &AP_TC, const QString &AP
         if (t.mEnControladorFiscal && !gEsCpteElectronico)
             impresionFiscal(g, t, TC, SucNroLetra, AP_TC, AP_SucNroLetra);
     });
-    trampa.paso([&] { marcaMovimientoControlado(t.mMovimientoAControlar); });
-    trampa.paso([&] { verificarEnvioRemoto(t, TC, SucNroLetra); });
+    trampa.paso([&] { marcaMovimientoControlado(t.mMovimientoAControlar, g.Operador()); });
+    trampa.paso([&] { verificarEnvioRemoto(t, TC, SucNroLetra, g.Operador()); });
     trampa.paso([&] {
         if (unoDeRecortado(TC, {"FC", "TK", "FP", "TKFC"}) && !g.mHayError && s.ImprimeCuponesDescuento)
-            s.ImprimeCuponesDescuento(TC, SucNroLetra, false);
+            s.ImprimeCuponesDescuento(TC, SucNroLetra, false, g.Operador());
     });
     trampa.paso([&] {
         if (igualRecortado(TC, "PR") &&
@@ -331,7 +330,7 @@ void PasosTrasGrabar(GrabacionVentas &g, const QString &AP_TC, const QString &AP
                     .trimmed()
                     .compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0 &&
             s.ActualizaPreciosInsumos)
-            s.ActualizaPreciosInsumos(TC, SucNroLetra, false);
+            s.ActualizaPreciosInsumos(TC, SucNroLetra, false, g.Operador());
     });
 
     // The clean-up: no transaction survives the save, whatever a step left.

@@ -10,7 +10,6 @@
 #include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
-#include "platform/ui/dialogos.h"
 #include "platform/valor.h"
 #include "util/acciones.h"
 #include "util/globales.h"
@@ -102,14 +101,14 @@ std::vector<Pendiente> pendientes()
 }
 
 // A waiting document that the printer did not print: annulled as after a refused print.
-void anular(const Pendiente &p)
+void anular(const Pendiente &p, OperadorGrabacion &operador)
 {
-    if (AnulaPorErrorFiscal(p.anulacion))
+    if (AnulaPorErrorFiscal(p.anulacion, operador))
         MarcaAnuladoFiscal(p.TC, p.Id);
 }
 
 // Printed again; what the printer did decides the row.
-void reimprimir(const Pendiente &p)
+void reimprimir(const Pendiente &p, OperadorGrabacion &operador)
 {
     clsTotales totales;
     totales.mTotal = p.anulacion.Total;
@@ -121,7 +120,7 @@ void reimprimir(const Pendiente &p)
     if (!error)
         MarcaImpresoFiscal(p.TC, p.Id, cierre.numero);
     else if (!cierre.sinConfirmar)
-        anular(p);
+        anular(p, operador);
 }
 
 QString descripcion(const Pendiente &p)
@@ -175,7 +174,7 @@ void MarcaAnuladoFiscal(const QString &TC, const QString &IdComprobante)
              {Valor(tipo(TC)), Valor(IdComprobante)});
 }
 
-void RegularizaPendientesFiscales()
+void RegularizaPendientesFiscales(OperadorGrabacion &operador)
 {
     // Nothing to settle in test mode, nor before the company's database is open.
     if (ModGlobal::gModoPruebaFiscal || gDB_Dll().gCnn().State() != ADODB::adStateOpen)
@@ -185,7 +184,7 @@ void RegularizaPendientesFiscales()
         lista = pendientes();
     } catch (const ErrorVB &e) {
         gDB_Dll().gCnn().Errors().Clear();
-        Dialogos::MsgBox(QStringLiteral("No se pudieron leer los comprobantes fiscales pendientes: ") +
+        operador.Mensaje(QStringLiteral("No se pudieron leer los comprobantes fiscales pendientes: ") +
                              e.Description,
                          vbExclamation, Titulo);
         return;
@@ -196,7 +195,7 @@ void RegularizaPendientesFiscales()
             QStringList nombres;
             for (const Pendiente &q : lista)
                 nombres << descripcion(q);
-            Dialogos::MsgBox(QStringLiteral("La impresora fiscal no responde: no se puede saber si imprimió "
+            operador.Mensaje(QStringLiteral("La impresora fiscal no responde: no se puede saber si imprimió "
                                             "estos comprobantes grabados:") +
                                  CRLF + nombres.join(CRLF) + CRLF + CRLF +
                                  QStringLiteral("Quedan pendientes hasta que la impresora responda."),
@@ -207,16 +206,16 @@ void RegularizaPendientesFiscales()
             MarcaImpresoFiscal(p.TC, p.Id, qint64(Valor::Val(p.Id.mid(4, 8))));
             continue;
         }
-        const int respuesta = Dialogos::MsgBox(
+        const int respuesta = operador.Mensaje(
             QStringLiteral("El comprobante ") + descripcion(p) +
                 QStringLiteral(" quedó grabado sin imprimirse en la impresora fiscal.") + CRLF + CRLF +
                 QStringLiteral("¿Desea imprimirlo ahora?") + CRLF + CRLF +
                 QStringLiteral("Sí: lo imprime.  No: lo anula.  Cancelar: decide más tarde."),
             vbYesNoCancel + vbQuestion, Titulo);
         if (respuesta == vbYes)
-            reimprimir(p);
+            reimprimir(p, operador);
         else if (respuesta == vbNo)
-            anular(p);
+            anular(p, operador);
     }
 }
 

@@ -16,6 +16,7 @@
 // Values reach the database bound; the writes are plain statements on MV_CPTE_FISCAL only.
 
 #include "platform/ado/ado.h"
+#include "sales/escritura/operador_grabacion.h"
 
 #include <optional>
 #include <QString>
@@ -46,6 +47,6 @@ void MarcaAnuladoFiscal(const QString &TC, const QString &IdComprobante);
 // ("Impresora fiscal"). For a number not reached the operator is asked, per document, titled
 // "Comprobante fiscal pendiente": Yes prints it again (printed: recorded; refused: annulled;
 // unconfirmed: still waiting), No annuls it, Cancel leaves it waiting. Never raises.
-void RegularizaPendientesFiscales();
+void RegularizaPendientesFiscales(OperadorGrabacion &operador = operadorSinFormulario());
 
 } // namespace Ventas

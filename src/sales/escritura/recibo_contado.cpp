@@ -22,7 +22,6 @@
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
-#include "platform/ui/dialogos.h"
 #include "startup/carga_configuracion.h"
 
 namespace Ventas {
@@ -193,9 +192,10 @@ std::optional<ParadaAsiento> Recibo::armar()
     if (cobrado + creditos != debitos && debitos > cobrado + creditos) {
         if (Preparando)
             r.ConfirmaDebitos =
-                Dialogos::MsgBox(QStringLiteral("La suma de Debitos Supera el Total Cobrado, El sistema "
-                                                "ajustará los Importes a Aplicar, - Confirma???"),
-                                 vbYesNo + vbInformation, QStringLiteral("Atención!")) == vbYes;
+                (r.operador ? *r.operador : operadorSinFormulario())
+                    .Mensaje(QStringLiteral("La suma de Debitos Supera el Total Cobrado, El sistema "
+                                            "ajustará los Importes a Aplicar, - Confirma???"),
+                             vbYesNo + vbInformation, QStringLiteral("Atención!")) == vbYes;
         if (!r.ConfirmaDebitos.value_or(false))
             return ParadaAsiento{QStringLiteral("La suma de los Debitos supera el Total Cobrado!")};
     }
@@ -293,6 +293,7 @@ std::function<std::optional<ParadaAsiento>(ADODB::Guion &, bool)> EtapaDeGrabaci
         r.documento = &g.documento;
         r.chequeos = &w;
         r.EnComodato = g.mEnComodato;
+        r.operador = &g.Operador();
         e.GeneraAsientoVadoza = w.GeneraAsientoVadoza;
         e.mTienePagos = g.documento.totales.tienePagos;
         e.venta.s.Cotiza = g.Cotiza;

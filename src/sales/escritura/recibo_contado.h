@@ -27,6 +27,7 @@
 
 #include "platform/moneda.h"
 #include "sales/escritura/cuentas_venta.h"
+#include "sales/escritura/operador_grabacion.h"
 #include "sales/escritura/resultado_chequeos.h"
 
 #include <functional>
@@ -58,6 +59,8 @@ struct ReciboContado {
     // as they left it (required).
     const ResultadoChequeos *chequeos = nullptr;
     bool EnComodato = false;
+    // Who is asked the debits question; null: operadorSinFormulario().
+    OperadorGrabacion *operador = nullptr;
 
     // The answer to the debits question of the preparing run; the storing run does not ask.
     std::optional<bool> ConfirmaDebitos;

@@ -11,7 +11,6 @@
 #include "platform/reloj.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
-#include "platform/ui/dialogos.h"
 #include "platform/valor.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
@@ -178,7 +177,8 @@ QList<Moneda> ImportesCuotas(Moneda Total, int Cuotas)
     return importes;
 }
 
-void GeneraSolicitudCredito(std::int16_t Cuotas, const QString &IdComprobante, const QString &TC)
+void GeneraSolicitudCredito(std::int16_t Cuotas, const QString &IdComprobante, const QString &TC,
+                            Ventas::OperadorGrabacion &operador)
 {
     ADODB::Connection &cn = gDB_Dll().gCnn();
     std::optional<QString> falla;
@@ -206,7 +206,7 @@ void GeneraSolicitudCredito(std::int16_t Cuotas, const QString &IdComprobante, c
     if (!falla)
         return;
     cn.Errors().Clear();
-    Dialogos::MsgBox(*falla, vbCritical, TituloSolicitud);
+    operador.Mensaje(*falla, vbCritical, TituloSolicitud);
 }
 
 } // namespace ModSolicitudCredito

@@ -14,6 +14,7 @@
 // critical); the sale stands. Every value reaches the database bound.
 
 #include "platform/moneda.h"
+#include "sales/escritura/operador_grabacion.h"
 
 #include <cstdint>
 #include <QList>
@@ -21,7 +22,9 @@
 
 namespace ModSolicitudCredito {
 
-void GeneraSolicitudCredito(std::int16_t Cuotas, const QString &IdComprobante, const QString &TC);
+// A failure is told to `operador`.
+void GeneraSolicitudCredito(std::int16_t Cuotas, const QString &IdComprobante, const QString &TC,
+                            Ventas::OperadorGrabacion &operador = Ventas::operadorSinFormulario());
 
 // The instalment amounts of a total: the total divided by the count, rounded half to even to four
 // decimals; the last takes what is left, so they add up to the total. Empty for a count below 1.

@@ -8,7 +8,6 @@
 #include "platform/reloj.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
-#include "platform/ui/dialogos.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "startup/configuracion.h"
 #include "util/errores.h"
@@ -73,7 +72,7 @@ void TomaDelDocumento(EstadoTrasGrabar &t, const DocumentoVenta &d)
     t.mEnControladorFiscal = d.banderas.enControladorFiscal;
 }
 
-void GrabaEnServerRemoto(EstadoTrasGrabar &t, const ADODB::Guion &Guion)
+void GrabaEnServerRemoto(EstadoTrasGrabar &t, const ADODB::Guion &Guion, OperadorGrabacion &operador)
 {
     DB_Dll *db = t.servidorTPV;
     if (!db || !db->gOpenFlag)
@@ -134,11 +133,12 @@ void GrabaEnServerRemoto(EstadoTrasGrabar &t, const ADODB::Guion &Guion)
                                   ModGlobal::LineaLogErrores(Reloj::ahora(),
                                                              QStringLiteral("- GrabaEnServerRemoto"), mensaje,
                                                              QString()));
-        Dialogos::MsgBox(mensaje, vbExclamation + vbOKOnly, QStringLiteral("Aviso al Operador!"));
+        operador.Mensaje(mensaje, vbExclamation + vbOKOnly, QStringLiteral("Aviso al Operador!"));
     });
 }
 
-void verificarEnvioRemoto(EstadoTrasGrabar &t, const QString &TC, const QString &IdComprobante)
+void verificarEnvioRemoto(EstadoTrasGrabar &t, const QString &TC, const QString &IdComprobante,
+                          OperadorGrabacion &operador)
 {
     if (t.FNTC.compare(QStringLiteral("NP"), Qt::CaseInsensitive) != 0 || !t.mSoloNotasPedidoCD)
         return;
@@ -146,10 +146,10 @@ void verificarEnvioRemoto(EstadoTrasGrabar &t, const QString &TC, const QString 
     const bool enviado = t.servicios.EnviaCpteServidorRemoto &&
                          t.servicios.EnviaCpteServidorRemoto(TC, IdComprobante, errorEnBase);
     if (enviado)
-        Dialogos::MsgBox(QStringLiteral("Pedido enviado a servidor central."), vbInformation,
+        operador.Mensaje(QStringLiteral("Pedido enviado a servidor central."), vbInformation,
                          QStringLiteral("Aviso"));
     else if (errorEnBase)
-        Dialogos::MsgBox(QStringLiteral("No se pudo enviar el pedido al servidor central."), vbInformation,
+        operador.Mensaje(QStringLiteral("No se pudo enviar el pedido al servidor central."), vbInformation,
                          QStringLiteral("Aviso"));
 }
 

@@ -17,7 +17,7 @@
 #include "platform/servicios.h"
 #include "sales/comun/arranque_ventas.h"
 #include "sales/comun/documento_venta.h"
-#include "sales/comun/frmmvvadoza_estado.h"
+#include "sales/escritura/operador_grabacion.h"
 #include "startup/configuracion.h"
 
 #include <cstdint>
@@ -91,10 +91,15 @@ struct ServiciosTrasGrabar {
     std::function<void(const QString &AP_TC, const QString &AP_SucNroLetra, Moneda Total,
                        const QString &SucNroLetra, const QString &TC)>
         LiberaAplicacionesNotaCredito;
-    // ModPuntos.ImprimeCuponesDescuento: type, key, test mode. Unset: no coupons.
-    std::function<void(const QString &TC, const QString &IdComprobante, bool Prueba)> ImprimeCuponesDescuento;
-    // ModConstructora.ActualizaPreciosInsumos: type, key, ask flag. Unset: prices left as saved.
-    std::function<void(const QString &TC, const QString &IdComprobante, bool Preguntar)>
+    // ModPuntos.ImprimeCuponesDescuento: type, key, test mode, who is told of a failure. Unset: no
+    // coupons.
+    std::function<void(const QString &TC, const QString &IdComprobante, bool Prueba,
+                       OperadorGrabacion &operador)>
+        ImprimeCuponesDescuento;
+    // ModConstructora.ActualizaPreciosInsumos: type, key, ask flag, who is asked. Unset: prices left
+    // as saved.
+    std::function<void(const QString &TC, const QString &IdComprobante, bool Preguntar,
+                       OperadorGrabacion &operador)>
         ActualizaPreciosInsumos;
     // The mouse pointer: true the hourglass, false the default one. Unset: nothing.
     std::function<void(bool Ocupado)> PunteroOcupado;
@@ -200,13 +205,15 @@ void TomaDelDocumento(EstadoTrasGrabar &t, const DocumentoVenta &d);
 // object not open (later saves skip it) and LblMsj "Servidor: NO CONECTADO". A failure is written to
 // the error log and told to the operator ("Aviso al Operador!"); the main database's save stands.
 // No error leaves it.
-void GrabaEnServerRemoto(EstadoTrasGrabar &t, const ADODB::Guion &Guion);
+void GrabaEnServerRemoto(EstadoTrasGrabar &t, const ADODB::Guion &Guion,
+                         OperadorGrabacion &operador = operadorSinFormulario());
 
 // In the launch mode "SoloNotasPedidoCD", for an order note ("NP", any case): the copy to the central
 // server, then "Pedido enviado a servidor central." or, refused by the central database, "No se pudo
 // enviar el pedido al servidor central." (information, "Aviso"); a copy that failed before reaching
 // the database says nothing more. No trap: errors reach the caller.
-void verificarEnvioRemoto(EstadoTrasGrabar &t, const QString &TC, const QString &IdComprobante);
+void verificarEnvioRemoto(EstadoTrasGrabar &t, const QString &TC, const QString &IdComprobante,
+                          OperadorGrabacion &operador = operadorSinFormulario());
 
 // Prints the saved document (not in the electronic launch mode, not for the fiscal printer, only
 // with the print switch pressed) and then the receipt of its payments (with mImprimirRecibo), the

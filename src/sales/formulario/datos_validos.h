@@ -26,7 +26,7 @@
 #include "platform/servicios.h"
 #include "sales/comun/arranque_ventas.h"
 #include "sales/comun/frmmvvadoza_estado.h"
-#include "sales/comun/operador_grabacion.h"
+#include "sales/escritura/operador_grabacion.h"
 
 #include <functional>
 #include <QString>

@@ -76,7 +76,8 @@ void FrmMvVadoza::conectarBarra()
         d.AP_Numero = campo("AP_Numero");
         d.AP_Letra = campo("AP_Letra");
         d.Total = totales ? totales->mTotal : Moneda();
-        return Ventas::AnulaComprobanteGrabado(d);
+        return Ventas::AnulaComprobanteGrabado(d, operadorGrabacion ? *operadorGrabacion
+                                                                    : Ventas::operadorSinFormulario());
     };
     if (!ComandoCerrar)
         ComandoCerrar = [this] {

@@ -3,9 +3,9 @@
 // and what follows it. A view on the form (references to its members and its routines), made by
 // Vadoza::grabacion(FrmMvVadoza &).
 
-#include "sales/comun/operador_grabacion.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/escritura/grabacion_cpte.h"
+#include "sales/escritura/operador_grabacion.h"
 #include "sales/formulario/grabar_ventas.h"
 #include "sales/formulario/intentos_grabar.h"
 #include "sales/grabacion/politicas.h"
@@ -32,9 +32,13 @@ struct Grabacion {
     void llenaFiltroVencidos(Ventas::ServiciosCuenta &servicios);
     bool DatosValidos();
     Ventas::EstadoGrabar &grabacion;
-    Ventas::ServiciosGrabar &serviciosGrabar;
+    // What the road asks of the form (its own, grabarPropio, unless replaced).
+    Ventas::ServiciosGrabar *&serviciosGrabar;
+    Ventas::ServiciosGrabar &grabarPropio;
     void Grabar(std::int16_t DiasCondicion);
-    Ventas::ServiciosIntentos &serviciosIntentos;
+    // What the save attempts ask of the form (its own, intentosPropios, unless replaced).
+    Ventas::ServiciosIntentos *&serviciosIntentos;
+    Ventas::ServiciosIntentos &intentosPropios;
     Ventas::ServiciosGrabacion &serviciosGrabacion;
     std::function<void(ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &IdComprobante,
                        const QString &IdEstado, const QString &Cuenta)> &InsertaEstado;

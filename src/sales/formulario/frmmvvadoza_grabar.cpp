@@ -2,6 +2,7 @@
 // once when the form is built, the operator's questions answered by the form's windows, and the
 // command bar's "GRABAR" handing the road the form's state.
 #include "sales/formulario/frmmvvadoza_interno.h"
+#include "sales/formulario/intentos_formulario.h"
 
 #include "platform/servicios.h"
 
@@ -10,10 +11,10 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/totales/clstotales.h"
 #include "platform/ui/dialogos.h"
-#include "sales/comun/operador_grabacion.h"
 #include "sales/comun/soporte_validacion.h"
 #include "sales/encabezado/rama_cuenta.h"
 #include "sales/escritura/aplicaciones_cpte.h"
+#include "sales/escritura/operador_grabacion.h"
 #include "sales/formulario/dialogos_grabar_ui.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/formulario/intentos_grabar.h"
@@ -147,63 +148,71 @@ void FrmMvVadoza::conectarGrabar()
     operadorGrabacion = operadorPropio.get();
 }
 
+// The form's answers to its save command: its settings, grids, checks, caption and the attempts of
+// the run "GRABAR" started.
+class GrabarFormulario final : public Ventas::ServiciosGrabar {
+public:
+    explicit GrabarFormulario(FrmMvVadoza &forma) : f(forma) {}
+    QString Ajuste(const QString &clave) override
+    {
+        return f.m_entorno.cfg ? f.m_entorno.cfg(clave) : ModGlobal::Cfg(clave);
+    }
+    void GuardaAnchosGrilla() override
+    {
+        if (f.pasosDescarga.GuardaAnchosGrilla)
+            f.pasosDescarga.GuardaAnchosGrilla();
+    }
+    bool HayArticulos() override { return f.HayArticulos(); }
+    void CargaMonedaCotizacion() override { f.CargaMonedaCotizacion(); }
+    bool DatosValidos() override { return f.DatosValidos(); }
+    bool EsModoTrabajoTPV() override { return f.EsModoTrabajoTPV(); }
+    // The consignment commission of an invoice on behalf of a third party.
+    void CalculaComisionConsignacion() override
+    {
+        if (f.CalculaComisionConsignacion)
+            f.CalculaComisionConsignacion();
+    }
+    // The card surcharge line out of a document the save refused, and the footer's total without it.
+    void EliminaRecargo() override
+    {
+        if (!f.totalesGrillas)
+            return;
+        f.totalesGrillas->EliminaRecargo();
+        if (f.totales)
+            f.totalesGrillas->MuestraTotal();
+    }
+    void DecideFinalizaNP(Ventas::ComandoGrabar &cmd) override
+    {
+        Ventas::EntradaFinalizaNP en;
+        en.lblTC = f.estado.lblTC;
+        en.claveAplicado = cmd.mClaveAplicado;
+        en.mModificacionPedidos = f.estado.mModificacionPedidos;
+        en.mNPConPendientes = f.mDiferenciaConAplicado;
+        en.mDivisionPorPresentacion = f.doc.mEnAnalisisPresentacion;
+        en.mFacturaNPPreparadas = f.estado.mFacturaNPPreparadas;
+        en.cfg = f.m_entorno.cfg;
+        en.operador = &cmd.Operador();
+        if (const auto d = Ventas::DecideFinalizaNP(en))
+            f.grabacion.mFinalizaNP = *d;
+    }
+    void CaptionFormulario() override { f.CaptionComando(); }
+    // The save attempts and what follows them: those of the run "GRABAR" started.
+    std::optional<Ventas::ResultadoIntentos> Intentos(Ventas::ComandoGrabar &cmd) override
+    {
+        return f.intentosGrabar->Intentos(cmd);
+    }
+    void ColaComun(Ventas::ComandoGrabar &cmd) override { f.intentosGrabar->ColaComun(cmd); }
+
+private:
+    FrmMvVadoza &f;
+};
+
 void FrmMvVadoza::instalaServiciosGrabacion()
 {
-    Ventas::ServiciosGrabar &s = serviciosGrabar;
-    if (!s.cfg)
-        s.cfg = [this](const QString &clave) {
-            return m_entorno.cfg ? m_entorno.cfg(clave) : ModGlobal::Cfg(clave);
-        };
-    if (!s.GuardaAnchosGrilla)
-        s.GuardaAnchosGrilla = [this] {
-            if (pasosDescarga.GuardaAnchosGrilla)
-                pasosDescarga.GuardaAnchosGrilla();
-        };
-    if (!s.HayArticulos)
-        s.HayArticulos = [this] { return HayArticulos(); };
-    if (!s.CargaMonedaCotizacion)
-        s.CargaMonedaCotizacion = [this] { CargaMonedaCotizacion(); };
-    if (!s.DatosValidos)
-        s.DatosValidos = [this] { return DatosValidos(); };
-    if (!s.EsModoTrabajoTPV)
-        s.EsModoTrabajoTPV = [this] { return EsModoTrabajoTPV(); };
-    // The consignment commission of an invoice on behalf of a third party.
-    if (!s.CalculaComisionConsignacion)
-        s.CalculaComisionConsignacion = [this] {
-            if (CalculaComisionConsignacion)
-                CalculaComisionConsignacion();
-        };
-    // The card surcharge line out of a document the save refused, and the footer's total without it.
-    if (!s.EliminaRecargo)
-        s.EliminaRecargo = [this] {
-            if (!totalesGrillas)
-                return;
-            totalesGrillas->EliminaRecargo();
-            if (totales)
-                totalesGrillas->MuestraTotal();
-        };
-    // The save attempts and what follows them: those of the run "GRABAR" started.
-    if (!s.Intentos)
-        s.Intentos = [this](Ventas::ComandoGrabar &cmd) { return intentosGrabar->Intentos(cmd); };
-    if (!s.ColaComun)
-        s.ColaComun = [this](Ventas::ComandoGrabar &cmd) { intentosGrabar->ColaComun(cmd); };
-    if (!s.CaptionFormulario)
-        s.CaptionFormulario = [this] { CaptionComando(); };
-    if (!s.DecideFinalizaNP)
-        s.DecideFinalizaNP = [this](Ventas::ComandoGrabar &cmd) {
-            Ventas::EntradaFinalizaNP en;
-            en.lblTC = estado.lblTC;
-            en.claveAplicado = cmd.mClaveAplicado;
-            en.mModificacionPedidos = estado.mModificacionPedidos;
-            en.mNPConPendientes = mDiferenciaConAplicado;
-            en.mDivisionPorPresentacion = doc.mEnAnalisisPresentacion;
-            en.mFacturaNPPreparadas = estado.mFacturaNPPreparadas;
-            en.cfg = m_entorno.cfg;
-            en.operador = &cmd.Operador();
-            if (const auto d = Ventas::DecideFinalizaNP(en))
-                grabacion.mFinalizaNP = *d;
-        };
-    instalaServiciosIntentos();
+    grabarPropio = std::make_unique<GrabarFormulario>(*this);
+    serviciosGrabar = grabarPropio.get();
+    intentosPropios = std::make_unique<IntentosFormulario>(*this);
+    serviciosIntentos = intentosPropios.get();
     instalaServiciosTransaccion();
 }
 
@@ -246,7 +255,7 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
     e.gLineaDeComando = estado.gLineaDeComando;
     e.NPP_Cliente = cmn.NPP_Cliente;
     e.NPP_IDCpte = cmn.NPP_IDCpte;
-    Ventas::IntentosGrabar intentos(e, serviciosIntentos);
+    Ventas::IntentosGrabar intentos(e, *serviciosIntentos);
     intentos.lblTCInicial = estado.lblTC;
     struct EnCurso {
         Ventas::IntentosGrabar *&actual;
@@ -270,7 +279,7 @@ void FrmMvVadoza::Grabar(std::int16_t DiasCondicion)
     for (int i = 1; conCantidades && i < area.MSFlexGrid2.Rows(); ++i)
         cantidades << area.MSFlexGrid2.TextMatrix(i, ColArticulo::Cantidad);
     const int documento = m_documentosEnBlanco;
-    Ventas::ComandoGrabar cmd(fo, serviciosGrabar, DiasCondicion);
+    Ventas::ComandoGrabar cmd(fo, *serviciosGrabar, DiasCondicion);
     cmd.Grabar();
     // What the attempts left for after the command.
     if (!intentos.mDespues.programa.isEmpty())

@@ -28,6 +28,7 @@
 #include "sales/formulario/documento_venta_armado.h"
 #include "sales/formulario/frmmvvadoza_interno.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
+#include "sales/formulario/intentos_formulario.h"
 #include "sales/grabacion/politicas.h"
 #include "sales/grabacion/reglas_grabacion.h"
 #include "sales/lineas/bonos_recepcionados.h"
@@ -224,257 +225,302 @@ void FrmMvVadoza::CaptionComando()
     setWindowTitle(estado.Caption);
 }
 
-void FrmMvVadoza::instalaServiciosIntentos()
+// ---- The form's answers to its save attempts ------------------------------------------------------
+
+QString IntentosFormulario::Ajuste(const QString &clave)
 {
-    Ventas::ServiciosIntentos &s = serviciosIntentos;
-    if (!s.cfg)
-        s.cfg = [this](const QString &clave) {
-            return m_entorno.cfg ? m_entorno.cfg(clave) : ModGlobal::Cfg(clave);
-        };
-    // Its boxes and cells as typed, checked at each save block before the document is built from them.
-    if (!s.ValorDeCampoInvalido)
-        s.ValorDeCampoInvalido = [this] {
-            return Ventas::ValorDeCampoInvalido(estado, &area.MSFlexGrid2, &area.MSFlexGrid1,
-                                                &area.MSFlexGrid3);
-        };
-    // The document of each save block: the form as it stands, built once (the companion's type and
-    // lines, or the new number, are on it by then).
-    if (!s.Documento)
-        s.Documento = [this](Ventas::PedidoDocumento, const QString &recepcion) {
-            return entradasGrabacion(recepcion);
-        };
-    // What the form keeps of the save's result.
-    if (!s.TrasTransaccion)
-        s.TrasTransaccion = [this](const Ventas::ResultadoGrabacion &r) {
-            // The article lines the save left out for having no quantity, blanked in the grid.
-            if (r.lineasSinCantidadQuitadas)
-                LimpiarGrid();
-            // The number taken, in the header boxes once the save is over: the operator sees it, and
-            // a renumbering or the next attempt starts from it (also after a step that failed later).
-            bool mostrado = true;
-            if (r.numeroTomado) {
-                try {
-                    Ventas::MuestraNumero(estado, r.numero);
-                } catch (const ErrorVB &e) {
-                    ModGlobal::ManejaError(e, vbOKOnly + vbCritical, QStringLiteral("ActualizarDatos"));
-                    mostrado = false;
-                }
-            }
-            // The currency the electronic authorisation stated, the document's from now on.
-            tomaMonedaAutorizada(r.monedaAutorizada, r.cotizacionAutorizada);
-            mIdComplementoTransporte = r.idComplementoOrigen; // the save clears it once it is stored
-            tomaCredito(r);
-            if (r.grabado && mostrado)
-                notaDevolucion = Ventas::NotaDevolucion();
-            return mostrado;
-        };
-    if (!s.DatosDevolucionProveedores)
-        s.DatosDevolucionProveedores = [this] { DatosDevolucionProveedores(); };
-    if (!s.EstadoRecepcion)
-        s.EstadoRecepcion = [this] {
-            const QString elegido = CmbEstado ? CmbEstado->currentText() : QString();
-            return gDB_Dll()
-                .DatosTabla(QStringLiteral("v_ta_status"), elegido, QStringLiteral("codigoestado"),
-                            QStringLiteral("descripcion"))
-                .textoNoNulo()
-                .trimmed();
-        };
-    if (!s.DatosValidos2)
-        s.DatosValidos2 = [this] { return DatosValidos2(); };
-    if (!s.Pantalla)
-        s.Pantalla = [this](bool habilitar) {
-            if (FrmEnc)
-                FrmEnc->setEnabled(habilitar);
-            if (SSTab1)
-                SSTab1->setEnabled(habilitar);
-            if (UtilJix1) {
-                UtilJix1->Enabled(Valor(habilitar));
-                UtilJix1->GrabarEnabled(Valor(habilitar));
-                UtilJix1->CancelarEnabled(Valor(habilitar));
-            }
-        };
-    if (!s.lblDetalle)
-        s.lblDetalle = [this](const QString &t) {
-            if (lblDetalle)
-                lblDetalle->setText(t);
-        };
-    if (!s.LblMsj)
-        s.LblMsj = [this](const QString &t, bool blanco) {
-            if (!LblMsj)
-                return;
-            LblMsj->setText(t);
-            LblMsj->setAutoFillBackground(true);
-            QPalette p = LblMsj->palette();
-            p.setColor(QPalette::Window, blanco ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xC0, 0xC0, 0xC0));
-            LblMsj->setPalette(p);
-        };
-    if (!s.CierraBusquedaCodigo)
-        s.CierraBusquedaCodigo = [this] { CierraBusquedaCodigo(); };
-    if (!s.EliminaRecargoTjt)
-        s.EliminaRecargoTjt = [this] {
-            if (totales)
-                totales->EliminaRecargoTjt(&area.MSFlexGrid3);
-        };
-    // The companion document's type, then its customer validated as typed, outside the
-    // whole-document validation.
-    if (!s.CambiaTipo)
-        s.CambiaTipo = [this](const QString &item) {
-            const int i = int(estado.CmbTC.indexOf(item));
-            if (CmbTC && i >= 0 && i < CmbTC->count()) {
-                CmbTC->setCurrentIndex(i);
-                CmbTC_Click();
-            } else {
-                estado.SeleccionaTC(i);
-            }
-            estado.mValidacionFinal = false;
-        };
-    if (!s.CampoValida)
-        s.CampoValida = [this](const QString &dataField) {
-            const int i = estado.IndiceCampo(dataField);
-            bool valido = true;
-            if (i >= 0 && estado.seams.CampoValida)
-                valido = estado.seams.CampoValida(i);
-            mostrarCampos();
-            return valido;
-        };
-    // The companion's header; the invoice of a delivery note takes the note's lines again as stored,
-    // each quantity entered again, and its totals from its header as the document reads it (the
-    // document the save then stores is built after them: it carries the totals they give).
-    if (!s.TomaCompanero)
-        s.TomaCompanero = [this](const Ventas::DocumentoVenta &c, const QString &lugarEntrega) {
-            const auto fija = [this](const char *dataField, const QString &t) {
-                const int i = estado.IndiceCampo(QLatin1String(dataField));
-                if (i >= 0)
-                    estado.txtfields[std::size_t(i)].Text = t;
-            };
-            fija("AP_SUCURSAL", c.aplicado.sucursal);
-            fija("AP_NUMERO", c.aplicado.numero);
-            fija("AP_LETRA", c.aplicado.letra);
-            fija("CONCEPTO", c.encabezado.observaciones);
-            estado.lblTC = c.encabezado.tipoAplicado;
-            if (AyudasVentas::igualRecortado(c.encabezado.tipoAplicado, "RM")) {
-                cmn.InicializaGrids(&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3, &area.txtEdit,
-                                    &area.txtEdit2, &area.txtEdit3, medidorDeFuente(font()), estado.FNTC(),
-                                    &MSFlexGrid4);
-                RestauraAnchosGrilla();
-                ClsCmnCptes::ArgumentosCarga a;
-                a.TC = QStringLiteral("RM");
-                a.SucNroLetra = c.aplicado.clave();
-                a.MSFlexGrid1 = &area.MSFlexGrid1;
-                a.MSFlexGrid2 = &area.MSFlexGrid2;
-                a.MSFlexGrid3 = &area.MSFlexGrid3;
-                a.CpteDestino = estado.FNTC();
-                cmn.AsignarDatosComprobante(a);
-                vistaLineas->sincronizar();
-                for (int fila = 1; fila < area.MSFlexGrid2.Rows(); ++fila) {
-                    if (area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed().isEmpty())
-                        continue;
-                    if (!area.IngresaCeldaArticulo(fila, ColArticulo::Cantidad,
-                                                   area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Cantidad),
-                                                   true))
-                        return false;
-                }
-                if (!totales)
-                    totales = std::make_shared<clsTotales>();
-                const Ventas::DocumentoVenta d = Ventas::armaDocumentoVenta(*this);
-                const QString condicion = d.cliente.condicionIva.trimmed();
-                // The engine totals the document's lines, as the document read them.
-                Ventas::LlamadaTotalizar l;
-                l.CondIVACliente = condicion;
-                l.Letra = ast::LetraComprobante(ajustesBlanco.mCondIvaEmpresa, condicion);
-                l.ExIvaServicios = d.encabezado.exentoServicios;
-                l.ExIvaArticulos = d.encabezado.exentoArticulos;
-                l.ExIvaOtros = d.encabezado.exentoOtros;
-                l.Proveedor = QStringLiteral("NOENVIADO");
-                l.SoloTotalizar = true;
-                l.IDPercIB = d.encabezado.percepcionIB;
-                l.IdPercIVA = d.encabezado.percepcionIva;
-                totales->Totalizar(Ventas::LineasTotalesDe(d), l.CondIVACliente, l.Letra, l.ExIvaServicios,
-                                   l.ExIvaArticulos, l.ExIvaOtros, l.MuestraFormTotales, l.Proveedor,
-                                   l.CondicionCpra, l.SoloTotalizar, l.IDPercIB, l.IdPercIVA, l.Totalmanual,
-                                   l.TcCtrol, l.Sucursal, l.TotalizaTarjeta);
-            }
-            if (ramaCuenta && !lugarEntrega.isEmpty())
-                ramaCuenta->estado.mLugarEntrega = lugarEntrega;
-            return true;
-        };
-    if (!s.LeeImprimir)
-        s.LeeImprimir = [this] { return pulsado(TbarImpBotones[0]); };
-    if (!s.FijaImprimir)
-        s.FijaImprimir = [this](int valor) {
-            if (TbarImpBotones[0])
-                TbarImpBotones[0]->setChecked(valor == 1);
-        };
-    if (!s.VerificaNPBloqueada)
-        s.VerificaNPBloqueada = [this] { Ventas::AvisaBloqueoPedido(estado, false); };
-    if (!s.VerificaMail)
-        s.VerificaMail = [this] {
-            trasGrabar.TbarImp5 = pulsado(TbarImpBotones[4]);
-            Ventas::VerificaMail(trasGrabar, {texto(estado, "SUCURSAL"), texto(estado, "NUMERO"),
-                                              texto(estado, "LETRA"), texto(estado, "cuenta"),
-                                              texto(estado, "solicitante"), texto(estado, "FECHA")});
-        };
-    // The print road the program gave what follows the commit.
-    if (!s.GeneraAuxiliarComprobante)
-        s.GeneraAuxiliarComprobante = [this](const QString &TC, const QString &Sucursal,
-                                             const QString &Numero, const QString &Letra, int Lineas) {
-            if (trasGrabar.servicios.GeneraAuxiliarComprobante)
-                trasGrabar.servicios.GeneraAuxiliarComprobante(TC, Sucursal, Numero, Letra,
-                                                               QStringLiteral("0"), Lineas);
-        };
-    if (!s.ImprimirComprobante)
-        s.ImprimirComprobante = [this](const Ventas::ImpresionElectronica &imp) {
-            if (!trasGrabar.servicios.ImprimirComprobante)
-                return;
-            QStringList formulas;
-            QStringList extra = imp.Formulas;
-            trasGrabar.servicios.ImprimirComprobante(imp.TC, imp.SucNroLetra, QStringLiteral("0"), formulas,
-                                                     extra);
-        };
-    if (!s.Inicializa)
-        s.Inicializa = [this] { Inicializa(); };
-    if (!s.Form_Unload)
-        s.Form_Unload = [this] {
-            if (!m_descargado)
-                Form_Unload();
-        };
-    // The blank document of a point of sale with a default customer.
-    if (!s.PuntoDeVenta)
-        s.PuntoDeVenta = [this]() -> std::optional<bool> {
-            if (texto(estado, "Cuenta").trimmed().isEmpty() || !EsModoTrabajoTPV())
-                return std::nullopt;
-            BuscaCpteDefault();
-            if (estado.seams.DetalleAplicacion)
-                estado.seams.DetalleAplicacion();
-            const int cuenta = estado.IndiceCampo(QStringLiteral("CUENTA"));
-            if (cuenta >= 0) {
-                estado.mIndiceCampoActual = cuenta;
-                txtfields.at(std::size_t(cuenta))->setFocus();
-            }
-            for (const char *dataField : {"CUENTA", "DOMICILIO"}) {
-                const int i = estado.IndiceCampo(QLatin1String(dataField));
-                if (i >= 0 && estado.seams.CampoValida)
-                    estado.seams.CampoValida(i);
-                mostrarCampos();
-            }
-            FocoEnTxtAux1();
-            return !estado.mHayError; // as the customer's validation left it
-        };
-    // The credit application: the count on the document and its vouchers, after the sale's commit.
-    if (!s.GeneraSolicitudCredito)
-        s.GeneraSolicitudCredito = [](int Cuotas, const QString &IdComprobante, const QString &TC) {
-            ModSolicitudCredito::GeneraSolicitudCredito(std::int16_t(Cuotas), IdComprobante, TC);
-        };
-    if (!s.LiberaTotales)
-        // The engine of the saved document goes; the form's routines find a fresh one, as their
-        // next use would make it.
-        s.LiberaTotales = [this] {
-            totales = std::make_shared<clsTotales>();
-            totales->Inicializa();
-        };
-    if (!s.TbrCargaCpte_ButtonClick)
-        s.TbrCargaCpte_ButtonClick = [this](int boton) {
-            if (menus)
-                menus->TbrCargaCpte(boton);
-        };
+    return f.m_entorno.cfg ? f.m_entorno.cfg(clave) : ModGlobal::Cfg(clave);
+}
+
+// The document of each save block: the form as it stands, built once (the companion's type and
+// lines, or the new number, are on it by then).
+std::shared_ptr<Ventas::EntradasGrabacion> IntentosFormulario::Documento(Ventas::PedidoDocumento,
+                                                                         const QString &recepcion)
+{
+    return f.entradasGrabacion(recepcion);
+}
+
+// Its boxes and cells as typed, checked at each save block before the document is built from them.
+QString IntentosFormulario::ValorDeCampoInvalido()
+{
+    return Ventas::ValorDeCampoInvalido(f.estado, &f.area.MSFlexGrid2, &f.area.MSFlexGrid1,
+                                        &f.area.MSFlexGrid3);
+}
+
+Ventas::ResultadoGrabacion IntentosFormulario::Transaccion(Ventas::GrabacionVentas &g)
+{
+    return Ventas::GrabaVenta(g);
+}
+
+// What the form keeps of the save's result.
+bool IntentosFormulario::TrasTransaccion(const Ventas::ResultadoGrabacion &r)
+{
+    // The article lines the save left out for having no quantity, blanked in the grid.
+    if (r.lineasSinCantidadQuitadas)
+        f.LimpiarGrid();
+    // The number taken, in the header boxes once the save is over: the operator sees it, and
+    // a renumbering or the next attempt starts from it (also after a step that failed later).
+    bool mostrado = true;
+    if (r.numeroTomado) {
+        try {
+            Ventas::MuestraNumero(f.estado, r.numero);
+        } catch (const ErrorVB &e) {
+            ModGlobal::ManejaError(e, vbOKOnly + vbCritical, QStringLiteral("ActualizarDatos"));
+            mostrado = false;
+        }
+    }
+    // The currency the electronic authorisation stated, the document's from now on.
+    f.tomaMonedaAutorizada(r.monedaAutorizada, r.cotizacionAutorizada);
+    f.mIdComplementoTransporte = r.idComplementoOrigen; // the save clears it once it is stored
+    f.tomaCredito(r);
+    if (r.grabado && mostrado)
+        f.notaDevolucion = Ventas::NotaDevolucion();
+    return mostrado;
+}
+
+void IntentosFormulario::DatosDevolucionProveedores()
+{
+    f.DatosDevolucionProveedores();
+}
+
+QString IntentosFormulario::EstadoRecepcion()
+{
+    const QString elegido = f.CmbEstado ? f.CmbEstado->currentText() : QString();
+    return gDB_Dll()
+        .DatosTabla(QStringLiteral("v_ta_status"), elegido, QStringLiteral("codigoestado"),
+                    QStringLiteral("descripcion"))
+        .textoNoNulo()
+        .trimmed();
+}
+
+bool IntentosFormulario::DatosValidos2()
+{
+    return f.DatosValidos2();
+}
+
+void IntentosFormulario::Pantalla(bool habilitar)
+{
+    if (f.FrmEnc)
+        f.FrmEnc->setEnabled(habilitar);
+    if (f.SSTab1)
+        f.SSTab1->setEnabled(habilitar);
+    if (f.UtilJix1) {
+        f.UtilJix1->Enabled(Valor(habilitar));
+        f.UtilJix1->GrabarEnabled(Valor(habilitar));
+        f.UtilJix1->CancelarEnabled(Valor(habilitar));
+    }
+}
+
+void IntentosFormulario::LblDetalle(const QString &t)
+{
+    if (f.lblDetalle)
+        f.lblDetalle->setText(t);
+}
+
+void IntentosFormulario::LblMsj(const QString &t, bool blanco)
+{
+    if (!f.LblMsj)
+        return;
+    f.LblMsj->setText(t);
+    f.LblMsj->setAutoFillBackground(true);
+    QPalette p = f.LblMsj->palette();
+    p.setColor(QPalette::Window, blanco ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xC0, 0xC0, 0xC0));
+    f.LblMsj->setPalette(p);
+}
+
+void IntentosFormulario::CierraBusquedaCodigo()
+{
+    f.CierraBusquedaCodigo();
+}
+
+void IntentosFormulario::EliminaRecargoTjt()
+{
+    if (f.totales)
+        f.totales->EliminaRecargoTjt(&f.area.MSFlexGrid3);
+}
+
+// The companion document's type, then its customer validated as typed, outside the whole-document
+// validation.
+void IntentosFormulario::CambiaTipo(const QString &item)
+{
+    const int i = int(f.estado.CmbTC.indexOf(item));
+    if (f.CmbTC && i >= 0 && i < f.CmbTC->count()) {
+        f.CmbTC->setCurrentIndex(i);
+        f.CmbTC_Click();
+    } else {
+        f.estado.SeleccionaTC(i);
+    }
+    f.estado.mValidacionFinal = false;
+}
+
+bool IntentosFormulario::CampoValida(const QString &dataField)
+{
+    const int i = f.estado.IndiceCampo(dataField);
+    bool valido = true;
+    if (i >= 0 && f.estado.seams.CampoValida)
+        valido = f.estado.seams.CampoValida(i);
+    f.mostrarCampos();
+    return valido;
+}
+
+// The companion's header; the invoice of a delivery note takes the note's lines again as stored,
+// each quantity entered again, and its totals from its header as the document reads it (the
+// document the save then stores is built after them: it carries the totals they give).
+bool IntentosFormulario::TomaCompanero(const Ventas::DocumentoVenta &c, const QString &lugarEntrega)
+{
+    const auto fija = [this](const char *dataField, const QString &t) {
+        const int i = f.estado.IndiceCampo(QLatin1String(dataField));
+        if (i >= 0)
+            f.estado.txtfields[std::size_t(i)].Text = t;
+    };
+    fija("AP_SUCURSAL", c.aplicado.sucursal);
+    fija("AP_NUMERO", c.aplicado.numero);
+    fija("AP_LETRA", c.aplicado.letra);
+    fija("CONCEPTO", c.encabezado.observaciones);
+    f.estado.lblTC = c.encabezado.tipoAplicado;
+    if (AyudasVentas::igualRecortado(c.encabezado.tipoAplicado, "RM")) {
+        AreaLineas &area = f.area;
+        f.cmn.InicializaGrids(&area.MSFlexGrid1, &area.MSFlexGrid2, &area.MSFlexGrid3, &area.txtEdit,
+                              &area.txtEdit2, &area.txtEdit3, medidorDeFuente(f.font()), f.estado.FNTC(),
+                              &f.MSFlexGrid4);
+        f.RestauraAnchosGrilla();
+        ClsCmnCptes::ArgumentosCarga a;
+        a.TC = QStringLiteral("RM");
+        a.SucNroLetra = c.aplicado.clave();
+        a.MSFlexGrid1 = &area.MSFlexGrid1;
+        a.MSFlexGrid2 = &area.MSFlexGrid2;
+        a.MSFlexGrid3 = &area.MSFlexGrid3;
+        a.CpteDestino = f.estado.FNTC();
+        f.cmn.AsignarDatosComprobante(a);
+        f.vistaLineas->sincronizar();
+        for (int fila = 1; fila < area.MSFlexGrid2.Rows(); ++fila) {
+            if (area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Codigo).trimmed().isEmpty())
+                continue;
+            if (!area.IngresaCeldaArticulo(fila, ColArticulo::Cantidad,
+                                           area.MSFlexGrid2.TextMatrix(fila, ColArticulo::Cantidad), true))
+                return false;
+        }
+        if (!f.totales)
+            f.totales = std::make_shared<clsTotales>();
+        const Ventas::DocumentoVenta d = Ventas::armaDocumentoVenta(f);
+        const QString condicion = d.cliente.condicionIva.trimmed();
+        // The engine totals the document's lines, as the document read them.
+        Ventas::LlamadaTotalizar l;
+        l.CondIVACliente = condicion;
+        l.Letra = ast::LetraComprobante(f.ajustesBlanco.mCondIvaEmpresa, condicion);
+        l.ExIvaServicios = d.encabezado.exentoServicios;
+        l.ExIvaArticulos = d.encabezado.exentoArticulos;
+        l.ExIvaOtros = d.encabezado.exentoOtros;
+        l.Proveedor = QStringLiteral("NOENVIADO");
+        l.SoloTotalizar = true;
+        l.IDPercIB = d.encabezado.percepcionIB;
+        l.IdPercIVA = d.encabezado.percepcionIva;
+        f.totales->Totalizar(Ventas::LineasTotalesDe(d), l.CondIVACliente, l.Letra, l.ExIvaServicios,
+                             l.ExIvaArticulos, l.ExIvaOtros, l.MuestraFormTotales, l.Proveedor,
+                             l.CondicionCpra, l.SoloTotalizar, l.IDPercIB, l.IdPercIVA, l.Totalmanual,
+                             l.TcCtrol, l.Sucursal, l.TotalizaTarjeta);
+    }
+    if (f.ramaCuenta && !lugarEntrega.isEmpty())
+        f.ramaCuenta->estado.mLugarEntrega = lugarEntrega;
+    return true;
+}
+
+int IntentosFormulario::LeeImprimir()
+{
+    return pulsado(f.TbarImpBotones[0]);
+}
+
+void IntentosFormulario::FijaImprimir(int valor)
+{
+    if (f.TbarImpBotones[0])
+        f.TbarImpBotones[0]->setChecked(valor == 1);
+}
+
+void IntentosFormulario::VerificaNPBloqueada()
+{
+    Ventas::AvisaBloqueoPedido(f.estado, false);
+}
+
+// The credit application: the count on the document and its vouchers, after the sale's commit.
+void IntentosFormulario::GeneraSolicitudCredito(int Cuotas, const QString &IdComprobante, const QString &TC)
+{
+    ModSolicitudCredito::GeneraSolicitudCredito(std::int16_t(Cuotas), IdComprobante, TC,
+                                                f.operadorGrabacion ? *f.operadorGrabacion
+                                                                    : Ventas::operadorSinFormulario());
+}
+
+// The print road the program gave what follows the commit.
+void IntentosFormulario::GeneraAuxiliarComprobante(const QString &TC, const QString &Sucursal,
+                                                   const QString &Numero, const QString &Letra, int Lineas)
+{
+    if (f.trasGrabar.servicios.GeneraAuxiliarComprobante)
+        f.trasGrabar.servicios.GeneraAuxiliarComprobante(TC, Sucursal, Numero, Letra, QStringLiteral("0"),
+                                                         Lineas);
+}
+
+void IntentosFormulario::ImprimirComprobante(const Ventas::ImpresionElectronica &imp)
+{
+    if (!f.trasGrabar.servicios.ImprimirComprobante)
+        return;
+    QStringList formulas;
+    QStringList extra = imp.Formulas;
+    f.trasGrabar.servicios.ImprimirComprobante(imp.TC, imp.SucNroLetra, QStringLiteral("0"), formulas, extra);
+}
+
+void IntentosFormulario::VerificaMail()
+{
+    const Ventas::EstadoVentas &estado = f.estado;
+    f.trasGrabar.TbarImp5 = pulsado(f.TbarImpBotones[4]);
+    Ventas::VerificaMail(f.trasGrabar,
+                         {texto(estado, "SUCURSAL"), texto(estado, "NUMERO"), texto(estado, "LETRA"),
+                          texto(estado, "cuenta"), texto(estado, "solicitante"), texto(estado, "FECHA")});
+}
+
+void IntentosFormulario::Inicializa()
+{
+    f.Inicializa();
+}
+
+void IntentosFormulario::Form_Unload()
+{
+    if (!f.m_descargado)
+        f.Form_Unload();
+}
+
+// The blank document of a point of sale with a default customer.
+std::optional<bool> IntentosFormulario::PuntoDeVenta()
+{
+    Ventas::EstadoVentas &estado = f.estado;
+    if (texto(estado, "Cuenta").trimmed().isEmpty() || !f.EsModoTrabajoTPV())
+        return std::nullopt;
+    f.BuscaCpteDefault();
+    if (estado.seams.DetalleAplicacion)
+        estado.seams.DetalleAplicacion();
+    const int cuenta = estado.IndiceCampo(QStringLiteral("CUENTA"));
+    if (cuenta >= 0) {
+        estado.mIndiceCampoActual = cuenta;
+        f.txtfields.at(std::size_t(cuenta))->setFocus();
+    }
+    for (const char *dataField : {"CUENTA", "DOMICILIO"}) {
+        const int i = estado.IndiceCampo(QLatin1String(dataField));
+        if (i >= 0 && estado.seams.CampoValida)
+            estado.seams.CampoValida(i);
+        f.mostrarCampos();
+    }
+    f.FocoEnTxtAux1();
+    return !estado.mHayError; // as the customer's validation left it
+}
+
+// The engine of the saved document goes; the form's routines find a fresh one, as their next use
+// would make it.
+void IntentosFormulario::LiberaTotales(Ventas::FormularioGrabar &)
+{
+    f.totales = std::make_shared<clsTotales>();
+    f.totales->Inicializa();
+}
+
+void IntentosFormulario::TbrCargaCpte_ButtonClick(int boton)
+{
+    if (f.menus)
+        f.menus->TbrCargaCpte(boton);
 }

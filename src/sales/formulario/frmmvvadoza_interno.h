@@ -30,7 +30,6 @@
 #include "sales/arranque/marco_ventas.h"
 #include "sales/arranque/opciones_carga.h"
 #include "sales/arranque/orden_tabulacion.h"
-#include "sales/comun/operador_grabacion.h"
 #include "sales/encabezado/comandos_encabezado.h"
 #include "sales/encabezado/condiciones_cliente.h"
 #include "sales/encabezado/detalle_aplicacion.h"
@@ -42,6 +41,7 @@
 #include "sales/escritura/asiento_mutuales.h"
 #include "sales/escritura/centros_costo_venta.h"
 #include "sales/escritura/grabacion_cpte.h"
+#include "sales/escritura/operador_grabacion.h"
 #include "sales/formulario/grabar_ventas.h"
 #include "sales/formulario/intentos_grabar.h"
 #include "sales/grabacion/devolucion_proveedores.h"
@@ -83,6 +83,7 @@ class BarraEstadoVentana;
 class BusquedaCodigo;
 class clsTotales;
 class FrmCpteXLote;
+class IntentosFormulario;
 class GrillaFlexVista;
 class QAbstractButton;
 class QAction;
@@ -625,9 +626,10 @@ public:
     bool mDiferenciaConAplicado = false; // some line's quantity differs from its quantity to apply
     // ---- The save command (frmmvvadoza_grabar.cpp) ----
     Ventas::EstadoGrabar grabacion; // pSistemaDeTransmisionMiPymeFCE, delivery zone and driver, ...
-    // Routines of the road, installed with the form (instalaServiciosGrabacion): the form's own
-    // where a caller left one unset.
-    Ventas::ServiciosGrabar serviciosGrabar;
+    // What the road asks of the form: its own (grabarPropio, made with the form by
+    // instalaServiciosGrabacion) unless a caller put another one here.
+    std::unique_ptr<Ventas::ServiciosGrabar> grabarPropio;
+    Ventas::ServiciosGrabar *serviciosGrabar = nullptr;
     // The command bar's "GRABAR" with the days of the sale condition: the save road. Every way out
     // leaves the command bar to re-enable itself.
     void Grabar(std::int16_t DiasCondicion);
@@ -638,7 +640,6 @@ public:
     // (serviciosGrabar), the attempts' (serviciosIntentos), the transaction's checks and writers
     // (serviciosGrabacion, serviciosArmado). The constructor calls it last.
     void instalaServiciosGrabacion();
-    void instalaServiciosIntentos();
     void instalaServiciosTransaccion();
     // Who answers the save's questions: the form's windows (operadorPropio) unless a caller put
     // another one here.
@@ -646,9 +647,11 @@ public:
     Ventas::OperadorGrabacion *operadorGrabacion = nullptr;
     // The attempts of the save command running now (Grabar), null between commands.
     Ventas::IntentosGrabar *intentosGrabar = nullptr;
-    // The save attempts' routines (the save's inputs, print road, credit application, reception
-    // status, restart, ...); unset ones take the form's own or do nothing (intentos_grabar.h).
-    Ventas::ServiciosIntentos serviciosIntentos;
+    // What the save attempts ask of the form (the save's inputs, print road, credit application,
+    // reception status, restart, ...): the form's own (intentosPropios, intentos_formulario.h)
+    // unless a caller put another one here.
+    std::unique_ptr<IntentosFormulario> intentosPropios;
+    Ventas::ServiciosIntentos *serviciosIntentos = nullptr;
     // The save transaction's checks and writers of other subsystems; unset ones take the form's
     // own checks; the accounting stage joins them at each save (frmmvvadoza_guardado.cpp).
     Ventas::ServiciosGrabacion serviciosGrabacion;
@@ -777,6 +780,8 @@ private:
     void conectarConsultas();
     friend class AnfitrionConsultasVentas;
     friend class MenuVadoza;
+    friend class IntentosFormulario;
+    friend class GrabarFormulario;
     std::unique_ptr<AnfitrionConsultasVentas> m_consultas;
     friend class AnfitrionPendientesVentas;
     friend class AnfitrionCargaVentas;

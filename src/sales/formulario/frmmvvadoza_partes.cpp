@@ -9,6 +9,7 @@
 #include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario/frmmvvadoza_totales.h"
+#include "sales/formulario/intentos_formulario.h"
 
 namespace Vadoza {
 
@@ -343,7 +344,9 @@ Grabacion grabacion(FrmMvVadoza &f)
             f.MostrarClaveAutorizacion,
             f.grabacion,
             f.serviciosGrabar,
+            *f.grabarPropio,
             f.serviciosIntentos,
+            *f.intentosPropios,
             f.serviciosGrabacion,
             f.InsertaEstado,
             f.operadorGrabacion,

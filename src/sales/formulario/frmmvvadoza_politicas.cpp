@@ -66,6 +66,7 @@ bool FrmMvVadoza::FiltroCptesVencidos()
     e.Cuenta = textoCampo(estado, "CUENTA");
     e.Vendedor = textoCampo(estado, "IDVENDEDOR");
     e.Condicion = textoCampo(estado, "IDCOND_CPRA_VTA");
+    e.operador = operadorGrabacion;
     // The setting and the server's date are read inside the filter's trap.
     bool r = false;
     Ventas::sinError([&] {

@@ -43,6 +43,7 @@
 #include "sales/escritura/tras_grabar.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/formulario/frmmvvadoza_pendientes.h"
+#include "sales/formulario/intentos_formulario.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/celdas_precios.h"
 #include "sales/lineas/linea_articulo.h"
@@ -121,8 +122,6 @@ QStringList FrmMvVadoza::serviciosSinLlenar(bool sustitutos)
         agrega(faltan, "PasosBarra", comandos->pasos, sustitutos);
     if (menus)
         agrega(faltan, "MenuVadoza::Servicios", menus->servicios, sustitutos);
-    agrega(faltan, "ServiciosGrabar", serviciosGrabar, sustitutos);
-    agrega(faltan, "ServiciosIntentos", serviciosIntentos, sustitutos);
     agrega(faltan, "ServiciosArmado", serviciosArmado, sustitutos);
     // The accounting stage and the reconciliation lock join the transaction's set at each save.
     QStringList transaccion = sinLlenar(serviciosGrabacion, sustitutos);
@@ -360,11 +359,6 @@ void FrmMvVadoza::llenarServicios()
             return saldo(cuenta, vendedor);
         };
     sinSubsistema(serviciosCredito.ObtieneSaldoCuenta, Moneda());
-    // The credit application of a sale on the credit-application card account, on screen.
-    if (!serviciosIntentos.ImprimeInforme)
-        serviciosIntentos.ImprimeInforme = [](const Ventas::InformeSolicitudCredito &i) {
-            Reportes::ImprimeSolicitudCredito(i.TC, i.IdComprobante, i.Informe);
-        };
     if (menus) {
         // «Abrir Cajon»: its report on the receipt printer opens the drawer.
         if (!menus->servicios.ImprimeInforme)
@@ -376,22 +370,9 @@ void FrmMvVadoza::llenarServicios()
                 };
         sinSubsistema(menus->servicios.ObtieneSaldoCuenta, 0.0);
     }
-    // The received vouchers' desk starts again after each save.
-    if (!serviciosIntentos.CargarBonosNC)
-        serviciosIntentos.CargarBonosNC = [this] { CargarNCBonos(); };
+    // The received vouchers' desk starts again after each save (IntentosFormulario::CargarBonosNC).
     if (!serviciosCarga.CargarBonosRecepcionados)
         serviciosCarga.CargarBonosRecepcionados = [this] { CargarNCBonos(); };
-    // The totals dialog of a sale with payments stays loaded for the save (it reads the payment
-    // lines): the save's end unloads it, errors ignored, and the engine drops it.
-    if (!serviciosIntentos.DescargarFormTotales)
-        serviciosIntentos.DescargarFormTotales = [this] {
-            if (!totales || !totales->FrmMvVTotales)
-                return;
-            const std::shared_ptr<DialogoTotales> dialogo = std::move(totales->FrmMvVTotales);
-            ModGlobal::Trampa::silenciosa(QStringLiteral("DescargarFormTotales")).paso([&] {
-                dialogo->Unload();
-            });
-        };
 
     // The article card window: nothing to prepare again.
     sinSubsistema(InicializaDatosImagen);
@@ -437,4 +418,26 @@ void FrmMvVadoza::llenarServicios()
         t.ImprimeCuponesDescuento = &ModPuntos::ImprimeCuponesDescuento;
     if (!t.ActualizaPreciosInsumos)
         t.ActualizaPreciosInsumos = &ModConstructora::ActualizaPreciosInsumos;
+}
+
+// The credit application of a sale on the credit-application card account, on screen.
+void IntentosFormulario::ImprimeInforme(const Ventas::InformeSolicitudCredito &i)
+{
+    Reportes::ImprimeSolicitudCredito(i.TC, i.IdComprobante, i.Informe);
+}
+
+// The received vouchers' desk starts again after each save.
+void IntentosFormulario::CargarBonosNC()
+{
+    f.CargarNCBonos();
+}
+
+// The totals dialog of a sale with payments stays loaded for the save (it reads the payment lines):
+// the save's end unloads it, errors ignored, and the engine drops it.
+void IntentosFormulario::DescargarFormTotales()
+{
+    if (!f.totales || !f.totales->FrmMvVTotales)
+        return;
+    const std::shared_ptr<DialogoTotales> dialogo = std::move(f.totales->FrmMvVTotales);
+    ModGlobal::Trampa::silenciosa(QStringLiteral("DescargarFormTotales")).paso([&] { dialogo->Unload(); });
 }

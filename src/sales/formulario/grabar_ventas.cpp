@@ -2,7 +2,7 @@
 
 #include "sales/formulario/grabar_ventas.h"
 
-#include "sales/comun/operador_grabacion.h"
+#include "sales/escritura/operador_grabacion.h"
 
 #include "db/db_dll.h"
 #include "document/numeracion/ast.h"
@@ -86,9 +86,20 @@ void ComandoGrabar::fijaCampo(const char *dataField, const QString &texto)
         fo.f.txtfields[std::size_t(i)].Text = texto;
 }
 
+Moneda ServiciosGrabar::ObtieneCotizacion(QString &moneda, QString &fecha, const QString &aplicado,
+                                          bool *sinFila)
+{
+    return ModGlobal::CotizacionDelComprobante(moneda, fecha, aplicado, sinFila);
+}
+
+void ServiciosGrabar::GrabaDfg(const QString &clave, const QString &valor)
+{
+    ModGlobal::GrabaDfg(clave, Valor(valor));
+}
+
 QString ComandoGrabar::cfg(const QString &clave) const
 {
-    return s.cfg ? s.cfg(clave) : ModGlobal::Cfg(clave);
+    return s.Ajuste(clave);
 }
 
 QString ComandoGrabar::TipoBase() const
@@ -115,8 +126,7 @@ clsTotales &ComandoGrabar::Totales()
 
 void ComandoGrabar::eliminaRecargo()
 {
-    if (s.EliminaRecargo)
-        s.EliminaRecargo();
+    s.EliminaRecargo();
 }
 
 void ComandoGrabar::Grabar()
@@ -153,8 +163,7 @@ void ComandoGrabar::Grabar()
 // 1. The user's column widths kept, no authorisation pending, the delivery place at 200.
 void ComandoGrabar::GuardaAnchosYLugar()
 {
-    if (s.GuardaAnchosGrilla)
-        s.GuardaAnchosGrilla();
+    s.GuardaAnchosGrilla();
     fo.doc.mCodigosAutorizacion.clear();
     if (fo.mLugarEntrega)
         *fo.mLugarEntrega = ToziJix2::AjustaLargo(*fo.mLugarEntrega, 200);
@@ -207,7 +216,7 @@ SalidaPaso ComandoGrabar::DatosEntrega()
     const bool tipoRemitoT = igualRecortado(CodigoDeItem(fo.f.TextoTC()), "RM-T");
     const bool reparto =
         (fo.ChkRepartoVisible && fo.ChkReparto == 1 && !fo.doc.mRepartoPorRemito) || m_pideLugarEntrega;
-    if (!tipoRemitoT && !(reparto && s.HayArticulos && s.HayArticulos()))
+    if (!tipoRemitoT && !(reparto && s.HayArticulos()))
         return SalidaPaso::Sigue;
 
     if (!fo.g.datosReparto)
@@ -276,10 +285,7 @@ SalidaPaso ComandoGrabar::DatosEntrega()
                                QStringLiteral("Aviso al operador"));
             return SalidaPaso::Deja;
         }
-        if (s.GrabaDfg)
-            s.GrabaDfg(QStringLiteral("ChoferRepartoDefault"), fo.g.mChofer.trimmed());
-        else
-            ModGlobal::GrabaDfg(QStringLiteral("ChoferRepartoDefault"), Valor(fo.g.mChofer.trimmed()));
+        s.GrabaDfg(QStringLiteral("ChoferRepartoDefault"), fo.g.mChofer.trimmed());
     }
     if (fo.mLugarEntrega)
         *fo.mLugarEntrega = ToziJix2::AjustaLargo(t[FrmDatosReparto::Lugar1], 100) +
@@ -327,22 +333,16 @@ SalidaPaso ComandoGrabar::AvisoMoneda()
     {
         QString codigo = QString::number(m.ListIndex + 1), fecha = campo("Fecha");
         bool sinFila = false;
-        Moneda cotizacion;
-        if (s.ObtieneCotizacion)
-            cotizacion = s.ObtieneCotizacion(codigo, fecha);
-        else
-            cotizacion = ModGlobal::CotizacionDelComprobante(
-                codigo, fecha,
-                unoDeRecortado(TipoBase(), {"NC", "ND", "NCFP", "NDFP"}) ? mClaveAplicado : QString(),
-                &sinFila);
+        const Moneda cotizacion = s.ObtieneCotizacion(
+            codigo, fecha,
+            unoDeRecortado(TipoBase(), {"NC", "ND", "NCFP", "NDFP"}) ? mClaveAplicado : QString(), &sinFila);
         if (ModGlobal::FaltaCotizacion(codigo, cotizacion, sinFila)) {
             Operador().Mensaje(AvisoSinCotizacion(codigo, moneda, fecha), vbOKOnly + vbInformation,
                                QStringLiteral("Aviso al operador"));
             return SalidaPaso::Deja;
         }
     }
-    if (s.CargaMonedaCotizacion)
-        s.CargaMonedaCotizacion();
+    s.CargaMonedaCotizacion();
     if (!unoDeRecortado(TipoBase(), {"FC", "NC", "NCFP", "ND"}))
         return SalidaPaso::Sigue;
     Operador().Mensaje(QStringLiteral("Los Totales estan expresados en la moneda ") + moneda +
@@ -370,21 +370,19 @@ SalidaPaso ComandoGrabar::ValidaDocumento()
 {
     fo.f.mValidacionFinal = true;
     fo.g.mRecordarCliente = true;
-    if (s.DatosValidos && !s.DatosValidos())
+    if (!s.DatosValidos())
         return SalidaPaso::Cola;
     return SalidaPaso::Sigue;
 }
 
 void ComandoGrabar::FinalizacionNP()
 {
-    if (s.DecideFinalizaNP)
-        s.DecideFinalizaNP(*this);
+    s.DecideFinalizaNP(*this);
 }
 
 void ComandoGrabar::CaptionFormulario()
 {
-    if (s.CaptionFormulario)
-        s.CaptionFormulario();
+    s.CaptionFormulario();
 }
 
 // 12. Opened only to authorise an order note: it is closed at the common tail.
@@ -417,18 +415,14 @@ SalidaPaso ComandoGrabar::TotalesYDialogo()
     t.MPorcRecargo = LeeImporte(campo("PorcRecargo")).aDouble();
     if (fo.doc.mAlicIvaCpteOrigen > 0 && fo.doc.mEsCuentaProveedor)
         t.gAlicIVA = fo.doc.mAlicIvaCpteOrigen;
-    if (fo.f.TextoTC().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive) &&
-        s.CalculaComisionConsignacion)
+    if (fo.f.TextoTC().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive))
         s.CalculaComisionConsignacion();
     if (monedaExtranjera()) {
         QString moneda = QString::number(fo.f.CmbMoneda.ListIndex + 1);
         QString fecha = campo("Fecha");
-        t.mCotizacion =
-            s.ObtieneCotizacion
-                ? s.ObtieneCotizacion(moneda, fecha)
-                : ModGlobal::CotizacionDelComprobante(
-                      moneda, fecha,
-                      unoDeRecortado(TipoBase(), {"NC", "ND", "NCFP", "NDFP"}) ? mClaveAplicado : QString());
+        t.mCotizacion = s.ObtieneCotizacion(
+            moneda, fecha,
+            unoDeRecortado(TipoBase(), {"NC", "ND", "NCFP", "NDFP"}) ? mClaveAplicado : QString(), nullptr);
     } else {
         t.mCotizacion = Moneda::desdeCrudo(Moneda::Escala);
     }
@@ -472,7 +466,7 @@ SalidaPaso ComandoGrabar::ControlPagos()
     }
     const Moneda C = t.mTotalCobrado;
     const Moneda S = C + LeeImporte(t.mTotalCreditos);
-    const bool modoTPV = s.EsModoTrabajoTPV && s.EsModoTrabajoTPV();
+    const bool modoTPV = s.EsModoTrabajoTPV();
     const QString mensajeTK =
         QStringLiteral("Los comprobantes TK deben ser cancelados de Contado, cambie la condicion de venta a "
                        "Contado y vuelva a "
@@ -551,8 +545,8 @@ SalidaPaso ComandoGrabar::MaximoFiscal()
 // 15 to 24: the save attempts and what follows a save.
 SalidaPaso ComandoGrabar::IntentosDeGrabacion()
 {
-    if (s.Intentos) {
-        const ResultadoIntentos r = s.Intentos(*this);
+    if (const std::optional<ResultadoIntentos> intentos = s.Intentos(*this)) {
+        const ResultadoIntentos &r = *intentos;
         if (r.hayError)
             fo.f.mHayError = *r.hayError;
         if (r.terminaValidacion)
@@ -572,8 +566,7 @@ void ComandoGrabar::ColaComun()
 {
     fo.f.mValidacionFinal = false;
     fo.g.mRecordarCliente = false;
-    if (s.ColaComun)
-        s.ColaComun(*this);
+    s.ColaComun(*this);
 }
 
 } // namespace Ventas

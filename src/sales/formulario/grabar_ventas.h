@@ -109,36 +109,51 @@ struct ResultadoIntentos {
     bool terminaValidacion = false;
 };
 
-// Routines of the form and of other subsystems. Unset ones do what is written beside them.
-struct ServiciosGrabar {
-    LectorAjuste cfg;                            // unset: ModGlobal::Cfg
-    std::function<void()> GuardaAnchosGrilla;    // unset: nothing
-    std::function<bool()> HayArticulos;          // unset: no article line
-    std::function<void()> CargaMonedaCotizacion; // unset: nothing
-    std::function<bool()> DatosValidos;          // unset: the document is valid
-    std::function<bool()> EsModoTrabajoTPV;      // unset: false
-    std::function<void()> CalculaComisionConsignacion;
-    std::function<void()> EliminaRecargo;
-    // ModGlobal::ObtieneCotizacion; unset: that one.
-    std::function<Moneda(QString &moneda, QString &fecha)> ObtieneCotizacion;
-    // ModGlobal::GrabaDfg of a "DATOS" key, trimmed; unset: that one.
-    std::function<void(const QString &clave, const QString &valor)> GrabaDfg;
-    // Steps 10 and 11: the order-note finalisation decision and the form caption; unset: nothing.
-    std::function<void(ComandoGrabar &cmd)> DecideFinalizaNP;
-    std::function<void()> CaptionFormulario;
+// What the save command asks of the form that runs it, by its steps. The sales form is the one
+// implementation (GrabarFormulario, sales/formulario/frmmvvadoza_grabar.cpp); tests implement it
+// with scripted answers (tests/sales/grabar_prueba.h). The two with a body are the program's own
+// routines, which a test may replace.
+//
+//   class MiFormulario : public Ventas::ServiciosGrabar {
+//       bool DatosValidos() override { return validacion.DatosValidos(); }
+//       ...
+//   };
+//   MiFormulario formulario;
+//   Ventas::ComandoGrabar(fo, formulario, 30).Grabar();
+class ServiciosGrabar {
+public:
+    virtual ~ServiciosGrabar() = default;
+
+    // A setting of the program: ModGlobal::Cfg or the form's reader.
+    virtual QString Ajuste(const QString &clave) = 0;
+    virtual void GuardaAnchosGrilla() = 0; // the grids' column widths kept
+    virtual bool HayArticulos() = 0;       // the document has an article line
+    virtual void CargaMonedaCotizacion() = 0;
+    // The whole-document validation; false ends the command at the common tail.
+    virtual bool DatosValidos() = 0;
+    virtual bool EsModoTrabajoTPV() = 0;
+    // The consignment commission of an invoice on behalf of a third party.
+    virtual void CalculaComisionConsignacion() = 0;
+    // The card surcharge line out of a document the save refused, and the footer's total without it.
+    virtual void EliminaRecargo() = 0;
+    // ModGlobal::CotizacionDelComprobante: the rate of the currency on the date, the applied
+    // document's for a note (`aplicado`); sinFila, when given, tells that no rate row was found.
+    virtual Moneda ObtieneCotizacion(QString &moneda, QString &fecha, const QString &aplicado, bool *sinFila);
+    // ModGlobal::GrabaDfg of a "DATOS" key, trimmed.
+    virtual void GrabaDfg(const QString &clave, const QString &valor);
+    // Steps 10 and 11: the order-note finalisation decision and the form caption.
+    virtual void DecideFinalizaNP(ComandoGrabar &cmd) = 0;
+    virtual void CaptionFormulario() = 0;
     // Steps 15 to 24: the supplier-return note, the save attempts with their numbering (each
     // attempt begins with the duplicate-number guard and the reception state, then calls
     // cmd.MaximoFiscal()), the save block, the companion document and what follows a save
-    // (IntentosGrabar, intentos_grabar.h). Unset: the fiscal maximum, then "Opcion no
-    // Implementada!" and mHayError (nothing is saved).
-    std::function<ResultadoIntentos(ComandoGrabar &cmd)> Intentos;
+    // (IntentosGrabar, intentos_grabar.h). None when the form has no attempts to run: the fiscal
+    // maximum, then "Opcion no Implementada!" and mHayError (nothing is saved).
+    virtual std::optional<ResultadoIntentos> Intentos(ComandoGrabar &cmd) = 0;
     // Step 25 beyond what the command itself resets (the totals dialog released, closing or going
-    // on by mode); unset: nothing.
-    std::function<void(ComandoGrabar &cmd)> ColaComun;
+    // on by mode).
+    virtual void ColaComun(ComandoGrabar &cmd) = 0;
 };
-KD_SERVICIOS(ServiciosGrabar, GuardaAnchosGrilla, HayArticulos, CargaMonedaCotizacion, DatosValidos,
-             EsModoTrabajoTPV, CalculaComisionConsignacion, EliminaRecargo, DecideFinalizaNP,
-             CaptionFormulario, Intentos, ColaComun)
 
 class ComandoGrabar {
 public:

@@ -8,9 +8,9 @@
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
 #include "sales/comun/ayudas_ventas.h"
-#include "sales/comun/operador_grabacion.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/numeracion_ventas.h"
+#include "sales/escritura/operador_grabacion.h"
 #include "sales/grabacion/documentos_derivados.h"
 #include "startup/carga_configuracion.h"
 #include "startup/configuracion.h"
@@ -126,7 +126,7 @@ QString LineaReinicio(const QString &gLineaDeComando)
 
 QString IntentosGrabar::cfg(const QString &clave) const
 {
-    return s.cfg ? s.cfg(clave) : ModGlobal::Cfg(clave);
+    return s.Ajuste(clave);
 }
 
 QString IntentosGrabar::tipo() const
@@ -148,22 +148,13 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
 {
     // The screen is locked for the save and unlocked whatever happens in it.
     struct Pantalla {
-        const std::function<void(bool)> &fijar;
-        explicit Pantalla(const std::function<void(bool)> &p) : fijar(p)
-        {
-            if (fijar)
-                fijar(false);
-        }
-        ~Pantalla()
-        {
-            if (fijar)
-                fijar(true);
-        }
-    } pantalla(s.Pantalla);
+        ServiciosIntentos &s;
+        explicit Pantalla(ServiciosIntentos &servicios) : s(servicios) { s.Pantalla(false); }
+        ~Pantalla() { s.Pantalla(true); }
+    } pantalla(s);
 
-    correr(s.CierraBusquedaCodigo);
-    if (s.lblDetalle)
-        s.lblDetalle(QStringLiteral("Actualizando base de datos... "));
+    s.CierraBusquedaCodigo();
+    s.LblDetalle(QStringLiteral("Actualizando base de datos... "));
 
     OperadorGrabacion &operador = cmd.Operador();
     // The document as the operator saved it, or as what changed since made it; with final prices,
@@ -173,7 +164,7 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
         const PedidoDocumento pedido = renumerado      ? PedidoDocumento::Renumerado
                                        : m_acompanante ? PedidoDocumento::Acompanante
                                                        : PedidoDocumento::Grabar;
-        std::shared_ptr<EntradasGrabacion> en = s.Documento ? s.Documento(pedido, mEstadoRecepcion) : nullptr;
+        std::shared_ptr<EntradasGrabacion> en = s.Documento(pedido, mEstadoRecepcion);
         if (en && renumerado && m_numeroRenumerado)
             en->g.documento.numero = *m_numeroRenumerado;
         if (en && e.mPreciosFinales) {
@@ -184,12 +175,11 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
         return en;
     };
 
-    if (s.LblMsj)
-        s.LblMsj(QStringLiteral("Actualizando Servidor.."), true);
+    s.LblMsj(QStringLiteral("Actualizando Servidor.."), true);
     bool renumerar = false;
     // A value the field validation refuses, typed or loaded past it: told with the field's message
     // before the document is built, and nothing is saved.
-    const QString invalido = s.ValorDeCampoInvalido ? s.ValorDeCampoInvalido() : QString();
+    const QString invalido = s.ValorDeCampoInvalido();
     if (!invalido.isEmpty()) {
         operador.Mensaje(invalido, vbCritical + vbOKOnly, QStringLiteral("Aviso al operador"));
         mHayError = true;
@@ -205,16 +195,11 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
             g.servicios.mostrarFiltroOCPend = [&operador](FiltroOCPend &filtro) {
                 operador.ComprobanteAplicado(filtro);
             };
-        const ResultadoGrabacion r = [&] {
-            if (!s.Transaccion)
-                return GrabaVenta(g);
-            s.Transaccion(g);
-            return ResultadoDe(g);
-        }();
+        const ResultadoGrabacion r = s.Transaccion(g);
         if (r.numeroTomado)
             m_guardado->numero = r.numero; // as the form shows it from now on
         mHayError = !r.grabado;
-        if (s.TrasTransaccion && !s.TrasTransaccion(r))
+        if (!s.TrasTransaccion(r))
             mHayError = true;
         renumerar = r.renumerar;
         // Stored under another number than the one shown (the allocation under the books' lock): the
@@ -228,20 +213,15 @@ bool IntentosGrabar::BloqueGrabacion(ComandoGrabar &cmd)
                          vbCritical, QStringLiteral("Atención"));
         mHayError = true;
     }
-    if (s.LblMsj)
-        s.LblMsj(QStringLiteral(".."), false);
+    s.LblMsj(QStringLiteral(".."), false);
 
-    if (s.lblDetalle)
-        s.lblDetalle(QString());
+    s.LblDetalle(QString());
     return renumerar && mHayError;
 }
 
 void IntentosGrabar::liberaTotales(FormularioGrabar &fo)
 {
-    if (s.LiberaTotales)
-        s.LiberaTotales();
-    else
-        fo.totales.reset();
+    s.LiberaTotales(fo);
 }
 
 void IntentosGrabar::renumera(ComandoGrabar &cmd)
@@ -265,7 +245,7 @@ ResultadoIntentos IntentosGrabar::Intentos(ComandoGrabar &cmd)
     m_guardado.reset(); // the run's type until a block builds its document
     // 15. The pending supplier credit note of a return.
     if (e.mDevolucionProveedores)
-        correr(s.DatosDevolucionProveedores);
+        s.DatosDevolucionProveedores();
 
     for (;;) {
         // 16. Too many numbers taken by others.
@@ -278,13 +258,13 @@ ResultadoIntentos IntentosGrabar::Intentos(ComandoGrabar &cmd)
         }
         // 17. A reception's status: looked up now, stored by the save under its own number.
         mEstadoRecepcion.clear();
-        if (igualRecortado(tipo(), "REC") && s.EstadoRecepcion)
+        if (igualRecortado(tipo(), "REC"))
             mEstadoRecepcion = s.EstadoRecepcion().trimmed();
         // 18. The fiscal maximum.
         if (cmd.MaximoFiscal() == SalidaPaso::Deja)
             return {SalidaPaso::Deja, std::nullopt, false}; // the step set the outcome
         // 19. Forced prices and discounts.
-        if (s.DatosValidos2 && !s.DatosValidos2()) {
+        if (!s.DatosValidos2()) {
             mHayError = true;
             fo.g.mRecordarCliente = false;
             if (e.mProcesando)
@@ -307,11 +287,11 @@ ResultadoIntentos IntentosGrabar::Intentos(ComandoGrabar &cmd)
                 *e.pAceptar = true;
             if (e.pCancelar)
                 *e.pCancelar = false;
-            correr(s.Form_Unload);
+            s.Form_Unload();
         }
         // 23. A failed save: the card surcharge rows out, the engine released, the tail.
         if (mHayError) {
-            correr(s.EliminaRecargoTjt);
+            s.EliminaRecargoTjt();
             liberaTotales(fo);
             return resultado(SalidaPaso::Cola);
         }
@@ -359,10 +339,9 @@ bool IntentosGrabar::cpteAsociado(ComandoGrabar &cmd, const DocumentoVenta &comp
         return false;
     };
 
-    const int imprimir = s.LeeImprimir ? s.LeeImprimir() : 0;
-    if (s.CambiaTipo)
-        s.CambiaTipo(companero.encabezado.textoTipo);
-    if (s.CampoValida) {
+    const int imprimir = s.LeeImprimir();
+    s.CambiaTipo(companero.encabezado.textoTipo);
+    {
         // The form's validation leaves its verdict as the outcome (the first document is saved).
         const bool valido = s.CampoValida(QStringLiteral("CUENTA"));
         mHayError = !valido;
@@ -371,15 +350,14 @@ bool IntentosGrabar::cpteAsociado(ComandoGrabar &cmd, const DocumentoVenta &comp
     }
     // The carrier of a delivery note stored under the key, as the delivery place.
     const QString lugar = TransporteDelRemito(K);
-    if (s.TomaCompanero && !s.TomaCompanero(companero, lugar))
+    if (!s.TomaCompanero(companero, lugar))
         return rechazo();
     // No payments for the companion document.
     cmd.mVentaContado = false;
     clsTotales &t = cmd.Totales();
     t.mTotalCobrado = Moneda();
     t.mTienePagos = false;
-    if (s.FijaImprimir)
-        s.FijaImprimir(imprimir);
+    s.FijaImprimir(imprimir);
 
     if (e.mGrabandoCpteGenerado)
         *e.mGrabandoCpteGenerado = true;
@@ -399,33 +377,27 @@ SalidaPaso IntentosGrabar::seguimiento(ComandoGrabar &cmd)
 
     // 1. A saved order note may have been locked.
     if (igualRecortado(tipo, "NP") && !mHayError)
-        correr(s.VerificaNPBloqueada);
+        s.VerificaNPBloqueada();
     // 2. A credit application: registered and printed on screen.
     if (e.mEsSolicitudCredito && *e.mEsSolicitudCredito) {
         const QString id = clave();
-        if (s.GeneraSolicitudCredito)
-            s.GeneraSolicitudCredito(e.mCuotasSolicitudCredito ? *e.mCuotasSolicitudCredito : 0, id, tipo);
-        if (s.GeneraAuxiliarComprobante)
-            s.GeneraAuxiliarComprobante(tipo, numero.sucursal, numero.numero, numero.letra, 1);
-        if (s.ImprimeInforme) {
-            InformeSolicitudCredito informe;
-            informe.TC = tipo;
-            informe.IdComprobante = id;
-            s.ImprimeInforme(informe);
-        }
+        s.GeneraSolicitudCredito(e.mCuotasSolicitudCredito ? *e.mCuotasSolicitudCredito : 0, id, tipo);
+        s.GeneraAuxiliarComprobante(tipo, numero.sucursal, numero.numero, numero.letra, 1);
+        InformeSolicitudCredito informe;
+        informe.TC = tipo;
+        informe.IdComprobante = id;
+        s.ImprimeInforme(informe);
     }
     // 3. An electronic document is printed here (the save prints the others).
     if (e.mModoFacturaElectronica || gEsCpteElectronico) {
         const QString id = clave();
-        if (s.LeeImprimir && s.LeeImprimir() == 1) {
+        if (s.LeeImprimir() == 1) {
             int lineas = int(ToziJix2::TextoAEntero(cfg(QStringLiteral("LineasSeparacionCapitulos"))));
             if (lineas == 0)
                 lineas = 3;
-            if (s.lblDetalle)
-                s.lblDetalle(QStringLiteral("Comienzo Rutina Impresion de Comprobante"));
-            if (s.GeneraAuxiliarComprobante)
-                s.GeneraAuxiliarComprobante(tipo, id.left(4), id.mid(4, 8), id.mid(12, 1), lineas);
-            if (s.ImprimirComprobante) {
+            s.LblDetalle(QStringLiteral("Comienzo Rutina Impresion de Comprobante"));
+            s.GeneraAuxiliarComprobante(tipo, id.left(4), id.mid(4, 8), id.mid(12, 1), lineas);
+            {
                 ImpresionElectronica imp;
                 imp.TC = tipo;
                 imp.SucNroLetra = id;
@@ -436,16 +408,15 @@ SalidaPaso IntentosGrabar::seguimiento(ComandoGrabar &cmd)
                 imp.Formulas = QStringList{QString()};
                 s.ImprimirComprobante(imp);
             }
-            if (s.lblDetalle)
-                s.lblDetalle(QStringLiteral("Finalizando Impresion de Comprobante"));
+            s.LblDetalle(QStringLiteral("Finalizando Impresion de Comprobante"));
         }
     }
     // 4. E-mail.
-    correr(s.VerificaMail);
+    s.VerificaMail();
     // 5. Automatic mode: the form closes.
     if (e.gModoAutomatico) {
-        correr(s.Inicializa);
-        correr(s.Form_Unload);
+        s.Inicializa();
+        s.Form_Unload();
         mDespues.ocultar = true;
         mDespues.habilitaBarra = true;
         if (e.mProcesando)
@@ -457,19 +428,18 @@ SalidaPaso IntentosGrabar::seguimiento(ComandoGrabar &cmd)
         if (!mHayError)
             cmd.Operador().Grabado(
                 AvisoComprobanteGrabado(textoTipo(), numero.sucursal, numero.numero, numero.letra));
-        correr(s.Inicializa);
+        s.Inicializa();
     }
     // 7. Point of sale with a default customer.
-    if (s.PuntoDeVenta)
-        if (const std::optional<bool> valido = s.PuntoDeVenta())
-            mHayError = !*valido;
+    if (const std::optional<bool> valido = s.PuntoDeVenta())
+        mHayError = !*valido;
     // 8. The restart after LimiteMemFac documents.
     ++fo.g.mDocumentosGrabados;
     if (fo.g.mDocumentosGrabados == e.LimiteMemFac) {
         mDespues.programa = ToziJix2::CarpetaConBarra(ModGlobal::CarpetaPrograma()) +
                             QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
         mDespues.argumentos = QStringList{LineaReinicio(e.gLineaDeComando)};
-        correr(s.Form_Unload);
+        s.Form_Unload();
     }
     // 9. The engine released.
     liberaTotales(fo);
@@ -479,26 +449,24 @@ SalidaPaso IntentosGrabar::seguimiento(ComandoGrabar &cmd)
 void IntentosGrabar::ColaComun(ComandoGrabar &cmd)
 {
     // The command's outcome as it stands at each point (the validation of a customer sets it).
-    correr(s.DescargarFormTotales);
+    s.DescargarFormTotales();
     if (e.mNCBonos && !cmd.HayError())
-        correr(s.CargarBonosNC);
+        s.CargarBonosNC();
     if (e.gDebitosPorLote && e.mCuentasDebitosPendientes.isEmpty())
-        correr(s.Form_Unload);
+        s.Form_Unload();
     const QString tipo = cmd.TipoBase();
     if ((igualRecortado(tipo, "FP") || igualRecortado(tipo, "FC")) && igualRecortado(lblTCInicial, "NP") &&
         !e.NPP_Cliente.isEmpty() && !e.NPP_IDCpte.isEmpty()) {
         cmd.fijaCampo("CUENTA", e.NPP_Cliente);
-        if (s.CampoValida)
-            s.CampoValida(QStringLiteral("CUENTA"));
-        if (s.TbrCargaCpte_ButtonClick)
-            s.TbrCargaCpte_ButtonClick(4);
+        s.CampoValida(QStringLiteral("CUENTA"));
+        s.TbrCargaCpte_ButtonClick(4);
     }
     if (!cmd.HayError() && e.gAutorizacionNP) {
         if (e.pAceptar)
             *e.pAceptar = true;
         if (e.pCancelar)
             *e.pCancelar = false;
-        correr(s.Form_Unload);
+        s.Form_Unload();
         return;
     }
     if (cmd.HayError() && e.gModoAutomatico) {
@@ -507,7 +475,7 @@ void IntentosGrabar::ColaComun(ComandoGrabar &cmd)
             *e.pAceptar = false;
         if (e.pCancelar)
             *e.pCancelar = false;
-        correr(s.Form_Unload);
+        s.Form_Unload();
         mDespues.ocultar = true;
         mDespues.habilitaBarra = true;
         if (e.mProcesando)

@@ -11,12 +11,11 @@
 //
 //   Ventas::EstadoIntentos e;                 // the form's flags, filled for each run
 //   e.pAceptar = &pAceptar; e.mPreciosFinales = ajustes.mPreciosFinales; ...
-//   Ventas::ServiciosIntentos si;             // the form's routines, installed once
-//   si.Documento = [&](Ventas::PedidoDocumento, const QString &r) { return form.entradas(r); };
-//   Ventas::IntentosGrabar intentos(e, si);   // each block: Ventas::GrabaVenta on si.Documento's
-//   serviciosGrabar.Intentos = [&](Ventas::ComandoGrabar &cmd) { return intentos.Intentos(cmd); };
-//   // the result's outcome is the save's own (intentos.mHayError); the command takes it into the form
-//   serviciosGrabar.ColaComun = [&] { intentos.ColaComun(); };
+//   IntentosFormulario si(form);              // the form's routines (Ventas::ServiciosIntentos)
+//   Ventas::IntentosGrabar intentos(e, si);   // each block: si.Transaccion on si.Documento's
+//   // ServiciosGrabar::Intentos of the form: return intentos.Intentos(cmd); the result's outcome is
+//   // the save's own (intentos.mHayError), the command takes it into the form
+//   // ServiciosGrabar::ColaComun of the form: intentos.ColaComun(cmd);
 //
 // The restart starts the program without a shell and never hands it the password; a report of the
 // credit application is given its filter as values, never as formula text.
@@ -132,88 +131,105 @@ struct TrasComando {
 // key), the companion document the form took, or the document under the number a renumbering gave.
 enum class PedidoDocumento { Grabar, Acompanante, Renumerado };
 
-// The routines of the form and of other subsystems the steps call. An unset one does nothing (a
-// check passes), except where said.
-struct ServiciosIntentos {
-    LectorAjuste cfg; // unset: ModGlobal::Cfg
+// What the save attempts ask of the form that runs them, by its steps: the document of each save
+// block and what the form keeps of its result, the save block's screen, the companion document, what
+// follows a successful save and the common tail. The sales form is the one implementation
+// (IntentosFormulario, sales/formulario/frmmvvadoza_guardado.cpp); tests implement it with scripted
+// answers (tests/sales/intentos_prueba.h).
+//
+//   class MiFormulario : public Ventas::ServiciosIntentos {
+//       std::shared_ptr<Ventas::EntradasGrabacion> Documento(Ventas::PedidoDocumento,
+//                                                            const QString &recepcion) override
+//       { return entradas(recepcion); }
+//       ...
+//   };
+//   MiFormulario formulario;
+//   Ventas::IntentosGrabar intentos(estado, formulario);
+class ServiciosIntentos {
+public:
+    virtual ~ServiciosIntentos() = default;
+
+    // A setting of the program ("LineasSeparacionCapitulos", ...): ModGlobal::Cfg or the form's reader.
+    virtual QString Ajuste(const QString &clave) = 0;
+
+    // ---- The save block
     // The inputs of one save transaction: the sales document built once from the form as it stands
     // when the block starts (after what changed it: the companion's type and lines, the new number),
     // with the save's settings and routines; estadoRecepcion, a reception's status code, joins the
-    // transaction under the number the document is stored with. Null or unset: nothing to save
-    // ("Opcion no Implementada!").
-    std::function<std::shared_ptr<EntradasGrabacion>(PedidoDocumento pedido, const QString &estadoRecepcion)>
-        Documento;
+    // transaction under the number the document is stored with. Null: nothing to save ("Opcion no
+    // Implementada!").
+    virtual std::shared_ptr<EntradasGrabacion> Documento(PedidoDocumento pedido,
+                                                         const QString &estadoRecepcion) = 0;
     // The form's check of its boxes and cells as typed, at every save block before its inputs are
     // asked for (Ventas::ValorDeCampoInvalido): the message of the first value the field validation
     // would refuse, told to the operator, and the block stops with mHayError; "" lets it go on.
-    std::function<QString()> ValorDeCampoInvalido;
+    virtual QString ValorDeCampoInvalido() = 0;
+    // The transaction run on the inputs and its result: Ventas::GrabaVenta (tests script it).
+    virtual ResultadoGrabacion Transaccion(GrabacionVentas &g) = 0;
     // What the form takes of a transaction that ran, its result and nothing else (the number taken
     // shown, the lines without quantity blanked, the authorised currency, the picked document's
     // complement, the pending supplier note used up); false when it could not show the number taken,
-    // which fails the save's outcome. Unset: taken.
-    std::function<bool(const ResultadoGrabacion &r)> TrasTransaccion;
-    // For tests: the transaction run on the inputs, its outcome in g.mHayError; unset:
-    // Ventas::GrabaVenta.
-    std::function<void(GrabacionVentas &g)> Transaccion;
+    // which fails the save's outcome.
+    virtual bool TrasTransaccion(const ResultadoGrabacion &r) = 0;
     // FrmMvVadoza.DatosDevolucionProveedores: the pending supplier-return note.
-    std::function<void()> DatosDevolucionProveedores;
-    // The code of the status chosen in CmbEstado (v_ta_status.codigoestado); unset: none.
-    std::function<QString()> EstadoRecepcion;
-    std::function<bool()> DatosValidos2; // unset: the prices stand
-    // The save block's screen: locked (false) and unlocked (true) again; its two labels.
-    std::function<void(bool Habilitar)> Pantalla;
-    std::function<void(const QString &texto)> lblDetalle;
-    std::function<void(const QString &texto, bool blanco)> LblMsj; // white back colour, or light grey
-    std::function<void()> CierraBusquedaCodigo;
-    // The card surcharge rows out of the other-concepts grid after a failed save
-    // (clsTotales.EliminaRecargoTjt on the form's engine); unset: nothing.
-    std::function<void()> EliminaRecargoTjt;
+    virtual void DatosDevolucionProveedores() = 0;
+    // The code of the status chosen in CmbEstado (v_ta_status.codigoestado); "" for none.
+    virtual QString EstadoRecepcion() = 0;
+    // The forced prices and discounts checked; false stops the save.
+    virtual bool DatosValidos2() = 0;
 
-    // The companion document (DocumentoCompanero). CambiaTipo selects the item with that text (the
-    // type click follows) and leaves the whole-document validation: the companion's customer is
-    // validated again as typed (CampoValida, whose verdict is the save's outcome until it saves).
-    std::function<void(const QString &item)> CambiaTipo;
-    std::function<bool(const QString &dataField)> CampoValida; // false: refused (it told the operator)
+    // ---- The save block's screen
+    // Locked (false) and unlocked (true) again; its two labels (the message one with a white back
+    // colour, or light grey).
+    virtual void Pantalla(bool Habilitar) = 0;
+    virtual void LblDetalle(const QString &texto) = 0;
+    virtual void LblMsj(const QString &texto, bool blanco) = 0;
+    virtual void CierraBusquedaCodigo() = 0;
+    // The card surcharge rows out of the other-concepts grid after a failed save
+    // (clsTotales.EliminaRecargoTjt on the form's engine).
+    virtual void EliminaRecargoTjt() = 0;
+
+    // ---- The companion document (DocumentoCompanero)
+    // Selects the item with that text (the type click follows) and leaves the whole-document
+    // validation: the companion's customer is validated again as typed (CampoValida, whose verdict
+    // is the save's outcome until it saves).
+    virtual void CambiaTipo(const QString &item) = 0;
+    virtual bool CampoValida(const QString &dataField) = 0; // false: refused (it told the operator)
     // The form takes the companion's header (applied key, observations, applied type); for the
     // invoice of a delivery note (applied type "RM") its grids are made again with the saved widths,
     // the note's lines loaded as stored, the quantity of each row with a code entered again in row
     // order and the document totalled without the dialog; a carrier found (`lugarEntrega` not
     // empty) becomes the customer's delivery place. False at the first quantity refused (the
-    // companion stops); unset: taken.
-    std::function<bool(const DocumentoVenta &companero, const QString &lugarEntrega)> TomaCompanero;
-    std::function<int()> LeeImprimir; // the print toggle (button 1 of TbarImp): 1 pressed
-    std::function<void(int valor)> FijaImprimir;
+    // companion stops).
+    virtual bool TomaCompanero(const DocumentoVenta &companero, const QString &lugarEntrega) = 0;
+    virtual int LeeImprimir() = 0; // the print toggle (button 1 of TbarImp): 1 pressed
+    virtual void FijaImprimir(int valor) = 0;
 
-    // What follows a save.
-    std::function<void()> VerificaNPBloqueada; // the order-lock notice of a saved order note
-    std::function<void(int Cuotas, const QString &IdComprobante, const QString &TC)> GeneraSolicitudCredito;
-    std::function<void(const QString &TC, const QString &Sucursal, const QString &Numero,
-                       const QString &Letra, int LineasSeparacion)>
-        GeneraAuxiliarComprobante;
-    std::function<void(const InformeSolicitudCredito &informe)> ImprimeInforme;
-    std::function<void(const ImpresionElectronica &impresion)> ImprimirComprobante;
-    std::function<void()> VerificaMail;
-    std::function<void()> Inicializa;
-    std::function<void()> Form_Unload;
+    // ---- What follows a save
+    virtual void VerificaNPBloqueada() = 0; // the order-lock notice of a saved order note
+    // The credit application's count on the document and its vouchers, after the sale's commit.
+    virtual void GeneraSolicitudCredito(int Cuotas, const QString &IdComprobante, const QString &TC) = 0;
+    // The print road the program gave what follows the commit.
+    virtual void GeneraAuxiliarComprobante(const QString &TC, const QString &Sucursal, const QString &Numero,
+                                           const QString &Letra, int LineasSeparacion) = 0;
+    virtual void ImprimeInforme(const InformeSolicitudCredito &informe) = 0;
+    virtual void ImprimirComprobante(const ImpresionElectronica &impresion) = 0;
+    virtual void VerificaMail() = 0;
+    virtual void Inicializa() = 0;
+    virtual void Form_Unload() = 0;
     // The point-of-sale follow-up of the blank document: in the point-of-sale work mode with a
     // customer on it, its default document looked up, the application detail, the focus on CUENTA,
     // the customer and its address validated again and the focus on the quick-entry box. The verdict
     // of the last validation (the save's outcome from then on), or nullopt when it did not run.
-    std::function<std::optional<bool>()> PuntoDeVenta;
-    // The form's totals engine released; unset: the form's reference is emptied.
-    std::function<void()> LiberaTotales;
+    virtual std::optional<bool> PuntoDeVenta() = 0;
+    // The form's totals engine released (the form's reference, fo.totales, emptied or renewed).
+    virtual void LiberaTotales(FormularioGrabar &fo) = 0;
 
-    // The common tail.
-    std::function<void()> DescargarFormTotales;
-    std::function<void()> CargarBonosNC;
-    std::function<void(int boton)> TbrCargaCpte_ButtonClick;
+    // ---- The common tail
+    virtual void DescargarFormTotales() = 0;
+    virtual void CargarBonosNC() = 0;
+    virtual void TbrCargaCpte_ButtonClick(int boton) = 0;
 };
-KD_SERVICIOS(ServiciosIntentos, Documento, ValorDeCampoInvalido, TrasTransaccion, DatosDevolucionProveedores,
-             EstadoRecepcion, DatosValidos2, Pantalla, lblDetalle, LblMsj, CierraBusquedaCodigo, CambiaTipo,
-             CampoValida, TomaCompanero, LeeImprimir, FijaImprimir, VerificaNPBloqueada,
-             GeneraSolicitudCredito, GeneraAuxiliarComprobante, ImprimeInforme, ImprimirComprobante,
-             VerificaMail, Inicializa, Form_Unload, PuntoDeVenta, LiberaTotales, EliminaRecargoTjt,
-             DescargarFormTotales, CargarBonosNC, TbrCargaCpte_ButtonClick)
 
 // The save attempts and what follows them, for one run of the command. The restart counter lives
 // in the form's EstadoGrabar (mDocumentosGrabados).
@@ -248,11 +264,6 @@ private:
     SalidaPaso seguimiento(ComandoGrabar &cmd);
     ResultadoIntentos resultado(SalidaPaso salida) const { return {salida, mHayError, false}; }
     QString cfg(const QString &clave) const;
-    void correr(const std::function<void()> &paso) const
-    {
-        if (paso)
-            paso();
-    }
 
     EstadoIntentos &e;
     ServiciosIntentos &s;

@@ -19,7 +19,7 @@
 #include "platform/valor.h"
 #include "sales/comun/arranque_ventas.h"
 #include "sales/comun/frmmvvadoza_estado.h"
-#include "sales/comun/operador_grabacion.h"
+#include "sales/escritura/operador_grabacion.h"
 
 #include <functional>
 #include <QString>

@@ -9,7 +9,6 @@
 #include "platform/tozijix2_campos.h"
 #include "platform/trampa.h"
 #include "platform/ui/botones_vb.h"
-#include "platform/ui/dialogos.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "startup/configuracion.h"
 #include "util/texto_guardable.h"
@@ -23,13 +22,14 @@ bool esFechaReparto(const QString &texto)
     return AyudasVentas::fechaEnRango(texto).has_value();
 }
 
-void avisoReparto(const QString &texto)
+void avisoReparto(OperadorGrabacion *operador, const QString &texto)
 {
-    Dialogos::MsgBox(texto, vbOKOnly + vbCritical, QStringLiteral("Aviso al operador..."));
+    (operador ? *operador : operadorSinFormulario())
+        .Mensaje(texto, vbOKOnly + vbCritical, QStringLiteral("Aviso al operador..."));
 }
-void avisoReparto(const char *texto)
+void avisoReparto(OperadorGrabacion *operador, const char *texto)
 {
-    avisoReparto(QString::fromUtf8(texto));
+    avisoReparto(operador, QString::fromUtf8(texto));
 }
 
 QString zonaDeCuentas()
@@ -65,7 +65,7 @@ void FrmDatosReparto::CampoValida(int indice)
     const QString texto = TxtFields[std::size_t(indice)];
     if (ModGlobal::TieneCaracterDeControl(texto)) {
         lHayError = true;
-        avisoReparto(ModGlobal::MensajeCaracterDeControl);
+        avisoReparto(operador, ModGlobal::MensajeCaracterDeControl);
         return;
     }
     ModGlobal::TrampaErrores t(QStringLiteral("CAMPO_VALIDA"),
@@ -93,13 +93,13 @@ void FrmDatosReparto::CampoValida(int indice)
             });
         } else {
             lHayError = true;
-            avisoReparto("El Chofer informado no Existe!!!");
+            avisoReparto(operador, "El Chofer informado no Existe!!!");
         }
         gDB_Dll().CierraRecordset(rs);
     } else if (indice == FechaEntrega) {
         if (!texto.trimmed().isEmpty() && !esFechaReparto(texto)) {
             lHayError = true;
-            avisoReparto("La Fecha Ingresada no es válida!!!");
+            avisoReparto(operador, "La Fecha Ingresada no es válida!!!");
         }
     }
 }
@@ -139,13 +139,14 @@ bool FrmDatosReparto::CmdAceptar_Click()
     for (int i = 0; i < int(TxtFields.size()); ++i)
         if (ModGlobal::TieneCaracterDeControl(TxtFields[std::size_t(i)])) {
             Actual = i;
-            avisoReparto(ModGlobal::MensajeCaracterDeControl);
+            avisoReparto(operador, ModGlobal::MensajeCaracterDeControl);
             return false;
         }
     const QString fecha = TxtFields[FechaEntrega].trimmed();
     if (!fecha.isEmpty() && !esFechaReparto(fecha)) {
-        Dialogos::MsgBox(QStringLiteral("Fecha Incorrecta"), vbOKOnly + vbInformation,
-                         QStringLiteral("Atención"));
+        (operador ? *operador : operadorSinFormulario())
+            .Mensaje(QStringLiteral("Fecha Incorrecta"), vbOKOnly + vbInformation,
+                     QStringLiteral("Atención"));
         return false;
     }
     const QString chofer = TxtFields[Chofer].trimmed();
@@ -154,8 +155,9 @@ bool FrmDatosReparto::CmdAceptar_Click()
                                         ? consultas.cfg(QStringLiteral("CHOFER_OBLIGATORIO_REPARTO"))
                                         : ModGlobal::Cfg(QStringLiteral("CHOFER_OBLIGATORIO_REPARTO"));
         if (obligatorio.trimmed().compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0) {
-            Dialogos::MsgBox(QStringLiteral("Debe informar el chofer/reparto!"), vbOKOnly + vbInformation,
-                             QStringLiteral("Aviso"));
+            (operador ? *operador : operadorSinFormulario())
+                .Mensaje(QStringLiteral("Debe informar el chofer/reparto!"), vbOKOnly + vbInformation,
+                         QStringLiteral("Aviso"));
             return false;
         }
     } else {

@@ -4,6 +4,7 @@
 // (OperadorGrabacion::EligeTransmision, ::DatosEntrega); their texts stay for the command.
 
 #include "sales/comun/arranque_ventas.h"
+#include "sales/escritura/operador_grabacion.h"
 
 #include <array>
 #include <functional>
@@ -50,6 +51,8 @@ struct FrmDatosReparto {
     bool lHayError = false;                    // the last field check refused its value
     QString LblChofer = QStringLiteral("..."); // the driver's surname and names beside his code
     int Actual = Chofer;                       // the current control (the box last entered)
+    // Who is told of a refused value; null: operadorSinFormulario().
+    OperadorGrabacion *operador = nullptr;
 
     // The lookups of Consultar and the setting of accept; unset ones take the program's: the date
     // prompt, the zones of the accounts' additional data, the table lookup of the tag, ModGlobal::Cfg.

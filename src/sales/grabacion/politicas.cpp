@@ -7,7 +7,6 @@
 #include "platform/reloj.h"
 #include "platform/tozijix2.h"
 #include "platform/trampa.h"
-#include "platform/ui/dialogos.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/soporte_validacion.h"
 #include "sales/comun/soporte_ventas.h"
@@ -128,8 +127,9 @@ void guardarSolicitudes(DB_Dll &db, const DialogoClaveAutorizacion &d, const QDa
 void DialogoClaveAutorizacion::EnviarSolicitud(DB_Dll &db, const QDateTime &ahora)
 {
     guardarSolicitudes(db, *this, ahora);
-    Dialogos::MsgBox(QStringLiteral("Solicitud de Autorizacion enviada...!"), vbInformation,
-                     QStringLiteral("Atencion!"));
+    (operador ? *operador : operadorSinFormulario())
+        .Mensaje(QStringLiteral("Solicitud de Autorizacion enviada...!"), vbInformation,
+                 QStringLiteral("Atencion!"));
 }
 
 void DialogoClaveAutorizacion::LeerRespuesta(DB_Dll &db)
@@ -244,7 +244,8 @@ bool DialogoClaveAutorizacion::Aceptar(DB_Dll &db, const QString &ClaveP1, const
                          .arg(RespuestasPorPIN)
                          .arg(PIN());
         }
-        Dialogos::MsgBox(texto, vbInformation, QStringLiteral("Atencion"));
+        (operador ? *operador : operadorSinFormulario())
+            .Mensaje(texto, vbInformation, QStringLiteral("Atencion"));
         return false;
     }
     {
@@ -337,6 +338,15 @@ QString LineaVencido(const QString &TC, const QString &Sucursal, const QString &
            ToziJix2::Rellena(Importe.textoNoNulo(), 14);
 }
 
+namespace {
+
+template <class Entrada> OperadorGrabacion &operadorDe(const Entrada &e)
+{
+    return e.operador ? *e.operador : operadorSinFormulario();
+}
+
+} // namespace
+
 bool FiltroCptesVencidos(const EntradaVencidos &e)
 {
     bool resultado = false;
@@ -369,9 +379,9 @@ bool FiltroCptesVencidos(const EntradaVencidos &e)
         }
         db->CierraRecordset(rs);
         if (!lista.isEmpty()) {
-            Dialogos::MsgBox(QStringLiteral("El cliente tiene los siguientes comprobantes Vencidos:\r\n") +
-                                 lista,
-                             vbInformation, QStringLiteral("Atención"));
+            operadorDe(e).Mensaje(
+                QStringLiteral("El cliente tiene los siguientes comprobantes Vencidos:\r\n") + lista,
+                vbInformation, QStringLiteral("Atención"));
             resultado = true;
         }
     } catch (const std::exception &) {
@@ -381,15 +391,6 @@ bool FiltroCptesVencidos(const EntradaVencidos &e)
 }
 
 // ---- Credit limit at the save ---------------------------------------------------------------------
-
-namespace {
-
-template <class Entrada> OperadorGrabacion &operadorDe(const Entrada &e)
-{
-    return e.operador ? *e.operador : operadorSinFormulario();
-}
-
-} // namespace
 
 bool FiltroCreditoExcedido(const EntradaCreditoFiltro &e, ADODB::Sentencia &SqlCreditoExcedido,
                            bool &mErrorValidacion)

@@ -21,8 +21,8 @@
 #include "platform/servicios.h"
 #include "sales/comun/documento_venta.h"
 #include "sales/comun/frmmvvadoza_estado.h"
-#include "sales/comun/operador_grabacion.h"
 #include "sales/escritura/grabacion_cpte.h"
+#include "sales/escritura/operador_grabacion.h"
 
 #include <array>
 #include <functional>
@@ -93,6 +93,8 @@ public:
     std::vector<ItemClave> ListItems;
     int mItem = -1;  // the item being filled (its index)
     bool OK = false; // read after it closes
+    // Who is told of the request sent and of a wrong answer; null: operadorSinFormulario().
+    OperadorGrabacion *operador = nullptr;
 
     // The PIN read to the supervisor: "PIN: G1-G2" (label lblPIN).
     QString PIN() const;
@@ -153,14 +155,15 @@ bool ClaveAutorizacion(const QString &TC, const QString &SucNroLetra, const Docu
 struct EntradaVencidos {
     bool mNoFacturaVencidos = false; // the form's copy of "NoFacturaVencidos"
     bool gUsaServidorTPV = false;
-    DB_Dll *servidorTPV = nullptr; // the point-of-sale server object (its gOpenFlag tells it is open)
-    DB_Dll *principal = nullptr;   // the main database object
-    QString CuentaConsumidorFinal; // the setting "CuentaConsunmidorFinal"
-    QString TC;                    // the base type
-    QString Cuenta;                // the header's account text, untrimmed
-    QString Vendedor;              // the header's seller text
-    QString Condicion;             // the header's sale-condition text
-    QDate Hoy;                     // the server's date
+    DB_Dll *servidorTPV = nullptr;         // the point-of-sale server object (its gOpenFlag tells it is open)
+    DB_Dll *principal = nullptr;           // the main database object
+    QString CuentaConsumidorFinal;         // the setting "CuentaConsunmidorFinal"
+    QString TC;                            // the base type
+    QString Cuenta;                        // the header's account text, untrimmed
+    QString Vendedor;                      // the header's seller text
+    QString Condicion;                     // the header's sale-condition text
+    QDate Hoy;                             // the server's date
+    OperadorGrabacion *operador = nullptr; // who is shown the list; null: operadorSinFormulario()
 };
 // FiltroCptesVencidos: lists the customer's overdue documents (up to ten) in an
 // information box "Atención" and returns true when it did. Off, or the final-consumer account on the

@@ -5,6 +5,9 @@
 #include "db/modglobal_sesion.h"
 #include "document/totales/clstotales.h"
 #include "sales/documento_prueba.h"
+#include "sales/escritura/armado_script.h"
+#include "sales/escritura/grabacion_cpte.h"
+#include "sales/operador_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "support/guion_prueba.h"
@@ -213,6 +216,38 @@ TEST_F(Aplicaciones, ElReciboImprimeSuAplicacionDeCualquierLado)
                         f.value(QStringLiteral("IDCOMPROBANTE_PRINT")).textoNoNulo();
     EXPECT_EQ(impresas, (QStringList{QStringLiteral("CBFP CBFP 000200000031X"),
                                      QStringLiteral("NC CBCT 000200000032X")}));
+}
+
+// A debit note reconciling a supplier credit note whose amounts differ: the question goes to the
+// operator the save was handed, never straight to the dialog service; No stops the save, Yes goes on.
+TEST_F(Aplicaciones, ConciliacionQueNoCoincidePreguntaAlOperadorDeLaGrabacion)
+{
+    GrabacionVentas g;
+    g.documento.totales.otros = Moneda(300); // no credit-note entry stored: 0 against 300
+    g.documento.encabezado.tipoAplicado = QStringLiteral("NCPE");
+    g.armado.servicios.GeneraContraAsiento = [](const QString &, const QString &, const QString &,
+                                                const QString &, const QString &, bool, const QString &,
+                                                const QString &) { return ADODB::Guion(); };
+    prueba::OperadorDePrueba operador;
+    int respuesta = vbNo;
+    operador.mensaje = [&](const QString &, int, const QString &) { return respuesta; };
+    g.operador = &operador;
+    EstadoGrabacion w;
+    w.TC = QStringLiteral("ND");
+    DialogosDePrueba dialogos;
+
+    EXPECT_FALSE(PreparaScriptGrabacion(g, w));
+    EXPECT_TRUE(g.mHayError);
+    ASSERT_EQ(operador.mensajes.size(), 1);
+    EXPECT_TRUE(operador.mensajes[0].texto.startsWith(u"Los Importes de la Conciliación no coinciden!!!"));
+    EXPECT_EQ(operador.mensajes[0].botones, vbYesNo + vbQuestion);
+    EXPECT_EQ(operador.mensajes[0].titulo, QStringLiteral("ATENCIÓN"));
+
+    respuesta = vbYes;
+    g.mHayError = false;
+    EXPECT_TRUE(PreparaScriptGrabacion(g, w));
+    EXPECT_FALSE(g.mHayError);
+    EXPECT_TRUE(dialogos->vistos().empty());
 }
 
 TEST(ComprobanteAplicado, CuandoSePide)

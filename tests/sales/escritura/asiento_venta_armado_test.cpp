@@ -2,6 +2,7 @@
 // type, VAT lines by condition, sales accounts, advance, perceptions, the configuration stops, the
 // already-entered check and the amounts that have no account; the accounting stage of the save around
 // it: concept, balance checks, receipt entry, cost centres and the reconciliation lock.
+#include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/escritura/asiento_venta_armado.h"
 #include "sales/escritura/centros_costo_venta.h"
 #include "sales/escritura/etapa_asiento.h"

@@ -98,11 +98,13 @@ protected:
                                                  const QString &id, const QString &tc) {
             llamadas << QStringLiteral("libera %1 %2 %3 %4 %5").arg(apTc, apId, total.texto(), id, tc);
         };
-        s.ImprimeCuponesDescuento = [this](const QString &tc, const QString &id, bool prueba) {
+        s.ImprimeCuponesDescuento = [this](const QString &tc, const QString &id, bool prueba,
+                                           Ventas::OperadorGrabacion &) {
             llamadas << QStringLiteral("cupones ") + tc + u' ' + id +
                             (prueba ? QStringLiteral(" prueba") : QString());
         };
-        s.ActualizaPreciosInsumos = [this](const QString &tc, const QString &id, bool preguntar) {
+        s.ActualizaPreciosInsumos = [this](const QString &tc, const QString &id, bool preguntar,
+                                           Ventas::OperadorGrabacion &) {
             llamadas << QStringLiteral("precios ") + tc + u' ' + id +
                             (preguntar ? QStringLiteral(" pregunta") : QString());
         };

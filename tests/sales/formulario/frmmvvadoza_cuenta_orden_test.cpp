@@ -14,6 +14,7 @@
 #include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario_demo_prueba.h"
+#include "sales/grabar_prueba.h"
 #include "sales/lineas/cuenta_orden.h"
 #include "sales/operador_prueba.h"
 #include "support/dialogos_prueba.h"
@@ -402,7 +403,9 @@ TEST_F(CuentaOrdenEnFormulario, CuentaAceptadaYGrabacion)
 
     int comisiones = 0, comisionesAlTotalizar = -1;
     Vadoza::lineas(f).CalculaComisionConsignacion = [&] { ++comisiones; };
-    Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [] { return true; };
+    prueba::GrabarDePrueba grabar(Vadoza::grabacion(f).grabarPropio);
+    Vadoza::grabacion(f).serviciosGrabar = &grabar;
+    grabar.datosValidos = [] { return true; };
     prueba::OperadorDePrueba operador(Vadoza::grabacion(f).operadorPropio);
     Vadoza::grabacion(f).operador = &operador;
     operador.totales = [&](clsTotales &t, Ventas::LlamadaTotalizar &) {

@@ -9,6 +9,7 @@
 #include "sales/formulario/frmmvvadoza_marco.h"
 #include "sales/formulario/frmmvvadoza_menu.h"
 #include "sales/formulario/frmmvvadoza_menus.h"
+#include "sales/grabar_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 
@@ -41,7 +42,9 @@ TEST_F(FrmMvVadozaGrabar, TransmisionMiPymeElegidaEnSuDialogo)
     FrmMvVadoza &f = *fPropio;
     tipo(f, "E-Factura de Crédito Electronica MiPyMEs", "EFCE");
     int validaciones = 0;
-    Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [&] {
+    prueba::GrabarDePrueba grabar(Vadoza::grabacion(f).grabarPropio);
+    Vadoza::grabacion(f).serviciosGrabar = &grabar;
+    grabar.datosValidos = [&] {
         ++validaciones;
         return false;
     };
@@ -73,7 +76,9 @@ TEST_F(FrmMvVadozaGrabar, TransmisionCanceladaDetieneLaGrabacion)
         .estado.txtfields[std::size_t(Vadoza::marco(f).estado.IndiceCampo(QStringLiteral("NOMBRE")))]
         .Text = QStringLiteral("Taller O'Higgins");
     int validaciones = 0;
-    Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [&] {
+    prueba::GrabarDePrueba grabar(Vadoza::grabacion(f).grabarPropio);
+    Vadoza::grabacion(f).serviciosGrabar = &grabar;
+    grabar.datosValidos = [&] {
         ++validaciones;
         return true;
     };
@@ -111,7 +116,9 @@ TEST_F(FrmMvVadozaGrabar, LaTeclaGrabarDeLaBarraRecorreElCamino)
     FrmMvVadoza &f = *fPropio;
     tipo(f, "Factura", "FC");
     int validaciones = 0;
-    Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [&] {
+    prueba::GrabarDePrueba grabar(Vadoza::grabacion(f).grabarPropio);
+    Vadoza::grabacion(f).serviciosGrabar = &grabar;
+    grabar.datosValidos = [&] {
         ++validaciones;
         EXPECT_TRUE(Vadoza::marco(f).doc.mGrabando);
         return false;
@@ -130,8 +137,8 @@ TEST_F(FrmMvVadozaGrabar, ServiciosDeLaGrabacionInstaladosAlCrearElFormulario)
     Vadoza::Formulario fPropio = Vadoza::crear();
     FrmMvVadoza &f = *fPropio;
     Vadoza::Grabacion g = Vadoza::grabacion(f);
-    EXPECT_EQ(sinLlenar(g.serviciosGrabar), QStringList());
-    EXPECT_EQ(sinLlenar(g.serviciosIntentos), QStringList());
+    EXPECT_EQ(g.serviciosGrabar, &g.grabarPropio);
+    EXPECT_EQ(g.serviciosIntentos, &g.intentosPropios);
     EXPECT_EQ(g.operador, &g.operadorPropio);
 }
 
@@ -145,9 +152,11 @@ TEST_F(FrmMvVadozaGrabar, DatosDeEntregaDelMenuLlegaALaGrabacion)
     ASSERT_TRUE(Vadoza::encabezado(f).ramaCuenta);
     tipo(f, "Factura", "FC");
     Vadoza::marco(f).estado.mPideLugarEntrega = true;
-    Vadoza::grabacion(f).serviciosGrabar.HayArticulos = [] { return true; };
-    Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [] { return false; };
-    Vadoza::grabacion(f).serviciosGrabar.cfg = [](const QString &) { return QStringLiteral(" "); };
+    prueba::GrabarDePrueba grabar(Vadoza::grabacion(f).grabarPropio);
+    Vadoza::grabacion(f).serviciosGrabar = &grabar;
+    grabar.hayArticulos = [] { return true; };
+    grabar.datosValidos = [] { return false; };
+    grabar.cfg = [](const QString &) { return QStringLiteral(" "); };
     // The menu leaves the dialog loaded with what the operator typed.
     std::unique_ptr<QWidget> menu(
         Vadoza::menus(f).menus->formularios.at(QStringLiteral("FrmDatosReparto"))(&Vadoza::ventana(f)));

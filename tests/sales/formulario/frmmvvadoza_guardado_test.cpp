@@ -14,6 +14,8 @@
 #include "sales/formulario/frmmvvadoza_menus.h"
 #include "sales/formulario/frmmvvadoza_totales.h"
 #include "sales/formulario_demo_prueba.h"
+#include "sales/grabar_prueba.h"
+#include "sales/intentos_prueba.h"
 #include "sales/lineas/recargo_tarjeta.h"
 #include "sales/operador_prueba.h"
 #include "startup/carga_configuracion.h"
@@ -33,14 +35,18 @@ protected:
         prueba::FormularioEnDemo::SetUp();
         abrir(Ventas::LectorCfg(), {"NP"});
         // The checks before the save and the totals dialog are their own subsystems' tests.
-        Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [] { return true; };
+        grabar.resto = &Vadoza::grabacion(f).grabarPropio;
+        grabar.datosValidos = [] { return true; };
+        Vadoza::grabacion(f).serviciosGrabar = &grabar;
         operador.resto = &Vadoza::grabacion(f).operadorPropio;
         Vadoza::grabacion(f).operador = &operador;
         operador.totales = [](clsTotales &t, Ventas::LlamadaTotalizar &) {
             t.Aceptar = true;
             t.mTotal = Moneda(100);
         };
-        Vadoza::grabacion(f).serviciosIntentos.DatosValidos2 = [] { return true; };
+        intentos.resto = &Vadoza::grabacion(f).intentosPropios;
+        intentos.datosValidos2 = [] { return true; };
+        Vadoza::grabacion(f).serviciosIntentos = &intentos;
         Vadoza::marco(f).estado.CmbTC = {
             Ventas::ItemTC(QStringLiteral("Nota de Pedido"), QStringLiteral("NP"))};
         Vadoza::marco(f).estado.SeleccionaTC(0);
@@ -69,6 +75,8 @@ protected:
         return l;
     }
     prueba::OperadorDePrueba operador;
+    prueba::IntentosDePrueba intentos;
+    prueba::GrabarDePrueba grabar;
 };
 
 TEST_F(GuardadoEnFormulario, NotaDePedidoQuedaGuardadaYElFormularioEnBlanco)
@@ -129,11 +137,15 @@ protected:
         prueba::FormularioEnDemo::SetUp();
         abrir(Ventas::LectorCfg(), {"REC"});
         ModGlobal::gUnidadNegocio = QStringLiteral("   1");
-        Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [] { return true; };
+        grabar.resto = &Vadoza::grabacion(f).grabarPropio;
+        grabar.datosValidos = [] { return true; };
+        Vadoza::grabacion(f).serviciosGrabar = &grabar;
         operador.resto = &Vadoza::grabacion(f).operadorPropio;
         Vadoza::grabacion(f).operador = &operador;
         operador.totales = [](clsTotales &t, Ventas::LlamadaTotalizar &) { t.Aceptar = true; };
-        Vadoza::grabacion(f).serviciosIntentos.DatosValidos2 = [] { return true; };
+        intentos.resto = &Vadoza::grabacion(f).intentosPropios;
+        intentos.datosValidos2 = [] { return true; };
+        Vadoza::grabacion(f).serviciosIntentos = &intentos;
         Vadoza::marco(f).estado.CmbTC = {
             Ventas::ItemTC(QStringLiteral("Recepcion de Equipos"), QStringLiteral("REC"))};
         Vadoza::marco(f).estado.SeleccionaTC(0);
@@ -164,6 +176,8 @@ protected:
         return l;
     }
     prueba::OperadorDePrueba operador;
+    prueba::IntentosDePrueba intentos;
+    prueba::GrabarDePrueba grabar;
 };
 
 TEST_F(RecepcionConEstado, ElEstadoElegidoSeGuardaConLaRecepcion)
@@ -232,7 +246,7 @@ TEST_F(CompaneroEnFormulario, LaFacturaDelRemitoSeTotalizaConSusLineas)
     remito.encabezado.tipoAplicado = QStringLiteral("RM");
     remito.aplicado = {QStringLiteral("0001"), QStringLiteral("00000001"), QStringLiteral("X")};
     DialogosDePrueba d;
-    ASSERT_TRUE(Vadoza::grabacion(f).serviciosIntentos.TomaCompanero(remito, QString()));
+    ASSERT_TRUE(Vadoza::grabacion(f).serviciosIntentos->TomaCompanero(remito, QString()));
     const GrillaFlex &g = Vadoza::lineas(f).area.MSFlexGrid2;
     ASSERT_GE(g.Rows(), 2);
     EXPECT_EQ(g.TextMatrix(1, ColArticulo::Codigo).trimmed(), QStringLiteral("TAL-13"));

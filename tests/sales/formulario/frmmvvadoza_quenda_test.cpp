@@ -5,6 +5,7 @@
 #include "sales/formulario/frmmvvadoza_grabacion.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"
 #include "sales/formulario/frmmvvadoza_marco.h"
+#include "sales/grabar_prueba.h"
 
 #include "db/db_dll.h"
 #include "document/grilla/columnas_grilla.h"
@@ -113,7 +114,9 @@ TEST_F(FormQuenda, GrabacionRechazadaDetieneLaDivision)
 {
     DialogosDePrueba dialogos;
     int validaciones = 0;
-    Vadoza::grabacion(f).serviciosGrabar.DatosValidos = [&] {
+    prueba::GrabarDePrueba grabar(Vadoza::grabacion(f).grabarPropio);
+    Vadoza::grabacion(f).serviciosGrabar = &grabar;
+    grabar.datosValidos = [&] {
         ++validaciones;
         Vadoza::marco(f).estado.mHayError = true;
         return false;

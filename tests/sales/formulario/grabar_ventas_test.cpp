@@ -7,6 +7,7 @@
 #include "platform/ui/botones_vb.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_condicion_lista.h"
+#include "sales/grabar_prueba.h"
 #include "sales/lineas/recargo_tarjeta.h"
 #include "sales/operador_prueba.h"
 #include "startup/configuracion.h"
@@ -47,17 +48,17 @@ protected:
         fo.operador = &operador;
         fo.mCondIvaEmpresa = QStringLiteral("1");
         s.cfg = [this](const QString &k) { return ajustes.value(k.toUpper(), QStringLiteral(" ")); };
-        s.HayArticulos = [this] { return hayArticulos; };
-        s.DatosValidos = [this] {
+        s.hayArticulos = [this] { return hayArticulos; };
+        s.datosValidos = [this] {
             ++validaciones;
             EXPECT_TRUE(f.mValidacionFinal);
             EXPECT_TRUE(g.mRecordarCliente);
             return true;
         };
-        s.CargaMonedaCotizacion = [this] { ++recalculosMoneda; };
-        s.EliminaRecargo = [this] { ++recargosEliminados; };
-        s.CalculaComisionConsignacion = [this] { ++comisiones; };
-        s.EsModoTrabajoTPV = [this] { return modoTPV; };
+        s.cargaMonedaCotizacion = [this] { ++recalculosMoneda; };
+        s.eliminaRecargo = [this] { ++recargosEliminados; };
+        s.calculaComisionConsignacion = [this] { ++comisiones; };
+        s.esModoTrabajoTPV = [this] { return modoTPV; };
         operador.totales = [this](clsTotales &t, LlamadaTotalizar &l) {
             ++dialogos;
             llamada = l;
@@ -69,14 +70,14 @@ protected:
             t.mTotalCobrado = pagos.mTotalCobrado;
             t.mTotalCreditos = pagos.mTotalCreditos;
         };
-        s.Intentos = [this](ComandoGrabar &cmd) -> ResultadoIntentos {
+        s.intentos = [this](ComandoGrabar &cmd) -> ResultadoIntentos {
             ++intentos;
             ventaContado = cmd.mVentaContado;
             if (cmd.MaximoFiscal() == SalidaPaso::Deja)
                 return {SalidaPaso::Deja, std::nullopt, false};
             return {SalidaPaso::Cola, std::nullopt, false};
         };
-        s.ColaComun = [this](ComandoGrabar &) { ++colas; };
+        s.colaComun = [this](ComandoGrabar &) { ++colas; };
     }
     void TearDown() override
     {
@@ -122,7 +123,7 @@ protected:
     std::shared_ptr<clsTotales> totales;
     QString lugar;
     FormularioGrabar fo{f, doc, g, totales};
-    ServiciosGrabar s;
+    prueba::GrabarDePrueba s;
     prueba::OperadorDePrueba operador;
     QHash<QString, QString> ajustes;
     bool hayArticulos = true, modoTPV = false, noMostrarMediosDePago = false, ventaContado = false;
@@ -304,7 +305,7 @@ TEST_F(GrabarVentasTest, AvisoDeMonedaUnaVezPorGrabacionSoloEnLosTiposDelLibro)
     tipo("Nota de Débito", "ND");
     // Without the dollar's rate the save stops at the notice of what to do: nothing recalculated.
     for (const int sinCotizacion : {0, 1}) {
-        s.ObtieneCotizacion = [sinCotizacion](QString &, QString &) { return M(sinCotizacion); };
+        s.obtieneCotizacion = [sinCotizacion](QString &, QString &) { return M(sinCotizacion); };
         DialogosDePrueba d;
         d->responder(vbOK);
         grabar(30);
@@ -314,7 +315,7 @@ TEST_F(GrabarVentasTest, AvisoDeMonedaUnaVezPorGrabacionSoloEnLosTiposDelLibro)
         EXPECT_EQ(recalculosMoneda, 0);
         EXPECT_FALSE(totales) << "no totals nor payments";
     }
-    s.ObtieneCotizacion = [](QString &, QString &) { return M(300); };
+    s.obtieneCotizacion = [](QString &, QString &) { return M(300); };
     {
         DialogosDePrueba d;
         d->responder(vbOK);
@@ -495,7 +496,7 @@ TEST_F(GrabarVentasTest, PreparacionDelMotorDeTotales)
     f.CmbMoneda.ListIndex = 2;
     f.CmbMoneda.Visible = false;
     QString moneda, fecha;
-    s.ObtieneCotizacion = [&](QString &m, QString &fe) {
+    s.obtieneCotizacion = [&](QString &m, QString &fe) {
         moneda = m;
         fecha = fe;
         return M(320.5);
@@ -701,7 +702,7 @@ TEST_F(GrabarVentasTest, ControlesDePagos)
          true,
          0},
     };
-    s.ObtieneCotizacion = [](QString &, QString &) { return M(300); };
+    s.obtieneCotizacion = [](QString &, QString &) { return M(300); };
     for (const CasoPagos &c : casos) {
         SCOPED_TRACE(c.nombre);
         totales.reset();
@@ -783,7 +784,7 @@ TEST_F(GrabarVentasTest, MaximoFiscalPorAjusteYSinLimite)
 
 TEST_F(GrabarVentasTest, SinIntentosConstruidosAvisaYNoGraba)
 {
-    s.Intentos = nullptr;
+    s.intentos = nullptr;
     pagos.mTienePagos = false;
     DialogosDePrueba d;
     d->responder(vbOK);

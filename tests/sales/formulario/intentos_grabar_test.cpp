@@ -11,6 +11,8 @@
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/grabacion/devolucion_proveedores.h"
 #include "sales/grabacion/documentos_derivados.h"
+#include "sales/grabar_prueba.h"
+#include "sales/intentos_prueba.h"
 #include "sales/operador_prueba.h"
 #include "startup/carga_configuracion.h"
 #include "support/dialogos_prueba.h"
@@ -80,20 +82,20 @@ protected:
         g2.setCols(ColArticulo::Columnas);
         g3.setCols(ColOtroConcepto::Columnas);
         sc.cfg = [this](const QString &k) { return ajustes.value(k.toUpper(), QStringLiteral(" ")); };
-        sc.Intentos = [this](ComandoGrabar &cmd) { return intentos.Intentos(cmd); };
-        sc.ColaComun = [this](ComandoGrabar &cmd) { intentos.ColaComun(cmd); };
+        sc.intentos = [this](ComandoGrabar &cmd) { return intentos.Intentos(cmd); };
+        sc.colaComun = [this](ComandoGrabar &cmd) { intentos.ColaComun(cmd); };
         e.pAceptar = &pAceptar;
         e.pCancelar = &pCancelar;
         e.mGrabandoCpteGenerado = &generando;
         e.mProcesando = &procesando;
         s.cfg = sc.cfg;
         // The form's grid routines on the test's grids.
-        s.EliminaRecargoTjt = [this] {
+        s.eliminaRecargoTjt = [this] {
             if (totales)
                 totales->EliminaRecargoTjt(&g3);
         };
         // The companion the form takes: its header into the boxes, as the form shows it.
-        s.TomaCompanero = [this](const DocumentoVenta &c, const QString &lugarEntrega) {
+        s.tomaCompanero = [this](const DocumentoVenta &c, const QString &lugarEntrega) {
             companeros.push_back(c);
             lugares << lugarEntrega;
             campo("AP_SUCURSAL") = c.aplicado.sucursal;
@@ -106,12 +108,12 @@ protected:
         // The save: the inputs the form hands down (which block asked kept), the answers queued
         // ("tomado": the number was taken), the number given on success.
         fo.operador = &guion;
-        s.Documento = [this](PedidoDocumento pedido, const QString &recepcion) {
+        s.documento = [this](PedidoDocumento pedido, const QString &recepcion) {
             estadosRecepcion << recepcion;
             pedidosDocumento << nombre(pedido);
             return entradas();
         };
-        s.Transaccion = [this](GrabacionVentas &grabacion) {
+        s.transaccion = [this](GrabacionVentas &grabacion) {
             const NumeroVenta &n = grabacion.documento.numero; // the document's, not the header's
             guardados << n.sucursal + n.numero + n.letra + u'/' + f.TextoTC().right(4).trimmed();
             for (const LineaArticuloVenta &l : grabacion.documento.articulos)
@@ -128,25 +130,25 @@ protected:
             numero(n.sucursal, n.numero, n.letra);
         };
         auto anota = [this](const char *que) { return [this, que] { llamadas << QLatin1String(que); }; };
-        s.VerificaMail = anota("mail");
-        s.Inicializa = anota("inicializa");
-        s.Form_Unload = anota("unload");
-        s.VerificaNPBloqueada = anota("bloqueo");
-        s.DescargarFormTotales = anota("descargaTotales");
-        s.CampoValida = [this](const QString &c) {
+        s.verificaMail = anota("mail");
+        s.inicializa = anota("inicializa");
+        s.form_Unload = anota("unload");
+        s.verificaNPBloqueada = anota("bloqueo");
+        s.descargarFormTotales = anota("descargaTotales");
+        s.campoValida = [this](const QString &c) {
             llamadas << QStringLiteral("valida ") + c;
             return !rechazos.contains(c);
         };
-        s.Pantalla = [this](bool h) {
+        s.pantalla = [this](bool h) {
             llamadas << (h ? QStringLiteral("desbloquea") : QStringLiteral("bloquea"));
         };
-        s.LeeImprimir = [this] { return imprimir; };
-        s.FijaImprimir = [this](int v) { imprimir = v; };
-        s.CambiaTipo = [this](const QString &item) {
+        s.leeImprimir = [this] { return imprimir; };
+        s.fijaImprimir = [this](int v) { imprimir = v; };
+        s.cambiaTipo = [this](const QString &item) {
             f.CmbTC << item;
             f.SeleccionaTC(int(f.CmbTC.size()) - 1);
         };
-        s.TbrCargaCpte_ButtonClick = [this](int b) { llamadas << QStringLiteral("boton %1").arg(b); };
+        s.tbrCargaCpte_ButtonClick = [this](int b) { llamadas << QStringLiteral("boton %1").arg(b); };
     }
     void TearDown() override
     {
@@ -222,9 +224,9 @@ protected:
     std::shared_ptr<clsTotales> totales;
     QString lugar;
     FormularioGrabar fo{f, doc, g, totales};
-    ServiciosGrabar sc;
+    prueba::GrabarDePrueba sc;
     EstadoIntentos e;
-    ServiciosIntentos s;
+    prueba::IntentosDePrueba s;
     IntentosGrabar intentos{e, s};
     prueba::OperadorDePrueba guion;
     QList<LineaArticuloVenta> articulos; // the articles of the document handed down
@@ -311,7 +313,7 @@ TEST_F(IntentosTest, CadaBloqueTomaSusEntradasYElOperadorRespondeLoQueLaGrabacio
     };
     std::vector<const EntradasGrabacion *> dadas;
     QStringList pedidas;
-    s.Documento = [&](PedidoDocumento pedido, const QString &) {
+    s.documento = [&](PedidoDocumento pedido, const QString &) {
         pedidas << nombre(pedido);
         auto en = entradas();
         dadas.push_back(en.get());
@@ -319,7 +321,7 @@ TEST_F(IntentosTest, CadaBloqueTomaSusEntradasYElOperadorRespondeLoQueLaGrabacio
     };
     respuestas = {QStringLiteral("tomado")};
     std::vector<const GrabacionVentas *> grabadas;
-    s.Transaccion = [&](GrabacionVentas &grabacion) {
+    s.transaccion = [&](GrabacionVentas &grabacion) {
         grabadas.push_back(&grabacion);
         ASSERT_TRUE(grabacion.servicios.mostrarFiltroOCPend);
         FiltroOCPend filtro;
@@ -332,7 +334,7 @@ TEST_F(IntentosTest, CadaBloqueTomaSusEntradasYElOperadorRespondeLoQueLaGrabacio
             tomado(grabacion.documento);
     };
     QStringList guardadas;
-    s.TrasTransaccion = [&](const ResultadoGrabacion &r) {
+    s.trasTransaccion = [&](const ResultadoGrabacion &r) {
         guardadas << (r.renumerar ? QStringLiteral("renumerar") : QStringLiteral("grabado"));
         return true;
     };
@@ -352,7 +354,7 @@ TEST_F(IntentosTest, CadaBloqueTomaSusEntradasYElOperadorRespondeLoQueLaGrabacio
 // Without the form's inputs nothing is saved.
 TEST_F(IntentosTest, SinEntradasNoSeGraba)
 {
-    s.Documento = nullptr; // no document handed down
+    s.documento = nullptr; // no document handed down
     DialogosDePrueba d;
     d->responder(vbOK);
     grabar();
@@ -367,7 +369,7 @@ TEST_F(IntentosTest, SinEntradasNoSeGraba)
 TEST_F(IntentosTest, ValorQueElCampoRechazaNoLlegaALaGrabacion)
 {
     QString invalido = QStringLiteral("Debe ingresar un valor numerico (Devoluciones)");
-    s.ValorDeCampoInvalido = [&] { return invalido; };
+    s.valorDeCampoInvalido = [&] { return invalido; };
     {
         DialogosDePrueba d;
         d->responder(vbOK);
@@ -389,7 +391,7 @@ TEST_F(IntentosTest, ValorQueElCampoRechazaNoLlegaALaGrabacion)
 
 TEST_F(IntentosTest, GuardadoConOtroNumeroQueElMostradoSeAvisa)
 {
-    s.Transaccion = [](GrabacionVentas &grabacion) {
+    s.transaccion = [](GrabacionVentas &grabacion) {
         grabacion.documento.numero = {QStringLiteral("0001"), QStringLiteral("00000020"),
                                       QStringLiteral("A")};
         grabacion.mNumeroTomado = true;
@@ -406,7 +408,7 @@ TEST_F(IntentosTest, FallaQueNoEsDelNumeroDejaElDocumentoSinImprimirNiEnviar)
     e.mModoFacturaElectronica = true;
     imprimir = 1;
     bool impreso = false;
-    s.ImprimirComprobante = [&](const ImpresionElectronica &) { impreso = true; };
+    s.imprimirComprobante = [&](const ImpresionElectronica &) { impreso = true; };
     // The card surcharge row of the other-concepts grid (the default surcharge account).
     g3.setRows(3);
     g3.setTextMatrix(1, ColOtroConcepto::Cuenta, QStringLiteral("43101"));
@@ -426,7 +428,7 @@ TEST_F(IntentosTest, FallaQueNoEsDelNumeroDejaElDocumentoSinImprimirNiEnviar)
 
 TEST_F(IntentosTest, PreciosForzadosRechazadosTerminanElComando)
 {
-    s.DatosValidos2 = [] { return false; };
+    s.datosValidos2 = [] { return false; };
     f.mValidacionFinal = true;
     EXPECT_EQ(grabar(), SalidaPaso::Deja);
     EXPECT_TRUE(guardados.isEmpty());
@@ -438,7 +440,7 @@ TEST_F(IntentosTest, PreciosForzadosRechazadosTerminanElComando)
 TEST_F(IntentosTest, EstadoDeRecepcionSeGuardaConElDocumento)
 {
     tipo("Recepcion", "REC");
-    s.EstadoRecepcion = [] { return QStringLiteral(" 02 "); };
+    s.estadoRecepcion = [] { return QStringLiteral(" 02 "); };
     respuestas = {QStringLiteral("tomado")};
     DialogosDePrueba d;
     d->responder(vbOK);
@@ -547,7 +549,7 @@ TEST_F(IntentosTest, RemitoDeLaFacturaConSiYConNo)
     DialogosDePrueba d;
     d->responder(vbYes);
     imprimir = 1;
-    s.FijaImprimir = [this](int v) {
+    s.fijaImprimir = [this](int v) {
         imprimir = v;
         llamadas << QStringLiteral("imprimir %1").arg(v);
     };
@@ -666,14 +668,14 @@ TEST_F(IntentosTest, SolicitudDeCreditoRegistraLlenaEImprimeEnPantalla)
     e.mEsSolicitudCredito = &solicitud;
     e.mCuotasSolicitudCredito = &cuotas;
     QStringList hechos;
-    s.GeneraSolicitudCredito = [&](int c, const QString &id, const QString &tc) {
+    s.generaSolicitudCredito = [&](int c, const QString &id, const QString &tc) {
         hechos << QStringLiteral("solicitud %1 %2 %3").arg(c).arg(id, tc);
     };
-    s.GeneraAuxiliarComprobante = [&](const QString &tc, const QString &suc, const QString &nro,
+    s.generaAuxiliarComprobante = [&](const QString &tc, const QString &suc, const QString &nro,
                                       const QString &le, int lineas) {
         hechos << QStringLiteral("aux %1 %2 %3 %4 %5").arg(tc, suc, nro, le).arg(lineas);
     };
-    s.ImprimeInforme = [&](const InformeSolicitudCredito &i) {
+    s.imprimeInforme = [&](const InformeSolicitudCredito &i) {
         hechos << QStringLiteral("informe %1 %2 %3 %4").arg(i.Informe, i.Destino, i.TC, i.IdComprobante);
     };
     grabar();
@@ -701,9 +703,9 @@ TEST_F(IntentosTest, ImpresionDeElectronicosYLineasDeSeparacion)
         ajustes[QStringLiteral("LINEASSEPARACIONCAPITULOS")] = QLatin1String(c.lineas);
         int impresiones = 0, separacion = 0;
         ImpresionElectronica vista;
-        s.GeneraAuxiliarComprobante = [&](const QString &, const QString &, const QString &, const QString &,
+        s.generaAuxiliarComprobante = [&](const QString &, const QString &, const QString &, const QString &,
                                           int l) { separacion = l; };
-        s.ImprimirComprobante = [&](const ImpresionElectronica &i) {
+        s.imprimirComprobante = [&](const ImpresionElectronica &i) {
             ++impresiones;
             vista = i;
         };
@@ -744,8 +746,8 @@ TEST_F(IntentosTest, ModoAutomaticoCierraTrasElMailYUnaFallaNoEsAceptar)
     pAceptar = true;
     respuestas = {QStringLiteral("falla")};
     IntentosGrabar otro(e, s);
-    sc.Intentos = [&](ComandoGrabar &cmd) { return otro.Intentos(cmd); };
-    sc.ColaComun = [&](ComandoGrabar &cmd) { otro.ColaComun(cmd); };
+    sc.intentos = [&](ComandoGrabar &cmd) { return otro.Intentos(cmd); };
+    sc.colaComun = [&](ComandoGrabar &cmd) { otro.ColaComun(cmd); };
     grabar();
     EXPECT_FALSE(pAceptar);
     EXPECT_FALSE(pCancelar);
@@ -761,8 +763,8 @@ TEST_F(IntentosTest, ReinicioAlLimiteDeDocumentosSinClave)
     QList<TrasComando> despues;
     auto corrida = [&] {
         IntentosGrabar una(e, s);
-        sc.Intentos = [&](ComandoGrabar &cmd) { return una.Intentos(cmd); };
-        sc.ColaComun = [&](ComandoGrabar &cmd) { una.ColaComun(cmd); };
+        sc.intentos = [&](ComandoGrabar &cmd) { return una.Intentos(cmd); };
+        sc.colaComun = [&](ComandoGrabar &cmd) { una.ColaComun(cmd); };
         grabar();
         despues << una.mDespues;
     };
@@ -790,7 +792,7 @@ TEST_F(IntentosTest, PuntoDeVentaConClientePorDefecto)
 {
     for (const std::optional<bool> valido :
          {std::optional<bool>(), std::optional<bool>(true), std::optional<bool>(false)}) {
-        s.PuntoDeVenta = [&] {
+        s.puntoDeVenta = [&] {
             llamadas << QStringLiteral("puntoDeVenta");
             return valido;
         };
@@ -826,7 +828,7 @@ TEST_F(IntentosTest, ElEscritorioDeBonosVuelveSoloTrasGrabar)
 {
     e.mNCBonos = true;
     int escritorio = 0;
-    s.CargarBonosNC = [&escritorio] { ++escritorio; };
+    s.cargarBonosNC = [&escritorio] { ++escritorio; };
     ComandoGrabar cmd(fo, sc, 30);
     f.mHayError = false;
     cmd.ColaComun();

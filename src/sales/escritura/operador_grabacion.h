@@ -62,7 +62,7 @@ public:
 // What a save with no operator handed down does: no key asked (every reason
 // taken as authorised), both dialogs cancelled, the engine's own totalling (its dialog through the
 // program's), the applied-invoice prompt installed by the program, the messages through the dialog service
-// and no notice (grabacion/operador_grabacion.cpp).
+// and no notice (escritura/operador_grabacion.cpp).
 OperadorGrabacion &operadorSinFormulario();
 
 } // namespace Ventas

@@ -1,11 +1,10 @@
 // The operator of a save with no form behind it.
-#include "sales/comun/operador_grabacion.h"
+#include "sales/escritura/operador_grabacion.h"
 
 #include "document/grilla/lineas_totales_grilla.h"
 #include "document/totales/clstotales.h"
 #include "platform/ui/dialogos.h"
 #include "sales/escritura/aplicaciones_cpte.h"
-#include "sales/grabacion/dialogos_grabacion.h"
 #include "sales/lineas/recargo_tarjeta.h"
 
 namespace Ventas {
