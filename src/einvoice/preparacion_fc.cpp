@@ -220,8 +220,8 @@ bool ArmaSolicitudFE(DocumentoFE &form, clsCpteElect &c, QString &Mensaje)
     // The date as the header shows it, for the rate's look-up and the operator's message.
     const QString textoFecha = Regional::textoFecha(QDateTime(form.Fecha, QTime(0, 0)));
     const TotalesFE &t = form.Totales;
-    if (!Textos::todoDigitos(form.Sucursal) || form.Sucursal.size() != 4 || !Textos::todoDigitos(form.Numero) ||
-        form.Numero.size() != 8 || form.Letra.size() != 1) {
+    if (!Textos::todoDigitos(form.Sucursal) || form.Sucursal.size() != 4 ||
+        !Textos::todoDigitos(form.Numero) || form.Numero.size() != 8 || form.Letra.size() != 1) {
         rechazoPrevio(
             QStringLiteral("El punto de venta, el número o la letra del comprobante no son válidos: ") +
                 IdComprobante,

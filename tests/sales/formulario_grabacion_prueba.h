@@ -61,10 +61,7 @@ protected:
         nuevosTotales();
     }
     // A new totals engine for the next document, the save's.
-    void nuevosTotales()
-    {
-        totales = std::make_unique<clsTotales>();
-    }
+    void nuevosTotales() { totales = std::make_unique<clsTotales>(); }
 
     // The document's type as the type list gives it: its base code, caption and mode flags, taken
     // again at each save over the launch flags the document then holds (as the form takes them).
