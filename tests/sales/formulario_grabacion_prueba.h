@@ -33,6 +33,7 @@
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/formulario/datos_validos.h"
 #include "sales/formulario/documento_venta_armado.h"
+#include "sales/observador_prueba.h"
 
 #include <algorithm>
 #include <memory>
@@ -58,6 +59,8 @@ protected:
     {
         g = Ventas::GrabacionVentas();
         g.descarga = &descarga;
+        observador = ObservadorDePrueba();
+        g.observador = &observador;
         nuevosTotales();
     }
     // A new totals engine for the next document, the save's.
@@ -122,6 +125,8 @@ protected:
     bool hayError = false;
     Ventas::EntornoDescargaStock descarga;
     Ventas::GrabacionVentas g;
+    // The save's watcher: the moments a test scripts (none: the save runs as unwatched).
+    ObservadorDePrueba observador;
     std::unique_ptr<clsTotales> totales;
 
 private:

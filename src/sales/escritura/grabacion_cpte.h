@@ -38,6 +38,7 @@
 #include "sales/escritura/cabecera_cpte.h"
 #include "sales/escritura/cuentas_venta.h"
 #include "sales/escritura/descarga_stock.h"
+#include "sales/escritura/observador_grabacion.h"
 #include "sales/escritura/operador_grabacion.h"
 #include "sales/escritura/renglones_cpte.h"
 #include "sales/escritura/reservas_cpte.h"
@@ -268,11 +269,9 @@ struct GrabacionVentas {
     QString Lote;
     ADODB::Guion Guion; // the statements of that batch
 
-    // For tests: run between the two passes (the transaction not open yet), right after each
-    // statement of the script, and just before the commit.
-    std::function<void()> EntrePasadas;
-    std::function<void(const QString &Sentencia)> TrasSentencia;
-    std::function<void()> AntesDeConfirmar;
+    // Who watches the save between its steps (observador_grabacion.h); null, as the program
+    // leaves it: nobody.
+    ObservadorGrabacion *observador = nullptr;
 
     // Who is asked and told along the save (its checks' refusals, the failures told after the
     // rollback, the electronic refusal); null: operadorSinFormulario().

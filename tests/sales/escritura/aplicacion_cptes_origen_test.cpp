@@ -225,7 +225,7 @@ TEST_F(AplicacionOrigen, GrabacionFallidaNoDejaVinculos)
                    QStringLiteral("CREATE TABLE PRUEBA_DIFERIDA_AP (ID INTEGER, PADRE INTEGER REFERENCES "
                                   "PRUEBA_PADRE_AP (ID) DEFERRABLE INITIALLY DEFERRED)")});
     int vinculosAlConfirmar = -1;
-    g.AntesDeConfirmar = [&] {
+    observador.antesDeConfirmar = [&] {
         vinculosAlConfirmar = int(vinculos().size());
         db->gCnn().Execute(QStringLiteral("INSERT INTO PRUEBA_DIFERIDA_AP (ID, PADRE) VALUES (1, 99)"));
     };

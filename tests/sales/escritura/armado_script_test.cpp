@@ -746,7 +746,7 @@ TEST_F(ConciliacionReal, SinReversoNoSeGuardaNada)
     // A statement failing after the reconciliation's: neither the note's reversal nor the debit note.
     fechar();
     documentoVenta.numero.numero.clear();
-    g.TrasSentencia = [](const QString &sentencia) {
+    observador.trasSentencia = [](const QString &sentencia) {
         if (sentencia.contains(QStringLiteral("CONCILIADO = 1")))
             throw ErrorVB(5, QStringLiteral("falla de prueba"));
     };

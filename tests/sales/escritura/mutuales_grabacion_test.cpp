@@ -132,7 +132,7 @@ TEST_F(MutualesGrabacion, GrabacionFallidaDejaLosValesSinFacturar)
                    QStringLiteral("CREATE TABLE PRUEBA_DIFERIDA_MU (ID INTEGER, PADRE INTEGER REFERENCES "
                                   "PRUEBA_PADRE_MU (ID) DEFERRABLE INITIALLY DEFERRED)")});
     QStringList alConfirmar;
-    g.AntesDeConfirmar = [&] {
+    observador.antesDeConfirmar = [&] {
         alConfirmar = facturas();
         db->gCnn().Execute(QStringLiteral("INSERT INTO PRUEBA_DIFERIDA_MU (ID, PADRE) VALUES (1, 99)"));
     };

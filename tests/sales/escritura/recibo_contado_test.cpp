@@ -665,7 +665,7 @@ TEST_F(Recibo, EnlacePerdidoTrasLaUltimaLineaDelAsientoDeVenta)
                                           QRegularExpression::CaseInsensitiveOption);
     // A first document tells how many entry lines a sale of these lines writes.
     int lineas = 0;
-    g.TrasSentencia = [&](const QString &sentencia) {
+    observador.trasSentencia = [&](const QString &sentencia) {
         if (lineaAsiento.match(sentencia).hasMatch())
             ++lineas;
     };
@@ -675,7 +675,7 @@ TEST_F(Recibo, EnlacePerdidoTrasLaUltimaLineaDelAsientoDeVenta)
     const long numero = contador("FC");
 
     int vistas = 0;
-    g.TrasSentencia = [&](const QString &sentencia) {
+    observador.trasSentencia = [&](const QString &sentencia) {
         if (lineaAsiento.match(sentencia).hasMatch() && ++vistas == lineas)
             prueba::cortarEnlace(db->gCnn());
     };
@@ -706,7 +706,7 @@ TEST_F(Recibo, EnlacePerdidoTrasLaUltimaLineaDelAsientoDeVenta)
               numero);
     otra.Close();
 
-    g.TrasSentencia = {};
+    observador.trasSentencia = {};
     documentoVenta.numero.numero.clear();
     dialogos->limpiar();
     grabarSinError();
@@ -727,7 +727,7 @@ TEST_F(Recibo, EnlacePerdidoTrasLaCabeceraDelReciboUnSoloMensaje)
     const QRegularExpression cabecera(QStringLiteral("INSERT\\s+INTO\\s+V_MV_CPTE\\s*\\("),
                                       QRegularExpression::CaseInsensitiveOption);
     int vistas = 0;
-    g.TrasSentencia = [&](const QString &sentencia) {
+    observador.trasSentencia = [&](const QString &sentencia) {
         if (cabecera.match(sentencia).hasMatch() && ++vistas == 2)
             prueba::cortarEnlace(db->gCnn());
     };
@@ -744,7 +744,7 @@ TEST_F(Recibo, EnlacePerdidoTrasLaCabeceraDelReciboUnSoloMensaje)
     EXPECT_EQ(filasDe("MV_ASIENTOS"), 0);
     EXPECT_EQ(filasDe("MV_APLICACION"), 0);
 
-    g.TrasSentencia = {};
+    observador.trasSentencia = {};
     documentoVenta.numero.numero.clear();
     dialogos->limpiar();
     grabarSinError();
