@@ -453,18 +453,16 @@ void IntentosFormulario::GeneraSolicitudCredito(int Cuotas, const QString &IdCom
 void IntentosFormulario::GeneraAuxiliarComprobante(const QString &TC, const QString &Sucursal,
                                                    const QString &Numero, const QString &Letra, int Lineas)
 {
-    if (f.trasGrabar.servicios.GeneraAuxiliarComprobante)
-        f.trasGrabar.servicios.GeneraAuxiliarComprobante(TC, Sucursal, Numero, Letra, QStringLiteral("0"),
-                                                         Lineas);
+    f.trasGrabar.Servicios().GeneraAuxiliarComprobante(TC, Sucursal, Numero, Letra, QStringLiteral("0"),
+                                                       Lineas);
 }
 
 void IntentosFormulario::ImprimirComprobante(const Ventas::ImpresionElectronica &imp)
 {
-    if (!f.trasGrabar.servicios.ImprimirComprobante)
-        return;
     QStringList formulas;
     QStringList extra = imp.Formulas;
-    f.trasGrabar.servicios.ImprimirComprobante(imp.TC, imp.SucNroLetra, QStringLiteral("0"), formulas, extra);
+    f.trasGrabar.Servicios().ImprimirComprobante(imp.TC, imp.SucNroLetra, QStringLiteral("0"), formulas,
+                                                 extra);
 }
 
 void IntentosFormulario::VerificaMail()

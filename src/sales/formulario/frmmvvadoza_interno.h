@@ -44,6 +44,7 @@
 #include "sales/escritura/operador_grabacion.h"
 #include "sales/formulario/grabar_ventas.h"
 #include "sales/formulario/intentos_grabar.h"
+#include "sales/formulario/tras_grabar_formulario.h"
 #include "sales/grabacion/devolucion_proveedores.h"
 #include "sales/grabacion/entradas_grabacion.h"
 #include "sales/grabacion/politicas.h"
@@ -659,7 +660,10 @@ public:
     // The cost-centre split of the entry lines, on one object for the life of the form (its first
     // save takes it from the program).
     std::optional<Ventas::CentrosDeCostoVenta> centrosDeCosto;
-    Ventas::EstadoTrasGrabar trasGrabar; // what follows the commit; its services set by the program
+    // What follows the commit; its routines the form's own (trasGrabarPropio) unless a caller put
+    // others in their place.
+    Ventas::EstadoTrasGrabar trasGrabar;
+    TrasGrabarFormulario trasGrabarPropio;
     // ABM_Varios.InsertaEstado as the save's last statement: the reception's status under the number
     // the document is stored with. Unset: the movement's statement (ABM_Varios::SentenciaEstado).
     std::function<void(ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &IdComprobante,

@@ -34,6 +34,7 @@
 
 #include "sales/formulario_grabacion_prueba.h"
 #include "sales/operador_prueba.h"
+#include "sales/tras_grabar_prueba.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -71,9 +72,9 @@ protected:
         t.totales = totales.get();
         t.cfg = [](const QString &) { return QStringLiteral(" "); };
         t.cfgAux = t.cfg;
-        t.servicios.ImprimirComprobante = [this](const QString &tc, const QString &id, const QString &,
-                                                 QStringList &,
-                                                 QStringList &) { impresos << tc + u' ' + id; };
+        t.servicios = &rutinas;
+        rutinas.imprimirComprobante = [this](const QString &tc, const QString &id, const QString &,
+                                             QStringList &, QStringList &) { impresos << tc + u' ' + id; };
 
         tipo(QStringLiteral("FC"), QStringLiteral("Factura"));
         documentoVenta.encabezado.fecha = QDate(2026, 3, 10);
@@ -190,6 +191,7 @@ protected:
         return fs.isEmpty() ? -1 : fs.first().constBegin().value().CLng();
     }
 
+    prueba::TrasGrabarDePrueba rutinas; // the routines after the commit, scripted
     EstadoTrasGrabar t;
     std::unique_ptr<prueba::BaseDePrueba> servidor;
     QStringList impresos;

@@ -20,6 +20,7 @@
 #include "util/soporte.h"
 
 #include "sales/formulario_grabacion_prueba.h"
+#include "sales/tras_grabar_prueba.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -54,9 +55,9 @@ protected:
         t.cfg = [](const QString &) { return QStringLiteral(" "); };
         t.cfgAux = t.cfg;
         documentoVenta.totales.imprimirRecibo = true;
-        t.servicios.ImprimirComprobante = [this](const QString &tc, const QString &id, const QString &,
-                                                 QStringList &,
-                                                 QStringList &) { impresos << tc + u' ' + id; };
+        t.servicios = &rutinas;
+        rutinas.imprimirComprobante = [this](const QString &tc, const QString &id, const QString &,
+                                             QStringList &, QStringList &) { impresos << tc + u' ' + id; };
 
         tipo(QStringLiteral("FC"), QStringLiteral("Factura"));
         documentoVenta.encabezado.fecha = QDate(2026, 3, 10);
@@ -247,6 +248,7 @@ protected:
         dialogos->limpiar();
     }
 
+    prueba::TrasGrabarDePrueba rutinas; // the routines after the commit, scripted
     EstadoTrasGrabar t;
     std::unique_ptr<ClsCmnCptes> cmn;
     ResultadoChequeos resultado; // what the entry takes of the checks
