@@ -18,7 +18,8 @@
 //   g.reservas = true; g.descarga = &entornoDescarga; g.tras = &estadoTrasGrabar;
 //   estadoTrasGrabar.totales = totales.get();         // what the fiscal printer adjusts after it
 //   g.operador = &operador;                          // what the checks and the save ask
-//   Ventas::InstalaReglasGrabacion(g.servicios, g.armado.servicios); // sales/grabacion/reglas_grabacion.h
+//   Ventas::InstalaReglasGrabacion(g.servicios);      // sales/grabacion/reglas_grabacion.h
+//   g.armado.servicios = &Ventas::reglasArmado();
 //   g.servicios.electronica.RegistraAutorizacionOtorgada = ...; // electronic documents (the
 //                                                   // request and the access ticket are the save's)
 //   const Ventas::ResultadoGrabacion r = Ventas::GrabaVenta(g);

@@ -639,7 +639,7 @@ public:
     void conectarGrabar();
     // The save's routines installed once, the form's own where a caller left one unset: the road's
     // (serviciosGrabar), the attempts' (serviciosIntentos), the transaction's checks and writers
-    // (serviciosGrabacion, serviciosArmado). The constructor calls it last.
+    // (serviciosGrabacion). The constructor calls it last.
     void instalaServiciosGrabacion();
     void instalaServiciosTransaccion();
     // Who answers the save's questions: the form's windows (operadorPropio) unless a caller put
@@ -656,7 +656,6 @@ public:
     // The save transaction's checks and writers of other subsystems; unset ones take the form's
     // own checks; the accounting stage joins them at each save (frmmvvadoza_guardado.cpp).
     Ventas::ServiciosGrabacion serviciosGrabacion;
-    Ventas::ServiciosArmado serviciosArmado; // the script's routines of subsystems built apart
     // The cost-centre split of the entry lines, on one object for the life of the form (its first
     // save takes it from the program).
     std::optional<Ventas::CentrosDeCostoVenta> centrosDeCosto;

@@ -122,7 +122,6 @@ QStringList FrmMvVadoza::serviciosSinLlenar(bool sustitutos)
         agrega(faltan, "PasosBarra", comandos->pasos, sustitutos);
     if (menus)
         agrega(faltan, "MenuVadoza::Servicios", menus->servicios, sustitutos);
-    agrega(faltan, "ServiciosArmado", serviciosArmado, sustitutos);
     // The accounting stage and the reconciliation lock join the transaction's set at each save.
     QStringList transaccion = sinLlenar(serviciosGrabacion, sustitutos);
     transaccion.removeAll(QStringLiteral("EtapaAsiento"));

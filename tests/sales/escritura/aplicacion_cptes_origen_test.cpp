@@ -38,8 +38,8 @@ protected:
         documentoVenta.condiciones.condicionVenta = QStringLiteral("1");
         documentoVenta.numero.letra = QStringLiteral("A");
         lineaVenta(1, "A1", "Harina", "2");
-        g.armado.servicios.AplicaCptesAgrupados = [](const DocumentoVenta &d, ADODB::Guion &lista,
-                                                     const QString &tc, const QString &id) {
+        rutinasArmado.aplicaCptesAgrupados = [](const DocumentoVenta &d, ADODB::Guion &lista,
+                                                const QString &tc, const QString &id) {
             ActualizaAplicacionCptesOrigen(lista, tc, id, d.otrosConceptos, d.encabezado.tipoAplicado,
                                            d.cliente.cuenta);
         };

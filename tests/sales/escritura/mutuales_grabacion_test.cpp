@@ -48,8 +48,8 @@ protected:
         lineaVenta(1, "A1", "Harina", "2");
         tipoDocumento(QStringLiteral("FC"), QStringLiteral("Factura"));
         libro("FC", 1, QStringLiteral("A"), prueba::letra("A", 1, 4));
-        g.armado.servicios.ScriptMutualesFacturadas = [](const DocumentoVenta &d, const QString &id,
-                                                         bool &tiene, QString &rechazo) {
+        rutinasArmado.scriptMutualesFacturadas = [](const DocumentoVenta &d, const QString &id, bool &tiene,
+                                                    QString &rechazo) {
             ADODB::Sentencia marca =
                 Mutuales::ActualizaMutualesFacturadas(d.otrosConceptos, id.trimmed(), tiene, rechazo);
             return marca.texto.isEmpty() ? ADODB::Guion{} : ADODB::Guion{std::move(marca)};
