@@ -60,6 +60,7 @@
 #include "sales/escritura/sentencias_cabecera.h"
 #include "sales/escritura/tras_grabar.h"
 #include "sales/formulario/ficha_ventas_ui.h"
+#include "sales/formulario/tras_grabar_formulario.h"
 #include "sales/grabacion/devolucion_proveedores.h"
 #include "sales/lineas/celda_cantidad.h"
 #include "sales/lineas/consulta_bonos.h"
@@ -710,7 +711,8 @@ const std::vector<CasoGancho> &casos()
         {"Ventas::FrmEnviarDelPrograma", "VerificaMail",
          [] {
              Ventas::EstadoTrasGrabar t;
-             t.servicios.FrmEnviar = &Ventas::FrmEnviarDelPrograma();
+             TrasGrabarFormulario delFormulario;
+             t.servicios = &delFormulario;
              Ventas::VerificaMail(t, Ventas::DocumentoMail{});
              return QStringLiteral("nada enviado");
          },

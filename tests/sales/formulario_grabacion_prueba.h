@@ -29,10 +29,12 @@
 #include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
+#include "sales/armado_prueba.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/formulario/datos_validos.h"
 #include "sales/formulario/documento_venta_armado.h"
+#include "sales/observador_prueba.h"
 
 #include <algorithm>
 #include <memory>
@@ -58,6 +60,10 @@ protected:
     {
         g = Ventas::GrabacionVentas();
         g.descarga = &descarga;
+        observador = ObservadorDePrueba();
+        g.observador = &observador;
+        rutinasArmado = ArmadoDePrueba();
+        g.armado.servicios = &rutinasArmado;
         nuevosTotales();
     }
     // A new totals engine for the next document, the save's.
@@ -122,6 +128,10 @@ protected:
     bool hayError = false;
     Ventas::EntornoDescargaStock descarga;
     Ventas::GrabacionVentas g;
+    // The save's watcher: the moments a test scripts (none: the save runs as unwatched).
+    ObservadorDePrueba observador;
+    // The script's routines of subsystems built apart: the ones a test scripts (none: nothing added).
+    ArmadoDePrueba rutinasArmado;
     std::unique_ptr<clsTotales> totales;
 
 private:

@@ -125,7 +125,7 @@ int main(int argc, char **argv)
         if (!abrirBaseDelHijo())
             return 2;
         prueba::VentaElectronica venta;
-        venta.g.AntesDeConfirmar = [] {
+        venta.observador.antesDeConfirmar = [] {
             decir(QStringLiteral("otorgado"));
             std::_Exit(9);
         };

@@ -10,7 +10,7 @@
 //
 //   prueba::VentaElectronica venta;
 //   const QString error = venta.grabar();        // "" when stored
-//   venta.g.AntesDeConfirmar = [] { ... };         // the save's hooks stay at hand
+//   venta.observador.antesDeConfirmar = [] { ... }; // the save's watcher stays at hand
 
 #include "db/modglobal_sesion.h"
 #include "document/servicios/clscmncptes.h"
@@ -131,6 +131,7 @@ public:
 
     using FormularioDeGrabacion::campo;
     using FormularioDeGrabacion::g;
+    using FormularioDeGrabacion::observador;
 
 private:
     ClsCmnCptes cmn;

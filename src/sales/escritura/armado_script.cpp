@@ -143,7 +143,7 @@ bool PreparaScriptGrabacion(GrabacionVentas &g, EstadoGrabacion &w)
     if (SeleccionAplicacion(w.TC, TipoAplicadoGrabacion(g.documento.encabezado.tipoAplicado),
                             g.armado.mAplicarAlCpteAsociado) != CasoAplicacion::ConciliaNCPE)
         return true;
-    if (!g.armado.servicios.GeneraContraAsiento) {
+    if (!g.armado.servicios || !g.armado.servicios->HayContraAsiento()) {
         g.Operador().Mensaje(
             QStringLiteral("Opcion no Implementada!\rComuniquese con su proveedor de sistemas"), vbCritical,
             QStringLiteral("Atención"));
@@ -157,7 +157,7 @@ std::optional<ParadaScript> ArmaScriptGrabacion(GrabacionVentas &g, EstadoGrabac
                                                 ADODB::Guion &ListaDeSentencias)
 {
     const ServiciosGrabacion &s = g.servicios;
-    const ServiciosArmado &sa = g.armado.servicios;
+    ServiciosArmado *sa = g.armado.servicios;
     const DocumentoVenta &doc = g.documento;
     const BanderasLanzamiento &f = doc.banderas.lanzamiento;
     ADODB::Guion &lista = ListaDeSentencias;
@@ -241,9 +241,17 @@ std::optional<ParadaScript> ArmaScriptGrabacion(GrabacionVentas &g, EstadoGrabac
     d.mAplicarAlCpteAsociado = g.armado.mAplicarAlCpteAsociado;
     d.mDevolucionEnComodato = doc.banderas.devolucionEnComodato;
     switch (AgregaAplicaciones(v, d, lista)) {
-    case CasoAplicacion::ConciliaNCPE:
-        ConciliaNCPE(DatosConciliaNCPEDe(doc, TC), sa.GeneraContraAsiento, lista);
+    case CasoAplicacion::ConciliaNCPE: {
+        GeneraContraAsientoFn contraAsiento;
+        if (sa && sa->HayContraAsiento())
+            contraAsiento = [sa](const QString &tc, const QString &suc, const QString &nro,
+                                 const QString &letra, const QString &tcContra, bool reaplica,
+                                 const QString &tcNuevo, const QString &idNuevo) {
+                return sa->GeneraContraAsiento(tc, suc, nro, letra, tcContra, reaplica, tcNuevo, idNuevo);
+            };
+        ConciliaNCPE(DatosConciliaNCPEDe(doc, TC), contraAsiento, lista);
         break;
+    }
     case CasoAplicacion::RemitoDePedido:
         if (f.mRemitoTransferencia) {
             QDateTime ahora = ModGlobal::FechaServidor();
@@ -255,8 +263,8 @@ std::optional<ParadaScript> ArmaScriptGrabacion(GrabacionVentas &g, EstadoGrabac
         }
         break;
     case CasoAplicacion::DocumentosPicados:
-        if (sa.AplicaCptesAgrupados)
-            sa.AplicaCptesAgrupados(doc, lista, TC, SucNroLetra);
+        if (sa)
+            sa->AplicaCptesAgrupados(doc, lista, TC, SucNroLetra);
         break;
     default:
         break;
@@ -281,10 +289,10 @@ std::optional<ParadaScript> ArmaScriptGrabacion(GrabacionVentas &g, EstadoGrabac
         agrega(lista, ADODB::Sentencia{QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ? AND "
                                                       "IDCOMPROBANTE = ? "),
                                        {Valor(AP_TC.trimmed()), Valor(AP_SucNroLetra)}});
-    if (sa.ScriptMutualesFacturadas) {
+    if (sa) {
         QString rechazo;
         for (ADODB::Sentencia &sentencia :
-             sa.ScriptMutualesFacturadas(doc, SucNroLetra, g.mTieneMutuales, rechazo))
+             sa->ScriptMutualesFacturadas(doc, SucNroLetra, g.mTieneMutuales, rechazo))
             agrega(lista, std::move(sentencia));
         if (!rechazo.isEmpty()) {
             g.mHayError = true;
@@ -303,15 +311,15 @@ std::optional<ParadaScript> ArmaScriptGrabacion(GrabacionVentas &g, EstadoGrabac
         }
 
     // The links that follow the entry.
-    if (g.armado.mTieneBonosNC && sa.ScriptBonosNC)
-        for (ADODB::Sentencia &sentencia : sa.ScriptBonosNC(doc, SucNroLetra))
+    if (g.armado.mTieneBonosNC && sa)
+        for (ADODB::Sentencia &sentencia : sa->ScriptBonosNC(doc, SucNroLetra))
             agrega(lista, std::move(sentencia));
     const bool ambos = notas.AutoFacturaAdicionales && notas.AutoFacturaAgregaOT;
-    if (notas.AutoFacturaAdicionales && sa.ScriptTareasOTFacturadas)
-        for (ADODB::Sentencia &sentencia : sa.ScriptTareasOTFacturadas(doc, SucNroLetra, ambos))
+    if (notas.AutoFacturaAdicionales && sa)
+        for (ADODB::Sentencia &sentencia : sa->ScriptTareasOTFacturadas(doc, SucNroLetra, ambos))
             agrega(lista, std::move(sentencia));
-    if (notas.AutoFacturaAgregaOT && sa.ScriptAplicacionOT)
-        for (ADODB::Sentencia &sentencia : sa.ScriptAplicacionOT(doc, SucNroLetra, ambos))
+    if (notas.AutoFacturaAgregaOT && sa)
+        for (ADODB::Sentencia &sentencia : sa->ScriptAplicacionOT(doc, SucNroLetra, ambos))
             agrega(lista, std::move(sentencia));
 
     // The proforma an invoice retires, the account balance, a reception's status.

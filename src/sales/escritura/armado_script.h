@@ -7,7 +7,7 @@
 // supplier credit note, or the picked documents gathered); what closes the origin documents; the
 // accounting stage; the links that follow the entry; the proforma retired and the account balance;
 // and, in a modification mode, the deletes of the stored document in front. Nothing is executed
-// here; the routines of subsystems built apart come through ServiciosArmado.
+// here; the routines of subsystems built apart come through ServiciosArmado (below).
 //
 //   ADODB::Guion lista;                                    // number taken, in the header boxes
 //   if (const auto p = Ventas::ArmaScriptGrabacion(g, g.w, lista)) {
@@ -33,37 +33,47 @@ namespace Ventas {
 struct EstadoGrabacion;
 struct GrabacionVentas;
 
-// Routines of the subsystems built apart that the script calls. An unset one appends nothing, but
-// for GeneraContraAsiento, without which the reconciliation of a pending supplier credit note is
-// refused before the transaction ("Opcion no Implementada!").
-struct ServiciosArmado {
+// Routines of the subsystems built apart that the script calls: what a document adds for what it
+// gathers, bills or settles. Their one implementation is the program's rules (Ventas::ReglasArmado,
+// sales/grabacion/reglas_grabacion.h), which the sales form hands every save; an assembly with none
+// (ArmadoScript::servicios null) appends nothing of them, and refuses the reconciliation of a pending
+// supplier credit note before the transaction ("Opcion no Implementada!"). Tests script them with
+// prueba::ArmadoDePrueba (tests/sales/armado_prueba.h).
+//
+//   g.armado.servicios = &Ventas::reglasArmado();   // Ventas::GrabacionVentas
+//   Ventas::ArmaScriptGrabacion(g, g.w, lista);     // the picked documents' links among the statements
+class ServiciosArmado {
+public:
+    virtual ~ServiciosArmado() = default;
     // AplicaCptesAgrupados: the applications of the sale to the picked delivery notes,
     // work orders or quotes of its "RMS", "OTS" and "PRS" lines, and their finalisation.
-    std::function<void(const DocumentoVenta &d, ADODB::Guion &ListaDeSentencias, const QString &TC,
-                       const QString &IdComprobante)>
-        AplicaCptesAgrupados;
+    virtual void AplicaCptesAgrupados(const DocumentoVenta &d, ADODB::Guion &ListaDeSentencias,
+                                      const QString &TC, const QString &IdComprobante) = 0;
     // ScriptMutualesFacturadas: the update marking the document's mutual-society vouchers
     // invoiced, its values bound (none without "Mutual" lines); it raises mTieneMutuales when there are such
     // lines. A voucher that cannot be marked (invoiced meanwhile by another document) leaves its reason in
     // Rechazo: the save stops, rolled back.
-    std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante, bool &mTieneMutuales,
-                               QString &Rechazo)>
-        ScriptMutualesFacturadas;
+    virtual ADODB::Guion ScriptMutualesFacturadas(const DocumentoVenta &d, const QString &IdComprobante,
+                                                  bool &mTieneMutuales, QString &Rechazo) = 0;
     // ScriptBonosNC: the vouchers received on the document's lines linked to the credit note.
-    std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante)> ScriptBonosNC;
+    virtual ADODB::Guion ScriptBonosNC(const DocumentoVenta &d, const QString &IdComprobante) = 0;
     // ScriptTareasOTFacturadas: the work-order tasks of the document's lines take the invoice.
     // Ambos: both automatic flags of the notes are set (AutoFacturaAdicionales and AutoFacturaAgregaOT).
-    std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante, bool Ambos)>
-        ScriptTareasOTFacturadas;
+    virtual ADODB::Guion ScriptTareasOTFacturadas(const DocumentoVenta &d, const QString &IdComprobante,
+                                                  bool Ambos) = 0;
     // ScriptAplicacionOT: the invoice applied to the work orders of its lines, which are
     // finalised; Ambos as above.
-    std::function<ADODB::Guion(const DocumentoVenta &d, const QString &IdComprobante, bool Ambos)>
-        ScriptAplicacionOT;
-    // ast.GeneraContraAsiento (conciliacion_ncpe.h).
-    GeneraContraAsientoFn GeneraContraAsiento;
+    virtual ADODB::Guion ScriptAplicacionOT(const DocumentoVenta &d, const QString &IdComprobante,
+                                            bool Ambos) = 0;
+    // Whether the reversing entry below can be built (the accounting subsystem is there); false: the
+    // reconciliation is refused before the transaction.
+    virtual bool HayContraAsiento() = 0;
+    // ast.GeneraContraAsiento (conciliacion_ncpe.h, GeneraContraAsientoFn).
+    virtual ADODB::Guion GeneraContraAsiento(const QString &TC, const QString &Sucursal,
+                                             const QString &Numero, const QString &Letra,
+                                             const QString &TCContra, bool Reaplica, const QString &TCNuevo,
+                                             const QString &IdNuevo) = 0;
 };
-KD_SERVICIOS(ServiciosArmado, AplicaCptesAgrupados, ScriptMutualesFacturadas, ScriptBonosNC,
-             ScriptTareasOTFacturadas, ScriptAplicacionOT)
 
 // What the script reads of the form beyond the header state and the line grids.
 struct ArmadoScript {
@@ -75,7 +85,8 @@ struct ArmadoScript {
     // The save writes the counterpart the save command generated: the applied document takes the
     // document just saved up.
     bool mAplicarAlCpteAsociado = false;
-    ServiciosArmado servicios;
+    // The routines above; null: none (nothing of them appended).
+    ServiciosArmado *servicios = nullptr;
 };
 
 // What ended the assembly, shown once the transaction is rolled back.

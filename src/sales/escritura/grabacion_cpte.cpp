@@ -77,7 +77,10 @@ public:
                    armaScript() && sigueAbierta() && sinFallaCallada() && conciliacionesAbiertas() &&
                    preparaLote();
         };
-        tubo.trasSentencia = g.TrasSentencia;
+        if (g.observador)
+            tubo.trasSentencia = [o = g.observador](const QString &sentencia) {
+                o->TrasSentencia(sentencia);
+            };
         tubo.antesDeConfirmar = [this] {
             return registraNumero() && sigueAbierta() && autoriza() && sigueAbierta() && sinFallaCallada() &&
                    antesDeConfirmar();
@@ -144,8 +147,8 @@ private:
                 return false;
             }
         }
-        if (g.EntrePasadas)
-            g.EntrePasadas();
+        if (g.observador)
+            g.observador->EntrePasadas();
         return true;
     }
 
@@ -525,8 +528,8 @@ private:
     // Step 39: the commit, by the pipeline once this returns true.
     bool antesDeConfirmar()
     {
-        if (g.AntesDeConfirmar)
-            g.AntesDeConfirmar();
+        if (g.observador)
+            g.observador->AntesDeConfirmar();
         return true;
     }
 

@@ -18,7 +18,8 @@
 //   g.reservas = true; g.descarga = &entornoDescarga; g.tras = &estadoTrasGrabar;
 //   estadoTrasGrabar.totales = totales.get();         // what the fiscal printer adjusts after it
 //   g.operador = &operador;                          // what the checks and the save ask
-//   Ventas::InstalaReglasGrabacion(g.servicios, g.armado.servicios); // sales/grabacion/reglas_grabacion.h
+//   Ventas::InstalaReglasGrabacion(g.servicios);      // sales/grabacion/reglas_grabacion.h
+//   g.armado.servicios = &Ventas::reglasArmado();
 //   g.servicios.electronica.RegistraAutorizacionOtorgada = ...; // electronic documents (the
 //                                                   // request and the access ticket are the save's)
 //   const Ventas::ResultadoGrabacion r = Ventas::GrabaVenta(g);
@@ -38,6 +39,7 @@
 #include "sales/escritura/cabecera_cpte.h"
 #include "sales/escritura/cuentas_venta.h"
 #include "sales/escritura/descarga_stock.h"
+#include "sales/escritura/observador_grabacion.h"
 #include "sales/escritura/operador_grabacion.h"
 #include "sales/escritura/renglones_cpte.h"
 #include "sales/escritura/reservas_cpte.h"
@@ -268,11 +270,9 @@ struct GrabacionVentas {
     QString Lote;
     ADODB::Guion Guion; // the statements of that batch
 
-    // For tests: run between the two passes (the transaction not open yet), right after each
-    // statement of the script, and just before the commit.
-    std::function<void()> EntrePasadas;
-    std::function<void(const QString &Sentencia)> TrasSentencia;
-    std::function<void()> AntesDeConfirmar;
+    // Who watches the save between its steps (observador_grabacion.h); null, as the program
+    // leaves it: nobody.
+    ObservadorGrabacion *observador = nullptr;
 
     // Who is asked and told along the save (its checks' refusals, the failures told after the
     // rollback, the electronic refusal); null: operadorSinFormulario().

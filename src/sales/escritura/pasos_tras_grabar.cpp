@@ -102,9 +102,8 @@ void impresionFiscal(GrabacionVentas &g, EstadoTrasGrabar &t, const QString &TC,
                      const QString &AP_TC, const QString &AP_SucNroLetra)
 {
     clsTotales &tot = totalesDe(g, t);
-    const ServiciosTrasGrabar &s = t.servicios;
-    if (s.PunteroOcupado)
-        s.PunteroOcupado(true);
+    ServiciosTrasGrabar &s = t.Servicios();
+    s.PunteroOcupado(true);
     const QString letra = SucNroLetra.mid(12, 1);
     ImpresionFiscal d;
     d.TC = TC;
@@ -153,8 +152,7 @@ void impresionFiscal(GrabacionVentas &g, EstadoTrasGrabar &t, const QString &TC,
         t.venta->RehaciendoAsiento = false;
     if (respuesta == AjustarImportes && !g.mHayError)
         AjustaImportesFiscales(g, t, TC, SucNroLetra, totalAntes);
-    if (s.PunteroOcupado)
-        s.PunteroOcupado(false);
+    s.PunteroOcupado(false);
     if (!g.mHayError) {
         MarcaImpresoFiscal(TC, SucNroLetra, cierre.numero);
         return;
@@ -278,7 +276,7 @@ void PasosTrasGrabar(GrabacionVentas &g, const QString &AP_TC, const QString &AP
     EstadoTrasGrabar sinEstado;
     EstadoTrasGrabar &t = g.tras ? *g.tras : sinEstado;
     clsTotales &tot = totalesDe(g, t);
-    const ServiciosTrasGrabar &s = t.servicios;
+    ServiciosTrasGrabar &s = t.Servicios();
     QString SucNroLetra = g.SucNroLetra;
     QString TC;
     ModGlobal::Trampa trampa(RutinaActualizarDatos, [](const ErrorVB &e, const std::optional<QString> &) {
@@ -294,7 +292,7 @@ void PasosTrasGrabar(GrabacionVentas &g, const QString &AP_TC, const QString &AP
             GrabaEnServerRemoto(t, g.Guion, g.Operador());
     });
     trampa.paso([&] {
-        if (unoDeRecortado(TC, {"NC", "NCFP"}) && t.mViaje.isEmpty() && s.LiberaAplicacionesNotaCredito)
+        if (unoDeRecortado(TC, {"NC", "NCFP"}) && t.mViaje.isEmpty())
             s.LiberaAplicacionesNotaCredito(AP_TC, AP_SucNroLetra, tot.mTotal, SucNroLetra, TC);
     });
     trampa.paso([&] {
@@ -321,15 +319,13 @@ void PasosTrasGrabar(GrabacionVentas &g, const QString &AP_TC, const QString &AP
     trampa.paso([&] { marcaMovimientoControlado(t.mMovimientoAControlar, g.Operador()); });
     trampa.paso([&] { verificarEnvioRemoto(t, TC, SucNroLetra, g.Operador()); });
     trampa.paso([&] {
-        if (unoDeRecortado(TC, {"FC", "TK", "FP", "TKFC"}) && !g.mHayError && s.ImprimeCuponesDescuento)
+        if (unoDeRecortado(TC, {"FC", "TK", "FP", "TKFC"}) && !g.mHayError)
             s.ImprimeCuponesDescuento(TC, SucNroLetra, false, g.Operador());
     });
     trampa.paso([&] {
-        if (igualRecortado(TC, "PR") &&
-            ajuste(t, QStringLiteral("usaCertificadoAvance"))
-                    .trimmed()
-                    .compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0 &&
-            s.ActualizaPreciosInsumos)
+        if (igualRecortado(TC, "PR") && ajuste(t, QStringLiteral("usaCertificadoAvance"))
+                                                .trimmed()
+                                                .compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0)
             s.ActualizaPreciosInsumos(TC, SucNroLetra, false, g.Operador());
     });
 

@@ -79,8 +79,7 @@ void GrabaEnServerRemoto(EstadoTrasGrabar &t, const ADODB::Guion &Guion, Operado
         return;
     sinError([&] {
         t.LblMsj = QStringLiteral("ACTUALIZANDO SERVIDOR... ESPERE..");
-        if (t.servicios.DoEvents)
-            t.servicios.DoEvents();
+        t.Servicios().DoEvents();
     });
     // The statements after the transaction's start, each with its values bound, up to the first
     // that fails.
@@ -143,8 +142,7 @@ void verificarEnvioRemoto(EstadoTrasGrabar &t, const QString &TC, const QString 
     if (t.FNTC.compare(QStringLiteral("NP"), Qt::CaseInsensitive) != 0 || !t.mSoloNotasPedidoCD)
         return;
     bool errorEnBase = false;
-    const bool enviado = t.servicios.EnviaCpteServidorRemoto &&
-                         t.servicios.EnviaCpteServidorRemoto(TC, IdComprobante, errorEnBase);
+    const bool enviado = t.Servicios().EnviaCpteServidorRemoto(TC, IdComprobante, errorEnBase);
     if (enviado)
         operador.Mensaje(QStringLiteral("Pedido enviado a servidor central."), vbInformation,
                          QStringLiteral("Aviso"));
@@ -156,7 +154,7 @@ void verificarEnvioRemoto(EstadoTrasGrabar &t, const QString &TC, const QString 
 void ImprimirReciboContado(EstadoTrasGrabar &t, const QString &AstSuc, const QString &AstNro,
                            const QString &AstLetra, QStringList &lista1, QStringList &lista2)
 {
-    const ServiciosTrasGrabar &s = t.servicios;
+    ServiciosTrasGrabar &s = t.Servicios();
     if (t.mImprimirRecibo) {
         int copias = 1;
         int items = -1;
@@ -175,13 +173,12 @@ void ImprimirReciboContado(EstadoTrasGrabar &t, const QString &AstSuc, const QSt
         const QString recibo = QStringLiteral("CBCT");
         bool falloRecibo = false;
         sinError([&] {
-            if (s.GeneraAuxiliarRecibo_PagoCobranza)
-                s.GeneraAuxiliarRecibo_PagoCobranza(recibo, AstSuc, AstNro, AstLetra, QString(), lista2,
-                                                    copias, items, falloRecibo);
+            s.GeneraAuxiliarRecibo_PagoCobranza(recibo, AstSuc, AstNro, AstLetra, QString(), lista2, copias,
+                                                items, falloRecibo);
         });
         sinError([&] {
             // Rows left incomplete print no receipt: the operator was told what failed.
-            if (s.ImprimirComprobante && !falloRecibo)
+            if (!falloRecibo)
                 s.ImprimirComprobante(recibo, AstSuc + AstNro + AstLetra, Complemento, lista1, lista2);
         });
         sinError([&] { t.lblDetalle = QStringLiteral("Finalizando Impresion de Recibo"); });
@@ -194,7 +191,7 @@ void ImprimirCpte(EstadoTrasGrabar &t, const QString &SucNroLetra, const QString
 {
     QStringList lista1{QString()};
     QStringList lista2{QString()};
-    const ServiciosTrasGrabar &s = t.servicios;
+    ServiciosTrasGrabar &s = t.Servicios();
     if (!t.mModoFacturaElectronica) {
         bool documento = false;
         sinError([&] {
@@ -210,14 +207,10 @@ void ImprimirCpte(EstadoTrasGrabar &t, const QString &SucNroLetra, const QString
             });
             sinError([&] { t.lblDetalle = QStringLiteral("Impresion de Comprobante"); });
             sinError([&] {
-                if (s.GeneraAuxiliarComprobante)
-                    s.GeneraAuxiliarComprobante(t.FNTC, SucNroLetra.mid(0, 4), SucNroLetra.mid(4, 8),
-                                                SucNroLetra.mid(12, 1), Complemento, lineas);
+                s.GeneraAuxiliarComprobante(t.FNTC, SucNroLetra.mid(0, 4), SucNroLetra.mid(4, 8),
+                                            SucNroLetra.mid(12, 1), Complemento, lineas);
             });
-            sinError([&] {
-                if (s.ImprimirComprobante)
-                    s.ImprimirComprobante(t.FNTC, SucNroLetra, Complemento, lista1, lista2);
-            });
+            sinError([&] { s.ImprimirComprobante(t.FNTC, SucNroLetra, Complemento, lista1, lista2); });
             sinError([&] { t.lblDetalle = QStringLiteral("Finalizando Impresion de Comprobante"); });
         }
     }
@@ -242,6 +235,42 @@ QString ReemplazaPeriodo(const QString &texto, const QString &fecha)
     return r.replace(QStringLiteral("<PERIODO>"), periodo, Qt::CaseInsensitive);
 }
 
+namespace {
+
+class SinServiciosTrasGrabar final : public ServiciosTrasGrabar {
+public:
+    void GeneraAuxiliarComprobante(const QString &, const QString &, const QString &, const QString &,
+                                   const QString &, int) override
+    {
+    }
+    void ImprimirComprobante(const QString &, const QString &, const QString &, QStringList &,
+                             QStringList &) override
+    {
+    }
+    void GeneraAuxiliarRecibo_PagoCobranza(const QString &, const QString &, const QString &, const QString &,
+                                           const QString &, QStringList &, int, int, bool &) override
+    {
+    }
+    bool EnviaCpteServidorRemoto(const QString &, const QString &, bool &) override { return false; }
+    FrmEnviarDocumento *FrmEnviar() override { return nullptr; }
+    void DoEvents() override {}
+    void LiberaAplicacionesNotaCredito(const QString &, const QString &, Moneda, const QString &,
+                                       const QString &) override
+    {
+    }
+    void ImprimeCuponesDescuento(const QString &, const QString &, bool, OperadorGrabacion &) override {}
+    void ActualizaPreciosInsumos(const QString &, const QString &, bool, OperadorGrabacion &) override {}
+    void PunteroOcupado(bool) override {}
+};
+
+} // namespace
+
+ServiciosTrasGrabar &sinServiciosTrasGrabar()
+{
+    static SinServiciosTrasGrabar ninguno;
+    return ninguno;
+}
+
 FrmEnviarDocumento &FrmEnviarDelPrograma()
 {
     return g_frmEnviarDocumento;
@@ -251,7 +280,7 @@ void VerificaMail(EstadoTrasGrabar &t, const DocumentoMail &d)
 {
     QString id = (d.Sucursal + d.Numero + d.Letra).trimmed();
     const QString fija = DireccionFijaMail(d.Solicitante);
-    FrmEnviarDocumento *frm = t.servicios.FrmEnviar;
+    FrmEnviarDocumento *frm = t.Servicios().FrmEnviar();
     bool forzar = false;
     if (t.TbarImp5 == 1) {
         if (gModoAutoCptes && frm) {

@@ -7,7 +7,7 @@
 //   Ventas::EstadoTrasGrabar t;
 //   t.FNTC = QStringLiteral("NP");
 //   t.servidorTPV = &gDB_DllServidorTPV();
-//   t.servicios.ImprimirComprobante = ...;              // the print layer
+//   t.servicios = &serviciosTrasGrabar;                 // the form's (ServiciosTrasGrabar below)
 //   Ventas::GrabaEnServerRemoto(t, guion);              // the save's statements with their values
 //   Ventas::verificarEnvioRemoto(t, tc, id);            // "Pedido enviado a servidor central."
 //   Ventas::ImprimirCpte(t, sucNroLetra, astSuc, astNro, astLetra);
@@ -55,62 +55,69 @@ struct FrmEnviarDocumento {
 // start without it; while it is unset (tests) a saved document is not mailed.
 FrmEnviarDocumento &FrmEnviarDelPrograma();
 
-// Routines of the printing, receipts and messaging subsystems that the steps call. An unset one is
-// passed over (nothing printed, nothing copied).
-struct ServiciosTrasGrabar {
+// Routines of the printing, receipts and messaging subsystems that the steps after the commit call.
+// Their one implementation is the sales form's (TrasGrabarFormulario, sales/formulario/
+// tras_grabar_formulario.h), which hands each to the routine the program installed; a state with
+// none (EstadoTrasGrabar::servicios null) passes every step over: nothing printed, copied or mailed.
+// Tests script them with prueba::TrasGrabarDePrueba (tests/sales/tras_grabar_prueba.h).
+//
+//   TrasGrabarFormulario propios(cuentas);     // the form's
+//   estadoTrasGrabar.servicios = &propios;
+//   Ventas::ImprimirCpte(estadoTrasGrabar, sucNroLetra, astSuc, astNro, astLetra);
+class ServiciosTrasGrabar {
+public:
+    virtual ~ServiciosTrasGrabar() = default;
     // ModGlobal.GeneraAuxiliarComprobante: type, point of sale, number, letter, complement and the
     // separation lines between sections (the call's seven empty texts and False are the print
     // layer's).
-    std::function<void(const QString &TC, const QString &Sucursal, const QString &Numero,
-                       const QString &Letra, const QString &Complemento, int LineasSeparacion)>
-        GeneraAuxiliarComprobante;
+    virtual void GeneraAuxiliarComprobante(const QString &TC, const QString &Sucursal, const QString &Numero,
+                                           const QString &Letra, const QString &Complemento,
+                                           int LineasSeparacion) = 0;
     // ModGlobal.ImprimirComprobante: type, 13-character identifier, complement, the first and the
     // second text list (the call's True, False, two empty texts, False and False are the print
     // layer's).
-    std::function<void(const QString &TC, const QString &SucNroLetra, const QString &Complemento,
-                       QStringList &Lista1, QStringList &Lista2)>
-        ImprimirComprobante;
+    virtual void ImprimirComprobante(const QString &TC, const QString &SucNroLetra,
+                                     const QString &Complemento, QStringList &Lista1,
+                                     QStringList &Lista2) = 0;
     // IMP_Recibos.GeneraAuxiliarRecibo_PagoCobranza: type "CBCT", the receipt's point of sale, number
     // and letter, an empty text, the list it fills for the print driver, copies per page and items;
     // Fallo set when the receipt's rows were left incomplete (no receipt is printed then).
-    std::function<void(const QString &TC, const QString &Sucursal, const QString &Numero,
-                       const QString &Letra, const QString &Vacio, QStringList &Lista, int Copias, int Items,
-                       bool &Fallo)>
-        GeneraAuxiliarRecibo_PagoCobranza;
+    virtual void GeneraAuxiliarRecibo_PagoCobranza(const QString &TC, const QString &Sucursal,
+                                                   const QString &Numero, const QString &Letra,
+                                                   const QString &Vacio, QStringList &Lista, int Copias,
+                                                   int Items, bool &Fallo) = 0;
     // modTropas.EnviaCpteServidorRemoto: true when the copy reached the central server; ErrorEnBase
     // set when the central database refused it (the routine showed its own message then).
-    std::function<bool(const QString &TC, const QString &IdComprobante, bool &ErrorEnBase)>
-        EnviaCpteServidorRemoto;
-    FrmEnviarDocumento *FrmEnviar = nullptr;
-    // Lets queued window events run (the label repaints); unset: nothing.
-    std::function<void()> DoEvents;
-
+    virtual bool EnviaCpteServidorRemoto(const QString &TC, const QString &IdComprobante,
+                                         bool &ErrorEnBase) = 0;
+    // The e-mail form the saved document is handed to; null: not mailed.
+    virtual FrmEnviarDocumento *FrmEnviar() = 0;
+    // Lets queued window events run (the label repaints).
+    virtual void DoEvents() = 0;
     // ModGlobal.LiberaAplicacionesNotaCredito: applied document's type and key, the credit note's
     // total, key and type; it asks the operator whether the note cancels the whole document and then
-    // frees what it had taken. Unset: nothing is offered.
-    std::function<void(const QString &AP_TC, const QString &AP_SucNroLetra, Moneda Total,
-                       const QString &SucNroLetra, const QString &TC)>
-        LiberaAplicacionesNotaCredito;
-    // ModPuntos.ImprimeCuponesDescuento: type, key, test mode, who is told of a failure. Unset: no
-    // coupons.
-    std::function<void(const QString &TC, const QString &IdComprobante, bool Prueba,
-                       OperadorGrabacion &operador)>
-        ImprimeCuponesDescuento;
-    // ModConstructora.ActualizaPreciosInsumos: type, key, ask flag, who is asked. Unset: prices left
-    // as saved.
-    std::function<void(const QString &TC, const QString &IdComprobante, bool Preguntar,
-                       OperadorGrabacion &operador)>
-        ActualizaPreciosInsumos;
-    // The mouse pointer: true the hourglass, false the default one. Unset: nothing.
-    std::function<void(bool Ocupado)> PunteroOcupado;
+    // frees what it had taken.
+    virtual void LiberaAplicacionesNotaCredito(const QString &AP_TC, const QString &AP_SucNroLetra,
+                                               Moneda Total, const QString &SucNroLetra,
+                                               const QString &TC) = 0;
+    // ModPuntos.ImprimeCuponesDescuento: type, key, test mode, who is told of a failure.
+    virtual void ImprimeCuponesDescuento(const QString &TC, const QString &IdComprobante, bool Prueba,
+                                         OperadorGrabacion &operador) = 0;
+    // ModConstructora.ActualizaPreciosInsumos: type, key, ask flag, who is asked.
+    virtual void ActualizaPreciosInsumos(const QString &TC, const QString &IdComprobante, bool Preguntar,
+                                         OperadorGrabacion &operador) = 0;
+    // The mouse pointer: true the hourglass, false the default one.
+    virtual void PunteroOcupado(bool Ocupado) = 0;
 };
-KD_SERVICIOS(ServiciosTrasGrabar, GeneraAuxiliarComprobante, ImprimirComprobante,
-             GeneraAuxiliarRecibo_PagoCobranza, EnviaCpteServidorRemoto, DoEvents,
-             LiberaAplicacionesNotaCredito, ImprimeCuponesDescuento, ActualizaPreciosInsumos, PunteroOcupado)
+
+// The routines of a state with none: each passes over (no copy reached the server, no e-mail form,
+// a receipt's rows not prepared are not a failure).
+ServiciosTrasGrabar &sinServiciosTrasGrabar();
 
 // The print layer's fill run of the print work table for one saved document (hook
 // "Ventas::GeneraAuxiliarComprobante"), with the arguments of ServiciosTrasGrabar's routine. The
-// program installs it; the sales form hands it to its steps after a save. Where none is installed (a
+// program installs it at start (a seam, as the print layer is built apart); the sales form's
+// ServiciosTrasGrabar calls it. Where none is installed (a
 // test) nothing is prepared; once hooks are required that is an error naming the hook.
 using RutinaGeneraAuxiliar =
     std::function<void(const QString &TC, const QString &Sucursal, const QString &Numero,
@@ -118,8 +125,8 @@ using RutinaGeneraAuxiliar =
 void fijarGeneraAuxiliarComprobante(RutinaGeneraAuxiliar rutina);
 
 // The copy of a saved order note to the point-of-sale server (modTropas.EnviaCpteServidorRemoto),
-// installed by the program; the sales form takes it for its ServiciosTrasGrabar. Unset: the form
-// says that the option is not built.
+// installed by the program; the sales form's ServiciosTrasGrabar calls it. Unset: the form says
+// that the option is not built.
 using RutinaEnviaCpteServidorRemoto =
     std::function<bool(const QString &TC, const QString &IdComprobante, bool &ErrorEnBase)>;
 void fijarEnviaCpteServidorRemoto(RutinaEnviaCpteServidorRemoto rutina);
@@ -177,7 +184,9 @@ struct EstadoTrasGrabar {
     LectorAjuste cfgAux;
     // The point-of-sale server object (gDB_DllServidorTPV); null: none set up.
     DB_Dll *servidorTPV = nullptr;
-    ServiciosTrasGrabar servicios;
+    // The routines the steps call (above); null: sinServiciosTrasGrabar(), every one passed over.
+    ServiciosTrasGrabar *servicios = nullptr;
+    ServiciosTrasGrabar &Servicios() const { return servicios ? *servicios : sinServiciosTrasGrabar(); }
 
     // ---- What the steps after the commit read (pasos_tras_grabar.h) ----
     bool mEnControladorFiscal = false; // the document is issued on the fiscal printer

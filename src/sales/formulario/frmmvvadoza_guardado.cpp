@@ -150,7 +150,7 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     // The action row through the form's own common-document object; while the save command saves
     // the companion document of a combined type, the applied document takes this one up.
     g.armado.cmn = &cmn;
-    g.armado.servicios = serviciosArmado;
+    g.armado.servicios = &reglasArmado(); // the program's statements for what a document gathers
     g.armado.mAplicarAlCpteAsociado = comandos && comandos->mGrabandoCpteGenerado;
     g.armado.mTieneBonosNC = area.mNCDeBonos;
     g.armado.notas.AutoFacturaAdicionales = AutoFacturaAdicionales;
@@ -176,7 +176,7 @@ void FrmMvVadoza::instalaServiciosTransaccion()
     using namespace Ventas;
     ServiciosGrabacion &s = serviciosGrabacion;
     // The save's own checks and the statements a document adds for what it gathers or bills.
-    InstalaReglasGrabacion(s, serviciosArmado);
+    InstalaReglasGrabacion(s);
 }
 
 void FrmMvVadoza::PreparaFCElectronica(ADODB::Guion &SqleFC, QString &Mensaje,
@@ -453,18 +453,16 @@ void IntentosFormulario::GeneraSolicitudCredito(int Cuotas, const QString &IdCom
 void IntentosFormulario::GeneraAuxiliarComprobante(const QString &TC, const QString &Sucursal,
                                                    const QString &Numero, const QString &Letra, int Lineas)
 {
-    if (f.trasGrabar.servicios.GeneraAuxiliarComprobante)
-        f.trasGrabar.servicios.GeneraAuxiliarComprobante(TC, Sucursal, Numero, Letra, QStringLiteral("0"),
-                                                         Lineas);
+    f.trasGrabar.Servicios().GeneraAuxiliarComprobante(TC, Sucursal, Numero, Letra, QStringLiteral("0"),
+                                                       Lineas);
 }
 
 void IntentosFormulario::ImprimirComprobante(const Ventas::ImpresionElectronica &imp)
 {
-    if (!f.trasGrabar.servicios.ImprimirComprobante)
-        return;
     QStringList formulas;
     QStringList extra = imp.Formulas;
-    f.trasGrabar.servicios.ImprimirComprobante(imp.TC, imp.SucNroLetra, QStringLiteral("0"), formulas, extra);
+    f.trasGrabar.Servicios().ImprimirComprobante(imp.TC, imp.SucNroLetra, QStringLiteral("0"), formulas,
+                                                 extra);
 }
 
 void IntentosFormulario::VerificaMail()

@@ -44,6 +44,7 @@
 #include "sales/escritura/operador_grabacion.h"
 #include "sales/formulario/grabar_ventas.h"
 #include "sales/formulario/intentos_grabar.h"
+#include "sales/formulario/tras_grabar_formulario.h"
 #include "sales/grabacion/devolucion_proveedores.h"
 #include "sales/grabacion/entradas_grabacion.h"
 #include "sales/grabacion/politicas.h"
@@ -638,7 +639,7 @@ public:
     void conectarGrabar();
     // The save's routines installed once, the form's own where a caller left one unset: the road's
     // (serviciosGrabar), the attempts' (serviciosIntentos), the transaction's checks and writers
-    // (serviciosGrabacion, serviciosArmado). The constructor calls it last.
+    // (serviciosGrabacion). The constructor calls it last.
     void instalaServiciosGrabacion();
     void instalaServiciosTransaccion();
     // Who answers the save's questions: the form's windows (operadorPropio) unless a caller put
@@ -655,11 +656,13 @@ public:
     // The save transaction's checks and writers of other subsystems; unset ones take the form's
     // own checks; the accounting stage joins them at each save (frmmvvadoza_guardado.cpp).
     Ventas::ServiciosGrabacion serviciosGrabacion;
-    Ventas::ServiciosArmado serviciosArmado; // the script's routines of subsystems built apart
     // The cost-centre split of the entry lines, on one object for the life of the form (its first
     // save takes it from the program).
     std::optional<Ventas::CentrosDeCostoVenta> centrosDeCosto;
-    Ventas::EstadoTrasGrabar trasGrabar; // what follows the commit; its services set by the program
+    // What follows the commit; its routines the form's own (trasGrabarPropio) unless a caller put
+    // others in their place.
+    Ventas::EstadoTrasGrabar trasGrabar;
+    TrasGrabarFormulario trasGrabarPropio;
     // ABM_Varios.InsertaEstado as the save's last statement: the reception's status under the number
     // the document is stored with. Unset: the movement's statement (ABM_Varios::SentenciaEstado).
     std::function<void(ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &IdComprobante,

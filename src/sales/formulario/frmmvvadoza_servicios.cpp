@@ -122,7 +122,6 @@ QStringList FrmMvVadoza::serviciosSinLlenar(bool sustitutos)
         agrega(faltan, "PasosBarra", comandos->pasos, sustitutos);
     if (menus)
         agrega(faltan, "MenuVadoza::Servicios", menus->servicios, sustitutos);
-    agrega(faltan, "ServiciosArmado", serviciosArmado, sustitutos);
     // The accounting stage and the reconciliation lock join the transaction's set at each save.
     QStringList transaccion = sinLlenar(serviciosGrabacion, sustitutos);
     transaccion.removeAll(QStringLiteral("EtapaAsiento"));
@@ -132,7 +131,10 @@ QStringList FrmMvVadoza::serviciosSinLlenar(bool sustitutos)
     lanzador(); // completes serviciosLanzamiento with the form's own
     agrega(faltan, "ServiciosLanzamiento", serviciosLanzamiento, sustitutos);
     agrega(faltan, "ServiciosCredito", serviciosCredito, sustitutos);
-    agrega(faltan, "ServiciosTrasGrabar", trasGrabar.servicios, sustitutos);
+    if (!trasGrabar.servicios)
+        faltan << QStringLiteral("ServiciosTrasGrabar");
+    else if (sustitutos && trasGrabar.servicios == &trasGrabarPropio)
+        faltan << TrasGrabarFormulario::sustitutos();
     agrega(faltan, "PasosDescarga", pasosDeDescarga(), sustitutos);
     return faltan;
 }
@@ -383,41 +385,10 @@ void FrmMvVadoza::llenarServicios()
     if (!DescargaDisplayFE)
         DescargaDisplayFE = [] { ModFacturacionElectronica::DescargaVentanaMensajes(); };
 
-    Ventas::ServiciosTrasGrabar &t = trasGrabar.servicios;
-    if (!t.DoEvents)
-        t.DoEvents = [] { QCoreApplication::processEvents(); };
-    if (!t.PunteroOcupado)
-        t.PunteroOcupado = [](bool ocupado) {
-            if (ocupado)
-                QApplication::setOverrideCursor(Qt::WaitCursor);
-            else if (QApplication::overrideCursor())
-                QApplication::restoreOverrideCursor();
-        };
-    // Printing: the print work table is filled by the print layer's runs the program installed (of
-    // the document, and of its receipt) and the document, or the receipt of a cash sale, printed by
-    // its print driver with its template.
-    if (!t.GeneraAuxiliarComprobante)
-        t.GeneraAuxiliarComprobante = &Ventas::GeneraAuxiliarComprobante;
-    if (!t.GeneraAuxiliarRecibo_PagoCobranza)
-        t.GeneraAuxiliarRecibo_PagoCobranza = &Ventas::GeneraAuxiliarRecibo_PagoCobranza;
-    if (!t.ImprimirComprobante)
-        t.ImprimirComprobante = &Ventas::ImprimirComprobante;
-    // The saved document's e-mail: the program's send form.
-    if (!t.FrmEnviar)
-        t.FrmEnviar = &Ventas::FrmEnviarDelPrograma();
-    if (!t.EnviaCpteServidorRemoto)
-        t.EnviaCpteServidorRemoto = Ventas::rutinaEnviaCpteServidorRemoto();
-    noImplementada(t.EnviaCpteServidorRemoto);
-    // A credit note that cancels its invoice offers to release what the invoice took from its
-    // origins: the customers subsystem's the program installed.
-    if (!t.LiberaAplicacionesNotaCredito && cuentas.LiberaAplicacionesNotaCredito)
-        t.LiberaAplicacionesNotaCredito = cuentas.LiberaAplicacionesNotaCredito;
-    sinSubsistema(t.LiberaAplicacionesNotaCredito);
-    // The discount coupons of a sale, and a quote's construction prices refreshed from the master.
-    if (!t.ImprimeCuponesDescuento)
-        t.ImprimeCuponesDescuento = &ModPuntos::ImprimeCuponesDescuento;
-    if (!t.ActualizaPreciosInsumos)
-        t.ActualizaPreciosInsumos = &ModConstructora::ActualizaPreciosInsumos;
+    // What follows the commit: the form's routines (tras_grabar_formulario.h) unless a caller put
+    // others in their place.
+    if (!trasGrabar.servicios)
+        trasGrabar.servicios = &trasGrabarPropio;
 }
 
 // The credit application of a sale on the credit-application card account, on screen.
@@ -440,4 +411,89 @@ void IntentosFormulario::DescargarFormTotales()
         return;
     const std::shared_ptr<DialogoTotales> dialogo = std::move(f.totales->FrmMvVTotales);
     ModGlobal::Trampa::silenciosa(QStringLiteral("DescargarFormTotales")).paso([&] { dialogo->Unload(); });
+}
+
+// ---- What follows the commit: the routines the program installed ----------------------------------
+
+void TrasGrabarFormulario::GeneraAuxiliarComprobante(const QString &TC, const QString &Sucursal,
+                                                     const QString &Numero, const QString &Letra,
+                                                     const QString &Complemento, int LineasSeparacion)
+{
+    Ventas::GeneraAuxiliarComprobante(TC, Sucursal, Numero, Letra, Complemento, LineasSeparacion);
+}
+
+void TrasGrabarFormulario::ImprimirComprobante(const QString &TC, const QString &SucNroLetra,
+                                               const QString &Complemento, QStringList &Lista1,
+                                               QStringList &Lista2)
+{
+    Ventas::ImprimirComprobante(TC, SucNroLetra, Complemento, Lista1, Lista2);
+}
+
+void TrasGrabarFormulario::GeneraAuxiliarRecibo_PagoCobranza(const QString &TC, const QString &Sucursal,
+                                                             const QString &Numero, const QString &Letra,
+                                                             const QString &Vacio, QStringList &Lista,
+                                                             int Copias, int Items, bool &Fallo)
+{
+    Ventas::GeneraAuxiliarRecibo_PagoCobranza(TC, Sucursal, Numero, Letra, Vacio, Lista, Copias, Items,
+                                              Fallo);
+}
+
+bool TrasGrabarFormulario::EnviaCpteServidorRemoto(const QString &TC, const QString &IdComprobante,
+                                                   bool &ErrorEnBase)
+{
+    const Ventas::RutinaEnviaCpteServidorRemoto &envia = Ventas::rutinaEnviaCpteServidorRemoto();
+    if (!envia) {
+        Servicios::avisoNoImplementada();
+        return false;
+    }
+    return envia(TC, IdComprobante, ErrorEnBase);
+}
+
+Ventas::FrmEnviarDocumento *TrasGrabarFormulario::FrmEnviar()
+{
+    return &Ventas::FrmEnviarDelPrograma();
+}
+
+void TrasGrabarFormulario::DoEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void TrasGrabarFormulario::LiberaAplicacionesNotaCredito(const QString &AP_TC, const QString &AP_SucNroLetra,
+                                                         Moneda Total, const QString &SucNroLetra,
+                                                         const QString &TC)
+{
+    // A company without the customers subsystem's release has nothing to release.
+    if (const auto &libera = Ventas::cuentasClientes().LiberaAplicacionesNotaCredito)
+        libera(AP_TC, AP_SucNroLetra, Total, SucNroLetra, TC);
+}
+
+void TrasGrabarFormulario::ImprimeCuponesDescuento(const QString &TC, const QString &IdComprobante,
+                                                   bool Prueba, Ventas::OperadorGrabacion &operador)
+{
+    ModPuntos::ImprimeCuponesDescuento(TC, IdComprobante, Prueba, operador);
+}
+
+void TrasGrabarFormulario::ActualizaPreciosInsumos(const QString &TC, const QString &IdComprobante,
+                                                   bool Preguntar, Ventas::OperadorGrabacion &operador)
+{
+    ModConstructora::ActualizaPreciosInsumos(TC, IdComprobante, Preguntar, operador);
+}
+
+void TrasGrabarFormulario::PunteroOcupado(bool Ocupado)
+{
+    if (Ocupado)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
+
+QStringList TrasGrabarFormulario::sustitutos()
+{
+    QStringList faltan;
+    if (!Ventas::rutinaEnviaCpteServidorRemoto())
+        faltan << QStringLiteral("ServiciosTrasGrabar.EnviaCpteServidorRemoto");
+    if (!Ventas::cuentasClientes().LiberaAplicacionesNotaCredito)
+        faltan << QStringLiteral("ServiciosTrasGrabar.LiberaAplicacionesNotaCredito");
+    return faltan;
 }

@@ -10,7 +10,7 @@
 
 namespace Ventas {
 
-void InstalaReglasGrabacion(ServiciosGrabacion &s, ServiciosArmado &sa)
+void InstalaReglasGrabacion(ServiciosGrabacion &s)
 {
     // The pre-save checks and the credit limit on the save's inputs; what they ask the operator
     // (the authorisation key, the credit exceeded) goes through the save's operator.
@@ -28,43 +28,57 @@ void InstalaReglasGrabacion(ServiciosGrabacion &s, ServiciosArmado &sa)
         s.FiltroCreditoExcedido = [](GrabacionVentas &g, ADODB::Sentencia &sql, bool &error) {
             return FiltroCreditoExcedido(g, sql, error);
         };
+}
 
-    // The documents gathered by the consolidated pick, linked and finalised.
-    if (!sa.AplicaCptesAgrupados)
-        sa.AplicaCptesAgrupados = [](const DocumentoVenta &d, ADODB::Guion &lista, const QString &tc,
-                                     const QString &id) {
-            ActualizaAplicacionCptesOrigen(lista, tc, id, d.otrosConceptos, d.encabezado.tipoAplicado,
-                                           d.cliente.cuenta);
-        };
-    // The mutual-aid vouchers of the other-concepts lines, marked with the document.
-    if (!sa.ScriptMutualesFacturadas)
-        sa.ScriptMutualesFacturadas = [](const DocumentoVenta &d, const QString &id, bool &tiene,
-                                         QString &rechazo) {
-            ADODB::Sentencia marca =
-                Mutuales::ActualizaMutualesFacturadas(d.otrosConceptos, id.trimmed(), tiene, rechazo);
-            return marca.texto.isEmpty() ? ADODB::Guion{} : ADODB::Guion{std::move(marca)};
-        };
-    // The received vouchers a credit note settles, the tasks and work orders an invoice bills.
-    if (!sa.ScriptBonosNC)
-        sa.ScriptBonosNC = [](const DocumentoVenta &d, const QString &id) {
-            return ActualizaBonosNC(d.otrosConceptos, id);
-        };
-    if (!sa.ScriptTareasOTFacturadas)
-        sa.ScriptTareasOTFacturadas = [](const DocumentoVenta &d, const QString &id, bool ambos) {
-            return ActualizaTareasFacturadas(d.otrosConceptos, id, ambos);
-        };
-    if (!sa.ScriptAplicacionOT)
-        sa.ScriptAplicacionOT = [](const DocumentoVenta &d, const QString &id, bool ambos) {
-            return ActualizaOTFacturadas(d.otrosConceptos, id, d.cliente.cuenta, d.encabezado.tipoBase,
-                                         ambos);
-        };
-    // The reconciliation of a pending supplier credit note reverses the note's entry.
-    if (!sa.GeneraContraAsiento)
-        sa.GeneraContraAsiento = [](const QString &tc, const QString &suc, const QString &nro,
-                                    const QString &letra, const QString &tcContra, bool reaplica,
-                                    const QString &tcOrigen, const QString &cpteOrigen) {
-            return ast::GeneraContraAsiento(tc, suc, nro, letra, tcContra, reaplica, tcOrigen, cpteOrigen);
-        };
+// The documents gathered by the consolidated pick, linked and finalised.
+void ReglasArmado::AplicaCptesAgrupados(const DocumentoVenta &d, ADODB::Guion &ListaDeSentencias,
+                                        const QString &TC, const QString &IdComprobante)
+{
+    ActualizaAplicacionCptesOrigen(ListaDeSentencias, TC, IdComprobante, d.otrosConceptos,
+                                   d.encabezado.tipoAplicado, d.cliente.cuenta);
+}
+
+// The mutual-aid vouchers of the other-concepts lines, marked with the document.
+ADODB::Guion ReglasArmado::ScriptMutualesFacturadas(const DocumentoVenta &d, const QString &IdComprobante,
+                                                    bool &mTieneMutuales, QString &Rechazo)
+{
+    ADODB::Sentencia marca = Mutuales::ActualizaMutualesFacturadas(d.otrosConceptos, IdComprobante.trimmed(),
+                                                                   mTieneMutuales, Rechazo);
+    return marca.texto.isEmpty() ? ADODB::Guion{} : ADODB::Guion{std::move(marca)};
+}
+
+// The received vouchers a credit note settles, the tasks and work orders an invoice bills.
+ADODB::Guion ReglasArmado::ScriptBonosNC(const DocumentoVenta &d, const QString &IdComprobante)
+{
+    return ActualizaBonosNC(d.otrosConceptos, IdComprobante);
+}
+
+ADODB::Guion ReglasArmado::ScriptTareasOTFacturadas(const DocumentoVenta &d, const QString &IdComprobante,
+                                                    bool Ambos)
+{
+    return ActualizaTareasFacturadas(d.otrosConceptos, IdComprobante, Ambos);
+}
+
+ADODB::Guion ReglasArmado::ScriptAplicacionOT(const DocumentoVenta &d, const QString &IdComprobante,
+                                              bool Ambos)
+{
+    return ActualizaOTFacturadas(d.otrosConceptos, IdComprobante, d.cliente.cuenta, d.encabezado.tipoBase,
+                                 Ambos);
+}
+
+// The reconciliation of a pending supplier credit note reverses the note's entry.
+ADODB::Guion ReglasArmado::GeneraContraAsiento(const QString &TC, const QString &Sucursal,
+                                               const QString &Numero, const QString &Letra,
+                                               const QString &TCContra, bool Reaplica, const QString &TCNuevo,
+                                               const QString &IdNuevo)
+{
+    return ast::GeneraContraAsiento(TC, Sucursal, Numero, Letra, TCContra, Reaplica, TCNuevo, IdNuevo);
+}
+
+ReglasArmado &reglasArmado()
+{
+    static ReglasArmado reglas;
+    return reglas;
 }
 
 } // namespace Ventas

@@ -38,8 +38,8 @@ protected:
         documentoVenta.condiciones.condicionVenta = QStringLiteral("1");
         documentoVenta.numero.letra = QStringLiteral("A");
         lineaVenta(1, "A1", "Harina", "2");
-        g.armado.servicios.AplicaCptesAgrupados = [](const DocumentoVenta &d, ADODB::Guion &lista,
-                                                     const QString &tc, const QString &id) {
+        rutinasArmado.aplicaCptesAgrupados = [](const DocumentoVenta &d, ADODB::Guion &lista,
+                                                const QString &tc, const QString &id) {
             ActualizaAplicacionCptesOrigen(lista, tc, id, d.otrosConceptos, d.encabezado.tipoAplicado,
                                            d.cliente.cuenta);
         };
@@ -225,7 +225,7 @@ TEST_F(AplicacionOrigen, GrabacionFallidaNoDejaVinculos)
                    QStringLiteral("CREATE TABLE PRUEBA_DIFERIDA_AP (ID INTEGER, PADRE INTEGER REFERENCES "
                                   "PRUEBA_PADRE_AP (ID) DEFERRABLE INITIALLY DEFERRED)")});
     int vinculosAlConfirmar = -1;
-    g.AntesDeConfirmar = [&] {
+    observador.antesDeConfirmar = [&] {
         vinculosAlConfirmar = int(vinculos().size());
         db->gCnn().Execute(QStringLiteral("INSERT INTO PRUEBA_DIFERIDA_AP (ID, PADRE) VALUES (1, 99)"));
     };

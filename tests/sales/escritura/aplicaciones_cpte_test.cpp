@@ -4,6 +4,7 @@
 
 #include "db/modglobal_sesion.h"
 #include "document/totales/clstotales.h"
+#include "sales/armado_prueba.h"
 #include "sales/documento_prueba.h"
 #include "sales/escritura/armado_script.h"
 #include "sales/escritura/grabacion_cpte.h"
@@ -225,9 +226,11 @@ TEST_F(Aplicaciones, ConciliacionQueNoCoincidePreguntaAlOperadorDeLaGrabacion)
     GrabacionVentas g;
     g.documento.totales.otros = Moneda(300); // no credit-note entry stored: 0 against 300
     g.documento.encabezado.tipoAplicado = QStringLiteral("NCPE");
-    g.armado.servicios.GeneraContraAsiento = [](const QString &, const QString &, const QString &,
-                                                const QString &, const QString &, bool, const QString &,
-                                                const QString &) { return ADODB::Guion(); };
+    prueba::ArmadoDePrueba armado;
+    armado.generaContraAsiento = [](const QString &, const QString &, const QString &, const QString &,
+                                    const QString &, bool, const QString &,
+                                    const QString &) { return ADODB::Guion(); };
+    g.armado.servicios = &armado;
     prueba::OperadorDePrueba operador;
     int respuesta = vbNo;
     operador.mensaje = [&](const QString &, int, const QString &) { return respuesta; };

@@ -391,24 +391,24 @@ TEST_F(NotaPendiente, OrdenDelLote)
         return QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = FINALIZADA WHERE TC = '%1'")
             .arg(QLatin1String(que));
     };
-    ServiciosArmado &s = g.armado.servicios;
-    s.AplicaCptesAgrupados = [&](const DocumentoVenta &, ADODB::Guion &lista, const QString &tc,
+    prueba::ArmadoDePrueba &s = rutinasArmado;
+    s.aplicaCptesAgrupados = [&](const DocumentoVenta &, ADODB::Guion &lista, const QString &tc,
                                  const QString &id) {
         llamadas << QStringLiteral("agrupados ") + tc + u' ' + id;
         lista.last() = ADODB::Sentencia{marca("AGR"), {}};
         lista << ADODB::Sentencia{};
     };
-    s.ScriptMutualesFacturadas = [&](const DocumentoVenta &, const QString &id, bool &, QString &) {
+    s.scriptMutualesFacturadas = [&](const DocumentoVenta &, const QString &id, bool &, QString &) {
         llamadas << QStringLiteral("mutuales ") + id;
         return ADODB::Guion{};
     };
-    s.ScriptBonosNC = [&](const DocumentoVenta &, const QString &id) {
+    s.scriptBonosNC = [&](const DocumentoVenta &, const QString &id) {
         return llamadas << QStringLiteral("bonos ") + id, ADODB::Guion{{marca("BON"), {}}};
     };
-    s.ScriptTareasOTFacturadas = [&](const DocumentoVenta &, const QString &id, bool) {
+    s.scriptTareasOTFacturadas = [&](const DocumentoVenta &, const QString &id, bool) {
         return llamadas << QStringLiteral("tareas ") + id, ADODB::Guion{{marca("TAR"), {}}};
     };
-    s.ScriptAplicacionOT = [&](const DocumentoVenta &, const QString &id, bool) {
+    s.scriptAplicacionOT = [&](const DocumentoVenta &, const QString &id, bool) {
         return llamadas << QStringLiteral("ot ") + id, ADODB::Guion{{marca("OTA"), {}}};
     };
     grabar();
@@ -568,10 +568,10 @@ protected:
                  "'000100000003A', 1000)",
              })
             ejecutar(*db, QString::fromUtf8(sql));
-        g.armado.servicios.GeneraContraAsiento = [this](const QString &tc, const QString &suc,
-                                                        const QString &nro, const QString &letra,
-                                                        const QString &tcContra, bool reaplica,
-                                                        const QString &tcNuevo, const QString &idNuevo) {
+        rutinasArmado.generaContraAsiento = [this](const QString &tc, const QString &suc, const QString &nro,
+                                                   const QString &letra, const QString &tcContra,
+                                                   bool reaplica, const QString &tcNuevo,
+                                                   const QString &idNuevo) {
             contra << QStringList{tc,      suc,      nro,
                                   letra,   tcContra, reaplica ? QStringLiteral("True") : QString(),
                                   tcNuevo, idNuevo}
@@ -671,7 +671,7 @@ TEST_F(Conciliacion, LaNotaSeUsaComoEsta)
     campo("AP_LETRA") = QStringLiteral("A");
 
     // Without the reversing entry of the accounting subsystem the reconciliation is refused first.
-    g.armado.servicios.GeneraContraAsiento = {};
+    rutinasArmado.generaContraAsiento = {};
     campo("AP_NUMERO") = QStringLiteral("00000008");
     campo("NUMERO").clear();
     dialogos->responder(vbOK);
@@ -689,11 +689,11 @@ protected:
     void SetUp() override
     {
         Conciliacion::SetUp();
-        g.armado.servicios.GeneraContraAsiento =
-            [](const QString &tc, const QString &suc, const QString &nro, const QString &letra,
-               const QString &tcContra, bool reaplica, const QString &tcNuevo, const QString &idNuevo) {
-                return ast::GeneraContraAsiento(tc, suc, nro, letra, tcContra, reaplica, tcNuevo, idNuevo);
-            };
+        rutinasArmado.generaContraAsiento = [](const QString &tc, const QString &suc, const QString &nro,
+                                               const QString &letra, const QString &tcContra, bool reaplica,
+                                               const QString &tcNuevo, const QString &idNuevo) {
+            return ast::GeneraContraAsiento(tc, suc, nro, letra, tcContra, reaplica, tcNuevo, idNuevo);
+        };
     }
     void fechar()
     {
@@ -746,7 +746,7 @@ TEST_F(ConciliacionReal, SinReversoNoSeGuardaNada)
     // A statement failing after the reconciliation's: neither the note's reversal nor the debit note.
     fechar();
     documentoVenta.numero.numero.clear();
-    g.TrasSentencia = [](const QString &sentencia) {
+    observador.trasSentencia = [](const QString &sentencia) {
         if (sentencia.contains(QStringLiteral("CONCILIADO = 1")))
             throw ErrorVB(5, QStringLiteral("falla de prueba"));
     };

@@ -34,6 +34,7 @@
 
 #include "sales/formulario_grabacion_prueba.h"
 #include "sales/operador_prueba.h"
+#include "sales/tras_grabar_prueba.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -71,9 +72,9 @@ protected:
         t.totales = totales.get();
         t.cfg = [](const QString &) { return QStringLiteral(" "); };
         t.cfgAux = t.cfg;
-        t.servicios.ImprimirComprobante = [this](const QString &tc, const QString &id, const QString &,
-                                                 QStringList &,
-                                                 QStringList &) { impresos << tc + u' ' + id; };
+        t.servicios = &rutinas;
+        rutinas.imprimirComprobante = [this](const QString &tc, const QString &id, const QString &,
+                                             QStringList &, QStringList &) { impresos << tc + u' ' + id; };
 
         tipo(QStringLiteral("FC"), QStringLiteral("Factura"));
         documentoVenta.encabezado.fecha = QDate(2026, 3, 10);
@@ -190,6 +191,7 @@ protected:
         return fs.isEmpty() ? -1 : fs.first().constBegin().value().CLng();
     }
 
+    prueba::TrasGrabarDePrueba rutinas; // the routines after the commit, scripted
     EstadoTrasGrabar t;
     std::unique_ptr<prueba::BaseDePrueba> servidor;
     QStringList impresos;
@@ -812,7 +814,7 @@ TEST_F(GrabacionConConciliaciones, UnaLineaEnUnaConciliacionFinalizadaNoGuardaNa
 {
     ejecutar(*db, conciliacion("1001", "2026-03-01", "2026-03-31", 7));
     bool abierta = false;
-    g.EntrePasadas = [&] { abierta = true; };
+    observador.entrePasadas = [&] { abierta = true; };
     dialogos->responder(vbOK);
     grabar();
     EXPECT_TRUE(hayError);
@@ -826,13 +828,13 @@ TEST_F(GrabacionConConciliaciones, UnaLineaEnUnaConciliacionFinalizadaNoGuardaNa
 
 TEST_F(GrabacionConConciliaciones, FinalizadaEntreLasDosPasadasDeshaceYAvisaDespues)
 {
-    g.EntrePasadas = [&] {
+    observador.entrePasadas = [&] {
         ADODB::Connection otra;
         otra.Open(db->gCnn().ConnectionString);
         otra.Execute(conciliacion("REP", "2026-03-10", "2026-03-10", 3));
     };
     int sentencias = 0;
-    g.TrasSentencia = [&](const QString &) { ++sentencias; };
+    observador.trasSentencia = [&](const QString &) { ++sentencias; };
     dialogos->responder(vbOK);
     grabar();
     EXPECT_TRUE(hayError);
@@ -1075,7 +1077,7 @@ TEST_F(ChequeosDeGrabacion, UnaNotaDeCreditoNoSuperaLoQueQuedaDeSuFactura)
     documentoVenta.encabezado.tipoAplicado = QStringLiteral("FC");
     aplicado("0001", "00000734", "A");
     bool entrePasadas = false;
-    g.EntrePasadas = [&] { entrePasadas = true; };
+    observador.entrePasadas = [&] { entrePasadas = true; };
     const auto rechazada = [&](const char *queda, const char *acreditado) {
         EXPECT_TRUE(hayError);
         EXPECT_FALSE(g.mNumeroTomado);
@@ -1102,7 +1104,7 @@ TEST_F(ChequeosDeGrabacion, UnaNotaDeCreditoNoSuperaLoQueQuedaDeSuFactura)
     rechazada("70,00", "30,00");
     EXPECT_FALSE(entrePasadas);
 
-    g.EntrePasadas = [&] {
+    observador.entrePasadas = [&] {
         entrePasadas = true;
         ADODB::Connection otra;
         otra.Open(db->gCnn().ConnectionString);
@@ -1381,7 +1383,7 @@ protected:
                       {QStringLiteral("CREATE TABLE PRUEBA_PADRE (ID INTEGER PRIMARY KEY)"),
                        QStringLiteral("CREATE TABLE PRUEBA_DIFERIDA (ID INTEGER, PADRE INTEGER REFERENCES "
                                       "PRUEBA_PADRE (ID) DEFERRABLE INITIALLY DEFERRED)")});
-        g.AntesDeConfirmar = [this] {
+        observador.antesDeConfirmar = [this] {
             db->gCnn().Execute(QStringLiteral("INSERT INTO PRUEBA_DIFERIDA (ID, PADRE) VALUES (1, 99)"));
         };
     }
@@ -1518,7 +1520,7 @@ TEST_F(LoteDeGrabacion, CommitRechazadoNoDejaNada)
     EXPECT_EQ(n(QStringLiteral("SELECT COUNT(*) AS N FROM AUX_ERR WHERE sql LIKE 'COMMIT TRANSACTION'")), 1);
 
     // Nothing is left open: the next save stores the document.
-    g.AntesDeConfirmar = {};
+    observador.antesDeConfirmar = {};
     documentoVenta.numero.numero.clear();
     grabar();
     ASSERT_FALSE(hayError);
@@ -1531,7 +1533,7 @@ TEST_F(LoteDeGrabacion, ConexionPerdidaTrasLaCabecera)
     const QRegularExpression cabecera(QStringLiteral("INSERT\\s+INTO\\s+V_MV_CPTE\\s*\\("),
                                       QRegularExpression::CaseInsensitiveOption);
     int cortes = 0;
-    g.TrasSentencia = [&](const QString &sentencia) {
+    observador.trasSentencia = [&](const QString &sentencia) {
         if (cortes == 0 && cabecera.match(sentencia).hasMatch()) {
             ++cortes;
             prueba::cortarEnlace(db->gCnn());
@@ -1564,7 +1566,7 @@ TEST_F(LoteDeGrabacion, ConexionPerdidaTrasLaCabecera)
     otra.Close();
 
     // The connection is back: the next save stores the document.
-    g.TrasSentencia = {};
+    observador.trasSentencia = {};
     documentoVenta.numero.numero.clear();
     grabar();
     ASSERT_FALSE(hayError);

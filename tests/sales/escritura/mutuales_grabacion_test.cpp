@@ -48,8 +48,8 @@ protected:
         lineaVenta(1, "A1", "Harina", "2");
         tipoDocumento(QStringLiteral("FC"), QStringLiteral("Factura"));
         libro("FC", 1, QStringLiteral("A"), prueba::letra("A", 1, 4));
-        g.armado.servicios.ScriptMutualesFacturadas = [](const DocumentoVenta &d, const QString &id,
-                                                         bool &tiene, QString &rechazo) {
+        rutinasArmado.scriptMutualesFacturadas = [](const DocumentoVenta &d, const QString &id, bool &tiene,
+                                                    QString &rechazo) {
             ADODB::Sentencia marca =
                 Mutuales::ActualizaMutualesFacturadas(d.otrosConceptos, id.trimmed(), tiene, rechazo);
             return marca.texto.isEmpty() ? ADODB::Guion{} : ADODB::Guion{std::move(marca)};
@@ -132,7 +132,7 @@ TEST_F(MutualesGrabacion, GrabacionFallidaDejaLosValesSinFacturar)
                    QStringLiteral("CREATE TABLE PRUEBA_DIFERIDA_MU (ID INTEGER, PADRE INTEGER REFERENCES "
                                   "PRUEBA_PADRE_MU (ID) DEFERRABLE INITIALLY DEFERRED)")});
     QStringList alConfirmar;
-    g.AntesDeConfirmar = [&] {
+    observador.antesDeConfirmar = [&] {
         alConfirmar = facturas();
         db->gCnn().Execute(QStringLiteral("INSERT INTO PRUEBA_DIFERIDA_MU (ID, PADRE) VALUES (1, 99)"));
     };

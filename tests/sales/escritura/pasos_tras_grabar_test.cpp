@@ -16,6 +16,7 @@
 #include "document/grilla/grilla_flex.h"
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
+#include "sales/tras_grabar_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
 #include "support/guion_prueba.h"
@@ -89,21 +90,22 @@ protected:
         t.TbarImp1 = 1;
         t.cfg = [this](const QString &clave) { return ajustes.value(clave, QStringLiteral(" ")); };
         t.cfgAux = t.cfg;
-        ServiciosTrasGrabar &s = t.servicios;
-        s.ImprimirComprobante = [this](const QString &tc, const QString &id, const QString &, QStringList &,
+        t.servicios = &rutinas;
+        prueba::TrasGrabarDePrueba &s = rutinas;
+        s.imprimirComprobante = [this](const QString &tc, const QString &id, const QString &, QStringList &,
                                        QStringList &) {
             llamadas << QStringLiteral("imprime ") + tc + u' ' + id;
         };
-        s.LiberaAplicacionesNotaCredito = [this](const QString &apTc, const QString &apId, Moneda total,
+        s.liberaAplicacionesNotaCredito = [this](const QString &apTc, const QString &apId, Moneda total,
                                                  const QString &id, const QString &tc) {
             llamadas << QStringLiteral("libera %1 %2 %3 %4 %5").arg(apTc, apId, total.texto(), id, tc);
         };
-        s.ImprimeCuponesDescuento = [this](const QString &tc, const QString &id, bool prueba,
+        s.imprimeCuponesDescuento = [this](const QString &tc, const QString &id, bool prueba,
                                            Ventas::OperadorGrabacion &) {
             llamadas << QStringLiteral("cupones ") + tc + u' ' + id +
                             (prueba ? QStringLiteral(" prueba") : QString());
         };
-        s.ActualizaPreciosInsumos = [this](const QString &tc, const QString &id, bool preguntar,
+        s.actualizaPreciosInsumos = [this](const QString &tc, const QString &id, bool preguntar,
                                            Ventas::OperadorGrabacion &) {
             llamadas << QStringLiteral("precios ") + tc + u' ' + id +
                             (preguntar ? QStringLiteral(" pregunta") : QString());
@@ -136,6 +138,7 @@ protected:
 
     EstadoVentas f;
     clsTotales tot;
+    prueba::TrasGrabarDePrueba rutinas; // the routines after the commit, scripted
     EstadoTrasGrabar t;
     GrabacionVentas g;
     ControladorFiscalFalso *fiscal = nullptr;
@@ -213,8 +216,8 @@ TEST_F(Pasos, UnPasoQueFallaPasaPorElDialogoDeErroresSinDeshacerLaGrabacion)
 {
     tipo(QStringLiteral("NC"));
     int intentos = 0;
-    t.servicios.LiberaAplicacionesNotaCredito = [&](const QString &, const QString &, Moneda, const QString &,
-                                                    const QString &) {
+    rutinas.liberaAplicacionesNotaCredito = [&](const QString &, const QString &, Moneda, const QString &,
+                                                const QString &) {
         if (++intentos == 1)
             throw ErrorVB(5, QStringLiteral("falla de prueba"), QStringLiteral("Prueba"));
     };

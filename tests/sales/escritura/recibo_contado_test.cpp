@@ -20,6 +20,7 @@
 #include "util/soporte.h"
 
 #include "sales/formulario_grabacion_prueba.h"
+#include "sales/tras_grabar_prueba.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -54,9 +55,9 @@ protected:
         t.cfg = [](const QString &) { return QStringLiteral(" "); };
         t.cfgAux = t.cfg;
         documentoVenta.totales.imprimirRecibo = true;
-        t.servicios.ImprimirComprobante = [this](const QString &tc, const QString &id, const QString &,
-                                                 QStringList &,
-                                                 QStringList &) { impresos << tc + u' ' + id; };
+        t.servicios = &rutinas;
+        rutinas.imprimirComprobante = [this](const QString &tc, const QString &id, const QString &,
+                                             QStringList &, QStringList &) { impresos << tc + u' ' + id; };
 
         tipo(QStringLiteral("FC"), QStringLiteral("Factura"));
         documentoVenta.encabezado.fecha = QDate(2026, 3, 10);
@@ -247,6 +248,7 @@ protected:
         dialogos->limpiar();
     }
 
+    prueba::TrasGrabarDePrueba rutinas; // the routines after the commit, scripted
     EstadoTrasGrabar t;
     std::unique_ptr<ClsCmnCptes> cmn;
     ResultadoChequeos resultado; // what the entry takes of the checks
@@ -665,7 +667,7 @@ TEST_F(Recibo, EnlacePerdidoTrasLaUltimaLineaDelAsientoDeVenta)
                                           QRegularExpression::CaseInsensitiveOption);
     // A first document tells how many entry lines a sale of these lines writes.
     int lineas = 0;
-    g.TrasSentencia = [&](const QString &sentencia) {
+    observador.trasSentencia = [&](const QString &sentencia) {
         if (lineaAsiento.match(sentencia).hasMatch())
             ++lineas;
     };
@@ -675,7 +677,7 @@ TEST_F(Recibo, EnlacePerdidoTrasLaUltimaLineaDelAsientoDeVenta)
     const long numero = contador("FC");
 
     int vistas = 0;
-    g.TrasSentencia = [&](const QString &sentencia) {
+    observador.trasSentencia = [&](const QString &sentencia) {
         if (lineaAsiento.match(sentencia).hasMatch() && ++vistas == lineas)
             prueba::cortarEnlace(db->gCnn());
     };
@@ -706,7 +708,7 @@ TEST_F(Recibo, EnlacePerdidoTrasLaUltimaLineaDelAsientoDeVenta)
               numero);
     otra.Close();
 
-    g.TrasSentencia = {};
+    observador.trasSentencia = {};
     documentoVenta.numero.numero.clear();
     dialogos->limpiar();
     grabarSinError();
@@ -727,7 +729,7 @@ TEST_F(Recibo, EnlacePerdidoTrasLaCabeceraDelReciboUnSoloMensaje)
     const QRegularExpression cabecera(QStringLiteral("INSERT\\s+INTO\\s+V_MV_CPTE\\s*\\("),
                                       QRegularExpression::CaseInsensitiveOption);
     int vistas = 0;
-    g.TrasSentencia = [&](const QString &sentencia) {
+    observador.trasSentencia = [&](const QString &sentencia) {
         if (cabecera.match(sentencia).hasMatch() && ++vistas == 2)
             prueba::cortarEnlace(db->gCnn());
     };
@@ -744,7 +746,7 @@ TEST_F(Recibo, EnlacePerdidoTrasLaCabeceraDelReciboUnSoloMensaje)
     EXPECT_EQ(filasDe("MV_ASIENTOS"), 0);
     EXPECT_EQ(filasDe("MV_APLICACION"), 0);
 
-    g.TrasSentencia = {};
+    observador.trasSentencia = {};
     documentoVenta.numero.numero.clear();
     dialogos->limpiar();
     grabarSinError();

@@ -4,6 +4,7 @@
 #include "sales/escritura/tras_grabar.h"
 
 #include "db/db_prueba.h"
+#include "sales/tras_grabar_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/guion_prueba.h"
 #include "support/textos_prueba.h"
@@ -44,7 +45,8 @@ protected:
                                      "CANTIDAD INTEGER CHECK (CANTIDAD >= 0))"));
         t.FNTC = QStringLiteral("NP");
         t.servidorTPV = &tpv;
-        t.servicios.DoEvents = [this] { ++repintados; };
+        t.servicios = &rutinas;
+        rutinas.doEvents = [this] { ++repintados; };
     }
     void TearDown() override
     {
@@ -73,6 +75,7 @@ protected:
     }
 
     std::unique_ptr<prueba::BaseDePrueba> servidor;
+    prueba::TrasGrabarDePrueba rutinas; // the routines after the commit, scripted
     EstadoTrasGrabar t;
     int repintados = 0;
     DialogosDePrueba dialogos;
@@ -152,29 +155,30 @@ protected:
         f.txtfields = CamposEncabezado();
         t.cfg = [this](const QString &k) { return ajustes.value(k, QStringLiteral(" ")); };
         t.cfgAux = [this](const QString &k) { return auxiliares.value(k, QStringLiteral(" ")); };
-        ServiciosTrasGrabar &s = t.servicios;
-        s.GeneraAuxiliarComprobante = [this](const QString &tc, const QString &suc, const QString &nro,
+        t.servicios = &trasGrabar;
+        prueba::TrasGrabarDePrueba &s = trasGrabar;
+        s.generaAuxiliarComprobante = [this](const QString &tc, const QString &suc, const QString &nro,
                                              const QString &letra, const QString &comp, int lineas) {
             llamadas.push_back({QStringLiteral("GeneraAuxiliarComprobante"),
                                 {tc, suc, nro, letra, comp, QString::number(lineas), t.lblDetalle}});
             if (fallaAuxiliar)
                 throw ErrorVB(5, QStringLiteral("falla"), QStringLiteral("prueba"));
         };
-        s.ImprimirComprobante = [this](const QString &tc, const QString &id, const QString &comp,
+        s.imprimirComprobante = [this](const QString &tc, const QString &id, const QString &comp,
                                        QStringList &l1, QStringList &l2) {
             llamadas.push_back(
                 {QStringLiteral("ImprimirComprobante"), {tc, id, comp, l1.join(u','), l2.join(u',')}});
         };
-        s.GeneraAuxiliarRecibo_PagoCobranza =
-            [this](const QString &tc, const QString &suc, const QString &nro, const QString &letra,
-                   const QString &vacio, QStringList &l, int copias, int items, bool &fallo) {
-                l[0] = QStringLiteral("recibo");
-                fallo = falloRecibo;
-                llamadas.push_back(
-                    {QStringLiteral("GeneraAuxiliarRecibo_PagoCobranza"),
-                     {tc, suc, nro, letra, vacio, QString::number(copias), QString::number(items)}});
-            };
-        s.FrmEnviar = &enviar;
+        s.generaAuxiliarRecibo = [this](const QString &tc, const QString &suc, const QString &nro,
+                                        const QString &letra, const QString &vacio, QStringList &l,
+                                        int copias, int items, bool &fallo) {
+            l[0] = QStringLiteral("recibo");
+            fallo = falloRecibo;
+            llamadas.push_back(
+                {QStringLiteral("GeneraAuxiliarRecibo_PagoCobranza"),
+                 {tc, suc, nro, letra, vacio, QString::number(copias), QString::number(items)}});
+        };
+        s.frmEnviar = &enviar;
         enviar.VerificaeMail = [this](const QString &cuenta, const QString &tc, QString &id, bool pantalla,
                                       bool forzar, const QString &fija) {
             llamadas.push_back({QStringLiteral("VerificaeMail"),
@@ -206,6 +210,7 @@ protected:
     }
 
     EstadoVentas f;
+    prueba::TrasGrabarDePrueba trasGrabar; // the routines after the commit, scripted
     EstadoTrasGrabar t;
     FrmEnviarDocumento enviar;
     QHash<QString, QString> ajustes, auxiliares;
@@ -223,7 +228,7 @@ TEST_F(TrasGrabar, CopiaAlServidorCentral)
 {
     int envios = 0;
     bool enviado = true, errorEnBase = false;
-    t.servicios.EnviaCpteServidorRemoto = [&](const QString &tc, const QString &id, bool &error) {
+    trasGrabar.enviaCpteServidorRemoto = [&](const QString &tc, const QString &id, bool &error) {
         ++envios;
         EXPECT_EQ(tc, QStringLiteral("NP"));
         EXPECT_EQ(id, QStringLiteral("000100000001X"));
