@@ -354,9 +354,15 @@ AsientoStockDe(ClsCmnCptes &cmn)
                   const QString &tc, const QString &suc, const QString &nro, const QString &letra,
                   const QString &fecha) {
         cmn.DebitoProveedor = debitoProveedor;
-        QString m = motivo, t = tc, su = suc, n = nro;
-        bool esDebito = false;
-        return cmn.GeneraAsientoStock(lineas, false, m, t, su, n, letra, fecha, esDebito, 99, 0);
+        ClsCmnCptes::PedidoAsientoStock pedido;
+        pedido.motivo = motivo;
+        pedido.tc = tc;
+        pedido.suc = suc;
+        pedido.nro = nro;
+        pedido.letra = letra;
+        pedido.fecha = fecha;
+        pedido.tipoMov = 99;
+        return cmn.GeneraAsientoStock(lineas, false, pedido);
     };
 }
 
