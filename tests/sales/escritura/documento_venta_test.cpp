@@ -683,17 +683,12 @@ TEST_F(DocumentoEscrito, CadaDocumentoGuardaSuAsiento)
         k.ajusta(d);
         const QString clave = QLatin1String(k.clave);
         d.numero = {clave.mid(0, 4), clave.mid(4, 8), clave.mid(12, 1)};
-        clsTotales t;
-        t.mRepuestosSinIVA = d.totales.articulos;
-        t.mServiciosSinIVA = d.totales.servicios;
-        t.mNetoGravado = d.totales.netoGravado;
-        t.mImporteIVA = d.totales.iva.importe;
-        t.mImporteIVA2 = d.totales.iva2.importe;
-        t.mTotal = t.mRepuestosSinIVA + t.mServiciosSinIVA + t.mImporteIVA + t.mImporteIVA2;
+        d.totales.total =
+            d.totales.articulos + d.totales.servicios + d.totales.iva.importe + d.totales.iva2.importe;
 
         ResultadoChequeos resultado;
         resultado.gPeriodoEjercicio = 2026;
-        DocumentoAsiento documento(f, d, t, cmn, resultado);
+        DocumentoAsiento documento(f, d, cmn, resultado);
         d.encabezado.tipoBase = QLatin1String(k.tc);
         if (*k.apTc) {
             resultado.AP_TC = QLatin1String(k.apTc);
@@ -702,7 +697,7 @@ TEST_F(DocumentoEscrito, CadaDocumentoGuardaSuAsiento)
         }
         EstadoAsiento s;
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-        VentaAsiento v(s, documento, t);
+        VentaAsiento v(s, documento);
         d.cliente.condicionIva = QLatin1String(k.condIva);
         v.SucNroLetra = clave;
         ADODB::Guion lista{ADODB::Sentencia{}};
