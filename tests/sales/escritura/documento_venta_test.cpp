@@ -655,6 +655,26 @@ TEST_F(DocumentoEscrito, LosTotalesDelPedidoElectronicoVienenDelMotor)
     EXPECT_EQ(r.NetoNoGravado, imp("700"));
 }
 
+// What the cash receipt reads of the totals dialog's payments, as the engine kept them: the debits
+// applied, the credits taken and the discount granted on collection, each in its own place.
+TEST_F(DocumentoEscrito, LosTotalesDeLosPagosVienenDelMotor)
+{
+    EstadoVentas f;
+    GrillaFlex tareas, articulos, otros;
+    tareas.setCols(ColTarea::Columnas);
+    articulos.setCols(ColArticulo::Columnas);
+    otros.setCols(ColOtroConcepto::Columnas);
+    clsTotales t;
+    t.mTotalCobrado = imp("800");
+    t.mTotalDebitos = imp("1000");
+    t.mTotalCreditos = imp("150");
+    t.mTotalDescuentos = imp("50");
+    const DocumentoVenta d = armaDocumentoVenta(f, EstadoCabecera{}, tareas, articulos, otros, t);
+    EXPECT_EQ((std::array<Moneda, 4>{d.totales.cobrado, d.totales.debitos, d.totales.creditos,
+                                     d.totales.descuentosCobro}),
+              (std::array<Moneda, 4>{imp("800"), imp("1000"), imp("150"), imp("50")}));
+}
+
 // The accounting entry of each document of the table, built from the same plain document and no
 // form: its lines on their sides, stored under the document's key, dated with its date, its due
 // date on every line and the customer's copy on the first.
