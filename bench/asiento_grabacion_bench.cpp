@@ -47,8 +47,8 @@ QSqlDatabase directa(Motor m)
 struct Factura : FacturaGrabacion {
     Ventas::EstadoAsiento asiento;
     Ventas::ResultadoChequeos resultado;
-    Ventas::DocumentoAsiento documento{f, g.documento, totales, cmn, resultado};
-    Ventas::VentaAsiento venta{asiento, documento, totales};
+    Ventas::DocumentoAsiento documento{f, g.documento, cmn, resultado};
+    Ventas::VentaAsiento venta{asiento, documento};
     Ventas::EtapaAsiento etapa{venta};
 
     Factura()

@@ -102,9 +102,9 @@ protected:
     }
 
     // The save of the document as the form's save block runs it: the document handed down (its type
-    // taken again, the applied key trimmed from aplicadoComoSeEscribio, its totals given to the
-    // totals engine the save also reads), saved, and the number taken kept in the document, as the
-    // form shows it for its next save. hayError: the save's outcome, as the form takes it.
+    // taken again, the applied key trimmed from aplicadoComoSeEscribio), saved, and the number taken
+    // kept in the document, as the form shows it for its next save. hayError: the save's outcome, as
+    // the form takes it.
     bool grabar()
     {
         if (!m_itemTipo.isEmpty())
@@ -116,7 +116,6 @@ protected:
         const Ventas::BanderasLanzamiento &lanzamiento = documentoVenta.banderas.lanzamiento;
         documentoVenta.encabezado.devolucionProveedores = lanzamiento.mDevolucionProveedores;
         documentoVenta.banderas.soloNotasPedidoCD = lanzamiento.mSoloNotasPedidoCD;
-        totalesDelDocumento();
         g.documento = documentoVenta;
         hayError = !Ventas::ActualizarDatos(g);
         if (g.mNumeroTomado)
@@ -152,46 +151,6 @@ private:
         if (const int i = tipos.IndiceCampo(QStringLiteral("Sucursal"));
             i >= 0 && !tipos.txtfields[std::size_t(i)].Text.isEmpty())
             documentoVenta.numero.sucursal = tipos.txtfields[std::size_t(i)].Text;
-    }
-
-    // The totals engine with the document's totals (the rest of the engine as the test left it).
-    void totalesDelDocumento()
-    {
-        const Ventas::TotalesVenta &v = documentoVenta.totales;
-        clsTotales &t = *totales;
-        const auto tasa = [](Moneda m) { return m == Moneda() ? QString() : m.texto(); };
-        t.mServiciosSinIVA = v.servicios;
-        t.mRepuestosSinIVA = v.articulos;
-        t.mOtrosSinIVA = v.otros;
-        t.mTotal = v.total;
-        t.mTotalCobrado = v.cobrado;
-        t.mAlicIVA = tasa(v.iva.alicuota);
-        t.mImporteIVA = v.iva.importe;
-        t.mAlicIVARec = tasa(v.ivaRecargo.alicuota);
-        t.mImporteIVARec = v.ivaRecargo.importe;
-        t.mAlicIVA2 = tasa(v.iva2.alicuota);
-        t.mImporteIVA2 = v.iva2.importe;
-        t.mImpuestoInterno = v.impuestoInterno;
-        t.mImpuestoITC = v.itc;
-        t.mNetoGravado = v.netoGravado;
-        t.mNetoNoGravado = v.netoNoGravado;
-        t.MPorcRecargo = v.porcRecargo;
-        t.mDescuento = v.descuentos[0].porcentaje;
-        t.mImporteDescuento = v.descuentos[0].importe;
-        t.mDescuento1 = v.descuentos[1].porcentaje;
-        t.mImporteDescuento1 = v.descuentos[1].importe;
-        t.mDescuento2 = v.descuentos[2].porcentaje;
-        t.mImporteDescuento2 = v.descuentos[2].importe;
-        t.mDescuento3 = v.descuentos[3].porcentaje;
-        t.mImporteDescuento3 = v.descuentos[3].importe;
-        t.mImporteFCAnticipo = v.anticipo;
-        t.mPercepcionIBrutos = v.percepcionIB;
-        t.mPercepcionIVA = v.percepcionIva;
-        t.mTotalM3 = v.m3;
-        t.mTotalBL = v.bultos;
-        t.mTotalKG = v.kilos;
-        t.mTienePagos = v.tienePagos;
-        t.mImprimirRecibo = v.imprimirRecibo;
     }
 };
 

@@ -78,10 +78,10 @@ QString grabarContado()
     ResultadoChequeos resultado;
     resultado.gPeriodoEjercicio = 2026;
     resultado.DescMotivo = QStringLiteral("Ventas");
-    DocumentoAsiento documento(f, g.documento, totales, cmn, resultado);
+    DocumentoAsiento documento(f, g.documento, cmn, resultado);
     EstadoAsiento asiento;
     asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-    VentaAsiento venta(asiento, documento, totales);
+    VentaAsiento venta(asiento, documento);
     EtapaAsiento etapa(venta);
     g.servicios.EtapaAsiento = EtapaDeGrabacion(etapa, g);
 

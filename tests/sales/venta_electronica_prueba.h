@@ -97,9 +97,9 @@ public:
             FE::VerificaNumeracionAFIP(tipo);
         };
 
-        documentoAsiento.emplace(f, g.documento, *totales, cmn, resultado);
+        documentoAsiento.emplace(f, g.documento, cmn, resultado);
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-        venta.emplace(asiento, *documentoAsiento, *totales);
+        venta.emplace(asiento, *documentoAsiento);
         resultado.gPeriodoEjercicio = 2026;
         etapa.emplace(*venta);
         etapa->GeneraAsientoVadoza = true;

@@ -599,27 +599,3 @@ ADODB::Guion ClsCmnCptes::GeneraAsientoStock(const QList<LineaStock> &articulosS
         return {};
     return ArmadoAsientoStock(*this, m_ultimoAsiento, articulosStock, deDiferencias, pedido).armar();
 }
-
-ADODB::Guion ClsCmnCptes::GeneraAsientoStock(const QList<LineaStock> &articulosStock, bool deDiferencias,
-                                             QString &eMotivoStock, QString &TC, QString &Suc, QString &Nro,
-                                             const QString &Letra, const QString &fecha, bool &EsDebito,
-                                             std::int16_t TipoMov, std::int32_t SoloRegistro)
-{
-    PedidoAsientoStock pedido;
-    pedido.motivo = eMotivoStock;
-    pedido.tc = TC;
-    pedido.suc = Suc;
-    pedido.nro = Nro;
-    pedido.letra = Letra;
-    pedido.fecha = fecha;
-    pedido.tipoMov = TipoMov;
-    pedido.soloRegistro = SoloRegistro;
-    pedido.esDebito = EsDebito;
-    ADODB::Guion guion = GeneraAsientoStock(articulosStock, deDiferencias, pedido);
-    eMotivoStock = pedido.motivo;
-    TC = pedido.tc;
-    Suc = pedido.suc;
-    Nro = pedido.nro;
-    EsDebito = pedido.esDebito;
-    return guion;
-}

@@ -473,13 +473,6 @@ public:
     // The same for the lines of a grid (LineasStockDeGrilla), the differences grid by its name
     // "MSFlexGridDif".
     ADODB::Guion GeneraAsientoStock(GrillaFlex &Grid, PedidoAsientoStock &pedido);
-    // The same with the request's fields one by one (every line, first line 1, no lines deleted
-    // first, messages through the dialog service); eMotivoStock, TC, Suc, Nro and EsDebito come back
-    // as the request's.
-    ADODB::Guion GeneraAsientoStock(const QList<LineaStock> &lineas, bool deDiferencias,
-                                    QString &eMotivoStock, QString &TC, QString &Suc, QString &Nro,
-                                    const QString &Letra, const QString &fecha, bool &EsDebito,
-                                    std::int16_t TipoMov, std::int32_t SoloRegistro = 0);
 
 private:
     double m_PIVA = 0;

@@ -34,6 +34,10 @@
 #include <QString>
 #include <QStringList>
 
+// Importe less Importe x PorcDto / 100 rounded to an amount; Importe unchanged when either is 0. The
+// engine's own (clsTotales::ImporteMenosPorcDto) and the save's, which has no engine.
+Moneda ImporteMenosPorcDto(Moneda Importe, double PorcDto);
+
 class clsTotales {
 public:
     // Reads the settings snapshot and the VAT condition (VerAlicIVA).

@@ -135,6 +135,11 @@ Moneda clsTotales::ImportePorcentajeDto(Moneda Importe, double PorcDto)
 
 Moneda clsTotales::ImporteMenosPorcDto(Moneda Importe, double PorcDto)
 {
+    return ::ImporteMenosPorcDto(Importe, PorcDto);
+}
+
+Moneda ImporteMenosPorcDto(Moneda Importe, double PorcDto)
+{
     if (PorcDto == 0 || Importe == Moneda())
         return Importe;
     return Importe - Moneda::desdeDouble(Importe.aDouble() * PorcDto / 100);

@@ -132,6 +132,10 @@ struct TotalesVenta {
     Moneda ivaArticulos, ivaOtros;           // the VAT of the article and of the other-concept lines
     Moneda subtotal;
     Moneda percepcionOtras, percepcionGanancias, retencionGanancias;
+
+    // What the totals dialog's payments add up to, for the receipt of a document paid on the spot:
+    // the debits applied, the credits taken, and the discount granted on collection.
+    Moneda debitos, creditos, descuentosCobro;
 };
 
 // One lote of an article line and the quantity of it the line takes.

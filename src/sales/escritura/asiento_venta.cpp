@@ -6,7 +6,6 @@
 #include "db/fila_sql.h"
 #include "db/modglobal_sesion.h"
 #include "document/servicios/clscmncptes.h"
-#include "document/totales/clstotales.h"
 #include "platform/errorvb.h"
 #include "platform/tozijix2.h"
 #include "sales/comun/ayudas_ventas.h"
@@ -79,7 +78,7 @@ public:
 // The copy of the document header and its VAT-book amounts, on the entry's header line.
 void columnasLibroIva(FilaAsiento &fila, const DocumentoAsiento &d)
 {
-    const clsTotales &t = d.t;
+    const TotalesVenta &t = d.venta.totales;
     bool sinSigno = false;
     const std::int16_t signo = d.cmn.ObtieneSignoComprobante(d.TC(), true, &sinSigno);
     if (sinSigno)
@@ -96,31 +95,31 @@ void columnasLibroIva(FilaAsiento &fila, const DocumentoAsiento &d)
     fila.agrega("CabCondIVA", codigoAsiento(c.condicionIva, 4));
     const bool debitosProveedores = d.f.mDebitosProveedores || d.f.mEDebitosProveedores;
     fila.agrega("LIVA_TIPO", debitosProveedores ? Valor("Compras") : Valor("Vadoza"));
-    fila.agrega("LIVA_TOTAL", conSigno(t.mTotal));
-    fila.agrega("LIVA_IMPNETOGRAV", conSigno(t.mNetoGravado));
+    fila.agrega("LIVA_TOTAL", conSigno(t.total));
+    fila.agrega("LIVA_IMPNETOGRAV", conSigno(t.netoGravado));
     if (d.chequeos.ArtExentoaNoGrav)
         fila.agrega("LIVA_IMPNETONGRAV",
-                    importeAsiento(Valor(t.mNetoNoGravado * std::int64_t(signo) -
-                                         t.mNetoNOGravadoInsumos * std::int64_t(signo))));
+                    importeAsiento(Valor(t.netoNoGravado * std::int64_t(signo) -
+                                         t.netoNoGravadoArticulos * std::int64_t(signo))));
     else
-        fila.agrega("LIVA_IMPNETONGRAV", conSigno(t.mNetoNoGravado));
-    fila.agrega("LIVA_IMPIVA", conSigno(t.mImporteIVA));
-    fila.agrega("LIVA_IMPIVAREC", conSigno(t.mImporteIVARec));
-    fila.agrega("LIVA_IMPIVA2", conSigno(t.mImporteIVA2));
-    fila.agrega("LIVA_IMPIVA3", conSigno(t.mImporteIVA3));
+        fila.agrega("LIVA_IMPNETONGRAV", conSigno(t.netoNoGravado));
+    fila.agrega("LIVA_IMPIVA", conSigno(t.iva.importe));
+    fila.agrega("LIVA_IMPIVAREC", conSigno(t.ivaRecargo.importe));
+    fila.agrega("LIVA_IMPIVA2", conSigno(t.iva2.importe));
+    fila.agrega("LIVA_IMPIVA3", conSigno(t.iva3.importe));
     if (d.chequeos.ArtExentoaNoGrav)
-        fila.agrega("LIVA_EXENTO", importeAsiento(Valor(t.mImpuestoInterno * std::int64_t(signo) +
-                                                        t.mNetoNOGravadoInsumos * std::int64_t(signo))));
+        fila.agrega("LIVA_EXENTO", importeAsiento(Valor(t.impuestoInterno * std::int64_t(signo) +
+                                                        t.netoNoGravadoArticulos * std::int64_t(signo))));
     else
-        fila.agrega("LIVA_EXENTO", conSigno(t.mImpuestoInterno));
-    fila.agrega("LIVA_ITC", conSigno(t.mImpuestoITC));
+        fila.agrega("LIVA_EXENTO", conSigno(t.impuestoInterno));
+    fila.agrega("LIVA_ITC", conSigno(t.itc));
     fila.agrega("LIVA_RET_GANANCIAS", importeAsiento(Valor(0)));
-    fila.agrega("LIVA_RET_IBTOS", conSigno(t.mPercepcionIBrutos));
-    fila.agrega("LIVA_RET_PERC", conSigno(t.mPercepcionIVA));
-    fila.agrega("LIVA_ALICIVA", importeAsiento(Valor(t.mAlicIVA)));
-    fila.agrega("LIVA_ALICIVAREC", importeAsiento(Valor(t.mAlicIVARec)));
-    fila.agrega("LIVA_ALICIVA2", importeAsiento(Valor(t.mAlicIVA2)));
-    fila.agrega("LIVA_ALICIVA3", importeAsiento(Valor(t.mAlicIVA3)));
+    fila.agrega("LIVA_RET_IBTOS", conSigno(t.percepcionIB));
+    fila.agrega("LIVA_RET_PERC", conSigno(t.percepcionIva));
+    fila.agrega("LIVA_ALICIVA", importeAsiento(Valor(t.iva.alicuota)));
+    fila.agrega("LIVA_ALICIVAREC", importeAsiento(Valor(t.ivaRecargo.alicuota)));
+    fila.agrega("LIVA_ALICIVA2", importeAsiento(Valor(t.iva2.alicuota)));
+    fila.agrega("LIVA_ALICIVA3", importeAsiento(Valor(t.iva3.alicuota)));
 }
 
 } // namespace
@@ -147,7 +146,7 @@ void AgregaLineaAsiento(EstadoAsiento &s, const DocumentoAsiento &d, ADODB::Guio
     fila.agrega("Cuenta", Valor(l.Cuenta));
     fila.agrega("SucursalCuenta", numeroInicialAsiento(l.SucursalCuenta));
     fila.agrega("Secuencia", Valor(int(secuencia)));
-    fila.agrega("CabImporte", importeAsiento(Valor(d.t.mTotal)));
+    fila.agrega("CabImporte", importeAsiento(Valor(d.venta.totales.total)));
     fila.agrega("[Debe-Haber]", Valor(l.DebeHaber));
     fila.agrega("Importe", importeAsiento(Valor(l.Importe)));
     fila.agrega("Periodo", Valor(a.Periodo));

@@ -10,12 +10,12 @@
 // never as text the operator typed.
 //
 //   Ventas::EstadoAsiento s;                         // the save owns one for its whole run
-//   Ventas::DocumentoAsiento d(estado, documento, *totales, cmn); // documento: the DocumentoVenta saved
+//   Ventas::DocumentoAsiento d(estado, documento, cmn, chequeos); // documento: the DocumentoVenta saved
 //   // d.TC(): the base type of documento.encabezado.tipoBase, "FC"
 //   s.AsientoEnCurso.NumeroAsiento = 57;             // ... and the rest of the entry's fields
 //   s.LineaAsiento.Cuenta = QStringLiteral("1.1.01");
 //   s.LineaAsiento.DebeHaber = QStringLiteral("D");
-//   s.LineaAsiento.Importe = totales->mTotal;
+//   s.LineaAsiento.Importe = documento.totales.total;
 //   Ventas::AgregaLineaAsiento(s, d, script);         // script: ..., "INSERT INTO MV_ASIENTOS (...)", ""
 //   if (!Ventas::AgregaAjusteRedondeo(s, d, script)) // the closing line of a difference
 //       ... stop the save with Ventas::MensajeSinCuentaRedondeo (no rounding account)
@@ -33,7 +33,6 @@
 #include <QStringList>
 #include <vector>
 
-class clsTotales;
 class ClsCmnCptes;
 
 namespace Ventas {
@@ -105,14 +104,13 @@ struct EstadoAsiento {
 
 // What the writer reads of the document being saved; none of it changes while it is saved.
 struct DocumentoAsiento {
-    DocumentoAsiento(const BanderasLanzamiento &estado, const DocumentoVenta &documento,
-                     const clsTotales &totales, ClsCmnCptes &comunes, const ResultadoChequeos &resultado)
-        : f(estado), venta(documento), t(totales), cmn(comunes), chequeos(resultado)
+    DocumentoAsiento(const BanderasLanzamiento &estado, const DocumentoVenta &documento, ClsCmnCptes &comunes,
+                     const ResultadoChequeos &resultado)
+        : f(estado), venta(documento), cmn(comunes), chequeos(resultado)
     {
     }
     const BanderasLanzamiento &f; // the launch flags (supplier debit notes)
-    const DocumentoVenta &venta;  // the document saved: its date, number, customer, lines
-    const clsTotales &t;          // the document's totals
+    const DocumentoVenta &venta;  // the document saved: its date, number, customer, lines and totals
     ClsCmnCptes &cmn;             // the VAT-book sign of the document's type
     // What the save's checks derived, as they left it: the fiscal period, the motive's description, the
     // VAT-book flag, the exempt column of the articles' non-taxed net and the applied type.

@@ -7,7 +7,6 @@
 #include "document/contabilidad/ast_registracion.h"
 #include "document/numeracion/ast.h"
 #include "document/servicios/clscmncptes.h"
-#include "document/totales/clstotales.h"
 #include "platform/estado_global.h"
 #include "platform/regional.h"
 #include "platform/valor.h"
@@ -127,7 +126,7 @@ private:
     std::optional<ParadaAsiento> repartir(const QString &motivo, bool anticipo)
     {
         const DocumentoVenta &venta = v.d.venta;
-        DocumentoCuentasVenta dc(venta, v.t);
+        DocumentoCuentasVenta dc(venta);
         dc.CodigoImputacion = venta.encabezado.codigoImputacion;
         dc.ChkServiciosExentos = venta.encabezado.exentoServicios;
         dc.ChkInsumosExentos = venta.encabezado.exentoArticulos;
@@ -144,7 +143,7 @@ private:
 
 std::optional<ParadaAsiento> Armado::leerConfiguracion(std::int16_t cond, VentaAsiento::Configuracion &k)
 {
-    const clsTotales &t = v.t;
+    const TotalesVenta &t = v.d.venta.totales;
     const QHash<QString, QString> leidos =
         ModGlobal::CfgVarios({QStringLiteral("CuentaDesCuentosOtorgados-servicios"),
                               QStringLiteral("CuentaDesCuentosOtorgados-insumos"),
@@ -164,11 +163,11 @@ std::optional<ParadaAsiento> Armado::leerConfiguracion(std::int16_t cond, VentaA
                          s.AsientoEnCurso.IdMotivo, k.itc, *db);
     for (QString *c : {&k.iva, &k.ivaRec, &k.percIva, &k.percIB, &k.impInt, &k.dto, &k.itc})
         *c = c->trimmed();
-    if (k.dtoServicios.isEmpty() && t.mImporteDescuento1 != Moneda())
+    if (k.dtoServicios.isEmpty() && t.descuentos[1].importe != Moneda())
         k.dtoServicios = k.dto;
-    if (k.dtoInsumos.isEmpty() && t.mImporteDescuento2 != Moneda())
+    if (k.dtoInsumos.isEmpty() && t.descuentos[2].importe != Moneda())
         k.dtoInsumos = k.dto;
-    if (k.dtoOtros.isEmpty() && t.mImporteDescuento3 != Moneda())
+    if (k.dtoOtros.isEmpty() && t.descuentos[3].importe != Moneda())
         k.dtoOtros = k.dto;
 
     for (const QString &c : {k.iva, k.ivaRec, k.percIva, k.percIB})
@@ -176,11 +175,11 @@ std::optional<ParadaAsiento> Armado::leerConfiguracion(std::int16_t cond, VentaA
             !ModGlobal::AbreTablaPorCampo(QStringLiteral("ma_cuentas"), c, QStringLiteral("Codigo")))
             return ParadaAsiento{QStringLiteral("No existe la cuenta ") + c +
                                  QStringLiteral(" Informada en la Configuracion de IVA")};
-    if (t.mImpuestoInterno != Moneda() && k.impInt.isEmpty())
+    if (t.impuestoInterno != Moneda() && k.impInt.isEmpty())
         return ParadaAsiento{MensajeImpInternos};
-    if (t.mImpuestoITC != Moneda() && k.itc.isEmpty())
+    if (t.itc != Moneda() && k.itc.isEmpty())
         return ParadaAsiento{MensajeITC};
-    if (t.mImporteDescuento != Moneda() && k.dto.isEmpty())
+    if (t.descuentos[0].importe != Moneda() && k.dto.isEmpty())
         return ParadaAsiento{MensajeDescuentos};
     k.tipoAsiento = ast::ObtieneEquivalenciaContable(v.d.TC());
     if (k.tipoAsiento.isEmpty())
@@ -192,7 +191,7 @@ std::optional<ParadaAsiento> Armado::leerConfiguracion(std::int16_t cond, VentaA
 std::optional<ParadaAsiento> Armado::armar()
 {
     db = v.db ? v.db : &gDB_Dll();
-    const clsTotales &t = v.t;
+    const TotalesVenta &t = v.d.venta.totales;
     const DocumentoVenta &venta = v.d.venta;
     DatosAsientoEnCurso &a = s.AsientoEnCurso;
 
@@ -267,9 +266,9 @@ std::optional<ParadaAsiento> Armado::armar()
     a.CabeceraGrabada = !v.d.chequeos.AfectaLibroDeIVA;
 
     // The lines.
-    if (auto p = lineaFija("Cliente ", v.d.CuentaCpte(), true, t.mTotal))
+    if (auto p = lineaFija("Cliente ", v.d.CuentaCpte(), true, t.total))
         return p;
-    if (t.mImporteFCAnticipo > Moneda()) {
+    if (t.anticipo > Moneda()) {
         const QString motivo = a.IdMotivo;
         a.IdMotivo = ModGlobal::Cfg(QStringLiteral("MotivoVadozaAnticipo"));
         auto p = repartir(a.IdMotivo, true);
@@ -281,38 +280,38 @@ std::optional<ParadaAsiento> Armado::armar()
     }
     cuentas = k.cuentas;
     if (cond >= 1 && cond <= 8) {
-        if (auto p = lineaFija("IVA ", k.iva, false, t.mImporteIVA + t.mImporteIVA2 + t.mImporteIVA3))
+        if (auto p = lineaFija("IVA ", k.iva, false, t.iva.importe + t.iva2.importe + t.iva3.importe))
             return p;
         if (cond == 2 || cond == 6)
-            if (auto p = lineaFija("IVAREC ", k.ivaRec, false, t.mImporteIVARec))
+            if (auto p = lineaFija("IVAREC ", k.ivaRec, false, t.ivaRecargo.importe))
                 return p;
     }
     if (auto p = lineasVenta(false))
         return p;
-    if (auto p = lineaFija("Descuentos Otorgados  ", k.dto, true, t.mImporteDescuento, MensajeDescuentos))
+    if (auto p = lineaFija("Descuentos Otorgados  ", k.dto, true, t.descuentos[0].importe, MensajeDescuentos))
         return p;
-    if (auto p = lineaFija("Descuentos Otorgados  (Servicios)", k.dtoServicios, true, t.mImporteDescuento1,
+    if (auto p = lineaFija("Descuentos Otorgados  (Servicios)", k.dtoServicios, true, t.descuentos[1].importe,
                            MensajeDescuentos))
         return p;
-    if (auto p = lineaFija("Descuentos Otorgados  (Insumos)", k.dtoInsumos, true, t.mImporteDescuento2,
+    if (auto p = lineaFija("Descuentos Otorgados  (Insumos)", k.dtoInsumos, true, t.descuentos[2].importe,
                            MensajeDescuentos))
         return p;
-    if (auto p = lineaFija("Descuentos Otorgados  (Otros Conceptos)", k.dtoOtros, true, t.mImporteDescuento3,
-                           MensajeDescuentos))
+    if (auto p = lineaFija("Descuentos Otorgados  (Otros Conceptos)", k.dtoOtros, true,
+                           t.descuentos[3].importe, MensajeDescuentos))
         return p;
-    if (t.mImpuestoInterno != Moneda())
-        if (auto p = lineaFija("IMPUESTO INTERNO ", k.impInt, false, t.mImpuestoInterno, MensajeImpInternos))
+    if (t.impuestoInterno != Moneda())
+        if (auto p = lineaFija("IMPUESTO INTERNO ", k.impInt, false, t.impuestoInterno, MensajeImpInternos))
             return p;
-    if (t.mImpuestoITC != Moneda())
-        if (auto p = lineaFija("IMPUESTO ITC", k.itc, false, t.mImpuestoITC, MensajeITC))
+    if (t.itc != Moneda())
+        if (auto p = lineaFija("IMPUESTO ITC", k.itc, false, t.itc, MensajeITC))
             return p;
     // The perceptions the document carries (its header's amounts: the typed perception lines and
     // the computed ones together), each credited once; the sales accounts leave those lines out.
-    if (t.mPercepcionIBrutos != Moneda())
-        if (auto p = lineaFija("Percepcion Ing. Brutos ", k.percIB, false, t.mPercepcionIBrutos))
+    if (t.percepcionIB != Moneda())
+        if (auto p = lineaFija("Percepcion Ing. Brutos ", k.percIB, false, t.percepcionIB))
             return p;
-    if (t.mPercepcionIVA != Moneda())
-        if (auto p = lineaFija("Percepcion IVA ", k.percIva, false, t.mPercepcionIVA))
+    if (t.percepcionIva != Moneda())
+        if (auto p = lineaFija("Percepcion IVA ", k.percIva, false, t.percepcionIva))
             return p;
 
     if (v.servicios.GeneraAsientoStock) {
@@ -354,9 +353,15 @@ AsientoStockDe(ClsCmnCptes &cmn)
                   const QString &tc, const QString &suc, const QString &nro, const QString &letra,
                   const QString &fecha) {
         cmn.DebitoProveedor = debitoProveedor;
-        QString m = motivo, t = tc, su = suc, n = nro;
-        bool esDebito = false;
-        return cmn.GeneraAsientoStock(lineas, false, m, t, su, n, letra, fecha, esDebito, 99, 0);
+        ClsCmnCptes::PedidoAsientoStock pedido;
+        pedido.motivo = motivo;
+        pedido.tc = tc;
+        pedido.suc = suc;
+        pedido.nro = nro;
+        pedido.letra = letra;
+        pedido.fecha = fecha;
+        pedido.tipoMov = 99;
+        return cmn.GeneraAsientoStock(lineas, false, pedido);
     };
 }
 

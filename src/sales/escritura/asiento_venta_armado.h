@@ -6,7 +6,7 @@
 // rounding line. Nothing runs here: the statements go to the save script. A stop returns its
 // message before anything it built is used; the caller drops the script.
 //
-//   Ventas::VentaAsiento v(estadoAsiento, documentoAsiento, *totales);
+//   Ventas::VentaAsiento v(estadoAsiento, documentoAsiento);
 //   // the type documentoAsiento.TC(), the base type of the document saved
 //   v.SucNroLetra = QStringLiteral("000100000123A");
 //   v.servicios = serviciosDelPrograma;
@@ -61,13 +61,9 @@ AsientoStockDe(ClsCmnCptes &cmn);
 // d.CuentaCpte(); the fiscal period and the VAT-book flag d.chequeos; the motive s.AsientoEnCurso.IdMotivo;
 // the currency of the lines s.mMonedaCpte4 and s.Cotiza.
 struct VentaAsiento {
-    VentaAsiento(EstadoAsiento &estado, const DocumentoAsiento &documento, clsTotales &totales)
-        : s(estado), d(documento), t(totales)
-    {
-    }
+    VentaAsiento(EstadoAsiento &estado, const DocumentoAsiento &documento) : s(estado), d(documento) {}
     EstadoAsiento &s;
-    const DocumentoAsiento &d;
-    clsTotales &t;
+    const DocumentoAsiento &d; // the amounts are its document's totals
 
     bool EsDebitoTipo = true; // DatosCpte's debit flag, for a type outside the lists
     // The customer's VAT condition code, as the document's rows take it (CondIvaGrabacion).

@@ -2,7 +2,6 @@
 
 #include "sales/escritura/cuentas_venta.h"
 
-#include "document/totales/clstotales.h"
 #include "platform/ado/ado.h"
 #include "platform/tozijix2.h"
 #include "platform/valor.h"
@@ -133,8 +132,8 @@ std::optional<ParadaAsiento> CuentasVentaPorMotivo(const DocumentoCuentasVenta &
 {
     CuentasVenta.clear();
     Reparto r(d, IdMotivo, CondIva, db, CuentasVenta);
-    const clsTotales &t = d.t;
-    const Moneda S = t.mServiciosSinIVA, R = t.mRepuestosSinIVA, O = t.mOtrosSinIVA;
+    const TotalesVenta &t = d.venta.totales;
+    const Moneda S = t.servicios, R = t.articulos, O = t.otros;
 
     // Article lines with an account of their own (an account of blanks is none).
     Moneda ArtPropias;
@@ -142,7 +141,7 @@ std::optional<ParadaAsiento> CuentasVentaPorMotivo(const DocumentoCuentasVenta &
         const QString cuenta = l.cuentaContable.trimmed();
         if (cuenta.isEmpty())
             continue;
-        const Moneda neto = d.t.ImporteMenosPorcDto(l.precioSinIva, l.porcDto.aDouble());
+        const Moneda neto = ::ImporteMenosPorcDto(l.precioSinIva, l.porcDto.aDouble());
         const Moneda importe = Moneda::desdeDouble(neto.aDouble() * l.cantidad.aDouble());
         if (const auto i = BuscaCuentaEnLista(CuentasVenta, cuenta))
             CuentasVenta[*i].Importe += importe;
@@ -185,7 +184,7 @@ std::optional<ParadaAsiento> CuentasVentaPorMotivo(const DocumentoCuentasVenta &
     if (!fila)
         return sinCuentasMotivo();
     if (Anticipo) {
-        r.agrega(fila->Otros, t.mImporteFCAnticipo);
+        r.agrega(fila->Otros, t.anticipo);
         return std::nullopt;
     }
     r.agrega(r.servicios(*fila), S);

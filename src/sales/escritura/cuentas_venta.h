@@ -27,8 +27,6 @@
 #include <QString>
 #include <vector>
 
-class clsTotales;
-
 namespace Ventas {
 
 // One sales account of the entry and the amount it takes (it may be 0 or negative).
@@ -47,12 +45,10 @@ struct ParadaAsiento {
 
 // The document's values the split reads.
 struct DocumentoCuentasVenta {
-    DocumentoCuentasVenta(const DocumentoVenta &documento, clsTotales &totales) : venta(documento), t(totales)
-    {
-    }
-    const DocumentoVenta
-        &venta;               // its article lines (account, quantity, discount %, price) and other concepts
-    clsTotales &t;            // mServiciosSinIVA, mRepuestosSinIVA, mOtrosSinIVA, mImporteFCAnticipo
+    explicit DocumentoCuentasVenta(const DocumentoVenta &documento) : venta(documento) {}
+    // Its article lines (account, quantity, discount %, price), its other concepts and its totals (the
+    // subtotals without VAT of the tasks, articles and other concepts, the advance invoice applied).
+    const DocumentoVenta &venta;
     QString CodigoImputacion; // the header field: one sales account for the whole document
     bool ChkServiciosExentos = false;
     bool ChkInsumosExentos = false;
@@ -69,7 +65,7 @@ std::optional<std::size_t> BuscaCuentaEnLista(const std::vector<CuentaVenta> &Cu
 
 // Fills CuentasVenta (emptied first). IdMotivo and CondIva are codes (padded here to four
 // characters, bound as values); Anticipo: the advance motive is being taken back, so the motive
-// path gives the one entry (Otros of the row, mImporteFCAnticipo). Returns the stop of the save when
+// path gives the one entry (Otros of the row, the advance invoice applied). Returns the stop of the save when
 // the motive row is needed and missing: on the motive path always, on the article-account path when
 // an amount is left for the row's accounts. Read failures raise to the save's trap.
 std::optional<ParadaAsiento> CuentasVentaPorMotivo(const DocumentoCuentasVenta &d, const QString &IdMotivo,

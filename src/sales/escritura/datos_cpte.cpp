@@ -2,8 +2,8 @@
 #include "sales/escritura/datos_cpte.h"
 
 #include "db/db_dll.h"
-#include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
+#include "sales/comun/documento_venta.h"
 #include "util/soporte.h"
 
 namespace Ventas {
@@ -31,11 +31,10 @@ bool DatosCpte(QString &TC, bool &GeneraAsientoVadoza, bool &DescargaStock, bool
     return existe;
 }
 
-Moneda fnImpDtoConIVA(const clsTotales &t)
+Moneda fnImpDtoConIVA(const TotalesVenta &t)
 {
-    return t.mRepuestosSinIVA + t.mServiciosSinIVA + t.mOtrosSinIVA + t.mImporteIVAInsumos +
-           t.mImporteIVAOtros + t.mImpuestoInterno - t.mImpuestoITC + t.mPercepcionIVA +
-           t.mPercepcionIBrutos - t.mTotal;
+    return t.articulos + t.servicios + t.otros + t.ivaArticulos + t.ivaOtros + t.impuestoInterno - t.itc +
+           t.percepcionIva + t.percepcionIB - t.total;
 }
 
 } // namespace Ventas

@@ -7,15 +7,15 @@
 //   bool asiento = false, stock = false, libro = false, debito = false;
 //   QString tc = QStringLiteral("FC");
 //   if (!Ventas::DatosCpte(tc, asiento, stock, libro, debito)) ...   // "Comprobante inexistente"
-//   const Moneda descuento = Ventas::fnImpDtoConIVA(*totales);
+//   const Moneda descuento = Ventas::fnImpDtoConIVA(documento.totales);
 
 #include "platform/moneda.h"
 
 #include <QString>
 
-class clsTotales;
-
 namespace Ventas {
+
+struct TotalesVenta; // sales/comun/documento_venta.h
 
 // True when the type exists; the four flags are written only then (from its first row). TC comes
 // back in its four-character form. A failing query raises to the caller.
@@ -24,6 +24,6 @@ bool DatosCpte(QString &TC, bool &GeneraAsientoVadoza, bool &DescargaStock, bool
 
 // Net of the three tabs, article and other-concept VAT, internal taxes, the VAT and gross-income
 // perceptions, less the ITC tax and the total, in currency arithmetic (an overflow raises).
-Moneda fnImpDtoConIVA(const clsTotales &t);
+Moneda fnImpDtoConIVA(const TotalesVenta &t);
 
 } // namespace Ventas

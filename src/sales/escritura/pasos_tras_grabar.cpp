@@ -110,8 +110,9 @@ void impresionFiscal(GrabacionVentas &g, EstadoTrasGrabar &t, const QString &TC,
     d.Sucursal = SucNroLetra.mid(0, 4);
     d.Numero = SucNroLetra.mid(4, 8);
     d.Letra = letra;
-    d.Descuento = DescuentoFiscal(TC, letra, tot.mImporteDescuento,
-                                  tot.mImporteDescuento > Moneda() ? fnImpDtoConIVA(tot) : Moneda());
+    d.Descuento =
+        DescuentoFiscal(TC, letra, tot.mImporteDescuento,
+                        tot.mImporteDescuento > Moneda() ? fnImpDtoConIVA(g.documento.totales) : Moneda());
     d.FacturaAplicada = AP_SucNroLetra;
     if (unoDeRecortado(TC, {"NC", "NCFP"}) && AP_SucNroLetra.isEmpty())
         d.FacturaAplicada = g.Operador().Dato(QStringLiteral("INGRESE EL NRO FACTURA APLICADA:"),
@@ -208,7 +209,14 @@ bool AjustaImportesFiscales(GrabacionVentas &g, EstadoTrasGrabar &t, const QStri
     agregaEnLineaLibre(lista, {QStringLiteral("DELETE FROM MV_ASIENTOS") + CondicionClave,
                                valoresClave(tipoAsiento(TC), SucNroLetra)});
     // The sale's entry again, from the adjusted totals, in the document's currency and rate (the
-    // receipt's step leaves those of its payments behind it).
+    // receipt's step leaves those of its payments behind it). The entry reads the document's totals:
+    // they take what the printer changed (its total, nets and VAT).
+    TotalesVenta &totales = g.documento.totales;
+    totales.total = tot.mTotal;
+    totales.netoGravado = tot.mNetoGravado;
+    totales.netoNoGravado = tot.mNetoNoGravado;
+    totales.iva.importe = tot.mImporteIVA;
+    totales.iva2.importe = tot.mImporteIVA2;
     s.mMonedaCpte4 = g.mMonedaCpte4;
     s.Cotiza = g.Cotiza;
     const QString &concepto = g.documento.encabezado.observaciones;

@@ -17,7 +17,6 @@
 #include "document/contabilidad/ast_equivalencia.h"
 #include "document/contabilidad/ast_registracion.h"
 #include "document/numeracion/ast.h"
-#include "document/totales/clstotales.h"
 #include "platform/errorvb.h"
 #include "platform/regional.h"
 #include "platform/tozijix2.h"
@@ -86,8 +85,8 @@ bool guardado(DB_Dll &db, const QString &tipo, const QString &IdComprobante)
 class Recibo {
 public:
     Recibo(EtapaAsiento &etapa, ADODB::Guion &lista, bool preparando)
-        : e(etapa), r(etapa.recibo), s(etapa.venta.s), a(etapa.venta.s.AsientoEnCurso), t(etapa.venta.t),
-          documento(*etapa.recibo.documento), script(lista), Preparando(preparando),
+        : e(etapa), r(etapa.recibo), s(etapa.venta.s), a(etapa.venta.s.AsientoEnCurso),
+          documento(*etapa.recibo.documento), t(documento.totales), script(lista), Preparando(preparando),
           db(etapa.venta.db ? *etapa.venta.db : gDB_Dll())
     {
     }
@@ -102,8 +101,8 @@ private:
     ReciboContado &r;
     EstadoAsiento &s;
     DatosAsientoEnCurso &a;
-    const clsTotales &t;
     const DocumentoVenta &documento; // the sale
+    const TotalesVenta &t;           // its totals
     ADODB::Guion &script;
     const bool Preparando;
     DB_Dll &db;
@@ -166,7 +165,7 @@ std::optional<ParadaAsiento> Recibo::armar()
 
     QString retIva, retIB, retGan, descuento;
     ast::CuentasRetencionesCobrosPagos(retIva, retIB, retGan, descuento, true, db);
-    if (descuento.trimmed().isEmpty() && t.mTotalDescuentos != Moneda())
+    if (descuento.trimmed().isEmpty() && t.descuentosCobro != Moneda())
         return ParadaAsiento{MensajeSinCuenta(QStringLiteral("los Descuentos"))};
     if (retIva.trimmed().isEmpty())
         return ParadaAsiento{QStringLiteral("No se ha informado la Cuenta Retenciones Percepciones")};
@@ -188,7 +187,7 @@ std::optional<ParadaAsiento> Recibo::armar()
         a.Tipo_Reg = regRecibo;
 
     // Debits above what was collected: the operator confirms that the application is cut down.
-    const Moneda cobrado = t.mTotalCobrado, creditos = t.mTotalCreditos, debitos = t.mTotalDebitos;
+    const Moneda cobrado = t.cobrado, creditos = t.creditos, debitos = t.debitos;
     if (cobrado + creditos != debitos && debitos > cobrado + creditos) {
         if (Preparando)
             r.ConfirmaDebitos =
@@ -230,7 +229,7 @@ std::optional<ParadaAsiento> Recibo::armar()
     // The discount granted, a debit whatever the document.
     l.DebeHaber = QStringLiteral("D");
     l.Cuenta = descuento;
-    l.Importe = t.mTotalDescuentos;
+    l.Importe = t.descuentosCobro;
     l.IdBanco.clear();
     l.EsTarjeta = false;
     if (l.Importe > Moneda())
@@ -245,16 +244,16 @@ std::optional<ParadaAsiento> Recibo::armar()
     // The application: the receipt takes up the sale; a credit note refunded on the spot takes up
     // the receipt. Never more than was collected.
     const QString suc = venta.sucursal.trimmed(), nro = venta.numero.trimmed(), letra = venta.letra.trimmed();
-    Moneda aplicar = t.mTotal;
-    if (creditos + t.mTotal > cobrado + creditos)
+    Moneda aplicar = t.total;
+    if (creditos + t.total > cobrado + creditos)
         aplicar = cobrado;
     ValoresGrabacion v;
     v.Cuenta = d.CuentaCpte();
     if (tipo == u"CBCT" && igualRecortado(base, "NC"))
-        AgregaAplicacionRecibo(v, t.mTotal, base, suc, nro, letra, tipo, a.Sucursal, a.Numero, a.Letra,
+        AgregaAplicacionRecibo(v, t.total, base, suc, nro, letra, tipo, a.Sucursal, a.Numero, a.Letra,
                                aplicar, script);
     else
-        AgregaAplicacionRecibo(v, t.mTotal, tipo, a.Sucursal, a.Numero, a.Letra, base, suc, nro, letra,
+        AgregaAplicacionRecibo(v, t.total, tipo, a.Sucursal, a.Numero, a.Letra, base, suc, nro, letra,
                                aplicar, script);
 
     // The receipt's document row, with what was written for the document's own.

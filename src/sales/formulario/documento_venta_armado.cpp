@@ -96,6 +96,8 @@ void armaEncabezado(EstadoVentas &f, DocumentoVenta &d)
     d.numero = {campo("SUCURSAL"), campo("NUMERO"), campo("LETRA")};
 }
 
+} // namespace
+
 void armaTotales(const clsTotales &t, Moneda percepcionPorLinea, TotalesVenta &v)
 {
     v.servicios = t.mServiciosSinIVA;
@@ -137,7 +139,13 @@ void armaTotales(const clsTotales &t, Moneda percepcionPorLinea, TotalesVenta &v
     v.percepcionOtras = t.mPercepcionOTRAS;
     v.percepcionGanancias = t.mPercepcionGanancias;
     v.retencionGanancias = t.mRetencionGanancias;
+
+    v.debitos = t.mTotalDebitos;
+    v.creditos = t.mTotalCreditos;
+    v.descuentosCobro = t.mTotalDescuentos;
 }
+
+namespace {
 
 // The save clears the article lines of no quantity before its writers; these are they.
 bool sinCantidad(const GrillaFlex &g, int fila)

@@ -57,6 +57,10 @@ void fijaFechaEntrega(EntregaVenta &e, const QString &texto);
 DocumentoVenta armaDocumentoVenta(EstadoVentas &f, const EstadoCabecera &c, GrillaFlex &tareas,
                                   GrillaFlex &articulos, GrillaFlex &otros, clsTotales &t);
 
+// The totals of the document as the totals engine left them; percepcionPorLinea: each line's share
+// of the perceptions and withholding shared among the lines.
+void armaTotales(const clsTotales &t, Moneda percepcionPorLinea, TotalesVenta &v);
+
 // The document of the form as it stands.
 DocumentoVenta armaDocumentoVenta(FrmMvVadoza &form);
 

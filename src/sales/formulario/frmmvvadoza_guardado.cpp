@@ -72,7 +72,7 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
         totales = std::make_shared<clsTotales>();
     const LectorAjuste cfg = m_entorno.cfg ? m_entorno.cfg : LectorCfg();
 
-    auto en = std::make_shared<EntradasGrabacion>(*totales, cmn);
+    auto en = std::make_shared<EntradasGrabacion>(cmn);
     GrabacionVentas &g = en->g;
     g.documento = armaDocumentoVenta(*this);
     const DocumentoVenta &d = g.documento;
@@ -204,7 +204,10 @@ void FrmMvVadoza::DatosDevolucionProveedores()
     const Ventas::CabeceraDevolucion cabecera{
         texto(estado, "Cuenta"), texto(estado, "Nombre"), texto(estado, "fecha"), texto(estado, "SUCURSAL"),
         texto(estado, "NUMERO"), texto(estado, "LETRA"),  estado.TextoTC()};
-    Ventas::EntradaDevolucion d{cabecera, tasa, totales.get(), m_entorno.cfg, QString(), nullptr, nullptr};
+    Ventas::TotalesVenta sumas; // what the engine's last totalling left
+    if (totales)
+        Ventas::armaTotales(*totales, Moneda(), sumas);
+    Ventas::EntradaDevolucion d{cabecera, tasa, sumas, m_entorno.cfg, QString(), nullptr, nullptr};
     d.Mostrar = MostrarAsientoNDPRoNCPE;
     // The program's window, which prepares the note from the arguments kept here when it is shown.
     if (!d.Mostrar)

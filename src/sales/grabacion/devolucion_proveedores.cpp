@@ -4,7 +4,6 @@
 
 #include "platform/estado_global.h"
 
-#include "document/totales/clstotales.h"
 #include "platform/ui/botones_vb.h"
 #include "platform/ui/dialogos.h"
 #include "sales/comun/ayudas_ventas.h"
@@ -24,9 +23,9 @@ namespace Ventas {
 
 namespace {
 
-Moneda sinIva(const clsTotales *t)
+Moneda sinIva(const TotalesVenta &t)
 {
-    return t ? t->mRepuestosSinIVA + t->mServiciosSinIVA + t->mOtrosSinIVA : Moneda();
+    return t.articulos + t.servicios + t.otros;
 }
 
 } // namespace

@@ -18,13 +18,12 @@
 #include "platform/servicios.h"
 #include "platform/valor.h"
 #include "sales/comun/arranque_ventas.h"
+#include "sales/comun/documento_venta.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/escritura/operador_grabacion.h"
 
 #include <functional>
 #include <QString>
-
-class clsTotales;
 
 namespace Ventas {
 
@@ -67,9 +66,9 @@ struct CabeceraDevolucion {
 struct EntradaDevolucion {
     CabeceraDevolucion cabecera;
     QString TasaPrimeraLinea; // the VAT rate cell of the first article row as typed; empty: none
-    const clsTotales *totales = nullptr;
-    LectorAjuste cfg;       // unset: ModGlobal::Cfg
-    QString gUnidadNegocio; // unset (empty): ModGlobal::gUnidadNegocio
+    TotalesVenta totales;     // the document's totals: the returned amount is its subtotals without VAT
+    LectorAjuste cfg;         // unset: ModGlobal::Cfg
+    QString gUnidadNegocio;   // unset (empty): ModGlobal::gUnidadNegocio
     // Shows the dialog modally. Unset: the operator leaves it without confirming.
     std::function<void(FrmAsientoNDPRoNCPE &)> Mostrar;
     // Prepares the dialog's note before it shows (FrmAsientoNDPRoNCPE::Generar).

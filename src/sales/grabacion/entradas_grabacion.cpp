@@ -1,7 +1,6 @@
 // The accounting stage of a save joined to the save's own working state.
 #include "sales/grabacion/entradas_grabacion.h"
 
-#include "document/totales/clstotales.h"
 #include "sales/escritura/recibo_contado.h"
 
 namespace Ventas {
@@ -13,9 +12,12 @@ void EntradasGrabacion::enlazaAsiento(DocumentoMutual &mutual)
     documento.mutual = &mutual;
     if (!etapa.servicios.AsientoMutuales)
         etapa.servicios.AsientoMutuales = [this, &mutual](ADODB::Guion &lista) {
-            EntradaAsientoMutuales m{
-                g.documento,          venta.t.mTotal, documento.chequeos.gPeriodoEjercicio,
-                asiento.mMonedaCpte4, asiento.Cotiza, g.documento.encabezado.tipoBase};
+            EntradaAsientoMutuales m{g.documento,
+                                     g.documento.totales.total,
+                                     documento.chequeos.gPeriodoEjercicio,
+                                     asiento.mMonedaCpte4,
+                                     asiento.Cotiza,
+                                     g.documento.encabezado.tipoBase};
             return GeneraAsientoMutuales(m, mutual, lista);
         };
     if (g.servicios.EtapaAsiento)

@@ -5,7 +5,7 @@
 // build it once per save block (a renumbering and the companion document change what it holds) and
 // hand it to the save (Ventas::GrabaVenta): nothing in it calls back into the form.
 //
-//   auto en = std::make_shared<Ventas::EntradasGrabacion>(*totales, cmn);
+//   auto en = std::make_shared<Ventas::EntradasGrabacion>(cmn);
 //   en->g.documento = Ventas::armaDocumentoVenta(form); ...  // the form's one call
 //   Ventas::GrabaVenta(en->g);                                // the form's save attempts
 
@@ -18,9 +18,9 @@
 namespace Ventas {
 
 struct EntradasGrabacion {
-    EntradasGrabacion(clsTotales &totales, ClsCmnCptes &comunes)
-        : documento(g.documento.banderas.lanzamiento, g.documento, totales, comunes, g.w),
-          venta(asiento, documento, totales), etapa(venta)
+    explicit EntradasGrabacion(ClsCmnCptes &comunes)
+        : documento(g.documento.banderas.lanzamiento, g.documento, comunes, g.w), venta(asiento, documento),
+          etapa(venta)
     {
     }
     EntradasGrabacion(const EntradasGrabacion &) = delete;

@@ -510,7 +510,6 @@ TEST_F(ArmadoScript, ElComprobanteFiscalQuedaEsperandoSuImpresion)
     auto anterior = Ventas::fijarRtPrnFiscal(std::move(falso));
     Ventas::EstadoTrasGrabar t;
     g.tras = &t;
-    t.totales = totales.get();
     tipo("FC", "Factura");
     const struct {
         bool fiscal;

@@ -106,11 +106,11 @@ protected:
         campo("NUMERO").clear();
         cmn = std::make_unique<ClsCmnCptes>();
         resultado = ResultadoChequeos();
-        documento = std::make_unique<DocumentoAsiento>(f, g.documento, *totales, *cmn, resultado);
+        documento = std::make_unique<DocumentoAsiento>(f, g.documento, *cmn, resultado);
         g.documento.encabezado.tipoBase = QStringLiteral("FC");
         asiento = EstadoAsiento();
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-        venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales);
+        venta = std::make_unique<VentaAsiento>(asiento, *documento);
         g.documento.cliente.condicionIva = QStringLiteral("   1");
         resultado.gPeriodoEjercicio = 2026;
         etapa = std::make_unique<EtapaAsiento>(*venta);

@@ -70,7 +70,7 @@ protected:
                               .arg(QLatin1String(c)));
         cmn = std::make_unique<ClsCmnCptes>();
         resultado = ResultadoChequeos();
-        d = std::make_unique<DocumentoAsiento>(f, doc, t, *cmn, resultado);
+        d = std::make_unique<DocumentoAsiento>(f, doc, *cmn, resultado);
         doc.encabezado.tipoBase = QStringLiteral("FC");
         doc.cliente.cuenta = QStringLiteral("CLI");
         doc.encabezado.fecha = QDate(2024, 3, 5);
@@ -81,11 +81,11 @@ protected:
         doc.encabezado.observaciones = QStringLiteral("Venta");
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
         // 100 of articles with 21 of VAT.
-        t.mTotal = Moneda(121);
-        t.mRepuestosSinIVA = Moneda(100);
-        t.mNetoGravado = Moneda(100);
-        t.mImporteIVA = Moneda(21);
-        v = std::make_unique<VentaAsiento>(s, *d, t);
+        t.total = Moneda(121);
+        t.articulos = Moneda(100);
+        t.netoGravado = Moneda(100);
+        t.iva.importe = Moneda(21);
+        v = std::make_unique<VentaAsiento>(s, *d);
         doc.encabezado.tipoBase = QStringLiteral("FC");
         doc.encabezado.textoTipo = QStringLiteral("Factura");
         doc.cliente.condicionIva = QStringLiteral("   1");
@@ -114,7 +114,7 @@ protected:
 
     EstadoVentas f;
     DocumentoVenta doc;
-    clsTotales t;
+    TotalesVenta &t = doc.totales;
     std::unique_ptr<ClsCmnCptes> cmn;
     ResultadoChequeos resultado; // what the entry takes of the checks
     std::unique_ptr<DocumentoAsiento> d;
@@ -142,16 +142,16 @@ TEST_F(ArmadoAsiento, SidesByType)
 {
     // A credit note: the customer on "H", VAT, sales, taxes and perceptions on "D", discounts on "H".
     doc.encabezado.tipoBase = QStringLiteral("NC");
-    t.mImporteDescuento = Moneda(10);
-    t.mTotal = Moneda(116);
-    t.mPercepcionIBrutos = Moneda(5);
-    t.mImpuestoInterno = Moneda(0);
+    t.descuentos[0].importe = Moneda(10);
+    t.total = Moneda(116);
+    t.percepcionIB = Moneda(5);
+    t.impuestoInterno = Moneda(0);
     EXPECT_EQ(armar(), "CLI H 116 | IVA D 21 | REP D 100 | DTO H 10 | PIB D 5");
 
     // On behalf and to the order of another firm: credit side, purchase accounts.
-    t.mImporteDescuento = Moneda(0);
-    t.mPercepcionIBrutos = Moneda(0);
-    t.mTotal = Moneda(121);
+    t.descuentos[0].importe = Moneda(0);
+    t.percepcionIB = Moneda(0);
+    t.total = Moneda(121);
     doc.encabezado.tipoBase = QStringLiteral("FC");
     doc.encabezado.textoTipo = QStringLiteral("FACTURA POR CUENTA Y ORDEN                    X");
     v->mEsCuentaYOrden = true;
@@ -167,14 +167,14 @@ TEST_F(ArmadoAsiento, SidesByType)
 
 TEST_F(ArmadoAsiento, VatLinesByCondition)
 {
-    t.mImporteIVA2 = Moneda(5);
-    t.mImporteIVA3 = Moneda(2);
-    t.mImporteIVARec = Moneda(3);
-    t.mTotal = Moneda(131);
+    t.iva2.importe = Moneda(5);
+    t.iva3.importe = Moneda(2);
+    t.ivaRecargo.importe = Moneda(3);
+    t.total = Moneda(131);
     doc.cliente.condicionIva = QStringLiteral("   2");
     EXPECT_EQ(armar(), "CLI D 131 | IVARNI H 28 | IVAREC H 3 | REP H 100");
     doc.cliente.condicionIva = QStringLiteral("   0");
-    t.mTotal = Moneda(100);
+    t.total = Moneda(100);
     EXPECT_EQ(armar(), "CLI D 100 | REP H 100");
 }
 
@@ -242,10 +242,10 @@ TEST_F(ArmadoAsiento, PerceptionsCreditedOnceAsTheHeaderCarriesThem)
     for (const Caso &k : casos) {
         doc.otrosConceptos[0].clase = QString::fromLatin1(k.clase);
         doc.otrosConceptos[0].cuenta = QString::fromLatin1(k.cuenta);
-        t.mOtrosSinIVA = k.otros;
-        t.mPercepcionIBrutos = k.percIB;
-        t.mPercepcionIVA = k.percIva;
-        t.mTotal = k.total;
+        t.otros = k.otros;
+        t.percepcionIB = k.percIB;
+        t.percepcionIva = k.percIva;
+        t.total = k.total;
         EXPECT_EQ(armar(), k.asiento) << k.nombre;
         EXPECT_EQ(s.AsientoEnCurso.TotalDebe, s.AsientoEnCurso.TotalHaber) << k.nombre;
     }
@@ -253,8 +253,8 @@ TEST_F(ArmadoAsiento, PerceptionsCreditedOnceAsTheHeaderCarriesThem)
 
 TEST_F(ArmadoAsiento, AdvanceBetweenCustomerAndVatCarryingItsMotive)
 {
-    t.mImporteFCAnticipo = Moneda(100);
-    t.mTotal = Moneda(21);
+    t.anticipo = Moneda(100);
+    t.total = Moneda(21);
     EXPECT_EQ(armar(), "CLI D 21 | ANT D 100 | IVA H 21 | REP H 100");
     const auto anticipo = prueba::leerInsercion(TextoSentencia(lista.value(1)));
     EXPECT_EQ(anticipo["IdMotivo"], QStringLiteral("'   9'"));
@@ -295,8 +295,8 @@ TEST_F(ArmadoAsiento, AnAmountWithoutAccountStops)
         {"tab discount",
          [this] {
              ejecutar(*db, QStringLiteral("UPDATE V_TA_Input_Vadoza SET V_DFI_DESCUENTO = NULL"));
-             t.mImporteDescuento1 = Moneda(5);
-             t.mTotal = Moneda(116);
+             t.descuentos[1].importe = Moneda(5);
+             t.total = Moneda(116);
          },
          "stop: No se ha informado la cuenta para imputar los Descuentos, corrija esto desde configuración y "
          "vuelva a intentarlo"},
@@ -443,9 +443,9 @@ TEST_F(EtapaAsientoPrueba, SaleEntryRoundsWithinTheToleranceOnly)
         ejecutar(*db,
                  QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '%1' WHERE CLAVE = 'ToleranciaRedondeo'")
                      .arg(QLatin1String(k.tolerancia)));
-        t.mTotal = Moneda::desdeTexto(QString::fromLatin1(k.total));
+        t.total = Moneda::desdeTexto(QString::fromLatin1(k.total));
         const auto p = etapa(true);
-        const Moneda diferencia = t.mTotal - Moneda(121);
+        const Moneda diferencia = t.total - Moneda(121);
         if (k.guarda) {
             EXPECT_FALSE(p) << nombre;
             EXPECT_EQ(s.AsientoEnCurso.TotalDebe, s.AsientoEnCurso.TotalHaber) << nombre;
@@ -459,9 +459,9 @@ TEST_F(EtapaAsientoPrueba, SaleEntryRoundsWithinTheToleranceOnly)
         EXPECT_TRUE(p->mensaje.startsWith(
             QStringLiteral(
                 "Atencion el asiento no Balancea Verifique los datos ingresados!!!!\r\rCliente CLI  D ") +
-            t.mTotal.texto()))
+            t.total.texto()))
             << nombre << p->mensaje.toStdString();
-        EXPECT_TRUE(p->mensaje.endsWith(QStringLiteral("\r\nDebe") + t.mTotal.texto() +
+        EXPECT_TRUE(p->mensaje.endsWith(QStringLiteral("\r\nDebe") + t.total.texto() +
                                         QStringLiteral("  Haber: 121 Diferencia: ") + diferencia.texto()))
             << nombre << p->mensaje.toStdString();
         EXPECT_FALSE(p->mensaje.contains(QStringLiteral("Ajuste por Redondeo"))) << nombre;

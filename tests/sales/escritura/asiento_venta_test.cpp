@@ -63,10 +63,9 @@ protected:
         s = EstadoAsiento();
         lista.clear();
         d.reset();
-        totales = std::make_unique<clsTotales>();
         v = DocumentoVenta();
         resultado = ResultadoChequeos();
-        d = std::make_unique<DocumentoAsiento>(f, v, *totales, *cmn, resultado);
+        d = std::make_unique<DocumentoAsiento>(f, v, *cmn, resultado);
         v.encabezado.tipoBase = QStringLiteral("FC");
         v.encabezado.fecha = QDate(2024, 3, 5);
         v.cliente.cuenta = QStringLiteral(" C1001 ");
@@ -74,10 +73,10 @@ protected:
         v.cliente.documentoNumero = QStringLiteral("20123456786");
         v.cliente.condicionIva = QStringLiteral("1");
         v.encabezado.observaciones = QStringLiteral("Venta");
-        totales->mTotal = Moneda(121);
-        totales->mNetoGravado = Moneda(100);
-        totales->mImporteIVA = Moneda(21);
-        totales->mAlicIVA = QStringLiteral("21");
+        v.totales.total = Moneda(121);
+        v.totales.netoGravado = Moneda(100);
+        v.totales.iva.importe = Moneda(21);
+        v.totales.iva.alicuota = Moneda(21);
         auto &a = s.AsientoEnCurso;
         a.NumeroAsiento = 57;
         a.Periodo = QStringLiteral("2024");
@@ -97,7 +96,6 @@ protected:
         gGeneracionPorLote = false;
         d.reset();
         cmn.reset();
-        totales.reset();
         prueba::ConEsquema::TearDown();
     }
     // Sets a line and hands it to the writer.
@@ -137,7 +135,6 @@ protected:
 
     EstadoVentas f;
     DocumentoVenta v;
-    std::unique_ptr<clsTotales> totales;
     std::unique_ptr<ClsCmnCptes> cmn;
     ResultadoChequeos resultado; // what the entry takes of the checks
     std::unique_ptr<DocumentoAsiento> d;
@@ -313,7 +310,7 @@ TEST_F(Asiento, ConceptoLargoPagoConBancoTarjetaYOrigen)
 TEST_F(Asiento, LibroDeIvaEnLaPrimeraLineaEscrita)
 {
     s.AsientoEnCurso.CabeceraGrabada = false;
-    totales->mAlicIVARec = QStringLiteral("10,5");
+    v.totales.ivaRecargo.alicuota = Moneda::desdeTexto(QStringLiteral("10,5"));
     Insercion l = unaLinea();
     EXPECT_EQ(l.columnas.size(), 26 + 21);
     EXPECT_EQ(l.columnas.indexOf(QStringLiteral("CabCuenta")),
@@ -352,9 +349,9 @@ TEST_F(Asiento, NotaDeCreditoYNoGravadoDeArticulos)
 
     // The untaxed net of the article lines goes to the exempt column with the setting.
     v.encabezado.tipoBase = QStringLiteral("FC");
-    totales->mNetoNoGravado = Moneda(50);
-    totales->mNetoNOGravadoInsumos = Moneda(30);
-    totales->mImpuestoInterno = Moneda(5);
+    v.totales.netoNoGravado = Moneda(50);
+    v.totales.netoNoGravadoArticulos = Moneda(30);
+    v.totales.impuestoInterno = Moneda(5);
     for (bool exento : {true, false}) {
         resultado.ArtExentoaNoGrav = exento;
         s.AsientoEnCurso.CabeceraGrabada = false;
@@ -416,7 +413,7 @@ TEST_F(Asiento, LasLineasGuardanLoEscrito)
     v.cliente.cuenta = QStringLiteral("C'1;--");
     resultado.AP_TC = QStringLiteral("RM");
     v.aplicado = {QStringLiteral("0001"), QStringLiteral("00000007"), QStringLiteral("R")};
-    totales->mAlicIVARec = QStringLiteral("10,5");
+    v.totales.ivaRecargo.alicuota = Moneda::desdeTexto(QStringLiteral("10,5"));
     lista = {ADODB::Sentencia{}};
     s.AsientoEnCurso.CabeceraGrabada = false;
     s.LineaAsiento.SucursalCuenta = QStringLiteral("0003");

@@ -2,7 +2,6 @@
 // imputation code, the motive row with its exempt columns, other concepts, the advance, and the stops.
 #include "sales/escritura/cuentas_venta.h"
 
-#include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
 #include "support/esquema_prueba.h"
 
@@ -23,9 +22,9 @@ protected:
                                      "Repuestos, Otros) VALUES ('   1', '   4', 'SRVEX', 'REPEX', 'OTR4')"));
         ejecutar(*db, QStringLiteral("INSERT INTO V_TA_Input_Vadoza (IdMotivoVta, CondIva, Servicios, "
                                      "Repuestos, Otros) VALUES ('   1', '   7', 'SRV7', 'REP7', 'OTR7')"));
-        t.mServiciosSinIVA = Moneda(200);
-        t.mRepuestosSinIVA = Moneda(700);
-        t.mOtrosSinIVA = Moneda(100);
+        t.servicios = Moneda(200);
+        t.articulos = Moneda(700);
+        t.otros = Moneda(100);
     }
     // An article line of the document, its amounts as typed.
     void articulo(const char *cuenta, const char *precio, const char *cantidad, const char *dto = "")
@@ -62,8 +61,8 @@ protected:
     }
 
     DocumentoVenta venta;
-    clsTotales t;
-    DocumentoCuentasVenta d{venta, t};
+    TotalesVenta &t = venta.totales;
+    DocumentoCuentasVenta d{venta};
     std::optional<ParadaAsiento> parada;
 };
 
@@ -88,9 +87,9 @@ TEST_F(CuentasVenta, OwnArticleAccountsMergeAndTheirRestGoesWhereTheSourcesSay)
     EXPECT_EQ(reparto(), "VTA1=300,IMP=700");
 
     // Own accounts that cover the whole net: only theirs.
-    t.mServiciosSinIVA = Moneda(0);
-    t.mRepuestosSinIVA = Moneda(300);
-    t.mOtrosSinIVA = Moneda(0);
+    t.servicios = Moneda(0);
+    t.articulos = Moneda(300);
+    t.otros = Moneda(0);
     EXPECT_EQ(reparto(), "VTA1=300");
 }
 
@@ -114,7 +113,7 @@ TEST_F(CuentasVenta, ExemptLinesTakeTheConditionFourRowUnlessConditionSeven)
 
 TEST_F(CuentasVenta, AdvanceOnTheMotivePathIsOneOtherConceptsEntry)
 {
-    t.mImporteFCAnticipo = Moneda(100);
+    t.anticipo = Moneda(100);
     EXPECT_EQ(reparto("1", "1", true), "OTR1=100");
 }
 
@@ -128,8 +127,8 @@ TEST_F(CuentasVenta, MissingMotiveRowStopsWhenAnAmountNeedsIt)
     // Article-account path: a rest left for the row stops too; none left does not.
     articulo("VTA1", "300", "1");
     EXPECT_EQ(reparto("9"), "stop");
-    t.mServiciosSinIVA = Moneda(0);
-    t.mRepuestosSinIVA = Moneda(300);
+    t.servicios = Moneda(0);
+    t.articulos = Moneda(300);
     concepto("Flete", "100", "FLETES");
     EXPECT_EQ(reparto("9"), "VTA1=300,FLETES=100");
 }

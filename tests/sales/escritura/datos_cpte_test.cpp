@@ -3,7 +3,7 @@
 #include "sales/escritura/datos_cpte.h"
 
 #include "document/numeracion_prueba.h"
-#include "document/totales/clstotales.h"
+#include "sales/comun/documento_venta.h"
 #include "util/errores.h"
 
 #include <gtest/gtest.h>
@@ -72,33 +72,33 @@ TEST_F(TiposDeCpte, UnTipoQueNoExisteNoTocaLasBanderas)
 TEST(DescuentoConIVA, SumaNetosImpuestosYPercepcionesMenosElTotal)
 {
     auto m = [](const char *t) { return Moneda::desdeTexto(QString::fromLatin1(t)); };
-    clsTotales t;
+    TotalesVenta t;
     EXPECT_EQ(fnImpDtoConIVA(t), m("0"));
-    t.mRepuestosSinIVA = m("100");
-    t.mImporteIVAInsumos = m("21");
-    t.mTotal = m("110");
+    t.articulos = m("100");
+    t.ivaArticulos = m("21");
+    t.total = m("110");
     EXPECT_EQ(fnImpDtoConIVA(t), m("11"));
 
-    clsTotales u;
-    u.mRepuestosSinIVA = m("150");
-    u.mServiciosSinIVA = m("30");
-    u.mOtrosSinIVA = m("20");
-    u.mImporteIVAInsumos = m("35");
-    u.mImporteIVAOtros = m("7");
-    u.mPercepcionIBrutos = m("6");
-    u.mTotal = m("240");
+    TotalesVenta u;
+    u.articulos = m("150");
+    u.servicios = m("30");
+    u.otros = m("20");
+    u.ivaArticulos = m("35");
+    u.ivaOtros = m("7");
+    u.percepcionIB = m("6");
+    u.total = m("240");
     EXPECT_EQ(fnImpDtoConIVA(u), m("8"));
-    u.mImpuestoInterno = m("1.5");
-    u.mImpuestoITC = m("0.25");
-    u.mPercepcionIVA = m("0.0001");
+    u.impuestoInterno = m("1.5");
+    u.itc = m("0.25");
+    u.percepcionIva = m("0.0001");
     EXPECT_EQ(fnImpDtoConIVA(u), m("9.2501"));
 }
 
 TEST(DescuentoConIVA, UnDesbordeSeInforma)
 {
-    clsTotales t;
-    t.mRepuestosSinIVA = Moneda::desdeCrudo(std::numeric_limits<std::int64_t>::max());
-    t.mServiciosSinIVA = Moneda::desdeTexto(QStringLiteral("1"));
+    TotalesVenta t;
+    t.articulos = Moneda::desdeCrudo(std::numeric_limits<std::int64_t>::max());
+    t.servicios = Moneda::desdeTexto(QStringLiteral("1"));
     EXPECT_THROW(fnImpDtoConIVA(t), ErrorVB);
 }
 

@@ -655,6 +655,26 @@ TEST_F(DocumentoEscrito, LosTotalesDelPedidoElectronicoVienenDelMotor)
     EXPECT_EQ(r.NetoNoGravado, imp("700"));
 }
 
+// What the cash receipt reads of the totals dialog's payments, as the engine kept them: the debits
+// applied, the credits taken and the discount granted on collection, each in its own place.
+TEST_F(DocumentoEscrito, LosTotalesDeLosPagosVienenDelMotor)
+{
+    EstadoVentas f;
+    GrillaFlex tareas, articulos, otros;
+    tareas.setCols(ColTarea::Columnas);
+    articulos.setCols(ColArticulo::Columnas);
+    otros.setCols(ColOtroConcepto::Columnas);
+    clsTotales t;
+    t.mTotalCobrado = imp("800");
+    t.mTotalDebitos = imp("1000");
+    t.mTotalCreditos = imp("150");
+    t.mTotalDescuentos = imp("50");
+    const DocumentoVenta d = armaDocumentoVenta(f, EstadoCabecera{}, tareas, articulos, otros, t);
+    EXPECT_EQ((std::array<Moneda, 4>{d.totales.cobrado, d.totales.debitos, d.totales.creditos,
+                                     d.totales.descuentosCobro}),
+              (std::array<Moneda, 4>{imp("800"), imp("1000"), imp("150"), imp("50")}));
+}
+
 // The accounting entry of each document of the table, built from the same plain document and no
 // form: its lines on their sides, stored under the document's key, dated with its date, its due
 // date on every line and the customer's copy on the first.
@@ -683,17 +703,12 @@ TEST_F(DocumentoEscrito, CadaDocumentoGuardaSuAsiento)
         k.ajusta(d);
         const QString clave = QLatin1String(k.clave);
         d.numero = {clave.mid(0, 4), clave.mid(4, 8), clave.mid(12, 1)};
-        clsTotales t;
-        t.mRepuestosSinIVA = d.totales.articulos;
-        t.mServiciosSinIVA = d.totales.servicios;
-        t.mNetoGravado = d.totales.netoGravado;
-        t.mImporteIVA = d.totales.iva.importe;
-        t.mImporteIVA2 = d.totales.iva2.importe;
-        t.mTotal = t.mRepuestosSinIVA + t.mServiciosSinIVA + t.mImporteIVA + t.mImporteIVA2;
+        d.totales.total =
+            d.totales.articulos + d.totales.servicios + d.totales.iva.importe + d.totales.iva2.importe;
 
         ResultadoChequeos resultado;
         resultado.gPeriodoEjercicio = 2026;
-        DocumentoAsiento documento(f, d, t, cmn, resultado);
+        DocumentoAsiento documento(f, d, cmn, resultado);
         d.encabezado.tipoBase = QLatin1String(k.tc);
         if (*k.apTc) {
             resultado.AP_TC = QLatin1String(k.apTc);
@@ -702,7 +717,7 @@ TEST_F(DocumentoEscrito, CadaDocumentoGuardaSuAsiento)
         }
         EstadoAsiento s;
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-        VentaAsiento v(s, documento, t);
+        VentaAsiento v(s, documento);
         d.cliente.condicionIva = QLatin1String(k.condIva);
         v.SucNroLetra = clave;
         ADODB::Guion lista{ADODB::Sentencia{}};

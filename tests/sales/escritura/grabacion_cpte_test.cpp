@@ -69,7 +69,6 @@ protected:
         unirGrabacion();
         g.reservas = true;
         g.tras = &t;
-        t.totales = totales.get();
         t.cfg = [](const QString &) { return QStringLiteral(" "); };
         t.cfgAux = t.cfg;
         t.servicios = &rutinas;
@@ -623,11 +622,11 @@ protected:
         documentoVenta.totales.iva.importe = Moneda(21);
         cmn = std::make_unique<ClsCmnCptes>();
         resultado = ResultadoChequeos();
-        documento = std::make_unique<DocumentoAsiento>(documentoVenta.banderas.lanzamiento, g.documento,
-                                                       *totales, *cmn, resultado);
+        documento = std::make_unique<DocumentoAsiento>(documentoVenta.banderas.lanzamiento, g.documento, *cmn,
+                                                       resultado);
         g.documento.encabezado.tipoBase = QStringLiteral("FC");
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-        venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales);
+        venta = std::make_unique<VentaAsiento>(asiento, *documento);
         g.documento.cliente.condicionIva = QStringLiteral("   1");
         resultado.gPeriodoEjercicio = 2026;
         etapa = std::make_unique<EtapaAsiento>(*venta);

@@ -84,6 +84,10 @@ protected:
         tot.mTotal = Moneda(121);
         tot.mNetoGravado = Moneda(100);
         tot.mImporteIVA = Moneda(21);
+        // The document's totals, as the form built them from that engine.
+        g.documento.totales.total = Moneda(121);
+        g.documento.totales.netoGravado = Moneda(100);
+        g.documento.totales.iva.importe = Moneda(21);
         g.tras = &t;
         g.SucNroLetra = Clave;
         t.totales = &tot;
@@ -266,13 +270,19 @@ TEST_F(Pasos, LaImpresoraRecibeElDescuentoSegunLaLetra)
     t.mEnControladorFiscal = true;
     tot.mImporteDescuento = Moneda(10);
     tot.mNetoGravado = Moneda(90);
+    // 100 of articles and their 21 of VAT, sold for 108,90: 12,10 of discount with its VAT.
+    TotalesVenta &v = g.documento.totales;
+    v.articulos = Moneda(100);
+    v.ivaArticulos = Moneda(21);
+    v.total = Moneda::desdeTexto(QStringLiteral("108,9"));
     for (const char *letra : {"B", "A"}) {
         fiscal->impresos.clear();
         g.documento.numero.letra = QLatin1String(letra);
         PasosTrasGrabar(g, QString(), QString());
         ASSERT_EQ(fiscal->impresos.size(), 1u);
         const ImpresionFiscal &d = fiscal->impresos[0];
-        EXPECT_EQ(d.Descuento, *letra == 'A' ? Moneda(10) : fnImpDtoConIVA(tot)) << letra;
+        EXPECT_EQ(d.Descuento, *letra == 'A' ? Moneda(10) : Moneda::desdeTexto(QStringLiteral("12,1")))
+            << letra;
         EXPECT_EQ(d.TC, QStringLiteral("FC"));
         EXPECT_EQ(d.Sucursal + d.Numero + d.Letra, QStringLiteral("000100000012") + QLatin1String(letra));
         EXPECT_EQ(d.NombreEfectivo, QStringLiteral("Efectivo "));
@@ -383,11 +393,12 @@ protected:
              })
             ejecutar(*db, QString::fromUtf8(sql));
         tot.mRepuestosSinIVA = Moneda(100);
+        g.documento.totales.articulos = Moneda(100);
         cmn = std::make_unique<ClsCmnCptes>();
         resultado = ResultadoChequeos();
-        d = std::make_unique<DocumentoAsiento>(f, g.documento, tot, *cmn, resultado);
+        d = std::make_unique<DocumentoAsiento>(f, g.documento, *cmn, resultado);
         s.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-        v = std::make_unique<VentaAsiento>(s, *d, tot);
+        v = std::make_unique<VentaAsiento>(s, *d);
         g.documento.encabezado.tipoBase = QStringLiteral("FC");
         g.documento.encabezado.textoTipo = QStringLiteral("Factura");
         g.documento.cliente.condicionIva = QStringLiteral("   1");

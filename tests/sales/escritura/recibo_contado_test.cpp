@@ -51,7 +51,6 @@ protected:
 
         unirGrabacion();
         g.tras = &t;
-        t.totales = totales.get();
         t.cfg = [](const QString &) { return QStringLiteral(" "); };
         t.cfgAux = t.cfg;
         documentoVenta.totales.imprimirRecibo = true;
@@ -109,10 +108,10 @@ protected:
 
         cmn = std::make_unique<ClsCmnCptes>();
         resultado = ResultadoChequeos();
-        documento = std::make_unique<DocumentoAsiento>(documentoVenta.banderas.lanzamiento, g.documento,
-                                                       *totales, *cmn, resultado);
+        documento = std::make_unique<DocumentoAsiento>(documentoVenta.banderas.lanzamiento, g.documento, *cmn,
+                                                       resultado);
         asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
-        venta = std::make_unique<VentaAsiento>(asiento, *documento, *totales);
+        venta = std::make_unique<VentaAsiento>(asiento, *documento);
         g.documento.cliente.condicionIva = QStringLiteral("   1");
         resultado.gPeriodoEjercicio = 2026;
         etapa = std::make_unique<EtapaAsiento>(*venta);
@@ -145,10 +144,10 @@ protected:
         documentoVenta.totales.netoGravado = Moneda(total);
         documentoVenta.totales.articulos = Moneda(total);
         documentoVenta.totales.tienePagos = true;
-        totales->mTotalDebitos = Moneda(total);
+        documentoVenta.totales.debitos = Moneda(total);
         documentoVenta.totales.cobrado = Moneda(total);
-        totales->mTotalCreditos = Moneda();
-        totales->mTotalDescuentos = Moneda();
+        documentoVenta.totales.creditos = Moneda();
+        documentoVenta.totales.descuentosCobro = Moneda();
     }
     // A payment of the document after the others: its means, its amount and its other data by the
     // column of the totals dialog's grid that holds it.
@@ -499,7 +498,7 @@ TEST_F(Recibo, DescuentoYNumeracionDeLineas)
     pago("EF", "500");
     pago("EF", "300");
     pago("EF", "150");
-    totales->mTotalDescuentos = Moneda(50);
+    documentoVenta.totales.descuentosCobro = Moneda(50);
     grabarSinError();
     const auto l = lineasRecibo();
     ASSERT_EQ(l.size(), 5);
@@ -544,7 +543,7 @@ TEST_F(Recibo, DebitosYCobrado)
     vaciar();
     sinPagos();
     documentoVenta.totales.cobrado = Moneda();
-    totales->mTotalDebitos = Moneda();
+    documentoVenta.totales.debitos = Moneda();
     grabarSinError();
     EXPECT_EQ(lineasRecibo().size(), 0);
     EXPECT_EQ(num(filas(QStringLiteral("SELECT IMPORTE FROM MV_APLICACION"))[0], "IMPORTE"), 0);
@@ -566,12 +565,12 @@ TEST_F(Recibo, ParadasSinNadaGuardado)
     // A discount of 50 whose account holds only blanks (and no setting).
     sinPagos();
     pago("EF", "950");
-    totales->mTotalDescuentos = Moneda(50);
+    documentoVenta.totales.descuentosCobro = Moneda(50);
     ejecutar(*db, QStringLiteral("UPDATE TA_CUENTASIVA SET CB_DESCUENTO = '   '"));
     rechazado(QStringLiteral("No se ha informado la cuenta para imputar los Descuentos, corrija esto desde "
                              "configuración y vuelva a intentarlo"));
     // The income-tax withholding account, on a sale without withholdings.
-    totales->mTotalDescuentos = Moneda();
+    documentoVenta.totales.descuentosCobro = Moneda();
     ejecutar(*db, QStringLiteral("UPDATE TA_CUENTASIVA SET CB_RETGAN = NULL"));
     rechazado(QStringLiteral("No se ha informado la Cuenta Retención de Ganancias"));
 }

@@ -9,6 +9,7 @@
 #include "document/totales/clstotales.h"
 #include "platform/ui/botones_vb.h"
 #include "sales/comun/tipos_comprobante.h"
+#include "sales/formulario/documento_venta_armado.h"
 #include "sales/grabacion/devolucion_proveedores.h"
 #include "sales/grabacion/documentos_derivados.h"
 #include "sales/grabar_prueba.h"
@@ -189,7 +190,7 @@ protected:
     {
         if (!totales)
             totales = std::make_shared<clsTotales>();
-        auto en = std::make_shared<EntradasGrabacion>(*totales, cmn);
+        auto en = std::make_shared<EntradasGrabacion>(cmn);
         en->g.documento.numero = {campo("SUCURSAL"), campo("NUMERO"), campo("LETRA")};
         en->g.documento.encabezado.tipoBase = f.FNTC();
         en->g.documento.encabezado.textoTipo = f.TextoTC();
@@ -910,7 +911,10 @@ protected:
         const QString tasa = g2.Rows() > 1 ? g2.TextMatrix(1, ColArticulo::TasaIVA) : QString();
         const CabeceraDevolucion cabecera{campo("Cuenta"), campo("Nombre"), campo("fecha"), campo("SUCURSAL"),
                                           campo("NUMERO"), campo("LETRA"),  f.TextoTC()};
-        EntradaDevolucion d{cabecera, tasa, totales.get(), sc.cfg, QStringLiteral("   1"), nullptr, nullptr};
+        // The engine's totals as the form hands them down.
+        TotalesVenta sumas;
+        armaTotales(*totales, Moneda(), sumas);
+        EntradaDevolucion d{cabecera, tasa, sumas, sc.cfg, QStringLiteral("   1"), nullptr, nullptr};
         d.Mostrar = [this](FrmAsientoNDPRoNCPE &dlg) {
             vistos << dlg;
             if (confirma.value(vistos.size() - 1, false)) {
