@@ -619,16 +619,22 @@ TEST_F(DocumentoEscrito, ElDocumentoSeTotalizaSinSusGrillas)
     EXPECT_EQ(v.ivaArticulos, imp("58,05"));
 }
 
-// What the electronic request reads of the totals, as the totals engine left them: the three taxed
-// nets after the discounts, the third rate and the exempt share of the untaxed net, each in its own
-// place (the request of the document takes them from there, not from the engine).
-TEST_F(DocumentoEscrito, LosTotalesDelPedidoElectronicoVienenDelMotor)
+// The document of a form without lines whose totals engine is `t`: what the document takes of it.
+static DocumentoVenta documentoDelMotor(const clsTotales &t)
 {
     EstadoVentas f;
     GrillaFlex tareas, articulos, otros;
     tareas.setCols(ColTarea::Columnas);
     articulos.setCols(ColArticulo::Columnas);
     otros.setCols(ColOtroConcepto::Columnas);
+    return armaDocumentoVenta(f, EstadoCabecera{}, tareas, articulos, otros, t);
+}
+
+// What the electronic request reads of the totals, as the totals engine left them: the three taxed
+// nets after the discounts, the third rate and the exempt share of the untaxed net, each in its own
+// place (the request of the document takes them from there, not from the engine).
+TEST_F(DocumentoEscrito, LosTotalesDelPedidoElectronicoVienenDelMotor)
+{
     clsTotales t;
     t.mNetoGravado1CDto = imp("900");
     t.mNetoGravado2CDto = imp("200");
@@ -641,7 +647,7 @@ TEST_F(DocumentoEscrito, LosTotalesDelPedidoElectronicoVienenDelMotor)
     t.mNetoNoGravadoLineas = imp("700");
     t.mNetoExentoLineas = imp("500");
 
-    const DocumentoVenta d = armaDocumentoVenta(f, EstadoCabecera{}, tareas, articulos, otros, t);
+    const DocumentoVenta d = documentoDelMotor(t);
     EXPECT_EQ(d.totales.netoGravadoTasa, (std::array<Moneda, 3>{imp("900"), imp("200"), imp("50")}));
     EXPECT_EQ(d.totales.iva3.alicuota, imp("27"));
     EXPECT_EQ(d.totales.iva3.importe, imp("13,5"));
@@ -659,17 +665,12 @@ TEST_F(DocumentoEscrito, LosTotalesDelPedidoElectronicoVienenDelMotor)
 // applied, the credits taken and the discount granted on collection, each in its own place.
 TEST_F(DocumentoEscrito, LosTotalesDeLosPagosVienenDelMotor)
 {
-    EstadoVentas f;
-    GrillaFlex tareas, articulos, otros;
-    tareas.setCols(ColTarea::Columnas);
-    articulos.setCols(ColArticulo::Columnas);
-    otros.setCols(ColOtroConcepto::Columnas);
     clsTotales t;
     t.mTotalCobrado = imp("800");
     t.mTotalDebitos = imp("1000");
     t.mTotalCreditos = imp("150");
     t.mTotalDescuentos = imp("50");
-    const DocumentoVenta d = armaDocumentoVenta(f, EstadoCabecera{}, tareas, articulos, otros, t);
+    const DocumentoVenta d = documentoDelMotor(t);
     EXPECT_EQ((std::array<Moneda, 4>{d.totales.cobrado, d.totales.debitos, d.totales.creditos,
                                      d.totales.descuentosCobro}),
               (std::array<Moneda, 4>{imp("800"), imp("1000"), imp("150"), imp("50")}));
