@@ -620,7 +620,7 @@ TEST_F(DocumentoEscrito, ElDocumentoSeTotalizaSinSusGrillas)
 }
 
 // The document of a form without lines whose totals engine is `t`: what the document takes of it.
-static DocumentoVenta documentoDelMotor(const clsTotales &t)
+static DocumentoVenta documentoDelMotor(clsTotales &t)
 {
     EstadoVentas f;
     GrillaFlex tareas, articulos, otros;
