@@ -21,7 +21,7 @@
 //   Ventas::InstalaReglasGrabacion(g.servicios);      // sales/grabacion/reglas_grabacion.h
 //   g.armado.servicios = &Ventas::reglasArmado();
 //   g.servicios.electronica.RegistraAutorizacionOtorgada = ...; // electronic documents (the
-//                                                   // request and the access ticket are the save's)
+//                                                   // agency is the program's: electronica.agencia)
 //   const Ventas::ResultadoGrabacion r = Ventas::GrabaVenta(g);
 //   if (r.renumerar) ...                           // the number was taken meanwhile: number again
 //   else if (!r.grabado) ...                       // not stored; the operator was told why
@@ -68,17 +68,44 @@ struct AutorizacionElectronica {
     QString Cuit, TipoCbte, Sucursal, Numero, Fecha, Total, Moneda, Receptor;
 };
 
+// The currency and rate an electronic request stated for its document; empty code: none stated.
+struct MonedaAutorizada {
+    QString codigo;
+    double cotizacion = 0;
+};
+
+// The tax agency as the save asks it for an electronic document: the access ticket before the
+// transaction and the document's code inside it. Its one implementation is the program's, the
+// e-invoice client's calls on the document being saved (Ventas::agenciaDelPrograma(),
+// autorizacion_electronica.h), which the save takes when none is given (ServiciosFacturaElectronica::
+// agencia null); tests script the agency with prueba::AgenciaDePrueba (tests/sales/agencia_prueba.h).
+//
+//   g.servicios.electronica.agencia = &agenciaSimulada;  // null: the program's
+//   Ventas::GrabaVenta(g);
+class AgenciaElectronica {
+public:
+    virtual ~AgenciaElectronica() = default;
+    // Before the transaction of an electronic document: a valid access ticket stored, so that the
+    // request inside the transaction needs no login; the service is the document's (its type and
+    // letter: the export one for "E"). Empty, or why this workstation can have no ticket (it lacks
+    // the installation key: the text names its file), which stops the save with that message; other
+    // failures are passed over (the request inside the transaction reports them).
+    virtual QString AseguraTicketAcceso(const DocumentoVenta &d) = 0;
+    // PreparaFCElectronica: asks the tax agency for the code of d, just written (its rows are read
+    // inside the save's open transaction), giving up after Limite; Aplicado is the invoice a note
+    // applies to. Granted: SqleFC holds the statements that record the code and Otorgada the
+    // answer. Refused: SqleFC empty and Mensaje the agency's reason ("ERROR EN LA NUMERACION..."
+    // when it expects another number). Moneda receives the currency and rate the request stated
+    // (left alone when it stated none).
+    virtual void PreparaFCElectronica(const DocumentoVenta &d, const QString &Aplicado, ADODB::Guion &SqleFC,
+                                      QString &Mensaje, AutorizacionElectronica &Otorgada,
+                                      MonedaAutorizada &Moneda, std::chrono::milliseconds Limite) = 0;
+};
+
 // The electronic invoicing routines the save calls.
 struct ServiciosFacturaElectronica {
-    // PreparaFCElectronica: asks the tax agency for the code of the document just
-    // written (its rows are read inside the save's open transaction), giving up after Limite.
-    // Granted: SqleFC holds the statements that record the code and Otorgada the answer. Refused:
-    // SqleFC empty and Mensaje the agency's reason ("ERROR EN LA NUMERACION..." when it expects
-    // another number). Unset, as the program leaves it: the save's own request on the document
-    // being saved (autorizacion_electronica.h); a test sets a stand-in for the agency.
-    std::function<void(ADODB::Guion &SqleFC, QString &Mensaje, AutorizacionElectronica &Otorgada,
-                       std::chrono::milliseconds Limite)>
-        PreparaFCElectronica;
+    // The access ticket and the request (above); null, as the program leaves it: the program's.
+    AgenciaElectronica *agencia = nullptr;
     // ModFacturacionElectronica.VerificaNumeracionAFIP: the book counter brought in line with the
     // agency's last authorised number ("" for the current type).
     std::function<void(const QString &Tipo)> VerificaNumeracionAFIP;
@@ -88,13 +115,6 @@ struct ServiciosFacturaElectronica {
     // before its commit: a code the agency granted to a document that then was not stored is never
     // lost, and the next save of that document takes it. A failure to write raises ErrorVB.
     std::function<void(const AutorizacionElectronica &Otorgada)> RegistraAutorizacionOtorgada;
-    // Before the transaction of an electronic document: a valid access ticket stored, so that the
-    // request inside the transaction needs no login; the service is the document's (its type and
-    // letter: the export one for "E"). Empty, or why this workstation can have no ticket (it lacks
-    // the installation key: the text names its file), which stops the save with that message; other
-    // failures are passed over (the request inside the transaction reports them). Unset, as the
-    // program leaves it: the e-invoice client's ticket (autorizacion_electronica.h).
-    std::function<QString(const DocumentoVenta &d)> AseguraTicketAcceso;
     // Right after the save's transaction ended, committed or rolled back: what the e-invoice
     // routines kept for it (an access ticket obtained inside it, on SQLite). Failures are passed over.
     std::function<void()> FinTransaccion;

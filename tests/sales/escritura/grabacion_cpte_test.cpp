@@ -14,6 +14,7 @@
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
 #include "platform/reloj.h"
+#include "sales/agencia_prueba.h"
 #include "sales/arranque/anchos_grilla.h"
 #include "sales/asiento_venta_prueba.h"
 #include "sales/comun/tipos_comprobante.h"
@@ -1409,9 +1410,9 @@ protected:
         tipo(QStringLiteral("EFC"), QStringLiteral("E-Factura"));
         ASSERT_TRUE(gEsCpteElectronico);
         ServiciosFacturaElectronica &e = g.servicios.electronica;
-        e.PreparaFCElectronica = [this, respuesta, mensaje](ADODB::Guion &sql, QString &m,
-                                                            AutorizacionElectronica &o,
-                                                            std::chrono::milliseconds limite) {
+        e.agencia = &agencia;
+        agencia.pedido = [this, respuesta, mensaje](ADODB::Guion &sql, QString &m, AutorizacionElectronica &o,
+                                                    std::chrono::milliseconds limite) {
             ++pedidos;
             nivelAlPedir = db->gCnn().nivelTransaccion();
             cabecerasAlPedir = filasDe("V_MV_CPTE");
@@ -1440,7 +1441,7 @@ protected:
             nivelAlRegistrar = db->gCnn().nivelTransaccion();
             electronicosAlRegistrar = filasDe("V_MV_CPTE_ELECTRONICOS");
         };
-        e.AseguraTicketAcceso = [this](const DocumentoVenta &) {
+        agencia.ticket = [this](const DocumentoVenta &) {
             nivelAlAsegurar = db->gCnn().nivelTransaccion();
             return sinTicket;
         };
@@ -1449,6 +1450,7 @@ protected:
 
     bool electronico = false, automatico = false;
     InstalacionGrabacion instalacion;
+    prueba::AgenciaDePrueba agencia; // the agency's answers (electronica)
     int pedidos = 0, nivelAlPedir = -1, cabecerasAlPedir = -1;
     int nivelAlRegistrar = -1, electronicosAlRegistrar = -1, nivelAlAsegurar = -1;
     QString sinTicket; // what the ticket step answers: why this workstation can have none
