@@ -156,34 +156,46 @@ struct EstadoGrabacion : ResultadoChequeos {
     QString RegistroFallido;
 };
 
-// The checks of the sales form and the writers of subsystems built apart, as the save calls them.
-// An unset check lets the save go on; an unset writer appends nothing.
-struct ServiciosGrabacion {
-    // Each check reads the document being saved (its customer, sale condition, key, warehouse and
-    // applied document), never the form's boxes.
+// The checks a sales save runs on its inputs before anything is written, each reading the document
+// being saved (its customer, sale condition, key, warehouse and applied document), never the form's
+// boxes. Their one implementation is the program's rules (Ventas::ReglasGrabacion,
+// sales/grabacion/reglas_grabacion.h), which the sales form installs (InstalaReglasGrabacion); a save
+// with none (ServiciosGrabacion::chequeos null) lets every check pass and files its entry under
+// period 0. Tests script them with prueba::ChequeosDePrueba (tests/sales/chequeos_prueba.h).
+//
+//   Ventas::InstalaReglasGrabacion(g.servicios);   // g.servicios.chequeos: the program's rules
+//   Ventas::GrabaVenta(g);
+class ChequeosVenta {
+public:
+    virtual ~ChequeosVenta() = default;
     // The credit limit on the save's inputs (its document, the customer's balance read through
     // g.credito, and the flags the form handed down with them), the operator told and asked through the
     // save's: false stops the save; SqlCreditoExcedido receives the credit row that is stored with the
     // document; mErrorValidacion is the negation. It leaves what it found in g.mCredito and the
     // authorisation reason in g.documento.motivoAutorizacion.
-    std::function<bool(GrabacionVentas &g, ADODB::Sentencia &SqlCreditoExcedido, bool &mErrorValidacion)>
-        FiltroCreditoExcedido;
+    virtual bool FiltroCreditoExcedido(GrabacionVentas &g, ADODB::Sentencia &SqlCreditoExcedido,
+                                       bool &mErrorValidacion) = 0;
     // The pre-save checks on the same inputs (the authorisation key among them): false stops the
     // save, and Mensaje is shown.
-    std::function<bool(const GrabacionVentas &g, QString &Mensaje)> ValidacionesPrevias;
+    virtual bool ValidacionesPrevias(const GrabacionVentas &g, QString &Mensaje) = 0;
     // ValidaCondCpraFinal: false (or lHayError) stops the save; it told the operator.
-    std::function<bool(const DocumentoVenta &d, const QString &TC, const QString &CondVta, bool &lHayError,
-                       OperadorGrabacion &operador)>
-        ValidaCondCpraFinal;
+    virtual bool ValidaCondCpraFinal(const DocumentoVenta &d, const QString &TC, const QString &CondVta,
+                                     bool &lHayError, OperadorGrabacion &operador) = 0;
+    // ValidacionesFactura with SoloValida: the applied invoice of an electronic note exists; false
+    // refuses, with Mensaje saying why. By default (the program's): the invoice check's own look-up
+    // of the applied key (Ventas::FacturaAplicadaExiste), which reads no line; a save with no checks
+    // looks it up the same way.
+    virtual bool ValidacionesFactura(QString &Mensaje, const QString &Sucursal, const QString &Numero,
+                                     const QString &Letra, ADODB::Recordset &rs, bool SoloValida);
+    // ModGlobal.ObtienePeriodoEjercicio: the fiscal period of the document date.
+    virtual int ObtienePeriodoEjercicio(const QString &Fecha) = 0;
+};
 
-    // ValidacionesFactura with SoloValida: the applied invoice of an electronic note
-    // exists; false refuses, with Mensaje saying why. Unset (the sales form's case): the invoice
-    // check's own look-up of the applied key (Ventas::FacturaAplicadaExiste), which reads no line.
-    std::function<bool(QString &Mensaje, const QString &Sucursal, const QString &Numero, const QString &Letra,
-                       ADODB::Recordset &rs, bool SoloValida)>
-        ValidacionesFactura;
-    // ModGlobal.ObtienePeriodoEjercicio: the fiscal period of the document date. Unset: 0.
-    std::function<int(const QString &Fecha)> ObtienePeriodoEjercicio;
+// The checks of the sales form and the writers of subsystems built apart, as the save calls them.
+// An unset writer appends nothing.
+struct ServiciosGrabacion {
+    // The checks above; null: none (every one passes, period 0).
+    ChequeosVenta *chequeos = nullptr;
     // The applied-invoice prompt's form (FrmFiltroOCPend); unset: the installed one.
     MostrarFiltroOCPend mostrarFiltroOCPend;
     // The accounting stage (the sale's entry and what follows it, etapa_asiento.h): first with
@@ -205,8 +217,7 @@ struct ServiciosGrabacion {
     // The authorisation of electronic documents.
     ServiciosFacturaElectronica electronica;
 };
-KD_SERVICIOS(ServiciosGrabacion, FiltroCreditoExcedido, ValidacionesPrevias, ValidaCondCpraFinal,
-             ObtienePeriodoEjercicio, EtapaAsiento, ValidaCuentasConc)
+KD_SERVICIOS(ServiciosGrabacion, EtapaAsiento, ValidaCuentasConc)
 
 // What the save reads and leaves: its document, settings and routines, and its outcome.
 struct GrabacionVentas {

@@ -260,7 +260,7 @@ TEST_F(Grabacion, UnaLineaRechazadaNoDejaNada)
     documentoVenta.aplicadoComoSeEscribio.letra = QStringLiteral("X");
     documentoVenta.encabezado.tipoAplicado = QStringLiteral("NP");
     documentoVenta.banderas.diferenciaConAplicado = documentoVenta.banderas.finalizarNP = true;
-    g.servicios.FiltroCreditoExcedido = [](const GrabacionVentas &, ADODB::Sentencia &sql, bool &) {
+    chequeos.filtroCreditoExcedido = [](const GrabacionVentas &, ADODB::Sentencia &sql, bool &) {
         sql = SentenciaCreditoExcedido(QDateTime(QDate(2026, 3, 10), QTime(9, 0)), QStringLiteral("RM"),
                                        QStringLiteral("000100000007A"), QStringLiteral("OPERADOR"));
         return true;
@@ -391,7 +391,7 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
 {
     tresLineas();
     int transacciones = -1;
-    g.servicios.ValidacionesPrevias = [&](const GrabacionVentas &, QString &mensaje) {
+    chequeos.validacionesPrevias = [&](const GrabacionVentas &, QString &mensaje) {
         transacciones = db->gCnn().nivelTransaccion();
         mensaje = QStringLiteral("Debe configurar el depósito por defecto");
         return false;
@@ -407,8 +407,8 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
 
     // The credit filter refuses first: nothing else runs.
     bool previas = false;
-    g.servicios.ValidacionesPrevias = [&](const GrabacionVentas &, QString &) { return previas = true; };
-    g.servicios.FiltroCreditoExcedido = [](const GrabacionVentas &, ADODB::Sentencia &, bool &) {
+    chequeos.validacionesPrevias = [&](const GrabacionVentas &, QString &) { return previas = true; };
+    chequeos.filtroCreditoExcedido = [](const GrabacionVentas &, ADODB::Sentencia &, bool &) {
         return false;
     };
     grabar();
@@ -417,9 +417,9 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
     EXPECT_FALSE(previas);
 
     // The payment means of a cash condition.
-    g.servicios.FiltroCreditoExcedido = {};
-    g.servicios.ValidaCondCpraFinal = [](const DocumentoVenta &d, const QString &tc, const QString &cond,
-                                         bool &error, OperadorGrabacion &) {
+    chequeos.filtroCreditoExcedido = {};
+    chequeos.validaCondCpraFinal = [](const DocumentoVenta &d, const QString &tc, const QString &cond,
+                                      bool &error, OperadorGrabacion &) {
         EXPECT_EQ(d.condiciones.condicionVenta.trimmed(), cond); // the check reads the document saved
         EXPECT_EQ(tc, QStringLiteral("FC"));
         EXPECT_EQ(cond, QStringLiteral("1"));
@@ -1031,9 +1031,9 @@ TEST_F(ChequeosDeGrabacion, FacturaAplicadaDeUnaNotaElectronica)
 
     // The seam of the form, when installed, decides; a paper note is not checked.
     QStringList partes;
-    g.servicios.ValidaCondCpraFinal = {};
-    g.servicios.ValidacionesFactura = [&](QString &m, const QString &s, const QString &n, const QString &l,
-                                          ADODB::Recordset &, bool soloValida) {
+    chequeos.validaCondCpraFinal = {};
+    chequeos.validacionesFactura = [&](QString &m, const QString &s, const QString &n, const QString &l,
+                                       ADODB::Recordset &, bool soloValida) {
         partes << s << n << l << (soloValida ? QStringLiteral("solo") : QString());
         m = QStringLiteral("Anulada");
         return false;
@@ -1806,7 +1806,7 @@ TEST_F(ChequeosDeGrabacion, LosAvisosDeLaGrabacionLleganAlOperador)
     } casos[] = {
         {"controles previos",
          [this] {
-             g.servicios.ValidacionesPrevias = [](const GrabacionVentas &, QString &m) {
+             chequeos.validacionesPrevias = [](const GrabacionVentas &, QString &m) {
                  m = QStringLiteral("Debe configurar el depósito por defecto");
                  return false;
              };
@@ -1842,7 +1842,7 @@ TEST_F(ChequeosDeGrabacion, LosAvisosDeLaGrabacionLleganAlOperador)
         EXPECT_EQ(operador.mensajes[0].botones, k.botones);
         EXPECT_EQ(operador.mensajes[0].titulo, k.titulo);
         // Put right for the next case.
-        g.servicios.ValidacionesPrevias = {};
+        chequeos.validacionesPrevias = {};
         campo("FECHA") = QStringLiteral("10/03/2026");
         tipoEnFormulario(QStringLiteral("FC"), QStringLiteral("Factura"));
         c.ChkReparto = 0;
