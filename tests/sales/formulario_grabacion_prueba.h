@@ -30,6 +30,7 @@
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
 #include "sales/armado_prueba.h"
+#include "sales/chequeos_prueba.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/escritura/grabacion_cpte.h"
 #include "sales/formulario/datos_validos.h"
@@ -64,6 +65,8 @@ protected:
         g.observador = &observador;
         rutinasArmado = ArmadoDePrueba();
         g.armado.servicios = &rutinasArmado;
+        chequeos = ChequeosDePrueba();
+        g.servicios.chequeos = &chequeos;
         nuevosTotales();
     }
     // A new totals engine for the next document, the save's.
@@ -131,6 +134,8 @@ protected:
     ObservadorDePrueba observador;
     // The script's routines of subsystems built apart: the ones a test scripts (none: nothing added).
     ArmadoDePrueba rutinasArmado;
+    // The save's checks: the ones a test scripts (none: every one passes, period 0).
+    ChequeosDePrueba chequeos;
     std::unique_ptr<clsTotales> totales;
 
 private:

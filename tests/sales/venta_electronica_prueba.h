@@ -18,6 +18,7 @@
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/solicitud_cae.h"
 #include "einvoice/ticket_acceso.h"
+#include "sales/agencia_prueba.h"
 #include "sales/asiento_venta_prueba.h"
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/encabezado/rama_cuenta.h"
@@ -60,9 +61,9 @@ public:
 
         namespace FE = ModFacturacionElectronica;
         Ventas::ServiciosFacturaElectronica &e = g.servicios.electronica;
-        e.PreparaFCElectronica = [this](ADODB::Guion &sql, QString &mensaje,
-                                        Ventas::AutorizacionElectronica &o,
-                                        std::chrono::milliseconds limite) {
+        e.agencia = &agenciaFE;
+        agenciaFE.pedido = [this](ADODB::Guion &sql, QString &mensaje, Ventas::AutorizacionElectronica &o,
+                                  std::chrono::milliseconds limite) {
             FE::DocumentoFE fe;
             // The document as the save holds it: its number taken under the books' lock.
             const Ventas::NumeroVenta &n = g.documento.numero;
@@ -85,7 +86,7 @@ public:
         e.RegistraAutorizacionOtorgada = [](const Ventas::AutorizacionElectronica &a) {
             FE::RegistraAutorizacionOtorgada(Ventas::comoAutorizacionFE(a));
         };
-        e.AseguraTicketAcceso = [](const Ventas::DocumentoVenta &d) {
+        agenciaFE.ticket = [](const Ventas::DocumentoVenta &d) {
             clsCpteElect cpte; // as the form asks: the service of the document's type and letter
             cpte.TC = d.encabezado.tipoBase.trimmed();
             cpte.Letra = d.numero.letra;
@@ -122,12 +123,15 @@ public:
     // routine on the document being saved (FrmMvVadoza.PreparaFCElectronica); the save's result.
     Ventas::ResultadoGrabacion grabarDocumento(const Ventas::DocumentoVenta &d)
     {
-        g.servicios.electronica.PreparaFCElectronica = nullptr; // the save's own request
+        agenciaFE.pedido = nullptr; // the save's own request
         g.documento = d;
         const Ventas::ResultadoGrabacion r = Ventas::GrabaVenta(g);
         f.mHayError = !r.grabado; // as the form takes it
         return r;
     }
+
+    // The agency the save asks: the fixture's request and ticket (unirGrabacion).
+    prueba::AgenciaDePrueba agenciaFE;
 
     using FormularioDeGrabacion::campo;
     using FormularioDeGrabacion::g;

@@ -90,4 +90,23 @@ void PreparaFCElectronica(const DocumentoVenta &d, ADODB::Guion &SqleFC, QString
     Otorgada = comoAutorizacionVentas(otorgada);
 }
 
+QString AgenciaDelPrograma::AseguraTicketAcceso(const DocumentoVenta &d)
+{
+    return Ventas::AseguraTicketAcceso(d);
+}
+
+void AgenciaDelPrograma::PreparaFCElectronica(const DocumentoVenta &d, const QString &Aplicado,
+                                              ADODB::Guion &SqleFC, QString &Mensaje,
+                                              AutorizacionElectronica &Otorgada, MonedaAutorizada &Moneda,
+                                              std::chrono::milliseconds Limite)
+{
+    Ventas::PreparaFCElectronica(d, SqleFC, Mensaje, Otorgada, Limite, Aplicado, Moneda);
+}
+
+AgenciaDelPrograma &agenciaDelPrograma()
+{
+    static AgenciaDelPrograma agencia;
+    return agencia;
+}
+
 } // namespace Ventas

@@ -8,6 +8,7 @@
 //   ModFacturacionElectronica::RegistraAutorizacionOtorgada(Ventas::comoAutorizacionFE(o));
 //   const QString sinTicket = Ventas::AseguraTicketAcceso(g.documento);
 //   Ventas::PreparaFCElectronica(g.documento, sql, mensaje, otorgada, limite, aplicado, moneda);
+//   Ventas::AgenciaElectronica &a = Ventas::agenciaDelPrograma(); // the same two, as the save asks them
 
 #include "einvoice/preparacion_fc.h"
 #include "sales/escritura/grabacion_cpte.h"
@@ -29,12 +30,6 @@ inline ModFacturacionElectronica::AutorizacionFE comoAutorizacionFE(const Autori
             a.Numero, a.Fecha,         a.Total, a.Moneda, a.Receptor, QString()};
 }
 
-// The currency and rate an electronic request stated for its document; empty code: none stated.
-struct MonedaAutorizada {
-    QString codigo;
-    double cotizacion = 0;
-};
-
 // The access ticket of the service the document goes to (its type and letter: the export one for
 // "E"), made sure of before the save's transaction with the logged-in business unit: empty, or why
 // this workstation can have no ticket (ModFacturacionElectronica::AseguraTicketAcceso).
@@ -50,5 +45,15 @@ ModFacturacionElectronica::TotalesFE totalesFE(const TotalesVenta &t);
 void PreparaFCElectronica(const DocumentoVenta &d, ADODB::Guion &SqleFC, QString &Mensaje,
                           AutorizacionElectronica &Otorgada, std::chrono::milliseconds Limite,
                           const QString &Aplicado, MonedaAutorizada &Moneda);
+
+// The agency the save asks when none is given: the two calls above.
+class AgenciaDelPrograma final : public AgenciaElectronica {
+public:
+    QString AseguraTicketAcceso(const DocumentoVenta &d) override;
+    void PreparaFCElectronica(const DocumentoVenta &d, const QString &Aplicado, ADODB::Guion &SqleFC,
+                              QString &Mensaje, AutorizacionElectronica &Otorgada, MonedaAutorizada &Moneda,
+                              std::chrono::milliseconds Limite) override;
+};
+AgenciaDelPrograma &agenciaDelPrograma();
 
 } // namespace Ventas

@@ -146,7 +146,7 @@ private:
     // Step 1: the credit limit; the check tells the operator itself.
     bool filtroCredito()
     {
-        if (s.FiltroCreditoExcedido && !s.FiltroCreditoExcedido(g, w.SqlCreditoExcedido, g.mHayError)) {
+        if (s.chequeos && !s.chequeos->FiltroCreditoExcedido(g, w.SqlCreditoExcedido, g.mHayError)) {
             g.mErrorValidacion = true;
             g.mHayError = true;
             return false;
@@ -168,7 +168,7 @@ private:
         const bool corrio = paso(g, [&] {
             w.IdComprobante = clave(d.numero);
             QString mensaje;
-            if (s.ValidacionesPrevias && !s.ValidacionesPrevias(g, mensaje)) {
+            if (s.chequeos && !s.chequeos->ValidacionesPrevias(g, mensaje)) {
                 g.Operador().Mensaje(mensaje, vbOKOnly, QString());
                 sigue = false;
             }
@@ -237,7 +237,7 @@ private:
         return paso(g, [&] {
             w.TC = ToziJix2::CodigoTipoComprobante(d.encabezado.tipoBase.trimmed());
             w.CondIVA = CondIvaGrabacion(d);
-            w.gPeriodoEjercicio = s.ObtienePeriodoEjercicio ? s.ObtienePeriodoEjercicio(w.FechaCpte) : 0;
+            w.gPeriodoEjercicio = s.chequeos ? s.chequeos->ObtienePeriodoEjercicio(w.FechaCpte) : 0;
             const QString motivo = d.encabezado.motivo.trimmed();
             w.IdMotivoVta = ToziJix2::FormatoCodigo(motivo, 4);
             const QString &tabla = d.encabezado.tablaMotivos;
@@ -255,10 +255,10 @@ private:
     // Step 9: the payments a sale condition asks for.
     bool condicionFinal()
     {
-        if (!s.ValidaCondCpraFinal)
+        if (!s.chequeos)
             return true;
         bool error = false;
-        if (!s.ValidaCondCpraFinal(d, w.TC, w.CondVta, error, g.Operador()) || error) {
+        if (!s.chequeos->ValidaCondCpraFinal(d, w.TC, w.CondVta, error, g.Operador()) || error) {
             g.mHayError = true;
             return false;
         }
@@ -293,10 +293,10 @@ private:
         g.mHayError = false;
         bool existe = true;
         if (!paso(g, [&] {
-                if (s.ValidacionesFactura) {
+                if (s.chequeos) {
                     ADODB::Recordset rs;
-                    existe = s.ValidacionesFactura(mensaje, aplicado.mid(0, 4), aplicado.mid(4, 8),
-                                                   aplicado.mid(12, 1), rs, true);
+                    existe = s.chequeos->ValidacionesFactura(mensaje, aplicado.mid(0, 4), aplicado.mid(4, 8),
+                                                             aplicado.mid(12, 1), rs, true);
                 } else {
                     existe = buscaFactura(mensaje, aplicado);
                 }
@@ -424,6 +424,12 @@ QString NotaDeCreditoExcedida(const GrabacionVentas &g, const EstadoGrabacion &w
 bool ChequeosGrabacion(GrabacionVentas &g, EstadoGrabacion &w)
 {
     return Chequeos(g, w).correr();
+}
+
+bool ChequeosVenta::ValidacionesFactura(QString &Mensaje, const QString &Sucursal, const QString &Numero,
+                                        const QString &Letra, ADODB::Recordset &, bool)
+{
+    return buscaFactura(Mensaje, Sucursal + Numero + Letra);
 }
 
 } // namespace Ventas

@@ -135,9 +135,7 @@ private:
         // then is stored and committed at once, and takes no time inside the locked section. A
         // workstation that can have no ticket (it lacks the installation key) stops here, told why.
         if (electronico()) {
-            const QString sinTicket = s.electronica.AseguraTicketAcceso
-                                          ? s.electronica.AseguraTicketAcceso(g.documento)
-                                          : AseguraTicketAcceso(g.documento);
+            const QString sinTicket = agencia().AseguraTicketAcceso(g.documento);
             if (!sinTicket.isEmpty()) {
                 g.Operador().Mensaje(QStringLiteral("El comprobante electrónico no se grabó: este puesto no "
                                                     "puede obtener el ticket de acceso de AFIP.\r\n") +
@@ -317,6 +315,11 @@ private:
     }
 
     bool electronico() const { return gEsCpteElectronico || g.mModoFacturaElectronica; }
+    // Who is asked for the access ticket and the code: the given agency, or the program's.
+    AgenciaElectronica &agencia() const
+    {
+        return s.electronica.agencia ? *s.electronica.agencia : agenciaDelPrograma();
+    }
 
     // Step 35: an electronic number that already has its code is taken; the save asks for another
     // before it builds anything under that number.
@@ -470,17 +473,13 @@ private:
             return true;
         const ServiciosFacturaElectronica &e = s.electronica;
         const auto limite = instalacion().LimiteAutorizacion;
-        if (e.PreparaFCElectronica) {
-            e.PreparaFCElectronica(w.SqleFC, w.Mensaje, w.Otorgada, limite);
-        } else {
-            // The request of the document being saved, the invoice a note applies to as the checks
-            // found it; the currency it stated is the save's answer.
-            MonedaAutorizada moneda{g.mMonedaAutorizada, g.mCotizacionAutorizada};
-            PreparaFCElectronica(g.documento, w.SqleFC, w.Mensaje, w.Otorgada, limite, w.gCpteAsociado,
-                                 moneda);
-            g.mMonedaAutorizada = moneda.codigo;
-            g.mCotizacionAutorizada = moneda.cotizacion;
-        }
+        // The request of the document being saved, the invoice a note applies to as the checks
+        // found it; the currency it stated is the save's answer.
+        MonedaAutorizada moneda{g.mMonedaAutorizada, g.mCotizacionAutorizada};
+        agencia().PreparaFCElectronica(g.documento, w.gCpteAsociado, w.SqleFC, w.Mensaje, w.Otorgada, moneda,
+                                       limite);
+        g.mMonedaAutorizada = moneda.codigo;
+        g.mCotizacionAutorizada = moneda.cotizacion;
         if (HaySentencias(w.SqleFC))
             return registraAutorizacion();
 

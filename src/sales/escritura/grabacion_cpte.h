@@ -21,7 +21,7 @@
 //   Ventas::InstalaReglasGrabacion(g.servicios);      // sales/grabacion/reglas_grabacion.h
 //   g.armado.servicios = &Ventas::reglasArmado();
 //   g.servicios.electronica.RegistraAutorizacionOtorgada = ...; // electronic documents (the
-//                                                   // request and the access ticket are the save's)
+//                                                   // agency is the program's: electronica.agencia)
 //   const Ventas::ResultadoGrabacion r = Ventas::GrabaVenta(g);
 //   if (r.renumerar) ...                           // the number was taken meanwhile: number again
 //   else if (!r.grabado) ...                       // not stored; the operator was told why
@@ -68,17 +68,44 @@ struct AutorizacionElectronica {
     QString Cuit, TipoCbte, Sucursal, Numero, Fecha, Total, Moneda, Receptor;
 };
 
+// The currency and rate an electronic request stated for its document; empty code: none stated.
+struct MonedaAutorizada {
+    QString codigo;
+    double cotizacion = 0;
+};
+
+// The tax agency as the save asks it for an electronic document: the access ticket before the
+// transaction and the document's code inside it. Its one implementation is the program's, the
+// e-invoice client's calls on the document being saved (Ventas::agenciaDelPrograma(),
+// autorizacion_electronica.h), which the save takes when none is given (ServiciosFacturaElectronica::
+// agencia null); tests script the agency with prueba::AgenciaDePrueba (tests/sales/agencia_prueba.h).
+//
+//   g.servicios.electronica.agencia = &agenciaSimulada;  // null: the program's
+//   Ventas::GrabaVenta(g);
+class AgenciaElectronica {
+public:
+    virtual ~AgenciaElectronica() = default;
+    // Before the transaction of an electronic document: a valid access ticket stored, so that the
+    // request inside the transaction needs no login; the service is the document's (its type and
+    // letter: the export one for "E"). Empty, or why this workstation can have no ticket (it lacks
+    // the installation key: the text names its file), which stops the save with that message; other
+    // failures are passed over (the request inside the transaction reports them).
+    virtual QString AseguraTicketAcceso(const DocumentoVenta &d) = 0;
+    // PreparaFCElectronica: asks the tax agency for the code of d, just written (its rows are read
+    // inside the save's open transaction), giving up after Limite; Aplicado is the invoice a note
+    // applies to. Granted: SqleFC holds the statements that record the code and Otorgada the
+    // answer. Refused: SqleFC empty and Mensaje the agency's reason ("ERROR EN LA NUMERACION..."
+    // when it expects another number). Moneda receives the currency and rate the request stated
+    // (left alone when it stated none).
+    virtual void PreparaFCElectronica(const DocumentoVenta &d, const QString &Aplicado, ADODB::Guion &SqleFC,
+                                      QString &Mensaje, AutorizacionElectronica &Otorgada,
+                                      MonedaAutorizada &Moneda, std::chrono::milliseconds Limite) = 0;
+};
+
 // The electronic invoicing routines the save calls.
 struct ServiciosFacturaElectronica {
-    // PreparaFCElectronica: asks the tax agency for the code of the document just
-    // written (its rows are read inside the save's open transaction), giving up after Limite.
-    // Granted: SqleFC holds the statements that record the code and Otorgada the answer. Refused:
-    // SqleFC empty and Mensaje the agency's reason ("ERROR EN LA NUMERACION..." when it expects
-    // another number). Unset, as the program leaves it: the save's own request on the document
-    // being saved (autorizacion_electronica.h); a test sets a stand-in for the agency.
-    std::function<void(ADODB::Guion &SqleFC, QString &Mensaje, AutorizacionElectronica &Otorgada,
-                       std::chrono::milliseconds Limite)>
-        PreparaFCElectronica;
+    // The access ticket and the request (above); null, as the program leaves it: the program's.
+    AgenciaElectronica *agencia = nullptr;
     // ModFacturacionElectronica.VerificaNumeracionAFIP: the book counter brought in line with the
     // agency's last authorised number ("" for the current type).
     std::function<void(const QString &Tipo)> VerificaNumeracionAFIP;
@@ -88,13 +115,6 @@ struct ServiciosFacturaElectronica {
     // before its commit: a code the agency granted to a document that then was not stored is never
     // lost, and the next save of that document takes it. A failure to write raises ErrorVB.
     std::function<void(const AutorizacionElectronica &Otorgada)> RegistraAutorizacionOtorgada;
-    // Before the transaction of an electronic document: a valid access ticket stored, so that the
-    // request inside the transaction needs no login; the service is the document's (its type and
-    // letter: the export one for "E"). Empty, or why this workstation can have no ticket (it lacks
-    // the installation key: the text names its file), which stops the save with that message; other
-    // failures are passed over (the request inside the transaction reports them). Unset, as the
-    // program leaves it: the e-invoice client's ticket (autorizacion_electronica.h).
-    std::function<QString(const DocumentoVenta &d)> AseguraTicketAcceso;
     // Right after the save's transaction ended, committed or rolled back: what the e-invoice
     // routines kept for it (an access ticket obtained inside it, on SQLite). Failures are passed over.
     std::function<void()> FinTransaccion;
@@ -136,34 +156,46 @@ struct EstadoGrabacion : ResultadoChequeos {
     QString RegistroFallido;
 };
 
-// The checks of the sales form and the writers of subsystems built apart, as the save calls them.
-// An unset check lets the save go on; an unset writer appends nothing.
-struct ServiciosGrabacion {
-    // Each check reads the document being saved (its customer, sale condition, key, warehouse and
-    // applied document), never the form's boxes.
+// The checks a sales save runs on its inputs before anything is written, each reading the document
+// being saved (its customer, sale condition, key, warehouse and applied document), never the form's
+// boxes. Their one implementation is the program's rules (Ventas::ReglasGrabacion,
+// sales/grabacion/reglas_grabacion.h), which the sales form installs (InstalaReglasGrabacion); a save
+// with none (ServiciosGrabacion::chequeos null) lets every check pass and files its entry under
+// period 0. Tests script them with prueba::ChequeosDePrueba (tests/sales/chequeos_prueba.h).
+//
+//   Ventas::InstalaReglasGrabacion(g.servicios);   // g.servicios.chequeos: the program's rules
+//   Ventas::GrabaVenta(g);
+class ChequeosVenta {
+public:
+    virtual ~ChequeosVenta() = default;
     // The credit limit on the save's inputs (its document, the customer's balance read through
     // g.credito, and the flags the form handed down with them), the operator told and asked through the
     // save's: false stops the save; SqlCreditoExcedido receives the credit row that is stored with the
     // document; mErrorValidacion is the negation. It leaves what it found in g.mCredito and the
     // authorisation reason in g.documento.motivoAutorizacion.
-    std::function<bool(GrabacionVentas &g, ADODB::Sentencia &SqlCreditoExcedido, bool &mErrorValidacion)>
-        FiltroCreditoExcedido;
+    virtual bool FiltroCreditoExcedido(GrabacionVentas &g, ADODB::Sentencia &SqlCreditoExcedido,
+                                       bool &mErrorValidacion) = 0;
     // The pre-save checks on the same inputs (the authorisation key among them): false stops the
     // save, and Mensaje is shown.
-    std::function<bool(const GrabacionVentas &g, QString &Mensaje)> ValidacionesPrevias;
+    virtual bool ValidacionesPrevias(const GrabacionVentas &g, QString &Mensaje) = 0;
     // ValidaCondCpraFinal: false (or lHayError) stops the save; it told the operator.
-    std::function<bool(const DocumentoVenta &d, const QString &TC, const QString &CondVta, bool &lHayError,
-                       OperadorGrabacion &operador)>
-        ValidaCondCpraFinal;
+    virtual bool ValidaCondCpraFinal(const DocumentoVenta &d, const QString &TC, const QString &CondVta,
+                                     bool &lHayError, OperadorGrabacion &operador) = 0;
+    // ValidacionesFactura with SoloValida: the applied invoice of an electronic note exists; false
+    // refuses, with Mensaje saying why. By default (the program's): the invoice check's own look-up
+    // of the applied key (Ventas::FacturaAplicadaExiste), which reads no line; a save with no checks
+    // looks it up the same way.
+    virtual bool ValidacionesFactura(QString &Mensaje, const QString &Sucursal, const QString &Numero,
+                                     const QString &Letra, ADODB::Recordset &rs, bool SoloValida);
+    // ModGlobal.ObtienePeriodoEjercicio: the fiscal period of the document date.
+    virtual int ObtienePeriodoEjercicio(const QString &Fecha) = 0;
+};
 
-    // ValidacionesFactura with SoloValida: the applied invoice of an electronic note
-    // exists; false refuses, with Mensaje saying why. Unset (the sales form's case): the invoice
-    // check's own look-up of the applied key (Ventas::FacturaAplicadaExiste), which reads no line.
-    std::function<bool(QString &Mensaje, const QString &Sucursal, const QString &Numero, const QString &Letra,
-                       ADODB::Recordset &rs, bool SoloValida)>
-        ValidacionesFactura;
-    // ModGlobal.ObtienePeriodoEjercicio: the fiscal period of the document date. Unset: 0.
-    std::function<int(const QString &Fecha)> ObtienePeriodoEjercicio;
+// The checks of the sales form and the writers of subsystems built apart, as the save calls them.
+// An unset writer appends nothing.
+struct ServiciosGrabacion {
+    // The checks above; null: none (every one passes, period 0).
+    ChequeosVenta *chequeos = nullptr;
     // The applied-invoice prompt's form (FrmFiltroOCPend); unset: the installed one.
     MostrarFiltroOCPend mostrarFiltroOCPend;
     // The accounting stage (the sale's entry and what follows it, etapa_asiento.h): first with
@@ -185,8 +217,7 @@ struct ServiciosGrabacion {
     // The authorisation of electronic documents.
     ServiciosFacturaElectronica electronica;
 };
-KD_SERVICIOS(ServiciosGrabacion, FiltroCreditoExcedido, ValidacionesPrevias, ValidaCondCpraFinal,
-             ObtienePeriodoEjercicio, EtapaAsiento, ValidaCuentasConc)
+KD_SERVICIOS(ServiciosGrabacion, EtapaAsiento, ValidaCuentasConc)
 
 // What the save reads and leaves: its document, settings and routines, and its outcome.
 struct GrabacionVentas {

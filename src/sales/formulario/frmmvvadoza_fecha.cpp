@@ -16,9 +16,6 @@ void FrmMvVadoza::conectarFecha()
     const auto periodo = [](const QString &fecha) { return ModGlobal::ObtienePeriodoEjercicio(fecha); };
     ramasFecha->servicios.ObtienePeriodoEjercicio = periodo;
     ramasFecha->servicios.ValidaReparto = &Repartos::ValidaReparto;
-    // The save copies its services from here, so every save of the form files its entry under the
-    // period of the document date.
-    serviciosGrabacion.ObtienePeriodoEjercicio = periodo;
     ramasFecha->actualizaEstado = [this](Ventas::EstadoFecha &e) {
         e.mFechaAnterior = doc.mFechaAnterior;
         e.mSaldoCliente = doc.mSaldoConValoresPendientesTexto;

@@ -653,8 +653,8 @@ public:
     // unless a caller put another one here.
     std::unique_ptr<IntentosFormulario> intentosPropios;
     Ventas::ServiciosIntentos *serviciosIntentos = nullptr;
-    // The save transaction's checks and writers of other subsystems; unset ones take the form's
-    // own checks; the accounting stage joins them at each save (frmmvvadoza_guardado.cpp).
+    // The save transaction's checks (the program's rules unless a caller set others) and writers of
+    // other subsystems; the accounting stage joins them at each save (frmmvvadoza_guardado.cpp).
     Ventas::ServiciosGrabacion serviciosGrabacion;
     // The cost-centre split of the entry lines, on one object for the life of the form (its first
     // save takes it from the program).

@@ -127,6 +127,8 @@ QStringList FrmMvVadoza::serviciosSinLlenar(bool sustitutos)
     transaccion.removeAll(QStringLiteral("EtapaAsiento"));
     transaccion.removeAll(QStringLiteral("ValidaCuentasConc"));
     faltan << Servicios::conNombre("ServiciosGrabacion", transaccion);
+    if (!serviciosGrabacion.chequeos)
+        faltan << QStringLiteral("ChequeosVenta");
     agrega(faltan, "ServiciosCarga", serviciosCarga, sustitutos);
     lanzador(); // completes serviciosLanzamiento with the form's own
     agrega(faltan, "ServiciosLanzamiento", serviciosLanzamiento, sustitutos);

@@ -2,6 +2,7 @@
 #include "sales/grabacion/reglas_grabacion.h"
 
 #include "document/contabilidad/ast_contraasiento.h"
+#include "document/contabilidad/modglobal_ejercicio.h"
 #include "document/pendientes/aplicacion_cptes_origen.h"
 #include "document/pendientes/mutuales.h"
 #include "sales/grabacion/politicas.h"
@@ -12,22 +13,40 @@ namespace Ventas {
 
 void InstalaReglasGrabacion(ServiciosGrabacion &s)
 {
-    // The pre-save checks and the credit limit on the save's inputs; what they ask the operator
-    // (the authorisation key, the credit exceeded) goes through the save's operator.
-    if (!s.ValidacionesPrevias)
-        s.ValidacionesPrevias = [](const GrabacionVentas &g, QString &Mensaje) {
-            return ValidacionesPrevias(g, Mensaje);
-        };
-    // The payments a sale condition asks for, checked on the document.
-    if (!s.ValidaCondCpraFinal)
-        s.ValidaCondCpraFinal = [](const DocumentoVenta &d, const QString &TC, const QString &CondVta,
-                                   bool &lHayError, OperadorGrabacion &operador) {
-            return ValidaCondCpraFinal(d, TC, CondVta, lHayError, operador);
-        };
-    if (!s.FiltroCreditoExcedido)
-        s.FiltroCreditoExcedido = [](GrabacionVentas &g, ADODB::Sentencia &sql, bool &error) {
-            return FiltroCreditoExcedido(g, sql, error);
-        };
+    if (!s.chequeos)
+        s.chequeos = &reglasGrabacion();
+}
+
+// The pre-save checks and the credit limit on the save's inputs; what they ask the operator (the
+// authorisation key, the credit exceeded) goes through the save's operator.
+bool ReglasGrabacion::FiltroCreditoExcedido(GrabacionVentas &g, ADODB::Sentencia &SqlCreditoExcedido,
+                                            bool &mErrorValidacion)
+{
+    return Ventas::FiltroCreditoExcedido(g, SqlCreditoExcedido, mErrorValidacion);
+}
+
+bool ReglasGrabacion::ValidacionesPrevias(const GrabacionVentas &g, QString &Mensaje)
+{
+    return Ventas::ValidacionesPrevias(g, Mensaje);
+}
+
+// The payments a sale condition asks for, checked on the document.
+bool ReglasGrabacion::ValidaCondCpraFinal(const DocumentoVenta &d, const QString &TC, const QString &CondVta,
+                                          bool &lHayError, OperadorGrabacion &operador)
+{
+    return Ventas::ValidaCondCpraFinal(d, TC, CondVta, lHayError, operador);
+}
+
+// Every save files its entry under the period of the document date.
+int ReglasGrabacion::ObtienePeriodoEjercicio(const QString &Fecha)
+{
+    return ModGlobal::ObtienePeriodoEjercicio(Fecha);
+}
+
+ReglasGrabacion &reglasGrabacion()
+{
+    static ReglasGrabacion reglas;
+    return reglas;
 }
 
 // The documents gathered by the consolidated pick, linked and finalised.

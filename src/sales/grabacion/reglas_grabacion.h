@@ -4,8 +4,8 @@
 // it gathers, bills or settles (the consolidated pick's documents, the mutual-aid vouchers, the
 // received vouchers of a credit note, the work orders' tasks and orders, the reversal of a pending
 // supplier note's entry). Each is a function of the document and the save's state; none reads a form.
-// A check already set (a test's, or a subsystem's) is kept. The statements are the program's
-// ServiciosArmado, one object for the program.
+// The checks are the program's ChequeosVenta (installed unless a caller set others) and the
+// statements its ServiciosArmado, one object each for the program.
 //
 //   Ventas::ServiciosGrabacion s;
 //   Ventas::InstalaReglasGrabacion(s);              // when the form loads
@@ -17,6 +17,20 @@
 namespace Ventas {
 
 void InstalaReglasGrabacion(ServiciosGrabacion &s);
+
+// The checks before the save: the pre-save policies, the payments a sale condition asks for and the
+// credit limit, each on the document and the save's state and asking through the save's operator;
+// the applied invoice by the invoice check's own look-up; the period of the company's fiscal years.
+class ReglasGrabacion final : public ChequeosVenta {
+public:
+    bool FiltroCreditoExcedido(GrabacionVentas &g, ADODB::Sentencia &SqlCreditoExcedido,
+                               bool &mErrorValidacion) override;
+    bool ValidacionesPrevias(const GrabacionVentas &g, QString &Mensaje) override;
+    bool ValidaCondCpraFinal(const DocumentoVenta &d, const QString &TC, const QString &CondVta,
+                             bool &lHayError, OperadorGrabacion &operador) override;
+    int ObtienePeriodoEjercicio(const QString &Fecha) override;
+};
+ReglasGrabacion &reglasGrabacion();
 
 // The statements a document adds for what it gathers, bills or settles: the consolidated pick's
 // documents linked and finalised, the mutual-aid vouchers marked, the received vouchers a credit

@@ -31,7 +31,7 @@ protected:
         ModGlobal::gUsuarioLogeado = QStringLiteral("OPERADOR");
         ModGlobal::gUnidadNegocio = QStringLiteral("   1");
         unirGrabacion();
-        g.servicios.ObtienePeriodoEjercicio = [](const QString &) { return 2026; };
+        chequeos.obtienePeriodoEjercicio = [](const QString &) { return 2026; };
         documentoVenta.encabezado.fecha = QDate(2026, 3, 10);
         documentoVenta.cliente.cuenta = QStringLiteral("O'Brien");
         documentoVenta.cliente.condicionIva = QStringLiteral("1");

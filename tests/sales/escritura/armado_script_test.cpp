@@ -48,7 +48,7 @@ protected:
         FijarProgramaFacturacionAutomatica(QString());
 
         unirGrabacion();
-        g.servicios.ObtienePeriodoEjercicio = [](const QString &) { return 2026; };
+        chequeos.obtienePeriodoEjercicio = [](const QString &) { return 2026; };
         documentoVenta.encabezado.fecha = QDate(2026, 3, 10);
         documentoVenta.cliente.cuenta = QStringLiteral("1001");
         documentoVenta.cliente.condicionIva = QStringLiteral("1");
@@ -376,7 +376,7 @@ TEST_F(NotaPendiente, SinNumeroDeAsientoSeInformaLaFallaUnaVez)
 // picked documents' applications, the loan returned, the links after the entry.
 TEST_F(NotaPendiente, OrdenDelLote)
 {
-    g.servicios.FiltroCreditoExcedido = [](const GrabacionVentas &, ADODB::Sentencia &sql, bool &) {
+    chequeos.filtroCreditoExcedido = [](const GrabacionVentas &, ADODB::Sentencia &sql, bool &) {
         sql = SentenciaCreditoExcedido(QDateTime(QDate(2026, 3, 10), QTime(9, 0)), QStringLiteral("RM"),
                                        QStringLiteral("000100000008A"), QStringLiteral("OPERADOR"));
         return true;

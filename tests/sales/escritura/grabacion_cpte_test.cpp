@@ -14,6 +14,7 @@
 #include "document/servicios/clscmncptes.h"
 #include "document/totales/clstotales.h"
 #include "platform/reloj.h"
+#include "sales/agencia_prueba.h"
 #include "sales/arranque/anchos_grilla.h"
 #include "sales/asiento_venta_prueba.h"
 #include "sales/comun/tipos_comprobante.h"
@@ -259,7 +260,7 @@ TEST_F(Grabacion, UnaLineaRechazadaNoDejaNada)
     documentoVenta.aplicadoComoSeEscribio.letra = QStringLiteral("X");
     documentoVenta.encabezado.tipoAplicado = QStringLiteral("NP");
     documentoVenta.banderas.diferenciaConAplicado = documentoVenta.banderas.finalizarNP = true;
-    g.servicios.FiltroCreditoExcedido = [](const GrabacionVentas &, ADODB::Sentencia &sql, bool &) {
+    chequeos.filtroCreditoExcedido = [](const GrabacionVentas &, ADODB::Sentencia &sql, bool &) {
         sql = SentenciaCreditoExcedido(QDateTime(QDate(2026, 3, 10), QTime(9, 0)), QStringLiteral("RM"),
                                        QStringLiteral("000100000007A"), QStringLiteral("OPERADOR"));
         return true;
@@ -390,7 +391,7 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
 {
     tresLineas();
     int transacciones = -1;
-    g.servicios.ValidacionesPrevias = [&](const GrabacionVentas &, QString &mensaje) {
+    chequeos.validacionesPrevias = [&](const GrabacionVentas &, QString &mensaje) {
         transacciones = db->gCnn().nivelTransaccion();
         mensaje = QStringLiteral("Debe configurar el depósito por defecto");
         return false;
@@ -406,8 +407,8 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
 
     // The credit filter refuses first: nothing else runs.
     bool previas = false;
-    g.servicios.ValidacionesPrevias = [&](const GrabacionVentas &, QString &) { return previas = true; };
-    g.servicios.FiltroCreditoExcedido = [](const GrabacionVentas &, ADODB::Sentencia &, bool &) {
+    chequeos.validacionesPrevias = [&](const GrabacionVentas &, QString &) { return previas = true; };
+    chequeos.filtroCreditoExcedido = [](const GrabacionVentas &, ADODB::Sentencia &, bool &) {
         return false;
     };
     grabar();
@@ -416,9 +417,9 @@ TEST_F(Grabacion, LosControlesPreviosNoAbrenTransaccion)
     EXPECT_FALSE(previas);
 
     // The payment means of a cash condition.
-    g.servicios.FiltroCreditoExcedido = {};
-    g.servicios.ValidaCondCpraFinal = [](const DocumentoVenta &d, const QString &tc, const QString &cond,
-                                         bool &error, OperadorGrabacion &) {
+    chequeos.filtroCreditoExcedido = {};
+    chequeos.validaCondCpraFinal = [](const DocumentoVenta &d, const QString &tc, const QString &cond,
+                                      bool &error, OperadorGrabacion &) {
         EXPECT_EQ(d.condiciones.condicionVenta.trimmed(), cond); // the check reads the document saved
         EXPECT_EQ(tc, QStringLiteral("FC"));
         EXPECT_EQ(cond, QStringLiteral("1"));
@@ -1030,9 +1031,9 @@ TEST_F(ChequeosDeGrabacion, FacturaAplicadaDeUnaNotaElectronica)
 
     // The seam of the form, when installed, decides; a paper note is not checked.
     QStringList partes;
-    g.servicios.ValidaCondCpraFinal = {};
-    g.servicios.ValidacionesFactura = [&](QString &m, const QString &s, const QString &n, const QString &l,
-                                          ADODB::Recordset &, bool soloValida) {
+    chequeos.validaCondCpraFinal = {};
+    chequeos.validacionesFactura = [&](QString &m, const QString &s, const QString &n, const QString &l,
+                                       ADODB::Recordset &, bool soloValida) {
         partes << s << n << l << (soloValida ? QStringLiteral("solo") : QString());
         m = QStringLiteral("Anulada");
         return false;
@@ -1409,9 +1410,9 @@ protected:
         tipo(QStringLiteral("EFC"), QStringLiteral("E-Factura"));
         ASSERT_TRUE(gEsCpteElectronico);
         ServiciosFacturaElectronica &e = g.servicios.electronica;
-        e.PreparaFCElectronica = [this, respuesta, mensaje](ADODB::Guion &sql, QString &m,
-                                                            AutorizacionElectronica &o,
-                                                            std::chrono::milliseconds limite) {
+        e.agencia = &agencia;
+        agencia.pedido = [this, respuesta, mensaje](ADODB::Guion &sql, QString &m, AutorizacionElectronica &o,
+                                                    std::chrono::milliseconds limite) {
             ++pedidos;
             nivelAlPedir = db->gCnn().nivelTransaccion();
             cabecerasAlPedir = filasDe("V_MV_CPTE");
@@ -1440,7 +1441,7 @@ protected:
             nivelAlRegistrar = db->gCnn().nivelTransaccion();
             electronicosAlRegistrar = filasDe("V_MV_CPTE_ELECTRONICOS");
         };
-        e.AseguraTicketAcceso = [this](const DocumentoVenta &) {
+        agencia.ticket = [this](const DocumentoVenta &) {
             nivelAlAsegurar = db->gCnn().nivelTransaccion();
             return sinTicket;
         };
@@ -1449,6 +1450,7 @@ protected:
 
     bool electronico = false, automatico = false;
     InstalacionGrabacion instalacion;
+    prueba::AgenciaDePrueba agencia; // the agency's answers (electronica)
     int pedidos = 0, nivelAlPedir = -1, cabecerasAlPedir = -1;
     int nivelAlRegistrar = -1, electronicosAlRegistrar = -1, nivelAlAsegurar = -1;
     QString sinTicket; // what the ticket step answers: why this workstation can have none
@@ -1804,7 +1806,7 @@ TEST_F(ChequeosDeGrabacion, LosAvisosDeLaGrabacionLleganAlOperador)
     } casos[] = {
         {"controles previos",
          [this] {
-             g.servicios.ValidacionesPrevias = [](const GrabacionVentas &, QString &m) {
+             chequeos.validacionesPrevias = [](const GrabacionVentas &, QString &m) {
                  m = QStringLiteral("Debe configurar el depósito por defecto");
                  return false;
              };
@@ -1840,7 +1842,7 @@ TEST_F(ChequeosDeGrabacion, LosAvisosDeLaGrabacionLleganAlOperador)
         EXPECT_EQ(operador.mensajes[0].botones, k.botones);
         EXPECT_EQ(operador.mensajes[0].titulo, k.titulo);
         // Put right for the next case.
-        g.servicios.ValidacionesPrevias = {};
+        chequeos.validacionesPrevias = {};
         campo("FECHA") = QStringLiteral("10/03/2026");
         tipoEnFormulario(QStringLiteral("FC"), QStringLiteral("Factura"));
         c.ChkReparto = 0;

@@ -215,9 +215,7 @@ TEST_F(GrabacionElectronica, ElTicketDeUnaGrabacionRechazadaQuedaParaLaSiguiente
 {
     // The login happens inside the save (no ticket made sure of before it), and the save is then
     // refused: the agency holds 41 for another sale.
-    venta->g.servicios.electronica.AseguraTicketAcceso = [](const Ventas::DocumentoVenta &) {
-        return QString();
-    };
+    venta->agenciaFE.ticket = [](const Ventas::DocumentoVenta &) { return QString(); };
     AgenciaSimulada::Comprobante ajeno;
     ajeno.numero = 41;
     ajeno.fecha = QStringLiteral("20260309");

@@ -39,7 +39,7 @@ protected:
         ModGlobal::gUnidadNegocio = QStringLiteral("   1");
         ModGlobal::gCaja = QStringLiteral("2");
         unirGrabacion();
-        g.servicios.ObtienePeriodoEjercicio = [](const QString &) { return 2026; };
+        chequeos.obtienePeriodoEjercicio = [](const QString &) { return 2026; };
         documentoVenta.encabezado.fecha = QDate(2026, 12, 10);
         documentoVenta.cliente.cuenta = QStringLiteral("O'Brien");
         documentoVenta.cliente.condicionIva = QStringLiteral("1");

@@ -181,7 +181,8 @@ TEST_F(FrmMvVadozaPoliticas, FiltrosSobreElEstadoDelFormulario)
         g.operador = Vadoza::grabacion(f).operador;
         ADODB::Sentencia sql;
         Ventas::EstadoVentas &estado = Vadoza::marco(f).estado;
-        EXPECT_FALSE(Vadoza::grabacion(f).serviciosGrabacion.FiltroCreditoExcedido(g, sql, estado.mHayError));
+        EXPECT_FALSE(Vadoza::grabacion(f).serviciosGrabacion.chequeos->FiltroCreditoExcedido(
+            g, sql, estado.mHayError));
         EXPECT_TRUE(estado.mHayError);
         EXPECT_TRUE(sql.texto.isEmpty());
         ASSERT_TRUE(g.mCredito);
