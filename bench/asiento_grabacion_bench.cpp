@@ -29,6 +29,7 @@
 
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <optional>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -43,6 +44,21 @@ QSqlDatabase directa(Motor m)
     return directaEn(m, QStringLiteral("asiento_grabacion.db"), Esquema_);
 }
 
+// The save's stages: the accounting stage alone.
+struct SoloAsiento final : Ventas::EtapasGrabacion {
+    Ventas::EtapaAsiento &etapa;
+    explicit SoloAsiento(Ventas::EtapaAsiento &e) : etapa(e) {}
+    std::optional<Ventas::ParadaAsiento> Asiento(ADODB::Guion &lista, bool Preparando) override
+    {
+        return Ventas::EtapaDeGrabacion(etapa, lista, Preparando);
+    }
+    std::optional<ModConciliaciones::Rechazo> ValidaCuentasConc(const ADODB::Guion &) override
+    {
+        return std::nullopt;
+    }
+    void EstadoRecepcion(ADODB::Guion &, const QString &, const QString &) override {}
+};
+
 // The invoice with its accounting stage: customer, VAT and sales lines of 100 plus 21 of VAT.
 struct Factura : FacturaGrabacion {
     Ventas::EstadoAsiento asiento;
@@ -50,6 +66,7 @@ struct Factura : FacturaGrabacion {
     Ventas::DocumentoAsiento documento{f, g.documento, cmn, resultado};
     Ventas::VentaAsiento venta{asiento, documento};
     Ventas::EtapaAsiento etapa{venta};
+    SoloAsiento etapas{etapa};
 
     Factura()
     {
@@ -63,7 +80,7 @@ struct Factura : FacturaGrabacion {
         resultado.gPeriodoEjercicio = 2026;
         etapa.GeneraAsientoVadoza = true;
         resultado.DescMotivo = QStringLiteral("Ventas");
-        g.servicios.EtapaAsiento = Ventas::EtapaDeGrabacion(etapa);
+        g.servicios.etapas = &etapas;
     }
 
 protected:

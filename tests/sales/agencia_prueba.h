@@ -1,6 +1,8 @@
 #pragma once
 // The tax agency of an electronic sales save with scripted answers: each step a test sets runs in
-// its place; an unset one is the program's own (Ventas::agenciaDelPrograma()).
+// its place; an unset ticket or request is the program's own (Ventas::agenciaDelPrograma()), an
+// unset step after the answer (the numbering check, the message window, the record of granted
+// answers, the end of the transaction) does nothing.
 //
 //   prueba::AgenciaDePrueba agencia;
 //   agencia.pedido = [](ADODB::Guion &sql, QString &mensaje, Ventas::AutorizacionElectronica &o,
@@ -24,6 +26,10 @@ struct AgenciaDePrueba : Ventas::AgenciaElectronica {
     std::function<void(ADODB::Guion &SqleFC, QString &Mensaje, Ventas::AutorizacionElectronica &Otorgada,
                        std::chrono::milliseconds Limite)>
         pedido;
+    std::function<void()> verificaNumeracion;
+    std::function<void(bool Mostrar)> mensajes;
+    std::function<void(const Ventas::AutorizacionElectronica &Otorgada)> registraOtorgada;
+    std::function<void()> finTransaccion;
 
     QString AseguraTicketAcceso(const Ventas::DocumentoVenta &d) override
     {
@@ -38,6 +44,26 @@ struct AgenciaDePrueba : Ventas::AgenciaElectronica {
         else
             Ventas::agenciaDelPrograma().PreparaFCElectronica(d, Aplicado, SqleFC, Mensaje, Otorgada, Moneda,
                                                               Limite);
+    }
+    void VerificaNumeracionAFIP() override
+    {
+        if (verificaNumeracion)
+            verificaNumeracion();
+    }
+    void MuestraMensajes(bool Mostrar) override
+    {
+        if (mensajes)
+            mensajes(Mostrar);
+    }
+    void RegistraAutorizacionOtorgada(const Ventas::AutorizacionElectronica &Otorgada) override
+    {
+        if (registraOtorgada)
+            registraOtorgada(Otorgada);
+    }
+    void FinTransaccion() override
+    {
+        if (finTransaccion)
+            finTransaccion();
     }
 };
 

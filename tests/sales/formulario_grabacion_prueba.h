@@ -33,6 +33,7 @@
 #include "sales/chequeos_prueba.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "sales/escritura/grabacion_cpte.h"
+#include "sales/etapas_prueba.h"
 #include "sales/formulario/datos_validos.h"
 #include "sales/formulario/documento_venta_armado.h"
 #include "sales/observador_prueba.h"
@@ -67,6 +68,8 @@ protected:
         g.armado.servicios = &rutinasArmado;
         chequeos = ChequeosDePrueba();
         g.servicios.chequeos = &chequeos;
+        etapas = EtapasDePrueba();
+        g.servicios.etapas = &etapas;
         nuevosTotales();
     }
     // A new totals engine for the next document, the save's.
@@ -136,6 +139,9 @@ protected:
     ArmadoDePrueba rutinasArmado;
     // The save's checks: the ones a test scripts (none: every one passes, period 0).
     ChequeosDePrueba chequeos;
+    // The save's stages: the accounting stage on a test's etapa, the ones a test scripts (none: no
+    // entry, no reconciliation lock, no reception row).
+    EtapasDePrueba etapas;
     std::unique_ptr<clsTotales> totales;
 
 private:

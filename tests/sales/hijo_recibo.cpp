@@ -15,6 +15,7 @@
 #include "sales/comun/tipos_comprobante.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/grabacion_cpte.h"
+#include "sales/etapas_prueba.h"
 #include "sales/formulario/documento_venta_armado.h"
 #include "sales/totales/modelo_totales.h"
 #include "sales/totales/modmediosdepago.h"
@@ -83,7 +84,10 @@ QString grabarContado()
     asiento.AsientoEnCurso.IdMotivo = QStringLiteral("   1");
     VentaAsiento venta(asiento, documento);
     EtapaAsiento etapa(venta);
-    g.servicios.EtapaAsiento = EtapaDeGrabacion(etapa, g);
+    prueba::EtapasDePrueba etapas;
+    etapas.etapa = &etapa;
+    etapas.grabacion = &g;
+    g.servicios.etapas = &etapas;
 
     g.documento = armaDocumentoVenta(f, c, g1, g2, g3, totales);
     const bool grabado = ActualizarDatos(g);

@@ -25,6 +25,7 @@
 #include "sales/escritura/autorizacion_electronica.h"
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/sentencias_cabecera.h"
+#include "sales/etapas_prueba.h"
 #include "sales/formulario_grabacion_prueba.h"
 #include "startup/carga_configuracion.h"
 
@@ -83,7 +84,7 @@ public:
             FE::PreparaFCElectronica(fe, sql, mensaje, a, limite);
             o = Ventas::comoAutorizacionVentas(a);
         };
-        e.RegistraAutorizacionOtorgada = [](const Ventas::AutorizacionElectronica &a) {
+        agenciaFE.registraOtorgada = [](const Ventas::AutorizacionElectronica &a) {
             FE::RegistraAutorizacionOtorgada(Ventas::comoAutorizacionFE(a));
         };
         agenciaFE.ticket = [](const Ventas::DocumentoVenta &d) {
@@ -92,8 +93,8 @@ public:
             cpte.Letra = d.numero.letra;
             return FE::AseguraTicketAcceso(cpte, ModGlobal::gUnidadNegocio);
         };
-        e.FinTransaccion = [] { FE::GuardaTicketsPendientes(gDB_Dll().gCnn()); };
-        e.VerificaNumeracionAFIP = [](const QString &) {
+        agenciaFE.finTransaccion = [] { FE::GuardaTicketsPendientes(gDB_Dll().gCnn()); };
+        agenciaFE.verificaNumeracion = [] {
             QString tipo;
             FE::VerificaNumeracionAFIP(tipo);
         };
@@ -105,7 +106,8 @@ public:
         etapa.emplace(*venta);
         etapa->GeneraAsientoVadoza = true;
         resultado.DescMotivo = QStringLiteral("Ventas");
-        g.servicios.EtapaAsiento = Ventas::EtapaDeGrabacion(*etapa);
+        etapas.etapa = &*etapa;
+        g.servicios.etapas = &etapas;
     }
 
     // Saves the sale under the book's next number, the header showing `mostrado` (the number the form
@@ -145,6 +147,7 @@ private:
     std::optional<Ventas::DocumentoAsiento> documentoAsiento;
     std::optional<Ventas::VentaAsiento> venta;
     std::optional<Ventas::EtapaAsiento> etapa;
+    prueba::EtapasDePrueba etapas;
 };
 
 } // namespace prueba

@@ -302,8 +302,8 @@ std::optional<ParadaScript> ArmaScriptGrabacion(GrabacionVentas &g, EstadoGrabac
 
     // The accounting stage, with the number taken (also for a type without an entry of its own when
     // the document was paid on the spot: its receipt has one).
-    if (s.EtapaAsiento && (w.GeneraAsientoVadoza || doc.totales.tienePagos))
-        if (const auto p = s.EtapaAsiento(lista, false)) {
+    if (s.etapas && (w.GeneraAsientoVadoza || doc.totales.tienePagos))
+        if (const auto p = s.etapas->Asiento(lista, false)) {
             g.mHayError = true;
             ParadaScript parada = aviso(g.Operador(), p->mensaje, vbCritical, p->titulo);
             parada.numeroUsado = p->numeroUsado;
@@ -326,8 +326,8 @@ std::optional<ParadaScript> ArmaScriptGrabacion(GrabacionVentas &g, EstadoGrabac
     GeneraScriptFP(lista, TC, AP_TC, AP_SucNroLetra);
     if (w.GeneraAsientoVadoza)
         ActualizaAcumulador(doc, lista, TC);
-    if (s.EstadoRecepcion)
-        s.EstadoRecepcion(lista, TC, SucNroLetra);
+    if (s.etapas)
+        s.etapas->EstadoRecepcion(lista, TC, SucNroLetra);
 
     // A document for this workstation's fiscal printer waits for its print until the printer
     // answers for it.

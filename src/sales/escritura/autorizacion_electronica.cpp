@@ -3,6 +3,8 @@
 
 #include "db/db_dll.h"
 #include "einvoice/solicitud_cae.h"
+#include "einvoice/ticket_acceso.h"
+#include "einvoice/ventana_mensajes.h"
 #include "sales/comun/ayudas_ventas.h"
 #include "sales/comun/frmmvvadoza_estado.h"
 #include "startup/carga_configuracion.h"
@@ -101,6 +103,30 @@ void AgenciaDelPrograma::PreparaFCElectronica(const DocumentoVenta &d, const QSt
                                               std::chrono::milliseconds Limite)
 {
     Ventas::PreparaFCElectronica(d, SqleFC, Mensaje, Otorgada, Limite, Aplicado, Moneda);
+}
+
+void AgenciaDelPrograma::VerificaNumeracionAFIP()
+{
+    QString tipo; // the current type
+    ModFacturacionElectronica::VerificaNumeracionAFIP(tipo);
+}
+
+void AgenciaDelPrograma::MuestraMensajes(bool Mostrar)
+{
+    if (Mostrar)
+        ModFacturacionElectronica::VentanaMensajes().Show();
+    else if (ModFacturacionElectronica::HayVentanaMensajes())
+        ModFacturacionElectronica::VentanaMensajes().Hide();
+}
+
+void AgenciaDelPrograma::RegistraAutorizacionOtorgada(const AutorizacionElectronica &Otorgada)
+{
+    ModFacturacionElectronica::RegistraAutorizacionOtorgada(comoAutorizacionFE(Otorgada));
+}
+
+void AgenciaDelPrograma::FinTransaccion()
+{
+    ModFacturacionElectronica::GuardaTicketsPendientes(gDB_Dll().gCnn());
 }
 
 AgenciaDelPrograma &agenciaDelPrograma()

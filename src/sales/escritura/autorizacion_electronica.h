@@ -46,13 +46,18 @@ void PreparaFCElectronica(const DocumentoVenta &d, ADODB::Guion &SqleFC, QString
                           AutorizacionElectronica &Otorgada, std::chrono::milliseconds Limite,
                           const QString &Aplicado, MonedaAutorizada &Moneda);
 
-// The agency the save asks when none is given: the two calls above.
+// The agency the save asks when none is given: the two calls above and the e-invoice client's
+// numbering check, message window, record of granted answers and pending tickets.
 class AgenciaDelPrograma final : public AgenciaElectronica {
 public:
     QString AseguraTicketAcceso(const DocumentoVenta &d) override;
     void PreparaFCElectronica(const DocumentoVenta &d, const QString &Aplicado, ADODB::Guion &SqleFC,
                               QString &Mensaje, AutorizacionElectronica &Otorgada, MonedaAutorizada &Moneda,
                               std::chrono::milliseconds Limite) override;
+    void VerificaNumeracionAFIP() override;
+    void MuestraMensajes(bool Mostrar) override;
+    void RegistraAutorizacionOtorgada(const AutorizacionElectronica &Otorgada) override;
+    void FinTransaccion() override;
 };
 AgenciaDelPrograma &agenciaDelPrograma();
 

@@ -114,18 +114,17 @@ std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, ADODB::Guion &Li
     return std::nullopt;
 }
 
-std::function<std::optional<ParadaAsiento>(ADODB::Guion &, bool)> EtapaDeGrabacion(EtapaAsiento &e)
+std::optional<ParadaAsiento> EtapaDeGrabacion(EtapaAsiento &e, ADODB::Guion &ListaDeSentencias,
+                                              bool Preparando)
 {
-    return [&e](ADODB::Guion &ListaDeSentencias, bool Preparando) -> std::optional<ParadaAsiento> {
-        const NumeroVenta &n = e.venta.d.venta.numero;
-        e.venta.SucNroLetra = n.sucursal + n.numero + n.letra;
-        e.IdComprobante = (n.sucursal.trimmed() + n.numero.trimmed() + n.letra.trimmed()).trimmed();
-        if (auto p = EtapaAsientoVenta(e, ListaDeSentencias, Preparando))
-            return p;
-        if (!Preparando && HaySentencias(e.SentenciasCCosto))
-            ListaDeSentencias = e.SentenciasCCosto + ListaDeSentencias;
-        return std::nullopt;
-    };
+    const NumeroVenta &n = e.venta.d.venta.numero;
+    e.venta.SucNroLetra = n.sucursal + n.numero + n.letra;
+    e.IdComprobante = (n.sucursal.trimmed() + n.numero.trimmed() + n.letra.trimmed()).trimmed();
+    if (auto p = EtapaAsientoVenta(e, ListaDeSentencias, Preparando))
+        return p;
+    if (!Preparando && HaySentencias(e.SentenciasCCosto))
+        ListaDeSentencias = e.SentenciasCCosto + ListaDeSentencias;
+    return std::nullopt;
 }
 
 } // namespace Ventas

@@ -90,10 +90,10 @@ struct EtapaAsiento {
 std::optional<ParadaAsiento> EtapaAsientoVenta(EtapaAsiento &e, ADODB::Guion &ListaDeSentencias,
                                                bool Preparando);
 
-// The stage as the save's hook (ServiciosGrabacion::EtapaAsiento); e must outlive the save. Each
-// run takes the document's key from the header boxes SUCURSAL, NUMERO and LETRA; the storing run
-// puts the cost-centre statements (SentenciasCCosto) at the head of the script.
-std::function<std::optional<ParadaAsiento>(ADODB::Guion &ListaDeSentencias, bool Preparando)>
-EtapaDeGrabacion(EtapaAsiento &e);
+// One run of the stage as the save runs it (EtapasGrabacion::Asiento): the document's key is the
+// number the save holds in the document; the storing run puts the cost-centre statements
+// (SentenciasCCosto) at the head of the script.
+std::optional<ParadaAsiento> EtapaDeGrabacion(EtapaAsiento &e, ADODB::Guion &ListaDeSentencias,
+                                              bool Preparando);
 
 } // namespace Ventas

@@ -154,7 +154,7 @@ private:
     // the document was paid on the spot: its receipt has an entry.
     bool conEtapaAsiento() const
     {
-        return s.EtapaAsiento && (w.GeneraAsientoVadoza || g.documento.totales.tienePagos);
+        return s.etapas && (w.GeneraAsientoVadoza || g.documento.totales.tienePagos);
     }
 
     // Steps 25 to 30 as they ask and stop: the entry stage on a draft script.
@@ -163,7 +163,7 @@ private:
         if (!conEtapaAsiento())
             return true;
         ADODB::Guion borrador{ADODB::Sentencia{}};
-        if (const auto p = s.EtapaAsiento(borrador, true)) {
+        if (const auto p = s.etapas->Asiento(borrador, true)) {
             // A stop that told the operator itself (the reconciliation lock) comes without words.
             if (!p->mensaje.isEmpty())
                 g.Operador().Mensaje(p->mensaje, vbCritical, p->titulo);
@@ -306,9 +306,9 @@ private:
     // finalised since the preparation pass refuses too; its message once everything is rolled back.
     bool conciliacionesAbiertas()
     {
-        if (!s.ValidaCuentasConc)
+        if (!s.etapas)
             return true;
-        const auto p = s.ValidaCuentasConc(ListaDeSentencias);
+        const auto p = s.etapas->ValidaCuentasConc(ListaDeSentencias);
         if (!p)
             return true;
         return parar([&] { g.Operador().Mensaje(p->mensaje, p->botones, p->titulo); });
@@ -471,7 +471,6 @@ private:
         w.RegistroFallido.clear();
         if (!electronico())
             return true;
-        const ServiciosFacturaElectronica &e = s.electronica;
         const auto limite = instalacion().LimiteAutorizacion;
         // The request of the document being saved, the invoice a note applies to as the checks
         // found it; the currency it stated is the save's answer.
@@ -488,15 +487,13 @@ private:
         registrarFalla(QString(), 0, QString());
         if (w.Mensaje.left(22) == QStringLiteral("ERROR EN LA NUMERACION")) {
             g.mRenumerar = true;
-            if (e.VerificaNumeracionAFIP)
-                e.VerificaNumeracionAFIP(QString());
+            agencia().VerificaNumeracionAFIP();
             return false;
         }
         ModGlobal::RegistraAccionComprobante(w.TC, SucNroLetra, QStringLiteral("0"), false, false, false,
                                              QStringLiteral("ERROR: ") + w.Mensaje,
                                              g.documento.cliente.cuenta, true);
-        if (e.FrmDisplayFacturacionElectronica)
-            e.FrmDisplayFacturacionElectronica(!gModoAutomatico);
+        agencia().MuestraMensajes(!gModoAutomatico);
         return false;
     }
 
@@ -506,12 +503,10 @@ private:
     // and the operator is told the code, which the record keeps for the next save of this document.
     bool registraAutorizacion()
     {
-        if (s.electronica.RegistraAutorizacionOtorgada) {
-            try {
-                s.electronica.RegistraAutorizacionOtorgada(w.Otorgada);
-            } catch (const ErrorVB &e) {
-                w.RegistroFallido = e.Description;
-            }
+        try {
+            agencia().RegistraAutorizacionOtorgada(w.Otorgada);
+        } catch (const ErrorVB &e) {
+            w.RegistroFallido = e.Description;
         }
         const auto falla = tubo.correr(w.SqleFC);
         if (!falla)
@@ -573,12 +568,12 @@ private:
                              vbCritical, AvisoOperador);
     }
 
-    // The save's transaction ended (committed or rolled back): what waits for it, such as an access
-    // ticket obtained inside it.
+    // The transaction of an electronic document ended (committed or rolled back): what waits for
+    // it, such as an access ticket obtained inside it.
     void transaccionTerminada()
     {
-        if (s.electronica.FinTransaccion)
-            sinError([&] { s.electronica.FinTransaccion(); });
+        if (electronico())
+            sinError([&] { agencia().FinTransaccion(); });
     }
 
     // Rolls back with errors ignored: a failing rollback does not raise.

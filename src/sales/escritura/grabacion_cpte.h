@@ -20,8 +20,7 @@
 //   g.operador = &operador;                          // what the checks and the save ask
 //   Ventas::InstalaReglasGrabacion(g.servicios);      // sales/grabacion/reglas_grabacion.h
 //   g.armado.servicios = &Ventas::reglasArmado();
-//   g.servicios.electronica.RegistraAutorizacionOtorgada = ...; // electronic documents (the
-//                                                   // agency is the program's: electronica.agencia)
+//   g.servicios.etapas = &etapas;                    // the entry, reconciliations, reception row
 //   const Ventas::ResultadoGrabacion r = Ventas::GrabaVenta(g);
 //   if (r.renumerar) ...                           // the number was taken meanwhile: number again
 //   else if (!r.grabado) ...                       // not stored; the operator was told why
@@ -100,24 +99,27 @@ public:
     virtual void PreparaFCElectronica(const DocumentoVenta &d, const QString &Aplicado, ADODB::Guion &SqleFC,
                                       QString &Mensaje, AutorizacionElectronica &Otorgada,
                                       MonedaAutorizada &Moneda, std::chrono::milliseconds Limite) = 0;
-};
-
-// The electronic invoicing routines the save calls.
-struct ServiciosFacturaElectronica {
-    // The access ticket and the request (above); null, as the program leaves it: the program's.
-    AgenciaElectronica *agencia = nullptr;
-    // ModFacturacionElectronica.VerificaNumeracionAFIP: the book counter brought in line with the
-    // agency's last authorised number ("" for the current type).
-    std::function<void(const QString &Tipo)> VerificaNumeracionAFIP;
-    // FrmDisplayFacturacionElectronica shown (not modal) with the agency's messages, or hidden.
-    std::function<void(bool Mostrar)> FrmDisplayFacturacionElectronica;
+    // After the agency refused the number it was asked for: the book counter brought in line with
+    // its last authorised number (ModFacturacionElectronica.VerificaNumeracionAFIP), so that the
+    // save under a new number asks for the one it expects.
+    virtual void VerificaNumeracionAFIP() = 0;
+    // After any other refusal: the window of the agency's messages shown (not modal), or hidden in
+    // the automatic mode.
+    virtual void MuestraMensajes(bool Mostrar) = 0;
     // The record of granted answers, kept outside the save's transaction and written (durably)
     // before its commit: a code the agency granted to a document that then was not stored is never
     // lost, and the next save of that document takes it. A failure to write raises ErrorVB.
-    std::function<void(const AutorizacionElectronica &Otorgada)> RegistraAutorizacionOtorgada;
-    // Right after the save's transaction ended, committed or rolled back: what the e-invoice
-    // routines kept for it (an access ticket obtained inside it, on SQLite). Failures are passed over.
-    std::function<void()> FinTransaccion;
+    virtual void RegistraAutorizacionOtorgada(const AutorizacionElectronica &Otorgada) = 0;
+    // Right after the transaction of an electronic document ended, committed or rolled back: what
+    // the e-invoice routines kept for it (an access ticket obtained inside it, on SQLite). Failures
+    // are passed over.
+    virtual void FinTransaccion() = 0;
+};
+
+// The electronic invoicing of the save.
+struct ServiciosFacturaElectronica {
+    // The agency asked (above); null, as the program leaves it: the program's.
+    AgenciaElectronica *agencia = nullptr;
 };
 
 // Installation values of the save: whether this is the fiscal-sales edition of the program (where a
@@ -191,33 +193,46 @@ public:
     virtual int ObtienePeriodoEjercicio(const QString &Fecha) = 0;
 };
 
-// The checks of the sales form and the writers of subsystems built apart, as the save calls them.
-// An unset writer appends nothing.
+// The stages of other subsystems that a sales save runs as its own steps: the accounting stage,
+// the lock of the finalised reconciliations over the whole script, and a reception's status row.
+// The program's are the save's entries (Ventas::EntradasGrabacion, sales/grabacion/
+// entradas_grabacion.h), which the sales form builds for each save; a save with none
+// (ServiciosGrabacion::etapas null) writes no entry, closes no reconciliation and adds no status
+// row. Tests script them with prueba::EtapasDePrueba (tests/sales/etapas_prueba.h).
+//
+//   auto en = std::make_shared<Ventas::EntradasGrabacion>(cmn);  // the program's, for one save
+//   en->g.servicios.etapas = en.get();
+class EtapasGrabacion {
+public:
+    virtual ~EtapasGrabacion() = default;
+    // The accounting stage (the sale's entry and what follows it, etapa_asiento.h): first with
+    // Preparando before the transaction, on a draft script, where it may ask the operator; then,
+    // with the number taken, into the save's script after the reservations, when the type makes a
+    // sales entry (EstadoGrabacion::GeneraAsientoVadoza) or the document was paid on the spot (its
+    // receipt's entry). A stop ends the save; its message is shown once no lock is held.
+    virtual std::optional<ParadaAsiento> Asiento(ADODB::Guion &ListaDeSentencias, bool Preparando) = 0;
+    // ModConciliaciones.ValidaCuentasConc over the whole script, in the transaction once the script
+    // is assembled and before it runs, silently: a refusal rolls back, then its message is shown,
+    // and nothing is stored.
+    virtual std::optional<ModConciliaciones::Rechazo>
+    ValidaCuentasConc(const ADODB::Guion &ListaDeSentencias) = 0;
+    // A reception's status row (the reception subsystem), last in the script; nothing when the
+    // document comes from no reception.
+    virtual void EstadoRecepcion(ADODB::Guion &ListaDeSentencias, const QString &TC,
+                                 const QString &SucNroLetra) = 0;
+};
+
+// The checks of the sales form and the stages of subsystems built apart, as the save calls them.
 struct ServiciosGrabacion {
     // The checks above; null: none (every one passes, period 0).
     ChequeosVenta *chequeos = nullptr;
     // The applied-invoice prompt's form (FrmFiltroOCPend); unset: the installed one.
     MostrarFiltroOCPend mostrarFiltroOCPend;
-    // The accounting stage (the sale's entry and what follows it, etapa_asiento.h): first with
-    // Preparando before the transaction, on a draft script, where it may ask the operator; then,
-    // with the number taken and in the header boxes, into the save's script after the reservations, when
-    // the type makes a sales entry (EstadoGrabacion::GeneraAsientoVadoza) or the document was paid on
-    // the spot (its receipt's entry).
-    // A stop ends the save; its message is shown once no lock is held. Unset: no entry.
-    std::function<std::optional<ParadaAsiento>(ADODB::Guion &ListaDeSentencias, bool Preparando)>
-        EtapaAsiento;
-    // ModConciliaciones.ValidaCuentasConc over the whole script, in the transaction once the script
-    // is assembled and before it runs, silently: a refusal rolls back, then its message is shown,
-    // and nothing is stored. Unset: no reconciliation is closed.
-    std::function<std::optional<ModConciliaciones::Rechazo>(const ADODB::Guion &ListaDeSentencias)>
-        ValidaCuentasConc;
-    // A reception's status row (the reception subsystem), last in the script.
-    std::function<void(ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &SucNroLetra)>
-        EstadoRecepcion;
+    // The stages above; null: none.
+    EtapasGrabacion *etapas = nullptr;
     // The authorisation of electronic documents.
     ServiciosFacturaElectronica electronica;
 };
-KD_SERVICIOS(ServiciosGrabacion, EtapaAsiento, ValidaCuentasConc)
 
 // What the save reads and leaves: its document, settings and routines, and its outcome.
 struct GrabacionVentas {

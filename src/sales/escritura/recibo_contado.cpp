@@ -282,49 +282,46 @@ std::optional<ParadaAsiento> ArmaAsientoCobranza(EtapaAsiento &e, ADODB::Guion &
     return Recibo(e, ListaDeSentencias, Preparando).armar();
 }
 
-std::function<std::optional<ParadaAsiento>(ADODB::Guion &, bool)> EtapaDeGrabacion(EtapaAsiento &e,
-                                                                                   GrabacionVentas &g)
+std::optional<ParadaAsiento> EtapaDeGrabacion(EtapaAsiento &e, GrabacionVentas &g,
+                                              ADODB::Guion &ListaDeSentencias, bool Preparando)
 {
-    auto etapa = EtapaDeGrabacion(e);
-    return [&e, &g, etapa](ADODB::Guion &ListaDeSentencias, bool Preparando) -> std::optional<ParadaAsiento> {
-        const EstadoGrabacion &w = g.w;
-        ReciboContado &r = e.recibo;
-        r.documento = &g.documento;
-        r.chequeos = &w;
-        r.EnComodato = g.mEnComodato;
-        r.operador = &g.Operador();
-        e.GeneraAsientoVadoza = w.GeneraAsientoVadoza;
-        e.mTienePagos = g.documento.totales.tienePagos;
-        e.venta.s.Cotiza = g.Cotiza;
-        e.venta.s.mMonedaCpte4 = g.mMonedaCpte4;
-        g.AstSuc.clear();
-        g.AstNro.clear();
-        g.AstLetra.clear();
-        auto p = etapa(ListaDeSentencias, Preparando);
-        if (!p && !Preparando && !r.TC.isEmpty()) {
-            g.AstSuc = r.Sucursal;
-            g.AstNro = r.Numero;
-            g.AstLetra = r.Letra;
+    const EstadoGrabacion &w = g.w;
+    ReciboContado &r = e.recibo;
+    r.documento = &g.documento;
+    r.chequeos = &w;
+    r.EnComodato = g.mEnComodato;
+    r.operador = &g.Operador();
+    e.GeneraAsientoVadoza = w.GeneraAsientoVadoza;
+    e.mTienePagos = g.documento.totales.tienePagos;
+    e.venta.s.Cotiza = g.Cotiza;
+    e.venta.s.mMonedaCpte4 = g.mMonedaCpte4;
+    g.AstSuc.clear();
+    g.AstNro.clear();
+    g.AstLetra.clear();
+    auto p = EtapaDeGrabacion(e, ListaDeSentencias, Preparando);
+    if (!p && !Preparando && !r.TC.isEmpty()) {
+        g.AstSuc = r.Sucursal;
+        g.AstNro = r.Numero;
+        g.AstLetra = r.Letra;
+    }
+    if (!p && !Preparando && g.tras) {
+        // What the steps after the commit read: the sale's entry, rebuilt when the fiscal
+        // printer changes the amounts, and the receipt's payments and entry, which follow it.
+        EstadoTrasGrabar &t = *g.tras;
+        t.venta = &e.venta;
+        t.recibo = ReciboTrasGrabar();
+        if (!r.TC.isEmpty()) {
+            const DatosAsientoEnCurso &a = e.venta.s.AsientoEnCurso;
+            t.recibo.TC = r.TC;
+            t.recibo.TotalEfectivo = r.Pagos.Efectivo;
+            t.recibo.TotalCheques = r.Pagos.Cheques;
+            t.recibo.TotalTarjetas = r.Pagos.Tarjetas;
+            t.recibo.NombreTarjeta = r.Pagos.NombreTarjeta;
+            t.recibo.NumeroAsiento = a.NumeroAsiento;
+            t.recibo.Secuencia = a.Secuencia;
         }
-        if (!p && !Preparando && g.tras) {
-            // What the steps after the commit read: the sale's entry, rebuilt when the fiscal
-            // printer changes the amounts, and the receipt's payments and entry, which follow it.
-            EstadoTrasGrabar &t = *g.tras;
-            t.venta = &e.venta;
-            t.recibo = ReciboTrasGrabar();
-            if (!r.TC.isEmpty()) {
-                const DatosAsientoEnCurso &a = e.venta.s.AsientoEnCurso;
-                t.recibo.TC = r.TC;
-                t.recibo.TotalEfectivo = r.Pagos.Efectivo;
-                t.recibo.TotalCheques = r.Pagos.Cheques;
-                t.recibo.TotalTarjetas = r.Pagos.Tarjetas;
-                t.recibo.NombreTarjeta = r.Pagos.NombreTarjeta;
-                t.recibo.NumeroAsiento = a.NumeroAsiento;
-                t.recibo.Secuencia = a.Secuencia;
-            }
-        }
-        return p;
-    };
+    }
+    return p;
 }
 
 } // namespace Ventas

@@ -87,12 +87,12 @@ std::optional<ParadaAsiento> ArmaAsientoCobranza(EtapaAsiento &e, ADODB::Guion &
 std::optional<ParadaAsiento> ArmaLineasMediosDePago(EtapaAsiento &e, bool EsNotaCredito,
                                                     ADODB::Guion &ListaDeSentencias);
 
-// The accounting stage as the save's hook, for a save that stores receipts: each run takes, besides
-// what EtapaDeGrabacion(e) takes, the receipt's inputs: its document and the save's checks' results
-// (g.documento and g.w, which it reads as they stand), the loan mode and the totals' mTienePagos and, after
-// the storing run, leaves the receipt's key in g.AstSuc, g.AstNro and g.AstLetra for its printing (empty when
-// there is none). e and g must outlive the save.
-std::function<std::optional<ParadaAsiento>(ADODB::Guion &ListaDeSentencias, bool Preparando)>
-EtapaDeGrabacion(EtapaAsiento &e, GrabacionVentas &g);
+// One run of the accounting stage for a save that stores receipts: besides what
+// EtapaDeGrabacion(e, ...) takes, the receipt's inputs: its document and the save's checks' results
+// (g.documento and g.w, which it reads as they stand), the loan mode and the totals' tienePagos; after
+// the storing run it leaves the receipt's key in g.AstSuc, g.AstNro and g.AstLetra for its printing
+// (empty when there is none), and in g.tras what the steps after the commit read of the entry.
+std::optional<ParadaAsiento> EtapaDeGrabacion(EtapaAsiento &e, GrabacionVentas &g,
+                                              ADODB::Guion &ListaDeSentencias, bool Preparando);
 
 } // namespace Ventas

@@ -104,7 +104,6 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     venta.mEsCuentaYOrden =
         estado.TextoTC().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive);
     EtapaAsiento &etapa = en->etapa;
-    std::function<std::optional<ModConciliaciones::Rechazo>(const ADODB::Guion &)> validaGuionConc;
     {
         ServiciosEtapaAsiento &se = etapa.servicios;
         // The cost-centre split: the program's, on the form's one object, taken at its first save.
@@ -121,29 +120,20 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
         Servicios::sinSubsistema(se.Vinculos);
         // The finalised reconciliations: the program's lock, early on the entry and again over the
         // whole script in the transaction.
-        if (const auto conciliaciones = ConciliacionesDelPrograma()) {
+        if (const auto conciliaciones = ConciliacionesDelPrograma())
             se.ValidaCuentasConc = conciliaciones->ValidaCuentasConc;
-            validaGuionConc = conciliaciones->ValidaGuion;
-        }
         Servicios::sinSubsistema(se.ValidaCuentasConc, true);
     }
 
-    // The checks and writers installed with the form; what belongs to this save joins them.
+    // The checks installed with the form; the stages of this save are its entries (enlazaAsiento):
+    // the accounting stage and its mutual-aid entry, the reconciliation lock and the reception's
+    // status row.
     g.servicios = serviciosGrabacion;
-    ServiciosGrabacion &s = g.servicios;
-    if (!s.ValidaCuentasConc)
-        s.ValidaCuentasConc = validaGuionConc;
-    Servicios::sinSubsistema(s.ValidaCuentasConc, std::nullopt);
-    if (!s.EstadoRecepcion && InsertaEstado && !EstadoRecepcion.trimmed().isEmpty())
-        s.EstadoRecepcion = [inserta = InsertaEstado, estadoRecepcion = EstadoRecepcion.trimmed(),
-                             cuenta = d.cliente.cuenta.trimmed()](ADODB::Guion &lista, const QString &TC,
-                                                                  const QString &id) {
-            inserta(lista, TC, id, estadoRecepcion, cuenta);
-        };
-    // The accounting stage joined to this save, and its mutual-aid entry.
+    en->estadoRecepcion = EstadoRecepcion.trimmed();
+    en->cuentaRecepcion = d.cliente.cuenta.trimmed();
+    en->insertaEstado = InsertaEstado;
     en->enlazaAsiento(documentoMutual);
 
-    Servicios::exigir("ServiciosGrabacion", sinLlenar(s));
     Servicios::exigir("ServiciosAsientoVenta", sinLlenar(venta.servicios));
     Servicios::exigir("ServiciosEtapaAsiento", sinLlenar(etapa.servicios));
 

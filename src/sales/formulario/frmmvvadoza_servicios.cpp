@@ -13,7 +13,6 @@
 #include "document/totales/modglobal_monedas.h"
 #include "einvoice/preparacion_fc.h"
 #include "einvoice/solicitud_cae.h"
-#include "einvoice/ticket_acceso.h"
 #include "einvoice/ventana_mensajes.h"
 #include "output/reports/informes_ventas.h"
 #include "platform/moneda.h"
@@ -122,11 +121,6 @@ QStringList FrmMvVadoza::serviciosSinLlenar(bool sustitutos)
         agrega(faltan, "PasosBarra", comandos->pasos, sustitutos);
     if (menus)
         agrega(faltan, "MenuVadoza::Servicios", menus->servicios, sustitutos);
-    // The accounting stage and the reconciliation lock join the transaction's set at each save.
-    QStringList transaccion = sinLlenar(serviciosGrabacion, sustitutos);
-    transaccion.removeAll(QStringLiteral("EtapaAsiento"));
-    transaccion.removeAll(QStringLiteral("ValidaCuentasConc"));
-    faltan << Servicios::conNombre("ServiciosGrabacion", transaccion);
     if (!serviciosGrabacion.chequeos)
         faltan << QStringLiteral("ChequeosVenta");
     agrega(faltan, "ServiciosCarga", serviciosCarga, sustitutos);
@@ -323,25 +317,6 @@ void FrmMvVadoza::llenarServicios()
         };
     if (menus && !menus->servicios.VerificaNumeracionAFIP)
         menus->servicios.VerificaNumeracionAFIP = verificaNumeracion;
-    if (!serviciosGrabacion.electronica.VerificaNumeracionAFIP)
-        serviciosGrabacion.electronica.VerificaNumeracionAFIP = verificaNumeracion;
-    // After a refused authorisation the message window stays for the operator (hidden in the automatic
-    // mode); a granted code that could not be stored goes to the record of granted answers.
-    Ventas::ServiciosFacturaElectronica &fe = serviciosGrabacion.electronica;
-    if (!fe.FrmDisplayFacturacionElectronica)
-        fe.FrmDisplayFacturacionElectronica = [](bool mostrar) {
-            if (mostrar)
-                ModFacturacionElectronica::VentanaMensajes().Show();
-            else if (ModFacturacionElectronica::HayVentanaMensajes())
-                ModFacturacionElectronica::VentanaMensajes().Hide();
-        };
-    if (!fe.RegistraAutorizacionOtorgada)
-        fe.RegistraAutorizacionOtorgada = [](const Ventas::AutorizacionElectronica &a) {
-            ModFacturacionElectronica::RegistraAutorizacionOtorgada(Ventas::comoAutorizacionFE(a));
-        };
-    // An access ticket obtained inside the save's transaction (SQLite) is written once it ended.
-    if (!fe.FinTransaccion)
-        fe.FinTransaccion = [] { ModFacturacionElectronica::GuardaTicketsPendientes(gDB_Dll().gCnn()); };
     // At the form's load: the codes the agency granted to sales that were not stored, once per start.
     if (!serviciosCarga.AvisaAutorizacionesPendientes)
         serviciosCarga.AvisaAutorizacionesPendientes = [] {

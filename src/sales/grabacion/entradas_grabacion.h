@@ -13,11 +13,13 @@
 #include "sales/escritura/etapa_asiento.h"
 #include "sales/escritura/grabacion_cpte.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace Ventas {
 
-struct EntradasGrabacion {
+struct EntradasGrabacion final : EtapasGrabacion {
     explicit EntradasGrabacion(ClsCmnCptes &comunes)
         : documento(g.documento.banderas.lanzamiento, g.documento, comunes, g.w), venta(asiento, documento),
           etapa(venta)
@@ -36,11 +38,27 @@ struct EntradasGrabacion {
     VentaAsiento venta;
     EtapaAsiento etapa;
 
+    // A reception's status row: the status the document records (empty: none), under the
+    // customer's account, written by insertaEstado (the form's ABM_Varios.InsertaEstado).
+    QString estadoRecepcion, cuentaRecepcion;
+    std::function<void(ADODB::Guion &ListaDeSentencias, const QString &TC, const QString &IdComprobante,
+                       const QString &IdEstado, const QString &Cuenta)>
+        insertaEstado;
+
     // Joins the accounting stage to the save: the mutual-aid vouchers' entry (under `mutual`, the
-    // form's mutual-aid document, which keeps the last one's key) and the stage itself (the sale's
-    // entry and the receipt of a document paid on the spot), its inputs taken from what the save's
-    // checks derive and from the document. Routines a caller already set stay.
+    // form's mutual-aid document, which keeps the last one's key) and the save's stages (this
+    // object: g.servicios.etapas). Routines a caller already set stay.
     void enlazaAsiento(DocumentoMutual &mutual);
+
+    // The save's stages: the sale's entry and the receipt of a document paid on the spot, its
+    // inputs taken from what the save's checks derive and from the document; the program's lock of
+    // the finalised reconciliations (ConciliacionesDelPrograma; none installed: nothing refused);
+    // the reception's status row.
+    std::optional<ParadaAsiento> Asiento(ADODB::Guion &ListaDeSentencias, bool Preparando) override;
+    std::optional<ModConciliaciones::Rechazo>
+    ValidaCuentasConc(const ADODB::Guion &ListaDeSentencias) override;
+    void EstadoRecepcion(ADODB::Guion &ListaDeSentencias, const QString &TC,
+                         const QString &SucNroLetra) override;
 };
 
 } // namespace Ventas

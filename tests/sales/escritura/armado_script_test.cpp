@@ -162,7 +162,7 @@ protected:
 TEST_F(NotaPendiente, NumeradaYGuardadaConElRemito)
 {
     // A failed save: the book of the notes as it was, nothing of the note or the delivery note.
-    g.servicios.EstadoRecepcion = [](ADODB::Guion &lista, const QString &, const QString &) {
+    etapas.estadoRecepcion = [](ADODB::Guion &lista, const QString &, const QString &) {
         lista << ADODB::Sentencia{QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)"), {}};
     };
     dialogos->responder(vbOK);
@@ -173,7 +173,7 @@ TEST_F(NotaPendiente, NumeradaYGuardadaConElRemito)
     EXPECT_EQ(lineasDeLaNota(), 0);
     EXPECT_EQ(filasDe("V_MV_CPTE"), 0);
 
-    g.servicios.EstadoRecepcion = {};
+    etapas.estadoRecepcion = {};
     documentoVenta.numero.numero.clear();
     const ADODB::Guion guion = g.mScriptNCPE;
     grabar();
@@ -323,7 +323,7 @@ TEST_F(NotaDeLaVentana, UnaLineaEnUnaConciliacionFinalizadaNoGuardaNada)
     ejecutar(*db,
              QStringLiteral("INSERT INTO VT_CUENTAS_CONC (CUENTA, FECHAD, FECHAH, IDCONCILIACION) VALUES "
                             "('1.1.05', '2026-03-01', '2026-03-31', 8)"));
-    g.servicios.ValidaCuentasConc = ConciliacionesContables().ValidaGuion;
+    etapas.validaCuentasConc = ConciliacionesContables().ValidaGuion;
     dialogos->responder(vbOK);
     grabar();
     EXPECT_TRUE(hayError);

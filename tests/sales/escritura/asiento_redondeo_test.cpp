@@ -116,7 +116,7 @@ protected:
         etapa = std::make_unique<EtapaAsiento>(*venta);
         etapa->GeneraAsientoVadoza = true;
         resultado.DescMotivo = QStringLiteral("Ventas");
-        g.servicios.EtapaAsiento = EtapaDeGrabacion(*etapa);
+        etapas.etapa = etapa.get();
     }
     // Article line n as the line cells hold it once typed: quantity, price without VAT, discount and
     // rate; the engine works out the rest of the line.

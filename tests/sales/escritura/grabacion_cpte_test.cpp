@@ -436,7 +436,7 @@ TEST_F(Grabacion, UnEscritorQueFallaDeshaceElNumero)
 {
     tresLineas();
     int nivel = -1;
-    g.servicios.EstadoRecepcion = [&](ADODB::Guion &lista, const QString &, const QString &) {
+    etapas.estadoRecepcion = [&](ADODB::Guion &lista, const QString &, const QString &) {
         nivel = db->gCnn().nivelTransaccion();
         lista << ADODB::Sentencia{QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1"), {}};
         throw ErrorVB(5, QStringLiteral("Llamada a procedimiento no válida"), QStringLiteral("prueba"));
@@ -545,14 +545,14 @@ TEST_F(Grabacion, SaldoDeLaCuentaConElComprobante)
     tresLineas();
     documentoVenta.totales.total = Moneda(250);
     // Refused with the document: no balance either.
-    g.servicios.EstadoRecepcion = [](ADODB::Guion &lista, const QString &, const QString &) {
+    etapas.estadoRecepcion = [](ADODB::Guion &lista, const QString &, const QString &) {
         lista << ADODB::Sentencia{QStringLiteral("INSERT INTO NO_EXISTE (X) VALUES (1)"), {}};
     };
     dialogos->responder(vbOK);
     grabar();
     EXPECT_TRUE(hayError);
     EXPECT_EQ(filasDe("MA_CUENTAS_SALDOS"), 0);
-    g.servicios.EstadoRecepcion = {};
+    etapas.estadoRecepcion = {};
     documentoVenta.numero.numero.clear();
     grabar();
     ModGlobal::gUsaServidorTPV = tpv;
@@ -633,7 +633,7 @@ protected:
         etapa = std::make_unique<EtapaAsiento>(*venta);
         etapa->GeneraAsientoVadoza = true;
         resultado.DescMotivo = QStringLiteral("Ventas");
-        g.servicios.EtapaAsiento = EtapaDeGrabacion(*etapa);
+        etapas.etapa = etapa.get();
         tresLineas();
     }
     void TearDown() override
@@ -792,7 +792,7 @@ protected:
         GrabacionConAsiento::SetUp();
         const ConciliacionesVenta conc = ConciliacionesContables();
         etapa->servicios.ValidaCuentasConc = conc.ValidaCuentasConc;
-        g.servicios.ValidaCuentasConc = conc.ValidaGuion;
+        etapas.validaCuentasConc = conc.ValidaGuion;
     }
     static QString conciliacion(const char *cuenta, const char *desde, const char *hasta, int nro)
     {
@@ -1311,7 +1311,7 @@ TEST_F(Grabacion, EtapaDelAsientoDeVenta)
     tresLineas();
     QString clave;
     int preparaciones = 0;
-    g.servicios.EtapaAsiento = [&](ADODB::Guion &lista, bool Preparando) -> std::optional<ParadaAsiento> {
+    etapas.asiento = [&](ADODB::Guion &lista, bool Preparando) -> std::optional<ParadaAsiento> {
         EXPECT_TRUE(g.w.GeneraAsientoVadoza);
         if (Preparando) {
             ++preparaciones;
@@ -1331,7 +1331,7 @@ TEST_F(Grabacion, EtapaDelAsientoDeVenta)
 
     int transacciones = -1;
     dialogos->antesDeCaja(dialogos->cajas() + 1, [&] { transacciones = db->gCnn().nivelTransaccion(); });
-    g.servicios.EtapaAsiento = [](ADODB::Guion &lista, bool Preparando) -> std::optional<ParadaAsiento> {
+    etapas.asiento = [](ADODB::Guion &lista, bool Preparando) -> std::optional<ParadaAsiento> {
         if (Preparando)
             return std::nullopt;
         lista << ADODB::Sentencia{
@@ -1434,9 +1434,9 @@ protected:
                                       {Valor(clave())}}}
                       : ADODB::Guion{{mensaje, {}}};
         };
-        e.VerificaNumeracionAFIP = [this](const QString &tc) { verificadas << tc; };
-        e.FrmDisplayFacturacionElectronica = [this](bool mostrar) { ventana << mostrar; };
-        e.RegistraAutorizacionOtorgada = [this](const AutorizacionElectronica &a) {
+        agencia.verificaNumeracion = [this] { verificadas << QString(); };
+        agencia.mensajes = [this](bool mostrar) { ventana << mostrar; };
+        agencia.registraOtorgada = [this](const AutorizacionElectronica &a) {
             otorgadas << a.TC + u' ' + a.IdComprobante + u' ' + a.CAE + u' ' + a.VtoCAE;
             nivelAlRegistrar = db->gCnn().nivelTransaccion();
             electronicosAlRegistrar = filasDe("V_MV_CPTE_ELECTRONICOS");
@@ -1445,7 +1445,7 @@ protected:
             nivelAlAsegurar = db->gCnn().nivelTransaccion();
             return sinTicket;
         };
-        e.FinTransaccion = [this] { finesDeTransaccion << db->gCnn().nivelTransaccion(); };
+        agencia.finTransaccion = [this] { finesDeTransaccion << db->gCnn().nivelTransaccion(); };
     }
 
     bool electronico = false, automatico = false;
@@ -1578,7 +1578,7 @@ TEST_F(LoteDeGrabacion, ConexionPerdidaTrasLaCabecera)
 
 TEST_F(LoteDeGrabacion, ErrorDeEjecucionConClaveDuplicadaPreguntaTrasDeshacer)
 {
-    g.servicios.EstadoRecepcion = [this](ADODB::Guion &, const QString &, const QString &) {
+    etapas.estadoRecepcion = [this](ADODB::Guion &, const QString &, const QString &) {
         for (int i = 0; i < 2; ++i)
             db->gCnn().Execute(
                 QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES "
@@ -1776,7 +1776,7 @@ TEST_F(LoteDeGrabacion, LaAutorizacionQueNoSePuedeGrabarDeshaceTodoYQuedaEnElReg
 TEST_F(LoteDeGrabacion, ElRegistroQueNoSeEscribeNoImpideGuardarYSeAvisaDespues)
 {
     electronica(Afip::Otorga);
-    g.servicios.electronica.RegistraAutorizacionOtorgada = [](const AutorizacionElectronica &) {
+    agencia.registraOtorgada = [](const AutorizacionElectronica &) {
         throw ErrorVB(75, QStringLiteral("disco lleno"));
     };
     dialogos->responder(vbOK);

@@ -116,7 +116,8 @@ protected:
         resultado.gPeriodoEjercicio = 2026;
         etapa = std::make_unique<EtapaAsiento>(*venta);
         resultado.DescMotivo = QStringLiteral("Ventas");
-        g.servicios.EtapaAsiento = EtapaDeGrabacion(*etapa, g);
+        etapas.etapa = etapa.get();
+        etapas.grabacion = &g;
         lineaVenta(1, "A1", "Harina 0000", "2");
     }
     void TearDown() override

@@ -9,6 +9,7 @@
 #include "einvoice/servicio_afip_prueba.h"
 #include "einvoice/ventana_mensajes.h"
 #include "sales/comun/tipos_comprobante.h"
+#include "sales/escritura/autorizacion_electronica.h"
 #include "sales/formulario/frmmvvadoza.h"
 #include "sales/formulario/frmmvvadoza_grabacion.h"
 #include "sales/formulario/frmmvvadoza_lineas.h"
@@ -141,15 +142,14 @@ TEST_F(FormularioFacturaElectronica, VentanaYRegistroDeOtorgadasDelPrograma)
     DialogosDePrueba dialogos;
     Vadoza::Formulario fPropio = Vadoza::crear();
     FrmMvVadoza &f = *fPropio;
-    Ventas::ServiciosFacturaElectronica &e = Vadoza::grabacion(f).serviciosGrabacion.electronica;
-    ASSERT_TRUE(e.FrmDisplayFacturacionElectronica);
-    ASSERT_TRUE(e.RegistraAutorizacionOtorgada);
-    ASSERT_TRUE(e.FinTransaccion);
+    // The form's saves ask the program's agency.
+    EXPECT_EQ(Vadoza::grabacion(f).serviciosGrabacion.electronica.agencia, nullptr);
     ASSERT_TRUE(Vadoza::marco(f).serviciosCarga.AvisaAutorizacionesPendientes);
+    Ventas::AgenciaElectronica &e = Ventas::agenciaDelPrograma();
     ModFacturacionElectronica::VentanaMensajes().AgregaMensaje(QStringLiteral("* ERROR: rechazado"));
-    e.FrmDisplayFacturacionElectronica(true);
+    e.MuestraMensajes(true);
     EXPECT_TRUE(ModFacturacionElectronica::VentanaMensajes().Visible());
-    e.FrmDisplayFacturacionElectronica(false);
+    e.MuestraMensajes(false);
     EXPECT_FALSE(ModFacturacionElectronica::VentanaMensajes().Visible());
 
     e.RegistraAutorizacionOtorgada(
