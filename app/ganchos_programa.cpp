@@ -199,7 +199,7 @@ ModGlobal::ConfiguracionRemota configuracionRemotaDelIni()
 // shows the fiscal utilities window.
 class ImpresoraFiscalDelPrograma : public Ventas::Rt_PrnFiscal {
 public:
-    void IMPRIMIRCPTEFISCAL(bool &HayError, const Ventas::ImpresionFiscal &d, clsTotales &Totales,
+    void IMPRIMIRCPTEFISCAL(bool &HayError, const Ventas::ImpresionFiscal &d, TotalesImpresos &Totales,
                             bool &ImpresoraApagada, QString &Ajuste) override
     {
         QString tc = d.TC;

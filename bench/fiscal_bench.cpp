@@ -7,13 +7,13 @@
 //    same commands sent straight to the simulator.
 // The report ends with the ratio of Fiscal to Directo on each engine (goal: 2x or less).
 #include "db/db_dll.h"
-#include "document/totales/clstotales.h"
 #include "humo_bench.h"
 #include "output/fiscal/impresion_fiscal.h"
 #include "output/fiscal/interfaz_fiscal.h"
 #include "output/fiscal/linea_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
 #include "output/fiscal/simulador_fiscal.h"
+#include "output/fiscal/totales_impresos.h"
 #include "output/reports/impresora_fiscal.h"
 #include "platform/sql/sqldialecto.h"
 #include "util/globales.h"
@@ -91,7 +91,7 @@ void Fiscal(benchmark::State &state, Motor m)
         std::int16_t error2 = 0;
         QString tc = QStringLiteral("FC"), ajuste, tarjeta;
         Moneda descuento;
-        clsTotales totales;
+        TotalesImpresos totales;
         Rt_PrnFiscal::IMPRIMIRCPTEFISCAL(error, tc, Id.mid(0, 4), Id.mid(4, 8), Id.mid(12),
                                          QStringLiteral("0"), totales, error2, {}, {}, {}, {}, {}, {},
                                          Moneda(Lineas * 363), Moneda(), Moneda(), descuento, ajuste, {},

@@ -13,7 +13,6 @@
 #include "document/servicios/impresora_comprobante.h"
 #include "document/stock/formularios_lotes.h"
 #include "document/stock/stock_insumos.h"
-#include "document/totales/clstotales.h"
 #include "document/totales/clstotales_dialogo.h"
 #include "document/totales/clstotales_precios.h"
 #include "einvoice/ventana_mensajes.h"
@@ -24,6 +23,7 @@
 #include "output/fiscal/impresion_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
 #include "output/fiscal/simulador_fiscal.h"
+#include "output/fiscal/totales_impresos.h"
 #include "output/kitchen/puerto_ticket.h"
 #include "output/mail/correo_comprobante.h"
 #include "output/printwork/codigos_afip.h"
@@ -1134,7 +1134,7 @@ TEST_F(GanchoFiscal, ElDocumentoGuardadoLlegaALaImpresoraFiscal)
     d.Numero = QStringLiteral("00000007");
     d.Letra = QStringLiteral("B");
     d.Efectivo = Moneda(242);
-    clsTotales totales;
+    TotalesImpresos totales;
     bool error = true, apagada = true;
     QString ajuste = QStringLiteral("x");
     DialogosDePrueba dialogos;

@@ -3,7 +3,6 @@
 // nothing left open on the printer), and a sale stored but never printed, settled with the printer
 // before the next fiscal document as the operator chooses.
 #include "app/ganchos_programa.h"
-#include "document/totales/clstotales.h"
 #include "output/fiscal/estacion_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
 #include "output/fiscal/simulador_fiscal.h"
@@ -82,16 +81,14 @@ protected:
         f.CmbTC = {ItemTC(QStringLiteral("Ticket"), QStringLiteral("TK"))};
         f.ListIndex = 0;
         f.FNTC();
-        clsTotales tot;
-        tot.mTotal = Moneda(121);
         GrabacionVentas g;
+        g.documento.totales.total = Moneda(121);
         g.documento.encabezado.tipoBase = f.FNTC();
         g.documento.numero = {id.mid(0, 4), id.mid(4, 8), id.mid(12, 1)};
         g.documento.cliente.nombre = QStringLiteral("Juan Pérez");
         EstadoTrasGrabar t;
         g.tras = &t;
         g.SucNroLetra = id;
-        t.totales = &tot;
         t.mEnControladorFiscal = true;
         t.recibo.TotalEfectivo = Moneda(121);
         PasosTrasGrabar(g, QString(), QString());
@@ -230,6 +227,28 @@ TEST_F(PendientesFiscales, SinRespuestaDeLaImpresoraNadaCambia)
     EXPECT_TRUE(dialogos->ultimo().texto.contains(id.mid(4, 8)));
     EXPECT_EQ(estado(id), QStringLiteral("P"));
     EXPECT_FALSE(anulada(id));
+}
+
+// A waiting sale printed again whose printer subtotal falls a few cents below its stored total: the
+// stored header takes the printer's total and keeps its own rate and internal taxes.
+TEST_F(PendientesFiscales, ReimpresaConAjusteConservaLaAlicuotaDeLaCabecera)
+{
+    const QString id = ticketGrabado();
+    sql(QStringLiteral("UPDATE V_MV_CPTE SET IMPORTE = 121.05, NETOGRAVADO = 100, IMPORTEIVA = 21.05, "
+                       "ALICIVA = 21, IMPORTEIMPUESTOSINTERNOS = 3 WHERE TC = 'TK' AND IDCOMPROBANTE = ?"),
+        {Valor(id)});
+    impresora().contadores[QStringLiteral("TK|")] = numero - 1;
+    DialogosDePrueba dialogos;
+    dialogos->responder(vbYes); // print it again
+    Fiscal().RegularizaPendientesFiscales();
+    EXPECT_EQ(estado(id), QStringLiteral("I"));
+    const auto f = filas(QStringLiteral("SELECT IMPORTE, ALICIVA, IMPORTEIMPUESTOSINTERNOS FROM V_MV_CPTE "
+                                        "WHERE TC = 'TK' AND IDCOMPROBANTE = '") +
+                         id + u'\'');
+    ASSERT_EQ(f.size(), 1);
+    EXPECT_EQ(f[0][QStringLiteral("IMPORTE")].CCur(), Moneda(121));
+    EXPECT_EQ(f[0][QStringLiteral("ALICIVA")].CCur(), Moneda(21));
+    EXPECT_EQ(f[0][QStringLiteral("IMPORTEIMPUESTOSINTERNOS")].CCur(), Moneda(3));
 }
 
 } // namespace

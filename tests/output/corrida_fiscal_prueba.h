@@ -3,12 +3,12 @@
 // simulator: a stored document with its task, article and other-concept rows, the driver called as
 // the sales form's save calls it, and both back-ends over the simulator keeping what each call got.
 
-#include "document/totales/clstotales.h"
 #include "output/fiscal/impresion_fiscal.h"
 #include "output/fiscal/interfaz_fiscal.h"
 #include "output/fiscal/linea_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
 #include "output/fiscal/simulador_fiscal.h"
+#include "output/fiscal/totales_impresos.h"
 #include "output/reports/impresora_fiscal.h"
 #include "support/esquema_prueba.h"
 #include "util/globales.h"
@@ -360,7 +360,7 @@ protected:
     SimuladorFiscal impresora;
     BibliotecaCorrida *biblioteca = nullptr;
     ControlCorrida *control = nullptr;
-    clsTotales totales;
+    TotalesImpresos totales;
     QString tc = QStringLiteral("FC");
     QString id;
     int numero = 0;

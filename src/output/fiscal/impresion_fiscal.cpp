@@ -211,7 +211,7 @@ bool EsProgramaEncomiendas()
 }
 
 void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, const QString &Numero,
-                        const QString &Letra, const QString &IdComplemento, clsTotales &Totales,
+                        const QString &Letra, const QString &IdComplemento, TotalesImpresos &Totales,
                         std::int16_t &HayError2, const QString &SucursalHasta, const QString &NumeroHasta,
                         const QString &LetraHasta, const QString &IdComplementoHasta, const QString &ListaID,
                         const QString &ListaIdComprobante, Moneda Efectivo, Moneda Cheques, Moneda Tarjetas,

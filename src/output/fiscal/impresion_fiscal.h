@@ -12,6 +12,7 @@
 //   std::int16_t fallo2 = 0;
 //   QString tc = QStringLiteral("FC"), ajuste, tarjeta;
 //   Moneda descuento;
+//   Rt_PrnFiscal::TotalesImpresos totales; totales.total = Moneda(121);  // the document's
 //   Rt_PrnFiscal::IMPRIMIRCPTEFISCAL(fallo, tc, "0001", "00000123", "B", "0", totales, fallo2, "", "",
 //                                    "", "", "", "", efectivo, cheques, tarjetas, descuento, ajuste,
 //                                    aplicado, tarjeta, "Efectivo ");
@@ -22,6 +23,7 @@
 // IdComprobante) and bound; a list that holds anything else prints nothing. In test mode
 // (ModGlobal::gModoPruebaFiscal) the call returns at once and nothing reaches the printer.
 
+#include "output/fiscal/totales_fiscal.h"
 #include "platform/moneda.h"
 
 #include <cstdint>
@@ -33,8 +35,6 @@
 #include <QString>
 
 #include "platform/valor.h"
-
-class clsTotales;
 
 namespace Rt_PrnFiscal {
 
@@ -108,7 +108,7 @@ bool IniciaUtilidadFiscal();
 // rounded to two decimals when it was printed, NombreTarjeta "Tarjeta" when it was empty and a card
 // payment was printed.
 void IMPRIMIRCPTEFISCAL(bool &HayError, QString &TC, const QString &Sucursal, const QString &Numero,
-                        const QString &Letra, const QString &IdComplemento, clsTotales &Totales,
+                        const QString &Letra, const QString &IdComplemento, TotalesImpresos &Totales,
                         std::int16_t &HayError2, const QString &SucursalHasta, const QString &NumeroHasta,
                         const QString &LetraHasta, const QString &IdComplementoHasta, const QString &ListaID,
                         const QString &ListaIdComprobante, Moneda Efectivo, Moneda Cheques, Moneda Tarjetas,

@@ -1,7 +1,6 @@
 #include "output/fiscal/totales_fiscal.h"
 
 #include "db/db_dll.h"
-#include "document/totales/clstotales.h"
 #include "output/fiscal/consultas_fiscal.h"
 #include "output/fiscal/impresion_fiscal.h"
 #include "output/fiscal/interfaz_fiscal.h"
@@ -360,24 +359,22 @@ void PasosCierre::ajuste()
         m_r.ok = false;
         return;
     }
-    clsTotales &e = m_c.Totales;
+    TotalesImpresos &e = m_c.Totales;
     Moneda iva1 = *iva, iva2;
-    if (e.mImporteIVA2 > Moneda()) {
-        iva1 = e.mImporteIVA + (*iva - (e.mImporteIVA + e.mImporteIVA2 + e.mImporteIVA3));
-        iva2 = e.mImporteIVA2;
+    if (e.iva2 > Moneda()) {
+        iva1 = e.iva + (*iva - (e.iva + e.iva2 + e.iva3));
+        iva2 = e.iva2;
     }
     Moneda noGravado, gravado;
-    if (e.mNetoNoGravado > d) {
-        noGravado = e.mNetoNoGravado - d;
+    if (e.netoNoGravado > d) {
+        noGravado = e.netoNoGravado - d;
         gravado = *base - noGravado;
-    } else if (e.mNetoNoGravado <= Moneda()) {
+    } else if (e.netoNoGravado <= Moneda()) {
         gravado = *base - d;
     } else {
-        gravado = *base - (d - e.mNetoNoGravado);
+        gravado = *base - (d - e.netoNoGravado);
     }
-    const Moneda alicuota1 = ToziJix2::TextoAImporte(e.mAlicIVA),
-                 alicuota2 = ToziJix2::TextoAImporte(e.mAlicIVA2),
-                 alicuota3 = ToziJix2::TextoAImporte(e.mAlicIVA3);
+    const Moneda alicuota1 = e.alicuotaIva, alicuota2 = e.alicuotaIva2, alicuota3 = e.alicuotaIva3;
     const QString clave = m_r.ValoresFiltro.value(1).textoNoNulo();
     const QString tc = m_r.ValoresFiltro.value(0).textoNoNulo();
     // The header and its action row, together or not at all.
@@ -395,9 +392,9 @@ void PasosCierre::ajuste()
         if (accion)
             throw ErrorVB(accion->Number, accion->Description);
         QList<Valor> valores{
-            Valor(*total),    Valor(gravado),          Valor(noGravado),          Valor(gravado + noGravado),
-            Valor(iva1),      Valor(e.mImporteIVARec), Valor(e.mImpuestoInterno), Valor(alicuota1),
-            Valor(alicuota2), Valor(alicuota3),        Valor(Moneda()),           Valor(iva2)};
+            Valor(*total),    Valor(gravado),      Valor(noGravado),         Valor(gravado + noGravado),
+            Valor(iva1),      Valor(e.ivaRecargo), Valor(e.impuestoInterno), Valor(alicuota1),
+            Valor(alicuota2), Valor(alicuota3),    Valor(Moneda()),          Valor(iva2)};
         valores += m_r.ValoresFiltro;
         cn.Execute(QStringLiteral("UPDATE V_MV_CPTE SET Importe = ?, NetoGravado = ?, NetoNoGravado = ?, "
                                   "Importe_S_IVa = ?, ImporteIVA = ?, ImporteIVArec = ?, "
@@ -414,11 +411,11 @@ void PasosCierre::ajuste()
         return;
     }
     m_c.Ajuste = QStringLiteral("AJUSTARIMPORTES");
-    e.mTotal = *total;
-    e.mNetoGravado = gravado;
-    e.mNetoNoGravado = noGravado;
-    e.mImporteIVA = iva1;
-    e.mImporteIVA2 = iva2;
+    e.total = *total;
+    e.netoGravado = gravado;
+    e.netoNoGravado = noGravado;
+    e.iva = iva1;
+    e.iva2 = iva2;
 }
 
 } // namespace

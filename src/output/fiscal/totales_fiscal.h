@@ -15,16 +15,15 @@
 //
 // Once a step fails nothing more is sent: the document is cancelled and counts as not printed.
 // When the printer's subtotal is below the stored total by 0.02 or more, the stored header and the
-// caller's totals engine take the printer's amounts, in one transaction with the action row, and
+// caller's totals (TotalesImpresos) take the printer's amounts, in one transaction with the action row, and
 // the marker comes back "AJUSTARIMPORTES"; a rewrite that fails leaves both as they were.
 
+#include "output/fiscal/totales_impresos.h"
 #include "platform/moneda.h"
 
 #include <cstdint>
 #include <optional>
 #include <QString>
-
-class clsTotales;
 
 namespace ModGlobal {
 class TrampaErrores;
@@ -36,7 +35,7 @@ struct CorridaFiscal;
 
 // What the caller's request gives the totals roads, and what they hand back in it.
 struct CierreFiscal {
-    clsTotales &Totales;
+    TotalesImpresos &Totales;
     Moneda &Descuento;      // the general discount, with VAT but on an A document; rounded to two
                             // decimals when sent
     QString &Ajuste;        // "AJUSTARIMPORTES" after a rounding adjustment

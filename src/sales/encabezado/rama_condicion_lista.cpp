@@ -106,7 +106,7 @@ void Rt_PrnFiscal::MuestraUtilidadesFiscal()
                      vbCritical, QStringLiteral("Atención"));
 }
 
-void Rt_PrnFiscal::IMPRIMIRCPTEFISCAL(bool &HayError, const ImpresionFiscal &, clsTotales &, bool &,
+void Rt_PrnFiscal::IMPRIMIRCPTEFISCAL(bool &HayError, const ImpresionFiscal &, TotalesImpresos &, bool &,
                                       QString &Ajuste)
 {
     Ajuste.clear();
@@ -508,8 +508,9 @@ void RamasCondicionLista::ListaPrecios(LlamadaCampo &c)
     f.mListaVigente = valor;
 }
 
-void ControladorFiscalFalso::IMPRIMIRCPTEFISCAL(bool &HayError, const ImpresionFiscal &d, clsTotales &Totales,
-                                                bool &ImpresoraApagada, QString &Ajuste)
+void ControladorFiscalFalso::IMPRIMIRCPTEFISCAL(bool &HayError, const ImpresionFiscal &d,
+                                                TotalesImpresos &Totales, bool &ImpresoraApagada,
+                                                QString &Ajuste)
 {
     Ajuste.clear();
     impresos.push_back(d);
@@ -530,12 +531,12 @@ void ControladorFiscalFalso::IMPRIMIRCPTEFISCAL(bool &HayError, const ImpresionF
     case Impresion::OtrosImportes:
         break;
     }
-    const Moneda diferencia = totalImpreso - Totales.mTotal;
+    const Moneda diferencia = totalImpreso - Totales.total;
     if ((diferencia < Moneda() ? -diferencia : diferencia) < Moneda::desdeCrudo(200))
         return;
-    Totales.mTotal = totalImpreso;
-    Totales.mNetoGravado = netoImpreso;
-    Totales.mImporteIVA = ivaImpreso;
+    Totales.total = totalImpreso;
+    Totales.netoGravado = netoImpreso;
+    Totales.iva = ivaImpreso;
     gDB_Dll().gCnn().Execute(
         QStringLiteral(
             "UPDATE V_MV_CPTE SET IMPORTE = ?, IMPORTE_S_IVA = ? WHERE TC = ? AND IDCOMPROBANTE = ?"),

@@ -21,6 +21,7 @@
 //
 // Condition and list codes reach the database only as bound values.
 
+#include "output/fiscal/totales_impresos.h"
 #include "platform/ado/ado.h"
 #include "platform/moneda.h"
 #include "platform/servicios.h"
@@ -36,7 +37,6 @@
 #include <vector>
 
 class GrillaFlex;
-class clsTotales;
 
 namespace ModGlobal {
 // The seller's and the sale condition's maximum line discount (percent). The seller check loads
@@ -93,13 +93,14 @@ public:
     // Shows the fiscal-printer utilities window modally and releases it when it closes. Default (no
     // printer layer): "Opcion no Implementada!".
     virtual void MuestraUtilidadesFiscal();
-    // IMPRIMIRCPTEFISCAL: prints the stored document d on the fiscal printer. Ajuste is emptied
-    // first. HayError is set when the document was not printed; ImpresoraApagada when the printer
-    // did not answer (the operator was asked to switch it on). When the printer's total differs
-    // from Totales.mTotal by 0.02 or more, Ajuste is "AJUSTARIMPORTES" and the printer's total,
-    // net and VAT amounts are in Totales and in the stored header. Default (no printer layer):
+    // IMPRIMIRCPTEFISCAL: prints the stored document d, of the totals Totales, on the fiscal
+    // printer. Ajuste is emptied first. HayError is set when the document was not printed;
+    // ImpresoraApagada when the printer did not answer (the operator was asked to switch it on).
+    // When the printer's total differs from Totales.total by 0.02 or more, Ajuste is
+    // "AJUSTARIMPORTES" and the printer's total, net and VAT amounts are in Totales and in the
+    // stored header. Default (no printer layer):
     // "Opcion no Implementada!" and HayError.
-    virtual void IMPRIMIRCPTEFISCAL(bool &HayError, const ImpresionFiscal &d, clsTotales &Totales,
+    virtual void IMPRIMIRCPTEFISCAL(bool &HayError, const ImpresionFiscal &d, TotalesImpresos &Totales,
                                     bool &ImpresoraApagada, QString &Ajuste);
     // The close of the document of the last IMPRIMIRCPTEFISCAL. Default: confirmed, no number.
     virtual CierreFiscalVentas UltimoCierreFiscal() { return {}; }
@@ -142,7 +143,7 @@ public:
     Impresion impresion = Impresion::Imprime;
     Moneda totalImpreso, netoImpreso, ivaImpreso;
     std::vector<ImpresionFiscal> impresos; // every document handed to it
-    void IMPRIMIRCPTEFISCAL(bool &HayError, const ImpresionFiscal &d, clsTotales &Totales,
+    void IMPRIMIRCPTEFISCAL(bool &HayError, const ImpresionFiscal &d, TotalesImpresos &Totales,
                             bool &ImpresoraApagada, QString &Ajuste) override;
     CierreFiscalVentas UltimoCierreFiscal() override
     {

@@ -16,7 +16,6 @@
 //   Ventas::GrabacionVentas g;
 //   g.documento = Ventas::armaDocumentoVenta(form);  // the document, built once from the form
 //   g.reservas = true; g.descarga = &entornoDescarga; g.tras = &estadoTrasGrabar;
-//   estadoTrasGrabar.totales = totales.get();         // what the fiscal printer adjusts after it
 //   g.operador = &operador;                          // what the checks and the save ask
 //   Ventas::InstalaReglasGrabacion(g.servicios);      // sales/grabacion/reglas_grabacion.h
 //   g.armado.servicios = &Ventas::reglasArmado();

@@ -15,7 +15,6 @@
 #include "document/contabilidad/ast_equivalencia.h"
 #include "document/contabilidad/ast_registracion.h"
 #include "document/numeracion/ast.h"
-#include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
 #include "platform/valor.h"
@@ -54,29 +53,22 @@ QList<Valor> valoresClave(const QString &tc, const QString &clave)
     return {Valor(tc), Valor(clave.mid(0, 4)), Valor(clave.mid(4, 8)), Valor(clave.mid(12, 1))};
 }
 
-clsTotales &totalesDe(const GrabacionVentas &g, EstadoTrasGrabar &t)
+// The document's totals as the fiscal printer reads them.
+TotalesImpresos totalesImpresos(const TotalesVenta &v)
 {
-    // The form's totals object, which the fiscal printer may adjust.
-    if (t.totales)
-        return *t.totales;
-    // Without it, one holding what the document's totals say.
-    if (!t.totalesDelDocumento)
-        t.totalesDelDocumento = std::make_shared<clsTotales>();
-    clsTotales &r = *t.totalesDelDocumento;
-    const TotalesVenta &v = g.documento.totales;
-    r.mServiciosSinIVA = v.servicios;
-    r.mRepuestosSinIVA = v.articulos;
-    r.mOtrosSinIVA = v.otros;
-    r.mTotal = v.total;
-    r.mTotalCobrado = v.cobrado;
-    r.mTienePagos = v.tienePagos;
-    r.mImpuestoInterno = v.impuestoInterno;
-    r.mImpuestoITC = v.itc;
-    r.mPercepcionIVA = v.percepcionIva;
-    r.mPercepcionIBrutos = v.percepcionIB;
-    r.mDescuento = v.descuentos[0].porcentaje;
-    r.mImporteDescuento = v.descuentos[0].importe;
-    return r;
+    TotalesImpresos t;
+    t.total = v.total;
+    t.netoGravado = v.netoGravado;
+    t.netoNoGravado = v.netoNoGravado;
+    t.iva = v.iva.importe;
+    t.iva2 = v.iva2.importe;
+    t.iva3 = v.iva3.importe;
+    t.alicuotaIva = v.iva.alicuota;
+    t.alicuotaIva2 = v.iva2.alicuota;
+    t.alicuotaIva3 = v.iva3.alicuota;
+    t.ivaRecargo = v.ivaRecargo.importe;
+    t.impuestoInterno = v.impuestoInterno;
+    return t;
 }
 
 // The supplier's stock movement picked for the document, marked as controlled by it.
@@ -101,7 +93,7 @@ void marcaMovimientoControlado(const QString &movimiento, OperadorGrabacion &ope
 void impresionFiscal(GrabacionVentas &g, EstadoTrasGrabar &t, const QString &TC, const QString &SucNroLetra,
                      const QString &AP_TC, const QString &AP_SucNroLetra)
 {
-    clsTotales &tot = totalesDe(g, t);
+    TotalesVenta &tot = g.documento.totales;
     ServiciosTrasGrabar &s = t.Servicios();
     s.PunteroOcupado(true);
     const QString letra = SucNroLetra.mid(12, 1);
@@ -110,9 +102,8 @@ void impresionFiscal(GrabacionVentas &g, EstadoTrasGrabar &t, const QString &TC,
     d.Sucursal = SucNroLetra.mid(0, 4);
     d.Numero = SucNroLetra.mid(4, 8);
     d.Letra = letra;
-    d.Descuento =
-        DescuentoFiscal(TC, letra, tot.mImporteDescuento,
-                        tot.mImporteDescuento > Moneda() ? fnImpDtoConIVA(g.documento.totales) : Moneda());
+    d.Descuento = DescuentoFiscal(TC, letra, tot.descuentos[0].importe,
+                                  tot.descuentos[0].importe > Moneda() ? fnImpDtoConIVA(tot) : Moneda());
     d.FacturaAplicada = AP_SucNroLetra;
     if (unoDeRecortado(TC, {"NC", "NCFP"}) && AP_SucNroLetra.isEmpty())
         d.FacturaAplicada = g.Operador().Dato(QStringLiteral("INGRESE EL NRO FACTURA APLICADA:"),
@@ -132,9 +123,9 @@ void impresionFiscal(GrabacionVentas &g, EstadoTrasGrabar &t, const QString &TC,
     a.AP_Letra = documento.aplicadoComoSeEscribio.letra;
     a.AP_TC = AP_TC;
     a.AP_SucNroLetra = AP_SucNroLetra;
-    a.Total = tot.mTotal;
-    a.TienePagos = tot.mTienePagos;
-    a.TotalCobrado = tot.mTotalCobrado;
+    a.Total = tot.total;
+    a.TienePagos = tot.tienePagos;
+    a.TotalCobrado = tot.cobrado;
     a.TipoRecibo = t.recibo.TC;
     a.ClaveRecibo = g.AstSuc + g.AstNro + g.AstLetra;
     // What printing it again or annulling it needs, kept with the waiting document.
@@ -142,11 +133,18 @@ void impresionFiscal(GrabacionVentas &g, EstadoTrasGrabar &t, const QString &TC,
 
     g.mHayError = false;
     t.LblMsj = QStringLiteral("Imprimiendo en fiscal...");
-    const Moneda totalAntes = tot.mTotal;
+    const Moneda totalAntes = tot.total;
     bool apagada = false;
     QString respuesta;
     Rt_PrnFiscal &impresora = rtPrnFiscal();
-    impresora.IMPRIMIRCPTEFISCAL(g.mHayError, d, tot, apagada, respuesta);
+    TotalesImpresos impresos = totalesImpresos(tot);
+    impresora.IMPRIMIRCPTEFISCAL(g.mHayError, d, impresos, apagada, respuesta);
+    // What the printer printed, as the document's totals: the entry built again reads them.
+    tot.total = impresos.total;
+    tot.netoGravado = impresos.netoGravado;
+    tot.netoNoGravado = impresos.netoNoGravado;
+    tot.iva.importe = impresos.iva;
+    tot.iva2.importe = impresos.iva2;
     const CierreFiscalVentas cierre = impresora.UltimoCierreFiscal();
     t.LblMsj = QStringLiteral("Actualizando Servidor..");
     if (t.venta)
@@ -169,9 +167,9 @@ void impresionFiscal(GrabacionVentas &g, EstadoTrasGrabar &t, const QString &TC,
             vbExclamation, QStringLiteral("AVISO AL OPERADOR"));
         return;
     }
-    a.Total = tot.mTotal;
-    a.TienePagos = tot.mTienePagos;
-    a.TotalCobrado = tot.mTotalCobrado;
+    a.Total = tot.total;
+    a.TienePagos = tot.tienePagos;
+    a.TotalCobrado = tot.cobrado;
     if (AnulaPorErrorFiscal(a, g.Operador()))
         MarcaAnuladoFiscal(TC, SucNroLetra);
 }
@@ -189,7 +187,7 @@ Moneda DescuentoFiscal(const QString &TC, const QString &Letra, Moneda Descuento
 bool AjustaImportesFiscales(GrabacionVentas &g, EstadoTrasGrabar &t, const QString &TC,
                             const QString &SucNroLetra, Moneda TotalAntes)
 {
-    clsTotales &tot = totalesDe(g, t);
+    const TotalesVenta &tot = g.documento.totales;
     const QString cuenta = g.documento.cliente.cuenta.trimmed();
     const auto fallo = [&](const QString &detalle) {
         ModGlobal::RegistraAccionComprobante(TC, SucNroLetra, QStringLiteral("0"), false, false, false,
@@ -208,15 +206,9 @@ bool AjustaImportesFiscales(GrabacionVentas &g, EstadoTrasGrabar &t, const QStri
     a.TotalDebe = a.TotalHaber = Moneda();
     agregaEnLineaLibre(lista, {QStringLiteral("DELETE FROM MV_ASIENTOS") + CondicionClave,
                                valoresClave(tipoAsiento(TC), SucNroLetra)});
-    // The sale's entry again, from the adjusted totals, in the document's currency and rate (the
-    // receipt's step leaves those of its payments behind it). The entry reads the document's totals:
-    // they take what the printer changed (its total, nets and VAT).
-    TotalesVenta &totales = g.documento.totales;
-    totales.total = tot.mTotal;
-    totales.netoGravado = tot.mNetoGravado;
-    totales.netoNoGravado = tot.mNetoNoGravado;
-    totales.iva.importe = tot.mImporteIVA;
-    totales.iva2.importe = tot.mImporteIVA2;
+    // The sale's entry again, from the document's totals as the printer adjusted them (its total,
+    // nets and VAT), in the document's currency and rate (the receipt's step leaves those of its
+    // payments behind it).
     s.mMonedaCpte4 = g.mMonedaCpte4;
     s.Cotiza = g.Cotiza;
     const QString &concepto = g.documento.encabezado.observaciones;
@@ -236,9 +228,9 @@ bool AjustaImportesFiscales(GrabacionVentas &g, EstadoTrasGrabar &t, const QStri
         return fallo(mensaje);
     }
 
-    if (tot.mTienePagos) {
+    if (tot.tienePagos) {
         const QString clave = g.AstSuc + g.AstNro + g.AstLetra;
-        const Moneda diferencia = tot.mTotal - TotalAntes;
+        const Moneda diferencia = tot.total - TotalAntes;
         const Valor importe(diferencia);
         const QString tipoRecibo = tipoAsiento(t.recibo.TC);
         agregaEnLineaLibre(
@@ -283,7 +275,7 @@ void PasosTrasGrabar(GrabacionVentas &g, const QString &AP_TC, const QString &AP
 {
     EstadoTrasGrabar sinEstado;
     EstadoTrasGrabar &t = g.tras ? *g.tras : sinEstado;
-    clsTotales &tot = totalesDe(g, t);
+    const TotalesVenta &tot = g.documento.totales;
     ServiciosTrasGrabar &s = t.Servicios();
     QString SucNroLetra = g.SucNroLetra;
     QString TC;
@@ -301,11 +293,11 @@ void PasosTrasGrabar(GrabacionVentas &g, const QString &AP_TC, const QString &AP
     });
     trampa.paso([&] {
         if (unoDeRecortado(TC, {"NC", "NCFP"}) && t.mViaje.isEmpty())
-            s.LiberaAplicacionesNotaCredito(AP_TC, AP_SucNroLetra, tot.mTotal, SucNroLetra, TC);
+            s.LiberaAplicacionesNotaCredito(AP_TC, AP_SucNroLetra, tot.total, SucNroLetra, TC);
     });
     trampa.paso([&] {
         ModGlobal::RegistraEdicionComprobante(g.mCpteGrabacionTC, g.mCpteGrabacionId,
-                                              Valor(tot.mTotal).texto(), true, false);
+                                              Valor(tot.total).texto(), true, false);
     });
     trampa.paso([] { ModGlobal::CierraTransaccionesAbiertas(); });
     trampa.paso([&] {

@@ -7,7 +7,6 @@
 
 #include "db/db_dll.h"
 #include "db/modglobal_sesion.h"
-#include "document/totales/clstotales.h"
 #include "platform/tozijix2.h"
 #include "platform/ui/botones_vb.h"
 #include "platform/valor.h"
@@ -30,6 +29,8 @@ struct Pendiente {
     QString TC, Id;
     ImpresionFiscal impresion;
     DocumentoAnulado anulacion;
+    // The stored header's totals, which a rounding adjustment of the print writes back.
+    TotalesImpresos totales;
 };
 
 QString tipo(const QString &TC)
@@ -62,7 +63,9 @@ std::vector<Pendiente> pendientes()
     auto rs = gDB_Dll().gCnn().Execute(
         QStringLiteral("SELECT F.TC, F.IDCOMPROBANTE, F.EFECTIVO, F.CHEQUES, F.TARJETAS, F.DESCUENTO, "
                        "F.NOMBRETARJETA, F.FACTURAAPLICADA, F.TIENEPAGOS, F.CLAVERECIBO, F.TOTALCOBRADO, "
-                       "F.AP_TC, F.AP_IDCOMPROBANTE, C.NOMBRE, C.IMPORTE FROM MV_CPTE_FISCAL F "
+                       "F.AP_TC, F.AP_IDCOMPROBANTE, C.NOMBRE, C.IMPORTE, C.NETOGRAVADO, C.NETONOGRAVADO, "
+                       "C.IMPORTEIVA, C.IMPORTEIVA2, C.ALICIVA, C.ALICIVA2, C.ALICIVA3, C.IMPORTEIVAREC, "
+                       "C.IMPORTEIMPUESTOSINTERNOS FROM MV_CPTE_FISCAL F "
                        "INNER JOIN V_MV_CPTE C ON C.TC = F.TC AND C.IDCOMPROBANTE = F.IDCOMPROBANTE "
                        "WHERE F.EQUIPO = ? AND F.ESTADO = 'P' AND C.IDCOMPLEMENTO = 0 "
                        "ORDER BY F.TC, F.IDCOMPROBANTE"),
@@ -95,6 +98,17 @@ std::vector<Pendiente> pendientes()
         a.AP_SucNroLetra = rs->Fields(12).Value().textoNoNulo();
         a.Nombre = rs->Fields(13).Value().textoNoNulo();
         a.Total = importe(rs->Fields(14).Value());
+        TotalesImpresos &t = p.totales;
+        t.total = a.Total;
+        t.netoGravado = importe(rs->Fields(15).Value());
+        t.netoNoGravado = importe(rs->Fields(16).Value());
+        t.iva = importe(rs->Fields(17).Value());
+        t.iva2 = importe(rs->Fields(18).Value());
+        t.alicuotaIva = importe(rs->Fields(19).Value());
+        t.alicuotaIva2 = importe(rs->Fields(20).Value());
+        t.alicuotaIva3 = importe(rs->Fields(21).Value());
+        t.ivaRecargo = importe(rs->Fields(22).Value());
+        t.impuestoInterno = importe(rs->Fields(23).Value());
         r.push_back(p);
     }
     return r;
@@ -110,8 +124,7 @@ void anular(const Pendiente &p, OperadorGrabacion &operador)
 // Printed again; what the printer did decides the row.
 void reimprimir(const Pendiente &p, OperadorGrabacion &operador)
 {
-    clsTotales totales;
-    totales.mTotal = p.anulacion.Total;
+    TotalesImpresos totales = p.totales;
     bool error = false, apagada = false;
     QString ajuste;
     Rt_PrnFiscal &impresora = rtPrnFiscal();

@@ -27,7 +27,6 @@
 #include <QStringList>
 
 class DB_Dll;
-class clsTotales;
 
 namespace Ventas {
 
@@ -194,10 +193,6 @@ struct EstadoTrasGrabar {
     // The supplier's stock movement picked for the document: type (2), IdComprobante (13) and
     // IdComplemento (4, right-aligned); empty: none.
     QString mMovimientoAControlar;
-    // The form's totals object, which the fiscal printer may adjust (the payments the dialog took
-    // too); null: one the steps fill from the document's totals (totalesDelDocumento).
-    clsTotales *totales = nullptr;
-    std::shared_ptr<clsTotales> totalesDelDocumento;
     // The sale's entry, built again after a printer's adjustment; null: the entry is left as saved.
     VentaAsiento *venta = nullptr;
     ReciboTrasGrabar recibo;

@@ -80,7 +80,6 @@ std::shared_ptr<Ventas::EntradasGrabacion> FrmMvVadoza::entradasGrabacion(const 
     EstadoTrasGrabar &t = trasGrabar;
     if (!t.cfg)
         t.cfg = cfg;
-    t.totales = totales.get();
     g.reservas = true;
     g.descarga = &en->descarga;
     g.tras = &t;

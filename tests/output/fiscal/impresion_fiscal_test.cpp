@@ -1,12 +1,12 @@
 // The fiscal print driver on the engine of this run against the printer simulator: the documents it
 // chooses, the header it builds from the stored row, the library's customer, the opening by the
 // document's kind, a refused opening, the test mode and the caller's lists.
-#include "document/totales/clstotales.h"
 #include "output/fiscal/impresion_fiscal.h"
 #include "output/fiscal/interfaz_fiscal.h"
 #include "output/fiscal/linea_fiscal.h"
 #include "output/fiscal/rt_prnfiscal.h"
 #include "output/fiscal/simulador_fiscal.h"
+#include "output/fiscal/totales_impresos.h"
 #include "output/instalar_ui.h"
 #include "output/reports/impresora_fiscal.h"
 #include "platform/tozijix2.h"
@@ -205,7 +205,7 @@ protected:
     SimuladorFiscal impresora;
     BibliotecaDelDriver *biblioteca = nullptr;
     ControlDelDriver *control = nullptr;
-    clsTotales totales;
+    TotalesImpresos totales;
     ModGlobal::IniciadorProgramas anterior;
     QStringList iniciados;
     bool utilidadInstalada = true;

@@ -1,8 +1,8 @@
 // The end of a fiscal document on the engine of this run against the printer simulator: the
 // seller and balance lines, the payments and discounts of each road, the subtotal check with its
 // rounding adjustment of the stored header and the totals engine, the close, and a step that fails.
-#include "document/totales/clstotales.h"
 #include "output/corrida_fiscal_prueba.h"
+#include "output/fiscal/totales_impresos.h"
 #include "support/dialogos_prueba.h"
 
 namespace {
@@ -334,15 +334,15 @@ TEST_F(TotalesFiscalPrueba, ElAjustePorRedondeo)
         cabecera({{"IMPORTE", Valor(importeTotales(c.importe))}, {"NETOGRAVADO", Valor(Moneda(150))}});
         articulo({{"IMPORTE_S_IVA", Valor(Moneda(100))}, {"ALICIVA", Valor(21.0)}});
         articulo({{"IMPORTE_S_IVA", Valor(Moneda(50))}, {"ALICIVA", Valor(10.5)}});
-        totales = clsTotales{};
-        totales.mTotal = importeTotales(c.importe);
-        totales.mImporteIVA = importeTotales("21.02");
-        totales.mImporteIVA2 = importeTotales("5.25");
-        totales.mNetoNoGravado = importeTotales(c.noGravado);
-        totales.mNetoGravado = Moneda(150);
-        totales.mAlicIVA = QStringLiteral("21");
-        totales.mAlicIVA2 = QStringLiteral("10,5");
-        totales.mImporteIVARec = importeTotales("1.5");
+        totales = TotalesImpresos{};
+        totales.total = importeTotales(c.importe);
+        totales.iva = importeTotales("21.02");
+        totales.iva2 = importeTotales("5.25");
+        totales.netoNoGravado = importeTotales(c.noGravado);
+        totales.netoGravado = Moneda(150);
+        totales.alicuotaIva = Moneda(21);
+        totales.alicuotaIva2 = Moneda::desdeTexto(QStringLiteral("10,5"));
+        totales.ivaRecargo = importeTotales("1.5");
         const int acciones = filasDe(QStringLiteral("SELECT ID FROM V_MV_CPTEACCIONES"));
         const auto s = imprimir(Moneda(200));
         EXPECT_FALSE(s.error);
@@ -351,7 +351,7 @@ TEST_F(TotalesFiscalPrueba, ElAjustePorRedondeo)
         if (!c.ajusta) {
             EXPECT_EQ(s.ajuste, QString());
             EXPECT_EQ(h.value(QStringLiteral("IMPORTE")).CCur(), importeTotales(c.importe));
-            EXPECT_EQ(totales.mTotal, importeTotales(c.importe));
+            EXPECT_EQ(totales.total, importeTotales(c.importe));
             EXPECT_EQ(filasDe(QStringLiteral("SELECT ID FROM V_MV_CPTEACCIONES")), acciones);
             continue;
         }
@@ -376,12 +376,12 @@ TEST_F(TotalesFiscalPrueba, ElAjustePorRedondeo)
         EXPECT_EQ(a.at(0).value(QStringLiteral("TIPO_ACCION")).textoNoNulo(), QStringLiteral("M"));
         EXPECT_EQ(a.at(0).value(QStringLiteral("SYSTEMUSER")).textoNoNulo(),
                   QStringLiteral("ajuste x redondeo automatico"));
-        EXPECT_EQ(totales.mTotal, importeTotales("176.25"));
-        EXPECT_EQ(totales.mNetoGravado, gravado);
-        EXPECT_EQ(totales.mNetoNoGravado, noGravado);
-        EXPECT_EQ(totales.mImporteIVA, Moneda(21));
-        EXPECT_EQ(totales.mImporteIVA2, importeTotales("5.25"));
-        EXPECT_EQ(totales.mImporteIVARec, importeTotales("1.5"));
+        EXPECT_EQ(totales.total, importeTotales("176.25"));
+        EXPECT_EQ(totales.netoGravado, gravado);
+        EXPECT_EQ(totales.netoNoGravado, noGravado);
+        EXPECT_EQ(totales.iva, Moneda(21));
+        EXPECT_EQ(totales.iva2, importeTotales("5.25"));
+        EXPECT_EQ(totales.ivaRecargo, importeTotales("1.5"));
     }
 }
 
@@ -391,8 +391,8 @@ TEST_F(TotalesFiscalPrueba, UnAjusteQueFallaNoCambiaNada)
     nuevo("FC", "A");
     cabecera({{"IMPORTE", Valor(importeTotales("121.05"))}});
     articulo({{"IMPORTE_S_IVA", Valor(Moneda(100))}, {"ALICIVA", Valor(21.0)}});
-    totales.mTotal = importeTotales("121.05");
-    totales.mImporteIVA = Moneda(21);
+    totales.total = importeTotales("121.05");
+    totales.iva = Moneda(21);
     sql(QStringLiteral("DROP TABLE V_MV_CPTEACCIONES"));
     DialogosDePrueba dialogos;
     dialogos->responder(vbOK);
@@ -400,8 +400,8 @@ TEST_F(TotalesFiscalPrueba, UnAjusteQueFallaNoCambiaNada)
     EXPECT_FALSE(s.error); // the document is printed
     EXPECT_EQ(s.ajuste, QString());
     EXPECT_FALSE(dialogos->ultimo().texto.isEmpty());
-    EXPECT_EQ(totales.mTotal, importeTotales("121.05"));
-    EXPECT_EQ(totales.mImporteIVA, Moneda(21));
+    EXPECT_EQ(totales.total, importeTotales("121.05"));
+    EXPECT_EQ(totales.iva, Moneda(21));
     const auto h = delDocumento(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE IDCOMPROBANTE = ?"));
     EXPECT_EQ(h.value(0).value(QStringLiteral("IMPORTE")).CCur(), importeTotales("121.05"));
     EXPECT_EQ(impresora.cerrados().size(), 1u);

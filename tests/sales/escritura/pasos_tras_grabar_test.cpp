@@ -15,7 +15,6 @@
 #include "document/grilla/columnas_grilla.h"
 #include "document/grilla/grilla_flex.h"
 #include "document/servicios/clscmncptes.h"
-#include "document/totales/clstotales.h"
 #include "sales/tras_grabar_prueba.h"
 #include "support/dialogos_prueba.h"
 #include "support/esquema_prueba.h"
@@ -81,16 +80,12 @@ protected:
         g.documento.cliente.nombre = QStringLiteral("Panadería D'Angelo");
         g.documento.encabezado.fecha = QDate(2024, 3, 5);
         g.documento.cliente.condicionIva = QStringLiteral("1");
-        tot.mTotal = Moneda(121);
-        tot.mNetoGravado = Moneda(100);
-        tot.mImporteIVA = Moneda(21);
-        // The document's totals, as the form built them from that engine.
+        // The document's totals.
         g.documento.totales.total = Moneda(121);
         g.documento.totales.netoGravado = Moneda(100);
         g.documento.totales.iva.importe = Moneda(21);
         g.tras = &t;
         g.SucNroLetra = Clave;
-        t.totales = &tot;
         t.TbarImp1 = 1;
         t.cfg = [this](const QString &clave) { return ajustes.value(clave, QStringLiteral(" ")); };
         t.cfgAux = t.cfg;
@@ -141,7 +136,6 @@ protected:
     }
 
     EstadoVentas f;
-    clsTotales tot;
     prueba::TrasGrabarDePrueba rutinas; // the routines after the commit, scripted
     EstadoTrasGrabar t;
     GrabacionVentas g;
@@ -268,10 +262,10 @@ TEST(DescuentoFiscal, ConIvaSalvoLetraA)
 TEST_F(Pasos, LaImpresoraRecibeElDescuentoSegunLaLetra)
 {
     t.mEnControladorFiscal = true;
-    tot.mImporteDescuento = Moneda(10);
-    tot.mNetoGravado = Moneda(90);
     // 100 of articles and their 21 of VAT, sold for 108,90: 12,10 of discount with its VAT.
     TotalesVenta &v = g.documento.totales;
+    v.descuentos[0].importe = Moneda(10);
+    v.netoGravado = Moneda(90);
     v.articulos = Moneda(100);
     v.ivaArticulos = Moneda(21);
     v.total = Moneda::desdeTexto(QStringLiteral("108,9"));
@@ -392,7 +386,6 @@ protected:
                  "'0001', '00000007', 'X', 'FC', '0001', '00000012', 'B', 121)",
              })
             ejecutar(*db, QString::fromUtf8(sql));
-        tot.mRepuestosSinIVA = Moneda(100);
         g.documento.totales.articulos = Moneda(100);
         cmn = std::make_unique<ClsCmnCptes>();
         resultado = ResultadoChequeos();
@@ -425,7 +418,7 @@ protected:
         t.recibo.TotalEfectivo = Moneda(121);
         t.venta = v.get();
         t.mEnControladorFiscal = true;
-        tot.mTienePagos = true;
+        g.documento.totales.tienePagos = true;
         // The printer rounded the ticket ten cents down.
         fiscal->impresion = ControladorFiscalFalso::Impresion::OtrosImportes;
         fiscal->totalImpreso = Moneda::desdeTexto(QStringLiteral("120,9"));
@@ -460,7 +453,7 @@ TEST_F(AjusteFiscal, ElAsientoSeRehaceYElReciboCreceEnLaDiferencia)
                                  "'ToleranciaRedondeo', '0,10')"));
     PasosTrasGrabar(g, QString(), QString());
     EXPECT_FALSE(g.mHayError);
-    EXPECT_EQ(tot.mTotal, Moneda::desdeTexto(QStringLiteral("120,9")));
+    EXPECT_EQ(g.documento.totales.total, Moneda::desdeTexto(QStringLiteral("120,9")));
     // The entry written again from the printer's totals, once, in the document's currency and rate,
     // balanced to the cent by its rounding line.
     EXPECT_EQ(lineas("FC"), QStringLiteral("CLI D 120,9 | IVA H 20,98 | REP H 100 | RED D 0,08"));
@@ -483,7 +476,7 @@ TEST_F(AjusteFiscal, ElAsientoSeRehaceYElReciboCreceEnLaDiferencia)
 
 TEST_F(AjusteFiscal, SinPagosSoloElAsiento)
 {
-    tot.mTienePagos = false;
+    g.documento.totales.tienePagos = false;
     fiscal->totalImpreso = Moneda::desdeTexto(QStringLiteral("121,2"));
     fiscal->ivaImpreso = Moneda::desdeTexto(QStringLiteral("21,2"));
     PasosTrasGrabar(g, QString(), QString());
