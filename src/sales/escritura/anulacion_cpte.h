@@ -33,9 +33,9 @@ struct DocumentoAnulado {
     QString AP_Sucursal, AP_Numero, AP_Letra;
     // The document this one applied to (the save's AP_TC, AP_SucNroLetra); "..." or empty: none.
     QString AP_TC, AP_SucNroLetra;
-    Moneda Total;            // clsTotales.mTotal
-    bool TienePagos = false; // clsTotales.mTienePagos: a receipt "CBCT" was stored with it
-    Moneda TotalCobrado;     // clsTotales.mTotalCobrado
+    Moneda Total;                                // the document's total
+    bool TienePagos = false;                     // paid on the spot: a receipt "CBCT" was stored with it
+    Moneda TotalCobrado;                         // what was collected on the spot
     QString TipoRecibo = QStringLiteral("CBCT"); // the receipt's type
     QString ClaveRecibo;                         // the receipt's point of sale, number and letter
 };

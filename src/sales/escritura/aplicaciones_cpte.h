@@ -27,8 +27,6 @@
 #include <QString>
 #include <QStringList>
 
-class clsTotales;
-
 namespace Ventas {
 
 // What the application steps read beyond the save's working values.

@@ -68,7 +68,7 @@ struct EtapaAsiento {
     VentaAsiento &venta; // the sale's entry; venta.s the entry state, venta.d.f the header
 
     bool GeneraAsientoVadoza = false;     // the type makes a sales entry
-    bool mTienePagos = false;             // clsTotales.mTienePagos: a receipt entry follows
+    bool mTienePagos = false;             // paid on the spot: a receipt entry follows
     QString IdComprobante;                // point of sale, number and letter of the document
     ReciboContado recibo;                 // the receipt of a document paid on the spot
     std::vector<AsientoBorrado> Borrados; // a modification's deletes of stored entries

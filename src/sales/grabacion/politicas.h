@@ -245,7 +245,7 @@ bool ValidacionesPrevias(const GrabacionVentas &g, QString &Mensaje);
 
 struct EntradaCondicionFinal {
     bool mGeneracionQuenda = false;
-    bool mTienePagos = false; // clsTotales.mTienePagos
+    bool mTienePagos = false; // the document is paid on the spot
     bool mPasoGrabacion = false;
     bool gMaderera = false;
     QString lblTC;       // the applied document's type
