@@ -281,7 +281,7 @@ QList<Migracion> delPrograma()
          QStringLiteral("Saldos de stock, de comprobantes y ventas diarias llevados por la base"),
          Sql::saldosPorMovimientos(),
          {},
-         Saldos::reglas(SqlDialecto::Motor::SQLite),
+         Saldos::reglas(SqlDialecto::Motor::SQLite, Saldos::FilasDeSaldo::SinSigno),
          Saldos::reglas(SqlDialecto::Motor::PostgreSQL)},
         {356, QStringLiteral("Matrícula de los equipos"), Sql::matriculaDeEquipos()},
         {357,
@@ -350,7 +350,7 @@ QList<Migracion> delPrograma()
              "su clave"),
          QString(),
          {},
-         Saldos::disparadores(SqlDialecto::Motor::SQLite),
+         Saldos::disparadores(SqlDialecto::Motor::SQLite, Saldos::FilasDeSaldo::SinSigno),
          Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
         {406, QStringLiteral("Importe sin IVA de los comprobantes con descuento: sus netos"),
          Sql::netoDeLaCabecera()},
@@ -414,7 +414,7 @@ QList<Migracion> delPrograma()
              "de sus dos comprobantes y los bloqueos de cada empresa aparte"),
          QString(),
          {},
-         Saldos::disparadores(SqlDialecto::Motor::SQLite),
+         Saldos::disparadores(SqlDialecto::Motor::SQLite, Saldos::FilasDeSaldo::SinSigno),
          Saldos::disparadores(SqlDialecto::Motor::PostgreSQL)},
         // The open balances cheaper to keep. Their index by account and document goes: a search
         // by the account is served by the index of the account, one by the document by the index
@@ -430,7 +430,7 @@ QList<Migracion> delPrograma()
          QString(),
          {},
          QStringList{QStringLiteral("DROP INDEX IF EXISTS IX_V_MV_CPTE_SALDOS_CPTE")} +
-             Saldos::disparadores(SqlDialecto::Motor::SQLite),
+             Saldos::disparadores(SqlDialecto::Motor::SQLite, Saldos::FilasDeSaldo::SinSigno),
          QStringList{QStringLiteral("DROP INDEX IF EXISTS IX_V_MV_CPTE_SALDOS_CPTE"),
                      QStringLiteral("DROP INDEX IF EXISTS IX_V_MV_CPTE_SALDOS_CUENTA"),
                      QStringLiteral("CREATE INDEX IX_V_MV_CPTE_SALDOS_CUENTA ON V_MV_CPTE_SALDOS "
@@ -532,7 +532,19 @@ QList<Migracion> delPrograma()
              QStringLiteral("CREATE INDEX IX_V_MV_CPTE_SALDOS_DOCUMENTO ON V_MV_CPTE_SALDOS (TC, SUCURSAL, "
                             "NUMERO, LETRA)"),
              QStringLiteral("CREATE INDEX IX_V_MV_CPTE_SALDOS_CUENTA ON V_MV_CPTE_SALDOS (CUENTA)")} +
-             Saldos::disparadores(SqlDialecto::Motor::SQLite)},
+             Saldos::disparadores(SqlDialecto::Motor::SQLite, Saldos::FilasDeSaldo::SinSigno)},
+        // On SQLite an application moves its two balances for less: each balance row carries its
+        // type's sign (kept from the types' books as their sides are), so that the update of a
+        // balance reads no sign; whether both types carry a balance is one key of a table of the
+        // pairs of types that do; and the index of the documents leads with their number, which tells
+        // them apart at its first part.
+        {520,
+         QStringLiteral(
+             "Saldos de los comprobantes en SQLite con el lado de su tipo en cada fila, los pares de "
+             "tipos con saldo y el índice por comprobante empezando por el número"),
+         QString(),
+         {},
+         Saldos::signoEnLasFilas()},
     };
 }
 

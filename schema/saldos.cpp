@@ -89,6 +89,48 @@ QString ladosCalculados()
         .arg(LadoDeSaldo, LadoDeVenta);
 }
 
+// The pairs of codes (CODIGO, OTRO) whose types both carry a balance, from the sides `lados` gives
+// (the table, or ladosCalculados()): KD_PARES_CPTE, which an application's trigger asks once whether
+// it moves the balances of its two documents.
+const QString TablaDePares = QStringLiteral("KD_PARES_CPTE");
+
+QString paresCalculados(const QString &lados)
+{
+    return QStringLiteral(
+               "SELECT a.CODIGO AS CODIGO, b.CODIGO AS OTRO FROM %1 a, %1 b WHERE a.SALDO <> 0 AND "
+               "b.SALDO <> 0")
+        .arg(lados);
+}
+
+// True when the types of `tc` and `otro` both carry a balance.
+QString ambosConSaldo(const QString &tc, const QString &otro)
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE CODIGO = %2 AND OTRO = %3)")
+        .arg(TablaDePares, tc, otro);
+}
+
+// The sign of a balance row's type as the row carries it, looked up by `tc` (the row's type as
+// another row names it) in a row written without it.
+QString signoDeLaFila(const QString &tc)
+{
+    return QStringLiteral("COALESCE(LADO, %1)").arg(signoGuardado(tc));
+}
+
+// The sign of the type given to the balance rows its headers stored (`condicion` on the headers
+// `c`, none for every one), each row found through a header of its key by the indexes of the
+// parts: the index of the rows leads with the number, not the type. A row with no header (written by
+// hand) keeps none, and has it looked up.
+QString signoEnFilasDeCabeceras(const QString &condicion)
+{
+    const QString signo = signoGuardado(QStringLiteral("TC"));
+    return QStringLiteral(
+               "UPDATE V_MV_CPTE_SALDOS SET LADO = %1 WHERE rowid IN (SELECT s.rowid FROM V_MV_CPTE c "
+               "INDEXED BY IX_V_MV_CPTE_PARTES CROSS JOIN V_MV_CPTE_SALDOS s INDEXED BY "
+               "IX_V_MV_CPTE_SALDOS_DOCUMENTO WHERE %2s.NUMERO = c.NUMERO AND s.TC = c.TC AND "
+               "s.SUCURSAL = c.SUCURSAL AND s.LETRA = c.LETRA) AND LADO IS NOT %1")
+        .arg(signo, condicion.isEmpty() ? QString() : condicion + QStringLiteral(" AND "));
+}
+
 // A stock row that moves the balances: not annulled, with an article and a warehouse.
 QString filaDeStock(const QString &x)
 {
@@ -245,9 +287,12 @@ enum class Cabeceras {
     Fila,   // PostgreSQL's statement trigger of one row: that row, read into the record kd_fila
             // with its key (kd_clave)
 };
-// `signoPropio`: the sign of the document's type when already read (else looked up).
+// `signoPropio`: the sign of the document's type when already read (else looked up). `conLado`: the
+// sign also given as the column LADO. `desde`: what the row NEW is read with (the FROM of a
+// trigger's statement).
 QString seleccionSaldos(const QString &filtro = QString(), Acceso acceso = Acceso::Libre,
-                        Cabeceras cabeceras = Cabeceras::Tabla, const QString &signoPropio = QString())
+                        Cabeceras cabeceras = Cabeceras::Tabla, const QString &signoPropio = QString(),
+                        bool conLado = false, const QString &desde = QString())
 {
     const QString c = cabeceras == Cabeceras::Nueva  ? QStringLiteral("NEW")
                       : cabeceras == Cabeceras::Fila ? QStringLiteral("kd_fila")
@@ -292,22 +337,25 @@ QString seleccionSaldos(const QString &filtro = QString(), Acceso acceso = Acces
             : QStringLiteral(" - %1 - %2")
                   .arg(aplicado("TCO_ORIGEN", "_ORIGEN", "TC", "IX_MV_APLICACION_PARTES_ORIGEN"),
                        aplicado("TC", "", "TCO_ORIGEN", "IX_MV_APLICACION_PARTES"));
+    const QString signoDelTipo = signoPropio.isEmpty() ? signoDe(c + QStringLiteral(".TC")) : signoPropio;
     return QStringLiteral(
                "SELECT %4.CUENTA AS CUENTA, %4.TC AS TC, %4.SUCURSAL AS SUCURSAL, %4.NUMERO AS NUMERO, "
                "%4.LETRA AS LETRA, %4.UNEGOCIO AS UNEGOCIO, %2 * (COALESCE(%4.IMPORTE, 0)%1) "
-               "AS SALDO %3WHERE %2 <> 0 AND %4.IDCOMPLEMENTO = 0 AND COALESCE(%4.ANULADA, 0) = "
+               "AS SALDO%5 %3WHERE %2 <> 0 AND %4.IDCOMPLEMENTO = 0 AND COALESCE(%4.ANULADA, 0) = "
                "0 AND %4.CUENTA IS NOT NULL AND "
                "RTRIM(%4.CUENTA) <> '' AND %4.SUCURSAL IS NOT NULL AND %4.NUMERO IS NOT NULL AND "
                "%4.LETRA IS NOT NULL")
-               .arg(menos, signoPropio.isEmpty() ? signoDe(c + QStringLiteral(".TC")) : signoPropio,
-                    cabeceras == Cabeceras::Nueva || cabeceras == Cabeceras::Fila ? QString()
+               .arg(menos, signoDelTipo,
+                    !desde.isEmpty() ? QStringLiteral("FROM ") + desde + u' '
+                    : cabeceras == Cabeceras::Nueva || cabeceras == Cabeceras::Fila ? QString()
                     : cabeceras == Cabeceras::Nuevas
                         ? QStringLiteral("FROM kd_nuevas c ")
                         : QStringLiteral("FROM ") +
                               tablaPorIndice(QStringLiteral("V_MV_CPTE"), QStringLiteral("c"),
                                              acceso == Acceso::PorIndice ? "IX_V_MV_CPTE_PARTES" : nullptr) +
                               u' ',
-                    c) +
+                    c,
+                    conLado ? QStringLiteral(", ") + signoDelTipo + QStringLiteral(" AS LADO") : QString()) +
            filtro;
 }
 
@@ -321,18 +369,24 @@ QString porDocumento(const QString &prefijo, const QStringList &x)
 
 const QString ColumnasSaldo = QStringLiteral("(CUENTA, TC, SUCURSAL, NUMERO, LETRA, UNEGOCIO, SALDO) ");
 
+QString columnasSaldo(bool conLado)
+{
+    return conLado ? QStringLiteral("(CUENTA, TC, SUCURSAL, NUMERO, LETRA, UNEGOCIO, SALDO, LADO) ")
+                   : ColumnasSaldo;
+}
+
 // The open balance of the document `x` computed again by SQLite's row triggers: its row removed and
 // made anew, read by the indexes of the parts; a trigger's DELETE takes no INDEXED BY, so its rows go
 // by their rowids, found through that index.
-QStringList recalcularSaldo(const QStringList &x)
+QStringList recalcularSaldo(const QStringList &x, bool conLado)
 {
     return {QStringLiteral("DELETE FROM V_MV_CPTE_SALDOS WHERE rowid IN (SELECT rowid FROM %1 WHERE %2)")
                 .arg(tablaPorIndice(QStringLiteral("V_MV_CPTE_SALDOS"), QStringLiteral("s"),
                                     "IX_V_MV_CPTE_SALDOS_DOCUMENTO"),
                      porDocumento(QStringLiteral("s."), x)),
-            QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS ") + ColumnasSaldo +
+            QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS ") + columnasSaldo(conLado) +
                 seleccionSaldos(QStringLiteral(" AND ") + porDocumento(QStringLiteral("c."), x),
-                                Acceso::PorIndice)};
+                                Acceso::PorIndice, Cabeceras::Tabla, QString(), conLado)};
 }
 
 const QString ColumnasVentas = QStringLiteral("(UNEGOCIO, FECHA, IDARTICULO, Consumo, ValorVenta)");
@@ -450,37 +504,60 @@ const QList<Balance> &balances()
     return b;
 }
 
-QString columnasDe(const Balance &b)
+bool esDeSaldos(const Balance &b)
+{
+    return QLatin1String(b.tabla) == QLatin1String("V_MV_CPTE_SALDOS");
+}
+
+QString columnasDe(const Balance &b, bool conLado)
 {
     QStringList columnas = b.clave + b.valores;
-    if (QLatin1String(b.tabla) == QLatin1String("V_MV_CPTE_SALDOS"))
+    if (esDeSaldos(b)) {
         columnas.insert(5, QStringLiteral("UNEGOCIO"));
+        if (conLado)
+            columnas << QStringLiteral("LADO");
+    }
     return columnas.join(QStringLiteral(", "));
 }
 
-// Every balance computed from its rows, in the engine's dialect.
-QStringList computacion(Motor motor)
+bool conSigno(Motor motor, FilasDeSaldo filas)
+{
+    return motor == Motor::SQLite && filas == FilasDeSaldo::ConSigno;
+}
+
+// Every balance computed from its rows, in the engine's dialect, for balance rows of the form
+// `filas`.
+QStringList computacion(Motor motor, FilasDeSaldo filas)
 {
     QStringList r;
     const QStringList c = calculos(motor);
+    const bool conLado = conSigno(motor, filas);
     for (qsizetype i = 0; i < balances().size(); ++i) {
         const Balance &b = balances()[i];
+        const bool lado = conLado && esDeSaldos(b);
         r << QStringLiteral("DELETE FROM ") + QLatin1String(b.tabla)
           << QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM (%3) x")
-                 .arg(QLatin1String(b.tabla), columnasDe(b), c[i]);
+                 .arg(QLatin1String(b.tabla), columnasDe(b, lado),
+                      lado ? seleccionSaldos(QString(), Acceso::Libre, Cabeceras::Tabla, QString(), true)
+                           : c[i]);
     }
     // The sides of the types SQLite's triggers read, after the balances (whose places the schema
-    // steps name).
+    // steps name), and the pairs of them that carry a balance.
     if (motor == Motor::SQLite)
         r << QStringLiteral("DELETE FROM ") + TablaDeLados
           << QStringLiteral("INSERT INTO %1 (CODIGO, SALDO, VENTA) SELECT CODIGO, SALDO, VENTA FROM (%2) x")
                  .arg(TablaDeLados, ladosCalculados());
+    if (conLado)
+        r << QStringLiteral("DELETE FROM ") + TablaDePares
+          << QStringLiteral("INSERT INTO %1 (CODIGO, OTRO) %2")
+                 .arg(TablaDePares, paresCalculados(TablaDeLados));
     return r;
 }
 
-QStringList reglasSqlite()
+QStringList reglasSqlite(FilasDeSaldo filas)
 {
     const Motor m = Motor::SQLite;
+    const bool conLado = filas == FilasDeSaldo::ConSigno;
     const auto disparador = [](const QString &nombre, const QString &cuando, const QString &tabla,
                                const QString &condicion, const QStringList &cuerpo) {
         return QStringLiteral("CREATE TRIGGER %1 AFTER %2 ON %3 FOR EACH ROW %4BEGIN %5; END")
@@ -491,13 +568,20 @@ QStringList reglasSqlite()
     const QString nuevo = QStringLiteral("NEW"), viejo = QStringLiteral("OLD");
     QStringList r;
     // The sides of a type, which the triggers below read, computed again from the rows of its code
-    // whenever one of them is stored, changed or deleted.
-    const auto lados = [](const QString &fila) {
+    // whenever one of them is stored, changed or deleted; with them the pairs of the code and the
+    // sign in the balance rows of its documents.
+    const auto lados = [conLado](const QString &fila) {
         const QString x = fila + QStringLiteral(".CODIGO");
-        return QStringList{QStringLiteral("DELETE FROM %1 WHERE CODIGO = %2").arg(TablaDeLados, x),
+        QStringList cuerpo{QStringLiteral("DELETE FROM %1 WHERE CODIGO = %2").arg(TablaDeLados, x),
                            QStringLiteral("INSERT INTO %1 (CODIGO, SALDO, VENTA) SELECT %2, %3, %4 FROM "
                                           "V_TA_CPTE WHERE CODIGO = %2 HAVING COUNT(*) > 0")
                                .arg(TablaDeLados, x, LadoDeSaldo, LadoDeVenta)};
+        if (conLado)
+            cuerpo << QStringLiteral("DELETE FROM %1 WHERE CODIGO = %2 OR OTRO = %2").arg(TablaDePares, x)
+                   << QStringLiteral("INSERT INTO %1 (CODIGO, OTRO) %2 AND (a.CODIGO = %3 OR b.CODIGO = %3)")
+                          .arg(TablaDePares, paresCalculados(TablaDeLados), x)
+                   << signoEnFilasDeCabeceras(QStringLiteral("c.TC = ") + x);
+        return cuerpo;
     };
     const QString tipos = QStringLiteral("V_TA_CPTE");
     r << disparador(QStringLiteral("KD_LADOS_CPTE_ALTA"), QStringLiteral("INSERT"), tipos, QString(),
@@ -530,39 +614,48 @@ QStringList reglasSqlite()
                     moverStock(m, nuevo, 1));
     // A header stored adds its own balance row: the rows of the other headers of its key do not
     // depend on it, so they stay as they are.
+    // With the sign in the row, the type's sides are read once, as the row it is stored with.
     r << disparador(QStringLiteral("KD_SALDO_CPTE_ALTA"), QStringLiteral("INSERT"), cpte, QString(),
-                    {QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS ") + ColumnasSaldo +
-                     seleccionSaldos(QString(), Acceso::PorIndice, Cabeceras::Nueva)})
+                    {QStringLiteral("INSERT INTO V_MV_CPTE_SALDOS ") + columnasSaldo(conLado) +
+                     (conLado ? seleccionSaldos(QStringLiteral(" AND l.CODIGO = NEW.TC"), Acceso::PorIndice,
+                                                Cabeceras::Nueva, QStringLiteral("l.SALDO"), true,
+                                                TablaDeLados + QStringLiteral(" l"))
+                              : seleccionSaldos(QString(), Acceso::PorIndice, Cabeceras::Nueva))})
       << disparador(QStringLiteral("KD_SALDO_CPTE_BAJA"), QStringLiteral("DELETE"), cpte, QString(),
-                    recalcularSaldo(claveDe(viejo)))
+                    recalcularSaldo(claveDe(viejo), conLado))
       << disparador(QStringLiteral("KD_SALDO_CPTE_CAMBIO"), cambioSaldo, cpte, QString(),
-                    recalcularSaldo(claveDe(viejo)) + recalcularSaldo(claveDe(nuevo)));
+                    recalcularSaldo(claveDe(viejo), conLado) + recalcularSaldo(claveDe(nuevo), conLado));
     // An application moves the balances of its two documents by what it applies (added, -1; taken
     // away, 1), each when the other document's type carries a balance: the trigger of an insert or a
     // delete runs only when both types carry one (a link to a delivery note or an order moves
     // nothing), the one of a change asks it of each document. Each document's rows are found by the
     // parts of its key, which only the index of the parts leads with, and the sign is its type's
     // (the key's type compares equal to the row's), read once per statement.
-    const auto ambos = [](const QString &x, int factor, bool preguntar) {
+    // With the sign in the row, each row moves by the sign it carries, and whether both types carry
+    // a balance is one key of KD_PARES_CPTE.
+    const auto ambos = [conLado](const QString &x, int factor, bool preguntar) {
+        const QString tc = x + QStringLiteral(".TC"), tcOrigen = x + QStringLiteral(".TCO_ORIGEN");
         const auto mover = [&](const QStringList &documento, const QString &tcOtro) {
             return QStringLiteral("UPDATE V_MV_CPTE_SALDOS SET SALDO = SALDO + %1 * %2 * "
                                   "COALESCE(%3.IMPORTE, 0) WHERE %4%5")
-                .arg(signoGuardado(documento[0]), QString::number(factor), x,
-                     porDocumento(QString(), documento),
-                     preguntar ? QStringLiteral(" AND ") + signoGuardado(tcOtro) + QStringLiteral(" <> 0")
-                               : QString());
+                .arg(conLado ? signoDeLaFila(documento[0]) : signoGuardado(documento[0]),
+                     QString::number(factor), x, porDocumento(QString(), documento),
+                     !preguntar ? QString()
+                     : conLado  ? QStringLiteral(" AND ") + ambosConSaldo(tc, tcOrigen)
+                                : QStringLiteral(" AND ") + signoGuardado(tcOtro) + QStringLiteral(" <> 0"));
         };
-        return QStringList{mover(claveDe(x, "_ORIGEN"), x + QStringLiteral(".TC")),
-                           mover(claveDe(x), x + QStringLiteral(".TCO_ORIGEN"))};
+        return QStringList{mover(claveDe(x, "_ORIGEN"), tc), mover(claveDe(x), tcOrigen)};
     };
-    const auto ambosConSaldo = [](const QString &x) {
-        return QStringLiteral("%1 <> 0 AND %2 <> 0")
-            .arg(signoGuardado(x + QStringLiteral(".TC")), signoGuardado(x + QStringLiteral(".TCO_ORIGEN")));
+    const auto conSaldoAmbos = [conLado](const QString &x) {
+        const QString tc = x + QStringLiteral(".TC"), tcOrigen = x + QStringLiteral(".TCO_ORIGEN");
+        if (conLado)
+            return ambosConSaldo(tc, tcOrigen);
+        return QStringLiteral("%1 <> 0 AND %2 <> 0").arg(signoGuardado(tc), signoGuardado(tcOrigen));
     };
     r << disparador(QStringLiteral("KD_SALDO_APLICACION_ALTA"), QStringLiteral("INSERT"), aplicacion,
-                    ambosConSaldo(nuevo), ambos(nuevo, -1, false))
+                    conSaldoAmbos(nuevo), ambos(nuevo, -1, false))
       << disparador(QStringLiteral("KD_SALDO_APLICACION_BAJA"), QStringLiteral("DELETE"), aplicacion,
-                    ambosConSaldo(viejo), ambos(viejo, 1, false))
+                    conSaldoAmbos(viejo), ambos(viejo, 1, false))
       << disparador(QStringLiteral("KD_SALDO_APLICACION_CAMBIO"), cambioAplicacion, aplicacion, QString(),
                     ambos(viejo, 1, true) + ambos(nuevo, -1, true));
     r << disparador(QStringLiteral("KD_VENTAS_RENGLON_ALTA"), QStringLiteral("INSERT"), renglones,
@@ -1222,7 +1315,7 @@ QString funcionDeCabeceras()
 // function and its triggers.
 QStringList vaciados()
 {
-    const QStringList computar = computacion(Motor::PostgreSQL);
+    const QStringList computar = computacion(Motor::PostgreSQL, FilasDeSaldo::ConSigno);
     QString ramas;
     for (const VaciadoPg &v : vaciadosPg()) {
         // The balance tables held first: a writer of another table waits to touch them until the
@@ -1332,13 +1425,19 @@ QString indiceDeVentas(Motor motor)
 }
 
 // KD_LADOS_CPTE made when missing, and (with `llenar`) filled from V_TA_CPTE (SQLite).
-QStringList tablaDeLados(bool llenar)
+// KD_LADOS_CPTE (and with the sign in the rows KD_PARES_CPTE) made when missing, and (with `llenar`)
+// filled from V_TA_CPTE (SQLite).
+QStringList tablaDeLados(bool llenar, FilasDeSaldo filas)
 {
     QStringList r{QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (CODIGO VARCHAR(4) COLLATE KDCI NOT NULL "
                                  "PRIMARY KEY, SALDO INT NOT NULL, VENTA INT NOT NULL) WITHOUT ROWID")
                       .arg(TablaDeLados)};
+    if (filas == FilasDeSaldo::ConSigno)
+        r << QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (CODIGO VARCHAR(4) COLLATE KDCI NOT NULL, OTRO "
+                            "VARCHAR(4) COLLATE KDCI NOT NULL, PRIMARY KEY (CODIGO, OTRO)) WITHOUT ROWID")
+                 .arg(TablaDePares);
     if (llenar)
-        r << computacion(Motor::SQLite).mid(balances().size() * 2);
+        r << computacion(Motor::SQLite, filas).mid(balances().size() * 2);
     return r;
 }
 
@@ -1348,28 +1447,28 @@ QStringList ventasPorClaveComparada(SqlDialecto::Motor motor)
 {
     if (motor == Motor::SQLite)
         return {};
-    const QStringList c = computacion(motor);
+    const QStringList c = computacion(motor, FilasDeSaldo::ConSigno);
     return {c[6], c[7], QStringLiteral("DROP INDEX IF EXISTS UX_AC_VADOZADIARIA_CLAVE"),
             indiceDeVentas(motor)};
 }
 
-QStringList reglas(SqlDialecto::Motor motor)
+QStringList reglas(SqlDialecto::Motor motor, FilasDeSaldo filas)
 {
     QStringList r;
     r << indiceDeVentas(motor);
     if (motor == Motor::SQLite)
-        r << tablaDeLados(false);
-    r << (motor == Motor::SQLite ? reglasSqlite() : reglasPostgres());
-    r << computacion(motor);
+        r << tablaDeLados(false, filas);
+    r << (motor == Motor::SQLite ? reglasSqlite(filas) : reglasPostgres());
+    r << computacion(motor, filas);
     return r;
 }
 
-QStringList disparadores(SqlDialecto::Motor motor)
+QStringList disparadores(SqlDialecto::Motor motor, FilasDeSaldo filas)
 {
     QStringList r;
     if (motor == Motor::SQLite) {
-        r << tablaDeLados(true);
-        const QStringList reglas = reglasSqlite();
+        r << tablaDeLados(true, filas);
+        const QStringList reglas = reglasSqlite(filas);
         static const QRegularExpression nombre(QStringLiteral("^CREATE TRIGGER (\\w+) "));
         for (const QString &regla : reglas)
             r << QStringLiteral("DROP TRIGGER IF EXISTS ") + nombre.match(regla).captured(1);
@@ -1393,6 +1492,18 @@ QStringList disparadores(SqlDialecto::Motor motor)
     return r + reglasPostgres();
 }
 
+QStringList signoEnLasFilas()
+{
+    // The sign of each row as the triggers of before read it, from KD_LADOS_CPTE.
+    return QStringList{
+               QStringLiteral("ALTER TABLE V_MV_CPTE_SALDOS ADD LADO INT"),
+               QStringLiteral("DROP INDEX IX_V_MV_CPTE_SALDOS_DOCUMENTO"),
+               QStringLiteral("CREATE INDEX IX_V_MV_CPTE_SALDOS_DOCUMENTO ON V_MV_CPTE_SALDOS (NUMERO, "
+                              "TC, SUCURSAL, LETRA)")} +
+           disparadores(Motor::SQLite, FilasDeSaldo::ConSigno) +
+           QStringList{signoEnFilasDeCabeceras(QString())};
+}
+
 QStringList comprobar(ADODB::Connection &cn)
 {
     // The recomputations as temporary views of this connection, dropped at the end.
@@ -1403,8 +1514,13 @@ QStringList comprobar(ADODB::Connection &cn)
                          "KD_LADOS_CALCULADOS",
                          {QStringLiteral("CODIGO")},
                          {QStringLiteral("SALDO"), QStringLiteral("VENTA")},
+                         true}
+              << Balance{"KD_PARES_CPTE",
+                         "KD_PARES_CALCULADOS",
+                         {QStringLiteral("CODIGO"), QStringLiteral("OTRO")},
+                         {},
                          true};
-        consultas << ladosCalculados();
+        consultas << ladosCalculados() << paresCalculados(u'(' + ladosCalculados() + u')');
     }
     QStringList crear, borrar;
     for (qsizetype i = 0; i < lista.size(); ++i) {
@@ -1446,12 +1562,28 @@ QStringList comprobar(ADODB::Connection &cn)
                 continue;
             const QString texto = g.filas ? g.texto : c.texto;
             const auto decir = [&](const Lectura &l, const QList<double> &v) {
-                if (b.filaPorClave && l.filas != 1)
+                if (b.filaPorClave && (l.filas != 1 || v.isEmpty()))
                     return QStringLiteral("%1 filas").arg(l.filas);
                 return numeros(v);
             };
             diferencias << QStringLiteral("%1 %2: %3 en la tabla, %4 por los movimientos")
                                .arg(QLatin1String(b.tabla), texto, decir(g, vg), decir(c, vc));
+        }
+    }
+    // The sign each balance row carries (none: looked up), as its type's books give it.
+    if (cn.motor() == Motor::SQLite) {
+        auto rs = cn.Execute(QStringLiteral(
+            "SELECT s.CUENTA, s.TC, s.SUCURSAL, s.NUMERO, s.LETRA, s.LADO, COALESCE(x.SALDO, 0) FROM "
+            "V_MV_CPTE_SALDOS s LEFT JOIN KD_LADOS_CALCULADOS x ON s.TC = x.CODIGO WHERE s.LADO IS NOT NULL "
+            "AND s.LADO <> COALESCE(x.SALDO, 0) ORDER BY s.TC, s.NUMERO"));
+        while (rs && !rs->Eof()) {
+            QStringList clave;
+            for (int i = 0; i < 5; ++i)
+                clave << rs->Fields(i).Value().textoNoNulo();
+            diferencias << QStringLiteral("V_MV_CPTE_SALDOS %1: lado %2 en la tabla, %3 por su tipo")
+                               .arg(clave.join(u'|'), rs->Fields(5).Value().textoNoNulo(),
+                                    rs->Fields(6).Value().textoNoNulo());
+            rs->MoveNext();
         }
     }
     return diferencias;
@@ -1460,7 +1592,7 @@ QStringList comprobar(ADODB::Connection &cn)
 void reconstruir(ADODB::Connection &cn)
 {
     ADODB::Transaccion t(cn);
-    cn.ejecutarDelMotor(computacion(cn.motor()));
+    cn.ejecutarDelMotor(computacion(cn.motor(), FilasDeSaldo::ConSigno));
     t.commit();
 }
 

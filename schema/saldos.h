@@ -18,8 +18,11 @@
 // The rules are triggers written per engine by the schema migration, which also computes every
 // balance from the rows already stored. SQLite's triggers read the two signs of each document type
 // from KD_LADOS_CPTE (one row per code as the codes compare: SALDO and VENTA, the signs above), kept
-// from the rows of V_TA_CPTE by triggers of its own. The routines below recompute them from their
-// rows.
+// from the rows of V_TA_CPTE by triggers of its own, which also keep KD_PARES_CPTE (one row per pair
+// of codes, CODIGO and OTRO, whose types both carry a balance) and the sign of each open balance's
+// type in its own row (V_MV_CPTE_SALDOS.LADO; a row written without it, NULL, has it looked up), so
+// that an application's trigger asks one key whether it moves anything and reads each sign from the
+// row it moves. The routines below recompute them from their rows.
 //
 //   const QStringList diferencias = Saldos::comprobar(cn);  // empty: every balance as its rows say
 //   // e.g. "STK_SALDOS_UNIDADES A1|  UN|   1: 7 en la tabla, 5 por los movimientos"
@@ -37,10 +40,21 @@ namespace Saldos {
 // PostgreSQL their functions) and the computation of every balance from the stored rows. The rules
 // make no view: a table they read can be dropped and made again.
 // They follow Sql::saldosPorMovimientos() in the same migration.
-QStringList reglas(SqlDialecto::Motor motor);
+// On SQLite `filas` says the form of the balance rows the schema has at the step that asks: the
+// rules of a step before signoEnLasFilas() read each type's sign from KD_LADOS_CPTE alone. PostgreSQL
+// has one form.
+enum class FilasDeSaldo {
+    SinSigno, // V_MV_CPTE_SALDOS without LADO
+    ConSigno, // each row with its type's sign, and KD_PARES_CPTE
+};
+QStringList reglas(SqlDialecto::Motor motor, FilasDeSaldo filas = FilasDeSaldo::ConSigno);
 // The engine's own statements that put the triggers of reglas() (and their functions) in place of
 // the ones a database has, of this form or an earlier one; the balances stay as they are.
-QStringList disparadores(SqlDialecto::Motor motor);
+QStringList disparadores(SqlDialecto::Motor motor, FilasDeSaldo filas = FilasDeSaldo::ConSigno);
+// SQLite's statements that give each open balance row its type's sign and the pairs of types that
+// carry a balance, the index of the documents led by their number (the part that tells most of
+// them apart), and the triggers of that form; the balances stay as they are.
+QStringList signoEnLasFilas();
 
 // The engine's own statements that key the daily sales as the texts compare (on PostgreSQL 'A1 '
 // beside 'A1' is one article): their rows computed again from the sales and their unique index made

@@ -451,6 +451,75 @@ TEST_F(SaldosMantenidos, LosLadosDeUnTipoSiguenASusTalonarios)
     }
 }
 
+// A type whose side changes while documents of it are open: their balances stay as they were and
+// the next application moves them by the side the type has now (none once it carries no balance,
+// and then it moves no other document either); a balance row written by hand is moved by its type's
+// side too. On SQLite the sign each balance row carries follows its type at every change.
+TEST_F(SaldosMantenidos, UnTipoCambiaDeLadoConComprobantesAbiertos)
+{
+    sql(QStringLiteral(
+        "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DEBEHABER, ES) VALUES ('ZD', 1, 'D', 'S')"));
+    cabecera(QStringLiteral("FC"), QStringLiteral("00000001"), QStringLiteral("C1"), 1000);
+    cabecera(QStringLiteral("ZD"), QStringLiteral("00000002"), QStringLiteral("C1"), 100);
+    sql(QStringLiteral(
+        "INSERT INTO V_MV_CPTE_SALDOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SALDO) VALUES ('C1', "
+        "'ZD', '0001', '00000003', 'A', 50)"));
+    const auto signosDeLasFilas = [&] {
+        QStringList r;
+        for (const QString &d : Saldos::comprobar(cn))
+            if (d.contains(QStringLiteral("por su tipo")) || d.startsWith(QStringLiteral("KD_")))
+                r << d;
+        return r.join(u'\n').toStdString();
+    };
+    const struct {
+        const char *sentencia;
+        double fc, zd, aMano; // after an application of 10 of each ZD document to the invoice
+    } pasos[] = {
+        {"UPDATE V_TA_CPTE SET DEBEHABER = 'h' WHERE CODIGO = 'ZD'", 980, 110, 60},
+        {"UPDATE V_TA_CPTE SET DEBEHABER = '' WHERE CODIGO = 'ZD'", 980, 110, 60},
+        {"UPDATE V_TA_CPTE SET DEBEHABER = 'D' WHERE CODIGO = 'ZD'", 960, 100, 50},
+        {"UPDATE V_TA_CPTE SET CODIGO = 'ZE' WHERE CODIGO = 'ZD'", 960, 100, 50},
+        {"UPDATE V_TA_CPTE SET CODIGO = 'zd ', DEBEHABER = 'H' WHERE CODIGO = 'ZE'", 940, 110, 60},
+        {"DELETE FROM V_TA_CPTE WHERE CODIGO = 'zd'", 940, 110, 60},
+    };
+    for (const auto &p : pasos) {
+        SCOPED_TRACE(p.sentencia);
+        sql(QString::fromLatin1(p.sentencia));
+        EXPECT_EQ(signosDeLasFilas(), "");
+        for (const char *nro : {"00000002", "00000003"})
+            aplicacion(QStringLiteral("ZD"), QString::fromLatin1(nro), QStringLiteral("FC"),
+                       QStringLiteral("00000001"), 10);
+        EXPECT_DOUBLE_EQ(saldo(QStringLiteral("FC"), QStringLiteral("00000001")), p.fc);
+        EXPECT_DOUBLE_EQ(saldo(QStringLiteral("ZD"), QStringLiteral("00000002")), p.zd);
+        EXPECT_DOUBLE_EQ(saldo(QStringLiteral("ZD"), QStringLiteral("00000003")), p.aMano);
+        EXPECT_EQ(signosDeLasFilas(), "");
+    }
+    // The applications taken away move each balance back by the side each type has now.
+    sql(QStringLiteral("DELETE FROM MV_APLICACION"));
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("FC"), QStringLiteral("00000001")), 940);
+    EXPECT_DOUBLE_EQ(saldo(QStringLiteral("ZD"), QStringLiteral("00000002")), 110);
+}
+
+// On SQLite the check finds a balance row whose sign is not its type's, and the computation puts it
+// right.
+TEST_F(SaldosMantenidos, LaComprobacionVeElSignoDeUnaFilaTocado)
+{
+    if (base->motor() != SqlDialecto::Motor::SQLite)
+        GTEST_SKIP() << "the balance rows carry their sign on SQLite";
+    cabecera(QStringLiteral("FC"), QStringLiteral("00000001"), QStringLiteral("C1"), 100);
+    sinDiferencias("con la factura");
+    sql(QStringLiteral("UPDATE V_MV_CPTE_SALDOS SET LADO = -1"));
+    sql(QStringLiteral("DELETE FROM KD_PARES_CPTE WHERE CODIGO = 'FC' AND OTRO = 'NC'"));
+    const QStringList d = Saldos::comprobar(cn);
+    ASSERT_EQ(d.size(), 2) << d.join(u'\n').toStdString();
+    EXPECT_TRUE(d[0].startsWith(QStringLiteral("KD_PARES_CPTE FC|NC: 0 filas en la tabla, 1 filas")))
+        << d[0].toStdString();
+    EXPECT_EQ(d[1],
+              QStringLiteral("V_MV_CPTE_SALDOS C1|FC|0001|00000001|A: lado -1 en la tabla, 1 por su tipo"));
+    Saldos::reconstruir(cn);
+    sinDiferencias("tras reconstruir");
+}
+
 // The check finds a balance someone wrote by hand, and the computation puts it right.
 TEST_F(SaldosMantenidos, LaComprobacionVeUnSaldoTocadoYLaReconstruccionLoArregla)
 {
