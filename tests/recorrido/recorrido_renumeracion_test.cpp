@@ -47,13 +47,15 @@ protected:
         esperar(50);
         return *w;
     }
-    // A field clicked, typed over and left with Enter.
+    // A field clicked, typed over (emptied for an empty text) and left with Enter.
     void escribir(FrmRenumera &f, const char *dataField, const QString &texto)
     {
         QLineEdit *c = f.caja(QString::fromLatin1(dataField));
         ASSERT_NE(c, nullptr) << dataField;
         QTest::mouseClick(c, Qt::LeftButton);
         c->selectAll();
+        if (texto.isEmpty())
+            QTest::keyClick(c, Qt::Key_Backspace);
         teclear(c, texto);
         QTest::keyClick(c, Qt::Key_Return);
         esperar(10);
@@ -124,39 +126,59 @@ TEST_F(RecorridoRenumeracion, SeVeEnteraEnCadaPantalla)
     }
 }
 
-// Destinations that are not document keys, typed as the operator types them and left with Enter:
-// «&Renumerar» shows the field's message and writes nothing under any key.
-TEST_F(RecorridoRenumeracion, DestinosQueNoSonClavesSeRechazan)
+// Values no move can take, typed as the operator types them and left with Enter: «&Renumerar» shows
+// the field's message and that is the end of it. No progress line, no closing message, the fields as
+// typed, and the demo's delivery note RM 0001-00000001-X where it was.
+TEST_F(RecorridoRenumeracion, ValoresQueNoSePuedenTomarTerminanLaCorrida)
 {
     FrmRenumera &f = abrir();
     escribir(f, "TC", QStringLiteral("RM"));
-    escribir(f, "SUC", QStringLiteral("5"));
-    escribir(f, "NRO", QStringLiteral("77"));
-    escribir(f, "LETRA", QStringLiteral("R"));
+    escribir(f, "SUC", QStringLiteral("1"));
+    escribir(f, "NRO", QStringLiteral("1"));
+    escribir(f, "LETRA", QStringLiteral("X"));
+    const char *letra = "La Letra Destino debe ser A, B, C, E, R, X o M. NO PUEDE CONTINUAR!!!";
     const struct {
-        const char *suc, *nro, *letra, *mensaje;
+        const char *suc, *nro, *letra, *desde, *hasta, *mensaje;
     } casos[] = {
-        {"6", "123456789", "R", "El Número Destino debe ser un número de 1 a 99999999"},
-        {"6", "-77", "R", "El Número Destino debe ser un número de 1 a 99999999"},
-        {"6", "00000000", "R", "El Número Destino debe ser un número de 1 a 99999999"},
-        {"-6", "77", "R", "El Punto de Venta Destino debe ser un número de 1 a 9999"},
-        {"6", "77", "'", "La Letra Destino debe ser A, B, C, E, R, X o M"},
+        {"1", "77", "Z", "", "", letra},
+        {"1", "77", "Q", "", "", letra},
+        {"1", "77", "'", "", "", letra},
+        {"1", "123456789", "X", "", "", "El Número Destino debe ser un número de 1 a 99999999"},
+        {"1", "-77", "X", "", "", "El Número Destino debe ser un número de 1 a 99999999"},
+        {"1", "00000000", "X", "", "", "El Número Destino debe ser un número de 1 a 99999999"},
+        {"-6", "77", "X", "", "", "El Punto de Venta Destino debe ser un número de 1 a 9999"},
+        {"1", "77", "X", "31/13/2024", "", "La Fecha Ingresada no es válida!!!"},
+        // A range: its last destination has nine digits.
+        {"1", "99999999", "X", "", "", "El Número Destino debe ser un número de 1 a 99999999"},
     };
     for (const auto &c : casos) {
-        SCOPED_TRACE(std::string(c.suc) + '|' + c.nro + '|' + c.letra);
+        SCOPED_TRACE(std::string(c.suc) + '|' + c.nro + '|' + c.letra + '|' + c.desde);
         escribir(f, "SUC_D", QString::fromLatin1(c.suc));
         escribir(f, "NRO_D", QString::fromLatin1(c.nro));
         escribir(f, "LETRA_D", QString::fromLatin1(c.letra));
-        operador.espera(QStringLiteral("destino"), mensajeCon(QString::fromUtf8(c.mensaje)),
-                        pulsar(Qt::Key_Return));
-        operador.espera(QStringLiteral("fin"), mensajeCon(QStringLiteral("PROCESO FINALIZADO")),
+        escribir(f, "FH_DESDE", QString::fromLatin1(c.desde));
+        escribir(f, "FH_HASTA", QString::fromLatin1(c.hasta));
+        const bool rango = QByteArray(c.nro) == "99999999";
+        escribir(f, "NROHASTA", rango ? QStringLiteral("2") : QString());
+        const QString nroDestino = f.caja(QStringLiteral("NRO_D"))->text();
+        operador.espera(QStringLiteral("rechazo"), mensajeCon(QString::fromUtf8(c.mensaje)),
                         pulsar(Qt::Key_Return));
         operador.ejecuta([&] { QTest::mouseClick(f.Command1, Qt::LeftButton); });
+        esperar(20);
         EXPECT_TRUE(operador.pendientes().isEmpty()) << operador.pendientes().join(u',').toStdString();
+        // «PROCESO FINALIZADO» would be a window nobody expects.
         EXPECT_TRUE(operador.inesperadas().isEmpty()) << operador.inesperadas().join(u'|').toStdString();
+        EXPECT_EQ(f.LblMensaje->text(), u".");
+        EXPECT_EQ(f.caja(QStringLiteral("NRO"))->text(), u"00000001");
+        EXPECT_EQ(f.caja(QStringLiteral("NRO_D"))->text(), nroDestino);
+        EXPECT_TRUE(f.Command1->isEnabled());
     }
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM' AND IDCOMPROBANTE = "
+                                   "'000100000001X'"))
+                  .CLng(),
+              1);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM'")).CLng(), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEACCIONES")).CLng(), 0);
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'RM'")).CLng(), 0);
 }
 
 // The close box ends the program as «Salir» does.

@@ -168,25 +168,17 @@ void EstadoRenumera::Command1_Click()
     const double n1 = ToziJix2::TextoANumero(Texto(QStringLiteral("nro")));
     const double n2 = ToziJix2::TextoANumero(Texto(QStringLiteral("NROHASTA")));
     double d = ToziJix2::TextoANumero(txtfields[CampoNroD].Text);
+    // Values no move can take end the run before it starts, with the form as it was: no progress
+    // line and no closing message. A range checks its first and last destinations, which each move
+    // would refuse one by one without a word.
+    if (const std::optional<Aviso> aviso = valoresInvalidos(n1, n2, d)) {
+        Dialogos::MsgBox(aviso->mensaje, vbCritical, aviso->titulo);
+        return;
+    }
     if (n2 <= 0) {
         generacion();
         cerrar(false);
         return;
-    }
-    // A range's destinations, the first and the last, checked once before the run: each move would
-    // refuse them one by one without a word.
-    const bool generaDocumentos =
-        !(Textos::igualRecortado(Texto(QStringLiteral("tc")), "OC") && ChkFinalizada.Value);
-    if (generaDocumentos) {
-        const QString suc = FormatoCeros(Texto(QStringLiteral("suc_d")), 4);
-        const QString letra = Texto(QStringLiteral("letra_D"));
-        std::optional<QString> motivo = DestinoInvalido(suc, FormatoCeros(numeroPlano(d), 8), letra);
-        if (!motivo && n2 >= n1)
-            motivo = DestinoInvalido(suc, FormatoCeros(numeroPlano(d + (n2 - n1)), 8), letra);
-        if (motivo) {
-            Dialogos::MsgBox(*motivo, vbCritical, QStringLiteral("Aviso al operador!!!"));
-            return;
-        }
     }
     m_enCurso = true;
     ComandosHabilitados = false;
@@ -208,6 +200,30 @@ void EstadoRenumera::Command1_Click()
             generacion();
     }
     cerrar(true);
+}
+
+std::optional<EstadoRenumera::Aviso> EstadoRenumera::valoresInvalidos(double n1, double n2, double d) const
+{
+    // The stock re-linking of a range of purchase orders moves no document.
+    if (n2 > 0 && Textos::igualRecortado(Texto(QStringLiteral("tc")), "OC") && ChkFinalizada.Value)
+        return std::nullopt;
+    for (const char *campo : {"FH_DESDE", "FH_HASTA"})
+        if (!FechaDeRangoValida(Texto(QString::fromLatin1(campo))))
+            return Aviso{FechaInvalida, TituloFechaInvalida};
+    const QString suc = FormatoCeros(Texto(QStringLiteral("suc_d")), 4);
+    const QString letra = Texto(QStringLiteral("letra_D"));
+    const QString titulo = QStringLiteral("Aviso al operador!!!");
+    if (n2 <= 0) {
+        if (auto motivo = DestinoInvalido(suc, FormatoCeros(Texto(QStringLiteral("nro_d")), 8), letra))
+            return Aviso{*motivo, titulo};
+        return std::nullopt;
+    }
+    std::optional<QString> motivo = DestinoInvalido(suc, FormatoCeros(numeroPlano(d), 8), letra);
+    if (!motivo && n2 >= n1)
+        motivo = DestinoInvalido(suc, FormatoCeros(numeroPlano(d + (n2 - n1)), 8), letra);
+    if (motivo)
+        return Aviso{*motivo, titulo};
+    return std::nullopt;
 }
 
 void EstadoRenumera::cerrar(bool rango)
@@ -249,6 +265,7 @@ PedidoMovimiento EstadoRenumera::pedido(const QString &TC, const QString &Suc, c
         destino = p.TC_Campo;
     if (destino.trimmed().isEmpty())
         destino = TC;
+    m_mensajePrevio = LblMensaje;
     LblMensaje =
         QStringLiteral("Generando : ") + destino + u' ' + Nvo_Suc + u'-' + Nvo_Nro + u'-' + Nvo_Letra;
     m_ventana.DoEvents();
@@ -289,6 +306,8 @@ void EstadoRenumera::mostrar(const ResultadoMovimiento &r, const PedidoMovimient
                          p.Nvo_Nro + u'-' + p.Nvo_Letra;
         break;
     case E::Rechazado:
+        if (r.antesDelProgreso)
+            LblMensaje = m_mensajePrevio;
         if (r.mostrar)
             Dialogos::MsgBox(r.mensaje, vbCritical, r.titulo);
         break;

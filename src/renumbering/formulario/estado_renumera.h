@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -94,6 +95,8 @@ struct ResultadoMovimiento {
     QString sentencia;
     // Rows the move wrote (copied and deleted).
     long afectados = 0;
+    // A refusal of the date range, found before the move begins: the progress line is not shown.
+    bool antesDelProgreso = false;
 };
 
 // The move of one stored document to a new key.
@@ -194,6 +197,12 @@ public:
     QString SentenciaRevinculacionPrueba;
 
 private:
+    struct Aviso {
+        QString mensaje, titulo;
+    };
+    // The refusal of a run whose window values no move can take (a range date that is not one, a
+    // destination that is not a document key); nullopt when it may start.
+    std::optional<Aviso> valoresInvalidos(double n1, double n2, double d) const;
     void generacion();
     void revinculaStock();
     void cerrar(bool rango);
@@ -206,6 +215,8 @@ private:
     std::unique_ptr<MovimientoComprobante> m_propio;
     MovimientoComprobante *m_movimiento;
     bool m_enCurso = false;
+    // The message label before a move's progress line, back when the move is refused before it.
+    QString m_mensajePrevio;
 };
 
 // The text formatted with a pattern of `digitos` zeros: a text that reads as a number becomes that

@@ -128,6 +128,7 @@ bool cifrasPositivas(const QString &texto, int ancho)
 struct Rechazo {
     QString mensaje, titulo;
     bool siempre = false;
+    bool antesDelProgreso = false;
 };
 
 } // namespace
@@ -143,6 +144,13 @@ std::optional<QString> DestinoInvalido(const QString &Nvo_Suc, const QString &Nv
     if (!Nvo_Letra.isEmpty() && (Nvo_Letra.size() != 1 || !ast::LetraDeTalonario(Nvo_Letra)))
         return QStringLiteral("La Letra Destino debe ser A, B, C, E, R, X o M. NO PUEDE CONTINUAR!!!");
     return std::nullopt;
+}
+
+bool FechaDeRangoValida(const QString &texto)
+{
+    bool valida = true;
+    fechaDeRango(texto, valida);
+    return valida;
 }
 
 QStringList MovimientoRenumera::columnas(const QString &tabla)
@@ -182,6 +190,7 @@ ResultadoMovimiento MovimientoRenumera::mover(const PedidoMovimiento &p)
         r.mensaje = x.mensaje;
         r.titulo = x.titulo;
         r.mostrar = x.siempre || !enRango;
+        r.antesDelProgreso = x.antesDelProgreso;
         return r;
     };
     const QString avisoOperador = QStringLiteral("Aviso al operador!!!");
@@ -193,8 +202,7 @@ ResultadoMovimiento MovimientoRenumera::mover(const PedidoMovimiento &p)
         desde = fechaDeRango(p.FH_DESDE, validaDesde);
         hasta = fechaDeRango(p.FH_HASTA, validaHasta);
         if (!validaDesde || !validaHasta)
-            return rechazar({QStringLiteral("La Fecha Ingresada no es válida!!!"),
-                             QStringLiteral("Aviso al Operador"), true});
+            return rechazar({FechaInvalida, TituloFechaInvalida, true, true});
     }
     QString filtro;
     QList<Valor> valoresFiltro;
@@ -265,7 +273,7 @@ ResultadoMovimiento MovimientoRenumera::mover(const PedidoMovimiento &p)
         if (!filtro.isEmpty()) {
             const Rechazo fueraDeRango{
                 QStringLiteral("No existe el comprobante en el rango de fechas informado."),
-                QStringLiteral("Aviso al Operador"), true};
+                QStringLiteral("Aviso al Operador"), true, true};
             if (!hay(cn, QStringLiteral("SELECT 1 FROM MV_ASIENTOS WHERE ") + dondeAsiento + filtro,
                      claveAsiento + valoresFiltro))
                 return rechazar(fueraDeRango);

@@ -40,6 +40,13 @@ private:
 std::optional<QString> DestinoInvalido(const QString &Nvo_Suc, const QString &Nvo_Nro,
                                        const QString &Nvo_Letra);
 
+// Whether a range date of the window can be read: empty (no limit) or a day written dd/mm/yyyy (the
+// day and month with one or two digits, the year with two or four).
+bool FechaDeRangoValida(const QString &texto);
+// The refusal of a range date that cannot be read, and its title.
+inline const QString FechaInvalida = QStringLiteral("La Fecha Ingresada no es válida!!!");
+inline const QString TituloFechaInvalida = QStringLiteral("Aviso al Operador");
+
 // The sales road: the stored document moved to the new key with no window values; false with the
 // reason (a refusal or the database's description) in Mensaje. Shows nothing.
 bool MueveComprobanteGrabado(const QString &TC, const QString &Sucursal, const QString &Numero,

@@ -308,10 +308,13 @@ TEST_F(Movimiento, RangoDeFechas)
     documento(QStringLiteral("RM"), abril, QDate(2025, 4, 10));
     dialogos->responder(vbOK);
     dialogos->responder(vbOK);
+    const QString mensaje = f->LblMensaje;
     renumerar(QStringLiteral("RM"), abril, QStringLiteral("000600000078R"), QStringLiteral("78"));
     ASSERT_EQ(dialogos->vistos().size(), 2);
     EXPECT_EQ(dialogos->vistos()[0].texto, u"No existe el comprobante en el rango de fechas informado.");
     EXPECT_EQ(dialogos->vistos()[0].titulo, u"Aviso al Operador");
+    // Refused before its progress line: the label keeps what it showed.
+    EXPECT_EQ(f->LblMensaje, mensaje);
     EXPECT_EQ(filasDocumento(abril), (QList<int>{1, 2, 1, 3, 2, 3}));
     // A date that is not one, before anything is read.
     f->Campo(QStringLiteral("FH_HASTA")).Text = QStringLiteral("31/13/2025' OR 1=1");
@@ -525,6 +528,7 @@ TEST_F(Movimiento, DestinosQueNoSonClaves)
         EXPECT_EQ(dialogos->vistos()[0].texto, c.mensaje);
         EXPECT_EQ(dialogos->vistos()[0].titulo, u"Aviso al operador!!!");
         EXPECT_EQ(dialogos->vistos()[0].icono, vbCritical);
+        EXPECT_EQ(f->LblMensaje, u".");
     }
     EXPECT_EQ(filasDocumento(Remito), (QList<int>{1, 2, 1, 3, 2, 3}));
     EXPECT_TRUE(acciones().isEmpty());
