@@ -103,6 +103,8 @@ target_compile_options(kd_hijo_recibo PRIVATE ${KD_WARNINGS})
 target_include_directories(kd_hijo_recibo PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(kd_hijo_recibo PRIVATE sales)
 add_dependencies(sales_tests kd_hijo_recibo)
+# The Z close of a second workstation (kd_hijo_caja, tests/payments) against a save.
+add_dependencies(sales_tests kd_hijo_caja)
 add_executable(kd_hijo_mutuales sales/hijo_mutuales.cpp) # a second workstation booking mutual-aid entries
 target_compile_options(kd_hijo_mutuales PRIVATE ${KD_WARNINGS})
 target_include_directories(kd_hijo_mutuales PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

@@ -354,21 +354,14 @@ private:
 
     // The cash box's Z close of the document date: a document that enters the cash box (its sales
     // entry or the receipt of its payments, on the current cash box and the document date) is
-    // refused once that day's Z is recorded, so nothing is left out of a printed Z.
+    // refused once that day's Z is recorded, so nothing is left out of a printed Z. The storing
+    // pass reads it again under the cash box day's lock.
     bool sinCierreZ()
     {
-        if (!w.GeneraAsientoVadoza && !g.documento.totales.tienePagos)
-            return true;
-        std::optional<QDateTime> cierre;
-        const QDate dia = *d.encabezado.fecha;
-        if (!paso(g, [&] { cierre = CierreAperturaCaja::CierreZDelDia(ModGlobal::gCaja, dia); }))
+        QString cierre;
+        if (!paso(g, [&] { cierre = CierreZDelDocumento(g, w, gDB_Dll().gCnn(), false); }))
             return false;
-        if (!cierre)
-            return true;
-        return rechazo(QStringLiteral("El cierre Z de la caja ") + ModGlobal::gCaja.trimmed() +
-                       QStringLiteral(" del ") + dia.toString(Regional::FormatoFechaCorta) +
-                       QStringLiteral(" ya fue realizado: no se pueden grabar comprobantes con esa fecha en "
-                                      "esta caja.\r\nIngrese en «Fecha» un día sin cierre Z de la caja."));
+        return cierre.isEmpty() || rechazo(cierre);
     }
 
     // Step 14: the delivery-run commitment.
@@ -419,6 +412,22 @@ QString NotaDeCreditoExcedida(const GrabacionVentas &g, const EstadoGrabacion &w
     const auto f = LeeCreditoFactura(cn, tipo, factura, modificacion ? w.TC : QString(),
                                      modificacion ? w.IdComprobante : QString());
     return f ? ExcesoDeNotaDeCredito(*f, g.documento.totales.total) : QString();
+}
+
+QString CierreZDelDocumento(const GrabacionVentas &g, const EstadoGrabacion &w, ADODB::Connection &cn,
+                            bool bloquear)
+{
+    if (!w.GeneraAsientoVadoza && !g.documento.totales.tienePagos)
+        return QString();
+    const QDate dia = *g.documento.encabezado.fecha;
+    if (bloquear)
+        CierreAperturaCaja::BloqueaDia(cn, ModGlobal::gCaja, dia);
+    if (!CierreAperturaCaja::CierreZDelDia(ModGlobal::gCaja, dia))
+        return QString();
+    return QStringLiteral("El cierre Z de la caja ") + ModGlobal::gCaja.trimmed() + QStringLiteral(" del ") +
+           dia.toString(Regional::FormatoFechaCorta) +
+           QStringLiteral(" ya fue realizado: no se pueden grabar comprobantes con esa fecha en "
+                          "esta caja.\r\nIngrese en «Fecha» un día sin cierre Z de la caja.");
 }
 
 bool ChequeosGrabacion(GrabacionVentas &g, EstadoGrabacion &w)

@@ -32,4 +32,13 @@ bool BanderasDelTipo(const GrabacionVentas &g, const LectorAjuste &cfg, EstadoGr
 QString NotaDeCreditoExcedida(const GrabacionVentas &g, const EstadoGrabacion &w, ADODB::Connection &cn,
                               bool bloquear);
 
+// The document g holds against the Z close of the current cash box (gCaja) and the document date:
+// empty when the document enters no cash box (no sales entry and no payments, as w says) or that
+// cash box day has no Z, else the operator's message. With `bloquear` (inside the save's transaction)
+// the cash box day is locked first (CierreAperturaCaja::BloqueaDia, the lock the Z close takes), so
+// that a Z of another workstation either waits until this transaction ends and then counts this
+// document, or was committed before and is read here. A failing read raises ErrorVB.
+QString CierreZDelDocumento(const GrabacionVentas &g, const EstadoGrabacion &w, ADODB::Connection &cn,
+                            bool bloquear);
+
 } // namespace Ventas

@@ -73,9 +73,9 @@ public:
         tubo.preparar = [this] { return prepara(); };
         tubo.armar = [this] {
             w.TransaccionAbierta = true;
-            return notaDentroDeFactura() && asignaNumero() && sigueAbierta() && !cpteYaAutorizado() &&
-                   armaScript() && sigueAbierta() && sinFallaCallada() && conciliacionesAbiertas() &&
-                   preparaLote();
+            return sinCierreZ() && notaDentroDeFactura() && asignaNumero() && sigueAbierta() &&
+                   !cpteYaAutorizado() && armaScript() && sigueAbierta() && sinFallaCallada() &&
+                   conciliacionesAbiertas() && preparaLote();
         };
         if (g.observador)
             tubo.trasSentencia = [o = g.observador](const QString &sentencia) {
@@ -288,6 +288,21 @@ private:
         if (exceso.isEmpty())
             return true;
         return parar([&] { g.Operador().Mensaje(exceso, vbCritical + vbOKOnly, AvisoOperador); });
+    }
+
+    // The Z close of the cash box day read again, first in the transaction and under the day's lock
+    // (the lock the Z close takes to record itself): a Z another workstation committed since the
+    // preparation pass refuses, and one asked for now waits until this transaction ends and counts
+    // this document. Refused before any number is taken; told once everything is rolled back, with
+    // the preparation pass's words.
+    bool sinCierreZ()
+    {
+        const QString cierre = CierreZDelDocumento(g, w, db.gCnn(), true);
+        if (!sigueAbierta())
+            return false;
+        if (cierre.isEmpty())
+            return true;
+        return parar([&] { g.Operador().Mensaje(cierre, vbCritical + vbOKOnly, AvisoOperador); });
     }
 
     // The number taken belongs to a stored document: everything rolled back, and the caller numbers

@@ -29,6 +29,7 @@
 #include "support/enlace_prueba.h"
 #include "support/fecha_servidor_prueba.h"
 #include "support/guion_prueba.h"
+#include "support/hijo_prueba.h"
 #include "support/sentencias_crudas.h"
 #include "util/soporte.h"
 #include "util/texto_guardable.h"
@@ -880,6 +881,77 @@ TEST_F(GrabacionConConciliaciones, UnaModificacionQueSacaUnaLineaDeUnaConciliaci
     grabar();
     EXPECT_FALSE(hayError);
     EXPECT_EQ(filasDe("MV_ASIENTOS"), 3);
+}
+
+// ---- The Z close of the cash box day against a save of another workstation -------------------------
+
+class GrabacionConCierreZ : public GrabacionConAsiento {
+protected:
+    // The Z close of cash box 1 on the document date, asked for by a second workstation.
+    std::unique_ptr<prueba::HijoConcurrente> cierreZDeOtroPuesto()
+    {
+        return std::make_unique<prueba::HijoConcurrente>(
+            base->cadena(),
+            QStringList{QStringLiteral("z"), QStringLiteral("1"), QStringLiteral("2026-03-10")},
+            QStringLiteral("kd_hijo_caja"));
+    }
+    int cierresZ()
+    {
+        return n(QStringLiteral("SELECT COUNT(*) AS N FROM V_MV_CIERRECAJA WHERE FechaCierreZ IS NOT NULL"));
+    }
+};
+
+// A Z committed by another workstation after the preparation pass found none: the storing pass reads
+// it under the cash box day's lock and refuses with the same words, once everything is rolled back;
+// nothing of the invoice is stored and no number is taken.
+TEST_F(GrabacionConCierreZ, UnZDeOtroPuestoEntreLasDosPasadasRechazaLaVenta)
+{
+    QStringList z;
+    observador.entrePasadas = [&] { z = cierreZDeOtroPuesto()->terminar(); };
+    int sentencias = 0;
+    observador.trasSentencia = [&](const QString &) { ++sentencias; };
+    dialogos->responder(vbOK);
+    grabar();
+    EXPECT_TRUE(z.contains(QStringLiteral("z 1"))) << z.join(u'\n').toStdString();
+    EXPECT_TRUE(hayError);
+    EXPECT_FALSE(g.mNumeroTomado);
+    EXPECT_EQ(sentencias, 0);
+    ASSERT_EQ(dialogos->vistos().size(), 1);
+    EXPECT_EQ(dialogos->ultimo().titulo, QStringLiteral("Aviso al operador"));
+    EXPECT_EQ(dialogos->ultimo().texto,
+              QStringLiteral("El cierre Z de la caja 1 del 10/03/2026 ya fue realizado: no se pueden grabar "
+                             "comprobantes con esa fecha en esta caja.\r\nIngrese en «Fecha» un día sin "
+                             "cierre Z de la caja."));
+    for (const char *tabla : {"V_MV_CPTE", "V_MV_CPTEINSUMOS", "MV_ASIENTOS", "V_MV_CTROL_CPTE", "AUX_ERR"})
+        EXPECT_EQ(filasDe(tabla), 0) << tabla;
+    EXPECT_EQ(contador("FC"), 41);
+    EXPECT_EQ(db->gCnn().nivelTransaccion(), 0);
+    EXPECT_EQ(cierresZ(), 1);
+}
+
+// A Z asked for while the invoice's transaction is open waits for it and then counts the invoice in
+// the day's sales; the invoice is stored.
+TEST_F(GrabacionConCierreZ, UnZPedidoDuranteLaGrabacionLaEsperaYLaCuenta)
+{
+    std::unique_ptr<prueba::HijoConcurrente> otro;
+    bool espero = false;
+    observador.antesDeConfirmar = [&] {
+        otro = cierreZDeOtroPuesto();
+        espero = otro->esperarBloqueado();
+    };
+    grabar();
+    ASSERT_TRUE(otro);
+    const QStringList z = otro->terminar();
+    EXPECT_TRUE(espero);
+    EXPECT_FALSE(hayError);
+    EXPECT_EQ(filasDe("V_MV_CPTE"), 1);
+    EXPECT_TRUE(z.contains(QStringLiteral("z 1"))) << z.join(u'\n').toStdString();
+    EXPECT_EQ(cierresZ(), 1);
+    const auto ventas = filas(QStringLiteral("SELECT COLUMNA3, COLUMNA5 FROM AUX_MV_CPTE WHERE TC = 'CZ' AND "
+                                             "TIPO = 'VT' AND COLUMNA2 = 'VENTAS'"));
+    ASSERT_EQ(ventas.size(), 1);
+    EXPECT_EQ(ventas[0][QStringLiteral("COLUMNA5")].textoNoNulo().trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(ToziJix2::TextoAImporte(ventas[0][QStringLiteral("COLUMNA3")].textoNoNulo()), Moneda(121));
 }
 
 } // namespace
