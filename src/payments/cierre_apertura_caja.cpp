@@ -56,10 +56,23 @@ const QString NoEsTransferencia =
 
 } // namespace
 
+namespace {
+
+QString claveDia(const QString &IdCaja, const QDate &Fecha)
+{
+    return QStringLiteral("V_MV_CIERRECAJA ") + IdCaja.trimmed() + u' ' + Fecha.toString(Qt::ISODate);
+}
+
+} // namespace
+
 void BloqueaDia(ADODB::Connection &cn, const QString &IdCaja, const QDate &Fecha)
 {
-    cn.bloquearClave(QStringLiteral("V_MV_CIERRECAJA ") + IdCaja.trimmed() + u' ' +
-                     Fecha.toString(Qt::ISODate));
+    cn.bloquearClave(claveDia(IdCaja, Fecha));
+}
+
+void CompartePorDia(ADODB::Connection &cn, const QString &IdCaja, const QDate &Fecha)
+{
+    cn.compartirClave(claveDia(IdCaja, Fecha));
 }
 
 bool VerificaApertura(QString &IdCaja, const QDate &Fecha, std::int32_t &IdCierre)

@@ -34,6 +34,10 @@ struct Totales {
 
 // The lock of a cash box day (code as stored) on the connection's open transaction.
 void BloqueaDia(ADODB::Connection &cn, const QString &IdCaja, const QDate &Fecha);
+// The same lock shared, as a document that enters the cash box day takes it inside its save: many
+// such saves go on side by side, and the day's close (which takes BloqueaDia) waits until they end,
+// as they wait for it.
+void CompartePorDia(ADODB::Connection &cn, const QString &IdCaja, const QDate &Fecha);
 
 // Finds the cash box day of the cash box and date or opens it (the highest number plus one, 1 for
 // the first), as the logged-in user in the current business unit. The number goes into IdCierre

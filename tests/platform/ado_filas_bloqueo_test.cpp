@@ -6,6 +6,7 @@
 #include "support/conexion_cruda.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -73,6 +74,37 @@ TEST_F(FilasYBloqueo, BloqueoDeUnaClaveConApostrofosYBarras)
     t.commit();
     EXPECT_EQ(cuentas(QStringLiteral("SELECT CODIGO, CUENTA FROM VT_ART WHERE CODIGO = '    C3'")),
               QStringList{QStringLiteral("C3=1")});
+}
+
+// A key shared by two connections at once: neither waits for the other; a third that wants it whole
+// waits while either holds it (its statement runs out of time), and takes it once both ended.
+TEST_F(FilasYBloqueo, UnaClaveCompartidaNoEsperaYLaEnteraEsperaATodas)
+{
+    if (cn->motor() != SqlDialecto::Motor::PostgreSQL)
+        GTEST_SKIP() << "solo PostgreSQL: en SQLite la transacción ya tiene el bloqueo de escritura";
+    const QString clave = QStringLiteral("V_MV_CIERRECAJA    1 2027-01-02");
+    Connection segunda, tercera;
+    segunda.Open(base->cadena());
+    tercera.Open(base->cadena());
+    segunda.setCommandTimeout(2);
+    tercera.setCommandTimeout(1);
+    auto primeraTx = std::make_unique<Transaccion>(*cn);
+    cn->compartirClave(clave);
+    {
+        Transaccion t(segunda);
+        EXPECT_NO_THROW(segunda.compartirClave(clave));
+        Transaccion t3(tercera);
+        EXPECT_THROW(tercera.bloquearClave(clave), ErrorVB);
+    }
+    {
+        Transaccion t3(tercera);
+        EXPECT_THROW(tercera.bloquearClave(clave), ErrorVB); // the first still shares it
+    }
+    primeraTx->commit();
+    primeraTx.reset();
+    Transaccion t3(tercera);
+    EXPECT_NO_THROW(tercera.bloquearClave(clave));
+    t3.commit();
 }
 
 // PostgreSQL: a database (as a role could) whose sessions start with standard_conforming_strings off,

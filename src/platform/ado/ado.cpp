@@ -271,20 +271,34 @@ void Connection::observarSentencias(Observador observador)
     m_d->observador = std::move(observador);
 }
 
-void Connection::bloquearClave(const QString &clave, bool conLaSiguiente)
+namespace {
+
+void tomarClave(ConexionInterna &d, const QString &clave, bool compartido, bool conLaSiguiente)
 {
-    m_d->errores.Clear();
-    exigirUsable(m_d.get(), &m_d->errores);
-    if (m_d->nivelTx == 0)
-        lanzar(&m_d->errores, Errores::Inespecificado,
+    d.errores.Clear();
+    exigirUsable(&d, &d.errores);
+    if (d.nivelTx == 0)
+        lanzar(&d.errores, Errores::Inespecificado,
                QStringLiteral("Bloquear una clave necesita una transacción abierta."), FuenteConexion);
-    const QString texto = m_d->controlador->textoBloqueo(clave);
+    const QString texto = d.controlador->textoBloqueo(clave, compartido);
     if (texto.isEmpty())
         return;
     if (conLaSiguiente)
-        m_d->bloqueosPendientes << texto;
+        d.bloqueosPendientes << texto;
     else
-        enviarPendientes(*m_d, &m_d->errores, texto);
+        enviarPendientes(d, &d.errores, texto);
+}
+
+} // namespace
+
+void Connection::bloquearClave(const QString &clave, bool conLaSiguiente)
+{
+    tomarClave(*m_d, clave, false, conLaSiguiente);
+}
+
+void Connection::compartirClave(const QString &clave)
+{
+    tomarClave(*m_d, clave, true, false);
 }
 
 void Connection::Open(const QString &cadena, const QString &usuario, const QString &clave, long)

@@ -337,6 +337,11 @@ public:
     // in its round trip: that statement runs once the lock is held, and a failure to take the lock
     // is raised by it. For a lock that a read follows at once.
     void bloquearClave(const QString &clave, bool conLaSiguiente = false);
+    // The shared form of that lock: any number of connections share `clave` at once, and one that
+    // takes bloquearClave on it waits until none holds it (and makes them wait meanwhile). For the
+    // many writers that only need the key not to change under them while one writer changes it.
+    // PostgreSQL: the shared advisory lock; SQLite: as bloquearClave, nothing more.
+    void compartirClave(const QString &clave);
 
 private:
     // Removes the Qt connection registered under this connection's name, when there is one.

@@ -246,8 +246,9 @@ public:
     // of it, in the same round trip (a server engine; its BEGIN reads and locks nothing).
     virtual bool inicioConLaSiguiente() const { return false; }
     // The statement that takes the writers' lock on `clave` in the open transaction (see
-    // Connection::bloquearClave); empty where the transaction holds it already.
-    virtual QString textoBloqueo(const QString &clave) const = 0;
+    // Connection::bloquearClave), or with `compartido` its shared form (see
+    // Connection::compartirClave); empty where the transaction holds it already.
+    virtual QString textoBloqueo(const QString &clave, bool compartido = false) const = 0;
     // Inside the open transaction: waits until no other connection holds `clave`, and holds it
     // until the transaction ends (see Connection::bloquearClave). Failures are recorded and raised.
     virtual void bloquearClave(const QString &clave, ErrorsCollection *errores) = 0;

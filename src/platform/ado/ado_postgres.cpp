@@ -864,11 +864,12 @@ public:
     // This form travels in front of the next text, in its round trip, also where that text goes as
     // a plain command (a statement without values), which carries no parameters: the key, a name the
     // program gives, goes as a literal.
-    QString textoBloqueo(const QString &clave) const override
+    QString textoBloqueo(const QString &clave, bool compartido) const override
     {
-        return QStringLiteral("SELECT pg_advisory_xact_lock(712002, hashtext(current_schema() || ':' || "
-                              "%1::text))")
-            .arg(literalTexto(clave));
+        return QStringLiteral("SELECT %1(712002, hashtext(current_schema() || ':' || %2::text))")
+            .arg(compartido ? QStringLiteral("pg_advisory_xact_lock_shared")
+                            : QStringLiteral("pg_advisory_xact_lock"),
+                 literalTexto(clave));
     }
 
     // Taken now: the key as a parameter.

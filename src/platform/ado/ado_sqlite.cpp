@@ -286,7 +286,7 @@ public:
     QString inicioTransaccion() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     // The transaction already holds the only write lock of the database.
     void bloquearClave(const QString &, ErrorsCollection *) override {}
-    QString textoBloqueo(const QString &) const override { return {}; }
+    QString textoBloqueo(const QString &, bool) const override { return {}; }
 
     // The type text the table declares for the column; none for an expression.
     std::vector<QString> tiposDeclarados(const QSqlQuery &q, int columnas) override

@@ -421,7 +421,7 @@ QString CierreZDelDocumento(const GrabacionVentas &g, const EstadoGrabacion &w, 
         return QString();
     const QDate dia = *g.documento.encabezado.fecha;
     if (bloquear)
-        CierreAperturaCaja::BloqueaDia(cn, ModGlobal::gCaja, dia);
+        CierreAperturaCaja::CompartePorDia(cn, ModGlobal::gCaja, dia);
     if (!CierreAperturaCaja::CierreZDelDia(ModGlobal::gCaja, dia))
         return QString();
     return QStringLiteral("El cierre Z de la caja ") + ModGlobal::gCaja.trimmed() + QStringLiteral(" del ") +

@@ -35,9 +35,10 @@ QString NotaDeCreditoExcedida(const GrabacionVentas &g, const EstadoGrabacion &w
 // The document g holds against the Z close of the current cash box (gCaja) and the document date:
 // empty when the document enters no cash box (no sales entry and no payments, as w says) or that
 // cash box day has no Z, else the operator's message. With `bloquear` (inside the save's transaction)
-// the cash box day is locked first (CierreAperturaCaja::BloqueaDia, the lock the Z close takes), so
-// that a Z of another workstation either waits until this transaction ends and then counts this
-// document, or was committed before and is read here. A failing read raises ErrorVB.
+// the cash box day's lock is shared first (CierreAperturaCaja::CompartePorDia; the Z close takes it
+// whole), so that a Z of another workstation either waits until this transaction ends and then counts
+// this document, or was committed before and is read here; other sales of the day go on meanwhile.
+// A failing read raises ErrorVB.
 QString CierreZDelDocumento(const GrabacionVentas &g, const EstadoGrabacion &w, ADODB::Connection &cn,
                             bool bloquear);
 

@@ -291,10 +291,10 @@ private:
     }
 
     // The Z close of the cash box day read again, first in the transaction and under the day's lock
-    // (the lock the Z close takes to record itself): a Z another workstation committed since the
-    // preparation pass refuses, and one asked for now waits until this transaction ends and counts
-    // this document. Refused before any number is taken; told once everything is rolled back, with
-    // the preparation pass's words.
+    // shared (the Z close takes it whole to record itself; other sales share it): a Z another
+    // workstation committed since the preparation pass refuses, and one asked for now waits until
+    // this transaction ends and counts this document. Refused before any number is taken; told once
+    // everything is rolled back, with the preparation pass's words.
     bool sinCierreZ()
     {
         const QString cierre = CierreZDelDocumento(g, w, db.gCnn(), true);
